@@ -1,0 +1,242 @@
+// CSizeEquip: the base equipment object of one sizing request, with its
+// start-up, request protocol, data-access layer, ports and message lists.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+
+#include "framework/equip_types.h"
+#include "host/kvapi.h"
+#include "host/kvbsob.h"
+#include "host/kvlista.h"
+
+class CSizeEquip {
+ public:
+  // Start-up ---------------------------------------------------------------
+  // Sizing constructor: runs the sizing start-up; IsValid() tells the outcome.
+  explicit CSizeEquip(int interactive = 1, const char* a0 = "", const char* component_db = "",
+                      const char* a2 = "", const char* size_db = "",
+                      const char* calling_context = "", void* owner_window = nullptr,
+                      CkvProject* project = nullptr, CkvSimCase* sim_case = nullptr);
+  // Selection constructor: a simulator block alone (the two last texts are
+  // not used).
+  CSizeEquip(CkvProject* project, CkvSimCase* sim_case, const char* block_name, const char*,
+             const char*);
+  // Copy and conversion: the start-up runs anew with the source's arguments,
+  // so the copy opens host objects of its own.
+  CSizeEquip(CSizeEquip& source);
+  CSizeEquip& operator=(CSizeEquip& source);
+
+  // Virtual operations, in the host's slot order --------------------------
+  virtual ~CSizeEquip();                                           // 0
+  virtual int IsValid();                                           // 1
+  virtual int AddWarningAndError();                                // 2
+  virtual int GetConnectedStreams();                               // 3
+  virtual int Commit();                                            // 4
+  virtual int Size() = 0;                                          // 5
+  virtual int GetLastInfo() = 0;                                   // 6
+  virtual int SetValues(CStrList& names, CStrList& values) = 0;    // 7
+  virtual int ReturnValues(CStrList& names, CStrList& values) = 0; // 8
+  virtual int GetStreamInfo();                                     // 9
+  virtual int UpdateSizeInfo();                                    // 10
+  virtual int UpdateConnectivity() = 0;                            // 11
+  virtual int hxrgdx_info_general_ok(FILE* deck, char* card_db, char* section);  // 12
+  virtual int SaveParameters() = 0;                                // 13
+
+ protected:
+  virtual int hxrgdx_get_results();                                          // 14
+  virtual int hxrgdx_info_geo_ok(FILE* deck, char* card_db, char* section);  // 15
+  virtual int hxrgdx_info_proc_ok(FILE* deck, char* card_db);                // 16
+  virtual int hxrgdx_info_stre_ok(FILE* deck, char* card_db);                // 17
+
+ public:
+  // Accessors: each `out` must hold at least kNameLen (codes) or kFileLen
+  // (database names) characters.
+  void GetCategoryCode(char* out);
+  void GetItemCode(char* out);
+  char* GetItemModel();
+  char* GetSimBlockName();
+  KV_SIMULATOR_TYPE GetSimCounter();
+  void GetKvpCompFile(char* out);
+  void GetKvpProjFile(char* out);
+  void GetProcFile(char* out);
+  void GetUtilFile(char* out);
+  // 0 when the calling context is "Spreadsheet" (ignoring case), else 1.
+  int GetProjObjectInfo();
+  int SetCategoryCode(const char* code);
+  int SetItemCode(const char* code);
+  // The project item's model without trailing blanks (`out` of kNameLen).
+  int getKvEquipFullCode(char* out);
+
+  // Report lines appended to a text file from a name and a value list.
+  void WriteToFile(const char* file_name, void* names, void* values);
+
+  // Codes, slot names and design criteria ---------------------------------
+  EQ_CAT_TYPE GetEquipCatType();
+  // `new_name` of kNameLen.
+  int GetNewSlotNameField(const char* old_name, char* new_name);
+  int GetValueFromDesCriteria(const char* name, double& value, const char* units);
+  // `text` of kNameLen or more; `size` bounds the copy.
+  int GetValueFromDesCriteria(const char* name, char* text, std::size_t size = kNameLen);
+
+  // Design velocities (FPS from LB/H and PCF) ------------------------------
+  int GetDesignVelocityForLiquid(double mass_flow, double density, double& velocity);
+  int GetDesignVelocityForGas(double mass_flow, double density, double& velocity);
+  int GetDesignVelocityForSlurry();
+  int GetDesignVelocityForSteam();
+
+  // Streams recorded for disconnection ------------------------------------
+  int AppendStreamToSourceList(const char* name);
+  int AppendStreamToSinkList(const char* name);
+  int lib_func_IsStreamInList(int direction, const char* name);
+  int DisconnectStreams();
+
+  // Exported for the host.
+  int lib_func_write_msg(const char* a, const char* b, const char* slot, const char* message,
+                         int mode);
+
+ protected:
+  // Simulator block of the item -------------------------------------------
+  int SetBaseObject();
+  int IsPremapType(const char* name);
+  int IsPremapTower(const char* name);
+
+  // Design conditions never lower than the stored value.
+  void hxst2_calculate_design_conditions(const char* database, const char* slot, double value,
+                                         const char* units, int kind);
+  int ObtainDesignVelocity(const char* object_name, double gpm, double& velocity);
+
+  // Value look-up -----------------------------------------------------------
+  // `dbs` and `objs` are line-feed-separated lists. Text outputs are cut to
+  // `size`. The mode text is not read (callers pass "inherit").
+  int lib_get_value_c(const char* dbs, const char* objs, const char* slot, char* text,
+                      std::size_t size, const char* mode);
+  int lib_get_value_c_api(CkvValueObject* object, const char* slot, char* text, std::size_t size,
+                          const char* mode);
+  int lib_get_value_n(const char* dbs, const char* objs, const char* slot, double* value,
+                      const char* mode);
+  int lib_get_value_n_api(CkvValueObject* object, const char* slot, double* value,
+                          const char* mode);
+  int lib_get_number_and_units(const char* dbs, const char* objs, const char* slot,
+                               double* value, char* units, std::size_t units_size);
+  int lib_get_number_and_units_api(CkvValueObject* object, const char* slot, double* value,
+                                   char* units, std::size_t units_size);
+  int lib_get_and_adjust(const char* dbs, const char* objs, const char* slot, double* value,
+                         const char* units);
+  int lib_get_and_adjust_api(CkvValueObject* object, const char* slot, double* value,
+                             const char* units);
+  int lib_lo_load_list2_all(const char* dbs, const char* object, void** names, void** values);
+  int lib_obj_exists(const char* dbs, const char* object);
+  // The search lists of the item: "comp\nproc\nproj\nmap" and
+  // "component\nblock" (buffers of kFileLen).
+  void BuildDatabaseList(char* dbs, std::size_t size);
+  void BuildObjectList(char* objs, std::size_t size);
+
+ public:
+  static void TrimString(char* text);
+  // Copies from `cursor` up to `stop` (or the end) into `dest` (cut to
+  // `size`); returns the cursor past `stop`, or at the end of the text.
+  static const char* lib_func_get_str_upto_char(const char* cursor, char* dest, std::size_t size,
+                                                char stop);
+  static double compiler_pow_double(double a, double b);
+
+ protected:
+  // Streams -----------------------------------------------------------------
+  // `class_text` of kNameLen.
+  int lib_stream_type(const char* name, char* class_text, int& class_id);
+  int GetStreamID(const char* name);
+  int lib_get_stream_val(const char* name, int class_id, const char* slot, CkvSlot& out);
+  int lib_func_get_connector_list(int direction, void* list);
+  int lib_func_obtain_streams_from_connections(int direction, const char* port, void* list);
+  int GetStreams(int direction, const char* slot, const char* port, void*& list);
+  int GetStreams(int direction, const char* slot, const char* port, CStrList& list);
+  // `name_out` of kStreamNameLen.
+  void lib_GetStreamWithMax_total_mass_flow(void* list, char* name_out);
+
+ private:
+  int lib_st_prop_get_info_from_list(const char* slot, void*& list);
+
+ protected:
+  // Ports and connectors ----------------------------------------------------
+  // Outputs: stream of kStreamNameLen, class text and port of kNameLen.
+  void lib_func_get_conn_str_prop(const char* db, const char* object, const char* slot,
+                                  char* stream, char* class_text, char* port);
+  int lib_func_create_connector_slot(const char* slot, const char* stream, const char* port);
+  int lib_func_write_connector_list(void* slot_names, int direction);
+  int lib_func_delete_connectors(const char* db, const char* object, int direction);
+  int AddStreamToList(const char* stream, int operation);
+  int lib_fun_delete_old_ports(const char* db, const char* object, int direction);
+  int lib_func_add_new_ports(const char* db, const char* object, const char* list_slot,
+                             void* streams, const char* port, const char* prefix, int direction);
+  int lib_func_append_ports(const char* stream, const char* port, const char* prefix,
+                            int direction);
+  int lib_func_append_ports(const char* db, const char* object, const char* list_slot,
+                            void* streams, const char* port, const char* prefix, int direction);
+  int DisconnectOneStream(const char* stream, int class_id, int source, int sink);
+
+  // Routines shared by the two-fluid classes -------------------------------
+  int hx_stp_check_hx_model_type();
+  int hx_stp_check_slots_exist(const char* slot1, const char* slot2);
+  // Outputs of kNameLen.
+  int hx_stp_get_hot_and_cold_stream_names(const char* owner, const char* end, char* hot_out,
+                                           char* cold_out);
+  // Outputs of kNameLen.
+  void hx_fluid_get_ht_process(const char* inlet, const char* exit, char* phase_out,
+                               char* process_out);
+
+
+ private:
+  // Start-up steps ------------------------------------------------------------
+  int szInitialize();
+  void szTerminate();
+  void size_init_set_args(const char* a0, const char* a1, const char* a2, const char* a3,
+                          const char* a4);
+  int size_init_set_qmproj_file_name();
+  int size_init_set_zedivi_file_name();
+  int size_init_set_project_files();
+  int size_init_set(int interactive, const char* a0, const char* a1, const char* a2,
+                    const char* a3, const char* a4, void* owner_window, CkvProject* project,
+                    CkvSimCase* sim_case);
+  int size_init_set(CkvProject* project, CkvSimCase* sim_case, const char* block_name,
+                    const char*, const char*);
+  void ReleaseHostObjects();
+
+ protected:
+  // State, in the host's member order ---------------------------------------
+  int valid = 0;
+  int interactive = 1;
+  char args[5][kArgLen] = {};
+  char util_file[kFileLen] = {};
+  char design_criteria_file[kFileLen] = {};
+  char map_proc_file[kFileLen] = {};
+  char proj_file[kFileLen] = {};
+  char proc_file[kFileLen] = {};
+  char comp_file[kFileLen] = {};
+  char prop_db[kFileLen] = {};
+  char size_file[kFileLen] = {};
+  char category_code[kNameLen] = {};
+  char component_name[kNameLen] = {};
+  char item_code[kNameLen] = {};
+  char equip_full_code[kNameLen] = {};
+  char object_name[kNameLen] = {};
+  char sim_block_name[kNameLen] = {};
+  char item_model[kNameLen] = {};
+  CkvValueObject* comp_object = nullptr;
+  CkvSimCaseObject* sim_block_object = nullptr;
+  CkvProjectObject* proj_object = nullptr;
+  CkvProject* project = nullptr;
+  CkvSimCase* sim_case = nullptr;
+  unsigned user_instance = 0;
+  void* parent_window = nullptr;
+  int quiet = 0;
+  KV_SIMULATOR_TYPE simulator_type = KV_SIM_NONE;
+  int warning_count = 0;
+  int unit_type = 0;
+  CStrList warnings;
+  CStrList errors;
+  CStrList calculations;
+  CStrList notes;
+  CStrList source_streams;
+  CStrList sink_streams;
+};

@@ -1,0 +1,66 @@
+// The stand-in host: one project document loaded into an in-memory object
+// store and installed as the current host of the calling thread.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class CkvProject;
+class CkvSimCase;
+
+namespace standin {
+
+class Store;
+
+// What the host showed or reported while the session was current.
+struct HostOutput {
+  std::vector<std::string> printed;       // m_printf texts
+  std::vector<std::string> boxes;         // m_messageBox texts ("caption: text")
+  std::vector<std::string> status;        // status_write lines ("percent text")
+};
+
+class Session {
+ public:
+  // Loads a project document. On failure returns null and sets `error` to a
+  // message naming the source and the JSON path of the fault.
+  static std::unique_ptr<Session> LoadFile(const std::string& path, std::string* error);
+  static std::unique_ptr<Session> LoadText(const std::string& json, const std::string& source,
+                                           std::string* error);
+  ~Session();
+
+  // The document as JSON text (slots in stored order).
+  std::string SaveText() const;
+  // Writes the document to `path` through a temporary file renamed over it,
+  // so a failure leaves the old file as it was. False with `error` on failure.
+  bool SaveFile(const std::string& path, std::string* error) const;
+
+  // Makes this session the current host (and the previous one no longer).
+  void Install();
+  // Clears the current host when it is this session.
+  void Uninstall();
+
+  CkvProject* Project();
+  // Null when the document has no simulation case.
+  CkvSimCase* SimCase();
+
+  // Names of the project databases that hold an "equipment information"
+  // object, in document order: one per equipment item.
+  std::vector<std::string> ComponentDatabases() const;
+
+  // Where m_printf, message boxes and status lines go: always recorded in
+  // Output(); also passed to these sinks when set.
+  HostOutput& Output();
+  void SetPrintSink(std::function<void(const std::string&)> sink);
+  void SetStatusSink(std::function<void(int, const std::string&)> sink);
+
+  Store& GetStore();
+
+ private:
+  Session();
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace standin

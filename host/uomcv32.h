@@ -1,0 +1,18 @@
+// Host units library: the project's unit set and conversion of a number
+// between two units texts.
+#pragma once
+
+// 1 for a metric project, any other value English.
+int units_get_unit_type();
+// Converts `in` from `from` units into `to` units into `*out` (in and out may
+// be one variable). `mode` "b" converts an absolute value; "d" a difference
+// (a temperature difference converts without the scale offsets). Returns 1
+// when converted; 0 (and `*out` = `in`) when either units text is unknown or
+// the two measure different things. `scratch` and `reserved` are not read.
+int units_adjust(const char* from, const char* to, double in, double* out, char* scratch,
+                 const char* reserved, const char* mode);
+// Opens and closes the units system; calls are counted.
+int units_open();
+void units_close();
+// Nonzero when `units` is a units name of the table.
+int units_is_known(const char* units);
