@@ -69,6 +69,12 @@ class CSizeEquip {
   // The project item's model without trailing blanks (`out` of kNameLen).
   int getKvEquipFullCode(char* out);
 
+  // The four message lists, for the host's report of the request.
+  const CStrList& GetWarnings() const { return warnings; }
+  const CStrList& GetErrors() const { return errors; }
+  const CStrList& GetNotes() const { return notes; }
+  const CStrList& GetCalculations() const { return calculations; }
+
   // Report lines appended to a text file from a name and a value list.
   void WriteToFile(const char* file_name, void* names, void* values);
 

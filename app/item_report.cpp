@@ -1,0 +1,144 @@
+// One item driven through the host's batch order, and the run's report for
+// people or as one JSON document.
+#include "app/item_report.h"
+
+#include <nlohmann/json.hpp>
+
+namespace dimensor_app {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// A text, or null when it is empty.
+Json TextOrNull(const std::string& text) { return text.empty() ? Json() : Json(text); }
+
+// Report texts.
+constexpr const char* kProblemStartUp = "start-up failed";
+constexpr const char* kProblemSize = "Size failed";
+constexpr const char* kProblemCommit = "Commit failed";
+constexpr const char* kStateSized = "sized";
+constexpr const char* kStateFailed = "failed";
+
+// The host's calls, as the report names them.
+constexpr const char* kCallIsValid = "IsValid";
+constexpr const char* kCallGetLastInfo = "GetLastInfo";
+constexpr const char* kCallSize = "Size";
+constexpr const char* kCallCommit = "Commit";
+constexpr const char* kCallUpdateSizeInfo = "UpdateSizeInfo";
+
+std::vector<std::string> ItemsOf(const CStrList& list) {
+  std::vector<std::string> items;
+  for (int i = 0; i < list.GetLength(); ++i) {
+    const char* text = list.GetTextAt(i);
+    items.emplace_back(text != nullptr ? text : "");
+  }
+  return items;
+}
+
+// The four message lists in the order the write-back keeps them.
+struct MessageList {
+  const char* json_key;
+  const char* text_label;
+  std::vector<std::string> ItemReport::*items;
+};
+const MessageList kMessageLists[] = {
+    {"warnings", "warning", &ItemReport::warnings},
+    {"errors", "error", &ItemReport::errors},
+    {"notes", "note", &ItemReport::notes},
+    {"calculations", "calculation", &ItemReport::calculations},
+};
+
+}  // namespace
+
+int RunReport::Sized() const {
+  int sized = 0;
+  for (const ItemReport& item : items) sized += item.ok ? 1 : 0;
+  return sized;
+}
+
+int RunReport::Failed() const { return static_cast<int>(items.size()) - Sized(); }
+
+void SizeItem(const SizingClass& sizing_class, const SizerArgs& args, ItemReport& report) {
+  report.class_name = sizing_class.class_name;
+  std::unique_ptr<CSizeEquip> sizer = sizing_class.make(args);
+  const int valid = sizer->IsValid();
+  report.calls.push_back({kCallIsValid, valid});
+  if (!valid) {
+    // The host only destroys an object whose start-up failed.
+    report.problem = kProblemStartUp;
+    return;
+  }
+  report.calls.push_back({kCallGetLastInfo, sizer->GetLastInfo()});
+  const int sized = sizer->Size();
+  report.calls.push_back({kCallSize, sized});
+  const int committed = sizer->Commit();
+  report.calls.push_back({kCallCommit, committed});
+  report.calls.push_back({kCallUpdateSizeInfo, sizer->UpdateSizeInfo()});
+  report.warnings = ItemsOf(sizer->GetWarnings());
+  report.errors = ItemsOf(sizer->GetErrors());
+  report.notes = ItemsOf(sizer->GetNotes());
+  report.calculations = ItemsOf(sizer->GetCalculations());
+  report.ok = sized != 0 && committed != 0;
+  if (!sized) {
+    report.problem = kProblemSize;
+  } else if (!committed) {
+    report.problem = kProblemCommit;
+  }
+}
+
+void WriteTextReport(const RunReport& run, std::ostream& out) {
+  for (const ItemReport& item : run.items) {
+    out << item.name << ": ";
+    if (!item.class_name.empty()) out << item.class_name << ": ";
+    out << (item.ok ? kStateSized : kStateFailed);
+    if (!item.problem.empty()) out << ": " << item.problem;
+    out << "\n";
+    if (!item.note.empty()) out << "  " << item.note << "\n";
+    if (!item.calls.empty()) {
+      out << "  calls:";
+      const char* separator = " ";
+      for (const CallCode& call : item.calls) {
+        out << separator << call.call << " " << call.code;
+        separator = ", ";
+      }
+      out << "\n";
+    }
+    for (const MessageList& list : kMessageLists) {
+      for (const std::string& text : item.*list.items) {
+        out << "  " << list.text_label << ": " << text << "\n";
+      }
+    }
+  }
+  out << run.items.size() << (run.items.size() == 1 ? " item: " : " items: ") << run.Sized()
+      << " sized, " << run.Failed() << " failed\n";
+  if (!run.saved_to.empty()) out << "saved " << run.saved_to << "\n";
+}
+
+void WriteJsonReport(const RunReport& run, std::ostream& out) {
+  Json items = Json::array();
+  for (const ItemReport& item : run.items) {
+    Json entry;
+    entry["name"] = item.name;
+    entry["class"] = TextOrNull(item.class_name);
+    Json codes = Json::object();
+    for (const CallCode& call : item.calls) codes[call.call] = call.code;
+    entry["codes"] = codes;
+    for (const MessageList& list : kMessageLists) entry[list.json_key] = item.*list.items;
+    entry["host_messages"] = item.host_messages;
+    entry["problem"] = TextOrNull(item.problem);
+    if (!item.note.empty()) entry["note"] = item.note;
+    entry["ok"] = item.ok;
+    items.push_back(std::move(entry));
+  }
+  Json document;
+  document["document"] = run.document;
+  document["saved_to"] = TextOrNull(run.saved_to);
+  document["items"] = std::move(items);
+  document["sized"] = run.Sized();
+  document["failed"] = run.Failed();
+  // Texts cut to a fixed buffer may end inside a UTF-8 sequence.
+  out << document.dump(2, ' ', false, Json::error_handler_t::replace) << "\n";
+}
+
+}  // namespace dimensor_app

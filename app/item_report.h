@@ -1,0 +1,48 @@
+// The report of one `dimensor size` run: per item its class, the codes of
+// the host's calls, the four message lists; printed for people or as JSON.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/sizing_classes.h"
+
+namespace dimensor_app {
+
+// One call of the host's batch order and what it returned.
+struct CallCode {
+  std::string call;
+  int code = 0;
+};
+
+struct ItemReport {
+  std::string name;                        // the item's component database
+  std::string class_name;                  // empty when no class was constructed
+  std::string problem;                     // why the item failed, when it did
+  std::string note;                        // a remark of the class choice
+  std::vector<CallCode> calls;             // in calling order
+  std::vector<std::string> warnings;
+  std::vector<std::string> errors;
+  std::vector<std::string> notes;
+  std::vector<std::string> calculations;
+  std::vector<std::string> host_messages;  // what the host showed meanwhile
+  bool ok = false;
+};
+
+struct RunReport {
+  std::string document;
+  std::string saved_to;  // empty when the document was not saved
+  std::vector<ItemReport> items;
+  int Sized() const;
+  int Failed() const;
+};
+
+// Drives one item through the host's batch order: construction, IsValid,
+// GetLastInfo, Size, Commit, UpdateSizeInfo, destruction.
+void SizeItem(const SizingClass& sizing_class, const SizerArgs& args, ItemReport& report);
+
+void WriteTextReport(const RunReport& run, std::ostream& out);
+void WriteJsonReport(const RunReport& run, std::ostream& out);
+
+}  // namespace dimensor_app

@@ -1,0 +1,203 @@
+// The `dimensor size` command: document loading, the choice of items, the
+// host's batch order for each, the host's output on stderr, saving, report.
+#include "app/size_command.h"
+
+#include <memory>
+
+#include "app/item_facts.h"
+#include "app/item_report.h"
+#include "app/sizing_classes.h"
+#include "host/standin/session.h"
+#include "host/standin/store.h"
+
+namespace dimensor_app {
+
+namespace {
+
+// Texts of the command itself.
+constexpr const char* kProgramPrefix = "dimensor: ";
+constexpr const char* kErrorUnknownItem = "no item \"";
+constexpr const char* kErrorUnknownItemTail =
+    "\" in the document (an item is named by its component database, the one "
+    "holding its \"equipment information\"); items: ";
+constexpr const char* kErrorNotSaved = "document not saved: ";
+constexpr const char* kTextNoItems = "(none)";
+constexpr const char* kUsageHint = "Try 'dimensor --help'.";
+// Terminal control for the progress line: back to the line start, clear it.
+constexpr const char* kProgressLineStart = "\r";
+constexpr const char* kProgressLineClear = "\r\x1b[K";
+// A longer line would wrap on a narrow terminal and no longer be overwritten.
+constexpr std::size_t kProgressLineColumns = 79;
+
+// Where the host's output goes while the command runs: shown texts on
+// stderr and in the running item's report, progress as one line on stderr.
+class HostEcho {
+ public:
+  HostEcho(std::ostream& err, bool progress) : err_(err), progress_(progress) {}
+
+  void Attach(standin::Session& session) {
+    session.SetPrintSink([this](const std::string& text) { Print(text); });
+    session.SetStatusSink([this](int percent, const std::string& text) { Status(percent, text); });
+  }
+  static void Detach(standin::Session& session) {
+    session.SetPrintSink(nullptr);
+    session.SetStatusSink(nullptr);
+  }
+  void BeginItem(ItemReport* report) { report_ = report; }
+  void EndItem() {
+    ClearProgress();
+    report_ = nullptr;
+  }
+  void SetMuted(bool muted) { muted_ = muted; }
+
+ private:
+  void Print(const std::string& text) {
+    if (muted_) return;
+    ClearProgress();
+    err_ << text;
+    if (text.empty() || text.back() != '\n') err_ << '\n';
+    err_.flush();
+    if (report_ != nullptr) report_->host_messages.push_back(text);
+  }
+  void Status(int percent, const std::string& text) {
+    if (muted_ || !progress_) return;
+    std::string line = (report_ != nullptr ? report_->name + ": " : "") +
+                       std::to_string(percent) + "% " + text;
+    if (line.size() > kProgressLineColumns) line.resize(kProgressLineColumns);
+    err_ << kProgressLineClear << line << kProgressLineStart;
+    err_.flush();
+    progress_shown_ = true;
+  }
+  void ClearProgress() {
+    if (!progress_shown_) return;
+    err_ << kProgressLineClear;
+    err_.flush();
+    progress_shown_ = false;
+  }
+
+  std::ostream& err_;
+  bool progress_;
+  bool muted_ = false;
+  bool progress_shown_ = false;
+  ItemReport* report_ = nullptr;
+};
+
+// The items to size: every component database, or the named ones (matched
+// ignoring case, each once, in the order named). False with `error` when a
+// name is no item of the document.
+bool ChooseItems(const std::vector<std::string>& named, const std::vector<std::string>& all,
+                 std::vector<std::string>& chosen, std::string& error) {
+  if (named.empty()) {
+    chosen = all;
+    return true;
+  }
+  for (const std::string& name : named) {
+    const std::string* match = nullptr;
+    for (const std::string& item : all) {
+      if (standin::SameName(item, name)) match = &item;
+    }
+    if (match == nullptr) {
+      std::string known;
+      for (const std::string& item : all) known += (known.empty() ? "" : ", ") + item;
+      error = kErrorUnknownItem + name + kErrorUnknownItemTail + (known.empty() ? kTextNoItems : known);
+      return false;
+    }
+    bool already = false;
+    for (const std::string& item : chosen) already = already || item == *match;
+    if (!already) chosen.push_back(*match);
+  }
+  return true;
+}
+
+ItemReport SizeOneItem(const std::string& item, standin::Session& session, HostEcho& echo,
+                       int interactive) {
+  ItemReport report;
+  report.name = item;
+  echo.BeginItem(&report);
+  // Reading the facts opens nothing for sizing; its probe's progress is not
+  // the item's.
+  echo.SetMuted(true);
+  const ItemFacts facts = ReadItemFacts(session.Project(), session.SimCase(), item);
+  echo.SetMuted(false);
+  const ClassChoice choice =
+      ChooseSizingClass(facts.group, facts.category_code, facts.explicit_class);
+  report.note = choice.note;
+  if (choice.sizing_class == nullptr) {
+    report.problem = choice.problem;
+  } else {
+    SizerArgs args;
+    args.interactive = interactive;
+    args.component_db = item.c_str();
+    args.project = session.Project();
+    args.sim_case = session.SimCase();
+    SizeItem(*choice.sizing_class, args, report);
+  }
+  echo.EndItem();
+  return report;
+}
+
+}  // namespace
+
+int SizeDocument(const Options& options, RunReport& run, std::ostream& err) {
+  std::string error;
+  std::unique_ptr<standin::Session> session = standin::Session::LoadFile(options.document, &error);
+  if (session == nullptr) {
+    err << kProgramPrefix << error << "\n";
+    return kExitBadInput;
+  }
+  std::vector<std::string> items;
+  if (!ChooseItems(options.items, session->ComponentDatabases(), items, error)) {
+    err << kProgramPrefix << error << "\n";
+    return kExitBadInput;
+  }
+
+  HostEcho echo(err, options.progress);
+  session->Install();
+  echo.Attach(*session);
+  run.document = options.document;
+  for (const std::string& item : items) {
+    run.items.push_back(SizeOneItem(item, *session, echo, options.interactive ? 1 : 0));
+  }
+  HostEcho::Detach(*session);
+
+  const std::string target = options.output.empty() ? options.document : options.output;
+  const bool saved = session->SaveFile(target, &error);
+  session->Uninstall();
+  if (!saved) {
+    err << kProgramPrefix << kErrorNotSaved << error << "\n";
+    return kExitBadInput;
+  }
+  run.saved_to = target;
+  return run.Failed() == 0 ? kExitAllSized : kExitSomeFailed;
+}
+
+int RunSize(const Options& options, std::ostream& out, std::ostream& err) {
+  RunReport run;
+  const int status = SizeDocument(options, run, err);
+  // A document that could not be loaded, or named no such item, has no
+  // report; one that was sized is reported even when it could not be saved.
+  if (run.document.empty()) return status;
+  if (options.json) {
+    WriteJsonReport(run, out);
+  } else {
+    WriteTextReport(run, out);
+  }
+  return status;
+}
+
+int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+               bool err_is_terminal) {
+  ParsedCommandLine parsed = ParseCommandLine(args);
+  if (!parsed.ok) {
+    err << kProgramPrefix << parsed.error << "\n" << kUsageHint << "\n";
+    return kExitBadInput;
+  }
+  if (parsed.help) {
+    out << HelpText();
+    return kExitAllSized;
+  }
+  parsed.options.progress = err_is_terminal;
+  return RunSize(parsed.options, out, err);
+}
+
+}  // namespace dimensor_app

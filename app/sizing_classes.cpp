@@ -1,0 +1,113 @@
+// The equipment class table of the dimensor command and the choice of the
+// class for one item.
+#include "app/sizing_classes.h"
+
+#include <cctype>
+#include <cstring>
+
+#include "framework/q_obj.h"
+#include "rotating/pump_obj.h"
+
+namespace dimensor_app {
+
+namespace {
+
+// Report texts of the class choice.
+constexpr const char* kProblemNotBuilt = "class not built yet: ";
+constexpr const char* kProblemNoClass = "no sizing class for category code \"";
+constexpr const char* kProblemUnknownExplicit = "unknown sizing class: \"";
+constexpr const char* kNoteExplicitIgnored = "sizing class \"";
+constexpr const char* kNoteExplicitIgnoredTail = "\" ignored: the category group settles the class";
+
+// Every class is built by the host's batch arguments: texts "", the
+// component database, "", "" (size database "SIZE"), "" (no calling context).
+template <class T>
+std::unique_ptr<CSizeEquip> Make(const SizerArgs& args) {
+  return std::make_unique<T>(args.interactive, "", args.component_db, "", "", "", nullptr,
+                             args.project, args.sim_case);
+}
+
+// One row per category group, in the group's value order.
+const SizingClass kSizingClasses[] = {
+    {EQ_CAT_NONE, "none", nullptr, nullptr, nullptr},
+    {EQ_CAT_COMPRESSOR, "compressor", "CCompObj", nullptr, nullptr},
+    {EQ_CAT_CRUSHER, "crusher", "CCrshObj", nullptr, nullptr},
+    {EQ_CAT_CRYSTALLIZER, "crystallizer", "CCryObj", nullptr, nullptr},
+    {EQ_CAT_DUST_COLLECTOR, "dust collector", "CDcObj", nullptr, nullptr},
+    {EQ_CAT_DRYER, "dryer", "CDryObj", nullptr, nullptr},
+    {EQ_CAT_FILTER, "filter", "CFltObj", nullptr, nullptr},
+    {EQ_CAT_FURNACE, "fired heater", "CFurObj", nullptr, nullptr},
+    {EQ_CAT_HEAT_EXCHANGER, "heat exchanger", "CHxObj", nullptr, nullptr},
+    {EQ_CAT_PLATE_FIN, "plate-fin exchanger", "CHxPlateFinObj", nullptr, nullptr},
+    {EQ_CAT_PUMP, "pump", "CPumpObj", "pump", &Make<CPumpObj>},
+    {EQ_CAT_SCREEN, "screen", "CScObj", nullptr, nullptr},
+    {EQ_CAT_TURBINE, "turbine", "CTurbObj", nullptr, nullptr},
+    {EQ_CAT_TOWER, "tower", "CTwObj", nullptr, nullptr},
+    {EQ_CAT_VESSEL, "vessel", "CVesObj", nullptr, nullptr},
+    {EQ_CAT_MIXER, "mixer", "CQObj", nullptr, &Make<CQObj>},
+    {EQ_CAT_OTHER, "general", "CQObj", "general", &Make<CQObj>},
+};
+
+std::string Lowered(const std::string& text) {
+  std::string lowered;
+  for (char c : text) lowered += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return lowered;
+}
+
+std::string Trimmed(const std::string& text) {
+  const auto first = text.find_first_not_of(" \t");
+  if (first == std::string::npos) return "";
+  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+const SizingClass* ByExplicitName(const std::string& name) {
+  for (const SizingClass& row : kSizingClasses) {
+    if (row.explicit_name != nullptr && Lowered(name) == row.explicit_name) return &row;
+  }
+  return nullptr;
+}
+
+ClassChoice NotBuilt(const SizingClass& row) {
+  ClassChoice choice;
+  choice.problem = std::string(kProblemNotBuilt) + row.group_name;
+  return choice;
+}
+
+}  // namespace
+
+const SizingClass& SizingClassOfGroup(EQ_CAT_TYPE group) {
+  for (const SizingClass& row : kSizingClasses) {
+    if (row.group == group) return row;
+  }
+  return kSizingClasses[0];
+}
+
+ClassChoice ChooseSizingClass(EQ_CAT_TYPE group, const std::string& category_code,
+                              const std::string& explicit_class) {
+  const std::string named = Trimmed(explicit_class);
+  const SizingClass& row = SizingClassOfGroup(group);
+  ClassChoice choice;
+  if (row.class_name != nullptr) {
+    // A settled group is never sized by another class, whatever the slot says.
+    choice = row.make != nullptr ? ClassChoice{&row, "", ""} : NotBuilt(row);
+    const SizingClass* slot_row = named.empty() ? nullptr : ByExplicitName(named);
+    if (!named.empty() && (slot_row == nullptr || std::strcmp(slot_row->class_name, row.class_name) != 0)) {
+      choice.note = kNoteExplicitIgnored + named + kNoteExplicitIgnoredTail;
+    }
+    return choice;
+  }
+  if (named.empty()) {
+    choice.problem = kProblemNoClass + category_code + "\"";
+    return choice;
+  }
+  const SizingClass* slot_row = ByExplicitName(named);
+  if (slot_row == nullptr) {
+    choice.problem = kProblemUnknownExplicit + named + "\"";
+    return choice;
+  }
+  if (slot_row->make == nullptr) return NotBuilt(*slot_row);
+  choice.sizing_class = slot_row;
+  return choice;
+}
+
+}  // namespace dimensor_app

@@ -1,0 +1,59 @@
+// Walkers of the host's TLists, and the list, slot and stream helpers shared
+// by the data-access files of CSizeEquip (value look-up, streams, ports).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "host/kvapi.h"
+#include "host/kvbsob.h"
+#include "host/kvlista.h"
+
+// Host TList walkers ----------------------------------------------------------
+// Loads `node` from the entry at `index` and gives the entry's data word when
+// `data` is not null; 0 when the list has no entry there.
+int list_get_object_info_at(TList* list, int index, CkvObjectInfoNode& node,
+                            std::int64_t* data = nullptr);
+int list_get_connector_info_at(TList* list, int index, CkvConnectorInfoNode& node,
+                               std::int64_t* data = nullptr);
+
+namespace data_access {
+
+// Stream classes --------------------------------------------------------------
+struct StreamClass {
+  int id;
+  const char* text;
+};
+
+// The order in which a stream name is resolved to its class: a user-added
+// process stream shadows a simulated one of the same name.
+inline constexpr StreamClass kStreamProbeOrder[] = {
+    {KV_CLASS_USER_PROCESS_STREAM, "USER ADDED PROCESS"},
+    {KV_CLASS_UTILITY_STREAM, "KVP ADDED UTILITY"},
+    {KV_CLASS_PROCESS_STREAM, "PROCESS"},
+    {KV_CLASS_PREMAP_STREAM, "KVP ADDED PREMAP"},
+};
+
+// The first class of the probe order that holds a valid stream `name`, or
+// null (also without a project or a name).
+const StreamClass* ProbeStreamClass(CkvProject* project, const char* name);
+// One slot of a stream, read with inheritance; nonzero when the slot was read.
+int ReadStreamSlot(CkvProject* project, const char* name, int class_id, const char* slot,
+                   CkvSlot& out);
+// The component record's slot that lists the connectors of a direction (1
+// inlets, 2 exits), or null for any other direction.
+const char* DirectionListSlot(int direction);
+
+// Texts and slot items --------------------------------------------------------
+// Equality ignoring letter case (blanks count); null reads as empty.
+bool SameTextIgnoringCase(const char* a, const char* b);
+// Equality of two stream names ignoring letter case and trailing blanks.
+bool SameStreamName(const char* a, const char* b);
+// The whole part of a number (cut toward zero) as a decimal text.
+void FormatWholeNumber(double value, char* out, std::size_t size);
+// The items a slot stands for: the lines of a text, the items of a list, the
+// whole part of a number, followed by its units when `units_item` is set and
+// the number has units.
+void AppendSlotItems(const CkvSlot& slot, CStrList& items, bool units_item);
+
+}  // namespace data_access

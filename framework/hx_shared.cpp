@@ -1,0 +1,281 @@
+// CSizeEquip routines shared by the two-fluid classes (exchangers, fired
+// heaters): stream configuration of the block, hot and cold streams, phase.
+#include <cstdio>
+#include <cstring>
+
+#include "framework/host_lists.h"
+#include "framework/size_equip.h"
+#include "host/genx32.h"
+#include "host/viewmap.h"
+
+namespace {
+
+// Messages --------------------------------------------------------------------
+constexpr const char* kAirCoolerShellTubeError =
+    "Cannot map/size properly to air cooler.\nPlease check/delete and change mapping(for "
+    "example to DHE TEMA EXCH).\n(Because Simulator block has process streams specified for "
+    "both shell and tube side.)";
+constexpr const char* kAirCoolerHotColdError =
+    "Cannot map/size properly to air cooler.\nPlease check/delete and change mapping(for "
+    "example to DHE TEMA EXCH).\n(Because Simulator block has process streams specified for "
+    "both hot and cold streams.)";
+constexpr const char* kAirUtilityError =
+    "Air utility cannot be used. Please change mapping to DHE AIRCOOLER.\nPlease check/delete "
+    "and change mapping.\n(Because Simulator block has AIR specified as the utility.)";
+constexpr const char* kAirCoolerWaterError =
+    "Cannot map/size properly to air cooler.\nPlease check/delete and change mapping(for "
+    "example to DHE TEMA EXCH).\n(Because Simulator block has COLD WATER is specified as the "
+    "utility to be used.)";
+constexpr const char* kAirCoolerSteamError =
+    "Cannot map/size properly to air cooler.\nPlease check/delete and change mapping(for "
+    "example to DHE TEMA EXCH).\n(Because Simulator block has STEAM is specified as the "
+    "utility to be used.)";
+constexpr const char* kInExNote = "HxModelType = in_ex_stream.";
+// Arguments: the side's label, the chosen stream's display name, the label.
+constexpr const char* kMultipleStreamsWarning =
+    "WARNING HX SIZING: Multiple Streams Found for the %s.\nThe Sizer has selected the %s "
+    "stream as the  %s based on the criteria \nthat this is the stream with the maximum total "
+    "mass flow rate \nPlease verify inlet stream selection.";
+constexpr std::size_t kMessageLen = 1024;
+
+// Block and stream slots ------------------------------------------------------
+constexpr const char* kAirCoolerItemCode = "AIR COOLER";
+constexpr const char* kShellInletSlot = "Shell inlet stream";
+constexpr const char* kTubeInletSlot = "Tube inlet stream";
+constexpr const char* kHotInletSlot = "Hot inlet stream";
+constexpr const char* kColdInletSlot = "Cold inlet stream";
+constexpr const char* kInletSlot = "Inlet stream";
+constexpr const char* kExitSlot = "Exit Stream";
+constexpr const char* kInletCountSlot = "Number of inlets";
+constexpr const char* kOutletCountSlot = "Number of outlets";
+constexpr const char* kColdAirFlowSlot = "COLD AIR FLOW";
+constexpr const char* kColdWaterFlowSlot = "COLD WATER FLOW";
+constexpr const char* kSteamFlowSlot = "steam flow";
+// The block's program slot, and the program whose hot/cold blocks are air
+// coolers.
+constexpr const char* kProgramSlot = "TVXProgram";
+constexpr const char* kAirCoolerProgram = "FNCXPLUS";
+constexpr const char* kVaporFlowSlot = "VAPOR MASS FLOW";
+constexpr const char* kLiquidFlowSlot = "LIQUID MASS FLOW";
+constexpr const char* kSimDutySlot = "duty (sim)";
+
+constexpr const char* kMassFlowUnits = "LB/H";
+constexpr const char* kMolarFlowUnits = "LBMOL/H";
+constexpr const char* kDutyUnits = "BTU/H";
+constexpr const char* kCountUnits = "";
+
+// A block with this many inlets and outlets joins two process streams.
+constexpr double kTwoStreamCount = 2.0;
+
+// Hot and cold ends -----------------------------------------------------------
+constexpr const char* kInletEnd = "Inlet";
+constexpr const char* kChemcadInletSlot = "inlet stream";
+constexpr const char* kChemcadExitSlot = "exit stream";
+
+struct EndLabels {
+  const char* hot;
+  const char* cold;
+};
+constexpr EndLabels kInletLabels = {"hot inlet stream", "cold inlet stream"};
+constexpr EndLabels kExitLabels = {"hot exit stream", "cold exit stream"};
+
+// Phase and heat-transfer process ---------------------------------------------
+constexpr const char* kPhaseLiquid = "Liquid";
+constexpr const char* kPhaseGas = "Gas";
+constexpr const char* kVaporization = "vaporization";
+constexpr const char* kSensible = "sensible";
+constexpr const char* kCondensation = "condensation";
+// Vapour-to-liquid ratio up to which a stream enters as a liquid.
+constexpr double kLiquidRatioLimit = 0.5;
+// The ratio given to a stream without liquid.
+constexpr double kAllVaporRatio = 1.0;
+
+// Inlet and exit ratios that settle the process outright.
+struct ProcessByRatios {
+  double inlet_ratio;
+  double exit_ratio;
+  const char* process;
+};
+constexpr ProcessByRatios kProcessByRatios[] = {
+    {0.0, 1.0, kVaporization},
+    {0.0, 0.0, kSensible},
+    {1.0, 1.0, kSensible},
+    {1.0, 0.0, kCondensation},
+};
+
+double VaporRatio(double vapor, double liquid) {
+  return liquid > 0.0 ? vapor / liquid : kAllVaporRatio;
+}
+
+}  // namespace
+
+// Stream configuration --------------------------------------------------------
+
+int CSizeEquip::hx_stp_check_slots_exist(const char* slot1, const char* slot2) {
+  CkvSlot slot;
+  for (const char* name : {slot1, slot2}) {
+    if (name == nullptr || *name == '\0') continue;
+    slot.Clear();
+    if (comp_object != nullptr && comp_object->IsValid())
+      comp_object->GetValueWithInheritance(name, slot);
+    if (!slot.IsValid() && sim_block_object != nullptr && sim_block_object->IsValid()) {
+      slot.Clear();
+      sim_block_object->GetValueWithInheritance(name, slot);
+    }
+    if (!slot.IsValid()) return 0;
+  }
+  return 1;
+}
+
+int CSizeEquip::hx_stp_check_hx_model_type() {
+  char dbs[kFileLen];
+  char objs[kFileLen];
+  BuildDatabaseList(dbs, sizeof dbs);
+  BuildObjectList(objs, sizeof objs);
+  // A block value counts only when it is there and not 0.
+  auto block_value = [&](const char* slot, const char* units) {
+    double value = 0.0;
+    lib_get_and_adjust(dbs, objs, slot, &value, units);
+    return value;
+  };
+  auto conflict = [&](const char* text) {
+    errors.AddTextList(text, '\n');
+    if (!quiet) m_printf("%s", text);
+    return static_cast<int>(HX_MODEL_NONE);
+  };
+  const bool air_cooler = stricmpwos(item_code, kAirCoolerItemCode) == 0;
+
+  if (simulator_type == KV_SIM_CHEMCAD) {
+    const bool two_by_two = block_value(kInletCountSlot, kCountUnits) == kTwoStreamCount &&
+                            block_value(kOutletCountSlot, kCountUnits) == kTwoStreamCount;
+    return two_by_two ? HX_MODEL_HOT_COLD : HX_MODEL_IN_EX;
+  }
+  if (hx_stp_check_slots_exist(kShellInletSlot, kTubeInletSlot))
+    return air_cooler ? conflict(kAirCoolerShellTubeError) : HX_MODEL_SHELL_TUBE;
+
+  if (hx_stp_check_slots_exist(kHotInletSlot, kColdInletSlot)) {
+    if (!air_cooler) return HX_MODEL_HOT_COLD;
+    char program[kNameLen] = {};
+    const bool air_program = sim_block_object != nullptr && sim_block_object->IsValid() &&
+                             sim_block_object->GetValue(kProgramSlot, program, sizeof program) &&
+                             std::strcmp(program, kAirCoolerProgram) == 0;
+    return air_program ? HX_MODEL_HOT_COLD : conflict(kAirCoolerHotColdError);
+  }
+  if (hx_stp_check_slots_exist(kHotInletSlot, nullptr)) {
+    if (block_value(kColdAirFlowSlot, kMassFlowUnits) != 0.0)
+      return air_cooler ? HX_MODEL_HOT_UTIL : conflict(kAirUtilityError);
+    if (block_value(kColdWaterFlowSlot, kMassFlowUnits) != 0.0)
+      return air_cooler ? conflict(kAirCoolerWaterError) : HX_MODEL_HOT_UTIL;
+    return HX_MODEL_IN_EX;
+  }
+  if (hx_stp_check_slots_exist(kColdInletSlot, nullptr)) {
+    if (block_value(kSteamFlowSlot, kMolarFlowUnits) != 0.0)
+      return air_cooler ? conflict(kAirCoolerSteamError) : HX_MODEL_COLD_UTIL;
+    return HX_MODEL_IN_EX;
+  }
+  if (hx_stp_check_slots_exist(kInletSlot, kExitSlot)) {
+    notes.AddTextList(kInExNote, '\n');
+    return HX_MODEL_IN_EX;
+  }
+  return HX_MODEL_NONE;
+}
+
+// Hot and cold streams --------------------------------------------------------
+
+int CSizeEquip::hx_stp_get_hot_and_cold_stream_names(const char* /*owner*/, const char* end,
+                                                     char* hot_out, char* cold_out) {
+  const bool inlet = data_access::SameTextIgnoringCase(end, kInletEnd);
+
+  if (simulator_type == KV_SIM_CHEMCAD) {
+    void* streams = nullptr;
+    const int found = GetStreams(0, inlet ? kChemcadInletSlot : kChemcadExitSlot, "", streams);
+    if (found) {
+      const char* hot = list2_get_item(streams, 0, nullptr);
+      const char* cold = list2_get_item(streams, 1, nullptr);
+      if (hot != nullptr && *hot != '\0' && hot_out != nullptr) CopyText(hot_out, kNameLen, hot);
+      if (cold != nullptr && *cold != '\0' && cold_out != nullptr)
+        CopyText(cold_out, kNameLen, cold);
+    }
+    if (streams != nullptr) list2_delete(streams);
+    return found ? 1 : 0;
+  }
+
+  const EndLabels& labels = inlet ? kInletLabels : kExitLabels;
+  const struct {
+    const char* label;
+    char* out;
+  } sides[] = {{labels.hot, hot_out}, {labels.cold, cold_out}};
+
+  for (const auto& side : sides) {
+    void* streams = nullptr;
+    if (!GetStreams(0, side.label, "", streams)) {
+      if (streams != nullptr) list2_delete(streams);
+      return 0;
+    }
+    char chosen[kStreamNameLen] = {};
+    if (list2_length(streams) == 1) {
+      CopyText(chosen, sizeof chosen, list2_get_item(streams, 0, nullptr));
+    } else {
+      lib_GetStreamWithMax_total_mass_flow(streams, chosen);
+      char display[kStreamNameLen] = {};
+      if (!DisplayMapper::GetNodeData(project, chosen, display, sizeof display))
+        CopyText(display, sizeof display, chosen);
+      char message[kMessageLen];
+      std::snprintf(message, sizeof message, kMultipleStreamsWarning, side.label, display,
+                    side.label);
+      warnings.AddTextList(message, '\n');
+      if (!quiet) m_printf("%s", message);
+    }
+    if (chosen[0] != '\0' && side.out != nullptr) CopyText(side.out, kNameLen, chosen);
+    list2_delete(streams);
+  }
+  return 1;
+}
+
+// Phase and heat-transfer process ---------------------------------------------
+
+void CSizeEquip::hx_fluid_get_ht_process(const char* inlet, const char* exit, char* phase_out,
+                                         char* process_out) {
+  char dbs[kFileLen];
+  BuildDatabaseList(dbs, sizeof dbs);
+  auto stream_value = [&](const char* stream, const char* slot, const char* units) {
+    double value = 0.0;
+    lib_get_and_adjust(dbs, stream ? stream : "", slot, &value, units);
+    return value;
+  };
+  const double vapor_in = stream_value(inlet, kVaporFlowSlot, kMassFlowUnits);
+  const double liquid_in = stream_value(inlet, kLiquidFlowSlot, kMassFlowUnits);
+  const double vapor_out = stream_value(exit, kVaporFlowSlot, kMassFlowUnits);
+  const double liquid_out = stream_value(exit, kLiquidFlowSlot, kMassFlowUnits);
+
+  // Only these simulators give a duty on their streams.
+  double duty_drop = 0.0;
+  if (simulator_type == KV_SIM_VIREO || simulator_type == KV_SIM_ZEMOR) {
+    const double duty_in = stream_value(inlet, kSimDutySlot, kDutyUnits);
+    if (duty_in != 0.0) {
+      const double duty_out = stream_value(exit, kSimDutySlot, kDutyUnits);
+      if (duty_out != 0.0) duty_drop = duty_in - duty_out;
+    }
+  }
+
+  const double ratio_in = VaporRatio(vapor_in, liquid_in);
+  const double ratio_out = VaporRatio(vapor_out, liquid_out);
+  if (phase_out != nullptr)
+    CopyText(phase_out, kNameLen, ratio_in <= kLiquidRatioLimit ? kPhaseLiquid : kPhaseGas);
+
+  const char* process = nullptr;
+  for (const ProcessByRatios& rule : kProcessByRatios)
+    if (process == nullptr && ratio_in == rule.inlet_ratio && ratio_out == rule.exit_ratio)
+      process = rule.process;
+  if (process == nullptr) {
+    const bool condensing = vapor_in > vapor_out || liquid_out > liquid_in;
+    const bool vaporizing = vapor_out > vapor_in || liquid_in > liquid_out;
+    if (condensing && duty_drop >= 0.0)
+      process = kCondensation;
+    else if (vaporizing && duty_drop <= 0.0)
+      process = kVaporization;
+    else
+      process = kSensible;
+  }
+  if (process_out != nullptr) CopyText(process_out, kNameLen, process);
+}

@@ -1,0 +1,335 @@
+// CSizeEquip ports: connector slots and direction lists of the component
+// record, the project's stream change lists and stream disconnection.
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "framework/host_lists.h"
+#include "framework/size_equip.h"
+#include "host/genx32.h"
+#include "host/kvinit.h"
+
+namespace {
+
+// The stream change marker: the project information database's name with
+// this added names a file whose presence asks for change lists.
+constexpr const char* kStreamChangeMarkerExtension = ".qdw";
+constexpr std::size_t kMarkerPathLen = 256;
+// A connector's value: stream name, class text and port on three lines.
+constexpr std::size_t kConnectorValueLen = kStreamNameLen + 2 * kNameLen;
+// The highest number an appended connector may take.
+constexpr int kLastConnectorNumber = 9999;
+// A side still waiting for a utility, never a stream to connect.
+constexpr const char* kUtilityMarker = "NONE";
+
+constexpr int kStreamModified = 2;
+
+struct ChangeList {
+  int operation;
+  const char* object;
+};
+constexpr ChangeList kChangeLists[] = {
+    {1, "_STR_ADD_LIST_"},
+    {kStreamModified, "_STR_MOD_LIST_"},
+    {3, "_STR_DEL_LIST_"},
+};
+
+bool IsEmptyText(const char* text) { return text == nullptr || *text == '\0'; }
+
+// What a stream list entry asks for.
+enum class Entry { kSkip, kStream, kTooLong };
+
+// The entry's stream name without trailing blanks (into `out` of
+// kStreamNameLen). Empty entries and the utility marker are skipped; a name
+// too long for a stream is refused rather than cut into another name.
+Entry TakeStreamName(const char* entry, char* out) {
+  std::string name = entry ? entry : "";
+  while (!name.empty() && (name.back() == ' ' || name.back() == '\t')) name.pop_back();
+  if (name.empty() || data_access::SameTextIgnoringCase(name.c_str(), kUtilityMarker))
+    return Entry::kSkip;
+  if (name.size() >= kStreamNameLen) return Entry::kTooLong;
+  CopyText(out, kStreamNameLen, name.c_str());
+  return Entry::kStream;
+}
+
+// prefix + "_" + number; false when the name would not fit a slot name.
+bool FormatConnectorName(const char* prefix, int number, char* out) {
+  const int length = std::snprintf(out, kNameLen, "%s_%d", prefix ? prefix : "", number);
+  return length > 0 && static_cast<std::size_t>(length) < kNameLen;
+}
+
+// The stream and port of one connector slot of an object.
+void ReadConnector(CkvValueObject* object, const char* slot, std::string& stream,
+                   std::string& port) {
+  stream.clear();
+  port.clear();
+  CkvSlot value;
+  if (object == nullptr || !object->IsValid() ||
+      !object->GetValueWithInheritance(slot, value) || !value.IsValid())
+    return;
+  const CStrList lines = value.List();
+  if (const char* line = lines.GetTextAt(0)) stream = line;
+  if (const char* line = lines.GetTextAt(2)) port = line;
+}
+
+}  // namespace
+
+// Host TList walkers ----------------------------------------------------------
+
+int list_get_object_info_at(TList* list, int index, CkvObjectInfoNode& node,
+                            std::int64_t* data) {
+  if (list == nullptr || index < 0) return 0;
+  TListNode* entry = list_node_at(list, index);
+  if (entry == nullptr) return 0;
+  node = list_node_item(entry);
+  if (data != nullptr) *data = list_node_data(entry);
+  return 1;
+}
+
+int list_get_connector_info_at(TList* list, int index, CkvConnectorInfoNode& node,
+                               std::int64_t* data) {
+  if (list == nullptr || index < 0) return 0;
+  TListNode* entry = list_node_at(list, index);
+  if (entry == nullptr) return 0;
+  node = list_node_item(entry);
+  if (data != nullptr) *data = list_node_data(entry);
+  return 1;
+}
+
+// Reading and writing connectors ----------------------------------------------
+
+void CSizeEquip::lib_func_get_conn_str_prop(const char* db, const char* object, const char* slot,
+                                            char* stream, char* class_text, char* port) {
+  char* outputs[] = {stream, class_text, port};
+  for (char* output : outputs)
+    if (output != nullptr) output[0] = '\0';
+  if (project == nullptr || IsEmptyText(slot)) return;
+
+  CkvGenericObject holder(project, db ? db : "", object ? object : "", 0, nullptr, 0);
+  CkvSlot value;
+  if (!holder.IsValid() || !holder.GetValueWithInheritance(slot, value) || !value.IsValid())
+    return;
+  const CStrList lines = value.List();
+  const std::size_t sizes[] = {kStreamNameLen, kNameLen, kNameLen};
+  for (int i = 0; i < 3; ++i)
+    if (outputs[i] != nullptr)
+      CopyText(outputs[i], sizes[i], lines.GetTextAt(i) ? lines.GetTextAt(i) : "");
+}
+
+int CSizeEquip::lib_func_create_connector_slot(const char* slot, const char* stream,
+                                               const char* port) {
+  if (IsEmptyText(slot) || comp_object == nullptr || !comp_object->IsValid()) return 0;
+  const char* name = stream ? stream : "";
+  const char* port_name = port ? port : "";
+  // A connector cut short would name another stream or port: refuse it.
+  if (std::strlen(name) >= kStreamNameLen || std::strlen(port_name) >= kNameLen) return 0;
+
+  char class_text[kNameLen] = {};
+  int class_id = 0;
+  lib_stream_type(name, class_text, class_id);
+  char value[kConnectorValueLen];
+  std::snprintf(value, sizeof value, "%s\n%s\n%s", name, class_text, port_name);
+  return comp_object->SetValue(slot, value) ? 1 : 0;
+}
+
+int CSizeEquip::lib_func_write_connector_list(void* slot_names, int direction) {
+  char* joined = list2_to_list(slot_names);
+  if (joined == nullptr) return 0;
+  if (joined[0] == '\0') {
+    list_free(joined);
+    return 0;
+  }
+  const char* list_slot = data_access::DirectionListSlot(direction);
+  if (list_slot != nullptr && comp_object != nullptr && comp_object->IsValid())
+    comp_object->SetValue(list_slot, joined);
+  list_free(joined);
+  return 1;
+}
+
+int CSizeEquip::lib_func_delete_connectors(const char* db, const char* object, int direction) {
+  if (project == nullptr) return 0;
+  CkvGenericObject holder(project, db ? db : "", object ? object : "", 0, nullptr, 0);
+  if (!holder.IsValid()) return 0;
+  if (const char* list_slot = data_access::DirectionListSlot(direction))
+    holder.DeleteSlots(list_slot);
+  return 1;
+}
+
+// Stream change lists ---------------------------------------------------------
+
+int CSizeEquip::AddStreamToList(const char* stream, int operation) {
+  if (IsEmptyText(stream)) return 0;
+  // A project information name too long for the marker path has no marker.
+  char marker[kMarkerPathLen];
+  const int length =
+      std::snprintf(marker, sizeof marker, "%s%s", proj_file, kStreamChangeMarkerExtension);
+  if (length < 0 || static_cast<std::size_t>(length) >= sizeof marker) return 0;
+  if (!file_exists(marker)) return 0;
+
+  for (const ChangeList& change_list : kChangeLists) {
+    if (change_list.operation != operation) continue;
+    CkvGenericObject holder(user_instance, proj_file, change_list.object, 1, nullptr, 0);
+    if (!holder.IsValid()) return 0;
+    return holder.SetValue(stream, "") ? 1 : 0;
+  }
+  return 0;
+}
+
+// Rewriting an item's ports ---------------------------------------------------
+
+int CSizeEquip::lib_fun_delete_old_ports(const char* db, const char* object, int direction) {
+  void* slot_names = list2_create();
+  if (slot_names != nullptr) {
+    lib_func_get_connector_list(direction, slot_names);
+    for (int i = 0; i < list2_length(slot_names); ++i) {
+      const char* slot = list2_get_item(slot_names, i, nullptr);
+      char stream[kStreamNameLen];
+      char class_text[kNameLen];
+      char port[kNameLen];
+      lib_func_get_conn_str_prop(db, object, slot, stream, class_text, port);
+      if (stream[0] != '\0') AddStreamToList(stream, kStreamModified);
+      if (project != nullptr) {
+        CkvGenericObject holder(project, db ? db : "", object ? object : "", 0, nullptr, 0);
+        if (holder.IsValid()) holder.DeleteSlots(slot);
+      }
+    }
+    list2_delete(slot_names);
+  }
+  lib_func_delete_connectors(db, object, direction);
+  return 1;
+}
+
+int CSizeEquip::lib_func_add_new_ports(const char* /*db*/, const char* /*object*/,
+                                       const char* /*list_slot*/, void* streams,
+                                       const char* port, const char* prefix, int direction) {
+  if (streams == nullptr || list2_length(streams) == 0) return 0;
+  void* slot_names = list2_create();
+  if (slot_names == nullptr) return 0;
+
+  bool failed = false;
+  int number = 0;
+  for (int i = 0; i < list2_length(streams) && !failed; ++i) {
+    std::int64_t data = 0;
+    char stream[kStreamNameLen];
+    const Entry entry = TakeStreamName(list2_get_item(streams, i, &data), stream);
+    if (entry == Entry::kSkip) continue;
+    if (entry == Entry::kTooLong) {
+      failed = true;
+      break;
+    }
+    ++number;
+    AddStreamToList(stream, kStreamModified);
+    char slot[kNameLen];
+    if (!FormatConnectorName(prefix, number, slot) ||
+        !lib_func_create_connector_slot(slot, stream, port)) {
+      failed = true;
+    } else if (!list2_append_to_end(slot_names, slot, data)) {
+      // A connector no direction list names would be lost to every reader.
+      comp_object->DeleteSlots(slot);
+      failed = true;
+    }
+  }
+  // Even after a failure the direction list names what was written, so no
+  // connector is orphaned and none already written is lost.
+  lib_func_write_connector_list(slot_names, direction);
+  list2_delete(slot_names);
+  return failed ? 0 : 1;
+}
+
+int CSizeEquip::lib_func_append_ports(const char* stream, const char* port, const char* prefix,
+                                      int direction) {
+  char name[kStreamNameLen];
+  if (TakeStreamName(stream, name) != Entry::kStream) return 0;
+  // A connector outside both direction lists would be orphaned.
+  if (data_access::DirectionListSlot(direction) == nullptr) return 0;
+  void* slot_names = list2_create();
+  if (slot_names == nullptr) return 0;
+  lib_func_get_connector_list(direction, slot_names);
+
+  for (int i = 0; i < list2_length(slot_names); ++i) {
+    std::string connected_stream;
+    std::string connected_port;
+    ReadConnector(comp_object, list2_get_item(slot_names, i, nullptr), connected_stream,
+                  connected_port);
+    if (data_access::SameStreamName(connected_stream.c_str(), name) &&
+        data_access::SameTextIgnoringCase(connected_port.c_str(), port)) {
+      list2_delete(slot_names);
+      return 1;  // already connected there: nothing to add
+    }
+  }
+
+  AddStreamToList(name, kStreamModified);
+  char slot[kNameLen];
+  bool free_number = false;
+  for (int number = 0; number <= kLastConnectorNumber && !free_number; ++number) {
+    if (!FormatConnectorName(prefix, number, slot)) break;
+    free_number = !list2_member(slot_names, slot);
+  }
+  int result = 0;
+  if (free_number && lib_func_create_connector_slot(slot, name, port)) {
+    if (list2_append_to_end(slot_names, slot, 0)) {
+      lib_func_write_connector_list(slot_names, direction);
+      result = 1;
+    } else {
+      comp_object->DeleteSlots(slot);
+    }
+  }
+  list2_delete(slot_names);
+  return result;
+}
+
+int CSizeEquip::lib_func_append_ports(const char* /*db*/, const char* /*object*/,
+                                      const char* /*list_slot*/, void* streams, const char* port,
+                                      const char* prefix, int direction) {
+  for (int i = 0; i < list2_length(streams); ++i) {
+    const char* stream = list2_get_item(streams, i, nullptr);
+    if (!IsEmptyText(stream)) lib_func_append_ports(stream, port, prefix, direction);
+  }
+  return 1;
+}
+
+// Disconnection ---------------------------------------------------------------
+
+int CSizeEquip::DisconnectStreams() {
+  for (int i = 0; i < source_streams.GetLength(); ++i) {
+    std::int64_t class_id = 0;
+    const char* name = source_streams.GetTextAt(i, &class_id);
+    DisconnectOneStream(name, static_cast<int>(class_id), 1, 0);
+  }
+  for (int i = 0; i < sink_streams.GetLength(); ++i) {
+    std::int64_t class_id = 0;
+    const char* name = sink_streams.GetTextAt(i, &class_id);
+    DisconnectOneStream(name, static_cast<int>(class_id), 0, 1);
+  }
+  return 1;
+}
+
+int CSizeEquip::DisconnectOneStream(const char* stream, int class_id, int source, int sink) {
+  if (project == nullptr || !project->IsValid()) return 0;
+  if (KvapipGetZRQWrap() == 1)
+    return DisconnectStreamWrap(project, stream, class_id, source, sink);
+
+  CkvStream item(stream ? stream : "", class_id, project, 0);
+  if (!item.IsValid()) return 0;
+  int direction = 0;
+  if (source && sink)
+    direction = 0;
+  else if (source)
+    direction = 1;
+  else if (sink)
+    direction = 2;
+  else
+    return 0;
+
+  TList* connectors = item.GetConnectors(direction, 1, nullptr);
+  CkvConnectorInfoNode node;
+  for (int i = 0; list_get_connector_info_at(connectors, i, node); ++i) {
+    CkvConnector* connector = node.InstantiateConnector(project, 0);
+    if (connector == nullptr) continue;
+    connector->Disconnect(project);
+    connector->Delete();
+    delete connector;
+  }
+  if (connectors != nullptr) list_delete(connectors);
+  return 1;
+}

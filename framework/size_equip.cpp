@@ -1,0 +1,603 @@
+// CSizeEquip start-up: constructors, assignment and destructor, the sizing
+// and selection start-ups, the simulator block of the item and the accessors.
+#include "framework/size_equip.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <iterator>
+#include <new>
+
+#include "host/genx32.h"
+#include "host/kvapi.h"
+#include "host/kvbsob.h"
+#include "host/kvpreg.h"
+#include "host/kvpstat.h"
+#include "host/uomcv32.h"
+#include "host/winapi.h"
+
+namespace {
+
+// Progress of the start-ups on the host's status line.
+constexpr int kStartupPercent = 30;
+constexpr int kSizingStatusMode = 3;
+constexpr const char* kStatusInitializing = "Initializing all the variables";
+constexpr const char* kStatusSettingArgs = "Setting program arguments.";
+constexpr const char* kStatusAssigningArgs = "Assigning program arguments.";
+constexpr const char* kStatusProjectDatabase = "Setting project database.";
+constexpr const char* kStatusSimulator = "Obtaining simulator information.";
+constexpr const char* kStatusPropertyDatabase = "Setting property database.";
+constexpr const char* kStatusRemainingDatabases = "Setting remaining project database.";
+constexpr const char* kStatusUnits = "Checking the project units of measure.";
+constexpr const char* kStatusEquipmentInfo = "Obtaining equipment information.";
+constexpr const char* kStatusBlockName = "Obtaining simulator block name.";
+constexpr const char* kStatusComponentInfo = "Obtaining KORVAN component information.";
+constexpr const char* kStatusCategoryCode = "Obtaining mapping category code.";
+constexpr const char* kStatusItemCode = "Obtaining mapping item code.";
+constexpr const char* kStatusBaseBlock = "Obtaining base simulator block information.";
+constexpr const char* kStatusProjectComponent = "Obtaining project component name.";
+constexpr const char* kStatusUnitOperation = "Obtaining unit operation model.";
+constexpr const char* kStatusDoneSizing =
+    "Completed initializing the sizing variables. Beginning design.";
+constexpr const char* kStatusDoneSelection =
+    "Completed initializing the sizing variables. Beginning selection.";
+
+// Start-up failures, shown whatever the interactive flag.
+constexpr const char* kMsgProjectNotValid = "Current Project is not valid";
+constexpr const char* kMsgComponentDbMissing =
+    "Could not find <%s> database. Please recreate project.";
+constexpr const char* kMsgSystemDirMissing = "Cannot obtain SYSTEM directory. Installation error.";
+constexpr const char* kMsgPropertyDbMissing = "Cannot obtain ZEDIVI database. Installation error.";
+constexpr const char* kMsgProjectDbMissing = "Could not find <%s>. Please recreate project.";
+constexpr const char* kMsgSelectionNeedsCase = "Selection can be done only for simulator case.";
+
+// Databases, objects and slots the start-up reads.
+constexpr const char* kDefaultComponentDb = "KVPCOMP";
+constexpr const char* kDefaultSizeDb = "SIZE";
+constexpr const char* kDefaultUtilityDb = "UTILITY";
+constexpr const char* kDefaultDesignDb = "DESIGN";
+constexpr const char* kDefaultProjectInfoDb = "KVPPROJ";
+constexpr const char* kDefaultMapProcessDb = "KVPPROC";
+constexpr const char* kDefaultSimulationDb = "PROC";
+constexpr const char* kSystemCacheKey = "SystemCacheDir";
+constexpr const char* kPropertyDbFormat = "%s\\zedivi";
+constexpr const char* kObjEquipmentInfo = "equipment information";
+constexpr const char* kObjSizerOptions = "KORVAN sizer options";
+constexpr const char* kSlotComponentName = "component name";
+constexpr const char* kSlotCategoryCode = "category code";
+constexpr const char* kSlotItemTypeCode = "item type code";
+constexpr const char* kSlotObjectName = "object name";
+constexpr const char* kSlotBlockType = "Type";
+constexpr const char* kSlotItemModel = "ITEM MODEL";
+constexpr const char* kPremapTowerMark = "-tower";
+constexpr const char* kSpreadsheetContext = "Spreadsheet";
+
+// The old message slots of the item, deleted in this order at start-up.
+constexpr const char* kOldMessageSlots[] = {kSlotSizingErrors, kSlotSizingWarnings,
+                                            kSlotSizingNotes, kSlotSizingCalculations};
+
+void ShowStatus(const char* text) { status_write(kStartupPercent, kSizingStatusMode, text); }
+
+// A start-up failure message whose format takes one name.
+void ShowFailure(const char* format, const char* name) {
+  char text[kFileLen + 128];
+  std::snprintf(text, sizeof text, format, name);
+  m_printf("%s", text);
+}
+
+bool EqualsIgnoreCase(const char* a, const char* b) {
+  if (a == nullptr || b == nullptr) return a == b;
+  for (; *a != '\0' && *b != '\0'; ++a, ++b) {
+    const unsigned char ca = static_cast<unsigned char>(*a);
+    const unsigned char cb = static_cast<unsigned char>(*b);
+    if (std::tolower(ca) != std::tolower(cb)) return false;
+  }
+  return *a == *b;
+}
+
+// A text slot of an object (no inheritance) into `out`; false when the slot
+// is missing or empty, and `out` is then empty.
+bool ReadOwnText(CkvValueObject& object, const char* slot, char* out, std::size_t size) {
+  out[0] = '\0';
+  if (!object.GetValue(slot, out, size)) out[0] = '\0';
+  return out[0] != '\0';
+}
+
+bool DatabaseExists(unsigned user_instance, const char* name) {
+  CkvODB database(user_instance, name, 0);
+  return database.Exists() != 0;
+}
+
+}  // namespace
+
+// Construction and assignment -------------------------------------------------
+
+CSizeEquip::CSizeEquip(int interactive_flag, const char* a0, const char* component_db,
+                       const char* a2, const char* size_db, const char* calling_context,
+                       void* owner_window, CkvProject* host_project, CkvSimCase* host_case) {
+  valid = size_init_set(interactive_flag, a0, component_db, a2, size_db, calling_context,
+                        owner_window, host_project, host_case);
+}
+
+CSizeEquip::CSizeEquip(CkvProject* host_project, CkvSimCase* host_case, const char* block_name,
+                       const char* unused1, const char* unused2) {
+  valid = size_init_set(host_project, host_case, block_name, unused1, unused2);
+}
+
+CSizeEquip::CSizeEquip(CSizeEquip& source) {
+  // The copy opens host objects of its own: nothing but the request's
+  // arguments comes from the source.
+  valid = size_init_set(source.interactive, source.args[0], source.args[1], source.args[2],
+                        source.args[3], source.args[4], source.parent_window, source.project,
+                        source.sim_case);
+  units_open();
+}
+
+CSizeEquip& CSizeEquip::operator=(CSizeEquip& source) {
+  if (this == &source) return *this;
+  // The target's own views go, and it opens new views of the source's host
+  // objects, so each view is released exactly once by its own owner.
+  ReleaseHostObjects();
+
+  valid = source.valid;
+  interactive = source.interactive;
+  for (std::size_t i = 0; i < std::size(args); ++i) CopyText(args[i], kArgLen, source.args[i]);
+  CopyText(util_file, kFileLen, source.util_file);
+  CopyText(design_criteria_file, kFileLen, source.design_criteria_file);
+  CopyText(map_proc_file, kFileLen, source.map_proc_file);
+  CopyText(proj_file, kFileLen, source.proj_file);
+  CopyText(proc_file, kFileLen, source.proc_file);
+  CopyText(comp_file, kFileLen, source.comp_file);
+  CopyText(prop_db, kFileLen, source.prop_db);
+  CopyText(size_file, kFileLen, source.size_file);
+  CopyText(category_code, kNameLen, source.category_code);
+  CopyText(component_name, kNameLen, source.component_name);
+  CopyText(item_code, kNameLen, source.item_code);
+  CopyText(equip_full_code, kNameLen, source.equip_full_code);
+  CopyText(object_name, kNameLen, source.object_name);
+  CopyText(sim_block_name, kNameLen, source.sim_block_name);
+  CopyText(item_model, kNameLen, source.item_model);
+  project = source.project;
+  sim_case = source.sim_case;
+  user_instance = source.user_instance;
+  parent_window = source.parent_window;
+  quiet = source.quiet;
+  simulator_type = source.simulator_type;
+  warning_count = source.warning_count;
+  unit_type = source.unit_type;
+  warnings = source.warnings;
+  errors = source.errors;
+  calculations = source.calculations;
+  notes = source.notes;
+  source_streams = source.source_streams;
+  sink_streams = source.sink_streams;
+
+  if (source.comp_object != nullptr) {
+    comp_object = new (0) CkvGenericObject(user_instance, source.comp_object->Fn(),
+                                           source.comp_object->Name(), 0, nullptr, 0);
+  }
+  if (source.sim_block_object != nullptr) {
+    sim_block_object = new (0) CkvSimCaseObject(source.sim_block_object->Name(),
+                                                source.sim_block_object->ClassId(), sim_case, 0);
+  }
+  if (source.proj_object != nullptr) {
+    proj_object = new (0)
+        CkvProjectObject(source.proj_object->Name(), KV_CLASS_PROJECT_ITEM, project, 0);
+  }
+  return *this;
+}
+
+CSizeEquip::~CSizeEquip() {
+  szTerminate();
+  units_close();
+}
+
+// Accessors -------------------------------------------------------------------
+
+int CSizeEquip::IsValid() { return valid; }
+
+void CSizeEquip::GetCategoryCode(char* out) { CopyText(out, kNameLen, category_code); }
+void CSizeEquip::GetItemCode(char* out) { CopyText(out, kNameLen, item_code); }
+char* CSizeEquip::GetItemModel() { return item_model; }
+char* CSizeEquip::GetSimBlockName() { return sim_block_name; }
+KV_SIMULATOR_TYPE CSizeEquip::GetSimCounter() { return simulator_type; }
+void CSizeEquip::GetKvpCompFile(char* out) { CopyText(out, kFileLen, comp_file); }
+void CSizeEquip::GetKvpProjFile(char* out) { CopyText(out, kFileLen, proj_file); }
+void CSizeEquip::GetProcFile(char* out) { CopyText(out, kFileLen, proc_file); }
+void CSizeEquip::GetUtilFile(char* out) { CopyText(out, kFileLen, util_file); }
+
+int CSizeEquip::GetProjObjectInfo() {
+  return EqualsIgnoreCase(args[4], kSpreadsheetContext) ? 0 : 1;
+}
+
+int CSizeEquip::SetCategoryCode(const char* code) {
+  if (code == nullptr || code[0] == '\0') return 0;
+  std::memset(category_code, 0, sizeof category_code);
+  CopyText(category_code, kNameLen, code);
+  return 1;
+}
+
+int CSizeEquip::SetItemCode(const char* code) {
+  if (code == nullptr || code[0] == '\0') return 0;
+  std::memset(item_code, 0, sizeof item_code);
+  CopyText(item_code, kNameLen, code);
+  return 1;
+}
+
+int CSizeEquip::getKvEquipFullCode(char* out) {
+  if (out == nullptr) return 1;
+  if (proj_object == nullptr) {
+    out[0] = '\0';
+    return 1;
+  }
+  CopyText(out, kNameLen, proj_object->Model());
+  text_remove_trailing_blanks(out);
+  return 1;
+}
+
+void CSizeEquip::BuildDatabaseList(char* dbs, std::size_t size) {
+  if (dbs == nullptr || size == 0) return;
+  std::snprintf(dbs, size, "%s\n%s\n%s\n%s", comp_file, proc_file, proj_file, map_proc_file);
+}
+
+void CSizeEquip::BuildObjectList(char* objs, std::size_t size) {
+  if (objs == nullptr || size == 0) return;
+  std::snprintf(objs, size, "%s\n%s", component_name, sim_block_name);
+}
+
+// Simulator block of the item -------------------------------------------------
+
+int CSizeEquip::IsPremapType(const char* name) {
+  if (name == nullptr || sim_case == nullptr || !sim_case->IsValid()) return 0;
+  CkvSimCaseObject premapped(name, KV_CLASS_PREMAP_BLOCK, sim_case, 0);
+  return (premapped.IsValid() && premapped.Exists()) ? 1 : 0;
+}
+
+int CSizeEquip::IsPremapTower(const char* name) {
+  if (!IsPremapType(name)) return 0;
+  return std::strstr(name, kPremapTowerMark) != nullptr ? 1 : 0;
+}
+
+namespace {
+
+// The host class under which the block named `name` is opened. A premapped
+// tower stands for the block named by its "Type", which replaces `name`.
+int ResolveBlockClass(CkvSimCase* sim_case, char* name, bool is_premap, bool is_premap_tower) {
+  if (!is_premap) return KV_CLASS_SIM_BLOCK;
+  if (!is_premap_tower) return KV_CLASS_PREMAP_BLOCK;
+  char tower_name[kNameLen];
+  CopyText(tower_name, sizeof tower_name, name);
+  CkvSimCaseObject tower(tower_name, KV_CLASS_PREMAP_BLOCK, sim_case, 0);
+  name[0] = '\0';
+  if (tower.IsValid() && !tower.GetValue(kSlotBlockType, name, kNameLen)) name[0] = '\0';
+  return KV_CLASS_SIM_BLOCK;
+}
+
+// The first block name a "Type" slot offers: a text's first line, a list's
+// first item, a number's integer part.
+void FirstBlockCandidate(const CkvSlot& type, char* out, std::size_t size) {
+  out[0] = '\0';
+  if (type.IsText() || type.IsList()) {
+    const CStrList candidates = type.List();
+    CopyText(out, size, candidates.GetTextAt(0));
+  } else if (type.IsNumber()) {
+    const double whole = std::trunc(type.Number());
+    // A number no int can hold names no block.
+    if (std::isfinite(whole) && whole >= -2147483648.0 && whole <= 2147483647.0) {
+      std::snprintf(out, size, "%d", static_cast<int>(whole));
+    }
+  }
+}
+
+}  // namespace
+
+int CSizeEquip::SetBaseObject() {
+  sim_block_name[0] = '\0';
+  if (comp_object != nullptr) {
+    CkvSlot type;
+    if (comp_object->GetValueWithInheritance(kSlotBlockType, type) && type.IsValid()) {
+      FirstBlockCandidate(type, sim_block_name, kNameLen);
+    }
+  }
+  if (sim_block_name[0] == '\0') CopyText(sim_block_name, kNameLen, component_name);
+
+  if (sim_block_object != nullptr) {
+    delete sim_block_object;
+    sim_block_object = nullptr;
+  }
+  if (sim_case == nullptr || !sim_case->IsValid()) return 0;
+
+  const bool premap = IsPremapType(sim_block_name) != 0;
+  const bool premap_tower = premap && IsPremapTower(sim_block_name) != 0;
+  const int class_id = ResolveBlockClass(sim_case, sim_block_name, premap, premap_tower);
+
+  sim_block_object = new (0) CkvSimCaseObject(sim_block_name, class_id, sim_case, 0);
+  if (sim_block_object == nullptr || !sim_block_object->IsValid()) {
+    delete sim_block_object;
+    sim_block_object = nullptr;
+    return 0;
+  }
+  return 1;
+}
+
+// Start-up steps ----------------------------------------------------------------
+
+int CSizeEquip::szInitialize() {
+  SetCursor(LoadCursorA(nullptr, IDC_WAIT));
+  ShowCursor(1);
+
+  simulator_type = KV_SIM_NONE;
+  warning_count = 0;
+  quiet = 0;
+  interactive = 1;
+  project = nullptr;
+  sim_case = nullptr;
+  // Nothing is held at construction; a repeated start-up must not leak.
+  ReleaseHostObjects();
+
+  warnings.RemoveAll();
+  errors.RemoveAll();
+  calculations.RemoveAll();
+  notes.RemoveAll();
+
+  char* const cleared[] = {util_file,     design_criteria_file, map_proc_file, proj_file,
+                           proc_file,     comp_file,            prop_db,       size_file,
+                           category_code, item_code,            equip_full_code,
+                           object_name,   sim_block_name,       item_model};
+  for (char* text : cleared) text[0] = '\0';
+  for (auto& arg : args) std::memset(arg, 0, sizeof arg);
+
+  valid = 0;
+  return 1;
+}
+
+void CSizeEquip::ReleaseHostObjects() {
+  delete comp_object;
+  comp_object = nullptr;
+  delete sim_block_object;
+  sim_block_object = nullptr;
+  delete proj_object;
+  proj_object = nullptr;
+}
+
+void CSizeEquip::szTerminate() {
+  SetCursor(LoadCursorA(nullptr, IDC_ARROW));
+  ShowCursor(1);
+  ReleaseHostObjects();
+}
+
+void CSizeEquip::size_init_set_args(const char* a0, const char* a1, const char* a2,
+                                    const char* a3, const char* a4) {
+  const char* const texts[] = {a0, a1, a2, a3, a4};
+  for (std::size_t i = 0; i < 5; ++i) CopyText(args[i], kArgLen, texts[i]);
+}
+
+int CSizeEquip::size_init_set_qmproj_file_name() {
+  CopyText(comp_file, kFileLen, args[1][0] != '\0' ? args[1] : kDefaultComponentDb);
+  if (!DatabaseExists(user_instance, comp_file)) {
+    ShowFailure(kMsgComponentDbMissing, comp_file);
+    return 0;
+  }
+  return 1;
+}
+
+int CSizeEquip::size_init_set_zedivi_file_name() {
+  char folder[kFileLen] = {};
+  if (!KVPRegGetInstallDir(kSystemCacheKey, folder, sizeof folder)) {
+    m_printf("%s", kMsgSystemDirMissing);
+    return 0;
+  }
+  // A path cut to fit would name another database: count it as missing.
+  const int written = std::snprintf(prop_db, sizeof prop_db, kPropertyDbFormat, folder);
+  const bool fits = written >= 0 && static_cast<std::size_t>(written) < sizeof prop_db;
+  CkvSysODB property_db(user_instance, prop_db, 0);
+  if (!fits || !property_db.Exists()) {
+    m_printf("%s", kMsgPropertyDbMissing);
+    return 0;
+  }
+  return 1;
+}
+
+int CSizeEquip::size_init_set_project_files() {
+  struct OptionFile {
+    const char* slot;
+    char* member;
+    const char* fallback;
+  };
+  const OptionFile files[] = {
+      {"utility specifications file", util_file, kDefaultUtilityDb},
+      {"design criteria file", design_criteria_file, kDefaultDesignDb},
+      {"KVP project information file", proj_file, kDefaultProjectInfoDb},
+      {"KVP map process object file", map_proc_file, kDefaultMapProcessDb},
+      {"Simulation data file", proc_file, kDefaultSimulationDb},
+  };
+  CkvGenericObject options(user_instance, comp_file, kObjSizerOptions, 0, nullptr, 0);
+  const bool have_options = options.IsValid() && options.Exists();
+  for (const OptionFile& file : files) {
+    if (!have_options || !ReadOwnText(options, file.slot, file.member, kFileLen)) {
+      CopyText(file.member, kFileLen, file.fallback);
+    }
+  }
+
+  if (!DatabaseExists(user_instance, util_file)) {
+    ShowFailure(kMsgProjectDbMissing, util_file);
+    return 0;
+  }
+  if (!DatabaseExists(user_instance, design_criteria_file)) {
+    ShowFailure(kMsgProjectDbMissing, design_criteria_file);
+    return 0;
+  }
+  if (!DatabaseExists(user_instance, proj_file)) {
+    // The project information database is the module's own to create.
+    CkvODB creator(user_instance, proj_file, 1);
+    if (!creator.Exists()) creator.Create();
+  }
+  if (!DatabaseExists(user_instance, map_proc_file)) {
+    ShowFailure(kMsgProjectDbMissing, map_proc_file);
+    return 0;
+  }
+  if (simulator_type != KV_SIM_NONE && !DatabaseExists(user_instance, proc_file)) {
+    ShowFailure(kMsgProjectDbMissing, proc_file);
+    return 0;
+  }
+  CopyText(size_file, kFileLen, args[3][0] != '\0' ? args[3] : kDefaultSizeDb);
+  return 1;
+}
+
+// Sizing start-up -------------------------------------------------------------------
+
+int CSizeEquip::size_init_set(int interactive_flag, const char* a0, const char* a1,
+                              const char* a2, const char* a3, const char* a4,
+                              void* owner_window, CkvProject* host_project,
+                              CkvSimCase* host_case) {
+  ShowStatus(kStatusInitializing);
+  szInitialize();
+
+  ShowStatus(kStatusSettingArgs);
+  size_init_set_args(a0, a1, a2, a3, a4);
+
+  ShowStatus(kStatusAssigningArgs);
+  parent_window = owner_window;
+  project = host_project;
+  sim_case = host_case;
+  interactive = interactive_flag;
+
+  if (project == nullptr || !project->IsValid()) {
+    m_printf("%s", kMsgProjectNotValid);
+    return 0;
+  }
+  user_instance = project->UserInstance();
+
+  ShowStatus(kStatusProjectDatabase);
+  if (!size_init_set_qmproj_file_name()) return 0;
+
+  ShowStatus(kStatusSimulator);
+  simulator_type =
+      (sim_case != nullptr && sim_case->IsValid()) ? sim_case->SimType() : KV_SIM_NONE;
+
+  ShowStatus(kStatusPropertyDatabase);
+  if (!size_init_set_zedivi_file_name()) return 0;
+
+  ShowStatus(kStatusRemainingDatabases);
+  if (!size_init_set_project_files()) return 0;
+
+  quiet = interactive != 0 ? 0 : 1;
+
+  ShowStatus(kStatusUnits);
+  unit_type = units_get_unit_type();
+
+  ShowStatus(kStatusEquipmentInfo);
+  CkvGenericObject info(user_instance, comp_file, kObjEquipmentInfo, 0, nullptr, 0);
+  if (!info.IsValid() || !info.Exists()) return 0;
+
+  ShowStatus(kStatusBlockName);
+  if (!ReadOwnText(info, kSlotComponentName, component_name, kNameLen)) return 0;
+
+  ShowStatus(kStatusComponentInfo);
+  comp_object = new (0) CkvGenericObject(user_instance, comp_file, component_name, 0, nullptr, 0);
+  if (comp_object == nullptr || !comp_object->IsValid()) return 0;
+
+  ShowStatus(kStatusCategoryCode);
+  if (!ReadOwnText(info, kSlotCategoryCode, category_code, kNameLen)) return 0;
+
+  ShowStatus(kStatusItemCode);
+  ReadOwnText(info, kSlotItemTypeCode, item_code, kNameLen);
+
+  ShowStatus(kStatusBaseBlock);
+  SetBaseObject();
+
+  ShowStatus(kStatusProjectComponent);
+  object_name[0] = '\0';
+  if (!comp_object->GetValueWithInheritance(kSlotObjectName, object_name, kNameLen)) {
+    object_name[0] = '\0';
+  }
+  if (object_name[0] != '\0') {
+    proj_object = new (0) CkvProjectObject(object_name, KV_CLASS_PROJECT_ITEM, project, 0);
+    if (proj_object != nullptr && !proj_object->IsValid()) {
+      delete proj_object;
+      proj_object = nullptr;
+    }
+  }
+
+  for (const char* slot : kOldMessageSlots) comp_object->DeleteSlots(slot);
+  if (proj_object != nullptr) {
+    for (const char* slot : kOldMessageSlots) proj_object->DeleteSlots(slot);
+  }
+
+  getKvEquipFullCode(equip_full_code);
+
+  ShowStatus(kStatusUnitOperation);
+  item_model[0] = '\0';
+  if (sim_block_object != nullptr) {
+    ReadOwnText(*sim_block_object, kSlotItemModel, item_model, kNameLen);
+  }
+
+  ShowStatus(kStatusDoneSizing);
+  return 1;
+}
+
+// Selection start-up ------------------------------------------------------------------
+
+int CSizeEquip::size_init_set(CkvProject* host_project, CkvSimCase* host_case,
+                              const char* block_name, const char*, const char*) {
+  ShowStatus(kStatusInitializing);
+  szInitialize();
+
+  ShowStatus(kStatusAssigningArgs);
+  parent_window = nullptr;
+  project = host_project;
+  sim_case = host_case;
+  CopyText(sim_block_name, kNameLen, block_name);
+
+  const bool premap = IsPremapType(sim_block_name) != 0;
+  const bool premap_tower = premap && IsPremapTower(sim_block_name) != 0;
+  const int class_id = ResolveBlockClass(sim_case, sim_block_name, premap, premap_tower);
+
+  if (sim_case != nullptr) {
+    sim_block_object = new (0) CkvSimCaseObject(sim_block_name, class_id, sim_case, 0);
+  }
+  if (sim_block_object == nullptr || !sim_block_object->IsValid()) {
+    delete sim_block_object;
+    sim_block_object = nullptr;
+    return 0;
+  }
+
+  CopyText(component_name, kNameLen, sim_block_name);
+  interactive = 0;
+
+  if (project == nullptr || !project->IsValid()) {
+    m_printf("%s", kMsgProjectNotValid);
+    return 0;
+  }
+  user_instance = project->UserInstance();
+
+  if (sim_case == nullptr || !sim_case->IsValid()) {
+    m_printf("%s", kMsgSelectionNeedsCase);
+    return 0;
+  }
+
+  ShowStatus(kStatusSimulator);
+  simulator_type = sim_case->SimType();
+
+  ShowStatus(kStatusPropertyDatabase);
+  if (!size_init_set_zedivi_file_name()) return 0;
+
+  CopyText(util_file, kFileLen, kDefaultUtilityDb);
+  CopyText(design_criteria_file, kFileLen, kDefaultDesignDb);
+  CopyText(proj_file, kFileLen, kDefaultProjectInfoDb);
+  CopyText(map_proc_file, kFileLen, kDefaultMapProcessDb);
+  CopyText(size_file, kFileLen, kDefaultSizeDb);
+  CopyText(proc_file, kFileLen, kDefaultSimulationDb);
+
+  quiet = 1;
+
+  ShowStatus(kStatusUnits);
+  unit_type = units_get_unit_type();
+
+  ShowStatus(kStatusUnitOperation);
+  ReadOwnText(*sim_block_object, kSlotItemModel, item_model, kNameLen);
+
+  ShowStatus(kStatusDoneSelection);
+  return 1;
+}

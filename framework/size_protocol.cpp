@@ -1,0 +1,207 @@
+// CSizeEquip request protocol: Commit, the message write-back into the
+// project item and the size database, the base virtual bodies and the report writer.
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "framework/size_equip.h"
+#include "host/genx32.h"
+#include "host/kvbsob.h"
+#include "host/kvlista.h"
+#include "host/ucnv32.h"
+
+namespace {
+
+constexpr const char* kPortInlet = "INLET";
+constexpr const char* kPortOutlet = "OUTLET";
+constexpr const char* kMsgBaseGeneralSection = "hxrgdx_info_general_ok1: CSizeEquip called";
+constexpr std::size_t kSizeSlotNameLen = 512;
+
+// Slots of the component record that stay out of the size database.
+constexpr const char* kSlotsKeptFromSizeDb[] = {"object name",       "Title",
+                                                "CpRemarks1",        "CpRemarks2",
+                                                "CpItemDescription", "CpUserTag",
+                                                "CpQuotedCost"};
+
+// Numbered message slots of the size object: name prefix, then the item's
+// position in its list.
+constexpr const char* kFormatWarningSlot = "Warning(s) %d";
+constexpr const char* kFormatErrorSlot = "Error(s) %d";
+constexpr const char* kFormatCalculationSlot = "Sizing Calculation(s) %d";
+constexpr const char* kFormatNoteSlot = "Sizing Note(s) %d";
+constexpr const char* kNumberedSlotFormats[] = {kFormatWarningSlot, kFormatErrorSlot,
+                                                kFormatCalculationSlot, kFormatNoteSlot};
+
+// A report line: the name padded to 48, the value to 20, then the units.
+constexpr const char* kReportLineFormat = "  %-48s%-20s%s\n";
+
+// True when `name` is `format` with its "%d" replaced by a decimal number
+// (the prefix compared ignoring case, as the store matches slot names).
+bool IsNumberedSlot(const char* name, const char* format) {
+  const char* const marker = std::strstr(format, "%d");
+  const std::size_t prefix_len = static_cast<std::size_t>(marker - format);
+  for (std::size_t i = 0; i < prefix_len; ++i) {
+    if (name[i] == '\0') return false;
+    const unsigned char a = static_cast<unsigned char>(name[i]);
+    const unsigned char b = static_cast<unsigned char>(format[i]);
+    if (std::tolower(a) != std::tolower(b)) return false;
+  }
+  const char* digits = name + prefix_len;
+  if (*digits == '\0') return false;
+  for (; *digits != '\0'; ++digits) {
+    if (!std::isdigit(static_cast<unsigned char>(*digits))) return false;
+  }
+  return true;
+}
+
+// Numbered message slots left by an earlier request would outlive this one's
+// shorter lists, so every one of them goes before the new ones are written.
+void DeleteNumberedMessageSlots(CkvValueObject& size_object) {
+  CStrList names;
+  CStrList values;
+  if (!size_object.LoadAllSlots(names, values, 0, 0)) return;
+  CStrList stale;
+  for (int i = 0; i < names.GetLength(); ++i) {
+    const char* name = names.GetTextAt(i);
+    if (name == nullptr) continue;
+    for (const char* format : kNumberedSlotFormats) {
+      if (IsNumberedSlot(name, format)) {
+        stale.Append(name);
+        break;
+      }
+    }
+  }
+  if (stale.GetLength() > 0) size_object.DeleteSlots(stale);
+}
+
+}  // namespace
+
+// Protocol ---------------------------------------------------------------------
+
+int CSizeEquip::Commit() {
+  // All three steps run whatever the earlier ones answered, but a failed
+  // save or port rewrite must not be reported as a successful commit.
+  const int saved = SaveParameters();
+  const int connected = UpdateConnectivity();
+  const int written = AddWarningAndError();
+  if (saved == 0 || connected == 0) return 0;
+  return written;
+}
+
+int CSizeEquip::AddWarningAndError() {
+  if (proj_object == nullptr || !proj_object->IsValid()) return 0;
+  struct MessageSlot {
+    const CStrList* list;
+    const char* slot;
+  };
+  const MessageSlot slots[] = {{&warnings, kSlotSizingWarnings},
+                               {&errors, kSlotSizingErrors},
+                               {&notes, kSlotSizingNotes},
+                               {&calculations, kSlotSizingCalculations}};
+  for (const MessageSlot& entry : slots) {
+    if (entry.list->IsEmpty()) continue;
+    const std::size_t length = entry.list->GetTextListLen("\n");
+    std::unique_ptr<char[]> text(new (std::nothrow) char[length + 1]);
+    if (!text) continue;
+    entry.list->GetTextList(text.get(), length + 1, "\n");
+    proj_object->SetValue(entry.slot, text.get(), 0);
+  }
+  return 1;
+}
+
+int CSizeEquip::GetConnectedStreams() {
+  void* inlets = list2_create();
+  GetStreams(1, "", kPortInlet, inlets);
+  const char* first_inlet = list2_get_item(inlets, 0, nullptr);
+  if (first_inlet != nullptr && first_inlet[0] != '\0') AppendStreamToSinkList(first_inlet);
+  list2_delete(inlets);
+
+  void* outlets = list2_create();
+  GetStreams(2, "", kPortOutlet, outlets);
+  const char* first_outlet = list2_get_item(outlets, 0, nullptr);
+  if (first_outlet != nullptr && first_outlet[0] != '\0') AppendStreamToSourceList(first_outlet);
+  list2_delete(outlets);
+  return 1;
+}
+
+int CSizeEquip::GetStreamInfo() { return 0; }
+
+int CSizeEquip::UpdateSizeInfo() {
+  CkvODB size_db(user_instance, size_file, 0);
+  if (!size_db.Exists()) return 0;
+  CkvGenericObject size_object(user_instance, size_file, object_name, 1, nullptr, 0);
+  if (!size_object.IsValid() || !size_object.Exists()) return 0;
+
+  int copied = 0;
+  if (comp_object != nullptr && comp_object->IsValid()) {
+    CStrList names;
+    CStrList values;
+    if (comp_object->LoadAllSlots(names, values, 0, 0)) {
+      lo_load_list2_trim(&names, &values);
+      copied = size_object.UnLoadAllSlots(names, values, 1);
+    }
+  }
+  if (copied != 0) {
+    for (const char* slot : kSlotsKeptFromSizeDb) size_object.DeleteSlots(slot);
+  }
+
+  DeleteNumberedMessageSlots(size_object);
+  struct NumberedList {
+    const CStrList* list;
+    const char* format;
+  };
+  const NumberedList numbered[] = {{&warnings, kFormatWarningSlot},
+                                   {&errors, kFormatErrorSlot},
+                                   {&calculations, kFormatCalculationSlot},
+                                   {&notes, kFormatNoteSlot}};
+  for (const NumberedList& entry : numbered) {
+    for (int i = 0; i < entry.list->GetLength(); ++i) {
+      const char* item = entry.list->GetTextAt(i);
+      if (item == nullptr) continue;
+      char name[kSizeSlotNameLen] = {};
+      std::snprintf(name, sizeof name, entry.format, i);
+      size_object.SetValue(name, item, 0);
+    }
+  }
+  return copied;
+}
+
+// Rigorous-program deck and result sections -------------------------------------
+
+int CSizeEquip::hxrgdx_info_general_ok(FILE*, char*, char*) {
+  m_printf("%s", kMsgBaseGeneralSection);
+  return 1;
+}
+
+int CSizeEquip::hxrgdx_get_results() { return 1; }
+int CSizeEquip::hxrgdx_info_geo_ok(FILE*, char*, char*) { return 1; }
+int CSizeEquip::hxrgdx_info_proc_ok(FILE*, char*) { return 1; }
+int CSizeEquip::hxrgdx_info_stre_ok(FILE*, char*) { return 1; }
+
+// Report writer ------------------------------------------------------------------
+
+void CSizeEquip::WriteToFile(const char* file_name, void* names, void* values) {
+  if (file_name == nullptr || file_name[0] == '\0') return;
+  const int count = list2_length(names);
+  if (count != list2_length(values)) return;
+  FILE* file = std::fopen(file_name, "a");
+  if (file == nullptr) return;
+  for (int i = count - 1; i >= 0; --i) {
+    const char* name = list2_get_item(names, i, nullptr);
+    const char* value_text = list2_get_item(values, i, nullptr);
+    if (value_text == nullptr || value_text[0] == '\0') continue;
+    // The value text is "number\nunits": split its two lines.
+    std::vector<char> rest(value_text, value_text + std::strlen(value_text) + 1);
+    std::vector<char> value(rest.size(), '\0');
+    std::vector<char> units(rest.size(), '\0');
+    list_pop_first(rest.data(), value.data(), value.size());
+    list_pop_first(rest.data(), units.data(), units.size());
+    std::fprintf(file, kReportLineFormat, name != nullptr ? name : "", value.data(),
+                 units.data());
+  }
+  std::fclose(file);
+}

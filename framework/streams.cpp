@@ -1,0 +1,246 @@
+// CSizeEquip streams: class probe by name, stream slot reads, the recorded
+// source and sink lists, the item's connectors and the gathering of its streams.
+#include <string>
+
+#include "framework/host_lists.h"
+#include "framework/size_equip.h"
+#include "host/genx32.h"
+#include "host/uomcv32.h"
+
+namespace {
+
+// A connector's value is read whole before it is split into its three lines.
+constexpr std::size_t kConnectorTextLen = 6000;
+constexpr const char* kTotalMassFlowSlot = "TOTAL MASS FLOW";
+constexpr const char* kMassFlowUnits = "LB/H";
+constexpr std::size_t kUnitsScratchLen = 128;
+
+bool IsEmptyText(const char* text) { return text == nullptr || *text == '\0'; }
+
+// Records a stream once, with its class id as the item's data word.
+int AppendStreamOnce(CkvProject* project, CStrList& list, const char* name) {
+  if (IsEmptyText(name)) return 0;
+  const data_access::StreamClass* stream_class = data_access::ProbeStreamClass(project, name);
+  if (stream_class == nullptr) return 0;
+  if (!list.IsMember(name)) list.Append(name, stream_class->id);
+  return 1;
+}
+
+// The largest positive "TOTAL MASS FLOW" of a stream in LB/H, 0 when missing.
+double TotalMassFlow(CkvProject* project, const char* name, int class_id) {
+  CkvSlot slot;
+  if (!data_access::ReadStreamSlot(project, name, class_id, kTotalMassFlowSlot, slot) ||
+      !slot.IsNumber())
+    return 0.0;
+  double flow = slot.Number();
+  if (slot.HasUnits()) {
+    char scratch[kUnitsScratchLen] = {};
+    units_adjust(slot.Units(), kMassFlowUnits, flow, &flow, scratch, "", "b");
+  }
+  return flow;
+}
+
+}  // namespace
+
+// Class probe and stream reads ------------------------------------------------
+
+namespace data_access {
+
+const StreamClass* ProbeStreamClass(CkvProject* project, const char* name) {
+  if (project == nullptr || IsEmptyText(name)) return nullptr;
+  for (const StreamClass& stream_class : kStreamProbeOrder) {
+    CkvStream stream(name, stream_class.id, project, 0);
+    if (stream.IsValid()) return &stream_class;
+  }
+  return nullptr;
+}
+
+int ReadStreamSlot(CkvProject* project, const char* name, int class_id, const char* slot,
+                   CkvSlot& out) {
+  bool known_class = false;
+  for (const StreamClass& stream_class : kStreamProbeOrder)
+    known_class = known_class || stream_class.id == class_id;
+  if (!known_class || project == nullptr || IsEmptyText(name) || IsEmptyText(slot)) return 0;
+
+  CkvStream* stream = new (0) CkvStream(name, class_id, project, 0);
+  if (stream == nullptr) return 0;
+  int result = 0;
+  if (stream->IsValid()) {
+    const int answer = stream->GetValueWithInheritance(slot, out);
+    if (answer != 0 && out.IsValid()) result = answer;
+  }
+  delete stream;
+  return result;
+}
+
+const char* DirectionListSlot(int direction) {
+  if (direction == 1) return kInletConnectorList;
+  if (direction == 2) return kExitConnectorList;
+  return nullptr;
+}
+
+}  // namespace data_access
+
+int CSizeEquip::lib_stream_type(const char* name, char* class_text, int& class_id) {
+  const data_access::StreamClass* stream_class = data_access::ProbeStreamClass(project, name);
+  if (stream_class != nullptr) {
+    if (class_text != nullptr) CopyText(class_text, kNameLen, stream_class->text);
+    class_id = stream_class->id;
+    return 1;
+  }
+  // A caller's preset stands; callers that want the probe alone clear both.
+  return (class_text != nullptr && class_text[0] != '\0' && class_id != 0) ? 1 : 0;
+}
+
+int CSizeEquip::GetStreamID(const char* name) {
+  const data_access::StreamClass* stream_class = data_access::ProbeStreamClass(project, name);
+  return stream_class != nullptr ? stream_class->id : 0;
+}
+
+int CSizeEquip::lib_get_stream_val(const char* name, int class_id, const char* slot,
+                                   CkvSlot& out) {
+  return data_access::ReadStreamSlot(project, name, class_id, slot, out);
+}
+
+// Recorded source and sink streams --------------------------------------------
+
+int CSizeEquip::AppendStreamToSourceList(const char* name) {
+  return AppendStreamOnce(project, source_streams, name);
+}
+
+int CSizeEquip::AppendStreamToSinkList(const char* name) {
+  return AppendStreamOnce(project, sink_streams, name);
+}
+
+int CSizeEquip::lib_func_IsStreamInList(int direction, const char* name) {
+  void* streams = list2_create();
+  if (streams == nullptr) return 0;
+  lib_func_obtain_streams_from_connections(direction, "", streams);
+  int found = 0;
+  for (int i = 0; i < list2_length(streams) && !found; ++i)
+    found = data_access::SameStreamName(list2_get_item(streams, i, nullptr), name) ? 1 : 0;
+  list2_delete(streams);
+  return found;
+}
+
+// The item's connectors -------------------------------------------------------
+
+int CSizeEquip::lib_func_get_connector_list(int direction, void* list) {
+  const char* list_slot = data_access::DirectionListSlot(direction);
+  if (list_slot == nullptr || comp_object == nullptr || !comp_object->IsValid()) return 0;
+  CkvSlot slot;
+  if (!comp_object->GetValue(list_slot, slot) || !slot.IsValid()) return 0;
+  CStrList items;
+  data_access::AppendSlotItems(slot, items, false);
+  int appended = 0;
+  for (int i = 0; i < items.GetLength(); ++i) {
+    const char* item = items.GetTextAt(i);
+    if (!IsEmptyText(item) && list2_append_to_end(list, item, 0)) ++appended;
+  }
+  return appended > 0 ? 1 : 0;
+}
+
+int CSizeEquip::lib_func_obtain_streams_from_connections(int direction, const char* port,
+                                                         void* list) {
+  void* connectors = list2_create();
+  if (connectors == nullptr) return 0;
+  lib_func_get_connector_list(direction, connectors);
+
+  const bool any_port = IsEmptyText(port);
+  for (int i = 0; i < list2_length(connectors); ++i) {
+    if (comp_object == nullptr || !comp_object->IsValid()) break;
+    char value[kConnectorTextLen] = {};
+    if (!comp_object->GetValueWithInheritance(list2_get_item(connectors, i, nullptr), value,
+                                              sizeof value))
+      continue;
+    char stream[kStreamNameLen] = {};
+    char class_text[kNameLen] = {};
+    char connector_port[kNameLen] = {};
+    const char* cursor = lib_func_get_str_upto_char(value, stream, sizeof stream, '\n');
+    cursor = lib_func_get_str_upto_char(cursor, class_text, sizeof class_text, '\n');
+    lib_func_get_str_upto_char(cursor, connector_port, sizeof connector_port, '\n');
+
+    if (!any_port && !data_access::SameTextIgnoringCase(connector_port, port)) continue;
+    text_remove_trailing_blanks(stream);
+    if (stream[0] == '\0' || list2_member(list, stream)) continue;
+    if (!list2_append_to_end(list, stream, 0)) break;
+  }
+  list2_delete(connectors);
+  return (list != nullptr && list2_length(list) > 0) ? 1 : 0;
+}
+
+// Gathering an item's streams -------------------------------------------------
+
+int CSizeEquip::lib_st_prop_get_info_from_list(const char* slot, void*& list) {
+  if (IsEmptyText(slot)) return 0;
+  CkvSlot found;
+  bool read = comp_object != nullptr && comp_object->IsValid() &&
+              comp_object->GetValueWithInheritance(slot, found) != 0 && found.IsValid();
+  if (!read) {
+    found.Clear();
+    read = sim_block_object != nullptr && sim_block_object->IsValid() &&
+           sim_block_object->GetValueWithInheritance(slot, found) != 0 && found.IsValid();
+  }
+  if (read) {
+    CStrList items;
+    data_access::AppendSlotItems(found, items, true);
+    for (int i = 0; i < items.GetLength(); ++i) {
+      char name[kStreamNameLen];
+      CopyText(name, sizeof name, items.GetTextAt(i));
+      if (list == nullptr) list = list2_create();
+      if (list == nullptr) return 0;
+      list2_append_to_end(list, name, 0);
+    }
+  }
+  return (list != nullptr && list2_length(list) > 0) ? 1 : 0;
+}
+
+int CSizeEquip::GetStreams(int direction, const char* slot, const char* port, void*& list) {
+  bool connectors_gave = false;
+  if (!IsEmptyText(port) && (direction == 1 || direction == 2)) {
+    // A caller without a list gets one only when the connectors fill it.
+    const bool made_here = list == nullptr;
+    if (made_here) list = list2_create();
+    const int before = list2_length(list);
+    lib_func_obtain_streams_from_connections(direction, port, list);
+    connectors_gave = list2_length(list) > before;
+    if (made_here && !connectors_gave && list != nullptr) {
+      list2_delete(list);
+      list = nullptr;
+    }
+  }
+  if (!connectors_gave && !IsEmptyText(slot)) lib_st_prop_get_info_from_list(slot, list);
+  return (list != nullptr && list2_length(list) > 0) ? 1 : 0;
+}
+
+int CSizeEquip::GetStreams(int direction, const char* slot, const char* port, CStrList& list) {
+  void* gathered = list2_create();
+  const int result = GetStreams(direction, slot, port, gathered);
+  if (result) {
+    for (int i = 0; i < list2_length(gathered); ++i) {
+      std::int64_t data = 0;
+      const char* name = list2_get_item(gathered, i, &data);
+      if (name != nullptr) list.Append(name, data);
+    }
+  }
+  if (gathered != nullptr) list2_delete(gathered);
+  return result;
+}
+
+void CSizeEquip::lib_GetStreamWithMax_total_mass_flow(void* list, char* name_out) {
+  if (list == nullptr || name_out == nullptr || list2_length(list) == 0) return;
+  double best_flow = 0.0;
+  std::string best_name;
+  for (int i = 0; i < list2_length(list); ++i) {
+    const char* name = list2_get_item(list, i, nullptr);
+    char class_text[kNameLen] = {};
+    int class_id = 0;
+    if (!lib_stream_type(name, class_text, class_id)) continue;
+    const double flow = TotalMassFlow(project, name, class_id);
+    if (flow > best_flow) {
+      best_flow = flow;
+      best_name = name;
+    }
+  }
+  CopyText(name_out, kStreamNameLen, best_name.c_str());
+}

@@ -1,0 +1,342 @@
+// CSizeEquip value look-up: the layered search reads and the one-object reads,
+// the whole-object loaders, the text routines and the correlations' power.
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "framework/host_lists.h"
+#include "framework/size_equip.h"
+#include "host/genx32.h"
+#include "host/ucnv32.h"
+#include "host/uomcv32.h"
+
+namespace {
+
+// ln 10 to ten digits, as the sizing correlations have always used it: their
+// powers agree with the published figures to about eleven digits.
+constexpr double kLn10TenDigits = 2.302585093;
+// A line cut out of a several-line text keeps at most this many characters.
+constexpr std::size_t kTrimmedLineMax = 255;
+// Conversions only read the two units names, but the host wants room for a
+// note.
+constexpr std::size_t kUnitsScratchLen = 128;
+
+// The item's own objects, which the search reads before streams and databases.
+struct SearchPlaces {
+  CkvValueObject* component;
+  const char* component_name;
+  CkvValueObject* block;
+  const char* block_name;
+  CkvProject* project;
+};
+
+bool IsEmptyText(const char* text) { return text == nullptr || *text == '\0'; }
+
+// Reads `slot` with inheritance from one object, when it may be read.
+bool ReadFromObject(CkvValueObject* object, const char* slot, CkvSlot& out) {
+  out.Clear();
+  if (object == nullptr || !object->IsValid()) return false;
+  return object->GetValueWithInheritance(slot, out) != 0 && out.IsValid();
+}
+
+// The search: the item's component record and block by name, then every
+// listed name that is a stream, then every database with every name. The
+// first slot found wins.
+bool SearchSlot(const SearchPlaces& places, const char* dbs, const char* objs, const char* slot,
+                CkvSlot& found) {
+  CStrList names;
+  names.AddTextList(objs ? objs : "", '\n');
+
+  for (int i = 0; i < names.GetLength(); ++i) {
+    const char* name = names.GetTextAt(i);
+    if (IsEmptyText(name)) continue;
+    if (data_access::SameTextIgnoringCase(name, places.component_name) &&
+        ReadFromObject(places.component, slot, found))
+      return true;
+    // A block mapped under the component's own name is still the block: it
+    // answers what the component record lacks.
+    if (data_access::SameTextIgnoringCase(name, places.block_name) &&
+        ReadFromObject(places.block, slot, found))
+      return true;
+  }
+
+  for (int i = 0; i < names.GetLength(); ++i) {
+    const char* name = names.GetTextAt(i);
+    if (IsEmptyText(name)) continue;
+    const data_access::StreamClass* stream_class =
+        data_access::ProbeStreamClass(places.project, name);
+    found.Clear();
+    if (stream_class != nullptr &&
+        data_access::ReadStreamSlot(places.project, name, stream_class->id, slot, found))
+      return true;
+  }
+
+  if (places.project == nullptr) return false;
+  CStrList databases;
+  databases.AddTextList(dbs ? dbs : "", '\n');
+  for (int d = 0; d < databases.GetLength(); ++d) {
+    const char* database = databases.GetTextAt(d);
+    if (IsEmptyText(database)) continue;
+    for (int i = 0; i < names.GetLength(); ++i) {
+      const char* name = names.GetTextAt(i);
+      if (IsEmptyText(name)) continue;
+      CkvGenericObject object(places.project, database, name, 0, nullptr, 0);
+      if (ReadFromObject(&object, slot, found)) return true;
+    }
+  }
+  found.Clear();
+  return false;
+}
+
+// Slot to outputs -------------------------------------------------------------
+
+// A text or list replaces the text output by its lines, a number by its whole
+// part; nothing to say leaves the output as the caller set it.
+void StoreAsText(const CkvSlot& slot, char* text, std::size_t size) {
+  CStrList items;
+  data_access::AppendSlotItems(slot, items, false);
+  const std::string joined = items.Joined("\n");
+  if (!joined.empty()) CopyText(text, size, joined.c_str());
+}
+
+// Number and units as stored: a text slot is a units name for the number the
+// caller holds.
+void StoreNumberAndUnits(const CkvSlot& slot, double* value, char* units, std::size_t size) {
+  if (slot.IsText()) {
+    CopyText(units, size, slot.Text());
+  } else if (slot.IsNumber()) {
+    *value = slot.Number();
+    if (slot.HasUnits()) CopyText(units, size, slot.Units());
+  } else if (slot.IsList()) {
+    *value = slot.Number();
+  }
+}
+
+// The number in the wanted units: the slot's own units, or a text slot's
+// text as the units of the caller's preset, are the source of the conversion.
+void StoreAdjusted(const CkvSlot& slot, double* value, const char* wanted) {
+  std::string source;
+  if (slot.IsText()) {
+    source = slot.Text();
+  } else if (slot.IsNumber()) {
+    *value = slot.Number();
+    if (slot.HasUnits()) source = slot.Units();
+  } else if (slot.IsList()) {
+    *value = slot.Number();
+  }
+  if (source.empty() || IsEmptyText(wanted)) return;
+  char scratch[kUnitsScratchLen] = {};
+  units_adjust(source.c_str(), wanted, *value, value, scratch, "", "b");
+}
+
+}  // namespace
+
+// Shared text and slot helpers ------------------------------------------------
+
+namespace data_access {
+
+bool SameTextIgnoringCase(const char* a, const char* b) {
+  const char* x = a ? a : "";
+  const char* y = b ? b : "";
+  for (; *x != '\0' && *y != '\0'; ++x, ++y) {
+    const int cx = static_cast<unsigned char>(*x);
+    const int cy = static_cast<unsigned char>(*y);
+    if (std::tolower(cx) != std::tolower(cy)) return false;
+  }
+  return *x == '\0' && *y == '\0';
+}
+
+bool SameStreamName(const char* a, const char* b) {
+  std::string x = a ? a : "";
+  std::string y = b ? b : "";
+  while (!x.empty() && (x.back() == ' ' || x.back() == '\t')) x.pop_back();
+  while (!y.empty() && (y.back() == ' ' || y.back() == '\t')) y.pop_back();
+  return SameTextIgnoringCase(x.c_str(), y.c_str());
+}
+
+void FormatWholeNumber(double value, char* out, std::size_t size) {
+  const double whole = std::trunc(value);
+  // Beyond the range of an int the cast would be undefined: print the whole
+  // part as a floating value instead.
+  if (whole >= -2147483648.0 && whole <= 2147483647.0)
+    std::snprintf(out, size, "%d", static_cast<int>(whole));
+  else
+    std::snprintf(out, size, "%.0f", whole);
+}
+
+void AppendSlotItems(const CkvSlot& slot, CStrList& items, bool units_item) {
+  if (slot.IsText()) {
+    items.AddTextList(slot.Text(), '\n');
+  } else if (slot.IsList()) {
+    items.AppendList(slot.List());
+  } else if (slot.IsNumber()) {
+    char number[64];
+    FormatWholeNumber(slot.Number(), number, sizeof number);
+    items.Append(number);
+    if (units_item && slot.HasUnits()) items.Append(slot.Units());
+  }
+}
+
+}  // namespace data_access
+
+// Search reads ----------------------------------------------------------------
+
+int CSizeEquip::lib_get_value_c(const char* dbs, const char* objs, const char* slot, char* text,
+                                std::size_t size, const char* /*mode*/) {
+  if (IsEmptyText(slot) || text == nullptr || size == 0) return 0;
+  const SearchPlaces places{comp_object, component_name, sim_block_object, sim_block_name,
+                            project};
+  CkvSlot found;
+  if (SearchSlot(places, dbs, objs, slot, found)) StoreAsText(found, text, size);
+  return text[0] != '\0' ? 1 : 0;
+}
+
+int CSizeEquip::lib_get_value_n(const char* dbs, const char* objs, const char* slot,
+                                double* value, const char* /*mode*/) {
+  if (IsEmptyText(slot) || value == nullptr) return 0;
+  const SearchPlaces places{comp_object, component_name, sim_block_object, sim_block_name,
+                            project};
+  CkvSlot found;
+  if (!SearchSlot(places, dbs, objs, slot, found) || !found.IsNumber()) return 0;
+  *value = found.Number();
+  return *value != 0.0 ? 1 : 0;
+}
+
+int CSizeEquip::lib_get_number_and_units(const char* dbs, const char* objs, const char* slot,
+                                         double* value, char* units, std::size_t units_size) {
+  if (IsEmptyText(slot) || value == nullptr || units == nullptr || units_size == 0) return 0;
+  const SearchPlaces places{comp_object, component_name, sim_block_object, sim_block_name,
+                            project};
+  CkvSlot found;
+  if (SearchSlot(places, dbs, objs, slot, found))
+    StoreNumberAndUnits(found, value, units, units_size);
+  return (*value != 0.0 && units[0] != '\0') ? 1 : 0;
+}
+
+int CSizeEquip::lib_get_and_adjust(const char* dbs, const char* objs, const char* slot,
+                                   double* value, const char* units) {
+  if (IsEmptyText(slot) || value == nullptr) return 0;
+  const SearchPlaces places{comp_object, component_name, sim_block_object, sim_block_name,
+                            project};
+  CkvSlot found;
+  if (SearchSlot(places, dbs, objs, slot, found)) StoreAdjusted(found, value, units);
+  return *value != 0.0 ? 1 : 0;
+}
+
+// One-object reads ------------------------------------------------------------
+
+int CSizeEquip::lib_get_value_c_api(CkvValueObject* object, const char* slot, char* text,
+                                    std::size_t size, const char* /*mode*/) {
+  if (object == nullptr || !object->IsValid()) return 0;
+  if (IsEmptyText(slot) || text == nullptr || size == 0) return 0;
+  CkvSlot found;
+  if (ReadFromObject(object, slot, found)) StoreAsText(found, text, size);
+  return text[0] != '\0' ? 1 : 0;
+}
+
+int CSizeEquip::lib_get_value_n_api(CkvValueObject* object, const char* slot, double* value,
+                                    const char* /*mode*/) {
+  if (object == nullptr || !object->IsValid()) return 0;
+  if (IsEmptyText(slot) || value == nullptr) return 0;
+  CkvSlot found;
+  if (!ReadFromObject(object, slot, found) || !found.IsNumber()) return 0;
+  *value = found.Number();
+  return *value != 0.0 ? 1 : 0;
+}
+
+int CSizeEquip::lib_get_number_and_units_api(CkvValueObject* object, const char* slot,
+                                             double* value, char* units,
+                                             std::size_t units_size) {
+  if (object == nullptr || !object->IsValid()) return 0;
+  if (IsEmptyText(slot) || value == nullptr || units == nullptr || units_size == 0) return 0;
+  CkvSlot found;
+  if (ReadFromObject(object, slot, found)) StoreNumberAndUnits(found, value, units, units_size);
+  return (*value != 0.0 && units[0] != '\0') ? 1 : 0;
+}
+
+int CSizeEquip::lib_get_and_adjust_api(CkvValueObject* object, const char* slot, double* value,
+                                       const char* units) {
+  if (object == nullptr || !object->IsValid()) return 0;
+  if (IsEmptyText(slot) || value == nullptr) return 0;
+  CkvSlot found;
+  if (ReadFromObject(object, slot, found)) StoreAdjusted(found, value, units);
+  return *value != 0.0 ? 1 : 0;
+}
+
+// Whole objects ---------------------------------------------------------------
+
+int CSizeEquip::lib_lo_load_list2_all(const char* dbs, const char* object, void** names,
+                                      void** values) {
+  if (IsEmptyText(object)) return 0;
+  CStrList databases;
+  databases.AddTextList(dbs ? dbs : "", '\n');
+  for (int d = 0; d < databases.GetLength(); ++d) {
+    const char* database = databases.GetTextAt(d);
+    if (IsEmptyText(database)) continue;
+    CkvGenericObject holder(user_instance, database, object, 0, nullptr, 0);
+    if (holder.IsValid() && holder.Exists())
+      return lo_load_list2_all(database, object, names, values) ? 1 : 0;
+  }
+  return 0;
+}
+
+int CSizeEquip::lib_obj_exists(const char* dbs, const char* object) {
+  if (IsEmptyText(object)) return 0;
+  CStrList databases;
+  databases.AddTextList(dbs ? dbs : "", '\n');
+  for (int d = 0; d < databases.GetLength(); ++d) {
+    const char* database = databases.GetTextAt(d);
+    if (IsEmptyText(database)) continue;
+    CkvGenericObject holder(user_instance, database, object, 0, nullptr, 0);
+    if (holder.IsValid() && holder.Exists()) return 1;
+  }
+  return 0;
+}
+
+// Messages for the host -------------------------------------------------------
+
+int CSizeEquip::lib_func_write_msg(const char* /*a*/, const char* /*b*/, const char* slot,
+                                   const char* message, int mode) {
+  const char* text = message ? message : "";
+  if (mode == 0) {
+    if (comp_object != nullptr && comp_object->IsValid() && !IsEmptyText(slot))
+      comp_object->SetValue(slot, text);
+  } else if (mode == 1) {
+    m_printf("%s", text);
+  }
+  return 1;
+}
+
+// Text routines and the power -------------------------------------------------
+
+void CSizeEquip::TrimString(char* text) {
+  if (text == nullptr) return;
+  text_remove_trailing_blanks(text);
+  char* line_end = std::strchr(text, '\n');
+  if (line_end == nullptr) return;
+  std::size_t length = static_cast<std::size_t>(line_end - text);
+  if (length > kTrimmedLineMax) length = kTrimmedLineMax;
+  text[length] = '\0';
+}
+
+const char* CSizeEquip::lib_func_get_str_upto_char(const char* cursor, char* dest,
+                                                   std::size_t size, char stop) {
+  std::size_t written = 0;
+  if (cursor != nullptr) {
+    for (; *cursor != '\0' && *cursor != stop; ++cursor)
+      if (dest != nullptr && written + 1 < size) dest[written++] = *cursor;
+    if (*cursor != '\0') ++cursor;  // past the stop character
+  }
+  if (dest != nullptr && size > 0) dest[written] = '\0';
+  return cursor;
+}
+
+double CSizeEquip::compiler_pow_double(double a, double b) {
+  if (b == 0.0) return 1.0;
+  if (a == 0.0 && b < 0.0) return 0.0;
+  if (a == 1.0) return 1.0;
+  const double e = std::exp(kLn10TenDigits * std::fabs(b) * std::log10(a));
+  return b > 0.0 ? e : 1.0 / e;
+}

@@ -1,0 +1,182 @@
+// The host utilities (genx32.h): message output, comparison ignoring case and
+// blanks, number texts, rounding, trimming and file existence.
+#include "host/genx32.h"
+
+#include <cctype>
+#include <cerrno>
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "host/standin/context.h"
+#include "host/standin/store.h"
+
+namespace {
+
+// A double holds 15 significant decimal digits without loss.
+constexpr int kMaxSignificantDigits = 15;
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+}  // namespace
+
+// Messages -------------------------------------------------------------------
+
+void m_printf(const char* format, ...) {
+  if (format == nullptr) return;
+  va_list args;
+  va_start(args, format);
+  va_list measure;
+  va_copy(measure, args);
+  int length = std::vsnprintf(nullptr, 0, format, measure);
+  va_end(measure);
+  std::string text;
+  if (length > 0) {
+    text.resize(static_cast<std::size_t>(length) + 1);
+    std::vsnprintf(text.data(), text.size(), format, args);
+    text.resize(static_cast<std::size_t>(length));
+  }
+  va_end(args);
+  standin::EmitPrint(text);
+}
+
+int m_messageBox(void* /*owner*/, const char* text, const char* caption, unsigned style) {
+  standin::EmitBox(caption ? caption : "", text ? text : "");
+  // The buttons are the low four bits of the style; a box that asks a
+  // question answers its first button.
+  constexpr unsigned kButtonsMask = 0x0F;
+  constexpr unsigned kYesNoCancel = 0x03;
+  unsigned buttons = style & kButtonsMask;
+  return (buttons == MB_YESNO || buttons == kYesNoCancel) ? IDYES : IDOK;
+}
+
+// Texts ----------------------------------------------------------------------
+
+int stricmpwos(const char* a, const char* b) {
+  if (a == nullptr) a = "";
+  if (b == nullptr) b = "";
+  for (;;) {
+    while (IsBlank(*a)) ++a;
+    while (IsBlank(*b)) ++b;
+    int ca = std::toupper(static_cast<unsigned char>(*a));
+    int cb = std::toupper(static_cast<unsigned char>(*b));
+    if (ca != cb) return ca < cb ? -1 : 1;
+    if (ca == 0) return 0;
+    ++a;
+    ++b;
+  }
+}
+
+void text_remove_trailing_blanks(char* text) {
+  if (text == nullptr) return;
+  std::size_t n = std::strlen(text);
+  while (n > 0 && IsBlank(text[n - 1])) text[--n] = '\0';
+}
+
+// Numbers --------------------------------------------------------------------
+
+void compiler_float_to_string(double value, char* out, std::size_t size) {
+  if (out == nullptr || size == 0) return;
+  if (value == 0.0) value = 0.0;  // no "-0"
+  char text[64];
+  std::snprintf(text, sizeof text, "%.*g", kMaxSignificantDigits, value);
+  if (std::isfinite(value) && value != 0.0) {
+    // Fewest significant digits that read back as the same number.
+    int digits = 1;
+    for (; digits < kMaxSignificantDigits; ++digits) {
+      std::snprintf(text, sizeof text, "%.*e", digits - 1, value);
+      if (std::strtod(text, nullptr) == value) break;
+    }
+    std::snprintf(text, sizeof text, "%.*e", digits - 1, value);
+    int exponent = std::atoi(std::strchr(text, 'e') + 1);
+    // Whole numbers below 10^15 keep their zeros ("100", not "1e+02"); very
+    // small or large numbers take the exponent form.
+    int precision = exponent >= 0 && exponent < kMaxSignificantDigits && exponent + 1 > digits
+                        ? exponent + 1
+                        : digits;
+    std::snprintf(text, sizeof text, "%.*g", precision, value);
+  }
+  std::size_t n = std::strlen(text);
+  if (n >= size) n = size - 1;
+  std::memcpy(out, text, n);
+  out[n] = '\0';
+}
+
+int convert_todouble(const char* text, double* out) {
+  if (text == nullptr) return 1;
+  while (std::isspace(static_cast<unsigned char>(*text))) ++text;
+  // Plain decimal numbers only: no hexadecimal, infinity or NaN spellings.
+  const char* p = text;
+  if (*p == '+' || *p == '-') ++p;
+  if (!std::isdigit(static_cast<unsigned char>(*p)) &&
+      !(*p == '.' && std::isdigit(static_cast<unsigned char>(p[1]))))
+    return 1;
+  if (p[0] == '0' && (p[1] == 'x' || p[1] == 'X')) return 1;
+  char* end = nullptr;
+  errno = 0;
+  double value = std::strtod(text, &end);
+  if (end == text || errno == ERANGE) return 1;
+  while (std::isspace(static_cast<unsigned char>(*end))) ++end;
+  if (*end != '\0') return 1;
+  if (out != nullptr) *out = value;
+  return 0;
+}
+
+double compiler_round(double value, int digits) {
+  if (!std::isfinite(value) || value == 0.0) return value;
+  // Rounds the decimal reading of the value (its 15 significant digits), so
+  // that 2.675 becomes 2.68 although its binary form lies just below.
+  char text[64];
+  std::snprintf(text, sizeof text, "%.*e", kMaxSignificantDigits - 1, std::fabs(value));
+  std::string mantissa;
+  const char* p = text;
+  for (; *p != 'e'; ++p) {
+    if (std::isdigit(static_cast<unsigned char>(*p))) mantissa += *p;
+  }
+  int exponent = std::atoi(p + 1);
+  // Digits kept: those down to 10^-digits.
+  long kept = static_cast<long>(exponent) + 1 + digits;
+  if (kept >= kMaxSignificantDigits) return value;
+  double sign = value < 0 ? -1.0 : 1.0;
+  if (kept < 0) return 0.0 * sign;
+  std::string digits_kept = mantissa.substr(0, static_cast<std::size_t>(kept));
+  if (mantissa[static_cast<std::size_t>(kept)] >= '5') {
+    int i = static_cast<int>(digits_kept.size()) - 1;
+    for (; i >= 0 && digits_kept[static_cast<std::size_t>(i)] == '9'; --i)
+      digits_kept[static_cast<std::size_t>(i)] = '0';
+    if (i >= 0) {
+      ++digits_kept[static_cast<std::size_t>(i)];
+    } else {
+      digits_kept.insert(digits_kept.begin(), '1');
+    }
+  }
+  if (digits_kept.empty()) return 0.0 * sign;
+  std::string rounded = digits_kept + "e" + std::to_string(-digits);
+  return sign * std::strtod(rounded.c_str(), nullptr);
+}
+
+double compiler_round_up_by_half(double value) { return std::ceil(value * 2.0) / 2.0; }
+
+// Files ----------------------------------------------------------------------
+
+int file_exists(const char* path) {
+  namespace fs = std::filesystem;
+  if (path == nullptr || *path == '\0') return 0;
+  // Documents written on the host's own platform use '\' between folders.
+  std::string name(path);
+  for (char& c : name) {
+    if (c == '\\') c = '/';
+  }
+  fs::path file(name);
+  if (file.is_relative()) {
+    standin::Store* store = standin::CurrentStore();
+    if (store == nullptr) return 0;
+    file = fs::path(store->ProjectDir()) / file;
+  }
+  std::error_code error;
+  return fs::is_regular_file(file, error) ? 1 : 0;
+}

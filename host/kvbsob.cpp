@@ -1,0 +1,359 @@
+// The host object store library (kvbsob.h): the allocator, slot values, live
+// value views of stored objects, and database handles.
+#include "host/kvbsob.h"
+
+#include <new>
+
+#include "host/genx32.h"
+#include "host/standin/context.h"
+#include "host/standin/store.h"
+#include "host/standin/units.h"
+
+using standin::Store;
+using standin::Value;
+
+namespace {
+
+Store* Live(Store* store) { return Store::IsAlive(store) ? store : nullptr; }
+
+bool IsReservedName(const char* name) {
+  return name != nullptr && name[0] == standin::kReservedMark;
+}
+
+bool IsEmpty(const char* text) { return text == nullptr || *text == '\0'; }
+
+void FillSlot(const Value& value, CkvSlot& out) {
+  out.Clear();
+  switch (value.kind) {
+    case KV_SLOT_TEXT:
+      out.SetText(value.text);
+      break;
+    case KV_SLOT_NUMBER:
+      out.SetNumber(value.number, value.units);
+      break;
+    case KV_SLOT_LIST: {
+      CStrList items;
+      for (const std::string& item : value.items) items.Append(item.c_str());
+      out.SetList(items);
+      break;
+    }
+    case KV_SLOT_NONE:
+      break;
+  }
+}
+
+// The number of a slot for the number-reading forms: a number as stored, a
+// text that reads as a number (units empty); anything else none.
+bool NumberOf(const Value& value, double& number, std::string& units) {
+  if (value.kind == KV_SLOT_NUMBER) {
+    number = value.number;
+    units = value.units;
+    return true;
+  }
+  if (value.kind == KV_SLOT_TEXT && convert_todouble(value.text.c_str(), &number) == 0) {
+    units.clear();
+    return true;
+  }
+  return false;
+}
+
+int LoadSlots(const standin::Object& object, CStrList& names, CStrList& values) {
+  for (const standin::Slot& slot : object.Slots()) {
+    names.Append(slot.name.c_str());
+    values.Append(standin::ValueTextWithUnits(slot.value).c_str());
+  }
+  return 1;
+}
+
+}  // namespace
+
+// Allocator -------------------------------------------------------------------
+
+void* CkvBaseMem::operator new(std::size_t size, int /*flags*/) noexcept {
+  return ::operator new(size, std::nothrow);
+}
+
+void CkvBaseMem::operator delete(void* p) noexcept { ::operator delete(p); }
+
+void CkvBaseMem::operator delete(void* p, int /*flags*/) noexcept { ::operator delete(p); }
+
+// CkvSlot ---------------------------------------------------------------------
+
+void CkvSlot::Clear() {
+  type_ = KV_SLOT_NONE;
+  text_.clear();
+  number_ = 0.0;
+  units_.clear();
+  list_.RemoveAll();
+}
+
+CStrList CkvSlot::List() const {
+  if (type_ == KV_SLOT_LIST) return list_;
+  CStrList lines;
+  if (type_ == KV_SLOT_TEXT) lines.AddTextList(text_.c_str(), '\n');
+  return lines;
+}
+
+int CkvSlot::GetValueInUnits(const char* units, double& out) const {
+  if (type_ != KV_SLOT_NUMBER) return 0;
+  // A bare number, or no wanted units: the number is taken as it stands.
+  if (units_.empty() || IsEmpty(units)) {
+    out = number_;
+    return 1;
+  }
+  double converted = 0.0;
+  if (!standin::ConvertUnits(units_, units, number_, &converted, false)) return 0;
+  out = converted;
+  return 1;
+}
+
+void CkvSlot::SetText(std::string text) {
+  Clear();
+  type_ = KV_SLOT_TEXT;
+  text_ = std::move(text);
+}
+
+void CkvSlot::SetNumber(double number, std::string units) {
+  Clear();
+  type_ = KV_SLOT_NUMBER;
+  number_ = number;
+  units_ = std::move(units);
+}
+
+void CkvSlot::SetList(const CStrList& items) {
+  Clear();
+  type_ = KV_SLOT_LIST;
+  list_ = items;
+}
+
+// CkvValueObject: state -----------------------------------------------------------
+
+CkvValueObject::CkvValueObject(std::string database, std::string object, bool open_for_write)
+    : database_(std::move(database)), object_(std::move(object)), open_for_write_(open_for_write) {}
+
+int CkvValueObject::IsValid() {
+  Store* store = Live(store_);
+  if (store == nullptr) return 0;
+  if (store->FindObject(database_, object_) != nullptr) return 1;
+  return open_for_write_ && store->FindDatabase(database_) != nullptr ? 1 : 0;
+}
+
+int CkvValueObject::Exists() {
+  Store* store = Live(store_);
+  return store != nullptr && store->FindObject(database_, object_) != nullptr ? 1 : 0;
+}
+
+// CkvValueObject: reads -------------------------------------------------------------
+
+namespace {
+
+// The slot as the view sees it, or null; the view's own validity rules (a
+// stream's project, a block's class) are asked first.
+const Value* ReadSlot(CkvValueObject& view, Store* store, const std::string& database,
+                      const std::string& object, const char* name, bool inherit) {
+  if (IsEmpty(name) || Live(store) == nullptr || !view.IsValid()) return nullptr;
+  return store->FindSlot(database, object, name, inherit);
+}
+
+int ToSlot(const Value* value, CkvSlot& out) {
+  if (value == nullptr) return 0;
+  FillSlot(*value, out);
+  return 1;
+}
+
+int ToText(const Value* value, char* text, std::size_t size) {
+  if (value == nullptr) return 0;
+  standin::CopyCut(standin::ValueText(*value), text, size);
+  return 1;
+}
+
+int ToNumber(const Value* value, double& number, char* units, std::size_t units_size) {
+  std::string units_text;
+  double read = 0.0;
+  if (value == nullptr || !NumberOf(*value, read, units_text)) return 0;
+  number = read;
+  standin::CopyCut(units_text, units, units_size);
+  return 1;
+}
+
+}  // namespace
+
+int CkvValueObject::GetValueWithInheritance(const char* name, CkvSlot& out) {
+  return ToSlot(ReadSlot(*this, store_, database_, object_, name, true), out);
+}
+
+int CkvValueObject::GetValueWithInheritance(const char* name, char* text, std::size_t size) {
+  return ToText(ReadSlot(*this, store_, database_, object_, name, true), text, size);
+}
+
+int CkvValueObject::GetValueWithInheritance(const char* name, double& value, char* units,
+                                            std::size_t units_size) {
+  return ToNumber(ReadSlot(*this, store_, database_, object_, name, true), value, units,
+                  units_size);
+}
+
+int CkvValueObject::GetValue(const char* name, CkvSlot& out) {
+  return ToSlot(ReadSlot(*this, store_, database_, object_, name, false), out);
+}
+
+int CkvValueObject::GetValue(const char* name, char* text, std::size_t size) {
+  return ToText(ReadSlot(*this, store_, database_, object_, name, false), text, size);
+}
+
+int CkvValueObject::GetValue(const char* name, double& value, char* units, std::size_t units_size) {
+  return ToNumber(ReadSlot(*this, store_, database_, object_, name, false), value, units,
+                  units_size);
+}
+
+// CkvValueObject: writes ------------------------------------------------------------
+
+namespace {
+
+// The stored object to write into, created when the view was opened for
+// writing on an existing database; null when the view may not write.
+standin::Object* WritableObject(CkvValueObject& view, Store* store, const std::string& database,
+                                const std::string& object, bool open_for_write) {
+  if (Live(store) == nullptr || !view.IsValid()) return nullptr;
+  if (standin::Object* found = store->FindObject(database, object)) return found;
+  if (!open_for_write || object.empty()) return nullptr;
+  standin::Database* db = store->FindDatabase(database);
+  return db ? &db->Add(object) : nullptr;
+}
+
+}  // namespace
+
+int CkvValueObject::SetValue(const char* name, const char* text, int /*flags*/) {
+  if (IsEmpty(name)) return 0;
+  standin::Object* object = WritableObject(*this, store_, database_, object_, open_for_write_);
+  if (object == nullptr) return 0;
+  object->SetSlot(name, Value::Text(text ? text : ""));
+  return 1;
+}
+
+int CkvValueObject::SetValue(const char* name, double number, const char* units, int /*flags*/) {
+  // A units name the table does not know would make the saved document
+  // unreadable, so such a write is refused.
+  if (IsEmpty(name) || (!IsEmpty(units) && standin::FindUnits(units) == nullptr)) return 0;
+  standin::Object* object = WritableObject(*this, store_, database_, object_, open_for_write_);
+  if (object == nullptr) return 0;
+  object->SetSlot(name, Value::Number(number, units ? units : ""));
+  return 1;
+}
+
+int CkvValueObject::SetValue(const char* name, const CStrList& items, int /*flags*/) {
+  if (IsEmpty(name)) return 0;
+  standin::Object* object = WritableObject(*this, store_, database_, object_, open_for_write_);
+  if (object == nullptr) return 0;
+  std::vector<std::string> texts;
+  for (int i = 0; i < items.GetLength(); ++i) texts.emplace_back(items.GetTextAt(i));
+  object->SetSlot(name, Value::List(std::move(texts)));
+  return 1;
+}
+
+int CkvValueObject::DeleteSlots(const char* name) {
+  if (IsEmpty(name) || Live(store_) == nullptr || !IsValid()) return 0;
+  if (standin::Object* object = store_->FindObject(database_, object_)) object->DeleteSlot(name);
+  return 1;
+}
+
+int CkvValueObject::DeleteSlots(const CStrList& names) {
+  if (Live(store_) == nullptr || !IsValid()) return 0;
+  standin::Object* object = store_->FindObject(database_, object_);
+  for (int i = 0; object != nullptr && i < names.GetLength(); ++i)
+    object->DeleteSlot(names.GetTextAt(i));
+  return 1;
+}
+
+// CkvValueObject: all slots -----------------------------------------------------------
+
+int CkvValueObject::LoadAllSlots(CStrList& names, CStrList& values, int /*flags*/, int /*mode*/) {
+  if (Live(store_) == nullptr || !IsValid()) return 0;
+  const standin::Object* object = store_->FindObject(database_, object_);
+  return object ? LoadSlots(*object, names, values) : 0;
+}
+
+int CkvValueObject::UnLoadAllSlots(const CStrList& names, const CStrList& values, int /*flags*/) {
+  int count = names.GetLength() < values.GetLength() ? names.GetLength() : values.GetLength();
+  standin::Object* object = WritableObject(*this, store_, database_, object_, open_for_write_);
+  if (object == nullptr) return 0;
+  for (int i = 0; i < count; ++i) {
+    const char* name = names.GetTextAt(i);
+    if (IsEmpty(name)) continue;
+    object->SetSlot(name, standin::ParseValueText(values.GetTextAt(i)));
+  }
+  return 1;
+}
+
+// Generic objects ---------------------------------------------------------------------
+
+CkvGenericObject::CkvGenericObject(unsigned user_instance, const char* database, const char* object,
+                                   int flag, void* /*reserved*/, int /*reserved2*/)
+    : CkvValueObject(database ? database : "", object ? object : "", flag == 1) {
+  if (!IsReservedName(database)) store_ = standin::StoreForInstance(user_instance);
+}
+
+CkvGenericObject::CkvGenericObject(CkvProject* project, const char* database, const char* object,
+                                   int flag, void* /*reserved*/, int /*reserved2*/)
+    : CkvValueObject(database ? database : "", object ? object : "", flag == 1) {
+  if (!IsReservedName(database)) store_ = standin::StoreOf(project);
+}
+
+CkvSysGenericObject::CkvSysGenericObject(unsigned user_instance, const char* path,
+                                         const char* object, int flag, void* /*reserved*/)
+    : CkvValueObject(standin::SystemDatabaseName(path ? path : ""), object ? object : "",
+                     flag == 1) {
+  if (!IsEmpty(path)) store_ = standin::StoreForInstance(user_instance);
+}
+
+// Database handles --------------------------------------------------------------------
+
+CkvODB::CkvODB(unsigned user_instance, const char* database, int flag)
+    : database_(database ? database : ""), flag_(flag) {
+  if (!IsEmpty(database) && !IsReservedName(database))
+    store_ = standin::StoreForInstance(user_instance);
+}
+
+int CkvODB::Exists() {
+  Store* store = Live(store_);
+  return store != nullptr && store->FindDatabase(database_) != nullptr ? 1 : 0;
+}
+
+int CkvODB::Create() {
+  Store* store = Live(store_);
+  if (store == nullptr || flag_ != 1) return 0;
+  if (store->FindDatabase(database_) != nullptr) return 1;
+  bool system = database_.rfind(standin::SystemDatabaseName(""), 0) == 0;
+  store->AddDatabase(database_,
+                     system ? standin::DatabaseKind::kSystem : standin::DatabaseKind::kProject);
+  return 1;
+}
+
+int CkvODB::Open() { return Exists(); }
+
+int CkvODB::Close() { return 1; }
+
+int CkvODB::ObjectExists(const char* object) {
+  Store* store = Live(store_);
+  return store != nullptr && !IsEmpty(object) && store->FindObject(database_, object) != nullptr
+             ? 1
+             : 0;
+}
+
+int CkvODB::LoadAllSlots(const char* object, CStrList& names, CStrList& values, int /*flags*/,
+                         int /*mode*/) {
+  Store* store = Live(store_);
+  if (store == nullptr || IsEmpty(object)) return 0;
+  const standin::Object* found = store->FindObject(database_, object);
+  return found ? LoadSlots(*found, names, values) : 0;
+}
+
+int CkvODB::Delete() {
+  Store* store = Live(store_);
+  return store != nullptr && store->DeleteDatabase(database_) ? 1 : 0;
+}
+
+CkvSysODB::CkvSysODB(unsigned user_instance, const char* path, int flag)
+    : CkvODB(user_instance, nullptr, flag) {
+  database_ = standin::SystemDatabaseName(path ? path : "");
+  if (!IsEmpty(path)) store_ = standin::StoreForInstance(user_instance);
+}

@@ -1,0 +1,848 @@
+// The project document: reading a JSON text into a store (every field checked,
+// faults named by their JSON path) and writing a store back as JSON.
+#include "host/standin/document.h"
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <unordered_set>
+#include <vector>
+
+#include "host/kvapi.h"
+#include "host/standin/store.h"
+#include "host/standin/units.h"
+
+namespace standin {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// Section and field names of the document ---------------------------------------
+
+constexpr const char* kSectionProject = "project";
+constexpr const char* kSectionSimulation = "simulation";
+constexpr const char* kSectionRegistry = "registry";
+constexpr const char* kSectionDatabases = "databases";
+constexpr const char* kSectionSystemDatabases = "system_databases";
+constexpr const char* kSectionStreams = "streams";
+constexpr const char* kSectionBlocks = "blocks";
+constexpr const char* kSectionItems = "items";
+constexpr const char* kSectionConnections = "connections";
+constexpr const char* kSectionDisplayNames = "display_names";
+constexpr const char* kSectionDesignCriteria = "design_criteria";
+constexpr const char* kSectionDesignRules = "design_rules";
+constexpr const char* kSectionHost = "host";
+
+constexpr const char* kFieldValid = "valid";
+constexpr const char* kFieldUnitSet = "unit_set";
+constexpr const char* kFieldUserInstance = "user_instance";
+constexpr const char* kFieldFolder = "folder";
+constexpr const char* kFieldSimulator = "simulator";
+constexpr const char* kFieldParent = "parent";
+constexpr const char* kFieldSlots = "slots";
+constexpr const char* kFieldDatabase = "database";
+constexpr const char* kFieldObject = "object";
+constexpr const char* kFieldLineName = "line_name";
+constexpr const char* kFieldClass = "class";
+constexpr const char* kFieldModel = "model";
+constexpr const char* kFieldValue = "value";
+constexpr const char* kFieldUnits = "units";
+constexpr const char* kFieldStream = "stream";
+constexpr const char* kFieldItem = "item";
+constexpr const char* kFieldEnd = "end";
+constexpr const char* kFieldPressureFactor = "pressure_factor";
+constexpr const char* kFieldPressureMargin = "pressure_margin";
+constexpr const char* kFieldTemperatureMargin = "temperature_margin";
+constexpr const char* kFieldZrq = "zrq";
+
+constexpr const char* kUnitSetEnglish = "english";
+constexpr const char* kUnitSetMetric = "metric";
+constexpr const char* kEndSource = "source";
+constexpr const char* kEndSink = "sink";
+
+constexpr KV_SIMULATOR_TYPE kSimulatorCodes[] = {KV_SIM_NONE,  KV_SIM_VIREO,  KV_SIM_CHEMCAD,
+                                                 KV_SIM_ZEMOR, KV_SIM_SIMSCI, KV_SIM_WINGEMS};
+
+// Messages ---------------------------------------------------------------------
+
+constexpr const char* kMsgMalformed = "malformed JSON: ";
+constexpr const char* kMsgDuplicateKey = "duplicate key";
+constexpr const char* kMsgExpectedObject = "expected an object";
+constexpr const char* kMsgExpectedText = "expected a text";
+constexpr const char* kMsgExpectedNumber = "expected a number";
+constexpr const char* kMsgExpectedBool = "expected true or false";
+constexpr const char* kMsgExpectedWhole = "expected a whole number";
+constexpr const char* kMsgExpectedArray = "expected a list";
+constexpr const char* kMsgExpectedSlotValue =
+    "expected a text, a number, {\"value\": n, \"units\": \"U\"} or a list of texts";
+constexpr const char* kMsgExpectedCriterion =
+    "expected a text, a number or {\"value\": n, \"units\": \"U\"}";
+constexpr const char* kMsgExpectedMargin = "expected a number or {\"value\": n, \"units\": \"U\"}";
+constexpr const char* kMsgExpectedParent =
+    "expected an object name or {\"database\": \"D\", \"object\": \"O\"}";
+constexpr const char* kMsgUnknownKey = "unknown key";
+constexpr const char* kMsgMissingKey = "missing key \"";
+constexpr const char* kMsgUnknownUnits = "unknown units \"";
+constexpr const char* kMsgUnknownStreamClass = "unknown stream class \"";
+constexpr const char* kMsgNotPressureUnits = "units of a pressure expected, not \"";
+constexpr const char* kMsgNotTemperatureUnits = "units of a temperature expected, not \"";
+constexpr const char* kMsgBlockClass = "block class must be 405 or 505";
+constexpr const char* kMsgConnectionClass = "stream class must be 3005, 3105, 3205 or 3305";
+constexpr const char* kMsgUnitSet = "unit set must be \"english\" or \"metric\"";
+constexpr const char* kMsgSimulator = "simulator must be 0, 1, 3, 4, 5 or 7";
+constexpr const char* kMsgUserInstance =
+    "user instance must be a whole number from 0 to 4294967295";
+constexpr const char* kMsgEnd = "end must be \"source\" or \"sink\"";
+constexpr const char* kMsgNoStream = "no stream \"";
+constexpr const char* kMsgNoParent = "no parent object \"";
+constexpr const char* kMsgDuplicateName = "duplicate name (names match ignoring case): \"";
+constexpr const char* kMsgReservedName = "names beginning with \"#\" are reserved";
+constexpr const char* kMsgEmptyName = "empty name";
+
+// Faults -----------------------------------------------------------------------
+
+struct DocumentFault : std::runtime_error {
+  DocumentFault(const std::string& path, const std::string& message)
+      : std::runtime_error(message), where(path.empty() ? "/" : path) {}
+  std::string where;
+};
+
+[[noreturn]] void Fail(const std::string& path, const std::string& message) {
+  throw DocumentFault(path, message);
+}
+
+// JSON pointer of a member: '~' and '/' escaped.
+std::string Child(const std::string& path, const std::string& key) {
+  std::string escaped;
+  for (char c : key) {
+    if (c == '~') {
+      escaped += "~0";
+    } else if (c == '/') {
+      escaped += "~1";
+    } else {
+      escaped += c;
+    }
+  }
+  return path + "/" + escaped;
+}
+
+std::string Child(const std::string& path, std::size_t index) {
+  return path + "/" + std::to_string(index);
+}
+
+// Checks of JSON types ------------------------------------------------------------
+
+const Json& ExpectObject(const Json& json, const std::string& path) {
+  if (!json.is_object()) Fail(path, kMsgExpectedObject);
+  return json;
+}
+
+std::string ExpectText(const Json& json, const std::string& path) {
+  if (!json.is_string()) Fail(path, kMsgExpectedText);
+  return json.get<std::string>();
+}
+
+double ExpectNumber(const Json& json, const std::string& path) {
+  if (!json.is_number()) Fail(path, kMsgExpectedNumber);
+  return json.get<double>();
+}
+
+bool ExpectBool(const Json& json, const std::string& path) {
+  if (!json.is_boolean()) Fail(path, kMsgExpectedBool);
+  return json.get<bool>();
+}
+
+std::int64_t ExpectWhole(const Json& json, const std::string& path) {
+  if (json.is_number_unsigned()) {
+    if (json.get<std::uint64_t>() > static_cast<std::uint64_t>(INT64_MAX))
+      Fail(path, kMsgExpectedWhole);
+    return static_cast<std::int64_t>(json.get<std::uint64_t>());
+  }
+  if (!json.is_number_integer()) Fail(path, kMsgExpectedWhole);
+  return json.get<std::int64_t>();
+}
+
+// Refuses keys that are not in `allowed`.
+void ExpectKeys(const Json& json, const std::string& path,
+                std::initializer_list<const char*> allowed) {
+  for (const auto& [key, value] : json.items()) {
+    bool known = false;
+    for (const char* name : allowed) known = known || key == name;
+    if (!known) Fail(Child(path, key), kMsgUnknownKey);
+  }
+}
+
+const Json& Required(const Json& json, const std::string& path, const char* key) {
+  auto it = json.find(key);
+  if (it == json.end()) Fail(path, std::string(kMsgMissingKey) + key + "\"");
+  return *it;
+}
+
+std::string KnownUnits(const Json& json, const std::string& path) {
+  std::string units = ExpectText(json, path);
+  if (FindUnits(units) == nullptr) Fail(path, kMsgUnknownUnits + units + "\"");
+  return units;
+}
+
+// Names of one map that must stay apart when case is ignored.
+class NameSet {
+ public:
+  void Add(const std::string& name, const std::string& path) {
+    if (name.empty()) Fail(path, kMsgEmptyName);
+    if (!keys_.insert(NameKey(name)).second) Fail(path, kMsgDuplicateName + name + "\"");
+  }
+
+ private:
+  std::unordered_set<std::string> keys_;
+};
+
+// Exact duplicate keys ----------------------------------------------------------------
+
+// The JSON parser keeps one of two equal keys without a word, so a first pass
+// over the text finds them (and any syntax fault) with their JSON path.
+class DuplicateKeyFinder : public nlohmann::json_sax<Json> {
+ public:
+  bool null() override { return Scalar(); }
+  bool boolean(bool) override { return Scalar(); }
+  bool number_integer(number_integer_t) override { return Scalar(); }
+  bool number_unsigned(number_unsigned_t) override { return Scalar(); }
+  bool number_float(number_float_t, const string_t&) override { return Scalar(); }
+  bool string(string_t&) override { return Scalar(); }
+  bool binary(binary_t&) override { return Scalar(); }
+  bool start_object(std::size_t) override { return Open(true); }
+  bool end_object() override { return Close(); }
+  bool start_array(std::size_t) override { return Open(false); }
+  bool end_array() override { return Close(); }
+  bool key(string_t& name) override {
+    Frame& frame = frames_.back();
+    frame.key = name;
+    if (!frame.keys.insert(name).second) {
+      fault_path_ = Path(frames_.size());
+      fault_ = kMsgDuplicateKey;
+      return false;
+    }
+    return true;
+  }
+  bool parse_error(std::size_t, const std::string&,
+                   const nlohmann::detail::exception& error) override {
+    std::string what = error.what();
+    std::size_t end_of_id = what.find("] ");
+    fault_ = kMsgMalformed + (end_of_id == std::string::npos ? what : what.substr(end_of_id + 2));
+    fault_path_.clear();
+    return false;
+  }
+
+  const std::string& Fault() const { return fault_; }
+  const std::string& FaultPath() const { return fault_path_; }
+
+ private:
+  struct Frame {
+    bool is_object;
+    std::unordered_set<std::string> keys;
+    std::string key;
+    std::size_t index = 0;
+  };
+
+  // Path of the value being read in the first `depth` frames.
+  std::string Path(std::size_t depth) const {
+    std::string path;
+    for (std::size_t i = 0; i < depth; ++i) {
+      const Frame& frame = frames_[i];
+      path = frame.is_object ? Child(path, frame.key) : Child(path, frame.index);
+    }
+    return path;
+  }
+  bool Scalar() {
+    if (!frames_.empty() && !frames_.back().is_object) ++frames_.back().index;
+    return true;
+  }
+  bool Open(bool is_object) {
+    frames_.push_back(Frame{is_object, {}, {}, 0});
+    return true;
+  }
+  bool Close() {
+    frames_.pop_back();
+    return Scalar();
+  }
+
+  std::vector<Frame> frames_;
+  std::string fault_;
+  std::string fault_path_;
+};
+
+// Values -------------------------------------------------------------------------------
+
+// {"value": n, "units": "U"} with known units.
+Value NumberWithUnits(const Json& json, const std::string& path) {
+  ExpectKeys(json, path, {kFieldValue, kFieldUnits});
+  double number = ExpectNumber(Required(json, path, kFieldValue), Child(path, kFieldValue));
+  std::string units = KnownUnits(Required(json, path, kFieldUnits), Child(path, kFieldUnits));
+  return Value::Number(number, units);
+}
+
+Value SlotValue(const Json& json, const std::string& path) {
+  if (json.is_string()) return Value::Text(json.get<std::string>());
+  if (json.is_number()) return Value::Number(json.get<double>());
+  if (json.is_object()) return NumberWithUnits(json, path);
+  if (json.is_array()) {
+    std::vector<std::string> items;
+    for (std::size_t i = 0; i < json.size(); ++i) {
+      if (!json[i].is_string()) Fail(Child(path, i), kMsgExpectedText);
+      items.push_back(json[i].get<std::string>());
+    }
+    return Value::List(std::move(items));
+  }
+  Fail(path, kMsgExpectedSlotValue);
+}
+
+void LoadSlots(const Json& json, const std::string& path, Object& object) {
+  ExpectObject(json, path);
+  NameSet names;
+  for (const auto& [name, value] : json.items()) {
+    std::string slot_path = Child(path, name);
+    names.Add(name, slot_path);
+    object.SetSlot(name, SlotValue(value, slot_path));
+  }
+}
+
+// Objects ------------------------------------------------------------------------------
+
+// An object's parent, checked once every object is loaded.
+struct PendingParent {
+  std::string database;  // the object's own database
+  std::string object;
+  std::string path;
+};
+
+class Loader {
+ public:
+  explicit Loader(Store& store) : store_(store) {}
+  void Load(const Json& root);
+
+ private:
+  using SectionLoader = void (Loader::*)(const Json&, const std::string&);
+  struct Section {
+    const char* name;
+    SectionLoader load;
+  };
+  // Every top-level key with its reader, in the order sections are read (so
+  // that connections find the streams wherever the document puts them).
+  static const Section kSectionReaders[];
+
+  void LoadProject(const Json& json, const std::string& path);
+  void LoadSimulation(const Json& json, const std::string& path);
+  void LoadRegistry(const Json& json, const std::string& path) {
+    LoadNamedTexts(json, path, store_.registry);
+  }
+  void LoadDisplayNames(const Json& json, const std::string& path) {
+    LoadNamedTexts(json, path, store_.display_names);
+  }
+  void LoadProjectDatabases(const Json& json, const std::string& path) {
+    LoadDatabases(json, path, false);
+  }
+  void LoadSystemDatabases(const Json& json, const std::string& path) {
+    LoadDatabases(json, path, true);
+  }
+  void LoadNamedTexts(const Json& json, const std::string& path, NamedTexts& out);
+  void LoadDatabases(const Json& json, const std::string& path, bool system);
+  void LoadStreams(const Json& json, const std::string& path);
+  void LoadBlocks(const Json& json, const std::string& path);
+  void LoadItems(const Json& json, const std::string& path);
+  void LoadConnections(const Json& json, const std::string& path);
+  void LoadCriteria(const Json& json, const std::string& path);
+  void LoadRules(const Json& json, const std::string& path);
+  void LoadHost(const Json& json, const std::string& path);
+  // The parts every object has: "parent" and "slots"; `extra` names the
+  // further keys its section allows.
+  Object& LoadObject(Database& database, const std::string& name, const Json& json,
+                     const std::string& path, std::initializer_list<const char*> keys);
+  void CheckParents() const;
+
+  Store& store_;
+  std::vector<PendingParent> parents_;
+};
+
+Object& Loader::LoadObject(Database& database, const std::string& name, const Json& json,
+                           const std::string& path, std::initializer_list<const char*> keys) {
+  ExpectObject(json, path);
+  ExpectKeys(json, path, keys);
+  Object& object = database.Add(name);
+  if (auto it = json.find(kFieldParent); it != json.end()) {
+    std::string parent_path = Child(path, kFieldParent);
+    if (it->is_string()) {
+      object.parent = ParentRef{{}, it->get<std::string>()};
+    } else if (it->is_object()) {
+      ExpectKeys(*it, parent_path, {kFieldDatabase, kFieldObject});
+      std::string db = ExpectText(Required(*it, parent_path, kFieldDatabase),
+                                  Child(parent_path, kFieldDatabase));
+      std::string target =
+          ExpectText(Required(*it, parent_path, kFieldObject), Child(parent_path, kFieldObject));
+      object.parent = ParentRef{db, target};
+    } else {
+      Fail(parent_path, kMsgExpectedParent);
+    }
+    parents_.push_back(PendingParent{database.Name(), name, parent_path});
+  }
+  if (auto it = json.find(kFieldSlots); it != json.end())
+    LoadSlots(*it, Child(path, kFieldSlots), object);
+  return object;
+}
+
+void Loader::CheckParents() const {
+  for (const PendingParent& pending : parents_) {
+    const Object* object = store_.FindObject(pending.database, pending.object);
+    const ParentRef& parent = *object->parent;
+    std::string database = parent.database.empty() ? pending.database : parent.database;
+    if (store_.FindObject(database, parent.object) == nullptr)
+      Fail(pending.path, kMsgNoParent + parent.object + "\"");
+  }
+}
+
+// Sections -------------------------------------------------------------------------------
+
+void Loader::LoadProject(const Json& json, const std::string& path) {
+  ExpectObject(json, path);
+  ExpectKeys(json, path, {kFieldValid, kFieldUnitSet, kFieldUserInstance, kFieldFolder});
+  ProjectSettings& project = store_.project;
+  if (auto it = json.find(kFieldValid); it != json.end())
+    project.valid = ExpectBool(*it, Child(path, kFieldValid));
+  if (auto it = json.find(kFieldUnitSet); it != json.end()) {
+    std::string text = ExpectText(*it, Child(path, kFieldUnitSet));
+    if (text == kUnitSetEnglish) {
+      project.unit_set = UnitSet::kEnglish;
+    } else if (text == kUnitSetMetric) {
+      project.unit_set = UnitSet::kMetric;
+    } else {
+      Fail(Child(path, kFieldUnitSet), kMsgUnitSet);
+    }
+  }
+  if (auto it = json.find(kFieldUserInstance); it != json.end()) {
+    std::string field = Child(path, kFieldUserInstance);
+    std::int64_t instance = ExpectWhole(*it, field);
+    if (instance < 0 || instance > static_cast<std::int64_t>(UINT32_MAX))
+      Fail(field, kMsgUserInstance);
+    project.user_instance = static_cast<unsigned>(instance);
+  }
+  if (auto it = json.find(kFieldFolder); it != json.end())
+    project.folder = ExpectText(*it, Child(path, kFieldFolder));
+}
+
+void Loader::LoadSimulation(const Json& json, const std::string& path) {
+  if (json.is_null()) return;
+  ExpectObject(json, path);
+  ExpectKeys(json, path, {kFieldValid, kFieldSimulator});
+  SimulationSettings simulation;
+  if (auto it = json.find(kFieldValid); it != json.end())
+    simulation.valid = ExpectBool(*it, Child(path, kFieldValid));
+  if (auto it = json.find(kFieldSimulator); it != json.end()) {
+    std::string field = Child(path, kFieldSimulator);
+    std::int64_t code = ExpectWhole(*it, field);
+    bool known = false;
+    for (int valid_code : kSimulatorCodes) known = known || code == valid_code;
+    if (!known) Fail(field, kMsgSimulator);
+    simulation.simulator = static_cast<int>(code);
+  }
+  store_.simulation = simulation;
+}
+
+void Loader::LoadNamedTexts(const Json& json, const std::string& path, NamedTexts& out) {
+  ExpectObject(json, path);
+  NameSet names;
+  for (const auto& [name, value] : json.items()) {
+    std::string field = Child(path, name);
+    names.Add(name, field);
+    out.emplace_back(name, ExpectText(value, field));
+  }
+}
+
+void Loader::LoadDatabases(const Json& json, const std::string& path, bool system) {
+  ExpectObject(json, path);
+  NameSet database_names;
+  for (const auto& [name, objects] : json.items()) {
+    std::string db_path = Child(path, name);
+    database_names.Add(name, db_path);
+    if (!system && name[0] == kReservedMark) Fail(db_path, kMsgReservedName);
+    std::string db_name = system ? SystemDatabaseName(name) : name;
+    if (system) database_names.Add(db_name, db_path);  // '/' and '\' spellings of one path
+    Database& database =
+        store_.AddDatabase(db_name, system ? DatabaseKind::kSystem : DatabaseKind::kProject);
+    ExpectObject(objects, db_path);
+    NameSet object_names;
+    for (const auto& [object_name, fields] : objects.items()) {
+      std::string object_path = Child(db_path, object_name);
+      object_names.Add(object_name, object_path);
+      LoadObject(database, object_name, fields, object_path, {kFieldParent, kFieldSlots});
+    }
+  }
+}
+
+void Loader::LoadStreams(const Json& json, const std::string& path) {
+  ExpectObject(json, path);
+  for (const auto& [class_text, streams] : json.items()) {
+    std::string class_path = Child(path, class_text);
+    int class_id = StreamClassOfText(class_text);
+    if (class_id == 0) Fail(class_path, kMsgUnknownStreamClass + class_text + "\"");
+    Database& database = *store_.FindDatabase(StreamDatabaseName(class_id));
+    ExpectObject(streams, class_path);
+    NameSet names;
+    for (const auto& [name, fields] : streams.items()) {
+      std::string stream_path = Child(class_path, name);
+      names.Add(name, stream_path);
+      Object& stream = LoadObject(database, name, fields, stream_path,
+                                  {kFieldLineName, kFieldParent, kFieldSlots});
+      if (auto it = fields.find(kFieldLineName); it != fields.end())
+        stream.line_name = ExpectText(*it, Child(stream_path, kFieldLineName));
+    }
+  }
+}
+
+void Loader::LoadBlocks(const Json& json, const std::string& path) {
+  ExpectObject(json, path);
+  Database& database = *store_.FindDatabase(kBlocksDatabase);
+  NameSet names;
+  for (const auto& [name, fields] : json.items()) {
+    std::string block_path = Child(path, name);
+    names.Add(name, block_path);
+    Object& block =
+        LoadObject(database, name, fields, block_path, {kFieldClass, kFieldParent, kFieldSlots});
+    if (auto it = fields.find(kFieldClass); it != fields.end()) {
+      std::string class_path = Child(block_path, kFieldClass);
+      std::int64_t class_id = ExpectWhole(*it, class_path);
+      if (class_id != KV_CLASS_SIM_BLOCK && class_id != KV_CLASS_PREMAP_BLOCK)
+        Fail(class_path, kMsgBlockClass);
+      block.block_class = static_cast<int>(class_id);
+    }
+  }
+}
+
+void Loader::LoadItems(const Json& json, const std::string& path) {
+  ExpectObject(json, path);
+  Database& database = *store_.FindDatabase(kItemsDatabase);
+  NameSet names;
+  for (const auto& [name, fields] : json.items()) {
+    std::string item_path = Child(path, name);
+    names.Add(name, item_path);
+    Object& item =
+        LoadObject(database, name, fields, item_path, {kFieldModel, kFieldParent, kFieldSlots});
+    if (auto it = fields.find(kFieldModel); it != fields.end())
+      item.model = ExpectText(*it, Child(item_path, kFieldModel));
+  }
+}
+
+void Loader::LoadConnections(const Json& json, const std::string& path) {
+  if (!json.is_array()) Fail(path, kMsgExpectedArray);
+  for (std::size_t i = 0; i < json.size(); ++i) {
+    std::string entry_path = Child(path, i);
+    const Json& entry = ExpectObject(json[i], entry_path);
+    ExpectKeys(entry, entry_path, {kFieldStream, kFieldClass, kFieldItem, kFieldEnd});
+    Connection connection;
+    connection.stream =
+        ExpectText(Required(entry, entry_path, kFieldStream), Child(entry_path, kFieldStream));
+    std::string class_path = Child(entry_path, kFieldClass);
+    std::int64_t class_id = ExpectWhole(Required(entry, entry_path, kFieldClass), class_path);
+    if (StreamClassText(static_cast<int>(class_id)) == nullptr ||
+        class_id != static_cast<int>(class_id))
+      Fail(class_path, kMsgConnectionClass);
+    connection.class_id = static_cast<int>(class_id);
+    connection.item =
+        ExpectText(Required(entry, entry_path, kFieldItem), Child(entry_path, kFieldItem));
+    std::string end_path = Child(entry_path, kFieldEnd);
+    std::string end = ExpectText(Required(entry, entry_path, kFieldEnd), end_path);
+    if (end == kEndSource) {
+      connection.end = ConnectionEnd::kSource;
+    } else if (end == kEndSink) {
+      connection.end = ConnectionEnd::kSink;
+    } else {
+      Fail(end_path, kMsgEnd);
+    }
+    if (store_.FindObject(StreamDatabaseName(connection.class_id), connection.stream) == nullptr)
+      Fail(Child(entry_path, kFieldStream),
+           kMsgNoStream + connection.stream + "\" of class " + std::to_string(class_id));
+    store_.AddConnection(std::move(connection));
+  }
+}
+
+void Loader::LoadCriteria(const Json& json, const std::string& path) {
+  ExpectObject(json, path);
+  NameSet keys;
+  for (const auto& [key, criteria] : json.items()) {
+    std::string key_path = Child(path, key);
+    keys.Add(key, key_path);
+    ExpectObject(criteria, key_path);
+    CriteriaSet set{key, {}};
+    NameSet names;
+    for (const auto& [name, value] : criteria.items()) {
+      std::string criterion_path = Child(key_path, name);
+      names.Add(name, criterion_path);
+      if (!value.is_string() && !value.is_number() && !value.is_object())
+        Fail(criterion_path, kMsgExpectedCriterion);
+      set.criteria.push_back(Criterion{name, SlotValue(value, criterion_path)});
+    }
+    store_.design_criteria.push_back(std::move(set));
+  }
+}
+
+// A rule margin: a bare number, or a number with units of `dimension`.
+RuleMargin LoadMargin(const Json& json, const std::string& path, Dimension dimension,
+                      const char* wrong_units_message) {
+  if (json.is_number()) return RuleMargin{json.get<double>(), {}};
+  if (!json.is_object()) Fail(path, kMsgExpectedMargin);
+  Value value = NumberWithUnits(json, path);
+  if (FindUnits(value.units)->dimension != dimension)
+    Fail(Child(path, kFieldUnits), wrong_units_message + value.units + "\"");
+  return RuleMargin{value.number, value.units};
+}
+
+void Loader::LoadRules(const Json& json, const std::string& path) {
+  ExpectObject(json, path);
+  NameSet keys;
+  for (const auto& [key, fields] : json.items()) {
+    std::string rule_path = Child(path, key);
+    keys.Add(key, rule_path);
+    ExpectObject(fields, rule_path);
+    ExpectKeys(fields, rule_path,
+               {kFieldPressureFactor, kFieldPressureMargin, kFieldTemperatureMargin});
+    DesignRule rule;
+    rule.key = key;
+    if (auto it = fields.find(kFieldPressureFactor); it != fields.end())
+      rule.pressure_factor = ExpectNumber(*it, Child(rule_path, kFieldPressureFactor));
+    if (auto it = fields.find(kFieldPressureMargin); it != fields.end())
+      rule.pressure_margin = LoadMargin(*it, Child(rule_path, kFieldPressureMargin),
+                                        Dimension::kPressure, kMsgNotPressureUnits);
+    if (auto it = fields.find(kFieldTemperatureMargin); it != fields.end())
+      rule.temperature_margin = LoadMargin(*it, Child(rule_path, kFieldTemperatureMargin),
+                                           Dimension::kTemperature, kMsgNotTemperatureUnits);
+    store_.design_rules.push_back(std::move(rule));
+  }
+}
+
+void Loader::LoadHost(const Json& json, const std::string& path) {
+  ExpectObject(json, path);
+  ExpectKeys(json, path, {kFieldZrq});
+  if (auto it = json.find(kFieldZrq); it != json.end())
+    store_.zrq = ExpectWhole(*it, Child(path, kFieldZrq));
+}
+
+const Loader::Section Loader::kSectionReaders[] = {
+    {kSectionProject, &Loader::LoadProject},
+    {kSectionSimulation, &Loader::LoadSimulation},
+    {kSectionRegistry, &Loader::LoadRegistry},
+    {kSectionDatabases, &Loader::LoadProjectDatabases},
+    {kSectionSystemDatabases, &Loader::LoadSystemDatabases},
+    {kSectionStreams, &Loader::LoadStreams},
+    {kSectionBlocks, &Loader::LoadBlocks},
+    {kSectionItems, &Loader::LoadItems},
+    {kSectionConnections, &Loader::LoadConnections},
+    {kSectionDisplayNames, &Loader::LoadDisplayNames},
+    {kSectionDesignCriteria, &Loader::LoadCriteria},
+    {kSectionDesignRules, &Loader::LoadRules},
+    {kSectionHost, &Loader::LoadHost},
+};
+
+void Loader::Load(const Json& root) {
+  ExpectObject(root, "");
+  for (const auto& [key, value] : root.items()) {
+    bool known = false;
+    for (const Section& section : kSectionReaders) known = known || key == section.name;
+    if (!known) Fail(Child("", key), kMsgUnknownKey);
+  }
+  Required(root, "", kSectionProject);
+  for (const Section& section : kSectionReaders) {
+    auto it = root.find(section.name);
+    if (it != root.end()) (this->*section.load)(*it, Child("", section.name));
+  }
+  CheckParents();
+}
+
+// Saving ---------------------------------------------------------------------------------
+
+// Whole numbers are written without a fraction, as a person would write them.
+constexpr double kLargestExactWhole = 9007199254740992.0;  // 2^53
+
+Json NumberJson(double number) {
+  if (std::isfinite(number) && number == std::floor(number) &&
+      std::fabs(number) < kLargestExactWhole)
+    return static_cast<std::int64_t>(number);
+  return number;
+}
+
+Json ValueJson(const Value& value) {
+  switch (value.kind) {
+    case KV_SLOT_TEXT:
+      return value.text;
+    case KV_SLOT_NUMBER:
+      if (value.units.empty()) return NumberJson(value.number);
+      return Json{{kFieldValue, NumberJson(value.number)}, {kFieldUnits, value.units}};
+    case KV_SLOT_LIST:
+      return value.items;
+    case KV_SLOT_NONE:
+      break;
+  }
+  return nullptr;
+}
+
+Json MarginJson(const RuleMargin& margin) {
+  if (margin.units.empty()) return NumberJson(margin.value);
+  return Json{{kFieldValue, NumberJson(margin.value)}, {kFieldUnits, margin.units}};
+}
+
+// The object's own fields in document order; `before` holds the section's
+// own fields (class, model, line name), written first.
+Json ObjectJson(const Object& object, Json before) {
+  Json json = std::move(before);
+  if (object.parent) {
+    if (object.parent->database.empty()) {
+      json[kFieldParent] = object.parent->object;
+    } else {
+      json[kFieldParent] =
+          Json{{kFieldDatabase, object.parent->database}, {kFieldObject, object.parent->object}};
+    }
+  }
+  if (!object.Slots().empty()) {
+    Json slots = Json::object();
+    for (const Slot& slot : object.Slots()) slots[slot.name] = ValueJson(slot.value);
+    json[kFieldSlots] = std::move(slots);
+  }
+  return json;
+}
+
+Json DatabaseJson(const Database& database) {
+  Json json = Json::object();
+  for (const Object& object : database.Objects())
+    json[object.Name()] = ObjectJson(object, Json::object());
+  return json;
+}
+
+Json NamedTextsJson(const NamedTexts& texts) {
+  Json json = Json::object();
+  for (const auto& [name, text] : texts) json[name] = text;
+  return json;
+}
+
+Json ProjectJson(const ProjectSettings& project) {
+  Json json = Json::object();
+  json[kFieldValid] = project.valid;
+  json[kFieldUnitSet] = project.unit_set == UnitSet::kMetric ? kUnitSetMetric : kUnitSetEnglish;
+  json[kFieldUserInstance] = project.user_instance;
+  if (project.folder) json[kFieldFolder] = *project.folder;
+  return json;
+}
+
+Json StreamsJson(const Store& store) {
+  Json json = Json::object();
+  for (const StreamClassInfo& info : kStreamClasses) {
+    const Database* streams = store.FindDatabase(StreamDatabaseName(info.class_id));
+    if (streams == nullptr || streams->Objects().empty()) continue;
+    Json by_name = Json::object();
+    for (const Object& stream : streams->Objects()) {
+      Json own = Json::object();
+      if (stream.line_name) own[kFieldLineName] = *stream.line_name;
+      by_name[stream.Name()] = ObjectJson(stream, std::move(own));
+    }
+    json[info.text] = std::move(by_name);
+  }
+  return json;
+}
+
+Json ConnectionsJson(const Store& store) {
+  Json json = Json::array();
+  for (const Connection& c : store.Connections()) {
+    json.push_back(Json{{kFieldStream, c.stream},
+                        {kFieldClass, c.class_id},
+                        {kFieldItem, c.item},
+                        {kFieldEnd, c.end == ConnectionEnd::kSource ? kEndSource : kEndSink}});
+  }
+  return json;
+}
+
+Json CriteriaJson(const Store& store) {
+  Json json = Json::object();
+  for (const CriteriaSet& set : store.design_criteria) {
+    Json criteria = Json::object();
+    for (const Criterion& criterion : set.criteria)
+      criteria[criterion.name] = ValueJson(criterion.value);
+    json[set.key] = std::move(criteria);
+  }
+  return json;
+}
+
+Json RulesJson(const Store& store) {
+  Json json = Json::object();
+  for (const DesignRule& rule : store.design_rules) {
+    Json fields = Json::object();
+    if (rule.pressure_factor) fields[kFieldPressureFactor] = NumberJson(*rule.pressure_factor);
+    if (rule.pressure_margin) fields[kFieldPressureMargin] = MarginJson(*rule.pressure_margin);
+    if (rule.temperature_margin)
+      fields[kFieldTemperatureMargin] = MarginJson(*rule.temperature_margin);
+    json[rule.key] = std::move(fields);
+  }
+  return json;
+}
+
+}  // namespace
+
+bool LoadDocument(const std::string& text, const std::string& source, Store& store,
+                  std::string* error) {
+  DuplicateKeyFinder finder;
+  if (!Json::sax_parse(text, &finder) || !finder.Fault().empty()) {
+    if (error != nullptr) {
+      *error = source + ": ";
+      if (!finder.FaultPath().empty()) *error += finder.FaultPath() + ": ";
+      *error += finder.Fault().empty() ? std::string(kMsgMalformed) : finder.Fault();
+    }
+    return false;
+  }
+  try {
+    Json root = Json::parse(text);
+    Loader(store).Load(root);
+  } catch (const DocumentFault& fault) {
+    if (error != nullptr) *error = source + ": " + fault.where + ": " + fault.what();
+    return false;
+  } catch (const nlohmann::json::exception& fault) {
+    if (error != nullptr) *error = source + ": " + kMsgMalformed + fault.what();
+    return false;
+  }
+  return true;
+}
+
+std::string SaveDocument(const Store& store) {
+  Json root = Json::object();
+  root[kSectionProject] = ProjectJson(store.project);
+  if (store.simulation) {
+    root[kSectionSimulation] = Json{{kFieldValid, store.simulation->valid},
+                                    {kFieldSimulator, store.simulation->simulator}};
+  } else {
+    root[kSectionSimulation] = nullptr;
+  }
+  root[kSectionRegistry] = NamedTextsJson(store.registry);
+  Json databases = Json::object();
+  Json system_databases = Json::object();
+  const std::string system_prefix = SystemDatabaseName("");
+  for (const Database& database : store.Databases()) {
+    if (database.Kind() == DatabaseKind::kProject) {
+      databases[database.Name()] = DatabaseJson(database);
+    } else if (database.Kind() == DatabaseKind::kSystem) {
+      system_databases[database.Name().substr(system_prefix.size())] = DatabaseJson(database);
+    }
+  }
+  root[kSectionDatabases] = std::move(databases);
+  root[kSectionSystemDatabases] = std::move(system_databases);
+  root[kSectionStreams] = StreamsJson(store);
+  Json blocks = Json::object();
+  for (const Object& block : store.FindDatabase(kBlocksDatabase)->Objects())
+    blocks[block.Name()] = ObjectJson(block, Json{{kFieldClass, block.block_class}});
+  root[kSectionBlocks] = std::move(blocks);
+  Json items = Json::object();
+  for (const Object& item : store.FindDatabase(kItemsDatabase)->Objects())
+    items[item.Name()] = ObjectJson(item, Json{{kFieldModel, item.model}});
+  root[kSectionItems] = std::move(items);
+  root[kSectionConnections] = ConnectionsJson(store);
+  root[kSectionDisplayNames] = NamedTextsJson(store.display_names);
+  root[kSectionDesignCriteria] = CriteriaJson(store);
+  root[kSectionDesignRules] = RulesJson(store);
+  if (store.zrq) root[kSectionHost] = Json{{kFieldZrq, *store.zrq}};
+  return root.dump(2) + "\n";
+}
+
+}  // namespace standin

@@ -1,0 +1,19 @@
+// The project document: a JSON text read into a store with every field
+// checked, and a store written back as the same JSON format.
+#pragma once
+
+#include <string>
+
+namespace standin {
+
+class Store;
+
+// Fills an empty store from a document. False with `error` set to
+// "<source>: <JSON path>: <what is wrong>" when the document is refused.
+bool LoadDocument(const std::string& text, const std::string& source, Store& store,
+                  std::string* error);
+// The store as a document: sections in a fixed order, objects and slots in
+// stored order; saving an unchanged store twice gives the same text.
+std::string SaveDocument(const Store& store);
+
+}  // namespace standin

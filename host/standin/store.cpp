@@ -1,0 +1,399 @@
+// The stand-in host's in-memory model: name keys, objects with indexed slots,
+// databases with indexed objects, inheritance and connections.
+#include "host/standin/store.h"
+
+#include <cctype>
+#include <cstring>
+#include <filesystem>
+#include <mutex>
+#include <unordered_set>
+#include <utility>
+
+#include "host/genx32.h"
+#include "host/standin/units.h"
+
+namespace standin {
+
+// Names ---------------------------------------------------------------------
+
+namespace {
+
+constexpr const char* kStreamDatabasePrefix = "#STREAM ";
+constexpr const char* kSystemDatabasePrefix = "#SYS:";
+// A parent chain longer than this is taken as a loop through names that are
+// spelt differently; real chains are a few links long.
+constexpr int kMaxInheritanceDepth = 64;
+
+}  // namespace
+
+std::string NameKey(std::string_view name) {
+  std::string key(name);
+  for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return key;
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (std::toupper(static_cast<unsigned char>(a[i])) !=
+        std::toupper(static_cast<unsigned char>(b[i])))
+      return false;
+  }
+  return true;
+}
+
+std::string StreamDatabaseName(int class_id) {
+  return kStreamDatabasePrefix + std::to_string(class_id);
+}
+
+std::string SystemDatabaseName(std::string_view path) {
+  std::string name = kSystemDatabasePrefix;
+  for (char c : path) name += (c == '/') ? '\\' : c;
+  return name;
+}
+
+int StreamClassOfDatabase(std::string_view database) {
+  for (const StreamClassInfo& info : kStreamClasses) {
+    if (database == StreamDatabaseName(info.class_id)) return info.class_id;
+  }
+  return 0;
+}
+
+int StreamClassOfText(std::string_view text) {
+  for (const StreamClassInfo& info : kStreamClasses) {
+    if (text == info.text) return info.class_id;
+  }
+  return 0;
+}
+
+const char* StreamClassText(int class_id) {
+  for (const StreamClassInfo& info : kStreamClasses) {
+    if (info.class_id == class_id) return info.text;
+  }
+  return nullptr;
+}
+
+// Values --------------------------------------------------------------------
+
+Value Value::Text(std::string text) {
+  Value v;
+  v.kind = KV_SLOT_TEXT;
+  v.text = std::move(text);
+  return v;
+}
+
+Value Value::Number(double number, std::string units) {
+  Value v;
+  v.kind = KV_SLOT_NUMBER;
+  v.number = number;
+  v.units = std::move(units);
+  return v;
+}
+
+Value Value::List(std::vector<std::string> items) {
+  Value v;
+  v.kind = KV_SLOT_LIST;
+  v.items = std::move(items);
+  return v;
+}
+
+// Texts of values ------------------------------------------------------------
+
+void CopyCut(std::string_view text, char* out, std::size_t size) {
+  if (out == nullptr || size == 0) return;
+  std::size_t n = text.size() < size - 1 ? text.size() : size - 1;
+  std::memcpy(out, text.data(), n);
+  out[n] = '\0';
+}
+
+std::string NumberText(double number) {
+  char text[64];
+  compiler_float_to_string(number, text, sizeof text);
+  return text;
+}
+
+std::string ValueText(const Value& value) {
+  switch (value.kind) {
+    case KV_SLOT_TEXT:
+      return value.text;
+    case KV_SLOT_NUMBER:
+      return NumberText(value.number);
+    case KV_SLOT_LIST: {
+      std::string joined;
+      for (std::size_t i = 0; i < value.items.size(); ++i) {
+        if (i > 0) joined += '\n';
+        joined += value.items[i];
+      }
+      return joined;
+    }
+    case KV_SLOT_NONE:
+      break;
+  }
+  return {};
+}
+
+std::string ValueTextWithUnits(const Value& value) {
+  if (value.kind == KV_SLOT_NUMBER && !value.units.empty())
+    return NumberText(value.number) + "\n" + value.units;
+  return ValueText(value);
+}
+
+Value ParseValueText(std::string_view text) {
+  std::string whole(text);
+  double number = 0.0;
+  std::size_t line_feed = whole.find('\n');
+  if (line_feed == std::string::npos) {
+    if (convert_todouble(whole.c_str(), &number) == 0) return Value::Number(number);
+    return Value::Text(std::move(whole));
+  }
+  std::string first = whole.substr(0, line_feed);
+  std::string units = whole.substr(line_feed + 1);
+  if (units.find('\n') == std::string::npos && FindUnits(units) != nullptr &&
+      convert_todouble(first.c_str(), &number) == 0)
+    return Value::Number(number, std::move(units));
+  return Value::Text(std::move(whole));
+}
+
+// Objects -------------------------------------------------------------------
+
+const Value* Object::FindSlot(std::string_view name) const {
+  auto it = index_.find(NameKey(name));
+  return it == index_.end() ? nullptr : &slots_[it->second].value;
+}
+
+void Object::SetSlot(std::string_view name, Value value) {
+  std::string key = NameKey(name);
+  auto it = index_.find(key);
+  if (it != index_.end()) {
+    slots_[it->second].value = std::move(value);
+    return;
+  }
+  index_.emplace(std::move(key), slots_.size());
+  slots_.push_back(Slot{std::string(name), std::move(value)});
+}
+
+bool Object::DeleteSlot(std::string_view name) {
+  auto it = index_.find(NameKey(name));
+  if (it == index_.end()) return false;
+  std::size_t position = it->second;
+  index_.erase(it);
+  slots_.erase(slots_.begin() + static_cast<std::ptrdiff_t>(position));
+  Reindex(position);
+  return true;
+}
+
+void Object::Reindex(std::size_t from) {
+  for (std::size_t i = from; i < slots_.size(); ++i) index_[NameKey(slots_[i].name)] = i;
+}
+
+bool Object::operator==(const Object& other) const {
+  return name_ == other.name_ && slots_ == other.slots_ && parent == other.parent &&
+         line_name == other.line_name && model == other.model && block_class == other.block_class;
+}
+
+// Databases -----------------------------------------------------------------
+
+Object* Database::Find(std::string_view name) {
+  auto it = index_.find(NameKey(name));
+  return it == index_.end() ? nullptr : &objects_[it->second];
+}
+
+const Object* Database::Find(std::string_view name) const {
+  auto it = index_.find(NameKey(name));
+  return it == index_.end() ? nullptr : &objects_[it->second];
+}
+
+Object& Database::Add(std::string_view name) {
+  std::string key = NameKey(name);
+  auto it = index_.find(key);
+  if (it != index_.end()) return objects_[it->second];
+  index_.emplace(std::move(key), objects_.size());
+  objects_.emplace_back(std::string(name));
+  return objects_.back();
+}
+
+bool Database::Remove(std::string_view name) {
+  auto it = index_.find(NameKey(name));
+  if (it == index_.end()) return false;
+  std::size_t position = it->second;
+  index_.erase(it);
+  objects_.erase(objects_.begin() + static_cast<std::ptrdiff_t>(position));
+  Reindex(position);
+  return true;
+}
+
+void Database::Reindex(std::size_t from) {
+  for (std::size_t i = from; i < objects_.size(); ++i) index_[NameKey(objects_[i].Name())] = i;
+}
+
+bool Database::operator==(const Database& other) const {
+  return name_ == other.name_ && kind_ == other.kind_ && objects_ == other.objects_;
+}
+
+// Store liveness --------------------------------------------------------------
+
+namespace {
+
+std::mutex& LiveStoresMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+
+std::unordered_set<const Store*>& LiveStores() {
+  static std::unordered_set<const Store*> stores;
+  return stores;
+}
+
+}  // namespace
+
+Store::Store() {
+  // The reserved databases always exist, so that a first write can create a
+  // stream, block or item in them.
+  for (const StreamClassInfo& info : kStreamClasses)
+    AddDatabase(StreamDatabaseName(info.class_id), DatabaseKind::kStreams);
+  AddDatabase(kBlocksDatabase, DatabaseKind::kBlocks);
+  AddDatabase(kItemsDatabase, DatabaseKind::kItems);
+  std::lock_guard<std::mutex> lock(LiveStoresMutex());
+  LiveStores().insert(this);
+}
+
+Store::~Store() {
+  std::lock_guard<std::mutex> lock(LiveStoresMutex());
+  LiveStores().erase(this);
+}
+
+bool Store::IsAlive(const Store* store) {
+  if (store == nullptr) return false;
+  std::lock_guard<std::mutex> lock(LiveStoresMutex());
+  return LiveStores().count(store) != 0;
+}
+
+// Store: databases ------------------------------------------------------------
+
+Database* Store::FindDatabase(std::string_view name) {
+  return const_cast<Database*>(std::as_const(*this).FindDatabase(name));
+}
+
+std::optional<std::size_t> Store::DatabasePosition(std::string_view name) const {
+  auto it = index_.find(NameKey(name));
+  if (it != index_.end()) return it->second;
+  // The host opens installation databases by their path through the same
+  // calls as project databases, so a name that is no project database may
+  // still be the path of one.
+  if (name.empty() || name[0] == kReservedMark) return std::nullopt;
+  it = index_.find(NameKey(SystemDatabaseName(name)));
+  if (it != index_.end()) return it->second;
+  return std::nullopt;
+}
+
+const Database* Store::FindDatabase(std::string_view name) const {
+  std::optional<std::size_t> position = DatabasePosition(name);
+  return position ? &databases_[*position] : nullptr;
+}
+
+Database& Store::AddDatabase(std::string_view name, DatabaseKind kind) {
+  std::string key = NameKey(name);
+  auto it = index_.find(key);
+  if (it != index_.end()) return databases_[it->second];
+  index_.emplace(std::move(key), databases_.size());
+  databases_.emplace_back(std::string(name), kind);
+  return databases_.back();
+}
+
+bool Store::DeleteDatabase(std::string_view name) {
+  std::optional<std::size_t> position = DatabasePosition(name);
+  if (!position) return false;
+  DatabaseKind kind = databases_[*position].Kind();
+  // The reserved databases of streams, blocks and items stay.
+  if (kind != DatabaseKind::kProject && kind != DatabaseKind::kSystem) return false;
+  index_.erase(NameKey(databases_[*position].Name()));
+  databases_.erase(databases_.begin() + static_cast<std::ptrdiff_t>(*position));
+  Reindex(*position);
+  return true;
+}
+
+void Store::Reindex(std::size_t from) {
+  for (std::size_t i = from; i < databases_.size(); ++i) index_[NameKey(databases_[i].Name())] = i;
+}
+
+// Store: objects and slots ----------------------------------------------------
+
+Object* Store::FindObject(std::string_view database, std::string_view object) {
+  Database* db = FindDatabase(database);
+  return db ? db->Find(object) : nullptr;
+}
+
+const Object* Store::FindObject(std::string_view database, std::string_view object) const {
+  const Database* db = FindDatabase(database);
+  return db ? db->Find(object) : nullptr;
+}
+
+const Value* Store::FindSlot(std::string_view database, std::string_view object,
+                             std::string_view slot, bool inherit) const {
+  std::string db_name(database);
+  const Object* current = FindObject(db_name, object);
+  std::vector<const Object*> visited;
+  for (int depth = 0; current != nullptr && depth < kMaxInheritanceDepth; ++depth) {
+    if (const Value* value = current->FindSlot(slot)) return value;
+    if (!inherit || !current->parent) return nullptr;
+    visited.push_back(current);
+    if (!current->parent->database.empty()) db_name = current->parent->database;
+    current = FindObject(db_name, current->parent->object);
+    for (const Object* seen : visited) {
+      if (seen == current) return nullptr;
+    }
+  }
+  return nullptr;
+}
+
+// Store: connections ----------------------------------------------------------
+
+std::int64_t Store::AddConnection(Connection connection) {
+  connection.id = next_connection_id_++;
+  connections_.push_back(std::move(connection));
+  return connections_.back().id;
+}
+
+bool Store::RemoveConnection(std::int64_t id) {
+  for (auto it = connections_.begin(); it != connections_.end(); ++it) {
+    if (it->id == id) {
+      connections_.erase(it);
+      return true;
+    }
+  }
+  return false;
+}
+
+const Connection* Store::FindConnection(std::int64_t id) const {
+  for (const Connection& connection : connections_) {
+    if (connection.id == id) return &connection;
+  }
+  return nullptr;
+}
+
+// Store: settings -------------------------------------------------------------
+
+const std::string* Store::FindNamed(const NamedTexts& texts, std::string_view name) {
+  for (const auto& [key, text] : texts) {
+    if (SameName(key, name)) return &text;
+  }
+  return nullptr;
+}
+
+std::string Store::ProjectDir() const {
+  namespace fs = std::filesystem;
+  fs::path base = document_dir.empty() ? fs::path(".") : fs::path(document_dir);
+  if (!project.folder || project.folder->empty()) return base.lexically_normal().string();
+  fs::path folder(*project.folder);
+  if (folder.is_absolute()) return folder.lexically_normal().string();
+  return (base / folder).lexically_normal().string();
+}
+
+bool Store::SameContent(const Store& other) const {
+  return databases_ == other.databases_ && connections_ == other.connections_ &&
+         project == other.project && simulation == other.simulation && registry == other.registry &&
+         display_names == other.display_names && design_criteria == other.design_criteria &&
+         design_rules == other.design_rules && zrq == other.zrq;
+}
+
+}  // namespace standin

@@ -1,0 +1,287 @@
+// The stand-in host's in-memory model: databases of named objects with named
+// slots, the stream connections and the project-wide settings of a document.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "host/kvbsob.h"
+
+namespace standin {
+
+// Names ---------------------------------------------------------------------
+
+// Upper-cased ASCII copy: the key under which names are indexed, so that
+// lookups ignore case.
+std::string NameKey(std::string_view name);
+// True when two names are equal ignoring ASCII case.
+bool SameName(std::string_view a, std::string_view b);
+
+// Reserved database names. Names beginning with this mark never come from a
+// document's project databases, so they cannot collide with them.
+inline constexpr char kReservedMark = '#';
+inline constexpr const char* kBlocksDatabase = "#BLOCKS";
+inline constexpr const char* kItemsDatabase = "#ITEMS";
+// "#STREAM <class id>" for the four stream classes.
+std::string StreamDatabaseName(int class_id);
+// "#SYS:<path>" with every '/' turned into '\', so either separator finds the
+// same installation database.
+std::string SystemDatabaseName(std::string_view path);
+// The stream class of a stream database name, 0 for any other name.
+int StreamClassOfDatabase(std::string_view database);
+
+// Stream classes with the class texts used in documents and connector slots.
+struct StreamClassInfo {
+  int class_id;
+  const char* text;
+};
+inline constexpr StreamClassInfo kStreamClasses[] = {
+    {3005, "PROCESS"},
+    {3105, "KVP ADDED UTILITY"},
+    {3205, "KVP ADDED PREMAP"},
+    {3305, "USER ADDED PROCESS"},
+};
+// Class id of a class text (exact text), 0 when unknown.
+int StreamClassOfText(std::string_view text);
+// Class text of a class id, null when unknown.
+const char* StreamClassText(int class_id);
+
+// Values and objects ----------------------------------------------------------
+
+struct Value {
+  KV_SLOT_TYPE kind = KV_SLOT_NONE;
+  std::string text;                // KV_SLOT_TEXT
+  double number = 0.0;             // KV_SLOT_NUMBER
+  std::string units;               // KV_SLOT_NUMBER; empty for a bare number
+  std::vector<std::string> items;  // KV_SLOT_LIST
+
+  static Value Text(std::string text);
+  static Value Number(double number, std::string units = {});
+  static Value List(std::vector<std::string> items);
+  bool operator==(const Value&) const = default;
+};
+
+// Texts of values ------------------------------------------------------------
+
+// Copies `text` into `out` of `size` characters, cut to fit, terminated.
+void CopyCut(std::string_view text, char* out, std::size_t size);
+// The shortest text of a number that reads back (at most 15 digits).
+std::string NumberText(double number);
+// A value as one text: a text as stored, a number alone, a list's items
+// joined by line feeds.
+std::string ValueText(const Value& value);
+// A value as a value text: as ValueText, but a number with units is the
+// number, a line feed and the units.
+std::string ValueTextWithUnits(const Value& value);
+// A value text back into a value: a number line followed by a known units
+// line is a number with units, a lone number a number, anything else a text.
+Value ParseValueText(std::string_view text);
+
+struct Slot {
+  std::string name;
+  Value value;
+  bool operator==(const Slot&) const = default;
+};
+
+// Where an object inherits its missing slots from. An empty database means
+// the object's own database.
+struct ParentRef {
+  std::string database;
+  std::string object;
+  bool operator==(const ParentRef&) const = default;
+};
+
+enum : int { kDefaultBlockClass = 405 };
+
+class Object {
+ public:
+  explicit Object(std::string name) : name_(std::move(name)) {}
+
+  const std::string& Name() const { return name_; }
+  const std::vector<Slot>& Slots() const { return slots_; }
+  const Value* FindSlot(std::string_view name) const;
+  // Replaces the value of an existing slot in place, or appends a new slot.
+  void SetSlot(std::string_view name, Value value);
+  // True when the slot was there.
+  bool DeleteSlot(std::string_view name);
+
+  std::optional<ParentRef> parent;
+  std::optional<std::string> line_name;  // streams
+  std::string model;                     // project items
+  int block_class = kDefaultBlockClass;  // simulator blocks
+
+  bool operator==(const Object& other) const;
+
+ private:
+  void Reindex(std::size_t from);
+
+  std::string name_;
+  std::vector<Slot> slots_;
+  std::unordered_map<std::string, std::size_t> index_;
+};
+
+enum class DatabaseKind { kProject, kSystem, kStreams, kBlocks, kItems };
+
+class Database {
+ public:
+  Database(std::string name, DatabaseKind kind) : name_(std::move(name)), kind_(kind) {}
+
+  const std::string& Name() const { return name_; }
+  DatabaseKind Kind() const { return kind_; }
+  const std::vector<Object>& Objects() const { return objects_; }
+  Object* Find(std::string_view name);
+  const Object* Find(std::string_view name) const;
+  // The existing object of that name, or a new one appended.
+  Object& Add(std::string_view name);
+  bool Remove(std::string_view name);
+
+  bool operator==(const Database& other) const;
+
+ private:
+  void Reindex(std::size_t from);
+
+  std::string name_;
+  DatabaseKind kind_;
+  std::vector<Object> objects_;
+  std::unordered_map<std::string, std::size_t> index_;
+};
+
+// Document settings -----------------------------------------------------------
+
+enum class UnitSet { kEnglish, kMetric };
+
+struct ProjectSettings {
+  bool valid = true;
+  UnitSet unit_set = UnitSet::kEnglish;
+  unsigned user_instance = 1;
+  std::optional<std::string> folder;  // as written in the document
+  bool operator==(const ProjectSettings&) const = default;
+};
+
+struct SimulationSettings {
+  bool valid = true;
+  int simulator = 0;
+  bool operator==(const SimulationSettings&) const = default;
+};
+
+enum class ConnectionEnd { kSource, kSink };
+
+// One host connection between a stream and a block or item. `kSource`: the
+// item feeds the stream; `kSink`: the stream feeds the item.
+struct Connection {
+  std::int64_t id = 0;
+  std::string stream;
+  int class_id = 0;
+  std::string item;
+  ConnectionEnd end = ConnectionEnd::kSink;
+  // The id is the store's own handle and takes no part in equality.
+  bool operator==(const Connection& other) const {
+    return stream == other.stream && class_id == other.class_id && item == other.item &&
+           end == other.end;
+  }
+};
+
+struct Criterion {
+  std::string name;
+  Value value;  // a text or a number with or without units
+  bool operator==(const Criterion&) const = default;
+};
+
+struct CriteriaSet {
+  std::string key;
+  std::vector<Criterion> criteria;
+  bool operator==(const CriteriaSet&) const = default;
+};
+
+// A margin of a design rule; `units` empty means it was written as a bare
+// number in the rule's built-in units.
+struct RuleMargin {
+  double value = 0.0;
+  std::string units;
+  bool operator==(const RuleMargin&) const = default;
+};
+
+struct DesignRule {
+  std::string key;
+  std::optional<double> pressure_factor;
+  std::optional<RuleMargin> pressure_margin;
+  std::optional<RuleMargin> temperature_margin;
+  bool operator==(const DesignRule&) const = default;
+};
+
+using NamedTexts = std::vector<std::pair<std::string, std::string>>;
+
+// The store -----------------------------------------------------------------
+
+class Store {
+ public:
+  Store();
+  ~Store();
+  Store(const Store&) = delete;
+  Store& operator=(const Store&) = delete;
+
+  // True while a store at this address lives: views hold a plain pointer and
+  // ask this before every access, so a view outliving its session finds
+  // nothing instead of touching freed memory.
+  static bool IsAlive(const Store* store);
+
+  // Databases ---
+  Database* FindDatabase(std::string_view name);
+  const Database* FindDatabase(std::string_view name) const;
+  // The existing database of that name, or a new empty one.
+  Database& AddDatabase(std::string_view name, DatabaseKind kind);
+  bool DeleteDatabase(std::string_view name);
+  const std::vector<Database>& Databases() const { return databases_; }
+
+  // Objects and slots ---
+  Object* FindObject(std::string_view database, std::string_view object);
+  const Object* FindObject(std::string_view database, std::string_view object) const;
+  // The slot of the object, or with `inherit` of its parent chain (a chain
+  // that comes back on itself stops there).
+  const Value* FindSlot(std::string_view database, std::string_view object, std::string_view slot,
+                        bool inherit) const;
+
+  // Connections ---
+  std::int64_t AddConnection(Connection connection);
+  bool RemoveConnection(std::int64_t id);
+  const Connection* FindConnection(std::int64_t id) const;
+  const std::vector<Connection>& Connections() const { return connections_; }
+
+  // Settings ---
+  // Value of a name in a list of named texts (name ignoring case), or null.
+  static const std::string* FindNamed(const NamedTexts& texts, std::string_view name);
+
+  ProjectSettings project;
+  std::optional<SimulationSettings> simulation;
+  NamedTexts registry;  // install folders by key
+  NamedTexts display_names;
+  std::vector<CriteriaSet> design_criteria;
+  std::vector<DesignRule> design_rules;
+  std::optional<std::int64_t> zrq;
+  // Folder that a relative project folder and relative file names are taken
+  // from (the document's own folder).
+  std::string document_dir;
+
+  // The project folder: `project.folder` taken from the document's folder.
+  std::string ProjectDir() const;
+
+  // Model equality (what a document holds), used to check round trips.
+  bool SameContent(const Store& other) const;
+
+ private:
+  // Position of a database by name, or else by installation path.
+  std::optional<std::size_t> DatabasePosition(std::string_view name) const;
+  void Reindex(std::size_t from);
+
+  std::vector<Database> databases_;
+  std::unordered_map<std::string, std::size_t> index_;
+  std::vector<Connection> connections_;
+  std::int64_t next_connection_id_ = 1;
+};
+
+}  // namespace standin

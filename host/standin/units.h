@@ -1,0 +1,55 @@
+// The stand-in host's units table: names, what they measure, and conversion
+// of one number between two units names.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace standin {
+
+enum class Dimension {
+  kTemperature,
+  kPressure,
+  kMassFlow,
+  kMolarFlow,
+  kVolumeFlow,
+  kLength,
+  kArea,
+  kVolume,
+  kMass,
+  kDensity,
+  kViscosity,
+  kEnergy,
+  kPower,
+  kVelocity,
+  kHeatCapacity,
+  kSpecificEnergy,
+  kFilmCoefficient,
+  kFouling,
+  kConductivity,
+  kUa,
+  kInverseLength,
+  kMassVelocity,
+  kDimensionless,
+};
+
+// One units name: a value x in these units is (x + offset) * to_si in the SI
+// units of its dimension; a difference is x * to_si.
+struct UnitInfo {
+  const char* name;
+  Dimension dimension;
+  double to_si;
+  double offset;
+};
+
+// The units name with case and repeated blanks ignored: upper case, blanks
+// trimmed, every run of blanks one space.
+std::string UnitsKey(std::string_view name);
+// The table entry of a units name, or null.
+const UnitInfo* FindUnits(std::string_view name);
+// Converts `in` (an absolute value, or a difference when `difference`).
+// False when a name is unknown or the two measure different things.
+bool ConvertUnits(std::string_view from, std::string_view to, double in, double* out,
+                  bool difference);
+
+}  // namespace standin

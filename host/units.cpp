@@ -1,0 +1,251 @@
+// The host units library (uomcv32.h): the units table with its SI factors,
+// conversion between units names and the project's unit set.
+#include "host/standin/units.h"
+
+#include <cctype>
+#include <unordered_map>
+
+#include "host/standin/context.h"
+#include "host/standin/store.h"
+#include "host/uomcv32.h"
+
+namespace standin {
+
+namespace {
+
+// Base factors to SI, exact by definition unless marked (NIST SP 811).
+constexpr double kFootM = 0.3048;
+constexpr double kInchM = 0.0254;
+constexpr double kPoundKg = 0.45359237;
+constexpr double kHourS = 3600.0;
+constexpr double kMinuteS = 60.0;
+constexpr double kDayS = 86400.0;
+constexpr double kUsGallonM3 = 3.785411784e-3;
+constexpr double kBarrelM3 = 0.158987294928;  // 42 US gallons
+constexpr double kBtuJ = 1055.05585262;       // International Table Btu
+constexpr double kCalorieJ = 4.1868;          // International Table calorie
+constexpr double kPoundForceN = 4.4482216152605;
+constexpr double kStandardGravityMPerS2 = 9.80665;
+constexpr double kPsiPa = kPoundForceN / (kInchM * kInchM);  // 6894.757...
+constexpr double kStandardAtmospherePa = 101325.0;
+constexpr double kMmHgPa = 133.322387415;  // conventional millimetre of mercury
+constexpr double kInchWaterPa = kInchM * 1000.0 * kStandardGravityMPerS2;  // conventional
+constexpr double kHorsepowerW = 550.0 * kFootM * kPoundForceN;             // mechanical
+// Gauge pressures are taken against this atmosphere, in every gauge unit, so
+// that 0 PSIG, 0 KPAG and 0 BARG are the same pressure.
+constexpr double kGaugeAtmospherePsi = 14.696;
+constexpr double kGaugeAtmospherePa = kGaugeAtmospherePsi * kPsiPa;
+constexpr double kRankinePerKelvin = 1.8;
+constexpr double kFahrenheitZeroRankine = 459.67;
+constexpr double kCelsiusZeroKelvin = 273.15;
+
+constexpr double kCubicFootM3 = kFootM * kFootM * kFootM;
+constexpr double kSquareFootM2 = kFootM * kFootM;
+constexpr double kBtuPerHourW = kBtuJ / kHourS;
+
+using D = Dimension;
+
+// Every units name the stand-in knows. SI units of each dimension: K, Pa,
+// kg/s, kmol/s, m3/s, m, m2, m3, kg, kg/m3, Pa s, J, W, m/s, J/(kg K), J/kg,
+// W/(m2 K), m2 K/W, W/(m K), W/K, 1/m, kg/(s m2), and 1.
+constexpr UnitInfo kUnitsTable[] = {
+    // Temperature
+    {"DEG F", D::kTemperature, 1.0 / kRankinePerKelvin, kFahrenheitZeroRankine},
+    {"DEG C", D::kTemperature, 1.0, kCelsiusZeroKelvin},
+    {"DEG K", D::kTemperature, 1.0, 0.0},
+    {"K", D::kTemperature, 1.0, 0.0},
+    {"DEG R", D::kTemperature, 1.0 / kRankinePerKelvin, 0.0},
+    // Pressure (PSI is absolute)
+    {"PSI", D::kPressure, kPsiPa, 0.0},
+    {"PSIA", D::kPressure, kPsiPa, 0.0},
+    {"PSIG", D::kPressure, kPsiPa, kGaugeAtmospherePsi},
+    {"KPA", D::kPressure, 1000.0, 0.0},
+    {"KPAG", D::kPressure, 1000.0, kGaugeAtmospherePa / 1000.0},
+    {"BAR", D::kPressure, 1.0e5, 0.0},
+    {"BARG", D::kPressure, 1.0e5, kGaugeAtmospherePa / 1.0e5},
+    {"ATM", D::kPressure, kStandardAtmospherePa, 0.0},
+    {"MPA", D::kPressure, 1.0e6, 0.0},
+    {"PA", D::kPressure, 1.0, 0.0},
+    {"MMHG", D::kPressure, kMmHgPa, 0.0},
+    {"IN H2O", D::kPressure, kInchWaterPa, 0.0},
+    {"KG/CM2", D::kPressure, kStandardGravityMPerS2 * 1.0e4, 0.0},
+    // Mass flow
+    {"LB/H", D::kMassFlow, kPoundKg / kHourS, 0.0},
+    {"KG/H", D::kMassFlow, 1.0 / kHourS, 0.0},
+    {"KG/S", D::kMassFlow, 1.0, 0.0},
+    {"TON/H", D::kMassFlow, 1000.0 / kHourS, 0.0},  // metric ton
+    {"LB/S", D::kMassFlow, kPoundKg, 0.0},
+    // Molar flow
+    {"LBMOL/H", D::kMolarFlow, kPoundKg / kHourS, 0.0},
+    {"KMOL/H", D::kMolarFlow, 1.0 / kHourS, 0.0},
+    // Volume flow
+    {"CFH", D::kVolumeFlow, kCubicFootM3 / kHourS, 0.0},
+    {"CFM", D::kVolumeFlow, kCubicFootM3 / kMinuteS, 0.0},
+    {"GPM", D::kVolumeFlow, kUsGallonM3 / kMinuteS, 0.0},
+    {"M3/H", D::kVolumeFlow, 1.0 / kHourS, 0.0},
+    {"M3/S", D::kVolumeFlow, 1.0, 0.0},
+    {"L/S", D::kVolumeFlow, 1.0e-3, 0.0},
+    {"L/MIN", D::kVolumeFlow, 1.0e-3 / kMinuteS, 0.0},
+    {"BBL/D", D::kVolumeFlow, kBarrelM3 / kDayS, 0.0},
+    // Length
+    {"FEET", D::kLength, kFootM, 0.0},
+    {"FT", D::kLength, kFootM, 0.0},
+    {"INCHES", D::kLength, kInchM, 0.0},
+    {"IN", D::kLength, kInchM, 0.0},
+    {"M", D::kLength, 1.0, 0.0},
+    {"MM", D::kLength, 1.0e-3, 0.0},
+    {"CM", D::kLength, 1.0e-2, 0.0},
+    // Area
+    {"SF", D::kArea, kSquareFootM2, 0.0},
+    {"M2", D::kArea, 1.0, 0.0},
+    // Volume
+    {"CF", D::kVolume, kCubicFootM3, 0.0},
+    {"M3", D::kVolume, 1.0, 0.0},
+    {"GAL", D::kVolume, kUsGallonM3, 0.0},
+    {"L", D::kVolume, 1.0e-3, 0.0},
+    // Mass
+    {"LB", D::kMass, kPoundKg, 0.0},
+    {"KG", D::kMass, 1.0, 0.0},
+    // Density
+    {"PCF", D::kDensity, kPoundKg / kCubicFootM3, 0.0},
+    {"KG/M3", D::kDensity, 1.0, 0.0},
+    {"LB/GAL", D::kDensity, kPoundKg / kUsGallonM3, 0.0},
+    // Viscosity
+    {"CPOISE", D::kViscosity, 1.0e-3, 0.0},
+    {"MPA-S", D::kViscosity, 1.0e-3, 0.0},
+    {"PA-S", D::kViscosity, 1.0, 0.0},
+    {"LB/FT/H", D::kViscosity, kPoundKg / (kFootM * kHourS), 0.0},
+    // Energy
+    {"BTU", D::kEnergy, kBtuJ, 0.0},
+    {"KJ", D::kEnergy, 1000.0, 0.0},
+    {"KCAL", D::kEnergy, 1000.0 * kCalorieJ, 0.0},
+    // Heat rate and power
+    {"BTU/H", D::kPower, kBtuPerHourW, 0.0},
+    {"MMBTU/H", D::kPower, 1.0e6 * kBtuPerHourW, 0.0},
+    {"KW", D::kPower, 1000.0, 0.0},
+    {"W", D::kPower, 1.0, 0.0},
+    {"MW", D::kPower, 1.0e6, 0.0},
+    {"KCAL/H", D::kPower, 1000.0 * kCalorieJ / kHourS, 0.0},
+    {"HP", D::kPower, kHorsepowerW, 0.0},
+    // Velocity
+    {"FPS", D::kVelocity, kFootM, 0.0},
+    {"M/S", D::kVelocity, 1.0, 0.0},
+    {"FT/MIN", D::kVelocity, kFootM / kMinuteS, 0.0},
+    // Heat capacity
+    {"BTU/LB/DEG F", D::kHeatCapacity, kBtuJ / kPoundKg* kRankinePerKelvin, 0.0},
+    {"KJ/KG/K", D::kHeatCapacity, 1000.0, 0.0},
+    // Latent heat
+    {"BTU/LB", D::kSpecificEnergy, kBtuJ / kPoundKg, 0.0},
+    {"KJ/KG", D::kSpecificEnergy, 1000.0, 0.0},
+    // Film coefficient
+    {"BTU/H/SF/DEG F", D::kFilmCoefficient, kBtuPerHourW / kSquareFootM2* kRankinePerKelvin, 0.0},
+    {"W/M2/K", D::kFilmCoefficient, 1.0, 0.0},
+    {"KCAL/H/M2/C", D::kFilmCoefficient, 1000.0 * kCalorieJ / kHourS, 0.0},
+    // Fouling resistance
+    {"H SF DEG F/BTU", D::kFouling, kSquareFootM2 / (kBtuPerHourW * kRankinePerKelvin), 0.0},
+    {"M2 K/W", D::kFouling, 1.0, 0.0},
+    // Conductivity
+    {"BTU/H/FT/DEG F", D::kConductivity, kBtuPerHourW / kFootM* kRankinePerKelvin, 0.0},
+    {"W/M/K", D::kConductivity, 1.0, 0.0},
+    // UA
+    {"BTU/H/DEG F", D::kUa, kBtuPerHourW* kRankinePerKelvin, 0.0},
+    {"W/K", D::kUa, 1.0, 0.0},
+    {"KW/K", D::kUa, 1000.0, 0.0},
+    // Fin pitch
+    {"1/IN", D::kInverseLength, 1.0 / kInchM, 0.0},
+    {"1/M", D::kInverseLength, 1.0, 0.0},
+    // Mass velocity
+    {"LB/H/SF", D::kMassVelocity, kPoundKg / kHourS / kSquareFootM2, 0.0},
+    {"KG/S/M2", D::kMassVelocity, 1.0, 0.0},
+    // Dimensionless
+    {"PERCENT", D::kDimensionless, 0.01, 0.0},
+    {"FRACTION", D::kDimensionless, 1.0, 0.0},
+};
+
+const std::unordered_map<std::string, const UnitInfo*>& UnitsIndex() {
+  static const std::unordered_map<std::string, const UnitInfo*> index = [] {
+    std::unordered_map<std::string, const UnitInfo*> built;
+    for (const UnitInfo& info : kUnitsTable) built.emplace(UnitsKey(info.name), &info);
+    return built;
+  }();
+  return index;
+}
+
+}  // namespace
+
+std::string UnitsKey(std::string_view name) {
+  std::string key;
+  bool pending_blank = false;
+  for (char c : name) {
+    if (c == ' ' || c == '\t') {
+      pending_blank = !key.empty();
+      continue;
+    }
+    if (pending_blank) key += ' ';
+    pending_blank = false;
+    key += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  }
+  return key;
+}
+
+const UnitInfo* FindUnits(std::string_view name) {
+  const auto& index = UnitsIndex();
+  auto it = index.find(UnitsKey(name));
+  return it == index.end() ? nullptr : it->second;
+}
+
+bool ConvertUnits(std::string_view from, std::string_view to, double in, double* out,
+                  bool difference) {
+  const UnitInfo* source = FindUnits(from);
+  const UnitInfo* target = FindUnits(to);
+  if (source == nullptr || target == nullptr || source->dimension != target->dimension)
+    return false;
+  if (source == target) {
+    *out = in;
+    return true;
+  }
+  if (difference) {
+    *out = in * source->to_si / target->to_si;
+  } else {
+    *out = (in + source->offset) * source->to_si / target->to_si - target->offset;
+  }
+  return true;
+}
+
+}  // namespace standin
+
+// Host calls ------------------------------------------------------------------
+
+namespace {
+// Mode texts of units_adjust: "b" converts an absolute value, "d" a difference.
+bool IsDifferenceMode(const char* mode) {
+  return mode != nullptr && (mode[0] == 'd' || mode[0] == 'D') && mode[1] == '\0';
+}
+}  // namespace
+
+int units_get_unit_type() {
+  standin::Store* store = standin::CurrentStore();
+  if (store == nullptr) return 0;
+  return store->project.unit_set == standin::UnitSet::kMetric ? 1 : 0;
+}
+
+int units_adjust(const char* from, const char* to, double in, double* out, char* /*scratch*/,
+                 const char* /*reserved*/, const char* mode) {
+  double converted = in;
+  bool difference = IsDifferenceMode(mode);
+  bool done = from != nullptr && to != nullptr &&
+              standin::ConvertUnits(from, to, in, &converted, difference);
+  if (out != nullptr) *out = done ? converted : in;
+  return done ? 1 : 0;
+}
+
+int units_open() {
+  ++standin::Counts().units_open;
+  return 1;
+}
+
+void units_close() { ++standin::Counts().units_close; }
+
+int units_is_known(const char* units) {
+  return units != nullptr && standin::FindUnits(units) != nullptr ? 1 : 0;
+}

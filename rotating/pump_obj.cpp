@@ -1,0 +1,519 @@
+// CPumpObj: construction, copy, the stored-input layers, the stream lists,
+// the screen's name/value exchange and the item's port connections.
+#include "rotating/pump_obj.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+
+#include "host/genx32.h"
+#include "host/kvpstat.h"
+#include "host/ucnv32.h"
+#include "host/uomcv32.h"
+#include "host/viewmap.h"
+
+using namespace pump_text;
+
+namespace {
+
+// Defaults of the design-criteria layer.
+constexpr double kDefaultOverdesignFactor = 1.0;
+// A simulator efficiency above this is a percentage, not a fraction.
+constexpr double kLargestEfficiencyFraction = 1.0;
+// Room for a value text: a number and its units line.
+constexpr std::size_t kValueTextLen = 160;
+// Room for a box text: the message and a stream's display name.
+constexpr std::size_t kBoxTextLen = 1024;
+
+// The object's own number slot (no inheritance, no conversion); 1 when it
+// holds a number other than 0.
+int ReadOwnNumber(CkvValueObject* object, const char* slot, double* value) {
+  if (!object || !object->IsValid()) return 0;
+  CkvSlot found;
+  if (!object->GetValue(slot, found) || !found.IsNumber()) return 0;
+  *value = found.Number();
+  return *value != 0.0 ? 1 : 0;
+}
+
+}  // namespace
+
+// Construction, copy and assignment -------------------------------------------
+
+CPumpObj::CPumpObj(int interactive, const char* a0, const char* component_db, const char* a2,
+                   const char* size_db, const char* calling_context, void* owner_window,
+                   CkvProject* project, CkvSimCase* sim_case)
+    : CSizeEquip(interactive, a0, component_db, a2, size_db, calling_context, owner_window,
+                 project, sim_case) {
+  PresetPumpPart();
+}
+
+CPumpObj::CPumpObj(CkvProject* project, CkvSimCase* sim_case, const char* block_name,
+                   const char* a3, const char* a4)
+    : CSizeEquip(project, sim_case, block_name, a3, a4) {
+  PresetPumpPart();
+}
+
+CPumpObj::CPumpObj(CSizeEquip& other) : CSizeEquip(other) { PresetPumpPart(); }
+
+CPumpObj::CPumpObj(CPumpObj& other) : CSizeEquip(other) {
+  PresetPumpPart();
+  CopyPumpPart(other);
+}
+
+CPumpObj& CPumpObj::operator=(CPumpObj& other) {
+  if (this == &other) return *this;
+  CSizeEquip::operator=(other);
+  CopyPumpPart(other);
+  return *this;
+}
+
+CPumpObj::~CPumpObj() { FreeStreamLists(); }
+
+void CPumpObj::PresetPumpPart() {
+  record = &info;
+  *record = PUMP_INFO{};
+  record->item_count = 1;
+  inlet_streams = nullptr;
+  exit_streams = nullptr;
+  fetch_pending = 1;
+}
+
+// The copies are made before the own lists are freed, so a failed copy
+// never leaves the object pointing at a freed list.
+void CPumpObj::CopyPumpPart(const CPumpObj& other) {
+  *record = *other.record;
+  fetch_pending = other.fetch_pending;
+  void* inlets = CopyStreamList(other.inlet_streams);
+  void* exits = CopyStreamList(other.exit_streams);
+  FreeStreamLists();
+  inlet_streams = inlets;
+  exit_streams = exits;
+}
+
+// Record and stream lists ----------------------------------------------------------
+
+void CPumpObj::FreeStreamLists() {
+  if (inlet_streams) list2_delete(inlet_streams);
+  inlet_streams = nullptr;
+  if (exit_streams) list2_delete(exit_streams);
+  exit_streams = nullptr;
+}
+
+void* CPumpObj::CopyStreamList(void* from) {
+  if (!from) return nullptr;
+  void* copy = list2_create();
+  if (copy) list2_copy_s(from, copy);
+  return copy;
+}
+
+int CPumpObj::ReplaceStreamList(void*& own, void* from) {
+  if (!from || list2_length(from) == 0) return 0;
+  if (own) list2_delete(own);
+  own = list2_create();
+  if (!own) return 0;
+  return list2_copy_s(from, own);
+}
+
+void CPumpObj::CopyStreamListInto(void* own, void* to) {
+  if (own && to) list2_copy_s(own, to);
+}
+
+int CPumpObj::Initialize() {
+  *record = PUMP_INFO{};
+  FreeStreamLists();
+  fetch_pending = 1;
+  return 1;
+}
+
+int CPumpObj::SetInletStreams(void* list) { return ReplaceStreamList(inlet_streams, list); }
+int CPumpObj::SetExitStreams(void* list) { return ReplaceStreamList(exit_streams, list); }
+void CPumpObj::GetInletStreams(void* list) { CopyStreamListInto(inlet_streams, list); }
+void CPumpObj::GetExitStreams(void* list) { CopyStreamListInto(exit_streams, list); }
+
+bool CPumpObj::IsHdStock() const { return stricmpwos(item_code, kItemCodeHdStock) == 0; }
+
+void CPumpObj::CapacityName(char* out) { GetNewSlotNameField(kGenericCapacity, out); }
+void CPumpObj::ViscosityName(char* out) { GetNewSlotNameField(kGenericViscosity, out); }
+
+void CPumpObj::ShowBox(const char* text) const {
+  if (!quiet) m_messageBox(nullptr, text, kBoxCaption, MB_OK | MB_ICONEXCLAMATION);
+}
+
+bool CPumpObj::EqualsIgnoringCase(const char* a, const char* b) {
+  for (; *a && *b; ++a, ++b) {
+    const unsigned char ca = static_cast<unsigned char>(*a);
+    const unsigned char cb = static_cast<unsigned char>(*b);
+    const int la = (ca >= 'A' && ca <= 'Z') ? ca - 'A' + 'a' : ca;
+    const int lb = (cb >= 'A' && cb <= 'Z') ? cb - 'A' + 'a' : cb;
+    if (la != lb) return false;
+  }
+  return *a == *b;
+}
+
+double CPumpObj::ConvertUnits(double value, const char* from, const char* to) {
+  if (std::strcmp(from, to) == 0) return value;
+  char scratch[kNameLen] = {};
+  double out = value;
+  units_adjust(from, to, value, &out, scratch, "", kUnitsModeAbsolute);
+  return out;
+}
+
+void CPumpObj::WriteStatus(const StatusStep& step) {
+  status_write(step.percent, kStatusModeSizing, step.text);
+}
+
+// Stored-input layers ---------------------------------------------------------------
+
+int CPumpObj::GetLastInfo() {
+  pump_stp_get_kvpcomp_info();
+  if (GetProjObjectInfo() == 1) pump_stp_get_block_info();
+  pump_stp_get_proc_info();
+  GetDesCriteriaInfo();
+  GetStreamInfo();
+  fetch_pending = 0;
+  return 1;
+}
+
+int CPumpObj::pump_stp_get_kvpcomp_info() {
+  if (!comp_object || !comp_object->IsValid()) return 0;
+  pump_stp_read_stored_layer(comp_object);
+  return 1;
+}
+
+int CPumpObj::pump_stp_get_block_info() {
+  if (!proj_object || !proj_object->IsValid()) return 0;
+  record->overdesign_factor = 0.0;
+  lib_get_value_n_api(proj_object, kSlotOverdesignFactor, &record->overdesign_factor,
+                      kReadInherit);
+  pump_stp_read_stored_layer(proj_object);
+  return 1;
+}
+
+// The user's inputs as the component record or the project item holds them:
+// a value found replaces the field; the specific gravity and the efficiency
+// are reset when the layer lacks them.
+void CPumpObj::pump_stp_read_stored_layer(CkvValueObject* object) {
+  char capacity_name[kNameLen] = {};
+  char viscosity_name[kNameLen] = {};
+  CapacityName(capacity_name);
+  ViscosityName(viscosity_name);
+  const struct {
+    const char* slot;
+    double PUMP_INFO::*field;
+    const char* units;
+  } converted[] = {
+      {capacity_name, &PUMP_INFO::capacity, IsHdStock() ? kUnitsLbPerHour : kUnitsCfh},
+      {kSlotFluidHead, &PUMP_INFO::head, kUnitsFeet},
+      {viscosity_name, &PUMP_INFO::max_viscosity, kUnitsCpoise},
+      {kSlotDriverPower, &PUMP_INFO::driver_power, kUnitsHp},
+  };
+  for (const auto& read : converted) {
+    lib_get_and_adjust_api(object, read.slot, &(record->*read.field), read.units);
+  }
+  record->specific_gravity = 0.0;
+  lib_get_value_n_api(object, kSlotSpecificGravity, &record->specific_gravity, kReadInherit);
+  record->efficiency_percent = 0.0;
+  if (!ReadOwnNumber(object, kSlotEfficiencyPercent, &record->efficiency_percent)) {
+    lib_get_value_n_api(object, kSlotEfficiencyPercentSim, &record->efficiency_percent,
+                        kReadInherit);
+  }
+}
+
+// Simulator results fill only the fields the user left open.
+int CPumpObj::pump_stp_get_proc_info() {
+  pump_stp_get_proc_efficiency();
+  char viscosity_name[kNameLen] = {};
+  ViscosityName(viscosity_name);
+  CkvValueObject* block = sim_block_object;
+  const struct {
+    double PUMP_INFO::*field;
+    CkvValueObject* object;
+    const char* slot;
+    const char* units;  // null: the stored number as it is
+  } reads[] = {
+      {&PUMP_INFO::specific_gravity, comp_object, kSlotSpecificGravity, nullptr},
+      {&PUMP_INFO::specific_gravity, block, kSlotBlockSpecificGravity, nullptr},
+      {&PUMP_INFO::driver_power, comp_object, kSlotDriverPowerSim, kUnitsHp},
+      {&PUMP_INFO::driver_power, block, kSlotDriverPowerSim, kUnitsHp},
+      {&PUMP_INFO::head, comp_object, kSlotFluidHead, kUnitsFeet},
+      {&PUMP_INFO::head, block, kSlotBlockHead, kUnitsFeet},
+      {&PUMP_INFO::max_viscosity, comp_object, viscosity_name, kUnitsCpoise},
+      {&PUMP_INFO::max_viscosity, block, kSlotBlockViscosity, kUnitsCpoise},
+  };
+  for (const auto& read : reads) {
+    double& field = record->*read.field;
+    if (field > 0.0) continue;
+    if (read.units) {
+      lib_get_and_adjust_api(read.object, read.slot, &field, read.units);
+    } else {
+      lib_get_value_n_api(read.object, read.slot, &field, kReadInherit);
+    }
+  }
+  return 1;
+}
+
+// The efficiency in percent, else a fraction (which some simulators give as
+// a percentage too) turned into percent.
+void CPumpObj::pump_stp_get_proc_efficiency() {
+  double& percent = record->efficiency_percent;
+  CkvValueObject* block = sim_block_object;
+  if (percent <= 0.0) ReadOwnNumber(comp_object, kSlotEfficiencyPercent, &percent);
+  if (percent <= 0.0) ReadOwnNumber(block, kSlotEfficiencyPercentSim, &percent);
+  if (percent > 0.0) return;
+  const struct {
+    CkvValueObject* object;
+    const char* slot;
+  } fraction_reads[] = {
+      {comp_object, kSlotFractionalEfficiency},
+      {block, kSlotFractionalEfficiency},
+      {comp_object, kSlotEfficiencySim},
+      {block, kSlotEfficiencySim},
+  };
+  double fraction = 0.0;
+  for (const auto& read : fraction_reads) {
+    if (fraction <= 0.0) ReadOwnNumber(read.object, read.slot, &fraction);
+  }
+  if (fraction > kLargestEfficiencyFraction) fraction /= kPercentPerFraction;
+  percent = fraction * kPercentPerFraction;
+}
+
+int CPumpObj::GetDesCriteriaInfo() {
+  if (record->overdesign_factor <= 0.0) {
+    double factor = 0.0;
+    record->overdesign_factor = GetValueFromDesCriteria(kSlotOverdesignFactor, factor, kUnitsNone)
+                                    ? factor
+                                    : kDefaultOverdesignFactor;
+  }
+  return 1;
+}
+
+// Streams ------------------------------------------------------------------------------
+
+int CPumpObj::GetStreamInfo() {
+  WriteStatus({35, kStatusCheckingInlets});
+  if (!inlet_streams) inlet_streams = list2_create();
+  if (inlet_streams && list2_length(inlet_streams) == 0) {
+    GetStreams(1, kSlotInletStreamList, kPortInlet, inlet_streams);
+  }
+  WriteStatus({35, kStatusCheckingExits});
+  if (!exit_streams) exit_streams = list2_create();
+  if (exit_streams && list2_length(exit_streams) == 0) {
+    GetStreams(2, kSlotExitStreamList, kPortOutlet, exit_streams);
+  }
+  return (inlet_streams && list2_length(inlet_streams) > 0) ? 1 : 0;
+}
+
+int CPumpObj::UpdateConnectivity() {
+  if (inlet_streams) {
+    lib_fun_delete_old_ports(comp_file, component_name, 1);
+    lib_func_add_new_ports(comp_file, component_name, kInletConnectorList, inlet_streams,
+                           kPortInlet, kPrefixInletConnector, 1);
+  }
+  if (exit_streams) {
+    lib_fun_delete_old_ports(comp_file, component_name, 2);
+    lib_func_add_new_ports(comp_file, component_name, kExitConnectorList, exit_streams,
+                           kPortOutlet, kPrefixExitConnector, 2);
+  }
+  return 1;
+}
+
+// Request operations -------------------------------------------------------------------
+
+int CPumpObj::Size() {
+  int result = 1;
+  if (fetch_pending) {
+    GetDesCriteriaInfo();
+    result = GetStreamInfo();
+  }
+  if (result == 1) result = pump_stp();
+  if (result == 1) return pump_siz();
+  return 0;
+}
+
+int CPumpObj::SaveParameters() {
+  pump_write_results();
+  return 1;
+}
+
+// Screen name/value exchange ---------------------------------------------------------
+
+// The stream reported to the screen. With several streams the one with the
+// largest total mass flow is reported, but the list itself is left as it
+// is: every connected stream stays connected when the ports are rewritten.
+void CPumpObj::ChooseReportedStream(void* list, const char* box_format, char* out) {
+  out[0] = '\0';
+  const int count = list ? list2_length(list) : 0;
+  if (count == 1) {
+    const char* only = list2_get_item(list, 0, nullptr);
+    CopyText(out, kStreamNameLen, only ? only : "");
+    return;
+  }
+  if (count < 2) return;
+  lib_GetStreamWithMax_total_mass_flow(list, out);
+  if (quiet) return;
+  char display[kStreamNameLen] = {};
+  if (!DisplayMapper::GetNodeData(project, out, display, sizeof display)) {
+    CopyText(display, sizeof display, out);
+  }
+  char text[kBoxTextLen] = {};
+  std::snprintf(text, sizeof text, box_format, display);
+  m_messageBox(nullptr, text, kBoxCaption, MB_OK | MB_ICONEXCLAMATION);
+}
+
+int CPumpObj::ReturnValues(CStrList& names, CStrList& values) {
+  names.RemoveAll();
+  values.RemoveAll();
+  std::int64_t data = 0;
+  const struct {
+    void* list;
+    const char* box_format;
+    const char* name;
+  } streams[] = {
+      {inlet_streams, kMsgMultipleInletsChosen, kScreenInletStream},
+      {exit_streams, kMsgMultipleExitsChosen, kScreenOutletStream},
+  };
+  for (const auto& side : streams) {
+    if (!side.list || list2_length(side.list) == 0) continue;
+    char chosen[kStreamNameLen] = {};
+    ChooseReportedStream(side.list, side.box_format, chosen);
+    list2_get_item(side.list, 0, &data);
+    if (chosen[0]) list2_add_slot_value(&names, &values, side.name, chosen, data);
+  }
+
+  char capacity_name[kNameLen] = {};
+  char viscosity_name[kNameLen] = {};
+  CapacityName(capacity_name);
+  ViscosityName(viscosity_name);
+  // A stock pump's capacity is a mass flow and is shown as one.
+  const bool mass_capacity = IsHdStock();
+  const struct {
+    const char* name;
+    double value;
+    const char* internal_units;  // null: a number without units
+    const char* english_units;
+    const char* metric_units;
+  } pairs[] = {
+      {kScreenOverdesignFactor, record->overdesign_factor, nullptr, nullptr, nullptr},
+      {viscosity_name, record->max_viscosity, kUnitsCpoise, kUnitsCpoise, kUnitsMpaS},
+      {capacity_name, record->capacity, mass_capacity ? kUnitsLbPerHour : kUnitsCfh,
+       mass_capacity ? kUnitsLbPerHour : kUnitsGpm,
+       mass_capacity ? kUnitsKgPerHour : kUnitsLitrePerSecond},
+      {kSlotDriverPower, record->driver_power, kUnitsHp, kUnitsHp, kUnitsKw},
+      {kScreenDesignPressure, record->design_press, kUnitsPsi, kUnitsPsi, kUnitsKpa},
+      {kSlotDesignTemperature, record->design_temp, kUnitsDegF, kUnitsDegF, kUnitsDegC},
+      {kSlotFluidHead, record->head, kUnitsFeet, kUnitsFeet, kUnitsMetre},
+      {kSlotNumberItems, record->item_count, nullptr, nullptr, nullptr},
+      {kSlotEfficiencyPercent, record->efficiency_percent, nullptr, nullptr, nullptr},
+      {kSlotSpecificGravity, record->specific_gravity, nullptr, nullptr, nullptr},
+  };
+  for (const auto& pair : pairs) {
+    if (pair.value == 0.0) continue;
+    char number[kNumberTextLen] = {};
+    char text[kValueTextLen] = {};
+    if (!pair.internal_units) {
+      compiler_float_to_string(pair.value, number, sizeof number);
+      CopyText(text, sizeof text, number);
+    } else {
+      const char* shown_units = unit_type != 0 ? pair.metric_units : pair.english_units;
+      compiler_float_to_string(ConvertUnits(pair.value, pair.internal_units, shown_units), number,
+                               sizeof number);
+      std::snprintf(text, sizeof text, "%s\n%s", number, shown_units);
+    }
+    list2_add_slot_value(&names, &values, pair.name, text, data);
+  }
+  return names.GetLength() == values.GetLength() ? 1 : 0;
+}
+
+namespace {
+
+// How a number of the screen is taken into the record.
+enum class ScreenRule {
+  kPositiveFactor,  // stored as it is when found and above 0; else unchanged
+  kConverted,       // converted from its units; 0 when missing; unchanged without units
+  kPlainOrZero,     // stored as it is when found; 0 when missing
+  kPlainOrKeep,     // stored as it is when found; else unchanged
+};
+
+}  // namespace
+
+int CPumpObj::SetValues(CStrList& names, CStrList& values) {
+  if (names.GetLength() == 0 || values.GetLength() == 0) return 0;
+
+  const struct {
+    void** list;
+    const char* name;
+  } streams[] = {
+      {&inlet_streams, kScreenInletStream},
+      {&exit_streams, kScreenOutletStream},
+  };
+  for (const auto& side : streams) {
+    if (*side.list) list2_delete(*side.list);
+    *side.list = list2_create();
+    std::int64_t data = 0;
+    const char* stream = list2_get_slot_value(&names, &values, side.name, &data);
+    if (*side.list && stream && *stream) list2_append_to_end(*side.list, stream, data);
+  }
+
+  char capacity_name[kNameLen] = {};
+  char viscosity_name[kNameLen] = {};
+  CapacityName(capacity_name);
+  ViscosityName(viscosity_name);
+  const struct {
+    const char* name;
+    double PUMP_INFO::*field;
+    ScreenRule rule;
+    const char* units;
+  } fields[] = {
+      {kScreenOverdesignFactor, &PUMP_INFO::overdesign_factor, ScreenRule::kPositiveFactor,
+       nullptr},
+      {kScreenTotalMassFlow, &PUMP_INFO::total_mass_flow, ScreenRule::kConverted,
+       kUnitsLbPerHour},
+      {kScreenTotalVolumeFlow, &PUMP_INFO::total_vol_flow, ScreenRule::kConverted, kUnitsCfh},
+      {kScreenMinDensity, &PUMP_INFO::min_density, ScreenRule::kConverted, kUnitsPcf},
+      {viscosity_name, &PUMP_INFO::max_viscosity, ScreenRule::kConverted, kUnitsCpoise},
+      {kScreenMinMolecularWeight, &PUMP_INFO::min_mw, ScreenRule::kPlainOrZero, nullptr},
+      {kScreenMinInletPressure, &PUMP_INFO::min_inlet_press, ScreenRule::kConverted, kUnitsPsi},
+      {kScreenMaxExitPressure, &PUMP_INFO::max_exit_press, ScreenRule::kConverted, kUnitsPsi},
+      {kScreenMinInletTemperature, &PUMP_INFO::min_inlet_temp, ScreenRule::kConverted,
+       kUnitsDegF},
+      {kScreenMaxExitTemperature, &PUMP_INFO::max_exit_temp, ScreenRule::kConverted, kUnitsDegF},
+      {kScreenDesignPressure, &PUMP_INFO::design_press, ScreenRule::kConverted, kUnitsPsi},
+      {kSlotDesignTemperature, &PUMP_INFO::design_temp, ScreenRule::kConverted, kUnitsDegF},
+      {kScreenFluidDensity, &PUMP_INFO::fluid_density, ScreenRule::kConverted, kUnitsPcf},
+      // A stock pump's capacity comes back as the mass flow it was shown as.
+      {capacity_name, &PUMP_INFO::capacity, ScreenRule::kConverted,
+       IsHdStock() ? kUnitsLbPerHour : kUnitsCfh},
+      {kSlotDriverPower, &PUMP_INFO::driver_power, ScreenRule::kConverted, kUnitsHp},
+      {kSlotFluidHead, &PUMP_INFO::head, ScreenRule::kConverted, kUnitsFeet},
+      {kSlotNumberItems, &PUMP_INFO::item_count, ScreenRule::kPlainOrKeep, nullptr},
+      {kSlotEfficiencyPercent, &PUMP_INFO::efficiency_percent, ScreenRule::kPlainOrZero,
+       nullptr},
+      {kSlotSpecificGravity, &PUMP_INFO::specific_gravity, ScreenRule::kPlainOrZero, nullptr},
+  };
+  for (const auto& entry : fields) {
+    double number = 0.0;
+    char units[kNameLen] = {};
+    const bool found =
+        list2_get_slot_value_n(&names, &values, entry.name, &number, units, sizeof units) != 0;
+    double& field = record->*entry.field;
+    switch (entry.rule) {
+      case ScreenRule::kPositiveFactor:
+        if (found && number > 0.0) field = number;
+        break;
+      case ScreenRule::kConverted:
+        if (!found) {
+          field = 0.0;
+        } else if (units[0]) {
+          field = ConvertUnits(number, units, entry.units);
+        }
+        break;
+      case ScreenRule::kPlainOrZero:
+        field = found ? number : 0.0;
+        break;
+      case ScreenRule::kPlainOrKeep:
+        if (found) field = number;
+        break;
+    }
+  }
+  return 1;
+}

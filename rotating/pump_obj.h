@@ -1,0 +1,330 @@
+// CPumpObj: the pump equipment class (category group EQ_CAT_PUMP), with the
+// texts, slot names and status steps it shows and stores.
+#pragma once
+
+#include <cstddef>
+
+#include "framework/size_equip.h"
+#include "rotating/pump_info.h"
+
+// Texts of the pump: messages, status lines and slot names --------------------
+namespace pump_text {
+
+// One progress line of the host's status bar, in the sizing mode.
+struct StatusStep {
+  int percent;
+  const char* text;
+};
+inline constexpr int kStatusModeSizing = 3;
+
+// Streams.
+inline constexpr const char* kStatusCheckingInlets = "Checking inlets..";
+inline constexpr const char* kStatusCheckingExits = "Checking exits...";
+inline constexpr const char* kSlotInletStreamList = "Inlet stream";
+inline constexpr const char* kSlotExitStreamList = "Exit stream";
+inline constexpr const char* kPortInlet = "INLET";
+inline constexpr const char* kPortOutlet = "OUTLET";
+inline constexpr const char* kPrefixInletConnector = "_in_";
+inline constexpr const char* kPrefixExitConnector = "_ex_";
+
+// Generic names the framework maps to this item's slot names.
+inline constexpr const char* kGenericCapacity = "CAPACITY";
+inline constexpr const char* kGenericViscosity = "Viscosity";
+inline constexpr const char* kItemCodeHdStock = "HD STOCK";
+// Mode text of the framework's reads (every read uses inheritance).
+inline constexpr const char* kReadInherit = "inherit";
+
+// Stored inputs of the component record, the project item and the block.
+inline constexpr const char* kSlotOverdesignFactor = "Pump overdesign factor";
+inline constexpr const char* kSlotFluidHead = "CpFluidHead";
+inline constexpr const char* kSlotDriverPower = "CpDriverPower";
+inline constexpr const char* kSlotSpecificGravity = "CpFluidSpecificGravity";
+inline constexpr const char* kSlotEfficiencyPercent = "CpPumpEfficiencyPercent";
+inline constexpr const char* kSlotEfficiencyPercentSim = "PUMP % EFFICIENCY";
+inline constexpr const char* kSlotFractionalEfficiency = "PUMP FRACTIONAL EFFICIENCY";
+inline constexpr const char* kSlotEfficiencySim = "PUMP EFFICIENCY";
+inline constexpr const char* kSlotBlockSpecificGravity = "liquid specif. grav.";
+inline constexpr const char* kSlotDriverPowerSim = "DRIVER POWER (SIM)";
+inline constexpr const char* kSlotBlockHead = "HEAD";
+inline constexpr const char* kSlotBlockViscosity = "Viscosity";
+inline constexpr const char* kSlotNumberItems = "CpNumberItems";
+inline constexpr const char* kSlotAllowResize = "CpAllowResize";
+inline constexpr const char* kAllowResizeDefault = "Yes";
+inline constexpr const char* kAllowResizeNo = "No";
+inline constexpr const char* kSlotDesignGaugePressure = "CpDesignGaugePressure";
+inline constexpr const char* kSlotDesignTemperature = "CpDesignTemperature";
+inline constexpr const char* kSlotExitPressure = "EXIT PRESSURE";
+inline constexpr const char* kSlotBlockDesignPressure = "Design press. -gauge";
+inline constexpr const char* kSlotDesignTemperatureOutlet = "CpDesignTemperatureOutlet";
+inline constexpr const char* kSlotBlockExitTemperature = "EXIT TEMPERATURE";
+inline constexpr const char* kSlotBlockDesignTemperature = "Design temperature";
+inline constexpr const char* kSlotOperatingTemperature = "CpTemperature";
+inline constexpr const char* kSlotBlockTemperature = "TEMPERATURE";
+inline constexpr const char* kSlotError = "Error";
+inline constexpr const char* kCriterionMinDesignPressure = "Minimum Design Pressure";
+inline constexpr const char* kCriterionMinDesignTemperature = "Minimum Design Temperature";
+
+// Stream slots read by the set-up.
+inline constexpr const char* kStreamLiquidMassFlow = "LIQUID MASS FLOW";
+inline constexpr const char* kStreamSolidMassFlow = "SOLID MASS FLOW";
+inline constexpr const char* kStreamVaporMassFlow = "VAPOR MASS FLOW";
+inline constexpr const char* kStreamLiquidDensity = "LIQUID MASS DENSITY";
+inline constexpr const char* kStreamSolidDensity = "SOLID MASS DENSITY";
+inline constexpr const char* kStreamLiquidViscosity = "LIQUID VISCOSITY";
+inline constexpr const char* kStreamPressure = "PRESSURE";
+inline constexpr const char* kStreamTemperature = "TEMPERATURE";
+inline constexpr const char* kStreamMolecularWeight = "MOLECULAR WEIGHT";
+
+// Names of the sizing screen's name/value lists.
+inline constexpr const char* kScreenInletStream = "Inlet Stream";
+inline constexpr const char* kScreenOutletStream = "Outlet Stream";
+inline constexpr const char* kScreenOverdesignFactor = "Capacity Overdesign Factor";
+inline constexpr const char* kScreenTotalMassFlow = "Total Mass Flow";
+inline constexpr const char* kScreenTotalVolumeFlow = "Total Volume Flow";
+inline constexpr const char* kScreenMinDensity = "Minimum Fluid Density";
+inline constexpr const char* kScreenMinMolecularWeight = "Minimum Fluid Molecular Weight";
+inline constexpr const char* kScreenMinInletPressure = "Minimum Inlet Pressure";
+inline constexpr const char* kScreenMaxExitPressure = "Maximum Exit Pressure";
+inline constexpr const char* kScreenMinInletTemperature = "Minimum Inlet Temperature";
+inline constexpr const char* kScreenMaxExitTemperature = "Maximum Exit Temperature";
+inline constexpr const char* kScreenDesignPressure = "Design Pressure";
+inline constexpr const char* kScreenFluidDensity = "Fluid Density";
+
+// Units names.
+inline constexpr const char* kUnitsLbPerHour = "LB/H";
+inline constexpr const char* kUnitsKgPerHour = "KG/H";
+inline constexpr const char* kUnitsCfh = "CFH";
+inline constexpr const char* kUnitsM3PerHour = "M3/H";
+inline constexpr const char* kUnitsGpm = "GPM";
+inline constexpr const char* kUnitsLitrePerSecond = "L/S";
+inline constexpr const char* kUnitsPcf = "PCF";
+inline constexpr const char* kUnitsCpoise = "CPOISE";
+inline constexpr const char* kUnitsMpaS = "MPA-S";
+inline constexpr const char* kUnitsPsi = "PSI";
+inline constexpr const char* kUnitsPsig = "PSIG";
+inline constexpr const char* kUnitsKpa = "KPA";
+inline constexpr const char* kUnitsDegF = "DEG F";
+inline constexpr const char* kUnitsDegC = "DEG C";
+inline constexpr const char* kUnitsFeet = "FEET";
+inline constexpr const char* kUnitsMetre = "M";
+inline constexpr const char* kUnitsHp = "HP";
+inline constexpr const char* kUnitsKw = "KW";
+inline constexpr const char* kUnitsPercent = "PERCENT";
+inline constexpr const char* kUnitsNone = "";
+// Mode of the host's conversion for an absolute value (not a difference).
+inline constexpr const char* kUnitsModeAbsolute = "b";
+
+// Messages.
+inline constexpr const char* kBoxCaption = "Sizing";
+inline constexpr const char* kMsgMultipleInletsChosen =
+    "PUMP SIZING: Multiple Inlet Streams Found \nThe Interactive Sizer has selected %s as the "
+    "inlet stream based on the criteria \nthat this is the stream with the maximum total mass "
+    "flow rate \nPlease verify inlet stream selection.";
+inline constexpr const char* kMsgMultipleExitsChosen =
+    "PUMP SIZING: Multiple Exit Streams Found \nThe Interactive Sizer has selected %s as the "
+    "outlet stream based on the criteria \nthat this is the stream with the maximum total mass "
+    "flow rate \nPlease verify outlet stream selection.";
+inline constexpr const char* kMsgMultipleInlets =
+    "Identified more than one inlet stream.  The sum of the liquid (and solid) flowrates of all "
+    "inlet streams is used in capacity calculations.";
+inline constexpr const char* kMsgInletVapor =
+    "Inlet stream(s) may contain vapor phase. Please check inlet stream(s) \n(Any vapor flow "
+    "present, will not be used in estimation of pump capacity)";
+inline constexpr const char* kMsgMultipleExits =
+    "Identified more than one exit stream(Exit streams used only for Pressure and Temperature "
+    "determination).";
+inline constexpr const char* kMsgExitVapor =
+    "Exit stream(s) may contain vapor phase. Please check exit stream(s)";
+inline constexpr const char* kMsgHeadPressureCheck =
+    "------Please check inlet and exit pressure conditions.------\n"
+    "Exit P(max.) found to be <= Inlet P(min.)conditions. (Cannot estimate pump head)\n"
+    "\tMax. Exit pressure = ";
+inline constexpr const char* kMsgHeadMinInletPressure = "\n\tMin. Inlet pressure = ";
+inline constexpr const char* kMsgHeadPressureFormat = "%6.2f";
+inline constexpr const char* kMsgHeadFormula =
+    "--------Calc. Pump head = (Pexit_max - Pin_min)*2.31/sp.grav)";
+inline constexpr const char* kMsgCapacityFormat =
+    "Calc Pump Capacity(%12.2f cuft/hr) = Vol Flowrate(%12.2f cuft/hr)*OverDesignFactor((%4.2f "
+    "cuft/hr)";
+inline constexpr const char* kMsgNoInletFlow =
+    "No inlet flow specified. Cannot estimate pump capacity. Please check inlet stream.";
+inline constexpr const char* kMsgDriverPowerLeft =
+    "Driver Power is not specified by the user, and will be estimated by the Korvan evaluation "
+    "engine.";
+inline constexpr const char* kMsgIncompleteItem =
+    "This item cannot be sized because of incomplete information.\n"
+    "Capacity cannot be calculated. Please check flow rates.";
+
+// Status lines of the set-up, in the order they run.
+inline constexpr StatusStep kStatusSetupStart[] = {
+    {30, "Initializing model variables."},
+    {35, "Obtaining process parameters. Please wait..."},
+    {35, "Obtaining inlet stream information from process simulation data."},
+    {40, "Obtaining inlet stream properties."},
+};
+inline constexpr int kStatusStreamStepPercent = 45;
+inline constexpr int kStatusExitStepPercent = 50;
+inline constexpr const char* kStatusMassFlow = "Obaining mass flow.";
+inline constexpr const char* kStatusDensity = "Obaining density.";
+inline constexpr const char* kStatusViscosity = "Obaining liquid viscosity.";
+inline constexpr const char* kStatusVolumeFlow = "Calculating volumetric flow rate.";
+inline constexpr const char* kStatusOverallMassFlow = "Calculating overall mass flow.";
+inline constexpr const char* kStatusPressure = "Obtaining pressure.";
+inline constexpr const char* kStatusTemperature = "Obaining temperature";
+inline constexpr const char* kStatusMolecularWeight = "Obaining molecular weight.";
+inline constexpr const char* kStatusMinInletPressure = "Estimating minimum inlet pressure.";
+inline constexpr const char* kStatusMinInletTemperature = "Estimating minimum inlet temperature.";
+inline constexpr const char* kStatusMinInletMw = "Estimating minimum inlet molecular weight.";
+inline constexpr const char* kStatusMinInletDensity = "Estimating minimum inlet density.";
+inline constexpr const char* kStatusMaxViscosity = "Estimating maximum viscosity.";
+inline constexpr const char* kStatusMaxExitPressure = "Estimating maximum exit pressure.";
+inline constexpr const char* kStatusMaxExitTemperature = "Estimating maximum exit temperature.";
+inline constexpr StatusStep kStatusInletsDone[] = {
+    {50, "Obtained inlet stream properties."},
+    {35, kStatusCheckingExits},
+    {50, "Obtaining exit stream information. Please wait.."},
+};
+inline constexpr const char* kStatusExitsObtained = "Obtained exit stream properties.";
+inline constexpr StatusStep kStatusExitsDone[] = {
+    {60, kStatusExitsObtained},
+    {60, kStatusExitsObtained},
+    {61, "Obtained process parameters required for sizing."},
+    {62, "Obtaining equipment design conditions."},
+    {65, "Calculating design temperature and pressure."},
+};
+inline constexpr StatusStep kStatusDesignDone[] = {
+    {65, "Obtained simulator information. Beginning calculations."},
+    {65, "Calculating overall fluid density."},
+};
+inline constexpr StatusStep kStatusSetupEnd = {65, "Proceeding capacity calculation."};
+
+// Status lines of the sizing and the result writer.
+inline constexpr StatusStep kStatusCheckingParameters = {67, "Checking process parameters."};
+inline constexpr StatusStep kStatusSpecificGravity = {72, "Obtaining liquid specific gravity."};
+inline constexpr StatusStep kStatusTotalHead = {73, "Obtaining total head for pump."};
+inline constexpr StatusStep kStatusCalculatingHead = {73, "Calculating head."};
+inline constexpr StatusStep kStatusCalculatingCapacity = {75, "Calculating pump capacity."};
+inline constexpr StatusStep kStatusCapacityDone[] = {
+    {77, "Pump capacity calculated."},
+    {80, "Checking driver power..."},
+};
+inline constexpr StatusStep kStatusSizingDone = {88, "Completed sizing of pump. "};
+inline constexpr StatusStep kStatusWritingStart[] = {
+    {89, "Writing design results."},
+    {89, "Writing sizing results to the file."},
+};
+inline constexpr StatusStep kStatusWritingEfficiency = {89, "Writing pump efficiency."};
+inline constexpr StatusStep kStatusWritingCapacity = {89, "Writing pump capacity."};
+inline constexpr StatusStep kStatusWritingHead = {89, "Writing pump head."};
+inline constexpr StatusStep kStatusWritingGravity = {89, "Writing liquid specific gravity."};
+inline constexpr StatusStep kStatusWritingViscosity = {89, "Writing liquid viscosity."};
+inline constexpr StatusStep kStatusWritingDone[] = {
+    {90, "Completed writing results to the file."},
+    {95, "Closing pump expert sizing module."},
+};
+
+}  // namespace pump_text
+
+class CPumpObj : public CSizeEquip {
+ public:
+  // Construction, copy and assignment ------------------------------------------
+  explicit CPumpObj(int interactive = 1, const char* a0 = "", const char* component_db = "",
+                    const char* a2 = "", const char* size_db = "",
+                    const char* calling_context = "", void* owner_window = nullptr,
+                    CkvProject* project = nullptr, CkvSimCase* sim_case = nullptr);
+  // Selection: a simulator block alone (the two last texts are not used).
+  CPumpObj(CkvProject* project, CkvSimCase* sim_case, const char* block_name, const char* a3,
+           const char* a4);
+  // Conversion: the start-up runs anew with the other object's arguments;
+  // nothing of a derived part of `other` is taken.
+  explicit CPumpObj(CSizeEquip& other);
+  // Copy: a start-up of its own, then the other's record and copies of its
+  // stream lists.
+  CPumpObj(CPumpObj& other);
+  CPumpObj& operator=(CPumpObj& other);
+  ~CPumpObj() override;
+
+  // Public operations -------------------------------------------------------------
+  // Back to the state after construction, except that the item count is 0.
+  int Initialize();
+  int SetInletStreams(void* list);
+  int SetExitStreams(void* list);
+  void GetInletStreams(void* list);
+  void GetExitStreams(void* list);
+  // The class record as it stands (read-only), for the host's reports.
+  const PUMP_INFO& GetPumpInfo() const { return *record; }
+
+  // Virtual operations, in the host's slot order ----------------------------------
+  int Size() override;
+  int GetLastInfo() override;
+  int SetValues(CStrList& names, CStrList& values) override;
+  int ReturnValues(CStrList& names, CStrList& values) override;
+  int GetStreamInfo() override;
+  int UpdateConnectivity() override;
+  int SaveParameters() override;
+
+ private:
+  // Record and stream lists ----------------------------------------------------------
+  void PresetPumpPart();
+  void CopyPumpPart(const CPumpObj& other);
+  void FreeStreamLists();
+  static void* CopyStreamList(void* from);
+  int ReplaceStreamList(void*& own, void* from);
+  static void CopyStreamListInto(void* own, void* to);
+  bool IsHdStock() const;
+  // The item's slot names for the generic capacity and viscosity (kNameLen).
+  void CapacityName(char* out);
+  void ViscosityName(char* out);
+  void ShowBox(const char* text) const;
+  // Equality ignoring case (blanks count).
+  static bool EqualsIgnoringCase(const char* a, const char* b);
+  // `value` from one units name into another through the host (unchanged
+  // when the names are equal or the host cannot convert them).
+  static double ConvertUnits(double value, const char* from, const char* to);
+  static void WriteStatus(const pump_text::StatusStep& step);
+  template <std::size_t N>
+  static void WriteStatus(const pump_text::StatusStep (&steps)[N]) {
+    for (const pump_text::StatusStep& step : steps) WriteStatus(step);
+  }
+
+  // Stored-input layers (pump_obj.cpp) -----------------------------------------------
+  int pump_stp_get_kvpcomp_info();
+  int pump_stp_get_block_info();
+  void pump_stp_read_stored_layer(CkvValueObject* object);
+  int pump_stp_get_proc_info();
+  void pump_stp_get_proc_efficiency();
+  int GetDesCriteriaInfo();
+  // The stream of a list entry to report on the screen: the only entry, or
+  // the one with the largest total mass flow (`out` of kStreamNameLen).
+  void ChooseReportedStream(void* list, const char* box_format, char* out);
+
+  // Stream set-up and design conditions (pump_sizing.cpp) ----------------------------
+  int pump_stp();
+  void pump_stp_read_inlets();
+  void pump_stp_read_exits();
+  void pump_stp_design_conditions();
+  int pump_stp_get_design_pressure();
+  int pump_stp_get_design_temp();
+
+  // Sizing ----------------------------------------------------------------------------
+  int pump_siz();
+  void pump_siz_head();
+  double pump_get_final_capacity(double flow, double overdesign);
+  double pump_get_final_driver_power(double overdesign);
+
+  // Results ---------------------------------------------------------------------------
+  int pump_write_results();
+  void pump_stp_write_design_pressure();
+  void pump_stp_write_design_temp();
+
+  // Efficiency fraction to percent; room for one formatted number.
+  static constexpr double kPercentPerFraction = 100.0;
+  static constexpr std::size_t kNumberTextLen = 64;
+
+  // State, in the host's member order --------------------------------------------------
+  PUMP_INFO* record = nullptr;
+  PUMP_INFO info = {};
+  void* inlet_streams = nullptr;
+  void* exit_streams = nullptr;
+  int fetch_pending = 1;
+};

@@ -1,0 +1,411 @@
+// Tests of the `dimensor size` command: class choice and report, the general
+// item's slots and ports in the saved document, bad input, idempotence.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <iterator>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/options.h"
+#include "app/size_command.h"
+#include "app_test_support.h"
+
+namespace {
+
+using app_test::FileBytes;
+using app_test::FolderListing;
+using app_test::SavedDocument;
+using dimensor_app::ItemReport;
+using dimensor_app::Options;
+using dimensor_app::RunReport;
+
+const std::string kFixtures = std::string(DIMENSOR_FIXTURES) + "/app/";
+const std::string kExamples = std::string(DIMENSOR_EXAMPLES) + "/";
+
+struct CommandRun {
+  int status = 0;
+  std::string out;
+  std::string err;
+};
+
+CommandRun RunArgs(const std::vector<std::string>& args) {
+  std::ostringstream out;
+  std::ostringstream err;
+  const int status = dimensor_app::RunCommand(args, out, err);
+  return {status, out.str(), err.str()};
+}
+
+const ItemReport* FindItem(const RunReport& run, const std::string& name) {
+  for (const ItemReport& item : run.items) {
+    if (item.name == name) return &item;
+  }
+  return nullptr;
+}
+
+// Each test works on scratch copies, so the fixtures stay as shipped.
+class SizeCommandTest : public ::testing::Test {
+ protected:
+  std::string Copy(const std::string& source, const std::string& name = "doc.json") {
+    scratch_.push_back(app_test::ScratchCopy(source, name));
+    return scratch_.back();
+  }
+  void TearDown() override {
+    for (const std::string& path : scratch_) app_test::RemoveScratch(path);
+  }
+
+ private:
+  std::vector<std::string> scratch_;
+};
+
+// Class choice and report --------------------------------------------------------
+
+TEST_F(SizeCommandTest, EachItemGetsTheClassOfItsGroupOrTheReasonItHasNone) {
+  Options options;
+  options.document = Copy(kFixtures + "general_items.json");
+  RunReport run;
+  std::ostringstream err;
+  EXPECT_EQ(dimensor_app::SizeDocument(options, run, err), dimensor_app::kExitSomeFailed);
+
+  struct Case {
+    const char* item;
+    const char* class_name;
+    const char* problem;
+    bool ok;
+  };
+  const Case cases[] = {
+      {"G1COMP", "CQObj", "", true},
+      {"G2COMP", "CQObj", "", true},  // category "c" in lower case
+      {"LNGCOMP", "", "class not built yet: plate-fin exchanger", false},
+      {"MXCOMP", "CQObj", "", true},
+      {"HXCOMP", "", "class not built yet: heat exchanger", false},
+      {"ODDCOMP", "CQObj", "", true},  // group none, "sizing class" "General"
+      {"BARECOMP", "", "no sizing class for category code \"ZZZ\"", false},
+  };
+  ASSERT_EQ(run.items.size(), std::size(cases));
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    SCOPED_TRACE(c.item);
+    EXPECT_EQ(run.items[i].name, c.item);  // document order
+    EXPECT_EQ(run.items[i].class_name, c.class_name);
+    EXPECT_EQ(run.items[i].problem, c.problem);
+    EXPECT_EQ(run.items[i].ok, c.ok);
+  }
+  // A group that settles the class is never handed to the one the slot names.
+  EXPECT_NE(FindItem(run, "LNGCOMP")->note.find("\"general\" ignored"), std::string::npos);
+
+  const ItemReport* general = FindItem(run, "G1COMP");
+  const std::vector<std::pair<std::string, int>> expected_calls = {
+      {"IsValid", 1}, {"GetLastInfo", 0}, {"Size", 1}, {"Commit", 1}, {"UpdateSizeInfo", 1}};
+  ASSERT_EQ(general->calls.size(), expected_calls.size());
+  for (std::size_t i = 0; i < expected_calls.size(); ++i) {
+    EXPECT_EQ(general->calls[i].call, expected_calls[i].first);
+    EXPECT_EQ(general->calls[i].code, expected_calls[i].second);
+  }
+}
+
+TEST_F(SizeCommandTest, TextAndJsonReportsNameEveryItemAndTheTotals) {
+  const std::string document = Copy(kFixtures + "general_items.json");
+  const CommandRun text = RunArgs({"size", document});
+  EXPECT_EQ(text.status, dimensor_app::kExitSomeFailed);
+  for (const char* line : {"G1COMP: CQObj: sized\n",
+                           "  calls: IsValid 1, GetLastInfo 0, Size 1, Commit 1, UpdateSizeInfo 1\n",
+                           "HXCOMP: failed: class not built yet: heat exchanger\n",
+                           "7 items: 4 sized, 3 failed\n"}) {
+    EXPECT_NE(text.out.find(line), std::string::npos) << line << "\nin:\n" << text.out;
+  }
+
+  const CommandRun json = RunArgs({"size", document, "--json", "--item", "G1COMP", "HXCOMP"});
+  EXPECT_EQ(json.status, dimensor_app::kExitSomeFailed);
+  for (const char* part : {"\"name\": \"G1COMP\"", "\"class\": \"CQObj\"", "\"UpdateSizeInfo\": 1",
+                           "\"warnings\": []", "\"ok\": true", "\"class\": null",
+                           "\"problem\": \"class not built yet: heat exchanger\"",
+                           "\"sized\": 1", "\"failed\": 1"}) {
+    EXPECT_NE(json.out.find(part), std::string::npos) << part << "\nin:\n" << json.out;
+  }
+  EXPECT_EQ(json.out.find("calls:"), std::string::npos);
+}
+
+// The general item in the saved document ----------------------------------------
+
+TEST_F(SizeCommandTest, CostSlotsAreFilledOnlyForTheGeneralGroupAndOnlyWhenOpen) {
+  const std::string document = Copy(kFixtures + "general_items.json");
+  ASSERT_EQ(RunArgs({"size", document}).status, dimensor_app::kExitSomeFailed);
+  SavedDocument saved(document);
+  ASSERT_TRUE(saved.Loaded());
+
+  struct Case {
+    const char* database;
+    const char* object;
+    std::optional<std::string> code_of_account;
+    std::optional<std::string> material_cost;
+  };
+  const Case cases[] = {
+      // Missing and "?" take 100 ("%d") and 0 ("%f").
+      {"G1COMP", "G-1", "100", "0.000000"},
+      // Values the user gave stay (a stored number reads back as "%g").
+      {"G2COMP", "G-2", "250", "12.5"},
+      // Mixer group, group none, and a plate-fin item that is not sized.
+      {"MXCOMP", "MX-1", std::nullopt, std::nullopt},
+      {"ODDCOMP", "Z-1", std::nullopt, std::nullopt},
+      {"LNGCOMP", "LNG-1", std::nullopt, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.database);
+    EXPECT_EQ(saved.Slot(c.database, c.object, "CpCodeOfAccount"), c.code_of_account);
+    EXPECT_EQ(saved.Slot(c.database, c.object, "CpMaterialCostPerUnit"), c.material_cost);
+  }
+  // The size database gets the record as committed.
+  EXPECT_EQ(saved.Slot("SIZE", "G-1", "CpCodeOfAccount"), "100");
+}
+
+TEST_F(SizeCommandTest, PortsAreWrittenFromTheGatheredStreams) {
+  const std::string document = Copy(kFixtures + "general_items.json");
+  ASSERT_EQ(RunArgs({"size", document}).status, dimensor_app::kExitSomeFailed);
+  SavedDocument saved(document);
+
+  struct Case {
+    const char* database;
+    const char* object;
+    const char* slot;
+    std::optional<std::string> value;
+  };
+  const Case cases[] = {
+      {"G1COMP", "G-1", "__STREAMS__IN", "_in__1"},
+      {"G1COMP", "G-1", "_in__1", "S1\nPROCESS\nINLET"},
+      {"G1COMP", "G-1", "__STREAMS__EX", "_ex__1"},
+      {"G1COMP", "G-1", "_ex__1", "S2\nPROCESS\nOUTLET"},
+      {"ODDCOMP", "Z-1", "_ex__1", "S2\nPROCESS\nOUTLET"},
+      {"ODDCOMP", "Z-1", "__STREAMS__IN", std::nullopt},
+      // Items that were not sized keep their record as it was.
+      {"LNGCOMP", "LNG-1", "__STREAMS__IN", std::nullopt},
+      {"HXCOMP", "E-1", "__STREAMS__IN", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.database) + " " + c.slot);
+    EXPECT_EQ(saved.Slot(c.database, c.object, c.slot), c.value);
+  }
+  EXPECT_EQ(saved.ItemSlot("E-1", "Sizing Warning(s)"), "kept from an earlier run");
+}
+
+TEST_F(SizeCommandTest, SizingTwiceGivesTheSameDocumentAsSizingOnce) {
+  const std::string document = Copy(kFixtures + "general_items.json");
+  const CommandRun first = RunArgs({"size", document});
+  const std::string once = FileBytes(document);
+  const CommandRun second = RunArgs({"size", document});
+  EXPECT_EQ(second.status, first.status);
+  EXPECT_EQ(second.out, first.out);
+  EXPECT_EQ(FileBytes(document), once);
+}
+
+TEST_F(SizeCommandTest, ResizingThePlantChangesOnlyThePumpsCalculationTrail) {
+  // The pump reads its own earlier results (capacity, head, efficiency, ...)
+  // back from its record as the user's values, so a second run works out
+  // less and notes fewer calculation steps; nothing else may change, and
+  // from then on every run gives the same document.
+  const std::string document = Copy(kExamples + "plant.json");
+  ASSERT_EQ(RunArgs({"size", document}).status, dimensor_app::kExitAllSized);
+  const std::string once = SavedDocument(document).TextWithoutCalculations("P-101");
+  ASSERT_EQ(RunArgs({"size", document}).status, dimensor_app::kExitAllSized);
+  const std::string twice_bytes = FileBytes(document);
+  EXPECT_EQ(SavedDocument(document).TextWithoutCalculations("P-101"), once);
+  ASSERT_EQ(RunArgs({"size", document}).status, dimensor_app::kExitAllSized);
+  EXPECT_EQ(FileBytes(document), twice_bytes);
+}
+
+// The example plant ---------------------------------------------------------------
+
+TEST_F(SizeCommandTest, ExamplePlantSizesTheGeneralItemAndThePump) {
+  Options options;
+  options.document = Copy(kExamples + "plant.json");
+  RunReport run;
+  std::ostringstream err;
+  ASSERT_EQ(dimensor_app::SizeDocument(options, run, err), dimensor_app::kExitAllSized)
+      << err.str();
+  EXPECT_EQ(FindItem(run, "M101COMP")->class_name, "CQObj");
+  EXPECT_EQ(FindItem(run, "P101COMP")->class_name, "CPumpObj");
+
+  SavedDocument saved(options.document);
+  // The mixer's two feeds come from the block's "Inlet stream" list.
+  EXPECT_EQ(saved.Slot("M101COMP", "M-101", "_in__1"), "FEED-A\nPROCESS\nINLET");
+  EXPECT_EQ(saved.Slot("M101COMP", "M-101", "_in__2"), "FEED-B\nPROCESS\nINLET");
+  EXPECT_EQ(saved.Slot("M101COMP", "M-101", "_ex__1"), "BLEND\nPROCESS\nOUTLET");
+  EXPECT_EQ(saved.Slot("M101COMP", "M-101", "CpCodeOfAccount"), "100");
+  EXPECT_EQ(saved.Slot("P101COMP", "P-101", "_in__1"), "BLEND\nPROCESS\nINLET");
+  // Worked by hand: 10000 LB/H / 62.4 PCF = 160.256 CFH, times the
+  // overdesign criterion 1.1 = 176.282 CFH.
+  const std::optional<double> capacity =
+      saved.Number("P101COMP", "P-101", "CpLiquidFlowrate", "CFH");
+  ASSERT_TRUE(capacity.has_value());
+  EXPECT_NEAR(*capacity, 176.282, 1e-3);
+  // Worked by hand: (120 - 20) PSI x 2.31 FT/PSI / (62.4 / 62.43) = 231.111 FEET.
+  const std::optional<double> head = saved.Number("P101COMP", "P-101", "CpFluidHead", "FEET");
+  ASSERT_TRUE(head.has_value());
+  EXPECT_NEAR(*head, 231.111, 1e-3);
+}
+
+TEST_F(SizeCommandTest, BoxesOfAnInteractiveRunGoToStderrWithoutWaiting) {
+  const char* box = "Sizing: ------Please check inlet and exit pressure conditions.------";
+  for (bool interactive : {false, true}) {
+    SCOPED_TRACE(interactive);
+    const std::string document = Copy(kFixtures + "pump_low_exit.json");
+    std::vector<std::string> args = {"size", document};
+    if (interactive) args.push_back("--interactive");
+    const CommandRun run = RunArgs(args);
+    // The pump cannot work out a head, but its request still succeeds.
+    EXPECT_EQ(run.status, dimensor_app::kExitAllSized);
+    EXPECT_NE(run.out.find("  warning: ------Please check inlet"), std::string::npos) << run.out;
+    EXPECT_EQ(run.err.find(box) != std::string::npos, interactive) << run.err;
+  }
+}
+
+// Bad input ------------------------------------------------------------------------
+
+TEST_F(SizeCommandTest, BadInputExitsTwoAndLeavesTheDocumentAsItWas) {
+  struct Case {
+    const char* fixture;
+    std::vector<std::string> extra_args;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"malformed.json", {}, "doc.json"},
+      {"unknown_unit.json", {}, "FURLONG/FORTNIGHT"},
+      {"general_items.json", {"--item", "G1COMP", "NOPE"}, "no item \"NOPE\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fixture);
+    const std::string document = Copy(kFixtures + c.fixture);
+    const std::string bytes = FileBytes(document);
+    const std::string listing = FolderListing(document);
+    std::vector<std::string> args = {"size", document};
+    args.insert(args.end(), c.extra_args.begin(), c.extra_args.end());
+    const CommandRun run = RunArgs(args);
+    EXPECT_EQ(run.status, dimensor_app::kExitBadInput);
+    EXPECT_EQ(run.err.rfind("dimensor: ", 0), 0u) << run.err;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(FileBytes(document), bytes);
+    EXPECT_EQ(FolderListing(document), listing);
+  }
+}
+
+TEST_F(SizeCommandTest, MissingFileIsBadInput) {
+  const std::string document = Copy(kFixtures + "general_items.json");
+  const CommandRun run = RunArgs({"size", document + ".absent"});
+  EXPECT_EQ(run.status, dimensor_app::kExitBadInput);
+  EXPECT_NE(run.err.find("doc.json.absent"), std::string::npos) << run.err;
+  EXPECT_EQ(FolderListing(document), "doc.json");
+}
+
+TEST_F(SizeCommandTest, MissingDatabaseFailsTheStartUpWithTheHostMessage) {
+  Options options;
+  options.document = Copy(kFixtures + "missing_utility.json");
+  RunReport run;
+  std::ostringstream err;
+  EXPECT_EQ(dimensor_app::SizeDocument(options, run, err), dimensor_app::kExitSomeFailed);
+  const std::string message = "Could not find <UTILITY>. Please recreate project.";
+  EXPECT_NE(err.str().find(message + "\n"), std::string::npos) << err.str();
+  ASSERT_EQ(run.items.size(), 1u);
+  EXPECT_EQ(run.items[0].problem, "start-up failed");
+  ASSERT_EQ(run.items[0].calls.size(), 1u);  // destroyed right after IsValid
+  EXPECT_EQ(run.items[0].calls[0].code, 0);
+  EXPECT_EQ(run.items[0].host_messages, std::vector<std::string>{message});
+  // The start-up stopped before it cleared the item's old messages.
+  SavedDocument saved(options.document);
+  EXPECT_EQ(saved.ItemSlot("G-1", "Sizing Note(s)"), "from an earlier run");
+}
+
+// Options ---------------------------------------------------------------------------
+
+TEST_F(SizeCommandTest, NamedItemsAreSizedAloneAndOutputGoesWhereAsked) {
+  const std::string document = Copy(kFixtures + "general_items.json");
+  const std::string bytes = FileBytes(document);
+  const std::string output =
+      (std::filesystem::path(document).parent_path() / "out.json").string();
+  const CommandRun run = RunArgs({"size", document, "--item", "g1comp", "G1COMP", "--output",
+                                  output});
+  EXPECT_EQ(run.status, dimensor_app::kExitAllSized) << run.err;
+  EXPECT_NE(run.out.find("1 item: 1 sized, 0 failed\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("G1COMP: CQObj: sized\n"), std::string::npos) << run.out;
+  EXPECT_EQ(FileBytes(document), bytes);
+  SavedDocument saved(output);
+  EXPECT_EQ(saved.Slot("G1COMP", "G-1", "CpCodeOfAccount"), "100");
+  EXPECT_EQ(saved.Slot("MXCOMP", "MX-1", "__STREAMS__IN"), std::nullopt);
+}
+
+TEST_F(SizeCommandTest, UnsavedDocumentIsReportedAsBadInput) {
+  const std::string document = Copy(kFixtures + "general_items.json");
+  const std::string bytes = FileBytes(document);
+  const std::string output =
+      (std::filesystem::path(document).parent_path() / "absent-folder" / "out.json").string();
+  const CommandRun run = RunArgs({"size", document, "--item", "G1COMP", "--output", output});
+  EXPECT_EQ(run.status, dimensor_app::kExitBadInput);
+  EXPECT_NE(run.err.find("dimensor: document not saved: "), std::string::npos) << run.err;
+  // The sizing is still reported, without a place it was saved to.
+  EXPECT_NE(run.out.find("G1COMP: CQObj: sized\n"), std::string::npos) << run.out;
+  EXPECT_EQ(run.out.find("saved "), std::string::npos) << run.out;
+  EXPECT_EQ(FileBytes(document), bytes);
+}
+
+TEST_F(SizeCommandTest, ProgressLineOnlyWhenAsked) {
+  for (bool progress : {false, true}) {
+    Options options;
+    options.document = Copy(kFixtures + "general_items.json");
+    options.items = {"G1COMP"};
+    options.progress = progress;
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(dimensor_app::RunSize(options, out, err), dimensor_app::kExitAllSized);
+    EXPECT_EQ(err.str().find("G1COMP: 35% Checking inlets..") != std::string::npos, progress)
+        << err.str();
+    // The line is cleared before the item ends.
+    if (progress) {
+      EXPECT_EQ(err.str().substr(err.str().size() - 4), "\r\x1b[K");
+    }
+  }
+}
+
+TEST(CommandLineTest, UsageErrorsExitTwoAndHelpExitsZero) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* message;
+  };
+  const Case cases[] = {
+      {{}, "no command given"},
+      {{"resize", "doc.json"}, "unknown command: resize"},
+      {{"size"}, "no DOCUMENT given"},
+      {{"size", "--item", "A", "doc.json"}, "no DOCUMENT given"},
+      {{"size", "a.json", "b.json"}, "more than one DOCUMENT given: b.json"},
+      {{"size", "doc.json", "--fast"}, "unknown option: --fast"},
+      {{"size", "doc.json", "--item"}, "--item needs at least one NAME"},
+      {{"size", "doc.json", "--output"}, "--output needs a FILE"},
+      {{"size", "doc.json", "--output", "a", "--output", "b"}, "--output given more than once"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    const CommandRun run = RunArgs(c.args);
+    EXPECT_EQ(run.status, dimensor_app::kExitBadInput);
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+  }
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--help"}, std::vector<std::string>{"size", "doc.json", "-h"}}) {
+    const CommandRun run = RunArgs(args);
+    EXPECT_EQ(run.status, dimensor_app::kExitAllSized);
+    EXPECT_EQ(run.out.rfind("Usage: dimensor size DOCUMENT", 0), 0u);
+  }
+}
+
+TEST(CommandLineTest, OptionsAreParsed) {
+  const dimensor_app::ParsedCommandLine parsed = dimensor_app::ParseCommandLine(
+      {"size", "doc.json", "--item", "A", "B", "--json", "--interactive", "--output", "o.json"});
+  ASSERT_TRUE(parsed.ok);
+  EXPECT_EQ(parsed.options.document, "doc.json");
+  EXPECT_EQ(parsed.options.items, (std::vector<std::string>{"A", "B"}));
+  EXPECT_TRUE(parsed.options.json);
+  EXPECT_TRUE(parsed.options.interactive);
+  EXPECT_EQ(parsed.options.output, "o.json");
+}
+
+}  // namespace

@@ -1,0 +1,280 @@
+// Tests of the routines shared by the two-fluid classes: model type rules and
+// errors, slot existence, hot and cold stream names, phase and process.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "framework/size_equip.h"
+#include "host/standin/session.h"
+
+namespace {
+
+constexpr const char* kE1 =
+    "Cannot map/size properly to air cooler.\nPlease check/delete and change mapping(for "
+    "example to DHE TEMA EXCH).\n(Because Simulator block has process streams specified for "
+    "both shell and tube side.)";
+constexpr const char* kE2 =
+    "Cannot map/size properly to air cooler.\nPlease check/delete and change mapping(for "
+    "example to DHE TEMA EXCH).\n(Because Simulator block has process streams specified for "
+    "both hot and cold streams.)";
+constexpr const char* kE3 =
+    "Air utility cannot be used. Please change mapping to DHE AIRCOOLER.\nPlease check/delete "
+    "and change mapping.\n(Because Simulator block has AIR specified as the utility.)";
+constexpr const char* kE4 =
+    "Cannot map/size properly to air cooler.\nPlease check/delete and change mapping(for "
+    "example to DHE TEMA EXCH).\n(Because Simulator block has COLD WATER is specified as the "
+    "utility to be used.)";
+constexpr const char* kE5 =
+    "Cannot map/size properly to air cooler.\nPlease check/delete and change mapping(for "
+    "example to DHE TEMA EXCH).\n(Because Simulator block has STEAM is specified as the "
+    "utility to be used.)";
+constexpr const char* kNote = "HxModelType = in_ex_stream.";
+
+// Block slot fragments.
+constexpr const char* kShellTube = R"(, "Shell inlet stream": "S", "Tube inlet stream": "T")";
+constexpr const char* kHotCold = R"(, "Hot inlet stream": "H1", "Cold inlet stream": "K1")";
+constexpr const char* kHot = R"(, "Hot inlet stream": "H1")";
+constexpr const char* kCold = R"(, "Cold inlet stream": "K1")";
+constexpr const char* kAirFlow = R"(, "COLD AIR FLOW": { "value": 10, "units": "LB/H" })";
+constexpr const char* kWaterFlow = R"(, "COLD WATER FLOW": { "value": 10, "units": "LB/H" })";
+constexpr const char* kSteamFlow = R"(, "steam flow": { "value": 5, "units": "LBMOL/H" })";
+
+class HxEquip : public CSizeEquip {
+ public:
+  HxEquip(int interactive, CkvProject* project, CkvSimCase* sim_case)
+      : CSizeEquip(interactive, "", "COMPDB", "", "", "", nullptr, project, sim_case) {}
+  int Size() override { return 1; }
+  int GetLastInfo() override { return 1; }
+  int SetValues(CStrList&, CStrList&) override { return 1; }
+  int ReturnValues(CStrList&, CStrList&) override { return 1; }
+  int UpdateConnectivity() override { return 1; }
+  int SaveParameters() override { return 1; }
+
+  using CSizeEquip::errors;
+  using CSizeEquip::hx_fluid_get_ht_process;
+  using CSizeEquip::hx_stp_check_hx_model_type;
+  using CSizeEquip::hx_stp_check_slots_exist;
+  using CSizeEquip::hx_stp_get_hot_and_cold_stream_names;
+  using CSizeEquip::notes;
+  using CSizeEquip::warnings;
+};
+
+class HxSharedTest : public ::testing::Test {
+ protected:
+  void TearDown() override { Unload(); }
+
+  void Unload() {
+    equip_.reset();
+    if (session_) session_->Uninstall();
+    session_.reset();
+  }
+
+  void Load(int simulator, const char* item_code, const std::string& block_slots,
+            int interactive = 0) {
+    Unload();
+    const std::string path = std::string(DIMENSOR_FIXTURES) + "/framework/data_hx.json";
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    std::string json = text.str();
+    Replace(json, "@SIMULATOR@", std::to_string(simulator));
+    Replace(json, "@ITEM_CODE@", item_code);
+    Replace(json, "@BLOCK_SLOTS@", block_slots);
+    std::string error;
+    session_ = standin::Session::LoadText(json, path, &error);
+    ASSERT_TRUE(session_) << error;
+    session_->Install();
+    equip_ = std::make_unique<HxEquip>(interactive, session_->Project(), session_->SimCase());
+    ASSERT_EQ(equip_->IsValid(), 1);
+  }
+
+  static void Replace(std::string& text, const std::string& from, const std::string& to) {
+    const std::size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    text.replace(at, from.size(), to);
+  }
+
+  std::unique_ptr<standin::Session> session_;
+  std::unique_ptr<HxEquip> equip_;
+};
+
+// Model type ------------------------------------------------------------------
+
+TEST_F(HxSharedTest, ModelTypeRulesAndAirCoolerConflicts) {
+  struct Case {
+    const char* name;
+    int simulator;
+    const char* item_code;
+    std::string block_slots;
+    int model;
+    const char* error;
+    bool note;
+  };
+  const std::string two_by_two = R"(, "Number of inlets": 2, "Number of outlets": 2)";
+  const Case cases[] = {
+      {"chemcad 2x2", 3, "TEMA EXCH", two_by_two, HX_MODEL_HOT_COLD, nullptr, false},
+      {"chemcad 2x2 air cooler with shell and tube", 3, "AIR COOLER", two_by_two + kShellTube,
+       HX_MODEL_HOT_COLD, nullptr, false},
+      {"chemcad 2x3", 3, "TEMA EXCH", R"(, "Number of inlets": 2, "Number of outlets": 3)",
+       HX_MODEL_IN_EX, nullptr, false},
+      {"chemcad without counts", 3, "TEMA EXCH", "", HX_MODEL_IN_EX, nullptr, false},
+      {"shell and tube", 1, "TEMA EXCH", kShellTube, HX_MODEL_SHELL_TUBE, nullptr, false},
+      {"shell and tube air cooler", 1, "AIR COOLER", kShellTube, HX_MODEL_NONE, kE1, false},
+      {"hot and cold", 1, "TEMA EXCH", kHotCold, HX_MODEL_HOT_COLD, nullptr, false},
+      {"hot and cold air cooler program", 1, "AIR COOLER",
+       std::string(kHotCold) + R"(, "TVXProgram": "FNCXPLUS")", HX_MODEL_HOT_COLD, nullptr,
+       false},
+      {"hot and cold air cooler lower-case program", 1, "AIR COOLER",
+       std::string(kHotCold) + R"(, "TVXProgram": "fncxplus")", HX_MODEL_NONE, kE2, false},
+      {"hot and cold air cooler no program", 1, "air cooler", kHotCold, HX_MODEL_NONE, kE2,
+       false},
+      {"hot, air and water, air cooler", 1, "AIR COOLER",
+       std::string(kHot) + kAirFlow + kWaterFlow, HX_MODEL_HOT_UTIL, nullptr, false},
+      {"hot, air and water, other item", 1, "TEMA EXCH",
+       std::string(kHot) + kAirFlow + kWaterFlow, HX_MODEL_NONE, kE3, false},
+      {"hot and water", 1, "TEMA EXCH", std::string(kHot) + kWaterFlow, HX_MODEL_HOT_UTIL,
+       nullptr, false},
+      {"hot and water air cooler", 1, "AIR COOLER", std::string(kHot) + kWaterFlow,
+       HX_MODEL_NONE, kE4, false},
+      {"hot alone", 1, "TEMA EXCH", kHot, HX_MODEL_IN_EX, nullptr, false},
+      {"cold and steam", 1, "TEMA EXCH", std::string(kCold) + kSteamFlow, HX_MODEL_COLD_UTIL,
+       nullptr, false},
+      {"cold and steam air cooler", 1, "AIR COOLER", std::string(kCold) + kSteamFlow,
+       HX_MODEL_NONE, kE5, false},
+      {"cold alone", 1, "TEMA EXCH", kCold, HX_MODEL_IN_EX, nullptr, false},
+      {"inlet and exit", 1, "TEMA EXCH", R"(, "Inlet stream": "A", "Exit Stream": "B")",
+       HX_MODEL_IN_EX, nullptr, true},
+      {"no stream slots", 1, "TEMA EXCH", "", HX_MODEL_NONE, nullptr, false},
+  };
+  for (const Case& c : cases) {
+    ASSERT_NO_FATAL_FAILURE(Load(c.simulator, c.item_code, c.block_slots));
+    EXPECT_EQ(equip_->hx_stp_check_hx_model_type(), c.model) << c.name;
+    EXPECT_EQ(equip_->errors.Joined("\n"), c.error ? c.error : "") << c.name;
+    EXPECT_EQ(equip_->notes.Joined("\n"), c.note ? kNote : "") << c.name;
+  }
+}
+
+TEST_F(HxSharedTest, ConflictIsShownOnlyWhenInteractive) {
+  const std::string slots = std::string(kHot) + kAirFlow;
+  for (int interactive : {0, 1}) {
+    ASSERT_NO_FATAL_FAILURE(Load(1, "TEMA EXCH", slots, interactive));
+    EXPECT_EQ(equip_->hx_stp_check_hx_model_type(), HX_MODEL_NONE);
+    bool shown = false;
+    for (const std::string& text : session_->Output().printed) shown = shown || text == kE3;
+    EXPECT_EQ(shown, interactive == 1);
+  }
+}
+
+TEST_F(HxSharedTest, SlotsExistInTheRecordOrTheBlock) {
+  ASSERT_NO_FATAL_FAILURE(Load(1, "TEMA EXCH", kHot));
+  struct Case {
+    const char* first;
+    const char* second;
+    int result;
+  };
+  const Case cases[] = {
+      {"", "", 1},
+      {nullptr, nullptr, 1},
+      {"", "Hot inlet stream", 1},
+      {"object name", "Hot inlet stream", 1},  // one in the record, one in the block
+      {"Hot inlet stream", "Missing", 0},
+      {"Missing", "", 0},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(equip_->hx_stp_check_slots_exist(c.first, c.second), c.result)
+        << (c.first ? c.first : "null") << " / " << (c.second ? c.second : "null");
+}
+
+// Hot and cold streams --------------------------------------------------------
+
+TEST_F(HxSharedTest, SeveralStreamsChooseTheLargestFlowWithAWarning) {
+  const std::string slots = R"(, "Hot inlet stream": "H1\nH2\nH3")"
+                            R"(, "Cold inlet stream": "K1\nK2")"
+                            R"(, "Hot exit stream": "HX", "Cold exit stream": "KX")";
+  ASSERT_NO_FATAL_FAILURE(Load(1, "TEMA EXCH", slots, 1));
+  char hot[kNameLen] = {};
+  char cold[kNameLen] = {};
+  EXPECT_EQ(equip_->hx_stp_get_hot_and_cold_stream_names("E1", "INLET", hot, cold), 1);
+  EXPECT_STREQ(hot, "H2");   // 300 lb/h beats 200 and 100
+  EXPECT_STREQ(cold, "K2");  // 80 lb/h beats 50
+
+  // The display name keeps its '%' as data; K2 has none and shows its own name.
+  const std::string hot_warning =
+      "WARNING HX SIZING: Multiple Streams Found for the hot inlet stream.\nThe Sizer has "
+      "selected the Hot %s feed stream as the  hot inlet stream based on the criteria \nthat "
+      "this is the stream with the maximum total mass flow rate \nPlease verify inlet stream "
+      "selection.";
+  const std::string cold_warning =
+      "WARNING HX SIZING: Multiple Streams Found for the cold inlet stream.\nThe Sizer has "
+      "selected the K2 stream as the  cold inlet stream based on the criteria \nthat this is "
+      "the stream with the maximum total mass flow rate \nPlease verify inlet stream "
+      "selection.";
+  EXPECT_EQ(equip_->warnings.Joined("\n"), hot_warning + "\n" + cold_warning);
+  const auto& printed = session_->Output().printed;
+  ASSERT_GE(printed.size(), 2u);
+  EXPECT_EQ(printed[printed.size() - 2], hot_warning);
+  EXPECT_EQ(printed.back(), cold_warning);
+
+  EXPECT_EQ(equip_->hx_stp_get_hot_and_cold_stream_names("E1", "Exit", hot, cold), 1);
+  EXPECT_STREQ(hot, "HX");
+  EXPECT_STREQ(cold, "KX");
+}
+
+TEST_F(HxSharedTest, MissingSideAnswersZero) {
+  ASSERT_NO_FATAL_FAILURE(Load(1, "TEMA EXCH", kHot));
+  char hot[kNameLen] = {};
+  char cold[kNameLen] = "preset";
+  EXPECT_EQ(equip_->hx_stp_get_hot_and_cold_stream_names("E1", "Inlet", hot, cold), 0);
+  EXPECT_STREQ(hot, "H1");  // the hot side was already written
+  EXPECT_STREQ(cold, "preset");
+  EXPECT_TRUE(equip_->warnings.IsEmpty());
+}
+
+TEST_F(HxSharedTest, ChemcadTakesTheFirstTwoNamesOfOneSlot) {
+  ASSERT_NO_FATAL_FAILURE(Load(3, "TEMA EXCH", R"(, "inlet stream": "A1\nA2\nA3")"));
+  char hot[kNameLen] = {};
+  char cold[kNameLen] = {};
+  EXPECT_EQ(equip_->hx_stp_get_hot_and_cold_stream_names("E1", "inlet", hot, cold), 1);
+  EXPECT_STREQ(hot, "A1");
+  EXPECT_STREQ(cold, "A2");
+  EXPECT_EQ(equip_->hx_stp_get_hot_and_cold_stream_names("E1", "Exit", hot, cold), 0);
+}
+
+// Phase and process -----------------------------------------------------------
+
+TEST_F(HxSharedTest, PhaseAndProcessFromTheFlows) {
+  struct Case {
+    const char* inlet;
+    const char* exit;
+    int simulator;
+    const char* phase;
+    const char* process;
+  };
+  const Case cases[] = {
+      {"L100", "V100", 0, "Liquid", "vaporization"},
+      {"L100", "L100", 0, "Liquid", "sensible"},
+      {"V100", "V100", 0, "Gas", "sensible"},
+      {"V100", "L100", 0, "Gas", "condensation"},
+      {"M50", "M50", 0, "Liquid", "sensible"},          // ratio exactly 0.5 is liquid
+      {"TP1", "TP2", 0, "Gas", "condensation"},         // 60/40 in; vapour falls
+      {"TP1D", "TP2D", 1, "Gas", "sensible"},           // duty 100 - 200 < 0 stops it
+      {"TP1D", "TP2D", 4, "Gas", "sensible"},
+      {"TP1D", "TP2D", 0, "Gas", "condensation"},       // duties ignored
+      {"TP2", "TP1", 0, "Liquid", "vaporization"},      // 30/70 in; vapour rises
+      {"GAS1", "GAS2", 0, "Gas", "sensible"},           // no liquid at either end
+      {"NOSUCH", "", 0, "Gas", "sensible"},
+  };
+  for (const Case& c : cases) {
+    ASSERT_NO_FATAL_FAILURE(Load(c.simulator, "TEMA EXCH", ""));
+    char phase[kNameLen] = {};
+    char process[kNameLen] = {};
+    equip_->hx_fluid_get_ht_process(c.inlet, c.exit, phase, process);
+    EXPECT_STREQ(phase, c.phase) << c.inlet << " -> " << c.exit;
+    EXPECT_STREQ(process, c.process) << c.inlet << " -> " << c.exit;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,361 @@
+// Tests of the CSizeEquip value look-up: search order, slot kinds, unit
+// conversion, the answer-by-output rule, the text routines and the power.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "framework/size_equip.h"
+#include "host/kvlista.h"
+#include "host/standin/session.h"
+
+namespace {
+
+constexpr const char* kDatabases = "COMPDB\nPROC\nKVPPROJ\nKVPPROC";
+constexpr const char* kObjects = "C1\nB1\nS1";
+
+class LookupEquip : public CSizeEquip {
+ public:
+  LookupEquip(int interactive, CkvProject* project, CkvSimCase* sim_case)
+      : CSizeEquip(interactive, "", "COMPDB", "", "", "", nullptr, project, sim_case) {}
+  int Size() override { return 1; }
+  int GetLastInfo() override { return 1; }
+  int SetValues(CStrList&, CStrList&) override { return 1; }
+  int ReturnValues(CStrList&, CStrList&) override { return 1; }
+  int UpdateConnectivity() override { return 1; }
+  int SaveParameters() override { return 1; }
+
+  using CSizeEquip::comp_object;
+  using CSizeEquip::lib_get_and_adjust;
+  using CSizeEquip::lib_get_and_adjust_api;
+  using CSizeEquip::lib_get_number_and_units;
+  using CSizeEquip::lib_get_number_and_units_api;
+  using CSizeEquip::lib_get_value_c;
+  using CSizeEquip::lib_get_value_c_api;
+  using CSizeEquip::lib_get_value_n;
+  using CSizeEquip::lib_get_value_n_api;
+  using CSizeEquip::lib_lo_load_list2_all;
+  using CSizeEquip::lib_obj_exists;
+  using CSizeEquip::project;
+};
+
+class LookupTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string error;
+    session_ = standin::Session::LoadFile(
+        std::string(DIMENSOR_FIXTURES) + "/framework/data_lookup.json", &error);
+    ASSERT_TRUE(session_) << error;
+    session_->Install();
+    equip_ = std::make_unique<LookupEquip>(0, session_->Project(), session_->SimCase());
+    ASSERT_EQ(equip_->IsValid(), 1);
+  }
+  void TearDown() override {
+    equip_.reset();
+    if (session_) session_->Uninstall();
+  }
+
+  std::unique_ptr<standin::Session> session_;
+  std::unique_ptr<LookupEquip> equip_;
+};
+
+// Search order ----------------------------------------------------------------
+
+TEST_F(LookupTest, SearchesComponentBlockStreamsThenDatabases) {
+  struct Case {
+    const char* slot;
+    const char* objs;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"ORDER ALL", kObjects, "component"},     // component, block and stream hold it
+      {"ORDER BLOCK", kObjects, "block"},       // the block alone
+      {"ORDER STREAM", kObjects, "block"},      // block before streams
+      {"ORDER SDB", kObjects, "stream"},        // streams before databases
+      {"ORDER DB", kObjects, "proc-b1"},        // PROC is listed before KVPPROJ
+      {"ORDER NAME", kObjects, "proc-s1"},      // databases are the outer loop
+      {"SHARED", "C1", "component"},            // C1 is both component and stream
+      {"STREAM ONLY", "C1", "stream-c1"},       // ... the stream answers what it lacks
+  };
+  for (const Case& c : cases) {
+    char text[kNameLen] = {};
+    EXPECT_EQ(equip_->lib_get_value_c(kDatabases, c.objs, c.slot, text, sizeof text, "inherit"),
+              1)
+        << c.slot;
+    EXPECT_STREQ(text, c.expected) << c.slot;
+  }
+}
+
+// Text reads ------------------------------------------------------------------
+
+TEST_F(LookupTest, TextOfEachSlotKind) {
+  struct Case {
+    const char* slot;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"NUMBER", "2"},        // 2.7 cut toward zero
+      {"NEGATIVE", "-2"},     // -2.7 cut toward zero
+      {"ZERO", "0"},
+      {"LENGTH", "2"},        // units are not part of the text
+      {"NAMES", "first\nsecond"},
+      {"BIG", "1000000000000"},  // beyond an int, still its whole part
+  };
+  for (const Case& c : cases) {
+    char text[kNameLen] = {};
+    equip_->lib_get_value_c(kDatabases, kObjects, c.slot, text, sizeof text, "inherit");
+    EXPECT_STREQ(text, c.expected) << c.slot;
+  }
+}
+
+TEST_F(LookupTest, TextAnswerFollowsTheOutput) {
+  char text[kNameLen] = "keep";
+  EXPECT_EQ(equip_->lib_get_value_c(kDatabases, kObjects, "MISSING", text, sizeof text, ""), 1);
+  EXPECT_STREQ(text, "keep");
+
+  text[0] = '\0';
+  EXPECT_EQ(equip_->lib_get_value_c(kDatabases, kObjects, "MISSING", text, sizeof text, ""), 0);
+
+  std::strcpy(text, "keep");
+  EXPECT_EQ(equip_->lib_get_value_c(kDatabases, kObjects, "", text, sizeof text, ""), 0);
+  EXPECT_STREQ(text, "keep");
+
+  char small[4] = {};
+  EXPECT_EQ(equip_->lib_get_value_c(kDatabases, kObjects, "ORDER ALL", small, sizeof small, ""),
+            1);
+  EXPECT_STREQ(small, "com");
+}
+
+// Number reads ----------------------------------------------------------------
+
+TEST_F(LookupTest, StoredNumberCountsOnlyWhenNotZero) {
+  struct Case {
+    const char* slot;
+    double preset;
+    int result;
+    double value;
+  };
+  const Case cases[] = {
+      {"NUMBER", 0.0, 1, 2.7},
+      {"LENGTH", 0.0, 1, 2.0},  // taken as stored, no conversion
+      {"ZERO", 5.0, 0, 0.0},    // a stored 0 is written and reads as missing
+      {"SHARED", 5.0, 0, 5.0},  // a text is no number
+      {"MISSING", 5.0, 0, 5.0},
+      {"", 5.0, 0, 5.0},
+  };
+  for (const Case& c : cases) {
+    double value = c.preset;
+    EXPECT_EQ(equip_->lib_get_value_n(kDatabases, kObjects, c.slot, &value, "inherit"), c.result)
+        << c.slot;
+    EXPECT_DOUBLE_EQ(value, c.value) << c.slot;
+  }
+}
+
+TEST_F(LookupTest, AdjustedNumberConvertsIntoTheWantedUnits) {
+  struct Case {
+    const char* slot;
+    const char* objs;
+    double preset;
+    const char* units;
+    int result;
+    double value;
+  };
+  const Case cases[] = {
+      {"LENGTH", kObjects, 0.0, "INCHES", 1, 24.0},          // 2 ft x 12 in/ft
+      {"TEMPERATURE", kObjects, 0.0, "DEG F", 1, 212.0},     // water boils at 100 C = 212 F
+      {"INHERITED", kObjects, 0.0, "INCHES", 1, 36.0},       // 3 ft from the parent object
+      {"PLAIN", kObjects, 0.0, "INCHES", 1, 7.0},            // no units: already wanted ones
+      {"LENGTH UNITS", kObjects, 2.0, "INCHES", 1, 24.0},    // text = units of the preset
+      {"LIQUID MASS FLOW", "S1", 0.0, "LB/H", 1, 3600.0},    // 1 lb/s x 3600 s/h
+      {"MISSING", kObjects, 5.0, "INCHES", 1, 5.0},          // a preset counts as found
+      {"ZERO", kObjects, 5.0, "INCHES", 0, 0.0},             // a stored 0 as missing
+      {"", kObjects, 5.0, "INCHES", 0, 5.0},
+  };
+  for (const Case& c : cases) {
+    double value = c.preset;
+    EXPECT_EQ(equip_->lib_get_and_adjust(kDatabases, c.objs, c.slot, &value, c.units), c.result)
+        << c.slot;
+    EXPECT_NEAR(value, c.value, 1e-9 * std::fabs(c.value) + 1e-12) << c.slot;
+  }
+}
+
+TEST_F(LookupTest, NumberAndUnitsAsStored) {
+  struct Case {
+    const char* slot;
+    double preset;
+    int result;
+    double value;
+    const char* units;
+  };
+  const Case cases[] = {
+      {"LENGTH", 0.0, 1, 2.0, "FEET"},
+      {"LENGTH UNITS", 4.0, 1, 4.0, "FEET"},  // a text slot gives the units alone
+      {"LENGTH UNITS", 0.0, 0, 0.0, "FEET"},
+      {"PLAIN", 0.0, 0, 7.0, ""},             // no units: not found
+      {"MISSING", 0.0, 0, 0.0, ""},
+  };
+  for (const Case& c : cases) {
+    double value = c.preset;
+    char units[kNameLen] = {};
+    EXPECT_EQ(equip_->lib_get_number_and_units(kDatabases, kObjects, c.slot, &value, units,
+                                               sizeof units),
+              c.result)
+        << c.slot;
+    EXPECT_DOUBLE_EQ(value, c.value) << c.slot;
+    EXPECT_STREQ(units, c.units) << c.slot;
+  }
+}
+
+// One-object reads ------------------------------------------------------------
+
+TEST_F(LookupTest, OneObjectReadsNeedAValidObject) {
+  CkvGenericObject absent(equip_->project, "COMPDB", "NO SUCH OBJECT", 0, nullptr, 0);
+  for (CkvValueObject* object : {static_cast<CkvValueObject*>(nullptr),
+                                 static_cast<CkvValueObject*>(&absent)}) {
+    char text[kNameLen] = "keep";
+    double value = 5.0;
+    char units[kNameLen] = "U";
+    EXPECT_EQ(equip_->lib_get_value_c_api(object, "ORDER ALL", text, sizeof text, ""), 0);
+    EXPECT_EQ(equip_->lib_get_value_n_api(object, "NUMBER", &value, ""), 0);
+    EXPECT_EQ(equip_->lib_get_number_and_units_api(object, "LENGTH", &value, units,
+                                                   sizeof units),
+              0);
+    EXPECT_EQ(equip_->lib_get_and_adjust_api(object, "LENGTH", &value, "INCHES"), 0);
+    EXPECT_STREQ(text, "keep");
+    EXPECT_DOUBLE_EQ(value, 5.0);
+    EXPECT_STREQ(units, "U");
+  }
+}
+
+TEST_F(LookupTest, OneObjectReadsFollowTheSearchRules) {
+  CkvValueObject* component = equip_->comp_object;
+  char text[kNameLen] = {};
+  EXPECT_EQ(equip_->lib_get_value_c_api(component, "NEGATIVE", text, sizeof text, ""), 1);
+  EXPECT_STREQ(text, "-2");
+
+  double value = 0.0;
+  EXPECT_EQ(equip_->lib_get_and_adjust_api(component, "INHERITED", &value, "INCHES"), 1);
+  EXPECT_DOUBLE_EQ(value, 36.0);  // 3 ft x 12 in/ft, inherited from the parent
+
+  value = 5.0;
+  EXPECT_EQ(equip_->lib_get_value_n_api(component, "ZERO", &value, ""), 0);
+  EXPECT_DOUBLE_EQ(value, 0.0);
+
+  value = 0.0;
+  char units[kNameLen] = {};
+  EXPECT_EQ(equip_->lib_get_number_and_units_api(component, "LENGTH", &value, units,
+                                                 sizeof units),
+            1);
+  EXPECT_DOUBLE_EQ(value, 2.0);
+  EXPECT_STREQ(units, "FEET");
+
+  CkvStream stream("S1", KV_CLASS_PROCESS_STREAM, equip_->project, 0);
+  value = 0.0;
+  EXPECT_EQ(equip_->lib_get_and_adjust_api(&stream, "LIQUID MASS FLOW", &value, "LB/H"), 1);
+  EXPECT_DOUBLE_EQ(value, 3600.0);  // 1 lb/s x 3600 s/h
+}
+
+// Whole objects and messages --------------------------------------------------
+
+TEST_F(LookupTest, LoadsAllSlotsFromTheFirstDatabaseHoldingTheObject) {
+  void* names = nullptr;
+  void* values = nullptr;
+  EXPECT_EQ(equip_->lib_lo_load_list2_all("NOPE\nPROC\nKVPPROJ", "LOADME", &names, &values), 1);
+  ASSERT_EQ(list2_length(names), 2);
+  EXPECT_STREQ(list2_get_item(names, 0, nullptr), "FIRST");
+  EXPECT_STREQ(list2_get_item(values, 0, nullptr), "one");
+  EXPECT_STREQ(list2_get_item(values, 1, nullptr), "4\nPSIA");
+  if (names != nullptr) list2_delete(names);
+  if (values != nullptr) list2_delete(values);
+
+  names = values = nullptr;
+  EXPECT_EQ(equip_->lib_lo_load_list2_all(kDatabases, "NOWHERE", &names, &values), 0);
+  if (names != nullptr) list2_delete(names);
+  if (values != nullptr) list2_delete(values);
+
+  EXPECT_EQ(equip_->lib_obj_exists(kDatabases, "ONLYPROJ"), 1);
+  EXPECT_EQ(equip_->lib_obj_exists("COMPDB\nPROC", "ONLYPROJ"), 0);
+}
+
+TEST_F(LookupTest, WriteMessageStoresOrShowsTheTextAsData) {
+  EXPECT_EQ(equip_->lib_func_write_msg("", "", "MESSAGE", "50% of %s done", 0), 1);
+  char text[kNameLen] = {};
+  EXPECT_TRUE(equip_->comp_object->GetValue("MESSAGE", text, sizeof text));
+  EXPECT_STREQ(text, "50% of %s done");
+
+  const std::size_t shown = session_->Output().printed.size();
+  EXPECT_EQ(equip_->lib_func_write_msg("", "", "MESSAGE", "100% of %d done", 1), 1);
+  ASSERT_EQ(session_->Output().printed.size(), shown + 1);
+  EXPECT_EQ(session_->Output().printed.back(), "100% of %d done");
+
+  EXPECT_EQ(equip_->lib_func_write_msg("", "", "OTHER", "nothing", 2), 1);
+  EXPECT_EQ(session_->Output().printed.size(), shown + 1);
+  EXPECT_FALSE(equip_->comp_object->GetValue("OTHER", text, sizeof text));
+}
+
+// Text routines and the power -------------------------------------------------
+
+TEST(TextRoutines, TrimStringKeepsTheFirstLine) {
+  const std::string long_line(300, 'x');
+  struct Case {
+    std::string text;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"abc  ", "abc"},
+      {"tab\t", "tab"},
+      {"first  \nsecond", "first  "},  // the last line had no blanks to drop
+      {"first\nsecond  ", "first"},
+      {"", ""},
+      {long_line + "\nnext", std::string(255, 'x')},
+  };
+  for (const Case& c : cases) {
+    std::string buffer = c.text;
+    CSizeEquip::TrimString(buffer.data());
+    EXPECT_EQ(std::string(buffer.c_str()), c.expected) << c.text;
+  }
+}
+
+TEST(TextRoutines, CopiesUpToTheStopCharacter) {
+  struct Case {
+    const char* text;
+    std::size_t size;
+    const char* copied;
+    const char* rest;
+  };
+  const Case cases[] = {
+      {"a,b", 16, "a", "b"},
+      {"abc", 16, "abc", ""},
+      {",x", 16, "", "x"},
+      {"", 16, "", ""},
+      {"abcdef,g", 3, "ab", "g"},  // cut to the destination, cursor still past the stop
+  };
+  for (const Case& c : cases) {
+    char copied[16] = "garbage";
+    const char* cursor = CSizeEquip::lib_func_get_str_upto_char(c.text, copied, c.size, ',');
+    EXPECT_STREQ(copied, c.copied) << c.text;
+    EXPECT_STREQ(cursor, c.rest) << c.text;
+  }
+}
+
+TEST(PowerFunction, MatchesHandValues) {
+  struct Case {
+    double a;
+    double b;
+    double expected;
+  };
+  const Case cases[] = {
+      {2.0, 0.0, 1.0},  {0.0, -1.0, 0.0}, {0.0, 2.0, 0.0},   {1.0, 5.0, 1.0},
+      {2.0, -1.0, 0.5}, {10.0, 2.0, 100.0}, {4.0, 0.5, 2.0}, {10.0, -3.0, 0.001},
+  };
+  for (const Case& c : cases) {
+    // ln 10 is carried to ten digits: about eleven significant digits agree.
+    EXPECT_NEAR(CSizeEquip::compiler_pow_double(c.a, c.b), c.expected, 1e-10 * c.expected + 1e-15)
+        << c.a << "^" << c.b;
+  }
+  EXPECT_TRUE(std::isnan(CSizeEquip::compiler_pow_double(-2.0, 2.0)));
+}
+
+}  // namespace

@@ -1,0 +1,377 @@
+// Tests of the CSizeEquip ports: connector rewrite with and without the
+// stream change marker, appending, bounded texts and stream disconnection.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "framework/host_lists.h"
+#include "framework/size_equip.h"
+#include "host/kvapi.h"
+#include "host/kvlista.h"
+#include "host/standin/session.h"
+
+namespace {
+
+constexpr const char* kAbsent = "<absent>";
+
+class PortsEquip : public CSizeEquip {
+ public:
+  PortsEquip(CkvProject* project, CkvSimCase* sim_case)
+      : CSizeEquip(0, "", "COMPDB", "", "", "", nullptr, project, sim_case) {}
+  int Size() override { return 1; }
+  int GetLastInfo() override { return 1; }
+  int SetValues(CStrList&, CStrList&) override { return 1; }
+  int ReturnValues(CStrList&, CStrList&) override { return 1; }
+  int UpdateConnectivity() override { return 1; }
+  int SaveParameters() override { return 1; }
+
+  using CSizeEquip::AddStreamToList;
+  using CSizeEquip::comp_object;
+  using CSizeEquip::DisconnectOneStream;
+  using CSizeEquip::lib_fun_delete_old_ports;
+  using CSizeEquip::lib_func_add_new_ports;
+  using CSizeEquip::lib_func_append_ports;
+  using CSizeEquip::lib_func_create_connector_slot;
+  using CSizeEquip::lib_func_get_conn_str_prop;
+  using CSizeEquip::lib_func_write_connector_list;
+  using CSizeEquip::proj_file;
+  using CSizeEquip::project;
+};
+
+class PortsTest : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    equip_.reset();
+    if (session_) session_->Uninstall();
+    session_.reset();
+    std::error_code ignored;
+    if (!folder_.empty()) std::filesystem::remove_all(folder_, ignored);
+  }
+
+  // Loads the fixture with its project folder in a fresh temporary folder,
+  // holding the stream change marker when asked.
+  void Load(bool marker, int zrq = 0, bool project_valid = true) {
+    const std::string name =
+        ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    folder_ = std::filesystem::temp_directory_path() / ("dimensor_ports_" + name);
+    std::filesystem::create_directories(folder_);
+    if (marker) std::ofstream(folder_ / "KVPPROJ.qdw") << "";
+
+    const std::string path = std::string(DIMENSOR_FIXTURES) + "/framework/data_ports.json";
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    std::string json = text.str();
+    Replace(json, "@FOLDER@", folder_.string());
+    Replace(json, "@ZRQ@", std::to_string(zrq));
+    if (!project_valid)
+      Replace(json, R"("valid": true, "unit_set")", R"("valid": false, "unit_set")");
+
+    std::string error;
+    session_ = standin::Session::LoadText(json, path, &error);
+    ASSERT_TRUE(session_) << error;
+    session_->Install();
+    equip_ = std::make_unique<PortsEquip>(session_->Project(), session_->SimCase());
+    if (project_valid) {
+      ASSERT_EQ(equip_->IsValid(), 1);
+    }
+  }
+
+  static void Replace(std::string& text, const std::string& from, const std::string& to) {
+    const std::size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    text.replace(at, from.size(), to);
+  }
+
+  // A slot of the component record as text, or kAbsent.
+  std::string Slot(const char* name) {
+    char text[6000] = {};
+    return equip_->comp_object->GetValue(name, text, sizeof text) ? text : kAbsent;
+  }
+  void SetSlot(const char* name, const char* text) { equip_->comp_object->SetValue(name, text); }
+
+  // Whether a stream is recorded in a change list of the project information
+  // database.
+  bool Recorded(const char* list, const char* stream) {
+    CkvGenericObject changes(equip_->project, "KVPPROJ", list, 0, nullptr, 0);
+    CkvSlot slot;
+    return changes.IsValid() && changes.GetValue(stream, slot) && slot.IsValid();
+  }
+
+  int Connections(const char* stream, int direction) {
+    CkvStream item(stream, KV_CLASS_PROCESS_STREAM, equip_->project, 0);
+    TList* list = item.GetConnectors(direction, 1, nullptr);
+    const int count = list_length(list);
+    list_delete(list);
+    return count;
+  }
+
+  std::filesystem::path folder_;
+  std::unique_ptr<standin::Session> session_;
+  std::unique_ptr<PortsEquip> equip_;
+};
+
+// Connector rewrite -----------------------------------------------------------
+
+TEST_F(PortsTest, RewriteSkipsTheUtilityMarkerAndRecordsChanges) {
+  ASSERT_NO_FATAL_FAILURE(Load(true));
+  EXPECT_EQ(equip_->lib_fun_delete_old_ports("COMPDB", "C1", 1), 1);
+  EXPECT_EQ(Slot("_in__1"), kAbsent);
+  EXPECT_EQ(Slot("_in__2"), kAbsent);
+  EXPECT_EQ(Slot("__STREAMS__IN"), kAbsent);
+  EXPECT_TRUE(Recorded("_STR_MOD_LIST_", "OLD"));
+  EXPECT_TRUE(Recorded("_STR_MOD_LIST_", "U1"));
+
+  void* streams = list2_create();
+  list2_append_to_end(streams, "A", 0);
+  list2_append_to_end(streams, "NONE", 0);
+  EXPECT_EQ(equip_->lib_func_add_new_ports("COMPDB", "C1", "__STREAMS__IN", streams, "INLET",
+                                           "_in_", 1),
+            1);
+  list2_delete(streams);
+  EXPECT_EQ(Slot("_in__1"), "A\nPROCESS\nINLET");
+  EXPECT_EQ(Slot("_in__2"), kAbsent);
+  EXPECT_EQ(Slot("__STREAMS__IN"), "_in__1");
+  EXPECT_TRUE(Recorded("_STR_MOD_LIST_", "A"));
+  EXPECT_FALSE(Recorded("_STR_MOD_LIST_", "NONE"));
+}
+
+TEST_F(PortsTest, WithoutTheMarkerNoChangeListIsTouched) {
+  ASSERT_NO_FATAL_FAILURE(Load(false));
+  equip_->lib_fun_delete_old_ports("COMPDB", "C1", 1);
+  CStrList streams;
+  streams.Append("A");
+  streams.Append("B  ");
+  EXPECT_EQ(equip_->lib_func_add_new_ports("", "", "", &streams, "INLET", "_in_", 1), 1);
+  EXPECT_EQ(Slot("__STREAMS__IN"), "_in__1\n_in__2");
+  EXPECT_EQ(Slot("_in__2"), "B\nPROCESS\nINLET");  // trailing blanks removed
+  EXPECT_EQ(equip_->AddStreamToList("A", 2), 0);
+  CkvGenericObject changes(equip_->project, "KVPPROJ", "_STR_MOD_LIST_", 0, nullptr, 0);
+  EXPECT_EQ(changes.Exists(), 0);
+}
+
+TEST_F(PortsTest, EachOperationHasItsChangeList) {
+  ASSERT_NO_FATAL_FAILURE(Load(true));
+  struct Case {
+    int operation;
+    const char* list;
+  };
+  const Case cases[] = {{1, "_STR_ADD_LIST_"}, {2, "_STR_MOD_LIST_"}, {3, "_STR_DEL_LIST_"}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(equip_->AddStreamToList("S1", c.operation), 1) << c.list;
+    EXPECT_TRUE(Recorded(c.list, "S1")) << c.list;
+  }
+  EXPECT_EQ(equip_->AddStreamToList("S1", 4), 0);
+}
+
+TEST_F(PortsTest, FailedRewriteListsTheConnectorsWritten) {
+  ASSERT_NO_FATAL_FAILURE(Load(false));
+  equip_->lib_fun_delete_old_ports("COMPDB", "C1", 1);
+  const std::string too_long(300, 'L');
+  CStrList streams;
+  streams.Append("A");
+  streams.Append(too_long.c_str());
+  streams.Append("B");
+  EXPECT_EQ(equip_->lib_func_add_new_ports("", "", "", &streams, "INLET", "_in_", 1), 0);
+  EXPECT_EQ(Slot("__STREAMS__IN"), "_in__1");
+  EXPECT_EQ(Slot("_in__1"), "A\nPROCESS\nINLET");
+  EXPECT_EQ(Slot("_in__2"), kAbsent);
+
+  CStrList empty;
+  EXPECT_EQ(equip_->lib_func_add_new_ports("", "", "", &empty, "INLET", "_in_", 1), 0);
+  EXPECT_EQ(equip_->lib_func_add_new_ports("", "", "", nullptr, "INLET", "_in_", 1), 0);
+  EXPECT_EQ(Slot("__STREAMS__IN"), "_in__1");
+}
+
+// Appending -------------------------------------------------------------------
+
+TEST_F(PortsTest, AppendTakesTheSmallestFreeNumber) {
+  ASSERT_NO_FATAL_FAILURE(Load(false));
+  struct Case {
+    const char* existing;
+    const char* added;
+  };
+  const Case cases[] = {
+      {"_tube_in_0\n_tube_in_1", "_tube_in_2"},
+      {"_tube_in_1", "_tube_in_0"},
+      {"", "_tube_in_0"},
+  };
+  for (const Case& c : cases) {
+    CStrList connectors;
+    connectors.Append("_tube_in_0");
+    connectors.Append("_tube_in_1");
+    connectors.Append("_tube_in_2");
+    equip_->comp_object->DeleteSlots(connectors);
+    equip_->comp_object->DeleteSlots("__STREAMS__IN");
+    CStrList existing;
+    existing.AddTextList(c.existing, '\n');
+    for (int i = 0; i < existing.GetLength(); ++i)
+      SetSlot(existing.GetTextAt(i), "B\nPROCESS\nTUBE INLET");
+    if (*c.existing != '\0') SetSlot("__STREAMS__IN", c.existing);
+
+    EXPECT_EQ(equip_->lib_func_append_ports("A", "TUBE INLET", "_tube_in", 1), 1) << c.existing;
+    EXPECT_EQ(Slot(c.added), "A\nPROCESS\nTUBE INLET") << c.existing;
+    const std::string expected_list =
+        *c.existing != '\0' ? std::string(c.existing) + "\n" + c.added : c.added;
+    EXPECT_EQ(Slot("__STREAMS__IN"), expected_list);
+  }
+}
+
+TEST_F(PortsTest, AppendNeverConnectsAMarkerOrTheSameStreamTwice) {
+  ASSERT_NO_FATAL_FAILURE(Load(true));
+  const char* const kOldList = "_in__1\n_in__2";
+  EXPECT_EQ(equip_->lib_func_append_ports("NONE", "INLET", "_in_", 1), 0);
+  EXPECT_EQ(equip_->lib_func_append_ports("none  ", "INLET", "_in_", 1), 0);
+  EXPECT_EQ(equip_->lib_func_append_ports("", "INLET", "_in_", 1), 0);
+  EXPECT_FALSE(Recorded("_STR_MOD_LIST_", "NONE"));
+  // OLD is already connected on INLET: names and ports compare ignoring case.
+  EXPECT_EQ(equip_->lib_func_append_ports("old  ", "inlet", "_in_", 1), 1);
+  EXPECT_EQ(Slot("__STREAMS__IN"), kOldList);
+  EXPECT_EQ(Slot("_in__0"), kAbsent);
+
+  // The same stream on another port is a new connection.
+  EXPECT_EQ(equip_->lib_func_append_ports("OLD", "FEED", "_in_", 1), 1);
+  EXPECT_EQ(Slot("_in__0"), "OLD\nPROCESS\nFEED");
+  EXPECT_EQ(Slot("__STREAMS__IN"), "_in__1\n_in__2\n_in__0");
+
+  // A direction without a list would orphan the connector.
+  EXPECT_EQ(equip_->lib_func_append_ports("A", "INLET", "_in_", 3), 0);
+}
+
+TEST_F(PortsTest, AppendListFormAddsEveryNamedStream) {
+  ASSERT_NO_FATAL_FAILURE(Load(false));
+  CStrList streams;
+  streams.Append("A");
+  streams.Append("");
+  streams.Append("B");
+  EXPECT_EQ(equip_->lib_func_append_ports("", "", "", &streams, "OUTLET", "_ex_", 2), 1);
+  EXPECT_EQ(Slot("__STREAMS__EX"), "_ex__0\n_ex__1");
+  EXPECT_EQ(Slot("_ex__1"), "B\nPROCESS\nOUTLET");
+  EXPECT_EQ(Slot("__STREAMS__IN"), "_in__1\n_in__2");  // the other direction stays
+}
+
+// Connector texts -------------------------------------------------------------
+
+TEST_F(PortsTest, ReadsTheThreeConnectorLines) {
+  ASSERT_NO_FATAL_FAILURE(Load(false));
+  SetSlot("_in__5", "A\nPROCESS");
+  struct Case {
+    const char* slot;
+    const char* stream;
+    const char* class_text;
+    const char* port;
+  };
+  const Case cases[] = {
+      {"_in__2", "U1", "KVP ADDED UTILITY", "INLET"},
+      {"_in__5", "A", "PROCESS", ""},
+      {"_in__9", "", "", ""},
+  };
+  for (const Case& c : cases) {
+    char stream[kStreamNameLen] = "x";
+    char class_text[kNameLen] = "x";
+    char port[kNameLen] = "x";
+    equip_->lib_func_get_conn_str_prop("COMPDB", "C1", c.slot, stream, class_text, port);
+    EXPECT_STREQ(stream, c.stream) << c.slot;
+    EXPECT_STREQ(class_text, c.class_text) << c.slot;
+    EXPECT_STREQ(port, c.port) << c.slot;
+  }
+}
+
+TEST_F(PortsTest, OverLongTextsAreRefusedNotCut) {
+  ASSERT_NO_FATAL_FAILURE(Load(true));
+  const std::string long_name(300, 'N');
+  const std::string long_port(200, 'P');
+  EXPECT_EQ(equip_->lib_func_create_connector_slot("_in__7", long_name.c_str(), "INLET"), 0);
+  EXPECT_EQ(equip_->lib_func_create_connector_slot("_in__7", "A", long_port.c_str()), 0);
+  EXPECT_EQ(Slot("_in__7"), kAbsent);
+  EXPECT_EQ(equip_->lib_func_create_connector_slot("_in__7", "NOSTREAM", "INLET"), 1);
+  EXPECT_EQ(Slot("_in__7"), "NOSTREAM\n\nINLET");  // no stream of any class: empty class
+
+  // A project information name too long for the marker path: no marker.
+  const std::string long_database(400, 'D');
+  CopyText(equip_->proj_file, kFileLen, long_database.c_str());
+  EXPECT_EQ(equip_->AddStreamToList("A", 2), 0);
+}
+
+TEST_F(PortsTest, DirectionListIsWrittenOnlyFromItems) {
+  ASSERT_NO_FATAL_FAILURE(Load(false));
+  void* names = list2_create();
+  EXPECT_EQ(equip_->lib_func_write_connector_list(names, 1), 0);
+  list2_append_to_end(names, "_x_1", 0);
+  EXPECT_EQ(equip_->lib_func_write_connector_list(names, 5), 1);
+  EXPECT_EQ(Slot("__STREAMS__IN"), "_in__1\n_in__2");
+  EXPECT_EQ(equip_->lib_func_write_connector_list(names, 2), 1);
+  EXPECT_EQ(Slot("__STREAMS__EX"), "_x_1");
+  list2_delete(names);
+}
+
+// Disconnection ---------------------------------------------------------------
+
+TEST_F(PortsTest, DisconnectsRecordedStreamsThroughTheHostConnectors) {
+  ASSERT_NO_FATAL_FAILURE(Load(false));
+  ASSERT_EQ(equip_->AppendStreamToSinkList("S1"), 1);
+  ASSERT_EQ(equip_->AppendStreamToSourceList("S2"), 1);
+  EXPECT_EQ(equip_->DisconnectStreams(), 1);
+  EXPECT_EQ(Connections("S1", 2), 0);  // its sink end went
+  EXPECT_EQ(Connections("S1", 1), 1);  // its source end stays
+  EXPECT_EQ(Connections("S2", 0), 0);
+}
+
+TEST_F(PortsTest, DisconnectOneStreamNeedsAFlag) {
+  ASSERT_NO_FATAL_FAILURE(Load(false));
+  EXPECT_EQ(equip_->DisconnectOneStream("S1", 3005, 0, 0), 0);
+  EXPECT_EQ(equip_->DisconnectOneStream("S1", 3105, 1, 1), 0);  // no such utility stream
+  EXPECT_EQ(Connections("S1", 0), 2);
+  EXPECT_EQ(equip_->DisconnectOneStream("S1", 3005, 1, 1), 1);
+  EXPECT_EQ(Connections("S1", 0), 0);
+}
+
+TEST_F(PortsTest, HostSwitchHandsDisconnectionToTheWrap) {
+  struct Case {
+    int zrq;
+    int result_for_unconnected;
+  };
+  // The wrap answers 0 when it found nothing to disconnect; the module's own
+  // walk answers 1 for any valid stream.
+  const Case cases[] = {{0, 1}, {1, 0}};
+  for (const Case& c : cases) {
+    TearDown();
+    ASSERT_NO_FATAL_FAILURE(Load(false, c.zrq));
+    EXPECT_EQ(equip_->DisconnectOneStream("A", 3005, 1, 0), c.result_for_unconnected) << c.zrq;
+    EXPECT_EQ(equip_->DisconnectOneStream("S1", 3005, 0, 1), 1) << c.zrq;
+    EXPECT_EQ(Connections("S1", 2), 0) << c.zrq;
+    EXPECT_EQ(Connections("S1", 1), 1) << c.zrq;
+  }
+}
+
+TEST_F(PortsTest, InvalidProjectDisconnectsNothing) {
+  ASSERT_NO_FATAL_FAILURE(Load(false, 1, false));
+  EXPECT_EQ(equip_->IsValid(), 0);
+  EXPECT_EQ(equip_->DisconnectOneStream("S1", 3005, 1, 1), 0);
+}
+
+// Host list walkers -----------------------------------------------------------
+
+TEST_F(PortsTest, WalksTheProjectStreamList) {
+  ASSERT_NO_FATAL_FAILURE(Load(false));
+  TList* streams = equip_->project->GetStreams();
+  CkvObjectInfoNode node;
+  std::int64_t data = 0;
+  int count = 0;
+  bool utility_seen = false;
+  for (; list_get_object_info_at(streams, count, node, &data); ++count) {
+    EXPECT_EQ(data, node.ClassId()) << node.Name();
+    if (std::string(node.Name()) == "U1") utility_seen = node.ClassId() == 3105;
+  }
+  EXPECT_EQ(count, 6);  // five process streams and one utility
+  EXPECT_TRUE(utility_seen);
+  EXPECT_EQ(list_get_object_info_at(streams, -1, node), 0);
+  list_delete(streams);
+  EXPECT_EQ(list_get_object_info_at(nullptr, 0, node), 0);
+}
+
+}  // namespace

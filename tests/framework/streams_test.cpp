@@ -1,0 +1,199 @@
+// Tests of the CSizeEquip streams: class probe order, stream reads, the
+// recorded stream lists, gathering from connectors and slots, largest flow.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/size_equip.h"
+#include "host/kvlista.h"
+#include "host/standin/session.h"
+
+namespace {
+
+class StreamsEquip : public CSizeEquip {
+ public:
+  StreamsEquip(CkvProject* project, CkvSimCase* sim_case)
+      : CSizeEquip(0, "", "COMPDB", "", "", "", nullptr, project, sim_case) {}
+  int Size() override { return 1; }
+  int GetLastInfo() override { return 1; }
+  int SetValues(CStrList&, CStrList&) override { return 1; }
+  int ReturnValues(CStrList&, CStrList&) override { return 1; }
+  int UpdateConnectivity() override { return 1; }
+  int SaveParameters() override { return 1; }
+
+  using CSizeEquip::GetStreamID;
+  using CSizeEquip::GetStreams;
+  using CSizeEquip::lib_get_stream_val;
+  using CSizeEquip::lib_GetStreamWithMax_total_mass_flow;
+  using CSizeEquip::lib_stream_type;
+  using CSizeEquip::sink_streams;
+  using CSizeEquip::source_streams;
+};
+
+class StreamsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string error;
+    session_ = standin::Session::LoadFile(
+        std::string(DIMENSOR_FIXTURES) + "/framework/data_streams.json", &error);
+    ASSERT_TRUE(session_) << error;
+    session_->Install();
+    equip_ = std::make_unique<StreamsEquip>(session_->Project(), session_->SimCase());
+    ASSERT_EQ(equip_->IsValid(), 1);
+  }
+  void TearDown() override {
+    equip_.reset();
+    if (session_) session_->Uninstall();
+  }
+
+  std::unique_ptr<standin::Session> session_;
+  std::unique_ptr<StreamsEquip> equip_;
+};
+
+std::string Joined(void* list) {
+  std::string text;
+  for (int i = 0; i < list2_length(list); ++i) {
+    if (i > 0) text += '|';
+    text += list2_get_item(list, i, nullptr);
+  }
+  return text;
+}
+
+// Class probe and stream reads ------------------------------------------------
+
+TEST_F(StreamsTest, ProbesUserProcessBeforeUtilityProcessAndPremap) {
+  struct Case {
+    const char* name;
+    int result;
+    const char* class_text;
+    int class_id;
+  };
+  const Case cases[] = {
+      {"DUP", 1, "USER ADDED PROCESS", 3305},  // also a process stream: 3305 wins
+      {"U1", 1, "KVP ADDED UTILITY", 3105},
+      {"A", 1, "PROCESS", 3005},
+      {"P1", 1, "KVP ADDED PREMAP", 3205},
+      {"NOSUCH", 0, "", 0},
+  };
+  for (const Case& c : cases) {
+    char class_text[kNameLen] = {};
+    int class_id = 0;
+    EXPECT_EQ(equip_->lib_stream_type(c.name, class_text, class_id), c.result) << c.name;
+    EXPECT_STREQ(class_text, c.class_text) << c.name;
+    EXPECT_EQ(class_id, c.class_id) << c.name;
+    EXPECT_EQ(equip_->GetStreamID(c.name), c.class_id) << c.name;
+  }
+
+  char preset[kNameLen] = "PRESET";
+  int preset_id = 9;
+  EXPECT_EQ(equip_->lib_stream_type("NOSUCH", preset, preset_id), 1);
+  EXPECT_STREQ(preset, "PRESET");
+  EXPECT_EQ(preset_id, 9);
+}
+
+TEST_F(StreamsTest, ReadsAStreamSlotOfTheGivenClass) {
+  CkvSlot slot;
+  EXPECT_NE(equip_->lib_get_stream_val("DUP", 3305, "ORIGIN", slot), 0);
+  EXPECT_STREQ(slot.Text(), "user");
+  slot.Clear();
+  EXPECT_NE(equip_->lib_get_stream_val("DUP", 3005, "ORIGIN", slot), 0);
+  EXPECT_STREQ(slot.Text(), "process");
+  slot.Clear();
+  EXPECT_EQ(equip_->lib_get_stream_val("DUP", KV_CLASS_SIM_BLOCK, "ORIGIN", slot), 0);
+  EXPECT_EQ(equip_->lib_get_stream_val("DUP", 3305, "MISSING", slot), 0);
+}
+
+TEST_F(StreamsTest, RecordsEachStreamOnceWithItsClass) {
+  EXPECT_EQ(equip_->AppendStreamToSinkList("A"), 1);
+  EXPECT_EQ(equip_->AppendStreamToSinkList("A"), 1);
+  ASSERT_EQ(equip_->sink_streams.GetLength(), 1);
+  std::int64_t class_id = 0;
+  EXPECT_STREQ(equip_->sink_streams.GetTextAt(0, &class_id), "A");
+  EXPECT_EQ(class_id, 3005);
+
+  EXPECT_EQ(equip_->AppendStreamToSourceList("U1"), 1);
+  equip_->source_streams.GetTextAt(0, &class_id);
+  EXPECT_EQ(class_id, 3105);
+
+  EXPECT_EQ(equip_->AppendStreamToSinkList(""), 0);
+  EXPECT_EQ(equip_->AppendStreamToSinkList("NOSUCH"), 0);
+  EXPECT_EQ(equip_->sink_streams.GetLength(), 1);
+}
+
+// Gathering streams -----------------------------------------------------------
+
+TEST_F(StreamsTest, GathersFromConnectorsElseFromTheSlot) {
+  struct Case {
+    int direction;
+    const char* slot;
+    const char* port;
+    int result;
+    const char* expected;
+  };
+  const Case cases[] = {
+      // "inlet" and "INLET" match; "a  " is A again; a listed slot that is
+      // missing is passed over.
+      {1, "Exit stream", "INLET", 1, "A"},
+      {1, "", "FEED", 1, "B"},
+      {2, "", "DRAIN", 1, "X9"},
+      {2, "Exit stream", "OUTLET", 1, "X1|X2"},   // no connector there: the slot
+      {2, "Block slot", "OUTLET", 1, "K1|K2"},    // not in the record: the block
+      {0, "Exit stream", "INLET", 1, "X1|X2"},    // direction 0 skips connectors
+      {-1, "Exit stream", "INLET", 1, "X1|X2"},
+      {0, "Rate slot", "", 1, "2|LB/H"},          // 2.5 LB/H: whole part, then units
+      {0, "Count slot", "", 1, "3"},
+      {0, "Name list", "", 1, "L1|L2"},
+      {1, "No slot", "NOPORT", 0, ""},
+  };
+  for (const Case& c : cases) {
+    void* list = nullptr;
+    EXPECT_EQ(equip_->GetStreams(c.direction, c.slot, c.port, list), c.result) << c.slot;
+    EXPECT_EQ(Joined(list), c.expected) << c.slot << " " << c.port;
+    if (c.result == 0) {
+      EXPECT_EQ(list, nullptr) << c.slot;
+    }
+    if (list != nullptr) list2_delete(list);
+  }
+}
+
+TEST_F(StreamsTest, StringListFormAppendsOnlyWhenFound) {
+  CStrList list;
+  list.Append("keep");
+  EXPECT_EQ(equip_->GetStreams(2, "Exit stream", "OUTLET", list), 1);
+  EXPECT_EQ(list.Joined("|"), "keep|X1|X2");
+  EXPECT_EQ(equip_->GetStreams(1, "No slot", "NOPORT", list), 0);
+  EXPECT_EQ(list.Joined("|"), "keep|X1|X2");
+}
+
+TEST_F(StreamsTest, ChoosesTheLargestTotalMassFlow) {
+  struct Case {
+    std::vector<const char*> names;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {{"F1", "F2"}, "F2"},
+      {{"F1", "F3", "F2"}, "F3"},   // 1 lb/s = 3600 lb/h beats 2000 lb/h
+      {{"F3", "F4"}, "F3"},         // equal flows: the first
+      {{"Z1", "Z2", "NOSUCH"}, ""}, // zero, missing and no stream: none
+      {{}, "untouched"},
+  };
+  for (const Case& c : cases) {
+    void* list = list2_create();
+    for (const char* name : c.names) list2_append_to_end(list, name, 0);
+    char chosen[kStreamNameLen] = "untouched";
+    equip_->lib_GetStreamWithMax_total_mass_flow(list, chosen);
+    EXPECT_STREQ(chosen, c.expected);
+    list2_delete(list);
+  }
+}
+
+TEST_F(StreamsTest, FindsAConnectedStreamOnAnyPort) {
+  EXPECT_EQ(equip_->lib_func_IsStreamInList(1, "a "), 1);
+  EXPECT_EQ(equip_->lib_func_IsStreamInList(1, "B"), 1);
+  EXPECT_EQ(equip_->lib_func_IsStreamInList(1, "X9"), 0);
+  EXPECT_EQ(equip_->lib_func_IsStreamInList(2, "x9"), 1);
+}
+
+}  // namespace

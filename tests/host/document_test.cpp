@@ -1,0 +1,233 @@
+// Tests of the project document: faults refused with the file and JSON path,
+// save and load round trips, and the atomic save into a file.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "host/kvapi.h"
+#include "host/kvbsob.h"
+#include "host/standin/store.h"
+#include "host_test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using host_test::FixturePath;
+using host_test::ReadFile;
+
+constexpr const char* kPlant = "plant.json";
+
+std::string LoadError(const std::string& json, const std::string& source = "test.json") {
+  std::string error;
+  auto session = standin::Session::LoadText(json, source, &error);
+  EXPECT_EQ(session, nullptr);
+  return error;
+}
+
+// A folder of its own under the system's temporary folder, removed at the end.
+class TempFolder {
+ public:
+  TempFolder() {
+    static int counter = 0;
+    path_ = fs::temp_directory_path() /
+            ("dimensor_host_" + std::to_string(::getpid()) + "_" + std::to_string(++counter));
+    fs::create_directories(path_);
+  }
+  ~TempFolder() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+  }
+  std::string File(const std::string& name) const { return (path_ / name).string(); }
+  // Names in the folder other than `keep`.
+  int CountOthers(const std::string& keep) const {
+    int count = 0;
+    for (const auto& entry : fs::directory_iterator(path_))
+      count += entry.path().filename() != keep ? 1 : 0;
+    return count;
+  }
+
+ private:
+  fs::path path_;
+};
+
+// Faults -----------------------------------------------------------------------------------
+
+TEST(HostDocument, FaultsNameTheSourceAndTheJsonPath) {
+  struct FaultCase {
+    const char* json;
+    const char* message;
+  };
+  const FaultCase cases[] = {
+      {"[]", "test.json: /: expected an object"},
+      {"{}", "test.json: /: missing key \"project\""},
+      {R"({"project": {}, "projects": {}})", "test.json: /projects: unknown key"},
+      {R"({"project": {}, "project": {}})", "test.json: /project: duplicate key"},
+      {R"({"project": {"valid": "yes"}})", "test.json: /project/valid: expected true or false"},
+      {R"({"project": {"unit_set": "imperial"}})",
+       "test.json: /project/unit_set: unit set must be \"english\" or \"metric\""},
+      {R"({"project": {"user_instance": -1}})",
+       "test.json: /project/user_instance: user instance must be a whole number from 0 to "
+       "4294967295"},
+      {R"({"project": {"user_instance": 1.5}})",
+       "test.json: /project/user_instance: expected a whole number"},
+      {R"({"project": {}, "simulation": {"simulator": 2}})",
+       "test.json: /simulation/simulator: simulator must be 0, 1, 3, 4, 5 or 7"},
+      {R"({"project": {}, "registry": {"SourceDir": 5}})",
+       "test.json: /registry/SourceDir: expected a text"},
+      {R"({"project": {}, "databases": {"D": {"O": {"slot": {}}}}})",
+       "test.json: /databases/D/O/slot: unknown key"},
+      {R"({"project": {}, "databases": {"D": {"O": {"slots": {"a/b": true}}}}})",
+       "test.json: /databases/D/O/slots/a~1b: expected a text, a number, {\"value\": n, "
+       "\"units\": \"U\"} or a list of texts"},
+      {R"({"project": {}, "databases": {"D": {"O": {"slots": {"x": ["a", 1]}}}}})",
+       "test.json: /databases/D/O/slots/x/1: expected a text"},
+      {R"({"project": {}, "databases": {"D": {"O": {"slots": {"x": {"value": "1", "units": "FEET"}}}}}})",
+       "test.json: /databases/D/O/slots/x/value: expected a number"},
+      {R"({"project": {}, "databases": {"D": {"O": {"slots": {"x": {"value": 1}}}}}})",
+       "test.json: /databases/D/O/slots/x: missing key \"units\""},
+      {R"({"project": {}, "databases": {"D": {"A": {}, "a": {}}}})",
+       "test.json: /databases/D/a: duplicate name (names match ignoring case): \"a\""},
+      {R"({"project": {}, "databases": {"#D": {}}})",
+       "test.json: /databases/#D: names beginning with \"#\" are reserved"},
+      {R"({"project": {}, "databases": {"D": {"A": {"parent": "Z"}}}})",
+       "test.json: /databases/D/A/parent: no parent object \"Z\""},
+      {R"({"project": {}, "databases": {"D": {"A": {"parent": {"database": "E", "object": "A"}}}}})",
+       "test.json: /databases/D/A/parent: no parent object \"A\""},
+      {R"({"project": {}, "streams": {"PROCESSES": {}}})",
+       "test.json: /streams/PROCESSES: unknown stream class \"PROCESSES\""},
+      {R"({"project": {}, "blocks": {"B1": {"class": 406}}})",
+       "test.json: /blocks/B1/class: block class must be 405 or 505"},
+      {R"({"project": {}, "items": {"I1": {"model": 5}}})",
+       "test.json: /items/I1/model: expected a text"},
+      {R"({"project": {}, "connections": [{"stream": "S9", "class": 3005, "item": "B1", "end": "sink"}]})",
+       "test.json: /connections/0/stream: no stream \"S9\" of class 3005"},
+      {R"({"project": {}, "streams": {"PROCESS": {"S1": {}}}, "connections": [{"stream": "S1", "class": 3005, "item": "B1", "end": "middle"}]})",
+       "test.json: /connections/0/end: end must be \"source\" or \"sink\""},
+      {R"({"project": {}, "design_criteria": {"K": {"x": ["a"]}}})",
+       "test.json: /design_criteria/K/x: expected a text, a number or {\"value\": n, \"units\": "
+       "\"U\"}"},
+      {R"({"project": {}, "design_rules": {"default": {"pressure_margin": {"value": 5, "units": "DEG F"}}}})",
+       "test.json: /design_rules/default/pressure_margin/units: units of a pressure expected, not "
+       "\"DEG F\""},
+      {R"({"project": {}, "host": {"zrq": "1"}})", "test.json: /host/zrq: expected a whole number"},
+  };
+  for (const FaultCase& c : cases) {
+    SCOPED_TRACE(c.json);
+    EXPECT_EQ(LoadError(c.json), c.message);
+  }
+}
+
+TEST(HostDocument, UnknownUnitsAreRefusedWithTheirPath) {
+  const char* json = R"({"project": {}, "streams": {"PROCESS": {"S1": {"slots": {
+      "PRESSURE": {"value": 20, "units": "PSIX"}}}}}})";
+  EXPECT_EQ(LoadError(json, "plant.json"),
+            "plant.json: /streams/PROCESS/S1/slots/PRESSURE/units: unknown units \"PSIX\"");
+}
+
+TEST(HostDocument, MalformedJsonNamesTheLineAndColumn) {
+  std::string error = LoadError("{\n  \"project\": {\n    \"valid\": true,,\n  }\n}");
+  EXPECT_EQ(error.rfind("test.json: malformed JSON: parse error at line 3, column", 0), 0u)
+      << error;
+}
+
+TEST(HostDocument, MissingFileIsNamed) {
+  std::string error;
+  auto session = standin::Session::LoadFile("/nonexistent/plant.json", &error);
+  EXPECT_EQ(session, nullptr);
+  EXPECT_EQ(error, "/nonexistent/plant.json: cannot read the file");
+}
+
+// Round trips --------------------------------------------------------------------------------
+
+TEST(HostDocument, SaveLoadsBackToTheSameContentAndIsStable) {
+  std::string error;
+  auto original = standin::Session::LoadFile(FixturePath(kPlant), &error);
+  ASSERT_NE(original, nullptr) << error;
+  std::string saved = original->SaveText();
+  auto reloaded = standin::Session::LoadText(saved, "saved.json", &error);
+  ASSERT_NE(reloaded, nullptr) << error;
+  EXPECT_TRUE(original->GetStore().SameContent(reloaded->GetStore()));
+  EXPECT_EQ(reloaded->SaveText(), saved);
+  // Objects and slots in stored order, parents and line names kept.
+  EXPECT_LT(saved.find("\"PUMP DEFAULTS\""), saved.find("\"P-101\": {\n        \"parent\""));
+  EXPECT_LT(saved.find("\"Notes\""), saved.find("\"Materials\""));
+  EXPECT_NE(saved.find("\"line_name\": \"L-1\""), std::string::npos);
+}
+
+TEST(HostDocument, EverySlotKindWrittenByTheModuleSurvivesSaveAndLoad) {
+  auto session = host_test::InstallFixture(kPlant);
+  CkvGenericObject size(host_test::kPlantInstance, "SIZE", "NEW ITEM", 1, nullptr, 0);
+  CStrList items;
+  items.Append("one");
+  items.Append("two");
+  ASSERT_EQ(size.SetValue("text", "a\nb"), 1);
+  ASSERT_EQ(size.SetValue("bare", 0.1 + 0.2, ""), 1);  // needs all 17 digits to read back
+  ASSERT_EQ(size.SetValue("with units", 12.5, "FEET"), 1);
+  ASSERT_EQ(size.SetValue("list", items), 1);
+  ASSERT_EQ(size.SetValue("empty", ""), 1);
+  std::string saved = session->SaveText();
+
+  std::string error;
+  auto reloaded = standin::Session::LoadText(saved, "saved.json", &error);
+  ASSERT_NE(reloaded, nullptr) << error;
+  EXPECT_TRUE(session->GetStore().SameContent(reloaded->GetStore()));
+  const standin::Object* object = reloaded->GetStore().FindObject("size", "new item");
+  ASSERT_NE(object, nullptr);
+  EXPECT_EQ(*object->FindSlot("text"), standin::Value::Text("a\nb"));
+  EXPECT_EQ(*object->FindSlot("bare"), standin::Value::Number(0.1 + 0.2));
+  EXPECT_EQ(*object->FindSlot("with units"), standin::Value::Number(12.5, "FEET"));
+  EXPECT_EQ(*object->FindSlot("list"), standin::Value::List({"one", "two"}));
+  EXPECT_EQ(*object->FindSlot("empty"), standin::Value::Text(""));
+}
+
+// Saving into a file -----------------------------------------------------------------------------
+
+TEST(HostDocument, SaveFileWritesTheDocumentAndLeavesNoTemporaryFile) {
+  TempFolder folder;
+  auto session = host_test::InstallFixture(kPlant);
+  std::string path = folder.File("plant.json");
+  std::string error;
+  ASSERT_TRUE(session->SaveFile(path, &error)) << error;
+  EXPECT_EQ(ReadFile(path), session->SaveText());
+  EXPECT_EQ(folder.CountOthers("plant.json"), 0);
+  // A second save replaces the file.
+  CkvGenericObject pump(host_test::kPlantInstance, "P101COMP", "P-101", 0, nullptr, 0);
+  ASSERT_EQ(pump.SetValue("Type", "B9"), 1);
+  ASSERT_TRUE(session->SaveFile(path, &error)) << error;
+  EXPECT_EQ(ReadFile(path), session->SaveText());
+}
+
+TEST(HostDocument, FailedSaveLeavesTheOriginalByteForByte) {
+  TempFolder folder;
+  auto session = host_test::InstallFixture(kPlant);
+  std::string path = folder.File("plant.json");
+  const std::string original = "original bytes\n";
+  {
+    std::ofstream file(path, std::ios::binary);
+    file << original;
+  }
+  // The temporary file's name is taken by a folder, so it cannot be written.
+  fs::create_directory(path + ".tmp-" + std::to_string(::getpid()));
+  std::string error;
+  EXPECT_FALSE(session->SaveFile(path, &error));
+  EXPECT_EQ(error.rfind(path + ": cannot write the file: ", 0), 0u) << error;
+  EXPECT_EQ(ReadFile(path), original);
+}
+
+TEST(HostDocument, FailedSaveRemovesItsTemporaryFile) {
+  TempFolder folder;
+  auto session = host_test::InstallFixture(kPlant);
+  // A folder cannot be replaced by a file: the rename fails after writing.
+  std::string path = folder.File("taken");
+  fs::create_directory(path);
+  std::string error;
+  EXPECT_FALSE(session->SaveFile(path, &error));
+  EXPECT_EQ(folder.CountOthers("taken"), 0);
+
+  EXPECT_FALSE(session->SaveFile(folder.File("missing/plant.json"), &error));
+  EXPECT_FALSE(fs::exists(folder.File("missing")));
+}
+
+}  // namespace

@@ -1,0 +1,296 @@
+// Tests of the stand-in object store: value views, inheritance, names that
+// ignore case, creation by first write, slot order and database handles.
+#include "host/standin/store.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "host/kvapi.h"
+#include "host/kvbsob.h"
+#include "host_test_support.h"
+
+namespace {
+
+using host_test::InstallFixture;
+using host_test::kPlantInstance;
+
+constexpr const char* kPlant = "plant.json";
+
+std::string TextOf(CkvValueObject& view, const char* slot, bool inherit = true) {
+  char text[256] = "(none)";
+  if (inherit) {
+    view.GetValueWithInheritance(slot, text, sizeof text);
+  } else {
+    view.GetValue(slot, text, sizeof text);
+  }
+  return text;
+}
+
+std::vector<std::string> Items(const CStrList& list) {
+  std::vector<std::string> items;
+  for (int i = 0; i < list.GetLength(); ++i) items.emplace_back(list.GetTextAt(i));
+  return items;
+}
+
+// Inheritance -------------------------------------------------------------------
+
+TEST(HostStore, InheritedSlotsComeFromTheParentChain) {
+  auto session = InstallFixture(kPlant);
+  CkvGenericObject pump(kPlantInstance, "P101COMP", "P-101", 0, nullptr, 0);
+  CkvGenericObject exchanger(kPlantInstance, "E201COMP", "E-201", 0, nullptr, 0);
+  ASSERT_TRUE(pump.IsValid());
+  // Parent in the same database, and parent named with another database.
+  EXPECT_EQ(TextOf(pump, "Driver type"), "MOTOR");
+  EXPECT_EQ(TextOf(exchanger, "Driver type"), "MOTOR");
+  // Without inheritance only the object's own slots are seen.
+  CkvSlot slot;
+  EXPECT_EQ(pump.GetValue("Driver type", slot), 0);
+  EXPECT_EQ(pump.GetValueWithInheritance("Driver type", slot), 1);
+}
+
+TEST(HostStore, ParentLoopEndsTheSearch) {
+  auto session = host_test::InstallJson(host_test::MinimalDocument(R"(,
+    "databases": { "D": { "A": { "parent": "B", "slots": { "x": 1 } },
+                          "B": { "parent": "a", "slots": {} } } })"));
+  CkvGenericObject b(1, "D", "B", 0, nullptr, 0);
+  CkvSlot slot;
+  EXPECT_EQ(b.GetValueWithInheritance("x", slot), 1);
+  EXPECT_EQ(b.GetValueWithInheritance("missing", slot), 0);
+}
+
+TEST(HostStore, StreamInheritsFromAnotherStreamOfItsClass) {
+  auto session = InstallFixture(kPlant);
+  CkvStream s2("S2", KV_CLASS_PROCESS_STREAM, session->Project(), 0);
+  double value = 0.0;
+  char units[32] = "";
+  ASSERT_EQ(s2.GetValueWithInheritance("LIQUID MASS FLOW", value, units, sizeof units), 1);
+  EXPECT_EQ(value, 10000.0);
+  EXPECT_STREQ(units, "LB/H");
+  ASSERT_EQ(s2.GetValueWithInheritance("PRESSURE", value, units, sizeof units), 1);
+  EXPECT_EQ(value, 120.0);  // its own slot hides the parent's
+}
+
+// Names --------------------------------------------------------------------------
+
+TEST(HostStore, NamesOfDatabasesObjectsAndSlotsIgnoreCase) {
+  auto session = InstallFixture(kPlant);
+  CkvGenericObject pump(kPlantInstance, "p101comp", "p-101", 0, nullptr, 0);
+  ASSERT_TRUE(pump.IsValid());
+  EXPECT_EQ(TextOf(pump, "TYPE"), "B1");
+  CkvSysGenericObject table(kPlantInstance, "c:/kvp/system/ZEDIVI", "liquid_line_gpm_fps_relation",
+                            0, nullptr);
+  EXPECT_TRUE(table.IsValid());
+  EXPECT_EQ(TextOf(table, "500"), "5");
+}
+
+TEST(HostStore, ObjectsNeedTheCurrentProjectsUserInstance) {
+  auto session = InstallFixture(kPlant);
+  CkvGenericObject other(kPlantInstance + 1, "P101COMP", "P-101", 0, nullptr, 0);
+  EXPECT_EQ(other.IsValid(), 0);
+  session->Uninstall();
+  CkvGenericObject none(kPlantInstance, "P101COMP", "P-101", 0, nullptr, 0);
+  EXPECT_EQ(none.IsValid(), 0);
+  EXPECT_EQ(TextOf(none, "Type"), "(none)");
+}
+
+// Live views -----------------------------------------------------------------------
+
+TEST(HostStore, WriteThroughOneViewIsSeenThroughAnother) {
+  auto session = InstallFixture(kPlant);
+  CkvGenericObject writer(kPlantInstance, "P101COMP", "P-101", 1, nullptr, 0);
+  CkvGenericObject reader(session->Project(), "p101comp", "P-101", 0, nullptr, 0);
+  CkvGenericObject child(kPlantInstance, "E201COMP", "E-201", 0, nullptr, 0);
+  ASSERT_EQ(writer.SetValue("Type", "B2"), 1);
+  EXPECT_EQ(TextOf(reader, "Type"), "B2");
+  CkvGenericObject defaults(kPlantInstance, "P101COMP", "PUMP DEFAULTS", 0, nullptr, 0);
+  ASSERT_EQ(defaults.SetValue("Driver type", "TURBINE"), 1);
+  EXPECT_EQ(TextOf(child, "Driver type"), "TURBINE");
+}
+
+TEST(HostStore, FirstWriteCreatesAnObjectOpenedForWriting) {
+  auto session = InstallFixture(kPlant);
+  CkvGenericObject read_only(kPlantInstance, "SIZE", "NEW", 0, nullptr, 0);
+  EXPECT_EQ(read_only.IsValid(), 0);
+  EXPECT_EQ(read_only.SetValue("x", "1"), 0);
+
+  CkvGenericObject created(kPlantInstance, "SIZE", "NEW", 1, nullptr, 0);
+  EXPECT_NE(created.IsValid(), 0);
+  EXPECT_EQ(created.Exists(), 0);
+  ASSERT_EQ(created.SetValue("x", 2.5, "FEET"), 1);
+  EXPECT_EQ(created.Exists(), 1);
+  EXPECT_EQ(read_only.IsValid(), 1);  // the other view sees the new object
+
+  CkvGenericObject no_database(kPlantInstance, "NO SUCH DB", "NEW", 1, nullptr, 0);
+  EXPECT_EQ(no_database.IsValid(), 0);
+  EXPECT_EQ(no_database.SetValue("x", "1"), 0);
+}
+
+TEST(HostStore, ViewOutlivingItsSessionFindsNothing) {
+  auto session = InstallFixture(kPlant);
+  CkvStream stream("S1", KV_CLASS_PROCESS_STREAM, session->Project(), 0);
+  ASSERT_TRUE(stream.IsValid());
+  session.reset();
+  EXPECT_EQ(stream.IsValid(), 0);
+  EXPECT_EQ(stream.SetValue("PRESSURE", 1.0, "PSIA"), 0);
+}
+
+// Slot order and kinds -----------------------------------------------------------------
+
+TEST(HostStore, SlotsKeepLoadOrderAndRewritesKeepTheirPlace) {
+  auto session = InstallFixture(kPlant);
+  CkvGenericObject pump(kPlantInstance, "P101COMP", "P-101", 0, nullptr, 0);
+  ASSERT_EQ(pump.SetValue("Efficiency", 0.75, ""), 1);  // existing: stays in place
+  ASSERT_EQ(pump.SetValue("Added", "new"), 1);          // new: last
+  ASSERT_EQ(pump.DeleteSlots("Notes"), 1);
+  CStrList names;
+  CStrList values;
+  ASSERT_EQ(pump.LoadAllSlots(names, values, 0, 0), 1);
+  EXPECT_EQ(Items(names), (std::vector<std::string>{"object name", "Type", "Materials",
+                                                    "Efficiency", "Design pressure", "Added"}));
+  EXPECT_EQ(Items(values),
+            (std::vector<std::string>{"P-101", "B1", "CS\nSS316", "0.75", "150\nPSIG", "new"}));
+}
+
+TEST(HostStore, EachSlotKindReadsBackInEveryForm) {
+  auto session = InstallFixture(kPlant);
+  CkvGenericObject pump(kPlantInstance, "P101COMP", "P-101", 0, nullptr, 0);
+  CkvSlot slot;
+  ASSERT_EQ(pump.GetValue("Notes", slot), 1);
+  EXPECT_TRUE(slot.IsText());
+  EXPECT_EQ(Items(slot.List()), (std::vector<std::string>{"first line", "second line"}));
+  ASSERT_EQ(pump.GetValue("Materials", slot), 1);
+  EXPECT_TRUE(slot.IsList());
+  EXPECT_EQ(Items(slot.List()), (std::vector<std::string>{"CS", "SS316"}));
+  ASSERT_EQ(pump.GetValue("Design pressure", slot), 1);
+  EXPECT_TRUE(slot.IsNumber() && slot.HasUnits());
+  double psia = 0.0;
+  ASSERT_EQ(slot.GetValueInUnits("PSIA", psia), 1);
+  EXPECT_NEAR(psia, 164.696, 1e-9);  // 150 PSIG + 14.696 PSI atmosphere
+  EXPECT_EQ(slot.GetValueInUnits("FEET", psia), 0);
+  ASSERT_EQ(pump.GetValue("Efficiency", slot), 1);
+  EXPECT_TRUE(slot.IsNumber() && !slot.HasUnits());
+
+  // Text forms: a number alone, a list joined by line feeds, cut to the size.
+  EXPECT_EQ(TextOf(pump, "Design pressure"), "150");
+  EXPECT_EQ(TextOf(pump, "Materials"), "CS\nSS316");
+  char small[4];
+  ASSERT_EQ(pump.GetValue("object name", small, sizeof small), 1);
+  EXPECT_STREQ(small, "P-1");
+  // The number form reads a number with its units, and a text that is a number.
+  double number = 0.0;
+  char units[8] = "x";
+  ASSERT_EQ(pump.GetValue("Design pressure", number, units, sizeof units), 1);
+  EXPECT_EQ(number, 150.0);
+  EXPECT_STREQ(units, "PSIG");
+  EXPECT_EQ(pump.GetValue("Type", number, units, sizeof units), 0);
+}
+
+TEST(HostStore, UnknownUnitsAreRefusedOnWrite) {
+  auto session = InstallFixture(kPlant);
+  CkvGenericObject pump(kPlantInstance, "P101COMP", "P-101", 0, nullptr, 0);
+  EXPECT_EQ(pump.SetValue("Head", 10.0, "FURLONGS"), 0);
+  EXPECT_EQ(TextOf(pump, "Head"), "(none)");
+  EXPECT_EQ(pump.SetValue("Head", 10.0, "feet"), 1);
+}
+
+TEST(HostStore, UnLoadAllSlotsTurnsValueTextsBackIntoTypedSlots) {
+  auto session = InstallFixture(kPlant);
+  CkvGenericObject copy(kPlantInstance, "SIZE", "COPY", 1, nullptr, 0);
+  CStrList names;
+  CStrList values;
+  const char* pairs[][2] = {
+      {"with units", "2.5\nFEET"},
+      {"bare", " 42 "},
+      {"text", "hello"},
+      {"not units", "12\nNOT A UNIT"},
+      {"three lines", "1\nFEET\nmore"},
+  };
+  for (const auto& pair : pairs) {
+    names.Append(pair[0]);
+    values.Append(pair[1]);
+  }
+  ASSERT_EQ(copy.UnLoadAllSlots(names, values, 0), 1);
+  struct Expected {
+    const char* name;
+    KV_SLOT_TYPE type;
+    const char* units;
+  };
+  const Expected expected[] = {
+      {"with units", KV_SLOT_NUMBER, "FEET"},
+      {"bare", KV_SLOT_NUMBER, ""},
+      {"text", KV_SLOT_TEXT, ""},
+      {"not units", KV_SLOT_TEXT, ""},
+      {"three lines", KV_SLOT_TEXT, ""},
+  };
+  for (const Expected& e : expected) {
+    SCOPED_TRACE(e.name);
+    CkvSlot slot;
+    ASSERT_EQ(copy.GetValue(e.name, slot), 1);
+    EXPECT_EQ(slot.Type(), e.type);
+    EXPECT_STREQ(slot.Units(), e.units);
+  }
+}
+
+// Database handles ------------------------------------------------------------------------
+
+TEST(HostStore, DatabaseHandlesCreateOnlyWhenAllowedAndDelete) {
+  auto session = InstallFixture(kPlant);
+  CkvODB read_only(kPlantInstance, "NEWDB", 0);
+  EXPECT_EQ(read_only.Exists(), 0);
+  EXPECT_EQ(read_only.Create(), 0);
+  CkvODB creator(kPlantInstance, "NEWDB", 1);
+  ASSERT_EQ(creator.Create(), 1);
+  EXPECT_EQ(read_only.Exists(), 1);
+
+  CkvODB component(kPlantInstance, "P101COMP", 0);
+  EXPECT_EQ(component.ObjectExists("p-101"), 1);
+  EXPECT_EQ(component.ObjectExists("P-999"), 0);
+  CStrList names;
+  CStrList values;
+  ASSERT_EQ(component.LoadAllSlots("equipment information", names, values, 0, 0), 1);
+  EXPECT_EQ(Items(names),
+            (std::vector<std::string>{"component name", "category code", "item type code"}));
+
+  CkvGenericObject pump(kPlantInstance, "P101COMP", "P-101", 0, nullptr, 0);
+  ASSERT_EQ(component.Delete(), 1);
+  EXPECT_EQ(component.Exists(), 0);
+  EXPECT_EQ(pump.IsValid(), 0);
+  EXPECT_EQ(session->ComponentDatabases(), std::vector<std::string>{"E201COMP"});
+}
+
+TEST(HostStore, InstallationDatabaseIsFoundByPathThroughEitherHandle) {
+  auto session = InstallFixture(kPlant);
+  const char* path = "C:\\KVP\\SYSTEM\\zedivi";
+  CkvSysODB system(kPlantInstance, path, 0);
+  CkvODB by_path(kPlantInstance, path, 0);
+  EXPECT_EQ(system.Exists(), 1);
+  EXPECT_EQ(by_path.Exists(), 1);
+  CkvGenericObject table(kPlantInstance, path, "LIQUID_LINE_GPM_FPS_RELATION", 0, nullptr, 0);
+  EXPECT_EQ(TextOf(table, "100"), "3");
+  // Creating what exists already adds no project database of that name.
+  std::size_t databases = session->GetStore().Databases().size();
+  CkvODB creator(kPlantInstance, path, 1);
+  EXPECT_EQ(creator.Create(), 1);
+  EXPECT_EQ(session->GetStore().Databases().size(), databases);
+}
+
+TEST(HostStore, ComponentDatabasesInDocumentOrder) {
+  auto session = InstallFixture(kPlant);
+  EXPECT_EQ(session->ComponentDatabases(), (std::vector<std::string>{"P101COMP", "E201COMP"}));
+}
+
+TEST(HostStore, HostAllocatorGivesObjectsDeletedThroughTheirBase) {
+  auto session = InstallFixture(kPlant);
+  CkvValueObject* object =
+      new (0) CkvGenericObject(kPlantInstance, "P101COMP", "P-101", 0, nullptr, 0);
+  ASSERT_NE(object, nullptr);
+  EXPECT_EQ(object->IsValid(), 1);
+  EXPECT_STREQ(object->Fn(), "P101COMP");
+  EXPECT_STREQ(object->Name(), "P-101");
+  delete object;
+}
+
+}  // namespace

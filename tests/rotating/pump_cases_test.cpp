@@ -1,0 +1,233 @@
+// Pump cases of pump_cases.json: several inlets and exits (the reported
+// stream keeps every connection), stock pumps in mass units, pinned design
+// conditions, criteria minima and simulator efficiencies.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "pump_test_support.h"
+
+using namespace pump_test;
+
+namespace {
+
+std::vector<std::string> ListSlot(standin::Session& session, const char* db, const char* object,
+                                  const char* slot) {
+  const CStrList items = DatabaseSlot(session, db, object, slot).List();
+  std::vector<std::string> out;
+  for (int i = 0; i < items.GetLength(); ++i) out.emplace_back(items.GetTextAt(i));
+  return out;
+}
+
+}  // namespace
+
+// S1 (10000 LB/H total, 20 PSIA) and S3 (20000 LB/H total, 25 PSIA) feed
+// P-MULTI; S2 (10000 LB/H, 120 PSIA) and S2B (20000 LB/H, 110 PSIA) leave it.
+//   capacity = 1.1 x (10000 + 20000) / 62.4 = 1.1 x 480.76923077 = 528.84615385 CFH
+//   head     = (max(120, 110) - min(20, 25)) x 2.31 / (62.4 / 62.43) = 231.11105769 FEET
+TEST(PumpCases, SeveralInletsAreSummedAndTheLargestIsReportedWithoutLosingAConnection) {
+  auto session = Install(ReadFixture("pump_cases.json"));
+  ASSERT_TRUE(session);
+  {
+    auto pump = MakePump(*session, "PMULTICOMP", /*interactive=*/1);
+    ASSERT_EQ(pump->GetLastInfo(), 1);
+    ASSERT_EQ(pump->Size(), 1);
+    EXPECT_NEAR(pump->GetPumpInfo().capacity, 528.84615385, 1e-6);
+    EXPECT_NEAR(pump->GetPumpInfo().head, 231.11105769, 1e-6);
+    const std::string warnings = pump->GetWarnings().Joined("\n");
+    EXPECT_EQ(warnings,
+              "Identified more than one inlet stream.  The sum of the liquid (and solid) "
+              "flowrates of all inlet streams is used in capacity calculations.");
+    const std::string calculations = pump->GetCalculations().Joined("\n");
+    EXPECT_NE(calculations.find("Identified more than one exit stream(Exit streams used only "
+                                "for Pressure and Temperature determination)."),
+              std::string::npos);
+
+    CStrList names;
+    CStrList values;
+    ASSERT_EQ(pump->ReturnValues(names, values), 1);
+    const auto pairs = Pairs(names, values);
+    ASSERT_NE(FindPair(pairs, "Inlet Stream"), nullptr);
+    EXPECT_EQ(*FindPair(pairs, "Inlet Stream"), "S3");
+    ASSERT_NE(FindPair(pairs, "Outlet Stream"), nullptr);
+    EXPECT_EQ(*FindPair(pairs, "Outlet Stream"), "S2B");
+    // The boxes name the streams by their display names.
+    EXPECT_TRUE(Contains(session->Output().boxes,
+                         "Sizing: PUMP SIZING: Multiple Inlet Streams Found \nThe Interactive "
+                         "Sizer has selected Big feed as the inlet stream based on the criteria "
+                         "\nthat this is the stream with the maximum total mass flow rate "
+                         "\nPlease verify inlet stream selection."));
+    EXPECT_TRUE(Contains(session->Output().boxes,
+                         "Sizing: PUMP SIZING: Multiple Exit Streams Found \nThe Interactive "
+                         "Sizer has selected Big discharge as the outlet stream based on the "
+                         "criteria \nthat this is the stream with the maximum total mass flow "
+                         "rate \nPlease verify outlet stream selection."));
+    // The report is no message of the item.
+    EXPECT_EQ(pump->GetWarnings().Joined("\n"), warnings);
+
+    // The lists still hold every stream, in their order.
+    void* inlets = list2_create();
+    pump->GetInletStreams(inlets);
+    EXPECT_EQ(Entries(inlets), (std::vector<std::string>{"S1", "S3"}));
+    list2_delete(inlets);
+    EXPECT_EQ(pump->Commit(), 1);
+  }
+  EXPECT_EQ(ListSlot(*session, "PMULTICOMP", "P-MULTI", "__STREAMS__IN"),
+            (std::vector<std::string>{"_in__1", "_in__2"}));
+  EXPECT_STREQ(DatabaseSlot(*session, "PMULTICOMP", "P-MULTI", "_in__1").Text(),
+               "S1\nPROCESS\nINLET");
+  EXPECT_STREQ(DatabaseSlot(*session, "PMULTICOMP", "P-MULTI", "_in__2").Text(),
+               "S3\nPROCESS\nINLET");
+  EXPECT_STREQ(DatabaseSlot(*session, "PMULTICOMP", "P-MULTI", "_ex__1").Text(),
+               "S2\nPROCESS\nOUTLET");
+  EXPECT_STREQ(DatabaseSlot(*session, "PMULTICOMP", "P-MULTI", "_ex__2").Text(),
+               "S2B\nPROCESS\nOUTLET");
+}
+
+TEST(PumpCases, NoPositiveTotalFlowReportsNoInletButKeepsBothConnections) {
+  auto session = Install(ReadFixture("pump_cases.json"));
+  ASSERT_TRUE(session);
+  {
+    auto pump = MakePump(*session, "PNOMASSCOMP");
+    pump->GetLastInfo();
+    pump->Size();
+    CStrList names;
+    CStrList values;
+    ASSERT_EQ(pump->ReturnValues(names, values), 1);
+    const auto pairs = Pairs(names, values);
+    EXPECT_EQ(FindPair(pairs, "Inlet Stream"), nullptr);
+    ASSERT_NE(FindPair(pairs, "Outlet Stream"), nullptr);
+    EXPECT_EQ(*FindPair(pairs, "Outlet Stream"), "S2");
+    EXPECT_TRUE(session->Output().boxes.empty());  // quiet
+    pump->Commit();
+  }
+  EXPECT_EQ(ListSlot(*session, "PNOMASSCOMP", "P-NOMASS", "__STREAMS__IN"),
+            (std::vector<std::string>{"_in__1", "_in__2"}));
+  EXPECT_STREQ(DatabaseSlot(*session, "PNOMASSCOMP", "P-NOMASS", "_in__1").Text(),
+               "S4\nPROCESS\nINLET");
+  EXPECT_STREQ(DatabaseSlot(*session, "PNOMASSCOMP", "P-NOMASS", "_in__2").Text(),
+               "S5\nPROCESS\nINLET");
+}
+
+// P-STOCK's item code "hd  stock" is "HD STOCK" ignoring case and blanks:
+// its capacity is the mass flow 1.1 x 10000 = 11000 LB/H
+// = 11000 x 0.45359237 = 4989.51607 KG/H, in the slot "CpStockFlowrateAD".
+TEST(PumpCases, StockPumpCapacityStaysAMassFlowOnScreenAndInTheRecord) {
+  const struct {
+    const char* label;
+    bool metric;
+    double shown;
+    const char* units;
+  } cases[] = {
+      {"english", false, 11000.0, "LB/H"},
+      {"metric", true, 4989.51607, "KG/H"},
+  };
+  for (const auto& unit_set : cases) {
+    SCOPED_TRACE(unit_set.label);
+    const std::string text = ReadFixture("pump_cases.json");
+    auto session = Install(unit_set.metric ? Metric(text) : text);
+    ASSERT_TRUE(session);
+    {
+      auto pump = MakePump(*session, "PSTOCKCOMP");
+      pump->GetLastInfo();
+      ASSERT_EQ(pump->Size(), 1);
+      EXPECT_NEAR(pump->GetPumpInfo().capacity, 11000.0, 1e-9);
+      // The note keeps its volume wording for the mass basis too.
+      EXPECT_NE(pump->GetCalculations().Joined("\n").find(
+                    "Calc Pump Capacity(    11000.00 cuft/hr) = Vol Flowrate(    10000.00 "
+                    "cuft/hr)*OverDesignFactor((1.10 cuft/hr)"),
+                std::string::npos);
+
+      CStrList names;
+      CStrList values;
+      pump->ReturnValues(names, values);
+      const auto pairs = Pairs(names, values);
+      const std::string* shown = FindPair(pairs, "CpStockFlowrateAD");
+      ASSERT_NE(shown, nullptr);
+      const std::size_t feed = shown->find('\n');
+      ASSERT_NE(feed, std::string::npos);
+      EXPECT_NEAR(std::stod(shown->substr(0, feed)), unit_set.shown, 1e-5);
+      EXPECT_EQ(shown->substr(feed + 1), unit_set.units);
+
+      // Taken back from the screen in the same mass units.
+      auto edited = MakePump(*session, "PSTOCKCOMP");
+      ASSERT_EQ(edited->SetValues(names, values), 1);
+      EXPECT_NEAR(edited->GetPumpInfo().capacity, 11000.0, 1e-6);
+      pump->Commit();
+    }
+    const CkvSlot written = DatabaseSlot(*session, "PSTOCKCOMP", "P-STOCK", "CpStockFlowrateAD");
+    EXPECT_STREQ(written.Units(), unit_set.units);
+    EXPECT_NEAR(written.Number(), unit_set.shown, 1e-5);
+  }
+}
+
+// Design conditions: the operating maxima are 120 PSIA (105.304 PSIG) and
+// 102 DEG F, which the default rules make 130.304 PSIG and 152 DEG F.
+TEST(PumpCases, DesignConditionsPinnedRaisedOrRuled) {
+  const struct {
+    const char* component_db;
+    const char* item;
+    double design_psig;
+    double design_deg_f;
+    double overdesign;
+    const char* why;
+  } cases[] = {
+      {"PFIXEDCOMP", "P-FIXED", 200.0, 300.0, 1.1,
+       "CpAllowResize \"no\" with both design values: both taken, no rule"},
+      {"PHALFCOMP", "P-HALF", 200.0, 152.0, 1.1,
+       "CpAllowResize \"NO\" with the pressure only: the temperature follows the rule"},
+      {"PMINCOMP", "P-MIN", 300.0, 250.0, 1.0,
+       "criteria minima 300 PSIG and 250 DEG F raise 130.304 PSIG and 152 DEG F; no "
+       "overdesign criterion gives 1"},
+  };
+  auto session = Install(ReadFixture("pump_cases.json"));
+  ASSERT_TRUE(session);
+  for (const auto& design : cases) {
+    SCOPED_TRACE(design.why);
+    {
+      auto pump = MakePump(*session, design.component_db);
+      RunBatch(*pump);
+    }
+    const CkvSlot pressure =
+        DatabaseSlot(*session, design.component_db, design.item, "CpDesignGaugePressure");
+    const CkvSlot temperature =
+        DatabaseSlot(*session, design.component_db, design.item, "CpDesignTemperature");
+    EXPECT_NEAR(InUnits(pressure, "PSIG"), design.design_psig, 1e-6);
+    EXPECT_NEAR(InUnits(temperature, "DEG F"), design.design_deg_f, 1e-6);
+    EXPECT_NEAR(DatabaseSlot(*session, design.component_db, design.item,
+                             "Pump overdesign factor")
+                    .Number(),
+                design.overdesign, 1e-12);
+  }
+  // P-MIN: 1 x 10000 / 62.4 = 160.25641026 CFH.
+  EXPECT_NEAR(InUnits(DatabaseSlot(*session, "PMINCOMP", "P-MIN", "CpLiquidFlowrate"), "CFH"),
+              160.25641026, 1e-6);
+}
+
+// A block's "PUMP FRACTIONAL EFFICIENCY" is a fraction, or a percentage when
+// above 1: 0.75 and 75 both give 75 PERCENT (75 / 100 x 100).
+TEST(PumpCases, SimulatorEfficiencyFractionOrPercentage) {
+  const struct {
+    const char* component_db;
+    const char* item;
+  } cases[] = {{"PFRACCOMP", "P-FRAC"}, {"PPCTCOMP", "P-PCT"}};
+  auto session = Install(ReadFixture("pump_cases.json"));
+  ASSERT_TRUE(session);
+  for (const auto& efficiency : cases) {
+    SCOPED_TRACE(efficiency.item);
+    {
+      auto pump = MakePump(*session, efficiency.component_db);
+      RunBatch(*pump);
+    }
+    const CkvSlot percent =
+        DatabaseSlot(*session, efficiency.component_db, efficiency.item, "CpPumpEfficiencyPercent");
+    EXPECT_NEAR(percent.Number(), 75.0, 1e-9);
+    EXPECT_STREQ(percent.Units(), "PERCENT");
+    EXPECT_NEAR(DatabaseSlot(*session, efficiency.component_db, efficiency.item,
+                             "PUMP FRACTIONAL EFFICIENCY")
+                    .Number(),
+                0.75, 1e-12);
+  }
+}
