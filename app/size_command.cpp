@@ -154,6 +154,9 @@ int SizeDocument(const Options& options, RunReport& run, std::ostream& err) {
   HostEcho echo(err, options.progress);
   session->Install();
   echo.Attach(*session);
+  // Everything the host shows reaches the report through the sinks; keeping
+  // a second record of it would only grow with the document.
+  session->SetRecording(false);
   run.document = options.document;
   for (const std::string& item : items) {
     run.items.push_back(SizeOneItem(item, *session, echo, options.interactive ? 1 : 0));

@@ -119,15 +119,6 @@ std::unique_ptr<standin::Session> LoadPlant(const std::string& json, benchmark::
   return session;
 }
 
-// The host keeps every status line it was shown; a long loop clears them so
-// that the benchmark measures sizing rather than a growing record.
-void ForgetHostOutput(standin::Session& session) {
-  standin::HostOutput& output = session.Output();
-  output.status.clear();
-  output.boxes.clear();
-  output.printed.clear();
-}
-
 double PeakRssMiB() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
@@ -163,8 +154,9 @@ void BM_PumpBatchOrder(benchmark::State& state) {
   std::unique_ptr<standin::Session> session = LoadPlant(json, state);
   if (!session) return;
   session->Install();
+  // A long loop would otherwise pile up every status line it was shown.
+  session->SetRecording(false);
   const std::string component_db = ItemName("P", 0) + "COMP";
-  std::int64_t done = 0;
   for (auto _ : state) {
     CPumpObj pump(0, "", component_db.c_str(), "", "", "", nullptr, session->Project(),
                   session->SimCase());
@@ -177,7 +169,6 @@ void BM_PumpBatchOrder(benchmark::State& state) {
       state.SkipWithError("the pump item did not size");
       break;
     }
-    if (++done % 1024 == 0) ForgetHostOutput(*session);
   }
   state.SetItemsProcessed(state.iterations());
   session->Uninstall();
@@ -202,12 +193,17 @@ void BM_DimensorSize(benchmark::State& state) {
     std::unique_ptr<standin::Session> session = LoadPlant(json, state);
     if (!session) break;
     const Clock::time_point loaded = Clock::now();
+    // As `dimensor size` may: the status lines are followed (here only
+    // counted) rather than all kept in memory.
+    session->SetRecording(false);
+    std::size_t lines_shown = 0;
+    session->SetStatusSink([&lines_shown](int, const std::string&) { ++lines_shown; });
     session->Install();
     const int sized = SizeEveryItem(*session);
     const Clock::time_point done = Clock::now();
     const std::string saved = session->SaveText();
     const Clock::time_point written = Clock::now();
-    status_lines = session->Output().status.size();
+    status_lines = lines_shown;
     session->Uninstall();
     if (sized != item_count) {
       state.SkipWithError("not every item was sized");

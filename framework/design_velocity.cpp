@@ -7,6 +7,7 @@
 #include "host/genx32.h"
 #include "host/kvbsob.h"
 #include "host/kvlista.h"
+#include "host/ucnv32.h"
 #include "host/uomcv32.h"
 
 namespace {
@@ -53,17 +54,16 @@ int CSizeEquip::GetDesignVelocityForLiquid(double mass_flow, double density, dou
 }
 
 int CSizeEquip::ObtainDesignVelocity(const char* object_name, double gpm, double& velocity) {
-  // The table lives in the installation's property database, opened by path.
-  CkvSysODB property_db(user_instance, prop_db, 0);
+  CkvODB property_db(user_instance, prop_db, 0);
   if (!property_db.Exists()) return 0;
   CkvSysGenericObject table(user_instance, prop_db, object_name, 0, nullptr);
   if (!table.IsValid() || !table.Exists()) return 0;
 
-  // The rows come from the table view already opened: the installation
-  // database is named by its path, which the project list loader does not take.
-  CStrList names;
-  CStrList values;
-  if (!table.LoadAllSlots(names, values, 0, 0)) {
+  void* names = nullptr;
+  void* values = nullptr;
+  if (!lo_load_list2_all(prop_db, object_name, &names, &values)) {
+    list2_delete(names);
+    list2_delete(values);
     m_printf("%s", kMsgTableNotLoaded);
     return 0;
   }
@@ -74,10 +74,10 @@ int CSizeEquip::ObtainDesignVelocity(const char* object_name, double gpm, double
   double largest_velocity = 0.0;
   double chosen_threshold = 0.0;
   double row_velocity = 0.0;
-  const int rows = names.GetLength();
+  const int rows = list2_length(names);
   for (int i = 0; i < rows; ++i) {
-    const char* name = names.GetTextAt(i);
-    const char* value = values.GetTextAt(i);
+    const char* name = list2_get_item(names, i, nullptr);
+    const char* value = list2_get_item(values, i, nullptr);
     if (value != nullptr && value[0] != '\0') {
       row_velocity = TableNumber(value);
       if (row_velocity > largest_velocity) largest_velocity = row_velocity;
@@ -89,6 +89,8 @@ int CSizeEquip::ObtainDesignVelocity(const char* object_name, double gpm, double
       velocity = row_velocity;
     }
   }
+  list2_delete(names);
+  list2_delete(values);
 
   // A flow above every threshold takes the table's largest velocity.
   if (velocity <= 0.0) velocity = largest_velocity;

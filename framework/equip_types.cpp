@@ -1,7 +1,8 @@
 // Shared vocabulary of the sizing framework: the bounded text copy that
-// fills every fixed-size text member.
+// fills every fixed-size text member, and the comparison of codes and names.
 #include "framework/equip_types.h"
 
+#include <cctype>
 #include <cstring>
 
 char* CopyText(char* dest, std::size_t size, const char* src) {
@@ -13,4 +14,15 @@ char* CopyText(char* dest, std::size_t size, const char* src) {
   std::memmove(dest, src, length);
   dest[length] = '\0';
   return dest;
+}
+
+bool SameTextIgnoringCase(const char* a, const char* b) {
+  const char* x = a ? a : "";
+  const char* y = b ? b : "";
+  for (; *x != '\0' && *y != '\0'; ++x, ++y) {
+    const int cx = static_cast<unsigned char>(*x);
+    const int cy = static_cast<unsigned char>(*y);
+    if (std::tolower(cx) != std::tolower(cy)) return false;
+  }
+  return *x == '\0' && *y == '\0';
 }

@@ -60,3 +60,6 @@ inline constexpr const char* kSlotSizingCalculations = "Sizing Calculation(s)";
 // Bounded copy into a fixed buffer of `size` characters: always terminated,
 // cut when too long. Returns `dest`.
 char* CopyText(char* dest, std::size_t size, const char* src);
+
+// Equality ignoring letter case (blanks count); null reads as empty.
+bool SameTextIgnoringCase(const char* a, const char* b);

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "framework/equip_types.h"
 #include "host/kvapi.h"
 #include "host/kvbsob.h"
 #include "host/kvlista.h"
@@ -28,10 +29,10 @@ struct StreamClass {
 // The order in which a stream name is resolved to its class: a user-added
 // process stream shadows a simulated one of the same name.
 inline constexpr StreamClass kStreamProbeOrder[] = {
-    {KV_CLASS_USER_PROCESS_STREAM, "USER ADDED PROCESS"},
-    {KV_CLASS_UTILITY_STREAM, "KVP ADDED UTILITY"},
-    {KV_CLASS_PROCESS_STREAM, "PROCESS"},
-    {KV_CLASS_PREMAP_STREAM, "KVP ADDED PREMAP"},
+    {KV_CLASS_USER_PROCESS_STREAM, kStreamClassUserProcess},
+    {KV_CLASS_UTILITY_STREAM, kStreamClassUtility},
+    {KV_CLASS_PROCESS_STREAM, kStreamClassProcess},
+    {KV_CLASS_PREMAP_STREAM, kStreamClassPremap},
 };
 
 // The first class of the probe order that holds a valid stream `name`, or
@@ -45,8 +46,15 @@ int ReadStreamSlot(CkvProject* project, const char* name, int class_id, const ch
 const char* DirectionListSlot(int direction);
 
 // Texts and slot items --------------------------------------------------------
-// Equality ignoring letter case (blanks count); null reads as empty.
-bool SameTextIgnoringCase(const char* a, const char* b);
+// Mass flows are compared in this unit.
+inline constexpr const char* kMassFlowUnits = "LB/H";
+// Conversions only read the two units names, but the host wants room for a
+// note.
+inline constexpr std::size_t kUnitsScratchLen = 128;
+
+// A missing text counts as empty.
+inline bool IsEmptyText(const char* text) { return text == nullptr || *text == '\0'; }
+
 // Equality of two stream names ignoring letter case and trailing blanks.
 bool SameStreamName(const char* a, const char* b);
 // The whole part of a number (cut toward zero) as a decimal text.

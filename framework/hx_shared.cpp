@@ -59,7 +59,7 @@ constexpr const char* kVaporFlowSlot = "VAPOR MASS FLOW";
 constexpr const char* kLiquidFlowSlot = "LIQUID MASS FLOW";
 constexpr const char* kSimDutySlot = "duty (sim)";
 
-constexpr const char* kMassFlowUnits = "LB/H";
+using data_access::kMassFlowUnits;
 constexpr const char* kMolarFlowUnits = "LBMOL/H";
 constexpr const char* kDutyUnits = "BTU/H";
 constexpr const char* kCountUnits = "";
@@ -184,7 +184,7 @@ int CSizeEquip::hx_stp_check_hx_model_type() {
 
 int CSizeEquip::hx_stp_get_hot_and_cold_stream_names(const char* /*owner*/, const char* end,
                                                      char* hot_out, char* cold_out) {
-  const bool inlet = data_access::SameTextIgnoringCase(end, kInletEnd);
+  const bool inlet = SameTextIgnoringCase(end, kInletEnd);
 
   if (simulator_type == KV_SIM_CHEMCAD) {
     void* streams = nullptr;

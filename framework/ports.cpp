@@ -22,19 +22,23 @@ constexpr int kLastConnectorNumber = 9999;
 // A side still waiting for a utility, never a stream to connect.
 constexpr const char* kUtilityMarker = "NONE";
 
+// Stream change operations, each with its change-list object of the project
+// information database.
+constexpr int kStreamAdded = 1;
 constexpr int kStreamModified = 2;
+constexpr int kStreamDeleted = 3;
 
 struct ChangeList {
   int operation;
   const char* object;
 };
 constexpr ChangeList kChangeLists[] = {
-    {1, "_STR_ADD_LIST_"},
+    {kStreamAdded, "_STR_ADD_LIST_"},
     {kStreamModified, "_STR_MOD_LIST_"},
-    {3, "_STR_DEL_LIST_"},
+    {kStreamDeleted, "_STR_DEL_LIST_"},
 };
 
-bool IsEmptyText(const char* text) { return text == nullptr || *text == '\0'; }
+using data_access::IsEmptyText;
 
 // What a stream list entry asks for.
 enum class Entry { kSkip, kStream, kTooLong };
@@ -45,7 +49,7 @@ enum class Entry { kSkip, kStream, kTooLong };
 Entry TakeStreamName(const char* entry, char* out) {
   std::string name = entry ? entry : "";
   while (!name.empty() && (name.back() == ' ' || name.back() == '\t')) name.pop_back();
-  if (name.empty() || data_access::SameTextIgnoringCase(name.c_str(), kUtilityMarker))
+  if (name.empty() || SameTextIgnoringCase(name.c_str(), kUtilityMarker))
     return Entry::kSkip;
   if (name.size() >= kStreamNameLen) return Entry::kTooLong;
   CopyText(out, kStreamNameLen, name.c_str());
@@ -252,7 +256,7 @@ int CSizeEquip::lib_func_append_ports(const char* stream, const char* port, cons
     ReadConnector(comp_object, list2_get_item(slot_names, i, nullptr), connected_stream,
                   connected_port);
     if (data_access::SameStreamName(connected_stream.c_str(), name) &&
-        data_access::SameTextIgnoringCase(connected_port.c_str(), port)) {
+        SameTextIgnoringCase(connected_port.c_str(), port)) {
       list2_delete(slot_names);
       return 1;  // already connected there: nothing to add
     }

@@ -46,10 +46,12 @@ void* CopyOfList(void* source) {
 // Replaces `own` with a new list holding the items of the caller's `list`.
 int ReplaceOwnList(void*& own, void* list) {
   if (list == nullptr || list2_length(list) == 0) return 0;
+  // Copy before freeing: the caller may hand back the very list it holds.
+  void* fresh = list2_create();
+  const int copied = fresh != nullptr ? list2_copy_s(list, fresh) : 0;
   if (own != nullptr) list2_delete(own);
-  own = list2_create();
-  if (own == nullptr) return 0;
-  return list2_copy_s(list, own);
+  own = fresh;
+  return copied;
 }
 
 void CopyOwnListInto(void* own, void* list) {

@@ -1,6 +1,5 @@
 // CSizeEquip item codes: the category group, the component slot of a generic
 // quantity, design-criteria look-ups and design conditions never lowered.
-#include <cctype>
 #include <cstring>
 
 #include "framework/size_equip.h"
@@ -49,16 +48,6 @@ constexpr CategoryGroup kCategoryGroups[] = {
 constexpr const char* kGeneralCategoryKey = "C   ";
 constexpr const char* kPlateFinModels[] = {"LNG", "QUBRAN"};
 
-bool EqualsIgnoreCase(const char* a, const char* b) {
-  if (a == nullptr || b == nullptr) return a == b;
-  for (; *a != '\0' && *b != '\0'; ++a, ++b) {
-    if (std::tolower(static_cast<unsigned char>(*a)) !=
-        std::tolower(static_cast<unsigned char>(*b))) {
-      return false;
-    }
-  }
-  return *a == *b;
-}
 
 // Slot names of generic quantities --------------------------------------------------
 
@@ -178,7 +167,7 @@ bool CategoryHolds(CategoryTest test, const char* category, const char* text) {
     case CategoryTest::kContains:
       return std::strstr(category, text) != nullptr;
     case CategoryTest::kIs:
-      return EqualsIgnoreCase(category, text);
+      return SameTextIgnoringCase(category, text);
   }
   return false;
 }
@@ -190,7 +179,7 @@ bool ItemHolds(ItemTest test, const char* item_code, const char* text) {
     case ItemTest::kBlankless:
       return stricmpwos(item_code, text) == 0;
     case ItemTest::kCaseless:
-      return EqualsIgnoreCase(item_code, text);
+      return SameTextIgnoringCase(item_code, text);
   }
   return false;
 }
@@ -219,11 +208,11 @@ EQ_CAT_TYPE CSizeEquip::GetEquipCatType() {
   key[kCategoryKeyLen] = '\0';
 
   for (const CategoryGroup& entry : kCategoryGroups) {
-    if (EqualsIgnoreCase(key, entry.key)) return entry.group;
+    if (SameTextIgnoringCase(key, entry.key)) return entry.group;
   }
-  if (EqualsIgnoreCase(key, kGeneralCategoryKey)) {
+  if (SameTextIgnoringCase(key, kGeneralCategoryKey)) {
     for (const char* model : kPlateFinModels) {
-      if (EqualsIgnoreCase(item_model, model)) return EQ_CAT_PLATE_FIN;
+      if (SameTextIgnoringCase(item_model, model)) return EQ_CAT_PLATE_FIN;
     }
     return EQ_CAT_OTHER;
   }
@@ -301,7 +290,11 @@ void CSizeEquip::hxst2_calculate_design_conditions(const char* database, const c
                                            unit_type);
     return;
   }
-  if (units[0] != '\0') {
+  // A slot with no units of its own keeps the caller's: a bare number would
+  // be read back later in whatever units the reader asks for.
+  if (stored_units[0] == '\0') {
+    CopyText(stored_units, sizeof stored_units, units);
+  } else if (units[0] != '\0') {
     units_adjust(units, stored_units, design, &design, scratch, "", kAbsoluteConversion);
   }
   if (have_record) comp_object->SetValue(slot, design, stored_units, 0);

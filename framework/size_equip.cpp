@@ -2,10 +2,10 @@
 // and selection start-ups, the simulator block of the item and the accessors.
 #include "framework/size_equip.h"
 
-#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 #include <iterator>
 #include <new>
 
@@ -86,16 +86,6 @@ void ShowFailure(const char* format, const char* name) {
   m_printf("%s", text);
 }
 
-bool EqualsIgnoreCase(const char* a, const char* b) {
-  if (a == nullptr || b == nullptr) return a == b;
-  for (; *a != '\0' && *b != '\0'; ++a, ++b) {
-    const unsigned char ca = static_cast<unsigned char>(*a);
-    const unsigned char cb = static_cast<unsigned char>(*b);
-    if (std::tolower(ca) != std::tolower(cb)) return false;
-  }
-  return *a == *b;
-}
-
 // A text slot of an object (no inheritance) into `out`; false when the slot
 // is missing or empty, and `out` is then empty.
 bool ReadOwnText(CkvValueObject& object, const char* slot, char* out, std::size_t size) {
@@ -107,6 +97,26 @@ bool ReadOwnText(CkvValueObject& object, const char* slot, char* out, std::size_
 bool DatabaseExists(unsigned user_instance, const char* name) {
   CkvODB database(user_instance, name, 0);
   return database.Exists() != 0;
+}
+
+// Joins `names` with line feeds into `out` of `size` characters. A name cut
+// to fit could match another database or object, so the list ends with the
+// last name that fits whole.
+void JoinWholeNames(std::initializer_list<const char*> names, char* out, std::size_t size) {
+  out[0] = '\0';
+  std::size_t used = 0;
+  bool first = true;
+  for (const char* name : names) {
+    const char* text = name != nullptr ? name : "";
+    const std::size_t separator = first ? 0 : 1;
+    const std::size_t length = std::strlen(text);
+    if (used + separator + length >= size) break;
+    if (!first) out[used] = '\n';
+    std::memcpy(out + used + separator, text, length);
+    used += separator + length;
+    out[used] = '\0';
+    first = false;
+  }
 }
 
 }  // namespace
@@ -208,7 +218,7 @@ void CSizeEquip::GetProcFile(char* out) { CopyText(out, kFileLen, proc_file); }
 void CSizeEquip::GetUtilFile(char* out) { CopyText(out, kFileLen, util_file); }
 
 int CSizeEquip::GetProjObjectInfo() {
-  return EqualsIgnoreCase(args[4], kSpreadsheetContext) ? 0 : 1;
+  return SameTextIgnoringCase(args[4], kSpreadsheetContext) ? 0 : 1;
 }
 
 int CSizeEquip::SetCategoryCode(const char* code) {
@@ -238,12 +248,12 @@ int CSizeEquip::getKvEquipFullCode(char* out) {
 
 void CSizeEquip::BuildDatabaseList(char* dbs, std::size_t size) {
   if (dbs == nullptr || size == 0) return;
-  std::snprintf(dbs, size, "%s\n%s\n%s\n%s", comp_file, proc_file, proj_file, map_proc_file);
+  JoinWholeNames({comp_file, proc_file, proj_file, map_proc_file}, dbs, size);
 }
 
 void CSizeEquip::BuildObjectList(char* objs, std::size_t size) {
   if (objs == nullptr || size == 0) return;
-  std::snprintf(objs, size, "%s\n%s", component_name, sim_block_name);
+  JoinWholeNames({component_name, sim_block_name}, objs, size);
 }
 
 // Simulator block of the item -------------------------------------------------

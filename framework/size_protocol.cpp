@@ -6,6 +6,7 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/size_equip.h"
@@ -42,18 +43,15 @@ constexpr const char* kReportLineFormat = "  %-48s%-20s%s\n";
 // True when `name` is `format` with its "%d" replaced by a decimal number
 // (the prefix compared ignoring case, as the store matches slot names).
 bool IsNumberedSlot(const char* name, const char* format) {
-  const char* const marker = std::strstr(format, "%d");
-  const std::size_t prefix_len = static_cast<std::size_t>(marker - format);
-  for (std::size_t i = 0; i < prefix_len; ++i) {
-    if (name[i] == '\0') return false;
-    const unsigned char a = static_cast<unsigned char>(name[i]);
-    const unsigned char b = static_cast<unsigned char>(format[i]);
-    if (std::tolower(a) != std::tolower(b)) return false;
-  }
-  const char* digits = name + prefix_len;
-  if (*digits == '\0') return false;
-  for (; *digits != '\0'; ++digits) {
-    if (!std::isdigit(static_cast<unsigned char>(*digits))) return false;
+  const std::string_view pattern(format);
+  const std::size_t prefix_len = pattern.find("%d");
+  const std::string_view text(name);
+  if (text.size() <= prefix_len) return false;
+  const std::string prefix(text.substr(0, prefix_len));
+  const std::string wanted(pattern.substr(0, prefix_len));
+  if (!SameTextIgnoringCase(prefix.c_str(), wanted.c_str())) return false;
+  for (const char digit : text.substr(prefix_len)) {
+    if (!std::isdigit(static_cast<unsigned char>(digit))) return false;
   }
   return true;
 }

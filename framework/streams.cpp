@@ -12,10 +12,10 @@ namespace {
 // A connector's value is read whole before it is split into its three lines.
 constexpr std::size_t kConnectorTextLen = 6000;
 constexpr const char* kTotalMassFlowSlot = "TOTAL MASS FLOW";
-constexpr const char* kMassFlowUnits = "LB/H";
-constexpr std::size_t kUnitsScratchLen = 128;
 
-bool IsEmptyText(const char* text) { return text == nullptr || *text == '\0'; }
+using data_access::IsEmptyText;
+using data_access::kMassFlowUnits;
+using data_access::kUnitsScratchLen;
 
 // Records a stream once, with its class id as the item's data word.
 int AppendStreamOnce(CkvProject* project, CStrList& list, const char* name) {
@@ -160,7 +160,7 @@ int CSizeEquip::lib_func_obtain_streams_from_connections(int direction, const ch
     cursor = lib_func_get_str_upto_char(cursor, class_text, sizeof class_text, '\n');
     lib_func_get_str_upto_char(cursor, connector_port, sizeof connector_port, '\n');
 
-    if (!any_port && !data_access::SameTextIgnoringCase(connector_port, port)) continue;
+    if (!any_port && !SameTextIgnoringCase(connector_port, port)) continue;
     text_remove_trailing_blanks(stream);
     if (stream[0] == '\0' || list2_member(list, stream)) continue;
     if (!list2_append_to_end(list, stream, 0)) break;

@@ -19,9 +19,9 @@ namespace {
 constexpr double kLn10TenDigits = 2.302585093;
 // A line cut out of a several-line text keeps at most this many characters.
 constexpr std::size_t kTrimmedLineMax = 255;
-// Conversions only read the two units names, but the host wants room for a
-// note.
-constexpr std::size_t kUnitsScratchLen = 128;
+
+using data_access::IsEmptyText;
+using data_access::kUnitsScratchLen;
 
 // The item's own objects, which the search reads before streams and databases.
 struct SearchPlaces {
@@ -31,8 +31,6 @@ struct SearchPlaces {
   const char* block_name;
   CkvProject* project;
 };
-
-bool IsEmptyText(const char* text) { return text == nullptr || *text == '\0'; }
 
 // Reads `slot` with inheritance from one object, when it may be read.
 bool ReadFromObject(CkvValueObject* object, const char* slot, CkvSlot& out) {
@@ -52,12 +50,12 @@ bool SearchSlot(const SearchPlaces& places, const char* dbs, const char* objs, c
   for (int i = 0; i < names.GetLength(); ++i) {
     const char* name = names.GetTextAt(i);
     if (IsEmptyText(name)) continue;
-    if (data_access::SameTextIgnoringCase(name, places.component_name) &&
+    if (SameTextIgnoringCase(name, places.component_name) &&
         ReadFromObject(places.component, slot, found))
       return true;
     // A block mapped under the component's own name is still the block: it
     // answers what the component record lacks.
-    if (data_access::SameTextIgnoringCase(name, places.block_name) &&
+    if (SameTextIgnoringCase(name, places.block_name) &&
         ReadFromObject(places.block, slot, found))
       return true;
   }
@@ -136,17 +134,6 @@ void StoreAdjusted(const CkvSlot& slot, double* value, const char* wanted) {
 // Shared text and slot helpers ------------------------------------------------
 
 namespace data_access {
-
-bool SameTextIgnoringCase(const char* a, const char* b) {
-  const char* x = a ? a : "";
-  const char* y = b ? b : "";
-  for (; *x != '\0' && *y != '\0'; ++x, ++y) {
-    const int cx = static_cast<unsigned char>(*x);
-    const int cy = static_cast<unsigned char>(*y);
-    if (std::tolower(cx) != std::tolower(cy)) return false;
-  }
-  return *x == '\0' && *y == '\0';
-}
 
 bool SameStreamName(const char* a, const char* b) {
   std::string x = a ? a : "";

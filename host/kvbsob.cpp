@@ -2,6 +2,7 @@
 // value views of stored objects, and database handles.
 #include "host/kvbsob.h"
 
+#include <cmath>
 #include <new>
 
 #include "host/genx32.h"
@@ -57,10 +58,13 @@ bool NumberOf(const Value& value, double& number, std::string& units) {
   return false;
 }
 
+// Each value text carries its slot's kind in its data word, so that a copy
+// written back through UnLoadAllSlots keeps the kind: a text "100" stays a
+// text, a list stays a list.
 int LoadSlots(const standin::Object& object, CStrList& names, CStrList& values) {
   for (const standin::Slot& slot : object.Slots()) {
     names.Append(slot.name.c_str());
-    values.Append(standin::ValueTextWithUnits(slot.value).c_str());
+    values.Append(standin::ValueTextWithUnits(slot.value).c_str(), slot.value.kind);
   }
   return 1;
 }
@@ -231,9 +235,11 @@ int CkvValueObject::SetValue(const char* name, const char* text, int /*flags*/) 
 }
 
 int CkvValueObject::SetValue(const char* name, double number, const char* units, int /*flags*/) {
-  // A units name the table does not know would make the saved document
+  // A units name the table does not know, or a number that is infinite or
+  // not a number (JSON has no such numbers), would make the saved document
   // unreadable, so such a write is refused.
   if (IsEmpty(name) || (!IsEmpty(units) && standin::FindUnits(units) == nullptr)) return 0;
+  if (!std::isfinite(number)) return 0;
   standin::Object* object = WritableObject(*this, store_, database_, object_, open_for_write_);
   if (object == nullptr) return 0;
   object->SetSlot(name, Value::Number(number, units ? units : ""));
@@ -279,7 +285,9 @@ int CkvValueObject::UnLoadAllSlots(const CStrList& names, const CStrList& values
   for (int i = 0; i < count; ++i) {
     const char* name = names.GetTextAt(i);
     if (IsEmpty(name)) continue;
-    object->SetSlot(name, standin::ParseValueText(values.GetTextAt(i)));
+    std::int64_t kind = KV_SLOT_NONE;
+    const char* text = values.GetTextAt(i, &kind);
+    object->SetSlot(name, standin::ParseValueText(text, kind));
   }
   return 1;
 }

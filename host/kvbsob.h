@@ -85,7 +85,9 @@ class CkvValueObject : public CkvBaseMem {
   int GetValue(const char* name, char* text, std::size_t size);
   int GetValue(const char* name, double& value, char* units, std::size_t units_size);
 
-  // Writes create the object when the view was opened for writing.
+  // Writes create the object when the view was opened for writing. A number
+  // that is infinite or NaN, or units the units table does not know, are
+  // refused (0).
   int SetValue(const char* name, const char* text, int flags = 0);
   int SetValue(const char* name, double number, const char* units, int flags = 0);
   int SetValue(const char* name, const CStrList& items, int flags = 0);
@@ -93,10 +95,14 @@ class CkvValueObject : public CkvBaseMem {
   int DeleteSlots(const CStrList& names);
   // Every slot (own slots, in stored order) as a name list and a value-text
   // list: a text as stored, a number as "number\nunits" (the number alone
-  // without units), a list as its items joined by line feeds.
+  // without units; written exactly, the shortest text that reads back the
+  // same), a list as its items joined by line feeds. Each value item's data
+  // word holds its slot's kind (1 text, 2 number, 3 list).
   int LoadAllSlots(CStrList& names, CStrList& values, int flags, int mode);
   // Writes each name/value-text pair back (value texts as LoadAllSlots gives
-  // them: a number with a units line becomes a number with units).
+  // them). A nonzero data word gives the kind (a text stays a text, a list is
+  // cut at its line feeds); without one the kind is guessed from the text: a
+  // number with a units line becomes a number with units.
   int UnLoadAllSlots(const CStrList& names, const CStrList& values, int flags);
 
   // Name of the object and of its database.

@@ -132,22 +132,15 @@ void CPumpObj::GetExitStreams(void* list) { CopyStreamListInto(exit_streams, lis
 
 bool CPumpObj::IsHdStock() const { return stricmpwos(item_code, kItemCodeHdStock) == 0; }
 
-void CPumpObj::CapacityName(char* out) { GetNewSlotNameField(kGenericCapacity, out); }
-void CPumpObj::ViscosityName(char* out) { GetNewSlotNameField(kGenericViscosity, out); }
+CPumpObj::SlotNames CPumpObj::ItemSlotNames() {
+  SlotNames names = {};
+  GetNewSlotNameField(kGenericCapacity, names.capacity);
+  GetNewSlotNameField(kGenericViscosity, names.viscosity);
+  return names;
+}
 
 void CPumpObj::ShowBox(const char* text) const {
   if (!quiet) m_messageBox(nullptr, text, kBoxCaption, MB_OK | MB_ICONEXCLAMATION);
-}
-
-bool CPumpObj::EqualsIgnoringCase(const char* a, const char* b) {
-  for (; *a && *b; ++a, ++b) {
-    const unsigned char ca = static_cast<unsigned char>(*a);
-    const unsigned char cb = static_cast<unsigned char>(*b);
-    const int la = (ca >= 'A' && ca <= 'Z') ? ca - 'A' + 'a' : ca;
-    const int lb = (cb >= 'A' && cb <= 'Z') ? cb - 'A' + 'a' : cb;
-    if (la != lb) return false;
-  }
-  return *a == *b;
 }
 
 double CPumpObj::ConvertUnits(double value, const char* from, const char* to) {
@@ -193,18 +186,15 @@ int CPumpObj::pump_stp_get_block_info() {
 // a value found replaces the field; the specific gravity and the efficiency
 // are reset when the layer lacks them.
 void CPumpObj::pump_stp_read_stored_layer(CkvValueObject* object) {
-  char capacity_name[kNameLen] = {};
-  char viscosity_name[kNameLen] = {};
-  CapacityName(capacity_name);
-  ViscosityName(viscosity_name);
+  const SlotNames names = ItemSlotNames();
   const struct {
     const char* slot;
     double PUMP_INFO::*field;
     const char* units;
   } converted[] = {
-      {capacity_name, &PUMP_INFO::capacity, IsHdStock() ? kUnitsLbPerHour : kUnitsCfh},
+      {names.capacity, &PUMP_INFO::capacity, IsHdStock() ? kUnitsLbPerHour : kUnitsCfh},
       {kSlotFluidHead, &PUMP_INFO::head, kUnitsFeet},
-      {viscosity_name, &PUMP_INFO::max_viscosity, kUnitsCpoise},
+      {names.viscosity, &PUMP_INFO::max_viscosity, kUnitsCpoise},
       {kSlotDriverPower, &PUMP_INFO::driver_power, kUnitsHp},
   };
   for (const auto& read : converted) {
@@ -222,8 +212,7 @@ void CPumpObj::pump_stp_read_stored_layer(CkvValueObject* object) {
 // Simulator results fill only the fields the user left open.
 int CPumpObj::pump_stp_get_proc_info() {
   pump_stp_get_proc_efficiency();
-  char viscosity_name[kNameLen] = {};
-  ViscosityName(viscosity_name);
+  const SlotNames names = ItemSlotNames();
   CkvValueObject* block = sim_block_object;
   const struct {
     double PUMP_INFO::*field;
@@ -237,7 +226,7 @@ int CPumpObj::pump_stp_get_proc_info() {
       {&PUMP_INFO::driver_power, block, kSlotDriverPowerSim, kUnitsHp},
       {&PUMP_INFO::head, comp_object, kSlotFluidHead, kUnitsFeet},
       {&PUMP_INFO::head, block, kSlotBlockHead, kUnitsFeet},
-      {&PUMP_INFO::max_viscosity, comp_object, viscosity_name, kUnitsCpoise},
+      {&PUMP_INFO::max_viscosity, comp_object, names.viscosity, kUnitsCpoise},
       {&PUMP_INFO::max_viscosity, block, kSlotBlockViscosity, kUnitsCpoise},
   };
   for (const auto& read : reads) {
@@ -290,12 +279,12 @@ int CPumpObj::GetDesCriteriaInfo() {
 // Streams ------------------------------------------------------------------------------
 
 int CPumpObj::GetStreamInfo() {
-  WriteStatus({35, kStatusCheckingInlets});
+  WriteStatus(kStatusCheckingInlets);
   if (!inlet_streams) inlet_streams = list2_create();
   if (inlet_streams && list2_length(inlet_streams) == 0) {
     GetStreams(1, kSlotInletStreamList, kPortInlet, inlet_streams);
   }
-  WriteStatus({35, kStatusCheckingExits});
+  WriteStatus(kStatusCheckingExits);
   if (!exit_streams) exit_streams = list2_create();
   if (exit_streams && list2_length(exit_streams) == 0) {
     GetStreams(2, kSlotExitStreamList, kPortOutlet, exit_streams);
@@ -350,40 +339,40 @@ void CPumpObj::ChooseReportedStream(void* list, const char* box_format, char* ou
   }
   if (count < 2) return;
   lib_GetStreamWithMax_total_mass_flow(list, out);
-  if (quiet) return;
   char display[kStreamNameLen] = {};
   if (!DisplayMapper::GetNodeData(project, out, display, sizeof display)) {
     CopyText(display, sizeof display, out);
   }
   char text[kBoxTextLen] = {};
   std::snprintf(text, sizeof text, box_format, display);
-  m_messageBox(nullptr, text, kBoxCaption, MB_OK | MB_ICONEXCLAMATION);
+  ShowBox(text);
 }
 
 int CPumpObj::ReturnValues(CStrList& names, CStrList& values) {
   names.RemoveAll();
   values.RemoveAll();
-  std::int64_t data = 0;
-  const struct {
+  struct {
     void* list;
     const char* box_format;
     const char* name;
+    char chosen[kStreamNameLen];
   } streams[] = {
-      {inlet_streams, kMsgMultipleInletsChosen, kScreenInletStream},
-      {exit_streams, kMsgMultipleExitsChosen, kScreenOutletStream},
+      {inlet_streams, kMsgMultipleInletsChosen, kScreenInletStream, {}},
+      {exit_streams, kMsgMultipleExitsChosen, kScreenOutletStream, {}},
   };
-  for (const auto& side : streams) {
+  // Every pair, the two streams' included, carries the data word of the
+  // entry read last: the exit's when there is one.
+  std::int64_t data = 0;
+  for (auto& side : streams) {
     if (!side.list || list2_length(side.list) == 0) continue;
-    char chosen[kStreamNameLen] = {};
-    ChooseReportedStream(side.list, side.box_format, chosen);
+    ChooseReportedStream(side.list, side.box_format, side.chosen);
     list2_get_item(side.list, 0, &data);
-    if (chosen[0]) list2_add_slot_value(&names, &values, side.name, chosen, data);
+  }
+  for (const auto& side : streams) {
+    if (side.chosen[0]) list2_add_slot_value(&names, &values, side.name, side.chosen, data);
   }
 
-  char capacity_name[kNameLen] = {};
-  char viscosity_name[kNameLen] = {};
-  CapacityName(capacity_name);
-  ViscosityName(viscosity_name);
+  const SlotNames slot_names = ItemSlotNames();
   // A stock pump's capacity is a mass flow and is shown as one.
   const bool mass_capacity = IsHdStock();
   const struct {
@@ -394,8 +383,8 @@ int CPumpObj::ReturnValues(CStrList& names, CStrList& values) {
     const char* metric_units;
   } pairs[] = {
       {kScreenOverdesignFactor, record->overdesign_factor, nullptr, nullptr, nullptr},
-      {viscosity_name, record->max_viscosity, kUnitsCpoise, kUnitsCpoise, kUnitsMpaS},
-      {capacity_name, record->capacity, mass_capacity ? kUnitsLbPerHour : kUnitsCfh,
+      {slot_names.viscosity, record->max_viscosity, kUnitsCpoise, kUnitsCpoise, kUnitsMpaS},
+      {slot_names.capacity, record->capacity, mass_capacity ? kUnitsLbPerHour : kUnitsCfh,
        mass_capacity ? kUnitsLbPerHour : kUnitsGpm,
        mass_capacity ? kUnitsKgPerHour : kUnitsLitrePerSecond},
       {kSlotDriverPower, record->driver_power, kUnitsHp, kUnitsHp, kUnitsKw},
@@ -454,10 +443,7 @@ int CPumpObj::SetValues(CStrList& names, CStrList& values) {
     if (*side.list && stream && *stream) list2_append_to_end(*side.list, stream, data);
   }
 
-  char capacity_name[kNameLen] = {};
-  char viscosity_name[kNameLen] = {};
-  CapacityName(capacity_name);
-  ViscosityName(viscosity_name);
+  const SlotNames slot_names = ItemSlotNames();
   const struct {
     const char* name;
     double PUMP_INFO::*field;
@@ -470,7 +456,7 @@ int CPumpObj::SetValues(CStrList& names, CStrList& values) {
        kUnitsLbPerHour},
       {kScreenTotalVolumeFlow, &PUMP_INFO::total_vol_flow, ScreenRule::kConverted, kUnitsCfh},
       {kScreenMinDensity, &PUMP_INFO::min_density, ScreenRule::kConverted, kUnitsPcf},
-      {viscosity_name, &PUMP_INFO::max_viscosity, ScreenRule::kConverted, kUnitsCpoise},
+      {slot_names.viscosity, &PUMP_INFO::max_viscosity, ScreenRule::kConverted, kUnitsCpoise},
       {kScreenMinMolecularWeight, &PUMP_INFO::min_mw, ScreenRule::kPlainOrZero, nullptr},
       {kScreenMinInletPressure, &PUMP_INFO::min_inlet_press, ScreenRule::kConverted, kUnitsPsi},
       {kScreenMaxExitPressure, &PUMP_INFO::max_exit_press, ScreenRule::kConverted, kUnitsPsi},
@@ -481,7 +467,7 @@ int CPumpObj::SetValues(CStrList& names, CStrList& values) {
       {kSlotDesignTemperature, &PUMP_INFO::design_temp, ScreenRule::kConverted, kUnitsDegF},
       {kScreenFluidDensity, &PUMP_INFO::fluid_density, ScreenRule::kConverted, kUnitsPcf},
       // A stock pump's capacity comes back as the mass flow it was shown as.
-      {capacity_name, &PUMP_INFO::capacity, ScreenRule::kConverted,
+      {slot_names.capacity, &PUMP_INFO::capacity, ScreenRule::kConverted,
        IsHdStock() ? kUnitsLbPerHour : kUnitsCfh},
       {kSlotDriverPower, &PUMP_INFO::driver_power, ScreenRule::kConverted, kUnitsHp},
       {kSlotFluidHead, &PUMP_INFO::head, ScreenRule::kConverted, kUnitsFeet},

@@ -18,8 +18,8 @@ struct StatusStep {
 inline constexpr int kStatusModeSizing = 3;
 
 // Streams.
-inline constexpr const char* kStatusCheckingInlets = "Checking inlets..";
-inline constexpr const char* kStatusCheckingExits = "Checking exits...";
+inline constexpr StatusStep kStatusCheckingInlets = {35, "Checking inlets.."};
+inline constexpr StatusStep kStatusCheckingExits = {35, "Checking exits..."};
 inline constexpr const char* kSlotInletStreamList = "Inlet stream";
 inline constexpr const char* kSlotExitStreamList = "Exit stream";
 inline constexpr const char* kPortInlet = "INLET";
@@ -181,7 +181,7 @@ inline constexpr const char* kStatusMaxExitPressure = "Estimating maximum exit p
 inline constexpr const char* kStatusMaxExitTemperature = "Estimating maximum exit temperature.";
 inline constexpr StatusStep kStatusInletsDone[] = {
     {50, "Obtained inlet stream properties."},
-    {35, kStatusCheckingExits},
+    kStatusCheckingExits,
     {50, "Obtaining exit stream information. Please wait.."},
 };
 inline constexpr const char* kStatusExitsObtained = "Obtained exit stream properties.";
@@ -213,11 +213,13 @@ inline constexpr StatusStep kStatusWritingStart[] = {
     {89, "Writing design results."},
     {89, "Writing sizing results to the file."},
 };
-inline constexpr StatusStep kStatusWritingEfficiency = {89, "Writing pump efficiency."};
-inline constexpr StatusStep kStatusWritingCapacity = {89, "Writing pump capacity."};
-inline constexpr StatusStep kStatusWritingHead = {89, "Writing pump head."};
-inline constexpr StatusStep kStatusWritingGravity = {89, "Writing liquid specific gravity."};
-inline constexpr StatusStep kStatusWritingViscosity = {89, "Writing liquid viscosity."};
+// Each group of results is written under its own line, at one percentage.
+inline constexpr int kStatusWritingPercent = 89;
+inline constexpr const char* kStatusWritingEfficiency = "Writing pump efficiency.";
+inline constexpr const char* kStatusWritingCapacity = "Writing pump capacity.";
+inline constexpr const char* kStatusWritingHead = "Writing pump head.";
+inline constexpr const char* kStatusWritingGravity = "Writing liquid specific gravity.";
+inline constexpr const char* kStatusWritingViscosity = "Writing liquid viscosity.";
 inline constexpr StatusStep kStatusWritingDone[] = {
     {90, "Completed writing results to the file."},
     {95, "Closing pump expert sizing module."},
@@ -272,12 +274,13 @@ class CPumpObj : public CSizeEquip {
   int ReplaceStreamList(void*& own, void* from);
   static void CopyStreamListInto(void* own, void* to);
   bool IsHdStock() const;
-  // The item's slot names for the generic capacity and viscosity (kNameLen).
-  void CapacityName(char* out);
-  void ViscosityName(char* out);
+  // The item's own slot names for the generic capacity and viscosity.
+  struct SlotNames {
+    char capacity[kNameLen];
+    char viscosity[kNameLen];
+  };
+  SlotNames ItemSlotNames();
   void ShowBox(const char* text) const;
-  // Equality ignoring case (blanks count).
-  static bool EqualsIgnoringCase(const char* a, const char* b);
   // `value` from one units name into another through the host (unchanged
   // when the names are equal or the host cannot convert them).
   static double ConvertUnits(double value, const char* from, const char* to);
@@ -299,6 +302,20 @@ class CPumpObj : public CSizeEquip {
   void ChooseReportedStream(void* list, const char* box_format, char* out);
 
   // Stream set-up and design conditions (pump_sizing.cpp) ----------------------------
+  // Calls `visit(stream)` for each entry of `list` that names a valid stream
+  // of the project, in list order; each stream is released after its visit.
+  template <typename Visit>
+  void ForEachListedStream(void* list, Visit visit);
+  // One slot of a stream converted into `units`; `not_given` when the stream
+  // lacks the slot or holds 0 in it.
+  double StreamValue(CkvStream& stream, const char* slot, const char* units, double not_given);
+  // A stream's pressure (PSI; 0 when not given) and temperature (DEG F;
+  // -10000 when not given), each read under its own progress line.
+  struct StreamConditions {
+    double pressure;
+    double temperature;
+  };
+  StreamConditions StreamPressureAndTemperature(CkvStream& stream, int percent);
   int pump_stp();
   void pump_stp_read_inlets();
   void pump_stp_read_exits();
@@ -313,7 +330,25 @@ class CPumpObj : public CSizeEquip {
   double pump_get_final_driver_power(double overdesign);
 
   // Results ---------------------------------------------------------------------------
+  // How the writer stores one result in the component record.
+  enum class ResultForm {
+    kPlainNumber,      // the number, with `units` as its unit text
+    kInUnitSet,        // from `units` into the project's English or metric units
+    kWholeNumberText,  // the whole part of the number, as a text
+  };
+  struct ResultRow {
+    const char* status;    // progress line written before the row, or null
+    const char* slot;
+    double value;
+    double written_above;  // the result is written only when its value is above this
+    ResultForm form;
+    const char* units = nullptr;
+    const char* english_units = nullptr;
+    const char* metric_units = nullptr;
+    const char* error_text = nullptr;  // stored as the "Error" text instead, when set
+  };
   int pump_write_results();
+  void pump_write_result(const ResultRow& row);
   void pump_stp_write_design_pressure();
   void pump_stp_write_design_temp();
 

@@ -1,6 +1,7 @@
 // CPumpObj: the stream set-up with the design conditions, the sizing (head,
 // capacity, driver power) and the result writer of the pump.
 #include <cstdio>
+#include <limits>
 
 #include "host/kvapi.h"
 #include "host/kvlista.h"
@@ -27,12 +28,47 @@ constexpr double kDesignPressureNotFoundPsi = -1.0;
 constexpr double kDesignTemperatureNotFoundDegF = -999.0;
 constexpr double kOperatingTemperatureNoRecordDegF = -999.9;
 constexpr double kSpecificGravityFallback = 1.0;
+// The largest count that "%i" can print.
+constexpr double kLargestIntAsDouble = std::numeric_limits<int>::max();
 // Room for the capacity note.
 constexpr std::size_t kNoteTextLen = 256;
 
 }  // namespace
 
 // Stream set-up --------------------------------------------------------------------------
+
+template <typename Visit>
+void CPumpObj::ForEachListedStream(void* list, Visit visit) {
+  const int count = list ? list2_length(list) : 0;
+  for (int i = 0; i < count; ++i) {
+    const char* name = list2_get_item(list, i, nullptr);
+    if (!name || !*name) continue;
+    char class_text[kNameLen] = {};
+    int class_id = 0;
+    if (!lib_stream_type(name, class_text, class_id)) continue;
+    CkvStream stream(name, class_id, project, 0);
+    if (stream.IsValid()) visit(stream);
+  }
+}
+
+// Read afresh for each stream, so that a stream without the slot never
+// passes on the value of the stream read before it.
+double CPumpObj::StreamValue(CkvStream& stream, const char* slot, const char* units,
+                             double not_given) {
+  double value = 0.0;
+  return lib_get_and_adjust_api(&stream, slot, &value, units) ? value : not_given;
+}
+
+CPumpObj::StreamConditions CPumpObj::StreamPressureAndTemperature(CkvStream& stream,
+                                                                   int percent) {
+  StreamConditions conditions = {};
+  WriteStatus({percent, kStatusPressure});
+  conditions.pressure = StreamValue(stream, kStreamPressure, kUnitsPsi, 0.0);
+  WriteStatus({percent, kStatusTemperature});
+  conditions.temperature =
+      StreamValue(stream, kStreamTemperature, kUnitsDegF, kTemperatureNotFoundDegF);
+  return conditions;
+}
 
 int CPumpObj::pump_stp() {
   WriteStatus(kStatusSetupStart);
@@ -54,8 +90,7 @@ int CPumpObj::pump_stp() {
 // Sums the liquid and solid flows of the inlets and takes the extremes the
 // sizing needs; vapour is only reported, never pumped.
 void CPumpObj::pump_stp_read_inlets() {
-  const int count = inlet_streams ? list2_length(inlet_streams) : 0;
-  if (count > 1) {
+  if (inlet_streams && list2_length(inlet_streams) > 1) {
     calculations.AddTextList(kMsgMultipleInlets, '\n');
     warnings.AddTextList(kMsgMultipleInlets, '\n');
   }
@@ -66,38 +101,25 @@ void CPumpObj::pump_stp_read_inlets() {
   double min_mw = 0.0;
   double max_viscosity = 0.0;
   bool vapor = false;
-  for (int i = 0; i < count; ++i) {
-    const char* name = list2_get_item(inlet_streams, i, nullptr);
-    if (!name || !*name) continue;
-    char class_text[kNameLen] = {};
-    int class_id = 0;
-    if (!lib_stream_type(name, class_text, class_id)) continue;
-    CkvStream stream(name, class_id, project, 0);
-    if (!stream.IsValid()) continue;
-    // Each value is read afresh: a stream without it counts as not giving it.
-    auto read = [&](const char* slot, const char* units, double not_given) {
-      double value = 0.0;
-      return lib_get_and_adjust_api(&stream, slot, &value, units) ? value : not_given;
-    };
+  ForEachListedStream(inlet_streams, [&](CkvStream& stream) {
     const int step = kStatusStreamStepPercent;
     WriteStatus({step, kStatusMassFlow});
-    const double liquid = read(kStreamLiquidMassFlow, kUnitsLbPerHour, 0.0);
-    const double solid = read(kStreamSolidMassFlow, kUnitsLbPerHour, 0.0);
-    if (read(kStreamVaporMassFlow, kUnitsLbPerHour, 0.0) > 0.0) vapor = true;
+    const double liquid = StreamValue(stream, kStreamLiquidMassFlow, kUnitsLbPerHour, 0.0);
+    const double solid = StreamValue(stream, kStreamSolidMassFlow, kUnitsLbPerHour, 0.0);
+    if (StreamValue(stream, kStreamVaporMassFlow, kUnitsLbPerHour, 0.0) > 0.0) vapor = true;
     const double mass = liquid + solid;
     WriteStatus({step, kStatusDensity});
-    const double liquid_density = read(kStreamLiquidDensity, kUnitsPcf, kDefaultLiquidDensityPcf);
-    const double solid_density = read(kStreamSolidDensity, kUnitsPcf, kDefaultSolidDensityPcf);
+    const double liquid_density =
+        StreamValue(stream, kStreamLiquidDensity, kUnitsPcf, kDefaultLiquidDensityPcf);
+    const double solid_density =
+        StreamValue(stream, kStreamSolidDensity, kUnitsPcf, kDefaultSolidDensityPcf);
     WriteStatus({step, kStatusViscosity});
-    const double viscosity = read(kStreamLiquidViscosity, kUnitsCpoise, 0.0);
+    const double viscosity = StreamValue(stream, kStreamLiquidViscosity, kUnitsCpoise, 0.0);
     WriteStatus({step, kStatusVolumeFlow});
     volume_sum += liquid / liquid_density + solid / solid_density;
     WriteStatus({step, kStatusOverallMassFlow});
     mass_sum += mass;
-    WriteStatus({step, kStatusPressure});
-    const double pressure = read(kStreamPressure, kUnitsPsi, 0.0);
-    WriteStatus({step, kStatusTemperature});
-    const double temperature = read(kStreamTemperature, kUnitsDegF, kTemperatureNotFoundDegF);
+    const auto [pressure, temperature] = StreamPressureAndTemperature(stream, step);
     WriteStatus({step, kStatusMolecularWeight});
     double mw = 0.0;
     lib_get_value_n_api(&stream, kStreamMolecularWeight, &mw, kReadInherit);
@@ -115,7 +137,7 @@ void CPumpObj::pump_stp_read_inlets() {
     WriteStatus({step, kStatusMinInletDensity});
     WriteStatus({step, kStatusMaxViscosity});
     if (viscosity > max_viscosity) max_viscosity = viscosity;
-  }
+  });
   if (vapor) {
     warnings.AddTextList(kMsgInletVapor, '\n');
     ShowBox(kMsgInletVapor);
@@ -132,35 +154,23 @@ void CPumpObj::pump_stp_read_inlets() {
 
 // The exits give only the pressure and temperature ranges.
 void CPumpObj::pump_stp_read_exits() {
+  if (exit_streams && list2_length(exit_streams) > 1) {
+    calculations.AddTextList(kMsgMultipleExits, '\n');
+  }
   double max_pressure = 0.0;
   double max_temperature = kTemperatureNotFoundDegF;
   bool vapor = false;
-  const int count = exit_streams ? list2_length(exit_streams) : 0;
-  if (count > 1) calculations.AddTextList(kMsgMultipleExits, '\n');
-  for (int i = 0; i < count; ++i) {
-    const char* name = list2_get_item(exit_streams, i, nullptr);
-    if (!name || !*name) continue;
-    char class_text[kNameLen] = {};
-    int class_id = 0;
-    if (!lib_stream_type(name, class_text, class_id)) continue;
-    CkvStream stream(name, class_id, project, 0);
-    if (!stream.IsValid()) continue;
-    auto read = [&](const char* slot, const char* units, double not_given) {
-      double value = 0.0;
-      return lib_get_and_adjust_api(&stream, slot, &value, units) ? value : not_given;
-    };
-    if (read(kStreamVaporMassFlow, kUnitsLbPerHour, 0.0) > 0.0) vapor = true;
-    WriteStatus({kStatusExitStepPercent, kStatusPressure});
-    const double pressure = read(kStreamPressure, kUnitsPsi, 0.0);
-    WriteStatus({kStatusExitStepPercent, kStatusTemperature});
-    const double temperature = read(kStreamTemperature, kUnitsDegF, kTemperatureNotFoundDegF);
+  ForEachListedStream(exit_streams, [&](CkvStream& stream) {
+    if (StreamValue(stream, kStreamVaporMassFlow, kUnitsLbPerHour, 0.0) > 0.0) vapor = true;
+    const auto [pressure, temperature] =
+        StreamPressureAndTemperature(stream, kStatusExitStepPercent);
     WriteStatus({kStatusStreamStepPercent, kStatusMaxExitPressure});
     if (pressure > 0.0 && pressure > max_pressure) max_pressure = pressure;
     WriteStatus({kStatusStreamStepPercent, kStatusMaxExitTemperature});
     if (temperature > kTemperatureNotFoundDegF && temperature > max_temperature) {
       max_temperature = temperature;
     }
-  }
+  });
   if (vapor) {
     warnings.AddTextList(kMsgExitVapor, '\n');
     ShowBox(kMsgExitVapor);
@@ -179,7 +189,7 @@ void CPumpObj::pump_stp_design_conditions() {
   if (!lib_get_value_c_api(proj_object, kSlotAllowResize, allow, sizeof allow, kReadInherit)) {
     CopyText(allow, sizeof allow, kAllowResizeDefault);
   }
-  if (EqualsIgnoringCase(allow, kAllowResizeNo) &&
+  if (SameTextIgnoringCase(allow, kAllowResizeNo) &&
       lib_get_and_adjust_api(proj_object, kSlotDesignGaugePressure, &record->design_press,
                              kUnitsPsi) &&
       lib_get_and_adjust_api(proj_object, kSlotDesignTemperature, &record->design_temp,
@@ -336,62 +346,60 @@ int CPumpObj::pump_write_results() {
   WriteStatus(kStatusWritingStart);
   pump_stp_write_design_pressure();
   pump_stp_write_design_temp();
-  if (record->overdesign_factor > 0.0) {
-    comp_object->SetValue(kSlotOverdesignFactor, record->overdesign_factor, kUnitsNone, 0);
-  }
-  if (record->item_count > 1.0) {
-    char count[kNumberTextLen] = {};
-    // Counts beyond an int are written whole rather than wrapped.
-    if (record->item_count < 2147483647.0) {
-      std::snprintf(count, sizeof count, "%i", static_cast<int>(record->item_count));
-    } else {
-      std::snprintf(count, sizeof count, "%.0f", record->item_count);
+  const SlotNames names = ItemSlotNames();
+  const bool mass_capacity = IsHdStock();
+  // In the order the slots are added to the record.
+  const ResultRow rows[] = {
+      {nullptr, kSlotOverdesignFactor, record->overdesign_factor, 0.0, ResultForm::kPlainNumber,
+       kUnitsNone},
+      {nullptr, kSlotNumberItems, record->item_count, 1.0, ResultForm::kWholeNumberText},
+      {kStatusWritingEfficiency, kSlotEfficiencyPercent, record->efficiency_percent, 0.0,
+       ResultForm::kPlainNumber, kUnitsPercent},
+      {nullptr, kSlotFractionalEfficiency, record->fractional_efficiency, 0.0,
+       ResultForm::kPlainNumber, kUnitsNone},
+      {kStatusWritingCapacity, names.capacity, record->capacity, 0.0, ResultForm::kInUnitSet,
+       mass_capacity ? kUnitsLbPerHour : kUnitsCfh, mass_capacity ? kUnitsLbPerHour : kUnitsCfh,
+       mass_capacity ? kUnitsKgPerHour : kUnitsM3PerHour, kMsgIncompleteItem},
+      {kStatusWritingHead, kSlotFluidHead, record->head, 0.0, ResultForm::kInUnitSet, kUnitsFeet,
+       kUnitsFeet, kUnitsMetre},
+      {kStatusWritingGravity, kSlotSpecificGravity, record->specific_gravity, 0.0,
+       ResultForm::kPlainNumber, kUnitsNone},
+      {kStatusWritingViscosity, names.viscosity, record->max_viscosity, 0.0,
+       ResultForm::kInUnitSet, kUnitsCpoise, kUnitsCpoise, kUnitsMpaS},
+  };
+  for (const ResultRow& row : rows) {
+    if (row.status) WriteStatus({kStatusWritingPercent, row.status});
+    if (row.value > row.written_above) {
+      pump_write_result(row);
+    } else if (row.error_text) {
+      comp_object->SetValue(kSlotError, row.error_text, 0);
     }
-    comp_object->SetValue(kSlotNumberItems, count, 0);
-  }
-  WriteStatus(kStatusWritingEfficiency);
-  if (record->efficiency_percent > 0.0) {
-    comp_object->SetValue(kSlotEfficiencyPercent, record->efficiency_percent, kUnitsPercent, 0);
-  }
-  if (record->fractional_efficiency > 0.0) {
-    comp_object->SetValue(kSlotFractionalEfficiency, record->fractional_efficiency, kUnitsNone,
-                          0);
-  }
-  WriteStatus(kStatusWritingCapacity);
-  if (record->capacity <= 0.0) {
-    comp_object->SetValue(kSlotError, kMsgIncompleteItem, 0);
-  } else {
-    char capacity_name[kNameLen] = {};
-    CapacityName(capacity_name);
-    if (IsHdStock()) {
-      ob_adjust_and_add_in_correct_base_type_api(comp_object, capacity_name, record->capacity,
-                                                 kUnitsLbPerHour, kUnitsLbPerHour,
-                                                 kUnitsKgPerHour, unit_type);
-    } else {
-      ob_adjust_and_add_in_correct_base_type_api(comp_object, capacity_name, record->capacity,
-                                                 kUnitsCfh, kUnitsCfh, kUnitsM3PerHour,
-                                                 unit_type);
-    }
-  }
-  WriteStatus(kStatusWritingHead);
-  if (record->head > 0.0) {
-    ob_adjust_and_add_in_correct_base_type_api(comp_object, kSlotFluidHead, record->head,
-                                               kUnitsFeet, kUnitsFeet, kUnitsMetre, unit_type);
-  }
-  WriteStatus(kStatusWritingGravity);
-  if (record->specific_gravity > 0.0) {
-    comp_object->SetValue(kSlotSpecificGravity, record->specific_gravity, kUnitsNone, 0);
-  }
-  WriteStatus(kStatusWritingViscosity);
-  if (record->max_viscosity > 0.0) {
-    char viscosity_name[kNameLen] = {};
-    ViscosityName(viscosity_name);
-    ob_adjust_and_add_in_correct_base_type_api(comp_object, viscosity_name,
-                                               record->max_viscosity, kUnitsCpoise,
-                                               kUnitsCpoise, kUnitsMpaS, unit_type);
   }
   WriteStatus(kStatusWritingDone);
   return 1;
+}
+
+void CPumpObj::pump_write_result(const ResultRow& row) {
+  switch (row.form) {
+    case ResultForm::kPlainNumber:
+      comp_object->SetValue(row.slot, row.value, row.units, 0);
+      break;
+    case ResultForm::kInUnitSet:
+      ob_adjust_and_add_in_correct_base_type_api(comp_object, row.slot, row.value, row.units,
+                                                 row.english_units, row.metric_units, unit_type);
+      break;
+    case ResultForm::kWholeNumberText: {
+      char text[kNumberTextLen] = {};
+      // Counts beyond an int are written whole rather than wrapped.
+      if (row.value < kLargestIntAsDouble) {
+        std::snprintf(text, sizeof text, "%i", static_cast<int>(row.value));
+      } else {
+        std::snprintf(text, sizeof text, "%.0f", row.value);
+      }
+      comp_object->SetValue(row.slot, text, 0);
+      break;
+    }
+  }
 }
 
 // The record keeps the absolute pressure; only the written value is gauge.

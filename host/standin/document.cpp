@@ -3,9 +3,13 @@
 #include "host/standin/document.h"
 
 #include <cmath>
+#include <cstdint>
+#include <iterator>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <stdexcept>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "host/kvapi.h"
@@ -197,33 +201,45 @@ class NameSet {
   std::unordered_set<std::string> keys_;
 };
 
-// Exact duplicate keys ----------------------------------------------------------------
+// Objects built member by member -------------------------------------------------
 
-// The JSON parser keeps one of two equal keys without a word, so a first pass
-// over the text finds them (and any syntax fault) with their JSON path.
-class DuplicateKeyFinder : public nlohmann::json_sax<Json> {
+// ordered_json finds a key in an object by searching every earlier one, so a
+// large object filled key by key costs time growing with the square of its
+// size. Members are therefore gathered in a list of their own (whose keys,
+// unlike the object's constant ones, move cheaply when the list grows) and
+// moved into the object at once.
+using MemberList = std::vector<std::pair<std::string, Json>>;
+
+// The object of `members`, which are moved out. The object gets its exact
+// size first: growing it would copy each member's whole subtree.
+Json ObjectOf(MemberList& members) {
+  Json object = Json::object();
+  Json::object_t& map = object.get_ref<Json::object_t&>();
+  map.reserve(members.size());
+  for (auto& [name, value] : members) map.emplace_back(std::move(name), std::move(value));
+  return object;
+}
+
+// Reading the text ------------------------------------------------------------------
+
+// Builds the document tree from the parser's events in one pass, refusing
+// exact duplicate keys (which the parser would keep one of without a word)
+// with their JSON path.
+class TreeBuilder : public nlohmann::json_sax<Json> {
  public:
-  bool null() override { return Scalar(); }
-  bool boolean(bool) override { return Scalar(); }
-  bool number_integer(number_integer_t) override { return Scalar(); }
-  bool number_unsigned(number_unsigned_t) override { return Scalar(); }
-  bool number_float(number_float_t, const string_t&) override { return Scalar(); }
-  bool string(string_t&) override { return Scalar(); }
-  bool binary(binary_t&) override { return Scalar(); }
+  bool null() override { return Put(Json(nullptr)); }
+  bool boolean(bool value) override { return Put(Json(value)); }
+  bool number_integer(number_integer_t value) override { return Put(Json(value)); }
+  bool number_unsigned(number_unsigned_t value) override { return Put(Json(value)); }
+  bool number_float(number_float_t value, const string_t&) override { return Put(Json(value)); }
+  // The parser clears its text buffer before every token, so it may be moved.
+  bool string(string_t& value) override { return Put(Json(std::move(value))); }
+  bool binary(binary_t& value) override { return Put(Json::binary(std::move(value))); }
   bool start_object(std::size_t) override { return Open(true); }
-  bool end_object() override { return Close(); }
   bool start_array(std::size_t) override { return Open(false); }
-  bool end_array() override { return Close(); }
-  bool key(string_t& name) override {
-    Frame& frame = frames_.back();
-    frame.key = name;
-    if (!frame.keys.insert(name).second) {
-      fault_path_ = Path(frames_.size());
-      fault_ = kMsgDuplicateKey;
-      return false;
-    }
-    return true;
-  }
+  bool end_object() override;
+  bool end_array() override;
+  bool key(string_t& name) override;
   bool parse_error(std::size_t, const std::string&,
                    const nlohmann::detail::exception& error) override {
     std::string what = error.what();
@@ -235,41 +251,97 @@ class DuplicateKeyFinder : public nlohmann::json_sax<Json> {
 
   const std::string& Fault() const { return fault_; }
   const std::string& FaultPath() const { return fault_path_; }
+  const Json& Root() const { return root_; }
 
  private:
+  // Up to this many members, a new key is compared with each earlier one;
+  // past it, a hash set of the keys takes over.
+  static constexpr std::size_t kKeyScanLimit = 16;
+
+  // An object or list being read.
   struct Frame {
+    explicit Frame(bool object) : is_object(object) {}
     bool is_object;
-    std::unordered_set<std::string> keys;
-    std::string key;
-    std::size_t index = 0;
+    MemberList members;                    // an object's
+    std::string key;                       // of the member being read
+    std::unordered_set<std::string> keys;  // past kKeyScanLimit members
+    Json::array_t elements;                // a list's
   };
 
-  // Path of the value being read in the first `depth` frames.
-  std::string Path(std::size_t depth) const {
-    std::string path;
-    for (std::size_t i = 0; i < depth; ++i) {
-      const Frame& frame = frames_[i];
-      path = frame.is_object ? Child(path, frame.key) : Child(path, frame.index);
-    }
-    return path;
-  }
-  bool Scalar() {
-    if (!frames_.empty() && !frames_.back().is_object) ++frames_.back().index;
-    return true;
-  }
   bool Open(bool is_object) {
-    frames_.push_back(Frame{is_object, {}, {}, 0});
+    frames_.emplace_back(is_object);
     return true;
   }
-  bool Close() {
-    frames_.pop_back();
-    return Scalar();
-  }
+  bool Put(Json value);
+  bool SeenKey(Frame& frame, const std::string& name);
+  // Path of the value being read in the first `depth` frames.
+  std::string Path(std::size_t depth) const;
 
   std::vector<Frame> frames_;
+  Json root_;
   std::string fault_;
   std::string fault_path_;
 };
+
+bool TreeBuilder::Put(Json value) {
+  if (frames_.empty()) {
+    root_ = std::move(value);
+    return true;
+  }
+  Frame& frame = frames_.back();
+  if (frame.is_object) {
+    frame.members.emplace_back(std::move(frame.key), std::move(value));
+  } else {
+    frame.elements.push_back(std::move(value));
+  }
+  return true;
+}
+
+bool TreeBuilder::SeenKey(Frame& frame, const std::string& name) {
+  if (frame.members.size() < kKeyScanLimit) {
+    for (const auto& member : frame.members) {
+      if (member.first == name) return true;
+    }
+    return false;
+  }
+  if (frame.keys.empty()) {
+    for (const auto& member : frame.members) frame.keys.insert(member.first);
+  }
+  return !frame.keys.insert(name).second;
+}
+
+bool TreeBuilder::key(string_t& name) {
+  Frame& frame = frames_.back();
+  frame.key = std::move(name);
+  if (SeenKey(frame, frame.key)) {
+    fault_path_ = Path(frames_.size());
+    fault_ = kMsgDuplicateKey;
+    return false;
+  }
+  return true;
+}
+
+bool TreeBuilder::end_object() {
+  Json object = ObjectOf(frames_.back().members);
+  frames_.pop_back();
+  return Put(std::move(object));
+}
+
+bool TreeBuilder::end_array() {
+  Json list = Json::array();
+  list.get_ref<Json::array_t&>() = std::move(frames_.back().elements);
+  frames_.pop_back();
+  return Put(std::move(list));
+}
+
+std::string TreeBuilder::Path(std::size_t depth) const {
+  std::string path;
+  for (std::size_t i = 0; i < depth; ++i) {
+    const Frame& frame = frames_[i];
+    path = frame.is_object ? Child(path, frame.key) : Child(path, frame.elements.size());
+  }
+  return path;
+}
 
 // Values -------------------------------------------------------------------------------
 
@@ -657,6 +729,21 @@ void Loader::Load(const Json& root) {
 
 // Saving ---------------------------------------------------------------------------------
 
+// An object being saved: members are appended, never set through
+// operator[], which searches every earlier key. Keys are unique already: the
+// store indexes databases, objects and slots by name, and the settings lists
+// are filled only by the loader, which refuses a repeated name.
+class Members {
+ public:
+  // `expected`: the number of members, when known.
+  explicit Members(std::size_t expected = 0) { members_.reserve(expected); }
+  void Add(std::string key, Json value) { members_.emplace_back(std::move(key), std::move(value)); }
+  Json Take() { return ObjectOf(members_); }
+
+ private:
+  MemberList members_;
+};
+
 // Whole numbers are written without a fraction, as a person would write them.
 constexpr double kLargestExactWhole = 9007199254740992.0;  // 2^53
 
@@ -667,13 +754,20 @@ Json NumberJson(double number) {
   return number;
 }
 
+Json NumberWithUnitsJson(double number, const std::string& units) {
+  Members json;
+  json.Add(kFieldValue, NumberJson(number));
+  json.Add(kFieldUnits, units);
+  return json.Take();
+}
+
 Json ValueJson(const Value& value) {
   switch (value.kind) {
     case KV_SLOT_TEXT:
       return value.text;
     case KV_SLOT_NUMBER:
       if (value.units.empty()) return NumberJson(value.number);
-      return Json{{kFieldValue, NumberJson(value.number)}, {kFieldUnits, value.units}};
+      return NumberWithUnitsJson(value.number, value.units);
     case KV_SLOT_LIST:
       return value.items;
     case KV_SLOT_NONE:
@@ -684,118 +778,226 @@ Json ValueJson(const Value& value) {
 
 Json MarginJson(const RuleMargin& margin) {
   if (margin.units.empty()) return NumberJson(margin.value);
-  return Json{{kFieldValue, NumberJson(margin.value)}, {kFieldUnits, margin.units}};
+  return NumberWithUnitsJson(margin.value, margin.units);
 }
 
-// The object's own fields in document order; `before` holds the section's
-// own fields (class, model, line name), written first.
-Json ObjectJson(const Object& object, Json before) {
-  Json json = std::move(before);
+// Fields that some sections write before "parent" and "slots".
+enum class OwnField { kNone, kLineName, kClass, kModel };
+
+// The object's fields in document order: its section's own field first.
+Json ObjectJson(const Object& object, OwnField own) {
+  Members json;
+  if (own == OwnField::kLineName && object.line_name) json.Add(kFieldLineName, *object.line_name);
+  if (own == OwnField::kClass) json.Add(kFieldClass, object.block_class);
+  if (own == OwnField::kModel) json.Add(kFieldModel, object.model);
   if (object.parent) {
     if (object.parent->database.empty()) {
-      json[kFieldParent] = object.parent->object;
+      json.Add(kFieldParent, object.parent->object);
     } else {
-      json[kFieldParent] =
-          Json{{kFieldDatabase, object.parent->database}, {kFieldObject, object.parent->object}};
+      Members parent;
+      parent.Add(kFieldDatabase, object.parent->database);
+      parent.Add(kFieldObject, object.parent->object);
+      json.Add(kFieldParent, parent.Take());
     }
   }
   if (!object.Slots().empty()) {
-    Json slots = Json::object();
-    for (const Slot& slot : object.Slots()) slots[slot.name] = ValueJson(slot.value);
-    json[kFieldSlots] = std::move(slots);
+    Members slots(object.Slots().size());
+    for (const Slot& slot : object.Slots()) slots.Add(slot.name, ValueJson(slot.value));
+    json.Add(kFieldSlots, slots.Take());
   }
-  return json;
-}
-
-Json DatabaseJson(const Database& database) {
-  Json json = Json::object();
-  for (const Object& object : database.Objects())
-    json[object.Name()] = ObjectJson(object, Json::object());
-  return json;
+  return json.Take();
 }
 
 Json NamedTextsJson(const NamedTexts& texts) {
-  Json json = Json::object();
-  for (const auto& [name, text] : texts) json[name] = text;
-  return json;
+  Members json(texts.size());
+  for (const auto& [name, text] : texts) json.Add(name, text);
+  return json.Take();
 }
 
 Json ProjectJson(const ProjectSettings& project) {
-  Json json = Json::object();
-  json[kFieldValid] = project.valid;
-  json[kFieldUnitSet] = project.unit_set == UnitSet::kMetric ? kUnitSetMetric : kUnitSetEnglish;
-  json[kFieldUserInstance] = project.user_instance;
-  if (project.folder) json[kFieldFolder] = *project.folder;
-  return json;
+  Members json;
+  json.Add(kFieldValid, project.valid);
+  json.Add(kFieldUnitSet, project.unit_set == UnitSet::kMetric ? kUnitSetMetric : kUnitSetEnglish);
+  json.Add(kFieldUserInstance, project.user_instance);
+  if (project.folder) json.Add(kFieldFolder, *project.folder);
+  return json.Take();
 }
 
-Json StreamsJson(const Store& store) {
-  Json json = Json::object();
+Json SimulationJson(const std::optional<SimulationSettings>& simulation) {
+  if (!simulation) return nullptr;
+  Members json;
+  json.Add(kFieldValid, simulation->valid);
+  json.Add(kFieldSimulator, simulation->simulator);
+  return json.Take();
+}
+
+// The saved text, written as it is produced: the large sections (databases,
+// streams, blocks, items) object by object, so that no tree of the whole
+// document is held beside the store. Each value is laid out by nlohmann's
+// dump at its depth, and the levels above it the way that dump lays out an
+// object (a member a line, two more blanks a level,
+// "{}" when empty), so the text is what dumping the whole tree would give.
+class DocumentWriter {
+ public:
+  // Opens an object: the document itself, or the value of the member just
+  // begun.
+  void Open() {
+    text_ += '{';
+    has_members_.push_back(false);
+  }
+  void Close() {
+    bool had_members = has_members_.back();
+    has_members_.pop_back();
+    if (had_members) NewLine();
+    text_ += '}';
+  }
+  // Begins a member of the open object; its value follows.
+  void Key(const std::string& key) {
+    if (has_members_.back()) text_ += ',';
+    has_members_.back() = true;
+    NewLine();
+    Dump(Json(key));
+    text_ += kKeySeparator;
+  }
+  void Member(const std::string& key, const Json& value) {
+    Key(key);
+    Dump(value);
+  }
+  std::string Take() {
+    text_ += '\n';
+    return std::move(text_);
+  }
+
+ private:
+  static constexpr unsigned kIndentStep = 2;
+  static constexpr const char* kKeySeparator = ": ";
+
+  unsigned Indent() const { return kIndentStep * static_cast<unsigned>(has_members_.size()); }
+  void NewLine() {
+    text_ += '\n';
+    text_.append(Indent(), ' ');
+  }
+  // Texts are written as they are, not as \u escapes. A text that is not
+  // UTF-8 (a module's fixed-size buffer may cut a character in two) has its
+  // stray bytes written as U+FFFD: refusing it would lose the whole run's
+  // results, and dropping the bytes silently would hide that they were there.
+  void Dump(const Json& value) {
+    const std::string dumped =
+        value.dump(kIndentStep, ' ', /*ensure_ascii=*/false, Json::error_handler_t::replace);
+    // The value is laid out from column 0: shift its inner lines to its depth.
+    const std::string indent(Indent(), ' ');
+    for (char c : dumped) {
+      text_ += c;
+      if (c == '\n') text_ += indent;
+    }
+  }
+
+  std::string text_;
+  std::vector<bool> has_members_;  // per open object
+};
+
+// A database's objects by name, each with its section's own field.
+void WriteDatabase(DocumentWriter& writer, const Database& database,
+                   OwnField own = OwnField::kNone) {
+  writer.Open();
+  for (const Object& object : database.Objects())
+    writer.Member(object.Name(), ObjectJson(object, own));
+  writer.Close();
+}
+
+// Project databases by name, then installation databases by path.
+void WriteDatabases(DocumentWriter& writer, const Store& store) {
+  const std::size_t system_prefix = SystemDatabaseName("").size();
+  const struct {
+    const char* section;
+    DatabaseKind kind;
+    std::size_t name_start;
+  } groups[] = {{kSectionDatabases, DatabaseKind::kProject, 0},
+                {kSectionSystemDatabases, DatabaseKind::kSystem, system_prefix}};
+  for (const auto& group : groups) {
+    writer.Key(group.section);
+    writer.Open();
+    for (const Database& database : store.Databases()) {
+      if (database.Kind() != group.kind) continue;
+      writer.Key(database.Name().substr(group.name_start));
+      WriteDatabase(writer, database);
+    }
+    writer.Close();
+  }
+}
+
+void WriteStreams(DocumentWriter& writer, const Store& store) {
+  writer.Key(kSectionStreams);
+  writer.Open();
   for (const StreamClassInfo& info : kStreamClasses) {
     const Database* streams = store.FindDatabase(StreamDatabaseName(info.class_id));
     if (streams == nullptr || streams->Objects().empty()) continue;
-    Json by_name = Json::object();
-    for (const Object& stream : streams->Objects()) {
-      Json own = Json::object();
-      if (stream.line_name) own[kFieldLineName] = *stream.line_name;
-      by_name[stream.Name()] = ObjectJson(stream, std::move(own));
-    }
-    json[info.text] = std::move(by_name);
+    writer.Key(info.text);
+    WriteDatabase(writer, *streams, OwnField::kLineName);
   }
-  return json;
+  writer.Close();
 }
 
 Json ConnectionsJson(const Store& store) {
   Json json = Json::array();
+  Json::array_t& entries = json.get_ref<Json::array_t&>();
+  entries.reserve(store.Connections().size());
   for (const Connection& c : store.Connections()) {
-    json.push_back(Json{{kFieldStream, c.stream},
-                        {kFieldClass, c.class_id},
-                        {kFieldItem, c.item},
-                        {kFieldEnd, c.end == ConnectionEnd::kSource ? kEndSource : kEndSink}});
+    Members entry;
+    entry.Add(kFieldStream, c.stream);
+    entry.Add(kFieldClass, c.class_id);
+    entry.Add(kFieldItem, c.item);
+    entry.Add(kFieldEnd, c.end == ConnectionEnd::kSource ? kEndSource : kEndSink);
+    entries.push_back(entry.Take());
   }
   return json;
 }
 
 Json CriteriaJson(const Store& store) {
-  Json json = Json::object();
+  Members json(store.design_criteria.size());
   for (const CriteriaSet& set : store.design_criteria) {
-    Json criteria = Json::object();
+    Members criteria(set.criteria.size());
     for (const Criterion& criterion : set.criteria)
-      criteria[criterion.name] = ValueJson(criterion.value);
-    json[set.key] = std::move(criteria);
+      criteria.Add(criterion.name, ValueJson(criterion.value));
+    json.Add(set.key, criteria.Take());
   }
-  return json;
+  return json.Take();
 }
 
 Json RulesJson(const Store& store) {
-  Json json = Json::object();
+  Members json(store.design_rules.size());
   for (const DesignRule& rule : store.design_rules) {
-    Json fields = Json::object();
-    if (rule.pressure_factor) fields[kFieldPressureFactor] = NumberJson(*rule.pressure_factor);
-    if (rule.pressure_margin) fields[kFieldPressureMargin] = MarginJson(*rule.pressure_margin);
+    Members fields;
+    if (rule.pressure_factor) fields.Add(kFieldPressureFactor, NumberJson(*rule.pressure_factor));
+    if (rule.pressure_margin) fields.Add(kFieldPressureMargin, MarginJson(*rule.pressure_margin));
     if (rule.temperature_margin)
-      fields[kFieldTemperatureMargin] = MarginJson(*rule.temperature_margin);
-    json[rule.key] = std::move(fields);
+      fields.Add(kFieldTemperatureMargin, MarginJson(*rule.temperature_margin));
+    json.Add(rule.key, fields.Take());
   }
-  return json;
+  return json.Take();
+}
+
+Json HostJson(std::int64_t zrq) {
+  Members json;
+  json.Add(kFieldZrq, zrq);
+  return json.Take();
 }
 
 }  // namespace
 
 bool LoadDocument(const std::string& text, const std::string& source, Store& store,
                   std::string* error) {
-  DuplicateKeyFinder finder;
-  if (!Json::sax_parse(text, &finder) || !finder.Fault().empty()) {
+  TreeBuilder builder;
+  if (!Json::sax_parse(text, &builder) || !builder.Fault().empty()) {
     if (error != nullptr) {
       *error = source + ": ";
-      if (!finder.FaultPath().empty()) *error += finder.FaultPath() + ": ";
-      *error += finder.Fault().empty() ? std::string(kMsgMalformed) : finder.Fault();
+      if (!builder.FaultPath().empty()) *error += builder.FaultPath() + ": ";
+      *error += builder.Fault().empty() ? std::string(kMsgMalformed) : builder.Fault();
     }
     return false;
   }
   try {
-    Json root = Json::parse(text);
-    Loader(store).Load(root);
+    Loader(store).Load(builder.Root());
   } catch (const DocumentFault& fault) {
     if (error != nullptr) *error = source + ": " + fault.where + ": " + fault.what();
     return false;
@@ -807,42 +1009,24 @@ bool LoadDocument(const std::string& text, const std::string& source, Store& sto
 }
 
 std::string SaveDocument(const Store& store) {
-  Json root = Json::object();
-  root[kSectionProject] = ProjectJson(store.project);
-  if (store.simulation) {
-    root[kSectionSimulation] = Json{{kFieldValid, store.simulation->valid},
-                                    {kFieldSimulator, store.simulation->simulator}};
-  } else {
-    root[kSectionSimulation] = nullptr;
-  }
-  root[kSectionRegistry] = NamedTextsJson(store.registry);
-  Json databases = Json::object();
-  Json system_databases = Json::object();
-  const std::string system_prefix = SystemDatabaseName("");
-  for (const Database& database : store.Databases()) {
-    if (database.Kind() == DatabaseKind::kProject) {
-      databases[database.Name()] = DatabaseJson(database);
-    } else if (database.Kind() == DatabaseKind::kSystem) {
-      system_databases[database.Name().substr(system_prefix.size())] = DatabaseJson(database);
-    }
-  }
-  root[kSectionDatabases] = std::move(databases);
-  root[kSectionSystemDatabases] = std::move(system_databases);
-  root[kSectionStreams] = StreamsJson(store);
-  Json blocks = Json::object();
-  for (const Object& block : store.FindDatabase(kBlocksDatabase)->Objects())
-    blocks[block.Name()] = ObjectJson(block, Json{{kFieldClass, block.block_class}});
-  root[kSectionBlocks] = std::move(blocks);
-  Json items = Json::object();
-  for (const Object& item : store.FindDatabase(kItemsDatabase)->Objects())
-    items[item.Name()] = ObjectJson(item, Json{{kFieldModel, item.model}});
-  root[kSectionItems] = std::move(items);
-  root[kSectionConnections] = ConnectionsJson(store);
-  root[kSectionDisplayNames] = NamedTextsJson(store.display_names);
-  root[kSectionDesignCriteria] = CriteriaJson(store);
-  root[kSectionDesignRules] = RulesJson(store);
-  if (store.zrq) root[kSectionHost] = Json{{kFieldZrq, *store.zrq}};
-  return root.dump(2) + "\n";
+  DocumentWriter writer;
+  writer.Open();
+  writer.Member(kSectionProject, ProjectJson(store.project));
+  writer.Member(kSectionSimulation, SimulationJson(store.simulation));
+  writer.Member(kSectionRegistry, NamedTextsJson(store.registry));
+  WriteDatabases(writer, store);
+  WriteStreams(writer, store);
+  writer.Key(kSectionBlocks);
+  WriteDatabase(writer, *store.FindDatabase(kBlocksDatabase), OwnField::kClass);
+  writer.Key(kSectionItems);
+  WriteDatabase(writer, *store.FindDatabase(kItemsDatabase), OwnField::kModel);
+  writer.Member(kSectionConnections, ConnectionsJson(store));
+  writer.Member(kSectionDisplayNames, NamedTextsJson(store.display_names));
+  writer.Member(kSectionDesignCriteria, CriteriaJson(store));
+  writer.Member(kSectionDesignRules, RulesJson(store));
+  if (store.zrq) writer.Member(kSectionHost, HostJson(*store.zrq));
+  writer.Close();
+  return writer.Take();
 }
 
 }  // namespace standin

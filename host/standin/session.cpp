@@ -39,6 +39,7 @@ struct HostContext {
   HostOutput output;
   std::function<void(const std::string&)> print_sink;
   std::function<void(int, const std::string&)> status_sink;
+  bool recording = true;
 };
 
 // Current host ------------------------------------------------------------------------
@@ -94,7 +95,7 @@ void EmitPrint(const std::string& text) {
     std::fprintf(stderr, "%s\n", text.c_str());
     return;
   }
-  context->output.printed.push_back(text);
+  if (context->recording) context->output.printed.push_back(text);
   if (context->print_sink) context->print_sink(text);
 }
 
@@ -102,14 +103,14 @@ void EmitBox(const std::string& caption, const std::string& text) {
   HostContext* context = Current();
   if (context == nullptr) return;
   std::string line = caption + ": " + text;
-  context->output.boxes.push_back(line);
+  if (context->recording) context->output.boxes.push_back(line);
   if (context->print_sink) context->print_sink(line);
 }
 
 void EmitStatus(int percent, const std::string& text) {
   HostContext* context = Current();
   if (context == nullptr) return;
-  context->output.status.push_back(std::to_string(percent) + " " + text);
+  if (context->recording) context->output.status.push_back(std::to_string(percent) + " " + text);
   if (context->status_sink) context->status_sink(percent, text);
 }
 
@@ -242,6 +243,8 @@ void Session::SetPrintSink(std::function<void(const std::string&)> sink) {
 void Session::SetStatusSink(std::function<void(int, const std::string&)> sink) {
   impl_->status_sink = std::move(sink);
 }
+
+void Session::SetRecording(bool on) { impl_->recording = on; }
 
 Store& Session::GetStore() { return impl_->store; }
 

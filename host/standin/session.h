@@ -49,11 +49,16 @@ class Session {
   // object, in document order: one per equipment item.
   std::vector<std::string> ComponentDatabases() const;
 
-  // Where m_printf, message boxes and status lines go: always recorded in
-  // Output(); also passed to these sinks when set.
+  // Where m_printf, message boxes and status lines go: recorded in Output()
+  // while recording is on (from the start); also passed to these sinks when
+  // set, recording or not.
   HostOutput& Output();
   void SetPrintSink(std::function<void(const std::string&)> sink);
   void SetStatusSink(std::function<void(int, const std::string&)> sink);
+  // A long run shows tens of status lines per item; a caller that follows
+  // the output through the sinks turns recording off so that they do not
+  // pile up in memory. What was recorded before stays.
+  void SetRecording(bool on);
 
   Store& GetStore();
 

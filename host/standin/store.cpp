@@ -3,6 +3,7 @@
 #include "host/standin/store.h"
 
 #include <cctype>
+#include <charconv>
 #include <cstring>
 #include <filesystem>
 #include <mutex>
@@ -18,6 +19,8 @@ namespace standin {
 
 namespace {
 
+// Room for the longest exact number text ("-1.2345678901234567e-308").
+constexpr std::size_t kExactNumberTextLen = 32;
 constexpr const char* kStreamDatabasePrefix = "#STREAM ";
 constexpr const char* kSystemDatabasePrefix = "#SYS:";
 // A parent chain longer than this is taken as a loop through names that are
@@ -132,13 +135,38 @@ std::string ValueText(const Value& value) {
   return {};
 }
 
-std::string ValueTextWithUnits(const Value& value) {
-  if (value.kind == KV_SLOT_NUMBER && !value.units.empty())
-    return NumberText(value.number) + "\n" + value.units;
-  return ValueText(value);
+std::string ExactNumberText(double number) {
+  if (number == 0.0) number = 0.0;  // no "-0"
+  char text[kExactNumberTextLen];
+  std::to_chars_result written = std::to_chars(text, text + sizeof text, number);
+  return std::string(text, written.ptr);
 }
 
-Value ParseValueText(std::string_view text) {
+std::string ValueTextWithUnits(const Value& value) {
+  if (value.kind != KV_SLOT_NUMBER) return ValueText(value);
+  if (value.units.empty()) return ExactNumberText(value.number);
+  return ExactNumberText(value.number) + "\n" + value.units;
+}
+
+namespace {
+
+// A list's items from its value text: every line an item, empty ones too, so
+// that a list copied through its text keeps its length; an empty text is an
+// empty list.
+std::vector<std::string> ListItems(std::string_view text) {
+  std::vector<std::string> items;
+  if (text.empty()) return items;
+  for (;;) {
+    std::size_t line_feed = text.find('\n');
+    items.emplace_back(text.substr(0, line_feed));
+    if (line_feed == std::string_view::npos) break;
+    text.remove_prefix(line_feed + 1);
+  }
+  return items;
+}
+
+// The kind of a value by the look of its text alone.
+Value GuessValue(std::string_view text) {
   std::string whole(text);
   double number = 0.0;
   std::size_t line_feed = whole.find('\n');
@@ -152,6 +180,16 @@ Value ParseValueText(std::string_view text) {
       convert_todouble(first.c_str(), &number) == 0)
     return Value::Number(number, std::move(units));
   return Value::Text(std::move(whole));
+}
+
+}  // namespace
+
+Value ParseValueText(std::string_view text, std::int64_t kind) {
+  if (kind == KV_SLOT_TEXT) return Value::Text(std::string(text));
+  if (kind == KV_SLOT_LIST) return Value::List(ListItems(text));
+  // A number's text is read as the guess reads it; one that no longer reads
+  // as a number is kept as the text it has become.
+  return GuessValue(text);
 }
 
 // Objects -------------------------------------------------------------------

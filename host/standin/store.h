@@ -75,12 +75,19 @@ std::string NumberText(double number);
 // A value as one text: a text as stored, a number alone, a list's items
 // joined by line feeds.
 std::string ValueText(const Value& value);
-// A value as a value text: as ValueText, but a number with units is the
-// number, a line feed and the units.
+// The shortest text of a number that reads back as exactly that number (at
+// most 17 significant digits): for value texts that are copied, not shown.
+std::string ExactNumberText(double number);
+// A value as a value text, as the all-slots loader hands it out: a text as
+// stored, a number as its exact text followed, when it has units, by a line
+// feed and the units, a list's items joined by line feeds.
 std::string ValueTextWithUnits(const Value& value);
-// A value text back into a value: a number line followed by a known units
-// line is a number with units, a lone number a number, anything else a text.
-Value ParseValueText(std::string_view text);
+// A value text back into a value. `kind`: the slot kind it was loaded from,
+// as the all-slots loader keeps it in the item's data word; a text stays a
+// text and a list is cut at its line feeds. Any other kind (0 for lists from
+// other sources) is guessed: a number line followed by a known units line is
+// a number with units, a lone number a number, anything else a text.
+Value ParseValueText(std::string_view text, std::int64_t kind = KV_SLOT_NONE);
 
 struct Slot {
   std::string name;

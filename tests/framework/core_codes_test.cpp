@@ -183,6 +183,8 @@ TEST(CoreCodes, DesignConditionNeverLowerThanTheStoredValue) {
       // Other kinds keep the slot's own units: 30 in = 2.5 ft.
       {"own units raised", "english", "CpVesselDiameter", 30, "INCHES", 0, 2.5, "FEET"},
       {"own units kept", "english", "CpVesselDiameter", 12, "INCHES", 0, 2.0, "FEET"},
+      // No slot of its own: the caller's units stay with the number.
+      {"own units, nothing stored", "english", "CpShellLength", 30, "INCHES", 0, 30, "INCHES"},
   };
   for (const DesignCase& c : cases) {
     SCOPED_TRACE(c.title);

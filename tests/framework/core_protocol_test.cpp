@@ -124,6 +124,8 @@ TEST(CoreProtocol, UpdateSizeInfoCopiesTheRecordAndNumbersTheMessages) {
       {"Warning(s) 5", "<none>"},
       {"Sizing Note(s) 2", "<none>"},
       {"Sizing Calculation(s) 7", "<none>"},
+      // A slot that only begins like a numbered one is no message of a request.
+      {"Warning(s) total", "kept"},
       // The record's slots come across trimmed, except the seven kept out.
       {"CpService", "water"},
       {"_in__1", "S1\nPROCESS\nINLET"},

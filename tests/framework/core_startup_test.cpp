@@ -236,6 +236,41 @@ TEST(CoreStartup, BlockNameAndClassFromTheComponentType) {
   }
 }
 
+// Search lists -------------------------------------------------------------------------
+
+TEST(CoreStartup, SearchListsHoldOnlyWholeNames) {
+  struct ListCase {
+    bool databases;  // else the object list
+    std::size_t size;
+    const char* expected;
+  };
+  // Databases P101COMP, PROC, KVPPROJ, KVPPROC; objects P-101 and B1. A list
+  // that cannot hold the next name whole ends before it.
+  const ListCase cases[] = {
+      {true, kFileLen, "P101COMP\nPROC\nKVPPROJ\nKVPPROC"},
+      {true, 22, "P101COMP\nPROC\nKVPPROJ"},  // 21 characters and the terminator
+      {true, 21, "P101COMP\nPROC"},            // no "KVPPRO" that could match a database
+      {true, 9, "P101COMP"},
+      {true, 8, ""},
+      {false, kFileLen, "P-101\nB1"},
+      {false, 9, "P-101\nB1"},
+      {false, 8, "P-101"},
+  };
+  auto session = Install(kFixture);
+  auto equip = SizingObject(*session);
+  ASSERT_EQ(equip->IsValid(), 1);
+  for (const ListCase& c : cases) {
+    SCOPED_TRACE(std::to_string(c.size) + (c.databases ? " databases" : " objects"));
+    std::vector<char> list(c.size, 'x');
+    if (c.databases) {
+      equip->BuildDatabaseList(list.data(), list.size());
+    } else {
+      equip->BuildObjectList(list.data(), list.size());
+    }
+    EXPECT_STREQ(list.data(), c.expected);
+  }
+}
+
 // Context and setters ----------------------------------------------------------------
 
 TEST(CoreStartup, SpreadsheetContextIgnoresCaseButNotBlanks) {
@@ -288,8 +323,16 @@ TEST(CoreStartup, SelectionObjectServesABlockAlone) {
   EXPECT_STREQ(equip.size_file, "SIZE");
   EXPECT_EQ(equip.quiet, 1);
   EXPECT_EQ(equip.interactive, 0);
-  EXPECT_EQ(session->Output().status.back(),
-            "30 Completed initializing the sizing variables. Beginning selection.");
+  const std::vector<std::string> status = {
+      "30 Initializing all the variables",
+      "30 Assigning program arguments.",
+      "30 Obtaining simulator information.",
+      "30 Setting property database.",
+      "30 Checking the project units of measure.",
+      "30 Obtaining unit operation model.",
+      "30 Completed initializing the sizing variables. Beginning selection.",
+  };
+  EXPECT_EQ(session->Output().status, status);
 }
 
 TEST(CoreStartup, SelectionFailures) {

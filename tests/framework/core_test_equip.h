@@ -44,6 +44,8 @@ class CoreTestEquip : public CSizeEquip {
   int connect_result = 1;
 
   using CSizeEquip::args;
+  using CSizeEquip::BuildDatabaseList;
+  using CSizeEquip::BuildObjectList;
   using CSizeEquip::calculations;
   using CSizeEquip::category_code;
   using CSizeEquip::comp_file;

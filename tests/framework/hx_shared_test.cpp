@@ -2,13 +2,11 @@
 // errors, slot existence, hot and cold stream names, phase and process.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <memory>
-#include <sstream>
 #include <string>
+#include <vector>
 
+#include "data_test_equip.h"
 #include "framework/size_equip.h"
-#include "host/standin/session.h"
 
 namespace {
 
@@ -42,63 +40,17 @@ constexpr const char* kAirFlow = R"(, "COLD AIR FLOW": { "value": 10, "units": "
 constexpr const char* kWaterFlow = R"(, "COLD WATER FLOW": { "value": 10, "units": "LB/H" })";
 constexpr const char* kSteamFlow = R"(, "steam flow": { "value": 5, "units": "LBMOL/H" })";
 
-class HxEquip : public CSizeEquip {
- public:
-  HxEquip(int interactive, CkvProject* project, CkvSimCase* sim_case)
-      : CSizeEquip(interactive, "", "COMPDB", "", "", "", nullptr, project, sim_case) {}
-  int Size() override { return 1; }
-  int GetLastInfo() override { return 1; }
-  int SetValues(CStrList&, CStrList&) override { return 1; }
-  int ReturnValues(CStrList&, CStrList&) override { return 1; }
-  int UpdateConnectivity() override { return 1; }
-  int SaveParameters() override { return 1; }
-
-  using CSizeEquip::errors;
-  using CSizeEquip::hx_fluid_get_ht_process;
-  using CSizeEquip::hx_stp_check_hx_model_type;
-  using CSizeEquip::hx_stp_check_slots_exist;
-  using CSizeEquip::hx_stp_get_hot_and_cold_stream_names;
-  using CSizeEquip::notes;
-  using CSizeEquip::warnings;
-};
-
-class HxSharedTest : public ::testing::Test {
+class HxSharedTest : public data_test::DataAccessTest {
  protected:
-  void TearDown() override { Unload(); }
-
-  void Unload() {
-    equip_.reset();
-    if (session_) session_->Uninstall();
-    session_.reset();
-  }
-
+  // The exchanger fixture for a simulator, an item code and extra block slots.
   void Load(int simulator, const char* item_code, const std::string& block_slots,
-            int interactive = 0) {
-    Unload();
-    const std::string path = std::string(DIMENSOR_FIXTURES) + "/framework/data_hx.json";
-    std::ifstream file(path);
-    std::stringstream text;
-    text << file.rdbuf();
-    std::string json = text.str();
-    Replace(json, "@SIMULATOR@", std::to_string(simulator));
-    Replace(json, "@ITEM_CODE@", item_code);
-    Replace(json, "@BLOCK_SLOTS@", block_slots);
-    std::string error;
-    session_ = standin::Session::LoadText(json, path, &error);
-    ASSERT_TRUE(session_) << error;
-    session_->Install();
-    equip_ = std::make_unique<HxEquip>(interactive, session_->Project(), session_->SimCase());
-    ASSERT_EQ(equip_->IsValid(), 1);
+            int interactive = 0, std::vector<data_test::Edit> more_edits = {}) {
+    std::vector<data_test::Edit> edits = {{"@SIMULATOR@", std::to_string(simulator)},
+                                          {"@ITEM_CODE@", item_code},
+                                          {"@BLOCK_SLOTS@", block_slots}};
+    edits.insert(edits.end(), more_edits.begin(), more_edits.end());
+    ASSERT_NO_FATAL_FAILURE(DataAccessTest::Load("data_hx.json", edits, interactive));
   }
-
-  static void Replace(std::string& text, const std::string& from, const std::string& to) {
-    const std::size_t at = text.find(from);
-    ASSERT_NE(at, std::string::npos) << from;
-    text.replace(at, from.size(), to);
-  }
-
-  std::unique_ptr<standin::Session> session_;
-  std::unique_ptr<HxEquip> equip_;
 };
 
 // Model type ------------------------------------------------------------------
@@ -155,6 +107,21 @@ TEST_F(HxSharedTest, ModelTypeRulesAndAirCoolerConflicts) {
     EXPECT_EQ(equip_->errors.Joined("\n"), c.error ? c.error : "") << c.name;
     EXPECT_EQ(equip_->notes.Joined("\n"), c.note ? kNote : "") << c.name;
   }
+}
+
+TEST_F(HxSharedTest, AirCoolerProgramIsReadFromTheBlockItself) {
+  // The block inherits "FNCXPLUS" from a template block: that does not count.
+  const data_test::Edit template_block = {
+      R"("blocks": { "B1": { "slots")",
+      R"("blocks": { "TEMPLATE": { "slots": { "TVXProgram": "FNCXPLUS" } },)"
+      R"( "B1": { "parent": "TEMPLATE", "slots")"};
+  ASSERT_NO_FATAL_FAILURE(Load(1, "AIR COOLER", kHotCold, 0, {template_block}));
+  char inherited[kNameLen] = {};
+  ASSERT_TRUE(equip_->sim_block_object->GetValueWithInheritance("TVXProgram", inherited,
+                                                                sizeof inherited));
+  EXPECT_STREQ(inherited, "FNCXPLUS");
+  EXPECT_EQ(equip_->hx_stp_check_hx_model_type(), HX_MODEL_NONE);
+  EXPECT_EQ(equip_->errors.Joined("\n"), kE2);
 }
 
 TEST_F(HxSharedTest, ConflictIsShownOnlyWhenInteractive) {

@@ -4,61 +4,23 @@
 
 #include <cmath>
 #include <cstring>
-#include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/size_equip.h"
 #include "host/kvlista.h"
-#include "host/standin/session.h"
+#include "data_test_equip.h"
 
 namespace {
+
+using data_test::DataAccessTest;
 
 constexpr const char* kDatabases = "COMPDB\nPROC\nKVPPROJ\nKVPPROC";
 constexpr const char* kObjects = "C1\nB1\nS1";
 
-class LookupEquip : public CSizeEquip {
- public:
-  LookupEquip(int interactive, CkvProject* project, CkvSimCase* sim_case)
-      : CSizeEquip(interactive, "", "COMPDB", "", "", "", nullptr, project, sim_case) {}
-  int Size() override { return 1; }
-  int GetLastInfo() override { return 1; }
-  int SetValues(CStrList&, CStrList&) override { return 1; }
-  int ReturnValues(CStrList&, CStrList&) override { return 1; }
-  int UpdateConnectivity() override { return 1; }
-  int SaveParameters() override { return 1; }
-
-  using CSizeEquip::comp_object;
-  using CSizeEquip::lib_get_and_adjust;
-  using CSizeEquip::lib_get_and_adjust_api;
-  using CSizeEquip::lib_get_number_and_units;
-  using CSizeEquip::lib_get_number_and_units_api;
-  using CSizeEquip::lib_get_value_c;
-  using CSizeEquip::lib_get_value_c_api;
-  using CSizeEquip::lib_get_value_n;
-  using CSizeEquip::lib_get_value_n_api;
-  using CSizeEquip::lib_lo_load_list2_all;
-  using CSizeEquip::lib_obj_exists;
-  using CSizeEquip::project;
-};
-
-class LookupTest : public ::testing::Test {
+class LookupTest : public DataAccessTest {
  protected:
-  void SetUp() override {
-    std::string error;
-    session_ = standin::Session::LoadFile(
-        std::string(DIMENSOR_FIXTURES) + "/framework/data_lookup.json", &error);
-    ASSERT_TRUE(session_) << error;
-    session_->Install();
-    equip_ = std::make_unique<LookupEquip>(0, session_->Project(), session_->SimCase());
-    ASSERT_EQ(equip_->IsValid(), 1);
-  }
-  void TearDown() override {
-    equip_.reset();
-    if (session_) session_->Uninstall();
-  }
-
-  std::unique_ptr<standin::Session> session_;
-  std::unique_ptr<LookupEquip> equip_;
+  void SetUp() override { ASSERT_NO_FATAL_FAILURE(Load("data_lookup.json")); }
 };
 
 // Search order ----------------------------------------------------------------
@@ -83,6 +45,30 @@ TEST_F(LookupTest, SearchesComponentBlockStreamsThenDatabases) {
     char text[kNameLen] = {};
     EXPECT_EQ(equip_->lib_get_value_c(kDatabases, c.objs, c.slot, text, sizeof text, "inherit"),
               1)
+        << c.slot;
+    EXPECT_STREQ(text, c.expected) << c.slot;
+  }
+}
+
+TEST_F(LookupTest, BlockUnderTheComponentsNameAnswersWhatTheRecordLacks) {
+  // Component record, block and a process stream all named C1.
+  const std::vector<data_test::Edit> block_named_c1 = {
+      {R"("Type": "B1")", R"("Type": "C1")"}, {R"("blocks": { "B1")", R"("blocks": { "C1")"}};
+  ASSERT_NO_FATAL_FAILURE(Load("data_lookup.json", block_named_c1));
+  ASSERT_STREQ(equip_->sim_block_name, "C1");
+  struct Case {
+    const char* slot;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"ORDER ALL", "component"},
+      {"ORDER BLOCK", "block"},     // the record lacks it: the block, not the next name
+      {"ORDER STREAM", "block"},    // ... still before the stream C1
+      {"STREAM ONLY", "stream-c1"},
+  };
+  for (const Case& c : cases) {
+    char text[kNameLen] = {};
+    EXPECT_EQ(equip_->lib_get_value_c(kDatabases, "C1", c.slot, text, sizeof text, "inherit"), 1)
         << c.slot;
     EXPECT_STREQ(text, c.expected) << c.slot;
   }

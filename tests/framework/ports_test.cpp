@@ -4,50 +4,23 @@
 
 #include <filesystem>
 #include <fstream>
-#include <memory>
-#include <sstream>
 #include <string>
+#include <vector>
 
+#include "data_test_equip.h"
 #include "framework/host_lists.h"
 #include "framework/size_equip.h"
 #include "host/kvapi.h"
 #include "host/kvlista.h"
-#include "host/standin/session.h"
 
 namespace {
 
 constexpr const char* kAbsent = "<absent>";
 
-class PortsEquip : public CSizeEquip {
- public:
-  PortsEquip(CkvProject* project, CkvSimCase* sim_case)
-      : CSizeEquip(0, "", "COMPDB", "", "", "", nullptr, project, sim_case) {}
-  int Size() override { return 1; }
-  int GetLastInfo() override { return 1; }
-  int SetValues(CStrList&, CStrList&) override { return 1; }
-  int ReturnValues(CStrList&, CStrList&) override { return 1; }
-  int UpdateConnectivity() override { return 1; }
-  int SaveParameters() override { return 1; }
-
-  using CSizeEquip::AddStreamToList;
-  using CSizeEquip::comp_object;
-  using CSizeEquip::DisconnectOneStream;
-  using CSizeEquip::lib_fun_delete_old_ports;
-  using CSizeEquip::lib_func_add_new_ports;
-  using CSizeEquip::lib_func_append_ports;
-  using CSizeEquip::lib_func_create_connector_slot;
-  using CSizeEquip::lib_func_get_conn_str_prop;
-  using CSizeEquip::lib_func_write_connector_list;
-  using CSizeEquip::proj_file;
-  using CSizeEquip::project;
-};
-
-class PortsTest : public ::testing::Test {
+class PortsTest : public data_test::DataAccessTest {
  protected:
   void TearDown() override {
-    equip_.reset();
-    if (session_) session_->Uninstall();
-    session_.reset();
+    DataAccessTest::TearDown();
     std::error_code ignored;
     if (!folder_.empty()) std::filesystem::remove_all(folder_, ignored);
   }
@@ -61,30 +34,11 @@ class PortsTest : public ::testing::Test {
     std::filesystem::create_directories(folder_);
     if (marker) std::ofstream(folder_ / "KVPPROJ.qdw") << "";
 
-    const std::string path = std::string(DIMENSOR_FIXTURES) + "/framework/data_ports.json";
-    std::ifstream file(path);
-    std::stringstream text;
-    text << file.rdbuf();
-    std::string json = text.str();
-    Replace(json, "@FOLDER@", folder_.string());
-    Replace(json, "@ZRQ@", std::to_string(zrq));
+    std::vector<data_test::Edit> edits = {{"@FOLDER@", folder_.string()},
+                                          {"@ZRQ@", std::to_string(zrq)}};
     if (!project_valid)
-      Replace(json, R"("valid": true, "unit_set")", R"("valid": false, "unit_set")");
-
-    std::string error;
-    session_ = standin::Session::LoadText(json, path, &error);
-    ASSERT_TRUE(session_) << error;
-    session_->Install();
-    equip_ = std::make_unique<PortsEquip>(session_->Project(), session_->SimCase());
-    if (project_valid) {
-      ASSERT_EQ(equip_->IsValid(), 1);
-    }
-  }
-
-  static void Replace(std::string& text, const std::string& from, const std::string& to) {
-    const std::size_t at = text.find(from);
-    ASSERT_NE(at, std::string::npos) << from;
-    text.replace(at, from.size(), to);
+      edits.push_back({R"("valid": true, "unit_set")", R"("valid": false, "unit_set")"});
+    ASSERT_NO_FATAL_FAILURE(DataAccessTest::Load("data_ports.json", edits, 0, project_valid));
   }
 
   // A slot of the component record as text, or kAbsent.
@@ -111,8 +65,6 @@ class PortsTest : public ::testing::Test {
   }
 
   std::filesystem::path folder_;
-  std::unique_ptr<standin::Session> session_;
-  std::unique_ptr<PortsEquip> equip_;
 };
 
 // Connector rewrite -----------------------------------------------------------
@@ -129,6 +81,10 @@ TEST_F(PortsTest, RewriteSkipsTheUtilityMarkerAndRecordsChanges) {
   void* streams = list2_create();
   list2_append_to_end(streams, "A", 0);
   list2_append_to_end(streams, "NONE", 0);
+  // A marker padded with blanks, and an entry of blanks alone, are no streams
+  // either once their trailing blanks are gone.
+  list2_append_to_end(streams, "none  ", 0);
+  list2_append_to_end(streams, "   ", 0);
   EXPECT_EQ(equip_->lib_func_add_new_ports("COMPDB", "C1", "__STREAMS__IN", streams, "INLET",
                                            "_in_", 1),
             1);

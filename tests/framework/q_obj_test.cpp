@@ -51,6 +51,13 @@ std::vector<std::string> ExitsOf(CQObj& item) {
   return out.Names();
 }
 
+// A general item whose own inlet list a derived class can hand back to it.
+class ExposedQObj : public CQObj {
+ public:
+  using CQObj::CQObj;
+  using CQObj::inlet_streams;
+};
+
 class QObjTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -142,6 +149,16 @@ TEST_F(QObjTest, RefusedSetterKeepsTheListAndSizeKeepsAListThatHoldsStreams) {
   EXPECT_EQ(chosen.Names(), (std::vector<std::string>{"S2"}));
   EXPECT_EQ(item->Commit(), 1);
   EXPECT_EQ(Slot("G1COMP", "G-1", "_in__1"), "S2\nPROCESS\nINLET");
+}
+
+TEST_F(QObjTest, SetterTakesBackTheListItAlreadyOwns) {
+  ExposedQObj item(0, "", "G1COMP", "", "", "", nullptr, session_->Project(),
+                   session_->SimCase());
+  ASSERT_EQ(item.IsValid(), 1);
+  StreamList chosen({"S1", "S2"});
+  ASSERT_EQ(item.SetInletStreams(chosen.Handle()), 1);
+  EXPECT_EQ(item.SetInletStreams(item.inlet_streams), 1);
+  EXPECT_EQ(InletsOf(item), (std::vector<std::string>{"S1", "S2"}));
 }
 
 TEST_F(QObjTest, GettersLeaveTheCallersListAloneWithoutOwnList) {

@@ -2,54 +2,18 @@
 // recorded stream lists, gathering from connectors and slots, largest flow.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "data_test_equip.h"
 #include "framework/size_equip.h"
 #include "host/kvlista.h"
-#include "host/standin/session.h"
 
 namespace {
 
-class StreamsEquip : public CSizeEquip {
- public:
-  StreamsEquip(CkvProject* project, CkvSimCase* sim_case)
-      : CSizeEquip(0, "", "COMPDB", "", "", "", nullptr, project, sim_case) {}
-  int Size() override { return 1; }
-  int GetLastInfo() override { return 1; }
-  int SetValues(CStrList&, CStrList&) override { return 1; }
-  int ReturnValues(CStrList&, CStrList&) override { return 1; }
-  int UpdateConnectivity() override { return 1; }
-  int SaveParameters() override { return 1; }
-
-  using CSizeEquip::GetStreamID;
-  using CSizeEquip::GetStreams;
-  using CSizeEquip::lib_get_stream_val;
-  using CSizeEquip::lib_GetStreamWithMax_total_mass_flow;
-  using CSizeEquip::lib_stream_type;
-  using CSizeEquip::sink_streams;
-  using CSizeEquip::source_streams;
-};
-
-class StreamsTest : public ::testing::Test {
+class StreamsTest : public data_test::DataAccessTest {
  protected:
-  void SetUp() override {
-    std::string error;
-    session_ = standin::Session::LoadFile(
-        std::string(DIMENSOR_FIXTURES) + "/framework/data_streams.json", &error);
-    ASSERT_TRUE(session_) << error;
-    session_->Install();
-    equip_ = std::make_unique<StreamsEquip>(session_->Project(), session_->SimCase());
-    ASSERT_EQ(equip_->IsValid(), 1);
-  }
-  void TearDown() override {
-    equip_.reset();
-    if (session_) session_->Uninstall();
-  }
-
-  std::unique_ptr<standin::Session> session_;
-  std::unique_ptr<StreamsEquip> equip_;
+  void SetUp() override { ASSERT_NO_FATAL_FAILURE(Load("data_streams.json")); }
 };
 
 std::string Joined(void* list) {

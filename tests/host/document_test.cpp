@@ -132,6 +132,32 @@ TEST(HostDocument, MalformedJsonNamesTheLineAndColumn) {
       << error;
 }
 
+// Keys are checked one by one while an object is small and through a hash
+// set once it is large: a repeat is found either way, also inside a list.
+TEST(HostDocument, DuplicateKeysAreFoundInObjectsOfAnySize) {
+  struct DuplicateCase {
+    int objects;           // members of database "D" before the repeat
+    const char* repeated;  // the repeated object name
+    const char* path;
+  };
+  const DuplicateCase cases[] = {
+      {2, "O1", "/databases/D/O1"},
+      {16, "O0", "/databases/D/O0"},
+      {100, "O57", "/databases/D/O57"},
+      {100, "O99", "/databases/D/O99"},
+  };
+  for (const DuplicateCase& c : cases) {
+    SCOPED_TRACE(c.objects);
+    std::string objects;
+    for (int i = 0; i < c.objects; ++i) objects += "\"O" + std::to_string(i) + "\": {}, ";
+    std::string json =
+        R"({"project": {}, "databases": {"D": {)" + objects + "\"" + c.repeated + "\": {}}}}";
+    EXPECT_EQ(LoadError(json), std::string("test.json: ") + c.path + ": duplicate key");
+  }
+  EXPECT_EQ(LoadError(R"({"project": {}, "connections": [{}, {"item": "A", "item": "B"}]})"),
+            "test.json: /connections/1/item: duplicate key");
+}
+
 TEST(HostDocument, MissingFileIsNamed) {
   std::string error;
   auto session = standin::Session::LoadFile("/nonexistent/plant.json", &error);
@@ -154,6 +180,55 @@ TEST(HostDocument, SaveLoadsBackToTheSameContentAndIsStable) {
   EXPECT_LT(saved.find("\"PUMP DEFAULTS\""), saved.find("\"P-101\": {\n        \"parent\""));
   EXPECT_LT(saved.find("\"Notes\""), saved.find("\"Materials\""));
   EXPECT_NE(saved.find("\"line_name\": \"L-1\""), std::string::npos);
+}
+
+// The saved layout: two-space indent, sections in their fixed order, objects
+// and slots in stored order, an object without slots written without them.
+TEST(HostDocument, SavedLayoutIsTheDocumentedOne) {
+  std::string error;
+  auto session = standin::Session::LoadFile(FixturePath(kPlant), &error);
+  ASSERT_NE(session, nullptr) << error;
+  EXPECT_EQ(session->SaveText(), ReadFile(FixturePath("plant.saved.json")));
+}
+
+// Objects with many members (thousands of objects in a database, of streams
+// in a class) keep their order through load and save.
+TEST(HostDocument, LargeObjectsKeepTheirOrderThroughSaveAndLoad) {
+  constexpr int kCount = 3000;
+  auto name = [](char prefix, int i) {
+    // Descending names, so that no sorted container could give this order.
+    std::string text(1, prefix);
+    text.append(std::to_string(kCount - i));
+    return text;
+  };
+  std::string objects;
+  std::string streams;
+  for (int i = 0; i < kCount; ++i) {
+    const char* separator = i > 0 ? ", \"" : "\"";
+    objects.append(separator).append(name('O', i)).append("\": {\"slots\": {\"n\": ");
+    objects.append(std::to_string(i)).append("}}");
+    streams.append(separator).append(name('S', i)).append("\": {}");
+  }
+  std::string json = R"({"project": {}, "databases": {"D": {)" + objects +
+                     R"(}}, "streams": {"PROCESS": {)" + streams + "}}}";
+  std::string error;
+  auto session = standin::Session::LoadText(json, "large.json", &error);
+  ASSERT_NE(session, nullptr) << error;
+  const standin::Store& store = session->GetStore();
+  const auto& loaded = store.FindDatabase("D")->Objects();
+  ASSERT_EQ(loaded.size(), static_cast<std::size_t>(kCount));
+  const auto& loaded_streams = store.FindDatabase(standin::StreamDatabaseName(3005))->Objects();
+  ASSERT_EQ(loaded_streams.size(), static_cast<std::size_t>(kCount));
+  for (int i = 0; i < kCount; ++i) {
+    ASSERT_EQ(loaded[i].Name(), name('O', i));
+    ASSERT_EQ(*loaded[i].FindSlot("n"), standin::Value::Number(i));
+    ASSERT_EQ(loaded_streams[i].Name(), name('S', i));
+  }
+  std::string saved = session->SaveText();
+  auto reloaded = standin::Session::LoadText(saved, "saved.json", &error);
+  ASSERT_NE(reloaded, nullptr) << error;
+  EXPECT_TRUE(store.SameContent(reloaded->GetStore()));
+  EXPECT_EQ(reloaded->SaveText(), saved);
 }
 
 TEST(HostDocument, EverySlotKindWrittenByTheModuleSurvivesSaveAndLoad) {
@@ -180,6 +255,21 @@ TEST(HostDocument, EverySlotKindWrittenByTheModuleSurvivesSaveAndLoad) {
   EXPECT_EQ(*object->FindSlot("with units"), standin::Value::Number(12.5, "FEET"));
   EXPECT_EQ(*object->FindSlot("list"), standin::Value::List({"one", "two"}));
   EXPECT_EQ(*object->FindSlot("empty"), standin::Value::Text(""));
+}
+
+// A module's fixed-size buffer may cut a character in two; the stray bytes
+// are saved as U+FFFD so that the document saves and loads again.
+TEST(HostDocument, TextThatIsNotUtf8IsSavedWithReplacementCharacters) {
+  auto session = host_test::InstallFixture(kPlant);
+  CkvGenericObject size(host_test::kPlantInstance, "SIZE", "P-101", 1, nullptr, 0);
+  ASSERT_EQ(size.SetValue("cut", "90 \xC2"), 1);  // "90 °" cut after the first byte of "°"
+  std::string saved;
+  ASSERT_NO_THROW(saved = session->SaveText());
+  std::string error;
+  auto reloaded = standin::Session::LoadText(saved, "saved.json", &error);
+  ASSERT_NE(reloaded, nullptr) << error;
+  EXPECT_EQ(*reloaded->GetStore().FindObject("SIZE", "P-101")->FindSlot("cut"),
+            standin::Value::Text("90 \xEF\xBF\xBD"));  // U+FFFD in UTF-8
 }
 
 // Saving into a file -----------------------------------------------------------------------------

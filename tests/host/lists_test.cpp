@@ -2,10 +2,12 @@
 // handles, text lists, name/value pairs and loading an object's slots.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "host/kvbsob.h"
 #include "host/kvlista.h"
 #include "host/ucnv32.h"
 #include "host_test_support.h"
@@ -146,9 +148,15 @@ TEST(HostLists, LoaderGivesAllSlotsAsValueTextsAndTrims) {
   ASSERT_EQ(lo_load_list2_all("d", "o", &names, &values), 1);
   ASSERT_EQ(lo_load_list2_trim(names, values), 1);
   EXPECT_EQ(HandleItems(names), (std::vector<std::string>{"Head", "Count", "Name", "Ports"}));
-  // Numbers as the shortest text of at most 15 digits.
   EXPECT_EQ(HandleItems(values),
-            (std::vector<std::string>{"231.111057692308\nFEET", "3", "P-1", "IN\nOUT"}));
+            (std::vector<std::string>{"231.11105769230764\nFEET", "3", "P-1", "IN\nOUT"}));
+  // Each value keeps its slot's kind in its data word, trimmed or not.
+  const std::int64_t kinds[] = {KV_SLOT_NUMBER, KV_SLOT_NUMBER, KV_SLOT_TEXT, KV_SLOT_LIST};
+  for (int i = 0; i < list2_length(values); ++i) {
+    std::int64_t data = -1;
+    list2_get_item(values, i, &data);
+    EXPECT_EQ(data, kinds[i]) << i;
+  }
   list2_delete(names);
   list2_delete(values);
 

@@ -4,12 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
+#include <iterator>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "host/kvapi.h"
 #include "host/kvbsob.h"
+#include "host/ucnv32.h"
 #include "host_test_support.h"
 
 namespace {
@@ -196,6 +200,23 @@ TEST(HostStore, UnknownUnitsAreRefusedOnWrite) {
   EXPECT_EQ(pump.SetValue("Head", 10.0, "feet"), 1);
 }
 
+// JSON has no infinite numbers and no NaN: such a slot would be saved as
+// null, and the document could not be loaded again.
+TEST(HostStore, NumbersThatJsonCannotHoldAreRefusedOnWrite) {
+  auto session = InstallFixture(kPlant);
+  CkvGenericObject pump(kPlantInstance, "P101COMP", "P-101", 0, nullptr, 0);
+  const double refused[] = {std::numeric_limits<double>::infinity(),
+                            -std::numeric_limits<double>::infinity(),
+                            std::numeric_limits<double>::quiet_NaN()};
+  for (double number : refused) {
+    EXPECT_EQ(pump.SetValue("Efficiency", number, ""), 0) << number;
+    EXPECT_EQ(pump.SetValue("Head", number, "FEET"), 0) << number;
+  }
+  EXPECT_EQ(TextOf(pump, "Efficiency"), "0.7");
+  EXPECT_EQ(TextOf(pump, "Head"), "(none)");
+  EXPECT_EQ(pump.SetValue("Head", std::numeric_limits<double>::max(), "FEET"), 1);
+}
+
 TEST(HostStore, UnLoadAllSlotsTurnsValueTextsBackIntoTypedSlots) {
   auto session = InstallFixture(kPlant);
   CkvGenericObject copy(kPlantInstance, "SIZE", "COPY", 1, nullptr, 0);
@@ -232,6 +253,77 @@ TEST(HostStore, UnLoadAllSlotsTurnsValueTextsBackIntoTypedSlots) {
     EXPECT_EQ(slot.Type(), e.type);
     EXPECT_STREQ(slot.Units(), e.units);
   }
+}
+
+// A value text is read back by the kind in its data word: a text stays a
+// text and a list a list whatever they look like; a number, or a word that
+// names no kind (0 for lists from other sources, a stream's class id), is
+// read by the look of the text.
+TEST(HostStore, UnLoadAllSlotsReadsEachValueTextByTheKindInItsDataWord) {
+  auto session = InstallFixture(kPlant);
+  struct KindCase {
+    const char* text;
+    std::int64_t data;
+    standin::Value value;
+  };
+  const KindCase cases[] = {
+      {"100", KV_SLOT_TEXT, standin::Value::Text("100")},
+      {"2.5\nFEET", KV_SLOT_TEXT, standin::Value::Text("2.5\nFEET")},
+      {"100", KV_SLOT_NUMBER, standin::Value::Number(100.0)},
+      {"2.5\nFEET", KV_SLOT_NUMBER, standin::Value::Number(2.5, "FEET")},
+      {"not a number", KV_SLOT_NUMBER, standin::Value::Text("not a number")},
+      {"a\n\nb\n", KV_SLOT_LIST, standin::Value::List({"a", "", "b", ""})},
+      {"100", KV_SLOT_LIST, standin::Value::List({"100"})},
+      {"", KV_SLOT_LIST, standin::Value::List({})},
+      {"100", KV_SLOT_NONE, standin::Value::Number(100.0)},
+      {"a\nb", KV_SLOT_NONE, standin::Value::Text("a\nb")},
+      {"7", KV_CLASS_PROCESS_STREAM, standin::Value::Number(7.0)},
+  };
+  CStrList names;
+  CStrList values;
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    names.Append(("slot " + std::to_string(i)).c_str());
+    values.Append(cases[i].text, cases[i].data);
+  }
+  CkvGenericObject copy(kPlantInstance, "SIZE", "KINDS", 1, nullptr, 0);
+  ASSERT_EQ(copy.UnLoadAllSlots(names, values, 0), 1);
+  const standin::Object* stored = session->GetStore().FindObject("SIZE", "KINDS");
+  ASSERT_NE(stored, nullptr);
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(i);
+    const standin::Value* value = stored->FindSlot("slot " + std::to_string(i));
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(*value, cases[i].value);
+  }
+}
+
+// A record copied the way the size database receives it (all slots loaded,
+// trimmed, written back) keeps every slot's kind, and its numbers exactly.
+TEST(HostStore, RecordCopyKeepsSlotKindsAndExactNumbers) {
+  auto session = host_test::InstallJson(host_test::MinimalDocument(R"(,
+    "databases": { "D": { "O": { "slots": {
+      "Tag": "100", "Lines": "a\nb", "Ports": ["IN", "", "OUT"], "One": ["x"],
+      "Sum": 0.30000000000000004, "Third": { "value": 0.3333333333333333, "units": "FEET" },
+      "Tiny": 1e-300, "Whole": 3 } } },
+      "SIZE": {} })"));
+  CkvGenericObject record(1, "D", "O", 0, nullptr, 0);
+  CStrList names;
+  CStrList values;
+  ASSERT_EQ(record.LoadAllSlots(names, values, 0, 0), 1);
+  ASSERT_EQ(lo_load_list2_trim(&names, &values), 1);
+  CkvGenericObject copy(1, "SIZE", "O", 1, nullptr, 0);
+  ASSERT_EQ(copy.UnLoadAllSlots(names, values, 1), 1);
+
+  const standin::Object* original = session->GetStore().FindObject("D", "O");
+  const standin::Object* copied = session->GetStore().FindObject("SIZE", "O");
+  ASSERT_NE(original, nullptr);
+  ASSERT_NE(copied, nullptr);
+  EXPECT_EQ(copied->Slots(), original->Slots());
+  // 0.1 + 0.2 and 1/3 need 17 and 16 significant digits to read back; the
+  // shown text keeps its 15.
+  EXPECT_EQ(*copied->FindSlot("Sum"), standin::Value::Number(0.1 + 0.2));
+  EXPECT_EQ(*copied->FindSlot("Third"), standin::Value::Number(1.0 / 3.0, "FEET"));
+  EXPECT_EQ(TextOf(copy, "Sum"), "0.3");
 }
 
 // Database handles ------------------------------------------------------------------------

@@ -171,6 +171,28 @@ TEST(HostUtilities, MessagesAndStatusAreRecordedAndPassedToTheSinks) {
   EXPECT_EQ(printed.size(), 5u);  // two texts and three boxes
 }
 
+TEST(HostUtilities, RecordingCanBeTurnedOffWhileTheSinksStillGetEverything) {
+  auto session = host_test::InstallJson(host_test::MinimalDocument());
+  int printed = 0;
+  int status = 0;
+  session->SetPrintSink([&printed](const std::string&) { ++printed; });
+  session->SetStatusSink([&status](int, const std::string&) { ++status; });
+  status_write(10, 1, "kept");
+  session->SetRecording(false);
+  m_printf("%s", "not kept");
+  m_messageBox(nullptr, "not kept", "Sizing", MB_OK);
+  status_write(20, 2, "not kept");
+  session->SetRecording(true);
+  status_write(30, 3, "kept again");
+
+  const standin::HostOutput& output = session->Output();
+  EXPECT_TRUE(output.printed.empty());
+  EXPECT_TRUE(output.boxes.empty());
+  EXPECT_EQ(output.status, (std::vector<std::string>{"10 kept", "30 kept again"}));
+  EXPECT_EQ(printed, 2);  // the text and the box
+  EXPECT_EQ(status, 3);
+}
+
 TEST(HostUtilities, InstallFoldersFromTheRegistry) {
   auto session = host_test::InstallFixture("plant.json");
   char folder[8];

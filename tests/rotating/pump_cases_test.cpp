@@ -1,6 +1,7 @@
 // Pump cases of pump_cases.json: several inlets and exits (the reported
-// stream keeps every connection), stock pumps in mass units, pinned design
-// conditions, criteria minima and simulator efficiencies.
+// stream keeps every connection), streams that lack values, stock pumps in
+// mass units, pinned design conditions, criteria minima, simulator
+// efficiencies and the project item's layer of inputs.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -229,5 +230,116 @@ TEST(PumpCases, SimulatorEfficiencyFractionOrPercentage) {
                              "PUMP FRACTIONAL EFFICIENCY")
                     .Number(),
                 0.75, 1e-12);
+  }
+}
+
+// A stream that lacks a slot gives nothing for it, whatever the stream read
+// before it gave.
+//   P-SLURRY: SD has 6240 LB/H liquid and 936 LB/H solid and no densities,
+//     so 62.4 and 93.6 PCF: volume = 6240 / 62.4 + 936 / 93.6 = 100 + 10 = 110 CFH,
+//     mass = 7176 LB/H, capacity = 1.1 x 110 = 121 CFH; design 102 + 50 = 152 DEG F.
+//   P-BARE: inlet SB (20 PSIA) and exit SX have no temperature, SX no pressure:
+//     both temperatures end at -10000, the exit pressure at 0 (not the inlet's
+//     20), so no head; the design temperature -999 is raised to 0 DEG F.
+TEST(PumpCases, StreamsWithoutAValueCountAsNotGivingIt) {
+  const struct {
+    const char* component_db;
+    const char* item;
+    double total_mass_flow;
+    double total_vol_flow;
+    double capacity;
+    double max_exit_press;
+    double min_inlet_temp;
+    double max_exit_temp;
+    double design_deg_f;
+    const char* warnings;  // null: none
+  } cases[] = {
+      {"PSLURRYCOMP", "P-SLURRY", 7176.0, 110.0, 121.0, 120.0, 100.0, 102.0, 152.0, nullptr},
+      {"PBARECOMP", "P-BARE", 10000.0, 160.25641026, 176.28205128, 0.0, -10000.0, -10000.0,
+       0.0,
+       "------Please check inlet and exit pressure conditions.------\n"
+       "Exit P(max.) found to be <= Inlet P(min.)conditions. (Cannot estimate pump head)\n"
+       "\tMax. Exit pressure =   0.00PSI\n"
+       "\tMin. Inlet pressure =  20.00PSI"},
+  };
+  auto session = Install(ReadFixture("pump_cases.json"));
+  ASSERT_TRUE(session);
+  for (const auto& bare : cases) {
+    SCOPED_TRACE(bare.item);
+    {
+      auto pump = MakePump(*session, bare.component_db);
+      RunBatch(*pump);
+      const PUMP_INFO& info = pump->GetPumpInfo();
+      EXPECT_NEAR(info.total_mass_flow, bare.total_mass_flow, 1e-9);
+      EXPECT_NEAR(info.total_vol_flow, bare.total_vol_flow, 1e-6);
+      EXPECT_NEAR(info.capacity, bare.capacity, 1e-6);
+      EXPECT_NEAR(info.min_inlet_press, 20.0, 1e-9);
+      EXPECT_NEAR(info.max_exit_press, bare.max_exit_press, 1e-9);
+      EXPECT_EQ(info.min_inlet_temp, bare.min_inlet_temp);
+      EXPECT_EQ(info.max_exit_temp, bare.max_exit_temp);
+      EXPECT_EQ(pump->GetWarnings().Joined("\n"), bare.warnings ? bare.warnings : "");
+    }
+    EXPECT_NEAR(InUnits(DatabaseSlot(*session, bare.component_db, bare.item,
+                                     "CpDesignTemperature"),
+                        "DEG F"),
+                bare.design_deg_f, 1e-9);
+  }
+}
+
+// P-STORED ("Hd Stock") holds 2267.96185 KG/H = 2267.96185 / 0.45359237
+// = 5000 LB/H as its capacity: read in mass units, kept by the sizing,
+// shown and written back as 5000 LB/H.
+TEST(PumpCases, StoredStockCapacityIsReadInMassUnits) {
+  auto session = Install(ReadFixture("pump_cases.json"));
+  ASSERT_TRUE(session);
+  {
+    auto pump = MakePump(*session, "PSTOREDCOMP");
+    ASSERT_EQ(pump->GetLastInfo(), 1);
+    EXPECT_NEAR(pump->GetPumpInfo().capacity, 5000.0, 1e-5);
+    ASSERT_EQ(pump->Size(), 1);
+    EXPECT_NEAR(pump->GetPumpInfo().capacity, 5000.0, 1e-5);
+    CStrList names;
+    CStrList values;
+    pump->ReturnValues(names, values);
+    const auto pairs = Pairs(names, values);
+    const std::string* shown = FindPair(pairs, "CpStockFlowrateAD");
+    ASSERT_NE(shown, nullptr);
+    EXPECT_NEAR(std::stod(shown->substr(0, shown->find('\n'))), 5000.0, 1e-5);
+    EXPECT_EQ(shown->substr(shown->find('\n') + 1), "LB/H");
+    pump->Commit();
+  }
+  const CkvSlot written = DatabaseSlot(*session, "PSTOREDCOMP", "P-STORED", "CpStockFlowrateAD");
+  EXPECT_STREQ(written.Units(), "LB/H");
+  EXPECT_NEAR(written.Number(), 5000.0, 1e-5);
+}
+
+// P-LAYER: the component record gives a head of 100 FEET and, through
+// "PUMP % EFFICIENCY", 80 percent; the project item gives an overdesign
+// factor of 1.25 and a head of 50 FEET but no efficiency, which resets it
+// (then 70 by default). The "Spreadsheet" context skips the project item:
+// the criterion's 1.1 and the component record's values stand.
+TEST(PumpCases, ProjectItemLayerReplacesTheComponentRecordUnlessInASpreadsheet) {
+  const struct {
+    const char* context;
+    double overdesign;
+    double head;
+    double efficiency;
+  } cases[] = {
+      {"", 1.25, 50.0, 70.0},
+      {"spreadsheet", 1.1, 100.0, 80.0},
+  };
+  auto session = Install(ReadFixture("pump_cases.json"));
+  ASSERT_TRUE(session);
+  for (const auto& layer : cases) {
+    SCOPED_TRACE(layer.context);
+    auto pump = MakePump(*session, "PLAYERCOMP", /*interactive=*/0, layer.context);
+    ASSERT_EQ(pump->GetLastInfo(), 1);
+    ASSERT_EQ(pump->Size(), 1);
+    const PUMP_INFO& info = pump->GetPumpInfo();
+    EXPECT_NEAR(info.overdesign_factor, layer.overdesign, 1e-12);
+    EXPECT_NEAR(info.head, layer.head, 1e-9);
+    EXPECT_NEAR(info.efficiency_percent, layer.efficiency, 1e-12);
+    // 10000 / 62.4 = 160.25641026 CFH times the factor.
+    EXPECT_NEAR(info.capacity, 160.25641026 * layer.overdesign, 1e-6);
   }
 }

@@ -270,3 +270,45 @@ TEST(PumpExchange, CopiesOwnTheirRecordAndStreamLists) {
   list2_delete(inlets);
   list2_delete(assigned);
 }
+
+// Every pair, the stream pairs included, carries the data word of the
+// stream entry read last: the exit's when there is one, else the inlet's,
+// else 0. The words here are the host class ids of the two streams.
+TEST(PumpExchange, ReturnValuesPairsCarryTheLastStreamEntrysDataWord) {
+  const struct {
+    std::int64_t inlet_data;  // -1: no inlet list set
+    std::int64_t exit_data;   // -1: no exit list set
+    std::int64_t pair_data;
+  } cases[] = {
+      {KV_CLASS_USER_PROCESS_STREAM, KV_CLASS_PROCESS_STREAM, KV_CLASS_PROCESS_STREAM},
+      {KV_CLASS_USER_PROCESS_STREAM, -1, KV_CLASS_USER_PROCESS_STREAM},
+      {-1, -1, 0},
+  };
+  auto session = Install(ReadFixture("pump_liquid.json"));
+  ASSERT_TRUE(session);
+  for (const auto& words : cases) {
+    SCOPED_TRACE(std::to_string(words.inlet_data) + " / " + std::to_string(words.exit_data));
+    auto pump = MakePump(*session, "P101COMP");
+    void* streams = list2_create();
+    if (words.inlet_data >= 0) {
+      list2_append_to_end(streams, "S1", words.inlet_data);
+      ASSERT_EQ(pump->SetInletStreams(streams), 1);
+    }
+    if (words.exit_data >= 0) {
+      void* exits = list2_create();
+      list2_append_to_end(exits, "S2", words.exit_data);
+      ASSERT_EQ(pump->SetExitStreams(exits), 1);
+      list2_delete(exits);
+    }
+    list2_delete(streams);
+    CStrList names;
+    CStrList values;
+    ASSERT_EQ(pump->ReturnValues(names, values), 1);
+    ASSERT_GT(names.GetLength(), 0);
+    for (int i = 0; i < names.GetLength(); ++i) {
+      std::int64_t data = -1;
+      names.GetTextAt(i, &data);
+      EXPECT_EQ(data, words.pair_data) << names.GetTextAt(i);
+    }
+  }
+}
