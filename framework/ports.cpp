@@ -80,8 +80,11 @@ void ReadConnector(CkvValueObject* object, const char* slot, std::string& stream
 
 // Host TList walkers ----------------------------------------------------------
 
-int list_get_object_info_at(TList* list, int index, CkvObjectInfoNode& node,
-                            std::int64_t* data) {
+namespace {
+
+// Both kinds of info node load themselves from the entry's item.
+template <class InfoNode>
+int LoadInfoNodeAt(TList* list, int index, InfoNode& node, std::int64_t* data) {
   if (list == nullptr || index < 0) return 0;
   TListNode* entry = list_node_at(list, index);
   if (entry == nullptr) return 0;
@@ -90,14 +93,16 @@ int list_get_object_info_at(TList* list, int index, CkvObjectInfoNode& node,
   return 1;
 }
 
+}  // namespace
+
+int list_get_object_info_at(TList* list, int index, CkvObjectInfoNode& node,
+                            std::int64_t* data) {
+  return LoadInfoNodeAt(list, index, node, data);
+}
+
 int list_get_connector_info_at(TList* list, int index, CkvConnectorInfoNode& node,
                                std::int64_t* data) {
-  if (list == nullptr || index < 0) return 0;
-  TListNode* entry = list_node_at(list, index);
-  if (entry == nullptr) return 0;
-  node = list_node_item(entry);
-  if (data != nullptr) *data = list_node_data(entry);
-  return 1;
+  return LoadInfoNodeAt(list, index, node, data);
 }
 
 // Reading and writing connectors ----------------------------------------------

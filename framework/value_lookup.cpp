@@ -254,32 +254,34 @@ int CSizeEquip::lib_get_and_adjust_api(CkvValueObject* object, const char* slot,
 
 // Whole objects ---------------------------------------------------------------
 
-int CSizeEquip::lib_lo_load_list2_all(const char* dbs, const char* object, void** names,
-                                      void** values) {
-  if (IsEmptyText(object)) return 0;
+namespace {
+
+// The first database of `dbs` (a line-feed-separated list) that stores
+// `object`, or empty.
+std::string FirstDatabaseHolding(unsigned user_instance, const char* dbs, const char* object) {
+  if (IsEmptyText(object)) return "";
   CStrList databases;
   databases.AddTextList(dbs ? dbs : "", '\n');
   for (int d = 0; d < databases.GetLength(); ++d) {
     const char* database = databases.GetTextAt(d);
     if (IsEmptyText(database)) continue;
     CkvGenericObject holder(user_instance, database, object, 0, nullptr, 0);
-    if (holder.IsValid() && holder.Exists())
-      return lo_load_list2_all(database, object, names, values) ? 1 : 0;
+    if (holder.IsValid() && holder.Exists()) return database;
   }
-  return 0;
+  return "";
+}
+
+}  // namespace
+
+int CSizeEquip::lib_lo_load_list2_all(const char* dbs, const char* object, void** names,
+                                      void** values) {
+  const std::string database = FirstDatabaseHolding(user_instance, dbs, object);
+  if (database.empty()) return 0;
+  return lo_load_list2_all(database.c_str(), object, names, values) ? 1 : 0;
 }
 
 int CSizeEquip::lib_obj_exists(const char* dbs, const char* object) {
-  if (IsEmptyText(object)) return 0;
-  CStrList databases;
-  databases.AddTextList(dbs ? dbs : "", '\n');
-  for (int d = 0; d < databases.GetLength(); ++d) {
-    const char* database = databases.GetTextAt(d);
-    if (IsEmptyText(database)) continue;
-    CkvGenericObject holder(user_instance, database, object, 0, nullptr, 0);
-    if (holder.IsValid() && holder.Exists()) return 1;
-  }
-  return 0;
+  return FirstDatabaseHolding(user_instance, dbs, object).empty() ? 0 : 1;
 }
 
 // Messages for the host -------------------------------------------------------
