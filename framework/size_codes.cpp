@@ -198,7 +198,10 @@ constexpr const char* kAbsoluteConversion = "b";
 
 // Category group ---------------------------------------------------------------------
 
-EQ_CAT_TYPE CSizeEquip::GetEquipCatType() {
+EQ_CAT_TYPE CSizeEquip::GetEquipCatType() { return EquipCatTypeOf(category_code, item_model); }
+
+EQ_CAT_TYPE EquipCatTypeOf(const char* category_code, const char* item_model) {
+  if (category_code == nullptr) category_code = "";
   char key[kCategoryKeyLen + 1];
   bool ended = false;
   for (std::size_t i = 0; i < kCategoryKeyLen; ++i) {

@@ -258,24 +258,30 @@ void CSizeEquip::BuildObjectList(char* objs, std::size_t size) {
 
 // Simulator block of the item -------------------------------------------------
 
-int CSizeEquip::IsPremapType(const char* name) {
-  if (name == nullptr || sim_case == nullptr || !sim_case->IsValid()) return 0;
-  CkvSimCaseObject premapped(name, KV_CLASS_PREMAP_BLOCK, sim_case, 0);
-  return (premapped.IsValid() && premapped.Exists()) ? 1 : 0;
-}
-
-int CSizeEquip::IsPremapTower(const char* name) {
-  if (!IsPremapType(name)) return 0;
-  return std::strstr(name, kPremapTowerMark) != nullptr ? 1 : 0;
-}
-
 namespace {
 
-// The host class under which the block named `name` is opened. A premapped
-// tower stands for the block named by its "Type", which replaces `name`.
-int ResolveBlockClass(CkvSimCase* sim_case, char* name, bool is_premap, bool is_premap_tower) {
-  if (!is_premap) return KV_CLASS_SIM_BLOCK;
-  if (!is_premap_tower) return KV_CLASS_PREMAP_BLOCK;
+bool IsPremapBlock(CkvSimCase* sim_case, const char* name) {
+  if (name == nullptr || sim_case == nullptr || !sim_case->IsValid()) return false;
+  CkvSimCaseObject premapped(name, KV_CLASS_PREMAP_BLOCK, sim_case, 0);
+  return premapped.IsValid() && premapped.Exists();
+}
+
+bool IsPremapTowerBlock(CkvSimCase* sim_case, const char* name) {
+  return IsPremapBlock(sim_case, name) && std::strstr(name, kPremapTowerMark) != nullptr;
+}
+
+}  // namespace
+
+int CSizeEquip::IsPremapType(const char* name) { return IsPremapBlock(sim_case, name) ? 1 : 0; }
+
+int CSizeEquip::IsPremapTower(const char* name) {
+  return IsPremapTowerBlock(sim_case, name) ? 1 : 0;
+}
+
+int SimBlockClassOf(CkvSimCase* sim_case, char* name) {
+  if (!IsPremapBlock(sim_case, name)) return KV_CLASS_SIM_BLOCK;
+  if (!IsPremapTowerBlock(sim_case, name)) return KV_CLASS_PREMAP_BLOCK;
+  // A premapped tower stands for the block named by its "Type".
   char tower_name[kNameLen];
   CopyText(tower_name, sizeof tower_name, name);
   CkvSimCaseObject tower(tower_name, KV_CLASS_PREMAP_BLOCK, sim_case, 0);
@@ -283,6 +289,8 @@ int ResolveBlockClass(CkvSimCase* sim_case, char* name, bool is_premap, bool is_
   if (tower.IsValid() && !tower.GetValue(kSlotBlockType, name, kNameLen)) name[0] = '\0';
   return KV_CLASS_SIM_BLOCK;
 }
+
+namespace {
 
 // The first block name a "Type" slot offers: a text's first line, a list's
 // first item, a number's integer part.
@@ -302,15 +310,21 @@ void FirstBlockCandidate(const CkvSlot& type, char* out, std::size_t size) {
 
 }  // namespace
 
-int CSizeEquip::SetBaseObject() {
-  sim_block_name[0] = '\0';
-  if (comp_object != nullptr) {
+void SimBlockNameOf(CkvValueObject* component, const char* component_name, char* out,
+                    std::size_t size) {
+  if (out == nullptr || size == 0) return;
+  out[0] = '\0';
+  if (component != nullptr) {
     CkvSlot type;
-    if (comp_object->GetValueWithInheritance(kSlotBlockType, type) && type.IsValid()) {
-      FirstBlockCandidate(type, sim_block_name, kNameLen);
+    if (component->GetValueWithInheritance(kSlotBlockType, type) && type.IsValid()) {
+      FirstBlockCandidate(type, out, size);
     }
   }
-  if (sim_block_name[0] == '\0') CopyText(sim_block_name, kNameLen, component_name);
+  if (out[0] == '\0') CopyText(out, size, component_name);
+}
+
+int CSizeEquip::SetBaseObject() {
+  SimBlockNameOf(comp_object, component_name, sim_block_name, kNameLen);
 
   if (sim_block_object != nullptr) {
     delete sim_block_object;
@@ -318,9 +332,7 @@ int CSizeEquip::SetBaseObject() {
   }
   if (sim_case == nullptr || !sim_case->IsValid()) return 0;
 
-  const bool premap = IsPremapType(sim_block_name) != 0;
-  const bool premap_tower = premap && IsPremapTower(sim_block_name) != 0;
-  const int class_id = ResolveBlockClass(sim_case, sim_block_name, premap, premap_tower);
+  const int class_id = SimBlockClassOf(sim_case, sim_block_name);
 
   sim_block_object = new (0) CkvSimCaseObject(sim_block_name, class_id, sim_case, 0);
   if (sim_block_object == nullptr || !sim_block_object->IsValid()) {
@@ -560,9 +572,7 @@ int CSizeEquip::size_init_set(CkvProject* host_project, CkvSimCase* host_case,
   sim_case = host_case;
   CopyText(sim_block_name, kNameLen, block_name);
 
-  const bool premap = IsPremapType(sim_block_name) != 0;
-  const bool premap_tower = premap && IsPremapTower(sim_block_name) != 0;
-  const int class_id = ResolveBlockClass(sim_case, sim_block_name, premap, premap_tower);
+  const int class_id = SimBlockClassOf(sim_case, sim_block_name);
 
   if (sim_case != nullptr) {
     sim_block_object = new (0) CkvSimCaseObject(sim_block_name, class_id, sim_case, 0);

@@ -11,6 +11,20 @@
 #include "host/kvbsob.h"
 #include "host/kvlista.h"
 
+// The category group of a category code (first four characters, blank
+// padded) and, for general items, the block's item model.
+EQ_CAT_TYPE EquipCatTypeOf(const char* category_code, const char* item_model);
+
+// The simulator block an item maps to: the first name its component record's
+// "Type" offers (a text's first line, a list's first item, a number's whole
+// part), else the component's own name. `out` of kNameLen.
+void SimBlockNameOf(CkvValueObject* component, const char* component_name, char* out,
+                    std::size_t size);
+// The host class to open block `name` under (405, or 505 for a premapped
+// block); a premapped tower is opened as 405 under its own "Type", which
+// replaces `name` (of kNameLen).
+int SimBlockClassOf(CkvSimCase* sim_case, char* name);
+
 class CSizeEquip {
  public:
   // Start-up ---------------------------------------------------------------
