@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "framework/stream_lists.h"
 #include "host/kvlista.h"
 #include "host/kvpstat.h"
 
@@ -34,29 +35,6 @@ constexpr const char* kInletConnectorPrefix = "_in_";
 constexpr const char* kExitConnectorPrefix = "_ex_";
 constexpr int kDirectionInlet = 1;
 constexpr int kDirectionExit = 2;
-
-// A fresh list holding the items of `source`, or null without a source.
-void* CopyOfList(void* source) {
-  if (source == nullptr) return nullptr;
-  void* copy = list2_create();
-  if (copy != nullptr) list2_copy_s(source, copy);
-  return copy;
-}
-
-// Replaces `own` with a new list holding the items of the caller's `list`.
-int ReplaceOwnList(void*& own, void* list) {
-  if (list == nullptr || list2_length(list) == 0) return 0;
-  // Copy before freeing: the caller may hand back the very list it holds.
-  void* fresh = list2_create();
-  const int copied = fresh != nullptr ? list2_copy_s(list, fresh) : 0;
-  if (own != nullptr) list2_delete(own);
-  own = fresh;
-  return copied;
-}
-
-void CopyOwnListInto(void* own, void* list) {
-  if (list != nullptr && own != nullptr) list2_copy_s(own, list);
-}
 
 }  // namespace
 
@@ -93,30 +71,23 @@ void CQObj::PresetOwnMembers() {
 void CQObj::CopyOwnMembers(const CQObj& source) {
   material_cost_per_unit = source.material_cost_per_unit;
   code_of_account = source.code_of_account;
-  // Copy before freeing: the lists must never be shared with the source.
-  void* inlets = CopyOfList(source.inlet_streams);
-  void* exits = CopyOfList(source.exit_streams);
-  FreeStreamLists();
-  inlet_streams = inlets;
-  exit_streams = exits;
+  CopyStreamLists(inlet_streams, exit_streams, source.inlet_streams, source.exit_streams);
 }
 
 void CQObj::FreeStreamLists() {
-  if (inlet_streams != nullptr) list2_delete(inlet_streams);
-  inlet_streams = nullptr;
-  if (exit_streams != nullptr) list2_delete(exit_streams);
-  exit_streams = nullptr;
+  FreeStreamList(inlet_streams);
+  FreeStreamList(exit_streams);
 }
 
 // Stream lists -----------------------------------------------------------------
 
-int CQObj::SetInletStreams(void* list) { return ReplaceOwnList(inlet_streams, list); }
+int CQObj::SetInletStreams(void* list) { return ReplaceStreamList(inlet_streams, list); }
 
-int CQObj::SetExitStreams(void* list) { return ReplaceOwnList(exit_streams, list); }
+int CQObj::SetExitStreams(void* list) { return ReplaceStreamList(exit_streams, list); }
 
-void CQObj::GetInletStreams(void* list) { CopyOwnListInto(inlet_streams, list); }
+void CQObj::GetInletStreams(void* list) { CopyStreamListInto(inlet_streams, list); }
 
-void CQObj::GetExitStreams(void* list) { CopyOwnListInto(exit_streams, list); }
+void CQObj::GetExitStreams(void* list) { CopyStreamListInto(exit_streams, list); }
 
 // Request protocol --------------------------------------------------------------
 

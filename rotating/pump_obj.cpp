@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "framework/stream_lists.h"
 #include "host/genx32.h"
 #include "host/kvpstat.h"
 #include "host/ucnv32.h"
@@ -78,44 +79,17 @@ void CPumpObj::PresetPumpPart() {
   fetch_pending = 1;
 }
 
-// The copies are made before the own lists are freed, so a failed copy
-// never leaves the object pointing at a freed list.
 void CPumpObj::CopyPumpPart(const CPumpObj& other) {
   *record = *other.record;
   fetch_pending = other.fetch_pending;
-  void* inlets = CopyStreamList(other.inlet_streams);
-  void* exits = CopyStreamList(other.exit_streams);
-  FreeStreamLists();
-  inlet_streams = inlets;
-  exit_streams = exits;
+  CopyStreamLists(inlet_streams, exit_streams, other.inlet_streams, other.exit_streams);
 }
 
 // Record and stream lists ----------------------------------------------------------
 
 void CPumpObj::FreeStreamLists() {
-  if (inlet_streams) list2_delete(inlet_streams);
-  inlet_streams = nullptr;
-  if (exit_streams) list2_delete(exit_streams);
-  exit_streams = nullptr;
-}
-
-void* CPumpObj::CopyStreamList(void* from) {
-  if (!from) return nullptr;
-  void* copy = list2_create();
-  if (copy) list2_copy_s(from, copy);
-  return copy;
-}
-
-int CPumpObj::ReplaceStreamList(void*& own, void* from) {
-  if (!from || list2_length(from) == 0) return 0;
-  if (own) list2_delete(own);
-  own = list2_create();
-  if (!own) return 0;
-  return list2_copy_s(from, own);
-}
-
-void CPumpObj::CopyStreamListInto(void* own, void* to) {
-  if (own && to) list2_copy_s(own, to);
+  FreeStreamList(inlet_streams);
+  FreeStreamList(exit_streams);
 }
 
 int CPumpObj::Initialize() {

@@ -270,9 +270,6 @@ class CPumpObj : public CSizeEquip {
   void PresetPumpPart();
   void CopyPumpPart(const CPumpObj& other);
   void FreeStreamLists();
-  static void* CopyStreamList(void* from);
-  int ReplaceStreamList(void*& own, void* from);
-  static void CopyStreamListInto(void* own, void* to);
   bool IsHdStock() const;
   // The item's own slot names for the generic capacity and viscosity.
   struct SlotNames {
