@@ -195,6 +195,13 @@ class CSizeEquip {
                             void* streams, const char* port, const char* prefix, int direction);
   int DisconnectOneStream(const char* stream, int class_id, int source, int sink);
 
+  // Rigorous exchanger program link (bodies in rigorous/) --------------------
+  // Writes the deck through the four deck sections, launches `program` and
+  // reads its results back; 1 when the results were loaded.
+  int RGDXSize(char* card_db, char* deck_file, char* program, int launch_mode);
+  // The closing notice of a program run (the argument is not read).
+  void RGDXTerminate(int);
+
   // Routines shared by the two-fluid classes -------------------------------
   int hx_stp_check_hx_model_type();
   int hx_stp_check_slots_exist(const char* slot1, const char* slot2);
