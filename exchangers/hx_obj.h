@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 
 #include "exchangers/hx_info.h"
@@ -94,6 +95,61 @@ class CHxObj : public CSizeEquip {
   // Stream data, duty, utilities and sides ---
 
   // Thermal design and air cooler ---
+  // Shortcut design driver (hx_design_driver.cpp): 1 when an area was
+  // settled. The database name is not read.
+  int hxst1(char* database);
+  // Plug-flow reactor exchangers: 1 when this path designed the item.
+  int hx_preac();
+  // Exported for the host: area from duty, U and corrected MTD.
+  void hxst1_calculate_area();
+  // Exported for the host: shell diameter in the pitch's units.
+  double CalcShellDiameter(const char* item_code, double tubes, double pitch, const char* layout);
+
+  // TEMA type, shell passes and side consistency (hx_tema.cpp).
+  void hxst1_obtain_tema_type(char* tema, int shell_passes);
+  void hxst1_determine_shell_pass(std::int32_t* shell_passes, char* tema);
+  int hxst1_check_shell_and_tube_conditions();
+
+  // F correction factor and LMTD (hx_mtd.cpp); temperatures in DEG F.
+  void hxst1_assign_hot_and_cold_fluids(double shell_in, double shell_out, double tube_in,
+                                        double tube_out, double* hot_in, double* hot_out,
+                                        double* cold_in, double* cold_out);
+  void hxst1_calculate_f_factor(double* f, int shell_passes);
+  void hxst1_calculate_f_factor_for_ac(double* f, int shell_passes, double hot_in,
+                                       double hot_out, double cold_in, double cold_out);
+  double hxst1_cal_ffactor_based_on_BMNEquation(double p, double r, int shell_passes);
+  double hxst1_cal_ffactor_based_on_GMEquation(double x, int shell_passes);
+  double calculate_single_pass_f_factor(double p, double r);
+  double calculate_multipass_f_factor(double p, double r);
+  double hxst1_calculate_lmtd(double shell_in, double shell_out, double tube_in, double tube_out);
+  void hxst1_calculate_t_diff();
+
+  // Shells in series (hx_shells_series.cpp): 1 when the shells were stepped.
+  int hxst1_sizing_shells_series();
+
+  // Overall coefficient from film, fouling and wall (hx_u_coeff.cpp).
+  void hxst1_calculate_u_coeff();
+  int hxst1_calculate_u_coeff_rigorous();
+  double hxst1_get_film_htc(const char* phase, const char* fluid, const char* process,
+                            double t_in, double t_out, double p);
+  double hxst1_get_fouling_htc(const char* phase, const char* fluid, const char* process,
+                               double t_in, double t_out, double p);
+  double hxst1_get_liquid_or_phase_change_film_htc(const char* fluid, const char* process,
+                                                   double t_in, double t_out);
+  double hxst1_get_liquid_or_phase_change_fouling_htc(const char* fluid, const char* process,
+                                                      double t_in, double t_out);
+  double hxst1_get_sensible_gas_film_htc(const char* text, double x);
+  void hxst1_get_quick_lining_h(double* out);
+  double CalculateU(double h_tube, double h_shell, double r_tube, double r_shell, double h_wall,
+                    double tube_od, double tube_thickness);
+
+  // Air-cooler coefficient and the air-cooler engine (hx_air_cooler.cpp).
+  int PrepareAirCoolerInput(CStrList& names, CStrList& values);
+  int SizeAirCooler(CStrList& names, CStrList& values, CStrList& engine_warnings,
+                    CStrList& engine_errors, int interactive_flag);
+  int PostSizeAirCooler(CStrList& names, CStrList& values);
+  void hxst1_GetRange_u_coeff_for_air_cooler();
+  void hxst1_calculate_u_coeff_for_air_cooler();
 
   // Design checks, name/value lists, result writers, request operations ---------------
 

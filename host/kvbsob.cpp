@@ -83,6 +83,11 @@ void CkvBaseMem::operator delete(void* p, int /*flags*/) noexcept { ::operator d
 
 // CkvSlot ---------------------------------------------------------------------
 
+CkvSlot::CkvSlot(const char* value_text, int slot_type) {
+  if (IsEmpty(value_text)) return;
+  FillSlot(standin::ParseValueText(value_text, slot_type), *this);
+}
+
 void CkvSlot::Clear() {
   type_ = KV_SLOT_NONE;
   text_.clear();
