@@ -106,11 +106,24 @@ int CHxObj::hxrgdx_info_stre_ok(FILE*, char*) { return 1; }
 
 // Request operations (until the sizing is built) -------------------------------------
 
-int CHxObj::GetConnectedStreams() { return 0; }
 int CHxObj::Size() { return 0; }
-int CHxObj::GetLastInfo() { return 0; }
+
+// The layers run in order, each filling what the earlier ones left; the
+// steps report through the message lists, not through the result.
+int CHxObj::GetLastInfo() {
+  hxinp_get_kvpcomp_info();
+  if (GetProjObjectInfo()) hxinp_get_block_info();
+  hxinp_get_process_block_info();
+  GetDesCriteriaInfo();
+  GetStreamInfo();
+  return 1;
+}
+
 int CHxObj::SetValues(CStrList&, CStrList&) { return 0; }
 int CHxObj::ReturnValues(CStrList&, CStrList&) { return 0; }
-int CHxObj::GetStreamInfo() { return 0; }
+int CHxObj::GetStreamInfo() {
+  if (hx_inp_get_streams_from_con()) return 1;
+  return hx_inp_get_streams_from_proc_info();
+}
 int CHxObj::UpdateConnectivity() { return 1; }
 int CHxObj::SaveParameters() { return 1; }
