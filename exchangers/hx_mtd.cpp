@@ -8,6 +8,7 @@
 #include "exchangers/hx_thermal_support.h"
 #include "exchangers/hx_thermal_text.h"
 #include "host/genx32.h"
+#include "host/phyx32.h"
 
 using namespace hx_design_text;
 using hx_text::kReadInherit;
@@ -144,6 +145,7 @@ double CHxObj::hxst1_cal_ffactor_based_on_BMNEquation(double p, double r, int sh
 
 // Gulyani-Mohanty linear fit of F by shell passes; 1 outside 0..1.
 double CHxObj::hxst1_cal_ffactor_based_on_GMEquation(double x, int shell_passes) {
+  lib_math_init();
   const GmFit* fit = &kGmFits[0];
   for (const GmFit& row : kGmFits) {
     if (row.shell_passes == shell_passes) fit = &row;
@@ -156,6 +158,7 @@ double CHxObj::hxst1_cal_ffactor_based_on_GMEquation(double x, int shell_passes)
 // F of one shell with one shell pass (Bowman-Mueller-Nagle), for the
 // shells-in-series design; 1 when it cannot be evaluated.
 double CHxObj::calculate_single_pass_f_factor(double p, double r) {
+  lib_math_init();
   const double s = std::sqrt(r * r + 1.0);
   double a = 0.0;
   double num = 0.0;
@@ -178,6 +181,7 @@ double CHxObj::calculate_single_pass_f_factor(double p, double r) {
 // F of one shell with two shell passes (Bowman-Mueller-Nagle), for the
 // shells-in-series design; 1 when it cannot be evaluated or is negative.
 double CHxObj::calculate_multipass_f_factor(double p, double r) {
+  lib_math_init();
   if (!(1.0 - p > 1.0 - r * p && 1.0 - p > 0.0 && 1.0 - r * p > 0.0)) return kFailedF;
   const double s = std::sqrt(r * r + 1.0);
   const double b = s / (2.0 * (r - 1.0)) * std::log((1.0 - p) / (1.0 - r * p));

@@ -185,3 +185,5 @@ double lib_den_for_phase(const char* component, double t_k, double p_atm, const 
   if (mw <= 0.0 || t_k <= 0.0 || p_atm <= 0.0) return 0.0;
   return p_atm * mw / (kGasConstantCcAtm * t_k);
 }
+
+int lib_math_init() { return 1; }

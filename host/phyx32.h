@@ -71,3 +71,8 @@ double lib_cp_for_phase(const char* component, double t_k, double p_atm, const c
 // Density, GM/CC; a vapour without a stored density is an ideal gas of the
 // component's molecular weight.
 double lib_den_for_phase(const char* component, double t_k, double p_atm, const char* phase);
+
+// Numerics ------------------------------------------------------------------------
+// Readies the library's numeric routines before a correlation; the stand-in
+// needs nothing and answers 1.
+int lib_math_init();
