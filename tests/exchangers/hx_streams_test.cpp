@@ -146,6 +146,13 @@ TEST(HxStreams, OverlongStreamNamesAreRefusedNeverCut) {
   ASSERT_EQ(hx->GetErrors().GetLength(), 2);
   EXPECT_EQ(std::string(hx->GetErrors().GetTextAt(0)).rfind("Stream name is longer than 127", 0),
             0u);
+  // The same name as a hot inlet of a two-stream block.
+  auto two_stream = MakeHx(*session, "HXLONGHCCOMP");
+  EXPECT_EQ(two_stream->GetStreamInfo(), 0);
+  EXPECT_STREQ(two_stream->GetHxInfo().hot_in_stream, "");
+  ASSERT_EQ(two_stream->GetErrors().GetLength(), 2);
+  EXPECT_STREQ(two_stream->GetErrors().GetTextAt(1),
+               "Hot and cold inlet streams are not properly specified.");
 }
 
 TEST(HxStreams, ModelTypeFromEditedSideNames) {
