@@ -329,6 +329,61 @@ class CHxObj : public CSizeEquip {
   void hxst1_GetRange_u_coeff_for_air_cooler();
   void hxst1_calculate_u_coeff_for_air_cooler();
 
+  // Film coefficients from fluid properties (hx_film_correlations.cpp):
+  // exported, the sizing flow calls none of them. Flows LB/H, densities PCF,
+  // cp BTU/LB/DEG F, k BTU/H/FT/DEG F, viscosities LB/FT/H, lengths INCHES,
+  // mass velocities LB/H/SF, coefficients BTU/H/SF/DEG F.
+  int hxst1_calculate_u_coeff_based_on_fluid_properties();
+  int CalculateTubeFilmhtc(double& h, double n_tubes);
+  int CalculateShellhtc(double& h, double shell_dia, double k_factor);
+  int ObtainStreamProperties(const char* inlet, const char* exit, double& w, double& cp,
+                             double& mu, double& k, double& rho);
+  int ObtainStreamProperties(const char* stream, double& w_l, double& w_v, double& cp_l,
+                             double& cp_v, double& mu_l, double& mu_v, double& k_l, double& k_v,
+                             double& rho_l, double& rho_v);
+  int EstSinglePhaseUtilProp(const char* inlet, const char* exit, double& w, double& cp,
+                             double& mu, double& k, double& rho);
+  int EstUtilStreamProperty(const char* which, double& w_l, double& w_v, double& cp_l,
+                            double& cp_v, double& mu_l, double& mu_v, double& k_l, double& k_v,
+                            double& rho_l, double& rho_v);
+  double ObtainMassVelocity(const char* phase, const char* process, double w, double rho,
+                            double d);
+  double GetMassVelocity(const char* phase, const char* process, double w, double rho, double d,
+                         double n_tubes);
+  double GetNumberOfVerticalTubeRows(double shell_dia, double pitch, const char* layout);
+  double CalculateShellFlowArea(double shell_dia, double pitch, double baffle, double d_o,
+                                const char* layout);
+  double CalcSensibleTubeSidehtc(double k, double d, double mu, double cp, double g);
+  double CalcSensibleShellSidehtc(double k, double d_o, double mu, double cp, double g);
+  double CalcCondensingHorTubeSidehtc(double k_l, double d, double mu_l, double cp_l,
+                                      double rho_l, double rho_v, double g_e, double g_v,
+                                      double g_l);
+  double CalcCondensingHorShellSidehtc(double k_l, double mu_l, double rho_l, double w_per_row,
+                                       double k_factor, double rows, double length,
+                                       const char* layout);
+  int CalculateTubehtcForIncrement(double n_tubes, int n, int c, double w_v_in, double w_l_out,
+                                   double rho_v, double rho_l, double k_l, double d, double mu_l,
+                                   double cp_l, double& h);
+
+  // Mechanical layout (hx_layout.cpp): exported, the sizing flow calls none
+  // of them. Name outputs of kNameLen; lists are list2_ handles.
+  void hxst3(char* database);
+  void hxst3_get_user_input_and_defaults_for_mech_design();
+  int hxst3_get_shell_id_object(char* name_out);
+  void hxst3_get_tube_od_temp_string(double tube_od, int digits, char* out);
+  void hxst3_get_tube_pitch_temp_string(double pitch, int digits, char* out);
+  int hxst3_check_minimum_tube_config_ok(void* counts, double required);
+  double hxst3_get_maximum_tube_no(void* counts);
+  int hxst3_get_shell_id_and_tube_count(double* shell_dia, double* count, double required,
+                                        void* diameters, void* counts);
+  void hxst3a(char* database);
+  void hxst3a_get_no_of_identical_items(double* largest_area, double* width_limit,
+                                        double* length_limit, double* bays_limit,
+                                        double* rows_limit);
+  double hxst3a_calculate_Air_cooler_area(double bays, double width, double length,
+                                          double rows);
+  void hxst3c();
+
   // Design checks, name/value lists, result writers, request operations ---------------
 
   // State, in the host's member order --------------------------------------------------

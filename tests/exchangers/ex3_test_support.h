@@ -69,6 +69,11 @@ class ThermalHx : public CHxObj {
   using CHxObj::hxst1_GetRange_u_coeff_for_air_cooler;
   using CHxObj::hxst1_obtain_tema_type;
   using CHxObj::hxst1_sizing_shells_series;
+  using CHxObj::hxst3;
+  using CHxObj::hxst3_get_tube_od_temp_string;
+  using CHxObj::hxst3_get_tube_pitch_temp_string;
+  using CHxObj::hxst3a;
+  using CHxObj::hxst3c;
   using CHxObj::PostSizeAirCooler;
   using CHxObj::PrepareAirCoolerInput;
   using CHxObj::SizeAirCooler;
