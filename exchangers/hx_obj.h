@@ -271,6 +271,107 @@ class CHxObj : public CSizeEquip {
   void AddWarning(const char* text);
 
   // Stream data, duty, utilities and sides ---
+  // Stream data of the sides (hx_stream_data.cpp): 1 when the configuration's
+  // streams were read and passed their checks. Temperatures DEG F, pressures
+  // PSI, flows LB/H.
+  int hx_stp_get_stream_data(int model_type);
+  int hx_stp_get_stream_info_for_in_ex_stream();
+  int hx_stp_get_stream_info_for_hot_cold_stream();
+  int hx_stp_get_stream_info_for_cold_util_stream();
+  int hx_stp_get_stream_info_for_hot_util_stream();
+  int hx_stp_get_stream_info(const char* inlet, const char* exit, double* t_in, double* p_in,
+                             double* flow_in, double* t_out, double* p_out, double* flow_out);
+  // A process stream's component, viscosity, phase and process (fields of
+  // kNameLen).
+  void hx_stp_get_fluid_description(const char* inlet, const char* exit, char* component,
+                                    double* viscosity, char* phase, char* process);
+  // A number of the block (0 when not found).
+  double BlockNumber(const char* slot, const char* units);
+
+  // Duty from streams (hx_duty.cpp), BTU/H. One end of a stream: temperature
+  // DEG F, pressure PSI, flows LB/H, heat capacities BTU/LB/DEG F.
+  struct DutyStreamEnd {
+    double t, p, liquid, vapor, solid, cp_liquid, cp_vapor, cp_solid;
+  };
+  double CalculateDutyBasedOnStream(const char* inlet, const char* exit);
+  double CalculateDutyBasedOnStream2(const char* component, DutyStreamEnd inlet,
+                                     DutyStreamEnd exit);
+  double CalculateDutyBasedOnStream_EstimateTb(const char* component, double p_psi,
+                                               double t_cold, double t_hot);
+  void hxst1_calculate_duty();
+  double hxst1CalcDutyBasedOnFlow(const char* component, const char* phase, const char* process,
+                                  double flow, double p, double t_in, double t_out);
+
+  // Utility streams (hx_util_streams.cpp); name outputs of kNameLen.
+  void hx_util_create_util_object(char* in_name_out, char* out_name_out, const char* fluid,
+                                  const char* description, double amount, double t_in,
+                                  double t_out, double pressure, double duty);
+  int hx_util_get_name(const char* description, char* in_name_out, char* out_name_out);
+  void hx_util_add_fl_prop(const char* description, const char* stream_name, const char* fluid,
+                           double amount, double temperature, double pressure,
+                           const char* phase, const char* property_component, double duty);
+  void hx_util_add_fluid_related_prop(const char* description, const char* stream_name,
+                                      const char* fluid, double amount, double temperature,
+                                      double pressure, int inlet);
+  // 0 shell side, 1 tube side, -1 neither.
+  int hx_util_get_util_stream_side();
+  // The entry a side's stream stands for (of kNameLen); side 1 shell, 2 tube.
+  int hx_util_get_utility_resource(char* entry_out, int& side_out);
+  int hx_util_assign_inlet_phase(const char* fluid, char* phase_out);
+
+  // Utility selection and specifications (hx_utility.cpp); names of kNameLen.
+  int hx_util_determine(char* name_out, const char* process, double t_in, double t_out);
+  int GetAppropriateUtility(char* name_out, const char* process, double t_in, double t_out);
+  int is_utility_fluid_ok(const char* process, double p_in, double p_out, double u_in,
+                          double u_out);
+  int hx_util_exists(double a, double b, double c, double ref_a, double ref_b, double ref_c);
+  int hx_util_add_slot_values(CkvProjectStreamsConfig& config, double pressure, double t_in,
+                              double t_out, double energy_per_mass, const char* fluid,
+                              const char* name);
+  int GetNewUtilityDescription(CkvProjectStreamsConfig& config, const char* fluid, double t_in,
+                               double pressure, char* name_out);
+  int hx_util_update_utility_file(const char* database, const char* fluid, char* name_out,
+                                  double t_in, double t_out, double pressure,
+                                  double energy_per_mass);
+  int hx_util_calc_utility_amount(int model_type);
+  int hx_util_calc_info();
+  int hxst1_check_utility_amount(const char* database, int model_type);
+
+  // Shell and tube sides, utility fluid (hx_sides.cpp).
+  int hx_fluid(int model_type);
+  int hx_fluid_assign_shell_tube_for_hot_cold_and_hot_util();
+  int hx_fluid_assign_shell_tube_for_cold_util_stream();
+  int hx_fluid_select_utility_and_assign_shell_tube();
+  int hx_fluid_select_utility_fluid();
+  // `resource` and `name_out` of kNameLen.
+  int hx_fluid_utility_selected_by_user(const char* database, char* resource, char* name_out);
+  int hx_fluid_utility_determine_properties(const char* database);
+  int hx_fluid_utility_determine_air_properties();
+  // `position_out` of kNameLen: "fluid 1" or "fluid 2", the fluid of the shell.
+  void hx_fluid_position_shell(char* position_out, const char* fl1_component,
+                               const char* fl2_component, const char* fl1_phase,
+                               const char* fl1_process, double fl1_t_in, double fl1_t_out,
+                               double fl1_p, double fl2_t_in, double fl2_t_out, double fl2_p);
+  void hx_fluid_check_shell_fluid_position(const char* hot_side, char* position_out,
+                                           double fl1_t_in, double fl1_t_out, double fl2_t_in,
+                                           double fl2_t_out);
+  void hx_fluid_assign_shell_side_variables(const char* component, const char* process,
+                                            const char* phase, double flow, double t_in,
+                                            double t_out, double p, double viscosity);
+  void hx_fluid_assign_tube_side_variables(const char* component, const char* process,
+                                           const char* phase, double flow, double t_in,
+                                           double t_out, double p, double viscosity);
+  // One fluid's value set and the stream pair that carries it.
+  struct SideFluid {
+    const char* component;
+    const char* process;
+    const char* phase;
+    double flow, t_in, t_out, p, viscosity;
+    const char* in_stream;
+    const char* out_stream;
+  };
+  int AssignSides(const SideFluid& fluid1, const SideFluid& fluid2, bool fluid2_hot,
+                  bool note_user_side);
 
   // Thermal design and air cooler ---
   // Shortcut design driver (hx_design_driver.cpp): 1 when an area was
