@@ -69,6 +69,17 @@ class ThermalHx : public CHxObj {
   using CHxObj::hxst1_GetRange_u_coeff_for_air_cooler;
   using CHxObj::hxst1_obtain_tema_type;
   using CHxObj::hxst1_sizing_shells_series;
+  using CHxObj::CalcCondensingHorShellSidehtc;
+  using CHxObj::CalcCondensingHorTubeSidehtc;
+  using CHxObj::CalcSensibleShellSidehtc;
+  using CHxObj::CalcSensibleTubeSidehtc;
+  using CHxObj::CalculateShellFlowArea;
+  using CHxObj::CalculateShellhtc;
+  using CHxObj::CalculateTubeFilmhtc;
+  using CHxObj::CalculateTubehtcForIncrement;
+  using CHxObj::GetMassVelocity;
+  using CHxObj::GetNumberOfVerticalTubeRows;
+  using CHxObj::hxst1_calculate_u_coeff_based_on_fluid_properties;
   using CHxObj::hxst3;
   using CHxObj::hxst3_get_tube_od_temp_string;
   using CHxObj::hxst3_get_tube_pitch_temp_string;
