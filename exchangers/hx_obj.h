@@ -287,6 +287,10 @@ class CHxObj : public CSizeEquip {
                                     double* viscosity, char* phase, char* process);
   // A number of the block (0 when not found).
   double BlockNumber(const char* slot, const char* units);
+  // The hot (else the cold) stream pair into its side's fields, and that
+  // side's plausibility check.
+  void hx_stp_read_side_pair(bool hot);
+  int hx_stp_side_is_ok(bool hot);
 
   // Duty from streams (hx_duty.cpp), BTU/H. One end of a stream: temperature
   // DEG F, pressure PSI, flows LB/H, heat capacities BTU/LB/DEG F.
@@ -370,6 +374,8 @@ class CHxObj : public CSizeEquip {
     const char* in_stream;
     const char* out_stream;
   };
+  static SideFluid HotFluid(const HX_INFO& r, const char* component, double viscosity);
+  static SideFluid ColdFluid(const HX_INFO& r, const char* component, double viscosity);
   int AssignSides(const SideFluid& fluid1, const SideFluid& fluid2, bool fluid2_hot,
                   bool note_user_side);
 

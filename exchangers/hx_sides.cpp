@@ -22,6 +22,17 @@ constexpr std::size_t kSuffixLen = 12;  // "-KVP UTILITY"
 
 }  // namespace
 
+// The hot and the cold stream's value sets, with the fluid they carry.
+CHxObj::SideFluid CHxObj::HotFluid(const HX_INFO& r, const char* component, double viscosity) {
+  return {component,  r.hot_ht_process, r.hot_phase,     r.hot_mass_flow, r.hot_t_in,
+          r.hot_t_out, r.hot_p_in,      viscosity,       r.hot_in_stream, r.hot_out_stream};
+}
+
+CHxObj::SideFluid CHxObj::ColdFluid(const HX_INFO& r, const char* component, double viscosity) {
+  return {component,   r.cold_ht_process, r.cold_phase, r.cold_mass_flow, r.cold_t_in,
+          r.cold_t_out, r.cold_p_in,      viscosity,    r.cold_in_stream, r.cold_out_stream};
+}
+
 // Dispatch and the three assigners ---------------------------------------------------------------
 
 int CHxObj::hx_fluid(int model_type) {
@@ -45,24 +56,14 @@ int CHxObj::hx_fluid(int model_type) {
 
 int CHxObj::hx_fluid_assign_shell_tube_for_hot_cold_and_hot_util() {
   HX_INFO& r = *record;
-  const SideFluid hot = {r.fl1_component, r.hot_ht_process, r.hot_phase,  r.hot_mass_flow,
-                         r.hot_t_in,      r.hot_t_out,      r.hot_p_in,   r.fl1_viscosity,
-                         r.hot_in_stream, r.hot_out_stream};
-  const SideFluid cold = {r.fl2_component,  r.cold_ht_process, r.cold_phase, r.cold_mass_flow,
-                          r.cold_t_in,      r.cold_t_out,      r.cold_p_in,  r.fl2_viscosity,
-                          r.cold_in_stream, r.cold_out_stream};
-  return AssignSides(hot, cold, false, true);
+  return AssignSides(HotFluid(r, r.fl1_component, r.fl1_viscosity),
+                     ColdFluid(r, r.fl2_component, r.fl2_viscosity), false, true);
 }
 
 int CHxObj::hx_fluid_assign_shell_tube_for_cold_util_stream() {
   HX_INFO& r = *record;
-  const SideFluid cold = {r.fl1_component,  r.cold_ht_process, r.cold_phase, r.cold_mass_flow,
-                          r.cold_t_in,      r.cold_t_out,      r.cold_p_in,  r.fl1_viscosity,
-                          r.cold_in_stream, r.cold_out_stream};
-  const SideFluid steam = {r.fl2_component, r.hot_ht_process, r.hot_phase,  r.hot_mass_flow,
-                           r.hot_t_in,      r.hot_t_out,      r.hot_p_in,   r.fl2_viscosity,
-                           r.hot_in_stream, r.hot_out_stream};
-  return AssignSides(cold, steam, true, false);
+  return AssignSides(ColdFluid(r, r.fl1_component, r.fl1_viscosity),
+                     HotFluid(r, r.fl2_component, r.fl2_viscosity), true, false);
 }
 
 int CHxObj::hx_fluid_select_utility_and_assign_shell_tube() {

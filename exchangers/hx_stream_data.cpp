@@ -91,6 +91,27 @@ double CHxObj::BlockNumber(const char* slot, const char* units) {
   return value;
 }
 
+void CHxObj::hx_stp_read_side_pair(bool hot) {
+  HX_INFO& r = *record;
+  double exit_flow = 0.0;
+  if (hot) {
+    hx_stp_get_stream_info(r.hot_in_stream, r.hot_out_stream, &r.hot_t_in, &r.hot_p_in,
+                           &r.hot_mass_flow, &r.hot_t_out, &r.hot_p_out, &exit_flow);
+  } else {
+    hx_stp_get_stream_info(r.cold_in_stream, r.cold_out_stream, &r.cold_t_in, &r.cold_p_in,
+                           &r.cold_mass_flow, &r.cold_t_out, &r.cold_p_out, &exit_flow);
+  }
+}
+
+int CHxObj::hx_stp_side_is_ok(bool hot) {
+  const HX_INFO& r = *record;
+  if (hot)
+    return hx_stream_input_is_ok(simulator_type, r.hot_t_in, r.hot_t_out, r.hot_p_in,
+                                 r.hot_p_out, r.hot_ht_process, r.hot_phase);
+  return hx_stream_input_is_ok(simulator_type, r.cold_t_in, r.cold_t_out, r.cold_p_in,
+                               r.cold_p_out, r.cold_ht_process, r.cold_phase);
+}
+
 // The four configurations ------------------------------------------------------------------
 
 int CHxObj::hx_stp_get_stream_info_for_in_ex_stream() {
@@ -115,11 +136,8 @@ int CHxObj::hx_stp_get_stream_info_for_in_ex_stream() {
 
 int CHxObj::hx_stp_get_stream_info_for_hot_cold_stream() {
   HX_INFO& r = *record;
-  double exit_flow = 0.0;
-  hx_stp_get_stream_info(r.hot_in_stream, r.hot_out_stream, &r.hot_t_in, &r.hot_p_in,
-                         &r.hot_mass_flow, &r.hot_t_out, &r.hot_p_out, &exit_flow);
-  hx_stp_get_stream_info(r.cold_in_stream, r.cold_out_stream, &r.cold_t_in, &r.cold_p_in,
-                         &r.cold_mass_flow, &r.cold_t_out, &r.cold_p_out, &exit_flow);
+  hx_stp_read_side_pair(true);
+  hx_stp_read_side_pair(false);
   Status(t::kStatusHotFluid);
   hx_stp_get_fluid_description(r.hot_in_stream, r.hot_out_stream, r.fl1_component,
                                &r.fl1_viscosity, r.hot_phase, r.hot_ht_process);
@@ -127,20 +145,15 @@ int CHxObj::hx_stp_get_stream_info_for_hot_cold_stream() {
   hx_stp_get_fluid_description(r.cold_in_stream, r.cold_out_stream, r.fl2_component,
                                &r.fl2_viscosity, r.cold_phase, r.cold_ht_process);
   Status(t::kStatusCheckingHot);
-  if (!hx_stream_input_is_ok(simulator_type, r.hot_t_in, r.hot_t_out, r.hot_p_in, r.hot_p_out,
-                             r.hot_ht_process, r.hot_phase))
-    return 0;
+  if (!hx_stp_side_is_ok(true)) return 0;
   Status(t::kStatusCheckingCold);
-  return hx_stream_input_is_ok(simulator_type, r.cold_t_in, r.cold_t_out, r.cold_p_in,
-                               r.cold_p_out, r.cold_ht_process, r.cold_phase);
+  return hx_stp_side_is_ok(false);
 }
 
 int CHxObj::hx_stp_get_stream_info_for_cold_util_stream() {
   HX_INFO& r = *record;
   Status(t::kStatusColdConditions);
-  double exit_flow = 0.0;
-  hx_stp_get_stream_info(r.cold_in_stream, r.cold_out_stream, &r.cold_t_in, &r.cold_p_in,
-                         &r.cold_mass_flow, &r.cold_t_out, &r.cold_p_out, &exit_flow);
+  hx_stp_read_side_pair(false);
   Status(t::kStatusColdFluidSteam);
   hx_stp_get_fluid_description(r.cold_in_stream, r.cold_out_stream, r.fl1_component,
                                &r.fl1_viscosity, r.cold_phase, r.cold_ht_process);
@@ -163,14 +176,12 @@ int CHxObj::hx_stp_get_stream_info_for_cold_util_stream() {
   CopyText(r.hot_phase, sizeof r.hot_phase, t::kPhaseGasLower);
 
   Status(t::kStatusCheckingConditions);
-  if (!hx_stream_input_is_ok(simulator_type, r.cold_t_in, r.cold_t_out, r.cold_p_in,
-                             r.cold_p_out, r.cold_ht_process, r.cold_phase)) {
+  if (!hx_stp_side_is_ok(false)) {
     AddError(t::kMsgColdSideInconsistent);
     return 0;
   }
   Status(t::kStatusFurtherConditions);
-  if (!hx_stream_input_is_ok(simulator_type, r.hot_t_in, r.hot_t_out, r.hot_p_in, r.hot_p_out,
-                             r.hot_ht_process, r.hot_phase)) {
+  if (!hx_stp_side_is_ok(true)) {
     AddError(t::kMsgUtilitySimInconsistent);
     return 0;
   }
@@ -185,9 +196,7 @@ int CHxObj::hx_stp_get_stream_info_for_cold_util_stream() {
 int CHxObj::hx_stp_get_stream_info_for_hot_util_stream() {
   HX_INFO& r = *record;
   Status(t::kStatusHotConditions);
-  double exit_flow = 0.0;
-  hx_stp_get_stream_info(r.hot_in_stream, r.hot_out_stream, &r.hot_t_in, &r.hot_p_in,
-                         &r.hot_mass_flow, &r.hot_t_out, &r.hot_p_out, &exit_flow);
+  hx_stp_read_side_pair(true);
   Status(t::kStatusHotFluidUtil);
   hx_stp_get_fluid_description(r.hot_in_stream, r.hot_out_stream, r.fl1_component,
                                &r.fl1_viscosity, r.hot_phase, r.hot_ht_process);
@@ -236,14 +245,12 @@ int CHxObj::hx_stp_get_stream_info_for_hot_util_stream() {
   r.fl2_viscosity = 0.0;
 
   Status(t::kStatusCheckingHot);
-  if (!hx_stream_input_is_ok(simulator_type, r.hot_t_in, r.hot_t_out, r.hot_p_in, r.hot_p_out,
-                             r.hot_ht_process, r.hot_phase)) {
+  if (!hx_stp_side_is_ok(true)) {
     AddError(t::kMsgHotSideSimBad);
     return 0;
   }
   Status(t::kStatusUtilitySide);
-  if (!hx_stream_input_is_ok(simulator_type, r.cold_t_in, r.cold_t_out, r.cold_p_in,
-                             r.cold_p_out, r.cold_ht_process, r.cold_phase)) {
+  if (!hx_stp_side_is_ok(false)) {
     AddError(t::kMsgHotSideInputBad);
     return 0;
   }
