@@ -184,6 +184,18 @@ TEST(Ex3Driver, ReactorExchangerAndExportedEstimates) {
   EXPECT_STREQ(r.tema_type, "BEM");
   EXPECT_EQ(r.no_of_shell_passes, 1);
   EXPECT_EQ(r.u_coeff, 0.0);
+  // A TEMA EXCH item takes tubes of at most 60 FEET (720 IN); the area
+  // follows: pi x 150 x 0.0625 x 60 = 1767.15 SF.
+  auto capped = MakeHx(*session, "E105COMP");
+  HX_INFO& c = capped->Rec();
+  c = r;
+  c.area = 0;
+  c.tube_length = 800;
+  ASSERT_EQ(capped->hx_preac(), 1);
+  EXPECT_NEAR(c.tube_length, 720.0, 1e-9);
+  EXPECT_NEAR(c.area, 1767.15, 5e-3);
+  EXPECT_TRUE(Has(capped->GetErrors(), "Tube length is greater than max limit(60 FEET). Tube "
+                                       "length will taken as 60 FEET in all further calculations"));
   // Not a reactor block: the ordinary route.
   auto plain = MakeHx(*session, "E101COMP");
   plain->Rec().tube_od = 1;
