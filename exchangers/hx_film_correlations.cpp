@@ -80,6 +80,7 @@ constexpr const char* kSlotLiquidDensity = "LIQUID MASS DENSITY";
 constexpr const char* kSlotVaporDensity = "VAPOR MASS DENSITY";
 
 constexpr const char* kWhichInlet = "Inlet";
+constexpr const char* kWhichExit = "Exit";
 constexpr const char* kProcessSensibleMixed = "Sensible";
 constexpr const char* kPhaseLiquidLower = "liquid";
 constexpr const char* kPhaseVapor = "Vapor";
@@ -120,12 +121,6 @@ struct StreamEnd {
   double cp = 0.0, conductivity = 0.0, viscosity = 0.0;
 };
 
-// The phase split of one stream.
-struct PhaseSplit {
-  double w_l = 0.0, w_v = 0.0, cp_l = 0.0, cp_v = 0.0, mu_l = 0.0, mu_v = 0.0;
-  double k_l = 0.0, k_v = 0.0, rho_l = 0.0, rho_v = 0.0;
-};
-
 }  // namespace
 
 // Stream and utility properties ------------------------------------------------------
@@ -153,12 +148,8 @@ int CHxObj::ObtainStreamProperties(const char* inlet, const char* exit, double& 
   StreamEnd ends[2];
   const char* names[2] = {inlet, exit};
   for (int e = 0; e < 2; ++e) {
-    CkvStream* stream = new (0) CkvStream(names[e], class_id, project, 0);
+    CkvStream* stream = hx_thermal::OpenStream(names[e], class_id, project);
     if (stream == nullptr) return 0;
-    if (!stream->IsValid()) {
-      delete stream;
-      return 0;
-    }
     StreamEnd& end = ends[e];
     double cp_l = 0, k_l = 0, mu_l = 0, vapor = 0, cp_v = 0, k_v = 0, mu_v = 0;
     if (e == 0) lib_get_value_c_api(stream, kSlotComponent, component, sizeof component, kReadInherit);
@@ -211,12 +202,8 @@ int CHxObj::ObtainStreamProperties(const char* name, double& w_l, double& w_v, d
   char class_text[kNameLen] = "";
   int class_id = 0;
   if (!lib_stream_type(name, class_text, class_id)) return 0;
-  CkvStream* stream = new (0) CkvStream(name, class_id, project, 0);
+  CkvStream* stream = hx_thermal::OpenStream(name, class_id, project);
   if (stream == nullptr) return 0;
-  if (!stream->IsValid()) {
-    delete stream;
-    return 0;
-  }
   double total = 0.0;
   lib_get_and_adjust_api(stream, kStreamTotalMassFlow, &total, kUnitsLbPerHour);
   lib_get_and_adjust_api(stream, kSlotLiquidDensity, &rho_l, kUnitsPcf);
@@ -279,18 +266,31 @@ int CHxObj::EstUtilStreamProperty(const char* which, double& w_l, double& w_v, d
   return 1;
 }
 
+void CHxObj::ReadSidePhaseSplits(bool utility, const char* inlet, const char* exit,
+                                 PhaseSplit& in, PhaseSplit& out) {
+  if (utility) {
+    EstUtilStreamProperty(kWhichInlet, in.w_l, in.w_v, in.cp_l, in.cp_v, in.mu_l, in.mu_v, in.k_l,
+                          in.k_v, in.rho_l, in.rho_v);
+    EstUtilStreamProperty(kWhichExit, out.w_l, out.w_v, out.cp_l, out.cp_v, out.mu_l, out.mu_v,
+                          out.k_l, out.k_v, out.rho_l, out.rho_v);
+    return;
+  }
+  ObtainStreamProperties(inlet, in.w_l, in.w_v, in.cp_l, in.cp_v, in.mu_l, in.mu_v, in.k_l, in.k_v,
+                         in.rho_l, in.rho_v);
+  ObtainStreamProperties(exit, out.w_l, out.w_v, out.cp_l, out.cp_v, out.mu_l, out.mu_v, out.k_l,
+                         out.k_v, out.rho_l, out.rho_v);
+}
+
 int CHxObj::EstSinglePhaseUtilProp(const char* /*inlet*/, const char* /*exit*/, double& w,
                                    double& cp, double& mu, double& k, double& rho) {
   PhaseSplit in;
   PhaseSplit out;
-  EstUtilStreamProperty(kWhichInlet, in.w_l, in.w_v, in.cp_l, in.cp_v, in.mu_l, in.mu_v, in.k_l,
-                        in.k_v, in.rho_l, in.rho_v);
-  EstUtilStreamProperty("Exit", out.w_l, out.w_v, out.cp_l, out.cp_v, out.mu_l, out.mu_v,
-                        out.k_l, out.k_v, out.rho_l, out.rho_v);
+  ReadSidePhaseSplits(true, nullptr, nullptr, in, out);
   const double total = in.w_l + in.w_v;
   if (total <= 0.0) return 0;
   // Both ends are weighted by the inlet's flow.
-  auto mixed = [total](const PhaseSplit& s, double PhaseSplit::*liquid, double PhaseSplit::*vapor) {
+  auto mixed = [total](const PhaseSplit& s, double PhaseSplit::*liquid,
+                       double PhaseSplit::*vapor) {
     return (s.w_l * s.*liquid + s.w_v * s.*vapor) / total;
   };
   w = total;
@@ -452,17 +452,7 @@ int CHxObj::CalculateTubeFilmhtc(double& h, double n_tubes) {
   } else if (SameTextIgnoringCase(r.tube_ht_process, kProcessCondensation)) {
     PhaseSplit in;
     PhaseSplit out;
-    if (utility) {
-      EstUtilStreamProperty(kWhichInlet, in.w_l, in.w_v, in.cp_l, in.cp_v, in.mu_l, in.mu_v,
-                            in.k_l, in.k_v, in.rho_l, in.rho_v);
-      EstUtilStreamProperty("Exit", out.w_l, out.w_v, out.cp_l, out.cp_v, out.mu_l, out.mu_v,
-                            out.k_l, out.k_v, out.rho_l, out.rho_v);
-    } else {
-      ObtainStreamProperties(r.tube_in_stream, in.w_l, in.w_v, in.cp_l, in.cp_v, in.mu_l, in.mu_v,
-                             in.k_l, in.k_v, in.rho_l, in.rho_v);
-      ObtainStreamProperties(r.tube_out_stream, out.w_l, out.w_v, out.cp_l, out.cp_v, out.mu_l,
-                             out.mu_v, out.k_l, out.k_v, out.rho_l, out.rho_v);
-    }
+    ReadSidePhaseSplits(utility, r.tube_in_stream, r.tube_out_stream, in, out);
     if (in.w_l > 0.0) return 0;
     double h1 = 0.0;
     double h3 = 0.0;
@@ -498,17 +488,7 @@ int CHxObj::CalculateShellhtc(double& h, double shell_dia, double k_factor) {
     const double rows = GetNumberOfVerticalTubeRows(shell_dia, r.tube_pitch, r.tube_pitch_symbol);
     PhaseSplit in;
     PhaseSplit out;
-    if (utility) {
-      EstUtilStreamProperty(kWhichInlet, in.w_l, in.w_v, in.cp_l, in.cp_v, in.mu_l, in.mu_v,
-                            in.k_l, in.k_v, in.rho_l, in.rho_v);
-      EstUtilStreamProperty("Exit", out.w_l, out.w_v, out.cp_l, out.cp_v, out.mu_l, out.mu_v,
-                            out.k_l, out.k_v, out.rho_l, out.rho_v);
-    } else {
-      ObtainStreamProperties(r.shell_in_stream, in.w_l, in.w_v, in.cp_l, in.cp_v, in.mu_l,
-                             in.mu_v, in.k_l, in.k_v, in.rho_l, in.rho_v);
-      ObtainStreamProperties(r.shell_out_stream, out.w_l, out.w_v, out.cp_l, out.cp_v, out.mu_l,
-                             out.mu_v, out.k_l, out.k_v, out.rho_l, out.rho_v);
-    }
+    ReadSidePhaseSplits(utility, r.shell_in_stream, r.shell_out_stream, in, out);
     if (in.w_l > 0.0) return 0;
     const double split = compiler_round(kBundleSplit, 0);
     double w_per_row = 0.0;
@@ -528,12 +508,7 @@ int CHxObj::CalculateShellhtc(double& h, double shell_dia, double k_factor) {
 
 int CHxObj::hxst1_calculate_u_coeff_based_on_fluid_properties() {
   HX_INFO& r = *record;
-  if (r.shell_htc <= 0.0) {
-    r.shell_htc = hxst1_get_film_htc(r.shell_phase, r.shell_fluid, r.shell_ht_process,
-                                     r.shell_t_in, r.shell_t_out, r.shell_p);
-    r.shell_fouling = hxst1_get_fouling_htc(r.shell_phase, r.shell_fluid, r.shell_ht_process,
-                                            r.shell_t_in, r.shell_t_out, r.shell_p);
-  }
+  if (r.shell_htc <= 0.0) LookUpSideFilmAndFouling(true);
   if (r.tube_htc <= 0.0) {
     if (!CalculateTubeFilmhtc(r.tube_htc, 0.0) || r.tube_htc <= 0.0)
       r.tube_htc = hxst1_get_film_htc(r.tube_phase, r.tube_fluid, r.tube_ht_process, r.tube_t_in,

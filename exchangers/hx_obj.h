@@ -471,6 +471,18 @@ class CHxObj : public CSizeEquip {
   int CalculateTubehtcForIncrement(double n_tubes, int n, int c, double w_v_in, double w_l_out,
                                    double rho_v, double rho_l, double k_l, double d, double mu_l,
                                    double cp_l, double& h);
+  // Liquid and vapour data of one stream end, as the phase-split readers give them.
+  struct PhaseSplit {
+    double w_l = 0, w_v = 0, cp_l = 0, cp_v = 0, mu_l = 0, mu_v = 0, k_l = 0, k_v = 0;
+    double rho_l = 0, rho_v = 0;
+  };
+  // The phase splits of a side's two ends: a utility's estimates, else the
+  // two streams'.
+  void ReadSidePhaseSplits(bool utility, const char* inlet, const char* exit, PhaseSplit& in,
+                           PhaseSplit& out);
+  // A side's film coefficient and fouling from the property database, into
+  // the side's fields.
+  void LookUpSideFilmAndFouling(bool shell_side);
 
   // Mechanical layout (hx_layout.cpp): exported, the sizing flow calls none
   // of them. Name outputs of kNameLen; lists are list2_ handles.
