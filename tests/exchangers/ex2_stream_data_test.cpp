@@ -133,6 +133,38 @@ TEST(HxStreamData, SimulatorAirOrWaterCoolsTheHotStream) {
             "Utility side flow information could not be obtained.");
 }
 
+TEST(HxStreamData, InconsistentSidesEndTheReadersWithTheirTexts) {
+  auto session = InstallSides();
+  struct Case {
+    const char* component_db;
+    int model;
+    const char* hot_in;
+    const char* cold_in;
+    const char* error;
+  };
+  const Case cases[] = {
+      // Cold streams that do not exist read as zeros.
+      {"E203COMP", HX_MODEL_COLD_UTIL, "", "NOPE",
+       "Cold side process information is not consistent."},
+      // A block with "steam flow" alone: no steam pressure or temperature.
+      {"E205COMP", HX_MODEL_COLD_UTIL, "", "C-IN",
+       "Utility side simulator information is not consistent."},
+      {"E204COMP", HX_MODEL_HOT_UTIL, "NOPE", "",
+       "Hot side process information is not consistent. Please check simulator report."},
+  };
+  for (const Case& c : cases) {
+    auto hx = MakeHx(*session, c.component_db);
+    HX_INFO& r = hx->Rec();
+    Set(r.hot_in_stream, c.hot_in);
+    Set(r.hot_out_stream, c.hot_in);
+    Set(r.cold_in_stream, c.cold_in);
+    Set(r.cold_out_stream, *c.cold_in ? "C-OUT" : "");
+    if (std::string(c.cold_in) == "NOPE") Set(r.cold_out_stream, "NOPE");
+    EXPECT_EQ(hx->hx_stp_get_stream_data(c.model), 0) << c.error;
+    EXPECT_TRUE(Has(hx->Errors(), c.error)) << ex2_test::Joined(hx->Errors());
+  }
+}
+
 TEST(HxStreamData, UnknownModelTypeIsShownButNotListed) {
   auto session = InstallSides();
   auto hx = MakeHx(*session, "E201COMP");

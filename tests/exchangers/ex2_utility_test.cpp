@@ -286,6 +286,28 @@ TEST(HxUtilityBookkeeping, UpdateMatchesWithinOnePercentAndNamesNewEntries) {
   EXPECT_EQ(hx->hx_util_update_utility_file("NOPE", "Steam", name, 281, 281, 50, 900), 0);
 }
 
+TEST(HxUtilityBookkeeping, MetricProjectsWriteEntriesInMetricUnits) {
+  auto session = InstallSides();
+  auto hx = MakeHx(*session, "E203COMP");
+  hx->SetUnitType(1);
+  char name[128] = "";
+  // Steam at 212 DEG F (100 DEG C) and 14.696 PSI (101.325 KPA), 970.3 BTU/LB
+  // (970.3 / 1.8 = 539.06 CAL/G).
+  const int before = EntryCount();
+  ASSERT_EQ(hx->hx_util_update_utility_file("UTILITY", "Steam", name, 212, 212, 14.696, 970.3), 1);
+  EXPECT_STREQ(name, "Steam -14.696000 PSI 212.000000 DEG F");
+  EXPECT_EQ(EntryCount(), before + 1);
+  EXPECT_EQ(EntryText(name, "Temperature units"), "DEG C");
+  EXPECT_EQ(EntryText(name, "Pressure units"), "KPA");
+  EXPECT_EQ(EntryText(name, "Unit Cost Units"), "Cost/MEGAG");
+  EXPECT_EQ(EntryText(name, "Inlet temperature"), "100");
+  EXPECT_EQ(EntryText(name, "Pressure").substr(0, 7), "101.325");
+  EXPECT_EQ(EntryText(name, "Energy transfer per unit mass").substr(0, 6), "539.05");
+  // Read back through its units, the entry matches the same utility.
+  ASSERT_EQ(hx->hx_util_update_utility_file("UTILITY", "Steam", name, 212, 212, 14.696, 970.3), 1);
+  EXPECT_EQ(EntryCount(), before + 1);
+}
+
 // Utility streams ---------------------------------------------------------------------------------
 
 TEST(HxUtilityStreams, NamesSkipWhatOtherStreamsShow) {
@@ -293,10 +315,10 @@ TEST(HxUtilityStreams, NamesSkipWhatOtherStreamsShow) {
   auto hx = MakeHx(*session, "E201COMP");
   char in[128] = "";
   char out[128] = "";
-  // "CW1 Inlet" and "CW1 Inlet-1" are shown by other streams.
+  // "CW1 Inlet", "CW1 Inlet-1" and "CW1 Exit" are shown by other streams.
   ASSERT_EQ(hx->hx_util_get_name("CW1", in, out), 1);
   EXPECT_STREQ(in, "CW1 Inlet-2");
-  EXPECT_STREQ(out, "CW1 Exit");
+  EXPECT_STREQ(out, "CW1 Exit-1");
   // Names past 127 characters are refused.
   const std::string long_description(122, 'd');
   EXPECT_EQ(hx->hx_util_get_name(long_description.c_str(), in, out), 0);
