@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstring>
 
+#include "exchangers/hx_obj.h"
 #include "framework/q_obj.h"
 #include "rotating/pump_obj.h"
 
@@ -37,7 +38,7 @@ const SizingClass kSizingClasses[] = {
     {EQ_CAT_DRYER, "dryer", "CDryObj", nullptr, nullptr},
     {EQ_CAT_FILTER, "filter", "CFltObj", nullptr, nullptr},
     {EQ_CAT_FURNACE, "fired heater", "CFurObj", nullptr, nullptr},
-    {EQ_CAT_HEAT_EXCHANGER, "heat exchanger", "CHxObj", nullptr, nullptr},
+    {EQ_CAT_HEAT_EXCHANGER, "heat exchanger", "CHxObj", nullptr, &Make<CHxObj>},
     {EQ_CAT_PLATE_FIN, "plate-fin exchanger", "CHxPlateFinObj", nullptr, nullptr},
     {EQ_CAT_PUMP, "pump", "CPumpObj", "pump", &Make<CPumpObj>},
     {EQ_CAT_SCREEN, "screen", "CScObj", nullptr, nullptr},

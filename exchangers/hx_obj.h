@@ -503,7 +503,68 @@ class CHxObj : public CSizeEquip {
                                           double rows);
   void hxst3c();
 
-  // Design checks, name/value lists, result writers, request operations ---------------
+  // Design checks and the air-cooler route (hx_checks.cpp) ---------------------------
+  int hx_design_check_design_inputs();
+  // Tests `tema` (of 16) in place; it may be emptied.
+  int hx_design_check_tema_type(char* tema, const char* code);
+  int hx_design_check_streams();
+  double CalculataDuty(int model_type);
+  int hx_design_korvan_air_cooler();
+  // A TEMA message: shown whatever the interactive flag, and kept as a warning.
+  void ShowTemaMessage(const char* text);
+
+  // Name/value lists of the sizing screen (hx_lists.cpp) -----------------------------
+  int ReturnValues_AC(CStrList& names, CStrList& values);
+  int ReturnValues_ST(CStrList& names, CStrList& values);
+  int SetValues_AC(CStrList& names, CStrList& values);
+  int SetValues_ST(CStrList& names, CStrList& values);
+  // "Shell" or "Tube" when the utility's temperatures are that side's, "None"
+  // when neither, empty without a utility.
+  const char* UtilitySideText() const;
+
+  // Result writers (hx_writers.cpp) ----------------------------------------------------
+  void hxst2(const char* database);
+  void hxst2_write_parameters(const char* database);
+  void hxst2_write_results(const char* database);
+  void hxst2_write_results_1(const char* database);
+  void hxst2_write_results_reboiler(const char* database);
+  void hxst2_write_results_fin(const char* database);
+  void hxst2_write_results_jacketed(const char* database);
+  void hxst2_write_results_spiral_plt(const char* database);
+  void hxst2_write_results_shell_tube(const char* database);
+  void hxst2_write_results_one_screw(const char* database);
+  void hxst2_write_results_evap(const char* database);
+  void hxst2_write_parameters_air(const char* database);
+  void hxst2_write_results_2_air(const char* database);
+  // The metric mean difference converts as a difference; the record keeps
+  // its English value.
+  void WriteMeanDifference();
+  // "CpAllowResize" "No" with every one of `slots` on the project item
+  // (present, or with `units` non-zero in those units).
+  bool UserKeepsDesignValues(const char* const* slots, std::size_t count,
+                             const char* const* units);
+  void WriteAreaWithNote(double minimum, bool at_minimum_too, const char* second_sentence,
+                         const char* value_lead);
+  void WriteMinimumAreaNote(const char* area_slot, const char* second_sentence,
+                            const char* value_lead);
+  void WriteDesignPressure(const char* database, const char* slot, double operating);
+  void WriteDesignTemperature(const char* database);
+  void WriteRigorousExtras(bool full);
+
+  // Design conditions and ports (hx_design_info.cpp) ----------------------------------
+  int hxst2_write_design_information(const char* database);
+  int hxst2_write_streams_and_port_function();
+  int hxst2_write_streams_and_port_function_air();
+  int hxst2_write_streams_and_port_function_shellTube();
+  // Both stream names of the tube (or shell) side are known.
+  bool SideHasStreams(bool tube) const;
+  // Deletes the connectors at the ports of the sides named, keeping the rest.
+  void DeleteSideConnectors(bool tube, bool shell);
+  void AppendSideConnectors(bool tube);
+
+  // Sizing dispatch (hx_obj.cpp) ------------------------------------------------------
+  int hx_do_sizing();
+  int hx_design_korvan_sizing_expert();
 
   // State, in the host's member order --------------------------------------------------
   HX_INFO* record = nullptr;

@@ -80,7 +80,7 @@ TEST_F(SizeCommandTest, EachItemGetsTheClassOfItsGroupOrTheReasonItHasNone) {
       {"G2COMP", "CQObj", "", true},  // category "c" in lower case
       {"LNGCOMP", "", "class not built yet: plate-fin exchanger", false},
       {"MXCOMP", "CQObj", "", true},
-      {"HXCOMP", "", "class not built yet: heat exchanger", false},
+      {"HXCOMP", "", "class not built yet: crystallizer", false},
       {"ODDCOMP", "CQObj", "", true},  // group none, "sizing class" "General"
       {"BARECOMP", "", "no sizing class for category code \"ZZZ\"", false},
   };
@@ -112,7 +112,7 @@ TEST_F(SizeCommandTest, TextAndJsonReportsNameEveryItemAndTheTotals) {
   EXPECT_EQ(text.status, dimensor_app::kExitSomeFailed);
   for (const char* line : {"G1COMP: CQObj: sized\n",
                            "  calls: IsValid 1, GetLastInfo 0, Size 1, Commit 1, UpdateSizeInfo 1\n",
-                           "HXCOMP: failed: class not built yet: heat exchanger\n",
+                           "HXCOMP: failed: class not built yet: crystallizer\n",
                            "7 items: 4 sized, 3 failed\n"}) {
     EXPECT_NE(text.out.find(line), std::string::npos) << line << "\nin:\n" << text.out;
   }
@@ -121,7 +121,7 @@ TEST_F(SizeCommandTest, TextAndJsonReportsNameEveryItemAndTheTotals) {
   EXPECT_EQ(json.status, dimensor_app::kExitSomeFailed);
   for (const char* part : {"\"name\": \"G1COMP\"", "\"class\": \"CQObj\"", "\"UpdateSizeInfo\": 1",
                            "\"warnings\": []", "\"ok\": true", "\"class\": null",
-                           "\"problem\": \"class not built yet: heat exchanger\"",
+                           "\"problem\": \"class not built yet: crystallizer\"",
                            "\"sized\": 1", "\"failed\": 1"}) {
     EXPECT_NE(json.out.find(part), std::string::npos) << part << "\nin:\n" << json.out;
   }
