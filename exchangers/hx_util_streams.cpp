@@ -89,6 +89,8 @@ int CHxObj::hx_util_get_name(const char* description, char* in_name_out, char* o
     }
     list2_delete(slots);
   }
+  // A stream's own name counts as taken beside its display name: a new
+  // stream under it would write into that stream.
   std::set<std::string> taken;
   TList* streams = project ? project->GetStreams() : nullptr;
   for (int i = 0; i < list_length(streams); ++i) {
@@ -96,9 +98,11 @@ int CHxObj::hx_util_get_name(const char* description, char* in_name_out, char* o
     node = list_node_item(list_node_at(streams, i));
     if (node.ClassId() == KV_CLASS_UTILITY_STREAM && own.count(UpperName(node.Name())) != 0)
       continue;
+    taken.insert(UpperName(node.Name()));
     StreamPtr stream(node.InstantiateStream(project, 0));
     char line[kStreamNameLen] = {};
-    if (stream != nullptr && stream->GetLineName(line, sizeof line)) taken.insert(line);
+    if (stream != nullptr && stream->GetLineName(line, sizeof line))
+      taken.insert(UpperName(line));
   }
   list_delete(streams);
 
@@ -114,7 +118,7 @@ int CHxObj::hx_util_get_name(const char* description, char* in_name_out, char* o
     if (!NameUtilStream(base, object_name, name, sizeof name)) return 0;
     char candidate[kNameLen];
     CopyText(candidate, sizeof candidate, name);
-    for (int suffix = 1; taken.count(candidate) != 0; ++suffix) {
+    for (int suffix = 1; taken.count(UpperName(candidate)) != 0; ++suffix) {
       const int used = std::snprintf(candidate, sizeof candidate, t::kNumberedNameFormat, name,
                                      suffix);
       if (used < 0 || static_cast<std::size_t>(used) >= sizeof candidate ||
@@ -171,6 +175,13 @@ void CHxObj::hx_util_add_fl_prop(const char* description, const char* stream_nam
   StreamPtr stream(new (0) CkvStream(stream_name, KV_CLASS_UTILITY_STREAM, project, 1));
   if (stream == nullptr || !stream->IsValid()) return;
   CkvStream* s = stream.get();
+  // The item's own stream of an earlier save: nothing of its old phase stays.
+  if (s->Exists()) {
+    CStrList names;
+    CStrList values;
+    s->LoadAllSlots(names, values, 0, 0);
+    s->DeleteSlots(names);
+  }
   s->SetValue(t::kSlotStreamType, t::kStreamTypeUtility);
   s->SetValue(t::kSlotDescription, description ? description : "");
   Write(s, t::kSlotTotalMassFlow, amount, kFlowUnits, unit_type);

@@ -208,7 +208,14 @@ TEST(HxUtilityBookkeeping, SimulatorSteamAddsOneEntryAndItsStreams) {
     // The item's own streams are what the ports will name on the next save.
     hx->lib_func_append_ports(inlet, "TUBE INLET", "_tube_in", 1);
     hx->lib_func_append_ports(exit, "TUBE OUTLET", "_tube_ex", 2);
+    if (save == 0) {
+      CkvStream stale(inlet, KV_CLASS_UTILITY_STREAM, session->Project(), 0);
+      ASSERT_EQ(stale.SetValue("LIQUID MASS FLOW", 1.0, "LB/H"), 1);
+    }
   }
+  // The rewrite leaves nothing of the earlier contents.
+  EXPECT_EQ(StreamNumber(*session, inlet, "LIQUID MASS FLOW"), -1.0);
+  EXPECT_EQ(StreamNumber(*session, inlet, "VAPOR MASS FLOW"), 720.0);
   EXPECT_EQ(EntryText(entry, "Fluid"), "Steam");
   EXPECT_EQ(EntryText(entry, "Utility type"), "Heat Source");
   EXPECT_EQ(EntryText(entry, "Unit Cost Units"), "Cost/KLB");
@@ -341,8 +348,10 @@ TEST(HxUtilityStreams, CoolingWaterPairWithItsSlotsAndChangeLists) {
   char out[128] = "";
   hx->hx_util_create_util_object(in, out, "Water", "CW2", 9240, 75, 100, 60, 231000);
   fs::remove_all(folder);
-  ASSERT_STREQ(in, "CW2 Inlet");
+  // "cw2 inlet" is another utility stream, shown under no line name.
+  ASSERT_STREQ(in, "CW2 Inlet-1");
   ASSERT_STREQ(out, "CW2 Exit");
+  EXPECT_EQ(StreamText(*session, "cw2 inlet", "DESCRIPTION"), "another item's stream");
   std::string units;
   EXPECT_EQ(StreamText(*session, in, "Stream Type"), "Utility");
   EXPECT_EQ(StreamText(*session, in, "DESCRIPTION"), "CW2");
@@ -364,7 +373,7 @@ TEST(HxUtilityStreams, CoolingWaterPairWithItsSlotsAndChangeLists) {
   // Both streams recorded as added.
   CkvGenericObject added(1, "KVPPROJ", "_STR_ADD_LIST_", 0, nullptr, 0);
   char mark[8] = "x";
-  EXPECT_EQ(added.GetValue("CW2 Inlet", mark, sizeof mark), 1);
+  EXPECT_EQ(added.GetValue("CW2 Inlet-1", mark, sizeof mark), 1);
   EXPECT_EQ(added.GetValue("CW2 Exit", mark, sizeof mark), 1);
 }
 
