@@ -36,8 +36,10 @@ class ScratchDocument {
               ("hx_command_" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
     fs::create_directories(folder_);
     path_ = folder_ / "doc.json";
-    fs::copy_file(fs::path(DIMENSOR_FIXTURES) / "exchangers" / fixture, path_,
-                  fs::copy_options::overwrite_existing);
+    const fs::path source = fixture.find('/') != std::string::npos
+                                ? fs::path(fixture)
+                                : fs::path(DIMENSOR_FIXTURES) / "exchangers" / fixture;
+    fs::copy_file(source, path_, fs::copy_options::overwrite_existing);
   }
   ~ScratchDocument() {
     std::error_code ignored;
@@ -260,4 +262,23 @@ TEST(HxCommand, FailedResizingKeepsTheConnectors) {
             std::string::npos);
   EXPECT_EQ(saved.Text("E201COMP", "E-201", "_shell_in_0"), "H1\nPROCESS\nSHELL INLET");
   EXPECT_EQ(saved.Text("E201COMP", "E-201", "_tube_ex_0"), "C2\nPROCESS\nTUBE OUTLET");
+}
+
+// The example exchanger plant: its blocks name their streams and the utility
+// streams made for the cooler are no objects of the item's databases, so a
+// second sizing finds the same configuration and adds nothing; the results
+// it reads back only shorten the calculation trail.
+TEST(HxCommand, ExamplePlantSizesAndThenStaysTheSame) {
+  ScratchDocument document(std::string(DIMENSOR_EXAMPLES) + "/exchanger-plant.json");
+  ASSERT_EQ(RunDimensor({"size", document.Path().string()}), 0);
+  ASSERT_EQ(RunDimensor({"size", document.Path().string()}), 0);
+  const std::string twice = Bytes(document.Path());
+  ASSERT_EQ(RunDimensor({"size", document.Path().string()}), 0);
+  EXPECT_EQ(Bytes(document.Path()), twice);
+
+  // No second utility stream, connector or utility entry.
+  for (const char* marker : {"\"CW1 Inlet-1\"", "\"_tube_in_1\"", "\"_shell_in_1\"",
+                             "\"Water -"}) {
+    EXPECT_EQ(twice.find(marker), std::string::npos) << marker;
+  }
 }
