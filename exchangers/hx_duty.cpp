@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include "exchangers/hx_obj.h"
 #include "exchangers/hx_side_support.h"
@@ -77,16 +78,17 @@ double CHxObj::CalculateDutyBasedOnStream2(const char* component, DutyStreamEnd 
     if (inlet.liquid != exit.liquid || inlet.vapor != exit.vapor) {
       inlet_hot = true;
     } else {
-      int used = std::snprintf(text, sizeof text, "%s", t::kMsgDutyUndetermined);
-      used += std::snprintf(text + used, sizeof text - static_cast<std::size_t>(used),
-                            t::kMsgDutyTemperatures, inlet.t, exit.t);
-      used += std::snprintf(text + used, sizeof text - static_cast<std::size_t>(used),
-                            t::kMsgDutyLiquidFlows, inlet.liquid, exit.liquid);
-      std::snprintf(text + used, sizeof text - static_cast<std::size_t>(used),
-                    t::kMsgDutyVaporFlows, inlet.vapor, exit.vapor);
-      if (!quiet) m_printf("%s", text);
-      errors.AddTextList(text, '\n');
-      calculations.AddTextList(text, '\n');
+      // Each line is formed on its own, so that no number can overrun the text.
+      std::string message = t::kMsgDutyUndetermined;
+      std::snprintf(text, sizeof text, t::kMsgDutyTemperatures, inlet.t, exit.t);
+      message += text;
+      std::snprintf(text, sizeof text, t::kMsgDutyLiquidFlows, inlet.liquid, exit.liquid);
+      message += text;
+      std::snprintf(text, sizeof text, t::kMsgDutyVaporFlows, inlet.vapor, exit.vapor);
+      message += text;
+      if (!quiet) m_printf("%s", message.c_str());
+      errors.AddTextList(message.c_str(), '\n');
+      calculations.AddTextList(message.c_str(), '\n');
       return 0.0;
     }
   }

@@ -1,5 +1,6 @@
 // CHxObj utility streams: names and contents of the two streams a utility
 // side adds to the project, the utility side and its specification entry.
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -304,7 +305,7 @@ int CHxObj::hx_util_get_utility_resource(char* entry_out, int& side_out) {
     if (value.IsText())
       CopyText(side.description, kNameLen, value.Text());
     else if (value.IsNumber())
-      std::snprintf(side.description, kNameLen, "%d", static_cast<int>(value.Number()));
+      std::snprintf(side.description, kNameLen, "%.0f", std::trunc(value.Number()));
   }
   if (tube_description[0] == '\0' && shell_description[0] == '\0') return 0;
 
