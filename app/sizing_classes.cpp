@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "exchangers/hx_obj.h"
+#include "exchangers/side_hx.h"
 #include "framework/q_obj.h"
 #include "rotating/pump_obj.h"
 
@@ -49,6 +50,12 @@ const SizingClass kSizingClasses[] = {
     {EQ_CAT_OTHER, "general", "CQObj", "general", &Make<CQObj>},
 };
 
+// Classes of a group's own family that an item chooses by its "sizing
+// class" text; any other text leaves the group's class.
+const SizingClass kFamilyClasses[] = {
+    {EQ_CAT_HEAT_EXCHANGER, "heat exchanger", "CSideHx", "side heater", &Make<CSideHx>},
+};
+
 std::string Lowered(const std::string& text) {
   std::string lowered;
   for (char c : text) lowered += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -64,6 +71,13 @@ std::string Trimmed(const std::string& text) {
 const SizingClass* ByExplicitName(const std::string& name) {
   for (const SizingClass& row : kSizingClasses) {
     if (row.explicit_name != nullptr && Lowered(name) == row.explicit_name) return &row;
+  }
+  return nullptr;
+}
+
+const SizingClass* FamilyMember(EQ_CAT_TYPE group, const std::string& name) {
+  for (const SizingClass& row : kFamilyClasses) {
+    if (row.group == group && Lowered(name) == row.explicit_name) return &row;
   }
   return nullptr;
 }
@@ -89,6 +103,8 @@ ClassChoice ChooseSizingClass(EQ_CAT_TYPE group, const std::string& category_cod
   const SizingClass& row = SizingClassOfGroup(group);
   ClassChoice choice;
   if (row.class_name != nullptr) {
+    if (const SizingClass* member = named.empty() ? nullptr : FamilyMember(group, named))
+      return ClassChoice{member, "", ""};
     // A settled group is never sized by another class, whatever the slot says.
     choice = row.make != nullptr ? ClassChoice{&row, "", ""} : NotBuilt(row);
     const SizingClass* slot_row = named.empty() ? nullptr : ByExplicitName(named);

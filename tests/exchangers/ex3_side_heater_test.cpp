@@ -32,6 +32,14 @@ std::unique_ptr<standin::Session> InstallSide() {
   return Install(ReadFixture("ex3_side_heater.json"));
 }
 
+CkvSlot ComponentSlot(standin::Session& session, const char* db, const char* object,
+                      const char* slot) {
+  CkvGenericObject view(session.Project(), db, object, 0, nullptr, 0);
+  CkvSlot value;
+  view.GetValue(slot, value);
+  return value;
+}
+
 }  // namespace
 
 // Block: 2.4E6 BTU/H, 150 -> 250 DEG F, 80 PSIA; project item LMTD 60 and U
@@ -60,6 +68,34 @@ TEST(Ex3SideHeater, BatchOrderDesignsFromTheBlock) {
     EXPECT_NEAR(r.area, 1066.667, 5e-4);
     EXPECT_STREQ(r.util_name, "LPS");
     EXPECT_EQ(hx->GetErrors().GetLength(), 0);
+  }
+}
+
+// The results of the design above, and no operating or design temperature
+// or design pressure slots: the side heater sets no shell or tube values to
+// work them out from.
+TEST(Ex3SideHeater, WriteBack) {
+  auto session = InstallSide();
+  ASSERT_TRUE(session);
+  {
+    auto hx = MakeSide(*session, "E201COMP");
+    ASSERT_EQ(hx->GetLastInfo(), 1);
+    ASSERT_EQ(hx->Size(), 1);
+    EXPECT_EQ(hx->Commit(), 1);
+    EXPECT_EQ(hx->UpdateSizeInfo(), 1);
+  }
+  EXPECT_NEAR(ComponentSlot(*session, "E201COMP", "E-201", "CpHeatTransferArea").Number(),
+              1066.667, 5e-3);
+  EXPECT_NEAR(ComponentSlot(*session, "E201COMP", "E-201", "Overall U").Number(), 50, 1e-9);
+  EXPECT_NEAR(ComponentSlot(*session, "E201COMP", "E-201", "UA").Number(), 44444.4, 0.05);
+  EXPECT_NEAR(ComponentSlot(*session, "E201COMP", "E-201", "RAW SURFACE AREA").Number(), 888.889,
+              5e-3);
+  EXPECT_STREQ(ComponentSlot(*session, "E201COMP", "E-201", "CpTEMAType").Text(), "BEU");
+  for (const char* slot : {"CpOperatingTemperatureShell", "CpOperatingTemperatureTube",
+                           "CpDesignTemperatureShell", "CpDesignTemperatureTube",
+                           "CpDesignGaugePressureShell", "CpTubeDesignGaugePressure"}) {
+    SCOPED_TRACE(slot);
+    EXPECT_FALSE(ComponentSlot(*session, "E201COMP", "E-201", slot).IsValid());
   }
 }
 
