@@ -152,3 +152,35 @@ TEST(Ex3SideHeater, CopyAndAssignmentKeepTheSubItemModel) {
   copy.Rec().duty = 1;
   EXPECT_EQ(hx->Rec().duty, 2.4e6);
 }
+
+// The host's screen order: the lists go out and come back before Size; the
+// design, the missing-LMTD error and the write-back are those of the batch.
+TEST(Ex3SideHeater, ScreenOrder) {
+  auto session = InstallSide();
+  ASSERT_TRUE(session);
+  {
+    auto hx = MakeSide(*session, "E201COMP");
+    ASSERT_EQ(hx->GetLastInfo(), 1);
+    CStrList names;
+    CStrList values;
+    ASSERT_EQ(hx->ReturnValues(names, values), 1);
+    hx->SetValues(names, values);
+    ASSERT_EQ(hx->Size(), 1);
+    EXPECT_NEAR(hx->Rec().area, 1066.667, 5e-4);
+    EXPECT_EQ(hx->Commit(), 1);
+  }
+  EXPECT_NEAR(ComponentSlot(*session, "E201COMP", "E-201", "CpHeatTransferArea").Number(),
+              1066.667, 5e-3);
+  EXPECT_FALSE(ComponentSlot(*session, "E201COMP", "E-201", "CpOperatingTemperatureTube").IsValid());
+  EXPECT_FALSE(ComponentSlot(*session, "E201COMP", "E-201", "CpDesignTemperatureShell").IsValid());
+  auto missing = MakeSide(*session, "E203COMP");
+  missing->GetLastInfo();
+  CStrList names;
+  CStrList values;
+  missing->ReturnValues(names, values);
+  missing->SetValues(names, values);
+  EXPECT_EQ(missing->Size(), 0);
+  EXPECT_TRUE(Has(missing->GetErrors(),
+                  "Temperature difference is insufficient to perform the heat transfer."));
+  EXPECT_TRUE(std::isfinite(missing->Rec().area));
+}
