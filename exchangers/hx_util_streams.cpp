@@ -13,6 +13,7 @@
 #include "framework/host_lists.h"
 #include "host/genx32.h"
 #include "host/kvname.h"
+#include "host/kvstreamnames.h"
 #include "host/phyx32.h"
 #include "host/strmprp.h"
 
@@ -29,14 +30,6 @@ struct StreamDeleter {
   void operator()(CkvStream* stream) const { delete stream; }
 };
 using StreamPtr = std::unique_ptr<CkvStream, StreamDeleter>;
-
-std::string UpperName(const char* name) {
-  std::string key(name ? name : "");
-  for (char& c : key) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return key;
-}
 
 // One stream slot: a value in the module's units, written in the project's
 // unit set.
@@ -86,27 +79,13 @@ int CHxObj::hx_util_get_name(const char* description, char* in_name_out, char* o
       char port[kNameLen];
       lib_func_get_conn_str_prop(comp_file, component_name, list2_get_item(slots, i, nullptr),
                                  stream, class_text, port);
-      if (std::strcmp(class_text, kStreamClassUtility) == 0) own.insert(UpperName(stream));
+      if (std::strcmp(class_text, kStreamClassUtility) == 0) own.insert(StreamNameKey(stream));
     }
     list2_delete(slots);
   }
   // A stream's own name counts as taken beside its display name: a new
-  // stream under it would write into that stream.
-  std::set<std::string> taken;
-  TList* streams = project ? project->GetStreams() : nullptr;
-  for (int i = 0; i < list_length(streams); ++i) {
-    CkvObjectInfoNode node;
-    node = list_node_item(list_node_at(streams, i));
-    if (node.ClassId() == KV_CLASS_UTILITY_STREAM && own.count(UpperName(node.Name())) != 0)
-      continue;
-    taken.insert(UpperName(node.Name()));
-    StreamPtr stream(node.InstantiateStream(project, 0));
-    char line[kStreamNameLen] = {};
-    if (stream != nullptr && stream->GetLineName(line, sizeof line))
-      taken.insert(UpperName(line));
-  }
-  list_delete(streams);
-
+  // stream under it would write into that stream. The host answers from its
+  // index, so naming stays linear in the project's streams.
   const char* formats[] = {t::kInletNameFormat, t::kExitNameFormat};
   char* outputs[] = {in_name_out, out_name_out};
   for (int end = 0; end < 2; ++end) {
@@ -118,14 +97,9 @@ int CHxObj::hx_util_get_name(const char* description, char* in_name_out, char* o
     if (length < 0 || static_cast<std::size_t>(length) >= sizeof base) return 0;
     if (!NameUtilStream(base, object_name, name, sizeof name)) return 0;
     char candidate[kNameLen];
-    CopyText(candidate, sizeof candidate, name);
-    for (int suffix = 1; taken.count(UpperName(candidate)) != 0; ++suffix) {
-      const int used = std::snprintf(candidate, sizeof candidate, t::kNumberedNameFormat, name,
-                                     suffix);
-      if (used < 0 || static_cast<std::size_t>(used) >= sizeof candidate ||
-          suffix > t::kMaxStreamNameSuffix)
-        return 0;
-    }
+    if (!FirstFreeStreamName(project, name, own, t::kMaxStreamNameSuffix, candidate,
+                             sizeof candidate))
+      return 0;
     CopyText(outputs[end], kNameLen, candidate);
   }
   return in_name_out[0] != '\0' && out_name_out[0] != '\0' ? 1 : 0;
