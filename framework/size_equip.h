@@ -179,6 +179,10 @@ class CSizeEquip {
   int GetStreams(int direction, const char* slot, const char* port, CStrList& list);
   // `name_out` of kStreamNameLen.
   void lib_GetStreamWithMax_total_mass_flow(void* list, char* name_out);
+  // A stream name copied whole into `out` of `size`; one that does not fit
+  // is refused (never cut into another stream's name), named in `errors`,
+  // and `out` is left empty. False when refused.
+  bool TakeWholeStreamName(const char* name, char* out, std::size_t size);
 
  private:
   int lib_st_prop_get_info_from_list(const char* slot, void*& list);

@@ -307,8 +307,7 @@ void CPumpObj::ChooseReportedStream(void* list, const char* box_format, char* ou
   out[0] = '\0';
   const int count = list ? list2_length(list) : 0;
   if (count == 1) {
-    const char* only = list2_get_item(list, 0, nullptr);
-    CopyText(out, kStreamNameLen, only ? only : "");
+    TakeWholeStreamName(list2_get_item(list, 0, nullptr), out, kStreamNameLen);
     return;
   }
   if (count < 2) return;

@@ -103,6 +103,7 @@ constexpr const char* kMsgNoParent = "no parent object \"";
 constexpr const char* kMsgDuplicateName = "duplicate name (names match ignoring case): \"";
 constexpr const char* kMsgReservedName = "names beginning with \"#\" are reserved";
 constexpr const char* kMsgEmptyName = "empty name";
+constexpr const char* kMsgNulCharacter = "a NUL character is not allowed in a name or text";
 
 // Faults -----------------------------------------------------------------------
 
@@ -124,6 +125,8 @@ std::string Child(const std::string& path, const std::string& key) {
       escaped += "~0";
     } else if (c == '/') {
       escaped += "~1";
+    } else if (c == '\0') {
+      escaped += "\\u0000";  // shown as the document writes it
     } else {
       escaped += c;
     }
@@ -233,7 +236,10 @@ class TreeBuilder : public nlohmann::json_sax<Json> {
   bool number_unsigned(number_unsigned_t value) override { return Put(Json(value)); }
   bool number_float(number_float_t value, const string_t&) override { return Put(Json(value)); }
   // The parser clears its text buffer before every token, so it may be moved.
-  bool string(string_t& value) override { return Put(Json(std::move(value))); }
+  bool string(string_t& value) override {
+    if (HasNul(value)) return Refuse(frames_.size());
+    return Put(Json(std::move(value)));
+  }
   bool binary(binary_t& value) override { return Put(Json::binary(std::move(value))); }
   bool start_object(std::size_t) override { return Open(true); }
   bool start_array(std::size_t) override { return Open(false); }
@@ -268,6 +274,14 @@ class TreeBuilder : public nlohmann::json_sax<Json> {
     Json::array_t elements;                // a list's
   };
 
+  // A name or text holding a NUL would end early in every fixed-size buffer
+  // of the host and read as another, shorter one.
+  static bool HasNul(const std::string& text) { return text.find('\0') != std::string::npos; }
+  bool Refuse(std::size_t depth) {
+    fault_path_ = Path(depth);
+    fault_ = kMsgNulCharacter;
+    return false;
+  }
   bool Open(bool is_object) {
     frames_.emplace_back(is_object);
     return true;
@@ -313,6 +327,7 @@ bool TreeBuilder::SeenKey(Frame& frame, const std::string& name) {
 bool TreeBuilder::key(string_t& name) {
   Frame& frame = frames_.back();
   frame.key = std::move(name);
+  if (HasNul(frame.key)) return Refuse(frames_.size());
   if (SeenKey(frame, frame.key)) {
     fault_path_ = Path(frames_.size());
     fault_ = kMsgDuplicateKey;

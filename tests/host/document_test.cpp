@@ -112,6 +112,12 @@ TEST(HostDocument, FaultsNameTheSourceAndTheJsonPath) {
        "test.json: /design_rules/default/pressure_margin/units: units of a pressure expected, not "
        "\"DEG F\""},
       {R"({"project": {}, "host": {"zrq": "1"}})", "test.json: /host/zrq: expected a whole number"},
+      // A NUL would end the name early in every fixed buffer of the host.
+      {R"({"project": {}, "databases": {"P1\u0000X": {}}})",
+       "test.json: /databases/P1\\u0000X: a NUL character is not allowed in a name or text"},
+      {R"({"project": {}, "databases": {"D": {"O": {"slots": {"component name": "A\u0000B"}}}}})",
+       "test.json: /databases/D/O/slots/component name: a NUL character is not allowed in a "
+       "name or text"},
   };
   for (const FaultCase& c : cases) {
     SCOPED_TRACE(c.json);
