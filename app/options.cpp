@@ -29,8 +29,9 @@ constexpr const char* kHelpText =
 // Usage errors, one text each.
 constexpr const char* kErrorNoCommand = "no command given";
 constexpr const char* kErrorUnknownCommand = "unknown command: ";
-constexpr const char* kErrorNoDocument =
-    "no DOCUMENT given (the names after --item are item names)";
+constexpr const char* kErrorNoDocument = "no DOCUMENT given";
+// Said only after --item, whose names can swallow the document's.
+constexpr const char* kHintItemNames = " (the names after --item are item names)";
 constexpr const char* kErrorTwoDocuments = "more than one DOCUMENT given: ";
 constexpr const char* kErrorUnknownOption = "unknown option: ";
 constexpr const char* kErrorItemWithoutName = "--item needs at least one NAME";
@@ -94,7 +95,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
       return Refuse(kErrorTwoDocuments + arg);
     }
   }
-  if (options.document.empty()) return Refuse(kErrorNoDocument);
+  if (options.document.empty())
+    return Refuse(std::string(kErrorNoDocument) + (options.items.empty() ? "" : kHintItemNames));
   parsed.ok = true;
   return parsed;
 }

@@ -140,7 +140,10 @@ ItemReport SizeOneItem(const std::string& item, standin::Session& session, HostE
 
 int SizeDocument(const Options& options, RunReport& run, std::ostream& err) {
   std::string error;
-  std::unique_ptr<standin::Session> session = standin::Session::LoadFile(options.document, &error);
+  // The document stays locked until the session ends, after the save: a
+  // second run on it stops at once instead of overwriting this run's results.
+  std::unique_ptr<standin::Session> session =
+      standin::Session::LoadFile(options.document, &error, /*hold_lock=*/true);
   if (session == nullptr) {
     err << kProgramPrefix << error << "\n";
     return kExitBadInput;

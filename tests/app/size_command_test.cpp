@@ -2,6 +2,7 @@
 // item's slots and ports in the saved document, bad input, idempotence.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <iterator>
 #include <optional>
@@ -291,6 +292,32 @@ TEST_F(SizeCommandTest, BadInputExitsTwoAndLeavesTheDocumentAsItWas) {
   }
 }
 
+// A second run on a document that a run holds stops at once, writes nothing
+// and says why; a directory named as the document is said to be one.
+TEST_F(SizeCommandTest, DocumentHeldByAnotherRunOrADirectoryIsBadInput) {
+  const std::string document = Copy(kFixtures + "general_items.json");
+  const std::string bytes = FileBytes(document);
+  const std::string listing = FolderListing(document);
+  {
+    std::string error;
+    auto other_run = standin::Session::LoadFile(document, &error, /*hold_lock=*/true);
+    ASSERT_NE(other_run, nullptr) << error;
+    const CommandRun run = RunArgs({"size", document});
+    EXPECT_EQ(run.status, dimensor_app::kExitBadInput);
+    EXPECT_NE(run.err.find("is being sized by another run"), std::string::npos) << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(FileBytes(document), bytes);
+    EXPECT_EQ(FolderListing(document), listing);
+  }
+  const std::string folder = std::filesystem::path(document).parent_path().string();
+  const CommandRun run = RunArgs({"size", folder});
+  EXPECT_EQ(run.status, dimensor_app::kExitBadInput);
+  EXPECT_NE(run.err.find(": is a directory"), std::string::npos) << run.err;
+  EXPECT_EQ(run.err.find("malformed"), std::string::npos) << run.err;
+  // Once the other run has ended, the document is sized.
+  EXPECT_NE(RunArgs({"size", document}).status, dimensor_app::kExitBadInput);
+}
+
 TEST_F(SizeCommandTest, MissingFileIsBadInput) {
   const std::string document = Copy(kFixtures + "general_items.json");
   const CommandRun run = RunArgs({"size", document + ".absent"});
@@ -388,6 +415,11 @@ TEST(CommandLineTest, UsageErrorsExitTwoAndHelpExitsZero) {
     const CommandRun run = RunArgs(c.args);
     EXPECT_EQ(run.status, dimensor_app::kExitBadInput);
     EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    // The hint about item names only where --item could have taken the document.
+    const bool item_given = std::find(c.args.begin(), c.args.end(), "--item") != c.args.end();
+    EXPECT_EQ(run.err.find("names after --item") != std::string::npos,
+              item_given && std::string(c.message) == "no DOCUMENT given")
+        << run.err;
   }
   for (const std::vector<std::string>& args :
        {std::vector<std::string>{"--help"}, std::vector<std::string>{"size", "doc.json", "-h"}}) {
