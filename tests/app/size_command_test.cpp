@@ -113,7 +113,7 @@ TEST_F(SizeCommandTest, TextAndJsonReportsNameEveryItemAndTheTotals) {
   EXPECT_EQ(text.status, dimensor_app::kExitSomeFailed);
   for (const char* line : {"G1COMP: CQObj: sized\n",
                            "  calls: IsValid 1, GetLastInfo 0, Size 1, Commit 1, UpdateSizeInfo 1\n",
-                           "HXCOMP: failed: class not built yet: heat exchanger\n",
+                           "HXCOMP: not sized: class not built yet: heat exchanger\n",
                            "7 items: 4 sized, 3 failed\n"}) {
     EXPECT_NE(text.out.find(line), std::string::npos) << line << "\nin:\n" << text.out;
   }
@@ -335,7 +335,7 @@ TEST_F(SizeCommandTest, MissingDatabaseFailsTheStartUpWithTheHostMessage) {
   const std::string message = "Could not find <UTILITY>. Please recreate project.";
   EXPECT_NE(err.str().find(message + "\n"), std::string::npos) << err.str();
   ASSERT_EQ(run.items.size(), 1u);
-  EXPECT_EQ(run.items[0].problem, "start-up failed");
+  EXPECT_EQ(run.items[0].problem, "start-up failed: " + message);
   ASSERT_EQ(run.items[0].calls.size(), 1u);  // destroyed right after IsValid
   EXPECT_EQ(run.items[0].calls[0].code, 0);
   EXPECT_EQ(run.items[0].host_messages, std::vector<std::string>{message});
