@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -461,6 +462,10 @@ class Loader {
   std::vector<PendingParent> parents_;
 };
 
+// The tree is the loader's own: an object's part of it goes once the object
+// is in the store, so that a large document is never held twice over.
+void Release(const Json& loaded) { const_cast<Json&>(loaded) = nullptr; }
+
 Object& Loader::LoadObject(Database& database, const std::string& name, const Json& json,
                            const std::string& path, std::initializer_list<const char*> keys) {
   ExpectObject(json, path);
@@ -571,6 +576,7 @@ void Loader::LoadDatabases(const Json& json, const std::string& path, bool syste
       std::string object_path = Child(db_path, object_name);
       object_names.Add(object_name, object_path);
       LoadObject(database, object_name, fields, object_path, {kFieldParent, kFieldSlots});
+      Release(fields);
     }
   }
 }
@@ -591,6 +597,7 @@ void Loader::LoadStreams(const Json& json, const std::string& path) {
                                   {kFieldLineName, kFieldParent, kFieldSlots});
       if (auto it = fields.find(kFieldLineName); it != fields.end())
         stream.line_name = ExpectText(*it, Child(stream_path, kFieldLineName));
+      Release(fields);
     }
   }
 }
@@ -611,6 +618,7 @@ void Loader::LoadBlocks(const Json& json, const std::string& path) {
         Fail(class_path, kMsgBlockClass);
       block.block_class = static_cast<int>(class_id);
     }
+    Release(fields);
   }
 }
 
@@ -625,6 +633,7 @@ void Loader::LoadItems(const Json& json, const std::string& path) {
         LoadObject(database, name, fields, item_path, {kFieldModel, kFieldParent, kFieldSlots});
     if (auto it = fields.find(kFieldModel); it != fields.end())
       item.model = ExpectText(*it, Child(item_path, kFieldModel));
+    Release(fields);
   }
 }
 
@@ -896,6 +905,17 @@ class DocumentWriter {
     Key(key);
     Dump(value);
   }
+  // With a sink, the text goes out whenever a piece of kFlushBytes is
+  // ready; Take then gives what is left.
+  explicit DocumentWriter(const std::function<bool(std::string_view)>* sink = nullptr)
+      : sink_(sink) {}
+  // Hands the text so far to the sink (if any); false once the sink failed.
+  bool Flush(bool always = false) {
+    if (sink_ == nullptr || !ok_ || (!always && text_.size() < kFlushBytes)) return ok_;
+    ok_ = (*sink_)(text_);
+    text_.clear();
+    return ok_;
+  }
   std::string Take() {
     text_ += '\n';
     return std::move(text_);
@@ -925,16 +945,22 @@ class DocumentWriter {
     }
   }
 
+  static constexpr std::size_t kFlushBytes = 1 << 20;
+
   std::string text_;
   std::vector<bool> has_members_;  // per open object
+  const std::function<bool(std::string_view)>* sink_ = nullptr;
+  bool ok_ = true;
 };
 
 // A database's objects by name, each with its section's own field.
 void WriteDatabase(DocumentWriter& writer, const Database& database,
                    OwnField own = OwnField::kNone) {
   writer.Open();
-  for (const Object& object : database.Objects())
+  for (const Object& object : database.Objects()) {
     writer.Member(object.Name(), ObjectJson(object, own));
+    writer.Flush();
+  }
   writer.Close();
 }
 
@@ -1018,8 +1044,12 @@ Json HostJson(std::int64_t zrq) {
 
 }  // namespace
 
-bool LoadDocument(const std::string& text, const std::string& source, Store& store,
-                  std::string* error) {
+namespace {
+
+// Parses `text`, calls `parsed` (which may free the text), then fills the
+// store from the tree, which the loader frees object by object.
+bool LoadParsed(const std::string& text, const std::function<void()>& parsed,
+                const std::string& source, Store& store, std::string* error) {
   TreeBuilder builder;
   if (!Json::sax_parse(text, &builder) || !builder.Fault().empty()) {
     if (error != nullptr) {
@@ -1029,6 +1059,7 @@ bool LoadDocument(const std::string& text, const std::string& source, Store& sto
     }
     return false;
   }
+  parsed();
   try {
     Loader(store).Load(builder.Root());
   } catch (const DocumentFault& fault) {
@@ -1041,8 +1072,21 @@ bool LoadDocument(const std::string& text, const std::string& source, Store& sto
   return true;
 }
 
-std::string SaveDocument(const Store& store) {
-  DocumentWriter writer;
+}  // namespace
+
+bool LoadDocument(const std::string& text, const std::string& source, Store& store,
+                  std::string* error) {
+  return LoadParsed(text, [] {}, source, store, error);
+}
+
+bool LoadDocument(std::string&& text, const std::string& source, Store& store,
+                  std::string* error) {
+  return LoadParsed(text, [&text] { std::string().swap(text); }, source, store, error);
+}
+
+namespace {
+
+void WriteDocument(DocumentWriter& writer, const Store& store) {
   writer.Open();
   writer.Member(kSectionProject, ProjectJson(store.project));
   writer.Member(kSectionSimulation, SimulationJson(store.simulation));
@@ -1059,7 +1103,22 @@ std::string SaveDocument(const Store& store) {
   writer.Member(kSectionDesignRules, RulesJson(store));
   if (store.zrq) writer.Member(kSectionHost, HostJson(*store.zrq));
   writer.Close();
+}
+
+}  // namespace
+
+std::string SaveDocument(const Store& store) {
+  DocumentWriter writer;
+  WriteDocument(writer, store);
   return writer.Take();
+}
+
+bool SaveDocument(const Store& store, const std::function<bool(std::string_view)>& write) {
+  DocumentWriter writer(&write);
+  WriteDocument(writer, store);
+  if (!writer.Flush(/*always=*/true)) return false;
+  const std::string rest = writer.Take();
+  return write(rest);
 }
 
 }  // namespace standin

@@ -167,6 +167,14 @@ std::unique_ptr<Session> Session::LoadText(const std::string& json, const std::s
   return session;
 }
 
+std::unique_ptr<Session> Session::LoadOwnedText(std::string json, const std::string& source,
+                                                std::string* error) {
+  std::unique_ptr<Session> session(new Session);
+  if (!LoadDocument(std::move(json), source, session->impl_->store, error)) return nullptr;
+  session->impl_->store.document_dir = DocumentDir(source);
+  return session;
+}
+
 namespace {
 
 bool ReadAll(int fd, std::string& text) {
@@ -230,7 +238,7 @@ std::unique_ptr<Session> Session::LoadFile(const std::string& path, std::string*
     if (error != nullptr) *error = path + ": " + kMsgCannotRead;
     return nullptr;
   }
-  std::unique_ptr<Session> session = LoadText(text, path, error);
+  std::unique_ptr<Session> session = LoadOwnedText(std::move(text), path, error);
   if (session != nullptr && hold_lock) {
     session->impl_->lock_fd = fd;
   } else {
@@ -243,7 +251,7 @@ std::string Session::SaveText() const { return SaveDocument(impl_->store); }
 
 namespace {
 
-bool WriteAll(int fd, const std::string& text) {
+bool WriteAll(int fd, std::string_view text) {
   std::size_t written = 0;
   while (written < text.size()) {
     ssize_t n = ::write(fd, text.data() + written, text.size() - written);
@@ -326,8 +334,11 @@ bool Session::SaveFile(const std::string& path, std::string* error) const {
     // owner then, and the permission bits below are set all the same.
   }
   bool written = ::fchmod(fd, exists ? existing.st_mode & kPermissionBits : NewFileMode()) == 0;
-  const std::string text = SaveText();
-  written = written && WriteAll(fd, text) && ::fsync(fd) == 0;
+  // Written as it is produced: the saved text of a large document is never
+  // held whole in memory.
+  written = written &&
+            SaveDocument(impl_->store, [fd](std::string_view piece) { return WriteAll(fd, piece); }) &&
+            ::fsync(fd) == 0;
   int code = errno;
   if (::close(fd) != 0 && written) {
     written = false;

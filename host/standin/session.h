@@ -73,6 +73,9 @@ class Session {
 
  private:
   Session();
+  // LoadText of a text the session may free once it is parsed.
+  static std::unique_ptr<Session> LoadOwnedText(std::string json, const std::string& source,
+                                                std::string* error);
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };

@@ -29,18 +29,24 @@ constexpr int kMaxInheritanceDepth = 64;
 
 }  // namespace
 
+namespace {
+
+// ASCII upper case without the locale's call per character: names are
+// compared on every look-up.
+constexpr char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
+
+}  // namespace
+
 std::string NameKey(std::string_view name) {
   std::string key(name);
-  for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  for (char& c : key) c = AsciiUpper(c);
   return key;
 }
 
 bool SameName(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
-    if (std::toupper(static_cast<unsigned char>(a[i])) !=
-        std::toupper(static_cast<unsigned char>(b[i])))
-      return false;
+    if (AsciiUpper(a[i]) != AsciiUpper(b[i])) return false;
   }
   return true;
 }
@@ -200,29 +206,45 @@ Value ParseValueText(std::string_view text, std::int64_t kind) {
 
 // Objects -------------------------------------------------------------------
 
-const Value* Object::FindSlot(std::string_view name) const {
+// Most objects hold a handful of slots: they are searched in order, which
+// costs less time and memory than a hash index per object. Past
+// kSlotScanLimit slots the index is built and kept.
+std::optional<std::size_t> Object::SlotPosition(std::string_view name) const {
+  if (index_.empty()) {
+    for (std::size_t i = 0; i < slots_.size(); ++i) {
+      if (SameName(slots_[i].name, name)) return i;
+    }
+    return std::nullopt;
+  }
   auto it = index_.find(NameKey(name));
-  return it == index_.end() ? nullptr : &slots_[it->second].value;
+  if (it == index_.end()) return std::nullopt;
+  return it->second;
+}
+
+const Value* Object::FindSlot(std::string_view name) const {
+  const std::optional<std::size_t> position = SlotPosition(name);
+  return position ? &slots_[*position].value : nullptr;
 }
 
 void Object::SetSlot(std::string_view name, Value value) {
-  std::string key = NameKey(name);
-  auto it = index_.find(key);
-  if (it != index_.end()) {
-    slots_[it->second].value = std::move(value);
+  if (const std::optional<std::size_t> position = SlotPosition(name)) {
+    slots_[*position].value = std::move(value);
     return;
   }
-  index_.emplace(std::move(key), slots_.size());
   slots_.push_back(Slot{std::string(name), std::move(value)});
+  if (!index_.empty()) {
+    index_.emplace(NameKey(name), slots_.size() - 1);
+  } else if (slots_.size() > kSlotScanLimit) {
+    Reindex(0);
+  }
 }
 
 bool Object::DeleteSlot(std::string_view name) {
-  auto it = index_.find(NameKey(name));
-  if (it == index_.end()) return false;
-  std::size_t position = it->second;
-  index_.erase(it);
-  slots_.erase(slots_.begin() + static_cast<std::ptrdiff_t>(position));
-  Reindex(position);
+  const std::optional<std::size_t> position = SlotPosition(name);
+  if (!position) return false;
+  if (!index_.empty()) index_.erase(NameKey(slots_[*position].name));
+  slots_.erase(slots_.begin() + static_cast<std::ptrdiff_t>(*position));
+  if (!index_.empty()) Reindex(*position);
   return true;
 }
 

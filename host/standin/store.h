@@ -134,10 +134,13 @@ class Object {
   bool operator==(const Object& other) const;
 
  private:
+  static constexpr std::size_t kSlotScanLimit = 24;
+  std::optional<std::size_t> SlotPosition(std::string_view name) const;
   void Reindex(std::size_t from);
 
   std::string name_;
   std::vector<Slot> slots_;
+  // Empty while the object holds at most kSlotScanLimit slots.
   std::unordered_map<std::string, std::size_t> index_;
 };
 
