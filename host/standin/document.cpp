@@ -395,13 +395,21 @@ Value SlotValue(const Json& json, const std::string& path) {
   Fail(path, kMsgExpectedSlotValue);
 }
 
+// The slots are most of a document: a slot's JSON path is built only when
+// it is needed for a fault, and the object itself tells a repeated name.
 void LoadSlots(const Json& json, const std::string& path, Object& object) {
   ExpectObject(json, path);
-  NameSet names;
   for (const auto& [name, value] : json.items()) {
-    std::string slot_path = Child(path, name);
-    names.Add(name, slot_path);
-    object.SetSlot(name, SlotValue(value, slot_path));
+    if (name.empty()) Fail(Child(path, name), kMsgEmptyName);
+    if (object.FindSlot(name) != nullptr)
+      Fail(Child(path, name), kMsgDuplicateName + name + "\"");
+    if (value.is_string()) {
+      object.SetSlot(name, Value::Text(value.get<std::string>()));
+    } else if (value.is_number()) {
+      object.SetSlot(name, NumberValue(value));
+    } else {
+      object.SetSlot(name, SlotValue(value, Child(path, name)));
+    }
   }
 }
 
