@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -26,25 +25,9 @@ const std::string kFixture = std::string(DIMENSOR_FIXTURES) + "/app/hostile_pump
 const std::string kDb99(99, 'D');
 const std::string kStream255(255, 'S');
 
-std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
-  for (std::size_t at = text.find(from); at != std::string::npos;
-       at = text.find(from, at + to.size()))
-    text.replace(at, from.size(), to);
-  return text;
-}
-
-struct CommandRun {
-  int status = 0;
-  std::string out;
-  std::string err;
-};
-
-CommandRun RunDimensor(const std::vector<std::string>& args) {
-  std::ostringstream out;
-  std::ostringstream err;
-  const int status = dimensor_app::RunCommand(args, out, err);
-  return {status, out.str(), err.str()};
-}
+using app_test::CommandRun;
+using app_test::ReplaceAll;
+using app_test::RunArgs;
 
 class HostileDocumentTest : public ::testing::Test {
  protected:
@@ -95,7 +78,7 @@ TEST_F(HostileDocumentTest, EachItemFailsAloneWithItsReasonAndTouchesNoOtherReco
     SCOPED_TRACE(c.title);
     const std::string document = Document();
     auto before = Load(document);
-    const CommandRun run = RunDimensor({"size", document, "--item", c.item, "--json"});
+    const CommandRun run = RunArgs({"size", document, "--item", c.item, "--json"});
     EXPECT_EQ(run.status, dimensor_app::kExitSomeFailed) << run.err;
     EXPECT_NE(run.out.find("\"problem\": \"" + ReplaceAll(c.problem, "\"", "\\\"")),
               std::string::npos)
@@ -126,7 +109,7 @@ TEST_F(HostileDocumentTest, NulInANameWritesNothing) {
   const std::string document = Document("\"PUNITCOMP\": {", "\"PUNIT\\u0000COMP\": {");
   const std::string bytes = FileBytes(document);
   const std::string listing = FolderListing(document);
-  const CommandRun run = RunDimensor({"size", document});
+  const CommandRun run = RunArgs({"size", document});
   EXPECT_EQ(run.status, dimensor_app::kExitBadInput);
   EXPECT_NE(run.err.find("a NUL character is not allowed in a name or text"), std::string::npos)
       << run.err;
@@ -138,7 +121,7 @@ TEST_F(HostileDocumentTest, NulInANameWritesNothing) {
 // The sound items of the same document are sized all the same.
 TEST_F(HostileDocumentTest, SoundItemsBesideTheHostileOnesAreSized) {
   const std::string document = Document();
-  const CommandRun run = RunDimensor({"size", document});
+  const CommandRun run = RunArgs({"size", document});
   EXPECT_EQ(run.status, dimensor_app::kExitSomeFailed);
   EXPECT_NE(run.out.find(kDb99 + ": CPumpObj: sized\n"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("5 items: 1 sized, 4 failed\n"), std::string::npos) << run.out;

@@ -26,18 +26,8 @@ using dimensor_app::RunReport;
 const std::string kFixtures = std::string(DIMENSOR_FIXTURES) + "/app/";
 const std::string kExamples = std::string(DIMENSOR_EXAMPLES) + "/";
 
-struct CommandRun {
-  int status = 0;
-  std::string out;
-  std::string err;
-};
-
-CommandRun RunArgs(const std::vector<std::string>& args) {
-  std::ostringstream out;
-  std::ostringstream err;
-  const int status = dimensor_app::RunCommand(args, out, err);
-  return {status, out.str(), err.str()};
-}
+using app_test::CommandRun;
+using app_test::RunArgs;
 
 const ItemReport* FindItem(const RunReport& run, const std::string& name) {
   for (const ItemReport& item : run.items) {
