@@ -351,12 +351,12 @@ int SimBlockClassOf(CkvSimCase* sim_case, char* name) {
 namespace {
 
 // The first block name a "Type" slot offers: a text's first line, a list's
-// first item, a number's integer part.
-void FirstBlockCandidate(const CkvSlot& type, char* out, std::size_t size) {
+// first item, a number's integer part. False when the name is too long to hold.
+bool FirstBlockCandidate(const CkvSlot& type, char* out, std::size_t size) {
   out[0] = '\0';
   if (type.IsText() || type.IsList()) {
     const CStrList candidates = type.List();
-    CopyWholeName(out, size, candidates.GetTextAt(0));
+    if (!CopyWholeName(out, size, candidates.GetTextAt(0))) return false;
   } else if (type.IsNumber()) {
     const double whole = std::trunc(type.Number());
     // A number no int can hold names no block.
@@ -364,6 +364,7 @@ void FirstBlockCandidate(const CkvSlot& type, char* out, std::size_t size) {
       std::snprintf(out, size, "%d", static_cast<int>(whole));
     }
   }
+  return true;
 }
 
 }  // namespace
@@ -374,9 +375,11 @@ void SimBlockNameOf(CkvValueObject* component, const char* component_name, char*
   out[0] = '\0';
   if (component != nullptr) {
     CkvSlot type;
-    if (component->GetValueWithInheritance(kSlotBlockType, type) && type.IsValid()) {
-      FirstBlockCandidate(type, out, size);
-    }
+    // A block name too long to hold names no block: never the component's
+    // own block in its place.
+    if (component->GetValueWithInheritance(kSlotBlockType, type) && type.IsValid() &&
+        !FirstBlockCandidate(type, out, size))
+      return;
   }
   if (out[0] == '\0') CopyWholeName(out, size, component_name);
 }

@@ -17,7 +17,8 @@ EQ_CAT_TYPE EquipCatTypeOf(const char* category_code, const char* item_model);
 
 // The simulator block an item maps to: the first name its component record's
 // "Type" offers (a text's first line, a list's first item, a number's whole
-// part), else the component's own name. `out` of kNameLen.
+// part), else the component's own name; empty when the name "Type" offers
+// does not fit `out` (of kNameLen).
 void SimBlockNameOf(CkvValueObject* component, const char* component_name, char* out,
                     std::size_t size);
 // The host class to open block `name` under (405, or 505 for a premapped
