@@ -67,7 +67,23 @@ class TestTower : public CTwObj {
   using CTwObj::tw_setup_main;
   QM_TW_INFO& Tray() { return *tw; }
   PACKING_INFO& Packed() { return *packing; }
-  void* List(void* CTwObj::*member) { return this->*member; }
+  // A stream list by its member's name.
+  void* List(const std::string& name) {
+    const struct {
+      const char* name;
+      void* list;
+    } lists[] = {{"inlet", inlet_streams},
+                 {"exit", exit_streams},
+                 {"feed", feed_streams},
+                 {"reflux", reflux_streams},
+                 {"overhead", overhead_streams},
+                 {"bottoms_exit", bottoms_exit_streams},
+                 {"side_exchanger_inlet", side_exchanger_inlet_streams}};
+    for (const auto& entry : lists)
+      if (name == entry.name) return entry.list;
+    ADD_FAILURE() << "no list " << name;
+    return nullptr;
+  }
   const CStrList& Warnings() const { return warnings; }
   const CStrList& Errors() const { return errors; }
 };
