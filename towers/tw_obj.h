@@ -237,6 +237,199 @@ inline constexpr const char* kMsgVaporDensityDefault =
     "Vapor phase density could not be obtained.\n"
     "Default value of 0.075 PCF is used. Please check your results.";
 
+// Sizing driver and fluid estimates.
+inline constexpr StatusStep kStatusInitializing = {30, "Initializing the design."};
+inline constexpr StatusStep kStatusCheckingInternals = {30, "Checking tower internal type."};
+inline constexpr StatusStep kStatusProcessInfo = {
+    30, "Obtaining process information from the simulator report."};
+inline constexpr StatusStep kStatusFluid = {50, "Estimating fluid properties and tray efficiency."};
+inline constexpr StatusStep kStatusSizingInfo = {50, "Obtaining sizing information from the report."};
+inline constexpr StatusStep kStatusClosing = {95, "Closing sizing module..."};
+inline constexpr StatusStep kStatusDiameterSizing = {55, "Beginning tower diameter sizing..."};
+inline constexpr StatusStep kStatusActualTraysNext = {90, "Obtaining actual number of trays."};
+inline constexpr StatusStep kStatusSizingDone = {92, "Completed tower sizing..."};
+inline constexpr StatusStep kStatusActualTrays = {87, "Obtaining actual number of trays."};
+inline constexpr StatusStep kStatusActualTraysDone = {
+    89, "Completed estimating number of actual trays."};
+inline constexpr const char* kMsgTarvest =
+    "The tower sizing program is not designed for the special version";
+inline constexpr const char* kMsgNoItemCode =
+    "Tower category is  not preperly defined. Please check mapping.";
+inline constexpr const char* kMsgUnknownTrayType =
+    "Tray type could not be determined. Sieve tray design will be performed.";
+inline constexpr const char* kFormatTraysCalc =
+    "No. of trays calc = (no. of tray / efficiency)= %5.0f / %4.2f = %5.0f";
+inline constexpr const char* kFormatBottomTraysCalc =
+    "No. of bottom trays calc = (no. of bot stages / efficiency)= %5.0f / %4.2f = %5.0f";
+inline constexpr const char* kFormatTopTraysCalc =
+    "No. of top trays calc = (no. of tray / efficiency)= %5.0f / %4.2f = %5.0f";
+inline constexpr const char* kFormatTrayCountWarning =
+    "Please verify the calculated number of trays.\nTray efficiency = %4.2f has been used.\n\n"
+    "Tip:\nTray efficiency can also be modified in the design criteria specifications.\nSet tray "
+    "efficiency to 1.0 if the Actual (not the theoretical) number of stages is used in the "
+    "process simulation.";
+inline constexpr const char* kPrefixPacked = "PACKED";
+inline constexpr const char* kPrefixPackedHeatExchange = "DC HE TW";
+inline constexpr const char* kTrayPrefixSieve = "SIEVE";
+inline constexpr const char* kTrayPrefixTurbo = "TURBO";
+inline constexpr const char* kTrayPrefixBubbleCap = "BUBBL";
+inline constexpr const char* kTrayPrefixValve = "VALVE";
+inline constexpr const char* kVolatilityVeryLow = "Very low";
+inline constexpr const char* kVolatilityLow = "Low";
+inline constexpr const char* kVolatilityHigh = "High";
+inline constexpr const char* kUnitsGramPerCc = "GM/CC";
+
+// Tray designs.
+inline constexpr StatusStep kStatusDiameterCalc = {61, "Beginning tower diameter calculations.."};
+inline constexpr StatusStep kStatusDiameterDone = {
+    62, "Completed calculating diameter(s) for the tower."};
+inline constexpr StatusStep kStatusSieveParameters = {56, "Obtaining sieve tray parameters."};
+inline constexpr StatusStep kStatusSieveDiameter = {57, "Obtaining sieve diameter."};
+inline constexpr StatusStep kStatusWeirHeight = {58, "Obtained weir height."};
+inline constexpr StatusStep kStatusHoleArea = {59, "Obtained fractional hole area."};
+inline constexpr StatusStep kStatusTrayPitch = {60, "Obtaining tray pitch."};
+inline constexpr StatusStep kStatusTraySpacing = {60, "Obtaining tray spacing."};
+inline constexpr StatusStep kStatusAssigningFlows = {
+    62, "Assigning maximum stage liquid and vapor flows."};
+inline constexpr StatusStep kStatusEstimatingLoads = {63, "Estimating maximum vapor and liquid load."};
+inline constexpr StatusStep kStatusVolumetricLoad = {64, "Obtained volumetric load on the trays"};
+inline constexpr StatusStep kStatusClearLiquid = {65, "Calculating clear liquid height on the tray"};
+inline constexpr StatusStep kStatusClearLiquidDone = {70, "Obtained clear liquid height on the tray"};
+inline constexpr StatusStep kStatusFloodVelocity = {72, "Determining flooding velocity"};
+inline constexpr StatusStep kStatusFloodVelocityDone = {74, "Determined flooding velocity"};
+inline constexpr StatusStep kStatusBubblingArea = {75, "Calculating bubbling area."};
+inline constexpr StatusStep kStatusBubblingAreaDone = {76, "Determined bubbling area on the tray."};
+inline constexpr StatusStep kStatusDowncomerVelocity = {77, "Obtaining downcomer liquid velocity."};
+inline constexpr StatusStep kStatusDowncomerArea = {78, "Obtaining downcomer area."};
+inline constexpr StatusStep kStatusTotalArea = {79, "Determined tower cross-sectional area."};
+inline constexpr StatusStep kStatusTowerDiameter = {80, "Calculating tower diameter."};
+inline constexpr StatusStep kStatusBubbleCapParameters = {56, "Obtaining bubble-cap tray parameters."};
+inline constexpr StatusStep kStatusBubbleCapLoads = {
+    62, "Determined maximum vapor and liquid load on the tray."};
+inline constexpr StatusStep kStatusBubbleCapFactor = {64, "Determined bubble-cap sizing parameter."};
+inline constexpr StatusStep kStatusBubbleCapDiameter = {68, "Obtained tower diameter."};
+inline constexpr StatusStep kStatusBubbleCapAreas = {70, "Obtaining bubbling and downcomer area."};
+inline constexpr StatusStep kStatusValveParameters = {56, "Obtaining valve tray parameters."};
+inline constexpr StatusStep kStatusValveFoaming = {56, "Obtaining fluid foaming tendency."};
+inline constexpr StatusStep kStatusValvePasses = {56, "Obtaining number of tray passes."};
+inline constexpr StatusStep kStatusValveWeir = {56, "Obtaining weir height."};
+inline constexpr StatusStep kStatusValveDefaults = {62, "Obtaining defaults..."};
+inline constexpr StatusStep kStatusValveDowncomer = {62, "Estimating downcomer design velocity."};
+inline constexpr StatusStep kStatusValveCapacity = {62, "Estimating vapor capacity factor."};
+inline constexpr StatusStep kStatusValveApproximate = {
+    63, "Calculating approximate tower diameter based on 80% flooding and 24 inches tray spacing."};
+inline constexpr StatusStep kStatusValvePath = {63, "Estimating flow path length."};
+inline constexpr StatusStep kStatusValveActive = {63, "Estimating minimum active area for tray."};
+inline constexpr StatusStep kStatusValveDowncomerArea = {63, "Estimating minimum downcomer area."};
+inline constexpr StatusStep kStatusValveColumnArea = {63, "Estimating minimum column area."};
+inline constexpr const char* kObjectSieveParameters = "Sieve tray parameters";
+inline constexpr const char* kObjectSieveDerating = "Sieve tray derating factor";
+inline constexpr const char* kFormatDowncomerObject = "Sieve tray downcomer liquid velocity - %d TS";
+inline constexpr const char* kSlotWeirHeight = "outlet weir height";
+inline constexpr const char* kSlotHoleArea = "Fractional hole area";
+inline constexpr const char* kSlotFloodingFactor = "Flooding factor";
+inline constexpr const char* kChartVaporCapacity = "Vapor Capacity Factor";
+inline constexpr const char* kChartParameterSpacing = "TS";
+inline constexpr const char* kMsgEqualDivision =
+    "Trays are divided equally among the two sections of the double diameter tower.";
+inline constexpr const char* kFormatTraceClearLiquid =
+    " Find the height of clear liquid in the spray regime \n Using Eqn 6.68..6.70 Quillan: \n "
+    "Calculated clear_liquid_height = %10.2f";
+inline constexpr const char* kFormatTraceBubbling =
+    "bubbling_area(%6.2f sqft) = ( vap_vol_flow(%6.2f) / (tw->derating_factor(%6.2f) * "
+    "tw->flooding_factor(%6.2f) * flood_velocity(%6.2f)) );";
+inline constexpr const char* kFormatTraceTotalArea =
+    "total_area(%6.2f) = bubbling_area(%6.2f) + downcomer_area(%6.2f)";
+inline constexpr const char* kFormatTraceDiameter =
+    "tower_diameter(%6.2f) = compiler_pow_double((total_area(%6.2f) * (4.0 / PI)), 0.5);";
+inline constexpr const char* kFormatTraceMinimum =
+    "tower_diameter(%6.2f) < Minimum 1.5 Feet. Minimum used for Tower diameter calculation for "
+    "the current Stage.";
+inline constexpr const char* kUnitsGpm = "GPM";
+inline constexpr const char* kUnitsCfh = "CFH";
+inline constexpr const char* kUnitsCfs = "CFS";
+inline constexpr const char* kUnitsFps = "FPS";
+inline constexpr const char* kUnitsFph = "FPH";
+
+// Stage diameters and heights.
+inline constexpr const char* kFormatFlowUnitsTrace =
+    "--------Ensure that the Stage Flows are all Molar.  Here szFlowUnits = %s----";
+inline constexpr const char* kFormatStageSieve =
+    "---Stage = %s: twst1_calc_stage_diameter(dLiqMassFlow, dVapMassFlow, tw->liq_density, "
+    "tw->vap_density)---";
+inline constexpr const char* kFormatStageBubbleCap =
+    "---Stage = %s: twst1_bc_calc_stage_diameter(dLiqMassFlow, dVapMassFlow, tw->liq_density, "
+    "tw->vap_density)---";
+inline constexpr const char* kFormatStageValve =
+    "----Stage = %s: twst1_valve_calc_stage_diameter(dLiqMassFlow, dVapMassFlow, "
+    "tw->liq_density, tw->vap_density)---";
+inline constexpr const char* kFormatStagePacked =
+    "---Stage = %s: tw_pack_calc_stage_diameter(dLiqMassFlow, dVapMassFlow, tw->liq_density, "
+    "tw->vap_density)---";
+inline constexpr const char* kTraceSplitProcedure =
+    "-----------\nProcedure:\n1. Get the maximum diameter and the stage.\n2. If the maximum "
+    "diameter is in the top few (XX) stages, then assign same diameter to the whole tower.\n3. "
+    "The minimum difference between the top and bottom section diameter should be 20percent. "
+    "Otherwise, assign same value.\n4. The smaller section should be atleast 20percent of the "
+    "larger.\n-----";
+inline constexpr StatusStep kStatusHeight = {87, "Calculating tower height."};
+inline constexpr StatusStep kStatusHeightDone = {89, "Completed tower height calculations."};
+inline constexpr const char* kTraceTowerHeight = "-----------Calc. Tower Ht.-----------";
+inline constexpr const char* kTraceTopTrays = "-----------Calc. Top Tray Tower Section-----------";
+inline constexpr const char* kTraceBottomTrays =
+    "-----------Calc. Bottom Tray Tower Section-----------";
+inline constexpr const char* kTraceTopPackHeight =
+    "-----------Calc. Top Tower Section: top packing ht-----------";
+inline constexpr const char* kTraceTopPacked =
+    "-----------Calc. Top Tower Section: top tower ht-----------";
+inline constexpr const char* kTraceBottomPackHeight =
+    "-----------Calc. Bottom Tower Section: bottom packing ht-----------";
+inline constexpr const char* kTraceBottomPacked =
+    "-----------Calc. Bottom Tower Section: bottom tower ht-----------";
+inline constexpr const char* kTraceMixedTower =
+    "Mixed Tower: Tower with both packing and tray section found";
+inline constexpr const char* kFormatHeightTrace =
+    "Int. ht(%6.2f inches) = (Act number of Trays(%6.2f) -1)*TraySpacing(%6.2f Inches).\n"
+    "Int. ht(%6.2f in feet).\n "
+    "Tower height(%6.2f ft) = Int. Ht(%6.2f ft) + Vap. Ht(%6.2f ft) + BotHt(%6.2f ft).\n";
+
+// Result writer.
+inline constexpr StatusStep kStatusPreliminary = {91, "Writing preliminary information."};
+inline constexpr StatusStep kStatusDesignConditions = {
+    92, "Obtaining design temperature and pressure."};
+inline constexpr StatusStep kStatusSavingCriteria = {92, "Saving Design Criteria paramerters"};
+inline constexpr StatusStep kStatusWritingResults = {93, "Writing results to the file."};
+inline constexpr const char* kSlotAllowResize = "CpAllowResize";
+inline constexpr const char* kAllowResizeNo = "No";
+inline constexpr const char* kSlotDesignGaugePressure = "CpDesignGaugePressure";
+inline constexpr const char* kSlotDesignPressure = "CpDesignPressure";
+inline constexpr const char* kSlotDesignTemperature = "CpDesignTemperature";
+inline constexpr const char* kSlotVacuumPressure = "CpVacuumDesignGaugePressure";
+inline constexpr const char* kSlotOperatingTemperature = "CpOperatingTemperature";
+inline constexpr const char* kCriterionMinPressure = "Minimum Design Pressure";
+inline constexpr const char* kCriterionMinTemperature = "Minimum Design Temperature";
+inline constexpr const char* kSlotMolWeightOverheads = "CpMolecularWeightOverheads";
+inline constexpr const char* kSlotDiameter = "CpDiameter";
+inline constexpr const char* kSlotPackingHeight1 = "CpPackingHeight1";
+inline constexpr const char* kSlotPackingHeight2 = "CpPackingHeight2";
+inline constexpr const char* kSlotPackingMaterial1 = "CpPackingMaterial1";
+inline constexpr const char* kSlotPackingMaterial2 = "CpPackingMaterial2";
+inline constexpr const char* kSlotNote = "Note";
+inline constexpr const char* kMsgEfficiencyInSimulator =
+    "Tray efficiency is included in simulator information.";
+inline constexpr const char* kSlotBottomEfficiency = "Bottom section tray efficiency";
+inline constexpr const char* kSlotTopEfficiency = "Top section tray efficiency";
+inline constexpr const char* kKindTrayedSection = "TRAYED SECTION";
+inline constexpr const char* kKindPackedSection = "PACKED SECTION";
+inline constexpr const char* kDefaultTrayMaterial = "CS";
+inline constexpr const char* kDefaultSectionPacking = "1.0PPR";
+inline constexpr const char* kUnitsPsig = "PSIG";
+inline constexpr const char* kUnitsPsia = "PSIA";
+inline constexpr const char* kUnitsKpa = "KPA";
+inline constexpr const char* kUnitsDegC = "DEG C";
+inline constexpr const char* kUnitsMm = "MM";
+inline constexpr const char* kUnitsMetre = "M";
+
 // Units names.
 inline constexpr const char* kUnitsFeet = "FEET";
 inline constexpr const char* kUnitsInches = "INCHES";
@@ -279,6 +472,12 @@ class CTwObj : public CSizeEquip {
   const QM_TW_INFO& GetTowerInfo() const { return *tw; }
   const PACKING_INFO& GetPackingInfo() const { return *packing; }
   const char* GetReportSubType() const { return report_sub_type; }
+
+  // The slot names of one section of a double-diameter tower.
+  struct SectionNames;
+
+  // One progress line of the host's status bar.
+  static void WriteStatus(const tw_text::StatusStep& step);
 
   // One layer of item inputs: the component record replaces what the records
   // hold; the project item fills only unset fields.
@@ -364,13 +563,112 @@ class CTwObj : public CSizeEquip {
   // The object list the report's units are read from (`out` of kFileLen).
   void tw_setup_units_source(char* out, std::size_t size);
 
-  // Sizing and results (issue of the tray designs) --------------------------------------
+  // Sizing driver and fluid estimates (tw_driver.cpp) ---------------------------------
   int tw_main();
+  void tw_perform_sizing();
+  void tw_fluid();
+  void tw_est_viscosity();
+  void tw_est_relative_volatility();
+  void tw_est_tray_efficiency();
+  void tw_main_obtain_actual_no_of_trays();
+  // Steps of designs built elsewhere: reactor columns (0: not a reactor),
+  // the simulator's own sizing results (0: none, so the own design runs) and
+  // the packed design.
+  int tw_preac();
+  int tw_szstp_main();
+  void tw_pack();
+  double tw_pack_calc_stage_diameter(double liquid_mass_flow, double vapor_mass_flow,
+                                     double liq_density, double vap_density);
+  void tw_pack_calculate_pack_height(double* pack_height, double diameter, double stages);
+  void tw_pack_calculate_height(double* height, double pack_height, double diameter,
+                                double stages, double vapor_height, double sump_height);
+  void tw_pack_calc_packedheight_for_dtw();
+
+  // Sieve, bubble-cap and valve trays (tw_trays.cpp) -----------------------------------
+  void twst1();
+  void twst1_get_sieve_tray_defaults();
+  void twst1_diameter();
+  double twst1_calc_stage_diameter(double liquid_mass_flow, double vapor_mass_flow,
+                                   double liq_density, double vap_density);
+  void twst1_assign_values_to_the_right_variables();
+  void twst1_bc();
+  void twst1_get_bubble_cap_defaults();
+  void twst1_bc_diameter();
+  double twst1_bc_calc_stage_diameter(double liquid_mass_flow, double vapor_mass_flow,
+                                      double liq_density, double vap_density);
+  void twst1_v();
+  void twst1_valve_get_defaults();
+  void twst1_valve_diameter();
+  double twst1_valve_calc_stage_diameter(double liquid_mass_flow, double vapor_mass_flow,
+                                         double liq_density, double vap_density);
+  // The design entry shared by the three tray kinds: stage-by-stage first,
+  // else the kind's defaults and whole-tower design.
+  enum class TrayKind { kSieve, kBubbleCap, kValve };
+  void twst1_design_entry(TrayKind kind);
+  // The valve regression: approximate diameter (FEET) for a vapour load
+  // (CFS, density-corrected) and a liquid load (GPM) by liquid passes.
+  static double twst1_valve_regression(int passes, double vapor_load, double liquid_gpm);
+  // The property database's sieve-tray objects.
+  struct SieveObjects;
+
+  // Stage diameters, double-diameter split and heights (tw_heights.cpp) -----------------
+  int twdia_calc_diameter_dtw(double* diameter);
+  int twdia_calc_diameter_dddt(double* bottom_diameter, double* bottom_stages,
+                               double* top_diameter, double* top_stages);
+  int twdia_get_stage_diameter(CStrList& stages, CStrList& liquid_flows, CStrList& vapor_flows,
+                               CStrList& diameters);
+  int GetMaxDiameterAndStage(CStrList& stages, CStrList& diameters, double* max_diameter,
+                             double* stage);
+  int GetDoubleDiameterInfo(CStrList& stages, CStrList& diameters, double* bottom_diameter,
+                            double* bottom_stages, double* top_diameter, double* top_stages);
+  void twst1_height();
+  void twst1_calc_ht_for_dtw();
+  void twst1_calc_ht_for_dddt();
+  void twst1_calc_ht(double* height, double vapor_height, double sump_height, double* trays,
+                     double divisor, double spacing);
+  int twst1_check_section_position();
+  // 1 trayed sections, 2 packed sections, 3 one of each.
+  int check_section_type(double packed_top, double packed_bottom, double tray_top,
+                         double tray_bottom);
+
+  // Result writer (tw_results.cpp) ---------------------------------------------------------
   void twst2_parameters();
   void twst2_results();
+  void twst2_get_design_T_and_P_from_report();
+  void twst2_write_parameters_DTW();
+  void twst2_write_parameters_DDDT();
+  void twst2_write_parameters_descrit();
+  void twst2_write_results_DTW();
+  void twst2_write_results_DDDT();
+  void twst2_write_results_dddt_tray_bot(double diameter, double tangent_height, double amount,
+                                         const char* kind);
+  void twst2_write_results_dddt_tray_top(double diameter, double tangent_height, double amount,
+                                         const char* kind);
+  void twst2_write_results_dddt_packed_bot();
+  void twst2_write_results_dddt_packed_top();
+  void twst2_write_results(const char* name, double value, const char* units,
+                           const char* metric_units);
+  void twst2_write_results(const char* name, const char* text);
+  void twst2_write_results_sizingparameters();
+  double twst2_get_max_val(double a, double b, char* note);
+  // Writer helpers.
+  void twst2_write_dddt_tray_section(const SectionNames& names, double diameter,
+                                     double tangent_height, double amount, const char* kind);
+  void twst2_write_dddt_packed_section(const SectionNames& names, double diameter,
+                                       double tangent_height, double pack_height,
+                                       const char* section_material);
+  void twst2_write_vacuum(const char* slot, bool single_diameter);
+  void twst2_write_overhead_mol_weight();
+  void twst2_write_numbered_warning(const char* text);
+  void twst2_write_efficiency(const char* slot);
+  void twst2_remove_stale_warnings();
+  // The stored value of a slot by the framework's search, 0 when none.
+  double twst2_stored(const char* slot, const char* units);
+  // Nonzero when the process data gave an operating temperature and pressure
+  // to derive design conditions from.
+  bool twst2_has_operating_data() const;
 
   // Shared helpers ---------------------------------------------------------------------
-  static void WriteStatus(const tw_text::StatusStep& step);
   bool IsSingleDiameter() const;
   bool IsTrayedCode() const;
   bool IsPackedCode() const;
@@ -415,6 +713,9 @@ class CTwObj : public CSizeEquip {
   void* side_exchanger_inlet_streams = nullptr;
   void* decanter_inlet_streams = nullptr;
   std::map<std::string, double> pack_height_map;
+  // The first SaveParameters of this object removes the numbered warning
+  // slots of earlier requests that it does not fill.
+  int saved_parameters = 0;
 
  private:
   void PresetTowerPart();
