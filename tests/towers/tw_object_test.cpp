@@ -318,3 +318,64 @@ TEST(TowerStreams, NoStreamsWarnOnEachCallAndCommitClearsThePorts) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace tw_test;
+
+// The screen's order of calls: GetLastInfo, ReturnValues, SetValues, Size,
+// Commit. A TEBRO column (whose shortcut set-up is not built, so Size stops
+// before any process data) keeps one exit port per stream and gets no
+// invented design conditions.
+TEST(TowerScreenOrder, PortsAndDesignConditionsHoldInTheScreenOrder) {
+  std::string text = ReadFixture("column.json");
+  text = Replace(text, "\"ITEM MODEL\": \"DISTL\"", "\"ITEM MODEL\": \"TEBRO\"");
+  text = Replace(text, R"("Overhead Exit": "OVH",
+      "Bottoms Exit": "BTM")",
+                 R"("Exit stream": ["R1", "BTM", "OVH"])");
+  auto session = Install(text);
+  auto tower = MakeTower(*session, "T101COMP");
+  ASSERT_TRUE(tower->IsValid());
+  CStrList names, values;
+  EXPECT_EQ(tower->GetLastInfo(), 1);
+  EXPECT_EQ(tower->ReturnValues(names, values), 1);
+  EXPECT_EQ(tower->SetValues(names, values), 1);
+  EXPECT_EQ(tower->Size(), 0);
+  tower->Commit();
+  // Densities 42, 45 and 0.35 PCF: OVH the overhead, BTM the bottoms.
+  EXPECT_EQ(Ports(*session, "__STREAMS__EX"),
+            (std::vector<std::string>{"OVH OVERHEAD", "BTM BOTTOMS", "R1 DRAW"}));
+  for (const char* slot : {"CpDesignGaugePressure", "CpDesignTemperature",
+                           "CpOperatingTemperature", "CpVacuumDesignGaugePressure"})
+    EXPECT_FALSE(DatabaseSlot(*session, "T101COMP", "T-101", slot).IsValid()) << slot;
+}
+
+TEST(TowerScreenOrder, NumberedWarningsOfEarlierRequestsGoAtTheFirstCommitOnly) {
+  std::string text = ReadFixture("column.json");
+  text = Replace(text, "\"category code\": \"DTW\"", "\"category code\": \"DDDT\"");
+  text = Replace(text, "\"object name\": \"T-101\",",
+                 "\"object name\": \"T-101\", \"Sizing Warning 7\": \"old\",");
+  auto session = Install(text);
+  auto tower = MakeTower(*session);
+  CStrList names, values;
+  tower->GetLastInfo();
+  tower->ReturnValues(names, values);
+  tower->SetValues(names, values);
+  ASSERT_EQ(tower->Size(), 1);
+  tower->Commit();
+  EXPECT_FALSE(DatabaseSlot(*session, "T101COMP", "T-101", "Sizing Warning 7").IsValid());
+  EXPECT_TRUE(DatabaseSlot(*session, "T101COMP", "T-101", "Sizing Warning 2").IsValid());
+  // The repeated Commit finds the materials it wrote: no default, no new
+  // numbered warning, and the first ones stay.
+  tower->Commit();
+  EXPECT_TRUE(DatabaseSlot(*session, "T101COMP", "T-101", "Sizing Warning 1").IsValid());
+  EXPECT_TRUE(DatabaseSlot(*session, "T101COMP", "T-101", "Sizing Warning 2").IsValid());
+  EXPECT_FALSE(DatabaseSlot(*session, "T101COMP", "T-101", "Sizing Warning 3").IsValid());
+  // A second Size of one object designs the same tower.
+  const double diameter = tower->Tray().top_diameter;
+  ASSERT_EQ(tower->Size(), 1);
+  EXPECT_EQ(tower->Tray().top_diameter, diameter);
+  EXPECT_EQ(tower->Tray().top_trays, 10);
+}
+
+}  // namespace

@@ -65,6 +65,25 @@ class TestTower : public CTwObj {
   using CTwObj::tw_setup_get_theoretical_number_of_stages;
   using CTwObj::tw_setup_get_total_trays_start_tray_and_end_tray;
   using CTwObj::tw_setup_main;
+  using CTwObj::GetDoubleDiameterInfo;
+  using CTwObj::GetMaxDiameterAndStage;
+  using CTwObj::tw_fluid;
+  using CTwObj::tw_main_obtain_actual_no_of_trays;
+  using CTwObj::twst1_bc_calc_stage_diameter;
+  using CTwObj::twst1_bc_diameter;
+  using CTwObj::twst1_calc_ht;
+  using CTwObj::twst1_calc_stage_diameter;
+  using CTwObj::twst1_diameter;
+  using CTwObj::twst1_get_bubble_cap_defaults;
+  using CTwObj::twst1_get_sieve_tray_defaults;
+  using CTwObj::twst1_valve_calc_stage_diameter;
+  using CTwObj::twst1_valve_diameter;
+  using CTwObj::twst1_valve_get_defaults;
+  using CTwObj::twst1_valve_regression;
+  using CTwObj::twst2_write_parameters_DDDT;
+  using CTwObj::twst2_write_parameters_DTW;
+  using CTwObj::twst2_write_vacuum;
+  const CStrList& Calculations() const { return calculations; }
   QM_TW_INFO& Tray() { return *tw; }
   PACKING_INFO& Packed() { return *packing; }
   // A stream list by its member's name.
