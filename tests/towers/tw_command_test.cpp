@@ -289,6 +289,17 @@ TEST_F(TowerCommandTest, RefusedSizingsReportTheirErrorsAndKeepPortsAndInputs) {
   EXPECT_EQ(FileBytes(path), bad);
 }
 
+TEST_F(TowerCommandTest, ExamplePlantSizesItsColumn) {
+  const std::string path =
+      Write(FileBytes(std::string(DIMENSOR_EXAMPLES) + "/plant.json"), "plant.json");
+  const CommandRun run = Run({"size", path});
+  ASSERT_EQ(run.status, 0) << run.out << run.err;
+  EXPECT_NE(run.out.find("T101COMP: CTwObj: sized"), std::string::npos) << run.out;
+  Saved saved(path);
+  EXPECT_NEAR(saved.Number("CpVesselDiameter", "FEET"), 5.0, 1e-9);
+  EXPECT_EQ(saved.ExitPorts(), (std::vector<std::string>{"OVHD OVERHEAD", "BTMS BOTTOMS"}));
+}
+
 TEST_F(TowerCommandTest, BadChartsStopTheRunAndLeaveTheDocument) {
   struct Case {
     const char* points;
