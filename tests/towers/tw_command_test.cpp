@@ -296,7 +296,10 @@ TEST_F(TowerCommandTest, ExamplePlantSizesItsColumn) {
   ASSERT_EQ(run.status, 0) << run.out << run.err;
   EXPECT_NE(run.out.find("T101COMP: CTwObj: sized"), std::string::npos) << run.out;
   Saved saved(path);
-  EXPECT_NEAR(saved.Number("CpVesselDiameter", "FEET"), 5.0, 1e-9);
+  // Without a bottoms return the vapour is the overhead's (MW 95, not 118):
+  // the bubbling area falls to 17.63 x 95 / 118 = 14.19 SF, the total to
+  // 15.36 SF and the diameter to 4.42 ft, written as 4.5.
+  EXPECT_NEAR(saved.Number("CpVesselDiameter", "FEET"), 4.5, 1e-9);
   EXPECT_EQ(saved.ExitPorts(), (std::vector<std::string>{"OVHD OVERHEAD", "BTMS BOTTOMS"}));
 }
 
