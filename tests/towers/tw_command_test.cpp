@@ -149,7 +149,9 @@ TEST_F(TowerCommandTest, MetricProjectGetsMetricUnits) {
   EXPECT_NEAR(saved.Slot("CpTraySpacing").Number(), 609.6, 1e-6);
   EXPECT_STREQ(saved.Slot("CpDesignTemperature").Units(), "DEG C");
   EXPECT_NEAR(saved.Slot("CpDesignTemperature").Number(), 177.78, 5e-3);
-  EXPECT_STREQ(saved.Slot("CpDesignGaugePressure").Units(), "KPA");
+  // The gauge design pressure as gauge kPa: 46.563 psig x 6.894757 = 321.04.
+  EXPECT_STREQ(saved.Slot("CpDesignGaugePressure").Units(), "KPAG");
+  EXPECT_NEAR(saved.Slot("CpDesignGaugePressure").Number(), 321.04, 5e-3);
   EXPECT_NEAR(saved.Number("CpDesignGaugePressure", "PSIG"), 46.563, 1e-3);
   EXPECT_STREQ(saved.Slot("Bottom Sump Height").Units(), "M");
 }
