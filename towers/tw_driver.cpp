@@ -35,15 +35,6 @@ constexpr unsigned kWarningBoxStyle = MB_OK | MB_ICONEXCLAMATION;
 // Room for a formatted calculation line or message.
 constexpr std::size_t kLineLen = 512;
 
-// Nonzero when `text` begins with `prefix`, ignoring case.
-bool BeginsWith(const char* text, const char* prefix) {
-  const std::size_t length = std::strlen(prefix);
-  if (std::strlen(text) < length) return false;
-  char head[kNameLen] = {};
-  CopyText(head, length + 1 < sizeof head ? length + 1 : sizeof head, text);
-  return SameTextIgnoringCase(head, prefix);
-}
-
 }  // namespace
 
 // Driver ---------------------------------------------------------------------------
@@ -55,7 +46,7 @@ int CTwObj::tw_main() {
     ReportError(kMsgTarvest);
     return 0;
   }
-  if (BeginsWith(item_code, kPrefixPacked) || BeginsWith(item_code, kPrefixPackedHeatExchange)) {
+  if (IsPackedPrefix()) {
     const int reactor = tw_preac();
     if (reactor != 0) return reactor;
   }
@@ -85,7 +76,7 @@ void CTwObj::tw_pack_calc_packedheight_for_dtw() {}
 
 void CTwObj::tw_perform_sizing() {
   WriteStatus(kStatusDiameterSizing);
-  if (BeginsWith(item_code, kPrefixPacked) || BeginsWith(item_code, kPrefixPackedHeatExchange)) {
+  if (IsPackedPrefix()) {
     tw_pack();
   } else if (BeginsWith(tw->tray_type, kTrayPrefixSieve) ||
              BeginsWith(tw->tray_type, kTrayPrefixTurbo)) {

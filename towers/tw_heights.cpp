@@ -33,13 +33,6 @@ double ListNumber(const char* text) {
   return convert_todouble(copy, &value) == 0 ? value : 0.0;
 }
 
-bool BeginsWith(const char* text, const char* prefix) {
-  const std::size_t length = std::strlen(prefix);
-  if (std::strlen(text) < length) return false;
-  char head[kNameLen] = {};
-  CopyText(head, length + 1 < sizeof head ? length + 1 : sizeof head, text);
-  return SameTextIgnoringCase(head, prefix);
-}
 
 }  // namespace
 
@@ -70,8 +63,7 @@ int CTwObj::twdia_get_stage_diameter(CStrList& stages, CStrList& liquid_flows,
       trace = kFormatStageBubbleCap;
     } else if (BeginsWith(tw->tray_type, kTrayPrefixValve)) {
       trace = kFormatStageValve;
-    } else if (BeginsWith(item_code, kPrefixPacked) ||
-               BeginsWith(item_code, kPrefixPackedHeatExchange)) {
+    } else if (IsPackedPrefix()) {
       trace = kFormatStagePacked;
     }
     if (trace != nullptr) {

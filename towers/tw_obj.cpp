@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "framework/stream_lists.h"
 #include "host/genx32.h"
@@ -182,6 +183,15 @@ double CTwObj::ConvertUnits(double value, const char* from, const char* to) {
   double out = value;
   units_adjust(from, to, value, &out, scratch, "", kUnitsModeAbsolute);
   return out;
+}
+
+bool CTwObj::BeginsWith(const char* text, const char* prefix) {
+  const std::size_t length = std::strlen(prefix);
+  return std::strlen(text) >= length && SameTextIgnoringCase(std::string(text, length).c_str(), prefix);
+}
+
+bool CTwObj::IsPackedPrefix() const {
+  return BeginsWith(item_code, kPrefixPacked) || BeginsWith(item_code, kPrefixPackedHeatExchange);
 }
 
 bool CTwObj::IsSingleDiameter() const { return SameTextIgnoringCase(category_code, kCategorySingle); }

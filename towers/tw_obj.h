@@ -542,6 +542,10 @@ class CTwObj : public CSizeEquip {
   int tw_setup_get_stage_max_and_min_values(const char* name, double& max, double& min);
   void tw_setup_get_liq_mw_and_den();
   void tw_setup_get_vap_mw_and_den();
+  // The largest positive molecular weight and smallest positive density (in
+  // `density_slot`) of the streams of two lists, into the fields when found.
+  void tw_setup_phase_properties(void* first, void* second, const char* density_slot,
+                                 double& mol_weight, double& density);
   void tw_setup_get_flow_temp_pres_duty_units(int simulator);
   void tw_setup_get_units(const char* object_list);
   void tw_setup_get_default_values();
@@ -610,6 +614,9 @@ class CTwObj : public CSizeEquip {
   static double twst1_valve_regression(int passes, double vapor_load, double liquid_gpm);
   // The property database's sieve-tray objects.
   struct SieveObjects;
+  // Derating and flooding factors not given: the property database's, else
+  // the built-in ones.
+  void twst1_derating_and_flooding_defaults(SieveObjects& objects);
 
   // Stage diameters, double-diameter split and heights (tw_heights.cpp) -----------------
   int twdia_calc_diameter_dtw(double* diameter);
@@ -669,6 +676,10 @@ class CTwObj : public CSizeEquip {
   bool twst2_has_operating_data() const;
 
   // Shared helpers ---------------------------------------------------------------------
+  // Nonzero when `text` begins with `prefix`, ignoring case.
+  static bool BeginsWith(const char* text, const char* prefix);
+  // The item code of a packed column ("PACKED..." or "DC HE TW...").
+  bool IsPackedPrefix() const;
   bool IsSingleDiameter() const;
   bool IsTrayedCode() const;
   bool IsPackedCode() const;

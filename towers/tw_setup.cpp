@@ -276,37 +276,20 @@ struct PhaseProperties {
 }  // namespace
 
 void CTwObj::tw_setup_get_liq_mw_and_den() {
-  void* streams = list2_create();
-  if (bottoms_exit_streams && list2_length(bottoms_exit_streams) > 0)
-    list2_append_lists(streams, bottoms_exit_streams);
-  if (reflux_streams && list2_length(reflux_streams) > 0)
-    list2_append_lists(streams, reflux_streams);
-  PhaseProperties found;
-  for (int i = 0; i < list2_length(streams); ++i) {
-    const char* name = list2_get_item(streams, i, nullptr);
-    if (name == nullptr || *name == '\0') continue;
-    char class_text[kNameLen] = {};
-    int class_id = 0;
-    if (!lib_stream_type(name, class_text, class_id)) continue;
-    CkvStream stream(name, class_id, project, 0);
-    if (!stream.IsValid()) continue;
-    double mw = 0.0;
-    double density = 0.0;
-    lib_get_value_n_api(&stream, kStreamMolecularWeight, &mw, kReadInherit);
-    lib_get_and_adjust_api(&stream, kStreamLiquidDensity, &density, kUnitsPcf);
-    found.Take(mw, density);
-  }
-  if (found.mol_weight > 0.0) tw->liq_mol_weight = found.mol_weight;
-  if (found.density > 0.0) tw->liq_density = found.density;
-  list2_delete(streams);
+  tw_setup_phase_properties(bottoms_exit_streams, reflux_streams, kStreamLiquidDensity,
+                            tw->liq_mol_weight, tw->liq_density);
 }
 
 void CTwObj::tw_setup_get_vap_mw_and_den() {
+  tw_setup_phase_properties(overhead_streams, bottoms_return_streams, kStreamVaporDensity,
+                            tw->vap_mol_weight, tw->vap_density);
+}
+
+void CTwObj::tw_setup_phase_properties(void* first, void* second, const char* density_slot,
+                                       double& mol_weight, double& density) {
   void* streams = list2_create();
-  if (overhead_streams && list2_length(overhead_streams) > 0)
-    list2_append_lists(streams, overhead_streams);
-  if (bottoms_return_streams && list2_length(bottoms_return_streams) > 0)
-    list2_append_lists(streams, bottoms_return_streams);
+  for (void* list : {first, second})
+    if (list != nullptr && list2_length(list) > 0) list2_append_lists(streams, list);
   PhaseProperties found;
   for (int i = 0; i < list2_length(streams); ++i) {
     const char* name = list2_get_item(streams, i, nullptr);
@@ -317,13 +300,13 @@ void CTwObj::tw_setup_get_vap_mw_and_den() {
     CkvStream stream(name, class_id, project, 0);
     if (!stream.IsValid()) continue;
     double mw = 0.0;
-    double density = 0.0;
+    double rho = 0.0;
     lib_get_value_n_api(&stream, kStreamMolecularWeight, &mw, kReadInherit);
-    lib_get_and_adjust_api(&stream, kStreamVaporDensity, &density, kUnitsPcf);
-    found.Take(mw, density);
+    lib_get_and_adjust_api(&stream, density_slot, &rho, kUnitsPcf);
+    found.Take(mw, rho);
   }
-  if (found.mol_weight > 0.0) tw->vap_mol_weight = found.mol_weight;
-  if (found.density > 0.0) tw->vap_density = found.density;
+  if (found.mol_weight > 0.0) mol_weight = found.mol_weight;
+  if (found.density > 0.0) density = found.density;
   list2_delete(streams);
 }
 

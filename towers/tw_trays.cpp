@@ -194,11 +194,7 @@ void CTwObj::twst1_get_sieve_tray_defaults() {
   WriteStatus(kStatusTrayPitch);
   WriteStatus(kStatusTraySpacing);
   if (tw->tray_spacing == 0.0) tw->tray_spacing = kDefaultTraySpacingIn;
-  if (tw->derating_factor == 0.0)
-    tw->derating_factor = objects.Keyed(kObjectSieveDerating, tw->foaming_tendency);
-  if (!(tw->derating_factor > 0.0)) tw->derating_factor = kDefaultDeratingFactor;
-  if (tw->flooding_factor == 0.0) tw->flooding_factor = objects.Parameter(kSlotFloodingFactor);
-  if (!(tw->flooding_factor > 0.0)) tw->flooding_factor = kDefaultFloodingFactor;
+  twst1_derating_and_flooding_defaults(objects);
   if (!(tw->downcomer_velocity > 0.0)) {
     const int spacing_class = tw->tray_spacing <= kSpacingClassSmall ? 18
                               : tw->tray_spacing <= kSpacingClassMedium ? 24
@@ -325,6 +321,14 @@ double CTwObj::twst1_calc_stage_diameter(double liquid_mass_flow, double vapor_m
   return d.diameter;
 }
 
+void CTwObj::twst1_derating_and_flooding_defaults(SieveObjects& objects) {
+  if (tw->derating_factor == 0.0)
+    tw->derating_factor = objects.Keyed(kObjectSieveDerating, tw->foaming_tendency);
+  if (!(tw->derating_factor > 0.0)) tw->derating_factor = kDefaultDeratingFactor;
+  if (tw->flooding_factor == 0.0) tw->flooding_factor = objects.Parameter(kSlotFloodingFactor);
+  if (!(tw->flooding_factor > 0.0)) tw->flooding_factor = kDefaultFloodingFactor;
+}
+
 // Bubble-cap trays ------------------------------------------------------------------------
 
 void CTwObj::twst1_get_bubble_cap_defaults() {
@@ -383,11 +387,7 @@ void CTwObj::twst1_valve_get_defaults() {
   WriteStatus(kStatusTrayPitch);
   WriteStatus(kStatusTraySpacing);
   if (tw->tray_spacing == 0.0) tw->tray_spacing = kDefaultTraySpacingIn;
-  if (tw->derating_factor == 0.0)
-    tw->derating_factor = objects.Keyed(kObjectSieveDerating, tw->foaming_tendency);
-  if (!(tw->derating_factor > 0.0)) tw->derating_factor = kDefaultDeratingFactor;
-  if (tw->flooding_factor == 0.0) tw->flooding_factor = objects.Parameter(kSlotFloodingFactor);
-  if (!(tw->flooding_factor > 0.0)) tw->flooding_factor = kDefaultFloodingFactor;
+  twst1_derating_and_flooding_defaults(objects);
 }
 
 // Fitted to the valve tray vendors' charts at 80 per cent of flood and 24 in
