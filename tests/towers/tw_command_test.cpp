@@ -305,6 +305,40 @@ TEST_F(TowerCommandTest, ExamplePlantSizesItsColumn) {
   EXPECT_EQ(saved.ExitPorts(), (std::vector<std::string>{"OVHD OVERHEAD", "BTMS BOTTOMS"}));
 }
 
+// "CpAllowResize" "No" with both design values on the project item: the
+// single-diameter writer keeps them (no design rules) and still raises them
+// to the minimum criteria; the double-diameter writer writes no design
+// conditions at all.
+TEST_F(TowerCommandTest, ProjectItemThatForbidsResizingKeepsItsDesignValues) {
+  std::string text = Replace(
+      ReadFixture("column.json"), "\"model\": \"DTW TRAYED\", \"slots\": {}",
+      R"("model": "DTW TRAYED", "slots": { "CpAllowResize": "no",
+        "CpDesignGaugePressure": { "value": 100, "units": "PSIG" },
+        "CpDesignTemperature": { "value": 250, "units": "DEG F" } })");
+  text = Replace(text, "\"Vapor Disengagement Height\": { \"value\": 4, \"units\": \"FEET\" } }",
+                 "\"Vapor Disengagement Height\": { \"value\": 4, \"units\": \"FEET\" }, "
+                 "\"Minimum Design Temperature\": { \"value\": 300, \"units\": \"DEG F\" } }");
+  {
+    const std::string path = Write(text);
+    ASSERT_EQ(Run({"size", path}).status, 0);
+    Saved saved(path);
+    EXPECT_NEAR(saved.Number("CpDesignGaugePressure", "PSIG"), 100.0, 1e-9);
+    EXPECT_NEAR(saved.Number("CpDesignTemperature", "DEG F"), 300.0, 1e-9);
+  }
+  std::string dual = Replace(text, "\"category code\": \"DTW\"", "\"category code\": \"DDDT\"");
+  dual = Replace(dual, R"("CpDesignGaugePressure": { "value": 100, "units": "PSIG" },
+        "CpDesignTemperature": { "value": 250, "units": "DEG F" })",
+                 R"("CpDesignPressureBottomSection": { "value": 100, "units": "PSIA" },
+        "CpDesignTemperatureBottomSection": { "value": 250, "units": "DEG F" })");
+  const std::string path = Write(dual);
+  ASSERT_EQ(Run({"size", path}).status, 0);
+  Saved saved(path);
+  EXPECT_FALSE(saved.Slot("CpDesignPressureBottomSection").IsValid());
+  EXPECT_FALSE(saved.Slot("CpOperatingTemperatureTopSection").IsValid());
+  EXPECT_FALSE(saved.Slot("CpMolecularWeightOverheads").IsValid());
+  EXPECT_EQ(saved.Slot("CpNumberTraysTopSection").Number(), 10);
+}
+
 TEST_F(TowerCommandTest, BadChartsStopTheRunAndLeaveTheDocument) {
   struct Case {
     const char* points;
