@@ -113,6 +113,29 @@ TEST_F(TowerDesign, SieveWholeTowerDesign) {
   EXPECT_NE(trace.back().find("< Minimum 1.5 Feet."), std::string::npos);
 }
 
+// The fixture's column through GetLastInfo and Size, worked by hand: 42 PCF
+// = 0.6728 g/cc gives 0.324 x 0.6728^0.5 = 0.2658 cP; 79 366 LB/H / 42 PCF =
+// 1889.7 CFH = 235.60 GPM; hc 1.181 in; Cf 0.3169; uf 3.615 FPS; 65 036 /
+// 0.35 = 51.62 CFS over 0.9 x 0.9 x 3.615 gives 17.63 SF; 1889.7 CFH over
+// 0.45 x 3600 FPH gives 1.17 SF; D = (18.80 x 4/pi)^0.5 = 4.892 ft.
+TEST_F(TowerDesign, FixtureColumnSieveDesign) {
+  ASSERT_EQ(tower_->GetLastInfo(), 1);
+  ASSERT_EQ(tower_->Size(), 1);
+  EXPECT_NEAR(tw().liq_viscosity, 0.2658, 5e-5);
+  EXPECT_NEAR(tw().tray_efficiency, 0.6163, 5e-5);
+  EXPECT_NEAR(tw().liq_vol_flow, 79366.4 / 42.0, 0.01);
+  EXPECT_NEAR(tw().clear_liquid_height, 1.181, 5e-4);
+  EXPECT_NEAR(tw().capacity_parameter, 0.3169, 5e-4);
+  EXPECT_NEAR(tw().flood_velocity, 3.615, 5e-4);
+  EXPECT_NEAR(tw().bubbling_area, 17.63, 5e-3);
+  EXPECT_NEAR(tw().downcomer_area, 1.17, 5e-3);
+  EXPECT_NEAR(tw().tower_diameter, 4.892, 5e-4);
+  EXPECT_EQ(tw().flooding_factor, 0.9);
+  EXPECT_EQ(tw().derating_factor, 0.9);
+  EXPECT_EQ(tw().number_of_trays, 20);
+  EXPECT_NEAR(tw().tangent_height, 48.0, 1e-9);
+}
+
 TEST_F(TowerDesign, SieveDefaultsComeFromThePropertyDatabase) {
   std::string text = Replace(ReadFixture("column.json"), "\"C:\\\\KVP\\\\SYSTEM\\\\zedivi\": {}",
                              R"("C:\\KVP\\SYSTEM\\zedivi": {
