@@ -467,7 +467,13 @@ bool Store::SameContent(const Store& other) const {
   return databases_ == other.databases_ && connections_ == other.connections_ &&
          project == other.project && simulation == other.simulation && registry == other.registry &&
          display_names == other.display_names && design_criteria == other.design_criteria &&
-         design_rules == other.design_rules && zrq == other.zrq;
+         design_rules == other.design_rules && curves == other.curves && zrq == other.zrq;
+}
+
+const CurveTable* Store::FindCurveTable(std::string_view name) const {
+  for (const CurveTable& table : curves)
+    if (SameName(table.name, name)) return &table;
+  return nullptr;
 }
 
 }  // namespace standin
