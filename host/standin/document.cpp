@@ -376,8 +376,11 @@ std::string TreeBuilder::Path(std::size_t depth) const {
 Value NumberValue(const Json& json, std::string units = {}) {
   if (json.is_number_integer() && !json.is_number_unsigned())
     return Value::WholeNumber(json.get<std::int64_t>(), std::move(units));
-  if (json.is_number_unsigned() && json.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT64_MAX))
-    return Value::WholeNumber(static_cast<std::int64_t>(json.get<std::uint64_t>()), std::move(units));
+  if (json.is_number_unsigned()) {
+    const std::uint64_t whole = json.get<std::uint64_t>();
+    if (whole <= static_cast<std::uint64_t>(INT64_MAX))
+      return Value::WholeNumber(static_cast<std::int64_t>(whole), std::move(units));
+  }
   return Value::Number(json.get<double>(), std::move(units));
 }
 

@@ -336,9 +336,8 @@ bool Session::SaveFile(const std::string& path, std::string* error) const {
   bool written = ::fchmod(fd, exists ? existing.st_mode & kPermissionBits : NewFileMode()) == 0;
   // Written as it is produced: the saved text of a large document is never
   // held whole in memory.
-  written = written &&
-            SaveDocument(impl_->store, [fd](std::string_view piece) { return WriteAll(fd, piece); }) &&
-            ::fsync(fd) == 0;
+  const auto write = [fd](std::string_view piece) { return WriteAll(fd, piece); };
+  written = written && SaveDocument(impl_->store, write) && ::fsync(fd) == 0;
   int code = errno;
   if (::close(fd) != 0 && written) {
     written = false;
