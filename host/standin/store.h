@@ -132,7 +132,9 @@ class Object {
   std::unordered_map<std::string, std::size_t> index_;
 };
 
-enum class DatabaseKind { kProject, kSystem, kStreams, kBlocks, kItems };
+// kServed: an installation database the stand-in itself provides (found by
+// its path like a system database, never saved into the document).
+enum class DatabaseKind { kProject, kSystem, kStreams, kBlocks, kItems, kServed };
 
 class Database {
  public:
