@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "framework/equip_types.h"
 #include "host/ucnv32.h"
 #include "rigorous/rgdx_text.h"
 
@@ -38,14 +39,6 @@ void CopyBounded(char* out, std::size_t size, const std::string& text) {
 void PadTo(std::string& line, long length) {
   if (length > 0 && line.size() < static_cast<std::size_t>(length))
     line.append(static_cast<std::size_t>(length) - line.size(), ' ');
-}
-
-bool SameTextIgnoringCase(const char* a, const char* b) {
-  for (; *a != '\0' && *b != '\0'; ++a, ++b) {
-    if (std::toupper(static_cast<unsigned char>(*a)) != std::toupper(static_cast<unsigned char>(*b)))
-      return false;
-  }
-  return *a == *b;
 }
 
 std::string CleanValue(const char* value) {

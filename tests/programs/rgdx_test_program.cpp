@@ -3,7 +3,8 @@
 // test prepared.
 //
 // Prepared by the test in the working folder (all optional):
-//   rgdx_output.spec  first line: a file name; the rest is written to it
+//   rgdx_output.spec  files to write: each starts with a line ">>> NAME",
+//                     the lines after it up to the next such line are its text
 //   rgdx_exit_status  a number: the exit status (default 0)
 //   rgdx_signal       present: the program kills itself
 #include <dirent.h>
@@ -84,10 +85,17 @@ int main(int argc, char** argv) {
   bool found = false;
   std::string spec = ReadAll("rgdx_output.spec", &found);
   if (found) {
-    std::size_t cut = spec.find('\n');
-    std::string name = spec.substr(0, cut);
-    std::ofstream out(name, std::ios::binary);
-    if (cut != std::string::npos) out << spec.substr(cut + 1);
+    std::istringstream lines(spec);
+    std::string line;
+    std::ofstream out;
+    while (std::getline(lines, line)) {
+      if (line.rfind(">>> ", 0) == 0) {
+        if (out.is_open()) out.close();
+        out.open(line.substr(4), std::ios::binary);
+      } else if (out.is_open()) {
+        out << line << "\n";
+      }
+    }
   }
   ReadAll("rgdx_signal", &found);
   if (found) std::raise(SIGKILL);

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -53,9 +54,23 @@ TEST_F(RgdxLaunchTest, LauncherGetsItsArgumentsAsAList) {
   // A descriptor the host holds open is not handed down to the program.
   const int held = ::open(folder_.File("held").c_str(), O_WRONLY | O_CREAT, 0600);
   ASSERT_GE(held, 0);
+  // The program's output goes to stderr: both are caught in files here.
+  const int saved_out = ::dup(STDOUT_FILENO);
+  const int saved_err = ::dup(STDERR_FILENO);
+  std::fflush(stdout);
+  std::fflush(stderr);
+  const int caught_out = ::open(folder_.File("out.txt").c_str(), O_WRONLY | O_CREAT, 0600);
+  const int caught_err = ::open(folder_.File("err.txt").c_str(), O_WRONLY | O_CREAT, 0600);
+  ::dup2(caught_out, STDOUT_FILENO);
+  ::dup2(caught_err, STDERR_FILENO);
   // Quiet forces the launcher even in launch mode 1.
-  EXPECT_EQ(Run(1, 1), 1);
-  ::close(held);
+  const int result = Run(1, 1);
+  ::dup2(saved_out, STDOUT_FILENO);
+  ::dup2(saved_err, STDERR_FILENO);
+  for (int fd : {saved_out, saved_err, caught_out, caught_err, held}) ::close(fd);
+  EXPECT_EQ(result, 1);
+  EXPECT_EQ(rig_test::ReadFile(folder_.File("out.txt")), "");
+  EXPECT_EQ(rig_test::ReadFile(folder_.File("err.txt")), "rgdx test program output\n");
   EXPECT_EQ(equip_->results_read, 1);
   EXPECT_EQ(fs::current_path(), before);
   auto record = rig_test::LaunchRecord(folder_.Path());
