@@ -11,6 +11,7 @@
 #include "app/item_report.h"
 #include "app/options.h"
 #include "app/size_command.h"
+#include "rigorous/hx_plate_fin_obj.h"
 #include "host/standin/store.h"
 #include "tests/rigorous/rig_test_support.h"
 
@@ -283,6 +284,59 @@ TEST_F(PlateFinCommandTest, ProgramNotInstalledKeepsTheEarlierRun) {
   ExpectNumber("PFRCOMP", "PF-R", "CpExchangerWidth", 47.244, "INCHES");
   EXPECT_FALSE(Saved("PFRCOMP", "PF-R", "CpExchangerDepth").has_value());
   EXPECT_FALSE(Saved("PFRCOMP", "PF-R", "CpExchangerVolume").has_value());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PlateFinCommandTest, ExamplePlantSizesItsPlateFinItemFromItsDimensions) {
+  fs::copy_file(std::string(DIMENSOR_EXAMPLES) + "/plant.json", document_,
+                fs::copy_options::overwrite_existing);
+  dimensor_app::RunReport run;
+  ASSERT_EQ(Size({}, false, run), dimensor_app::kExitAllSized);
+  ExpectNumber("E201COMP", "E-201", "CpExchangerVolume", 96.0, "CF");
+  ExpectNumber("E201COMP", "E-201", "CpNumberItems", 2.0, "");
+}
+
+// The screen's order: GetLastInfo, ReturnValues, SetValues, Size, Commit.
+// A run without results changes no member, and an over-long flag from the
+// screen is stored as "NO".
+TEST_F(PlateFinCommandTest, ScreenOrderRunWithoutResultsChangesNothing) {
+  std::ofstream(folder_.File("rgdx_output.spec")) << ">>> RGDX_PF-R.PLV\nno result file\n";
+  rig_test::InstallationFor installation(rig_test::TestInstallation());
+  auto session = rig_test::InstallIn(rig_test::ReadFile(document_), folder_.Path());
+  CHxPlateFinObj item(1, "", "PFRCOMP", "", "", "", nullptr, session->Project(),
+                      session->SimCase());
+  ASSERT_EQ(item.IsValid(), 1);
+  EXPECT_EQ(item.GetLastInfo(), 1);
+  CStrList names;
+  CStrList values;
+  item.ReturnValues(names, values);
+  names.Append("CpExchangerLength");
+  values.Append("2\nM");
+  list2_add_slot_value(&names, &values, "HX_PLATEFIN_LaunchPLFX", "MAYBE", 0);
+  item.SetValues(names, values);
+  EXPECT_EQ(item.Size(), 0);
+  EXPECT_EQ(item.Commit(), 1);
+  CStrList after_names;
+  CStrList after_values;
+  item.ReturnValues(after_names, after_values);
+  ASSERT_EQ(after_values.GetLength(), 2);
+  EXPECT_STREQ(after_values.GetTextAt(0), "78.740157480315\nINCHES");  // 2 M
+  EXPECT_STREQ(after_values.GetTextAt(1), "NO");
+  // Interactive: the notice before the run and the closing notice are shown.
+  const auto& boxes = session->Output().boxes;
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0].rfind("Sizing: Now, the program will create input information", 0), 0u);
+  EXPECT_EQ(boxes[1].rfind("Sizing: Completed RGDX program run.", 0), 0u);
+  ASSERT_EQ(item.GetErrors().GetLength(), 1);
+  EXPECT_STREQ(item.GetErrors().GetTextAt(0),
+               "No RGDX-PLFX (BRZN) result file (RGDX_PF-R.PLF) was found. \nUnable to load RGDX "
+               "results.");
+  session->Uninstall();
+  session->SaveFile(document_, nullptr);
+  EXPECT_FALSE(Saved("PFRCOMP", "PF-R", "CpExchangerLength").has_value());
 }
 
 }  // namespace
