@@ -340,3 +340,31 @@ TEST_F(PlateFinCommandTest, ScreenOrderRunWithoutResultsChangesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PlateFinCommandTest, InstallationComesFromTheOptionOrTheEnvironment) {
+  const std::string before = rig_test::ReadFile(document_);
+  std::ofstream(folder_.File("bad.json")) << R"({ "executables": { "PLFX.exe": "plfx" } })";
+  std::ostringstream out;
+  std::ostringstream err;
+  EXPECT_EQ(dimensor_app::RunCommand(
+                {"size", document_, "--install-settings", folder_.File("bad.json")}, out, err),
+            dimensor_app::kExitBadInput);
+  EXPECT_NE(err.str().find("expected an absolute path"), std::string::npos) << err.str();
+  EXPECT_EQ(rig_test::ReadFile(document_), before);
+
+  std::ofstream(folder_.File("rgdx_output.spec")) << kResults;
+  std::ofstream(folder_.File("env.json"))
+      << R"({ "installed": ["PLFX"], "executables": { "RGDXCOMApp.exe": ")"
+      << DIMENSOR_RGDX_TEST_PROGRAM << R"(" } })";
+  ::setenv("DIMENSOR_INSTALL_SETTINGS", folder_.File("env.json").c_str(), 1);
+  const int status =
+      dimensor_app::RunCommand({"size", document_, "--item", "PFRCOMP"}, out, err);
+  ::unsetenv("DIMENSOR_INSTALL_SETTINGS");
+  EXPECT_EQ(status, dimensor_app::kExitAllSized) << err.str();
+  // No version registered: the launcher is told the default one.
+  EXPECT_EQ(rig_test::LaunchRecord(folder_.Path())["arg4"], "24.0");
+}
+
+}  // namespace
