@@ -217,6 +217,18 @@ class CSizeEquip {
   // The physical-property line groups of a stream.
   enum RgdxPhaseGroup { kRgdxLiquidLines, kRgdxTwoPhaseLines, kRgdxVaporLines };
   static constexpr int kRgdxMaxPhaseLines = 6;
+  // A stream pair's process values as deck texts (empty when not given).
+  struct RgdxPairTexts {
+    char mass_flow[kRgdxValueLen] = {};
+    char molecular_weight[kRgdxValueLen] = {};
+    char vf_in[kRgdxValueLen] = {};
+    char vf_out[kRgdxValueLen] = {};
+    char t_in[kRgdxValueLen] = {};
+    char t_out[kRgdxValueLen] = {};
+    char p_in[kRgdxValueLen] = {};
+    char pressure_drop[kRgdxValueLen] = {};
+    char phase[kRgdxValueLen] = {};
+  };
 
  protected:
   // Writes the deck through the four deck sections, launches `program` and
@@ -267,6 +279,8 @@ class CSizeEquip {
                                               char* mass_flow, char* molecular_weight,
                                               char* vf_in, char* vf_out, char* t_in, char* t_out,
                                               char* p_in, char* pressure_drop, char* phase);
+  int hxrgdx_get_info_proc_for_one_rgdxstream(const char* inlet, const char* outlet,
+                                              RgdxPairTexts& out);
   int hxrgdx_obtain_stream_phase(double vf_in, double vf_out, char* out);
   int hxrgdx_info_mainandphysical_property_ok(FILE* deck, char* card_db, const char* inlet,
                                               const char* outlet, int stream_number);

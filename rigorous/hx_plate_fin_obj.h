@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "framework/size_equip.h"
+#include "rigorous/rgdx_text.h"
 
 // Texts of the plate-fin exchanger -------------------------------------------------
 namespace platefin_text {
@@ -65,7 +66,7 @@ inline constexpr const char* kSlotExit = "Exit stream";
 inline constexpr const char* kMsgUnequalStreams =
     "Number of Inlet (Hot/Cold) Streams is not equal to Number of Outlet Streams.\n  Please "
     "check Process Block information.";
-inline constexpr const char* kBoxCaption = "Sizing";
+inline constexpr const char* kBoxCaption = rgdx_text::kCaptionSizing;
 
 // Units.
 inline constexpr const char* kUnitsInches = "INCHES";
@@ -92,16 +93,15 @@ inline constexpr StatusStep kStatusWritingDone[] = {
 };
 
 // The program run.
-inline constexpr const char* kProgram = "PLFX";
+inline constexpr const char* kProgram = rgdx_text::kProgramPlateFin;
 inline constexpr const char* kResultDatabase = "RGDXPLFXRES";
 inline constexpr const char* kCardDatabaseName = "rgdxadd";
-inline constexpr const char* kSourceDirKey = "SourceDir";
+inline constexpr const char* kSourceDirKey = rgdx_text::kSourceDirKey;
 inline constexpr const char* kDeckExtension = ".PLI";
 inline constexpr const char* kOutputExtension = ".PLV";
 inline constexpr const char* kErrorFileExtension = ".PLE";
 inline constexpr const char* kResultExtension = ".PLF";
-inline constexpr const char* kMsgNoSourceDir =
-    "Could not find application source directory. Please restart the program.";
+inline constexpr const char* kMsgNoSourceDir = rgdx_text::kMsgNoSourceDir;
 inline constexpr const char* kMsgNoResultDatabase =
     "Cannot Create PLFX result database. Please check if you have enough space. Restart "
     "program.";
@@ -131,9 +131,9 @@ inline constexpr const char* kStatusGeneralDone = "Created general info specs su
 
 // Process section, one pair.
 inline constexpr const char* kSectionHotSide = "Hot Side";
-inline constexpr const char* kFieldGeneralInfo = "general info";
-inline constexpr const char* kFieldUnits = "units";
-inline constexpr const char* kFieldStreamName = "Stream name";
+inline constexpr const char* kFieldGeneralInfo = rgdx_text::kFieldGeneralInfo;
+inline constexpr const char* kFieldUnits = rgdx_text::kFieldUnits;
+inline constexpr const char* kFieldStreamName = rgdx_text::kFieldStreamName;
 inline constexpr const char* kFieldStreamIdentifier = "Stream identifier";
 inline constexpr const char* kFieldTotalMassFlow = "Total mass flow";
 inline constexpr const char* kFieldInletVaporFraction = "Inlet mass vapor fraction";
@@ -145,7 +145,7 @@ inline constexpr const char* kFieldInletPressure = "Inlet pressure";
 inline constexpr const char* kFieldPressureDrop = "Pressure drop";
 inline constexpr const char* kFieldFoulingResistance = "Fouling resistance";
 inline constexpr const char* kValueProcessCard = "PROC";
-inline constexpr const char* kValueEnglishUnits = "B";
+inline constexpr const char* kValueEnglishUnits = rgdx_text::kValueEnglishUnits;
 inline constexpr const char* kValueComposition = "1";
 inline constexpr const char* kStatusPairStart = "Writing process lines of stream pair ";
 inline constexpr const char* kStatusPairDone = "Written process lines of stream pair ";

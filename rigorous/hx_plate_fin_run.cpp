@@ -169,50 +169,31 @@ int CHxPlateFinObj::hxrgdx_info_stre_ok(FILE* deck, char* card_db) {
 int CHxPlateFinObj::hxrgdx_info_proc_for_one_rgdxstream(FILE* deck, char* card_db_path,
                                                         const char* inlet, const char* outlet,
                                                         int pair_number) {
-  char mass_flow[kRgdxValueLen] = {};
-  char molecular_weight[kRgdxValueLen] = {};
-  char vf_in[kRgdxValueLen] = {};
-  char vf_out[kRgdxValueLen] = {};
-  char t_in[kRgdxValueLen] = {};
-  char t_out[kRgdxValueLen] = {};
-  char p_in[kRgdxValueLen] = {};
-  char drop[kRgdxValueLen] = {};
-  char phase[kRgdxValueLen] = {};
-  hxrgdx_get_info_proc_for_one_rgdxstream(inlet, outlet, mass_flow, molecular_weight, vf_in,
-                                          vf_out, t_in, t_out, p_in, drop, phase);
+  RgdxPairTexts pair;
+  hxrgdx_get_info_proc_for_one_rgdxstream(inlet, outlet, pair);
   const std::string number = std::to_string(pair_number);
   const std::string name =
-      std::string(inlet != nullptr ? inlet : "") + " to " + (outlet != nullptr ? outlet : "");
+      std::string(inlet != nullptr ? inlet : "") + rgdx_text::kStreamNameJoin +
+      (outlet != nullptr ? outlet : "");
   WriteStatus(kStatusPercentDeck, (kStatusPairStart + number + ".").c_str());
   rgdx::CardWriter card(deck, card_db_path, kSectionHotSide, notes);
-  card.Field(kFieldGeneralInfo, kValueProcessCard, 'c');
-  WriteStatus(kStatusPercentDeck, kStatusUnits);
-  card.Field(kFieldUnits, kValueEnglishUnits, 'c');
-  WriteStatus(kStatusPercentDeck, kStatusStreamName);
-  card.Field(kFieldStreamName, name.c_str(), 'c');
-  card.End();
-  WriteStatus(kStatusPercentDeck, kStatusStreamIdentifier);
-  card.Field(kFieldStreamIdentifier, number.c_str(), 'c');
-  WriteStatus(kStatusPercentDeck, kStatusMassFlow);
-  card.Field(kFieldTotalMassFlow, mass_flow, 'f');
-  WriteStatus(kStatusPercentDeck, kStatusInletVf);
-  card.Field(kFieldInletVaporFraction, vf_in, 'f');
-  WriteStatus(kStatusPercentDeck, kStatusOutletVf);
-  card.Field(kFieldOutletVaporFraction, vf_out, 'f');
-  WriteStatus(kStatusPercentDeck, kStatusComposition);
-  card.Field(kFieldComposition, kValueComposition, 'c');
-  card.End();
-  WriteStatus(kStatusPercentDeck, kStatusInletTemperature);
-  card.Field(kFieldInletTemperature, t_in, 'f');
-  WriteStatus(kStatusPercentDeck, kStatusOutletTemperature);
-  card.Field(kFieldOutletTemperature, t_out, 'f');
-  WriteStatus(kStatusPercentDeck, kStatusInletPressure);
-  card.Field(kFieldInletPressure, p_in, 'f');
-  WriteStatus(kStatusPercentDeck, kStatusPressureDrop);
-  card.Field(kFieldPressureDrop, drop, 'f');
-  WriteStatus(kStatusPercentDeck, kStatusFouling);
-  card.Field(kFieldFoulingResistance, "", 'f');
-  card.End();
+  const rgdx::CardRow rows[] = {
+      {1, nullptr, kFieldGeneralInfo, kValueProcessCard, 'c'},
+      {1, kStatusUnits, kFieldUnits, kValueEnglishUnits, 'c'},
+      {1, kStatusStreamName, kFieldStreamName, name.c_str(), 'c'},
+      {2, kStatusStreamIdentifier, kFieldStreamIdentifier, number.c_str(), 'c'},
+      {2, kStatusMassFlow, kFieldTotalMassFlow, pair.mass_flow, 'f'},
+      {2, kStatusInletVf, kFieldInletVaporFraction, pair.vf_in, 'f'},
+      {2, kStatusOutletVf, kFieldOutletVaporFraction, pair.vf_out, 'f'},
+      {2, kStatusComposition, kFieldComposition, kValueComposition, 'c'},
+      {3, kStatusInletTemperature, kFieldInletTemperature, pair.t_in, 'f'},
+      {3, kStatusOutletTemperature, kFieldOutletTemperature, pair.t_out, 'f'},
+      {3, kStatusInletPressure, kFieldInletPressure, pair.p_in, 'f'},
+      {3, kStatusPressureDrop, kFieldPressureDrop, pair.pressure_drop, 'f'},
+      // The process lines carry no fouling resistance: its columns stay blank.
+      {3, kStatusFouling, kFieldFoulingResistance, "", 'f'},
+  };
+  rgdx::WriteRows(card, rows, std::size(rows), kStatusPercentDeck);
   if (!card.Ok()) return 0;
   WriteStatus(kStatusPercentDeck, (kStatusPairDone + number + ".").c_str());
   return 1;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "framework/equip_types.h"
+#include "host/kvpstat.h"
 #include "host/ucnv32.h"
 #include "rigorous/rgdx_text.h"
 
@@ -203,6 +204,17 @@ bool CardWriter::End() {
     return false;
   }
   return true;
+}
+
+bool WriteRows(CardWriter& card, const CardRow* rows, std::size_t count, int status_percent) {
+  constexpr int kStatusLevel = 3;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i > 0 && rows[i].line != rows[i - 1].line) card.End();
+    if (rows[i].status != nullptr) status_write(status_percent, kStatusLevel, rows[i].status);
+    card.Field(rows[i].field, rows[i].value, rows[i].kind);
+  }
+  if (count > 0) card.End();
+  return card.Ok();
 }
 
 }  // namespace rgdx

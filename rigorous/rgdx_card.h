@@ -88,4 +88,19 @@ class CardWriter {
   bool ok_ = true;
 };
 
+// One field of a run of cards: the card (line) it stands on, the status
+// shown before it (or null), and its value and kind.
+struct CardRow {
+  int line;
+  const char* status;
+  const char* field;
+  const char* value;
+  char kind;
+};
+
+// Writes the rows in order, ending a card wherever the line changes and
+// after the last row; the statuses go out at `status_percent`. False once
+// the writer failed.
+bool WriteRows(CardWriter& card, const CardRow* rows, std::size_t count, int status_percent);
+
 }  // namespace rgdx

@@ -210,6 +210,13 @@ int CSizeEquip::hxrgdx_get_info_proc_for_one_rgdxstream(const char* inlet, const
   return 1;
 }
 
+int CSizeEquip::hxrgdx_get_info_proc_for_one_rgdxstream(const char* inlet, const char* outlet,
+                                                        RgdxPairTexts& out) {
+  return hxrgdx_get_info_proc_for_one_rgdxstream(inlet, outlet, out.mass_flow, out.molecular_weight,
+                                                 out.vf_in, out.vf_out, out.t_in, out.t_out,
+                                                 out.p_in, out.pressure_drop, out.phase);
+}
+
 int CSizeEquip::hxrgdx_obtain_stream_phase(double vf_in, double vf_out, char* out) {
   int phase = kPhaseTwoPhase;
   if (vf_in == 0.0 && vf_out == 0.0) {
@@ -226,17 +233,9 @@ int CSizeEquip::hxrgdx_obtain_stream_phase(double vf_in, double vf_out, char* ou
 int CSizeEquip::hxrgdx_info_mainandphysical_property_ok(FILE* deck, char* card_db,
                                                         const char* inlet, const char* outlet,
                                                         int stream_number) {
-  char mass_flow[kRgdxValueLen] = {};
-  char molecular_weight[kRgdxValueLen] = {};
-  char vf_in[kRgdxValueLen] = {};
-  char vf_out[kRgdxValueLen] = {};
-  char t_in[kRgdxValueLen] = {};
-  char t_out[kRgdxValueLen] = {};
-  char p_in[kRgdxValueLen] = {};
-  char drop[kRgdxValueLen] = {};
-  char phase[kRgdxValueLen] = {};
-  hxrgdx_get_info_proc_for_one_rgdxstream(inlet, outlet, mass_flow, molecular_weight, vf_in,
-                                          vf_out, t_in, t_out, p_in, drop, phase);
+  RgdxPairTexts pair;
+  hxrgdx_get_info_proc_for_one_rgdxstream(inlet, outlet, pair);
+  const char* phase = pair.phase;
 
   namespace text = rgdx_text;
   const std::string main_section = text::kSectionMainProperty;
@@ -244,28 +243,20 @@ int CSizeEquip::hxrgdx_info_mainandphysical_property_ok(FILE* deck, char* card_d
   rgdx::CardWriter card(deck, card_db, text::kSectionMainProperty, notes);
   const std::string name = std::string(inlet != nullptr ? inlet : "") + text::kStreamNameJoin +
                            (outlet != nullptr ? outlet : "");
-  char number[kRgdxValueLen];
-  std::snprintf(number, sizeof number, "%d", stream_number);
-
-  card.Field(text::kFieldGeneralInfo, text::kValueStreamCard, 'c');
-  Status(text::kStatusUnits);
-  card.Field(text::kFieldUnits, text::kValueEnglishUnits, 'c');
-  Status(text::kStatusStreamName);
-  card.Field(text::kFieldStreamName, name.c_str(), 'c');
-  card.End();
-  Status(text::kStatusStreamNumber);
-  card.Field(text::kFieldStreamNumber, number, 'c');
-  card.Field(text::kFieldComponents, text::kValueNoComponents, 'c');
-  Status(text::kStatusPhase);
-  card.Field(text::kFieldPhase, phase, 'c');
-  card.Field(text::kFieldDataSource, text::kValueDataSource, 'c');
-  card.Field(text::kFieldOutputControl, text::kValueOutputControl, 'c');
-  card.End();
-  Status(text::kStatusReferencePressure);
-  card.Field(text::kFieldReferencePressure, p_in, 'f');
-  Status(text::kStatusMolecularWeight);
-  card.Field(text::kFieldMolecularWeight, molecular_weight, 'f');
-  card.End();
+  const std::string number = std::to_string(stream_number);
+  const rgdx::CardRow rows[] = {
+      {1, nullptr, text::kFieldGeneralInfo, text::kValueStreamCard, 'c'},
+      {1, text::kStatusUnits, text::kFieldUnits, text::kValueEnglishUnits, 'c'},
+      {1, text::kStatusStreamName, text::kFieldStreamName, name.c_str(), 'c'},
+      {2, text::kStatusStreamNumber, text::kFieldStreamNumber, number.c_str(), 'c'},
+      {2, nullptr, text::kFieldComponents, text::kValueNoComponents, 'c'},
+      {2, text::kStatusPhase, text::kFieldPhase, phase, 'c'},
+      {2, nullptr, text::kFieldDataSource, text::kValueDataSource, 'c'},
+      {2, nullptr, text::kFieldOutputControl, text::kValueOutputControl, 'c'},
+      {3, text::kStatusReferencePressure, text::kFieldReferencePressure, pair.p_in, 'f'},
+      {3, text::kStatusMolecularWeight, text::kFieldMolecularWeight, pair.molecular_weight, 'f'},
+  };
+  rgdx::WriteRows(card, rows, std::size(rows), kStatusPercent);
   if (!card.Ok()) return 0;
   Status(text::kStatusCreatedPrefix + main_section + text::kStatusCreatedSuffix);
 
