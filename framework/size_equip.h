@@ -25,6 +25,11 @@ void SimBlockNameOf(CkvValueObject* component, const char* component_name, char*
 // replaces `name` (of kNameLen).
 int SimBlockClassOf(CkvSimCase* sim_case, char* name);
 
+// The card-address database path of the shell-and-tube run, kept between
+// its set-up and its deck writers (module-wide, so two shell-and-tube runs
+// must not overlap). Defined with the rigorous link.
+extern char shtx_card_db_path[kFileLen];
+
 class CSizeEquip {
  public:
   // Start-up ---------------------------------------------------------------

@@ -10,6 +10,7 @@
 
 #include "framework/equip_types.h"
 #include "host/kvpstat.h"
+#include "host/kvutil.h"
 #include "host/ucnv32.h"
 #include "rigorous/rgdx_text.h"
 
@@ -173,9 +174,7 @@ bool CardWriter::Begin(const char* field) {
   CardAddress address;
   if (!Address(field, address)) return false;
   CopyBounded(line_, sizeof line_, address.card_no);
-  std::string work(line_);
-  PadTo(work, address.start - 1L);
-  CopyBounded(line_, sizeof line_, work);
+  str_add_blanks_at_end(line_, address.start - 1, sizeof line_);
   begun_ = true;
   return true;
 }

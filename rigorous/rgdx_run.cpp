@@ -58,6 +58,8 @@ void ShowPathTooLong(const std::string& path) {
 
 }  // namespace
 
+char shtx_card_db_path[kFileLen] = {};
+
 // Deck driver ---------------------------------------------------------------------
 
 int CSizeEquip::hxrgdx_input_values_ok(char* card_db, char* deck_file) {

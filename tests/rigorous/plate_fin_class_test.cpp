@@ -231,3 +231,32 @@ TEST(PlateFinResultReader, UnreadableFilesDeliverNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PlateFinClassTest, CopiesTakeTheMembersAndListsAndPlfxSizeDoesNothing) {
+  auto pf = Make("PFRCOMP");
+  pf->GetLastInfo();
+  pf->exch_length = 120.0;
+  pf->no_of_exchangers = 3;
+  TestPlateFin copy(*pf);
+  EXPECT_EQ(copy.IsValid(), 1);
+  EXPECT_DOUBLE_EQ(copy.exch_length, 120.0);
+  EXPECT_EQ(copy.no_of_exchangers, 3);
+  EXPECT_STREQ(copy.launch_flag, "NO");
+  EXPECT_EQ(copy.hot_inlets.GetLength(), 1);
+  EXPECT_EQ(copy.cold_inlets.GetLength(), 1);
+  TestPlateFin assigned(0, "", "PFCCOMP", "", "", "", nullptr, session_->Project(),
+                        session_->SimCase());
+  assigned = copy;
+  EXPECT_DOUBLE_EQ(assigned.exch_length, 120.0);
+  EXPECT_EQ(assigned.cold_inlets.GetLength(), 1);
+  // Initialize resets the numbers and the flag, not the lists.
+  EXPECT_EQ(assigned.Initialize(), 1);
+  EXPECT_DOUBLE_EQ(assigned.exch_length, 0.0);
+  EXPECT_STREQ(assigned.launch_flag, " ");
+  EXPECT_EQ(assigned.hot_inlets.GetLength(), 1);
+  EXPECT_EQ(assigned.PLFXSize(), 0);
+}
+
+}  // namespace
