@@ -20,6 +20,8 @@ namespace {
 
 constexpr const char* kNullDevice = "/dev/null";
 constexpr int kExecFailedStatus = 127;
+// Descriptors looked at when they have to be marked one by one.
+constexpr int kMaxDescriptorScan = 65536;
 constexpr const char* kMsgNotInstalled = "Program not installed here: ";
 constexpr const char* kMsgNoRunFolder = "Program not run: no absolute run folder for ";
 constexpr const char* kMsgCannotStart = "Program could not be started: ";
@@ -45,9 +47,17 @@ std::string FileNameOf(const char* path) {
   }
   // The program's output is no part of the command's report on stdout.
   if (error == 0 && ::dup2(STDERR_FILENO, STDOUT_FILENO) < 0) error = errno;
-  // Nothing the host has open is handed down to the program.
+  // Nothing the host has open is handed down to the program; a kernel
+  // without close_range gets every descriptor marked one by one.
   if (error == 0 && ::close_range(STDERR_FILENO + 1, ~0U, CLOSE_RANGE_CLOEXEC) != 0) {
-    error = errno;
+    if (errno != ENOSYS && errno != EINVAL) {
+      error = errno;
+    } else {
+      const long open_max = ::sysconf(_SC_OPEN_MAX);
+      const int last = open_max > 0 && open_max < kMaxDescriptorScan ? static_cast<int>(open_max)
+                                                                      : kMaxDescriptorScan;
+      for (int fd = STDERR_FILENO + 1; fd < last; ++fd) ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+    }
   }
   if (error == 0) {
     ::execv(program, argv);
