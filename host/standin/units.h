@@ -31,6 +31,7 @@ enum class Dimension {
   kInverseLength,
   kMassVelocity,
   kSurfaceTension,
+  kTime,
   kDimensionless,
 };
 
