@@ -10,6 +10,7 @@ namespace {
 
 constexpr const char* kHelpText =
     "Usage: dimensor size DOCUMENT [--item NAME ...] [--output FILE] [--json] [--interactive]\n"
+    "                     [--install-settings FILE]\n"
     "       dimensor --help\n"
     "\n"
     "Sizes the equipment items of a project document the way the host does in a\n"
@@ -21,10 +22,16 @@ constexpr const char* kHelpText =
     "  --json            print the report as one JSON document on stdout\n"
     "  --interactive     construct the sizing objects as interactive (messages\n"
     "                    that would be shown go to stderr; nothing waits)\n"
+    "  --install-settings FILE\n"
+    "                    the installation: which outside programs are installed\n"
+    "                    and may be run (default: the file named by the\n"
+    "                    environment variable DIMENSOR_INSTALL_SETTINGS; none:\n"
+    "                    no outside program runs)\n"
     "  --help            print this text\n"
     "\n"
     "Exit status: 0 every item sized, 1 some item failed, 2 bad input (usage,\n"
-    "unreadable or malformed document, unknown item, document not saved).\n";
+    "unreadable or malformed document or installation settings, unknown item,\n"
+    "document not saved).\n";
 
 // Usage errors, one text each.
 constexpr const char* kErrorNoCommand = "no command given";
@@ -37,6 +44,7 @@ constexpr const char* kErrorUnknownOption = "unknown option: ";
 constexpr const char* kErrorItemWithoutName = "--item needs at least one NAME";
 constexpr const char* kErrorOutputWithoutFile = "--output needs a FILE";
 constexpr const char* kErrorTwoOutputs = "--output given more than once";
+constexpr const char* kErrorSettingsWithoutFile = "--install-settings needs a FILE";
 
 constexpr const char* kCommandSize = "size";
 
@@ -83,6 +91,9 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
       if (output_given) return Refuse(kErrorTwoOutputs);
       options.output = args[++i];
       output_given = true;
+    } else if (arg == "--install-settings") {
+      if (i + 1 >= args.size() || IsOption(args[i + 1])) return Refuse(kErrorSettingsWithoutFile);
+      options.install_settings = args[++i];
     } else if (arg == "--json") {
       options.json = true;
     } else if (arg == "--interactive") {

@@ -15,6 +15,7 @@
 
 #include "host/standin/context.h"
 #include "host/standin/document.h"
+#include "host/standin/install.h"
 #include "host/standin/store.h"
 
 namespace standin {
@@ -164,6 +165,7 @@ std::unique_ptr<Session> Session::LoadText(const std::string& json, const std::s
   std::unique_ptr<Session> session(new Session);
   if (!LoadDocument(json, source, session->impl_->store, error)) return nullptr;
   session->impl_->store.document_dir = DocumentDir(source);
+  ServeCardAddressDatabase(session->impl_->store);
   return session;
 }
 

@@ -160,7 +160,9 @@ class Object {
   NameIndex index_;
 };
 
-enum class DatabaseKind { kProject, kSystem, kStreams, kBlocks, kItems };
+// kServed: an installation database the stand-in itself provides (found by
+// its path like a system database, never saved into the document).
+enum class DatabaseKind { kProject, kSystem, kStreams, kBlocks, kItems, kServed };
 
 class Database {
  public:

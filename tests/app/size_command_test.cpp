@@ -69,7 +69,9 @@ TEST_F(SizeCommandTest, EachItemGetsTheClassOfItsGroupOrTheReasonItHasNone) {
   const Case cases[] = {
       {"G1COMP", "CQObj", "", true},
       {"G2COMP", "CQObj", "", true},  // category "c" in lower case
-      {"LNGCOMP", "", "class not built yet: plate-fin exchanger", false},
+      // A plate-fin item without dimensions needs the plate-fin program,
+      // which this document's installation does not have.
+      {"LNGCOMP", "CHxPlateFinObj", "Size failed", false},
       {"MXCOMP", "CQObj", "", true},
       {"HXCOMP", "", "class not built yet: heat exchanger", false},
       {"ODDCOMP", "CQObj", "", true},  // group none, "sizing class" "General"
