@@ -174,6 +174,7 @@ std::unique_ptr<Session> Session::LoadOwnedText(std::string json, const std::str
   std::unique_ptr<Session> session(new Session);
   if (!LoadDocument(std::move(json), source, session->impl_->store, error)) return nullptr;
   session->impl_->store.document_dir = DocumentDir(source);
+  ServeCardAddressDatabase(session->impl_->store);
   return session;
 }
 

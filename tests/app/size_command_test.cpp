@@ -71,7 +71,8 @@ TEST_F(SizeCommandTest, EachItemGetsTheClassOfItsGroupOrTheReasonItHasNone) {
       {"G2COMP", "CQObj", "", true},  // category "c" in lower case
       // A plate-fin item without dimensions needs the plate-fin program,
       // which this document's installation does not have.
-      {"LNGCOMP", "CHxPlateFinObj", "Size failed", false},
+      {"LNGCOMP", "CHxPlateFinObj",
+       "Size failed: Could not find application source directory. Please restart the program.", false},
       {"MXCOMP", "CQObj", "", true},
       {"HXCOMP", "", "class not built yet: heat exchanger", false},
       {"ODDCOMP", "CQObj", "", true},  // group none, "sizing class" "General"
