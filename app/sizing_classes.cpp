@@ -7,6 +7,8 @@
 
 #include "framework/q_obj.h"
 #include "rotating/pump_obj.h"
+#include "solids/dc_obj.h"
+#include "solids/flt_obj.h"
 
 namespace dimensor_app {
 
@@ -33,9 +35,9 @@ const SizingClass kSizingClasses[] = {
     {EQ_CAT_COMPRESSOR, "compressor", "CCompObj", nullptr, nullptr},
     {EQ_CAT_CRUSHER, "crusher", "CCrshObj", nullptr, nullptr},
     {EQ_CAT_CRYSTALLIZER, "crystallizer", "CCryObj", nullptr, nullptr},
-    {EQ_CAT_DUST_COLLECTOR, "dust collector", "CDcObj", nullptr, nullptr},
+    {EQ_CAT_DUST_COLLECTOR, "dust collector", "CDcObj", nullptr, &Make<CDcObj>},
     {EQ_CAT_DRYER, "dryer", "CDryObj", nullptr, nullptr},
-    {EQ_CAT_FILTER, "filter", "CFltObj", nullptr, nullptr},
+    {EQ_CAT_FILTER, "filter", "CFltObj", nullptr, &Make<CFltObj>},
     {EQ_CAT_FURNACE, "fired heater", "CFurObj", nullptr, nullptr},
     {EQ_CAT_HEAT_EXCHANGER, "heat exchanger", "CHxObj", nullptr, nullptr},
     {EQ_CAT_PLATE_FIN, "plate-fin exchanger", "CHxPlateFinObj", nullptr, nullptr},

@@ -15,3 +15,9 @@ int ob_adjust_and_add_in_correct_base_type(const char* database, const char* obj
                                            const char* slot, double value,
                                            const char* value_units, const char* english_units,
                                            const char* metric_units, int unit_type);
+
+// Phase of a stream from its mass flows (any one flow units, the third flow
+// is not read): -1 no flow at all, 0 solids only, 1 liquid only, 2 vapour
+// only, 3 liquid and vapour, 4 liquid with solids, 5 any other mix (solids
+// with vapour, or all three). A flow of 0 or less counts as none.
+int st_prop_get_phase(double solid_flow, double liquid_flow, double unused, double vapour_flow);

@@ -1,0 +1,156 @@
+// Helpers of the solids tests: a fixture sized through the dimensor command
+// into a scratch file, its report per item, and the saved slots read back.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/item_report.h"
+#include "app/options.h"
+#include "app/size_command.h"
+#include "host/kvapi.h"
+#include "host/kvbsob.h"
+#include "host/standin/session.h"
+
+namespace solids_test {
+
+inline std::string FixturePath(const std::string& name) {
+  return std::string(DIMENSOR_FIXTURES) + "/solids/" + name;
+}
+
+inline std::string ReadText(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+inline bool Contains(const std::vector<std::string>& lines, const std::string& text) {
+  for (const std::string& line : lines) {
+    if (line == text) return true;
+  }
+  return false;
+}
+
+// A document sized through the command, saved to a scratch file and loaded
+// back as the current host.
+class SizedDocument {
+ public:
+  explicit SizedDocument(const std::string& fixture, std::vector<std::string> items = {}) {
+    namespace fs = std::filesystem;
+    const std::string name = fs::path(fixture).filename().string();
+    saved_ = (fs::temp_directory_path() /
+              ("dimensor-solids-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+               "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" + name))
+                 .string();
+    dimensor_app::Options options;
+    options.document = FixturePath(fixture);
+    options.items = std::move(items);
+    options.output = saved_;
+    std::ostringstream err;
+    status_ = dimensor_app::SizeDocument(options, run_, err);
+    std::string error;
+    session_ = standin::Session::LoadFile(saved_, &error);
+    EXPECT_TRUE(session_) << error;
+    if (session_) session_->Install();
+  }
+  ~SizedDocument() {
+    session_.reset();
+    std::error_code ignored;
+    std::filesystem::remove(saved_, ignored);
+  }
+
+  int Status() const { return status_; }
+  const dimensor_app::ItemReport* Item(const std::string& name) const {
+    for (const auto& item : run_.items) {
+      if (item.name == name) return &item;
+    }
+    return nullptr;
+  }
+  // The code the item's call returned, or -1 when it was not called.
+  int Code(const std::string& item, const std::string& call) const {
+    const auto* report = Item(item);
+    if (!report) return -1;
+    for (const auto& code : report->calls) {
+      if (code.call == call) return code.code;
+    }
+    return -1;
+  }
+  CkvSlot Slot(const char* database, const char* object, const char* slot) {
+    CkvGenericObject view(session_->Project(), database, object, 0, nullptr, 0);
+    CkvSlot value;
+    view.GetValue(slot, value);
+    return value;
+  }
+  // A number slot converted into `units`; NaN when absent or no number.
+  double Number(const char* database, const char* object, const char* slot, const char* units) {
+    const CkvSlot value = Slot(database, object, slot);
+    double out = 0.0;
+    if (!value.IsNumber() || !value.GetValueInUnits(units, out)) return std::nan("");
+    return out;
+  }
+  std::optional<std::string> Text(const char* database, const char* object, const char* slot) {
+    const CkvSlot value = Slot(database, object, slot);
+    if (!value.IsValid() || value.IsNumber()) return std::nullopt;
+    return std::string(value.Text());
+  }
+  bool Has(const char* database, const char* object, const char* slot) {
+    return Slot(database, object, slot).IsValid() != 0;
+  }
+  // The ports of the item's exits ("stream port" each), in list order.
+  std::vector<std::string> ExitPorts(const char* database, const char* object) {
+    std::vector<std::string> ports;
+    const CStrList names = Slot(database, object, "__STREAMS__EX").List();
+    for (int i = 0; i < names.GetLength(); ++i) {
+      const std::string text = Slot(database, object, names.GetTextAt(i)).Text();
+      const auto first = text.find('\n');
+      const auto last = text.rfind('\n');
+      ports.push_back(text.substr(0, first) + " " + text.substr(last + 1));
+    }
+    return ports;
+  }
+  standin::Session& Session() { return *session_; }
+
+ private:
+  std::string saved_;
+  int status_ = -1;
+  dimensor_app::RunReport run_;
+  std::unique_ptr<standin::Session> session_;
+};
+
+// Loads a document and makes it the current host, for tests that drive one
+// object through its calls.
+inline std::unique_ptr<standin::Session> Install(const std::string& fixture) {
+  std::string error;
+  auto session = standin::Session::LoadFile(FixturePath(fixture), &error);
+  EXPECT_TRUE(session) << error;
+  if (session) session->Install();
+  return session;
+}
+
+template <class T>
+std::unique_ptr<T> Make(standin::Session& session, const char* component_db, int interactive = 0) {
+  return std::make_unique<T>(interactive, "", component_db, "", "", "", nullptr, session.Project(),
+                             session.SimCase());
+}
+
+inline double ProjectNumber(standin::Session& session, const char* database, const char* object,
+                            const char* slot, const char* units) {
+  CkvGenericObject view(session.Project(), database, object, 0, nullptr, 0);
+  CkvSlot value;
+  double out = 0.0;
+  if (!view.GetValue(slot, value) || !value.IsNumber() || !value.GetValueInUnits(units, out)) {
+    return std::nan("");
+  }
+  return out;
+}
+
+}  // namespace solids_test
