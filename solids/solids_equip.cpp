@@ -176,6 +176,13 @@ double CSolidsEquip::ConvertUnits(double value, const char* from, const char* to
 
 bool CSolidsEquip::HasComponent() { return comp_object && comp_object->IsValid(); }
 
+double CSolidsEquip::StoredCount(CkvValueObject* object, const char* slot) {
+  char text[kCountTextLen] = {};
+  if (!lib_get_value_c_api(object, slot, text, sizeof text, kReadInherit)) return 0.0;
+  double count = 0.0;
+  return convert_todouble(text, &count) == 0 && count > 0.0 ? count : 0.0;
+}
+
 void CSolidsEquip::WriteResult(const char* slot, double value, const char* units,
                                const char* english_units, const char* metric_units) {
   ob_adjust_and_add_in_correct_base_type_api(comp_object, slot, value, units, english_units,

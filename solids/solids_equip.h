@@ -211,6 +211,9 @@ class CSolidsEquip : public CSizeEquip {
   // A number with a fixed units text.
   void WritePlain(const char* slot, double value, const char* units);
   bool HasComponent();
+  // A count `object` holds in `slot`, as a number or as the text the
+  // reports write; 0 when none.
+  double StoredCount(CkvValueObject* object, const char* slot);
 
   // State -----------------------------------------------------------------------------
   void* inlet_streams = nullptr;

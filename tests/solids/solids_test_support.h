@@ -40,6 +40,12 @@ inline bool Contains(const std::vector<std::string>& lines, const std::string& t
   return false;
 }
 
+inline std::string Joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
+  return text;
+}
+
 // A document sized through the command, saved to a scratch file and loaded
 // back as the current host.
 class SizedDocument {
@@ -51,16 +57,12 @@ class SizedDocument {
               ("dimensor-solids-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
                "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" + name))
                  .string();
-    dimensor_app::Options options;
-    options.document = FixturePath(fixture);
-    options.items = std::move(items);
-    options.output = saved_;
-    std::ostringstream err;
-    status_ = dimensor_app::SizeDocument(options, run_, err);
-    std::string error;
-    session_ = standin::Session::LoadFile(saved_, &error);
-    EXPECT_TRUE(session_) << error;
-    if (session_) session_->Install();
+    Run(FixturePath(fixture), std::move(items));
+  }
+  // Sizes the saved document once more, in place, and loads it back.
+  void SizeAgain() {
+    std::vector<std::string> items = items_;
+    Run(saved_, std::move(items));
   }
   ~SizedDocument() {
     session_.reset();
@@ -120,6 +122,23 @@ class SizedDocument {
   standin::Session& Session() { return *session_; }
 
  private:
+  void Run(const std::string& source, std::vector<std::string> items) {
+    session_.reset();
+    items_ = items;
+    dimensor_app::Options options;
+    options.document = source;
+    options.items = std::move(items);
+    options.output = saved_;
+    std::ostringstream err;
+    run_ = dimensor_app::RunReport{};
+    status_ = dimensor_app::SizeDocument(options, run_, err);
+    std::string error;
+    session_ = standin::Session::LoadFile(saved_, &error);
+    EXPECT_TRUE(session_) << error;
+    if (session_) session_->Install();
+  }
+
+  std::vector<std::string> items_;
   std::string saved_;
   int status_ = -1;
   dimensor_app::RunReport run_;
