@@ -22,7 +22,9 @@
 
 namespace solids_test {
 
+// A fixture of the solids suite by its name, or any document by its path.
 inline std::string FixturePath(const std::string& name) {
+  if (!name.empty() && name.front() == '/') return name;
   return std::string(DIMENSOR_FIXTURES) + "/solids/" + name;
 }
 
@@ -71,6 +73,7 @@ class SizedDocument {
   }
 
   int Status() const { return status_; }
+  const std::string& SavedPath() const { return saved_; }
   const dimensor_app::ItemReport* Item(const std::string& name) const {
     for (const auto& item : run_.items) {
       if (item.name == name) return &item;
