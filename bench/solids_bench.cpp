@@ -25,10 +25,11 @@ json Item(const std::string& name, const char* category, const char* item_code,
           const std::string& block, json own_slots) {
   own_slots["object name"] = name;
   own_slots["Type"] = block;
-  return {{"equipment information",
-           {{"slots",
-             {{"component name", name}, {"category code", category}, {"item type code", item_code}}}}},
-          {name, {{"slots", own_slots}}}};
+  return {
+      {"equipment information",
+       {{"slots",
+         {{"component name", name}, {"category code", category}, {"item type code", item_code}}}}},
+      {name, {{"slots", own_slots}}}};
 }
 
 // A project document of `lines` solids lines, each with its own streams;
@@ -81,17 +82,20 @@ std::string GenerateSolidsLines(int lines) {
       }
       databases[name + "COMP"] = Item(name, kind.category, kind.item_code, block, own);
       std::string exits = kind.exits;
-      for (std::size_t at = exits.find('\n'); at != std::string::npos; at = exits.find('\n', at + 1)) {
+      for (std::size_t at = exits.find('\n'); at != std::string::npos;
+           at = exits.find('\n', at + 1)) {
         exits.insert(at, n);
         at += n.size();
       }
       blocks[block] = {{"class", 405},
                        {"slots", {{"Inlet stream", kind.inlet + n}, {"Exit stream", exits + n}}}};
-      items[name] = {{"model", std::string(kind.category) + " " + kind.item_code}, {"slots", json::object()}};
+      items[name] = {{"model", std::string(kind.category) + " " + kind.item_code},
+                     {"slots", json::object()}};
       size_objects[name] = json::object();
     }
   }
-  for (const char* db : {"UTILITY", "DESIGN", "KVPPROJ", "KVPPROC", "PROC"}) databases[db] = json::object();
+  for (const char* db : {"UTILITY", "DESIGN", "KVPPROJ", "KVPPROC", "PROC"})
+    databases[db] = json::object();
   databases["SIZE"] = size_objects;
   const json document = {
       {"project", {{"valid", true}, {"unit_set", "english"}, {"user_instance", 1}}},
@@ -110,7 +114,8 @@ std::string GenerateSolidsLines(int lines) {
 class ScratchDocument {
  public:
   explicit ScratchDocument(const std::string& text) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "dimensor-bench-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "dimensor-bench-XXXXXX").string();
     std::vector<char> buffer(pattern.begin(), pattern.end());
     buffer.push_back('\0');
     if (mkdtemp(buffer.data()) != nullptr) folder_ = buffer.data();
@@ -169,7 +174,8 @@ void BM_SolidsLinesRoundTrip(benchmark::State& state) {
   }
   for (auto _ : state) {
     std::string error;
-    std::unique_ptr<standin::Session> session = standin::Session::LoadFile(document.Input(), &error);
+    std::unique_ptr<standin::Session> session =
+        standin::Session::LoadFile(document.Input(), &error);
     if (!session || !session->SaveFile(document.Output(), &error)) {
       state.SkipWithError(error.c_str());
       break;

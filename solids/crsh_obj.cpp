@@ -23,18 +23,7 @@ constexpr double kMillLengthPerDiameter = 1.5;
 
 // Construction, copy and assignment -------------------------------------------
 
-CCrshObj::CCrshObj(int interactive, const char* a0, const char* component_db, const char* a2,
-                   const char* size_db, const char* calling_context, void* owner_window,
-                   CkvProject* project, CkvSimCase* sim_case)
-    : CSolidsEquip(interactive, a0, component_db, a2, size_db, calling_context, owner_window,
-                   project, sim_case),
-      record(&info) {}
-
-CCrshObj::CCrshObj(CSizeEquip& other) : CSolidsEquip(other), record(&info) {}
-
-CCrshObj::CCrshObj(CCrshObj& other) : CSolidsEquip(other), record(&info) {
-  *record = *other.record;
-}
+CCrshObj::CCrshObj(CCrshObj& other) : CSolidsEquip(other) { *record = *other.record; }
 
 CCrshObj& CCrshObj::operator=(CCrshObj& other) {
   if (this == &other) return *this;
@@ -157,8 +146,9 @@ void CCrshObj::cr_siz() {
     return;
   }
   r.feed_size = kFeedToProductSize * r.size;
-  r.driver_power = kBondHpFactor * r.solids_tons_per_minute * r.work_index *
-                   (1.0 / compiler_pow_double(r.size, 0.5) - 1.0 / compiler_pow_double(r.feed_size, 0.5));
+  r.driver_power =
+      kBondHpFactor * r.solids_tons_per_minute * r.work_index *
+      (1.0 / compiler_pow_double(r.size, 0.5) - 1.0 / compiler_pow_double(r.feed_size, 0.5));
 }
 
 // Report ------------------------------------------------------------------------------

@@ -50,11 +50,9 @@ inline constexpr StatusStep kStatusProcessInformation = {45, "Obtained process i
 class CCrshObj : public CSolidsEquip {
  public:
   // Construction, copy and assignment ------------------------------------------
-  explicit CCrshObj(int interactive = 1, const char* a0 = "", const char* component_db = "",
-                    const char* a2 = "", const char* size_db = "",
-                    const char* calling_context = "", void* owner_window = nullptr,
-                    CkvProject* project = nullptr, CkvSimCase* sim_case = nullptr);
-  explicit CCrshObj(CSizeEquip& other);
+  // The sizing constructor and the conversion from another equipment
+  // object (nothing of a derived part of it is taken).
+  using CSolidsEquip::CSolidsEquip;
   CCrshObj(CCrshObj& other);
   CCrshObj& operator=(CCrshObj& other);
   ~CCrshObj() override = default;
@@ -79,6 +77,6 @@ class CCrshObj : public CSolidsEquip {
   void cr_rep_write_parameters();
 
   // State, in the host's member order --------------------------------------------------
-  CRSH_INFO* record = nullptr;
+  CRSH_INFO* record = &info;
   CRSH_INFO info = {};
 };

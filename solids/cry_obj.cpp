@@ -27,20 +27,7 @@ constexpr double kDefaultMechanicalLengthFt = 30.0;
 
 // Construction, copy and assignment -------------------------------------------
 
-CCryObj::CCryObj(int interactive, const char* a0, const char* component_db, const char* a2,
-                 const char* size_db, const char* calling_context, void* owner_window,
-                 CkvProject* project, CkvSimCase* sim_case)
-    : CSolidsEquip(interactive, a0, component_db, a2, size_db, calling_context, owner_window,
-                   project, sim_case),
-      record(&info) {
-  record->item_count = 1.0;
-}
-
-CCryObj::CCryObj(CSizeEquip& other) : CSolidsEquip(other), record(&info) {
-  record->item_count = 1.0;
-}
-
-CCryObj::CCryObj(CCryObj& other) : CSolidsEquip(other), record(&info) { *record = *other.record; }
+CCryObj::CCryObj(CCryObj& other) : CSolidsEquip(other) { *record = *other.record; }
 
 CCryObj& CCryObj::operator=(CCryObj& other) {
   if (this == &other) return *this;
@@ -146,15 +133,21 @@ void CCryObj::crys_bat() {
       r.liquid_volume > 0.0) {
     TakeStoredCount();
   }
-  if (r.liquid_volume <= 0.0) lib_get_and_adjust_api(block, kSlotBlockCapacity, &r.liquid_volume, kUnitsCf);
-  if (r.liquid_volume <= 0.0) lib_get_and_adjust_api(component, kSlotCapacitySim, &r.liquid_volume, kUnitsCf);
-  if (r.liquid_volume <= 0.0) lib_get_and_adjust_api(block, kSlotCapacitySim, &r.liquid_volume, kUnitsCf);
+  if (r.liquid_volume <= 0.0)
+    lib_get_and_adjust_api(block, kSlotBlockCapacity, &r.liquid_volume, kUnitsCf);
+  if (r.liquid_volume <= 0.0)
+    lib_get_and_adjust_api(component, kSlotCapacitySim, &r.liquid_volume, kUnitsCf);
+  if (r.liquid_volume <= 0.0)
+    lib_get_and_adjust_api(block, kSlotCapacitySim, &r.liquid_volume, kUnitsCf);
   if (r.liquid_volume <= 0.0) {
-    if (r.product_size <= 0.0) lib_get_and_adjust_api(component, kSlotProductSize, &r.product_size, kUnitsMm);
-    if (r.product_size <= 0.0) lib_get_and_adjust_api(block, kSlotProductSize, &r.product_size, kUnitsMm);
+    if (r.product_size <= 0.0)
+      lib_get_and_adjust_api(component, kSlotProductSize, &r.product_size, kUnitsMm);
+    if (r.product_size <= 0.0)
+      lib_get_and_adjust_api(block, kSlotProductSize, &r.product_size, kUnitsMm);
     if (r.product_size <= 0.0) r.product_size = kDefaultProductSizeMm;
     if (r.growth_rate <= 0.0) r.growth_rate = kDefaultGrowthRateMmPerHour;
-    if (r.residence_time <= 0.0) r.residence_time = r.product_size / (kGrowthPeriods * r.growth_rate);
+    if (r.residence_time <= 0.0)
+      r.residence_time = r.product_size / (kGrowthPeriods * r.growth_rate);
     if (r.solids_volume_flow > 0.0) r.liquid_volume = r.solids_volume_flow * r.residence_time;
   }
   if (r.liquid_volume < kMinBatchVolumeCf) r.liquid_volume = kMinBatchVolumeCf;
@@ -165,15 +158,17 @@ void CCryObj::crys_bat() {
 void CCryObj::crys_osl() {
   CRY_INFO& r = *record;
   double candidate = 0.0;
-  bool own_rate = lib_get_and_adjust_api(comp_object, kSlotCrystallizerRate, &candidate,
-                                         kUnitsLbPerHour) != 0;
+  bool own_rate =
+      lib_get_and_adjust_api(comp_object, kSlotCrystallizerRate, &candidate, kUnitsLbPerHour) != 0;
   if (candidate <= 0.0) {
     own_rate = false;
     lib_get_and_adjust_api(sim_block_object, kSlotBlockRate, &candidate, kUnitsLbPerHour);
   }
   if (r.rate <= 0.0) {
-    if (candidate <= 0.0) lib_get_and_adjust_api(comp_object, kSlotRateSim, &candidate, kUnitsLbPerHour);
-    if (candidate <= 0.0) lib_get_and_adjust_api(sim_block_object, kSlotRateSim, &candidate, kUnitsLbPerHour);
+    if (candidate <= 0.0)
+      lib_get_and_adjust_api(comp_object, kSlotRateSim, &candidate, kUnitsLbPerHour);
+    if (candidate <= 0.0)
+      lib_get_and_adjust_api(sim_block_object, kSlotRateSim, &candidate, kUnitsLbPerHour);
     if (candidate > 0.0) {
       r.rate = candidate;
       if (own_rate) TakeStoredCount();
@@ -186,7 +181,8 @@ void CCryObj::crys_mec() {
   CRY_INFO& r = *record;
   if (r.length > 0.0) return;
   lib_get_and_adjust_api(comp_object, kSlotLength, &r.length, kUnitsFeet);
-  if (r.length <= 0.0) lib_get_and_adjust_api(sim_block_object, kSlotBlockLength, &r.length, kUnitsFeet);
+  if (r.length <= 0.0)
+    lib_get_and_adjust_api(sim_block_object, kSlotBlockLength, &r.length, kUnitsFeet);
   if (r.length <= 0.0) r.length = kDefaultMechanicalLengthFt;
 }
 

@@ -42,11 +42,9 @@ inline constexpr StatusStep kStatusSetupDone[] = {
 class CCryObj : public CSolidsEquip {
  public:
   // Construction, copy and assignment ------------------------------------------
-  explicit CCryObj(int interactive = 1, const char* a0 = "", const char* component_db = "",
-                   const char* a2 = "", const char* size_db = "", const char* calling_context = "",
-                   void* owner_window = nullptr, CkvProject* project = nullptr,
-                   CkvSimCase* sim_case = nullptr);
-  explicit CCryObj(CSizeEquip& other);
+  // The sizing constructor and the conversion from another equipment
+  // object (nothing of a derived part of it is taken).
+  using CSolidsEquip::CSolidsEquip;
   CCryObj(CCryObj& other);
   CCryObj& operator=(CCryObj& other);
   ~CCryObj() override = default;
@@ -82,6 +80,6 @@ class CCryObj : public CSolidsEquip {
   void crys_rep_write_parameters();
 
   // State, in the host's member order --------------------------------------------------
-  CRY_INFO* record = nullptr;
-  CRY_INFO info = {};
+  CRY_INFO* record = &info;
+  CRY_INFO info = SingleItemRecord<CRY_INFO>();
 };

@@ -31,16 +31,7 @@ constexpr std::size_t kMessageLen = 160;
 
 // Construction, copy and assignment -------------------------------------------
 
-CDcObj::CDcObj(int interactive, const char* a0, const char* component_db, const char* a2,
-               const char* size_db, const char* calling_context, void* owner_window,
-               CkvProject* project, CkvSimCase* sim_case)
-    : CSolidsEquip(interactive, a0, component_db, a2, size_db, calling_context, owner_window,
-                   project, sim_case),
-      record(&info) {}
-
-CDcObj::CDcObj(CSizeEquip& other) : CSolidsEquip(other), record(&info) {}
-
-CDcObj::CDcObj(CDcObj& other) : CSolidsEquip(other), record(&info) { *record = *other.record; }
+CDcObj::CDcObj(CDcObj& other) : CSolidsEquip(other) { *record = *other.record; }
 
 CDcObj& CDcObj::operator=(CDcObj& other) {
   if (this == &other) return *this;
@@ -70,7 +61,7 @@ int CDcObj::UpdateConnectivity() {
   RewritePorts(nullptr);
   RewriteExitPortsByStream([&](CkvStream& stream) {
     return StreamValue(stream, kStreamVaporMassFlow, kUnitsLbPerHour) > 0.0 ? kPortVaporOutlet
-                                                                           : kPortOutlet;
+                                                                            : kPortOutlet;
   });
   return 1;
 }
@@ -131,7 +122,8 @@ int CDcObj::dc_setup() {
 
   if (r.item_count <= 1.0) {
     lib_get_value_n_api(component, kSlotNumberItems, &r.item_count, kReadInherit);
-    if (r.item_count <= 1.0) lib_get_value_n_api(block, kSlotNumberItems, &r.item_count, kReadInherit);
+    if (r.item_count <= 1.0)
+      lib_get_value_n_api(block, kSlotNumberItems, &r.item_count, kReadInherit);
   }
   if (r.item_count <= 0.0) r.item_count = 1.0;
   if (IsItem(kItemHighVoltage)) return dc_stp_esp();
@@ -206,8 +198,7 @@ int CDcObj::dcstream() {
   const bool gas = IsGasCategory();
   const char* flow_slot = gas ? kStreamVaporMassFlow : kStreamLiquidMassFlow;
   const char* density_slot = gas ? kStreamVaporDensity : kStreamLiquidDensity;
-  const double default_density =
-      gas ? kDefaultGasDensityPcf : solids_consts::kWaterDensityPcf;
+  const double default_density = gas ? kDefaultGasDensityPcf : solids_consts::kWaterDensityPcf;
   double inlet_volume = 0.0;
   bool temperature_found = false;
   double max_temperature = 0.0;

@@ -114,12 +114,9 @@ inline constexpr StatusStep kStatusStreamsDone[] = {
 class CDcObj : public CSolidsEquip {
  public:
   // Construction, copy and assignment ------------------------------------------
-  explicit CDcObj(int interactive = 1, const char* a0 = "", const char* component_db = "",
-                  const char* a2 = "", const char* size_db = "", const char* calling_context = "",
-                  void* owner_window = nullptr, CkvProject* project = nullptr,
-                  CkvSimCase* sim_case = nullptr);
-  // Conversion: nothing of a derived part of `other` is taken.
-  explicit CDcObj(CSizeEquip& other);
+  // The sizing constructor and the conversion from another equipment
+  // object (nothing of a derived part of it is taken).
+  using CSolidsEquip::CSolidsEquip;
   CDcObj(CDcObj& other);
   CDcObj& operator=(CDcObj& other);
   ~CDcObj() override = default;
@@ -163,6 +160,9 @@ class CDcObj : public CSolidsEquip {
   bool SameUnitsStep();
   // The unit flow the item or the block gives (CFH), 0 when none.
   double GivenUnitFlow();
+  // The unit flow: the given one, else the total shared by `units` when
+  // more than one.
+  void TakeUnitFlow(double given, double units);
   // Cyclones per manifold from the item, then the block; 0 when none.
   double CyclonesPerManifold();
 
@@ -173,6 +173,6 @@ class CDcObj : public CSolidsEquip {
   void dstcoll2_ese_report();
 
   // State, in the host's member order --------------------------------------------------
-  DC_INFO* record = nullptr;
+  DC_INFO* record = &info;
   DC_INFO info = {};
 };

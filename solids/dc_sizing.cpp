@@ -110,19 +110,14 @@ void CDcObj::dc_bag_calc_area() {
       ratio_computed = true;
     } else {
       // Blanks count: only the exact code takes the pulse-jet figure.
-      r.air_to_cloth_ratio =
-          SameTextIgnoringCase(item_code, kItemPulseShaker) ? kDefaultPulseShakerRatio
-                                                            : kDefaultClothRatio;
+      r.air_to_cloth_ratio = SameTextIgnoringCase(item_code, kItemPulseShaker)
+                                 ? kDefaultPulseShakerRatio
+                                 : kDefaultClothRatio;
     }
   }
 
   SameUnitsStep();
-  const double given = GivenUnitFlow();
-  if (given > 0.0) {
-    r.unit_gas_flow = given;
-  } else if (r.cyclone_count > 1.0) {
-    r.unit_gas_flow = r.total_gas_flow / r.cyclone_count;
-  }
+  TakeUnitFlow(GivenUnitFlow(), r.cyclone_count);
 
   if (r.filter_area <= 0.0) {
     if (net_area > 0.0 && r.cyclone_count > 0.0) {
@@ -164,8 +159,8 @@ void CDcObj::dc_cyc_calc_diameter() {
 
   if (r.diameter <= 0.0) {
     const double flow_cfs = ConvertUnits(r.unit_gas_flow, kUnitsCfh, kUnitsCfs);
-    r.diameter = compiler_pow_double(
-        kCycloneInletFactor / r.inlet_ratio * flow_cfs / r.inlet_velocity, 0.5);
+    r.diameter =
+        compiler_pow_double(kCycloneInletFactor / r.inlet_ratio * flow_cfs / r.inlet_velocity, 0.5);
     if (r.efficiency > 0.0 && r.efficiency < 1.0) r.diameter /= r.efficiency;
   }
 
@@ -184,7 +179,8 @@ double CDcObj::CyclonesPerManifold() {
   if (!lib_get_value_n_api(comp_object, kSlotCyclonesPerManifold, &count, kReadInherit)) {
     lib_get_value_n_api(comp_object, kSlotCyclonesManifold, &count, kReadInherit);
   }
-  if (count <= 0.0) lib_get_value_n_api(sim_block_object, kSlotCyclonesManifold, &count, kReadInherit);
+  if (count <= 0.0)
+    lib_get_value_n_api(sim_block_object, kSlotCyclonesManifold, &count, kReadInherit);
   return count > 0.0 ? count : 0.0;
 }
 
@@ -227,25 +223,20 @@ void CDcObj::dc_liq_cyclone() {
 
 // Precipitators and scrubbers -------------------------------------------------------------------
 
-void CDcObj::dc_elec() {
+void CDcObj::TakeUnitFlow(double given, double units) {
   DC_INFO& r = *record;
-  const double given = GivenUnitFlow();
   if (given > 0.0) {
     r.unit_gas_flow = given;
-  } else if (r.item_count > 1.0) {
-    r.unit_gas_flow = r.total_gas_flow / r.item_count;
+  } else if (units > 1.0) {
+    r.unit_gas_flow = r.total_gas_flow / units;
   }
 }
 
+void CDcObj::dc_elec() { TakeUnitFlow(GivenUnitFlow(), record->item_count); }
+
 void CDcObj::dc_update_flows() {
-  DC_INFO& r = *record;
   SameUnitsStep();
-  const double given = GivenUnitFlow();
-  if (given > 0.0) {
-    r.unit_gas_flow = given;
-  } else if (r.cyclone_count > 1.0) {
-    r.unit_gas_flow = r.total_gas_flow / r.cyclone_count;
-  }
+  TakeUnitFlow(GivenUnitFlow(), record->cyclone_count);
 }
 
 // Report ------------------------------------------------------------------------------------------
@@ -272,14 +263,16 @@ void CDcObj::dstcoll2_edc_report() {
   const DC_INFO& r = *record;
   const bool bag = IsItem(kItemClothBay) || IsItem(kItemPulseShaker);
   const bool high_voltage = IsItem(kItemHighVoltage);
-  if (r.diameter > 0.0) WriteResult(kSlotCycloneDiameter, r.diameter, kUnitsFeet, kUnitsFeet, kUnitsMetre);
+  if (r.diameter > 0.0)
+    WriteResult(kSlotCycloneDiameter, r.diameter, kUnitsFeet, kUnitsFeet, kUnitsMetre);
   if (bag && r.filter_area > 0.0) {
     WriteResult(kSlotSurfaceArea, r.filter_area, kUnitsSf, kUnitsSf, kUnitsM2);
   }
   if (bag && r.air_to_cloth_ratio > 0.0) {
     WritePlain(kSlotAirMediaRatio, r.air_to_cloth_ratio, kUnitsAirMediaRatio);
   }
-  if (high_voltage && r.efficiency > 0.0) WritePlain(kSlotRemovalEfficiency, r.efficiency, kUnitsNone);
+  if (high_voltage && r.efficiency > 0.0)
+    WritePlain(kSlotRemovalEfficiency, r.efficiency, kUnitsNone);
   if (high_voltage && r.total_gas_flow > 0.0) {
     WriteResult(kSlotGasFlowrate, r.total_gas_flow, kUnitsCfh, kUnitsCfh, kUnitsM3PerHour);
   }

@@ -48,16 +48,7 @@ constexpr double kPi = 3.1415926536;
 
 // Construction, copy and assignment -------------------------------------------
 
-CDryObj::CDryObj(int interactive, const char* a0, const char* component_db, const char* a2,
-                 const char* size_db, const char* calling_context, void* owner_window,
-                 CkvProject* project, CkvSimCase* sim_case)
-    : CSolidsEquip(interactive, a0, component_db, a2, size_db, calling_context, owner_window,
-                   project, sim_case),
-      record(&info) {
-  record->item_count = 1.0;
-}
-
-CDryObj::CDryObj(CDryObj& other) : CSolidsEquip(other), record(&info) { *record = *other.record; }
+CDryObj::CDryObj(CDryObj& other) : CSolidsEquip(other) { *record = *other.record; }
 
 CDryObj& CDryObj::operator=(CDryObj& other) {
   if (this == &other) return *this;
@@ -66,7 +57,9 @@ CDryObj& CDryObj::operator=(CDryObj& other) {
   return *this;
 }
 
-bool CDryObj::IsCategory(const char* code) const { return SameTextIgnoringCase(category_code, code); }
+bool CDryObj::IsCategory(const char* code) const {
+  return SameTextIgnoringCase(category_code, code);
+}
 bool CDryObj::IsItem(const char* code) const { return stricmpwos(item_code, code) == 0; }
 
 // Streams and ports --------------------------------------------------------------
@@ -118,7 +111,8 @@ int CDryObj::GetLastInfo() {
     units[0] = '\0';
     lib_get_number_and_units_api(read.object, read.slot, &r.evaporation_rate, units, sizeof units);
   }
-  if (units[0] != '\0') r.evaporation_rate = ConvertUnits(r.evaporation_rate, units, kUnitsLbPerHour);
+  if (units[0] != '\0')
+    r.evaporation_rate = ConvertUnits(r.evaporation_rate, units, kUnitsLbPerHour);
   return 1;
 }
 

@@ -63,11 +63,10 @@ inline constexpr StatusStep kStatusSetupDone[] = {
 
 class CDryObj : public CSolidsEquip {
  public:
-  // Construction, copy and assignment (no conversion from another class) -----
-  explicit CDryObj(int interactive = 1, const char* a0 = "", const char* component_db = "",
-                   const char* a2 = "", const char* size_db = "", const char* calling_context = "",
-                   void* owner_window = nullptr, CkvProject* project = nullptr,
-                   CkvSimCase* sim_case = nullptr);
+  // Construction, copy and assignment ------------------------------------------
+  // The sizing constructor; there is no conversion from another class.
+  using CSolidsEquip::CSolidsEquip;
+  explicit CDryObj(CSizeEquip& other) = delete;
   CDryObj(CDryObj& other);
   CDryObj& operator=(CDryObj& other);
   ~CDryObj() override = default;
@@ -112,6 +111,6 @@ class CDryObj : public CSolidsEquip {
   void dry_rep_write_parameters();
 
   // State, in the host's member order --------------------------------------------------
-  DRY_INFO* record = nullptr;
-  DRY_INFO info = {};
+  DRY_INFO* record = &info;
+  DRY_INFO info = SingleItemRecord<DRY_INFO>();
 };

@@ -2,8 +2,9 @@
 // of a sizing (item and block values, inlet stream flows).
 #include "solids/flt_obj.h"
 
-#include <cstring>
 #include <strings.h>
+
+#include <cstring>
 
 #include "host/genx32.h"
 #include "host/strmprp.h"
@@ -36,20 +37,7 @@ bool StartsWithAny(const char* text, std::initializer_list<const char*> prefixes
 
 // Construction, copy and assignment -------------------------------------------
 
-CFltObj::CFltObj(int interactive, const char* a0, const char* component_db, const char* a2,
-                 const char* size_db, const char* calling_context, void* owner_window,
-                 CkvProject* project, CkvSimCase* sim_case)
-    : CSolidsEquip(interactive, a0, component_db, a2, size_db, calling_context, owner_window,
-                   project, sim_case),
-      record(&info) {
-  record->item_count = 1.0;
-}
-
-CFltObj::CFltObj(CSizeEquip& other) : CSolidsEquip(other), record(&info) {
-  record->item_count = 1.0;
-}
-
-CFltObj::CFltObj(CFltObj& other) : CSolidsEquip(other), record(&info) {
+CFltObj::CFltObj(CFltObj& other) : CSolidsEquip(other) {
   *record = *other.record;
   split_field = other.split_field;
 }
@@ -62,7 +50,9 @@ CFltObj& CFltObj::operator=(CFltObj& other) {
   return *this;
 }
 
-bool CFltObj::IsCentrifuge() const { return SameTextIgnoringCase(category_code, kCategoryCentrifuge); }
+bool CFltObj::IsCentrifuge() const {
+  return SameTextIgnoringCase(category_code, kCategoryCentrifuge);
+}
 bool CFltObj::IsReaderItem(const char* code) const { return SameTextIgnoringCase(item_code, code); }
 bool CFltObj::IsItem(const char* code) const { return stricmpwos(item_code, code) == 0; }
 
@@ -232,8 +222,10 @@ void CFltObj::flt_set_block_info() {
 
   if (when_open(r.driver_power)) {
     read_group(r.driver_power, kUnitsHp,
-               {{component, kSlotDriverPower}, {block, kSlotDriverPowerBlock},
-                {component, kSlotDriverPowerSim}, {block, kSlotDriverPowerSim}});
+               {{component, kSlotDriverPower},
+                {block, kSlotDriverPowerBlock},
+                {component, kSlotDriverPowerSim},
+                {block, kSlotDriverPowerSim}});
   }
   if (IsReaderItem(kItemRotaryDisk)) {
     read_number_reset(r.disk_count, component, kSlotNumberDisks);
@@ -295,13 +287,17 @@ void CFltObj::flt_set_block_info() {
   if (r.diameter <= 0.0) r.diameter = 2.0 * r.inside_radius;
   if (when_open(r.solid_mass_flow)) {
     read_group(r.solid_mass_flow, kUnitsLbPerHour,
-               {{component, kSlotFlowrate}, {block, kSlotBlockRate},
-                {component, kSlotRateSim}, {block, kSlotRateSim}});
+               {{component, kSlotFlowrate},
+                {block, kSlotBlockRate},
+                {component, kSlotRateSim},
+                {block, kSlotRateSim}});
   }
   if (when_open(r.liquid_vol_flow)) {
     read_group(r.liquid_vol_flow, kUnitsCfh,
-               {{component, kSlotVolumetricFlow}, {block, kSlotVolumetricFlow},
-                {component, kSlotVolumetricFlowSim}, {block, kSlotVolumetricFlowSim}});
+               {{component, kSlotVolumetricFlow},
+                {block, kSlotVolumetricFlow},
+                {component, kSlotVolumetricFlowSim},
+                {block, kSlotVolumetricFlowSim}});
   }
   if (when_open(r.filter_time)) {
     read_group(r.filter_time, kUnitsHour,

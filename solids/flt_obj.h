@@ -111,11 +111,9 @@ inline constexpr StatusStep kStatusPortWritten = {
 class CFltObj : public CSolidsEquip {
  public:
   // Construction, copy and assignment ------------------------------------------
-  explicit CFltObj(int interactive = 1, const char* a0 = "", const char* component_db = "",
-                   const char* a2 = "", const char* size_db = "", const char* calling_context = "",
-                   void* owner_window = nullptr, CkvProject* project = nullptr,
-                   CkvSimCase* sim_case = nullptr);
-  explicit CFltObj(CSizeEquip& other);
+  // The sizing constructor and the conversion from another equipment
+  // object (nothing of a derived part of it is taken).
+  using CSolidsEquip::CSolidsEquip;
   CFltObj(CFltObj& other);
   CFltObj& operator=(CFltObj& other);
   ~CFltObj() override = default;
@@ -167,8 +165,8 @@ class CFltObj : public CSolidsEquip {
   void flt_rep_write_parameters();
 
   // State, in the host's member order --------------------------------------------------
-  FLT_INFO* record = nullptr;
-  FLT_INFO info = {};
+  FLT_INFO* record = &info;
+  FLT_INFO info = SingleItemRecord<FLT_INFO>();
   // The field the last split of this object left per item, or null.
   double FLT_INFO::*split_field = nullptr;
 };

@@ -36,15 +36,15 @@ double CentrifugeDiameterInches(Correlation correlation, double flow) {
 // correlation and the smallest diameter built.
 struct CentrifugeType {
   const char* item_code;
-  bool on_solids;          // the solids mass flow (LB/H), else the liquid (GPM)
+  bool on_solids;  // the solids mass flow (LB/H), else the liquid (GPM)
   double flow_limit;
   bool split_single_only;  // split only while the item is single
   Correlation correlation;
   double min_diameter_in;
-  bool bound_given;        // the smallest diameter holds for a given one too
-  bool only_when_zero;     // a diameter is worked out only when exactly 0
-  bool batch;              // a batch basket with a volume
-  bool bowl;               // a bowl with a cone
+  bool bound_given;     // the smallest diameter holds for a given one too
+  bool only_when_zero;  // a diameter is worked out only when exactly 0
+  bool batch;           // a batch basket with a volume
+  bool bowl;            // a bowl with a cone
 };
 
 constexpr CentrifugeType kCentrifugeTypes[] = {
@@ -197,7 +197,8 @@ void CFltObj::flt_calculate_area_or_volume() {
     SplitAtLimit(&FLT_INFO::liquid_vol_flow, kCartridgeMaxFlowCfh, false);
     return;
   }
-  if (IsItem(kItemTubular) && r.tubular_liquid_flow > 0.0) r.liquid_vol_flow = r.tubular_liquid_flow;
+  if (IsItem(kItemTubular) && r.tubular_liquid_flow > 0.0)
+    r.liquid_vol_flow = r.tubular_liquid_flow;
   if (IsPlateAndFrame()) {
     // Recomputed at every sizing: the total, never a per-item value.
     const double d = r.diameter;
@@ -255,17 +256,20 @@ void CFltObj::flt_rep_write_parameters() {
   }
   if (IsCentrifuge()) {
     if (r.solid_mass_flow > 0.0) {
-      WriteResult(kSlotFlowrate, r.solid_mass_flow, kUnitsLbPerHour, kUnitsLbPerHour, kUnitsKgPerHour);
+      WriteResult(kSlotFlowrate, r.solid_mass_flow, kUnitsLbPerHour, kUnitsLbPerHour,
+                  kUnitsKgPerHour);
     }
     if (r.centrifuge_volume > 0.0) {
       WriteResult(kSlotCentrifugeCapacity, r.centrifuge_volume, kUnitsCf, kUnitsCf, kUnitsM3);
     }
-    if (r.driver_power > 0.0) WriteResult(kSlotDriverPower, r.driver_power, kUnitsHp, kUnitsHp, kUnitsKw);
+    if (r.driver_power > 0.0)
+      WriteResult(kSlotDriverPower, r.driver_power, kUnitsHp, kUnitsHp, kUnitsKw);
     const bool bowl = IsItem(kItemSolidBowl) || IsItem(kItemScreenBowl);
     const char* diameter_slot = bowl                     ? kSlotBowlDiameter
                                 : IsItem(kItemVibratory) ? kSlotScreenDiameter
                                                          : kSlotCentrifugeDiameter;
-    if (r.diameter > 0.0) WriteResult(diameter_slot, r.diameter, kUnitsInches, kUnitsInches, kUnitsMm);
+    if (r.diameter > 0.0)
+      WriteResult(diameter_slot, r.diameter, kUnitsInches, kUnitsInches, kUnitsMm);
     if (bowl && r.length > 0.0) {
       WriteResult(kSlotBowlLength, r.length, kUnitsInches, kUnitsInches, kUnitsMm);
     }

@@ -52,9 +52,9 @@ struct OpeningKey {
   const char* key;
 };
 constexpr OpeningKey kOpeningKeys[] = {
-    {0.375, "0.375"}, {0.5, "0.5"},   {0.75, "0.75"}, {0.875, "0.875"},
+    {0.375, "0.375"}, {0.5, "0.5"},     {0.75, "0.75"}, {0.875, "0.875"},
     {1.0, "1."},      {1.125, "1.125"}, {1.25, "1.25"}, {1.5, "1.5"},
-    {1.75, "1.75"},   {2.0, "2."},    {2.5, "2.5"},
+    {1.75, "1.75"},   {2.0, "2."},      {2.5, "2.5"},
 };
 constexpr const char* kLargestOpeningKey = "3.";
 
@@ -72,20 +72,7 @@ constexpr std::size_t kCriterionTextLen = 512;
 
 // Construction, copy and assignment -------------------------------------------
 
-CScObj::CScObj(int interactive, const char* a0, const char* component_db, const char* a2,
-               const char* size_db, const char* calling_context, void* owner_window,
-               CkvProject* project, CkvSimCase* sim_case)
-    : CSolidsEquip(interactive, a0, component_db, a2, size_db, calling_context, owner_window,
-                   project, sim_case),
-      record(&info) {
-  record->item_count = 1.0;
-}
-
-CScObj::CScObj(CSizeEquip& other) : CSolidsEquip(other), record(&info) {
-  record->item_count = 1.0;
-}
-
-CScObj::CScObj(CScObj& other) : CSolidsEquip(other), record(&info) { *record = *other.record; }
+CScObj::CScObj(CScObj& other) : CSolidsEquip(other) { *record = *other.record; }
 
 CScObj& CScObj::operator=(CScObj& other) {
   if (this == &other) return *this;

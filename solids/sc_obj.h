@@ -52,11 +52,9 @@ inline constexpr StatusStep kStatusSetupDone[] = {
 class CScObj : public CSolidsEquip {
  public:
   // Construction, copy and assignment ------------------------------------------
-  explicit CScObj(int interactive = 1, const char* a0 = "", const char* component_db = "",
-                  const char* a2 = "", const char* size_db = "", const char* calling_context = "",
-                  void* owner_window = nullptr, CkvProject* project = nullptr,
-                  CkvSimCase* sim_case = nullptr);
-  explicit CScObj(CSizeEquip& other);
+  // The sizing constructor and the conversion from another equipment
+  // object (nothing of a derived part of it is taken).
+  using CSolidsEquip::CSolidsEquip;
   CScObj(CScObj& other);
   CScObj& operator=(CScObj& other);
   ~CScObj() override = default;
@@ -89,6 +87,6 @@ class CScObj : public CSolidsEquip {
   void sc_rep_write_parameters();
 
   // State, in the host's member order --------------------------------------------------
-  SC_INFO* record = nullptr;
-  SC_INFO info = {};
+  SC_INFO* record = &info;
+  SC_INFO info = SingleItemRecord<SC_INFO>();
 };

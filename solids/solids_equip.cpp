@@ -28,8 +28,8 @@ constexpr double kLargestIntAsDouble = std::numeric_limits<int>::max();
 CSolidsEquip::CSolidsEquip(int interactive, const char* a0, const char* component_db,
                            const char* a2, const char* size_db, const char* calling_context,
                            void* owner_window, CkvProject* project, CkvSimCase* sim_case)
-    : CSizeEquip(interactive, a0, component_db, a2, size_db, calling_context, owner_window,
-                 project, sim_case) {}
+    : CSizeEquip(interactive, a0, component_db, a2, size_db, calling_context, owner_window, project,
+                 sim_case) {}
 
 CSolidsEquip::CSolidsEquip(CSizeEquip& other) : CSizeEquip(other) {}
 
@@ -117,8 +117,7 @@ CSolidsEquip::LiquorFlows CSolidsEquip::WinGemsFlows(CkvStream& stream) {
     ratio = 0.0;
   }
   double liquid = 0.0;
-  if (!lib_get_number_and_units_api(&stream, kStreamLiquidMassFlow, &liquid, units,
-                                    sizeof units)) {
+  if (!lib_get_number_and_units_api(&stream, kStreamLiquidMassFlow, &liquid, units, sizeof units)) {
     liquid = 0.0;
   }
   LiquorFlows flows = {};

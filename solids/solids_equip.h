@@ -85,15 +85,15 @@ inline constexpr const char* kUnitsNone = "";
 inline constexpr const char* kUnitsModeAbsolute = "b";
 
 // The report stage: the opening lines, and the closing line.
-inline constexpr StatusStep kStatusReportPreparing = {75,
-                                                      "Preparing the design report. Please Wait ..."};
+inline constexpr StatusStep kStatusReportPreparing = {
+    75, "Preparing the design report. Please Wait ..."};
 inline constexpr StatusStep kStatusReportCreated = {78, "Created design report file."};
 inline constexpr StatusStep kStatusReportPreliminary = {79, "Writing preliminary information."};
 inline constexpr StatusStep kStatusReportParameters = {80, "Writing design parameters"};
 // The opening of a report with a report file, and of one without.
-inline constexpr StatusStep kStatusReportOpening[] = {
-    kStatusReportPreparing, kStatusReportCreated, kStatusReportPreliminary,
-    kStatusReportParameters};
+inline constexpr StatusStep kStatusReportOpening[] = {kStatusReportPreparing, kStatusReportCreated,
+                                                      kStatusReportPreliminary,
+                                                      kStatusReportParameters};
 inline constexpr StatusStep kStatusReportOpeningShort[] = {
     kStatusReportPreparing, kStatusReportPreliminary, kStatusReportParameters};
 inline constexpr StatusStep kStatusReportCompleted = {95, "Completed sizing of KVP component"};
@@ -107,12 +107,21 @@ inline constexpr double kDefaultSolidDensityPcf = 93.6;
 inline constexpr double kWaterDensityPcf = 62.4;
 }  // namespace solids_consts
 
+// A class record zero-filled but for one identical item.
+template <class Info>
+constexpr Info SingleItemRecord() {
+  Info info{};
+  info.item_count = 1.0;
+  return info;
+}
+
 class CSolidsEquip : public CSizeEquip {
  public:
   // Construction, copy and assignment -------------------------------------------
-  explicit CSolidsEquip(int interactive, const char* a0, const char* component_db,
-                        const char* a2, const char* size_db, const char* calling_context,
-                        void* owner_window, CkvProject* project, CkvSimCase* sim_case);
+  explicit CSolidsEquip(int interactive = 1, const char* a0 = "", const char* component_db = "",
+                        const char* a2 = "", const char* size_db = "",
+                        const char* calling_context = "", void* owner_window = nullptr,
+                        CkvProject* project = nullptr, CkvSimCase* sim_case = nullptr);
   // Conversion: the start-up runs anew with the other object's arguments.
   explicit CSolidsEquip(CSizeEquip& other);
   // Copy: a start-up of its own, then copies of the other's stream lists.

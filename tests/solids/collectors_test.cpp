@@ -114,4 +114,14 @@ TEST(DustCollector, SecondSizeOfACycloneKeepsItsCountAndCopiesShareNothing) {
   copy.GetExitStreams(exits);
   EXPECT_EQ(list2_length(exits), 1);
   list2_delete(exits);
+  // Assignment likewise, the object's own lists replaced by copies.
+  auto assigned = Make<CDcObj>(*session, "DC2COMP");
+  ASSERT_EQ(assigned->Size(), 1);
+  *assigned = *cyclone;
+  EXPECT_DOUBLE_EQ(assigned->GetDcInfo().diameter, first.diameter);
+  void* inlets = list2_create();
+  assigned->GetInletStreams(inlets);
+  ASSERT_EQ(list2_length(inlets), 1);
+  EXPECT_STREQ(list2_get_item(inlets, 0, nullptr), "G1");
+  list2_delete(inlets);
 }

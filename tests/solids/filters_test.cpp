@@ -114,3 +114,16 @@ TEST(Filter, PhaseCodesOfTheHost) {
         << c.solid << " " << c.liquid << " " << c.vapour;
   }
 }
+
+// Leaf filters in both spellings of the item code: 1 CFH of solids gives
+// 1 / 0.033 x 0.0833 = 2.52 SF, raised to the leaf filter's 50 SF; vapour
+// leaves through the vent, a slurry through the drain.
+TEST(Filter, LeafFiltersInBothSpellingsGetTheirBoundAndTheirPorts) {
+  SizedDocument doc(kFixture, {"F4COMP", "F5COMP"});
+  EXPECT_EQ(doc.Status(), 0);
+  EXPECT_NEAR(doc.Number("F4COMP", "LF-1", "CpSurfaceArea", "SF"), 50.0, 1e-9);
+  EXPECT_NEAR(doc.Number("F5COMP", "LF-2", "CpSurfaceArea", "SF"), 50.0, 1e-9);
+  const std::vector<std::string> ports = {"STEAM VENT", "SLUDGE DRAIN"};
+  EXPECT_EQ(doc.ExitPorts("F4COMP", "LF-1"), ports);
+  EXPECT_EQ(doc.ExitPorts("F5COMP", "LF-2"), ports);
+}

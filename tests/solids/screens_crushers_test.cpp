@@ -90,8 +90,8 @@ TEST(Crusher, ConeCrusherPowerByBondsLaw) {
   const auto* mill = doc.Item("CR3COMP");
   ASSERT_NE(mill, nullptr);
   // The list keeps a message a line an item; the item's slot joins them.
-  EXPECT_NE(Joined(mill->warnings).find(
-                "Mill diameter not specified.\n Some parameters may not be calculated."),
+  EXPECT_NE(Joined(mill->warnings)
+                .find("Mill diameter not specified.\n Some parameters may not be calculated."),
             std::string::npos);
   EXPECT_TRUE(Contains(mill->warnings, "Outlet diameter not available."));
   EXPECT_EQ(doc.Number("CR3COMP", "ML-1", "CpDriverPower", "HP"), 0.0);

@@ -14,8 +14,11 @@ TEST(SolidsExample, EveryItemIsSizedAndTheDocumentSettles) {
   const struct {
     const char* item;
     const char* class_name;
-  } classes[] = {{"CR101COMP", "CCrshObj"}, {"VS101COMP", "CScObj"}, {"F101COMP", "CFltObj"},
-                 {"D101COMP", "CDryObj"},   {"CY101COMP", "CDcObj"}};
+  } classes[] = {{"CR101COMP", "CCrshObj"},
+                 {"VS101COMP", "CScObj"},
+                 {"F101COMP", "CFltObj"},
+                 {"D101COMP", "CDryObj"},
+                 {"CY101COMP", "CDcObj"}};
   for (const auto& row : classes) {
     ASSERT_NE(doc.Item(row.item), nullptr) << row.item;
     EXPECT_EQ(doc.Item(row.item)->class_name, row.class_name);

@@ -55,10 +55,11 @@ class SizedDocument {
   explicit SizedDocument(const std::string& fixture, std::vector<std::string> items = {}) {
     namespace fs = std::filesystem;
     const std::string name = fs::path(fixture).filename().string();
-    saved_ = (fs::temp_directory_path() /
-              ("dimensor-solids-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-               "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" + name))
-                 .string();
+    saved_ =
+        (fs::temp_directory_path() /
+         ("dimensor-solids-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+          "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" + name))
+            .string();
     Run(FixturePath(fixture), std::move(items));
   }
   // Sizes the saved document once more, in place, and loads it back.
