@@ -5,66 +5,20 @@
 
 #include <cmath>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <string>
 
 #include "solids/flt_obj.h"
 #include "solids_test_support.h"
 
-using nlohmann::json;
+using namespace solids_test;
 
 namespace {
 
-json Quantity(double value, const char* units) { return {{"value", value}, {"units", units}}; }
-
-// A document of one filter item ("FCOMP", item "F-1") fed by stream "IN".
-std::string FilterDocument(const char* category, const char* item_code, const json& inlet) {
-  const json document = {
-      {"project", {{"valid", true}, {"unit_set", "english"}, {"user_instance", 1}}},
-      {"simulation", {{"valid", true}, {"simulator", 1}}},
-      {"registry", {{"SystemCacheDir", "C:\\KVP\\SYSTEM"}}},
-      {"databases",
-       {{"FCOMP",
-         {{"equipment information",
-           {{"slots",
-             {{"component name", "F-1"},
-              {"category code", category},
-              {"item type code", item_code}}}}},
-          {"F-1", {{"slots", {{"object name", "F-1"}, {"Type", "B"}}}}}}},
-        {"UTILITY", json::object()},
-        {"DESIGN", json::object()},
-        {"KVPPROJ", json::object()},
-        {"KVPPROC", json::object()},
-        {"PROC", json::object()},
-        {"SIZE", json::object()}}},
-      {"system_databases", {{"C:\\KVP\\SYSTEM\\zedivi", json::object()}}},
-      {"streams",
-       {{"PROCESS",
-         {{"IN", {{"slots", inlet}}},
-          {"OUT", {{"slots", {{"LIQUID MASS FLOW", Quantity(1, "LB/H")}}}}}}}}},
-      {"blocks",
-       {{"B", {{"class", 405}, {"slots", {{"Inlet stream", "IN"}, {"Exit stream", "OUT"}}}}}}},
-      {"items",
-       {{"F-1", {{"model", std::string(category) + " " + item_code}, {"slots", json::object()}}}}},
-  };
-  return document.dump();
-}
-
-struct Sized {
-  std::unique_ptr<standin::Session> session;
-  std::unique_ptr<CFltObj> filter;
-};
-
-Sized SizeFilter(const char* category, const char* item_code, const json& inlet) {
-  Sized sized;
-  std::string error;
-  sized.session =
-      standin::Session::LoadText(FilterDocument(category, item_code, inlet), "filter", &error);
-  EXPECT_TRUE(sized.session) << error;
-  if (!sized.session) return sized;
-  sized.session->Install();
-  sized.filter = solids_test::Make<CFltObj>(*sized.session, "FCOMP");
-  EXPECT_EQ(sized.filter->Size(), 1) << item_code;
+SizedItem<CFltObj> SizeFilter(const char* category, const char* item_code, const json& inlet) {
+  OneItem item{category, item_code};
+  item.inlet = inlet;
+  SizedItem<CFltObj> sized = SizeOneItem<CFltObj>(item);
+  EXPECT_EQ(sized.size_code, 1) << item_code;
   return sized;
 }
 
@@ -100,10 +54,10 @@ TEST(FilterRules, CentrifugeDiametersByType) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.item_code);
-    Sized sized = SizeFilter("ECT", c.item_code, CentrifugeFeed(c.total_lb_per_hour, c.gpm));
-    ASSERT_TRUE(sized.filter);
-    EXPECT_NEAR(sized.filter->GetFltInfo().diameter, c.diameter_in, 1e-3);
-    EXPECT_EQ(sized.filter->GetFltInfo().item_count, c.items);
+    auto sized = SizeFilter("ECT", c.item_code, CentrifugeFeed(c.total_lb_per_hour, c.gpm));
+    ASSERT_TRUE(sized.object);
+    EXPECT_NEAR(sized.object->GetFltInfo().diameter, c.diameter_in, 1e-3);
+    EXPECT_EQ(sized.object->GetFltInfo().item_count, c.items);
   }
 }
 
@@ -111,14 +65,14 @@ TEST(FilterRules, CentrifugeDiametersByType) {
 // 14 INCHES deep: 0.7853981634 x 1.5^2 x 14 / 12 = 2.0617 CF. A small solid
 // bowl without a cylinder length is 40 INCHES long.
 TEST(FilterRules, BasketVolumeAndBowlLength) {
-  Sized basket = SizeFilter("ECT", "TOP UNLOAD", CentrifugeFeed(1000, 10));
-  ASSERT_TRUE(basket.filter);
-  EXPECT_DOUBLE_EQ(basket.filter->GetFltInfo().diameter, 18.0);
-  EXPECT_DOUBLE_EQ(basket.filter->GetFltInfo().length, 14.0);
-  EXPECT_NEAR(basket.filter->GetFltInfo().centrifuge_volume, 2.0617, 1e-4);
-  Sized bowl = SizeFilter("ECT", "SOLID BOWL", CentrifugeFeed(1000, 100));
-  ASSERT_TRUE(bowl.filter);
-  EXPECT_DOUBLE_EQ(bowl.filter->GetFltInfo().length, 40.0);
+  auto basket = SizeFilter("ECT", "TOP UNLOAD", CentrifugeFeed(1000, 10));
+  ASSERT_TRUE(basket.object);
+  EXPECT_DOUBLE_EQ(basket.object->GetFltInfo().diameter, 18.0);
+  EXPECT_DOUBLE_EQ(basket.object->GetFltInfo().length, 14.0);
+  EXPECT_NEAR(basket.object->GetFltInfo().centrifuge_volume, 2.0617, 1e-4);
+  auto bowl = SizeFilter("ECT", "SOLID BOWL", CentrifugeFeed(1000, 100));
+  ASSERT_TRUE(bowl.object);
+  EXPECT_DOUBLE_EQ(bowl.object->GetFltInfo().length, 40.0);
 }
 
 TEST(FilterRules, FilterCapsAndBounds) {
@@ -140,9 +94,9 @@ TEST(FilterRules, FilterCapsAndBounds) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.item_code);
-    Sized sized = SizeFilter("EF", c.item_code, FilterFeed(c.solids_lb_per_hour, c.liquid_cfh));
-    ASSERT_TRUE(sized.filter);
-    EXPECT_NEAR(sized.filter->GetFltInfo().*c.field, c.expected, 1e-9);
-    EXPECT_EQ(sized.filter->GetFltInfo().item_count, c.items);
+    auto sized = SizeFilter("EF", c.item_code, FilterFeed(c.solids_lb_per_hour, c.liquid_cfh));
+    ASSERT_TRUE(sized.object);
+    EXPECT_NEAR(sized.object->GetFltInfo().*c.field, c.expected, 1e-9);
+    EXPECT_EQ(sized.object->GetFltInfo().item_count, c.items);
   }
 }

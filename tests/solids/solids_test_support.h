@@ -19,8 +19,92 @@
 #include "host/kvapi.h"
 #include "host/kvbsob.h"
 #include "host/standin/session.h"
+#include "nlohmann/json.hpp"
 
 namespace solids_test {
+
+using nlohmann::json;
+
+inline json Quantity(double value, const char* units) {
+  return {{"value", value}, {"units", units}};
+}
+
+// What a one-item document holds besides its item: the item's own slots,
+// its block's slots, the slots of its inlet "IN" and exit "OUT", and of its
+// project item.
+struct OneItem {
+  const char* category;
+  const char* item_code;
+  json own = json::object();
+  json block = json::object();
+  json inlet = json::object();
+  json exit = {{"LIQUID MASS FLOW", Quantity(1, "LB/H")}};
+  json project = json::object();  // slots of the project item
+};
+
+// A document of one item: component database "XCOMP", item "X-1", block
+// "B" naming the streams.
+inline std::string OneItemDocument(const OneItem& item) {
+  // An empty brace in a table of cases makes a null, which stands for none.
+  const auto slots = [](const json& given) { return given.is_null() ? json::object() : given; };
+  json own = slots(item.own);
+  own["object name"] = "X-1";
+  own["Type"] = "B";
+  json block = slots(item.block);
+  block["Inlet stream"] = "IN";
+  block["Exit stream"] = "OUT";
+  const json document = {
+      {"project", {{"valid", true}, {"unit_set", "english"}, {"user_instance", 1}}},
+      {"simulation", {{"valid", true}, {"simulator", 1}}},
+      {"registry", {{"SystemCacheDir", "C:\\KVP\\SYSTEM"}}},
+      {"databases",
+       {{"XCOMP",
+         {{"equipment information",
+           {{"slots",
+             {{"component name", "X-1"},
+              {"category code", item.category},
+              {"item type code", item.item_code}}}}},
+          {"X-1", {{"slots", own}}}}},
+        {"UTILITY", json::object()},
+        {"DESIGN", json::object()},
+        {"KVPPROJ", json::object()},
+        {"KVPPROC", json::object()},
+        {"PROC", json::object()},
+        {"SIZE", json::object()}}},
+      {"system_databases", {{"C:\\KVP\\SYSTEM\\zedivi", json::object()}}},
+      {"streams",
+       {{"PROCESS",
+         {{"IN", {{"slots", slots(item.inlet)}}}, {"OUT", {{"slots", slots(item.exit)}}}}}}},
+      {"blocks", {{"B", {{"class", 405}, {"slots", block}}}}},
+      {"items",
+       {{"X-1",
+         {{"model", std::string(item.category) + " " + item.item_code},
+          {"slots", slots(item.project)}}}}},
+  };
+  return document.dump();
+}
+
+// A one-item document installed as the host and its object sized once.
+template <class T>
+struct SizedItem {
+  std::unique_ptr<standin::Session> session;
+  std::unique_ptr<T> object;
+  int size_code = -1;
+};
+
+template <class T>
+SizedItem<T> SizeOneItem(const OneItem& item) {
+  SizedItem<T> sized;
+  std::string error;
+  sized.session = standin::Session::LoadText(OneItemDocument(item), "item", &error);
+  EXPECT_TRUE(sized.session) << error;
+  if (!sized.session) return sized;
+  sized.session->Install();
+  sized.object = std::make_unique<T>(0, "", "XCOMP", "", "", "", nullptr, sized.session->Project(),
+                                     sized.session->SimCase());
+  sized.size_code = sized.object->Size();
+  return sized;
+}
 
 // A fixture of the solids suite by its name, or any document by its path.
 inline std::string FixturePath(const std::string& name) {
