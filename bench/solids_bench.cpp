@@ -127,7 +127,11 @@ class ScratchDocument {
     std::error_code ignored;
     if (!folder_.empty()) std::filesystem::remove_all(folder_, ignored);
   }
-  bool Ok() const { return !folder_.empty(); }
+  // False, with the benchmark skipped, when there is no scratch folder.
+  bool Ok(benchmark::State& state) const {
+    if (folder_.empty()) state.SkipWithError("no scratch folder");
+    return !folder_.empty();
+  }
   const std::string& Input() const { return input_; }
   const std::string& Output() const { return output_; }
 
@@ -144,10 +148,7 @@ class ScratchDocument {
 void BM_SolidsLinesCommand(benchmark::State& state) {
   const int lines = static_cast<int>(state.range(0));
   ScratchDocument document(GenerateSolidsLines(lines));
-  if (!document.Ok()) {
-    state.SkipWithError("no scratch folder");
-    return;
-  }
+  if (!document.Ok(state)) return;
   for (auto _ : state) {
     std::ostringstream out;
     std::ostringstream err;
@@ -168,10 +169,7 @@ BENCHMARK(BM_SolidsLinesCommand)->Arg(20)->Arg(200)->Unit(benchmark::kMillisecon
 void BM_SolidsLinesRoundTrip(benchmark::State& state) {
   const int lines = static_cast<int>(state.range(0));
   ScratchDocument document(GenerateSolidsLines(lines));
-  if (!document.Ok()) {
-    state.SkipWithError("no scratch folder");
-    return;
-  }
+  if (!document.Ok(state)) return;
   for (auto _ : state) {
     std::string error;
     std::unique_ptr<standin::Session> session =

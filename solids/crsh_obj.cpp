@@ -80,10 +80,7 @@ int CCrshObj::cr_setup() {
 }
 
 double CCrshObj::cr_stp_get_stream_solid_flow_rate(CkvStream& stream) {
-  const double solids = StreamValue(stream, kStreamSolidMassFlow, kUnitsLbPerHour);
-  if (solids != 0.0) return solids;
-  const double difference = SolidsByDifference(stream);
-  return difference > 0.0 ? difference : 0.0;
+  return StreamSolids(stream).mass;
 }
 
 double CCrshObj::cr_stp_get_stream_solid_flow_rate_for_wingems(CkvStream& stream) {

@@ -82,21 +82,11 @@ int CCryObj::cry_stp() {
 }
 
 CCryObj::SolidFlows CCryObj::cry_stp_get_stream_solid_info(CkvStream& stream) {
-  SolidFlows flows = {};
-  flows.mass = StreamValue(stream, kStreamSolidMassFlow, kUnitsLbPerHour);
-  if (flows.mass == 0.0) {
-    const double difference = SolidsByDifference(stream);
-    flows.mass = difference > 0.0 ? difference : 0.0;
-  }
-  flows.volume = SolidVolumeFlow(stream, flows.mass);
-  return flows;
+  return StreamSolids(stream);
 }
 
 CCryObj::SolidFlows CCryObj::cry_stp_get_stream_solid_flow_rate_for_wingems(CkvStream& stream) {
-  SolidFlows flows = {};
-  flows.mass = WinGemsFlows(stream).solid_flow;
-  flows.volume = flows.mass > 0.0 ? flows.mass / solids_consts::kDefaultSolidDensityPcf : 0.0;
-  return flows;
+  return WinGemsSolids(stream);
 }
 
 // Sizing ------------------------------------------------------------------------------

@@ -61,10 +61,6 @@ class CCryObj : public CSolidsEquip {
   bool IsItem(const char* code) const;
 
   int cry_stp();
-  struct SolidFlows {
-    double mass;    // LB/H
-    double volume;  // CFH
-  };
   SolidFlows cry_stp_get_stream_solid_info(CkvStream& stream);
   SolidFlows cry_stp_get_stream_solid_flow_rate_for_wingems(CkvStream& stream);
   void crys_siz();

@@ -172,10 +172,7 @@ CDryObj::SolidFlows CDryObj::dry_stp_get_stream_solid_flow_info(CkvStream& strea
 }
 
 CDryObj::SolidFlows CDryObj::dry_stp_get_stream_solid_flow_rate_for_wingems(CkvStream& stream) {
-  SolidFlows flows = {};
-  flows.mass = WinGemsFlows(stream).solid_flow;
-  flows.volume = flows.mass > 0.0 ? flows.mass / solids_consts::kDefaultSolidDensityPcf : 0.0;
-  return flows;
+  return WinGemsSolids(stream);
 }
 
 // The tray area and length the project item (else the block) gives; a value

@@ -86,10 +86,6 @@ class CDryObj : public CSolidsEquip {
 
   // Set-up --------------------------------------------------------------------------------
   int dry_stp();
-  struct SolidFlows {
-    double mass;    // LB/H
-    double volume;  // CFH
-  };
   SolidFlows dry_stp_get_stream_solid_flow_info(CkvStream& stream);
   SolidFlows dry_stp_get_stream_solid_flow_rate_for_wingems(CkvStream& stream);
   void dry_stp_sizing();

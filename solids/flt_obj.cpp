@@ -167,12 +167,9 @@ int CFltObj::flt_set() {
 
 CFltObj::StreamFlows CFltObj::flt_stp_get_reqd_stream_flow(CkvStream& stream) {
   StreamFlows flows = {};
-  flows.solid_flow = StreamValue(stream, kStreamSolidMassFlow, kUnitsLbPerHour);
-  if (flows.solid_flow == 0.0) {
-    const double difference = SolidsByDifference(stream);
-    flows.solid_flow = difference > 0.0 ? difference : 0.0;
-  }
-  flows.solid_vol_flow = SolidVolumeFlow(stream, flows.solid_flow);
+  const SolidFlows solids = StreamSolids(stream);
+  flows.solid_flow = solids.mass;
+  flows.solid_vol_flow = solids.volume;
   flows.total_flow = StreamValue(stream, kStreamTotalMassFlow, kUnitsLbPerHour);
   flows.total_vol_flow = StreamValue(stream, kStreamTotalVolumeFlow, kUnitsCfh);
   const double liquid = StreamValue(stream, kStreamLiquidMassFlow, kUnitsLbPerHour);

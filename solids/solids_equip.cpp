@@ -103,6 +103,17 @@ double CSolidsEquip::SolidsByDifference(CkvStream& stream) {
   return total - liquid - vapour;
 }
 
+CSolidsEquip::SolidFlows CSolidsEquip::StreamSolids(CkvStream& stream) {
+  SolidFlows flows = {};
+  flows.mass = StreamValue(stream, kStreamSolidMassFlow, kUnitsLbPerHour);
+  if (flows.mass == 0.0) {
+    const double difference = SolidsByDifference(stream);
+    flows.mass = difference > 0.0 ? difference : 0.0;
+  }
+  flows.volume = SolidVolumeFlow(stream, flows.mass);
+  return flows;
+}
+
 double CSolidsEquip::SolidVolumeFlow(CkvStream& stream, double solid_flow) {
   double density = StreamValue(stream, kStreamSolidDensity, kUnitsPcf);
   if (density <= 0.0) density = solids_consts::kDefaultSolidDensityPcf;
@@ -127,6 +138,13 @@ CSolidsEquip::LiquorFlows CSolidsEquip::WinGemsFlows(CkvStream& stream) {
     flows.solid_flow = ConvertUnits(flows.solid_flow, units, kUnitsLbPerHour);
     flows.liquid_flow = ConvertUnits(flows.liquid_flow, units, kUnitsLbPerHour);
   }
+  return flows;
+}
+
+CSolidsEquip::SolidFlows CSolidsEquip::WinGemsSolids(CkvStream& stream) {
+  SolidFlows flows = {};
+  flows.mass = WinGemsFlows(stream).solid_flow;
+  flows.volume = flows.mass > 0.0 ? flows.mass / solids_consts::kDefaultSolidDensityPcf : 0.0;
   return flows;
 }
 

@@ -171,6 +171,14 @@ class CSolidsEquip : public CSizeEquip {
   // Total less liquid less vapour mass flow of a stream (LB/H), as it
   // comes out (may be 0 or less).
   double SolidsByDifference(CkvStream& stream);
+  // The solids of a stream by the rule most classes share: its "SOLID MASS
+  // FLOW", else what its total leaves over liquid and vapour (0 when that is
+  // not positive); the volume at its solid density.
+  struct SolidFlows {
+    double mass;    // LB/H
+    double volume;  // CFH
+  };
+  SolidFlows StreamSolids(CkvStream& stream);
   // Solids volume flow (CFH) of `solid_flow` (LB/H) at the stream's solid
   // density, 93.6 PCF when the stream gives none.
   double SolidVolumeFlow(CkvStream& stream, double solid_flow);
@@ -182,6 +190,8 @@ class CSolidsEquip : public CSizeEquip {
     double liquid_flow;
   };
   LiquorFlows WinGemsFlows(CkvStream& stream);
+  // The WinGEMS solids of a stream, their volume at 93.6 PCF.
+  SolidFlows WinGemsSolids(CkvStream& stream);
 
   // Ports ---------------------------------------------------------------------------
   // Rewrites the inlet ports on "INLET" and, when `exit_port` is given,
