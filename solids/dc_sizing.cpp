@@ -285,7 +285,7 @@ void CDcObj::dstcoll2_edc_report() {
   if (r.cyclone_count > 1.0) {
     char text[kTextLen] = {};
     compiler_float_to_string(r.cyclone_count, text, sizeof text);
-    comp_object->SetValue(kSlotNumberItems, text, 0);
+    WriteCountText(kSlotNumberItems, r.cyclone_count, text);
   }
   WriteResult(kSlotAirTemperature, r.air_temperature, kUnitsDegF, kUnitsDegF, kUnitsDegC);
 }
@@ -307,7 +307,7 @@ void CDcObj::dstcoll2_ese_report() {
   if (r.cyclone_count >= 1.0) {
     char text[kTextLen] = {};
     compiler_float_to_string(r.cyclone_count, text, sizeof text);
-    comp_object->SetValue(kSlotCyclonesPerManifold, text, 0);
+    WriteCountText(kSlotCyclonesPerManifold, r.cyclone_count, text);
   }
   if (r.unit_gas_flow > 0.0 && water) {
     WriteResult(kSlotSolidFlowrate, r.unit_gas_flow * kWaterDensityPcf, kUnitsLbPerHour,

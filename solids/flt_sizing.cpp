@@ -252,7 +252,7 @@ void CFltObj::flt_rep_write_parameters() {
   if (r.item_count > 1.0) {
     char text[kTextLen] = {};
     std::snprintf(text, sizeof text, kCountFormat, r.item_count);
-    comp_object->SetValue(kSlotNumberItems, text, 0);
+    WriteCountText(kSlotNumberItems, r.item_count, text);
   }
   if (IsCentrifuge()) {
     if (r.solid_mass_flow > 0.0) {

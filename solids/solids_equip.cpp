@@ -2,6 +2,7 @@
 // rewrite and the result writers shared by the solids-handling classes.
 #include "solids/solids_equip.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <limits>
@@ -202,12 +203,18 @@ double CSolidsEquip::StoredCount(CkvValueObject* object, const char* slot) {
 
 void CSolidsEquip::WriteResult(const char* slot, double value, const char* units,
                                const char* english_units, const char* metric_units) {
-  ob_adjust_and_add_in_correct_base_type_api(comp_object, slot, value, units, english_units,
-                                             metric_units, unit_type);
+  if (!HasComponent()) return;
+  CheckResultStored(ob_adjust_and_add_in_correct_base_type_api(
+                        comp_object, slot, value, units, english_units, metric_units, unit_type),
+                    slot, value);
 }
 
 void CSolidsEquip::WriteCount(const char* slot, double count) {
   if (!HasComponent()) return;
+  if (!std::isfinite(count)) {
+    CheckResultStored(0, slot, count);
+    return;
+  }
   char text[kCountTextLen] = {};
   // Counts beyond an int are written whole rather than wrapped.
   if (count < kLargestIntAsDouble) {
@@ -218,6 +225,15 @@ void CSolidsEquip::WriteCount(const char* slot, double count) {
   comp_object->SetValue(slot, text, 0);
 }
 
+void CSolidsEquip::WriteCountText(const char* slot, double count, const char* text) {
+  if (!HasComponent()) return;
+  if (!std::isfinite(count)) {
+    CheckResultStored(0, slot, count);
+    return;
+  }
+  comp_object->SetValue(slot, text, 0);
+}
+
 void CSolidsEquip::WritePlain(const char* slot, double value, const char* units) {
-  if (HasComponent()) comp_object->SetValue(slot, value, units, 0);
+  if (HasComponent()) CheckResultStored(comp_object->SetValue(slot, value, units, 0), slot, value);
 }

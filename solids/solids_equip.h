@@ -225,8 +225,12 @@ class CSolidsEquip : public CSizeEquip {
   // A result in the project's unit set (value in `units`).
   void WriteResult(const char* slot, double value, const char* units, const char* english_units,
                    const char* metric_units);
+  // Results go through these: a value the record refuses (not finite, or
+  // units it cannot take) is named in the errors.
   // A count as a text of its whole part ("%d"-like).
   void WriteCount(const char* slot, double count);
+  // A count as the given text (formatted by the caller).
+  void WriteCountText(const char* slot, double count, const char* text);
   // A number with a fixed units text.
   void WritePlain(const char* slot, double value, const char* units);
   bool HasComponent();
