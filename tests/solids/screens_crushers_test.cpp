@@ -47,7 +47,7 @@ TEST(Screen, RectangularAndCircularScreensAreSizedThroughTheCommand) {
   }
 }
 
-TEST(Screen, FeedWithoutSolidsIsNotSizedAndWritesNothing) {
+TEST(Screen, FeedWithoutSolidsIsNotSized) {
   SizedDocument doc(kFixture, {"SC3COMP"});
   EXPECT_EQ(doc.Code("SC3COMP", "Size"), 0);
   ASSERT_NE(doc.Item("SC3COMP"), nullptr);
