@@ -140,12 +140,15 @@ int CDcObj::dc_setup() {
   // unset field, never a criterion of the user's.
   if (r.air_temperature == kAirTemperatureNotGiven ||
       r.air_temperature == kDefaultAirTemperatureDegF) {
-    double candidate = kTemperatureNotFoundDegF;
-    for (CkvValueObject* object : {component, block}) {
-      if (candidate > kTemperatureNotFoundDegF) break;
-      const char* slot = object == component ? kSlotAirTemperature : kSlotBlockAirTemperature;
+    // A stored 0 counts as not given.
+    const auto read_temperature = [&](CkvValueObject* object, const char* slot) {
       double read = 0.0;
-      if (lib_get_and_adjust_api(object, slot, &read, kUnitsDegF)) candidate = read;
+      return lib_get_and_adjust_api(object, slot, &read, kUnitsDegF) ? read
+                                                                     : kTemperatureNotFoundDegF;
+    };
+    double candidate = read_temperature(component, kSlotAirTemperature);
+    if (candidate <= kTemperatureNotFoundDegF) {
+      candidate = read_temperature(block, kSlotBlockAirTemperature);
     }
     if (candidate > kTemperatureNotFoundDegF) r.air_temperature = candidate;
   }

@@ -294,3 +294,20 @@ TEST(DryerRules, AreasAndEvaporation) {
     EXPECT_EQ(sized.object->GetDryInfo().item_count, c.items);
   }
 }
+
+// The item's air temperature replaces the built-in 87 DEG F; an inlet
+// stream's temperature replaces both.
+TEST(CollectorRules, AirTemperature) {
+  OneItem item{"EDC", "CYCLONE", {{"CpAirTemperature", Quantity(150, "DEG F")}}};
+  item.inlet = Gas(54000);
+  auto stored = SizeOneItem<CDcObj>(item);
+  ASSERT_EQ(stored.size_code, 1);
+  EXPECT_DOUBLE_EQ(stored.object->GetDcInfo().air_temperature, 150.0);
+  item.inlet["TEMPERATURE"] = Quantity(200, "DEG F");
+  auto streamed = SizeOneItem<CDcObj>(item);
+  EXPECT_DOUBLE_EQ(streamed.object->GetDcInfo().air_temperature, 200.0);
+  item.own = json::object();
+  item.inlet.erase("TEMPERATURE");
+  auto fallback = SizeOneItem<CDcObj>(item);
+  EXPECT_DOUBLE_EQ(fallback.object->GetDcInfo().air_temperature, 87.0);
+}
