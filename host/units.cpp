@@ -106,6 +106,8 @@ constexpr UnitInfo kUnitsTable[] = {
     {"CF", D::kVolume, kCubicFootM3, 0.0},
     {"M3", D::kVolume, 1.0, 0.0},
     {"GAL", D::kVolume, kUsGallonM3, 0.0},
+    {"GALLONS", D::kVolume, kUsGallonM3, 0.0},
+    {"BARRELS", D::kVolume, kBarrelM3, 0.0},
     {"L", D::kVolume, 1.0e-3, 0.0},
     // Mass
     {"LB", D::kMass, kPoundKg, 0.0},
@@ -114,11 +116,13 @@ constexpr UnitInfo kUnitsTable[] = {
     {"PCF", D::kDensity, kPoundKg / kCubicFootM3, 0.0},
     {"KG/M3", D::kDensity, 1.0, 0.0},
     {"LB/GAL", D::kDensity, kPoundKg / kUsGallonM3, 0.0},
+    {"GM/CC", D::kDensity, 1000.0, 0.0},
     // Viscosity
     {"CPOISE", D::kViscosity, 1.0e-3, 0.0},
     {"MPA-S", D::kViscosity, 1.0e-3, 0.0},
     {"PA-S", D::kViscosity, 1.0, 0.0},
     {"LB/FT/H", D::kViscosity, kPoundKg / (kFootM * kHourS), 0.0},
+    {"KG/M/H", D::kViscosity, 1.0 / kHourS, 0.0},
     // Energy
     {"BTU", D::kEnergy, kBtuJ, 0.0},
     {"KJ", D::kEnergy, 1000.0, 0.0},
@@ -138,6 +142,9 @@ constexpr UnitInfo kUnitsTable[] = {
     // Gas flow per cloth area of a bag filter: cubic feet per minute through
     // each square foot, a face velocity.
     {"CFM/SF", D::kVelocity, kFootM / kMinuteS, 0.0},
+    {"FPM", D::kVelocity, kFootM / kMinuteS, 0.0},
+    {"FPH", D::kVelocity, kFootM / kHourS, 0.0},
+    {"M/MIN", D::kVelocity, 1.0 / kMinuteS, 0.0},
     // Heat capacity
     {"BTU/LB/DEG F", D::kHeatCapacity, kBtuJ / kPoundKg* kRankinePerKelvin, 0.0},
     {"KJ/KG/K", D::kHeatCapacity, 1000.0, 0.0},
@@ -161,11 +168,15 @@ constexpr UnitInfo kUnitsTable[] = {
     // Fin pitch
     {"1/IN", D::kInverseLength, 1.0 / kInchM, 0.0},
     {"1/M", D::kInverseLength, 1.0, 0.0},
+    {"SF/CF", D::kInverseLength, 1.0 / kFootM, 0.0},  // packing surface per volume
     // Mass velocity
     {"LB/H/SF", D::kMassVelocity, kPoundKg / kHourS / kSquareFootM2, 0.0},
     {"KG/S/M2", D::kMassVelocity, 1.0, 0.0},
     // Time
+    {"MINUTE", D::kTime, kMinuteS, 0.0},
+    {"MINUTES", D::kTime, kMinuteS, 0.0},
     {"HOUR", D::kTime, kHourS, 0.0},
+    {"HOURS", D::kTime, kHourS, 0.0},
     // Dimensionless
     {"PERCENT", D::kDimensionless, 0.01, 0.0},
     {"FRACTION", D::kDimensionless, 1.0, 0.0},
