@@ -21,6 +21,7 @@ constexpr double kHourS = 3600.0;
 constexpr double kMinuteS = 60.0;
 constexpr double kDayS = 86400.0;
 constexpr double kUsGallonM3 = 3.785411784e-3;
+constexpr double kShortTonLb = 2000.0;
 constexpr double kBarrelM3 = 0.158987294928;  // 42 US gallons
 constexpr double kBtuJ = 1055.05585262;       // International Table Btu
 constexpr double kCalorieJ = 4.1868;          // International Table calorie
@@ -76,6 +77,7 @@ constexpr UnitInfo kUnitsTable[] = {
     {"KG/S", D::kMassFlow, 1.0, 0.0},
     {"TON/H", D::kMassFlow, 1000.0 / kHourS, 0.0},  // metric ton
     {"LB/S", D::kMassFlow, kPoundKg, 0.0},
+    {"TPH", D::kMassFlow, kShortTonLb * kPoundKg / kHourS, 0.0},  // short tons
     // Molar flow
     {"LBMOL/H", D::kMolarFlow, kPoundKg / kHourS, 0.0},
     {"KMOL/H", D::kMolarFlow, 1.0 / kHourS, 0.0},
@@ -137,6 +139,9 @@ constexpr UnitInfo kUnitsTable[] = {
     {"FPS", D::kVelocity, kFootM, 0.0},
     {"M/S", D::kVelocity, 1.0, 0.0},
     {"FT/MIN", D::kVelocity, kFootM / kMinuteS, 0.0},
+    // Gas flow per cloth area of a bag filter: cubic feet per minute through
+    // each square foot, a face velocity.
+    {"CFM/SF", D::kVelocity, kFootM / kMinuteS, 0.0},
     {"FPM", D::kVelocity, kFootM / kMinuteS, 0.0},
     {"FPH", D::kVelocity, kFootM / kHourS, 0.0},
     {"M/MIN", D::kVelocity, 1.0 / kMinuteS, 0.0},
