@@ -8,7 +8,15 @@
 #include "exchangers/hx_obj.h"
 #include "exchangers/side_hx.h"
 #include "framework/q_obj.h"
+#include "rigorous/hx_plate_fin_obj.h"
 #include "rotating/pump_obj.h"
+#include "solids/crsh_obj.h"
+#include "solids/cry_obj.h"
+#include "solids/dc_obj.h"
+#include "solids/dry_obj.h"
+#include "solids/flt_obj.h"
+#include "solids/sc_obj.h"
+#include "towers/tw_obj.h"
 
 namespace dimensor_app {
 
@@ -33,18 +41,18 @@ std::unique_ptr<CSizeEquip> Make(const SizerArgs& args) {
 const SizingClass kSizingClasses[] = {
     {EQ_CAT_NONE, "none", nullptr, nullptr, nullptr},
     {EQ_CAT_COMPRESSOR, "compressor", "CCompObj", nullptr, nullptr},
-    {EQ_CAT_CRUSHER, "crusher", "CCrshObj", nullptr, nullptr},
-    {EQ_CAT_CRYSTALLIZER, "crystallizer", "CCryObj", nullptr, nullptr},
-    {EQ_CAT_DUST_COLLECTOR, "dust collector", "CDcObj", nullptr, nullptr},
-    {EQ_CAT_DRYER, "dryer", "CDryObj", nullptr, nullptr},
-    {EQ_CAT_FILTER, "filter", "CFltObj", nullptr, nullptr},
+    {EQ_CAT_CRUSHER, "crusher", "CCrshObj", nullptr, &Make<CCrshObj>},
+    {EQ_CAT_CRYSTALLIZER, "crystallizer", "CCryObj", nullptr, &Make<CCryObj>},
+    {EQ_CAT_DUST_COLLECTOR, "dust collector", "CDcObj", nullptr, &Make<CDcObj>},
+    {EQ_CAT_DRYER, "dryer", "CDryObj", nullptr, &Make<CDryObj>},
+    {EQ_CAT_FILTER, "filter", "CFltObj", nullptr, &Make<CFltObj>},
     {EQ_CAT_FURNACE, "fired heater", "CFurObj", nullptr, nullptr},
     {EQ_CAT_HEAT_EXCHANGER, "heat exchanger", "CHxObj", nullptr, &Make<CHxObj>},
-    {EQ_CAT_PLATE_FIN, "plate-fin exchanger", "CHxPlateFinObj", nullptr, nullptr},
+    {EQ_CAT_PLATE_FIN, "plate-fin exchanger", "CHxPlateFinObj", nullptr, &Make<CHxPlateFinObj>},
     {EQ_CAT_PUMP, "pump", "CPumpObj", "pump", &Make<CPumpObj>},
-    {EQ_CAT_SCREEN, "screen", "CScObj", nullptr, nullptr},
+    {EQ_CAT_SCREEN, "screen", "CScObj", nullptr, &Make<CScObj>},
     {EQ_CAT_TURBINE, "turbine", "CTurbObj", nullptr, nullptr},
-    {EQ_CAT_TOWER, "tower", "CTwObj", nullptr, nullptr},
+    {EQ_CAT_TOWER, "tower", "CTwObj", nullptr, &Make<CTwObj>},
     {EQ_CAT_VESSEL, "vessel", "CVesObj", nullptr, nullptr},
     {EQ_CAT_MIXER, "mixer", "CQObj", nullptr, &Make<CQObj>},
     {EQ_CAT_OTHER, "general", "CQObj", "general", &Make<CQObj>},
@@ -82,6 +90,22 @@ const SizingClass* FamilyMember(EQ_CAT_TYPE group, const std::string& name) {
   return nullptr;
 }
 
+// Tower kinds sized by classes or methods not built yet.
+constexpr const char* kTowerTrayedCode = "TRAYED";
+constexpr const char* kTowerShortcutModels[] = {"SHORTCUT", "VUMPA", "TEBRO"};
+constexpr const char* kTowerMultiSectionClass = "multi-section tower";
+constexpr const char* kProblemMultiSectionTower = "class not built yet: multi-section tower";
+constexpr const char* kProblemTowerKind = "class not built yet: tower (";
+constexpr const char* kProblemTowerShortcut = "class not built yet: tower (shortcut model)";
+
+// Upper case without blanks, the way item codes are compared.
+std::string CodeKey(const std::string& text) {
+  std::string key;
+  for (char c : text)
+    if (c != ' ' && c != '\t') key += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return key;
+}
+
 ClassChoice NotBuilt(const SizingClass& row) {
   ClassChoice choice;
   choice.problem = std::string(kProblemNotBuilt) + row.group_name;
@@ -89,6 +113,16 @@ ClassChoice NotBuilt(const SizingClass& row) {
 }
 
 }  // namespace
+
+std::string TowerKindNotBuilt(const std::string& item_type_code, const std::string& item_model,
+                              const std::string& explicit_class) {
+  if (Lowered(Trimmed(explicit_class)) == kTowerMultiSectionClass) return kProblemMultiSectionTower;
+  const std::string code = CodeKey(item_type_code);
+  if (!code.empty() && code != kTowerTrayedCode) return kProblemTowerKind + item_type_code + ")";
+  for (const char* model : kTowerShortcutModels)
+    if (Lowered(Trimmed(item_model)) == Lowered(model)) return kProblemTowerShortcut;
+  return "";
+}
 
 const SizingClass& SizingClassOfGroup(EQ_CAT_TYPE group) {
   for (const SizingClass& row : kSizingClasses) {

@@ -48,3 +48,17 @@ int st_prop_obtain_corresponding_gas_api(const char* prop_db, const char* compon
 // written in the project's unit set. Returns 1 when the stream could be
 // written.
 int st_prop_get_all_prop_api(CkvValueObject* stream, const char* component);
+// Phase of a stream from its mass flows (any one flow units, the third flow
+// is not read): -1 no flow at all, 0 solids only, 1 liquid only, 2 vapour
+// only, 3 liquid and vapour, 4 liquid with solids, 5 any other mix (solids
+// with vapour, or all three). A flow of 0 or less counts as none.
+int st_prop_get_phase(double solid_flow, double liquid_flow, double unused, double vapour_flow);
+
+// Name of an item's n-th numbered warning slot (n from 1) into `out` of
+// `size` characters: "Sizing Warning <n>", apart from the four message slots
+// and the size database's numbered message slots. Returns 1; 0 (and `out`
+// empty) for n below 1 or a name that does not fit.
+int st_prop_setup_get_warning_slot_name(int n, char* out, std::size_t size);
+// The n of a numbered warning slot name (ignoring case), or 0 for any other
+// name.
+int st_prop_setup_warning_slot_number(const char* name);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -31,11 +32,13 @@ constexpr const char* kSectionDatabases = "databases";
 constexpr const char* kSectionSystemDatabases = "system_databases";
 constexpr const char* kSectionStreams = "streams";
 constexpr const char* kSectionBlocks = "blocks";
+constexpr const char* kSectionBlockData = "block_data";
 constexpr const char* kSectionItems = "items";
 constexpr const char* kSectionConnections = "connections";
 constexpr const char* kSectionDisplayNames = "display_names";
 constexpr const char* kSectionDesignCriteria = "design_criteria";
 constexpr const char* kSectionDesignRules = "design_rules";
+constexpr const char* kSectionCurves = "curves";
 constexpr const char* kSectionHost = "host";
 
 constexpr const char* kFieldValid = "valid";
@@ -59,6 +62,9 @@ constexpr const char* kFieldPressureFactor = "pressure_factor";
 constexpr const char* kFieldPressureMargin = "pressure_margin";
 constexpr const char* kFieldTemperatureMargin = "temperature_margin";
 constexpr const char* kFieldZrq = "zrq";
+constexpr const char* kFieldParameter = "parameter";
+constexpr const char* kFieldCurves = "curves";
+constexpr const char* kFieldPoints = "points";
 
 constexpr const char* kUnitSetEnglish = "english";
 constexpr const char* kUnitSetMetric = "metric";
@@ -103,6 +109,12 @@ constexpr const char* kMsgNoParent = "no parent object \"";
 constexpr const char* kMsgDuplicateName = "duplicate name (names match ignoring case): \"";
 constexpr const char* kMsgReservedName = "names beginning with \"#\" are reserved";
 constexpr const char* kMsgEmptyName = "empty name";
+constexpr const char* kMsgNulCharacter = "a NUL character is not allowed in a name or text";
+constexpr const char* kMsgNoCurves = "a chart needs at least one curve";
+constexpr const char* kMsgFewPoints = "a curve needs at least two points";
+constexpr const char* kMsgExpectedPoint = "expected a point [x, y] of two numbers";
+constexpr const char* kMsgXNotIncreasing = "x must increase from point to point";
+constexpr const char* kMsgValueNotIncreasing = "curve values must increase from curve to curve";
 
 // Faults -----------------------------------------------------------------------
 
@@ -124,6 +136,8 @@ std::string Child(const std::string& path, const std::string& key) {
       escaped += "~0";
     } else if (c == '/') {
       escaped += "~1";
+    } else if (c == '\0') {
+      escaped += "\\u0000";  // shown as the document writes it
     } else {
       escaped += c;
     }
@@ -233,7 +247,10 @@ class TreeBuilder : public nlohmann::json_sax<Json> {
   bool number_unsigned(number_unsigned_t value) override { return Put(Json(value)); }
   bool number_float(number_float_t value, const string_t&) override { return Put(Json(value)); }
   // The parser clears its text buffer before every token, so it may be moved.
-  bool string(string_t& value) override { return Put(Json(std::move(value))); }
+  bool string(string_t& value) override {
+    if (HasNul(value)) return Refuse(frames_.size());
+    return Put(Json(std::move(value)));
+  }
   bool binary(binary_t& value) override { return Put(Json::binary(std::move(value))); }
   bool start_object(std::size_t) override { return Open(true); }
   bool start_array(std::size_t) override { return Open(false); }
@@ -268,6 +285,14 @@ class TreeBuilder : public nlohmann::json_sax<Json> {
     Json::array_t elements;                // a list's
   };
 
+  // A name or text holding a NUL would end early in every fixed-size buffer
+  // of the host and read as another, shorter one.
+  static bool HasNul(const std::string& text) { return text.find('\0') != std::string::npos; }
+  bool Refuse(std::size_t depth) {
+    fault_path_ = Path(depth);
+    fault_ = kMsgNulCharacter;
+    return false;
+  }
   bool Open(bool is_object) {
     frames_.emplace_back(is_object);
     return true;
@@ -313,6 +338,7 @@ bool TreeBuilder::SeenKey(Frame& frame, const std::string& name) {
 bool TreeBuilder::key(string_t& name) {
   Frame& frame = frames_.back();
   frame.key = std::move(name);
+  if (HasNul(frame.key)) return Refuse(frames_.size());
   if (SeenKey(frame, frame.key)) {
     fault_path_ = Path(frames_.size());
     fault_ = kMsgDuplicateKey;
@@ -350,8 +376,11 @@ std::string TreeBuilder::Path(std::size_t depth) const {
 Value NumberValue(const Json& json, std::string units = {}) {
   if (json.is_number_integer() && !json.is_number_unsigned())
     return Value::WholeNumber(json.get<std::int64_t>(), std::move(units));
-  if (json.is_number_unsigned() && json.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT64_MAX))
-    return Value::WholeNumber(static_cast<std::int64_t>(json.get<std::uint64_t>()), std::move(units));
+  if (json.is_number_unsigned()) {
+    const std::uint64_t whole = json.get<std::uint64_t>();
+    if (whole <= static_cast<std::uint64_t>(INT64_MAX))
+      return Value::WholeNumber(static_cast<std::int64_t>(whole), std::move(units));
+  }
   return Value::Number(json.get<double>(), std::move(units));
 }
 
@@ -379,13 +408,21 @@ Value SlotValue(const Json& json, const std::string& path) {
   Fail(path, kMsgExpectedSlotValue);
 }
 
+// The slots are most of a document: a slot's JSON path is built only when
+// it is needed for a fault, and the object itself tells a repeated name.
 void LoadSlots(const Json& json, const std::string& path, Object& object) {
   ExpectObject(json, path);
-  NameSet names;
   for (const auto& [name, value] : json.items()) {
-    std::string slot_path = Child(path, name);
-    names.Add(name, slot_path);
-    object.SetSlot(name, SlotValue(value, slot_path));
+    if (name.empty()) Fail(Child(path, name), kMsgEmptyName);
+    if (object.FindSlot(name) != nullptr)
+      Fail(Child(path, name), kMsgDuplicateName + name + "\"");
+    if (value.is_string()) {
+      object.SetSlot(name, Value::Text(value.get<std::string>()));
+    } else if (value.is_number()) {
+      object.SetSlot(name, NumberValue(value));
+    } else {
+      object.SetSlot(name, SlotValue(value, Child(path, name)));
+    }
   }
 }
 
@@ -431,6 +468,8 @@ class Loader {
   void LoadDatabases(const Json& json, const std::string& path, bool system);
   void LoadStreams(const Json& json, const std::string& path);
   void LoadBlocks(const Json& json, const std::string& path);
+  void LoadBlockData(const Json& json, const std::string& path);
+  void LoadCurves(const Json& json, const std::string& path);
   void LoadItems(const Json& json, const std::string& path);
   void LoadConnections(const Json& json, const std::string& path);
   void LoadCriteria(const Json& json, const std::string& path);
@@ -445,6 +484,10 @@ class Loader {
   Store& store_;
   std::vector<PendingParent> parents_;
 };
+
+// The tree is the loader's own: an object's part of it goes once the object
+// is in the store, so that a large document is never held twice over.
+void Release(const Json& loaded) { const_cast<Json&>(loaded) = nullptr; }
 
 Object& Loader::LoadObject(Database& database, const std::string& name, const Json& json,
                            const std::string& path, std::initializer_list<const char*> keys) {
@@ -556,6 +599,7 @@ void Loader::LoadDatabases(const Json& json, const std::string& path, bool syste
       std::string object_path = Child(db_path, object_name);
       object_names.Add(object_name, object_path);
       LoadObject(database, object_name, fields, object_path, {kFieldParent, kFieldSlots});
+      Release(fields);
     }
   }
 }
@@ -576,6 +620,7 @@ void Loader::LoadStreams(const Json& json, const std::string& path) {
                                   {kFieldLineName, kFieldParent, kFieldSlots});
       if (auto it = fields.find(kFieldLineName); it != fields.end())
         stream.line_name = ExpectText(*it, Child(stream_path, kFieldLineName));
+      Release(fields);
     }
   }
 }
@@ -596,6 +641,75 @@ void Loader::LoadBlocks(const Json& json, const std::string& path) {
         Fail(class_path, kMsgBlockClass);
       block.block_class = static_cast<int>(class_id);
     }
+    Release(fields);
+  }
+}
+
+// Plain objects of the blocks database; a name may be a block's or a plain
+// object's, not both.
+void Loader::LoadBlockData(const Json& json, const std::string& path) {
+  ExpectObject(json, path);
+  Database& database = *store_.FindDatabase(kBlocksDatabase);
+  NameSet names;
+  for (const auto& [name, fields] : json.items()) {
+    std::string object_path = Child(path, name);
+    names.Add(name, object_path);
+    if (database.Find(name) != nullptr) Fail(object_path, kMsgDuplicateName + name + "\"");
+    LoadObject(database, name, fields, object_path, {kFieldParent, kFieldSlots})
+        .block_class = kPlainObjectClass;
+  }
+}
+
+// One curve's points: at least two [x, y] pairs, x increasing.
+std::vector<CurvePoint> LoadPoints(const Json& json, const std::string& path) {
+  if (!json.is_array()) Fail(path, kMsgExpectedArray);
+  if (json.size() < 2) Fail(path, kMsgFewPoints);
+  std::vector<CurvePoint> points;
+  points.reserve(json.size());
+  for (std::size_t i = 0; i < json.size(); ++i) {
+    std::string point_path = Child(path, i);
+    const Json& point = json[i];
+    if (!point.is_array() || point.size() != 2 || !point[0].is_number() ||
+        !point[1].is_number())
+      Fail(point_path, kMsgExpectedPoint);
+    CurvePoint read{point[0].get<double>(), point[1].get<double>()};
+    if (!std::isfinite(read.x) || !std::isfinite(read.y)) Fail(point_path, kMsgExpectedPoint);
+    if (!points.empty() && !(read.x > points.back().x)) Fail(point_path, kMsgXNotIncreasing);
+    points.push_back(read);
+  }
+  return points;
+}
+
+void Loader::LoadCurves(const Json& json, const std::string& path) {
+  ExpectObject(json, path);
+  NameSet names;
+  for (const auto& [name, fields] : json.items()) {
+    std::string table_path = Child(path, name);
+    names.Add(name, table_path);
+    ExpectObject(fields, table_path);
+    ExpectKeys(fields, table_path, {kFieldParameter, kFieldCurves});
+    CurveTable table;
+    table.name = name;
+    table.parameter = ExpectText(Required(fields, table_path, kFieldParameter),
+                                 Child(table_path, kFieldParameter));
+    std::string curves_path = Child(table_path, kFieldCurves);
+    const Json& curves = Required(fields, table_path, kFieldCurves);
+    if (!curves.is_array()) Fail(curves_path, kMsgExpectedArray);
+    if (curves.empty()) Fail(curves_path, kMsgNoCurves);
+    for (std::size_t i = 0; i < curves.size(); ++i) {
+      std::string curve_path = Child(curves_path, i);
+      ExpectObject(curves[i], curve_path);
+      ExpectKeys(curves[i], curve_path, {kFieldValue, kFieldPoints});
+      Curve curve;
+      std::string value_path = Child(curve_path, kFieldValue);
+      curve.value = ExpectNumber(Required(curves[i], curve_path, kFieldValue), value_path);
+      if (!table.curves.empty() && !(curve.value > table.curves.back().value))
+        Fail(value_path, kMsgValueNotIncreasing);
+      curve.points = LoadPoints(Required(curves[i], curve_path, kFieldPoints),
+                                Child(curve_path, kFieldPoints));
+      table.curves.push_back(std::move(curve));
+    }
+    store_.curves.push_back(std::move(table));
   }
 }
 
@@ -610,6 +724,7 @@ void Loader::LoadItems(const Json& json, const std::string& path) {
         LoadObject(database, name, fields, item_path, {kFieldModel, kFieldParent, kFieldSlots});
     if (auto it = fields.find(kFieldModel); it != fields.end())
       item.model = ExpectText(*it, Child(item_path, kFieldModel));
+    Release(fields);
   }
 }
 
@@ -715,11 +830,13 @@ const Loader::Section Loader::kSectionReaders[] = {
     {kSectionSystemDatabases, &Loader::LoadSystemDatabases},
     {kSectionStreams, &Loader::LoadStreams},
     {kSectionBlocks, &Loader::LoadBlocks},
+    {kSectionBlockData, &Loader::LoadBlockData},
     {kSectionItems, &Loader::LoadItems},
     {kSectionConnections, &Loader::LoadConnections},
     {kSectionDisplayNames, &Loader::LoadDisplayNames},
     {kSectionDesignCriteria, &Loader::LoadCriteria},
     {kSectionDesignRules, &Loader::LoadRules},
+    {kSectionCurves, &Loader::LoadCurves},
     {kSectionHost, &Loader::LoadHost},
 };
 
@@ -881,6 +998,17 @@ class DocumentWriter {
     Key(key);
     Dump(value);
   }
+  // With a sink, the text goes out whenever a piece of kFlushBytes is
+  // ready; Take then gives what is left.
+  explicit DocumentWriter(const std::function<bool(std::string_view)>* sink = nullptr)
+      : sink_(sink) {}
+  // Hands the text so far to the sink (if any); false once the sink failed.
+  bool Flush(bool always = false) {
+    if (sink_ == nullptr || !ok_ || (!always && text_.size() < kFlushBytes)) return ok_;
+    ok_ = (*sink_)(text_);
+    text_.clear();
+    return ok_;
+  }
   std::string Take() {
     text_ += '\n';
     return std::move(text_);
@@ -910,17 +1038,38 @@ class DocumentWriter {
     }
   }
 
+  static constexpr std::size_t kFlushBytes = 1 << 20;
+
   std::string text_;
   std::vector<bool> has_members_;  // per open object
+  const std::function<bool(std::string_view)>* sink_ = nullptr;
+  bool ok_ = true;
 };
+
+// Which objects of a database a section holds.
+enum class Pick { kAll, kBlocks, kPlain };
+
+bool Picked(const Object& object, Pick pick) {
+  if (pick == Pick::kAll) return true;
+  return (object.block_class == kPlainObjectClass) == (pick == Pick::kPlain);
+}
 
 // A database's objects by name, each with its section's own field.
 void WriteDatabase(DocumentWriter& writer, const Database& database,
-                   OwnField own = OwnField::kNone) {
+                   OwnField own = OwnField::kNone, Pick pick = Pick::kAll) {
   writer.Open();
-  for (const Object& object : database.Objects())
+  for (const Object& object : database.Objects()) {
+    if (!Picked(object, pick)) continue;
     writer.Member(object.Name(), ObjectJson(object, own));
+    writer.Flush();
+  }
   writer.Close();
+}
+
+bool HasPlainObjects(const Database& database) {
+  for (const Object& object : database.Objects())
+    if (Picked(object, Pick::kPlain)) return true;
+  return false;
 }
 
 // Project databases by name, then installation databases by path.
@@ -995,6 +1144,27 @@ Json RulesJson(const Store& store) {
   return json.Take();
 }
 
+Json CurvesJson(const Store& store) {
+  Members json(store.curves.size());
+  for (const CurveTable& table : store.curves) {
+    Json curves = Json::array();
+    for (const Curve& curve : table.curves) {
+      Json points = Json::array();
+      for (const CurvePoint& point : curve.points)
+        points.push_back(Json::array({NumberJson(point.x), NumberJson(point.y)}));
+      Members entry;
+      entry.Add(kFieldValue, NumberJson(curve.value));
+      entry.Add(kFieldPoints, std::move(points));
+      curves.push_back(entry.Take());
+    }
+    Members fields;
+    fields.Add(kFieldParameter, table.parameter);
+    fields.Add(kFieldCurves, std::move(curves));
+    json.Add(table.name, fields.Take());
+  }
+  return json.Take();
+}
+
 Json HostJson(std::int64_t zrq) {
   Members json;
   json.Add(kFieldZrq, zrq);
@@ -1003,8 +1173,12 @@ Json HostJson(std::int64_t zrq) {
 
 }  // namespace
 
-bool LoadDocument(const std::string& text, const std::string& source, Store& store,
-                  std::string* error) {
+namespace {
+
+// Parses `text`, calls `parsed` (which may free the text), then fills the
+// store from the tree, which the loader frees object by object.
+bool LoadParsed(const std::string& text, const std::function<void()>& parsed,
+                const std::string& source, Store& store, std::string* error) {
   TreeBuilder builder;
   if (!Json::sax_parse(text, &builder) || !builder.Fault().empty()) {
     if (error != nullptr) {
@@ -1014,6 +1188,7 @@ bool LoadDocument(const std::string& text, const std::string& source, Store& sto
     }
     return false;
   }
+  parsed();
   try {
     Loader(store).Load(builder.Root());
   } catch (const DocumentFault& fault) {
@@ -1026,8 +1201,21 @@ bool LoadDocument(const std::string& text, const std::string& source, Store& sto
   return true;
 }
 
-std::string SaveDocument(const Store& store) {
-  DocumentWriter writer;
+}  // namespace
+
+bool LoadDocument(const std::string& text, const std::string& source, Store& store,
+                  std::string* error) {
+  return LoadParsed(text, [] {}, source, store, error);
+}
+
+bool LoadDocument(std::string&& text, const std::string& source, Store& store,
+                  std::string* error) {
+  return LoadParsed(text, [&text] { std::string().swap(text); }, source, store, error);
+}
+
+namespace {
+
+void WriteDocument(DocumentWriter& writer, const Store& store) {
   writer.Open();
   writer.Member(kSectionProject, ProjectJson(store.project));
   writer.Member(kSectionSimulation, SimulationJson(store.simulation));
@@ -1035,16 +1223,37 @@ std::string SaveDocument(const Store& store) {
   WriteDatabases(writer, store);
   WriteStreams(writer, store);
   writer.Key(kSectionBlocks);
-  WriteDatabase(writer, *store.FindDatabase(kBlocksDatabase), OwnField::kClass);
+  const Database& blocks = *store.FindDatabase(kBlocksDatabase);
+  WriteDatabase(writer, blocks, OwnField::kClass, Pick::kBlocks);
+  if (HasPlainObjects(blocks)) {
+    writer.Key(kSectionBlockData);
+    WriteDatabase(writer, blocks, OwnField::kNone, Pick::kPlain);
+  }
   writer.Key(kSectionItems);
   WriteDatabase(writer, *store.FindDatabase(kItemsDatabase), OwnField::kModel);
   writer.Member(kSectionConnections, ConnectionsJson(store));
   writer.Member(kSectionDisplayNames, NamedTextsJson(store.display_names));
   writer.Member(kSectionDesignCriteria, CriteriaJson(store));
   writer.Member(kSectionDesignRules, RulesJson(store));
+  if (!store.curves.empty()) writer.Member(kSectionCurves, CurvesJson(store));
   if (store.zrq) writer.Member(kSectionHost, HostJson(*store.zrq));
   writer.Close();
+}
+
+}  // namespace
+
+std::string SaveDocument(const Store& store) {
+  DocumentWriter writer;
+  WriteDocument(writer, store);
   return writer.Take();
+}
+
+bool SaveDocument(const Store& store, const std::function<bool(std::string_view)>& write) {
+  DocumentWriter writer(&write);
+  WriteDocument(writer, store);
+  if (!writer.Flush(/*always=*/true)) return false;
+  const std::string rest = writer.Take();
+  return write(rest);
 }
 
 }  // namespace standin

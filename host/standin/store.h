@@ -23,6 +23,18 @@ std::string NameKey(std::string_view name);
 // True when two names are equal ignoring ASCII case.
 bool SameName(std::string_view a, std::string_view b);
 
+// An index of names ignoring case, looked up by any text without building a
+// key first.
+struct NameHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view name) const;
+};
+struct NameEqual {
+  using is_transparent = void;
+  bool operator()(std::string_view a, std::string_view b) const { return SameName(a, b); }
+};
+using NameIndex = std::unordered_map<std::string, std::size_t, NameHash, NameEqual>;
+
 // Reserved database names. Names beginning with this mark never come from a
 // document's project databases, so they cannot collide with them.
 inline constexpr char kReservedMark = '#';
@@ -114,6 +126,10 @@ struct ParentRef {
 };
 
 enum : int { kDefaultBlockClass = 405 };
+// The class of a plain object that a document keeps in the blocks database
+// beside the blocks (a stage table of a block's report, for example): no
+// simulator block of either class opens it.
+enum : int { kPlainObjectClass = 0 };
 
 class Object {
  public:
@@ -135,14 +151,19 @@ class Object {
   bool operator==(const Object& other) const;
 
  private:
+  static constexpr std::size_t kSlotScanLimit = 24;
+  std::optional<std::size_t> SlotPosition(std::string_view name) const;
   void Reindex(std::size_t from);
 
   std::string name_;
   std::vector<Slot> slots_;
-  std::unordered_map<std::string, std::size_t> index_;
+  // Empty while the object holds at most kSlotScanLimit slots.
+  NameIndex index_;
 };
 
-enum class DatabaseKind { kProject, kSystem, kStreams, kBlocks, kItems };
+// kServed: an installation database the stand-in itself provides (found by
+// its path like a system database, never saved into the document).
+enum class DatabaseKind { kProject, kSystem, kStreams, kBlocks, kItems, kServed };
 
 class Database {
  public:
@@ -165,7 +186,7 @@ class Database {
   std::string name_;
   DatabaseKind kind_;
   std::vector<Object> objects_;
-  std::unordered_map<std::string, std::size_t> index_;
+  NameIndex index_;
 };
 
 // Document settings -----------------------------------------------------------
@@ -233,6 +254,27 @@ struct DesignRule {
 
 using NamedTexts = std::vector<std::pair<std::string, std::string>>;
 
+// A stored chart: per value of its parameter one curve of points (x, y),
+// x increasing; the curves stand in increasing parameter value.
+struct CurvePoint {
+  double x = 0.0;
+  double y = 0.0;
+  bool operator==(const CurvePoint&) const = default;
+};
+
+struct Curve {
+  double value = 0.0;
+  std::vector<CurvePoint> points;
+  bool operator==(const Curve&) const = default;
+};
+
+struct CurveTable {
+  std::string name;
+  std::string parameter;
+  std::vector<Curve> curves;
+  bool operator==(const CurveTable&) const = default;
+};
+
 // The store -----------------------------------------------------------------
 
 class Store {
@@ -270,6 +312,8 @@ class Store {
   const std::vector<Connection>& Connections() const { return connections_; }
 
   // Settings ---
+  // The stored chart of that name (ignoring case), or null.
+  const CurveTable* FindCurveTable(std::string_view name) const;
   // Value of a name in a list of named texts (name ignoring case), or null.
   static const std::string* FindNamed(const NamedTexts& texts, std::string_view name);
 
@@ -279,6 +323,7 @@ class Store {
   NamedTexts display_names;
   std::vector<CriteriaSet> design_criteria;
   std::vector<DesignRule> design_rules;
+  std::vector<CurveTable> curves;
   std::optional<std::int64_t> zrq;
   // Folder that a relative project folder and relative file names are taken
   // from (the document's own folder).
@@ -299,7 +344,7 @@ class Store {
   void Reindex(std::size_t from);
 
   std::vector<Database> databases_;
-  std::unordered_map<std::string, std::size_t> index_;
+  NameIndex index_;
   std::vector<Connection> connections_;
   std::int64_t next_connection_id_ = 1;
 };

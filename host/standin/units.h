@@ -30,6 +30,8 @@ enum class Dimension {
   kUa,
   kInverseLength,
   kMassVelocity,
+  kSurfaceTension,
+  kTime,
   kDimensionless,
 };
 
