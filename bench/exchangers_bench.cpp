@@ -2,16 +2,14 @@
 // exchanger, and `dimensor size` (load, size every item, save) on generated
 // plants of two-stream exchangers and water coolers.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <chrono>
 #include <cstdio>
 #include <memory>
 #include <string>
 
-#include "app/item_facts.h"
-#include "app/item_report.h"
-#include "app/sizing_classes.h"
+#include "bench/bench_support.h"
+#include "bench/plant_generator.h"
 #include "exchangers/hx_obj.h"
 #include "host/standin/session.h"
 
@@ -19,15 +17,7 @@ namespace {
 
 // Plant generator ------------------------------------------------------------------
 
-std::string Number(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.6g", value);
-  return text;
-}
-
-std::string Quantity(double value, const char* units) {
-  return std::string("{\"value\": ") + Number(value) + ", \"units\": \"" + units + "\"}";
-}
+using dimensor_bench::Quantity;
 
 std::string ItemName(int index) {
   char name[32];
@@ -133,38 +123,9 @@ std::string GeneratePlant(int count) {
          blocks + "},\n" + "\"items\": {\n" + items + "}\n}\n";
 }
 
-std::unique_ptr<standin::Session> LoadPlant(const std::string& json, benchmark::State& state) {
-  std::string error;
-  std::unique_ptr<standin::Session> session = standin::Session::LoadText(json, "plant", &error);
-  if (!session) state.SkipWithError(error.c_str());
-  return session;
-}
-
-double PeakRssMiB() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return static_cast<double>(usage.ru_maxrss) / 1024.0;  // ru_maxrss is in KiB on Linux
-}
-
-// Sizes every item of the session as `dimensor size` does; the number sized.
-int SizeEveryItem(standin::Session& session) {
-  int sized = 0;
-  for (const std::string& item : session.ComponentDatabases()) {
-    const dimensor_app::ItemFacts facts =
-        dimensor_app::ReadItemFacts(session.Project(), session.SimCase(), item);
-    const dimensor_app::ClassChoice choice =
-        dimensor_app::ChooseSizingClass(facts.group, facts.category_code, facts.explicit_class);
-    if (choice.sizing_class == nullptr) continue;
-    dimensor_app::SizerArgs args;
-    args.component_db = item.c_str();
-    args.project = session.Project();
-    args.sim_case = session.SimCase();
-    dimensor_app::ItemReport report;
-    dimensor_app::SizeItem(*choice.sizing_class, args, report);
-    if (report.ok) ++sized;
-  }
-  return sized;
-}
+using dimensor_bench::LoadPlant;
+using dimensor_bench::PeakRssMiB;
+using dimensor_bench::SizeEveryItem;
 
 }  // namespace
 

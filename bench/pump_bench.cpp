@@ -1,16 +1,13 @@
 // Benchmarks of pump sizing: the host's batch order for one pump item, and
 // the `dimensor size` work (load, size every item, save) on generated plants.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <chrono>
 #include <cstdio>
 #include <memory>
 #include <string>
 
-#include "app/item_facts.h"
-#include "app/item_report.h"
-#include "app/sizing_classes.h"
+#include "bench/bench_support.h"
 #include "bench/plant_generator.h"
 #include "host/standin/session.h"
 #include "rotating/pump_obj.h"
@@ -20,38 +17,9 @@ namespace {
 using dimensor_bench::GeneratePlant;
 using dimensor_bench::ItemName;
 
-std::unique_ptr<standin::Session> LoadPlant(const std::string& json, benchmark::State& state) {
-  std::string error;
-  std::unique_ptr<standin::Session> session = standin::Session::LoadText(json, "plant", &error);
-  if (!session) state.SkipWithError(error.c_str());
-  return session;
-}
-
-double PeakRssMiB() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return static_cast<double>(usage.ru_maxrss) / 1024.0;  // ru_maxrss is in KiB on Linux
-}
-
-// Sizes every item of the session as `dimensor size` does; the number sized.
-int SizeEveryItem(standin::Session& session) {
-  int sized = 0;
-  for (const std::string& item : session.ComponentDatabases()) {
-    const dimensor_app::ItemFacts facts =
-        dimensor_app::ReadItemFacts(session.Project(), session.SimCase(), item);
-    const dimensor_app::ClassChoice choice =
-        dimensor_app::ChooseSizingClass(facts.group, facts.category_code, facts.explicit_class);
-    if (choice.sizing_class == nullptr) continue;
-    dimensor_app::SizerArgs args;
-    args.component_db = item.c_str();
-    args.project = session.Project();
-    args.sim_case = session.SimCase();
-    dimensor_app::ItemReport report;
-    dimensor_app::SizeItem(*choice.sizing_class, args, report);
-    if (report.ok) ++sized;
-  }
-  return sized;
-}
+using dimensor_bench::LoadPlant;
+using dimensor_bench::PeakRssMiB;
+using dimensor_bench::SizeEveryItem;
 
 }  // namespace
 

@@ -228,7 +228,7 @@ class CHxObj : public CSizeEquip {
   void GetDesCriteriaInfo();
   // Binds the search, block and criteria reads of the fill rows to this item.
   template <typename Reads>
-  void BindFillReads(Reads& reads, const char* dbs, const char* objs);
+  void BindFillReads(Reads& reads);
 
   // Streams from ports and stream checks (hx_streams.cpp) ----------------------------
   int hx_inp_get_streams_from_con();
