@@ -1,6 +1,7 @@
-// Simulator utilities through whole requests: the batch order of the
-// `dimensor` command and the screen order of the host, each run twice on one
-// document, add one utility entry per utility and no second pair of streams.
+// Utilities through whole requests: the batch order of the `dimensor`
+// command and the screen order of the host, each run twice on one document,
+// add one utility entry per simulator utility, keep one pair of streams per
+// utility side and never use an entry in unknown units.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -25,6 +26,8 @@ namespace fs = std::filesystem;
 constexpr const char* kFixture = "ex2_plant.json";
 constexpr const char* kSteamEntry = "Steam -50.000000 PSI 281.000000 DEG F";
 constexpr const char* kAirEntry = "Air -15.000000 PSI 80.000000 DEG F";
+// The document's own entries: "CW1", and "CWBAD" in units the table lacks.
+constexpr int kGivenEntries = 2;
 
 std::string FixtureText() {
   std::ifstream in(fs::path(DIMENSOR_FIXTURES) / "exchangers" / kFixture, std::ios::binary);
@@ -35,7 +38,7 @@ std::string FixtureText() {
 // and the air entry when the air cooler kept the simulator's air.
 void ExpectOneUtilitySet(CkvProject* project, bool with_air, const std::string& round) {
   CkvProjectStreamsConfig config(1, "UTILITY", KV_CLASS_STREAMS_CONFIG, 0, nullptr);
-  ASSERT_EQ(config.GetNumEntries(), with_air ? 2 : 1) << round;
+  ASSERT_EQ(config.GetNumEntries(), kGivenEntries + (with_air ? 2 : 1)) << round;
   EXPECT_NE(std::unique_ptr<CkvProjectConfig>(config.InstantiateEntry(kSteamEntry)), nullptr);
   std::vector<const char*> updated_items = {"E301COMP"};
   if (with_air) {
@@ -62,8 +65,12 @@ void ExpectOneUtilitySet(CkvProject* project, bool with_air, const std::string& 
     if (node.ClassId() == KV_CLASS_UTILITY_STREAM) utility.emplace_back(node.Name());
   }
   list_delete(streams);
+  // And one for the water cooler (180 -> 130 DEG F) on CW1 (90 -> 125): CWBAD
+  // (105 -> 125) would be closer but is in unknown units, the air entry
+  // (80 -> 120) is farther at both ends.
   EXPECT_EQ(utility, (std::vector<std::string>{std::string(kSteamEntry) + " Inlet",
-                                                std::string(kSteamEntry) + " Exit"}))
+                                                std::string(kSteamEntry) + " Exit", "CW1 Inlet",
+                                                "CW1 Exit"}))
       << round;
 }
 
@@ -96,7 +103,7 @@ TEST(HxUtilityRequests, ScreenOrderTwiceAddsEachUtilityOnce) {
   ASSERT_TRUE(session) << error;
   session->Install();
   for (int round = 0; round < 2; ++round) {
-    for (const char* component_db : {"E301COMP", "E302COMP"}) {
+    for (const char* component_db : {"E301COMP", "E302COMP", "E303COMP"}) {
       CHxObj hx(0, "", component_db, "", "SIZE", "", nullptr, session->Project(),
                 session->SimCase());
       ASSERT_EQ(hx.IsValid(), 1);
