@@ -6,6 +6,8 @@
 #include <cstring>
 
 #include "framework/q_obj.h"
+#include "rotating/comp_obj.h"
+#include "rotating/cooltw_obj.h"
 #include "rotating/pump_obj.h"
 
 namespace dimensor_app {
@@ -30,7 +32,7 @@ std::unique_ptr<CSizeEquip> Make(const SizerArgs& args) {
 // One row per category group, in the group's value order.
 const SizingClass kSizingClasses[] = {
     {EQ_CAT_NONE, "none", nullptr, nullptr, nullptr},
-    {EQ_CAT_COMPRESSOR, "compressor", "CCompObj", nullptr, nullptr},
+    {EQ_CAT_COMPRESSOR, "compressor", "CCompObj", nullptr, &Make<CCompObj>},
     {EQ_CAT_CRUSHER, "crusher", "CCrshObj", nullptr, nullptr},
     {EQ_CAT_CRYSTALLIZER, "crystallizer", "CCryObj", nullptr, nullptr},
     {EQ_CAT_DUST_COLLECTOR, "dust collector", "CDcObj", nullptr, nullptr},
@@ -46,6 +48,8 @@ const SizingClass kSizingClasses[] = {
     {EQ_CAT_VESSEL, "vessel", "CVesObj", nullptr, nullptr},
     {EQ_CAT_MIXER, "mixer", "CQObj", nullptr, &Make<CQObj>},
     {EQ_CAT_OTHER, "general", "CQObj", "general", &Make<CQObj>},
+    // Classes of no category group, chosen only by the item's "sizing class".
+    {EQ_CAT_NONE, "cooling tower", "CCoolTwObj", "cooling tower", &Make<CCoolTwObj>},
 };
 
 std::string Lowered(const std::string& text) {

@@ -173,6 +173,22 @@ class CSizeEquip {
   int GetStreams(int direction, const char* slot, const char* port, CStrList& list);
   // `name_out` of kStreamNameLen.
   void lib_GetStreamWithMax_total_mass_flow(void* list, char* name_out);
+  // The stream a screen reports for a list: its only entry, else the one with
+  // the largest total mass flow (empty when no flow is positive). The list
+  // itself is left as it is, so every listed stream keeps its port. `out` and
+  // `display` (the chosen stream's display name) of kStreamNameLen; 1 when
+  // several entries were compared, so the caller may say which one it chose.
+  int ChooseReportedStream(void* list, char* out, char* display);
+  // Calls `visit(stream)` for each entry of `list` that names a valid stream
+  // of the project, in list order; each stream is released after its visit.
+  template <typename Visit>
+  void ForEachListedStream(void* list, Visit visit);
+  // One slot of a stream converted into `units`, read afresh for each stream;
+  // `not_given` when the stream lacks the slot or holds 0 in it.
+  double StreamValue(CkvStream& stream, const char* slot, const char* units, double not_given);
+  // `value` from one units name into another through the host (unchanged
+  // when the names are equal or the host cannot convert them).
+  static double ConvertUnits(double value, const char* from, const char* to);
 
  private:
   int lib_st_prop_get_info_from_list(const char* slot, void*& list);
@@ -267,3 +283,17 @@ class CSizeEquip {
   CStrList source_streams;
   CStrList sink_streams;
 };
+
+template <typename Visit>
+void CSizeEquip::ForEachListedStream(void* list, Visit visit) {
+  const int count = list ? list2_length(list) : 0;
+  for (int i = 0; i < count; ++i) {
+    const char* name = list2_get_item(list, i, nullptr);
+    if (!name || !*name) continue;
+    char class_text[kNameLen] = {};
+    int class_id = 0;
+    if (!lib_stream_type(name, class_text, class_id)) continue;
+    CkvStream stream(name, class_id, project, 0);
+    if (stream.IsValid()) visit(stream);
+  }
+}

@@ -1,17 +1,21 @@
 // CSizeEquip streams: class probe by name, stream slot reads, the recorded
 // source and sink lists, the item's connectors and the gathering of its streams.
+#include <cstring>
 #include <string>
 
 #include "framework/host_lists.h"
 #include "framework/size_equip.h"
 #include "host/genx32.h"
 #include "host/uomcv32.h"
+#include "host/viewmap.h"
 
 namespace {
 
 // A connector's value is read whole before it is split into its three lines.
 constexpr std::size_t kConnectorTextLen = 6000;
 constexpr const char* kTotalMassFlowSlot = "TOTAL MASS FLOW";
+// Mode of the host's conversion for an absolute value (not a difference).
+constexpr const char* kAbsoluteConversion = "b";
 
 using data_access::IsEmptyText;
 using data_access::kMassFlowUnits;
@@ -243,4 +247,35 @@ void CSizeEquip::lib_GetStreamWithMax_total_mass_flow(void* list, char* name_out
     }
   }
   CopyText(name_out, kStreamNameLen, best_name.c_str());
+}
+
+int CSizeEquip::ChooseReportedStream(void* list, char* out, char* display) {
+  out[0] = '\0';
+  display[0] = '\0';
+  const int count = list ? list2_length(list) : 0;
+  if (count == 1) {
+    const char* only = list2_get_item(list, 0, nullptr);
+    CopyText(out, kStreamNameLen, only ? only : "");
+    return 0;
+  }
+  if (count < 2) return 0;
+  lib_GetStreamWithMax_total_mass_flow(list, out);
+  if (!DisplayMapper::GetNodeData(project, out, display, kStreamNameLen)) {
+    CopyText(display, kStreamNameLen, out);
+  }
+  return 1;
+}
+
+double CSizeEquip::StreamValue(CkvStream& stream, const char* slot, const char* units,
+                               double not_given) {
+  double value = 0.0;
+  return lib_get_and_adjust_api(&stream, slot, &value, units) ? value : not_given;
+}
+
+double CSizeEquip::ConvertUnits(double value, const char* from, const char* to) {
+  if (std::strcmp(from, to) == 0) return value;
+  char scratch[kUnitsScratchLen] = {};
+  double out = value;
+  units_adjust(from, to, value, &out, scratch, "", kAbsoluteConversion);
+  return out;
 }

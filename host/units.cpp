@@ -109,6 +109,7 @@ constexpr UnitInfo kUnitsTable[] = {
     // Density
     {"PCF", D::kDensity, kPoundKg / kCubicFootM3, 0.0},
     {"KG/M3", D::kDensity, 1.0, 0.0},
+    {"GM/CC", D::kDensity, 1000.0, 0.0},
     {"LB/GAL", D::kDensity, kPoundKg / kUsGallonM3, 0.0},
     // Viscosity
     {"CPOISE", D::kViscosity, 1.0e-3, 0.0},
@@ -125,6 +126,7 @@ constexpr UnitInfo kUnitsTable[] = {
     {"KW", D::kPower, 1000.0, 0.0},
     {"W", D::kPower, 1.0, 0.0},
     {"MW", D::kPower, 1.0e6, 0.0},
+    {"MEGAW", D::kPower, 1.0e6, 0.0},
     {"KCAL/H", D::kPower, 1000.0 * kCalorieJ / kHourS, 0.0},
     {"HP", D::kPower, kHorsepowerW, 0.0},
     // Velocity
@@ -134,6 +136,8 @@ constexpr UnitInfo kUnitsTable[] = {
     // Heat capacity
     {"BTU/LB/DEG F", D::kHeatCapacity, kBtuJ / kPoundKg* kRankinePerKelvin, 0.0},
     {"KJ/KG/K", D::kHeatCapacity, 1000.0, 0.0},
+    {"CAL/G/DEG C", D::kHeatCapacity, 1000.0 * kCalorieJ, 0.0},
+    {"CAL/G/DEG K", D::kHeatCapacity, 1000.0 * kCalorieJ, 0.0},
     // Latent heat
     {"BTU/LB", D::kSpecificEnergy, kBtuJ / kPoundKg, 0.0},
     {"KJ/KG", D::kSpecificEnergy, 1000.0, 0.0},

@@ -117,14 +117,6 @@ void CPumpObj::ShowBox(const char* text) const {
   if (!quiet) m_messageBox(nullptr, text, kBoxCaption, MB_OK | MB_ICONEXCLAMATION);
 }
 
-double CPumpObj::ConvertUnits(double value, const char* from, const char* to) {
-  if (std::strcmp(from, to) == 0) return value;
-  char scratch[kNameLen] = {};
-  double out = value;
-  units_adjust(from, to, value, &out, scratch, "", kUnitsModeAbsolute);
-  return out;
-}
-
 void CPumpObj::WriteStatus(const StatusStep& step) {
   status_write(step.percent, kStatusModeSizing, step.text);
 }
@@ -304,19 +296,8 @@ int CPumpObj::SaveParameters() {
 // largest total mass flow is reported, but the list itself is left as it
 // is: every connected stream stays connected when the ports are rewritten.
 void CPumpObj::ChooseReportedStream(void* list, const char* box_format, char* out) {
-  out[0] = '\0';
-  const int count = list ? list2_length(list) : 0;
-  if (count == 1) {
-    const char* only = list2_get_item(list, 0, nullptr);
-    CopyText(out, kStreamNameLen, only ? only : "");
-    return;
-  }
-  if (count < 2) return;
-  lib_GetStreamWithMax_total_mass_flow(list, out);
   char display[kStreamNameLen] = {};
-  if (!DisplayMapper::GetNodeData(project, out, display, sizeof display)) {
-    CopyText(display, sizeof display, out);
-  }
+  if (!CSizeEquip::ChooseReportedStream(list, out, display)) return;
   char text[kBoxTextLen] = {};
   std::snprintf(text, sizeof text, box_format, display);
   ShowBox(text);

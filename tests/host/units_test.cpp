@@ -62,6 +62,7 @@ TEST(HostUnits, ConversionsMatchPublishedFigures) {
       {"CF", 1, "GAL", 7.48051948, 1e-8},
       {"M3", 1, "L", 1000, 1e-12},
       {"PCF", 62.4, "KG/M3", 999.552, 1e-5},  // 1 lb/ft3 = 16.0185 kg/m3
+      {"GM/CC", 1, "PCF", 62.42796, 1e-6},    // Perry's: 1 g/cm3 = 62.42796 lb/ft3
       {"LB/GAL", 1, "PCF", 7.48051948, 1e-8},
       {"CPOISE", 1, "LB/FT/H", 2.4190883, 1e-7},
       {"PA-S", 1, "CPOISE", 1000, 1e-12},
@@ -73,9 +74,11 @@ TEST(HostUnits, ConversionsMatchPublishedFigures) {
       {"HP", 1, "KW", 0.745699872, 1e-9},  // 550 ft lbf/s
       {"KCAL/H", 1, "W", 1.163, 1e-12},
       {"MW", 1, "KW", 1000, 1e-12},
+      {"MEGAW", 1, "MMBTU/H", 3.412142, 1e-6},  // 1 MW = 3.412142 MMBtu(IT)/h
       {"FPS", 1, "M/S", 0.3048, 1e-12},
       {"FT/MIN", 60, "FPS", 1, 1e-12},
       {"BTU/LB/DEG F", 1, "KJ/KG/K", 4.1868, 1e-12},    // exact by the IT definitions
+      {"CAL/G/DEG C", 1, "BTU/LB/DEG F", 1, 1e-12},     // the two IT units are equal
       {"BTU/LB", 1, "KJ/KG", 2.326, 1e-12},             // exact by the IT definitions
       {"BTU/H/SF/DEG F", 1, "W/M2/K", 5.678263, 1e-6},  // Incropera, conversion table
       {"KCAL/H/M2/C", 1, "W/M2/K", 1.163, 1e-12},
