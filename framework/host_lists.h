@@ -57,6 +57,9 @@ inline bool IsEmptyText(const char* text) { return text == nullptr || *text == '
 
 // Equality of two stream names ignoring letter case and trailing blanks.
 bool SameStreamName(const char* a, const char* b);
+// The number of a text that is a whole number and nothing else (blanks
+// around it allowed, "3", "-2", "+7"); false for any other text.
+bool WholeNumberOfText(const char* text, double* value);
 // The whole part of a number (cut toward zero) as a decimal text.
 void FormatWholeNumber(double value, char* out, std::size_t size);
 // The items a slot stands for: the lines of a text, the items of a list, the

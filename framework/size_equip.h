@@ -112,6 +112,12 @@ class CSizeEquip {
   int lib_func_IsStreamInList(int direction, const char* name);
   int DisconnectStreams();
 
+  // A result that the component record refused (a value that is not a
+  // finite number, or units it cannot take): named in `errors`, so that the
+  // item never counts as sized with a result silently missing. Returns
+  // `stored` (the write's own code).
+  int CheckResultStored(int stored, const char* slot, double value);
+
   // Exported for the host.
   int lib_func_write_msg(const char* a, const char* b, const char* slot, const char* message,
                          int mode);

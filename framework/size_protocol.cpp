@@ -1,6 +1,7 @@
 // CSizeEquip request protocol: Commit, the message write-back into the
 // project item and the size database, the base virtual bodies and the report writer.
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -36,6 +37,12 @@ constexpr const char* kFormatCalculationSlot = "Sizing Calculation(s) %d";
 constexpr const char* kFormatNoteSlot = "Sizing Note(s) %d";
 constexpr const char* kNumberedSlotFormats[] = {kFormatWarningSlot, kFormatErrorSlot,
                                                 kFormatCalculationSlot, kFormatNoteSlot};
+
+// A result the component record refused, by its slot name and the reason.
+constexpr const char* kMsgResultNotStored = "Result \"%s\" could not be written: %s.";
+constexpr const char* kReasonNotFinite = "its value is not a finite number";
+constexpr const char* kReasonRefused = "the record refused it";
+constexpr std::size_t kResultMessageLen = kNameLen + 128;
 
 // A report line: the name padded to 48, the value to 20, then the units.
 constexpr const char* kReportLineFormat = "  %-48s%-20s%s\n";
@@ -202,4 +209,15 @@ void CSizeEquip::WriteToFile(const char* file_name, void* names, void* values) {
                  units.data());
   }
   std::fclose(file);
+}
+
+// Results --------------------------------------------------------------------------
+
+int CSizeEquip::CheckResultStored(int stored, const char* slot, double value) {
+  if (stored) return stored;
+  char text[kResultMessageLen] = {};
+  std::snprintf(text, sizeof text, kMsgResultNotStored, slot != nullptr ? slot : "",
+                std::isfinite(value) ? kReasonRefused : kReasonNotFinite);
+  errors.AddTextList(text, '\n');
+  return stored;
 }

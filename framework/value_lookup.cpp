@@ -1,6 +1,7 @@
 // CSizeEquip value look-up: the layered search reads and the one-object reads,
 // the whole-object loaders, the text routines and the correlations' power.
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -112,21 +113,37 @@ void StoreNumberAndUnits(const CkvSlot& slot, double* value, char* units, std::s
   }
 }
 
+// The number of a slot read as a number: a number, or a text that is a whole
+// number and nothing else (a count written as text).
+bool SlotNumber(const CkvSlot& slot, double* value) {
+  if (slot.IsNumber()) {
+    *value = slot.Number();
+    return true;
+  }
+  return slot.IsText() && data_access::WholeNumberOfText(slot.Text(), value);
+}
+
 // The number in the wanted units: the slot's own units, or a text slot's
 // text as the units of the caller's preset, are the source of the conversion.
-void StoreAdjusted(const CkvSlot& slot, double* value, const char* wanted) {
+// Units that do not convert into the wanted ones (unknown, or of another
+// dimension) make the slot count as not found: the caller's value stays.
+bool StoreAdjusted(const CkvSlot& slot, double* value, const char* wanted) {
   std::string source;
+  double number = *value;
   if (slot.IsText()) {
-    source = slot.Text();
+    if (!data_access::WholeNumberOfText(slot.Text(), &number)) source = slot.Text();
   } else if (slot.IsNumber()) {
-    *value = slot.Number();
+    number = slot.Number();
     if (slot.HasUnits()) source = slot.Units();
   } else if (slot.IsList()) {
-    *value = slot.Number();
+    number = slot.Number();
   }
-  if (source.empty() || IsEmptyText(wanted)) return;
-  char scratch[kUnitsScratchLen] = {};
-  units_adjust(source.c_str(), wanted, *value, value, scratch, "", "b");
+  if (!source.empty() && !IsEmptyText(wanted)) {
+    char scratch[kUnitsScratchLen] = {};
+    if (!units_adjust(source.c_str(), wanted, number, &number, scratch, "", "b")) return false;
+  }
+  *value = number;
+  return true;
 }
 
 }  // namespace
@@ -141,6 +158,20 @@ bool SameStreamName(const char* a, const char* b) {
   while (!x.empty() && (x.back() == ' ' || x.back() == '\t')) x.pop_back();
   while (!y.empty() && (y.back() == ' ' || y.back() == '\t')) y.pop_back();
   return SameTextIgnoringCase(x.c_str(), y.c_str());
+}
+
+bool WholeNumberOfText(const char* text, double* value) {
+  if (text == nullptr) return false;
+  const char* begin = text;
+  while (*begin == ' ' || *begin == '\t') ++begin;
+  const char* end = begin + std::strlen(begin);
+  while (end > begin && (end[-1] == ' ' || end[-1] == '\t')) --end;
+  if (begin < end && *begin == '+') ++begin;
+  long long whole = 0;
+  const auto [stop, fault] = std::from_chars(begin, end, whole);
+  if (begin == end || fault != std::errc() || stop != end) return false;
+  *value = static_cast<double>(whole);
+  return true;
 }
 
 void FormatWholeNumber(double value, char* out, std::size_t size) {
@@ -186,8 +217,7 @@ int CSizeEquip::lib_get_value_n(const char* dbs, const char* objs, const char* s
   const SearchPlaces places{comp_object, component_name, sim_block_object, sim_block_name,
                             project};
   CkvSlot found;
-  if (!SearchSlot(places, dbs, objs, slot, found) || !found.IsNumber()) return 0;
-  *value = found.Number();
+  if (!SearchSlot(places, dbs, objs, slot, found) || !SlotNumber(found, value)) return 0;
   return *value != 0.0 ? 1 : 0;
 }
 
@@ -208,7 +238,7 @@ int CSizeEquip::lib_get_and_adjust(const char* dbs, const char* objs, const char
   const SearchPlaces places{comp_object, component_name, sim_block_object, sim_block_name,
                             project};
   CkvSlot found;
-  if (SearchSlot(places, dbs, objs, slot, found)) StoreAdjusted(found, value, units);
+  if (SearchSlot(places, dbs, objs, slot, found) && !StoreAdjusted(found, value, units)) return 0;
   return *value != 0.0 ? 1 : 0;
 }
 
@@ -228,8 +258,7 @@ int CSizeEquip::lib_get_value_n_api(CkvValueObject* object, const char* slot, do
   if (object == nullptr || !object->IsValid()) return 0;
   if (IsEmptyText(slot) || value == nullptr) return 0;
   CkvSlot found;
-  if (!ReadFromObject(object, slot, found) || !found.IsNumber()) return 0;
-  *value = found.Number();
+  if (!ReadFromObject(object, slot, found) || !SlotNumber(found, value)) return 0;
   return *value != 0.0 ? 1 : 0;
 }
 
@@ -248,7 +277,7 @@ int CSizeEquip::lib_get_and_adjust_api(CkvValueObject* object, const char* slot,
   if (object == nullptr || !object->IsValid()) return 0;
   if (IsEmptyText(slot) || value == nullptr) return 0;
   CkvSlot found;
-  if (ReadFromObject(object, slot, found)) StoreAdjusted(found, value, units);
+  if (ReadFromObject(object, slot, found) && !StoreAdjusted(found, value, units)) return 0;
   return *value != 0.0 ? 1 : 0;
 }
 

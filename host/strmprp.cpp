@@ -29,9 +29,12 @@ int ob_adjust_and_add_in_correct_base_type_api(CkvValueObject* object, const cha
     const char* units = IsEmpty(target) ? value_units : target;
     return object->SetValue(slot, value, units ? units : "");
   }
+  const standin::UnitInfo* stored = standin::ResultUnits(value_units, target);
   double converted = 0.0;
-  if (!standin::ConvertUnits(value_units, target, value, &converted, false)) return 0;
-  return object->SetValue(slot, converted, target);
+  if (stored == nullptr ||
+      !standin::ConvertUnits(value_units, stored->name, value, &converted, false))
+    return 0;
+  return object->SetValue(slot, converted, stored->name);
 }
 
 int ob_adjust_and_add_in_correct_base_type(const char* database, const char* object_name,

@@ -5,7 +5,9 @@ class CkvValueObject;
 
 // Stores `value` (in `value_units`) into `slot` of `object`, converted into
 // `english_units`, or into `metric_units` when `unit_type` is 1, as a number
-// with those units. Returns 1 when stored.
+// with those units. A gauge pressure stays gauge: asked for an absolute
+// target that has a gauge form (KPA, BAR, PSI), it is stored in that form
+// (KPAG, BARG, PSIG). Returns 1 when stored.
 int ob_adjust_and_add_in_correct_base_type_api(CkvValueObject* object, const char* slot,
                                                double value, const char* value_units,
                                                const char* english_units,

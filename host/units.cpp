@@ -55,13 +55,14 @@ constexpr UnitInfo kUnitsTable[] = {
     {"DEG K", D::kTemperature, 1.0, 0.0},
     {"K", D::kTemperature, 1.0, 0.0},
     {"DEG R", D::kTemperature, 1.0 / kRankinePerKelvin, 0.0},
-    // Pressure (PSI is absolute)
-    {"PSI", D::kPressure, kPsiPa, 0.0},
-    {"PSIA", D::kPressure, kPsiPa, 0.0},
+    // Pressure. PSI, KPA and BAR are absolute; the last column names the
+    // gauge units of the same size, which a gauge result takes in their place.
+    {"PSI", D::kPressure, kPsiPa, 0.0, "PSIG"},
+    {"PSIA", D::kPressure, kPsiPa, 0.0, "PSIG"},
     {"PSIG", D::kPressure, kPsiPa, kGaugeAtmospherePsi},
-    {"KPA", D::kPressure, 1000.0, 0.0},
+    {"KPA", D::kPressure, 1000.0, 0.0, "KPAG"},
     {"KPAG", D::kPressure, 1000.0, kGaugeAtmospherePa / 1000.0},
-    {"BAR", D::kPressure, 1.0e5, 0.0},
+    {"BAR", D::kPressure, 1.0e5, 0.0, "BARG"},
     {"BARG", D::kPressure, 1.0e5, kGaugeAtmospherePa / 1.0e5},
     {"ATM", D::kPressure, kStandardAtmospherePa, 0.0},
     {"MPA", D::kPressure, 1.0e6, 0.0},
@@ -196,6 +197,16 @@ const UnitInfo* FindUnits(std::string_view name) {
   const auto& index = UnitsIndex();
   auto it = index.find(UnitsKey(name));
   return it == index.end() ? nullptr : it->second;
+}
+
+const UnitInfo* ResultUnits(std::string_view value_units, std::string_view target) {
+  const UnitInfo* source = FindUnits(value_units);
+  const UnitInfo* wanted = FindUnits(target);
+  if (source == nullptr || wanted == nullptr) return wanted;
+  if (source->dimension == Dimension::kPressure && source->offset != 0.0 &&
+      wanted->gauge_form != nullptr)
+    return FindUnits(wanted->gauge_form);
+  return wanted;
 }
 
 bool ConvertUnits(std::string_view from, std::string_view to, double in, double* out,

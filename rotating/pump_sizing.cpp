@@ -1,5 +1,6 @@
 // CPumpObj: the stream set-up with the design conditions, the sizing (head,
 // capacity, driver power) and the result writer of the pump.
+#include <cmath>
 #include <cstdio>
 #include <limits>
 
@@ -360,13 +361,21 @@ int CPumpObj::pump_write_results() {
 void CPumpObj::pump_write_result(const ResultRow& row) {
   switch (row.form) {
     case ResultForm::kPlainNumber:
-      comp_object->SetValue(row.slot, row.value, row.units, 0);
+      CheckResultStored(comp_object->SetValue(row.slot, row.value, row.units, 0), row.slot,
+                        row.value);
       break;
     case ResultForm::kInUnitSet:
-      ob_adjust_and_add_in_correct_base_type_api(comp_object, row.slot, row.value, row.units,
-                                                 row.english_units, row.metric_units, unit_type);
+      CheckResultStored(
+          ob_adjust_and_add_in_correct_base_type_api(comp_object, row.slot, row.value, row.units,
+                                                     row.english_units, row.metric_units,
+                                                     unit_type),
+          row.slot, row.value);
       break;
     case ResultForm::kWholeNumberText: {
+      if (!std::isfinite(row.value)) {
+        CheckResultStored(0, row.slot, row.value);
+        break;
+      }
       char text[kNumberTextLen] = {};
       // Counts beyond an int are written whole rather than wrapped.
       if (row.value < kLargestIntAsDouble) {
@@ -383,12 +392,15 @@ void CPumpObj::pump_write_result(const ResultRow& row) {
 // The record keeps the absolute pressure; only the written value is gauge.
 void CPumpObj::pump_stp_write_design_pressure() {
   const double gauge = ConvertUnits(record->design_press, kUnitsPsi, kUnitsPsig);
-  ob_adjust_and_add_in_correct_base_type_api(comp_object, kSlotDesignGaugePressure, gauge,
-                                             kUnitsPsig, kUnitsPsig, kUnitsKpa, unit_type);
+  CheckResultStored(
+      ob_adjust_and_add_in_correct_base_type_api(comp_object, kSlotDesignGaugePressure, gauge,
+                                                 kUnitsPsig, kUnitsPsig, kUnitsKpa, unit_type),
+      kSlotDesignGaugePressure, gauge);
 }
 
 void CPumpObj::pump_stp_write_design_temp() {
-  ob_adjust_and_add_in_correct_base_type_api(comp_object, kSlotDesignTemperature,
-                                             record->design_temp, kUnitsDegF, kUnitsDegF,
-                                             kUnitsDegC, unit_type);
+  CheckResultStored(ob_adjust_and_add_in_correct_base_type_api(
+                        comp_object, kSlotDesignTemperature, record->design_temp, kUnitsDegF,
+                        kUnitsDegF, kUnitsDegC, unit_type),
+                    kSlotDesignTemperature, record->design_temp);
 }

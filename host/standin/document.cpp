@@ -345,17 +345,28 @@ std::string TreeBuilder::Path(std::size_t depth) const {
 
 // Values -------------------------------------------------------------------------------
 
+// A JSON number as a value: a whole number that fits 64 bits keeps its exact
+// digits beside its double.
+Value NumberValue(const Json& json, std::string units = {}) {
+  if (json.is_number_integer() && !json.is_number_unsigned())
+    return Value::WholeNumber(json.get<std::int64_t>(), std::move(units));
+  if (json.is_number_unsigned() && json.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT64_MAX))
+    return Value::WholeNumber(static_cast<std::int64_t>(json.get<std::uint64_t>()), std::move(units));
+  return Value::Number(json.get<double>(), std::move(units));
+}
+
 // {"value": n, "units": "U"} with known units.
 Value NumberWithUnits(const Json& json, const std::string& path) {
   ExpectKeys(json, path, {kFieldValue, kFieldUnits});
-  double number = ExpectNumber(Required(json, path, kFieldValue), Child(path, kFieldValue));
+  const Json& number = Required(json, path, kFieldValue);
+  ExpectNumber(number, Child(path, kFieldValue));
   std::string units = KnownUnits(Required(json, path, kFieldUnits), Child(path, kFieldUnits));
-  return Value::Number(number, units);
+  return NumberValue(number, std::move(units));
 }
 
 Value SlotValue(const Json& json, const std::string& path) {
   if (json.is_string()) return Value::Text(json.get<std::string>());
-  if (json.is_number()) return Value::Number(json.get<double>());
+  if (json.is_number()) return NumberValue(json);
   if (json.is_object()) return NumberWithUnits(json, path);
   if (json.is_array()) {
     std::vector<std::string> items;
@@ -754,11 +765,18 @@ Json NumberJson(double number) {
   return number;
 }
 
-Json NumberWithUnitsJson(double number, const std::string& units) {
+Json NumberWithUnitsJson(Json number, const std::string& units) {
   Members json;
-  json.Add(kFieldValue, NumberJson(number));
+  json.Add(kFieldValue, std::move(number));
   json.Add(kFieldUnits, units);
   return json.Take();
+}
+
+// The number as loaded while it is the one stored, else its own text.
+Json ValueNumberJson(const Value& value) {
+  if (value.exact_whole && static_cast<double>(*value.exact_whole) == value.number)
+    return *value.exact_whole;
+  return NumberJson(value.number);
 }
 
 Json ValueJson(const Value& value) {
@@ -766,8 +784,8 @@ Json ValueJson(const Value& value) {
     case KV_SLOT_TEXT:
       return value.text;
     case KV_SLOT_NUMBER:
-      if (value.units.empty()) return NumberJson(value.number);
-      return NumberWithUnitsJson(value.number, value.units);
+      if (value.units.empty()) return ValueNumberJson(value);
+      return NumberWithUnitsJson(ValueNumberJson(value), value.units);
     case KV_SLOT_LIST:
       return value.items;
     case KV_SLOT_NONE:
@@ -778,7 +796,7 @@ Json ValueJson(const Value& value) {
 
 Json MarginJson(const RuleMargin& margin) {
   if (margin.units.empty()) return NumberJson(margin.value);
-  return NumberWithUnitsJson(margin.value, margin.units);
+  return NumberWithUnitsJson(NumberJson(margin.value), margin.units);
 }
 
 // Fields that some sections write before "parent" and "slots".

@@ -93,6 +93,12 @@ Value Value::Number(double number, std::string units) {
   return v;
 }
 
+Value Value::WholeNumber(std::int64_t whole, std::string units) {
+  Value value = Number(static_cast<double>(whole), std::move(units));
+  value.exact_whole = whole;
+  return value;
+}
+
 Value Value::List(std::vector<std::string> items) {
   Value v;
   v.kind = KV_SLOT_LIST;

@@ -59,11 +59,20 @@ struct Value {
   double number = 0.0;             // KV_SLOT_NUMBER
   std::string units;               // KV_SLOT_NUMBER; empty for a bare number
   std::vector<std::string> items;  // KV_SLOT_LIST
+  // A whole number as the document wrote it, kept so that one beyond the
+  // exact range of a double (2^53) is saved digit for digit while nothing
+  // changes it; `number` holds its nearest double.
+  std::optional<std::int64_t> exact_whole;
 
   static Value Text(std::string text);
   static Value Number(double number, std::string units = {});
+  static Value WholeNumber(std::int64_t whole, std::string units = {});
   static Value List(std::vector<std::string> items);
-  bool operator==(const Value&) const = default;
+  // The same value, however its number was written.
+  bool operator==(const Value& other) const {
+    return kind == other.kind && text == other.text && number == other.number &&
+           units == other.units && items == other.items;
+  }
 };
 
 // Texts of values ------------------------------------------------------------

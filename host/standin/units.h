@@ -35,11 +35,13 @@ enum class Dimension {
 
 // One units name: a value x in these units is (x + offset) * to_si in the SI
 // units of its dimension; a difference is x * to_si.
+// `gauge_form`: for an absolute pressure, the gauge units of the same size.
 struct UnitInfo {
   const char* name;
   Dimension dimension;
   double to_si;
   double offset;
+  const char* gauge_form = nullptr;
 };
 
 // The units name with case and repeated blanks ignored: upper case, blanks
@@ -47,6 +49,11 @@ struct UnitInfo {
 std::string UnitsKey(std::string_view name);
 // The table entry of a units name, or null.
 const UnitInfo* FindUnits(std::string_view name);
+// The units a result given in `value_units` is stored in when `target` is
+// asked for: `target`, except that a gauge pressure keeps its gauge basis and
+// goes into the gauge form of an absolute target (PSIG asked as KPA is
+// stored as KPAG). Null when `target` is unknown.
+const UnitInfo* ResultUnits(std::string_view value_units, std::string_view target);
 // Converts `in` (an absolute value, or a difference when `difference`).
 // False when a name is unknown or the two measure different things.
 bool ConvertUnits(std::string_view from, std::string_view to, double in, double* out,

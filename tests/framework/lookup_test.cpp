@@ -128,6 +128,10 @@ TEST_F(LookupTest, StoredNumberCountsOnlyWhenNotZero) {
       {"LENGTH", 0.0, 1, 2.0},  // taken as stored, no conversion
       {"ZERO", 5.0, 0, 0.0},    // a stored 0 is written and reads as missing
       {"SHARED", 5.0, 0, 5.0},  // a text is no number
+      // A count written as the text of a whole number is that number.
+      {"COUNT TEXT", 5.0, 1, 3.0},
+      {"COUNT TEXT BLANKS", 0.0, 1, 12.0},
+      {"HALF TEXT", 5.0, 0, 5.0},
       {"MISSING", 5.0, 0, 5.0},
       {"", 5.0, 0, 5.0},
   };
@@ -157,6 +161,10 @@ TEST_F(LookupTest, AdjustedNumberConvertsIntoTheWantedUnits) {
       {"LIQUID MASS FLOW", "S1", 0.0, "LB/H", 1, 3600.0},    // 1 lb/s x 3600 s/h
       {"MISSING", kObjects, 5.0, "INCHES", 1, 5.0},          // a preset counts as found
       {"ZERO", kObjects, 5.0, "INCHES", 0, 0.0},             // a stored 0 as missing
+      // Units of another dimension never convert: not found, the value stays.
+      {"MASS FLOW", kObjects, 5.0, "INCHES", 0, 5.0},
+      {"LENGTH", kObjects, 0.0, "LB/H", 0, 0.0},
+      {"COUNT TEXT", kObjects, 0.0, "INCHES", 1, 3.0},       // a count is no units name
       {"", kObjects, 5.0, "INCHES", 0, 5.0},
   };
   for (const Case& c : cases) {

@@ -149,4 +149,45 @@ TEST(HostDesignRules, ResultIsStoredInTheProjectsUnitSet) {
   EXPECT_STREQ(slot.Units(), "SF");
 }
 
+// A gauge result asked for in an absolute metric unit keeps its basis: it is
+// stored in the gauge form of that unit and reads back as the same gauge
+// pressure. 190.304 PSI x 6.894757 kPa/PSI = 1312.100 kPa (gauge).
+TEST(HostDesignRules, GaugeResultStaysGaugeInTheMetricSet) {
+  auto session = InstallFixture(kPlant);
+  CkvGenericObject pump(host_test::kPlantInstance, "P101COMP", "P-101", 0, nullptr, 0);
+  const struct {
+    const char* metric;
+    double stored;
+    const char* stored_units;
+  } cases[] = {
+      {"KPA", 1312.100, "KPAG"},
+      {"BAR", 13.12100, "BARG"},
+      {"KPAG", 1312.100, "KPAG"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.metric);
+    ASSERT_EQ(ob_adjust_and_add_in_correct_base_type_api(&pump, "P", 190.304, "PSIG", "PSIG",
+                                                         c.metric, 1),
+              1);
+    CkvSlot slot;
+    ASSERT_EQ(pump.GetValue("P", slot), 1);
+    EXPECT_NEAR(slot.Number(), c.stored, 1e-3 * c.stored / 1312.100);
+    EXPECT_STREQ(slot.Units(), c.stored_units);
+    double back = 0.0;
+    ASSERT_EQ(slot.GetValueInUnits("PSIG", back), 1);
+    EXPECT_NEAR(back, 190.304, 1e-9);
+  }
+  // An absolute result stays absolute, and the English set is unchanged.
+  ASSERT_EQ(ob_adjust_and_add_in_correct_base_type_api(&pump, "P", 100, "PSIA", "PSIA", "KPA", 1),
+            1);
+  CkvSlot slot;
+  ASSERT_EQ(pump.GetValue("P", slot), 1);
+  EXPECT_STREQ(slot.Units(), "KPA");
+  EXPECT_NEAR(slot.Number(), 689.4757, 1e-4);
+  ASSERT_EQ(ob_adjust_and_add_in_correct_base_type_api(&pump, "P", 50, "PSIG", "PSIG", "KPA", 0),
+            1);
+  ASSERT_EQ(pump.GetValue("P", slot), 1);
+  EXPECT_STREQ(slot.Units(), "PSIG");
+}
+
 }  // namespace

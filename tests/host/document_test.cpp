@@ -257,6 +257,22 @@ TEST(HostDocument, EverySlotKindWrittenByTheModuleSurvivesSaveAndLoad) {
   EXPECT_EQ(*object->FindSlot("empty"), standin::Value::Text(""));
 }
 
+// 2^53 + 1 has no double of its own: kept as written while nothing changes it.
+TEST(HostDocument, WholeNumbersNothingChangedAreSavedAsLoaded) {
+  auto session = host_test::InstallJson(host_test::MinimalDocument(R"(, "databases": { "D": {
+      "O": { "slots": { "big": 9007199254740993, "negative": -9007199254740993,
+                        "with units": { "value": 9007199254740993, "units": "LB" },
+                        "changed": 9007199254740993 } } } })"));
+  ASSERT_TRUE(session);
+  CkvGenericObject object(1, "D", "O", 0, nullptr, 0);
+  ASSERT_EQ(object.SetValue("changed", 5.0, ""), 1);
+  const std::string saved = session->SaveText();
+  EXPECT_NE(saved.find("\"big\": 9007199254740993"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("\"negative\": -9007199254740993"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("\"value\": 9007199254740993"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("\"changed\": 5"), std::string::npos) << saved;
+}
+
 // A module's fixed-size buffer may cut a character in two; the stray bytes
 // are saved as U+FFFD so that the document saves and loads again.
 TEST(HostDocument, TextThatIsNotUtf8IsSavedWithReplacementCharacters) {

@@ -52,7 +52,8 @@ struct ResultSlot {
 const ResultSlot kLiquidResults[] = {
     {"CpLiquidFlowrate", "CFH", "M3/H", kCapacityCfh},
     {"CpFluidHead", "FEET", "M", kHeadFeet},
-    {"CpDesignGaugePressure", "PSIG", "KPA", kDesignPressurePsig},
+    // The metric design pressure stays gauge: the gauge form of the KPA asked for.
+    {"CpDesignGaugePressure", "PSIG", "KPAG", kDesignPressurePsig},
     {"CpDesignTemperature", "DEG F", "DEG C", kDesignTemperatureDegF},
     {"CpFluidViscosity", "CPOISE", "MPA-S", 1.0},  // S1's 1 CPOISE, the only inlet
     // Plain numbers, the same in both sets.
@@ -106,6 +107,11 @@ TEST(PumpBatch, LiquidPumpResultsInBothUnitSets) {
                                  ? InUnits(slot, result.english_units)
                                  : slot.Number();
       ExpectNearRelative(english, result.english_value, result.slot);
+    }
+    if (unit_set.metric) {
+      // 130.304 PSI x 6.894757 kPa/PSI = 898.414 kPa, gauge (no atmosphere added).
+      EXPECT_NEAR(DatabaseSlot(*session, "P101COMP", "P-101", "CpDesignGaugePressure").Number(),
+                  898.414, 1e-2);
     }
     // Left to the cost engine, and a single item is not written.
     EXPECT_FALSE(DatabaseSlot(*session, "P101COMP", "P-101", "CpDriverPower").IsValid());
@@ -255,4 +261,22 @@ TEST(PumpBatch, SizeWithoutInletStreamFailsBeforeSetUp) {
   EXPECT_EQ(pump->Size(), 0);
   EXPECT_FALSE(Contains(session->Output().status, "30 Initializing model variables."));
   EXPECT_EQ(pump->GetCalculations().GetLength(), 0);
+}
+
+// An overdesign factor of 1e307 overflows the capacity (160.26 x 1.1e307 is
+// past the largest double): the record refuses it and the errors say so.
+TEST(PumpBatch, ResultThatIsNotFiniteIsNamedInTheErrors) {
+  std::string text = ReplaceAll(ReadFixture("pump_liquid.json"), "\"Pump overdesign factor\": 1.1",
+                                "\"Pump overdesign factor\": 1.1e307");
+  auto session = Install(text);
+  ASSERT_TRUE(session);
+  auto pump = MakePump(*session, "P101COMP");
+  const BatchCodes codes = RunBatch(*pump);
+  EXPECT_EQ(codes.commit, 1);
+  EXPECT_FALSE(DatabaseSlot(*session, "P101COMP", "P-101", "CpLiquidFlowrate").IsValid());
+  EXPECT_EQ(pump->GetErrors().Joined("\n"),
+            "Result \"CpLiquidFlowrate\" could not be written: its value is not a finite number.");
+  EXPECT_NE(std::string(ProjectItemSlot(*session, "P-101", "Sizing Error(s)").Text())
+                .find("CpLiquidFlowrate"),
+            std::string::npos);
 }
