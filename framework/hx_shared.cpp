@@ -37,6 +37,9 @@ constexpr const char* kMultipleStreamsWarning =
     "stream as the  %s based on the criteria \nthat this is the stream with the maximum total "
     "mass flow rate \nPlease verify inlet stream selection.";
 constexpr std::size_t kMessageLen = 1024;
+// Argument: the start of the name.
+constexpr const char* kNameTooLongError =
+    "Stream name is longer than 127 characters and cannot be used: %.60s...";
 
 // Block and stream slots ------------------------------------------------------
 constexpr const char* kAirCoolerItemCode = "AIR COOLER";
@@ -226,8 +229,16 @@ int CSizeEquip::hx_stp_get_hot_and_cold_stream_names(const char* /*owner*/, cons
       warnings.AddTextList(message, '\n');
       if (!quiet) m_printf("%s", message);
     }
-    if (chosen[0] != '\0' && side.out != nullptr) CopyText(side.out, kNameLen, chosen);
     list2_delete(streams);
+    if (std::strlen(chosen) >= kNameLen) {
+      // A cut name could name another stream: refused whole.
+      char message[kMessageLen];
+      std::snprintf(message, sizeof message, kNameTooLongError, chosen);
+      errors.AddTextList(message, '\n');
+      if (!quiet) m_printf("%s", message);
+      return 0;
+    }
+    if (chosen[0] != '\0' && side.out != nullptr) CopyText(side.out, kNameLen, chosen);
   }
   return 1;
 }
