@@ -9,6 +9,7 @@
 #include "rotating/comp_obj.h"
 #include "rotating/cooltw_obj.h"
 #include "rotating/pump_obj.h"
+#include "rotating/turb_obj.h"
 
 namespace dimensor_app {
 
@@ -43,7 +44,7 @@ const SizingClass kSizingClasses[] = {
     {EQ_CAT_PLATE_FIN, "plate-fin exchanger", "CHxPlateFinObj", nullptr, nullptr},
     {EQ_CAT_PUMP, "pump", "CPumpObj", "pump", &Make<CPumpObj>},
     {EQ_CAT_SCREEN, "screen", "CScObj", nullptr, nullptr},
-    {EQ_CAT_TURBINE, "turbine", "CTurbObj", nullptr, nullptr},
+    {EQ_CAT_TURBINE, "turbine", "CTurbObj", nullptr, &Make<CTurbObj>},
     {EQ_CAT_TOWER, "tower", "CTwObj", nullptr, nullptr},
     {EQ_CAT_VESSEL, "vessel", "CVesObj", nullptr, nullptr},
     {EQ_CAT_MIXER, "mixer", "CQObj", nullptr, &Make<CQObj>},

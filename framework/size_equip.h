@@ -216,6 +216,13 @@ class CSizeEquip {
   int lib_func_append_ports(const char* db, const char* object, const char* list_slot,
                             void* streams, const char* port, const char* prefix, int direction);
   int DisconnectOneStream(const char* stream, int class_id, int source, int sink);
+  // Exits of a machine whose exits leave by an outlet for vapour and a drain
+  // for liquid: an empty `list` takes the streams on port "OUTLET", then those
+  // on "DRAIN", else the names of slot "Exit stream".
+  void GetOutletAndDrainStreams(void* list);
+  // Replaces the exit ports: each listed stream of the project is connected
+  // on "OUTLET" when it carries vapour, else on "DRAIN".
+  void ConnectOutletAndDrainStreams(void* list);
 
   // Rigorous exchanger program link (bodies in rigorous/) --------------------
   // Writes the deck through the four deck sections, launches `program` and

@@ -376,11 +376,7 @@ int CCompCore<Info>::GetStreamInfo() {
   }
   WriteStatus(kStatusCheckingExits);
   if (!exit_streams) exit_streams = list2_create();
-  if (exit_streams && list2_length(exit_streams) == 0) {
-    GetStreams(2, "", kPortOutlet, exit_streams);
-    GetStreams(2, "", kPortDrain, exit_streams);
-    if (list2_length(exit_streams) == 0) GetStreams(-1, kSlotExitStreamList, "", exit_streams);
-  }
+  GetOutletAndDrainStreams(exit_streams);
   return (inlet_streams && list2_length(inlet_streams) > 0) ? 1 : 0;
 }
 
@@ -393,23 +389,7 @@ int CCompCore<Info>::UpdateConnectivity() {
                            kPortInlet, kPrefixInletConnector, 1);
   }
   if (!exit_streams) return 1;
-  lib_fun_delete_old_ports(comp_file, component_name, 2);
-  const int count = list2_length(exit_streams);
-  for (int i = 0; i < count; ++i) {
-    const char* name = list2_get_item(exit_streams, i, nullptr);
-    if (!name || !*name) continue;
-    char class_text[kNameLen] = {};
-    int class_id = 0;
-    if (!lib_stream_type(name, class_text, class_id)) continue;
-    const char* port = nullptr;
-    {
-      CkvStream stream(name, class_id, project, 0);
-      if (!stream.IsValid()) continue;
-      port = StreamValue(stream, kStreamVaporMassFlow, kUnitsLbPerHour, 0.0) > 0.0 ? kPortOutlet
-                                                                                 : kPortDrain;
-    }
-    lib_func_append_ports(name, port, kPrefixExitConnector, 2);
-  }
+  ConnectOutletAndDrainStreams(exit_streams);
   return 1;
 }
 

@@ -24,12 +24,8 @@ inline constexpr int kStatusModeSizing = 3;
 inline constexpr StatusStep kStatusCheckingInlets = {35, "Checking inlets.."};
 inline constexpr StatusStep kStatusCheckingExits = {35, "Checking exits..."};
 inline constexpr const char* kSlotInletStreamList = "Inlet stream";
-inline constexpr const char* kSlotExitStreamList = "Exit stream";
 inline constexpr const char* kPortInlet = "INLET";
-inline constexpr const char* kPortOutlet = "OUTLET";
-inline constexpr const char* kPortDrain = "DRAIN";
 inline constexpr const char* kPrefixInletConnector = "_in_";
-inline constexpr const char* kPrefixExitConnector = "_ex_";
 inline constexpr const char* kReadInherit = "inherit";
 
 // Codes of the item that change the rules.
