@@ -10,6 +10,7 @@
 #include "rotating/cooltw_obj.h"
 #include "rotating/pump_obj.h"
 #include "rotating/turb_obj.h"
+#include "solids/fur_obj.h"
 
 namespace dimensor_app {
 
@@ -39,7 +40,7 @@ const SizingClass kSizingClasses[] = {
     {EQ_CAT_DUST_COLLECTOR, "dust collector", "CDcObj", nullptr, nullptr},
     {EQ_CAT_DRYER, "dryer", "CDryObj", nullptr, nullptr},
     {EQ_CAT_FILTER, "filter", "CFltObj", nullptr, nullptr},
-    {EQ_CAT_FURNACE, "fired heater", "CFurObj", nullptr, nullptr},
+    {EQ_CAT_FURNACE, "fired heater", "CFurObj", nullptr, &Make<CFurObj>},
     {EQ_CAT_HEAT_EXCHANGER, "heat exchanger", "CHxObj", nullptr, nullptr},
     {EQ_CAT_PLATE_FIN, "plate-fin exchanger", "CHxPlateFinObj", nullptr, nullptr},
     {EQ_CAT_PUMP, "pump", "CPumpObj", "pump", &Make<CPumpObj>},
