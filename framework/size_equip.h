@@ -128,6 +128,9 @@ class CSizeEquip {
   int IsPremapType(const char* name);
   int IsPremapTower(const char* name);
 
+  // True when the project item forbids resizing: its "CpAllowResize"
+  // (inherited; "Yes" when missing or without a project item) is "No".
+  bool lib_resize_locked();
   // Design conditions never lower than the stored value.
   void hxst2_calculate_design_conditions(const char* database, const char* slot, double value,
                                          const char* units, int kind);
@@ -195,6 +198,15 @@ class CSizeEquip {
   // `value` from one units name into another through the host (unchanged
   // when the names are equal or the host cannot convert them).
   static double ConvertUnits(double value, const char* from, const char* to);
+  // A value text of the screen lists: the number alone when `internal_units`
+  // is null, else the number converted into the English or metric units (by
+  // `unit_type`), a line feed and those units. Cut to `size`.
+  static void ScreenValueText(double value, const char* internal_units,
+                              const char* english_units, const char* metric_units, int unit_type,
+                              char* out, std::size_t size);
+  // The object's own number slot (no inheritance, no conversion); 1 when it
+  // holds a number other than 0.
+  static int lib_get_own_number(CkvValueObject* object, const char* slot, double* value);
 
  private:
   int lib_st_prop_get_info_from_list(const char* slot, void*& list);

@@ -1,5 +1,6 @@
 // CSizeEquip streams: class probe by name, stream slot reads, the recorded
 // source and sink lists, the item's connectors and the gathering of its streams.
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -278,4 +279,27 @@ double CSizeEquip::ConvertUnits(double value, const char* from, const char* to) 
   double out = value;
   units_adjust(from, to, value, &out, scratch, "", kAbsoluteConversion);
   return out;
+}
+
+void CSizeEquip::ScreenValueText(double value, const char* internal_units,
+                                 const char* english_units, const char* metric_units,
+                                 int unit_type, char* out, std::size_t size) {
+  char number[kNameLen] = {};
+  if (internal_units == nullptr) {
+    compiler_float_to_string(value, number, sizeof number);
+    CopyText(out, size, number);
+    return;
+  }
+  const char* shown_units = unit_type != 0 ? metric_units : english_units;
+  compiler_float_to_string(ConvertUnits(value, internal_units, shown_units), number,
+                           sizeof number);
+  std::snprintf(out, size, "%s\n%s", number, shown_units);
+}
+
+int CSizeEquip::lib_get_own_number(CkvValueObject* object, const char* slot, double* value) {
+  if (object == nullptr || !object->IsValid()) return 0;
+  CkvSlot found;
+  if (!object->GetValue(slot, found) || !found.IsNumber()) return 0;
+  *value = found.Number();
+  return *value != 0.0 ? 1 : 0;
 }

@@ -25,19 +25,9 @@ constexpr double kCoolingTowerOverdesign = 1.0;
 constexpr double kSmallestCpCv = 1.0;
 // Room for a value text (a number and its units line) and a shown message.
 constexpr std::size_t kValueTextLen = 160;
-constexpr std::size_t kNumberTextLen = 64;
 constexpr std::size_t kMessageTextLen = 1024;
 
 
-// The object's own number (no inheritance, no conversion); 1 when it holds
-// a number other than 0.
-int ReadOwnNumber(CkvValueObject* object, const char* slot, double* value) {
-  if (!object || !object->IsValid()) return 0;
-  CkvSlot found;
-  if (!object->GetValue(slot, found) || !found.IsNumber()) return 0;
-  *value = found.Number();
-  return *value != 0.0 ? 1 : 0;
-}
 
 }  // namespace
 
@@ -157,10 +147,6 @@ void CCompCore<Info>::Show(const char* text) const {
   if (!quiet) m_printf("%s", text);
 }
 
-template <class Info>
-void CCompCore<Info>::WriteStatus(const StatusStep& step) {
-  status_write(step.percent, kStatusModeSizing, step.text);
-}
 
 template <class Info>
 int CCompCore<Info>::ReadIntercoolerTemperature(CkvValueObject* object, double* value) {
@@ -193,22 +179,7 @@ int CCompCore<Info>::comp_stp_get_kvpcomp_info() {
   lib_get_and_adjust_api(comp_object, names.driver_power, &record->driver_power, kUnitsHp);
   record->cp_cv = 0.0;
   lib_get_value_n_api(comp_object, kSlotSpecificHeatRatio, &record->cp_cv, kReadInherit);
-  const struct {
-    double Info::*field;
-    const char* own_slot;
-    const char* inherited_slot;
-  } factors[] = {
-      {&Info::z_inlet, kSlotZInlet, kSlotBlockZInlet},
-      {&Info::z_outlet, kSlotZOutlet, kSlotBlockZOutlet},
-  };
-  for (const auto& read : factors) {
-    double& field = record->*read.field;
-    field = 0.0;
-    if (!ReadOwnNumber(comp_object, read.own_slot, &field)) {
-      field = 0.0;
-      lib_get_value_n_api(comp_object, read.inherited_slot, &field, kReadInherit);
-    }
-  }
+  ReadStoredCompressibility(comp_object, /*only_open=*/false);
   const struct {
     double Info::*field;
     const char* slot;
@@ -224,6 +195,29 @@ int CCompCore<Info>::comp_stp_get_kvpcomp_info() {
     lib_get_and_adjust_api(comp_object, read.slot, &(record->*read.field), read.units);
   }
   return 1;
+}
+
+// Both compressibility factors of a stored layer: the object's own slot, else
+// the simulator's name for it with inheritance; 0 when neither.
+template <class Info>
+void CCompCore<Info>::ReadStoredCompressibility(CkvValueObject* object, bool only_open) {
+  const struct {
+    double Info::*field;
+    const char* own_slot;
+    const char* inherited_slot;
+  } factors[] = {
+      {&Info::z_inlet, kSlotZInlet, kSlotBlockZInlet},
+      {&Info::z_outlet, kSlotZOutlet, kSlotBlockZOutlet},
+  };
+  for (const auto& read : factors) {
+    double& field = record->*read.field;
+    if (only_open && field > 0.0) continue;
+    field = 0.0;
+    if (!lib_get_own_number(object, read.own_slot, &field)) {
+      field = 0.0;
+      lib_get_value_n_api(object, read.inherited_slot, &field, kReadInherit);
+    }
+  }
 }
 
 template <class Info>
@@ -243,23 +237,7 @@ int CCompCore<Info>::comp_stp_get_block_info() {
     record->cp_cv = 0.0;
     lib_get_value_n_api(proj_object, kSlotSpecificHeatRatio, &record->cp_cv, kReadInherit);
   }
-  const struct {
-    double Info::*field;
-    const char* own_slot;
-    const char* inherited_slot;
-  } factors[] = {
-      {&Info::z_inlet, kSlotZInlet, kSlotBlockZInlet},
-      {&Info::z_outlet, kSlotZOutlet, kSlotBlockZOutlet},
-  };
-  for (const auto& read : factors) {
-    double& field = record->*read.field;
-    if (field > 0.0) continue;
-    field = 0.0;
-    if (!ReadOwnNumber(proj_object, read.own_slot, &field)) {
-      field = 0.0;
-      lib_get_value_n_api(proj_object, read.inherited_slot, &field, kReadInherit);
-    }
-  }
+  ReadStoredCompressibility(proj_object, /*only_open=*/true);
   if constexpr (!kCoolingTower) {
     if (record->intercooler_temp <= 0.0) {
       record->intercooler_temp = 0.0;
@@ -478,29 +456,18 @@ int CCompCore<Info>::ReturnValues(CStrList& names, CStrList& values) {
   };
   for (const auto& pair : pairs) {
     if (pair.value == 0.0) continue;
-    char number[kNumberTextLen] = {};
     char text[kValueTextLen] = {};
-    if (!pair.internal_units) {
-      compiler_float_to_string(pair.value, number, sizeof number);
-      CopyText(text, sizeof text, number);
-    } else {
-      const char* shown_units = unit_type != 0 ? pair.metric_units : pair.english_units;
-      compiler_float_to_string(ConvertUnits(pair.value, pair.internal_units, shown_units), number,
-                               sizeof number);
-      std::snprintf(text, sizeof text, "%s\n%s", number, shown_units);
-    }
+    ScreenValueText(pair.value, pair.internal_units, pair.english_units, pair.metric_units,
+                    unit_type, text, sizeof text);
     list2_add_slot_value(&names, &values, pair.name, text, later_data);
   }
   if (record->fluid[0]) {
     list2_add_slot_value(&names, &values, kScreenFluid, record->fluid, later_data);
   }
   if (intercooler != 0.0) {
-    char number[kNumberTextLen] = {};
     char text[kValueTextLen] = {};
-    const char* shown_units = unit_type != 0 ? kUnitsDegC : kUnitsDegF;
-    compiler_float_to_string(ConvertUnits(intercooler, kUnitsDegF, shown_units), number,
-                             sizeof number);
-    std::snprintf(text, sizeof text, "%s\n%s", number, shown_units);
+    ScreenValueText(intercooler, kUnitsDegF, kUnitsDegF, kUnitsDegC, unit_type, text,
+                    sizeof text);
     list2_add_slot_value(&names, &values, kSlotIntercoolerTemperature, text, later_data);
   }
   return names.GetLength() == values.GetLength() ? 1 : 0;

@@ -8,17 +8,14 @@
 #include <type_traits>
 
 #include "framework/size_equip.h"
+#include "framework/status_steps.h"
 #include "rotating/comp_info.h"
 #include "rotating/cooltw_info.h"
 
 // Texts of the compressor (the cooling tower shows the same words) -----------
 namespace comp_text {
 
-struct StatusStep {
-  int percent;
-  const char* text;
-};
-inline constexpr int kStatusModeSizing = 3;
+using ::StatusStep;
 
 // Streams and ports.
 inline constexpr StatusStep kStatusCheckingInlets = {35, "Checking inlets.."};
@@ -67,9 +64,6 @@ inline constexpr const char* kSlotIntercoolerTemperature = "CpIntercoolerOutletT
 inline constexpr const char* kSlotBlockIntercoolerTemperature = "INTERCOOLER TEMPERATURE (SIM)";
 inline constexpr const char* kSlotDriverType = "CpDriverType";
 inline constexpr const char* kCriterionDriverType = "Driver Type";
-inline constexpr const char* kSlotAllowResize = "CpAllowResize";
-inline constexpr const char* kAllowResizeDefault = "Yes";
-inline constexpr const char* kAllowResizeNo = "No";
 inline constexpr const char* kSlotBlockInletPressure = "Inlet pressure-gauge";
 inline constexpr const char* kSlotBlockExitPressure = "Exit pressure -gauge";
 inline constexpr const char* kSlotBlockInletTemperature = "Inlet temperature";
@@ -315,11 +309,6 @@ class CCompCore : public CSizeEquip {
   };
   SlotNames ItemSlotNames();
   void Show(const char* text) const;
-  static void WriteStatus(const comp_text::StatusStep& step);
-  template <std::size_t N>
-  static void WriteStatus(const comp_text::StatusStep (&steps)[N]) {
-    for (const comp_text::StatusStep& step : steps) WriteStatus(step);
-  }
   // The intercooler temperature an object holds in its own slot, in DEG F (a
   // bare number counts as DEG F); 1 when it holds one.
   int ReadIntercoolerTemperature(CkvValueObject* object, double* value);
@@ -329,6 +318,9 @@ class CCompCore : public CSizeEquip {
   int comp_stp_get_block_info();
   int comp_stp_get_proc_info();
   int GetDesCriteriaInfo();
+  // Both compressibility factors of a stored layer; with `only_open` the
+  // factors already known are kept.
+  void ReadStoredCompressibility(CkvValueObject* object, bool only_open);
 
   // Set-up and sizing (comp_sizing.cpp) ------------------------------------------
   int comp_stp();

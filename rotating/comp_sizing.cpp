@@ -295,11 +295,7 @@ void CCompCore<Info>::AssignDesign(const DesignRow& row, double operating) {
 
   double& design = record->*row.design;
   if constexpr (!kCoolingTower) {
-    char allow[kNameLen] = {};
-    if (!lib_get_value_c_api(proj_object, kSlotAllowResize, allow, sizeof allow, kReadInherit)) {
-      CopyText(allow, sizeof allow, kAllowResizeDefault);
-    }
-    if (SameTextIgnoringCase(allow, kAllowResizeNo) &&
+    if (lib_resize_locked() &&
         lib_get_and_adjust_api(proj_object, row.design_slot, &design, row.project_units)) {
       return;
     }

@@ -5,17 +5,13 @@
 #include <cstddef>
 
 #include "framework/size_equip.h"
+#include "framework/status_steps.h"
 #include "rotating/pump_info.h"
 
 // Texts of the pump: messages, status lines and slot names --------------------
 namespace pump_text {
 
-// One progress line of the host's status bar, in the sizing mode.
-struct StatusStep {
-  int percent;
-  const char* text;
-};
-inline constexpr int kStatusModeSizing = 3;
+using ::StatusStep;
 
 // Streams.
 inline constexpr StatusStep kStatusCheckingInlets = {35, "Checking inlets.."};
@@ -48,9 +44,6 @@ inline constexpr const char* kSlotDriverPowerSim = "DRIVER POWER (SIM)";
 inline constexpr const char* kSlotBlockHead = "HEAD";
 inline constexpr const char* kSlotBlockViscosity = "Viscosity";
 inline constexpr const char* kSlotNumberItems = "CpNumberItems";
-inline constexpr const char* kSlotAllowResize = "CpAllowResize";
-inline constexpr const char* kAllowResizeDefault = "Yes";
-inline constexpr const char* kAllowResizeNo = "No";
 inline constexpr const char* kSlotDesignGaugePressure = "CpDesignGaugePressure";
 inline constexpr const char* kSlotDesignTemperature = "CpDesignTemperature";
 inline constexpr const char* kSlotExitPressure = "EXIT PRESSURE";
@@ -278,11 +271,6 @@ class CPumpObj : public CSizeEquip {
   };
   SlotNames ItemSlotNames();
   void ShowBox(const char* text) const;
-  static void WriteStatus(const pump_text::StatusStep& step);
-  template <std::size_t N>
-  static void WriteStatus(const pump_text::StatusStep (&steps)[N]) {
-    for (const pump_text::StatusStep& step : steps) WriteStatus(step);
-  }
 
   // Stored-input layers (pump_obj.cpp) -----------------------------------------------
   int pump_stp_get_kvpcomp_info();

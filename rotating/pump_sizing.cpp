@@ -164,11 +164,7 @@ void CPumpObj::pump_stp_read_exits() {
 // the design rules fill the ones still open.
 void CPumpObj::pump_stp_design_conditions() {
   bool allow_resize = true;
-  char allow[kNameLen] = {};
-  if (!lib_get_value_c_api(proj_object, kSlotAllowResize, allow, sizeof allow, kReadInherit)) {
-    CopyText(allow, sizeof allow, kAllowResizeDefault);
-  }
-  if (SameTextIgnoringCase(allow, kAllowResizeNo) &&
+  if (lib_resize_locked() &&
       lib_get_and_adjust_api(proj_object, kSlotDesignGaugePressure, &record->design_press,
                              kUnitsPsi) &&
       lib_get_and_adjust_api(proj_object, kSlotDesignTemperature, &record->design_temp,

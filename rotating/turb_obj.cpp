@@ -82,9 +82,6 @@ int CTurbObj::SetExitStreams(void* list) { return ReplaceStreamList(exit_streams
 void CTurbObj::GetInletStreams(void* list) { CopyStreamListInto(inlet_streams, list); }
 void CTurbObj::GetExitStreams(void* list) { CopyStreamListInto(exit_streams, list); }
 
-void CTurbObj::WriteStatus(const StatusStep& step) {
-  status_write(step.percent, kStatusModeSizing, step.text);
-}
 
 // Request operations --------------------------------------------------------------
 
@@ -221,11 +218,7 @@ int CTurbObj::turb_stp() {
 
   // The project item may pin both design values.
   bool allow_resize = true;
-  char allow[kNameLen] = {};
-  if (!lib_get_value_c_api(proj_object, kSlotAllowResize, allow, sizeof allow, kReadInherit)) {
-    CopyText(allow, sizeof allow, kAllowResizeDefault);
-  }
-  if (SameTextIgnoringCase(allow, kAllowResizeNo) &&
+  if (lib_resize_locked() &&
       lib_get_and_adjust_api(proj_object, kSlotDesignGaugePressure, &record->design_press,
                              kUnitsPsi) &&
       lib_get_and_adjust_api(proj_object, kSlotDesignTemperature, &record->design_temp,

@@ -5,16 +5,13 @@
 #include <cstddef>
 
 #include "framework/size_equip.h"
+#include "framework/status_steps.h"
 #include "rotating/turb_info.h"
 
 // Texts of the turbine: messages, status lines and slot names ----------------------
 namespace turb_text {
 
-struct StatusStep {
-  int percent;
-  const char* text;
-};
-inline constexpr int kStatusModeSizing = 3;
+using ::StatusStep;
 
 // Streams and ports.
 inline constexpr StatusStep kStatusCheckingInlets = {35, "Checking inlets.."};
@@ -34,9 +31,6 @@ inline constexpr const char* kSlotDesignTemperatureOutlet = "CpDesignTemperature
 inline constexpr const char* kSlotBlockExitTemperature = "EXIT TEMPERATURE";
 inline constexpr const char* kSlotDesignTemperatureInlet = "CpDesignTemperatureInlet";
 inline constexpr const char* kSlotBlockInletTemperature = "Inlet temperature";
-inline constexpr const char* kSlotAllowResize = "CpAllowResize";
-inline constexpr const char* kAllowResizeDefault = "Yes";
-inline constexpr const char* kAllowResizeNo = "No";
 inline constexpr const char* kSlotNumberItems = "CpNumberItems";
 inline constexpr const char* kSlotEfficiency = "EFFICIENCY";
 inline constexpr const char* kSlotPowerOutput = "CpPowerOutput";
@@ -200,11 +194,6 @@ class CTurbObj : public CSizeEquip {
 
  private:
   void PresetTurbinePart();
-  static void WriteStatus(const turb_text::StatusStep& step);
-  template <std::size_t N>
-  static void WriteStatus(const turb_text::StatusStep (&steps)[N]) {
-    for (const turb_text::StatusStep& step : steps) WriteStatus(step);
-  }
 
   // Set-up ------------------------------------------------------------------------
   int GetDesCriteriaInfo();

@@ -68,9 +68,6 @@ void CFurObj::PresetFurnacePart() {
   record->item_count = 1;
 }
 
-void CFurObj::WriteStatus(const StatusStep& step) {
-  status_write(step.percent, kStatusModeSizing, step.text);
-}
 
 void CFurObj::Show(const char* text) const {
   if (!quiet) m_printf("%s", text);

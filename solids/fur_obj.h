@@ -5,16 +5,13 @@
 #include <cstddef>
 
 #include "framework/size_equip.h"
+#include "framework/status_steps.h"
 #include "solids/fur_info.h"
 
 // Texts of the fired heater: messages, status lines and slot names ---------------
 namespace fur_text {
 
-struct StatusStep {
-  int percent;
-  const char* text;
-};
-inline constexpr int kStatusModeSizing = 3;
+using ::StatusStep;
 
 // Criteria, item and block inputs.
 inline constexpr const char* kCriterionEfficiency = "Furnace fractional efficiency";
@@ -207,11 +204,6 @@ class CFurObj : public CSizeEquip {
 
  private:
   void PresetFurnacePart();
-  static void WriteStatus(const fur_text::StatusStep& step);
-  template <std::size_t N>
-  static void WriteStatus(const fur_text::StatusStep (&steps)[N]) {
-    for (const fur_text::StatusStep& step : steps) WriteStatus(step);
-  }
   void Show(const char* text) const;
   void Warn(const char* text);
 

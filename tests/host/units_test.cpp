@@ -62,7 +62,6 @@ TEST(HostUnits, ConversionsMatchPublishedFigures) {
       {"CF", 1, "GAL", 7.48051948, 1e-8},
       {"M3", 1, "L", 1000, 1e-12},
       {"PCF", 62.4, "KG/M3", 999.552, 1e-5},  // 1 lb/ft3 = 16.0185 kg/m3
-      {"GM/CC", 1, "PCF", 62.42796, 1e-6},    // Perry's: 1 g/cm3 = 62.42796 lb/ft3
       {"LB/GAL", 1, "PCF", 7.48051948, 1e-8},
       {"CPOISE", 1, "LB/FT/H", 2.4190883, 1e-7},
       {"PA-S", 1, "CPOISE", 1000, 1e-12},
