@@ -484,12 +484,20 @@ int CCompCore<Info>::SetValues(CStrList& names, CStrList& values) {
       {&inlet_streams, kScreenInletStream},
       {&exit_streams, kScreenOutletStream},
   };
+  // The screen shows one stream of each list. Handed back unchanged (or not
+  // at all), it stands for the whole list, so that every connected stream
+  // keeps its port; another stream replaces the list.
   for (const auto& side : streams) {
-    FreeStreamList(*side.list);
-    *side.list = list2_create();
     std::int64_t data = 0;
     const char* stream = list2_get_slot_value(&names, &values, side.name, &data);
-    if (*side.list && stream && *stream) list2_append_to_end(*side.list, stream, data);
+    const bool named = stream && *stream;
+    if (*side.list && list2_length(*side.list) > 0 &&
+        (!named || list2_member(*side.list, stream))) {
+      continue;
+    }
+    FreeStreamList(*side.list);
+    *side.list = list2_create();
+    if (*side.list && named) list2_append_to_end(*side.list, stream, data);
   }
 
   // The number of a screen name with its units text; false when missing.

@@ -9,20 +9,14 @@ class CCoolTwObj : public CCompCore<COOLTW_INFO> {
   explicit CCoolTwObj(int interactive = 1, const char* a0 = "", const char* component_db = "",
                       const char* a2 = "", const char* size_db = "",
                       const char* calling_context = "", void* owner_window = nullptr,
-                      CkvProject* project = nullptr, CkvSimCase* sim_case = nullptr)
-      : CCompCore(interactive, a0, component_db, a2, size_db, calling_context, owner_window,
-                  project, sim_case) {}
+                      CkvProject* project = nullptr, CkvSimCase* sim_case = nullptr);
   // Selection: a simulator block alone (the two last texts are not used).
   CCoolTwObj(CkvProject* project, CkvSimCase* sim_case, const char* block_name, const char* a3,
-             const char* a4)
-      : CCompCore(project, sim_case, block_name, a3, a4) {}
-  explicit CCoolTwObj(CSizeEquip& other) : CCompCore(other) {}
-  CCoolTwObj(CCoolTwObj& other) : CCompCore(other) {}
-  CCoolTwObj& operator=(CCoolTwObj& other) {
-    CCompCore::operator=(other);
-    return *this;
-  }
-  ~CCoolTwObj() override = default;
+             const char* a4);
+  explicit CCoolTwObj(CSizeEquip& other);
+  CCoolTwObj(CCoolTwObj& other);
+  CCoolTwObj& operator=(CCoolTwObj& other);
+  ~CCoolTwObj() override;
 
   const COOLTW_INFO& GetCoolingTowerInfo() const { return GetInfo(); }
 };

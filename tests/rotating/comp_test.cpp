@@ -276,10 +276,26 @@ TEST(CompressorScreen, StreamChoiceKeepsEveryInlet) {
     } else {
       EXPECT_EQ(inlet, nullptr);
     }
+    // The screen hands back what it showed: both inlets stay connected.
+    comp->SetValues(names, values);
     comp->Size();
     comp->Commit();
+    EXPECT_STREQ(CompSlot(*session, "_in__1").Text(), "G1\nPROCESS\nINLET");
     EXPECT_STREQ(CompSlot(*session, "_in__2").Text(), "G3\nPROCESS\nINLET");
   }
+  // Another stream named on the screen replaces the list.
+  auto session = Install(text);
+  ASSERT_TRUE(session);
+  auto comp = Make<CCompObj>(*session, "K101COMP");
+  comp->GetLastInfo();
+  CStrList names;
+  CStrList values;
+  list2_add_slot_value(&names, &values, "Inlet Stream", "G2", 0);
+  ASSERT_EQ(comp->SetValues(names, values), 1);
+  void* inlets = list2_create();
+  comp->GetInletStreams(inlets);
+  EXPECT_EQ(Entries(inlets), (std::vector<std::string>{"G2"}));
+  list2_delete(inlets);
 }
 
 // An intercooler temperature is converted from its units; a bare number is
@@ -440,6 +456,12 @@ TEST(CoolingTower, SumsInletAirAndSizesWithoutPressureRise) {
       auto tower = Make<CCoolTwObj>(*session, "CT1COMP");
       const BatchCodes codes = RunBatch(*tower);
       EXPECT_EQ(codes.size, 1);
+      EXPECT_TRUE(Lines(tower->GetErrors()).empty());
+    }
+    {
+      // The screen's order sizes the same tower again, from what it showed.
+      auto tower = Make<CCoolTwObj>(*session, "CT1COMP");
+      EXPECT_EQ(RunScreen(*tower), 1);
       EXPECT_TRUE(Lines(tower->GetErrors()).empty());
     }
     EXPECT_NEAR(InUnits(TowerSlot(*session, "CpActualGasFlowrateInlet"), "CFH"), 6000.0 / 0.072,
