@@ -216,3 +216,18 @@ TEST(FiredHeaterStreams, BlockLabelsPartFuelAirAndProcess) {
   EXPECT_STREQ(record.fuel_inlet_stream, "FUEL1");
   EXPECT_NEAR(record.vol_flow, 20000.0 / 50.0, 1e-9);
 }
+
+// 8.0E6 BTU/H = 2.344573 MW (1 MW = 3.412142 MMBTU/H); 500 LB/H = 226.796 KG/H.
+TEST(FiredHeaterBatch, MetricProjectWritesMetricUnits) {
+  auto session = Install(Metric(Fixture()));
+  ASSERT_TRUE(session);
+  auto heater = MakeHeater(*session);
+  EXPECT_EQ(RunBatch(*heater).size, 1);
+  const CkvSlot duty = StreamSlot(*session, "H-101", KV_CLASS_UTILITY_STREAM, "DUTY");
+  EXPECT_STREQ(duty.Units(), "MEGAW");
+  EXPECT_NEAR(duty.Number(), 8.0 / 3.412142, 1e-6);
+  const CkvSlot flow = StreamSlot(*session, "H-101", KV_CLASS_UTILITY_STREAM, "TOTAL MASS FLOW");
+  EXPECT_STREQ(flow.Units(), "KG/H");
+  EXPECT_NEAR(flow.Number(), 500.0 * 0.45359237, 1e-9);
+  EXPECT_STREQ(HeaterSlot(*session, "CpStandardGasFlowrate").Units(), "L/S");
+}
