@@ -14,6 +14,7 @@ namespace {
 constexpr const char* kObjectEquipmentInformation = "equipment information";
 constexpr const char* kSlotComponentName = "component name";
 constexpr const char* kSlotCategoryCode = "category code";
+constexpr const char* kSlotItemTypeCode = "item type code";
 constexpr const char* kSlotSizingClass = "sizing class";
 constexpr const char* kSlotItemModel = "ITEM MODEL";
 
@@ -50,6 +51,7 @@ ItemFacts ReadItemFacts(CkvProject* project, CkvSimCase* sim_case,
   CkvGenericObject information(user_instance, component_db.c_str(), kObjectEquipmentInformation,
                                0, nullptr, 0);
   facts.category_code = TextOf(information, kSlotCategoryCode);
+  facts.item_type_code = TextOf(information, kSlotItemTypeCode);
   facts.explicit_class = TextOf(information, kSlotSizingClass);
   const std::string component_name = TextOf(information, kSlotComponentName);
   if (!component_name.empty()) {

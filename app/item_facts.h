@@ -11,6 +11,7 @@ namespace dimensor_app {
 
 struct ItemFacts {
   std::string category_code;   // "category code" of "equipment information"
+  std::string item_type_code;  // "item type code" of "equipment information"
   std::string explicit_class;  // "sizing class" of "equipment information"
   std::string item_model;      // "ITEM MODEL" of the item's simulator block
   EQ_CAT_TYPE group = EQ_CAT_NONE;

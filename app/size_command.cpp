@@ -122,7 +122,14 @@ ItemReport SizeOneItem(const std::string& item, standin::Session& session, HostE
   const ClassChoice choice =
       ChooseSizingClass(facts.group, facts.category_code, facts.explicit_class);
   report.note = choice.note;
-  if (choice.sizing_class == nullptr) {
+  const std::string tower_kind =
+      facts.group == EQ_CAT_TOWER
+          ? TowerKindNotBuilt(facts.item_type_code, facts.item_model, facts.explicit_class)
+          : std::string();
+  if (!tower_kind.empty()) {
+    report.note.clear();
+    report.problem = tower_kind;
+  } else if (choice.sizing_class == nullptr) {
     report.problem = choice.problem;
   } else {
     SizerArgs args;

@@ -11,6 +11,7 @@
 #include "rotating/pump_obj.h"
 #include "rotating/turb_obj.h"
 #include "solids/fur_obj.h"
+#include "towers/tw_obj.h"
 
 namespace dimensor_app {
 
@@ -46,7 +47,7 @@ const SizingClass kSizingClasses[] = {
     {EQ_CAT_PUMP, "pump", "CPumpObj", "pump", &Make<CPumpObj>},
     {EQ_CAT_SCREEN, "screen", "CScObj", nullptr, nullptr},
     {EQ_CAT_TURBINE, "turbine", "CTurbObj", nullptr, &Make<CTurbObj>},
-    {EQ_CAT_TOWER, "tower", "CTwObj", nullptr, nullptr},
+    {EQ_CAT_TOWER, "tower", "CTwObj", nullptr, &Make<CTwObj>},
     {EQ_CAT_VESSEL, "vessel", "CVesObj", nullptr, nullptr},
     {EQ_CAT_MIXER, "mixer", "CQObj", nullptr, &Make<CQObj>},
     {EQ_CAT_OTHER, "general", "CQObj", "general", &Make<CQObj>},
@@ -73,6 +74,22 @@ const SizingClass* ByExplicitName(const std::string& name) {
   return nullptr;
 }
 
+// Tower kinds sized by classes or methods not built yet.
+constexpr const char* kTowerTrayedCode = "TRAYED";
+constexpr const char* kTowerShortcutModels[] = {"SHORTCUT", "VUMPA", "TEBRO"};
+constexpr const char* kTowerMultiSectionClass = "multi-section tower";
+constexpr const char* kProblemMultiSectionTower = "class not built yet: multi-section tower";
+constexpr const char* kProblemTowerKind = "class not built yet: tower (";
+constexpr const char* kProblemTowerShortcut = "class not built yet: tower (shortcut model)";
+
+// Upper case without blanks, the way item codes are compared.
+std::string CodeKey(const std::string& text) {
+  std::string key;
+  for (char c : text)
+    if (c != ' ' && c != '\t') key += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return key;
+}
+
 ClassChoice NotBuilt(const SizingClass& row) {
   ClassChoice choice;
   choice.problem = std::string(kProblemNotBuilt) + row.group_name;
@@ -80,6 +97,16 @@ ClassChoice NotBuilt(const SizingClass& row) {
 }
 
 }  // namespace
+
+std::string TowerKindNotBuilt(const std::string& item_type_code, const std::string& item_model,
+                              const std::string& explicit_class) {
+  if (Lowered(Trimmed(explicit_class)) == kTowerMultiSectionClass) return kProblemMultiSectionTower;
+  const std::string code = CodeKey(item_type_code);
+  if (!code.empty() && code != kTowerTrayedCode) return kProblemTowerKind + item_type_code + ")";
+  for (const char* model : kTowerShortcutModels)
+    if (Lowered(Trimmed(item_model)) == Lowered(model)) return kProblemTowerShortcut;
+  return "";
+}
 
 const SizingClass& SizingClassOfGroup(EQ_CAT_TYPE group) {
   for (const SizingClass& row : kSizingClasses) {

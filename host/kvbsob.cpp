@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <new>
+#include <string_view>
 
 #include "host/genx32.h"
 #include "host/standin/context.h"
@@ -325,9 +326,18 @@ CkvSysGenericObject::CkvSysGenericObject(unsigned user_instance, const char* pat
 
 // Database handles --------------------------------------------------------------------
 
+// The blocks database is opened by the name a block gives as its database
+// (`Fn`), to read the plain objects kept beside the blocks; it is never
+// deleted through a handle.
+namespace {
+bool IsBlocksDatabase(const char* database) {
+  return database != nullptr && std::string_view(database) == standin::kBlocksDatabase;
+}
+}  // namespace
+
 CkvODB::CkvODB(unsigned user_instance, const char* database, int flag)
     : database_(database ? database : ""), flag_(flag) {
-  if (!IsEmpty(database) && !IsReservedName(database))
+  if (!IsEmpty(database) && (!IsReservedName(database) || IsBlocksDatabase(database)))
     store_ = standin::StoreForInstance(user_instance);
 }
 
@@ -367,6 +377,7 @@ int CkvODB::LoadAllSlots(const char* object, CStrList& names, CStrList& values, 
 
 int CkvODB::Delete() {
   Store* store = Live(store_);
+  if (IsReservedName(database_.c_str())) return 0;
   return store != nullptr && store->DeleteDatabase(database_) ? 1 : 0;
 }
 

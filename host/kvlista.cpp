@@ -28,6 +28,17 @@ const CListNode* CDLList::GetAt(int index) const {
   return &nodes_[static_cast<std::size_t>(index)];
 }
 
+int CDLList::SetData(const char* text, std::int64_t data) {
+  if (text == nullptr) return 0;
+  for (CListNode& node : nodes_) {
+    if (node.Text() == text) {
+      node.SetData(data);
+      return 1;
+    }
+  }
+  return 0;
+}
+
 // CStrList -------------------------------------------------------------------
 
 void CStrList::AddTextList(const char* text, char separator) {

@@ -38,6 +38,9 @@ class CDLList {
   const CListNode* GetAt(int index) const;
   // The data word of a node of this list.
   std::int64_t GetData(const CListNode* node) const { return node ? node->Data() : 0; }
+  // Sets the data word of the first item whose text equals `text`
+  // (case-sensitive); 1 when there was one, else 0.
+  int SetData(const char* text, std::int64_t data);
 
  protected:
   std::vector<CListNode> nodes_;

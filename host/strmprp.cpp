@@ -2,8 +2,10 @@
 // project's unit set, liquid and gas forms, one-component stream properties.
 #include "host/strmprp.h"
 
+#include <cstdio>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "host/kvbsob.h"
 #include "host/phyx32.h"
@@ -19,6 +21,9 @@ namespace {
 constexpr int kMetricUnitType = 1;
 
 bool IsEmpty(const char* text) { return text == nullptr || *text == '\0'; }
+
+// Numbered warning slots: this prefix and a decimal number from 1.
+constexpr std::string_view kWarningSlotPrefix = "Sizing Warning ";
 
 }  // namespace
 
@@ -183,4 +188,33 @@ int st_prop_get_all_prop_api(CkvValueObject* stream, const char* component) {
                  property.english_units, property.metric_units);
   }
   return 1;
+}
+
+int st_prop_setup_get_warning_slot_name(int n, char* out, std::size_t size) {
+  if (out == nullptr || size == 0) return 0;
+  out[0] = '\0';
+  if (n < 1) return 0;
+  const int length = std::snprintf(out, size, "%.*s%d", static_cast<int>(kWarningSlotPrefix.size()),
+                                   kWarningSlotPrefix.data(), n);
+  if (length < 0 || static_cast<std::size_t>(length) >= size) {
+    out[0] = '\0';
+    return 0;
+  }
+  return 1;
+}
+
+int st_prop_setup_warning_slot_number(const char* name) {
+  if (name == nullptr) return 0;
+  std::string_view text(name);
+  if (text.size() <= kWarningSlotPrefix.size() ||
+      !standin::SameName(text.substr(0, kWarningSlotPrefix.size()), kWarningSlotPrefix))
+    return 0;
+  std::string_view digits = text.substr(kWarningSlotPrefix.size());
+  if (digits.size() > 9 || digits[0] == '0') return 0;
+  int n = 0;
+  for (char c : digits) {
+    if (c < '0' || c > '9') return 0;
+    n = n * 10 + (c - '0');
+  }
+  return n;
 }

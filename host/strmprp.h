@@ -48,3 +48,12 @@ int st_prop_obtain_corresponding_gas_api(const char* prop_db, const char* compon
 // written in the project's unit set. Returns 1 when the stream could be
 // written.
 int st_prop_get_all_prop_api(CkvValueObject* stream, const char* component);
+
+// Name of an item's n-th numbered warning slot (n from 1) into `out` of
+// `size` characters: "Sizing Warning <n>", apart from the four message slots
+// and the size database's numbered message slots. Returns 1; 0 (and `out`
+// empty) for n below 1 or a name that does not fit.
+int st_prop_setup_get_warning_slot_name(int n, char* out, std::size_t size);
+// The n of a numbered warning slot name (ignoring case), or 0 for any other
+// name.
+int st_prop_setup_warning_slot_number(const char* name);

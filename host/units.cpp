@@ -50,7 +50,7 @@ using D = Dimension;
 
 // Every units name the stand-in knows. SI units of each dimension: K, Pa,
 // kg/s, kmol/s, m3/s, m, m2, m3, kg, kg/m3, Pa s, J, W, m/s, J/(kg K), J/kg,
-// W/(m2 K), m2 K/W, W/(m K), W/K, 1/m, kg/(s m2), and 1.
+// W/(m2 K), m2 K/W, W/(m K), W/K, 1/m, kg/(s m2), s, and 1.
 constexpr UnitInfo kUnitsTable[] = {
     // Temperature
     {"DEG F", D::kTemperature, 1.0 / kRankinePerKelvin, kFahrenheitZeroRankine},
@@ -91,6 +91,7 @@ constexpr UnitInfo kUnitsTable[] = {
     {"L/S", D::kVolumeFlow, 1.0e-3, 0.0},
     {"L/MIN", D::kVolumeFlow, 1.0e-3 / kMinuteS, 0.0},
     {"BBL/D", D::kVolumeFlow, kBarrelM3 / kDayS, 0.0},
+    {"CFS", D::kVolumeFlow, kCubicFootM3, 0.0},
     // Length
     {"FEET", D::kLength, kFootM, 0.0},
     {"FT", D::kLength, kFootM, 0.0},
@@ -106,6 +107,8 @@ constexpr UnitInfo kUnitsTable[] = {
     {"CF", D::kVolume, kCubicFootM3, 0.0},
     {"M3", D::kVolume, 1.0, 0.0},
     {"GAL", D::kVolume, kUsGallonM3, 0.0},
+    {"GALLONS", D::kVolume, kUsGallonM3, 0.0},
+    {"BARRELS", D::kVolume, kBarrelM3, 0.0},
     {"L", D::kVolume, 1.0e-3, 0.0},
     // Mass
     {"LB", D::kMass, kPoundKg, 0.0},
@@ -121,6 +124,7 @@ constexpr UnitInfo kUnitsTable[] = {
     {"PA-S", D::kViscosity, 1.0, 0.0},
     {"LB/FT/H", D::kViscosity, kPoundKg / (kFootM * kHourS), 0.0},
     {"POISE", D::kViscosity, 0.1, 0.0},
+    {"KG/M/H", D::kViscosity, 1.0 / kHourS, 0.0},
     // Energy
     {"BTU", D::kEnergy, kBtuJ, 0.0},
     {"KJ", D::kEnergy, 1000.0, 0.0},
@@ -141,6 +145,8 @@ constexpr UnitInfo kUnitsTable[] = {
     {"M/S", D::kVelocity, 1.0, 0.0},
     {"FT/MIN", D::kVelocity, kFootM / kMinuteS, 0.0},
     {"FPH", D::kVelocity, kFootM / kHourS, 0.0},
+    {"FPM", D::kVelocity, kFootM / kMinuteS, 0.0},
+    {"M/MIN", D::kVelocity, 1.0 / kMinuteS, 0.0},
     // Heat capacity
     {"BTU/LB/DEG F", D::kHeatCapacity, kBtuJ / kPoundKg* kRankinePerKelvin, 0.0},
     {"KJ/KG/K", D::kHeatCapacity, 1000.0, 0.0},
@@ -172,9 +178,15 @@ constexpr UnitInfo kUnitsTable[] = {
     // Fin pitch
     {"1/IN", D::kInverseLength, 1.0 / kInchM, 0.0},
     {"1/M", D::kInverseLength, 1.0, 0.0},
+    {"SF/CF", D::kInverseLength, 1.0 / kFootM, 0.0},  // packing surface per volume
     // Mass velocity
     {"LB/H/SF", D::kMassVelocity, kPoundKg / kHourS / kSquareFootM2, 0.0},
     {"KG/S/M2", D::kMassVelocity, 1.0, 0.0},
+    // Time
+    {"MINUTE", D::kTime, kMinuteS, 0.0},
+    {"MINUTES", D::kTime, kMinuteS, 0.0},
+    {"HOUR", D::kTime, kHourS, 0.0},
+    {"HOURS", D::kTime, kHourS, 0.0},
     // Dimensionless
     {"PERCENT", D::kDimensionless, 0.01, 0.0},
     {"FRACTION", D::kDimensionless, 1.0, 0.0},

@@ -17,3 +17,11 @@ int units_open();
 void units_close();
 // Nonzero when `units` is a units name of the table.
 int units_is_known(const char* units);
+
+// The ordinate at `x` of the stored chart `table` (a document's "curves"),
+// whose curves are drawn for values of the parameter named `parameter`
+// (ignoring case), at the parameter value `value`: linear in x along each
+// curve and linear between the two curves that bracket `value`; beyond the
+// ends of a curve, or beyond the first or last curve, the end value holds.
+// 0 when the document has no such chart or the chart has another parameter.
+double poly_get_from_objects(const char* table, const char* parameter, double value, double x);

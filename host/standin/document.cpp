@@ -31,11 +31,13 @@ constexpr const char* kSectionDatabases = "databases";
 constexpr const char* kSectionSystemDatabases = "system_databases";
 constexpr const char* kSectionStreams = "streams";
 constexpr const char* kSectionBlocks = "blocks";
+constexpr const char* kSectionBlockData = "block_data";
 constexpr const char* kSectionItems = "items";
 constexpr const char* kSectionConnections = "connections";
 constexpr const char* kSectionDisplayNames = "display_names";
 constexpr const char* kSectionDesignCriteria = "design_criteria";
 constexpr const char* kSectionDesignRules = "design_rules";
+constexpr const char* kSectionCurves = "curves";
 constexpr const char* kSectionHost = "host";
 
 constexpr const char* kFieldValid = "valid";
@@ -59,6 +61,9 @@ constexpr const char* kFieldPressureFactor = "pressure_factor";
 constexpr const char* kFieldPressureMargin = "pressure_margin";
 constexpr const char* kFieldTemperatureMargin = "temperature_margin";
 constexpr const char* kFieldZrq = "zrq";
+constexpr const char* kFieldParameter = "parameter";
+constexpr const char* kFieldCurves = "curves";
+constexpr const char* kFieldPoints = "points";
 
 constexpr const char* kUnitSetEnglish = "english";
 constexpr const char* kUnitSetMetric = "metric";
@@ -103,6 +108,11 @@ constexpr const char* kMsgNoParent = "no parent object \"";
 constexpr const char* kMsgDuplicateName = "duplicate name (names match ignoring case): \"";
 constexpr const char* kMsgReservedName = "names beginning with \"#\" are reserved";
 constexpr const char* kMsgEmptyName = "empty name";
+constexpr const char* kMsgNoCurves = "a chart needs at least one curve";
+constexpr const char* kMsgFewPoints = "a curve needs at least two points";
+constexpr const char* kMsgExpectedPoint = "expected a point [x, y] of two numbers";
+constexpr const char* kMsgXNotIncreasing = "x must increase from point to point";
+constexpr const char* kMsgValueNotIncreasing = "curve values must increase from curve to curve";
 
 // Faults -----------------------------------------------------------------------
 
@@ -431,6 +441,8 @@ class Loader {
   void LoadDatabases(const Json& json, const std::string& path, bool system);
   void LoadStreams(const Json& json, const std::string& path);
   void LoadBlocks(const Json& json, const std::string& path);
+  void LoadBlockData(const Json& json, const std::string& path);
+  void LoadCurves(const Json& json, const std::string& path);
   void LoadItems(const Json& json, const std::string& path);
   void LoadConnections(const Json& json, const std::string& path);
   void LoadCriteria(const Json& json, const std::string& path);
@@ -599,6 +611,74 @@ void Loader::LoadBlocks(const Json& json, const std::string& path) {
   }
 }
 
+// Plain objects of the blocks database; a name may be a block's or a plain
+// object's, not both.
+void Loader::LoadBlockData(const Json& json, const std::string& path) {
+  ExpectObject(json, path);
+  Database& database = *store_.FindDatabase(kBlocksDatabase);
+  NameSet names;
+  for (const auto& [name, fields] : json.items()) {
+    std::string object_path = Child(path, name);
+    names.Add(name, object_path);
+    if (database.Find(name) != nullptr) Fail(object_path, kMsgDuplicateName + name + "\"");
+    LoadObject(database, name, fields, object_path, {kFieldParent, kFieldSlots})
+        .block_class = kPlainObjectClass;
+  }
+}
+
+// One curve's points: at least two [x, y] pairs, x increasing.
+std::vector<CurvePoint> LoadPoints(const Json& json, const std::string& path) {
+  if (!json.is_array()) Fail(path, kMsgExpectedArray);
+  if (json.size() < 2) Fail(path, kMsgFewPoints);
+  std::vector<CurvePoint> points;
+  points.reserve(json.size());
+  for (std::size_t i = 0; i < json.size(); ++i) {
+    std::string point_path = Child(path, i);
+    const Json& point = json[i];
+    if (!point.is_array() || point.size() != 2 || !point[0].is_number() ||
+        !point[1].is_number())
+      Fail(point_path, kMsgExpectedPoint);
+    CurvePoint read{point[0].get<double>(), point[1].get<double>()};
+    if (!std::isfinite(read.x) || !std::isfinite(read.y)) Fail(point_path, kMsgExpectedPoint);
+    if (!points.empty() && !(read.x > points.back().x)) Fail(point_path, kMsgXNotIncreasing);
+    points.push_back(read);
+  }
+  return points;
+}
+
+void Loader::LoadCurves(const Json& json, const std::string& path) {
+  ExpectObject(json, path);
+  NameSet names;
+  for (const auto& [name, fields] : json.items()) {
+    std::string table_path = Child(path, name);
+    names.Add(name, table_path);
+    ExpectObject(fields, table_path);
+    ExpectKeys(fields, table_path, {kFieldParameter, kFieldCurves});
+    CurveTable table;
+    table.name = name;
+    table.parameter = ExpectText(Required(fields, table_path, kFieldParameter),
+                                 Child(table_path, kFieldParameter));
+    std::string curves_path = Child(table_path, kFieldCurves);
+    const Json& curves = Required(fields, table_path, kFieldCurves);
+    if (!curves.is_array()) Fail(curves_path, kMsgExpectedArray);
+    if (curves.empty()) Fail(curves_path, kMsgNoCurves);
+    for (std::size_t i = 0; i < curves.size(); ++i) {
+      std::string curve_path = Child(curves_path, i);
+      ExpectObject(curves[i], curve_path);
+      ExpectKeys(curves[i], curve_path, {kFieldValue, kFieldPoints});
+      Curve curve;
+      std::string value_path = Child(curve_path, kFieldValue);
+      curve.value = ExpectNumber(Required(curves[i], curve_path, kFieldValue), value_path);
+      if (!table.curves.empty() && !(curve.value > table.curves.back().value))
+        Fail(value_path, kMsgValueNotIncreasing);
+      curve.points = LoadPoints(Required(curves[i], curve_path, kFieldPoints),
+                                Child(curve_path, kFieldPoints));
+      table.curves.push_back(std::move(curve));
+    }
+    store_.curves.push_back(std::move(table));
+  }
+}
+
 void Loader::LoadItems(const Json& json, const std::string& path) {
   ExpectObject(json, path);
   Database& database = *store_.FindDatabase(kItemsDatabase);
@@ -715,11 +795,13 @@ const Loader::Section Loader::kSectionReaders[] = {
     {kSectionSystemDatabases, &Loader::LoadSystemDatabases},
     {kSectionStreams, &Loader::LoadStreams},
     {kSectionBlocks, &Loader::LoadBlocks},
+    {kSectionBlockData, &Loader::LoadBlockData},
     {kSectionItems, &Loader::LoadItems},
     {kSectionConnections, &Loader::LoadConnections},
     {kSectionDisplayNames, &Loader::LoadDisplayNames},
     {kSectionDesignCriteria, &Loader::LoadCriteria},
     {kSectionDesignRules, &Loader::LoadRules},
+    {kSectionCurves, &Loader::LoadCurves},
     {kSectionHost, &Loader::LoadHost},
 };
 
@@ -914,13 +996,27 @@ class DocumentWriter {
   std::vector<bool> has_members_;  // per open object
 };
 
+// Which objects of a database a section holds.
+enum class Pick { kAll, kBlocks, kPlain };
+
+bool Picked(const Object& object, Pick pick) {
+  if (pick == Pick::kAll) return true;
+  return (object.block_class == kPlainObjectClass) == (pick == Pick::kPlain);
+}
+
 // A database's objects by name, each with its section's own field.
 void WriteDatabase(DocumentWriter& writer, const Database& database,
-                   OwnField own = OwnField::kNone) {
+                   OwnField own = OwnField::kNone, Pick pick = Pick::kAll) {
   writer.Open();
   for (const Object& object : database.Objects())
-    writer.Member(object.Name(), ObjectJson(object, own));
+    if (Picked(object, pick)) writer.Member(object.Name(), ObjectJson(object, own));
   writer.Close();
+}
+
+bool HasPlainObjects(const Database& database) {
+  for (const Object& object : database.Objects())
+    if (Picked(object, Pick::kPlain)) return true;
+  return false;
 }
 
 // Project databases by name, then installation databases by path.
@@ -995,6 +1091,27 @@ Json RulesJson(const Store& store) {
   return json.Take();
 }
 
+Json CurvesJson(const Store& store) {
+  Members json(store.curves.size());
+  for (const CurveTable& table : store.curves) {
+    Json curves = Json::array();
+    for (const Curve& curve : table.curves) {
+      Json points = Json::array();
+      for (const CurvePoint& point : curve.points)
+        points.push_back(Json::array({NumberJson(point.x), NumberJson(point.y)}));
+      Members entry;
+      entry.Add(kFieldValue, NumberJson(curve.value));
+      entry.Add(kFieldPoints, std::move(points));
+      curves.push_back(entry.Take());
+    }
+    Members fields;
+    fields.Add(kFieldParameter, table.parameter);
+    fields.Add(kFieldCurves, std::move(curves));
+    json.Add(table.name, fields.Take());
+  }
+  return json.Take();
+}
+
 Json HostJson(std::int64_t zrq) {
   Members json;
   json.Add(kFieldZrq, zrq);
@@ -1035,13 +1152,19 @@ std::string SaveDocument(const Store& store) {
   WriteDatabases(writer, store);
   WriteStreams(writer, store);
   writer.Key(kSectionBlocks);
-  WriteDatabase(writer, *store.FindDatabase(kBlocksDatabase), OwnField::kClass);
+  const Database& blocks = *store.FindDatabase(kBlocksDatabase);
+  WriteDatabase(writer, blocks, OwnField::kClass, Pick::kBlocks);
+  if (HasPlainObjects(blocks)) {
+    writer.Key(kSectionBlockData);
+    WriteDatabase(writer, blocks, OwnField::kNone, Pick::kPlain);
+  }
   writer.Key(kSectionItems);
   WriteDatabase(writer, *store.FindDatabase(kItemsDatabase), OwnField::kModel);
   writer.Member(kSectionConnections, ConnectionsJson(store));
   writer.Member(kSectionDisplayNames, NamedTextsJson(store.display_names));
   writer.Member(kSectionDesignCriteria, CriteriaJson(store));
   writer.Member(kSectionDesignRules, RulesJson(store));
+  if (!store.curves.empty()) writer.Member(kSectionCurves, CurvesJson(store));
   if (store.zrq) writer.Member(kSectionHost, HostJson(*store.zrq));
   writer.Close();
   return writer.Take();

@@ -29,18 +29,22 @@ constexpr int kMaxInheritanceDepth = 64;
 
 }  // namespace
 
+namespace {
+// ASCII upper case without the locale look-up of std::toupper: every name
+// look-up of the store passes through here, many times an item.
+char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+}  // namespace
+
 std::string NameKey(std::string_view name) {
   std::string key(name);
-  for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  for (char& c : key) c = AsciiUpper(c);
   return key;
 }
 
 bool SameName(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
-    if (std::toupper(static_cast<unsigned char>(a[i])) !=
-        std::toupper(static_cast<unsigned char>(b[i])))
-      return false;
+    if (AsciiUpper(a[i]) != AsciiUpper(b[i])) return false;
   }
   return true;
 }
@@ -437,7 +441,13 @@ bool Store::SameContent(const Store& other) const {
   return databases_ == other.databases_ && connections_ == other.connections_ &&
          project == other.project && simulation == other.simulation && registry == other.registry &&
          display_names == other.display_names && design_criteria == other.design_criteria &&
-         design_rules == other.design_rules && zrq == other.zrq;
+         design_rules == other.design_rules && curves == other.curves && zrq == other.zrq;
+}
+
+const CurveTable* Store::FindCurveTable(std::string_view name) const {
+  for (const CurveTable& table : curves)
+    if (SameName(table.name, name)) return &table;
+  return nullptr;
 }
 
 }  // namespace standin

@@ -113,6 +113,10 @@ struct ParentRef {
 };
 
 enum : int { kDefaultBlockClass = 405 };
+// The class of a plain object that a document keeps in the blocks database
+// beside the blocks (a stage table of a block's report, for example): no
+// simulator block of either class opens it.
+enum : int { kPlainObjectClass = 0 };
 
 class Object {
  public:
@@ -232,6 +236,27 @@ struct DesignRule {
 
 using NamedTexts = std::vector<std::pair<std::string, std::string>>;
 
+// A stored chart: per value of its parameter one curve of points (x, y),
+// x increasing; the curves stand in increasing parameter value.
+struct CurvePoint {
+  double x = 0.0;
+  double y = 0.0;
+  bool operator==(const CurvePoint&) const = default;
+};
+
+struct Curve {
+  double value = 0.0;
+  std::vector<CurvePoint> points;
+  bool operator==(const Curve&) const = default;
+};
+
+struct CurveTable {
+  std::string name;
+  std::string parameter;
+  std::vector<Curve> curves;
+  bool operator==(const CurveTable&) const = default;
+};
+
 // The store -----------------------------------------------------------------
 
 class Store {
@@ -269,6 +294,8 @@ class Store {
   const std::vector<Connection>& Connections() const { return connections_; }
 
   // Settings ---
+  // The stored chart of that name (ignoring case), or null.
+  const CurveTable* FindCurveTable(std::string_view name) const;
   // Value of a name in a list of named texts (name ignoring case), or null.
   static const std::string* FindNamed(const NamedTexts& texts, std::string_view name);
 
@@ -278,6 +305,7 @@ class Store {
   NamedTexts display_names;
   std::vector<CriteriaSet> design_criteria;
   std::vector<DesignRule> design_rules;
+  std::vector<CurveTable> curves;
   std::optional<std::int64_t> zrq;
   // Folder that a relative project folder and relative file names are taken
   // from (the document's own folder).

@@ -205,13 +205,16 @@ TEST_F(SizeCommandTest, ResizingThePlantChangesOnlyThePumpsCalculationTrail) {
   // back from its record as the user's values, so a second run works out
   // less and notes fewer calculation steps; nothing else may change, and
   // from then on every run gives the same document.
+  // (The column reads its results back the same way; its own runs are
+  // tested with the towers.)
   const std::string document = Copy(kExamples + "plant.json");
-  ASSERT_EQ(RunArgs({"size", document}).status, dimensor_app::kExitAllSized);
+  const std::vector<std::string> run = {"size", document, "--item", "M101COMP", "P101COMP"};
+  ASSERT_EQ(RunArgs(run).status, dimensor_app::kExitAllSized);
   const std::string once = SavedDocument(document).TextWithoutCalculations("P-101");
-  ASSERT_EQ(RunArgs({"size", document}).status, dimensor_app::kExitAllSized);
+  ASSERT_EQ(RunArgs(run).status, dimensor_app::kExitAllSized);
   const std::string twice_bytes = FileBytes(document);
   EXPECT_EQ(SavedDocument(document).TextWithoutCalculations("P-101"), once);
-  ASSERT_EQ(RunArgs({"size", document}).status, dimensor_app::kExitAllSized);
+  ASSERT_EQ(RunArgs(run).status, dimensor_app::kExitAllSized);
   EXPECT_EQ(FileBytes(document), twice_bytes);
 }
 

@@ -1,0 +1,173 @@
+// CTwObj: the sizing driver (process data, fluid estimates, the diameter
+// design by tray type, actual trays and heights) and the fluid estimates.
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "host/genx32.h"
+#include "towers/tw_obj.h"
+
+using namespace tw_text;
+
+namespace {
+
+// Liquid density when nothing gives one: water (PCF).
+constexpr double kDefaultLiquidDensityPcf = 62.4;
+// Vapour viscosity when nothing gives one (CPOISE).
+constexpr double kDefaultVaporViscosityCp = 0.022;
+// Liquid viscosity estimate: 0.324 cP times the root of the density in g/cm3.
+constexpr double kViscosityFactorCp = 0.324;
+// Relative volatility when none is given, and the class limits.
+constexpr double kDefaultRelativeVolatility = 1.5;
+constexpr double kVeryLowVolatilityLimit = 1.2;
+constexpr double kLowVolatilityLimit = 1.5;
+// O'Connell overall efficiency E = 0.492 (mu_L a)^-0.245, capped by class.
+constexpr double kOConnellFactor = 0.492;
+constexpr double kOConnellExponent = -0.245;
+constexpr double kEfficiencyCapVeryLow = 0.6;
+constexpr double kEfficiencyCapLow = 0.75;
+constexpr double kEfficiencyCapHigh = 0.9;
+// Surface tension outside these limits (dyne/cm) is taken as the upper one.
+constexpr double kSurfaceTensionMin = 1.0;
+constexpr double kSurfaceTensionMax = 25.0;
+// Box style of the tray-count warning (exclamation).
+constexpr unsigned kWarningBoxStyle = MB_OK | MB_ICONEXCLAMATION;
+// Room for a formatted calculation line or message.
+constexpr std::size_t kLineLen = 512;
+
+}  // namespace
+
+// Driver ---------------------------------------------------------------------------
+
+int CTwObj::tw_main() {
+  WriteStatus(kStatusInitializing);
+  WriteStatus(kStatusCheckingInternals);
+  if (IsReportTarvels()) {
+    ReportError(kMsgTarvest);
+    return 0;
+  }
+  if (IsPackedPrefix()) {
+    const int reactor = tw_preac();
+    if (reactor != 0) return reactor;
+  }
+  WriteStatus(kStatusProcessInfo);
+  if (item_code[0] == '\0') {
+    ReportError(kMsgNoItemCode);
+    return 0;
+  }
+  if (!tw_setup_main()) return 0;
+  WriteStatus(kStatusFluid);
+  tw_fluid();
+  WriteStatus(kStatusSizingInfo);
+  if (tw_szstp_main() == 0) tw_perform_sizing();
+  tw_main_obtain_actual_no_of_trays();
+  twst1_height();
+  WriteStatus(kStatusClosing);
+  return 1;
+}
+
+int CTwObj::tw_preac() { return 0; }
+int CTwObj::tw_szstp_main() { return 0; }
+void CTwObj::tw_pack() {}
+double CTwObj::tw_pack_calc_stage_diameter(double, double, double, double) { return 0.0; }
+void CTwObj::tw_pack_calculate_pack_height(double*, double, double) {}
+void CTwObj::tw_pack_calculate_height(double*, double, double, double, double, double) {}
+void CTwObj::tw_pack_calc_packedheight_for_dtw() {}
+
+void CTwObj::tw_perform_sizing() {
+  WriteStatus(kStatusDiameterSizing);
+  if (IsPackedPrefix()) {
+    tw_pack();
+  } else if (BeginsWith(tw->tray_type, kTrayPrefixSieve) ||
+             BeginsWith(tw->tray_type, kTrayPrefixTurbo)) {
+    twst1();
+  } else if (BeginsWith(tw->tray_type, kTrayPrefixBubbleCap)) {
+    twst1_bc();
+  } else if (BeginsWith(tw->tray_type, kTrayPrefixValve)) {
+    twst1_v();
+  } else {
+    ReportWarning(kMsgUnknownTrayType);
+    CopyText(tw->tray_type, sizeof tw->tray_type, kTrayTypeSieve);
+    twst1();
+  }
+  WriteStatus(kStatusActualTraysNext);
+  WriteStatus(kStatusSizingDone);
+}
+
+// Fluid estimates ----------------------------------------------------------------------
+
+void CTwObj::tw_fluid() {
+  tw_est_viscosity();
+  tw_est_relative_volatility();
+  tw_est_tray_efficiency();
+  if (tw->surface_tension > kSurfaceTensionMax || tw->surface_tension < kSurfaceTensionMin)
+    tw->surface_tension = kSurfaceTensionMax;
+}
+
+void CTwObj::tw_est_viscosity() {
+  if (tw->liq_density <= 0.0) tw->liq_density = kDefaultLiquidDensityPcf;
+  if (tw->liq_viscosity <= 0.0) {
+    const double grams_per_cc = ConvertUnits(tw->liq_density, kUnitsPcf, kUnitsGramPerCc);
+    tw->liq_viscosity = kViscosityFactorCp * compiler_pow_double(grams_per_cc, 0.5);
+  }
+  if (tw->vap_viscosity <= 0.0) tw->vap_viscosity = kDefaultVaporViscosityCp;
+}
+
+void CTwObj::tw_est_relative_volatility() {
+  if (tw->relative_volatility == 0.0) tw->relative_volatility = kDefaultRelativeVolatility;
+  if (tw->volatility_class[0] != '\0') return;
+  const double a = tw->relative_volatility;
+  const char* volatility = a <= kVeryLowVolatilityLimit ? kVolatilityVeryLow
+                           : a <= kLowVolatilityLimit   ? kVolatilityLow
+                                                        : kVolatilityHigh;
+  CopyText(tw->volatility_class, sizeof tw->volatility_class, volatility);
+}
+
+void CTwObj::tw_est_tray_efficiency() {
+  bool own_efficiency = false;
+  if (comp_object != nullptr && comp_object->IsValid()) {
+    CkvSlot slot;
+    own_efficiency = comp_object->GetValue(kSlotTrayEfficiency, slot) && slot.IsValid();
+  }
+  if (IsTrayEfficiencyGiven() && !own_efficiency) tw->tray_efficiency = 1.0;
+  if (tw->tray_efficiency != 0.0) return;
+  const double a = tw->relative_volatility;
+  const double cap = a <= kVeryLowVolatilityLimit ? kEfficiencyCapVeryLow
+                     : a <= kLowVolatilityLimit   ? kEfficiencyCapLow
+                                                  : kEfficiencyCapHigh;
+  double efficiency =
+      kOConnellFactor * compiler_pow_double(tw->liq_viscosity * a, kOConnellExponent);
+  if (efficiency >= cap) efficiency = cap;
+  tw->tray_efficiency = efficiency;
+}
+
+// Actual trays ------------------------------------------------------------------------
+
+void CTwObj::tw_main_obtain_actual_no_of_trays() {
+  WriteStatus(kStatusActualTrays);
+  const double efficiency = tw->tray_efficiency;
+  bool counted = false;
+  char line[kLineLen];
+  auto count = [&](double& trays, double stages, const char* format) {
+    if (trays > 0.0 || !(efficiency > 0.0)) return;
+    trays = std::ceil(stages / efficiency);
+    std::snprintf(line, sizeof line, format, stages, efficiency, trays);
+    calculations.AddTextList(line, '\n');
+    counted = true;
+  };
+  if (IsTrayedCode() && SameTextIgnoringCase(category_code, kCategorySingle)) {
+    const double stages = IsMultiSectionTower() && tw->section_stages > 0.0
+                              ? tw->section_stages
+                              : tw->number_of_stages;
+    count(tw->number_of_trays, stages, kFormatTraysCalc);
+  } else if (IsTrayedCode() && SameTextIgnoringCase(category_code, kCategoryDouble)) {
+    count(tw->bottom_trays, tw->bottom_stages, kFormatBottomTraysCalc);
+    count(tw->top_trays, tw->top_stages, kFormatTopTraysCalc);
+  }
+  if (counted && 1.0 - efficiency > 0.0) {
+    std::snprintf(line, sizeof line, kFormatTrayCountWarning, efficiency);
+    warnings.AddTextList(line, '\n');
+    if (!quiet) m_messageBox(nullptr, line, kBoxCaption, kWarningBoxStyle);
+  }
+  WriteStatus(kStatusActualTraysDone);
+}

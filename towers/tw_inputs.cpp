@@ -1,0 +1,347 @@
+// CTwObj: the item inputs of the component record and the project item, the
+// design criteria with their built-in defaults, and the screen input checks.
+#include <cmath>
+#include <cstring>
+#include <initializer_list>
+
+#include "host/genx32.h"
+#include "towers/tw_obj.h"
+
+using namespace tw_text;
+
+namespace {
+
+using Layer = CTwObj::InputLayer;
+
+// A number input: the first slot of `slots` that exists gives the value,
+// converted from its stored units into `units` (none: taken as stored).
+struct NumberInput {
+  double* field;
+  std::initializer_list<const char*> slots;
+  const char* units;
+  // Written when no slot exists; otherwise the field stays as it is.
+  bool zero_when_missing;
+};
+
+struct TextInput {
+  char* field;
+  std::size_t size;
+  std::initializer_list<const char*> slots;
+  // Written when no slot exists (null: the field stays as it is).
+  const char* when_missing;
+  // Only a non-empty text is taken.
+  bool skip_empty;
+};
+
+bool IsUsable(CkvValueObject* object) { return object != nullptr && object->IsValid(); }
+
+bool ReadNumber(CkvValueObject* object, const char* slot, const char* units, double& out) {
+  double value = 0.0;
+  char stored_units[kNameLen] = {};
+  if (!object->GetValueWithInheritance(slot, value, stored_units, sizeof stored_units))
+    return false;
+  out = (units != nullptr && *units != '\0')
+            ? CTwObj::ConvertUnits(value, stored_units, units)
+            : value;
+  return true;
+}
+
+// The first existing slot of the list into `out`; false when none exists.
+bool ReadFirstNumber(CkvValueObject* object, std::initializer_list<const char*> slots,
+                     const char* units, double& out) {
+  for (const char* slot : slots)
+    if (ReadNumber(object, slot, units, out)) return true;
+  return false;
+}
+
+void ReadNumbers(CkvValueObject* object, Layer layer, std::initializer_list<NumberInput> rows) {
+  for (const NumberInput& row : rows) {
+    if (layer == Layer::kProject && *row.field > 0.0) continue;
+    double value = 0.0;
+    if (ReadFirstNumber(object, row.slots, row.units, value)) {
+      *row.field = value;
+    } else if (row.zero_when_missing) {
+      *row.field = 0.0;
+    }
+  }
+}
+
+void ReadTexts(CkvValueObject* object, Layer layer, std::initializer_list<TextInput> rows) {
+  for (const TextInput& row : rows) {
+    if (layer == Layer::kProject && row.field[0] != '\0') continue;
+    bool found = false;
+    for (const char* slot : row.slots) {
+      char text[kFileLen] = {};
+      if (!object->GetValueWithInheritance(slot, text, sizeof text)) continue;
+      if (row.skip_empty && text[0] == '\0') continue;
+      CopyText(row.field, row.size, text);
+      found = true;
+      break;
+    }
+    if (!found && row.when_missing != nullptr) CopyText(row.field, row.size, row.when_missing);
+  }
+}
+
+}  // namespace
+
+// Item inputs ------------------------------------------------------------------------
+
+void CTwObj::tw_main_get_user_input_from_add_module_screen() {
+  tw_main_get_kvp_comp_info();
+  tw_main_get_project_info();
+}
+
+void CTwObj::tw_main_get_kvp_comp_info() {
+  tw_main_get_kvp_comp_info_sizingparameters();
+  if (IsSingleDiameter()) {
+    tw_main_get_kvp_comp_info_dtw();
+  } else {
+    tw_main_get_kvp_comp_info_dddt();
+  }
+}
+
+void CTwObj::tw_main_get_project_info() {
+  tw_main_get_project_info_sizingparameters();
+  if (IsSingleDiameter()) {
+    tw_main_get_project_info_dtw();
+  } else {
+    tw_main_get_project_info_dddt();
+  }
+}
+
+void CTwObj::tw_main_get_kvp_comp_info_sizingparameters() {
+  tw_main_get_sizingparameters(comp_object, InputLayer::kComponent);
+}
+
+void CTwObj::tw_main_get_project_info_sizingparameters() {
+  tw_main_get_sizingparameters(proj_object, InputLayer::kProject);
+}
+
+void CTwObj::tw_main_get_kvp_comp_info_dtw() {
+  tw_main_get_dimensions(comp_object, InputLayer::kComponent);
+}
+void CTwObj::tw_main_get_kvp_comp_info_dddt() {
+  tw_main_get_dimensions(comp_object, InputLayer::kComponent);
+}
+void CTwObj::tw_main_get_project_info_dtw() {
+  tw_main_get_dimensions(proj_object, InputLayer::kProject);
+}
+void CTwObj::tw_main_get_project_info_dddt() {
+  tw_main_get_dimensions(proj_object, InputLayer::kProject);
+}
+
+// The two heights of every tower, then the parameters of its kind.
+void CTwObj::tw_main_get_sizingparameters(CkvValueObject* object, InputLayer layer) {
+  if (!IsUsable(object)) return;
+  ReadNumbers(object, layer,
+              {{&tw->bottom_sump_height, {kSlotBottomSumpHeight}, kUnitsFeet, false},
+               {&tw->vapor_disengagement_height, {kSlotVaporDisengagementHeight}, kUnitsFeet,
+                false}});
+  const bool single = SameTextIgnoringCase(category_code, kCategorySingle);
+  const bool dual = SameTextIgnoringCase(category_code, kCategoryDouble);
+  if (!single && !dual) return;
+  if (IsTrayedCode()) {
+    const bool efficiency_unset = tw->tray_efficiency <= 0.0;
+    double found_efficiency = 0.0;
+    const bool efficiency_slot = ReadNumber(object, kSlotTrayEfficiency, kUnitsNone,
+                                            found_efficiency);
+    ReadNumbers(object, layer,
+                {{&tw->tray_efficiency, {kSlotTrayEfficiency}, kUnitsNone, false},
+                 {&tw->flooding_factor, {kSlotTrayFloodingFactor}, kUnitsNone, false},
+                 {&tw->derating_factor, {kSlotTrayDeratingFactor}, kUnitsNone, false}});
+    if (layer == InputLayer::kProject && efficiency_unset && !efficiency_slot &&
+        IsTrayEfficiencyGiven())
+      tw->tray_efficiency = 1.0;
+    // The section spacings are read only while unset, in both layers.
+    if (dual)
+      ReadNumbers(object, InputLayer::kProject,
+                  {{&tw->bottom_tray_spacing, {kSlotTraySpacingBottom}, kUnitsInches, false},
+                   {&tw->top_tray_spacing, {kSlotTraySpacingTop}, kUnitsInches, false}});
+  } else if (IsPackedCode()) {
+    ReadNumbers(object, layer,
+                {{&packing->packing_factor, {kSlotPackingFactor}, kUnitsNone, false},
+                 {&packing->derate_factor, {kSlotPackedDeratingFactor}, kUnitsNone, false},
+                 {&packing->flood_approach, {kSlotPackedFloodingFactor}, kUnitsNone, false},
+                 {&packing->max_section_height, {kSlotPackedSectionHeight}, kUnitsFeet, false},
+                 {&packing->HETP, {kSlotHetp}, kUnitsFeet, false}});
+  }
+}
+
+// The dimensions of the tower's kind: the trayed half for "TRAYED", the
+// packed half for every other code.
+void CTwObj::tw_main_get_dimensions(CkvValueObject* object, InputLayer layer) {
+  if (!IsUsable(object)) return;
+  const bool trayed = IsTrayedCode();
+  if (IsSingleDiameter() && trayed) {
+    ReadNumbers(object, layer,
+                {{&tw->tower_diameter, {kSlotVesselDiameter}, kUnitsFeet, false},
+                 {&tw->tray_spacing, {kSlotCpTraySpacing, kSlotTraySpacing}, kUnitsInches,
+                  false}});
+    ReadTexts(object, layer,
+              {{tw->tray_type, sizeof tw->tray_type, {kSlotCpTrayType, kSlotTrayType},
+                kTrayTypeSieve, false}});
+    ReadNumbers(object, layer,
+                {{&tw->tangent_height, {kSlotTangentHeight}, kUnitsFeet, false},
+                 {&tw->number_of_trays, {kSlotCpNumberTrays, kSlotNumberTrays}, kUnitsNone,
+                  true}});
+  } else if (IsSingleDiameter()) {
+    ReadNumbers(object, layer,
+                {{&packing->tower_diameter, {kSlotVesselDiameter}, kUnitsFeet, false}});
+    ReadTexts(object, layer,
+              {{packing->packing_material, sizeof packing->packing_material,
+                {kSlotCpPackingType, kSlotPackingType}, "", false}});
+    ReadNumbers(object, layer,
+                {{&packing->tangent_height, {kSlotTangentHeight}, kUnitsFeet, false},
+                 {&packing->pack_height, {kSlotCpTotalPackingHeight, kSlotTotalPackingHeight},
+                  kUnitsFeet, false}});
+    if (layer == InputLayer::kComponent || packing->number_of_sections <= 0) {
+      double sections = 0.0;
+      packing->number_of_sections =
+          ReadFirstNumber(object, {kSlotCpPackedSections, kSlotPackedSections}, kUnitsNone,
+                          sections)
+              ? static_cast<int>(std::ceil(sections))
+              : 0;
+    }
+  } else if (trayed) {
+    ReadNumbers(
+        object, layer,
+        {{&tw->bottom_diameter, {kSlotCpBottomDiameter, kSlotBottomDiameter}, kUnitsFeet, false},
+         {&tw->bottom_tangent_height, {kSlotCpBottomHeight, kSlotBottomHeight}, kUnitsFeet,
+          false},
+         {&tw->top_diameter, {kSlotCpTopDiameter, kSlotTopDiameter}, kUnitsFeet, false},
+         {&tw->top_tangent_height, {kSlotCpTopHeight, kSlotTopHeight}, kUnitsFeet, false}});
+    ReadTexts(object, layer,
+              {{tw->tray_type, sizeof tw->tray_type, {kSlotCpTrayType, kSlotTrayType},
+                kTrayTypeSieve, false}});
+    ReadNumbers(object, layer,
+                {{&tw->bottom_trays, {kSlotCpBottomTrays, kSlotBottomTrays}, kUnitsNone, true},
+                 {&tw->top_trays, {kSlotCpTopTrays, kSlotTopTrays}, kUnitsNone, true}});
+  } else {
+    ReadNumbers(
+        object, layer,
+        {{&packing->bottom_diameter, {kSlotCpBottomDiameter, kSlotBottomDiameter}, kUnitsFeet,
+          false},
+         {&packing->bottom_tangent_height, {kSlotCpBottomHeight, kSlotBottomHeight}, kUnitsFeet,
+          false},
+         {&packing->top_diameter, {kSlotCpTopDiameter, kSlotTopDiameter}, kUnitsFeet, false},
+         {&packing->top_tangent_height, {kSlotCpTopHeight, kSlotTopHeight}, kUnitsFeet, false},
+         {&packing->bottom_pack_height, {kSlotCpBottomPackHeight, kSlotBottomPackHeight},
+          kUnitsFeet, false},
+         {&packing->top_pack_height, {kSlotCpTopPackHeight, kSlotTopPackHeight}, kUnitsFeet,
+          false}});
+    ReadTexts(object, layer,
+              {{packing->packing_material, sizeof packing->packing_material,
+                {kSlotCpBottomMaterial, kSlotBottomMaterial, kSlotCpTopMaterial,
+                 kSlotTopMaterial},
+                nullptr, true}});
+  }
+}
+
+// Design criteria --------------------------------------------------------------------
+
+void CTwObj::GetDesCriteriaInfo() {
+  // One row per field, in the order they are settled; the packing material's
+  // default follows the packing type settled before it.
+  struct Row {
+    const char* criterion;
+    double* number;
+    char* text;
+    std::size_t text_size;
+    const char* units;
+    double number_default;
+    const char* text_default;  // null for the packing material
+  };
+  const Row rows[] = {
+      {kCriterionRrMinimum, &tw->rr_minimum, nullptr, 0, kUnitsNone, 2.0, ""},
+      {kCriterionTrayPitch, nullptr, tw->tray_pitch, sizeof tw->tray_pitch, nullptr, 0.0,
+       kDefaultTrayPitch},
+      {kCriterionTrayThickness, nullptr, tw->tray_thickness, sizeof tw->tray_thickness, nullptr,
+       0.0, kDefaultTrayThickness},
+      {kCriterionFoaming, nullptr, tw->foaming_tendency, sizeof tw->foaming_tendency, nullptr,
+       0.0, kDefaultFoaming},
+      {kSlotTrayFloodingFactor, &tw->flooding_factor, nullptr, 0, kUnitsNone, 0.9, ""},
+      {kSlotTrayDeratingFactor, &tw->derating_factor, nullptr, 0, kUnitsNone, 0.0, ""},
+      {kCriterionVolatility, &tw->relative_volatility, nullptr, 0, kUnitsNone, 1.5, ""},
+      {kSlotTrayEfficiency, &tw->tray_efficiency, nullptr, 0, kUnitsNone, 0.0, ""},
+      {kSlotCpTraySpacing, &tw->tray_spacing, nullptr, 0, kUnitsInches, 0.0, ""},
+      {kSlotPackingType, nullptr, packing->packing_type, sizeof packing->packing_type, nullptr,
+       0.0, kDefaultPackingType},
+      {kCriterionPackingMaterial, nullptr, packing->packing_material,
+       sizeof packing->packing_material, nullptr, 0.0, nullptr},
+      {kSlotPackingFactor, &packing->packing_factor, nullptr, 0, kUnitsNone, 0.0, ""},
+      {kCriterionSurfaceArea, &packing->surface_area, nullptr, 0, kUnitsSfPerCf, 75.0, ""},
+      {kSlotPackedSectionHeight, &packing->max_section_height, nullptr, 0, kUnitsFeet, 1.0, ""},
+      {kSlotPackedDeratingFactor, &packing->derate_factor, nullptr, 0, kUnitsNone, 1.0, ""},
+      {kSlotPackedFloodingFactor, &packing->flood_approach, nullptr, 0, kUnitsNone, 0.8, ""},
+      {kSlotBottomSumpHeight, &tw->bottom_sump_height, nullptr, 0, kUnitsFeet, 0.0, ""},
+      {kSlotVaporDisengagementHeight, &tw->vapor_disengagement_height, nullptr, 0, kUnitsFeet,
+       0.0, ""},
+  };
+  for (const Row& row : rows) {
+    if (row.number != nullptr) {
+      if (*row.number > 0.0) continue;
+      double value = 0.0;
+      *row.number = GetValueFromDesCriteria(row.criterion, value, row.units)
+                        ? value
+                        : row.number_default;
+      continue;
+    }
+    if (row.text[0] != '\0') continue;
+    char text[kFileLen] = {};
+    if (GetValueFromDesCriteria(row.criterion, text, sizeof text)) {
+      CopyText(row.text, row.text_size, text);
+      continue;
+    }
+    const char* fallback = row.text_default;
+    if (fallback == nullptr)
+      fallback = SameTextIgnoringCase(packing->packing_type, kDefaultPackingType)
+                     ? kDefaultRandomPacking
+                     : kDefaultStructuredPacking;
+    CopyText(row.text, row.text_size, fallback);
+  }
+}
+
+// Input checks after the screen's values ----------------------------------------------
+
+int CTwObj::tw_design_check_design_inputs(const char* code) {
+  struct Check {
+    double* number;
+    int* count;
+    const char* text;
+  };
+  auto reset = [](const Check& check) {
+    const bool negative = check.number ? *check.number < 0.0 : *check.count < 0;
+    if (!negative) return;
+    if (check.number) *check.number = 0.0;
+    if (check.count) *check.count = 0;
+    // Shown whatever the quiet flag, and kept in no list.
+    m_printf("%s", check.text);
+  };
+  if (code != nullptr && std::strcmp(code, kItemTrayed) == 0) {
+    const Check checks[] = {
+        {&tw->bottom_sump_height, nullptr, kCheckSumpHeight},
+        {&tw->tray_spacing, nullptr, kCheckTraySpacing},
+        {&tw->number_of_trays, nullptr, kCheckNumberTrays},
+        {&tw->tray_efficiency, nullptr, kCheckEfficiency},
+        {&tw->vapor_disengagement_height, nullptr, kCheckDisengagement},
+        {&tw->tangent_height, nullptr, kCheckTowerHeight},
+        {&tw->tower_diameter, nullptr, kCheckTowerDiameter},
+        {&tw->derating_factor, nullptr, kCheckDeratingFactor},
+        {&tw->flooding_factor, nullptr, kCheckFloodingFactor},
+    };
+    for (const Check& check : checks) reset(check);
+  } else if (code != nullptr && std::strcmp(code, kItemPacked) == 0) {
+    const Check checks[] = {
+        {&packing->tower_diameter, nullptr, kCheckTowerDiameter},
+        {&packing->tangent_height, nullptr, kCheckPackedHeight},
+        {&packing->pack_height, nullptr, kCheckPackingHeight},
+        {&packing->HETP, nullptr, kCheckHetp},
+        {&packing->packing_factor, nullptr, kCheckPackingFactor},
+        {&packing->max_section_height, nullptr, kCheckSectionHeight},
+        {nullptr, &packing->number_of_sections, kCheckPackedSections},
+        {&packing->flood_approach, nullptr, kCheckFloodingFactor},
+    };
+    for (const Check& check : checks) reset(check);
+  }
+  return 1;
+}

@@ -1,0 +1,248 @@
+// CTwObj: construction, copy and assignment, the stream-list accessors, the
+// request operations and the helpers the tower's step families share.
+#include "towers/tw_obj.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "framework/stream_lists.h"
+#include "host/genx32.h"
+#include "host/kvpstat.h"
+#include "host/qml.h"
+#include "host/uomcv32.h"
+
+using namespace tw_text;
+
+// Construction, copy and assignment -------------------------------------------
+
+CTwObj::CTwObj(int interactive, const char* a0, const char* component_db, const char* a2,
+               const char* size_db, const char* calling_context, void* owner_window,
+               CkvProject* project, CkvSimCase* sim_case)
+    : CSizeEquip(interactive, a0, component_db, a2, size_db, calling_context, owner_window,
+                 project, sim_case) {
+  PresetTowerPart();
+}
+
+CTwObj::CTwObj(CSizeEquip& other) : CSizeEquip(other) { PresetTowerPart(); }
+
+CTwObj::CTwObj(CTwObj& other) : CSizeEquip(other) {
+  PresetTowerPart();
+  CopyTowerPart(other);
+}
+
+CTwObj& CTwObj::operator=(CTwObj& other) {
+  if (this == &other) return *this;
+  CSizeEquip::operator=(other);
+  CopyTowerPart(other);
+  return *this;
+}
+
+CTwObj::~CTwObj() {
+  FreeStreamLists();
+  pack_height_map.clear();
+  section_name[0] = '\0';
+  multi_section_flag = 0;
+}
+
+// The tower part of every constructor; Initialize's outcome shows only in an
+// empty report sub type.
+void CTwObj::PresetTowerPart() {
+  pack_height_map.clear();
+  tw = &tw_record;
+  packing = &packing_record;
+  report_sub_type[0] = '\0';
+  for (std::size_t i = 0; i < kStreamListCount; ++i) *StreamListSlots(i) = nullptr;
+  section_name[0] = '\0';
+  multi_section_flag = 0;
+  Initialize();
+}
+
+void CTwObj::CopyTowerPart(const CTwObj& other) {
+  *tw = *other.tw;
+  *packing = *other.packing;
+  std::memcpy(report_sub_type, other.report_sub_type, sizeof report_sub_type);
+  std::memcpy(section_name, other.section_name, sizeof section_name);
+  multi_section_flag = other.multi_section_flag;
+  pack_height_map = other.pack_height_map;
+  // Copies first, then the old lists go: a list is never shared or freed twice.
+  void* copies[kStreamListCount];
+  for (std::size_t i = 0; i < kStreamListCount; ++i)
+    copies[i] = CopyStreamList(*const_cast<CTwObj&>(other).StreamListSlots(i));
+  FreeStreamLists();
+  for (std::size_t i = 0; i < kStreamListCount; ++i) *StreamListSlots(i) = copies[i];
+}
+
+void** CTwObj::StreamListSlots(std::size_t index) {
+  void** const slots[kStreamListCount] = {
+      &inlet_streams,           &exit_streams,
+      &feed_streams,            &pumparound_exit_streams,
+      &side_exchanger_exit_streams, &decanter_return_streams,
+      &reflux_streams,          &bottoms_return_streams,
+      &overhead_streams,        &bottoms_product_streams,
+      &bottoms_exit_streams,    &pumparound_inlet_streams,
+      &side_exchanger_inlet_streams, &decanter_inlet_streams};
+  return slots[index];
+}
+
+void CTwObj::FreeStreamLists() {
+  for (std::size_t i = 0; i < kStreamListCount; ++i) FreeStreamList(*StreamListSlots(i));
+}
+
+// Public operations -------------------------------------------------------------
+
+int CTwObj::Initialize() {
+  *tw = QM_TW_INFO{};
+  *packing = PACKING_INFO{};
+  FreeStreamLists();
+  pack_height_map.clear();
+  CkvGenericObject options(user_instance, comp_file, kObjectSizerOptions, 0, nullptr, 0);
+  if (!options.IsValid() || !options.Exists()) return 0;
+  char sub_type[sizeof report_sub_type] = {};
+  if (!options.GetValueWithInheritance(kSlotSourceSubType, sub_type, sizeof sub_type))
+    sub_type[0] = '\0';
+  CopyText(report_sub_type, sizeof report_sub_type, sub_type);
+  return 1;
+}
+
+int CTwObj::SetInletStreams(void* list) { return ReplaceStreamList(inlet_streams, list); }
+int CTwObj::SetExitStreams(void* list) { return ReplaceStreamList(exit_streams, list); }
+void CTwObj::GetInletStreams(void* list) { CopyStreamListInto(inlet_streams, list); }
+void CTwObj::GetExitStreams(void* list) { CopyStreamListInto(exit_streams, list); }
+
+int CTwObj::IsModelSideStripper() {
+  return SameTextIgnoringCase(item_model, kModelSideStripper) ? 1 : 0;
+}
+
+int CTwObj::IsReportTarvels() {
+  return SameTextIgnoringCase(report_sub_type, kSubTypeTarvest) ? 1 : 0;
+}
+
+// Request operations -------------------------------------------------------------
+
+int CTwObj::GetLastInfo() {
+  tw_main_get_user_input_from_add_module_screen();
+  GetDesCriteriaInfo();
+  return GetStreamInfo();
+}
+
+int CTwObj::Size() {
+  GetDesCriteriaInfo();
+  if (GetStreamInfo() == 0) return 0;
+  return tw_main();
+}
+
+int CTwObj::SaveParameters() {
+  twst2_parameters();
+  twst2_results();
+  return 1;
+}
+
+// The screen's name/value lists are another issue's; until then the input
+// checks that follow the screen's values still run.
+int CTwObj::SetValues(CStrList& /*names*/, CStrList& /*values*/) {
+  tw_design_check_design_inputs(item_code);
+  return 1;
+}
+
+int CTwObj::ReturnValues(CStrList& /*names*/, CStrList& /*values*/) { return 1; }
+
+// Design criteria -----------------------------------------------------------------
+
+int CTwObj::GetValueFromDesCriteria(const char* name, char* text, std::size_t size) {
+  if (!IsMultiSectionTower() && qml_get_criteria_value_c(equip_full_code, name, text, size))
+    return 1;
+  if (SameTextIgnoringCase(item_code, kItemTrayed))
+    return qml_get_criteria_value_c(kKeyTrayed, name, text, size) ? 1 : 0;
+  if (SameTextIgnoringCase(item_code, kItemPacked))
+    return qml_get_criteria_value_c(kKeyPacked, name, text, size) ? 1 : 0;
+  return 0;
+}
+
+int CTwObj::GetValueFromDesCriteria(const char* name, double& value, const char* units) {
+  if (!IsMultiSectionTower() && qml_get_and_adjust_criteria_n(equip_full_code, name, &value, units))
+    return 1;
+  if (SameTextIgnoringCase(item_code, kItemTrayed))
+    return qml_get_and_adjust_criteria_n(kKeyTrayed, name, &value, units) ? 1 : 0;
+  if (SameTextIgnoringCase(item_code, kItemPacked))
+    return qml_get_and_adjust_criteria_n(kKeyPacked, name, &value, units) ? 1 : 0;
+  return 0;
+}
+
+// Shared helpers ---------------------------------------------------------------------
+
+void CTwObj::WriteStatus(const StatusStep& step) {
+  status_write(step.percent, kStatusModeSizing, step.text);
+}
+
+double CTwObj::ConvertUnits(double value, const char* from, const char* to) {
+  if (from == nullptr || to == nullptr || *from == '\0' || *to == '\0' ||
+      std::strcmp(from, to) == 0)
+    return value;
+  char scratch[kNameLen] = {};
+  double out = value;
+  units_adjust(from, to, value, &out, scratch, "", kUnitsModeAbsolute);
+  return out;
+}
+
+bool CTwObj::BeginsWith(const char* text, const char* prefix) {
+  const std::size_t length = std::strlen(prefix);
+  return std::strlen(text) >= length && SameTextIgnoringCase(std::string(text, length).c_str(), prefix);
+}
+
+bool CTwObj::IsPackedPrefix() const {
+  return BeginsWith(item_code, kPrefixPacked) || BeginsWith(item_code, kPrefixPackedHeatExchange);
+}
+
+bool CTwObj::IsSingleDiameter() const { return SameTextIgnoringCase(category_code, kCategorySingle); }
+bool CTwObj::IsTrayedCode() const { return stricmpwos(item_code, kItemTrayed) == 0; }
+bool CTwObj::IsPackedCode() const { return stricmpwos(item_code, kItemPacked) == 0; }
+
+void CTwObj::ReportError(const char* text) {
+  errors.AddTextList(text, '\n');
+  if (!quiet) m_printf("%s", text);
+}
+
+void CTwObj::ReportWarning(const char* text) {
+  warnings.AddTextList(text, '\n');
+  if (!quiet) m_printf("%s", text);
+}
+
+CTwObj::SearchLists CTwObj::MakeSearchLists() {
+  SearchLists lists = {};
+  BuildDatabaseList(lists.databases, sizeof lists.databases);
+  BuildObjectList(lists.objects, sizeof lists.objects);
+  return lists;
+}
+
+int CTwObj::AcceptName(const char* slot, const char* name, char* out, std::size_t size) {
+  out[0] = '\0';
+  if (name[0] == '\0') return 0;
+  // A name filling the whole read buffer may itself have been cut.
+  if (std::strlen(name) + 1 >= kFileLen || std::strlen(name) + 1 > size) {
+    char message[kFileLen + 128];
+    std::snprintf(message, sizeof message, kMsgNameTooLong, slot);
+    ReportWarning(message);
+    return 0;
+  }
+  CopyText(out, size, name);
+  return 1;
+}
+
+int CTwObj::ReadObjectName(const SearchLists& lists, const char* slot, char* out,
+                           std::size_t size) {
+  char name[kFileLen] = {};
+  lib_get_value_c(lists.databases, lists.objects, slot, name, sizeof name, kReadInherit);
+  return AcceptName(slot, name, out, size);
+}
+
+int CTwObj::ReadObjectName(CkvValueObject* object, const char* slot, char* out,
+                           std::size_t size) {
+  char name[kFileLen] = {};
+  if (object == nullptr || !object->IsValid() ||
+      !object->GetValueWithInheritance(slot, name, sizeof name)) {
+    out[0] = '\0';
+    return 0;
+  }
+  return AcceptName(slot, name, out, size);
+}

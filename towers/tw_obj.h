@@ -1,0 +1,754 @@
+// CTwObj: the tower equipment class (category group EQ_CAT_TOWER) and
+// CInternals, the two design records of one tower section, with the texts,
+// slot names and status steps the tower shows and stores.
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <string>
+
+#include "framework/size_equip.h"
+#include "towers/tw_info.h"
+
+// Texts of the tower: messages, status lines and slot names -------------------
+namespace tw_text {
+
+struct StatusStep {
+  int percent;
+  const char* text;
+};
+inline constexpr int kStatusModeSizing = 3;
+
+// Codes and keys.
+inline constexpr const char* kCategorySingle = "DTW";
+inline constexpr const char* kCategoryDouble = "DDDT";
+inline constexpr const char* kItemTrayed = "TRAYED";
+inline constexpr const char* kItemPacked = "PACKED";
+inline constexpr const char* kKeyTrayed = "DTW TRAYED";
+inline constexpr const char* kKeyPacked = "DTW PACKED";
+inline constexpr const char* kModelSideStripper = "SIDESTRIPPER";
+inline constexpr const char* kModelShortcut = "SHORTCUT";
+inline constexpr const char* kModelVumpa = "VUMPA";
+inline constexpr const char* kModelTebro = "TEBRO";
+inline constexpr const char* kSubTypeTarvest = "TARVEST";
+inline constexpr const char* kReadInherit = "inherit";
+
+// Report options of the component database.
+inline constexpr const char* kObjectSizerOptions = "KORVAN sizer options";
+inline constexpr const char* kSlotSourceSubType = "Source sub type";
+
+// Item inputs common to all towers.
+inline constexpr const char* kSlotBottomSumpHeight = "Bottom Sump Height";
+inline constexpr const char* kSlotVaporDisengagementHeight = "Vapor Disengagement Height";
+// Sizing parameters.
+inline constexpr const char* kSlotTrayEfficiency = "Tray Efficiency";
+inline constexpr const char* kSlotTrayFloodingFactor = "Trayed Tower Flooding Factor";
+inline constexpr const char* kSlotTrayDeratingFactor = "Trayed Tower Derating Factor";
+inline constexpr const char* kSlotTraySpacingBottom = "Tray Spacing Bottom Section";
+inline constexpr const char* kSlotTraySpacingTop = "Tray Spacing Top Section";
+inline constexpr const char* kSlotPackingFactor = "Packing Factor for Packings";
+inline constexpr const char* kSlotPackedDeratingFactor = "Packed Tower Derating Factor";
+inline constexpr const char* kSlotPackedFloodingFactor = "Packed Tower Flooding Factor";
+inline constexpr const char* kSlotPackedSectionHeight = "Packed Section Height";
+inline constexpr const char* kSlotHetp = "HETP";
+// Dimensions of a single-diameter tower.
+inline constexpr const char* kSlotVesselDiameter = "CpVesselDiameter";
+inline constexpr const char* kSlotCpTraySpacing = "CpTraySpacing";
+inline constexpr const char* kSlotTraySpacing = "Tray Spacing";
+inline constexpr const char* kSlotCpTrayType = "CpTrayType";
+inline constexpr const char* kSlotTrayType = "TRAY TYPE";
+inline constexpr const char* kSlotTangentHeight = "CpTangentTangentHeight";
+inline constexpr const char* kSlotCpNumberTrays = "CpNumberTrays";
+inline constexpr const char* kSlotNumberTrays = "NUMBER OF TRAYS";
+inline constexpr const char* kSlotCpPackingType = "CpPackingType";
+inline constexpr const char* kSlotPackingType = "Packing Type";
+inline constexpr const char* kSlotCpTotalPackingHeight = "CpTotalPackingHeight";
+inline constexpr const char* kSlotTotalPackingHeight = "TOTAL PACKING HEIGHT";
+inline constexpr const char* kSlotCpPackedSections = "CpNumberPackedSections";
+inline constexpr const char* kSlotPackedSections = "NO. OF PACKED SECT'N";
+// Dimensions of a double-diameter tower.
+inline constexpr const char* kSlotCpBottomDiameter = "CpDiameterBottomSection";
+inline constexpr const char* kSlotBottomDiameter = "BOTTOM SECTION DIAM.";
+inline constexpr const char* kSlotCpBottomHeight = "CpTangentTangentHeightBottomSection";
+inline constexpr const char* kSlotBottomHeight = "BOTTOM T-T HEIGHT";
+inline constexpr const char* kSlotCpTopDiameter = "CpDiameterTopSection";
+inline constexpr const char* kSlotTopDiameter = "TOP SECT'N DIAMETER";
+inline constexpr const char* kSlotCpTopHeight = "CpTangentTangentHeightTopSection";
+inline constexpr const char* kSlotTopHeight = "TOP T-T HEIGHT";
+inline constexpr const char* kSlotCpBottomTrays = "CpNumberTraysBottomSection";
+inline constexpr const char* kSlotBottomTrays = "NO. TRAYS/PACKED HGT";
+inline constexpr const char* kSlotCpTopTrays = "CpNumberTraysTopSection";
+inline constexpr const char* kSlotTopTrays = "[2] NO. TRAYS/PACKED HGT";
+inline constexpr const char* kSlotCpBottomPackHeight = "CpPackingHeightBottomSection";
+inline constexpr const char* kSlotBottomPackHeight = "BOTTOM PACKING HEIGHT";
+inline constexpr const char* kSlotCpTopPackHeight = "CpPackingHeightTopSection";
+inline constexpr const char* kSlotTopPackHeight = "TOP PACKING HEIGHT";
+inline constexpr const char* kSlotCpBottomMaterial = "CpPackingMaterialBottomSection";
+inline constexpr const char* kSlotBottomMaterial = "BOTTOM PACKING MAT'L";
+inline constexpr const char* kSlotCpTopMaterial = "CpPackingMaterialTopSection";
+inline constexpr const char* kSlotTopMaterial = "TOP PACKING MAT'L";
+inline constexpr const char* kTrayTypeSieve = "SIEVE";
+
+// Design criteria (names beside the item slots above that share them).
+inline constexpr const char* kCriterionRrMinimum = "R/R-Minimum";
+inline constexpr const char* kCriterionTrayPitch = "Tray Pitch";
+inline constexpr const char* kCriterionTrayThickness = "Tray Thickness";
+inline constexpr const char* kCriterionFoaming = "Foaming Tendency";
+inline constexpr const char* kCriterionVolatility = "Relative Volatility of Key Components";
+inline constexpr const char* kCriterionPackingMaterial = "Packing Material";
+inline constexpr const char* kCriterionSurfaceArea = "Surface area per unit volume";
+inline constexpr const char* kDefaultTrayPitch = "TRIANGULAR";
+inline constexpr const char* kDefaultTrayThickness = "US 14 GAGE";
+inline constexpr const char* kDefaultFoaming = "Low";
+inline constexpr const char* kDefaultPackingType = "Random";
+inline constexpr const char* kDefaultRandomPacking = "1.0PPR";
+inline constexpr const char* kDefaultStructuredPacking = "68PVC";
+
+// Input checks after the screen's values, trayed then packed.
+inline constexpr const char* kCheckSumpHeight =
+    "Bottom sump height cannot be negative. Reset to zero. Value will be estimated by program.";
+inline constexpr const char* kCheckTraySpacing =
+    "Tray spacing cannot be negative. Reset to zero. Value will be estimated by program.";
+inline constexpr const char* kCheckNumberTrays =
+    "No of trays cannot be negative. Reset to zero. Value will be estimated by program.";
+inline constexpr const char* kCheckEfficiency =
+    "Efficiency cannot be negative. Reset to zero. Value will be estimated by program.";
+inline constexpr const char* kCheckDisengagement =
+    "Vapor disengagement height cannot be negative. Reset to zero. Value will be estimated by "
+    "program.";
+inline constexpr const char* kCheckTowerHeight =
+    "Tower height cannot be negative. Reset to zero. Value will be estimated by program.";
+inline constexpr const char* kCheckTowerDiameter =
+    "Tower diameter cannot be negative. Reset to zero. Value will be estimated by program.";
+inline constexpr const char* kCheckDeratingFactor =
+    "Aerating factor cannot be negative. Reset to zero. Value will be estimated by program.";
+inline constexpr const char* kCheckFloodingFactor =
+    "Flooding factor cannot be negative. Reset to zero. Value will be estimated by program.";
+inline constexpr const char* kCheckPackedHeight =
+    "Tower Height cannot be negative. Reset to zero. Value will be estimated by program.";
+inline constexpr const char* kCheckPackingHeight =
+    "Tower packing Height cannot be negative. Reset to zero. Value will be estimated by program.";
+inline constexpr const char* kCheckHetp =
+    "HETP cannot be negative. Reset to zero. Value will be estimated by program.";
+inline constexpr const char* kCheckPackingFactor =
+    "Packing factor cannot be negative. Reset to zero. Value will be estimated by program.";
+inline constexpr const char* kCheckSectionHeight =
+    "Section height cannot be negative. Reset to zero. Value will be estimated by program.";
+inline constexpr const char* kCheckPackedSections =
+    "No of packed sections cannot be negative. Reset to zero. Value will be estimated by "
+    "program.";
+
+// Streams and ports.
+inline constexpr StatusStep kStatusCheckingInlets = {35, "Checking inlets.."};
+inline constexpr StatusStep kStatusCheckingExits = {35, "Checking exits..."};
+inline constexpr const char* kSlotInletStream = "Inlet stream";
+inline constexpr const char* kSlotPumparoundExit = "PUMPAROUND EXIT STREAM";
+inline constexpr const char* kSlotSideExchangerExit = "SIDE EXCHANGER EXIT STREAM";
+inline constexpr const char* kSlotDecanterReturn = "DECANTER RETURN STREAM";
+inline constexpr const char* kSlotReflux = "REFLUX";
+inline constexpr const char* kSlotBottomsReturn = "BOTTOMS RETURN";
+inline constexpr const char* kSlotOverheadExit = "Overhead Exit";
+inline constexpr const char* kSlotBottomsProduct = "BOTTOMS PRODUCT";
+inline constexpr const char* kSlotBottomsExit = "Bottoms Exit";
+inline constexpr const char* kSlotPumparoundInlet = "PUMPAROUND INLET STREAM";
+inline constexpr const char* kSlotSideExchangerInlet = "SIDE EXCHANGER INLET STREAM";
+inline constexpr const char* kSlotDecanterInlet = "DECANTER INLET STREAM";
+inline constexpr const char* kSlotExitStream = "Exit stream";
+inline constexpr const char* kPortFeed = "FEED";
+inline constexpr const char* kPortReflux = "REFLUX";
+inline constexpr const char* kPortBottomsReturn = "BOTTOMS RETURN";
+inline constexpr const char* kPortOverhead = "OVERHEAD";
+inline constexpr const char* kPortBottoms = "BOTTOMS";
+inline constexpr const char* kPortBottomsProduct = "BOTTOMS PRODUCT";
+inline constexpr const char* kPortDraw = "DRAW";
+inline constexpr const char* kPrefixInletConnector = "_in_";
+inline constexpr const char* kPrefixExitConnector = "_ex_";
+inline constexpr const char* kSlotThermosyphonConfig = "THERMOSYPHONCONFIG(SIM)";
+inline constexpr const char* kThermosyphonSingle = "1";
+inline constexpr const char* kThermosyphonDouble = "3";
+inline constexpr const char* kStreamTotalDensity = "TOTAL MASS DENSITY";
+inline constexpr const char* kMsgStreamsMissing =
+    "Inlet/Exit streams not available.\n  Please verify sizing results.";
+inline constexpr const char* kBoxCaption = "Sizing";
+inline constexpr const char* kMsgNameTooLong =
+    "The object name held by slot \"%s\" is too long; it is not used.";
+
+// Column process data, in the order the set-up reads them.
+inline constexpr StatusStep kStatusCheckingModel = {32, "Checking simulator model."};
+inline constexpr StatusStep kStatusStages = {34, "Obtaining number of trays."};
+inline constexpr StatusStep kStatusPressures = {36, "Obtaining stage pressures."};
+inline constexpr StatusStep kStatusTemperatures = {38, "Obtaining stage temperatures."};
+inline constexpr StatusStep kStatusLiquidFlows = {40, "Obtaining stage liquid flows."};
+inline constexpr StatusStep kStatusVaporFlows = {42, "Obtaining stage vapor flows."};
+inline constexpr StatusStep kStatusLiquidMw = {
+    42, "Obaining liquid phase molecular weights and density."};
+inline constexpr StatusStep kStatusVaporMw = {
+    42, "Obaining vapor phase molecular weights and density."};
+inline constexpr StatusStep kStatusReportUnits = {
+    43, "Obtaining simulation report pressure, temperature, flow and duty units."};
+inline constexpr StatusStep kStatusDefaults = {44, "Checking whether default values are needed."};
+inline constexpr StatusStep kStatusConverting = {
+    45, "Converting pressure, temperature and flow values to internal units."};
+inline constexpr StatusStep kStatusInletMaxima = {
+    48, "Evaluating inlet maximum temperature and pressure. Also assigning fluid type."};
+inline constexpr StatusStep kStatusSetupDone = {
+    50, "Completed processing information required for tower sizing."};
+inline constexpr const char* kMsgNoStages = "Column stages could not be obtained.";
+inline constexpr const char* kMsgNoPressures = "Column pressures could not be obtained.";
+inline constexpr const char* kMsgNoTemperatures = "Column temperatures could not be obtained.";
+inline constexpr const char* kMsgNoLiquidFlows = "Column liquid flows could not be obtained.";
+inline constexpr const char* kMsgNoVaporFlows = "Column vapor flows could not be obtained.";
+inline constexpr const char* kSlotNumberOfStages = "Number of stages";
+inline constexpr const char* kSlotStagePressureTable = "STAGE PRESSURE";
+inline constexpr const char* kSlotItemModel = "ITEM MODEL";
+inline constexpr const char* kSlotReboilerVaporFraction = "Reboiler exit vapor fraction";
+inline constexpr const char* kSlotCondenserDuty = "Condenser duty";
+inline constexpr const char* kSlotReboilerDuty = "Reboiler duty";
+inline constexpr const char* kSlotReboilerDutyStages = "Reboiler Duty";
+inline constexpr const char* kSlotStageEfficiency = "MURPHREE STAGE EFFICIENCY (SIM)";
+inline constexpr const char* kProfilePressure = "Stage pressure";
+inline constexpr const char* kProfileTemperature = "Stage temperature";
+inline constexpr const char* kProfileLiquidFlow = "STAGE LIQUID FLOW RATES";
+inline constexpr const char* kProfileVaporFlow = "STAGE VAPOR FLOW RATES";
+inline constexpr const char* kFormatProfileMaximum = "%s MAXIMUM VALUE";
+inline constexpr const char* kFormatProfileMinimum = "%s MINIMUM VALUE";
+inline constexpr const char* kSlotUnitsObjectReference = "units object reference";
+inline constexpr const char* kSlotStagePressureUnits = "stage pressure units";
+inline constexpr const char* kSlotStageTemperatureUnits = "stage temperature units";
+inline constexpr const char* kSlotStageDutyUnits = "STAGE DUTY UNITS";
+inline constexpr const char* kSlotStageFlowUnits = "stage flow rate units";
+inline constexpr const char* kStreamMolecularWeight = "MOLECULAR WEIGHT";
+inline constexpr const char* kStreamLiquidDensity = "LIQUID MASS DENSITY";
+inline constexpr const char* kStreamVaporDensity = "VAPOR MASS DENSITY";
+inline constexpr const char* kStreamPrimaryFluid = "PRIMARY FLUID COMPONENT";
+inline constexpr const char* kStreamPressure = "PRESSURE";
+inline constexpr const char* kStreamTemperature = "TEMPERATURE";
+inline constexpr const char* kDefaultPrimaryFluid = "Light Hydrocarbon Liquid";
+inline constexpr const char* kMsgLiquidMwDefault =
+    "Liquid phase molecular weight could not be obtained.\n"
+    "Default value of 18.0 is used. Please check your results.";
+inline constexpr const char* kMsgVaporMwDefault =
+    "Vapor phase molecular weight could not be obtained.\n"
+    "Default value of 28.0 is used. Please check your results.";
+inline constexpr const char* kMsgLiquidDensityDefault =
+    "Liquid phase density could not be obtained.\n"
+    "Default value of 62.4 PCF is used. Please check your results.";
+inline constexpr const char* kMsgVaporDensityDefault =
+    "Vapor phase density could not be obtained.\n"
+    "Default value of 0.075 PCF is used. Please check your results.";
+
+// Sizing driver and fluid estimates.
+inline constexpr StatusStep kStatusInitializing = {30, "Initializing the design."};
+inline constexpr StatusStep kStatusCheckingInternals = {30, "Checking tower internal type."};
+inline constexpr StatusStep kStatusProcessInfo = {
+    30, "Obtaining process information from the simulator report."};
+inline constexpr StatusStep kStatusFluid = {50, "Estimating fluid properties and tray efficiency."};
+inline constexpr StatusStep kStatusSizingInfo = {50, "Obtaining sizing information from the report."};
+inline constexpr StatusStep kStatusClosing = {95, "Closing sizing module..."};
+inline constexpr StatusStep kStatusDiameterSizing = {55, "Beginning tower diameter sizing..."};
+inline constexpr StatusStep kStatusActualTraysNext = {90, "Obtaining actual number of trays."};
+inline constexpr StatusStep kStatusSizingDone = {92, "Completed tower sizing..."};
+inline constexpr StatusStep kStatusActualTrays = {87, "Obtaining actual number of trays."};
+inline constexpr StatusStep kStatusActualTraysDone = {
+    89, "Completed estimating number of actual trays."};
+inline constexpr const char* kMsgTarvest =
+    "The tower sizing program is not designed for the special version";
+inline constexpr const char* kMsgNoItemCode =
+    "Tower category is  not preperly defined. Please check mapping.";
+inline constexpr const char* kMsgUnknownTrayType =
+    "Tray type could not be determined. Sieve tray design will be performed.";
+inline constexpr const char* kFormatTraysCalc =
+    "No. of trays calc = (no. of tray / efficiency)= %5.0f / %4.2f = %5.0f";
+inline constexpr const char* kFormatBottomTraysCalc =
+    "No. of bottom trays calc = (no. of bot stages / efficiency)= %5.0f / %4.2f = %5.0f";
+inline constexpr const char* kFormatTopTraysCalc =
+    "No. of top trays calc = (no. of tray / efficiency)= %5.0f / %4.2f = %5.0f";
+inline constexpr const char* kFormatTrayCountWarning =
+    "Please verify the calculated number of trays.\nTray efficiency = %4.2f has been used.\n\n"
+    "Tip:\nTray efficiency can also be modified in the design criteria specifications.\nSet tray "
+    "efficiency to 1.0 if the Actual (not the theoretical) number of stages is used in the "
+    "process simulation.";
+inline constexpr const char* kPrefixPacked = "PACKED";
+inline constexpr const char* kPrefixPackedHeatExchange = "DC HE TW";
+inline constexpr const char* kTrayPrefixSieve = "SIEVE";
+inline constexpr const char* kTrayPrefixTurbo = "TURBO";
+inline constexpr const char* kTrayPrefixBubbleCap = "BUBBL";
+inline constexpr const char* kTrayPrefixValve = "VALVE";
+inline constexpr const char* kVolatilityVeryLow = "Very low";
+inline constexpr const char* kVolatilityLow = "Low";
+inline constexpr const char* kVolatilityHigh = "High";
+inline constexpr const char* kUnitsGramPerCc = "GM/CC";
+
+// Tray designs.
+inline constexpr StatusStep kStatusDiameterCalc = {61, "Beginning tower diameter calculations.."};
+inline constexpr StatusStep kStatusDiameterDone = {
+    62, "Completed calculating diameter(s) for the tower."};
+inline constexpr StatusStep kStatusSieveParameters = {56, "Obtaining sieve tray parameters."};
+inline constexpr StatusStep kStatusSieveDiameter = {57, "Obtaining sieve diameter."};
+inline constexpr StatusStep kStatusWeirHeight = {58, "Obtained weir height."};
+inline constexpr StatusStep kStatusHoleArea = {59, "Obtained fractional hole area."};
+inline constexpr StatusStep kStatusTrayPitch = {60, "Obtaining tray pitch."};
+inline constexpr StatusStep kStatusTraySpacing = {60, "Obtaining tray spacing."};
+inline constexpr StatusStep kStatusAssigningFlows = {
+    62, "Assigning maximum stage liquid and vapor flows."};
+inline constexpr StatusStep kStatusEstimatingLoads = {63, "Estimating maximum vapor and liquid load."};
+inline constexpr StatusStep kStatusVolumetricLoad = {64, "Obtained volumetric load on the trays"};
+inline constexpr StatusStep kStatusClearLiquid = {65, "Calculating clear liquid height on the tray"};
+inline constexpr StatusStep kStatusClearLiquidDone = {70, "Obtained clear liquid height on the tray"};
+inline constexpr StatusStep kStatusFloodVelocity = {72, "Determining flooding velocity"};
+inline constexpr StatusStep kStatusFloodVelocityDone = {74, "Determined flooding velocity"};
+inline constexpr StatusStep kStatusBubblingArea = {75, "Calculating bubbling area."};
+inline constexpr StatusStep kStatusBubblingAreaDone = {76, "Determined bubbling area on the tray."};
+inline constexpr StatusStep kStatusDowncomerVelocity = {77, "Obtaining downcomer liquid velocity."};
+inline constexpr StatusStep kStatusDowncomerArea = {78, "Obtaining downcomer area."};
+inline constexpr StatusStep kStatusTotalArea = {79, "Determined tower cross-sectional area."};
+inline constexpr StatusStep kStatusTowerDiameter = {80, "Calculating tower diameter."};
+inline constexpr StatusStep kStatusBubbleCapParameters = {56, "Obtaining bubble-cap tray parameters."};
+inline constexpr StatusStep kStatusBubbleCapLoads = {
+    62, "Determined maximum vapor and liquid load on the tray."};
+inline constexpr StatusStep kStatusBubbleCapFactor = {64, "Determined bubble-cap sizing parameter."};
+inline constexpr StatusStep kStatusBubbleCapDiameter = {68, "Obtained tower diameter."};
+inline constexpr StatusStep kStatusBubbleCapAreas = {70, "Obtaining bubbling and downcomer area."};
+inline constexpr StatusStep kStatusValveParameters = {56, "Obtaining valve tray parameters."};
+inline constexpr StatusStep kStatusValveFoaming = {56, "Obtaining fluid foaming tendency."};
+inline constexpr StatusStep kStatusValvePasses = {56, "Obtaining number of tray passes."};
+inline constexpr StatusStep kStatusValveWeir = {56, "Obtaining weir height."};
+inline constexpr StatusStep kStatusValveDefaults = {62, "Obtaining defaults..."};
+inline constexpr StatusStep kStatusValveDowncomer = {62, "Estimating downcomer design velocity."};
+inline constexpr StatusStep kStatusValveCapacity = {62, "Estimating vapor capacity factor."};
+inline constexpr StatusStep kStatusValveApproximate = {
+    63, "Calculating approximate tower diameter based on 80% flooding and 24 inches tray spacing."};
+inline constexpr StatusStep kStatusValvePath = {63, "Estimating flow path length."};
+inline constexpr StatusStep kStatusValveActive = {63, "Estimating minimum active area for tray."};
+inline constexpr StatusStep kStatusValveDowncomerArea = {63, "Estimating minimum downcomer area."};
+inline constexpr StatusStep kStatusValveColumnArea = {63, "Estimating minimum column area."};
+inline constexpr const char* kObjectSieveParameters = "Sieve tray parameters";
+inline constexpr const char* kObjectSieveDerating = "Sieve tray derating factor";
+inline constexpr const char* kFormatDowncomerObject = "Sieve tray downcomer liquid velocity - %d TS";
+inline constexpr const char* kSlotWeirHeight = "outlet weir height";
+inline constexpr const char* kSlotHoleArea = "Fractional hole area";
+inline constexpr const char* kSlotFloodingFactor = "Flooding factor";
+inline constexpr const char* kChartVaporCapacity = "Vapor Capacity Factor";
+inline constexpr const char* kChartParameterSpacing = "TS";
+inline constexpr const char* kMsgEqualDivision =
+    "Trays are divided equally among the two sections of the double diameter tower.";
+inline constexpr const char* kFormatTraceClearLiquid =
+    " Find the height of clear liquid in the spray regime \n Using Eqn 6.68..6.70 Quillan: \n "
+    "Calculated clear_liquid_height = %10.2f";
+inline constexpr const char* kFormatTraceBubbling =
+    "bubbling_area(%6.2f sqft) = ( vap_vol_flow(%6.2f) / (tw->derating_factor(%6.2f) * "
+    "tw->flooding_factor(%6.2f) * flood_velocity(%6.2f)) );";
+inline constexpr const char* kFormatTraceTotalArea =
+    "total_area(%6.2f) = bubbling_area(%6.2f) + downcomer_area(%6.2f)";
+inline constexpr const char* kFormatTraceDiameter =
+    "tower_diameter(%6.2f) = compiler_pow_double((total_area(%6.2f) * (4.0 / PI)), 0.5);";
+inline constexpr const char* kFormatTraceMinimum =
+    "tower_diameter(%6.2f) < Minimum 1.5 Feet. Minimum used for Tower diameter calculation for "
+    "the current Stage.";
+inline constexpr const char* kUnitsGpm = "GPM";
+inline constexpr const char* kUnitsCfh = "CFH";
+inline constexpr const char* kUnitsCfs = "CFS";
+inline constexpr const char* kUnitsFps = "FPS";
+inline constexpr const char* kUnitsFph = "FPH";
+
+// Stage diameters and heights.
+inline constexpr const char* kFormatFlowUnitsTrace =
+    "--------Ensure that the Stage Flows are all Molar.  Here szFlowUnits = %s----";
+inline constexpr const char* kFormatStageSieve =
+    "---Stage = %s: twst1_calc_stage_diameter(dLiqMassFlow, dVapMassFlow, tw->liq_density, "
+    "tw->vap_density)---";
+inline constexpr const char* kFormatStageBubbleCap =
+    "---Stage = %s: twst1_bc_calc_stage_diameter(dLiqMassFlow, dVapMassFlow, tw->liq_density, "
+    "tw->vap_density)---";
+inline constexpr const char* kFormatStageValve =
+    "----Stage = %s: twst1_valve_calc_stage_diameter(dLiqMassFlow, dVapMassFlow, "
+    "tw->liq_density, tw->vap_density)---";
+inline constexpr const char* kFormatStagePacked =
+    "---Stage = %s: tw_pack_calc_stage_diameter(dLiqMassFlow, dVapMassFlow, tw->liq_density, "
+    "tw->vap_density)---";
+inline constexpr const char* kTraceSplitProcedure =
+    "-----------\nProcedure:\n1. Get the maximum diameter and the stage.\n2. If the maximum "
+    "diameter is in the top few (XX) stages, then assign same diameter to the whole tower.\n3. "
+    "The minimum difference between the top and bottom section diameter should be 20percent. "
+    "Otherwise, assign same value.\n4. The smaller section should be atleast 20percent of the "
+    "larger.\n-----";
+inline constexpr StatusStep kStatusHeight = {87, "Calculating tower height."};
+inline constexpr StatusStep kStatusHeightDone = {89, "Completed tower height calculations."};
+inline constexpr const char* kTraceTowerHeight = "-----------Calc. Tower Ht.-----------";
+inline constexpr const char* kTraceTopTrays = "-----------Calc. Top Tray Tower Section-----------";
+inline constexpr const char* kTraceBottomTrays =
+    "-----------Calc. Bottom Tray Tower Section-----------";
+inline constexpr const char* kTraceTopPackHeight =
+    "-----------Calc. Top Tower Section: top packing ht-----------";
+inline constexpr const char* kTraceTopPacked =
+    "-----------Calc. Top Tower Section: top tower ht-----------";
+inline constexpr const char* kTraceBottomPackHeight =
+    "-----------Calc. Bottom Tower Section: bottom packing ht-----------";
+inline constexpr const char* kTraceBottomPacked =
+    "-----------Calc. Bottom Tower Section: bottom tower ht-----------";
+inline constexpr const char* kTraceMixedTower =
+    "Mixed Tower: Tower with both packing and tray section found";
+inline constexpr const char* kFormatHeightTrace =
+    "Int. ht(%6.2f inches) = (Act number of Trays(%6.2f) -1)*TraySpacing(%6.2f Inches).\n"
+    "Int. ht(%6.2f in feet).\n "
+    "Tower height(%6.2f ft) = Int. Ht(%6.2f ft) + Vap. Ht(%6.2f ft) + BotHt(%6.2f ft).\n";
+
+// Result writer.
+inline constexpr StatusStep kStatusPreliminary = {91, "Writing preliminary information."};
+inline constexpr StatusStep kStatusDesignConditions = {
+    92, "Obtaining design temperature and pressure."};
+inline constexpr StatusStep kStatusSavingCriteria = {92, "Saving Design Criteria paramerters"};
+inline constexpr StatusStep kStatusWritingResults = {93, "Writing results to the file."};
+inline constexpr const char* kSlotAllowResize = "CpAllowResize";
+inline constexpr const char* kAllowResizeNo = "No";
+inline constexpr const char* kSlotDesignGaugePressure = "CpDesignGaugePressure";
+inline constexpr const char* kSlotDesignPressure = "CpDesignPressure";
+inline constexpr const char* kSlotDesignTemperature = "CpDesignTemperature";
+inline constexpr const char* kSlotVacuumPressure = "CpVacuumDesignGaugePressure";
+inline constexpr const char* kSlotOperatingTemperature = "CpOperatingTemperature";
+inline constexpr const char* kCriterionMinPressure = "Minimum Design Pressure";
+inline constexpr const char* kCriterionMinTemperature = "Minimum Design Temperature";
+inline constexpr const char* kSlotMolWeightOverheads = "CpMolecularWeightOverheads";
+inline constexpr const char* kSlotDiameter = "CpDiameter";
+inline constexpr const char* kSlotPackingHeight1 = "CpPackingHeight1";
+inline constexpr const char* kSlotPackingHeight2 = "CpPackingHeight2";
+inline constexpr const char* kSlotPackingMaterial1 = "CpPackingMaterial1";
+inline constexpr const char* kSlotPackingMaterial2 = "CpPackingMaterial2";
+inline constexpr const char* kSlotNote = "Note";
+inline constexpr const char* kMsgEfficiencyInSimulator =
+    "Tray efficiency is included in simulator information.";
+inline constexpr const char* kSlotBottomEfficiency = "Bottom section tray efficiency";
+inline constexpr const char* kSlotTopEfficiency = "Top section tray efficiency";
+inline constexpr const char* kKindTrayedSection = "TRAYED SECTION";
+inline constexpr const char* kKindPackedSection = "PACKED SECTION";
+inline constexpr const char* kDefaultTrayMaterial = "CS";
+inline constexpr const char* kDefaultSectionPacking = "1.0PPR";
+inline constexpr const char* kUnitsPsig = "PSIG";
+inline constexpr const char* kUnitsPsia = "PSIA";
+inline constexpr const char* kUnitsKpa = "KPA";
+inline constexpr const char* kUnitsDegC = "DEG C";
+inline constexpr const char* kUnitsMm = "MM";
+inline constexpr const char* kUnitsMetre = "M";
+
+// Units names.
+inline constexpr const char* kUnitsFeet = "FEET";
+inline constexpr const char* kUnitsInches = "INCHES";
+inline constexpr const char* kUnitsPsi = "PSI";
+inline constexpr const char* kUnitsDegF = "DEG F";
+inline constexpr const char* kUnitsPcf = "PCF";
+inline constexpr const char* kUnitsLbmolPerHour = "LBMOL/H";
+inline constexpr const char* kUnitsLbPerHour = "LB/H";
+inline constexpr const char* kUnitsBtuPerHour = "BTU/H";
+inline constexpr const char* kUnitsSfPerCf = "SF/CF";
+inline constexpr const char* kUnitsNone = "";
+inline constexpr const char* kUnitsModeAbsolute = "b";
+
+}  // namespace tw_text
+
+class CTwObj : public CSizeEquip {
+ public:
+  // Construction, copy and assignment ------------------------------------------
+  explicit CTwObj(int interactive = 1, const char* a0 = "", const char* component_db = "",
+                  const char* a2 = "", const char* size_db = "", const char* calling_context = "",
+                  void* owner_window = nullptr, CkvProject* project = nullptr,
+                  CkvSimCase* sim_case = nullptr);
+  // Conversion: the start-up runs anew with the other object's arguments.
+  explicit CTwObj(CSizeEquip& other);
+  // Copy: a start-up of its own, then the other's records, texts, map and
+  // copies of its stream lists.
+  CTwObj(CTwObj& other);
+  CTwObj& operator=(CTwObj& other);
+  ~CTwObj() override;
+
+  // Public operations -------------------------------------------------------------
+  // Zero records, no stream lists, an empty map, and the report options read
+  // again; 1 when the options object exists.
+  int Initialize();
+  int SetInletStreams(void* list);
+  int SetExitStreams(void* list);
+  void GetInletStreams(void* list);
+  void GetExitStreams(void* list);
+  // The working records as they stand (read-only), for the host's reports.
+  const QM_TW_INFO& GetTowerInfo() const { return *tw; }
+  const PACKING_INFO& GetPackingInfo() const { return *packing; }
+  const char* GetReportSubType() const { return report_sub_type; }
+
+  // The slot names of one section of a double-diameter tower.
+  struct SectionNames;
+
+  // One progress line of the host's status bar.
+  static void WriteStatus(const tw_text::StatusStep& step);
+
+  // One layer of item inputs: the component record replaces what the records
+  // hold; the project item fills only unset fields.
+  enum class InputLayer { kComponent, kProject };
+
+  // `value` from one units name into another through the host (unchanged when
+  // either is empty or the host cannot convert).
+  static double ConvertUnits(double value, const char* from, const char* to);
+
+  // Design criteria under the item's key, else the general tower key of its
+  // item code.
+  int GetValueFromDesCriteria(const char* name, char* text, std::size_t size = kNameLen);
+  int GetValueFromDesCriteria(const char* name, double& value, const char* units);
+
+  // Virtual operations, in the host's slot order ----------------------------------
+  int Size() override;
+  int GetLastInfo() override;
+  int SetValues(CStrList& names, CStrList& values) override;
+  int ReturnValues(CStrList& names, CStrList& values) override;
+  int GetStreamInfo() override;
+  int UpdateConnectivity() override;
+  int SaveParameters() override;
+
+ protected:
+  // Section records of a multi-section tower.
+  void SetTowerTrStruct(const QM_TW_INFO& record) { *tw = record; }
+  void GetTowerTrStruct(QM_TW_INFO& record) const { record = *tw; }
+  void SetTowerPkStruct(const PACKING_INFO& record) { *packing = record; }
+  void GetTowerPkStruct(PACKING_INFO& record) const { record = *packing; }
+  void SetMultiSectionTower() { multi_section_flag = 1; }
+  int IsModelSideStripper();
+  int IsReportTarvels();
+  int IsMultiSectionTower() { return multi_section_flag; }
+
+  // Item inputs (tw_inputs.cpp) ------------------------------------------------------
+  void tw_main_get_user_input_from_add_module_screen();
+  void tw_main_get_kvp_comp_info();
+  void tw_main_get_project_info();
+  void tw_main_get_kvp_comp_info_sizingparameters();
+  void tw_main_get_project_info_sizingparameters();
+  void tw_main_get_kvp_comp_info_dtw();
+  void tw_main_get_kvp_comp_info_dddt();
+  void tw_main_get_project_info_dtw();
+  void tw_main_get_project_info_dddt();
+
+  void tw_main_get_sizingparameters(CkvValueObject* object, InputLayer layer);
+  void tw_main_get_dimensions(CkvValueObject* object, InputLayer layer);
+
+  // Design criteria and input checks (tw_inputs.cpp) ---------------------------------
+  void GetDesCriteriaInfo();
+  int tw_design_check_design_inputs(const char* code);
+
+  // Streams and ports (tw_streams.cpp) -------------------------------------------------
+  void GetOvhdBottomsStreams();
+
+  // Column process data (tw_setup.cpp) -------------------------------------------------
+  int tw_setup_main();
+  int tw_setup_get_total_trays_start_tray_and_end_tray();
+  void tw_vireo_get_tray_info();
+  int tw_setup_vireo_reb_thermosiphon();
+  int tw_setup_get_theoretical_number_of_stages();
+  int tw_setup_get_stage_max_and_min_values(const char* name, double& max, double& min);
+  void tw_setup_get_liq_mw_and_den();
+  void tw_setup_get_vap_mw_and_den();
+  // The largest positive molecular weight and smallest positive density (in
+  // `density_slot`) of the streams of two lists, into the fields when found.
+  void tw_setup_phase_properties(void* first, void* second, const char* density_slot,
+                                 double& mol_weight, double& density);
+  void tw_setup_get_flow_temp_pres_duty_units(int simulator);
+  void tw_setup_get_units(const char* object_list);
+  void tw_setup_get_default_values();
+  void tw_setup_convert_to_internal_units();
+  void tw_setup_toconvert(char* units, std::size_t units_size, const char* target,
+                          double& first, double& second);
+  void tw_setup_convert_to_mass_flow(double& flow, double mol_weight);
+  void tw_setup_get_stream_max_temp_and_pressure(int, const char*);
+  int check_exists(const char* duty);
+  int IsTrayEfficiencyGiven();
+  // `units` of at least kNameLen characters (`size` bounds the copy).
+  void tw_setup_get_stage_flow_units(char* units, std::size_t size);
+  int tw_setup_get_stage_mass_rate(double flow, const char* units, double mol_weight,
+                                   double& mass_flow);
+  int tw_setup_get_stage_info(CStrList& stages, CStrList& liquid, CStrList& vapour);
+  // The shortcut models' own set-up belongs to another issue; until then it
+  // reports that the column cannot be set up (0).
+  int tw_setup_for_shortcut_models(int shortcut_case);
+  // The object list the report's units are read from (`out` of kFileLen).
+  void tw_setup_units_source(char* out, std::size_t size);
+
+  // Sizing driver and fluid estimates (tw_driver.cpp) ---------------------------------
+  int tw_main();
+  void tw_perform_sizing();
+  void tw_fluid();
+  void tw_est_viscosity();
+  void tw_est_relative_volatility();
+  void tw_est_tray_efficiency();
+  void tw_main_obtain_actual_no_of_trays();
+  // Steps of designs built elsewhere: reactor columns (0: not a reactor),
+  // the simulator's own sizing results (0: none, so the own design runs) and
+  // the packed design.
+  int tw_preac();
+  int tw_szstp_main();
+  void tw_pack();
+  double tw_pack_calc_stage_diameter(double liquid_mass_flow, double vapor_mass_flow,
+                                     double liq_density, double vap_density);
+  void tw_pack_calculate_pack_height(double* pack_height, double diameter, double stages);
+  void tw_pack_calculate_height(double* height, double pack_height, double diameter,
+                                double stages, double vapor_height, double sump_height);
+  void tw_pack_calc_packedheight_for_dtw();
+
+  // Sieve, bubble-cap and valve trays (tw_trays.cpp) -----------------------------------
+  void twst1();
+  void twst1_get_sieve_tray_defaults();
+  void twst1_diameter();
+  double twst1_calc_stage_diameter(double liquid_mass_flow, double vapor_mass_flow,
+                                   double liq_density, double vap_density);
+  void twst1_assign_values_to_the_right_variables();
+  void twst1_bc();
+  void twst1_get_bubble_cap_defaults();
+  void twst1_bc_diameter();
+  double twst1_bc_calc_stage_diameter(double liquid_mass_flow, double vapor_mass_flow,
+                                      double liq_density, double vap_density);
+  void twst1_v();
+  void twst1_valve_get_defaults();
+  void twst1_valve_diameter();
+  double twst1_valve_calc_stage_diameter(double liquid_mass_flow, double vapor_mass_flow,
+                                         double liq_density, double vap_density);
+  // The design entry shared by the three tray kinds: stage-by-stage first,
+  // else the kind's defaults and whole-tower design.
+  enum class TrayKind { kSieve, kBubbleCap, kValve };
+  void twst1_design_entry(TrayKind kind);
+  // The valve regression: approximate diameter (FEET) for a vapour load
+  // (CFS, density-corrected) and a liquid load (GPM) by liquid passes.
+  static double twst1_valve_regression(int passes, double vapor_load, double liquid_gpm);
+  // The property database's sieve-tray objects.
+  struct SieveObjects;
+  // Derating and flooding factors not given: the property database's, else
+  // the built-in ones.
+  void twst1_derating_and_flooding_defaults(SieveObjects& objects);
+
+  // Stage diameters, double-diameter split and heights (tw_heights.cpp) -----------------
+  int twdia_calc_diameter_dtw(double* diameter);
+  int twdia_calc_diameter_dddt(double* bottom_diameter, double* bottom_stages,
+                               double* top_diameter, double* top_stages);
+  int twdia_get_stage_diameter(CStrList& stages, CStrList& liquid_flows, CStrList& vapor_flows,
+                               CStrList& diameters);
+  int GetMaxDiameterAndStage(CStrList& stages, CStrList& diameters, double* max_diameter,
+                             double* stage);
+  int GetDoubleDiameterInfo(CStrList& stages, CStrList& diameters, double* bottom_diameter,
+                            double* bottom_stages, double* top_diameter, double* top_stages);
+  void twst1_height();
+  void twst1_calc_ht_for_dtw();
+  void twst1_calc_ht_for_dddt();
+  void twst1_calc_ht(double* height, double vapor_height, double sump_height, double* trays,
+                     double divisor, double spacing);
+  int twst1_check_section_position();
+  // 1 trayed sections, 2 packed sections, 3 one of each.
+  int check_section_type(double packed_top, double packed_bottom, double tray_top,
+                         double tray_bottom);
+
+  // Result writer (tw_results.cpp) ---------------------------------------------------------
+  void twst2_parameters();
+  void twst2_results();
+  void twst2_get_design_T_and_P_from_report();
+  void twst2_write_parameters_DTW();
+  void twst2_write_parameters_DDDT();
+  void twst2_write_parameters_descrit();
+  void twst2_write_results_DTW();
+  void twst2_write_results_DDDT();
+  void twst2_write_results_dddt_tray_bot(double diameter, double tangent_height, double amount,
+                                         const char* kind);
+  void twst2_write_results_dddt_tray_top(double diameter, double tangent_height, double amount,
+                                         const char* kind);
+  void twst2_write_results_dddt_packed_bot();
+  void twst2_write_results_dddt_packed_top();
+  void twst2_write_results(const char* name, double value, const char* units,
+                           const char* metric_units);
+  void twst2_write_results(const char* name, const char* text);
+  void twst2_write_results_sizingparameters();
+  double twst2_get_max_val(double a, double b, char* note);
+  // Writer helpers.
+  void twst2_write_dddt_tray_section(const SectionNames& names, double diameter,
+                                     double tangent_height, double amount, const char* kind);
+  void twst2_write_dddt_packed_section(const SectionNames& names, double diameter,
+                                       double tangent_height, double pack_height,
+                                       const char* section_material);
+  void twst2_write_vacuum(const char* slot, bool single_diameter);
+  void twst2_write_overhead_mol_weight();
+  void twst2_write_numbered_warning(const char* text);
+  void twst2_write_efficiency(const char* slot);
+  void twst2_remove_stale_warnings();
+  // The stored value of a slot by the framework's search, 0 when none.
+  double twst2_stored(const char* slot, const char* units);
+  // Nonzero when the process data gave an operating temperature and pressure
+  // to derive design conditions from.
+  bool twst2_has_operating_data() const;
+
+  // Shared helpers ---------------------------------------------------------------------
+  // Nonzero when `text` begins with `prefix`, ignoring case.
+  static bool BeginsWith(const char* text, const char* prefix);
+  // The item code of a packed column ("PACKED..." or "DC HE TW...").
+  bool IsPackedPrefix() const;
+  bool IsSingleDiameter() const;
+  bool IsTrayedCode() const;
+  bool IsPackedCode() const;
+  // An error text into the error list, shown unless quiet.
+  void ReportError(const char* text);
+  // A warning text into the warning list, shown unless quiet.
+  void ReportWarning(const char* text);
+  // The item's search lists (component, process, project, map databases;
+  // component and block objects), of kFileLen characters each.
+  struct SearchLists {
+    char databases[kFileLen];
+    char objects[kFileLen];
+  };
+  SearchLists MakeSearchLists();
+  // An object name held by a slot of the block data (or of one object): 1
+  // when found whole; a name that does not fit `out` is refused with a
+  // warning, never cut into another name.
+  int ReadObjectName(const SearchLists& lists, const char* slot, char* out, std::size_t size);
+  int ReadObjectName(CkvValueObject* object, const char* slot, char* out, std::size_t size);
+  int AcceptName(const char* slot, const char* name, char* out, std::size_t size);
+
+  // Members, in the host's order ---------------------------------------------------------
+  QM_TW_INFO* tw = nullptr;
+  QM_TW_INFO tw_record = {};
+  PACKING_INFO* packing = nullptr;
+  PACKING_INFO packing_record = {};
+  char report_sub_type[128] = {};
+  char section_name[30] = {};
+  int multi_section_flag = 0;
+  void* inlet_streams = nullptr;
+  void* exit_streams = nullptr;
+  void* feed_streams = nullptr;
+  void* pumparound_exit_streams = nullptr;
+  void* side_exchanger_exit_streams = nullptr;
+  void* decanter_return_streams = nullptr;
+  void* reflux_streams = nullptr;
+  void* bottoms_return_streams = nullptr;
+  void* overhead_streams = nullptr;
+  void* bottoms_product_streams = nullptr;
+  void* bottoms_exit_streams = nullptr;
+  void* pumparound_inlet_streams = nullptr;
+  void* side_exchanger_inlet_streams = nullptr;
+  void* decanter_inlet_streams = nullptr;
+  std::map<std::string, double> pack_height_map;
+  // The first SaveParameters of this object removes the numbered warning
+  // slots of earlier requests that it does not fill.
+  int saved_parameters = 0;
+
+ private:
+  void PresetTowerPart();
+  void CopyTowerPart(const CTwObj& other);
+  void FreeStreamLists();
+  // The 14 list handles in declared order, for the walks over all of them.
+  void** StreamListSlots(std::size_t index);
+  static constexpr std::size_t kStreamListCount = 14;
+};
+
+// The two design records of one section of a multi-section tower.
+class CInternals {
+ public:
+  CInternals() { Init(); }
+  CInternals(const CInternals& other) = default;
+  CInternals& operator=(const CInternals& other) = default;
+  CInternals& operator=(CInternals&& other) = default;
+  void Init() {
+    tray_info = QM_TW_INFO{};
+    packing_info = PACKING_INFO{};
+  }
+
+  QM_TW_INFO tray_info;
+  PACKING_INFO packing_info;
+};

@@ -1,0 +1,533 @@
+// CTwObj: the result writer: design conditions (with the project item's
+// resize rule, the minimum criteria and the vacuum design), the overhead
+// molecular weight, and the geometry of single- and double-diameter towers
+// with their numbered warning slots.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "host/genx32.h"
+#include "host/qml.h"
+#include "host/strmprp.h"
+#include "host/uomcv32.h"
+#include "towers/tw_obj.h"
+
+using namespace tw_text;
+
+namespace {
+
+// Below this absolute pressure (PSI) the column also gets a vacuum design.
+constexpr double kVacuumLimitPsi = 14.6;
+// Full vacuum as written (PSIG).
+constexpr double kFullVacuumPsig = -14.6;
+// Room for a slot name with its section suffix, and for a text.
+constexpr std::size_t kSlotNameLen = kNameLen + 32;
+constexpr std::size_t kTextLen = 512;
+
+// `name` with the section suffix appended when there is one.
+std::string Suffixed(const char* name, const char* suffix) {
+  return std::string(name) + (suffix != nullptr ? suffix : "");
+}
+
+}  // namespace
+
+// The slot names of one section of a double-diameter tower.
+struct CTwObj::SectionNames {
+  bool top;
+  const char* diameter;
+  const char* tangent_height;
+  const char* trays;
+  const char* material;
+  const char* material_second;
+  const char* efficiency;
+  const char* spacing;
+  const char* packing_height;
+  const char* packing_material;
+  const char* tray_material_warning;
+  const char* internals_warning;
+};
+
+namespace {
+
+const CTwObj::SectionNames& BottomNames();
+const CTwObj::SectionNames& TopNames();
+
+}  // namespace
+
+// Entries -------------------------------------------------------------------------------
+
+void CTwObj::twst2_parameters() {
+  WriteStatus(kStatusPreliminary);
+  if (IsSingleDiameter()) {
+    twst2_write_parameters_DTW();
+  } else {
+    twst2_write_parameters_DDDT();
+  }
+  twst2_write_parameters_descrit();
+}
+
+void CTwObj::twst2_results() {
+  WriteStatus(kStatusWritingResults);
+  if (IsSingleDiameter()) {
+    twst2_write_results_DTW();
+  } else {
+    twst2_write_results_DDDT();
+  }
+  if (!saved_parameters) twst2_remove_stale_warnings();
+  saved_parameters = 1;
+}
+
+// Design conditions ------------------------------------------------------------------------
+
+void CTwObj::twst2_get_design_T_and_P_from_report() {
+  tw->operating_temperature =
+      tw->max_stage_temperature != 0.0 ? tw->max_stage_temperature : tw->stream_max_temperature;
+  tw->operating_pressure =
+      tw->max_stage_pressure != 0.0 ? tw->max_stage_pressure : tw->stream_max_pressure;
+  qml_calculate_design_temp(equip_full_code, tw->operating_temperature, &tw->design_temperature,
+                            kUnitsDegF);
+  qml_calculate_design_press(equip_full_code, tw->operating_pressure, &tw->design_pressure,
+                             kUnitsPsi);
+}
+
+// A sizing that stopped before the stage profiles or the inlets gave a
+// temperature and a pressure has nothing to apply the design rules to.
+bool CTwObj::twst2_has_operating_data() const {
+  const bool temperature = tw->max_stage_temperature != 0.0 || tw->stream_max_temperature != 0.0;
+  const bool pressure = tw->max_stage_pressure != 0.0 || tw->stream_max_pressure != 0.0;
+  return temperature && pressure;
+}
+
+double CTwObj::twst2_stored(const char* slot, const char* units) {
+  const SearchLists lists = MakeSearchLists();
+  double value = 0.0;
+  lib_get_and_adjust(lists.databases, lists.objects, slot, &value, units);
+  return value;
+}
+
+namespace {
+
+bool AllowsResize(CkvValueObject* item) {
+  if (item == nullptr || !item->IsValid()) return true;
+  char text[kNameLen] = {};
+  if (!item->GetValueWithInheritance(kSlotAllowResize, text, sizeof text)) return true;
+  return !SameTextIgnoringCase(text, kAllowResizeNo);
+}
+
+}  // namespace
+
+void CTwObj::twst2_write_parameters_DTW() {
+  WriteStatus(kStatusDesignConditions);
+  const bool allow_resize = AllowsResize(proj_object);
+  const bool suffixed = section_name[0] != '\0';
+  const std::string pressure_slot = suffixed && IsMultiSectionTower()
+                                        ? Suffixed(kSlotDesignPressure, section_name)
+                                        : std::string(kSlotDesignGaugePressure);
+  const std::string temperature_slot = Suffixed(kSlotDesignTemperature, section_name);
+  bool taken = false;
+  if (!allow_resize) {
+    lib_get_and_adjust_api(proj_object, pressure_slot.c_str(), &tw->design_pressure, kUnitsPsi);
+    lib_get_and_adjust_api(proj_object, temperature_slot.c_str(), &tw->design_temperature,
+                           kUnitsDegF);
+    taken = tw->design_pressure != 0.0 || tw->design_temperature != 0.0;
+  }
+  if (!taken) {
+    if (!twst2_has_operating_data()) {
+      twst2_write_overhead_mol_weight();
+      return;
+    }
+    twst2_get_design_T_and_P_from_report();
+  }
+  double minimum_pressure = 0.0;
+  GetValueFromDesCriteria(kCriterionMinPressure, minimum_pressure, kUnitsPsi);
+  const double stored_pressure = twst2_stored(pressure_slot.c_str(), kUnitsPsi);
+  double pressure = tw->design_pressure > stored_pressure ? tw->design_pressure : stored_pressure;
+  if (pressure <= minimum_pressure) pressure = minimum_pressure;
+  const double gauge = ConvertUnits(pressure, kUnitsPsi, kUnitsPsig);
+  ob_adjust_and_add_in_correct_base_type_api(comp_object, pressure_slot.c_str(), gauge,
+                                             kUnitsPsig, kUnitsPsig, kUnitsKpa, unit_type);
+  if (tw->design_pressure < kVacuumLimitPsi)
+    twst2_write_vacuum(Suffixed(kSlotVacuumPressure, section_name).c_str(), true);
+  double minimum_temperature = 0.0;
+  GetValueFromDesCriteria(kCriterionMinTemperature, minimum_temperature, kUnitsDegF);
+  const std::string operating_slot = Suffixed(kSlotOperatingTemperature, section_name);
+  double stored = twst2_stored(operating_slot.c_str(), kUnitsDegF);
+  if (stored == 0.0) stored = tw->operating_temperature;
+  ob_adjust_and_add_in_correct_base_type_api(
+      comp_object, operating_slot.c_str(), std::max(tw->operating_temperature, stored),
+      kUnitsDegF, kUnitsDegF, kUnitsDegC, unit_type);
+  stored = twst2_stored(temperature_slot.c_str(), kUnitsDegF);
+  if (stored == 0.0) stored = tw->design_temperature;
+  double temperature = std::max(tw->design_temperature, stored);
+  if (temperature <= minimum_temperature) temperature = minimum_temperature;
+  ob_adjust_and_add_in_correct_base_type_api(comp_object, temperature_slot.c_str(), temperature,
+                                             kUnitsDegF, kUnitsDegF, kUnitsDegC, unit_type);
+  twst2_write_overhead_mol_weight();
+}
+
+void CTwObj::twst2_write_parameters_DDDT() {
+  WriteStatus(kStatusDesignConditions);
+  double minimum_pressure = 0.0;
+  double minimum_temperature = 0.0;
+  GetValueFromDesCriteria(kCriterionMinPressure, minimum_pressure, kUnitsPsi);
+  GetValueFromDesCriteria(kCriterionMinTemperature, minimum_temperature, kUnitsDegF);
+  if (!AllowsResize(proj_object)) {
+    lib_get_and_adjust_api(proj_object, "CpDesignPressureBottomSection", &tw->design_pressure,
+                           kUnitsPsi);
+    lib_get_and_adjust_api(proj_object, "CpDesignTemperatureBottomSection",
+                           &tw->design_temperature, kUnitsDegF);
+    if (tw->design_pressure != 0.0 && tw->design_temperature != 0.0) return;
+  }
+  if (!twst2_has_operating_data()) {
+    twst2_write_overhead_mol_weight();
+    return;
+  }
+  twst2_get_design_T_and_P_from_report();
+  struct Condition {
+    const char* slot;
+    const char* second;
+    const char* read_units;
+    double value;
+    double minimum;
+    bool has_minimum;
+    const char* english;
+    const char* metric;
+  };
+  const Condition conditions[] = {
+      {"CpDesignPressureBottomSection", nullptr, kUnitsPsi, tw->design_pressure, minimum_pressure,
+       true, kUnitsPsia, kUnitsKpa},
+      {"CpDesignTemperatureBottomSection", "BOTTOM DESIGN TEMP.", kUnitsDegF,
+       tw->design_temperature, minimum_temperature, true, kUnitsDegF, kUnitsDegC},
+      {"CpOperatingTemperatureBottomSection", "BOTTOM OPER. TEMP.", kUnitsDegF,
+       tw->operating_temperature, 0.0, false, kUnitsDegF, kUnitsDegC},
+      {"CpDesignPressureTopSection", "TOP DESIGN PRESSURE", kUnitsPsi, tw->design_pressure,
+       minimum_pressure, true, kUnitsPsia, kUnitsKpa},
+      {"CpDesignTemperatureTopSection", "TOP DESIGN TEMP.", kUnitsDegF, tw->design_temperature,
+       minimum_temperature, true, kUnitsDegF, kUnitsDegC},
+      {"CpOperatingTemperatureTopSection", "TOP OPERATING TEMP.", kUnitsDegF,
+       tw->operating_temperature, 0.0, false, kUnitsDegF, kUnitsDegC},
+  };
+  for (const Condition& c : conditions) {
+    double stored = twst2_stored(c.slot, c.read_units);
+    if (stored == 0.0 && c.second != nullptr) stored = twst2_stored(c.second, c.read_units);
+    // Nothing stored: the record's value stands (a cold column keeps its
+    // temperature below 0).
+    double value = stored != 0.0 ? std::max(c.value, stored) : c.value;
+    if (c.has_minimum && value <= c.minimum) value = c.minimum;
+    ob_adjust_and_add_in_correct_base_type_api(comp_object, c.slot, value, c.english, c.english,
+                                               c.metric, unit_type);
+  }
+  twst2_write_overhead_mol_weight();
+  if (tw->design_pressure < kVacuumLimitPsi) twst2_write_vacuum(kSlotVacuumPressure, false);
+}
+
+void CTwObj::twst2_write_vacuum(const char* slot, bool single_diameter) {
+  const bool metric = unit_type == 1;
+  double stored = 0.0;
+  if (comp_object != nullptr)
+    lib_get_and_adjust_api(comp_object, slot, &stored, metric ? kUnitsPsi : kUnitsPsig);
+  tw->design_pressure = ConvertUnits(tw->design_pressure, kUnitsPsi, kUnitsPsig);
+  double vacuum = tw->design_pressure > stored ? stored : tw->design_pressure;
+  if (std::fabs(vacuum) > std::fabs(kFullVacuumPsig) || vacuum == 0.0) vacuum = kFullVacuumPsig;
+  const char* units = single_diameter && metric ? kUnitsPsi : kUnitsPsig;
+  ob_adjust_and_add_in_correct_base_type_api(comp_object, slot, vacuum, units, units, kUnitsKpa,
+                                             unit_type);
+}
+
+void CTwObj::twst2_write_overhead_mol_weight() {
+  const SearchLists lists = MakeSearchLists();
+  double weight = 0.0;
+  lib_get_value_n(lists.databases, lists.objects, kSlotMolWeightOverheads, &weight, kReadInherit);
+  if (!(weight != 0.0)) {
+    weight = 0.0;
+    char stream[kStreamNameLen] = {};
+    if (lib_get_value_c(proc_file, sim_block_name, kSlotOverheadExit, stream, sizeof stream,
+                        kReadInherit) &&
+        std::strlen(stream) + 1 < sizeof stream)
+      lib_get_value_n(proc_file, stream, kStreamMolecularWeight, &weight, kReadInherit);
+  }
+  if (weight > 0.0 && comp_object != nullptr && comp_object->IsValid())
+    comp_object->SetValue(kSlotMolWeightOverheads, weight, kUnitsNone, 0);
+}
+
+void CTwObj::twst2_write_parameters_descrit() {
+  WriteStatus(kStatusSavingCriteria);
+  if (tw->bottom_sump_height > 0.0)
+    ob_adjust_and_add_in_correct_base_type_api(comp_object, kSlotBottomSumpHeight,
+                                               tw->bottom_sump_height, kUnitsFeet, kUnitsFeet,
+                                               kUnitsMetre, unit_type);
+  if (tw->vapor_disengagement_height > 0.0)
+    ob_adjust_and_add_in_correct_base_type_api(
+        comp_object, kSlotVaporDisengagementHeight, tw->vapor_disengagement_height, kUnitsFeet,
+        kUnitsFeet, kUnitsMetre, unit_type);
+}
+
+// Writers -----------------------------------------------------------------------------------
+
+void CTwObj::twst2_write_results(const char* name, double value, const char* units,
+                                 const char* metric_units) {
+  if (comp_object == nullptr || !comp_object->IsValid()) return;
+  const std::string slot = Suffixed(name, section_name);
+  ob_adjust_and_add_in_correct_base_type_api(comp_object, slot.c_str(),
+                                             compiler_round_up_by_half(value), units, units,
+                                             metric_units, unit_type);
+}
+
+void CTwObj::twst2_write_results(const char* name, const char* text) {
+  if (comp_object == nullptr || !comp_object->IsValid()) return;
+  comp_object->SetValue(Suffixed(name, section_name).c_str(), text, 0);
+}
+
+double CTwObj::twst2_get_max_val(double a, double b, char* /*note*/) { return a > b ? a : b; }
+
+void CTwObj::twst2_write_numbered_warning(const char* text) {
+  ++warning_count;
+  char slot[kNameLen] = {};
+  if (!st_prop_setup_get_warning_slot_name(warning_count, slot, sizeof slot)) return;
+  if (comp_object != nullptr && comp_object->IsValid()) comp_object->SetValue(slot, text, 0);
+}
+
+// The numbered warnings an earlier request left above this request's own.
+void CTwObj::twst2_remove_stale_warnings() {
+  if (comp_object == nullptr || !comp_object->IsValid()) return;
+  CStrList names;
+  CStrList values;
+  if (!comp_object->LoadAllSlots(names, values, 0, 0)) return;
+  for (int i = 0; i < names.GetLength(); ++i) {
+    const int number = st_prop_setup_warning_slot_number(names.GetTextAt(i));
+    if (number > warning_count) comp_object->DeleteSlots(names.GetTextAt(i));
+  }
+}
+
+// The efficiency of a trayed section or tower, or the note that the
+// simulator's stages carry it.
+void CTwObj::twst2_write_efficiency(const char* slot) {
+  if (comp_object == nullptr || !comp_object->IsValid()) return;
+  if (tw->tray_efficiency > 0.0) {
+    comp_object->SetValue(slot, tw->tray_efficiency, kUnitsNone, 0);
+    return;
+  }
+  if (!IsTrayEfficiencyGiven()) return;
+  comp_object->SetValue(kSlotNote, kMsgEfficiencyInSimulator, 0);
+  if (!quiet) m_printf("%s", kMsgEfficiencyInSimulator);
+}
+
+// Geometry of a single-diameter tower ------------------------------------------------------
+
+void CTwObj::twst2_write_results_DTW() {
+  const bool multi = IsMultiSectionTower() != 0;
+  if (IsTrayedCode()) {
+    twst2_write_results(multi ? kSlotDiameter : kSlotVesselDiameter, tw->tower_diameter,
+                        kUnitsFeet, kUnitsMm);
+    twst2_write_results(kSlotTangentHeight, tw->tangent_height, kUnitsFeet, kUnitsMm);
+    twst2_write_results(kSlotCpTraySpacing, tw->tray_spacing, kUnitsInches, kUnitsMm);
+    twst2_write_results(kSlotCpNumberTrays, std::trunc(tw->number_of_trays), kUnitsNone,
+                        kUnitsNone);
+    twst2_write_results(kSlotCpTrayType, tw->tray_type);
+    twst2_write_efficiency(Suffixed(kSlotTrayEfficiency, section_name).c_str());
+    return;
+  }
+  twst2_write_results(multi ? kSlotDiameter : kSlotCpTotalPackingHeight,
+                      multi ? packing->tower_diameter : packing->pack_height, kUnitsFeet,
+                      kUnitsMm);
+  const char* second_slot = !multi                              ? kSlotVesselDiameter
+                            : packing->second_packed_subsection ? kSlotPackingHeight2
+                                                                : kSlotPackingHeight1;
+  twst2_write_results(second_slot, multi ? packing->pack_height : packing->tower_diameter,
+                      kUnitsFeet, kUnitsMm);
+  twst2_write_results(kSlotTangentHeight, packing->tangent_height, kUnitsFeet, kUnitsMm);
+  if (packing->max_section_height > 0.0)
+    ob_adjust_and_add_in_correct_base_type_api(comp_object, kSlotPackedSectionHeight,
+                                               packing->max_section_height, kUnitsFeet,
+                                               kUnitsFeet, kUnitsMetre, unit_type);
+  twst2_write_results(kSlotPackedSectionHeight, packing->max_section_height, kUnitsFeet,
+                      kUnitsMetre);
+  const char* material_slot = !multi                              ? kSlotCpPackingType
+                              : packing->second_packed_subsection ? kSlotPackingMaterial2
+                                                                  : kSlotPackingMaterial1;
+  twst2_write_results(material_slot, packing->packing_material);
+  double sections = 1.0;
+  if (packing->number_of_sections > 0) {
+    sections = packing->number_of_sections;
+  } else if (packing->pack_height > 0.0 && packing->max_section_height > 0.0) {
+    const double ratio = packing->pack_height / packing->max_section_height;
+    sections = std::ceil(ratio < 1.0 ? 1.0 : ratio);
+  }
+  twst2_write_results(kSlotCpPackedSections, sections, kUnitsNone, kUnitsNone);
+}
+
+// Geometry of a double-diameter tower ---------------------------------------------------------
+
+namespace {
+
+const CTwObj::SectionNames& BottomNames() {
+  static const CTwObj::SectionNames names = {
+      false,
+      "CpDiameterBottomSection",
+      "CpTangentTangentHeightBottomSection",
+      "CpNumberTraysBottomSection",
+      "CpTrayMaterialPackingBottomSection",
+      "BOTTOM TRAYS/PACKING",
+      "Bottom section tray efficiency",
+      "Tray Spacing Bottom Section",
+      "CpPackingHeightBottomSection",
+      "CpPackingMaterialBottomSection",
+      "Bottom section tray material not specified. Default CS material will be used.",
+      "Bottom section internals not specified. Default 1.0PPR will be used."};
+  return names;
+}
+
+const CTwObj::SectionNames& TopNames() {
+  static const CTwObj::SectionNames names = {
+      true,
+      "CpDiameterTopSection",
+      "CpTangentTangentHeightTopSection",
+      "CpNumberTraysTopSection",
+      "CpTrayMaterialPackingTopSection",
+      "TOP TRAYS/PACKING",
+      "Top section tray efficiency",
+      "Tray Spacing Top Section",
+      "CpPackingHeightTopSection",
+      "CpPackingMaterialTopSection",
+      "Top section tray material not specified. Default CS material will be used.",
+      "Top section internals not specified. Default 1.0PPR will be used."};
+  return names;
+}
+
+}  // namespace
+
+void CTwObj::twst2_write_results_DDDT() {
+  const int kind = check_section_type(packing->top_diameter, packing->bottom_diameter,
+                                      tw->top_diameter, tw->bottom_diameter);
+  if ((kind == 1 || kind == 3) && tw->tray_type[0] != '\0' && comp_object != nullptr &&
+      comp_object->IsValid())
+    comp_object->SetValue(kSlotCpTrayType, tw->tray_type, 0);
+  switch (kind) {
+    case 1:
+      twst2_write_results_dddt_tray_bot(tw->bottom_diameter, tw->bottom_tangent_height,
+                                        tw->bottom_trays, kKindTrayedSection);
+      twst2_write_results_dddt_tray_top(tw->top_diameter, tw->top_tangent_height, tw->top_trays,
+                                        kKindTrayedSection);
+      break;
+    case 2:
+      twst2_write_results_dddt_packed_bot();
+      twst2_write_results_dddt_packed_top();
+      break;
+    case 3:
+      if (twst1_check_section_position() == 1) {
+        twst2_write_results_dddt_tray_bot(tw->bottom_diameter, tw->bottom_tangent_height,
+                                          tw->bottom_trays, kKindTrayedSection);
+        twst2_write_results_dddt_tray_top(packing->top_diameter, packing->top_tangent_height,
+                                          packing->top_pack_height, kKindPackedSection);
+      } else {
+        twst2_write_results_dddt_tray_bot(packing->bottom_diameter,
+                                          packing->bottom_tangent_height,
+                                          packing->bottom_pack_height, kKindPackedSection);
+        twst2_write_results_dddt_tray_top(tw->top_diameter, tw->top_tangent_height,
+                                          tw->top_trays, kKindTrayedSection);
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void CTwObj::twst2_write_results_dddt_tray_bot(double diameter, double tangent_height,
+                                               double amount, const char* kind) {
+  twst2_write_dddt_tray_section(BottomNames(), diameter, tangent_height, amount, kind);
+}
+
+void CTwObj::twst2_write_results_dddt_tray_top(double diameter, double tangent_height,
+                                               double amount, const char* kind) {
+  twst2_write_dddt_tray_section(TopNames(), diameter, tangent_height, amount, kind);
+}
+
+void CTwObj::twst2_write_dddt_tray_section(const SectionNames& names, double diameter,
+                                           double tangent_height, double amount,
+                                           const char* kind) {
+  if (comp_object == nullptr || !comp_object->IsValid()) return;
+  const bool trayed = SameTextIgnoringCase(kind, kKindTrayedSection);
+  twst2_write_results(names.diameter, diameter, kUnitsFeet, kUnitsMm);
+  twst2_write_results(names.tangent_height, tangent_height, kUnitsFeet, kUnitsMm);
+  auto efficiency = [&]() {
+    twst2_write_efficiency(names.efficiency);
+    if (tw->tray_efficiency > 0.0) twst2_write_efficiency(kSlotTrayEfficiency);
+  };
+  if (names.top) efficiency();
+  if (trayed) {
+    comp_object->SetValue(names.trays, std::trunc(amount), kUnitsNone, 0);
+  } else {
+    comp_object->SetValue(names.packing_height, amount, kUnitsNone, 0);
+  }
+  const SearchLists lists = MakeSearchLists();
+  char material[kTextLen] = {};
+  if (!lib_get_value_c(lists.databases, lists.objects, names.material, material, sizeof material,
+                       kReadInherit))
+    lib_get_value_c(lists.databases, lists.objects, names.material_second, material,
+                    sizeof material, kReadInherit);
+  if (material[0] == '\0') {
+    if (trayed) {
+      CopyText(material, sizeof material, kDefaultTrayMaterial);
+      twst2_write_numbered_warning(names.tray_material_warning);
+    } else {
+      CopyText(material, sizeof material, kDefaultSectionPacking);
+      twst2_write_numbered_warning(names.internals_warning);
+      if (names.top) calculations.AddTextList(names.internals_warning, '\n');
+    }
+  }
+  comp_object->SetValue(names.material, material, 0);
+  if (!trayed) return;
+  if (!names.top) efficiency();
+  twst2_write_results(names.spacing, names.top ? tw->top_tray_spacing : tw->bottom_tray_spacing,
+                      kUnitsInches, kUnitsMm);
+}
+
+void CTwObj::twst2_write_results_dddt_packed_bot() {
+  twst2_write_dddt_packed_section(BottomNames(), packing->bottom_diameter,
+                                  packing->bottom_tangent_height, packing->bottom_pack_height,
+                                  packing->bottom_packing_material);
+}
+
+void CTwObj::twst2_write_results_dddt_packed_top() {
+  twst2_write_dddt_packed_section(TopNames(), packing->top_diameter, packing->top_tangent_height,
+                                  packing->top_pack_height, packing->top_packing_material);
+}
+
+void CTwObj::twst2_write_dddt_packed_section(const SectionNames& names, double diameter,
+                                             double tangent_height, double pack_height,
+                                             const char* section_material) {
+  twst2_write_results(names.diameter, diameter, kUnitsFeet, kUnitsMm);
+  twst2_write_results(names.tangent_height, tangent_height, kUnitsFeet, kUnitsMm);
+  twst2_write_results(names.packing_height, pack_height, kUnitsFeet, kUnitsMm);
+  if (comp_object == nullptr || !comp_object->IsValid()) return;
+  char own[kTextLen] = {};
+  comp_object->GetValue(names.packing_material, own, sizeof own);
+  if (own[0] != '\0') return;
+  comp_object->SetValue(names.packing_material,
+                        section_material[0] != '\0' ? section_material : packing->packing_material,
+                        0);
+}
+
+// Sizing parameters back into the item (not part of SaveParameters).
+void CTwObj::twst2_write_results_sizingparameters() {
+  if (comp_object == nullptr || !comp_object->IsValid()) return;
+  if (!SameTextIgnoringCase(category_code, kCategorySingle) &&
+      !SameTextIgnoringCase(category_code, kCategoryDouble))
+    return;
+  struct Parameter {
+    const char* slot;
+    double value;
+  };
+  const Parameter trayed[] = {{kSlotTrayEfficiency, tw->tray_efficiency},
+                              {kSlotTrayFloodingFactor, tw->flooding_factor},
+                              {kSlotTrayDeratingFactor, tw->derating_factor}};
+  const Parameter packed[] = {{kSlotPackingFactor, packing->packing_factor},
+                              {kSlotPackedDeratingFactor, packing->derate_factor},
+                              {kSlotPackedFloodingFactor, packing->flood_approach}};
+  const Parameter* rows = IsTrayedCode() ? trayed : IsPackedCode() ? packed : nullptr;
+  if (rows == nullptr) return;
+  for (int i = 0; i < 3; ++i)
+    if (rows[i].value > 0.0) comp_object->SetValue(rows[i].slot, rows[i].value, kUnitsNone, 0);
+}

@@ -1,0 +1,512 @@
+// CTwObj: the column's process data from the simulator block (stage count,
+// profile extremes, fluid properties, report units, defaults, inlet maxima)
+// and the stage services of the stage-by-stage design.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "host/genx32.h"
+#include "host/kvlista.h"
+#include "host/ucnv32.h"
+#include "towers/tw_obj.h"
+
+using namespace tw_text;
+
+namespace {
+
+// Shortcut set-up cases by block model.
+constexpr int kShortcutCaseShortcut = 5;
+constexpr int kShortcutCaseVumpaTebro = 1;
+
+// Defaults of the fluid properties when no stream gives them.
+constexpr double kDefaultLiquidMolWeight = 18.0;
+constexpr double kDefaultVaporMolWeight = 28.0;
+constexpr double kDefaultLiquidDensityPcf = 62.4;
+constexpr double kDefaultVaporDensityPcf = 0.075;
+// Floors of the inlet maxima: ambient temperature and pressure.
+constexpr double kInletTemperatureFloorDegF = 77.0;
+constexpr double kInletPressureFloorPsi = 15.0;
+
+// Room for a slot name built from a profile name.
+constexpr std::size_t kSlotNameLen = 256;
+
+// Marks of condenser and reboiler stages in a stage table's labels.
+constexpr char kCondenserMark = 'C';
+constexpr char kReboilerMark = 'R';
+
+// A number of a table text, 0 when it is none.
+double TableNumber(const char* text) {
+  double value = 0.0;
+  if (text == nullptr || convert_todouble(text, &value) != 0) return 0.0;
+  return value;
+}
+
+// Two loaded lists freed on every path.
+struct LoadedTable {
+  void* names = nullptr;
+  void* values = nullptr;
+  ~LoadedTable() {
+    if (names != nullptr) list2_delete(names);
+    if (values != nullptr) list2_delete(values);
+  }
+};
+
+}  // namespace
+
+// Main sequence ----------------------------------------------------------------------
+
+int CTwObj::tw_setup_main() {
+  WriteStatus(kStatusCheckingModel);
+  if (SameTextIgnoringCase(item_model, kModelShortcut))
+    return tw_setup_for_shortcut_models(kShortcutCaseShortcut);
+  if (SameTextIgnoringCase(item_model, kModelVumpa) || SameTextIgnoringCase(item_model, kModelTebro))
+    return tw_setup_for_shortcut_models(kShortcutCaseVumpaTebro);
+
+  struct Profile {
+    StatusStep status;
+    const char* name;
+    double* max;
+    double* min;
+    const char* error;
+  };
+  WriteStatus(kStatusStages);
+  if (!tw_setup_get_total_trays_start_tray_and_end_tray()) {
+    ReportError(kMsgNoStages);
+    return 0;
+  }
+  // The flows' smallest values are not kept.
+  double unused_liquid_min = 0.0;
+  double unused_vapor_min = 0.0;
+  const Profile profiles[] = {
+      {kStatusPressures, kProfilePressure, &tw->max_stage_pressure, &tw->min_stage_pressure,
+       kMsgNoPressures},
+      {kStatusTemperatures, kProfileTemperature, &tw->max_stage_temperature,
+       &tw->min_stage_temperature, kMsgNoTemperatures},
+      {kStatusLiquidFlows, kProfileLiquidFlow, &tw->max_liquid_flow, &unused_liquid_min,
+       kMsgNoLiquidFlows},
+      {kStatusVaporFlows, kProfileVaporFlow, &tw->max_vapor_flow, &unused_vapor_min,
+       kMsgNoVaporFlows},
+  };
+  for (const Profile& profile : profiles) {
+    WriteStatus(profile.status);
+    if (!tw_setup_get_stage_max_and_min_values(profile.name, *profile.max, *profile.min)) {
+      ReportError(profile.error);
+      return 0;
+    }
+  }
+  WriteStatus(kStatusLiquidMw);
+  tw_setup_get_liq_mw_and_den();
+  WriteStatus(kStatusVaporMw);
+  tw_setup_get_vap_mw_and_den();
+  WriteStatus(kStatusReportUnits);
+  tw_setup_get_flow_temp_pres_duty_units(simulator_type);
+  WriteStatus(kStatusDefaults);
+  tw_setup_get_default_values();
+  WriteStatus(kStatusConverting);
+  tw_setup_convert_to_internal_units();
+  WriteStatus(kStatusInletMaxima);
+  tw_setup_get_stream_max_temp_and_pressure(1, kSlotInletStream);
+  WriteStatus(kStatusSetupDone);
+  return 1;
+}
+
+int CTwObj::tw_setup_for_shortcut_models(int /*shortcut_case*/) { return 0; }
+
+// Stage count ------------------------------------------------------------------------
+
+int CTwObj::tw_setup_get_total_trays_start_tray_and_end_tray() {
+  if (item_model[0] == '\0') return tw->number_of_trays > 0.0 ? 1 : 0;
+  switch (simulator_type) {
+    case KV_SIM_VIREO:
+      tw_vireo_get_tray_info();
+      break;
+    case KV_SIM_CHEMCAD:
+    case KV_SIM_ZEMOR:
+    case KV_SIM_SIMSCI:
+      tw_setup_get_theoretical_number_of_stages();
+      if (check_exists(kSlotCondenserDuty)) {
+        tw->number_of_stages -= 1.0;
+        tw->start_stage += 1.0;
+      }
+      if (check_exists(kSlotReboilerDuty)) {
+        tw->number_of_stages -= 1.0;
+        tw->end_stage -= 1.0;
+      }
+      break;
+    default:
+      break;
+  }
+  return tw->number_of_stages != 0.0 && tw->start_stage != 0.0 && tw->end_stage != 0.0 ? 1 : 0;
+}
+
+void CTwObj::tw_vireo_get_tray_info() {
+  tw->number_of_stages = tw->start_stage = tw->end_stage = 0.0;
+  const SearchLists lists = MakeSearchLists();
+  double stages = 0.0;
+  lib_get_value_n(lists.databases, lists.objects, kSlotNumberOfStages, &stages, kReadInherit);
+  if (stages > 0.0) {
+    tw->number_of_stages = std::ceil(stages);
+    tw->start_stage = 1.0;
+    tw->end_stage = tw->number_of_stages;
+  }
+  if (check_exists(kSlotCondenserDuty)) {
+    tw->number_of_stages -= 1.0;
+    tw->start_stage += 1.0;
+  }
+  if (!check_exists(kSlotReboilerDuty)) return;
+  if (!tw_setup_vireo_reb_thermosiphon()) {
+    tw->number_of_stages -= 1.0;
+    tw->end_stage -= 1.0;
+    return;
+  }
+  // A thermosiphon reboiler: its configuration says how many stages it takes.
+  if (sim_block_object == nullptr || !sim_block_object->IsValid()) return;
+  char config[kNameLen] = {};
+  if (!sim_block_object->GetValueWithInheritance(kSlotThermosyphonConfig, config, sizeof config))
+    return;
+  tw->number_of_stages -= std::strcmp(config, kThermosyphonDouble) == 0 ? 2.0 : 1.0;
+}
+
+int CTwObj::tw_setup_vireo_reb_thermosiphon() {
+  const SearchLists lists = MakeSearchLists();
+  double fraction = 0.0;
+  return lib_get_value_n(lists.databases, lists.objects, kSlotReboilerVaporFraction, &fraction,
+                         kReadInherit) != 0 && fraction != 0.0
+             ? 1
+             : 0;
+}
+
+int CTwObj::tw_setup_get_theoretical_number_of_stages() {
+  tw->number_of_stages = tw->start_stage = tw->end_stage = 0.0;
+  const SearchLists lists = MakeSearchLists();
+  double stages = 0.0;
+  char units[kNameLen] = {};
+  lib_get_number_and_units(lists.databases, lists.objects, kSlotNumberOfStages, &stages, units,
+                           sizeof units);
+  if (!(stages > 0.0))
+    lib_get_value_n(lists.databases, lists.objects, kSlotNumberOfStages, &stages, kReadInherit);
+  if (stages > 0.0) {
+    tw->number_of_stages = stages;
+    tw->start_stage = 2.0;
+    tw->end_stage = stages;
+    return 1;
+  }
+  char table[kNameLen] = {};
+  if (!ReadObjectName(lists, kSlotStagePressureTable, table, sizeof table)) return 0;
+  LoadedTable rows;
+  if (!lib_lo_load_list2_all(lists.databases, table, &rows.names, &rows.values)) return 0;
+  lo_load_list2_trim(rows.names, rows.values);
+  const int count = list2_length(rows.names);
+  if (count == 0) return 0;
+  char model[kNameLen] = {};
+  lib_get_value_c(lists.databases, lists.objects, kSlotItemModel, model, sizeof model,
+                  kReadInherit);
+  if (SameTextIgnoringCase(model, kModelSideStripper)) {
+    tw->number_of_stages = count;
+    tw->start_stage = 1.0;
+    tw->end_stage = count;
+    return 1;
+  }
+  for (int i = 0; i < count; ++i) {
+    const char* label = list2_get_item(rows.names, i, nullptr);
+    if (label == nullptr || *label == '\0') continue;
+    const double stage = TableNumber(label);
+    if (stage != 0.0) {
+      tw->number_of_stages += 1.0;
+      if (tw->start_stage == 0.0 || stage < tw->start_stage) tw->start_stage = stage;
+      if (stage > tw->end_stage) tw->end_stage = stage;
+    } else if (std::strchr(label, kCondenserMark) != nullptr ||
+               std::strchr(label, kReboilerMark) != nullptr) {
+      tw->number_of_stages += 1.0;
+    }
+  }
+  return 1;
+}
+
+// Profiles ----------------------------------------------------------------------------
+
+int CTwObj::tw_setup_get_stage_max_and_min_values(const char* name, double& max, double& min) {
+  const SearchLists lists = MakeSearchLists();
+  char slot[kSlotNameLen] = {};
+  char units[kNameLen] = {};
+  double read_max = 0.0;
+  double read_min = 0.0;
+  std::snprintf(slot, sizeof slot, kFormatProfileMaximum, name);
+  if (lib_get_number_and_units(lists.databases, lists.objects, slot, &read_max, units,
+                               sizeof units)) {
+    std::snprintf(slot, sizeof slot, kFormatProfileMinimum, name);
+    if (lib_get_number_and_units(lists.databases, lists.objects, slot, &read_min, units,
+                                 sizeof units)) {
+      max = read_max;
+      min = read_min;
+      return 1;
+    }
+  }
+  char table[kNameLen] = {};
+  if (!ReadObjectName(lists, name, table, sizeof table)) return 0;
+  LoadedTable rows;
+  if (!lib_lo_load_list2_all(lists.databases, table, &rows.names, &rows.values)) return 0;
+  lo_load_list2_trim(rows.names, rows.values);
+  const int count = list2_length(rows.names);
+  for (int i = 0; i < count; ++i) {
+    const double value = TableNumber(list2_get_item(rows.values, i, nullptr));
+    if (value == 0.0) continue;
+    if (min == 0.0 || value < min) min = value;
+    if (value > max) max = value;
+  }
+  return 1;
+}
+
+// Fluid properties of the sorted streams ------------------------------------------------
+
+namespace {
+
+// Largest positive molecular weight and smallest positive density of a pass
+// over streams.
+struct PhaseProperties {
+  double mol_weight = 0.0;
+  double density = 0.0;
+  void Take(double mw, double rho) {
+    if (mw > 0.0 && mw > mol_weight) mol_weight = mw;
+    if (rho > 0.0 && (density == 0.0 || rho < density)) density = rho;
+  }
+};
+
+}  // namespace
+
+void CTwObj::tw_setup_get_liq_mw_and_den() {
+  tw_setup_phase_properties(bottoms_exit_streams, reflux_streams, kStreamLiquidDensity,
+                            tw->liq_mol_weight, tw->liq_density);
+}
+
+void CTwObj::tw_setup_get_vap_mw_and_den() {
+  tw_setup_phase_properties(overhead_streams, bottoms_return_streams, kStreamVaporDensity,
+                            tw->vap_mol_weight, tw->vap_density);
+}
+
+void CTwObj::tw_setup_phase_properties(void* first, void* second, const char* density_slot,
+                                       double& mol_weight, double& density) {
+  void* streams = list2_create();
+  for (void* list : {first, second})
+    if (list != nullptr && list2_length(list) > 0) list2_append_lists(streams, list);
+  PhaseProperties found;
+  for (int i = 0; i < list2_length(streams); ++i) {
+    const char* name = list2_get_item(streams, i, nullptr);
+    if (name == nullptr || *name == '\0') continue;
+    char class_text[kNameLen] = {};
+    int class_id = 0;
+    if (!lib_stream_type(name, class_text, class_id)) continue;
+    CkvStream stream(name, class_id, project, 0);
+    if (!stream.IsValid()) continue;
+    double mw = 0.0;
+    double rho = 0.0;
+    lib_get_value_n_api(&stream, kStreamMolecularWeight, &mw, kReadInherit);
+    lib_get_and_adjust_api(&stream, density_slot, &rho, kUnitsPcf);
+    found.Take(mw, rho);
+  }
+  if (found.mol_weight > 0.0) mol_weight = found.mol_weight;
+  if (found.density > 0.0) density = found.density;
+  list2_delete(streams);
+}
+
+// Units of the report, defaults and conversion -------------------------------------------
+
+void CTwObj::tw_setup_units_source(char* out, std::size_t size) {
+  if (GetSimCounter() != KV_SIM_SIMSCI) {
+    const SearchLists lists = MakeSearchLists();
+    CopyText(out, size, lists.objects);
+    return;
+  }
+  // Without a units object every default applies.
+  ReadObjectName(sim_block_object, kSlotUnitsObjectReference, out, size);
+}
+
+void CTwObj::tw_setup_get_flow_temp_pres_duty_units(int /*simulator*/) {
+  char source[kFileLen] = {};
+  tw_setup_units_source(source, sizeof source);
+  tw_setup_get_units(source);
+}
+
+void CTwObj::tw_setup_get_units(const char* object_list) {
+  const SearchLists lists = MakeSearchLists();
+  struct UnitsField {
+    const char* slot;
+    char* field;
+    std::size_t size;
+    const char* fallback;
+  };
+  const UnitsField fields[] = {
+      {kSlotStagePressureUnits, tw->stage_pressure_units, sizeof tw->stage_pressure_units,
+       kUnitsPsi},
+      {kSlotStageTemperatureUnits, tw->stage_temperature_units,
+       sizeof tw->stage_temperature_units, kUnitsDegF},
+      {kSlotStageDutyUnits, tw->stage_duty_units, sizeof tw->stage_duty_units, kUnitsBtuPerHour},
+      {kSlotStageFlowUnits, tw->stage_flow_units, sizeof tw->stage_flow_units,
+       kUnitsLbmolPerHour},
+  };
+  for (const UnitsField& units : fields) {
+    if (object_list != nullptr && *object_list != '\0')
+      lib_get_value_c(lists.databases, object_list, units.slot, units.field, units.size,
+                      kReadInherit);
+    if (units.field[0] == '\0') CopyText(units.field, units.size, units.fallback);
+  }
+}
+
+void CTwObj::tw_setup_get_default_values() {
+  struct Default {
+    double* field;
+    double value;
+    const char* message;
+  };
+  const Default defaults[] = {
+      {&tw->liq_mol_weight, kDefaultLiquidMolWeight, kMsgLiquidMwDefault},
+      {&tw->vap_mol_weight, kDefaultVaporMolWeight, kMsgVaporMwDefault},
+      {&tw->liq_density, kDefaultLiquidDensityPcf, kMsgLiquidDensityDefault},
+      {&tw->vap_density, kDefaultVaporDensityPcf, kMsgVaporDensityDefault},
+  };
+  for (const Default& d : defaults) {
+    if (*d.field != 0.0) continue;
+    *d.field = d.value;
+    ReportWarning(d.message);
+  }
+}
+
+void CTwObj::tw_setup_convert_to_internal_units() {
+  tw_setup_toconvert(tw->stage_temperature_units, sizeof tw->stage_temperature_units, kUnitsDegF,
+                     tw->max_stage_temperature, tw->min_stage_temperature);
+  tw_setup_toconvert(tw->stage_pressure_units, sizeof tw->stage_pressure_units, kUnitsPsi,
+                     tw->max_stage_pressure, tw->min_stage_pressure);
+  if (tw->stage_flow_units[0] != '\0') {
+    tw->max_liquid_flow = ConvertUnits(tw->max_liquid_flow, tw->stage_flow_units,
+                                       kUnitsLbmolPerHour);
+    tw->max_vapor_flow = ConvertUnits(tw->max_vapor_flow, tw->stage_flow_units,
+                                      kUnitsLbmolPerHour);
+  }
+  CopyText(tw->stage_flow_units, sizeof tw->stage_flow_units, kUnitsLbmolPerHour);
+  tw_setup_convert_to_mass_flow(tw->max_liquid_flow, tw->liq_mol_weight);
+  tw_setup_convert_to_mass_flow(tw->max_vapor_flow, tw->vap_mol_weight);
+  CopyText(tw->stage_flow_units, sizeof tw->stage_flow_units, kUnitsLbPerHour);
+}
+
+void CTwObj::tw_setup_toconvert(char* units, std::size_t units_size, const char* target,
+                                double& first, double& second) {
+  if (units[0] == '\0') return;
+  first = ConvertUnits(first, units, target);
+  second = ConvertUnits(second, units, target);
+  CopyText(units, units_size, target);
+}
+
+void CTwObj::tw_setup_convert_to_mass_flow(double& flow, double mol_weight) {
+  flow *= mol_weight;
+}
+
+// Inlet maxima and the primary fluid ---------------------------------------------------
+
+void CTwObj::tw_setup_get_stream_max_temp_and_pressure(int, const char*) {
+  WriteStatus(kStatusCheckingInlets);
+  double max_temperature = kInletTemperatureFloorDegF;
+  double max_pressure = kInletPressureFloorPsi;
+  for (int i = 0; inlet_streams != nullptr && i < list2_length(inlet_streams); ++i) {
+    const char* name = list2_get_item(inlet_streams, i, nullptr);
+    if (name == nullptr || *name == '\0') continue;
+    char class_text[kNameLen] = {};
+    int class_id = 0;
+    if (!lib_stream_type(name, class_text, class_id)) continue;
+    CkvStream stream(name, class_id, project, 0);
+    if (!stream.IsValid()) continue;
+    char fluid[sizeof tw->primary_fluid] = {};
+    if (lib_get_value_c_api(&stream, kStreamPrimaryFluid, fluid, sizeof fluid, kReadInherit)) {
+      CopyText(tw->primary_fluid, sizeof tw->primary_fluid, fluid);
+    } else if (tw->primary_fluid[0] == '\0') {
+      CopyText(tw->primary_fluid, sizeof tw->primary_fluid, kDefaultPrimaryFluid);
+    }
+    lib_get_and_adjust_api(&stream, kStreamPressure, &tw->stream_pressure, kUnitsPsi);
+    lib_get_and_adjust_api(&stream, kStreamTemperature, &tw->stream_temperature, kUnitsDegF);
+    tw->stream_max_temperature = std::max(max_temperature, tw->stream_temperature);
+    tw->stream_max_pressure = std::max(max_pressure, tw->stream_pressure);
+    max_temperature = tw->stream_max_temperature;
+    max_pressure = tw->stream_max_pressure;
+  }
+}
+
+// Small services ------------------------------------------------------------------------
+
+int CTwObj::check_exists(const char* duty) {
+  const SearchLists lists = MakeSearchLists();
+  double value = 0.0;
+  return lib_get_and_adjust(lists.databases, lists.objects, duty, &value, kUnitsBtuPerHour) &&
+                 value != 0.0
+             ? 1
+             : 0;
+}
+
+int CTwObj::IsTrayEfficiencyGiven() {
+  CkvValueObject* const places[] = {comp_object, sim_block_object};
+  for (CkvValueObject* object : places) {
+    if (object == nullptr || !object->IsValid()) continue;
+    CkvSlot slot;
+    if (object->GetValueWithInheritance(kSlotStageEfficiency, slot) && slot.IsValid()) return 1;
+  }
+  return 0;
+}
+
+void CTwObj::tw_setup_get_stage_flow_units(char* units, std::size_t size) {
+  char source[kFileLen] = {};
+  tw_setup_units_source(source, sizeof source);
+  const SearchLists lists = MakeSearchLists();
+  units[0] = '\0';
+  if (source[0] == '\0' ||
+      !lib_get_value_c(lists.databases, source, kSlotStageFlowUnits, units, size, kReadInherit))
+    CopyText(units, size, kUnitsLbmolPerHour);
+}
+
+int CTwObj::tw_setup_get_stage_mass_rate(double flow, const char* units, double mol_weight,
+                                         double& mass_flow) {
+  if (units != nullptr && *units != '\0') flow = ConvertUnits(flow, units, kUnitsLbmolPerHour);
+  mass_flow = flow * mol_weight;
+  return mass_flow < 0.0 ? 0 : 1;
+}
+
+int CTwObj::tw_setup_get_stage_info(CStrList& stages, CStrList& liquid, CStrList& vapour) {
+  if (sim_block_object == nullptr || !sim_block_object->IsValid()) return 0;
+  char liquid_object[kNameLen] = {};
+  char vapour_object[kNameLen] = {};
+  if (!ReadObjectName(sim_block_object, kProfileLiquidFlow, liquid_object,
+                      sizeof liquid_object) ||
+      !ReadObjectName(sim_block_object, kProfileVaporFlow, vapour_object, sizeof vapour_object))
+    return 0;
+  CkvODB database(user_instance, sim_block_object->Fn(), 0);
+  if (!database.Exists() || !database.Open()) return 0;
+  CStrList labels;
+  CStrList liquid_values;
+  CStrList vapour_values;
+  const bool loaded = database.ObjectExists(liquid_object) &&
+                      database.ObjectExists(vapour_object) &&
+                      database.LoadAllSlots(liquid_object, labels, liquid_values, 0, 0) &&
+                      database.LoadAllSlots(vapour_object, labels, vapour_values, 0, 0) &&
+                      labels.GetLength() > 0 && liquid_values.GetLength() > 0 &&
+                      vapour_values.GetLength() > 0;
+  if (loaded) {
+    const bool condenser = check_exists(kSlotCondenserDuty) != 0;
+    const bool reboiler = check_exists(kSlotReboilerDutyStages) != 0;
+    const double last = tw->number_of_stages + (condenser ? 1.0 : 0.0) + (reboiler ? 1.0 : 0.0);
+    // The second load appends its labels: rows pair with the first labels
+    // by position.
+    for (int i = 0; i < labels.GetLength(); ++i) {
+      const char* label = labels.GetTextAt(i);
+      const double stage = TableNumber(label);
+      if ((condenser && stage == 1.0) || (reboiler && stage == last)) continue;
+      const char* liquid_text = liquid_values.GetTextAt(i);
+      const char* vapour_text = vapour_values.GetTextAt(i);
+      if (liquid_text == nullptr || vapour_text == nullptr) continue;
+      stages.Append(label, 0);
+      liquid.Append(liquid_text, 0);
+      vapour.Append(vapour_text, 0);
+    }
+  }
+  database.Close();
+  return loaded && stages.GetLength() > 0 && liquid.GetLength() > 0 && vapour.GetLength() > 0
+             ? 1
+             : 0;
+}
