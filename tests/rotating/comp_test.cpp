@@ -501,3 +501,29 @@ TEST(CompressorCommand, ClassesChosenForTheItems) {
   ASSERT_NE(pump.sizing_class, nullptr);
   EXPECT_STREQ(pump.sizing_class->class_name, "CPumpObj");
 }
+
+// A copy owns its own lists; Initialize leaves no item count, so a cooling
+// tower then writes no "CpNumberItems".
+TEST(CoolingTower, CopyAndInitialize) {
+  auto session = Install(ReadFixture("cooltw_air.json"));
+  ASSERT_TRUE(session);
+  auto tower = Make<CCoolTwObj>(*session, "CT1COMP");
+  tower->GetLastInfo();
+  {
+    CCoolTwObj copy(*tower);
+    void* inlets = list2_create();
+    copy.GetInletStreams(inlets);
+    EXPECT_EQ(Entries(inlets), (std::vector<std::string>{"WATER", "AIR"}));
+    list2_delete(inlets);
+  }
+  void* inlets = list2_create();
+  tower->GetInletStreams(inlets);
+  EXPECT_EQ(list2_length(inlets), 2);
+  list2_delete(inlets);
+  EXPECT_EQ(tower->GetCoolingTowerInfo().item_count, 1.0);
+  tower->Initialize();
+  EXPECT_EQ(tower->GetCoolingTowerInfo().item_count, 0.0);
+  EXPECT_EQ(tower->Size(), 1);
+  tower->Commit();
+  EXPECT_FALSE(TowerSlot(*session, "CpNumberItems").IsValid());
+}
