@@ -527,3 +527,21 @@ TEST(CoolingTower, CopyAndInitialize) {
   tower->Commit();
   EXPECT_FALSE(TowerSlot(*session, "CpNumberItems").IsValid());
 }
+
+// A heat or work stream among a compressor's inlets is no gas to compress.
+TEST(CompressorInputs, HeatStreamAmongInletsIsSkipped) {
+  std::string text = ReplaceAll(
+      Fixture(), "\"G2\":",
+      "\"Q1\": { \"slots\": { \"Stream Type\": \"Heat\", "
+      "\"VAPOR MASS FLOW\": { \"value\": 9000, \"units\": \"LB/H\" }, "
+      "\"PRESSURE\": { \"value\": 5, \"units\": \"PSIA\" } } },\n      \"G2\":");
+  text = ReplaceAll(text, "\"_in__1\": \"G1\\nPROCESS\\nINLET\",",
+                    "\"_in__1\": \"G1\\nPROCESS\\nINLET\", \"_in__2\": \"Q1\\nPROCESS\\nINLET\",");
+  text = ReplaceAll(text, "\"__STREAMS__IN\": [\"_in__1\"]", "\"__STREAMS__IN\": [\"_in__1\", \"_in__2\"]");
+  auto session = Install(text);
+  ASSERT_TRUE(session);
+  auto comp = Make<CCompObj>(*session, "K101COMP");
+  EXPECT_EQ(RunBatch(*comp).size, 1);
+  EXPECT_NEAR(comp->GetCompressorInfo().capacity, kCapacityCfh, 1e-9);
+  EXPECT_DOUBLE_EQ(comp->GetCompressorInfo().min_inlet_press, 30.0);
+}
