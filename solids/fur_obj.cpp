@@ -3,6 +3,7 @@
 #include "solids/fur_obj.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 #include "host/genx32.h"
@@ -17,6 +18,8 @@ namespace {
 constexpr double kWaterDensityPcf = 62.4;
 // Names held by the record.
 constexpr std::size_t kStreamName = sizeof(FUR_INFO::process_inlet_stream);
+// Room for a message that names a stream.
+constexpr std::size_t kMessageLen = 512;
 
 bool Valid(CkvValueObject* object) { return object && object->IsValid(); }
 
@@ -90,16 +93,13 @@ void CFurObj::GetFuelInletStream(char* out) {
   if (out) CopyText(out, kStreamName, record->fuel_inlet_stream);
 }
 int CFurObj::SetProcessInletStream(const char* name) {
-  CopyText(record->process_inlet_stream, kStreamName, name ? name : "");
-  return 1;
+  return TakeStreamName(record->process_inlet_stream, name ? name : "") ? 1 : 0;
 }
 int CFurObj::SetProcessExitStream(const char* name) {
-  CopyText(record->process_exit_stream, kStreamName, name ? name : "");
-  return 1;
+  return TakeStreamName(record->process_exit_stream, name ? name : "") ? 1 : 0;
 }
 int CFurObj::SetFuelInletStream(const char* name) {
-  CopyText(record->fuel_inlet_stream, kStreamName, name ? name : "");
-  return 1;
+  return TakeStreamName(record->fuel_inlet_stream, name ? name : "") ? 1 : 0;
 }
 
 // Request operations ------------------------------------------------------------------
@@ -186,13 +186,25 @@ int CFurObj::GetStreamInfo() {
   return fur_des_get_streams_from_proc_info();
 }
 
+bool CFurObj::TakeStreamName(char* dest, const char* name) {
+  if (std::strlen(name) >= kStreamName) {
+    char message[kMessageLen] = {};
+    std::snprintf(message, sizeof message, kMsgNameTooLong, name);
+    errors.AddTextList(message, '\n');
+    Show(message);
+    return false;
+  }
+  CopyText(dest, kStreamName, name);
+  return true;
+}
+
 void CFurObj::TakeConnected(int direction, const char* port, char* name) {
   ScopedList streams;
   if (!streams.list) return;
   void* list = streams.list;
   GetStreams(direction, "", port, list);
   const char* first = FirstEntry(list);
-  if (first && *first) CopyText(name, kStreamName, first);
+  if (first && *first) TakeStreamName(name, first);
 }
 
 void CFurObj::FirstNameOfSlot(const char* slot, char* out) {
@@ -202,7 +214,7 @@ void CFurObj::FirstNameOfSlot(const char* slot, char* out) {
   void* list = streams.list;
   GetStreams(-1, slot, "", list);
   const char* first = FirstEntry(list);
-  if (first) CopyText(out, kStreamName, first);
+  if (first) TakeStreamName(out, first);
 }
 
 int CFurObj::fur_des_get_str_from_con() {
@@ -289,11 +301,11 @@ int CFurObj::fur_des_get_info_from_in_ex_stream() {
       if (on_list(fuels.list, name)) {
         if (flow >= 0.0 && flow > best_fuel) {
           best_fuel = flow;
-          CopyText(record->fuel_inlet_stream, kStreamName, name);
+          TakeStreamName(record->fuel_inlet_stream, name);
         }
       } else if (!on_list(air.list, name) && flow >= 0.0 && flow > best_process) {
         best_process = flow;
-        CopyText(record->process_inlet_stream, kStreamName, name);
+        TakeStreamName(record->process_inlet_stream, name);
       }
     });
   }
@@ -303,7 +315,7 @@ int CFurObj::fur_des_get_info_from_in_ex_stream() {
     walk(kSlotExitStream, [&](const char* name, double flow) {
       if (!on_list(flue.list, name) && flow >= 0.0 && flow > best) {
         best = flow;
-        CopyText(record->process_exit_stream, kStreamName, name);
+        TakeStreamName(record->process_exit_stream, name);
       }
     });
   }

@@ -136,6 +136,9 @@ inline constexpr const char* kMsgColdUtilNotProper =
     "Cold inlet and exit stream information is not proper.";
 inline constexpr const char* kMsgShellNotProper =
     "Shell inlet and exit stream information is not proper.";
+// Argument: the start of the name.
+inline constexpr const char* kMsgNameTooLong =
+    "Stream name is longer than 255 characters and cannot be used: %.60s...";
 inline constexpr const char* kMsgTubeNotProper =
     "Tube inlet and exit stream information is not proper.";
 
@@ -182,7 +185,8 @@ class CFurObj : public CSizeEquip {
   CFurObj& operator=(CFurObj& other);
   ~CFurObj() override = default;
 
-  // Stream names: outputs of 256 characters; a null pointer is ignored ---------
+  // Stream names: outputs of 256 characters; a null pointer is ignored; a name
+  // of 256 characters or more is refused (0) --------------------------------
   void GetProcessInletStream(char* out);
   void GetProcessExitStream(char* out);
   void GetFuelInletStream(char* out);
@@ -226,6 +230,10 @@ class CFurObj : public CSizeEquip {
                                   double* inlet_press, double* inlet_flow, double* exit_temp,
                                   double* exit_press, double* exit_flow);
   int ReadEnds(const char* inlet, const char* exit, EndConditions& in, EndConditions& out);
+  // Copies a stream name into a record name (`dest` of 256 characters); a
+  // name that does not fit is refused with an error, never cut into what
+  // may be another stream's name. True when copied.
+  bool TakeStreamName(char* dest, const char* name);
   // The first stream name of a slot (component record, else block); `out` of
   // 256 characters, empty when there is none.
   void FirstNameOfSlot(const char* slot, char* out);

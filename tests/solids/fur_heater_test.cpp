@@ -231,3 +231,20 @@ TEST(FiredHeaterBatch, MetricProjectWritesMetricUnits) {
   EXPECT_NEAR(flow.Number(), 500.0 * 0.45359237, 1e-9);
   EXPECT_STREQ(HeaterSlot(*session, "CpStandardGasFlowrate").Units(), "L/S");
 }
+
+// A stream name too long for the record is refused, never cut.
+TEST(FiredHeaterStreams, OverlongStreamNameIsRefused) {
+  const std::string long_name(300, 'S');
+  auto session = Install(Fixture());
+  ASSERT_TRUE(session);
+  auto heater = MakeHeater(*session);
+  ASSERT_EQ(heater->SetFuelInletStream("FUEL"), 1);
+  EXPECT_EQ(heater->SetFuelInletStream(long_name.c_str()), 0);
+  char fuel[256] = {};
+  heater->GetFuelInletStream(fuel);
+  EXPECT_STREQ(fuel, "FUEL");
+  ASSERT_EQ(heater->GetErrors().GetLength(), 1);
+  EXPECT_EQ(std::string(heater->GetErrors().GetTextAt(0))
+                .rfind("Stream name is longer than 255 characters", 0),
+            0u);
+}
