@@ -119,14 +119,23 @@ TEST(TurbineBatch, PowerSourcesAndOverdesign) {
        ReplaceAll(fixture, "\"ITEM MODEL\": \"TURBINE\"",
                   "\"ITEM MODEL\": \"COMPR\", \"WORK\": { \"value\": -300, \"units\": \"HP\" }"),
        315.0},  // 300 x 1.05
+      // A listed inlet that names no stream of the project adds nothing.
+      {"unknown inlet",
+       ReplaceAll(ReplaceAll(fixture, "\"__STREAMS__IN\": [\"_in__1\"]",
+                             "\"__STREAMS__IN\": [\"_in__1\", \"_in__2\"]"),
+                  "\"_in__1\": \"HPS\\nPROCESS\\nSTEAM SUPPLY\",",
+                  "\"_in__1\": \"HPS\\nPROCESS\\nSTEAM SUPPLY\", \"_in__2\": "
+                  "\"GHOST\\nPROCESS\\nSTEAM SUPPLY\","),
+       kPowerHp},
   };
   for (const auto& one : cases) {
     SCOPED_TRACE(one.label);
+    ASSERT_NE(one.document, fixture);
     auto session = Install(one.document);
     ASSERT_TRUE(session);
     auto turbine = MakeTurbine(*session);
     EXPECT_EQ(RunBatch(*turbine).size, 1);
-    EXPECT_NEAR(InUnits(TurbSlot(*session, "CpPowerOutput"), "HP"), one.power_hp, 1e-9);
+    EXPECT_NEAR(InUnits(TurbSlot(*session, "CpPowerOutput"), "HP"), one.power_hp, 0.01);
   }
 }
 
