@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "framework/q_obj.h"
+#include "rigorous/hx_plate_fin_obj.h"
 #include "rotating/comp_obj.h"
 #include "rotating/cooltw_obj.h"
 #include "rotating/pump_obj.h"
@@ -43,7 +44,7 @@ const SizingClass kSizingClasses[] = {
     {EQ_CAT_FILTER, "filter", "CFltObj", nullptr, nullptr},
     {EQ_CAT_FURNACE, "fired heater", "CFurObj", nullptr, &Make<CFurObj>},
     {EQ_CAT_HEAT_EXCHANGER, "heat exchanger", "CHxObj", nullptr, nullptr},
-    {EQ_CAT_PLATE_FIN, "plate-fin exchanger", "CHxPlateFinObj", nullptr, nullptr},
+    {EQ_CAT_PLATE_FIN, "plate-fin exchanger", "CHxPlateFinObj", nullptr, &Make<CHxPlateFinObj>},
     {EQ_CAT_PUMP, "pump", "CPumpObj", "pump", &Make<CPumpObj>},
     {EQ_CAT_SCREEN, "screen", "CScObj", nullptr, nullptr},
     {EQ_CAT_TURBINE, "turbine", "CTurbObj", nullptr, &Make<CTurbObj>},

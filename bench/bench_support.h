@@ -13,43 +13,16 @@
 #include "app/item_facts.h"
 #include "app/item_report.h"
 #include "app/sizing_classes.h"
+#include "bench/plant_generator.h"
 #include "host/standin/session.h"
 
 namespace bench_support {
 
-// Plant generator ------------------------------------------------------------------
-
-// Every generated item carries its own feed and discharge streams, so the
-// document grows linearly with the number of items.
-inline constexpr double kFeedBaseLbPerHour = 5000.0;
-inline constexpr double kFeedStepLbPerHour = 1.0;
-
-inline std::string Number(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.6g", value);
-  return text;
-}
-
-inline std::string Quantity(double value, const char* units) {
-  return std::string("{\"value\": ") + Number(value) + ", \"units\": \"" + units + "\"}";
-}
-
-inline std::string ItemName(const char* prefix, int index) {
-  char name[32];
-  std::snprintf(name, sizeof name, "%s-%06d", prefix, index);
-  return name;
-}
-
-inline std::string StreamSlots(double flow_lb_per_hour, double pressure_psia,
-                               double temperature_f) {
-  return std::string("{\"slots\": {") +
-         "\"LIQUID MASS FLOW\": " + Quantity(flow_lb_per_hour, "LB/H") +
-         ", \"TOTAL MASS FLOW\": " + Quantity(flow_lb_per_hour, "LB/H") +
-         ", \"LIQUID MASS DENSITY\": " + Quantity(62.4, "PCF") +
-         ", \"LIQUID VISCOSITY\": " + Quantity(1.0, "CPOISE") +
-         ", \"PRESSURE\": " + Quantity(pressure_psia, "PSIA") +
-         ", \"TEMPERATURE\": " + Quantity(temperature_f, "DEG F") + "}}";
-}
+using dimensor_bench::ItemName;
+using dimensor_bench::kFeedBaseLbPerHour;
+using dimensor_bench::kFeedStepLbPerHour;
+using dimensor_bench::Quantity;
+using dimensor_bench::StreamSlots;
 
 // The sections of a generated document, each a comma-separated JSON list.
 struct PlantParts {

@@ -6,51 +6,58 @@
 #include <string>
 
 #include "bench/bench_support.h"
+#include "bench/plant_generator.h"
+#include "host/standin/session.h"
 #include "rotating/pump_obj.h"
-
-using namespace bench_support;
 
 namespace {
 
-// A few general items are fed by a neighbour's discharge as well.
-constexpr int kGeneralBlockSpread = 3;
-
-// A project document of `pumps` pump items and `generals` general items
-// (category "C", streams in their block's slots), each with its own feed and
-// discharge streams, block, project item and size object, so the document
-// grows linearly with the number of items.
-std::string GeneratePlant(int pumps, int generals) {
-  PlantParts plant;
-  for (int i = 0; i < pumps; ++i) AddPumpItem(plant, i);
-  for (int i = pumps; i < pumps + generals; ++i) {
-    const std::string name = ItemName("G", i);
-    const std::string feed = name + "-F";
-    const std::string discharge = name + "-D";
-    const double flow = kFeedBaseLbPerHour + kFeedStepLbPerHour * i;
-    plant.AddItem(name, "C", "BLEND TEE",
-                  "\"object name\": \"" + name + "\", \"Type\": \"" + name +
-                      "-B\", \"CpCodeOfAccount\": \"?\"");
-    PlantParts::Add(plant.streams, "\"" + feed + "\": " + StreamSlots(flow, 20.0, 100.0));
-    PlantParts::Add(plant.streams, "\"" + discharge + "\": " + StreamSlots(flow, 120.0, 102.0));
-    std::string block_slots = "\"ITEM MODEL\": \"MIXER\", \"Exit stream\": \"" + discharge +
-                              "\", \"Inlet stream\": [\"" + feed + "\"";
-    if (i % kGeneralBlockSpread == 0 && i > 0) {
-      block_slots += ", \"" + ItemName(i - 1 < pumps ? "P" : "G", i - 1) + "-D\"";
-    }
-    block_slots += "]";
-    PlantParts::Add(plant.blocks,
-                    "\"" + name + "-B\": {\"class\": 405, \"slots\": {" + block_slots + "}}");
-  }
-  plant.criteria = kPumpCriteria;
-  return plant.Document();
-}
+using bench_support::LoadPlant;
+using bench_support::MeasureDimensorSize;
+using dimensor_bench::GeneratePlant;
+using dimensor_bench::ItemName;
 
 }  // namespace
 
 // The batch order for one pump item --------------------------------------------------
 
+// Every iteration sizes a pump that was never sized before: one that read back
+// its own earlier results would skip the work a first sizing does. The
+// plant holds this many pumps; a fresh copy is loaded (untimed) when all
+// have been sized.
+constexpr int kFreshPumps = 2000;
+
 void BM_PumpBatchOrder(benchmark::State& state) {
-  MeasureBatchOrder<CPumpObj>(state, GeneratePlant(1, 0), ItemName("P", 0) + "COMP");
+  const std::string json = GeneratePlant(kFreshPumps, 0);
+  std::unique_ptr<standin::Session> session;
+  int next = kFreshPumps;
+  for (auto _ : state) {
+    if (next == kFreshPumps) {
+      state.PauseTiming();
+      if (session) session->Uninstall();
+      session = LoadPlant(json, state);
+      if (!session) break;
+      session->Install();
+      // A long loop would otherwise pile up every status line it was shown.
+      session->SetRecording(false);
+      next = 0;
+      state.ResumeTiming();
+    }
+    const std::string component_db = ItemName("P", next++) + "COMP";
+    CPumpObj pump(0, "", component_db.c_str(), "", "", "", nullptr, session->Project(),
+                  session->SimCase());
+    int codes = pump.IsValid();
+    codes += pump.GetLastInfo();
+    codes += pump.Size();
+    codes += pump.Commit();
+    codes += pump.UpdateSizeInfo();
+    if (codes != 5) {
+      state.SkipWithError("the pump item did not size");
+      break;
+    }
+  }
+  state.SetItemsProcessed(state.iterations());
+  if (session) session->Uninstall();
 }
 BENCHMARK(BM_PumpBatchOrder);
 

@@ -37,9 +37,6 @@ constexpr const char* kMultipleStreamsWarning =
     "stream as the  %s based on the criteria \nthat this is the stream with the maximum total "
     "mass flow rate \nPlease verify inlet stream selection.";
 constexpr std::size_t kMessageLen = 1024;
-// Argument: the start of the name.
-constexpr const char* kNameTooLongError =
-    "Stream name is longer than 127 characters and cannot be used: %.60s...";
 
 // Block and stream slots ------------------------------------------------------
 constexpr const char* kAirCoolerItemCode = "AIR COOLER";
@@ -195,9 +192,10 @@ int CSizeEquip::hx_stp_get_hot_and_cold_stream_names(const char* /*owner*/, cons
     if (found) {
       const char* hot = list2_get_item(streams, 0, nullptr);
       const char* cold = list2_get_item(streams, 1, nullptr);
-      if (hot != nullptr && *hot != '\0' && hot_out != nullptr) CopyText(hot_out, kNameLen, hot);
+      if (hot != nullptr && *hot != '\0' && hot_out != nullptr)
+        TakeWholeStreamName(hot, hot_out, kNameLen);
       if (cold != nullptr && *cold != '\0' && cold_out != nullptr)
-        CopyText(cold_out, kNameLen, cold);
+        TakeWholeStreamName(cold, cold_out, kNameLen);
     }
     if (streams != nullptr) list2_delete(streams);
     return found ? 1 : 0;
@@ -217,7 +215,7 @@ int CSizeEquip::hx_stp_get_hot_and_cold_stream_names(const char* /*owner*/, cons
     }
     char chosen[kStreamNameLen] = {};
     if (list2_length(streams) == 1) {
-      CopyText(chosen, sizeof chosen, list2_get_item(streams, 0, nullptr));
+      TakeWholeStreamName(list2_get_item(streams, 0, nullptr), chosen, sizeof chosen);
     } else {
       lib_GetStreamWithMax_total_mass_flow(streams, chosen);
       char display[kStreamNameLen] = {};
@@ -230,15 +228,11 @@ int CSizeEquip::hx_stp_get_hot_and_cold_stream_names(const char* /*owner*/, cons
       if (!quiet) m_printf("%s", message);
     }
     list2_delete(streams);
-    if (std::strlen(chosen) >= kNameLen) {
-      // A cut name could name another stream: refused whole.
-      char message[kMessageLen];
-      std::snprintf(message, sizeof message, kNameTooLongError, chosen);
-      errors.AddTextList(message, '\n');
-      if (!quiet) m_printf("%s", message);
+    // A cut name could name another stream: refused whole.
+    if (chosen[0] != '\0' && side.out != nullptr &&
+        !TakeWholeStreamName(chosen, side.out, kNameLen)) {
       return 0;
     }
-    if (chosen[0] != '\0' && side.out != nullptr) CopyText(side.out, kNameLen, chosen);
   }
   return 1;
 }

@@ -50,7 +50,7 @@ using D = Dimension;
 
 // Every units name the stand-in knows. SI units of each dimension: K, Pa,
 // kg/s, kmol/s, m3/s, m, m2, m3, kg, kg/m3, Pa s, J, W, m/s, J/(kg K), J/kg,
-// W/(m2 K), m2 K/W, W/(m K), W/K, 1/m, kg/(s m2), s, and 1.
+// W/(m2 K), m2 K/W, W/(m K), W/K, 1/m, kg/(s m2), N/m, s, and 1.
 constexpr UnitInfo kUnitsTable[] = {
     // Temperature
     {"DEG F", D::kTemperature, 1.0 / kRankinePerKelvin, kFahrenheitZeroRankine},
@@ -182,6 +182,9 @@ constexpr UnitInfo kUnitsTable[] = {
     // Mass velocity
     {"LB/H/SF", D::kMassVelocity, kPoundKg / kHourS / kSquareFootM2, 0.0},
     {"KG/S/M2", D::kMassVelocity, 1.0, 0.0},
+    // Surface tension
+    {"DYNES/CM", D::kSurfaceTension, 1.0e-3, 0.0},
+    {"N/M", D::kSurfaceTension, 1.0, 0.0},
     // Time
     {"MINUTE", D::kTime, kMinuteS, 0.0},
     {"MINUTES", D::kTime, kMinuteS, 0.0},

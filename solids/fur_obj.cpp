@@ -18,8 +18,7 @@ namespace {
 constexpr double kWaterDensityPcf = 62.4;
 // Names held by the record.
 constexpr std::size_t kStreamName = sizeof(FUR_INFO::process_inlet_stream);
-// Room for a message that names a stream.
-constexpr std::size_t kMessageLen = 512;
+
 
 bool Valid(CkvValueObject* object) { return object && object->IsValid(); }
 
@@ -187,14 +186,9 @@ int CFurObj::GetStreamInfo() {
 }
 
 bool CFurObj::TakeStreamName(char* dest, const char* name) {
-  if (std::strlen(name) >= kStreamName) {
-    char message[kMessageLen] = {};
-    std::snprintf(message, sizeof message, kMsgNameTooLong, name);
-    errors.AddTextList(message, '\n');
-    Show(message);
-    return false;
-  }
-  CopyText(dest, kStreamName, name);
+  char whole[kStreamName] = {};
+  if (!TakeWholeStreamName(name, whole, sizeof whole)) return false;
+  CopyText(dest, kStreamName, whole);
   return true;
 }
 

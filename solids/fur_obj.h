@@ -136,9 +136,6 @@ inline constexpr const char* kMsgColdUtilNotProper =
     "Cold inlet and exit stream information is not proper.";
 inline constexpr const char* kMsgShellNotProper =
     "Shell inlet and exit stream information is not proper.";
-// Argument: the start of the name.
-inline constexpr const char* kMsgNameTooLong =
-    "Stream name is longer than 255 characters and cannot be used: %.60s...";
 inline constexpr const char* kMsgTubeNotProper =
     "Tube inlet and exit stream information is not proper.";
 
@@ -231,8 +228,8 @@ class CFurObj : public CSizeEquip {
                                   double* exit_press, double* exit_flow);
   int ReadEnds(const char* inlet, const char* exit, EndConditions& in, EndConditions& out);
   // Copies a stream name into a record name (`dest` of 256 characters); a
-  // name that does not fit is refused with an error, never cut into what
-  // may be another stream's name. True when copied.
+  // name that does not fit is refused with the framework's error and `dest`
+  // keeps what it held. True when copied.
   bool TakeStreamName(char* dest, const char* name);
   // The first stream name of a slot (component record, else block); `out` of
   // 256 characters, empty when there is none.

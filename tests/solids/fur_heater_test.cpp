@@ -244,7 +244,6 @@ TEST(FiredHeaterStreams, OverlongStreamNameIsRefused) {
   heater->GetFuelInletStream(fuel);
   EXPECT_STREQ(fuel, "FUEL");
   ASSERT_EQ(heater->GetErrors().GetLength(), 1);
-  EXPECT_EQ(std::string(heater->GetErrors().GetTextAt(0))
-                .rfind("Stream name is longer than 255 characters", 0),
-            0u);
+  EXPECT_NE(std::string(heater->GetErrors().GetTextAt(0)).find("is longer than 255 characters"),
+            std::string::npos);
 }
