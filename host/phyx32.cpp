@@ -28,6 +28,8 @@ constexpr PhaseSlots kDensitySlots = {"DENSITY LIQUID", "DENSITY VAPOR"};
 constexpr PhaseSlots kViscositySlots = {"VISCOSITY LIQUID", "VISCOSITY VAPOR"};
 constexpr PhaseSlots kConductivitySlots = {"THERMAL CONDUCTIVITY LIQUID",
                                            "THERMAL CONDUCTIVITY VAPOR"};
+constexpr PhaseSlots kCompressibilitySlots = {"COMPRESSIBILITY LIQUID", "COMPRESSIBILITY VAPOR"};
+constexpr const char* kHeatCapacityRatioSlot = "HEAT CAPACITY RATIO VAPOR";
 constexpr const char* kTemperatureUnits = "DEG K";
 constexpr const char* kLatentHeatUnits = "BTU/LB";
 constexpr const char* kLatentHeatSiUnits = "KJ/KG";
@@ -188,6 +190,17 @@ double lib_den_for_phase(const char* component, double t_k, double p_atm, const 
   const double mw = lib_mw(component);
   if (mw <= 0.0 || t_k <= 0.0 || p_atm <= 0.0) return 0.0;
   return p_atm * mw / (kGasConstantCcAtm * t_k);
+}
+
+// Compressibility and heat capacity ratio ---------------------------------------------
+
+double lib_z_for_phase(const char* component, double /*t_k*/, double /*p_atm*/,
+                       const char* phase) {
+  return ByPhase(component, kCompressibilitySlots, phase, "");
+}
+
+double lib_sp_heat_ratio(const char* component, double /*t_k*/, double /*p_atm*/) {
+  return Number(component, kHeatCapacityRatioSlot, "");
 }
 
 int lib_math_init() { return 1; }

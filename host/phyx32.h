@@ -72,6 +72,15 @@ double lib_cp_for_phase(const char* component, double t_k, double p_atm, const c
 // component's molecular weight.
 double lib_den_for_phase(const char* component, double t_k, double p_atm, const char* phase);
 
+// Compressibility and heat capacity ratio --------------------------------------
+// From the component's "COMPRESSIBILITY VAPOR" / "COMPRESSIBILITY LIQUID" and
+// "HEAT CAPACITY RATIO VAPOR" (plain numbers); 0 when not given.
+
+// Compressibility factor Z.
+double lib_z_for_phase(const char* component, double t_k, double p_atm, const char* phase);
+// Ratio of the vapour's heat capacities Cp/Cv.
+double lib_sp_heat_ratio(const char* component, double t_k, double p_atm);
+
 // Numerics ------------------------------------------------------------------------
 // Readies the library's numeric routines before a correlation; the stand-in
 // needs nothing and answers 1.

@@ -2,9 +2,9 @@
 // project's unit set, liquid and gas forms, one-component stream properties.
 #include "host/strmprp.h"
 
+#include <cstdio>
 #include <optional>
 #include <string>
-#include <cstdio>
 #include <string_view>
 
 #include "host/kvbsob.h"
@@ -57,6 +57,22 @@ int ob_adjust_and_add_in_correct_base_type(const char* database, const char* obj
   CkvGenericObject object(store->project.user_instance, database, object_name, 1, nullptr, 0);
   return ob_adjust_and_add_in_correct_base_type_api(&object, slot, value, value_units,
                                                     english_units, metric_units, unit_type);
+}
+
+int st_prop_get_phase(double solid_flow, double liquid_flow, double /*unused*/,
+                      double vapour_flow) {
+  enum : int { kNoFlow = -1, kSolids = 0, kLiquid = 1, kVapour = 2, kLiquidVapour = 3,
+               kLiquidSolids = 4, kOtherMix = 5 };
+  const bool solid = solid_flow > 0.0;
+  const bool liquid = liquid_flow > 0.0;
+  const bool vapour = vapour_flow > 0.0;
+  if (!solid && !liquid && !vapour) return kNoFlow;
+  if (solid && !liquid && !vapour) return kSolids;
+  if (liquid && !solid && !vapour) return kLiquid;
+  if (vapour && !solid && !liquid) return kVapour;
+  if (liquid && vapour && !solid) return kLiquidVapour;
+  if (liquid && solid && !vapour) return kLiquidSolids;
+  return kOtherMix;
 }
 
 // Liquid and gas forms --------------------------------------------------------------
@@ -188,21 +204,6 @@ int st_prop_get_all_prop_api(CkvValueObject* stream, const char* component) {
                  property.english_units, property.metric_units);
   }
   return 1;
-}
-int st_prop_get_phase(double solid_flow, double liquid_flow, double /*unused*/,
-                      double vapour_flow) {
-  enum : int { kNoFlow = -1, kSolids = 0, kLiquid = 1, kVapour = 2, kLiquidVapour = 3,
-               kLiquidSolids = 4, kOtherMix = 5 };
-  const bool solid = solid_flow > 0.0;
-  const bool liquid = liquid_flow > 0.0;
-  const bool vapour = vapour_flow > 0.0;
-  if (!solid && !liquid && !vapour) return kNoFlow;
-  if (solid && !liquid && !vapour) return kSolids;
-  if (liquid && !solid && !vapour) return kLiquid;
-  if (vapour && !solid && !liquid) return kVapour;
-  if (liquid && vapour && !solid) return kLiquidVapour;
-  if (liquid && solid && !vapour) return kLiquidSolids;
-  return kOtherMix;
 }
 
 int st_prop_setup_get_warning_slot_name(int n, char* out, std::size_t size) {

@@ -22,6 +22,12 @@ int ob_adjust_and_add_in_correct_base_type(const char* database, const char* obj
                                            const char* value_units, const char* english_units,
                                            const char* metric_units, int unit_type);
 
+// Phase of a stream from its mass flows (any one flow units, the third flow
+// is not read): -1 no flow at all, 0 solids only, 1 liquid only, 2 vapour
+// only, 3 liquid and vapour, 4 liquid with solids, 5 any other mix (solids
+// with vapour, or all three). A flow of 0 or less counts as none.
+int st_prop_get_phase(double solid_flow, double liquid_flow, double unused, double vapour_flow);
+
 // Liquid and gas forms ------------------------------------------------------------
 // The name under which a component's liquid (or gas) is known: the text slot
 // "LIQUID FORM" (or "GAS FORM") of the component's object in the property
@@ -48,11 +54,6 @@ int st_prop_obtain_corresponding_gas_api(const char* prop_db, const char* compon
 // written in the project's unit set. Returns 1 when the stream could be
 // written.
 int st_prop_get_all_prop_api(CkvValueObject* stream, const char* component);
-// Phase of a stream from its mass flows (any one flow units, the third flow
-// is not read): -1 no flow at all, 0 solids only, 1 liquid only, 2 vapour
-// only, 3 liquid and vapour, 4 liquid with solids, 5 any other mix (solids
-// with vapour, or all three). A flow of 0 or less counts as none.
-int st_prop_get_phase(double solid_flow, double liquid_flow, double unused, double vapour_flow);
 
 // Name of an item's n-th numbered warning slot (n from 1) into `out` of
 // `size` characters: "Sizing Warning <n>", apart from the four message slots

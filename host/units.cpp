@@ -137,6 +137,7 @@ constexpr UnitInfo kUnitsTable[] = {
     {"KW", D::kPower, 1000.0, 0.0},
     {"W", D::kPower, 1.0, 0.0},
     {"MW", D::kPower, 1.0e6, 0.0},
+    {"MEGAW", D::kPower, 1.0e6, 0.0},
     {"KCAL/H", D::kPower, 1000.0 * kCalorieJ / kHourS, 0.0},
     {"CAL/H", D::kPower, kCalorieJ / kHourS, 0.0},
     {"KJ/H", D::kPower, 1000.0 / kHourS, 0.0},
@@ -155,6 +156,7 @@ constexpr UnitInfo kUnitsTable[] = {
     {"BTU/LB/DEG F", D::kHeatCapacity, kBtuJ / kPoundKg* kRankinePerKelvin, 0.0},
     {"KJ/KG/K", D::kHeatCapacity, 1000.0, 0.0},
     {"CAL/G/DEG K", D::kHeatCapacity, kCalorieJ / kGramKg, 0.0},
+    {"CAL/G/DEG C", D::kHeatCapacity, kCalorieJ / kGramKg, 0.0},
     // Latent heat
     {"BTU/LB", D::kSpecificEnergy, kBtuJ / kPoundKg, 0.0},
     {"KJ/KG", D::kSpecificEnergy, 1000.0, 0.0},

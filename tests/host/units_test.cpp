@@ -73,9 +73,11 @@ TEST(HostUnits, ConversionsMatchPublishedFigures) {
       {"HP", 1, "KW", 0.745699872, 1e-9},  // 550 ft lbf/s
       {"KCAL/H", 1, "W", 1.163, 1e-12},
       {"MW", 1, "KW", 1000, 1e-12},
+      {"MEGAW", 1, "MMBTU/H", 3.412142, 1e-6},  // 1 MW = 3.412142 MMBtu(IT)/h
       {"FPS", 1, "M/S", 0.3048, 1e-12},
       {"FT/MIN", 60, "FPS", 1, 1e-12},
       {"BTU/LB/DEG F", 1, "KJ/KG/K", 4.1868, 1e-12},    // exact by the IT definitions
+      {"CAL/G/DEG C", 1, "BTU/LB/DEG F", 1, 1e-12},     // the two IT units are equal
       {"BTU/LB", 1, "KJ/KG", 2.326, 1e-12},             // exact by the IT definitions
       {"BTU/H/SF/DEG F", 1, "W/M2/K", 5.678263, 1e-6},  // Incropera, conversion table
       {"KCAL/H/M2/C", 1, "W/M2/K", 1.163, 1e-12},
