@@ -65,6 +65,7 @@ class TestVessel : public CVesObj {
   void* Inlets() { return inlet_streams; }
   void* Exits() { return exit_streams; }
   unsigned char Keep() const { return keep_design_conditions; }
+  void SetKeep(unsigned char keep) { keep_design_conditions = keep; }
   void SetConditionsKnown(bool known) { design_conditions_known = known; }
   void SetCategory(const char* code) { CopyText(category_code, sizeof category_code, code); }
   const CStrList& Warnings() const { return warnings; }
