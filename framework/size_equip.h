@@ -166,6 +166,10 @@ class CSizeEquip {
   static const char* lib_func_get_str_upto_char(const char* cursor, char* dest, std::size_t size,
                                                 char stop);
   static double compiler_pow_double(double a, double b);
+  // `value` converted from `from` into `to` units (absolute values); the
+  // value unchanged when either units text is empty or unknown, or both are
+  // the same.
+  static double ConvertUnits(double value, const char* from, const char* to);
 
  protected:
   // Streams -----------------------------------------------------------------

@@ -6,22 +6,11 @@
 
 #include "host/genx32.h"
 #include "host/kvlista.h"
-#include "host/uomcv32.h"
 #include "vessels/ves_obj.h"
 
 using namespace ves_text;
 
 namespace {
-
-// Room for a note of the units library.
-constexpr std::size_t kUnitsScratchLen = 128;
-
-double Converted(const char* from, const char* to, double value) {
-  char scratch[kUnitsScratchLen] = {};
-  double out = value;
-  units_adjust(from, to, value, &out, scratch, "", "b");
-  return out;
-}
 
 // A project-item number read with inheritance: true when the slot exists;
 // a number with units is converted into `units` (no conversion for "").
@@ -32,7 +21,7 @@ bool ItemNumber(CkvValueObject* item, const char* name, const char* units, doubl
   double value = 0.0;
   if (slot.IsNumber()) {
     value = slot.Number();
-    if (slot.HasUnits() && units[0] != '\0') value = Converted(slot.Units(), units, value);
+    if (slot.HasUnits() && units[0] != '\0') value = CSizeEquip::ConvertUnits(value, slot.Units(), units);
   } else if (slot.IsText() && convert_todouble(slot.Text(), &value) != 0) {
     value = 0.0;
   }
@@ -113,7 +102,7 @@ void CVesObj::vs_main_get_user_input_from_add_module_screen() {
             !(block && lib_get_value_c_api(block, kSlotBlockCapacityUnits, units, sizeof units,
                                            kReadInherit)))
           CopyText(units, sizeof units, unit_type == 1 ? kUnitsM3 : kUnitsGallons);
-        r.capacity = Converted(units, kUnitsCf, number);
+        r.capacity = ConvertUnits(number, units, kUnitsCf);
       }
     }
   } else if (stricmpwos(item_code, kItemGasHolder) == 0) {
@@ -296,11 +285,11 @@ void CVesObj::vsinp_proc_vs_get_des() {
   CriterionOrDefault(r.ht_me, kSlotMistHeight, kUnitsFeet, 0.0);
   const bool metric = unit_type == 1;
   CriterionOrDefault(r.min_liq_level, kSlotMinLiquidLevel, kUnitsFeet,
-                     metric ? Converted(kUnitsMm, kUnitsFeet, kMetricMinLiquidLevelMm) : 4.0);
+                     metric ? ConvertUnits(kMetricMinLiquidLevelMm, kUnitsMm, kUnitsFeet) : 4.0);
   CriterionOrDefault(r.ht_btw_InNozz_HLLTap, kSlotNozzleToHll, kUnitsFeet,
-                     metric ? Converted(kUnitsMm, kUnitsFeet, kMetricNozzleToHllMm) : 2.0);
+                     metric ? ConvertUnits(kMetricNozzleToHllMm, kUnitsMm, kUnitsFeet) : 2.0);
   CriterionOrDefault(r.ht_lll_tangent, kSlotLllToTangent, kUnitsFeet,
-                     metric ? Converted(kUnitsMm, kUnitsFeet, kMetricLllToTangentMm) : 0.5);
+                     metric ? ConvertUnits(kMetricLllToTangentMm, kUnitsMm, kUnitsFeet) : 0.5);
 }
 
 void CVesObj::vsinp_storage_get_des() {

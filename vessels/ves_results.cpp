@@ -5,7 +5,6 @@
 #include "host/kvpstat.h"
 #include "host/qml.h"
 #include "host/strmprp.h"
-#include "host/uomcv32.h"
 #include "vessels/ves_obj.h"
 
 using namespace ves_text;
@@ -18,15 +17,6 @@ constexpr double kVacuumLimitPsi = 14.6;
 constexpr double kVacuumMarginPsi = 0.01;
 // Full vacuum as written (PSIG).
 constexpr double kFullVacuumPsig = -14.6;
-constexpr std::size_t kUnitsScratchLen = 128;
-
-double PsiToPsig(double psi) {
-  char scratch[kUnitsScratchLen] = {};
-  double out = psi;
-  units_adjust(kUnitsPsi, kUnitsPsig, psi, &out, scratch, "", "b");
-  return out;
-}
-
 }  // namespace
 
 void CVesObj::WriteUnitResult(const char* slot, double value, const char* english,
@@ -105,7 +95,7 @@ void CVesObj::WriteDesignConditions() {
   // Conditions that no stream step of this object worked out (it stopped
   // before them) would only overwrite the item's own values.
   if (design_conditions_known) {
-    const double design_gauge = PsiToPsig(r.design_press);
+    const double design_gauge = ConvertUnits(r.design_press, kUnitsPsi, kUnitsPsig);
     if (SameTextIgnoringCase(category_code, kCategoryEvt)) {
       WriteUnitResult(kSlotTemperature, r.design_temp, kUnitsDegF, kUnitsDegK);
     } else {
@@ -120,7 +110,7 @@ void CVesObj::WriteDesignConditions() {
                              unit_type == 1 ? kUnitsPsi : kUnitsPsig);
       double rule = 0.0;
       qml_calculate_design_press(equip_full_code, r.op_press, &rule, kUnitsPsi);
-      rule = PsiToPsig(rule);
+      rule = ConvertUnits(rule, kUnitsPsi, kUnitsPsig);
       double vacuum = rule <= stored ? rule : stored;
       if (std::fabs(vacuum) > kVacuumLimitPsi || vacuum == 0.0) vacuum = kFullVacuumPsig;
       WriteUnitResult(kSlotVacuumPressure, vacuum, kUnitsPsig, kUnitsKpa);

@@ -127,6 +127,14 @@ void CVesObj::vsstream_get_stream_flow_properties(const char* name, double* vap_
 int CVesObj::vsstream() {
   VESSEL_INFO& r = *record;
   WriteStatus(kStatusBeginning);
+  // One stream's flows, pressure and temperature, cleared before the read.
+  auto ReadStream = [this](const char* name) {
+    StreamRead stream;
+    vsstream_get_stream_flow_properties(name, &stream.vap_mass, &stream.liq_mass,
+                                        &stream.liq_vol, &stream.vap_vol, &stream.pressure,
+                                        &stream.temperature);
+    return stream;
+  };
   StreamRead exits[kMaxExits];
   double max_inlet_press = 0.0;
   double max_exit_press = 0.0;
@@ -150,9 +158,7 @@ int CVesObj::vsstream() {
   for (int i = 0; i < list2_length(inlet_streams); ++i) {
     const std::string name = StreamNameOf(list2_get_item(inlet_streams, i, nullptr));
     if (name.empty()) continue;
-    StreamRead in;
-    vsstream_get_stream_flow_properties(name.c_str(), &in.vap_mass, &in.liq_mass, &in.liq_vol,
-                                        &in.vap_vol, &in.pressure, &in.temperature);
+    const StreamRead in = ReadStream(name.c_str());
     r.total_inlet_vap_mass_flow += in.vap_mass;
     r.total_inlet_liq_mass_flow += in.liq_mass;
     r.total_inlet_liq_vol_flow += in.liq_vol;
@@ -171,8 +177,7 @@ int CVesObj::vsstream() {
     const std::string name = StreamNameOf(list2_get_item(exit_streams, i, nullptr));
     if (name.empty()) continue;
     StreamRead& out = exits[used++];
-    vsstream_get_stream_flow_properties(name.c_str(), &out.vap_mass, &out.liq_mass, &out.liq_vol,
-                                        &out.vap_vol, &out.pressure, &out.temperature);
+    out = ReadStream(name.c_str());
     max_exit_press = std::max(max_exit_press, out.pressure);
     max_exit_temp = std::max(max_exit_temp, out.temperature);
     if (out.vap_mass > 0.0 && out.vap_mass > out.liq_mass) {
@@ -188,30 +193,26 @@ int CVesObj::vsstream() {
   outlets_classified = true;
 
   WriteStatus(kStatusPhases);
+  auto density_of = [](const StreamRead& stream, double fallback) {
+    return (stream.liq_mass > 0.0 && stream.liq_vol > 0.0) ? stream.liq_mass / stream.liq_vol
+                                                           : fallback;
+  };
   if (r.vapor_outlet[0] != '\0') {
-    StreamRead v;
-    vsstream_get_stream_flow_properties(r.vapor_outlet, &v.vap_mass, &v.liq_mass, &v.liq_vol,
-                                        &v.vap_vol, &v.pressure, &v.temperature);
+    const StreamRead v = ReadStream(r.vapor_outlet);
     r.exit_vap_mass_flow = v.vap_mass;
     r.exit_vap_vol_flow = v.vap_vol;
   }
   if (r.light_liq_outlet[0] != '\0') {
-    StreamRead l;
-    vsstream_get_stream_flow_properties(r.light_liq_outlet, &l.vap_mass, &l.liq_mass, &l.liq_vol,
-                                        &l.vap_vol, &l.pressure, &l.temperature);
+    const StreamRead l = ReadStream(r.light_liq_outlet);
     r.exit_light_liq_mass_flow = l.liq_mass;
     r.total_exit_light_liq_vol_flow = l.liq_vol;
-    r.exit_light_liq_density =
-        (l.liq_mass > 0.0 && l.liq_vol > 0.0) ? l.liq_mass / l.liq_vol : kDefaultLiquidDensity;
+    r.exit_light_liq_density = density_of(l, kDefaultLiquidDensity);
   }
   if (r.heavy_liq_outlet[0] != '\0') {
-    StreamRead h;
-    vsstream_get_stream_flow_properties(r.heavy_liq_outlet, &h.vap_mass, &h.liq_mass, &h.liq_vol,
-                                        &h.vap_vol, &h.pressure, &h.temperature);
+    const StreamRead h = ReadStream(r.heavy_liq_outlet);
     r.exit_heavy_liq_mass_flow = h.liq_mass;
     r.exit_heavy_liq_vol_flow = h.liq_vol;
-    r.exit_heavy_liq_density =
-        (h.liq_mass > 0.0 && h.liq_vol > 0.0) ? h.liq_mass / h.liq_vol : kDefaultHeavyDensity;
+    r.exit_heavy_liq_density = density_of(h, kDefaultHeavyDensity);
   }
 
   WriteStatus(kStatusDesignConditions);
