@@ -1,0 +1,218 @@
+// Benchmarks of process vessel sizing: the host's batch order for one
+// vertical separator, and the `dimensor size` work (load, size every drum,
+// save) on generated documents of vertical and horizontal drums.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "app/item_facts.h"
+#include "app/item_report.h"
+#include "app/sizing_classes.h"
+#include "host/standin/session.h"
+#include "vessels/ves_obj.h"
+
+namespace {
+
+// Drum generator -----------------------------------------------------------------
+
+// Every generated drum has its own block and its own inlet and exit streams,
+// so the document grows linearly with the number of drums; even drums are
+// vertical flash drums, odd ones horizontal drums with a water boot. The
+// vapour flow varies a little so that the drums are not all the same.
+constexpr double kVaporLbPerHour = 90000.0;
+constexpr double kFlowStepLbPerHour = 1.0;
+
+std::string Quantity(double value, const char* units) {
+  char text[96];
+  std::snprintf(text, sizeof text, "{\"value\": %.9g, \"units\": \"%s\"}", value, units);
+  return text;
+}
+
+std::string DrumName(int index) {
+  char name[32];
+  std::snprintf(name, sizeof name, "V-%06d", index);
+  return name;
+}
+
+std::string Stream(const std::string& name, double vapor, double liquid, double liquid_density,
+                   double pressure) {
+  std::string slots = "\"TEMPERATURE\": " + Quantity(110, "DEG F") +
+                      ", \"PRESSURE\": " + Quantity(pressure, "PSIA");
+  if (vapor > 0)
+    slots += ", \"VAPOR MASS FLOW\": " + Quantity(vapor, "LB/H") +
+             ", \"VAPOR MASS DENSITY\": " + Quantity(0.6, "PCF");
+  if (liquid > 0)
+    slots += ", \"LIQUID MASS FLOW\": " + Quantity(liquid, "LB/H") +
+             ", \"LIQUID MASS DENSITY\": " + Quantity(liquid_density, "PCF");
+  return "\"" + name + "\": {\"slots\": {" + slots + "}}";
+}
+
+std::string GenerateDrums(int drums) {
+  std::string databases, size_objects, streams, blocks, items;
+  auto add = [](std::string& to, const std::string& entry) {
+    if (!to.empty()) to += ",\n";
+    to += entry;
+  };
+  for (int i = 0; i < drums; ++i) {
+    const std::string name = DrumName(i);
+    const std::string block = name + "-B";
+    const bool horizontal = i % 2 == 1;
+    const char* category = horizontal ? "DHT" : "DVT";
+    const char* item_code = horizontal ? "HORIZ DRUM" : "CYLINDER";
+    const double vapor = horizontal ? 3000.0 : kVaporLbPerHour + kFlowStepLbPerHour * i;
+    const double oil = horizontal ? 40000.0 : 6000.0;
+    const double water = horizontal ? 2000.0 : 0.0;
+    const double pressure = horizontal ? 60.0 : 150.0;
+    add(databases, "\"" + name + "COMP\": {\"equipment information\": {\"slots\": {"
+                   "\"component name\": \"" + name + "\", \"category code\": \"" + category +
+                       "\", \"item type code\": \"" + item_code + "\"}}, \"" + name +
+                       "\": {\"slots\": {\"object name\": \"" + name + "\", \"Type\": \"" +
+                       block + "\"}}}");
+    add(size_objects, "\"" + name + "\": {}");
+    add(streams, Stream(name + "-F", vapor, oil + water, 51.0, pressure));
+    add(streams, Stream(name + "-V", vapor, 0.0, 0.0, pressure));
+    add(streams, Stream(name + "-L", 0.0, oil, 50.0, pressure));
+    std::string exits = "\"" + name + "-V\", \"" + name + "-L\"";
+    if (water > 0) {
+      add(streams, Stream(name + "-W", 0.0, water, 62.4, pressure));
+      exits += ", \"" + name + "-W\"";
+    }
+    add(blocks, "\"" + block + "\": {\"class\": 405, \"slots\": {\"ITEM MODEL\": \"FLASH\", "
+                "\"Inlet stream\": \"" + name + "-F\", \"Exit stream\": [" + exits + "]}}");
+    add(items, "\"" + name + "\": {\"model\": \"" + category + " " + item_code +
+                   "\", \"slots\": {}}");
+  }
+  return std::string("{\n") +
+         "\"project\": {\"valid\": true, \"unit_set\": \"english\", \"user_instance\": 1},\n" +
+         "\"simulation\": {\"valid\": true, \"simulator\": 1},\n" +
+         "\"registry\": {\"SystemCacheDir\": \"C:\\\\KVP\\\\SYSTEM\"},\n" +
+         "\"databases\": {\n" + databases +
+         ",\n\"UTILITY\": {}, \"DESIGN\": {}, \"KVPPROJ\": {}, \"KVPPROC\": {}, \"PROC\": {},\n" +
+         "\"SIZE\": {" + size_objects + "}},\n" +
+         "\"system_databases\": {\"C:\\\\KVP\\\\SYSTEM\\\\zedivi\": {}},\n" +
+         "\"streams\": {\"PROCESS\": {\n" + streams + "}},\n" +
+         "\"blocks\": {\n" + blocks + "},\n" +
+         "\"items\": {\n" + items + "}\n}\n";
+}
+
+std::unique_ptr<standin::Session> LoadDrums(const std::string& json, benchmark::State& state) {
+  std::string error;
+  std::unique_ptr<standin::Session> session = standin::Session::LoadText(json, "drums", &error);
+  if (!session) state.SkipWithError(error.c_str());
+  return session;
+}
+
+double PeakRssMiB() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024.0;  // KiB on Linux
+}
+
+// Sizes every drum of the session as `dimensor size` does; the number sized.
+int SizeEveryDrum(standin::Session& session) {
+  int sized = 0;
+  for (const std::string& item : session.ComponentDatabases()) {
+    const dimensor_app::ItemFacts facts =
+        dimensor_app::ReadItemFacts(session.Project(), session.SimCase(), item);
+    const dimensor_app::ClassChoice choice =
+        dimensor_app::ChooseSizingClass(facts.group, facts.category_code, facts.explicit_class);
+    if (choice.sizing_class == nullptr) continue;
+    dimensor_app::SizerArgs args;
+    args.component_db = item.c_str();
+    args.project = session.Project();
+    args.sim_case = session.SimCase();
+    dimensor_app::ItemReport report;
+    dimensor_app::SizeItem(*choice.sizing_class, args, report);
+    if (report.ok) ++sized;
+  }
+  return sized;
+}
+
+}  // namespace
+
+// The batch order for one vertical separator: every iteration sizes the drum
+// of a fresh document, so no run reads back the results of an earlier one.
+void BM_VesselBatchOrder(benchmark::State& state) {
+  const std::string json = GenerateDrums(1);
+  const std::string component_db = DrumName(0) + "COMP";
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::unique_ptr<standin::Session> session = LoadDrums(json, state);
+    if (!session) break;
+    session->SetRecording(false);
+    session->Install();
+    state.ResumeTiming();
+    int codes = 0;
+    {
+      CVesObj vessel(0, "", component_db.c_str(), "", "", "", nullptr, session->Project(),
+                     session->SimCase());
+      codes = vessel.IsValid();
+      codes += vessel.GetLastInfo();
+      codes += vessel.Size();
+      codes += vessel.Commit();
+      codes += vessel.UpdateSizeInfo();
+    }
+    state.PauseTiming();
+    session->Uninstall();
+    session.reset();
+    state.ResumeTiming();
+    if (codes != 5) {
+      state.SkipWithError("the separator did not size");
+      break;
+    }
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_VesselBatchOrder);
+
+// `dimensor size` on generated drums: load, size and save timed apart.
+void BM_DimensorSizeVessels(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  const int count = static_cast<int>(state.range(0));
+  const std::string json = GenerateDrums(count);
+  double load_s = 0.0, size_s = 0.0, save_s = 0.0;
+  for (auto _ : state) {
+    const Clock::time_point start = Clock::now();
+    std::unique_ptr<standin::Session> session = LoadDrums(json, state);
+    if (!session) break;
+    const Clock::time_point loaded = Clock::now();
+    session->SetRecording(false);
+    session->Install();
+    const int sized = SizeEveryDrum(*session);
+    const Clock::time_point done = Clock::now();
+    const std::string saved = session->SaveText();
+    const Clock::time_point written = Clock::now();
+    session->Uninstall();
+    if (sized != count) {
+      state.SkipWithError("not every drum was sized");
+      break;
+    }
+    benchmark::DoNotOptimize(saved.data());
+    load_s += std::chrono::duration<double>(loaded - start).count();
+    size_s += std::chrono::duration<double>(done - loaded).count();
+    save_s += std::chrono::duration<double>(written - done).count();
+    state.SetIterationTime(std::chrono::duration<double>(written - start).count());
+  }
+  const double runs = static_cast<double>(state.iterations());
+  if (runs == 0) return;
+  state.counters["items"] = count;
+  state.counters["load_ms"] = 1000.0 * load_s / runs;
+  state.counters["size_ms"] = 1000.0 * size_s / runs;
+  state.counters["save_ms"] = 1000.0 * save_s / runs;
+  state.counters["sized_items_per_s"] = count * runs / size_s;
+  state.counters["load_save_items_per_s"] = count * runs / (load_s + save_s);
+  state.counters["document_MiB"] = static_cast<double>(json.size()) / (1024.0 * 1024.0);
+  state.counters["peak_rss_MiB"] = PeakRssMiB();
+  state.SetItemsProcessed(static_cast<std::int64_t>(count * runs));
+}
+BENCHMARK(BM_DimensorSizeVessels)
+    ->Arg(1000)
+    ->Arg(5000)
+    ->Arg(10000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
