@@ -2,65 +2,27 @@
 // of separators, stability over runs, refusals that leave the item as it
 // was, vessel kinds not built yet and bad input.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/size_command.h"
 #include "host/standin/document.h"
 #include "host/standin/store.h"
 #include "ves_test_support.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using namespace ves_test;
 
 const char* const kV101Slots = R"("V-101": { "slots": { "object name": "V-101", "Type": "FL1" } })";
 const char* const kFl1Streams = R"("Inlet stream": "FEED", "Exit stream": ["VAP", "LIQ"])";
 
-struct CommandRun {
-  int status = 0;
-  std::string out;
-  std::string err;
-};
+using doc_test::CommandRun;
+using doc_test::FileBytes;
 
-std::string FileBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
-class VesselCommandTest : public ::testing::Test {
+class VesselCommandTest : public doc_test::CommandTest {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "dimensor-vessels-XXXXXX").string();
-    std::vector<char> buffer(pattern.begin(), pattern.end());
-    buffer.push_back('\0');
-    ASSERT_NE(mkdtemp(buffer.data()), nullptr);
-    folder_ = buffer.data();
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    fs::remove_all(folder_, ignored);
-  }
-  std::string Write(const std::string& text, const std::string& name = "doc.json") {
-    const std::string path = (fs::path(folder_) / name).string();
-    std::ofstream(path, std::ios::binary) << text;
-    return path;
-  }
-  CommandRun Run(const std::vector<std::string>& args) {
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = dimensor_app::RunCommand(args, out, err);
-    return {status, out.str(), err.str()};
-  }
   std::unique_ptr<standin::Session> Load(const std::string& path) {
     std::string error;
     auto session = standin::Session::LoadFile(path, &error);
@@ -68,8 +30,6 @@ class VesselCommandTest : public ::testing::Test {
     if (session) session->Install();
     return session;
   }
-
-  std::string folder_;
 };
 
 TEST_F(VesselCommandTest, SeparatorsSizedWrittenAndStableFromTheSecondRun) {

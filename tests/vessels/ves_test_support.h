@@ -5,9 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,32 +13,19 @@
 #include "host/kvbsob.h"
 #include "host/kvlista.h"
 #include "host/standin/session.h"
+#include "tests/support/doc_test_support.h"
 #include "vessels/ves_obj.h"
 
 namespace ves_test {
 
+using doc_test::DatabaseSlot;
+using doc_test::Entries;
+using doc_test::Install;
+using doc_test::Lines;
+using doc_test::Replace;
+
 inline std::string ReadFixture(const std::string& name) {
-  std::ifstream in(std::string(DIMENSOR_FIXTURES) + "/vessels/" + name);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-// The text with one occurrence of `from` replaced (the test fails when there
-// is none, so that a fixture edit cannot silently stop a test from testing).
-inline std::string Replace(std::string text, const std::string& from, const std::string& to) {
-  const std::size_t at = text.find(from);
-  EXPECT_NE(at, std::string::npos) << "fixture lacks: " << from;
-  if (at != std::string::npos) text.replace(at, from.size(), to);
-  return text;
-}
-
-inline std::unique_ptr<standin::Session> Install(const std::string& text) {
-  std::string error;
-  std::unique_ptr<standin::Session> session = standin::Session::LoadText(text, "fixture", &error);
-  EXPECT_TRUE(session) << error;
-  if (session) session->Install();
-  return session;
+  return doc_test::ReadFixture("vessels", name);
 }
 
 // A vessel whose protected steps and state the tests reach directly.
@@ -82,35 +67,10 @@ inline std::unique_ptr<TestVessel> MakeVessel(standin::Session& session,
                                       session.Project(), session.SimCase());
 }
 
-// The entries of a host list handle.
-inline std::vector<std::string> Entries(void* list) {
-  std::vector<std::string> entries;
-  for (int i = 0; i < list2_length(list); ++i) {
-    const char* item = list2_get_item(list, i, nullptr);
-    entries.emplace_back(item ? item : "");
-  }
-  return entries;
-}
-
-inline std::vector<std::string> Lines(const CStrList& list) {
-  std::vector<std::string> lines;
-  for (int i = 0; i < list.GetLength(); ++i) lines.emplace_back(list.GetTextAt(i));
-  return lines;
-}
-
 inline bool HasLine(const CStrList& list, const std::string& line) {
   for (const std::string& item : Lines(list))
     if (item == line) return true;
   return false;
-}
-
-// A slot of an object of a project database, without inheritance.
-inline CkvSlot DatabaseSlot(standin::Session& session, const char* database, const char* object,
-                            const char* slot) {
-  CkvGenericObject view(session.Project(), database, object, 0, nullptr, 0);
-  CkvSlot value;
-  view.GetValue(slot, value);
-  return value;
 }
 
 // A number slot of the component record in `units`; NaN when absent.
@@ -122,18 +82,12 @@ inline double Number(standin::Session& session, const char* slot, const char* un
   return value;
 }
 
-// The connectors of one direction list, in order: each "stream port".
+// The connectors of one direction list of a vessel, in order: each "stream
+// port".
 inline std::vector<std::string> Ports(standin::Session& session, const char* list_slot,
                                       const char* database = "V101COMP",
                                       const char* object = "V-101") {
-  std::vector<std::string> ports;
-  CStrList items = DatabaseSlot(session, database, object, list_slot).List();
-  for (int i = 0; i < items.GetLength(); ++i) {
-    CStrList lines = DatabaseSlot(session, database, object, items.GetTextAt(i)).List();
-    if (lines.GetLength() >= 3)
-      ports.push_back(std::string(lines.GetTextAt(0)) + " " + lines.GetTextAt(2));
-  }
-  return ports;
+  return doc_test::Ports(session, list_slot, database, object);
 }
 
 }  // namespace ves_test
