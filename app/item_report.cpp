@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "host/kvbsob.h"
+
 namespace dimensor_app {
 
 namespace {
@@ -14,11 +16,19 @@ using Json = nlohmann::ordered_json;
 Json TextOrNull(const std::string& text) { return text.empty() ? Json() : Json(text); }
 
 // Report texts.
-constexpr const char* kProblemStartUp = "start-up failed";
-constexpr const char* kProblemSize = "Size failed";
-constexpr const char* kProblemCommit = "Commit failed";
+constexpr const char* kProblemStartUp = "start-up failed: ";
+constexpr const char* kProblemSize = "Size failed: ";
+constexpr const char* kProblemCommit = "Commit failed: ";
+constexpr const char* kProblemErrors = "sizing errors: ";
+constexpr const char* kProblemRecordError = "the component record carries \"Error\": ";
+constexpr const char* kNoMessage = "no message";
 constexpr const char* kStateSized = "sized";
-constexpr const char* kStateFailed = "failed";
+constexpr const char* kStateFailed = "not sized";
+
+// Where the record's error text is found.
+constexpr const char* kObjEquipmentInformation = "equipment information";
+constexpr const char* kSlotComponentName = "component name";
+constexpr const char* kSlotError = "Error";
 
 // The host's calls, as the report names them.
 constexpr const char* kCallIsValid = "IsValid";
@@ -49,6 +59,26 @@ const MessageList kMessageLists[] = {
     {"calculations", "calculation", &ItemReport::calculations},
 };
 
+// The first line of a text, for a one-line reason.
+std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
+
+// The text of the "Error" slot of the item's component record, or empty.
+std::string RecordError(const SizerArgs& args) {
+  CkvGenericObject info(args.project, args.component_db, kObjEquipmentInformation, 0, nullptr,
+                        0);
+  CkvSlot name;
+  if (!info.IsValid() || !info.GetValue(kSlotComponentName, name) || !name.IsText()) return {};
+  CkvGenericObject record(args.project, args.component_db, name.Text(), 0, nullptr, 0);
+  CkvSlot error;
+  if (!record.IsValid() || !record.GetValue(kSlotError, error) || !error.IsText()) return {};
+  return error.Text();
+}
+
+// The reason a step failed: the last thing the item said, or "no message".
+std::string StepReason(const std::vector<std::string>& said) {
+  return said.empty() ? kNoMessage : FirstLine(said.back());
+}
+
 }  // namespace
 
 int RunReport::Sized() const {
@@ -65,8 +95,9 @@ void SizeItem(const SizingClass& sizing_class, const SizerArgs& args, ItemReport
   const int valid = sizer->IsValid();
   report.calls.push_back({kCallIsValid, valid});
   if (!valid) {
-    // The host only destroys an object whose start-up failed.
-    report.problem = kProblemStartUp;
+    // The host only destroys an object whose start-up failed. Start-up
+    // failures are shown by the host, never put in a message list.
+    report.problem = kProblemStartUp + StepReason(report.host_messages);
     return;
   }
   report.calls.push_back({kCallGetLastInfo, sizer->GetLastInfo()});
@@ -79,12 +110,21 @@ void SizeItem(const SizingClass& sizing_class, const SizerArgs& args, ItemReport
   report.errors = ItemsOf(sizer->GetErrors());
   report.notes = ItemsOf(sizer->GetNotes());
   report.calculations = ItemsOf(sizer->GetCalculations());
-  report.ok = sized != 0 && committed != 0;
+  // Sized only when every step said so, no error was reported and the
+  // record carries no error text.
+  const std::string record_error = RecordError(args);
+  const std::vector<std::string>& said =
+      !report.errors.empty() ? report.errors : report.host_messages;
   if (!sized) {
-    report.problem = kProblemSize;
+    report.problem = kProblemSize + StepReason(said);
   } else if (!committed) {
-    report.problem = kProblemCommit;
+    report.problem = kProblemCommit + StepReason(said);
+  } else if (!report.errors.empty()) {
+    report.problem = kProblemErrors + FirstLine(report.errors.front());
+  } else if (!record_error.empty()) {
+    report.problem = kProblemRecordError + FirstLine(record_error);
   }
+  report.ok = report.problem.empty();
 }
 
 void WriteTextReport(const RunReport& run, std::ostream& out) {

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <exception>
+#include <new>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -12,11 +13,13 @@
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
+  // Nothing has been saved when a run ends in one of these: bad input's status.
   try {
     return dimensor_app::RunCommand(args, std::cout, std::cerr, isatty(STDERR_FILENO) != 0);
+  } catch (const std::bad_alloc&) {
+    std::cerr << "dimensor: out of memory; nothing was written\n";
   } catch (const std::exception& failure) {
-    // Nothing has been saved when a run ends here.
-    std::cerr << "dimensor: " << failure.what() << "\n";
-    return dimensor_app::kExitSomeFailed;
+    std::cerr << "dimensor: " << failure.what() << "; nothing was written\n";
   }
+  return dimensor_app::kExitBadInput;
 }

@@ -10,6 +10,7 @@ namespace {
 
 constexpr const char* kHelpText =
     "Usage: dimensor size DOCUMENT [--item NAME ...] [--output FILE] [--json] [--interactive]\n"
+    "                     [--install-settings FILE]\n"
     "       dimensor --help\n"
     "\n"
     "Sizes the equipment items of a project document the way the host does in a\n"
@@ -21,21 +22,29 @@ constexpr const char* kHelpText =
     "  --json            print the report as one JSON document on stdout\n"
     "  --interactive     construct the sizing objects as interactive (messages\n"
     "                    that would be shown go to stderr; nothing waits)\n"
+    "  --install-settings FILE\n"
+    "                    the installation: which outside programs are installed\n"
+    "                    and may be run (default: the file named by the\n"
+    "                    environment variable DIMENSOR_INSTALL_SETTINGS; none:\n"
+    "                    no outside program runs)\n"
     "  --help            print this text\n"
     "\n"
     "Exit status: 0 every item sized, 1 some item failed, 2 bad input (usage,\n"
-    "unreadable or malformed document, unknown item, document not saved).\n";
+    "unreadable or malformed document or installation settings, unknown item,\n"
+    "document not saved).\n";
 
 // Usage errors, one text each.
 constexpr const char* kErrorNoCommand = "no command given";
 constexpr const char* kErrorUnknownCommand = "unknown command: ";
-constexpr const char* kErrorNoDocument =
-    "no DOCUMENT given (the names after --item are item names)";
+constexpr const char* kErrorNoDocument = "no DOCUMENT given";
+// Said only after --item, whose names can swallow the document's.
+constexpr const char* kHintItemNames = " (the names after --item are item names)";
 constexpr const char* kErrorTwoDocuments = "more than one DOCUMENT given: ";
 constexpr const char* kErrorUnknownOption = "unknown option: ";
 constexpr const char* kErrorItemWithoutName = "--item needs at least one NAME";
 constexpr const char* kErrorOutputWithoutFile = "--output needs a FILE";
 constexpr const char* kErrorTwoOutputs = "--output given more than once";
+constexpr const char* kErrorSettingsWithoutFile = "--install-settings needs a FILE";
 
 constexpr const char* kCommandSize = "size";
 
@@ -82,6 +91,9 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
       if (output_given) return Refuse(kErrorTwoOutputs);
       options.output = args[++i];
       output_given = true;
+    } else if (arg == "--install-settings") {
+      if (i + 1 >= args.size() || IsOption(args[i + 1])) return Refuse(kErrorSettingsWithoutFile);
+      options.install_settings = args[++i];
     } else if (arg == "--json") {
       options.json = true;
     } else if (arg == "--interactive") {
@@ -94,7 +106,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
       return Refuse(kErrorTwoDocuments + arg);
     }
   }
-  if (options.document.empty()) return Refuse(kErrorNoDocument);
+  if (options.document.empty())
+    return Refuse(std::string(kErrorNoDocument) + (options.items.empty() ? "" : kHintItemNames));
   parsed.ok = true;
   return parsed;
 }

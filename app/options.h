@@ -19,6 +19,9 @@ struct Options {
   bool json = false;               // report as one JSON document on stdout
   bool interactive = false;        // interactive flag of the sizing objects
   bool progress = false;           // progress line on stderr (a terminal)
+  // The installation-settings file (programs that may be run); empty: the
+  // file named by DIMENSOR_INSTALL_SETTINGS, else none.
+  std::string install_settings;
 };
 
 struct ParsedCommandLine {

@@ -2,11 +2,14 @@
 // host's batch order for each, the host's output on stderr, saving, report.
 #include "app/size_command.h"
 
+#include <cstdlib>
 #include <memory>
+#include <optional>
 
 #include "app/item_facts.h"
 #include "app/item_report.h"
 #include "app/sizing_classes.h"
+#include "host/standin/install.h"
 #include "host/standin/session.h"
 #include "host/standin/store.h"
 
@@ -23,6 +26,7 @@ constexpr const char* kErrorUnknownItemTail =
 constexpr const char* kErrorNotSaved = "document not saved: ";
 constexpr const char* kTextNoItems = "(none)";
 constexpr const char* kUsageHint = "Try 'dimensor --help'.";
+constexpr const char* kInstallSettingsVariable = "DIMENSOR_INSTALL_SETTINGS";
 // Terminal control for the progress line: back to the line start, clear it.
 constexpr const char* kProgressLineStart = "\r";
 constexpr const char* kProgressLineClear = "\r\x1b[K";
@@ -144,11 +148,41 @@ ItemReport SizeOneItem(const std::string& item, standin::Session& session, HostE
   return report;
 }
 
+// The installation of one command run, set for its duration: from the
+// option, else from the environment, else none (no outside program runs).
+class InstallationScope {
+ public:
+  ~InstallationScope() { standin::SetInstallSettings(std::nullopt); }
+  bool Load(const Options& options, std::string& error) {
+    std::string path = options.install_settings;
+    if (path.empty()) {
+      const char* variable = std::getenv(kInstallSettingsVariable);
+      if (variable != nullptr) path = variable;
+    }
+    if (path.empty()) {
+      standin::SetInstallSettings(std::nullopt);
+      return true;
+    }
+    standin::InstallSettings settings;
+    if (!standin::LoadInstallSettings(path, settings, &error)) return false;
+    standin::SetInstallSettings(std::move(settings));
+    return true;
+  }
+};
+
 }  // namespace
 
 int SizeDocument(const Options& options, RunReport& run, std::ostream& err) {
   std::string error;
-  std::unique_ptr<standin::Session> session = standin::Session::LoadFile(options.document, &error);
+  InstallationScope installation;
+  if (!installation.Load(options, error)) {
+    err << kProgramPrefix << error << "\n";
+    return kExitBadInput;
+  }
+  // The document stays locked until the session ends, after the save: a
+  // second run on it stops at once instead of overwriting this run's results.
+  std::unique_ptr<standin::Session> session =
+      standin::Session::LoadFile(options.document, &error, /*hold_lock=*/true);
   if (session == nullptr) {
     err << kProgramPrefix << error << "\n";
     return kExitBadInput;

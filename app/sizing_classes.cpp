@@ -6,7 +6,14 @@
 #include <cstring>
 
 #include "framework/q_obj.h"
+#include "rigorous/hx_plate_fin_obj.h"
 #include "rotating/pump_obj.h"
+#include "solids/crsh_obj.h"
+#include "solids/cry_obj.h"
+#include "solids/dc_obj.h"
+#include "solids/dry_obj.h"
+#include "solids/flt_obj.h"
+#include "solids/sc_obj.h"
 #include "towers/tw_obj.h"
 #include "vessels/ves_obj.h"
 
@@ -33,16 +40,16 @@ std::unique_ptr<CSizeEquip> Make(const SizerArgs& args) {
 const SizingClass kSizingClasses[] = {
     {EQ_CAT_NONE, "none", nullptr, nullptr, nullptr},
     {EQ_CAT_COMPRESSOR, "compressor", "CCompObj", nullptr, nullptr},
-    {EQ_CAT_CRUSHER, "crusher", "CCrshObj", nullptr, nullptr},
-    {EQ_CAT_CRYSTALLIZER, "crystallizer", "CCryObj", nullptr, nullptr},
-    {EQ_CAT_DUST_COLLECTOR, "dust collector", "CDcObj", nullptr, nullptr},
-    {EQ_CAT_DRYER, "dryer", "CDryObj", nullptr, nullptr},
-    {EQ_CAT_FILTER, "filter", "CFltObj", nullptr, nullptr},
+    {EQ_CAT_CRUSHER, "crusher", "CCrshObj", nullptr, &Make<CCrshObj>},
+    {EQ_CAT_CRYSTALLIZER, "crystallizer", "CCryObj", nullptr, &Make<CCryObj>},
+    {EQ_CAT_DUST_COLLECTOR, "dust collector", "CDcObj", nullptr, &Make<CDcObj>},
+    {EQ_CAT_DRYER, "dryer", "CDryObj", nullptr, &Make<CDryObj>},
+    {EQ_CAT_FILTER, "filter", "CFltObj", nullptr, &Make<CFltObj>},
     {EQ_CAT_FURNACE, "fired heater", "CFurObj", nullptr, nullptr},
     {EQ_CAT_HEAT_EXCHANGER, "heat exchanger", "CHxObj", nullptr, nullptr},
-    {EQ_CAT_PLATE_FIN, "plate-fin exchanger", "CHxPlateFinObj", nullptr, nullptr},
+    {EQ_CAT_PLATE_FIN, "plate-fin exchanger", "CHxPlateFinObj", nullptr, &Make<CHxPlateFinObj>},
     {EQ_CAT_PUMP, "pump", "CPumpObj", "pump", &Make<CPumpObj>},
-    {EQ_CAT_SCREEN, "screen", "CScObj", nullptr, nullptr},
+    {EQ_CAT_SCREEN, "screen", "CScObj", nullptr, &Make<CScObj>},
     {EQ_CAT_TURBINE, "turbine", "CTurbObj", nullptr, nullptr},
     {EQ_CAT_TOWER, "tower", "CTwObj", nullptr, &Make<CTwObj>},
     {EQ_CAT_VESSEL, "vessel", "CVesObj", nullptr, &Make<CVesObj>},

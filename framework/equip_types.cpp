@@ -16,6 +16,17 @@ char* CopyText(char* dest, std::size_t size, const char* src) {
   return dest;
 }
 
+bool CopyWholeName(char* dest, std::size_t size, const char* src) {
+  if (dest == nullptr || size == 0) return false;
+  const char* text = src != nullptr ? src : "";
+  if (std::strlen(text) >= size) {
+    dest[0] = '\0';
+    return false;
+  }
+  CopyText(dest, size, text);
+  return true;
+}
+
 bool SameTextIgnoringCase(const char* a, const char* b) {
   const char* x = a ? a : "";
   const char* y = b ? b : "";

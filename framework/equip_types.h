@@ -61,5 +61,10 @@ inline constexpr const char* kSlotSizingCalculations = "Sizing Calculation(s)";
 // cut when too long. Returns `dest`.
 char* CopyText(char* dest, std::size_t size, const char* src);
 
+// A name copied whole into a fixed buffer of `size` characters, or not at
+// all: a name cut to fit could be another item's, database's or stream's.
+// False (and `dest` empty) when it does not fit.
+bool CopyWholeName(char* dest, std::size_t size, const char* src);
+
 // Equality ignoring letter case (blanks count); null reads as empty.
 bool SameTextIgnoringCase(const char* a, const char* b);

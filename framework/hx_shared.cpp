@@ -192,9 +192,10 @@ int CSizeEquip::hx_stp_get_hot_and_cold_stream_names(const char* /*owner*/, cons
     if (found) {
       const char* hot = list2_get_item(streams, 0, nullptr);
       const char* cold = list2_get_item(streams, 1, nullptr);
-      if (hot != nullptr && *hot != '\0' && hot_out != nullptr) CopyText(hot_out, kNameLen, hot);
+      if (hot != nullptr && *hot != '\0' && hot_out != nullptr)
+        TakeWholeStreamName(hot, hot_out, kNameLen);
       if (cold != nullptr && *cold != '\0' && cold_out != nullptr)
-        CopyText(cold_out, kNameLen, cold);
+        TakeWholeStreamName(cold, cold_out, kNameLen);
     }
     if (streams != nullptr) list2_delete(streams);
     return found ? 1 : 0;
@@ -214,7 +215,7 @@ int CSizeEquip::hx_stp_get_hot_and_cold_stream_names(const char* /*owner*/, cons
     }
     char chosen[kStreamNameLen] = {};
     if (list2_length(streams) == 1) {
-      CopyText(chosen, sizeof chosen, list2_get_item(streams, 0, nullptr));
+      TakeWholeStreamName(list2_get_item(streams, 0, nullptr), chosen, sizeof chosen);
     } else {
       lib_GetStreamWithMax_total_mass_flow(streams, chosen);
       char display[kStreamNameLen] = {};
@@ -226,7 +227,7 @@ int CSizeEquip::hx_stp_get_hot_and_cold_stream_names(const char* /*owner*/, cons
       warnings.AddTextList(message, '\n');
       if (!quiet) m_printf("%s", message);
     }
-    if (chosen[0] != '\0' && side.out != nullptr) CopyText(side.out, kNameLen, chosen);
+    if (chosen[0] != '\0' && side.out != nullptr) TakeWholeStreamName(chosen, side.out, kNameLen);
     list2_delete(streams);
   }
   return 1;

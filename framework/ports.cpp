@@ -120,9 +120,10 @@ void CSizeEquip::lib_func_get_conn_str_prop(const char* db, const char* object, 
     return;
   const CStrList lines = value.List();
   const std::size_t sizes[] = {kStreamNameLen, kNameLen, kNameLen};
+  // A stream or port too long for its buffer is left empty, never cut into
+  // another name.
   for (int i = 0; i < 3; ++i)
-    if (outputs[i] != nullptr)
-      CopyText(outputs[i], sizes[i], lines.GetTextAt(i) ? lines.GetTextAt(i) : "");
+    if (outputs[i] != nullptr) CopyWholeName(outputs[i], sizes[i], lines.GetTextAt(i));
 }
 
 int CSizeEquip::lib_func_create_connector_slot(const char* slot, const char* stream,
@@ -215,24 +216,30 @@ int CSizeEquip::lib_func_add_new_ports(const char* /*db*/, const char* /*object*
   void* slot_names = list2_create();
   if (slot_names == nullptr) return 0;
 
+  // An entry that cannot be written is refused alone: the others' connectors
+  // are still written.
   bool failed = false;
   int number = 0;
-  for (int i = 0; i < list2_length(streams) && !failed; ++i) {
+  for (int i = 0; i < list2_length(streams); ++i) {
     std::int64_t data = 0;
+    const char* text = list2_get_item(streams, i, &data);
     char stream[kStreamNameLen];
-    const Entry entry = TakeStreamName(list2_get_item(streams, i, &data), stream);
+    const Entry entry = TakeStreamName(text, stream);
     if (entry == Entry::kSkip) continue;
     if (entry == Entry::kTooLong) {
+      TakeWholeStreamName(text, stream, sizeof stream);  // names the refusal
       failed = true;
-      break;
+      continue;
+    }
+    char slot[kNameLen];
+    if (!FormatConnectorName(prefix, number + 1, slot) ||
+        !lib_func_create_connector_slot(slot, stream, port)) {
+      failed = true;
+      continue;
     }
     ++number;
     AddStreamToList(stream, kStreamModified);
-    char slot[kNameLen];
-    if (!FormatConnectorName(prefix, number, slot) ||
-        !lib_func_create_connector_slot(slot, stream, port)) {
-      failed = true;
-    } else if (!list2_append_to_end(slot_names, slot, data)) {
+    if (!list2_append_to_end(slot_names, slot, data)) {
       // A connector no direction list names would be lost to every reader.
       comp_object->DeleteSlots(slot);
       failed = true;

@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <iterator>
 #include <new>
+#include <string>
 
 #include "host/genx32.h"
 #include "host/kvapi.h"
@@ -51,6 +52,15 @@ constexpr const char* kMsgSystemDirMissing = "Cannot obtain SYSTEM directory. In
 constexpr const char* kMsgPropertyDbMissing = "Cannot obtain ZEDIVI database. Installation error.";
 constexpr const char* kMsgProjectDbMissing = "Could not find <%s>. Please recreate project.";
 constexpr const char* kMsgSelectionNeedsCase = "Selection can be done only for simulator case.";
+// A name longer than its buffer is refused, never cut into another name.
+constexpr const char* kMsgNameTooLong =
+    "The %s name \"%.60s...\" is longer than %zu characters. The item cannot be sized.";
+constexpr const char* kWhatComponentDb = "component database";
+constexpr const char* kWhatSizeDb = "size database";
+constexpr const char* kWhatDatabase = "database";
+constexpr const char* kWhatComponent = "component";
+constexpr const char* kWhatProjectItem = "project item";
+constexpr const char* kWhatSimBlock = "simulator block";
 
 // Databases, objects and slots the start-up reads.
 constexpr const char* kDefaultComponentDb = "KVPCOMP";
@@ -92,6 +102,53 @@ bool ReadOwnText(CkvValueObject& object, const char* slot, char* out, std::size_
   out[0] = '\0';
   if (!object.GetValue(slot, out, size)) out[0] = '\0';
   return out[0] != '\0';
+}
+
+// The start-up failure of a name that does not fit its buffer of `size`.
+void ShowNameTooLong(const char* what, const char* name, std::size_t size) {
+  char text[kFileLen];
+  std::snprintf(text, sizeof text, kMsgNameTooLong, what, name != nullptr ? name : "", size - 1);
+  m_printf("%s", text);
+}
+
+// How a name slot read went.
+enum class NameRead { kMissing, kRead, kTooLong };
+
+// A name slot read whole into `out` of `size`: one character more is read,
+// so a name that does not fit is told from one that just fits. `inherit`
+// reads through the object's parents; a name that does not fit is shown as
+// a start-up failure when `what` names it.
+NameRead ReadName(CkvValueObject& object, const char* slot, char* out, std::size_t size,
+                  bool inherit = false, const char* what = nullptr) {
+  std::string whole(size + 1, '\0');
+  const int found = inherit ? object.GetValueWithInheritance(slot, whole.data(), whole.size())
+                            : object.GetValue(slot, whole.data(), whole.size());
+  out[0] = '\0';
+  if (!found || whole[0] == '\0') return NameRead::kMissing;
+  if (CopyWholeName(out, size, whole.c_str())) return NameRead::kRead;
+  if (what != nullptr) ShowNameTooLong(what, whole.c_str(), size);
+  return NameRead::kTooLong;
+}
+
+// The block name that the component record's "Type" offers must fit, or the
+// item would be mapped to its own name's block instead.
+bool BlockNameFits(CkvValueObject* component) {
+  CkvSlot type;
+  if (component == nullptr || !component->GetValueWithInheritance(kSlotBlockType, type) ||
+      !(type.IsText() || type.IsList()))
+    return true;
+  const CStrList candidates = type.List();
+  const char* first = candidates.GetTextAt(0);
+  if (first == nullptr || std::strlen(first) < kNameLen) return true;
+  ShowNameTooLong(kWhatSimBlock, first, kNameLen);
+  return false;
+}
+
+// A name argument of the request that must fit `size` (a member of kArgLen).
+bool ArgumentFits(const char* text, const char* what) {
+  if (text == nullptr || std::strlen(text) < kArgLen) return true;
+  ShowNameTooLong(what, text, kArgLen);
+  return false;
 }
 
 bool DatabaseExists(unsigned user_instance, const char* name) {
@@ -286,19 +343,20 @@ int SimBlockClassOf(CkvSimCase* sim_case, char* name) {
   CopyText(tower_name, sizeof tower_name, name);
   CkvSimCaseObject tower(tower_name, KV_CLASS_PREMAP_BLOCK, sim_case, 0);
   name[0] = '\0';
-  if (tower.IsValid() && !tower.GetValue(kSlotBlockType, name, kNameLen)) name[0] = '\0';
+  if (!tower.IsValid() || ReadName(tower, kSlotBlockType, name, kNameLen) != NameRead::kRead)
+    name[0] = '\0';
   return KV_CLASS_SIM_BLOCK;
 }
 
 namespace {
 
 // The first block name a "Type" slot offers: a text's first line, a list's
-// first item, a number's integer part.
-void FirstBlockCandidate(const CkvSlot& type, char* out, std::size_t size) {
+// first item, a number's integer part. False when the name is too long to hold.
+bool FirstBlockCandidate(const CkvSlot& type, char* out, std::size_t size) {
   out[0] = '\0';
   if (type.IsText() || type.IsList()) {
     const CStrList candidates = type.List();
-    CopyText(out, size, candidates.GetTextAt(0));
+    if (!CopyWholeName(out, size, candidates.GetTextAt(0))) return false;
   } else if (type.IsNumber()) {
     const double whole = std::trunc(type.Number());
     // A number no int can hold names no block.
@@ -306,6 +364,7 @@ void FirstBlockCandidate(const CkvSlot& type, char* out, std::size_t size) {
       std::snprintf(out, size, "%d", static_cast<int>(whole));
     }
   }
+  return true;
 }
 
 }  // namespace
@@ -316,11 +375,13 @@ void SimBlockNameOf(CkvValueObject* component, const char* component_name, char*
   out[0] = '\0';
   if (component != nullptr) {
     CkvSlot type;
-    if (component->GetValueWithInheritance(kSlotBlockType, type) && type.IsValid()) {
-      FirstBlockCandidate(type, out, size);
-    }
+    // A block name too long to hold names no block: never the component's
+    // own block in its place.
+    if (component->GetValueWithInheritance(kSlotBlockType, type) && type.IsValid() &&
+        !FirstBlockCandidate(type, out, size))
+      return;
   }
-  if (out[0] == '\0') CopyText(out, size, component_name);
+  if (out[0] == '\0') CopyWholeName(out, size, component_name);
 }
 
 int CSizeEquip::SetBaseObject() {
@@ -437,9 +498,11 @@ int CSizeEquip::size_init_set_project_files() {
   CkvGenericObject options(user_instance, comp_file, kObjSizerOptions, 0, nullptr, 0);
   const bool have_options = options.IsValid() && options.Exists();
   for (const OptionFile& file : files) {
-    if (!have_options || !ReadOwnText(options, file.slot, file.member, kFileLen)) {
-      CopyText(file.member, kFileLen, file.fallback);
-    }
+    const NameRead read =
+        have_options ? ReadName(options, file.slot, file.member, kFileLen, false, kWhatDatabase)
+                     : NameRead::kMissing;
+    if (read == NameRead::kTooLong) return 0;
+    if (read == NameRead::kMissing) CopyText(file.member, kFileLen, file.fallback);
   }
 
   if (!DatabaseExists(user_instance, util_file)) {
@@ -477,6 +540,7 @@ int CSizeEquip::size_init_set(int interactive_flag, const char* a0, const char* 
   szInitialize();
 
   ShowStatus(kStatusSettingArgs);
+  if (!ArgumentFits(a1, kWhatComponentDb) || !ArgumentFits(a3, kWhatSizeDb)) return 0;
   size_init_set_args(a0, a1, a2, a3, a4);
 
   ShowStatus(kStatusAssigningArgs);
@@ -514,7 +578,9 @@ int CSizeEquip::size_init_set(int interactive_flag, const char* a0, const char* 
   if (!info.IsValid() || !info.Exists()) return 0;
 
   ShowStatus(kStatusBlockName);
-  if (!ReadOwnText(info, kSlotComponentName, component_name, kNameLen)) return 0;
+  if (ReadName(info, kSlotComponentName, component_name, kNameLen, false, kWhatComponent) !=
+      NameRead::kRead)
+    return 0;
 
   ShowStatus(kStatusComponentInfo);
   comp_object = new (0) CkvGenericObject(user_instance, comp_file, component_name, 0, nullptr, 0);
@@ -527,13 +593,13 @@ int CSizeEquip::size_init_set(int interactive_flag, const char* a0, const char* 
   ReadOwnText(info, kSlotItemTypeCode, item_code, kNameLen);
 
   ShowStatus(kStatusBaseBlock);
+  if (!BlockNameFits(comp_object)) return 0;
   SetBaseObject();
 
   ShowStatus(kStatusProjectComponent);
-  object_name[0] = '\0';
-  if (!comp_object->GetValueWithInheritance(kSlotObjectName, object_name, kNameLen)) {
-    object_name[0] = '\0';
-  }
+  if (ReadName(*comp_object, kSlotObjectName, object_name, kNameLen, true, kWhatProjectItem) ==
+      NameRead::kTooLong)
+    return 0;
   if (object_name[0] != '\0') {
     proj_object = new (0) CkvProjectObject(object_name, KV_CLASS_PROJECT_ITEM, project, 0);
     if (proj_object != nullptr && !proj_object->IsValid()) {
@@ -570,7 +636,10 @@ int CSizeEquip::size_init_set(CkvProject* host_project, CkvSimCase* host_case,
   parent_window = nullptr;
   project = host_project;
   sim_case = host_case;
-  CopyText(sim_block_name, kNameLen, block_name);
+  if (!CopyWholeName(sim_block_name, kNameLen, block_name)) {
+    ShowNameTooLong(kWhatSimBlock, block_name, kNameLen);
+    return 0;
+  }
 
   const int class_id = SimBlockClassOf(sim_case, sim_block_name);
 

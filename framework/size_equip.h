@@ -17,13 +17,19 @@ EQ_CAT_TYPE EquipCatTypeOf(const char* category_code, const char* item_model);
 
 // The simulator block an item maps to: the first name its component record's
 // "Type" offers (a text's first line, a list's first item, a number's whole
-// part), else the component's own name. `out` of kNameLen.
+// part), else the component's own name; empty when the name "Type" offers
+// does not fit `out` (of kNameLen).
 void SimBlockNameOf(CkvValueObject* component, const char* component_name, char* out,
                     std::size_t size);
 // The host class to open block `name` under (405, or 505 for a premapped
 // block); a premapped tower is opened as 405 under its own "Type", which
 // replaces `name` (of kNameLen).
 int SimBlockClassOf(CkvSimCase* sim_case, char* name);
+
+// The card-address database path of the shell-and-tube run, kept between
+// its set-up and its deck writers (module-wide, so two shell-and-tube runs
+// must not overlap). Defined with the rigorous link.
+extern char shtx_card_db_path[kFileLen];
 
 class CSizeEquip {
  public:
@@ -183,6 +189,10 @@ class CSizeEquip {
   int GetStreams(int direction, const char* slot, const char* port, CStrList& list);
   // `name_out` of kStreamNameLen.
   void lib_GetStreamWithMax_total_mass_flow(void* list, char* name_out);
+  // A stream name copied whole into `out` of `size`; one that does not fit
+  // is refused (never cut into another stream's name), named in `errors`,
+  // and `out` is left empty. False when refused.
+  bool TakeWholeStreamName(const char* name, char* out, std::size_t size);
 
  private:
   int lib_st_prop_get_info_from_list(const char* slot, void*& list);
@@ -206,11 +216,102 @@ class CSizeEquip {
   int DisconnectOneStream(const char* stream, int class_id, int source, int sink);
 
   // Rigorous exchanger program link (bodies in rigorous/) --------------------
+ public:
+  // The file set of a program: shell-and-tube or plate-fin.
+  enum RGDXAppTypes { RGDXAppSHTX = 0, RGDXAppPLFX = 1 };
+  // Value texts of the deck hold a card's 80 columns.
+  static constexpr std::size_t kRgdxValueLen = 81;
+  // The 15 values of a stream in inch-pound units, in their order.
+  enum RgdxStreamValue {
+    kRgdxTotalFlow, kRgdxVaporFraction, kRgdxTemperature, kRgdxPressure, kRgdxLiquidDensity,
+    kRgdxLiquidCp, kRgdxLiquidViscosity, kRgdxLiquidConductivity, kRgdxVaporDensity,
+    kRgdxVaporCp, kRgdxVaporViscosity, kRgdxVaporConductivity, kRgdxSurfaceTension,
+    kRgdxEnthalpy, kRgdxMolecularWeight, kRgdxStreamValueCount
+  };
+  // The physical-property line groups of a stream.
+  enum RgdxPhaseGroup { kRgdxLiquidLines, kRgdxTwoPhaseLines, kRgdxVaporLines };
+  static constexpr int kRgdxMaxPhaseLines = 6;
+  // A stream pair's process values as deck texts (empty when not given).
+  struct RgdxPairTexts {
+    char mass_flow[kRgdxValueLen] = {};
+    char molecular_weight[kRgdxValueLen] = {};
+    char vf_in[kRgdxValueLen] = {};
+    char vf_out[kRgdxValueLen] = {};
+    char t_in[kRgdxValueLen] = {};
+    char t_out[kRgdxValueLen] = {};
+    char p_in[kRgdxValueLen] = {};
+    char pressure_drop[kRgdxValueLen] = {};
+    char phase[kRgdxValueLen] = {};
+  };
+
+ protected:
   // Writes the deck through the four deck sections, launches `program` and
   // reads its results back; 1 when the results were loaded.
   int RGDXSize(char* card_db, char* deck_file, char* program, int launch_mode);
   // The closing notice of a program run (the argument is not read).
   void RGDXTerminate(int);
+  // 1 when the program's automation object can be created.
+  int IsRGDXAvail(const char* program);
+
+  // Cards: the address of a field (`just` and `card_no` of 15 characters);
+  // 0 when the section, the field or a usable address is missing.
+  int hxrgdx_get_SC_EC_JUST_cardno(const char* card_db, const char* section, const char* field,
+                                   int* start, int* end, char* just, char* card_no);
+  // Places `value` into a card line of kRgdxValueLen ('c' text, 'f' number).
+  static int hxrgdx_fill_data_to_array(char* line, int start, int end, const char* just,
+                                       const char* value, char kind);
+  static void hxrgdx_add_string_to_array(char* line, int start, int end, const char* just,
+                                         const char* value);
+  static void hxrgdx_add_double_to_array(char* line, int start, int end, const char* just,
+                                         const char* value);
+  // Outputs of kRgdxValueLen.
+  int hxrgdx_obtain_job_title(char* out);
+  int hxrgdx_obtain_job_desc(char* out);
+
+  // The deck: created new in the run folder, its sections in order, then
+  // the execution block; 1 when the whole deck was written.
+  int hxrgdx_input_values_ok(char* card_db, char* deck_file);
+  int hxrgdx_info_finish_ok(FILE* deck, char* card_db, char* section);
+
+  // Run files: "RGDX_" + object name (bytes other than letters, digits, '-',
+  // '_' and '.' written "~XX") + `extension`, into `out` of kFileLen; 0 with
+  // a notice when the name does not fit.
+  int hxrgdx_RGDX_getfilename(const char* extension, char* out);
+  // Removes the seven files of the type's set from the run folder; 0 with a
+  // notice when one of them cannot be removed.
+  int hxrgdx_delete_previous_RGDX_files(int type);
+  // The run folder (the project's folder made absolute), `out` of kFileLen;
+  // 0 with a notice when it is not known or too long.
+  int hxrgdx_run_folder(char* out);
+  // `file_name` in the run folder, `out` of kFileLen; 0 with a notice.
+  int hxrgdx_run_path(const char* file_name, char* out);
+
+  // Plate-fin stream cards: the value set of a stream (kRgdxStreamValueCount).
+  int hxrgdx_get_stream_info_inIPunits(const char* name, double* values);
+  // Texts of kRgdxValueLen, cleared by the caller.
+  int hxrgdx_get_info_proc_for_one_rgdxstream(const char* inlet, const char* outlet,
+                                              char* mass_flow, char* molecular_weight,
+                                              char* vf_in, char* vf_out, char* t_in, char* t_out,
+                                              char* p_in, char* pressure_drop, char* phase);
+  int hxrgdx_get_info_proc_for_one_rgdxstream(const char* inlet, const char* outlet,
+                                              RgdxPairTexts& out);
+  int hxrgdx_obtain_stream_phase(double vf_in, double vf_out, char* out);
+  int hxrgdx_info_mainandphysical_property_ok(FILE* deck, char* card_db, const char* inlet,
+                                              const char* outlet, int stream_number);
+  int hxrgdx_info_liquid_physical_prop(FILE* deck, char* card_db, const char* section,
+                                       const char* inlet, const char* outlet);
+  int hxrgdx_info_2phase_physical_prop(FILE* deck, char* card_db, const char* section,
+                                       const char* inlet, const char* outlet);
+  int hxrgdx_info_vapor_physical_prop(FILE* deck, char* card_db, const char* section,
+                                      const char* inlet, const char* outlet);
+  // The liquid, two-phase and vapour lines, laid out once for both decks:
+  // `values[line][0]` the inlet text, `[1]` the outlet text of each line.
+  int hxrgdx_write_phase_lines(FILE* deck, const char* card_db, const char* section,
+                               RgdxPhaseGroup group,
+                               const char (*values)[2][kRgdxValueLen]);
+  // One group of the plate-fin deck from the inlet's and outlet's value sets.
+  int hxrgdx_plate_fin_phase_lines(FILE* deck, char* card_db, const char* section,
+                                   const char* inlet, const char* outlet, RgdxPhaseGroup group);
 
   // Routines shared by the two-fluid classes -------------------------------
   int hx_stp_check_hx_model_type();

@@ -1,5 +1,6 @@
 // CSizeEquip streams: class probe by name, stream slot reads, the recorded
 // source and sink lists, the item's connectors and the gathering of its streams.
+#include <cstdio>
 #include <string>
 
 #include "framework/host_lists.h"
@@ -12,6 +13,9 @@ namespace {
 // A connector's value is read whole before it is split into its three lines.
 constexpr std::size_t kConnectorTextLen = 6000;
 constexpr const char* kTotalMassFlowSlot = "TOTAL MASS FLOW";
+constexpr const char* kMsgStreamNameTooLong =
+    "The stream name \"%.60s...\" is longer than %zu characters. The stream is not used.";
+constexpr std::size_t kMessageLen = 256;
 
 using data_access::IsEmptyText;
 using data_access::kMassFlowUnits;
@@ -153,15 +157,19 @@ int CSizeEquip::lib_func_obtain_streams_from_connections(int direction, const ch
     if (!comp_object->GetValueWithInheritance(list2_get_item(connectors, i, nullptr), value,
                                               sizeof value))
       continue;
-    char stream[kStreamNameLen] = {};
+    // The stream line is read one character past a stream name, so that a
+    // name too long for one is refused rather than cut.
+    char line[kStreamNameLen + 1] = {};
     char class_text[kNameLen] = {};
     char connector_port[kNameLen] = {};
-    const char* cursor = lib_func_get_str_upto_char(value, stream, sizeof stream, '\n');
+    const char* cursor = lib_func_get_str_upto_char(value, line, sizeof line, '\n');
     cursor = lib_func_get_str_upto_char(cursor, class_text, sizeof class_text, '\n');
     lib_func_get_str_upto_char(cursor, connector_port, sizeof connector_port, '\n');
 
     if (!any_port && !SameTextIgnoringCase(connector_port, port)) continue;
-    text_remove_trailing_blanks(stream);
+    text_remove_trailing_blanks(line);
+    char stream[kStreamNameLen] = {};
+    if (!TakeWholeStreamName(line, stream, sizeof stream)) continue;
     if (stream[0] == '\0' || list2_member(list, stream)) continue;
     if (!list2_append_to_end(list, stream, 0)) break;
   }
@@ -186,7 +194,7 @@ int CSizeEquip::lib_st_prop_get_info_from_list(const char* slot, void*& list) {
     data_access::AppendSlotItems(found, items, true);
     for (int i = 0; i < items.GetLength(); ++i) {
       char name[kStreamNameLen];
-      CopyText(name, sizeof name, items.GetTextAt(i));
+      if (!TakeWholeStreamName(items.GetTextAt(i), name, sizeof name)) continue;
       if (list == nullptr) list = list2_create();
       if (list == nullptr) return 0;
       list2_append_to_end(list, name, 0);
@@ -242,5 +250,14 @@ void CSizeEquip::lib_GetStreamWithMax_total_mass_flow(void* list, char* name_out
       best_name = name;
     }
   }
-  CopyText(name_out, kStreamNameLen, best_name.c_str());
+  TakeWholeStreamName(best_name.c_str(), name_out, kStreamNameLen);
+}
+
+bool CSizeEquip::TakeWholeStreamName(const char* name, char* out, std::size_t size) {
+  if (CopyWholeName(out, size, name)) return true;
+  char message[kMessageLen];
+  std::snprintf(message, sizeof message, kMsgStreamNameTooLong, name, size - 1);
+  errors.AddTextList(message, '\n');
+  if (!quiet) m_printf("%s", message);
+  return false;
 }

@@ -247,6 +247,17 @@ int CkvValueObject::SetValue(const char* name, double number, const char* units,
   return 1;
 }
 
+int CkvValueObject::SetValueWithConversion(const char* name, double number, const char* units,
+                                           int flags) {
+  CkvSlot present;
+  if (!IsEmpty(units) && GetValue(name, present) && present.HasUnits()) {
+    double converted = 0.0;
+    if (standin::ConvertUnits(units, present.Units(), number, &converted, false))
+      return SetValue(name, converted, present.Units(), flags);
+  }
+  return SetValue(name, number, units, flags);
+}
+
 int CkvValueObject::SetValue(const char* name, const CStrList& items, int /*flags*/) {
   if (IsEmpty(name)) return 0;
   standin::Object* object = WritableObject(*this, store_, database_, object_, open_for_write_);

@@ -91,6 +91,10 @@ class CkvValueObject : public CkvBaseMem {
   int SetValue(const char* name, const char* text, int flags = 0);
   int SetValue(const char* name, double number, const char* units, int flags = 0);
   int SetValue(const char* name, const CStrList& items, int flags = 0);
+  // A number given in `units`, stored in the units the slot already has
+  // (converted) when it holds a number with units those convert into; else
+  // stored in `units` (an empty text: a bare number).
+  int SetValueWithConversion(const char* name, double number, const char* units, int flags = 0);
   int DeleteSlots(const char* name);
   int DeleteSlots(const CStrList& names);
   // Every slot (own slots, in stored order) as a name list and a value-text

@@ -54,6 +54,22 @@ int ob_adjust_and_add_in_correct_base_type(const char* database, const char* obj
                                                     english_units, metric_units, unit_type);
 }
 
+int st_prop_get_phase(double solid_flow, double liquid_flow, double /*unused*/,
+                      double vapour_flow) {
+  enum : int { kNoFlow = -1, kSolids = 0, kLiquid = 1, kVapour = 2, kLiquidVapour = 3,
+               kLiquidSolids = 4, kOtherMix = 5 };
+  const bool solid = solid_flow > 0.0;
+  const bool liquid = liquid_flow > 0.0;
+  const bool vapour = vapour_flow > 0.0;
+  if (!solid && !liquid && !vapour) return kNoFlow;
+  if (solid && !liquid && !vapour) return kSolids;
+  if (liquid && !solid && !vapour) return kLiquid;
+  if (vapour && !solid && !liquid) return kVapour;
+  if (liquid && vapour && !solid) return kLiquidVapour;
+  if (liquid && solid && !vapour) return kLiquidSolids;
+  return kOtherMix;
+}
+
 int st_prop_setup_get_warning_slot_name(int n, char* out, std::size_t size) {
   if (out == nullptr || size == 0) return 0;
   out[0] = '\0';

@@ -20,6 +20,12 @@ int ob_adjust_and_add_in_correct_base_type(const char* database, const char* obj
                                            const char* value_units, const char* english_units,
                                            const char* metric_units, int unit_type);
 
+// Phase of a stream from its mass flows (any one flow units, the third flow
+// is not read): -1 no flow at all, 0 solids only, 1 liquid only, 2 vapour
+// only, 3 liquid and vapour, 4 liquid with solids, 5 any other mix (solids
+// with vapour, or all three). A flow of 0 or less counts as none.
+int st_prop_get_phase(double solid_flow, double liquid_flow, double unused, double vapour_flow);
+
 // Name of an item's n-th numbered warning slot (n from 1) into `out` of
 // `size` characters: "Sizing Warning <n>", apart from the four message slots
 // and the size database's numbered message slots. Returns 1; 0 (and `out`

@@ -21,6 +21,7 @@ constexpr double kHourS = 3600.0;
 constexpr double kMinuteS = 60.0;
 constexpr double kDayS = 86400.0;
 constexpr double kUsGallonM3 = 3.785411784e-3;
+constexpr double kShortTonLb = 2000.0;
 constexpr double kBarrelM3 = 0.158987294928;  // 42 US gallons
 constexpr double kBtuJ = 1055.05585262;       // International Table Btu
 constexpr double kCalorieJ = 4.1868;          // International Table calorie
@@ -47,7 +48,7 @@ using D = Dimension;
 
 // Every units name the stand-in knows. SI units of each dimension: K, Pa,
 // kg/s, kmol/s, m3/s, m, m2, m3, kg, kg/m3, Pa s, J, W, m/s, J/(kg K), J/kg,
-// W/(m2 K), m2 K/W, W/(m K), W/K, 1/m, kg/(s m2), s, and 1.
+// W/(m2 K), m2 K/W, W/(m K), W/K, 1/m, kg/(s m2), N/m, s, and 1.
 constexpr UnitInfo kUnitsTable[] = {
     // Temperature
     {"DEG F", D::kTemperature, 1.0 / kRankinePerKelvin, kFahrenheitZeroRankine},
@@ -76,6 +77,7 @@ constexpr UnitInfo kUnitsTable[] = {
     {"KG/S", D::kMassFlow, 1.0, 0.0},
     {"TON/H", D::kMassFlow, 1000.0 / kHourS, 0.0},  // metric ton
     {"LB/S", D::kMassFlow, kPoundKg, 0.0},
+    {"TPH", D::kMassFlow, kShortTonLb * kPoundKg / kHourS, 0.0},  // short tons
     // Molar flow
     {"LBMOL/H", D::kMolarFlow, kPoundKg / kHourS, 0.0},
     {"KMOL/H", D::kMolarFlow, 1.0 / kHourS, 0.0},
@@ -137,6 +139,9 @@ constexpr UnitInfo kUnitsTable[] = {
     {"FPS", D::kVelocity, kFootM, 0.0},
     {"M/S", D::kVelocity, 1.0, 0.0},
     {"FT/MIN", D::kVelocity, kFootM / kMinuteS, 0.0},
+    // Gas flow per cloth area of a bag filter: cubic feet per minute through
+    // each square foot, a face velocity.
+    {"CFM/SF", D::kVelocity, kFootM / kMinuteS, 0.0},
     {"FPM", D::kVelocity, kFootM / kMinuteS, 0.0},
     {"FPH", D::kVelocity, kFootM / kHourS, 0.0},
     {"M/MIN", D::kVelocity, 1.0 / kMinuteS, 0.0},
@@ -167,6 +172,9 @@ constexpr UnitInfo kUnitsTable[] = {
     // Mass velocity
     {"LB/H/SF", D::kMassVelocity, kPoundKg / kHourS / kSquareFootM2, 0.0},
     {"KG/S/M2", D::kMassVelocity, 1.0, 0.0},
+    // Surface tension
+    {"DYNES/CM", D::kSurfaceTension, 1.0e-3, 0.0},
+    {"N/M", D::kSurfaceTension, 1.0, 0.0},
     // Time
     {"MINUTE", D::kTime, kMinuteS, 0.0},
     {"MINUTES", D::kTime, kMinuteS, 0.0},

@@ -1,8 +1,349 @@
-// The program run of the rigorous exchanger link: deck, launch and results,
-// members of CSizeEquip shared by every class the link serves.
+// The program run of the rigorous exchanger link: deck driver, execution
+// block, availability test, launch, file names and clean-up, members of
+// CSizeEquip shared by every class the link serves.
+#include <cctype>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
 #include "framework/size_equip.h"
+#include "host/genx32.h"
+#include "host/kvpreg.h"
+#include "host/kvpstat.h"
+#include "host/kvregut.h"
+#include "host/kvutil.h"
+#include "host/rgdxcom.h"
+#include "rigorous/rgdx_card.h"
+#include "rigorous/rgdx_text.h"
 
-// No program can be run until the link is in place: nothing is designed.
-int CSizeEquip::RGDXSize(char*, char*, char*, int) { return 0; }
+namespace {
 
-void CSizeEquip::RGDXTerminate(int) {}
+constexpr int kStatusPercentDeck = 36;
+constexpr int kStatusPercentDeckFile = 40;
+constexpr int kStatusPercentLaunch = 50;
+constexpr int kStatusLevel = 3;
+// Version texts are read into a buffer of this size.
+constexpr std::size_t kVersionLen = 260;
+// The longest file name the file systems take, and the longest path.
+constexpr std::size_t kMaxFileName = 255;
+constexpr std::size_t kMaxPath = kFileLen - 1;
+// Separator of the folders where the run's files live on this platform.
+constexpr char kPathSeparator = '/';
+// Separator of the host's install folders, which the host itself resolves.
+constexpr char kHostSeparator = '\\';
+
+// The file set of each program, in the order of removal; the first is the
+// deck.
+constexpr const char* kShellAndTubeFiles[] = {".SXI", ".SXV", ".SXE", ".SXF",
+                                              ".SXL", ".SXP", ".SXT"};
+constexpr const char* kPlateFinFiles[] = {".PLI", ".PLV", ".PLE", ".PLF", ".PLL", ".PLP", ".PLM"};
+
+// Copies `text` when it fits `size` with its terminator.
+bool CopyFits(char* out, std::size_t size, const std::string& text) {
+  if (text.size() + 1 > size) return false;
+  std::memcpy(out, text.c_str(), text.size() + 1);
+  return true;
+}
+
+bool KeepsNameByte(unsigned char byte) {
+  return std::isalnum(byte) || byte == '-' || byte == '_' || byte == '.';
+}
+
+void Status(int percent, const char* text) { status_write(percent, kStatusLevel, text); }
+
+void ShowPathTooLong(const std::string& path) {
+  m_printf(rgdx_text::kMsgPathTooLong, path.c_str());
+}
+
+}  // namespace
+
+char shtx_card_db_path[kFileLen] = {};
+
+// Deck driver ---------------------------------------------------------------------
+
+int CSizeEquip::hxrgdx_input_values_ok(char* card_db, char* deck_file) {
+  char card_db_path[kFileLen];
+  char deck_path[kFileLen];
+  if (card_db == nullptr || deck_file == nullptr ||
+      !CopyFits(card_db_path, sizeof card_db_path, card_db)) {
+    m_printf("%s", rgdx_text::kMsgCannotCreateDeck);
+    return 0;
+  }
+  if (!hxrgdx_run_path(deck_file, deck_path)) return 0;
+  // Created new: never written through a file or link already there.
+  FILE* deck = std::fopen(deck_path, "wbx");
+  if (deck == nullptr) {
+    m_printf("%s", rgdx_text::kMsgCannotCreateDeck);
+    return 0;
+  }
+  Status(kStatusPercentDeck, rgdx_text::kStatusAddingGeneral);
+  const char* failure = nullptr;
+  // The sections are handed over as the writers' own texts.
+  char general[kNameLen];
+  char geometry[kNameLen];
+  char execution[kNameLen];
+  std::snprintf(general, sizeof general, "%s", rgdx_text::kSectionGeneral);
+  std::snprintf(geometry, sizeof geometry, "%s", rgdx_text::kSectionGeometry);
+  std::snprintf(execution, sizeof execution, "%s", rgdx_text::kSectionExecution);
+  if (!hxrgdx_info_general_ok(deck, card_db_path, general)) {
+    failure = rgdx_text::kMsgGeneralFailed;
+  } else if (!hxrgdx_info_geo_ok(deck, card_db_path, geometry)) {
+    failure = rgdx_text::kMsgGeometryFailed;
+  } else if (!hxrgdx_info_proc_ok(deck, card_db_path)) {
+    failure = rgdx_text::kMsgProcessFailed;
+  } else if (!hxrgdx_info_stre_ok(deck, card_db_path)) {
+    failure = rgdx_text::kMsgStreamFailed;
+  } else if (!hxrgdx_info_finish_ok(deck, card_db_path, execution)) {
+    failure = rgdx_text::kMsgExecutionFailed;
+  }
+  const bool closed = std::fclose(deck) == 0;
+  if (failure == nullptr && !closed) failure = rgdx_text::kMsgCannotCreateDeck;
+  if (failure != nullptr) {
+    m_printf("%s", failure);
+    return 0;
+  }
+  return 1;
+}
+
+int CSizeEquip::hxrgdx_info_finish_ok(FILE* deck, char* card_db, char* section) {
+  Status(kStatusPercentDeck, rgdx_text::kStatusCreatingExecution);
+  rgdx::CardWriter card(deck, card_db, section, notes);
+  card.Begin(rgdx_text::kFieldExecCard);
+  card.End();
+  card.Begin(rgdx_text::kFieldFinishCard);
+  card.End();
+  if (!card.Ok()) return 0;
+  Status(kStatusPercentDeck, rgdx_text::kStatusCreatedExecution);
+  return 1;
+}
+
+// Job title and description ----------------------------------------------------------
+
+int CSizeEquip::hxrgdx_obtain_job_title(char* out) {
+  // A title longer than a card is cut when it is placed anyway.
+  std::string title = std::string(category_code) + " " + item_code;
+  if (title.size() >= kRgdxValueLen) title.resize(kRgdxValueLen - 1);
+  std::memcpy(out, title.c_str(), title.size() + 1);
+  return 1;
+}
+
+int CSizeEquip::hxrgdx_obtain_job_desc(char* out) {
+  std::snprintf(out, kRgdxValueLen, "%s", rgdx_text::kJobDescription);
+  return 1;
+}
+
+// Availability test ------------------------------------------------------------------
+
+int CSizeEquip::IsRGDXAvail(const char* program) {
+  if (program == nullptr) return 0;
+  const bool shell_and_tube = std::strcmp(program, rgdx_text::kProgramShellAndTube) == 0;
+  const bool plate_fin = std::strcmp(program, rgdx_text::kProgramPlateFin) == 0;
+  if (!shell_and_tube && !plate_fin) return 0;
+  char version[kVersionLen] = {};
+  if (!KvRegGetPLFXCurVer(version, sizeof version))
+    std::snprintf(version, sizeof version, "%s", rgdx_text::kDefaultPlateFinVersion);
+
+  // A plate-fin version of no known server has nothing to create.
+  const CLSID* class_id = &CLSID_RGDXSHTXApp;
+  if (plate_fin) {
+    class_id = std::strcmp(version, rgdx_text::kPlateFinVersion23) == 0   ? &CLSID_RGDXPLFXApp23
+               : std::strcmp(version, rgdx_text::kPlateFinVersion24) == 0 ? &CLSID_RGDXPLFXApp24
+                                                                          : nullptr;
+  }
+  CoInitialize(nullptr);
+  void* instance = nullptr;
+  const HRESULT created =
+      class_id != nullptr
+          ? CoCreateInstance(*class_id, nullptr, CLSCTX_INPROC_SERVER, IID_IRGDXApp, &instance)
+          : E_FAIL;
+  if (FAILED(created) || instance == nullptr) {
+    m_messageBox(nullptr, rgdx_text::kMsgNotAvailable, rgdx_text::kCaptionError,
+                 MB_ICONEXCLAMATION);
+    CoUninitialize();
+    return 0;
+  }
+  static_cast<IUnknown*>(instance)->Release();
+  CoUninitialize();
+  return 1;
+}
+
+// The run -------------------------------------------------------------------------------
+
+int CSizeEquip::RGDXSize(char* card_db, char* deck_file, char* program, int launch_mode) {
+  char source_dir[kFileLen] = {};
+  if (!KVPRegGetInstallDir(rgdx_text::kSourceDirKey, source_dir, sizeof source_dir)) {
+    m_printf("%s", rgdx_text::kMsgNoSourceDir);
+    return 0;
+  }
+  if (program == nullptr || !IsRGDXAvail(program)) return 0;
+  char version[kVersionLen] = {};
+  if (!KvRegGetPLFXCurVer(version, sizeof version))
+    std::snprintf(version, sizeof version, "%s", rgdx_text::kDefaultPlateFinVersion);
+
+  char run_folder[kFileLen];
+  char deck_path[kFileLen];
+  if (deck_file == nullptr || !hxrgdx_run_folder(run_folder) ||
+      !hxrgdx_run_path(deck_file, deck_path))
+    return 0;
+  Status(kStatusPercentDeck, rgdx_text::kStatusCreatingInput);
+  Status(kStatusPercentDeckFile, rgdx_text::kStatusCreatingInputFile);
+  if (!hxrgdx_input_values_ok(card_db, deck_file)) return 0;
+  Status(kStatusPercentLaunch, rgdx_text::kStatusCompletedInput);
+
+  char clipboard[kFileLen] = {};
+  if (!KVPRegGetInstallDir(rgdx_text::kClipboardDirKey, clipboard, sizeof clipboard))
+    clipboard[0] = '\0';
+
+  // The program and each argument go as they are, never through a shell.
+  std::string executable;
+  CStrList arguments;
+  if (quiet || launch_mode != 1) {
+    executable = std::string(source_dir) + kHostSeparator + rgdx_text::kLauncherExecutable;
+    arguments.Append(program);
+    arguments.Append(deck_path);
+    arguments.Append(clipboard);
+    arguments.Append(version);
+  } else {
+    char program_folder[kFileLen] = {};
+    if (!KvRegGetRGDXAPPPath(program, program_folder, sizeof program_folder)) {
+      m_messageBox(nullptr, rgdx_text::kMsgNoProgramFolder, rgdx_text::kCaptionSizing,
+                   MB_ICONEXCLAMATION);
+      return 0;
+    }
+    executable = std::string(program_folder) + kHostSeparator + program +
+                 rgdx_text::kProgramExtension;
+    arguments.Append(deck_path);
+  }
+  if (executable.size() > kMaxPath) {
+    ShowPathTooLong(executable);
+    return 0;
+  }
+
+  Status(kStatusPercentLaunch, rgdx_text::kStatusLaunching);
+  const int launched = CkvAppUtils::LaunchProcessWait(executable.c_str(), arguments, run_folder);
+  Status(kStatusPercentLaunch, rgdx_text::kStatusLaunched);
+  if (launched == 0) return 0;
+  return hxrgdx_get_results();
+}
+
+void CSizeEquip::RGDXTerminate(int) {
+  if (quiet) return;
+  m_messageBox(nullptr, rgdx_text::kMsgFinished, rgdx_text::kCaptionSizing, MB_ICONEXCLAMATION);
+}
+
+// File names and clean-up ---------------------------------------------------------------
+
+int CSizeEquip::hxrgdx_RGDX_getfilename(const char* extension, char* out) {
+  // Each item's files stay its own and inside the run folder, whatever its
+  // name holds.
+  std::string name = rgdx_text::kFilePrefix;
+  for (const char* p = object_name; *p != '\0'; ++p) {
+    const unsigned char byte = static_cast<unsigned char>(*p);
+    if (KeepsNameByte(byte)) {
+      name += static_cast<char>(byte);
+    } else {
+      char escaped[4];
+      std::snprintf(escaped, sizeof escaped, "~%02X", static_cast<unsigned>(byte));
+      name += escaped;
+    }
+  }
+  name += extension != nullptr ? extension : "";
+  if (name.size() > kMaxFileName || !CopyFits(out, kFileLen, name)) {
+    m_printf(rgdx_text::kMsgFileNameTooLong, object_name);
+    return 0;
+  }
+  return 1;
+}
+
+int CSizeEquip::hxrgdx_delete_previous_RGDX_files(int type) {
+  const char* const* extensions = nullptr;
+  std::size_t count = 0;
+  if (type == RGDXAppSHTX) {
+    extensions = kShellAndTubeFiles;
+    count = std::size(kShellAndTubeFiles);
+  } else if (type == RGDXAppPLFX) {
+    extensions = kPlateFinFiles;
+    count = std::size(kPlateFinFiles);
+  }
+  for (std::size_t i = 0; i < count; ++i) {
+    char file_name[kFileLen];
+    char path[kFileLen];
+    if (!hxrgdx_RGDX_getfilename(extensions[i], file_name) || !hxrgdx_run_path(file_name, path))
+      return 0;
+    // Exactly this name goes: a link is removed, never followed, and a file
+    // that is not there is fine.
+    std::error_code error;
+    std::filesystem::remove(path, error);
+    if (error) {
+      m_printf(rgdx_text::kMsgCannotRemove, path, error.message().c_str());
+      return 0;
+    }
+  }
+  return 1;
+}
+
+int CSizeEquip::hxrgdx_run_folder(char* out) {
+  char folder[2 * kFileLen] = {};
+  if (project == nullptr || !CkvKVPLib::GetProjectDir(project, folder, sizeof folder) ||
+      folder[0] == '\0') {
+    m_printf("%s", rgdx_text::kMsgNoRunFolder);
+    return 0;
+  }
+  std::error_code error;
+  const std::filesystem::path absolute = std::filesystem::absolute(folder, error);
+  if (error) {
+    m_printf("%s", rgdx_text::kMsgNoRunFolder);
+    return 0;
+  }
+  const std::string text = absolute.lexically_normal().string();
+  if (std::strlen(folder) + 1 >= sizeof folder || text.size() > kMaxPath ||
+      !CopyFits(out, kFileLen, text)) {
+    ShowPathTooLong(text);
+    return 0;
+  }
+  return 1;
+}
+
+int CSizeEquip::hxrgdx_run_path(const char* file_name, char* out) {
+  char folder[kFileLen];
+  if (!hxrgdx_run_folder(folder)) return 0;
+  std::string path(folder);
+  if (path.empty() || path.back() != kPathSeparator) path += kPathSeparator;
+  path += file_name != nullptr ? file_name : "";
+  if (path.size() > kMaxPath || !CopyFits(out, kFileLen, path)) {
+    ShowPathTooLong(path);
+    return 0;
+  }
+  return 1;
+}
+
+// Card look-up and placing --------------------------------------------------------------
+
+int CSizeEquip::hxrgdx_get_SC_EC_JUST_cardno(const char* card_db, const char* section,
+                                             const char* field, int* start, int* end, char* just,
+                                             char* card_no) {
+  rgdx::CardAddress address;
+  if (!rgdx::LookUpAddress(card_db, section, field, address)) return 0;
+  if (start != nullptr) *start = address.start;
+  if (end != nullptr) *end = address.end;
+  if (just != nullptr) std::memcpy(just, address.just, sizeof address.just);
+  if (card_no != nullptr) std::memcpy(card_no, address.card_no, sizeof address.card_no);
+  return 1;
+}
+
+int CSizeEquip::hxrgdx_fill_data_to_array(char* line, int start, int end, const char* just,
+                                          const char* value, char kind) {
+  rgdx::PlaceField(line, kRgdxValueLen, start, end, just, value, kind);
+  return 1;
+}
+
+void CSizeEquip::hxrgdx_add_string_to_array(char* line, int start, int end, const char* just,
+                                            const char* value) {
+  rgdx::PlaceText(line, kRgdxValueLen, start, end, just, value);
+}
+
+void CSizeEquip::hxrgdx_add_double_to_array(char* line, int start, int end, const char* just,
+                                            const char* value) {
+  rgdx::PlaceNumber(line, kRgdxValueLen, start, end, just, value);
+}

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "framework/host_lists.h"
 #include "framework/stream_lists.h"
 #include "host/genx32.h"
 #include "host/kvpstat.h"
@@ -107,9 +108,15 @@ void CPumpObj::GetExitStreams(void* list) { CopyStreamListInto(exit_streams, lis
 bool CPumpObj::IsHdStock() const { return stricmpwos(item_code, kItemCodeHdStock) == 0; }
 
 CPumpObj::SlotNames CPumpObj::ItemSlotNames() {
-  SlotNames names = {};
-  GetNewSlotNameField(kGenericCapacity, names.capacity);
-  GetNewSlotNameField(kGenericViscosity, names.viscosity);
+  SlotNames names = {kSlotCapacityLiquid, kSlotViscosity};
+  if (SameTextIgnoringCase(category_code, kCategoryVacuumPump)) {
+    names.capacity = kSlotCapacityGas;
+  } else if (IsHdStock()) {
+    names.capacity = kSlotCapacityStock;
+  }
+  if (SameTextIgnoringCase(category_code, kCategoryGearPump)) {
+    names.viscosity = kSlotViscosityGearPump;
+  }
   return names;
 }
 
@@ -307,8 +314,7 @@ void CPumpObj::ChooseReportedStream(void* list, const char* box_format, char* ou
   out[0] = '\0';
   const int count = list ? list2_length(list) : 0;
   if (count == 1) {
-    const char* only = list2_get_item(list, 0, nullptr);
-    CopyText(out, kStreamNameLen, only ? only : "");
+    TakeWholeStreamName(list2_get_item(list, 0, nullptr), out, kStreamNameLen);
     return;
   }
   if (count < 2) return;
@@ -389,6 +395,17 @@ int CPumpObj::ReturnValues(CStrList& names, CStrList& values) {
 
 namespace {
 
+// True when `list` holds entries and `stream` is empty or one of them.
+bool ListHoldsStreamOrNone(void* list, const char* stream) {
+  const int count = list ? list2_length(list) : 0;
+  if (count == 0) return false;
+  if (stream == nullptr || *stream == '\0') return true;
+  for (int i = 0; i < count; ++i) {
+    if (data_access::SameStreamName(list2_get_item(list, i, nullptr), stream)) return true;
+  }
+  return false;
+}
+
 // How a number of the screen is taken into the record.
 enum class ScreenRule {
   kPositiveFactor,  // stored as it is when found and above 0; else unchanged
@@ -410,10 +427,15 @@ int CPumpObj::SetValues(CStrList& names, CStrList& values) {
       {&exit_streams, kScreenOutletStream},
   };
   for (const auto& side : streams) {
-    if (*side.list) list2_delete(*side.list);
-    *side.list = list2_create();
     std::int64_t data = 0;
     const char* stream = list2_get_slot_value(&names, &values, side.name, &data);
+    // The screen shows one stream of the list (or none when no stream has a
+    // flow): naming it, or none, keeps every connected stream, so that the
+    // rewrite of the ports loses none. Only a stream the item was not
+    // connected to replaces the list.
+    if (ListHoldsStreamOrNone(*side.list, stream)) continue;
+    if (*side.list) list2_delete(*side.list);
+    *side.list = list2_create();
     if (*side.list && stream && *stream) list2_append_to_end(*side.list, stream, data);
   }
 

@@ -27,10 +27,16 @@ inline constexpr const char* kPortOutlet = "OUTLET";
 inline constexpr const char* kPrefixInletConnector = "_in_";
 inline constexpr const char* kPrefixExitConnector = "_ex_";
 
-// Generic names the framework maps to this item's slot names.
-inline constexpr const char* kGenericCapacity = "CAPACITY";
-inline constexpr const char* kGenericViscosity = "Viscosity";
+// The item's own names of its capacity and viscosity slots, by category
+// and item code.
 inline constexpr const char* kItemCodeHdStock = "HD STOCK";
+inline constexpr const char* kCategoryVacuumPump = "EVP";
+inline constexpr const char* kCategoryGearPump = "EGP";
+inline constexpr const char* kSlotCapacityGas = "CpActualGasFlowrate";
+inline constexpr const char* kSlotCapacityStock = "CpStockFlowrateAD";
+inline constexpr const char* kSlotCapacityLiquid = "CpLiquidFlowrate";
+inline constexpr const char* kSlotViscosityGearPump = "CpViscosityCS";
+inline constexpr const char* kSlotViscosity = "CpFluidViscosity";
 // Mode text of the framework's reads (every read uses inheritance).
 inline constexpr const char* kReadInherit = "inherit";
 
@@ -271,10 +277,13 @@ class CPumpObj : public CSizeEquip {
   void CopyPumpPart(const CPumpObj& other);
   void FreeStreamLists();
   bool IsHdStock() const;
-  // The item's own slot names for the generic capacity and viscosity.
+  // The item's own slot names for its capacity and viscosity, from its
+  // category code and item code compared ignoring case, so that a code
+  // written in lower case, or an item of another category sized as a pump,
+  // still gets the pump's own names.
   struct SlotNames {
-    char capacity[kNameLen];
-    char viscosity[kNameLen];
+    const char* capacity;
+    const char* viscosity;
   };
   SlotNames ItemSlotNames();
   void ShowBox(const char* text) const;
@@ -345,7 +354,8 @@ class CPumpObj : public CSizeEquip {
     const char* error_text = nullptr;  // stored as the "Error" text instead, when set
   };
   int pump_write_results();
-  void pump_write_result(const ResultRow& row);
+  // 1 when the result was stored.
+  int pump_write_result(const ResultRow& row);
   void pump_stp_write_design_pressure();
   void pump_stp_write_design_temp();
 

@@ -298,7 +298,9 @@ int CPumpObj::pump_siz() {
 
 // Head from the pressure rise of water scaled by the specific gravity.
 void CPumpObj::pump_siz_head() {
-  if (!(record->min_inlet_press < record->max_exit_press)) {
+  // Without an inlet pressure there is no pressure rise to take a head from.
+  if (!(record->min_inlet_press > 0.0) ||
+      !(record->min_inlet_press < record->max_exit_press)) {
     char number[kNumberTextLen] = {};
     CkvString message(kMsgHeadPressureCheck);
     std::snprintf(number, sizeof number, kMsgHeadPressureFormat, record->max_exit_press);
@@ -371,7 +373,8 @@ int CPumpObj::pump_write_results() {
   for (const ResultRow& row : rows) {
     if (row.status) WriteStatus({kStatusWritingPercent, row.status});
     if (row.value > row.written_above) {
-      pump_write_result(row);
+      // A result written clears the error an earlier run left in its place.
+      if (pump_write_result(row) && row.error_text) comp_object->DeleteSlots(kSlotError);
     } else if (row.error_text) {
       comp_object->SetValue(kSlotError, row.error_text, 0);
     }
@@ -380,24 +383,19 @@ int CPumpObj::pump_write_results() {
   return 1;
 }
 
-void CPumpObj::pump_write_result(const ResultRow& row) {
+int CPumpObj::pump_write_result(const ResultRow& row) {
   switch (row.form) {
     case ResultForm::kPlainNumber:
-      CheckResultStored(comp_object->SetValue(row.slot, row.value, row.units, 0), row.slot,
-                        row.value);
-      break;
+      return CheckResultStored(comp_object->SetValue(row.slot, row.value, row.units, 0),
+                               row.slot, row.value);
     case ResultForm::kInUnitSet:
-      CheckResultStored(
+      return CheckResultStored(
           ob_adjust_and_add_in_correct_base_type_api(comp_object, row.slot, row.value, row.units,
                                                      row.english_units, row.metric_units,
                                                      unit_type),
           row.slot, row.value);
-      break;
     case ResultForm::kWholeNumberText: {
-      if (!std::isfinite(row.value)) {
-        CheckResultStored(0, row.slot, row.value);
-        break;
-      }
+      if (!std::isfinite(row.value)) return CheckResultStored(0, row.slot, row.value);
       char text[kNumberTextLen] = {};
       // Counts beyond an int are written whole rather than wrapped.
       if (row.value < kLargestIntAsDouble) {
@@ -405,10 +403,10 @@ void CPumpObj::pump_write_result(const ResultRow& row) {
       } else {
         std::snprintf(text, sizeof text, "%.0f", row.value);
       }
-      comp_object->SetValue(row.slot, text, 0);
-      break;
+      return CheckResultStored(comp_object->SetValue(row.slot, text, 0), row.slot, row.value);
     }
   }
+  return 0;
 }
 
 // The record keeps the absolute pressure; only the written value is gauge.

@@ -10,3 +10,6 @@ out=$(mktemp -d)
 cp examples/plant.json "$out/plant.json"
 build/app/dimensor size "$out/plant.json"
 echo "sized document: $out/plant.json"
+cp examples/solids.json "$out/solids.json"
+build/app/dimensor size "$out/solids.json"
+echo "sized document: $out/solids.json"

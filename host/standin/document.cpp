@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -108,6 +109,7 @@ constexpr const char* kMsgNoParent = "no parent object \"";
 constexpr const char* kMsgDuplicateName = "duplicate name (names match ignoring case): \"";
 constexpr const char* kMsgReservedName = "names beginning with \"#\" are reserved";
 constexpr const char* kMsgEmptyName = "empty name";
+constexpr const char* kMsgNulCharacter = "a NUL character is not allowed in a name or text";
 constexpr const char* kMsgNoCurves = "a chart needs at least one curve";
 constexpr const char* kMsgFewPoints = "a curve needs at least two points";
 constexpr const char* kMsgExpectedPoint = "expected a point [x, y] of two numbers";
@@ -134,6 +136,8 @@ std::string Child(const std::string& path, const std::string& key) {
       escaped += "~0";
     } else if (c == '/') {
       escaped += "~1";
+    } else if (c == '\0') {
+      escaped += "\\u0000";  // shown as the document writes it
     } else {
       escaped += c;
     }
@@ -243,7 +247,10 @@ class TreeBuilder : public nlohmann::json_sax<Json> {
   bool number_unsigned(number_unsigned_t value) override { return Put(Json(value)); }
   bool number_float(number_float_t value, const string_t&) override { return Put(Json(value)); }
   // The parser clears its text buffer before every token, so it may be moved.
-  bool string(string_t& value) override { return Put(Json(std::move(value))); }
+  bool string(string_t& value) override {
+    if (HasNul(value)) return Refuse(frames_.size());
+    return Put(Json(std::move(value)));
+  }
   bool binary(binary_t& value) override { return Put(Json::binary(std::move(value))); }
   bool start_object(std::size_t) override { return Open(true); }
   bool start_array(std::size_t) override { return Open(false); }
@@ -278,6 +285,14 @@ class TreeBuilder : public nlohmann::json_sax<Json> {
     Json::array_t elements;                // a list's
   };
 
+  // A name or text holding a NUL would end early in every fixed-size buffer
+  // of the host and read as another, shorter one.
+  static bool HasNul(const std::string& text) { return text.find('\0') != std::string::npos; }
+  bool Refuse(std::size_t depth) {
+    fault_path_ = Path(depth);
+    fault_ = kMsgNulCharacter;
+    return false;
+  }
   bool Open(bool is_object) {
     frames_.emplace_back(is_object);
     return true;
@@ -323,6 +338,7 @@ bool TreeBuilder::SeenKey(Frame& frame, const std::string& name) {
 bool TreeBuilder::key(string_t& name) {
   Frame& frame = frames_.back();
   frame.key = std::move(name);
+  if (HasNul(frame.key)) return Refuse(frames_.size());
   if (SeenKey(frame, frame.key)) {
     fault_path_ = Path(frames_.size());
     fault_ = kMsgDuplicateKey;
@@ -360,8 +376,11 @@ std::string TreeBuilder::Path(std::size_t depth) const {
 Value NumberValue(const Json& json, std::string units = {}) {
   if (json.is_number_integer() && !json.is_number_unsigned())
     return Value::WholeNumber(json.get<std::int64_t>(), std::move(units));
-  if (json.is_number_unsigned() && json.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT64_MAX))
-    return Value::WholeNumber(static_cast<std::int64_t>(json.get<std::uint64_t>()), std::move(units));
+  if (json.is_number_unsigned()) {
+    const std::uint64_t whole = json.get<std::uint64_t>();
+    if (whole <= static_cast<std::uint64_t>(INT64_MAX))
+      return Value::WholeNumber(static_cast<std::int64_t>(whole), std::move(units));
+  }
   return Value::Number(json.get<double>(), std::move(units));
 }
 
@@ -389,13 +408,21 @@ Value SlotValue(const Json& json, const std::string& path) {
   Fail(path, kMsgExpectedSlotValue);
 }
 
+// The slots are most of a document: a slot's JSON path is built only when
+// it is needed for a fault, and the object itself tells a repeated name.
 void LoadSlots(const Json& json, const std::string& path, Object& object) {
   ExpectObject(json, path);
-  NameSet names;
   for (const auto& [name, value] : json.items()) {
-    std::string slot_path = Child(path, name);
-    names.Add(name, slot_path);
-    object.SetSlot(name, SlotValue(value, slot_path));
+    if (name.empty()) Fail(Child(path, name), kMsgEmptyName);
+    if (object.FindSlot(name) != nullptr)
+      Fail(Child(path, name), kMsgDuplicateName + name + "\"");
+    if (value.is_string()) {
+      object.SetSlot(name, Value::Text(value.get<std::string>()));
+    } else if (value.is_number()) {
+      object.SetSlot(name, NumberValue(value));
+    } else {
+      object.SetSlot(name, SlotValue(value, Child(path, name)));
+    }
   }
 }
 
@@ -457,6 +484,10 @@ class Loader {
   Store& store_;
   std::vector<PendingParent> parents_;
 };
+
+// The tree is the loader's own: an object's part of it goes once the object
+// is in the store, so that a large document is never held twice over.
+void Release(const Json& loaded) { const_cast<Json&>(loaded) = nullptr; }
 
 Object& Loader::LoadObject(Database& database, const std::string& name, const Json& json,
                            const std::string& path, std::initializer_list<const char*> keys) {
@@ -568,6 +599,7 @@ void Loader::LoadDatabases(const Json& json, const std::string& path, bool syste
       std::string object_path = Child(db_path, object_name);
       object_names.Add(object_name, object_path);
       LoadObject(database, object_name, fields, object_path, {kFieldParent, kFieldSlots});
+      Release(fields);
     }
   }
 }
@@ -588,6 +620,7 @@ void Loader::LoadStreams(const Json& json, const std::string& path) {
                                   {kFieldLineName, kFieldParent, kFieldSlots});
       if (auto it = fields.find(kFieldLineName); it != fields.end())
         stream.line_name = ExpectText(*it, Child(stream_path, kFieldLineName));
+      Release(fields);
     }
   }
 }
@@ -608,6 +641,7 @@ void Loader::LoadBlocks(const Json& json, const std::string& path) {
         Fail(class_path, kMsgBlockClass);
       block.block_class = static_cast<int>(class_id);
     }
+    Release(fields);
   }
 }
 
@@ -690,6 +724,7 @@ void Loader::LoadItems(const Json& json, const std::string& path) {
         LoadObject(database, name, fields, item_path, {kFieldModel, kFieldParent, kFieldSlots});
     if (auto it = fields.find(kFieldModel); it != fields.end())
       item.model = ExpectText(*it, Child(item_path, kFieldModel));
+    Release(fields);
   }
 }
 
@@ -963,6 +998,17 @@ class DocumentWriter {
     Key(key);
     Dump(value);
   }
+  // With a sink, the text goes out whenever a piece of kFlushBytes is
+  // ready; Take then gives what is left.
+  explicit DocumentWriter(const std::function<bool(std::string_view)>* sink = nullptr)
+      : sink_(sink) {}
+  // Hands the text so far to the sink (if any); false once the sink failed.
+  bool Flush(bool always = false) {
+    if (sink_ == nullptr || !ok_ || (!always && text_.size() < kFlushBytes)) return ok_;
+    ok_ = (*sink_)(text_);
+    text_.clear();
+    return ok_;
+  }
   std::string Take() {
     text_ += '\n';
     return std::move(text_);
@@ -992,8 +1038,12 @@ class DocumentWriter {
     }
   }
 
+  static constexpr std::size_t kFlushBytes = 1 << 20;
+
   std::string text_;
   std::vector<bool> has_members_;  // per open object
+  const std::function<bool(std::string_view)>* sink_ = nullptr;
+  bool ok_ = true;
 };
 
 // Which objects of a database a section holds.
@@ -1008,8 +1058,11 @@ bool Picked(const Object& object, Pick pick) {
 void WriteDatabase(DocumentWriter& writer, const Database& database,
                    OwnField own = OwnField::kNone, Pick pick = Pick::kAll) {
   writer.Open();
-  for (const Object& object : database.Objects())
-    if (Picked(object, pick)) writer.Member(object.Name(), ObjectJson(object, own));
+  for (const Object& object : database.Objects()) {
+    if (!Picked(object, pick)) continue;
+    writer.Member(object.Name(), ObjectJson(object, own));
+    writer.Flush();
+  }
   writer.Close();
 }
 
@@ -1120,8 +1173,12 @@ Json HostJson(std::int64_t zrq) {
 
 }  // namespace
 
-bool LoadDocument(const std::string& text, const std::string& source, Store& store,
-                  std::string* error) {
+namespace {
+
+// Parses `text`, calls `parsed` (which may free the text), then fills the
+// store from the tree, which the loader frees object by object.
+bool LoadParsed(const std::string& text, const std::function<void()>& parsed,
+                const std::string& source, Store& store, std::string* error) {
   TreeBuilder builder;
   if (!Json::sax_parse(text, &builder) || !builder.Fault().empty()) {
     if (error != nullptr) {
@@ -1131,6 +1188,7 @@ bool LoadDocument(const std::string& text, const std::string& source, Store& sto
     }
     return false;
   }
+  parsed();
   try {
     Loader(store).Load(builder.Root());
   } catch (const DocumentFault& fault) {
@@ -1143,8 +1201,21 @@ bool LoadDocument(const std::string& text, const std::string& source, Store& sto
   return true;
 }
 
-std::string SaveDocument(const Store& store) {
-  DocumentWriter writer;
+}  // namespace
+
+bool LoadDocument(const std::string& text, const std::string& source, Store& store,
+                  std::string* error) {
+  return LoadParsed(text, [] {}, source, store, error);
+}
+
+bool LoadDocument(std::string&& text, const std::string& source, Store& store,
+                  std::string* error) {
+  return LoadParsed(text, [&text] { std::string().swap(text); }, source, store, error);
+}
+
+namespace {
+
+void WriteDocument(DocumentWriter& writer, const Store& store) {
   writer.Open();
   writer.Member(kSectionProject, ProjectJson(store.project));
   writer.Member(kSectionSimulation, SimulationJson(store.simulation));
@@ -1167,7 +1238,22 @@ std::string SaveDocument(const Store& store) {
   if (!store.curves.empty()) writer.Member(kSectionCurves, CurvesJson(store));
   if (store.zrq) writer.Member(kSectionHost, HostJson(*store.zrq));
   writer.Close();
+}
+
+}  // namespace
+
+std::string SaveDocument(const Store& store) {
+  DocumentWriter writer;
+  WriteDocument(writer, store);
   return writer.Take();
+}
+
+bool SaveDocument(const Store& store, const std::function<bool(std::string_view)>& write) {
+  DocumentWriter writer(&write);
+  WriteDocument(writer, store);
+  if (!writer.Flush(/*always=*/true)) return false;
+  const std::string rest = writer.Take();
+  return write(rest);
 }
 
 }  // namespace standin

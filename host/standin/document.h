@@ -2,7 +2,9 @@
 // checked, and a store written back as the same JSON format.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 
 namespace standin {
 
@@ -12,8 +14,15 @@ class Store;
 // "<source>: <JSON path>: <what is wrong>" when the document is refused.
 bool LoadDocument(const std::string& text, const std::string& source, Store& store,
                   std::string* error);
+// The same, freeing `text` as soon as it is parsed.
+bool LoadDocument(std::string&& text, const std::string& source, Store& store,
+                  std::string* error);
 // The store as a document: sections in a fixed order, objects and slots in
 // stored order; saving an unchanged store twice gives the same text.
 std::string SaveDocument(const Store& store);
+// The same text handed to `write` piece by piece as it is produced, so that
+// the whole text is never held at once. Stops and returns false as soon as
+// `write` does.
+bool SaveDocument(const Store& store, const std::function<bool(std::string_view)>& write);
 
 }  // namespace standin

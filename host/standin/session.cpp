@@ -3,6 +3,8 @@
 #include "host/standin/session.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -10,11 +12,10 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "host/standin/context.h"
 #include "host/standin/document.h"
+#include "host/standin/install.h"
 #include "host/standin/store.h"
 
 namespace standin {
@@ -24,7 +25,21 @@ namespace {
 constexpr const char* kEquipmentInformationObject = "equipment information";
 constexpr const char* kMsgCannotRead = "cannot read the file";
 constexpr const char* kMsgCannotWrite = "cannot write the file: ";
-constexpr const char* kTempSuffix = ".tmp-";
+constexpr const char* kMsgIsDirectory = "is a directory";
+constexpr const char* kMsgLocked =
+    "is being sized by another run; try again when that run has finished";
+constexpr const char* kMsgTooManyLinks = "too many symbolic links";
+// A save in progress: "<document name>.dimensor-tmp-XXXXXX" beside the
+// document. It never ends like the document and says whose it is.
+constexpr const char* kTempMark = ".dimensor-tmp-";
+constexpr const char* kTempUnique = "XXXXXX";
+// Links are followed this far before the save gives up (as the system does).
+constexpr int kLinkHopLimit = 40;
+// A document another run replaced between our open and our lock is opened
+// again this many times before the load gives up.
+constexpr int kLockAttempts = 8;
+constexpr mode_t kPermissionBits = 07777;
+constexpr mode_t kNewFileMode = 0666;
 
 }  // namespace
 
@@ -37,6 +52,8 @@ struct HostContext {
   StandinProject project;
   StandinSimCase sim_case;
   HostOutput output;
+  // The document's advisory lock while a run holds it (-1: none).
+  int lock_fd = -1;
   std::function<void(const std::string&)> print_sink;
   std::function<void(int, const std::string&)> status_sink;
   bool recording = true;
@@ -67,6 +84,7 @@ HostContext* Current() {
 
 HostContext::~HostContext() {
   if (t_current == this) t_current = nullptr;
+  if (lock_fd >= 0) ::close(lock_fd);
 }
 
 Store* CurrentStore() {
@@ -147,25 +165,96 @@ std::unique_ptr<Session> Session::LoadText(const std::string& json, const std::s
   std::unique_ptr<Session> session(new Session);
   if (!LoadDocument(json, source, session->impl_->store, error)) return nullptr;
   session->impl_->store.document_dir = DocumentDir(source);
+  ServeCardAddressDatabase(session->impl_->store);
   return session;
 }
 
-std::unique_ptr<Session> Session::LoadFile(const std::string& path, std::string* error) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  if (file) text << file.rdbuf();
-  if (!file || file.bad()) {
+std::unique_ptr<Session> Session::LoadOwnedText(std::string json, const std::string& source,
+                                                std::string* error) {
+  std::unique_ptr<Session> session(new Session);
+  if (!LoadDocument(std::move(json), source, session->impl_->store, error)) return nullptr;
+  session->impl_->store.document_dir = DocumentDir(source);
+  ServeCardAddressDatabase(session->impl_->store);
+  return session;
+}
+
+namespace {
+
+bool ReadAll(int fd, std::string& text) {
+  char buffer[1 << 16];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (n == 0) return true;
+    text.append(buffer, static_cast<std::size_t>(n));
+  }
+}
+
+// Opens the document for reading; with `lock`, also takes its advisory lock
+// (never waiting for it) and makes sure the file locked is still the one the
+// path names: a run that saved meanwhile has renamed a new file over it.
+// -1 with `error` on failure.
+int OpenDocument(const std::string& path, bool lock, std::string& error) {
+  for (int attempt = 0; attempt < kLockAttempts; ++attempt) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+      error = path + ": " + kMsgCannotRead + ": " + std::strerror(errno);
+      return -1;
+    }
+    struct stat opened = {};
+    if (::fstat(fd, &opened) != 0 || S_ISDIR(opened.st_mode)) {
+      error = path + ": " + (S_ISDIR(opened.st_mode) ? kMsgIsDirectory : kMsgCannotRead);
+      ::close(fd);
+      return -1;
+    }
+    if (!lock) return fd;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+      const int code = errno;
+      error = path + ": " + (code == EWOULDBLOCK ? kMsgLocked : std::strerror(code));
+      ::close(fd);
+      return -1;
+    }
+    struct stat named = {};
+    if (::stat(path.c_str(), &named) == 0 && named.st_dev == opened.st_dev &&
+        named.st_ino == opened.st_ino)
+      return fd;
+    ::close(fd);
+  }
+  error = path + ": " + kMsgLocked;
+  return -1;
+}
+
+}  // namespace
+
+std::unique_ptr<Session> Session::LoadFile(const std::string& path, std::string* error,
+                                           bool hold_lock) {
+  std::string fault;
+  const int fd = OpenDocument(path, hold_lock, fault);
+  if (fd < 0) {
+    if (error != nullptr) *error = fault;
+    return nullptr;
+  }
+  std::string text;
+  if (!ReadAll(fd, text)) {
+    ::close(fd);
     if (error != nullptr) *error = path + ": " + kMsgCannotRead;
     return nullptr;
   }
-  return LoadText(text.str(), path, error);
+  std::unique_ptr<Session> session = LoadOwnedText(std::move(text), path, error);
+  if (session != nullptr && hold_lock) {
+    session->impl_->lock_fd = fd;
+  } else {
+    ::close(fd);
+  }
+  return session;
 }
 
 std::string Session::SaveText() const { return SaveDocument(impl_->store); }
 
 namespace {
 
-bool WriteAll(int fd, const std::string& text) {
+bool WriteAll(int fd, std::string_view text) {
   std::size_t written = 0;
   while (written < text.size()) {
     ssize_t n = ::write(fd, text.data() + written, text.size() - written);
@@ -187,27 +276,82 @@ void SyncFolder(const std::string& folder) {
 
 }  // namespace
 
+namespace {
+
+// The file a save replaces: `path`, or the end of the chain of symbolic
+// links it starts, so that the link stays and its target gets the document.
+bool ResolveLinks(const std::string& path, std::string& target, std::string& error) {
+  namespace fs = std::filesystem;
+  fs::path current = path;
+  for (int hop = 0; hop < kLinkHopLimit; ++hop) {
+    std::error_code code;
+    if (!fs::is_symlink(fs::symlink_status(current, code))) {
+      target = current.string();
+      return true;
+    }
+    fs::path next = fs::read_symlink(current, code);
+    if (code) {
+      error = code.message();
+      return false;
+    }
+    current = next.is_absolute() ? next : current.parent_path() / next;
+  }
+  error = kMsgTooManyLinks;
+  return false;
+}
+
+// Permission bits for a new document: what the process's file mode mask
+// leaves of read and write for all.
+mode_t NewFileMode() {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return kNewFileMode & ~mask;
+}
+
+}  // namespace
+
 bool Session::SaveFile(const std::string& path, std::string* error) const {
-  std::string text = SaveText();
-  std::string temp = path + kTempSuffix + std::to_string(::getpid());
-  auto fail = [&](int code) {
-    if (error != nullptr) *error = path + ": " + kMsgCannotWrite + std::strerror(code);
+  auto fail = [&](const std::string& reason) {
+    if (error != nullptr) *error = path + ": " + kMsgCannotWrite + reason;
     return false;
   };
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return fail(errno);
-  bool written = WriteAll(fd, text) && ::fsync(fd) == 0;
+  std::string target;
+  std::string reason;
+  if (!ResolveLinks(path, target, reason)) return fail(reason);
+
+  // The document keeps its permission bits, and its owner and group where
+  // the process may set them.
+  struct stat existing = {};
+  const bool exists = ::stat(target.c_str(), &existing) == 0;
+  if (exists && S_ISDIR(existing.st_mode)) return fail(kMsgIsDirectory);
+
+  // Created exclusively under a name of its own, so it is never opened
+  // through a file or link that someone placed there.
+  std::string temp = target + kTempMark + kTempUnique;
+  const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+  if (fd < 0) return fail(std::strerror(errno));
+  const bool other_owner =
+      exists && (existing.st_uid != ::geteuid() || existing.st_gid != ::getegid());
+  if (other_owner && ::fchown(fd, existing.st_uid, existing.st_gid) != 0) {
+    // Only a privileged process may give a file away: the save keeps its own
+    // owner then, and the permission bits below are set all the same.
+  }
+  bool written = ::fchmod(fd, exists ? existing.st_mode & kPermissionBits : NewFileMode()) == 0;
+  // Written as it is produced: the saved text of a large document is never
+  // held whole in memory.
+  const auto write = [fd](std::string_view piece) { return WriteAll(fd, piece); };
+  written = written && SaveDocument(impl_->store, write) && ::fsync(fd) == 0;
   int code = errno;
   if (::close(fd) != 0 && written) {
     written = false;
     code = errno;
   }
-  if (!written || ::rename(temp.c_str(), path.c_str()) != 0) {
+  if (!written || ::rename(temp.c_str(), target.c_str()) != 0) {
     if (written) code = errno;
     ::unlink(temp.c_str());
-    return fail(code);
+    return fail(std::strerror(code));
   }
-  SyncFolder(std::filesystem::path(path).parent_path().string());
+  SyncFolder(std::filesystem::path(target).parent_path().string());
   return true;
 }
 

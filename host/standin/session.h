@@ -25,7 +25,12 @@ class Session {
  public:
   // Loads a project document. On failure returns null and sets `error` to a
   // message naming the source and the JSON path of the fault.
-  static std::unique_ptr<Session> LoadFile(const std::string& path, std::string* error);
+  // With `hold_lock`, the session takes the document's advisory lock (an
+  // exclusive flock, never waited for) and holds it until it ends, so that
+  // two runs on one document never lose one run's results; a document that
+  // another session holds fails with "is being sized by another run".
+  static std::unique_ptr<Session> LoadFile(const std::string& path, std::string* error,
+                                           bool hold_lock = false);
   static std::unique_ptr<Session> LoadText(const std::string& json, const std::string& source,
                                            std::string* error);
   ~Session();
@@ -33,7 +38,11 @@ class Session {
   // The document as JSON text (slots in stored order).
   std::string SaveText() const;
   // Writes the document to `path` through a temporary file renamed over it,
-  // so a failure leaves the old file as it was. False with `error` on failure.
+  // so a failure leaves the old file as it was. A `path` that is a symbolic
+  // link is written through to its target (the link stays); the file keeps
+  // its permission bits (and owner and group where the process may set
+  // them). The temporary file, "<name>.dimensor-tmp-XXXXXX" beside it, is
+  // created exclusively. False with `error` on failure.
   bool SaveFile(const std::string& path, std::string* error) const;
 
   // Makes this session the current host (and the previous one no longer).
@@ -64,6 +73,9 @@ class Session {
 
  private:
   Session();
+  // LoadText of a text the session may free once it is parsed.
+  static std::unique_ptr<Session> LoadOwnedText(std::string json, const std::string& source,
+                                                std::string* error);
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };

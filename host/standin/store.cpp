@@ -30,10 +30,22 @@ constexpr int kMaxInheritanceDepth = 64;
 }  // namespace
 
 namespace {
-// ASCII upper case without the locale look-up of std::toupper: every name
-// look-up of the store passes through here, many times an item.
-char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// ASCII upper case without the locale's call per character: names are
+// compared on every look-up.
+constexpr char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
+
 }  // namespace
+
+std::size_t NameHash::operator()(std::string_view name) const {
+  // FNV-1a over the upper-cased bytes.
+  std::size_t hash = 14695981039346656037ull;
+  for (char c : name) {
+    hash ^= static_cast<unsigned char>(AsciiUpper(c));
+    hash *= 1099511628211ull;
+  }
+  return hash;
+}
 
 std::string NameKey(std::string_view name) {
   std::string key(name);
@@ -204,34 +216,50 @@ Value ParseValueText(std::string_view text, std::int64_t kind) {
 
 // Objects -------------------------------------------------------------------
 
+// Most objects hold a handful of slots: they are searched in order, which
+// costs less time and memory than a hash index per object. Past
+// kSlotScanLimit slots the index is built and kept.
+std::optional<std::size_t> Object::SlotPosition(std::string_view name) const {
+  if (index_.empty()) {
+    for (std::size_t i = 0; i < slots_.size(); ++i) {
+      if (SameName(slots_[i].name, name)) return i;
+    }
+    return std::nullopt;
+  }
+  auto it = index_.find(name);
+  if (it == index_.end()) return std::nullopt;
+  return it->second;
+}
+
 const Value* Object::FindSlot(std::string_view name) const {
-  auto it = index_.find(NameKey(name));
-  return it == index_.end() ? nullptr : &slots_[it->second].value;
+  const std::optional<std::size_t> position = SlotPosition(name);
+  return position ? &slots_[*position].value : nullptr;
 }
 
 void Object::SetSlot(std::string_view name, Value value) {
-  std::string key = NameKey(name);
-  auto it = index_.find(key);
-  if (it != index_.end()) {
-    slots_[it->second].value = std::move(value);
+  if (const std::optional<std::size_t> position = SlotPosition(name)) {
+    slots_[*position].value = std::move(value);
     return;
   }
-  index_.emplace(std::move(key), slots_.size());
   slots_.push_back(Slot{std::string(name), std::move(value)});
+  if (!index_.empty()) {
+    index_.emplace(std::string(name), slots_.size() - 1);
+  } else if (slots_.size() > kSlotScanLimit) {
+    Reindex(0);
+  }
 }
 
 bool Object::DeleteSlot(std::string_view name) {
-  auto it = index_.find(NameKey(name));
-  if (it == index_.end()) return false;
-  std::size_t position = it->second;
-  index_.erase(it);
-  slots_.erase(slots_.begin() + static_cast<std::ptrdiff_t>(position));
-  Reindex(position);
+  const std::optional<std::size_t> position = SlotPosition(name);
+  if (!position) return false;
+  if (!index_.empty()) index_.erase(slots_[*position].name);
+  slots_.erase(slots_.begin() + static_cast<std::ptrdiff_t>(*position));
+  if (!index_.empty()) Reindex(*position);
   return true;
 }
 
 void Object::Reindex(std::size_t from) {
-  for (std::size_t i = from; i < slots_.size(); ++i) index_[NameKey(slots_[i].name)] = i;
+  for (std::size_t i = from; i < slots_.size(); ++i) index_[slots_[i].name] = i;
 }
 
 bool Object::operator==(const Object& other) const {
@@ -242,26 +270,25 @@ bool Object::operator==(const Object& other) const {
 // Databases -----------------------------------------------------------------
 
 Object* Database::Find(std::string_view name) {
-  auto it = index_.find(NameKey(name));
+  auto it = index_.find(name);
   return it == index_.end() ? nullptr : &objects_[it->second];
 }
 
 const Object* Database::Find(std::string_view name) const {
-  auto it = index_.find(NameKey(name));
+  auto it = index_.find(name);
   return it == index_.end() ? nullptr : &objects_[it->second];
 }
 
 Object& Database::Add(std::string_view name) {
-  std::string key = NameKey(name);
-  auto it = index_.find(key);
+  auto it = index_.find(name);
   if (it != index_.end()) return objects_[it->second];
-  index_.emplace(std::move(key), objects_.size());
+  index_.emplace(std::string(name), objects_.size());
   objects_.emplace_back(std::string(name));
   return objects_.back();
 }
 
 bool Database::Remove(std::string_view name) {
-  auto it = index_.find(NameKey(name));
+  auto it = index_.find(name);
   if (it == index_.end()) return false;
   std::size_t position = it->second;
   index_.erase(it);
@@ -271,7 +298,7 @@ bool Database::Remove(std::string_view name) {
 }
 
 void Database::Reindex(std::size_t from) {
-  for (std::size_t i = from; i < objects_.size(); ++i) index_[NameKey(objects_[i].Name())] = i;
+  for (std::size_t i = from; i < objects_.size(); ++i) index_[objects_[i].Name()] = i;
 }
 
 bool Database::operator==(const Database& other) const {
@@ -323,13 +350,13 @@ Database* Store::FindDatabase(std::string_view name) {
 }
 
 std::optional<std::size_t> Store::DatabasePosition(std::string_view name) const {
-  auto it = index_.find(NameKey(name));
+  auto it = index_.find(name);
   if (it != index_.end()) return it->second;
   // The host opens installation databases by their path through the same
   // calls as project databases, so a name that is no project database may
   // still be the path of one.
   if (name.empty() || name[0] == kReservedMark) return std::nullopt;
-  it = index_.find(NameKey(SystemDatabaseName(name)));
+  it = index_.find(SystemDatabaseName(name));
   if (it != index_.end()) return it->second;
   return std::nullopt;
 }
@@ -340,10 +367,9 @@ const Database* Store::FindDatabase(std::string_view name) const {
 }
 
 Database& Store::AddDatabase(std::string_view name, DatabaseKind kind) {
-  std::string key = NameKey(name);
-  auto it = index_.find(key);
+  auto it = index_.find(name);
   if (it != index_.end()) return databases_[it->second];
-  index_.emplace(std::move(key), databases_.size());
+  index_.emplace(std::string(name), databases_.size());
   databases_.emplace_back(std::string(name), kind);
   return databases_.back();
 }
@@ -354,14 +380,14 @@ bool Store::DeleteDatabase(std::string_view name) {
   DatabaseKind kind = databases_[*position].Kind();
   // The reserved databases of streams, blocks and items stay.
   if (kind != DatabaseKind::kProject && kind != DatabaseKind::kSystem) return false;
-  index_.erase(NameKey(databases_[*position].Name()));
+  index_.erase(databases_[*position].Name());
   databases_.erase(databases_.begin() + static_cast<std::ptrdiff_t>(*position));
   Reindex(*position);
   return true;
 }
 
 void Store::Reindex(std::size_t from) {
-  for (std::size_t i = from; i < databases_.size(); ++i) index_[NameKey(databases_[i].Name())] = i;
+  for (std::size_t i = from; i < databases_.size(); ++i) index_[databases_[i].Name()] = i;
 }
 
 // Store: objects and slots ----------------------------------------------------

@@ -22,6 +22,18 @@ std::string NameKey(std::string_view name);
 // True when two names are equal ignoring ASCII case.
 bool SameName(std::string_view a, std::string_view b);
 
+// An index of names ignoring case, looked up by any text without building a
+// key first.
+struct NameHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view name) const;
+};
+struct NameEqual {
+  using is_transparent = void;
+  bool operator()(std::string_view a, std::string_view b) const { return SameName(a, b); }
+};
+using NameIndex = std::unordered_map<std::string, std::size_t, NameHash, NameEqual>;
+
 // Reserved database names. Names beginning with this mark never come from a
 // document's project databases, so they cannot collide with them.
 inline constexpr char kReservedMark = '#';
@@ -138,14 +150,19 @@ class Object {
   bool operator==(const Object& other) const;
 
  private:
+  static constexpr std::size_t kSlotScanLimit = 24;
+  std::optional<std::size_t> SlotPosition(std::string_view name) const;
   void Reindex(std::size_t from);
 
   std::string name_;
   std::vector<Slot> slots_;
-  std::unordered_map<std::string, std::size_t> index_;
+  // Empty while the object holds at most kSlotScanLimit slots.
+  NameIndex index_;
 };
 
-enum class DatabaseKind { kProject, kSystem, kStreams, kBlocks, kItems };
+// kServed: an installation database the stand-in itself provides (found by
+// its path like a system database, never saved into the document).
+enum class DatabaseKind { kProject, kSystem, kStreams, kBlocks, kItems, kServed };
 
 class Database {
  public:
@@ -168,7 +185,7 @@ class Database {
   std::string name_;
   DatabaseKind kind_;
   std::vector<Object> objects_;
-  std::unordered_map<std::string, std::size_t> index_;
+  NameIndex index_;
 };
 
 // Document settings -----------------------------------------------------------
@@ -323,7 +340,7 @@ class Store {
   void Reindex(std::size_t from);
 
   std::vector<Database> databases_;
-  std::unordered_map<std::string, std::size_t> index_;
+  NameIndex index_;
   std::vector<Connection> connections_;
   std::int64_t next_connection_id_ = 1;
 };

@@ -30,6 +30,7 @@ enum class Dimension {
   kUa,
   kInverseLength,
   kMassVelocity,
+  kSurfaceTension,
   kTime,
   kDimensionless,
 };

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <vector>
 
+#include "app/size_command.h"
 #include "host/kvapi.h"
 #include "host/kvbsob.h"
 #include "host/uomcv32.h"
@@ -39,6 +40,20 @@ void RemoveScratch(const std::string& path) {
   if (path.empty()) return;
   std::error_code ignored;
   fs::remove_all(fs::path(path).parent_path(), ignored);
+}
+
+CommandRun RunArgs(const std::vector<std::string>& args) {
+  std::ostringstream out;
+  std::ostringstream err;
+  const int status = dimensor_app::RunCommand(args, out, err);
+  return {status, out.str(), err.str()};
+}
+
+std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
+  for (std::size_t at = text.find(from); at != std::string::npos;
+       at = text.find(from, at + to.size()))
+    text.replace(at, from.size(), to);
+  return text;
 }
 
 std::string FileBytes(const std::string& path) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "host/standin/session.h"
 
@@ -14,6 +15,17 @@ namespace app_test {
 // the copy's path. The folder is removed by RemoveScratch.
 std::string ScratchCopy(const std::string& source, const std::string& name);
 void RemoveScratch(const std::string& path);
+
+// One run of the command: its exit status and what it printed.
+struct CommandRun {
+  int status = 0;
+  std::string out;
+  std::string err;
+};
+CommandRun RunArgs(const std::vector<std::string>& args);
+
+// `text` with every `from` replaced by `to`.
+std::string ReplaceAll(std::string text, const std::string& from, const std::string& to);
 
 // Every byte of a file; empty when it cannot be read.
 std::string FileBytes(const std::string& path);

@@ -2,6 +2,7 @@
 // item's slots and ports in the saved document, bad input, idempotence.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <iterator>
 #include <optional>
@@ -25,18 +26,8 @@ using dimensor_app::RunReport;
 const std::string kFixtures = std::string(DIMENSOR_FIXTURES) + "/app/";
 const std::string kExamples = std::string(DIMENSOR_EXAMPLES) + "/";
 
-struct CommandRun {
-  int status = 0;
-  std::string out;
-  std::string err;
-};
-
-CommandRun RunArgs(const std::vector<std::string>& args) {
-  std::ostringstream out;
-  std::ostringstream err;
-  const int status = dimensor_app::RunCommand(args, out, err);
-  return {status, out.str(), err.str()};
-}
+using app_test::CommandRun;
+using app_test::RunArgs;
 
 const ItemReport* FindItem(const RunReport& run, const std::string& name) {
   for (const ItemReport& item : run.items) {
@@ -78,7 +69,10 @@ TEST_F(SizeCommandTest, EachItemGetsTheClassOfItsGroupOrTheReasonItHasNone) {
   const Case cases[] = {
       {"G1COMP", "CQObj", "", true},
       {"G2COMP", "CQObj", "", true},  // category "c" in lower case
-      {"LNGCOMP", "", "class not built yet: plate-fin exchanger", false},
+      // A plate-fin item without dimensions needs the plate-fin program,
+      // which this document's installation does not have.
+      {"LNGCOMP", "CHxPlateFinObj",
+       "Size failed: Could not find application source directory. Please restart the program.", false},
       {"MXCOMP", "CQObj", "", true},
       {"HXCOMP", "", "class not built yet: heat exchanger", false},
       {"ODDCOMP", "CQObj", "", true},  // group none, "sizing class" "General"
@@ -112,7 +106,7 @@ TEST_F(SizeCommandTest, TextAndJsonReportsNameEveryItemAndTheTotals) {
   EXPECT_EQ(text.status, dimensor_app::kExitSomeFailed);
   for (const char* line : {"G1COMP: CQObj: sized\n",
                            "  calls: IsValid 1, GetLastInfo 0, Size 1, Commit 1, UpdateSizeInfo 1\n",
-                           "HXCOMP: failed: class not built yet: heat exchanger\n",
+                           "HXCOMP: not sized: class not built yet: heat exchanger\n",
                            "7 items: 4 sized, 3 failed\n"}) {
     EXPECT_NE(text.out.find(line), std::string::npos) << line << "\nin:\n" << text.out;
   }
@@ -294,6 +288,32 @@ TEST_F(SizeCommandTest, BadInputExitsTwoAndLeavesTheDocumentAsItWas) {
   }
 }
 
+// A second run on a document that a run holds stops at once, writes nothing
+// and says why; a directory named as the document is said to be one.
+TEST_F(SizeCommandTest, DocumentHeldByAnotherRunOrADirectoryIsBadInput) {
+  const std::string document = Copy(kFixtures + "general_items.json");
+  const std::string bytes = FileBytes(document);
+  const std::string listing = FolderListing(document);
+  {
+    std::string error;
+    auto other_run = standin::Session::LoadFile(document, &error, /*hold_lock=*/true);
+    ASSERT_NE(other_run, nullptr) << error;
+    const CommandRun run = RunArgs({"size", document});
+    EXPECT_EQ(run.status, dimensor_app::kExitBadInput);
+    EXPECT_NE(run.err.find("is being sized by another run"), std::string::npos) << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(FileBytes(document), bytes);
+    EXPECT_EQ(FolderListing(document), listing);
+  }
+  const std::string folder = std::filesystem::path(document).parent_path().string();
+  const CommandRun run = RunArgs({"size", folder});
+  EXPECT_EQ(run.status, dimensor_app::kExitBadInput);
+  EXPECT_NE(run.err.find(": is a directory"), std::string::npos) << run.err;
+  EXPECT_EQ(run.err.find("malformed"), std::string::npos) << run.err;
+  // Once the other run has ended, the document is sized.
+  EXPECT_NE(RunArgs({"size", document}).status, dimensor_app::kExitBadInput);
+}
+
 TEST_F(SizeCommandTest, MissingFileIsBadInput) {
   const std::string document = Copy(kFixtures + "general_items.json");
   const CommandRun run = RunArgs({"size", document + ".absent"});
@@ -311,7 +331,7 @@ TEST_F(SizeCommandTest, MissingDatabaseFailsTheStartUpWithTheHostMessage) {
   const std::string message = "Could not find <UTILITY>. Please recreate project.";
   EXPECT_NE(err.str().find(message + "\n"), std::string::npos) << err.str();
   ASSERT_EQ(run.items.size(), 1u);
-  EXPECT_EQ(run.items[0].problem, "start-up failed");
+  EXPECT_EQ(run.items[0].problem, "start-up failed: " + message);
   ASSERT_EQ(run.items[0].calls.size(), 1u);  // destroyed right after IsValid
   EXPECT_EQ(run.items[0].calls[0].code, 0);
   EXPECT_EQ(run.items[0].host_messages, std::vector<std::string>{message});
@@ -391,6 +411,11 @@ TEST(CommandLineTest, UsageErrorsExitTwoAndHelpExitsZero) {
     const CommandRun run = RunArgs(c.args);
     EXPECT_EQ(run.status, dimensor_app::kExitBadInput);
     EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    // The hint about item names only where --item could have taken the document.
+    const bool item_given = std::find(c.args.begin(), c.args.end(), "--item") != c.args.end();
+    EXPECT_EQ(run.err.find("names after --item") != std::string::npos,
+              item_given && std::string(c.message) == "no DOCUMENT given")
+        << run.err;
   }
   for (const std::vector<std::string>& args :
        {std::vector<std::string>{"--help"}, std::vector<std::string>{"size", "doc.json", "-h"}}) {

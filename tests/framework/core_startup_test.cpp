@@ -59,6 +59,51 @@ TEST(CoreStartup, EveryFailureShowsItsMessageAndLeavesTheObjectInvalid) {
   }
 }
 
+// Names one character past their buffers (99 for the request's database
+// names, 127 for object names, 511 for the databases the options name) fail
+// the start-up with the limit; one that just fits is taken whole.
+TEST(CoreStartup, NamesThatDoNotFitFailTheStartUpInsteadOfBeingCut) {
+  const std::string db100(100, 'D');
+  const std::string name128(128, 'N');
+  const std::string file512(512, 'F');
+  const struct {
+    const char* title;
+    std::vector<Edit> edits;
+    std::string component_db;
+    std::string printed_start;
+  } cases[] = {
+      {"component database of 100", {{"\"P101COMP\": {", "\"" + db100 + "\": {"}}, db100,
+       "The component database name \"DDDD"},
+      {"component of 128",
+       {{"\"component name\": \"P-101\"", "\"component name\": \"" + name128 + "\""},
+        {"\"P-101\": { \"slots\": {\n        \"object name\"",
+         "\"" + name128 + "\": { \"slots\": {\n        \"object name\""}},
+       "P101COMP", "The component name \"NNNN"},
+      {"project item of 128", {{"\"object name\": \"P-101\"", "\"object name\": \"" + name128 + "\""}},
+       "P101COMP", "The project item name \"NNNN"},
+      {"simulator block of 128", {{"\"Type\": \"B1\"", "\"Type\": \"" + name128 + "\""}},
+       "P101COMP", "The simulator block name \"NNNN"},
+      {"utility database of 512", {{"\"MYUTIL\" }", "\"" + file512 + "\" }"}}, "P101COMP",
+       "The database name \"FFFF"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title);
+    auto session = Install(kFixture, c.edits);
+    ASSERT_NE(session, nullptr);
+    auto equip = SizingObject(*session, c.component_db.c_str());
+    EXPECT_EQ(equip->IsValid(), 0);
+    ASSERT_EQ(session->Output().printed.size(), 1u);
+    EXPECT_EQ(session->Output().printed[0].rfind(c.printed_start, 0), 0u)
+        << session->Output().printed[0];
+    EXPECT_NE(session->Output().printed[0].find("is longer than"), std::string::npos);
+  }
+  // 99 characters fit the request's buffer of 100.
+  const std::string db99(99, 'D');
+  auto session = Install(kFixture, {{"\"P101COMP\": {", "\"" + db99 + "\": {"}});
+  ASSERT_NE(session, nullptr);
+  EXPECT_EQ(SizingObject(*session, db99.c_str())->IsValid(), 1);
+}
+
 TEST(CoreStartup, AllDefaultsFailOnTheMissingProject) {
   auto session = Install(kFixture);
   CoreTestEquip equip;

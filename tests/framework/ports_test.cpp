@@ -124,6 +124,8 @@ TEST_F(PortsTest, EachOperationHasItsChangeList) {
   EXPECT_EQ(equip_->AddStreamToList("S1", 4), 0);
 }
 
+// A stream name that cannot be written is refused alone: the streams after
+// it still get their connectors, and the errors name the refusal.
 TEST_F(PortsTest, FailedRewriteListsTheConnectorsWritten) {
   ASSERT_NO_FATAL_FAILURE(Load(false));
   equip_->lib_fun_delete_old_ports("COMPDB", "C1", 1);
@@ -133,14 +135,16 @@ TEST_F(PortsTest, FailedRewriteListsTheConnectorsWritten) {
   streams.Append(too_long.c_str());
   streams.Append("B");
   EXPECT_EQ(equip_->lib_func_add_new_ports("", "", "", &streams, "INLET", "_in_", 1), 0);
-  EXPECT_EQ(Slot("__STREAMS__IN"), "_in__1");
+  EXPECT_EQ(Slot("__STREAMS__IN"), "_in__1\n_in__2");
   EXPECT_EQ(Slot("_in__1"), "A\nPROCESS\nINLET");
-  EXPECT_EQ(Slot("_in__2"), kAbsent);
+  EXPECT_EQ(Slot("_in__2").substr(0, 2), "B\n");
+  EXPECT_EQ(Slot("_in__3"), kAbsent);
+  EXPECT_NE(equip_->errors.Joined("\n").find("is longer than 255 characters"), std::string::npos);
 
   CStrList empty;
   EXPECT_EQ(equip_->lib_func_add_new_ports("", "", "", &empty, "INLET", "_in_", 1), 0);
   EXPECT_EQ(equip_->lib_func_add_new_ports("", "", "", nullptr, "INLET", "_in_", 1), 0);
-  EXPECT_EQ(Slot("__STREAMS__IN"), "_in__1");
+  EXPECT_EQ(Slot("__STREAMS__IN"), "_in__1\n_in__2");
 }
 
 // Appending -------------------------------------------------------------------

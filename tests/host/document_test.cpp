@@ -1,9 +1,13 @@
 // Tests of the project document: faults refused with the file and JSON path,
 // save and load round trips, and the atomic save into a file.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "host/kvapi.h"
@@ -112,6 +116,12 @@ TEST(HostDocument, FaultsNameTheSourceAndTheJsonPath) {
        "test.json: /design_rules/default/pressure_margin/units: units of a pressure expected, not "
        "\"DEG F\""},
       {R"({"project": {}, "host": {"zrq": "1"}})", "test.json: /host/zrq: expected a whole number"},
+      // A NUL would end the name early in every fixed buffer of the host.
+      {R"({"project": {}, "databases": {"P1\u0000X": {}}})",
+       "test.json: /databases/P1\\u0000X: a NUL character is not allowed in a name or text"},
+      {R"({"project": {}, "databases": {"D": {"O": {"slots": {"component name": "A\u0000B"}}}}})",
+       "test.json: /databases/D/O/slots/component name: a NUL character is not allowed in a "
+       "name or text"},
   };
   for (const FaultCase& c : cases) {
     SCOPED_TRACE(c.json);
@@ -162,7 +172,7 @@ TEST(HostDocument, MissingFileIsNamed) {
   std::string error;
   auto session = standin::Session::LoadFile("/nonexistent/plant.json", &error);
   EXPECT_EQ(session, nullptr);
-  EXPECT_EQ(error, "/nonexistent/plant.json: cannot read the file");
+  EXPECT_EQ(error, "/nonexistent/plant.json: cannot read the file: No such file or directory");
 }
 
 // Round trips --------------------------------------------------------------------------------
@@ -305,6 +315,8 @@ TEST(HostDocument, SaveFileWritesTheDocumentAndLeavesNoTemporaryFile) {
   EXPECT_EQ(ReadFile(path), session->SaveText());
 }
 
+// A write that fails half way (the file size limit stops it) leaves the
+// document as it was and no temporary file.
 TEST(HostDocument, FailedSaveLeavesTheOriginalByteForByte) {
   TempFolder folder;
   auto session = host_test::InstallFixture(kPlant);
@@ -314,12 +326,104 @@ TEST(HostDocument, FailedSaveLeavesTheOriginalByteForByte) {
     std::ofstream file(path, std::ios::binary);
     file << original;
   }
-  // The temporary file's name is taken by a folder, so it cannot be written.
-  fs::create_directory(path + ".tmp-" + std::to_string(::getpid()));
+  struct rlimit limit = {};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+  struct rlimit small = limit;
+  small.rlim_cur = 64;
+  auto previous = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
   std::string error;
-  EXPECT_FALSE(session->SaveFile(path, &error));
+  const bool saved = session->SaveFile(path, &error);
+  ::setrlimit(RLIMIT_FSIZE, &limit);
+  std::signal(SIGXFSZ, previous);
+  EXPECT_FALSE(saved);
   EXPECT_EQ(error.rfind(path + ": cannot write the file: ", 0), 0u) << error;
   EXPECT_EQ(ReadFile(path), original);
+  EXPECT_EQ(folder.CountOthers("plant.json"), 0);
+}
+
+TEST(HostDocument, SaveKeepsThePermissionBitsAndWritesThroughALink) {
+  TempFolder folder;
+  auto session = host_test::InstallFixture(kPlant);
+  const std::string path = folder.File("plant.json");
+  {
+    std::ofstream file(path, std::ios::binary);
+    file << "old\n";
+  }
+  ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
+  std::string error;
+  ASSERT_TRUE(session->SaveFile(path, &error)) << error;
+  struct stat saved = {};
+  ASSERT_EQ(::stat(path.c_str(), &saved), 0);
+  EXPECT_EQ(saved.st_mode & 07777, 0600u);
+
+  // The link stays a link; its target (0640, in another folder) gets the
+  // document and keeps its bits.
+  fs::create_directory(folder.File("real"));
+  const std::string target = folder.File("real/plant.json");
+  {
+    std::ofstream file(target, std::ios::binary);
+    file << "old\n";
+  }
+  ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
+  const std::string link = folder.File("link.json");
+  fs::create_symlink("real/plant.json", link);
+  ASSERT_TRUE(session->SaveFile(link, &error)) << error;
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(link)));
+  EXPECT_EQ(ReadFile(target), session->SaveText());
+  ASSERT_EQ(::stat(target.c_str(), &saved), 0);
+  EXPECT_EQ(saved.st_mode & 07777, 0640u);
+  int others = 0;
+  for (const auto& entry : fs::directory_iterator(folder.File("real")))
+    others += entry.path().filename() != "plant.json" ? 1 : 0;
+  EXPECT_EQ(others, 0);
+}
+
+// Links planted where a temporary file used to be named (the document's name
+// with ".tmp-<pid>") are never written through; the save's own temporary
+// file gets a fresh name that says whose it is.
+TEST(HostDocument, SaveNeverFollowsAPlantedLink) {
+  TempFolder folder;
+  auto session = host_test::InstallFixture(kPlant);
+  const std::string path = folder.File("plant.json");
+  const std::string victim = folder.File("victim");
+  {
+    std::ofstream file(victim, std::ios::binary);
+    file << "victim\n";
+  }
+  fs::create_symlink(victim, path + ".tmp-" + std::to_string(::getpid()));
+  fs::create_symlink(victim, path + ".dimensor-tmp-XXXXXX");
+  std::string error;
+  ASSERT_TRUE(session->SaveFile(path, &error)) << error;
+  EXPECT_EQ(ReadFile(victim), "victim\n");
+  EXPECT_EQ(ReadFile(path), session->SaveText());
+  EXPECT_FALSE(fs::is_symlink(fs::symlink_status(path)));
+}
+
+// The lock a run holds from load to save: a second run is refused at once.
+TEST(HostDocument, LockedDocumentIsRefusedWhileAnotherSessionHoldsIt) {
+  TempFolder folder;
+  const std::string path = folder.File("plant.json");
+  fs::copy_file(FixturePath(kPlant), path);
+  std::string error;
+  auto first = standin::Session::LoadFile(path, &error, /*hold_lock=*/true);
+  ASSERT_NE(first, nullptr) << error;
+  EXPECT_EQ(standin::Session::LoadFile(path, &error, /*hold_lock=*/true), nullptr);
+  EXPECT_EQ(error, path + ": is being sized by another run; try again when that run has finished");
+  // Reading without the lock is not refused.
+  EXPECT_NE(standin::Session::LoadFile(path, &error), nullptr) << error;
+  // Once the first has saved and ended, the next run takes the new file.
+  ASSERT_TRUE(first->SaveFile(path, &error)) << error;
+  first.reset();
+  EXPECT_NE(standin::Session::LoadFile(path, &error, /*hold_lock=*/true), nullptr) << error;
+}
+
+// A directory named as the document is said to be one.
+TEST(HostDocument, DirectoryIsNotADocument) {
+  TempFolder folder;
+  std::string error;
+  EXPECT_EQ(standin::Session::LoadFile(folder.File(""), &error), nullptr);
+  EXPECT_NE(error.find(": is a directory"), std::string::npos) << error;
 }
 
 TEST(HostDocument, FailedSaveRemovesItsTemporaryFile) {

@@ -343,3 +343,103 @@ TEST(PumpCases, ProjectItemLayerReplacesTheComponentRecordUnlessInASpreadsheet) 
     EXPECT_NEAR(info.capacity, 160.25641026 * layer.overdesign, 1e-6);
   }
 }
+
+// The host's screen order: GetLastInfo, ReturnValues, SetValues with the
+// screen's lists as returned, Size, Commit. The screen names one stream of
+// each side (or none when no stream has a flow); every connector stays.
+TEST(PumpCases, ScreenOrderKeepsEveryConnectedStream) {
+  const struct {
+    const char* component_db;
+    const char* component;
+    std::vector<std::string> inlets;
+    std::vector<std::string> exits;
+  } cases[] = {
+      {"PMULTICOMP", "P-MULTI", {"_in__1", "_in__2"}, {"_ex__1", "_ex__2"}},
+      {"PNOMASSCOMP", "P-NOMASS", {"_in__1", "_in__2"}, {"_ex__1"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.component_db);
+    auto session = Install(ReadFixture("pump_cases.json"));
+    ASSERT_TRUE(session);
+    const std::string in1 = DatabaseSlot(*session, c.component_db, c.component, "_in__1").Text();
+    const std::string in2 = DatabaseSlot(*session, c.component_db, c.component, "_in__2").Text();
+    {
+      auto pump = MakePump(*session, c.component_db);
+      ASSERT_EQ(pump->GetLastInfo(), 1);
+      CStrList names;
+      CStrList values;
+      ASSERT_EQ(pump->ReturnValues(names, values), 1);
+      ASSERT_EQ(pump->SetValues(names, values), 1);
+      EXPECT_EQ(pump->Size(), 1);
+      EXPECT_EQ(pump->Commit(), 1);
+    }
+    EXPECT_EQ(ListSlot(*session, c.component_db, c.component, "__STREAMS__IN"), c.inlets);
+    EXPECT_EQ(ListSlot(*session, c.component_db, c.component, "__STREAMS__EX"), c.exits);
+    EXPECT_EQ(DatabaseSlot(*session, c.component_db, c.component, "_in__1").Text(), in1);
+    EXPECT_EQ(DatabaseSlot(*session, c.component_db, c.component, "_in__2").Text(), in2);
+  }
+}
+
+// A stream the item was not connected to replaces the list.
+TEST(PumpCases, ScreenStreamNotConnectedReplacesTheList) {
+  auto session = Install(ReadFixture("pump_cases.json"));
+  ASSERT_TRUE(session);
+  {
+    auto pump = MakePump(*session, "PMULTICOMP");
+    ASSERT_EQ(pump->GetLastInfo(), 1);
+    CStrList names;
+    CStrList values;
+    names.Append("Inlet Stream");
+    values.Append("S4");
+    ASSERT_EQ(pump->SetValues(names, values), 1);
+    void* inlets = list2_create();
+    pump->GetInletStreams(inlets);
+    EXPECT_EQ(Entries(inlets), (std::vector<std::string>{"S4"}));
+    list2_delete(inlets);
+    pump->Size();
+    pump->Commit();
+  }
+  EXPECT_EQ(ListSlot(*session, "PMULTICOMP", "P-MULTI", "__STREAMS__IN"),
+            (std::vector<std::string>{"_in__1"}));
+  EXPECT_STREQ(DatabaseSlot(*session, "PMULTICOMP", "P-MULTI", "_in__1").Text(),
+               "S4\nPROCESS\nINLET");
+}
+
+// P-NOINLET has no inlet stream, so no inlet pressure: no head (the head
+// message shows the inlet pressure as 0.00), however high the exit pressure.
+TEST(PumpCases, NoInletPressureGivesTheHeadMessageAndNoHead) {
+  auto session = Install(ReadFixture("pump_cases.json"));
+  ASSERT_TRUE(session);
+  {
+    auto pump = MakePump(*session, "PNOINLETCOMP");
+    RunBatch(*pump);
+    EXPECT_EQ(pump->GetPumpInfo().head, 0.0);
+    const std::string warnings = pump->GetWarnings().Joined("\n");
+    EXPECT_NE(warnings.find("(Cannot estimate pump head)"), std::string::npos) << warnings;
+    EXPECT_NE(warnings.find("Min. Inlet pressure =   0.00PSI"), std::string::npos) << warnings;
+  }
+  EXPECT_FALSE(DatabaseSlot(*session, "PNOINLETCOMP", "P-NOINLET", "CpFluidHead").IsValid());
+}
+
+// A capacity written clears the "Error" an earlier run left; a category code
+// in lower case, or one of no pump category (an item sent to the pump by its
+// "sizing class"), still gets the pump's own result names.
+TEST(PumpCases, ResultNamesIgnoreCaseAndAWrittenCapacityClearsAnOldError) {
+  for (const char* category : {"dcp", "XYZ"}) {
+    SCOPED_TRACE(category);
+    std::string text = ReplaceAll(ReadFixture("pump_liquid.json"), "\"category code\": \"DCP\"",
+                                  std::string("\"category code\": \"") + category + "\"");
+    text = ReplaceAll(text, "\"object name\": \"P-101\",",
+                      "\"object name\": \"P-101\", \"Error\": \"left by an earlier run\",");
+    auto session = Install(text);
+    ASSERT_TRUE(session);
+    auto pump = MakePump(*session, "P101COMP");
+    RunBatch(*pump);
+    EXPECT_TRUE(DatabaseSlot(*session, "P101COMP", "P-101", "CpLiquidFlowrate").IsNumber());
+    EXPECT_TRUE(DatabaseSlot(*session, "P101COMP", "P-101", "CpFluidViscosity").IsNumber());
+    EXPECT_FALSE(DatabaseSlot(*session, "P101COMP", "P-101", "CpActualGasFlowrate").IsValid());
+    EXPECT_FALSE(
+        DatabaseSlot(*session, "P101COMP", "P-101", "CpActualGasFlowrateInlet").IsValid());
+    EXPECT_FALSE(DatabaseSlot(*session, "P101COMP", "P-101", "Error").IsValid());
+  }
+}

@@ -190,7 +190,7 @@ TEST_F(TowerCommandTest, UnbuiltTowerKindsAreReportedAndLeftUntouched) {
     const std::string path = Write(text);
     const CommandRun run = Run({"size", path});
     EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.out.find(std::string("T101COMP: failed: ") + c.problem + "\n"), std::string::npos)
+    EXPECT_NE(run.out.find(std::string("T101COMP: not sized: ") + c.problem + "\n"), std::string::npos)
         << run.out;
     // The saved document is the one read, written back unchanged.
     standin::Store before;

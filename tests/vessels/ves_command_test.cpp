@@ -200,7 +200,7 @@ TEST_F(VesselCommandTest, UnbuiltVesselKindsAreReportedAndLeftUntouched) {
     const std::string path = Write(text);
     const CommandRun run = Run({"size", path, "--item", "V101COMP"});
     EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.out.find(std::string("V101COMP: failed: ") + c.problem + "\n"), std::string::npos)
+    EXPECT_NE(run.out.find(std::string("V101COMP: not sized: ") + c.problem + "\n"), std::string::npos)
         << run.out;
     standin::Store before;
     std::string error;

@@ -1,0 +1,11 @@
+// Host registry look-ups of the rigorous exchanger programs.
+#pragma once
+
+#include <cstddef>
+
+// The installed plate-fin program's version text (cut to `size`); nonzero
+// when found.
+int KvRegGetPLFXCurVer(char* version, std::size_t size);
+// The install folder of an RGDX program ("SHTX", "PLFX"), cut to `size`;
+// nonzero when found.
+int KvRegGetRGDXAPPPath(const char* program, char* folder, std::size_t size);

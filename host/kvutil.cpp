@@ -1,0 +1,149 @@
+// Host application utilities (kvutil.h): running an installed program and
+// waiting for it, and padding texts.
+#include "host/kvutil.h"
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "host/standin/context.h"
+#include "host/standin/install.h"
+#include "host/standin/store.h"
+
+namespace {
+
+constexpr const char* kNullDevice = "/dev/null";
+constexpr int kExecFailedStatus = 127;
+// Descriptors looked at when they have to be marked one by one.
+constexpr int kMaxDescriptorScan = 65536;
+constexpr const char* kMsgNotInstalled = "Program not installed here: ";
+constexpr const char* kMsgNoRunFolder = "Program not run: no absolute run folder for ";
+constexpr const char* kMsgCannotStart = "Program could not be started: ";
+constexpr const char* kMsgKilled = "Program was stopped by signal ";
+constexpr const char* kMsgExitStatus = " ended with status ";
+
+// The file name part of a path written with either separator.
+std::string FileNameOf(const char* path) {
+  std::string text(path);
+  std::size_t cut = text.find_last_of("\\/");
+  return cut == std::string::npos ? text : text.substr(cut + 1);
+}
+
+// In the child, between fork and exec: only calls that are safe there.
+[[noreturn]] void RunChild(const char* program, char* const* argv, const char* folder,
+                           int report_fd) {
+  int error = 0;
+  if (::chdir(folder) != 0) error = errno;
+  if (error == 0) {
+    int input = ::open(kNullDevice, O_RDONLY);
+    if (input < 0 || ::dup2(input, STDIN_FILENO) < 0) error = errno;
+    if (input > STDERR_FILENO) ::close(input);
+  }
+  // The program's output is no part of the command's report on stdout.
+  if (error == 0 && ::dup2(STDERR_FILENO, STDOUT_FILENO) < 0) error = errno;
+  // Nothing the host has open is handed down to the program; a kernel
+  // without close_range gets every descriptor marked one by one.
+  if (error == 0 && ::close_range(STDERR_FILENO + 1, ~0U, CLOSE_RANGE_CLOEXEC) != 0) {
+    if (errno != ENOSYS && errno != EINVAL) {
+      error = errno;
+    } else {
+      const long open_max = ::sysconf(_SC_OPEN_MAX);
+      const int last = open_max > 0 && open_max < kMaxDescriptorScan ? static_cast<int>(open_max)
+                                                                      : kMaxDescriptorScan;
+      for (int fd = STDERR_FILENO + 1; fd < last; ++fd) ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+    }
+  }
+  if (error == 0) {
+    ::execv(program, argv);
+    error = errno;
+  }
+  ssize_t ignored = ::write(report_fd, &error, sizeof error);
+  (void)ignored;
+  ::_exit(kExecFailedStatus);
+}
+
+}  // namespace
+
+int CkvAppUtils::LaunchProcessWait(const char* executable, const CStrList& arguments,
+                                   const char* run_folder) {
+  standin::LaunchRecord& record = standin::LastLaunch();
+  record = standin::LaunchRecord{};
+  if (executable == nullptr || *executable == '\0') return 0;
+  const std::string file_name = FileNameOf(executable);
+  const standin::InstallSettings* settings = standin::CurrentInstallSettings();
+  const std::string* program =
+      settings != nullptr ? standin::Store::FindNamed(settings->executables, file_name) : nullptr;
+  if (program == nullptr || program->empty()) {
+    standin::EmitPrint(kMsgNotInstalled + file_name);
+    return 0;
+  }
+  if (run_folder == nullptr || !std::filesystem::path(run_folder).is_absolute()) {
+    standin::EmitPrint(kMsgNoRunFolder + file_name);
+    return 0;
+  }
+
+  // Everything the child needs is built before the fork.
+  std::vector<std::string> texts;
+  texts.push_back(*program);
+  for (int i = 0; i < arguments.GetLength(); ++i) texts.emplace_back(arguments.GetTextAt(i));
+  std::vector<char*> argv;
+  for (std::string& text : texts) argv.push_back(text.data());
+  argv.push_back(nullptr);
+  const std::string folder(run_folder);
+
+  int report[2];
+  if (::pipe2(report, O_CLOEXEC) != 0) {
+    standin::EmitPrint(kMsgCannotStart + *program + ": " + std::strerror(errno));
+    return 0;
+  }
+  pid_t child = ::fork();
+  if (child < 0) {
+    int error = errno;
+    ::close(report[0]);
+    ::close(report[1]);
+    standin::EmitPrint(kMsgCannotStart + *program + ": " + std::strerror(error));
+    return 0;
+  }
+  if (child == 0) RunChild(program->c_str(), argv.data(), folder.c_str(), report[1]);
+  ::close(report[1]);
+
+  int child_error = 0;
+  ssize_t got = 0;
+  do {
+    got = ::read(report[0], &child_error, sizeof child_error);
+  } while (got < 0 && errno == EINTR);
+  ::close(report[0]);
+  int status = 0;
+  while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
+  record.program = *program;
+  if (got == static_cast<ssize_t>(sizeof child_error)) {
+    standin::EmitPrint(kMsgCannotStart + *program + ": " + std::strerror(child_error));
+    return 0;
+  }
+  if (WIFSIGNALED(status)) {
+    standin::EmitPrint(kMsgKilled + std::to_string(WTERMSIG(status)) + ": " + *program);
+    return 0;
+  }
+  record.started = true;
+  record.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : 0;
+  if (record.exit_status != 0)
+    standin::EmitPrint(file_name + kMsgExitStatus + std::to_string(record.exit_status));
+  return 1;
+}
+
+void str_add_blanks_at_end(char* text, int length, std::size_t size) {
+  if (text == nullptr || size == 0 || length <= 0) return;
+  std::size_t target = static_cast<std::size_t>(length);
+  if (target > size - 1) target = size - 1;
+  std::size_t current = std::strlen(text);
+  if (current >= target) return;
+  std::memset(text + current, ' ', target - current);
+  text[target] = '\0';
+}

@@ -1,0 +1,134 @@
+// The stand-in's installation settings, the record of the last program run
+// and the card-address database it serves.
+#include "host/standin/install.h"
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace standin {
+
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr const char* kFieldInstalled = "installed";
+constexpr const char* kFieldPlfxVersion = "plfx_version";
+constexpr const char* kFieldProgramFolders = "program_folders";
+constexpr const char* kFieldExecutables = "executables";
+
+constexpr const char* kMsgCannotRead = "cannot be read";
+constexpr const char* kMsgMalformed = "malformed JSON";
+constexpr const char* kMsgExpectedObject = "expected an object";
+constexpr const char* kMsgExpectedText = "expected a text";
+constexpr const char* kMsgExpectedTexts = "expected a list of texts";
+constexpr const char* kMsgUnknownField = "unknown field";
+constexpr const char* kMsgNotAbsolute = "expected an absolute path";
+
+// The card-address database's file name in the "SourceDir" folder.
+constexpr const char* kCardDatabaseName = "rgdxadd";
+constexpr const char* kSourceDirKey = "SourceDir";
+
+std::optional<InstallSettings>& Settings() {
+  static std::optional<InstallSettings> settings;
+  return settings;
+}
+
+struct Fault {
+  std::string where;
+  std::string what;
+};
+
+void ReadTexts(const Json& json, const std::string& where, NamedTexts& out, bool absolute) {
+  if (!json.is_object()) throw Fault{where, kMsgExpectedObject};
+  for (const auto& [name, value] : json.items()) {
+    if (!value.is_string()) throw Fault{where + "." + name, kMsgExpectedText};
+    const std::string text = value.get<std::string>();
+    if (absolute && !std::filesystem::path(text).is_absolute())
+      throw Fault{where + "." + name, kMsgNotAbsolute};
+    out.emplace_back(name, text);
+  }
+}
+
+}  // namespace
+
+bool ParseInstallSettings(const std::string& json_text, const std::string& source,
+                          InstallSettings& out, std::string* error) {
+  Json json = Json::parse(json_text, nullptr, false);
+  if (json.is_discarded()) {
+    if (error != nullptr) *error = source + ": " + kMsgMalformed;
+    return false;
+  }
+  InstallSettings settings;
+  try {
+    if (!json.is_object()) throw Fault{"$", kMsgExpectedObject};
+    for (const auto& [key, value] : json.items()) {
+      const std::string where = "$." + key;
+      if (key == kFieldInstalled) {
+        if (!value.is_array()) throw Fault{where, kMsgExpectedTexts};
+        for (const Json& item : value) {
+          if (!item.is_string()) throw Fault{where, kMsgExpectedTexts};
+          settings.installed.push_back(item.get<std::string>());
+        }
+      } else if (key == kFieldPlfxVersion) {
+        if (!value.is_string()) throw Fault{where, kMsgExpectedText};
+        settings.plfx_version = value.get<std::string>();
+      } else if (key == kFieldProgramFolders) {
+        ReadTexts(value, where, settings.program_folders, false);
+      } else if (key == kFieldExecutables) {
+        ReadTexts(value, where, settings.executables, true);
+      } else {
+        throw Fault{where, kMsgUnknownField};
+      }
+    }
+  } catch (const Fault& fault) {
+    if (error != nullptr) *error = source + ": " + fault.where + ": " + fault.what;
+    return false;
+  }
+  out = std::move(settings);
+  return true;
+}
+
+bool LoadInstallSettings(const std::string& path, InstallSettings& out, std::string* error) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream text;
+  if (file) text << file.rdbuf();
+  if (!file || file.bad()) {
+    if (error != nullptr) *error = path + ": " + kMsgCannotRead;
+    return false;
+  }
+  return ParseInstallSettings(text.str(), path, out, error);
+}
+
+void SetInstallSettings(std::optional<InstallSettings> settings) {
+  Settings() = std::move(settings);
+}
+
+const InstallSettings* CurrentInstallSettings() {
+  return Settings() ? &*Settings() : nullptr;
+}
+
+LaunchRecord& LastLaunch() {
+  static LaunchRecord record;
+  return record;
+}
+
+void ServeCardAddressDatabase(Store& store) {
+  const std::string* source_dir = Store::FindNamed(store.registry, kSourceDirKey);
+  if (source_dir == nullptr || source_dir->empty()) return;
+  const std::string path = *source_dir + "\\" + kCardDatabaseName;
+  if (store.FindDatabase(path) != nullptr) return;
+  const Json json = Json::parse(CardAddressDatabaseText(), nullptr, false);
+  if (!json.is_object()) return;
+  Database& database = store.AddDatabase(SystemDatabaseName(path), DatabaseKind::kServed);
+  for (const auto& [section, fields] : json.items()) {
+    if (!fields.is_object()) continue;
+    Object& object = database.Add(section);
+    for (const auto& [field, value] : fields.items()) {
+      if (value.is_string()) object.SetSlot(field, Value::Text(value.get<std::string>()));
+    }
+  }
+}
+
+}  // namespace standin

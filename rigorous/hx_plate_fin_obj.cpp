@@ -1,0 +1,402 @@
+// CHxPlateFinObj: construction, copy, the input layers, the stream lists,
+// the screen's name/value exchange, the port connections and the write-back.
+#include "rigorous/hx_plate_fin_obj.h"
+
+#include <cstring>
+#include <string>
+
+#include "host/genx32.h"
+#include "host/kvpstat.h"
+#include "host/qml.h"
+#include "host/strmprp.h"
+#include "host/ucnv32.h"
+#include "host/uomcv32.h"
+
+using namespace platefin_text;
+
+namespace {
+
+// Room for a value text: a number and its units line.
+constexpr std::size_t kValueTextLen = 160;
+constexpr std::size_t kNumberTextLen = 64;
+// The longest launch flag that is kept as read.
+constexpr std::size_t kLaunchFlagLen = 4;
+
+// A number of `object` (with inheritance) converted from its stored units
+// into `units`; a bare number is taken as it stands. False when missing.
+bool ReadConverted(CkvValueObject* object, const char* slot, const char* units, double& out) {
+  CkvSlot found;
+  if (!object->GetValueWithInheritance(slot, found) || !found.IsNumber()) return false;
+  double value = found.Number();
+  if (found.HasUnits()) {
+    char scratch[kNameLen] = {};
+    if (!units_adjust(found.Units(), units, value, &value, scratch, "", kUnitsModeAbsolute))
+      return false;
+  }
+  out = value;
+  return true;
+}
+
+double Converted(double value, const char* from, const char* to) {
+  char scratch[kNameLen] = {};
+  double out = value;
+  units_adjust(from, to, value, &out, scratch, "", kUnitsModeAbsolute);
+  return out;
+}
+
+}  // namespace
+
+// Construction, copy and assignment -------------------------------------------
+
+CHxPlateFinObj::CHxPlateFinObj(int interactive, const char* a0, const char* component_db,
+                               const char* a2, const char* size_db, const char* calling_context,
+                               void* owner_window, CkvProject* project, CkvSimCase* sim_case)
+    : CSizeEquip(interactive, a0, component_db, a2, size_db, calling_context, owner_window,
+                 project, sim_case) {
+  Initialize();
+}
+
+CHxPlateFinObj::CHxPlateFinObj(CkvProject* project, CkvSimCase* sim_case, const char* block_name,
+                               const char* a3, const char* a4)
+    : CSizeEquip(project, sim_case, block_name, a3, a4) {
+  Initialize();
+}
+
+CHxPlateFinObj::CHxPlateFinObj(CSizeEquip& other) : CSizeEquip(other) { Initialize(); }
+
+CHxPlateFinObj::CHxPlateFinObj(CHxPlateFinObj& other) : CSizeEquip(other) {
+  CopyPlateFinPart(other);
+}
+
+CHxPlateFinObj& CHxPlateFinObj::operator=(CHxPlateFinObj& other) {
+  if (this == &other) return *this;
+  CSizeEquip::operator=(other);
+  CopyPlateFinPart(other);
+  return *this;
+}
+
+CHxPlateFinObj::~CHxPlateFinObj() = default;
+
+void CHxPlateFinObj::CopyPlateFinPart(const CHxPlateFinObj& other) {
+  no_of_exchangers = other.no_of_exchangers;
+  exch_width = other.exch_width;
+  exch_depth = other.exch_depth;
+  exch_length = other.exch_length;
+  exch_volume = other.exch_volume;
+  std::memcpy(launch_flag, other.launch_flag, sizeof launch_flag);
+  hot_inlets = other.hot_inlets;
+  hot_outlets = other.hot_outlets;
+  cold_inlets = other.cold_inlets;
+  cold_outlets = other.cold_outlets;
+}
+
+int CHxPlateFinObj::Initialize() {
+  no_of_exchangers = 0;
+  exch_width = 0.0;
+  exch_depth = 0.0;
+  exch_length = 0.0;
+  exch_volume = 0.0;
+  std::snprintf(launch_flag, sizeof launch_flag, "%s", kFlagUnset);
+  return 1;
+}
+
+bool CHxPlateFinObj::IsCoreItem() const { return stricmpwos(item_code, kItemCodePlateFin) == 0; }
+
+// A flag longer than the member holds is never cut into another flag.
+void CHxPlateFinObj::SetLaunchFlag(const char* text) {
+  char read[kNameLen] = {};
+  std::snprintf(read, sizeof read, "%s", text != nullptr ? text : "");
+  TrimString(read);
+  const char* kept = std::strlen(read) > kLaunchFlagLen || read[0] == '\0' ? kFlagNo : read;
+  const std::size_t length = std::strlen(kept);
+  std::memcpy(launch_flag, kept, length);
+  launch_flag[length] = '\0';
+}
+
+void CHxPlateFinObj::WriteStatus(const StatusStep& step) {
+  status_write(step.percent, kStatusModeSizing, step.text);
+}
+
+void CHxPlateFinObj::WriteStatus(int percent, const char* text) {
+  status_write(percent, kStatusModeSizing, text);
+}
+
+// Input layers ------------------------------------------------------------------------
+
+int CHxPlateFinObj::GetLastInfo() {
+  hxpfinp_get_kvpcomp_info();
+  if (GetProjObjectInfo() == 1) hxpfinp_get_block_info();
+  hxpfinp_get_process_block_info();
+  GetDesCriteriaInfo();
+  GetStreamInfo();
+  return 1;
+}
+
+// The dimensions the user stored in the component record or the project
+// item; a member already given is kept.
+void CHxPlateFinObj::hxpfinp_read_dimensions(CkvValueObject* object) {
+  const bool core = IsCoreItem();
+  const struct {
+    double* member;
+    const char* slot;
+    const char* units;
+  } reads[] = {
+      {&exch_length, core ? kSlotCoreLength : kSlotExchangerLength, kUnitsInches},
+      {&exch_width, core ? kSlotCoreWidth : kSlotExchangerWidth, kUnitsInches},
+      {&exch_depth, core ? kSlotCoreHeight : kSlotExchangerDepth, kUnitsInches},
+      {&exch_volume, core ? nullptr : kSlotExchangerVolume, kUnitsCf},
+  };
+  for (const auto& read : reads) {
+    if (read.slot == nullptr || *read.member > 0.0) continue;
+    ReadConverted(object, read.slot, read.units, *read.member);
+  }
+}
+
+int CHxPlateFinObj::hxpfinp_get_kvpcomp_info() {
+  if (comp_object == nullptr || !comp_object->IsValid()) return 0;
+  hxpfinp_read_dimensions(comp_object);
+  return 1;
+}
+
+int CHxPlateFinObj::hxpfinp_get_block_info() {
+  if (proj_object == nullptr || !proj_object->IsValid()) return 0;
+  hxpfinp_read_dimensions(proj_object);
+  if (!IsCoreItem() && std::strcmp(launch_flag, kFlagUnset) == 0) {
+    char text[kNameLen] = {};
+    if (proj_object->GetValueWithInheritance(kSlotLaunchFlag, text, sizeof text) && text[0] != '\0')
+      SetLaunchFlag(text);
+  }
+  return 1;
+}
+
+int CHxPlateFinObj::hxpfinp_get_process_block_info() {
+  if (sim_block_object == nullptr || !sim_block_object->IsValid()) return 0;
+  const struct {
+    double* member;
+    const char* slot;
+  } reads[] = {{&exch_length, kBlockCoreLength},
+               {&exch_width, kBlockCoreWidth},
+               {&exch_depth, kBlockCoreDepth}};
+  for (const auto& read : reads) {
+    if (*read.member <= 0.0) ReadConverted(sim_block_object, read.slot, kUnitsInches, *read.member);
+  }
+  if (no_of_exchangers <= 0) {
+    CkvSlot found;
+    if (sim_block_object->GetValueWithInheritance(kBlockExchangersPerUnit, found) &&
+        found.IsNumber()) {
+      const double number = found.Number();
+      // Cut toward zero; a count beyond an int is no count.
+      if (number > -2e9 && number < 2e9) no_of_exchangers = static_cast<int>(number);
+    }
+  }
+  return 1;
+}
+
+int CHxPlateFinObj::GetDesCriteriaInfo() { return hxpfinp_get_design_criteria_info(); }
+
+int CHxPlateFinObj::hxpfinp_get_design_criteria_info() {
+  if (std::strcmp(launch_flag, kFlagUnset) != 0) return 1;
+  char text[kNameLen] = {};
+  if (qml_get_criteria_value_c(kCriteriaKey, kSlotLaunchFlag, text, sizeof text)) {
+    SetLaunchFlag(text);
+  } else {
+    SetLaunchFlag(kFlagNo);
+  }
+  return 1;
+}
+
+// Stream lists ------------------------------------------------------------------------
+
+// The pair check runs once per call: the port step's, the slot step's, or
+// (with no simulation to read slots of) its own.
+int CHxPlateFinObj::GetStreamInfo() {
+  if (hx_inp_get_streams_from_con()) return 1;
+  if (simulator_type == KV_SIM_NONE) return CheckStreamInfo();
+  return hx_inp_get_streams_from_proc_info();
+}
+
+int CHxPlateFinObj::hx_inp_get_streams_from_con() {
+  WriteStatus(kStatusCheckingInlets);
+  if (hot_inlets.IsEmpty()) GetStreams(1, "", kPortInlet, hot_inlets);
+  WriteStatus(kStatusCheckingExits);
+  if (hot_outlets.IsEmpty()) GetStreams(2, "", kPortOutlet, hot_outlets);
+  return !hot_outlets.IsEmpty() && CheckStreamInfo() ? 1 : 0;
+}
+
+int CHxPlateFinObj::hx_inp_get_streams_from_proc_info() {
+  if (simulator_type == KV_SIM_NONE) return 0;
+  const struct {
+    CStrList* list;
+    const char* slot;
+    bool exit;
+  } vireo[] = {{&hot_inlets, kSlotHotInlet, false},
+               {&hot_outlets, kSlotHotExit, true},
+               {&cold_inlets, kSlotColdInlet, false},
+               {&cold_outlets, kSlotColdExit, true}},
+    other[] = {{&hot_inlets, kSlotInlet, false}, {&hot_outlets, kSlotExit, true}};
+  const bool is_vireo = simulator_type == KV_SIM_VIREO;
+  const auto* reads = is_vireo ? vireo : other;
+  const std::size_t count = is_vireo ? std::size(vireo) : std::size(other);
+  for (std::size_t i = 0; i < count; ++i) {
+    if (reads[i].exit) WriteStatus(kStatusCheckingExits);
+    if (reads[i].list->IsEmpty()) GetStreams(0, reads[i].slot, "", *reads[i].list);
+  }
+  return CheckStreamInfo();
+}
+
+int CHxPlateFinObj::CheckStreamInfo() {
+  if (hot_inlets.GetLength() == hot_outlets.GetLength() &&
+      cold_inlets.GetLength() == cold_outlets.GetLength())
+    return 1;
+  errors.Append(kMsgUnequalStreams);
+  if (!quiet) m_messageBox(nullptr, kMsgUnequalStreams, kBoxCaption, MB_ICONSTOP);
+  return 0;
+}
+
+int CHxPlateFinObj::GetConnectedStreams() { return 1; }
+
+// Screen values ---------------------------------------------------------------------
+
+int CHxPlateFinObj::SetValues(CStrList& names, CStrList& values) {
+  const struct {
+    const char* name;
+    double* member;
+    const char* units;
+  } numbers[] = {{kSlotExchangerLength, &exch_length, kUnitsInches},
+                 {kSlotExchangerWidth, &exch_width, kUnitsInches},
+                 {kSlotExchangerDepth, &exch_depth, kUnitsInches},
+                 {kSlotExchangerVolume, &exch_volume, kUnitsCf}};
+  for (const auto& entry : numbers) {
+    if (list2_get_slot_value(&names, &values, entry.name, nullptr) == nullptr) {
+      *entry.member = 0.0;
+      continue;
+    }
+    double number = 0.0;
+    char units[kNameLen] = {};
+    // A number without its units is not taken.
+    if (list2_get_slot_value_n(&names, &values, entry.name, &number, units, sizeof units) &&
+        units[0] != '\0') {
+      char scratch[kNameLen] = {};
+      if (units_adjust(units, entry.units, number, &number, scratch, "", kUnitsModeAbsolute))
+        *entry.member = number;
+    }
+  }
+  const char* flag = list2_get_slot_value(&names, &values, kSlotLaunchFlag, nullptr);
+  SetLaunchFlag(flag != nullptr ? flag : kFlagNo);
+  return 1;
+}
+
+int CHxPlateFinObj::ReturnValues(CStrList& names, CStrList& values) {
+  names.RemoveAll();
+  values.RemoveAll();
+  const bool metric = unit_type != 0;
+  const struct {
+    const char* name;
+    double value;
+    const char* units;
+    const char* metric_units;
+  } numbers[] = {{kSlotExchangerLength, exch_length, kUnitsInches, kUnitsMetre},
+                 {kSlotExchangerWidth, exch_width, kUnitsInches, kUnitsMetre},
+                 {kSlotExchangerDepth, exch_depth, kUnitsInches, kUnitsMetre},
+                 {kSlotExchangerVolume, exch_volume, kUnitsCf, kUnitsM3}};
+  for (const auto& entry : numbers) {
+    if (!(entry.value > 0.0)) continue;
+    const char* shown = metric ? entry.metric_units : entry.units;
+    char number[kNumberTextLen] = {};
+    compiler_float_to_string(Converted(entry.value, entry.units, shown), number, sizeof number);
+    char text[kValueTextLen] = {};
+    std::snprintf(text, sizeof text, "%s\n%s", number, shown);
+    list2_add_slot_value(&names, &values, entry.name, text, 0);
+  }
+  list2_add_slot_value(&names, &values, kSlotLaunchFlag, launch_flag, 0);
+  return 1;
+}
+
+// Port connections ----------------------------------------------------------------------
+
+int CHxPlateFinObj::UpdateConnectivity() {
+  const struct {
+    const CStrList* hot;
+    const CStrList* cold;
+    const char* list_slot;
+    const char* port;
+    const char* prefix;
+    int direction;
+  } sides[] = {
+      {&hot_inlets, &cold_inlets, kInletConnectorList, kPortInlet, kPrefixInletConnector, 1},
+      {&hot_outlets, &cold_outlets, kExitConnectorList, kPortOutlet, kPrefixExitConnector, 2}};
+  for (const auto& side : sides) {
+    if (side.hot->IsEmpty() && side.cold->IsEmpty()) continue;
+    // One list, hot streams first: the connectors are numbered over both.
+    CStrList streams = *side.hot;
+    streams.AppendList(*side.cold);
+    lib_fun_delete_old_ports(comp_file, component_name, side.direction);
+    lib_func_add_new_ports(comp_file, component_name, side.list_slot, &streams, side.port,
+                           side.prefix, side.direction);
+  }
+  return 1;
+}
+
+// Write-back ------------------------------------------------------------------------------
+
+int CHxPlateFinObj::SaveParameters() {
+  hxpf_write_results();
+  return 1;
+}
+
+int CHxPlateFinObj::hxpf_write_results() {
+  if (comp_object == nullptr || !comp_object->IsValid()) return 0;
+  for (const StatusStep& step : kStatusWritingStart) WriteStatus(step);
+  const bool core = IsCoreItem();
+  if (!core && !(exch_volume > 0.0)) return 0;
+  const char* length_units = core ? kUnitsFeet : kUnitsInches;
+  const struct {
+    const char* status;
+    const char* slot;
+    double value;
+    const char* units;
+    const char* english;
+    const char* metric;
+  } dimensions[] = {
+      {core ? nullptr : kStatusWritingLength, core ? kSlotCoreLength : kSlotExchangerLength,
+       exch_length, kUnitsInches, length_units, kUnitsMetre},
+      {kStatusWritingLength, core ? kSlotCoreWidth : kSlotExchangerWidth, exch_width,
+       kUnitsInches, length_units, kUnitsMetre},
+      {kStatusWritingLength, core ? kSlotCoreHeight : kSlotExchangerDepth, exch_depth,
+       kUnitsInches, length_units, kUnitsMetre},
+      {core ? nullptr : kStatusWritingVolume, core ? nullptr : kSlotExchangerVolume, exch_volume,
+       kUnitsCf, kUnitsCf, kUnitsM3},
+  };
+  for (const auto& entry : dimensions) {
+    if (entry.slot == nullptr) continue;
+    if (entry.status != nullptr) WriteStatus(kStatusWritingPercent, entry.status);
+    if (entry.value > 0.0)
+      ob_adjust_and_add_in_correct_base_type_api(comp_object, entry.slot, entry.value,
+                                                 entry.units, entry.english, entry.metric,
+                                                 unit_type);
+  }
+  if (core) {
+    comp_object->SetValue(kSlotNumberOfStreams, static_cast<double>(hot_inlets.GetLength()),
+                          kUnitsNone);
+  } else {
+    WriteStatus(kStatusWritingPercent, kStatusWritingLaunchMode);
+    if (launch_flag[0] != ' ') comp_object->SetValue(kSlotLaunchFlag, launch_flag);
+    hxpf_write_results_forCitem();
+  }
+  for (const StatusStep& step : kStatusWritingDone) WriteStatus(step);
+  return 1;
+}
+
+int CHxPlateFinObj::hxpf_write_results_forCitem() {
+  if (comp_object == nullptr || !comp_object->IsValid()) return 0;
+  WriteStatus(kStatusWritingPercent, kStatusWritingCItem);
+  if (!(exch_volume > 0.0)) return 0;
+  char remarks[kValueTextLen] = {};
+  std::snprintf(remarks, sizeof remarks, kRemarksFormat, exch_volume);
+  comp_object->SetValue(kSlotRemarks2, remarks);
+  comp_object->SetValue(kSlotItemClassification, kItemClassification);
+  comp_object->SetValue(kSlotItemType, kItemType);
+  comp_object->SetValueWithConversion(kSlotNumberItems, static_cast<double>(no_of_exchangers),
+                                      kUnitsNone);
+  return 1;
+}

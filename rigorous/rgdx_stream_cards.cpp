@@ -1,0 +1,349 @@
+// Stream cards of the RGDX decks: the plate-fin stream value set, a stream
+// pair's process values, the main property card group, and the liquid,
+// two-phase and vapour lines that both decks lay out the same way.
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "framework/size_equip.h"
+#include "host/kvpstat.h"
+#include "rigorous/rgdx_card.h"
+#include "rigorous/rgdx_text.h"
+
+namespace {
+
+constexpr int kStatusPercent = 36;
+constexpr int kStatusLevel = 3;
+
+// Built-in values of a stream slot that is missing.
+constexpr double kDefaultDensityPcf = 64.0;
+constexpr double kDefaultMolecularWeight = 18.0;
+// The pressure drop is never taken below this share of the inlet pressure.
+constexpr double kMinPressureDropShare = 0.05;
+
+// Phase indicators.
+constexpr int kPhaseLiquid = 0;
+constexpr int kPhaseVapor = 1;
+constexpr int kPhaseTwoPhase = 2;
+
+void Status(const char* text) { status_write(kStatusPercent, kStatusLevel, text); }
+void Status(const std::string& text) { Status(text.c_str()); }
+
+// One slot of the stream value set.
+struct StreamSlot {
+  int index;
+  const char* slot;
+  const char* units;  // null: the plain number
+  double missing;
+};
+
+constexpr StreamSlot kStreamSlots[] = {
+    {CSizeEquip::kRgdxTotalFlow, "TOTAL MASS FLOW", "LB/H", 0.0},
+    {CSizeEquip::kRgdxTemperature, "TEMPERATURE", "DEG F", 0.0},
+    {CSizeEquip::kRgdxPressure, "PRESSURE", "PSI", 0.0},
+    {CSizeEquip::kRgdxLiquidDensity, "LIQUID MASS DENSITY", "PCF", kDefaultDensityPcf},
+    {CSizeEquip::kRgdxLiquidCp, "LIQUID SPECIFIC HEAT CAPACITY", "BTU/LB/DEG F", 0.0},
+    {CSizeEquip::kRgdxLiquidViscosity, "LIQUID VISCOSITY", "CPOISE", 0.0},
+    {CSizeEquip::kRgdxLiquidConductivity, "LIQUID CONDUCTIVITY", "BTU/H/FT/DEG F", 0.0},
+    {CSizeEquip::kRgdxVaporDensity, "VAPOR MASS DENSITY", "PCF", kDefaultDensityPcf},
+    {CSizeEquip::kRgdxVaporCp, "VAPOR SPECIFIC HEAT CAPACITY", "BTU/LB/DEG F", 0.0},
+    {CSizeEquip::kRgdxVaporViscosity, "VAPOR VISCOSITY", "CPOISE", 0.0},
+    {CSizeEquip::kRgdxVaporConductivity, "VAPOR CONDUCTIVITY", "BTU/H/FT/DEG F", 0.0},
+    {CSizeEquip::kRgdxSurfaceTension, "SURFACE TENSION", "DYNES/CM", 0.0},
+    {CSizeEquip::kRgdxMolecularWeight, "MOLECULAR WEIGHT", nullptr, kDefaultMolecularWeight},
+};
+constexpr const char* kVaporFlowSlot = "VAPOR MASS FLOW";
+constexpr const char* kLiquidFlowSlot = "LIQUID MASS FLOW";
+constexpr const char* kFlowUnits = "LB/H";
+constexpr const char* kEnthalpySlots[] = {"MASS SPECIFIC ENTHALPHY",
+                                          "MASS SPECIFIC ENTHALPHY (SIM)"};
+constexpr const char* kEnthalpyUnits = "BTU/LB";
+
+// The slot's value in `units` (the plain number without units); `missing`
+// when the stream has no such slot.
+double ReadStreamSlot(CkvStream& stream, CkvSlot& slot, const char* name, const char* units,
+                      double missing, bool* found = nullptr) {
+  slot.Clear();
+  const bool present = stream.GetValueWithInheritance(name, slot) && slot.IsValid();
+  if (found != nullptr) *found = present;
+  if (!present) return missing;
+  double value = 0.0;
+  if (units == nullptr) return slot.IsNumber() ? slot.Number() : 0.0;
+  return slot.GetValueInUnits(units, value) ? value : 0.0;
+}
+
+// Vapour mass fraction from the total, vapour and liquid mass flows.
+double VaporFraction(double total, double vapor, double liquid) {
+  if (total > 0.0 && vapor > 0.0 && liquid <= 0.0) return 1.0;
+  if (total > 0.0 && vapor <= 0.0 && liquid > 0.0) return 0.0;
+  if (total > 0.0) return vapor / total;
+  return 0.0;
+}
+
+// One line of a physical-property group: the inlet and outlet field keys,
+// the status before each, and whether it is a property (written only above 0).
+struct PhaseLine {
+  const char* key_in;
+  const char* key_out;
+  const char* status_in;
+  const char* status_out;
+  bool property;
+  int value;  // the stream value of the plate-fin deck
+};
+
+constexpr PhaseLine kLiquidLines[] = {
+    {"Liquid inlet temperature", "Liquid outlet temperature", "Obtaining inlet temperature.",
+     "Obtaining outlet temperature.", false, CSizeEquip::kRgdxTemperature},
+    {"Liquid density at inlet", "Liquid density at outlet", "Obtaining inlet density.",
+     "Obtaining outlet density.", true, CSizeEquip::kRgdxLiquidDensity},
+    {"Liquid Cp at inlet", "Liquid Cp at outlet", "Obtaining inlet specific heat capacity.",
+     "Obtaining outlet specific heat capacity.", true, CSizeEquip::kRgdxLiquidCp},
+    {"Liquid viscosity at inlet", "Liquid viscosity at outlet", "Obtaining inlet viscosity.",
+     "Obtaining outlet viscosity.", true, CSizeEquip::kRgdxLiquidViscosity},
+    {"Liquid conductivity at inlet", "Liquid conductivity at outlet",
+     "Obtaining inlet thermal conductivity.", "Obtaining outlet conductivity.", true,
+     CSizeEquip::kRgdxLiquidConductivity},
+    {"Liquid surface tension at inlet", "Liquid surface tension at outlet",
+     "Obtaining inlet surface tension.", "Obtaining outlet surface tension.", true,
+     CSizeEquip::kRgdxSurfaceTension},
+};
+
+constexpr PhaseLine kTwoPhaseLines[] = {
+    {"Enthalpy reference temperature 1", "Enthalpy reference temperature 2",
+     "Obtaining enthalpy reference temperature 1.", "Obtaining enthalpy reference temperature 2.",
+     false, CSizeEquip::kRgdxTemperature},
+    {"Heat load at temperature 1", "Heat load at temperature 2",
+     "Obtaining heat load/specific enthalpy at reference temperature 1.",
+     "Obtaining heat load/specific enthalpy at refernce temperature 2.", false,
+     CSizeEquip::kRgdxEnthalpy},
+    {"Vapor fraction at temperature 1", "Vapor fraction at temperature 2",
+     "Obtaining vapor fraction at refernce temperature 1.",
+     "Obtaining vapor fraction at reference temperature 2.", false,
+     CSizeEquip::kRgdxVaporFraction},
+};
+
+constexpr PhaseLine kVaporLines[] = {
+    {"Vapor inlet temperature", "Vapor outlet temperature", nullptr, nullptr, false,
+     CSizeEquip::kRgdxTemperature},
+    {"Vapor density at inlet", "Vapor density at outlet", nullptr, nullptr, true,
+     CSizeEquip::kRgdxVaporDensity},
+    {"Vapor Cp at inlet", "Vapor Cp at outlet", nullptr, nullptr, true, CSizeEquip::kRgdxVaporCp},
+    {"Vapor viscosity at inlet", "Vapor viscosity at outlet", nullptr, nullptr, true,
+     CSizeEquip::kRgdxVaporViscosity},
+    {"Vapor conductivity at inlet", "Vapor conductivity at outlet", nullptr, nullptr, true,
+     CSizeEquip::kRgdxVaporConductivity},
+};
+
+struct PhaseGroup {
+  const PhaseLine* lines;
+  int count;
+};
+
+PhaseGroup GroupOf(CSizeEquip::RgdxPhaseGroup group) {
+  switch (group) {
+    case CSizeEquip::kRgdxLiquidLines:
+      return {kLiquidLines, static_cast<int>(std::size(kLiquidLines))};
+    case CSizeEquip::kRgdxTwoPhaseLines:
+      return {kTwoPhaseLines, static_cast<int>(std::size(kTwoPhaseLines))};
+    case CSizeEquip::kRgdxVaporLines:
+      return {kVaporLines, static_cast<int>(std::size(kVaporLines))};
+  }
+  return {nullptr, 0};
+}
+
+void Format2(double value, char* out) { rgdx::FormatNumber(value, "%.2E", out); }
+
+}  // namespace
+
+// Stream value set ----------------------------------------------------------------------
+
+int CSizeEquip::hxrgdx_get_stream_info_inIPunits(const char* name, double* values) {
+  if (name == nullptr || *name == '\0' || values == nullptr) return 0;
+  char class_text[kNameLen] = {};
+  int class_id = 0;
+  if (!lib_stream_type(name, class_text, class_id)) return 0;
+  CkvStream* stream = new (0) CkvStream(name, class_id, project, 0);
+  if (stream == nullptr) return 0;
+  if (!stream->IsValid()) {
+    delete stream;
+    return 0;
+  }
+  double read[kRgdxStreamValueCount] = {};
+  CkvSlot slot;
+  for (const StreamSlot& entry : kStreamSlots)
+    read[entry.index] = ReadStreamSlot(*stream, slot, entry.slot, entry.units, entry.missing);
+  const double vapor = ReadStreamSlot(*stream, slot, kVaporFlowSlot, kFlowUnits, 0.0);
+  const double liquid = ReadStreamSlot(*stream, slot, kLiquidFlowSlot, kFlowUnits, 0.0);
+  read[kRgdxVaporFraction] = VaporFraction(read[kRgdxTotalFlow], vapor, liquid);
+  bool found = false;
+  read[kRgdxEnthalpy] = ReadStreamSlot(*stream, slot, kEnthalpySlots[0], kEnthalpyUnits, 0.0, &found);
+  if (!found) read[kRgdxEnthalpy] = ReadStreamSlot(*stream, slot, kEnthalpySlots[1], kEnthalpyUnits, 0.0);
+  delete stream;
+  std::memcpy(values, read, sizeof read);
+  return 1;
+}
+
+// Pair process values --------------------------------------------------------------------
+
+int CSizeEquip::hxrgdx_get_info_proc_for_one_rgdxstream(const char* inlet, const char* outlet,
+                                                        char* mass_flow, char* molecular_weight,
+                                                        char* vf_in, char* vf_out, char* t_in,
+                                                        char* t_out, char* p_in,
+                                                        char* pressure_drop, char* phase) {
+  if (inlet == nullptr || *inlet == '\0' || outlet == nullptr || *outlet == '\0') return 0;
+  double in[kRgdxStreamValueCount] = {};
+  double out[kRgdxStreamValueCount] = {};
+  hxrgdx_get_stream_info_inIPunits(inlet, in);
+  hxrgdx_get_stream_info_inIPunits(outlet, out);
+  Format2(in[kRgdxTotalFlow], mass_flow);
+  Format2(in[kRgdxVaporFraction], vf_in);
+  Format2(in[kRgdxTemperature], t_in);
+  rgdx::FormatNumber(in[kRgdxPressure], "%.3E", p_in);
+  Format2(in[kRgdxMolecularWeight], molecular_weight);
+  Format2(out[kRgdxVaporFraction], vf_out);
+  Format2(out[kRgdxTemperature], t_out);
+  const double difference = std::fabs(in[kRgdxPressure] - out[kRgdxPressure]);
+  const double floor = kMinPressureDropShare * in[kRgdxPressure];
+  const double drop = difference > floor ? difference : floor;
+  if (drop != 0.0) Format2(drop, pressure_drop);
+  hxrgdx_obtain_stream_phase(in[kRgdxVaporFraction], out[kRgdxVaporFraction], phase);
+  return 1;
+}
+
+int CSizeEquip::hxrgdx_get_info_proc_for_one_rgdxstream(const char* inlet, const char* outlet,
+                                                        RgdxPairTexts& out) {
+  return hxrgdx_get_info_proc_for_one_rgdxstream(inlet, outlet, out.mass_flow, out.molecular_weight,
+                                                 out.vf_in, out.vf_out, out.t_in, out.t_out,
+                                                 out.p_in, out.pressure_drop, out.phase);
+}
+
+int CSizeEquip::hxrgdx_obtain_stream_phase(double vf_in, double vf_out, char* out) {
+  int phase = kPhaseTwoPhase;
+  if (vf_in == 0.0 && vf_out == 0.0) {
+    phase = kPhaseLiquid;
+  } else if (vf_in == 1.0 && vf_out == 1.0) {
+    phase = kPhaseVapor;
+  }
+  std::snprintf(out, kRgdxValueLen, "%i", phase);
+  return 1;
+}
+
+// Card groups of one pair ------------------------------------------------------------
+
+int CSizeEquip::hxrgdx_info_mainandphysical_property_ok(FILE* deck, char* card_db,
+                                                        const char* inlet, const char* outlet,
+                                                        int stream_number) {
+  RgdxPairTexts pair;
+  hxrgdx_get_info_proc_for_one_rgdxstream(inlet, outlet, pair);
+  const char* phase = pair.phase;
+
+  namespace text = rgdx_text;
+  const std::string main_section = text::kSectionMainProperty;
+  Status(text::kStatusCreatingPrefix + main_section + text::kStatusSpecsSuffix);
+  rgdx::CardWriter card(deck, card_db, text::kSectionMainProperty, notes);
+  const std::string name = std::string(inlet != nullptr ? inlet : "") + text::kStreamNameJoin +
+                           (outlet != nullptr ? outlet : "");
+  const std::string number = std::to_string(stream_number);
+  const rgdx::CardRow rows[] = {
+      {1, nullptr, text::kFieldGeneralInfo, text::kValueStreamCard, 'c'},
+      {1, text::kStatusUnits, text::kFieldUnits, text::kValueEnglishUnits, 'c'},
+      {1, text::kStatusStreamName, text::kFieldStreamName, name.c_str(), 'c'},
+      {2, text::kStatusStreamNumber, text::kFieldStreamNumber, number.c_str(), 'c'},
+      {2, nullptr, text::kFieldComponents, text::kValueNoComponents, 'c'},
+      {2, text::kStatusPhase, text::kFieldPhase, phase, 'c'},
+      {2, nullptr, text::kFieldDataSource, text::kValueDataSource, 'c'},
+      {2, nullptr, text::kFieldOutputControl, text::kValueOutputControl, 'c'},
+      {3, text::kStatusReferencePressure, text::kFieldReferencePressure, pair.p_in, 'f'},
+      {3, text::kStatusMolecularWeight, text::kFieldMolecularWeight, pair.molecular_weight, 'f'},
+  };
+  rgdx::WriteRows(card, rows, std::size(rows), kStatusPercent);
+  if (!card.Ok()) return 0;
+  Status(text::kStatusCreatedPrefix + main_section + text::kStatusCreatedSuffix);
+
+  const std::string physical = text::kSectionPhysicalProperty;
+  Status(text::kStatusCreatingPrefix + physical + text::kStatusInformationSpecsSuffix);
+  char section[kNameLen];
+  std::snprintf(section, sizeof section, "%s", text::kSectionPhysicalProperty);
+  if (phase[0] != '1') {
+    Status(text::kStatusObtainingLiquid);
+    if (!hxrgdx_info_liquid_physical_prop(deck, card_db, section, inlet, outlet)) return 0;
+    Status(text::kStatusObtainedLiquid);
+  }
+  if (phase[0] == '2') {
+    Status(text::kStatusObtainingTwoPhase);
+    if (!hxrgdx_info_2phase_physical_prop(deck, card_db, section, inlet, outlet)) return 0;
+    Status(text::kStatusObtainedTwoPhase);
+  }
+  if (phase[0] != '0') {
+    Status(text::kStatusObtainingVapor);
+    if (!hxrgdx_info_vapor_physical_prop(deck, card_db, section, inlet, outlet)) return 0;
+    Status(text::kStatusObtainedVapor);
+  }
+  return 1;
+}
+
+// Physical-property lines ------------------------------------------------------------
+
+namespace {
+
+// The plate-fin texts of a group: every value "%.2E" from the inlet's and
+// the outlet's value sets.
+void PlateFinTexts(const PhaseGroup& group, const double* in, const double* out,
+                   char (*texts)[2][CSizeEquip::kRgdxValueLen]) {
+  for (int i = 0; i < group.count; ++i) {
+    Format2(in[group.lines[i].value], texts[i][0]);
+    Format2(out[group.lines[i].value], texts[i][1]);
+  }
+}
+
+}  // namespace
+
+int CSizeEquip::hxrgdx_plate_fin_phase_lines(FILE* deck, char* card_db, const char* section,
+                                             const char* inlet, const char* outlet,
+                                             RgdxPhaseGroup group) {
+  double in[kRgdxStreamValueCount] = {};
+  double out[kRgdxStreamValueCount] = {};
+  hxrgdx_get_stream_info_inIPunits(inlet, in);
+  hxrgdx_get_stream_info_inIPunits(outlet, out);
+  char texts[kRgdxMaxPhaseLines][2][kRgdxValueLen] = {};
+  PlateFinTexts(GroupOf(group), in, out, texts);
+  return hxrgdx_write_phase_lines(deck, card_db, section, group, texts);
+}
+
+int CSizeEquip::hxrgdx_info_liquid_physical_prop(FILE* deck, char* card_db, const char* section,
+                                                 const char* inlet, const char* outlet) {
+  return hxrgdx_plate_fin_phase_lines(deck, card_db, section, inlet, outlet, kRgdxLiquidLines);
+}
+
+int CSizeEquip::hxrgdx_info_2phase_physical_prop(FILE* deck, char* card_db, const char* section,
+                                                 const char* inlet, const char* outlet) {
+  return hxrgdx_plate_fin_phase_lines(deck, card_db, section, inlet, outlet, kRgdxTwoPhaseLines);
+}
+
+int CSizeEquip::hxrgdx_info_vapor_physical_prop(FILE* deck, char* card_db, const char* section,
+                                                const char* inlet, const char* outlet) {
+  return hxrgdx_plate_fin_phase_lines(deck, card_db, section, inlet, outlet, kRgdxVaporLines);
+}
+
+int CSizeEquip::hxrgdx_write_phase_lines(FILE* deck, const char* card_db, const char* section,
+                                         RgdxPhaseGroup group_id,
+                                         const char (*values)[2][kRgdxValueLen]) {
+  const PhaseGroup group = GroupOf(group_id);
+  rgdx::CardWriter card(deck, card_db, section, notes);
+  for (int i = 0; i < group.count; ++i) {
+    const PhaseLine& line = group.lines[i];
+    // The line opens with its inlet field's card number even when both of
+    // its values are left out.
+    card.Begin(line.key_in);
+    const char* keys[2] = {line.key_in, line.key_out};
+    const char* statuses[2] = {line.status_in, line.status_out};
+    for (int end = 0; end < 2; ++end) {
+      if (statuses[end] != nullptr) Status(statuses[end]);
+      const char* value = values[i][end];
+      if (line.property && !(rgdx::ReadNumber(value) > 0.0)) continue;
+      card.Field(keys[end], value, 'f');
+    }
+    card.End();
+  }
+  return card.Ok() ? 1 : 0;
+}

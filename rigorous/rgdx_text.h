@@ -1,0 +1,116 @@
+// Texts of the rigorous exchanger program link: status steps, notices and
+// messages of the deck machinery, the program run and the stream cards.
+#pragma once
+
+namespace rgdx_text {
+
+// Deck driver ------------------------------------------------------------------
+inline constexpr const char* kStatusAddingGeneral = "Adding general information.";
+inline constexpr const char* kMsgCannotCreateDeck =
+    "Could not create RGDX.SXA file. Please check file handles.";
+inline constexpr const char* kMsgGeneralFailed = "Could not write General Info to RGDX.SXA file.";
+inline constexpr const char* kMsgGeometryFailed =
+    "Could not write geometry information to RGDX.SXA file.";
+inline constexpr const char* kMsgProcessFailed = "Could not write PROC information to RGDX.SXA file.";
+inline constexpr const char* kMsgStreamFailed = "Could not write STRE information to RGDX.SXA file.";
+inline constexpr const char* kMsgExecutionFailed =
+    "Could not write Execution Block info to RGDX.SXA file.";
+inline constexpr const char* kSectionGeneral = "General Info";
+inline constexpr const char* kSectionGeometry = "Geometry";
+inline constexpr const char* kSectionExecution = "Execution Block";
+// A field whose columns the card-address database does not give usably.
+inline constexpr const char* kNoteCardAddressMissing =
+    "The card-address database has no usable address for field \"%s\" of section \"%s\".";
+
+// Execution block ------------------------------------------------------------------
+inline constexpr const char* kStatusCreatingExecution = "Creating execution block specs.";
+inline constexpr const char* kStatusCreatedExecution = "Created execution block specs successfully.";
+inline constexpr const char* kFieldExecCard = "EXEC card";
+inline constexpr const char* kFieldFinishCard = "FINISH card";
+
+// Job title and description --------------------------------------------------------
+inline constexpr const char* kJobDescription = "KORVAN heat exchanger program";
+
+// Availability test ---------------------------------------------------------------------
+inline constexpr const char* kProgramShellAndTube = "SHTX";
+inline constexpr const char* kProgramPlateFin = "PLFX";
+inline constexpr const char* kPlateFinVersion23 = "23.0";
+inline constexpr const char* kPlateFinVersion24 = "24.0";
+inline constexpr const char* kDefaultPlateFinVersion = kPlateFinVersion24;
+inline constexpr const char* kMsgNotAvailable =
+    "Failed to create instance of RGDX Application. Please check to see if you have the "
+    "product installed and a valid license.";
+inline constexpr const char* kCaptionError = "Error";
+
+// The run --------------------------------------------------------------------------------
+inline constexpr const char* kSourceDirKey = "SourceDir";
+inline constexpr const char* kClipboardDirKey = "ClipboardDir";
+inline constexpr const char* kMsgNoSourceDir =
+    "Could not find application source directory. Please restart the program.";
+inline constexpr const char* kStatusCreatingInput = "Creating input specs for RGDX";
+inline constexpr const char* kStatusCreatingInputFile = "Creating RGDX.**I specs file for RGDX.";
+inline constexpr const char* kStatusCompletedInput = "Completed creating input specs for RGDX";
+inline constexpr const char* kLauncherExecutable = "RGDXCOMApp.exe";
+inline constexpr const char* kProgramExtension = ".exe";
+inline constexpr const char* kMsgNoProgramFolder =
+    "Unable to locate RGDX Application. \n Please check to see if the product is properly "
+    "installed.";
+inline constexpr const char* kCaptionSizing = "Sizing";
+inline constexpr const char* kStatusLaunching = "Launching RGDX application.";
+inline constexpr const char* kStatusLaunched = "Completed RGDX calculations...";
+inline constexpr const char* kMsgFinished =
+    "Completed RGDX program run.\nPlease view the error file if created.\nYou can also load the "
+    "input file in RGDX to further investigate.\n(check Item Report for details)";
+// Refusals of a run whose files could not be named safely.
+inline constexpr const char* kMsgNoRunFolder =
+    "The RGDX program was not run: the project folder is not known.";
+inline constexpr const char* kMsgPathTooLong =
+    "The RGDX program was not run: the path \"%s\" is too long.";
+inline constexpr const char* kMsgFileNameTooLong =
+    "The RGDX program was not run: the file name for item \"%s\" is too long.";
+inline constexpr const char* kMsgCannotRemove =
+    "The RGDX program was not run: the earlier run's file \"%s\" could not be removed (%s).";
+
+// File names ----------------------------------------------------------------------------
+inline constexpr const char* kFilePrefix = "RGDX_";
+
+// Plate-fin stream cards --------------------------------------------------------------
+inline constexpr const char* kSectionMainProperty = "Hot Side Main Property";
+inline constexpr const char* kSectionPhysicalProperty = "Hot Stream Physical Property";
+inline constexpr const char* kStatusCreatingPrefix = "Creating ";
+inline constexpr const char* kStatusSpecsSuffix = " specs.";
+inline constexpr const char* kStatusInformationSpecsSuffix = " information specs.";
+inline constexpr const char* kStatusCreatedPrefix = "Created ";
+inline constexpr const char* kStatusCreatedSuffix = " specs successfully.";
+inline constexpr const char* kStatusUnits = "Assigning input units.";
+inline constexpr const char* kStatusStreamName = "Assigning stream name.";
+inline constexpr const char* kStatusStreamNumber = "Assigning stream number.";
+inline constexpr const char* kStatusPhase = "Assigning stream phase.";
+inline constexpr const char* kStatusReferencePressure = "Assigning Reference Pressure.";
+inline constexpr const char* kStatusMolecularWeight = "Assigning fluid molecular weight.";
+inline constexpr const char* kStatusObtainingLiquid = "Obtaining liquid phase properties.";
+inline constexpr const char* kStatusObtainedLiquid = "Obtained liquid phase properties.";
+inline constexpr const char* kStatusObtainingTwoPhase = "Obtaining two phase properties.";
+inline constexpr const char* kStatusObtainedTwoPhase = "Obtained two phase properties.";
+inline constexpr const char* kStatusObtainingVapor = "Obtaining vapor phase properties.";
+inline constexpr const char* kStatusObtainedVapor = "Obtained vapor phase properties.";
+inline constexpr const char* kStreamNameJoin = " to ";
+
+// Main property card fields and literal values.
+inline constexpr const char* kFieldGeneralInfo = "general info";
+inline constexpr const char* kFieldUnits = "units";
+inline constexpr const char* kFieldStreamName = "Stream name";
+inline constexpr const char* kFieldStreamNumber = "Stream number";
+inline constexpr const char* kFieldComponents = "Number of components";
+inline constexpr const char* kFieldPhase = "Phase indicator";
+inline constexpr const char* kFieldDataSource = "Data Source";
+inline constexpr const char* kFieldOutputControl = "Output control code";
+inline constexpr const char* kFieldReferencePressure = "Reference Pressure";
+inline constexpr const char* kFieldMolecularWeight = "Molecular weight";
+inline constexpr const char* kValueStreamCard = "STRE";
+inline constexpr const char* kValueEnglishUnits = "B";
+inline constexpr const char* kValueNoComponents = "0";
+inline constexpr const char* kValueDataSource = "1";
+inline constexpr const char* kValueOutputControl = "1100";
+
+}  // namespace rgdx_text

@@ -1,0 +1,198 @@
+// CCryObj: construction, streams and ports, the solids of the exits, the
+// sizing of batch vacuum, Oslo and mechanical crystallizers and the report.
+#include "solids/cry_obj.h"
+
+#include <cmath>
+
+#include "host/genx32.h"
+
+using namespace cry_text;
+using namespace solids_text;
+
+namespace {
+
+// Batch vacuum crystallizer: crystals of 0.833 MM growing 0.36 MM an hour
+// stay product size / (3 x growth) hours; 115 to 1095 CF a vessel.
+constexpr double kDefaultProductSizeMm = 0.833;
+constexpr double kDefaultGrowthRateMmPerHour = 0.36;
+constexpr double kGrowthPeriods = 3.0;
+constexpr double kMinBatchVolumeCf = 115.0;
+constexpr double kMaxBatchVolumeCf = 1095.0;
+// Oslo crystallizer: at most 572000 LB/H of crystals a unit.
+constexpr double kMaxOsloRateLbPerHour = 572000.0;
+// Mechanical crystallizer length when the item gives none.
+constexpr double kDefaultMechanicalLengthFt = 30.0;
+
+}  // namespace
+
+// Construction, copy and assignment -------------------------------------------
+
+CCryObj::CCryObj(CCryObj& other) : CSolidsEquip(other) { *record = *other.record; }
+
+CCryObj& CCryObj::operator=(CCryObj& other) {
+  if (this == &other) return *this;
+  AssignSolidsPart(other);
+  *record = *other.record;
+  return *this;
+}
+
+bool CCryObj::IsItem(const char* code) const { return stricmpwos(item_code, code) == 0; }
+
+// Streams and ports --------------------------------------------------------------
+
+int CCryObj::GetStreamInfo() { return FillStreamLists({kPortOutlet}); }
+
+int CCryObj::UpdateConnectivity() {
+  RewritePorts(kPortOutlet);
+  return 1;
+}
+
+// Request operations ---------------------------------------------------------------
+
+int CCryObj::Size() {
+  if (GetStreamInfo() != 1) return 0;
+  cry_stp();
+  crys_siz();
+  return 1;
+}
+
+int CCryObj::SaveParameters() {
+  if (inputs_read) crys_rep();
+  return 1;
+}
+
+// Set-up ------------------------------------------------------------------------------
+
+int CCryObj::cry_stp() {
+  WriteStatus(kStatusSetupStart);
+  SolidFlows sum = {};
+  ForEachListedStream(exit_streams, [&](CkvStream& stream) {
+    const SolidFlows flows = simulator_type == KV_SIM_WINGEMS
+                                 ? cry_stp_get_stream_solid_flow_rate_for_wingems(stream)
+                                 : cry_stp_get_stream_solid_info(stream);
+    sum.mass += flows.mass;
+    sum.volume += flows.volume;
+  });
+  CRY_INFO& r = *record;
+  if (r.rate <= 0.0) r.rate = sum.mass;
+  if (r.solids_volume_flow <= 0.0) r.solids_volume_flow = sum.volume;
+  inputs_read = true;
+  WriteStatus(kStatusSetupDone);
+  return 1;
+}
+
+CCryObj::SolidFlows CCryObj::cry_stp_get_stream_solid_info(CkvStream& stream) {
+  return StreamSolids(stream);
+}
+
+CCryObj::SolidFlows CCryObj::cry_stp_get_stream_solid_flow_rate_for_wingems(CkvStream& stream) {
+  return WinGemsSolids(stream);
+}
+
+// Sizing ------------------------------------------------------------------------------
+
+void CCryObj::crys_siz() {
+  if (record->item_count <= 1.0) record->item_count = 1.0;
+  if (IsItem(kItemBatchVacuum)) {
+    crys_bat();
+  } else if (IsItem(kItemMechanical)) {
+    crys_mec();
+  } else if (IsItem(kItemOslo)) {
+    crys_osl();
+  }
+}
+
+void CCryObj::TakeStoredCount() {
+  const double stored = StoredCount(comp_object, kSlotNumberItems);
+  if (stored > record->item_count) record->item_count = stored;
+}
+
+void CCryObj::SplitSingleItem(double& value, double limit) {
+  if (record->item_count == 1.0 && value > limit) {
+    record->item_count = std::ceil(value / limit);
+    value = limit;
+  }
+}
+
+void CCryObj::crys_bat() {
+  CRY_INFO& r = *record;
+  CkvValueObject* component = comp_object;
+  CkvValueObject* block = sim_block_object;
+  if (r.liquid_volume <= 0.0 &&
+      lib_get_and_adjust_api(component, kSlotLiquidVolume, &r.liquid_volume, kUnitsCf) &&
+      r.liquid_volume > 0.0) {
+    TakeStoredCount();
+  }
+  if (r.liquid_volume <= 0.0)
+    lib_get_and_adjust_api(block, kSlotBlockCapacity, &r.liquid_volume, kUnitsCf);
+  if (r.liquid_volume <= 0.0)
+    lib_get_and_adjust_api(component, kSlotCapacitySim, &r.liquid_volume, kUnitsCf);
+  if (r.liquid_volume <= 0.0)
+    lib_get_and_adjust_api(block, kSlotCapacitySim, &r.liquid_volume, kUnitsCf);
+  if (r.liquid_volume <= 0.0) {
+    if (r.product_size <= 0.0)
+      lib_get_and_adjust_api(component, kSlotProductSize, &r.product_size, kUnitsMm);
+    if (r.product_size <= 0.0)
+      lib_get_and_adjust_api(block, kSlotProductSize, &r.product_size, kUnitsMm);
+    if (r.product_size <= 0.0) r.product_size = kDefaultProductSizeMm;
+    if (r.growth_rate <= 0.0) r.growth_rate = kDefaultGrowthRateMmPerHour;
+    if (r.residence_time <= 0.0)
+      r.residence_time = r.product_size / (kGrowthPeriods * r.growth_rate);
+    if (r.solids_volume_flow > 0.0) r.liquid_volume = r.solids_volume_flow * r.residence_time;
+  }
+  if (r.liquid_volume < kMinBatchVolumeCf) r.liquid_volume = kMinBatchVolumeCf;
+  SplitSingleItem(r.liquid_volume, kMaxBatchVolumeCf);
+}
+
+// A rate from the exit streams wins over the item's.
+void CCryObj::crys_osl() {
+  CRY_INFO& r = *record;
+  double candidate = 0.0;
+  bool own_rate =
+      lib_get_and_adjust_api(comp_object, kSlotCrystallizerRate, &candidate, kUnitsLbPerHour) != 0;
+  if (candidate <= 0.0) {
+    own_rate = false;
+    lib_get_and_adjust_api(sim_block_object, kSlotBlockRate, &candidate, kUnitsLbPerHour);
+  }
+  if (r.rate <= 0.0) {
+    if (candidate <= 0.0)
+      lib_get_and_adjust_api(comp_object, kSlotRateSim, &candidate, kUnitsLbPerHour);
+    if (candidate <= 0.0)
+      lib_get_and_adjust_api(sim_block_object, kSlotRateSim, &candidate, kUnitsLbPerHour);
+    if (candidate > 0.0) {
+      r.rate = candidate;
+      if (own_rate) TakeStoredCount();
+    }
+  }
+  SplitSingleItem(r.rate, kMaxOsloRateLbPerHour);
+}
+
+void CCryObj::crys_mec() {
+  CRY_INFO& r = *record;
+  if (r.length > 0.0) return;
+  lib_get_and_adjust_api(comp_object, kSlotLength, &r.length, kUnitsFeet);
+  if (r.length <= 0.0)
+    lib_get_and_adjust_api(sim_block_object, kSlotBlockLength, &r.length, kUnitsFeet);
+  if (r.length <= 0.0) r.length = kDefaultMechanicalLengthFt;
+}
+
+// Report ------------------------------------------------------------------------------
+
+void CCryObj::crys_rep() {
+  WriteStatus(kStatusReportOpeningShort);
+  crys_rep_write_parameters();
+  WriteStatus(kStatusReportCompleted);
+}
+
+void CCryObj::crys_rep_write_parameters() {
+  if (!HasComponent()) return;
+  const CRY_INFO& r = *record;
+  WriteCount(kSlotNumberItems, r.item_count);
+  if (IsItem(kItemBatchVacuum)) {
+    WriteResult(kSlotLiquidVolume, r.liquid_volume, kUnitsCf, kUnitsCf, kUnitsM3);
+  } else if (IsItem(kItemMechanical)) {
+    WriteResult(kSlotLength, r.length, kUnitsFeet, kUnitsFeet, kUnitsMetre);
+  } else {
+    WriteResult(kSlotCrystallizerRate, r.rate, kUnitsLbPerHour, kUnitsLbPerHour, kUnitsKgPerHour);
+  }
+}

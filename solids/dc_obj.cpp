@@ -1,0 +1,249 @@
+// CDcObj: construction, the streams and ports, and the set-up of a sizing
+// (criteria, item and block inputs, the pass over the streams).
+#include "solids/dc_obj.h"
+
+#include <cstdio>
+
+#include "host/genx32.h"
+
+using namespace dc_text;
+using namespace solids_text;
+
+namespace {
+
+// Defaults when the design criteria give none.
+constexpr double kDefaultInletVelocityFps = 150.0;
+constexpr double kDefaultAirTemperatureDegF = 87.0;
+// A stored air temperature is taken only over these (the field's "not given"
+// and the built-in default).
+constexpr double kAirTemperatureNotGiven = 0.0;
+// Marker of a temperature no slot gave.
+constexpr double kTemperatureNotFoundDegF = -999.0;
+// Densities assumed when a stream gives none (PCF).
+constexpr double kDefaultGasDensityPcf = 0.081;
+// An efficiency above this is a percentage.
+constexpr double kLargestEfficiencyFraction = 1.0;
+constexpr double kPercentPerFraction = 100.0;
+// Room for the air temperature note.
+constexpr std::size_t kMessageLen = 160;
+
+}  // namespace
+
+// Construction, copy and assignment -------------------------------------------
+
+CDcObj::CDcObj(CDcObj& other) : CSolidsEquip(other) { *record = *other.record; }
+
+CDcObj& CDcObj::operator=(CDcObj& other) {
+  if (this == &other) return *this;
+  AssignSolidsPart(other);
+  *record = *other.record;
+  return *this;
+}
+
+bool CDcObj::IsGasCategory() const {
+  return SameTextIgnoringCase(category_code, kCategoryGasEnglish) ||
+         SameTextIgnoringCase(category_code, kCategoryGasMetric);
+}
+
+bool CDcObj::IsLiquidCategory() const {
+  return SameTextIgnoringCase(category_code, kCategoryLiquidEnglish) ||
+         SameTextIgnoringCase(category_code, kCategoryLiquidMetric);
+}
+
+bool CDcObj::IsItem(const char* code) const { return stricmpwos(item_code, code) == 0; }
+
+// Streams and ports --------------------------------------------------------------
+
+int CDcObj::GetStreamInfo() { return FillStreamLists({kPortOutlet, kPortVaporOutlet}); }
+
+// An exit that carries vapour leaves through the vapour outlet.
+int CDcObj::UpdateConnectivity() {
+  RewritePorts(nullptr);
+  RewriteExitPortsByStream([&](CkvStream& stream) {
+    return StreamValue(stream, kStreamVaporMassFlow, kUnitsLbPerHour) > 0.0 ? kPortVaporOutlet
+                                                                            : kPortOutlet;
+  });
+  return 1;
+}
+
+// Request operations ---------------------------------------------------------------
+
+int CDcObj::Size() {
+  GetDesCriteriaInfo();
+  if (GetStreamInfo() != 1) return 0;
+  if (dc_setup() != 1) return 0;
+  dstcoll();
+  return 1;
+}
+
+int CDcObj::SaveParameters() {
+  dstcoll2();
+  return 1;
+}
+
+// Set-up ------------------------------------------------------------------------------
+
+void CDcObj::GetDesCriteriaInfo() {
+  if (record->inlet_velocity <= 0.0) {
+    double velocity = 0.0;
+    record->inlet_velocity = GetValueFromDesCriteria(kCriterionInletVelocity, velocity, kUnitsFps)
+                                 ? velocity
+                                 : kDefaultInletVelocityFps;
+  }
+  if (record->air_temperature == kAirTemperatureNotGiven) {
+    double temperature = 0.0;
+    record->air_temperature =
+        GetValueFromDesCriteria(kCriterionAirTemperature, temperature, kUnitsDegF)
+            ? temperature
+            : kDefaultAirTemperatureDegF;
+  }
+}
+
+void CDcObj::ReadWhileNotPositive(double& field, std::initializer_list<CkvValueObject*> objects,
+                                  const char* slot, const char* units) {
+  for (CkvValueObject* object : objects) {
+    if (field <= 0.0) lib_get_and_adjust_api(object, slot, &field, units);
+  }
+}
+
+void CDcObj::ReadNumberWhileNotPositive(double& field,
+                                        std::initializer_list<CkvValueObject*> objects,
+                                        const char* slot) {
+  for (CkvValueObject* object : objects) {
+    if (field <= 0.0) lib_get_value_n_api(object, slot, &field, kReadInherit);
+  }
+}
+
+int CDcObj::dc_setup() {
+  CkvValueObject* component = comp_object;
+  CkvValueObject* block = sim_block_object;
+  DC_INFO& r = *record;
+  inputs_read = true;
+
+  if (r.item_count <= 1.0) {
+    lib_get_value_n_api(component, kSlotNumberItems, &r.item_count, kReadInherit);
+    if (r.item_count <= 1.0)
+      lib_get_value_n_api(block, kSlotNumberItems, &r.item_count, kReadInherit);
+  }
+  if (r.item_count <= 0.0) r.item_count = 1.0;
+  if (IsItem(kItemHighVoltage)) return dc_stp_esp();
+
+  if (r.cyclone_count <= 1.0) {
+    lib_get_value_n_api(component, kSlotNumberOfCyclones, &r.cyclone_count, kReadInherit);
+    if (r.cyclone_count <= 1.0) {
+      lib_get_value_n_api(block, kSlotNumberOfCyclones, &r.cyclone_count, kReadInherit);
+    }
+  }
+  if (r.cyclone_count <= 0.0) r.cyclone_count = 1.0;
+
+  // The item's air temperature replaces only the built-in default or an
+  // unset field, never a criterion of the user's.
+  if (r.air_temperature == kAirTemperatureNotGiven ||
+      r.air_temperature == kDefaultAirTemperatureDegF) {
+    // A stored 0 counts as not given.
+    const auto read_temperature = [&](CkvValueObject* object, const char* slot) {
+      double read = 0.0;
+      return lib_get_and_adjust_api(object, slot, &read, kUnitsDegF) ? read
+                                                                     : kTemperatureNotFoundDegF;
+    };
+    double candidate = read_temperature(component, kSlotAirTemperature);
+    if (candidate <= kTemperatureNotFoundDegF) {
+      candidate = read_temperature(block, kSlotBlockAirTemperature);
+    }
+    if (candidate > kTemperatureNotFoundDegF) r.air_temperature = candidate;
+  }
+
+  ReadWhileNotPositive(r.unit_gas_flow, {component, block}, kSlotVolumetricFlow, kUnitsCfh);
+  ReadWhileNotPositive(r.unit_gas_flow, {component, block}, kSlotCapacitySim, kUnitsCfh);
+
+  ReadWhileNotPositive(r.filter_area, {component}, kSlotSurfaceArea, kUnitsSf);
+  ReadWhileNotPositive(r.filter_area, {block}, kSlotBlockSurfaceArea, kUnitsSf);
+  if (r.air_to_cloth_ratio <= 0.0) {
+    lib_get_and_adjust_api(component, kSlotSurfaceArea, &r.filter_area, kUnitsSf);
+    ReadWhileNotPositive(r.filter_area, {block}, kSlotBlockSurfaceArea, kUnitsSf);
+    ReadWhileNotPositive(r.filter_area, {block}, kSlotBlockFilterArea, kUnitsSf);
+  }
+
+  ReadWhileNotPositive(r.diameter, {component}, kSlotCycloneDiameter, kUnitsFeet);
+  ReadWhileNotPositive(r.diameter, {block}, kSlotBlockDiameter, kUnitsFeet);
+  ReadWhileNotPositive(r.diameter, {component, block}, kSlotDiameterSim, kUnitsFeet);
+  ReadWhileNotPositive(r.inlet_height, {component, block}, kSlotInletHeight, kUnitsFeet);
+  ReadWhileNotPositive(r.inlet_width, {component, block}, kSlotInletWidth, kUnitsFeet);
+  ReadWhileNotPositive(r.cyclone_length, {component, block}, kSlotCycloneLength, kUnitsFeet);
+
+  ReadNumberWhileNotPositive(r.efficiency, {component, block}, kSlotEfficiency);
+  if (r.efficiency <= 0.0) r.efficiency = 1.0;
+  if (r.efficiency > kLargestEfficiencyFraction) r.efficiency /= kPercentPerFraction;
+
+  if (r.unit_gas_flow > 0.0 && r.total_gas_flow <= 0.0) {
+    r.total_gas_flow = r.unit_gas_flow * r.cyclone_count;
+  }
+  if (dcstream() == 0) return 0;
+  if (r.total_gas_flow > 0.0) r.unit_gas_flow = r.total_gas_flow / r.cyclone_count;
+  return 1;
+}
+
+// The high-voltage precipitator keeps its efficiency as the item gives it.
+int CDcObj::dc_stp_esp() {
+  DC_INFO& r = *record;
+  ReadNumberWhileNotPositive(r.efficiency, {comp_object}, kSlotRemovalEfficiency);
+  ReadNumberWhileNotPositive(r.efficiency, {sim_block_object}, kSlotBlockOverallEfficiency);
+  if (r.efficiency <= 0.0) r.efficiency = 1.0;
+  ReadWhileNotPositive(r.migration_velocity, {comp_object}, kSlotMigrationVelocity, kUnitsFps);
+  ReadWhileNotPositive(r.migration_velocity, {sim_block_object}, kSlotBlockVolumeRatio, kUnitsFps);
+  return dcstream();
+}
+
+int CDcObj::dcstream() {
+  DC_INFO& r = *record;
+  WriteStatus(kStatusStreamsStart);
+  // Gas collectors clean the vapour; the liquid cyclones move the liquid.
+  const bool gas = IsGasCategory();
+  const char* flow_slot = gas ? kStreamVaporMassFlow : kStreamLiquidMassFlow;
+  const char* density_slot = gas ? kStreamVaporDensity : kStreamLiquidDensity;
+  const double default_density = gas ? kDefaultGasDensityPcf : solids_consts::kWaterDensityPcf;
+  double inlet_volume = 0.0;
+  bool temperature_found = false;
+  double max_temperature = 0.0;
+  ForEachListedStream(inlet_streams, [&](CkvStream& stream) {
+    const double flow = StreamValue(stream, flow_slot, kUnitsLbPerHour);
+    double density = StreamValue(stream, density_slot, kUnitsPcf);
+    if (density <= 0.0) density = default_density;
+    if (flow > 0.0) inlet_volume += flow / density;
+    const double temperature = StreamValue(stream, kStreamTemperature, kUnitsDegF);
+    if (temperature != 0.0 && (!temperature_found || temperature > max_temperature)) {
+      max_temperature = temperature;
+      temperature_found = true;
+    }
+  });
+
+  WriteStatus(kStatusInletsDone);
+  double lowest_gravity = 0.0;
+  ForEachListedStream(exit_streams, [&](CkvStream& stream) {
+    WriteStatus(kStatusExitStream);
+    const double density = StreamValue(stream, kStreamLiquidDensity, kUnitsPcf);
+    if (density <= 0.0) return;
+    const double gravity = density / solids_consts::kWaterDensityPcf;
+    if (gravity < 1.0 && (lowest_gravity <= 0.0 || gravity < lowest_gravity)) {
+      lowest_gravity = gravity;
+    }
+    WriteStatus(kStatusExitGravity);
+  });
+  if (r.specific_gravity <= 0.0) r.specific_gravity = lowest_gravity;
+
+  WriteStatus(kStatusStreamsDone);
+  if (r.total_gas_flow <= 0.0) {
+    if (inlet_volume <= 0.0) {
+      ReportError(kMsgNoInletFlow);
+      return 0;
+    }
+    r.total_gas_flow = inlet_volume;
+  }
+  if (temperature_found) {
+    r.air_temperature = max_temperature;
+    char note[kMessageLen] = {};
+    std::snprintf(note, sizeof note, kMsgMaxInletTemperature, max_temperature);
+    ReportWarning(note, false);
+  }
+  return 1;
+}

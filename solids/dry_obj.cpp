@@ -1,0 +1,334 @@
+// CDryObj: construction, the spray dryer's evaporation rate, streams and
+// ports, the stream set-up, the sizing rules by kind of dryer and the report.
+#include "solids/dry_obj.h"
+
+#include <cmath>
+
+#include "host/genx32.h"
+
+using namespace dry_text;
+using namespace solids_text;
+
+namespace {
+
+// A solids flow by difference below this (LB/H) is rounding, not solids.
+constexpr double kSmallestSolidsByDifference = 0.0001;
+// Gas density of an air dryer (PCF).
+constexpr double kAirDryerGasDensityPcf = 0.0808;
+// Spray dryers evaporate 700 to 9000 LB/H each.
+constexpr double kMinSprayEvaporation = 700.0;
+constexpr double kMaxSprayEvaporation = 9000.0;
+// Vacuum and rotary dryers: 0.75 h of residence, a quarter full.
+constexpr double kDefaultResidenceTimeHour = 0.75;
+constexpr double kDefaultFillPercent = 25.0;
+constexpr double kFullPercent = 100.0;
+constexpr double kMinVacuumCapacityCf = 8.0;
+constexpr double kMaxVacuumCapacityCf = 400.0;
+// Tray and pan dryers: loadings (CFH per SF) and area bounds (SF).
+constexpr double kPanLoading = 2.25;
+constexpr double kTrayLoading = 0.167;
+constexpr double kFourOverPi = 1.273239544731026;
+constexpr double kMinPanAreaSf = 12.0;
+constexpr double kMaxPanAreaSf = 180.0;
+constexpr double kMinTrayAreaSf = 40.0;
+constexpr double kMaxTrayAreaSf = 200.0;
+// Drum dryers.
+constexpr double kDrumLoading = 0.0208;
+constexpr double kMinSingleDrumAreaSf = 10.0;
+constexpr double kMaxSingleDrumAreaSf = 200.0;
+constexpr double kMinDrumAreaSf = 25.0;
+constexpr double kMaxDrumAreaSf = 400.0;
+// Rotary dryers: four times as long as wide, 100 to 2000 SF of shell.
+constexpr double kDefaultLengthToDiameter = 4.0;
+constexpr double kMinRotaryAreaSf = 100.0;
+constexpr double kMaxRotaryAreaSf = 2000.0;
+constexpr double kPi = 3.1415926536;
+
+}  // namespace
+
+// Construction, copy and assignment -------------------------------------------
+
+CDryObj::CDryObj(CDryObj& other) : CSolidsEquip(other) { *record = *other.record; }
+
+CDryObj& CDryObj::operator=(CDryObj& other) {
+  if (this == &other) return *this;
+  AssignSolidsPart(other);
+  *record = *other.record;
+  return *this;
+}
+
+bool CDryObj::IsCategory(const char* code) const {
+  return SameTextIgnoringCase(category_code, code);
+}
+bool CDryObj::IsItem(const char* code) const { return stricmpwos(item_code, code) == 0; }
+
+// Streams and ports --------------------------------------------------------------
+
+int CDryObj::GetStreamInfo() {
+  return FillStreamLists({kPortSolidsOutlet, kPortTubeOutlet, kPortOutlet});
+}
+
+int CDryObj::UpdateConnectivity() {
+  RewritePorts(nullptr);
+  RewriteExitPortsByStream([&](CkvStream& stream) {
+    const double vapour = StreamValue(stream, kStreamVaporMassFlow, kUnitsLbPerHour);
+    const double solid = StreamValue(stream, kStreamSolidMassFlow, kUnitsLbPerHour);
+    if (solid > 0.0) return kPortSolidsOutlet;
+    return vapour > 0.0 ? kPortTubeOutlet : kPortOutlet;
+  });
+  return 1;
+}
+
+// Request operations ---------------------------------------------------------------
+
+int CDryObj::Size() {
+  GetLastInfo();
+  if (GetStreamInfo() != 1) return 0;
+  dry_stp();
+  dry_siz();
+  return 1;
+}
+
+int CDryObj::SaveParameters() {
+  if (inputs_read) dry_rep();
+  return 1;
+}
+
+// The evaporation rate of a spray dryer, read afresh at every call.
+int CDryObj::GetLastInfo() {
+  if (!IsItem(kItemSpray)) return 0;
+  DRY_INFO& r = *record;
+  r.evaporation_rate = 0.0;
+  const struct {
+    CkvValueObject* object;
+    const char* slot;
+  } reads[] = {{comp_object, kSlotEvaporationRate},
+               {proj_object, kSlotEvaporationRate},
+               {sim_block_object, kSlotBlockEvaporationRate}};
+  char units[kNameLen] = {};
+  for (const auto& read : reads) {
+    if (r.evaporation_rate > 0.0) break;
+    units[0] = '\0';
+    lib_get_number_and_units_api(read.object, read.slot, &r.evaporation_rate, units, sizeof units);
+  }
+  if (units[0] != '\0')
+    r.evaporation_rate = ConvertUnits(r.evaporation_rate, units, kUnitsLbPerHour);
+  return 1;
+}
+
+// Set-up ------------------------------------------------------------------------------
+
+int CDryObj::dry_stp() {
+  DRY_INFO& r = *record;
+  WriteStatus(kStatusInletsStart);
+  double liquid_in = 0.0;
+  ForEachListedStream(inlet_streams, [&](CkvStream& stream) {
+    WriteStatus({45, kStatusLiquidFlow});
+    liquid_in += StreamValue(stream, kStreamLiquidMassFlow, kUnitsLbPerHour);
+  });
+  if (r.liquid_in_flow <= 0.0) r.liquid_in_flow = liquid_in;
+  WriteStatus(kStatusExitsStart);
+
+  double liquid_out = 0.0;
+  double vapour_out = 0.0;
+  SolidFlows solids = {};
+  ForEachListedStream(exit_streams, [&](CkvStream& stream) {
+    WriteStatus({55, kStatusLiquidFlow});
+    liquid_out += StreamValue(stream, kStreamLiquidMassFlow, kUnitsLbPerHour);
+    WriteStatus(kStatusExitSolids);
+    const SolidFlows flows = simulator_type == KV_SIM_WINGEMS
+                                 ? dry_stp_get_stream_solid_flow_rate_for_wingems(stream)
+                                 : dry_stp_get_stream_solid_flow_info(stream);
+    WriteStatus(kStatusExitVapour);
+    const double vapour = StreamValue(stream, kStreamVaporMassFlow, kUnitsLbPerHour);
+    WriteStatus(kStatusExitDone);
+    if (flows.mass <= 0.0 && vapour > 0.0) vapour_out += vapour;
+    solids.mass += flows.mass;
+    solids.volume += flows.volume;
+  });
+  if (r.liquid_out_flow <= 0.0) r.liquid_out_flow = liquid_out;
+  if (r.solid_out_flow <= 0.0) r.solid_out_flow = solids.mass;
+  if (r.solid_vol_flow <= 0.0) r.solid_vol_flow = solids.volume;
+  if (r.evaporation_rate <= 0.0) {
+    const double evaporated = r.liquid_in_flow - r.liquid_out_flow;
+    r.evaporation_rate = evaporated > 0.0 ? evaporated : 0.0;
+  }
+  if (r.vapour_out_flow <= 0.0) r.vapour_out_flow = vapour_out;
+  dry_stp_sizing();
+  inputs_read = true;
+  WriteStatus(kStatusSetupDone);
+  return 1;
+}
+
+CDryObj::SolidFlows CDryObj::dry_stp_get_stream_solid_flow_info(CkvStream& stream) {
+  SolidFlows flows = {};
+  flows.mass = StreamValue(stream, kStreamSolidMassFlow, kUnitsLbPerHour);
+  if (flows.mass == 0.0) {
+    const double difference = SolidsByDifference(stream);
+    flows.mass = difference > kSmallestSolidsByDifference ? difference : 0.0;
+  }
+  flows.volume = SolidVolumeFlow(stream, flows.mass);
+  return flows;
+}
+
+CDryObj::SolidFlows CDryObj::dry_stp_get_stream_solid_flow_rate_for_wingems(CkvStream& stream) {
+  return WinGemsSolids(stream);
+}
+
+// The tray area and length the project item (else the block) gives; a value
+// already held counts as given.
+void CDryObj::dry_stp_sizing() {
+  if (!proj_object || !proj_object->IsValid()) return;
+  DRY_INFO& r = *record;
+  if (!lib_get_and_adjust_api(proj_object, kSlotTrayArea, &r.area, kUnitsSf) &&
+      !lib_get_and_adjust_api(sim_block_object, kSlotBlockTrayArea, &r.area, kUnitsSf)) {
+    r.area = 0.0;
+  }
+  if (!lib_get_and_adjust_api(proj_object, kSlotTrayLength, &r.length, kUnitsFeet) &&
+      !lib_get_and_adjust_api(sim_block_object, kSlotTrayLength, &r.length, kUnitsFeet)) {
+    r.length = 0.0;
+  }
+}
+
+// Sizing ------------------------------------------------------------------------------
+
+void CDryObj::Cap(double& value, double cap, bool total) {
+  if (value <= cap || (!total && record->item_count != 1.0)) return;
+  record->item_count = std::ceil(value / cap);
+  value = cap;
+}
+
+void CDryObj::dry_siz() {
+  DRY_INFO& r = *record;
+  if (r.item_count < 1.0) r.item_count = 1.0;
+  if (IsCategory(kCategoryAir)) {
+    // The drying gas leaves through the exits that carry no solids.
+    r.gas_mass_flow = r.vapour_out_flow;
+    r.gas_vol_flow = r.gas_mass_flow / kAirDryerGasDensityPcf;
+  } else if (IsItem(kItemSpray)) {
+    if (r.item_count == 1.0) {
+      if (r.evaporation_rate < kMinSprayEvaporation) r.evaporation_rate = kMinSprayEvaporation;
+      if (r.evaporation_rate > kMaxSprayEvaporation) {
+        r.item_count = std::ceil(r.evaporation_rate / kMaxSprayEvaporation);
+      }
+    }
+  } else if (IsItem(kItemJacketedVacuum) || IsItem(kItemVacuum)) {
+    dry_cal_capacity();
+  } else {
+    dry_cal_surface_area();
+  }
+}
+
+// The capacity is worked out afresh from the solids at every sizing: it is
+// the items' total, split again whatever the count.
+void CDryObj::dry_cal_capacity() {
+  DRY_INFO& r = *record;
+  if (r.residence_time <= 0.0) r.residence_time = kDefaultResidenceTimeHour;
+  if (r.fill_percent <= 0.0) r.fill_percent = kDefaultFillPercent;
+  r.capacity = r.solid_vol_flow * r.residence_time * (kFullPercent / r.fill_percent);
+  if (r.capacity < kMinVacuumCapacityCf) r.capacity = kMinVacuumCapacityCf;
+  Cap(r.capacity, kMaxVacuumCapacityCf, true);
+}
+
+void CDryObj::dry_cal_surface_area() {
+  if (IsCategory(kCategoryTray) || IsCategory(kCategoryTraySolvent)) {
+    dry_cal_surface_area_for_tray_and_pan();
+  } else if (IsCategory(kCategoryDrum)) {
+    dry_cal_surface_area_for_drum();
+  } else {
+    dry_cal_surface_area_for_rotary();
+  }
+}
+
+// A pan's area is the area of its circle, the solids volume over the
+// loading; a tray dryer's the square of its length.
+void CDryObj::dry_cal_surface_area_for_tray_and_pan() {
+  DRY_INFO& r = *record;
+  const bool pan = IsItem(kItemPan);
+  if (r.solid_loading <= 0.0) r.solid_loading = pan ? kPanLoading : kTrayLoading;
+  if (pan && r.diameter <= 0.0) {
+    r.diameter = compiler_pow_double(kFourOverPi * r.solid_vol_flow / r.solid_loading, 0.5);
+  }
+  if (!pan && r.length <= 0.0) {
+    r.length = compiler_pow_double(r.solid_vol_flow / r.solid_loading, 0.5);
+  }
+  if (r.area > 0.0) return;  // a given area stays unbounded
+  r.area = pan ? r.diameter * r.diameter / kFourOverPi : r.length * r.length;
+  const double min_area = pan ? kMinPanAreaSf : kMinTrayAreaSf;
+  if (r.area < min_area) r.area = min_area;
+  Cap(r.area, pan ? kMaxPanAreaSf : kMaxTrayAreaSf, false);
+}
+
+void CDryObj::dry_cal_surface_area_for_drum() {
+  DRY_INFO& r = *record;
+  if (r.solid_loading <= 0.0) r.solid_loading = kDrumLoading;
+  if (r.area <= 0.0) r.area = r.solid_vol_flow / r.solid_loading;
+  const bool single = IsItem(kItemSingleAtmospheric) || IsItem(kItemSingleVacuum);
+  const double min_area = single ? kMinSingleDrumAreaSf : kMinDrumAreaSf;
+  if (r.area < min_area) r.area = min_area;
+  Cap(r.area, single ? kMaxSingleDrumAreaSf : kMaxDrumAreaSf, false);
+}
+
+// The diameter of a drum of the capacity and the length-to-diameter ratio:
+// capacity = pi / 4 x D^2 x (L/D x D). Length and area follow from it at
+// every sizing, so the area is the items' total.
+void CDryObj::dry_cal_surface_area_for_rotary() {
+  DRY_INFO& r = *record;
+  if (r.residence_time <= 0.0) r.residence_time = kDefaultResidenceTimeHour;
+  if (r.fill_percent <= 0.0) r.fill_percent = kDefaultFillPercent;
+  if (r.capacity <= 0.0) {
+    r.capacity = r.solid_vol_flow * r.residence_time * (kFullPercent / r.fill_percent);
+  }
+  if (r.length_to_diameter <= 0.0) r.length_to_diameter = kDefaultLengthToDiameter;
+  if (r.diameter <= 0.0 && r.capacity > 0.0) {
+    r.diameter = std::cbrt(4.0 * r.capacity / (kPi * r.length_to_diameter));
+  }
+  if (r.diameter > 0.0) {
+    r.length = r.length_to_diameter * r.diameter;
+    r.area = kPi * r.diameter * r.length;
+  }
+  if (IsItem(kItemDirect) || IsItem(kItemIndirect)) {
+    if (r.area < kMinRotaryAreaSf) {
+      r.area = kMinRotaryAreaSf;
+    } else {
+      Cap(r.area, kMaxRotaryAreaSf, true);
+    }
+  }
+}
+
+// Report ------------------------------------------------------------------------------
+
+void CDryObj::dry_rep() {
+  WriteStatus(kStatusReportOpeningShort);
+  dry_rep_write_parameters();
+  WriteStatus(kStatusReportCompleted);
+}
+
+void CDryObj::dry_rep_write_parameters() {
+  if (!HasComponent()) return;
+  const DRY_INFO& r = *record;
+  const auto write_flow = [&](const char* slot, double value) {
+    WriteResult(slot, value, kUnitsLbPerHour, kUnitsLbPerHour, kUnitsKgPerHour);
+  };
+  const auto write_area = [&](const char* slot) {
+    WriteResult(slot, r.area, kUnitsSf, kUnitsSf, kUnitsM2);
+  };
+  if (IsItem(kItemSpray)) {
+    write_flow(kSlotEvaporationRate, r.evaporation_rate);
+    write_flow(kSlotFlowrate, r.vapour_out_flow);
+  } else if (IsCategory(kCategoryAir)) {
+    WriteResult(kSlotGasFlowrate, r.gas_vol_flow, kUnitsCfh, kUnitsCfh, kUnitsM3PerHour);
+  } else if (IsItem(kItemJacketedVacuum) || IsItem(kItemVacuum)) {
+    WriteResult(kSlotDryerCapacity, r.capacity, kUnitsCf, kUnitsCf, kUnitsM3);
+  } else if (IsCategory(kCategoryTraySolvent)) {
+    write_area(kSlotTraySurfaceArea);
+  } else if (IsCategory(kCategoryDrum)) {
+    write_area(kSlotTrayArea);
+  } else if (IsCategory(kCategoryRotary) || (IsCategory(kCategoryTray) && IsItem(kItemPan))) {
+    write_area(kSlotSurfaceArea);
+  } else {
+    write_area(kSlotTrayArea);
+    write_flow(kSlotFlowrate, r.vapour_out_flow);
+  }
+  if (r.item_count > 1.0) WriteCount(kSlotNumberItems, r.item_count);
+}

@@ -1,0 +1,345 @@
+// CScObj: construction, streams and ports, the set-up (solids, item and
+// block values, capacity per area), the sizing by shape and the report.
+#include "solids/sc_obj.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "host/genx32.h"
+
+using namespace sc_text;
+using namespace solids_text;
+
+namespace {
+
+constexpr double kDefaultOpeningInches = 1.0;
+// Capacity per area (TPH per SF) when the property database has none.
+constexpr double kDefaultBaseCapacity = 3.0;
+// Area (SF) when no capacity per area is known.
+constexpr double kDefaultArea = 1.5;
+// Extra capacity of the lower decks of a multi-deck rectangular or circular
+// screen, as factors of the top deck's.
+constexpr double kTwoDeckFactor = 1.9;
+constexpr double kThreeDeckFactor = 2.7;
+
+// Circular screens: above 18 SF the duty goes to screens of 16 SF each
+// (4 / pi gives the diameter squared of a circle of unit area); diameters
+// from 18 to 60 INCHES are built.
+constexpr double kCircularSplitAreaSf = 18.0;
+constexpr double kCircularScreenAreaSf = 16.0;
+constexpr double kFourOverPi = 1.273239544731026;
+constexpr double kMinCircularDiameterIn = 18.0;
+constexpr double kMaxCircularDiameterIn = 60.0;
+// Rectangular screens: at most 192 SF each; 8 FEET wide above 120 SF, else
+// 5; at least 6 FEET long and 3 wide.
+constexpr double kMaxRectangleAreaSf = 192.0;
+constexpr double kWideRectangleAreaSf = 120.0;
+constexpr double kWideWidthFt = 8.0;
+constexpr double kNarrowWidthFt = 5.0;
+constexpr double kMinLengthFt = 6.0;
+constexpr double kMinWidthFt = 3.0;
+// Other screens: decks of 80 SF, at least 10 SF, at most 3 decks a screen
+// and 50 screens.
+constexpr double kDeckAreaSf = 80.0;
+constexpr double kMinOtherAreaSf = 10.0;
+constexpr int kMostDecks = 3;
+constexpr int kMostScreens = 50;
+
+// The property table's key of a screen opening (INCHES): the smallest
+// listed opening not below it.
+struct OpeningKey {
+  double up_to;
+  const char* key;
+};
+constexpr OpeningKey kOpeningKeys[] = {
+    {0.375, "0.375"}, {0.5, "0.5"},     {0.75, "0.75"}, {0.875, "0.875"},
+    {1.0, "1."},      {1.125, "1.125"}, {1.25, "1.25"}, {1.5, "1.5"},
+    {1.75, "1.75"},   {2.0, "2."},      {2.5, "2.5"},
+};
+constexpr const char* kLargestOpeningKey = "3.";
+
+const char* OpeningKeyOf(double opening) {
+  for (const OpeningKey& row : kOpeningKeys) {
+    if (opening <= row.up_to) return row.key;
+  }
+  return kLargestOpeningKey;
+}
+
+// Room for a criterion text longer than a feed material name may be.
+constexpr std::size_t kCriterionTextLen = 512;
+
+}  // namespace
+
+// Construction, copy and assignment -------------------------------------------
+
+CScObj::CScObj(CScObj& other) : CSolidsEquip(other) { *record = *other.record; }
+
+CScObj& CScObj::operator=(CScObj& other) {
+  if (this == &other) return *this;
+  AssignSolidsPart(other);
+  *record = *other.record;
+  return *this;
+}
+
+bool CScObj::IsItem(const char* code) const { return stricmpwos(item_code, code) == 0; }
+
+// Streams and ports --------------------------------------------------------------
+
+// Exits are looked for on the solids outlet and on the outlet, where this
+// class writes them back, so a screen sized again still finds them.
+int CScObj::GetStreamInfo() { return FillStreamLists({kPortSolidsOutlet, kPortOutlet}); }
+
+int CScObj::UpdateConnectivity() {
+  RewritePorts(kPortOutlet);
+  return 1;
+}
+
+// Request operations ---------------------------------------------------------------
+
+int CScObj::Size() {
+  GetDesCriteriaInfo();
+  if (GetStreamInfo() != 1) return 0;
+  if (sc_setup() != 1) return 0;
+  sc_siz();
+  return 1;
+}
+
+int CScObj::SaveParameters() {
+  if (inputs_read) sc_rep_write_parameters();
+  return 1;
+}
+
+// Set-up ------------------------------------------------------------------------------
+
+void CScObj::GetDesCriteriaInfo() {
+  SC_INFO& r = *record;
+  if (r.feed_material[0] == '\0') {
+    char material[kCriterionTextLen] = {};
+    if (!GetValueFromDesCriteria(kCriterionFeedMaterial, material, sizeof material)) {
+      CopyText(material, sizeof material, kDefaultFeedMaterial);
+    }
+    // A name cut short could name another table: a name that does not fit
+    // is not used at all.
+    if (std::strlen(material) < sizeof r.feed_material) {
+      CopyText(r.feed_material, sizeof r.feed_material, material);
+    } else {
+      ReportWarning(kMsgFeedMaterialTooLong, true);
+    }
+  }
+  if (r.opening_size <= 0.0) {
+    double opening = 0.0;
+    r.opening_size = GetValueFromDesCriteria(kCriterionOpeningSize, opening, kUnitsInches)
+                         ? opening
+                         : kDefaultOpeningInches;
+  }
+}
+
+int CScObj::sc_setup() {
+  sc_setup_get_solid_flow();
+  sc_setup_block_info();
+  inputs_read = true;
+  WriteStatus(kStatusSetupDone);
+  if (record->solid_flow <= 0.0) {
+    ReportError(kMsgNoInletSolids);
+    return 0;
+  }
+  return 1;
+}
+
+int CScObj::sc_setup_get_solid_flow() {
+  WriteStatus(kStatusSolidsStart);
+  double sum = 0.0;
+  ForEachListedStream(inlet_streams, [&](CkvStream& stream) {
+    sum += simulator_type == KV_SIM_WINGEMS ? sc_stp_get_stream_solid_flow_rate_for_wingems(stream)
+                                            : sc_stp_get_stream_solid_flow_rate_for_vireo(stream);
+  });
+  if (record->solid_flow <= 0.0) record->solid_flow = sum;
+  return 1;
+}
+
+// The solids of a stream, else its solid fraction of the total.
+double CScObj::sc_stp_get_stream_solid_flow_rate_for_vireo(CkvStream& stream) {
+  const double solids = StreamValue(stream, kStreamSolidMassFlow, kUnitsLbPerHour);
+  if (solids != 0.0) return solids;
+  double fraction = 0.0;
+  lib_get_value_n_api(&stream, kStreamSolidFraction, &fraction, kReadInherit);
+  const double total = StreamValue(stream, kStreamTotalMassFlow, kUnitsLbPerHour);
+  return total > 0.0 ? fraction * total : 0.0;
+}
+
+double CScObj::sc_stp_get_stream_solid_flow_rate_for_wingems(CkvStream& stream) {
+  return WinGemsFlows(stream).solid_flow;
+}
+
+int CScObj::sc_setup_block_info() {
+  SC_INFO& r = *record;
+  CkvValueObject* component = comp_object;
+  CkvValueObject* block = sim_block_object;
+  // Counts are read as numbers or as the texts the report writes, so a
+  // screen sized again keeps the count its area is per item of.
+  if (r.item_count <= 1.0) {
+    r.item_count = StoredCount(component, kSlotNumberItems);
+    if (r.item_count <= 0.0) r.item_count = 1.0;
+    if (r.item_count <= 1.0 && block) {
+      r.item_count = StoredCount(block, kSlotNumberItems);
+      if (r.item_count <= 0.0) r.item_count = 1.0;
+    }
+  }
+  if (r.area <= 0.0) lib_get_and_adjust_api(component, kSlotSurfaceArea, &r.area, kUnitsSf);
+  if (r.area <= 0.0) lib_get_and_adjust_api(block, kSlotBlockArea, &r.area, kUnitsSf);
+  if (r.number_of_decks <= 1.0) {
+    r.number_of_decks = StoredCount(component, kSlotNumberDecks);
+    if (r.number_of_decks == 0.0) r.number_of_decks = StoredCount(component, kSlotDecks);
+    if (r.number_of_decks <= 1.0) {
+      const double block_decks = StoredCount(block, kSlotDecks);
+      if (block_decks != 0.0) r.number_of_decks = block_decks;
+    }
+  }
+  if (r.diameter <= 0.0 &&
+      !lib_get_and_adjust_api(component, kSlotScreenDiameter, &r.diameter, kUnitsInches)) {
+    lib_get_and_adjust_api(block, kSlotBlockDiameter, &r.diameter, kUnitsInches);
+  }
+  if (r.length <= 0.0 && !lib_get_and_adjust_api(component, kSlotLength, &r.length, kUnitsFeet)) {
+    lib_get_and_adjust_api(block, kSlotBlockLength, &r.length, kUnitsFeet);
+  }
+  if (r.width <= 0.0 && !lib_get_and_adjust_api(component, kSlotWidth, &r.width, kUnitsFeet)) {
+    lib_get_and_adjust_api(block, kSlotBlockWidth, &r.width, kUnitsFeet);
+  }
+  if (r.opening_size == kDefaultOpeningInches && simulator_type != KV_SIM_WINGEMS) {
+    lib_get_and_adjust_api(component, kSlotOpeningSize, &r.opening_size, kUnitsInches);
+    if (r.opening_size <= 0.0) {
+      lib_get_and_adjust_api(block, kSlotOpeningSize, &r.opening_size, kUnitsInches);
+    }
+  }
+  if (r.base_capacity <= 0.0) ReadBaseCapacity(OpeningKeyOf(r.opening_size));
+  if (r.base_capacity <= 0.0) r.base_capacity = kDefaultBaseCapacity;
+  if (r.solid_flow <= 0.0) {
+    double flow = 0.0;
+    lib_get_and_adjust_api(component, kSlotFlowrate, &flow, kUnitsLbPerHour);
+    if (flow <= 0.0) lib_get_and_adjust_api(block, kSlotBlockRate, &flow, kUnitsLbPerHour);
+    if (flow > 0.0) r.solid_flow = flow;
+  }
+  return 1;
+}
+
+// The property database holds a table per feed material, a slot per
+// opening key.
+void CScObj::ReadBaseCapacity(const char* opening_key) {
+  if (record->feed_material[0] == '\0') return;
+  CkvSysODB property_db(user_instance, prop_db, 0);
+  if (!property_db.Exists()) return;
+  CkvSysGenericObject table(user_instance, prop_db, record->feed_material, 0, nullptr);
+  if (!table.IsValid() || !table.Exists()) return;
+  lib_get_value_n_api(&table, opening_key, &record->base_capacity, kReadInherit);
+}
+
+// Sizing ------------------------------------------------------------------------------
+
+void CScObj::sc_siz() {
+  SC_INFO& r = *record;
+  r.solid_tph = ConvertUnits(r.solid_flow, kUnitsLbPerHour, kUnitsTph);
+  // Only an area worked out now is the duty of all the screens; a stored or
+  // kept area is already one screen's.
+  bool computed = false;
+  if (r.area <= 0.0) {
+    if (r.capacity_per_area <= 0.0) {
+      double factor = 1.0;
+      if (IsItem(kItemRectangle) || IsItem(kItemCircular)) {
+        if (r.number_of_decks >= 3.0) {
+          factor = kThreeDeckFactor;
+        } else if (r.number_of_decks == 2.0) {
+          factor = kTwoDeckFactor;
+        }
+      }
+      r.capacity_per_area = factor * r.base_capacity;
+    }
+    r.area = r.capacity_per_area > 0.0 ? r.solid_tph / r.capacity_per_area : kDefaultArea;
+    computed = true;
+  }
+  if (computed && r.area > 0.0) r.area *= r.item_count;
+  if (IsItem(kItemCircular)) {
+    sc_calculate_diameter();
+  } else if (IsItem(kItemRectangle)) {
+    sc_calculate_length_width();
+  } else {
+    sc_calculate_area_and_no_of_decks();
+  }
+}
+
+// Each screen of a split holds the 16 SF it is counted by, so the screens
+// together never hold less than the area needed.
+void CScObj::sc_calculate_diameter() {
+  SC_INFO& r = *record;
+  if (r.diameter > 0.0) return;
+  if (r.area > kCircularSplitAreaSf) {
+    r.item_count = std::ceil(r.area / kCircularScreenAreaSf);
+    r.area = kCircularScreenAreaSf;
+  }
+  const double diameter_ft = compiler_pow_double(kFourOverPi * r.area, 0.5);
+  r.diameter = ConvertUnits(diameter_ft, kUnitsFeet, kUnitsInches);
+  if (r.diameter > kMaxCircularDiameterIn) r.diameter = kMaxCircularDiameterIn;
+  if (r.diameter < kMinCircularDiameterIn) r.diameter = kMinCircularDiameterIn;
+}
+
+void CScObj::sc_calculate_length_width() {
+  SC_INFO& r = *record;
+  if (r.area > kMaxRectangleAreaSf) {
+    r.item_count = std::ceil(r.area / kMaxRectangleAreaSf);
+    r.area = kMaxRectangleAreaSf;
+  }
+  if (r.length <= 0.0 && r.width <= 0.0) {
+    r.width = r.area > kWideRectangleAreaSf ? kWideWidthFt : kNarrowWidthFt;
+    r.length = r.area / r.width;
+  } else if (r.length <= 0.0) {
+    r.length = r.area / r.width;
+  } else {
+    r.width = r.area / r.length;
+  }
+  if (r.length < kMinLengthFt) r.length = kMinLengthFt;
+  if (r.width < kMinWidthFt) r.width = kMinWidthFt;
+}
+
+// The fewest screens of up to three decks of 80 SF that hold the area; a
+// deck count given by the user is tried with one screen only.
+void CScObj::sc_calculate_area_and_no_of_decks() {
+  SC_INFO& r = *record;
+  const double given_decks = r.number_of_decks;
+  if (r.area <= kDeckAreaSf) {
+    if (r.area < kMinOtherAreaSf) r.area = kMinOtherAreaSf;
+    r.number_of_decks = 1.0;
+    return;
+  }
+  for (int screens = 1; screens <= kMostScreens; ++screens) {
+    r.item_count = screens;
+    for (int decks = 1; decks <= kMostDecks; ++decks) {
+      if (given_decks <= 1.0) r.number_of_decks = decks;
+      const double capacity = r.item_count * r.number_of_decks * kDeckAreaSf;
+      if (capacity >= r.area) {
+        r.area = capacity;
+        return;
+      }
+    }
+    r.number_of_decks = 1.0;
+  }
+}
+
+// Report ------------------------------------------------------------------------------
+
+void CScObj::sc_rep_write_parameters() {
+  if (!HasComponent()) return;
+  const SC_INFO& r = *record;
+  const double shown_decks =
+      r.number_of_decks > kMostDecks ? static_cast<double>(kMostDecks) : r.number_of_decks;
+  WriteCount(kSlotNumberItems, r.item_count);
+  if (IsItem(kItemCircular)) {
+    WriteResult(kSlotScreenDiameter, r.diameter, kUnitsInches, kUnitsInches, kUnitsMm);
+    WriteCount(kSlotNumberDecks, shown_decks);
+  } else if (IsItem(kItemRectangle)) {
+    WriteResult(kSlotLength, r.length, kUnitsFeet, kUnitsFeet, kUnitsMm);
+    WriteResult(kSlotWidth, r.width, kUnitsFeet, kUnitsFeet, kUnitsMm);
+    WriteCount(kSlotNumberDecks, shown_decks);
+  } else {
+    WriteCount(kSlotNumberDecks, r.number_of_decks);
+  }
+  WriteResult(kSlotSurfaceArea, r.area, kUnitsSf, kUnitsSf, kUnitsM2);
+}

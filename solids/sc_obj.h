@@ -1,0 +1,92 @@
+// CScObj: the vibrating screen class (category group EQ_CAT_SCREEN), with
+// the texts, slot names and status steps it shows and stores.
+#pragma once
+
+#include "solids/sc_info.h"
+#include "solids/solids_equip.h"
+
+// Texts of the screen ----------------------------------------------------------------
+namespace sc_text {
+
+using solids_text::StatusStep;
+
+inline constexpr const char* kItemRectangle = "RECTANGLE";
+inline constexpr const char* kItemCircular = "CIRCULAR";
+
+// Design criteria and their defaults.
+inline constexpr const char* kCriterionFeedMaterial = "Vibrating screen feed material";
+inline constexpr const char* kDefaultFeedMaterial = "Sand and Gravel";
+inline constexpr const char* kCriterionOpeningSize = "Screen opening size";
+
+// Inputs of the component record and the block.
+inline constexpr const char* kSlotBlockArea = "Area";
+inline constexpr const char* kSlotNumberDecks = "CpNumberDecks";
+inline constexpr const char* kSlotDecks = "NUMBER OF DECKS";
+inline constexpr const char* kSlotScreenDiameter = "CpScreenDiameter";
+inline constexpr const char* kSlotBlockDiameter = "Diameter";
+inline constexpr const char* kSlotBlockLength = "Length";
+inline constexpr const char* kSlotWidth = "CpWidth";
+inline constexpr const char* kSlotBlockWidth = "WIDTH";
+inline constexpr const char* kSlotOpeningSize = "Screen opening size";
+inline constexpr const char* kSlotBlockRate = "Rate";
+
+// Messages.
+inline constexpr const char* kMsgNoInletSolids = "No inlet solid flow specified.";
+inline constexpr const char* kMsgFeedMaterialTooLong =
+    "The feed material name is too long to name a property table; the capacity per area is "
+    "taken as 3 TPH/SF.";
+
+// Status lines, in the order they run.
+inline constexpr StatusStep kStatusSolidsStart[] = {
+    {35, "Obtaining process parameters. Please wait..."},
+    {40, "Obtained inlet stream information."},
+    {40, "Checking input information. Obtaining solid mass flow."},
+};
+inline constexpr StatusStep kStatusSetupDone[] = {
+    {45, "Obtained simulator data"},
+    {45, "Performing design calculations"},
+};
+
+}  // namespace sc_text
+
+class CScObj : public CSolidsEquip {
+ public:
+  // Construction, copy and assignment ------------------------------------------
+  // The sizing constructor and the conversion from another equipment
+  // object (nothing of a derived part of it is taken).
+  using CSolidsEquip::CSolidsEquip;
+  CScObj(CScObj& other);
+  CScObj& operator=(CScObj& other);
+  ~CScObj() override = default;
+
+  const SC_INFO& GetScInfo() const { return *record; }
+
+  // Virtual operations -------------------------------------------------------------
+  int Size() override;
+  int GetStreamInfo() override;
+  int UpdateConnectivity() override;
+  int SaveParameters() override;
+
+ private:
+  bool IsItem(const char* code) const;
+
+  // Set-up -------------------------------------------------------------------------------
+  void GetDesCriteriaInfo();
+  int sc_setup();
+  int sc_setup_get_solid_flow();
+  int sc_setup_block_info();
+  void ReadBaseCapacity(const char* opening_key);
+  double sc_stp_get_stream_solid_flow_rate_for_vireo(CkvStream& stream);
+  double sc_stp_get_stream_solid_flow_rate_for_wingems(CkvStream& stream);
+
+  // Sizing and report ----------------------------------------------------------------------
+  void sc_siz();
+  void sc_calculate_diameter();
+  void sc_calculate_length_width();
+  void sc_calculate_area_and_no_of_decks();
+  void sc_rep_write_parameters();
+
+  // State, in the host's member order --------------------------------------------------
+  SC_INFO* record = &info;
+  SC_INFO info = SingleItemRecord<SC_INFO>();
+};

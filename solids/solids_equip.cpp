@@ -1,0 +1,239 @@
+// CSolidsEquip: the owned stream lists, the stream readers, the port
+// rewrite and the result writers shared by the solids-handling classes.
+#include "solids/solids_equip.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+
+#include "framework/stream_lists.h"
+#include "host/genx32.h"
+#include "host/kvpstat.h"
+#include "host/strmprp.h"
+#include "host/uomcv32.h"
+
+using namespace solids_text;
+
+namespace {
+
+// Room for a count written as text.
+constexpr std::size_t kCountTextLen = 64;
+// The largest count that "%d" can print.
+constexpr double kLargestIntAsDouble = std::numeric_limits<int>::max();
+
+}  // namespace
+
+// Construction, copy and assignment -------------------------------------------
+
+CSolidsEquip::CSolidsEquip(int interactive, const char* a0, const char* component_db,
+                           const char* a2, const char* size_db, const char* calling_context,
+                           void* owner_window, CkvProject* project, CkvSimCase* sim_case)
+    : CSizeEquip(interactive, a0, component_db, a2, size_db, calling_context, owner_window, project,
+                 sim_case) {}
+
+CSolidsEquip::CSolidsEquip(CSizeEquip& other) : CSizeEquip(other) {}
+
+CSolidsEquip::CSolidsEquip(CSolidsEquip& other) : CSizeEquip(other) {
+  CopyStreamLists(inlet_streams, exit_streams, other.inlet_streams, other.exit_streams);
+  inputs_read = other.inputs_read;
+}
+
+CSolidsEquip::~CSolidsEquip() {
+  FreeStreamList(inlet_streams);
+  FreeStreamList(exit_streams);
+}
+
+CSolidsEquip& CSolidsEquip::AssignSolidsPart(CSolidsEquip& other) {
+  if (this == &other) return *this;
+  CSizeEquip::operator=(other);
+  CopyStreamLists(inlet_streams, exit_streams, other.inlet_streams, other.exit_streams);
+  inputs_read = other.inputs_read;
+  return *this;
+}
+
+// Stream lists of the host ------------------------------------------------------
+
+int CSolidsEquip::SetInletStreams(void* list) { return ReplaceStreamList(inlet_streams, list); }
+int CSolidsEquip::SetExitStreams(void* list) { return ReplaceStreamList(exit_streams, list); }
+void CSolidsEquip::GetInletStreams(void* list) { CopyStreamListInto(inlet_streams, list); }
+void CSolidsEquip::GetExitStreams(void* list) { CopyStreamListInto(exit_streams, list); }
+
+// No screen exchange ---------------------------------------------------------------
+
+int CSolidsEquip::GetLastInfo() { return 0; }
+
+int CSolidsEquip::SetValues(CStrList& names, CStrList& values) {
+  return (names.GetLength() > 0 && values.GetLength() > 0) ? 1 : 0;
+}
+
+int CSolidsEquip::ReturnValues(CStrList& names, CStrList& values) {
+  names.RemoveAll();
+  values.RemoveAll();
+  return 0;
+}
+
+// Streams ------------------------------------------------------------------------------
+
+int CSolidsEquip::FillStreamLists(std::initializer_list<const char*> exit_ports) {
+  WriteStatus(kStatusCheckingInlets);
+  if (!inlet_streams) inlet_streams = list2_create();
+  if (inlet_streams && list2_length(inlet_streams) == 0) {
+    GetStreams(1, kSlotInletStreamList, kPortInlet, inlet_streams);
+  }
+  WriteStatus(kStatusCheckingExits);
+  if (!exit_streams) exit_streams = list2_create();
+  if (exit_streams && list2_length(exit_streams) == 0) {
+    for (const char* port : exit_ports) GetStreams(2, "", port, exit_streams);
+    if (list2_length(exit_streams) == 0) GetStreams(-1, kSlotExitStreamList, "", exit_streams);
+  }
+  const bool inlets = inlet_streams && list2_length(inlet_streams) > 0;
+  const bool exits = exit_streams && list2_length(exit_streams) > 0;
+  return (inlets && exits) ? 1 : 0;
+}
+
+double CSolidsEquip::StreamValue(CkvStream& stream, const char* slot, const char* units) {
+  double value = 0.0;
+  return lib_get_and_adjust_api(&stream, slot, &value, units) ? value : 0.0;
+}
+
+double CSolidsEquip::SolidsByDifference(CkvStream& stream) {
+  const double liquid = StreamValue(stream, kStreamLiquidMassFlow, kUnitsLbPerHour);
+  const double vapour = StreamValue(stream, kStreamVaporMassFlow, kUnitsLbPerHour);
+  const double total = StreamValue(stream, kStreamTotalMassFlow, kUnitsLbPerHour);
+  return total - liquid - vapour;
+}
+
+CSolidsEquip::SolidFlows CSolidsEquip::StreamSolids(CkvStream& stream) {
+  SolidFlows flows = {};
+  flows.mass = StreamValue(stream, kStreamSolidMassFlow, kUnitsLbPerHour);
+  if (flows.mass == 0.0) {
+    const double difference = SolidsByDifference(stream);
+    flows.mass = difference > 0.0 ? difference : 0.0;
+  }
+  flows.volume = SolidVolumeFlow(stream, flows.mass);
+  return flows;
+}
+
+double CSolidsEquip::SolidVolumeFlow(CkvStream& stream, double solid_flow) {
+  double density = StreamValue(stream, kStreamSolidDensity, kUnitsPcf);
+  if (density <= 0.0) density = solids_consts::kDefaultSolidDensityPcf;
+  return solid_flow > 0.0 ? solid_flow / density : 0.0;
+}
+
+CSolidsEquip::LiquorFlows CSolidsEquip::WinGemsFlows(CkvStream& stream) {
+  char units[kNameLen] = {};
+  double ratio = 0.0;
+  if (!lib_get_number_and_units_api(&stream, kStreamSolidToLiquorRatio, &ratio, units,
+                                    sizeof units)) {
+    ratio = 0.0;
+  }
+  double liquid = 0.0;
+  if (!lib_get_number_and_units_api(&stream, kStreamLiquidMassFlow, &liquid, units, sizeof units)) {
+    liquid = 0.0;
+  }
+  LiquorFlows flows = {};
+  flows.solid_flow = (ratio > 0.0 && liquid > 0.0) ? ratio * liquid : 0.0;
+  flows.liquid_flow = liquid > 0.0 ? liquid : 0.0;
+  if (units[0] != '\0') {
+    flows.solid_flow = ConvertUnits(flows.solid_flow, units, kUnitsLbPerHour);
+    flows.liquid_flow = ConvertUnits(flows.liquid_flow, units, kUnitsLbPerHour);
+  }
+  return flows;
+}
+
+CSolidsEquip::SolidFlows CSolidsEquip::WinGemsSolids(CkvStream& stream) {
+  SolidFlows flows = {};
+  flows.mass = WinGemsFlows(stream).solid_flow;
+  flows.volume = flows.mass > 0.0 ? flows.mass / solids_consts::kDefaultSolidDensityPcf : 0.0;
+  return flows;
+}
+
+// Ports ----------------------------------------------------------------------------------
+
+void CSolidsEquip::RewritePorts(const char* exit_port) {
+  if (inlet_streams) {
+    lib_fun_delete_old_ports(comp_file, component_name, 1);
+    lib_func_add_new_ports(comp_file, component_name, kInletConnectorList, inlet_streams,
+                           kPortInlet, kPrefixInletConnector, 1);
+  }
+  if (exit_streams && exit_port) {
+    lib_fun_delete_old_ports(comp_file, component_name, 2);
+    lib_func_add_new_ports(comp_file, component_name, kExitConnectorList, exit_streams, exit_port,
+                           kPrefixExitConnector, 2);
+  }
+}
+
+// Messages and report ----------------------------------------------------------------
+
+void CSolidsEquip::WriteStatus(const StatusStep& step) {
+  status_write(step.percent, kStatusModeSizing, step.text);
+}
+
+void CSolidsEquip::WriteStatus(std::initializer_list<StatusStep> steps) {
+  for (const StatusStep& step : steps) WriteStatus(step);
+}
+
+void CSolidsEquip::ReportError(const char* text) {
+  errors.AddTextList(text, '\n');
+  if (!quiet) m_printf("%s", text);
+}
+
+void CSolidsEquip::ReportWarning(const char* text, bool shown) {
+  warnings.AddTextList(text, '\n');
+  if (shown && !quiet) m_printf("%s", text);
+}
+
+double CSolidsEquip::ConvertUnits(double value, const char* from, const char* to) {
+  if (std::strcmp(from, to) == 0) return value;
+  char scratch[kNameLen] = {};
+  double out = value;
+  units_adjust(from, to, value, &out, scratch, "", kUnitsModeAbsolute);
+  return out;
+}
+
+bool CSolidsEquip::HasComponent() { return comp_object && comp_object->IsValid(); }
+
+double CSolidsEquip::StoredCount(CkvValueObject* object, const char* slot) {
+  char text[kCountTextLen] = {};
+  if (!lib_get_value_c_api(object, slot, text, sizeof text, kReadInherit)) return 0.0;
+  double count = 0.0;
+  return convert_todouble(text, &count) == 0 && count > 0.0 ? count : 0.0;
+}
+
+void CSolidsEquip::WriteResult(const char* slot, double value, const char* units,
+                               const char* english_units, const char* metric_units) {
+  if (!HasComponent()) return;
+  CheckResultStored(ob_adjust_and_add_in_correct_base_type_api(
+                        comp_object, slot, value, units, english_units, metric_units, unit_type),
+                    slot, value);
+}
+
+void CSolidsEquip::WriteCount(const char* slot, double count) {
+  if (!HasComponent()) return;
+  if (!std::isfinite(count)) {
+    CheckResultStored(0, slot, count);
+    return;
+  }
+  char text[kCountTextLen] = {};
+  // Counts beyond an int are written whole rather than wrapped.
+  if (count < kLargestIntAsDouble) {
+    std::snprintf(text, sizeof text, "%d", static_cast<int>(count));
+  } else {
+    std::snprintf(text, sizeof text, "%.0f", count);
+  }
+  comp_object->SetValue(slot, text, 0);
+}
+
+void CSolidsEquip::WriteCountText(const char* slot, double count, const char* text) {
+  if (!HasComponent()) return;
+  if (!std::isfinite(count)) {
+    CheckResultStored(0, slot, count);
+    return;
+  }
+  comp_object->SetValue(slot, text, 0);
+}
+
+void CSolidsEquip::WritePlain(const char* slot, double value, const char* units) {
+  if (HasComponent()) CheckResultStored(comp_object->SetValue(slot, value, units, 0), slot, value);
+}

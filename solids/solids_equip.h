@@ -1,0 +1,247 @@
+// CSolidsEquip: what the solids-handling classes share: their owned stream
+// lists, the readers of a stream's solids, the port rewrite and the report.
+#pragma once
+
+#include <cstddef>
+#include <initializer_list>
+
+#include "framework/size_equip.h"
+#include "host/kvapi.h"
+
+// Texts every solids-handling class uses ---------------------------------------
+namespace solids_text {
+
+// One progress line of the host's status bar, in the sizing mode.
+struct StatusStep {
+  int percent;
+  const char* text;
+};
+inline constexpr int kStatusModeSizing = 3;
+
+// Streams and ports.
+inline constexpr StatusStep kStatusCheckingInlets = {35, "Checking inlets.."};
+inline constexpr StatusStep kStatusCheckingExits = {35, "Checking exits..."};
+inline constexpr const char* kSlotInletStreamList = "Inlet stream";
+inline constexpr const char* kSlotExitStreamList = "Exit stream";
+inline constexpr const char* kPortInlet = "INLET";
+inline constexpr const char* kPortOutlet = "OUTLET";
+inline constexpr const char* kPortVaporOutlet = "VAPOR OUTLET";
+inline constexpr const char* kPortLiquidOutlet = "LIQUID OUTLET";
+inline constexpr const char* kPortSolidsOutlet = "SOLIDS OUTLET";
+inline constexpr const char* kPortTubeOutlet = "TUBE OUTLET";
+inline constexpr const char* kPortVent = "VENT";
+inline constexpr const char* kPortDrain = "DRAIN";
+inline constexpr const char* kPrefixInletConnector = "_in_";
+inline constexpr const char* kPrefixExitConnector = "_ex_";
+
+// Stream slots.
+inline constexpr const char* kStreamSolidMassFlow = "SOLID MASS FLOW";
+inline constexpr const char* kStreamLiquidMassFlow = "LIQUID MASS FLOW";
+inline constexpr const char* kStreamVaporMassFlow = "VAPOR MASS FLOW";
+inline constexpr const char* kStreamTotalMassFlow = "TOTAL MASS FLOW";
+inline constexpr const char* kStreamTotalVolumeFlow = "TOTAL VOLUMETRIC FLOW";
+inline constexpr const char* kStreamSolidDensity = "SOLID MASS DENSITY";
+inline constexpr const char* kStreamLiquidDensity = "LIQUID MASS DENSITY";
+inline constexpr const char* kStreamVaporDensity = "VAPOR MASS DENSITY";
+inline constexpr const char* kStreamTemperature = "TEMPERATURE";
+inline constexpr const char* kStreamSolidFraction = "SOLID FRACTION";
+inline constexpr const char* kStreamSolidToLiquorRatio = "SUSPENDED SOLID TO LIQUOR RATIO";
+
+// Slots shared by several classes.
+inline constexpr const char* kSlotNumberItems = "CpNumberItems";
+inline constexpr const char* kSlotDriverPower = "CpDriverPower";
+inline constexpr const char* kSlotSurfaceArea = "CpSurfaceArea";
+inline constexpr const char* kSlotLength = "CpLength";
+inline constexpr const char* kSlotFlowrate = "CpFlowrate";
+// Mode text of the framework's reads (every read uses inheritance).
+inline constexpr const char* kReadInherit = "inherit";
+
+// Units names.
+inline constexpr const char* kUnitsLbPerHour = "LB/H";
+inline constexpr const char* kUnitsKgPerHour = "KG/H";
+inline constexpr const char* kUnitsTph = "TPH";
+inline constexpr const char* kUnitsCfh = "CFH";
+inline constexpr const char* kUnitsCfs = "CFS";
+inline constexpr const char* kUnitsGpm = "GPM";
+inline constexpr const char* kUnitsM3PerHour = "M3/H";
+inline constexpr const char* kUnitsPcf = "PCF";
+inline constexpr const char* kUnitsFeet = "FEET";
+inline constexpr const char* kUnitsMetre = "M";
+inline constexpr const char* kUnitsInches = "INCHES";
+inline constexpr const char* kUnitsMm = "MM";
+inline constexpr const char* kUnitsSf = "SF";
+inline constexpr const char* kUnitsM2 = "M2";
+inline constexpr const char* kUnitsCf = "CF";
+inline constexpr const char* kUnitsM3 = "M3";
+inline constexpr const char* kUnitsHp = "HP";
+inline constexpr const char* kUnitsKw = "KW";
+inline constexpr const char* kUnitsFps = "FPS";
+inline constexpr const char* kUnitsMPerS = "M/S";
+inline constexpr const char* kUnitsDegF = "DEG F";
+inline constexpr const char* kUnitsDegC = "DEG C";
+inline constexpr const char* kUnitsHour = "HOUR";
+inline constexpr const char* kUnitsNone = "";
+// Mode of the host's conversion for an absolute value (not a difference).
+inline constexpr const char* kUnitsModeAbsolute = "b";
+
+// The report stage: the opening lines, and the closing line.
+inline constexpr StatusStep kStatusReportPreparing = {
+    75, "Preparing the design report. Please Wait ..."};
+inline constexpr StatusStep kStatusReportCreated = {78, "Created design report file."};
+inline constexpr StatusStep kStatusReportPreliminary = {79, "Writing preliminary information."};
+inline constexpr StatusStep kStatusReportParameters = {80, "Writing design parameters"};
+// The opening of a report with a report file, and of one without.
+inline constexpr StatusStep kStatusReportOpening[] = {kStatusReportPreparing, kStatusReportCreated,
+                                                      kStatusReportPreliminary,
+                                                      kStatusReportParameters};
+inline constexpr StatusStep kStatusReportOpeningShort[] = {
+    kStatusReportPreparing, kStatusReportPreliminary, kStatusReportParameters};
+inline constexpr StatusStep kStatusReportCompleted = {95, "Completed sizing of KVP component"};
+
+}  // namespace solids_text
+
+// Stream-level constants of the solids classes.
+namespace solids_consts {
+// Assumed densities of a stream that does not give its own (PCF).
+inline constexpr double kDefaultSolidDensityPcf = 93.6;
+inline constexpr double kWaterDensityPcf = 62.4;
+}  // namespace solids_consts
+
+// A class record zero-filled but for one identical item.
+template <class Info>
+constexpr Info SingleItemRecord() {
+  Info info{};
+  info.item_count = 1.0;
+  return info;
+}
+
+class CSolidsEquip : public CSizeEquip {
+ public:
+  // Construction, copy and assignment -------------------------------------------
+  explicit CSolidsEquip(int interactive = 1, const char* a0 = "", const char* component_db = "",
+                        const char* a2 = "", const char* size_db = "",
+                        const char* calling_context = "", void* owner_window = nullptr,
+                        CkvProject* project = nullptr, CkvSimCase* sim_case = nullptr);
+  // Conversion: the start-up runs anew with the other object's arguments.
+  explicit CSolidsEquip(CSizeEquip& other);
+  // Copy: a start-up of its own, then copies of the other's stream lists.
+  CSolidsEquip(CSolidsEquip& other);
+  ~CSolidsEquip() override;
+
+  // Stream lists of the host -------------------------------------------------------
+  // 0 for a null or empty list; else the own list becomes a copy of it.
+  int SetInletStreams(void* list);
+  int SetExitStreams(void* list);
+  // Copies the own list into the caller's when both exist.
+  void GetInletStreams(void* list);
+  void GetExitStreams(void* list);
+
+  // No screen exchange: everything is read by Size ----------------------------------
+  int GetLastInfo() override;
+  int SetValues(CStrList& names, CStrList& values) override;
+  int ReturnValues(CStrList& names, CStrList& values) override;
+
+ protected:
+  // The base part, the stream lists and the read marker of `other`.
+  CSolidsEquip& AssignSolidsPart(CSolidsEquip& other);
+
+  // Streams -------------------------------------------------------------------------
+  // Fills each list that is empty: the inlets from port "INLET", else the
+  // slot "Inlet stream"; the exits from each of `exit_ports` in turn, else
+  // the slot "Exit stream". 1 when both lists hold a name.
+  int FillStreamLists(std::initializer_list<const char*> exit_ports);
+  // Calls `visit(stream)` for each entry of `list` that names a valid
+  // stream of the project, in list order; each stream is released after.
+  template <typename Visit>
+  void ForEachListedStream(void* list, Visit visit) {
+    const int count = list ? list2_length(list) : 0;
+    for (int i = 0; i < count; ++i) {
+      const char* name = list2_get_item(list, i, nullptr);
+      if (!name || !*name) continue;
+      char class_text[kNameLen] = {};
+      int class_id = 0;
+      if (!lib_stream_type(name, class_text, class_id)) continue;
+      CkvStream stream(name, class_id, project, 0);
+      if (stream.IsValid()) visit(stream);
+    }
+  }
+  // One slot of a stream converted into `units`, read afresh; 0 when the
+  // stream lacks it (or holds 0).
+  double StreamValue(CkvStream& stream, const char* slot, const char* units);
+  // Total less liquid less vapour mass flow of a stream (LB/H), as it
+  // comes out (may be 0 or less).
+  double SolidsByDifference(CkvStream& stream);
+  // The solids of a stream by the rule most classes share: its "SOLID MASS
+  // FLOW", else what its total leaves over liquid and vapour (0 when that is
+  // not positive); the volume at its solid density.
+  struct SolidFlows {
+    double mass;    // LB/H
+    double volume;  // CFH
+  };
+  SolidFlows StreamSolids(CkvStream& stream);
+  // Solids volume flow (CFH) of `solid_flow` (LB/H) at the stream's solid
+  // density, 93.6 PCF when the stream gives none.
+  double SolidVolumeFlow(CkvStream& stream, double solid_flow);
+  // WinGEMS streams carry their solids as a ratio to the liquor: both
+  // numbers are taken only with a units text known by then (one shared
+  // text); both flows in LB/H, 0 when not given.
+  struct LiquorFlows {
+    double solid_flow;
+    double liquid_flow;
+  };
+  LiquorFlows WinGemsFlows(CkvStream& stream);
+  // The WinGEMS solids of a stream, their volume at 93.6 PCF.
+  SolidFlows WinGemsSolids(CkvStream& stream);
+
+  // Ports ---------------------------------------------------------------------------
+  // Rewrites the inlet ports on "INLET" and, when `exit_port` is given,
+  // every exit on that one port.
+  void RewritePorts(const char* exit_port);
+  // Rewrites the exit ports one stream at a time, on the port `port_of`
+  // gives for the stream (null: no port).
+  template <typename PortOf>
+  void RewriteExitPortsByStream(PortOf port_of) {
+    if (!exit_streams) return;
+    lib_fun_delete_old_ports(comp_file, component_name, 2);
+    ForEachListedStream(exit_streams, [&](CkvStream& stream) {
+      const char* port = port_of(stream);
+      if (port) lib_func_append_ports(stream.Name(), port, solids_text::kPrefixExitConnector, 2);
+    });
+  }
+
+  // Messages and report -------------------------------------------------------------
+  static void WriteStatus(const solids_text::StatusStep& step);
+  static void WriteStatus(std::initializer_list<solids_text::StatusStep> steps);
+  template <std::size_t N>
+  static void WriteStatus(const solids_text::StatusStep (&steps)[N]) {
+    for (const solids_text::StatusStep& step : steps) WriteStatus(step);
+  }
+  // Appended to errors (or warnings) and shown unless quiet.
+  void ReportError(const char* text);
+  void ReportWarning(const char* text, bool shown);
+  // `value` from one units name into another through the host (unchanged
+  // when the host cannot convert).
+  static double ConvertUnits(double value, const char* from, const char* to);
+  // A result in the project's unit set (value in `units`).
+  void WriteResult(const char* slot, double value, const char* units, const char* english_units,
+                   const char* metric_units);
+  // Results go through these: a value the record refuses (not finite, or
+  // units it cannot take) is named in the errors.
+  // A count as a text of its whole part ("%d"-like).
+  void WriteCount(const char* slot, double count);
+  // A count as the given text (formatted by the caller).
+  void WriteCountText(const char* slot, double count, const char* text);
+  // A number with a fixed units text.
+  void WritePlain(const char* slot, double value, const char* units);
+  bool HasComponent();
+  // A count `object` holds in `slot`, as a number or as the text the
+  // reports write; 0 when none.
+  double StoredCount(CkvValueObject* object, const char* slot);
+
+  // State -----------------------------------------------------------------------------
+  void* inlet_streams = nullptr;
+  void* exit_streams = nullptr;
+  // Set once a Size has read the item's inputs: before that the record
+  // holds no results, and nothing is written over the item's values.
+  bool inputs_read = false;
+};

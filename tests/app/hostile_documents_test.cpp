@@ -1,0 +1,130 @@
+// Hostile documents through the `dimensor size` command: names longer than
+// the module's buffers that would collide with another item's when cut, a
+// NUL in a name, units of another dimension and values that overflow. Each
+// gives its exit status and message, and no other item's record changes.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/options.h"
+#include "app/size_command.h"
+#include "app_test_support.h"
+#include "host/standin/session.h"
+#include "host/standin/store.h"
+
+namespace {
+
+using app_test::FileBytes;
+using app_test::FolderListing;
+
+const std::string kFixture = std::string(DIMENSOR_FIXTURES) + "/app/hostile_pumps.json";
+// One past the module's buffers: the request's database names hold 99
+// characters, stream names 255.
+const std::string kDb99(99, 'D');
+const std::string kStream255(255, 'S');
+
+using app_test::CommandRun;
+using app_test::ReplaceAll;
+using app_test::RunArgs;
+
+class HostileDocumentTest : public ::testing::Test {
+ protected:
+  // A scratch document of the fixture with its long names filled in, and
+  // `edit` applied.
+  std::string Document(const std::string& from = "", const std::string& to = "") {
+    std::string text = ReplaceAll(ReplaceAll(FileBytes(kFixture), "@DB99@", kDb99), "@S255@",
+                                  kStream255);
+    if (!from.empty()) text = ReplaceAll(text, from, to);
+    path_ = app_test::ScratchCopy(kFixture, "doc.json");
+    std::ofstream(path_, std::ios::binary) << text;
+    return path_;
+  }
+  void TearDown() override { app_test::RemoveScratch(path_); }
+
+ private:
+  std::string path_;
+};
+
+std::unique_ptr<standin::Session> Load(const std::string& path) {
+  std::string error;
+  auto session = standin::Session::LoadFile(path, &error);
+  EXPECT_NE(session, nullptr) << error;
+  return session;
+}
+
+TEST_F(HostileDocumentTest, EachItemFailsAloneWithItsReasonAndTouchesNoOtherRecord) {
+  const struct {
+    const char* title;
+    std::string item;
+    std::string problem;
+  } cases[] = {
+      // Cut to 99 characters it would be the first item's database.
+      {"database name of 100", kDb99 + "X",
+       "start-up failed: The component database name \"DDDD"},
+      // Cut to 255 characters it would be a stream with ten times the flow.
+      {"stream name of 256", "PLONGCOMP", "sizing errors: The stream name \"SSSS"},
+      // LIQUID MASS FLOW in FEET is no mass flow: no flow, no capacity.
+      {"units of another dimension", "PUNITCOMP",
+       "the component record carries \"Error\": This item cannot be sized because of "
+       "incomplete information."},
+      // 160.26 CFH x 1.1e307 is past the largest double.
+      {"overflowing capacity", "POVERCOMP",
+       "sizing errors: Result \"CpLiquidFlowrate\" could not be written: its value is not a "
+       "finite number."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title);
+    const std::string document = Document();
+    auto before = Load(document);
+    const CommandRun run = RunArgs({"size", document, "--item", c.item, "--json"});
+    EXPECT_EQ(run.status, dimensor_app::kExitSomeFailed) << run.err;
+    EXPECT_NE(run.out.find("\"problem\": \"" + ReplaceAll(c.problem, "\"", "\\\"")),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("\"ok\": false"), std::string::npos);
+    auto after = Load(document);
+    ASSERT_TRUE(before && after);
+    // Every other item's component database is as it was; no item got the
+    // capacity of the stream its cut name would have named.
+    for (const standin::Database& database : before->GetStore().Databases()) {
+      if (database.Kind() != standin::DatabaseKind::kProject || database.Name() == c.item ||
+          database.Find("equipment information") == nullptr)
+        continue;
+      SCOPED_TRACE(database.Name().substr(0, 12));
+      const standin::Database* saved = after->GetStore().FindDatabase(database.Name());
+      ASSERT_NE(saved, nullptr);
+      EXPECT_TRUE(*saved == database);
+    }
+    const standin::Object* longer = after->GetStore().FindObject("PLONGCOMP", "P-L");
+    ASSERT_NE(longer, nullptr);
+    EXPECT_EQ(longer->FindSlot("CpLiquidFlowrate"), nullptr);
+  }
+}
+
+// A NUL in a name stops the run before anything is sized: status 2, the
+// document byte for byte as it was and no file left beside it.
+TEST_F(HostileDocumentTest, NulInANameWritesNothing) {
+  const std::string document = Document("\"PUNITCOMP\": {", "\"PUNIT\\u0000COMP\": {");
+  const std::string bytes = FileBytes(document);
+  const std::string listing = FolderListing(document);
+  const CommandRun run = RunArgs({"size", document});
+  EXPECT_EQ(run.status, dimensor_app::kExitBadInput);
+  EXPECT_NE(run.err.find("a NUL character is not allowed in a name or text"), std::string::npos)
+      << run.err;
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(FileBytes(document), bytes);
+  EXPECT_EQ(FolderListing(document), listing);
+}
+
+// The sound items of the same document are sized all the same.
+TEST_F(HostileDocumentTest, SoundItemsBesideTheHostileOnesAreSized) {
+  const std::string document = Document();
+  const CommandRun run = RunArgs({"size", document});
+  EXPECT_EQ(run.status, dimensor_app::kExitSomeFailed);
+  EXPECT_NE(run.out.find(kDb99 + ": CPumpObj: sized\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("5 items: 1 sized, 4 failed\n"), std::string::npos) << run.out;
+}
+
+}  // namespace

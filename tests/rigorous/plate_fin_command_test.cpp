@@ -1,0 +1,370 @@
+// Plate-fin exchangers through `dimensor size`: sized from their dimensions,
+// or by the plate-fin program (the test program standing in for it).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/item_report.h"
+#include "app/options.h"
+#include "app/size_command.h"
+#include "rigorous/hx_plate_fin_obj.h"
+#include "host/standin/store.h"
+#include "tests/rigorous/rig_test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using rig_test::CardNumber;
+using rig_test::FieldText;
+using rig_test::Left;
+using rig_test::Right;
+
+constexpr const char* kMain = "Hot Side Main Property";
+constexpr const char* kProcess = "Hot Side";
+constexpr const char* kResults =
+    ">>> RGDX_PF-R.PLF\nERRORS 0\nLENGTH 5.5 M\nWIDTH 1.2 M\nDEPTH 1.5 M\nVOLUME 9.9 M3\n"
+    ">>> RGDX_PF-R.PLE\nno errors\n";
+
+class PlateFinCommandTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    document_ = folder_.File("plant.json");
+    fs::copy_file(rig_test::FixturePath("plate_fin.json"), document_);
+  }
+
+  // `dimensor size` on the scratch copy; the report's items in `run`.
+  int Size(const std::vector<std::string>& items, bool installed,
+           dimensor_app::RunReport& run) {
+    dimensor_app::Options options;
+    options.document = document_;
+    options.items = items;
+    if (installed) {
+      const std::string settings = folder_.File("install.json");
+      std::ofstream(settings) << R"({ "installed": ["PLFX"], "plfx_version": "24.0",
+          "executables": { "RGDXCOMApp.exe": ")" DIMENSOR_RGDX_TEST_PROGRAM R"(" } })";
+      options.install_settings = settings;
+    }
+    std::ostringstream err;
+    return dimensor_app::SizeDocument(options, run, err);
+  }
+
+  // A slot of the saved document's component object, as its value.
+  std::optional<standin::Value> Saved(const char* database, const char* object,
+                                      const char* slot) {
+    std::string error;
+    auto session = standin::Session::LoadFile(document_, &error);
+    EXPECT_NE(session, nullptr) << error;
+    if (!session) return std::nullopt;
+    const standin::Value* value = session->GetStore().FindSlot(database, object, slot, false);
+    return value ? std::optional<standin::Value>(*value) : std::nullopt;
+  }
+  void ExpectNumber(const char* database, const char* object, const char* slot, double value,
+                    const char* units) {
+    auto saved = Saved(database, object, slot);
+    ASSERT_TRUE(saved.has_value()) << slot;
+    EXPECT_NEAR(saved->number, value, 5e-4) << slot;
+    EXPECT_EQ(saved->units, units) << slot;
+  }
+  void ExpectText(const char* database, const char* object, const char* slot,
+                  const std::string& text) {
+    auto saved = Saved(database, object, slot);
+    ASSERT_TRUE(saved.has_value()) << slot;
+    EXPECT_EQ(saved->text, text) << slot;
+  }
+  std::vector<std::string> Files() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder_.Path()))
+      names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  rig_test::ScratchFolder folder_;
+  std::string document_;
+};
+
+TEST_F(PlateFinCommandTest, DimensionsGiveTheVolumeWithoutARun) {
+  dimensor_app::RunReport run;
+  EXPECT_EQ(Size({"PFCCOMP", "PFKCOMP"}, false, run), dimensor_app::kExitAllSized);
+  ASSERT_EQ(run.items.size(), 2u);
+  EXPECT_EQ(run.items[0].class_name, "CHxPlateFinObj");
+  EXPECT_TRUE(run.items[0].host_messages.empty());
+  // 96 x 36 x 48 INCHES = 8 x 3 x 4 FEET = 96 CF.
+  ExpectNumber("PFCCOMP", "PF-C", "CpExchangerVolume", 96.0, "CF");
+  ExpectNumber("PFCCOMP", "PF-C", "CpExchangerLength", 96.0, "INCHES");
+  ExpectNumber("PFCCOMP", "PF-C", "CpExchangerWidth", 36.0, "INCHES");
+  ExpectNumber("PFCCOMP", "PF-C", "CpExchangerDepth", 48.0, "INCHES");
+  ExpectText("PFCCOMP", "PF-C", "CpRemarks2", "Exch.Vol.(from BRZN) = 96.000 CUFT");
+  ExpectText("PFCCOMP", "PF-C", "CpItemClassification", "HE");
+  ExpectText("PFCCOMP", "PF-C", "CpItemType", "PLATE FIN");
+  // The block's 2.7 exchangers per unit, cut toward zero.
+  ExpectNumber("PFCCOMP", "PF-C", "CpNumberItems", 2.0, "");
+  ExpectText("PFCCOMP", "PF-C", "HX_PLATEFIN_LaunchPLFX", "NO");
+  // A core item: 120 x 24 x 36 INCHES written as 10 x 2 x 3 FEET, and its
+  // one hot inlet.
+  ExpectNumber("PFKCOMP", "PF-K", "CpCoreLength", 10.0, "FEET");
+  ExpectNumber("PFKCOMP", "PF-K", "CpCoreWidth", 2.0, "FEET");
+  ExpectNumber("PFKCOMP", "PF-K", "CpCoreHeight", 3.0, "FEET");
+  ExpectNumber("PFKCOMP", "PF-K", "CpNumberOfStreams", 1.0, "");
+  EXPECT_FALSE(Saved("PFKCOMP", "PF-K", "CpRemarks2").has_value());
+  // No program ran and no file was touched.
+  EXPECT_EQ(Files(), (std::vector<std::string>{"plant.json"}));
+}
+
+TEST_F(PlateFinCommandTest, RunWritesTheDeckLaunchesAndReadsTheResults) {
+  std::ofstream(folder_.File("rgdx_output.spec")) << kResults;
+  std::ostringstream out;
+  std::ostringstream err;
+  const std::string settings = folder_.File("install.json");
+  std::ofstream(settings) << R"({ "installed": ["PLFX"], "plfx_version": "24.0",
+      "executables": { "RGDXCOMApp.exe": ")" DIMENSOR_RGDX_TEST_PROGRAM R"(" } })";
+  EXPECT_EQ(dimensor_app::RunCommand({"size", document_, "--item", "PFRCOMP", "--json",
+                                      "--install-settings", settings},
+                                     out, err),
+            dimensor_app::kExitAllSized)
+      << err.str();
+  // What the program printed is no part of the report.
+  EXPECT_EQ(out.str().find("rgdx test program output"), std::string::npos);
+  // The layout is read through a session of the sized document.
+  auto layout = rig_test::InstallIn(rig_test::ReadFile(document_), folder_.Path());
+
+  const std::string deck_path = folder_.File("RGDX_PF-R.PLI");
+  auto record = rig_test::LaunchRecord(folder_.Path());
+  EXPECT_EQ(record["argc"], "5");
+  EXPECT_EQ(record["arg1"], "PLFX");
+  EXPECT_EQ(record["arg2"], deck_path);
+  EXPECT_EQ(record["arg3"], "");
+  EXPECT_EQ(record["arg4"], "24.0");
+
+  bool ends_ok = false;
+  const std::vector<std::string> lines = rig_test::DeckLines(deck_path, &ends_ok);
+  EXPECT_TRUE(ends_ok);
+  // 4 general lines, 3 process lines per pair, 3 + 14 stream lines for the
+  // two-phase hot pair and 3 + 6 for the liquid cold pair, 2 execution lines.
+  ASSERT_EQ(lines.size(), 4u + 6u + 17u + 9u + 2u);
+  const char* general = "General Info";
+  EXPECT_EQ(lines[0], CardNumber(general, "Program start") + " BRZN  FIX B3DESIG");
+  EXPECT_EQ(lines[1], CardNumber(general, "Program default") + " OPTS");
+  EXPECT_EQ(FieldText(lines[2], general, "Item number"), Right("1", 5));
+  const std::string title = FieldText(lines[2], general, "Job title");
+  EXPECT_EQ(title, Left("C COLD BOX", title.size()));
+  const std::string description = FieldText(lines[3], general, "Job description");
+  EXPECT_EQ(description, Left("KORVAN heat exchanger program", description.size()));
+
+  const struct {
+    std::size_t at;
+    const char* name;
+    const char* number;
+    const char* values[9];  // flow, vf in, vf out, t in, t out, p in, drop
+  } pairs[] = {
+      {4, "PF-H1 to PF-H2", "1",
+       {"1.00E+04", "1.00E+00", "4.00E-01", "8.00E+01", "-1.50E+02", "4.500E+02", "2.25E+01"}},
+      // 10 PSI of drop is below 5 % of 300 PSI.
+      {7, "PF-C1 to PF-C2", "2",
+       {"8.00E+03", "0.00E+00", "0.00E+00", "-2.00E+02", "-1.80E+02", "3.000E+02", "1.50E+01"}},
+  };
+  for (const auto& pair : pairs) {
+    SCOPED_TRACE(pair.name);
+    const std::string* l = &lines[pair.at];
+    EXPECT_EQ(l[0].substr(0, 4), CardNumber(kProcess, "general info"));
+    EXPECT_EQ(FieldText(l[0], kProcess, "general info"), Left("PROC", 5));
+    EXPECT_EQ(FieldText(l[0], kProcess, "units"), Right("B", 5));
+    const std::string name = FieldText(l[0], kProcess, "Stream name");
+    EXPECT_EQ(name, Left(pair.name, name.size()));
+    EXPECT_EQ(FieldText(l[1], kProcess, "Stream identifier"), Right(pair.number, 5));
+    const char* fields[] = {"Total mass flow",   "Inlet mass vapor fraction",
+                            "Outlet mass vapor fraction", "Inlet temperature",
+                            "Outlet temperature", "Inlet pressure", "Pressure drop"};
+    for (int i = 0; i < 7; ++i) {
+      const std::string& line = i < 3 ? l[1] : l[2];
+      const std::string text = FieldText(line, kProcess, fields[i]);
+      EXPECT_EQ(text, Right(pair.values[i], text.size())) << fields[i];
+    }
+    EXPECT_EQ(FieldText(l[1], kProcess, "Composition"), Right("1", 5));
+    EXPECT_EQ(FieldText(l[2], kProcess, "Fouling resistance"), std::string(11, ' '));
+  }
+  // Stream cards: the hot pair (number 1, two-phase), then the cold pair
+  // (number 2, liquid: its six liquid lines).
+  EXPECT_EQ(FieldText(lines[11], kMain, "Stream number"), Right("1", 5));
+  EXPECT_EQ(FieldText(lines[28], kMain, "Stream number"), Right("2", 5));
+  EXPECT_EQ(FieldText(lines[28], kMain, "Phase indicator"), Right("0", 5));
+  const std::string cold_name = FieldText(lines[27], kMain, "Stream name");
+  EXPECT_EQ(cold_name, Left("PF-C1 to PF-C2", cold_name.size()));
+  EXPECT_EQ(FieldText(lines[31], "Hot Stream Physical Property", "Liquid density at outlet"),
+            Right("4.10E+01", 11));
+  EXPECT_EQ(lines[36], CardNumber("Execution Block", "EXEC card"));
+  EXPECT_EQ(lines[37], CardNumber("Execution Block", "FINISH card"));
+
+  // Results: 5.5 M = 216.535 IN, 1.2 M = 47.244 IN, 1.5 M = 59.055 IN,
+  // 9.9 M3 = 9.9 / 0.3048^3 = 349.615 CF.
+  ExpectNumber("PFRCOMP", "PF-R", "CpExchangerLength", 216.535, "INCHES");
+  ExpectNumber("PFRCOMP", "PF-R", "CpExchangerWidth", 47.244, "INCHES");
+  ExpectNumber("PFRCOMP", "PF-R", "CpExchangerDepth", 59.055, "INCHES");
+  ExpectNumber("PFRCOMP", "PF-R", "CpExchangerVolume", 349.615, "CF");
+  ExpectText("PFRCOMP", "PF-R", "CpRemarks2", "Exch.Vol.(from BRZN) = 349.615 CUFT");
+  // The links to the run's files stand in the warnings.
+  std::string error;
+  auto saved = standin::Session::LoadFile(document_, &error);
+  ASSERT_NE(saved, nullptr);
+  const standin::Value* warnings =
+      saved->GetStore().FindSlot("#ITEMS", "PF-R", "Sizing Warning(s)", false);
+  ASSERT_NE(warnings, nullptr);
+  const std::string folder = fs::absolute(folder_.Path()).lexically_normal().string();
+  EXPECT_NE(warnings->text.find("Please check RGDX PLFX Errors and Warnings: <A HREF = \"" +
+                                folder + "\\RGDX_PF-R.PLE\">RGDX_PF-R.PLE</A>"),
+            std::string::npos)
+      << warnings->text;
+  EXPECT_NE(warnings->text.find("RGDX PLFX Input File: <A HREF = \"" + folder +
+                                "\\RGDX_PF-R.PLI\">RGDX_PF-R.PLI</A>"),
+            std::string::npos);
+  EXPECT_NE(warnings->text.find("All related RGDX files are stored in the folder:<A HREF = \"" +
+                                folder + "\">" + folder + "</A>"),
+            std::string::npos);
+}
+
+TEST_F(PlateFinCommandTest, ResultsThatAreNotThereOrReportErrorsChangeNothing) {
+  const struct {
+    const char* spec;
+    const char* error;
+  } cases[] = {
+      {">>> RGDX_PF-R.PLF\nERRORS 3\nLENGTH 5.5 M\n",
+       "3 errors were found in the RGDX-PLFX (BRZN) output. \nUnable to load RGDX results."},
+      {">>> RGDX_PF-R.PLV\nno result file\n",
+       "No RGDX-PLFX (BRZN) result file (RGDX_PF-R.PLF) was found. \nUnable to load RGDX "
+       "results."},
+      {">>> RGDX_PF-R.PLF\nLENGTH 5.5 M\n",
+       "No RGDX-PLFX (BRZN) result file (RGDX_PF-R.PLF) was found. \nUnable to load RGDX "
+       "results."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.error);
+    std::ofstream(folder_.File("rgdx_output.spec")) << c.spec;
+    dimensor_app::RunReport run;
+    EXPECT_EQ(Size({"PFRCOMP"}, true, run), dimensor_app::kExitSomeFailed);
+    ASSERT_EQ(run.items.size(), 1u);
+    EXPECT_EQ(run.items[0].errors, std::vector<std::string>{c.error});
+    EXPECT_FALSE(Saved("PFRCOMP", "PF-R", "CpExchangerLength").has_value());
+    EXPECT_FALSE(Saved("PFRCOMP", "PF-R", "CpRemarks2").has_value());
+  }
+}
+
+TEST_F(PlateFinCommandTest, ProgramNotInstalledKeepsTheEarlierRun) {
+  // An earlier run's results and files.
+  std::ofstream(folder_.File("rgdx_output.spec")) << kResults;
+  dimensor_app::RunReport first;
+  ASSERT_EQ(Size({"PFRCOMP"}, true, first), dimensor_app::kExitAllSized);
+  const auto files = Files();
+  const std::string deck = rig_test::ReadFile(folder_.File("RGDX_PF-R.PLI"));
+  std::string error;
+
+  // Without depth and volume the item needs the program again.
+  {
+    auto session = standin::Session::LoadFile(document_, &error);
+    session->GetStore().FindObject("PFRCOMP", "PF-R")->DeleteSlot("CpExchangerVolume");
+    session->GetStore().FindObject("PFRCOMP", "PF-R")->DeleteSlot("CpExchangerDepth");
+    ASSERT_TRUE(session->SaveFile(document_, &error));
+  }
+  dimensor_app::RunReport run;
+  EXPECT_EQ(Size({"PFRCOMP"}, false, run), dimensor_app::kExitSomeFailed);
+  ASSERT_EQ(run.items.size(), 1u);
+  EXPECT_EQ(run.items[0].host_messages,
+            std::vector<std::string>{
+                "Error: Failed to create instance of RGDX Application. Please check to see if "
+                "you have the product installed and a valid license."});
+  EXPECT_EQ(Files(), files);
+  EXPECT_EQ(rig_test::ReadFile(folder_.File("RGDX_PF-R.PLI")), deck);
+  auto after = standin::Session::LoadFile(document_, &error);
+  ASSERT_NE(after, nullptr);
+  EXPECT_NE(after->GetStore().FindDatabase("RGDXPLFXRES"), nullptr);
+  ExpectNumber("PFRCOMP", "PF-R", "CpExchangerLength", 216.535, "INCHES");
+  ExpectNumber("PFRCOMP", "PF-R", "CpExchangerWidth", 47.244, "INCHES");
+  EXPECT_FALSE(Saved("PFRCOMP", "PF-R", "CpExchangerDepth").has_value());
+  EXPECT_FALSE(Saved("PFRCOMP", "PF-R", "CpExchangerVolume").has_value());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PlateFinCommandTest, ExamplePlantSizesItsPlateFinItemFromItsDimensions) {
+  fs::copy_file(std::string(DIMENSOR_EXAMPLES) + "/plant.json", document_,
+                fs::copy_options::overwrite_existing);
+  dimensor_app::RunReport run;
+  ASSERT_EQ(Size({}, false, run), dimensor_app::kExitAllSized);
+  ExpectNumber("E201COMP", "E-201", "CpExchangerVolume", 96.0, "CF");
+  ExpectNumber("E201COMP", "E-201", "CpNumberItems", 2.0, "");
+}
+
+// The screen's order: GetLastInfo, ReturnValues, SetValues, Size, Commit.
+// A run without results changes no member, and an over-long flag from the
+// screen is stored as "NO".
+TEST_F(PlateFinCommandTest, ScreenOrderRunWithoutResultsChangesNothing) {
+  std::ofstream(folder_.File("rgdx_output.spec")) << ">>> RGDX_PF-R.PLV\nno result file\n";
+  rig_test::InstallationFor installation(rig_test::TestInstallation());
+  auto session = rig_test::InstallIn(rig_test::ReadFile(document_), folder_.Path());
+  CHxPlateFinObj item(1, "", "PFRCOMP", "", "", "", nullptr, session->Project(),
+                      session->SimCase());
+  ASSERT_EQ(item.IsValid(), 1);
+  EXPECT_EQ(item.GetLastInfo(), 1);
+  CStrList names;
+  CStrList values;
+  item.ReturnValues(names, values);
+  names.Append("CpExchangerLength");
+  values.Append("2\nM");
+  list2_add_slot_value(&names, &values, "HX_PLATEFIN_LaunchPLFX", "MAYBE", 0);
+  item.SetValues(names, values);
+  EXPECT_EQ(item.Size(), 0);
+  EXPECT_EQ(item.Commit(), 1);
+  CStrList after_names;
+  CStrList after_values;
+  item.ReturnValues(after_names, after_values);
+  ASSERT_EQ(after_values.GetLength(), 2);
+  EXPECT_STREQ(after_values.GetTextAt(0), "78.740157480315\nINCHES");  // 2 M
+  EXPECT_STREQ(after_values.GetTextAt(1), "NO");
+  // Interactive: the notice before the run and the closing notice are shown.
+  const auto& boxes = session->Output().boxes;
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0].rfind("Sizing: Now, the program will create input information", 0), 0u);
+  EXPECT_EQ(boxes[1].rfind("Sizing: Completed RGDX program run.", 0), 0u);
+  ASSERT_EQ(item.GetErrors().GetLength(), 1);
+  EXPECT_STREQ(item.GetErrors().GetTextAt(0),
+               "No RGDX-PLFX (BRZN) result file (RGDX_PF-R.PLF) was found. \nUnable to load RGDX "
+               "results.");
+  session->Uninstall();
+  session->SaveFile(document_, nullptr);
+  EXPECT_FALSE(Saved("PFRCOMP", "PF-R", "CpExchangerLength").has_value());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PlateFinCommandTest, InstallationComesFromTheOptionOrTheEnvironment) {
+  const std::string before = rig_test::ReadFile(document_);
+  std::ofstream(folder_.File("bad.json")) << R"({ "executables": { "PLFX.exe": "plfx" } })";
+  std::ostringstream out;
+  std::ostringstream err;
+  EXPECT_EQ(dimensor_app::RunCommand(
+                {"size", document_, "--install-settings", folder_.File("bad.json")}, out, err),
+            dimensor_app::kExitBadInput);
+  EXPECT_NE(err.str().find("expected an absolute path"), std::string::npos) << err.str();
+  EXPECT_EQ(rig_test::ReadFile(document_), before);
+
+  std::ofstream(folder_.File("rgdx_output.spec")) << kResults;
+  std::ofstream(folder_.File("env.json"))
+      << R"({ "installed": ["PLFX"], "executables": { "RGDXCOMApp.exe": ")"
+      << DIMENSOR_RGDX_TEST_PROGRAM << R"(" } })";
+  ::setenv("DIMENSOR_INSTALL_SETTINGS", folder_.File("env.json").c_str(), 1);
+  const int status =
+      dimensor_app::RunCommand({"size", document_, "--item", "PFRCOMP"}, out, err);
+  ::unsetenv("DIMENSOR_INSTALL_SETTINGS");
+  EXPECT_EQ(status, dimensor_app::kExitAllSized) << err.str();
+  // No version registered: the launcher is told the default one.
+  EXPECT_EQ(rig_test::LaunchRecord(folder_.Path())["arg4"], "24.0");
+}
+
+}  // namespace

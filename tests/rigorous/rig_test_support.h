@@ -1,0 +1,233 @@
+// Shared helpers of the rigorous link's tests: a project document whose
+// folder is a scratch folder, an equipment class that writes a small deck,
+// the installation of the test program, and readers of decks and launches.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "framework/size_equip.h"
+#include "host/standin/install.h"
+#include "host/standin/session.h"
+#include "rigorous/rgdx_card.h"
+
+namespace rig_test {
+
+// The card-address database of the fixtures ("SourceDir" + "\rgdxadd").
+inline constexpr const char* kCardDb = "C:\\KVP\\SOURCE\\rgdxadd";
+inline constexpr const char* kComponentDb = "PFCOMP";
+
+inline std::string FixturePath(const std::string& name) {
+  return std::string(DIMENSOR_FIXTURES) + "/rigorous/" + name;
+}
+
+inline std::string ReadFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+// A fresh folder under the system's temporary folder, removed at the end.
+class ScratchFolder {
+ public:
+  ScratchFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "rigXXXXXX").string();
+    path_ = ::mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
+  }
+  ~ScratchFolder() {
+    std::error_code ignored;
+    std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add, ignored);
+    std::filesystem::remove_all(path_, ignored);
+  }
+  const std::string& Path() const { return path_; }
+  std::string File(const std::string& name) const { return path_ + "/" + name; }
+
+ private:
+  std::string path_;
+};
+
+// A document text loaded as if it stood in `folder` (so that folder is the
+// project's), and installed.
+inline std::unique_ptr<standin::Session> InstallIn(const std::string& json,
+                                                   const std::string& folder) {
+  std::string error;
+  auto session = standin::Session::LoadText(json, folder + "/project.json", &error);
+  EXPECT_NE(session, nullptr) << error;
+  if (session) session->Install();
+  return session;
+}
+
+// The test program installed as the launcher and as the plate-fin program.
+inline standin::InstallSettings TestInstallation() {
+  standin::InstallSettings settings;
+  settings.installed = {"SHTX", "PLFX"};
+  settings.plfx_version = "24.0";
+  settings.program_folders = {{"PLFX", "C:\\RGDX\\PLFX"}};
+  settings.executables = {{"RGDXCOMApp.exe", DIMENSOR_RGDX_TEST_PROGRAM},
+                          {"PLFX.exe", DIMENSOR_RGDX_TEST_PROGRAM}};
+  return settings;
+}
+
+// Sets an installation for one test and clears it afterwards.
+class InstallationFor {
+ public:
+  explicit InstallationFor(std::optional<standin::InstallSettings> settings) {
+    standin::SetInstallSettings(std::move(settings));
+  }
+  ~InstallationFor() { standin::SetInstallSettings(std::nullopt); }
+};
+
+// The cards of a deck: lines without their CR LF ends. `ends_ok` tells
+// whether every line ended in CR LF.
+inline std::vector<std::string> DeckLines(const std::string& path, bool* ends_ok = nullptr) {
+  const std::string text = ReadFile(path);
+  std::vector<std::string> lines;
+  bool ok = true;
+  std::size_t from = 0;
+  while (from < text.size()) {
+    std::size_t cut = text.find('\n', from);
+    if (cut == std::string::npos) {
+      ok = false;
+      lines.push_back(text.substr(from));
+      break;
+    }
+    std::string line = text.substr(from, cut - from);
+    if (line.empty() || line.back() != '\r') {
+      ok = false;
+    } else {
+      line.pop_back();
+    }
+    lines.push_back(line);
+    from = cut + 1;
+  }
+  if (ends_ok != nullptr) *ends_ok = ok;
+  return lines;
+}
+
+// The columns of `field` in a card line, by the shipped layout (blanks past
+// the line's end), and the card number the line must open with.
+inline std::string FieldText(const std::string& line, const char* section, const char* field) {
+  rgdx::CardAddress address;
+  EXPECT_TRUE(rgdx::LookUpAddress(kCardDb, section, field, address)) << section << "/" << field;
+  std::string padded = line;
+  if (padded.size() < static_cast<std::size_t>(address.end)) padded.resize(address.end, ' ');
+  return padded.substr(address.start - 1, address.end - address.start + 1);
+}
+
+inline std::string CardNumber(const char* section, const char* field) {
+  rgdx::CardAddress address;
+  EXPECT_TRUE(rgdx::LookUpAddress(kCardDb, section, field, address)) << section << "/" << field;
+  return address.card_no;
+}
+
+// Right-justified `text` in a field of `width` columns.
+inline std::string Right(const std::string& text, std::size_t width) {
+  return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
+}
+inline std::string Left(const std::string& text, std::size_t width) {
+  return text.size() >= width ? text : text + std::string(width - text.size(), ' ');
+}
+
+// What the test program recorded: "cwd", "stdin_null", "extra_fds", "argc",
+// "arg0", "arg1", ...
+inline std::map<std::string, std::string> LaunchRecord(const std::string& folder) {
+  std::map<std::string, std::string> record;
+  std::istringstream text(ReadFile(folder + "/rgdx_launch.txt"));
+  std::string line;
+  while (std::getline(text, line)) {
+    std::size_t cut = line.find('=');
+    if (cut != std::string::npos) record[line.substr(0, cut)] = line.substr(cut + 1);
+  }
+  return record;
+}
+
+// An equipment class whose deck is small: one distinctive card per section
+// and the plate-fin cards of the pair PF-H1 to PF-H2. `failing_section`
+// (1 general ... 4 stream) makes that section fail.
+class RigTestEquip : public CSizeEquip {
+ public:
+  RigTestEquip(int interactive, CkvProject* project, CkvSimCase* sim_case)
+      : CSizeEquip(interactive, "", kComponentDb, "", "", "", nullptr, project, sim_case) {}
+
+  int Size() override { return 1; }
+  int GetLastInfo() override { return 1; }
+  int SetValues(CStrList&, CStrList&) override { return 1; }
+  int ReturnValues(CStrList&, CStrList&) override { return 1; }
+  int UpdateConnectivity() override { return 1; }
+  int SaveParameters() override { return 1; }
+
+  int hxrgdx_info_general_ok(FILE* deck, char* card_db, char* section) override {
+    order += "G";
+    if (failing_section == 1) return 0;
+    rgdx::CardWriter card(deck, card_db, section, notes);
+    card.Literal("Program start", "BRZN  FIX B3DESIG");
+    card.End();
+    card.Field("Item number", "1", 'c');
+    char title[kRgdxValueLen] = {};
+    hxrgdx_obtain_job_title(title);
+    card.Field("Job title", title, 'c');
+    card.End();
+    return card.Ok() ? 1 : 0;
+  }
+  int hxrgdx_get_results() override {
+    ++results_read;
+    return results_code;
+  }
+
+  int failing_section = 0;
+  int results_read = 0;
+  int results_code = 1;
+  std::string order;
+
+  using CSizeEquip::errors;
+  using CSizeEquip::hxrgdx_delete_previous_RGDX_files;
+  using CSizeEquip::hxrgdx_get_info_proc_for_one_rgdxstream;
+  using CSizeEquip::hxrgdx_get_stream_info_inIPunits;
+  using CSizeEquip::hxrgdx_info_mainandphysical_property_ok;
+  using CSizeEquip::hxrgdx_input_values_ok;
+  using CSizeEquip::hxrgdx_RGDX_getfilename;
+  using CSizeEquip::IsRGDXAvail;
+  using CSizeEquip::notes;
+  using CSizeEquip::object_name;
+  using CSizeEquip::quiet;
+  using CSizeEquip::RGDXSize;
+  using CSizeEquip::RGDXTerminate;
+
+ protected:
+  int hxrgdx_info_geo_ok(FILE* deck, char* card_db, char* section) override {
+    order += "E";
+    if (failing_section == 2) return 0;
+    rgdx::CardWriter card(deck, card_db, section, notes);
+    card.Field("Geometric data", "GEOM", 'c');
+    card.Field("Geometric data units", "B", 'c');
+    card.End();
+    return card.Ok() ? 1 : 0;
+  }
+  int hxrgdx_info_proc_ok(FILE* deck, char* card_db) override {
+    order += "P";
+    if (failing_section == 3) return 0;
+    rgdx::CardWriter card(deck, card_db, "Hot Side", notes);
+    card.Field("general info", "PROC", 'c');
+    card.Field("units", "B", 'c');
+    card.Field("Stream name", "PF-H1 to PF-H2", 'c');
+    card.End();
+    return card.Ok() ? 1 : 0;
+  }
+  int hxrgdx_info_stre_ok(FILE* deck, char* card_db) override {
+    order += "S";
+    if (failing_section == 4) return 0;
+    return hxrgdx_info_mainandphysical_property_ok(deck, card_db, "PF-H1", "PF-H2", 1);
+  }
+};
+
+}  // namespace rig_test

@@ -1,0 +1,127 @@
+// Dust collectors through the dimensor command and object by object: gas
+// cyclones, bag filters, oil-water separators, missing streams and flows.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "solids/dc_obj.h"
+#include "solids_test_support.h"
+
+using namespace solids_test;
+
+namespace {
+
+constexpr const char* kFixture = "collectors_filters.json";
+
+}  // namespace
+
+// CY-1: 9000 LB/H of vapour at 0.075 PCF = 120000 CFH = 33.333 CFS; inlet
+// ratio 2.5, velocity 150 FPS, efficiency 90 % from the block:
+//   D = (16 / 2.5 x 33.333 / 150)^0.5 / 0.9 = 1.19257 / 0.9 = 1.32508 FEET.
+// BF-1: 25 SF x 80 bags x (6 - 1) cells = 10000 SF of net cloth; 54000 LB/H
+// at 0.075 PCF = 720000 CFH, so 720000 / (60 x 10000) = 1.2 CFM/SF.
+TEST(DustCollector, CycloneAndBagFilterAreSizedThroughTheCommand) {
+  SizedDocument doc(kFixture, {"DC1COMP", "DC2COMP"});
+  EXPECT_EQ(doc.Status(), 0);
+  EXPECT_NEAR(doc.Number("DC1COMP", "CY-1", "CpCycloneDiameter", "FEET"), 1.325078, 1e-5);
+  EXPECT_NEAR(doc.Number("DC1COMP", "CY-1", "CpGasFlowrate", "CFH"), 120000.0, 1e-6);
+  EXPECT_NEAR(doc.Number("DC1COMP", "CY-1", "CpAirTemperature", "DEG F"), 300.0, 1e-9);
+  ASSERT_NE(doc.Item("DC1COMP"), nullptr);
+  EXPECT_TRUE(Contains(doc.Item("DC1COMP")->warnings,
+                       "Max Inlet Stream's Temp.(300.000000) used as Air Temperature"));
+  EXPECT_FALSE(doc.Has("DC1COMP", "CY-1", "CpNumberItems"));
+  EXPECT_EQ(doc.ExitPorts("DC1COMP", "CY-1"), (std::vector<std::string>{"G2 VAPOR OUTLET"}));
+
+  EXPECT_NEAR(doc.Number("DC2COMP", "BF-1", "CpSurfaceArea", "SF"), 10000.0, 1e-6);
+  const CkvSlot ratio = doc.Slot("DC2COMP", "BF-1", "CpAirMediaRatio");
+  ASSERT_TRUE(ratio.IsNumber());
+  EXPECT_NEAR(ratio.Number(), 1.2, 1e-12);
+  EXPECT_STREQ(ratio.Units(), "CFM/SF");
+  EXPECT_NEAR(doc.Number("DC2COMP", "BF-1", "CpGasFlowrate", "CFH"), 720000.0, 1e-6);
+  // Vapour leaves through the vapour outlet, the dust through the outlet.
+  EXPECT_EQ(doc.ExitPorts("DC2COMP", "BF-1"),
+            (std::vector<std::string>{"G4 VAPOR OUTLET", "D4 OUTLET"}));
+}
+
+// OW-1: 6240 LB/H of water at 62.4 PCF = 100 CFH; exits of 56.16 and 49.92
+// PCF give gravities 0.9 and 0.8, the lowest 0.8; 2.2 cyclones per manifold
+// round up to 3.
+TEST(DustCollector, OilWaterSeparatorRoundsItsCyclonesAndWarnsWithoutADiameter) {
+  SizedDocument doc(kFixture, {"DC4COMP"});
+  EXPECT_EQ(doc.Status(), 0);
+  EXPECT_EQ(doc.Text("DC4COMP", "OW-1", "CpNumberCyclonesPerManifold"), "3");
+  EXPECT_NEAR(doc.Number("DC4COMP", "OW-1", "CpLiquidFlowrate", "CFH"), 100.0, 1e-9);
+  EXPECT_NEAR(doc.Slot("DC4COMP", "OW-1", "CpOilSpecificGravity").Number(), 0.8, 1e-12);
+  EXPECT_FALSE(doc.Has("DC4COMP", "OW-1", "CpDiameterWidth"));
+  ASSERT_NE(doc.Item("DC4COMP"), nullptr);
+  EXPECT_TRUE(Contains(doc.Item("DC4COMP")->warnings, "Diameter has to be provided."));
+}
+
+// No streams: nothing is sized and the item's own air temperature stays;
+// an inlet without vapour stops the sizing with its error.
+TEST(DustCollector, MissingStreamsOrFlowSizeNothingAndKeepTheItemsValues) {
+  SizedDocument doc(kFixture, {"DC3COMP", "DC5COMP"});
+  EXPECT_EQ(doc.Status(), 1);
+  EXPECT_EQ(doc.Code("DC3COMP", "Size"), 0);
+  EXPECT_EQ(doc.Code("DC3COMP", "Commit"), 1);
+  ASSERT_NE(doc.Item("DC3COMP"), nullptr);
+  EXPECT_TRUE(doc.Item("DC3COMP")->errors.empty());
+  EXPECT_NEAR(doc.Number("DC3COMP", "CY-2", "CpAirTemperature", "DEG F"), 150.0, 1e-9);
+
+  EXPECT_EQ(doc.Code("DC5COMP", "Size"), 0);
+  ASSERT_NE(doc.Item("DC5COMP"), nullptr);
+  EXPECT_TRUE(Contains(doc.Item("DC5COMP")->errors, "No inlet vapor flow specified."));
+}
+
+// Commit without any Size, in both host orders, writes no results.
+TEST(DustCollector, CommitWithoutASizeWritesNoResults) {
+  auto session = Install(kFixture);
+  ASSERT_TRUE(session);
+  {
+    auto batch = Make<CDcObj>(*session, "DC3COMP");
+    ASSERT_EQ(batch->IsValid(), 1);
+    EXPECT_EQ(batch->GetLastInfo(), 0);
+    EXPECT_EQ(batch->Commit(), 1);
+  }
+  {
+    auto screen = Make<CDcObj>(*session, "DC1COMP");
+    CStrList names;
+    CStrList values;
+    EXPECT_EQ(screen->GetLastInfo(), 0);
+    EXPECT_EQ(screen->ReturnValues(names, values), 0);
+    EXPECT_EQ(screen->SetValues(names, values), 0);
+    EXPECT_EQ(screen->Commit(), 1);
+  }
+  EXPECT_NEAR(ProjectNumber(*session, "DC3COMP", "CY-2", "CpAirTemperature", "DEG F"), 150.0, 1e-9);
+  EXPECT_TRUE(std::isnan(ProjectNumber(*session, "DC1COMP", "CY-1", "CpAirTemperature", "DEG F")));
+}
+
+// The record keeps what the first sizing worked out; a copy has its own
+// record and stream lists.
+TEST(DustCollector, SecondSizeOfACycloneKeepsItsCountAndCopiesShareNothing) {
+  auto session = Install(kFixture);
+  ASSERT_TRUE(session);
+  auto cyclone = Make<CDcObj>(*session, "DC1COMP");
+  ASSERT_EQ(cyclone->Size(), 1);
+  const DC_INFO first = cyclone->GetDcInfo();
+  CDcObj copy(*cyclone);
+  ASSERT_EQ(cyclone->Size(), 1);
+  EXPECT_DOUBLE_EQ(cyclone->GetDcInfo().diameter, first.diameter);
+  EXPECT_DOUBLE_EQ(cyclone->GetDcInfo().total_gas_flow, first.total_gas_flow);
+  EXPECT_DOUBLE_EQ(copy.GetDcInfo().diameter, first.diameter);
+  void* exits = list2_create();
+  copy.GetExitStreams(exits);
+  EXPECT_EQ(list2_length(exits), 1);
+  list2_delete(exits);
+  // Assignment likewise, the object's own lists replaced by copies.
+  auto assigned = Make<CDcObj>(*session, "DC2COMP");
+  ASSERT_EQ(assigned->Size(), 1);
+  *assigned = *cyclone;
+  EXPECT_DOUBLE_EQ(assigned->GetDcInfo().diameter, first.diameter);
+  void* inlets = list2_create();
+  assigned->GetInletStreams(inlets);
+  ASSERT_EQ(list2_length(inlets), 1);
+  EXPECT_STREQ(list2_get_item(inlets, 0, nullptr), "G1");
+  list2_delete(inlets);
+}

@@ -1,0 +1,107 @@
+// Screens and crushers through the dimensor command: capacity per area from
+// the property database, shapes and splits, exits found again on a second
+// run, Bond's law, and items without streams or sizes.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "solids/crsh_obj.h"
+#include "solids/sc_obj.h"
+#include "solids_test_support.h"
+
+using namespace solids_test;
+
+namespace {
+
+constexpr const char* kFixture = "solids_line.json";
+
+}  // namespace
+
+// VS-1: 500000 LB/H = 250 TPH; opening 1.2 INCHES has the key "1.25", whose
+// capacity for sand and gravel is 2.5 TPH/SF; two decks: 1.9 x 2.5 = 4.75.
+//   area = 250 / 4.75 = 52.632 SF (below 120: 5 FEET wide, 10.526 long).
+// VS-2: 0.5 x 420000 = 210000 LB/H = 105 TPH; crushed stone is not in the
+// property database, so 3 TPH/SF: 35 SF, ceil(35 / 16) = 3 screens of 16 SF,
+//   D = (1.273239544731026 x 16)^0.5 = 4.51351 FEET = 54.162 INCHES.
+TEST(Screen, RectangularAndCircularScreensAreSizedThroughTheCommand) {
+  SizedDocument doc(kFixture, {"SC1COMP", "SC2COMP"});
+  EXPECT_EQ(doc.Status(), 0);
+  EXPECT_NEAR(doc.Number("SC1COMP", "VS-1", "CpSurfaceArea", "SF"), 52.6316, 1e-4);
+  EXPECT_NEAR(doc.Number("SC1COMP", "VS-1", "CpWidth", "FEET"), 5.0, 1e-9);
+  EXPECT_NEAR(doc.Number("SC1COMP", "VS-1", "CpLength", "FEET"), 10.5263, 1e-4);
+  EXPECT_EQ(doc.Text("SC1COMP", "VS-1", "CpNumberItems"), "1");
+  EXPECT_EQ(doc.Text("SC1COMP", "VS-1", "CpNumberDecks"), "2");
+  EXPECT_EQ(doc.ExitPorts("SC1COMP", "VS-1"), (std::vector<std::string>{"FINES OUTLET"}));
+
+  // Sized twice: the exits written on "OUTLET" are found again, and the
+  // stored area and count are one screen's and the screens'.
+  for (int pass = 0; pass < 2; ++pass) {
+    SCOPED_TRACE(pass);
+    if (pass == 1) doc.SizeAgain();
+    EXPECT_EQ(doc.Code("SC2COMP", "Size"), 1);
+    EXPECT_EQ(doc.Text("SC2COMP", "VS-2", "CpNumberItems"), "3");
+    EXPECT_NEAR(doc.Number("SC2COMP", "VS-2", "CpSurfaceArea", "SF"), 16.0, 1e-9);
+    EXPECT_NEAR(doc.Number("SC2COMP", "VS-2", "CpScreenDiameter", "INCHES"), 54.1622, 1e-4);
+    EXPECT_EQ(doc.ExitPorts("SC2COMP", "VS-2"), (std::vector<std::string>{"FINES OUTLET"}));
+  }
+}
+
+TEST(Screen, FeedWithoutSolidsIsNotSized) {
+  SizedDocument doc(kFixture, {"SC3COMP"});
+  EXPECT_EQ(doc.Code("SC3COMP", "Size"), 0);
+  ASSERT_NE(doc.Item("SC3COMP"), nullptr);
+  EXPECT_TRUE(Contains(doc.Item("SC3COMP")->errors, "No inlet solid flow specified."));
+}
+
+// The same object sized twice: the area worked out in the first sizing is
+// not multiplied by the count again.
+TEST(Screen, SecondSizeOfTheSameObjectKeepsAreaAndCount) {
+  auto session = Install(kFixture);
+  ASSERT_TRUE(session);
+  auto screen = Make<CScObj>(*session, "SC2COMP");
+  for (int pass = 0; pass < 2; ++pass) {
+    SCOPED_TRACE(pass);
+    ASSERT_EQ(screen->Size(), 1);
+    EXPECT_EQ(screen->GetScInfo().item_count, 3.0);
+    EXPECT_EQ(screen->GetScInfo().area, 16.0);
+  }
+  // Without a Size nothing is written.
+  auto unsized = Make<CScObj>(*session, "SC1COMP");
+  EXPECT_EQ(unsized->Commit(), 1);
+  CkvGenericObject item(session->Project(), "SC1COMP", "VS-1", 0, nullptr, 0);
+  CkvSlot area;
+  EXPECT_FALSE(item.GetValue("CpSurfaceArea", area));
+}
+
+// CR-1: 250000 - 9000 - 1000 = 240000 LB/H = 120 TPH = 2 short tons a minute;
+// Bond with a feed four times the 0.5 FEET mantle:
+//   P = 1.46 x 2 x 13.81 x (1 / 0.5^0.5 - 1 / 2^0.5) = 28.514 HP.
+TEST(Crusher, ConeCrusherPowerByBondsLaw) {
+  SizedDocument doc(kFixture, {"CR1COMP", "CR3COMP"});
+  EXPECT_EQ(doc.Status(), 0);
+  EXPECT_NEAR(doc.Number("CR1COMP", "CR-1", "CpDriverPower", "HP"), 28.5142, 1e-4);
+  EXPECT_NEAR(doc.Number("CR1COMP", "CR-1", "CpCrusherFlowrate", "LB/H"), 240000.0, 1e-6);
+  EXPECT_NEAR(doc.Number("CR1COMP", "CR-1", "CpMantleDiameter", "FEET"), 0.5, 1e-12);
+  // No product size is known: none is written over the item's.
+  EXPECT_FALSE(doc.Has("CR1COMP", "CR-1", "CpProductSize"));
+
+  // A rod mill without a diameter: both warnings and no power.
+  const auto* mill = doc.Item("CR3COMP");
+  ASSERT_NE(mill, nullptr);
+  // The list keeps a message a line an item; the item's slot joins them.
+  EXPECT_NE(Joined(mill->warnings)
+                .find("Mill diameter not specified.\n Some parameters may not be calculated."),
+            std::string::npos);
+  EXPECT_TRUE(Contains(mill->warnings, "Outlet diameter not available."));
+  EXPECT_EQ(doc.Number("CR3COMP", "ML-1", "CpDriverPower", "HP"), 0.0);
+}
+
+TEST(Crusher, CrusherWithoutStreamsKeepsItsStoredValues) {
+  SizedDocument doc(kFixture, {"CR2COMP"});
+  EXPECT_EQ(doc.Status(), 1);
+  EXPECT_EQ(doc.Code("CR2COMP", "Size"), 0);
+  EXPECT_EQ(doc.Code("CR2COMP", "Commit"), 1);
+  EXPECT_NEAR(doc.Number("CR2COMP", "CR-2", "CpDriverPower", "HP"), 50.0, 1e-9);
+  EXPECT_NEAR(doc.Number("CR2COMP", "CR-2", "CpCrusherFlowrate", "LB/H"), 1000.0, 1e-9);
+}
