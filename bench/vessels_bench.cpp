@@ -2,20 +2,19 @@
 // vertical separator, and the `dimensor size` work (load, size every drum,
 // save) on generated documents of vertical and horizontal drums.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
-#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <string>
 
-#include "app/item_facts.h"
-#include "app/item_report.h"
-#include "app/sizing_classes.h"
+#include "bench/bench_support.h"
+#include "bench/plant_generator.h"
 #include "host/standin/session.h"
 #include "vessels/ves_obj.h"
 
 namespace {
+
+using dimensor_bench::Quantity;
 
 // Drum generator -----------------------------------------------------------------
 
@@ -26,17 +25,7 @@ namespace {
 constexpr double kVaporLbPerHour = 90000.0;
 constexpr double kFlowStepLbPerHour = 1.0;
 
-std::string Quantity(double value, const char* units) {
-  char text[96];
-  std::snprintf(text, sizeof text, "{\"value\": %.9g, \"units\": \"%s\"}", value, units);
-  return text;
-}
-
-std::string DrumName(int index) {
-  char name[32];
-  std::snprintf(name, sizeof name, "V-%06d", index);
-  return name;
-}
+std::string DrumName(int index) { return dimensor_bench::ItemName("V", index); }
 
 std::string Stream(const std::string& name, double vapor, double liquid, double liquid_density,
                    double pressure) {
@@ -99,39 +88,6 @@ std::string GenerateDrums(int drums) {
          "\"items\": {\n" + items + "}\n}\n";
 }
 
-std::unique_ptr<standin::Session> LoadDrums(const std::string& json, benchmark::State& state) {
-  std::string error;
-  std::unique_ptr<standin::Session> session = standin::Session::LoadText(json, "drums", &error);
-  if (!session) state.SkipWithError(error.c_str());
-  return session;
-}
-
-double PeakRssMiB() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return static_cast<double>(usage.ru_maxrss) / 1024.0;  // KiB on Linux
-}
-
-// Sizes every drum of the session as `dimensor size` does; the number sized.
-int SizeEveryDrum(standin::Session& session) {
-  int sized = 0;
-  for (const std::string& item : session.ComponentDatabases()) {
-    const dimensor_app::ItemFacts facts =
-        dimensor_app::ReadItemFacts(session.Project(), session.SimCase(), item);
-    const dimensor_app::ClassChoice choice =
-        dimensor_app::ChooseSizingClass(facts.group, facts.category_code, facts.explicit_class);
-    if (choice.sizing_class == nullptr) continue;
-    dimensor_app::SizerArgs args;
-    args.component_db = item.c_str();
-    args.project = session.Project();
-    args.sim_case = session.SimCase();
-    dimensor_app::ItemReport report;
-    dimensor_app::SizeItem(*choice.sizing_class, args, report);
-    if (report.ok) ++sized;
-  }
-  return sized;
-}
-
 }  // namespace
 
 // The batch order for one vertical separator: every iteration sizes the drum
@@ -141,7 +97,7 @@ void BM_VesselBatchOrder(benchmark::State& state) {
   const std::string component_db = DrumName(0) + "COMP";
   for (auto _ : state) {
     state.PauseTiming();
-    std::unique_ptr<standin::Session> session = LoadDrums(json, state);
+    std::unique_ptr<standin::Session> session = dimensor_bench::LoadDocument(json, "drums", state);
     if (!session) break;
     session->SetRecording(false);
     session->Install();
@@ -171,43 +127,8 @@ BENCHMARK(BM_VesselBatchOrder);
 
 // `dimensor size` on generated drums: load, size and save timed apart.
 void BM_DimensorSizeVessels(benchmark::State& state) {
-  using Clock = std::chrono::steady_clock;
   const int count = static_cast<int>(state.range(0));
-  const std::string json = GenerateDrums(count);
-  double load_s = 0.0, size_s = 0.0, save_s = 0.0;
-  for (auto _ : state) {
-    const Clock::time_point start = Clock::now();
-    std::unique_ptr<standin::Session> session = LoadDrums(json, state);
-    if (!session) break;
-    const Clock::time_point loaded = Clock::now();
-    session->SetRecording(false);
-    session->Install();
-    const int sized = SizeEveryDrum(*session);
-    const Clock::time_point done = Clock::now();
-    const std::string saved = session->SaveText();
-    const Clock::time_point written = Clock::now();
-    session->Uninstall();
-    if (sized != count) {
-      state.SkipWithError("not every drum was sized");
-      break;
-    }
-    benchmark::DoNotOptimize(saved.data());
-    load_s += std::chrono::duration<double>(loaded - start).count();
-    size_s += std::chrono::duration<double>(done - loaded).count();
-    save_s += std::chrono::duration<double>(written - done).count();
-    state.SetIterationTime(std::chrono::duration<double>(written - start).count());
-  }
-  const double runs = static_cast<double>(state.iterations());
-  if (runs == 0) return;
-  state.counters["items"] = count;
-  state.counters["load_ms"] = 1000.0 * load_s / runs;
-  state.counters["size_ms"] = 1000.0 * size_s / runs;
-  state.counters["save_ms"] = 1000.0 * save_s / runs;
-  state.counters["sized_items_per_s"] = count * runs / size_s;
-  state.counters["load_save_items_per_s"] = count * runs / (load_s + save_s);
-  state.counters["document_MiB"] = static_cast<double>(json.size()) / (1024.0 * 1024.0);
-  state.counters["peak_rss_MiB"] = PeakRssMiB();
-  state.SetItemsProcessed(static_cast<std::int64_t>(count * runs));
+  dimensor_bench::TimeDimensorSize(state, GenerateDrums(count), count);
 }
 BENCHMARK(BM_DimensorSizeVessels)
     ->Arg(1000)
