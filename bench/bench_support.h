@@ -105,4 +105,41 @@ inline void TimeDimensorSize(benchmark::State& state, const std::string& json, i
   state.SetItemsProcessed(static_cast<std::int64_t>(item_count * runs));
 }
 
+// The host's batch order for item `component_db` of `json`, with a `Sizer`
+// of that item's class: every iteration loads the document afresh outside
+// the timing, so no run reads back the results of an earlier one; the timed
+// part is constructor, IsValid, GetLastInfo, Size, Commit, UpdateSizeInfo and
+// destructor.
+template <class Sizer>
+void TimeFreshBatchOrder(benchmark::State& state, const std::string& json,
+                         const std::string& component_db) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::unique_ptr<standin::Session> session = LoadDocument(json, "item", state);
+    if (!session) break;
+    session->SetRecording(false);
+    session->Install();
+    state.ResumeTiming();
+    int codes = 0;
+    {
+      Sizer sizer(0, "", component_db.c_str(), "", "", "", nullptr, session->Project(),
+                  session->SimCase());
+      codes = sizer.IsValid();
+      codes += sizer.GetLastInfo();
+      codes += sizer.Size();
+      codes += sizer.Commit();
+      codes += sizer.UpdateSizeInfo();
+    }
+    state.PauseTiming();
+    session->Uninstall();
+    session.reset();
+    state.ResumeTiming();
+    if (codes != 5) {
+      state.SkipWithError("the item did not size");
+      break;
+    }
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+
 }  // namespace dimensor_bench

@@ -76,20 +76,10 @@ std::string GenerateColumns(int columns) {
             "-BT\"}}");
     add(items, "\"" + name + "\": {\"model\": \"DTW TRAYED\", \"slots\": {}}");
   }
-  return std::string("{\n") +
-         "\"project\": {\"valid\": true, \"unit_set\": \"english\", \"user_instance\": 1},\n" +
-         "\"simulation\": {\"valid\": true, \"simulator\": 1},\n" +
-         "\"registry\": {\"SystemCacheDir\": \"C:\\\\KVP\\\\SYSTEM\"},\n" +
-         "\"databases\": {\n" + databases +
-         ",\n\"UTILITY\": {}, \"DESIGN\": {}, \"KVPPROJ\": {}, \"KVPPROC\": {}, \"PROC\": {},\n" +
-         "\"SIZE\": {" + size_objects + "}},\n" +
-         "\"system_databases\": {\"C:\\\\KVP\\\\SYSTEM\\\\zedivi\": {}},\n" +
-         "\"streams\": {\"PROCESS\": {\n" + streams + "}},\n" +
-         "\"blocks\": {\n" + blocks + "},\n" +
-         "\"items\": {\n" + items + "},\n" +
-         "\"design_criteria\": {\"DTW TRAYED\": {\"Bottom Sump Height\": " +
-         Quantity(6, "FEET") + ", \"Vapor Disengagement Height\": " + Quantity(4, "FEET") +
-         "}}\n}\n";
+  return dimensor_bench::DocumentText(
+      databases, size_objects, streams, blocks, items,
+      "\"design_criteria\": {\"DTW TRAYED\": {\"Bottom Sump Height\": " + Quantity(6, "FEET") +
+          ", \"Vapor Disengagement Height\": " + Quantity(4, "FEET") + "}}");
 }
 
 }  // namespace
@@ -97,35 +87,7 @@ std::string GenerateColumns(int columns) {
 // The batch order for one column: every iteration sizes the column of a
 // fresh document, so no run reads back the results of an earlier one.
 void BM_TowerBatchOrder(benchmark::State& state) {
-  const std::string json = GenerateColumns(1);
-  const std::string component_db = ColumnName(0) + "COMP";
-  for (auto _ : state) {
-    state.PauseTiming();
-    std::unique_ptr<standin::Session> session = dimensor_bench::LoadDocument(json, "columns", state);
-    if (!session) break;
-    session->SetRecording(false);
-    session->Install();
-    state.ResumeTiming();
-    int codes = 0;
-    {
-      CTwObj tower(0, "", component_db.c_str(), "", "", "", nullptr, session->Project(),
-                   session->SimCase());
-      codes = tower.IsValid();
-      codes += tower.GetLastInfo();
-      codes += tower.Size();
-      codes += tower.Commit();
-      codes += tower.UpdateSizeInfo();
-    }
-    state.PauseTiming();
-    session->Uninstall();
-    session.reset();
-    state.ResumeTiming();
-    if (codes != 5) {
-      state.SkipWithError("the column did not size");
-      break;
-    }
-  }
-  state.SetItemsProcessed(state.iterations());
+  dimensor_bench::TimeFreshBatchOrder<CTwObj>(state, GenerateColumns(1), ColumnName(0) + "COMP");
 }
 BENCHMARK(BM_TowerBatchOrder);
 

@@ -75,17 +75,7 @@ std::string GenerateDrums(int drums) {
     add(items, "\"" + name + "\": {\"model\": \"" + category + " " + item_code +
                    "\", \"slots\": {}}");
   }
-  return std::string("{\n") +
-         "\"project\": {\"valid\": true, \"unit_set\": \"english\", \"user_instance\": 1},\n" +
-         "\"simulation\": {\"valid\": true, \"simulator\": 1},\n" +
-         "\"registry\": {\"SystemCacheDir\": \"C:\\\\KVP\\\\SYSTEM\"},\n" +
-         "\"databases\": {\n" + databases +
-         ",\n\"UTILITY\": {}, \"DESIGN\": {}, \"KVPPROJ\": {}, \"KVPPROC\": {}, \"PROC\": {},\n" +
-         "\"SIZE\": {" + size_objects + "}},\n" +
-         "\"system_databases\": {\"C:\\\\KVP\\\\SYSTEM\\\\zedivi\": {}},\n" +
-         "\"streams\": {\"PROCESS\": {\n" + streams + "}},\n" +
-         "\"blocks\": {\n" + blocks + "},\n" +
-         "\"items\": {\n" + items + "}\n}\n";
+  return dimensor_bench::DocumentText(databases, size_objects, streams, blocks, items);
 }
 
 }  // namespace
@@ -93,35 +83,7 @@ std::string GenerateDrums(int drums) {
 // The batch order for one vertical separator: every iteration sizes the drum
 // of a fresh document, so no run reads back the results of an earlier one.
 void BM_VesselBatchOrder(benchmark::State& state) {
-  const std::string json = GenerateDrums(1);
-  const std::string component_db = DrumName(0) + "COMP";
-  for (auto _ : state) {
-    state.PauseTiming();
-    std::unique_ptr<standin::Session> session = dimensor_bench::LoadDocument(json, "drums", state);
-    if (!session) break;
-    session->SetRecording(false);
-    session->Install();
-    state.ResumeTiming();
-    int codes = 0;
-    {
-      CVesObj vessel(0, "", component_db.c_str(), "", "", "", nullptr, session->Project(),
-                     session->SimCase());
-      codes = vessel.IsValid();
-      codes += vessel.GetLastInfo();
-      codes += vessel.Size();
-      codes += vessel.Commit();
-      codes += vessel.UpdateSizeInfo();
-    }
-    state.PauseTiming();
-    session->Uninstall();
-    session.reset();
-    state.ResumeTiming();
-    if (codes != 5) {
-      state.SkipWithError("the separator did not size");
-      break;
-    }
-  }
-  state.SetItemsProcessed(state.iterations());
+  dimensor_bench::TimeFreshBatchOrder<CVesObj>(state, GenerateDrums(1), DrumName(0) + "COMP");
 }
 BENCHMARK(BM_VesselBatchOrder);
 
