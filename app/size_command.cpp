@@ -3,6 +3,7 @@
 #include "app/size_command.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <optional>
 
@@ -172,6 +173,13 @@ class InstallationScope {
 
 }  // namespace
 
+static bool WritesInPlace(const Options& options) {
+  if (options.output.empty()) return true;
+  std::error_code same_error;
+  const bool same = std::filesystem::equivalent(options.document, options.output, same_error);
+  return same_error ? options.output == options.document : same;
+}
+
 int SizeDocument(const Options& options, RunReport& run, std::ostream& err) {
   std::string error;
   InstallationScope installation;
@@ -179,10 +187,12 @@ int SizeDocument(const Options& options, RunReport& run, std::ostream& err) {
     err << kProgramPrefix << error << "\n";
     return kExitBadInput;
   }
-  // The document stays locked until the session ends, after the save: a
-  // second run on it stops at once instead of overwriting this run's results.
+  // A document sized in place stays locked until the session ends, after the
+  // save: a second run on it stops at once instead of overwriting this run's
+  // results. A run that saves elsewhere only reads the document, so runs that
+  // read one document side by side do not shut each other out.
   std::unique_ptr<standin::Session> session =
-      standin::Session::LoadFile(options.document, &error, /*hold_lock=*/true);
+      standin::Session::LoadFile(options.document, &error, WritesInPlace(options));
   if (session == nullptr) {
     err << kProgramPrefix << error << "\n";
     return kExitBadInput;

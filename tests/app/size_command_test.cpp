@@ -304,6 +304,15 @@ TEST_F(SizeCommandTest, DocumentHeldByAnotherRunOrADirectoryIsBadInput) {
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(FileBytes(document), bytes);
     EXPECT_EQ(FolderListing(document), listing);
+    // Naming the document itself as the output is still sizing it in place.
+    EXPECT_EQ(RunArgs({"size", document, "--output", document}).status,
+              dimensor_app::kExitBadInput);
+    // A run that saves elsewhere only reads the document: it is not shut out.
+    const std::string elsewhere = document + ".sized.json";
+    EXPECT_NE(RunArgs({"size", document, "--output", elsewhere}).status,
+              dimensor_app::kExitBadInput);
+    EXPECT_EQ(FileBytes(document), bytes);
+    std::filesystem::remove(elsewhere);
   }
   const std::string folder = std::filesystem::path(document).parent_path().string();
   const CommandRun run = RunArgs({"size", folder});
