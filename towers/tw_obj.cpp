@@ -175,16 +175,6 @@ void CTwObj::WriteStatus(const StatusStep& step) {
   status_write(step.percent, kStatusModeSizing, step.text);
 }
 
-double CTwObj::ConvertUnits(double value, const char* from, const char* to) {
-  if (from == nullptr || to == nullptr || *from == '\0' || *to == '\0' ||
-      std::strcmp(from, to) == 0)
-    return value;
-  char scratch[kNameLen] = {};
-  double out = value;
-  units_adjust(from, to, value, &out, scratch, "", kUnitsModeAbsolute);
-  return out;
-}
-
 bool CTwObj::BeginsWith(const char* text, const char* prefix) {
   const std::size_t length = std::strlen(prefix);
   return std::strlen(text) >= length && SameTextIgnoringCase(std::string(text, length).c_str(), prefix);

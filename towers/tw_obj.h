@@ -485,7 +485,6 @@ class CTwObj : public CSizeEquip {
 
   // `value` from one units name into another through the host (unchanged when
   // either is empty or the host cannot convert).
-  static double ConvertUnits(double value, const char* from, const char* to);
 
   // Design criteria under the item's key, else the general tower key of its
   // item code.

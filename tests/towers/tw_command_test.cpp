@@ -1,12 +1,8 @@
 // Tests of towers through the dimensor command: which towers are sized and
 // which are reported as not built, the saved results, refusals and bad input.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,50 +13,12 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using namespace tw_test;
 
-struct CommandRun {
-  int status = 0;
-  std::string out;
-  std::string err;
-};
+using doc_test::CommandRun;
+using doc_test::FileBytes;
 
-std::string FileBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
-// Each test writes its documents into a scratch folder of its own.
-class TowerCommandTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "dimensor-towers-XXXXXX").string();
-    std::vector<char> buffer(pattern.begin(), pattern.end());
-    buffer.push_back('\0');
-    ASSERT_NE(mkdtemp(buffer.data()), nullptr);
-    folder_ = buffer.data();
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    fs::remove_all(folder_, ignored);
-  }
-  std::string Write(const std::string& text, const std::string& name = "doc.json") {
-    const std::string path = (fs::path(folder_) / name).string();
-    std::ofstream(path, std::ios::binary) << text;
-    return path;
-  }
-  CommandRun Run(const std::vector<std::string>& args) {
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = dimensor_app::RunCommand(args, out, err);
-    return {status, out.str(), err.str()};
-  }
-
-  std::string folder_;
-};
+class TowerCommandTest : public doc_test::CommandTest {};
 
 // A saved document loaded back, for reading its slots.
 class Saved {
