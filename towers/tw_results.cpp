@@ -242,10 +242,11 @@ void CTwObj::twst2_write_overhead_mol_weight() {
   lib_get_value_n(lists.databases, lists.objects, kSlotMolWeightOverheads, &weight, kReadInherit);
   if (!(weight != 0.0)) {
     weight = 0.0;
+    char name[kFileLen] = {};
     char stream[kStreamNameLen] = {};
-    if (lib_get_value_c(proc_file, sim_block_name, kSlotOverheadExit, stream, sizeof stream,
-                        kReadInherit) &&
-        std::strlen(stream) + 1 < sizeof stream)
+    lib_get_value_c(proc_file, sim_block_name, kSlotOverheadExit, name, sizeof name,
+                    kReadInherit);
+    if (AcceptName(kSlotOverheadExit, name, stream, sizeof stream))
       lib_get_value_n(proc_file, stream, kStreamMolecularWeight, &weight, kReadInherit);
   }
   if (weight > 0.0 && comp_object != nullptr && comp_object->IsValid())
