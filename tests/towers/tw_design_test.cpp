@@ -37,6 +37,7 @@ TEST_F(TowerDesign, FluidEstimatesAndEfficiencyCaps) {
       {0.01, 1.5, "Low", 0.75},
       {0.01, 1.6, "High", 0.9},
       {0.2, 0.0, "Low", 0.492 * std::pow(0.3, -0.245)},    // volatility 0 becomes 1.5
+      {0.2, -1.0, "Very low", 0.0},  // a negative volatility gives no efficiency, not NaN
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.volatility_class);
