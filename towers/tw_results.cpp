@@ -290,16 +290,24 @@ void CTwObj::twst2_write_numbered_warning(const char* text) {
   if (comp_object != nullptr && comp_object->IsValid()) comp_object->SetValue(slot, text, 0);
 }
 
-// The numbered warnings an earlier request left above this request's own.
+// The numbered warnings an earlier request left above this request's own,
+// in the item and in its copy in the size database (which UpdateSizeInfo
+// refreshes by adding slots, never by removing them).
 void CTwObj::twst2_remove_stale_warnings() {
+  auto remove_from = [this](CkvValueObject& object) {
+    CStrList names;
+    CStrList values;
+    if (!object.IsValid() || !object.LoadAllSlots(names, values, 0, 0)) return;
+    for (int i = 0; i < names.GetLength(); ++i) {
+      const int number = st_prop_setup_warning_slot_number(names.GetTextAt(i));
+      if (number > warning_count) object.DeleteSlots(names.GetTextAt(i));
+    }
+  };
   if (comp_object == nullptr || !comp_object->IsValid()) return;
-  CStrList names;
-  CStrList values;
-  if (!comp_object->LoadAllSlots(names, values, 0, 0)) return;
-  for (int i = 0; i < names.GetLength(); ++i) {
-    const int number = st_prop_setup_warning_slot_number(names.GetTextAt(i));
-    if (number > warning_count) comp_object->DeleteSlots(names.GetTextAt(i));
-  }
+  remove_from(*comp_object);
+  if (size_file[0] == '\0' || object_name[0] == '\0') return;
+  CkvGenericObject size_copy(user_instance, size_file, object_name, 1, nullptr, 0);
+  if (size_copy.IsValid() && size_copy.Exists()) remove_from(size_copy);
 }
 
 // The efficiency of a trayed section or tower, or the note that the

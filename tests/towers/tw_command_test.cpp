@@ -188,6 +188,10 @@ TEST_F(TowerCommandTest, RepeatedRunsAreStableWithoutStaleWarnings) {
   text = Replace(text, "\"object name\": \"T-101\",",
                  "\"object name\": \"T-101\", \"Sizing Warning 3\": \"old\", "
                  "\"CpTrayMaterialPackingTopSection\": \"SS\",");
+  // The item's copy in the size database holds the old warnings as well.
+  text = Replace(text, "\"SIZE\": { \"T-101\": {} }",
+                 "\"SIZE\": { \"T-101\": { \"slots\": { \"Sizing Warning 2\": \"old\", "
+                 "\"Sizing Warning 3\": \"old\" } } }");
   const std::string path = Write(text);
   ASSERT_EQ(Run({"size", path}).status, 0);
   const std::string first = FileBytes(path);
@@ -198,6 +202,10 @@ TEST_F(TowerCommandTest, RepeatedRunsAreStableWithoutStaleWarnings) {
     EXPECT_FALSE(saved.Slot("Sizing Warning 2").IsValid());
     EXPECT_FALSE(saved.Slot("Sizing Warning 3").IsValid());
     EXPECT_STREQ(saved.Slot("CpTrayMaterialPackingTopSection").Text(), "SS");
+    EXPECT_STREQ(saved.Slot("Sizing Warning 1", "T-101", "SIZE").Text(),
+                 "Bottom section tray material not specified. Default CS material will be used.");
+    EXPECT_FALSE(saved.Slot("Sizing Warning 2", "T-101", "SIZE").IsValid());
+    EXPECT_FALSE(saved.Slot("Sizing Warning 3", "T-101", "SIZE").IsValid());
   }
   ASSERT_EQ(Run({"size", path}).status, 0);
   const std::string second = FileBytes(path);
