@@ -93,8 +93,11 @@ void CTwObj::twst2_get_design_T_and_P_from_report() {
 }
 
 // A sizing that stopped before the stage profiles or the inlets gave a
-// temperature and a pressure has nothing to apply the design rules to.
+// temperature and a pressure has nothing to apply the design rules to; one
+// that stopped part way through the process data may hold stage extremes
+// still in the report's units, which are no operating data either.
 bool CTwObj::twst2_has_operating_data() const {
+  if (sizing_stopped) return false;
   const bool temperature = tw->max_stage_temperature != 0.0 || tw->stream_max_temperature != 0.0;
   const bool pressure = tw->max_stage_pressure != 0.0 || tw->stream_max_pressure != 0.0;
   return temperature && pressure;

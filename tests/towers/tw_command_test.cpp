@@ -272,6 +272,12 @@ TEST_F(TowerCommandTest, RefusedSizingsReportTheirErrorsAndKeepPortsAndInputs) {
       "Reboiler duty": { "value": 6000000, "units": "BTU/H" },)",
                ""),
        "Column stages could not be obtained."},
+      // Stopped after the stage pressures and temperatures were read but
+      // before they were converted from kPa and deg C.
+      {Replace(column,
+               R"("STAGE LIQUID FLOW RATES MAXIMUM VALUE": { "value": 300, "units": "KMOL/H" },)",
+               ""),
+       "Column liquid flows could not be obtained."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.error);
