@@ -20,40 +20,42 @@ using namespace solids_test;
 
 namespace {
 
-using MakeObject = std::function<std::unique_ptr<CSizeEquip>(standin::Session&)>;
+using MakeObject =
+    std::function<std::unique_ptr<CSizeEquip>(standin::Session &)>;
 
 template <class T>
-std::unique_ptr<CSizeEquip> MakeAs(standin::Session& session) {
+std::unique_ptr<CSizeEquip> MakeAs(standin::Session &session) {
   return Make<T>(session, "XCOMP");
 }
 
 // A one-item document whose block names no inlet: every Size stops at the
 // stream check.
-std::unique_ptr<standin::Session> LoadWithoutInlet(const OneItem& item) {
+std::unique_ptr<standin::Session> LoadWithoutInlet(const OneItem &item) {
   json document = json::parse(OneItemDocument(item));
   document["blocks"]["B"]["slots"].erase("Inlet stream");
   std::string error;
   auto session = standin::Session::LoadText(document.dump(), "item", &error);
   EXPECT_TRUE(session) << error;
-  if (session) session->Install();
+  if (session)
+    session->Install();
   return session;
 }
 
-bool ItemHas(standin::Session& session, const char* slot) {
+bool ItemHas(standin::Session &session, const char *slot) {
   CkvGenericObject view(session.Project(), "XCOMP", "X-1", 0, nullptr, 0);
   CkvSlot value;
   return view.GetValue(slot, value) != 0;
 }
 
-}  // namespace
+} // namespace
 
 // Each class with a stored result: the batch order, the screen order and a
 // Commit with no Size at all leave it as it was and add no count.
 TEST(SolidsCommit, NothingIsWrittenWhenTheSizingStoppedAtTheStreams) {
   const struct {
     OneItem item;
-    const char* slot;
-    const char* units;
+    const char *slot;
+    const char *units;
     double stored;
     MakeObject make;
   } cases[] = {
@@ -84,11 +86,11 @@ TEST(SolidsCommit, NothingIsWrittenWhenTheSizingStoppedAtTheStreams) {
        &MakeAs<CDcObj>},
   };
   const struct {
-    const char* name;
-    std::function<void(CSizeEquip&)> run;
+    const char *name;
+    std::function<void(CSizeEquip &)> run;
   } orders[] = {
       {"batch",
-       [](CSizeEquip& object) {
+       [](CSizeEquip &object) {
          EXPECT_EQ(object.IsValid(), 1);
          object.GetLastInfo();
          EXPECT_EQ(object.Size(), 0);
@@ -96,7 +98,7 @@ TEST(SolidsCommit, NothingIsWrittenWhenTheSizingStoppedAtTheStreams) {
          object.UpdateSizeInfo();
        }},
       {"screen",
-       [](CSizeEquip& object) {
+       [](CSizeEquip &object) {
          CStrList names;
          CStrList values;
          object.GetLastInfo();
@@ -106,19 +108,20 @@ TEST(SolidsCommit, NothingIsWrittenWhenTheSizingStoppedAtTheStreams) {
          EXPECT_EQ(object.Commit(), 1);
        }},
       {"no size",
-       [](CSizeEquip& object) {
+       [](CSizeEquip &object) {
          EXPECT_EQ(object.IsValid(), 1);
          EXPECT_EQ(object.Commit(), 1);
        }},
   };
-  for (const auto& c : cases) {
-    for (const auto& order : orders) {
+  for (const auto &c : cases) {
+    for (const auto &order : orders) {
       SCOPED_TRACE(std::string(c.item.item_code) + ", " + order.name);
       auto session = LoadWithoutInlet(c.item);
       ASSERT_TRUE(session);
       auto object = c.make(*session);
       order.run(*object);
-      EXPECT_NEAR(ProjectNumber(*session, "XCOMP", "X-1", c.slot, c.units), c.stored, 1e-9);
+      EXPECT_NEAR(ProjectNumber(*session, "XCOMP", "X-1", c.slot, c.units),
+                  c.stored, 1e-9);
       EXPECT_FALSE(ItemHas(*session, "CpNumberItems"));
     }
   }
@@ -132,9 +135,12 @@ TEST(SolidsCommit, CrusherKeepsTheItemsFlowWhenItsExitsCarryNoSolids) {
   auto sized = SizeOneItem<CCrshObj>(cone);
   ASSERT_EQ(sized.size_code, 1);
   ASSERT_EQ(sized.object->Commit(), 1);
-  EXPECT_NEAR(ProjectNumber(*sized.session, "XCOMP", "X-1", "CpCrusherFlowrate", "LB/H"), 1000.0,
-              1e-9);
-  EXPECT_EQ(ProjectNumber(*sized.session, "XCOMP", "X-1", "CpDriverPower", "HP"), 0.0);
+  EXPECT_NEAR(ProjectNumber(*sized.session, "XCOMP", "X-1", "CpCrusherFlowrate",
+                            "LB/H"),
+              1000.0, 1e-9);
+  EXPECT_EQ(
+      ProjectNumber(*sized.session, "XCOMP", "X-1", "CpDriverPower", "HP"),
+      0.0);
   EXPECT_FALSE(ItemHas(*sized.session, "CpProductSize"));
 }
 
@@ -148,7 +154,9 @@ TEST(SolidsCommit, UnknownItemCodesAreNotSized) {
   auto gas = SizeOneItem<CDcObj>(collector);
   ASSERT_EQ(gas.size_code, 1);
   ASSERT_EQ(gas.object->Commit(), 1);
-  EXPECT_NEAR(ProjectNumber(*gas.session, "XCOMP", "X-1", "CpGasFlowrate", "CFH"), 120000.0, 1e-6);
+  EXPECT_NEAR(
+      ProjectNumber(*gas.session, "XCOMP", "X-1", "CpGasFlowrate", "CFH"),
+      120000.0, 1e-6);
   EXPECT_FALSE(ItemHas(*gas.session, "CpCycloneDiameter"));
   EXPECT_FALSE(ItemHas(*gas.session, "CpSurfaceArea"));
 
