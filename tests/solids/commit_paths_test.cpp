@@ -184,3 +184,22 @@ TEST(SolidsCommit, FilterExitWithoutAPhaseGetsNoPort) {
   EXPECT_TRUE(ItemHas(*sized.session, "__STREAMS__IN"));
   EXPECT_FALSE(ItemHas(*sized.session, "__STREAMS__EX"));
 }
+
+// An Oslo crystallizer whose exits carry no solids takes the item's rate as
+// the rate of each of its stored items: 572000 LB/H with "3" stays 3 items.
+TEST(SolidsCommit, OsloRateReadBackKeepsItsStoredCount) {
+  OneItem oslo{"ECRY",
+               "OSLO",
+               {{"CpCrystallizerRate", Quantity(572000, "LB/H")},
+                {"CpNumberItems", "3"}}};
+  auto sized = SizeOneItem<CCryObj>(oslo);
+  ASSERT_EQ(sized.size_code, 1);
+  EXPECT_EQ(sized.object->GetCryInfo().item_count, 3.0);
+  EXPECT_EQ(sized.object->GetCryInfo().rate, 572000.0);
+  ASSERT_EQ(sized.object->Commit(), 1);
+  CkvGenericObject item(sized.session->Project(), "XCOMP", "X-1", 0, nullptr,
+                        0);
+  char count[16] = {};
+  item.GetValue("CpNumberItems", count, sizeof count);
+  EXPECT_STREQ(count, "3");
+}
