@@ -20,8 +20,7 @@ using namespace solids_test;
 
 namespace {
 
-using MakeObject =
-    std::function<std::unique_ptr<CSizeEquip>(standin::Session &)>;
+using MakeObject = std::function<std::unique_ptr<CSizeEquip>(standin::Session &)>;
 
 template <class T>
 std::unique_ptr<CSizeEquip> MakeAs(standin::Session &session) {
@@ -36,8 +35,7 @@ std::unique_ptr<standin::Session> LoadWithoutInlet(const OneItem &item) {
   std::string error;
   auto session = standin::Session::LoadText(document.dump(), "item", &error);
   EXPECT_TRUE(session) << error;
-  if (session)
-    session->Install();
+  if (session) session->Install();
   return session;
 }
 
@@ -47,7 +45,7 @@ bool ItemHas(standin::Session &session, const char *slot) {
   return view.GetValue(slot, value) != 0;
 }
 
-} // namespace
+}  // namespace
 
 // Each class with a stored result: the batch order, the screen order and a
 // Commit with no Size at all leave it as it was and add no count.
@@ -120,8 +118,7 @@ TEST(SolidsCommit, NothingIsWrittenWhenTheSizingStoppedAtTheStreams) {
       ASSERT_TRUE(session);
       auto object = c.make(*session);
       order.run(*object);
-      EXPECT_NEAR(ProjectNumber(*session, "XCOMP", "X-1", c.slot, c.units),
-                  c.stored, 1e-9);
+      EXPECT_NEAR(ProjectNumber(*session, "XCOMP", "X-1", c.slot, c.units), c.stored, 1e-9);
       EXPECT_FALSE(ItemHas(*session, "CpNumberItems"));
     }
   }
@@ -135,12 +132,9 @@ TEST(SolidsCommit, CrusherKeepsTheItemsFlowWhenItsExitsCarryNoSolids) {
   auto sized = SizeOneItem<CCrshObj>(cone);
   ASSERT_EQ(sized.size_code, 1);
   ASSERT_EQ(sized.object->Commit(), 1);
-  EXPECT_NEAR(ProjectNumber(*sized.session, "XCOMP", "X-1", "CpCrusherFlowrate",
-                            "LB/H"),
-              1000.0, 1e-9);
-  EXPECT_EQ(
-      ProjectNumber(*sized.session, "XCOMP", "X-1", "CpDriverPower", "HP"),
-      0.0);
+  EXPECT_NEAR(ProjectNumber(*sized.session, "XCOMP", "X-1", "CpCrusherFlowrate", "LB/H"), 1000.0,
+              1e-9);
+  EXPECT_EQ(ProjectNumber(*sized.session, "XCOMP", "X-1", "CpDriverPower", "HP"), 0.0);
   EXPECT_FALSE(ItemHas(*sized.session, "CpProductSize"));
 }
 
@@ -154,9 +148,7 @@ TEST(SolidsCommit, UnknownItemCodesAreNotSized) {
   auto gas = SizeOneItem<CDcObj>(collector);
   ASSERT_EQ(gas.size_code, 1);
   ASSERT_EQ(gas.object->Commit(), 1);
-  EXPECT_NEAR(
-      ProjectNumber(*gas.session, "XCOMP", "X-1", "CpGasFlowrate", "CFH"),
-      120000.0, 1e-6);
+  EXPECT_NEAR(ProjectNumber(*gas.session, "XCOMP", "X-1", "CpGasFlowrate", "CFH"), 120000.0, 1e-6);
   EXPECT_FALSE(ItemHas(*gas.session, "CpCycloneDiameter"));
   EXPECT_FALSE(ItemHas(*gas.session, "CpSurfaceArea"));
 
@@ -188,17 +180,14 @@ TEST(SolidsCommit, FilterExitWithoutAPhaseGetsNoPort) {
 // An Oslo crystallizer whose exits carry no solids takes the item's rate as
 // the rate of each of its stored items: 572000 LB/H with "3" stays 3 items.
 TEST(SolidsCommit, OsloRateReadBackKeepsItsStoredCount) {
-  OneItem oslo{"ECRY",
-               "OSLO",
-               {{"CpCrystallizerRate", Quantity(572000, "LB/H")},
-                {"CpNumberItems", "3"}}};
+  OneItem oslo{
+      "ECRY", "OSLO", {{"CpCrystallizerRate", Quantity(572000, "LB/H")}, {"CpNumberItems", "3"}}};
   auto sized = SizeOneItem<CCryObj>(oslo);
   ASSERT_EQ(sized.size_code, 1);
   EXPECT_EQ(sized.object->GetCryInfo().item_count, 3.0);
   EXPECT_EQ(sized.object->GetCryInfo().rate, 572000.0);
   ASSERT_EQ(sized.object->Commit(), 1);
-  CkvGenericObject item(sized.session->Project(), "XCOMP", "X-1", 0, nullptr,
-                        0);
+  CkvGenericObject item(sized.session->Project(), "XCOMP", "X-1", 0, nullptr, 0);
   char count[16] = {};
   item.GetValue("CpNumberItems", count, sizeof count);
   EXPECT_STREQ(count, "3");
