@@ -192,3 +192,23 @@ TEST(SolidsCommit, OsloRateReadBackKeepsItsStoredCount) {
   item.GetValue("CpNumberItems", count, sizeof count);
   EXPECT_STREQ(count, "3");
 }
+
+// An oil-water separator given no flow of its own: 6240 LB/H of water at
+// 62.4 PCF is 100 CFH through 3 cyclones a manifold (2.2 rounded up). The
+// unit flow stands for the cyclones together, so sizing the object again
+// keeps 100 CFH rather than sharing it out once more (33.3).
+TEST(SolidsCommit, OilWaterSeparatorSizedTwiceKeepsItsFlow) {
+  OneItem separator{"ESE", "OIL WATER", {{"CpNumberCyclonesPerManifold", 2.2}}};
+  separator.inlet = {{"LIQUID MASS FLOW", Quantity(6240, "LB/H")},
+                     {"LIQUID MASS DENSITY", Quantity(62.4, "PCF")}};
+  auto sized = SizeOneItem<CDcObj>(separator);
+  ASSERT_EQ(sized.size_code, 1);
+  for (int pass = 0; pass < 2; ++pass) {
+    SCOPED_TRACE(pass);
+    if (pass == 1) {
+      ASSERT_EQ(sized.object->Size(), 1);
+    }
+    EXPECT_NEAR(sized.object->GetDcInfo().unit_gas_flow, 100.0, 1e-9);
+    EXPECT_EQ(sized.object->GetDcInfo().cyclone_count, 3.0);
+  }
+}
