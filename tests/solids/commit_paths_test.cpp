@@ -212,3 +212,23 @@ TEST(SolidsCommit, OilWaterSeparatorSizedTwiceKeepsItsFlow) {
     EXPECT_EQ(sized.object->GetDcInfo().cyclone_count, 3.0);
   }
 }
+
+// A direct rotary dryer's area is worked out afresh from its diameter at
+// every sizing, so it is the items' total each time: 3000 CFH of solids,
+// 3000 x 0.75 x 4 = 9000 CF, D = (9000 / pi)^(1/3) = 14.2025 FEET, area
+// 4 pi D^2 = 2534.8 SF: 2 dryers of 2000 SF, also when sized again.
+TEST(SolidsCommit, RotaryDryerSizedTwiceKeepsItsSplit) {
+  OneItem rotary{"ERD", "DIRECT"};
+  rotary.exit = {{"SOLID MASS FLOW", Quantity(93.6 * 3000, "LB/H")}};
+  auto sized = SizeOneItem<CDryObj>(rotary);
+  ASSERT_EQ(sized.size_code, 1);
+  for (int pass = 0; pass < 2; ++pass) {
+    SCOPED_TRACE(pass);
+    if (pass == 1) {
+      ASSERT_EQ(sized.object->Size(), 1);
+    }
+    EXPECT_NEAR(sized.object->GetDryInfo().diameter, 14.2025, 1e-4);
+    EXPECT_EQ(sized.object->GetDryInfo().item_count, 2.0);
+    EXPECT_EQ(sized.object->GetDryInfo().area, 2000.0);
+  }
+}
