@@ -5,7 +5,6 @@
 
 #include "host/genx32.h"
 #include "host/kvbsob.h"
-#include "host/kvpreg.h"
 #include "host/kvpstat.h"
 #include "host/readrgdx.h"
 #include "host/uomcv32.h"
@@ -67,8 +66,14 @@ int CHxPlateFinObj::hxplatefin_do_sizing() {
 
 int CHxPlateFinObj::PLFXInitialize(char* card_db_path, char* deck_name) {
   char source_dir[kFileLen] = {};
-  if (!KVPRegGetInstallDir(kSourceDirKey, source_dir, sizeof source_dir)) {
+  const rgdx::FolderRead source =
+      rgdx::ReadInstallFolder(kSourceDirKey, source_dir, sizeof source_dir);
+  if (source == rgdx::FolderRead::kMissing) {
     m_printf("%s", kMsgNoSourceDir);
+    return 0;
+  }
+  if (source == rgdx::FolderRead::kTooLong) {
+    m_printf(rgdx_text::kMsgPathTooLong, source_dir);
     return 0;
   }
   // Nothing of the earlier run is touched for a program that cannot run.
