@@ -1,5 +1,6 @@
 // CHxPlateFinObj: the run of the plate-fin program: whether it runs, its
 // set-up, the deck's general, process and stream sections, and the results.
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -272,7 +273,9 @@ int CHxPlateFinObj::hxrgdx_load_results(const char* result_file) {
     char units[kNameLen] = {};
     if (!(reader.Geox().*entry.get)(value, units, sizeof units)) continue;
     char scratch[kNameLen] = {};
-    if (units_adjust(units, entry.units, value, &value, scratch, "", kUnitsModeAbsolute))
+    // A value that does not fit a double in the member's units is not taken.
+    if (units_adjust(units, entry.units, value, &value, scratch, "", kUnitsModeAbsolute) &&
+        std::isfinite(value))
       *entry.member = value;
   }
   return 1;
