@@ -243,7 +243,8 @@ TEST_F(PlateFinCommandTest, ResultsThatAreNotThereOrReportErrorsChangeNothing) {
   // A volume too large for CF once converted is not taken: the item stays
   // without a volume, so nothing is written.
   {
-    std::ofstream(folder_.File("rgdx_output.spec")) << ">>> RGDX_PF-R.PLF\nERRORS 0\nVOLUME 1e307 M3\n";
+    std::ofstream(folder_.File("rgdx_output.spec"))
+        << ">>> RGDX_PF-R.PLF\nERRORS 0\nVOLUME 1e307 M3\n";
     dimensor_app::RunReport run;
     Size({"PFRCOMP"}, true, run);
     EXPECT_FALSE(Saved("PFRCOMP", "PF-R", "CpExchangerVolume").has_value());
