@@ -7,12 +7,16 @@
 
 #include "framework/q_obj.h"
 #include "rigorous/hx_plate_fin_obj.h"
+#include "rotating/comp_obj.h"
+#include "rotating/cooltw_obj.h"
 #include "rotating/pump_obj.h"
+#include "rotating/turb_obj.h"
 #include "solids/crsh_obj.h"
 #include "solids/cry_obj.h"
 #include "solids/dc_obj.h"
 #include "solids/dry_obj.h"
 #include "solids/flt_obj.h"
+#include "solids/fur_obj.h"
 #include "solids/sc_obj.h"
 #include "towers/tw_obj.h"
 
@@ -38,22 +42,24 @@ std::unique_ptr<CSizeEquip> Make(const SizerArgs& args) {
 // One row per category group, in the group's value order.
 const SizingClass kSizingClasses[] = {
     {EQ_CAT_NONE, "none", nullptr, nullptr, nullptr},
-    {EQ_CAT_COMPRESSOR, "compressor", "CCompObj", nullptr, nullptr},
+    {EQ_CAT_COMPRESSOR, "compressor", "CCompObj", nullptr, &Make<CCompObj>},
     {EQ_CAT_CRUSHER, "crusher", "CCrshObj", nullptr, &Make<CCrshObj>},
     {EQ_CAT_CRYSTALLIZER, "crystallizer", "CCryObj", nullptr, &Make<CCryObj>},
     {EQ_CAT_DUST_COLLECTOR, "dust collector", "CDcObj", nullptr, &Make<CDcObj>},
     {EQ_CAT_DRYER, "dryer", "CDryObj", nullptr, &Make<CDryObj>},
     {EQ_CAT_FILTER, "filter", "CFltObj", nullptr, &Make<CFltObj>},
-    {EQ_CAT_FURNACE, "fired heater", "CFurObj", nullptr, nullptr},
+    {EQ_CAT_FURNACE, "fired heater", "CFurObj", nullptr, &Make<CFurObj>},
     {EQ_CAT_HEAT_EXCHANGER, "heat exchanger", "CHxObj", nullptr, nullptr},
     {EQ_CAT_PLATE_FIN, "plate-fin exchanger", "CHxPlateFinObj", nullptr, &Make<CHxPlateFinObj>},
     {EQ_CAT_PUMP, "pump", "CPumpObj", "pump", &Make<CPumpObj>},
     {EQ_CAT_SCREEN, "screen", "CScObj", nullptr, &Make<CScObj>},
-    {EQ_CAT_TURBINE, "turbine", "CTurbObj", nullptr, nullptr},
+    {EQ_CAT_TURBINE, "turbine", "CTurbObj", nullptr, &Make<CTurbObj>},
     {EQ_CAT_TOWER, "tower", "CTwObj", nullptr, &Make<CTwObj>},
     {EQ_CAT_VESSEL, "vessel", "CVesObj", nullptr, nullptr},
     {EQ_CAT_MIXER, "mixer", "CQObj", nullptr, &Make<CQObj>},
     {EQ_CAT_OTHER, "general", "CQObj", "general", &Make<CQObj>},
+    // Classes of no category group, chosen only by the item's "sizing class".
+    {EQ_CAT_NONE, "cooling tower", "CCoolTwObj", "cooling tower", &Make<CCoolTwObj>},
 };
 
 std::string Lowered(const std::string& text) {

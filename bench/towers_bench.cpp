@@ -2,17 +2,12 @@
 // and the `dimensor size` work (load, size every column, save) on generated
 // documents of many columns.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
-#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <string>
 
-#include "app/item_facts.h"
-#include "app/item_report.h"
-#include "app/sizing_classes.h"
-#include "host/standin/session.h"
+#include "bench/bench_support.h"
 #include "towers/tw_obj.h"
 
 namespace {
@@ -103,115 +98,19 @@ std::string GenerateColumns(int columns) {
          "}}\n}\n";
 }
 
-std::unique_ptr<standin::Session> LoadColumns(const std::string& json, benchmark::State& state) {
-  std::string error;
-  std::unique_ptr<standin::Session> session = standin::Session::LoadText(json, "columns", &error);
-  if (!session) state.SkipWithError(error.c_str());
-  return session;
-}
-
-double PeakRssMiB() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return static_cast<double>(usage.ru_maxrss) / 1024.0;  // KiB on Linux
-}
-
-// Sizes every column of the session as `dimensor size` does; the number sized.
-int SizeEveryColumn(standin::Session& session) {
-  int sized = 0;
-  for (const std::string& item : session.ComponentDatabases()) {
-    const dimensor_app::ItemFacts facts =
-        dimensor_app::ReadItemFacts(session.Project(), session.SimCase(), item);
-    const dimensor_app::ClassChoice choice =
-        dimensor_app::ChooseSizingClass(facts.group, facts.category_code, facts.explicit_class);
-    if (choice.sizing_class == nullptr) continue;
-    dimensor_app::SizerArgs args;
-    args.component_db = item.c_str();
-    args.project = session.Project();
-    args.sim_case = session.SimCase();
-    dimensor_app::ItemReport report;
-    dimensor_app::SizeItem(*choice.sizing_class, args, report);
-    if (report.ok) ++sized;
-  }
-  return sized;
-}
-
 }  // namespace
 
 // The batch order for one column: every iteration sizes the column of a
 // fresh document, so no run reads back the results of an earlier one.
 void BM_TowerBatchOrder(benchmark::State& state) {
-  const std::string json = GenerateColumns(1);
-  const std::string component_db = ColumnName(0) + "COMP";
-  for (auto _ : state) {
-    state.PauseTiming();
-    std::unique_ptr<standin::Session> session = LoadColumns(json, state);
-    if (!session) break;
-    session->SetRecording(false);
-    session->Install();
-    state.ResumeTiming();
-    int codes = 0;
-    {
-      CTwObj tower(0, "", component_db.c_str(), "", "", "", nullptr, session->Project(),
-                   session->SimCase());
-      codes = tower.IsValid();
-      codes += tower.GetLastInfo();
-      codes += tower.Size();
-      codes += tower.Commit();
-      codes += tower.UpdateSizeInfo();
-    }
-    state.PauseTiming();
-    session->Uninstall();
-    session.reset();
-    state.ResumeTiming();
-    if (codes != 5) {
-      state.SkipWithError("the column did not size");
-      break;
-    }
-  }
-  state.SetItemsProcessed(state.iterations());
+  bench_support::MeasureBatchOrder<CTwObj>(state, GenerateColumns(1), ColumnName(0) + "COMP");
 }
 BENCHMARK(BM_TowerBatchOrder);
 
 // `dimensor size` on generated columns: load, size and save timed apart.
 void BM_DimensorSizeTowers(benchmark::State& state) {
-  using Clock = std::chrono::steady_clock;
   const int count = static_cast<int>(state.range(0));
-  const std::string json = GenerateColumns(count);
-  double load_s = 0.0, size_s = 0.0, save_s = 0.0;
-  for (auto _ : state) {
-    const Clock::time_point start = Clock::now();
-    std::unique_ptr<standin::Session> session = LoadColumns(json, state);
-    if (!session) break;
-    const Clock::time_point loaded = Clock::now();
-    session->SetRecording(false);
-    session->Install();
-    const int sized = SizeEveryColumn(*session);
-    const Clock::time_point done = Clock::now();
-    const std::string saved = session->SaveText();
-    const Clock::time_point written = Clock::now();
-    session->Uninstall();
-    if (sized != count) {
-      state.SkipWithError("not every column was sized");
-      break;
-    }
-    benchmark::DoNotOptimize(saved.data());
-    load_s += std::chrono::duration<double>(loaded - start).count();
-    size_s += std::chrono::duration<double>(done - loaded).count();
-    save_s += std::chrono::duration<double>(written - done).count();
-    state.SetIterationTime(std::chrono::duration<double>(written - start).count());
-  }
-  const double runs = static_cast<double>(state.iterations());
-  if (runs == 0) return;
-  state.counters["items"] = count;
-  state.counters["load_ms"] = 1000.0 * load_s / runs;
-  state.counters["size_ms"] = 1000.0 * size_s / runs;
-  state.counters["save_ms"] = 1000.0 * save_s / runs;
-  state.counters["sized_items_per_s"] = count * runs / size_s;
-  state.counters["load_save_items_per_s"] = count * runs / (load_s + save_s);
-  state.counters["document_MiB"] = static_cast<double>(json.size()) / (1024.0 * 1024.0);
-  state.counters["peak_rss_MiB"] = PeakRssMiB();
-  state.SetItemsProcessed(static_cast<std::int64_t>(count * runs));
+  bench_support::MeasureDimensorSize(state, GenerateColumns(count), count);
 }
 BENCHMARK(BM_DimensorSizeTowers)
     ->Arg(1000)

@@ -227,8 +227,12 @@ int CSizeEquip::hx_stp_get_hot_and_cold_stream_names(const char* /*owner*/, cons
       warnings.AddTextList(message, '\n');
       if (!quiet) m_printf("%s", message);
     }
-    if (chosen[0] != '\0' && side.out != nullptr) TakeWholeStreamName(chosen, side.out, kNameLen);
     list2_delete(streams);
+    // A cut name could name another stream: refused whole.
+    if (chosen[0] != '\0' && side.out != nullptr &&
+        !TakeWholeStreamName(chosen, side.out, kNameLen)) {
+      return 0;
+    }
   }
   return 1;
 }

@@ -21,6 +21,12 @@ constexpr std::size_t kConnectorValueLen = kStreamNameLen + 2 * kNameLen;
 constexpr int kLastConnectorNumber = 9999;
 // A side still waiting for a utility, never a stream to connect.
 constexpr const char* kUtilityMarker = "NONE";
+// Exits of machines that part vapour from liquid.
+constexpr const char* kPortOutlet = "OUTLET";
+constexpr const char* kPortDrain = "DRAIN";
+constexpr const char* kSlotExitStream = "Exit stream";
+constexpr const char* kSlotVaporMassFlow = "VAPOR MASS FLOW";
+constexpr const char* kPrefixExit = "_ex_";
 
 // Stream change operations, each with its change-list object of the project
 // information database.
@@ -39,6 +45,7 @@ constexpr ChangeList kChangeLists[] = {
 };
 
 using data_access::IsEmptyText;
+using data_access::kMassFlowUnits;
 
 // What a stream list entry asks for.
 enum class Entry { kSkip, kStream, kTooLong };
@@ -348,4 +355,32 @@ int CSizeEquip::DisconnectOneStream(const char* stream, int class_id, int source
   }
   if (connectors != nullptr) list_delete(connectors);
   return 1;
+}
+
+void CSizeEquip::GetOutletAndDrainStreams(void* list) {
+  if (list == nullptr || list2_length(list) != 0) return;
+  GetStreams(2, "", kPortOutlet, list);
+  GetStreams(2, "", kPortDrain, list);
+  if (list2_length(list) == 0) GetStreams(-1, kSlotExitStream, "", list);
+}
+
+void CSizeEquip::ConnectOutletAndDrainStreams(void* list) {
+  lib_fun_delete_old_ports(comp_file, component_name, 2);
+  const int count = list ? list2_length(list) : 0;
+  for (int i = 0; i < count; ++i) {
+    const char* name = list2_get_item(list, i, nullptr);
+    if (IsEmptyText(name)) continue;
+    char class_text[kNameLen] = {};
+    int class_id = 0;
+    if (!lib_stream_type(name, class_text, class_id)) continue;
+    const char* port = nullptr;
+    {
+      // The stream is released before its port is written.
+      CkvStream stream(name, class_id, project, 0);
+      if (!stream.IsValid()) continue;
+      port = StreamValue(stream, kSlotVaporMassFlow, kMassFlowUnits, 0.0) > 0.0 ? kPortOutlet
+                                                                              : kPortDrain;
+    }
+    lib_func_append_ports(name, port, kPrefixExit, 2);
+  }
 }

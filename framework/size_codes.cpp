@@ -193,6 +193,10 @@ constexpr double kNoStoredDesignValue = -500.0;
 constexpr const char* kMetricTemperatureUnits = "DEG C";
 constexpr const char* kMetricPressureUnits = "KPA";
 constexpr const char* kAbsoluteConversion = "b";
+// The project item's permission to resize, and its refusal.
+constexpr const char* kSlotAllowResize = "CpAllowResize";
+constexpr const char* kAllowResizeNo = "No";
+constexpr const char* kInheritMode = "inherit";
 
 }  // namespace
 
@@ -301,4 +305,12 @@ void CSizeEquip::hxst2_calculate_design_conditions(const char* database, const c
     units_adjust(units, stored_units, design, &design, scratch, "", kAbsoluteConversion);
   }
   if (have_record) comp_object->SetValue(slot, design, stored_units, 0);
+}
+
+bool CSizeEquip::lib_resize_locked() {
+  char allow[kNameLen] = {};
+  if (!lib_get_value_c_api(proj_object, kSlotAllowResize, allow, sizeof allow, kInheritMode)) {
+    return false;
+  }
+  return SameTextIgnoringCase(allow, kAllowResizeNo);
 }

@@ -134,6 +134,9 @@ class CSizeEquip {
   int IsPremapType(const char* name);
   int IsPremapTower(const char* name);
 
+  // True when the project item forbids resizing: its "CpAllowResize"
+  // (inherited; "Yes" when missing or without a project item) is "No".
+  bool lib_resize_locked();
   // Design conditions never lower than the stored value.
   void hxst2_calculate_design_conditions(const char* database, const char* slot, double value,
                                          const char* units, int kind);
@@ -185,6 +188,31 @@ class CSizeEquip {
   int GetStreams(int direction, const char* slot, const char* port, CStrList& list);
   // `name_out` of kStreamNameLen.
   void lib_GetStreamWithMax_total_mass_flow(void* list, char* name_out);
+  // The stream a screen reports for a list: its only entry, else the one with
+  // the largest total mass flow (empty when no flow is positive). The list
+  // itself is left as it is, so every listed stream keeps its port. `out` and
+  // `display` (the chosen stream's display name) of kStreamNameLen; 1 when
+  // several entries were compared, so the caller may say which one it chose.
+  int ChooseReportedStream(void* list, char* out, char* display);
+  // Calls `visit(stream)` for each entry of `list` that names a valid stream
+  // of the project, in list order; each stream is released after its visit.
+  template <typename Visit>
+  void ForEachListedStream(void* list, Visit visit);
+  // One slot of a stream converted into `units`, read afresh for each stream;
+  // `not_given` when the stream lacks the slot or holds 0 in it.
+  double StreamValue(CkvStream& stream, const char* slot, const char* units, double not_given);
+  // `value` from one units name into another through the host (unchanged
+  // when the names are equal or the host cannot convert them).
+  static double ConvertUnits(double value, const char* from, const char* to);
+  // A value text of the screen lists: the number alone when `internal_units`
+  // is null, else the number converted into the English or metric units (by
+  // `unit_type`), a line feed and those units. Cut to `size`.
+  static void ScreenValueText(double value, const char* internal_units,
+                              const char* english_units, const char* metric_units, int unit_type,
+                              char* out, std::size_t size);
+  // The object's own number slot (no inheritance, no conversion); 1 when it
+  // holds a number other than 0.
+  static int lib_get_own_number(CkvValueObject* object, const char* slot, double* value);
   // A stream name copied whole into `out` of `size`; one that does not fit
   // is refused (never cut into another stream's name), named in `errors`,
   // and `out` is left empty. False when refused.
@@ -210,6 +238,13 @@ class CSizeEquip {
   int lib_func_append_ports(const char* db, const char* object, const char* list_slot,
                             void* streams, const char* port, const char* prefix, int direction);
   int DisconnectOneStream(const char* stream, int class_id, int source, int sink);
+  // Exits of a machine whose exits leave by an outlet for vapour and a drain
+  // for liquid: an empty `list` takes the streams on port "OUTLET", then those
+  // on "DRAIN", else the names of slot "Exit stream".
+  void GetOutletAndDrainStreams(void* list);
+  // Replaces the exit ports: each listed stream of the project is connected
+  // on "OUTLET" when it carries vapour, else on "DRAIN".
+  void ConnectOutletAndDrainStreams(void* list);
 
   // Rigorous exchanger program link (bodies in rigorous/) --------------------
  public:
@@ -374,3 +409,17 @@ class CSizeEquip {
   CStrList source_streams;
   CStrList sink_streams;
 };
+
+template <typename Visit>
+void CSizeEquip::ForEachListedStream(void* list, Visit visit) {
+  const int count = list ? list2_length(list) : 0;
+  for (int i = 0; i < count; ++i) {
+    const char* name = list2_get_item(list, i, nullptr);
+    if (!name || !*name) continue;
+    char class_text[kNameLen] = {};
+    int class_id = 0;
+    if (!lib_stream_type(name, class_text, class_id)) continue;
+    CkvStream stream(name, class_id, project, 0);
+    if (stream.IsValid()) visit(stream);
+  }
+}

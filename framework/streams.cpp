@@ -1,18 +1,22 @@
 // CSizeEquip streams: class probe by name, stream slot reads, the recorded
 // source and sink lists, the item's connectors and the gathering of its streams.
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "framework/host_lists.h"
 #include "framework/size_equip.h"
 #include "host/genx32.h"
 #include "host/uomcv32.h"
+#include "host/viewmap.h"
 
 namespace {
 
 // A connector's value is read whole before it is split into its three lines.
 constexpr std::size_t kConnectorTextLen = 6000;
 constexpr const char* kTotalMassFlowSlot = "TOTAL MASS FLOW";
+// Mode of the host's conversion for an absolute value (not a difference).
+constexpr const char* kAbsoluteConversion = "b";
 constexpr const char* kMsgStreamNameTooLong =
     "The stream name \"%.60s...\" is longer than %zu characters. The stream is not used.";
 constexpr std::size_t kMessageLen = 256;
@@ -260,4 +264,57 @@ bool CSizeEquip::TakeWholeStreamName(const char* name, char* out, std::size_t si
   errors.AddTextList(message, '\n');
   if (!quiet) m_printf("%s", message);
   return false;
+}
+
+int CSizeEquip::ChooseReportedStream(void* list, char* out, char* display) {
+  out[0] = '\0';
+  display[0] = '\0';
+  const int count = list ? list2_length(list) : 0;
+  if (count == 1) {
+    TakeWholeStreamName(list2_get_item(list, 0, nullptr), out, kStreamNameLen);
+    return 0;
+  }
+  if (count < 2) return 0;
+  lib_GetStreamWithMax_total_mass_flow(list, out);
+  if (!DisplayMapper::GetNodeData(project, out, display, kStreamNameLen)) {
+    CopyText(display, kStreamNameLen, out);
+  }
+  return 1;
+}
+
+double CSizeEquip::StreamValue(CkvStream& stream, const char* slot, const char* units,
+                               double not_given) {
+  double value = 0.0;
+  return lib_get_and_adjust_api(&stream, slot, &value, units) ? value : not_given;
+}
+
+double CSizeEquip::ConvertUnits(double value, const char* from, const char* to) {
+  if (std::strcmp(from, to) == 0) return value;
+  char scratch[kUnitsScratchLen] = {};
+  double out = value;
+  units_adjust(from, to, value, &out, scratch, "", kAbsoluteConversion);
+  return out;
+}
+
+void CSizeEquip::ScreenValueText(double value, const char* internal_units,
+                                 const char* english_units, const char* metric_units,
+                                 int unit_type, char* out, std::size_t size) {
+  char number[kNameLen] = {};
+  if (internal_units == nullptr) {
+    compiler_float_to_string(value, number, sizeof number);
+    CopyText(out, size, number);
+    return;
+  }
+  const char* shown_units = unit_type != 0 ? metric_units : english_units;
+  compiler_float_to_string(ConvertUnits(value, internal_units, shown_units), number,
+                           sizeof number);
+  std::snprintf(out, size, "%s\n%s", number, shown_units);
+}
+
+int CSizeEquip::lib_get_own_number(CkvValueObject* object, const char* slot, double* value) {
+  if (object == nullptr || !object->IsValid()) return 0;
+  CkvSlot found;
+  if (!object->GetValue(slot, found) || !found.IsNumber()) return 0;
+  *value = found.Number();
+  return *value != 0.0 ? 1 : 0;
 }

@@ -247,6 +247,95 @@ int CkvConnector::Disconnect(CkvProject* project) {
 // handle, released by the caller's delete.
 int CkvConnector::Delete() { return 1; }
 
+// Utility specifications --------------------------------------------------------------
+
+namespace {
+
+bool IsConfigDatabase(const std::string& database) {
+  return !database.empty() && database[0] != standin::kReservedMark;
+}
+
+}  // namespace
+
+CkvProjectConfig::CkvProjectConfig(unsigned user_instance, const char* database, const char* name)
+    : CkvValueObject(database ? database : "", name ? name : "", true) {
+  if (IsConfigDatabase(database_)) store_ = standin::StoreForInstance(user_instance);
+}
+
+CkvProjectStreamsConfig::CkvProjectStreamsConfig(unsigned user_instance, const char* database,
+                                                 int class_id, int /*flag*/,
+                                                 const char* /*reserved*/)
+    : user_instance_(user_instance),
+      database_(database ? database : ""),
+      class_ok_(class_id == KV_CLASS_STREAMS_CONFIG) {}
+
+CkvProjectStreamsConfig::~CkvProjectStreamsConfig() {
+  Store* store = standin::StoreForInstance(user_instance_);
+  standin::Database* db = store ? store->FindDatabase(database_) : nullptr;
+  for (const std::string& name : uncommitted_) {
+    if (db != nullptr) db->Remove(name);
+  }
+}
+
+namespace {
+
+const standin::Database* ConfigDatabase(unsigned user_instance, const std::string& database,
+                                        bool class_ok) {
+  if (!class_ok || !IsConfigDatabase(database)) return nullptr;
+  Store* store = standin::StoreForInstance(user_instance);
+  const standin::Database* db = store ? store->FindDatabase(database) : nullptr;
+  return db != nullptr && db->Kind() == standin::DatabaseKind::kProject ? db : nullptr;
+}
+
+}  // namespace
+
+int CkvProjectStreamsConfig::IsValid() {
+  return ConfigDatabase(user_instance_, database_, class_ok_) != nullptr ? 1 : 0;
+}
+
+int CkvProjectStreamsConfig::GetNumEntries() {
+  const standin::Database* db = ConfigDatabase(user_instance_, database_, class_ok_);
+  return db ? static_cast<int>(db->Objects().size()) : 0;
+}
+
+int CkvProjectStreamsConfig::GetEntryName(int index, char* out, std::size_t size) {
+  const standin::Database* db = ConfigDatabase(user_instance_, database_, class_ok_);
+  if (db == nullptr || index < 0 || index >= static_cast<int>(db->Objects().size())) return 0;
+  standin::CopyCut(db->Objects()[static_cast<std::size_t>(index)].Name(), out, size);
+  return 1;
+}
+
+CkvProjectConfig* CkvProjectStreamsConfig::InstantiateEntry(int index) {
+  const standin::Database* db = ConfigDatabase(user_instance_, database_, class_ok_);
+  if (db == nullptr || index < 0 || index >= static_cast<int>(db->Objects().size()))
+    return nullptr;
+  const std::string& name = db->Objects()[static_cast<std::size_t>(index)].Name();
+  return new (0) CkvProjectConfig(user_instance_, database_.c_str(), name.c_str());
+}
+
+CkvProjectConfig* CkvProjectStreamsConfig::InstantiateEntry(const char* name) {
+  const standin::Database* db = ConfigDatabase(user_instance_, database_, class_ok_);
+  if (db == nullptr || name == nullptr || db->Find(name) == nullptr) return nullptr;
+  return new (0) CkvProjectConfig(user_instance_, database_.c_str(), db->Find(name)->Name().c_str());
+}
+
+int CkvProjectStreamsConfig::AddEntry(const char* name) {
+  if (ConfigDatabase(user_instance_, database_, class_ok_) == nullptr || name == nullptr ||
+      *name == '\0')
+    return 0;
+  standin::Database* db = standin::StoreForInstance(user_instance_)->FindDatabase(database_);
+  if (db->Find(name) != nullptr) return 0;
+  db->Add(name);
+  uncommitted_.emplace_back(name);
+  return 1;
+}
+
+int CkvProjectStreamsConfig::Commit() {
+  if (!IsValid()) return 0;
+  uncommitted_.clear();
+  return 1;
+}
+
 // Project folder --------------------------------------------------------------------------
 
 int CkvKVPLib::GetProjectDir(CkvProject* project, char* out, std::size_t size) {

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "host/kvbsob.h"
 
@@ -96,7 +97,7 @@ class CkvItemObject : public CkvValueObject {
 };
 
 // A stream of one of the four stream classes, by name. flag 1 creates a
-// missing stream at its first write.
+// missing stream at its first write, with its own name as its line name.
 class CkvStream : public CkvItemObject {
  public:
   CkvStream(const char* name, int class_id, CkvProject* project, int flag);
@@ -143,6 +144,47 @@ class CkvConnector : public CkvBaseMem {
 
  private:
   std::int64_t id_;
+};
+
+// Utility specifications -------------------------------------------------------
+
+// One entry of the project's utility specifications: an object of the
+// utility database, read and written through its slots.
+class CkvProjectConfig : public CkvValueObject {
+ public:
+  CkvProjectConfig(unsigned user_instance, const char* database, const char* name);
+};
+
+// The project's utility specifications: the objects of a project database
+// (class 2005), in document order. Entries added are kept when Commit is
+// called; those not committed go with the specifications object.
+class CkvProjectStreamsConfig {
+ public:
+  CkvProjectStreamsConfig(unsigned user_instance, const char* database, int class_id, int flag,
+                          const char* reserved);
+  ~CkvProjectStreamsConfig();
+  CkvProjectStreamsConfig(const CkvProjectStreamsConfig&) = delete;
+  CkvProjectStreamsConfig& operator=(const CkvProjectStreamsConfig&) = delete;
+
+  // Nonzero when the database exists and the class is 2005.
+  int IsValid();
+  int GetNumEntries();
+  // Name of entry `index` (from 0) cut to `size`; 0 past the end.
+  int GetEntryName(int index, char* out, std::size_t size);
+  // A view of entry `index` or of the named entry, deleted by the caller;
+  // null when there is no such entry.
+  CkvProjectConfig* InstantiateEntry(int index);
+  CkvProjectConfig* InstantiateEntry(const char* name);
+  // Adds an empty entry; 0 when the name is empty or already an entry.
+  int AddEntry(const char* name);
+  // Keeps the entries added so far.
+  int Commit();
+
+ private:
+  unsigned user_instance_;
+  std::string database_;
+  bool class_ok_;
+  std::vector<std::string> uncommitted_;
 };
 
 // The project's folder.

@@ -84,6 +84,11 @@ void CkvBaseMem::operator delete(void* p, int /*flags*/) noexcept { ::operator d
 
 // CkvSlot ---------------------------------------------------------------------
 
+CkvSlot::CkvSlot(const char* value_text, int slot_type) {
+  if (IsEmpty(value_text)) return;
+  FillSlot(standin::ParseValueText(value_text, slot_type), *this);
+}
+
 void CkvSlot::Clear() {
   type_ = KV_SLOT_NONE;
   text_.clear();
@@ -222,7 +227,12 @@ standin::Object* WritableObject(CkvValueObject& view, Store* store, const std::s
   if (standin::Object* found = store->FindObject(database, object)) return found;
   if (!open_for_write || object.empty()) return nullptr;
   standin::Database* db = store->FindDatabase(database);
-  return db ? &db->Add(object) : nullptr;
+  if (db == nullptr) return nullptr;
+  standin::Object& created = db->Add(object);
+  // A created stream is listed under its own name, so that name checks over
+  // the project's line names see it at once.
+  if (db->Kind() == standin::DatabaseKind::kStreams) created.line_name = object;
+  return &created;
 }
 
 }  // namespace

@@ -29,6 +29,10 @@ enum KV_SLOT_TYPE { KV_SLOT_NONE = 0, KV_SLOT_TEXT = 1, KV_SLOT_NUMBER = 2, KV_S
 class CkvSlot {
  public:
   CkvSlot() = default;
+  // A slot parsed from a value text as the name/value lists carry it ("number",
+  // "number\nunits" or a text); `slot_type` 0 takes the kind from the text's
+  // look. An empty or missing text gives a slot that is not valid.
+  CkvSlot(const char* value_text, int slot_type);
   void Clear();
   int IsValid() const { return type_ != KV_SLOT_NONE ? 1 : 0; }
   KV_SLOT_TYPE Type() const { return type_; }

@@ -174,3 +174,13 @@ const char* list2_get_slot_value(void* names, void* values, const char* name, st
   }
   return nullptr;
 }
+
+// CkvStrListPair ---------------------------------------------------------------
+
+const char* CkvStrListPair::Lookup(const char* name) const {
+  if (name == nullptr) return nullptr;
+  for (int i = 0; i < names_.GetLength(); ++i) {
+    if (standin::SameName(names_.GetTextAt(i), name)) return values_.GetTextAt(i);
+  }
+  return nullptr;
+}

@@ -103,6 +103,21 @@ int list2_add_slot_value(void* names, void* values, const char* name, const char
 const char* list2_get_slot_value(void* names, void* values, const char* name,
                                  std::int64_t* data);
 
+// A pair of parallel name and value lists, looked up by name.
+class CkvStrListPair {
+ public:
+  // The lists stay the caller's and must outlive the pair.
+  CkvStrListPair(const CStrList& names, const CStrList& values)
+      : names_(names), values_(values) {}
+  // The value text at the first name equal to `name` ignoring case, or null
+  // (also when the values list is shorter than the names list).
+  const char* Lookup(const char* name) const;
+
+ private:
+  const CStrList& names_;
+  const CStrList& values_;
+};
+
 // Host string, used to build message texts piece by piece.
 class CkvString {
  public:

@@ -1,11 +1,16 @@
-// The host stream property library's result writer (strmprp.h): a number
-// stored in the project's unit set.
+// The host stream property library (strmprp.h): a number stored in the
+// project's unit set, liquid and gas forms, one-component stream properties.
 #include "host/strmprp.h"
 
 #include <cstdio>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "host/kvbsob.h"
+#include "host/phyx32.h"
+#include "host/uomcv32.h"
+#include "host/standin/properties.h"
 #include "host/standin/context.h"
 #include "host/standin/store.h"
 #include "host/standin/units.h"
@@ -68,6 +73,137 @@ int st_prop_get_phase(double solid_flow, double liquid_flow, double /*unused*/,
   if (liquid && vapour && !solid) return kLiquidVapour;
   if (liquid && solid && !vapour) return kLiquidSolids;
   return kOtherMix;
+}
+
+// Liquid and gas forms --------------------------------------------------------------
+
+namespace {
+
+struct BuiltinForm {
+  const char* component;
+  const char* form;
+};
+constexpr BuiltinForm kBuiltinLiquidForms[] = {{"Steam", "Water"}};
+constexpr BuiltinForm kBuiltinGasForms[] = {{"Water", "Steam"}};
+constexpr const char* kLiquidFormSlot = "LIQUID FORM";
+constexpr const char* kGasFormSlot = "GAS FORM";
+
+template <std::size_t N>
+int CorrespondingForm(const char* prop_db, const char* component, const char* slot,
+                      const BuiltinForm (&builtin)[N], char* out, std::size_t size) {
+  if (out == nullptr || size == 0) return 0;
+  out[0] = '\0';
+  if (IsEmpty(component)) return 0;
+  std::string form = component;
+  if (std::optional<std::string> stored =
+          standin::ComponentText(prop_db ? prop_db : "", component, slot)) {
+    form = *stored;
+  } else {
+    for (const BuiltinForm& entry : builtin) {
+      if (standin::SameName(component, entry.component)) form = entry.form;
+    }
+  }
+  // A component name cut short could name another component.
+  if (form.size() >= size) return 0;
+  standin::CopyCut(form, out, size);
+  return 1;
+}
+
+}  // namespace
+
+int st_prop_obtain_corresponding_liquid(const char* component, char* out, std::size_t size) {
+  return CorrespondingForm(nullptr, component, kLiquidFormSlot, kBuiltinLiquidForms, out, size);
+}
+
+int st_prop_obtain_corresponding_gas(const char* component, char* out, std::size_t size) {
+  return CorrespondingForm(nullptr, component, kGasFormSlot, kBuiltinGasForms, out, size);
+}
+
+int st_prop_obtain_corresponding_liquid_api(const char* prop_db, const char* component,
+                                            char* out, std::size_t size) {
+  if (IsEmpty(prop_db)) return 0;
+  return CorrespondingForm(prop_db, component, kLiquidFormSlot, kBuiltinLiquidForms, out, size);
+}
+
+int st_prop_obtain_corresponding_gas_api(const char* prop_db, const char* component, char* out,
+                                         std::size_t size) {
+  if (IsEmpty(prop_db)) return 0;
+  return CorrespondingForm(prop_db, component, kGasFormSlot, kBuiltinGasForms, out, size);
+}
+
+// Properties of a one-component stream ------------------------------------------------
+
+namespace {
+
+constexpr const char* kTemperatureSlot = "TEMPERATURE";
+constexpr const char* kPressureSlot = "PRESSURE";
+constexpr const char* kVaporFractionSlot = "VAPOR FRACTION";
+constexpr const char* kTotalMassFlowSlot = "TOTAL MASS FLOW";
+constexpr const char* kMolecularWeightSlot = "MOLECULAR WEIGHT";
+constexpr const char* kTotalMolarFlowSlot = "TOTAL MOLAR FLOW";
+constexpr const char* kGasPhase = "Gas";
+constexpr const char* kLiquidPhase = "Liquid";
+
+// One property slot of each phase, with the library's units and the
+// English and metric units it is written in.
+struct PhaseProperty {
+  const char* liquid_slot;
+  const char* vapor_slot;
+  double (*correlation)(const char*, double, double, const char*);
+  const char* library_units;
+  const char* english_units;
+  const char* metric_units;
+};
+constexpr PhaseProperty kPhaseProperties[] = {
+    {"LIQUID SPECIFIC HEAT CAPACITY", "VAPOR SPECIFIC HEAT CAPACITY", lib_cp_for_phase,
+     "CAL/G/DEG K", "BTU/LB/DEG F", "KJ/KG/K"},
+    {"LIQUID VISCOSITY", "VAPOR VISCOSITY", lib_vis_for_phase, "POISE", "CPOISE", "CPOISE"},
+    {"LIQUID THERMAL CONDUCTIVITY", "VAPOR THERMAL CONDUCTIVITY", lib_cond_for_phase,
+     "CAL/CM/S/DEG K", "BTU/H/FT/DEG F", "W/M/K"},
+};
+
+// A number of the stream in `units`, 0 when missing or not convertible.
+double StreamNumber(CkvValueObject* stream, const char* slot, const char* units) {
+  double value = 0.0;
+  char stored_units[64] = {};
+  if (!stream->GetValue(slot, value, stored_units, sizeof stored_units)) return 0.0;
+  if (IsEmpty(stored_units) || IsEmpty(units)) return value;
+  double out = 0.0;
+  return standin::ConvertUnits(stored_units, units, value, &out, false) ? out : 0.0;
+}
+
+bool HasSlot(CkvValueObject* stream, const char* slot) {
+  CkvSlot value;
+  return stream->GetValue(slot, value) != 0;
+}
+
+void WriteMissing(CkvValueObject* stream, const char* slot, double value, const char* units,
+                  const char* english, const char* metric) {
+  if (value <= 0.0 || HasSlot(stream, slot)) return;
+  ob_adjust_and_add_in_correct_base_type_api(stream, slot, value, units, english, metric,
+                                             units_get_unit_type());
+}
+
+}  // namespace
+
+int st_prop_get_all_prop_api(CkvValueObject* stream, const char* component) {
+  if (stream == nullptr || !stream->IsValid() || IsEmpty(component)) return 0;
+  const double t_k = StreamNumber(stream, kTemperatureSlot, "DEG K");
+  const double p_atm = StreamNumber(stream, kPressureSlot, "ATM");
+  const bool vapor = StreamNumber(stream, kVaporFractionSlot, "") >= 1.0;
+  const char* phase = vapor ? kGasPhase : kLiquidPhase;
+
+  const double mw = lib_mw(component);
+  WriteMissing(stream, kMolecularWeightSlot, mw, "", "", "");
+  const double mass_flow = StreamNumber(stream, kTotalMassFlowSlot, "LB/H");
+  if (mw > 0.0) WriteMissing(stream, kTotalMolarFlowSlot, mass_flow / mw, "LBMOL/H", "LBMOL/H",
+                             "KMOL/H");
+  for (const PhaseProperty& property : kPhaseProperties) {
+    WriteMissing(stream, vapor ? property.vapor_slot : property.liquid_slot,
+                 property.correlation(component, t_k, p_atm, phase), property.library_units,
+                 property.english_units, property.metric_units);
+  }
+  return 1;
 }
 
 int st_prop_setup_get_warning_slot_name(int n, char* out, std::size_t size) {

@@ -1,4 +1,6 @@
-// Host stream property library: result writes in the project's unit set.
+// Host stream property library: result writes in the project's unit set,
+// the liquid and gas forms of a component and the properties of a
+// one-component stream.
 #pragma once
 
 #include <cstddef>
@@ -25,6 +27,33 @@ int ob_adjust_and_add_in_correct_base_type(const char* database, const char* obj
 // only, 3 liquid and vapour, 4 liquid with solids, 5 any other mix (solids
 // with vapour, or all three). A flow of 0 or less counts as none.
 int st_prop_get_phase(double solid_flow, double liquid_flow, double unused, double vapour_flow);
+
+// Liquid and gas forms ------------------------------------------------------------
+// The name under which a component's liquid (or gas) is known: the text slot
+// "LIQUID FORM" (or "GAS FORM") of the component's object in the property
+// database, else "Water" for the liquid of "Steam" and "Steam" for the gas of
+// "Water" (ignoring case), else the component itself. `out` of `size`; a
+// form that does not fit is refused (out empty). Returns 1 with a name, else
+// 0. The plain forms read the installation's property database, the _api
+// forms the property database named by `prop_db`.
+int st_prop_obtain_corresponding_liquid(const char* component, char* out, std::size_t size);
+int st_prop_obtain_corresponding_gas(const char* component, char* out, std::size_t size);
+int st_prop_obtain_corresponding_liquid_api(const char* prop_db, const char* component,
+                                            char* out, std::size_t size);
+int st_prop_obtain_corresponding_gas_api(const char* prop_db, const char* component, char* out,
+                                         std::size_t size);
+
+// Properties of a one-component stream --------------------------------------------
+// Completes the property slots of `stream` from `component` at the stream's
+// "TEMPERATURE" and "PRESSURE", its phase from "VAPOR FRACTION" (1 vapour,
+// else liquid): "MOLECULAR WEIGHT", "TOTAL MOLAR FLOW" (from "TOTAL MASS
+// FLOW"), "LIQUID SPECIFIC HEAT CAPACITY" or "VAPOR SPECIFIC HEAT
+// CAPACITY", "LIQUID VISCOSITY" or "VAPOR VISCOSITY", "LIQUID THERMAL
+// CONDUCTIVITY" or "VAPOR THERMAL CONDUCTIVITY". A slot the stream already
+// holds, or a property that cannot be worked out, is left alone. Values are
+// written in the project's unit set. Returns 1 when the stream could be
+// written.
+int st_prop_get_all_prop_api(CkvValueObject* stream, const char* component);
 
 // Name of an item's n-th numbered warning slot (n from 1) into `out` of
 // `size` characters: "Sizing Warning <n>", apart from the four message slots

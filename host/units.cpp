@@ -25,6 +25,9 @@ constexpr double kShortTonLb = 2000.0;
 constexpr double kBarrelM3 = 0.158987294928;  // 42 US gallons
 constexpr double kBtuJ = 1055.05585262;       // International Table Btu
 constexpr double kCalorieJ = 4.1868;          // International Table calorie
+constexpr double kGramKg = 1.0e-3;
+constexpr double kCentimetreM = 1.0e-2;
+constexpr double kCubicCentimetreM3 = 1.0e-6;
 constexpr double kPoundForceN = 4.4482216152605;
 constexpr double kStandardGravityMPerS2 = 9.80665;
 constexpr double kPsiPa = kPoundForceN / (kInchM * kInchM);  // 6894.757...
@@ -116,12 +119,13 @@ constexpr UnitInfo kUnitsTable[] = {
     {"PCF", D::kDensity, kPoundKg / kCubicFootM3, 0.0},
     {"KG/M3", D::kDensity, 1.0, 0.0},
     {"LB/GAL", D::kDensity, kPoundKg / kUsGallonM3, 0.0},
-    {"GM/CC", D::kDensity, 1000.0, 0.0},
+    {"GM/CC", D::kDensity, kGramKg / kCubicCentimetreM3, 0.0},
     // Viscosity
     {"CPOISE", D::kViscosity, 1.0e-3, 0.0},
     {"MPA-S", D::kViscosity, 1.0e-3, 0.0},
     {"PA-S", D::kViscosity, 1.0, 0.0},
     {"LB/FT/H", D::kViscosity, kPoundKg / (kFootM * kHourS), 0.0},
+    {"POISE", D::kViscosity, 0.1, 0.0},
     {"KG/M/H", D::kViscosity, 1.0 / kHourS, 0.0},
     // Energy
     {"BTU", D::kEnergy, kBtuJ, 0.0},
@@ -133,7 +137,10 @@ constexpr UnitInfo kUnitsTable[] = {
     {"KW", D::kPower, 1000.0, 0.0},
     {"W", D::kPower, 1.0, 0.0},
     {"MW", D::kPower, 1.0e6, 0.0},
+    {"MEGAW", D::kPower, 1.0e6, 0.0},
     {"KCAL/H", D::kPower, 1000.0 * kCalorieJ / kHourS, 0.0},
+    {"CAL/H", D::kPower, kCalorieJ / kHourS, 0.0},
+    {"KJ/H", D::kPower, 1000.0 / kHourS, 0.0},
     {"HP", D::kPower, kHorsepowerW, 0.0},
     // Velocity
     {"FPS", D::kVelocity, kFootM, 0.0},
@@ -148,22 +155,30 @@ constexpr UnitInfo kUnitsTable[] = {
     // Heat capacity
     {"BTU/LB/DEG F", D::kHeatCapacity, kBtuJ / kPoundKg* kRankinePerKelvin, 0.0},
     {"KJ/KG/K", D::kHeatCapacity, 1000.0, 0.0},
+    {"CAL/G/DEG K", D::kHeatCapacity, kCalorieJ / kGramKg, 0.0},
+    {"CAL/G/DEG C", D::kHeatCapacity, kCalorieJ / kGramKg, 0.0},
     // Latent heat
     {"BTU/LB", D::kSpecificEnergy, kBtuJ / kPoundKg, 0.0},
     {"KJ/KG", D::kSpecificEnergy, 1000.0, 0.0},
+    {"CAL/G", D::kSpecificEnergy, kCalorieJ / kGramKg, 0.0},
     // Film coefficient
     {"BTU/H/SF/DEG F", D::kFilmCoefficient, kBtuPerHourW / kSquareFootM2* kRankinePerKelvin, 0.0},
     {"W/M2/K", D::kFilmCoefficient, 1.0, 0.0},
     {"KCAL/H/M2/C", D::kFilmCoefficient, 1000.0 * kCalorieJ / kHourS, 0.0},
+    {"KCAL/H/M2/DEG C", D::kFilmCoefficient, 1000.0 * kCalorieJ / kHourS, 0.0},
     // Fouling resistance
     {"H SF DEG F/BTU", D::kFouling, kSquareFootM2 / (kBtuPerHourW * kRankinePerKelvin), 0.0},
     {"M2 K/W", D::kFouling, 1.0, 0.0},
+    {"H M2 DEG C/KCAL", D::kFouling, kHourS / (1000.0 * kCalorieJ), 0.0},
     // Conductivity
     {"BTU/H/FT/DEG F", D::kConductivity, kBtuPerHourW / kFootM* kRankinePerKelvin, 0.0},
     {"W/M/K", D::kConductivity, 1.0, 0.0},
+    {"W/M/DEG K", D::kConductivity, 1.0, 0.0},
+    {"CAL/CM/S/DEG K", D::kConductivity, kCalorieJ / kCentimetreM, 0.0},
     // UA
     {"BTU/H/DEG F", D::kUa, kBtuPerHourW* kRankinePerKelvin, 0.0},
     {"W/K", D::kUa, 1.0, 0.0},
+    {"CAL/H/DEG C", D::kUa, kCalorieJ / kHourS, 0.0},
     {"KW/K", D::kUa, 1000.0, 0.0},
     // Fin pitch
     {"1/IN", D::kInverseLength, 1.0 / kInchM, 0.0},
@@ -250,9 +265,12 @@ bool ConvertUnits(std::string_view from, std::string_view to, double in, double*
 // Host calls ------------------------------------------------------------------
 
 namespace {
-// Mode texts of units_adjust: "b" converts an absolute value, "d" a difference.
+// Mode texts of units_adjust: "b" converts an absolute value; an empty text
+// (what the readers of a mean temperature difference pass) or "d" converts
+// a difference.
 bool IsDifferenceMode(const char* mode) {
-  return mode != nullptr && (mode[0] == 'd' || mode[0] == 'D') && mode[1] == '\0';
+  if (mode == nullptr) return false;
+  return mode[0] == '\0' || ((mode[0] == 'd' || mode[0] == 'D') && mode[1] == '\0');
 }
 }  // namespace
 

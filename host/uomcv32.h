@@ -5,8 +5,9 @@
 // 1 for a metric project, any other value English.
 int units_get_unit_type();
 // Converts `in` from `from` units into `to` units into `*out` (in and out may
-// be one variable). `mode` "b" converts an absolute value; "d" a difference
-// (a temperature difference converts without the scale offsets). Returns 1
+// be one variable). `mode` "b" converts an absolute value; an empty text or
+// "d" a difference (a temperature difference converts without the scale
+// offsets). Returns 1
 // when converted; 0 (and `*out` = `in`) when either units text is unknown or
 // the two measure different things. `scratch` and `reserved` are not read.
 int units_adjust(const char* from, const char* to, double in, double* out, char* scratch,

@@ -27,15 +27,6 @@ constexpr std::size_t kValueTextLen = 160;
 // Room for a box text: the message and a stream's display name.
 constexpr std::size_t kBoxTextLen = 1024;
 
-// The object's own number slot (no inheritance, no conversion); 1 when it
-// holds a number other than 0.
-int ReadOwnNumber(CkvValueObject* object, const char* slot, double* value) {
-  if (!object || !object->IsValid()) return 0;
-  CkvSlot found;
-  if (!object->GetValue(slot, found) || !found.IsNumber()) return 0;
-  *value = found.Number();
-  return *value != 0.0 ? 1 : 0;
-}
 
 }  // namespace
 
@@ -124,17 +115,6 @@ void CPumpObj::ShowBox(const char* text) const {
   if (!quiet) m_messageBox(nullptr, text, kBoxCaption, MB_OK | MB_ICONEXCLAMATION);
 }
 
-double CPumpObj::ConvertUnits(double value, const char* from, const char* to) {
-  if (std::strcmp(from, to) == 0) return value;
-  char scratch[kNameLen] = {};
-  double out = value;
-  units_adjust(from, to, value, &out, scratch, "", kUnitsModeAbsolute);
-  return out;
-}
-
-void CPumpObj::WriteStatus(const StatusStep& step) {
-  status_write(step.percent, kStatusModeSizing, step.text);
-}
 
 // Stored-input layers ---------------------------------------------------------------
 
@@ -184,7 +164,7 @@ void CPumpObj::pump_stp_read_stored_layer(CkvValueObject* object) {
   record->specific_gravity = 0.0;
   lib_get_value_n_api(object, kSlotSpecificGravity, &record->specific_gravity, kReadInherit);
   record->efficiency_percent = 0.0;
-  if (!ReadOwnNumber(object, kSlotEfficiencyPercent, &record->efficiency_percent)) {
+  if (!lib_get_own_number(object, kSlotEfficiencyPercent, &record->efficiency_percent)) {
     lib_get_value_n_api(object, kSlotEfficiencyPercentSim, &record->efficiency_percent,
                         kReadInherit);
   }
@@ -227,8 +207,8 @@ int CPumpObj::pump_stp_get_proc_info() {
 void CPumpObj::pump_stp_get_proc_efficiency() {
   double& percent = record->efficiency_percent;
   CkvValueObject* block = sim_block_object;
-  if (percent <= 0.0) ReadOwnNumber(comp_object, kSlotEfficiencyPercent, &percent);
-  if (percent <= 0.0) ReadOwnNumber(block, kSlotEfficiencyPercentSim, &percent);
+  if (percent <= 0.0) lib_get_own_number(comp_object, kSlotEfficiencyPercent, &percent);
+  if (percent <= 0.0) lib_get_own_number(block, kSlotEfficiencyPercentSim, &percent);
   if (percent > 0.0) return;
   const struct {
     CkvValueObject* object;
@@ -241,7 +221,7 @@ void CPumpObj::pump_stp_get_proc_efficiency() {
   };
   double fraction = 0.0;
   for (const auto& read : fraction_reads) {
-    if (fraction <= 0.0) ReadOwnNumber(read.object, read.slot, &fraction);
+    if (fraction <= 0.0) lib_get_own_number(read.object, read.slot, &fraction);
   }
   if (fraction > kLargestEfficiencyFraction) fraction /= kPercentPerFraction;
   percent = fraction * kPercentPerFraction;
@@ -311,18 +291,8 @@ int CPumpObj::SaveParameters() {
 // largest total mass flow is reported, but the list itself is left as it
 // is: every connected stream stays connected when the ports are rewritten.
 void CPumpObj::ChooseReportedStream(void* list, const char* box_format, char* out) {
-  out[0] = '\0';
-  const int count = list ? list2_length(list) : 0;
-  if (count == 1) {
-    TakeWholeStreamName(list2_get_item(list, 0, nullptr), out, kStreamNameLen);
-    return;
-  }
-  if (count < 2) return;
-  lib_GetStreamWithMax_total_mass_flow(list, out);
   char display[kStreamNameLen] = {};
-  if (!DisplayMapper::GetNodeData(project, out, display, sizeof display)) {
-    CopyText(display, sizeof display, out);
-  }
+  if (!CSizeEquip::ChooseReportedStream(list, out, display)) return;
   char text[kBoxTextLen] = {};
   std::snprintf(text, sizeof text, box_format, display);
   ShowBox(text);
@@ -377,17 +347,9 @@ int CPumpObj::ReturnValues(CStrList& names, CStrList& values) {
   };
   for (const auto& pair : pairs) {
     if (pair.value == 0.0) continue;
-    char number[kNumberTextLen] = {};
     char text[kValueTextLen] = {};
-    if (!pair.internal_units) {
-      compiler_float_to_string(pair.value, number, sizeof number);
-      CopyText(text, sizeof text, number);
-    } else {
-      const char* shown_units = unit_type != 0 ? pair.metric_units : pair.english_units;
-      compiler_float_to_string(ConvertUnits(pair.value, pair.internal_units, shown_units), number,
-                               sizeof number);
-      std::snprintf(text, sizeof text, "%s\n%s", number, shown_units);
-    }
+    ScreenValueText(pair.value, pair.internal_units, pair.english_units, pair.metric_units,
+                    unit_type, text, sizeof text);
     list2_add_slot_value(&names, &values, pair.name, text, data);
   }
   return names.GetLength() == values.GetLength() ? 1 : 0;

@@ -5,17 +5,13 @@
 #include <cstddef>
 
 #include "framework/size_equip.h"
+#include "framework/status_steps.h"
 #include "rotating/pump_info.h"
 
 // Texts of the pump: messages, status lines and slot names --------------------
 namespace pump_text {
 
-// One progress line of the host's status bar, in the sizing mode.
-struct StatusStep {
-  int percent;
-  const char* text;
-};
-inline constexpr int kStatusModeSizing = 3;
+using ::StatusStep;
 
 // Streams.
 inline constexpr StatusStep kStatusCheckingInlets = {35, "Checking inlets.."};
@@ -54,9 +50,6 @@ inline constexpr const char* kSlotDriverPowerSim = "DRIVER POWER (SIM)";
 inline constexpr const char* kSlotBlockHead = "HEAD";
 inline constexpr const char* kSlotBlockViscosity = "Viscosity";
 inline constexpr const char* kSlotNumberItems = "CpNumberItems";
-inline constexpr const char* kSlotAllowResize = "CpAllowResize";
-inline constexpr const char* kAllowResizeDefault = "Yes";
-inline constexpr const char* kAllowResizeNo = "No";
 inline constexpr const char* kSlotDesignGaugePressure = "CpDesignGaugePressure";
 inline constexpr const char* kSlotDesignTemperature = "CpDesignTemperature";
 inline constexpr const char* kSlotExitPressure = "EXIT PRESSURE";
@@ -287,14 +280,6 @@ class CPumpObj : public CSizeEquip {
   };
   SlotNames ItemSlotNames();
   void ShowBox(const char* text) const;
-  // `value` from one units name into another through the host (unchanged
-  // when the names are equal or the host cannot convert them).
-  static double ConvertUnits(double value, const char* from, const char* to);
-  static void WriteStatus(const pump_text::StatusStep& step);
-  template <std::size_t N>
-  static void WriteStatus(const pump_text::StatusStep (&steps)[N]) {
-    for (const pump_text::StatusStep& step : steps) WriteStatus(step);
-  }
 
   // Stored-input layers (pump_obj.cpp) -----------------------------------------------
   int pump_stp_get_kvpcomp_info();
@@ -303,18 +288,11 @@ class CPumpObj : public CSizeEquip {
   int pump_stp_get_proc_info();
   void pump_stp_get_proc_efficiency();
   int GetDesCriteriaInfo();
-  // The stream of a list entry to report on the screen: the only entry, or
-  // the one with the largest total mass flow (`out` of kStreamNameLen).
+  // The stream of a list reported on the screen, and the box that names it
+  // when several were compared (`out` of kStreamNameLen).
   void ChooseReportedStream(void* list, const char* box_format, char* out);
 
   // Stream set-up and design conditions (pump_sizing.cpp) ----------------------------
-  // Calls `visit(stream)` for each entry of `list` that names a valid stream
-  // of the project, in list order; each stream is released after its visit.
-  template <typename Visit>
-  void ForEachListedStream(void* list, Visit visit);
-  // One slot of a stream converted into `units`; `not_given` when the stream
-  // lacks the slot or holds 0 in it.
-  double StreamValue(CkvStream& stream, const char* slot, const char* units, double not_given);
   // A stream's pressure (PSI; 0 when not given) and temperature (DEG F;
   // -10000 when not given), each read under its own progress line.
   struct StreamConditions {

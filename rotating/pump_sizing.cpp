@@ -38,28 +38,6 @@ constexpr std::size_t kNoteTextLen = 256;
 
 // Stream set-up --------------------------------------------------------------------------
 
-template <typename Visit>
-void CPumpObj::ForEachListedStream(void* list, Visit visit) {
-  const int count = list ? list2_length(list) : 0;
-  for (int i = 0; i < count; ++i) {
-    const char* name = list2_get_item(list, i, nullptr);
-    if (!name || !*name) continue;
-    char class_text[kNameLen] = {};
-    int class_id = 0;
-    if (!lib_stream_type(name, class_text, class_id)) continue;
-    CkvStream stream(name, class_id, project, 0);
-    if (stream.IsValid()) visit(stream);
-  }
-}
-
-// Read afresh for each stream, so that a stream without the slot never
-// passes on the value of the stream read before it.
-double CPumpObj::StreamValue(CkvStream& stream, const char* slot, const char* units,
-                             double not_given) {
-  double value = 0.0;
-  return lib_get_and_adjust_api(&stream, slot, &value, units) ? value : not_given;
-}
-
 CPumpObj::StreamConditions CPumpObj::StreamPressureAndTemperature(CkvStream& stream,
                                                                    int percent) {
   StreamConditions conditions = {};
@@ -186,11 +164,7 @@ void CPumpObj::pump_stp_read_exits() {
 // the design rules fill the ones still open.
 void CPumpObj::pump_stp_design_conditions() {
   bool allow_resize = true;
-  char allow[kNameLen] = {};
-  if (!lib_get_value_c_api(proj_object, kSlotAllowResize, allow, sizeof allow, kReadInherit)) {
-    CopyText(allow, sizeof allow, kAllowResizeDefault);
-  }
-  if (SameTextIgnoringCase(allow, kAllowResizeNo) &&
+  if (lib_resize_locked() &&
       lib_get_and_adjust_api(proj_object, kSlotDesignGaugePressure, &record->design_press,
                              kUnitsPsi) &&
       lib_get_and_adjust_api(proj_object, kSlotDesignTemperature, &record->design_temp,

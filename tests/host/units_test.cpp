@@ -73,9 +73,11 @@ TEST(HostUnits, ConversionsMatchPublishedFigures) {
       {"HP", 1, "KW", 0.745699872, 1e-9},  // 550 ft lbf/s
       {"KCAL/H", 1, "W", 1.163, 1e-12},
       {"MW", 1, "KW", 1000, 1e-12},
+      {"MEGAW", 1, "MMBTU/H", 3.412142, 1e-6},  // 1 MW = 3.412142 MMBtu(IT)/h
       {"FPS", 1, "M/S", 0.3048, 1e-12},
       {"FT/MIN", 60, "FPS", 1, 1e-12},
       {"BTU/LB/DEG F", 1, "KJ/KG/K", 4.1868, 1e-12},    // exact by the IT definitions
+      {"CAL/G/DEG C", 1, "BTU/LB/DEG F", 1, 1e-12},     // the two IT units are equal
       {"BTU/LB", 1, "KJ/KG", 2.326, 1e-12},             // exact by the IT definitions
       {"BTU/H/SF/DEG F", 1, "W/M2/K", 5.678263, 1e-6},  // Incropera, conversion table
       {"KCAL/H/M2/C", 1, "W/M2/K", 1.163, 1e-12},
@@ -86,6 +88,20 @@ TEST(HostUnits, ConversionsMatchPublishedFigures) {
       {"1/IN", 10, "1/M", 393.700787, 1e-8},
       {"LB/H/SF", 1, "KG/S/M2", 1.3562299e-3, 1e-6},
       {"PERCENT", 50, "FRACTION", 0.5, 1e-12},
+      // Exchanger units: 1.163 W/m2K per kcal/h/m2C, 16.0185 kg/m3 per lb/ft3,
+      // 418.68 W/mK per cal/cm/s/K over 1.730735 W/mK per Btu/h/ft/F.
+      {"BTU/H/SF/DEG F", 1, "KCAL/H/M2/DEG C", 4.8824, 1e-4},
+      {"H M2 DEG C/KCAL", 1, "H SF DEG F/BTU", 4.8824, 1e-4},
+      {"GM/CC", 1, "PCF", 62.428, 1e-5},
+      {"CAL/CM/S/DEG K", 1, "BTU/H/FT/DEG F", 241.91, 1e-5},
+      {"W/M/DEG K", 1, "W/M/K", 1, 1e-12},
+      {"CAL/G/DEG K", 1, "BTU/LB/DEG F", 1, 1e-12},  // IT calorie and Btu per degree
+      {"CAL/G", 1, "BTU/LB", 1.8, 1e-12},
+      {"CAL/H", 1000, "KCAL/H", 1, 1e-12},
+      {"KJ/H", 3.6, "W", 1, 1e-12},
+      {"CAL/H/DEG C", 1, "W/K", 1.163e-3, 1e-12},
+      {"POISE", 1, "CPOISE", 100, 1e-12},
+      {"FPH", 3600, "FPS", 1, 1e-12},
   };
   for (const Figure& f : figures) {
     SCOPED_TRACE(std::string(f.from) + " -> " + f.to);
@@ -99,6 +115,9 @@ TEST(HostUnits, ConversionsMatchPublishedFigures) {
 
 TEST(HostUnits, DifferencesConvertWithoutOffsets) {
   EXPECT_NEAR(Convert("DEG F", "DEG C", 18, "d"), 10, 1e-12);  // 1.8 F per C
+  // An empty mode text is a difference too: the mean-temperature readers pass it.
+  EXPECT_NEAR(Convert("DEG F", "DEG C", 18, ""), 10, 1e-12);
+  EXPECT_NEAR(Convert("DEG C", "DEG F", 20, ""), 36, 1e-12);
   EXPECT_NEAR(Convert("DEG C", "K", 10, "d"), 10, 1e-12);
   EXPECT_NEAR(Convert("PSIG", "PSIA", 10, "d"), 10, 1e-12);
   EXPECT_NEAR(Convert("PSIG", "KPA", 10, "d"), 68.94757, 1e-5);  // 10 x 6.894757

@@ -68,7 +68,7 @@ struct BatchCodes {
   int update_size_info = -1;
 };
 
-inline BatchCodes RunBatch(CPumpObj& pump) {
+inline BatchCodes RunBatch(CSizeEquip& pump) {
   BatchCodes codes;
   codes.is_valid = pump.IsValid();
   if (!codes.is_valid) return codes;

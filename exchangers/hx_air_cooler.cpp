@@ -1,0 +1,253 @@
+// CHxObj: the air cooler's coefficient range and overall coefficient, and the
+// bridge to the host's air-cooler engine through name and value lists.
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "exchangers/hx_obj.h"
+#include "exchangers/hx_thermal_support.h"
+#include "exchangers/hx_thermal_text.h"
+#include "host/acsizer.h"
+#include "host/genx32.h"
+#include "host/uomcv32.h"
+
+using namespace hx_design_text;
+using hx_text::kReadInherit;
+using hx_thermal::PropertyObject;
+
+namespace {
+
+// How a record field travels to the engine and back.
+enum class Send { kNumber, kWithUnits };
+enum class ReadBack { kNo, kPositive, kConverted };
+
+struct ExchangeRow {
+  const char* name;
+  double HX_INFO::*field;
+  Send send;
+  const char* units;  // record units of a row with units
+  ReadBack read_back;
+};
+
+// Rows sent after the hot stream names, in the engine's order.
+constexpr ExchangeRow kSentRows[] = {
+    {kAcNameDuty, &HX_INFO::duty, Send::kWithUnits, kUnitsBtuPerHour, ReadBack::kConverted},
+    {kAcNameBays, &HX_INFO::no_of_bays, Send::kNumber, "", ReadBack::kPositive},
+    {kAcNameBayWidth, &HX_INFO::bay_width, Send::kWithUnits, kUnitsInches, ReadBack::kConverted},
+    {kAcNameTubeRows, &HX_INFO::no_of_tube_rows, Send::kNumber, "", ReadBack::kPositive},
+    {kAcNameTubeLength, &HX_INFO::tube_length, Send::kWithUnits, kUnitsInches,
+     ReadBack::kConverted},
+    {kAcNameTubeOd, &HX_INFO::tube_od, Send::kWithUnits, kUnitsInches, ReadBack::kConverted},
+    {kAcNameTubeWall, &HX_INFO::tube_thickness, Send::kWithUnits, kUnitsInches,
+     ReadBack::kConverted},
+    {kAcNameArea, &HX_INFO::area, Send::kWithUnits, kUnitsSf, ReadBack::kConverted},
+    {kAcNameOverdesign, &HX_INFO::overdesign_factor, Send::kNumber, "", ReadBack::kNo},
+    {kAcNameU, &HX_INFO::u_coeff, Send::kWithUnits, kUnitsU, ReadBack::kConverted},
+    {kAcNameULow, &HX_INFO::u_coeff_low, Send::kWithUnits, kUnitsU, ReadBack::kNo},
+    {kAcNameUHigh, &HX_INFO::u_coeff_high, Send::kWithUnits, kUnitsU, ReadBack::kNo},
+    {kAcNameF, &HX_INFO::f_factor, Send::kNumber, "", ReadBack::kPositive},
+    {kAcNameTubePitch, &HX_INFO::tube_pitch, Send::kWithUnits, kUnitsInches,
+     ReadBack::kConverted},
+    {kAcNameFinPitch, &HX_INFO::fin_pitch, Send::kNumber, "", ReadBack::kPositive},
+    {kAcNameFinThickness, &HX_INFO::fin_thickness, Send::kWithUnits, kUnitsInches,
+     ReadBack::kConverted},
+    {kAcNameFinHeight, &HX_INFO::fin_height, Send::kWithUnits, kUnitsInches,
+     ReadBack::kConverted},
+    {kAcNameFinEfficiency, &HX_INFO::fin_efficiency, Send::kNumber, "", ReadBack::kPositive},
+    {kAcNameAspectRatio, &HX_INFO::aspect_ratio, Send::kNumber, "", ReadBack::kPositive},
+    {kAcNamePowerPerFan, &HX_INFO::power_per_fan, Send::kWithUnits, kUnitsHp,
+     ReadBack::kConverted},
+    {kAcNameConductivity, &HX_INFO::tube_conductivity, Send::kWithUnits, kUnitsConductivity,
+     ReadBack::kConverted},
+    {kAcNameLmtd, &HX_INFO::lmtd, Send::kWithUnits, kUnitsDegF, ReadBack::kConverted},
+};
+
+// Rows read back, in the engine's order: the fans are only read.
+constexpr ExchangeRow kFansRow = {kAcNameFansPerBay, &HX_INFO::fans_per_bay, Send::kNumber, "",
+                                  ReadBack::kPositive};
+constexpr const char* kReadBackOrder[] = {
+    kAcNameDuty,       kAcNameFansPerBay,    kAcNameBays,         kAcNameBayWidth,
+    kAcNameTubeRows,   kAcNameTubeLength,    kAcNameTubeOd,       kAcNameTubeWall,
+    kAcNameArea,       kAcNameU,             kAcNameTubePitch,    kAcNameFinThickness,
+    kAcNameFinHeight,  kAcNamePowerPerFan,   kAcNameConductivity, kAcNameLmtd,
+    kAcNameF,          kAcNameFinPitch,      kAcNameFinEfficiency, kAcNameAspectRatio,
+};
+
+const ExchangeRow* RowNamed(const char* name) {
+  if (std::strcmp(name, kFansRow.name) == 0) return &kFansRow;
+  for (const ExchangeRow& row : kSentRows) {
+    if (std::strcmp(name, row.name) == 0) return &row;
+  }
+  return nullptr;
+}
+
+// Pressure classes of the U limit keys (PSI): the first bound not exceeded.
+struct PressureSuffix {
+  double up_to_psi;
+  const char* text;
+};
+constexpr PressureSuffix kLimitPressureSuffixes[] = {
+    {50.0, " <=50PSI"}, {100.0, " <=100PSI"}, {300.0, " <=300PSI"}, {500.0, " <=500PSI"}};
+constexpr const char* kLimitTopPressureSuffix = " >500PSI";
+// Of the air's overall coefficient keys; above the last bound no class.
+constexpr PressureSuffix kAirUPressureClasses[] = {
+    {10.0, "10PSI"}, {50.0, "50PSI"}, {100.0, "100PSI"}, {300.0, "300PSI"}};
+
+constexpr const char* kCondensingClasses[] = {"Hydrocarbon Gas", "Halogenated Gas",
+                                              "Miscellaneous Organic Gas", "Inorganic Gas"};
+constexpr const char* kLiquidClasses[] = {
+    "Very Heavy Hydrocarbon Liquid", "Heavy Hydrocarbon Liquid", "Medium Hydrocarbon Liquid",
+    "Light Hydrocarbon Liquid",      "Alcohol",                  "Organic Acid",
+    "Miscellaneous Organic Liquid",  "Aromatic Liquid",          "Water"};
+
+// Limits when the tube fluid has no object, and the floor and span kept.
+constexpr double kDefaultULow = 8.0;
+constexpr double kDefaultUHigh = 140.0;
+constexpr double kULimitSpan = 50.0;
+// U of an air cooler when the property database gives none.
+constexpr double kDefaultAirCoolerU = 50.0;
+constexpr std::size_t kValueTextLen = 96;
+
+template <std::size_t N>
+const char* ClassAmong(const char* fluid, const char* const (&classes)[N], const char* fallback) {
+  for (const char* known : classes) {
+    if (SameTextIgnoringCase(fluid, known)) return fluid;
+  }
+  return fallback;
+}
+
+}  // namespace
+
+// Coefficient range and overall coefficient --------------------------------------
+
+namespace {
+
+// The air cooler knows two tube processes: sensible cooling and condensation.
+void NormalizeAirCoolerProcess(HX_INFO& record) {
+  if (!SameTextIgnoringCase(record.tube_ht_process, kProcessSensibleAc) &&
+      !SameTextIgnoringCase(record.tube_ht_process, kProcessCondensation))
+    CopyText(record.tube_ht_process, sizeof record.tube_ht_process, kProcessCondensation);
+}
+
+// Reads a U limit under the specific key, else the general key, into `field`
+// converted into BTU/H/SF/DEG F.
+void ReadLimit(PropertyObject& object, const char* prefix, const std::string& specific_suffix,
+               const std::string& general_suffix, double& field) {
+  char units[kNameLen] = "";
+  bool found = object.Read((prefix + specific_suffix).c_str(), field, units, sizeof units);
+  if (!found) found = object.Read((prefix + general_suffix).c_str(), field, units, sizeof units);
+  if (!found) return;
+  char scratch[kNameLen] = "";
+  units_adjust(units, kUnitsU, field, &field, scratch, "", kUnitsModeAbsolute);
+}
+
+}  // namespace
+
+void CHxObj::hxst1_GetRange_u_coeff_for_air_cooler() {
+  HX_INFO& r = *record;
+  NormalizeAirCoolerProcess(r);
+  const std::string general = r.tube_ht_process;
+  std::string specific = general;
+  if (SameTextIgnoringCase(r.tube_ht_process, kProcessSensibleAc)) {
+    const char* suffix = kLimitTopPressureSuffix;
+    for (const PressureSuffix& row : kLimitPressureSuffixes) {
+      if (r.tube_p <= row.up_to_psi) {
+        suffix = row.text;
+        break;
+      }
+    }
+    specific += suffix;
+  }
+  PropertyObject fluid(user_instance, prop_db, r.tube_fluid);
+  if (fluid.Usable()) {
+    ReadLimit(fluid, kUacLowerPrefix, specific, general, r.u_coeff_low);
+    ReadLimit(fluid, kUacUpperPrefix, specific, general, r.u_coeff_high);
+  } else {
+    r.u_coeff_low = kDefaultULow;
+    r.u_coeff_high = kDefaultUHigh;
+  }
+  if (r.u_coeff_low <= 0.0) r.u_coeff_low = kDefaultULow;
+  if (r.u_coeff_high <= 0.0 || r.u_coeff_high <= r.u_coeff_low)
+    r.u_coeff_high = r.u_coeff_low + kULimitSpan;
+}
+
+void CHxObj::hxst1_calculate_u_coeff_for_air_cooler() {
+  HX_INFO& r = *record;
+  NormalizeAirCoolerProcess(r);
+  const bool condensing = SameTextIgnoringCase(r.tube_ht_process, kProcessCondensation);
+  const char* fluid_class = condensing
+                                ? ClassAmong(r.tube_fluid, kCondensingClasses, kClassMiscOrganicGas)
+                                : ClassAmong(r.tube_fluid, kLiquidClasses, kClassLightHcLiquid);
+  std::string key = std::string(kAirUKeyPrefix) + r.tube_ht_process + " - " + fluid_class;
+  if (SameTextIgnoringCase(r.tube_ht_process, kProcessSensibleAc) &&
+      std::strstr(r.tube_fluid, "Gas") != nullptr) {
+    for (const PressureSuffix& row : kAirUPressureClasses) {
+      if (r.tube_p <= row.up_to_psi) {
+        key += std::string(" - ") + row.text;
+        break;
+      }
+    }
+  }
+  PropertyObject air(user_instance, prop_db, kObjectAir);
+  air.Read(key.c_str(), r.u_coeff);
+  if (r.u_coeff <= 0.0) r.u_coeff = kDefaultAirCoolerU;
+}
+
+// Engine bridge -------------------------------------------------------------------
+
+int CHxObj::PrepareAirCoolerInput(CStrList& names, CStrList& values) {
+  names.RemoveAll();
+  values.RemoveAll();
+  if (record->hot_in_stream[0] != '\0') {
+    names.Append(kAcNameHotInlet, 0);
+    values.Append(record->hot_in_stream, 0);
+  }
+  if (record->hot_out_stream[0] != '\0') {
+    names.Append(kAcNameHotOutlet, 0);
+    values.Append(record->hot_out_stream, 0);
+  }
+  for (const ExchangeRow& row : kSentRows) {
+    char text[kValueTextLen];
+    const double value = record->*row.field;
+    if (row.send == Send::kWithUnits) {
+      std::snprintf(text, sizeof text, "%f\n%s", value, row.units);
+    } else {
+      compiler_float_to_string(value, text, sizeof text);
+    }
+    names.Append(row.name, 0);
+    values.Append(text, 0);
+  }
+  return 1;
+}
+
+int CHxObj::SizeAirCooler(CStrList& names, CStrList& values, CStrList& engine_warnings,
+                          CStrList& engine_errors, int interactive_flag) {
+  return DoAirCoolerSizing(project, names, values, engine_warnings, engine_errors,
+                           interactive_flag);
+}
+
+int CHxObj::PostSizeAirCooler(CStrList& names, CStrList& values) {
+  if (names.IsEmpty() || values.IsEmpty()) return 0;
+  const CkvStrListPair pair(names, values);
+  for (const char* name : kReadBackOrder) {
+    const ExchangeRow* row = RowNamed(name);
+    if (row == nullptr) continue;
+    const CkvSlot slot(pair.Lookup(name), 0);
+    if (!slot.IsValid()) continue;
+    const double number = slot.IsNumber() ? slot.Number() : 0.0;
+    double& field = record->*row->field;
+    if (row->read_back == ReadBack::kConverted) {
+      char scratch[kNameLen] = "";
+      // A mean temperature difference converts without the scale offsets.
+      const bool difference = row->field == &HX_INFO::lmtd;
+      double converted = number;
+      units_adjust(slot.HasUnits() ? slot.Units() : "", row->units, number, &converted, scratch,
+                   "", difference ? "" : kUnitsModeAbsolute);
+      field = converted;
+    } else if (number > 0.0) {
+      field = number;
+    }
+  }
+  return record->area > 0.0 ? 1 : 0;
+}

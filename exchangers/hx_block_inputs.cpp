@@ -1,0 +1,527 @@
+// CHxObj simulator results, built-in defaults and design criteria: the
+// layers that fill what the item's own inputs left unset.
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <string>
+
+#include "exchangers/hx_obj.h"
+#include "host/genx32.h"
+#include "host/uomcv32.h"
+
+namespace {
+
+constexpr const char* kAreaUnits = "SF";
+constexpr const char* kLengthUnits = "INCHES";
+constexpr const char* kFilmUnits = "BTU/H/SF/DEG F";
+constexpr const char* kFoulingUnits = "H SF DEG F/BTU";
+constexpr const char* kUaUnits = "BTU/H/DEG F";
+constexpr const char* kDutyUnits = "BTU/H";
+constexpr const char* kMtdUnits = "DEG F";
+constexpr const char* kPowerUnits = "HP";
+constexpr const char* kConductivityUnits = "BTU/H/FT/DEG F";
+constexpr const char* kFinPitchUnits = "1/IN";
+constexpr const char* kTemperatureUnits = "DEG F";
+constexpr const char* kAsStored = "";
+// A mean temperature difference converts without the scale offsets.
+constexpr const char* kDifference = "";
+constexpr const char* kAbsolute = "b";
+constexpr std::size_t kUnitsTextLen = 64;
+
+// Built-in defaults of a shell-and-tube item (INCHES), and the pitch as a
+// multiple of the tube diameter.
+constexpr double kDefaultTubeOd = 1.0;
+constexpr double kDefaultTubeLength = 240.0;
+constexpr double kPitchPerTubeOd = 1.25;
+constexpr double kDefaultTubeThickness = 0.125;
+constexpr std::int32_t kDefaultTubePasses = 1;
+constexpr std::int32_t kHairpinTubePasses = 2;
+// Fin-tube items without a tube count have one tube.
+constexpr double kDefaultFinTubes = 1.0;
+// Design criteria not given: no overdesign, and the air temperatures (DEG F).
+constexpr double kDefaultOverdesign = 1.0;
+constexpr double kDefaultAirIn = 77.0;
+constexpr double kDefaultAirOut = 87.0;
+
+// Simulator and design-program slots.
+constexpr const char* kTvxProgramSlot = "TVXProgram";
+constexpr const char* kTvxFileSlot = "TVXFileName";
+constexpr const char* kAirCoolerProgram = "FNCXPLUS";
+constexpr const char* kBareTubeAreaSlot = "bare tube area";
+constexpr const char* kMtdSlot = "MTD";
+constexpr const char* kFinPitchSearchSlot = "CpFinPitch";
+constexpr const char* kFinPitchBlockSlot = "Fin Pitch";
+
+// Where one read of a fill chain looks.
+enum class From { kSearch, kBlock, kCriteria };
+struct Source {
+  From from;
+  const char* slot;
+};
+
+// A field filled while unset from the first of its sources that gives a
+// value, else `fallback` (`units` null: as stored).
+struct FillRow {
+  Source sources[3];
+  double HX_INFO::*number = nullptr;
+  char (HX_INFO::*text)[kNameLen] = nullptr;
+  const char* units = kAsStored;
+  double fallback = 0.0;
+  const char* text_fallback = "";
+  bool only_exact_zero = false;
+};
+
+const FillRow kAirCoolerGeometry[] = {
+    {.sources = {{From::kSearch, "CpBayWidth"}, {From::kBlock, "bay width"}},
+     .number = &HX_INFO::bay_width, .units = kLengthUnits},
+    {.sources = {{From::kSearch, "CpTubeLength"}, {From::kSearch, "extended tube length (sim)"}},
+     .number = &HX_INFO::tube_length, .units = kLengthUnits},
+    {.sources = {{From::kSearch, "CpNumberBays"}, {From::kBlock, "Number of bays"}},
+     .number = &HX_INFO::no_of_bays},
+    {.sources = {{From::kSearch, "CpNumberTubeRows"}, {From::kBlock, "No. of tube rows"}},
+     .number = &HX_INFO::no_of_tube_rows},
+    {.sources = {{From::kSearch, "CpTubeOutsideDiameterFirstService"},
+                 {From::kSearch, "tube outside diam. (sim)"}},
+     .number = &HX_INFO::tube_od, .units = kLengthUnits},
+    {.sources = {{From::kSearch, "CpTubePitchSymbol"}, {From::kBlock, "TUBE PITCH SYMBOL"}},
+     .text = &HX_INFO::tube_pitch_symbol, .text_fallback = hx_text::kTubeLayoutTriangular},
+    {.sources = {{From::kSearch, "CpTubePitch"}, {From::kSearch, "tube pitch (sim)"}},
+     .number = &HX_INFO::tube_pitch, .units = kLengthUnits},
+    {.sources = {{From::kSearch, "CpTubeWallThicknessFirstService"},
+                 {From::kSearch, "tube thickness (sim)"}},
+     .number = &HX_INFO::tube_thickness, .units = kLengthUnits, .only_exact_zero = true},
+};
+
+const FillRow kAirCoolerResultsLead[] = {
+    {.sources = {{From::kSearch, "CpPowerPerFan"}, {From::kBlock, "Power per Fan"}},
+     .number = &HX_INFO::power_per_fan, .units = kPowerUnits},
+};
+const FillRow kAirCoolerResultsTail[] = {
+    {.sources = {{From::kSearch, "CpTubeFinHeight"}, {From::kBlock, "TUBE FIN HEIGHT"}},
+     .number = &HX_INFO::fin_height, .units = kLengthUnits},
+    {.sources = {{From::kSearch, "CpBareTubeAreaFirstService"}, {From::kBlock, kBareTubeAreaSlot}},
+     .number = &HX_INFO::area, .units = kAreaUnits},
+    {.sources = {{From::kBlock, "TUBE MATERIAL CONDUCTIVITY"}},
+     .number = &HX_INFO::tube_conductivity, .units = kConductivityUnits},
+    {.sources = {{From::kBlock, "FIN THICKNESS"}}, .number = &HX_INFO::fin_thickness,
+     .units = kLengthUnits},
+    {.sources = {{From::kBlock, "FIN EFFICIENCY"}}, .number = &HX_INFO::fin_efficiency},
+};
+
+const FillRow kShellTubeDefaults[] = {
+    {.sources = {{From::kSearch, "CpShellDiameter"}, {From::kSearch, "SHELL DIAMETER (SIM)"}},
+     .number = &HX_INFO::shell_dia, .units = kLengthUnits},
+    {.sources = {{From::kSearch, "CpTubeOutsideDiameter"},
+                 {From::kSearch, "tube outside diam. (sim)"},
+                 {From::kCriteria, hx_text::kCritTubeOd}},
+     .number = &HX_INFO::tube_od, .units = kLengthUnits, .fallback = kDefaultTubeOd},
+    {.sources = {{From::kSearch, "CpTubeLengthExtended"},
+                 {From::kSearch, "extended tube length (sim)"},
+                 {From::kCriteria, hx_text::kCritTubeLength}},
+     .number = &HX_INFO::tube_length, .units = kLengthUnits, .fallback = kDefaultTubeLength},
+    {.sources = {{From::kSearch, "TUBE PITCH SYMBOL"}, {From::kSearch, "CpTubePitchSymbol"},
+                 {From::kCriteria, hx_text::kCritTubePitchSymbol}},
+     .text = &HX_INFO::tube_pitch_symbol, .text_fallback = hx_text::kTubeLayoutTriangular},
+    // The pitch's default follows the diameter (below).
+    {.sources = {{From::kSearch, "CpTubePitch"}, {From::kSearch, "tube pitch (sim)"}},
+     .number = &HX_INFO::tube_pitch, .units = kLengthUnits},
+    {.sources = {{From::kSearch, "CpTubeWallThickness"}, {From::kSearch, "tube thickness (sim)"}},
+     .number = &HX_INFO::tube_thickness, .units = kLengthUnits,
+     .fallback = kDefaultTubeThickness, .only_exact_zero = true},
+};
+
+// Rows only read while the field is exactly 0 (film and fouling).
+struct SearchRow {
+  const char* slot;
+  double HX_INFO::*number;
+  const char* units;
+};
+const SearchRow kFilmAndFoulingRows[] = {
+    {"SHELL SIDE HEAT TRANSFER COEFFICIENT", &HX_INFO::shell_htc, kFilmUnits},
+    {"TUBE SIDE HEAT TRANSFER COEFFICIENT", &HX_INFO::tube_htc, kFilmUnits},
+    {"SHELL SIDE FOULING RESISTANCE", &HX_INFO::shell_fouling, kFoulingUnits},
+    {"TUBE SIDE FOULING RESISTANCE", &HX_INFO::tube_fouling, kFoulingUnits},
+};
+
+std::int32_t WholeCount(double value) {
+  const double whole = std::trunc(value);
+  if (!(whole > -2147483648.0)) return INT32_MIN;
+  if (!(whole < 2147483647.0)) return INT32_MAX;
+  return static_cast<std::int32_t>(whole);
+}
+
+// The TEMA shell letter I is written J (the same shell, the current letter).
+void ReplaceShellLetterI(char* tema) {
+  if (tema[0] != '\0' && (tema[1] == 'I' || tema[1] == 'i')) tema[1] = 'J';
+}
+
+}  // namespace
+
+// Block reads ------------------------------------------------------------------------
+
+namespace {
+
+// A number from the block, converted into `units` when the block gives a
+// units text ("as stored" when `units` is empty); false when the block is
+// absent or lacks the slot.
+bool ReadBlockNumber(CkvValueObject* block, const char* slot, const char* units, double& out) {
+  if (block == nullptr || !block->IsValid()) return false;
+  double value = 0.0;
+  char stored_units[kUnitsTextLen] = {};
+  if (!block->GetValueWithInheritance(slot, value, stored_units, sizeof stored_units))
+    return false;
+  if (units != nullptr && units[0] != '\0' && stored_units[0] != '\0') {
+    char scratch[kUnitsTextLen] = {};
+    units_adjust(stored_units, units, value, &value, scratch, "", kAbsolute);
+  }
+  out = value;
+  return true;
+}
+
+bool ReadBlockText(CkvValueObject* block, const char* slot, char* out, std::size_t size) {
+  if (block == nullptr || !block->IsValid()) return false;
+  char text[kNameLen] = {};
+  if (!block->GetValueWithInheritance(slot, text, sizeof text) || text[0] == '\0') return false;
+  CopyText(out, size, text);
+  return true;
+}
+
+bool IsBlockPresent(CkvValueObject* block) { return block != nullptr && block->IsValid(); }
+
+}  // namespace
+
+// Fill chains ------------------------------------------------------------------------
+
+namespace {
+
+// The reads a fill chain may use, bound to one item.
+struct FillReads {
+  std::function<double(const char* slot, const char* units)> search_number;
+  std::function<void(const char* slot, char* out, std::size_t size)> search_text;
+  std::function<bool(const char* name, const char* units, double& out)> criteria_number;
+  std::function<bool(const char* name, char* out, std::size_t size)> criteria_text;
+  CkvValueObject* block;
+};
+
+bool IsUnset(const HX_INFO& info, const FillRow& row) {
+  if (row.text != nullptr) return (info.*row.text)[0] == '\0';
+  return row.only_exact_zero ? info.*row.number == 0.0 : info.*row.number <= 0.0;
+}
+
+// One source into the row's field; true when it gave a value.
+bool ReadSource(HX_INFO& info, const FillRow& row, const Source& source,
+                const FillReads& reads) {
+  const char* units = row.units != nullptr ? row.units : kAsStored;
+  if (row.text != nullptr) {
+    char text[kNameLen] = {};
+    switch (source.from) {
+      case From::kSearch: reads.search_text(source.slot, text, sizeof text); break;
+      case From::kBlock: ReadBlockText(reads.block, source.slot, text, sizeof text); break;
+      case From::kCriteria: reads.criteria_text(source.slot, text, sizeof text); break;
+    }
+    if (text[0] == '\0') return false;
+    CopyText(info.*row.text, kNameLen, text);
+    return true;
+  }
+  double value = 0.0;
+  switch (source.from) {
+    case From::kSearch: value = reads.search_number(source.slot, units); break;
+    case From::kBlock: ReadBlockNumber(reads.block, source.slot, units, value); break;
+    case From::kCriteria: reads.criteria_number(source.slot, units, value); break;
+  }
+  if (value == 0.0) return false;
+  info.*row.number = value;
+  return true;
+}
+
+// Each row runs while its field is unset: its sources in order until one
+// gives a value, else its fallback.
+void FillRows(HX_INFO& info, const FillRow* rows, std::size_t count, const FillReads& reads) {
+  for (std::size_t r = 0; r < count; ++r) {
+    const FillRow& row = rows[r];
+    if (!IsUnset(info, row)) continue;
+    bool found = false;
+    for (const Source& source : row.sources) {
+      if (source.slot == nullptr || found) break;
+      found = ReadSource(info, row, source, reads);
+    }
+    if (found) continue;
+    if (row.text != nullptr)
+      CopyText(info.*row.text, kNameLen, row.text_fallback);
+    else
+      info.*row.number = row.fallback;
+  }
+}
+
+template <std::size_t N>
+void FillRows(HX_INFO& info, const FillRow (&rows)[N], const FillReads& reads) {
+  FillRows(info, rows, N, reads);
+}
+
+}  // namespace
+
+template <typename Reads>
+void CHxObj::BindFillReads(Reads& reads, const char* dbs, const char* objs) {
+  reads.search_number = [this, dbs, objs](const char* slot, const char* units) {
+    double value = 0.0;
+    lib_get_and_adjust(dbs, objs, slot, &value, units);
+    return value;
+  };
+  reads.search_text = [this, dbs, objs](const char* slot, char* out, std::size_t size) {
+    lib_get_value_c(dbs, objs, slot, out, size, hx_text::kReadInherit);
+  };
+  reads.criteria_number = [this](const char* name, const char* units, double& out) {
+    return GetValueFromDesCriteria(name, out, units) != 0;
+  };
+  reads.criteria_text = [this](const char* name, char* out, std::size_t size) {
+    return GetValueFromDesCriteria(name, out, size) != 0;
+  };
+  reads.block = sim_block_object;
+}
+
+// Layer 3: simulator results ---------------------------------------------------------
+
+void CHxObj::hxinp_get_process_block_info() {
+  char dbs[kFileLen] = {};
+  char objs[kFileLen] = {};
+  BuildDatabaseList(dbs, sizeof dbs);
+  BuildObjectList(objs, sizeof objs);
+  HX_INFO& info = *record;
+  CkvValueObject* block = sim_block_object;
+  auto search = [&](const char* slot, const char* units) {
+    double value = 0.0;
+    lib_get_and_adjust(dbs, objs, slot, &value, units);
+    return value;
+  };
+
+  // 1. Area: per shell times the shells, else the simulator's total.
+  if (info.area <= 0.0) {
+    const double per_shell = search("surface area per shell", kAreaUnits);
+    if (per_shell > 0.0) info.area = per_shell * info.no_of_shells;
+    if (info.area <= 0.0) {
+      const double total = search("SURFACE AREA (sim)", kAreaUnits);
+      if (total != 0.0) info.area = total;
+    }
+  }
+  // 2. Overall U: the larger of the given and the calculated.
+  if (info.u_coeff <= 0.0) {
+    const double given = search("Overall U", kFilmUnits);
+    const double calculated = search("Calculated U", kFilmUnits);
+    info.u_coeff = (given > 0.0 || calculated > 0.0) ? std::fmax(given, calculated) : 0.0;
+  }
+  // 3. UA.
+  if (info.ua <= 0.0) {
+    const double ua = search("UA", kUaUnits);
+    if (ua != 0.0) info.ua = ua;
+  }
+  // 4. Duty: a negative simulator duty is a heat removed; its size is wanted.
+  if (info.duty == 0.0) {
+    info.duty = search("duty (sim)", kDutyUnits);
+    if (info.duty == 0.0) info.duty = search("hx duty (sim)", kDutyUnits);
+    if (info.duty == 0.0) info.duty = search("heat duty (sim)", kDutyUnits);
+    if (info.duty == 0.0 && SameTextIgnoringCase(item_model, hx_text::kModelFendol))
+      info.duty = search("SPECIFIED DUTY", kDutyUnits);
+    info.duty = std::fabs(info.duty);
+  }
+  // 5, 6. Mean temperature differences, converted as differences.
+  auto mean_difference = [&](const char* slot) {
+    double value = 0.0;
+    char units[kUnitsTextLen] = {};
+    lib_get_number_and_units(dbs, objs, slot, &value, units, sizeof units);
+    if (value != 0.0 && units[0] != '\0') {
+      char scratch[kUnitsTextLen] = {};
+      units_adjust(units, kMtdUnits, value, &value, scratch, "", kDifference);
+    }
+    return value;
+  };
+  if (info.lmtd <= 0.0) {
+    const double lmtd = mean_difference("LMTD (Uncorrected)");
+    if (lmtd != 0.0) info.lmtd = lmtd;
+  }
+  if (info.corrected_mtd <= 0.0) {
+    const double corrected = mean_difference("LMTD (Corrected)");
+    if (corrected != 0.0) info.corrected_mtd = corrected;
+  }
+  // 7, 8. F factor, and the LMTD back from the corrected one.
+  if (info.f_factor == 0.0) {
+    info.f_factor = search("CORRECTION FACTOR (SIM)", kAsStored);
+    if (info.f_factor == 0.0) info.f_factor = search("TEMPERATURE CORRECTION FACTOR", kAsStored);
+  }
+  if (info.lmtd <= 0.0 && info.corrected_mtd > 0.0 && info.f_factor > 0.0)
+    info.lmtd = info.corrected_mtd / info.f_factor;
+  // 9. Film coefficients and fouling resistances.
+  for (const SearchRow& row : kFilmAndFoulingRows) {
+    if (info.*row.number == 0.0) info.*row.number = search(row.slot, row.units);
+  }
+  // 10, 11. TEMA type and hot side.
+  if (info.tema_type[0] == '\0' &&
+      !lib_get_value_c(dbs, objs, "TEMA TYPE", info.tema_type, sizeof info.tema_type,
+                       hx_text::kReadInherit))
+    lib_get_value_c(dbs, objs, "CpTEMAType", info.tema_type, sizeof info.tema_type,
+                    hx_text::kReadInherit);
+  ReplaceShellLetterI(info.tema_type);
+  if (info.hot_side[0] == '\0')
+    lib_get_value_c(dbs, objs, "SIDE FOR HOT STREAM", info.hot_side, sizeof info.hot_side,
+                    hx_text::kReadInherit);
+  // 12, 13. Passes and shells from the block.
+  auto block_count = [&](const char* slot) {
+    double value = 0.0;
+    return ReadBlockNumber(block, slot, kAsStored, value) ? WholeCount(value) : 0;
+  };
+  if (info.no_of_shell_passes <= 0)
+    info.no_of_shell_passes = block_count("NUMBER OF SHELL PASSES");
+  if (info.no_of_tube_passes <= 0) info.no_of_tube_passes = block_count("NUMBER OF TUBE PASSES");
+  if (info.no_of_shells <= 0.0 && IsBlockPresent(block)) {
+    double shells = 0.0;
+    info.no_of_shells = ReadBlockNumber(block, "NUMBER OF SHELLS", kAsStored, shells) ? shells : 0.0;
+  }
+  // 14. Plate-and-frame items.
+  if (stricmpwos(item_code, hx_text::kItemPlateFrame) == 0) {
+    if (IsBlockPresent(block)) {
+      double value = 0.0;
+      if (info.no_of_plates <= 0.0)
+        info.no_of_plates =
+            ReadBlockNumber(block, "NUMBER OF PLATES", kAsStored, value) ? value : 0.0;
+      if (info.no_of_items <= 1.0) {
+        value = 0.0;
+        info.no_of_items =
+            ReadBlockNumber(block, "NUMBER OF EXCHANGERS PER UNIT", kAsStored, value) ? value : 0.0;
+      }
+    }
+    if (info.plate_material[0] == '\0')
+      lib_get_value_c(dbs, objs, "PLATE MATERIAL", info.plate_material,
+                      sizeof info.plate_material, hx_text::kReadInherit);
+  }
+  // 15. Tubes per shell from the block.
+  if (info.no_of_tubes_per_shell <= 0) {
+    double tubes = 0.0;
+    const bool found = ReadBlockNumber(block, "NUMBER OF TUBES/SHELL", kAsStored, tubes) ||
+                       ReadBlockNumber(block, "No. of tubes/shell", kAsStored, tubes);
+    info.no_of_tubes_per_shell = found ? WholeCount(tubes) : 0;
+  }
+
+  if (stricmpwos(item_code, hx_text::kItemAirCooler) == 0)
+    hxinp_get_aircooler_info();
+  else if (stricmpwos(item_code, hx_text::kItemFinTube) == 0)
+    hxinp_get_fin_info();
+  else
+    hxinp_get_shell_tube_info();
+}
+
+// Layer 3 by model -------------------------------------------------------------------
+
+int CHxObj::hxinp_get_aircooler_info() {
+  char dbs[kFileLen] = {};
+  char objs[kFileLen] = {};
+  BuildDatabaseList(dbs, sizeof dbs);
+  BuildObjectList(objs, sizeof objs);
+  FillReads reads;
+  BindFillReads(reads, dbs, objs);
+  HX_INFO& info = *record;
+  FillRows(info, kAirCoolerGeometry, reads);
+
+  // The air-cooler design program's results, when the block carries them.
+  CkvValueObject* block = sim_block_object;
+  if (!IsBlockPresent(block)) return 1;
+  char program[kNameLen] = {};
+  char file[kNameLen] = {};
+  block->GetValue(kTvxProgramSlot, program, sizeof program);
+  block->GetValue(kTvxFileSlot, file, sizeof file);
+  const bool results = (simulator_type == KV_SIM_ZEMOR &&
+                        SameTextIgnoringCase(program, kAirCoolerProgram)) ||
+                       (simulator_type == KV_SIM_VIREO && file[0] != '\0');
+  if (!results) return 1;
+
+  FillRows(info, kAirCoolerResultsLead, reads);
+  if (info.fin_pitch <= 0.0) {
+    info.fin_pitch = reads.search_number(kFinPitchSearchSlot, kAsStored);
+    if (info.fin_pitch == 0.0) ReadBlockNumber(block, kFinPitchBlockSlot, kFinPitchUnits, info.fin_pitch);
+    // Fins come whole: a pitch between two counts is the next count up.
+    info.fin_pitch = std::ceil(info.fin_pitch);
+  }
+  FillRows(info, kAirCoolerResultsTail, reads);
+  // The design program's own area is the area of the design.
+  double bare_area = 0.0;
+  if (ReadBlockNumber(block, kBareTubeAreaSlot, kAreaUnits, bare_area)) info.area = bare_area;
+  if (info.f_factor <= 0.0 && info.lmtd > 0.0) {
+    double mtd = 0.0;
+    if (ReadBlockNumber(block, kMtdSlot, kMtdUnits, mtd)) info.f_factor = mtd / info.lmtd;
+  }
+  return 1;
+}
+
+void CHxObj::hxinp_get_fin_info() {
+  char dbs[kFileLen] = {};
+  char objs[kFileLen] = {};
+  BuildDatabaseList(dbs, sizeof dbs);
+  BuildObjectList(objs, sizeof objs);
+  FillReads reads;
+  BindFillReads(reads, dbs, objs);
+  HX_INFO& info = *record;
+  if (info.fin_pitch <= 0.0) info.fin_pitch = reads.search_number("CpNumberFins", kAsStored);
+  if (info.no_of_tubes_per_shell <= 1) {
+    const double tubes = reads.search_number("CpNumberTubesPerShell", kAsStored);
+    info.no_of_tubes_per_shell = tubes != 0.0 ? WholeCount(tubes) : WholeCount(kDefaultFinTubes);
+  }
+  const FillRow length = {
+      .sources = {{From::kSearch, "CpTubeLength"}, {From::kCriteria, hx_text::kCritTubeLength}},
+      .number = &HX_INFO::tube_length, .units = kLengthUnits, .fallback = kDefaultTubeLength};
+  FillRows(info, &length, 1, reads);
+}
+
+void CHxObj::hxinp_get_shell_tube_info() {
+  char dbs[kFileLen] = {};
+  char objs[kFileLen] = {};
+  BuildDatabaseList(dbs, sizeof dbs);
+  BuildObjectList(objs, sizeof objs);
+  FillReads reads;
+  BindFillReads(reads, dbs, objs);
+  HX_INFO& info = *record;
+  FillRows(info, kShellTubeDefaults, reads);
+  if (info.tube_pitch <= 0.0) info.tube_pitch = kPitchPerTubeOd * info.tube_od;
+
+  const bool hairpin = stricmpwos(item_code, hx_text::kItemUTube) == 0 ||
+                       stricmpwos(item_code, hx_text::kItemFloatHead) == 0;
+  if (info.no_of_tube_passes <= 0) {
+    info.no_of_tube_passes = hairpin ? kHairpinTubePasses : kDefaultTubePasses;
+  } else if (hairpin && info.no_of_tube_passes % 2 != 0) {
+    std::string warning = hx_text::kMsgOddTubePassesHead;
+    warning += item_code;
+    warning += hx_text::kMsgOddTubePassesTail;
+    AddWarning(warning.c_str());
+  }
+}
+
+// Layer 4: design criteria -----------------------------------------------------------
+
+void CHxObj::GetDesCriteriaInfo() { hxinp_get_design_criteria_info(); }
+
+void CHxObj::hxinp_get_design_criteria_info() {
+  HX_INFO& info = *record;
+  struct CriterionRow {
+    const char* name;
+    double HX_INFO::*number;
+    const char* units;
+    double fallback;
+    bool only_exact_zero;
+  };
+  const CriterionRow rows[] = {
+      {hx_text::kCritOverdesign, &HX_INFO::overdesign_factor, kAsStored, kDefaultOverdesign,
+       false},
+      {hx_text::kCritAirIn, &HX_INFO::air_t_in, kTemperatureUnits, kDefaultAirIn, true},
+      {hx_text::kCritAirOut, &HX_INFO::air_t_out, kTemperatureUnits, kDefaultAirOut, true},
+  };
+  for (const CriterionRow& row : rows) {
+    const bool unset = row.only_exact_zero ? info.*row.number == 0.0 : info.*row.number <= 0.0;
+    if (!unset) continue;
+    double value = 0.0;
+    info.*row.number =
+        GetValueFromDesCriteria(row.name, value, row.units) ? value : row.fallback;
+  }
+  if (info.apply_two_thirds_rule[0] == '\0' &&
+      !GetValueFromDesCriteria(hx_text::kCritTwoThirdsRule, info.apply_two_thirds_rule,
+                               sizeof info.apply_two_thirds_rule))
+    CopyText(info.apply_two_thirds_rule, sizeof info.apply_two_thirds_rule,
+             hx_text::kTwoThirdsRuleNo);
+}

@@ -1,0 +1,340 @@
+// CHxObj stored inputs: the component record (the user's own values, which
+// replace) and the project item (which fills what is still unset).
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <strings.h>
+
+#include "exchangers/hx_obj.h"
+#include "host/genx32.h"
+#include "host/uomcv32.h"
+
+namespace {
+
+// Units of the record's fields.
+constexpr const char* kDutyUnits = "BTU/H";
+constexpr const char* kAreaUnits = "SF";
+constexpr const char* kLengthUnits = "INCHES";
+constexpr const char* kPowerUnits = "HP";
+constexpr const char* kFilmUnits = "BTU/H/SF/DEG F";
+constexpr const char* kFoulingUnits = "H SF DEG F/BTU";
+constexpr const char* kUaUnits = "BTU/H/DEG F";
+constexpr const char* kMtdUnits = "DEG F";
+// Mode texts of the units call: an absolute value, and a temperature
+// difference (a mean temperature difference converts without offsets).
+constexpr const char* kAbsolute = "b";
+constexpr const char* kDifference = "";
+constexpr std::size_t kUnitsTextLen = 64;
+
+// What a row stores when none of its slots is found.
+enum class Missing { kKeep, kZero, kOne };
+// How a number read is stored.
+enum class Form { kNumber, kWhole };
+
+// One stored input: up to three slot names (the first found wins, or, with
+// `retry_while_unset`, the next is read while the field is still unset), the
+// field, its internal units (null: as stored) and what a miss stores.
+struct InputRow {
+  const char* slots[3];
+  double HX_INFO::*number = nullptr;
+  std::int32_t HX_INFO::*count = nullptr;
+  char (HX_INFO::*text)[kNameLen] = nullptr;
+  const char* units = nullptr;
+  Missing missing = Missing::kKeep;
+  Form form = Form::kNumber;
+  const char* mode = kAbsolute;
+  bool retry_while_unset = false;
+};
+
+bool IsUnset(const HX_INFO& info, const InputRow& row) {
+  if (row.number != nullptr) return info.*row.number <= 0.0;
+  if (row.count != nullptr) return info.*row.count <= 0;
+  return (info.*row.text)[0] == '\0';
+}
+
+// The whole part of a count, kept inside the range of the record's integer.
+std::int32_t WholeCount(double value) {
+  const double whole = std::trunc(value);
+  if (!(whole > -2147483648.0)) return INT32_MIN;
+  if (!(whole < 2147483647.0)) return INT32_MAX;
+  return static_cast<std::int32_t>(whole);
+}
+
+// Reads one slot into the row's field; true when the slot was found.
+bool ReadSlot(CkvValueObject* object, HX_INFO& info, const InputRow& row, const char* slot) {
+  if (row.text != nullptr) {
+    char text[kNameLen] = {};
+    if (!object->GetValueWithInheritance(slot, text, sizeof text)) return false;
+    CopyText(info.*row.text, kNameLen, text);
+    return true;
+  }
+  double value = 0.0;
+  char units[kUnitsTextLen] = {};
+  if (!object->GetValueWithInheritance(slot, value, units, sizeof units)) return false;
+  if (row.units != nullptr && units[0] != '\0') {
+    char scratch[kUnitsTextLen] = {};
+    units_adjust(units, row.units, value, &value, scratch, "", row.mode);
+  }
+  if (row.count != nullptr) {
+    info.*row.count = WholeCount(value);
+  } else {
+    info.*row.number = row.form == Form::kWhole ? std::trunc(value) : value;
+  }
+  return true;
+}
+
+void StoreMissing(HX_INFO& info, const InputRow& row) {
+  if (row.missing == Missing::kKeep) return;
+  const double value = row.missing == Missing::kOne ? 1.0 : 0.0;
+  if (row.number != nullptr) info.*row.number = value;
+  if (row.count != nullptr) info.*row.count = static_cast<std::int32_t>(value);
+  if (row.text != nullptr) (info.*row.text)[0] = '\0';
+}
+
+// Layer 1 replaces: every found slot is stored, whatever the field held.
+// Layer 2 fills: a row is read only while its field is unset.
+enum class Layer { kReplace, kFill };
+
+void ReadRows(CkvValueObject* object, HX_INFO& info, const InputRow* rows, std::size_t count,
+              Layer layer) {
+  if (object == nullptr || !object->IsValid()) return;
+  for (std::size_t r = 0; r < count; ++r) {
+    const InputRow& row = rows[r];
+    if (layer == Layer::kFill && !IsUnset(info, row)) continue;
+    bool found = false;
+    for (const char* slot : row.slots) {
+      if (slot == nullptr) break;
+      if (found && !(row.retry_while_unset && IsUnset(info, row))) break;
+      if (ReadSlot(object, info, row, slot)) found = true;
+    }
+    if (!found) StoreMissing(info, row);
+  }
+}
+
+template <std::size_t N>
+void ReadRows(CkvValueObject* object, HX_INFO& info, const InputRow (&rows)[N], Layer layer) {
+  ReadRows(object, info, rows, N, layer);
+}
+
+// Rows of the item's stored inputs, by model ----------------------------------------
+
+const InputRow kCountRows[] = {
+    {.slots = {"CpNumberShellPasses"}, .count = &HX_INFO::no_of_shell_passes,
+     .missing = Missing::kZero},
+    {.slots = {"CpNumberTubePasses"}, .count = &HX_INFO::no_of_tube_passes,
+     .missing = Missing::kZero},
+    {.slots = {"CpNumberShells"}, .number = &HX_INFO::no_of_shells, .missing = Missing::kZero},
+};
+const InputRow kAreaRow = {
+    .slots = {"CpHeatTransferArea", "heat transfer area", "CpBareTubeAreaFirstService"},
+    .number = &HX_INFO::area, .units = kAreaUnits};
+
+const InputRow kAirCoolerRows[] = {
+    {.slots = {"CpBayWidth"}, .number = &HX_INFO::bay_width, .units = kLengthUnits},
+    {.slots = {"CpTubeLength"}, .number = &HX_INFO::tube_length, .units = kLengthUnits},
+    {.slots = {"CpNumberBays"}, .number = &HX_INFO::no_of_bays, .missing = Missing::kZero},
+    {.slots = {"CpNumberTubeRows", "No. of tube rows"}, .number = &HX_INFO::no_of_tube_rows,
+     .missing = Missing::kZero},
+    {.slots = {"CpPowerPerFan"}, .number = &HX_INFO::power_per_fan, .units = kPowerUnits},
+    {.slots = {"CpTubeWallThicknessFirstService"}, .number = &HX_INFO::tube_thickness,
+     .units = kLengthUnits},
+    {.slots = {"CpTubePitch"}, .number = &HX_INFO::tube_pitch, .units = kLengthUnits},
+    {.slots = {"CpFinPitch"}, .number = &HX_INFO::fin_pitch, .missing = Missing::kZero},
+    {.slots = {"CpTubeFinHeight"}, .number = &HX_INFO::fin_height, .units = kLengthUnits},
+    {.slots = {"CpTubeOutsideDiameterFirstService"}, .number = &HX_INFO::tube_od,
+     .units = kLengthUnits},
+};
+
+const InputRow kFinTubeRows[] = {
+    {.slots = {"CpNumberFins"}, .number = &HX_INFO::fin_pitch, .missing = Missing::kZero},
+    {.slots = {"CpNumberTubesPerShell"}, .count = &HX_INFO::no_of_tubes_per_shell,
+     .missing = Missing::kZero},
+    {.slots = {"CpTubeLength"}, .number = &HX_INFO::tube_length, .units = kLengthUnits},
+};
+
+const InputRow kShellTubeRows[] = {
+    {.slots = {"CpShellDiameter"}, .number = &HX_INFO::shell_dia, .units = kLengthUnits},
+    {.slots = {"CpTubeOutsideDiameter"}, .number = &HX_INFO::tube_od, .units = kLengthUnits},
+    {.slots = {"CpTubeLengthExtended"}, .number = &HX_INFO::tube_length, .units = kLengthUnits},
+    {.slots = {"CpTubePitchSymbol"}, .text = &HX_INFO::tube_pitch_symbol,
+     .missing = Missing::kZero},
+    {.slots = {"CpTubePitch"}, .number = &HX_INFO::tube_pitch, .units = kLengthUnits},
+    {.slots = {"CpTubeWallThickness"}, .number = &HX_INFO::tube_thickness,
+     .units = kLengthUnits},
+};
+
+// Project item rows read before the duty and TEMA type, and after them.
+const InputRow kProjectLeadRows[] = {
+    {.slots = {hx_text::kCritOverdesign}, .number = &HX_INFO::overdesign_factor,
+     .missing = Missing::kZero},
+    {.slots = {"Design Method"}, .text = &HX_INFO::design_method, .missing = Missing::kZero},
+    {.slots = {"SHELL SIDE HEAT TRANSFER COEFFICIENT"}, .number = &HX_INFO::shell_htc,
+     .units = kFilmUnits},
+    {.slots = {"SHELL SIDE FOULING RESISTANCE"}, .number = &HX_INFO::shell_fouling,
+     .units = kFoulingUnits},
+    {.slots = {"TUBE SIDE HEAT TRANSFER COEFFICIENT"}, .number = &HX_INFO::tube_htc,
+     .units = kFilmUnits},
+    {.slots = {"TUBE SIDE FOULING RESISTANCE"}, .number = &HX_INFO::tube_fouling,
+     .units = kFoulingUnits},
+    {.slots = {"CpNumberItems"}, .number = &HX_INFO::no_of_items, .missing = Missing::kOne,
+     .form = Form::kWhole},
+    {.slots = {"UA"}, .number = &HX_INFO::ua, .units = kUaUnits},
+    {.slots = {"Overall U", "OVERALL HEAT TRANSFER COEFFICIENT"}, .number = &HX_INFO::u_coeff,
+     .units = kFilmUnits, .retry_while_unset = true},
+    {.slots = {"TEMPERATURE CORRECTION FACTOR"}, .number = &HX_INFO::f_factor,
+     .missing = Missing::kZero},
+};
+const InputRow kProjectHotSideRows[] = {
+    {.slots = {"SIDE FOR HOT STREAM"}, .text = &HX_INFO::hot_side, .missing = Missing::kZero},
+    {.slots = {"LMTD"}, .number = &HX_INFO::lmtd, .units = kMtdUnits, .mode = kDifference},
+    kCountRows[0],
+    kCountRows[1],
+    kCountRows[2],
+    {.slots = {"CpNumberTubesPerShell", "No. of tubes/shell"},
+     .count = &HX_INFO::no_of_tubes_per_shell, .missing = Missing::kZero},
+};
+const InputRow kProjectPlateRows[] = {
+    {.slots = {"CpNumberPlates", "NUMBER OF PLATES"}, .number = &HX_INFO::no_of_plates,
+     .missing = Missing::kZero, .form = Form::kWhole},
+    {.slots = {"CpPlateMaterial", "PLATE MATERIAL"}, .text = &HX_INFO::plate_material,
+     .missing = Missing::kZero},
+};
+const InputRow kProjectTailRows[] = {
+    kAreaRow,
+    {.slots = {"RAW SURFACE AREA"}, .number = &HX_INFO::raw_area, .units = kAreaUnits},
+    {.slots = {"Required surface area (with overdesign)"},
+     .number = &HX_INFO::area_with_overdesign, .units = kAreaUnits},
+};
+
+// TEMA letters of a TEMA EXCH item: front end, shell, rear end.
+constexpr const char* kTemaLetterSlots[] = {"CpFrontEndTEMAType", "CpShellTEMAType",
+                                            "CpRearEndTEMAType"};
+constexpr const char* kTemaTypeSlot = "CpTEMAType";
+constexpr std::size_t kTemaLetters = 3;
+
+bool StartsWithIgnoringCase(const char* text, const char* prefix) {
+  return text != nullptr && strncasecmp(text, prefix, std::strlen(prefix)) == 0;
+}
+
+}  // namespace
+
+// Model choice ----------------------------------------------------------------------
+
+namespace {
+enum class Model { kAirCooler, kFinTube, kShellTube };
+Model ModelOf(const char* item_code) {
+  if (stricmpwos(item_code, hx_text::kItemAirCooler) == 0) return Model::kAirCooler;
+  if (stricmpwos(item_code, hx_text::kItemFinTube) == 0) return Model::kFinTube;
+  return Model::kShellTube;
+}
+}  // namespace
+
+// Layer 1: the component record -----------------------------------------------------
+
+void CHxObj::hxinp_get_kvpcomp_info() {
+  if (comp_object == nullptr || !comp_object->IsValid()) return;
+  char duty_slot[kNameLen] = {};
+  GetNewSlotNameField(hx_text::kGenericDuty, duty_slot);
+  const InputRow lead[] = {
+      {.slots = {"CpNumberItems"}, .number = &HX_INFO::no_of_items, .missing = Missing::kZero,
+       .form = Form::kWhole},
+      {.slots = {duty_slot}, .number = &HX_INFO::duty, .units = kDutyUnits},
+  };
+  ReadRows(comp_object, *record, lead, Layer::kReplace);
+  // The TEMA type has its own short field.
+  char tema[kNameLen] = {};
+  if (comp_object->GetValueWithInheritance(kTemaTypeSlot, tema, sizeof tema))
+    CopyText(record->tema_type, sizeof record->tema_type, tema);
+  else
+    record->tema_type[0] = '\0';
+  ReadRows(comp_object, *record, kCountRows, Layer::kReplace);
+  const InputRow tubes = {.slots = {"CpNumberTubesPerShell"},
+                          .count = &HX_INFO::no_of_tubes_per_shell, .missing = Missing::kZero};
+  ReadRows(comp_object, *record, &tubes, 1, Layer::kReplace);
+  if (stricmpwos(item_code, hx_text::kItemPlateFrame) == 0) {
+    // The component record's plate count is taken as stored.
+    const InputRow plates[] = {
+        {.slots = {"CpNumberPlates"}, .number = &HX_INFO::no_of_plates,
+         .missing = Missing::kZero},
+        {.slots = {"CpPlateMaterial"}, .text = &HX_INFO::plate_material,
+         .missing = Missing::kZero},
+    };
+    ReadRows(comp_object, *record, plates, Layer::kReplace);
+  }
+  ReadRows(comp_object, *record, &kAreaRow, 1, Layer::kReplace);
+
+  switch (ModelOf(item_code)) {
+    case Model::kAirCooler: hxinp_get_kvpcomp_info_AC(); break;
+    case Model::kFinTube: hxinp_get_kvpcomp_info_Fin(); break;
+    case Model::kShellTube: hxinp_get_kvpcomp_info_ST(); break;
+  }
+}
+
+void CHxObj::hxinp_get_kvpcomp_info_AC() {
+  ReadRows(comp_object, *record, kAirCoolerRows, Layer::kReplace);
+}
+void CHxObj::hxinp_get_kvpcomp_info_Fin() {
+  ReadRows(comp_object, *record, kFinTubeRows, Layer::kReplace);
+}
+void CHxObj::hxinp_get_kvpcomp_info_ST() {
+  ReadRows(comp_object, *record, kShellTubeRows, Layer::kReplace);
+}
+
+// Layer 2: the project item ---------------------------------------------------------
+
+void CHxObj::hxinp_get_block_info() {
+  if (proj_object == nullptr || !proj_object->IsValid()) return;
+  ReadRows(proj_object, *record, kProjectLeadRows, Layer::kFill);
+  // A negative duty is the user's and stays: only exactly 0 is unset here.
+  if (record->duty == 0.0) {
+    char duty_slot[kNameLen] = {};
+    GetNewSlotNameField(hx_text::kGenericDuty, duty_slot);
+    const InputRow duty = {.slots = {duty_slot}, .number = &HX_INFO::duty, .units = kDutyUnits};
+    ReadRows(proj_object, *record, &duty, 1, Layer::kReplace);
+  }
+  if (record->tema_type[0] == '\0') hxinp_read_tema_letters();
+  ReadRows(proj_object, *record, kProjectHotSideRows, Layer::kFill);
+  if (stricmpwos(item_code, hx_text::kItemPlateFrame) == 0)
+    ReadRows(proj_object, *record, kProjectPlateRows, Layer::kFill);
+  ReadRows(proj_object, *record, kProjectTailRows, Layer::kFill);
+
+  switch (ModelOf(item_code)) {
+    case Model::kAirCooler: hxinp_get_block_info_AC(); break;
+    case Model::kFinTube: hxinp_get_block_info_Fin(); break;
+    case Model::kShellTube: hxinp_get_block_info_ST(); break;
+  }
+}
+
+void CHxObj::hxinp_read_tema_letters() {
+  char tema[kNameLen] = {};
+  if (!StartsWithIgnoringCase(item_code, hx_text::kItemTemaExch)) {
+    if (proj_object->GetValueWithInheritance(kTemaTypeSlot, tema, sizeof tema))
+      CopyText(record->tema_type, sizeof record->tema_type, tema);
+    return;
+  }
+  char letters[kTemaLetters + 1] = {};
+  bool complete = true;
+  for (std::size_t i = 0; i < kTemaLetters; ++i) {
+    char text[kNameLen] = {};
+    const bool found = proj_object->GetValueWithInheritance(kTemaLetterSlots[i], text,
+                                                            sizeof text) != 0;
+    letters[i] = found && text[0] != '\0' ? text[0] : ' ';
+    if (letters[i] == ' ' || letters[i] == '?') complete = false;
+  }
+  if (complete) {
+    CopyText(record->tema_type, sizeof record->tema_type, letters);
+  } else {
+    record->tema_type[0] = '\0';
+    calculations.AddTextList(hx_text::kMsgTemaLettersMissing, '\n');
+  }
+}
+
+void CHxObj::hxinp_get_block_info_AC() {
+  ReadRows(proj_object, *record, kAirCoolerRows, Layer::kFill);
+}
+void CHxObj::hxinp_get_block_info_Fin() {
+  ReadRows(proj_object, *record, kFinTubeRows, Layer::kFill);
+}
+void CHxObj::hxinp_get_block_info_ST() {
+  ReadRows(proj_object, *record, kShellTubeRows, Layer::kFill);
+}

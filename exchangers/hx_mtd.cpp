@@ -1,0 +1,244 @@
+// CHxObj: the F correction factor and the log-mean temperature difference of
+// the shortcut thermal design. Temperatures are in DEG F throughout.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "exchangers/hx_obj.h"
+#include "exchangers/hx_thermal_support.h"
+#include "exchangers/hx_thermal_text.h"
+#include "host/genx32.h"
+#include "host/phyx32.h"
+
+using namespace hx_design_text;
+using hx_text::kReadInherit;
+using hx_thermal::AddShown;
+
+namespace {
+
+// Terminal temperatures closer than this count as one.
+constexpr double kSameTemperatureDegF = 0.01;
+// Below this F the exchanger wants another shell arrangement.
+constexpr double kMinimumGoodF = 0.8;
+// F when the relations cannot tell (no change on either side, a hot inlet
+// equal to the cold inlet, R exactly 1, or both relations failing).
+constexpr double kFallbackF = 0.9;
+// What a relation returns when it cannot be evaluated.
+constexpr double kFailedF = 1.0;
+// The "TVXProgram" text holds at most 49 characters.
+constexpr std::size_t kTvxProgramLen = 50;
+
+// Linear fit of F against x = (T2 - t2) / (T1 - t1) by shell passes
+// (Gulyani-Mohanty), passes 1 and any count not listed use the first row.
+struct GmFit {
+  int shell_passes;
+  double slope;
+  double intercept;
+};
+constexpr GmFit kGmFits[] = {
+    {1, 1.208, 0.8037}, {2, 0.237, 0.961}, {3, 0.1202, 0.9835}, {4, 0.0661, 0.991},
+    {5, 0.0429, 0.994},
+};
+
+// A relation value that is no number or infinite has failed.
+double FiniteOrFailed(double f) { return std::isfinite(f) ? f : kFailedF; }
+
+}  // namespace
+
+// Hot and cold view -------------------------------------------------------------
+
+void CHxObj::hxst1_assign_hot_and_cold_fluids(double shell_in, double shell_out, double tube_in,
+                                              double tube_out, double* hot_in, double* hot_out,
+                                              double* cold_in, double* cold_out) {
+  double t1_hot = 0.0;
+  double t2_hot = 0.0;
+  double t1_cold = 0.0;
+  double t2_cold = 0.0;
+  bool consistent = true;
+  if (std::max(tube_in, tube_out) >= std::max(shell_in, shell_out)) {
+    // The tube side is hot; a tie goes to the tube.
+    consistent = !(shell_in > shell_out || tube_out > tube_in);
+    t1_hot = tube_in;
+    t2_hot = tube_out;
+    t1_cold = shell_in;
+    t2_cold = shell_out;
+  } else {
+    consistent = !(shell_out - shell_in > kSameTemperatureDegF ||
+                   tube_in - tube_out > kSameTemperatureDegF);
+    t1_hot = shell_in;
+    t2_hot = shell_out;
+    t1_cold = tube_in;
+    t2_cold = tube_out;
+    if (std::fabs(shell_in - shell_out) < kSameTemperatureDegF) t1_hot = t2_hot = shell_out;
+    if (std::fabs(tube_out - tube_in) < kSameTemperatureDegF) t1_cold = t2_cold = tube_in;
+  }
+  if (!consistent) {
+    AddShown(warnings, quiet, kMsgUnrealisticTemperatures);
+    return;
+  }
+  *hot_in = t1_hot;
+  *hot_out = t2_hot;
+  *cold_in = t1_cold;
+  *cold_out = t2_cold;
+}
+
+// F correction factor -------------------------------------------------------------
+
+void CHxObj::hxst1_calculate_f_factor(double* f, int shell_passes) {
+  calculations.AddTextList(kCalcFHeading, '\n');
+  calculations.AddTextList(kCalcFMethods, '\n');
+  calculations.AddTextList(kCalcFFinal, '\n');
+  double hot_in = 0.0;
+  double hot_out = 0.0;
+  double cold_in = 0.0;
+  double cold_out = 0.0;
+  hxst1_assign_hot_and_cold_fluids(record->shell_t_in, record->shell_t_out, record->tube_t_in,
+                                   record->tube_t_out, &hot_in, &hot_out, &cold_in, &cold_out);
+  hxst1_calculate_f_factor_for_ac(f, shell_passes, hot_in, hot_out, cold_in, cold_out);
+}
+
+void CHxObj::hxst1_calculate_f_factor_for_ac(double* f, int shell_passes, double hot_in,
+                                             double hot_out, double cold_in, double cold_out) {
+  const double hot_change = hot_in - hot_out;
+  const double cold_change = cold_out - cold_in;
+  if ((hot_change == 0.0 && cold_change == 0.0) || hot_in == cold_in) {
+    *f = kFallbackF;
+    return;
+  }
+  const double r = (hot_change == 0.0 ? 1.0 : hot_change) / (cold_change == 0.0 ? 1.0 : cold_change);
+  double p = cold_change / (hot_in - cold_in);
+  if (p == 0.0) p = 1.0 / (hot_in - cold_in);
+  const double f_bmn = hxst1_cal_ffactor_based_on_BMNEquation(p, r, shell_passes);
+  const double x = (hot_out - cold_out) / (hot_in - cold_in);
+  const double f_gm = hxst1_cal_ffactor_based_on_GMEquation(x, shell_passes);
+  double result = std::min(f_bmn, f_gm);
+  if (result == kFailedF) result = kFallbackF;
+  *f = result;
+}
+
+// Bowman-Mueller-Nagle correction factor for N shell passes, from
+// P = (t2 - t1) / (T1 - t1) and R = (T1 - T2) / (t2 - t1); 1 when it cannot be
+// evaluated or leaves 0..1, 0.9 for R exactly 1.
+double CHxObj::hxst1_cal_ffactor_based_on_BMNEquation(double p, double r, int shell_passes) {
+  const double s = std::sqrt(r * r + 1.0);
+  if (shell_passes > 1) {
+    if (p == 1.0) return kFailedF;
+    const double base = (1.0 - r * p) / (1.0 - p);
+    if (base < 0.0) return kFailedF;
+    const double x = std::pow(base, 1.0 / shell_passes);
+    if (r - x == 0.0) return kFailedF;
+    p = (1.0 - x) / (r - x);  // the P of one shell pass
+  }
+  if (r == 1.0 || 1.0 - r * p == 0.0) return kFallbackF;
+  const double log_argument = (1.0 - p) / (1.0 - r * p);
+  if (!(log_argument > 0.0)) return kFailedF;
+  const double b = s / (r - 1.0) * std::log(log_argument);
+  const double num = 2.0 - p * (r + 1.0 - s);
+  const double den = 2.0 - p * (r + 1.0 + s);
+  if (den == 0.0) return kFailedF;
+  const double ratio = num / den;
+  if (ratio == 1.0 || !(ratio > 0.0)) return kFailedF;
+  const double f = b / std::log(ratio);
+  if (!(f >= 0.0 && f <= 1.0)) return kFailedF;
+  return f;
+}
+
+// Gulyani-Mohanty linear fit of F by shell passes; 1 outside 0..1.
+double CHxObj::hxst1_cal_ffactor_based_on_GMEquation(double x, int shell_passes) {
+  lib_math_init();
+  const GmFit* fit = &kGmFits[0];
+  for (const GmFit& row : kGmFits) {
+    if (row.shell_passes == shell_passes) fit = &row;
+  }
+  const double f = fit->slope * x + fit->intercept;
+  if (!(f >= 0.0 && f <= 1.0)) return kFailedF;
+  return f;
+}
+
+// F of one shell with one shell pass (Bowman-Mueller-Nagle), for the
+// shells-in-series design; 1 when it cannot be evaluated.
+double CHxObj::calculate_single_pass_f_factor(double p, double r) {
+  lib_math_init();
+  const double s = std::sqrt(r * r + 1.0);
+  double a = 0.0;
+  double num = 0.0;
+  double den = 0.0;
+  if (r == 1.0) {
+    const double root2 = std::sqrt(2.0);
+    a = root2 * p / (1.0 - p);
+    num = 2.0 - p * (2.0 - root2);
+    den = 2.0 - p * (2.0 + root2);
+  } else {
+    if (!(1.0 - p > 0.0 && 1.0 - r * p > 0.0)) return kFailedF;
+    a = s / (r - 1.0) * std::log((1.0 - p) / (1.0 - r * p));
+    num = 2.0 - p * (r + 1.0 - s);
+    den = 2.0 - p * (r + 1.0 + s);
+  }
+  if (!((num > 0.0 && den > 0.0) || (num < 0.0 && den < 0.0))) return kFailedF;
+  return FiniteOrFailed(a / std::log(num / den));
+}
+
+// F of one shell with two shell passes (Bowman-Mueller-Nagle), for the
+// shells-in-series design; 1 when it cannot be evaluated or is negative.
+double CHxObj::calculate_multipass_f_factor(double p, double r) {
+  lib_math_init();
+  if (!(1.0 - p > 1.0 - r * p && 1.0 - p > 0.0 && 1.0 - r * p > 0.0)) return kFailedF;
+  const double s = std::sqrt(r * r + 1.0);
+  const double b = s / (2.0 * (r - 1.0)) * std::log((1.0 - p) / (1.0 - r * p));
+  const double y = 2.0 / p - 1.0 - r + (2.0 / p) * std::sqrt((1.0 - p) * (1.0 - r * p));
+  const double plus = y + s;
+  const double minus = y - s;
+  if (!((plus > 0.0 && minus > 0.0) || (plus < 0.0 && minus < 0.0))) return kFailedF;
+  const double f = FiniteOrFailed(b / std::log(plus / minus));
+  return f < 0.0 ? kFailedF : f;
+}
+
+// LMTD ----------------------------------------------------------------------------
+
+double CHxObj::hxst1_calculate_lmtd(double shell_in, double shell_out, double tube_in,
+                                    double tube_out) {
+  double hot_in = 0.0;
+  double hot_out = 0.0;
+  double cold_in = 0.0;
+  double cold_out = 0.0;
+  hxst1_assign_hot_and_cold_fluids(shell_in, shell_out, tube_in, tube_out, &hot_in, &hot_out,
+                                   &cold_in, &cold_out);
+  if (hot_in == 0.0 && hot_out == 0.0 && cold_in == 0.0 && cold_out == 0.0) return 0.0;
+  const double hot_end = hot_in - cold_out;
+  const double cold_end = hot_out - cold_in;
+  if (hot_end < 0.0 || cold_end < 0.0) {
+    AddShown(warnings, quiet, kMsgTemperatureCross);
+    return 0.0;
+  }
+  if (hot_end == 0.0 || cold_end == 0.0) {
+    AddShown(warnings, quiet, kMsgZeroApproach);
+    return 0.0;
+  }
+  if (hot_end == cold_end) return hot_end;
+  return (hot_end - cold_end) / std::log(hot_end / cold_end);
+}
+
+// Temperature difference step --------------------------------------------------------
+
+void CHxObj::hxst1_calculate_t_diff() {
+  char program[kTvxProgramLen] = "";
+  if (sim_block_object != nullptr)
+    lib_get_value_c_api(sim_block_object, kSlotTvxProgram, program, sizeof program, kReadInherit);
+
+  hx_thermal::Status(kStatusCorrectionFactor);
+  if (record->f_factor <= 0.0) hxst1_calculate_f_factor(&record->f_factor, record->no_of_shell_passes);
+  if (record->f_factor < kMinimumGoodF && std::strcmp(program, kTvxProgramShtxPlus) != 0) {
+    if (record->no_of_shells > 1.0) hxst1_sizing_shells_series();
+    if (record->f_factor < kMinimumGoodF) {
+      const std::string message = hx_thermal::FormatText(kMsgLowF, record->f_factor);
+      warnings.AddTextList(message.c_str(), '\n');
+      if (!quiet) m_messageBox(nullptr, message.c_str(), kBoxCaption, MB_ICONEXCLAMATION);
+    }
+  }
+
+  hx_thermal::Status(kStatusLmtd);
+  if (record->lmtd <= 0.0)
+    record->lmtd = hxst1_calculate_lmtd(record->shell_t_in, record->shell_t_out,
+                                        record->tube_t_in, record->tube_t_out);
+  record->corrected_mtd = record->lmtd > 0.0 ? record->f_factor * record->lmtd : 0.0;
+}

@@ -1,0 +1,76 @@
+// Small helpers shared by the files of CHxObj's thermal design: formatted
+// texts, shown messages and status steps.
+#pragma once
+
+#include <cstdarg>
+#include <cstdio>
+#include <string>
+
+#include "exchangers/hx_obj.h"
+#include "host/genx32.h"
+#include "host/kvbsob.h"
+#include "host/kvpstat.h"
+
+namespace hx_thermal {
+
+// A printf-style text of any length.
+inline std::string FormatText(const char* format, ...) __attribute__((format(printf, 1, 2)));
+inline std::string FormatText(const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  va_list copy;
+  va_copy(copy, args);
+  const int length = std::vsnprintf(nullptr, 0, format, copy);
+  va_end(copy);
+  std::string text;
+  if (length > 0) {
+    text.resize(static_cast<std::size_t>(length) + 1);
+    std::vsnprintf(text.data(), text.size(), format, args);
+    text.resize(static_cast<std::size_t>(length));
+  }
+  va_end(args);
+  return text;
+}
+
+// Appends a message to a list and shows it (as data) unless the object is
+// quiet.
+inline void AddShown(CStrList& list, int quiet, const char* text) {
+  list.AddTextList(text, '\n');
+  if (!quiet) m_printf("%s", text);
+}
+
+inline void Status(const hx_text::StatusStep& step) {
+  status_write(step.percent, hx_text::kStatusModeSizing, step.text);
+}
+
+// One object of the installation's property database, open for one look-up.
+class PropertyObject {
+ public:
+  PropertyObject(unsigned user_instance, const char* prop_db, const char* name)
+      : database_(user_instance, prop_db, 0),
+        object_(user_instance, prop_db, name ? name : "", 0, nullptr) {
+    usable_ = object_.IsValid() && object_.Exists();
+  }
+  PropertyObject(const PropertyObject&) = delete;
+  PropertyObject& operator=(const PropertyObject&) = delete;
+
+  bool Usable() const { return usable_; }
+  // The number under `key` (with inheritance) as stored, and its units when
+  // `units` is given; true when the read succeeded, whatever the number.
+  bool Read(const char* key, double& value, char* units = nullptr, std::size_t units_size = 0) {
+    if (!usable_) return false;
+    char scratch[kNameLen] = "";
+    if (units == nullptr) {
+      units = scratch;
+      units_size = sizeof scratch;
+    }
+    return object_.GetValueWithInheritance(key, value, units, units_size) != 0;
+  }
+
+ private:
+  CkvSysODB database_;
+  CkvSysGenericObject object_;
+  bool usable_ = false;
+};
+
+}  // namespace hx_thermal

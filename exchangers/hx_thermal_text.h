@@ -1,0 +1,227 @@
+// Texts of CHxObj's shortcut thermal design and air-cooler bridge: status
+// steps, messages, property-database keys and exchange-list names.
+#pragma once
+
+#include "exchangers/hx_obj.h"
+
+// Kept apart from hx_text, which the other step families of the class share,
+// so that the thermal design's names can be read in one place.
+namespace hx_design_text {
+
+using hx_text::StatusStep;
+
+inline constexpr const char* kBoxCaption = "Sizing";
+
+// Units names of the thermal design.
+inline constexpr const char* kUnitsDegF = "DEG F";
+inline constexpr const char* kUnitsInches = "INCHES";
+inline constexpr const char* kUnitsFeet = "FEET";
+inline constexpr const char* kUnitsSf = "SF";
+inline constexpr const char* kUnitsBtuPerHour = "BTU/H";
+inline constexpr const char* kUnitsLbPerHour = "LB/H";
+inline constexpr const char* kUnitsCp = "BTU/LB/DEG F";
+inline constexpr const char* kUnitsU = "BTU/H/SF/DEG F";
+inline constexpr const char* kUnitsHp = "HP";
+inline constexpr const char* kUnitsConductivity = "BTU/H/FT/DEG F";
+inline constexpr const char* kUnitsModeAbsolute = "b";
+
+// Processes, phases and sides.
+inline constexpr const char* kProcessSensible = "sensible";
+inline constexpr const char* kProcessCondensation = "condensation";
+inline constexpr const char* kProcessVaporization = "vaporization";
+inline constexpr const char* kPhaseGas = "Gas";
+inline constexpr const char* kPhaseLiquid = "Liquid";
+inline constexpr const char* kSideShell = "Shell";
+inline constexpr const char* kSideTube = "Tube";
+
+// Item codes and category codes the thermal design tests.
+inline constexpr const char* kCategoryExchanger = "DHE";
+inline constexpr const char* kCategoryReboiler = "DRB";
+inline constexpr const char* kItemTemaExch = "TEMA EXCH";
+inline constexpr const char* kItemFloatHead = "FLOAT HEAD";
+inline constexpr const char* kItemFixedTubesheet = "FIXED T S";
+inline constexpr const char* kItemUTube = "U TUBE";
+inline constexpr const char* kItemKettle = "KETTLE";
+inline constexpr const char* kItemThermosiphon = "THERMOSIPH";
+inline constexpr const char* kItemAirCooler = "AIR COOLER";
+inline constexpr const char* kLayoutTriangular = "TRIANGULAR";
+
+// TEMA type, shell passes and side consistency --------------------------------
+inline constexpr StatusStep kStatusCheckingSides = {41, "Checking shell and tube temperatures."};
+inline constexpr StatusStep kStatusShellPasses = {50, "Determining number of shell passes."};
+inline constexpr const char* kMsgShellEForTwoPasses =
+    "Shell type code E is not suitable for two shell pass heat exchanger.";
+inline constexpr const char* kMsgRearFloatHead =
+    "Rear end head type code is not suitable for floating head heat exchanger.";
+inline constexpr const char* kMsgShellKTemaExch =
+    "Shell type k not allowed for TEMA EXCH (Valid Shell Types: E,F,G,H,J,X) Please check TEMA "
+    "type.";
+inline constexpr const char* kMsgRearUTube =
+    "Rear end head type code is not suitable for u-tube heat exchanger.";
+inline constexpr const char* kMsgRearFixedTubesheet =
+    "Rear end head type code is not suitable for fixed tubesheet heat exchanger.";
+inline constexpr const char* kMsgShellReboiler =
+    "Shell type code may not be suitable for the the reboiler.";
+inline constexpr const char* kMsgRearUTubeReboiler =
+    "Rear end head type code is not suitable for u-tube reboiler.";
+inline constexpr const char* kCalcShellPassHeading =
+    "--------Determine/Check number of shell passes---------";
+inline constexpr const char* kCalcShellPassInput = "\nInput Tema Type : %s; Shell Pass : %d ";
+inline constexpr const char* kCalcShellPassE = " For tema type E, shell pass is set to 1";
+inline constexpr const char* kMsgShellPassMadeE =
+    "Number of shell passes made 1(for tema type E). This change affects F-factor calculations.";
+inline constexpr const char* kCalcShellPassF = " For tema type F, shell pass is set to 2";
+inline constexpr const char* kMsgShellPassMadeF =
+    "Number of shell passes made 2 (for tema type F). This change affects F-factor calculations.";
+inline constexpr const char* kCalcShellPassOther =
+    " For tema type not E nor F, shell pass is set to 1 if input shell pass is 0";
+inline constexpr const char* kCalcShellPassDefault = "Default shell pass = 1 assigned.";
+inline constexpr const char* kMsgShellPassMadeTwo =
+    "Number of shell passes made 2. This change affects F-factor calculations.";
+inline constexpr const char* kLineTube =
+    "Tube Inlet Stream(%s) Temp. = %9.2f F; Tube Exit Stream(%s) Temp. = %9.2f F;Tube Process = "
+    "%s\n";
+inline constexpr const char* kLineShell =
+    "Shell Inlet Stream(%s) Temp. = %9.2f F; Shell Exit Stream(%s) Temp. = %9.2f F;Shell Process "
+    "= %s%s\n";
+inline constexpr const char* kShellCooling = " (cooling)";
+inline constexpr const char* kShellHeating = " (heating)";
+inline constexpr const char* kCheckClosing = "Please check process/stream conditions.";
+inline constexpr const char* kMsgTubeCondensingExitAbove =
+    "Tube fluid exit temperature is greater than inlet for condensation process.\n";
+inline constexpr const char* kMsgBothCondensing =
+    "Shell and tube side fluids may be inconsistent (Process on both sides found to be "
+    "condensation).\n";
+inline constexpr const char* kMsgTemperaturesInconsistent =
+    "Shell and tube side fluid temperatures are inconsistent.\n";
+inline constexpr const char* kMsgTubeVaporizingInletAbove =
+    "Tube fluid inlet temperature is greater than exit temperature for vaporization process.";
+inline constexpr const char* kMsgBothVaporizing =
+    "Shell and tube side fluids may be inconsistent (Process on both sides found to be "
+    "vaporization).\n";
+
+// F correction factor and LMTD ---------------------------------------------------
+inline constexpr StatusStep kStatusCorrectionFactor = {55,
+                                                       "Determining temperature correction factor."};
+inline constexpr StatusStep kStatusLmtd = {55, "Determining log mean temperature difference."};
+inline constexpr const char* kSlotTvxProgram = "TVXProgram";
+inline constexpr const char* kTvxProgramShtxPlus = "SHTXPLUS";
+inline constexpr const char* kMsgUnrealisticTemperatures =
+    "Fluid temperatures may be unrealistic. Please check tube and shell side inlet and outlet "
+    "temperatures";
+inline constexpr const char* kMsgTemperatureCross =
+    "Fluid temperatures may be unrealistic. Temperature crossover exists. Please check tube and "
+    "shell side inlet and outlet temperatures";
+inline constexpr const char* kMsgZeroApproach =
+    "Fluid temperatures may be unrealistic. Temperature approach at one end\tof the heat "
+    "exchanger is zero. Please check tube and shell side inlet and outlet temperatures";
+inline constexpr const char* kCalcFHeading = "------------Determining F factor-----------";
+inline constexpr const char* kCalcFMethods =
+    "F estimated using 'Bowman - Mueller - Nagle' equation and then also using Gulyani - MOhanty";
+inline constexpr const char* kCalcFFinal =
+    "Final value used is minimum of calculated values or default value if the above fails";
+inline constexpr const char* kMsgLowF =
+    "Temperature Correction Factor (%6.2f) is less than 0.8.\n Please reconsider shell and tube "
+    "configuration.";
+
+// Shells in series ----------------------------------------------------------------
+inline constexpr const char* kStreamTotalMassFlow = "TOTAL MASS FLOW";
+inline constexpr const char* kStreamLiquidCp = "LIQUID SPECIFIC HEAT CAPACITY";
+inline constexpr const char* kStreamVaporMassFlow = "VAPOR MASS FLOW";
+inline constexpr const char* kStreamVaporCp = "VAPOR SPECIFIC HEAT CAPACITY";
+
+// Overall coefficient: property-database keys ----------------------------------------
+inline constexpr const char* kFilmKey = "Film resistance - %s";
+inline constexpr const char* kFilmKeyHeating = "Film resistance - %s - heating";
+inline constexpr const char* kFilmKeyCooling = "Film resistance - %s - cooling";
+inline constexpr const char* kFilmKeyPressure = "Film resistance - sensible - %s";
+inline constexpr const char* kFoulingKey = "Fouling resistance - %s";
+inline constexpr const char* kFoulingKeyHeating = "Fouling resistance - %s - heating";
+inline constexpr const char* kFoulingKeyCooling = "Fouling resistance - %s - cooling";
+inline constexpr const char* kFoulingKeyPressure = "Fouling resistance - sensible - %s";
+inline constexpr const char* kObjectTubeConductivity = "Thermal Conductivity - Tube Materials";
+inline constexpr const char* kSlotTubeMaterial = "CpTubeMaterial";
+inline constexpr const char* kSlotTubeMaterialAlt = "Tube material";
+inline constexpr const char* kDefaultTubeMaterial = "CS";
+inline constexpr const char* kSlotTubeWall = "CpTubeWallThickness";
+inline constexpr const char* kSlotTubeWallSim = "tube thickness (sim)";
+
+// Air cooler ------------------------------------------------------------------------
+inline constexpr const char* kObjectAir = "Air";
+inline constexpr const char* kAirUKeyPrefix = "Overall coefficient - ";
+inline constexpr const char* kUacLowerPrefix = "U_AC LOWER LIMIT - ";
+inline constexpr const char* kUacUpperPrefix = "U_AC UPPER LIMIT - ";
+inline constexpr const char* kProcessSensibleAc = "Sensible";
+inline constexpr const char* kClassMiscOrganicGas = "Miscellaneous Organic Gas";
+inline constexpr const char* kClassLightHcLiquid = "Light Hydrocarbon Liquid";
+inline constexpr const char* kAcNameHotInlet = "HOT INLET STREAM";
+inline constexpr const char* kAcNameHotOutlet = "HOT OUTLET STREAM";
+inline constexpr const char* kAcNameDuty = "DUTY";
+inline constexpr const char* kAcNameBays = "CpNumberBays";
+inline constexpr const char* kAcNameBayWidth = "CpBayWidth";
+inline constexpr const char* kAcNameTubeRows = "CpNumberTubeRows";
+inline constexpr const char* kAcNameTubeLength = "CpTubeLength";
+inline constexpr const char* kAcNameTubeOd = "CpTubeOutsideDiameterFirstService";
+inline constexpr const char* kAcNameTubeWall = "CpTubeWallThicknessFirstService";
+inline constexpr const char* kAcNameArea = "CpBareTubeAreaFirstService";
+inline constexpr const char* kAcNameOverdesign = "HX Overdesign Factor";
+inline constexpr const char* kAcNameU = "OVERALL HEAT TRANSFER COEFFICIENT";
+inline constexpr const char* kAcNameULow = "OVERALL HEAT TRANSFER COEFFICIENT - LOWER LIMIT";
+inline constexpr const char* kAcNameUHigh = "OVERALL HEAT TRANSFER COEFFICIENT - UPPER LIMIT";
+inline constexpr const char* kAcNameF = "TEMPERATURE CORRECTION FACTOR";
+inline constexpr const char* kAcNameTubePitch = "CpTubePitch";
+inline constexpr const char* kAcNameFinPitch = "CpFinPitch";
+inline constexpr const char* kAcNameFinThickness = "FIN THICKNESS";
+inline constexpr const char* kAcNameFinHeight = "CpTubeFinHeight";
+inline constexpr const char* kAcNameFinEfficiency = "FIN EFFICIENCY";
+inline constexpr const char* kAcNameAspectRatio = "ASPECT RATIO";
+inline constexpr const char* kAcNamePowerPerFan = "CpPowerPerFan";
+inline constexpr const char* kAcNameConductivity = "TUBE MATERIAL CONDUCTIVITY";
+inline constexpr const char* kAcNameLmtd = "LMTD";
+inline constexpr const char* kAcNameFansPerBay = "Number of Fans Per Bay";
+
+// Design driver -------------------------------------------------------------------------
+inline constexpr StatusStep kStatusObjectFiles = {41, "Checking object files..."};
+inline constexpr StatusStep kStatusOverdesign = {41, "Checking overdesign factor."};
+inline constexpr StatusStep kStatusRequiredArea = {41, "Checking required surface area."};
+inline constexpr StatusStep kStatusCheckingDuty = {43, "Checking duty. Please wait..."};
+inline constexpr StatusStep kStatusEstimatingDuty = {
+    43, "Estimating duty based on process fluid properties."};
+inline constexpr StatusStep kStatusTema = {45, "Obtaining TEMA type."};
+inline constexpr StatusStep kStatusShellPassForF = {
+    50, "Determining shell pass (required for estimating F-factor"};
+inline constexpr StatusStep kStatusDeterminingLmtd = {50, "Determining LMTD."};
+inline constexpr StatusStep kStatusCheckingMtd = {55, "Checking temperature difference value."};
+inline constexpr StatusStep kStatusCheckingU = {60, "Checking overall heat transfer coefficient."};
+inline constexpr StatusStep kStatusCalculatingU = {45, "Calculating heat transfer coefficients"};
+inline constexpr StatusStep kStatusAreaBegin = {65, "Beginning surface area calculations."};
+inline constexpr StatusStep kStatusAreaObtain = {65, "Obtaining heat exchanger surface area."};
+inline constexpr StatusStep kStatusAreaFromUa = {
+    65, "Calculating raw surface area based on overall UA value."};
+inline constexpr StatusStep kStatusAreaFromU = {
+    65, "Calculating surface area based on overall U value and LMTD."};
+inline constexpr StatusStep kStatusAreaDone = {70, "Calculated the required surface area"};
+inline constexpr StatusStep kStatusSelectingUtility = {40,
+                                                       "Selecting utility fluid. Please wait..."};
+inline constexpr const char* kMsgDesignInconsistent =
+    "Design may not be consistent. Check shell and tube sides.";
+inline constexpr const char* kErrNoDuty = "Duty cannot be obtained. Please check input.";
+inline constexpr const char* kErrNoTemperatureDifference =
+    "Temperature difference is insufficient to perform the heat transfer.";
+inline constexpr const char* kErrNoU =
+    "Overall heat transfer coefficient cannot be obtained/calculated from the simulator data.";
+inline constexpr const char* kMsgAreaFromUa =
+    "Surface area is based on UA value. Duty and LMTD values not used.";
+inline constexpr const char* kErrNoUtility =
+    "No appropriate utility available. Please check the utility specification file.";
+inline constexpr const char* kSlotItemModel = "ITEM MODEL";
+inline constexpr const char* kItemModelReactor = "NUBAK";
+inline constexpr const char* kSlotTubesPerShell = "NUMBER OF TUBES/SHELL";
+inline constexpr const char* kErrTubeTooLong =
+    "Tube length is greater than max limit(60 FEET). Tube length will taken as 60 FEET in all "
+    "further calculations";
+inline constexpr const char* kMsgTubeTooLongShown =
+    "Tube length is greater than max limit(60 FEET)for TEMA Exchanger. Tube length will be taken "
+    "as 60 FEET in all further calculations";
+
+}  // namespace hx_design_text

@@ -1,0 +1,568 @@
+// CCompCore: construction, copy, the stored-input layers, the stream lists,
+// the screen's name/value exchange and the port connections of compressors
+// and cooling towers.
+#include "rotating/comp_core.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+
+#include "framework/stream_lists.h"
+#include "host/genx32.h"
+#include "host/kvpstat.h"
+#include "host/ucnv32.h"
+
+using namespace comp_text;
+using comp_detail::StartsWithIgnoringCase;
+using comp_detail::Valid;
+
+namespace {
+
+// Overdesign factors when the design criteria give none.
+constexpr double kCompressorOverdesign = 1.1;
+constexpr double kCoolingTowerOverdesign = 1.0;
+// A ratio of specific heats must exceed this to describe a gas.
+constexpr double kSmallestCpCv = 1.0;
+// Room for a value text (a number and its units line) and a shown message.
+constexpr std::size_t kValueTextLen = 160;
+constexpr std::size_t kMessageTextLen = 1024;
+
+
+
+}  // namespace
+
+// Construction, copy and assignment -------------------------------------------
+
+template <class Info>
+CCompCore<Info>::CCompCore(int interactive, const char* a0, const char* component_db,
+                           const char* a2, const char* size_db, const char* calling_context,
+                           void* owner_window, CkvProject* project, CkvSimCase* sim_case)
+    : CSizeEquip(interactive, a0, component_db, a2, size_db, calling_context, owner_window,
+                 project, sim_case) {
+  PresetPart();
+}
+
+template <class Info>
+CCompCore<Info>::CCompCore(CkvProject* project, CkvSimCase* sim_case, const char* block_name,
+                           const char* a3, const char* a4)
+    : CSizeEquip(project, sim_case, block_name, a3, a4) {
+  PresetPart();
+}
+
+template <class Info>
+CCompCore<Info>::CCompCore(CSizeEquip& other) : CSizeEquip(other) {
+  PresetPart();
+}
+
+template <class Info>
+CCompCore<Info>::CCompCore(CCompCore& other) : CSizeEquip(other) {
+  PresetPart();
+  CopyPart(other);
+}
+
+template <class Info>
+CCompCore<Info>& CCompCore<Info>::operator=(CCompCore& other) {
+  if (this == &other) return *this;
+  CSizeEquip::operator=(other);
+  CopyPart(other);
+  return *this;
+}
+
+template <class Info>
+CCompCore<Info>::~CCompCore() {
+  FreeStreamLists();
+}
+
+template <class Info>
+void CCompCore<Info>::PresetPart() {
+  record = &info;
+  *record = Info{};
+  record->item_count = 1;
+  inlet_streams = nullptr;
+  exit_streams = nullptr;
+  fetch_pending = 1;
+}
+
+template <class Info>
+void CCompCore<Info>::CopyPart(const CCompCore& other) {
+  *record = *other.record;
+  fetch_pending = other.fetch_pending;
+  CopyStreamLists(inlet_streams, exit_streams, other.inlet_streams, other.exit_streams);
+}
+
+template <class Info>
+void CCompCore<Info>::FreeStreamLists() {
+  FreeStreamList(inlet_streams);
+  FreeStreamList(exit_streams);
+}
+
+template <class Info>
+int CCompCore<Info>::Initialize() {
+  *record = Info{};
+  FreeStreamLists();
+  fetch_pending = 1;
+  return 1;
+}
+
+template <class Info>
+int CCompCore<Info>::SetInletStreams(void* list) {
+  return ReplaceStreamList(inlet_streams, list);
+}
+template <class Info>
+int CCompCore<Info>::SetExitStreams(void* list) {
+  return ReplaceStreamList(exit_streams, list);
+}
+template <class Info>
+void CCompCore<Info>::GetInletStreams(void* list) {
+  CopyStreamListInto(inlet_streams, list);
+}
+template <class Info>
+void CCompCore<Info>::GetExitStreams(void* list) {
+  CopyStreamListInto(exit_streams, list);
+}
+
+// Codes and output ---------------------------------------------------------------
+
+// Cooling towers have no expander rules.
+template <class Info>
+bool CCompCore<Info>::IsExpander() const {
+  return !kCoolingTower && StartsWithIgnoringCase(category_code, kCategoryExpander) &&
+         StartsWithIgnoringCase(item_code, kItemExpander);
+}
+
+template <class Info>
+typename CCompCore<Info>::SlotNames CCompCore<Info>::ItemSlotNames() {
+  SlotNames names = {};
+  GetNewSlotNameField(kGenericCapacity, names.capacity);
+  if constexpr (kCoolingTower) {
+    CopyText(names.driver_power, sizeof names.driver_power, kSlotDriverPower);
+  } else {
+    GetNewSlotNameField(kGenericDriverPower, names.driver_power);
+  }
+  return names;
+}
+
+template <class Info>
+void CCompCore<Info>::Show(const char* text) const {
+  if (!quiet) m_printf("%s", text);
+}
+
+
+template <class Info>
+int CCompCore<Info>::ReadIntercoolerTemperature(CkvValueObject* object, double* value) {
+  if (!Valid(object)) return 0;
+  CkvSlot found;
+  if (!object->GetValue(kSlotIntercoolerTemperature, found) || !found.IsNumber()) return 0;
+  *value = found.HasUnits() ? ConvertUnits(found.Number(), found.Units(), kUnitsDegF)
+                            : found.Number();
+  return *value != 0.0 ? 1 : 0;
+}
+
+// Stored-input layers ---------------------------------------------------------------
+
+template <class Info>
+int CCompCore<Info>::GetLastInfo() {
+  comp_stp_get_kvpcomp_info();
+  if (GetProjObjectInfo() == 1) comp_stp_get_block_info();
+  comp_stp_get_proc_info();
+  GetDesCriteriaInfo();
+  GetStreamInfo();
+  fetch_pending = 0;
+  return 1;
+}
+
+template <class Info>
+int CCompCore<Info>::comp_stp_get_kvpcomp_info() {
+  if (!Valid(comp_object)) return 0;
+  const SlotNames names = ItemSlotNames();
+  lib_get_and_adjust_api(comp_object, names.capacity, &record->capacity, kUnitsCfh);
+  lib_get_and_adjust_api(comp_object, names.driver_power, &record->driver_power, kUnitsHp);
+  record->cp_cv = 0.0;
+  lib_get_value_n_api(comp_object, kSlotSpecificHeatRatio, &record->cp_cv, kReadInherit);
+  ReadStoredCompressibility(comp_object, /*only_open=*/false);
+  const struct {
+    double Info::*field;
+    const char* slot;
+    const char* units;
+  } designs[] = {
+      {&Info::design_inlet_temp, kSlotDesignTemperatureInlet, kUnitsDegF},
+      {&Info::design_exit_temp, kSlotDesignTemperatureOutlet, kUnitsDegF},
+      {&Info::design_inlet_press, kSlotDesignPressureInlet, kUnitsPsia},
+      {&Info::design_exit_press, kSlotDesignPressureOutlet, kUnitsPsia},
+  };
+  for (const auto& read : designs) {
+    record->*read.field = 0.0;
+    lib_get_and_adjust_api(comp_object, read.slot, &(record->*read.field), read.units);
+  }
+  return 1;
+}
+
+// Both compressibility factors of a stored layer: the object's own slot, else
+// the simulator's name for it with inheritance; 0 when neither.
+template <class Info>
+void CCompCore<Info>::ReadStoredCompressibility(CkvValueObject* object, bool only_open) {
+  const struct {
+    double Info::*field;
+    const char* own_slot;
+    const char* inherited_slot;
+  } factors[] = {
+      {&Info::z_inlet, kSlotZInlet, kSlotBlockZInlet},
+      {&Info::z_outlet, kSlotZOutlet, kSlotBlockZOutlet},
+  };
+  for (const auto& read : factors) {
+    double& field = record->*read.field;
+    if (only_open && field > 0.0) continue;
+    field = 0.0;
+    if (!lib_get_own_number(object, read.own_slot, &field)) {
+      field = 0.0;
+      lib_get_value_n_api(object, read.inherited_slot, &field, kReadInherit);
+    }
+  }
+}
+
+template <class Info>
+int CCompCore<Info>::comp_stp_get_block_info() {
+  if (!Valid(proj_object)) return 0;
+  record->overdesign_factor = 0.0;
+  lib_get_value_n_api(proj_object, kSlotOverdesignFactor, &record->overdesign_factor,
+                      kReadInherit);
+  const SlotNames names = ItemSlotNames();
+  if (record->capacity <= 0.0) {
+    lib_get_and_adjust_api(proj_object, names.capacity, &record->capacity, kUnitsCfh);
+  }
+  if (record->driver_power <= 0.0) {
+    lib_get_and_adjust_api(proj_object, names.driver_power, &record->driver_power, kUnitsHp);
+  }
+  if (record->cp_cv <= 0.0) {
+    record->cp_cv = 0.0;
+    lib_get_value_n_api(proj_object, kSlotSpecificHeatRatio, &record->cp_cv, kReadInherit);
+  }
+  ReadStoredCompressibility(proj_object, /*only_open=*/true);
+  if constexpr (!kCoolingTower) {
+    if (record->intercooler_temp <= 0.0) {
+      record->intercooler_temp = 0.0;
+      if (!ReadIntercoolerTemperature(proj_object, &record->intercooler_temp)) {
+        record->intercooler_temp = 0.0;
+      }
+    }
+  }
+  return 1;
+}
+
+// Simulator results fill only the fields the user left open.
+template <class Info>
+int CCompCore<Info>::comp_stp_get_proc_info() {
+  CkvValueObject* block = sim_block_object;
+  double& power = record->driver_power;
+  if (power <= 0.0) {
+    power = 0.0;
+    if (!lib_get_and_adjust_api(comp_object, kSlotDriverPower, &power, kUnitsHp) &&
+        !lib_get_and_adjust_api(comp_object, kSlotDriverPowerSim, &power, kUnitsHp)) {
+      power = 0.0;
+    }
+  }
+  if (power <= 0.0 && Valid(block)) {
+    power = 0.0;
+    if (!lib_get_and_adjust_api(block, kSlotBlockDriverPower, &power, kUnitsHp) &&
+        !lib_get_and_adjust_api(block, kSlotDriverPowerSim, &power, kUnitsHp)) {
+      power = 0.0;
+    }
+    // An expander's simulator reports the power it gives as negative work.
+    if (power < 0.0 && IsExpander()) power = -power;
+  }
+
+  // Stored numbers, tried in order while the field is open; a value of 0 or
+  // less leaves it open.
+  struct Read {
+    double Info::*field;
+    CkvValueObject* object;
+    const char* slot;
+  };
+  const Read compressor_reads[] = {
+      {&Info::z_inlet, comp_object, kSlotZInlet},
+      {&Info::z_inlet, block, kSlotBlockZInlet},
+      {&Info::z_inlet, block, kSlotBlockZInletSim},
+      {&Info::z_outlet, comp_object, kSlotZOutlet},
+      {&Info::z_outlet, block, kSlotBlockZOutlet},
+      {&Info::z_outlet, block, kSlotBlockZOutletSim},
+      {&Info::cp_cv, comp_object, kSlotSpecificHeatRatio},
+      {&Info::cp_cv, block, kSlotBlockSpecificHeatRatio},
+      {&Info::cp_cv, block, kSlotBlockSpecificHeatRatioSim},
+  };
+  const Read cooling_tower_reads[] = {
+      {&Info::z_inlet, comp_object, kSlotZInlet},
+      {&Info::z_inlet, block, kSlotBlockZInlet},
+      {&Info::z_outlet, comp_object, kSlotZOutlet},
+      {&Info::z_outlet, block, kSlotBlockZOutlet},
+      {&Info::cp_cv, comp_object, kSlotSpecificHeatRatio},
+      {&Info::cp_cv, block, kSlotBlockSpecificHeatRatio},
+  };
+  auto apply = [&](const auto& reads) {
+    for (const Read& read : reads) {
+      double& field = record->*read.field;
+      if (field > 0.0) continue;
+      lib_get_value_n_api(read.object, read.slot, &field, kReadInherit);
+      if (field <= 0.0) field = 0.0;
+    }
+  };
+  if constexpr (kCoolingTower) {
+    apply(cooling_tower_reads);
+  } else {
+    apply(compressor_reads);
+    if (record->intercooler_temp <= 0.0) {
+      record->intercooler_temp = 0.0;
+      if (!lib_get_and_adjust_api(block, kSlotBlockIntercoolerTemperature,
+                                  &record->intercooler_temp, kUnitsDegF)) {
+        record->intercooler_temp = 0.0;
+      }
+    }
+  }
+  return 1;
+}
+
+template <class Info>
+int CCompCore<Info>::GetDesCriteriaInfo() {
+  if (record->overdesign_factor <= 0.0) {
+    double factor = 0.0;
+    record->overdesign_factor =
+        GetValueFromDesCriteria(kSlotOverdesignFactor, factor, kUnitsNone)
+            ? factor
+            : (kCoolingTower ? kCoolingTowerOverdesign : kCompressorOverdesign);
+  }
+  char* driver = record->driver_type;
+  if (driver[0] == '\0') {
+    const bool from_item =
+        !kCoolingTower &&
+        lib_get_value_c_api(proj_object, kSlotDriverType, driver, sizeof record->driver_type,
+                            kReadInherit);
+    if (!from_item && !GetValueFromDesCriteria(kCriterionDriverType, driver,
+                                               sizeof record->driver_type)) {
+      CopyText(driver, sizeof record->driver_type, kDriverNone);
+    }
+  }
+  return 1;
+}
+
+// Streams ------------------------------------------------------------------------------
+
+template <class Info>
+int CCompCore<Info>::GetStreamInfo() {
+  WriteStatus(kStatusCheckingInlets);
+  if (!inlet_streams) inlet_streams = list2_create();
+  if (inlet_streams && list2_length(inlet_streams) == 0) {
+    GetStreams(1, kSlotInletStreamList, kPortInlet, inlet_streams);
+  }
+  WriteStatus(kStatusCheckingExits);
+  if (!exit_streams) exit_streams = list2_create();
+  GetOutletAndDrainStreams(exit_streams);
+  return (inlet_streams && list2_length(inlet_streams) > 0) ? 1 : 0;
+}
+
+// An exit with vapour leaves by the outlet, one without by the drain.
+template <class Info>
+int CCompCore<Info>::UpdateConnectivity() {
+  if (inlet_streams) {
+    lib_fun_delete_old_ports(comp_file, component_name, 1);
+    lib_func_add_new_ports(comp_file, component_name, kInletConnectorList, inlet_streams,
+                           kPortInlet, kPrefixInletConnector, 1);
+  }
+  if (!exit_streams) return 1;
+  ConnectOutletAndDrainStreams(exit_streams);
+  return 1;
+}
+
+// Request operations -------------------------------------------------------------------
+
+template <class Info>
+int CCompCore<Info>::Size() {
+  int result = 1;
+  if (fetch_pending) {
+    GetDesCriteriaInfo();
+    result = GetStreamInfo();
+  }
+  if (result == 1) result = comp_stp();
+  if (result == 1) comp_siz();
+  return result;
+}
+
+template <class Info>
+int CCompCore<Info>::SaveParameters() {
+  comp_siz_results();
+  return 1;
+}
+
+// Screen name/value exchange ---------------------------------------------------------
+
+template <class Info>
+int CCompCore<Info>::ReturnValues(CStrList& names, CStrList& values) {
+  names.RemoveAll();
+  values.RemoveAll();
+  struct {
+    void* list;
+    const char* box_format;
+    const char* name;
+    char chosen[kStreamNameLen];
+    std::int64_t data;
+    bool present;
+  } streams[] = {
+      {inlet_streams, kMsgMultipleInletsChosen, kScreenInletStream, {}, 0, false},
+      {exit_streams, kMsgMultipleExitsChosen, kScreenOutletStream, {}, 0, false},
+  };
+  for (auto& side : streams) {
+    if (!side.list || list2_length(side.list) == 0) continue;
+    side.present = true;
+    list2_get_item(side.list, 0, &side.data);
+    char display[kStreamNameLen] = {};
+    if (ChooseReportedStream(side.list, side.chosen, display) && side.chosen[0]) {
+      char text[kMessageTextLen] = {};
+      std::snprintf(text, sizeof text, side.box_format, display);
+      Show(text);
+    }
+  }
+  // The inlet pair carries its own entry's data word, every later pair the
+  // exit's when there is one, else the inlet's.
+  const std::int64_t later_data =
+      streams[1].present ? streams[1].data : (streams[0].present ? streams[0].data : 0);
+  for (const auto& side : streams) {
+    if (!side.chosen[0]) continue;
+    list2_add_slot_value(&names, &values, side.name, side.chosen,
+                         &side == &streams[0] ? side.data : later_data);
+  }
+
+  const SlotNames slot_names = ItemSlotNames();
+  double overdesign = record->overdesign_factor;
+  double intercooler = 0.0;
+  if constexpr (kCoolingTower) {
+    overdesign = 0.0;  // a cooling tower shows no overdesign factor
+  } else {
+    intercooler = record->intercooler_temp;
+  }
+  const struct {
+    const char* name;
+    double value;
+    const char* internal_units;  // null: a number without units
+    const char* english_units;
+    const char* metric_units;
+  } pairs[] = {
+      {slot_names.capacity, record->capacity, kUnitsCfh, kUnitsCfm, kUnitsM3PerHour},
+      {kScreenOverdesignFactor, overdesign, nullptr, nullptr, nullptr},
+      {slot_names.driver_power, record->driver_power, kUnitsHp, kUnitsHp, kUnitsKw},
+      {kSlotZInlet, record->z_inlet, nullptr, nullptr, nullptr},
+      {kSlotZOutlet, record->z_outlet, nullptr, nullptr, nullptr},
+      {kSlotSpecificHeatRatio, record->cp_cv, nullptr, nullptr, nullptr},
+      {kScreenMinInletTemperature, record->min_inlet_temp, kUnitsDegF, kUnitsDegF, kUnitsDegC},
+      {kScreenMaxExitTemperature, record->max_exit_temp, kUnitsDegF, kUnitsDegF, kUnitsDegC},
+      {kScreenMaxExitPressure, record->max_exit_press, kUnitsPsi, kUnitsPsi, kUnitsKpa},
+  };
+  for (const auto& pair : pairs) {
+    if (pair.value == 0.0) continue;
+    char text[kValueTextLen] = {};
+    ScreenValueText(pair.value, pair.internal_units, pair.english_units, pair.metric_units,
+                    unit_type, text, sizeof text);
+    list2_add_slot_value(&names, &values, pair.name, text, later_data);
+  }
+  if (record->fluid[0]) {
+    list2_add_slot_value(&names, &values, kScreenFluid, record->fluid, later_data);
+  }
+  if (intercooler != 0.0) {
+    char text[kValueTextLen] = {};
+    ScreenValueText(intercooler, kUnitsDegF, kUnitsDegF, kUnitsDegC, unit_type, text,
+                    sizeof text);
+    list2_add_slot_value(&names, &values, kSlotIntercoolerTemperature, text, later_data);
+  }
+  return names.GetLength() == values.GetLength() ? 1 : 0;
+}
+
+template <class Info>
+int CCompCore<Info>::SetValues(CStrList& names, CStrList& values) {
+  if (names.GetLength() == 0 || values.GetLength() == 0) return 0;
+
+  const struct {
+    void** list;
+    const char* name;
+  } streams[] = {
+      {&inlet_streams, kScreenInletStream},
+      {&exit_streams, kScreenOutletStream},
+  };
+  // The screen shows one stream of each list. Handed back unchanged (or not
+  // at all), it stands for the whole list, so that every connected stream
+  // keeps its port; another stream replaces the list.
+  for (const auto& side : streams) {
+    std::int64_t data = 0;
+    const char* stream = list2_get_slot_value(&names, &values, side.name, &data);
+    const bool named = stream && *stream;
+    if (*side.list && list2_length(*side.list) > 0 &&
+        (!named || list2_member(*side.list, stream))) {
+      continue;
+    }
+    FreeStreamList(*side.list);
+    *side.list = list2_create();
+    if (*side.list && named) list2_append_to_end(*side.list, stream, data);
+  }
+
+  // The number of a screen name with its units text; false when missing.
+  auto screen_number = [&](const char* name, double* number, char* units) {
+    return list2_get_slot_value_n(&names, &values, name, number, units, kNameLen) != 0;
+  };
+  double number = 0.0;
+  char units[kNameLen] = {};
+  if constexpr (!kCoolingTower) {
+    if (screen_number(kScreenOverdesignFactor, &number, units) && number > 0.0) {
+      record->overdesign_factor = number;
+    }
+  }
+  // A flow or power without units could be in any units: not taken.
+  const SlotNames slot_names = ItemSlotNames();
+  const struct {
+    const char* name;
+    double Info::*field;
+    const char* units;
+  } converted[] = {
+      {slot_names.capacity, &Info::capacity, kUnitsCfh},
+      {slot_names.driver_power, &Info::driver_power, kUnitsHp},
+  };
+  for (const auto& entry : converted) {
+    units[0] = '\0';
+    if (screen_number(entry.name, &number, units) && number > 0.0 && units[0]) {
+      record->*entry.field = ConvertUnits(number, units, entry.units);
+    }
+  }
+  if (screen_number(kSlotSpecificHeatRatio, &number, units)) {
+    if (number > kSmallestCpCv) {
+      record->cp_cv = number;
+    } else {
+      char text[kMessageTextLen] = {};
+      std::snprintf(text, sizeof text, kMsgCpCvRefused, number);
+      warnings.AddTextList(text, '\n');
+      calculations.AddTextList(text, '\n');
+    }
+  }
+  const struct {
+    const char* name;
+    double Info::*field;
+  } factors[] = {
+      {kSlotZInlet, &Info::z_inlet},
+      {kSlotZOutlet, &Info::z_outlet},
+  };
+  for (const auto& entry : factors) {
+    if (screen_number(entry.name, &number, units) && number > 0.0) record->*entry.field = number;
+  }
+  if constexpr (!kCoolingTower) {
+    if (record->intercooler_temp == 0.0) {
+      units[0] = '\0';
+      if (screen_number(kSlotIntercoolerTemperature, &number, units)) {
+        // A bare number is taken as DEG F.
+        const double temperature = units[0] ? ConvertUnits(number, units, kUnitsDegF) : number;
+        if (temperature > 0.0) record->intercooler_temp = temperature;
+      } else if (!ReadIntercoolerTemperature(proj_object, &record->intercooler_temp) &&
+                 !lib_get_and_adjust_api(sim_block_object, kSlotBlockIntercoolerTemperature,
+                                         &record->intercooler_temp, kUnitsDegF)) {
+        record->intercooler_temp = 0.0;
+      }
+    }
+  }
+  return 1;
+}
+
+template class CCompCore<COMPRESSOR_INFO>;
+template class CCompCore<COOLTW_INFO>;

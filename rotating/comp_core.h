@@ -1,0 +1,354 @@
+// CCompCore: the procedure that compressors (CCompObj) and cooling towers
+// (CCoolTwObj) share, with the texts, slot names and status steps they show.
+#pragma once
+
+#include <cstddef>
+#include <cstring>
+#include <strings.h>
+#include <type_traits>
+
+#include "framework/size_equip.h"
+#include "framework/status_steps.h"
+#include "rotating/comp_info.h"
+#include "rotating/cooltw_info.h"
+
+// Texts of the compressor (the cooling tower shows the same words) -----------
+namespace comp_text {
+
+using ::StatusStep;
+
+// Streams and ports.
+inline constexpr StatusStep kStatusCheckingInlets = {35, "Checking inlets.."};
+inline constexpr StatusStep kStatusCheckingExits = {35, "Checking exits..."};
+inline constexpr const char* kSlotInletStreamList = "Inlet stream";
+inline constexpr const char* kPortInlet = "INLET";
+inline constexpr const char* kPrefixInletConnector = "_in_";
+inline constexpr const char* kReadInherit = "inherit";
+
+// Codes of the item that change the rules.
+inline constexpr const char* kCategoryIntercooler = "DGC";
+inline constexpr const char* kCategoryNoDriver = "EAC";
+inline constexpr const char* kCategoryExpander = "DTUR";
+inline constexpr const char* kItemExpander = "TURBOEXP";
+inline constexpr const char* kItemRecipGas = "RECIP GAS";
+inline constexpr const char* kItemRecipMotor = "RECIP MOTR";
+inline constexpr const char* kItemCentrifugal = "CENTRIF";
+inline constexpr const char* kDriverGasEngine = "GAS ENGINE";
+inline constexpr const char* kDriverNone = "NONE";
+inline constexpr const char* kDefaultFluid = "Inorganic Gas";
+
+// Generic names the framework maps to this item's slot names.
+inline constexpr const char* kGenericCapacity = "ACTUAL CAPACITY";
+inline constexpr const char* kGenericDriverPower = "CpDriverPower";
+inline constexpr const char* kGenericExitPressure = "CpDesignGaugePressureOutlet";
+
+// Stored inputs of the component record, the project item and the block.
+inline constexpr const char* kSlotOverdesignFactor = "Compressor Overdesign Factor";
+inline constexpr const char* kSlotDriverPower = "CpDriverPower";
+inline constexpr const char* kSlotDriverPowerSim = "DRIVER POWER (SIM)";
+inline constexpr const char* kSlotBlockDriverPower = "DRIVER POWER";
+inline constexpr const char* kSlotSpecificHeatRatio = "CpSpecificHeatRatio";
+inline constexpr const char* kSlotBlockSpecificHeatRatio = "Specific heat ratio";
+inline constexpr const char* kSlotBlockSpecificHeatRatioSim = "INLET HEAT CAPACITY RATIO (SIM)";
+inline constexpr const char* kSlotZInlet = "CpCompressibilityFactorInlet";
+inline constexpr const char* kSlotZOutlet = "CpCompressibilityFactorOutlet";
+inline constexpr const char* kSlotBlockZInlet = "INLET COMPR. FACTOR";
+inline constexpr const char* kSlotBlockZOutlet = "OUTLET COMPR. FACTOR";
+inline constexpr const char* kSlotBlockZInletSim = "INLET COMPRESSIBILITY FACTOR (SIM)";
+inline constexpr const char* kSlotBlockZOutletSim = "OUTLET COMPRESSIBILITY FACTOR (SIM)";
+inline constexpr const char* kSlotDesignTemperatureInlet = "CpDesignTemperatureInlet";
+inline constexpr const char* kSlotDesignTemperatureOutlet = "CpDesignTemperatureOutlet";
+inline constexpr const char* kSlotDesignPressureInlet = "CpDesignGaugePressureInlet";
+inline constexpr const char* kSlotDesignPressureOutlet = "CpDesignGaugePressureOutlet";
+inline constexpr const char* kSlotIntercoolerTemperature = "CpIntercoolerOutletTemperature";
+inline constexpr const char* kSlotBlockIntercoolerTemperature = "INTERCOOLER TEMPERATURE (SIM)";
+inline constexpr const char* kSlotDriverType = "CpDriverType";
+inline constexpr const char* kCriterionDriverType = "Driver Type";
+inline constexpr const char* kSlotBlockInletPressure = "Inlet pressure-gauge";
+inline constexpr const char* kSlotBlockExitPressure = "Exit pressure -gauge";
+inline constexpr const char* kSlotBlockInletTemperature = "Inlet temperature";
+inline constexpr const char* kSlotBlockExitTemperature = "EXIT TEMPERATURE";
+inline constexpr const char* kSlotIsentropicEfficiency = "CpIsentropicEfficiency";
+inline constexpr const char* kSlotBlockIsentropicEfficiency = "ISENTROPIC EFF. (SIM)";
+inline constexpr const char* kSlotBlockAdiabaticEfficiency = "ADIABATIC EFFICIENCY (SIM)";
+inline constexpr const char* kSlotMolecularWeight = "CpMolecularWeight";
+inline constexpr const char* kSlotNumberItems = "CpNumberItems";
+inline constexpr const char* kSlotIntercoolerYesNo = "CpInterCoolerYN";
+inline constexpr const char* kIntercoolerYes = "YES";
+inline constexpr const char* kSlotError = "Error";
+
+// Stream slots read by the set-up.
+inline constexpr const char* kStreamType = "Stream Type";
+inline constexpr const char* kStreamTypeHeat = "HEAT";
+inline constexpr const char* kStreamTypeWork = "WORK";
+inline constexpr const char* kStreamLiquidMassFlow = "LIQUID MASS FLOW";
+inline constexpr const char* kStreamSolidMassFlow = "SOLID MASS FLOW";
+inline constexpr const char* kStreamVaporMassFlow = "VAPOR MASS FLOW";
+inline constexpr const char* kStreamVaporDensity = "VAPOR MASS DENSITY";
+inline constexpr const char* kStreamPressure = "PRESSURE";
+inline constexpr const char* kStreamTemperature = "TEMPERATURE";
+inline constexpr const char* kStreamMolecularWeight = "MOLECULAR WEIGHT";
+inline constexpr const char* kStreamZTotal = "Z_TOTAL (SIM)";
+inline constexpr const char* kStreamZVapor = "Z_VAPOR (SIM)";
+inline constexpr const char* kStreamSpecificHeatRatio = "Specific heat ratio";
+inline constexpr const char* kStreamPrimaryFluid = "PRIMARY FLUID COMPONENT";
+// Phase the correlations are asked for.
+inline constexpr const char* kPhaseGas = "gas";
+
+// Names of the sizing screen's name/value lists.
+inline constexpr const char* kScreenInletStream = "Inlet Stream";
+inline constexpr const char* kScreenOutletStream = "Outlet Stream";
+inline constexpr const char* kScreenOverdesignFactor = "Capacity Overdesign Factor";
+inline constexpr const char* kScreenMinInletTemperature = "Minimum Inlet Temperature";
+inline constexpr const char* kScreenMaxExitTemperature = "Maximum Exit Temperature";
+inline constexpr const char* kScreenMaxExitPressure = "Maximum Exit Pressure";
+inline constexpr const char* kScreenFluid = "Fluid";
+
+// Units names.
+inline constexpr const char* kUnitsLbPerHour = "LB/H";
+inline constexpr const char* kUnitsCfh = "CFH";
+inline constexpr const char* kUnitsCfm = "CFM";
+inline constexpr const char* kUnitsM3PerHour = "M3/H";
+inline constexpr const char* kUnitsPcf = "PCF";
+inline constexpr const char* kUnitsPsi = "PSI";
+inline constexpr const char* kUnitsPsia = "PSIA";
+inline constexpr const char* kUnitsPsig = "PSIG";
+inline constexpr const char* kUnitsKpa = "KPA";
+inline constexpr const char* kUnitsAtm = "ATM";
+inline constexpr const char* kUnitsDegF = "DEG F";
+inline constexpr const char* kUnitsDegC = "DEG C";
+inline constexpr const char* kUnitsDegK = "DEG K";
+inline constexpr const char* kUnitsHp = "HP";
+inline constexpr const char* kUnitsKw = "KW";
+inline constexpr const char* kUnitsPercent = "PERCENT";
+inline constexpr const char* kUnitsNone = "";
+
+// Messages.
+inline constexpr const char* kBoxCaption = "Sizing";
+inline constexpr const char* kMsgMultipleInletsChosen =
+    "WARNING COMPRESSOR SIZING: Multiple Inlet Streams Found \nThe Interactive Sizer has "
+    "selected %s as the inlet stream based on the criteria \nthat this is the stream with the "
+    "maximum total mass flow rate \nPlease verify inlet stream selection.";
+inline constexpr const char* kMsgMultipleExitsChosen =
+    "WARNING COMPRESSOR SIZING: Multiple Exit Streams Found \nThe Interactive Sizer has "
+    "selected %s as the outlet stream based on the criteria \nthat this is the stream with the "
+    "maximum total mass flow rate \nPlease verify outlet stream selection.";
+inline constexpr const char* kMsgCpCvRefused =
+    "Input Cp/Cv (%4.2f) is <= 1.00 . This input is invalid and hence ignored. Cp/Cv is "
+    "estimated by the sizing expert.";
+inline constexpr const char* kMsgMultipleInlets =
+    "Multiple Inlet Streams found.Sizing will use the inlet stream with max flow rate";
+inline constexpr const char* kMsgMultipleInletsShown =
+    "Multiple Inlet Streams found.Sizing will use the inlet stream with max flow rate. Please "
+    "check the flow rate";
+inline constexpr const char* kMsgInletLiquid =
+    "Inlet stream(s) may contain liquid phase. Please check inlet stream(s)";
+inline constexpr const char* kMsgInletLiquidShown =
+    "Inlet streams(s) may contain liquid phase. Please check inlet stream(s)";
+inline constexpr const char* kMsgInletSolid =
+    "Inlet stream(s) may contain solid phase. Please check inlet stream(s)";
+inline constexpr const char* kMsgExitLiquid =
+    "Exit stream(s) may contain liquid phase. Please check exit stream(s)";
+inline constexpr const char* kMsgExitSolid =
+    "Exit stream(s) may contain solid phase. Please check exit stream(s)";
+inline constexpr const char* kMsgExpanderPressures =
+    "Minimum inlet pressure found to be lesser than the maximum exit pressure.\nMaximum exit P "
+    "= %8.3f PSI;\nMinimum inlet P = %8.3f PSI;\nExpander cannot be sized with these "
+    "inputs.\nPlease check/modify the corresponding stream(s) information and size again.";
+inline constexpr const char* kMsgCompressorPressures =
+    "Maximum exit pressure found to be lesser than the minimum inlet pressure.\nMaximum exit P "
+    "= %8.3f PSI;\nMinimum inlet P = %8.3f PSI;\nCompressor cannot be sized with these "
+    "inputs.\nPlease check/modify the corresponding stream(s) information and size again.";
+inline constexpr const char* kMsgDriverTypeRefused =
+    "Driver type in design criteria cannot be used. No driver provided";
+inline constexpr const char* kMsgNoCapacity =
+    "Volumetric flow cannot be calculated. Please check inlet and exit stream(s)";
+inline constexpr const char* kMsgIncompleteShown =
+    "This item cannot be sized because of incomplete information.\nNo inlet flow specified.";
+inline constexpr const char* kMsgIncompleteItem =
+    "This item cannot be sized because of incomplete information.\n"
+    "Volumetric flow cannot be calculated";
+
+// Status lines of the set-up, in the order they run.
+inline constexpr StatusStep kStatusSetupStart[] = {
+    {35, "Checking inlets..."},
+    {30, "Initializing compressor sizing expert module."},
+    {35, "Obtaining inlet stream(s)."},
+    {45, "Obaining flow properties for all inlet stream(s)."},
+};
+inline constexpr int kStatusInletPercent = 45;
+inline constexpr int kStatusExitPercent = 55;
+inline constexpr int kStatusExitMeanPercent = 45;
+inline constexpr const char* kStatusVaporFlow = "Obaining vapor mass flow.";
+inline constexpr const char* kStatusVaporDensity = "Obaining vapor density.";
+inline constexpr const char* kStatusVolumeFlow = "Calculating volumetric flow rate.";
+inline constexpr const char* kStatusPressure = "Obtaining pressure.";
+inline constexpr const char* kStatusInletTemperature = "Obaining temperature";
+inline constexpr const char* kStatusExitTemperature = "Obtaining temperature.";
+inline constexpr const char* kStatusMinInletPressure = "Estimating minimum inlet pressure.";
+inline constexpr const char* kStatusMinInletTemperature = "Estimating minimum inlet temperature.";
+inline constexpr const char* kStatusMeanMw = "Estimating average molecular weight.";
+inline constexpr const char* kStatusMeanZInlet =
+    "Estimating average inlet compressibility factor.";
+inline constexpr const char* kStatusMeanZOutlet =
+    "Estimating average outlet compressibility factor.";
+inline constexpr const char* kStatusMeanCpCv =
+    "Estimating average inlet Specific heat ratio factor.";
+inline constexpr StatusStep kStatusExitsStart[] = {
+    {50, "Obtaining exit stream(s)."},
+    {50, "Obtaining exits..."},
+    {55, "Obtaining exit stream component information."},
+};
+inline constexpr StatusStep kStatusExitFlowSteps[] = {
+    {55, "Obtaining vapor mass flow rate."},
+    {60, "Writing exit stream connectivity information."},
+    {55, "Obtaining fluid type"},
+};
+inline constexpr const char* kStatusMaxExitPressure = "Estimating maximum exit pressure.";
+inline constexpr const char* kStatusMaxExitTemperature = "Estimating maximum exit temperature.";
+inline constexpr StatusStep kStatusSpecificHeatRatio = {60, "Obtaining specific heat ratio."};
+inline constexpr StatusStep kStatusEstimatingRatio = {60, "Estimating specific heat ratio."};
+inline constexpr StatusStep kStatusSetupEnd = {
+    65, "Obtained all stream information. Beginning equipment design"};
+
+// Status lines of the sizing.
+inline constexpr StatusStep kStatusCheckingInputs = {65,
+                                                     "Checking user inputs for design parameters."};
+inline constexpr StatusStep kStatusZInlet = {66, "Obtaining inlet compression factor."};
+inline constexpr StatusStep kStatusZOutlet = {66, "Obtaining exit compression factor."};
+inline constexpr StatusStep kStatusCapacity = {66, "Obtaining Capacity..."};
+inline constexpr StatusStep kStatusSizingEnd[] = {
+    {80, "Checking driver power value."},
+    {80, "Checking equipment minimum and maximum requirements."},
+};
+
+// Status lines of the result writer.
+inline constexpr int kStatusWritingPercent = 90;
+inline constexpr const char* kStatusWritingCapacity = "Writing compressor capacity field.";
+inline constexpr const char* kStatusWritingInletPressure =
+    "Writing compressor design inlet pressure field.";
+inline constexpr const char* kStatusWritingExitPressure =
+    "Writing compressor design exit pressure field.";
+inline constexpr const char* kStatusWritingInletTemperature =
+    "Writing compressor inlet temperature field.";
+inline constexpr const char* kStatusWritingExitTemperature =
+    "Writing compressor exit temperature field.";
+inline constexpr const char* kStatusWritingMw = "Writing compressor molecular weight field.";
+inline constexpr const char* kStatusWritingRatio =
+    "Writing compressor specific heat ratio field.";
+inline constexpr const char* kStatusWritingCount =
+    "Writing compressor number of identical items.";
+inline constexpr const char* kStatusWritingDriverPower = "Writing compressor driver power field.";
+inline constexpr const char* kStatusWritingZInlet = "Writing compressor inlet compression field.";
+inline constexpr const char* kStatusWritingZOutlet =
+    "Writing compressor outlet compression field.";
+inline constexpr const char* kStatusWritingDriverType = "Writing driver type.";
+inline constexpr StatusStep kStatusWritingDone = {95, "Completed writing results for compressor."};
+
+}  // namespace comp_text
+
+// Small tests the compressor's steps share.
+namespace comp_detail {
+
+inline bool Valid(CkvValueObject* object) { return object && object->IsValid(); }
+
+// True when `text` begins with `prefix`, ignoring case.
+inline bool StartsWithIgnoringCase(const char* text, const char* prefix) {
+  const std::size_t length = std::strlen(prefix);
+  return std::strlen(text) >= length && strncasecmp(text, prefix, length) == 0;
+}
+
+}  // namespace comp_detail
+
+// The shared procedure, for the record of a compressor or a cooling tower.
+template <class Info>
+class CCompCore : public CSizeEquip {
+ public:
+  static constexpr bool kCoolingTower = std::is_same_v<Info, COOLTW_INFO>;
+
+  // Construction, copy and assignment ------------------------------------------
+  CCompCore(int interactive, const char* a0, const char* component_db, const char* a2,
+            const char* size_db, const char* calling_context, void* owner_window,
+            CkvProject* project, CkvSimCase* sim_case);
+  CCompCore(CkvProject* project, CkvSimCase* sim_case, const char* block_name, const char* a3,
+            const char* a4);
+  explicit CCompCore(CSizeEquip& other);
+  CCompCore(CCompCore& other);
+  CCompCore& operator=(CCompCore& other);
+  ~CCompCore() override;
+
+  // Public operations ----------------------------------------------------------
+  // Back to the state after construction, except that the item count is 0.
+  int Initialize();
+  int SetInletStreams(void* list);
+  int SetExitStreams(void* list);
+  void GetInletStreams(void* list);
+  void GetExitStreams(void* list);
+  // The class record as it stands (read-only), for the host's reports.
+  const Info& GetInfo() const { return *record; }
+
+  // Virtual operations, in the host's slot order -------------------------------
+  int Size() override;
+  int GetLastInfo() override;
+  int SetValues(CStrList& names, CStrList& values) override;
+  int ReturnValues(CStrList& names, CStrList& values) override;
+  int GetStreamInfo() override;
+  int UpdateConnectivity() override;
+  int SaveParameters() override;
+
+ private:
+  // Record, codes and output (comp_core.cpp) ------------------------------------
+  void PresetPart();
+  void CopyPart(const CCompCore& other);
+  void FreeStreamLists();
+  bool IsExpander() const;
+  // The item's own slot names for the generic capacity and driver power.
+  struct SlotNames {
+    char capacity[kNameLen];
+    char driver_power[kNameLen];
+  };
+  SlotNames ItemSlotNames();
+  void Show(const char* text) const;
+  // The intercooler temperature an object holds in its own slot, in DEG F (a
+  // bare number counts as DEG F); 1 when it holds one.
+  int ReadIntercoolerTemperature(CkvValueObject* object, double* value);
+
+  // Stored-input layers (comp_core.cpp) -----------------------------------------
+  int comp_stp_get_kvpcomp_info();
+  int comp_stp_get_block_info();
+  int comp_stp_get_proc_info();
+  int GetDesCriteriaInfo();
+  // Both compressibility factors of a stored layer; with `only_open` the
+  // factors already known are kept.
+  void ReadStoredCompressibility(CkvValueObject* object, bool only_open);
+
+  // Set-up and sizing (comp_sizing.cpp) ------------------------------------------
+  int comp_stp();
+  void comp_stp_assign_min_press(double stream_value);
+  void comp_stp_assign_max_press(double stream_value);
+  void comp_stp_assign_min_temp(double stream_value);
+  void comp_stp_assign_max_temp(double stream_value);
+  double comp_stp_calculate_specific_heat_ratio(const char* fluid, double temperature,
+                                                double pressure);
+  // One design value from its operating value (see the routines above).
+  struct DesignRow;
+  void AssignDesign(const DesignRow& row, double operating);
+  bool SkippedStreamType(CkvStream& stream);
+  int CheckPressureOrder();
+  void comp_siz();
+  // A compressibility factor at an operating point, 1 when the correlations
+  // give none; 0 (left open) at a "not given" marker.
+  double CorrelatedZ(double temperature, double pressure);
+  void comp_siz_results();
+
+  // State, in the host's member order --------------------------------------------
+ protected:
+  Info* record = nullptr;
+  Info info = {};
+  void* inlet_streams = nullptr;
+  void* exit_streams = nullptr;
+  int fetch_pending = 1;
+};
+
+extern template class CCompCore<COMPRESSOR_INFO>;
+extern template class CCompCore<COOLTW_INFO>;

@@ -1,0 +1,539 @@
+// CCompCore: the stream set-up with the operating and design conditions, the
+// sizing (driver type, compressibility, capacity) and the result writer of
+// compressors and cooling towers.
+#include <cstdio>
+#include <cstring>
+#include <limits>
+
+#include "host/genx32.h"
+#include "host/kvapi.h"
+#include "host/kvlista.h"
+#include "host/kvpstat.h"
+#include "host/phyx32.h"
+#include "host/qml.h"
+#include "host/strmprp.h"
+#include "rotating/comp_core.h"
+
+using namespace comp_text;
+using comp_detail::StartsWithIgnoringCase;
+using comp_detail::Valid;
+
+namespace {
+
+// Density assumed for a stream that gives no vapour density (PCF).
+constexpr double kDefaultVaporDensityPcf = 0.075;
+// Markers of a temperature that no stream gave: they are not temperatures,
+// so no design value and no correlation is ever worked out from them.
+constexpr double kNoInletTemperatureDegF = -10000.0;
+constexpr double kNoExitTemperatureDegF = 10000.0;
+// Preset of a block read that tells a stored 0 from a missing slot.
+constexpr double kBlockReadMissing = -10001.0;
+// The largest count that "%i" can print.
+constexpr double kLargestIntAsDouble = std::numeric_limits<int>::max();
+constexpr std::size_t kMessageTextLen = 1024;
+constexpr std::size_t kNumberTextLen = 64;
+
+bool IsTemperatureMarker(double value) {
+  return value <= kNoInletTemperatureDegF || value >= kNoExitTemperatureDegF;
+}
+
+// A running mean over the positive values met so far.
+struct RunningMean {
+  double sum = 0.0;
+  int count = 0;
+  void Add(double value) {
+    if (value <= 0.0) return;
+    sum += value;
+    ++count;
+  }
+  double Value() const { return count > 0 ? sum / count : 0.0; }
+};
+
+
+}  // namespace
+
+// One operating value with its design value.
+template <class Info>
+struct CCompCore<Info>::DesignRow {
+  double Info::*operating;
+  const char* block_slot;
+  const char* block_units;
+  bool block_zero_taken;  // a block value of 0 counts (exit temperature)
+  double Info::*design;
+  const char* design_slot;
+  const char* project_units;  // units the project item's design slot is read in
+  const char* design_units;   // units the component record's design slot is read in
+  bool pressure;
+};
+
+// Stream set-up -----------------------------------------------------------------------
+
+template <class Info>
+bool CCompCore<Info>::SkippedStreamType(CkvStream& stream) {
+  if constexpr (kCoolingTower) {
+    return false;  // a cooling tower reads every stream
+  } else {
+    char type[kNameLen] = {};
+    lib_get_value_c_api(&stream, kStreamType, type, sizeof type, kReadInherit);
+    return SameTextIgnoringCase(type, kStreamTypeHeat) ||
+           SameTextIgnoringCase(type, kStreamTypeWork);
+  }
+}
+
+template <class Info>
+int CCompCore<Info>::comp_stp() {
+  WriteStatus(kStatusSetupStart);
+  if (!kCoolingTower && inlet_streams && list2_length(inlet_streams) > 1) {
+    warnings.AddTextList(kMsgMultipleInlets, '\n');
+    Show(kMsgMultipleInletsShown);
+  }
+
+  // Inlet pass.
+  double largest_volume = 0.0;
+  double volume_sum = 0.0;
+  double min_pressure = 0.0;
+  double min_temperature = kNoInletTemperatureDegF;
+  RunningMean mw;
+  RunningMean z_in;
+  RunningMean ratio_in;
+  bool liquid = false;
+  bool solid = false;
+  const int in_step = kStatusInletPercent;
+  ForEachListedStream(inlet_streams, [&](CkvStream& stream) {
+    if (SkippedStreamType(stream)) return;
+    if (StreamValue(stream, kStreamLiquidMassFlow, kUnitsLbPerHour, 0.0) > 0.0) liquid = true;
+    if (StreamValue(stream, kStreamSolidMassFlow, kUnitsLbPerHour, 0.0) > 0.0) solid = true;
+    WriteStatus({in_step, kStatusVaporFlow});
+    const double vapor = StreamValue(stream, kStreamVaporMassFlow, kUnitsLbPerHour, 0.0);
+    WriteStatus({in_step, kStatusVaporDensity});
+    const double density =
+        StreamValue(stream, kStreamVaporDensity, kUnitsPcf, kDefaultVaporDensityPcf);
+    WriteStatus({in_step, kStatusVolumeFlow});
+    if (vapor > 0.0 && density > 0.0) {
+      const double volume = vapor / density;
+      volume_sum += volume;
+      if (volume > largest_volume) largest_volume = volume;
+    }
+    WriteStatus({in_step, kStatusPressure});
+    const double pressure = StreamValue(stream, kStreamPressure, kUnitsPsi, 0.0);
+    WriteStatus({in_step, kStatusInletTemperature});
+    const double temperature =
+        StreamValue(stream, kStreamTemperature, kUnitsDegF, kNoInletTemperatureDegF);
+    WriteStatus({in_step, kStatusMinInletPressure});
+    if (pressure > 0.0 && (min_pressure <= 0.0 || pressure < min_pressure)) {
+      min_pressure = pressure;
+    }
+    WriteStatus({in_step, kStatusMinInletTemperature});
+    if (temperature > kNoInletTemperatureDegF &&
+        (min_temperature == kNoInletTemperatureDegF || temperature < min_temperature)) {
+      min_temperature = temperature;
+    }
+    WriteStatus({in_step, kStatusMeanMw});
+    double number = 0.0;
+    lib_get_value_n_api(&stream, kStreamMolecularWeight, &number, kReadInherit);
+    mw.Add(number);
+    if constexpr (!kCoolingTower) {
+      WriteStatus({in_step, kStatusMeanZInlet});
+      number = 0.0;
+      if (!lib_get_value_n_api(&stream, kStreamZTotal, &number, kReadInherit)) {
+        number = 0.0;
+        lib_get_value_n_api(&stream, kStreamZVapor, &number, kReadInherit);
+      }
+      z_in.Add(number);
+      WriteStatus({in_step, kStatusMeanCpCv});
+      number = 0.0;
+      lib_get_value_n_api(&stream, kStreamSpecificHeatRatio, &number, kReadInherit);
+      ratio_in.Add(number);
+    }
+  });
+  if (liquid) {
+    warnings.AddTextList(kMsgInletLiquid, '\n');
+    Show(kMsgInletLiquidShown);
+  }
+  if (solid) {
+    warnings.AddTextList(kMsgInletSolid, '\n');
+    Show(kMsgInletSolid);
+  }
+  if constexpr (kCoolingTower) {
+    if (record->total_inlet_vol_flow <= 0.0) record->total_inlet_vol_flow = volume_sum;
+  } else {
+    if (record->max_inlet_vol_flow <= 0.0) record->max_inlet_vol_flow = largest_volume;
+  }
+  if (record->min_inlet_temp == 0.0) comp_stp_assign_min_temp(min_temperature);
+  if (record->min_inlet_press <= 0.0) comp_stp_assign_min_press(min_pressure);
+
+  // Exit pass.
+  WriteStatus(kStatusExitsStart);
+  liquid = false;
+  solid = false;
+  double max_pressure = 0.0;
+  double max_temperature = kNoExitTemperatureDegF;
+  RunningMean z_out;
+  RunningMean ratio_out;
+  char fluid[kNameLen] = {};
+  const int out_step = kStatusExitPercent;
+  ForEachListedStream(exit_streams, [&](CkvStream& stream) {
+    if (SkippedStreamType(stream)) return;
+    if (StreamValue(stream, kStreamLiquidMassFlow, kUnitsLbPerHour, 0.0) > 0.0) liquid = true;
+    if (StreamValue(stream, kStreamSolidMassFlow, kUnitsLbPerHour, 0.0) > 0.0) solid = true;
+    WriteStatus(kStatusExitFlowSteps);
+    char named[kNameLen] = {};
+    if (lib_get_value_c_api(&stream, kStreamPrimaryFluid, named, sizeof named, kReadInherit)) {
+      CopyText(fluid, sizeof fluid, named);
+    } else if (!fluid[0]) {
+      CopyText(fluid, sizeof fluid, kDefaultFluid);
+    }
+    WriteStatus({out_step, kStatusPressure});
+    const double pressure = StreamValue(stream, kStreamPressure, kUnitsPsi, 0.0);
+    WriteStatus({out_step, kStatusExitTemperature});
+    const double temperature =
+        StreamValue(stream, kStreamTemperature, kUnitsDegF, kNoExitTemperatureDegF);
+    WriteStatus({out_step, kStatusMaxExitPressure});
+    if (pressure > 0.0 && pressure > max_pressure) max_pressure = pressure;
+    WriteStatus({out_step, kStatusMaxExitTemperature});
+    if (temperature < kNoExitTemperatureDegF &&
+        (max_temperature == kNoExitTemperatureDegF || temperature > max_temperature)) {
+      max_temperature = temperature;
+    }
+    if constexpr (!kCoolingTower) {
+      WriteStatus({kStatusExitMeanPercent, kStatusMeanZOutlet});
+      double number = 0.0;
+      if (!lib_get_value_n_api(&stream, kStreamZTotal, &number, kReadInherit)) {
+        number = 0.0;
+        lib_get_value_n_api(&stream, kStreamZVapor, &number, kReadInherit);
+      }
+      z_out.Add(number);
+      WriteStatus({kStatusExitMeanPercent, kStatusMeanCpCv});
+      number = 0.0;
+      lib_get_value_n_api(&stream, kStreamSpecificHeatRatio, &number, kReadInherit);
+      ratio_out.Add(number);
+    }
+  });
+  if (liquid) {
+    warnings.AddTextList(kMsgExitLiquid, '\n');
+    Show(kMsgExitLiquid);
+  }
+  if (solid) {
+    warnings.AddTextList(kMsgExitSolid, '\n');
+    Show(kMsgExitSolid);
+  }
+  if (record->max_exit_press <= 0.0) comp_stp_assign_max_press(max_pressure);
+  if (record->max_exit_temp == 0.0) comp_stp_assign_max_temp(max_temperature);
+
+  if (record->avg_mw <= 0.0) record->avg_mw = mw.Value();
+  if (!record->fluid[0]) CopyText(record->fluid, sizeof record->fluid, fluid);
+  if constexpr (!kCoolingTower) {
+    if (record->z_inlet <= 0.0) record->z_inlet = z_in.Value();
+    if (record->z_outlet <= 0.0) record->z_outlet = z_out.Value();
+  }
+
+  WriteStatus(kStatusSpecificHeatRatio);
+  if constexpr (!kCoolingTower) {
+    if (record->cp_cv <= 0.0) {
+      const double in = ratio_in.Value();
+      const double out = ratio_out.Value();
+      record->cp_cv = (in > 0.0 && out > 0.0) ? (in + out) / 2.0 : (in > 0.0 ? in : out);
+    }
+  }
+  if (record->cp_cv <= 0.0) {
+    record->cp_cv = comp_stp_calculate_specific_heat_ratio(record->fluid, record->max_exit_temp,
+                                                           record->max_exit_press);
+  }
+  return CheckPressureOrder();
+}
+
+// A compressor raises the pressure and an expander lowers it; a cooling tower
+// only moves air, so any order sizes as long as one pressure is known.
+template <class Info>
+int CCompCore<Info>::CheckPressureOrder() {
+  double& inlet = record->min_inlet_press;
+  double& exit = record->max_exit_press;
+  const char* format = nullptr;
+  if constexpr (kCoolingTower) {
+    if (inlet <= 0.0 && exit <= 0.0) {
+      format = kMsgCompressorPressures;
+    } else if (inlet <= 0.0) {
+      inlet = exit;
+    } else if (exit <= 0.0) {
+      exit = inlet;
+    }
+  } else if (IsExpander()) {
+    if (exit >= inlet) format = kMsgExpanderPressures;
+  } else if (inlet >= exit) {
+    format = kMsgCompressorPressures;
+  }
+  if (format == nullptr) {
+    WriteStatus(kStatusSetupEnd);
+    return 1;
+  }
+  char text[kMessageTextLen] = {};
+  std::snprintf(text, sizeof text, format, exit, inlet);
+  errors.AddTextList(text, '\n');
+  if (IsExpander()) {
+    if (!quiet) m_messageBox(nullptr, text, kBoxCaption, MB_ICONSTOP);
+  } else {
+    Show(text);
+  }
+  return 0;
+}
+
+// Operating and design values ---------------------------------------------------------
+
+template <class Info>
+void CCompCore<Info>::AssignDesign(const DesignRow& row, double operating) {
+  double& value = record->*row.operating;
+  if (Valid(sim_block_object)) {
+    double block = row.block_zero_taken ? kBlockReadMissing : 0.0;
+    lib_get_and_adjust_api(sim_block_object, row.block_slot, &block, row.block_units);
+    const bool qualifies = row.block_zero_taken
+                               ? block > kNoInletTemperatureDegF
+                               : (row.pressure ? block > 0.0
+                                               : block != 0.0 && block > kNoInletTemperatureDegF);
+    if (qualifies) operating = block;
+  }
+  value = operating;
+
+  double& design = record->*row.design;
+  if constexpr (!kCoolingTower) {
+    if (lib_resize_locked() &&
+        lib_get_and_adjust_api(proj_object, row.design_slot, &design, row.project_units)) {
+      return;
+    }
+  }
+  double stored = 0.0;
+  lib_get_and_adjust_api(comp_object, row.design_slot, &stored, row.design_units);
+  if (stored > 0.0) {
+    design = stored;
+    return;
+  }
+  if (value <= 0.0) return;
+  if (row.pressure) {
+    qml_calculate_design_press(equip_full_code, value, &design, kUnitsPsi);
+  } else if (!IsTemperatureMarker(value)) {
+    qml_calculate_design_temp(equip_full_code, value, &design, kUnitsDegF);
+  }
+}
+
+template <class Info>
+void CCompCore<Info>::comp_stp_assign_min_press(double stream_value) {
+  AssignDesign({&Info::min_inlet_press, kSlotBlockInletPressure, kUnitsPsi, false,
+                &Info::design_inlet_press, kSlotDesignPressureInlet, kUnitsPsi, kUnitsPsia, true},
+               stream_value);
+}
+
+template <class Info>
+void CCompCore<Info>::comp_stp_assign_max_press(double stream_value) {
+  AssignDesign({&Info::max_exit_press, kSlotBlockExitPressure, kUnitsPsi, false,
+                &Info::design_exit_press, kSlotDesignPressureOutlet, kUnitsPsi, kUnitsPsia, true},
+               stream_value);
+}
+
+template <class Info>
+void CCompCore<Info>::comp_stp_assign_min_temp(double stream_value) {
+  AssignDesign({&Info::min_inlet_temp, kSlotBlockInletTemperature, kUnitsDegF, false,
+                &Info::design_inlet_temp, kSlotDesignTemperatureInlet, kUnitsDegF, kUnitsDegF,
+                false},
+               stream_value);
+}
+
+template <class Info>
+void CCompCore<Info>::comp_stp_assign_max_temp(double stream_value) {
+  AssignDesign({&Info::max_exit_temp, kSlotBlockExitTemperature, kUnitsDegF, true,
+                &Info::design_exit_temp, kSlotDesignTemperatureOutlet, kUnitsDegF, kUnitsDegF,
+                false},
+               stream_value);
+}
+
+template <class Info>
+double CCompCore<Info>::comp_stp_calculate_specific_heat_ratio(const char* fluid,
+                                                               double temperature,
+                                                               double pressure) {
+  WriteStatus(kStatusEstimatingRatio);
+  if (IsTemperatureMarker(temperature)) return 0.0;
+  return lib_sp_heat_ratio(fluid, ConvertUnits(temperature, kUnitsDegF, kUnitsDegK),
+                           ConvertUnits(pressure, kUnitsPsi, kUnitsAtm));
+}
+
+// Sizing -----------------------------------------------------------------------------------
+
+template <class Info>
+double CCompCore<Info>::CorrelatedZ(double temperature, double pressure) {
+  if (IsTemperatureMarker(temperature)) return 0.0;
+  const double z = lib_z_for_phase(record->fluid, ConvertUnits(temperature, kUnitsDegF, kUnitsDegK),
+                                   ConvertUnits(pressure, kUnitsPsi, kUnitsAtm), kPhaseGas);
+  return z > 0.0 ? z : 1.0;
+}
+
+template <class Info>
+void CCompCore<Info>::comp_siz() {
+  WriteStatus(kStatusCheckingInputs);
+  char* driver = record->driver_type;
+  if (driver[0]) {
+    if (SameTextIgnoringCase(category_code, kCategoryNoDriver) ||
+        stricmpwos(item_code, kItemRecipGas) == 0) {
+      driver[0] = '\0';
+    }
+    if (stricmpwos(item_code, kItemRecipMotor) == 0 &&
+        SameTextIgnoringCase(driver, kDriverGasEngine)) {
+      warnings.AddTextList(kMsgDriverTypeRefused, '\n');
+      Show(kMsgDriverTypeRefused);
+      CopyText(driver, sizeof record->driver_type, kDriverNone);
+    }
+  }
+  WriteStatus(kStatusZInlet);
+  if (record->z_inlet <= 0.0 && record->fluid[0]) {
+    record->z_inlet = CorrelatedZ(record->min_inlet_temp, record->min_inlet_press);
+  }
+  WriteStatus(kStatusZOutlet);
+  if (record->z_outlet <= 0.0 && record->fluid[0]) {
+    record->z_outlet = CorrelatedZ(record->max_exit_temp, record->max_exit_press);
+  }
+  WriteStatus(kStatusCapacity);
+  double flow = 0.0;
+  if constexpr (kCoolingTower) {
+    flow = record->total_inlet_vol_flow;
+  } else {
+    flow = record->max_inlet_vol_flow;
+  }
+  if (record->capacity <= 0.0 && flow > 0.0) record->capacity = flow * record->overdesign_factor;
+  if (record->capacity <= 0.0) {
+    warnings.AddTextList(kMsgNoCapacity, '\n');
+    Show(kMsgNoCapacity);
+  }
+  WriteStatus(kStatusSizingEnd);
+}
+
+// Results ------------------------------------------------------------------------------------
+
+template <class Info>
+void CCompCore<Info>::comp_siz_results() {
+  if (!Valid(comp_object)) return;
+  auto status = [](const char* text) { WriteStatus({kStatusWritingPercent, text}); };
+  auto in_unit_set = [&](const char* slot, double value, const char* units,
+                         const char* english, const char* metric) {
+    ob_adjust_and_add_in_correct_base_type_api(comp_object, slot, value, units, english, metric,
+                                               unit_type);
+  };
+  const SlotNames names = ItemSlotNames();
+
+  if (record->overdesign_factor > 0.0) {
+    comp_object->SetValue(kSlotOverdesignFactor, record->overdesign_factor, kUnitsNone, 0);
+  }
+  if (record->capacity <= 0.0) {
+    Show(kMsgIncompleteShown);
+    comp_object->SetValue(kSlotError, kMsgIncompleteItem, 0);
+    errors.AddTextList(kMsgIncompleteItem, '\n');
+  }
+  status(kStatusWritingCapacity);
+  if (record->capacity > 0.0) {
+    in_unit_set(names.capacity, record->capacity, kUnitsCfh, kUnitsCfh, kUnitsM3PerHour);
+  }
+  if (record->design_inlet_press > 0.0) {
+    status(kStatusWritingInletPressure);
+    in_unit_set(kSlotDesignPressureInlet, record->design_inlet_press, kUnitsPsia, kUnitsPsig,
+                kUnitsKpa);
+  }
+  if (record->design_exit_press > 0.0) {
+    status(kStatusWritingExitPressure);
+    char slot[kNameLen] = {};
+    GetNewSlotNameField(kGenericExitPressure, slot);
+    in_unit_set(slot, record->design_exit_press, kUnitsPsia, kUnitsPsig, kUnitsKpa);
+  }
+  if (record->design_inlet_temp > 0.0) {
+    status(kStatusWritingInletTemperature);
+    in_unit_set(kSlotDesignTemperatureInlet, record->design_inlet_temp, kUnitsDegF, kUnitsDegF,
+                kUnitsDegC);
+  }
+  if (record->design_exit_temp > 0.0) {
+    status(kStatusWritingExitTemperature);
+    in_unit_set(kSlotDesignTemperatureOutlet, record->design_exit_temp, kUnitsDegF, kUnitsDegF,
+                kUnitsDegC);
+  }
+  status(kStatusWritingMw);
+  if (record->avg_mw > 0.0) {
+    comp_object->SetValue(kSlotMolecularWeight, record->avg_mw, kUnitsNone, 0);
+  }
+  status(kStatusWritingRatio);
+  if (record->cp_cv > 0.0) {
+    comp_object->SetValue(kSlotSpecificHeatRatio, record->cp_cv, kUnitsNone, 0);
+  }
+  status(kStatusWritingCount);
+  // A cooling tower states even a single item.
+  const double fewest_written = kCoolingTower ? 0.0 : 1.0;
+  if (record->item_count > fewest_written) {
+    char text[kNumberTextLen] = {};
+    // Counts beyond an int are written whole rather than wrapped.
+    if (record->item_count < kLargestIntAsDouble) {
+      std::snprintf(text, sizeof text, "%i", static_cast<int>(record->item_count));
+    } else {
+      std::snprintf(text, sizeof text, "%.0f", record->item_count);
+    }
+    comp_object->SetValue(kSlotNumberItems, text, 0);
+  }
+  if (kCoolingTower || record->driver_power > 0.0) status(kStatusWritingDriverPower);
+  if (record->driver_power > 0.0) {
+    in_unit_set(names.driver_power, record->driver_power, kUnitsHp, kUnitsHp, kUnitsKw);
+  }
+  if (record->z_inlet > 0.0) {
+    status(kStatusWritingZInlet);
+    comp_object->SetValue(kSlotZInlet, record->z_inlet, kUnitsNone, 0);
+  }
+  if (record->z_outlet > 0.0) {
+    status(kStatusWritingZOutlet);
+    comp_object->SetValue(kSlotZOutlet, record->z_outlet, kUnitsNone, 0);
+  }
+  if (record->driver_type[0] && !SameTextIgnoringCase(record->driver_type, kDriverNone)) {
+    status(kStatusWritingDriverType);
+    comp_object->SetValue(kSlotDriverType, record->driver_type, 0);
+  }
+  if constexpr (!kCoolingTower) {
+    if (IsExpander()) {
+      double& efficiency = record->isentropic_efficiency;
+      if (efficiency <= 0.0) {
+        efficiency = 0.0;
+        lib_get_value_n_api(comp_object, kSlotIsentropicEfficiency, &efficiency, kReadInherit);
+      }
+      if (efficiency <= 0.0 && Valid(sim_block_object)) {
+        efficiency = 0.0;
+        if (!lib_get_value_n_api(sim_block_object, kSlotBlockIsentropicEfficiency, &efficiency,
+                                 kReadInherit)) {
+          efficiency = 0.0;
+          lib_get_value_n_api(sim_block_object, kSlotBlockAdiabaticEfficiency, &efficiency,
+                              kReadInherit);
+        }
+      }
+      if (efficiency > 0.0) {
+        comp_object->SetValue(kSlotIsentropicEfficiency, efficiency, kUnitsPercent, 0);
+      }
+    }
+    if (record->intercooler_temp > 0.0 &&
+        StartsWithIgnoringCase(category_code, kCategoryIntercooler)) {
+      in_unit_set(kSlotIntercoolerTemperature, record->intercooler_temp, kUnitsDegF, kUnitsDegF,
+                  kUnitsDegC);
+      if (std::strstr(item_code, kItemCentrifugal) != nullptr) {
+        comp_object->SetValue(kSlotIntercoolerYesNo, kIntercoolerYes, 0);
+      }
+    }
+  }
+  WriteStatus(kStatusWritingDone);
+}
+
+// The steps of this file for both records (the rest of the class is
+// instantiated with its construction, in comp_core.cpp).
+#define DIMENSOR_COMP_SIZING_STEPS(Info)                                               \
+  template int CCompCore<Info>::comp_stp();                                            \
+  template int CCompCore<Info>::CheckPressureOrder();                                  \
+  template bool CCompCore<Info>::SkippedStreamType(CkvStream&);                        \
+  template void CCompCore<Info>::AssignDesign(const DesignRow&, double);               \
+  template void CCompCore<Info>::comp_stp_assign_min_press(double);                    \
+  template void CCompCore<Info>::comp_stp_assign_max_press(double);                    \
+  template void CCompCore<Info>::comp_stp_assign_min_temp(double);                    \
+  template void CCompCore<Info>::comp_stp_assign_max_temp(double);                     \
+  template double CCompCore<Info>::comp_stp_calculate_specific_heat_ratio(const char*, \
+                                                                          double, double); \
+  template double CCompCore<Info>::CorrelatedZ(double, double);                        \
+  template void CCompCore<Info>::comp_siz();                                           \
+  template void CCompCore<Info>::comp_siz_results();
+DIMENSOR_COMP_SIZING_STEPS(COMPRESSOR_INFO)
+DIMENSOR_COMP_SIZING_STEPS(COOLTW_INFO)
+#undef DIMENSOR_COMP_SIZING_STEPS

@@ -1,0 +1,27 @@
+// COOLTW_INFO: the class record of a cooling tower, the inputs and results of
+// one sizing request in the module's internal units.
+#pragma once
+
+// Fields in the host's record order. A numeric field of 0 or less means "not
+// given" unless its comment says otherwise.
+struct COOLTW_INFO {
+  double capacity;              // actual inlet flow with overdesign (CFH)
+  double z_inlet;               // inlet compressibility factor (-)
+  double z_outlet;              // outlet compressibility factor (-)
+  double min_inlet_press;       // smallest inlet pressure (PSI absolute)
+  double max_exit_press;        // largest exit pressure (PSI absolute)
+  double min_inlet_temp;        // DEG F; not given is exactly 0, -10000 when no inlet gives one
+  double max_exit_temp;         // DEG F; not given is exactly 0, 10000 when no exit gives one
+  double design_inlet_press;    // PSI absolute; written as a gauge pressure
+  double design_exit_press;     // PSI absolute; written as a gauge pressure
+  double design_inlet_temp;     // DEG F
+  double design_exit_temp;      // DEG F
+  double driver_power;          // user or simulator value only (HP)
+  double total_inlet_vol_flow;  // vapour volume flow summed over the inlets (CFH)
+  double overdesign_factor;     // capacity overdesign factor (-)
+  double item_count;            // number of identical items (-)
+  double avg_mw;                // mean inlet molecular weight (-)
+  double cp_cv;                 // ratio of specific heats (-)
+  char fluid[128];              // primary fluid component of the exits
+  char driver_type[256];        // driver type; "NONE" for none
+};

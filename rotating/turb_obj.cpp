@@ -1,0 +1,509 @@
+// CTurbObj: construction, the stream set-up with the design conditions, the
+// power output from an isentropic expansion, the results and the ports.
+#include "rotating/turb_obj.h"
+
+#include <cstdio>
+#include <cstring>
+#include <limits>
+
+#include "framework/stream_lists.h"
+#include "host/genx32.h"
+#include "host/kvpstat.h"
+#include "host/phyx32.h"
+#include "host/qml.h"
+#include "host/strmprp.h"
+
+using namespace turb_text;
+
+namespace {
+
+// Markers of values that no stream or slot gave; they are never data.
+constexpr double kNoStreamValue = -10000.0;
+constexpr double kNoItemPressurePsi = -1.0;
+constexpr double kNoItemTemperatureDegF = -999.0;
+// Water at 60 DEG F: the density of a fluid whose volume flow is unknown.
+constexpr double kWaterDensityPcf = 62.43;
+// Gas constant (CAL/(GMOL K)): Cp - Cv of an ideal gas per mole.
+constexpr double kGasConstantCalPerMolK = 1.98719;
+// Half of the isentropic enthalpy drop is taken as the shaft work.
+constexpr double kWorkShare = 0.5;
+// Densities (GM/CC) that part light organic, hydrocarbon and inorganic gases.
+constexpr double kLightGasDensityLimit = 0.25;
+constexpr double kHydrocarbonGasDensityLimit = 0.5;
+// The largest count that "%i" can print.
+constexpr double kLargestIntAsDouble = std::numeric_limits<int>::max();
+constexpr std::size_t kNumberTextLen = 64;
+
+bool Valid(CkvValueObject* object) { return object && object->IsValid(); }
+
+}  // namespace
+
+// Construction, copy and assignment -------------------------------------------
+
+CTurbObj::CTurbObj(int interactive, const char* a0, const char* component_db, const char* a2,
+                   const char* size_db, const char* calling_context, void* owner_window,
+                   CkvProject* project, CkvSimCase* sim_case)
+    : CSizeEquip(interactive, a0, component_db, a2, size_db, calling_context, owner_window,
+                 project, sim_case) {
+  PresetTurbinePart();
+}
+
+CTurbObj::CTurbObj(CSizeEquip& other) : CSizeEquip(other) { PresetTurbinePart(); }
+
+CTurbObj::CTurbObj(CTurbObj& other) : CSizeEquip(other) {
+  PresetTurbinePart();
+  *record = *other.record;
+  CopyStreamLists(inlet_streams, exit_streams, other.inlet_streams, other.exit_streams);
+}
+
+CTurbObj& CTurbObj::operator=(CTurbObj& other) {
+  if (this == &other) return *this;
+  CSizeEquip::operator=(other);
+  *record = *other.record;
+  CopyStreamLists(inlet_streams, exit_streams, other.inlet_streams, other.exit_streams);
+  return *this;
+}
+
+CTurbObj::~CTurbObj() {
+  FreeStreamList(inlet_streams);
+  FreeStreamList(exit_streams);
+}
+
+void CTurbObj::PresetTurbinePart() {
+  record = &info;
+  *record = TURBINE_INFO{};
+  record->item_count = 1;
+  inlet_streams = nullptr;
+  exit_streams = nullptr;
+}
+
+int CTurbObj::SetInletStreams(void* list) { return ReplaceStreamList(inlet_streams, list); }
+int CTurbObj::SetExitStreams(void* list) { return ReplaceStreamList(exit_streams, list); }
+void CTurbObj::GetInletStreams(void* list) { CopyStreamListInto(inlet_streams, list); }
+void CTurbObj::GetExitStreams(void* list) { CopyStreamListInto(exit_streams, list); }
+
+
+// Request operations --------------------------------------------------------------
+
+int CTurbObj::SetValues(CStrList& names, CStrList& values) {
+  return (names.GetLength() > 0 && values.GetLength() > 0) ? 1 : 0;
+}
+
+int CTurbObj::ReturnValues(CStrList& names, CStrList& values) {
+  names.RemoveAll();
+  values.RemoveAll();
+  return 0;
+}
+
+int CTurbObj::Size() {
+  GetDesCriteriaInfo();
+  if (GetStreamInfo() != 1) return 0;
+  if (turb_stp() != 1) return 0;
+  return turb_siz();
+}
+
+int CTurbObj::GetStreamInfo() {
+  WriteStatus(kStatusCheckingInlets);
+  if (!inlet_streams) inlet_streams = list2_create();
+  if (inlet_streams && list2_length(inlet_streams) == 0) {
+    GetStreams(1, kSlotInletStreamList, kPortSteamSupply, inlet_streams);
+  }
+  WriteStatus(kStatusCheckingExits);
+  if (!exit_streams) exit_streams = list2_create();
+  GetOutletAndDrainStreams(exit_streams);
+  const bool inlets = inlet_streams && list2_length(inlet_streams) > 0;
+  const bool exits = exit_streams && list2_length(exit_streams) > 0;
+  return (inlets && exits) ? 1 : 0;
+}
+
+int CTurbObj::UpdateConnectivity() {
+  if (inlet_streams) {
+    lib_fun_delete_old_ports(comp_file, component_name, 1);
+    lib_func_add_new_ports(comp_file, component_name, kInletConnectorList, inlet_streams,
+                           kPortSteamSupply, kPrefixInletConnector, 1);
+  }
+  if (exit_streams) ConnectOutletAndDrainStreams(exit_streams);
+  return 1;
+}
+
+int CTurbObj::SaveParameters() {
+  turbine_write_results();
+  return 1;
+}
+
+// Set-up ------------------------------------------------------------------------------
+
+int CTurbObj::GetDesCriteriaInfo() {
+  if (record->overdesign_factor <= 0.0) {
+    double factor = 0.0;
+    record->overdesign_factor =
+        GetValueFromDesCriteria(kCriterionOverdesign, factor, kUnitsNone) ? factor : 1.0;
+  }
+  return 1;
+}
+
+int CTurbObj::turb_stp() {
+  WriteStatus(kStatusSetupStart);
+  double mass_sum = 0.0;
+  double volume_sum = 0.0;
+  double min_pressure = kNoStreamValue;
+  double min_temperature = kNoStreamValue;
+  double min_mw = 0.0;
+  double min_density = 0.0;
+  char fluid[kNameLen] = {};
+  const int in_step = kStatusInletPercent;
+  ForEachListedStream(inlet_streams, [&](CkvStream& stream) {
+    WriteStatus({in_step, kStatusMassFlow});
+    const double mass = StreamValue(stream, kStreamVaporMassFlow, kUnitsLbPerHour, 0.0);
+    // The first inlet with vapour that names its fluid gives the fluid.
+    if (mass > 0.0 && !fluid[0]) {
+      lib_get_value_c_api(&stream, kStreamPrimaryFluid, fluid, sizeof fluid, kReadInherit);
+    }
+    WriteStatus({in_step, kStatusDensity});
+    const double density = StreamValue(stream, kStreamVaporDensity, kUnitsPcf, 0.0);
+    WriteStatus({in_step, kStatusVolumeFlow});
+    if (mass > 0.0 && density > 0.0) volume_sum += mass / density;
+    WriteStatus({in_step, kStatusOverallMassFlow});
+    mass_sum += mass;
+    WriteStatus({in_step, kStatusPressure});
+    const double pressure = StreamValue(stream, kStreamPressure, kUnitsPsi, 0.0);
+    WriteStatus({in_step, kStatusTemperature});
+    const double temperature =
+        StreamValue(stream, kStreamTemperature, kUnitsDegF, kNoStreamValue);
+    WriteStatus({in_step, kStatusMolecularWeight});
+    double mw = 0.0;
+    lib_get_value_n_api(&stream, kStreamMolecularWeight, &mw, kReadInherit);
+    WriteStatus({in_step, kStatusMinInletPressure});
+    if (pressure > 0.0 && (min_pressure == kNoStreamValue || pressure < min_pressure)) {
+      min_pressure = pressure;
+    }
+    WriteStatus({in_step, kStatusMinInletTemperature});
+    if (temperature > kNoStreamValue &&
+        (min_temperature == kNoStreamValue || temperature < min_temperature)) {
+      min_temperature = temperature;
+    }
+    WriteStatus({in_step, kStatusMinInletMw});
+    if (mw > 0.0 && (min_mw <= 0.0 || mw < min_mw)) min_mw = mw;
+    WriteStatus({in_step, kStatusMinInletDensity});
+    if (density > 0.0 && (min_density <= 0.0 || density < min_density)) min_density = density;
+  });
+  if (record->gas_rate <= 0.0) record->gas_rate = mass_sum;
+  if (record->vol_flow <= 0.0) record->vol_flow = volume_sum;
+  if (record->min_mw <= 0.0) record->min_mw = min_mw;
+  if (record->min_density <= 0.0) record->min_density = min_density;
+  if (!record->fluid[0]) CopyText(record->fluid, sizeof record->fluid, fluid);
+
+  WriteStatus(kStatusInletsDone);
+  double max_pressure = 0.0;
+  double max_temperature = kNoStreamValue;
+  const int out_step = kStatusExitPercent;
+  ForEachListedStream(exit_streams, [&](CkvStream& stream) {
+    WriteStatus({out_step, kStatusExitVaporFlow});
+    StreamValue(stream, kStreamVaporMassFlow, kUnitsLbPerHour, 0.0);
+    WriteStatus({out_step, kStatusPressure});
+    const double pressure = StreamValue(stream, kStreamPressure, kUnitsPsi, 0.0);
+    WriteStatus({out_step, kStatusTemperature});
+    const double temperature =
+        StreamValue(stream, kStreamTemperature, kUnitsDegF, kNoStreamValue);
+    WriteStatus({out_step, kStatusMaxExitPressure});
+    if (pressure > 0.0 && pressure > max_pressure) max_pressure = pressure;
+    WriteStatus({out_step, kStatusMaxExitTemperature});
+    if (temperature > kNoStreamValue && temperature > max_temperature) {
+      max_temperature = temperature;
+    }
+  });
+  WriteStatus(kStatusExitsDone);
+  turb_assign_pressures(min_pressure, max_pressure);
+  turb_assign_temperatures(min_temperature, max_temperature);
+
+  // The project item may pin both design values.
+  bool allow_resize = true;
+  if (lib_resize_locked() &&
+      lib_get_and_adjust_api(proj_object, kSlotDesignGaugePressure, &record->design_press,
+                             kUnitsPsi) &&
+      lib_get_and_adjust_api(proj_object, kSlotDesignTemperature, &record->design_temp,
+                             kUnitsDegF)) {
+    allow_resize = false;
+  }
+  if (allow_resize) {
+    WriteStatus(kStatusDesign);
+    if (record->design_press <= 0.0) turb_stp_get_design_pressure();
+    if (record->design_temp == 0.0) turb_stp_get_design_temp();
+  }
+  WriteStatus(kStatusSetupEnd);
+  if (record->fluid_density <= 0.0) {
+    record->fluid_density =
+        record->vol_flow > 0.0 ? record->gas_rate / record->vol_flow : kWaterDensityPcf;
+  }
+  return 1;
+}
+
+// The item's own pressures stand in where the streams give none; a marker of
+// "not given" never reaches the record.
+void CTurbObj::turb_assign_pressures(double min_inlet_press, double max_exit_press) {
+  auto item_value = [&](const char* slot, const char* block_slot) {
+    double value = 0.0;
+    if (lib_get_and_adjust_api(comp_object, slot, &value, kUnitsPsi)) return value;
+    if (lib_get_and_adjust_api(sim_block_object, block_slot, &value, kUnitsPsi)) return value;
+    return kNoItemPressurePsi;
+  };
+  const double item_exit = item_value(kSlotExitPressure, kSlotExitPressure);
+  const double exit = item_exit > max_exit_press ? item_exit : max_exit_press;
+
+  const double item_inlet = item_value(kSlotInletPressure, kSlotInletPressure);
+  double inlet = min_inlet_press;
+  if (item_inlet > 0.0 && (inlet == kNoStreamValue || item_inlet < inlet)) inlet = item_inlet;
+  const double steam = item_value(kSlotSteamPressure, kSlotBlockSteamPressure);
+  if (steam > 0.0) inlet = steam;
+
+  if (record->inlet_press <= 0.0 && inlet > 0.0) record->inlet_press = inlet;
+  if (record->exit_press <= 0.0 && exit > 0.0) record->exit_press = exit;
+}
+
+void CTurbObj::turb_assign_temperatures(double min_inlet_temp, double max_exit_temp) {
+  auto item_value = [&](const char* slot, const char* block_slot) {
+    double value = 0.0;
+    if (lib_get_and_adjust_api(comp_object, slot, &value, kUnitsDegF)) return value;
+    if (lib_get_and_adjust_api(sim_block_object, block_slot, &value, kUnitsDegF)) return value;
+    return kNoItemTemperatureDegF;
+  };
+  const double item_exit = item_value(kSlotDesignTemperatureOutlet, kSlotBlockExitTemperature);
+  const double exit = max_exit_temp > item_exit ? max_exit_temp : item_exit;
+
+  const double item_inlet = item_value(kSlotDesignTemperatureInlet, kSlotBlockInletTemperature);
+  double inlet = min_inlet_temp;
+  if (item_inlet != kNoItemTemperatureDegF && (inlet == kNoStreamValue || item_inlet < inlet)) {
+    inlet = item_inlet;
+  }
+  auto is_marker = [](double value) {
+    return value == kNoStreamValue || value == kNoItemTemperatureDegF;
+  };
+  if (record->inlet_temp == 0.0 && !is_marker(inlet)) record->inlet_temp = inlet;
+  if (record->exit_temp == 0.0 && !is_marker(exit)) record->exit_temp = exit;
+}
+
+void CTurbObj::turb_stp_get_design_pressure() {
+  double design = record->design_press;
+  if (record->inlet_press > design) design = record->inlet_press;
+  if (record->exit_press > design) design = record->exit_press;
+  if (design <= 0.0) return;  // nothing to work a design pressure from
+  qml_calculate_design_press(equip_full_code, design, &record->design_press, kUnitsPsi);
+}
+
+// Only the temperatures that are given take part.
+void CTurbObj::turb_stp_get_design_temp() {
+  bool given = false;
+  double design = 0.0;
+  for (double value : {record->design_temp, record->inlet_temp, record->exit_temp}) {
+    if (value == 0.0) continue;
+    if (!given || value > design) design = value;
+    given = true;
+  }
+  if (!given) return;
+  qml_calculate_design_temp(equip_full_code, design, &record->design_temp, kUnitsDegF);
+}
+
+// Sizing -----------------------------------------------------------------------------------
+
+int CTurbObj::turb_siz() {
+  if (record->item_count <= 1.0) {
+    double count = 0.0;
+    record->item_count =
+        lib_get_value_n_api(comp_object, kSlotNumberItems, &count, kReadInherit) ? count : 1.0;
+    if (record->item_count <= 1.0) {
+      count = 0.0;
+      record->item_count =
+          lib_get_value_n_api(sim_block_object, kSlotNumberItems, &count, kReadInherit) ? count
+                                                                                        : 1.0;
+    }
+  }
+  WriteStatus(kStatusEfficiency);
+  if (record->fractional_efficiency <= 0.0) {
+    if (!Valid(comp_object)) {
+      record->fractional_efficiency = 0.0;
+    } else {
+      auto efficiency_of = [&](CkvValueObject* object) {
+        double value = 0.0;
+        char units[kNameLen] = {};
+        return lib_get_number_and_units_api(object, kSlotEfficiency, &value, units,
+                                            sizeof units)
+                   ? value
+                   : 1.0;
+      };
+      record->fractional_efficiency = efficiency_of(comp_object);
+      if (record->fractional_efficiency == 1.0) {
+        record->fractional_efficiency = efficiency_of(sim_block_object);
+      }
+    }
+  }
+
+  WriteStatus(kStatusDriverPower);
+  int result = 1;
+  double& power = record->power_output;
+  if (power <= 0.0) {
+    // A power stored on the item is its design power, taken as it stands (an
+    // earlier sizing wrote it with its overdesign); only the simulator's or
+    // a computed power gets the overdesign factor.
+    const struct {
+      CkvValueObject* object;
+      const char* slot;
+    } reads[] = {
+        {comp_object, kSlotPowerOutput},      {sim_block_object, kSlotBlockPowerOutput},
+        {comp_object, kSlotDriverPower},      {sim_block_object, kSlotBlockDriverPower},
+        {comp_object, kSlotWork},             {sim_block_object, kSlotWork},
+        {sim_block_object, kSlotDriverPowerSim},
+    };
+    bool from_item = false;
+    for (const auto& read : reads) {
+      if (power > 0.0) break;
+      double value = 0.0;
+      if (!lib_get_and_adjust_api(read.object, read.slot, &value, kUnitsHp)) continue;
+      power = value;
+      from_item = read.object == comp_object;
+    }
+    if (power < 0.0 && GetSimCounter() == KV_SIM_VIREO &&
+        std::strcmp(item_model, kItemModelCompressor) == 0) {
+      power = -power;
+    }
+    if (power <= 0.0) {
+      from_item = false;
+      WriteStatus(kStatusCalculatingPower);
+      result = turbine_calculate_power_output();
+    }
+    WriteStatus(kStatusOverdesign);
+    if (!from_item && record->overdesign_factor > 0.0) power *= record->overdesign_factor;
+  }
+  WriteStatus(kStatusSizingDone);
+  return result;
+}
+
+// Isentropic expansion of an ideal gas: W = 0.5 x cp x T x (1 - (P2/P1)^((k-1)/k))
+// x flow, with k = cp / (cp - R/MW). Only inputs that make a real expansion
+// are used: a gas with a molecular weight and a heat capacity above R/MW,
+// and a positive pressure that falls.
+int CTurbObj::turbine_calculate_power_output() {
+  if (record->cp <= 0.0) calculate_fluid_Cp();
+  const double cp_cal = ConvertUnits(record->cp, kUnitsHeatCapacity, kUnitsCalPerGramDegC);
+  const bool usable = record->min_mw > 0.0 &&
+                      cp_cal > kGasConstantCalPerMolK / record->min_mw &&
+                      record->inlet_press > 0.0 && record->exit_press > 0.0 &&
+                      record->exit_press < record->inlet_press;
+  if (!usable) {
+    record->power_output = 0.0;
+    errors.AddTextList(kMsgNoPower, '\n');
+    if (!quiet) m_printf("%s", kMsgNoPower);
+    return 0;
+  }
+  record->cp_cv = cp_cal / (cp_cal - kGasConstantCalPerMolK / record->min_mw);
+  const double exponent = (record->cp_cv - 1.0) / record->cp_cv;
+  const double inlet_rankine = ConvertUnits(record->inlet_temp, kUnitsDegF, kUnitsDegR);
+  const double power_btu_h =
+      record->cp * inlet_rankine *
+      (1.0 - compiler_pow_double(record->exit_press / record->inlet_press, exponent)) *
+      kWorkShare * record->gas_rate;
+  record->power_output = ConvertUnits(power_btu_h, kUnitsBtuPerHour, kUnitsHp);
+  return 1;
+}
+
+void CTurbObj::calculate_fluid_Cp() {
+  if (!record->fluid[0]) {
+    const double density = ConvertUnits(record->min_density, kUnitsPcf, kUnitsGmPerCc);
+    const char* fluid = density <= kLightGasDensityLimit         ? kFluidLightGas
+                        : density <= kHydrocarbonGasDensityLimit ? kFluidHydrocarbonGas
+                                                                 : kFluidInorganicGas;
+    CopyText(record->fluid, sizeof record->fluid, fluid);
+  }
+  const double cp = lib_cp_for_phase(record->fluid,
+                                     ConvertUnits(record->exit_temp, kUnitsDegF, kUnitsDegK),
+                                     ConvertUnits(record->exit_press, kUnitsPsi, kUnitsAtm),
+                                     kPhaseGas);
+  record->cp = ConvertUnits(cp, kUnitsCalPerGramDegC, kUnitsHeatCapacity);
+}
+
+// Results ------------------------------------------------------------------------------------
+
+int CTurbObj::turbine_write_results() {
+  if (!Valid(comp_object)) return 0;
+  auto status = [](const char* text) { WriteStatus({kStatusWritingPercent, text}); };
+  auto in_unit_set = [&](const char* slot, double value, const char* units,
+                         const char* english, const char* metric) {
+    ob_adjust_and_add_in_correct_base_type_api(comp_object, slot, value, units, english, metric,
+                                               unit_type);
+  };
+  WriteStatus(kStatusWritingStart);
+  turb_stp_write_design_pressure();
+  turb_stp_write_design_temp();
+  if (record->power_output > 0.0) {
+    status(kStatusWritingPower);
+    in_unit_set(kSlotPowerOutput, record->power_output, kUnitsHp, kUnitsHp, kUnitsKw);
+  }
+  if (record->fractional_efficiency > 0.0 && record->fractional_efficiency <= 1.0) {
+    status(kStatusWritingEfficiency);
+    comp_object->SetValue(kSlotFractionalEfficiency, record->fractional_efficiency, kUnitsNone,
+                          0);
+  }
+  if (record->item_count > 1.0) {
+    status(kStatusWritingCount);
+    char text[kNumberTextLen] = {};
+    // Counts beyond an int are written whole rather than wrapped.
+    if (record->item_count < kLargestIntAsDouble) {
+      std::snprintf(text, sizeof text, "%i", static_cast<int>(record->item_count));
+    } else {
+      std::snprintf(text, sizeof text, "%.0f", record->item_count);
+    }
+    comp_object->SetValue(kSlotNumberItems, text, 0);
+  }
+  if (record->gas_rate > 0.0) {
+    status(kStatusWritingGasRate);
+    in_unit_set(kSlotGasRate, record->gas_rate, kUnitsLbPerHour, kUnitsLbPerHour,
+                kUnitsKgPerHour);
+  }
+  if (record->cp_cv > 0.0) {
+    status(kStatusWritingRatio);
+    comp_object->SetValue(kSlotHeatCapacityRatio, record->cp_cv, kUnitsNone, 0);
+  }
+  // Operating conditions that no stream or slot gave are left unwritten.
+  const struct {
+    const char* status;
+    const char* slot;
+    double value;
+    bool given;
+    const char* units;
+    const char* english;
+    const char* metric;
+  } conditions[] = {
+      {kStatusWritingInletTemperature, kSlotGasInletTemperature, record->inlet_temp,
+       record->inlet_temp != 0.0, kUnitsDegF, kUnitsDegF, kUnitsDegC},
+      {kStatusWritingOutletTemperature, kSlotGasOutletTemperature, record->exit_temp,
+       record->exit_temp != 0.0, kUnitsDegF, kUnitsDegF, kUnitsDegC},
+      {kStatusWritingInletPressure, kSlotGasInletPressure, record->inlet_press,
+       record->inlet_press > 0.0, kUnitsPsia, kUnitsPsia, kUnitsKpa},
+      {kStatusWritingOutletPressure, kSlotGasOutletPressure, record->exit_press,
+       record->exit_press > 0.0, kUnitsPsia, kUnitsPsia, kUnitsKpa},
+  };
+  for (const auto& condition : conditions) {
+    status(condition.status);
+    if (condition.given) {
+      in_unit_set(condition.slot, condition.value, condition.units, condition.english,
+                  condition.metric);
+    }
+  }
+  WriteStatus(kStatusWritingDone);
+  return 1;
+}
+
+// The record keeps the absolute pressure; only the written value is gauge.
+void CTurbObj::turb_stp_write_design_pressure() {
+  if (record->design_press <= 0.0) return;
+  const double gauge = ConvertUnits(record->design_press, kUnitsPsi, kUnitsPsig);
+  ob_adjust_and_add_in_correct_base_type_api(comp_object, kSlotDesignGaugePressure, gauge,
+                                             kUnitsPsig, kUnitsPsig, kUnitsKpa, unit_type);
+}
+
+void CTurbObj::turb_stp_write_design_temp() {
+  if (record->design_temp == 0.0) return;
+  for (const char* slot : {kSlotDesignTemperature, kSlotOperatingTemperature}) {
+    ob_adjust_and_add_in_correct_base_type_api(comp_object, slot, record->design_temp,
+                                               kUnitsDegF, kUnitsDegF, kUnitsDegC, unit_type);
+  }
+}

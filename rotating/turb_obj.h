@@ -1,0 +1,221 @@
+// CTurbObj: the turbine equipment class (category group EQ_CAT_TURBINE), with
+// the texts, slot names and status steps it shows and stores.
+#pragma once
+
+#include <cstddef>
+
+#include "framework/size_equip.h"
+#include "framework/status_steps.h"
+#include "rotating/turb_info.h"
+
+// Texts of the turbine: messages, status lines and slot names ----------------------
+namespace turb_text {
+
+using ::StatusStep;
+
+// Streams and ports.
+inline constexpr StatusStep kStatusCheckingInlets = {35, "Checking inlets.."};
+inline constexpr StatusStep kStatusCheckingExits = {35, "Checking exits..."};
+inline constexpr const char* kSlotInletStreamList = "Inlet stream";
+inline constexpr const char* kPortSteamSupply = "STEAM SUPPLY";
+inline constexpr const char* kPrefixInletConnector = "_in_";
+inline constexpr const char* kReadInherit = "inherit";
+
+// Inputs of the component record, the project item and the block.
+inline constexpr const char* kCriterionOverdesign = "Turbine overdesign factor";
+inline constexpr const char* kSlotExitPressure = "EXIT PRESSURE";
+inline constexpr const char* kSlotInletPressure = "INLET PRESSURE";
+inline constexpr const char* kSlotSteamPressure = "CpSteamGaugePressure";
+inline constexpr const char* kSlotBlockSteamPressure = "STEAM PRESSURE-GAUGE";
+inline constexpr const char* kSlotDesignTemperatureOutlet = "CpDesignTemperatureOutlet";
+inline constexpr const char* kSlotBlockExitTemperature = "EXIT TEMPERATURE";
+inline constexpr const char* kSlotDesignTemperatureInlet = "CpDesignTemperatureInlet";
+inline constexpr const char* kSlotBlockInletTemperature = "Inlet temperature";
+inline constexpr const char* kSlotNumberItems = "CpNumberItems";
+inline constexpr const char* kSlotEfficiency = "EFFICIENCY";
+inline constexpr const char* kSlotPowerOutput = "CpPowerOutput";
+inline constexpr const char* kSlotBlockPowerOutput = "POWER OUTPUT";
+inline constexpr const char* kSlotDriverPower = "CpDriverPower";
+inline constexpr const char* kSlotBlockDriverPower = "DRIVER POWER";
+inline constexpr const char* kSlotWork = "WORK";
+inline constexpr const char* kSlotDriverPowerSim = "DRIVER POWER (SIM)";
+inline constexpr const char* kItemModelCompressor = "COMPR";
+
+// Stream slots.
+inline constexpr const char* kStreamVaporMassFlow = "VAPOR MASS FLOW";
+inline constexpr const char* kStreamVaporDensity = "VAPOR MASS DENSITY";
+inline constexpr const char* kStreamPrimaryFluid = "PRIMARY FLUID COMPONENT";
+inline constexpr const char* kStreamPressure = "PRESSURE";
+inline constexpr const char* kStreamTemperature = "TEMPERATURE";
+inline constexpr const char* kStreamMolecularWeight = "MOLECULAR WEIGHT";
+
+// Fluids chosen by the inlets' smallest vapour density (GM/CC).
+inline constexpr const char* kFluidLightGas = "Miscellaneous Organic Gas";
+inline constexpr const char* kFluidHydrocarbonGas = "Hydrocarbon Gas";
+inline constexpr const char* kFluidInorganicGas = "Inorganic Gas";
+inline constexpr const char* kPhaseGas = "Gas";
+
+// Results.
+inline constexpr const char* kSlotDesignGaugePressure = "CpDesignGaugePressure";
+inline constexpr const char* kSlotDesignTemperature = "CpDesignTemperature";
+inline constexpr const char* kSlotOperatingTemperature = "CpTemperature";
+inline constexpr const char* kSlotFractionalEfficiency = "FRACTIONAL EFFICIENCY";
+inline constexpr const char* kSlotGasRate = "Gas rate";
+inline constexpr const char* kSlotHeatCapacityRatio = "Heat capacity ratio";
+inline constexpr const char* kSlotGasInletTemperature = "Gas inlet temperature";
+inline constexpr const char* kSlotGasOutletTemperature = "Gas outlet temperature";
+inline constexpr const char* kSlotGasInletPressure = "Gas inlet pressure";
+inline constexpr const char* kSlotGasOutletPressure = "Gas outlet pressure";
+
+// Units names.
+inline constexpr const char* kUnitsLbPerHour = "LB/H";
+inline constexpr const char* kUnitsKgPerHour = "KG/H";
+inline constexpr const char* kUnitsPcf = "PCF";
+inline constexpr const char* kUnitsGmPerCc = "GM/CC";
+inline constexpr const char* kUnitsPsi = "PSI";
+inline constexpr const char* kUnitsPsia = "PSIA";
+inline constexpr const char* kUnitsPsig = "PSIG";
+inline constexpr const char* kUnitsKpa = "KPA";
+inline constexpr const char* kUnitsAtm = "ATM";
+inline constexpr const char* kUnitsDegF = "DEG F";
+inline constexpr const char* kUnitsDegC = "DEG C";
+inline constexpr const char* kUnitsDegK = "DEG K";
+inline constexpr const char* kUnitsDegR = "DEG R";
+inline constexpr const char* kUnitsHp = "HP";
+inline constexpr const char* kUnitsKw = "KW";
+inline constexpr const char* kUnitsBtuPerHour = "BTU/H";
+inline constexpr const char* kUnitsHeatCapacity = "BTU/LB/DEG F";
+inline constexpr const char* kUnitsCalPerGramDegC = "CAL/G/DEG C";
+inline constexpr const char* kUnitsNone = "";
+
+// Messages.
+inline constexpr const char* kMsgNoPower =
+    "Turbine power output cannot be calculated. Please check inlet and exit stream(s).";
+
+// Status lines, in the order they run.
+inline constexpr StatusStep kStatusSetupStart[] = {
+    {30, "Initializing model variables."},
+    {35, "Checking inlets..."},
+    {35, "Obtaining process parameters. Please wait..."},
+    {35, "Obtaining inlet stream information."},
+    {40, "Obtaining inlet stream properties."},
+};
+inline constexpr int kStatusInletPercent = 45;
+inline constexpr int kStatusExitPercent = 50;
+inline constexpr const char* kStatusMassFlow = "Obaining mass flow.";
+inline constexpr const char* kStatusDensity = "Obaining density.";
+inline constexpr const char* kStatusVolumeFlow = "Calculating volumetric flow rate.";
+inline constexpr const char* kStatusOverallMassFlow = "Calculating overall mass flow.";
+inline constexpr const char* kStatusPressure = "Obtaining pressure.";
+inline constexpr const char* kStatusTemperature = "Obaining temperature";
+inline constexpr const char* kStatusMolecularWeight = "Obaining molecular weight.";
+inline constexpr const char* kStatusMinInletPressure = "Estimating minimum inlet pressure.";
+inline constexpr const char* kStatusMinInletTemperature = "Estimating minimum inlet temperature.";
+inline constexpr const char* kStatusMinInletMw = "Estimating minimum inlet molecular weight.";
+inline constexpr const char* kStatusMinInletDensity = "Estimating minimum inlet density.";
+inline constexpr const char* kStatusExitVaporFlow = "Obtaining vapor mass flow.";
+inline constexpr const char* kStatusMaxExitPressure = "Estimating maximum exit pressure.";
+inline constexpr const char* kStatusMaxExitTemperature = "Estimating maximum exit temperature.";
+inline constexpr StatusStep kStatusInletsDone[] = {
+    {50, "Obtained inlet stream properties."},
+    {50, "Obtaining exit stream information. Please wait.."},
+};
+inline constexpr StatusStep kStatusExitsDone[] = {
+    {60, "Obtained exit stream properties."},
+    {61, "Calculating minimum and maximum pressure and temperature."},
+};
+inline constexpr StatusStep kStatusDesign = {65, "Calculating design temperature and pressure."};
+inline constexpr StatusStep kStatusSetupEnd[] = {
+    {65, "Obtained process information. Beginning sizing..."},
+    {65, "Calculating overall fluid density."},
+    {65, "Proceeding capacity calculation."},
+};
+inline constexpr StatusStep kStatusEfficiency = {70, "Obtaining efficiency."};
+inline constexpr StatusStep kStatusDriverPower = {70, "Obtaining driver power."};
+inline constexpr StatusStep kStatusCalculatingPower = {70, "Calculating driver power."};
+inline constexpr StatusStep kStatusOverdesign = {75, "Adding overdesign factor to driver power."};
+inline constexpr StatusStep kStatusSizingDone[] = {
+    {80, "Obtained driver power."},
+    {85, "Completed sizing of turbine."},
+};
+inline constexpr int kStatusWritingPercent = 90;
+inline constexpr StatusStep kStatusWritingStart[] = {
+    {90, "Writing sizing results to the file."},
+    {90, "Writing design results."},
+};
+inline constexpr const char* kStatusWritingPower = "Writing power output.";
+inline constexpr const char* kStatusWritingEfficiency = "Writing fractional efficiency.";
+inline constexpr const char* kStatusWritingCount = "Writing number of identical items.";
+inline constexpr const char* kStatusWritingGasRate = "Writing gas flow rate.";
+inline constexpr const char* kStatusWritingRatio = "Writing heat capacity ratio.";
+inline constexpr const char* kStatusWritingInletTemperature = "Writing inlet gas temperature.";
+inline constexpr const char* kStatusWritingOutletTemperature = "Writing outlet gas temperature.";
+inline constexpr const char* kStatusWritingInletPressure = "Writing inlet gas pressure.";
+inline constexpr const char* kStatusWritingOutletPressure = "Writing outlet gas pressure.";
+inline constexpr StatusStep kStatusWritingDone[] = {
+    {90, "Completed writing results to the file."},
+    {90, "Completed turbine design."},
+};
+
+}  // namespace turb_text
+
+class CTurbObj : public CSizeEquip {
+ public:
+  // Construction, copy and assignment ------------------------------------------
+  explicit CTurbObj(int interactive = 1, const char* a0 = "", const char* component_db = "",
+                    const char* a2 = "", const char* size_db = "",
+                    const char* calling_context = "", void* owner_window = nullptr,
+                    CkvProject* project = nullptr, CkvSimCase* sim_case = nullptr);
+  // Conversion: the start-up runs anew with the other object's arguments.
+  explicit CTurbObj(CSizeEquip& other);
+  // Copy: a start-up of its own, then the other's record and copies of its
+  // stream lists.
+  CTurbObj(CTurbObj& other);
+  CTurbObj& operator=(CTurbObj& other);
+  ~CTurbObj() override;
+
+  // Public operations ----------------------------------------------------------
+  int SetInletStreams(void* list);
+  int SetExitStreams(void* list);
+  void GetInletStreams(void* list);
+  void GetExitStreams(void* list);
+  // The class record as it stands (read-only), for the host's reports.
+  const TURBINE_INFO& GetTurbineInfo() const { return *record; }
+
+  // Virtual operations, in the host's slot order -------------------------------
+  int Size() override;
+  // The turbine reads everything in Size and exchanges nothing with a screen.
+  int GetLastInfo() override { return 0; }
+  int SetValues(CStrList& names, CStrList& values) override;
+  int ReturnValues(CStrList& names, CStrList& values) override;
+  int GetStreamInfo() override;
+  int UpdateConnectivity() override;
+  int SaveParameters() override;
+
+ private:
+  void PresetTurbinePart();
+
+  // Set-up ------------------------------------------------------------------------
+  int GetDesCriteriaInfo();
+  int turb_stp();
+  void turb_assign_pressures(double min_inlet_press, double max_exit_press);
+  void turb_assign_temperatures(double min_inlet_temp, double max_exit_temp);
+  void turb_stp_get_design_pressure();
+  void turb_stp_get_design_temp();
+
+  // Sizing ------------------------------------------------------------------------
+  int turb_siz();
+  int turbine_calculate_power_output();
+  void calculate_fluid_Cp();
+
+  // Results -----------------------------------------------------------------------
+  int turbine_write_results();
+  void turb_stp_write_design_pressure();
+  void turb_stp_write_design_temp();
+
+  // State, in the host's member order ---------------------------------------------
+  TURBINE_INFO* record = nullptr;
+  TURBINE_INFO info = {};
+  void* inlet_streams = nullptr;
+  void* exit_streams = nullptr;
+};

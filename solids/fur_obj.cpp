@@ -1,0 +1,526 @@
+// CFurObj: construction, the item, block and criteria inputs, and the process
+// and fuel streams found from the ports or by the block's model type.
+#include "solids/fur_obj.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "host/genx32.h"
+#include "host/kvlista.h"
+#include "host/kvpstat.h"
+
+using namespace fur_text;
+
+namespace {
+
+// Water, for a process stream that gives no density (PCF).
+constexpr double kWaterDensityPcf = 62.4;
+// Names held by the record.
+constexpr std::size_t kStreamName = sizeof(FUR_INFO::process_inlet_stream);
+
+
+bool Valid(CkvValueObject* object) { return object && object->IsValid(); }
+
+// The first entry of a host list, or null.
+const char* FirstEntry(void* list) {
+  return (list && list2_length(list) > 0) ? list2_get_item(list, 0, nullptr) : nullptr;
+}
+
+// A host list that is freed with its scope.
+struct ScopedList {
+  void* list = list2_create();
+  ~ScopedList() {
+    if (list) list2_delete(list);
+  }
+  ScopedList() = default;
+  ScopedList(const ScopedList&) = delete;
+  ScopedList& operator=(const ScopedList&) = delete;
+};
+
+}  // namespace
+
+// Construction, copy and assignment -------------------------------------------
+
+CFurObj::CFurObj(int interactive, const char* a0, const char* component_db, const char* a2,
+                 const char* size_db, const char* calling_context, void* owner_window,
+                 CkvProject* project, CkvSimCase* sim_case)
+    : CSizeEquip(interactive, a0, component_db, a2, size_db, calling_context, owner_window,
+                 project, sim_case) {
+  PresetFurnacePart();
+}
+
+CFurObj::CFurObj(CSizeEquip& other) : CSizeEquip(other) { PresetFurnacePart(); }
+
+CFurObj::CFurObj(CFurObj& other) : CSizeEquip(other) {
+  PresetFurnacePart();
+  *record = *other.record;
+}
+
+CFurObj& CFurObj::operator=(CFurObj& other) {
+  if (this == &other) return *this;
+  CSizeEquip::operator=(other);
+  *record = *other.record;
+  return *this;
+}
+
+void CFurObj::PresetFurnacePart() {
+  record = &info;
+  *record = FUR_INFO{};
+  record->item_count = 1;
+}
+
+
+void CFurObj::Show(const char* text) const {
+  if (!quiet) m_printf("%s", text);
+}
+
+void CFurObj::Warn(const char* text) {
+  warnings.AddTextList(text, '\n');
+  Show(text);
+}
+
+// Stream names ----------------------------------------------------------------------
+
+void CFurObj::GetProcessInletStream(char* out) {
+  if (out) CopyText(out, kStreamName, record->process_inlet_stream);
+}
+void CFurObj::GetProcessExitStream(char* out) {
+  if (out) CopyText(out, kStreamName, record->process_exit_stream);
+}
+void CFurObj::GetFuelInletStream(char* out) {
+  if (out) CopyText(out, kStreamName, record->fuel_inlet_stream);
+}
+int CFurObj::SetProcessInletStream(const char* name) {
+  return TakeStreamName(record->process_inlet_stream, name ? name : "") ? 1 : 0;
+}
+int CFurObj::SetProcessExitStream(const char* name) {
+  return TakeStreamName(record->process_exit_stream, name ? name : "") ? 1 : 0;
+}
+int CFurObj::SetFuelInletStream(const char* name) {
+  return TakeStreamName(record->fuel_inlet_stream, name ? name : "") ? 1 : 0;
+}
+
+// Request operations ------------------------------------------------------------------
+
+int CFurObj::SetValues(CStrList& names, CStrList& values) {
+  return (names.GetLength() > 0 && values.GetLength() > 0) ? 1 : 0;
+}
+
+int CFurObj::ReturnValues(CStrList& names, CStrList& values) {
+  names.RemoveAll();
+  values.RemoveAll();
+  return 0;
+}
+
+int CFurObj::Size() {
+  GetDesCriteriaInfo();
+  furnace_main_get_block_info();
+  if (GetStreamInfo() == 0) return 0;
+  return fur_size();
+}
+
+// Inputs ------------------------------------------------------------------------------
+
+// Without a heating value the fuel flow is left open: a default of 1 BTU/LB
+// would pass the fired duty off as a mass flow.
+void CFurObj::GetDesCriteriaInfo() {
+  if (record->efficiency <= 0.0) {
+    double efficiency = 0.0;
+    record->efficiency =
+        GetValueFromDesCriteria(kCriterionEfficiency, efficiency, kUnitsNone) ? efficiency : 1.0;
+  }
+  if (record->fuel_heating_value <= 0.0) {
+    double value = 0.0;
+    if (GetValueFromDesCriteria(kCriterionHeatingValue, value, kUnitsBtuPerLb)) {
+      record->fuel_heating_value = value;
+    } else {
+      record->fuel_heating_value = 0.0;
+      warnings.AddTextList(kMsgNoHeatingValue, '\n');
+    }
+  }
+}
+
+void CFurObj::furnace_main_get_block_info() {
+  CkvValueObject* block = sim_block_object;
+  double count = 0.0;
+  record->item_count =
+      lib_get_value_n_api(comp_object, kSlotNumberItems, &count, kReadInherit) ? count : 1.0;
+  if (record->item_count <= 1.0 && Valid(block)) {
+    count = 0.0;
+    record->item_count =
+        lib_get_value_n_api(block, kSlotNumberItems, &count, kReadInherit) ? count : 1.0;
+  }
+  if (record->fired_duty == 0.0 && Valid(comp_object)) {
+    lib_get_and_adjust_api(comp_object, kSlotDuty, &record->fired_duty, kUnitsBtuPerHour);
+  }
+  // A duty given as "CpDuty" is the fired duty; the simulator's absorbed duty
+  // is then not needed.
+  if (record->fired_duty == 0.0 && record->absorbed_duty == 0.0) {
+    const struct {
+      CkvValueObject* object;
+      const char* slot;
+    } duties[] = {
+        {block, kSlotBlockDutySim},       {comp_object, kSlotHxDutySim},
+        {block, kSlotHxDutySim},          {comp_object, kSlotHeatDutySim},
+        {block, kSlotHeatDutySim},        {block, kSlotSpecifiedDuty},
+        {block, kSlotDutySimUpper},
+    };
+    for (const auto& read : duties) {
+      if (record->absorbed_duty != 0.0) break;
+      lib_get_and_adjust_api(read.object, read.slot, &record->absorbed_duty, kUnitsBtuPerHour);
+    }
+    record->absorbed_duty = std::fabs(record->absorbed_duty);
+  }
+  double efficiency = 0.0;
+  if (lib_get_value_n_api(block, kSlotCombustionEfficiency, &efficiency, kReadInherit)) {
+    record->efficiency = efficiency;
+  }
+}
+
+// Streams -------------------------------------------------------------------------------
+
+int CFurObj::GetStreamInfo() {
+  if (fur_des_get_str_from_con() != 0) return 1;
+  return fur_des_get_streams_from_proc_info();
+}
+
+bool CFurObj::TakeStreamName(char* dest, const char* name) {
+  char whole[kStreamName] = {};
+  if (!TakeWholeStreamName(name, whole, sizeof whole)) return false;
+  CopyText(dest, kStreamName, whole);
+  return true;
+}
+
+void CFurObj::TakeConnected(int direction, const char* port, char* name) {
+  ScopedList streams;
+  if (!streams.list) return;
+  void* list = streams.list;
+  GetStreams(direction, "", port, list);
+  const char* first = FirstEntry(list);
+  if (first && *first) TakeStreamName(name, first);
+}
+
+void CFurObj::FirstNameOfSlot(const char* slot, char* out) {
+  out[0] = '\0';
+  ScopedList streams;
+  if (!streams.list) return;
+  void* list = streams.list;
+  GetStreams(-1, slot, "", list);
+  const char* first = FirstEntry(list);
+  if (first) TakeStreamName(out, first);
+}
+
+int CFurObj::fur_des_get_str_from_con() {
+  WriteStatus(kStatusCheckingInlets);
+  TakeConnected(1, kPortInlet, record->process_inlet_stream);
+  TakeConnected(1, kPortFuelInlet, record->fuel_inlet_stream);
+  WriteStatus(kStatusExits);
+  TakeConnected(2, kPortOutlet, record->process_exit_stream);
+  if (!record->process_inlet_stream[0] || !record->process_exit_stream[0]) return 0;
+
+  EndConditions in = {};
+  EndConditions out = {};
+  if (!ReadEnds(record->process_inlet_stream, record->process_exit_stream, in, out)) {
+    Warn(kMsgStreamsNotProper);
+  }
+  record->mass_flow = in.flow;
+  if (record->density <= 0.0 &&
+      !lib_get_and_adjust(proc_file, record->process_inlet_stream, kStreamTotalDensity,
+                          &record->density, kUnitsPcf)) {
+    Show(kMsgNoDensity);
+    record->density = kWaterDensityPcf;
+  }
+  return CompleteRecord(in, out);
+}
+
+int CFurObj::fur_des_get_streams_from_proc_info() {
+  const bool all_named = record->process_inlet_stream[0] && record->process_exit_stream[0] &&
+                         record->fuel_inlet_stream[0];
+  const int model = all_named ? HX_MODEL_HOT_COLD : hx_stp_check_hx_model_type();
+  WriteStatus(kStatusConnected);
+  switch (model) {
+    case HX_MODEL_IN_EX:
+      return fur_des_get_info_from_in_ex_stream();
+    case HX_MODEL_HOT_COLD:
+      return fur_des_get_info_from_hot_cold_stream();
+    case HX_MODEL_COLD_UTIL:
+      return fur_des_get_info_from_cold_util_stream();
+    case HX_MODEL_HOT_UTIL:
+      Show(kMsgHotProcess);
+      return 0;
+    case HX_MODEL_SHELL_TUBE:
+      return fur_des_get_info_from_shell_tube_stream();
+    default:
+      Show(kMsgUnidentified);
+      return 0;
+  }
+}
+
+// The block lists fuel, air and process streams together; labels tell them
+// apart and the largest flow of each kind wins.
+int CFurObj::fur_des_get_info_from_in_ex_stream() {
+  WriteStatus(kStatusCheckingInletInfo);
+  ScopedList fuels;
+  ScopedList flue;
+  ScopedList air;
+  void* lists[] = {fuels.list, flue.list, air.list};
+  const char* label_slots[] = {kSlotFuelLabels, kSlotFlueLabels, kSlotAirLabels};
+  for (int i = 0; i < 3; ++i) {
+    if (lists[i]) GetStreams(-1, label_slots[i], "", lists[i]);
+  }
+  char dbs[kFileLen] = {};
+  BuildDatabaseList(dbs, sizeof dbs);
+  auto flow_of = [&](const char* name) {
+    double flow = 0.0;
+    lib_get_and_adjust(dbs, name, kStreamTotalMassFlow, &flow, kUnitsLbPerHour);
+    return flow;
+  };
+  auto on_list = [](void* list, const char* name) { return list && list2_member(list, name); };
+  // Walks the names of `slot`; `choose(name, flow)` keeps the candidates.
+  auto walk = [&](const char* slot, auto choose) {
+    ScopedList names;
+    if (!names.list) return;
+    void* list = names.list;
+    GetStreams(-1, slot, "", list);
+    for (int i = 0; i < list2_length(list); ++i) {
+      const char* name = list2_get_item(list, i, nullptr);
+      if (name && *name) choose(name, flow_of(name));
+    }
+  };
+  if (!record->process_inlet_stream[0]) {
+    double best_fuel = 0.0;
+    double best_process = 0.0;
+    walk(kSlotInletStream, [&](const char* name, double flow) {
+      if (on_list(fuels.list, name)) {
+        if (flow >= 0.0 && flow > best_fuel) {
+          best_fuel = flow;
+          TakeStreamName(record->fuel_inlet_stream, name);
+        }
+      } else if (!on_list(air.list, name) && flow >= 0.0 && flow > best_process) {
+        best_process = flow;
+        TakeStreamName(record->process_inlet_stream, name);
+      }
+    });
+  }
+  WriteStatus(kStatusExitInfo);
+  if (!record->process_exit_stream[0]) {
+    double best = 0.0;
+    walk(kSlotExitStream, [&](const char* name, double flow) {
+      if (!on_list(flue.list, name) && flow >= 0.0 && flow > best) {
+        best = flow;
+        TakeStreamName(record->process_exit_stream, name);
+      }
+    });
+  }
+  EndConditions in = {};
+  EndConditions out = {};
+  if (record->process_inlet_stream[0] && record->process_exit_stream[0]) {
+    if (!ReadProcessEnds(in, out, kMsgStreamsNotProper, true, false)) return 0;
+    record->mass_flow = in.flow;
+  }
+  return CompleteRecord(in, out);
+}
+
+int CFurObj::fur_des_get_info_from_hot_cold_stream() {
+  char hot[kNameLen] = {};
+  char cold[kNameLen] = {};
+  if (!record->process_inlet_stream[0] || !record->fuel_inlet_stream[0]) {
+    hx_stp_get_hot_and_cold_stream_names("", kEndInlet, hot, cold);
+    if (!record->process_inlet_stream[0]) CopyText(record->process_inlet_stream, kStreamName, cold);
+    if (!record->fuel_inlet_stream[0]) CopyText(record->fuel_inlet_stream, kStreamName, hot);
+  }
+  if (!record->process_exit_stream[0]) {
+    hot[0] = cold[0] = '\0';
+    hx_stp_get_hot_and_cold_stream_names("", kEndExit, hot, cold);
+    CopyText(record->process_exit_stream, kStreamName, cold);
+  }
+  if (!record->process_inlet_stream[0] || !record->process_exit_stream[0] ||
+      !record->fuel_inlet_stream[0]) {
+    Warn(kMsgHotColdNames);
+  }
+  EndConditions in = {};
+  EndConditions out = {};
+  if (record->process_inlet_stream[0] && record->process_exit_stream[0] &&
+      !ReadProcessEnds(in, out, kMsgColdNotProper, false, false)) {
+    return 0;
+  }
+  double max_temp = in.temperature > out.temperature ? in.temperature : out.temperature;
+  double max_press = in.pressure > out.pressure ? in.pressure : out.pressure;
+  if (record->mass_flow <= 0.0) record->mass_flow = in.flow;
+  if (record->fuel_inlet_stream[0]) {
+    EndConditions fuel = {};
+    EndConditions none = {};
+    if (!ReadEnds(record->fuel_inlet_stream, "", fuel, none)) return 0;
+    if (fuel.temperature > max_temp) max_temp = fuel.temperature;
+    if (fuel.pressure > max_press) max_press = fuel.pressure;
+  }
+  if (record->max_temp <= 0.0) record->max_temp = max_temp;
+  if (record->max_press <= 0.0) record->max_press = max_press;
+  return VolumeFlowResult();
+}
+
+int CFurObj::fur_des_get_info_from_cold_util_stream() {
+  if (!record->process_inlet_stream[0]) {
+    FirstNameOfSlot(kSlotColdInletStream, record->process_inlet_stream);
+  }
+  if (!record->process_exit_stream[0]) {
+    FirstNameOfSlot(kSlotExitStream, record->process_exit_stream);
+  }
+  EndConditions in = {};
+  EndConditions out = {};
+  if (record->process_inlet_stream[0] && record->process_exit_stream[0] &&
+      !ReadProcessEnds(in, out, kMsgColdUtilNotProper, false, true)) {
+    return 0;
+  }
+  if (record->mass_flow <= 0.0) record->mass_flow = in.flow;
+  double max_temp = in.temperature > out.temperature ? in.temperature : out.temperature;
+  double max_press = in.pressure > out.pressure ? in.pressure : out.pressure;
+  // The firing side is known only by its conditions on the item or block.
+  const struct {
+    const char* slot;
+    double* value;
+    const char* units;
+  } hot_side[] = {
+      {kSlotHotInletPressure, &in.pressure, kUnitsPsi},
+      {kSlotHotExitPressure, &out.pressure, kUnitsPsi},
+      {kSlotHotInletTemperature, &in.temperature, kUnitsDegF},
+      {kSlotHotExitTemperature, &out.temperature, kUnitsDegF},
+  };
+  for (const auto& read : hot_side) {
+    lib_get_and_adjust_api(comp_object, read.slot, read.value, read.units);
+    if (*read.value <= 0.0) lib_get_and_adjust_api(sim_block_object, read.slot, read.value, read.units);
+  }
+  if (record->max_temp <= 0.0) {
+    record->max_temp = std::fmax(max_temp, std::fmax(in.temperature, out.temperature));
+  }
+  if (record->max_press <= 0.0) {
+    record->max_press = std::fmax(max_press, std::fmax(in.pressure, out.pressure));
+  }
+  return VolumeFlowResult();
+}
+
+int CFurObj::fur_des_get_info_from_shell_tube_stream() {
+  char shell_in[kStreamName] = {};
+  char shell_out[kStreamName] = {};
+  char tube_in[kStreamName] = {};
+  char tube_out[kStreamName] = {};
+  const bool need_names = !record->process_inlet_stream[0] || !record->process_exit_stream[0];
+  if (need_names) {
+    FirstNameOfSlot(kSlotShellInlet, shell_in);
+    FirstNameOfSlot(kSlotShellOutlet, shell_out);
+    FirstNameOfSlot(kSlotTubeInlet, tube_in);
+    FirstNameOfSlot(kSlotTubeOutlet, tube_out);
+  }
+  // The hotter side fires the cooler one.
+  auto side_temperature = [&](const char* inlet, const char* exit, const char* message) {
+    if (!inlet[0] || !exit[0]) return 0.0;
+    EndConditions in = {};
+    EndConditions out = {};
+    if (!ReadEnds(inlet, exit, in, out)) Show(message);
+    return std::fmax(in.temperature, out.temperature);
+  };
+  const double shell_temp = side_temperature(shell_in, shell_out, kMsgShellNotProper);
+  const double tube_temp = side_temperature(tube_in, tube_out, kMsgTubeNotProper);
+  if (need_names) {
+    const bool shell_is_process = tube_temp >= shell_temp;
+    const char* process_in = shell_is_process ? shell_in : tube_in;
+    const char* process_out = shell_is_process ? shell_out : tube_out;
+    const char* fuel = shell_is_process ? tube_in : shell_in;
+    if (!record->process_inlet_stream[0] && process_in[0]) {
+      CopyText(record->process_inlet_stream, kStreamName, process_in);
+    }
+    if (!record->process_exit_stream[0] && process_out[0]) {
+      CopyText(record->process_exit_stream, kStreamName, process_out);
+    }
+    if (!record->fuel_inlet_stream[0] && fuel[0]) {
+      CopyText(record->fuel_inlet_stream, kStreamName, fuel);
+    }
+  }
+  EndConditions in = {};
+  EndConditions out = {};
+  if (record->process_inlet_stream[0] && record->process_exit_stream[0] &&
+      !ReadProcessEnds(in, out, nullptr, false, false)) {
+    return 0;
+  }
+  if (record->mass_flow <= 0.0) record->mass_flow = in.flow;
+  if (record->max_temp <= 0.0) record->max_temp = std::fmax(in.temperature, out.temperature);
+  if (record->max_press <= 0.0) record->max_press = std::fmax(in.pressure, out.pressure);
+  return VolumeFlowResult();
+}
+
+// Stream conditions ---------------------------------------------------------------------
+
+int CFurObj::furnace_stp_get_stream_info(const char* inlet, const char* exit,
+                                         double* inlet_temp, double* inlet_press,
+                                         double* inlet_flow, double* exit_temp,
+                                         double* exit_press, double* exit_flow) {
+  auto read = [&](const char* name, double* temp, double* press, double* flow) {
+    char class_text[kNameLen] = {};
+    int class_id = 0;
+    if (!lib_stream_type(name, class_text, class_id)) return false;
+    CkvStream stream(name, class_id, project, 0);
+    if (!stream.IsValid()) return false;
+    *flow = StreamValue(stream, kStreamTotalMassFlow, kUnitsLbPerHour, 0.0);
+    *press = StreamValue(stream, kStreamPressure, kUnitsPsi, 0.0);
+    *temp = StreamValue(stream, kStreamTemperature, kUnitsDegF, 0.0);
+    return true;
+  };
+  if (inlet && *inlet && !read(inlet, inlet_temp, inlet_press, inlet_flow)) return 0;
+  if (!exit || !*exit) return 1;
+  return read(exit, exit_temp, exit_press, exit_flow) ? 1 : 0;
+}
+
+int CFurObj::ReadEnds(const char* inlet, const char* exit, EndConditions& in,
+                      EndConditions& out) {
+  return furnace_stp_get_stream_info(inlet, exit, &in.temperature, &in.pressure, &in.flow,
+                                     &out.temperature, &out.pressure, &out.flow);
+}
+
+void CFurObj::FillDensity(CkvStream* stream) {
+  if (record->density > 0.0) return;
+  if (stream == nullptr ||
+      !lib_get_and_adjust_api(stream, kStreamTotalDensity, &record->density, kUnitsPcf)) {
+    Show(kMsgNoDensity);
+    record->density = kWaterDensityPcf;
+  }
+}
+
+int CFurObj::ReadProcessEnds(EndConditions& in, EndConditions& out,
+                             const char* failure_message, bool warn, bool phase_always) {
+  char class_text[kNameLen] = {};
+  int class_id = 0;
+  if (!lib_stream_type(record->process_inlet_stream, class_text, class_id)) return 0;
+  CkvStream stream(record->process_inlet_stream, class_id, project, 0);
+  if (!stream.IsValid()) return 0;
+  if (!ReadEnds(record->process_inlet_stream, record->process_exit_stream, in, out) &&
+      failure_message) {
+    if (warn) {
+      Warn(failure_message);
+    } else {
+      Show(failure_message);
+    }
+  }
+  if (phase_always || !record->process_phase[0]) {
+    char phase[kNameLen] = {};
+    char process[kNameLen] = {};
+    hx_fluid_get_ht_process(record->process_inlet_stream, record->process_exit_stream, phase,
+                            process);
+    CopyText(record->process_phase, sizeof record->process_phase, phase);
+  }
+  FillDensity(&stream);
+  return 1;
+}
+
+int CFurObj::CompleteRecord(const EndConditions& in, const EndConditions& out) {
+  if (record->max_temp <= 0.0) record->max_temp = std::fmax(in.temperature, out.temperature);
+  if (record->max_press <= 0.0) record->max_press = std::fmax(in.pressure, out.pressure);
+  return VolumeFlowResult();
+}
+
+int CFurObj::VolumeFlowResult() {
+  if (record->vol_flow <= 0.0 && record->mass_flow > 0.0 && record->density > 0.0) {
+    record->vol_flow = record->mass_flow / record->density;
+  }
+  return record->vol_flow > 0.0 ? 1 : 0;
+}

@@ -1,0 +1,265 @@
+// CFurObj: the fired heater equipment class (category group EQ_CAT_FURNACE),
+// with the texts, slot names and status steps it shows and stores.
+#pragma once
+
+#include <cstddef>
+
+#include "framework/size_equip.h"
+#include "framework/status_steps.h"
+#include "solids/fur_info.h"
+
+// Texts of the fired heater: messages, status lines and slot names ---------------
+namespace fur_text {
+
+using ::StatusStep;
+
+// Criteria, item and block inputs.
+inline constexpr const char* kCriterionEfficiency = "Furnace fractional efficiency";
+inline constexpr const char* kCriterionHeatingValue = "Fuel heating value";
+inline constexpr const char* kSlotNumberItems = "CpNumberItems";
+inline constexpr const char* kSlotDuty = "CpDuty";
+inline constexpr const char* kSlotCombustionEfficiency = "COMBUSTION EFFICIENCY";
+// Where the simulator reports the absorbed duty, in the order they are asked.
+inline constexpr const char* kSlotBlockDutySim = "duty (sim)";
+inline constexpr const char* kSlotHxDutySim = "hx duty (sim)";
+inline constexpr const char* kSlotHeatDutySim = "heat duty (sim)";
+inline constexpr const char* kSlotSpecifiedDuty = "SPECIFIED DUTY";
+inline constexpr const char* kSlotDutySimUpper = "DUTY (sim)";
+inline constexpr const char* kSlotUtilityId = "UTILITY ID";
+// Mode text of the framework's reads (every read uses inheritance).
+inline constexpr const char* kReadInherit = "inherit";
+
+// Ports and block stream slots.
+inline constexpr const char* kPortInlet = "INLET";
+inline constexpr const char* kPortFuelInlet = "Fuel Inlet";
+inline constexpr const char* kPortOutlet = "OUTLET";
+inline constexpr const char* kPrefixInlet = "_in_";
+inline constexpr const char* kPrefixExit = "_ex_";
+inline constexpr const char* kSlotInletStream = "Inlet stream";
+inline constexpr const char* kSlotExitStream = "Exit stream";
+inline constexpr const char* kSlotFuelLabels = "FUEL STREAM";
+inline constexpr const char* kSlotFlueLabels = "COMBUSTION PRODUCT";
+inline constexpr const char* kSlotAirLabels = "AIR FEED";
+inline constexpr const char* kSlotColdInletStream = "COLD INLET STREAM";
+inline constexpr const char* kSlotShellInlet = "SHELL INLET STREAM";
+inline constexpr const char* kSlotShellOutlet = "SHELL OUTLET STREAM";
+inline constexpr const char* kSlotTubeInlet = "TUBE INLET STREAM";
+inline constexpr const char* kSlotTubeOutlet = "TUBE OUTLET STREAM";
+inline constexpr const char* kSlotHotInletPressure = "HOT INLET PRESSURE";
+inline constexpr const char* kSlotHotExitPressure = "HOT EXIT PRESSURE";
+inline constexpr const char* kSlotHotInletTemperature = "HOT INLET TEMPERATURE";
+inline constexpr const char* kSlotHotExitTemperature = "HOT EXIT TEMPERATURE";
+inline constexpr const char* kEndInlet = "Inlet";
+inline constexpr const char* kEndExit = "Exit";
+inline constexpr const char* kPhaseGas = "Gas";
+
+// Stream slots.
+inline constexpr const char* kStreamTotalMassFlow = "TOTAL MASS FLOW";
+inline constexpr const char* kStreamTotalDensity = "TOTAL MASS DENSITY";
+inline constexpr const char* kStreamPressure = "PRESSURE";
+inline constexpr const char* kStreamTemperature = "TEMPERATURE";
+
+// Results.
+inline constexpr const char* kSlotDesignGaugePressure = "CpDesignGaugePressure";
+inline constexpr const char* kSlotDesignTemperature = "CpDesignTemperature";
+inline constexpr const char* kSlotProcessType = "CpProcessType";
+inline constexpr const char* kProcessGas = "GAS";
+inline constexpr const char* kProcessLiquid = "LIQ";
+inline constexpr const char* kSlotFlow = "CpStandardGasFlowrate";
+inline constexpr const char* kSlotAbsorbedDuty = "Furnace duty (absorbed)";
+inline constexpr const char* kSlotFiredDuty = "Furnace duty (fired)";
+inline constexpr const char* kSlotEfficiency = "Furnace efficiency";
+
+// The fuel stream and the utility specifications.
+inline constexpr const char* kUtilityDatabase = "UTILITY";
+inline constexpr const char* kSlotObjectName = "Object Name";
+inline constexpr const char* kSlotStreamType = "Stream Type";
+inline constexpr const char* kStreamTypeUtility = "Utility";
+inline constexpr const char* kSlotDescription = "DESCRIPTION";
+inline constexpr const char* kDefaultDescription = "Fuel";
+inline constexpr const char* kFluidFuel = "Fuel";
+inline constexpr const char* kDefaultFluid = "Hydrocarbon Gas";
+inline constexpr const char* kSlotRate = "Rate";
+inline constexpr const char* kSlotStreamDuty = "DUTY";
+inline constexpr const char* kSlotPrimaryFluid = "PRIMARY FLUID COMPONENT";
+inline constexpr const char* kSlotVaporFraction = "VAPOR FRACTION";
+inline constexpr const char* kSlotMolecularWeight = "MOLECULAR WEIGHT";
+inline constexpr const char* kSlotVaporMassFlow = "VAPOR MASS FLOW";
+inline constexpr const char* kSlotVaporDensity = "VAPOR MASS DENSITY";
+inline constexpr const char* kEntryInletTemperature = "Inlet temperature";
+inline constexpr const char* kEntryPressure = "Pressure";
+inline constexpr const char* kEntryFluid = "Fluid";
+inline constexpr const char* kEntryDescription = "Description";
+inline constexpr const char* kUniqueNameFormat = "%s-%d";
+
+// Units names.
+inline constexpr const char* kUnitsBtuPerHour = "BTU/H";
+inline constexpr const char* kUnitsWatt = "W";
+inline constexpr const char* kUnitsMmbtuPerHour = "MMBTU/H";
+inline constexpr const char* kUnitsMegawatt = "MEGAW";
+inline constexpr const char* kUnitsBtuPerLb = "BTU/LB";
+inline constexpr const char* kUnitsLbPerHour = "LB/H";
+inline constexpr const char* kUnitsKgPerHour = "KG/H";
+inline constexpr const char* kUnitsPcf = "PCF";
+inline constexpr const char* kUnitsKgPerM3 = "KG/M3";
+inline constexpr const char* kUnitsGmPerCc = "GM/CC";
+inline constexpr const char* kUnitsPsi = "PSI";
+inline constexpr const char* kUnitsPsia = "PSIA";
+inline constexpr const char* kUnitsPsig = "PSIG";
+inline constexpr const char* kUnitsKpa = "KPA";
+inline constexpr const char* kUnitsAtm = "ATM";
+inline constexpr const char* kUnitsDegF = "DEG F";
+inline constexpr const char* kUnitsDegC = "DEG C";
+inline constexpr const char* kUnitsDegK = "DEG K";
+inline constexpr const char* kUnitsCfh = "CFH";
+inline constexpr const char* kUnitsCfm = "CFM";
+inline constexpr const char* kUnitsM3PerHour = "M3/H";
+inline constexpr const char* kUnitsGpm = "GPM";
+inline constexpr const char* kUnitsLitrePerSecond = "L/S";
+inline constexpr const char* kUnitsNone = "";
+
+// Messages.
+inline constexpr const char* kMsgNoHeatingValue =
+    "Fuel heating value not found in design criteria. Fuel flow is not calculated.";
+inline constexpr const char* kMsgStreamsNotProper =
+    "Inlet and exit stream information is not proper.";
+inline constexpr const char* kMsgNoDensity =
+    "Density cannot be obtained for stream. Density of water is used.";
+inline constexpr const char* kMsgHotProcess =
+    "Process fluid is specified as hot fluid. Furnace design cannot proceed with this "
+    "specification.";
+inline constexpr const char* kMsgUnidentified = "Unable to identify streams for the furnace.";
+inline constexpr const char* kMsgHotColdNames =
+    "Hot and cold inlet streams are not properly specified.";
+inline constexpr const char* kMsgColdNotProper = "Cold stream information is not proper.";
+inline constexpr const char* kMsgColdUtilNotProper =
+    "Cold inlet and exit stream information is not proper.";
+inline constexpr const char* kMsgShellNotProper =
+    "Shell inlet and exit stream information is not proper.";
+inline constexpr const char* kMsgTubeNotProper =
+    "Tube inlet and exit stream information is not proper.";
+
+// Status lines.
+inline constexpr StatusStep kStatusCheckingInlets = {40, "Checking inlets..."};
+inline constexpr StatusStep kStatusExits[] = {
+    {40, "Obtaining exit stream information. Please wait.."},
+    {40, "Obtaining exits..."},
+};
+inline constexpr StatusStep kStatusConnected = {37, "Obtaining connected stream information."};
+inline constexpr StatusStep kStatusCheckingInletInfo = {40, "Checking inlet stream information."};
+inline constexpr StatusStep kStatusExitInfo = {40,
+                                               "Obtaining exit stream information. Please wait.."};
+inline constexpr StatusStep kStatusFiredDutyStart[] = {
+    {70, "Beginning sizing furnace."},
+    {90, "Calculating furnace fired duty."},
+};
+inline constexpr StatusStep kStatusFiredDutyEnd[] = {
+    {90, "Calculated furnace fired duty."},
+    {95, "Completed sizing furnace."},
+};
+inline constexpr StatusStep kStatusDesignPressure = {81, "Calculating furnace design pressure."};
+inline constexpr StatusStep kStatusWritingPressure = {85, "Writing furnace design pressure."};
+inline constexpr StatusStep kStatusDesignTemperature = {86,
+                                                        "Calculating furnace design temperature."};
+inline constexpr StatusStep kStatusWritingTemperature = {90, "Writing furnace design temperature."};
+inline constexpr StatusStep kStatusWritingProcess = {90, "Writing process type and flow."};
+inline constexpr StatusStep kStatusWritingFlow = {90, "Writing process fluid flow."};
+inline constexpr StatusStep kStatusWritingDuty = {90, "Writing furnace absorbed duty."};
+inline constexpr StatusStep kStatusWritingEfficiency = {90, "Writing furnace efficiency."};
+inline constexpr StatusStep kStatusWritingDone = {90, "Completed furnace design."};
+
+}  // namespace fur_text
+
+class CFurObj : public CSizeEquip {
+ public:
+  // Construction, copy and assignment ------------------------------------------
+  explicit CFurObj(int interactive = 1, const char* a0 = "", const char* component_db = "",
+                   const char* a2 = "", const char* size_db = "",
+                   const char* calling_context = "", void* owner_window = nullptr,
+                   CkvProject* project = nullptr, CkvSimCase* sim_case = nullptr);
+  explicit CFurObj(CSizeEquip& other);
+  CFurObj(CFurObj& other);
+  CFurObj& operator=(CFurObj& other);
+  ~CFurObj() override = default;
+
+  // Stream names: outputs of 256 characters; a null pointer is ignored; a name
+  // of 256 characters or more is refused (0) --------------------------------
+  void GetProcessInletStream(char* out);
+  void GetProcessExitStream(char* out);
+  void GetFuelInletStream(char* out);
+  int SetProcessInletStream(const char* name);
+  int SetProcessExitStream(const char* name);
+  int SetFuelInletStream(const char* name);
+  // The class record as it stands (read-only), for the host's reports.
+  const FUR_INFO& GetFurnaceInfo() const { return *record; }
+
+  // Virtual operations, in the host's slot order -------------------------------
+  int Size() override;
+  // The heater reads everything in Size and exchanges nothing with a screen.
+  int GetLastInfo() override { return 0; }
+  int SetValues(CStrList& names, CStrList& values) override;
+  int ReturnValues(CStrList& names, CStrList& values) override;
+  int GetStreamInfo() override;
+  int UpdateConnectivity() override;
+  int SaveParameters() override;
+
+ private:
+  void PresetFurnacePart();
+  void Show(const char* text) const;
+  void Warn(const char* text);
+
+  // Inputs and streams (fur_obj.cpp) ----------------------------------------------
+  void GetDesCriteriaInfo();
+  void furnace_main_get_block_info();
+  int fur_des_get_str_from_con();
+  int fur_des_get_streams_from_proc_info();
+  int fur_des_get_info_from_in_ex_stream();
+  int fur_des_get_info_from_hot_cold_stream();
+  int fur_des_get_info_from_cold_util_stream();
+  int fur_des_get_info_from_shell_tube_stream();
+  // Conditions of one stream end.
+  struct EndConditions {
+    double temperature;
+    double pressure;
+    double flow;
+  };
+  int furnace_stp_get_stream_info(const char* inlet, const char* exit, double* inlet_temp,
+                                  double* inlet_press, double* inlet_flow, double* exit_temp,
+                                  double* exit_press, double* exit_flow);
+  int ReadEnds(const char* inlet, const char* exit, EndConditions& in, EndConditions& out);
+  // Copies a stream name into a record name (`dest` of 256 characters); a
+  // name that does not fit is refused with the framework's error and `dest`
+  // keeps what it held. True when copied.
+  bool TakeStreamName(char* dest, const char* name);
+  // The first stream name of a slot (component record, else block); `out` of
+  // 256 characters, empty when there is none.
+  void FirstNameOfSlot(const char* slot, char* out);
+  // The first stream connected at a port, copied over `name` when found.
+  void TakeConnected(int direction, const char* port, char* name);
+  // Fills an unknown density from the stream, else water's (with a notice).
+  void FillDensity(CkvStream* stream);
+  // Opens the process inlet, completes the phase and density from it and
+  // reads the conditions of both ends; 0 when the inlet cannot be opened.
+  int ReadProcessEnds(EndConditions& in, EndConditions& out, const char* failure_message,
+                      bool warn, bool phase_always);
+  int CompleteRecord(const EndConditions& in, const EndConditions& out);
+  int VolumeFlowResult();
+
+  // Fired duty, results, fuel stream and ports (fur_sizing.cpp) ------------------
+  int fur_size();
+  int fur_write_results();
+  // Writes a duty unless it was not found and the record already holds the
+  // slot, so that a resizing never zeroes an earlier run's duty.
+  void WriteDuty(const char* slot, double duty);
+  int fur_update_fuel_info();
+  int fur_add_fuel_str();
+  void fur_get_util_data(const char* utility, double* pressure, double* temperature,
+                         char* fluid_out, char* description_out);
+  void fur_add_fuel_utility(double pressure_psia, double temperature_deg_f, const char* fluid,
+                            const char* description);
+  int fur_str_add_energy(CkvStream* stream, const char* slot, double duty_btu_h);
+
+  // State, in the host's member order ----------------------------------------------
+  FUR_INFO* record = nullptr;
+  FUR_INFO info = {};
+};

@@ -1,0 +1,256 @@
+// CFurObj: the fired duty, the results, the fuel stream (found and updated, or
+// named and created from the utility specifications) and the ports.
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/host_lists.h"
+#include "host/genx32.h"
+#include "host/kvapi.h"
+#include "host/kvname.h"
+#include "host/kvpstat.h"
+#include "host/phyx32.h"
+#include "host/qml.h"
+#include "host/strmprp.h"
+#include "solids/fur_obj.h"
+
+using namespace fur_text;
+
+namespace {
+
+// Host class of the project's utility specifications.
+constexpr int kUtilitySpecificationsClass = KV_CLASS_STREAMS_CONFIG;
+// Every new fuel gas is written as a gas of this molecular weight.
+constexpr double kFuelMolecularWeight = 30.0;
+constexpr double kVaporFractionGas = 1.0;
+// Numbers tried after the base name before a new fuel stream gives up.
+constexpr int kLastUniqueNumber = 9999;
+constexpr int kStreamChangeAdded = 1;
+
+bool Valid(CkvValueObject* object) { return object && object->IsValid(); }
+
+// True when `name` equals one of `taken`, ignoring case.
+bool IsTaken(const std::vector<std::string>& taken, const char* name) {
+  for (const std::string& other : taken) {
+    if (SameTextIgnoringCase(other.c_str(), name)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+// Fired duty --------------------------------------------------------------------------
+
+int CFurObj::fur_size() {
+  WriteStatus(kStatusFiredDutyStart);
+  if (record->fired_duty <= 0.0 && record->efficiency > 0.0) {
+    record->fired_duty = record->absorbed_duty / record->efficiency;
+  }
+  WriteStatus(kStatusFiredDutyEnd);
+  return 1;
+}
+
+int CFurObj::SaveParameters() {
+  fur_write_results();
+  return fur_update_fuel_info();
+}
+
+int CFurObj::UpdateConnectivity() {
+  lib_fun_delete_old_ports(comp_file, component_name, 1);
+  lib_fun_delete_old_ports(comp_file, component_name, 2);
+  const struct {
+    const char* stream;
+    const char* port;
+    const char* prefix;
+    int direction;
+  } ports[] = {
+      {record->process_inlet_stream, kPortInlet, kPrefixInlet, 1},
+      {record->process_exit_stream, kPortOutlet, kPrefixExit, 2},
+      {record->fuel_inlet_stream, kPortFuelInlet, kPrefixInlet, 1},
+  };
+  for (const auto& port : ports) {
+    if (port.stream[0]) lib_func_append_ports(port.stream, port.port, port.prefix, port.direction);
+  }
+  return 1;
+}
+
+// Results ------------------------------------------------------------------------------------
+
+int CFurObj::fur_write_results() {
+  WriteStatus(kStatusDesignPressure);
+  double design_press = 0.0;
+  qml_calculate_design_press(equip_full_code, record->max_press, &design_press, kUnitsPsi);
+  design_press = ConvertUnits(design_press, kUnitsPsi, kUnitsPsig);
+  WriteStatus(kStatusWritingPressure);
+  hxst2_calculate_design_conditions(comp_file, kSlotDesignGaugePressure, design_press,
+                                    kUnitsPsig, 2);
+  WriteStatus(kStatusDesignTemperature);
+  double design_temp = 0.0;
+  qml_calculate_design_temp(equip_full_code, record->max_temp, &design_temp, kUnitsDegF);
+  WriteStatus(kStatusWritingTemperature);
+  hxst2_calculate_design_conditions(comp_file, kSlotDesignTemperature, design_temp, kUnitsDegF,
+                                    1);
+
+  if (!Valid(comp_object)) return 1;
+  WriteStatus(kStatusWritingProcess);
+  const bool gas = SameTextIgnoringCase(record->process_phase, kPhaseGas);
+  comp_object->SetValue(kSlotProcessType, gas ? kProcessGas : kProcessLiquid, 0);
+  const char* flow_units = gas ? (unit_type != 0 ? kUnitsM3PerHour : kUnitsCfm)
+                               : (unit_type != 0 ? kUnitsLitrePerSecond : kUnitsGpm);
+  WriteStatus(kStatusWritingFlow);
+  comp_object->SetValue(kSlotFlow, ConvertUnits(record->vol_flow, kUnitsCfh, flow_units),
+                        flow_units, 0);
+
+  WriteStatus(kStatusWritingDuty);
+  WriteDuty(kSlotAbsorbedDuty, record->absorbed_duty);
+  WriteDuty(kSlotFiredDuty, record->fired_duty);
+  WriteDuty(kSlotDuty, record->fired_duty);
+  WriteStatus(kStatusWritingEfficiency);
+  comp_object->SetValue(kSlotEfficiency, record->efficiency, kUnitsNone, 0);
+  WriteStatus(kStatusWritingDone);
+  return 1;
+}
+
+// A resizing reads the written "CpDuty" as the fired duty and finds no
+// absorbed duty: the earlier run's value must stay.
+void CFurObj::WriteDuty(const char* slot, double duty) {
+  CkvSlot held;
+  if (duty <= 0.0 && comp_object->GetValue(slot, held)) return;
+  ob_adjust_and_add_in_correct_base_type_api(comp_object, slot, duty, kUnitsBtuPerHour,
+                                             kUnitsBtuPerHour, kUnitsWatt, unit_type);
+}
+
+// Fuel stream --------------------------------------------------------------------------------
+
+int CFurObj::fur_update_fuel_info() {
+  const char* name = record->fuel_inlet_stream;
+  if (!name[0]) return fur_add_fuel_str();
+  const int class_id = GetStreamID(name);
+  // An added premap stream, or a name of no stream, is not the heater's to change.
+  if (class_id != KV_CLASS_USER_PROCESS_STREAM && class_id != KV_CLASS_UTILITY_STREAM &&
+      class_id != KV_CLASS_PROCESS_STREAM) {
+    return 1;
+  }
+  CkvStream stream(name, class_id, project, 0);
+  if (!stream.IsValid()) return 1;
+  char utility[kNameLen] = {};
+  if (lib_get_value_c(proc_file, name, kSlotUtilityId, utility, sizeof utility, kReadInherit)) {
+    stream.SetValue(kSlotDescription, utility, 0);
+  } else {
+    stream.SetValue(kSlotDescription, kDefaultDescription, 0);
+    stream.SetValue(kSlotStreamType, kStreamTypeUtility, 0);
+    fur_str_add_energy(&stream, kSlotRate, record->fired_duty);
+  }
+  return 1;
+}
+
+// A new fuel stream takes a name that no stream and no stream line of the
+// project has, so that no other item's stream is written over.
+int CFurObj::fur_add_fuel_str() {
+  std::vector<std::string> taken;
+  if (project != nullptr) {
+    TList* streams = project->GetStreams();
+    CkvObjectInfoNode node;
+    for (int i = 0; list_get_object_info_at(streams, i, node); ++i) {
+      taken.emplace_back(node.Name());
+      std::unique_ptr<CkvStream> stream(node.InstantiateStream(project, 0));
+      char line[kStreamNameLen] = {};
+      if (stream && stream->GetLineName(line, sizeof line)) taken.emplace_back(line);
+    }
+    if (streams != nullptr) list_delete(streams);
+  }
+
+  char base[kNameLen] = {};
+  if (!lib_get_value_c_api(sim_block_object, kSlotUtilityId, base, sizeof base, kReadInherit) &&
+      !NameUtilStream(object_name, kPortFuelInlet, base, sizeof base)) {
+    return 0;
+  }
+  double pressure = 0.0;
+  double temperature = 0.0;
+  char fluid[kNameLen] = {};
+  char description[kNameLen] = {};
+  fur_get_util_data(base, &pressure, &temperature, fluid, description);
+
+  char name[kNameLen] = {};
+  CopyText(name, sizeof name, base);
+  for (int n = 1; IsTaken(taken, name); ++n) {
+    // A numbered name that does not fit would be cut into another name.
+    const int written = std::snprintf(name, sizeof name, kUniqueNameFormat, base, n);
+    if (n > kLastUniqueNumber || written < 0 || static_cast<std::size_t>(written) >= sizeof name) {
+      return 0;
+    }
+  }
+  CopyText(record->fuel_inlet_stream, sizeof record->fuel_inlet_stream, name);
+  fur_add_fuel_utility(pressure, temperature, fluid, description);
+  AddStreamToList(name, kStreamChangeAdded);
+  return 1;
+}
+
+void CFurObj::fur_get_util_data(const char* utility, double* pressure, double* temperature,
+                                char* fluid_out, char* description_out) {
+  *temperature = record->max_temp;
+  *pressure = record->max_press;
+  CopyText(fluid_out, kNameLen, kDefaultFluid);
+  CopyText(description_out, kNameLen, kDefaultDescription);
+  CkvProjectStreamsConfig specifications(user_instance, util_file[0] ? util_file : kUtilityDatabase,
+                                         kUtilitySpecificationsClass, 0, "");
+  if (!specifications.IsValid()) return;
+  std::unique_ptr<CkvProjectConfig> entry(specifications.InstantiateEntry(utility));
+  if (!entry) return;
+  double number = 0.0;
+  if (lib_get_value_n_api(entry.get(), kEntryInletTemperature, &number, kReadInherit)) {
+    *temperature = number;
+  }
+  number = 0.0;
+  if (lib_get_value_n_api(entry.get(), kEntryPressure, &number, kReadInherit)) *pressure = number;
+  char text[kNameLen] = {};
+  if (lib_get_value_c_api(entry.get(), kEntryFluid, text, sizeof text, kReadInherit)) {
+    CopyText(fluid_out, kNameLen, text);
+  }
+  text[0] = '\0';
+  if (lib_get_value_c_api(entry.get(), kEntryDescription, text, sizeof text, kReadInherit)) {
+    CopyText(description_out, kNameLen, text);
+  }
+}
+
+void CFurObj::fur_add_fuel_utility(double pressure_psia, double temperature_deg_f,
+                                   const char* fluid, const char* description) {
+  CkvStream stream(record->fuel_inlet_stream, KV_CLASS_UTILITY_STREAM, project, 1);
+  if (!stream.IsValid()) return;
+  auto in_unit_set = [&](const char* slot, double value, const char* units,
+                         const char* english, const char* metric) {
+    ob_adjust_and_add_in_correct_base_type_api(&stream, slot, value, units, english, metric,
+                                               unit_type);
+  };
+  stream.SetValue(kSlotObjectName, record->fuel_inlet_stream, 0);
+  stream.SetValue(kSlotStreamType, kStreamTypeUtility, 0);
+  stream.SetValue(kSlotDescription, description, 0);
+  fur_str_add_energy(&stream, SameTextIgnoringCase(fluid, kFluidFuel) ? kSlotRate : kSlotStreamDuty,
+                     record->fired_duty);
+  const double fuel_flow = record->fuel_heating_value > 0.0
+                               ? record->fired_duty / record->fuel_heating_value
+                               : 0.0;
+  in_unit_set(kStreamTotalMassFlow, fuel_flow, kUnitsLbPerHour, kUnitsLbPerHour, kUnitsKgPerHour);
+  in_unit_set(kStreamTemperature, temperature_deg_f, kUnitsDegF, kUnitsDegF, kUnitsDegC);
+  in_unit_set(kStreamPressure, pressure_psia, kUnitsPsia, kUnitsPsia, kUnitsKpa);
+  stream.SetValue(kSlotPrimaryFluid, fluid, 0);
+  stream.SetValue(kSlotVaporFraction, kVaporFractionGas, kUnitsNone, 0);
+  stream.SetValue(kSlotMolecularWeight, kFuelMolecularWeight, kUnitsNone, 0);
+  in_unit_set(kSlotVaporMassFlow, fuel_flow, kUnitsLbPerHour, kUnitsLbPerHour, kUnitsKgPerHour);
+  const double density_gm_cc =
+      lib_den_for_phase(fluid, ConvertUnits(temperature_deg_f, kUnitsDegF, kUnitsDegK),
+                        ConvertUnits(pressure_psia, kUnitsPsi, kUnitsAtm), kPhaseGas);
+  const double density = ConvertUnits(density_gm_cc, kUnitsGmPerCc, kUnitsPcf);
+  in_unit_set(kSlotVaporDensity, density, kUnitsPcf, kUnitsPcf, kUnitsKgPerM3);
+  in_unit_set(kStreamTotalDensity, density, kUnitsPcf, kUnitsPcf, kUnitsKgPerM3);
+  st_prop_get_all_prop_api(&stream, fluid);
+}
+
+int CFurObj::fur_str_add_energy(CkvStream* stream, const char* slot, double duty_btu_h) {
+  CkvSlot held;
+  if (duty_btu_h <= 0.0 && stream->GetValue(slot, held)) return 1;
+  const char* units = unit_type != 0 ? kUnitsMegawatt : kUnitsMmbtuPerHour;
+  stream->SetValue(slot, ConvertUnits(duty_btu_h, kUnitsBtuPerHour, units), units, 0);
+  return 1;
+}

@@ -1,0 +1,262 @@
+// F correction factor, LMTD, the temperature-difference step and shells in
+// series. Figures worked by hand from the Bowman-Mueller-Nagle relation
+// F = S/(R-1) ln((1-P)/(1-RP)) / ln((2-P(R+1-S))/(2-P(R+1+S))), S = sqrt(R^2+1).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "ex3_test_support.h"
+
+using namespace ex3_test;
+
+namespace {
+
+constexpr const char* kUnrealistic =
+    "Fluid temperatures may be unrealistic. Please check tube and shell side inlet and outlet "
+    "temperatures";
+constexpr const char* kCross =
+    "Fluid temperatures may be unrealistic. Temperature crossover exists. Please check tube and "
+    "shell side inlet and outlet temperatures";
+
+}  // namespace
+
+TEST(Ex3Mtd, FactorAndLmtdFromTheSideTemperatures) {
+  const struct {
+    const char* label;
+    double shell_in, shell_out, tube_in, tube_out;
+    int shell_passes;
+    double f;
+    double lmtd;
+  } cases[] = {
+      // R = 120/80 = 1.5, P = 80/240: B = 1.80278/0.5 ln(1.33333) = 1.03726,
+      // ln(1.767593/0.565741) = 1.13924, F = 0.91048; GM 1.208/6 + 0.8037 =
+      // 1.00503 fails. LMTD (160 - 120)/ln(160/120) = 139.042.
+      {"two-stream", 320, 200, 80, 160, 1, 0.91048, 139.042},
+      // R = 2, P = 0.25: F = 0.94205 (GM 1.1057 fails); LMTD 50/ln 1.5 = 123.315.
+      {"one pass", 300, 200, 100, 150, 1, 0.94205, 123.315},
+      // Two passes: per-shell P = 0.15505, F = 0.98612 (GM 1.02025 fails).
+      {"two passes", 300, 200, 100, 150, 2, 0.98612, 123.315},
+      // R = 1 exactly: BMN gives 0.9, GM 1.208(-0.5) + 0.8037 = 0.1997; LMTD 50.
+      {"R one", 300, 150, 100, 250, 1, 0.1997, 50.0},
+      // Tube hot (a tie goes to the tube): T 300->200, t 100->150 as above.
+      {"tube hot", 100, 150, 300, 200, 1, 0.94205, 123.315},
+  };
+  auto session = InstallThermal();
+  ASSERT_TRUE(session);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    auto hx = MakeHx(*session, "E101COMP");
+    HX_INFO& r = hx->Rec();
+    r.shell_t_in = c.shell_in;
+    r.shell_t_out = c.shell_out;
+    r.tube_t_in = c.tube_in;
+    r.tube_t_out = c.tube_out;
+    double f = 0.0;
+    hx->hxst1_calculate_f_factor(&f, c.shell_passes);
+    EXPECT_NEAR(f, c.f, 5e-5);
+    EXPECT_NEAR(hx->hxst1_calculate_lmtd(c.shell_in, c.shell_out, c.tube_in, c.tube_out), c.lmtd,
+                5e-4);
+    EXPECT_EQ(hx->GetWarnings().GetLength(), 0);
+    EXPECT_STREQ(hx->GetCalculations().GetTextAt(0), "------------Determining F factor-----------");
+  }
+}
+
+TEST(Ex3Mtd, RelationsAndTheAirCoolerForm) {
+  auto session = InstallThermal();
+  ASSERT_TRUE(session);
+  auto hx = MakeHx(*session, "E103COMP");
+  // GM fit, 3 passes, x = 0.1: 0.1202 x 0.1 + 0.9835.
+  EXPECT_NEAR(hx->hxst1_cal_ffactor_based_on_GMEquation(0.1, 3), 0.99552, 1e-9);
+  EXPECT_EQ(hx->hxst1_cal_ffactor_based_on_GMEquation(0.5, 1), 1.0);  // 1.4077 leaves 0..1
+  EXPECT_EQ(hx->hxst1_cal_ffactor_based_on_BMNEquation(0.5, 1.0, 1), 0.9);
+  // Tube 220 -> 140 against air 95 -> 125: R = 80/30, P = 30/125 = 0.24,
+  // S = 2.84800, B = 1.70880 ln 2.11111 = 1.27684, ln(1.80352/0.43648) =
+  // 1.41875: F = 0.89997 (GM 1.208 x 0.12 + 0.8037 = 0.94866 is larger).
+  double f = 0.0;
+  hx->hxst1_calculate_f_factor_for_ac(&f, 0, 220, 140, 95, 125);
+  EXPECT_NEAR(f, 0.89997, 5e-5);
+  EXPECT_EQ(hx->GetCalculations().GetLength(), 0);
+  // Series relations: a P of 1 or more cannot be evaluated.
+  EXPECT_EQ(hx->calculate_single_pass_f_factor(1.0, 2.0), 1.0);
+  EXPECT_EQ(hx->calculate_single_pass_f_factor(1.0, 1.0), 1.0);  // never infinite
+  EXPECT_EQ(hx->calculate_multipass_f_factor(0.5, 0.8), 1.0);     // needs R > 1
+  // Two passes, R = 2, P = 1/3: B = 2.23607/2 ln(0.66667/0.33333) = 0.77497,
+  // Y = 6 - 3 + 6 sqrt(0.66667 x 0.33333) = 5.82843, ln(8.06450/3.59236) =
+  // 0.80867: F = 0.95833.
+  EXPECT_NEAR(hx->calculate_multipass_f_factor(1.0 / 3.0, 2.0), 0.95833, 5e-5);
+}
+
+TEST(Ex3Mtd, UnrealisticTemperaturesWarnAndFallBack) {
+  auto session = InstallThermal();
+  ASSERT_TRUE(session);
+  {
+    // The tube is hotter but heated: inconsistent.
+    auto hx = MakeHx(*session, "E101COMP");
+    HX_INFO& r = hx->Rec();
+    r.shell_t_in = 100;
+    r.shell_t_out = 150;
+    r.tube_t_in = 300;
+    r.tube_t_out = 310;
+    hx->hxst1_calculate_t_diff();
+    EXPECT_EQ(r.f_factor, 0.9);
+    EXPECT_EQ(r.lmtd, 0.0);
+    EXPECT_EQ(r.corrected_mtd, 0.0);
+    EXPECT_TRUE(Has(hx->GetWarnings(), kUnrealistic));
+  }
+  {
+    // Shell 200 -> 200.005 is hot within the tolerance; both hot ends 200.005.
+    auto hx = MakeHx(*session, "E101COMP");
+    double t1 = 0, t2 = 0, c1 = 0, c2 = 0;
+    hx->hxst1_assign_hot_and_cold_fluids(200, 200.005, 100, 150, &t1, &t2, &c1, &c2);
+    EXPECT_EQ(t1, 200.005);
+    EXPECT_EQ(t2, 200.005);
+    EXPECT_EQ(c1, 100);
+    EXPECT_EQ(c2, 150);
+  }
+  {
+    // Crossover: 200 -> 100 against 120 -> 150 (cold end 100 - 120 < 0);
+    // zero approach: 200 -> 100 against 100 -> 150.
+    auto hx = MakeHx(*session, "E101COMP");
+    EXPECT_EQ(hx->hxst1_calculate_lmtd(200, 100, 120, 150), 0.0);
+    EXPECT_EQ(Joined(hx->GetWarnings()), kCross);
+    auto zero = MakeHx(*session, "E101COMP");
+    EXPECT_EQ(zero->hxst1_calculate_lmtd(200, 100, 100, 150), 0.0);
+    EXPECT_TRUE(Has(zero->GetWarnings(), "Temperature approach at one end\tof the heat"));
+  }
+}
+
+TEST(Ex3Mtd, LowFactorWarnsUnlessTheBlockNamesShtxPlus) {
+  auto session = InstallThermal();
+  ASSERT_TRUE(session);
+  const std::string warning =
+      "Temperature Correction Factor (  0.75) is less than 0.8.\n Please reconsider shell and "
+      "tube configuration.";
+  {
+    auto hx = MakeHx(*session, "E102COMP", /*interactive=*/1);
+    HX_INFO& r = hx->Rec();
+    SetShell(r, "Water", "sensible", "Liquid", 300, 200);
+    SetTube(r, "Water", "sensible", "Liquid", 100, 150);
+    r.f_factor = 0.75;
+    r.no_of_shells = 1;
+    hx->hxst1_calculate_t_diff();
+    EXPECT_EQ(Joined(hx->GetWarnings()), warning);
+    EXPECT_EQ(session->Output().boxes.back(), "Sizing: " + warning);
+    EXPECT_NEAR(r.lmtd, 123.315, 5e-4);
+    EXPECT_NEAR(r.corrected_mtd, 0.75 * r.lmtd, 1e-9);
+  }
+  {
+    // E-101's block carries "TVXProgram" "SHTXPLUS": no series, no warning.
+    auto hx = MakeHx(*session, "E101COMP", /*interactive=*/1);
+    HX_INFO& r = hx->Rec();
+    SetShell(r, "Water", "sensible", "Liquid", 300, 200);
+    SetTube(r, "Water", "sensible", "Liquid", 100, 150);
+    r.f_factor = 0.75;
+    r.no_of_shells = 2;
+    hx->hxst1_calculate_t_diff();
+    EXPECT_EQ(hx->GetWarnings().GetLength(), 0);
+    EXPECT_EQ(r.f_factor, 0.75);
+    EXPECT_EQ(r.area, 0.0);
+  }
+}
+
+namespace {
+
+// E-102: shell hot 300 -> 170 against tube 90 -> 250, both sensible; H-IN
+// 20000 LB/H at cp 0.8, C-OUT 13000 LB/H at cp 1.0; films 200 and 300, no
+// wall data (its tube material has no conductivity): U = 1/(1/200 + 1/300) = 120.
+void SetSeries(ThermalHx& hx, double shells) {
+  HX_INFO& r = hx.Rec();
+  SetShell(r, "Light Hydrocarbon Liquid", "sensible", "Liquid", 300, 170);
+  SetTube(r, "Water", "sensible", "Liquid", 90, 250);
+  CopyText(r.hot_in_stream, sizeof r.hot_in_stream, "H-IN");
+  CopyText(r.cold_out_stream, sizeof r.cold_out_stream, "C-OUT");
+  r.no_of_shells = shells;
+  r.no_of_shell_passes = 1;
+  r.shell_htc = 200;
+  r.tube_htc = 300;
+  r.duty = 2.08e6;
+}
+
+}  // namespace
+
+// R = 13000 x 1.0 / (20000 x 0.8) = 0.8125. Single shell: P = 160/210, BMN
+// fails (den < 0), GM 1.208 (-80/210) + 0.8037 = 0.34351.
+// Shell 1: cold out 250, in 250 - 50/0.8125 = 188.462, P = 0.55172, F =
+//   1.42687 / ln(1.71089/0.28913) = 0.80255, LMTD (50 - 61.538)/ln(50/61.538) = 55.570.
+// Shell 2: cold out 188.462, in 188.462 - 61.538/0.8125 = 112.722, the same P
+//   and F, LMTD (61.538 - 75.740)/ln(61.538/75.740) = 68.393.
+// Area = 2 x 2.08E6 / (120 x 0.80255 x (55.570 + 68.393)) = 348.46 SF.
+TEST(Ex3Series, ShellsSteppedFromTheHotEnd) {
+  auto session = InstallThermal();
+  ASSERT_TRUE(session);
+  auto hx = MakeHx(*session, "E102COMP");
+  HX_INFO& r = hx->Rec();
+  SetSeries(*hx, 2);
+  double f_before = 0.0;
+  hx->hxst1_calculate_f_factor(&f_before, 1);
+  EXPECT_NEAR(f_before, 0.34351, 5e-5);
+
+  hx->hxst1_calculate_t_diff();
+  EXPECT_NEAR(r.f_factor, 0.80255, 5e-5);
+  EXPECT_NEAR(r.lmtd, 68.393, 5e-3);
+  EXPECT_NEAR(r.corrected_mtd, r.f_factor * r.lmtd, 1e-9);
+  EXPECT_NEAR(r.u_coeff, 120.0, 1e-9);
+  EXPECT_NEAR(r.area, 348.46, 5e-3);
+  EXPECT_EQ(hx->GetWarnings().GetLength(), 0);  // F is 0.8 or more afterwards
+  // The exchanger's own terminals again; the last shell's work values stay.
+  EXPECT_EQ(r.shell_t_in, 300);
+  EXPECT_EQ(r.shell_t_out, 170);
+  EXPECT_EQ(r.tube_t_in, 90);
+  EXPECT_EQ(r.tube_t_out, 250);
+  EXPECT_NEAR(r.series_hot_t_in, 250.0, 1e-9);
+  EXPECT_NEAR(r.series_cold_t_out, 188.462, 5e-4);
+}
+
+TEST(Ex3Series, RecordUnchangedWhenTheShellsCannotBeStepped) {
+  auto session = InstallThermal();
+  ASSERT_TRUE(session);
+  const struct {
+    const char* label;
+    const char* shell_process;
+    const char* hot_stream;
+    const char* cold_stream;
+  } cases[] = {
+      {"condensing side", "condensation", "H-IN", "C-OUT"},
+      {"no flow", "sensible", "NO-FLOW", "C-OUT"},
+      {"missing stream", "sensible", "H-IN", "NOT-A-STREAM"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    auto hx = MakeHx(*session, "E102COMP");
+    SetSeries(*hx, 2);
+    HX_INFO& r = hx->Rec();
+    CopyText(r.shell_ht_process, sizeof r.shell_ht_process, c.shell_process);
+    CopyText(r.hot_in_stream, sizeof r.hot_in_stream, c.hot_stream);
+    CopyText(r.cold_out_stream, sizeof r.cold_out_stream, c.cold_stream);
+    r.f_factor = 0.5;
+    const HX_INFO before = r;
+    EXPECT_EQ(hx->hxst1_sizing_shells_series(), 0);
+    EXPECT_EQ(std::memcmp(&before, &r, sizeof r), 0);
+    hx->hxst1_calculate_t_diff();
+    EXPECT_EQ(r.f_factor, 0.5);
+    EXPECT_EQ(r.area, 0.0);
+    EXPECT_TRUE(std::isfinite(r.corrected_mtd));
+    EXPECT_TRUE(Has(hx->GetWarnings(), "Temperature Correction Factor (  0.50) is less than 0.8."));
+  }
+}
+
+TEST(Ex3Series, ManyShellsStayFinite) {
+  auto session = InstallThermal();
+  ASSERT_TRUE(session);
+  auto hx = MakeHx(*session, "E102COMP");
+  SetSeries(*hx, 12);
+  HX_INFO& r = hx->Rec();
+  r.f_factor = 0.5;
+  EXPECT_EQ(hx->hxst1_sizing_shells_series(), 1);
+  EXPECT_TRUE(std::isfinite(r.area));
+  EXPECT_GT(r.area, 0.0);
+  EXPECT_EQ(r.shell_t_in, 300);
+  EXPECT_EQ(r.tube_t_out, 250);
+}
