@@ -127,13 +127,14 @@ ItemReport SizeOneItem(const std::string& item, standin::Session& session, HostE
   const ClassChoice choice =
       ChooseSizingClass(facts.group, facts.category_code, facts.explicit_class);
   report.note = choice.note;
-  const std::string tower_kind =
+  const std::string kind_not_built =
       facts.group == EQ_CAT_TOWER
           ? TowerKindNotBuilt(facts.item_type_code, facts.item_model, facts.explicit_class)
-          : std::string();
-  if (!tower_kind.empty()) {
+      : facts.group == EQ_CAT_VESSEL ? VesselKindNotBuilt(facts.category_code, facts.item_type_code)
+                                     : std::string();
+  if (!kind_not_built.empty()) {
     report.note.clear();
-    report.problem = tower_kind;
+    report.problem = kind_not_built;
   } else if (choice.sizing_class == nullptr) {
     report.problem = choice.problem;
   } else {

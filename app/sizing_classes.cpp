@@ -19,6 +19,7 @@
 #include "solids/fur_obj.h"
 #include "solids/sc_obj.h"
 #include "towers/tw_obj.h"
+#include "vessels/ves_obj.h"
 
 namespace dimensor_app {
 
@@ -55,7 +56,7 @@ const SizingClass kSizingClasses[] = {
     {EQ_CAT_SCREEN, "screen", "CScObj", nullptr, &Make<CScObj>},
     {EQ_CAT_TURBINE, "turbine", "CTurbObj", nullptr, &Make<CTurbObj>},
     {EQ_CAT_TOWER, "tower", "CTwObj", nullptr, &Make<CTwObj>},
-    {EQ_CAT_VESSEL, "vessel", "CVesObj", nullptr, nullptr},
+    {EQ_CAT_VESSEL, "vessel", "CVesObj", nullptr, &Make<CVesObj>},
     {EQ_CAT_MIXER, "mixer", "CQObj", nullptr, &Make<CQObj>},
     {EQ_CAT_OTHER, "general", "CQObj", "general", &Make<CQObj>},
     // Classes of no category group, chosen only by the item's "sizing class".
@@ -112,6 +113,18 @@ std::string TowerKindNotBuilt(const std::string& item_type_code, const std::stri
   if (!code.empty() && code != kTowerTrayedCode) return kProblemTowerKind + item_type_code + ")";
   for (const char* model : kTowerShortcutModels)
     if (Lowered(Trimmed(item_model)) == Lowered(model)) return kProblemTowerShortcut;
+  return "";
+}
+
+std::string VesselKindNotBuilt(const std::string& category_code,
+                               const std::string& item_type_code) {
+  switch (VesselSizingKindOf(category_code.c_str(), item_type_code.c_str())) {
+    case VesselSizingKind::kAgitated: return "class not built yet: vessel (agitated)";
+    case VesselSizingKind::kSphere:
+    case VesselSizingKind::kSpheroid:
+    case VesselSizingKind::kStorageTank: return "class not built yet: vessel (storage)";
+    case VesselSizingKind::kProcess: break;
+  }
   return "";
 }
 

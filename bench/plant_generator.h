@@ -41,6 +41,24 @@ inline std::string StreamSlots(double flow_lb_per_hour, double pressure_psia, do
          ", \"TEMPERATURE\": " + Quantity(temperature_f, "DEG F") + "}}";
 }
 
+// A whole English project document from its generated parts (each a list of
+// JSON members); `more` adds further top-level members when not empty.
+inline std::string DocumentText(const std::string& databases, const std::string& size_objects,
+                                const std::string& streams, const std::string& blocks,
+                                const std::string& items, const std::string& more = "") {
+  return std::string("{\n") +
+         "\"project\": {\"valid\": true, \"unit_set\": \"english\", \"user_instance\": 1},\n" +
+         "\"simulation\": {\"valid\": true, \"simulator\": 1},\n" +
+         "\"registry\": {\"SystemCacheDir\": \"C:\\\\KVP\\\\SYSTEM\"},\n" +
+         "\"databases\": {\n" + databases +
+         ",\n\"UTILITY\": {}, \"DESIGN\": {}, \"KVPPROJ\": {}, \"KVPPROC\": {}, \"PROC\": {},\n" +
+         "\"SIZE\": {" + size_objects + "}},\n" +
+         "\"system_databases\": {\"C:\\\\KVP\\\\SYSTEM\\\\zedivi\": {}},\n" +
+         "\"streams\": {\"PROCESS\": {\n" + streams + "}},\n" +
+         "\"blocks\": {\n" + blocks + "},\n" +
+         "\"items\": {\n" + items + "}" + (more.empty() ? "" : ",\n" + more) + "\n}\n";
+}
+
 // A project document of `pumps` pump items (category "DCP", fed through
 // their INLET port) and `generals` general items (category "C", streams in
 // their block's slots), each with its block, project item and size object.
@@ -89,18 +107,8 @@ inline std::string GeneratePlant(int pumps, int generals) {
     add(items, "\"" + name + "\": {\"model\": \"" + (pump ? "DCP CENTRIF" : "C BLEND") +
                    "\", \"slots\": {}}");
   }
-  return std::string("{\n") +
-         "\"project\": {\"valid\": true, \"unit_set\": \"english\", \"user_instance\": 1},\n" +
-         "\"simulation\": {\"valid\": true, \"simulator\": 1},\n" +
-         "\"registry\": {\"SystemCacheDir\": \"C:\\\\KVP\\\\SYSTEM\"},\n" +
-         "\"databases\": {\n" + databases +
-         ",\n\"UTILITY\": {}, \"DESIGN\": {}, \"KVPPROJ\": {}, \"KVPPROC\": {}, \"PROC\": {},\n" +
-         "\"SIZE\": {" + size_objects + "}},\n" +
-         "\"system_databases\": {\"C:\\\\KVP\\\\SYSTEM\\\\zedivi\": {}},\n" +
-         "\"streams\": {\"PROCESS\": {\n" + streams + "}},\n" +
-         "\"blocks\": {\n" + blocks + "},\n" +
-         "\"items\": {\n" + items + "},\n" +
-         "\"design_criteria\": {\"DCP CENTRIF\": {\"Pump overdesign factor\": 1.1}}\n}\n";
+  return DocumentText(databases, size_objects, streams, blocks, items,
+                      "\"design_criteria\": {\"DCP CENTRIF\": {\"Pump overdesign factor\": 1.1}}");
 }
 
 }  // namespace dimensor_bench

@@ -175,6 +175,10 @@ class CSizeEquip {
   static const char* lib_func_get_str_upto_char(const char* cursor, char* dest, std::size_t size,
                                                 char stop);
   static double compiler_pow_double(double a, double b);
+  // `value` converted from `from` into `to` units (absolute values); the
+  // value unchanged when either units text is empty or unknown, or both are
+  // the same.
+  static double ConvertUnits(double value, const char* from, const char* to);
 
  protected:
   // Streams -----------------------------------------------------------------
@@ -201,9 +205,6 @@ class CSizeEquip {
   // One slot of a stream converted into `units`, read afresh for each stream;
   // `not_given` when the stream lacks the slot or holds 0 in it.
   double StreamValue(CkvStream& stream, const char* slot, const char* units, double not_given);
-  // `value` from one units name into another through the host (unchanged
-  // when the names are equal or the host cannot convert them).
-  static double ConvertUnits(double value, const char* from, const char* to);
   // A value text of the screen lists: the number alone when `internal_units`
   // is null, else the number converted into the English or metric units (by
   // `unit_type`), a line feed and those units. Cut to `size`.

@@ -288,14 +288,6 @@ double CSizeEquip::StreamValue(CkvStream& stream, const char* slot, const char* 
   return lib_get_and_adjust_api(&stream, slot, &value, units) ? value : not_given;
 }
 
-double CSizeEquip::ConvertUnits(double value, const char* from, const char* to) {
-  if (std::strcmp(from, to) == 0) return value;
-  char scratch[kUnitsScratchLen] = {};
-  double out = value;
-  units_adjust(from, to, value, &out, scratch, "", kAbsoluteConversion);
-  return out;
-}
-
 void CSizeEquip::ScreenValueText(double value, const char* internal_units,
                                  const char* english_units, const char* metric_units,
                                  int unit_type, char* out, std::size_t size) {

@@ -358,3 +358,13 @@ double CSizeEquip::compiler_pow_double(double a, double b) {
   const double e = std::exp(kLn10TenDigits * std::fabs(b) * std::log10(a));
   return b > 0.0 ? e : 1.0 / e;
 }
+
+double CSizeEquip::ConvertUnits(double value, const char* from, const char* to) {
+  if (from == nullptr || to == nullptr || *from == '\0' || *to == '\0' ||
+      std::strcmp(from, to) == 0)
+    return value;
+  char scratch[data_access::kUnitsScratchLen] = {};
+  double out = value;
+  units_adjust(from, to, value, &out, scratch, "", "b");
+  return out;
+}

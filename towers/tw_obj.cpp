@@ -64,6 +64,7 @@ void CTwObj::CopyTowerPart(const CTwObj& other) {
   std::memcpy(report_sub_type, other.report_sub_type, sizeof report_sub_type);
   std::memcpy(section_name, other.section_name, sizeof section_name);
   multi_section_flag = other.multi_section_flag;
+  sizing_stopped = other.sizing_stopped;
   pack_height_map = other.pack_height_map;
   // Copies first, then the old lists go: a list is never shared or freed twice.
   void* copies[kStreamListCount];
@@ -129,7 +130,9 @@ int CTwObj::GetLastInfo() {
 int CTwObj::Size() {
   GetDesCriteriaInfo();
   if (GetStreamInfo() == 0) return 0;
-  return tw_main();
+  const int result = tw_main();
+  sizing_stopped = result == 0 ? 1 : 0;
+  return result;
 }
 
 int CTwObj::SaveParameters() {
@@ -173,16 +176,6 @@ int CTwObj::GetValueFromDesCriteria(const char* name, double& value, const char*
 
 void CTwObj::WriteStatus(const StatusStep& step) {
   status_write(step.percent, kStatusModeSizing, step.text);
-}
-
-double CTwObj::ConvertUnits(double value, const char* from, const char* to) {
-  if (from == nullptr || to == nullptr || *from == '\0' || *to == '\0' ||
-      std::strcmp(from, to) == 0)
-    return value;
-  char scratch[kNameLen] = {};
-  double out = value;
-  units_adjust(from, to, value, &out, scratch, "", kUnitsModeAbsolute);
-  return out;
 }
 
 bool CTwObj::BeginsWith(const char* text, const char* prefix) {

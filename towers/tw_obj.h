@@ -485,7 +485,6 @@ class CTwObj : public CSizeEquip {
 
   // `value` from one units name into another through the host (unchanged when
   // either is empty or the host cannot convert).
-  static double ConvertUnits(double value, const char* from, const char* to);
 
   // Design criteria under the item's key, else the general tower key of its
   // item code.
@@ -727,6 +726,9 @@ class CTwObj : public CSizeEquip {
   // The first SaveParameters of this object removes the numbered warning
   // slots of earlier requests that it does not fill.
   int saved_parameters = 0;
+  // Set when the last Size stopped before its process data were complete:
+  // what the record holds of them may still be in the report's units.
+  int sizing_stopped = 0;
 
  private:
   void PresetTowerPart();

@@ -1,12 +1,8 @@
 // Tests of towers through the dimensor command: which towers are sized and
 // which are reported as not built, the saved results, refusals and bad input.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,50 +13,12 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using namespace tw_test;
 
-struct CommandRun {
-  int status = 0;
-  std::string out;
-  std::string err;
-};
+using doc_test::CommandRun;
+using doc_test::FileBytes;
 
-std::string FileBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
-// Each test writes its documents into a scratch folder of its own.
-class TowerCommandTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "dimensor-towers-XXXXXX").string();
-    std::vector<char> buffer(pattern.begin(), pattern.end());
-    buffer.push_back('\0');
-    ASSERT_NE(mkdtemp(buffer.data()), nullptr);
-    folder_ = buffer.data();
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    fs::remove_all(folder_, ignored);
-  }
-  std::string Write(const std::string& text, const std::string& name = "doc.json") {
-    const std::string path = (fs::path(folder_) / name).string();
-    std::ofstream(path, std::ios::binary) << text;
-    return path;
-  }
-  CommandRun Run(const std::vector<std::string>& args) {
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = dimensor_app::RunCommand(args, out, err);
-    return {status, out.str(), err.str()};
-  }
-
-  std::string folder_;
-};
+class TowerCommandTest : public doc_test::CommandTest {};
 
 // A saved document loaded back, for reading its slots.
 class Saved {
@@ -188,6 +146,10 @@ TEST_F(TowerCommandTest, RepeatedRunsAreStableWithoutStaleWarnings) {
   text = Replace(text, "\"object name\": \"T-101\",",
                  "\"object name\": \"T-101\", \"Sizing Warning 3\": \"old\", "
                  "\"CpTrayMaterialPackingTopSection\": \"SS\",");
+  // The item's copy in the size database holds the old warnings as well.
+  text = Replace(text, "\"SIZE\": { \"T-101\": {} }",
+                 "\"SIZE\": { \"T-101\": { \"slots\": { \"Sizing Warning 2\": \"old\", "
+                 "\"Sizing Warning 3\": \"old\" } } }");
   const std::string path = Write(text);
   ASSERT_EQ(Run({"size", path}).status, 0);
   const std::string first = FileBytes(path);
@@ -198,6 +160,10 @@ TEST_F(TowerCommandTest, RepeatedRunsAreStableWithoutStaleWarnings) {
     EXPECT_FALSE(saved.Slot("Sizing Warning 2").IsValid());
     EXPECT_FALSE(saved.Slot("Sizing Warning 3").IsValid());
     EXPECT_STREQ(saved.Slot("CpTrayMaterialPackingTopSection").Text(), "SS");
+    EXPECT_STREQ(saved.Slot("Sizing Warning 1", "T-101", "SIZE").Text(),
+                 "Bottom section tray material not specified. Default CS material will be used.");
+    EXPECT_FALSE(saved.Slot("Sizing Warning 2", "T-101", "SIZE").IsValid());
+    EXPECT_FALSE(saved.Slot("Sizing Warning 3", "T-101", "SIZE").IsValid());
   }
   ASSERT_EQ(Run({"size", path}).status, 0);
   const std::string second = FileBytes(path);
@@ -264,6 +230,12 @@ TEST_F(TowerCommandTest, RefusedSizingsReportTheirErrorsAndKeepPortsAndInputs) {
       "Reboiler duty": { "value": 6000000, "units": "BTU/H" },)",
                ""),
        "Column stages could not be obtained."},
+      // Stopped after the stage pressures and temperatures were read but
+      // before they were converted from kPa and deg C.
+      {Replace(column,
+               R"("STAGE LIQUID FLOW RATES MAXIMUM VALUE": { "value": 300, "units": "KMOL/H" },)",
+               ""),
+       "Column liquid flows could not be obtained."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.error);

@@ -4,9 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,40 +12,20 @@
 #include "host/kvbsob.h"
 #include "host/kvlista.h"
 #include "host/standin/session.h"
+#include "tests/support/doc_test_support.h"
 #include "towers/tw_obj.h"
 
 namespace tw_test {
 
+using doc_test::DatabaseSlot;
+using doc_test::Entries;
+using doc_test::Install;
+using doc_test::Lines;
+using doc_test::Replace;
+using doc_test::ReplaceAll;
+
 inline std::string ReadFixture(const std::string& name) {
-  std::ifstream in(std::string(DIMENSOR_FIXTURES) + "/towers/" + name);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-// The text with one occurrence of `from` replaced (the test fails when there
-// is none, so a fixture edit cannot silently stop a test from testing).
-inline std::string Replace(std::string text, const std::string& from, const std::string& to) {
-  const std::size_t at = text.find(from);
-  EXPECT_NE(at, std::string::npos) << "fixture lacks: " << from;
-  if (at != std::string::npos) text.replace(at, from.size(), to);
-  return text;
-}
-
-inline std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
-  EXPECT_NE(text.find(from), std::string::npos) << "fixture lacks: " << from;
-  for (std::size_t at = text.find(from); at != std::string::npos;
-       at = text.find(from, at + to.size()))
-    text.replace(at, from.size(), to);
-  return text;
-}
-
-inline std::unique_ptr<standin::Session> Install(const std::string& text) {
-  std::string error;
-  std::unique_ptr<standin::Session> session = standin::Session::LoadText(text, "fixture", &error);
-  EXPECT_TRUE(session) << error;
-  if (session) session->Install();
-  return session;
+  return doc_test::ReadFixture("towers", name);
 }
 
 // A tower whose protected steps the tests call directly.
@@ -81,6 +59,7 @@ class TestTower : public CTwObj {
   using CTwObj::twst1_valve_get_defaults;
   using CTwObj::twst1_valve_regression;
   using CTwObj::twst2_write_parameters_DDDT;
+  using CTwObj::twst2_write_overhead_mol_weight;
   using CTwObj::twst2_write_parameters_DTW;
   using CTwObj::twst2_write_vacuum;
   const CStrList& Calculations() const { return calculations; }
@@ -113,46 +92,12 @@ inline std::unique_ptr<TestTower> MakeTower(standin::Session& session,
                                      session.SimCase());
 }
 
-// The entries of a host list handle.
-inline std::vector<std::string> Entries(void* list) {
-  std::vector<std::string> entries;
-  for (int i = 0; i < list2_length(list); ++i) {
-    const char* item = list2_get_item(list, i, nullptr);
-    entries.emplace_back(item ? item : "");
-  }
-  return entries;
-}
-
-inline std::vector<std::string> Lines(const CStrList& list) {
-  std::vector<std::string> lines;
-  for (int i = 0; i < list.GetLength(); ++i) lines.emplace_back(list.GetTextAt(i));
-  return lines;
-}
-
-// A slot of an object of a project database, without inheritance.
-inline CkvSlot DatabaseSlot(standin::Session& session, const char* database, const char* object,
-                            const char* slot) {
-  CkvGenericObject view(session.Project(), database, object, 0, nullptr, 0);
-  CkvSlot value;
-  view.GetValue(slot, value);
-  return value;
-}
-
 // The ports of the item's connectors of one direction list, in order: each
 // "stream port".
 inline std::vector<std::string> Ports(standin::Session& session, const char* list_slot,
                                       const char* database = "T101COMP",
                                       const char* object = "T-101") {
-  std::vector<std::string> ports;
-  CkvSlot names = DatabaseSlot(session, database, object, list_slot);
-  CStrList items = names.List();
-  for (int i = 0; i < items.GetLength(); ++i) {
-    CkvSlot connector = DatabaseSlot(session, database, object, items.GetTextAt(i));
-    CStrList lines = connector.List();
-    if (lines.GetLength() >= 3)
-      ports.push_back(std::string(lines.GetTextAt(0)) + " " + lines.GetTextAt(2));
-  }
-  return ports;
+  return doc_test::Ports(session, list_slot, database, object);
 }
 
 }  // namespace tw_test

@@ -1,0 +1,220 @@
+// Tests of vessels through the dimensor command: the saved results and ports
+// of separators, stability over runs, refusals that leave the item as it
+// was, vessel kinds not built yet and bad input.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "host/standin/document.h"
+#include "host/standin/store.h"
+#include "ves_test_support.h"
+
+namespace {
+
+using namespace ves_test;
+
+const char* const kV101Slots = R"("V-101": { "slots": { "object name": "V-101", "Type": "FL1" } })";
+const char* const kFl1Streams = R"("Inlet stream": "FEED", "Exit stream": ["VAP", "LIQ"])";
+
+using doc_test::CommandRun;
+using doc_test::FileBytes;
+
+class VesselCommandTest : public doc_test::CommandTest {
+ protected:
+  std::unique_ptr<standin::Session> Load(const std::string& path) {
+    std::string error;
+    auto session = standin::Session::LoadFile(path, &error);
+    EXPECT_TRUE(session) << error;
+    if (session) session->Install();
+    return session;
+  }
+};
+
+TEST_F(VesselCommandTest, SeparatorsSizedWrittenAndStableFromTheSecondRun) {
+  const std::string path = Write(ReadFixture("separator.json"));
+  const CommandRun run = Run({"size", path});
+  ASSERT_EQ(run.status, 0) << run.out << run.err;
+  {
+    auto saved = Load(path);
+    standin::Session& s = *saved;
+    EXPECT_EQ(Number(s, "CpVesselDiameter", "FEET"), 5.0);
+    EXPECT_EQ(Number(s, "CpTangentTangentHeight", "FEET"), 6.5);
+    // π/4 × 5² × 6.5.
+    EXPECT_NEAR(Number(s, "CpLiquidVolume", "CF"), 127.627, 1e-3);
+    EXPECT_EQ(DatabaseSlot(s, "V101COMP", "V-101", "Process Vessel Height to Diameter Ratio").Number(), 3.0);
+    EXPECT_EQ(Number(s, "Residence Time", "MINUTE"), 10.0);
+    EXPECT_EQ(Number(s, "Minimum Ht. Btw Low and High Liquid Level Taps", "FEET"), 4.0);
+    EXPECT_EQ(Number(s, "CpOperatingTemperature", "DEG F"), 120.0);
+    EXPECT_NEAR(Number(s, "CpDesignTemperature", "DEG F"), 170.0, 1e-9);
+    EXPECT_NEAR(Number(s, "CpDesignGaugePressure", "PSIG"), 160.304, 1e-9);
+    EXPECT_EQ(Ports(s, "__STREAMS__IN"), std::vector<std::string>{"FEED INLET"});
+    EXPECT_EQ(Ports(s, "__STREAMS__EX"),
+              (std::vector<std::string>{"VAP VAPOR OUTLET", "LIQ LIQUID OUTLET"}));
+
+    EXPECT_EQ(Number(s, "CpVesselDiameter", "FEET", "V102COMP", "V-102"), 4.5);
+    EXPECT_EQ(Number(s, "CpTangentTangentLength", "FEET", "V102COMP", "V-102"), 13.0);
+    // π/4 × 4.5² × 13.
+    EXPECT_NEAR(Number(s, "CpLiquidVolume", "CF", "V102COMP", "V-102"), 206.756, 1e-3);
+    EXPECT_EQ(Number(s, "CpDripLegDiameter", "FEET", "V102COMP", "V-102"), 1.5);
+    EXPECT_EQ(Number(s, "CpDripLegLength", "FEET", "V102COMP", "V-102"), 3.5);
+    // 60 PSIA is 45.304 PSIG, plus 25.
+    EXPECT_NEAR(Number(s, "CpDesignGaugePressure", "PSIG", "V102COMP", "V-102"), 70.304, 1e-9);
+    EXPECT_EQ(Ports(s, "__STREAMS__EX", "V102COMP", "V-102"),
+              (std::vector<std::string>{"DVAP VAPOR OUTLET", "OIL LIQUID OUTLET",
+                                        "WATER HEAVY LIQUID OUTLET"}));
+  }
+  EXPECT_NE(run.out.find("warning: Actual L/D ratio is 1.4085"), std::string::npos) << run.out;
+
+  ASSERT_EQ(Run({"size", path}).status, 0);
+  const std::string second = FileBytes(path);
+  ASSERT_EQ(Run({"size", path}).status, 0);
+  EXPECT_EQ(FileBytes(path), second);
+  // The given dimensions of the later runs keep the design.
+  auto saved = Load(path);
+  EXPECT_EQ(Number(*saved, "CpTangentTangentHeight", "FEET"), 6.5);
+  EXPECT_NEAR(Number(*saved, "CpLiquidVolume", "CF", "V102COMP", "V-102"), 206.756, 1e-3);
+}
+
+TEST_F(VesselCommandTest, MetricProjectWritesMetricUnits) {
+  const std::string path = Write(Replace(ReadFixture("separator.json"), R"("unit_set": "english")",
+                                         R"("unit_set": "metric")"));
+  ASSERT_EQ(Run({"size", path, "--item", "V101COMP"}).status, 0);
+  auto saved = Load(path);
+  standin::Session& s = *saved;
+  const struct {
+    const char* slot;
+    const char* units;
+    double value;
+  } rows[] = {
+      {"CpVesselDiameter", "M", 1.524},
+      // 1250 + 150 + 600 MM is 6.56 ft, 7.0 ft.
+      {"CpTangentTangentHeight", "M", 2.1336},
+      {"CpLiquidVolume", "M3", 0.7853981634 * 25 * 7 * 0.0283168466},
+      // 160.304 PSIG × 6.894757 kPa per psi.
+      {"CpDesignGaugePressure", "KPAG", 1105.257},
+      {"CpDesignTemperature", "DEG K", 349.8167},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.slot);
+    CkvSlot slot = DatabaseSlot(s, "V101COMP", "V-101", row.slot);
+    EXPECT_STREQ(slot.Units(), row.units);
+    EXPECT_NEAR(slot.Number(), row.value, 1e-3);
+  }
+}
+
+TEST_F(VesselCommandTest, RefusedSizingsKeepTheItemsPortsAndDesignSlots) {
+  // The item as an earlier run left it.
+  const std::string stored = R"("V-101": { "slots": { "object name": "V-101", "Type": "FL1",
+        "CpDesignGaugePressure": { "value": 99, "units": "PSIG" },
+        "CpDesignTemperature": { "value": 250, "units": "DEG F" },
+        "_vap_ex__0": "VAP\nPROCESS\nVAPOR OUTLET", "_ll_ex__0": "LIQ\nPROCESS\nLIQUID OUTLET",
+        "_ll_ex__1": "OIL\nPROCESS\nLIQUID OUTLET", "_hl_ex__0": "WATER\nPROCESS\nHEAVY LIQUID OUTLET",
+        "__STREAMS__EX": "_vap_ex__0\n_ll_ex__0\n_ll_ex__1\n_hl_ex__0" } })";
+  const std::string base = Replace(ReadFixture("separator.json"), kV101Slots, stored);
+  struct Case {
+    std::string text;
+    std::vector<std::string> errors;
+  };
+  const Case cases[] = {
+      {Replace(base, kFl1Streams, R"("Exit stream": "VAP")"),
+       {"error: Stream Selection may be incorrect. Please verify.",
+        "error: No Inlet streams found. ",
+        "error: (Please check process information loaded and/or PFD to see connected streams)"}},
+      {base,
+       {"error: Maximum number of Exit Streams allowed = 3. Number of Exit Streams Available = 4. "}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.errors.front());
+    const std::string path = Write(c.text);
+    const CommandRun run = Run({"size", path, "--item", "V101COMP"});
+    EXPECT_EQ(run.status, 1);
+    for (const std::string& line : c.errors)
+      EXPECT_NE(run.out.find(line + "\n"), std::string::npos) << run.out;
+    auto saved = Load(path);
+    EXPECT_EQ(Ports(*saved, "__STREAMS__EX"),
+              (std::vector<std::string>{"VAP VAPOR OUTLET", "LIQ LIQUID OUTLET",
+                                        "OIL LIQUID OUTLET", "WATER HEAVY LIQUID OUTLET"}));
+    EXPECT_EQ(Number(*saved, "CpDesignGaugePressure", "PSIG"), 99.0);
+    EXPECT_EQ(Number(*saved, "CpDesignTemperature", "DEG F"), 250.0);
+    EXPECT_FALSE(DatabaseSlot(*saved, "V101COMP", "V-101", "CpOperatingTemperature").IsValid());
+    EXPECT_FALSE(DatabaseSlot(*saved, "V101COMP", "V-101", "CpVacuumDesignGaugePressure").IsValid());
+  }
+
+  // An inlet without flows.
+  const std::string path = Write(Replace(
+      Replace(ReadFixture("separator.json"), kFl1Streams,
+              R"("Inlet stream": "NOFLOW", "Exit stream": "VAP")"),
+      R"("PROCESS": {)", R"("PROCESS": { "NOFLOW": { "slots": {
+        "TEMPERATURE": { "value": 80, "units": "DEG F" } } },)"));
+  const CommandRun run = Run({"size", path, "--item", "V101COMP"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.out.find("error: This item cannot be sized. Inlet flows are not present.\n"),
+            std::string::npos)
+      << run.out;
+}
+
+// The screen's order with a refused item: nothing of the item changes.
+TEST(VesselScreenOrder, RefusedItemKeepsPortsAndDesignSlots) {
+  auto session = Install(Replace(
+      Replace(ReadFixture("separator.json"), kFl1Streams, R"("Exit stream": "VAP")"), kV101Slots,
+      R"("V-101": { "slots": { "object name": "V-101", "Type": "FL1",
+        "CpDesignTemperature": { "value": 250, "units": "DEG F" },
+        "_vap_ex__0": "VAP\nPROCESS\nVAPOR OUTLET", "__STREAMS__EX": "_vap_ex__0" } })"));
+  auto vessel = MakeVessel(*session);
+  CStrList names;
+  CStrList values;
+  vessel->GetLastInfo();
+  vessel->ReturnValues(names, values);
+  vessel->SetValues(names, values);
+  EXPECT_EQ(vessel->Size(), 0);
+  vessel->Commit();
+  EXPECT_EQ(Ports(*session, "__STREAMS__EX"), std::vector<std::string>{"VAP VAPOR OUTLET"});
+  EXPECT_EQ(Number(*session, "CpDesignTemperature", "DEG F"), 250.0);
+  EXPECT_FALSE(DatabaseSlot(*session, "V101COMP", "V-101", "CpDesignGaugePressure").IsValid());
+}
+
+TEST_F(VesselCommandTest, UnbuiltVesselKindsAreReportedAndLeftUntouched) {
+  struct Case {
+    const char* codes;
+    const char* problem;
+  };
+  const Case cases[] = {
+      {R"("category code": "DAT", "item type code": "CYLINDER")",
+       "class not built yet: vessel (agitated)"},
+      {R"("category code": "eat", "item type code": "SPHERE")",
+       "class not built yet: vessel (agitated)"},
+      {R"("category code": "DVT", "item type code": "cone btm")",
+       "class not built yet: vessel (storage)"},
+      {R"("category code": "DVT", "item type code": "SPHERE")",
+       "class not built yet: vessel (storage)"},
+      {R"("category code": "DVT", "item type code": "SPHEROID")",
+       "class not built yet: vessel (storage)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.problem);
+    const std::string text = Replace(ReadFixture("separator.json"),
+                                     R"("category code": "DVT", "item type code": "CYLINDER")",
+                                     c.codes);
+    const std::string path = Write(text);
+    const CommandRun run = Run({"size", path, "--item", "V101COMP"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.out.find(std::string("V101COMP: not sized: ") + c.problem + "\n"), std::string::npos)
+        << run.out;
+    standin::Store before;
+    std::string error;
+    ASSERT_TRUE(standin::LoadDocument(text, "before", before, &error)) << error;
+    EXPECT_EQ(FileBytes(path), standin::SaveDocument(before));
+  }
+}
+
+TEST_F(VesselCommandTest, MalformedDocumentWritesNothing) {
+  const std::string text = ReadFixture("separator.json").substr(0, 400);
+  const std::string path = Write(text);
+  const CommandRun run = Run({"size", path});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(FileBytes(path), text);
+}
+
+}  // namespace

@@ -1,0 +1,148 @@
+// Tests of the vessel object: the two classifications, construction, copies,
+// the stream-list accessors, connected streams and the item's ports.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ves_test_support.h"
+
+namespace {
+
+using namespace ves_test;
+
+const char* const kV101Slots = R"("V-101": { "slots": { "object name": "V-101", "Type": "FL1" } })";
+
+// V-101 with connectors: two inlets, two vapour outlets and a liquid outlet.
+std::string ConnectedSeparator() {
+  return Replace(ReadFixture("separator.json"), kV101Slots,
+                 R"("V-101": { "slots": { "object name": "V-101", "Type": "FL1",
+        "_in__1": "FEED\nPROCESS\nINLET", "_in__2": "DFEED\nPROCESS\nINLET",
+        "_vap_ex__0": "VAP\nPROCESS\nVAPOR OUTLET", "_vap_ex__1": "DVAP\nPROCESS\nVAPOR OUTLET",
+        "_ll_ex__0": "LIQ\nPROCESS\nLIQUID OUTLET",
+        "__STREAMS__IN": "_in__1\n_in__2",
+        "__STREAMS__EX": "_vap_ex__0\n_vap_ex__1\n_ll_ex__0" } })");
+}
+
+TEST(VesselKinds, CategoryFirstThenItemCodeIgnoringCaseAndBlanks) {
+  struct Case {
+    const char* category;
+    const char* item;
+    VesselInputKind input;
+    VesselSizingKind sizing;
+  };
+  const Case cases[] = {
+      {"EAT", "SPHERE", VesselInputKind::kAgitated, VesselSizingKind::kAgitated},
+      {"dat", "CYLINDER", VesselInputKind::kAgitated, VesselSizingKind::kAgitated},
+      {"DVT", "cone btm", VesselInputKind::kStorage, VesselSizingKind::kStorageTank},
+      {"DVT", "CONEBTM", VesselInputKind::kStorage, VesselSizingKind::kStorageTank},
+      {"DVT", "GAS HOLDER", VesselInputKind::kStorage, VesselSizingKind::kStorageTank},
+      {"DVT", "Sphere", VesselInputKind::kStorage, VesselSizingKind::kSphere},
+      {"DVT", "SPHEROID", VesselInputKind::kStorage, VesselSizingKind::kSpheroid},
+      {"DVT", "CYLINDER", VesselInputKind::kProcess, VesselSizingKind::kProcess},
+      {"DHT", "HORIZ DRUM", VesselInputKind::kProcess, VesselSizingKind::kProcess},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.category) + " / " + c.item);
+    EXPECT_EQ(VesselInputKindOf(c.category, c.item), c.input);
+    EXPECT_EQ(VesselSizingKindOf(c.category, c.item), c.sizing);
+  }
+}
+
+TEST(VesselObject, FreshCopiedAndInitializedObjects) {
+  auto session = Install(ReadFixture("separator.json"));
+  auto vessel = MakeVessel(*session);
+  ASSERT_TRUE(vessel->IsValid());
+  EXPECT_TRUE(vessel->RecordIsOwn());
+  EXPECT_EQ(vessel->Record().diameter, 0.0);
+  EXPECT_EQ(vessel->Inlets(), nullptr);
+
+  vessel->GetLastInfo();
+  vessel->Record().diameter = 4.2;
+  {
+    TestVessel copy(*vessel);
+    EXPECT_TRUE(copy.RecordIsOwn());
+    EXPECT_EQ(copy.Record().diameter, 4.2);
+    EXPECT_EQ(copy.Record().hd_ratio, 3.0);
+    EXPECT_EQ(Entries(copy.Inlets()), std::vector<std::string>{"FEED"});
+    EXPECT_NE(copy.Inlets(), vessel->Inlets());
+    copy.Record().diameter = 9.0;
+    TestVessel assigned(*MakeVessel(*session, "V102COMP"));
+    assigned = copy;
+    EXPECT_TRUE(assigned.RecordIsOwn());
+    EXPECT_EQ(Entries(assigned.Exits()), (std::vector<std::string>{"VAP", "LIQ"}));
+  }
+  // The copies are gone: the source keeps its record and lists.
+  EXPECT_EQ(vessel->Record().diameter, 4.2);
+  EXPECT_EQ(Entries(vessel->Exits()), (std::vector<std::string>{"VAP", "LIQ"}));
+
+  EXPECT_EQ(vessel->Initialize(), 1);
+  EXPECT_EQ(vessel->Record().diameter, 0.0);
+  EXPECT_EQ(vessel->Record().hd_ratio, 0.0);
+  EXPECT_EQ(vessel->Inlets(), nullptr);
+  EXPECT_EQ(vessel->Exits(), nullptr);
+}
+
+TEST(VesselObject, StreamListAccessors) {
+  auto session = Install(ReadFixture("separator.json"));
+  auto vessel = MakeVessel(*session);
+  void* empty = list2_create();
+  EXPECT_EQ(vessel->SetInletStreams(nullptr), 0);
+  EXPECT_EQ(vessel->SetInletStreams(empty), 0);
+  EXPECT_EQ(vessel->Inlets(), nullptr);
+
+  void* given = list2_create();
+  list2_append_to_end(given, "A", 7);
+  list2_append_to_end(given, "B", 8);
+  EXPECT_EQ(vessel->SetExitStreams(given), 1);
+  EXPECT_NE(vessel->Exits(), given);
+  vessel->GetExitStreams(empty);
+  std::int64_t data = 0;
+  ASSERT_EQ(list2_length(empty), 2);
+  EXPECT_STREQ(list2_get_item(empty, 1, &data), "B");
+  EXPECT_EQ(data, 8);
+  list2_delete(given);
+  list2_delete(empty);
+}
+
+TEST(VesselObject, ConnectedStreamsTakeEveryInletAndTheFirstOfEachOutlet) {
+  auto session = Install(ConnectedSeparator());
+  auto vessel = MakeVessel(*session);
+  EXPECT_EQ(vessel->GetConnectedStreams(), 1);
+  EXPECT_EQ(Lines(vessel->Sinks()), (std::vector<std::string>{"FEED", "DFEED"}));
+  EXPECT_EQ(Lines(vessel->Sources()), (std::vector<std::string>{"VAP", "LIQ"}));
+}
+
+TEST(VesselObject, PortsStayUnlessThisObjectClassifiedTheOutlets) {
+  const std::vector<std::string> inlets = {"FEED INLET", "DFEED INLET"};
+  const std::vector<std::string> exits = {"VAP VAPOR OUTLET", "DVAP VAPOR OUTLET",
+                                          "LIQ LIQUID OUTLET"};
+  auto session = Install(ConnectedSeparator());
+  {
+    // No stream list yet: nothing is rewritten.
+    auto vessel = MakeVessel(*session);
+    EXPECT_EQ(vessel->UpdateConnectivity(), 1);
+    EXPECT_EQ(Ports(*session, "__STREAMS__IN"), inlets);
+    EXPECT_EQ(Ports(*session, "__STREAMS__EX"), exits);
+  }
+  {
+    // Stream lists read, no Size: the exits are kept.
+    auto vessel = MakeVessel(*session);
+    vessel->GetLastInfo();
+    EXPECT_EQ(vessel->UpdateConnectivity(), 1);
+    EXPECT_EQ(Ports(*session, "__STREAMS__IN"), inlets);
+    EXPECT_EQ(Ports(*session, "__STREAMS__EX"), exits);
+  }
+  {
+    // A stream step classifies them: one vapour outlet (the later) and the
+    // liquid.
+    auto vessel = MakeVessel(*session);
+    vessel->GetLastInfo();
+    vessel->Size();
+    vessel->Commit();
+    EXPECT_EQ(Ports(*session, "__STREAMS__EX"),
+              (std::vector<std::string>{"DVAP VAPOR OUTLET", "LIQ LIQUID OUTLET"}));
+  }
+}
+
+}  // namespace

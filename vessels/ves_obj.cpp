@@ -1,0 +1,218 @@
+// CVesObj: construction, copy and assignment, the stream-list accessors, the
+// request operations, the dispatch by sizing kind, the item's ports and the
+// message helpers the vessel's step families share.
+#include "vessels/ves_obj.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+
+#include "framework/stream_lists.h"
+#include "host/genx32.h"
+#include "host/kvpstat.h"
+
+using namespace ves_text;
+
+namespace {
+
+bool IsAgitatedCategory(const char* category_code) {
+  for (const char* code : kCategoryAgitated)
+    if (SameTextIgnoringCase(category_code, code)) return true;
+  return false;
+}
+
+bool IsStorageTankCode(const char* item_code) {
+  for (const char* code : kStorageTankCodes)
+    if (stricmpwos(item_code, code) == 0) return true;
+  return false;
+}
+
+}  // namespace
+
+VesselInputKind VesselInputKindOf(const char* category_code, const char* item_code) {
+  if (IsAgitatedCategory(category_code)) return VesselInputKind::kAgitated;
+  if (stricmpwos(item_code, kItemSphere) == 0 || stricmpwos(item_code, kItemSpheroid) == 0 ||
+      IsStorageTankCode(item_code))
+    return VesselInputKind::kStorage;
+  return VesselInputKind::kProcess;
+}
+
+VesselSizingKind VesselSizingKindOf(const char* category_code, const char* item_code) {
+  if (IsAgitatedCategory(category_code)) return VesselSizingKind::kAgitated;
+  if (stricmpwos(item_code, kItemSphere) == 0) return VesselSizingKind::kSphere;
+  if (stricmpwos(item_code, kItemSpheroid) == 0) return VesselSizingKind::kSpheroid;
+  if (IsStorageTankCode(item_code)) return VesselSizingKind::kStorageTank;
+  return VesselSizingKind::kProcess;
+}
+
+// Construction, copy and assignment -------------------------------------------
+
+CVesObj::CVesObj(int interactive, const char* a0, const char* component_db, const char* a2,
+                 const char* size_db, const char* calling_context, void* owner_window,
+                 CkvProject* project, CkvSimCase* sim_case)
+    : CSizeEquip(interactive, a0, component_db, a2, size_db, calling_context, owner_window,
+                 project, sim_case) {
+  PresetVesselPart();
+}
+
+CVesObj::CVesObj(CSizeEquip& source) : CSizeEquip(source) { PresetVesselPart(); }
+
+CVesObj::CVesObj(CVesObj& source) : CSizeEquip(source) {
+  PresetVesselPart();
+  CopyVesselPart(source);
+}
+
+CVesObj& CVesObj::operator=(CVesObj& source) {
+  if (this == &source) return *this;
+  CSizeEquip::operator=(source);
+  CopyVesselPart(source);
+  return *this;
+}
+
+CVesObj::~CVesObj() {
+  FreeStreamList(inlet_streams);
+  FreeStreamList(exit_streams);
+  keep_design_conditions = 0;
+}
+
+void CVesObj::PresetVesselPart() {
+  record = &vessel_record;
+  agitator = &agitator_record;
+  *record = VESSEL_INFO{};
+  *agitator = AGITATOR_INFO{};
+  inlet_streams = nullptr;
+  exit_streams = nullptr;
+  keep_design_conditions = 0;
+  outlets_classified = false;
+  design_conditions_known = false;
+}
+
+void CVesObj::CopyVesselPart(const CVesObj& source) {
+  keep_design_conditions = source.keep_design_conditions;
+  *record = *source.record;
+  *agitator = *source.agitator;
+  outlets_classified = source.outlets_classified;
+  design_conditions_known = source.design_conditions_known;
+  CopyStreamLists(inlet_streams, exit_streams, source.inlet_streams, source.exit_streams);
+}
+
+int CVesObj::Initialize() {
+  *record = VESSEL_INFO{};
+  *agitator = AGITATOR_INFO{};
+  FreeStreamList(inlet_streams);
+  FreeStreamList(exit_streams);
+  keep_design_conditions = 0;
+  outlets_classified = false;
+  design_conditions_known = false;
+  return 1;
+}
+
+int CVesObj::SetInletStreams(void* list) { return ReplaceStreamList(inlet_streams, list); }
+int CVesObj::SetExitStreams(void* list) { return ReplaceStreamList(exit_streams, list); }
+void CVesObj::GetInletStreams(void* list) { CopyStreamListInto(inlet_streams, list); }
+void CVesObj::GetExitStreams(void* list) { CopyStreamListInto(exit_streams, list); }
+
+// Classification ----------------------------------------------------------------
+
+VesselInputKind CVesObj::InputKind() const { return VesselInputKindOf(category_code, item_code); }
+
+VesselSizingKind CVesObj::SizingKind() const {
+  return VesselSizingKindOf(category_code, item_code);
+}
+
+bool CVesObj::IsHorizontal() const {
+  return SameTextIgnoringCase(category_code, kCategoryHorizontal);
+}
+
+// Request operations --------------------------------------------------------------
+
+int CVesObj::GetLastInfo() {
+  vs_main_get_user_input_from_add_module_screen();
+  if (GetProjObjectInfo() == 1) vsinp_get_process_info();
+  GetDesCriteriaInfo();
+  GetStreamInfo();
+  return 1;
+}
+
+int CVesObj::Size() {
+  GetDesCriteriaInfo();
+  if (GetStreamInfo() == 0) return 0;
+  return vs_design_korvan_sizing_expert();
+}
+
+int CVesObj::vs_design_korvan_sizing_expert() {
+  if (vsstream() == 0) return 0;
+  if (SizingKind() == VesselSizingKind::kProcess) return proc_vs();
+  Report(errors, kMsgKindNotBuilt, MB_ICONSTOP);
+  return 0;
+}
+
+int CVesObj::SaveParameters() {
+  if (SizingKind() == VesselSizingKind::kProcess) proc_vs_write_results();
+  return 1;
+}
+
+int CVesObj::SetValues(CStrList&, CStrList&) { return 0; }
+int CVesObj::ReturnValues(CStrList&, CStrList&) { return 0; }
+
+// Ports ------------------------------------------------------------------------------
+
+int CVesObj::UpdateConnectivity() {
+  // An empty inlet list (no inlet found) would only delete the connections
+  // the item has.
+  if (inlet_streams != nullptr && list2_length(inlet_streams) > 0) {
+    lib_fun_delete_old_ports(comp_file, component_name, 1);
+    lib_func_add_new_ports(comp_file, component_name, kInletConnectorList, inlet_streams,
+                           kPortInlet, kPrefixInlet, 1);
+  }
+  if (exit_streams == nullptr) return 1;
+  // The exit ports are written from the classified outlets: until this
+  // object's stream step has classified them, the item keeps its own.
+  if (!outlets_classified) return 1;
+  lib_fun_delete_old_ports(comp_file, component_name, 2);
+  return vsstream_write_streams_and_port_function_ex();
+}
+
+int CVesObj::GetConnectedStreams() {
+  void* list = list2_create();
+  GetStreams(1, "", kPortInlet, list);
+  for (int i = 0; i < list2_length(list); ++i) AppendStreamToSinkList(list2_get_item(list, i, nullptr));
+  for (const char* port : {kPortVapor, kPortLiquid, kPortHeavyLiquid}) {
+    list2_delete(list);
+    list = list2_create();
+    GetStreams(2, "", port, list);
+    const char* first = list2_length(list) > 0 ? list2_get_item(list, 0, nullptr) : nullptr;
+    if (first != nullptr && *first != '\0') AppendStreamToSourceList(first);
+  }
+  list2_delete(list);
+  return 1;
+}
+
+// Messages ---------------------------------------------------------------------------
+
+void CVesObj::WriteStatus(const StatusStep& step) {
+  status_write(step.percent, kStatusModeSizing, step.text);
+}
+
+void CVesObj::Report(CStrList& list, const char* text, unsigned style) {
+  list.AddTextList(text, '\n');
+  if (!quiet) m_messageBox(nullptr, text, kBoxCaption, style);
+}
+
+void CVesObj::ReportFormatted(CStrList& list, unsigned style, const char* format, ...) {
+  char text[1024];
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(text, sizeof text, format, args);
+  va_end(args);
+  Report(list, text, style);
+}
+
+void CVesObj::AddFormatted(CStrList& list, const char* format, ...) {
+  char text[1024];
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(text, sizeof text, format, args);
+  va_end(args);
+  list.AddTextList(text, '\n');
+}

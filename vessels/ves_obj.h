@@ -1,0 +1,431 @@
+// CVesObj: the vessel equipment class (category group EQ_CAT_VESSEL), with
+// the texts, slot names, criteria and status steps a vessel shows and stores.
+#pragma once
+
+#include <cstddef>
+
+#include "framework/size_equip.h"
+#include "vessels/ves_info.h"
+
+namespace ves_text {
+
+struct StatusStep {
+  int percent;
+  const char* text;
+};
+inline constexpr int kStatusModeSizing = 3;
+inline constexpr const char* kBoxCaption = "Sizing";
+inline constexpr const char* kReadInherit = "inherit";
+
+// Codes.
+inline constexpr const char* kCategoryAgitated[] = {"DAT", "EAT"};
+inline constexpr const char* kCategoryHorizontal = "DHT";
+inline constexpr const char* kCategoryVertical = "DVT";
+inline constexpr const char* kCategoryEvt = "EVT";
+inline constexpr const char* kItemSphere = "SPHERE";
+inline constexpr const char* kItemSpheroid = "SPHEROID";
+inline constexpr const char* kItemStorage = "STORAGE";
+inline constexpr const char* kItemGasHolder = "GAS HOLDER";
+inline constexpr const char* kStorageTankCodes[] = {"STORAGE",   "GAS HOLDER", "PLAST TANK",
+                                                    "WOOD TANK", "CONE BTM",   "LIVE BTM"};
+
+// Units.
+inline constexpr const char* kUnitsFeet = "FEET";
+inline constexpr const char* kUnitsMetre = "M";
+inline constexpr const char* kUnitsMm = "MM";
+inline constexpr const char* kUnitsCf = "CF";
+inline constexpr const char* kUnitsM3 = "M3";
+inline constexpr const char* kUnitsGallons = "GALLONS";
+inline constexpr const char* kUnitsMinute = "MINUTE";
+inline constexpr const char* kUnitsFpm = "FPM";
+inline constexpr const char* kUnitsMPerMin = "M/MIN";
+inline constexpr const char* kUnitsDegF = "DEG F";
+inline constexpr const char* kUnitsDegK = "DEG K";
+inline constexpr const char* kUnitsPsi = "PSI";
+inline constexpr const char* kUnitsPsig = "PSIG";
+inline constexpr const char* kUnitsKpa = "KPA";
+inline constexpr const char* kUnitsLbPerHour = "LB/H";
+inline constexpr const char* kUnitsPcf = "PCF";
+inline constexpr const char* kNoUnits = "";
+
+// Item inputs: component record and simulator block.
+inline constexpr const char* kGenericDiameter = "Diameter";
+inline constexpr const char* kGenericHeight = "vessel t-t height";
+inline constexpr const char* kSlotLiquidVolumeGallons = "CpLiquidVolumeGallonsBarrels";
+inline constexpr const char* kSlotVolumeUnits = "CpVolumeUnits";
+inline constexpr const char* kSlotBlockCapacityUnits = "Capacity units";
+inline constexpr const char* kSlotGasVolume = "CpGasVolume";
+inline constexpr const char* kSlotLiquidVolume = "CpLiquidVolume";
+inline constexpr const char* kSlotBlockCapacity = "CAPACITY";
+inline constexpr const char* kSlotCapacitySim = "CAPACITY (SIM)";
+inline constexpr const char* kSlotBlockDiameter = "Diameter";
+inline constexpr const char* kSlotDiameterSim = "DIAMETER (SIM)";
+inline constexpr const char* kSlotBlockHeight = "vessel t-t height";
+inline constexpr const char* kSlotTangentLength = "CpTangentTangentLength";
+inline constexpr const char* kSlotBlockLength = "vessel t-t length";
+inline constexpr const char* kSlotVesselHeight = "CpVesselHeight";
+inline constexpr const char* kSlotBlockPlainHeight = "height";
+inline constexpr const char* kSlotDripLegDiameter = "CpDripLegDiameter";
+inline constexpr const char* kSlotBlockDripLegDiameter = "Diameter of drip leg";
+inline constexpr const char* kSlotDripLegLength = "CpDripLegLength";
+inline constexpr const char* kSlotBlockDripLegLength = "Length of drip leg";
+
+// Project item inputs and design criteria (the same names).
+inline constexpr const char* kSlotDesignGaugePressure = "CpDesignGaugePressure";
+inline constexpr const char* kSlotDesignTemperature = "CpDesignTemperature";
+inline constexpr const char* kSlotAllowResize = "CpAllowResize";
+inline constexpr const char* kSlotProcessHd = "Process Vessel Height to Diameter Ratio";
+inline constexpr const char* kSlotResidenceTime = "Residence Time";
+inline constexpr const char* kSlotSeparationFactor = "Separation factor";
+inline constexpr const char* kSlotMinDiameter = "Minimum vessel diameter";
+inline constexpr const char* kSlotSizingMethod = "Vapor/Liquid Separator Sizing Method";
+inline constexpr const char* kSlotDisengagementFactor =
+    "Design factor multiplier for disengagement velocity";
+inline constexpr const char* kSlotParticleDiameter = "Average liquid particle diameter";
+inline constexpr const char* kSlotVaporAreaRatio = "Vapor area / cross sectional area";
+inline constexpr const char* kSlotSepFactorMult = "Separation factor multiplier";
+inline constexpr const char* kSlotMinBootLength = "Minimum bootleg length";
+inline constexpr const char* kSlotMinBootDiameter = "Minimum bootleg diameter";
+inline constexpr const char* kSlotBootVelocity = "Bootleg liquid velocity";
+inline constexpr const char* kSlotDisengagementHeight = "Minimum disengagement height";
+inline constexpr const char* kSlotHeightAboveMist = "Minimum height above the mist eliminator";
+inline constexpr const char* kSlotMistHeight = "Height of mist eliminator";
+inline constexpr const char* kSlotMinLiquidLevel = "Minimum Ht. Btw Low and High Liquid Level Taps";
+inline constexpr const char* kSlotNozzleToHll = "Ht. Btw Inlet Nozzle and High Liquid Level Tap";
+inline constexpr const char* kSlotLllToTangent = "Ht. Btw Low Liquid Level Tap and Tangent Line";
+inline constexpr const char* kSlotStorageHd = "Storage Vessel Height to Diameter Ratio";
+inline constexpr const char* kSlotHoldingHours = "Holding Hours in a Day";
+inline constexpr const char* kSlotHoldingDays = "Number of Holding Days";
+inline constexpr const char* kSlotVaporFreeSpace =
+    "Vapor Free Space (% of Total Storage Vessel Volume)";
+inline constexpr const char* kSlotNumberImpellers = "CpNumberImpellers";
+inline constexpr const char* kSlotDriverType = "CpDriverType";
+inline constexpr const char* kSlotImpellerType = "CpImpellerType";
+inline constexpr const char* kSlotAgitatorType = "Agitator Type";
+inline constexpr const char* kCriterionMinDesignTemp = "Minimum Design Temperature";
+inline constexpr const char* kCriterionMinDesignPress = "Minimum Design Pressure";
+inline constexpr const char* kMethodEntrainment = "Liquid Entrainment Method";
+inline constexpr const char* kDefaultDriverType = "STD";
+inline constexpr const char* kDefaultImpellerType = "T6FB";
+inline constexpr const char* kDefaultAgitatorType = "ANCHOR";
+inline constexpr const char* kAllowResizeNo = "No";
+
+// Streams and ports.
+inline constexpr const char* kSlotInletStream = "Inlet stream";
+inline constexpr const char* kSlotExitStream = "Exit stream";
+inline constexpr const char* kPortInlet = "INLET";
+inline constexpr const char* kPortVapor = "VAPOR OUTLET";
+inline constexpr const char* kPortLiquid = "LIQUID OUTLET";
+inline constexpr const char* kPortHeavyLiquid = "HEAVY LIQUID OUTLET";
+inline constexpr const char* kPrefixInlet = "_in_";
+inline constexpr const char* kPrefixVapor = "_vap_ex_";
+inline constexpr const char* kPrefixLiquid = "_ll_ex_";
+inline constexpr const char* kPrefixHeavyLiquid = "_hl_ex_";
+inline constexpr const char* kSkipStreamPrefix = "NONE";
+inline constexpr const char* kStreamTemperature = "TEMPERATURE";
+inline constexpr const char* kStreamPressure = "PRESSURE";
+inline constexpr const char* kStreamLiquidMassFlow = "LIQUID MASS FLOW";
+inline constexpr const char* kStreamVaporMassFlow = "VAPOR MASS FLOW";
+inline constexpr const char* kStreamLiquidDensity = "LIQUID MASS DENSITY";
+inline constexpr const char* kStreamVaporDensity = "VAPOR MASS DENSITY";
+inline constexpr const char* kSlotGaugePressure = "GAUGE PRESSURE";
+inline constexpr const char* kSlotBlockDesignTemperature = "Design temperature";
+
+inline constexpr const char* kMsgNoInletPart =
+    "Stream Selection may be incorrect. Please verify.\nNo Inlet streams found. \n(Please check "
+    "process information loaded and/or PFD to see connected streams)\n\n";
+inline constexpr const char* kMsgTooManyExitsPart =
+    "Stream Selection may be incorrect. Please verify.\nMaximum number of Exit Streams allowed = "
+    "3. Number of Exit Streams Available = %d. \n(Please check process information loaded and/or "
+    "PFD to see connected streams)\n\n";
+inline constexpr const char* kMsgNoInletFlows =
+    "This item cannot be sized. Inlet flows are not present.";
+inline constexpr const char* kMsgInletFlowsOnly = "Vessel capacity will be based on inlet flows only.";
+inline constexpr const char* kMsgInletVaporFlows =
+    "This item cannot be sized. Error in estimating inlet vapor flows.";
+inline constexpr const char* kMsgExitVaporFlows =
+    "This item cannot be sized. Error in estimating exit vapor flows.";
+inline constexpr const char* kMsgLightDensity =
+    "This item cannot be sized.\n Error in estimating exit light liquid density.";
+inline constexpr const char* kMsgHeavyDensity =
+    "This item cannot be sized.\n Error in estimating exit heavy liquid density.";
+inline constexpr const char* kMsgAssigningLiquids =
+    "***Assigning heavy and light liquid streams: (estimated based on densities)***";
+inline constexpr const char* kFmtLiquidAssignment =
+    "Light liquid stream = %s (den= %5.4f)\nHeavy liquid stream = %s(den= %5.4f)";
+inline constexpr const char* kMsgStreamNameTooLong =
+    "A connected stream name is too long to be held; that stream is not used.";
+inline constexpr const char* kMsgKindNotBuilt = "This vessel kind is not sized yet.";
+
+inline constexpr StatusStep kStatusCheckingInlets = {35, "Checking inlets.."};
+inline constexpr StatusStep kStatusCheckingExits = {35, "Checking exits..."};
+inline constexpr StatusStep kStatusBeginning = {30, "Beginning vessel design."};
+inline constexpr StatusStep kStatusInlets = {31, "Obtaining inlet stream(s)."};
+inline constexpr StatusStep kStatusInletProps = {
+    33, "Obaining flow properties for all inlet stream fluid phases."};
+inline constexpr StatusStep kStatusExits = {35, "Obtaining exit stream(s)."};
+inline constexpr StatusStep kStatusExitProps = {
+    37, "Obaining flow properties for all exit stream fluid phases."};
+inline constexpr StatusStep kStatusPhases = {
+    40, "Determining exit flow properties for individual phases."};
+inline constexpr StatusStep kStatusDesignConditions = {
+    45, "Calculating design temperature and pressure."};
+inline constexpr StatusStep kStatusInputCheck = {48, "Calculating vessel input parameters."};
+inline constexpr StatusStep kStatusStreamsDone = {
+    50, "Completed obtaining information from the simulator."};
+
+// Process vessel design.
+inline constexpr const char* kMsgCapacityFailed =
+    "Vessel Capacity could not be calculated.\nPlease check design information.";
+inline constexpr const char* kMsgDiaRounded = "Calc vessel dia rounded up by 1/2 ft";
+inline constexpr const char* kMsgHtRounded = "Calc vessel ht rounded up by 1/2 ft";
+inline constexpr const char* kMsgBootRounded = "Calc boot ht and dia rounded up by 1/2 ft.";
+inline constexpr const char* kMsgInvalidRvc = "Invalid input for r_vc (should be <1.0)";
+inline constexpr const char* kMsgNoLiquidFlow =
+    "Both total_exit_light_liq_vol_flow and total_inlet_liq_vol_flow were found to be not > 0.  "
+    "No liquid flow.";
+inline constexpr const char* kFmtLengthFromRatio =
+    " So Veslength calc using L/D*Dcalc: Veslength(%5.2f ft) = Dcalc(%5.2f ft)*L/D(%3.2f ft).";
+inline constexpr const char* kMsgShortLengthNote =
+    " VesHt calc using (LRT,RatioVapArea/crosssecArea(capacity=liq_vol/(1-Rvc), Dcalc) is <= "
+    "DiaCalc; Possibly low liquid flow; Check process conditions and consider using Vertical "
+    "vessel.";
+inline constexpr const char* kMsgShortLengthWarning =
+    " Veslength calc using LRT <= Dia; Possibly low liquid flow; Check process conditions and "
+    "consider using Vertical vessel.";
+inline constexpr const char* kMsgLengthFromHoldUp =
+    " Veslength calc using LRT,RatioVapArea/crosssecArea(capacity=liq_vol/(1-Rvc), Dcalc";
+inline constexpr const char* kMsgLiquidHeight =
+    "Liq. ht calculated based on liq vol(res time) and ves dia calculated.";
+inline constexpr const char* kFmtLowLiquidLevel =
+    "Calculated liquid level (%6.2f ft) is less than the minimum specified in the design "
+    "criteria (%6.2f ft).\nMinimum liquid level used.";
+inline constexpr const char* kFmtLllToTangent =
+    "Added the height between the LowLiqLevel(LowLiqLevel Tap) and the Tangent Line (this is to "
+    "provide space for welding) = %5.2f ft";
+inline constexpr const char* kFmtVaporHeight =
+    "vapht(%5.2f ft) = ht_btw_InNozz_HLLTap(%5.2f ft) + ht_dis(%5.2f ft) + ht_hll(%5.2f ft) + "
+    "ht_me(%5.2f ft)";
+inline constexpr const char* kFmtTotalHeight = "Totvesht(%5.2f ft)=htliq(%5.2f ft)+ht_vap(%5.2f ft)";
+inline constexpr const char* kMsgActualRatio = "Actual L/D ratio is ";
+inline constexpr const char* kMsgUserRatio = "User defined L/D ratio from design criteria is ";
+inline constexpr const char* kFmtFirstEstimate =
+    "proc_vs_determine_diameter: 1st estim. using capacity and height = %5.2f ft";
+inline constexpr const char* kMsgNoVaporVelocity =
+    "Vapor velocity cannot be calculated. Diameter will be based on liquid flow.";
+inline constexpr const char* kFmtDiameterChoice =
+    "ves_dia(based on vapor flow) = %5.2f ft; ves_dia(based on L/D and Liq.flow) = %5.2f ft; Max "
+    "chosen.";
+inline constexpr const char* kFmtMinimumDiameter =
+    "Calculated Vessel Diameter is %5.2f feet. User specified minimum value %5.2f feet is used.";
+inline constexpr const char* kMsgNoLiquidDensity =
+    "Exit liquid flow is not present. Exit light liquid density assumed to be 62.4 lb/cf.";
+inline constexpr const char* kMsgDryDrum = "(Dry Drum condition).";
+inline constexpr const char* kMsgSepFactorLow =
+    "Separation factor(less than 0.006) is outside the range. Defaulted to 0.006. Kv value maybe "
+    "incorrect.";
+inline constexpr const char* kMsgSepFactorHigh =
+    "Separation factor(greater than 6) is outside the range. Defaulted to 6. Kv value maybe "
+    "incorrect.";
+inline constexpr const char* kMsgBubbleDiameter =
+    "Bubble diameter is outside the range. Terminal settling velocity calculated may be incorrect.";
+inline constexpr const char* kMsgIntermediateRegion =
+    "Reynolds number predicts flow is in intermediate region. Please check stream flows.";
+inline constexpr const char* kMsgOutOfRange = "Diameter is outside range 0 to 1000 feet.";
+inline constexpr const char* kMsgMaxIterations = "Maximum iteration exceeded.";
+inline constexpr const char* kMsgNoHeavyLiquid = "No Heavy Liquid Flow found.  Boot not sized";
+
+inline constexpr StatusStep kStatusUserSpecs = {51, "Checking user specifications."};
+inline constexpr StatusStep kStatusConfiguration = {53, "Checking vessel configuration."};
+inline constexpr StatusStep kStatusMainSized = {66, "Completed sizing of main vessel."};
+inline constexpr StatusStep kStatusBootCheck = {67, "Checking for bootleg."};
+inline constexpr StatusStep kStatusRounding = {80, "Rounding up main vessel dimensions."};
+inline constexpr StatusStep kStatusRoundDiameter = {85, "Rounding up diameter."};
+inline constexpr StatusStep kStatusRoundHeight = {85, "Rounding up height."};
+inline constexpr StatusStep kStatusCapacity = {87, "Determining vessel capacity."};
+inline constexpr StatusStep kStatusRoundBoot = {85, "Rounding up boot dimensions."};
+inline constexpr StatusStep kStatusSized = {90, "Completed vessel sizing..."};
+inline constexpr StatusStep kStatusHorizontal = {53, "Beginning horizontal vessel design."};
+inline constexpr StatusStep kStatusDiameter = {60, "Determining vessel diameter."};
+inline constexpr StatusStep kStatusLength = {70, "Obtaining vessel length."};
+inline constexpr StatusStep kStatusLengthCalc = {73, "Calculating vessel length."};
+inline constexpr StatusStep kStatusHorizontalDone = {
+    80, "Obtained vessel capacity, length and diameter for horizontal vessel."};
+inline constexpr StatusStep kStatusVertical = {53, "Beginning vertical vessel design."};
+inline constexpr StatusStep kStatusDisengagement = {
+    55, "Obtaining disengagement height from design criteria file."};
+inline constexpr StatusStep kStatusParameters = {
+    60, "Obtained sizing parameters from design criteria file."};
+inline constexpr StatusStep kStatusHeight = {70, "Obtaining vessel height."};
+inline constexpr StatusStep kStatusVaporHeight = {73, "Obtaining vapor disengagement height."};
+inline constexpr StatusStep kStatusOverallHeight = {74, "Calculating overall height of the vessel."};
+inline constexpr StatusStep kStatusRatio = {75, "Estimating L/D."};
+inline constexpr StatusStep kStatusVerticalDone = {
+    80, "Obtained vessel capacity, length and diameter for vertical vessel."};
+inline constexpr StatusStep kStatusGeometry = {62, "Estimating diameter based on geometry."};
+inline constexpr StatusStep kStatusMaxVapor = {62, "Estimating maximum vapor flow in the vessel."};
+inline constexpr StatusStep kStatusVaporDiameter = {
+    64, "Calculating vessel diameter based on vapor flow."};
+inline constexpr StatusStep kStatusMethod = {
+    65, "Checking user specified method for estimating design vapor velocity."};
+inline constexpr StatusStep kStatusEntrainment = {
+    65, "Calculating vapor velocity based on liquid entrainment method."};
+inline constexpr StatusStep kStatusSettling = {
+    65, "Calculating vapor velocity based on liquid bubble disengagement."};
+inline constexpr StatusStep kStatusSettlingFactor = {
+    66, "Obtaining design factor multiplier for disengagement velocity from design criteria."};
+inline constexpr StatusStep kStatusDesignVelocity = {66, "Estimating design vapor velocity."};
+inline constexpr StatusStep kStatusVelocityDiameter = {
+    67, "Calculating vessel diameter based on vapor velocity."};
+inline constexpr StatusStep kStatusRatioDiameter = {68, "Calculating vessel diameter based on L/D."};
+inline constexpr StatusStep kStatusMaxDiameter = {
+    69, "Choosing the maximum value as vessel diameter."};
+inline constexpr StatusStep kStatusDiameterDone = {70, "Obtained vessel diameter."};
+inline constexpr StatusStep kStatusBootCriteria = {
+    70, "Checking design criteria file for bootleg sizing parameters."};
+inline constexpr StatusStep kStatusHeavyVolume = {72, "Checking for heavy liquid phase volume."};
+inline constexpr StatusStep kStatusBootDiameter = {74, "Determining boot diameter."};
+inline constexpr StatusStep kStatusBootHeight = {74, "Determining boot height."};
+inline constexpr StatusStep kStatusBootDone = {75, "Obtained boot dimensions."};
+
+// Results.
+inline constexpr const char* kSlotTangentHeight = "CpTangentTangentHeight";
+inline constexpr const char* kSlotOperatingTemperature = "CpOperatingTemperature";
+inline constexpr const char* kSlotTemperature = "CpTemperature";
+inline constexpr const char* kSlotVacuumPressure = "CpVacuumDesignGaugePressure";
+inline constexpr StatusStep kStatusWriting = {92, "Writing results."};
+inline constexpr StatusStep kStatusWritingCapacity = {92, "Writing capacity."};
+inline constexpr StatusStep kStatusWritingDiameter = {92, "Writing diameter."};
+inline constexpr StatusStep kStatusWritingLength = {92, "Writing vessel length."};
+inline constexpr StatusStep kStatusWritingBoot = {92, "Writing drip leg dimensions."};
+inline constexpr StatusStep kStatusWritingHeight = {92, "Writing vessel height."};
+inline constexpr StatusStep kStatusResultsDone = {95, "Completed adding results."};
+
+}  // namespace ves_text
+
+// How an item's project inputs and design criteria are read.
+enum class VesselInputKind { kAgitated, kStorage, kProcess };
+// How an item is designed and written.
+enum class VesselSizingKind { kAgitated, kSphere, kSpheroid, kStorageTank, kProcess };
+
+VesselInputKind VesselInputKindOf(const char* category_code, const char* item_code);
+VesselSizingKind VesselSizingKindOf(const char* category_code, const char* item_code);
+
+class CVesObj : public CSizeEquip {
+ public:
+  CVesObj(int interactive, const char* a0, const char* component_db, const char* a2,
+          const char* size_db, const char* calling_context, void* owner_window,
+          CkvProject* project, CkvSimCase* sim_case);
+  explicit CVesObj(CSizeEquip& source);
+  CVesObj(CVesObj& source);
+  CVesObj& operator=(CVesObj& source);
+  ~CVesObj() override;
+
+  int Initialize();
+  int SetInletStreams(void* list);
+  int SetExitStreams(void* list);
+  void GetInletStreams(void* list);
+  void GetExitStreams(void* list);
+
+  int GetConnectedStreams() override;
+  int Size() override;
+  int GetLastInfo() override;
+  // The screen's name/value exchange is not built yet: both report 0 and
+  // change nothing.
+  int SetValues(CStrList& names, CStrList& values) override;
+  int ReturnValues(CStrList& names, CStrList& values) override;
+  int GetStreamInfo() override;
+  int UpdateConnectivity() override;
+  int SaveParameters() override;
+
+ protected:
+  VesselInputKind InputKind() const;
+  VesselSizingKind SizingKind() const;
+  bool IsHorizontal() const;
+  static void WriteStatus(const ves_text::StatusStep& step);
+  // A message into `list`, shown in the "Sizing" box with `style` unless quiet.
+  void Report(CStrList& list, const char* text, unsigned style);
+  void ReportFormatted(CStrList& list, unsigned style, const char* format, ...)
+      __attribute__((format(printf, 4, 5)));
+  static void AddFormatted(CStrList& list, const char* format, ...)
+      __attribute__((format(printf, 2, 3)));
+
+  // Inputs and design criteria.
+  void vs_main_get_user_input_from_add_module_screen();
+  int vsinp_get_process_info();
+  int vsinp_agvs();
+  int vsinp_storage();
+  int vsinp_proc_vs();
+  void vsinp_get_horizontal(CkvValueObject* item);
+  void vsinp_get_vertical(CkvValueObject* item);
+  void GetDesCriteriaInfo();
+  void vsinp_agvs_get_des();
+  void vsinp_storage_get_des();
+  void vsinp_proc_vs_get_des();
+  double vsinp_proc_vs_determine_ht_dia_ratio(const char* criterion_name, double design_pressure);
+  // One criterion into a field that is 0 or less, else its default.
+  void CriterionOrDefault(double& field, const char* name, const char* units, double fallback);
+
+  // Streams and design conditions.
+  int vsstream();
+  void vsstream_get_stream_flow_properties(const char* name, double* vap_mass, double* liq_mass,
+                                           double* liq_vol, double* vap_vol, double* pressure,
+                                           double* temperature);
+  void vsstream_assign_liquid_streams(double density1, const char* name1, double density2,
+                                      const char* name2);
+  void vsstream_get_design_temp_and_pressure(double max_inlet_temp, double max_inlet_press,
+                                             double max_exit_temp, double max_exit_press);
+  int vessel_input_is_ok();
+  int vsstream_write_streams_and_port_function_ex();
+
+  // Process vessel design.
+  int vs_design_korvan_sizing_expert();
+  int proc_vs();
+  int proc_vs_size_horizontal(double hd, double residence_time);
+  int proc_vs_size_vertical(double hd, double residence_time);
+  int proc_vs_size_boot(double residence_time);
+  double proc_vs_determine_diameter(double capacity, double hd, double residence_time,
+                                    double min_diameter, double r_vc, double multiplier,
+                                    double user_kv, double vapor_height);
+  double proc_vs_determine_vap_vel_liquid_entrainment_method(double vap_mass, double vap_density,
+                                                             double multiplier, double user_kv);
+  double proc_vs_determine_vap_vel_particle_size_separation(double vap_density,
+                                                            double liq_density);
+  double proc_vs_calc_dia_from_liq_vol(double capacity, double liquid_volume, double hd,
+                                       double vapor_height);
+  double proc_vs_cal_root_3rd_order_polynoimial_by_mnr(double x1, double x2, double a3, double a2,
+                                                       double a1, double a0);
+  static void func_3rd_order_polynomial(double a3, double a2, double a1, double a0, double x,
+                                        double* value, double* derivative);
+  static double proc_ves_determine_liq_vol(double residence_time, double volume_flow);
+  static double determine_cylinder_capacity(double diameter, double height);
+  static int proc_vs_check_hd_ratio(double ratio, double diameter, double height);
+  double LiquidHoldUpFlow() const;
+  void ReportRatio(double height);
+
+  // Results.
+  void proc_vs_write_results();
+  // The operating and design conditions and the vacuum rule shared by the
+  // vessel writers.
+  void WriteDesignConditions();
+  void WriteUnitResult(const char* slot, double value, const char* english, const char* metric);
+  void WritePlainResult(const char* slot, double value);
+
+  unsigned char keep_design_conditions = 0;
+  VESSEL_INFO* record = nullptr;
+  VESSEL_INFO vessel_record{};
+  AGITATOR_INFO* agitator = nullptr;
+  AGITATOR_INFO agitator_record{};
+  void* inlet_streams = nullptr;
+  void* exit_streams = nullptr;
+  // Set by a stream step that reached the outlet classification: only then
+  // do the exit ports reflect what this object found.
+  bool outlets_classified = false;
+  // Set by a stream step that worked out (or kept) the design conditions:
+  // only then are they written.
+  bool design_conditions_known = false;
+
+ private:
+  void PresetVesselPart();
+  void CopyVesselPart(const CVesObj& source);
+};

@@ -1,0 +1,120 @@
+// CVesObj: the results of a process vessel or separator, and the operating,
+// design and vacuum design conditions that every vessel writer shares.
+#include <cmath>
+
+#include "host/kvpstat.h"
+#include "host/qml.h"
+#include "host/strmprp.h"
+#include "vessels/ves_obj.h"
+
+using namespace ves_text;
+
+namespace {
+
+// Below this absolute pressure (PSI), by more than the margin, a vessel also
+// gets a vacuum design pressure.
+constexpr double kVacuumLimitPsi = 14.6;
+constexpr double kVacuumMarginPsi = 0.01;
+// Full vacuum as written (PSIG).
+constexpr double kFullVacuumPsig = -14.6;
+}  // namespace
+
+void CVesObj::WriteUnitResult(const char* slot, double value, const char* english,
+                              const char* metric) {
+  CheckResultStored(ob_adjust_and_add_in_correct_base_type_api(comp_object, slot, value, english,
+                                                               english, metric, unit_type),
+                    slot, value);
+}
+
+void CVesObj::WritePlainResult(const char* slot, double value) {
+  CheckResultStored(comp_object->SetValue(slot, value, "", 0), slot, value);
+}
+
+void CVesObj::proc_vs_write_results() {
+  if (comp_object == nullptr) return;
+  const VESSEL_INFO& r = *record;
+  WriteStatus(kStatusWriting);
+  WriteStatus(kStatusWritingCapacity);
+  if (r.capacity > 0.0) WriteUnitResult(kSlotLiquidVolume, r.capacity, kUnitsCf, kUnitsM3);
+  WriteStatus(kStatusWritingDiameter);
+  char slot[kNameLen] = {};
+  GetNewSlotNameField(kGenericDiameter, slot);
+  if (r.diameter > 0.0) WriteUnitResult(slot, r.diameter, kUnitsFeet, kUnitsMetre);
+  if (r.hd_ratio > 0.0) WritePlainResult(kSlotProcessHd, r.hd_ratio);
+  if (r.residence_time > 0.0)
+    WriteUnitResult(kSlotResidenceTime, r.residence_time, kUnitsMinute, kUnitsMinute);
+  if (r.separation_factor > 0.0) WritePlainResult(kSlotSeparationFactor, r.separation_factor);
+  if (r.min_diameter > 0.0) WriteUnitResult(kSlotMinDiameter, r.min_diameter, kUnitsFeet, kUnitsMetre);
+  if (r.sizing_method[0] != '\0') comp_object->SetValue(kSlotSizingMethod, r.sizing_method, 0);
+  if (r.disengagement_factor > 0.0)
+    WritePlainResult(kSlotDisengagementFactor, r.disengagement_factor);
+  if (r.particle_diameter > 0.0)
+    WriteUnitResult(kSlotParticleDiameter, r.particle_diameter, kUnitsFeet, kUnitsMetre);
+
+  if (IsHorizontal()) {
+    WriteStatus(kStatusWritingLength);
+    if (r.height > 0.0) WriteUnitResult(kSlotTangentLength, r.height, kUnitsFeet, kUnitsMetre);
+    WriteStatus(kStatusWritingBoot);
+    const struct {
+      const char* slot;
+      double value;
+    } lengths[] = {{kSlotDripLegDiameter, r.boot_diameter},
+                   {kSlotDripLegLength, r.boot_length}};
+    for (const auto& row : lengths)
+      if (row.value > 0.0) WriteUnitResult(row.slot, row.value, kUnitsFeet, kUnitsMetre);
+    if (r.r_vc > 0.0) WritePlainResult(kSlotVaporAreaRatio, r.r_vc);
+    if (r.sep_factor_mult > 0.0) WritePlainResult(kSlotSepFactorMult, r.sep_factor_mult);
+    if (r.min_boot_length > 0.0)
+      WriteUnitResult(kSlotMinBootLength, r.min_boot_length, kUnitsFeet, kUnitsMetre);
+    if (r.min_boot_diameter > 0.0)
+      WriteUnitResult(kSlotMinBootDiameter, r.min_boot_diameter, kUnitsFeet, kUnitsMetre);
+    if (r.boot_liq_velocity > 0.0)
+      WriteUnitResult(kSlotBootVelocity, r.boot_liq_velocity, kUnitsFpm, kUnitsMPerMin);
+  } else {
+    WriteStatus(kStatusWritingHeight);
+    slot[0] = '\0';
+    GetNewSlotNameField(kGenericHeight, slot);
+    const struct {
+      const char* slot;
+      double value;
+    } lengths[] = {{slot, r.height},
+                   {kSlotDisengagementHeight, r.ht_dis},
+                   {kSlotHeightAboveMist, r.ht_hll},
+                   {kSlotMistHeight, r.ht_me},
+                   {kSlotMinLiquidLevel, r.min_liq_level},
+                   {kSlotNozzleToHll, r.ht_btw_InNozz_HLLTap},
+                   {kSlotLllToTangent, r.ht_lll_tangent}};
+    for (const auto& row : lengths)
+      if (row.value > 0.0) WriteUnitResult(row.slot, row.value, kUnitsFeet, kUnitsMetre);
+  }
+  WriteDesignConditions();
+}
+
+void CVesObj::WriteDesignConditions() {
+  const VESSEL_INFO& r = *record;
+  // Conditions that no stream step of this object worked out (it stopped
+  // before them) would only overwrite the item's own values.
+  if (design_conditions_known) {
+    const double design_gauge = ConvertUnits(r.design_press, kUnitsPsi, kUnitsPsig);
+    if (SameTextIgnoringCase(category_code, kCategoryEvt)) {
+      WriteUnitResult(kSlotTemperature, r.design_temp, kUnitsDegF, kUnitsDegK);
+    } else {
+      WriteUnitResult(kSlotOperatingTemperature, r.op_temp, kUnitsDegF, kUnitsDegK);
+      WriteUnitResult(kSlotDesignTemperature, r.design_temp, kUnitsDegF, kUnitsDegK);
+    }
+    WriteUnitResult(kSlotDesignGaugePressure, design_gauge, kUnitsPsig, kUnitsKpa);
+    if (keep_design_conditions) return;
+    if (r.op_press >= 0.0 && kVacuumLimitPsi - r.op_press > kVacuumMarginPsi) {
+      double stored = 0.0;
+      lib_get_and_adjust_api(comp_object, kSlotVacuumPressure, &stored,
+                             unit_type == 1 ? kUnitsPsi : kUnitsPsig);
+      double rule = 0.0;
+      qml_calculate_design_press(equip_full_code, r.op_press, &rule, kUnitsPsi);
+      rule = ConvertUnits(rule, kUnitsPsi, kUnitsPsig);
+      double vacuum = rule <= stored ? rule : stored;
+      if (std::fabs(vacuum) > kVacuumLimitPsi || vacuum == 0.0) vacuum = kFullVacuumPsig;
+      WriteUnitResult(kSlotVacuumPressure, vacuum, kUnitsPsig, kUnitsKpa);
+    }
+  }
+  WriteStatus(kStatusResultsDone);
+}

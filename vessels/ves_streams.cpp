@@ -1,0 +1,359 @@
+// CVesObj: the stream lists and the stream step: inlet totals, the vapour,
+// light and heavy liquid outlets, the operating and design conditions, the
+// check of the stream results, and the exit ports written from the outlets.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include <strings.h>
+
+#include "host/genx32.h"
+#include "host/kvlista.h"
+#include "host/qml.h"
+#include "vessels/ves_obj.h"
+
+using namespace ves_text;
+
+namespace {
+
+constexpr int kMaxExits = 3;
+constexpr double kDefaultTemperatureF = 77.0;
+constexpr double kDefaultPressurePsi = 15.0;
+constexpr double kDefaultLiquidDensity = 62.4;
+constexpr double kDefaultVaporDensity = 0.075;
+constexpr double kDefaultHeavyDensity = 93.6;
+constexpr double kNoStoredDesignTemp = -999.0;
+constexpr double kLowestTemperature = -100000.0;
+// Two liquids closer than this in density are not separated.
+constexpr double kSeparableDensityShare = 0.05;
+
+// Flows, pressure and temperature of one stream.
+struct StreamRead {
+  double vap_mass = 0.0;
+  double liq_mass = 0.0;
+  double liq_vol = 0.0;
+  double vap_vol = 0.0;
+  double pressure = 0.0;
+  double temperature = 0.0;
+};
+
+// A stream name as the step uses it: trailing blanks removed; empty when the
+// name is to be skipped (empty, or beginning with NONE in any case) or is too
+// long to be held (`too_long` set then: a cut name could be another stream).
+std::string UsableName(const char* item, bool* too_long) {
+  *too_long = false;
+  std::string text = item ? item : "";
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.pop_back();
+  if (text.size() >= kStreamNameLen) {
+    *too_long = true;
+    return "";
+  }
+  char name[kStreamNameLen] = {};
+  CopyText(name, sizeof name, text.c_str());
+  if (strncasecmp(name, kSkipStreamPrefix, std::strlen(kSkipStreamPrefix)) == 0) return "";
+  return name;
+}
+
+}  // namespace
+
+int CVesObj::GetStreamInfo() {
+  WriteStatus(kStatusCheckingInlets);
+  if (inlet_streams == nullptr) inlet_streams = list2_create();
+  if (list2_length(inlet_streams) == 0) GetStreams(1, kSlotInletStream, kPortInlet, inlet_streams);
+  WriteStatus(kStatusCheckingExits);
+  if (exit_streams == nullptr) exit_streams = list2_create();
+  if (list2_length(exit_streams) == 0) {
+    for (const char* port : {kPortVapor, kPortLiquid, kPortHeavyLiquid})
+      GetStreams(2, "", port, exit_streams);
+    if (list2_length(exit_streams) == 0) GetStreams(-1, kSlotExitStream, "", exit_streams);
+  }
+  const int inlets = list2_length(inlet_streams);
+  const int exits = list2_length(exit_streams);
+  if (inlets >= 1 && exits <= kMaxExits) return 1;
+
+  std::string text;
+  if (inlets < 1) text += kMsgNoInletPart;
+  if (exits > kMaxExits) {
+    char part[512];
+    std::snprintf(part, sizeof part, kMsgTooManyExitsPart, exits);
+    text += part;
+  }
+  errors.AddTextList(text.c_str(), '\n');
+  if (!quiet) m_printf("Error(s): %s", text.c_str());
+  return 0;
+}
+
+void CVesObj::vsstream_get_stream_flow_properties(const char* name, double* vap_mass,
+                                                  double* liq_mass, double* liq_vol,
+                                                  double* vap_vol, double* pressure,
+                                                  double* temperature) {
+  char class_text[kNameLen] = {};
+  int class_id = 0;
+  if (!lib_stream_type(name, class_text, class_id)) return;
+  if (class_id != KV_CLASS_PROCESS_STREAM && class_id != KV_CLASS_UTILITY_STREAM &&
+      class_id != KV_CLASS_PREMAP_STREAM && class_id != KV_CLASS_USER_PROCESS_STREAM)
+    return;
+  CkvStream stream(name, class_id, project, 0);
+  if (!stream.IsValid()) return;
+  double value = 0.0;
+  *temperature = lib_get_and_adjust_api(&stream, kStreamTemperature, &value, kUnitsDegF)
+                     ? value
+                     : kDefaultTemperatureF;
+  value = 0.0;
+  *pressure =
+      lib_get_and_adjust_api(&stream, kStreamPressure, &value, kUnitsPsi) ? value : kDefaultPressurePsi;
+  double liquid = 0.0;
+  double vapor = 0.0;
+  if (!lib_get_and_adjust_api(&stream, kStreamLiquidMassFlow, &liquid, kUnitsLbPerHour)) liquid = 0.0;
+  if (!lib_get_and_adjust_api(&stream, kStreamVaporMassFlow, &vapor, kUnitsLbPerHour)) vapor = 0.0;
+  *liq_mass = liquid;
+  *vap_mass = vapor;
+  if (liquid > 0.0) {
+    double density = 0.0;
+    lib_get_and_adjust_api(&stream, kStreamLiquidDensity, &density, kUnitsPcf);
+    if (density <= 0.0) density = kDefaultLiquidDensity;
+    *liq_vol = liquid / density;
+  }
+  if (vapor > 0.0) {
+    double density = 0.0;
+    lib_get_and_adjust_api(&stream, kStreamVaporDensity, &density, kUnitsPcf);
+    if (density <= 0.0) density = kDefaultVaporDensity;
+    *vap_vol = vapor / density;
+  }
+}
+
+int CVesObj::vsstream() {
+  VESSEL_INFO& r = *record;
+  WriteStatus(kStatusBeginning);
+  // One stream's flows, pressure and temperature, cleared before the read.
+  auto ReadStream = [this](const char* name) {
+    StreamRead stream;
+    vsstream_get_stream_flow_properties(name, &stream.vap_mass, &stream.liq_mass,
+                                        &stream.liq_vol, &stream.vap_vol, &stream.pressure,
+                                        &stream.temperature);
+    return stream;
+  };
+  StreamRead exits[kMaxExits];
+  double max_inlet_press = 0.0;
+  double max_exit_press = 0.0;
+  double max_inlet_temp = kLowestTemperature;
+  double max_exit_temp = kLowestTemperature;
+
+  WriteStatus(kStatusInlets);
+  WriteStatus(kStatusInletProps);
+  auto StreamNameOf = [this](const char* item) {
+    bool too_long = false;
+    std::string name = UsableName(item, &too_long);
+    if (too_long) Report(warnings, kMsgStreamNameTooLong, MB_ICONEXCLAMATION);
+    return name;
+  };
+  // The totals are this step's own: a second design of one object must not
+  // count its inlets twice.
+  r.total_inlet_vap_mass_flow = 0.0;
+  r.total_inlet_liq_mass_flow = 0.0;
+  r.total_inlet_liq_vol_flow = 0.0;
+  r.total_inlet_vap_vol_flow = 0.0;
+  for (int i = 0; i < list2_length(inlet_streams); ++i) {
+    const std::string name = StreamNameOf(list2_get_item(inlet_streams, i, nullptr));
+    if (name.empty()) continue;
+    const StreamRead in = ReadStream(name.c_str());
+    r.total_inlet_vap_mass_flow += in.vap_mass;
+    r.total_inlet_liq_mass_flow += in.liq_mass;
+    r.total_inlet_liq_vol_flow += in.liq_vol;
+    r.total_inlet_vap_vol_flow += in.vap_vol;
+    max_inlet_press = std::max(max_inlet_press, in.pressure);
+    max_inlet_temp = std::max(max_inlet_temp, in.temperature);
+  }
+
+  WriteStatus(kStatusExits);
+  WriteStatus(kStatusExitProps);
+  std::string candidates[2];
+  double densities[2] = {0.0, 0.0};
+  int candidate_count = 0;
+  int used = 0;
+  for (int i = 0; i < list2_length(exit_streams) && used < kMaxExits; ++i) {
+    const std::string name = StreamNameOf(list2_get_item(exit_streams, i, nullptr));
+    if (name.empty()) continue;
+    StreamRead& out = exits[used++];
+    out = ReadStream(name.c_str());
+    max_exit_press = std::max(max_exit_press, out.pressure);
+    max_exit_temp = std::max(max_exit_temp, out.temperature);
+    if (out.vap_mass > 0.0 && out.vap_mass > out.liq_mass) {
+      CopyText(r.vapor_outlet, sizeof r.vapor_outlet, name.c_str());
+    } else if (candidate_count < 2) {
+      densities[candidate_count] =
+          (out.liq_mass > 0.0 && out.liq_vol > 0.0) ? out.liq_mass / out.liq_vol : 0.0;
+      candidates[candidate_count++] = name;
+    }
+  }
+  vsstream_assign_liquid_streams(densities[0], candidates[0].c_str(), densities[1],
+                                 candidates[1].c_str());
+  outlets_classified = true;
+
+  WriteStatus(kStatusPhases);
+  auto density_of = [](const StreamRead& stream, double fallback) {
+    return (stream.liq_mass > 0.0 && stream.liq_vol > 0.0) ? stream.liq_mass / stream.liq_vol
+                                                           : fallback;
+  };
+  if (r.vapor_outlet[0] != '\0') {
+    const StreamRead v = ReadStream(r.vapor_outlet);
+    r.exit_vap_mass_flow = v.vap_mass;
+    r.exit_vap_vol_flow = v.vap_vol;
+  }
+  if (r.light_liq_outlet[0] != '\0') {
+    const StreamRead l = ReadStream(r.light_liq_outlet);
+    r.exit_light_liq_mass_flow = l.liq_mass;
+    r.total_exit_light_liq_vol_flow = l.liq_vol;
+    r.exit_light_liq_density = density_of(l, kDefaultLiquidDensity);
+  }
+  if (r.heavy_liq_outlet[0] != '\0') {
+    const StreamRead h = ReadStream(r.heavy_liq_outlet);
+    r.exit_heavy_liq_mass_flow = h.liq_mass;
+    r.exit_heavy_liq_vol_flow = h.liq_vol;
+    r.exit_heavy_liq_density = density_of(h, kDefaultHeavyDensity);
+  }
+
+  WriteStatus(kStatusDesignConditions);
+  keep_design_conditions = 0;
+  char allow[kNameLen] = {};
+  if (proj_object == nullptr || !lib_get_value_c_api(proj_object, kSlotAllowResize, allow,
+                                                      sizeof allow, kReadInherit))
+    allow[0] = '\0';
+  if (SameTextIgnoringCase(allow, kAllowResizeNo)) {
+    lib_get_and_adjust_api(proj_object, kSlotDesignGaugePressure, &r.design_press, kUnitsPsi);
+    if (r.design_press != 0.0) {
+      lib_get_and_adjust_api(proj_object, kSlotDesignTemperature, &r.design_temp, kUnitsDegF);
+      if (r.design_temp != 0.0) keep_design_conditions = 1;
+    }
+  }
+  if (!keep_design_conditions)
+    vsstream_get_design_temp_and_pressure(max_inlet_temp, max_inlet_press, max_exit_temp,
+                                          max_exit_press);
+  design_conditions_known = true;
+
+  WriteStatus(kStatusInputCheck);
+  if (vessel_input_is_ok() == 0) return 0;
+  WriteStatus(kStatusStreamsDone);
+  return 1;
+}
+
+void CVesObj::vsstream_assign_liquid_streams(double density1, const char* name1,
+                                             double density2, const char* name2) {
+  VESSEL_INFO& r = *record;
+  double light_density = density1;
+  double heavy_density = density2;
+  if (density1 <= 0.0 && density2 <= 0.0) {
+    CopyText(r.light_liq_outlet, sizeof r.light_liq_outlet, name1);
+    CopyText(r.heavy_liq_outlet, sizeof r.heavy_liq_outlet, name2);
+  } else if (density1 > 0.0 && density2 <= 0.0) {
+    CopyText(r.light_liq_outlet, sizeof r.light_liq_outlet, name1);
+  } else if (density2 > 0.0 && density1 <= 0.0) {
+    CopyText(r.light_liq_outlet, sizeof r.light_liq_outlet, name2);
+    light_density = density2;
+    heavy_density = density1;
+  } else if (density2 > density1) {
+    CopyText(r.light_liq_outlet, sizeof r.light_liq_outlet, name1);
+    CopyText(r.heavy_liq_outlet, sizeof r.heavy_liq_outlet, name2);
+  } else {
+    CopyText(r.light_liq_outlet, sizeof r.light_liq_outlet, name2);
+    CopyText(r.heavy_liq_outlet, sizeof r.heavy_liq_outlet, name1);
+    light_density = density2;
+    heavy_density = density1;
+  }
+  calculations.AddTextList(kMsgAssigningLiquids, '\n');
+  AddFormatted(calculations, kFmtLiquidAssignment, r.light_liq_outlet, light_density,
+               r.heavy_liq_outlet, heavy_density);
+}
+
+void CVesObj::vsstream_get_design_temp_and_pressure(double max_inlet_temp, double max_inlet_press,
+                                                    double max_exit_temp, double max_exit_press) {
+  VESSEL_INFO& r = *record;
+  double min_temp = 0.0;
+  double min_press = 0.0;
+  if (!GetValueFromDesCriteria(kCriterionMinDesignTemp, min_temp, kUnitsDegF)) min_temp = 0.0;
+  if (!GetValueFromDesCriteria(kCriterionMinDesignPress, min_press, kUnitsPsi)) min_press = 0.0;
+
+  if (r.op_press <= 0.0) r.op_press = std::max(max_inlet_press, max_exit_press);
+  double gauge = 0.0;
+  if (!(comp_object && lib_get_and_adjust_api(comp_object, kSlotGaugePressure, &gauge, kUnitsPsi) &&
+        gauge > 0.0) &&
+      sim_block_object != nullptr)
+    lib_get_and_adjust_api(sim_block_object, kSlotGaugePressure, &gauge, kUnitsPsi);
+  const double rule_press = std::max(r.op_press, gauge);
+  if (r.design_press <= 0.0) {
+    if (rule_press > r.design_press)
+      qml_calculate_design_press(equip_full_code, rule_press, &r.design_press, kUnitsPsi);
+    r.design_press = std::max(r.design_press, min_press);
+  }
+
+  if (r.op_temp <= 0.0) r.op_temp = std::max(max_inlet_temp, max_exit_temp);
+  double stored = 0.0;
+  if (!(comp_object &&
+        lib_get_and_adjust_api(comp_object, kSlotDesignTemperature, &stored, kUnitsDegF)) &&
+      !(sim_block_object &&
+        lib_get_and_adjust_api(sim_block_object, kSlotBlockDesignTemperature, &stored, kUnitsDegF)))
+    stored = kNoStoredDesignTemp;
+  const double rule_temp = std::max(r.op_temp, stored);
+  if (r.design_temp <= 0.0) {
+    if (rule_temp > stored) {
+      qml_calculate_design_temp(equip_full_code, rule_temp, &r.design_temp, kUnitsDegF);
+    } else {
+      r.design_temp = stored;
+    }
+    r.design_temp = std::max(r.design_temp, min_temp);
+  }
+}
+
+int CVesObj::vessel_input_is_ok() {
+  VESSEL_INFO& r = *record;
+  auto fail = [this](const char* text) {
+    errors.AddTextList(text, '\n');
+    if (!quiet) m_printf("%s", text);
+    return 0;
+  };
+  if (r.total_inlet_vap_mass_flow == 0.0 && r.total_inlet_liq_mass_flow == 0.0)
+    return fail(kMsgNoInletFlows);
+  if (r.vapor_outlet[0] == '\0' && r.light_liq_outlet[0] == '\0' && r.heavy_liq_outlet[0] == '\0') {
+    r.exit_vap_mass_flow = r.total_inlet_vap_mass_flow;
+    r.exit_vap_vol_flow = r.total_inlet_vap_vol_flow;
+    r.exit_light_liq_mass_flow = r.total_inlet_liq_mass_flow;
+    r.total_exit_light_liq_vol_flow = r.total_inlet_liq_vol_flow;
+    if (r.total_inlet_liq_vol_flow > 0.0)
+      r.exit_light_liq_density = r.total_inlet_liq_mass_flow / r.total_inlet_liq_vol_flow;
+    r.exit_heavy_liq_mass_flow = 0.0;
+    r.exit_heavy_liq_vol_flow = 0.0;
+    r.exit_heavy_liq_density = 0.0;
+    warnings.AddTextList(kMsgInletFlowsOnly, '\n');
+    if (!quiet) m_printf("%s", kMsgInletFlowsOnly);
+  }
+  if (r.total_inlet_vap_mass_flow > 0.0 && r.total_inlet_vap_vol_flow == 0.0)
+    return fail(kMsgInletVaporFlows);
+  if (r.exit_vap_mass_flow > 0.0 && r.exit_vap_vol_flow == 0.0) return fail(kMsgExitVaporFlows);
+  if (r.exit_light_liq_mass_flow > 0.0 && r.exit_light_liq_density == 0.0)
+    return fail(kMsgLightDensity);
+  if (r.exit_heavy_liq_mass_flow > 0.0 && r.exit_heavy_liq_density == 0.0)
+    return fail(kMsgHeavyDensity);
+  const double light = r.exit_light_liq_density;
+  const double heavy = r.exit_heavy_liq_density;
+  if (heavy == light || (light != 0.0 && std::fabs((heavy - light) / light) < kSeparableDensityShare)) {
+    r.exit_heavy_liq_mass_flow = 0.0;
+    r.exit_heavy_liq_vol_flow = 0.0;
+  }
+  return 1;
+}
+
+int CVesObj::vsstream_write_streams_and_port_function_ex() {
+  const VESSEL_INFO& r = *record;
+  const struct {
+    const char* name;
+    const char* port;
+    const char* prefix;
+  } outlets[] = {{r.vapor_outlet, kPortVapor, kPrefixVapor},
+                 {r.light_liq_outlet, kPortLiquid, kPrefixLiquid},
+                 {r.heavy_liq_outlet, kPortHeavyLiquid, kPrefixHeavyLiquid}};
+  for (const auto& outlet : outlets)
+    if (outlet.name[0] != '\0') lib_func_append_ports(outlet.name, outlet.port, outlet.prefix, 2);
+  return 1;
+}
