@@ -155,6 +155,45 @@ TEST_F(VesselCommandTest, RefusedSizingsKeepTheItemsPortsAndDesignSlots) {
       << run.out;
 }
 
+// Streams that name no stream of the project give no pressure or
+// temperature: the refused item keeps its design slots in both orders.
+TEST_F(VesselCommandTest, UnreadableStreamsInventNoDesignConditions) {
+  const std::string text = Replace(
+      Replace(ReadFixture("separator.json"), kFl1Streams,
+              R"("Inlet stream": "GHOST", "Exit stream": "GHOST-V")"),
+      kV101Slots, R"("V-101": { "slots": { "object name": "V-101", "Type": "FL1",
+        "CpDesignTemperature": { "value": 250, "units": "DEG F" } } })");
+  auto check = [](standin::Session& s) {
+    EXPECT_EQ(Number(s, "CpDesignTemperature", "DEG F"), 250.0);
+    for (const char* slot :
+         {"CpOperatingTemperature", "CpDesignGaugePressure", "CpVacuumDesignGaugePressure"})
+      EXPECT_FALSE(DatabaseSlot(s, "V101COMP", "V-101", slot).IsValid()) << slot;
+  };
+  {
+    SCOPED_TRACE("batch order");
+    const std::string path = Write(text);
+    const CommandRun run = Run({"size", path, "--item", "V101COMP"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.out.find("error: This item cannot be sized. Inlet flows are not present.\n"),
+              std::string::npos)
+        << run.out;
+    check(*Load(path));
+  }
+  {
+    SCOPED_TRACE("screen order");
+    auto session = Install(text);
+    auto vessel = MakeVessel(*session);
+    CStrList names;
+    CStrList values;
+    vessel->GetLastInfo();
+    vessel->ReturnValues(names, values);
+    vessel->SetValues(names, values);
+    EXPECT_EQ(vessel->Size(), 0);
+    vessel->Commit();
+    check(*session);
+  }
+}
+
 // The screen's order with a refused item: nothing of the item changes.
 TEST(VesselScreenOrder, RefusedItemKeepsPortsAndDesignSlots) {
   auto session = Install(Replace(
