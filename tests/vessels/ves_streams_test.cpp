@@ -147,6 +147,16 @@ TEST(VesselStreams, ExitsThatAreNoStreamsLeaveTheInletFlows) {
   EXPECT_STREQ(dry->Record().light_liq_outlet, "DRY");
   EXPECT_STREQ(dry->Record().heavy_liq_outlet, "");
   EXPECT_EQ(dry->Record().exit_light_liq_density, 62.4);
+
+  // A name longer than the outlet fields is refused, never cut into another.
+  auto long_name = MakeVessel(*session);
+  SetStreams(*long_name, {"FEED"}, {"VAP", "LIQ" + std::string(300, 'X')});
+  long_name->GetLastInfo();
+  ASSERT_EQ(long_name->Size(), 1);
+  EXPECT_TRUE(HasLine(long_name->Warnings(),
+                      "A connected stream name is too long to be held; that stream is not used."));
+  EXPECT_STREQ(long_name->Record().vapor_outlet, "VAP");
+  EXPECT_STREQ(long_name->Record().light_liq_outlet, "");
 }
 
 TEST(VesselStreams, SizingTwiceCountsTheInletsOnce) {
