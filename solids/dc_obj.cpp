@@ -175,9 +175,9 @@ int CDcObj::dc_setup() {
   if (r.efficiency <= 0.0) r.efficiency = 1.0;
   if (r.efficiency > kLargestEfficiencyFraction) r.efficiency /= kPercentPerFraction;
 
-  if (r.unit_gas_flow > 0.0 && r.total_gas_flow <= 0.0) {
-    r.total_gas_flow = r.unit_gas_flow * r.cyclone_count;
-  }
+  // A unit flow known (given, or left by an earlier sizing) stands for all
+  // the units together.
+  if (r.unit_gas_flow > 0.0) r.total_gas_flow = r.unit_gas_flow * r.cyclone_count;
   if (dcstream() == 0) return 0;
   if (r.total_gas_flow > 0.0) r.unit_gas_flow = r.total_gas_flow / r.cyclone_count;
   return 1;

@@ -137,6 +137,8 @@ void CTwObj::tw_est_tray_efficiency() {
                                                   : kEfficiencyCapHigh;
   double efficiency =
       kOConnellFactor * compiler_pow_double(tw->liq_viscosity * a, kOConnellExponent);
+  // A negative volatility has no power: no efficiency, so no tray count.
+  if (!std::isfinite(efficiency)) efficiency = 0.0;
   if (efficiency >= cap) efficiency = cap;
   tw->tray_efficiency = efficiency;
 }

@@ -200,7 +200,7 @@ void CTwObj::twst1_calc_ht(double* height, double vapor_height, double sump_heig
   char line[kLineLen];
   std::snprintf(line, sizeof line, kFormatHeightTrace, internal_inches, count, spacing,
                 internal_feet, *height, internal_feet, vapor_height, sump_height);
-  calculations.Append(line);
+  calculations.AddTextList(line, '\n');
 }
 
 int CTwObj::twst1_check_section_position() { return tw->bottom_diameter > 0.0 ? 1 : 2; }

@@ -64,6 +64,7 @@ void CTwObj::CopyTowerPart(const CTwObj& other) {
   std::memcpy(report_sub_type, other.report_sub_type, sizeof report_sub_type);
   std::memcpy(section_name, other.section_name, sizeof section_name);
   multi_section_flag = other.multi_section_flag;
+  sizing_stopped = other.sizing_stopped;
   pack_height_map = other.pack_height_map;
   // Copies first, then the old lists go: a list is never shared or freed twice.
   void* copies[kStreamListCount];
@@ -129,7 +130,9 @@ int CTwObj::GetLastInfo() {
 int CTwObj::Size() {
   GetDesCriteriaInfo();
   if (GetStreamInfo() == 0) return 0;
-  return tw_main();
+  const int result = tw_main();
+  sizing_stopped = result == 0 ? 1 : 0;
+  return result;
 }
 
 int CTwObj::SaveParameters() {

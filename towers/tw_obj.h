@@ -726,6 +726,9 @@ class CTwObj : public CSizeEquip {
   // The first SaveParameters of this object removes the numbered warning
   // slots of earlier requests that it does not fill.
   int saved_parameters = 0;
+  // Set when the last Size stopped before its process data were complete:
+  // what the record holds of them may still be in the report's units.
+  int sizing_stopped = 0;
 
  private:
   void PresetTowerPart();

@@ -93,8 +93,11 @@ void CTwObj::twst2_get_design_T_and_P_from_report() {
 }
 
 // A sizing that stopped before the stage profiles or the inlets gave a
-// temperature and a pressure has nothing to apply the design rules to.
+// temperature and a pressure has nothing to apply the design rules to; one
+// that stopped part way through the process data may hold stage extremes
+// still in the report's units, which are no operating data either.
 bool CTwObj::twst2_has_operating_data() const {
+  if (sizing_stopped) return false;
   const bool temperature = tw->max_stage_temperature != 0.0 || tw->stream_max_temperature != 0.0;
   const bool pressure = tw->max_stage_pressure != 0.0 || tw->stream_max_pressure != 0.0;
   return temperature && pressure;
@@ -242,10 +245,11 @@ void CTwObj::twst2_write_overhead_mol_weight() {
   lib_get_value_n(lists.databases, lists.objects, kSlotMolWeightOverheads, &weight, kReadInherit);
   if (!(weight != 0.0)) {
     weight = 0.0;
+    char name[kFileLen] = {};
     char stream[kStreamNameLen] = {};
-    if (lib_get_value_c(proc_file, sim_block_name, kSlotOverheadExit, stream, sizeof stream,
-                        kReadInherit) &&
-        std::strlen(stream) + 1 < sizeof stream)
+    lib_get_value_c(proc_file, sim_block_name, kSlotOverheadExit, name, sizeof name,
+                    kReadInherit);
+    if (AcceptName(kSlotOverheadExit, name, stream, sizeof stream))
       lib_get_value_n(proc_file, stream, kStreamMolecularWeight, &weight, kReadInherit);
   }
   if (weight > 0.0 && comp_object != nullptr && comp_object->IsValid())
@@ -289,16 +293,24 @@ void CTwObj::twst2_write_numbered_warning(const char* text) {
   if (comp_object != nullptr && comp_object->IsValid()) comp_object->SetValue(slot, text, 0);
 }
 
-// The numbered warnings an earlier request left above this request's own.
+// The numbered warnings an earlier request left above this request's own,
+// in the item and in its copy in the size database (which UpdateSizeInfo
+// refreshes by adding slots, never by removing them).
 void CTwObj::twst2_remove_stale_warnings() {
+  auto remove_from = [this](CkvValueObject& object) {
+    CStrList names;
+    CStrList values;
+    if (!object.IsValid() || !object.LoadAllSlots(names, values, 0, 0)) return;
+    for (int i = 0; i < names.GetLength(); ++i) {
+      const int number = st_prop_setup_warning_slot_number(names.GetTextAt(i));
+      if (number > warning_count) object.DeleteSlots(names.GetTextAt(i));
+    }
+  };
   if (comp_object == nullptr || !comp_object->IsValid()) return;
-  CStrList names;
-  CStrList values;
-  if (!comp_object->LoadAllSlots(names, values, 0, 0)) return;
-  for (int i = 0; i < names.GetLength(); ++i) {
-    const int number = st_prop_setup_warning_slot_number(names.GetTextAt(i));
-    if (number > warning_count) comp_object->DeleteSlots(names.GetTextAt(i));
-  }
+  remove_from(*comp_object);
+  if (size_file[0] == '\0' || object_name[0] == '\0') return;
+  CkvGenericObject size_copy(user_instance, size_file, object_name, 1, nullptr, 0);
+  if (size_copy.IsValid() && size_copy.Exists()) remove_from(size_copy);
 }
 
 // The efficiency of a trayed section or tower, or the note that the

@@ -146,6 +146,10 @@ TEST_F(TowerCommandTest, RepeatedRunsAreStableWithoutStaleWarnings) {
   text = Replace(text, "\"object name\": \"T-101\",",
                  "\"object name\": \"T-101\", \"Sizing Warning 3\": \"old\", "
                  "\"CpTrayMaterialPackingTopSection\": \"SS\",");
+  // The item's copy in the size database holds the old warnings as well.
+  text = Replace(text, "\"SIZE\": { \"T-101\": {} }",
+                 "\"SIZE\": { \"T-101\": { \"slots\": { \"Sizing Warning 2\": \"old\", "
+                 "\"Sizing Warning 3\": \"old\" } } }");
   const std::string path = Write(text);
   ASSERT_EQ(Run({"size", path}).status, 0);
   const std::string first = FileBytes(path);
@@ -156,6 +160,10 @@ TEST_F(TowerCommandTest, RepeatedRunsAreStableWithoutStaleWarnings) {
     EXPECT_FALSE(saved.Slot("Sizing Warning 2").IsValid());
     EXPECT_FALSE(saved.Slot("Sizing Warning 3").IsValid());
     EXPECT_STREQ(saved.Slot("CpTrayMaterialPackingTopSection").Text(), "SS");
+    EXPECT_STREQ(saved.Slot("Sizing Warning 1", "T-101", "SIZE").Text(),
+                 "Bottom section tray material not specified. Default CS material will be used.");
+    EXPECT_FALSE(saved.Slot("Sizing Warning 2", "T-101", "SIZE").IsValid());
+    EXPECT_FALSE(saved.Slot("Sizing Warning 3", "T-101", "SIZE").IsValid());
   }
   ASSERT_EQ(Run({"size", path}).status, 0);
   const std::string second = FileBytes(path);
@@ -222,6 +230,12 @@ TEST_F(TowerCommandTest, RefusedSizingsReportTheirErrorsAndKeepPortsAndInputs) {
       "Reboiler duty": { "value": 6000000, "units": "BTU/H" },)",
                ""),
        "Column stages could not be obtained."},
+      // Stopped after the stage pressures and temperatures were read but
+      // before they were converted from kPa and deg C.
+      {Replace(column,
+               R"("STAGE LIQUID FLOW RATES MAXIMUM VALUE": { "value": 300, "units": "KMOL/H" },)",
+               ""),
+       "Column liquid flows could not be obtained."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.error);

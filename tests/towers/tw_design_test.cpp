@@ -37,6 +37,7 @@ TEST_F(TowerDesign, FluidEstimatesAndEfficiencyCaps) {
       {0.01, 1.5, "Low", 0.75},
       {0.01, 1.6, "High", 0.9},
       {0.2, 0.0, "Low", 0.492 * std::pow(0.3, -0.245)},    // volatility 0 becomes 1.5
+      {0.2, -1.0, "Very low", 0.0},  // a negative volatility gives no efficiency, not NaN
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.volatility_class);
@@ -250,7 +251,15 @@ TEST_F(TowerDesign, TrayedHeights) {
   double trays = 0.0;
   tower_->twst1_calc_ht(&height, 4.0, 6.0, &trays, 1.0, 24.0);
   EXPECT_EQ(height, 0.0);
-  EXPECT_EQ(tower_->Calculations().GetLength(), 3);  // one trace a computed height
+  // Each computed height leaves its trace as three lines of the list, like
+  // every other trace; none for the height not computed.
+  const std::vector<std::string> trace = Lines(tower_->Calculations());
+  ASSERT_EQ(trace.size(), 9u);
+  EXPECT_EQ(trace[0],
+            "Int. ht(216.00 inches) = (Act number of Trays( 10.00) -1)*TraySpacing( 24.00 Inches).");
+  EXPECT_EQ(trace[1], "Int. ht( 18.00 in feet).");
+  EXPECT_EQ(trace[2],
+            " Tower height( 28.00 ft) = Int. Ht( 18.00 ft) + Vap. Ht(  4.00 ft) + BotHt(  6.00 ft).");
 }
 
 TEST_F(TowerDesign, VacuumDesignPressureRule) {
@@ -276,6 +285,21 @@ TEST_F(TowerDesign, VacuumDesignPressureRule) {
     ASSERT_TRUE(written.GetValueInUnits("PSIG", value));
     EXPECT_NEAR(value, c.expected_psig, 1e-9);
   }
+}
+
+// An overhead stream name that does not fit is refused with a warning, never
+// cut into the name of another stream.
+TEST_F(TowerDesign, OverheadStreamNameTooLongIsRefusedWithAWarning) {
+  const std::string name(300, 'O');
+  auto session = Install(Replace(ReadFixture("column.json"), "\"Overhead Exit\": \"OVH\"",
+                                 "\"Overhead Exit\": \"" + name + "\""));
+  auto tower = MakeTower(*session);
+  tower->twst2_write_overhead_mol_weight();
+  EXPECT_FALSE(
+      DatabaseSlot(*session, "T101COMP", "T-101", "CpMolecularWeightOverheads").IsValid());
+  EXPECT_EQ(Lines(tower->Warnings()),
+            std::vector<std::string>{
+                "The object name held by slot \"Overhead Exit\" is too long; it is not used."});
 }
 
 // A cold double-diameter column: nothing stored, so the record's operating

@@ -59,6 +59,7 @@ class TestTower : public CTwObj {
   using CTwObj::twst1_valve_get_defaults;
   using CTwObj::twst1_valve_regression;
   using CTwObj::twst2_write_parameters_DDDT;
+  using CTwObj::twst2_write_overhead_mol_weight;
   using CTwObj::twst2_write_parameters_DTW;
   using CTwObj::twst2_write_vacuum;
   const CStrList& Calculations() const { return calculations; }
