@@ -191,8 +191,12 @@ int SizeDocument(const Options& options, RunReport& run, std::ostream& err) {
   // save: a second run on it stops at once instead of overwriting this run's
   // results. A run that saves elsewhere only reads the document, so runs that
   // read one document side by side do not shut each other out.
+  const bool in_place = WritesInPlace(options);
   std::unique_ptr<standin::Session> session =
-      standin::Session::LoadFile(options.document, &error, WritesInPlace(options));
+      standin::Session::LoadFile(options.document, &error, in_place);
+  // A file saved over that another run sizes in place is its document too.
+  if (session != nullptr && !in_place && !session->LockSaveTarget(options.output, &error))
+    session.reset();
   if (session == nullptr) {
     err << kProgramPrefix << error << "\n";
     return kExitBadInput;

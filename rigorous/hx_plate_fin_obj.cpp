@@ -102,12 +102,17 @@ int CHxPlateFinObj::Initialize() {
 
 bool CHxPlateFinObj::IsCoreItem() const { return stricmpwos(item_code, kItemCodePlateFin) == 0; }
 
-// A flag longer than the member holds is never cut into another flag.
-void CHxPlateFinObj::SetLaunchFlag(const char* text) {
-  char read[kNameLen] = {};
-  std::snprintf(read, sizeof read, "%s", text != nullptr ? text : "");
-  TrimString(read);
-  const char* kept = std::strlen(read) > kLaunchFlagLen || read[0] == '\0' ? kFlagNo : read;
+// A flag longer than the member holds is never cut into another flag. A
+// text read into a buffer of `read_size` that it filled without ending its
+// first line may have been cut itself, so it is no flag either.
+void CHxPlateFinObj::SetLaunchFlag(const char* text, std::size_t read_size) {
+  std::string read(text != nullptr ? text : "");
+  const bool maybe_cut = read_size > 0 && read.size() + 1 >= read_size &&
+                         read.find('\n') == std::string::npos;
+  TrimString(read.data());
+  read.resize(std::strlen(read.c_str()));
+  const char* kept =
+      maybe_cut || read.size() > kLaunchFlagLen || read.empty() ? kFlagNo : read.c_str();
   const std::size_t length = std::strlen(kept);
   std::memcpy(launch_flag, kept, length);
   launch_flag[length] = '\0';
@@ -164,7 +169,7 @@ int CHxPlateFinObj::hxpfinp_get_block_info() {
   if (!IsCoreItem() && std::strcmp(launch_flag, kFlagUnset) == 0) {
     char text[kNameLen] = {};
     if (proj_object->GetValueWithInheritance(kSlotLaunchFlag, text, sizeof text) && text[0] != '\0')
-      SetLaunchFlag(text);
+      SetLaunchFlag(text, sizeof text);
   }
   return 1;
 }
@@ -198,7 +203,7 @@ int CHxPlateFinObj::hxpfinp_get_design_criteria_info() {
   if (std::strcmp(launch_flag, kFlagUnset) != 0) return 1;
   char text[kNameLen] = {};
   if (qml_get_criteria_value_c(kCriteriaKey, kSlotLaunchFlag, text, sizeof text)) {
-    SetLaunchFlag(text);
+    SetLaunchFlag(text, sizeof text);
   } else {
     SetLaunchFlag(kFlagNo);
   }

@@ -241,7 +241,7 @@ class CHxPlateFinObj : public CSizeEquip {
   int hxpf_write_results_forCitem();
 
   bool IsCoreItem() const;
-  void SetLaunchFlag(const char* text);
+  void SetLaunchFlag(const char* text, std::size_t read_size = 0);
   void CopyPlateFinPart(const CHxPlateFinObj& other);
   void WriteStatus(const platefin_text::StatusStep& step);
   void WriteStatus(int percent, const char* text);

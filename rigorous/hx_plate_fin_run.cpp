@@ -1,11 +1,11 @@
 // CHxPlateFinObj: the run of the plate-fin program: whether it runs, its
 // set-up, the deck's general, process and stream sections, and the results.
+#include <cmath>
 #include <cstring>
 #include <string>
 
 #include "host/genx32.h"
 #include "host/kvbsob.h"
-#include "host/kvpreg.h"
 #include "host/kvpstat.h"
 #include "host/readrgdx.h"
 #include "host/uomcv32.h"
@@ -67,8 +67,14 @@ int CHxPlateFinObj::hxplatefin_do_sizing() {
 
 int CHxPlateFinObj::PLFXInitialize(char* card_db_path, char* deck_name) {
   char source_dir[kFileLen] = {};
-  if (!KVPRegGetInstallDir(kSourceDirKey, source_dir, sizeof source_dir)) {
+  const rgdx::FolderRead source =
+      rgdx::ReadInstallFolder(kSourceDirKey, source_dir, sizeof source_dir);
+  if (source == rgdx::FolderRead::kMissing) {
     m_printf("%s", kMsgNoSourceDir);
+    return 0;
+  }
+  if (source == rgdx::FolderRead::kTooLong) {
+    m_printf(rgdx_text::kMsgPathTooLong, source_dir);
     return 0;
   }
   // Nothing of the earlier run is touched for a program that cannot run.
@@ -267,7 +273,9 @@ int CHxPlateFinObj::hxrgdx_load_results(const char* result_file) {
     char units[kNameLen] = {};
     if (!(reader.Geox().*entry.get)(value, units, sizeof units)) continue;
     char scratch[kNameLen] = {};
-    if (units_adjust(units, entry.units, value, &value, scratch, "", kUnitsModeAbsolute))
+    // A value that does not fit a double in the member's units is not taken.
+    if (units_adjust(units, entry.units, value, &value, scratch, "", kUnitsModeAbsolute) &&
+        std::isfinite(value))
       *entry.member = value;
   }
   return 1;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "framework/equip_types.h"
+#include "host/kvpreg.h"
 #include "host/kvpstat.h"
 #include "host/kvutil.h"
 #include "host/ucnv32.h"
@@ -152,6 +153,16 @@ void PlaceField(char* line, std::size_t size, int start, int end, const char* ju
   // No field reaches into the columns after its own.
   if (end >= 0 && work.size() > static_cast<std::size_t>(end)) work.resize(end);
   CopyBounded(line, size, work);
+}
+
+FolderRead ReadInstallFolder(const char* key, char* out, std::size_t size) {
+  if (out == nullptr || size == 0) return FolderRead::kMissing;
+  // Read with room to spare: a folder that fills the spare room was cut.
+  std::string folder(size + 1, '\0');
+  if (!KVPRegGetInstallDir(key, folder.data(), folder.size())) return FolderRead::kMissing;
+  folder.resize(std::strlen(folder.c_str()));
+  CopyBounded(out, size, folder);
+  return folder.size() + 1 > size ? FolderRead::kTooLong : FolderRead::kFound;
 }
 
 // CardWriter ----------------------------------------------------------------------

@@ -88,6 +88,11 @@ class CardWriter {
   bool ok_ = true;
 };
 
+// An install folder of the host read whole into `out` (`size` bytes): a
+// folder that does not fit is refused, never cut into another folder.
+enum class FolderRead { kMissing, kFound, kTooLong };
+FolderRead ReadInstallFolder(const char* key, char* out, std::size_t size);
+
 // One field of a run of cards: the card (line) it stands on, the status
 // shown before it (or null), and its value and kind.
 struct CardRow {

@@ -9,7 +9,6 @@
 
 #include "framework/size_equip.h"
 #include "host/genx32.h"
-#include "host/kvpreg.h"
 #include "host/kvpstat.h"
 #include "host/kvregut.h"
 #include "host/kvutil.h"
@@ -172,8 +171,14 @@ int CSizeEquip::IsRGDXAvail(const char* program) {
 
 int CSizeEquip::RGDXSize(char* card_db, char* deck_file, char* program, int launch_mode) {
   char source_dir[kFileLen] = {};
-  if (!KVPRegGetInstallDir(rgdx_text::kSourceDirKey, source_dir, sizeof source_dir)) {
+  const rgdx::FolderRead source =
+      rgdx::ReadInstallFolder(rgdx_text::kSourceDirKey, source_dir, sizeof source_dir);
+  if (source == rgdx::FolderRead::kMissing) {
     m_printf("%s", rgdx_text::kMsgNoSourceDir);
+    return 0;
+  }
+  if (source == rgdx::FolderRead::kTooLong) {
+    ShowPathTooLong(source_dir);
     return 0;
   }
   if (program == nullptr || !IsRGDXAvail(program)) return 0;
@@ -186,14 +191,18 @@ int CSizeEquip::RGDXSize(char* card_db, char* deck_file, char* program, int laun
   if (deck_file == nullptr || !hxrgdx_run_folder(run_folder) ||
       !hxrgdx_run_path(deck_file, deck_path))
     return 0;
+  // A missing clipboard folder goes as an empty text; one that does not fit
+  // stops the run before the deck is written.
+  char clipboard[kFileLen] = {};
+  if (rgdx::ReadInstallFolder(rgdx_text::kClipboardDirKey, clipboard, sizeof clipboard) ==
+      rgdx::FolderRead::kTooLong) {
+    ShowPathTooLong(clipboard);
+    return 0;
+  }
   Status(kStatusPercentDeck, rgdx_text::kStatusCreatingInput);
   Status(kStatusPercentDeckFile, rgdx_text::kStatusCreatingInputFile);
   if (!hxrgdx_input_values_ok(card_db, deck_file)) return 0;
   Status(kStatusPercentLaunch, rgdx_text::kStatusCompletedInput);
-
-  char clipboard[kFileLen] = {};
-  if (!KVPRegGetInstallDir(rgdx_text::kClipboardDirKey, clipboard, sizeof clipboard))
-    clipboard[0] = '\0';
 
   // The program and each argument go as they are, never through a shell.
   std::string executable;

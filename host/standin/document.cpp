@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <iterator>
 #include <nlohmann/json.hpp>
@@ -103,6 +104,8 @@ constexpr const char* kMsgUnitSet = "unit set must be \"english\" or \"metric\""
 constexpr const char* kMsgSimulator = "simulator must be 0, 1, 3, 4, 5 or 7";
 constexpr const char* kMsgUserInstance =
     "user instance must be a whole number from 0 to 4294967295";
+constexpr const char* kMsgProjectFolder =
+    "the project folder must be a folder inside the document's own folder (relative, not leaving it)";
 constexpr const char* kMsgEnd = "end must be \"source\" or \"sink\"";
 constexpr const char* kMsgNoStream = "no stream \"";
 constexpr const char* kMsgNoParent = "no parent object \"";
@@ -550,8 +553,17 @@ void Loader::LoadProject(const Json& json, const std::string& path) {
       Fail(field, kMsgUserInstance);
     project.user_instance = static_cast<unsigned>(instance);
   }
-  if (auto it = json.find(kFieldFolder); it != json.end())
-    project.folder = ExpectText(*it, Child(path, kFieldFolder));
+  if (auto it = json.find(kFieldFolder); it != json.end()) {
+    const std::string field = Child(path, kFieldFolder);
+    project.folder = ExpectText(*it, field);
+    // The project folder is where runs create and remove their files: a
+    // document received from someone else must not point it anywhere else
+    // on this machine, so it stays inside the document's own folder.
+    const std::filesystem::path folder(*project.folder);
+    const std::filesystem::path normal = folder.lexically_normal();
+    if (folder.has_root_path() || (!normal.empty() && *normal.begin() == ".."))
+      Fail(field, kMsgProjectFolder);
+  }
 }
 
 void Loader::LoadSimulation(const Json& json, const std::string& path) {

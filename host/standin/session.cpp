@@ -52,8 +52,10 @@ struct HostContext {
   StandinProject project;
   StandinSimCase sim_case;
   HostOutput output;
-  // The document's advisory lock while a run holds it (-1: none).
+  // The document's advisory lock while a run holds it (-1: none), and that
+  // of the file the run saves over when it is another one.
   int lock_fd = -1;
+  int target_lock_fd = -1;
   std::function<void(const std::string&)> print_sink;
   std::function<void(int, const std::string&)> status_sink;
   bool recording = true;
@@ -85,6 +87,7 @@ HostContext* Current() {
 HostContext::~HostContext() {
   if (t_current == this) t_current = nullptr;
   if (lock_fd >= 0) ::close(lock_fd);
+  if (target_lock_fd >= 0) ::close(target_lock_fd);
 }
 
 Store* CurrentStore() {
@@ -248,6 +251,20 @@ std::unique_ptr<Session> Session::LoadFile(const std::string& path, std::string*
     ::close(fd);
   }
   return session;
+}
+
+bool Session::LockSaveTarget(const std::string& path, std::string* error) {
+  struct stat present = {};
+  if (::stat(path.c_str(), &present) != 0) return true;
+  std::string fault;
+  const int fd = OpenDocument(path, /*lock=*/true, fault);
+  if (fd < 0) {
+    if (error != nullptr) *error = fault;
+    return false;
+  }
+  if (impl_->target_lock_fd >= 0) ::close(impl_->target_lock_fd);
+  impl_->target_lock_fd = fd;
+  return true;
 }
 
 std::string Session::SaveText() const { return SaveDocument(impl_->store); }

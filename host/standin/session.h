@@ -31,6 +31,11 @@ class Session {
   // another session holds fails with "is being sized by another run".
   static std::unique_ptr<Session> LoadFile(const std::string& path, std::string* error,
                                            bool hold_lock = false);
+  // Takes the advisory lock of the existing file at `path` that this session
+  // will save over although it was loaded from elsewhere, and holds it until
+  // the session ends: a run sizing that file in place is never overwritten
+  // unseen, nor overwrites this run's results. A file not there is fine.
+  bool LockSaveTarget(const std::string& path, std::string* error);
   static std::unique_ptr<Session> LoadText(const std::string& json, const std::string& source,
                                            std::string* error);
   ~Session();

@@ -313,6 +313,14 @@ TEST_F(SizeCommandTest, DocumentHeldByAnotherRunOrADirectoryIsBadInput) {
               dimensor_app::kExitBadInput);
     EXPECT_EQ(FileBytes(document), bytes);
     std::filesystem::remove(elsewhere);
+    // One that would save over the held document from another is refused.
+    const std::string source = document + ".source.json";
+    std::filesystem::copy_file(document, source);
+    const CommandRun over = RunArgs({"size", source, "--output", document});
+    EXPECT_EQ(over.status, dimensor_app::kExitBadInput);
+    EXPECT_NE(over.err.find("is being sized by another run"), std::string::npos) << over.err;
+    EXPECT_EQ(FileBytes(document), bytes);
+    std::filesystem::remove(source);
   }
   const std::string folder = std::filesystem::path(document).parent_path().string();
   const CommandRun run = RunArgs({"size", folder});

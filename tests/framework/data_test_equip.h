@@ -97,8 +97,10 @@ class DataAccessTest : public ::testing::Test {
   // Call through ASSERT_NO_FATAL_FAILURE: a fixture that does not load, an
   // edit that finds nothing or a start-up that does not come out as
   // `expect_valid` stops the test.
+  // `source` names the document's place (its folder is the project's base);
+  // empty: the fixture's own path.
   void Load(const std::string& fixture, const std::vector<Edit>& edits = {}, int interactive = 0,
-            bool expect_valid = true) {
+            bool expect_valid = true, const std::string& source = "") {
     Unload();
     const std::string path = std::string(DIMENSOR_FIXTURES) + "/framework/" + fixture;
     std::ifstream file(path);
@@ -112,7 +114,7 @@ class DataAccessTest : public ::testing::Test {
       json.replace(at, edit.from.size(), edit.to);
     }
     std::string error;
-    session_ = standin::Session::LoadText(json, path, &error);
+    session_ = standin::Session::LoadText(json, source.empty() ? path : source, &error);
     ASSERT_TRUE(session_) << error;
     session_->Install();
     equip_ = std::make_unique<DataTestEquip>(interactive, session_->Project(), session_->SimCase());

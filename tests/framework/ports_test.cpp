@@ -34,11 +34,12 @@ class PortsTest : public data_test::DataAccessTest {
     std::filesystem::create_directories(folder_);
     if (marker) std::ofstream(folder_ / "KVPPROJ.qdw") << "";
 
-    std::vector<data_test::Edit> edits = {{"@FOLDER@", folder_.string()},
+    std::vector<data_test::Edit> edits = {{"@FOLDER@", "."},
                                           {"@ZRQ@", std::to_string(zrq)}};
     if (!project_valid)
       edits.push_back({R"("valid": true, "unit_set")", R"("valid": false, "unit_set")"});
-    ASSERT_NO_FATAL_FAILURE(DataAccessTest::Load("data_ports.json", edits, 0, project_valid));
+    ASSERT_NO_FATAL_FAILURE(DataAccessTest::Load("data_ports.json", edits, 0, project_valid,
+                                                 (folder_ / "data_ports.json").string()));
   }
 
   // A slot of the component record as text, or kAbsent.

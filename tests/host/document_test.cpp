@@ -74,6 +74,14 @@ TEST(HostDocument, FaultsNameTheSourceAndTheJsonPath) {
       {R"({"project": {"user_instance": -1}})",
        "test.json: /project/user_instance: user instance must be a whole number from 0 to "
        "4294967295"},
+      // Runs create and remove files in the project folder: it never leaves
+      // the document's own folder.
+      {R"({"project": {"folder": "/tmp/elsewhere"}})",
+       "test.json: /project/folder: the project folder must be a folder inside the document's "
+       "own folder (relative, not leaving it)"},
+      {R"({"project": {"folder": "proj/../../up"}})",
+       "test.json: /project/folder: the project folder must be a folder inside the document's "
+       "own folder (relative, not leaving it)"},
       {R"({"project": {"user_instance": 1.5}})",
        "test.json: /project/user_instance: expected a whole number"},
       {R"({"project": {}, "simulation": {"simulator": 2}})",

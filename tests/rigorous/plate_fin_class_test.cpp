@@ -73,12 +73,16 @@ TEST_F(PlateFinClassTest, InputLayersFillOnlyWhatIsStillOpen) {
 }
 
 TEST_F(PlateFinClassTest, LaunchFlagFromItemOrCriterionNeverCut) {
+  // A long text whose head looks like a flag stays long, however it is read.
+  const std::string long_text = "YES" + std::string(200, ' ') + "X";
   const struct {
     const char* item_flag;      // null: none on the project item
     const char* criterion;      // null: no criterion
     const char* expected;
   } cases[] = {{"yes", nullptr, "yes"},
                {"YES\nsecond line", nullptr, "YES"},
+               {long_text.c_str(), nullptr, "NO"},
+               {nullptr, long_text.c_str(), "NO"},
                {"MAYBE", "YES", "NO"},
                {nullptr, "YES", "YES"},
                {nullptr, "NEVER", "NO"}};
@@ -143,6 +147,13 @@ TEST_F(PlateFinClassTest, ScreenNumbersNeedUnitsAndMissingOnesReset) {
   CStrList none;
   CStrList no_values;
   pf->SetValues(none, no_values);
+  EXPECT_STREQ(pf->launch_flag, "NO");
+  // A screen text longer than a flag is no flag, whatever its first letters.
+  CStrList long_names;
+  CStrList long_values;
+  long_names.Append("HX_PLATEFIN_LaunchPLFX");
+  long_values.Append(("YES" + std::string(200, ' ') + "X").c_str());
+  pf->SetValues(long_names, long_values);
   EXPECT_STREQ(pf->launch_flag, "NO");
 }
 

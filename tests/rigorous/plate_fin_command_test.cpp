@@ -240,6 +240,16 @@ TEST_F(PlateFinCommandTest, ResultsThatAreNotThereOrReportErrorsChangeNothing) {
        "No RGDX-PLFX (BRZN) result file (RGDX_PF-R.PLF) was found. \nUnable to load RGDX "
        "results."},
   };
+  // A volume too large for CF once converted is not taken: the item stays
+  // without a volume, so nothing is written.
+  {
+    std::ofstream(folder_.File("rgdx_output.spec"))
+        << ">>> RGDX_PF-R.PLF\nERRORS 0\nVOLUME 1e307 M3\n";
+    dimensor_app::RunReport run;
+    Size({"PFRCOMP"}, true, run);
+    EXPECT_FALSE(Saved("PFRCOMP", "PF-R", "CpExchangerVolume").has_value());
+    EXPECT_FALSE(Saved("PFRCOMP", "PF-R", "CpRemarks2").has_value());
+  }
   for (const auto& c : cases) {
     SCOPED_TRACE(c.error);
     std::ofstream(folder_.File("rgdx_output.spec")) << c.spec;

@@ -233,6 +233,28 @@ TEST_F(RgdxLaunchTest, RunFolderThatDoesNotFitIsRefused) {
   EXPECT_NE(session_->Output().printed.back().find("is too long"), std::string::npos);
 }
 
+TEST_F(RgdxLaunchTest, InstallFolderThatDoesNotFitIsRefused) {
+  const std::string base = rig_test::ReadFile(rig_test::FixturePath("pair.json"));
+  const std::string source = R"("SourceDir": "C:\\KVP\\SOURCE")";
+  const std::string folder = "/" + std::string(600, 'd');
+  // The source folder, or a clipboard folder beside it, too long for a path:
+  // refused, never cut into another folder.
+  const std::string cases[] = {R"("SourceDir": ")" + folder + "\"",
+                               source + R"(, "ClipboardDir": ")" + folder + "\""};
+  for (const std::string& registry : cases) {
+    std::string doc = base;
+    ASSERT_NE(doc.find(source), std::string::npos);
+    doc.replace(doc.find(source), source.size(), registry);
+    Load(doc);
+    rig_test::InstallationFor installation(rig_test::TestInstallation());
+    EXPECT_EQ(Run(1, 0), 0);
+    EXPECT_FALSE(fs::exists(DeckPath()));
+    EXPECT_FALSE(fs::exists(folder_.File("rgdx_launch.txt")));
+    ASSERT_FALSE(session_->Output().printed.empty());
+    EXPECT_NE(session_->Output().printed.back().find("is too long"), std::string::npos);
+  }
+}
+
 TEST_F(RgdxLaunchTest, ClosingNoticeUnlessQuiet) {
   equip_->quiet = 0;
   equip_->RGDXTerminate(0);

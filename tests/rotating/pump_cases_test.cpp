@@ -408,38 +408,43 @@ TEST(PumpCases, ScreenStreamNotConnectedReplacesTheList) {
 // P-NOINLET has no inlet stream, so no inlet pressure: no head (the head
 // message shows the inlet pressure as 0.00), however high the exit pressure.
 TEST(PumpCases, NoInletPressureGivesTheHeadMessageAndNoHead) {
-  auto session = Install(ReadFixture("pump_cases.json"));
-  ASSERT_TRUE(session);
-  {
-    auto pump = MakePump(*session, "PNOINLETCOMP");
-    RunBatch(*pump);
-    EXPECT_EQ(pump->GetPumpInfo().head, 0.0);
-    const std::string warnings = pump->GetWarnings().Joined("\n");
-    EXPECT_NE(warnings.find("(Cannot estimate pump head)"), std::string::npos) << warnings;
-    EXPECT_NE(warnings.find("Min. Inlet pressure =   0.00PSI"), std::string::npos) << warnings;
+  for (HostOrder order : {HostOrder::kBatch, HostOrder::kScreen}) {
+    SCOPED_TRACE(order == HostOrder::kBatch ? "batch" : "screen");
+    auto session = Install(ReadFixture("pump_cases.json"));
+    ASSERT_TRUE(session);
+    {
+      auto pump = MakePump(*session, "PNOINLETCOMP");
+      RunOrder(*pump, order);
+      EXPECT_EQ(pump->GetPumpInfo().head, 0.0);
+      const std::string warnings = pump->GetWarnings().Joined("\n");
+      EXPECT_NE(warnings.find("(Cannot estimate pump head)"), std::string::npos) << warnings;
+      EXPECT_NE(warnings.find("Min. Inlet pressure =   0.00PSI"), std::string::npos) << warnings;
+    }
+    EXPECT_FALSE(DatabaseSlot(*session, "PNOINLETCOMP", "P-NOINLET", "CpFluidHead").IsValid());
   }
-  EXPECT_FALSE(DatabaseSlot(*session, "PNOINLETCOMP", "P-NOINLET", "CpFluidHead").IsValid());
 }
 
 // A capacity written clears the "Error" an earlier run left; a category code
 // in lower case, or one of no pump category (an item sent to the pump by its
 // "sizing class"), still gets the pump's own result names.
 TEST(PumpCases, ResultNamesIgnoreCaseAndAWrittenCapacityClearsAnOldError) {
-  for (const char* category : {"dcp", "XYZ"}) {
-    SCOPED_TRACE(category);
-    std::string text = ReplaceAll(ReadFixture("pump_liquid.json"), "\"category code\": \"DCP\"",
-                                  std::string("\"category code\": \"") + category + "\"");
-    text = ReplaceAll(text, "\"object name\": \"P-101\",",
-                      "\"object name\": \"P-101\", \"Error\": \"left by an earlier run\",");
-    auto session = Install(text);
-    ASSERT_TRUE(session);
-    auto pump = MakePump(*session, "P101COMP");
-    RunBatch(*pump);
-    EXPECT_TRUE(DatabaseSlot(*session, "P101COMP", "P-101", "CpLiquidFlowrate").IsNumber());
-    EXPECT_TRUE(DatabaseSlot(*session, "P101COMP", "P-101", "CpFluidViscosity").IsNumber());
-    EXPECT_FALSE(DatabaseSlot(*session, "P101COMP", "P-101", "CpActualGasFlowrate").IsValid());
-    EXPECT_FALSE(
-        DatabaseSlot(*session, "P101COMP", "P-101", "CpActualGasFlowrateInlet").IsValid());
-    EXPECT_FALSE(DatabaseSlot(*session, "P101COMP", "P-101", "Error").IsValid());
+  for (HostOrder order : {HostOrder::kBatch, HostOrder::kScreen}) {
+    for (const char* category : {"dcp", "XYZ"}) {
+      SCOPED_TRACE(std::string(category) + (order == HostOrder::kBatch ? " batch" : " screen"));
+      std::string text = ReplaceAll(ReadFixture("pump_liquid.json"), "\"category code\": \"DCP\"",
+                                    std::string("\"category code\": \"") + category + "\"");
+      text = ReplaceAll(text, "\"object name\": \"P-101\",",
+                        "\"object name\": \"P-101\", \"Error\": \"left by an earlier run\",");
+      auto session = Install(text);
+      ASSERT_TRUE(session);
+      auto pump = MakePump(*session, "P101COMP");
+      RunOrder(*pump, order);
+      EXPECT_TRUE(DatabaseSlot(*session, "P101COMP", "P-101", "CpLiquidFlowrate").IsNumber());
+      EXPECT_TRUE(DatabaseSlot(*session, "P101COMP", "P-101", "CpFluidViscosity").IsNumber());
+      EXPECT_FALSE(DatabaseSlot(*session, "P101COMP", "P-101", "CpActualGasFlowrate").IsValid());
+      EXPECT_FALSE(
+          DatabaseSlot(*session, "P101COMP", "P-101", "CpActualGasFlowrateInlet").IsValid());
+      EXPECT_FALSE(DatabaseSlot(*session, "P101COMP", "P-101", "Error").IsValid());
+    }
   }
 }

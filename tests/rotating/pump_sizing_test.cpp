@@ -268,15 +268,23 @@ TEST(PumpBatch, SizeWithoutInletStreamFailsBeforeSetUp) {
 TEST(PumpBatch, ResultThatIsNotFiniteIsNamedInTheErrors) {
   std::string text = ReplaceAll(ReadFixture("pump_liquid.json"), "\"Pump overdesign factor\": 1.1",
                                 "\"Pump overdesign factor\": 1.1e307");
+  for (HostOrder order : {HostOrder::kBatch, HostOrder::kScreen}) {
+    SCOPED_TRACE(order == HostOrder::kBatch ? "batch" : "screen");
+    auto session = Install(text);
+    ASSERT_TRUE(session);
+    auto pump = MakePump(*session, "P101COMP");
+    RunOrder(*pump, order);
+    EXPECT_FALSE(DatabaseSlot(*session, "P101COMP", "P-101", "CpLiquidFlowrate").IsValid());
+    EXPECT_EQ(pump->GetErrors().Joined("\n"),
+              "Result \"CpLiquidFlowrate\" could not be written: its value is not a finite "
+              "number.");
+    EXPECT_NE(std::string(ProjectItemSlot(*session, "P-101", "Sizing Error(s)").Text())
+                  .find("CpLiquidFlowrate"),
+              std::string::npos);
+  }
+  // In the batch order the Commit still answers 1.
   auto session = Install(text);
   ASSERT_TRUE(session);
   auto pump = MakePump(*session, "P101COMP");
-  const BatchCodes codes = RunBatch(*pump);
-  EXPECT_EQ(codes.commit, 1);
-  EXPECT_FALSE(DatabaseSlot(*session, "P101COMP", "P-101", "CpLiquidFlowrate").IsValid());
-  EXPECT_EQ(pump->GetErrors().Joined("\n"),
-            "Result \"CpLiquidFlowrate\" could not be written: its value is not a finite number.");
-  EXPECT_NE(std::string(ProjectItemSlot(*session, "P-101", "Sizing Error(s)").Text())
-                .find("CpLiquidFlowrate"),
-            std::string::npos);
+  EXPECT_EQ(RunBatch(*pump).commit, 1);
 }

@@ -79,6 +79,28 @@ inline BatchCodes RunBatch(CSizeEquip& pump) {
   return codes;
 }
 
+// The host's screen order: GetLastInfo, ReturnValues, SetValues with the
+// lists as returned, Size, Commit.
+inline void RunScreenOrder(CPumpObj& pump) {
+  CStrList names;
+  CStrList values;
+  pump.GetLastInfo();
+  pump.ReturnValues(names, values);
+  pump.SetValues(names, values);
+  pump.Size();
+  pump.Commit();
+}
+
+// Either of the host's orders.
+enum class HostOrder { kBatch, kScreen };
+inline void RunOrder(CPumpObj& pump, HostOrder order) {
+  if (order == HostOrder::kBatch) {
+    RunBatch(pump);
+  } else {
+    RunScreenOrder(pump);
+  }
+}
+
 // A slot of an object of a project database, read without inheritance.
 inline CkvSlot DatabaseSlot(standin::Session& session, const char* database, const char* object,
                             const char* slot) {
