@@ -52,6 +52,22 @@ TEST(HxStreamData, InExitStreamFillsTheProcessSideAndAFirstDuty) {
   EXPECT_EQ(one_end->Rec().duty, 0.0);
 }
 
+TEST(HxStreamData, InExitStreamOnTheColdPairWhenTheHotSideIsTheUtility) {
+  auto session = InstallSides();
+  auto hx = MakeHx(*session, "E201COMP");
+  HX_INFO& r = hx->Rec();
+  Set(r.hot_in_stream, "CW1-KVP UTILITY");
+  Set(r.cold_in_stream, "C-IN");
+  Set(r.cold_out_stream, "C-OUT");
+  Set(r.util_resource, "CW1-KVP UTILITY");
+  ASSERT_EQ(hx->hx_stp_get_stream_data(HX_MODEL_IN_EX), 1);
+  EXPECT_EQ(r.proc_t_in, 95.0);
+  EXPECT_EQ(r.proc_t_out, 150.0);
+  EXPECT_EQ(r.proc_mass_flow, 20000.0);
+  EXPECT_STREQ(r.fl1_component, "Water");
+  EXPECT_STREQ(r.util_resource, "CW1-KVP UTILITY");  // names an entry: kept
+}
+
 TEST(HxStreamData, HotAndColdStreamsFillBothFluids) {
   auto session = InstallSides();
   auto hx = MakeHx(*session, "E201COMP");

@@ -401,6 +401,37 @@ TEST(HxUtilityStreams, BoiledWaterHotOilAndAirCooler) {
   EXPECT_EQ(none.IsValid(), 0);
 }
 
+TEST(HxUtilityStreams, FixedPropertyWriter) {
+  auto session = InstallSides();
+  auto hx = MakeHx(*session, "E201COMP");
+  struct Case {
+    const char* stream;
+    const char* fluid;
+    int inlet;
+    const char* component;
+    double vapor_fraction;
+    double molecular_weight;
+  };
+  const Case cases[] = {
+      {"FX-1", "Steam HP", 1, "Steam HP", 1.0, 18.0},
+      {"FX-2", "steam", 0, "Water", 0.0, 18.0},
+      {"FX-3", "Water", 1, "Water", 0.0, 18.0},
+      {"FX-4", "Therminol", 1, "Light Hydrocarbon Liquid", 0.0, 40.0},
+      {"FX-5", "Therminol", 0, "Hydrocarbon Gas", 1.0, 40.0},
+  };
+  for (const Case& c : cases) {
+    hx->hx_util_add_fluid_related_prop("Fixed", c.stream, c.fluid, 500, 300, 60, c.inlet);
+    EXPECT_EQ(StreamText(*session, c.stream, "PRIMARY FLUID COMPONENT"), c.component) << c.stream;
+    EXPECT_EQ(StreamNumber(*session, c.stream, "VAPOR FRACTION"), c.vapor_fraction) << c.stream;
+    EXPECT_EQ(StreamNumber(*session, c.stream, "MOLECULAR WEIGHT"), c.molecular_weight);
+    EXPECT_EQ(StreamNumber(*session, c.stream, "TOTAL MASS FLOW"), 500.0);
+  }
+  EXPECT_EQ(StreamNumber(*session, "FX-3", "LIQUID MASS DENSITY"), 62.4);
+  // Steam's gas density is water's as an ideal gas at 300 DEG F and 60 PSI:
+  // 4.0827 ATM x 18.015 / (82.0574 x 422.04 K) = 0.0021237 GM/CC, 0.13258 PCF.
+  EXPECT_NEAR(StreamNumber(*session, "FX-1", "VAPOR MASS DENSITY"), 0.13258, 1e-4);
+}
+
 TEST(HxUtilityStreams, UtilitySideAndItsEntry) {
   auto session = InstallSides();
   auto hx = MakeHx(*session, "E201COMP");
