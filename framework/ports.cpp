@@ -262,7 +262,9 @@ int CSizeEquip::lib_func_add_new_ports(const char* /*db*/, const char* /*object*
 int CSizeEquip::lib_func_append_ports(const char* stream, const char* port, const char* prefix,
                                       int direction) {
   char name[kStreamNameLen];
-  if (TakeStreamName(stream, name) != Entry::kStream) return 0;
+  const Entry entry = TakeStreamName(stream, name);
+  if (entry == Entry::kTooLong) TakeWholeStreamName(stream, name, sizeof name);  // names the refusal
+  if (entry != Entry::kStream) return 0;
   // A connector outside both direction lists would be orphaned.
   if (data_access::DirectionListSlot(direction) == nullptr) return 0;
   void* slot_names = list2_create();
