@@ -1,11 +1,13 @@
-// Shared pieces of the benchmarks: generated plant documents, the sizing of
-// every item as `dimensor size` does it, and the timing of load, size, save.
+// What the in-memory benchmarks share: generated plant documents, loading
+// them, sizing every item the way `dimensor size` does, the timing of load,
+// sizing and save apart, and the host's batch order on a fresh document.
 #pragma once
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -16,13 +18,7 @@
 #include "bench/plant_generator.h"
 #include "host/standin/session.h"
 
-namespace bench_support {
-
-using dimensor_bench::ItemName;
-using dimensor_bench::kFeedBaseLbPerHour;
-using dimensor_bench::kFeedStepLbPerHour;
-using dimensor_bench::Quantity;
-using dimensor_bench::StreamSlots;
+namespace dimensor_bench {
 
 // The sections of a generated document, each a comma-separated JSON list.
 struct PlantParts {
@@ -86,9 +82,13 @@ inline void AddPumpItem(PlantParts& plant, int index) {
 }
 inline constexpr const char* kPumpCriteria = "\"DCP CENTRIF\": {\"Pump overdesign factor\": 1.1}";
 
-inline std::unique_ptr<standin::Session> LoadPlant(const std::string& json, benchmark::State& state) {
+// The document `json` as a session; on failure the benchmark is skipped
+// with the loader's error and null is returned.
+inline std::unique_ptr<standin::Session> LoadPlant(const std::string& json,
+                                                   benchmark::State& state,
+                                                   const char* label = "plant") {
   std::string error;
-  std::unique_ptr<standin::Session> session = standin::Session::LoadText(json, "plant", &error);
+  std::unique_ptr<standin::Session> session = standin::Session::LoadText(json, label, &error);
   if (!session) state.SkipWithError(error.c_str());
   return session;
 }
@@ -119,9 +119,10 @@ inline int SizeEveryItem(standin::Session& session) {
   return sized;
 }
 
-// One run per iteration: load the document, size every item, save it; each
-// phase is timed on its own and reported as counters beside the total.
-inline void MeasureDimensorSize(benchmark::State& state, const std::string& json, int item_count) {
+// One run per iteration of the document `json` of `item_count` items: load
+// it, size every item, save it; each phase is timed on its own and reported
+// as counters beside the total (use with UseManualTime).
+inline void TimeDimensorSize(benchmark::State& state, const std::string& json, int item_count) {
   using Clock = std::chrono::steady_clock;
   double load_s = 0.0;
   double size_s = 0.0;
@@ -171,22 +172,24 @@ inline void MeasureDimensorSize(benchmark::State& state, const std::string& json
   state.SetItemsProcessed(static_cast<std::int64_t>(item_count * runs));
 }
 
-// The host's batch order for one item of class T, on a fresh copy of the
-// document each time (loaded outside the timing), so that no iteration reads
-// back the results of the one before it.
-template <class T>
-void MeasureBatchOrder(benchmark::State& state, const std::string& json,
-                       const std::string& component_db) {
+// The host's batch order for item `component_db` of `json`, with a `Sizer`
+// of that item's class: every iteration loads the document afresh outside
+// the timing, so no run reads back the results of an earlier one; the timed
+// part is constructor, IsValid, GetLastInfo, Size, Commit, UpdateSizeInfo and
+// destructor.
+template <class Sizer>
+void TimeFreshBatchOrder(benchmark::State& state, const std::string& json,
+                         const std::string& component_db) {
   for (auto _ : state) {
     state.PauseTiming();
-    std::unique_ptr<standin::Session> session = LoadPlant(json, state);
+    std::unique_ptr<standin::Session> session = LoadPlant(json, state, "item");
     if (!session) break;
-    session->Install();
     session->SetRecording(false);
+    session->Install();
     state.ResumeTiming();
     int codes = 0;
     {
-      T item(0, "", component_db.c_str(), "", "", "", nullptr, session->Project(),
+      Sizer item(0, "", component_db.c_str(), "", "", "", nullptr, session->Project(),
              session->SimCase());
       codes = item.IsValid();
       codes += item.GetLastInfo();
@@ -206,4 +209,4 @@ void MeasureBatchOrder(benchmark::State& state, const std::string& json,
   state.SetItemsProcessed(state.iterations());
 }
 
-}  // namespace bench_support
+}  // namespace dimensor_bench

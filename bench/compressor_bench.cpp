@@ -7,7 +7,14 @@
 #include "bench/bench_support.h"
 #include "rotating/comp_obj.h"
 
-using namespace bench_support;
+using dimensor_bench::AddPumpItem;
+using dimensor_bench::ItemName;
+using dimensor_bench::kFeedStepLbPerHour;
+using dimensor_bench::kPumpCriteria;
+using dimensor_bench::PlantParts;
+using dimensor_bench::Quantity;
+using dimensor_bench::TimeDimensorSize;
+using dimensor_bench::TimeFreshBatchOrder;
 
 namespace {
 
@@ -56,13 +63,13 @@ std::string GeneratePlant(int compressors, int pumps) {
 }
 
 void BM_CompressorBatchOrder(benchmark::State& state) {
-  MeasureBatchOrder<CCompObj>(state, GeneratePlant(1, 0), ItemName("K", 0) + "COMP");
+  TimeFreshBatchOrder<CCompObj>(state, GeneratePlant(1, 0), ItemName("K", 0) + "COMP");
 }
 BENCHMARK(BM_CompressorBatchOrder);
 
 void BM_DimensorSizeCompressors(benchmark::State& state) {
   const int item_count = static_cast<int>(state.range(0));
-  MeasureDimensorSize(state, GeneratePlant(item_count / 2, item_count - item_count / 2),
+  TimeDimensorSize(state, GeneratePlant(item_count / 2, item_count - item_count / 2),
                       item_count);
 }
 BENCHMARK(BM_DimensorSizeCompressors)

@@ -12,8 +12,8 @@
 
 namespace {
 
-using bench_support::LoadPlant;
-using bench_support::MeasureDimensorSize;
+using dimensor_bench::LoadPlant;
+using dimensor_bench::TimeDimensorSize;
 using dimensor_bench::GeneratePlant;
 using dimensor_bench::ItemName;
 
@@ -65,7 +65,7 @@ BENCHMARK(BM_PumpBatchOrder);
 
 void BM_DimensorSize(benchmark::State& state) {
   const int item_count = static_cast<int>(state.range(0));
-  MeasureDimensorSize(state, GeneratePlant(item_count / 2, item_count - item_count / 2),
+  TimeDimensorSize(state, GeneratePlant(item_count / 2, item_count - item_count / 2),
                       item_count);
 }
 BENCHMARK(BM_DimensorSize)

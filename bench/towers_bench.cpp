@@ -103,14 +103,14 @@ std::string GenerateColumns(int columns) {
 // The batch order for one column: every iteration sizes the column of a
 // fresh document, so no run reads back the results of an earlier one.
 void BM_TowerBatchOrder(benchmark::State& state) {
-  bench_support::MeasureBatchOrder<CTwObj>(state, GenerateColumns(1), ColumnName(0) + "COMP");
+  dimensor_bench::TimeFreshBatchOrder<CTwObj>(state, GenerateColumns(1), ColumnName(0) + "COMP");
 }
 BENCHMARK(BM_TowerBatchOrder);
 
 // `dimensor size` on generated columns: load, size and save timed apart.
 void BM_DimensorSizeTowers(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
-  bench_support::MeasureDimensorSize(state, GenerateColumns(count), count);
+  dimensor_bench::TimeDimensorSize(state, GenerateColumns(count), count);
 }
 BENCHMARK(BM_DimensorSizeTowers)
     ->Arg(1000)

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "bench/doc_bench_support.h"
+#include "bench/bench_support.h"
 #include "bench/plant_generator.h"
 #include "host/standin/session.h"
 #include "vessels/ves_obj.h"

@@ -331,10 +331,13 @@ int CCompCore<Info>::GetDesCriteriaInfo() {
   }
   char* driver = record->driver_type;
   if (driver[0] == '\0') {
-    const bool from_item =
-        !kCoolingTower &&
-        lib_get_value_c_api(proj_object, kSlotDriverType, driver, sizeof record->driver_type,
-                            kReadInherit);
+    // Only the item's own choice stands before the criteria: a value it
+    // inherits is a default, and the criteria are the defaults.
+    const bool from_item = !kCoolingTower && Valid(proj_object) &&
+                           proj_object->GetValue(kSlotDriverType, driver,
+                                                 sizeof record->driver_type) &&
+                           driver[0] != '\0';
+    if (!from_item) driver[0] = '\0';
     if (!from_item && !GetValueFromDesCriteria(kCriterionDriverType, driver,
                                                sizeof record->driver_type)) {
       CopyText(driver, sizeof record->driver_type, kDriverNone);

@@ -26,6 +26,10 @@ constexpr double kFuelMolecularWeight = 30.0;
 constexpr double kVaporFractionGas = 1.0;
 // Numbers tried after the base name before a new fuel stream gives up.
 constexpr int kLastUniqueNumber = 9999;
+// Room for "-" and the largest such number.
+constexpr std::size_t kUniqueSuffixLen = 8;
+// Names held by the record.
+constexpr std::size_t kStreamName = sizeof(FUR_INFO::process_inlet_stream);
 constexpr int kStreamChangeAdded = 1;
 
 bool Valid(CkvValueObject* object) { return object && object->IsValid(); }
@@ -161,9 +165,11 @@ int CFurObj::fur_add_fuel_str() {
     if (streams != nullptr) list_delete(streams);
   }
 
-  char base[kNameLen] = {};
+  // Room for one character more than a stream name holds, so that a longer
+  // id shows as too long instead of being cut into another name.
+  char base[kStreamName + 1] = {};
   if (!lib_get_value_c_api(sim_block_object, kSlotUtilityId, base, sizeof base, kReadInherit) &&
-      !NameUtilStream(object_name, kPortFuelInlet, base, sizeof base)) {
+      !NameUtilStream(object_name, kPortFuelInlet, base, kNameLen)) {
     return 0;
   }
   double pressure = 0.0;
@@ -172,16 +178,14 @@ int CFurObj::fur_add_fuel_str() {
   char description[kNameLen] = {};
   fur_get_util_data(base, &pressure, &temperature, fluid, description);
 
-  char name[kNameLen] = {};
+  // Room for the base with its number; the record takes the name only whole.
+  char name[kStreamName + kUniqueSuffixLen] = {};
   CopyText(name, sizeof name, base);
   for (int n = 1; IsTaken(taken, name); ++n) {
-    // A numbered name that does not fit would be cut into another name.
-    const int written = std::snprintf(name, sizeof name, kUniqueNameFormat, base, n);
-    if (n > kLastUniqueNumber || written < 0 || static_cast<std::size_t>(written) >= sizeof name) {
-      return 0;
-    }
+    if (n > kLastUniqueNumber) return 0;
+    std::snprintf(name, sizeof name, kUniqueNameFormat, base, n);
   }
-  CopyText(record->fuel_inlet_stream, sizeof record->fuel_inlet_stream, name);
+  if (!TakeStreamName(record->fuel_inlet_stream, name)) return 0;
   fur_add_fuel_utility(pressure, temperature, fluid, description);
   AddStreamToList(name, kStreamChangeAdded);
   return 1;

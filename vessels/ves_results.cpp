@@ -99,15 +99,19 @@ void CVesObj::WriteDesignConditions() {
     if (SameTextIgnoringCase(category_code, kCategoryEvt)) {
       WriteUnitResult(kSlotTemperature, r.design_temp, kUnitsDegF, kUnitsDegK);
     } else {
-      WriteUnitResult(kSlotOperatingTemperature, r.op_temp, kUnitsDegF, kUnitsDegK);
+      // Kept design conditions leave the operating temperature unset: 0 would
+      // only replace the item's own value.
+      if (!keep_design_conditions || r.op_temp != 0.0)
+        WriteUnitResult(kSlotOperatingTemperature, r.op_temp, kUnitsDegF, kUnitsDegK);
       WriteUnitResult(kSlotDesignTemperature, r.design_temp, kUnitsDegF, kUnitsDegK);
     }
     WriteUnitResult(kSlotDesignGaugePressure, design_gauge, kUnitsPsig, kUnitsKpa);
     if (keep_design_conditions) return;
     if (r.op_press >= 0.0 && kVacuumLimitPsi - r.op_press > kVacuumMarginPsi) {
+      // The stored value is compared with a gauge rule value: read as gauge
+      // in either unit set (read as absolute it would stand 14.7 PSI higher).
       double stored = 0.0;
-      lib_get_and_adjust_api(comp_object, kSlotVacuumPressure, &stored,
-                             unit_type == 1 ? kUnitsPsi : kUnitsPsig);
+      lib_get_and_adjust_api(comp_object, kSlotVacuumPressure, &stored, kUnitsPsig);
       double rule = 0.0;
       qml_calculate_design_press(equip_full_code, r.op_press, &rule, kUnitsPsi);
       rule = ConvertUnits(rule, kUnitsPsi, kUnitsPsig);

@@ -140,6 +140,9 @@ int CVesObj::vsstream() {
   double max_exit_press = 0.0;
   double max_inlet_temp = kLowestTemperature;
   double max_exit_temp = kLowestTemperature;
+  // A stream that was read always reports a temperature (77 when it gives
+  // none); without one there is nothing to work conditions out from.
+  bool stream_read = false;
 
   WriteStatus(kStatusInlets);
   WriteStatus(kStatusInletProps);
@@ -165,6 +168,7 @@ int CVesObj::vsstream() {
     r.total_inlet_vap_vol_flow += in.vap_vol;
     max_inlet_press = std::max(max_inlet_press, in.pressure);
     max_inlet_temp = std::max(max_inlet_temp, in.temperature);
+    stream_read = stream_read || in.temperature != 0.0;
   }
 
   WriteStatus(kStatusExits);
@@ -180,6 +184,7 @@ int CVesObj::vsstream() {
     out = ReadStream(name.c_str());
     max_exit_press = std::max(max_exit_press, out.pressure);
     max_exit_temp = std::max(max_exit_temp, out.temperature);
+    stream_read = stream_read || out.temperature != 0.0;
     if (out.vap_mass > 0.0 && out.vap_mass > out.liq_mass) {
       CopyText(r.vapor_outlet, sizeof r.vapor_outlet, name.c_str());
     } else if (candidate_count < 2) {
@@ -231,7 +236,9 @@ int CVesObj::vsstream() {
   if (!keep_design_conditions)
     vsstream_get_design_temp_and_pressure(max_inlet_temp, max_inlet_press, max_exit_temp,
                                           max_exit_press);
-  design_conditions_known = true;
+  // Conditions from no stream at all (the starting -100000 °F and 0 PSI)
+  // would only overwrite the item's own values.
+  if (keep_design_conditions || stream_read) design_conditions_known = true;
 
   WriteStatus(kStatusInputCheck);
   if (vessel_input_is_ok() == 0) return 0;

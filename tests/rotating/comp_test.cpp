@@ -545,3 +545,56 @@ TEST(CompressorInputs, HeatStreamAmongInletsIsSkipped) {
   EXPECT_NEAR(comp->GetCompressorInfo().capacity, kCapacityCfh, 1e-9);
   EXPECT_DOUBLE_EQ(comp->GetCompressorInfo().min_inlet_press, 30.0);
 }
+
+// The driver type: the project item's own choice, else the criterion "Driver
+// Type"; a value the item only inherits is no choice of its own. No driver
+// for "EAC" items, and none from a gas engine for a motor-driven
+// reciprocating compressor.
+TEST(CompressorInputs, DriverTypeFromItemOrCriteria) {
+  const std::string criterion = "\"Compressor Overdesign Factor\": 1.15";
+  auto with_criterion = [&](std::string text, const char* driver) {
+    return ReplaceAll(text, criterion,
+                      criterion + ", \"Driver Type\": \"" + std::string(driver) + "\"");
+  };
+  const std::string motor = with_criterion(Fixture(), "MOTOR");
+  const std::string own_item = ReplaceAll(
+      motor, "\"model\": \"EGC CENTRIF\", \"slots\": {}",
+      "\"model\": \"EGC CENTRIF\", \"slots\": { \"CpDriverType\": \"STEAM TURBINE\" }");
+  const std::string inherited = ReplaceAll(
+      motor, "\"K-101\": { \"model\": \"EGC CENTRIF\", \"slots\": {} }",
+      "\"K-101\": { \"model\": \"EGC CENTRIF\", \"parent\": \"EGC DEFAULTS\", \"slots\": {} },\n"
+      "    \"EGC DEFAULTS\": { \"model\": \"EGC CENTRIF\", \"slots\": { \"CpDriverType\": "
+      "\"STEAM TURBINE\" } }");
+  std::string no_driver = ReplaceAll(motor, "\"EGC\"", "\"EAC\"");
+  no_driver = ReplaceAll(no_driver, "EGC CENTRIF", "EAC CENTRIF");
+  std::string recip = ReplaceAll(with_criterion(Fixture(), "GAS ENGINE"), "CENTRIF", "RECIP MOTR");
+  const struct {
+    const char* label;
+    std::string document;
+    const char* written;  // null: no "CpDriverType"
+    bool refused;
+  } cases[] = {
+      {"criterion", motor, "MOTOR", false},
+      {"item's own", own_item, "STEAM TURBINE", false},
+      {"inherited only", inherited, "MOTOR", false},
+      {"no driver category", no_driver, nullptr, false},
+      {"gas engine for a motor", recip, nullptr, true},
+  };
+  for (const auto& one : cases) {
+    SCOPED_TRACE(one.label);
+    ASSERT_NE(one.document, Fixture());
+    auto session = Install(one.document);
+    ASSERT_TRUE(session);
+    auto comp = Make<CCompObj>(*session, "K101COMP");
+    EXPECT_EQ(RunBatch(*comp).size, 1);
+    const CkvSlot driver = CompSlot(*session, "CpDriverType");
+    if (one.written) {
+      EXPECT_STREQ(driver.Text(), one.written);
+    } else {
+      EXPECT_FALSE(driver.IsValid());
+    }
+    EXPECT_EQ(Contains(Lines(comp->GetWarnings()),
+                       "Driver type in design criteria cannot be used. No driver provided"),
+              one.refused);
+  }
+}

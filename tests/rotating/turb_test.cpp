@@ -139,6 +139,35 @@ TEST(TurbineBatch, PowerSourcesAndOverdesign) {
   }
 }
 
+// Of several inlets, the first with vapour that names its fluid gives the
+// fluid; a later inlet with vapour but no fluid name does not clear it.
+// Two equal steam inlets double the gas rate: 2 x 898.17 = 1796.34 HP.
+TEST(TurbineBatch, FirstNamedVapourInletGivesTheFluid) {
+  const std::string fixture = Fixture();
+  std::string text = ReplaceAll(fixture, "\"__STREAMS__IN\": [\"_in__1\"]",
+                                "\"__STREAMS__IN\": [\"_in__1\", \"_in__2\"]");
+  text = ReplaceAll(text, "\"_in__1\": \"HPS\\nPROCESS\\nSTEAM SUPPLY\",",
+                    "\"_in__1\": \"HPS\\nPROCESS\\nSTEAM SUPPLY\", \"_in__2\": "
+                    "\"HPS2\\nPROCESS\\nSTEAM SUPPLY\",");
+  text = ReplaceAll(text, "\"LPS\": { \"slots\": {",
+                    "\"HPS2\": { \"slots\": {\n"
+                    "        \"VAPOR MASS FLOW\": { \"value\": 20000, \"units\": \"LB/H\" },\n"
+                    "        \"VAPOR MASS DENSITY\": { \"value\": 0.6, \"units\": \"PCF\" },\n"
+                    "        \"PRESSURE\": { \"value\": 400, \"units\": \"PSIA\" },\n"
+                    "        \"TEMPERATURE\": { \"value\": 700, \"units\": \"DEG F\" },\n"
+                    "        \"MOLECULAR WEIGHT\": 18.0 } },\n"
+                    "      \"LPS\": { \"slots\": {");
+  ASSERT_NE(text.find("HPS2\": { \"slots\""), std::string::npos);
+  ASSERT_NE(text.find("\"_in__2\": \"HPS2"), std::string::npos);
+  auto session = Install(text);
+  ASSERT_TRUE(session);
+  auto turbine = MakeTurbine(*session);
+  EXPECT_EQ(RunBatch(*turbine).size, 1);
+  EXPECT_STREQ(turbine->GetTurbineInfo().fluid, "Steam");
+  EXPECT_NEAR(InUnits(TurbSlot(*session, "Gas rate"), "LB/H"), 40000.0, 1e-9);
+  EXPECT_NEAR(InUnits(TurbSlot(*session, "CpPowerOutput"), "HP"), 2.0 * kPowerHp, 0.02);
+}
+
 // Without stream pressures and temperatures the item's own values stand in;
 // markers of "not given" are never written.
 TEST(TurbineBatch, ItemValuesStandInAndMarkersStayOut) {

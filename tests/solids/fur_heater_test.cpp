@@ -247,3 +247,36 @@ TEST(FiredHeaterStreams, OverlongStreamNameIsRefused) {
   EXPECT_NE(std::string(heater->GetErrors().GetTextAt(0)).find("is longer than 255 characters"),
             std::string::npos);
 }
+
+// A new fuel stream named by the block's "UTILITY ID" takes the whole id (as
+// long as a stream name may be); a longer id is refused with a message,
+// never cut into another name.
+TEST(FiredHeaterStreams, FuelNameFromUtilityIdIsWholeOrRefused) {
+  const struct {
+    std::size_t length;
+    bool created;
+  } cases[] = {{200, true}, {300, false}};
+  for (const auto& one : cases) {
+    SCOPED_TRACE(one.length);
+    const std::string id(one.length, 'F');
+    auto session = Install(ReplaceAll(Fixture(), "\"ITEM MODEL\": \"HEATER\",",
+                                      "\"ITEM MODEL\": \"HEATER\", \"UTILITY ID\": \"" + id + "\","));
+    ASSERT_TRUE(session);
+    auto heater = MakeHeater(*session);
+    RunBatch(*heater);
+    char fuel[256] = {};
+    heater->GetFuelInletStream(fuel);
+    EXPECT_EQ(UtilityStreamCount(*session), one.created ? 1 : 0);
+    if (one.created) {
+      EXPECT_EQ(std::string(fuel), id);
+      EXPECT_NEAR(InUnits(StreamSlot(*session, id.c_str(), KV_CLASS_UTILITY_STREAM, "DUTY"),
+                          "MMBTU/H"),
+                  8.0, 1e-9);
+    } else {
+      EXPECT_STREQ(fuel, "");
+      ASSERT_EQ(heater->GetErrors().GetLength(), 1);
+      EXPECT_NE(std::string(heater->GetErrors().GetTextAt(0)).find("is longer than 255 characters"),
+                std::string::npos);
+    }
+  }
+}

@@ -21,6 +21,19 @@ const char* const kFl1Streams = R"("Inlet stream": "FEED", "Exit stream": ["VAP"
 using doc_test::CommandRun;
 using doc_test::FileBytes;
 
+// The sizing screen's order of calls, committing whatever `Size` gave; the
+// result of `Size`.
+int SizeInScreenOrder(TestVessel& vessel) {
+  CStrList names;
+  CStrList values;
+  vessel.GetLastInfo();
+  vessel.ReturnValues(names, values);
+  vessel.SetValues(names, values);
+  const int sized = vessel.Size();
+  vessel.Commit();
+  return sized;
+}
+
 class VesselCommandTest : public doc_test::CommandTest {
  protected:
   std::unique_ptr<standin::Session> Load(const std::string& path) {
@@ -155,6 +168,38 @@ TEST_F(VesselCommandTest, RefusedSizingsKeepTheItemsPortsAndDesignSlots) {
       << run.out;
 }
 
+// Streams that name no stream of the project give no pressure or
+// temperature: the refused item keeps its design slots in both orders.
+TEST_F(VesselCommandTest, UnreadableStreamsInventNoDesignConditions) {
+  const std::string text = Replace(
+      Replace(ReadFixture("separator.json"), kFl1Streams,
+              R"("Inlet stream": "GHOST", "Exit stream": "GHOST-V")"),
+      kV101Slots, R"("V-101": { "slots": { "object name": "V-101", "Type": "FL1",
+        "CpDesignTemperature": { "value": 250, "units": "DEG F" } } })");
+  auto check = [](standin::Session& s) {
+    EXPECT_EQ(Number(s, "CpDesignTemperature", "DEG F"), 250.0);
+    for (const char* slot :
+         {"CpOperatingTemperature", "CpDesignGaugePressure", "CpVacuumDesignGaugePressure"})
+      EXPECT_FALSE(DatabaseSlot(s, "V101COMP", "V-101", slot).IsValid()) << slot;
+  };
+  {
+    SCOPED_TRACE("batch order");
+    const std::string path = Write(text);
+    const CommandRun run = Run({"size", path, "--item", "V101COMP"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.out.find("error: This item cannot be sized. Inlet flows are not present.\n"),
+              std::string::npos)
+        << run.out;
+    check(*Load(path));
+  }
+  {
+    SCOPED_TRACE("screen order");
+    auto session = Install(text);
+    EXPECT_EQ(SizeInScreenOrder(*MakeVessel(*session)), 0);
+    check(*session);
+  }
+}
+
 // The screen's order with a refused item: nothing of the item changes.
 TEST(VesselScreenOrder, RefusedItemKeepsPortsAndDesignSlots) {
   auto session = Install(Replace(
@@ -162,14 +207,7 @@ TEST(VesselScreenOrder, RefusedItemKeepsPortsAndDesignSlots) {
       R"("V-101": { "slots": { "object name": "V-101", "Type": "FL1",
         "CpDesignTemperature": { "value": 250, "units": "DEG F" },
         "_vap_ex__0": "VAP\nPROCESS\nVAPOR OUTLET", "__STREAMS__EX": "_vap_ex__0" } })"));
-  auto vessel = MakeVessel(*session);
-  CStrList names;
-  CStrList values;
-  vessel->GetLastInfo();
-  vessel->ReturnValues(names, values);
-  vessel->SetValues(names, values);
-  EXPECT_EQ(vessel->Size(), 0);
-  vessel->Commit();
+  EXPECT_EQ(SizeInScreenOrder(*MakeVessel(*session)), 0);
   EXPECT_EQ(Ports(*session, "__STREAMS__EX"), std::vector<std::string>{"VAP VAPOR OUTLET"});
   EXPECT_EQ(Number(*session, "CpDesignTemperature", "DEG F"), 250.0);
   EXPECT_FALSE(DatabaseSlot(*session, "V101COMP", "V-101", "CpDesignGaugePressure").IsValid());

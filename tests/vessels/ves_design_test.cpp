@@ -226,6 +226,7 @@ TEST(VesselResults, VacuumDesignPressure) {
     const char* stored;
     bool keep;
     double written;  // PSIG; NaN: none
+    bool metric = false;
   };
   const double none = std::nan("");
   // The rule of this document is the operating gauge pressure itself.
@@ -237,12 +238,16 @@ TEST(VesselResults, VacuumDesignPressure) {
       {14.0, "", false, -0.696},
       {9.696, R"(, "CpVacuumDesignGaugePressure": { "value": -20, "units": "PSIG" })", false, -14.6},
       {9.696, "", true, none},
+      // The stored value is a gauge pressure in either unit set.
+      {9.696, R"(, "CpVacuumDesignGaugePressure": { "value": -68.9476, "units": "KPAG" })", false,
+       -10.0, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.op_press) + c.stored);
     std::string text = Replace(ReadFixture("separator.json"), kV101Slots,
                                std::string(R"("V-101": { "slots": { "object name": "V-101", "Type": "FL1")") +
                                    c.stored + "} }");
+    if (c.metric) text = Replace(text, R"("unit_set": "english")", R"("unit_set": "metric")");
     text = Replace(text, R"("items": {)", R"("design_rules": { "default": {
       "pressure_factor": 1.0, "pressure_margin": { "value": 0, "units": "PSI" } } },
   "items": {)");
@@ -256,7 +261,7 @@ TEST(VesselResults, VacuumDesignPressure) {
     if (std::isnan(c.written)) {
       EXPECT_TRUE(std::isnan(written));
     } else {
-      EXPECT_NEAR(written, c.written, 1e-9);
+      EXPECT_NEAR(written, c.written, 1e-4);
     }
   }
   // With nothing stored and the default rule (a positive design gauge

@@ -147,6 +147,16 @@ TEST(VesselStreams, ExitsThatAreNoStreamsLeaveTheInletFlows) {
   EXPECT_STREQ(dry->Record().light_liq_outlet, "DRY");
   EXPECT_STREQ(dry->Record().heavy_liq_outlet, "");
   EXPECT_EQ(dry->Record().exit_light_liq_density, 62.4);
+
+  // A name longer than the outlet fields is refused, never cut into another.
+  auto long_name = MakeVessel(*session);
+  SetStreams(*long_name, {"FEED"}, {"VAP", "LIQ" + std::string(300, 'X')});
+  long_name->GetLastInfo();
+  ASSERT_EQ(long_name->Size(), 1);
+  EXPECT_TRUE(HasLine(long_name->Warnings(),
+                      "A connected stream name is too long to be held; that stream is not used."));
+  EXPECT_STREQ(long_name->Record().vapor_outlet, "VAP");
+  EXPECT_STREQ(long_name->Record().light_liq_outlet, "");
 }
 
 TEST(VesselStreams, SizingTwiceCountsTheInletsOnce) {
@@ -214,9 +224,12 @@ TEST(VesselStreams, DesignConditions) {
       // 150 PSIA is 135.304 PSIG: the larger of 1.1 times it and it plus 25
       // PSI is 160.304 PSIG, 175 PSI; 120 DEG F plus 50.
       {"", "", false, 175.0, 170.0, 150.0, 120.0},
+      // Kept: no operating temperature is worked out, so the item's own
+      // stays.
       {R"("CpAllowResize": "no", "CpDesignGaugePressure": { "value": 200, "units": "PSI" },
           "CpDesignTemperature": { "value": 300, "units": "DEG F" })",
-       "", true, 200.0, 300.0, 0.0, 0.0},
+       R"(, "CpOperatingTemperature": { "value": 95, "units": "DEG F" })", true, 200.0, 300.0, 0.0,
+       0.0},
       // Only the pressure kept: the temperature follows the rule.
       {R"("CpAllowResize": "NO", "CpDesignGaugePressure": { "value": 200, "units": "PSI" })", "",
        false, 200.0, 170.0, 150.0, 120.0},
@@ -246,6 +259,8 @@ TEST(VesselStreams, DesignConditions) {
     EXPECT_NEAR(r.design_temp, c.design_temp, 1e-9);
     EXPECT_EQ(r.op_press, c.op_press);
     EXPECT_EQ(r.op_temp, c.op_temp);
+    vessel->Commit();
+    EXPECT_EQ(Number(*session, "CpOperatingTemperature", "DEG F"), c.keep ? 95.0 : c.op_temp);
   }
 }
 
