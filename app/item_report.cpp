@@ -131,9 +131,14 @@ void SizeItem(const SizingClass& sizing_class, const SizerArgs& args, ItemReport
 void AddLostResults(const std::vector<std::string>& slots, ItemReport& report) {
   for (const std::string& slot : slots) {
     char text[kNameLen + 128] = {};
+    char refused[kNameLen + 128] = {};
     ResultNotStoredText(slot.c_str(), false, text, sizeof text);
+    // A value made infinite by the units the record keeps is one the item
+    // may have named as refused.
+    ResultNotStoredText(slot.c_str(), true, refused, sizeof refused);
     bool named = false;
-    for (const std::string& error : report.errors) named = named || error == text;
+    for (const std::string& error : report.errors)
+      named = named || error == text || error == refused;
     if (named) continue;
     report.errors.emplace_back(text);
     if (report.problem.empty()) report.problem = kProblemErrors + report.errors.front();

@@ -263,7 +263,8 @@ int CSizeEquip::lib_func_append_ports(const char* stream, const char* port, cons
                                       int direction) {
   char name[kStreamNameLen];
   const Entry entry = TakeStreamName(stream, name);
-  if (entry == Entry::kTooLong) TakeWholeStreamName(stream, name, sizeof name);  // names the refusal
+  // A name too long to hold is refused with a message, never cut.
+  if (entry == Entry::kTooLong) TakeWholeStreamName(stream, name, sizeof name);
   if (entry != Entry::kStream) return 0;
   // A connector outside both direction lists would be orphaned.
   if (data_access::DirectionListSlot(direction) == nullptr) return 0;
