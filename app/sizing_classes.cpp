@@ -5,6 +5,8 @@
 #include <cctype>
 #include <cstring>
 
+#include "exchangers/hx_obj.h"
+#include "exchangers/side_hx.h"
 #include "framework/q_obj.h"
 #include "rigorous/hx_plate_fin_obj.h"
 #include "rotating/comp_obj.h"
@@ -50,7 +52,7 @@ const SizingClass kSizingClasses[] = {
     {EQ_CAT_DRYER, "dryer", "CDryObj", nullptr, &Make<CDryObj>},
     {EQ_CAT_FILTER, "filter", "CFltObj", nullptr, &Make<CFltObj>},
     {EQ_CAT_FURNACE, "fired heater", "CFurObj", nullptr, &Make<CFurObj>},
-    {EQ_CAT_HEAT_EXCHANGER, "heat exchanger", "CHxObj", nullptr, nullptr},
+    {EQ_CAT_HEAT_EXCHANGER, "heat exchanger", "CHxObj", nullptr, &Make<CHxObj>},
     {EQ_CAT_PLATE_FIN, "plate-fin exchanger", "CHxPlateFinObj", nullptr, &Make<CHxPlateFinObj>},
     {EQ_CAT_PUMP, "pump", "CPumpObj", "pump", &Make<CPumpObj>},
     {EQ_CAT_SCREEN, "screen", "CScObj", nullptr, &Make<CScObj>},
@@ -61,6 +63,12 @@ const SizingClass kSizingClasses[] = {
     {EQ_CAT_OTHER, "general", "CQObj", "general", &Make<CQObj>},
     // Classes of no category group, chosen only by the item's "sizing class".
     {EQ_CAT_NONE, "cooling tower", "CCoolTwObj", "cooling tower", &Make<CCoolTwObj>},
+};
+
+// Classes of a group's own family that an item chooses by its "sizing
+// class" text; any other text leaves the group's class.
+const SizingClass kFamilyClasses[] = {
+    {EQ_CAT_HEAT_EXCHANGER, "heat exchanger", "CSideHx", "side heater", &Make<CSideHx>},
 };
 
 std::string Lowered(const std::string& text) {
@@ -78,6 +86,13 @@ std::string Trimmed(const std::string& text) {
 const SizingClass* ByExplicitName(const std::string& name) {
   for (const SizingClass& row : kSizingClasses) {
     if (row.explicit_name != nullptr && Lowered(name) == row.explicit_name) return &row;
+  }
+  return nullptr;
+}
+
+const SizingClass* FamilyMember(EQ_CAT_TYPE group, const std::string& name) {
+  for (const SizingClass& row : kFamilyClasses) {
+    if (row.group == group && Lowered(name) == row.explicit_name) return &row;
   }
   return nullptr;
 }
@@ -141,6 +156,8 @@ ClassChoice ChooseSizingClass(EQ_CAT_TYPE group, const std::string& category_cod
   const SizingClass& row = SizingClassOfGroup(group);
   ClassChoice choice;
   if (row.class_name != nullptr) {
+    if (const SizingClass* member = named.empty() ? nullptr : FamilyMember(group, named))
+      return ClassChoice{member, "", ""};
     // A settled group is never sized by another class, whatever the slot says.
     choice = row.make != nullptr ? ClassChoice{&row, "", ""} : NotBuilt(row);
     const SizingClass* slot_row = named.empty() ? nullptr : ByExplicitName(named);

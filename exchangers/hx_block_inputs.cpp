@@ -202,6 +202,9 @@ struct FillReads {
   std::function<bool(const char* name, const char* units, double& out)> criteria_number;
   std::function<bool(const char* name, char* out, std::size_t size)> criteria_text;
   CkvValueObject* block;
+  // The search lists the reads go over (filled when they are bound).
+  char dbs[kFileLen];
+  char objs[kFileLen];
 };
 
 bool IsUnset(const HX_INFO& info, const FillRow& row) {
@@ -262,7 +265,11 @@ void FillRows(HX_INFO& info, const FillRow (&rows)[N], const FillReads& reads) {
 }  // namespace
 
 template <typename Reads>
-void CHxObj::BindFillReads(Reads& reads, const char* dbs, const char* objs) {
+void CHxObj::BindFillReads(Reads& reads) {
+  BuildDatabaseList(reads.dbs, sizeof reads.dbs);
+  BuildObjectList(reads.objs, sizeof reads.objs);
+  const char* dbs = reads.dbs;
+  const char* objs = reads.objs;
   reads.search_number = [this, dbs, objs](const char* slot, const char* units) {
     double value = 0.0;
     lib_get_and_adjust(dbs, objs, slot, &value, units);
@@ -412,12 +419,8 @@ void CHxObj::hxinp_get_process_block_info() {
 // Layer 3 by model -------------------------------------------------------------------
 
 int CHxObj::hxinp_get_aircooler_info() {
-  char dbs[kFileLen] = {};
-  char objs[kFileLen] = {};
-  BuildDatabaseList(dbs, sizeof dbs);
-  BuildObjectList(objs, sizeof objs);
   FillReads reads;
-  BindFillReads(reads, dbs, objs);
+  BindFillReads(reads);
   HX_INFO& info = *record;
   FillRows(info, kAirCoolerGeometry, reads);
 
@@ -452,12 +455,8 @@ int CHxObj::hxinp_get_aircooler_info() {
 }
 
 void CHxObj::hxinp_get_fin_info() {
-  char dbs[kFileLen] = {};
-  char objs[kFileLen] = {};
-  BuildDatabaseList(dbs, sizeof dbs);
-  BuildObjectList(objs, sizeof objs);
   FillReads reads;
-  BindFillReads(reads, dbs, objs);
+  BindFillReads(reads);
   HX_INFO& info = *record;
   if (info.fin_pitch <= 0.0) info.fin_pitch = reads.search_number("CpNumberFins", kAsStored);
   if (info.no_of_tubes_per_shell <= 1) {
@@ -471,12 +470,8 @@ void CHxObj::hxinp_get_fin_info() {
 }
 
 void CHxObj::hxinp_get_shell_tube_info() {
-  char dbs[kFileLen] = {};
-  char objs[kFileLen] = {};
-  BuildDatabaseList(dbs, sizeof dbs);
-  BuildObjectList(objs, sizeof objs);
   FillReads reads;
-  BindFillReads(reads, dbs, objs);
+  BindFillReads(reads);
   HX_INFO& info = *record;
   FillRows(info, kShellTubeDefaults, reads);
   if (info.tube_pitch <= 0.0) info.tube_pitch = kPitchPerTubeOd * info.tube_od;

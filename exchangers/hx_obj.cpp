@@ -3,6 +3,11 @@
 #include "exchangers/hx_obj.h"
 
 #include <cstring>
+#include <strings.h>
+
+#include "exchangers/hx_request_text.h"
+#include "host/genx32.h"
+#include "host/kvpstat.h"
 
 // Construction, copy and assignment -------------------------------------------
 
@@ -104,9 +109,19 @@ int CHxObj::hxrgdx_info_geo_ok(FILE*, char*, char*) { return 1; }
 int CHxObj::hxrgdx_info_proc_ok(FILE*, char*) { return 1; }
 int CHxObj::hxrgdx_info_stre_ok(FILE*, char*) { return 1; }
 
-// Request operations (until the sizing is built) -------------------------------------
+// Request operations -------------------------------------------------------------------
 
-int CHxObj::Size() { return 0; }
+namespace {
+void WriteStatus(const hx_text::StatusStep& step) {
+  status_write(step.percent, hx_text::kStatusModeSizing, step.text);
+}
+}  // namespace
+
+int CHxObj::Size() {
+  // Inputs not yet gathered (the batch order may skip GetLastInfo).
+  if (record->hx_model_type == HX_MODEL_NONE && !GetLastInfo()) return 0;
+  return hx_do_sizing();
+}
 
 // The layers run in order, each filling what the earlier ones left; the
 // steps report through the message lists, not through the result.
@@ -119,11 +134,97 @@ int CHxObj::GetLastInfo() {
   return 1;
 }
 
-int CHxObj::SetValues(CStrList&, CStrList&) { return 0; }
-int CHxObj::ReturnValues(CStrList&, CStrList&) { return 0; }
 int CHxObj::GetStreamInfo() {
   if (hx_inp_get_streams_from_con()) return 1;
   return hx_inp_get_streams_from_proc_info();
 }
-int CHxObj::UpdateConnectivity() { return 1; }
-int CHxObj::SaveParameters() { return 1; }
+
+int CHxObj::SetValues(CStrList& names, CStrList& values) {
+  if (names.GetLength() == 0 || values.GetLength() == 0) return 0;
+  const int result = SameTextIgnoringCase(item_code, hx_text::kItemAirCooler)
+                         ? SetValues_AC(names, values)
+                         : SetValues_ST(names, values);
+  GetDesCriteriaInfo();
+  if (stricmpwos(item_code, hx_text::kItemAirCooler) == 0)
+    hxinp_get_aircooler_info();
+  else if (stricmpwos(item_code, hx_text::kItemFinTube) == 0)
+    hxinp_get_fin_info();
+  else
+    hxinp_get_shell_tube_info();
+  return result;
+}
+
+int CHxObj::ReturnValues(CStrList& names, CStrList& values) {
+  names.RemoveAll();
+  values.RemoveAll();
+  return SameTextIgnoringCase(item_code, hx_text::kItemAirCooler) ? ReturnValues_AC(names, values)
+                                                                  : ReturnValues_ST(names, values);
+}
+
+int CHxObj::UpdateConnectivity() {
+  // A selection object has no component record to hold connectors.
+  if (comp_object == nullptr || !comp_object->IsValid()) return 1;
+  const bool air_cooler = stricmpwos(item_code, hx_text::kItemAirCooler) == 0;
+  const bool tube = SideHasStreams(true);
+  const bool shell = !air_cooler && SideHasStreams(false);
+  if (tube && (air_cooler || shell)) {
+    lib_fun_delete_old_ports(comp_file, component_name, 1);
+    lib_fun_delete_old_ports(comp_file, component_name, 2);
+    hxst2_write_streams_and_port_function();
+    return 1;
+  }
+  // A side whose streams are not known keeps the connectors it had.
+  DeleteSideConnectors(tube, shell);
+  if (tube) AppendSideConnectors(true);
+  if (shell) AppendSideConnectors(false);
+  return 1;
+}
+
+int CHxObj::SaveParameters() {
+  // A selection object has no component record: nothing is written.
+  if (comp_object == nullptr || !comp_object->IsValid()) return 1;
+  hx_util_calc_info();
+  hxst2(comp_file);
+  return 1;
+}
+
+// Sizing dispatch ------------------------------------------------------------------------
+
+int CHxObj::hx_do_sizing() {
+  if (SameTextIgnoringCase(item_code, hx_text::kItemAirCooler))
+    return hx_design_korvan_air_cooler();
+  const std::size_t prefix = std::strlen(hx_text::kRigorousMethodPrefix);
+  if (strncasecmp(record->design_method, hx_text::kRigorousMethodPrefix, prefix) != 0)
+    return hx_design_korvan_sizing_expert() ? 1 : 0;
+
+  char card_db[kFileLen] = {};
+  char deck_file[kFileLen] = {};
+  int result = SHTXInitialize(card_db, deck_file);
+  // The rigorous route's notices are shown whatever the interactive flag.
+  m_printf("%s", hx_text::kMsgRigorousStart);
+  if (result && card_db[0] != '\0') {
+    char program[] = "SHTX";
+    result = RGDXSize(card_db, deck_file, program, 0);
+    RGDXTerminate(result);
+  }
+  m_printf("%s", hx_text::kMsgRigorousDone);
+  return result;
+}
+
+int CHxObj::hx_design_korvan_sizing_expert() {
+  HX_INFO& info = *record;
+  if (info.hx_model_type == HX_MODEL_NONE) return 0;
+  if (!hx_stp_get_stream_data(info.hx_model_type)) return 0;
+  WriteStatus(hx_text::kStatusDesignStart);
+  if (info.duty == 0.0) info.duty = CalculataDuty(info.hx_model_type);
+  if (hx_preac() == 1) return 1;
+  if (!hx_fluid(info.hx_model_type)) return 0;
+  WriteStatus(hx_text::kStatusSidesDone);
+  char database[kFileLen] = {};
+  CopyText(database, sizeof database, comp_file);
+  if (!hxst1(database)) return 0;
+  WriteStatus(hx_text::kStatusAreaDone);
+  WriteStatus(hx_text::kStatusUtilityCheck);
+  hx_util_calc_utility_amount(info.hx_model_type);
+  return 1;
+}

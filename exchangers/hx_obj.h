@@ -228,7 +228,7 @@ class CHxObj : public CSizeEquip {
   void GetDesCriteriaInfo();
   // Binds the search, block and criteria reads of the fill rows to this item.
   template <typename Reads>
-  void BindFillReads(Reads& reads, const char* dbs, const char* objs);
+  void BindFillReads(Reads& reads);
 
   // Streams from ports and stream checks (hx_streams.cpp) ----------------------------
   int hx_inp_get_streams_from_con();
@@ -271,6 +271,113 @@ class CHxObj : public CSizeEquip {
   void AddWarning(const char* text);
 
   // Stream data, duty, utilities and sides ---
+  // Stream data of the sides (hx_stream_data.cpp): 1 when the configuration's
+  // streams were read and passed their checks. Temperatures DEG F, pressures
+  // PSI, flows LB/H.
+  int hx_stp_get_stream_data(int model_type);
+  int hx_stp_get_stream_info_for_in_ex_stream();
+  int hx_stp_get_stream_info_for_hot_cold_stream();
+  int hx_stp_get_stream_info_for_cold_util_stream();
+  int hx_stp_get_stream_info_for_hot_util_stream();
+  int hx_stp_get_stream_info(const char* inlet, const char* exit, double* t_in, double* p_in,
+                             double* flow_in, double* t_out, double* p_out, double* flow_out);
+  // A process stream's component, viscosity, phase and process (fields of
+  // kNameLen).
+  void hx_stp_get_fluid_description(const char* inlet, const char* exit, char* component,
+                                    double* viscosity, char* phase, char* process);
+  // A number of the block (0 when not found).
+  double BlockNumber(const char* slot, const char* units);
+  // The hot (else the cold) stream pair into its side's fields, and that
+  // side's plausibility check.
+  void hx_stp_read_side_pair(bool hot);
+  int hx_stp_side_is_ok(bool hot);
+
+  // Duty from streams (hx_duty.cpp), BTU/H. One end of a stream: temperature
+  // DEG F, pressure PSI, flows LB/H, heat capacities BTU/LB/DEG F.
+  struct DutyStreamEnd {
+    double t, p, liquid, vapor, solid, cp_liquid, cp_vapor, cp_solid;
+  };
+  double CalculateDutyBasedOnStream(const char* inlet, const char* exit);
+  double CalculateDutyBasedOnStream2(const char* component, DutyStreamEnd inlet,
+                                     DutyStreamEnd exit);
+  double CalculateDutyBasedOnStream_EstimateTb(const char* component, double p_psi,
+                                               double t_cold, double t_hot);
+  void hxst1_calculate_duty();
+  double hxst1CalcDutyBasedOnFlow(const char* component, const char* phase, const char* process,
+                                  double flow, double p, double t_in, double t_out);
+
+  // Utility streams (hx_util_streams.cpp); name outputs of kNameLen.
+  void hx_util_create_util_object(char* in_name_out, char* out_name_out, const char* fluid,
+                                  const char* description, double amount, double t_in,
+                                  double t_out, double pressure, double duty);
+  int hx_util_get_name(const char* description, char* in_name_out, char* out_name_out);
+  void hx_util_add_fl_prop(const char* description, const char* stream_name, const char* fluid,
+                           double amount, double temperature, double pressure,
+                           const char* phase, const char* property_component, double duty);
+  void hx_util_add_fluid_related_prop(const char* description, const char* stream_name,
+                                      const char* fluid, double amount, double temperature,
+                                      double pressure, int inlet);
+  // 0 shell side, 1 tube side, -1 neither.
+  int hx_util_get_util_stream_side();
+  // The entry a side's stream stands for (of kNameLen); side 1 shell, 2 tube.
+  int hx_util_get_utility_resource(char* entry_out, int& side_out);
+  int hx_util_assign_inlet_phase(const char* fluid, char* phase_out);
+
+  // Utility selection and specifications (hx_utility.cpp); names of kNameLen.
+  int hx_util_determine(char* name_out, const char* process, double t_in, double t_out);
+  int GetAppropriateUtility(char* name_out, const char* process, double t_in, double t_out);
+  int is_utility_fluid_ok(const char* process, double p_in, double p_out, double u_in,
+                          double u_out);
+  int hx_util_exists(double a, double b, double c, double ref_a, double ref_b, double ref_c);
+  int hx_util_add_slot_values(CkvProjectStreamsConfig& config, double pressure, double t_in,
+                              double t_out, double energy_per_mass, const char* fluid,
+                              const char* name);
+  int GetNewUtilityDescription(CkvProjectStreamsConfig& config, const char* fluid, double t_in,
+                               double pressure, char* name_out);
+  int hx_util_update_utility_file(const char* database, const char* fluid, char* name_out,
+                                  double t_in, double t_out, double pressure,
+                                  double energy_per_mass);
+  int hx_util_calc_utility_amount(int model_type);
+  int hx_util_calc_info();
+  int hxst1_check_utility_amount(const char* database, int model_type);
+
+  // Shell and tube sides, utility fluid (hx_sides.cpp).
+  int hx_fluid(int model_type);
+  int hx_fluid_assign_shell_tube_for_hot_cold_and_hot_util();
+  int hx_fluid_assign_shell_tube_for_cold_util_stream();
+  int hx_fluid_select_utility_and_assign_shell_tube();
+  int hx_fluid_select_utility_fluid();
+  // `resource` and `name_out` of kNameLen.
+  int hx_fluid_utility_selected_by_user(const char* database, char* resource, char* name_out);
+  int hx_fluid_utility_determine_properties(const char* database);
+  int hx_fluid_utility_determine_air_properties();
+  // `position_out` of kNameLen: "fluid 1" or "fluid 2", the fluid of the shell.
+  void hx_fluid_position_shell(char* position_out, const char* fl1_component,
+                               const char* fl2_component, const char* fl1_phase,
+                               const char* fl1_process, double fl1_t_in, double fl1_t_out,
+                               double fl1_p, double fl2_t_in, double fl2_t_out, double fl2_p);
+  void hx_fluid_check_shell_fluid_position(const char* hot_side, char* position_out,
+                                           double fl1_t_in, double fl1_t_out, double fl2_t_in,
+                                           double fl2_t_out);
+  void hx_fluid_assign_shell_side_variables(const char* component, const char* process,
+                                            const char* phase, double flow, double t_in,
+                                            double t_out, double p, double viscosity);
+  void hx_fluid_assign_tube_side_variables(const char* component, const char* process,
+                                           const char* phase, double flow, double t_in,
+                                           double t_out, double p, double viscosity);
+  // One fluid's value set and the stream pair that carries it.
+  struct SideFluid {
+    const char* component;
+    const char* process;
+    const char* phase;
+    double flow, t_in, t_out, p, viscosity;
+    const char* in_stream;
+    const char* out_stream;
+  };
+  static SideFluid HotFluid(const HX_INFO& r, const char* component, double viscosity);
+  static SideFluid ColdFluid(const HX_INFO& r, const char* component, double viscosity);
+  int AssignSides(const SideFluid& fluid1, const SideFluid& fluid2, bool fluid2_hot,
+                  bool note_user_side);
 
   // Thermal design and air cooler ---
   // Shortcut design driver (hx_design_driver.cpp): 1 when an area was
@@ -329,7 +436,135 @@ class CHxObj : public CSizeEquip {
   void hxst1_GetRange_u_coeff_for_air_cooler();
   void hxst1_calculate_u_coeff_for_air_cooler();
 
-  // Design checks, name/value lists, result writers, request operations ---------------
+  // Film coefficients from fluid properties (hx_film_correlations.cpp):
+  // exported, the sizing flow calls none of them. Flows LB/H, densities PCF,
+  // cp BTU/LB/DEG F, k BTU/H/FT/DEG F, viscosities LB/FT/H, lengths INCHES,
+  // mass velocities LB/H/SF, coefficients BTU/H/SF/DEG F.
+  int hxst1_calculate_u_coeff_based_on_fluid_properties();
+  int CalculateTubeFilmhtc(double& h, double n_tubes);
+  int CalculateShellhtc(double& h, double shell_dia, double k_factor);
+  int ObtainStreamProperties(const char* inlet, const char* exit, double& w, double& cp,
+                             double& mu, double& k, double& rho);
+  int ObtainStreamProperties(const char* stream, double& w_l, double& w_v, double& cp_l,
+                             double& cp_v, double& mu_l, double& mu_v, double& k_l, double& k_v,
+                             double& rho_l, double& rho_v);
+  int EstSinglePhaseUtilProp(const char* inlet, const char* exit, double& w, double& cp,
+                             double& mu, double& k, double& rho);
+  int EstUtilStreamProperty(const char* which, double& w_l, double& w_v, double& cp_l,
+                            double& cp_v, double& mu_l, double& mu_v, double& k_l, double& k_v,
+                            double& rho_l, double& rho_v);
+  double ObtainMassVelocity(const char* phase, const char* process, double w, double rho,
+                            double d);
+  double GetMassVelocity(const char* phase, const char* process, double w, double rho, double d,
+                         double n_tubes);
+  double GetNumberOfVerticalTubeRows(double shell_dia, double pitch, const char* layout);
+  double CalculateShellFlowArea(double shell_dia, double pitch, double baffle, double d_o,
+                                const char* layout);
+  double CalcSensibleTubeSidehtc(double k, double d, double mu, double cp, double g);
+  double CalcSensibleShellSidehtc(double k, double d_o, double mu, double cp, double g);
+  double CalcCondensingHorTubeSidehtc(double k_l, double d, double mu_l, double cp_l,
+                                      double rho_l, double rho_v, double g_e, double g_v,
+                                      double g_l);
+  double CalcCondensingHorShellSidehtc(double k_l, double mu_l, double rho_l, double w_per_row,
+                                       double k_factor, double rows, double length,
+                                       const char* layout);
+  int CalculateTubehtcForIncrement(double n_tubes, int n, int c, double w_v_in, double w_l_out,
+                                   double rho_v, double rho_l, double k_l, double d, double mu_l,
+                                   double cp_l, double& h);
+  // Liquid and vapour data of one stream end, as the phase-split readers give them.
+  struct PhaseSplit {
+    double w_l = 0, w_v = 0, cp_l = 0, cp_v = 0, mu_l = 0, mu_v = 0, k_l = 0, k_v = 0;
+    double rho_l = 0, rho_v = 0;
+  };
+  // The phase splits of a side's two ends: a utility's estimates, else the
+  // two streams'.
+  void ReadSidePhaseSplits(bool utility, const char* inlet, const char* exit, PhaseSplit& in,
+                           PhaseSplit& out);
+  // A side's film coefficient and fouling from the property database, into
+  // the side's fields.
+  void LookUpSideFilmAndFouling(bool shell_side);
+
+  // Mechanical layout (hx_layout.cpp): exported, the sizing flow calls none
+  // of them. Name outputs of kNameLen; lists are list2_ handles.
+  void hxst3(char* database);
+  void hxst3_get_user_input_and_defaults_for_mech_design();
+  int hxst3_get_shell_id_object(char* name_out);
+  void hxst3_get_tube_od_temp_string(double tube_od, int digits, char* out);
+  void hxst3_get_tube_pitch_temp_string(double pitch, int digits, char* out);
+  int hxst3_check_minimum_tube_config_ok(void* counts, double required);
+  double hxst3_get_maximum_tube_no(void* counts);
+  int hxst3_get_shell_id_and_tube_count(double* shell_dia, double* count, double required,
+                                        void* diameters, void* counts);
+  void hxst3a(char* database);
+  void hxst3a_get_no_of_identical_items(double* largest_area, double* width_limit,
+                                        double* length_limit, double* bays_limit,
+                                        double* rows_limit);
+  double hxst3a_calculate_Air_cooler_area(double bays, double width, double length,
+                                          double rows);
+  void hxst3c();
+
+  // Design checks and the air-cooler route (hx_checks.cpp) ---------------------------
+  int hx_design_check_design_inputs();
+  // Tests `tema` (of 16) in place; it may be emptied.
+  int hx_design_check_tema_type(char* tema, const char* code);
+  int hx_design_check_streams();
+  double CalculataDuty(int model_type);
+  int hx_design_korvan_air_cooler();
+  // A TEMA message: shown whatever the interactive flag, and kept as a warning.
+  void ShowTemaMessage(const char* text);
+
+  // Name/value lists of the sizing screen (hx_lists.cpp) -----------------------------
+  int ReturnValues_AC(CStrList& names, CStrList& values);
+  int ReturnValues_ST(CStrList& names, CStrList& values);
+  int SetValues_AC(CStrList& names, CStrList& values);
+  int SetValues_ST(CStrList& names, CStrList& values);
+  // "Shell" or "Tube" when the utility's temperatures are that side's, "None"
+  // when neither, empty without a utility.
+  const char* UtilitySideText() const;
+
+  // Result writers (hx_writers.cpp) ----------------------------------------------------
+  void hxst2(const char* database);
+  void hxst2_write_parameters(const char* database);
+  void hxst2_write_results(const char* database);
+  void hxst2_write_results_1(const char* database);
+  void hxst2_write_results_reboiler(const char* database);
+  void hxst2_write_results_fin(const char* database);
+  void hxst2_write_results_jacketed(const char* database);
+  void hxst2_write_results_spiral_plt(const char* database);
+  void hxst2_write_results_shell_tube(const char* database);
+  void hxst2_write_results_one_screw(const char* database);
+  void hxst2_write_results_evap(const char* database);
+  void hxst2_write_parameters_air(const char* database);
+  void hxst2_write_results_2_air(const char* database);
+  // The metric mean difference converts as a difference; the record keeps
+  // its English value.
+  void WriteMeanDifference();
+  // "CpAllowResize" "No" with every one of `slots` on the project item
+  // (present, or with `units` non-zero in those units).
+  bool UserKeepsDesignValues(const char* const* slots, std::size_t count,
+                             const char* const* units);
+  void WriteAreaWithNote(double minimum, bool at_minimum_too, const char* second_sentence,
+                         const char* value_lead);
+  void WriteMinimumAreaNote(const char* area_slot, const char* second_sentence,
+                            const char* value_lead);
+  void WriteDesignPressure(const char* database, const char* slot, double operating);
+  void WriteDesignTemperature(const char* database);
+  void WriteRigorousExtras(bool full);
+
+  // Design conditions and ports (hx_design_info.cpp) ----------------------------------
+  int hxst2_write_design_information(const char* database);
+  int hxst2_write_streams_and_port_function();
+  int hxst2_write_streams_and_port_function_air();
+  int hxst2_write_streams_and_port_function_shellTube();
+  // Both stream names of the tube (or shell) side are known.
+  bool SideHasStreams(bool tube) const;
+  // Deletes the connectors at the ports of the sides named, keeping the rest.
+  void DeleteSideConnectors(bool tube, bool shell);
+  void AppendSideConnectors(bool tube);
+
+  // Sizing dispatch (hx_obj.cpp) ------------------------------------------------------
+  int hx_do_sizing();
+  int hx_design_korvan_sizing_expert();
 
   // State, in the host's member order --------------------------------------------------
   HX_INFO* record = nullptr;

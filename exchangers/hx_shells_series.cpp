@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "exchangers/hx_obj.h"
+#include "exchangers/hx_thermal_support.h"
 #include "exchangers/hx_thermal_text.h"
 #include "host/kvapi.h"
 
@@ -36,12 +37,8 @@ int CHxObj::hxst1_sizing_shells_series() {
       char class_text[kNameLen] = "";
       int class_id = 0;
       if (!lib_stream_type(source.name, class_text, class_id)) return 0;
-      CkvStream* stream = new (0) CkvStream(source.name, class_id, project, 0);
+      CkvStream* stream = hx_thermal::OpenStream(source.name, class_id, project);
       if (stream == nullptr) return 0;
-      if (!stream->IsValid()) {
-        delete stream;
-        return 0;
-      }
       double total = 0.0;
       double liquid_cp = 0.0;
       double vapor = 0.0;

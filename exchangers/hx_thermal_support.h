@@ -8,6 +8,7 @@
 
 #include "exchangers/hx_obj.h"
 #include "host/genx32.h"
+#include "host/kvapi.h"
 #include "host/kvbsob.h"
 #include "host/kvpstat.h"
 
@@ -41,6 +42,17 @@ inline void AddShown(CStrList& list, int quiet, const char* text) {
 
 inline void Status(const hx_text::StatusStep& step) {
   status_write(step.percent, hx_text::kStatusModeSizing, step.text);
+}
+
+// A stream of the project opened from the host's allocator, or null when it
+// cannot be made or is not valid; the caller deletes it.
+inline CkvStream* OpenStream(const char* name, int class_id, CkvProject* project) {
+  CkvStream* stream = new (0) CkvStream(name, class_id, project, 0);
+  if (stream != nullptr && !stream->IsValid()) {
+    delete stream;
+    stream = nullptr;
+  }
+  return stream;
 }
 
 // One object of the installation's property database, open for one look-up.

@@ -189,24 +189,29 @@ void CHxObj::hxst1_get_quick_lining_h(double* out) {
 
 // Overall coefficient -----------------------------------------------------------------
 
+void CHxObj::LookUpSideFilmAndFouling(bool shell_side) {
+  HX_INFO& r = *record;
+  if (shell_side) {
+    r.shell_htc = hxst1_get_film_htc(r.shell_phase, r.shell_fluid, r.shell_ht_process,
+                                     r.shell_t_in, r.shell_t_out, r.shell_p);
+    r.shell_fouling = hxst1_get_fouling_htc(r.shell_phase, r.shell_fluid, r.shell_ht_process,
+                                            r.shell_t_in, r.shell_t_out, r.shell_p);
+    return;
+  }
+  r.tube_htc = hxst1_get_film_htc(r.tube_phase, r.tube_fluid, r.tube_ht_process, r.tube_t_in,
+                                  r.tube_t_out, r.tube_p);
+  r.tube_fouling = hxst1_get_fouling_htc(r.tube_phase, r.tube_fluid, r.tube_ht_process,
+                                         r.tube_t_in, r.tube_t_out, r.tube_p);
+}
+
 void CHxObj::hxst1_calculate_u_coeff() {
   if (SameTextIgnoringCase(item_code, kItemAirCooler)) {
     hxst1_calculate_u_coeff_for_air_cooler();
     return;
   }
   HX_INFO& r = *record;
-  if (r.shell_htc <= 0.0) {
-    r.shell_htc = hxst1_get_film_htc(r.shell_phase, r.shell_fluid, r.shell_ht_process,
-                                     r.shell_t_in, r.shell_t_out, r.shell_p);
-    r.shell_fouling = hxst1_get_fouling_htc(r.shell_phase, r.shell_fluid, r.shell_ht_process,
-                                            r.shell_t_in, r.shell_t_out, r.shell_p);
-  }
-  if (r.tube_htc <= 0.0) {
-    r.tube_htc = hxst1_get_film_htc(r.tube_phase, r.tube_fluid, r.tube_ht_process, r.tube_t_in,
-                                    r.tube_t_out, r.tube_p);
-    r.tube_fouling = hxst1_get_fouling_htc(r.tube_phase, r.tube_fluid, r.tube_ht_process,
-                                           r.tube_t_in, r.tube_t_out, r.tube_p);
-  }
+  if (r.shell_htc <= 0.0) LookUpSideFilmAndFouling(true);
+  if (r.tube_htc <= 0.0) LookUpSideFilmAndFouling(false);
   hxst1_get_quick_lining_h(&r.lining_h);
   // No diameter correction here: the tube coefficient enters as it is.
   r.u_coeff = SeriesU(InverseIfPositive(r.shell_htc) + InverseIfPositive(r.tube_htc) +

@@ -228,11 +228,11 @@ int CSizeEquip::hx_stp_get_hot_and_cold_stream_names(const char* /*owner*/, cons
       if (!quiet) m_printf("%s", message);
     }
     list2_delete(streams);
-    // A cut name could name another stream: refused whole.
+    // A name too long for the caller is refused whole (a cut one could name
+    // another stream), and the side is not found.
     if (chosen[0] != '\0' && side.out != nullptr &&
-        !TakeWholeStreamName(chosen, side.out, kNameLen)) {
+        !TakeWholeStreamName(chosen, side.out, kNameLen))
       return 0;
-    }
   }
   return 1;
 }

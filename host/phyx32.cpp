@@ -58,8 +58,8 @@ struct AntoineSet {
 };
 constexpr AntoineSet kWaterAntoineLow = {8.07131, 1730.63, 233.426};   // 1-100 DEG C
 constexpr AntoineSet kWaterAntoineHigh = {8.14019, 1810.94, 244.485};  // 99-374 DEG C
-// One atmosphere in MMHG: below it the low set holds.
-constexpr double kAntoineSplitMmHg = 760.0;
+// Boiling temperature up to which the low set holds.
+constexpr double kAntoineSplitCelsius = 100.0;
 constexpr double kCelsiusZeroKelvin = 273.15;
 
 bool IsGas(const char* phase) {
@@ -84,8 +84,12 @@ double WaterBoilingK(double p_atm) {
   if (p_atm <= 0.0 || !standin::ConvertUnits(kPressureUnits, kAntoinePressureUnits, p_atm,
                                              &p_mmhg, false))
     return 0.0;
-  const AntoineSet& set = p_mmhg <= kAntoineSplitMmHg ? kWaterAntoineLow : kWaterAntoineHigh;
-  return set.b / (set.a - std::log10(p_mmhg)) - set.c + kCelsiusZeroKelvin;
+  auto celsius = [p_mmhg](const AntoineSet& set) {
+    return set.b / (set.a - std::log10(p_mmhg)) - set.c;
+  };
+  // Each set holds on its own side of 100 DEG C; the low set decides.
+  const double low = celsius(kWaterAntoineLow);
+  return (low <= kAntoineSplitCelsius ? low : celsius(kWaterAntoineHigh)) + kCelsiusZeroKelvin;
 }
 
 // Boiling temperature of a component at `p_atm`, DEG K, or 0.

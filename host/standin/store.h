@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -327,6 +328,9 @@ class Store {
   // Folder that a relative project folder and relative file names are taken
   // from (the document's own folder).
   std::string document_dir;
+  // The stream name index of the host's stream naming (kvstreamnames.cpp),
+  // kept with the store it indexes; not part of the document.
+  std::shared_ptr<void> stream_name_index;
 
   // The project folder: `project.folder` taken from the document's folder.
   std::string ProjectDir() const;

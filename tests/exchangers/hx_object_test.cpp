@@ -104,3 +104,18 @@ TEST(HxObject, RigorousLinkIsNotBuiltYet) {
   EXPECT_STREQ(card_db, "");
   EXPECT_EQ(hx->GetErrors().Joined("\n"), "rigorous shell-and-tube link not built yet");
 }
+
+// A selection object has no component record: its commit writes nothing.
+TEST(HxObject, SelectionObjectCommitsNothing) {
+  auto session = Install(ReadFixture("ex1_inputs.json"));
+  ASSERT_TRUE(session);
+  const std::string before = session->SaveText();
+  CHxObj selection(session->Project(), session->SimCase(), "B-INEX", "", "");
+  selection.Initialize();
+  selection.SetHotInletStream("P1");
+  selection.SetHotExitStream("P2");
+  selection.Commit();
+  selection.UpdateConnectivity();
+  selection.SaveParameters();
+  EXPECT_EQ(session->SaveText(), before);
+}

@@ -38,6 +38,7 @@ class StepHx : public CHxObj {
   using CHxObj::hx_inp_get_streams_from_proc_info;
   using CHxObj::hx_stp_get_streams;
   using CHxObj::hx_stp_screen_get_hx_model_type;
+  using CHxObj::hx_design_check_tema_type;
   using CHxObj::hx_stream_input_is_ok;
   using CHxObj::hxinp_get_block_info;
   using CHxObj::hxinp_get_design_criteria_info;

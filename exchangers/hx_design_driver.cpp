@@ -1,0 +1,186 @@
+// CHxObj: the shortcut thermal design driver, the plug-flow reactor's
+// exchanger and two exported estimates (area, shell diameter).
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "exchangers/hx_obj.h"
+#include "exchangers/hx_thermal_support.h"
+#include "exchangers/hx_thermal_text.h"
+#include "host/genx32.h"
+#include "host/uomcv32.h"
+
+using namespace hx_design_text;
+using hx_text::kReadInherit;
+using hx_thermal::Status;
+
+namespace {
+
+// A corrected mean temperature difference at or below this (DEG F) cannot
+// drive the duty.
+constexpr double kMinimumCorrectedMtdDegF = 1.0;
+// Longest tube a TEMA exchanger of the reactor path takes.
+constexpr double kMaxReactorTubeLengthFeet = 60.0;
+constexpr double kPi = 3.1415926536;
+
+// Shell diameter estimate: bundle clearance (in the pitch's units) by item,
+// tube-count factor of U-tubes, and the layout's tube-count constant.
+constexpr double kFloatHeadClearance = 1.5;
+constexpr double kOtherClearance = 0.625;
+constexpr double kUTubeFactor = 2.05;
+constexpr double kTriangularLayoutConstant = 0.86;
+constexpr double kSquareLayoutConstant = 0.75;
+constexpr double kShellWallAllowance = 0.75;
+
+// Errors of the driver go to the errors list, shown when interactive.
+void Fail(CStrList& errors, int quiet, const char* text) {
+  hx_thermal::AddShown(errors, quiet, text);
+}
+
+}  // namespace
+
+// Shortcut thermal design ----------------------------------------------------------
+
+int CHxObj::hxst1(char* /*database*/) {
+  HX_INFO& r = *record;
+  CopyText(r.item_name, sizeof r.item_name, component_name);
+  CopyText(r.item_name_2, sizeof r.item_name_2, r.item_name);
+
+  Status(kStatusObjectFiles);
+  Status(kStatusOverdesign);
+  if (r.overdesign_factor == 0.0) r.overdesign_factor = 1.0;
+
+  Status(kStatusRequiredArea);
+  if (r.area_with_overdesign <= 0.0 && r.raw_area > 0.0)
+    r.area_with_overdesign = r.raw_area * r.overdesign_factor;
+  if (r.area_with_overdesign > r.area) r.area = r.area_with_overdesign;
+
+  Status(kStatusCheckingSides);
+  if (!hxst1_check_shell_and_tube_conditions())
+    hx_thermal::AddShown(warnings, quiet, kMsgDesignInconsistent);
+
+  Status(kStatusCheckingDuty);
+  if (r.duty == 0.0) {
+    Status(kStatusEstimatingDuty);
+    hxst1_calculate_duty();
+  }
+  // A duty read as negative (heat taken from the stream) is designed with
+  // its magnitude.
+  r.duty = std::fabs(r.duty);
+  if (r.area <= 0.0 && r.duty == 0.0) {
+    Fail(errors, quiet, kErrNoDuty);
+    return 0;
+  }
+
+  Status(kStatusTema);
+  hxst1_obtain_tema_type(r.tema_type, r.no_of_shell_passes);
+  Status(kStatusShellPassForF);
+  if (r.no_of_shell_passes == 0) hxst1_determine_shell_pass(&r.no_of_shell_passes, r.tema_type);
+  Status(kStatusDeterminingLmtd);
+  hxst1_calculate_t_diff();
+
+  Status(kStatusCheckingMtd);
+  if (r.area <= 0.0 && r.corrected_mtd <= kMinimumCorrectedMtdDegF) {
+    Fail(errors, quiet, kErrNoTemperatureDifference);
+    return 0;
+  }
+
+  Status(kStatusCheckingU);
+  if (r.u_coeff == 0.0) {
+    Status(kStatusCalculatingU);
+    hxst1_calculate_u_coeff_rigorous();
+    if (r.area == 0.0 && r.u_coeff <= 0.0) {
+      Fail(errors, quiet, kErrNoU);
+      return 0;
+    }
+  }
+
+  Status(kStatusAreaBegin);
+  if (r.area <= 0.0) {
+    Status(kStatusAreaObtain);
+    if (r.ua > 0.0) {
+      Status(kStatusAreaFromUa);
+      r.raw_area = r.ua / r.u_coeff;
+      hx_thermal::AddShown(warnings, quiet, kMsgAreaFromUa);
+    } else {
+      Status(kStatusAreaFromU);
+      r.raw_area = r.duty / (r.u_coeff * r.corrected_mtd);
+      r.ua = r.duty / r.corrected_mtd;
+    }
+  }
+  if (r.raw_area > 0.0) r.area_with_overdesign = r.raw_area * r.overdesign_factor;
+  r.area = std::max(r.area, r.area_with_overdesign);
+  Status(kStatusAreaDone);
+  return 1;
+}
+
+void CHxObj::hxst1_calculate_area() {
+  record->area = record->duty / (record->u_coeff * record->corrected_mtd);
+}
+
+// Plug-flow reactor exchanger -------------------------------------------------------
+
+int CHxObj::hx_preac() {
+  HX_INFO& r = *record;
+  char model[kNameLen] = "";
+  if (sim_block_object != nullptr)
+    lib_get_value_c_api(sim_block_object, kSlotItemModel, model, sizeof model, kReadInherit);
+  if (r.no_of_tubes_per_shell < 1) {
+    double tubes = 0.0;
+    if (sim_block_object != nullptr)
+      lib_get_value_n_api(sim_block_object, kSlotTubesPerShell, &tubes, kReadInherit);
+    r.no_of_tubes_per_shell = static_cast<std::int32_t>(tubes);
+  }
+  if (std::strcmp(model, kItemModelReactor) != 0 || r.no_of_tubes_per_shell < 1 ||
+      !(r.tube_length > 0.0 && r.tube_od > 0.0))
+    return 0;
+
+  char scratch[kNameLen] = "";
+  double length_feet = r.tube_length;
+  double od_feet = r.tube_od;
+  units_adjust(kUnitsInches, kUnitsFeet, r.tube_length, &length_feet, scratch, "",
+               kUnitsModeAbsolute);
+  units_adjust(kUnitsInches, kUnitsFeet, r.tube_od, &od_feet, scratch, "", kUnitsModeAbsolute);
+  if (length_feet > kMaxReactorTubeLengthFeet && std::strcmp(item_code, kItemTemaExch) == 0) {
+    length_feet = kMaxReactorTubeLengthFeet;
+    units_adjust(kUnitsFeet, kUnitsInches, length_feet, &r.tube_length, scratch, "",
+                 kUnitsModeAbsolute);
+    errors.AddTextList(kErrTubeTooLong, '\n');
+    if (!quiet) m_printf("%s", kMsgTubeTooLongShown);
+  }
+
+  Status(kStatusSelectingUtility);
+  if (!hx_fluid_select_utility_fluid()) {
+    Fail(errors, quiet, kErrNoUtility);
+    return 0;
+  }
+  hx_fluid_assign_tube_side_variables(r.fl1_component, r.proc_ht_process, r.proc_phase,
+                                      r.proc_mass_flow, r.proc_t_in, r.proc_t_out, r.proc_p_in,
+                                      r.fl1_viscosity);
+  hx_fluid_assign_shell_side_variables(r.fl2_component, r.util_ht_process, r.util_phase_in, 0.0,
+                                       r.util_t_in, r.util_t_out, r.util_p, r.fl2_viscosity);
+  const bool tube_hot =
+      std::max(r.tube_t_in, r.tube_t_out) > std::max(r.shell_t_in, r.shell_t_out);
+  CopyText(r.hot_side, sizeof r.hot_side, tube_hot ? kSideTube : kSideShell);
+  if (r.area <= 0.0) r.area = kPi * r.no_of_tubes_per_shell * od_feet * length_feet;
+  hxst1_obtain_tema_type(r.tema_type, r.no_of_shell_passes);
+  hxst1_determine_shell_pass(&r.no_of_shell_passes, r.tema_type);
+  hx_util_calc_utility_amount(r.hx_model_type);
+  return 1;
+}
+
+// Shell diameter estimate ------------------------------------------------------------
+
+// Tube-count estimate inverted for the bundle diameter (n tubes at `pitch`
+// on the layout), plus the bundle clearance and the shell wall allowance.
+double CHxObj::CalcShellDiameter(const char* item, double tubes, double pitch,
+                                 const char* layout) {
+  const double clearance =
+      stricmpwos(item, kItemFloatHead) == 0 ? kFloatHeadClearance : kOtherClearance;
+  const double model_factor = stricmpwos(item, kItemUTube) == 0 ? kUTubeFactor : 1.0;
+  const double layout_constant = SameTextIgnoringCase(layout, kLayoutTriangular)
+                                     ? kTriangularLayoutConstant
+                                     : kSquareLayoutConstant;
+  return compiler_pow_double(tubes * model_factor / layout_constant, 0.5) * pitch + clearance +
+         kShellWallAllowance;
+}

@@ -1,0 +1,232 @@
+// CHxObj design pressures and temperatures of both sides, and the port
+// connectors of the exchanger's streams.
+#include <cstring>
+
+#include "exchangers/hx_obj.h"
+#include "exchangers/hx_request_text.h"
+#include "host/genx32.h"
+#include "host/kvpstat.h"
+#include "host/qml.h"
+#include "host/uomcv32.h"
+
+namespace {
+
+constexpr const char* kPsi = "PSI";
+constexpr const char* kPsig = "PSIG";
+constexpr const char* kDegF = "DEG F";
+constexpr const char* kAbsolute = "b";
+// The utility entry's design temperature when it gives none (DEG F).
+constexpr double kNoUtilityDesignT = -32767.0;
+constexpr double kTwoThirds = 0.6666666666666666;
+// Sides of the utility entry.
+constexpr int kShellSide = 1;
+constexpr int kTubeSide = 2;
+constexpr int kPercentDesign = 91;
+constexpr const char* kYes = "yes";
+// The stream change list of a stream whose connection changes.
+constexpr int kStreamModifiedOperation = 2;
+
+constexpr const char* kSlotTubeDesignP = "CpTubeDesignGaugePressure";
+constexpr const char* kSlotShellDesignP = "CpDesignGaugePressureShell";
+constexpr const char* kSlotTubeDesignT = "CpDesignTemperatureTube";
+constexpr const char* kSlotShellDesignT = "CpDesignTemperatureShell";
+
+// The four port connectors: the stream field, port, prefix and direction.
+struct PortConnector {
+  char (HX_INFO::*stream)[kNameLen];
+  const char* port;
+  const char* prefix;
+  int direction;
+};
+constexpr PortConnector kTubeConnectors[] = {
+    {&HX_INFO::tube_in_stream, hx_text::kPortTubeInlet, "_tube_in", 1},
+    {&HX_INFO::tube_out_stream, hx_text::kPortTubeOutlet, "_tube_ex", 2},
+};
+constexpr PortConnector kShellConnectors[] = {
+    {&HX_INFO::shell_in_stream, hx_text::kPortShellInlet, "_shell_in", 1},
+    {&HX_INFO::shell_out_stream, hx_text::kPortShellOutlet, "_shell_ex", 2},
+};
+
+bool NoStream(const char* name) {
+  return name[0] == '\0' || SameTextIgnoringCase(name, hx_text::kMarkerNone);
+}
+
+}  // namespace
+
+// Design pressures and temperatures ----------------------------------------------------
+
+int CHxObj::hxst2_write_design_information(const char* database) {
+  HX_INFO& info = *record;
+  char entry[kNameLen] = {};
+  int side = 0;
+  const bool utility = hx_util_get_utility_resource(entry, side) != 0;
+  CkvValueObject* block =
+      sim_block_object != nullptr && sim_block_object->IsValid() ? sim_block_object : nullptr;
+  char program[kNameLen] = {};
+  if (block != nullptr) block->GetValue(hx_text::kSlotTvxProgram, program, sizeof program);
+  const bool rigorous = SameTextIgnoringCase(program, hx_text::kRigorousDesignedBy);
+
+  // A block value converted into `units`; false without it.
+  auto from_block = [&](const char* slot, const char* units, double& out) {
+    if (block == nullptr) return false;
+    double value = 0.0;
+    char stored[kNameLen] = {};
+    if (!block->GetValueWithInheritance(slot, value, stored, sizeof stored)) return false;
+    char scratch[64] = {};
+    units_adjust(stored, units, value, &value, scratch, "", kAbsolute);
+    out = value;
+    return true;
+  };
+
+  struct SideDesign {
+    int side;
+    const char* progress_p;
+    const char* block_p;
+    const char* block_t;
+    double operating_p;
+    double t_in;
+    double t_out;
+    double* design_p;
+    double* design_t;
+    bool p_from_block = false;
+    bool t_from_block = false;
+  };
+  SideDesign sides[] = {
+      {kTubeSide, "Calculating tube design pressure.", "Tube Design Pressure",
+       "Tube Design Temperature", info.tube_p, info.tube_t_in, info.tube_t_out,
+       &info.tube_design_p, &info.tube_design_t},
+      {kShellSide, "Calculating shell design pressure.", "Shell Design Pressure",
+       "Shell Design Temperature", info.shell_p, info.shell_t_in, info.shell_t_out,
+       &info.shell_design_p, &info.shell_design_t},
+  };
+  for (SideDesign& s : sides) {
+    status_write(kPercentDesign, hx_text::kStatusModeSizing, s.progress_p);
+    if (utility && side == s.side && info.util_design_p > 0.0) {
+      *s.design_p = info.util_design_p;
+    } else if (from_block(s.block_p, kPsi, *s.design_p)) {
+      s.p_from_block = true;
+    } else {
+      qml_calculate_design_press(equip_full_code, s.operating_p, s.design_p, kPsi);
+    }
+  }
+  if (rigorous && sides[0].p_from_block && sides[1].p_from_block)
+    CopyText(info.apply_two_thirds_rule, kNameLen, "No");
+
+  // A shell designed much stronger than the tube bundle, or the reverse,
+  // must not be let down by the weaker side.
+  if (SameTextIgnoringCase(info.apply_two_thirds_rule, kYes)) {
+    if (info.shell_design_p > info.tube_design_p) {
+      const double least = kTwoThirds * info.shell_design_p;
+      if (least > info.tube_design_p) {
+        notes.AddTextList(hx_text::kNoteTwoThirdsTube, '\n');
+        info.tube_design_p = least;
+      }
+    } else {
+      const double least = kTwoThirds * info.tube_design_p;
+      if (least > info.shell_design_p) {
+        notes.AddTextList(hx_text::kNoteTwoThirdsShell, '\n');
+        info.shell_design_p = least;
+      }
+    }
+  }
+  char scratch[64] = {};
+  units_adjust(kPsi, kPsig, info.tube_design_p, &info.tube_design_p, scratch, "", kAbsolute);
+  units_adjust(kPsi, kPsig, info.shell_design_p, &info.shell_design_p, scratch, "", kAbsolute);
+  hxst2_calculate_design_conditions(database, kSlotTubeDesignP, info.tube_design_p, kPsig, 2);
+  hxst2_calculate_design_conditions(database, kSlotShellDesignP, info.shell_design_p, kPsig, 2);
+
+  status_write(kPercentDesign, hx_text::kStatusModeSizing, "Calculating tube design temperature.");
+  for (SideDesign& s : sides) {
+    const double operating = s.t_in >= s.t_out ? s.t_in : s.t_out;
+    if (utility && side == s.side && info.util_design_t != kNoUtilityDesignT) {
+      *s.design_t = info.util_design_t;
+    } else if (from_block(s.block_t, kDegF, *s.design_t)) {
+      s.t_from_block = true;
+    } else {
+      qml_calculate_design_temp(equip_full_code, operating, s.design_t, kDegF);
+    }
+  }
+  const bool both_from_program = rigorous && sides[0].t_from_block && sides[1].t_from_block;
+  // The tube side is never designed colder than the shell around it.
+  if (!both_from_program && info.shell_design_t > info.tube_design_t)
+    info.tube_design_t = info.shell_design_t;
+  hxst2_calculate_design_conditions(database, kSlotTubeDesignT, info.tube_design_t, kDegF, 1);
+  hxst2_calculate_design_conditions(database, kSlotShellDesignT, info.shell_design_t, kDegF, 1);
+  return 1;
+}
+
+// Ports -------------------------------------------------------------------------------------
+
+int CHxObj::hxst2_write_streams_and_port_function() {
+  if (stricmpwos(item_code, hx_text::kItemAirCooler) == 0)
+    return hxst2_write_streams_and_port_function_air();
+  return hxst2_write_streams_and_port_function_shellTube();
+}
+
+bool CHxObj::SideHasStreams(bool tube) const {
+  const HX_INFO& info = *record;
+  return tube ? !NoStream(info.tube_in_stream) && !NoStream(info.tube_out_stream)
+              : !NoStream(info.shell_in_stream) && !NoStream(info.shell_out_stream);
+}
+
+void CHxObj::AppendSideConnectors(bool tube) {
+  for (const PortConnector& connector : tube ? kTubeConnectors : kShellConnectors)
+    lib_func_append_ports(record->*connector.stream, connector.port, connector.prefix,
+                          connector.direction);
+}
+
+int CHxObj::hxst2_write_streams_and_port_function_air() {
+  if (!SideHasStreams(true)) return 0;
+  AppendSideConnectors(true);
+  return 1;
+}
+
+int CHxObj::hxst2_write_streams_and_port_function_shellTube() {
+  if (!hxst2_write_streams_and_port_function_air()) return 0;
+  if (!SideHasStreams(false)) return 0;
+  AppendSideConnectors(false);
+  return 1;
+}
+
+void CHxObj::DeleteSideConnectors(bool tube, bool shell) {
+  const char* ports[4] = {};
+  std::size_t count = 0;
+  for (const PortConnector* side : {tube ? kTubeConnectors : nullptr,
+                                    shell ? kShellConnectors : nullptr}) {
+    if (side == nullptr) continue;
+    ports[count++] = side[0].port;
+    ports[count++] = side[1].port;
+  }
+  for (int direction = 1; direction <= 2; ++direction) {
+    void* slots = list2_create();
+    void* kept = list2_create();
+    if (slots == nullptr || kept == nullptr) {
+      if (slots != nullptr) list2_delete(slots);
+      if (kept != nullptr) list2_delete(kept);
+      return;
+    }
+    lib_func_get_connector_list(direction, slots);
+    for (int i = 0; i < list2_length(slots); ++i) {
+      const char* slot = list2_get_item(slots, i, nullptr);
+      char stream[kStreamNameLen];
+      char class_text[kNameLen];
+      char port[kNameLen];
+      lib_func_get_conn_str_prop(comp_file, component_name, slot, stream, class_text, port);
+      bool rewritten = false;
+      for (std::size_t p = 0; p < count; ++p)
+        rewritten = rewritten || SameTextIgnoringCase(port, ports[p]);
+      if (!rewritten) {
+        list2_append_to_end(kept, slot, 0);
+        continue;
+      }
+      if (stream[0] != '\0') AddStreamToList(stream, kStreamModifiedOperation);
+      comp_object->DeleteSlots(slot);
+    }
+    if (list2_length(kept) == 0)
+      lib_func_delete_connectors(comp_file, component_name, direction);
+    else
+      lib_func_write_connector_list(kept, direction);
+    list2_delete(slots);
+    list2_delete(kept);
+  }
+}

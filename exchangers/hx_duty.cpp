@@ -1,0 +1,239 @@
+// CHxObj duty from streams: from the two ends of one stream (sensible heat of
+// liquid, vapour and solids plus latent heat), or from the sides' flows.
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "exchangers/hx_obj.h"
+#include "exchangers/hx_side_support.h"
+#include "exchangers/hx_side_text.h"
+#include "host/genx32.h"
+#include "host/phyx32.h"
+
+namespace t = hx_side_text;
+
+namespace {
+
+// The mean of two values when both are positive, else the larger.
+double MeanOfPositive(double a, double b) {
+  if (a > 0.0 && b > 0.0) return (a + b) / 2.0;
+  return a > b ? a : b;
+}
+
+// A library heat capacity (CAL/G/DEG K) in BTU/LB/DEG F.
+double LibraryCp(const char* component, double t_k, double p_atm, const char* phase) {
+  return hx_side::Convert(lib_cp_for_phase(component, t_k, p_atm, phase), t::kUnitsCpLibrary,
+                          t::kUnitsCp);
+}
+
+struct StreamHandle {
+  void operator()(CkvStream* stream) const { delete stream; }
+};
+
+}  // namespace
+
+// Duty from one stream's two ends ----------------------------------------------------------
+
+double CHxObj::CalculateDutyBasedOnStream(const char* inlet, const char* exit) {
+  if (inlet == nullptr || exit == nullptr || *inlet == '\0' || *exit == '\0') return 0.0;
+  char class_text[kNameLen] = {};
+  int class_id = 0;
+  if (!lib_stream_type(inlet, class_text, class_id)) return 0.0;
+
+  char component[kNameLen] = {};
+  DutyStreamEnd ends[2] = {};
+  const char* names[2] = {inlet, exit};
+  for (int i = 0; i < 2; ++i) {
+    // The exit is opened in the inlet's class: its own class is not probed.
+    std::unique_ptr<CkvStream, StreamHandle> stream(
+        new (0) CkvStream(names[i], class_id, project, 0));
+    if (stream == nullptr || !stream->IsValid()) return 0.0;
+    DutyStreamEnd& end = ends[i];
+    double total = 0.0;
+    if (i == 0)
+      lib_get_value_c_api(stream.get(), t::kSlotPrimaryComponent, component, sizeof component,
+                          hx_text::kReadInherit);
+    lib_get_and_adjust_api(stream.get(), t::kSlotTotalMassFlow, &total, t::kUnitsLbPerHour);
+    lib_get_and_adjust_api(stream.get(), t::kSlotVaporMassFlow, &end.vapor, t::kUnitsLbPerHour);
+    lib_get_and_adjust_api(stream.get(), t::kSlotPressure, &end.p, t::kUnitsPsi);
+    lib_get_and_adjust_api(stream.get(), t::kSlotTemperature, &end.t, t::kUnitsDegF);
+    lib_get_and_adjust_api(stream.get(), t::kSlotLiquidCp, &end.cp_liquid, t::kUnitsCp);
+    if (end.vapor != 0.0)
+      lib_get_and_adjust_api(stream.get(), t::kSlotVaporCp, &end.cp_vapor, t::kUnitsCp);
+    lib_get_and_adjust_api(stream.get(), t::kSlotSolidMassFlow, &end.solid, t::kUnitsLbPerHour);
+    if (end.solid != 0.0)
+      lib_get_and_adjust_api(stream.get(), t::kSlotSolidCp, &end.cp_solid, t::kUnitsCp);
+    if (end.cp_solid <= 0.0) end.cp_solid = end.cp_liquid;
+    end.liquid = total - end.vapor - end.solid;
+  }
+  return CalculateDutyBasedOnStream2(component, ends[0], ends[1]);
+}
+
+double CHxObj::CalculateDutyBasedOnStream2(const char* component, DutyStreamEnd inlet,
+                                           DutyStreamEnd exit) {
+  char text[t::kMessageLen];
+  bool inlet_hot = inlet.t > exit.t;
+  if (inlet.t == exit.t) {
+    if (inlet.liquid != exit.liquid || inlet.vapor != exit.vapor) {
+      inlet_hot = true;
+    } else {
+      // Each line is formed on its own, so that no number can overrun the text.
+      std::string message = t::kMsgDutyUndetermined;
+      std::snprintf(text, sizeof text, t::kMsgDutyTemperatures, inlet.t, exit.t);
+      message += text;
+      std::snprintf(text, sizeof text, t::kMsgDutyLiquidFlows, inlet.liquid, exit.liquid);
+      message += text;
+      std::snprintf(text, sizeof text, t::kMsgDutyVaporFlows, inlet.vapor, exit.vapor);
+      message += text;
+      if (!quiet) m_printf("%s", message.c_str());
+      errors.AddTextList(message.c_str(), '\n');
+      calculations.AddTextList(message.c_str(), '\n');
+      return 0.0;
+    }
+  }
+  const DutyStreamEnd& hot = inlet_hot ? inlet : exit;
+  const DutyStreamEnd& cold = inlet_hot ? exit : inlet;
+  const double th = hot.t;
+  const double tc = cold.t;
+
+  double q_solids = 0.0;
+  if (hot.solid > 0.0 || cold.solid > 0.0)
+    q_solids = (hot.solid + cold.solid) / 2.0 * MeanOfPositive(hot.cp_solid, cold.cp_solid) *
+               (th - tc);
+
+  const double p_psi = MeanOfPositive(hot.p, cold.p);
+  const double p_atm = hx_side::Convert(p_psi, t::kUnitsPsi, t::kUnitsAtm);
+  const double t_mean_k = hx_side::Convert((th + tc) / 2.0, t::kUnitsDegF, t::kUnitsDegK);
+  double cp_l = MeanOfPositive(hot.cp_liquid, cold.cp_liquid);
+  if (cp_l <= 0.0) cp_l = LibraryCp(component, t_mean_k, p_atm, t::kPhaseLiquid);
+  double cp_v = MeanOfPositive(hot.cp_vapor, cold.cp_vapor);
+  if (cp_v <= 0.0) cp_v = LibraryCp(component, t_mean_k, p_atm, t::kPhaseGas);
+
+  double lc = cold.liquid, vc = cold.vapor, lh = hot.liquid, vh = hot.vapor;
+  bool has_tb = false;
+  double tb = t::kNoBoilingPointDegF;
+  double tu = 0.0;
+  const char* case_text = nullptr;
+  auto estimate_tb = [&] {
+    has_tb = true;
+    tb = CalculateDutyBasedOnStream_EstimateTb(component, p_psi, tc, th);
+  };
+  if (lc > 0.0 && vc <= 0.0 && lh > 0.0 && vh <= 0.0) {
+    case_text = t::kCalcLiquidLiquid;
+    lh = lc = (lc + lh) / 2.0;
+    vh = vc = 0.0;
+    tu = th;
+  } else if (vc > 0.0 && lc <= 0.0 && vh > 0.0 && lh <= 0.0) {
+    case_text = t::kCalcVaporVapor;
+    vh = vc = (vc + vh) / 2.0;
+    lh = lc = 0.0;
+    tu = tc;
+  } else if (lc > 0.0 && vc <= 0.0 && vh > 0.0 && lh <= 0.0) {
+    case_text = t::kCalcLiquidVapor;
+    vh = lc = (lc + vh) / 2.0;
+    lh = vc = 0.0;
+    estimate_tb();
+    tu = tb;
+  } else if (lc > 0.0 && vc > 0.0 && vh > 0.0 && lh > 0.0) {
+    case_text = t::kCalcTwoPhaseTwoPhase;
+    if (!(lc == lh && vc == vh)) {
+      if (tc == th) {
+        has_tb = true;
+        tb = tc;
+      } else {
+        estimate_tb();
+      }
+    }
+    tu = has_tb ? tb : tc;
+  } else if (lc > 0.0 && vc <= 0.0 && vh > 0.0 && lh > 0.0) {
+    case_text = t::kCalcLiquidTwoPhase;
+    vc = 0.0;
+    estimate_tb();
+    tu = tb;
+  } else if (lc > 0.0 && vc > 0.0 && vh > 0.0 && lh <= 0.0) {
+    case_text = t::kCalcTwoPhaseVapor;
+    lh = 0.0;
+    estimate_tb();
+    tu = tb;
+  } else {
+    return 0.0;
+  }
+  calculations.AddTextList(case_text, '\n');
+
+  const double q_sensible = lh * cp_l * (th - tc) + (lc - lh) * cp_l * (tu - tc) +
+                            (vh - vc) * cp_v * (th - tu) + vc * cp_v * (th - tc);
+  double q_latent = 0.0;
+  if (has_tb) {
+    const double tb_k = hx_side::Convert(tb, t::kUnitsDegF, t::kUnitsDegK);
+    const double latent = lib_lat(component, tb_k, p_atm);
+    const double vaporized = vh - vc;
+    if (vaporized >= 0.0) {
+      q_latent = vaporized * latent;
+      std::snprintf(text, sizeof text, t::kCalcLatent, vaporized, latent);
+      calculations.AddTextList(text, '\n');
+    }
+    q_latent = std::fabs(q_latent);
+  }
+  const double total = q_solids + q_sensible + q_latent;
+  std::snprintf(text, sizeof text, t::kCalcDutyTotals, q_sensible, q_solids, q_latent, total);
+  calculations.AddTextList(text, '\n');
+  return total;
+}
+
+double CHxObj::CalculateDutyBasedOnStream_EstimateTb(const char* component, double p_psi,
+                                                     double t_cold, double t_hot) {
+  const double lo = t_cold < t_hot ? t_cold : t_hot;
+  const double hi = t_cold < t_hot ? t_hot : t_cold;
+  const double p_atm = hx_side::Convert(p_psi, t::kUnitsPsi, t::kUnitsAtm);
+  const double lo_k = hx_side::Convert(lo, t::kUnitsDegF, t::kUnitsDegK);
+  double tb_k = 0.0;
+  double pressure_used = 0.0;
+  char text[512] = {};
+  lib_phas(component, lo_k, p_atm, &tb_k, &pressure_used, text, sizeof text);
+  const double tb = hx_side::Convert(tb_k, t::kUnitsDegK, t::kUnitsDegF);
+  if (tb < lo) return lo + t::kBoilingPointPullBack * (hi - lo);
+  if (tb > hi) return hi - t::kBoilingPointPullBack * (hi - lo);
+  return tb;
+}
+
+// Duty from the sides' flows ----------------------------------------------------------------
+
+void CHxObj::hxst1_calculate_duty() {
+  HX_INFO& r = *record;
+  TrimString(r.tube_fluid);
+  TrimString(r.shell_fluid);
+  const double q_tube = hxst1CalcDutyBasedOnFlow(r.tube_fluid, r.tube_phase, r.tube_ht_process,
+                                                 r.tube_mass_flow, r.tube_p, r.tube_t_in,
+                                                 r.tube_t_out);
+  const double q_shell = hxst1CalcDutyBasedOnFlow(r.shell_fluid, r.shell_phase,
+                                                  r.shell_ht_process, r.shell_mass_flow,
+                                                  r.shell_p, r.shell_t_in, r.shell_t_out);
+  r.duty = q_tube > q_shell ? q_tube : q_shell;
+}
+
+double CHxObj::hxst1CalcDutyBasedOnFlow(const char* component, const char* phase,
+                                        const char* process, double flow, double p, double t_in,
+                                        double t_out) {
+  const double p_atm = hx_side::Convert(p, t::kUnitsPsi, t::kUnitsAtm);
+  if (flow <= 0.0) return 0.0;
+  const double t_mean_k = hx_side::Convert((t_in + t_out) / 2.0, t::kUnitsDegF, t::kUnitsDegK);
+  const char* library_phase = hx_side::IsGasPhase(phase) ? t::kPhaseGas : t::kPhaseLiquid;
+  const double cp = LibraryCp(component, t_mean_k, p_atm, library_phase);
+  const double q_sensible = std::fabs(flow * cp * (t_out - t_in));
+
+  double q_latent = 0.0;
+  if (SameTextIgnoringCase(process, t::kProcessCondensation) ||
+      SameTextIgnoringCase(process, t::kProcessVaporization)) {
+    // The stored boiling point goes to the library as it stands.
+    double tb = 0.0;
+    CkvSysODB database(user_instance, prop_db, 0);
+    CkvSysGenericObject object(user_instance, prop_db, component ? component : "", 0, nullptr);
+    if (database.Exists() && object.IsValid() && object.Exists()) {
+      char units[kNameLen] = {};
+      if (!object.GetValueWithInheritance(t::kSlotTb, tb, units, sizeof units)) tb = 0.0;
+    }
+    q_latent = std::fabs(flow * lib_lat(component, tb, p_atm));
+  }
+  return q_sensible + q_latent;
+}

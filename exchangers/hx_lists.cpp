@@ -1,0 +1,355 @@
+// CHxObj name/value lists of the sizing screen: the values shown for an air
+// cooler or any other exchanger, and the edited values taken back.
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "exchangers/hx_obj.h"
+#include "exchangers/hx_request_text.h"
+#include "framework/host_lists.h"
+#include "host/genx32.h"
+#include "host/kvlista.h"
+#include "host/ucnv32.h"
+#include "host/uomcv32.h"
+
+namespace {
+
+// How a screen value is written and read.
+enum class Kind {
+  kText,        // the field's text (shown also when empty on the general screen)
+  kStreamName,  // a stream name: refused, never cut, when too long for the field
+  kTema,        // the short TEMA field
+  kUnits,       // number, line feed, units name
+  kNumber,      // dimensionless number
+  kCount,       // integer count, "%d"
+  kWhole,       // whole number held as a double, "%d" of its whole part
+  kUtilitySide  // derived from the utility's and the sides' temperatures
+};
+
+constexpr const char* kAbsolute = "b";
+constexpr const char* kDifference = "";
+
+struct ListRow {
+  const char* name;
+  Kind kind;
+  double HX_INFO::*number = nullptr;
+  std::int32_t HX_INFO::*count = nullptr;
+  char (HX_INFO::*text)[kNameLen] = nullptr;
+  const char* english = nullptr;
+  const char* metric = nullptr;
+  const char* mode = kAbsolute;
+};
+
+constexpr ListRow TextRow(const char* name, char (HX_INFO::*field)[kNameLen]) {
+  return {.name = name, .kind = Kind::kText, .text = field};
+}
+constexpr ListRow StreamRow(const char* name, char (HX_INFO::*field)[kNameLen]) {
+  return {.name = name, .kind = Kind::kStreamName, .text = field};
+}
+constexpr ListRow UnitsRow(const char* name, double HX_INFO::*field, const char* english,
+                           const char* metric, const char* mode = kAbsolute) {
+  return {.name = name, .kind = Kind::kUnits, .number = field, .english = english,
+          .metric = metric, .mode = mode};
+}
+constexpr ListRow NumberRow(const char* name, double HX_INFO::*field) {
+  return {.name = name, .kind = Kind::kNumber, .number = field};
+}
+constexpr ListRow WholeRow(const char* name, double HX_INFO::*field) {
+  return {.name = name, .kind = Kind::kWhole, .number = field};
+}
+constexpr ListRow CountRow(const char* name, std::int32_t HX_INFO::*field) {
+  return {.name = name, .kind = Kind::kCount, .count = field};
+}
+
+constexpr const char* kSf = "SF";
+constexpr const char* kM2 = "M2";
+constexpr const char* kIn = "INCHES";
+constexpr const char* kMm = "MM";
+constexpr const char* kBtuH = "BTU/H";
+constexpr const char* kCalH = "CAL/H";
+constexpr const char* kFilm = "BTU/H/SF/DEG F";
+constexpr const char* kFilmMetric = "KCAL/H/M2/DEG C";
+constexpr const char* kFouling = "H SF DEG F/BTU";
+constexpr const char* kFoulingMetric = "H M2 DEG C/KCAL";
+constexpr const char* kDegF = "DEG F";
+constexpr const char* kDegC = "DEG C";
+
+const ListRow kAirCoolerRows[] = {
+    StreamRow("HOT INLET STREAM", &HX_INFO::hot_in_stream),
+    StreamRow("HOT OUTLET STREAM", &HX_INFO::hot_out_stream),
+    UnitsRow("DUTY", &HX_INFO::duty, kBtuH, kCalH),
+    NumberRow("CpNumberBays", &HX_INFO::no_of_bays),
+    NumberRow("Number of Fans Per Bay", &HX_INFO::fans_per_bay),
+    UnitsRow("CpBayWidth", &HX_INFO::bay_width, kIn, kMm),
+    NumberRow("CpNumberTubeRows", &HX_INFO::no_of_tube_rows),
+    UnitsRow("CpTubeLength", &HX_INFO::tube_length, kIn, kMm),
+    UnitsRow("CpTubeWallThicknessFirstService", &HX_INFO::tube_thickness, kIn, kMm),
+    UnitsRow("CpTubeOutsideDiameterFirstService", &HX_INFO::tube_od, kIn, kMm),
+    UnitsRow("CpBareTubeAreaFirstService", &HX_INFO::area, kSf, kM2),
+    UnitsRow("OVERALL HEAT TRANSFER COEFFICIENT", &HX_INFO::u_coeff, kFilm, kFilmMetric),
+    NumberRow("TEMPERATURE CORRECTION FACTOR", &HX_INFO::f_factor),
+    UnitsRow("CpTubePitch", &HX_INFO::tube_pitch, kIn, kMm),
+    NumberRow("CpFinPitch", &HX_INFO::fin_pitch),
+    UnitsRow("FIN THICKNESS", &HX_INFO::fin_thickness, kIn, kMm),
+    UnitsRow("CpTubeFinHeight", &HX_INFO::fin_height, kIn, kMm),
+    NumberRow("FIN EFFICIENCY", &HX_INFO::fin_efficiency),
+    NumberRow("ASPECT RATIO", &HX_INFO::aspect_ratio),
+    UnitsRow("CpPowerPerFan", &HX_INFO::power_per_fan, "HP", "KW"),
+    UnitsRow("TUBE MATERIAL CONDUCTIVITY", &HX_INFO::tube_conductivity, "BTU/H/FT/DEG F", "W/M/DEG K"),
+    // Shown only: the engine works the mean difference out itself.
+    UnitsRow("LMTD", &HX_INFO::lmtd, kDegF, kDegC, kDifference),
+};
+constexpr std::size_t kAirCoolerReadRows = std::size(kAirCoolerRows) - 1;
+
+const ListRow kGeneralShownRows[] = {
+    StreamRow("HOT INLET STREAM", &HX_INFO::hot_in_stream),
+    StreamRow("HOT OUTLET STREAM", &HX_INFO::hot_out_stream),
+    StreamRow("COLD INLET STREAM", &HX_INFO::cold_in_stream),
+    StreamRow("COLD OUTLET STREAM", &HX_INFO::cold_out_stream),
+    TextRow("SHELL INLET STREAM", &HX_INFO::shell_in_stream),
+    TextRow("SHELL OUTLET STREAM", &HX_INFO::shell_out_stream),
+    TextRow("TUBE INLET STREAM", &HX_INFO::tube_in_stream),
+    TextRow("TUBE OUTLET STREAM", &HX_INFO::tube_out_stream),
+    UnitsRow("RAW SURFACE AREA", &HX_INFO::raw_area, kSf, kM2),
+    UnitsRow("SURFACE AREA WITH OVERDESIGN", &HX_INFO::area_with_overdesign, kSf, kM2),
+    UnitsRow("FINAL SURFACE AREA", &HX_INFO::area, kSf, kM2),
+    UnitsRow("DUTY", &HX_INFO::duty, kBtuH, kCalH),
+    UnitsRow("UA", &HX_INFO::ua, "BTU/H/DEG F", "CAL/H/DEG C"),
+    UnitsRow("OVERALL HEAT TRANSFER COEFFICIENT", &HX_INFO::u_coeff, kFilm, kFilmMetric),
+    UnitsRow("SHELL SIDE HEAT TRANSFER COEFFICIENT", &HX_INFO::shell_htc, kFilm, kFilmMetric),
+    UnitsRow("TUBE SIDE HEAT TRANSFER COEFFICIENT", &HX_INFO::tube_htc, kFilm, kFilmMetric),
+    UnitsRow("SHELL SIDE FOULING RESISTANCE", &HX_INFO::shell_fouling, kFouling, kFoulingMetric),
+    UnitsRow("TUBE SIDE FOULING RESISTANCE", &HX_INFO::tube_fouling, kFouling, kFoulingMetric),
+    NumberRow("TEMPERATURE CORRECTION FACTOR", &HX_INFO::f_factor),
+    TextRow("SIDE FOR HOT STREAM", &HX_INFO::hot_side),
+    UnitsRow("LMTD", &HX_INFO::lmtd, kDegF, kDegC, kDifference),
+    NumberRow("OVERDESIGN FACTOR", &HX_INFO::overdesign_factor),
+    {.name = "CpTEMAType", .kind = Kind::kTema},
+    UnitsRow("CpShellDiameter", &HX_INFO::shell_dia, kIn, kMm),
+    NumberRow("CpNumberShells", &HX_INFO::no_of_shells),
+    CountRow("CpNumberShellPasses", &HX_INFO::no_of_shell_passes),
+    UnitsRow("CpTubeWallThickness", &HX_INFO::tube_thickness, kIn, kMm),
+    UnitsRow("CpTubeOutsideDiameter", &HX_INFO::tube_od, kIn, kMm),
+    UnitsRow("CpTubeLengthExtended", &HX_INFO::tube_length, kIn, kMm),
+    UnitsRow("CpTubePitch", &HX_INFO::tube_pitch, kIn, kMm),
+    TextRow("CpTubePitchSymbol", &HX_INFO::tube_pitch_symbol),
+    CountRow("CpNumberTubePasses", &HX_INFO::no_of_tube_passes),
+    CountRow("CpNumberTubesPerShell", &HX_INFO::no_of_tubes_per_shell),
+    WholeRow("CpNumberPlates", &HX_INFO::no_of_plates),
+    TextRow("CpMaterial", &HX_INFO::plate_material),
+    UnitsRow(hx_text::kCritAirIn, &HX_INFO::air_t_in, kDegF, kDegC),
+    UnitsRow(hx_text::kCritAirOut, &HX_INFO::air_t_out, kDegF, kDegC),
+    UnitsRow("Shell Inlet Temperature", &HX_INFO::shell_t_in, kDegF, kDegC),
+    UnitsRow("Shell Outlet Temperature", &HX_INFO::shell_t_out, kDegF, kDegC),
+    UnitsRow("Tube Inlet Temperature", &HX_INFO::tube_t_in, kDegF, kDegC),
+    UnitsRow("Tube Outlet Temperature", &HX_INFO::tube_t_out, kDegF, kDegC),
+    UnitsRow("Shell Operating Pressure", &HX_INFO::shell_p, "PSI", "KPA"),
+    UnitsRow("Tube Operating Pressure", &HX_INFO::tube_p, "PSI", "KPA"),
+    TextRow("Shell Heat Transfer Process", &HX_INFO::shell_ht_process),
+    TextRow("Tube Heat Transfer Process", &HX_INFO::tube_ht_process),
+    TextRow("Shell Primary Fluid Component", &HX_INFO::shell_fluid),
+    TextRow("Tube Primary Fluid Component", &HX_INFO::tube_fluid),
+    TextRow(hx_text::kScreenUtilityFluid, &HX_INFO::util_resource),
+    {.name = hx_text::kScreenUtilitySide, .kind = Kind::kUtilitySide},
+};
+
+// The general screen's values taken back, in the order they are read.
+const ListRow kGeneralReadRows[] = {
+    TextRow(hx_text::kScreenDesignMethod, &HX_INFO::design_method),
+    kGeneralShownRows[0],
+    kGeneralShownRows[1],
+    kGeneralShownRows[2],
+    kGeneralShownRows[3],
+    kGeneralShownRows[8],   // raw area
+    kGeneralShownRows[9],   // area with overdesign
+    kGeneralShownRows[10],  // final area
+    kGeneralShownRows[11],  // duty
+    kGeneralShownRows[12],  // UA
+    kGeneralShownRows[13],  // U
+    kGeneralShownRows[14],
+    kGeneralShownRows[15],
+    kGeneralShownRows[16],
+    kGeneralShownRows[17],
+    kGeneralShownRows[20],  // LMTD
+    kGeneralShownRows[18],  // F
+    kGeneralShownRows[19],  // hot side
+    kGeneralShownRows[21],  // overdesign
+    kGeneralShownRows[22],  // TEMA type
+    kGeneralShownRows[23],  // shell diameter
+    WholeRow("CpNumberShells", &HX_INFO::no_of_shells),
+    kGeneralShownRows[25],  // shell passes
+    kGeneralShownRows[33],  // plates
+    kGeneralShownRows[34],  // plate material
+    kGeneralShownRows[26],  // wall thickness
+    kGeneralShownRows[27],  // tube OD
+    kGeneralShownRows[28],  // tube length
+    kGeneralShownRows[29],  // tube pitch
+    kGeneralShownRows[30],  // pitch symbol
+    kGeneralShownRows[31],  // tube passes
+    kGeneralShownRows[32],  // tubes per shell
+};
+
+// Temperatures closer than this are the same (DEG F).
+constexpr double kSameTemperature = 0.01;
+constexpr std::size_t kValueTextLen = 160;
+
+bool IsTextKind(Kind kind) {
+  return kind == Kind::kText || kind == Kind::kStreamName || kind == Kind::kTema;
+}
+
+
+// One value appended to the lists; `only_when_set` shows a number only when
+// above 0 and a text only when not empty (the air cooler's screen), else a
+// number when not 0 and a text always.
+void AppendValue(const HX_INFO& info, int unit_type, const char* utility_side, const ListRow& row,
+                 bool only_when_set, CStrList& names, CStrList& values) {
+  char text[kValueTextLen] = {};
+  if (row.kind == Kind::kUtilitySide) {
+    CopyText(text, sizeof text, utility_side);
+  } else if (row.kind == Kind::kTema) {
+    if (only_when_set && info.tema_type[0] == '\0') return;
+    CopyText(text, sizeof text, info.tema_type);
+  } else if (IsTextKind(row.kind)) {
+    if (only_when_set && (info.*row.text)[0] == '\0') return;
+    CopyText(text, sizeof text, info.*row.text);
+  } else {
+    const double value = row.count != nullptr ? info.*row.count : info.*row.number;
+    if (only_when_set ? value <= 0.0 : value == 0.0) return;
+    switch (row.kind) {
+      case Kind::kCount:
+        std::snprintf(text, sizeof text, "%d", info.*row.count);
+        break;
+      case Kind::kWhole:
+        data_access::FormatWholeNumber(value, text, sizeof text);
+        break;
+      case Kind::kNumber:
+        compiler_float_to_string(value, text, sizeof text);
+        break;
+      default: {
+        const char* units = unit_type == 1 ? row.metric : row.english;
+        double shown = value;
+        if (unit_type == 1) {
+          char scratch[kValueTextLen] = {};
+          units_adjust(row.english, row.metric, value, &shown, scratch, "", row.mode);
+        }
+        char number[kValueTextLen] = {};
+        compiler_float_to_string(shown, number, sizeof number);
+        const std::string with_units = std::string(number) + "\n" + units;
+        CopyText(text, sizeof text, with_units.c_str());
+        break;
+      }
+    }
+  }
+  list2_add_slot_value(&names, &values, row.name, text, 0);
+}
+
+// One value taken back into the record when the lists hold it. Returns the
+// stream name that does not fit its field (null when none).
+const char* ReadValue(HX_INFO& info, const ListRow& row, CStrList& names, CStrList& values) {
+  if (IsTextKind(row.kind)) {
+    const char* found = list2_get_slot_value(&names, &values, row.name, nullptr);
+    if (found == nullptr || found[0] == '\0') return nullptr;
+    char text[kStreamNameLen] = {};
+    CopyText(text, sizeof text, found);
+    CSizeEquip::TrimString(text);
+    if (row.kind == Kind::kTema) {
+      CopyText(info.tema_type, sizeof info.tema_type, text);
+    } else if (row.kind == Kind::kStreamName && std::strlen(text) >= kNameLen) {
+      return found;
+    } else {
+      CopyText(info.*row.text, kNameLen, text);
+    }
+    return nullptr;
+  }
+  double number = 0.0;
+  char units[kNameLen] = {};
+  if (!list2_get_slot_value_n(&names, &values, row.name, &number, units, sizeof units))
+    return nullptr;
+  if (row.english != nullptr && units[0] != '\0') {
+    char scratch[kValueTextLen] = {};
+    units_adjust(units, row.english, number, &number, scratch, "", row.mode);
+  }
+  if (row.count != nullptr) {
+    const double whole = std::trunc(number);
+    info.*row.count = whole > 2147483647.0    ? INT32_MAX
+                      : whole < -2147483648.0 ? INT32_MIN
+                                              : static_cast<std::int32_t>(whole);
+  } else {
+    info.*row.number = row.kind == Kind::kWhole ? std::trunc(number) : number;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+// Values shown ---------------------------------------------------------------------------
+
+const char* CHxObj::UtilitySideText() const {
+  const HX_INFO& info = *record;
+  if (info.util_resource[0] == '\0' ||
+      SameTextIgnoringCase(info.util_resource, hx_text::kMarkerNone))
+    return "";
+  auto same = [](double a, double b) { return std::fabs(a - b) <= kSameTemperature; };
+  if (same(info.util_t_in, info.shell_t_in) && same(info.util_t_out, info.shell_t_out))
+    return hx_text::kSideShell;
+  if (same(info.util_t_in, info.tube_t_in) && same(info.util_t_out, info.tube_t_out))
+    return hx_text::kSideTube;
+  return hx_text::kSideNone;
+}
+
+int CHxObj::ReturnValues_AC(CStrList& names, CStrList& values) {
+  for (const ListRow& row : kAirCoolerRows)
+    AppendValue(*record, unit_type, "", row, true, names, values);
+  return names.GetLength() > 0 && values.GetLength() > 0 ? 1 : 0;
+}
+
+int CHxObj::ReturnValues_ST(CStrList& names, CStrList& values) {
+  HX_INFO& info = *record;
+  // An in/exit exchanger shows its utility entry on the utility side.
+  if (std::strstr(info.util_resource, hx_text::kMarkerUtility) != nullptr) {
+    if (SameTextIgnoringCase(info.hot_in_stream, hx_text::kMarkerNone)) {
+      CopyText(info.hot_in_stream, kNameLen, info.util_resource);
+      CopyText(info.hot_out_stream, kNameLen, info.util_resource);
+    } else if (SameTextIgnoringCase(info.cold_in_stream, hx_text::kMarkerNone)) {
+      CopyText(info.cold_in_stream, kNameLen, info.util_resource);
+      CopyText(info.cold_out_stream, kNameLen, info.util_resource);
+    }
+  }
+  const char* utility_side = UtilitySideText();
+  for (const ListRow& row : kGeneralShownRows)
+    AppendValue(info, unit_type, utility_side, row, false, names, values);
+  return names.GetLength() > 0 && values.GetLength() > 0 ? 1 : 0;
+}
+
+// Values taken back ------------------------------------------------------------------------
+
+int CHxObj::SetValues_AC(CStrList& names, CStrList& values) {
+  bool names_fit = true;
+  for (std::size_t i = 0; i < kAirCoolerReadRows; ++i) {
+    if (const char* refused = ReadValue(*record, kAirCoolerRows[i], names, values)) {
+      char unused[kNameLen];
+      StoreStreamName(unused, refused);
+      names_fit = false;
+    }
+  }
+  // An air cooler's cold side is the air.
+  CopyText(record->cold_in_stream, kNameLen, hx_text::kMarkerNone);
+  CopyText(record->cold_out_stream, kNameLen, hx_text::kMarkerNone);
+  if (!hx_design_check_design_inputs()) return 0;
+  return hx_design_check_streams() && names_fit ? 1 : 0;
+}
+
+int CHxObj::SetValues_ST(CStrList& names, CStrList& values) {
+  bool names_fit = true;
+  for (const ListRow& row : kGeneralReadRows) {
+    if (const char* refused = ReadValue(*record, row, names, values)) {
+      char unused[kNameLen];
+      StoreStreamName(unused, refused);
+      names_fit = false;
+    }
+  }
+  if (!hx_design_check_design_inputs()) return 0;
+  return hx_design_check_streams() && names_fit ? 1 : 0;
+}

@@ -1,0 +1,79 @@
+// Texts of CHxObj's design checks, screen lists, result writers and request
+// operations: messages, progress lines and slot names (namespace hx_text).
+#pragma once
+
+#include "exchangers/hx_obj.h"
+
+namespace hx_text {
+
+// Design checks ---------------------------------------------------------------------
+inline constexpr const char* kMsgTemaLength =
+    "TEMA type should have 3 letters. It will be assigned by program.";
+inline constexpr const char* kMsgTemaFront = "%c is not a valid Front end tema type. Please check TEMA type.\n";
+inline constexpr const char* kMsgTemaShell = "%c is not a valid shell type. Please check TEMA type.\n";
+inline constexpr const char* kMsgTemaRear =
+    "%c is not a valid Rear end head type. Please check TEMA type.\n";
+inline constexpr const char* kMsgTemaValidCodes =
+    "-----------Valid Tema Codes-----------\n Front end Head Type: A, B, C, N, D \n Shell Type: "
+    "E,F,G,H,J,K,X \n Rear end Head Type: L,M,N,P,S,T,U,W \n";
+inline constexpr const char* kTemaFrontLetters = "ABCND";
+inline constexpr const char* kTemaShellLetters = "EFGHJKX";
+inline constexpr const char* kTemaRearLetters = "LMNPSTUW";
+inline constexpr const char* kMsgTemaShellK =
+    "Shell type k not allowed for TEMA EXCH (Valid Shell Types: E,F,G,H,J,X) Please check TEMA "
+    "type.";
+inline constexpr const char* kMsgTemaKettle =
+    "Kettle reboiler should have K shell type. Please check TEMA type.";
+inline constexpr const char* kMsgTemaUTube =
+    "U-tube should have U rear end head type. Please check TEMA type.";
+inline constexpr const char* kMsgTemaFloatHead =
+    "Float head should have P,S or T rear end head type. Please check TEMA type.";
+inline constexpr const char* kMsgTemaFixed =
+    "Fixed tubesheet should have L,M or N rear end head type. Please check TEMA type.";
+inline constexpr const char* kItemKettle = "Kettle";
+inline constexpr const char* kItemFixedTubesheet = "FIXED T S";
+inline constexpr const char* kMsgDutyHeading =
+    "\n---------Estimating Duty (since it is not available)-----------";
+inline constexpr const char* kSlotTvxProgram = "TVXProgram";
+inline constexpr double kAirCoolerDefaultF = 0.9;
+
+// Request operations ----------------------------------------------------------------
+inline constexpr const char* kRigorousMethodPrefix = "SHTX";
+inline constexpr const char* kRigorousProgram = "SHTX";
+inline constexpr const char* kMsgRigorousStart =
+    "Now, the program will create input information for SHTX and run the application. Please "
+    "wait for finish message.";
+inline constexpr const char* kMsgRigorousDone = "Completed running SHTX application.";
+inline constexpr StatusStep kStatusDesignStart = {40, "Beginning heat exchanger thermal design."};
+inline constexpr StatusStep kStatusSidesDone = {40,
+                                                "Completed assigning both sides of heat exchanger."};
+inline constexpr StatusStep kStatusAreaDone = {
+    80, "Completed surface area estimation and mechanical design."};
+inline constexpr StatusStep kStatusUtilityCheck = {80, "Checking utility requirements."};
+
+// Screen lists ----------------------------------------------------------------------
+inline constexpr const char* kScreenUtilitySide = "KVP Utility Fluid Side";
+inline constexpr const char* kScreenUtilityFluid = "Utility Fluid";
+inline constexpr const char* kScreenDesignMethod = "Design Method";
+inline constexpr const char* kSideNone = "None";
+
+// Result writers --------------------------------------------------------------------
+inline constexpr const char* kMsgLowF =
+    "Temperature Correction Factor (%6.2f) is less than 0.8.\n Please reconsider shell and tube "
+    "configuration.";
+inline constexpr const char* kBoxTitle = "Sizing";
+inline constexpr const char* kNoteMinimumArea =
+    "Calculated surface area may be smaller than minimum value required for fabrication.";
+inline constexpr const char* kNoteOtherExchanger = " Please consider another type of heat exchanger.";
+inline constexpr const char* kNoteOtherReboiler = " Please consider another type of reboiler.";
+inline constexpr const char* kNoteValueLeadArea = "The calculated value for surface area is ";
+inline constexpr const char* kNoteValueLead = "The calculated value is ";
+inline constexpr const char* kRigorousDesignedBy = "SHTXPLUS";
+
+// Design conditions -----------------------------------------------------------------
+inline constexpr const char* kNoteTwoThirdsTube =
+    "Apply 2/3 rule: TubeDesP adjusted to be atleast 2/3rd of ShellDesP.";
+inline constexpr const char* kNoteTwoThirdsShell =
+    "Apply 2/3 rule: ShellDesP adjusted to be atleast 2/3rd of TubeDesP.";
+
+}  // namespace hx_text

@@ -1,0 +1,265 @@
+// CHxObj stream data of the sides: temperatures, pressures, flows and fluid
+// descriptions of the process streams and of the simulator's own utility.
+#include <cmath>
+#include <cstring>
+
+#include "exchangers/hx_obj.h"
+#include "exchangers/hx_side_support.h"
+#include "exchangers/hx_side_text.h"
+#include "host/genx32.h"
+#include "host/kvpstat.h"
+
+namespace t = hx_side_text;
+
+namespace {
+
+void Status(const char* text) { status_write(t::kStatusStreamRead, 3, text); }
+
+}  // namespace
+
+// Dispatch ---------------------------------------------------------------------------
+
+int CHxObj::hx_stp_get_stream_data(int model_type) {
+  status_write(t::kStatusStreamData, 3, t::kStatusObtainingStreams);
+  switch (model_type) {
+    case HX_MODEL_IN_EX:
+      return hx_stp_get_stream_info_for_in_ex_stream();
+    case HX_MODEL_HOT_COLD:
+      return hx_stp_get_stream_info_for_hot_cold_stream();
+    case HX_MODEL_COLD_UTIL:
+      return hx_stp_get_stream_info_for_cold_util_stream();
+    case HX_MODEL_HOT_UTIL:
+      return hx_stp_get_stream_info_for_hot_util_stream();
+    default:
+      if (!quiet) m_printf("%s", t::kMsgUnknownModelType);
+      return 0;
+  }
+}
+
+// One stream pair and one fluid ----------------------------------------------------------
+
+int CHxObj::hx_stp_get_stream_info(const char* inlet, const char* exit, double* t_in,
+                                   double* p_in, double* flow_in, double* t_out, double* p_out,
+                                   double* flow_out) {
+  char dbs[kFileLen];
+  BuildDatabaseList(dbs, sizeof dbs);
+  const char* in_name = inlet ? inlet : "";
+  const char* out_name = exit ? exit : "";
+  // A duty given by the user (or found earlier) is never replaced here.
+  if (record->duty == 0.0) {
+    double duty_in = 0.0;
+    double duty_out = 0.0;
+    if (lib_get_and_adjust(dbs, in_name, t::kSlotDuty, &duty_in, t::kUnitsBtuPerHour) &&
+        lib_get_and_adjust(dbs, out_name, t::kSlotDuty, &duty_out, t::kUnitsBtuPerHour))
+      record->duty = std::fabs(duty_in) - std::fabs(duty_out);
+  }
+  struct EndRead {
+    const char* stream;
+    double* flow;
+    double* pressure;
+    double* temperature;
+  };
+  const EndRead ends[] = {{in_name, flow_in, p_in, t_in}, {out_name, flow_out, p_out, t_out}};
+  for (const EndRead& end : ends) {
+    lib_get_and_adjust(dbs, end.stream, t::kSlotTotalMassFlow, end.flow, t::kUnitsLbPerHour);
+    lib_get_and_adjust(dbs, end.stream, t::kSlotPressure, end.pressure, t::kUnitsPsi);
+    lib_get_and_adjust(dbs, end.stream, t::kSlotTemperature, end.temperature, t::kUnitsDegF);
+  }
+  return 1;
+}
+
+void CHxObj::hx_stp_get_fluid_description(const char* inlet, const char* exit, char* component,
+                                          double* viscosity, char* phase, char* process) {
+  char dbs[kFileLen];
+  BuildDatabaseList(dbs, sizeof dbs);
+  const char* in_name = inlet ? inlet : "";
+  lib_get_value_c(dbs, in_name, t::kSlotPrimaryComponent, component, kNameLen,
+                  hx_text::kReadInherit);
+  TrimString(component);
+  text_remove_trailing_blanks(component);
+  lib_get_and_adjust(dbs, in_name, t::kSlotViscosity, viscosity, t::kUnitsCpoise);
+  hx_fluid_get_ht_process(in_name, exit ? exit : "", phase, process);
+}
+
+double CHxObj::BlockNumber(const char* slot, const char* units) {
+  char dbs[kFileLen];
+  char objs[kFileLen];
+  BuildDatabaseList(dbs, sizeof dbs);
+  BuildObjectList(objs, sizeof objs);
+  double value = 0.0;
+  lib_get_and_adjust(dbs, objs, slot, &value, units);
+  return value;
+}
+
+void CHxObj::hx_stp_read_side_pair(bool hot) {
+  HX_INFO& r = *record;
+  double exit_flow = 0.0;
+  if (hot) {
+    hx_stp_get_stream_info(r.hot_in_stream, r.hot_out_stream, &r.hot_t_in, &r.hot_p_in,
+                           &r.hot_mass_flow, &r.hot_t_out, &r.hot_p_out, &exit_flow);
+  } else {
+    hx_stp_get_stream_info(r.cold_in_stream, r.cold_out_stream, &r.cold_t_in, &r.cold_p_in,
+                           &r.cold_mass_flow, &r.cold_t_out, &r.cold_p_out, &exit_flow);
+  }
+}
+
+int CHxObj::hx_stp_side_is_ok(bool hot) {
+  const HX_INFO& r = *record;
+  if (hot)
+    return hx_stream_input_is_ok(simulator_type, r.hot_t_in, r.hot_t_out, r.hot_p_in,
+                                 r.hot_p_out, r.hot_ht_process, r.hot_phase);
+  return hx_stream_input_is_ok(simulator_type, r.cold_t_in, r.cold_t_out, r.cold_p_in,
+                               r.cold_p_out, r.cold_ht_process, r.cold_phase);
+}
+
+// The four configurations ------------------------------------------------------------------
+
+int CHxObj::hx_stp_get_stream_info_for_in_ex_stream() {
+  HX_INFO& r = *record;
+  const bool cold_process = hx_side::IsUtilityMarker(r.hot_in_stream);
+  const char* inlet = cold_process ? r.cold_in_stream : r.hot_in_stream;
+  const char* exit = cold_process ? r.cold_out_stream : r.hot_out_stream;
+  if (std::strstr(r.util_resource, t::kMarkerUtility) == nullptr)
+    CopyText(r.util_resource, sizeof r.util_resource, t::kMarkerNone);
+
+  Status(t::kStatusInExProcess);
+  double exit_flow = 0.0;
+  hx_stp_get_stream_info(inlet, exit, &r.proc_t_in, &r.proc_p_in, &r.proc_mass_flow,
+                         &r.proc_t_out, &r.proc_p_out, &exit_flow);
+  Status(t::kStatusInExFluid);
+  hx_stp_get_fluid_description(inlet, exit, r.fl1_component, &r.fl1_viscosity, r.proc_phase,
+                               r.proc_ht_process);
+  Status(t::kStatusCheckingConditions);
+  return hx_stream_input_is_ok(simulator_type, r.proc_t_in, r.proc_t_out, r.proc_p_in,
+                               r.proc_p_out, r.proc_ht_process, r.proc_phase);
+}
+
+int CHxObj::hx_stp_get_stream_info_for_hot_cold_stream() {
+  HX_INFO& r = *record;
+  hx_stp_read_side_pair(true);
+  hx_stp_read_side_pair(false);
+  Status(t::kStatusHotFluid);
+  hx_stp_get_fluid_description(r.hot_in_stream, r.hot_out_stream, r.fl1_component,
+                               &r.fl1_viscosity, r.hot_phase, r.hot_ht_process);
+  Status(t::kStatusColdFluid);
+  hx_stp_get_fluid_description(r.cold_in_stream, r.cold_out_stream, r.fl2_component,
+                               &r.fl2_viscosity, r.cold_phase, r.cold_ht_process);
+  Status(t::kStatusCheckingHot);
+  if (!hx_stp_side_is_ok(true)) return 0;
+  Status(t::kStatusCheckingCold);
+  return hx_stp_side_is_ok(false);
+}
+
+int CHxObj::hx_stp_get_stream_info_for_cold_util_stream() {
+  HX_INFO& r = *record;
+  Status(t::kStatusColdConditions);
+  hx_stp_read_side_pair(false);
+  Status(t::kStatusColdFluidSteam);
+  hx_stp_get_fluid_description(r.cold_in_stream, r.cold_out_stream, r.fl1_component,
+                               &r.fl1_viscosity, r.cold_phase, r.cold_ht_process);
+
+  Status(t::kStatusUtilityFlow);
+  const double steam_lbmol = BlockNumber(t::kSlotSteamFlow, t::kUnitsLbmolPerHour);
+  r.hot_mass_flow = steam_lbmol > 0.0 ? steam_lbmol * t::kSteamLbPerLbmol : steam_lbmol;
+  if (r.hot_mass_flow <= 0.0) {
+    AddError(t::kMsgUtilitySideBad);
+    return 0;
+  }
+  Status(t::kStatusUtilityPressure);
+  r.hot_p_in = r.hot_p_out = BlockNumber(t::kSlotSteamPressure, t::kUnitsPsi);
+  Status(t::kStatusUtilityTemperature);
+  r.hot_t_in = r.hot_t_out = BlockNumber(t::kSlotSteamTemperature, t::kUnitsDegF);
+  Status(t::kStatusUtilityFluid);
+  CopyText(r.fl2_component, sizeof r.fl2_component, t::kFluidSteam);
+  r.fl2_viscosity = 0.0;
+  CopyText(r.hot_ht_process, sizeof r.hot_ht_process, t::kProcessCondensation);
+  CopyText(r.hot_phase, sizeof r.hot_phase, t::kPhaseGasLower);
+
+  Status(t::kStatusCheckingConditions);
+  if (!hx_stp_side_is_ok(false)) {
+    AddError(t::kMsgColdSideInconsistent);
+    return 0;
+  }
+  Status(t::kStatusFurtherConditions);
+  if (!hx_stp_side_is_ok(true)) {
+    AddError(t::kMsgUtilitySimInconsistent);
+    return 0;
+  }
+  if (stricmpwos(item_code, t::kItemAirCooler) == 0 &&
+      SameTextIgnoringCase(r.fl2_component, t::kFluidSteam)) {
+    AddError(t::kMsgSimFluidWrongItem);
+    return 0;
+  }
+  return 1;
+}
+
+int CHxObj::hx_stp_get_stream_info_for_hot_util_stream() {
+  HX_INFO& r = *record;
+  Status(t::kStatusHotConditions);
+  hx_stp_read_side_pair(true);
+  Status(t::kStatusHotFluidUtil);
+  hx_stp_get_fluid_description(r.hot_in_stream, r.hot_out_stream, r.fl1_component,
+                               &r.fl1_viscosity, r.hot_phase, r.hot_ht_process);
+
+  struct BlockField {
+    const t::BlockValue& value;
+    double& field;
+  };
+  const BlockField fields[] = {{t::kColdUtilityInletPressure, r.cold_p_in},
+                               {t::kColdUtilityExitPressure, r.cold_p_out},
+                               {t::kColdUtilityInletTemperature, r.cold_t_in},
+                               {t::kColdUtilityExitTemperature, r.cold_t_out}};
+  char dbs[kFileLen];
+  char objs[kFileLen];
+  BuildDatabaseList(dbs, sizeof dbs);
+  BuildObjectList(objs, sizeof objs);
+  for (const BlockField& entry : fields) {
+    Status(entry.value.status);
+    if (!lib_get_and_adjust(dbs, objs, entry.value.slot, &entry.field, entry.value.units))
+      entry.field = entry.value.fallback;
+  }
+
+  Status(t::kStatusUtilityClass);
+  struct SimulatorUtility {
+    const char* flow_slot;
+    const char* fluid;
+    const char* phase;
+  };
+  constexpr SimulatorUtility kUtilities[] = {{t::kSlotColdAirFlow, t::kFluidAir, t::kPhaseGas},
+                                             {t::kSlotColdWaterFlow, t::kFluidWater,
+                                              t::kPhaseLiquid}};
+  const SimulatorUtility* found = nullptr;
+  for (const SimulatorUtility& utility : kUtilities) {
+    if (lib_get_and_adjust(dbs, objs, utility.flow_slot, &r.cold_mass_flow, t::kUnitsLbPerHour)) {
+      found = &utility;
+      break;
+    }
+  }
+  if (found == nullptr) {
+    AddError(t::kMsgUtilityFlowMissing);
+    return 0;
+  }
+  CopyText(r.fl2_component, sizeof r.fl2_component, found->fluid);
+  CopyText(r.cold_ht_process, sizeof r.cold_ht_process, t::kProcessSensible);
+  CopyText(r.cold_phase, sizeof r.cold_phase, found->phase);
+  r.fl2_viscosity = 0.0;
+
+  Status(t::kStatusCheckingHot);
+  if (!hx_stp_side_is_ok(true)) {
+    AddError(t::kMsgHotSideSimBad);
+    return 0;
+  }
+  Status(t::kStatusUtilitySide);
+  if (!hx_stp_side_is_ok(false)) {
+    AddError(t::kMsgHotSideInputBad);
+    return 0;
+  }
+  const bool air_cooler = stricmpwos(item_code, t::kItemAirCooler) == 0;
+  const bool water = SameTextIgnoringCase(r.fl2_component, t::kFluidWater);
+  const bool air = SameTextIgnoringCase(r.fl2_component, t::kFluidAir);
+  if ((air_cooler && water) || (!air_cooler && air)) {
+    AddError(t::kMsgReportFluidWrongItem);
+    return 0;
+  }
+  return 1;
+}

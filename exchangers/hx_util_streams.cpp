@@ -1,0 +1,314 @@
+// CHxObj utility streams: names and contents of the two streams a utility
+// side adds to the project, the utility side and its specification entry.
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "exchangers/hx_obj.h"
+#include "exchangers/hx_side_support.h"
+#include "exchangers/hx_side_text.h"
+#include "framework/host_lists.h"
+#include "host/genx32.h"
+#include "host/kvname.h"
+#include "host/kvstreamnames.h"
+#include "host/phyx32.h"
+#include "host/strmprp.h"
+
+namespace t = hx_side_text;
+
+namespace {
+
+// Operation of the stream change lists for a stream added to the project.
+constexpr int kStreamAdded = 1;
+constexpr int kInletDirection = 1;
+constexpr int kExitDirection = 2;
+
+struct StreamDeleter {
+  void operator()(CkvStream* stream) const { delete stream; }
+};
+using StreamPtr = std::unique_ptr<CkvStream, StreamDeleter>;
+
+// One stream slot: a value in the module's units, written in the project's
+// unit set.
+struct UnitPair {
+  const char* value_units;
+  const char* english;
+  const char* metric;
+};
+constexpr UnitPair kFlowUnits = {t::kUnitsLbPerHour, t::kUnitsLbPerHour, t::kUnitsKgPerHour};
+constexpr UnitPair kTemperatureUnits = {t::kUnitsDegF, t::kUnitsDegF, t::kUnitsDegC};
+constexpr UnitPair kPressureUnits = {t::kUnitsPsi, t::kUnitsPsia, t::kUnitsKpa};
+constexpr UnitPair kDutyUnits = {t::kUnitsBtuPerHour, t::kUnitsBtuPerHour, t::kUnitsKjPerHour};
+constexpr UnitPair kDensityUnits = {t::kUnitsPcf, t::kUnitsPcf, t::kUnitsKgPerM3};
+constexpr UnitPair kNoUnits = {"", "", ""};
+
+void Write(CkvStream* stream, const char* slot, double value, const UnitPair& units,
+           int unit_type) {
+  ob_adjust_and_add_in_correct_base_type_api(stream, slot, value, units.value_units,
+                                             units.english, units.metric, unit_type);
+}
+
+double LibraryDensityPcf(const char* component, double t_f, double p_psi, const char* phase) {
+  const double t_k = hx_side::Convert(t_f, t::kUnitsDegF, t::kUnitsDegK);
+  const double p_atm = hx_side::Convert(p_psi, t::kUnitsPsi, t::kUnitsAtm);
+  return hx_side::Convert(lib_den_for_phase(component, t_k, p_atm, phase), t::kUnitsGmPerCc,
+                          t::kUnitsPcf);
+}
+
+}  // namespace
+
+// Names ----------------------------------------------------------------------------------
+
+int CHxObj::hx_util_get_name(const char* description, char* in_name_out, char* out_name_out) {
+  in_name_out[0] = '\0';
+  out_name_out[0] = '\0';
+  // The item's own utility streams (its connectors of the utility class) do
+  // not count as taken: saving the item again rewrites them under the same
+  // names instead of leaving them behind beside a new pair.
+  std::set<std::string> own;
+  for (int direction : {kInletDirection, kExitDirection}) {
+    void* slots = list2_create();
+    if (slots == nullptr) continue;
+    lib_func_get_connector_list(direction, slots);
+    for (int i = 0; i < list2_length(slots); ++i) {
+      char stream[kStreamNameLen];
+      char class_text[kNameLen];
+      char port[kNameLen];
+      lib_func_get_conn_str_prop(comp_file, component_name, list2_get_item(slots, i, nullptr),
+                                 stream, class_text, port);
+      if (std::strcmp(class_text, kStreamClassUtility) == 0) own.insert(StreamNameKey(stream));
+    }
+    list2_delete(slots);
+  }
+  // A stream's own name counts as taken beside its display name: a new
+  // stream under it would write into that stream. The host answers from its
+  // index, so naming stays linear in the project's streams.
+  const char* formats[] = {t::kInletNameFormat, t::kExitNameFormat};
+  char* outputs[] = {in_name_out, out_name_out};
+  for (int end = 0; end < 2; ++end) {
+    char base[kNameLen];
+    char name[kNameLen];
+    // A base or a numbered name that does not fit is refused, never cut into
+    // a name that may belong to another stream.
+    const int length = std::snprintf(base, sizeof base, formats[end], description);
+    if (length < 0 || static_cast<std::size_t>(length) >= sizeof base) return 0;
+    if (!NameUtilStream(base, object_name, name, sizeof name)) return 0;
+    char candidate[kNameLen];
+    if (!FirstFreeStreamName(project, name, own, t::kMaxStreamNameSuffix, candidate,
+                             sizeof candidate))
+      return 0;
+    CopyText(outputs[end], kNameLen, candidate);
+  }
+  return in_name_out[0] != '\0' && out_name_out[0] != '\0' ? 1 : 0;
+}
+
+// Creating the streams ---------------------------------------------------------------------
+
+void CHxObj::hx_util_create_util_object(char* in_name_out, char* out_name_out, const char* fluid,
+                                        const char* description, double amount, double t_in,
+                                        double t_out, double pressure, double duty) {
+  if (!hx_util_get_name(description, in_name_out, out_name_out)) return;
+  if (SameTextIgnoringCase(item_code, t::kItemAirCooler)) return;
+
+  const double t_in_k = hx_side::Convert(t_in, t::kUnitsDegF, t::kUnitsDegK);
+  const double t_out_k = hx_side::Convert(t_out, t::kUnitsDegF, t::kUnitsDegK);
+  const double p_atm = hx_side::Convert(pressure, t::kUnitsPsi, t::kUnitsAtm);
+  char phase_in[kNameLen] = {};
+  char phase_out[kNameLen] = {};
+  char component[kNameLen] = {};
+  const char* exit_format = t::kExitDescriptionFormat;
+  if (lib_util_is_sat(fluid, t_in_k, p_atm)) {
+    hx_util_assign_inlet_phase(fluid, phase_in);
+    lib_util_get_sat_out_phase(fluid, t_in_k, p_atm, t_out_k, p_atm, phase_in, phase_out,
+                               component);
+    exit_format = hx_side::IsGasPhase(phase_in) ? t::kCondensedFormat : t::kVaporizedFormat;
+  } else {
+    lib_util_get_in_out_phase(fluid, t_in_k, p_atm, t_out_k, p_atm, phase_in, phase_out,
+                              component);
+  }
+  char exit_description[kNameLen];
+  std::snprintf(exit_description, sizeof exit_description, exit_format, description);
+
+  hx_util_add_fl_prop(description, in_name_out, fluid, amount, t_in, pressure, phase_in,
+                      component, duty);
+  hx_util_add_fl_prop(exit_description, out_name_out, fluid, amount, t_out, pressure, phase_out,
+                      component, duty);
+  AddStreamToList(in_name_out, kStreamAdded);
+  AddStreamToList(out_name_out, kStreamAdded);
+}
+
+void CHxObj::hx_util_add_fl_prop(const char* description, const char* stream_name,
+                                 const char* fluid, double amount, double temperature,
+                                 double pressure, const char* phase,
+                                 const char* property_component, double duty) {
+  const char* component =
+      property_component != nullptr && *property_component != '\0' ? property_component
+                                                                    : t::kFluidWater;
+  StreamPtr stream(new (0) CkvStream(stream_name, KV_CLASS_UTILITY_STREAM, project, 1));
+  if (stream == nullptr || !stream->IsValid()) return;
+  CkvStream* s = stream.get();
+  // The item's own stream of an earlier save: nothing of its old phase stays.
+  if (s->Exists()) {
+    CStrList names;
+    CStrList values;
+    s->LoadAllSlots(names, values, 0, 0);
+    s->DeleteSlots(names);
+  }
+  s->SetValue(t::kSlotStreamType, t::kStreamTypeUtility);
+  s->SetValue(t::kSlotDescription, description ? description : "");
+  Write(s, t::kSlotTotalMassFlow, amount, kFlowUnits, unit_type);
+  Write(s, t::kSlotTemperature, temperature, kTemperatureUnits, unit_type);
+  Write(s, t::kSlotPressure, pressure, kPressureUnits, unit_type);
+  Write(s, t::kSlotDuty, duty, kDutyUnits, unit_type);
+
+  char form[kNameLen] = {};
+  if (hx_side::IsGasPhase(phase)) {
+    st_prop_obtain_corresponding_gas_api(prop_db, component, form, sizeof form);
+    s->SetValue(t::kSlotPrimaryComponent, form);
+    Write(s, t::kSlotVaporFraction, 1.0, kNoUnits, unit_type);
+    const double mw = stricmpwos(item_code, t::kItemAirCooler) == 0 ? t::kAirCoolerMolecularWeight
+                                                                    : lib_mw(form);
+    Write(s, t::kSlotMolecularWeight, mw, kNoUnits, unit_type);
+    Write(s, t::kSlotVaporMassFlow, amount, kFlowUnits, unit_type);
+    const double density = LibraryDensityPcf(form, temperature, pressure, t::kPhaseGas);
+    if (density >= 0.0) {
+      Write(s, t::kSlotVaporMassDensity, density, kDensityUnits, unit_type);
+      Write(s, t::kSlotTotalMassDensity, density, kDensityUnits, unit_type);
+    }
+  } else {
+    st_prop_obtain_corresponding_liquid_api(prop_db, component, form, sizeof form);
+    s->SetValue(t::kSlotPrimaryComponent, form);
+    Write(s, t::kSlotVaporFraction, 0.0, kNoUnits, unit_type);
+    Write(s, t::kSlotLiquidMassFlow, amount, kFlowUnits, unit_type);
+    double density = 0.0;
+    double mw = 0.0;
+    bool hot_oil = false;
+    for (const t::HotOil& oil : t::kHotOils) {
+      if (SameTextIgnoringCase(fluid, oil.fluid)) {
+        density = oil.density_pcf;
+        mw = oil.molecular_weight;
+        hot_oil = true;
+      }
+    }
+    if (!hot_oil) {
+      mw = lib_mw(form);
+      density = LibraryDensityPcf(form, temperature, pressure, t::kPhaseLiquid);
+    }
+    Write(s, t::kSlotLiquidMassDensity, density, kDensityUnits, unit_type);
+    Write(s, t::kSlotTotalMassDensity, density, kDensityUnits, unit_type);
+    Write(s, t::kSlotMolecularWeight, mw, kNoUnits, unit_type);
+  }
+  st_prop_get_all_prop_api(s, form);
+}
+
+void CHxObj::hx_util_add_fluid_related_prop(const char* description, const char* stream_name,
+                                            const char* fluid, double amount, double temperature,
+                                            double pressure, int inlet) {
+  constexpr std::size_t kFamilyLetters = 5;
+  const std::string family = std::string(fluid ? fluid : "").substr(0, kFamilyLetters);
+  const char* component = fluid ? fluid : "";
+  const char* density_component = t::kFluidWater;
+  bool gas = false;
+  double mw = t::kWaterMolecularWeight;
+  if (SameTextIgnoringCase(family.c_str(), t::kFluidSteam)) {
+    gas = inlet == 1;
+    if (!gas) component = t::kFluidWater;
+  } else if (!SameTextIgnoringCase(family.c_str(), t::kFluidWater)) {
+    mw = t::kHydrocarbonMolecularWeight;
+    gas = inlet != 1;
+    component = gas ? t::kComponentHcGas : t::kComponentLightHcLiquid;
+    density_component = t::kComponentLightHcLiquid;
+  }
+
+  StreamPtr stream(new (0) CkvStream(stream_name, KV_CLASS_UTILITY_STREAM, project, 1));
+  if (stream == nullptr || !stream->IsValid()) return;
+  CkvStream* s = stream.get();
+  s->SetValue(t::kSlotStreamType, t::kStreamTypeUtility);
+  s->SetValue(t::kSlotDescription, description ? description : "");
+  s->SetValue(t::kSlotTotalMassFlow, amount, t::kUnitsLbPerHour);
+  s->SetValue(t::kSlotTemperature, temperature, t::kUnitsDegF);
+  s->SetValue(t::kSlotPressure, pressure, t::kUnitsPsia);
+  s->SetValue(t::kSlotPrimaryComponent, component);
+  s->SetValue(t::kSlotVaporFraction, gas ? 1.0 : 0.0, "");
+  s->SetValue(t::kSlotMolecularWeight, mw, "");
+  if (gas) {
+    const double density = LibraryDensityPcf(density_component, temperature, pressure,
+                                             t::kPhaseGas);
+    s->SetValue(t::kSlotVaporMassFlow, amount, t::kUnitsLbPerHour);
+    s->SetValue(t::kSlotVaporMassDensity, density, t::kUnitsPcf);
+    s->SetValue(t::kSlotTotalMassDensity, density, t::kUnitsPcf);
+  } else {
+    s->SetValue(t::kSlotLiquidMassFlow, amount, t::kUnitsLbPerHour);
+    s->SetValue(t::kSlotLiquidMassDensity, t::kFixedLiquidDensityPcf, t::kUnitsPcf);
+    s->SetValue(t::kSlotTotalMassDensity, t::kFixedLiquidDensityPcf, t::kUnitsPcf);
+  }
+  st_prop_get_all_prop_api(s, component);
+}
+
+// The utility side and its entry -----------------------------------------------------------
+
+int CHxObj::hx_util_get_util_stream_side() {
+  auto is_utility = [](const char* name) {
+    return hx_side::StartsWith(name, t::kMarkerNone) || hx_side::Contains(name, t::kMarkerUtility) ||
+           hx_side::StartsWith(name, t::kMarkerSimulatorUtility);
+  };
+  if (is_utility(record->shell_in_stream)) return 0;
+  if (is_utility(record->tube_in_stream)) return 1;
+  return -1;
+}
+
+int CHxObj::hx_util_get_utility_resource(char* entry_out, int& side_out) {
+  const HX_INFO& r = *record;
+  if (r.shell_in_stream[0] == '\0' || r.tube_in_stream[0] == '\0') return 0;
+  char tube_description[kNameLen] = {};
+  char shell_description[kNameLen] = {};
+  struct SideStream {
+    const char* stream;
+    char* description;
+  };
+  const SideStream sides[] = {{r.tube_in_stream, tube_description},
+                              {r.shell_in_stream, shell_description}};
+  for (const SideStream& side : sides) {
+    const int class_id = GetStreamID(side.stream);
+    CkvSlot value;
+    if (class_id == 0 || !lib_get_stream_val(side.stream, class_id, t::kSlotDescription, value))
+      continue;
+    if (value.IsText())
+      CopyText(side.description, kNameLen, value.Text());
+    else if (value.IsNumber())
+      std::snprintf(side.description, kNameLen, "%.0f", std::trunc(value.Number()));
+  }
+  if (tube_description[0] == '\0' && shell_description[0] == '\0') return 0;
+
+  CkvProjectStreamsConfig config(user_instance, util_file, t::kUtilityConfigClass, 0, nullptr);
+  if (!config.IsValid() || config.GetNumEntries() <= 0) return 0;
+  for (int i = 0; i < config.GetNumEntries(); ++i) {
+    std::unique_ptr<CkvProjectConfig> entry(config.InstantiateEntry(i));
+    if (entry == nullptr || !entry->IsValid()) continue;
+    char entry_description[kNameLen] = {};
+    entry->GetValue(t::kSlotEntryDescription, entry_description, sizeof entry_description);
+    // A side whose stream has no description matches no entry, not even one
+    // without a description.
+    if (entry_description[0] == '\0') continue;
+    int side = 0;
+    if (SameTextIgnoringCase(entry_description, shell_description))
+      side = 1;
+    else if (SameTextIgnoringCase(entry_description, tube_description))
+      side = 2;
+    if (side != 0) {
+      CopyText(entry_out, kNameLen, entry->Name());
+      side_out = side;
+      return 1;
+    }
+  }
+  return 0;
+}
+
+int CHxObj::hx_util_assign_inlet_phase(const char* fluid, char* phase_out) {
+  CopyText(phase_out, kNameLen,
+           SameTextIgnoringCase(fluid, t::kFluidSteam) ? t::kPhaseGas : t::kPhaseLiquid);
+  return 1;
+}

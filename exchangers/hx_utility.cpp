@@ -1,0 +1,354 @@
+// CHxObj utility selection and the project's utility specifications: the
+// best entry for a process, the utility amount, and the save-time
+// bookkeeping that checks the simulator's utility against the entries.
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "exchangers/hx_obj.h"
+#include "exchangers/hx_side_support.h"
+#include "exchangers/hx_side_text.h"
+#include "host/genx32.h"
+#include "host/kvpstat.h"
+
+namespace t = hx_side_text;
+
+namespace {
+
+void Status(const hx_text::StatusStep& step) {
+  status_write(step.percent, hx_text::kStatusModeSizing, step.text);
+}
+
+// The terminal values of one entry, in DEG F and PSI.
+struct EntryConditions {
+  double t_in = 0.0;
+  double t_out = 0.0;
+  double pressure = 0.0;
+};
+
+}  // namespace
+
+// Choice ---------------------------------------------------------------------------------------
+
+int CHxObj::hx_util_determine(char* name_out, const char* process, double t_in, double t_out) {
+  const char* wanted = process ? process : "";
+  if (SameTextIgnoringCase(wanted, t::kProcessSensible)) {
+    if (t_out == t_in) return 0;
+    wanted = t_out > t_in ? t::kProcessHeating : t::kProcessCooling;
+  }
+  if (sim_block_object != nullptr && sim_block_object->IsValid()) {
+    char block_utility[kStreamNameLen] = {};
+    if (sim_block_object->GetValueWithInheritance(t::kSlotUtilityId, block_utility,
+                                                  sizeof block_utility) &&
+        block_utility[0] != '\0') {
+      // An entry name cut short could name another entry.
+      if (std::strlen(block_utility) >= kNameLen) {
+        char text[t::kMessageLen];
+        std::snprintf(text, sizeof text, t::kMsgUtilityNameTooLong, block_utility);
+        AddError(text);
+        return 0;
+      }
+      CopyText(name_out, kNameLen, block_utility);
+      return 1;
+    }
+  }
+  return GetAppropriateUtility(name_out, wanted, t_in, t_out);
+}
+
+int CHxObj::GetAppropriateUtility(char* name_out, const char* process, double t_in,
+                                  double t_out) {
+  const bool source = SameTextIgnoringCase(process, t::kProcessVaporization) ||
+                      SameTextIgnoringCase(process, t::kProcessHeating);
+  const char* wanted = source ? t::kUtilityTypeSource : t::kUtilityTypeSink;
+  notes.AddTextList(source ? t::kNoteSeekSource : t::kNoteSeekSink, '\n');
+
+  CkvProjectStreamsConfig config(user_instance, util_file, t::kUtilityConfigClass, 0, nullptr);
+  if (!config.IsValid()) return 0;
+
+  double best_in = t::kNoDifferenceYet;
+  double best_out = t::kNoDifferenceYet;
+  char best[kNameLen] = {};
+  bool announced = false;
+  char text[t::kMessageLen];
+  for (int i = 0; i < config.GetNumEntries(); ++i) {
+    std::unique_ptr<CkvProjectConfig> entry(config.InstantiateEntry(i));
+    if (entry == nullptr || !entry->IsValid()) continue;
+    char type[kNameLen] = {};
+    char enabled[kNameLen] = {};
+    if (!lib_get_value_c_api(entry.get(), t::kSlotUtilityType, type, sizeof type,
+                             hx_text::kReadInherit) ||
+        !SameTextIgnoringCase(type, wanted))
+      continue;
+    lib_get_value_c_api(entry.get(), t::kSlotEnabled, enabled, sizeof enabled,
+                        hx_text::kReadInherit);
+    if (SameTextIgnoringCase(enabled, t::kEnabledNo)) continue;
+    if (!announced) notes.AddTextList(t::kNoteBestUtility, '\n');
+    announced = true;
+
+    double u_in = 0.0;
+    double u_out = 0.0;
+    char units[kNameLen] = {};
+    lib_get_value_n_api(entry.get(), t::kSlotInletTemperature, &u_in, hx_text::kReadInherit);
+    lib_get_value_n_api(entry.get(), t::kSlotExitTemperature, &u_out, hx_text::kReadInherit);
+    if (!lib_get_value_c_api(entry.get(), t::kSlotTemperatureUnits, units, sizeof units,
+                             hx_text::kReadInherit))
+      CopyText(units, sizeof units, unit_type == 1 ? t::kUnitsDegC : t::kUnitsDegF);
+    // Temperatures in units the table does not know cannot be compared.
+    const bool known = hx_side::ConvertKnown(u_in, units, t::kUnitsDegF, u_in) &&
+                       hx_side::ConvertKnown(u_out, units, t::kUnitsDegF, u_out);
+    const bool suitable = known && is_utility_fluid_ok(process, t_in, t_out, u_in, u_out);
+    std::snprintf(text, sizeof text, suitable ? t::kNoteSuitable : t::kNoteNotSuitable,
+                  entry->Name());
+    notes.AddTextList(text, '\n');
+    if (!suitable) continue;
+    const double d_in = std::fabs(u_in - t_out);
+    const double d_out = std::fabs(u_out - t_in);
+    if (d_in <= best_in && d_out <= best_out) {
+      best_in = d_in;
+      best_out = d_out;
+      CopyText(best, sizeof best, entry->Name());
+    }
+  }
+  if (best[0] != '\0') {
+    CopyText(name_out, kNameLen, best);
+    std::snprintf(text, sizeof text, t::kNoteChosen, best);
+    notes.AddTextList(text, '\n');
+    return 1;
+  }
+  notes.AddTextList(t::kMsgNoSuitableUtility, '\n');
+  AddError(t::kMsgNoSuitableUtility);
+  return 0;
+}
+
+int CHxObj::is_utility_fluid_ok(const char* process, double p_in, double p_out, double u_in,
+                                double u_out) {
+  const double gap = t::kMinimumApproachDegF;
+  if (SameTextIgnoringCase(process, t::kProcessVaporization) ||
+      SameTextIgnoringCase(process, t::kProcessHeating))
+    return (u_in - p_in > gap && u_in - p_out > gap && u_out - p_in > gap) ? 1 : 0;
+  if (SameTextIgnoringCase(process, t::kProcessCondensation) ||
+      SameTextIgnoringCase(process, t::kProcessCooling))
+    return (p_in - u_in > gap && p_out - u_in > gap && p_in - u_out > gap) ? 1 : 0;
+  return 0;
+}
+
+// Amount -----------------------------------------------------------------------------------------
+
+int CHxObj::hx_util_calc_utility_amount(int model_type) {
+  HX_INFO& r = *record;
+  if (model_type == HX_MODEL_COLD_UTIL) {
+    r.util_amount = r.hot_mass_flow;
+  } else if (model_type == HX_MODEL_HOT_UTIL) {
+    r.util_amount = r.cold_mass_flow;
+  } else if (model_type == HX_MODEL_IN_EX) {
+    char block_utility[kStreamNameLen] = {};
+    if (r.util_amount <= 0.0 && sim_block_object != nullptr && sim_block_object->IsValid() &&
+        lib_get_value_c_api(sim_block_object, t::kSlotUtilityId, block_utility,
+                            sizeof block_utility, hx_text::kReadInherit)) {
+      char suffixed[kStreamNameLen + 16];
+      std::snprintf(suffixed, sizeof suffixed, "%s%s", block_utility, t::kMarkerUtilitySuffix);
+      char text[t::kMessageLen];
+      if (SameTextIgnoringCase(suffixed, r.util_resource)) {
+        lib_get_and_adjust_api(sim_block_object, t::kSlotUtilityUsage, &r.util_amount,
+                               t::kUnitsLbPerHour);
+        if (r.util_amount != 0.0) {
+          std::snprintf(text, sizeof text, t::kNoteBlockUsage, r.util_amount);
+          notes.AddTextList(text, '\n');
+        }
+      } else {
+        std::snprintf(text, sizeof text, t::kNoteBlockUsageNotUsed, r.util_resource, suffixed);
+        notes.AddTextList(text, '\n');
+      }
+    }
+    if (r.util_amount <= 0.0 && r.util_energy_per_mass > 0.0)
+      r.util_amount = r.duty / r.util_energy_per_mass;
+  }
+  return 1;
+}
+
+// Save-time bookkeeping ----------------------------------------------------------------------------
+
+int CHxObj::hx_util_calc_info() {
+  Status(t::kStatusCheckingEquipment);
+  Status(t::kStatusUtilityCalcs);
+  if (hxst1_check_utility_amount(comp_file, record->hx_model_type) && comp_object != nullptr &&
+      comp_object->IsValid())
+    comp_object->SetValue(t::kSlotUpdatedUtilityFile, t::kYes);
+  Status(t::kStatusUpdatedSpecs);
+  return 1;
+}
+
+int CHxObj::hxst1_check_utility_amount(const char* /*database*/, int model_type) {
+  HX_INFO& r = *record;
+  char in_name[kNameLen] = {};
+  char out_name[kNameLen] = {};
+  int result = 0;
+  if (model_type == HX_MODEL_IN_EX) {
+    Status(t::kStatusWritingUtility);
+    if (r.util_amount > 0.0) r.util_energy_per_mass = r.duty / r.util_amount;
+    hx_util_create_util_object(in_name, out_name, r.fl2_component, r.util_description,
+                               r.util_amount, r.util_t_in, r.util_t_out, r.util_p, r.duty);
+  } else if (model_type == HX_MODEL_HOT_UTIL || model_type == HX_MODEL_COLD_UTIL) {
+    const bool cold = model_type == HX_MODEL_HOT_UTIL;
+    const double flow = cold ? r.cold_mass_flow : r.hot_mass_flow;
+    const double t_in = cold ? r.cold_t_in : r.hot_t_in;
+    const double t_out = cold ? r.cold_t_out : r.hot_t_out;
+    const double pressure = cold ? r.cold_p_in : r.hot_p_in;
+    if (flow > 0.0) r.util_energy_per_mass = r.duty / flow;
+    Status(t::kStatusUtilityFlowKnown);
+    Status(t::kStatusCheckUpdate);
+    result = hx_util_update_utility_file(util_file, r.fl2_component, r.util_description, t_in,
+                                         t_out, pressure, r.util_energy_per_mass) == 1
+                 ? 1
+                 : 0;
+    Status(t::kStatusWritingUtility);
+    Status(t::kStatusCreatingStreams);
+    hx_util_create_util_object(in_name, out_name, r.fl2_component, r.util_description, flow,
+                               t_in, t_out, pressure, r.duty);
+  } else {
+    return 0;
+  }
+  switch (hx_util_get_util_stream_side()) {
+    case 0:
+      CopyText(r.shell_in_stream, sizeof r.shell_in_stream, in_name);
+      CopyText(r.shell_out_stream, sizeof r.shell_out_stream, out_name);
+      break;
+    case 1:
+      CopyText(r.tube_in_stream, sizeof r.tube_in_stream, in_name);
+      CopyText(r.tube_out_stream, sizeof r.tube_out_stream, out_name);
+      break;
+    default:
+      break;
+  }
+  return result;
+}
+
+// Specification update ------------------------------------------------------------------------------
+
+int CHxObj::hx_util_exists(double a, double b, double c, double ref_a, double ref_b,
+                           double ref_c) {
+  auto matches = [](double value, double reference) {
+    return reference == 0.0 ||
+           std::fabs(value - reference) / std::fabs(reference) <= t::kUtilityMatchTolerance;
+  };
+  return matches(a, ref_a) && matches(b, ref_b) && matches(c, ref_c) ? 1 : 0;
+}
+
+int CHxObj::hx_util_update_utility_file(const char* database, const char* fluid, char* name_out,
+                                        double t_in, double t_out, double pressure,
+                                        double energy_per_mass) {
+  CkvProjectStreamsConfig config(user_instance, database, t::kUtilityConfigClass, 0, nullptr);
+  if (!config.IsValid()) return 0;
+  Status(t::kStatusCheckingUtility);
+
+  for (int i = 0; i < config.GetNumEntries(); ++i) {
+    std::unique_ptr<CkvProjectConfig> entry(config.InstantiateEntry(i));
+    if (entry == nullptr || !entry->IsValid()) continue;
+    char entry_fluid[kNameLen] = {};
+    lib_get_value_c_api(entry.get(), t::kSlotFluid, entry_fluid, sizeof entry_fluid,
+                        hx_text::kReadInherit);
+    if (!SameTextIgnoringCase(entry_fluid, fluid)) continue;
+    EntryConditions stored;
+    // An entry that lacks one of the three values it is compared on matches
+    // nothing: a missing value would otherwise match every utility.
+    char stored_units[kNameLen];
+    if (!entry->GetValueWithInheritance(t::kSlotInletTemperature, stored.t_in, stored_units,
+                                        sizeof stored_units) ||
+        !entry->GetValueWithInheritance(t::kSlotExitTemperature, stored.t_out, stored_units,
+                                        sizeof stored_units) ||
+        !entry->GetValueWithInheritance(t::kSlotEntryPressure, stored.pressure, stored_units,
+                                        sizeof stored_units))
+      continue;
+    char t_units[kNameLen] = {};
+    char p_units[kNameLen] = {};
+    lib_get_value_c_api(entry.get(), t::kSlotTemperatureUnits, t_units, sizeof t_units,
+                        hx_text::kReadInherit);
+    lib_get_value_c_api(entry.get(), t::kSlotPressureUnits, p_units, sizeof p_units,
+                        hx_text::kReadInherit);
+    // Values in units the table does not know are never matched.
+    if (t_units[0] != '\0' &&
+        !(hx_side::ConvertKnown(stored.t_in, t_units, t::kUnitsDegF, stored.t_in) &&
+          hx_side::ConvertKnown(stored.t_out, t_units, t::kUnitsDegF, stored.t_out)))
+      continue;
+    if (p_units[0] != '\0' &&
+        !hx_side::ConvertKnown(stored.pressure, p_units, t::kUnitsPsi, stored.pressure))
+      continue;
+    if (hx_util_exists(t_in, t_out, pressure, stored.t_in, stored.t_out, stored.pressure)) {
+      // The matched entry names the utility streams.
+      CopyText(name_out, kNameLen, entry->Name());
+      Status(t::kStatusAddedUtility);
+      return 1;
+    }
+  }
+
+  char name[kNameLen] = {};
+  if (!GetNewUtilityDescription(config, fluid, t_in, pressure, name)) return 0;
+  hx_util_add_slot_values(config, pressure, t_in, t_out, energy_per_mass, fluid, name);
+  config.Commit();
+  CopyText(name_out, kNameLen, name);
+  Status(t::kStatusAddedUtility);
+  return 1;
+}
+
+int CHxObj::GetNewUtilityDescription(CkvProjectStreamsConfig& config, const char* fluid,
+                                     double t_in, double pressure, char* name_out) {
+  char candidate[kNameLen];
+  const char* fluid_text = fluid ? fluid : "";
+  // A name that does not fit is refused, never cut into another entry's name.
+  int used = std::snprintf(candidate, sizeof candidate, t::kEntryNameFormat, fluid_text,
+                           pressure, t_in);
+  if (used < 0 || static_cast<std::size_t>(used) >= sizeof candidate) return 0;
+  auto taken = [&config](const char* name) {
+    std::unique_ptr<CkvProjectConfig> entry(config.InstantiateEntry(name));
+    return entry != nullptr;
+  };
+  for (int suffix = 1; taken(candidate); ++suffix) {
+    if (suffix > t::kMaxEntrySuffix) return 0;
+    used = std::snprintf(candidate, sizeof candidate, t::kNumberedEntryNameFormat, fluid_text,
+                         pressure, t_in, suffix);
+    if (used < 0 || static_cast<std::size_t>(used) >= sizeof candidate) return 0;
+  }
+  CopyText(name_out, kNameLen, candidate);
+  return 1;
+}
+
+int CHxObj::hx_util_add_slot_values(CkvProjectStreamsConfig& config, double pressure,
+                                    double t_in, double t_out, double energy_per_mass,
+                                    const char* fluid, const char* name) {
+  if (!config.AddEntry(name)) return 0;
+  std::unique_ptr<CkvProjectConfig> entry(config.InstantiateEntry(name));
+  if (entry == nullptr || !entry->IsValid()) return 0;
+  // A simulator's air stays air: entered as water, no later save would find
+  // it and every save would add another entry.
+  const char* entry_fluid = t::kFluidWater;
+  const char* type = t::kUtilityTypeSink;
+  if (hx_side::Contains(fluid, t::kFluidSteam)) {
+    entry_fluid = t::kFluidSteam;
+    type = t::kUtilityTypeSource;
+  } else if (SameTextIgnoringCase(fluid, t::kFluidAir)) {
+    entry_fluid = t::kFluidAir;
+  }
+  const bool metric = unit_type == 1;
+  if (metric) {
+    energy_per_mass = hx_side::Convert(energy_per_mass, t::kUnitsBtuPerLb, t::kUnitsCalPerG);
+    t_in = hx_side::Convert(t_in, t::kUnitsDegF, t::kUnitsDegC);
+    t_out = hx_side::Convert(t_out, t::kUnitsDegF, t::kUnitsDegC);
+    pressure = hx_side::Convert(pressure, t::kUnitsPsi, t::kUnitsKpa);
+  }
+  CkvProjectConfig& e = *entry;
+  e.SetValue(t::kSlotEntryDescription, name);
+  e.SetValue(t::kSlotEntryPressure, pressure, "");
+  e.SetValue(t::kSlotInletTemperature, t_in, "");
+  e.SetValue(t::kSlotExitTemperature, t_out, "");
+  e.SetValue(t::kSlotEnergyPerMass, energy_per_mass, "");
+  e.SetValue(t::kSlotUnitCost, 0.0, "");
+  e.SetValue(t::kSlotUnitCostUnits, metric ? t::kCostUnitsMetric : t::kCostUnitsEnglish);
+  e.SetValue(t::kSlotPressureUnits, metric ? t::kUnitsKpa : t::kUnitsPsi);
+  e.SetValue(t::kSlotTemperatureUnits, metric ? t::kUnitsDegC : t::kUnitsDegF);
+  e.SetValue(t::kSlotFluid, entry_fluid);
+  e.SetValue(t::kSlotUtilityType, type);
+  e.SetValue(t::kSlotDesignPressure, pressure, "");
+  e.SetValue(t::kSlotDesignTemperature, t_in > t_out ? t_in : t_out, "");
+  return 1;
+}

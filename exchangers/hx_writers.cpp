@@ -1,0 +1,677 @@
+// CHxObj result writers: the exchanger's process parameters and each model's
+// design results copied from the record into the item's component record.
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <strings.h>
+
+#include "exchangers/hx_obj.h"
+#include "exchangers/hx_request_text.h"
+#include "framework/host_lists.h"
+#include "host/genx32.h"
+#include "host/kvpstat.h"
+#include "host/qml.h"
+#include "host/strmprp.h"
+#include "host/uomcv32.h"
+
+namespace {
+
+// How a result is stored.
+enum class Form { kPair, kNumber, kCount, kText };
+
+// One result slot: the record field, the form, and the English and metric
+// units of a unit pair (the units text of a plain number).
+struct ResultRow {
+  const char* slot;
+  Form form;
+  double HX_INFO::*number = nullptr;
+  std::int32_t HX_INFO::*count = nullptr;
+  char (HX_INFO::*text)[kNameLen] = nullptr;
+  const char* english = "";
+  const char* metric = "";
+};
+
+constexpr ResultRow Pair(const char* slot, double HX_INFO::*field, const char* english,
+                         const char* metric) {
+  return {.slot = slot, .form = Form::kPair, .number = field, .english = english,
+          .metric = metric};
+}
+constexpr ResultRow Count(const char* slot, double HX_INFO::*field) {
+  return {.slot = slot, .form = Form::kCount, .number = field};
+}
+constexpr ResultRow Count(const char* slot, std::int32_t HX_INFO::*field) {
+  return {.slot = slot, .form = Form::kCount, .count = field};
+}
+constexpr ResultRow Text(const char* slot, char (HX_INFO::*field)[kNameLen]) {
+  return {.slot = slot, .form = Form::kText, .text = field};
+}
+constexpr ResultRow Number(const char* slot, double HX_INFO::*field, const char* units) {
+  return {.slot = slot, .form = Form::kNumber, .number = field, .english = units};
+}
+
+constexpr const char* kSf = "SF";
+constexpr const char* kM2 = "M2";
+constexpr const char* kIn = "INCHES";
+constexpr const char* kMm = "MM";
+constexpr const char* kFilm = "BTU/H/SF/DEG F";
+constexpr const char* kFilmMetric = "KCAL/H/M2/DEG C";
+constexpr const char* kFouling = "H SF DEG F/BTU";
+constexpr const char* kFoulingMetric = "H M2 DEG C/KCAL";
+constexpr const char* kDegF = "DEG F";
+constexpr const char* kDegC = "DEG C";
+constexpr const char* kPsi = "PSI";
+constexpr const char* kPsig = "PSIG";
+constexpr const char* kKpa = "KPA";
+constexpr const char* kAbsolute = "b";
+constexpr const char* kDifference = "";
+
+// Results of the model writers.
+constexpr ResultRow kItems = Count("CpNumberItems", &HX_INFO::no_of_items);
+constexpr ResultRow kArea = Pair("CpHeatTransferArea", &HX_INFO::area, kSf, kM2);
+constexpr ResultRow kSurfaceArea = Pair("CpSurfaceArea", &HX_INFO::area, kSf, kM2);
+constexpr ResultRow kShellPasses = Count("CpNumberShellPasses", &HX_INFO::no_of_shell_passes);
+constexpr ResultRow kShells = Count("CpNumberShells", &HX_INFO::no_of_shells);
+constexpr ResultRow kTubePasses = Count("CpNumberTubePasses", &HX_INFO::no_of_tube_passes);
+constexpr ResultRow kTubesPerShell =
+    Count("CpNumberTubesPerShell", &HX_INFO::no_of_tubes_per_shell);
+constexpr ResultRow kFins = Count("CpNumberFins", &HX_INFO::fin_pitch);
+constexpr ResultRow kTubeLengthExtended =
+    Pair("CpTubeLengthExtended", &HX_INFO::tube_length, kIn, kMm);
+constexpr ResultRow kTubeLength = Pair("CpTubeLength", &HX_INFO::tube_length, kIn, "M");
+constexpr ResultRow kTubePitchSymbol = Text("CpTubePitchSymbol", &HX_INFO::tube_pitch_symbol);
+constexpr ResultRow kTubePitch = Pair("CpTubePitch", &HX_INFO::tube_pitch, kIn, kMm);
+constexpr ResultRow kTubeOd = Pair("CpTubeOutsideDiameter", &HX_INFO::tube_od, kIn, kMm);
+constexpr ResultRow kTubeWall = Pair("CpTubeWallThickness", &HX_INFO::tube_thickness, kIn, kMm);
+constexpr ResultRow kShellDiameter = Pair("CpShellDiameter", &HX_INFO::shell_dia, kIn, kMm);
+constexpr ResultRow kPlates = Number("CpNumberPlates", &HX_INFO::no_of_plates, "");
+constexpr ResultRow kPlateMaterial = Text("CpPlateMaterial", &HX_INFO::plate_material);
+constexpr ResultRow kThermalTail[] = {
+    Text(hx_text::kScreenDesignMethod, &HX_INFO::design_method),
+    Number(hx_text::kCritOverdesign, &HX_INFO::overdesign_factor, ""),
+    Pair("SHELL SIDE HEAT TRANSFER COEFFICIENT", &HX_INFO::shell_htc, kFilm, kFilmMetric),
+    Pair("SHELL SIDE FOULING RESISTANCE", &HX_INFO::shell_fouling, kFouling, kFoulingMetric),
+    Pair("TUBE SIDE HEAT TRANSFER COEFFICIENT", &HX_INFO::tube_htc, kFilm, kFilmMetric),
+    Pair("TUBE SIDE FOULING RESISTANCE", &HX_INFO::tube_fouling, kFouling, kFoulingMetric),
+    Pair("RAW SURFACE AREA", &HX_INFO::raw_area, kSf, kM2),
+    Pair("Required surface area (with overdesign)", &HX_INFO::area_with_overdesign, kSf, kM2),
+};
+
+// Air-cooler results, in writing order.
+constexpr ResultRow kAirCoolerResults[] = {
+    Pair("CpTubeLength", &HX_INFO::tube_length, kIn, kMm),
+    Pair("CpBayWidth", &HX_INFO::bay_width, kIn, kMm),
+    Count("CpNumberItems", &HX_INFO::no_of_items),
+    Count("CpNumberBays", &HX_INFO::no_of_bays),
+    Count("CpNumberFansPerBay", &HX_INFO::fans_per_bay),
+    Count("CpNumberTubeRows", &HX_INFO::no_of_tube_rows),
+    Pair("CpTubeOutsideDiameterFirstService", &HX_INFO::tube_od, kIn, kMm),
+    Pair("CpTubeWallThicknessFirstService", &HX_INFO::tube_thickness, kIn, kMm),
+    Count("CpFinPitch", &HX_INFO::fin_pitch),
+    Pair("CpTubePitch", &HX_INFO::tube_pitch, kIn, kMm),
+    Pair("CpPowerPerFan", &HX_INFO::power_per_fan, "HP", "KW"),
+    Pair("CpTubeFinHeight", &HX_INFO::fin_height, kIn, kMm),
+};
+constexpr ResultRow kAirCoolerArea = Pair("CpBareTubeAreaFirstService", &HX_INFO::area, kSf, kM2);
+
+// The default wall is not written by the shell-and-tube writer (INCHES).
+constexpr double kDefaultWall = 0.125;
+// Below this correction factor the configuration is questionable.
+constexpr double kLowCorrectionFactor = 0.8;
+
+// Process parameters and design slots.
+constexpr const char* kSlotShellFluid = "_Shell fluid";
+constexpr const char* kSlotTubeFluid = "_Tube fluid";
+constexpr const char* kSlotUtility = "Utility";
+constexpr const char* kSlotCorrectionFactor = "TEMPERATURE CORRECTION FACTOR";
+constexpr const char* kSlotOperatingShell = "CpOperatingTemperatureShell";
+constexpr const char* kSlotOperatingTube = "CpOperatingTemperatureTube";
+constexpr const char* kSlotLmtd = "LMTD (Uncorrected)";
+constexpr const char* kSlotOverallU = "Overall U";
+constexpr const char* kSlotUa = "UA";
+constexpr const char* kSlotHotSide = "SIDE FOR HOT STREAM";
+constexpr const char* kSlotAllowResize = "CpAllowResize";
+constexpr const char* kAllowResizeNo = "No";
+constexpr const char* kSlotTubeDesignT = "CpDesignTemperatureTube";
+constexpr const char* kSlotTubeDesignP = "CpTubeDesignGaugePressure";
+constexpr const char* kSlotDesignP = "CpDesignGaugePressure";
+constexpr const char* kSlotDesignT = "CpDesignTemperature";
+constexpr const char* kSlotNote = "Note";
+constexpr const char* kSlotTemaLetters[] = {"CpFrontEndTEMAType", "CpShellTEMAType",
+                                            "CpRearEndTEMAType"};
+constexpr const char* kSlotTema = "CpTEMAType";
+constexpr const char* kSlotThermosiphon = "CpThermosiphonType";
+constexpr const char* kSlotDesignTool = "CpHeatExchangerDesignTool";
+constexpr const char* kDesignToolOutside = "E";
+constexpr const char* kSlotAirDesignTBlock = "Tube Design Temperature";
+constexpr const char* kSlotAirDesignPBlock = "Tube Design Pressure";
+constexpr const char* kSlotAirDesignTGiven = "CpDesignTemperatureInletFirstService";
+constexpr const char* kSlotAirDesignT = "CpDesignTemperatureInlet";
+constexpr const char* kSlotAirDesignP = "CpDesignGaugePressureFirstService";
+constexpr const char* kSlotAirDuty = "DUTY";
+constexpr const char* kSlotHeight = "CpHeight";
+constexpr const char* kBlockHeight = "Height";
+constexpr const char* kSlotTubeMaterialAir = "CpTubeMaterialFirstService";
+constexpr const char* kBlockTubeMaterial = "Tube material";
+
+// A thermosiphon reboiler's type from its TEMA type.
+struct ThermosiphonType {
+  const char* tema;
+  const char* type;
+};
+constexpr ThermosiphonType kThermosiphonTypes[] = {
+    {"BJS", "H-FLOT"}, {"BJM", "H-FXD"}, {"BJU", "H-UTUB"}, {"BEM", "V-FXD"}};
+constexpr const char* kItemThermosiph = "THERMOSIPH";
+
+// Extras of a block designed by the outside shell-and-tube program.
+struct RigorousExtra {
+  const char* slot;
+  const char* block_slot;
+  bool length;  // a unit pair in INCHES / MM; else a text
+};
+constexpr RigorousExtra kRigorousExtras[] = {
+    {"CpTubeSheetThickness", "Tube sheet thickness", true},
+    {"CpTubeCorrosionAllowance", "Tube corrosion allowance", true},
+    {"CpShellCorrosionAllowance", "Shell corrosion allowance", true},
+    {"CpTubeSealType", "Tube seal type", false},
+    {"CpExpansionJointYN", "Expansion joint", false},
+    {"CpTubeMaterial", "Tube material", false},
+    {"CpShellMaterial", "Shell Material", false},
+};
+
+// Progress lines of the writers.
+constexpr int kPercentParameters = 90;
+constexpr int kPercentResults = 91;
+constexpr std::size_t kTextLen = 1024;
+
+// One result in its form, when its value is above 0 (a text: not empty).
+void WriteResult(CkvValueObject* comp, int unit_type, const HX_INFO& info, const ResultRow& row) {
+  switch (row.form) {
+    case Form::kText:
+      if ((info.*row.text)[0] != '\0') comp->SetValue(row.slot, info.*row.text, 0);
+      return;
+    case Form::kCount: {
+      const double value = row.count != nullptr ? info.*row.count : info.*row.number;
+      if (value <= 0.0) return;
+      char text[64];
+      data_access::FormatWholeNumber(value, text, sizeof text);
+      comp->SetValue(row.slot, text, 0);
+      return;
+    }
+    case Form::kNumber:
+      if (info.*row.number > 0.0) comp->SetValue(row.slot, info.*row.number, row.english, 0);
+      return;
+    case Form::kPair:
+      if (info.*row.number > 0.0)
+        ob_adjust_and_add_in_correct_base_type_api(comp, row.slot, info.*row.number, row.english,
+                                                   row.english, row.metric, unit_type);
+      return;
+  }
+}
+
+void Progress(int percent, const char* text) {
+  status_write(percent, hx_text::kStatusModeSizing, text);
+}
+
+// Writes result rows of one item, each after its progress line when given.
+class RowWriter {
+ public:
+  RowWriter(CkvValueObject* comp, int unit_type, const HX_INFO& info)
+      : comp_(comp), unit_type_(unit_type), info_(info) {}
+  void operator()(const char* progress, const ResultRow& row) const {
+    if (progress != nullptr) Progress(kPercentResults, progress);
+    WriteResult(comp_, unit_type_, info_, row);
+  }
+
+ private:
+  CkvValueObject* comp_;
+  int unit_type_;
+  const HX_INFO& info_;
+};
+
+bool StartsWithIgnoringCase(const char* text, const char* prefix) {
+  return text != nullptr && strncasecmp(text, prefix, std::strlen(prefix)) == 0;
+}
+
+}  // namespace
+
+// Entry -----------------------------------------------------------------------------------
+
+void CHxObj::hxst2(const char* database) {
+  // Without a component record (a selection object) there is nowhere to write.
+  if (comp_object == nullptr || !comp_object->IsValid()) return;
+  CopyText(record->item_name, kNameLen, component_name);
+  if (stricmpwos(item_code, hx_text::kItemAirCooler) != 0) {
+    Progress(kPercentParameters, "Writing preliminary information.");
+    hxst2_write_parameters(database);
+    Progress(kPercentResults, "Writing detailed design results.");
+    hxst2_write_results(database);
+    Progress(92, "Created detailed design summary.");
+  } else {
+    Progress(kPercentParameters, "Writing process parameters.");
+    hxst2_write_parameters_air(database);
+    Progress(92, "Writing design parameters");
+    hxst2_write_results_2_air(database);
+    Progress(93, "Writing stream information for PFD.");
+  }
+  Progress(95, "Completed sizing...");
+}
+
+
+// Process parameters ----------------------------------------------------------------------
+
+void CHxObj::WriteMeanDifference() {
+  const HX_INFO& info = *record;
+  if (info.lmtd <= 0.0) return;
+  if (unit_type != 1) {
+    comp_object->SetValue(kSlotLmtd, info.lmtd, kDegF, 0);
+    return;
+  }
+  // A mean temperature difference converts as a difference, as it is read
+  // back; the record keeps its English value.
+  double metric = info.lmtd;
+  char scratch[64] = {};
+  units_adjust(kDegF, kDegC, info.lmtd, &metric, scratch, "", kDifference);
+  comp_object->SetValue(kSlotLmtd, metric, kDegC, 0);
+}
+
+void CHxObj::hxst2_write_parameters(const char* /*database*/) {
+  HX_INFO& info = *record;
+  Progress(kPercentParameters, "Writing shell fluid class.");
+  comp_object->SetValue(kSlotShellFluid, info.shell_fluid, 0);
+  Progress(kPercentParameters, "Writing tube fluid class.");
+  comp_object->SetValue(kSlotTubeFluid, info.tube_fluid, 0);
+
+  Progress(kPercentParameters, "Writing utility fluid");
+  char entry[kNameLen] = {};
+  int side = 0;
+  if (hx_util_get_utility_resource(entry, side)) comp_object->SetValue(kSlotUtility, entry, 0);
+
+  Progress(kPercentParameters, "Writing temperature correction factor.");
+  if (info.f_factor > 0.0) {
+    if (info.f_factor < kLowCorrectionFactor) {
+      char message[kTextLen];
+      std::snprintf(message, sizeof message, hx_text::kMsgLowF, info.f_factor);
+      warnings.AddTextList(message, '\n');
+      if (!quiet) m_messageBox(nullptr, message, hx_text::kBoxTitle, MB_ICONEXCLAMATION);
+    }
+    comp_object->SetValue(kSlotCorrectionFactor, info.f_factor, "", 0);
+  }
+
+  const double shell_t = info.shell_t_in > info.shell_t_out ? info.shell_t_in : info.shell_t_out;
+  const double tube_t = info.tube_t_in > info.tube_t_out ? info.tube_t_in : info.tube_t_out;
+  const struct {
+    const char* slot;
+    double value;
+  } operating[] = {{kSlotOperatingShell, shell_t}, {kSlotOperatingTube, tube_t}};
+  for (const auto& row : operating) {
+    double value = row.value;
+    if (unit_type != 0) {
+      char scratch[64] = {};
+      units_adjust(kDegF, kDegC, row.value, &value, scratch, "", kAbsolute);
+    }
+    comp_object->SetValue(row.slot, value, unit_type != 0 ? kDegC : kDegF, 0);
+  }
+
+  Progress(kPercentParameters, "Writing duty.");
+  char duty_slot[kNameLen] = {};
+  GetNewSlotNameField(hx_text::kGenericDuty, duty_slot);
+  ob_adjust_and_add_in_correct_base_type_api(comp_object, duty_slot, info.duty, "BTU/H", "BTU/H",
+                                             "W", unit_type);
+  Progress(kPercentParameters, "Writing log mean temperature difference.");
+  WriteMeanDifference();
+  Progress(kPercentParameters, "Writing overall heat transfer coefficient.");
+  ob_adjust_and_add_in_correct_base_type_api(comp_object, kSlotOverallU, info.u_coeff, kFilm,
+                                             kFilm, kFilmMetric, unit_type);
+  ob_adjust_and_add_in_correct_base_type_api(comp_object, kSlotUa, info.ua, "BTU/H/DEG F",
+                                             "BTU/H/DEG F", "CAL/H/DEG C", unit_type);
+  if (info.hot_side[0] != '\0') comp_object->SetValue(kSlotHotSide, info.hot_side, 0);
+}
+
+// Writer choice -----------------------------------------------------------------------------
+
+void CHxObj::hxst2_write_results(const char* database) {
+  using Writer = void (CHxObj::*)(const char*);
+  const struct {
+    const char* codes[5];
+    Writer writer;
+  } by_item[] = {
+      {{"FIXED T S", "FLOAT HEAD", "U TUBE", "PRE ENGR", "TEMA EXCH"},
+       &CHxObj::hxst2_write_results_1},
+      {{"FIN TUBE"}, &CHxObj::hxst2_write_results_fin},
+      {{"JACKETED", "PLAT FRAM"}, &CHxObj::hxst2_write_results_jacketed},
+      {{"SPIRAL PLT"}, &CHxObj::hxst2_write_results_spiral_plt},
+      {{"SHELL TUBE"}, &CHxObj::hxst2_write_results_shell_tube},
+      {{"ONE SCREW", "TWO SCREW", "CROSS BORE"}, &CHxObj::hxst2_write_results_one_screw},
+  };
+  for (const auto& row : by_item) {
+    for (const char* code : row.codes) {
+      if (code != nullptr && stricmpwos(item_code, code) == 0) {
+        (this->*row.writer)(database);
+        return;
+      }
+    }
+  }
+  if (SameTextIgnoringCase(category_code, "EE"))
+    hxst2_write_results_evap(database);
+  else if (SameTextIgnoringCase(category_code, "DRB"))
+    hxst2_write_results_reboiler(database);
+  else
+    hxst2_write_results_1(database);
+}
+
+// Shared steps ----------------------------------------------------------------------------
+
+bool CHxObj::UserKeepsDesignValues(const char* const* slots, std::size_t count,
+                                   const char* const* units) {
+  char allow[kNameLen] = {};
+  if (!lib_get_value_c_api(proj_object, kSlotAllowResize, allow, sizeof allow,
+                           hx_text::kReadInherit) ||
+      !SameTextIgnoringCase(allow, kAllowResizeNo))
+    return false;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (units == nullptr) {
+      // Present is enough, whatever the value.
+      double value = 0.0;
+      char no_units[1] = {};
+      if (!proj_object->GetValueWithInheritance(slots[i], value, no_units, 0)) return false;
+    } else {
+      double value = 0.0;
+      if (!lib_get_and_adjust_api(proj_object, slots[i], &value, units[i])) return false;
+    }
+  }
+  return true;
+}
+
+void CHxObj::WriteMinimumAreaNote(const char* area_slot, const char* second_sentence,
+                                  const char* value_lead) {
+  double value = 0.0;
+  char units[kNameLen] = {};
+  comp_object->GetValue(area_slot, value, units, sizeof units);
+  char number[64];
+  std::snprintf(number, sizeof number, "%f ", value);
+  std::string note = hx_text::kNoteMinimumArea;
+  note += second_sentence;
+  note += value_lead;
+  note += number;
+  note += units;
+  comp_object->SetValue(kSlotNote, note.c_str(), 0);
+  if (!quiet) m_printf("%s", note.c_str());
+}
+
+void CHxObj::WriteAreaWithNote(double minimum, bool at_minimum_too, const char* second_sentence,
+                               const char* value_lead) {
+  const RowWriter write(comp_object, unit_type, *record);
+  write(nullptr, kArea);
+  const double area = record->area;
+  const bool small = area > 0.0 && (at_minimum_too ? area <= minimum : area < minimum);
+  if (small) WriteMinimumAreaNote(kArea.slot, second_sentence, value_lead);
+}
+
+void CHxObj::WriteDesignPressure(const char* database, const char* slot, double operating) {
+  double design = 0.0;
+  qml_calculate_design_press(equip_full_code, operating, &design, kPsi);
+  char scratch[64] = {};
+  units_adjust(kPsi, kPsig, design, &design, scratch, "", kAbsolute);
+  hxst2_calculate_design_conditions(database, slot, design, kPsig, 2);
+}
+
+void CHxObj::WriteDesignTemperature(const char* database) {
+  const HX_INFO& info = *record;
+  const double hottest = std::fmax(std::fmax(info.tube_t_in, info.tube_t_out),
+                                   std::fmax(info.shell_t_in, info.shell_t_out));
+  double design = 0.0;
+  qml_calculate_design_temp(equip_full_code, hottest, &design, kDegF);
+  hxst2_calculate_design_conditions(database, kSlotDesignT, design, kDegF, 1);
+}
+
+// Model writers ---------------------------------------------------------------------------
+
+void CHxObj::hxst2_write_results_1(const char* database) {
+  const RowWriter write(comp_object, unit_type, *record);
+  HX_INFO& info = *record;
+  const bool large_only = StartsWithIgnoringCase(item_code, "FIXED-T-S") ||
+                          StartsWithIgnoringCase(item_code, "FIXED T S") ||
+                          StartsWithIgnoringCase(item_code, "FLOAT-HEAD") ||
+                          StartsWithIgnoringCase(item_code, "FLOAT HEAD") ||
+                          StartsWithIgnoringCase(item_code, "U-TUBE") ||
+                          StartsWithIgnoringCase(item_code, "U TUBE");
+  const double minimum = large_only ? 120.0 : 10.0;
+
+  Progress(kPercentResults, "Calculating shell and tube design pressure.");
+  const char* const design_slots[] = {kSlotTubeDesignT, kSlotTubeDesignP};
+  if (!UserKeepsDesignValues(design_slots, 2, nullptr)) hxst2_write_design_information(database);
+  write("Writing number of shell passes.", kShellPasses);
+  write("Writing number of identical items.", kItems);
+  Progress(kPercentResults, "Writing surface area.");
+  WriteAreaWithNote(minimum, true, hx_text::kNoteOtherExchanger, hx_text::kNoteValueLeadArea);
+  write("Writing number of shells.", kShells);
+  write("Writing number of tube passes.", kTubePasses);
+  write("Writing number of tubes per shell.", kTubesPerShell);
+  write("Writing extended tube length.", kTubeLengthExtended);
+  Progress(kPercentResults, "Writing tube pitch symbol.");
+  comp_object->SetValue(kTubePitchSymbol.slot, info.tube_pitch_symbol, 0);
+  write("Writing tube pitch.", kTubePitch);
+  write("Writing tube outside diameter.", kTubeOd);
+  Progress(kPercentResults, "Writing tube thickness.");
+  if (info.tube_thickness != kDefaultWall) write(nullptr, kTubeWall);
+  write("Writing shell diameter.", kShellDiameter);
+  Progress(kPercentResults, "Writing TEMA type.");
+  if (info.tema_type[0] != '\0') {
+    if (StartsWithIgnoringCase(item_code, hx_text::kItemTemaExch)) {
+      for (std::size_t i = 0; i < 3; ++i) {
+        const char letter[2] = {info.tema_type[i], '\0'};
+        comp_object->SetValue(kSlotTemaLetters[i], letter, 0);
+      }
+    } else {
+      comp_object->SetValue(kSlotTema, info.tema_type, 0);
+    }
+  }
+  for (const ResultRow& row : kThermalTail) write(nullptr, row);
+  WriteRigorousExtras(true);
+}
+
+void CHxObj::hxst2_write_results_reboiler(const char* database) {
+  const RowWriter write(comp_object, unit_type, *record);
+  HX_INFO& info = *record;
+  const char* const design_slots[] = {kSlotTubeDesignT, kSlotTubeDesignP};
+  if (!UserKeepsDesignValues(design_slots, 2, nullptr)) hxst2_write_design_information(database);
+  write("Writing number of identical items.", kItems);
+  Progress(kPercentResults, "Writing surface area.");
+  WriteAreaWithNote(120.0, false, hx_text::kNoteOtherReboiler, hx_text::kNoteValueLead);
+  write("Writing number of shells.", kShells);
+  write("Writing number of tube passes.", kTubePasses);
+  write("Writing number of tubes per shell.", kTubesPerShell);
+  write("Writing extended tube length.", kTubeLengthExtended);
+  write("Writing tube pitch symbol.", kTubePitchSymbol);
+  write("Writing tube pitch.", kTubePitch);
+  write("Writing tube outside diameter.", kTubeOd);
+  write("Writing tube thickness.", kTubeWall);
+  write("Writing shell diameter.", kShellDiameter);
+  Progress(kPercentResults, "Writing TEMA type.");
+  if (info.tema_type[0] != '\0') comp_object->SetValue(kSlotTema, info.tema_type, 0);
+  if (stricmpwos(item_code, kItemThermosiph) == 0) {
+    for (const ThermosiphonType& type : kThermosiphonTypes) {
+      if (SameTextIgnoringCase(info.tema_type, type.tema)) {
+        comp_object->SetValue(kSlotThermosiphon, type.type, 0);
+        break;
+      }
+    }
+  }
+  for (const ResultRow& row : kThermalTail) write(nullptr, row);
+  WriteRigorousExtras(false);
+}
+
+void CHxObj::hxst2_write_results_fin(const char* database) {
+  const RowWriter write(comp_object, unit_type, *record);
+  Progress(kPercentResults, "Writing design pressure.");
+  const char* const slots[] = {kSlotDesignP};
+  const char* const units[] = {kPsi};
+  const HX_INFO& info = *record;
+  if (!UserKeepsDesignValues(slots, 1, units))
+    WriteDesignPressure(database, kSlotDesignP, std::fmax(info.shell_p, info.tube_p));
+  write("Writing number of identical items.", kItems);
+  Progress(kPercentResults, "Writing heat transfer area.");
+  WriteAreaWithNote(70.0, false, hx_text::kNoteOtherExchanger, hx_text::kNoteValueLead);
+  write("Writing number of fins per tube.", kFins);
+  write("Writing number of tubes per shell.", kTubesPerShell);
+  write("Writing tube length.", kTubeLength);
+}
+
+void CHxObj::hxst2_write_results_jacketed(const char* database) {
+  const RowWriter write(comp_object, unit_type, *record);
+  Progress(kPercentResults, "Writing design pressure.");
+  const char* const slots[] = {kSlotDesignP, kSlotDesignT};
+  const char* const units[] = {kPsi, kDegF};
+  const HX_INFO& info = *record;
+  if (!UserKeepsDesignValues(slots, 2, units)) {
+    WriteDesignPressure(database, kSlotDesignP, std::fmax(info.shell_p, info.tube_p));
+    Progress(kPercentResults, "Writing design temperature.");
+    WriteDesignTemperature(database);
+  }
+  write("Writing number of identical items.", kItems);
+  Progress(kPercentResults, "Writing heat transfer area.");
+  WriteAreaWithNote(10.0, false, hx_text::kNoteOtherExchanger, hx_text::kNoteValueLead);
+  if (stricmpwos(item_code, hx_text::kItemPlateFrame) == 0) {
+    write("Writing number of plates.", kPlates);
+    write("Writing plate material.", kPlateMaterial);
+    return;
+  }
+  write("Writing number of tubes per shell.", kTubesPerShell);
+  write("Writing tube length.", kTubeLength);
+}
+
+void CHxObj::hxst2_write_results_spiral_plt(const char* database) {
+  const RowWriter write(comp_object, unit_type, *record);
+  const char* const slots[] = {kSlotTubeDesignP};
+  const char* const units[] = {kPsi};
+  if (!UserKeepsDesignValues(slots, 1, units)) {
+    Progress(kPercentResults, "Writing tube design pressure.");
+    WriteDesignPressure(database, kSlotTubeDesignP, record->tube_p);
+  }
+  write("Writing number of identical items.", kItems);
+  Progress(kPercentResults, "Writing heat transfer area.");
+  WriteAreaWithNote(40.0, false, hx_text::kNoteOtherExchanger, hx_text::kNoteValueLead);
+}
+
+void CHxObj::hxst2_write_results_shell_tube(const char* /*database*/) {
+  const RowWriter write(comp_object, unit_type, *record);
+  write("Writing number of identical items.", kItems);
+  Progress(kPercentResults, "Writing heat transfer area.");
+  WriteAreaWithNote(80.0, false, hx_text::kNoteOtherExchanger, hx_text::kNoteValueLead);
+  write("Writing tube length.", kTubeLength);
+}
+
+void CHxObj::hxst2_write_results_one_screw(const char* /*database*/) {
+  const RowWriter write(comp_object, unit_type, *record);
+  write("Writing number of identical items.", kItems);
+  Progress(kPercentResults, "Writing heat transfer area.");
+  WriteAreaWithNote(10.0, false, hx_text::kNoteOtherExchanger, hx_text::kNoteValueLead);
+}
+
+void CHxObj::hxst2_write_results_evap(const char* /*database*/) {
+  const RowWriter write(comp_object, unit_type, *record);
+  write(nullptr, kSurfaceArea);
+  WriteAreaWithNote(10.0, false, hx_text::kNoteOtherExchanger, hx_text::kNoteValueLead);
+}
+
+void CHxObj::WriteRigorousExtras(bool full) {
+  char program[kNameLen] = {};
+  if (sim_block_object == nullptr || !sim_block_object->IsValid() ||
+      !sim_block_object->GetValue(hx_text::kSlotTvxProgram, program, sizeof program) ||
+      std::strcmp(program, hx_text::kRigorousDesignedBy) != 0)
+    return;
+  if (full) {
+    for (const RigorousExtra& extra : kRigorousExtras) {
+      CkvSlot given;
+      if (proj_object != nullptr && proj_object->IsValid() &&
+          proj_object->GetValue(extra.slot, given))
+        continue;
+      if (extra.length) {
+        double value = 0.0;
+        char units[kNameLen] = {};
+        if (!sim_block_object->GetValue(extra.block_slot, value, units, sizeof units)) continue;
+        ob_adjust_and_add_in_correct_base_type_api(comp_object, extra.slot, value, units, kIn, kMm,
+                                                   unit_type);
+      } else {
+        char text[kNameLen] = {};
+        if (!sim_block_object->GetValue(extra.block_slot, text, sizeof text)) continue;
+        comp_object->SetValue(extra.slot, text, 0);
+      }
+    }
+  }
+  comp_object->SetValue(kSlotDesignTool, kDesignToolOutside, 0);
+}
+
+// Air coolers -------------------------------------------------------------------------------
+
+void CHxObj::hxst2_write_parameters_air(const char* /*database*/) {
+  HX_INFO& info = *record;
+  Progress(kPercentParameters, "Writing tube fluid class.");
+  comp_object->SetValue(kSlotTubeFluid, info.tube_fluid, 0);
+  const bool block = sim_block_object != nullptr && sim_block_object->IsValid();
+  char scratch[64] = {};
+
+  double design_t = 0.0;
+  char units[kNameLen] = {};
+  if (block && sim_block_object->GetValueWithInheritance(kSlotAirDesignTBlock, design_t, units,
+                                                         sizeof units)) {
+    units_adjust(units, kDegF, design_t, &design_t, scratch, "", kAbsolute);
+    ob_adjust_and_add_in_correct_base_type_api(comp_object, kSlotAirDesignTGiven, design_t, kDegF,
+                                               kDegF, kDegC, unit_type);
+  } else {
+    ob_adjust_and_add_in_correct_base_type_api(comp_object, kSlotAirDesignT, info.tube_t_in, kDegF,
+                                               kDegF, kDegC, unit_type);
+  }
+
+  double design_p = 0.0;
+  units[0] = '\0';
+  if (block && sim_block_object->GetValueWithInheritance(kSlotAirDesignPBlock, design_p, units,
+                                                         sizeof units)) {
+    units_adjust(units, kPsi, design_p, &design_p, scratch, "", kAbsolute);
+    info.ac_tube_design_p = design_p;
+  } else {
+    qml_calculate_design_press(equip_full_code, info.tube_p, &info.ac_tube_design_p, kPsi);
+  }
+  double gauge = info.ac_tube_design_p;
+  units_adjust(kPsi, kPsig, info.ac_tube_design_p, &gauge, scratch, "", kAbsolute);
+  ob_adjust_and_add_in_correct_base_type_api(comp_object, kSlotAirDesignP, gauge, kPsig, kPsig,
+                                             kKpa, unit_type);
+
+  WriteMeanDifference();
+  ob_adjust_and_add_in_correct_base_type_api(comp_object, kSlotAirDuty, info.duty, "BTU/H",
+                                             "BTU/H", "W", unit_type);
+  ob_adjust_and_add_in_correct_base_type_api(comp_object, kSlotOverallU, info.u_coeff, kFilm,
+                                             kFilm, kFilmMetric, unit_type);
+}
+
+void CHxObj::hxst2_write_results_2_air(const char* /*database*/) {
+  const RowWriter write(comp_object, unit_type, *record);
+  const HX_INFO& info = *record;
+  write(nullptr, kAirCoolerArea);
+  if (info.area > 0.0 && info.area < 10.0)
+    WriteMinimumAreaNote(kAirCoolerArea.slot, hx_text::kNoteOtherExchanger,
+                         hx_text::kNoteValueLead);
+  for (const ResultRow& row : kAirCoolerResults) write(nullptr, row);
+
+  const bool block = sim_block_object != nullptr && sim_block_object->IsValid();
+  const bool item = proj_object != nullptr && proj_object->IsValid();
+  double height = 0.0;
+  char units[kNameLen] = {};
+  double given_height = 0.0;
+  char given_units[kNameLen] = {};
+  if (!(item && proj_object->GetValue(kSlotHeight, given_height, given_units, sizeof given_units)) &&
+      block && sim_block_object->GetValueWithInheritance(kBlockHeight, height, units, sizeof units)) {
+    char scratch[64] = {};
+    units_adjust(units, kIn, height, &height, scratch, "", kAbsolute);
+    ob_adjust_and_add_in_correct_base_type_api(comp_object, kSlotHeight, height, kIn, kIn, kMm,
+                                               unit_type);
+  }
+  char given_material[kNameLen] = {};
+  char material[kNameLen] = {};
+  if (!(item && proj_object->GetValue(kSlotTubeMaterialAir, given_material,
+                                      sizeof given_material)) &&
+      block && sim_block_object->GetValue(kBlockTubeMaterial, material, sizeof material))
+    comp_object->SetValue(kSlotTubeMaterialAir, material, 0);
+}

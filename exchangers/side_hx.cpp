@@ -1,0 +1,143 @@
+// CSideHx: construction, the block's process data, the short design route
+// and the write-back of a side heater or cooler.
+#include "exchangers/side_hx.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "exchangers/hx_thermal_support.h"
+#include "exchangers/hx_thermal_text.h"
+
+using namespace side_hx_text;
+
+namespace {
+
+// Slots the exchanger's writers work out from shell and tube temperatures,
+// which a side heater never sets: the side heater leaves them as they were.
+constexpr const char* kSlotsNotWorkedOut[] = {
+    "CpOperatingTemperatureShell", "CpOperatingTemperatureTube", "CpDesignGaugePressureShell",
+    "CpTubeDesignGaugePressure",   "CpDesignTemperatureShell",   "CpDesignTemperatureTube",
+    "CpDesignGaugePressure",       "CpDesignTemperature",
+};
+
+}  // namespace
+
+// Construction, copy and assignment -------------------------------------------
+
+CSideHx::CSideHx(int interactive, const char* a0, const char* component_db, const char* a2,
+                 const char* size_db, const char* calling_context, void* owner_window,
+                 CkvProject* project, CkvSimCase* sim_case)
+    : CHxObj(interactive, a0, component_db, a2, size_db, calling_context, owner_window, project,
+             sim_case) {}
+
+CSideHx::CSideHx(CkvProject* project, CkvSimCase* sim_case, const char* block_name,
+                 const char* a3, const char* a4)
+    : CHxObj(project, sim_case, block_name, a3, a4) {}
+
+CSideHx::CSideHx(CSizeEquip& other) : CHxObj(other) {}
+
+CSideHx::CSideHx(CSideHx& other) : CHxObj(other) {
+  CopyText(sub_item_model, sizeof sub_item_model, other.sub_item_model);
+}
+
+CSideHx& CSideHx::operator=(CSideHx& other) {
+  if (this == &other) return *this;
+  CHxObj::operator=(other);
+  CopyText(sub_item_model, sizeof sub_item_model, other.sub_item_model);
+  return *this;
+}
+
+CSideHx::~CSideHx() { sub_item_model[0] = '\0'; }
+
+// Inputs ------------------------------------------------------------------------------
+
+int CSideHx::GetLastInfo() {
+  hxinp_get_kvpcomp_info();
+  hxinp_get_block_info();
+  GetProcessData();
+  GetDesCriteriaInfo();
+  return 1;
+}
+
+void CSideHx::GetProcessData() {
+  if (sim_block_object == nullptr) return;
+  HX_INFO& r = *record;
+  double value = 0.0;
+  if (lib_get_and_adjust_api(sim_block_object, kSlotDuty, &value, hx_design_text::kUnitsBtuPerHour))
+    r.duty = value;
+  lib_get_value_c_api(sim_block_object, kSlotSubItemModel, sub_item_model, sizeof sub_item_model,
+                      hx_text::kReadInherit);
+  value = 0.0;
+  if (lib_get_and_adjust_api(sim_block_object, kSlotInletTemperature, &value,
+                             hx_design_text::kUnitsDegF))
+    r.proc_t_in = value;
+  value = 0.0;
+  if (lib_get_and_adjust_api(sim_block_object, kSlotExitTemperature, &value,
+                             hx_design_text::kUnitsDegF))
+    r.proc_t_out = value;
+  value = 0.0;
+  if (lib_get_and_adjust_api(sim_block_object, kSlotStagePressure, &value, "PSI")) {
+    r.proc_p_in = value;
+    r.proc_p_out = value;
+  }
+}
+
+// Design ------------------------------------------------------------------------------
+
+int CSideHx::Size() {
+  HX_INFO& r = *record;
+  if (r.area > 0.0) return 1;
+  if (r.duty <= 0.0 || r.proc_t_out == 0.0 || r.proc_t_in == 0.0) return 0;
+  CopyText(r.proc_ht_process, sizeof r.proc_ht_process, hx_design_text::kProcessSensible);
+  hx_fluid_select_utility_fluid();
+  r.u_coeff = kOverallU;
+  hxst1_obtain_tema_type(r.tema_type, r.no_of_shell_passes);
+  hxst1_calculate_t_diff();
+  // Without a given mean temperature difference there is nothing to drive
+  // the duty across.
+  if (r.corrected_mtd <= 0.0) {
+    hx_thermal::AddShown(errors, quiet, hx_design_text::kErrNoTemperatureDifference);
+    return 0;
+  }
+  r.raw_area = r.duty / (r.u_coeff * r.corrected_mtd);
+  r.ua = r.duty / r.corrected_mtd;
+  if (r.raw_area > 0.0) r.area_with_overdesign = r.raw_area * r.overdesign_factor;
+  r.area = std::max(r.area, r.area_with_overdesign);
+  return 1;
+}
+
+// Write-back --------------------------------------------------------------------------
+
+int CSideHx::UpdateConnectivity() { return CHxObj::UpdateConnectivity(); }
+
+int CSideHx::SaveParameters() {
+  // What the exchanger's writers would work out from the unset shell and
+  // tube temperatures is put back as the record had it.
+  struct Kept {
+    const char* slot;
+    CkvSlot value;
+  };
+  std::vector<Kept> kept;
+  if (comp_object != nullptr && comp_object->IsValid()) {
+    for (const char* slot : kSlotsNotWorkedOut) {
+      Kept entry{slot, {}};
+      comp_object->GetValue(slot, entry.value);
+      kept.push_back(entry);
+    }
+  }
+  const int result = CHxObj::SaveParameters();
+  for (const Kept& entry : kept) {
+    const CkvSlot& value = entry.value;
+    if (value.IsNumber()) {
+      comp_object->SetValue(entry.slot, value.Number(), value.Units(), 0);
+    } else if (value.IsText()) {
+      comp_object->SetValue(entry.slot, value.Text(), 0);
+    } else if (value.IsList()) {
+      comp_object->SetValue(entry.slot, value.List(), 0);
+    } else {
+      comp_object->DeleteSlots(entry.slot);
+    }
+  }
+  return result;
+}

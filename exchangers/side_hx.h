@@ -1,0 +1,48 @@
+// CSideHx: side heaters and coolers of a simulator block, sized from the
+// duty, temperatures and stage pressure the block reports.
+#pragma once
+
+#include "exchangers/hx_obj.h"
+
+// Texts of the side heater: the block's slots ---------------------------------
+namespace side_hx_text {
+
+inline constexpr const char* kSlotDuty = "duty (sim)";
+inline constexpr const char* kSlotSubItemModel = "SUB ITEM MODEL";
+inline constexpr const char* kSlotInletTemperature = "Inlet temperature";
+inline constexpr const char* kSlotExitTemperature = "EXIT TEMPERATURE";
+inline constexpr const char* kSlotStagePressure = "STAGE PRESSURE";
+// The side heater's fixed overall coefficient, BTU/H/SF/DEG F.
+inline constexpr double kOverallU = 50.0;
+
+}  // namespace side_hx_text
+
+class CSideHx : public CHxObj {
+ public:
+  // Construction, copy and assignment ------------------------------------------
+  explicit CSideHx(int interactive = 1, const char* a0 = "", const char* component_db = "",
+                   const char* a2 = "", const char* size_db = "",
+                   const char* calling_context = "", void* owner_window = nullptr,
+                   CkvProject* project = nullptr, CkvSimCase* sim_case = nullptr);
+  CSideHx(CkvProject* project, CkvSimCase* sim_case, const char* block_name, const char* a3,
+          const char* a4);
+  explicit CSideHx(CSizeEquip& other);
+  CSideHx(CSideHx& other);
+  CSideHx& operator=(CSideHx& other);
+  ~CSideHx() override;
+
+  // Virtual operations of the side heater -----------------------------------------
+  int Size() override;                 // 5
+  int GetLastInfo() override;          // 6
+  int UpdateConnectivity() override;   // 11
+  int SaveParameters() override;       // 13
+
+  // The block's "SUB ITEM MODEL" as read (kNameLen).
+  const char* GetSubItemModel() const { return sub_item_model; }
+
+ private:
+  // The block's duty, process temperatures and stage pressure.
+  void GetProcessData();
+
+  char sub_item_model[kNameLen] = {};
+};

@@ -1,0 +1,75 @@
+// Side heaters through `dimensor size`: the "sizing class" "side heater"
+// picks the side-heater class within the heat-exchanger group.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/size_command.h"
+#include "app/sizing_classes.h"
+#include "app_test_support.h"
+
+namespace {
+
+const std::string kFixture = std::string(DIMENSOR_FIXTURES) + "/exchangers/ex3_side_heater.json";
+
+struct SizeRun {
+  int status = 0;
+  std::string out;
+};
+
+SizeRun Size(const std::string& path, const char* item) {
+  std::ostringstream out;
+  std::ostringstream err;
+  const int status = dimensor_app::RunCommand({"size", path, "--item", item}, out, err);
+  return {status, out.str()};
+}
+
+}  // namespace
+
+TEST(Ex3SideHeaterCommand, ChosenWithinTheExchangerGroup) {
+  using dimensor_app::ChooseSizingClass;
+  const auto side = ChooseSizingClass(EQ_CAT_HEAT_EXCHANGER, "DHE", " Side Heater ");
+  ASSERT_NE(side.sizing_class, nullptr);
+  EXPECT_STREQ(side.sizing_class->class_name, "CSideHx");
+  EXPECT_EQ(side.note, "");
+  const auto plain = ChooseSizingClass(EQ_CAT_HEAT_EXCHANGER, "DHE", "");
+  ASSERT_NE(plain.sizing_class, nullptr);
+  EXPECT_STREQ(plain.sizing_class->class_name, "CHxObj");
+  // Not a class of the pump's family.
+  const auto pump = ChooseSizingClass(EQ_CAT_PUMP, "DCP", "side heater");
+  ASSERT_NE(pump.sizing_class, nullptr);
+  EXPECT_STREQ(pump.sizing_class->class_name, "CPumpObj");
+  EXPECT_NE(pump.note, "");
+}
+
+// E-201 (figures in ex3_side_heater_test.cpp): U 50, raw area 888.89 SF, UA
+// 44,444 BTU/H/DEG F, area 1066.67 SF; E-202 keeps its 300 SF; E-203 has no
+// LMTD.
+TEST(Ex3SideHeaterCommand, SizedSavedAndFailing) {
+  const std::string path = app_test::ScratchCopy(kFixture, "side.json");
+  const SizeRun sized = Size(path, "E201COMP");
+  EXPECT_EQ(sized.status, 0) << sized.out;
+  EXPECT_NE(sized.out.find("CSideHx"), std::string::npos) << sized.out;
+  EXPECT_EQ(Size(path, "E202COMP").status, 0);
+  EXPECT_EQ(Size(path, "E203COMP").status, 1);
+  {
+    app_test::SavedDocument saved(path);
+    ASSERT_TRUE(saved.Loaded());
+    EXPECT_NEAR(*saved.Number("E201COMP", "E-201", "CpHeatTransferArea", "SF"), 1066.667, 5e-3);
+    EXPECT_NEAR(*saved.Number("E201COMP", "E-201", "UA", "BTU/H/DEG F"), 44444.4, 0.05);
+    EXPECT_NEAR(*saved.Number("E201COMP", "E-201", "Overall U", "BTU/H/SF/DEG F"), 50, 1e-9);
+    EXPECT_EQ(*saved.Slot("E201COMP", "E-201", "CpTEMAType"), "BEU");
+    EXPECT_FALSE(saved.Slot("E201COMP", "E-201", "CpOperatingTemperatureShell"));
+    EXPECT_FALSE(saved.Slot("E201COMP", "E-201", "CpDesignTemperatureTube"));
+    EXPECT_NEAR(*saved.Number("E202COMP", "E-202", "CpHeatTransferArea", "SF"), 300, 1e-9);
+    // Nothing recomputed: the U written is the record's 0, not the design's 50.
+    EXPECT_EQ(*saved.Number("E202COMP", "E-202", "Overall U", "BTU/H/SF/DEG F"), 0.0);
+    const auto errors = saved.ItemSlot("E-203", "Sizing Error(s)");
+    ASSERT_TRUE(errors);
+    EXPECT_NE(errors->find("Temperature difference is insufficient to perform the heat transfer."),
+              std::string::npos);
+  }
+  app_test::RemoveScratch(path);
+}

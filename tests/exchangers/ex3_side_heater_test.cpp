@@ -1,0 +1,186 @@
+// Side heaters and coolers: the block's process data, the short design
+// route and the write-back, in the host's batch order.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "ex3_test_support.h"
+#include "exchangers/side_hx.h"
+#include "host/kvapi.h"
+
+using namespace ex3_test;
+
+namespace {
+
+class TestSideHx : public CSideHx {
+ public:
+  using CSideHx::CSideHx;
+  HX_INFO& Rec() { return *record; }
+};
+
+std::unique_ptr<TestSideHx> MakeSide(standin::Session& session, const char* db,
+                                     int interactive = 0) {
+  auto hx = std::make_unique<TestSideHx>(interactive, "", db, "", "", "", nullptr,
+                                         session.Project(), session.SimCase());
+  EXPECT_EQ(hx->IsValid(), 1) << db;
+  return hx;
+}
+
+std::unique_ptr<standin::Session> InstallSide() {
+  return Install(ReadFixture("ex3_side_heater.json"));
+}
+
+CkvSlot ComponentSlot(standin::Session& session, const char* db, const char* object,
+                      const char* slot) {
+  CkvGenericObject view(session.Project(), db, object, 0, nullptr, 0);
+  CkvSlot value;
+  view.GetValue(slot, value);
+  return value;
+}
+
+}  // namespace
+
+// Block: 2.4E6 BTU/H, 150 -> 250 DEG F, 80 PSIA; project item LMTD 60 and U
+// 70; overdesign 1.2. No side temperatures: F 0.9, corrected MTD 54; U 50
+// replaces 70: raw area 2.4E6/(50 x 54) = 888.89 SF, UA 2.4E6/54 = 44,444,
+// area 1.2 x 888.89 = 1066.67 SF.
+TEST(Ex3SideHeater, BatchOrderDesignsFromTheBlock) {
+  auto session = InstallSide();
+  ASSERT_TRUE(session);
+  {
+    auto hx = MakeSide(*session, "E201COMP");
+    ASSERT_EQ(hx->GetLastInfo(), 1);
+    HX_INFO& r = hx->Rec();
+    EXPECT_EQ(r.duty, 2.4e6);
+    EXPECT_EQ(r.proc_t_in, 150);
+    EXPECT_EQ(r.proc_t_out, 250);
+    EXPECT_NEAR(r.proc_p_in, 80, 1e-9);
+    EXPECT_STREQ(hx->GetSubItemModel(), "Side heater 3");
+    ASSERT_EQ(hx->Size(), 1);
+    EXPECT_STREQ(r.tema_type, "BEU");
+    EXPECT_STREQ(r.proc_ht_process, "sensible");
+    EXPECT_EQ(r.f_factor, 0.9);
+    EXPECT_EQ(r.u_coeff, 50);
+    EXPECT_NEAR(r.raw_area, 888.889, 5e-4);
+    EXPECT_NEAR(r.ua, 44444.4, 0.05);
+    EXPECT_NEAR(r.area, 1066.667, 5e-4);
+    EXPECT_STREQ(r.util_name, "LPS");
+    EXPECT_EQ(hx->GetErrors().GetLength(), 0);
+  }
+}
+
+// The results of the design above, and no operating or design temperature
+// or design pressure slots: the side heater sets no shell or tube values to
+// work them out from.
+TEST(Ex3SideHeater, WriteBack) {
+  auto session = InstallSide();
+  ASSERT_TRUE(session);
+  {
+    auto hx = MakeSide(*session, "E201COMP");
+    ASSERT_EQ(hx->GetLastInfo(), 1);
+    ASSERT_EQ(hx->Size(), 1);
+    EXPECT_EQ(hx->Commit(), 1);
+    EXPECT_EQ(hx->UpdateSizeInfo(), 1);
+  }
+  EXPECT_NEAR(ComponentSlot(*session, "E201COMP", "E-201", "CpHeatTransferArea").Number(),
+              1066.667, 5e-3);
+  EXPECT_NEAR(ComponentSlot(*session, "E201COMP", "E-201", "Overall U").Number(), 50, 1e-9);
+  EXPECT_NEAR(ComponentSlot(*session, "E201COMP", "E-201", "UA").Number(), 44444.4, 0.05);
+  EXPECT_NEAR(ComponentSlot(*session, "E201COMP", "E-201", "RAW SURFACE AREA").Number(), 888.889,
+              5e-3);
+  EXPECT_STREQ(ComponentSlot(*session, "E201COMP", "E-201", "CpTEMAType").Text(), "BEU");
+  for (const char* slot : {"CpOperatingTemperatureShell", "CpOperatingTemperatureTube",
+                           "CpDesignTemperatureShell", "CpDesignTemperatureTube",
+                           "CpDesignGaugePressureShell", "CpTubeDesignGaugePressure"}) {
+    SCOPED_TRACE(slot);
+    EXPECT_FALSE(ComponentSlot(*session, "E201COMP", "E-201", slot).IsValid());
+  }
+}
+
+TEST(Ex3SideHeater, GivenAreaMissingLmtdNegativeDutyAndNoBlock) {
+  auto session = InstallSide();
+  ASSERT_TRUE(session);
+  {
+    // A given area is kept and nothing is worked out.
+    auto hx = MakeSide(*session, "E202COMP");
+    hx->GetLastInfo();
+    ASSERT_EQ(hx->Size(), 1);
+    EXPECT_EQ(hx->Rec().area, 300);
+    EXPECT_EQ(hx->Rec().u_coeff, 0);
+    EXPECT_STREQ(hx->Rec().tema_type, "");
+  }
+  {
+    // No LMTD: no temperature difference to design with.
+    auto hx = MakeSide(*session, "E203COMP", /*interactive=*/1);
+    hx->GetLastInfo();
+    EXPECT_EQ(hx->Size(), 0);
+    EXPECT_EQ(Joined(hx->GetErrors()),
+              "Temperature difference is insufficient to perform the heat transfer.");
+    EXPECT_EQ(session->Output().printed.back(),
+              "Temperature difference is insufficient to perform the heat transfer.");
+    EXPECT_EQ(hx->Rec().area, 0);
+    EXPECT_TRUE(std::isfinite(hx->Rec().raw_area));
+  }
+  {
+    // A negative block duty gives no design and no message.
+    auto hx = MakeSide(*session, "E204COMP");
+    hx->GetLastInfo();
+    EXPECT_EQ(hx->Rec().duty, -1.0e6);
+    EXPECT_EQ(hx->Size(), 0);
+    EXPECT_EQ(hx->GetErrors().GetLength() + hx->GetWarnings().GetLength(), 0);
+  }
+  {
+    auto hx = MakeSide(*session, "E205COMP");
+    hx->GetLastInfo();
+    EXPECT_EQ(hx->Size(), 0);
+  }
+}
+
+TEST(Ex3SideHeater, CopyAndAssignmentKeepTheSubItemModel) {
+  auto session = InstallSide();
+  ASSERT_TRUE(session);
+  auto hx = MakeSide(*session, "E201COMP");
+  hx->GetLastInfo();
+  TestSideHx copy(*hx);
+  EXPECT_STREQ(copy.GetSubItemModel(), "Side heater 3");
+  EXPECT_EQ(copy.Rec().duty, 2.4e6);
+  auto other = MakeSide(*session, "E204COMP");
+  *other = *hx;
+  EXPECT_STREQ(other->GetSubItemModel(), "Side heater 3");
+  copy.Rec().duty = 1;
+  EXPECT_EQ(hx->Rec().duty, 2.4e6);
+}
+
+// The host's screen order: the lists go out and come back before Size; the
+// design, the missing-LMTD error and the write-back are those of the batch.
+TEST(Ex3SideHeater, ScreenOrder) {
+  auto session = InstallSide();
+  ASSERT_TRUE(session);
+  {
+    auto hx = MakeSide(*session, "E201COMP");
+    ASSERT_EQ(hx->GetLastInfo(), 1);
+    CStrList names;
+    CStrList values;
+    ASSERT_EQ(hx->ReturnValues(names, values), 1);
+    hx->SetValues(names, values);
+    ASSERT_EQ(hx->Size(), 1);
+    EXPECT_NEAR(hx->Rec().area, 1066.667, 5e-4);
+    EXPECT_EQ(hx->Commit(), 1);
+  }
+  EXPECT_NEAR(ComponentSlot(*session, "E201COMP", "E-201", "CpHeatTransferArea").Number(),
+              1066.667, 5e-3);
+  EXPECT_FALSE(ComponentSlot(*session, "E201COMP", "E-201", "CpOperatingTemperatureTube").IsValid());
+  EXPECT_FALSE(ComponentSlot(*session, "E201COMP", "E-201", "CpDesignTemperatureShell").IsValid());
+  auto missing = MakeSide(*session, "E203COMP");
+  missing->GetLastInfo();
+  CStrList names;
+  CStrList values;
+  missing->ReturnValues(names, values);
+  missing->SetValues(names, values);
+  EXPECT_EQ(missing->Size(), 0);
+  EXPECT_TRUE(Has(missing->GetErrors(),
+                  "Temperature difference is insufficient to perform the heat transfer."));
+  EXPECT_TRUE(std::isfinite(missing->Rec().area));
+}
