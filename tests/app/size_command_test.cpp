@@ -74,7 +74,7 @@ TEST_F(SizeCommandTest, EachItemGetsTheClassOfItsGroupOrTheReasonItHasNone) {
       {"LNGCOMP", "CHxPlateFinObj",
        "Size failed: Could not find application source directory. Please restart the program.", false},
       {"MXCOMP", "CQObj", "", true},
-      {"HXCOMP", "", "class not built yet: vessel", false},
+      {"HXCOMP", "", "class not built yet: vessel (agitated)", false},
       {"ODDCOMP", "CQObj", "", true},  // group none, "sizing class" "General"
       {"BARECOMP", "", "no sizing class for category code \"ZZZ\"", false},
   };
@@ -106,7 +106,7 @@ TEST_F(SizeCommandTest, TextAndJsonReportsNameEveryItemAndTheTotals) {
   EXPECT_EQ(text.status, dimensor_app::kExitSomeFailed);
   for (const char* line : {"G1COMP: CQObj: sized\n",
                            "  calls: IsValid 1, GetLastInfo 0, Size 1, Commit 1, UpdateSizeInfo 1\n",
-                           "HXCOMP: not sized: class not built yet: vessel\n",
+                           "HXCOMP: not sized: class not built yet: vessel (agitated)\n",
                            "7 items: 4 sized, 3 failed\n"}) {
     EXPECT_NE(text.out.find(line), std::string::npos) << line << "\nin:\n" << text.out;
   }
@@ -115,7 +115,7 @@ TEST_F(SizeCommandTest, TextAndJsonReportsNameEveryItemAndTheTotals) {
   EXPECT_EQ(json.status, dimensor_app::kExitSomeFailed);
   for (const char* part : {"\"name\": \"G1COMP\"", "\"class\": \"CQObj\"", "\"UpdateSizeInfo\": 1",
                            "\"warnings\": []", "\"ok\": true", "\"class\": null",
-                           "\"problem\": \"class not built yet: vessel\"",
+                           "\"problem\": \"class not built yet: vessel (agitated)\"",
                            "\"sized\": 1", "\"failed\": 1"}) {
     EXPECT_NE(json.out.find(part), std::string::npos) << part << "\nin:\n" << json.out;
   }
