@@ -126,6 +126,10 @@ class CSizeEquip {
   // item never counts as sized with a result silently missing. Returns
   // `stored` (the write's own code).
   int CheckResultStored(int stored, const char* slot, double value);
+  // A capacity written (`stored` non-zero) makes the item sized: the "Error"
+  // slot an earlier run left in the component record goes, or the item would
+  // count as not sized for ever. Returns `stored`.
+  int ClearErrorOnceStored(int stored);
 
   // Exported for the host.
   int lib_func_write_msg(const char* a, const char* b, const char* slot, const char* message,

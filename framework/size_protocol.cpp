@@ -18,6 +18,7 @@
 
 namespace {
 
+constexpr const char* kSlotItemError = "Error";
 constexpr const char* kPortInlet = "INLET";
 constexpr const char* kPortOutlet = "OUTLET";
 constexpr const char* kMsgBaseGeneralSection = "hxrgdx_info_general_ok1: CSizeEquip called";
@@ -217,6 +218,13 @@ void ResultNotStoredText(const char* slot, bool finite, char* out, std::size_t s
   if (out == nullptr || size == 0) return;
   std::snprintf(out, size, kMsgResultNotStored, slot != nullptr ? slot : "",
                 finite ? kReasonRefused : kReasonNotFinite);
+}
+
+int CSizeEquip::ClearErrorOnceStored(int stored) {
+  if (stored && comp_object != nullptr && comp_object->IsValid()) {
+    comp_object->DeleteSlots(kSlotItemError);
+  }
+  return stored;
 }
 
 int CSizeEquip::CheckResultStored(int stored, const char* slot, double value) {

@@ -426,7 +426,9 @@ void CCompCore<Info>::comp_siz_results() {
   }
   status(kStatusWritingCapacity);
   if (record->capacity > 0.0) {
-    in_unit_set(names.capacity, record->capacity, kUnitsCfh, kUnitsCfh, kUnitsM3PerHour);
+    ClearErrorOnceStored(ob_adjust_and_add_in_correct_base_type_api(
+        comp_object, names.capacity, record->capacity, kUnitsCfh, kUnitsCfh, kUnitsM3PerHour,
+        unit_type));
   }
   if (record->design_inlet_press > 0.0) {
     status(kStatusWritingInletPressure);

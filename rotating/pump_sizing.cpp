@@ -347,8 +347,8 @@ int CPumpObj::pump_write_results() {
   for (const ResultRow& row : rows) {
     if (row.status) WriteStatus({kStatusWritingPercent, row.status});
     if (row.value > row.written_above) {
-      // A result written clears the error an earlier run left in its place.
-      if (pump_write_result(row) && row.error_text) comp_object->DeleteSlots(kSlotError);
+      const int stored = pump_write_result(row);
+      if (row.error_text) ClearErrorOnceStored(stored);
     } else if (row.error_text) {
       comp_object->SetValue(kSlotError, row.error_text, 0);
     }

@@ -123,6 +123,22 @@ TEST(CompressorBatch, CentrifugalResultsAndStableSecondRun) {
   EXPECT_EQ(session->SaveText(), first);
 }
 
+// A capacity written clears the "Error" an earlier run left, in either order.
+TEST(CompressorBatch, WrittenCapacityClearsAnOldError) {
+  for (const bool screen : {false, true}) {
+    SCOPED_TRACE(screen ? "screen" : "batch");
+    auto session = Install(ReplaceAll(Fixture(), "\"object name\": \"K-101\",",
+                                      "\"object name\": \"K-101\", \"Error\": \"left before\","));
+    ASSERT_TRUE(session);
+    ASSERT_TRUE(CompSlot(*session, "Error").IsValid());
+    auto comp = Make<CCompObj>(*session, "K101COMP");
+    EXPECT_EQ(screen ? RunScreen(*comp) : RunBatch(*comp).size, 1);
+    EXPECT_NEAR(InUnits(CompSlot(*session, "CpActualGasFlowrateInlet"), "CFH"), kCapacityCfh,
+                1e-9 * kCapacityCfh);
+    EXPECT_FALSE(CompSlot(*session, "Error").IsValid());
+  }
+}
+
 TEST(CompressorScreen, CapacityShownInEachUnitSetComesBack) {
   const struct {
     bool metric;
