@@ -186,6 +186,11 @@ class CSizeEquip {
   // value unchanged when either units text is empty or unknown, or both are
   // the same.
   static double ConvertUnits(double value, const char* from, const char* to);
+  // `value` converted from `from` into `to` units (absolute values) into
+  // `out`: false, with `out` untouched, when either units text is empty or
+  // the two do not convert (another dimension, unknown units), so that a
+  // value in the wrong units is never taken as a number in `to`.
+  static bool ConvertUnitsChecked(double value, const char* from, const char* to, double& out);
 
  protected:
   // Streams -----------------------------------------------------------------

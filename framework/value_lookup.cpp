@@ -359,6 +359,20 @@ double CSizeEquip::compiler_pow_double(double a, double b) {
   return b > 0.0 ? e : 1.0 / e;
 }
 
+bool CSizeEquip::ConvertUnitsChecked(double value, const char* from, const char* to,
+                                     double& out) {
+  if (from == nullptr || to == nullptr || *from == '\0' || *to == '\0') return false;
+  if (std::strcmp(from, to) == 0) {
+    out = value;
+    return true;
+  }
+  char scratch[data_access::kUnitsScratchLen] = {};
+  double converted = value;
+  if (!units_adjust(from, to, value, &converted, scratch, "", "b")) return false;
+  out = converted;
+  return true;
+}
+
 double CSizeEquip::ConvertUnits(double value, const char* from, const char* to) {
   if (from == nullptr || to == nullptr || *from == '\0' || *to == '\0' ||
       std::strcmp(from, to) == 0)

@@ -153,8 +153,12 @@ int CCompCore<Info>::ReadIntercoolerTemperature(CkvValueObject* object, double* 
   if (!Valid(object)) return 0;
   CkvSlot found;
   if (!object->GetValue(kSlotIntercoolerTemperature, found) || !found.IsNumber()) return 0;
-  *value = found.HasUnits() ? ConvertUnits(found.Number(), found.Units(), kUnitsDegF)
-                            : found.Number();
+  double temperature = found.Number();
+  // A value in units that are not a temperature counts as not given.
+  if (found.HasUnits() &&
+      !ConvertUnitsChecked(found.Number(), found.Units(), kUnitsDegF, temperature))
+    return 0;
+  *value = temperature;
   return *value != 0.0 ? 1 : 0;
 }
 
@@ -555,7 +559,9 @@ int CCompCore<Info>::SetValues(CStrList& names, CStrList& values) {
       units[0] = '\0';
       if (screen_number(kSlotIntercoolerTemperature, &number, units)) {
         // A bare number is taken as DEG F.
-        const double temperature = units[0] ? ConvertUnits(number, units, kUnitsDegF) : number;
+        double temperature = number;
+        if (units[0] && !ConvertUnitsChecked(number, units, kUnitsDegF, temperature))
+          temperature = 0.0;
         if (temperature > 0.0) record->intercooler_temp = temperature;
       } else if (!ReadIntercoolerTemperature(proj_object, &record->intercooler_temp) &&
                  !lib_get_and_adjust_api(sim_block_object, kSlotBlockIntercoolerTemperature,

@@ -110,9 +110,11 @@ int CDryObj::GetLastInfo() {
     if (r.evaporation_rate > 0.0) break;
     units[0] = '\0';
     lib_get_number_and_units_api(read.object, read.slot, &r.evaporation_rate, units, sizeof units);
+    // A rate in units that are not a mass flow counts as not given.
+    if (units[0] != '\0' && !CSizeEquip::ConvertUnitsChecked(r.evaporation_rate, units,
+                                                             kUnitsLbPerHour, r.evaporation_rate))
+      r.evaporation_rate = 0.0;
   }
-  if (units[0] != '\0')
-    r.evaporation_rate = ConvertUnits(r.evaporation_rate, units, kUnitsLbPerHour);
   return 1;
 }
 

@@ -135,9 +135,13 @@ CSolidsEquip::LiquorFlows CSolidsEquip::WinGemsFlows(CkvStream& stream) {
   LiquorFlows flows = {};
   flows.solid_flow = (ratio > 0.0 && liquid > 0.0) ? ratio * liquid : 0.0;
   flows.liquid_flow = liquid > 0.0 ? liquid : 0.0;
-  if (units[0] != '\0') {
-    flows.solid_flow = ConvertUnits(flows.solid_flow, units, kUnitsLbPerHour);
-    flows.liquid_flow = ConvertUnits(flows.liquid_flow, units, kUnitsLbPerHour);
+  // Flows in units that are not a mass flow count as not given.
+  if (units[0] != '\0' &&
+      !(CSizeEquip::ConvertUnitsChecked(flows.solid_flow, units, kUnitsLbPerHour,
+                                        flows.solid_flow) &&
+        CSizeEquip::ConvertUnitsChecked(flows.liquid_flow, units, kUnitsLbPerHour,
+                                        flows.liquid_flow))) {
+    flows = {};
   }
   return flows;
 }

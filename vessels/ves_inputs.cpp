@@ -13,7 +13,8 @@ using namespace ves_text;
 namespace {
 
 // A project-item number read with inheritance: true when the slot exists;
-// a number with units is converted into `units` (no conversion for "").
+// a number with units is converted into `units` (no conversion for ""); one
+// in units that do not convert counts as not given.
 bool ItemNumber(CkvValueObject* item, const char* name, const char* units, double& out) {
   CkvSlot slot;
   if (item == nullptr || !item->GetValueWithInheritance(name, slot) || !slot.IsValid())
@@ -21,7 +22,9 @@ bool ItemNumber(CkvValueObject* item, const char* name, const char* units, doubl
   double value = 0.0;
   if (slot.IsNumber()) {
     value = slot.Number();
-    if (slot.HasUnits() && units[0] != '\0') value = CSizeEquip::ConvertUnits(value, slot.Units(), units);
+    if (slot.HasUnits() && units[0] != '\0' &&
+        !CSizeEquip::ConvertUnitsChecked(value, slot.Units(), units, value))
+      return false;
   } else if (slot.IsText() && convert_todouble(slot.Text(), &value) != 0) {
     value = 0.0;
   }

@@ -353,6 +353,34 @@ TEST(CompressorInputs, IntercoolerTemperatureInDegF) {
   }
 }
 
+// An intercooler temperature in units that are not a temperature counts as
+// not given, in the project item (batch) and on the screen.
+TEST(CompressorInputs, IntercoolerValueInPressureUnitsIsNotGiven) {
+  std::string text = ReplaceAll(Fixture(), "\"EGC\"", "\"DGC\"");
+  text = ReplaceAll(text, "EGC CENTRIF", "DGC CENTRIF");
+  for (const bool screen : {false, true}) {
+    SCOPED_TRACE(screen ? "screen" : "batch");
+    auto session = Install(screen ? text : ReplaceAll(
+        text, "\"model\": \"DGC CENTRIF\", \"slots\": {}",
+        "\"model\": \"DGC CENTRIF\", \"slots\": { \"CpIntercoolerOutletTemperature\": "
+        "{ \"value\": 40, \"units\": \"PSIA\" } }"));
+    ASSERT_TRUE(session);
+    auto comp = Make<CCompObj>(*session, "K101COMP");
+    if (screen) {
+      CStrList names;
+      CStrList values;
+      list2_add_slot_value(&names, &values, "CpIntercoolerOutletTemperature", "40\nPSIA", 0);
+      ASSERT_EQ(comp->SetValues(names, values), 1);
+      EXPECT_EQ(comp->Size(), 1);
+      comp->Commit();
+    } else {
+      EXPECT_EQ(RunBatch(*comp).size, 1);
+    }
+    EXPECT_EQ(comp->GetCompressorInfo().intercooler_temp, 0.0);
+    EXPECT_FALSE(CompSlot(*session, "CpIntercoolerOutletTemperature").IsValid());
+  }
+}
+
 // An exit without temperature leaves the 10000 DEG F marker: shown on the
 // screen, but no design temperature and no correlation is worked from it.
 TEST(CompressorInputs, TemperatureMarkersAreNotTemperatures) {

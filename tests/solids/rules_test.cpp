@@ -250,7 +250,7 @@ TEST(CrystallizerRules, VolumesRatesAndLengths) {
 // Tray: 1.67 CFH at 0.167 CFH/SF: length 10^0.5, 10 SF, at least 40. A
 // project item's tray area of 500 SF stays. Drum: the block's 5 SF becomes
 // 25 (10 for a single drum). Spray: 500 LB/H evaporated becomes 700; 20000
-// is 3 dryers and stays 20000.
+// is 3 dryers and stays 20000; 20000 PSIA is no rate at all.
 TEST(DryerRules, AreasAndEvaporation) {
   const struct {
     const char* category;
@@ -282,6 +282,15 @@ TEST(DryerRules, AreasAndEvaporation) {
        &DRY_INFO::evaporation_rate,
        20000,
        3},
+      // A rate in pressure units is not given: the 700 LB/H least, not 20000.
+      {"ED",
+       "SPRAY",
+       {{"CpEvaporationRate", Quantity(20000, "PSIA")}},
+       {},
+       {},
+       &DRY_INFO::evaporation_rate,
+       700,
+       1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.category) + " " + c.item_code);

@@ -47,6 +47,25 @@ TEST(SolidsStreams, WinGemsSolidsAreTheRatioTimesTheLiquor) {
   EXPECT_NEAR(filter->GetFltInfo().liquid_vol_flow, 2000.0 / 62.4, 1e-9);
 }
 
+// A liquor flow in units that are not a mass flow is not given: no solids
+// come of it, never 0.1 x 1000 read as LB/H.
+TEST(SolidsStreams, WinGemsLiquorInForeignUnitsIsNotGiven) {
+  std::string text = ReadText(FixturePath("wingems.json"));
+  const std::string from = R"("LIQUID MASS FLOW": { "value": 1000, "units": "LB/H" },
+        "SOLID MASS FLOW")";
+  const std::size_t at = text.find(from);
+  ASSERT_NE(at, std::string::npos);
+  text.replace(at, from.size(), R"("LIQUID MASS FLOW": { "value": 1000, "units": "PSIA" },
+        "SOLID MASS FLOW")");
+  std::string error;
+  auto session = standin::Session::LoadText(text, "wingems", &error);
+  ASSERT_TRUE(session) << error;
+  session->Install();
+  auto crusher = Make<CCrshObj>(*session, "CRW1COMP");
+  crusher->Size();
+  EXPECT_EQ(crusher->GetCrshInfo().solids_flow, 0.0);
+}
+
 // A metric project gets the same results in its own units: 1.32508 FEET =
 // 0.403885 M; 301.593 SF = 28.0189 M2; the air temperature 300 DEG F =
 // 148.889 DEG C.

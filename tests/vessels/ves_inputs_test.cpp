@@ -121,6 +121,24 @@ TEST(VesselInputs, ProjectItemCriteriaAndSpreadsheetContext) {
   }
 }
 
+// Project item values in units of another dimension count as not given: the
+// criteria hold (7 MINUTE, 600 MM), never the bare numbers 0.25 and 2.
+TEST(VesselInputs, ProjectItemValuesInForeignUnitsAreNotGiven) {
+  std::string text = WithItemSlots(ReadFixture("separator.json"),
+                                   R"("Residence Time": { "value": 0.25, "units": "PSIA" },
+          "Minimum vessel diameter": { "value": 2, "units": "LB/H" })");
+  text = Replace(text, R"("items": {)",
+                 R"("design_criteria": { "DVT CYLINDER": {
+      "Residence Time": { "value": 7, "units": "MINUTE" },
+      "Minimum vessel diameter": { "value": 600, "units": "MM" } } },
+  "items": {)");
+  auto session = Install(text);
+  auto vessel = MakeVessel(*session);
+  vessel->GetLastInfo();
+  EXPECT_DOUBLE_EQ(vessel->Record().residence_time, 7.0);
+  EXPECT_NEAR(vessel->Record().min_diameter, 600.0 / 304.8, 1e-9);
+}
+
 TEST(VesselInputs, ItemDimensionsMappedSlotBeforeSimulatorValues) {
   auto session = Install(Replace(ReadFixture("separator.json"), kV101Slots,
                                  R"x("V-101": { "slots": { "object name": "V-101", "Type": "FL1",
