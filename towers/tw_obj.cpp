@@ -2,6 +2,7 @@
 // request operations and the helpers the tower's step families share.
 #include "towers/tw_obj.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -212,9 +213,10 @@ int CTwObj::AcceptName(const char* slot, const char* name, char* out, std::size_
   out[0] = '\0';
   if (name[0] == '\0') return 0;
   // A name filling the whole read buffer may itself have been cut.
-  if (std::strlen(name) + 1 >= kFileLen || std::strlen(name) + 1 > size) {
+  const std::size_t longest = std::min(kFileLen - 2, size - 1);
+  if (std::strlen(name) > longest) {
     char message[kFileLen + 128];
-    std::snprintf(message, sizeof message, kMsgNameTooLong, slot);
+    std::snprintf(message, sizeof message, kMsgNameTooLong, slot, longest);
     ReportWarning(message);
     return 0;
   }

@@ -171,7 +171,7 @@ inline constexpr const char* kMsgStreamsMissing =
     "Inlet/Exit streams not available.\n  Please verify sizing results.";
 inline constexpr const char* kBoxCaption = "Sizing";
 inline constexpr const char* kMsgNameTooLong =
-    "The object name held by slot \"%s\" is too long; it is not used.";
+    "The object name held by slot \"%s\" is longer than %zu characters; it is not used.";
 
 // Column process data, in the order the set-up reads them.
 inline constexpr StatusStep kStatusCheckingModel = {32, "Checking simulator model."};

@@ -287,8 +287,9 @@ TEST_F(TowerDesign, VacuumDesignPressureRule) {
   }
 }
 
-// An overhead stream name that does not fit is refused with a warning, never
-// cut into the name of another stream.
+// An overhead stream name that does not fit (a stream name holds 255
+// characters) is refused with a warning stating the limit, never cut into the
+// name of another stream.
 TEST_F(TowerDesign, OverheadStreamNameTooLongIsRefusedWithAWarning) {
   const std::string name(300, 'O');
   auto session = Install(Replace(ReadFixture("column.json"), "\"Overhead Exit\": \"OVH\"",
@@ -299,7 +300,8 @@ TEST_F(TowerDesign, OverheadStreamNameTooLongIsRefusedWithAWarning) {
       DatabaseSlot(*session, "T101COMP", "T-101", "CpMolecularWeightOverheads").IsValid());
   EXPECT_EQ(Lines(tower->Warnings()),
             std::vector<std::string>{
-                "The object name held by slot \"Overhead Exit\" is too long; it is not used."});
+                "The object name held by slot \"Overhead Exit\" is longer than 255 characters; "
+                "it is not used."});
 }
 
 // A cold double-diameter column: nothing stored, so the record's operating
