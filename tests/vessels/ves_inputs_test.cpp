@@ -91,16 +91,21 @@ TEST(VesselInputs, RatioFromTheProjectItemsDesignPressure) {
   EXPECT_EQ(vessel->Record().hd_ratio, 5.0);
 }
 
+// Design criteria of 7 MINUTE residence and a 600 MM least diameter.
+std::string WithCriteria(const std::string& text) {
+  return Replace(text, R"("items": {)",
+                 R"("design_criteria": { "DVT CYLINDER": {
+      "Residence Time": { "value": 7, "units": "MINUTE" },
+      "Minimum vessel diameter": { "value": 600, "units": "MM" } } },
+  "items": {)");
+}
+
 TEST(VesselInputs, ProjectItemCriteriaAndSpreadsheetContext) {
   std::string text = WithItemSlots(ReadFixture("separator.json"),
                                    R"("Residence Time": { "value": 0.25, "units": "HOUR" },
           "Vapor/Liquid Separator Sizing Method": "Settling",
           "Minimum Ht. Btw Low and High Liquid Level Taps": { "value": 1, "units": "M" })");
-  text = Replace(text, R"("items": {)",
-                 R"("design_criteria": { "DVT CYLINDER": {
-      "Residence Time": { "value": 7, "units": "MINUTE" },
-      "Minimum vessel diameter": { "value": 600, "units": "MM" } } },
-  "items": {)");
+  text = WithCriteria(text);
   auto session = Install(text);
   {
     auto vessel = MakeVessel(*session);
@@ -127,11 +132,7 @@ TEST(VesselInputs, ProjectItemValuesInForeignUnitsAreNotGiven) {
   std::string text = WithItemSlots(ReadFixture("separator.json"),
                                    R"("Residence Time": { "value": 0.25, "units": "PSIA" },
           "Minimum vessel diameter": { "value": 2, "units": "LB/H" })");
-  text = Replace(text, R"("items": {)",
-                 R"("design_criteria": { "DVT CYLINDER": {
-      "Residence Time": { "value": 7, "units": "MINUTE" },
-      "Minimum vessel diameter": { "value": 600, "units": "MM" } } },
-  "items": {)");
+  text = WithCriteria(text);
   auto session = Install(text);
   auto vessel = MakeVessel(*session);
   vessel->GetLastInfo();
