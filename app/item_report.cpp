@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "framework/size_equip.h"
 #include "host/kvbsob.h"
 
 namespace dimensor_app {
@@ -123,6 +124,24 @@ void SizeItem(const SizingClass& sizing_class, const SizerArgs& args, ItemReport
     report.problem = kProblemErrors + FirstLine(report.errors.front());
   } else if (!record_error.empty()) {
     report.problem = kProblemRecordError + FirstLine(record_error);
+  }
+  report.ok = report.problem.empty();
+}
+
+void AddLostResults(const std::vector<std::string>& slots, ItemReport& report) {
+  for (const std::string& slot : slots) {
+    char text[kNameLen + 128] = {};
+    char refused[kNameLen + 128] = {};
+    ResultNotStoredText(slot.c_str(), false, text, sizeof text);
+    // A value made infinite by the units the record keeps is one the item
+    // may have named as refused.
+    ResultNotStoredText(slot.c_str(), true, refused, sizeof refused);
+    bool named = false;
+    for (const std::string& error : report.errors)
+      named = named || error == text || error == refused;
+    if (named) continue;
+    report.errors.emplace_back(text);
+    if (report.problem.empty()) report.problem = kProblemErrors + report.errors.front();
   }
   report.ok = report.problem.empty();
 }

@@ -42,6 +42,11 @@ struct RunReport {
 // GetLastInfo, Size, Commit, UpdateSizeInfo, destruction.
 void SizeItem(const SizingClass& sizing_class, const SizerArgs& args, ItemReport& report);
 
+// Results the host refused while the item was sized (numbers that are not
+// finite), by slot: each joins the item's errors unless the item named it
+// itself, and the item then counts as not sized.
+void AddLostResults(const std::vector<std::string>& slots, ItemReport& report);
+
 void WriteTextReport(const RunReport& run, std::ostream& out);
 void WriteJsonReport(const RunReport& run, std::ostream& out);
 

@@ -143,7 +143,12 @@ ItemReport SizeOneItem(const std::string& item, standin::Session& session, HostE
     args.component_db = item.c_str();
     args.project = session.Project();
     args.sim_case = session.SimCase();
+    session.GetStore().TakeNonFiniteWrites();
     SizeItem(*choice.sizing_class, args, report);
+    std::vector<std::string> lost;
+    for (const standin::Store::NonFiniteWrite& write : session.GetStore().TakeNonFiniteWrites())
+      lost.push_back(write.slot);
+    AddLostResults(lost, report);
   }
   echo.EndItem();
   return report;

@@ -262,7 +262,10 @@ int CSizeEquip::lib_func_add_new_ports(const char* /*db*/, const char* /*object*
 int CSizeEquip::lib_func_append_ports(const char* stream, const char* port, const char* prefix,
                                       int direction) {
   char name[kStreamNameLen];
-  if (TakeStreamName(stream, name) != Entry::kStream) return 0;
+  const Entry entry = TakeStreamName(stream, name);
+  // A name too long to hold is refused with a message, never cut.
+  if (entry == Entry::kTooLong) TakeWholeStreamName(stream, name, sizeof name);
+  if (entry != Entry::kStream) return 0;
   // A connector outside both direction lists would be orphaned.
   if (data_access::DirectionListSlot(direction) == nullptr) return 0;
   void* slot_names = list2_create();

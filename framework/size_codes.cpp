@@ -277,8 +277,11 @@ void CSizeEquip::hxst2_calculate_design_conditions(const char* database, const c
   if (have_record) {
     double number = 0.0;
     char number_units[kNameLen] = {};
-    if (comp_object->GetValueWithInheritance(slot, number, number_units, sizeof number_units)) {
-      units_adjust(number_units, units, number, &number, scratch, "", kAbsoluteConversion);
+    // Units that do not convert into the caller's (unknown, or of another
+    // dimension) leave nothing stored to compare with.
+    if (comp_object->GetValueWithInheritance(slot, number, number_units, sizeof number_units) &&
+        (number_units[0] == '\0' || units[0] == '\0' ||
+         units_adjust(number_units, units, number, &number, scratch, "", kAbsoluteConversion))) {
       stored = number;
       CopyText(stored_units, sizeof stored_units, number_units);
       have_stored = true;

@@ -21,6 +21,9 @@ EQ_CAT_TYPE EquipCatTypeOf(const char* category_code, const char* item_model);
 // does not fit `out` (of kNameLen).
 void SimBlockNameOf(CkvValueObject* component, const char* component_name, char* out,
                     std::size_t size);
+// The error text of a result the record did not take: its slot and why (a
+// value that is not finite, or a refusal), cut to `size`.
+void ResultNotStoredText(const char* slot, bool finite, char* out, std::size_t size);
 // The host class to open block `name` under (405, or 505 for a premapped
 // block); a premapped tower is opened as 405 under its own "Type", which
 // replaces `name` (of kNameLen).

@@ -213,11 +213,16 @@ void CSizeEquip::WriteToFile(const char* file_name, void* names, void* values) {
 
 // Results --------------------------------------------------------------------------
 
+void ResultNotStoredText(const char* slot, bool finite, char* out, std::size_t size) {
+  if (out == nullptr || size == 0) return;
+  std::snprintf(out, size, kMsgResultNotStored, slot != nullptr ? slot : "",
+                finite ? kReasonRefused : kReasonNotFinite);
+}
+
 int CSizeEquip::CheckResultStored(int stored, const char* slot, double value) {
   if (stored) return stored;
   char text[kResultMessageLen] = {};
-  std::snprintf(text, sizeof text, kMsgResultNotStored, slot != nullptr ? slot : "",
-                std::isfinite(value) ? kReasonRefused : kReasonNotFinite);
+  ResultNotStoredText(slot, std::isfinite(value), text, sizeof text);
   errors.AddTextList(text, '\n');
   return stored;
 }

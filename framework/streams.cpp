@@ -41,9 +41,11 @@ double TotalMassFlow(CkvProject* project, const char* name, int class_id) {
       !slot.IsNumber())
     return 0.0;
   double flow = slot.Number();
+  // Units that are no mass flow (unknown, or of another dimension) give no
+  // flow: the number is not a flow to compare.
   if (slot.HasUnits()) {
     char scratch[kUnitsScratchLen] = {};
-    units_adjust(slot.Units(), kMassFlowUnits, flow, &flow, scratch, "", "b");
+    if (!units_adjust(slot.Units(), kMassFlowUnits, flow, &flow, scratch, "", "b")) return 0.0;
   }
   return flow;
 }

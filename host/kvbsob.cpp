@@ -250,7 +250,13 @@ int CkvValueObject::SetValue(const char* name, double number, const char* units,
   // not a number (JSON has no such numbers), would make the saved document
   // unreadable, so such a write is refused.
   if (IsEmpty(name) || (!IsEmpty(units) && standin::FindUnits(units) == nullptr)) return 0;
-  if (!std::isfinite(number)) return 0;
+  if (!std::isfinite(number)) {
+    // Noted in the store, so the run reports the lost result even when the
+    // caller ignores this refusal.
+    if (Store* store = Live(store_); store != nullptr && IsValid())
+      store->NoteNonFiniteWrite(database_, object_, name);
+    return 0;
+  }
   standin::Object* object = WritableObject(*this, store_, database_, object_, open_for_write_);
   if (object == nullptr) return 0;
   object->SetSlot(name, Value::Number(number, units ? units : ""));

@@ -470,6 +470,19 @@ bool Store::SameContent(const Store& other) const {
          design_rules == other.design_rules && curves == other.curves && zrq == other.zrq;
 }
 
+void Store::NoteNonFiniteWrite(std::string_view database, std::string_view object,
+                               std::string_view slot) {
+  if (non_finite_writes_.size() >= kMaxNonFiniteWrites) return;
+  non_finite_writes_.push_back(
+      {std::string(database), std::string(object), std::string(slot)});
+}
+
+std::vector<Store::NonFiniteWrite> Store::TakeNonFiniteWrites() {
+  std::vector<NonFiniteWrite> taken;
+  taken.swap(non_finite_writes_);
+  return taken;
+}
+
 const CurveTable* Store::FindCurveTable(std::string_view name) const {
   for (const CurveTable& table : curves)
     if (SameName(table.name, name)) return &table;

@@ -338,6 +338,21 @@ class Store {
   // Model equality (what a document holds), used to check round trips.
   bool SameContent(const Store& other) const;
 
+  // Number writes refused because the number was not finite (JSON holds no
+  // such number), kept so a run can tell which result of an item never
+  // reached the document even when the item ignored the refusal. At most
+  // kMaxNonFiniteWrites are kept between two takes.
+  struct NonFiniteWrite {
+    std::string database;
+    std::string object;
+    std::string slot;
+  };
+  static constexpr std::size_t kMaxNonFiniteWrites = 64;
+  void NoteNonFiniteWrite(std::string_view database, std::string_view object,
+                          std::string_view slot);
+  // The writes noted since the last take; the list is then empty.
+  std::vector<NonFiniteWrite> TakeNonFiniteWrites();
+
  private:
   // Position of a database by name, or else by installation path.
   std::optional<std::size_t> DatabasePosition(std::string_view name) const;
@@ -347,6 +362,7 @@ class Store {
   NameIndex index_;
   std::vector<Connection> connections_;
   std::int64_t next_connection_id_ = 1;
+  std::vector<NonFiniteWrite> non_finite_writes_;
 };
 
 }  // namespace standin

@@ -103,6 +103,43 @@ TEST_F(HostileDocumentTest, EachItemFailsAloneWithItsReasonAndTouchesNoOtherReco
   }
 }
 
+// A class that ignores the record's refusal of a result that is not finite
+// still does not count as sized: the run names the result, once.
+TEST_F(HostileDocumentTest, ResultThatIsNotFiniteFailsEveryClass) {
+  const struct {
+    const char* title;
+    std::string fixture;
+    std::string from;
+    std::string to;
+    std::string error;
+  } cases[] = {
+      // The inlet flow times 1.1e307 is past the largest double.
+      {"compressor", "/rotating/comp_centrif.json", "\"Compressor Overdesign Factor\": 1.15",
+       "\"Compressor Overdesign Factor\": 1.1e307",
+       "Result \"CpActualGasFlowrateInlet\" could not be written: its value is not a finite "
+       "number."},
+      // The pump names the result itself; the run does not name it again.
+      {"pump", "/app/hostile_pumps.json", "", "",
+       "Result \"CpLiquidFlowrate\" could not be written: its value is not a finite number."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title);
+    const std::string fixture = std::string(DIMENSOR_FIXTURES) + c.fixture;
+    const std::string path = app_test::ScratchCopy(fixture, "lost.json");
+    std::string text = FileBytes(fixture);
+    if (!c.from.empty()) text = ReplaceAll(text, c.from, c.to);
+    std::ofstream(path, std::ios::binary) << text;
+    const CommandRun run = RunArgs({"size", path});
+    app_test::RemoveScratch(path);
+    EXPECT_EQ(run.status, dimensor_app::kExitSomeFailed) << run.out;
+    const std::string line = "  error: " + c.error + "\n";
+    const std::size_t at = run.out.find(line);
+    EXPECT_NE(at, std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find(line, at + 1), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("not sized: sizing errors: " + c.error), std::string::npos) << run.out;
+  }
+}
+
 // A NUL in a name stops the run before anything is sized: status 2, the
 // document byte for byte as it was and no file left beside it.
 TEST_F(HostileDocumentTest, NulInANameWritesNothing) {

@@ -185,6 +185,10 @@ TEST(CoreCodes, DesignConditionNeverLowerThanTheStoredValue) {
       {"own units kept", "english", "CpVesselDiameter", 12, "INCHES", 0, 2.0, "FEET"},
       // No slot of its own: the caller's units stay with the number.
       {"own units, nothing stored", "english", "CpShellLength", 30, "INCHES", 0, 30, "INCHES"},
+      // A mass flow is no length: nothing usable is stored, the caller's value
+      // and units are written.
+      {"stored in units of another dimension", "english", "CpVesselLength", 30, "INCHES", 0, 30,
+       "INCHES"},
   };
   for (const DesignCase& c : cases) {
     SCOPED_TRACE(c.title);

@@ -213,6 +213,18 @@ TEST_F(PortsTest, AppendListFormAddsEveryNamedStream) {
   EXPECT_EQ(Slot("__STREAMS__EX"), "_ex__0\n_ex__1");
   EXPECT_EQ(Slot("_ex__1"), "B\nPROCESS\nOUTLET");
   EXPECT_EQ(Slot("__STREAMS__IN"), "_in__1\n_in__2");  // the other direction stays
+  EXPECT_EQ(equip_->errors.GetLength(), 0);
+
+  // A name too long to hold is refused with a message; the streams after it
+  // are still connected.
+  const std::string too_long(300, 'L');
+  CStrList more;
+  more.Append(too_long.c_str());
+  more.Append("A");
+  EXPECT_EQ(equip_->lib_func_append_ports("", "", "", &more, "DRAIN", "_ex_", 2), 1);
+  EXPECT_EQ(Slot("__STREAMS__EX"), "_ex__0\n_ex__1\n_ex__2");
+  EXPECT_EQ(Slot("_ex__2"), "A\nPROCESS\nDRAIN");
+  EXPECT_NE(equip_->errors.Joined("\n").find("is longer than 255 characters"), std::string::npos);
 }
 
 // Connector texts -------------------------------------------------------------

@@ -140,6 +140,7 @@ TEST_F(StreamsTest, ChoosesTheLargestTotalMassFlow) {
       {{"F1", "F2"}, "F2"},
       {{"F1", "F3", "F2"}, "F3"},   // 1 lb/s = 3600 lb/h beats 2000 lb/h
       {{"F3", "F4"}, "F3"},         // equal flows: the first
+      {{"F5", "F2"}, "F2"},         // a length is no flow, however large
       {{"Z1", "Z2", "NOSUCH"}, ""}, // zero, missing and no stream: none
       {{}, "untouched"},
   };
