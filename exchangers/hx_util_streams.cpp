@@ -304,7 +304,7 @@ int CHxObj::hx_util_get_utility_resource(char* entry_out, int& side_out) {
       side = 1;
     else if (SameTextIgnoringCase(entry_description, tube_description))
       side = 2;
-    if (side != 0) {
+    if (side != 0 && std::strlen(entry->Name()) < kNameLen) {
       CopyText(entry_out, kNameLen, entry->Name());
       side_out = side;
       return 1;
