@@ -110,6 +110,12 @@ int CHxObj::hx_util_get_name(const char* description, char* in_name_out, char* o
 void CHxObj::hx_util_create_util_object(char* in_name_out, char* out_name_out, const char* fluid,
                                         const char* description, double amount, double t_in,
                                         double t_out, double pressure, double duty) {
+  in_name_out[0] = '\0';
+  out_name_out[0] = '\0';
+  // A design that stopped before a utility was chosen has nothing to carry:
+  // streams made now would be nameless pairs that pile up at every save.
+  if (description == nullptr || *description == '\0' || fluid == nullptr || *fluid == '\0')
+    return;
   if (!hx_util_get_name(description, in_name_out, out_name_out)) return;
   if (SameTextIgnoringCase(item_code, t::kItemAirCooler)) return;
 
@@ -298,7 +304,7 @@ int CHxObj::hx_util_get_utility_resource(char* entry_out, int& side_out) {
       side = 1;
     else if (SameTextIgnoringCase(entry_description, tube_description))
       side = 2;
-    if (side != 0) {
+    if (side != 0 && std::strlen(entry->Name()) < kNameLen) {
       CopyText(entry_out, kNameLen, entry->Name());
       side_out = side;
       return 1;

@@ -73,7 +73,9 @@ int CHxObj::GetAppropriateUtility(char* name_out, const char* process, double t_
   char text[t::kMessageLen];
   for (int i = 0; i < config.GetNumEntries(); ++i) {
     std::unique_ptr<CkvProjectConfig> entry(config.InstantiateEntry(i));
-    if (entry == nullptr || !entry->IsValid()) continue;
+    // An entry whose name the record cannot hold whole could only be named
+    // cut, as another entry: it is never chosen.
+    if (entry == nullptr || !entry->IsValid() || std::strlen(entry->Name()) >= kNameLen) continue;
     char type[kNameLen] = {};
     char enabled[kNameLen] = {};
     if (!lib_get_value_c_api(entry.get(), t::kSlotUtilityType, type, sizeof type,
@@ -274,7 +276,8 @@ int CHxObj::hx_util_update_utility_file(const char* database, const char* fluid,
     if (p_units[0] != '\0' &&
         !hx_side::ConvertKnown(stored.pressure, p_units, t::kUnitsPsi, stored.pressure))
       continue;
-    if (hx_util_exists(t_in, t_out, pressure, stored.t_in, stored.t_out, stored.pressure)) {
+    if (hx_util_exists(t_in, t_out, pressure, stored.t_in, stored.t_out, stored.pressure) &&
+        std::strlen(entry->Name()) < kNameLen) {
       // The matched entry names the utility streams.
       CopyText(name_out, kNameLen, entry->Name());
       Status(t::kStatusAddedUtility);

@@ -21,6 +21,17 @@ constexpr const char* kSlotsNotWorkedOut[] = {
     "CpDesignGaugePressure",       "CpDesignTemperature",
 };
 
+// Worked out only with the area: a kept area (a sizing read back) leaves them
+// as they were stored, never zeroed.
+struct KeptWhenUnset {
+  const char* slot;
+  double HX_INFO::*field;
+};
+constexpr KeptWhenUnset kSlotsWithTheArea[] = {
+    {"Overall U", &HX_INFO::u_coeff},
+    {"UA", &HX_INFO::ua},
+};
+
 }  // namespace
 
 // Construction, copy and assignment -------------------------------------------
@@ -123,6 +134,12 @@ int CSideHx::SaveParameters() {
     for (const char* slot : kSlotsNotWorkedOut) {
       Kept entry{slot, {}};
       comp_object->GetValue(slot, entry.value);
+      kept.push_back(entry);
+    }
+    for (const KeptWhenUnset& with_area : kSlotsWithTheArea) {
+      if ((*record).*(with_area.field) > 0.0) continue;
+      Kept entry{with_area.slot, {}};
+      comp_object->GetValue(with_area.slot, entry.value);
       kept.push_back(entry);
     }
   }

@@ -224,7 +224,9 @@ int DoAirCoolerSizing(CkvProject* project, CStrList& names, CStrList& values, CS
   const double wall = OrDefault(lists.Number(kTubeWall, kUnitsInches), kDefaultTubeWallIn);
   const double pitch =
       OrDefault(lists.Number(kTubePitch, kUnitsInches), kDefaultPitchPerOd * od);
-  const double rows = std::floor(OrDefault(lists.Number(kTubeRows, ""), kDefaultTubeRows));
+  // Under one whole row there is no bundle to lay out.
+  double rows = std::floor(lists.Number(kTubeRows, ""));
+  if (rows < 1.0) rows = kDefaultTubeRows;
   const double area_per_tube = kPi * (od / kInchesPerFoot) * (length / kInchesPerFoot);
   const double tubes = std::ceil(area / area_per_tube);
   const double face_width = std::ceil(tubes / rows) * pitch;

@@ -64,8 +64,10 @@ TEST(Ex3SideHeaterCommand, SizedSavedAndFailing) {
     EXPECT_FALSE(saved.Slot("E201COMP", "E-201", "CpOperatingTemperatureShell"));
     EXPECT_FALSE(saved.Slot("E201COMP", "E-201", "CpDesignTemperatureTube"));
     EXPECT_NEAR(*saved.Number("E202COMP", "E-202", "CpHeatTransferArea", "SF"), 300, 1e-9);
-    // Nothing recomputed: the U written is the record's 0, not the design's 50.
-    EXPECT_EQ(*saved.Number("E202COMP", "E-202", "Overall U", "BTU/H/SF/DEG F"), 0.0);
+    // Nothing recomputed: no U or UA is written over what the item holds
+    // (nothing here), neither the design's 50 nor a 0.
+    EXPECT_FALSE(saved.Slot("E202COMP", "E-202", "Overall U"));
+    EXPECT_FALSE(saved.Slot("E202COMP", "E-202", "UA"));
     const auto errors = saved.ItemSlot("E-203", "Sizing Error(s)");
     ASSERT_TRUE(errors);
     EXPECT_NE(errors->find("Temperature difference is insufficient to perform the heat transfer."),

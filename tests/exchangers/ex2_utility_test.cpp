@@ -77,6 +77,30 @@ TEST(HxUtilityChoice, ClosestSuitableHeatSinkIsChosen) {
   EXPECT_STREQ(name, "CW2");
 }
 
+// An entry whose name is too long for the record is never chosen, however
+// close it comes: cut, its name could be another entry's.
+TEST(HxUtilityChoice, EntryNameTooLongForTheRecordIsNeverChosen) {
+  auto session = InstallSides();
+  const std::string long_name(130, 'W');
+  {
+    CkvProjectStreamsConfig config(1, "UTILITY", KV_CLASS_STREAMS_CONFIG, 0, nullptr);
+    ASSERT_EQ(config.AddEntry(long_name.c_str()), 1);
+    std::unique_ptr<CkvProjectConfig> entry(config.InstantiateEntry(long_name.c_str()));
+    ASSERT_NE(entry, nullptr);
+    // 76 -> 101 against 180 -> 110 differs by 34 and 79: closer than CW1.
+    entry->SetValue("Fluid", "Water", 0);
+    entry->SetValue("Utility type", "Heat Sink", 0);
+    entry->SetValue("Inlet temperature", 76.0, "", 0);
+    entry->SetValue("Exit temperature", 101.0, "", 0);
+    entry->SetValue("Pressure", 60.0, "", 0);
+    ASSERT_EQ(config.Commit(), 1);
+  }
+  auto hx = MakeHx(*session, "E203COMP");
+  char name[128] = "";
+  ASSERT_EQ(hx->hx_util_determine(name, "sensible", 180, 110), 1);
+  EXPECT_STREQ(name, "CW1");
+}
+
 TEST(HxUtilityChoice, SuitabilityNeedsMoreThanOneDegreeAtEachEnd) {
   auto session = InstallSides();
   auto hx = MakeHx(*session, "E203COMP");

@@ -99,6 +99,26 @@ TEST(Ex3SideHeater, WriteBack) {
   }
 }
 
+// Sized again, the stored area is read back as given and nothing is worked
+// out: UA stays as the first design wrote it, never zeroed; U is the one the
+// record then holds (the project item's 70), never 0.
+TEST(Ex3SideHeater, SizedAgainKeepsItsUAndUa) {
+  auto session = InstallSide();
+  ASSERT_TRUE(session);
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run);
+    auto hx = MakeSide(*session, "E201COMP");
+    ASSERT_EQ(hx->GetLastInfo(), 1);
+    ASSERT_EQ(hx->Size(), 1);
+    EXPECT_EQ(hx->Commit(), 1);
+    EXPECT_NEAR(ComponentSlot(*session, "E201COMP", "E-201", "Overall U").Number(),
+                run == 0 ? 50 : 70, 1e-9);
+    EXPECT_NEAR(ComponentSlot(*session, "E201COMP", "E-201", "UA").Number(), 44444.4, 0.05);
+    EXPECT_NEAR(ComponentSlot(*session, "E201COMP", "E-201", "CpHeatTransferArea").Number(),
+                1066.667, 5e-3);
+  }
+}
+
 TEST(Ex3SideHeater, GivenAreaMissingLmtdNegativeDutyAndNoBlock) {
   auto session = InstallSide();
   ASSERT_TRUE(session);

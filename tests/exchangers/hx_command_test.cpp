@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "app/options.h"
 #include "host/kvapi.h"
 #include "host/kvbsob.h"
@@ -235,6 +237,21 @@ TEST(HxCommand, FailedDesignsReportTheirErrors) {
             "rigorous shell-and-tube link not built yet");
   EXPECT_EQ(saved.ItemText("E-205", "Sizing Error(s)"),
             "Duty cannot be obtained. Please check input.");
+}
+
+// The rigorous route stops before a utility is chosen: saving it again and
+// again adds no stream to the document.
+TEST(HxCommand, RigorousRouteAddsNoUtilityStreams) {
+  ScratchDocument document("ex1_plant.json");
+  const auto streams = [&document] {
+    return nlohmann::json::parse(Bytes(document.Path()))["streams"];
+  };
+  const nlohmann::json before = streams();
+  for (int run = 0; run < 2; ++run) {
+    EXPECT_EQ(RunDimensor({"size", document.Path().string(), "--item", "E204COMP"}),
+              dimensor_app::kExitSomeFailed);
+    EXPECT_EQ(streams(), before) << "run " << run;
+  }
 }
 
 // A sized exchanger whose streams lose their conditions fails its design
