@@ -3,7 +3,6 @@
 // plants of two-stream exchangers and water coolers.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -124,8 +123,6 @@ std::string GeneratePlant(int count) {
 }
 
 using dimensor_bench::LoadPlant;
-using dimensor_bench::PeakRssMiB;
-using dimensor_bench::SizeEveryItem;
 
 }  // namespace
 
@@ -171,47 +168,8 @@ BENCHMARK(BM_ExchangerBatchOrder);
 // One run per iteration: load the document, size every item, save it; each
 // phase is timed on its own and reported as counters beside the total.
 void BM_ExchangerPlantSize(benchmark::State& state) {
-  using Clock = std::chrono::steady_clock;
   const int item_count = static_cast<int>(state.range(0));
-  const std::string json = GeneratePlant(item_count);
-  double load_s = 0.0;
-  double size_s = 0.0;
-  double save_s = 0.0;
-  std::size_t saved_bytes = 0;
-  for (auto _ : state) {
-    const Clock::time_point start = Clock::now();
-    std::unique_ptr<standin::Session> session = LoadPlant(json, state);
-    if (!session) break;
-    const Clock::time_point loaded = Clock::now();
-    session->SetRecording(false);
-    session->Install();
-    const int sized = SizeEveryItem(*session);
-    const Clock::time_point done = Clock::now();
-    const std::string saved = session->SaveText();
-    const Clock::time_point written = Clock::now();
-    session->Uninstall();
-    if (sized != item_count) {
-      state.SkipWithError("not every item was sized");
-      break;
-    }
-    saved_bytes = saved.size();
-    benchmark::DoNotOptimize(saved.data());
-    load_s += std::chrono::duration<double>(loaded - start).count();
-    size_s += std::chrono::duration<double>(done - loaded).count();
-    save_s += std::chrono::duration<double>(written - done).count();
-    state.SetIterationTime(std::chrono::duration<double>(written - start).count());
-  }
-  const double runs = static_cast<double>(state.iterations());
-  if (runs == 0) return;
-  state.counters["items"] = item_count;
-  state.counters["load_ms"] = 1000.0 * load_s / runs;
-  state.counters["size_ms"] = 1000.0 * size_s / runs;
-  state.counters["save_ms"] = 1000.0 * save_s / runs;
-  state.counters["sized_items_per_s"] = item_count * runs / size_s;
-  state.counters["document_MiB"] = static_cast<double>(json.size()) / (1024.0 * 1024.0);
-  state.counters["saved_MiB"] = static_cast<double>(saved_bytes) / (1024.0 * 1024.0);
-  state.counters["peak_rss_MiB"] = PeakRssMiB();
-  state.SetItemsProcessed(static_cast<std::int64_t>(item_count * runs));
+  dimensor_bench::TimeDimensorSize(state, GeneratePlant(item_count), item_count);
 }
 BENCHMARK(BM_ExchangerPlantSize)
     ->Arg(1000)
