@@ -1,9 +1,11 @@
 // Tests of the `dimensor size` command: class choice and report, the general
 // item's slots and ports in the saved document, bad input, idempotence.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <iterator>
 #include <optional>
 #include <sstream>
@@ -329,6 +331,42 @@ TEST_F(SizeCommandTest, DocumentHeldByAnotherRunOrADirectoryIsBadInput) {
   EXPECT_EQ(run.err.find("malformed"), std::string::npos) << run.err;
   // Once the other run has ended, the document is sized.
   EXPECT_NE(RunArgs({"size", document}).status, dimensor_app::kExitBadInput);
+}
+
+// A document the user marked read-only is not replaced; saved elsewhere it
+// is only read.
+TEST_F(SizeCommandTest, ReadOnlyDocumentIsRefusedUnlessSavedElsewhere) {
+  const std::string document = Copy(kFixtures + "general_items.json");
+  const std::string bytes = FileBytes(document);
+  ASSERT_EQ(::chmod(document.c_str(), 0444), 0);
+  const CommandRun run = RunArgs({"size", document});
+  EXPECT_EQ(run.status, dimensor_app::kExitBadInput);
+  EXPECT_EQ(run.err, "dimensor: " + document + ": is read-only\n");
+  EXPECT_EQ(FileBytes(document), bytes);
+  EXPECT_EQ(FolderListing(document), "doc.json");
+  const std::string elsewhere = document + ".sized.json";
+  EXPECT_NE(RunArgs({"size", document, "--output", elsewhere}).status,
+            dimensor_app::kExitBadInput);
+  EXPECT_EQ(FileBytes(document), bytes);
+  std::filesystem::remove(elsewhere);
+}
+
+// Another program rewrites the document while the run sizes it: nothing is
+// saved over the new bytes, the run says why and exits 2.
+TEST_F(SizeCommandTest, DocumentRewrittenDuringTheRunIsNotSavedOver) {
+  const std::string document = Copy(kFixtures + "general_items.json");
+  standin::Session::SetBeforeRenameHookForTests([&](const std::string&) {
+    std::ofstream file(document, std::ios::binary | std::ios::trunc);
+    file << "{}\n";
+  });
+  const CommandRun run = RunArgs({"size", document});
+  standin::Session::SetBeforeRenameHookForTests(nullptr);
+  EXPECT_EQ(run.status, dimensor_app::kExitBadInput);
+  EXPECT_NE(run.err.find("was changed by another program during the run; nothing was saved"),
+            std::string::npos)
+      << run.err;
+  EXPECT_EQ(FileBytes(document), "{}\n");
+  EXPECT_EQ(FolderListing(document), "doc.json");
 }
 
 TEST_F(SizeCommandTest, MissingFileIsBadInput) {
