@@ -152,6 +152,17 @@ bool StoreAdjusted(const CkvSlot& slot, double* value, const char* wanted) {
 
 namespace data_access {
 
+std::string NamePrefixForMessage(const char* name) {
+  std::string prefix = name != nullptr ? name : "";
+  if (prefix.size() <= kMessageNamePrefixLen) return prefix;
+  std::size_t end = kMessageNamePrefixLen;
+  // Back over continuation bytes (10xxxxxx) to the lead byte of the
+  // character the limit falls in, and cut before it.
+  while (end > 0 && (static_cast<unsigned char>(prefix[end]) & 0xC0) == 0x80) --end;
+  prefix.resize(end);
+  return prefix;
+}
+
 bool SameStreamName(const char* a, const char* b) {
   std::string x = a ? a : "";
   std::string y = b ? b : "";
