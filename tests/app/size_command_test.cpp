@@ -369,6 +369,40 @@ TEST_F(SizeCommandTest, DocumentRewrittenDuringTheRunIsNotSavedOver) {
   EXPECT_EQ(FolderListing(document), "doc.json");
 }
 
+// Stream states no fluid can have are not values: a temperature below
+// absolute zero, an absolute pressure of zero or less. The classes go on as
+// if the stream had not given them, and say so, naming stream, slot and value.
+TEST_F(SizeCommandTest, ImpossibleStreamStatesAreNotUsed) {
+  std::string text = FileBytes(std::string(DIMENSOR_FIXTURES) + "/vessels/separator.json");
+  text = app_test::ReplaceAll(text, R"("TEMPERATURE": { "value": 120, "units": "DEG F" })",
+                              R"("TEMPERATURE": { "value": -1000, "units": "DEG F" })");
+  text = app_test::ReplaceAll(text, R"("PRESSURE": { "value": 150, "units": "PSIA" })",
+                              R"("PRESSURE": { "value": -50, "units": "PSIG" })");
+  const std::string document = Copy(kFixtures + "general_items.json");
+  {
+    std::ofstream file(document, std::ios::binary | std::ios::trunc);
+    file << text;
+  }
+  const CommandRun run = RunArgs({"size", document, "--item", "V101COMP"});
+  EXPECT_NE(run.out.find("Stream \"FEED\": \"TEMPERATURE\" of -1000 DEG F is below absolute "
+                         "zero and is not used."),
+            std::string::npos)
+      << run.out;
+  // -50 PSIG is -35.304 PSIA.
+  EXPECT_NE(run.out.find("\"PRESSURE\" of -35.304 PSI"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("is not above zero absolute pressure and is not used."),
+            std::string::npos)
+      << run.out;
+  SavedDocument saved(document);
+  ASSERT_TRUE(saved.Loaded());
+  const std::optional<double> operating =
+      saved.Number("V101COMP", "V-101", "CpOperatingTemperature", "DEG F");
+  EXPECT_TRUE(!operating.has_value() || *operating > -459.67) << *operating;
+  const std::optional<double> design =
+      saved.Number("V101COMP", "V-101", "CpDesignGaugePressure", "PSIG");
+  EXPECT_TRUE(!design.has_value() || *design >= 0.0) << *design;
+}
+
 TEST_F(SizeCommandTest, MissingFileIsBadInput) {
   const std::string document = Copy(kFixtures + "general_items.json");
   const CommandRun run = RunArgs({"size", document + ".absent"});
