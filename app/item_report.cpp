@@ -2,6 +2,8 @@
 // people or as one JSON document.
 #include "app/item_report.h"
 
+#include <cstdio>
+
 #include <nlohmann/json.hpp>
 
 #include "framework/size_equip.h"
@@ -146,14 +148,30 @@ void AddLostResults(const std::vector<std::string>& slots, ItemReport& report) {
   report.ok = report.problem.empty();
 }
 
+std::string TerminalText(const std::string& text) {
+  std::string shown;
+  shown.reserve(text.size());
+  for (char c : text) {
+    const unsigned char byte = static_cast<unsigned char>(c);
+    if ((byte < 0x20 && c != '\n' && c != '\t') || byte == 0x7F) {
+      char escaped[5];
+      std::snprintf(escaped, sizeof escaped, "\\x%02X", static_cast<unsigned>(byte));
+      shown += escaped;
+    } else {
+      shown += c;
+    }
+  }
+  return shown;
+}
+
 void WriteTextReport(const RunReport& run, std::ostream& out) {
   for (const ItemReport& item : run.items) {
-    out << item.name << ": ";
+    out << TerminalText(item.name) << ": ";
     if (!item.class_name.empty()) out << item.class_name << ": ";
     out << (item.ok ? kStateSized : kStateFailed);
-    if (!item.problem.empty()) out << ": " << item.problem;
+    if (!item.problem.empty()) out << ": " << TerminalText(item.problem);
     out << "\n";
-    if (!item.note.empty()) out << "  " << item.note << "\n";
+    if (!item.note.empty()) out << "  " << TerminalText(item.note) << "\n";
     if (!item.calls.empty()) {
       out << "  calls:";
       const char* separator = " ";
@@ -165,7 +183,7 @@ void WriteTextReport(const RunReport& run, std::ostream& out) {
     }
     for (const MessageList& list : kMessageLists) {
       for (const std::string& text : item.*list.items) {
-        out << "  " << list.text_label << ": " << text << "\n";
+        out << "  " << list.text_label << ": " << TerminalText(text) << "\n";
       }
     }
   }

@@ -48,6 +48,10 @@ void SizeItem(const SizingClass& sizing_class, const SizerArgs& args, ItemReport
 void AddLostResults(const std::vector<std::string>& slots, ItemReport& report);
 
 void WriteTextReport(const RunReport& run, std::ostream& out);
+// A text as a terminal may show it: a control byte other than a line feed
+// or a tab is written "\xHH", so no text a document holds drives the
+// terminal.
+std::string TerminalText(const std::string& text);
 void WriteJsonReport(const RunReport& run, std::ostream& out);
 
 }  // namespace dimensor_app
