@@ -268,6 +268,29 @@ TEST_F(PlateFinCommandTest, ResultsThatAreNotThereOrReportErrorsChangeNothing) {
   }
 }
 
+// A project folder whose name holds backslashes is one folder here: the
+// errors-file test looks in it, never where the backslashes would lead.
+TEST_F(PlateFinCommandTest, ErrorsFileIsLookedForUnderThePlatformsOwnPath) {
+  fs::create_directory(folder_.File("doc"));
+  fs::create_directory(folder_.File("doc/x\\..\\..\\victim"));
+  fs::create_directory(folder_.File("victim"));
+  std::ofstream(folder_.File("victim/RGDX_PF-R.PLE")) << "not this run's";
+  std::string text = rig_test::ReadFile(document_);
+  const std::string instance = "\"user_instance\": 4";
+  ASSERT_NE(text.find(instance), std::string::npos);
+  text.replace(text.find(instance), instance.size(),
+               instance + ", \"folder\": \"x\\\\..\\\\..\\\\victim\"");
+  document_ = folder_.File("doc/plant.json");
+  std::ofstream(document_) << text;
+  std::ofstream(folder_.File("doc/x\\..\\..\\victim/rgdx_output.spec"))
+      << ">>> RGDX_PF-R.PLF\nERRORS 0\nVOLUME 9.9 M3\n";
+  dimensor_app::RunReport run;
+  EXPECT_EQ(Size({"PFRCOMP"}, true, run), dimensor_app::kExitAllSized);
+  ASSERT_EQ(run.items.size(), 1u);
+  EXPECT_TRUE(run.items[0].warnings.empty());
+  EXPECT_TRUE(fs::exists(folder_.File("doc/x\\..\\..\\victim/RGDX_PF-R.PLI")));
+}
+
 TEST_F(PlateFinCommandTest, ThreeDimensionsOfTheResultGiveTheVolume) {
   std::ofstream(folder_.File("rgdx_output.spec"))
       << ">>> RGDX_PF-R.PLF\nERRORS 0\nLENGTH 120 INCHES\nWIDTH 24 INCHES\nDEPTH 36 INCHES\n";
