@@ -270,7 +270,7 @@ TEST(ShtxReport, ControlBytesAreShownEscaped) {
             "E-\\x1B[2J1\\x0D\nnext\tcol\\x7F");
   dimensor_app::RunReport run;
   dimensor_app::ItemReport item;
-  item.name = "E\x1b]0;title\x07COMP";
+  item.name = "E\x1b]0;title\x07" "COMP";
   item.problem = "sizing errors: bad \x1b[31m";
   item.errors = {"No RGDX-SHTX result file (\x1b) was found."};
   run.items.push_back(item);
