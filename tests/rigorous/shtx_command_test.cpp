@@ -242,6 +242,20 @@ TEST_F(ShtxCommandTest, OnlyHotAndColdProcessExchangersWithTheFullPrefixTakeTheR
   EXPECT_FALSE(fs::exists(folder_.File("RGDX_E-1.SXI")));
 }
 
+// An air cooler is designed by the air-cooler engine whatever its design
+// method says.
+TEST_F(ShtxCommandTest, AirCoolerNeverTakesTheRun) {
+  auto json = nlohmann::json::parse(
+      rig_test::ReadFile(std::string(DIMENSOR_FIXTURES) + "/exchangers/ex1_plant.json"));
+  json["items"]["E-203"]["slots"]["Design Method"] = "SHTX";
+  std::ofstream(document_, std::ios::trunc) << json.dump(2);
+  SetSpec(kResults);
+  dimensor_app::RunReport run;
+  EXPECT_EQ(Size({"E203COMP"}, true, run), dimensor_app::kExitAllSized);
+  EXPECT_FALSE(fs::exists(folder_.File("RGDX_E-203.SXI")));
+  EXPECT_FALSE(fs::exists(folder_.File("rgdx_launch.txt")));
+}
+
 // A project folder that is a link to a folder outside the document's is
 // refused at load: no file is touched there.
 TEST_F(ShtxCommandTest, ProjectFolderLinkedOutsideIsRefused) {
