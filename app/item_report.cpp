@@ -204,14 +204,30 @@ bool AnyCallFailed(const ItemReport& item) {
 
 }  // namespace
 
+std::string TerminalText(const std::string& text) {
+  std::string shown;
+  shown.reserve(text.size());
+  for (char c : text) {
+    const unsigned char byte = static_cast<unsigned char>(c);
+    if ((byte < 0x20 && c != '\n' && c != '\t') || byte == 0x7F) {
+      char escaped[5];
+      std::snprintf(escaped, sizeof escaped, "\\x%02X", static_cast<unsigned>(byte));
+      shown += escaped;
+    } else {
+      shown += c;
+    }
+  }
+  return shown;
+}
+
 void WriteTextReport(const RunReport& run, std::ostream& out) {
   for (const ItemReport& item : run.items) {
-    out << item.name << ": ";
+    out << TerminalText(item.name) << ": ";
     if (!item.class_name.empty()) out << item.class_name << ": ";
     out << (item.ok ? kStateSized : kStateFailed);
-    if (!item.problem.empty()) out << ": " << item.problem;
+    if (!item.problem.empty()) out << ": " << TerminalText(item.problem);
     out << "\n";
-    if (!item.note.empty()) out << "  " << item.note << "\n";
+    if (!item.note.empty()) out << "  " << TerminalText(item.note) << "\n";
     if (AnyCallFailed(item)) {
       out << "  calls:";
       const char* separator = " ";
@@ -222,13 +238,13 @@ void WriteTextReport(const RunReport& run, std::ostream& out) {
       out << "\n";
     }
     if (!item.results.empty()) {
-      out << "  " << kTextResults << " (" << item.tag << "):\n";
+      out << "  " << kTextResults << " (" << TerminalText(item.tag) << "):\n";
       for (const ResultValue& result : item.results)
-        out << "    " << result.slot << ": " << ResultText(result) << "\n";
+        out << "    " << result.slot << ": " << TerminalText(ResultText(result)) << "\n";
     }
     for (const MessageList& list : kMessageLists) {
       for (const std::string& text : item.*list.items) {
-        out << "  " << list.text_label << ": " << text << "\n";
+        out << "  " << list.text_label << ": " << TerminalText(text) << "\n";
       }
     }
   }

@@ -67,6 +67,10 @@ std::vector<ResultValue> ReadResults(CkvProject* project, const std::string& com
                                      const std::vector<std::string>& written);
 
 void WriteTextReport(const RunReport& run, std::ostream& out);
+// A text as a terminal may show it: a control byte other than a line feed
+// or a tab is written "\xHH", so no text a document holds drives the
+// terminal.
+std::string TerminalText(const std::string& text);
 void WriteJsonReport(const RunReport& run, std::ostream& out);
 // The JSON answer of a run that stopped before any item was reported:
 // {"document", "error"}.

@@ -29,6 +29,8 @@ constexpr const char* kErrorUnknownItemTail =
 constexpr const char* kErrorNotSaved = "document not saved: ";
 constexpr const char* kErrorOutOfMemory = "out of memory; nothing was written";
 constexpr const char* kErrorNothingWritten = "; nothing was written";
+constexpr const char* kErrorProjectFolderOutside =
+    "the project folder lies outside the document's own folder once its links are followed: \"";
 constexpr const char* kTextNoItems = "(none)";
 constexpr const char* kUsageHint = "Try 'dimensor --help'.";
 constexpr const char* kInstallSettingsVariable = "DIMENSOR_INSTALL_SETTINGS";
@@ -63,7 +65,7 @@ class HostEcho {
   void Print(const std::string& text) {
     if (muted_) return;
     ClearProgress();
-    err_ << text;
+    err_ << TerminalText(text);
     if (text.empty() || text.back() != '\n') err_ << '\n';
     err_.flush();
     if (report_ != nullptr) report_->host_messages.push_back(text);
@@ -72,6 +74,7 @@ class HostEcho {
     if (muted_ || !progress_) return;
     std::string line = (report_ != nullptr ? report_->name + ": " : "") +
                        std::to_string(percent) + "% " + text;
+    line = TerminalText(line);
     if (line.size() > kProgressLineColumns) line.resize(kProgressLineColumns);
     err_ << kProgressLineClear << line << kProgressLineStart;
     err_.flush();
@@ -187,6 +190,22 @@ class InstallationScope {
 
 }  // namespace
 
+// The project folder with every link resolved must still lie inside the
+// document's own folder: runs create and remove files there.
+static bool ProjectFolderInside(const standin::Store& store, std::string& error) {
+  namespace fs = std::filesystem;
+  std::error_code failed;
+  const fs::path document = fs::weakly_canonical(fs::path(store.document_dir), failed);
+  const fs::path folder =
+      failed ? fs::path() : fs::weakly_canonical(fs::path(store.ProjectDir()), failed);
+  if (!failed) {
+    const fs::path inside = folder.lexically_relative(document);
+    if (!inside.empty() && *inside.begin() != "..") return true;
+  }
+  error = kErrorProjectFolderOutside + store.ProjectDir() + "\"";
+  return false;
+}
+
 static bool WritesInPlace(const Options& options) {
   if (options.output.empty()) return true;
   std::error_code same_error;
@@ -224,6 +243,7 @@ int SizeDocument(const Options& options, RunReport& run, std::ostream& err) {
   if (session == nullptr) {
     return refuse(error);
   }
+  if (!ProjectFolderInside(session->GetStore(), error)) return refuse(error);
   std::vector<std::string> items;
   if (!ChooseItems(options.items, session->ComponentDatabases(), items, error)) {
     return refuse(error);

@@ -94,21 +94,6 @@ void CHxObj::SetUtilityRes(const char* name) {
   CopyText(record->util_resource, sizeof record->util_resource, name);
 }
 
-// Rigorous shell-and-tube link -------------------------------------------------------
-
-int CHxObj::SHTXInitialize(char* card_db, char* deck_file) {
-  if (card_db != nullptr) card_db[0] = '\0';
-  if (deck_file != nullptr) deck_file[0] = '\0';
-  errors.AddTextList(hx_text::kMsgRigorousNotBuilt, '\n');
-  return 0;
-}
-
-int CHxObj::hxrgdx_info_general_ok(FILE*, char*, char*) { return 1; }
-int CHxObj::hxrgdx_get_results() { return 0; }
-int CHxObj::hxrgdx_info_geo_ok(FILE*, char*, char*) { return 1; }
-int CHxObj::hxrgdx_info_proc_ok(FILE*, char*) { return 1; }
-int CHxObj::hxrgdx_info_stre_ok(FILE*, char*) { return 1; }
-
 // Request operations -------------------------------------------------------------------
 
 namespace {

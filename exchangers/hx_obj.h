@@ -22,9 +22,6 @@ inline constexpr int kStatusModeSizing = 3;
 // Mode text of the framework's reads (every read uses inheritance).
 inline constexpr const char* kReadInherit = "inherit";
 
-// Rigorous shell-and-tube link, until the program link is built.
-inline constexpr const char* kMsgRigorousNotBuilt = "rigorous shell-and-tube link not built yet";
-
 // Item codes that choose a model's readers and defaults.
 inline constexpr const char* kItemAirCooler = "AIR COOLER";
 inline constexpr const char* kItemFinTube = "FIN TUBE";
@@ -561,6 +558,93 @@ class CHxObj : public CSizeEquip {
   // Deletes the connectors at the ports of the sides named, keeping the rest.
   void DeleteSideConnectors(bool tube, bool shell);
   void AppendSideConnectors(bool tube);
+
+  // Shell-and-tube program run: set-up and results (hx_rgdx_run.cpp) ----------------
+  // 1 when the streams, sides and duty are usable for the deck.
+  int hxrgdx_screen_info();
+  // 1 when the result file gave the geometry; the record stays as it was
+  // otherwise.
+  int hxrgdx_load_results(const char* result_file);
+  int hxrgdx_ErrWarnFileExists();
+
+  // Shell-and-tube deck: general and geometry getters (hx_rgdx_geometry.cpp) -------
+  // Every `out` holds kRgdxValueLen and is left as it was when nothing is
+  // written.
+  int hxrgdx_obtain_front_end_head_type(char* out);
+  int hxrgdx_obtain_shell_type(char* out);
+  int hxrgdx_obtain_rear_end_head_type(char* out);
+  int hxrgdx_obtain_hot_side(char* out);
+  int hxrgdx_obtain_max_shell_dia(char* out);
+  int hxrgdx_obtain_max_no_of_shells_in_series(char* out);
+  int hxrgdx_obtain_max_no_of_shells_in_parallel(char* out);
+  int hxrgdx_obtain_tube_od(char* out);
+  int hxrgdx_obtain_tube_thickness(char* out);
+  int hxrgdx_obtain_tube_pitch(char* out);
+  int hxrgdx_obtain_tube_pitch_symbol(char* out);
+  int hxrgdx_obtain_max_tube_length(char* out);
+  int hxrgdx_obtain_max_ts_pass(char* out);
+
+  // Shell-and-tube deck: process section and side getters (hx_rgdx_process.cpp) ----
+  // A side is "Hot" (ignoring case) or any other text for the cold side; a
+  // stream point "Inlet" (ignoring case) or any other text for the exit.
+  int hxrgdx_info_side_ok(FILE* deck, char* card_db, const char* section, const char* side);
+  // Names of kNameLen.
+  int hxrgdx_obtain_stream_proper_side(const char* side, char* inlet, char* exit);
+  int hxrgdx_obtain_stream_name(char* out, const char* side);
+  int hxrgdx_obtain_mfr(char* out, const char* side);
+  int hxrgdx_obtain_inlet_vf(char* out, const char* side, double* fraction);
+  int hxrgdx_obtain_outlet_vf(char* out, const char* side, double* fraction);
+  int hxrgdx_calc_temp(char* out, const char* side, const char* point);
+  int hxrgdx_obtain_inlet_pres(char* out, const char* side);
+  int hxrgdx_obtain_pres_drop(char* out, const char* side);
+  int hxrgdx_obtain_fouling_resistance(char* out, const char* side);
+  int hxrgdx_obtain_duty(char* out);
+  int hxrgdx_obtain_htc(char* out, const char* side);
+  // One read of a side's stream: each slot converted into its units (null:
+  // the plain number), 0 (or the slot's default) when the stream gives none.
+  struct RgdxSlotRead {
+    const char* slot;
+    const char* units;
+    double missing;
+    double* value;
+  };
+  // 0 when the stream cannot be opened (the values untouched).
+  int hxrgdx_read_side_stream(const char* side, const char* point, const RgdxSlotRead* reads,
+                              std::size_t count);
+  int hxrgdx_obtain_vf(char* out, const char* side, const char* point, double* fraction);
+
+  // Shell-and-tube deck: stream section (hx_rgdx_streams.cpp) ------------------------
+  int hxrgdx_info_main_property_ok(FILE* deck, char* card_db, const char* section,
+                                   const char* side);
+  int hxrgdx_obtain_stream_phase(char* out, const char* side);
+  int hxrgdx_obtain_mw(char* out, const char* side);
+  int hxrgdx_info_physical_prop(FILE* deck, char* card_db, const char* section,
+                                const char* side);
+  int hxrgdx_info_liquid_physical_prop(FILE* deck, char* card_db, const char* section,
+                                       const char* side);
+  int hxrgdx_info_2phase_physical_prop(FILE* deck, char* card_db, const char* section,
+                                       const char* side);
+  int hxrgdx_info_vapor_physical_prop(FILE* deck, char* card_db, const char* section,
+                                      const char* side);
+  int hxrgdx_calc_liquid_density(char* out, const char* side, const char* point);
+  int hxrgdx_calc_liq_Cp(char* out, const char* side, const char* point);
+  int hxrgdx_calc_liq_vis(char* out, const char* side, const char* point);
+  int hxrgdx_calc_liq_cond(char* out, const char* side, const char* point);
+  int hxrgdx_calc_surf_tens(char* out, const char* side, const char* point);
+  int hxrgdx_calc_vapor_density(char* out, const char* side, const char* point);
+  int hxrgdx_calc_vap_Cp(char* out, const char* side, const char* point);
+  int hxrgdx_calc_vap_vis(char* out, const char* side, const char* point);
+  int hxrgdx_calc_vap_cond(char* out, const char* side, const char* point);
+  int hxrgdx_calc_heat_load(char* out, const char* side, const char* point, int duty_flag);
+  int hxrgdx_calc_vf(char* out, const char* side, const char* point);
+  // One property of a side's stream as a deck text ("%.2E" or "%.3E").
+  int hxrgdx_calc_property(char* out, const char* side, const char* point, const char* slot,
+                           const char* units, double missing, const char* format);
+  // The inlet and outlet texts of a phase group's lines, by one getter per line.
+  using RgdxPointGetter = int (CHxObj::*)(char*, const char*, const char*);
+  int hxrgdx_write_side_lines(FILE* deck, const char* section, const char* side,
+                              RgdxPhaseGroup group, const RgdxPointGetter* getters,
+                              std::size_t count);
 
   // Sizing dispatch (hx_obj.cpp) ------------------------------------------------------
   int hx_do_sizing();

@@ -305,6 +305,26 @@ class CSizeEquip {
   void RGDXTerminate(int);
   // 1 when the program's automation object can be created.
   int IsRGDXAvail(const char* program);
+  // Everything a run of `program` needs that no earlier run's file stands
+  // in the way of: the install folder, the program's availability, a run
+  // folder that can be written, the deck path and the program to start
+  // (`deck_file` in the run folder). 0 with the run's own notice; a set-up
+  // asks it before it removes anything.
+  int hxrgdx_run_ready(const char* program, int launch_mode, const char* deck_file);
+  // The links of a finished run into the warnings: its errors file, deck,
+  // output file (extensions) and run folder, by the program's four formats.
+  struct RgdxFileLinks {
+    const char* errors_extension;
+    const char* deck_extension;
+    const char* output_extension;
+    const char* errors_format;
+    const char* input_format;
+    const char* output_format;
+    const char* folder_format;
+  };
+  // With `only_with_errors_file`, nothing is added (0) unless the errors
+  // file is there; 1 when the links were added.
+  int hxrgdx_add_file_links(const RgdxFileLinks& links, bool only_with_errors_file);
 
   // Cards: the address of a field (`just` and `card_no` of 15 characters);
   // 0 when the section, the field or a usable address is missing.
@@ -338,6 +358,10 @@ class CSizeEquip {
   int hxrgdx_run_folder(char* out);
   // `file_name` in the run folder, `out` of kFileLen; 0 with a notice.
   int hxrgdx_run_path(const char* file_name, char* out);
+  // The program to start for a run (`executable` of kFileLen) and its
+  // arguments; 0 with the run's notice when it cannot be started.
+  int hxrgdx_plan_launch(const char* program, int launch_mode, const char* deck_path,
+                         char* executable, CStrList& arguments);
 
   // Plate-fin stream cards: the value set of a stream (kRgdxStreamValueCount).
   int hxrgdx_get_stream_info_inIPunits(const char* name, double* values);

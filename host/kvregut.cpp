@@ -19,3 +19,10 @@ int KvRegGetRGDXAPPPath(const char* program, char* folder, std::size_t size) {
   standin::CopyCut(*found, folder, size);
   return 1;
 }
+
+int KvRegGetRGDXClipboardDir(char* folder, std::size_t size) {
+  const standin::InstallSettings* settings = standin::CurrentInstallSettings();
+  if (settings == nullptr || !settings->clipboard_dir) return 0;
+  standin::CopyCut(*settings->clipboard_dir, folder, size);
+  return 1;
+}

@@ -9,3 +9,6 @@ int KvRegGetPLFXCurVer(char* version, std::size_t size);
 // The install folder of an RGDX program ("SHTX", "PLFX"), cut to `size`;
 // nonzero when found.
 int KvRegGetRGDXAPPPath(const char* program, char* folder, std::size_t size);
+// The clipboard folder handed to the RGDX launcher, cut to `size`; nonzero
+// when the installation names one. Never taken from a project document.
+int KvRegGetRGDXClipboardDir(char* folder, std::size_t size);

@@ -190,8 +190,8 @@ int CHxPlateFinObj::hxpfinp_get_process_block_info() {
     if (sim_block_object->GetValueWithInheritance(kBlockExchangersPerUnit, found) &&
         found.IsNumber()) {
       const double number = found.Number();
-      // Cut toward zero; a count beyond an int is no count.
-      if (number > -2e9 && number < 2e9) no_of_exchangers = static_cast<int>(number);
+      // Cut toward zero; a count below one or beyond an int is no count.
+      if (number >= 1.0 && number < 2e9) no_of_exchangers = static_cast<int>(number);
     }
   }
   return 1;
@@ -401,7 +401,8 @@ int CHxPlateFinObj::hxpf_write_results_forCitem() {
   comp_object->SetValue(kSlotRemarks2, remarks);
   comp_object->SetValue(kSlotItemClassification, kItemClassification);
   comp_object->SetValue(kSlotItemType, kItemType);
-  comp_object->SetValueWithConversion(kSlotNumberItems, static_cast<double>(no_of_exchangers),
-                                      kUnitsNone);
+  if (no_of_exchangers >= 1)
+    comp_object->SetValueWithConversion(kSlotNumberItems, static_cast<double>(no_of_exchangers),
+                                        kUnitsNone);
   return 1;
 }

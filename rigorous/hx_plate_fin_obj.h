@@ -111,68 +111,70 @@ inline constexpr const char* kMsgNoCardDatabase =
 inline constexpr const char* kMsgWillRun =
     "Now, the program will create input information for PLFX and run the application. Please "
     "wait for finish message.";
-inline constexpr const char* kStatusAddingProgram = "Adding program name, format and mode.";
+inline constexpr const char* kStatusAddingProgram = rgdx_text::kStatusAddingProgram;
 inline constexpr const char* kSectionTrial = "Trial";
-inline constexpr const char* kFieldProgramStart = "Program start";
+inline constexpr const char* kFieldProgramStart = rgdx_text::kFieldProgramStart;
 
 // General Info section.
 inline constexpr const char* kProgramLiteral = "BRZN  FIX B3DESIG";
-inline constexpr const char* kFieldProgramDefault = "Program default";
-inline constexpr const char* kProgramDefaultLiteral = "OPTS";
-inline constexpr const char* kFieldItemNumber = "Item number";
-inline constexpr const char* kFieldJobTitle = "Job title";
-inline constexpr const char* kFieldJobDescription = "Job description";
-inline constexpr const char* kValueItemNumber = "1";
-inline constexpr const char* kStatusOutputOptions = "Writing output options.";
-inline constexpr const char* kStatusItemNumber = "Writing default item number.";
-inline constexpr const char* kStatusJobTitle = "Writing job title.";
-inline constexpr const char* kStatusJobDescription = "Writing default job description.";
-inline constexpr const char* kStatusGeneralDone = "Created general info specs successfully.";
+inline constexpr const char* kFieldProgramDefault = rgdx_text::kFieldProgramDefault;
+inline constexpr const char* kProgramDefaultLiteral = rgdx_text::kProgramDefaultLiteral;
+inline constexpr const char* kFieldItemNumber = rgdx_text::kFieldItemNumber;
+inline constexpr const char* kFieldJobTitle = rgdx_text::kFieldJobTitle;
+inline constexpr const char* kFieldJobDescription = rgdx_text::kFieldJobDescription;
+inline constexpr const char* kValueItemNumber = rgdx_text::kValueItemNumber;
+inline constexpr const char* kStatusOutputOptions = rgdx_text::kStatusOutputOptions;
+inline constexpr const char* kStatusItemNumber = rgdx_text::kStatusItemNumber;
+inline constexpr const char* kStatusJobTitle = rgdx_text::kStatusJobTitle;
+inline constexpr const char* kStatusJobDescription = rgdx_text::kStatusJobDescription;
+inline constexpr const char* kStatusGeneralDone = rgdx_text::kStatusGeneralDone;
 
 // Process section, one pair.
 inline constexpr const char* kSectionHotSide = "Hot Side";
 inline constexpr const char* kFieldGeneralInfo = rgdx_text::kFieldGeneralInfo;
 inline constexpr const char* kFieldUnits = rgdx_text::kFieldUnits;
 inline constexpr const char* kFieldStreamName = rgdx_text::kFieldStreamName;
-inline constexpr const char* kFieldStreamIdentifier = "Stream identifier";
-inline constexpr const char* kFieldTotalMassFlow = "Total mass flow";
-inline constexpr const char* kFieldInletVaporFraction = "Inlet mass vapor fraction";
-inline constexpr const char* kFieldOutletVaporFraction = "Outlet mass vapor fraction";
-inline constexpr const char* kFieldComposition = "Composition";
-inline constexpr const char* kFieldInletTemperature = "Inlet temperature";
-inline constexpr const char* kFieldOutletTemperature = "Outlet temperature";
-inline constexpr const char* kFieldInletPressure = "Inlet pressure";
-inline constexpr const char* kFieldPressureDrop = "Pressure drop";
-inline constexpr const char* kFieldFoulingResistance = "Fouling resistance";
-inline constexpr const char* kValueProcessCard = "PROC";
+inline constexpr const char* kFieldStreamIdentifier = rgdx_text::kFieldStreamIdentifier;
+inline constexpr const char* kFieldTotalMassFlow = rgdx_text::kFieldTotalMassFlow;
+inline constexpr const char* kFieldInletVaporFraction = rgdx_text::kFieldInletVaporFraction;
+inline constexpr const char* kFieldOutletVaporFraction = rgdx_text::kFieldOutletVaporFraction;
+inline constexpr const char* kFieldComposition = rgdx_text::kFieldComposition;
+inline constexpr const char* kFieldInletTemperature = rgdx_text::kFieldInletTemperature;
+inline constexpr const char* kFieldOutletTemperature = rgdx_text::kFieldOutletTemperature;
+inline constexpr const char* kFieldInletPressure = rgdx_text::kFieldInletPressure;
+inline constexpr const char* kFieldPressureDrop = rgdx_text::kFieldPressureDrop;
+inline constexpr const char* kFieldFoulingResistance = rgdx_text::kFieldFoulingResistance;
+inline constexpr const char* kValueProcessCard = rgdx_text::kValueProcessCard;
 inline constexpr const char* kValueEnglishUnits = rgdx_text::kValueEnglishUnits;
-inline constexpr const char* kValueComposition = "1";
+inline constexpr const char* kValueComposition = rgdx_text::kValueComposition;
 inline constexpr const char* kStatusPairStart = "Writing process lines of stream pair ";
 inline constexpr const char* kStatusPairDone = "Written process lines of stream pair ";
-inline constexpr const char* kStatusUnits = "Writing input units.";
-inline constexpr const char* kStatusStreamName = "Writing stream name.";
-inline constexpr const char* kStatusStreamIdentifier = "Writing stream identifier.";
-inline constexpr const char* kStatusMassFlow = "Writing stream mass flow rate.";
-inline constexpr const char* kStatusInletVf = "Writing inlet mass vapor fraction.";
-inline constexpr const char* kStatusOutletVf = "Writing outlet vapor fraction.";
-inline constexpr const char* kStatusComposition = "Writing composition.";
-inline constexpr const char* kStatusInletTemperature = "Writing inlet temperature.";
-inline constexpr const char* kStatusOutletTemperature = "Writing outlet temperature.";
-inline constexpr const char* kStatusInletPressure = "Writing inlet pressure.";
-inline constexpr const char* kStatusPressureDrop = "Estimating pressure drop.";
-inline constexpr const char* kStatusFouling = "Writing fouling resistance.";
+inline constexpr const char* kStatusUnits = rgdx_text::kProcStatusUnits;
+inline constexpr const char* kStatusStreamName = rgdx_text::kProcStatusStreamName;
+inline constexpr const char* kStatusStreamIdentifier = rgdx_text::kStatusStreamIdentifier;
+inline constexpr const char* kStatusMassFlow = rgdx_text::kProcStatusMassFlow;
+inline constexpr const char* kStatusInletVf = rgdx_text::kStatusInletVf;
+inline constexpr const char* kStatusOutletVf = rgdx_text::kStatusOutletVf;
+inline constexpr const char* kStatusComposition = rgdx_text::kStatusComposition;
+inline constexpr const char* kStatusInletTemperature = rgdx_text::kStatusInletTemperature;
+inline constexpr const char* kStatusOutletTemperature = rgdx_text::kStatusOutletTemperature;
+inline constexpr const char* kStatusInletPressure = rgdx_text::kStatusInletPressure;
+inline constexpr const char* kStatusPressureDrop = rgdx_text::kStatusPressureDrop;
+inline constexpr const char* kStatusFouling = rgdx_text::kStatusFouling;
 
 // Results.
 inline constexpr const char* kLinkErrors =
     "Please check RGDX PLFX Errors and Warnings: <A HREF = \"%s\\%s\">%s</A>\n";
 inline constexpr const char* kLinkInput = "RGDX PLFX Input File: <A HREF = \"%s\\%s\">%s</A>\n";
 inline constexpr const char* kLinkOutput = "RGDX PLFX Output File: <A HREF = \"%s\\%s\">%s</A>\n";
-inline constexpr const char* kLinkFolder =
-    "All related RGDX files are stored in the folder:<A HREF = \"%s\">%s</A>\n";
+inline constexpr const char* kLinkFolder = rgdx_text::kLinkFolder;
 inline constexpr const char* kMsgResultErrors =
     "%d errors were found in the RGDX-PLFX (BRZN) output. \nUnable to load RGDX results.";
 inline constexpr const char* kMsgNoResultFile =
     "No RGDX-PLFX (BRZN) result file (%s) was found. \nUnable to load RGDX results.";
+// A readable result that gives neither a volume nor the three dimensions.
+inline constexpr const char* kMsgNoVolume =
+    "The RGDX-PLFX (BRZN) output gives no exchanger volume. \nUnable to load RGDX results.";
 
 }  // namespace platefin_text
 

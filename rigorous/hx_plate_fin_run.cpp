@@ -77,8 +77,6 @@ int CHxPlateFinObj::PLFXInitialize(char* card_db_path, char* deck_name) {
     m_printf(rgdx_text::kMsgPathTooLong, source_dir);
     return 0;
   }
-  // Nothing of the earlier run is touched for a program that cannot run.
-  if (!IsRGDXAvail(kProgram)) return 0;
   const std::string path = std::string(source_dir) + "\\" + kCardDatabaseName;
   char deck[kFileLen] = {};
   if (!Fits(path, sizeof g_plfx_card_db_path)) {
@@ -86,6 +84,17 @@ int CHxPlateFinObj::PLFXInitialize(char* card_db_path, char* deck_name) {
     return 0;
   }
   if (!hxrgdx_RGDX_getfilename(kDeckExtension, deck)) return 0;
+  // Nothing of the earlier run is touched for a run that would be refused.
+  const int mode = SameTextIgnoringCase(launch_flag, kFlagYes) ? kLaunchProgramItself
+                                                                : kLaunchThroughLauncher;
+  if (!hxrgdx_run_ready(kProgram, mode, deck)) return 0;
+  {
+    CkvSysODB card_db(user_instance, path.c_str(), 0);
+    if (!card_db.Exists()) {
+      m_printf("%s", kMsgNoCardDatabase);
+      return 0;
+    }
+  }
   if (!hxrgdx_delete_previous_RGDX_files(RGDXAppPLFX)) return 0;
 
   CkvODB results(user_instance, kResultDatabase, 1);
@@ -98,11 +107,7 @@ int CHxPlateFinObj::PLFXInitialize(char* card_db_path, char* deck_name) {
   std::memcpy(g_plfx_card_db_path, path.c_str(), path.size() + 1);
   std::memcpy(card_db_path, g_plfx_card_db_path, sizeof g_plfx_card_db_path);
   std::memcpy(deck_name, deck, sizeof deck);
-
-  CkvSysODB card_db(user_instance, g_plfx_card_db_path, 0);
-  if (card_db.Exists()) return 1;
-  m_printf("%s", kMsgNoCardDatabase);
-  return 0;
+  return 1;
 }
 
 int CHxPlateFinObj::PLFXSize() {
@@ -218,30 +223,9 @@ int CHxPlateFinObj::hxrgdx_get_results() {
 }
 
 int CHxPlateFinObj::hxrgdx_ErrWarnFileExists() {
-  char names[3][kFileLen] = {};
-  const char* extensions[3] = {kErrorFileExtension, kDeckExtension, kOutputExtension};
-  for (int i = 0; i < 3; ++i) {
-    if (!hxrgdx_RGDX_getfilename(extensions[i], names[i])) return 0;
-  }
-  char error_path[kFileLen] = {};
-  if (!hxrgdx_run_path(names[0], error_path) || !file_exists(error_path)) return 0;
-  char folder[kFileLen] = {};
-  if (!hxrgdx_run_folder(folder)) return 0;
-  const char* formats[3] = {kLinkErrors, kLinkInput, kLinkOutput};
-  std::string line;
-  for (int i = 0; i < 3; ++i) {
-    const int length = std::snprintf(nullptr, 0, formats[i], folder, names[i], names[i]);
-    line.assign(static_cast<std::size_t>(length) + 1, '\0');
-    std::snprintf(line.data(), line.size(), formats[i], folder, names[i], names[i]);
-    line.pop_back();
-    warnings.Append(line.c_str());
-  }
-  const int length = std::snprintf(nullptr, 0, kLinkFolder, folder, folder);
-  line.assign(static_cast<std::size_t>(length) + 1, '\0');
-  std::snprintf(line.data(), line.size(), kLinkFolder, folder, folder);
-  line.pop_back();
-  warnings.Append(line.c_str());
-  return 1;
+  const RgdxFileLinks links = {kErrorFileExtension, kDeckExtension, kOutputExtension, kLinkErrors,
+                               kLinkInput, kLinkOutput, kLinkFolder};
+  return hxrgdx_add_file_links(links, true);
 }
 
 int CHxPlateFinObj::hxrgdx_load_results(const char* result_file) {
@@ -268,15 +252,35 @@ int CHxPlateFinObj::hxrgdx_load_results(const char* result_file) {
                 {&CRGDXPLFXINTOUTObj_GEOX::Get_geox_ExchWidth, &exch_width, kUnitsInches},
                 {&CRGDXPLFXINTOUTObj_GEOX::Get_geox_ExchDepth, &exch_depth, kUnitsInches},
                 {&CRGDXPLFXINTOUTObj_GEOX::Get_geox_ExchVolume, &exch_volume, kUnitsCf}};
-  for (const auto& entry : values) {
+  // Taken whole or not at all: a result that gives no volume leaves the
+  // item as it was.
+  double taken[std::size(values)] = {exch_length, exch_width, exch_depth, exch_volume};
+  for (std::size_t i = 0; i < std::size(values); ++i) {
     double value = 0.0;
     char units[kNameLen] = {};
-    if (!(reader.Geox().*entry.get)(value, units, sizeof units)) continue;
+    if (!(reader.Geox().*values[i].get)(value, units, sizeof units)) continue;
     char scratch[kNameLen] = {};
     // A value that does not fit a double in the member's units is not taken.
-    if (units_adjust(units, entry.units, value, &value, scratch, "", kUnitsModeAbsolute) &&
+    if (units_adjust(units, values[i].units, value, &value, scratch, "", kUnitsModeAbsolute) &&
         std::isfinite(value))
-      *entry.member = value;
+      taken[i] = value;
   }
+  double volume = taken[3];
+  if (!(volume > 0.0) && taken[0] > 0.0 && taken[1] > 0.0 && taken[2] > 0.0) {
+    double feet[3] = {};
+    char scratch[kNameLen] = {};
+    for (int i = 0; i < 3; ++i)
+      units_adjust(kUnitsInches, kUnitsFeet, taken[i], &feet[i], scratch, "", kUnitsModeAbsolute);
+    volume = feet[0] * feet[1] * feet[2];
+  }
+  if (!(volume > 0.0) || !std::isfinite(volume)) {
+    errors.Append(kMsgNoVolume);
+    if (!quiet) m_printf("%s", kMsgNoVolume);
+    return 0;
+  }
+  exch_length = taken[0];
+  exch_width = taken[1];
+  exch_depth = taken[2];
+  exch_volume = volume;
   return 1;
 }

@@ -184,7 +184,8 @@ bool CardWriter::Address(const char* field, CardAddress& out) {
 bool CardWriter::Begin(const char* field) {
   CardAddress address;
   if (!Address(field, address)) return false;
-  CopyBounded(line_, sizeof line_, address.card_no);
+  // A card number of a layout the document gave places no control byte.
+  CopyBounded(line_, sizeof line_, CleanValue(address.card_no));
   str_add_blanks_at_end(line_, address.start - 1, sizeof line_);
   begun_ = true;
   return true;

@@ -7,6 +7,8 @@
 #include <string>
 #include <system_error>
 
+#include <unistd.h>
+
 #include "framework/size_equip.h"
 #include "host/genx32.h"
 #include "host/kvpstat.h"
@@ -53,6 +55,17 @@ void Status(int percent, const char* text) { status_write(percent, kStatusLevel,
 
 void ShowPathTooLong(const std::string& path) {
   m_printf(rgdx_text::kMsgPathTooLong, path.c_str());
+}
+
+// A host folder read with room to spare: one that fills the spare room was
+// cut, and is refused rather than taken for another folder.
+rgdx::FolderRead ReadBounded(int (*read)(char*, std::size_t), char* out, std::size_t size) {
+  std::string folder(size + 1, '\0');
+  if (!read(folder.data(), folder.size())) return rgdx::FolderRead::kMissing;
+  folder.resize(std::strlen(folder.c_str()));
+  const bool fits = CopyFits(out, size, folder);
+  if (!fits) CopyFits(out, size, folder.substr(0, size - 1));
+  return fits ? rgdx::FolderRead::kFound : rgdx::FolderRead::kTooLong;
 }
 
 }  // namespace
@@ -170,6 +183,27 @@ int CSizeEquip::IsRGDXAvail(const char* program) {
 // The run -------------------------------------------------------------------------------
 
 int CSizeEquip::RGDXSize(char* card_db, char* deck_file, char* program, int launch_mode) {
+  if (!hxrgdx_run_ready(program, launch_mode, deck_file)) return 0;
+  char deck_path[kFileLen];
+  char run_folder[kFileLen];
+  char executable[kFileLen];
+  CStrList arguments;
+  if (!hxrgdx_run_folder(run_folder) || !hxrgdx_run_path(deck_file, deck_path) ||
+      !hxrgdx_plan_launch(program, launch_mode, deck_path, executable, arguments))
+    return 0;
+  Status(kStatusPercentDeck, rgdx_text::kStatusCreatingInput);
+  Status(kStatusPercentDeckFile, rgdx_text::kStatusCreatingInputFile);
+  if (!hxrgdx_input_values_ok(card_db, deck_file)) return 0;
+  Status(kStatusPercentLaunch, rgdx_text::kStatusCompletedInput);
+
+  Status(kStatusPercentLaunch, rgdx_text::kStatusLaunching);
+  const int launched = CkvAppUtils::LaunchProcessWait(executable, arguments, run_folder);
+  Status(kStatusPercentLaunch, rgdx_text::kStatusLaunched);
+  if (launched == 0) return 0;
+  return hxrgdx_get_results();
+}
+
+int CSizeEquip::hxrgdx_run_ready(const char* program, int launch_mode, const char* deck_file) {
   char source_dir[kFileLen] = {};
   const rgdx::FolderRead source =
       rgdx::ReadInstallFolder(rgdx_text::kSourceDirKey, source_dir, sizeof source_dir);
@@ -182,33 +216,45 @@ int CSizeEquip::RGDXSize(char* card_db, char* deck_file, char* program, int laun
     return 0;
   }
   if (program == nullptr || !IsRGDXAvail(program)) return 0;
-  char version[kVersionLen] = {};
-  if (!KvRegGetPLFXCurVer(version, sizeof version))
-    std::snprintf(version, sizeof version, "%s", rgdx_text::kDefaultPlateFinVersion);
-
   char run_folder[kFileLen];
   char deck_path[kFileLen];
   if (deck_file == nullptr || !hxrgdx_run_folder(run_folder) ||
       !hxrgdx_run_path(deck_file, deck_path))
     return 0;
-  // A missing clipboard folder goes as an empty text; one that does not fit
-  // stops the run before the deck is written.
+  // A folder the deck cannot be created in is known before any file goes.
+  std::error_code error;
+  if (!std::filesystem::is_directory(run_folder, error) ||
+      ::access(run_folder, W_OK | X_OK) != 0) {
+    m_printf(rgdx_text::kMsgRunFolderNotWritable, run_folder);
+    return 0;
+  }
+  char executable[kFileLen];
+  CStrList arguments;
+  return hxrgdx_plan_launch(program, launch_mode, deck_path, executable, arguments);
+}
+
+int CSizeEquip::hxrgdx_plan_launch(const char* program, int launch_mode, const char* deck_path,
+                                   char* executable, CStrList& arguments) {
+  char version[kVersionLen] = {};
+  if (!KvRegGetPLFXCurVer(version, sizeof version))
+    std::snprintf(version, sizeof version, "%s", rgdx_text::kDefaultPlateFinVersion);
+  // The clipboard folder comes from the installation, never from the
+  // document: a missing one goes as an empty text, one that does not fit
+  // stops the run.
   char clipboard[kFileLen] = {};
-  if (rgdx::ReadInstallFolder(rgdx_text::kClipboardDirKey, clipboard, sizeof clipboard) ==
+  if (ReadBounded(KvRegGetRGDXClipboardDir, clipboard, sizeof clipboard) ==
       rgdx::FolderRead::kTooLong) {
     ShowPathTooLong(clipboard);
     return 0;
   }
-  Status(kStatusPercentDeck, rgdx_text::kStatusCreatingInput);
-  Status(kStatusPercentDeckFile, rgdx_text::kStatusCreatingInputFile);
-  if (!hxrgdx_input_values_ok(card_db, deck_file)) return 0;
-  Status(kStatusPercentLaunch, rgdx_text::kStatusCompletedInput);
+  char source_dir[kFileLen] = {};
+  rgdx::ReadInstallFolder(rgdx_text::kSourceDirKey, source_dir, sizeof source_dir);
 
   // The program and each argument go as they are, never through a shell.
-  std::string executable;
-  CStrList arguments;
+  std::string path;
+  arguments.RemoveAll();
   if (quiet || launch_mode != 1) {
-    executable = std::string(source_dir) + kHostSeparator + rgdx_text::kLauncherExecutable;
+    path = std::string(source_dir) + kHostSeparator + rgdx_text::kLauncherExecutable;
     arguments.Append(program);
     arguments.Append(deck_path);
     arguments.Append(clipboard);
@@ -220,20 +266,14 @@ int CSizeEquip::RGDXSize(char* card_db, char* deck_file, char* program, int laun
                    MB_ICONEXCLAMATION);
       return 0;
     }
-    executable = std::string(program_folder) + kHostSeparator + program +
-                 rgdx_text::kProgramExtension;
+    path = std::string(program_folder) + kHostSeparator + program + rgdx_text::kProgramExtension;
     arguments.Append(deck_path);
   }
-  if (executable.size() > kMaxPath) {
-    ShowPathTooLong(executable);
+  if (path.size() > kMaxPath || !CopyFits(executable, kFileLen, path)) {
+    ShowPathTooLong(path);
     return 0;
   }
-
-  Status(kStatusPercentLaunch, rgdx_text::kStatusLaunching);
-  const int launched = CkvAppUtils::LaunchProcessWait(executable.c_str(), arguments, run_folder);
-  Status(kStatusPercentLaunch, rgdx_text::kStatusLaunched);
-  if (launched == 0) return 0;
-  return hxrgdx_get_results();
+  return 1;
 }
 
 void CSizeEquip::RGDXTerminate(int) {
@@ -289,6 +329,40 @@ int CSizeEquip::hxrgdx_delete_previous_RGDX_files(int type) {
       return 0;
     }
   }
+  return 1;
+}
+
+int CSizeEquip::hxrgdx_add_file_links(const RgdxFileLinks& links, bool only_with_errors_file) {
+  char names[3][kFileLen] = {};
+  const char* extensions[3] = {links.errors_extension, links.deck_extension,
+                               links.output_extension};
+  for (int i = 0; i < 3; ++i) {
+    if (!hxrgdx_RGDX_getfilename(extensions[i], names[i])) return 0;
+  }
+  char folder[kFileLen] = {};
+  if (!hxrgdx_run_folder(folder)) return 0;
+  if (only_with_errors_file) {
+    // The file itself, under this platform's own path: no separator of the
+    // folder's name is read as another.
+    char error_path[kFileLen] = {};
+    std::error_code error;
+    if (!hxrgdx_run_path(names[0], error_path) ||
+        !std::filesystem::is_regular_file(std::filesystem::path(error_path), error))
+      return 0;
+  }
+  const char* formats[3] = {links.errors_format, links.input_format, links.output_format};
+  std::string line;
+  const auto add = [&](const char* format, const char* first, const char* second,
+                       const char* third) {
+    const int length = std::snprintf(nullptr, 0, format, first, second, third);
+    if (length < 0) return;
+    line.assign(static_cast<std::size_t>(length) + 1, '\0');
+    std::snprintf(line.data(), line.size(), format, first, second, third);
+    line.pop_back();
+    warnings.Append(line.c_str());
+  };
+  for (int i = 0; i < 3; ++i) add(formats[i], folder, names[i], names[i]);
+  add(links.folder_format, folder, folder, "");
   return 1;
 }
 

@@ -68,6 +68,8 @@ inline constexpr const char* kMsgPathTooLong =
     "The RGDX program was not run: the path \"%s\" is too long.";
 inline constexpr const char* kMsgFileNameTooLong =
     "The RGDX program was not run: the file name for item \"%s\" is too long.";
+inline constexpr const char* kMsgRunFolderNotWritable =
+    "The RGDX program was not run: the project folder \"%s\" cannot be written.";
 inline constexpr const char* kMsgCannotRemove =
     "The RGDX program was not run: the earlier run's file \"%s\" could not be removed (%s).";
 
@@ -112,5 +114,46 @@ inline constexpr const char* kValueEnglishUnits = "B";
 inline constexpr const char* kValueNoComponents = "0";
 inline constexpr const char* kValueDataSource = "1";
 inline constexpr const char* kValueOutputControl = "1100";
+
+// Shared by both decks: the general section and the process lines ------------------
+inline constexpr const char* kStatusAddingProgram = "Adding program name, format and mode.";
+inline constexpr const char* kFieldProgramStart = "Program start";
+inline constexpr const char* kFieldProgramDefault = "Program default";
+inline constexpr const char* kProgramDefaultLiteral = "OPTS";
+inline constexpr const char* kFieldItemNumber = "Item number";
+inline constexpr const char* kFieldJobTitle = "Job title";
+inline constexpr const char* kFieldJobDescription = "Job description";
+inline constexpr const char* kValueItemNumber = "1";
+inline constexpr const char* kStatusOutputOptions = "Writing output options.";
+inline constexpr const char* kStatusItemNumber = "Writing default item number.";
+inline constexpr const char* kStatusJobTitle = "Writing job title.";
+inline constexpr const char* kStatusJobDescription = "Writing default job description.";
+inline constexpr const char* kStatusGeneralDone = "Created general info specs successfully.";
+inline constexpr const char* kFieldStreamIdentifier = "Stream identifier";
+inline constexpr const char* kFieldTotalMassFlow = "Total mass flow";
+inline constexpr const char* kFieldInletVaporFraction = "Inlet mass vapor fraction";
+inline constexpr const char* kFieldOutletVaporFraction = "Outlet mass vapor fraction";
+inline constexpr const char* kFieldComposition = "Composition";
+inline constexpr const char* kFieldInletTemperature = "Inlet temperature";
+inline constexpr const char* kFieldOutletTemperature = "Outlet temperature";
+inline constexpr const char* kFieldInletPressure = "Inlet pressure";
+inline constexpr const char* kFieldPressureDrop = "Pressure drop";
+inline constexpr const char* kFieldFoulingResistance = "Fouling resistance";
+inline constexpr const char* kValueProcessCard = "PROC";
+inline constexpr const char* kValueComposition = "1";
+inline constexpr const char* kProcStatusUnits = "Writing input units.";
+inline constexpr const char* kProcStatusStreamName = "Writing stream name.";
+inline constexpr const char* kStatusStreamIdentifier = "Writing stream identifier.";
+inline constexpr const char* kProcStatusMassFlow = "Writing stream mass flow rate.";
+inline constexpr const char* kStatusInletVf = "Writing inlet mass vapor fraction.";
+inline constexpr const char* kStatusOutletVf = "Writing outlet vapor fraction.";
+inline constexpr const char* kStatusComposition = "Writing composition.";
+inline constexpr const char* kStatusInletTemperature = "Writing inlet temperature.";
+inline constexpr const char* kStatusOutletTemperature = "Writing outlet temperature.";
+inline constexpr const char* kStatusInletPressure = "Writing inlet pressure.";
+inline constexpr const char* kStatusPressureDrop = "Estimating pressure drop.";
+inline constexpr const char* kStatusFouling = "Writing fouling resistance.";
+inline constexpr const char* kLinkFolder =
+    "All related RGDX files are stored in the folder:<A HREF = \"%s\">%s</A>\n";
 
 }  // namespace rgdx_text

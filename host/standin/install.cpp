@@ -17,6 +17,7 @@ constexpr const char* kFieldInstalled = "installed";
 constexpr const char* kFieldPlfxVersion = "plfx_version";
 constexpr const char* kFieldProgramFolders = "program_folders";
 constexpr const char* kFieldExecutables = "executables";
+constexpr const char* kFieldClipboardDir = "clipboard_dir";
 
 constexpr const char* kMsgCannotRead = "cannot be read";
 constexpr const char* kMsgMalformed = "malformed JSON";
@@ -74,6 +75,9 @@ bool ParseInstallSettings(const std::string& json_text, const std::string& sourc
       } else if (key == kFieldPlfxVersion) {
         if (!value.is_string()) throw Fault{where, kMsgExpectedText};
         settings.plfx_version = value.get<std::string>();
+      } else if (key == kFieldClipboardDir) {
+        if (!value.is_string()) throw Fault{where, kMsgExpectedText};
+        settings.clipboard_dir = value.get<std::string>();
       } else if (key == kFieldProgramFolders) {
         ReadTexts(value, where, settings.program_folders, false);
       } else if (key == kFieldExecutables) {

@@ -19,6 +19,8 @@ struct InstallSettings {
   std::optional<std::string> plfx_version;
   // Install folder per program name.
   NamedTexts program_folders;
+  // The clipboard folder the launcher is given, when set.
+  std::optional<std::string> clipboard_dir;
   // Absolute path of the program to run per executable file name
   // ("RGDXCOMApp.exe", "PLFX.exe"), matched ignoring case.
   NamedTexts executables;

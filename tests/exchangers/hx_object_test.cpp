@@ -94,15 +94,17 @@ TEST(HxObject, AccessorsKeepA127CharacterNameWholeAndNeverWritePastTheField) {
   EXPECT_EQ(std::string(out), fits);
 }
 
-TEST(HxObject, RigorousLinkIsNotBuiltYet) {
+// A set-up that cannot go ahead hands back no path and names no error.
+TEST(HxObject, RigorousSetUpWithoutInstallFolderPreparesNothing) {
   auto session = Install(ReadFixture("ex1_inputs.json"));
   ASSERT_TRUE(session);
   auto hx = MakeHx(*session, "HXDEFCOMP");
   char card_db[kFileLen] = "old";
   char deck[kFileLen] = "old";
   EXPECT_EQ(hx->SHTXInitialize(card_db, deck), 0);
-  EXPECT_STREQ(card_db, "");
-  EXPECT_EQ(hx->GetErrors().Joined("\n"), "rigorous shell-and-tube link not built yet");
+  EXPECT_STREQ(card_db, "old");
+  EXPECT_STREQ(deck, "old");
+  EXPECT_EQ(hx->GetErrors().Joined("\n"), "");
 }
 
 // A selection object has no component record: its commit writes nothing.

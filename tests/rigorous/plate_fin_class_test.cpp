@@ -216,6 +216,10 @@ TEST(PlateFinResultReader, UnreadableFilesDeliverNothing) {
       {"ERRORS 0\nLENGTH 5.5\n", false},               // no units
       {"ERRORS 0\nCOLOUR 5 M\n", false},               // unknown key
       {"ERRORS 0 extra\n", false},                     // cannot parse
+      {"ERRORS 0x10\n", false},                        // counts are plain decimal
+      {"ERRORS 1e3\n", false},
+      {"ERRORS +1\n", false},
+      {"ERRORS 0\nLENGTH 0x1p3 M\n", false},           // no hex floats
       {"ERRORS 0\n" + std::string(70000, '#') + "\n", false},  // over 64 KiB
   };
   for (const auto& c : cases) {

@@ -239,6 +239,12 @@ TEST_F(PlateFinCommandTest, ResultsThatAreNotThereOrReportErrorsChangeNothing) {
       {">>> RGDX_PF-R.PLF\nLENGTH 5.5 M\n",
        "No RGDX-PLFX (BRZN) result file (RGDX_PF-R.PLF) was found. \nUnable to load RGDX "
        "results."},
+      // A readable result that gives no volume, nor the three dimensions
+      // that would give it, sizes nothing.
+      {">>> RGDX_PF-R.PLF\nERRORS 0\n",
+       "The RGDX-PLFX (BRZN) output gives no exchanger volume. \nUnable to load RGDX results."},
+      {">>> RGDX_PF-R.PLF\nERRORS 0\nLENGTH 5.5 M\nWIDTH 1.2 M\n",
+       "The RGDX-PLFX (BRZN) output gives no exchanger volume. \nUnable to load RGDX results."},
   };
   // A volume too large for CF once converted is not taken: the item stays
   // without a volume, so nothing is written.
@@ -260,6 +266,51 @@ TEST_F(PlateFinCommandTest, ResultsThatAreNotThereOrReportErrorsChangeNothing) {
     EXPECT_FALSE(Saved("PFRCOMP", "PF-R", "CpExchangerLength").has_value());
     EXPECT_FALSE(Saved("PFRCOMP", "PF-R", "CpRemarks2").has_value());
   }
+}
+
+// A project folder whose name holds backslashes is one folder here: the
+// errors-file test looks in it, never where the backslashes would lead.
+TEST_F(PlateFinCommandTest, ErrorsFileIsLookedForUnderThePlatformsOwnPath) {
+  fs::create_directory(folder_.File("doc"));
+  fs::create_directory(folder_.File("doc/x\\..\\..\\victim"));
+  fs::create_directory(folder_.File("victim"));
+  std::ofstream(folder_.File("victim/RGDX_PF-R.PLE")) << "not this run's";
+  std::string text = rig_test::ReadFile(document_);
+  const std::string instance = "\"user_instance\": 4";
+  ASSERT_NE(text.find(instance), std::string::npos);
+  text.replace(text.find(instance), instance.size(),
+               instance + ", \"folder\": \"x\\\\..\\\\..\\\\victim\"");
+  document_ = folder_.File("doc/plant.json");
+  std::ofstream(document_) << text;
+  std::ofstream(folder_.File("doc/x\\..\\..\\victim/rgdx_output.spec"))
+      << ">>> RGDX_PF-R.PLF\nERRORS 0\nVOLUME 9.9 M3\n";
+  dimensor_app::RunReport run;
+  EXPECT_EQ(Size({"PFRCOMP"}, true, run), dimensor_app::kExitAllSized);
+  ASSERT_EQ(run.items.size(), 1u);
+  EXPECT_TRUE(run.items[0].warnings.empty());
+  EXPECT_TRUE(fs::exists(folder_.File("doc/x\\..\\..\\victim/RGDX_PF-R.PLI")));
+}
+
+TEST_F(PlateFinCommandTest, ThreeDimensionsOfTheResultGiveTheVolume) {
+  std::ofstream(folder_.File("rgdx_output.spec"))
+      << ">>> RGDX_PF-R.PLF\nERRORS 0\nLENGTH 120 INCHES\nWIDTH 24 INCHES\nDEPTH 36 INCHES\n";
+  dimensor_app::RunReport run;
+  EXPECT_EQ(Size({"PFRCOMP"}, true, run), dimensor_app::kExitAllSized);
+  // 10 x 2 x 3 FEET = 60 CF.
+  ExpectNumber("PFRCOMP", "PF-R", "CpExchangerVolume", 60.0, "CF");
+}
+
+// A block count below one is no count: nothing stands in the item for it.
+TEST_F(PlateFinCommandTest, BlockCountBelowOneIsNotGiven) {
+  std::string text = rig_test::ReadFile(document_);
+  const std::string count = "\"NUMBER OF EXCHANGERS PER UNIT\": 2.7";
+  ASSERT_NE(text.find(count), std::string::npos);
+  text.replace(text.find(count), count.size(), "\"NUMBER OF EXCHANGERS PER UNIT\": -2");
+  std::ofstream(document_, std::ios::trunc) << text;
+  dimensor_app::RunReport run;
+  EXPECT_EQ(Size({"PFCCOMP"}, false, run), dimensor_app::kExitAllSized);
+  ExpectNumber("PFCCOMP", "PF-C", "CpExchangerVolume", 96.0, "CF");
+  EXPECT_FALSE(Saved("PFCCOMP", "PF-C", "CpNumberItems").has_value());
 }
 
 TEST_F(PlateFinCommandTest, ProgramNotInstalledKeepsTheEarlierRun) {

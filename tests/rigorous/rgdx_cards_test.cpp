@@ -146,6 +146,30 @@ TEST(RgdxCardWriter, WritesOneCardPerLineAndStopsAtAMissingAddress) {
   EXPECT_NE(std::string(notes.GetTextAt(0)).find("\"C\" of section \"Test\""), std::string::npos);
 }
 
+// A layout the document gives places no control byte of its card numbers
+// into the deck: each stands as a blank.
+TEST(RgdxCardWriter, ControlBytesOfACardNumberAreBlanks) {
+  rig_test::ScratchFolder folder;
+  auto session = rig_test::InstallIn(DocumentWithLayout(R"({ "Test": { "slots": {
+      "A": "A\n11\n20\nRJ\n\nP\u001b[2J\r" } } })"),
+                                   folder.Path());
+  const std::string path = folder.File("deck");
+  FILE* deck = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(deck, nullptr);
+  CStrList notes;
+  rgdx::CardWriter card(deck, rig_test::kCardDb, "Test", notes);
+  EXPECT_TRUE(card.Field("A", "1", 'c'));
+  EXPECT_TRUE(card.End());
+  EXPECT_TRUE(card.Literal("A", "OPTS"));
+  EXPECT_TRUE(card.End());
+  std::fclose(deck);
+  const std::vector<std::string> lines = rig_test::DeckLines(path);
+  ASSERT_EQ(lines.size(), 2u);
+  // "P", ESC as a blank, "[2J", CR as a blank, blanks to column 19, "1".
+  EXPECT_EQ(lines[0], "P [2J " + std::string(13, ' ') + "1");
+  EXPECT_EQ(lines[1], "P [2J " + std::string(4, ' ') + "OPTS");
+}
+
 // Every field of the shipped layout has a usable address, and no two fields
 // of one card share a column.
 TEST(RgdxShippedLayout, FieldsFitTheirCardsWithoutOverlap) {

@@ -88,6 +88,28 @@ TEST_F(RgdxLaunchTest, LauncherGetsItsArgumentsAsAList) {
   EXPECT_TRUE(standin::LastLaunch().started);
 }
 
+// The clipboard folder the launcher gets is the installation's: one a
+// document names, line feeds and options included, never reaches it.
+TEST_F(RgdxLaunchTest, ClipboardFolderComesFromTheInstallationOnly) {
+  std::string doc = rig_test::ReadFile(rig_test::FixturePath("pair.json"));
+  const std::string source = R"("SourceDir": "C:\\KVP\\SOURCE")";
+  ASSERT_NE(doc.find(source), std::string::npos);
+  doc.replace(doc.find(source), source.size(),
+              source + R"(, "ClipboardDir": "--exec=/bin/sh\n-c")");
+  Load(doc);
+  {
+    rig_test::InstallationFor installation(rig_test::TestInstallation());
+    EXPECT_EQ(Run(1, 0), 1);
+    EXPECT_EQ(rig_test::LaunchRecord(folder_.Path())["arg3"], "");
+  }
+  standin::InstallSettings settings = rig_test::TestInstallation();
+  settings.clipboard_dir = "/srv/rgdx/clip";
+  rig_test::InstallationFor installation(settings);
+  fs::remove(DeckPath());
+  EXPECT_EQ(Run(1, 0), 1);
+  EXPECT_EQ(rig_test::LaunchRecord(folder_.Path())["arg3"], "/srv/rgdx/clip");
+}
+
 TEST_F(RgdxLaunchTest, InteractiveLaunchModeOneRunsTheProgramWithTheDeck) {
   rig_test::InstallationFor installation(rig_test::TestInstallation());
   EXPECT_EQ(Run(0, 1), 1);
@@ -239,14 +261,15 @@ TEST_F(RgdxLaunchTest, InstallFolderThatDoesNotFitIsRefused) {
   const std::string folder = "/" + std::string(600, 'd');
   // The source folder, or a clipboard folder beside it, too long for a path:
   // refused, never cut into another folder.
-  const std::string cases[] = {R"("SourceDir": ")" + folder + "\"",
-                               source + R"(, "ClipboardDir": ")" + folder + "\""};
+  const std::string cases[] = {R"("SourceDir": ")" + folder + "\"", source};
   for (const std::string& registry : cases) {
     std::string doc = base;
     ASSERT_NE(doc.find(source), std::string::npos);
     doc.replace(doc.find(source), source.size(), registry);
     Load(doc);
-    rig_test::InstallationFor installation(rig_test::TestInstallation());
+    standin::InstallSettings settings = rig_test::TestInstallation();
+    if (registry == source) settings.clipboard_dir = folder;
+    rig_test::InstallationFor installation(settings);
     EXPECT_EQ(Run(1, 0), 0);
     EXPECT_FALSE(fs::exists(DeckPath()));
     EXPECT_FALSE(fs::exists(folder_.File("rgdx_launch.txt")));

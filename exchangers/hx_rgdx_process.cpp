@@ -1,0 +1,219 @@
+// CHxObj: the process section of the shell-and-tube deck and the side
+// getters that read the exchanger's streams for it and the stream section.
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "exchangers/hx_obj.h"
+#include "exchangers/hx_rgdx_text.h"
+#include "host/kvpstat.h"
+#include "rigorous/rgdx_card.h"
+
+using namespace hx_rgdx_text;
+
+namespace {
+
+constexpr int kStatusPercent = 36;
+constexpr int kStatusLevel = 3;
+// The pressure drop is never taken below this share of the inlet pressure.
+constexpr double kMinPressureDropShare = 0.05;
+
+void Status(const std::string& text) { status_write(kStatusPercent, kStatusLevel, text.c_str()); }
+
+bool IsHot(const char* side) { return SameTextIgnoringCase(side, kSideHot); }
+
+void Format2(double value, char* out) { rgdx::FormatNumber(value, "%.2E", out); }
+
+void PutPositive(char* out, double value) {
+  if (value > 0.0) Format2(value, out);
+}
+
+// Vapour mass fraction from the total, vapour and liquid mass flows.
+double VaporFraction(double total, double vapor, double liquid) {
+  if (total > 0.0 && vapor > 0.0 && liquid <= 0.0) return 1.0;
+  if (total > 0.0 && vapor <= 0.0 && liquid > 0.0) return 0.0;
+  if (total > 0.0) return vapor / total;
+  return 0.0;
+}
+
+}  // namespace
+
+// Streams of a side ------------------------------------------------------------------
+
+int CHxObj::hxrgdx_obtain_stream_proper_side(const char* side, char* inlet, char* exit) {
+  const bool hot = IsHot(side);
+  CopyText(inlet, kNameLen, hot ? record->hot_in_stream : record->cold_in_stream);
+  CopyText(exit, kNameLen, hot ? record->hot_out_stream : record->cold_out_stream);
+  return 1;
+}
+
+int CHxObj::hxrgdx_read_side_stream(const char* side, const char* point,
+                                    const RgdxSlotRead* reads, std::size_t count) {
+  char inlet[kNameLen] = {};
+  char exit[kNameLen] = {};
+  hxrgdx_obtain_stream_proper_side(side, inlet, exit);
+  const char* name = SameTextIgnoringCase(point, kPointInlet) ? inlet : exit;
+  if (name[0] == '\0') return 0;
+  char class_text[kNameLen] = {};
+  int class_id = 0;
+  if (!lib_stream_type(name, class_text, class_id)) return 0;
+  CkvStream* stream = new (0) CkvStream(name, class_id, project, 0);
+  if (stream == nullptr) return 0;
+  if (!stream->IsValid()) {
+    delete stream;
+    return 0;
+  }
+  for (std::size_t i = 0; i < count; ++i) {
+    double value = 0.0;
+    const int found = reads[i].units != nullptr
+                          ? lib_get_and_adjust_api(stream, reads[i].slot, &value, reads[i].units)
+                          : lib_get_value_n_api(stream, reads[i].slot, &value, hx_text::kReadInherit);
+    *reads[i].value = found && std::isfinite(value) ? value : reads[i].missing;
+  }
+  delete stream;
+  return 1;
+}
+
+// Side getters -----------------------------------------------------------------------
+
+int CHxObj::hxrgdx_obtain_stream_name(char* out, const char* side) {
+  char inlet[kNameLen] = {};
+  char exit[kNameLen] = {};
+  hxrgdx_obtain_stream_proper_side(side, inlet, exit);
+  CopyText(out, kRgdxValueLen, inlet);
+  return 1;
+}
+
+int CHxObj::hxrgdx_obtain_mfr(char* out, const char* side) {
+  double flow = 0.0;
+  const RgdxSlotRead read = {kSlotTotalFlow, kUnitsFlow, 0.0, &flow};
+  if (!hxrgdx_read_side_stream(side, kPointInlet, &read, 1)) return 0;
+  Format2(flow, out);
+  return 1;
+}
+
+int CHxObj::hxrgdx_obtain_vf(char* out, const char* side, const char* point, double* fraction) {
+  double total = 0.0, vapor = 0.0, liquid = 0.0;
+  const RgdxSlotRead reads[] = {{kSlotTotalFlow, kUnitsFlow, 0.0, &total},
+                                {kSlotVaporFlow, kUnitsFlow, 0.0, &vapor},
+                                {kSlotLiquidFlow, kUnitsFlow, 0.0, &liquid}};
+  if (!hxrgdx_read_side_stream(side, point, reads, std::size(reads))) return 0;
+  const double value = VaporFraction(total, vapor, liquid);
+  if (fraction != nullptr) *fraction = value;
+  Format2(value, out);
+  return 1;
+}
+
+int CHxObj::hxrgdx_obtain_inlet_vf(char* out, const char* side, double* fraction) {
+  return hxrgdx_obtain_vf(out, side, kPointInlet, fraction);
+}
+
+int CHxObj::hxrgdx_obtain_outlet_vf(char* out, const char* side, double* fraction) {
+  return hxrgdx_obtain_vf(out, side, kPointOutlet, fraction);
+}
+
+int CHxObj::hxrgdx_calc_temp(char* out, const char* side, const char* point) {
+  double temperature = 0.0;
+  const RgdxSlotRead read = {kSlotTemperature, kUnitsTemperature, 0.0, &temperature};
+  if (!hxrgdx_read_side_stream(side, point, &read, 1)) return 0;
+  Format2(temperature, out);
+  return 1;
+}
+
+int CHxObj::hxrgdx_obtain_inlet_pres(char* out, const char* side) {
+  double pressure = 0.0;
+  const RgdxSlotRead read = {kSlotPressure, kUnitsPressure, 0.0, &pressure};
+  if (!hxrgdx_read_side_stream(side, kPointInlet, &read, 1)) return 0;
+  Format2(pressure, out);
+  return 1;
+}
+
+int CHxObj::hxrgdx_obtain_pres_drop(char* out, const char* side) {
+  double p_in = 0.0, p_out = 0.0;
+  const RgdxSlotRead read_in = {kSlotPressure, kUnitsPressure, 0.0, &p_in};
+  const RgdxSlotRead read_out = {kSlotPressure, kUnitsPressure, 0.0, &p_out};
+  if (!hxrgdx_read_side_stream(side, kPointInlet, &read_in, 1) ||
+      !hxrgdx_read_side_stream(side, kPointOutlet, &read_out, 1))
+    return 0;
+  const double difference = std::fabs(p_in - p_out);
+  const double floor = kMinPressureDropShare * p_in;
+  const double drop = difference > floor ? difference : floor;
+  if (drop != 0.0) Format2(drop, out);
+  return 1;
+}
+
+int CHxObj::hxrgdx_obtain_fouling_resistance(char* out, const char* side) {
+  // The fouling of the exchanger side that carries this stream.
+  const bool hot_in_shell = SameTextIgnoringCase(record->hot_side, hx_text::kSideShell);
+  const bool in_shell = IsHot(side) ? hot_in_shell : !hot_in_shell;
+  PutPositive(out, in_shell ? record->shell_fouling : record->tube_fouling);
+  return 1;
+}
+
+int CHxObj::hxrgdx_obtain_htc(char* out, const char* side) {
+  const bool hot_in_shell = SameTextIgnoringCase(record->hot_side, hx_text::kSideShell);
+  const bool in_shell = IsHot(side) ? hot_in_shell : !hot_in_shell;
+  PutPositive(out, in_shell ? record->shell_htc : record->tube_htc);
+  return 1;
+}
+
+int CHxObj::hxrgdx_obtain_duty(char* out) {
+  PutPositive(out, record->duty);
+  return 1;
+}
+
+// Process section ----------------------------------------------------------------------
+
+int CHxObj::hxrgdx_info_proc_ok(FILE* deck, char*) {
+  // The set-up's path: the section does not take the driver's.
+  if (!hxrgdx_info_side_ok(deck, shtx_card_db_path, kSectionHotSide, kSideHot)) return 0;
+  return hxrgdx_info_side_ok(deck, shtx_card_db_path, kSectionColdSide, kSideCold);
+}
+
+int CHxObj::hxrgdx_info_side_ok(FILE* deck, char* card_db, const char* section,
+                                const char* side) {
+  namespace text = rgdx_text;
+  const std::string label = side != nullptr ? side : "";
+  Status(text::kStatusCreatingPrefix + label + kStatusSideSuffix);
+  char name[kRgdxValueLen] = {}, flow[kRgdxValueLen] = {}, vf_in[kRgdxValueLen] = {};
+  char vf_out[kRgdxValueLen] = {}, t_in[kRgdxValueLen] = {}, t_out[kRgdxValueLen] = {};
+  char p_in[kRgdxValueLen] = {}, drop[kRgdxValueLen] = {}, fouling[kRgdxValueLen] = {};
+  char duty[kRgdxValueLen] = {}, htc[kRgdxValueLen] = {};
+  double fraction = 0.0;
+  hxrgdx_obtain_stream_name(name, side);
+  hxrgdx_obtain_mfr(flow, side);
+  hxrgdx_obtain_inlet_vf(vf_in, side, &fraction);
+  hxrgdx_obtain_outlet_vf(vf_out, side, &fraction);
+  hxrgdx_calc_temp(t_in, side, kPointInlet);
+  hxrgdx_calc_temp(t_out, side, kPointOutlet);
+  hxrgdx_obtain_inlet_pres(p_in, side);
+  hxrgdx_obtain_pres_drop(drop, side);
+  hxrgdx_obtain_fouling_resistance(fouling, side);
+  hxrgdx_obtain_duty(duty);
+  hxrgdx_obtain_htc(htc, side);
+  const char* identifier = IsHot(side) ? "1" : "2";
+  rgdx::CardWriter card(deck, card_db, section, notes);
+  const rgdx::CardRow rows[] = {
+      {1, nullptr, text::kFieldGeneralInfo, text::kValueProcessCard, 'c'},
+      {1, text::kProcStatusUnits, text::kFieldUnits, text::kValueEnglishUnits, 'c'},
+      {1, text::kProcStatusStreamName, text::kFieldStreamName, name, 'c'},
+      {2, text::kStatusStreamIdentifier, text::kFieldStreamIdentifier, identifier, 'c'},
+      {2, text::kProcStatusMassFlow, text::kFieldTotalMassFlow, flow, 'f'},
+      {2, text::kStatusInletVf, text::kFieldInletVaporFraction, vf_in, 'f'},
+      {2, text::kStatusOutletVf, text::kFieldOutletVaporFraction, vf_out, 'f'},
+      {2, text::kStatusComposition, text::kFieldComposition, text::kValueComposition, 'c'},
+      {3, text::kStatusInletTemperature, text::kFieldInletTemperature, t_in, 'f'},
+      {3, text::kStatusOutletTemperature, text::kFieldOutletTemperature, t_out, 'f'},
+      {3, text::kStatusInletPressure, text::kFieldInletPressure, p_in, 'f'},
+      {3, text::kStatusPressureDrop, text::kFieldPressureDrop, drop, 'f'},
+      {3, text::kStatusFouling, text::kFieldFoulingResistance, fouling, 'f'},
+      {4, kStatusDuty, "Duty", duty, 'f'},
+      {4, nullptr, "Heat balance method", "1", 'c'},
+      {5, kStatusLiquidHtc, "Liquid phase htc", htc, 'f'},
+      {5, kStatusTwoPhaseHtc, "Two phase htc", htc, 'f'},
+      {5, kStatusVaporHtc, "Vapor phase htc", htc, 'f'},
+  };
+  if (!rgdx::WriteRows(card, rows, std::size(rows), kStatusPercent)) return 0;
+  Status(text::kStatusCreatedPrefix + label + kStatusSideDoneSuffix);
+  return 1;
+}

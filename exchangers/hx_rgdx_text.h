@@ -1,0 +1,118 @@
+// Texts of CHxObj's run of the shell-and-tube program: set-up messages,
+// deck fields, literal values and status steps of its deck and results.
+#pragma once
+
+#include "rigorous/rgdx_text.h"
+
+namespace hx_rgdx_text {
+
+// Set-up --------------------------------------------------------------------------------
+inline constexpr const char* kProgram = rgdx_text::kProgramShellAndTube;
+inline constexpr const char* kResultDatabase = "RGDXSHTXRES";
+inline constexpr const char* kCardDatabaseName = "rgdxadd";
+inline constexpr const char* kDeckExtension = ".SXI";
+inline constexpr const char* kOutputExtension = ".SXV";
+inline constexpr const char* kErrorFileExtension = ".SXE";
+// The shell-and-tube set's own result file, which its clean-up removes.
+inline constexpr const char* kResultExtension = ".SXF";
+inline constexpr const char* kMsgNoResultDatabase =
+    "Cannot Create SHTX result database. Please check if you have enough space. Restart "
+    "program.";
+inline constexpr const char* kMsgNoCardDatabase =
+    "Address information required to create input specs form for SHTX is not available. "
+    "Please call KORVAN technical support.";
+inline constexpr const char* kStatusGettingScreenInfo = "Getting stream and equip screen info.";
+inline constexpr const char* kStatusGotScreenInfo =
+    "Obtained stream and equip screen info from KORVAN sizing program.";
+
+// Pre-check ------------------------------------------------------------------------------
+inline constexpr const char* kMsgNeedsHotAndCold =
+    "SHTX program can be used only when both hot and cold side process streams are defined.";
+inline constexpr const char* kStatusDesignStart = "Beginning heat exchanger thermal design.";
+inline constexpr const char* kStatusSidesAssigned =
+    "Completed assigning both sides of heat exchanger.";
+inline constexpr const char* kMsgSidesNotProper =
+    "Hot and cold side streams are not proper. Please check input.";
+inline constexpr const char* kMsgNoDuty = "Duty cannot be estimated. Please check input";
+
+// Results ----------------------------------------------------------------------------------
+inline constexpr const char* kLinkErrors =
+    "Please check RGDX SHTX Errors and Warnings: <A HREF = \"%s\\%s\">%s</A>\n";
+inline constexpr const char* kLinkInput = "RGDX SHTX Input File: <A HREF = \"%s\\%s\">%s</A>\n";
+inline constexpr const char* kLinkOutput = "RGDX SHTX Output File: <A HREF = \"%s\\%s\">%s</A>\n";
+inline constexpr const char* kMsgResultErrors =
+    "%d errors were found in the RGDX-SHTX output. \nUnable to load RGDX results.";
+inline constexpr const char* kMsgNoResultFile =
+    "No RGDX-SHTX result file (%s) was found. \nUnable to load RGDX results.";
+// A readable result that gives no geometry of the exchanger.
+inline constexpr const char* kMsgNoGeometry =
+    "The RGDX-SHTX output gives no exchanger geometry. \nUnable to load RGDX results.";
+
+// General section ----------------------------------------------------------------------------
+inline constexpr const char* kProgramLiteral = "SHTX4 FIX B     DESIGN 1";
+inline constexpr const char* kStatusUnitsOfOutput = "Writing input and output units.";
+inline constexpr const char* kStatusPropertyPackage =
+    "Assigning default physical property package.";
+inline constexpr const char* kStatusOutputSummary = "Writing output summary format.";
+inline constexpr const char* kStatusIntegrationStep = "Assigning output integration step.";
+
+// Geometry section ----------------------------------------------------------------------------
+inline constexpr const char* kStatusCreatingGeometry = "Creating geometry information specs.";
+inline constexpr const char* kStatusGeometryDone =
+    "Created geometry information specs successfully.";
+inline constexpr const char* kFrontHeadDefault = "B";
+inline constexpr const char* kShellOnePass = "E";
+inline constexpr const char* kShellTwoPasses = "F";
+inline constexpr const char* kHotSideShell = "S";
+inline constexpr const char* kHotSideTube = "T";
+inline constexpr const char* kLayoutSquare = "45";
+inline constexpr const char* kLayoutTriangular = "30";
+inline constexpr const char* kPitchSquare = "SQUARE";
+// Rear-end head letter by item code (ignoring case and blanks); any other S.
+struct RearHead {
+  const char* item_code;
+  const char* letter;
+};
+inline constexpr RearHead kRearHeads[] = {
+    {"FIXED T S", "M"}, {"FLOAT HEAD", "S"}, {"U TUBE", "U"}};
+inline constexpr const char* kRearHeadDefault = "S";
+
+// Process section ------------------------------------------------------------------------------
+inline constexpr const char* kSectionHotSide = "Hot Side";
+inline constexpr const char* kSectionColdSide = "Cold Side";
+inline constexpr const char* kSideHot = "Hot";
+inline constexpr const char* kSideCold = "Cold";
+inline constexpr const char* kPointInlet = "Inlet";
+inline constexpr const char* kPointOutlet = "Outlet";
+inline constexpr const char* kStatusSideSuffix = " side information specs.";
+inline constexpr const char* kStatusSideDoneSuffix = " side information specs successfully.";
+inline constexpr const char* kStatusDuty = "Writing duty.";
+inline constexpr const char* kStatusLiquidHtc = "Writing liquid phase heat transfer coefficient.";
+inline constexpr const char* kStatusTwoPhaseHtc = "Writing two phase heat transfer coefficient.";
+inline constexpr const char* kStatusVaporHtc = "Writing vapor phase heat transfer coefficient.";
+
+// Stream section ---------------------------------------------------------------------------------
+inline constexpr const char* kSectionHotMain = "Hot Side Main Property";
+inline constexpr const char* kSectionHotPhysical = "Hot Stream Physical Property";
+inline constexpr const char* kSectionColdMain = "Cold Side Main Property";
+inline constexpr const char* kSectionColdPhysical = "Cold Stream Physical Property";
+inline constexpr const char* kFieldMassFlow = "Mass flow";
+inline constexpr const char* kFieldVleMethod = "VLE method";
+inline constexpr const char* kValueVleMethod = "0";
+inline constexpr const char* kStatusMassFlow = "Assigning mass flow.";
+inline constexpr const char* kStatusObtainedPhase = "Obtained stream phase.";
+
+// Stream slots and their units.
+inline constexpr const char* kSlotTotalFlow = "TOTAL MASS FLOW";
+inline constexpr const char* kSlotVaporFlow = "VAPOR MASS FLOW";
+inline constexpr const char* kSlotLiquidFlow = "LIQUID MASS FLOW";
+inline constexpr const char* kSlotTemperature = "TEMPERATURE";
+inline constexpr const char* kSlotPressure = "PRESSURE";
+inline constexpr const char* kSlotMolecularWeight = "MOLECULAR WEIGHT";
+inline constexpr const char* kUnitsFlow = "LB/H";
+inline constexpr const char* kUnitsTemperature = "DEG F";
+inline constexpr const char* kUnitsPressure = "PSI";
+inline constexpr const char* kUnitsInches = "INCHES";
+inline constexpr const char* kUnitsModeAbsolute = "b";
+
+}  // namespace hx_rgdx_text
