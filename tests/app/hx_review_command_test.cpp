@@ -73,12 +73,13 @@ TEST(HxReviewCommand, ShellsInSeriesNeverBelowCounterCurrent) {
     EXPECT_NEAR(Factor(saved, c.db, c.item), 0.80259, 5e-5);
     const std::string warnings = saved.ItemSlot(c.item, "Sizing Warning(s)").value_or("");
     EXPECT_EQ(warnings.find("counter-current") != std::string::npos, c.bound) << warnings;
-    if (c.bound)
+    if (c.bound) {
       EXPECT_NE(warnings.find("Shells in series give 371.1 SF, less than the 815.2 SF a "
                               "counter-current exchanger of the same U needs. The "
                               "counter-current area is used."),
                 std::string::npos)
           << warnings;
+    }
   }
   app_test::RemoveScratch(path);
 }
