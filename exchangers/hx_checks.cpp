@@ -244,6 +244,8 @@ int CHxObj::hx_design_korvan_air_cooler() {
   if (info.duty == 0.0) info.duty = CalculataDuty(info.hx_model_type);
   if (!hx_fluid(info.hx_model_type)) return 0;
   hxst1_GetRange_u_coeff_for_air_cooler();
+  NoteOverdesignBelowOne();
+  DropImpossibleGivenF();
   if (info.f_factor <= 0.0) {
     hxst1_calculate_f_factor_for_ac(&info.f_factor, info.no_of_shell_passes, info.tube_t_in,
                                     info.tube_t_out, info.shell_t_in, info.shell_t_out);

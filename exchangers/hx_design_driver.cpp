@@ -49,6 +49,7 @@ int CHxObj::hxst1(char* /*database*/) {
   Status(kStatusObjectFiles);
   Status(kStatusOverdesign);
   if (r.overdesign_factor == 0.0) r.overdesign_factor = 1.0;
+  NoteOverdesignBelowOne();
 
   Status(kStatusRequiredArea);
   if (r.area_with_overdesign <= 0.0 && r.raw_area > 0.0)
@@ -112,6 +113,14 @@ int CHxObj::hxst1(char* /*database*/) {
   r.area = std::max(r.area, r.area_with_overdesign);
   Status(kStatusAreaDone);
   return 1;
+}
+
+void CHxObj::NoteOverdesignBelowOne() {
+  // Used as given, but an area below the design's own needs a word.
+  if (record->overdesign_factor > 0.0 && record->overdesign_factor < 1.0)
+    hx_thermal::AddShown(
+        warnings, quiet,
+        hx_thermal::FormatText(kMsgOverdesignBelowOne, record->overdesign_factor).c_str());
 }
 
 void CHxObj::hxst1_calculate_area() {

@@ -56,6 +56,9 @@ bool NoStream(const char* name) {
 // Design pressures and temperatures ----------------------------------------------------
 
 int CHxObj::hxst2_write_design_information(const char* database) {
+  // Sides never assigned give no operating conditions to design from: the
+  // stored design values stay rather than take those of 0 DEG F and 0 PSI.
+  if (!SidesAssigned()) return 1;
   HX_INFO& info = *record;
   char entry[kNameLen] = {};
   int side = 0;

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "exchangers/hx_obj.h"
+#include "exchangers/hx_request_text.h"
 #include "exchangers/hx_thermal_support.h"
 #include "exchangers/hx_thermal_text.h"
 #include "host/genx32.h"
@@ -27,6 +28,11 @@ constexpr double kFallbackF = 0.9;
 constexpr double kFailedF = 1.0;
 // The "TVXProgram" text holds at most 49 characters.
 constexpr std::size_t kTvxProgramLen = 50;
+// A capacity-rate ratio this close to 1 takes the relations' limit at R = 1:
+// their R - 1 divisor would otherwise turn the factor into noise.
+constexpr double kUnitRatioTolerance = 1e-6;
+// No correction factor exceeds 1; a given one that does is no factor.
+constexpr double kMostF = 1.0;
 
 // Linear fit of F against x = (T2 - t2) / (T1 - t1) by shell passes
 // (Gulyani-Mohanty), passes 1 and any count not listed use the first row.
@@ -42,6 +48,46 @@ constexpr GmFit kGmFits[] = {
 
 // A relation value that is no number or infinite has failed.
 double FiniteOrFailed(double f) { return std::isfinite(f) ? f : kFailedF; }
+
+bool UnitRatio(double r) { return std::fabs(r - 1.0) < kUnitRatioTolerance; }
+
+// Bowman-Mueller-Nagle correction factor of one shell pass at R = 1 (the
+// limit of the general form), from P; not finite when P is beyond one shell.
+double OneShellPassFAtUnitRatio(double p) {
+  const double root2 = std::sqrt(2.0);
+  const double num = 2.0 - p * (2.0 - root2);
+  const double den = 2.0 - p * (2.0 + root2);
+  if (!(p > 0.0 && p < 1.0 && num > 0.0 && den > 0.0)) return std::nan("");
+  return root2 * p / (1.0 - p) / std::log(num / den);
+}
+
+// The P of one of N equal shell passes in series that together reach `p`
+// at ratio `r`; not finite when no such P exists.
+double PerShellPassP(double p, double r, int shell_passes) {
+  if (shell_passes <= 1) return p;
+  if (!(p < 1.0)) return std::nan("");
+  if (UnitRatio(r)) return p / (shell_passes - (shell_passes - 1) * p);
+  const double base = (1.0 - r * p) / (1.0 - p);
+  if (base < 0.0) return std::nan("");
+  const double x = std::pow(base, 1.0 / shell_passes);
+  if (r - x == 0.0) return std::nan("");
+  return (1.0 - x) / (r - x);
+}
+
+// True when a counter-current exchanger could serve the terminals (P and R x P
+// below 1) but the given shell passes cannot: one 1-2 shell pass reaches at
+// most P = 2 / (R + 1 + sqrt(R^2 + 1)).
+bool BeyondShellPasses(double hot_in, double hot_out, double cold_in, double cold_out,
+                       int shell_passes) {
+  const double hot_change = hot_in - hot_out;
+  const double cold_change = cold_out - cold_in;
+  if (!(hot_change > 0.0 && cold_change > 0.0 && hot_in > cold_in)) return false;
+  const double r = hot_change / cold_change;
+  const double p = cold_change / (hot_in - cold_in);
+  if (!(p < 1.0 && r * p < 1.0)) return false;
+  const double per_pass = PerShellPassP(p, r, shell_passes);
+  return std::isfinite(per_pass) && per_pass * (r + 1.0 + std::sqrt(r * r + 1.0)) >= 2.0;
+}
 
 }  // namespace
 
@@ -95,6 +141,7 @@ void CHxObj::hxst1_calculate_f_factor(double* f, int shell_passes) {
   hxst1_assign_hot_and_cold_fluids(record->shell_t_in, record->shell_t_out, record->tube_t_in,
                                    record->tube_t_out, &hot_in, &hot_out, &cold_in, &cold_out);
   hxst1_calculate_f_factor_for_ac(f, shell_passes, hot_in, hot_out, cold_in, cold_out);
+  f_beyond_shell_passes = BeyondShellPasses(hot_in, hot_out, cold_in, cold_out, shell_passes);
 }
 
 void CHxObj::hxst1_calculate_f_factor_for_ac(double* f, int shell_passes, double hot_in,
@@ -118,18 +165,19 @@ void CHxObj::hxst1_calculate_f_factor_for_ac(double* f, int shell_passes, double
 
 // Bowman-Mueller-Nagle correction factor for N shell passes, from
 // P = (t2 - t1) / (T1 - t1) and R = (T1 - T2) / (t2 - t1); 1 when it cannot be
-// evaluated or leaves 0..1, 0.9 for R exactly 1.
+// evaluated or leaves 0..1. R within 1e-6 of 1 takes the limit at R = 1.
 double CHxObj::hxst1_cal_ffactor_based_on_BMNEquation(double p, double r, int shell_passes) {
   const double s = std::sqrt(r * r + 1.0);
   if (shell_passes > 1) {
     if (p == 1.0) return kFailedF;
-    const double base = (1.0 - r * p) / (1.0 - p);
-    if (base < 0.0) return kFailedF;
-    const double x = std::pow(base, 1.0 / shell_passes);
-    if (r - x == 0.0) return kFailedF;
-    p = (1.0 - x) / (r - x);  // the P of one shell pass
+    p = PerShellPassP(p, r, shell_passes);
+    if (!std::isfinite(p)) return kFailedF;
   }
-  if (r == 1.0 || 1.0 - r * p == 0.0) return kFallbackF;
+  if (UnitRatio(r)) {
+    const double f = OneShellPassFAtUnitRatio(p);
+    return f >= 0.0 && f <= 1.0 ? f : kFailedF;
+  }
+  if (1.0 - r * p == 0.0) return kFallbackF;
   const double log_argument = (1.0 - p) / (1.0 - r * p);
   if (!(log_argument > 0.0)) return kFailedF;
   const double b = s / (r - 1.0) * std::log(log_argument);
@@ -163,7 +211,7 @@ double CHxObj::calculate_single_pass_f_factor(double p, double r) {
   double a = 0.0;
   double num = 0.0;
   double den = 0.0;
-  if (r == 1.0) {
+  if (UnitRatio(r)) {
     const double root2 = std::sqrt(2.0);
     a = root2 * p / (1.0 - p);
     num = 2.0 - p * (2.0 - root2);
@@ -179,12 +227,17 @@ double CHxObj::calculate_single_pass_f_factor(double p, double r) {
 }
 
 // F of one shell with two shell passes (Bowman-Mueller-Nagle), for the
-// shells-in-series design; 1 when it cannot be evaluated or is negative.
+// shells-in-series design; 1 when it cannot be evaluated or is negative. R
+// within 1e-6 of 1 takes the limit at R = 1, where B = P / (sqrt(2) (1 - P)).
 double CHxObj::calculate_multipass_f_factor(double p, double r) {
   lib_math_init();
-  if (!(1.0 - p > 1.0 - r * p && 1.0 - p > 0.0 && 1.0 - r * p > 0.0)) return kFailedF;
+  const bool unit_ratio = UnitRatio(r);
+  if (unit_ratio) r = 1.0;
+  if (!((unit_ratio || 1.0 - p > 1.0 - r * p) && 1.0 - p > 0.0 && 1.0 - r * p > 0.0))
+    return kFailedF;
   const double s = std::sqrt(r * r + 1.0);
-  const double b = s / (2.0 * (r - 1.0)) * std::log((1.0 - p) / (1.0 - r * p));
+  const double b = unit_ratio ? p / (std::sqrt(2.0) * (1.0 - p))
+                              : s / (2.0 * (r - 1.0)) * std::log((1.0 - p) / (1.0 - r * p));
   const double y = 2.0 / p - 1.0 - r + (2.0 / p) * std::sqrt((1.0 - p) * (1.0 - r * p));
   const double plus = y + s;
   const double minus = y - s;
@@ -220,21 +273,40 @@ double CHxObj::hxst1_calculate_lmtd(double shell_in, double shell_out, double tu
 
 // Temperature difference step --------------------------------------------------------
 
+void CHxObj::AddLowFWarning(double f) {
+  const std::string message = hx_thermal::FormatText(hx_text::kMsgLowF, f);
+  // The design step and the writer both look at F: one warning is enough.
+  const std::string first_line = message.substr(0, message.find('\n'));
+  if (warnings.IsMember(first_line.c_str())) return;
+  warnings.AddTextList(message.c_str(), '\n');
+  if (!quiet) m_messageBox(nullptr, message.c_str(), kBoxCaption, MB_ICONEXCLAMATION);
+}
+
+void CHxObj::DropImpossibleGivenF() {
+  if (!(record->f_factor > kMostF)) return;
+  AddShown(warnings, quiet, hx_thermal::FormatText(kMsgGivenFAboveOne, record->f_factor).c_str());
+  record->f_factor = 0.0;
+}
+
 void CHxObj::hxst1_calculate_t_diff() {
   char program[kTvxProgramLen] = "";
   if (sim_block_object != nullptr)
     lib_get_value_c_api(sim_block_object, kSlotTvxProgram, program, sizeof program, kReadInherit);
 
   hx_thermal::Status(kStatusCorrectionFactor);
-  if (record->f_factor <= 0.0) hxst1_calculate_f_factor(&record->f_factor, record->no_of_shell_passes);
+  DropImpossibleGivenF();
+  const bool worked_out = record->f_factor <= 0.0;
+  f_beyond_shell_passes = false;
+  if (worked_out) hxst1_calculate_f_factor(&record->f_factor, record->no_of_shell_passes);
+  bool in_series = false;
   if (record->f_factor < kMinimumGoodF && std::strcmp(program, kTvxProgramShtxPlus) != 0) {
-    if (record->no_of_shells > 1.0) hxst1_sizing_shells_series();
-    if (record->f_factor < kMinimumGoodF) {
-      const std::string message = hx_thermal::FormatText(kMsgLowF, record->f_factor);
-      warnings.AddTextList(message.c_str(), '\n');
-      if (!quiet) m_messageBox(nullptr, message.c_str(), kBoxCaption, MB_ICONEXCLAMATION);
-    }
+    if (record->no_of_shells > 1.0) in_series = hxst1_sizing_shells_series() == 1;
+    if (record->f_factor < kMinimumGoodF) AddLowFWarning(record->f_factor);
   }
+  // The factor stands as worked out, but no arrangement of these shell
+  // passes reaches the terminals: say so rather than size it silently.
+  if (worked_out && !in_series && f_beyond_shell_passes)
+    hx_thermal::AddShown(warnings, quiet, kMsgFBeyondShellPasses);
 
   hx_thermal::Status(kStatusLmtd);
   if (record->lmtd <= 0.0)

@@ -384,6 +384,8 @@ class CHxObj : public CSizeEquip {
   int hx_preac();
   // Exported for the host: area from duty, U and corrected MTD.
   void hxst1_calculate_area();
+  // A given overdesign below 1 is used, with a warning.
+  void NoteOverdesignBelowOne();
   // Exported for the host: shell diameter in the pitch's units.
   double CalcShellDiameter(const char* item_code, double tubes, double pitch, const char* layout);
 
@@ -405,6 +407,10 @@ class CHxObj : public CSizeEquip {
   double calculate_multipass_f_factor(double p, double r);
   double hxst1_calculate_lmtd(double shell_in, double shell_out, double tube_in, double tube_out);
   void hxst1_calculate_t_diff();
+  // The low-F warning (and its box), once per request whichever step finds it.
+  void AddLowFWarning(double f);
+  // A given F above 1 is dropped with a warning, so that it is worked out.
+  void DropImpossibleGivenF();
 
   // Shells in series (hx_shells_series.cpp): 1 when the shells were stepped.
   int hxst1_sizing_shells_series();
@@ -544,6 +550,9 @@ class CHxObj : public CSizeEquip {
                          const char* value_lead);
   void WriteMinimumAreaNote(const char* area_slot, const char* second_sentence,
                             const char* value_lead);
+  // The shell and tube sides hold a fluid, a temperature or a pressure: the
+  // design got as far as assigning them.
+  bool SidesAssigned() const;
   void WriteDesignPressure(const char* database, const char* slot, double operating);
   void WriteDesignTemperature(const char* database);
   void WriteRigorousExtras(bool full);
@@ -653,4 +662,7 @@ class CHxObj : public CSizeEquip {
   // State, in the host's member order --------------------------------------------------
   HX_INFO* record = nullptr;
   HX_INFO info = {};
+  // Set by hxst1_calculate_f_factor: the terminals need more shells in
+  // series than the shell passes give.
+  bool f_beyond_shell_passes = false;
 };

@@ -11,6 +11,8 @@
 
 using namespace hx_design_text;
 using hx_text::kReadInherit;
+using hx_thermal::AddShown;
+using hx_thermal::FormatText;
 
 namespace {
 
@@ -80,7 +82,9 @@ int CHxObj::hxst1_sizing_shells_series() {
     record->lmtd = hxst1_calculate_lmtd(record->shell_t_in, record->shell_t_out,
                                         record->tube_t_in, record->tube_t_out);
     record->corrected_mtd = record->lmtd * record->f_factor;
-    hxst1_calculate_u_coeff();
+    // Each shell gets the U of a single shell of the same item: a given U
+    // stands, else films, fouling and wall as the single-shell route adds them.
+    if (before.u_coeff <= 0.0) hxst1_calculate_u_coeff_rigorous();
     sum_u_mtd += record->u_coeff * record->corrected_mtd;
     // The next shell starts where this one ends.
     if (record->series_hot_t_in == record->shell_t_in) {
@@ -92,17 +96,40 @@ int CHxObj::hxst1_sizing_shells_series() {
     }
   }
 
-  const double area = record->no_of_shells * record->duty / sum_u_mtd;
-  if (!(sum_u_mtd > 0.0 && std::isfinite(sum_u_mtd) && std::isfinite(area))) {
+  const double stepped_area = record->no_of_shells * record->duty / sum_u_mtd;
+  if (!(sum_u_mtd > 0.0 && std::isfinite(sum_u_mtd) && std::isfinite(stepped_area))) {
     *record = before;
     return 0;
   }
-  record->area = area;
   // Later steps (design temperatures, the writers) want the exchanger's own
   // terminals, not those of the last inner shell.
   record->shell_t_in = before.shell_t_in;
   record->shell_t_out = before.shell_t_out;
   record->tube_t_in = before.tube_t_in;
   record->tube_t_out = before.tube_t_out;
+
+  // Stepped from the hot end without regard to the real cold inlet, the
+  // shells can come out smaller than a pure counter-current exchanger of the
+  // same U, which no arrangement of shells beats.
+  const double overdesign = record->overdesign_factor > 0.0 ? record->overdesign_factor : 1.0;
+  const double counter_current_lmtd = hxst1_calculate_lmtd(
+      record->shell_t_in, record->shell_t_out, record->tube_t_in, record->tube_t_out);
+  const double least_area = counter_current_lmtd > 0.0 && record->u_coeff > 0.0
+                                ? record->duty / (record->u_coeff * counter_current_lmtd)
+                                : 0.0;
+  double raw_area = stepped_area;
+  if (least_area > stepped_area) {
+    raw_area = least_area;
+    AddShown(warnings, quiet,
+             FormatText(kMsgSeriesBelowCounterCurrent, stepped_area * overdesign,
+                        least_area * overdesign)
+                 .c_str());
+  }
+  // The overdesign applies after the series area as on every other route.
+  record->raw_area = raw_area;
+  record->area_with_overdesign = raw_area * overdesign;
+  record->area = record->area_with_overdesign;
+  if (record->ua <= 0.0 && record->corrected_mtd > 0.0)
+    record->ua = record->duty / record->corrected_mtd;
   return 1;
 }

@@ -152,6 +152,9 @@ int CHxObj::hx_stp_get_stream_info_for_hot_cold_stream() {
 
 int CHxObj::hx_stp_get_stream_info_for_cold_util_stream() {
   HX_INFO& r = *record;
+  // The simulator's own utility brings no design temperature: not given,
+  // so the design rules work one out from the operating temperature.
+  r.util_design_t = t::kNoDesignTemperature;
   Status(t::kStatusColdConditions);
   hx_stp_read_side_pair(false);
   Status(t::kStatusColdFluidSteam);
@@ -195,6 +198,9 @@ int CHxObj::hx_stp_get_stream_info_for_cold_util_stream() {
 
 int CHxObj::hx_stp_get_stream_info_for_hot_util_stream() {
   HX_INFO& r = *record;
+  // The simulator's own utility brings no design temperature: not given,
+  // so the design rules work one out from the operating temperature.
+  r.util_design_t = t::kNoDesignTemperature;
   Status(t::kStatusHotConditions);
   hx_stp_read_side_pair(true);
   Status(t::kStatusHotFluidUtil);

@@ -120,11 +120,17 @@ inline constexpr const char* kCalcFMethods =
     "F estimated using 'Bowman - Mueller - Nagle' equation and then also using Gulyani - MOhanty";
 inline constexpr const char* kCalcFFinal =
     "Final value used is minimum of calculated values or default value if the above fails";
-inline constexpr const char* kMsgLowF =
-    "Temperature Correction Factor (%6.2f) is less than 0.8.\n Please reconsider shell and tube "
-    "configuration.";
+inline constexpr const char* kMsgGivenFAboveOne =
+    "Temperature Correction Factor (%6.2f) given is above 1 and is not used. It is worked out "
+    "from the temperatures.";
+inline constexpr const char* kMsgFBeyondShellPasses =
+    "Temperature Correction Factor cannot be formed for these terminal temperatures with the "
+    "shell passes given. More shells in series are needed.";
 
 // Shells in series ----------------------------------------------------------------
+inline constexpr const char* kMsgSeriesBelowCounterCurrent =
+    "Shells in series give %.1f SF, less than the %.1f SF a counter-current exchanger of the "
+    "same U needs. The counter-current area is used.";
 inline constexpr const char* kStreamTotalMassFlow = "TOTAL MASS FLOW";
 inline constexpr const char* kStreamLiquidCp = "LIQUID SPECIFIC HEAT CAPACITY";
 inline constexpr const char* kStreamVaporMassFlow = "VAPOR MASS FLOW";
@@ -205,6 +211,8 @@ inline constexpr StatusStep kStatusSelectingUtility = {40,
                                                        "Selecting utility fluid. Please wait..."};
 inline constexpr const char* kMsgDesignInconsistent =
     "Design may not be consistent. Check shell and tube sides.";
+inline constexpr const char* kMsgOverdesignBelowOne =
+    "Overdesign factor (%6.2f) is less than 1. The area is smaller than the design needs.";
 inline constexpr const char* kErrNoDuty = "Duty cannot be obtained. Please check input.";
 inline constexpr const char* kErrNoTemperatureDifference =
     "Temperature difference is insufficient to perform the heat transfer.";

@@ -183,7 +183,6 @@ constexpr RigorousExtra kRigorousExtras[] = {
 // Progress lines of the writers.
 constexpr int kPercentParameters = 90;
 constexpr int kPercentResults = 91;
-constexpr std::size_t kTextLen = 1024;
 
 // One result in its form, when its value is above 0 (a text: not empty).
 void WriteResult(CkvValueObject* comp, int unit_type, const HX_INFO& info, const ResultRow& row) {
@@ -278,10 +277,13 @@ void CHxObj::WriteMeanDifference() {
 
 void CHxObj::hxst2_write_parameters(const char* /*database*/) {
   HX_INFO& info = *record;
+  // A design that stopped before the sides were assigned has no fluid
+  // classes or side temperatures to write: what is stored stays.
+  const bool sides = SidesAssigned();
   Progress(kPercentParameters, "Writing shell fluid class.");
-  comp_object->SetValue(kSlotShellFluid, info.shell_fluid, 0);
+  if (sides) comp_object->SetValue(kSlotShellFluid, info.shell_fluid, 0);
   Progress(kPercentParameters, "Writing tube fluid class.");
-  comp_object->SetValue(kSlotTubeFluid, info.tube_fluid, 0);
+  if (sides) comp_object->SetValue(kSlotTubeFluid, info.tube_fluid, 0);
 
   Progress(kPercentParameters, "Writing utility fluid");
   char entry[kNameLen] = {};
@@ -290,12 +292,7 @@ void CHxObj::hxst2_write_parameters(const char* /*database*/) {
 
   Progress(kPercentParameters, "Writing temperature correction factor.");
   if (info.f_factor > 0.0) {
-    if (info.f_factor < kLowCorrectionFactor) {
-      char message[kTextLen];
-      std::snprintf(message, sizeof message, hx_text::kMsgLowF, info.f_factor);
-      warnings.AddTextList(message, '\n');
-      if (!quiet) m_messageBox(nullptr, message, hx_text::kBoxTitle, MB_ICONEXCLAMATION);
-    }
+    if (info.f_factor < kLowCorrectionFactor) AddLowFWarning(info.f_factor);
     comp_object->SetValue(kSlotCorrectionFactor, info.f_factor, "", 0);
   }
 
@@ -306,6 +303,7 @@ void CHxObj::hxst2_write_parameters(const char* /*database*/) {
     double value;
   } operating[] = {{kSlotOperatingShell, shell_t}, {kSlotOperatingTube, tube_t}};
   for (const auto& row : operating) {
+    if (!sides) break;
     double value = row.value;
     if (unit_type != 0) {
       char scratch[64] = {};
@@ -409,7 +407,15 @@ void CHxObj::WriteAreaWithNote(double minimum, bool at_minimum_too, const char* 
   if (small) WriteMinimumAreaNote(kArea.slot, second_sentence, value_lead);
 }
 
+bool CHxObj::SidesAssigned() const {
+  const HX_INFO& info = *record;
+  return info.shell_fluid[0] != '\0' || info.tube_fluid[0] != '\0' || info.shell_t_in != 0.0 ||
+         info.shell_t_out != 0.0 || info.tube_t_in != 0.0 || info.tube_t_out != 0.0 ||
+         info.shell_p != 0.0 || info.tube_p != 0.0;
+}
+
 void CHxObj::WriteDesignPressure(const char* database, const char* slot, double operating) {
+  if (!SidesAssigned()) return;
   double design = 0.0;
   qml_calculate_design_press(equip_full_code, operating, &design, kPsi);
   char scratch[64] = {};
@@ -418,6 +424,7 @@ void CHxObj::WriteDesignPressure(const char* database, const char* slot, double 
 }
 
 void CHxObj::WriteDesignTemperature(const char* database) {
+  if (!SidesAssigned()) return;
   const HX_INFO& info = *record;
   const double hottest = std::fmax(std::fmax(info.tube_t_in, info.tube_t_out),
                                    std::fmax(info.shell_t_in, info.shell_t_out));
@@ -608,8 +615,9 @@ void CHxObj::WriteRigorousExtras(bool full) {
 
 void CHxObj::hxst2_write_parameters_air(const char* /*database*/) {
   HX_INFO& info = *record;
+  const bool sides = SidesAssigned();
   Progress(kPercentParameters, "Writing tube fluid class.");
-  comp_object->SetValue(kSlotTubeFluid, info.tube_fluid, 0);
+  if (sides) comp_object->SetValue(kSlotTubeFluid, info.tube_fluid, 0);
   const bool block = sim_block_object != nullptr && sim_block_object->IsValid();
   char scratch[64] = {};
 
@@ -620,24 +628,29 @@ void CHxObj::hxst2_write_parameters_air(const char* /*database*/) {
     units_adjust(units, kDegF, design_t, &design_t, scratch, "", kAbsolute);
     ob_adjust_and_add_in_correct_base_type_api(comp_object, kSlotAirDesignTGiven, design_t, kDegF,
                                                kDegF, kDegC, unit_type);
-  } else {
+  } else if (sides) {
     ob_adjust_and_add_in_correct_base_type_api(comp_object, kSlotAirDesignT, info.tube_t_in, kDegF,
                                                kDegF, kDegC, unit_type);
   }
 
   double design_p = 0.0;
   units[0] = '\0';
+  bool design_p_known = true;
   if (block && sim_block_object->GetValueWithInheritance(kSlotAirDesignPBlock, design_p, units,
                                                          sizeof units)) {
     units_adjust(units, kPsi, design_p, &design_p, scratch, "", kAbsolute);
     info.ac_tube_design_p = design_p;
-  } else {
+  } else if (sides) {
     qml_calculate_design_press(equip_full_code, info.tube_p, &info.ac_tube_design_p, kPsi);
+  } else {
+    design_p_known = false;
   }
-  double gauge = info.ac_tube_design_p;
-  units_adjust(kPsi, kPsig, info.ac_tube_design_p, &gauge, scratch, "", kAbsolute);
-  ob_adjust_and_add_in_correct_base_type_api(comp_object, kSlotAirDesignP, gauge, kPsig, kPsig,
-                                             kKpa, unit_type);
+  if (design_p_known) {
+    double gauge = info.ac_tube_design_p;
+    units_adjust(kPsi, kPsig, info.ac_tube_design_p, &gauge, scratch, "", kAbsolute);
+    ob_adjust_and_add_in_correct_base_type_api(comp_object, kSlotAirDesignP, gauge, kPsig, kPsig,
+                                               kKpa, unit_type);
+  }
 
   WriteMeanDifference();
   ob_adjust_and_add_in_correct_base_type_api(comp_object, kSlotAirDuty, info.duty, "BTU/H",

@@ -3,6 +3,7 @@
 #include "exchangers/side_hx.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -13,16 +14,8 @@ using namespace side_hx_text;
 
 namespace {
 
-// Slots the exchanger's writers work out from shell and tube temperatures,
-// which a side heater never sets: the side heater leaves them as they were.
-constexpr const char* kSlotsNotWorkedOut[] = {
-    "CpOperatingTemperatureShell", "CpOperatingTemperatureTube", "CpDesignGaugePressureShell",
-    "CpTubeDesignGaugePressure",   "CpDesignTemperatureShell",   "CpDesignTemperatureTube",
-    "CpDesignGaugePressure",       "CpDesignTemperature",
-};
-
 // Worked out only with the area: a kept area (a sizing read back) leaves them
-// as they were stored, never zeroed.
+// as they were stored, never zeroed nor replaced by an input's U.
 struct KeptWhenUnset {
   const char* slot;
   double HX_INFO::*field;
@@ -50,12 +43,14 @@ CSideHx::CSideHx(CSizeEquip& other) : CHxObj(other) {}
 
 CSideHx::CSideHx(CSideHx& other) : CHxObj(other) {
   CopyText(sub_item_model, sizeof sub_item_model, other.sub_item_model);
+  area_kept = other.area_kept;
 }
 
 CSideHx& CSideHx::operator=(CSideHx& other) {
   if (this == &other) return *this;
   CHxObj::operator=(other);
   CopyText(sub_item_model, sizeof sub_item_model, other.sub_item_model);
+  area_kept = other.area_kept;
   return *this;
 }
 
@@ -98,11 +93,16 @@ void CSideHx::GetProcessData() {
 
 int CSideHx::Size() {
   HX_INFO& r = *record;
-  if (r.area > 0.0) return 1;
+  area_kept = r.area > 0.0;
+  if (area_kept) return 1;
+  // A side cooler reports its duty as negative: designed with its
+  // magnitude, as the exchanger designs one.
+  r.duty = std::fabs(r.duty);
   if (r.duty <= 0.0 || r.proc_t_out == 0.0 || r.proc_t_in == 0.0) return 0;
   CopyText(r.proc_ht_process, sizeof r.proc_ht_process, hx_design_text::kProcessSensible);
   hx_fluid_select_utility_fluid();
   r.u_coeff = kOverallU;
+  NoteOverdesignBelowOne();
   hxst1_obtain_tema_type(r.tema_type, r.no_of_shell_passes);
   hxst1_calculate_t_diff();
   // Without a given mean temperature difference there is nothing to drive
@@ -123,21 +123,19 @@ int CSideHx::Size() {
 int CSideHx::UpdateConnectivity() { return CHxObj::UpdateConnectivity(); }
 
 int CSideHx::SaveParameters() {
-  // What the exchanger's writers would work out from the unset shell and
-  // tube temperatures is put back as the record had it.
+  // The side heater never assigns shell and tube sides, so the exchanger's
+  // writers leave every side-derived slot alone; U and UA are put back as
+  // stored when they were not worked out with the area.
   struct Kept {
     const char* slot;
     CkvSlot value;
   };
   std::vector<Kept> kept;
   if (comp_object != nullptr && comp_object->IsValid()) {
-    for (const char* slot : kSlotsNotWorkedOut) {
-      Kept entry{slot, {}};
-      comp_object->GetValue(slot, entry.value);
-      kept.push_back(entry);
-    }
     for (const KeptWhenUnset& with_area : kSlotsWithTheArea) {
-      if ((*record).*(with_area.field) > 0.0) continue;
+      // A kept area keeps the U and UA stored with it, whatever the inputs
+      // put in the record since.
+      if (!area_kept && (*record).*(with_area.field) > 0.0) continue;
       Kept entry{with_area.slot, {}};
       comp_object->GetValue(with_area.slot, entry.value);
       kept.push_back(entry);

@@ -45,4 +45,7 @@ class CSideHx : public CHxObj {
   void GetProcessData();
 
   char sub_item_model[kNameLen] = {};
+  // Size kept the area the record held (given, or read back from an earlier
+  // run): nothing with it was worked out.
+  bool area_kept = false;
 };

@@ -6,24 +6,31 @@
 //         given lower and upper limits (limits: 8, and lower + 50 when not
 //         above it), else the middle of the limits;
 //   F     the given "TEMPERATURE CORRECTION FACTOR", else 0.9;
+//   air   the design criteria "Air Cooler Inlet Temperature" and "Air Cooler
+//         Exit Temperature" of the air-cooler model "DHE AIR COOLER", as the
+//         exchanger reads them (77 and 87 DEG F where none is given; an exit
+//         not above the inlet becomes the inlet + 10 DEG F);
 //   LMTD  the given "LMTD", else counter-current from the hot streams'
-//         "TEMPERATURE" against air heated from 77 to 87 DEG F;
+//         "TEMPERATURE" against that air;
 //   area  overdesign x duty / (U x F x LMTD) (overdesign 1 when not given);
 //   bays  tubes of the given (or default) length, outside diameter and rows
 //         laid side by side at the pitch; the face is cut into bays no wider
-//         than 12 FEET unless the bay count or width is given; two fans per
-//         bay when the tubes run more than 1.8 bay widths, else one;
+//         than 12 FEET unless the bay count or width is given, and a bay
+//         worked out here is never narrower than 6 FEET; two fans per bay
+//         when the tubes run more than 1.8 bay widths, else one;
 //   fans  air flow = duty / (0.24 x air rise), at 0.0749 PCF, moved against
 //         0.75 IN H2O at 70 % efficiency, shared by every fan.
 // Geometry the lists leave at 0 takes the defaults below.
 #include "host/acsizer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
 
 #include "host/kvapi.h"
 #include "host/kvbsob.h"
+#include "host/qml.h"
 #include "host/standin/store.h"
 #include "host/standin/units.h"
 
@@ -76,14 +83,23 @@ constexpr const char* kWarnUClamped =
 constexpr double kDefaultULowerLimit = 8.0;  // BTU/H/SF/DEG F
 constexpr double kDefaultULimitSpan = 50.0;  // BTU/H/SF/DEG F above the lower limit
 constexpr double kDefaultF = 0.9;
+// Air when the design criteria give none, and the rise taken when the exit
+// given is not above the inlet (the exchanger's own rules).
 constexpr double kAirInletDegF = 77.0;
 constexpr double kAirOutletDegF = 87.0;
+constexpr double kAirRiseDegF = 10.0;
+constexpr const char* kAirCoolerModel = "DHE AIR COOLER";
+constexpr const char* kCritAirIn = "Air Cooler Inlet Temperature";
+constexpr const char* kCritAirOut = "Air Cooler Exit Temperature";
 constexpr double kDefaultTubeLengthIn = 360.0;  // 30 FEET
 constexpr double kDefaultTubeOdIn = 1.0;
 constexpr double kDefaultTubeWallIn = 0.083;  // 14 BWG
 constexpr double kDefaultPitchPerOd = 2.5;    // finned tubes
 constexpr double kDefaultTubeRows = 4.0;
 constexpr double kMaxBayWidthIn = 144.0;  // 12 FEET, a shippable bay
+// A small duty still gets a bay a fan can sit over: below this a bay of
+// 30 FEET tubes would be a strip of a few tubes under two fans.
+constexpr double kMinBayWidthIn = 72.0;  // 6 FEET
 constexpr double kTwoFanAspectRatio = 1.8;
 constexpr double kDefaultFinPitchPerIn = 10.0;
 constexpr double kDefaultFinHeightIn = 0.625;
@@ -165,15 +181,34 @@ bool StreamTemperature(CkvProject* project, const char* name, double& out) {
   return false;
 }
 
-// Counter-current against the engine's air; 0 when a temperature is missing
-// or the ends cross.
-double LmtdAgainstAir(CkvProject* project, const char* hot_in, const char* hot_out) {
+// Air inlet and exit temperatures (DEG F) of the project's design criteria.
+struct Air {
+  double t_in = kAirInletDegF;
+  double t_out = kAirOutletDegF;
+};
+
+Air DesignAir() {
+  Air air;
+  double value = 0.0;
+  if (qml_get_and_adjust_criteria_n(kAirCoolerModel, kCritAirIn, &value, kUnitsDegF))
+    air.t_in = value;
+  value = 0.0;
+  if (qml_get_and_adjust_criteria_n(kAirCoolerModel, kCritAirOut, &value, kUnitsDegF))
+    air.t_out = value;
+  if (air.t_out <= air.t_in) air.t_out = air.t_in + kAirRiseDegF;
+  return air;
+}
+
+// Counter-current against the air; 0 when a temperature is missing or the
+// ends cross.
+double LmtdAgainstAir(CkvProject* project, const char* hot_in, const char* hot_out,
+                      const Air& air) {
   double t_in = 0.0;
   double t_out = 0.0;
   if (!StreamTemperature(project, hot_in, t_in) || !StreamTemperature(project, hot_out, t_out))
     return 0.0;
-  double hot_end = t_in - kAirOutletDegF;
-  double cold_end = t_out - kAirInletDegF;
+  double hot_end = t_in - air.t_out;
+  double cold_end = t_out - air.t_in;
   if (hot_end <= 0.0 || cold_end <= 0.0) return 0.0;
   if (std::fabs(hot_end - cold_end) < 1e-9) return hot_end;
   return (hot_end - cold_end) / std::log(hot_end / cold_end);
@@ -193,9 +228,10 @@ int DoAirCoolerSizing(CkvProject* project, CStrList& names, CStrList& values, CS
     return 0;
   }
 
+  const Air air = DesignAir();
   double lmtd = lists.Number(kLmtd, kUnitsDegF, /*difference=*/true);
   if (lmtd <= 0.0) lmtd = LmtdAgainstAir(project, lists.Text(kHotInletStream),
-                                         lists.Text(kHotOutletStream));
+                                         lists.Text(kHotOutletStream), air);
   if (!(lmtd > 0.0) || !std::isfinite(lmtd)) {
     errors.Append(kErrNoTemperatureDifference);
     return 0;
@@ -235,12 +271,12 @@ int DoAirCoolerSizing(CkvProject* project, CStrList& names, CStrList& values, CS
   if (bays < 1.0) bays = bay_width > 0.0 ? std::ceil(face_width / bay_width)
                                          : std::ceil(face_width / kMaxBayWidthIn);
   if (bays < 1.0) bays = 1.0;
-  if (bay_width <= 0.0) bay_width = face_width / bays;
+  if (bay_width <= 0.0) bay_width = std::max(face_width / bays, kMinBayWidthIn);
   const double aspect_ratio = length / bay_width;
   const double fans_per_bay = aspect_ratio > kTwoFanAspectRatio ? 2.0 : 1.0;
 
   // Fans.
-  const double air_flow = duty / (kAirCpBtuPerLbF * (kAirOutletDegF - kAirInletDegF));
+  const double air_flow = duty / (kAirCpBtuPerLbF * (air.t_out - air.t_in));
   const double air_cfm = air_flow / (kAirDensityPcf * kMinutesPerHour);
   const double fan_power = air_cfm * kFanStaticPressureInH2O / (kCfmInH2OPerHp * kFanEfficiency);
   const double power_per_fan = fan_power / (bays * fans_per_bay);

@@ -75,3 +75,30 @@ TEST(Ex3SideHeaterCommand, SizedSavedAndFailing) {
   }
   app_test::RemoveScratch(path);
 }
+
+// Sized twice, E-201 keeps its area and the U and UA it was designed with (50
+// and 44,444: 50 x 888.89 = 44,444), not the project item's U of 70. E-204,
+// a side cooler of -1E6 BTU/H, is designed with the duty's magnitude:
+// 1E6 / (50 x 0.9 x 60) = 370.37 SF x 1.2 = 444.44 SF, UA 1E6/54 = 18,519.
+TEST(Ex3SideHeaterCommand, SizedAgainAndSideCooler) {
+  const std::string path = app_test::ScratchCopy(kFixture, "again.json");
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run);
+    EXPECT_EQ(Size(path, "E201COMP").status, 0);
+    app_test::SavedDocument saved(path);
+    ASSERT_TRUE(saved.Loaded());
+    EXPECT_NEAR(*saved.Number("E201COMP", "E-201", "CpHeatTransferArea", "SF"), 1066.667, 5e-3);
+    EXPECT_NEAR(*saved.Number("E201COMP", "E-201", "Overall U", "BTU/H/SF/DEG F"), 50, 1e-9);
+    EXPECT_NEAR(*saved.Number("E201COMP", "E-201", "UA", "BTU/H/DEG F"), 44444.4, 0.05);
+  }
+  const SizeRun cooler = Size(path, "E204COMP");
+  EXPECT_EQ(cooler.status, 0) << cooler.out;
+  {
+    app_test::SavedDocument saved(path);
+    ASSERT_TRUE(saved.Loaded());
+    EXPECT_NEAR(*saved.Number("E204COMP", "E-204", "CpHeatTransferArea", "SF"), 444.444, 5e-3);
+    EXPECT_NEAR(*saved.Number("E204COMP", "E-204", "UA", "BTU/H/DEG F"), 18518.5, 0.05);
+    EXPECT_NEAR(*saved.Number("E204COMP", "E-204", "DUTY", "BTU/H"), 1.0e6, 1e-6);
+  }
+  app_test::RemoveScratch(path);
+}

@@ -98,8 +98,10 @@ TEST(Ex3Driver, GivenAreaUaAndShellsInSeries) {
     EXPECT_EQ(given->Rec().area, 150.0);
   }
   {
-    // E-102 in two shells (ex3_mtd_test.cpp): the series area 348.46 SF is
-    // kept, and the sides end at their terminals.
+    // E-102 in two shells (ex3_mtd_test.cpp): the series raw area 473.90 SF
+    // takes the overdesign 1.2 after it (568.68 SF) as on every route, the
+    // UA is 2.08E6 / (0.80255 x 68.393) = 37,895 rather than 0, and the
+    // sides end at their terminals.
     auto hx = MakeHx(*session, "E102COMP");
     HX_INFO& r = hx->Rec();
     SetShell(r, "Light Hydrocarbon Liquid", "sensible", "Liquid", 300, 170);
@@ -110,9 +112,12 @@ TEST(Ex3Driver, GivenAreaUaAndShellsInSeries) {
     r.shell_htc = 200;
     r.tube_htc = 300;
     r.duty = 2.08e6;
+    r.overdesign_factor = 1.2;
     char db[] = "";
     ASSERT_EQ(hx->hxst1(db), 1);
-    EXPECT_NEAR(r.area, 348.46, 5e-3);
+    EXPECT_NEAR(r.raw_area, 473.90, 5e-3);
+    EXPECT_NEAR(r.area, 568.68, 5e-3);
+    EXPECT_NEAR(r.ua, 37895, 1.0);
     EXPECT_NEAR(r.f_factor, 0.80255, 5e-5);
     EXPECT_EQ(r.shell_t_in, 300);
     EXPECT_EQ(r.tube_t_out, 250);

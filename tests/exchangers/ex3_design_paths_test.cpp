@@ -102,6 +102,11 @@ TEST(Ex3DesignPaths, ShellsInSeriesLeaveTheTerminalsInBothOrders) {
       EXPECT_EQ(r.tube_t_in, 90);
       EXPECT_EQ(r.tube_t_out, 250);
       EXPECT_GT(r.area, 0);
+      // The overdesign 1.15 of the design criteria after the series area,
+      // and a UA of the written F and LMTD.
+      EXPECT_NEAR(r.area, r.raw_area * 1.15, 1e-9 * r.area);
+      EXPECT_GT(r.ua, 0);
+      EXPECT_NEAR(r.ua, r.duty / (r.f_factor * r.lmtd), 1e-9 * r.ua);
       EXPECT_FALSE(Has(hx->GetWarnings(), "Temperature Correction Factor"));
       EXPECT_EQ(hx->Commit(), 1);
     }

@@ -38,8 +38,12 @@ TEST(Ex3Mtd, FactorAndLmtdFromTheSideTemperatures) {
       {"one pass", 300, 200, 100, 150, 1, 0.94205, 123.315},
       // Two passes: per-shell P = 0.15505, F = 0.98612 (GM 1.02025 fails).
       {"two passes", 300, 200, 100, 150, 2, 0.98612, 123.315},
-      // R = 1 exactly: BMN gives 0.9, GM 1.208(-0.5) + 0.8037 = 0.1997; LMTD 50.
+      // R = 1 exactly, P = 0.75: the limit at R = 1 cannot be formed (den =
+      // 2 - 0.75 x 3.41421 < 0), GM 1.208(-0.5) + 0.8037 = 0.1997; LMTD 50.
       {"R one", 300, 150, 100, 250, 1, 0.1997, 50.0},
+      // R = 1, P = 20/200 = 0.1: A = 1.41421 x 0.1/0.9 = 0.157135,
+      // ln(1.941421/1.658579) = 0.157459, F = 0.99794 (GM fails); LMTD 180.
+      {"R one, small P", 300, 280, 100, 120, 1, 0.99794, 180.0},
       // Tube hot (a tie goes to the tube): T 300->200, t 100->150 as above.
       {"tube hot", 100, 150, 300, 200, 1, 0.94205, 123.315},
   };
@@ -70,7 +74,6 @@ TEST(Ex3Mtd, RelationsAndTheAirCoolerForm) {
   // GM fit, 3 passes, x = 0.1: 0.1202 x 0.1 + 0.9835.
   EXPECT_NEAR(hx->hxst1_cal_ffactor_based_on_GMEquation(0.1, 3), 0.99552, 1e-9);
   EXPECT_EQ(hx->hxst1_cal_ffactor_based_on_GMEquation(0.5, 1), 1.0);  // 1.4077 leaves 0..1
-  EXPECT_EQ(hx->hxst1_cal_ffactor_based_on_BMNEquation(0.5, 1.0, 1), 0.9);
   // Tube 220 -> 140 against air 95 -> 125: R = 80/30, P = 30/125 = 0.24,
   // S = 2.84800, B = 1.70880 ln 2.11111 = 1.27684, ln(1.80352/0.43648) =
   // 1.41875: F = 0.89997 (GM 1.208 x 0.12 + 0.8037 = 0.94866 is larger).
@@ -86,6 +89,39 @@ TEST(Ex3Mtd, RelationsAndTheAirCoolerForm) {
   // Y = 6 - 3 + 6 sqrt(0.66667 x 0.33333) = 5.82843, ln(8.06450/3.59236) =
   // 0.80867: F = 0.95833.
   EXPECT_NEAR(hx->calculate_multipass_f_factor(1.0 / 3.0, 2.0), 0.95833, 5e-5);
+}
+
+// R within 1e-6 of 1 takes the relations' limit at R = 1, where the general
+// forms divide by R - 1. One shell pass: F = sqrt2 P/(1 - P) / ln((2 -
+// P(2 - sqrt2))/(2 - P(2 + sqrt2))). P = 0.5: A = 1.414214, ln(1.707107 /
+// 0.292893) = 1.762747, F = 0.80228. Two shell passes, P = 0.5: each pass
+// takes P/(2 - P) = 1/3: A = 0.707107, ln(1.804738/0.861929) = 0.738996, F =
+// 0.95685; the two-pass series relation has the same limit (B = P/(sqrt2 (1
+// - P)) = 0.707107, Y = 4/P - 4 = 4, ln(5.414214/2.585786) = 0.738996).
+TEST(Ex3Mtd, UnitRatioTakesTheLimit) {
+  auto session = InstallThermal();
+  ASSERT_TRUE(session);
+  auto hx = MakeHx(*session, "E103COMP");
+  const struct {
+    const char* label;
+    double r;
+    double bmn_one_pass, bmn_two_passes, series_one_pass, series_two_passes;
+  } cases[] = {
+      {"R exactly 1", 1.0, 0.80228, 0.95685, 0.80228, 0.95685},
+      {"R 5E-7 above 1", 1.0 + 5e-7, 0.80228, 0.95685, 0.80228, 0.95685},
+      {"R 5E-7 below 1", 1.0 - 5e-7, 0.80228, 0.95685, 0.80228, 0.95685},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    EXPECT_NEAR(hx->hxst1_cal_ffactor_based_on_BMNEquation(0.5, c.r, 1), c.bmn_one_pass, 5e-5);
+    EXPECT_NEAR(hx->hxst1_cal_ffactor_based_on_BMNEquation(0.5, c.r, 2), c.bmn_two_passes, 5e-5);
+    EXPECT_NEAR(hx->calculate_single_pass_f_factor(0.5, c.r), c.series_one_pass, 5e-5);
+    EXPECT_NEAR(hx->calculate_multipass_f_factor(0.5, c.r), c.series_two_passes, 5e-5);
+  }
+  // Continuous with R just outside the band: the general form at R = 1.0001
+  // (S = 1.414284, B = 14142.84 ln(0.5/0.49995) = 1.414355, ln(1.707092 /
+  // 0.292808) = 1.763030) gives 0.80223.
+  EXPECT_NEAR(hx->hxst1_cal_ffactor_based_on_BMNEquation(0.5, 1.0001, 1), 0.80223, 5e-5);
 }
 
 TEST(Ex3Mtd, UnrealisticTemperaturesWarnAndFallBack) {
@@ -165,7 +201,9 @@ namespace {
 
 // E-102: shell hot 300 -> 170 against tube 90 -> 250, both sensible; H-IN
 // 20000 LB/H at cp 0.8, C-OUT 13000 LB/H at cp 1.0; films 200 and 300, no
-// wall data (its tube material has no conductivity): U = 1/(1/200 + 1/300) = 120.
+// wall data (its tube material has no conductivity), no tube diameter; the
+// fouling a single shell adds, 0.002 (light hydrocarbon cooled) and 0.001
+// (water heated): U = 1/(1/200 + 1/300 + 0.003) = 88.2353.
 void SetSeries(ThermalHx& hx, double shells) {
   HX_INFO& r = hx.Rec();
   SetShell(r, "Light Hydrocarbon Liquid", "sensible", "Liquid", 300, 170);
@@ -187,7 +225,10 @@ void SetSeries(ThermalHx& hx, double shells) {
 //   1.42687 / ln(1.71089/0.28913) = 0.80255, LMTD (50 - 61.538)/ln(50/61.538) = 55.570.
 // Shell 2: cold out 188.462, in 188.462 - 61.538/0.8125 = 112.722, the same P
 //   and F, LMTD (61.538 - 75.740)/ln(61.538/75.740) = 68.393.
-// Area = 2 x 2.08E6 / (120 x 0.80255 x (55.570 + 68.393)) = 348.46 SF.
+// Area = 2 x 2.08E6 / (88.2353 x 0.80255 x (55.570 + 68.393)) = 473.90 SF,
+// above the counter-current bound 2.08E6 / (88.2353 x 63.829) = 369.32 SF
+// (LMTD (50 - 80)/ln(50/80) = 63.829). UA = 2.08E6/(0.80255 x 68.393) =
+// 37,895. With the overdesign 1.15: 544.99 SF.
 TEST(Ex3Series, ShellsSteppedFromTheHotEnd) {
   auto session = InstallThermal();
   ASSERT_TRUE(session);
@@ -198,12 +239,16 @@ TEST(Ex3Series, ShellsSteppedFromTheHotEnd) {
   hx->hxst1_calculate_f_factor(&f_before, 1);
   EXPECT_NEAR(f_before, 0.34351, 5e-5);
 
+  r.overdesign_factor = 1.15;
   hx->hxst1_calculate_t_diff();
   EXPECT_NEAR(r.f_factor, 0.80255, 5e-5);
   EXPECT_NEAR(r.lmtd, 68.393, 5e-3);
   EXPECT_NEAR(r.corrected_mtd, r.f_factor * r.lmtd, 1e-9);
-  EXPECT_NEAR(r.u_coeff, 120.0, 1e-9);
-  EXPECT_NEAR(r.area, 348.46, 5e-3);
+  EXPECT_NEAR(r.u_coeff, 88.2353, 5e-5);
+  EXPECT_NEAR(r.raw_area, 473.90, 5e-3);
+  EXPECT_NEAR(r.area, 544.99, 5e-3);
+  EXPECT_NEAR(r.ua, 37895, 1.0);
+  EXPECT_NEAR(r.ua, r.duty / r.corrected_mtd, 1e-6);
   EXPECT_EQ(hx->GetWarnings().GetLength(), 0);  // F is 0.8 or more afterwards
   // The exchanger's own terminals again; the last shell's work values stay.
   EXPECT_EQ(r.shell_t_in, 300);
@@ -212,6 +257,41 @@ TEST(Ex3Series, ShellsSteppedFromTheHotEnd) {
   EXPECT_EQ(r.tube_t_out, 250);
   EXPECT_NEAR(r.series_hot_t_in, 250.0, 1e-9);
   EXPECT_NEAR(r.series_cold_t_out, 188.462, 5e-4);
+}
+
+// A given U stands for every shell: with U 120 the area is 2 x 2.08E6 / (120
+// x 0.80255 x 123.963) = 348.46 SF. Ten shells step far past the real cold
+// inlet; the sum of U x F x LMTD grows shell by shell (each shell's end
+// differences grow by 1/R) and would give less than the 369.32 SF of a
+// counter-current exchanger (U 88.2353): that bound is the area, with a
+// warning naming both figures.
+TEST(Ex3Series, GivenUAndTheCounterCurrentBound) {
+  auto session = InstallThermal();
+  ASSERT_TRUE(session);
+  {
+    auto hx = MakeHx(*session, "E102COMP");
+    SetSeries(*hx, 2);
+    hx->Rec().u_coeff = 120;
+    hx->Rec().f_factor = 0.5;
+    EXPECT_EQ(hx->hxst1_sizing_shells_series(), 1);
+    EXPECT_EQ(hx->Rec().u_coeff, 120);
+    EXPECT_NEAR(hx->Rec().area, 348.46, 5e-3);
+  }
+  {
+    auto hx = MakeHx(*session, "E102COMP");
+    SetSeries(*hx, 10);
+    HX_INFO& r = hx->Rec();
+    r.f_factor = 0.5;
+    EXPECT_EQ(hx->hxst1_sizing_shells_series(), 1);
+    EXPECT_NEAR(r.raw_area, 369.32, 5e-3);
+    EXPECT_NEAR(r.area, 369.32, 5e-3);
+    ASSERT_EQ(hx->GetWarnings().GetLength(), 1);
+    const std::string warning = hx->GetWarnings().GetTextAt(0);
+    EXPECT_NE(warning.find("less than the 369.3 SF a counter-current exchanger of the same U "
+                           "needs. The counter-current area is used."),
+              std::string::npos)
+        << warning;
+  }
 }
 
 TEST(Ex3Series, RecordUnchangedWhenTheShellsCannotBeStepped) {

@@ -100,8 +100,9 @@ TEST(Ex3SideHeater, WriteBack) {
 }
 
 // Sized again, the stored area is read back as given and nothing is worked
-// out: UA stays as the first design wrote it, never zeroed; U is the one the
-// record then holds (the project item's 70), never 0.
+// out: U and UA stay as the first design wrote them with that area (50 and
+// 44,444, so U x area / overdesign = UA), never zeroed nor replaced by the
+// project item's 70.
 TEST(Ex3SideHeater, SizedAgainKeepsItsUAndUa) {
   auto session = InstallSide();
   ASSERT_TRUE(session);
@@ -111,8 +112,7 @@ TEST(Ex3SideHeater, SizedAgainKeepsItsUAndUa) {
     ASSERT_EQ(hx->GetLastInfo(), 1);
     ASSERT_EQ(hx->Size(), 1);
     EXPECT_EQ(hx->Commit(), 1);
-    EXPECT_NEAR(ComponentSlot(*session, "E201COMP", "E-201", "Overall U").Number(),
-                run == 0 ? 50 : 70, 1e-9);
+    EXPECT_NEAR(ComponentSlot(*session, "E201COMP", "E-201", "Overall U").Number(), 50, 1e-9);
     EXPECT_NEAR(ComponentSlot(*session, "E201COMP", "E-201", "UA").Number(), 44444.4, 0.05);
     EXPECT_NEAR(ComponentSlot(*session, "E201COMP", "E-201", "CpHeatTransferArea").Number(),
                 1066.667, 5e-3);
@@ -144,12 +144,19 @@ TEST(Ex3SideHeater, GivenAreaMissingLmtdNegativeDutyAndNoBlock) {
     EXPECT_TRUE(std::isfinite(hx->Rec().raw_area));
   }
   {
-    // A negative block duty gives no design and no message.
+    // A side cooler's negative block duty is designed with its magnitude:
+    // 1E6 / (50 x 0.9 x 60) = 370.37 SF raw, UA 1E6/54 = 18,519, x 1.2 =
+    // 444.44 SF.
     auto hx = MakeSide(*session, "E204COMP");
     hx->GetLastInfo();
     EXPECT_EQ(hx->Rec().duty, -1.0e6);
-    EXPECT_EQ(hx->Size(), 0);
-    EXPECT_EQ(hx->GetErrors().GetLength() + hx->GetWarnings().GetLength(), 0);
+    ASSERT_EQ(hx->Size(), 1);
+    EXPECT_EQ(hx->Rec().duty, 1.0e6);
+    EXPECT_NEAR(hx->Rec().raw_area, 370.370, 5e-4);
+    EXPECT_NEAR(hx->Rec().ua, 18518.5, 0.05);
+    EXPECT_NEAR(hx->Rec().area, 444.444, 5e-4);
+    EXPECT_STREQ(hx->Rec().util_name, "CW");
+    EXPECT_EQ(hx->GetErrors().GetLength(), 0);
   }
   {
     auto hx = MakeSide(*session, "E205COMP");

@@ -7,6 +7,7 @@
 #include "host/acsizer.h"
 #include "host/kvbsob.h"
 #include "host/kvlista.h"
+#include "host_test_support.h"
 
 // A row count under one (an edited 0.5) cannot lay out a bundle: the engine
 // takes its default rows and every result stays a finite number.
@@ -31,5 +32,90 @@ TEST(HostAirCoolerEngine, FractionalRowCountLeavesFiniteResults) {
     SCOPED_TRACE(names.GetAt(i)->Item());
     EXPECT_EQ(text.find("inf"), std::string::npos) << text;
     EXPECT_EQ(text.find("nan"), std::string::npos) << text;
+  }
+}
+
+namespace {
+
+// Hot streams 220 -> 140 DEG F, 1.44E6 BTU/H, U 60 and F 0.9 sent; the air
+// comes from the design criteria given (none: the engine's 77 -> 87).
+struct AirCase {
+  const char* label;
+  const char* criteria;  // the "design_criteria" section, or empty
+  double lmtd;
+  double power_per_fan;
+};
+
+double NumberIn(const CStrList& names, const CStrList& values, const char* name,
+                const char* units) {
+  const CkvStrListPair pair(names, values);
+  const CkvSlot slot(pair.Lookup(name), 0);
+  double value = -1.0;
+  slot.GetValueInUnits(units, value);
+  return value;
+}
+
+}  // namespace
+
+// Air 95 -> 125 DEG F: LMTD (95 - 45)/ln(95/45) = 66.915; area 1.44E6/(60 x
+// 0.9 x 66.915) = 398.52 SF; air 1.44E6/(0.24 x 30) = 200,000 LB/H = 44,504
+// CFM at 0.0749 PCF, 44,504 x 0.75/(6356 x 0.7) = 7.502 HP over two fans.
+// Without criteria, air 77 -> 87: LMTD (133 - 63)/ln(133/63) = 93.681, air
+// three times as much: 22.506 HP over two fans. An exit at the inlet takes a
+// 10 DEG F rise. 51 tubes of 7.854 SF, 13 to a row at 2.5 IN: a 32.5 IN face,
+// laid in the 72 IN minimum bay; 30 FEET tubes over 6 FEET: two fans.
+TEST(HostAirCoolerEngine, AirFromTheDesignCriteria) {
+  const AirCase cases[] = {
+      {"criteria", R"("DHE AIR COOLER": {
+          "Air Cooler Inlet Temperature": { "value": 35, "units": "DEG C" },
+          "Air Cooler Exit Temperature": { "value": 125, "units": "DEG F" } })",
+       66.915, 3.751},
+      {"none", "", 93.681, 11.253},
+      {"exit at the inlet", R"("DHE AIR COOLER": {
+          "Air Cooler Inlet Temperature": { "value": 77, "units": "DEG F" },
+          "Air Cooler Exit Temperature": { "value": 77, "units": "DEG F" } })",
+       93.681, 11.253},
+  };
+  for (const AirCase& c : cases) {
+    SCOPED_TRACE(c.label);
+    const std::string stream = R"({ "slots": { "TEMPERATURE": { "value": %T, "units": "DEG F" } } })";
+    auto with_t = [&stream](const char* t) {
+      std::string text = stream;
+      text.replace(text.find("%T"), 2, t);
+      return text;
+    };
+    const std::string doc = host_test::MinimalDocument(
+        R"(, "streams": { "PROCESS": { "A-IN": )" + with_t("220") + R"(, "A-OUT": )" +
+        with_t("140") + R"( } }, "design_criteria": { )" + c.criteria + " }");
+    auto session = host_test::InstallJson(doc);
+    ASSERT_TRUE(session);
+    CStrList names;
+    CStrList values;
+    const char* rows[][2] = {{"HOT INLET STREAM", "A-IN"},
+                             {"HOT OUTLET STREAM", "A-OUT"},
+                             {"DUTY", "1440000.000000\nBTU/H"},
+                             {"OVERALL HEAT TRANSFER COEFFICIENT", "60.000000\nBTU/H/SF/DEG F"},
+                             {"OVERALL HEAT TRANSFER COEFFICIENT - LOWER LIMIT",
+                              "35.000000\nBTU/H/SF/DEG F"},
+                             {"OVERALL HEAT TRANSFER COEFFICIENT - UPPER LIMIT",
+                              "85.000000\nBTU/H/SF/DEG F"},
+                             {"TEMPERATURE CORRECTION FACTOR", "0.9"}};
+    for (const auto& row : rows) {
+      names.Append(row[0]);
+      values.Append(row[1]);
+    }
+    CStrList warnings;
+    CStrList errors;
+    ASSERT_NE(DoAirCoolerSizing(session->Project(), names, values, warnings, errors, 0), 0)
+        << errors.Joined("\n");
+    EXPECT_NEAR(NumberIn(names, values, "LMTD", "DEG F"), c.lmtd, 5e-3);
+    EXPECT_NEAR(NumberIn(names, values, "CpBareTubeAreaFirstService", "SF"),
+                1.44e6 / (60 * 0.9 * c.lmtd), 0.05);
+    EXPECT_NEAR(NumberIn(names, values, "CpPowerPerFan", "HP"), c.power_per_fan, 5e-3);
+    if (std::string(c.label) == "criteria") {
+      EXPECT_NEAR(NumberIn(names, values, "CpBayWidth", "INCHES"), 72.0, 1e-6);
+      EXPECT_EQ(NumberIn(names, values, "CpNumberBays", ""), 1.0);
+      EXPECT_EQ(NumberIn(names, values, "Number of Fans Per Bay", ""), 2.0);
+    }
   }
 }

@@ -1,0 +1,222 @@
+// Exchangers sized as a user would through `dimensor size`: shells in series
+// against the counter-current bound, the correction factor's limits and
+// warnings, a failed design over stored results, and the design temperature
+// of the simulator's steam.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/size_command.h"
+#include "app_test_support.h"
+#include "exchangers/hx_obj.h"
+#include "host/kvbsob.h"
+
+namespace {
+
+const std::string kFixture = std::string(DIMENSOR_FIXTURES) + "/exchangers/hx_mend.json";
+
+// Every item of the fixture has shell films 150 and tube 400 given, the
+// default 1 IN tube with a 0.125 IN carbon-steel wall (k 26) and the fouling
+// of a cooled light hydrocarbon (0.002) and heated water (0.001), and the
+// overdesign 1.15 of the design criteria:
+//   U = 1/(1/(400 x 0.75/1) + 1/150 + 0.125/12/26 + 0.003) = 74.6233.
+constexpr double kU = 74.6233;
+
+std::size_t Occurrences(const std::string& text, const std::string& piece) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(piece); at != std::string::npos;
+       at = text.find(piece, at + piece.size()))
+    ++count;
+  return count;
+}
+
+// The stored correction factor, a plain number.
+double Factor(app_test::SavedDocument& saved, const char* db, const char* item) {
+  const auto text = saved.Slot(db, item, "TEMPERATURE CORRECTION FACTOR");
+  return text ? std::stod(*text) : -1.0;
+}
+
+}  // namespace
+
+// Hot 30,000 LB/H at cp 0.75, 330 -> 170 DEG F (3.6E6 BTU/H); cold 18,000
+// LB/H at cp 1.0, 80 -> 280; R = 0.8. Each shell steps from the hot end: cold
+// out t_o, cold in t_o - (T_in - t_o)/0.8, P = 0.55556, F (one shell pass)
+// = 0.80259; the end differences grow by 1/R shell by shell.
+//   2 shells: LMTDs 56.018 and 70.022, area 2 x 3.6E6 / (74.6233 x 0.80259 x
+//     126.040) = 953.80 SF, x 1.15 = 1096.87 SF; UA 3.6E6/(0.80259 x 70.022)
+//     = 64,058 BTU/H/DEG F.
+//   10 shells: 322.69 SF x 1.15 = 371.09 SF, below a counter-current
+//     exchanger: LMTD (50 - 90)/ln(50/90) = 68.052, 3.6E6 / (74.6233 x
+//     68.052) = 708.90 SF, x 1.15 = 815.24 SF. UA of the last shell's F and
+//     LMTD (417.36): 10,747.
+TEST(HxReviewCommand, ShellsInSeriesNeverBelowCounterCurrent) {
+  const std::string path = app_test::ScratchCopy(kFixture, "series.json");
+  EXPECT_EQ(app_test::RunArgs({"size", path, "--item", "E401COMP", "E402COMP"}).status, 0);
+  app_test::SavedDocument saved(path);
+  ASSERT_TRUE(saved.Loaded());
+  const struct {
+    const char* db;
+    const char* item;
+    double area, raw_area, ua;
+    bool bound;
+  } cases[] = {
+      {"E401COMP", "E-401", 1096.87, 953.80, 64058, false},
+      {"E402COMP", "E-402", 815.24, 708.90, 10747, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.item);
+    EXPECT_NEAR(*saved.Number(c.db, c.item, "CpHeatTransferArea", "SF"), c.area, 5e-3);
+    EXPECT_NEAR(*saved.Number(c.db, c.item, "RAW SURFACE AREA", "SF"), c.raw_area, 5e-3);
+    EXPECT_NEAR(*saved.Number(c.db, c.item, "Overall U", "BTU/H/SF/DEG F"), kU, 5e-5);
+    EXPECT_NEAR(*saved.Number(c.db, c.item, "UA", "BTU/H/DEG F"), c.ua, 1.0);
+    EXPECT_NEAR(Factor(saved, c.db, c.item), 0.80259, 5e-5);
+    const std::string warnings = saved.ItemSlot(c.item, "Sizing Warning(s)").value_or("");
+    EXPECT_EQ(warnings.find("counter-current") != std::string::npos, c.bound) << warnings;
+    if (c.bound) {
+      EXPECT_NE(warnings.find("Shells in series give 371.1 SF, less than the 815.2 SF a "
+                              "counter-current exchanger of the same U needs. The "
+                              "counter-current area is used."),
+                std::string::npos)
+          << warnings;
+    }
+  }
+  app_test::RemoveScratch(path);
+}
+
+// One shell pass each, LMTD and area with U 74.6233 and the overdesign:
+// - E-403, hot 300 -> 280 against cold 100 -> 120: R = 1, P = 0.1, the limit
+//   at R = 1 gives F = 0.99794 (0.9 before); LMTD 180; 4E5 / (74.6233 x
+//   0.99794 x 180) x 1.15 = 34.317 SF.
+// - E-404, hot 200 -> 100 against cold 80 -> 180: R = 1, P = 0.8333 beyond
+//   one shell (at most 2/(2 + 1.41421) = 0.5858); both relations fail, F 0.9
+//   stands with a warning; LMTD 20; 2E6 / (74.6233 x 0.9 x 20) x 1.15 =
+//   1712.30 SF, sized.
+// - E-405, a given F 1.5 and overdesign 0.9 on hot 320 -> 200 against cold
+//   80 -> 160: F worked out, R = 1.5, P = 1/3, 0.91048; LMTD 139.042;
+//   3.6E6 / (74.6233 x 0.91048 x 139.042) = 381.07 SF x 0.9 = 342.97 SF.
+// - E-406, a given F 0.75 on the same temperatures: 3.6E6 / (74.6233 x 0.75
+//   x 139.042) x 1.15 = 532.01 SF, and the low-F warning once.
+TEST(HxReviewCommand, CorrectionFactorLimitsAndWarnings) {
+  const std::string path = app_test::ScratchCopy(kFixture, "factor.json");
+  EXPECT_EQ(app_test::RunArgs({"size", path, "--item", "E403COMP", "E404COMP", "E405COMP",
+                               "E406COMP"})
+                .status,
+            0);
+  app_test::SavedDocument saved(path);
+  ASSERT_TRUE(saved.Loaded());
+  const std::string beyond =
+      "Temperature Correction Factor cannot be formed for these terminal temperatures with the "
+      "shell passes given. More shells in series are needed.";
+  const std::string given_f =
+      "Temperature Correction Factor (  1.50) given is above 1 and is not used. It is worked out "
+      "from the temperatures.";
+  const std::string overdesign =
+      "Overdesign factor (  0.90) is less than 1. The area is smaller than the design needs.";
+  const std::string low_f = "Temperature Correction Factor (  0.75) is less than 0.8.";
+  const struct {
+    const char* db;
+    const char* item;
+    double f, area;
+    const std::string* warnings[2];
+  } cases[] = {
+      {"E403COMP", "E-403", 0.99794, 34.317, {}},
+      {"E404COMP", "E-404", 0.9, 1712.30, {&beyond}},
+      {"E405COMP", "E-405", 0.91048, 342.97, {&overdesign, &given_f}},
+      {"E406COMP", "E-406", 0.75, 532.01, {&low_f}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.item);
+    EXPECT_NEAR(Factor(saved, c.db, c.item), c.f, 5e-5);
+    EXPECT_NEAR(*saved.Number(c.db, c.item, "CpHeatTransferArea", "SF"), c.area, 5e-3);
+    const std::string warnings = saved.ItemSlot(c.item, "Sizing Warning(s)").value_or("");
+    std::size_t expected_lines = 0;
+    for (const std::string* warning : c.warnings) {
+      if (warning == nullptr) continue;
+      EXPECT_EQ(Occurrences(warnings, *warning), 1u) << warnings;
+      expected_lines += warning == &low_f ? 2 : 1;  // the low-F text spans two lines
+    }
+    EXPECT_EQ(warnings.empty() ? 0u : Occurrences(warnings, "\n") + 1, expected_lines)
+        << warnings;
+  }
+  app_test::RemoveScratch(path);
+}
+
+// E-407 cools water 90 -> 70 DEG F and no utility can take it: the design
+// stops before the sides are assigned. The fluid classes, operating and
+// design temperatures and design pressures an earlier sizing stored stay,
+// in the batch order of the command and in the host's screen order.
+TEST(HxReviewCommand, FailedDesignKeepsStoredSideResults) {
+  const struct {
+    const char* slot;
+    const char* units;
+    double value;
+  } stored[] = {
+      {"CpOperatingTemperatureShell", "DEG F", 250}, {"CpOperatingTemperatureTube", "DEG F", 120},
+      {"CpDesignTemperatureShell", "DEG F", 300},    {"CpDesignTemperatureTube", "DEG F", 300},
+      {"CpDesignGaugePressureShell", "PSIG", 150},   {"CpTubeDesignGaugePressure", "PSIG", 150},
+  };
+  const std::string path = app_test::ScratchCopy(kFixture, "failed.json");
+  EXPECT_EQ(app_test::RunArgs({"size", path, "--item", "E407COMP"}).status,
+            dimensor_app::kExitSomeFailed);
+  {
+    app_test::SavedDocument saved(path);
+    ASSERT_TRUE(saved.Loaded());
+    EXPECT_NE(saved.ItemSlot("E-407", "Sizing Error(s)")
+                  .value_or("")
+                  .find("No appropriate utility available."),
+              std::string::npos);
+    for (const auto& slot : stored) {
+      SCOPED_TRACE(slot.slot);
+      EXPECT_NEAR(*saved.Number("E407COMP", "E-407", slot.slot, slot.units), slot.value, 1e-9);
+    }
+    EXPECT_EQ(*saved.Slot("E407COMP", "E-407", "_Shell fluid"), "Water");
+    EXPECT_EQ(*saved.Slot("E407COMP", "E-407", "_Tube fluid"), "Water");
+  }
+  app_test::RemoveScratch(path);
+
+  std::string error;
+  auto session = standin::Session::LoadFile(kFixture, &error);
+  ASSERT_TRUE(session) << error;
+  session->Install();
+  {
+    CHxObj hx(0, "", "E407COMP", "", "SIZE", "", nullptr, session->Project(),
+              session->SimCase());
+    ASSERT_EQ(hx.IsValid(), 1);
+    hx.GetLastInfo();
+    CStrList names;
+    CStrList values;
+    ASSERT_EQ(hx.ReturnValues(names, values), 1);
+    hx.SetValues(names, values);
+    EXPECT_EQ(hx.Size(), 0);
+    hx.Commit();
+  }
+  CkvGenericObject component(session->Project(), "E407COMP", "E-407", 0, nullptr, 0);
+  for (const auto& slot : stored) {
+    SCOPED_TRACE(slot.slot);
+    CkvSlot value;
+    ASSERT_TRUE(component.GetValue(slot.slot, value));
+    double number = 0.0;
+    value.GetValueInUnits(slot.units, number);
+    EXPECT_NEAR(number, slot.value, 1e-9);
+  }
+  CkvSlot fluid;
+  ASSERT_TRUE(component.GetValue("_Shell fluid", fluid));
+  EXPECT_STREQ(fluid.Text(), "Water");
+}
+
+// E-301 of ex2_plant.json heats water 95 -> 150 DEG F with the simulator's
+// steam at 281 DEG F, on the tube side. The steam brings no design
+// temperature of its own: tube 281 + 50 = 331 DEG F by the design rules
+// (not 0, nor the shell's 150 + 50 = 200 raised over it).
+TEST(HxReviewCommand, SimulatorSteamDesignTemperatureFromTheRules) {
+  const std::string path = app_test::ScratchCopy(
+      std::string(DIMENSOR_FIXTURES) + "/exchangers/ex2_plant.json", "steam.json");
+  EXPECT_EQ(app_test::RunArgs({"size", path, "--item", "E301COMP"}).status, 0);
+  app_test::SavedDocument saved(path);
+  ASSERT_TRUE(saved.Loaded());
+  EXPECT_EQ(*saved.Slot("E301COMP", "E-301", "_Tube fluid"), "Steam");
+  EXPECT_NEAR(*saved.Number("E301COMP", "E-301", "CpDesignTemperatureTube", "DEG F"), 331, 1e-9);
+  EXPECT_NEAR(*saved.Number("E301COMP", "E-301", "CpDesignTemperatureShell", "DEG F"), 200, 1e-9);
+  app_test::RemoveScratch(path);
+}
