@@ -180,12 +180,12 @@ void CSolidsEquip::WriteStatus(std::initializer_list<StatusStep> steps) {
 
 void CSolidsEquip::ReportError(const char* text) {
   errors.AddTextList(text, '\n');
-  if (!quiet) m_printf("%s", text);
+  ShowMessage(text);
 }
 
 void CSolidsEquip::ReportWarning(const char* text, bool shown) {
   warnings.AddTextList(text, '\n');
-  if (shown && !quiet) m_printf("%s", text);
+  if (shown) ShowMessage(text);
 }
 
 double CSolidsEquip::ConvertUnits(double value, const char* from, const char* to) {
