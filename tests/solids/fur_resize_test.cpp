@@ -187,6 +187,9 @@ TEST(FiredHeaterResize, NewFuelDensityIsIdealGasOrNone) {
 
 namespace {
 
+// Streams besides a heater's own, per heater.
+constexpr int kOtherStreamsPerHeater = 10;
+
 // A document of `copies` heaters like fur_heater.json, each with its own
 // streams and block, all of them fuelled by new streams.
 std::string HeaterPlant(int copies) {
@@ -215,13 +218,18 @@ std::string HeaterPlant(int copies) {
     plant["streams"]["PROCESS"]["CRUDE" + n]["line_name"] = "L-1-" + n;
     plant["streams"]["PROCESS"]["HOT-CRUDE" + n] = one["streams"]["PROCESS"]["HOT-CRUDE"];
     plant["streams"]["PROCESS"]["HOT-CRUDE" + n]["line_name"] = "L-2-" + n;
+    // Streams of the rest of the plant, as a plant of many items has them.
+    for (int k = 0; k < kOtherStreamsPerHeater; ++k) {
+      plant["streams"]["PROCESS"]["S" + n + "-" + std::to_string(k)] = {
+          {"line_name", "L-" + n + "-" + std::to_string(k)}, {"slots", json::object()}};
+    }
     plant["blocks"]["B" + n] = one["blocks"]["B1"];
     plant["items"]["H-" + n] = one["items"]["H-101"];
   }
   return plant.dump();
 }
 
-// Seconds the command takes on a plant of `copies` heaters, best of three.
+// Seconds the command takes on a plant of `copies` heaters, best of five.
 double SecondsToSize(int copies) {
   namespace fs = std::filesystem;
   const fs::path path = fs::temp_directory_path() /
@@ -233,7 +241,7 @@ double SecondsToSize(int copies) {
     out << HeaterPlant(copies);
   }
   double best = 1e9;
-  for (int attempt = 0; attempt < 3; ++attempt) {
+  for (int attempt = 0; attempt < 5; ++attempt) {
     dimensor_app::Options options;
     options.document = path.string();
     options.output = path.string() + ".out";
