@@ -22,17 +22,6 @@ std::unique_ptr<T> Make(standin::Session& session, const char* component_db) {
                              session.SimCase());
 }
 
-// The host's screen order: what the screen showed comes back, then sizing.
-void RunScreen(CSizeEquip& item) {
-  CStrList names;
-  CStrList values;
-  item.GetLastInfo();
-  item.ReturnValues(names, values);
-  item.SetValues(names, values);
-  item.Size();
-  item.Commit();
-}
-
 }  // namespace
 
 // Design gauge pressures are stored as KPAG in a metric project, as pumps,
@@ -68,11 +57,7 @@ TEST(RotatingMetric, DesignGaugePressuresStoredAsKpag) {
         } else {
           item = Make<CCompObj>(*session, one.database);
         }
-        if (screen) {
-          RunScreen(*item);
-        } else {
-          RunBatch(*item);
-        }
+        RunOrder(*item, screen ? HostOrder::kScreen : HostOrder::kBatch);
         item.reset();
         const struct {
           const char* slot;

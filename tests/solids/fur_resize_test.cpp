@@ -10,23 +10,14 @@
 #include <sstream>
 #include <string>
 
-#include "solids/fur_obj.h"
 #include "tests/rotating/pump_test_support.h"
+#include "tests/solids/fur_test_support.h"
 #include "tests/solids/solids_test_support.h"
 
+using namespace fur_test;
 using namespace pump_test;
 
 namespace {
-
-// fur_heater.json: "CRUDE" 50000 LB/H at 50 PCF, 150 PSIA, 400 DEG F;
-// "HOT-CRUDE" 140 PSIA, 650 DEG F; block duty -6.8E6 BTU/H, efficiency 0.85
-// and 16000 BTU/LB give a fired duty of 8 MMBTU/H and 500 LB/H of fuel.
-std::string Fixture() {
-  std::ifstream in(std::string(DIMENSOR_FIXTURES) + "/solids/fur_heater.json");
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // The heater without ports, its streams named by the block (inlets and exits
 // listed together), the process a gas: the block path finds phase "Gas".
@@ -45,20 +36,8 @@ std::string GasHeaterThroughItsBlock() {
   return text;
 }
 
-CkvSlot HeaterSlot(standin::Session& session, const char* slot) {
-  return DatabaseSlot(session, "H101COMP", "H-101", slot);
-}
-
 CkvSlot FuelSlot(standin::Session& session, const char* stream, const char* slot) {
-  CkvStream view(stream, KV_CLASS_UTILITY_STREAM, session.Project(), 0);
-  CkvSlot value;
-  view.GetValue(slot, value);
-  return value;
-}
-
-std::unique_ptr<CFurObj> MakeHeater(standin::Session& session) {
-  return std::make_unique<CFurObj>(0, "", "H101COMP", "", "", "", nullptr, session.Project(),
-                                   session.SimCase());
+  return StreamSlot(session, stream, KV_CLASS_UTILITY_STREAM, slot);
 }
 
 }  // namespace
