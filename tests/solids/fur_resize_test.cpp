@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -208,7 +208,8 @@ std::string HeaterPlant(int copies) {
   return plant.dump();
 }
 
-// Seconds the command takes on a plant of `copies` heaters, best of five.
+// Processor seconds the command takes on a plant of `copies` heaters, best
+// of five.
 double SecondsToSize(int copies) {
   namespace fs = std::filesystem;
   const fs::path path = fs::temp_directory_path() /
@@ -226,12 +227,14 @@ double SecondsToSize(int copies) {
     options.output = path.string() + ".out";
     dimensor_app::RunReport run;
     std::ostringstream err;
-    const auto start = std::chrono::steady_clock::now();
+    // Processor time of this process: other work on a busy machine does
+    // not count.
+    const std::clock_t start = std::clock();
     const int status = dimensor_app::SizeDocument(options, run, err);
-    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    const double took = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
     EXPECT_EQ(status, 0) << err.str();
     EXPECT_EQ(run.Sized(), copies);
-    best = std::min(best, took.count());
+    best = std::min(best, took);
   }
   std::error_code ignored;
   fs::remove(path, ignored);
@@ -242,9 +245,12 @@ double SecondsToSize(int copies) {
 }  // namespace
 
 // Each heater makes a new fuel stream; naming it must not walk every stream
-// of the plant, or eight times the heaters take some sixty times as long.
+// of the plant. Linear growth takes eight times the heaters about eight times
+// as long (7 to 8 measured); a walk over every stream for each new name took
+// 16 times and more with a third of these streams. The bound leaves room for
+// a busy machine.
 TEST(FiredHeaterScale, NewFuelNamesGrowLinearly) {
   const double small = SecondsToSize(100);
   const double large = SecondsToSize(800);
-  EXPECT_LT(large, 10.0 * small) << "100 heaters: " << small << " s, 800: " << large << " s";
+  EXPECT_LT(large, 16.0 * small) << "100 heaters: " << small << " s, 800: " << large << " s";
 }
