@@ -85,9 +85,44 @@ std::string RecordError(const SizerArgs& args) {
   return error.Text();
 }
 
-// The reason a step failed: the last thing the item said, or "no message".
+// The reason a step failed: the first thing the item said in it, or "no message".
 std::string StepReason(const std::vector<std::string>& said) {
-  return said.empty() ? kNoMessage : FirstLine(said.back());
+  return said.empty() ? kNoMessage : FirstLine(said.front());
+}
+
+// How far each of an item's message sources had grown when a step began, so
+// that a failing step is reported by what the item said during that step.
+struct SaidMark {
+  std::size_t errors = 0;
+  std::size_t warnings = 0;
+  std::size_t shown = 0;
+  std::size_t kept = 0;
+};
+
+SaidMark MarkNow(const CSizeEquip& sizer, const ItemReport& report) {
+  return {static_cast<std::size_t>(sizer.GetErrors().GetLength()),
+          static_cast<std::size_t>(sizer.GetWarnings().GetLength()), report.host_messages.size(),
+          static_cast<std::size_t>(sizer.GetQuietMessages().GetLength())};
+}
+
+// The items a list gained since `from`; all of them when the list was
+// emptied meanwhile.
+std::vector<std::string> Since(const std::vector<std::string>& items, std::size_t from) {
+  if (from > items.size()) from = 0;
+  return {items.begin() + static_cast<std::ptrdiff_t>(from), items.end()};
+}
+
+// The first cause of a failing step: its first error, else its first
+// warning, else the first message shown (or, by a quiet object, kept) in it.
+std::string FirstCause(const CSizeEquip& sizer, const ItemReport& report, const SaidMark& from) {
+  for (const std::vector<std::string>& said :
+       {Since(ItemsOf(sizer.GetErrors()), from.errors),
+        Since(ItemsOf(sizer.GetWarnings()), from.warnings),
+        Since(report.host_messages, from.shown),
+        Since(ItemsOf(sizer.GetQuietMessages()), from.kept)}) {
+    if (!said.empty()) return StepReason(said);
+  }
+  return kNoMessage;
 }
 
 }  // namespace
@@ -112,10 +147,17 @@ void SizeItem(const SizingClass& sizing_class, const SizerArgs& args, ItemReport
     return;
   }
   report.calls.push_back({kCallGetLastInfo, sizer->GetLastInfo()});
+  const SaidMark before_size = MarkNow(*sizer, report);
   const int sized = sizer->Size();
   report.calls.push_back({kCallSize, sized});
+  // A failed Size is reported by what it said, not by what Commit adds.
+  std::string size_cause;
+  if (!sized) size_cause = FirstCause(*sizer, report, before_size);
+  const SaidMark before_commit = MarkNow(*sizer, report);
   const int committed = sizer->Commit();
   report.calls.push_back({kCallCommit, committed});
+  std::string commit_cause;
+  if (!committed) commit_cause = FirstCause(*sizer, report, before_commit);
   report.calls.push_back({kCallUpdateSizeInfo, sizer->UpdateSizeInfo()});
   report.warnings = ItemsOf(sizer->GetWarnings());
   report.errors = ItemsOf(sizer->GetErrors());
@@ -124,12 +166,10 @@ void SizeItem(const SizingClass& sizing_class, const SizerArgs& args, ItemReport
   // Sized only when every step said so, no error was reported and the
   // record carries no error text.
   const std::string record_error = RecordError(args);
-  const std::vector<std::string>& said =
-      !report.errors.empty() ? report.errors : report.host_messages;
   if (!sized) {
-    report.problem = kProblemSize + StepReason(said);
+    report.problem = kProblemSize + size_cause;
   } else if (!committed) {
-    report.problem = kProblemCommit + StepReason(said);
+    report.problem = kProblemCommit + commit_cause;
   } else if (!report.errors.empty()) {
     report.problem = kProblemErrors + FirstLine(report.errors.front());
   } else if (!record_error.empty()) {

@@ -241,6 +241,7 @@ CSizeEquip& CSizeEquip::operator=(CSizeEquip& source) {
   errors = source.errors;
   calculations = source.calculations;
   notes = source.notes;
+  quiet_messages = source.quiet_messages;
   source_streams = source.source_streams;
   sink_streams = source.sink_streams;
 
@@ -444,6 +445,7 @@ int CSizeEquip::szInitialize() {
   errors.RemoveAll();
   calculations.RemoveAll();
   notes.RemoveAll();
+  quiet_messages.RemoveAll();
 
   char* const cleared[] = {util_file,     design_criteria_file, map_proc_file, proj_file,
                            proc_file,     comp_file,            prop_db,       size_file,
@@ -609,9 +611,13 @@ int CSizeEquip::size_init_set(int interactive_flag, const char* a0, const char* 
 
   ShowStatus(kStatusCategoryCode);
   if (!ReadOwnText(info, kSlotCategoryCode, category_code, kNameLen)) return 0;
+  // Codes may be stored blank-padded to their column width; the classes
+  // compare them whole.
+  text_remove_trailing_blanks(category_code);
 
   ShowStatus(kStatusItemCode);
   ReadOwnText(info, kSlotItemTypeCode, item_code, kNameLen);
+  text_remove_trailing_blanks(item_code);
 
   ShowStatus(kStatusBaseBlock);
   if (!BlockNameFits(comp_object)) return 0;

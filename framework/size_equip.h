@@ -97,6 +97,9 @@ class CSizeEquip {
   const CStrList& GetErrors() const { return errors; }
   const CStrList& GetNotes() const { return notes; }
   const CStrList& GetCalculations() const { return calculations; }
+  // What a quiet object would have shown the user (ShowMessage), in order:
+  // a batch run reports an item's failure by it when no list names one.
+  const CStrList& GetQuietMessages() const { return quiet_messages; }
 
   // Report lines appended to a text file from a name and a value list.
   void WriteToFile(const char* file_name, void* names, void* values);
@@ -130,6 +133,10 @@ class CSizeEquip {
   // slot an earlier run left in the component record goes, or the item would
   // count as not sized for ever. Returns `stored`.
   int ClearErrorOnceStored(int stored);
+
+  // Shows `text` through the host's message output, or, for a quiet object,
+  // keeps it for the report of the request instead.
+  void ShowMessage(const char* text);
 
   // Exported for the host.
   int lib_func_write_msg(const char* a, const char* b, const char* slot, const char* message,
@@ -454,6 +461,7 @@ class CSizeEquip {
   CStrList notes;
   CStrList source_streams;
   CStrList sink_streams;
+  CStrList quiet_messages;
 };
 
 template <typename Visit>

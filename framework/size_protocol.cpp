@@ -88,6 +88,15 @@ void DeleteNumberedMessageSlots(CkvValueObject& size_object) {
 
 // Protocol ---------------------------------------------------------------------
 
+void CSizeEquip::ShowMessage(const char* text) {
+  if (text == nullptr || text[0] == '\0') return;
+  if (!quiet) {
+    m_printf("%s", text);
+  } else {
+    quiet_messages.Append(text);
+  }
+}
+
 int CSizeEquip::Commit() {
   // All three steps run whatever the earlier ones answered, but a failed
   // save or port rewrite must not be reported as a successful commit.

@@ -187,7 +187,10 @@ double lib_cp_for_phase(const char* component, double /*t_k*/, double /*p_atm*/,
 double lib_den_for_phase(const char* component, double t_k, double p_atm, const char* phase) {
   const double stored = ByPhase(component, kDensitySlots, phase, kDensityUnits);
   if (stored > 0.0 || !IsGas(phase)) return stored;
-  const double mw = lib_mw(component);
+  return lib_ideal_gas_density(lib_mw(component), t_k, p_atm);
+}
+
+double lib_ideal_gas_density(double mw, double t_k, double p_atm) {
   if (mw <= 0.0 || t_k <= 0.0 || p_atm <= 0.0) return 0.0;
   return p_atm * mw / (kGasConstantCcAtm * t_k);
 }

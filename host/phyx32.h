@@ -71,6 +71,9 @@ double lib_cp_for_phase(const char* component, double t_k, double p_atm, const c
 // Density, GM/CC; a vapour without a stored density is an ideal gas of the
 // component's molecular weight.
 double lib_den_for_phase(const char* component, double t_k, double p_atm, const char* phase);
+// Density of an ideal gas of molecular weight `mw`, GM/CC; 0 unless `mw`,
+// `t_k` and `p_atm` are all positive.
+double lib_ideal_gas_density(double mw, double t_k, double p_atm);
 
 // Compressibility and heat capacity ratio --------------------------------------
 // From the component's "COMPRESSIBILITY VAPOR" / "COMPRESSIBILITY LIQUID" and

@@ -143,8 +143,8 @@ typename CCompCore<Info>::SlotNames CCompCore<Info>::ItemSlotNames() {
 }
 
 template <class Info>
-void CCompCore<Info>::Show(const char* text) const {
-  if (!quiet) m_printf("%s", text);
+void CCompCore<Info>::Show(const char* text) {
+  this->ShowMessage(text);
 }
 
 

@@ -308,7 +308,7 @@ class CCompCore : public CSizeEquip {
     char driver_power[kNameLen];
   };
   SlotNames ItemSlotNames();
-  void Show(const char* text) const;
+  void Show(const char* text);
   // The intercooler temperature an object holds in its own slot, in DEG F (a
   // bare number counts as DEG F); 1 when it holds one.
   int ReadIntercoolerTemperature(CkvValueObject* object, double* value);

@@ -430,16 +430,21 @@ void CCompCore<Info>::comp_siz_results() {
         comp_object, names.capacity, record->capacity, kUnitsCfh, kUnitsCfh, kUnitsM3PerHour,
         unit_type));
   }
+  // The record keeps absolute pressures; the slots hold gauge ones, so a
+  // metric project stores them as KPAG, as the pump and the turbine do.
+  const auto write_gauge = [&](const char* slot, double absolute_psia) {
+    in_unit_set(slot, ConvertUnits(absolute_psia, kUnitsPsia, kUnitsPsig), kUnitsPsig, kUnitsPsig,
+                kUnitsKpa);
+  };
   if (record->design_inlet_press > 0.0) {
     status(kStatusWritingInletPressure);
-    in_unit_set(kSlotDesignPressureInlet, record->design_inlet_press, kUnitsPsia, kUnitsPsig,
-                kUnitsKpa);
+    write_gauge(kSlotDesignPressureInlet, record->design_inlet_press);
   }
   if (record->design_exit_press > 0.0) {
     status(kStatusWritingExitPressure);
     char slot[kNameLen] = {};
     GetNewSlotNameField(kGenericExitPressure, slot);
-    in_unit_set(slot, record->design_exit_press, kUnitsPsia, kUnitsPsig, kUnitsKpa);
+    write_gauge(slot, record->design_exit_press);
   }
   if (record->design_inlet_temp > 0.0) {
     status(kStatusWritingInletTemperature);

@@ -391,7 +391,7 @@ int CTurbObj::turbine_calculate_power_output() {
   if (!usable) {
     record->power_output = 0.0;
     errors.AddTextList(kMsgNoPower, '\n');
-    if (!quiet) m_printf("%s", kMsgNoPower);
+    ShowMessage(kMsgNoPower);
     return 0;
   }
   record->cp_cv = cp_cal / (cp_cal - kGasConstantCalPerMolK / record->min_mw);

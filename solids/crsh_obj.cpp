@@ -50,6 +50,7 @@ int CCrshObj::Size() {
   if (GetStreamInfo() != 1) return 0;
   cr_setup();
   cr_siz();
+  MainResultStands(kSlotDriverPower, record->driver_power, kUnitsHp);
   return 1;
 }
 
@@ -163,7 +164,8 @@ void CCrshObj::cr_rep_write_parameters() {
   if (r.product_size > 0.0) {
     WriteResult(kSlotProductSize, r.product_size, kUnitsFeet, kUnitsFeet, kUnitsMetre);
   }
-  WriteResult(kSlotDriverPower, r.driver_power, kUnitsHp, kUnitsHp, kUnitsKw);
+  // A power that is no power stays out of the record (the item is not sized).
+  if (r.driver_power > 0.0) WriteResult(kSlotDriverPower, r.driver_power, kUnitsHp, kUnitsHp, kUnitsKw);
   if (IsMill()) {
     WriteResult(kSlotInsideLength, r.mill_length, kUnitsFeet, kUnitsFeet, kUnitsMetre);
     WriteResult(kSlotDiameterInside, r.size, kUnitsFeet, kUnitsFeet, kUnitsMetre);

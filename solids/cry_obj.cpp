@@ -53,6 +53,14 @@ int CCryObj::Size() {
   if (GetStreamInfo() != 1) return 0;
   cry_stp();
   crys_siz();
+  const CRY_INFO& r = *record;
+  if (IsItem(kItemBatchVacuum)) {
+    MainResultStands(kSlotLiquidVolume, r.liquid_volume, kUnitsCf);
+  } else if (IsItem(kItemMechanical)) {
+    MainResultStands(kSlotLength, r.length, kUnitsFeet);
+  } else {
+    MainResultStands(kSlotCrystallizerRate, r.rate, kUnitsLbPerHour);
+  }
   return 1;
 }
 
@@ -140,7 +148,8 @@ void CCryObj::crys_bat() {
       r.residence_time = r.product_size / (kGrowthPeriods * r.growth_rate);
     if (r.solids_volume_flow > 0.0) r.liquid_volume = r.solids_volume_flow * r.residence_time;
   }
-  if (r.liquid_volume < kMinBatchVolumeCf) r.liquid_volume = kMinBatchVolumeCf;
+  r.liquid_volume =
+      TakeMinimumWithNote(r.liquid_volume, kMinBatchVolumeCf, kSlotLiquidVolume, kUnitsCf);
   SplitSingleItem(r.liquid_volume, kMaxBatchVolumeCf);
 }
 
@@ -188,11 +197,14 @@ void CCryObj::crys_rep_write_parameters() {
   if (!HasComponent()) return;
   const CRY_INFO& r = *record;
   WriteCount(kSlotNumberItems, r.item_count);
+  // A main result that is no result stays out of the record (the item is
+  // not sized).
   if (IsItem(kItemBatchVacuum)) {
-    WriteResult(kSlotLiquidVolume, r.liquid_volume, kUnitsCf, kUnitsCf, kUnitsM3);
+    if (r.liquid_volume > 0.0)
+      WriteResult(kSlotLiquidVolume, r.liquid_volume, kUnitsCf, kUnitsCf, kUnitsM3);
   } else if (IsItem(kItemMechanical)) {
-    WriteResult(kSlotLength, r.length, kUnitsFeet, kUnitsFeet, kUnitsMetre);
-  } else {
+    if (r.length > 0.0) WriteResult(kSlotLength, r.length, kUnitsFeet, kUnitsFeet, kUnitsMetre);
+  } else if (r.rate > 0.0) {
     WriteResult(kSlotCrystallizerRate, r.rate, kUnitsLbPerHour, kUnitsLbPerHour, kUnitsKgPerHour);
   }
 }

@@ -100,13 +100,18 @@ void CDcObj::dc_bag_calc_area() {
   const double net_area =
       (area_per_bag > 0.0 && bags > 0.0) ? area_per_bag * bags * (cells - cleaned) : 0.0;
 
+  // The units are settled first: the ratio is the flow of one unit over the
+  // cloth of one unit, and "CpSurfaceArea" (an earlier run's included) is
+  // one unit's cloth.
+  SameUnitsStep();
+  TakeUnitFlow(GivenUnitFlow(), r.cyclone_count);
+  const double units = r.cyclone_count > 0.0 ? r.cyclone_count : 1.0;
+
   bool ratio_computed = false;
   if (r.air_to_cloth_ratio <= 0.0) {
-    if (net_area > 0.0) {
-      r.air_to_cloth_ratio = r.total_gas_flow / (kMinutesPerHour * net_area);
-      ratio_computed = true;
-    } else if (r.filter_area > 0.0) {
-      r.air_to_cloth_ratio = r.total_gas_flow / (kMinutesPerHour * r.filter_area);
+    const double unit_cloth = net_area > 0.0 ? net_area / units : r.filter_area;
+    if (unit_cloth > 0.0) {
+      r.air_to_cloth_ratio = r.unit_gas_flow / (kMinutesPerHour * unit_cloth);
       ratio_computed = true;
     } else {
       // Blanks count: only the exact code takes the pulse-jet figure.
@@ -115,9 +120,6 @@ void CDcObj::dc_bag_calc_area() {
                                  : kDefaultClothRatio;
     }
   }
-
-  SameUnitsStep();
-  TakeUnitFlow(GivenUnitFlow(), r.cyclone_count);
 
   if (r.filter_area <= 0.0) {
     if (net_area > 0.0 && r.cyclone_count > 0.0) {

@@ -86,6 +86,8 @@ int CDryObj::Size() {
   if (GetStreamInfo() != 1) return 0;
   dry_stp();
   dry_siz();
+  const DryerResult main = MainResult();
+  MainResultStands(main.slot, main.value, main.units);
   return 1;
 }
 
@@ -228,7 +230,8 @@ void CDryObj::dry_cal_capacity() {
   if (r.residence_time <= 0.0) r.residence_time = kDefaultResidenceTimeHour;
   if (r.fill_percent <= 0.0) r.fill_percent = kDefaultFillPercent;
   r.capacity = r.solid_vol_flow * r.residence_time * (kFullPercent / r.fill_percent);
-  if (r.capacity < kMinVacuumCapacityCf) r.capacity = kMinVacuumCapacityCf;
+  r.capacity =
+      TakeMinimumWithNote(r.capacity, kMinVacuumCapacityCf, kSlotDryerCapacity, kUnitsCf);
   Cap(r.capacity, kMaxVacuumCapacityCf, true);
 }
 
@@ -306,31 +309,37 @@ void CDryObj::dry_rep() {
   WriteStatus(kStatusReportCompleted);
 }
 
+CDryObj::DryerResult CDryObj::MainResult() const {
+  const DRY_INFO& r = *record;
+  if (IsItem(kItemSpray)) {
+    return {kSlotEvaporationRate, r.evaporation_rate, kUnitsLbPerHour, kUnitsKgPerHour, true};
+  }
+  if (IsCategory(kCategoryAir)) {
+    return {kSlotGasFlowrate, r.gas_vol_flow, kUnitsCfh, kUnitsM3PerHour, false};
+  }
+  if (IsItem(kItemJacketedVacuum) || IsItem(kItemVacuum)) {
+    return {kSlotDryerCapacity, r.capacity, kUnitsCf, kUnitsM3, false};
+  }
+  if (IsCategory(kCategoryTraySolvent)) return {kSlotTraySurfaceArea, r.area, kUnitsSf, kUnitsM2, false};
+  if (IsCategory(kCategoryDrum)) return {kSlotTrayArea, r.area, kUnitsSf, kUnitsM2, false};
+  if (IsCategory(kCategoryRotary) || (IsCategory(kCategoryTray) && IsItem(kItemPan))) {
+    return {kSlotSurfaceArea, r.area, kUnitsSf, kUnitsM2, false};
+  }
+  return {kSlotTrayArea, r.area, kUnitsSf, kUnitsM2, true};
+}
+
 void CDryObj::dry_rep_write_parameters() {
   if (!HasComponent()) return;
   const DRY_INFO& r = *record;
-  const auto write_flow = [&](const char* slot, double value) {
-    WriteResult(slot, value, kUnitsLbPerHour, kUnitsLbPerHour, kUnitsKgPerHour);
-  };
-  const auto write_area = [&](const char* slot) {
-    WriteResult(slot, r.area, kUnitsSf, kUnitsSf, kUnitsM2);
-  };
-  if (IsItem(kItemSpray)) {
-    write_flow(kSlotEvaporationRate, r.evaporation_rate);
-    write_flow(kSlotFlowrate, r.vapour_out_flow);
-  } else if (IsCategory(kCategoryAir)) {
-    WriteResult(kSlotGasFlowrate, r.gas_vol_flow, kUnitsCfh, kUnitsCfh, kUnitsM3PerHour);
-  } else if (IsItem(kItemJacketedVacuum) || IsItem(kItemVacuum)) {
-    WriteResult(kSlotDryerCapacity, r.capacity, kUnitsCf, kUnitsCf, kUnitsM3);
-  } else if (IsCategory(kCategoryTraySolvent)) {
-    write_area(kSlotTraySurfaceArea);
-  } else if (IsCategory(kCategoryDrum)) {
-    write_area(kSlotTrayArea);
-  } else if (IsCategory(kCategoryRotary) || (IsCategory(kCategoryTray) && IsItem(kItemPan))) {
-    write_area(kSlotSurfaceArea);
-  } else {
-    write_area(kSlotTrayArea);
-    write_flow(kSlotFlowrate, r.vapour_out_flow);
+  // A main result that is no result stays out of the record (the item is
+  // not sized).
+  const DryerResult main = MainResult();
+  if (main.value > 0.0) {
+    WriteResult(main.slot, main.value, main.units, main.units, main.metric_units);
+  }
+  if (main.with_vapour_flow) {
+    WriteResult(kSlotFlowrate, r.vapour_out_flow, kUnitsLbPerHour, kUnitsLbPerHour,
+                kUnitsKgPerHour);
   }
   if (r.item_count > 1.0) WriteCount(kSlotNumberItems, r.item_count);
 }

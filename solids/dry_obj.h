@@ -105,6 +105,17 @@ class CDryObj : public CSolidsEquip {
   // Report --------------------------------------------------------------------------------
   void dry_rep();
   void dry_rep_write_parameters();
+  // The result that makes the dryer, by its kind, as the report writes it
+  // (value in `units`, the English units; `with_vapour_flow`: "CpFlowrate"
+  // follows it).
+  struct DryerResult {
+    const char* slot;
+    double value;
+    const char* units;
+    const char* metric_units;
+    bool with_vapour_flow;
+  };
+  DryerResult MainResult() const;
 
   // State, in the host's member order --------------------------------------------------
   DRY_INFO* record = &info;

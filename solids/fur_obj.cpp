@@ -55,12 +55,14 @@ CFurObj::CFurObj(CSizeEquip& other) : CSizeEquip(other) { PresetFurnacePart(); }
 CFurObj::CFurObj(CFurObj& other) : CSizeEquip(other) {
   PresetFurnacePart();
   *record = *other.record;
+  fired_duty_reached = other.fired_duty_reached;
 }
 
 CFurObj& CFurObj::operator=(CFurObj& other) {
   if (this == &other) return *this;
   CSizeEquip::operator=(other);
   *record = *other.record;
+  fired_duty_reached = other.fired_duty_reached;
   return *this;
 }
 
@@ -71,9 +73,7 @@ void CFurObj::PresetFurnacePart() {
 }
 
 
-void CFurObj::Show(const char* text) const {
-  if (!quiet) m_printf("%s", text);
-}
+void CFurObj::Show(const char* text) { ShowMessage(text); }
 
 void CFurObj::Warn(const char* text) {
   warnings.AddTextList(text, '\n');
@@ -114,6 +114,7 @@ int CFurObj::ReturnValues(CStrList& names, CStrList& values) {
 }
 
 int CFurObj::Size() {
+  fired_duty_reached = false;
   GetDesCriteriaInfo();
   furnace_main_get_block_info();
   if (GetStreamInfo() == 0) return 0;
@@ -224,6 +225,9 @@ int CFurObj::fur_des_get_str_from_con() {
   if (!ReadEnds(record->process_inlet_stream, record->process_exit_stream, in, out)) {
     Warn(kMsgStreamsNotProper);
   }
+  // The ports a first run wrote lead here from then on: the phase must come
+  // out as it did from the block, or a gas heater turns liquid on resizing.
+  if (!record->process_phase[0]) FillPhase();
   record->mass_flow = in.flow;
   if (record->density <= 0.0 &&
       !lib_get_and_adjust(proc_file, record->process_inlet_stream, kStreamTotalDensity,
@@ -477,6 +481,14 @@ int CFurObj::ReadEnds(const char* inlet, const char* exit, EndConditions& in,
                                      &out.temperature, &out.pressure, &out.flow);
 }
 
+void CFurObj::FillPhase() {
+  char phase[kNameLen] = {};
+  char process[kNameLen] = {};
+  hx_fluid_get_ht_process(record->process_inlet_stream, record->process_exit_stream, phase,
+                          process);
+  CopyText(record->process_phase, sizeof record->process_phase, phase);
+}
+
 void CFurObj::FillDensity(CkvStream* stream) {
   if (record->density > 0.0) return;
   if (stream == nullptr ||
@@ -501,13 +513,7 @@ int CFurObj::ReadProcessEnds(EndConditions& in, EndConditions& out,
       Show(failure_message);
     }
   }
-  if (phase_always || !record->process_phase[0]) {
-    char phase[kNameLen] = {};
-    char process[kNameLen] = {};
-    hx_fluid_get_ht_process(record->process_inlet_stream, record->process_exit_stream, phase,
-                            process);
-    CopyText(record->process_phase, sizeof record->process_phase, phase);
-  }
+  if (phase_always || !record->process_phase[0]) FillPhase();
   FillDensity(&stream);
   return 1;
 }

@@ -90,7 +90,6 @@ inline constexpr const char* kEntryInletTemperature = "Inlet temperature";
 inline constexpr const char* kEntryPressure = "Pressure";
 inline constexpr const char* kEntryFluid = "Fluid";
 inline constexpr const char* kEntryDescription = "Description";
-inline constexpr const char* kUniqueNameFormat = "%s-%d";
 
 // Units names.
 inline constexpr const char* kUnitsBtuPerHour = "BTU/H";
@@ -205,7 +204,7 @@ class CFurObj : public CSizeEquip {
 
  private:
   void PresetFurnacePart();
-  void Show(const char* text) const;
+  void Show(const char* text);
   void Warn(const char* text);
 
   // Inputs and streams (fur_obj.cpp) ----------------------------------------------
@@ -236,6 +235,8 @@ class CFurObj : public CSizeEquip {
   void FirstNameOfSlot(const char* slot, char* out);
   // The first stream connected at a port, copied over `name` when found.
   void TakeConnected(int direction, const char* port, char* name);
+  // The process phase from the process streams (the framework's rule).
+  void FillPhase();
   // Fills an unknown density from the stream, else water's (with a notice).
   void FillDensity(CkvStream* stream);
   // Opens the process inlet, completes the phase and density from it and
@@ -258,8 +259,23 @@ class CFurObj : public CSizeEquip {
   void fur_add_fuel_utility(double pressure_psia, double temperature_deg_f, const char* fluid,
                             const char* description);
   int fur_str_add_energy(CkvStream* stream, const char* slot, double duty_btu_h);
+  // The name a new fuel stream is made from: the block's "UTILITY ID", else
+  // the host's utility name of the item's fuel port (`base` of `size`).
+  bool FuelBaseName(char* base, std::size_t size);
+  struct FuelConditions {
+    double pressure_psia;
+    double temperature_deg_f;
+    const char* fluid;
+    double molecular_weight;
+  };
+  void WriteFuelConditions(CkvStream& stream, const FuelConditions& fuel, bool new_stream);
+  // A fuel stream found again gets the flow and conditions a new one would.
+  void UpdateFuelConditions(CkvStream& stream);
 
   // State, in the host's member order ----------------------------------------------
   FUR_INFO* record = nullptr;
   FUR_INFO info = {};
+  // Set when the last Size reached the fired duty: only then are there
+  // results and a fuel to write.
+  bool fired_duty_reached = false;
 };

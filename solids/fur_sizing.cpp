@@ -1,15 +1,15 @@
 // CFurObj: the fired duty, the results, the fuel stream (found and updated, or
 // named and created from the utility specifications) and the ports.
+#include <cmath>
 #include <cstdio>
 #include <memory>
-#include <string>
-#include <vector>
 
 #include "framework/host_lists.h"
 #include "host/genx32.h"
 #include "host/kvapi.h"
 #include "host/kvname.h"
 #include "host/kvpstat.h"
+#include "host/kvstreamnames.h"
 #include "host/phyx32.h"
 #include "host/qml.h"
 #include "host/strmprp.h"
@@ -34,14 +34,6 @@ constexpr int kStreamChangeAdded = 1;
 
 bool Valid(CkvValueObject* object) { return object && object->IsValid(); }
 
-// True when `name` equals one of `taken`, ignoring case.
-bool IsTaken(const std::vector<std::string>& taken, const char* name) {
-  for (const std::string& other : taken) {
-    if (SameTextIgnoringCase(other.c_str(), name)) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 // Fired duty --------------------------------------------------------------------------
@@ -51,11 +43,15 @@ int CFurObj::fur_size() {
   if (record->fired_duty <= 0.0 && record->efficiency > 0.0) {
     record->fired_duty = record->absorbed_duty / record->efficiency;
   }
+  fired_duty_reached = true;
   WriteStatus(kStatusFiredDutyEnd);
   return 1;
 }
 
+// A sizing that never reached the fired duty has no design conditions, flow
+// or duty to write and no fuel to make: the item keeps what it holds.
 int CFurObj::SaveParameters() {
+  if (!fired_duty_reached) return 1;
   fur_write_results();
   return fur_update_fuel_info();
 }
@@ -145,33 +141,27 @@ int CFurObj::fur_update_fuel_info() {
     stream.SetValue(kSlotDescription, kDefaultDescription, 0);
     stream.SetValue(kSlotStreamType, kStreamTypeUtility, 0);
     fur_str_add_energy(&stream, kSlotRate, record->fired_duty);
+    // A utility stream is the heater's own fuel: it follows the duty and
+    // conditions as a new one would. Another class's flows are the
+    // simulator's.
+    if (class_id == KV_CLASS_UTILITY_STREAM) UpdateFuelConditions(stream);
   }
   return 1;
+}
+
+bool CFurObj::FuelBaseName(char* base, std::size_t size) {
+  base[0] = '\0';
+  return lib_get_value_c_api(sim_block_object, kSlotUtilityId, base, size, kReadInherit) ||
+         NameUtilStream(object_name, kPortFuelInlet, base, kNameLen);
 }
 
 // A new fuel stream takes a name that no stream and no stream line of the
 // project has, so that no other item's stream is written over.
 int CFurObj::fur_add_fuel_str() {
-  std::vector<std::string> taken;
-  if (project != nullptr) {
-    TList* streams = project->GetStreams();
-    CkvObjectInfoNode node;
-    for (int i = 0; list_get_object_info_at(streams, i, node); ++i) {
-      taken.emplace_back(node.Name());
-      std::unique_ptr<CkvStream> stream(node.InstantiateStream(project, 0));
-      char line[kStreamNameLen] = {};
-      if (stream && stream->GetLineName(line, sizeof line)) taken.emplace_back(line);
-    }
-    if (streams != nullptr) list_delete(streams);
-  }
-
   // Room for one character more than a stream name holds, so that a longer
   // id shows as too long instead of being cut into another name.
   char base[kStreamName + 1] = {};
-  if (!lib_get_value_c_api(sim_block_object, kSlotUtilityId, base, sizeof base, kReadInherit) &&
-      !NameUtilStream(object_name, kPortFuelInlet, base, kNameLen)) {
-    return 0;
-  }
+  if (!FuelBaseName(base, sizeof base)) return 0;
   double pressure = 0.0;
   double temperature = 0.0;
   char fluid[kNameLen] = {};
@@ -180,11 +170,7 @@ int CFurObj::fur_add_fuel_str() {
 
   // Room for the base with its number; the record takes the name only whole.
   char name[kStreamName + kUniqueSuffixLen] = {};
-  CopyText(name, sizeof name, base);
-  for (int n = 1; IsTaken(taken, name); ++n) {
-    if (n > kLastUniqueNumber) return 0;
-    std::snprintf(name, sizeof name, kUniqueNameFormat, base, n);
-  }
+  if (!FirstFreeStreamName(project, base, {}, kLastUniqueNumber, name, sizeof name)) return 0;
   if (!TakeStreamName(record->fuel_inlet_stream, name)) return 0;
   fur_add_fuel_utility(pressure, temperature, fluid, description);
   AddStreamToList(name, kStreamChangeAdded);
@@ -222,33 +208,73 @@ void CFurObj::fur_add_fuel_utility(double pressure_psia, double temperature_deg_
                                    const char* fluid, const char* description) {
   CkvStream stream(record->fuel_inlet_stream, KV_CLASS_UTILITY_STREAM, project, 1);
   if (!stream.IsValid()) return;
-  auto in_unit_set = [&](const char* slot, double value, const char* units,
-                         const char* english, const char* metric) {
-    ob_adjust_and_add_in_correct_base_type_api(&stream, slot, value, units, english, metric,
-                                               unit_type);
-  };
   stream.SetValue(kSlotObjectName, record->fuel_inlet_stream, 0);
   stream.SetValue(kSlotStreamType, kStreamTypeUtility, 0);
   stream.SetValue(kSlotDescription, description, 0);
   fur_str_add_energy(&stream, SameTextIgnoringCase(fluid, kFluidFuel) ? kSlotRate : kSlotStreamDuty,
                      record->fired_duty);
-  const double fuel_flow = record->fuel_heating_value > 0.0
-                               ? record->fired_duty / record->fuel_heating_value
-                               : 0.0;
-  in_unit_set(kStreamTotalMassFlow, fuel_flow, kUnitsLbPerHour, kUnitsLbPerHour, kUnitsKgPerHour);
-  in_unit_set(kStreamTemperature, temperature_deg_f, kUnitsDegF, kUnitsDegF, kUnitsDegC);
-  in_unit_set(kStreamPressure, pressure_psia, kUnitsPsia, kUnitsPsia, kUnitsKpa);
   stream.SetValue(kSlotPrimaryFluid, fluid, 0);
   stream.SetValue(kSlotVaporFraction, kVaporFractionGas, kUnitsNone, 0);
   stream.SetValue(kSlotMolecularWeight, kFuelMolecularWeight, kUnitsNone, 0);
-  in_unit_set(kSlotVaporMassFlow, fuel_flow, kUnitsLbPerHour, kUnitsLbPerHour, kUnitsKgPerHour);
-  const double density_gm_cc =
-      lib_den_for_phase(fluid, ConvertUnits(temperature_deg_f, kUnitsDegF, kUnitsDegK),
-                        ConvertUnits(pressure_psia, kUnitsPsi, kUnitsAtm), kPhaseGas);
+  WriteFuelConditions(stream, {pressure_psia, temperature_deg_f, fluid, kFuelMolecularWeight},
+                      true);
+  st_prop_get_all_prop_api(&stream, fluid);
+}
+
+void CFurObj::UpdateFuelConditions(CkvStream& stream) {
+  char base[kStreamName + 1] = {};
+  if (!FuelBaseName(base, sizeof base)) CopyText(base, sizeof base, record->fuel_inlet_stream);
+  FuelConditions fuel = {};
+  char fluid[kNameLen] = {};
+  char description[kNameLen] = {};
+  fur_get_util_data(base, &fuel.pressure_psia, &fuel.temperature_deg_f, fluid, description);
+  // The stream's own fluid and molecular weight, where it names them.
+  char own_fluid[kNameLen] = {};
+  if (lib_get_value_c_api(&stream, kSlotPrimaryFluid, own_fluid, sizeof own_fluid,
+                          kReadInherit) &&
+      own_fluid[0]) {
+    CopyText(fluid, sizeof fluid, own_fluid);
+  }
+  fuel.fluid = fluid;
+  fuel.molecular_weight = kFuelMolecularWeight;
+  double own_mw = 0.0;
+  if (lib_get_value_n_api(&stream, kSlotMolecularWeight, &own_mw, kReadInherit) && own_mw > 0.0) {
+    fuel.molecular_weight = own_mw;
+  }
+  WriteFuelConditions(stream, fuel, false);
+}
+
+// The fuel's flow from the fired duty, its conditions, and its gas density:
+// the fluid's own, else that of an ideal gas of its molecular weight; no
+// density is written where neither is known. A stream found again keeps a
+// flow that the missing heating value leaves open.
+void CFurObj::WriteFuelConditions(CkvStream& stream, const FuelConditions& fuel,
+                                  bool new_stream) {
+  auto in_unit_set = [&](const char* slot, double value, const char* units,
+                         const char* english, const char* metric) {
+    ob_adjust_and_add_in_correct_base_type_api(&stream, slot, value, units, english, metric,
+                                               unit_type);
+  };
+  const bool flow_known = record->fuel_heating_value > 0.0;
+  const double fuel_flow = flow_known ? record->fired_duty / record->fuel_heating_value : 0.0;
+  if (flow_known || new_stream) {
+    in_unit_set(kStreamTotalMassFlow, fuel_flow, kUnitsLbPerHour, kUnitsLbPerHour,
+                kUnitsKgPerHour);
+  }
+  in_unit_set(kStreamTemperature, fuel.temperature_deg_f, kUnitsDegF, kUnitsDegF, kUnitsDegC);
+  in_unit_set(kStreamPressure, fuel.pressure_psia, kUnitsPsia, kUnitsPsia, kUnitsKpa);
+  if (flow_known || new_stream) {
+    in_unit_set(kSlotVaporMassFlow, fuel_flow, kUnitsLbPerHour, kUnitsLbPerHour,
+                kUnitsKgPerHour);
+  }
+  const double t_k = ConvertUnits(fuel.temperature_deg_f, kUnitsDegF, kUnitsDegK);
+  const double p_atm = ConvertUnits(fuel.pressure_psia, kUnitsPsi, kUnitsAtm);
+  double density_gm_cc = lib_den_for_phase(fuel.fluid, t_k, p_atm, kPhaseGas);
+  if (!(density_gm_cc > 0.0)) density_gm_cc = lib_ideal_gas_density(fuel.molecular_weight, t_k, p_atm);
+  if (!(density_gm_cc > 0.0) || !std::isfinite(density_gm_cc)) return;
   const double density = ConvertUnits(density_gm_cc, kUnitsGmPerCc, kUnitsPcf);
   in_unit_set(kSlotVaporDensity, density, kUnitsPcf, kUnitsPcf, kUnitsKgPerM3);
   in_unit_set(kStreamTotalDensity, density, kUnitsPcf, kUnitsPcf, kUnitsKgPerM3);
-  st_prop_get_all_prop_api(&stream, fluid);
 }
 
 int CFurObj::fur_str_add_energy(CkvStream* stream, const char* slot, double duty_btu_h) {

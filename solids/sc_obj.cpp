@@ -9,6 +9,9 @@
 
 using namespace sc_text;
 using namespace solids_text;
+using solids_limits::Below;
+using solids_limits::Exceeds;
+using solids_limits::Reaches;
 
 namespace {
 
@@ -101,7 +104,23 @@ int CScObj::Size() {
   if (GetStreamInfo() != 1) return 0;
   if (sc_setup() != 1) return 0;
   sc_siz();
+  sc_check_results();
   return 1;
+}
+
+// The results that make a screen: its diameter, its length and width, or
+// its decks and area.
+void CScObj::sc_check_results() {
+  const SC_INFO& r = *record;
+  if (IsItem(kItemCircular)) {
+    MainResultStands(kSlotScreenDiameter, r.diameter, kUnitsInches);
+  } else if (IsItem(kItemRectangle)) {
+    MainResultStands(kSlotLength, r.length, kUnitsFeet);
+    MainResultStands(kSlotWidth, r.width, kUnitsFeet);
+  } else {
+    MainResultStands(kSlotNumberDecks, r.number_of_decks, kUnitsNone);
+    MainResultStands(kSlotSurfaceArea, r.area, kUnitsSf);
+  }
 }
 
 int CScObj::SaveParameters() {
@@ -271,32 +290,32 @@ void CScObj::sc_siz() {
 void CScObj::sc_calculate_diameter() {
   SC_INFO& r = *record;
   if (r.diameter > 0.0) return;
-  if (r.area > kCircularSplitAreaSf) {
-    r.item_count = std::ceil(r.area / kCircularScreenAreaSf);
+  if (Exceeds(r.area, kCircularSplitAreaSf)) {
+    r.item_count = solids_limits::CountFor(r.area, kCircularScreenAreaSf);
     r.area = kCircularScreenAreaSf;
   }
   const double diameter_ft = compiler_pow_double(kFourOverPi * r.area, 0.5);
   r.diameter = ConvertUnits(diameter_ft, kUnitsFeet, kUnitsInches);
-  if (r.diameter > kMaxCircularDiameterIn) r.diameter = kMaxCircularDiameterIn;
-  if (r.diameter < kMinCircularDiameterIn) r.diameter = kMinCircularDiameterIn;
+  if (Exceeds(r.diameter, kMaxCircularDiameterIn)) r.diameter = kMaxCircularDiameterIn;
+  if (Below(r.diameter, kMinCircularDiameterIn)) r.diameter = kMinCircularDiameterIn;
 }
 
 void CScObj::sc_calculate_length_width() {
   SC_INFO& r = *record;
-  if (r.area > kMaxRectangleAreaSf) {
-    r.item_count = std::ceil(r.area / kMaxRectangleAreaSf);
+  if (Exceeds(r.area, kMaxRectangleAreaSf)) {
+    r.item_count = solids_limits::CountFor(r.area, kMaxRectangleAreaSf);
     r.area = kMaxRectangleAreaSf;
   }
   if (r.length <= 0.0 && r.width <= 0.0) {
-    r.width = r.area > kWideRectangleAreaSf ? kWideWidthFt : kNarrowWidthFt;
+    r.width = Exceeds(r.area, kWideRectangleAreaSf) ? kWideWidthFt : kNarrowWidthFt;
     r.length = r.area / r.width;
   } else if (r.length <= 0.0) {
     r.length = r.area / r.width;
   } else {
     r.width = r.area / r.length;
   }
-  if (r.length < kMinLengthFt) r.length = kMinLengthFt;
-  if (r.width < kMinWidthFt) r.width = kMinWidthFt;
+  if (Below(r.length, kMinLengthFt)) r.length = kMinLengthFt;
+  if (Below(r.width, kMinWidthFt)) r.width = kMinWidthFt;
 }
 
 // The fewest screens of up to three decks of 80 SF that hold the area; a
@@ -304,9 +323,17 @@ void CScObj::sc_calculate_length_width() {
 void CScObj::sc_calculate_area_and_no_of_decks() {
   SC_INFO& r = *record;
   const double given_decks = r.number_of_decks;
-  if (r.area <= kDeckAreaSf) {
-    if (r.area < kMinOtherAreaSf) r.area = kMinOtherAreaSf;
+  if (!Exceeds(r.area, kDeckAreaSf)) {
+    if (Below(r.area, kMinOtherAreaSf)) r.area = kMinOtherAreaSf;
     r.number_of_decks = 1.0;
+    return;
+  }
+  // Screens and decks that already hold the area (as an earlier run wrote
+  // them) stay: read back as a deck count given at entry they would send
+  // the search to another split on every run.
+  if (r.item_count >= 1.0 && r.number_of_decks >= 1.0 &&
+      Reaches(r.item_count * r.number_of_decks * kDeckAreaSf, r.area)) {
+    r.area = r.item_count * r.number_of_decks * kDeckAreaSf;
     return;
   }
   for (int screens = 1; screens <= kMostScreens; ++screens) {
@@ -314,7 +341,7 @@ void CScObj::sc_calculate_area_and_no_of_decks() {
     for (int decks = 1; decks <= kMostDecks; ++decks) {
       if (given_decks <= 1.0) r.number_of_decks = decks;
       const double capacity = r.item_count * r.number_of_decks * kDeckAreaSf;
-      if (capacity >= r.area) {
+      if (Reaches(capacity, r.area)) {
         r.area = capacity;
         return;
       }
@@ -331,13 +358,15 @@ void CScObj::sc_rep_write_parameters() {
   const double shown_decks =
       r.number_of_decks > kMostDecks ? static_cast<double>(kMostDecks) : r.number_of_decks;
   WriteCount(kSlotNumberItems, r.item_count);
+  // A round or rectangular screen takes its decks as an input: without one
+  // (sized as one deck) no count of 0 is written.
   if (IsItem(kItemCircular)) {
     WriteResult(kSlotScreenDiameter, r.diameter, kUnitsInches, kUnitsInches, kUnitsMm);
-    WriteCount(kSlotNumberDecks, shown_decks);
+    if (shown_decks >= 1.0) WriteCount(kSlotNumberDecks, shown_decks);
   } else if (IsItem(kItemRectangle)) {
     WriteResult(kSlotLength, r.length, kUnitsFeet, kUnitsFeet, kUnitsMm);
     WriteResult(kSlotWidth, r.width, kUnitsFeet, kUnitsFeet, kUnitsMm);
-    WriteCount(kSlotNumberDecks, shown_decks);
+    if (shown_decks >= 1.0) WriteCount(kSlotNumberDecks, shown_decks);
   } else {
     WriteCount(kSlotNumberDecks, r.number_of_decks);
   }

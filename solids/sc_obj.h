@@ -81,6 +81,7 @@ class CScObj : public CSolidsEquip {
 
   // Sizing and report ----------------------------------------------------------------------
   void sc_siz();
+  void sc_check_results();
   void sc_calculate_diameter();
   void sc_calculate_length_width();
   void sc_calculate_area_and_no_of_decks();

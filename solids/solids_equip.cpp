@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <string>
 
 #include "framework/stream_lists.h"
 #include "host/genx32.h"
@@ -17,10 +18,21 @@ using namespace solids_text;
 
 namespace {
 
+// Room for a message naming a slot.
+constexpr std::size_t kMessageTextLen = 256;
 // Room for a count written as text.
 constexpr std::size_t kCountTextLen = 64;
 // The largest count that "%d" can print.
 constexpr double kLargestIntAsDouble = std::numeric_limits<int>::max();
+
+// "12.5 SF", or the number alone without units.
+std::string NumberWithUnits(double value, const char* units) {
+  char text[kCountTextLen] = {};
+  std::snprintf(text, sizeof text, "%g", value);
+  std::string out = text;
+  if (units != nullptr && units[0] != '\0') out += std::string(" ") + units;
+  return out;
+}
 
 }  // namespace
 
@@ -180,12 +192,12 @@ void CSolidsEquip::WriteStatus(std::initializer_list<StatusStep> steps) {
 
 void CSolidsEquip::ReportError(const char* text) {
   errors.AddTextList(text, '\n');
-  if (!quiet) m_printf("%s", text);
+  ShowMessage(text);
 }
 
 void CSolidsEquip::ReportWarning(const char* text, bool shown) {
   warnings.AddTextList(text, '\n');
-  if (shown && !quiet) m_printf("%s", text);
+  if (shown) ShowMessage(text);
 }
 
 double CSolidsEquip::ConvertUnits(double value, const char* from, const char* to) {
@@ -197,6 +209,25 @@ double CSolidsEquip::ConvertUnits(double value, const char* from, const char* to
 }
 
 bool CSolidsEquip::HasComponent() { return comp_object && comp_object->IsValid(); }
+
+bool CSolidsEquip::MainResultStands(const char* slot, double value, const char* units) {
+  if (value > 0.0 && std::isfinite(value)) return true;
+  char text[kMessageTextLen] = {};
+  std::snprintf(text, sizeof text, kMsgMainResultNotPositive, slot,
+                NumberWithUnits(value, units).c_str());
+  if (!errors.IsMember(text)) ReportError(text);
+  return false;
+}
+
+double CSolidsEquip::TakeMinimumWithNote(double value, double minimum, const char* slot,
+                                         const char* units) {
+  if (value > 0.0) return value < minimum ? minimum : value;
+  char text[kMessageTextLen] = {};
+  std::snprintf(text, sizeof text, kMsgMinimumTaken, slot,
+                NumberWithUnits(minimum, units).c_str());
+  if (!notes.IsMember(text)) notes.AddTextList(text, '\n');
+  return minimum;
+}
 
 double CSolidsEquip::StoredCount(CkvValueObject* object, const char* slot) {
   char text[kCountTextLen] = {};

@@ -2,6 +2,7 @@
 // lists, the readers of a stream's solids, the port rewrite and the report.
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <initializer_list>
 
@@ -98,6 +99,14 @@ inline constexpr StatusStep kStatusReportOpeningShort[] = {
     kStatusReportPreparing, kStatusReportPreliminary, kStatusReportParameters};
 inline constexpr StatusStep kStatusReportCompleted = {95, "Completed sizing of KVP component"};
 
+// A main result that came out 0 or less (slot, value with its units), and a
+// fixed minimum taken where the inputs gave nothing (slot, minimum with its
+// units).
+inline constexpr const char* kMsgMainResultNotPositive =
+    "Result \"%s\" was worked out as %s, not a positive number. The item is not sized.";
+inline constexpr const char* kMsgMinimumTaken =
+    "Result \"%s\" could not be worked out from the inputs; the minimum of %s is taken.";
+
 }  // namespace solids_text
 
 // Stream-level constants of the solids classes.
@@ -106,6 +115,27 @@ namespace solids_consts {
 inline constexpr double kDefaultSolidDensityPcf = 93.6;
 inline constexpr double kWaterDensityPcf = 62.4;
 }  // namespace solids_consts
+
+// Limits of the sizing rules compare within a relative tolerance: a figure
+// that passed through a unit conversion (400 TPH from LB/H is
+// 400.00000000000006) is at its limit, not past it.
+namespace solids_limits {
+inline constexpr double kRelativeTolerance = 1e-9;
+// `value` lies above the positive `limit` by more than the tolerance.
+inline bool Exceeds(double value, double limit) {
+  return value > limit * (1.0 + kRelativeTolerance);
+}
+// `value` lies below the positive `limit` by more than the tolerance.
+inline bool Below(double value, double limit) {
+  return value < limit * (1.0 - kRelativeTolerance);
+}
+// `value` reaches the positive `limit` within the tolerance.
+inline bool Reaches(double value, double limit) { return !Below(value, limit); }
+// The number of items of `per_item` each that hold `total`.
+inline double CountFor(double total, double per_item) {
+  return std::ceil(total / per_item * (1.0 - kRelativeTolerance));
+}
+}  // namespace solids_limits
 
 // A class record zero-filled but for one identical item.
 template <class Info>
@@ -234,6 +264,12 @@ class CSolidsEquip : public CSizeEquip {
   // A number with a fixed units text.
   void WritePlain(const char* slot, double value, const char* units);
   bool HasComponent();
+  // A main result of 0 or less, or not finite, is named in the errors (once)
+  // and the item is not sized; true when the result stands.
+  bool MainResultStands(const char* slot, double value, const char* units);
+  // A fixed minimum taken for a result the inputs gave nothing for (`value`
+  // 0 or less): noted once, and the minimum returned.
+  double TakeMinimumWithNote(double value, double minimum, const char* slot, const char* units);
   // A count `object` holds in `slot`, as a number or as the text the
   // reports write; 0 when none.
   double StoredCount(CkvValueObject* object, const char* slot);

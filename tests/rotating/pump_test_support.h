@@ -81,7 +81,7 @@ inline BatchCodes RunBatch(CSizeEquip& pump) {
 
 // The host's screen order: GetLastInfo, ReturnValues, SetValues with the
 // lists as returned, Size, Commit.
-inline void RunScreenOrder(CPumpObj& pump) {
+inline void RunScreenOrder(CSizeEquip& pump) {
   CStrList names;
   CStrList values;
   pump.GetLastInfo();
@@ -93,7 +93,7 @@ inline void RunScreenOrder(CPumpObj& pump) {
 
 // Either of the host's orders.
 enum class HostOrder { kBatch, kScreen };
-inline void RunOrder(CPumpObj& pump, HostOrder order) {
+inline void RunOrder(CSizeEquip& pump, HostOrder order) {
   if (order == HostOrder::kBatch) {
     RunBatch(pump);
   } else {

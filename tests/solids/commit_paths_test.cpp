@@ -124,8 +124,9 @@ TEST(SolidsCommit, NothingIsWrittenWhenTheSizingStoppedAtTheStreams) {
   }
 }
 
-// Exits without solids: the crusher sizes (0 HP) but keeps the item's own
-// flow rate and writes no product size it does not know.
+// Exits without solids: the crusher works out no power (0 HP), so it is not
+// sized and writes no power; it keeps the item's own flow rate and writes no
+// product size it does not know.
 TEST(SolidsCommit, CrusherKeepsTheItemsFlowWhenItsExitsCarryNoSolids) {
   OneItem cone{"ECR", "CONE", {{"CpCrusherFlowrate", Quantity(1000, "LB/H")}}};
   cone.own["CpMantleDiameter"] = Quantity(0.5, "FEET");
@@ -134,8 +135,9 @@ TEST(SolidsCommit, CrusherKeepsTheItemsFlowWhenItsExitsCarryNoSolids) {
   ASSERT_EQ(sized.object->Commit(), 1);
   EXPECT_NEAR(ProjectNumber(*sized.session, "XCOMP", "X-1", "CpCrusherFlowrate", "LB/H"), 1000.0,
               1e-9);
-  EXPECT_EQ(ProjectNumber(*sized.session, "XCOMP", "X-1", "CpDriverPower", "HP"), 0.0);
+  EXPECT_FALSE(ItemHas(*sized.session, "CpDriverPower"));
   EXPECT_FALSE(ItemHas(*sized.session, "CpProductSize"));
+  EXPECT_EQ(sized.object->GetErrors().GetLength(), 1);
 }
 
 // An item code no rule knows is not sized: the collector keeps its unit

@@ -9,7 +9,9 @@
 #include "solids/fur_obj.h"
 #include "framework/host_lists.h"
 #include "tests/rotating/pump_test_support.h"
+#include "tests/solids/fur_test_support.h"
 
+using namespace fur_test;
 using namespace pump_test;
 
 namespace {
@@ -25,30 +27,6 @@ namespace {
 //   fuel     = 8.0E6 / 16000                     = 500 LB/H at 650 DEG F, 150 PSIA
 constexpr double kAbsorbedBtuH = 6.8e6;
 constexpr double kFiredBtuH = 8.0e6;
-
-std::string Fixture() {
-  std::ifstream in(std::string(DIMENSOR_FIXTURES) + "/solids/fur_heater.json");
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-CkvSlot HeaterSlot(standin::Session& session, const char* slot) {
-  return DatabaseSlot(session, "H101COMP", "H-101", slot);
-}
-
-CkvSlot StreamSlot(standin::Session& session, const char* stream, int class_id,
-                   const char* slot) {
-  CkvStream view(stream, class_id, session.Project(), 0);
-  CkvSlot value;
-  view.GetValue(slot, value);
-  return value;
-}
-
-std::unique_ptr<CFurObj> MakeHeater(standin::Session& session, int interactive = 0) {
-  return std::make_unique<CFurObj>(interactive, "", "H101COMP", "", "", "", nullptr,
-                                   session.Project(), session.SimCase());
-}
 
 int UtilityStreamCount(standin::Session& session) {
   TList* streams = session.Project()->GetStreams();

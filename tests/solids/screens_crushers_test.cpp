@@ -79,14 +79,16 @@ TEST(Screen, SecondSizeOfTheSameObjectKeepsAreaAndCount) {
 //   P = 1.46 x 2 x 13.81 x (1 / 0.5^0.5 - 1 / 2^0.5) = 28.514 HP.
 TEST(Crusher, ConeCrusherPowerByBondsLaw) {
   SizedDocument doc(kFixture, {"CR1COMP", "CR3COMP"});
-  EXPECT_EQ(doc.Status(), 0);
+  // The mill below works out no power and is not sized.
+  EXPECT_EQ(doc.Status(), 1);
   EXPECT_NEAR(doc.Number("CR1COMP", "CR-1", "CpDriverPower", "HP"), 28.5142, 1e-4);
   EXPECT_NEAR(doc.Number("CR1COMP", "CR-1", "CpCrusherFlowrate", "LB/H"), 240000.0, 1e-6);
   EXPECT_NEAR(doc.Number("CR1COMP", "CR-1", "CpMantleDiameter", "FEET"), 0.5, 1e-12);
   // No product size is known: none is written over the item's.
   EXPECT_FALSE(doc.Has("CR1COMP", "CR-1", "CpProductSize"));
 
-  // A rod mill without a diameter: both warnings and no power.
+  // A rod mill without a diameter: both warnings, no power written, and an
+  // error naming the power.
   const auto* mill = doc.Item("CR3COMP");
   ASSERT_NE(mill, nullptr);
   // The list keeps a message a line an item; the item's slot joins them.
@@ -94,7 +96,9 @@ TEST(Crusher, ConeCrusherPowerByBondsLaw) {
                 .find("Mill diameter not specified.\n Some parameters may not be calculated."),
             std::string::npos);
   EXPECT_TRUE(Contains(mill->warnings, "Outlet diameter not available."));
-  EXPECT_EQ(doc.Number("CR3COMP", "ML-1", "CpDriverPower", "HP"), 0.0);
+  EXPECT_FALSE(doc.Has("CR3COMP", "ML-1", "CpDriverPower"));
+  EXPECT_TRUE(Contains(mill->errors, "Result \"CpDriverPower\" was worked out as 0 HP, not a "
+                                     "positive number. The item is not sized."));
 }
 
 TEST(Crusher, CrusherWithoutStreamsKeepsItsStoredValues) {

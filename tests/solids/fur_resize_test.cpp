@@ -1,0 +1,256 @@
+// Fired heaters sized again and again: the phase found through the block
+// stays on the port path, a failed sizing writes nothing, the fuel stream a
+// later run finds follows the duty, its density, and new fuel names in
+// linear time.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ctime>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "tests/rotating/pump_test_support.h"
+#include "tests/solids/fur_test_support.h"
+#include "tests/solids/solids_test_support.h"
+
+using namespace fur_test;
+using namespace pump_test;
+
+namespace {
+
+// The heater without ports, its streams named by the block (inlets and exits
+// listed together), the process a gas: the block path finds phase "Gas".
+std::string GasHeaterThroughItsBlock() {
+  std::string text = ReplaceAll(Fixture(),
+                                ",\n        \"__STREAMS__IN\": [\"_in__1\"], \"_in__1\": "
+                                "\"CRUDE\\nPROCESS\\nINLET\",\n        \"__STREAMS__EX\": "
+                                "[\"_ex__1\"], \"_ex__1\": \"HOT-CRUDE\\nPROCESS\\nOUTLET\"",
+                                "");
+  text = ReplaceAll(text, "\"ITEM MODEL\": \"HEATER\",",
+                    "\"ITEM MODEL\": \"HEATER\", \"Inlet stream\": \"CRUDE\", \"Exit stream\": "
+                    "\"HOT-CRUDE\",");
+  text = ReplaceAll(text, "\"LIQUID MASS FLOW\": { \"value\": 50000",
+                    "\"VAPOR MASS FLOW\": { \"value\": 50000");
+  text = ReplaceAll(text, "\"PROC\": {}", "\"PROC\": { \"CRUDE\": {}, \"HOT-CRUDE\": {} }");
+  return text;
+}
+
+CkvSlot FuelSlot(standin::Session& session, const char* stream, const char* slot) {
+  return StreamSlot(session, stream, KV_CLASS_UTILITY_STREAM, slot);
+}
+
+}  // namespace
+
+// Run 1 finds the streams through the block (phase "Gas"); its Commit writes
+// the ports, so runs 2 and 3 take the port path, which must come to the same
+// phase: 50000 LB/H / 50 PCF = 1000 CFH = 16.6667 CFM of gas each time.
+TEST(FiredHeaterResize, GasHeaterStaysGasOnThePortPath) {
+  auto session = Install(GasHeaterThroughItsBlock());
+  ASSERT_TRUE(session);
+  std::string after_second;
+  for (int run = 1; run <= 3; ++run) {
+    SCOPED_TRACE(run);
+    {
+      auto heater = MakeHeater(*session);
+      EXPECT_EQ(RunBatch(*heater).size, 1);
+    }
+    EXPECT_STREQ(HeaterSlot(*session, "CpProcessType").Text(), "GAS");
+    EXPECT_NEAR(InUnits(HeaterSlot(*session, "CpStandardGasFlowrate"), "CFM"), 1000.0 / 60.0,
+                1e-9);
+    // From here on the heater's own ports name its streams.
+    EXPECT_TRUE(HeaterSlot(*session, "__STREAMS__EX").IsValid());
+    if (run == 2) after_second = session->SaveText();
+    if (run == 3) {
+      EXPECT_EQ(session->SaveText(), after_second);
+    }
+  }
+}
+
+// A heater whose Size fails (its inlet gives no flow, so no volume flow)
+// makes no fuel stream and writes no design condition, duty or flow; the
+// item is reported by the first cause.
+TEST(FiredHeaterResize, FailedSizingMakesNoFuelAndWritesNothing) {
+  const std::string no_flow = ReplaceAll(
+      Fixture(), "\"TOTAL MASS FLOW\": { \"value\": 50000, \"units\": \"LB/H\" },\n        \"LIQUID",
+      "\"LIQUID");
+  ASSERT_NE(no_flow, Fixture());
+  auto session = Install(no_flow);
+  ASSERT_TRUE(session);
+  auto heater = MakeHeater(*session);
+  const BatchCodes codes = RunBatch(*heater);
+  EXPECT_EQ(codes.size, 0);
+  char fuel[256] = {};
+  heater->GetFuelInletStream(fuel);
+  EXPECT_STREQ(fuel, "");
+  EXPECT_FALSE(FuelSlot(*session, "H-101", "TOTAL MASS FLOW").IsValid());
+  for (const char* slot : {"CpDesignGaugePressure", "CpDesignTemperature", "CpProcessType",
+                           "CpStandardGasFlowrate", "Furnace duty (absorbed)",
+                           "Furnace duty (fired)", "CpDuty", "Furnace efficiency"}) {
+    SCOPED_TRACE(slot);
+    EXPECT_FALSE(HeaterSlot(*session, slot).IsValid());
+  }
+  // Only the process ports are written back; no "Fuel Inlet".
+  EXPECT_FALSE(HeaterSlot(*session, "_in__2").IsValid());
+}
+
+// A fuel stream that an earlier (failed) run left at 0 LB/H, 0 PSIA and 0
+// DEG F is found on "Fuel Inlet" and, once sizing succeeds, gets what a new
+// one would: 8.0E6 / 16000 = 500 LB/H at the process's 650 DEG F and 150
+// PSIA, and the ideal-gas density of molecular weight 30 there:
+//   150 PSIA x 30 / (10.7316 x (650 + 459.67) DEG R) = 0.377876 PCF.
+TEST(FiredHeaterResize, FoundFuelStreamTakesFlowAndConditions) {
+  std::string text = ReplaceAll(Fixture(), "\"_in__1\": \"CRUDE\\nPROCESS\\nINLET\",",
+                                "\"_in__1\": \"CRUDE\\nPROCESS\\nINLET\", \"_in__2\": "
+                                "\"H-101\\nKVP ADDED UTILITY\\nFuel Inlet\",");
+  text = ReplaceAll(text, "\"__STREAMS__IN\": [\"_in__1\"]",
+                    "\"__STREAMS__IN\": [\"_in__1\", \"_in__2\"]");
+  text = ReplaceAll(
+      text, "  \"streams\": {\n",
+      "  \"streams\": {\n    \"KVP ADDED UTILITY\": { \"H-101\": { \"slots\": {\n"
+      "      \"Stream Type\": \"Utility\", \"MOLECULAR WEIGHT\": 30,\n"
+      "      \"PRIMARY FLUID COMPONENT\": \"Hydrocarbon Gas\",\n"
+      "      \"TOTAL MASS FLOW\": { \"value\": 0, \"units\": \"LB/H\" },\n"
+      "      \"VAPOR MASS FLOW\": { \"value\": 0, \"units\": \"LB/H\" },\n"
+      "      \"PRESSURE\": { \"value\": 0, \"units\": \"PSIA\" },\n"
+      "      \"TEMPERATURE\": { \"value\": 0, \"units\": \"DEG F\" },\n"
+      "      \"TOTAL MASS DENSITY\": { \"value\": 0, \"units\": \"PCF\" } } } },\n");
+  auto session = Install(text);
+  ASSERT_TRUE(session);
+  auto heater = MakeHeater(*session);
+  EXPECT_EQ(RunBatch(*heater).size, 1);
+  const double density = 150.0 * 30.0 / (10.7316 * (650.0 + 459.67));
+  EXPECT_NEAR(InUnits(FuelSlot(*session, "H-101", "Rate"), "MMBTU/H"), 8.0, 1e-9);
+  EXPECT_NEAR(InUnits(FuelSlot(*session, "H-101", "TOTAL MASS FLOW"), "LB/H"), 500.0, 1e-9);
+  EXPECT_NEAR(InUnits(FuelSlot(*session, "H-101", "VAPOR MASS FLOW"), "LB/H"), 500.0, 1e-9);
+  EXPECT_NEAR(InUnits(FuelSlot(*session, "H-101", "PRESSURE"), "PSIA"), 150.0, 1e-9);
+  EXPECT_NEAR(InUnits(FuelSlot(*session, "H-101", "TEMPERATURE"), "DEG F"), 650.0, 1e-9);
+  EXPECT_NEAR(InUnits(FuelSlot(*session, "H-101", "TOTAL MASS DENSITY"), "PCF"), density,
+              density * 1e-4);
+}
+
+// A new fuel of a fluid without property data ("Hydrocarbon Gas" here) is an
+// ideal gas of the molecular weight 30 it is written with (0.377876 PCF at
+// 650 DEG F and 150 PSIA, above); without a pressure no density is known and
+// none is written.
+TEST(FiredHeaterResize, NewFuelDensityIsIdealGasOrNone) {
+  const double density = 150.0 * 30.0 / (10.7316 * (650.0 + 459.67));
+  const struct {
+    const char* label;
+    std::string document;
+    bool density_known;
+  } cases[] = {
+      {"conditions known", Fixture(), true},
+      {"no pressure anywhere",
+       ReplaceAll(ReplaceAll(Fixture(), "\"PRESSURE\": { \"value\": 150, \"units\": \"PSIA\" },", ""),
+                  "\"PRESSURE\": { \"value\": 140, \"units\": \"PSIA\" },", ""),
+       false},
+  };
+  for (const auto& one : cases) {
+    SCOPED_TRACE(one.label);
+    ASSERT_NE(one.document.find("H101COMP"), std::string::npos);
+    auto session = Install(one.document);
+    ASSERT_TRUE(session);
+    auto heater = MakeHeater(*session);
+    EXPECT_EQ(RunBatch(*heater).size, 1);
+    for (const char* slot : {"VAPOR MASS DENSITY", "TOTAL MASS DENSITY"}) {
+      const CkvSlot value = FuelSlot(*session, "H-101", slot);
+      if (one.density_known) {
+        EXPECT_NEAR(InUnits(value, "PCF"), density, density * 1e-4) << slot;
+      } else {
+        EXPECT_FALSE(value.IsValid()) << slot;
+      }
+    }
+  }
+}
+
+namespace {
+
+// Streams besides a heater's own, per heater.
+constexpr int kOtherStreamsPerHeater = 10;
+
+// A document of `copies` heaters like fur_heater.json, each with its own
+// streams and block, all of them fuelled by new streams.
+std::string HeaterPlant(int copies) {
+  using nlohmann::json;
+  const json one = json::parse(Fixture());
+  json plant = one;
+  plant["databases"].erase("H101COMP");
+  plant["streams"]["PROCESS"] = json::object();
+  plant["blocks"] = json::object();
+  plant["items"] = json::object();
+  plant["databases"]["SIZE"] = json::object();
+  for (int i = 0; i < copies; ++i) {
+    const std::string n = std::to_string(i);
+    json db = one["databases"]["H101COMP"];
+    db["equipment information"]["slots"]["component name"] = "H-" + n;
+    json record = db["H-101"];
+    db.erase("H-101");
+    record["slots"]["object name"] = "H-" + n;
+    record["slots"]["Type"] = "B" + n;
+    record["slots"]["_in__1"] = "CRUDE" + n + "\nPROCESS\nINLET";
+    record["slots"]["_ex__1"] = "HOT-CRUDE" + n + "\nPROCESS\nOUTLET";
+    db["H-" + n] = record;
+    plant["databases"]["H" + n + "COMP"] = db;
+    plant["databases"]["SIZE"]["H-" + n] = json::object();
+    plant["streams"]["PROCESS"]["CRUDE" + n] = one["streams"]["PROCESS"]["CRUDE"];
+    plant["streams"]["PROCESS"]["CRUDE" + n]["line_name"] = "L-1-" + n;
+    plant["streams"]["PROCESS"]["HOT-CRUDE" + n] = one["streams"]["PROCESS"]["HOT-CRUDE"];
+    plant["streams"]["PROCESS"]["HOT-CRUDE" + n]["line_name"] = "L-2-" + n;
+    // Streams of the rest of the plant, as a plant of many items has them.
+    for (int k = 0; k < kOtherStreamsPerHeater; ++k) {
+      plant["streams"]["PROCESS"]["S" + n + "-" + std::to_string(k)] = {
+          {"line_name", "L-" + n + "-" + std::to_string(k)}, {"slots", json::object()}};
+    }
+    plant["blocks"]["B" + n] = one["blocks"]["B1"];
+    plant["items"]["H-" + n] = one["items"]["H-101"];
+  }
+  return plant.dump();
+}
+
+// Processor seconds the command takes on a plant of `copies` heaters, best
+// of five.
+double SecondsToSize(int copies) {
+  namespace fs = std::filesystem;
+  const fs::path path = fs::temp_directory_path() /
+                        ("dimensor-fur-scale-" + std::to_string(copies) + "-" +
+                         std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                         ".json");
+  {
+    std::ofstream out(path);
+    out << HeaterPlant(copies);
+  }
+  double best = 1e9;
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    dimensor_app::Options options;
+    options.document = path.string();
+    options.output = path.string() + ".out";
+    dimensor_app::RunReport run;
+    std::ostringstream err;
+    // Processor time of this process: other work on a busy machine does
+    // not count.
+    const std::clock_t start = std::clock();
+    const int status = dimensor_app::SizeDocument(options, run, err);
+    const double took = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+    EXPECT_EQ(status, 0) << err.str();
+    EXPECT_EQ(run.Sized(), copies);
+    best = std::min(best, took);
+  }
+  std::error_code ignored;
+  fs::remove(path, ignored);
+  fs::remove(path.string() + ".out", ignored);
+  return best;
+}
+
+}  // namespace
+
+// Each heater makes a new fuel stream; naming it must not walk every stream
+// of the plant. Linear growth takes eight times the heaters about eight times
+// as long (7 to 8 measured); a walk over every stream for each new name took
+// 16 times and more with a third of these streams. The bound leaves room for
+// a busy machine.
+TEST(FiredHeaterScale, NewFuelNamesGrowLinearly) {
+  const double small = SecondsToSize(100);
+  const double large = SecondsToSize(800);
+  EXPECT_LT(large, 16.0 * small) << "100 heaters: " << small << " s, 800: " << large << " s";
+}
