@@ -186,8 +186,6 @@ TEST_F(TowerCommandTest, UnbuiltTowerKindsAreReportedAndLeftUntouched) {
        "class not built yet: tower (PACKED)"},
       {"\"item type code\": \"TRAYED\"", "\"item type code\": \"DC HE TW\"",
        "class not built yet: tower (DC HE TW)"},
-      {"\"ITEM MODEL\": \"DISTL\"", "\"ITEM MODEL\": \"tebro\"",
-       "class not built yet: tower (shortcut model)"},
       {"\"item type code\": \"TRAYED\"",
        "\"item type code\": \"TRAYED\", \"sizing class\": \"Multi-Section Tower\"",
        "class not built yet: multi-section tower"},
@@ -210,6 +208,14 @@ TEST_F(TowerCommandTest, UnbuiltTowerKindsAreReportedAndLeftUntouched) {
   const std::string path = Write(Replace(ReadFixture("column.json"), "\"item type code\": \"TRAYED\"",
                                          "\"item type code\": \" tray ed\""));
   EXPECT_EQ(Run({"size", path}).status, 0);
+  // A shortcut model, whatever its letter case, is no longer refused: it is
+  // sized from its feeds and exits.
+  const std::string shortcut =
+      Write(Replace(ReadFixture("shortcut.json"), "\"ITEM MODEL\": \"VUMPA\"",
+                    "\"ITEM MODEL\": \"tebro\""));
+  const CommandRun run = Run({"size", shortcut});
+  EXPECT_EQ(run.status, 0) << run.out;
+  EXPECT_EQ(run.out.find("not built"), std::string::npos) << run.out;
 }
 
 TEST_F(TowerCommandTest, RefusedSizingsReportTheirErrorsAndKeepPortsAndInputs) {
