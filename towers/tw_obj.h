@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -629,6 +630,13 @@ class CTwObj : public CSizeEquip {
   void tw_stp2_convert_section_units(double* value, const char* target, const char* slot,
                                      const char* rating_slot, const char* quantity,
                                      const char* unit_shown);
+  // Each section named by a section list slot of the block data, in list
+  // order; 0, with `memory_message`, when the list's buffer cannot be had.
+  int tw_szstp_for_each_section(const char* slot, const char* memory_message,
+                                const std::function<void(const char*)>& visit);
+  // The section's "Internal type" (simulation data database, inherited),
+  // when not empty, appended to `types`.
+  void tw_szstp_append_internal_type(const char* section, CStrList& types);
   // A section list (or any line-feed list) of a slot read whole into `list`
   // of kSectionListLen: 0, with the name-too-long warning, when it fills
   // the buffer; an empty list when the slot is missing.

@@ -13,6 +13,7 @@
 #include "towers/tw_tables.h"
 
 using namespace tw_text;
+using tw_tables::kDefaultLiquidDensityPcf;
 using tw_tables::LoadedTable;
 using tw_tables::TableNumber;
 
@@ -21,7 +22,6 @@ namespace {
 // Defaults of the fluid properties when no stream gives them.
 constexpr double kDefaultLiquidMolWeight = 18.0;
 constexpr double kDefaultVaporMolWeight = 28.0;
-constexpr double kDefaultLiquidDensityPcf = 62.4;
 constexpr double kDefaultVaporDensityPcf = 0.075;
 // Floors of the inlet maxima: ambient temperature and pressure.
 constexpr double kInletTemperatureFloorDegF = 77.0;

@@ -12,6 +12,7 @@
 #include "towers/tw_tables.h"
 
 using namespace tw_text;
+using tw_tables::kDefaultLiquidDensityPcf;
 using tw_tables::LoadedTable;
 using tw_tables::TableNumber;
 
@@ -24,7 +25,6 @@ constexpr double kRrMinimumTolerance = 0.01;
 // The coldest exit so far starts above any exit temperature (DEG F).
 constexpr double kColdestStartDegF = 10000.0;
 // Liquid density when no stream gives one (PCF).
-constexpr double kDefaultLiquidDensityPcf = 62.4;
 // Ideal-gas vapour density rho = P M / (c T) with P in ATM and T in K; the
 // column set-up uses c = 1.1835 as it stands (not the gas constant 1.3144
 // ATM CF / (LBMOL K)).

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <new>
 #include <string>
@@ -140,6 +141,28 @@ int CTwObj::tw_szstp_next_section(const char* slot, char* list, char* name, std:
   return 0;
 }
 
+int CTwObj::tw_szstp_for_each_section(const char* slot, const char* memory_message,
+                                      const std::function<void(const char*)>& visit) {
+  std::unique_ptr<char[]> list = ListBuffer();
+  if (!list) {
+    ReportError(memory_message);
+    return 0;
+  }
+  const SearchLists lists = MakeSearchLists();
+  tw_szstp_read_section_list(lists.objects, slot, list.get());
+  char name[kNameLen] = {};
+  while (tw_szstp_next_section(slot, list.get(), name, sizeof name)) visit(name);
+  return 1;
+}
+
+void CTwObj::tw_szstp_append_internal_type(const char* section, CStrList& types) {
+  CkvGenericObject object(user_instance, proc_file, section, 0, nullptr, 0);
+  if (!object.IsValid()) return;
+  char type[kNameLen] = {};
+  if (object.GetValueWithInheritance(kSlotInternalType, type, sizeof type) && type[0] != '\0')
+    types.Append(type, 0);
+}
+
 // Vireo and ChemCAD trayed sections, Vireo packed sections ---------------------------------
 
 int CTwObj::tw_szstp_vireo_get_tray_info_and_tray_type(TW_SECTION_GROUPS& groups,
@@ -159,23 +182,13 @@ int CTwObj::tw_szstp_vireo_get_packing_info_and_packing_type(TW_SECTION_GROUPS& 
 int CTwObj::tw_szstp_vireo_read_sections(const TW_SECTION_LIST_KIND (&section_lists)[2],
                                          const char* memory_message, TW_SECTION_GROUPS& groups,
                                          CStrList& types) {
-  std::unique_ptr<char[]> list = ListBuffer();
-  if (!list) {
-    ReportError(memory_message);
-    return 0;
-  }
-  const SearchLists lists = MakeSearchLists();
   for (const TW_SECTION_LIST_KIND& section_list : section_lists) {
-    tw_szstp_read_section_list(lists.objects, section_list.slot, list.get());
-    char name[kNameLen] = {};
-    while (tw_szstp_next_section(section_list.slot, list.get(), name, sizeof name)) {
-      tw_szstp_check_sizing_object(section_list.kind, name, groups);
-      CkvGenericObject section(user_instance, proc_file, name, 0, nullptr, 0);
-      if (!section.IsValid()) continue;
-      char type[kNameLen] = {};
-      if (section.GetValueWithInheritance(kSlotInternalType, type, sizeof type) && type[0] != '\0')
-        types.Append(type, 0);
-    }
+    const int read = tw_szstp_for_each_section(
+        section_list.slot, memory_message, [&](const char* name) {
+          tw_szstp_check_sizing_object(section_list.kind, name, groups);
+          tw_szstp_append_internal_type(name, types);
+        });
+    if (!read) return 0;
   }
   return 1;
 }
@@ -245,15 +258,8 @@ void CTwObj::tw_szstp_vireo_get_pack_info(const char* section, double* pack_heig
 // ChemCAD packed sections ---------------------------------------------------------------------
 
 int CTwObj::tw_szstp_chemcad_get_pack_sizing_info(TW_SECTION_GROUPS& groups) {
-  std::unique_ptr<char[]> list = ListBuffer();
-  if (!list) {
-    ReportError(kMsgMemoryChemcad);
-    return 0;
-  }
   const SearchLists lists = MakeSearchLists();
-  tw_szstp_read_section_list(lists.objects, kSlotPackSizingSections, list.get());
-  char name[kNameLen] = {};
-  while (tw_szstp_next_section(kSlotPackSizingSections, list.get(), name, sizeof name)) {
+  return tw_szstp_for_each_section(kSlotPackSizingSections, kMsgMemoryChemcad, [&](const char* name) {
     TW_SECTION_READING reading = {};
     double smallest_diameter = 0.0;
     tw_szstp_chemcad_get_min_max_slot_val(name, kSlotTowerDiameter, &smallest_diameter,
@@ -267,8 +273,7 @@ int CTwObj::tw_szstp_chemcad_get_pack_sizing_info(TW_SECTION_GROUPS& groups) {
     reading.diameter = ConvertUnits(reading.diameter, units, kUnitsFeet);
     lib_get_and_adjust(lists.databases, name, kSlotTowerHeight, &reading.spacing, kUnitsFeet);
     tw_szstp_assign_values(kKindPack, reading, groups);
-  }
-  return 1;
+  });
 }
 
 int CTwObj::tw_szstp_chemcad_get_min_max_slot_val(const char* section, const char* slot,
@@ -302,19 +307,12 @@ int CTwObj::tw_szstp_chemcad_get_min_max_slot_val(const char* section, const cha
 
 int CTwObj::tw_szstp_zemor_get_internal_info(int pass, TW_SECTION_GROUPS& groups,
                                              CStrList& types) {
-  std::unique_ptr<char[]> list = ListBuffer();
-  if (!list) {
-    ReportError(kMsgMemoryZemor);
-    return 0;
-  }
   const SearchLists lists = MakeSearchLists();
   const bool double_diameter = SameTextIgnoringCase(category_code, kCategoryDouble);
   std::int64_t label = 0;
   double remembered_start = 0.0;
   std::string remembered;
-  tw_szstp_read_section_list(lists.objects, kSlotZemorSections, list.get());
-  char name[kNameLen] = {};
-  while (tw_szstp_next_section(kSlotZemorSections, list.get(), name, sizeof name)) {
+  return tw_szstp_for_each_section(kSlotZemorSections, kMsgMemoryZemor, [&](const char* name) {
     char type[kNameLen] = {};
     lib_get_value_c(lists.databases, name, kSlotInternalType, type, sizeof type, kReadInherit);
     const bool trays = std::any_of(std::begin(kTrayPrefixes), std::end(kTrayPrefixes),
@@ -324,7 +322,7 @@ int CTwObj::tw_szstp_zemor_get_internal_info(int pass, TW_SECTION_GROUPS& groups
       tw_szstp_check_sizing_object(kKindTraySizing, name, groups);
     else if (pass == kZemorPackPass && packed)
       tw_szstp_check_sizing_object(kKindPackSizing, name, groups);
-    if (type[0] == '\0') continue;
+    if (type[0] == '\0') return;
     if (double_diameter) {
       const double s1 = groups.start1;
       const double s2 = groups.start2;
@@ -355,8 +353,7 @@ int CTwObj::tw_szstp_zemor_get_internal_info(int pass, TW_SECTION_GROUPS& groups
       remembered = type;
       types.Append(type, label);
     }
-  }
-  return 1;
+  });
 }
 
 // SimSci trayed sections --------------------------------------------------------------------------
@@ -523,23 +520,11 @@ void CTwObj::tw_stp2_give_warning_for_units(const char* quantity, const char* un
 
 int CTwObj::tw_szstp_simsci_get_pack_info_and_packing_type(TW_SECTION_GROUPS& groups,
                                                             CStrList& types) {
-  std::unique_ptr<char[]> list = ListBuffer();
-  if (!list) {
-    ReportError(kMsgMemorySimsciPacking);
-    return 0;
-  }
-  const SearchLists lists = MakeSearchLists();
-  tw_szstp_read_section_list(lists.objects, kSlotSimsciPackedSections, list.get());
-  char name[kNameLen] = {};
-  while (tw_szstp_next_section(kSlotSimsciPackedSections, list.get(), name, sizeof name)) {
-    tw_szstp_simsci_check_packing_object(name, groups);
-    CkvGenericObject section(user_instance, proc_file, name, 0, nullptr, 0);
-    if (!section.IsValid()) continue;
-    char type[kNameLen] = {};
-    if (section.GetValueWithInheritance(kSlotInternalType, type, sizeof type) && type[0] != '\0')
-      types.Append(type, 0);
-  }
-  return 1;
+  return tw_szstp_for_each_section(kSlotSimsciPackedSections, kMsgMemorySimsciPacking,
+                                   [&](const char* name) {
+                                     tw_szstp_simsci_check_packing_object(name, groups);
+                                     tw_szstp_append_internal_type(name, types);
+                                   });
 }
 
 void CTwObj::tw_szstp_simsci_check_packing_object(const char* section,

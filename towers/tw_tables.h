@@ -1,11 +1,15 @@
-// Helpers of CTwObj's table readers: a report table loaded as a names and a
-// values list (freed on every path) and the number of one of its texts.
+// Helpers of CTwObj's set-up and table readers: a report table loaded as a
+// names and a values list (freed on every path), the number of one of its
+// texts, and the liquid density that stands when no stream gives one.
 #pragma once
 
 #include "host/genx32.h"
 #include "host/kvlista.h"
 
 namespace tw_tables {
+
+// Liquid density when no stream gives one: water (PCF).
+inline constexpr double kDefaultLiquidDensityPcf = 62.4;
 
 // A number of a table text, 0 when it is none.
 inline double TableNumber(const char* text) {

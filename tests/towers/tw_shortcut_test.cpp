@@ -50,6 +50,9 @@ TEST(TowerShortcut, ExitsGiveTheSameProcessDataInEitherOrder) {
     EXPECT_STREQ(tw.stage_temperature_units, "DEG F");
     EXPECT_EQ(tw.stream_max_temperature, 220);
     EXPECT_EQ(tower->Warnings().GetLength(), 0);
+    // Then the sieve design of these loads: 3.692 ft before rounding.
+    ASSERT_EQ(tower->Size(), 1);
+    EXPECT_NEAR(tower->Tray().tower_diameter, 3.692, 5e-4);
   }
 }
 
