@@ -67,7 +67,8 @@ inline constexpr const char* kSlotSectionStageNumbers = "SECTION STAGE NUMBERS";
 inline constexpr const char* kSlotChemcadStage = "STAGE";
 inline constexpr const char* kSlotChemcadDiameterUnit = "TOWER DIAMETER UNIT";
 inline constexpr const char* kSlotSimsciTrayTypeTable = "TRAY TYPE (SIM)";
-inline constexpr const char* kFormatVireoNote = "%s (%.2f %s) obtained from Vireo Plus Simulator Info (%s).";
+inline constexpr const char* kFormatVireoNote =
+    "%s (%.2f %s) obtained from Vireo Plus Simulator Info (%s).";
 // The SimSci section tables by quantity: the sizing and the rating pass's
 // slot names, each read with kTarvestTablePrefix for a TARVEST report.
 inline constexpr int kSimsciRatingPass = 1;
@@ -90,7 +91,8 @@ inline constexpr const char* kFormatUnitsWarning =
 inline constexpr const char* kMsgNoDesignResults =
     "Tower design results may not be present in the report.\n"
     "Detailed sizing will be performed by the the sizing program.";
-inline constexpr const char* kMsgMemoryVireoTrays = "Insufficient memory for application TWSZSTP -103";
+inline constexpr const char* kMsgMemoryVireoTrays =
+    "Insufficient memory for application TWSZSTP -103";
 inline constexpr const char* kMsgMemoryZemor = "Insufficient memory for application TWSZSTP -104";
 inline constexpr const char* kMsgMemoryChemcad = "Insufficient memory for application TWSZSTP -105";
 inline constexpr const char* kMsgMemoryChemcadList =
@@ -140,8 +142,10 @@ inline constexpr const char* kFormatUnmappedType =
 // Set-up cases by block model: "VUMPA" and "TEBRO", and the SimSci "SHORTCUT".
 inline constexpr int kShortcutCaseVumpaTebro = 1;
 inline constexpr int kShortcutCaseShortcut = 5;
-inline constexpr StatusStep kStatusShortcutRrUser = {34, "Checking user specified value of R/R minimum."};
-inline constexpr StatusStep kStatusShortcutRrTable = {34, "Checking R/R minimum table in the report."};
+inline constexpr StatusStep kStatusShortcutRrUser = {
+    34, "Checking user specified value of R/R minimum."};
+inline constexpr StatusStep kStatusShortcutRrTable = {34,
+                                                      "Checking R/R minimum table in the report."};
 inline constexpr StatusStep kStatusShortcutStartStop = {
     34, "Obtaining column start and stop stage numbers."};
 inline constexpr StatusStep kStatusShortcutCondenser = {34, "Checking whether condenser exists."};

@@ -221,8 +221,8 @@ int CTwObj::tw_shortcut_tower_model_get_inlet_stream_info() {
         tw->max_stage_temperature, tw_shortcut_stream_value(name, kStreamTemperature, kUnitsDegF));
     tw->max_stage_pressure = std::max(
         tw->max_stage_pressure, tw_shortcut_stream_value(name, kStreamPressure, kUnitsPsi));
-    tw->liq_mol_weight =
-        std::max(tw->liq_mol_weight, tw_shortcut_stream_value(name, kStreamMolecularWeight, nullptr));
+    tw->liq_mol_weight = std::max(tw->liq_mol_weight,
+                                  tw_shortcut_stream_value(name, kStreamMolecularWeight, nullptr));
   }
   return 1;
 }

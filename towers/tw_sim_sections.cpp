@@ -259,21 +259,23 @@ void CTwObj::tw_szstp_vireo_get_pack_info(const char* section, double* pack_heig
 
 int CTwObj::tw_szstp_chemcad_get_pack_sizing_info(TW_SECTION_GROUPS& groups) {
   const SearchLists lists = MakeSearchLists();
-  return tw_szstp_for_each_section(kSlotPackSizingSections, kMsgMemoryChemcad, [&](const char* name) {
-    TW_SECTION_READING reading = {};
-    double smallest_diameter = 0.0;
-    tw_szstp_chemcad_get_min_max_slot_val(name, kSlotTowerDiameter, &smallest_diameter,
-                                          &reading.diameter);
-    tw_szstp_chemcad_get_min_max_slot_val(name, kSlotChemcadStage, &reading.start, &reading.end);
-    reading.stages = reading.end - reading.start + 1.0;
-    char units[kNameLen] = {};
-    if (!lib_get_value_c(lists.databases, name, kSlotChemcadDiameterUnit, units, sizeof units,
-                         kReadInherit))
-      CopyText(units, sizeof units, kUnitsFeet);
-    reading.diameter = ConvertUnits(reading.diameter, units, kUnitsFeet);
-    lib_get_and_adjust(lists.databases, name, kSlotTowerHeight, &reading.spacing, kUnitsFeet);
-    tw_szstp_assign_values(kKindPack, reading, groups);
-  });
+  return tw_szstp_for_each_section(
+      kSlotPackSizingSections, kMsgMemoryChemcad, [&](const char* name) {
+        TW_SECTION_READING reading = {};
+        double smallest_diameter = 0.0;
+        tw_szstp_chemcad_get_min_max_slot_val(name, kSlotTowerDiameter, &smallest_diameter,
+                                              &reading.diameter);
+        tw_szstp_chemcad_get_min_max_slot_val(name, kSlotChemcadStage, &reading.start,
+                                              &reading.end);
+        reading.stages = reading.end - reading.start + 1.0;
+        char units[kNameLen] = {};
+        if (!lib_get_value_c(lists.databases, name, kSlotChemcadDiameterUnit, units, sizeof units,
+                             kReadInherit))
+          CopyText(units, sizeof units, kUnitsFeet);
+        reading.diameter = ConvertUnits(reading.diameter, units, kUnitsFeet);
+        lib_get_and_adjust(lists.databases, name, kSlotTowerHeight, &reading.spacing, kUnitsFeet);
+        tw_szstp_assign_values(kKindPack, reading, groups);
+      });
 }
 
 int CTwObj::tw_szstp_chemcad_get_min_max_slot_val(const char* section, const char* slot,

@@ -21,10 +21,12 @@ std::string Column(int simulator, const char* category, const char* item,
                    const std::string& databases = "") {
   std::string text = ReadFixture("column.json");
   text = Replace(text, "\"simulator\": 1", "\"simulator\": " + std::to_string(simulator));
-  text = Replace(text, "\"category code\": \"DTW\"", std::string("\"category code\": \"") + category + "\"");
+  text = Replace(text, "\"category code\": \"DTW\"",
+                 std::string("\"category code\": \"") + category + "\"");
   text = Replace(text, "\"item type code\": \"TRAYED\"",
                  std::string("\"item type code\": \"") + item + "\"");
-  text = Replace(text, "\"Bottoms Exit\": \"BTM\" } }", "\"Bottoms Exit\": \"BTM\"" + block_slots + " } }");
+  text = Replace(text, "\"Bottoms Exit\": \"BTM\" } }",
+                 "\"Bottoms Exit\": \"BTM\"" + block_slots + " } }");
   return Replace(text, "\"PROC\": {},", "\"PROC\": {" + proc_objects + "}," + databases);
 }
 
@@ -145,8 +147,10 @@ TEST(TowerSections, CaseRulesFillOnlyUnsetFieldsOrRefuseTheReport) {
     tower->Tray().tower_diameter = c.given_diameter;
     TW_SECTION_GROUPS trays = {};
     TW_SECTION_GROUPS packs = {};
-    for (const TW_SECTION_READING& r : c.trays) tower->tw_szstp_assign_values("Tray Sizing", r, trays);
-    for (const TW_SECTION_READING& r : c.packs) tower->tw_szstp_assign_values("Pack Sizing", r, packs);
+    for (const TW_SECTION_READING& r : c.trays)
+      tower->tw_szstp_assign_values("Tray Sizing", r, trays);
+    for (const TW_SECTION_READING& r : c.packs)
+      tower->tw_szstp_assign_values("Pack Sizing", r, packs);
     const bool mixed = !c.trays.empty() && !c.packs.empty();
     const int result = mixed ? tower->tw_szstp_case_mixed(trays, packs)
                        : c.packs.empty() ? tower->tw_szstp_case_tray(trays)
@@ -351,8 +355,8 @@ TEST(TowerSections, SimsciTablesGiveSectionDiametersInTheirUnits) {
   } cases[] = {
       // Stages 1 to 10 hold 1.2 and 1.5 M, stages 11 to 20 1.8 and 1.6 M:
       // the larger group is 1.8 M = 5.906 ft; spacing the larger, 24 in.
-      {"units object", kSimsciSlots + R"(, "units object reference": "T UNITS")", 1.8 * kFeetPerMetre,
-       0},
+      {"units object", kSimsciSlots + R"(, "units object reference": "T UNITS")",
+       1.8 * kFeetPerMetre, 0},
       // Without units, FEET and INCHES are assumed, with a diameter and a
       // spacing warning for each of the two sections.
       {"no units object", kSimsciSlots, 1.8, 4},

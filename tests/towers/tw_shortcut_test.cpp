@@ -76,9 +76,12 @@ TEST(TowerShortcut, FluidRulesFillWhatTheStreamsLeaveOpen) {
   // Every temperature below absolute zero: no vapour density from the gas
   // law, so the default 0.075 PCF with its warning.
   std::string text = ReadFixture("shortcut.json");
-  text = Replace(text, "\"value\": 220, \"units\": \"DEG F\"", "\"value\": -470, \"units\": \"DEG F\"");
-  text = Replace(text, "\"value\": 110, \"units\": \"DEG F\"", "\"value\": -480, \"units\": \"DEG F\"");
-  text = Replace(text, "\"value\": 300, \"units\": \"DEG F\"", "\"value\": -475, \"units\": \"DEG F\"");
+  text = Replace(text, "\"value\": 220, \"units\": \"DEG F\"",
+                 "\"value\": -470, \"units\": \"DEG F\"");
+  text = Replace(text, "\"value\": 110, \"units\": \"DEG F\"",
+                 "\"value\": -480, \"units\": \"DEG F\"");
+  text = Replace(text, "\"value\": 300, \"units\": \"DEG F\"",
+                 "\"value\": -475, \"units\": \"DEG F\"");
   auto session = Install(text);
   auto tower = MakeTower(*session);
   tower->GetLastInfo();
