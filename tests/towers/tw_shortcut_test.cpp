@@ -73,11 +73,11 @@ TEST(TowerShortcut, FluidRulesFillWhatTheStreamsLeaveOpen) {
     EXPECT_EQ(tower->Tray().end_stage, 12);
     EXPECT_EQ(tower->Tray().liq_mol_weight, 44);
   }
-  // Every temperature below absolute zero: no vapour density from the gas
-  // law, so the default 0.075 PCF with its warning.
+  // Exits below absolute zero and a feed without liquid (so its temperature
+  // does not count): no vapour density from the gas law, so the default
+  // 0.075 PCF with its warning.
   std::string text = ReadFixture("shortcut.json");
-  text = Replace(text, "\"value\": 220, \"units\": \"DEG F\"",
-                 "\"value\": -470, \"units\": \"DEG F\"");
+  text = Replace(text, "\"LIQUID MASS FLOW\": { \"value\": 40000, \"units\": \"LB/H\" },", "");
   text = Replace(text, "\"value\": 110, \"units\": \"DEG F\"",
                  "\"value\": -480, \"units\": \"DEG F\"");
   text = Replace(text, "\"value\": 300, \"units\": \"DEG F\"",
