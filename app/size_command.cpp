@@ -136,7 +136,7 @@ ItemReport SizeOneItem(const std::string& item, standin::Session& session, HostE
   report.note = choice.note;
   const std::string kind_not_built =
       facts.group == EQ_CAT_TOWER
-          ? TowerKindNotBuilt(facts.item_type_code, facts.item_model, facts.explicit_class)
+          ? TowerKindNotBuilt(facts.item_type_code, facts.explicit_class)
       : facts.group == EQ_CAT_VESSEL ? VesselKindNotBuilt(facts.category_code, facts.item_type_code)
                                      : std::string();
   if (!kind_not_built.empty()) {

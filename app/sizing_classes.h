@@ -42,7 +42,7 @@ ClassChoice ChooseSizingClass(EQ_CAT_TYPE group, const std::string& category_cod
 
 // Why a tower item is of a kind whose class is not built yet (a report
 // problem), or "" when the tower class sizes it.
-std::string TowerKindNotBuilt(const std::string& item_type_code, const std::string& item_model,
+std::string TowerKindNotBuilt(const std::string& item_type_code,
                               const std::string& explicit_class);
 
 // Why a vessel item is of a kind whose design is not built yet (agitated

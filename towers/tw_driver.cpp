@@ -67,7 +67,6 @@ int CTwObj::tw_main() {
 }
 
 int CTwObj::tw_preac() { return 0; }
-int CTwObj::tw_szstp_main() { return 0; }
 void CTwObj::tw_pack() {}
 double CTwObj::tw_pack_calc_stage_diameter(double, double, double, double) { return 0.0; }
 void CTwObj::tw_pack_calculate_pack_height(double*, double, double) {}

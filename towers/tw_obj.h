@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -445,6 +446,8 @@ inline constexpr const char* kUnitsModeAbsolute = "b";
 
 }  // namespace tw_text
 
+#include "towers/tw_sections.h"
+
 class CTwObj : public CSizeEquip {
  public:
   // Construction, copy and assignment ------------------------------------------
@@ -560,11 +563,120 @@ class CTwObj : public CSizeEquip {
   int tw_setup_get_stage_mass_rate(double flow, const char* units, double mol_weight,
                                    double& mass_flow);
   int tw_setup_get_stage_info(CStrList& stages, CStrList& liquid, CStrList& vapour);
-  // The shortcut models' own set-up belongs to another issue; until then it
-  // reports that the column cannot be set up (0).
-  int tw_setup_for_shortcut_models(int shortcut_case);
   // The object list the report's units are read from (`out` of kFileLen).
   void tw_setup_units_source(char* out, std::size_t size);
+
+  // Shortcut column models (tw_shortcut.cpp) ------------------------------------------
+  int tw_setup_for_shortcut_models(int shortcut_case);
+  int tw_setup_get_tray_no_for_shortcut_simsci();
+  int tw_setup_get_process_info_for_shortcut_tower_models();
+  int tw_shortcut_tower_model_get_inlet_stream_info();
+  int tw_shortcut_tower_model_get_exit_stream_info();
+  double tw_setup_get_vireo_reflux_ratio();
+  double tw_setup_get_simsci_reflux_ratio();
+  // A stream property in `units` (or a plain number without units), 0 when
+  // the stream does not carry it.
+  double tw_shortcut_stream_value(const char* stream, const char* slot, const char* units);
+  // 1 when the stage table named by `slot` of the block data has a non-empty
+  // value under `key`.
+  int tw_shortcut_duty_listed(const char* slot, const char* key);
+
+  // Simulator sections (tw_sim_sections.cpp) --------------------------------------------
+  int tw_szstp_vireo_get_tray_info_and_tray_type(TW_SECTION_GROUPS& groups, CStrList& types);
+  int tw_szstp_vireo_get_packing_info_and_packing_type(TW_SECTION_GROUPS& groups,
+                                                      CStrList& types);
+  void tw_szstp_check_sizing_object(const char* kind, const char* section,
+                                    TW_SECTION_GROUPS& groups);
+  // One Vireo section by its object name (also for the multi-section tower).
+  void tw_szstp_vireo_get_tray_info(const char* section, double* spacing, double* stages,
+                                    double* diameter, double* start, double* end);
+  void tw_szstp_vireo_get_pack_info(const char* section, double* pack_height, double* stages,
+                                    double* diameter, double* start, double* end);
+  int tw_szstp_zemor_get_internal_info(int pass, TW_SECTION_GROUPS& groups, CStrList& types);
+  void tw_stp2_simsci_get_tray_info_and_tray_type(TW_SECTION_GROUPS& groups, CStrList& types);
+  void tw_stp2_get_section_no_list2(void** names, void** values, int pass);
+  // The SimSci table object named by the item's slot for one quantity
+  // (`quantity` one of the sizing-pass table names) and pass; 0 when none.
+  int tw_stp2_get_table_object_name(const char* quantity, int pass, char* out, std::size_t size);
+  void tw_szstp_get_simsci_detail_info(const char* key, double* diameter, double* spacing,
+                                       double* stages, double* start, double* end, int pass);
+  double tw_stp2_get_section_val(const char* key, const char* table);
+  int tw_stp2_get_section_val(const char* key, const char* table, char* text, std::size_t size);
+  double tw_szstp_simsci_get_section_diameter(const char* key, double start, double end,
+                                              const char* table, int pass);
+  double tw_szstp_get_dia_based_on_section_stage(double start, double end, const char* table);
+  double tw_szstp_get_max_slot_val(const char* table);
+  void tw_stp2_convert_dia_to_feet(double* value, const char* target);
+  void tw_stp2_convert_ts_to_inches(double* value, const char* target);
+  void tw_stp2_give_warning_for_units(const char* quantity, const char* unit_shown);
+  int tw_szstp_simsci_get_pack_info_and_packing_type(TW_SECTION_GROUPS& groups, CStrList& types);
+  void tw_szstp_simsci_check_packing_object(const char* section, TW_SECTION_GROUPS& groups);
+  void tw_szstp_simsci_get_pack_info(const char* section, double* pack_height, double* stages,
+                                     double* diameter, double* start, double* end);
+  int tw_szstp_chemcad_get_pack_sizing_info(TW_SECTION_GROUPS& groups);
+  int tw_szstp_chemcad_get_min_max_slot_val(const char* section, const char* slot, double* min,
+                                            double* max);
+  // The two section lists of a Vireo reader with their kinds; `memory_message`
+  // when the list buffer cannot be had.
+  int tw_szstp_vireo_read_sections(const TW_SECTION_LIST_KIND (&lists)[2],
+                                   const char* memory_message, TW_SECTION_GROUPS& groups,
+                                   CStrList& types);
+  // A Vireo section value in `units` with its calculation note; 1 when found.
+  int tw_szstp_vireo_read_noted(const char* section, const char* slot, const char* units,
+                                double* value);
+  // A SimSci section value converted to `target` from the units the units
+  // object gives under `slot` (else `rating_slot`), with the units warning
+  // and `target` assumed when neither is given.
+  void tw_stp2_convert_section_units(double* value, const char* target, const char* slot,
+                                     const char* rating_slot, const char* quantity,
+                                     const char* unit_shown);
+  // Each section named by a section list slot of the block data, in list
+  // order; 0, with `memory_message`, when the list's buffer cannot be had.
+  int tw_szstp_for_each_section(const char* slot, const char* memory_message,
+                                const std::function<void(const char*)>& visit);
+  // The section's "Internal type" (simulation data database, inherited),
+  // when not empty, appended to `types`.
+  void tw_szstp_append_internal_type(const char* section, CStrList& types);
+  // A section list (or any line-feed list) of a slot read whole into `list`
+  // of kSectionListLen: 0, with the name-too-long warning, when it fills
+  // the buffer; an empty list when the slot is missing.
+  int tw_szstp_read_section_list(const char* objects, const char* slot, char* list);
+  // The next section name of a list; a name longer than `size` is skipped
+  // with the name-too-long warning. 0 when the list is used up.
+  int tw_szstp_next_section(const char* slot, char* list, char* name, std::size_t size);
+
+  // Section groups, case rules and internal types (tw_section_map.cpp) -------------------
+  void tw_szstp_assign_values(const char* kind, const TW_SECTION_READING& reading,
+                              TW_SECTION_GROUPS& groups);
+  int tw_szstp_check_whether_sections_initialized(double first_diameter, double second_diameter);
+  void tw_szstp_interchange_values(double* from_diameter, double* to_diameter,
+                                   double* from_spacing, double* to_spacing, double* from_stages,
+                                   double* to_stages, double* from_start, double* to_start,
+                                   double* from_end, double* to_end);
+  void tw_szstp_add_to_values(const char* kind, double diameter, double* group_diameter,
+                              double spacing, double* group_spacing, double stages,
+                              double* group_stages, double start, double* group_start,
+                              double end, double* group_end);
+  int tw_szstp_case_tray(const TW_SECTION_GROUPS& trayed);
+  int tw_szstp_case_pack(const TW_SECTION_GROUPS& packed);
+  int tw_szstp_case_mixed(const TW_SECTION_GROUPS& trayed, const TW_SECTION_GROUPS& packed);
+  int tw_szstp_case_mixed_check_position(double tray_start1, double tray_start2,
+                                         double pack_start1, double pack_start2);
+  int tw_szstp_sizing_info(double diameter, double);
+  void tw_szstp_assign_values_for_trayed(double* diameter, double* spacing, double* stages,
+                                         double diameter1, double diameter2, double spacing1,
+                                         double spacing2, double stages1, double stages2);
+  void tw_szstp_assign_values_for_packed(double* diameter, double* pack_height, double* stages,
+                                         double diameter1, double diameter2, double height1,
+                                         double height2, double stages1, double stages2);
+  int tw_szstp_obtain_internal_type(CStrList& tray_types, CStrList& packing_types);
+  void tw_pack_adjust_pack_height_map(double old_start, double old_end, double new_start,
+                                      double new_end);
+  // The pack-height key of a stage range (`out` of at least 256).
+  static void tw_pack_height_key(double start, double end, char* out, std::size_t size);
+  // The single-diameter halves of the trayed and packed case rules.
+  int tw_szstp_case_tray_single(const TW_SECTION_GROUPS& trayed);
+  int tw_szstp_case_pack_single(const TW_SECTION_GROUPS& packed);
 
   // Sizing driver and fluid estimates (tw_driver.cpp) ---------------------------------
   int tw_main();

@@ -10,19 +10,18 @@
 #include "host/kvlista.h"
 #include "host/ucnv32.h"
 #include "towers/tw_obj.h"
+#include "towers/tw_tables.h"
 
 using namespace tw_text;
+using tw_tables::kDefaultLiquidDensityPcf;
+using tw_tables::LoadedTable;
+using tw_tables::TableNumber;
 
 namespace {
-
-// Shortcut set-up cases by block model.
-constexpr int kShortcutCaseShortcut = 5;
-constexpr int kShortcutCaseVumpaTebro = 1;
 
 // Defaults of the fluid properties when no stream gives them.
 constexpr double kDefaultLiquidMolWeight = 18.0;
 constexpr double kDefaultVaporMolWeight = 28.0;
-constexpr double kDefaultLiquidDensityPcf = 62.4;
 constexpr double kDefaultVaporDensityPcf = 0.075;
 // Floors of the inlet maxima: ambient temperature and pressure.
 constexpr double kInletTemperatureFloorDegF = 77.0;
@@ -34,23 +33,6 @@ constexpr std::size_t kSlotNameLen = 256;
 // Marks of condenser and reboiler stages in a stage table's labels.
 constexpr char kCondenserMark = 'C';
 constexpr char kReboilerMark = 'R';
-
-// A number of a table text, 0 when it is none.
-double TableNumber(const char* text) {
-  double value = 0.0;
-  if (text == nullptr || convert_todouble(text, &value) != 0) return 0.0;
-  return value;
-}
-
-// Two loaded lists freed on every path.
-struct LoadedTable {
-  void* names = nullptr;
-  void* values = nullptr;
-  ~LoadedTable() {
-    if (names != nullptr) list2_delete(names);
-    if (values != nullptr) list2_delete(values);
-  }
-};
 
 }  // namespace
 
@@ -110,8 +92,6 @@ int CTwObj::tw_setup_main() {
   WriteStatus(kStatusSetupDone);
   return 1;
 }
-
-int CTwObj::tw_setup_for_shortcut_models(int /*shortcut_case*/) { return 0; }
 
 // Stage count ------------------------------------------------------------------------
 

@@ -186,8 +186,6 @@ TEST_F(TowerCommandTest, UnbuiltTowerKindsAreReportedAndLeftUntouched) {
        "class not built yet: tower (PACKED)"},
       {"\"item type code\": \"TRAYED\"", "\"item type code\": \"DC HE TW\"",
        "class not built yet: tower (DC HE TW)"},
-      {"\"ITEM MODEL\": \"DISTL\"", "\"ITEM MODEL\": \"tebro\"",
-       "class not built yet: tower (shortcut model)"},
       {"\"item type code\": \"TRAYED\"",
        "\"item type code\": \"TRAYED\", \"sizing class\": \"Multi-Section Tower\"",
        "class not built yet: multi-section tower"},
@@ -210,6 +208,14 @@ TEST_F(TowerCommandTest, UnbuiltTowerKindsAreReportedAndLeftUntouched) {
   const std::string path = Write(Replace(ReadFixture("column.json"), "\"item type code\": \"TRAYED\"",
                                          "\"item type code\": \" tray ed\""));
   EXPECT_EQ(Run({"size", path}).status, 0);
+  // A shortcut model, whatever its letter case, is no longer refused: it is
+  // sized from its feeds and exits.
+  const std::string shortcut =
+      Write(Replace(ReadFixture("shortcut.json"), "\"ITEM MODEL\": \"VUMPA\"",
+                    "\"ITEM MODEL\": \"tebro\""));
+  const CommandRun run = Run({"size", shortcut});
+  EXPECT_EQ(run.status, 0) << run.out;
+  EXPECT_EQ(run.out.find("not built"), std::string::npos) << run.out;
 }
 
 TEST_F(TowerCommandTest, RefusedSizingsReportTheirErrorsAndKeepPortsAndInputs) {
@@ -275,6 +281,12 @@ TEST_F(TowerCommandTest, ExamplePlantSizesItsColumn) {
   // 15.36 SF and the diameter to 4.42 ft, written as 4.5.
   EXPECT_NEAR(saved.Number("CpVesselDiameter", "FEET"), 4.5, 1e-9);
   EXPECT_EQ(saved.ExitPorts(), (std::vector<std::string>{"OVHD OVERHEAD", "BTMS BOTTOMS"}));
+  // The double-diameter column takes the sizing sections of its report.
+  const auto slot = [&saved](const char* name) { return saved.Slot(name, "T-102", "T102COMP"); };
+  EXPECT_NE(run.out.find("T102COMP: CTwObj: sized"), std::string::npos) << run.out;
+  EXPECT_STREQ(slot("CpTrayType").Text(), "VALVE");
+  EXPECT_EQ(slot("CpNumberTraysTopSection").Number(), 10);
+  EXPECT_EQ(slot("CpNumberTraysBottomSection").Number(), 14);
 }
 
 // "CpAllowResize" "No" with both design values on the project item: the
@@ -309,6 +321,124 @@ TEST_F(TowerCommandTest, ProjectItemThatForbidsResizingKeepsItsDesignValues) {
   EXPECT_FALSE(saved.Slot("CpOperatingTemperatureTopSection").IsValid());
   EXPECT_FALSE(saved.Slot("CpMolecularWeightOverheads").IsValid());
   EXPECT_EQ(saved.Slot("CpNumberTraysTopSection").Number(), 10);
+}
+
+// The VUMPA column of the shortcut fixture (see tw_shortcut_test.cpp), in
+// either order of its exits. Worked by hand through the sieve design: 40 000
+// LB/H of liquid at 52 PCF and 48 000 LB/H of vapour at 0.4346 PCF give D =
+// 3.692 ft, written 4.0; viscosity 0.324 (0.833 g/cc)^0.5 = 0.2957 cP,
+// O'Connell 0.492 (0.2957 x 1.5)^-0.245 = 0.6004; 14.6 / 0.6004 = 24.3, so 25
+// trays. Design conditions from 300 F and 62 psia: 350 F, 62 - 14.696 + 25 =
+// 72.30 psig.
+TEST_F(TowerCommandTest, ShortcutColumnIsSizedFromItsStreams) {
+  for (const char* exits : {"\"Exit stream\": [\"DIST\", \"BTMS\"]",
+                            "\"Exit stream\": [\"BTMS\", \"DIST\"]"}) {
+    SCOPED_TRACE(exits);
+    const std::string path = Write(
+        Replace(ReadFixture("shortcut.json"), "\"Exit stream\": [\"DIST\", \"BTMS\"]", exits));
+    const CommandRun run = Run({"size", path});
+    ASSERT_EQ(run.status, 0) << run.out;
+    EXPECT_NE(run.out.find("No. of trays calc = (no. of tray / efficiency)=    15 / 0.60 =    25"),
+              std::string::npos)
+        << run.out;
+    Saved saved(path);
+    EXPECT_NEAR(saved.Number("CpVesselDiameter", "FEET"), 4.0, 1e-9);
+    EXPECT_EQ(saved.Slot("CpNumberTrays").Number(), 25);
+    EXPECT_NEAR(saved.Slot("Tray Efficiency").Number(), 0.6004, 1e-4);
+    EXPECT_NEAR(saved.Number("CpOperatingTemperature", "DEG F"), 300.0, 1e-9);
+    EXPECT_NEAR(saved.Number("CpDesignTemperature", "DEG F"), 350.0, 1e-9);
+    EXPECT_NEAR(saved.Number("CpDesignGaugePressure", "PSIG"), 72.30, 5e-3);
+  }
+}
+
+TEST_F(TowerCommandTest, ShortcutErrorsStopTheSizingAndKeepPortsAndInputs) {
+  struct Case {
+    const char* removed;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"\"Number of stages\": 16.6,", "Information related to operating stages not present."},
+      {"\"Inlet stream\": \"FEED1\",", "Inlet stream information is not present."},
+      {"\"REFLUX RATIO\": 2.2,", "Stage vapor flow cannot be estimated."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.error);
+    std::string text = Replace(ReadFixture("shortcut.json"), c.removed, "");
+    text = Replace(text, "\"object name\": \"T-101\",",
+                   "\"object name\": \"T-101\", \"CpVesselDiameter\": { \"value\": 7, "
+                   "\"units\": \"FEET\" },");
+    const std::string path = Write(text);
+    const CommandRun run = Run({"size", path});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.out.find(std::string("  error: ") + c.error + "\n"), std::string::npos)
+        << run.out;
+    Saved saved(path);
+    EXPECT_EQ(saved.ItemSlot("Sizing Error(s)"), c.error);
+    EXPECT_NEAR(saved.Number("CpVesselDiameter", "FEET"), 7.0, 1e-9);
+    EXPECT_FALSE(saved.Slot("CpDesignTemperature").IsValid());
+    EXPECT_EQ(saved.ExitPorts(), (std::vector<std::string>{"DIST DRAW", "BTMS DRAW"}));
+  }
+}
+
+// A double-diameter column whose report has two tray sizing sections (stages
+// 2 to 9 at 4.5 ft and 18 in, 10 to 20 at 6.0 ft and 24 in) of internal type
+// "VALVE-1", mapped to "valve": no own design. Efficiency 0.8: top 8 / 0.8 =
+// 10 trays, 9 x 1.5 + 4 = 17.5 ft; bottom 11 / 0.8 = 13.75, so 14 trays,
+// 13 x 2 + 6 = 32 ft.
+TEST_F(TowerCommandTest, DoubleDiameterColumnTakesTheSimulatorSections) {
+  const std::string path = Write(ReadFixture("sections.json"));
+  const CommandRun run = Run({"size", path});
+  ASSERT_EQ(run.status, 0) << run.out;
+  for (const char* note :
+       {"TOWER DIAMETER (4.50 FEET) obtained from Vireo Plus Simulator Info (T103-S1).",
+        "Tray Spacing (18.00 INCHES) obtained from Vireo Plus Simulator Info (T103-S1).",
+        "TOWER DIAMETER (6.00 FEET) obtained from Vireo Plus Simulator Info (T103-S2).",
+        "Tray Spacing (24.00 INCHES) obtained from Vireo Plus Simulator Info (T103-S2)."})
+    EXPECT_NE(run.out.find(std::string("  calculation: ") + note + "\n"), std::string::npos)
+        << note;
+  // The own diameter design did not run.
+  EXPECT_EQ(run.out.find("Beginning tower diameter"), std::string::npos);
+  Saved saved(path);
+  EXPECT_NEAR(saved.Number("CpDiameterTopSection", "FEET"), 4.5, 1e-9);
+  EXPECT_NEAR(saved.Number("Tray Spacing Top Section", "INCHES"), 18.0, 1e-9);
+  EXPECT_EQ(saved.Slot("CpNumberTraysTopSection").Number(), 10);
+  EXPECT_NEAR(saved.Number("CpTangentTangentHeightTopSection", "FEET"), 17.5, 1e-9);
+  EXPECT_NEAR(saved.Number("CpDiameterBottomSection", "FEET"), 6.0, 1e-9);
+  EXPECT_NEAR(saved.Number("Tray Spacing Bottom Section", "INCHES"), 24.0, 1e-9);
+  EXPECT_EQ(saved.Slot("CpNumberTraysBottomSection").Number(), 14);
+  EXPECT_NEAR(saved.Number("CpTangentTangentHeightBottomSection", "FEET"), 32.0, 1e-9);
+  EXPECT_STREQ(saved.Slot("CpTrayType").Text(), "VALVE");
+  // Without the "map" database the same sections stand and nothing is mapped.
+  std::string unmapped = ReadFixture("sections.json");
+  unmapped = Replace(unmapped, "\"map\": { \"Mapping TOWER Tray Type\": { \"slots\": { \"VALVE-1\": \"valve\" } } },", "");
+  const std::string other = Write(unmapped, "unmapped.json");
+  const CommandRun unmapped_run = Run({"size", other});
+  ASSERT_EQ(unmapped_run.status, 0) << unmapped_run.out;
+  EXPECT_EQ(unmapped_run.out.find("warning: The internal type"), std::string::npos);
+  Saved plain(other);
+  EXPECT_EQ(plain.Slot("CpNumberTraysBottomSection").Number(), 14);
+  EXPECT_STRNE(plain.Slot("CpTrayType").Text(), "VALVE");
+}
+
+// A case rule that refuses the report leaves the own design: a trayed item
+// with only packed sections is sized as the trayed column of the process
+// data (4.892 ft, written 5.0) with the refusal's warning.
+TEST_F(TowerCommandTest, RefusedSectionsLeaveTheOwnDesign) {
+  std::string text = Replace(ReadFixture("column.json"), "\"Bottoms Exit\": \"BTM\" } }",
+                             "\"Bottoms Exit\": \"BTM\", \"packing sizing sections\": [\"P1\"] } }");
+  text = Replace(text, "\"PROC\": {},",
+                 "\"PROC\": { \"P1\": { \"slots\": { \"start stage\": 2, \"end stage\": 9, "
+                 "\"TOWER DIAMETER\": { \"value\": 9, \"units\": \"FEET\" } } } },");
+  const std::string path = Write(text);
+  const CommandRun run = Run({"size", path});
+  ASSERT_EQ(run.status, 0) << run.out;
+  EXPECT_NE(run.out.find("  warning: Packed sizing sections present in the report will not be "
+                         "used.\n  warning: Trayed tower chosen.\n"),
+            std::string::npos)
+      << run.out;
+  Saved saved(path);
+  EXPECT_NEAR(saved.Number("CpVesselDiameter", "FEET"), 5.0, 1e-9);
+  EXPECT_EQ(saved.Slot("CpNumberTrays").Number(), 20);
 }
 
 TEST_F(TowerCommandTest, BadChartsStopTheRunAndLeaveTheDocument) {

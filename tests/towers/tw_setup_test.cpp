@@ -174,15 +174,24 @@ TEST(TowerSetup, FailedStepsStopWithTheirErrors) {
   }
 }
 
+// The column's stage profiles are there, but a shortcut model takes its
+// data from the streams: the fixture's streams carry no liquid mass flow, and
+// no "TRAY R/R-MIN" table counts the SimSci shortcut's stages.
 TEST(TowerSetup, ShortcutModelsReadNoStageProfiles) {
-  for (const char* model : {"shortcut", "Vumpa", "TEBRO"}) {
-    SCOPED_TRACE(model);
+  const struct {
+    const char* model;
+    const char* error;
+  } cases[] = {{"shortcut", "Information related to operating stages not present."},
+               {"Vumpa", "Stage liquid flow cannot be estimated."},
+               {"TEBRO", "Stage liquid flow cannot be estimated."}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.model);
     auto session = Install(Replace(ReadFixture("column.json"), "\"ITEM MODEL\": \"DISTL\"",
-                                   std::string("\"ITEM MODEL\": \"") + model + "\""));
+                                   std::string("\"ITEM MODEL\": \"") + c.model + "\""));
     auto tower = MakeTower(*session);
     tower->GetLastInfo();
     EXPECT_EQ(tower->tw_setup_main(), 0);
-    EXPECT_EQ(tower->Tray().number_of_stages, 0);
+    EXPECT_EQ(Lines(tower->Errors()), std::vector<std::string>{c.error});
     EXPECT_EQ(tower->Tray().max_stage_pressure, 0);
   }
 }

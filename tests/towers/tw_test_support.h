@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -62,6 +63,22 @@ class TestTower : public CTwObj {
   using CTwObj::twst2_write_overhead_mol_weight;
   using CTwObj::twst2_write_parameters_DTW;
   using CTwObj::twst2_write_vacuum;
+  using CTwObj::tw_pack_adjust_pack_height_map;
+  using CTwObj::tw_setup_for_shortcut_models;
+  using CTwObj::tw_stp2_simsci_get_tray_info_and_tray_type;
+  using CTwObj::tw_szstp_assign_values;
+  using CTwObj::tw_szstp_case_mixed;
+  using CTwObj::tw_szstp_case_pack;
+  using CTwObj::tw_szstp_case_tray;
+  using CTwObj::tw_szstp_main;
+  using CTwObj::tw_szstp_obtain_internal_type;
+  using CTwObj::tw_szstp_vireo_get_packing_info_and_packing_type;
+  using CTwObj::tw_szstp_vireo_get_tray_info_and_tray_type;
+  using CTwObj::tw_szstp_zemor_get_internal_info;
+  std::map<std::string, double>& PackHeights() { return pack_height_map; }
+  void SetReportSubType(const char* text) {
+    CopyText(report_sub_type, sizeof report_sub_type, text);
+  }
   const CStrList& Calculations() const { return calculations; }
   QM_TW_INFO& Tray() { return *tw; }
   PACKING_INFO& Packed() { return *packing; }

@@ -1,0 +1,188 @@
+// The simulator's own column sections (a section reading and the two section
+// groups of one kind of internals) and the texts of the section, mapping and
+// shortcut-model steps of CTwObj.
+#pragma once
+
+#include <cstddef>
+
+// One simulator section, all 0 until read: diameter (FEET); spacing, the tray
+// spacing (INCHES) of a trayed section or the packing height (FEET) of a
+// packed one; number of stages; start and end stage.
+struct TW_SECTION_READING {
+  double diameter;
+  double spacing;
+  double stages;
+  double start;
+  double end;
+};
+
+// The readings of one kind of internals merged into two groups, in the order
+// every section step uses.
+struct TW_SECTION_GROUPS {
+  double diameter1;
+  double diameter2;
+  double spacing1;
+  double spacing2;
+  double stages1;
+  double stages2;
+  double start1;
+  double end1;
+  double start2;
+  double end2;
+};
+
+// A section list slot of the report and the kind of its sections.
+struct TW_SECTION_LIST_KIND {
+  const char* slot;
+  const char* kind;
+};
+
+namespace tw_text {
+
+// Simulator sections ---------------------------------------------------------------
+// A section list (and a ChemCAD value list) is read into a buffer of this
+// many characters; a list that fills it is refused, never cut.
+inline constexpr std::size_t kSectionListLen = 6000;
+inline constexpr const char* kKindTraySizing = "Tray Sizing";
+inline constexpr const char* kKindTrayRating = "Tray Rating";
+inline constexpr const char* kKindPackSizing = "Pack Sizing";
+inline constexpr const char* kKindPackRating = "Pack Rating";
+inline constexpr const char* kKindTray = "Tray";
+inline constexpr const char* kKindPack = "Pack";
+inline constexpr const char* kFormatPackHeightKey = "%s_%f_%f";
+inline constexpr const char* kSlotTraySizingSections = "TRAY SIZING SECTIONS";
+inline constexpr const char* kSlotTrayRatingSections = "TRAY RATING SECTIONS";
+inline constexpr const char* kSlotPackSizingSections = "packing sizing sections";
+inline constexpr const char* kSlotPackRatingSections = "PACKING RATING SECTIONS";
+inline constexpr const char* kSlotZemorSections = "SIZING SECTIONS";
+inline constexpr const char* kSlotSimsciPackedSections = "PACKED SECTION";
+inline constexpr const char* kSlotInternalType = "Internal type";
+inline constexpr const char* kSlotSectionPackingType = "Packing type";
+inline constexpr const char* kSlotStartStage = "start stage";
+inline constexpr const char* kSlotEndStage = "end stage";
+inline constexpr const char* kSlotTowerDiameter = "TOWER DIAMETER";
+inline constexpr const char* kSlotTowerHeight = "TOWER HEIGHT";
+inline constexpr const char* kSlotPackedSectionStages = "PACKED SECTION STAGES";
+inline constexpr const char* kSlotSectionStageNumbers = "SECTION STAGE NUMBERS";
+inline constexpr const char* kSlotChemcadStage = "STAGE";
+inline constexpr const char* kSlotChemcadDiameterUnit = "TOWER DIAMETER UNIT";
+inline constexpr const char* kSlotSimsciTrayTypeTable = "TRAY TYPE (SIM)";
+inline constexpr const char* kFormatVireoNote =
+    "%s (%.2f %s) obtained from Vireo Plus Simulator Info (%s).";
+// The SimSci section tables by quantity: the sizing and the rating pass's
+// slot names, each read with kTarvestTablePrefix for a TARVEST report.
+inline constexpr int kSimsciRatingPass = 1;
+inline constexpr int kSimsciSizingPass = 2;
+inline constexpr const char* kTarvestTablePrefix = "TARVEST ";
+inline constexpr const char* kTableStartSizing = "TRAY START NUMBER";
+inline constexpr const char* kTableStartRating = "RATING TRAY START NUMBER";
+inline constexpr const char* kTableStopSizing = "TRAY STOP NUMBER";
+inline constexpr const char* kTableStopRating = "RATING TRAY STOP NUMBER";
+inline constexpr const char* kTableSpacingSizing = "SIMULATOR TRAY SPACING";
+inline constexpr const char* kTableSpacingRating = "RATING TRAY SPACING";
+inline constexpr const char* kTableDiameterSizing = "DESIGN DIAMETER";
+inline constexpr const char* kTableDiameterRating = "RATING TRAY DIAMETER";
+inline constexpr const char* kQuantityDiameter = "Diameter";
+inline constexpr const char* kQuantityTraySpacing = "Tray spacing";
+inline constexpr const char* kUnitShownFeet = "Feet";
+inline constexpr const char* kUnitShownInches = "INCHES";
+inline constexpr const char* kFormatUnitsWarning =
+    "%s units not obtained from the report.\nFollowing unit will be assumed. - %s";
+inline constexpr const char* kMsgNoDesignResults =
+    "Tower design results may not be present in the report.\n"
+    "Detailed sizing will be performed by the the sizing program.";
+inline constexpr const char* kMsgMemoryVireoTrays =
+    "Insufficient memory for application TWSZSTP -103";
+inline constexpr const char* kMsgMemoryZemor = "Insufficient memory for application TWSZSTP -104";
+inline constexpr const char* kMsgMemoryChemcad = "Insufficient memory for application TWSZSTP -105";
+inline constexpr const char* kMsgMemoryChemcadList =
+    "Insufficient memory for application TWSZSTP -106";
+inline constexpr const char* kMsgMemorySimsciPacking =
+    "Insufficient memory for application TWSZSTP -107";
+inline constexpr const char* kMsgMemorySimsciSection =
+    "Insufficient memory for application TWSZSTP -108";
+inline constexpr const char* kMsgMemoryVireoPacking =
+    "Insufficient memory for application TWSZSTP -109";
+
+// Section groups and case rules -------------------------------------------------------
+inline constexpr const char* kMsgSectionsUnused =
+    "Sizing sections present in the report will not be used.\n"
+    "The values in the sections may not be correct.";
+inline constexpr const char* kMsgTraySectionsPackedChosen =
+    "Trayed sizing sections present in the report will not be used.\nPacked tower chosen.";
+inline constexpr const char* kMsgTraySectionsBadDiameter =
+    "Trayed sizing sections present in the report will not be used.\n"
+    "Diameter or tray spacing value may not be correct in the simulator report.";
+inline constexpr const char* kMsgPackSectionsTrayedChosen =
+    "Packed sizing sections present in the report will not be used.\nTrayed tower chosen.";
+inline constexpr const char* kMsgPackSectionsBadDiameter =
+    "Packed sizing sections present in the report will not be used.\n"
+    "Diameter may not be correct in the simulator report.";
+inline constexpr const char* kMsgPackingUnusedTrayedChosen =
+    "Packing information in the report will not be used.\nTrayed tower chosen.";
+inline constexpr const char* kMsgTraysUnusedPackedChosen =
+    "Tray information in the report will not be used.\nPacked tower chosen.";
+inline constexpr const char* kMsgMixedDoublePacked =
+    "Sizing sections present in the report will not be used.\n"
+    "Double diameter packed tower cannot have mixed sections.";
+inline constexpr const char* kMsgMixedUnreconciled =
+    "Sizing sections present in the report will not be used.\n"
+    "The application is unable to reconcile information from mixed sizing report in the "
+    "simulator.";
+
+// Mapping of internal types ------------------------------------------------------------
+inline constexpr const char* kMapDatabase = "map";
+inline constexpr const char* kMapTrayType = "Mapping TOWER Tray Type";
+inline constexpr const char* kMapPackingType = "Mapping TOWER Packing Type";
+inline constexpr const char* kFormatUnmappedType =
+    "The internal type( %s ) obtained from simulation report, does not have any Korvan "
+    "types\n(No default mapping currently available)";
+
+// Shortcut column models -----------------------------------------------------------------
+// Set-up cases by block model: "VUMPA" and "TEBRO", and the SimSci "SHORTCUT".
+inline constexpr int kShortcutCaseVumpaTebro = 1;
+inline constexpr int kShortcutCaseShortcut = 5;
+inline constexpr StatusStep kStatusShortcutRrUser = {
+    34, "Checking user specified value of R/R minimum."};
+inline constexpr StatusStep kStatusShortcutRrTable = {34,
+                                                      "Checking R/R minimum table in the report."};
+inline constexpr StatusStep kStatusShortcutStartStop = {
+    34, "Obtaining column start and stop stage numbers."};
+inline constexpr StatusStep kStatusShortcutCondenser = {34, "Checking whether condenser exists."};
+inline constexpr StatusStep kStatusShortcutReboiler = {34, "Checking whether reboiler exists."};
+inline constexpr StatusStep kStatusShortcutFinalStages = {
+    34, "Obtaining final number of theoretical stages."};
+inline constexpr StatusStep kStatusShortcutInlets = {
+    36, "Checking inlet streams for liquid properties."};
+inline constexpr StatusStep kStatusShortcutExits = {
+    40, "Checking exit streams for vapor properties and distillate flow."};
+inline constexpr StatusStep kStatusShortcutVaporFlow = {41, "Estimating stage vapor flow."};
+inline constexpr StatusStep kStatusShortcutFlows = {42, "Checking stage flows."};
+inline constexpr StatusStep kStatusShortcutTemperatures = {43, "Checking stage temperatures."};
+inline constexpr StatusStep kStatusShortcutPressures = {44, "Checking stage pressures."};
+inline constexpr StatusStep kStatusShortcutMolWeights = {45, "Checking stage molecular weights."};
+inline constexpr StatusStep kStatusShortcutDensities = {46, "Checking liquid and vapor densities."};
+inline constexpr StatusStep kStatusShortcutUnits = {
+    46, "Assigning internal units for flow, temperature and pressure."};
+inline constexpr StatusStep kStatusShortcutDefaults = {47, kStatusDefaults.text};
+inline constexpr StatusStep kStatusShortcutDone = {
+    50, "Completed processing information required for sizing shortcut towers."};
+inline constexpr const char* kMsgNoOperatingStages =
+    "Information related to operating stages not present.";
+inline constexpr const char* kMsgNoInletStreams = "Inlet stream information is not present.";
+inline constexpr const char* kMsgNoStageLiquidFlow = "Stage liquid flow cannot be estimated.";
+inline constexpr const char* kMsgNoStageVaporFlow = "Stage vapor flow cannot be estimated.";
+inline constexpr const char* kMsgNoStageTemperatures = "Stage temperatures cannot be estimated.";
+inline constexpr const char* kMsgNoStagePressures = "Stage pressures cannot be estimated.";
+inline constexpr const char* kMsgNoMolWeights = "Molecular weights cannot be estimated.";
+inline constexpr const char* kSlotRrMinTable = "TRAY R/R-MIN";
+inline constexpr const char* kSlotCondenserDutyTable = "TRAY CONDENSER DUTY";
+inline constexpr const char* kSlotReboilerDutyTable = "TRAY REBOILER DUTY";
+inline constexpr const char* kSlotRefluxRatio = "REFLUX RATIO";
+inline constexpr const char* kSlotMinimumRefluxRatio = "MINIMUM REFLUX RATIO";
+inline constexpr const char* kStreamLiquidMassFlow = "LIQUID MASS FLOW";
+inline constexpr const char* kStreamTotalMassFlow = "TOTAL MASS FLOW";
+inline constexpr const char* kUnitsAtm = "ATM";
+inline constexpr const char* kUnitsDegK = "DEG K";
+
+}  // namespace tw_text

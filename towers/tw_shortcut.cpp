@@ -1,0 +1,297 @@
+// CTwObj: process data of a column mapped to a shortcut model (no stage
+// profiles), estimated from its feeds and exits and the reflux ratio.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "host/genx32.h"
+#include "host/kvlista.h"
+#include "host/ucnv32.h"
+#include "towers/tw_obj.h"
+#include "towers/tw_tables.h"
+
+using namespace tw_text;
+using tw_tables::kDefaultLiquidDensityPcf;
+using tw_tables::LoadedTable;
+using tw_tables::TableNumber;
+
+namespace {
+
+// Reflux over minimum reflux when neither the record nor a criterion has one.
+constexpr double kDefaultRrMinimum = 2.0;
+// A row of the R/R-minimum table matches within this much.
+constexpr double kRrMinimumTolerance = 0.01;
+// The coldest exit so far starts above any exit temperature (DEG F).
+constexpr double kColdestStartDegF = 10000.0;
+// Liquid density when no stream gives one (PCF).
+// Ideal-gas vapour density rho = P M / (c T) with P in ATM and T in K; the
+// column set-up uses c = 1.1835 as it stands (not the gas constant 1.3144
+// ATM CF / (LBMOL K)).
+constexpr double kVaporDensityConstant = 1.1835;
+// Room for a stage key of a duty table.
+constexpr std::size_t kKeyLen = 64;
+
+// Fills a zero one of a largest and a smallest value from the other and lifts
+// the largest to a larger smallest; false when both are 0.
+bool SettlePair(double& max, double& min) {
+  if (max == 0.0 && min == 0.0) return false;
+  if (max == 0.0)
+    max = min;
+  else if (min == 0.0)
+    min = max;
+  else if (min > max)
+    max = min;
+  return true;
+}
+
+}  // namespace
+
+// Stage count -------------------------------------------------------------------------------
+
+int CTwObj::tw_setup_for_shortcut_models(int shortcut_case) {
+  if (shortcut_case == kShortcutCaseVumpaTebro) {
+    const SearchLists lists = MakeSearchLists();
+    double stages = 0.0;
+    if (!lib_get_value_n(lists.databases, lists.objects, kSlotNumberOfStages, &stages,
+                         kReadInherit)) {
+      ReportError(kMsgNoOperatingStages);
+      return 0;
+    }
+    tw->number_of_stages = stages;
+    tw->start_stage = 1.0;
+    tw->end_stage = std::ceil(stages);
+    if (check_exists(kSlotCondenserDuty)) {
+      tw->number_of_stages -= 1.0;
+      tw->start_stage += 1.0;
+    }
+    if (check_exists(kSlotReboilerDuty)) {
+      tw->number_of_stages -= 1.0;
+      tw->end_stage -= 1.0;
+    }
+  } else if (shortcut_case == kShortcutCaseShortcut) {
+    if (!tw_setup_get_tray_no_for_shortcut_simsci()) {
+      ReportError(kMsgNoOperatingStages);
+      return 0;
+    }
+  } else {
+    return 1;
+  }
+  return tw_setup_get_process_info_for_shortcut_tower_models();
+}
+
+int CTwObj::tw_setup_get_tray_no_for_shortcut_simsci() {
+  WriteStatus(kStatusShortcutRrUser);
+  if (!(tw->rr_minimum > 0.0)) tw->rr_minimum = kDefaultRrMinimum;
+  WriteStatus(kStatusShortcutRrTable);
+  const SearchLists lists = MakeSearchLists();
+  char table[kNameLen] = {};
+  if (!ReadObjectName(lists, kSlotRrMinTable, table, sizeof table)) return 0;
+  {
+    LoadedTable rows;
+    if (!lib_lo_load_list2_all(lists.databases, table, &rows.names, &rows.values)) return 0;
+    lo_load_list2_trim(rows.names, rows.values);
+    for (int i = 0; i < list2_length(rows.names); ++i) {
+      const double ratio = TableNumber(list2_get_item(rows.values, i, nullptr));
+      if (std::fabs(ratio - tw->rr_minimum) < kRrMinimumTolerance) {
+        tw->number_of_stages = TableNumber(list2_get_item(rows.names, i, nullptr));
+        break;
+      }
+    }
+  }
+  WriteStatus(kStatusShortcutStartStop);
+  tw->start_stage = 1.0;
+  tw->end_stage = tw->number_of_stages;
+  double removed = 0.0;
+  char key[kKeyLen];
+  WriteStatus(kStatusShortcutCondenser);
+  std::snprintf(key, sizeof key, "%i", static_cast<int>(tw->number_of_stages));
+  if (tw_shortcut_duty_listed(kSlotCondenserDutyTable, key)) {
+    removed += 1.0;
+    tw->start_stage = 2.0;
+  }
+  WriteStatus(kStatusShortcutReboiler);
+  std::snprintf(key, sizeof key, "%d", static_cast<int>(tw->number_of_stages));
+  if (tw_shortcut_duty_listed(kSlotReboilerDutyTable, key)) {
+    removed += 1.0;
+    tw->end_stage -= 1.0;
+  }
+  WriteStatus(kStatusShortcutFinalStages);
+  tw->number_of_stages -= removed;
+  return tw->number_of_stages != 0.0 && tw->start_stage != 0.0 && tw->end_stage != 0.0 ? 1 : 0;
+}
+
+int CTwObj::tw_shortcut_duty_listed(const char* slot, const char* key) {
+  const SearchLists lists = MakeSearchLists();
+  char table[kNameLen] = {};
+  if (!ReadObjectName(lists, slot, table, sizeof table)) return 0;
+  LoadedTable rows;
+  if (!lib_lo_load_list2_all(lists.databases, table, &rows.names, &rows.values)) return 0;
+  const char* duty = list2_get_slot_value(rows.names, rows.values, key, nullptr);
+  return duty != nullptr && *duty != '\0' ? 1 : 0;
+}
+
+// Process data ------------------------------------------------------------------------------
+
+int CTwObj::tw_setup_get_process_info_for_shortcut_tower_models() {
+  if (!tw_shortcut_tower_model_get_inlet_stream_info()) return 0;
+  tw_shortcut_tower_model_get_exit_stream_info();
+
+  WriteStatus(kStatusShortcutVaporFlow);
+  double reflux_ratio = 0.0;
+  if (simulator_type == KV_SIM_VIREO)
+    reflux_ratio = tw_setup_get_vireo_reflux_ratio();
+  else if (simulator_type == KV_SIM_SIMSCI)
+    reflux_ratio = tw_setup_get_simsci_reflux_ratio();
+  if (reflux_ratio > 0.0) tw->max_vapor_flow = (reflux_ratio + 1.0) * tw->distillate_flow;
+
+  WriteStatus(kStatusShortcutFlows);
+  if (!(tw->max_liquid_flow > 0.0)) {
+    ReportError(kMsgNoStageLiquidFlow);
+    return 0;
+  }
+  if (!(tw->max_vapor_flow > 0.0)) {
+    ReportError(kMsgNoStageVaporFlow);
+    return 0;
+  }
+  WriteStatus(kStatusShortcutTemperatures);
+  if (!SettlePair(tw->max_stage_temperature, tw->min_stage_temperature)) {
+    ReportError(kMsgNoStageTemperatures);
+    return 0;
+  }
+  WriteStatus(kStatusShortcutPressures);
+  if (!SettlePair(tw->max_stage_pressure, tw->min_stage_pressure)) {
+    ReportError(kMsgNoStagePressures);
+    return 0;
+  }
+  WriteStatus(kStatusShortcutMolWeights);
+  // The liquid's molecular weight is never below the vapour's.
+  if (!SettlePair(tw->liq_mol_weight, tw->vap_mol_weight)) {
+    ReportError(kMsgNoMolWeights);
+    return 0;
+  }
+
+  WriteStatus(kStatusShortcutDensities);
+  if (tw->liq_density == 0.0) tw->liq_density = kDefaultLiquidDensityPcf;
+  if (tw->vap_density == 0.0) {
+    const double pressure_atm = ConvertUnits(tw->min_stage_pressure, kUnitsPsi, kUnitsAtm);
+    const double temperature_k = ConvertUnits(tw->max_stage_temperature, kUnitsDegF, kUnitsDegK);
+    if (temperature_k > 0.0)
+      tw->vap_density =
+          pressure_atm * tw->vap_mol_weight / (kVaporDensityConstant * temperature_k);
+  }
+  WriteStatus(kStatusShortcutUnits);
+  CopyText(tw->stage_flow_units, sizeof tw->stage_flow_units, kUnitsLbPerHour);
+  CopyText(tw->stage_pressure_units, sizeof tw->stage_pressure_units, kUnitsPsi);
+  CopyText(tw->stage_temperature_units, sizeof tw->stage_temperature_units, kUnitsDegF);
+  WriteStatus(kStatusShortcutDefaults);
+  tw_setup_get_default_values();
+  WriteStatus(kStatusInletMaxima);
+  tw_setup_get_stream_max_temp_and_pressure(1, kSlotInletStream);
+  WriteStatus(kStatusShortcutDone);
+  return 1;
+}
+
+double CTwObj::tw_shortcut_stream_value(const char* stream, const char* slot, const char* units) {
+  const SearchLists lists = MakeSearchLists();
+  double value = 0.0;
+  if (units == nullptr)
+    lib_get_value_n(lists.databases, stream, slot, &value, kReadInherit);
+  else
+    lib_get_and_adjust(lists.databases, stream, slot, &value, units);
+  return value;
+}
+
+int CTwObj::tw_shortcut_tower_model_get_inlet_stream_info() {
+  WriteStatus(kStatusCheckingInlets);
+  WriteStatus(kStatusShortcutInlets);
+  if (inlet_streams == nullptr || list2_length(inlet_streams) == 0) {
+    ReportError(kMsgNoInletStreams);
+    return 0;
+  }
+  for (int i = 0; i < list2_length(inlet_streams); ++i) {
+    const char* name = list2_get_item(inlet_streams, i, nullptr);
+    if (name == nullptr || *name == '\0') continue;
+    const double liquid = tw_shortcut_stream_value(name, kStreamLiquidMassFlow, kUnitsLbPerHour);
+    if (liquid == 0.0) continue;
+    tw->max_liquid_flow = std::max(tw->max_liquid_flow, liquid);
+    tw->liq_density =
+        std::max(tw->liq_density, tw_shortcut_stream_value(name, kStreamLiquidDensity, kUnitsPcf));
+    tw->max_stage_temperature = std::max(
+        tw->max_stage_temperature, tw_shortcut_stream_value(name, kStreamTemperature, kUnitsDegF));
+    tw->max_stage_pressure = std::max(
+        tw->max_stage_pressure, tw_shortcut_stream_value(name, kStreamPressure, kUnitsPsi));
+    tw->liq_mol_weight = std::max(tw->liq_mol_weight,
+                                  tw_shortcut_stream_value(name, kStreamMolecularWeight, nullptr));
+  }
+  return 1;
+}
+
+int CTwObj::tw_shortcut_tower_model_get_exit_stream_info() {
+  WriteStatus(kStatusShortcutExits);
+  struct Exit {
+    const char* name;
+    double density, temperature, pressure, total_flow, mol_weight;
+  };
+  // A non-distillate exit: its liquid may be the largest, and it bounds the
+  // stage temperature and pressure from above.
+  auto contribute = [this](const Exit& exit) {
+    const double liquid = tw_shortcut_stream_value(exit.name, kStreamLiquidMassFlow,
+                                                   kUnitsLbPerHour);
+    if (liquid > tw->max_liquid_flow) {
+      tw->max_liquid_flow = liquid;
+      tw->liq_mol_weight = std::max(tw->liq_mol_weight, exit.mol_weight);
+      tw->liq_density = std::max(tw->liq_density, exit.density);
+    }
+    tw->max_stage_temperature = std::max(tw->max_stage_temperature, exit.temperature);
+    tw->max_stage_pressure = std::max(tw->max_stage_pressure, exit.pressure);
+  };
+  double coldest = kColdestStartDegF;
+  bool have_distillate = false;
+  Exit distillate = {};
+  for (int i = 0; exit_streams != nullptr && i < list2_length(exit_streams); ++i) {
+    const char* name = list2_get_item(exit_streams, i, nullptr);
+    if (name == nullptr || *name == '\0') continue;
+    const Exit exit = {name,
+                       tw_shortcut_stream_value(name, kStreamLiquidDensity, kUnitsPcf),
+                       tw_shortcut_stream_value(name, kStreamTemperature, kUnitsDegF),
+                       tw_shortcut_stream_value(name, kStreamPressure, kUnitsPsi),
+                       tw_shortcut_stream_value(name, kStreamTotalMassFlow, kUnitsLbPerHour),
+                       tw_shortcut_stream_value(name, kStreamMolecularWeight, nullptr)};
+    if (exit.temperature < coldest) {
+      // A distillate displaced by a colder exit counts like any other exit,
+      // so the design conditions do not depend on the order of the exits.
+      if (have_distillate) contribute(distillate);
+      distillate = exit;
+      have_distillate = true;
+      coldest = exit.temperature;
+      tw->min_stage_temperature = exit.temperature;
+      tw->min_stage_pressure = exit.pressure;
+      tw->distillate_flow = exit.total_flow;
+      tw->vap_mol_weight = exit.mol_weight;
+    } else {
+      contribute(exit);
+    }
+  }
+  return 1;
+}
+
+// Reflux ratio ------------------------------------------------------------------------------
+
+double CTwObj::tw_setup_get_vireo_reflux_ratio() {
+  const SearchLists lists = MakeSearchLists();
+  double ratio = 0.0;
+  lib_get_value_n(lists.databases, lists.objects, kSlotRefluxRatio, &ratio, kReadInherit);
+  return ratio;
+}
+
+double CTwObj::tw_setup_get_simsci_reflux_ratio() {
+  const SearchLists lists = MakeSearchLists();
+  double minimum = 0.0;
+  lib_get_value_n(lists.databases, lists.objects, kSlotMinimumRefluxRatio, &minimum,
+                  kReadInherit);
+  double rr_minimum = 0.0;
+  if (!GetValueFromDesCriteria(kCriterionRrMinimum, rr_minimum, kUnitsNone) || rr_minimum == 0.0)
+    rr_minimum = kDefaultRrMinimum;
+  return minimum > 0.0 ? minimum * rr_minimum : 0.0;
+}
