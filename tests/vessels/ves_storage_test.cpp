@@ -372,3 +372,60 @@ TEST(AgitatedDesign, GivenHeightAndCellCounts) {
 }
 
 }  // namespace
+
+namespace {
+
+// The sizing screen's order of calls; the result of `Size`.
+int SizeInScreenOrder(TestVessel& vessel) {
+  CStrList names;
+  CStrList values;
+  vessel.GetLastInfo();
+  vessel.ReturnValues(names, values);
+  vessel.SetValues(names, values);
+  const int sized = vessel.Size();
+  vessel.Commit();
+  return sized;
+}
+
+// The screen's order keeps the mends of the batch: the user's capacity units
+// and number stand, and a refused cell bank writes no cells.
+TEST(StorageScreenOrder, CapacityUnitsAndRefusedCells) {
+  std::string text = Replace(Storage(), kTankSlots,
+      R"("TK-1": { "slots": { "object name": "TK-1", "Inlet stream": "PRODUCT",
+        "CpVolumeUnits": "BARRELS", "CpLiquidVolumeGallonsBarrels": 10000 } })");
+  text = Replace(text, kCellSlots, R"("FC-1": { "slots": { "object name": "FC-1", "Inlet stream": "GAS",
+        "CpNumberCells": "4" } })");
+  auto session = Install(text);
+  auto tank = MakeVessel(*session, "TK1COMP");
+  ASSERT_EQ(SizeInScreenOrder(*tank), 1);
+  // As in the batch: 57 084.4 CF = 10 167.17 barrels, the record in CF.
+  EXPECT_NEAR(DatabaseSlot(*session, "TK1COMP", "TK-1", "CpLiquidVolume").Number(), 10167.17, 0.01);
+  EXPECT_EQ(DatabaseSlot(*session, "TK1COMP", "TK-1", "CpVolumeUnits").Text(), std::string("BARRELS"));
+  EXPECT_NEAR(tank->Record().capacity, 57084.41, 0.01);
+  auto cells = MakeVessel(*session, "FC1COMP");
+  EXPECT_EQ(SizeInScreenOrder(*cells), 0);
+  EXPECT_EQ(DatabaseSlot(*session, "FC1COMP", "FC-1", "CpNumberCells").Text(), std::string("4"));
+  EXPECT_FALSE(DatabaseSlot(*session, "FC1COMP", "FC-1", "CpVolumePerCell").IsValid());
+}
+
+// A cell bank whose design failed after its volume (a ratio that gives no
+// diameter) writes no cells of that volume either.
+TEST(AgitatedDesign, FailedDiameterWritesNoCells) {
+  auto session = Install(Replace(
+      Replace(Storage(), kCellSlots,
+              R"("FC-1": { "slots": { "object name": "FC-1", "Inlet stream": "PULP" } })"),
+      R"("items": {)", R"("design_criteria": { "EAT FLOAT CELL": {
+      "Process Vessel Height to Diameter Ratio": -1 } },
+  "items": {)"));
+  auto cells = MakeVessel(*session, "FC1COMP");
+  cells->GetLastInfo();
+  EXPECT_EQ(cells->Size(), 0);
+  EXPECT_TRUE(HasLine(cells->Errors(), "Vessel diameter cannot be calculated. Please check stream flows."));
+  // 600 CF/H for 10 minutes was worked out before the diameter failed.
+  EXPECT_NEAR(cells->Record().capacity, 100.0, 1e-9);
+  cells->Commit();
+  EXPECT_FALSE(DatabaseSlot(*session, "FC1COMP", "FC-1", "CpNumberCells").IsValid());
+  EXPECT_FALSE(DatabaseSlot(*session, "FC1COMP", "FC-1", "CpVolumePerCell").IsValid());
+}
+
+}  // namespace
