@@ -21,30 +21,6 @@ const char* const kFl1Streams = R"("Inlet stream": "FEED", "Exit stream": ["VAP"
 using doc_test::CommandRun;
 using doc_test::FileBytes;
 
-// The sizing screen's order of calls, committing whatever `Size` gave; the
-// result of `Size`.
-int SizeInScreenOrder(TestVessel& vessel) {
-  CStrList names;
-  CStrList values;
-  vessel.GetLastInfo();
-  vessel.ReturnValues(names, values);
-  vessel.SetValues(names, values);
-  const int sized = vessel.Size();
-  vessel.Commit();
-  return sized;
-}
-
-class VesselCommandTest : public doc_test::CommandTest {
- protected:
-  std::unique_ptr<standin::Session> Load(const std::string& path) {
-    std::string error;
-    auto session = standin::Session::LoadFile(path, &error);
-    EXPECT_TRUE(session) << error;
-    if (session) session->Install();
-    return session;
-  }
-};
-
 TEST_F(VesselCommandTest, SeparatorsSizedWrittenAndStableFromTheSecondRun) {
   const std::string path = Write(ReadFixture("separator.json"));
   const CommandRun run = Run({"size", path});

@@ -23,16 +23,7 @@ const char* const kCellSlots = R"("FC-1": { "slots": { "object name": "FC-1", "I
 
 std::string Storage() { return ReadFixture("storage.json"); }
 
-class StorageCommandTest : public doc_test::CommandTest {
- protected:
-  std::unique_ptr<standin::Session> Load(const std::string& path) {
-    std::string error;
-    auto session = standin::Session::LoadFile(path, &error);
-    EXPECT_TRUE(session) << error;
-    if (session) session->Install();
-    return session;
-  }
-};
+using StorageCommandTest = VesselCommandTest;
 
 struct Figure {
   const char* database;
@@ -374,18 +365,6 @@ TEST(AgitatedDesign, GivenHeightAndCellCounts) {
 }  // namespace
 
 namespace {
-
-// The sizing screen's order of calls; the result of `Size`.
-int SizeInScreenOrder(TestVessel& vessel) {
-  CStrList names;
-  CStrList values;
-  vessel.GetLastInfo();
-  vessel.ReturnValues(names, values);
-  vessel.SetValues(names, values);
-  const int sized = vessel.Size();
-  vessel.Commit();
-  return sized;
-}
 
 // The screen's order keeps the mends of the batch: the user's capacity units
 // and number stand, and a refused cell bank writes no cells.
