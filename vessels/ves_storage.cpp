@@ -284,10 +284,13 @@ void CVesObj::WriteStorageCapacity() {
       units = given;
       volume = in_given;
     }
+    // The units text goes only with a capacity: a failed design states
+    // nothing of a volume it never worked out.
+    const bool written = r.capacity > 0.0;
     WriteStatus(kStatusCapacityUnits);
-    if (!units_given) comp_object->SetValue(kSlotVolumeUnits, units, 0);
+    if (written && !units_given) comp_object->SetValue(kSlotVolumeUnits, units, 0);
     WriteStatus(kStatusWritingCapacity);
-    if (r.capacity > 0.0) WritePlainResult(kSlotLiquidVolume, volume);
+    if (written) WritePlainResult(kSlotLiquidVolume, volume);
     return;
   }
   const bool gas_holder = stricmpwos(item_code, kItemGasHolder) == 0;

@@ -194,8 +194,8 @@ TEST_F(StorageCommandTest, VapourOnlyFeedsAreRefused) {
         << run.out;
   }
   auto saved = Load(path);
-  EXPECT_FALSE(DatabaseSlot(*saved, "TK1COMP", "TK-1", "CpLiquidVolume").IsValid());
-  EXPECT_FALSE(DatabaseSlot(*saved, "TK1COMP", "TK-1", "CpVesselDiameter").IsValid());
+  for (const char* slot : {"CpLiquidVolume", "CpVolumeUnits", "CpVesselDiameter"})
+    EXPECT_FALSE(DatabaseSlot(*saved, "TK1COMP", "TK-1", slot).IsValid()) << slot;
   EXPECT_NEAR(Number(*saved, "CpDesignTemperature", "DEG F", "TK1COMP", "TK-1"), 130.0, 1e-9);
   EXPECT_EQ(DatabaseSlot(*saved, "FC1COMP", "FC-1", "CpNumberCells").Text(), std::string("4"));
   EXPECT_EQ(Number(*saved, "CpVolumePerCell", "CF", "FC1COMP", "FC-1"), 300.0);
