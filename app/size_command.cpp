@@ -137,8 +137,7 @@ ItemReport SizeOneItem(const std::string& item, standin::Session& session, HostE
   const std::string kind_not_built =
       facts.group == EQ_CAT_TOWER
           ? TowerKindNotBuilt(facts.item_type_code, facts.explicit_class)
-      : facts.group == EQ_CAT_VESSEL ? VesselKindNotBuilt(facts.category_code, facts.item_type_code)
-                                     : std::string();
+          : std::string();
   if (!kind_not_built.empty()) {
     report.note.clear();
     report.problem = kind_not_built;

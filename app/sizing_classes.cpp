@@ -127,18 +127,6 @@ std::string TowerKindNotBuilt(const std::string& item_type_code,
   return "";
 }
 
-std::string VesselKindNotBuilt(const std::string& category_code,
-                               const std::string& item_type_code) {
-  switch (VesselSizingKindOf(category_code.c_str(), item_type_code.c_str())) {
-    case VesselSizingKind::kAgitated: return "class not built yet: vessel (agitated)";
-    case VesselSizingKind::kSphere:
-    case VesselSizingKind::kSpheroid:
-    case VesselSizingKind::kStorageTank: return "class not built yet: vessel (storage)";
-    case VesselSizingKind::kProcess: break;
-  }
-  return "";
-}
-
 const SizingClass& SizingClassOfGroup(EQ_CAT_TYPE group) {
   for (const SizingClass& row : kSizingClasses) {
     if (row.group == group) return row;

@@ -45,11 +45,6 @@ ClassChoice ChooseSizingClass(EQ_CAT_TYPE group, const std::string& category_cod
 std::string TowerKindNotBuilt(const std::string& item_type_code,
                               const std::string& explicit_class);
 
-// Why a vessel item is of a kind whose design is not built yet (agitated
-// vessels, spheres, spheroids and storage tanks), or "" when it is sized.
-std::string VesselKindNotBuilt(const std::string& category_code,
-                               const std::string& item_type_code);
-
 // The row of a group (every group has one).
 const SizingClass& SizingClassOfGroup(EQ_CAT_TYPE group);
 

@@ -100,12 +100,18 @@ void CVesObj::vs_main_get_user_input_from_add_module_screen() {
         found = lib_get_value_n_api(block, kSlotBlockCapacity, &number, kReadInherit) != 0;
       if (found) {
         char units[kNameLen] = {};
-        if (!(component && lib_get_value_c_api(component, kSlotVolumeUnits, units, sizeof units,
-                                               kReadInherit)) &&
-            !(block && lib_get_value_c_api(block, kSlotBlockCapacityUnits, units, sizeof units,
-                                           kReadInherit)))
-          CopyText(units, sizeof units, unit_type == 1 ? kUnitsM3 : kUnitsGallons);
-        r.capacity = ConvertUnits(number, units, kUnitsCf);
+        if (!GivenCapacityUnits(units, sizeof units))
+          CopyText(units, sizeof units, DefaultCapacityUnits());
+        // A number in units the table does not know is no capacity: taken
+        // as CF it could be any size.
+        double capacity = 0.0;
+        if (ConvertUnitsChecked(number, units, kUnitsCf, capacity)) {
+          r.capacity = capacity;
+        } else {
+          char shown[kNameLen] = {};
+          compiler_float_to_string(number, shown, sizeof shown);
+          ReportFormatted(warnings, MB_ICONEXCLAMATION, kFmtCapacityUnitsUnknown, units, shown);
+        }
       }
     }
   } else if (stricmpwos(item_code, kItemGasHolder) == 0) {

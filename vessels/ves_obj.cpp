@@ -85,6 +85,7 @@ void CVesObj::PresetVesselPart() {
   keep_design_conditions = 0;
   outlets_classified = false;
   design_conditions_known = false;
+  design_completed = false;
 }
 
 void CVesObj::CopyVesselPart(const CVesObj& source) {
@@ -93,6 +94,7 @@ void CVesObj::CopyVesselPart(const CVesObj& source) {
   *agitator = *source.agitator;
   outlets_classified = source.outlets_classified;
   design_conditions_known = source.design_conditions_known;
+  design_completed = source.design_completed;
   CopyStreamLists(inlet_streams, exit_streams, source.inlet_streams, source.exit_streams);
 }
 
@@ -104,6 +106,7 @@ int CVesObj::Initialize() {
   keep_design_conditions = 0;
   outlets_classified = false;
   design_conditions_known = false;
+  design_completed = false;
   return 1;
 }
 
@@ -141,26 +144,38 @@ int CVesObj::Size() {
 }
 
 int CVesObj::vs_design_korvan_sizing_expert() {
+  design_completed = false;
   if (vsstream() == 0) return 0;
-  if (SizingKind() == VesselSizingKind::kProcess) return proc_vs();
-  Report(errors, kMsgKindNotBuilt, MB_ICONSTOP);
-  return 0;
+  int sized = 0;
+  switch (SizingKind()) {
+    case VesselSizingKind::kAgitated: sized = agvs_siz(); break;
+    case VesselSizingKind::kSphere: sized = st_sp(); break;
+    case VesselSizingKind::kSpheroid: sized = spheroid(); break;
+    case VesselSizingKind::kStorageTank: sized = stor_vs(); break;
+    case VesselSizingKind::kProcess: sized = proc_vs(); break;
+  }
+  design_completed = sized != 0;
+  return sized;
 }
 
 int CVesObj::SaveParameters() {
-  if (SizingKind() == VesselSizingKind::kProcess) proc_vs_write_results();
+  if (comp_object == nullptr) return 1;
+  switch (SizingKind()) {
+    case VesselSizingKind::kAgitated: agvs_write_rep(); break;
+    case VesselSizingKind::kSphere: st_sp_write_results(); break;
+    case VesselSizingKind::kSpheroid: spheroid_write_results(); break;
+    case VesselSizingKind::kStorageTank: stor_vs_write_results(); break;
+    case VesselSizingKind::kProcess: proc_vs_write_results(); break;
+  }
   return 1;
 }
-
-int CVesObj::SetValues(CStrList&, CStrList&) { return 0; }
-int CVesObj::ReturnValues(CStrList&, CStrList&) { return 0; }
 
 // Ports ------------------------------------------------------------------------------
 
 int CVesObj::UpdateConnectivity() {
   // An empty inlet list (no inlet found) would only delete the connections
-  // the item has.
-  if (inlet_streams != nullptr && list2_length(inlet_streams) > 0) {
+  // the item has; so would a list of NONE entries, as the screen leaves it.
+  if (ListNamesAStream(inlet_streams)) {
     lib_fun_delete_old_ports(comp_file, component_name, 1);
     lib_func_add_new_ports(comp_file, component_name, kInletConnectorList, inlet_streams,
                            kPortInlet, kPrefixInlet, 1);

@@ -26,6 +26,10 @@ inline constexpr const char* kItemSphere = "SPHERE";
 inline constexpr const char* kItemSpheroid = "SPHEROID";
 inline constexpr const char* kItemStorage = "STORAGE";
 inline constexpr const char* kItemGasHolder = "GAS HOLDER";
+inline constexpr const char* kItemLiveBottom = "LIVE BTM";
+inline constexpr const char* kItemFloatCell = "FLOAT CELL";
+inline constexpr const char* kItemCondCell = "COND CELL";
+inline constexpr const char* kProcessRatioItems[] = {"CYLINDER", "HORIZ DRUM"};
 inline constexpr const char* kStorageTankCodes[] = {"STORAGE",   "GAS HOLDER", "PLAST TANK",
                                                     "WOOD TANK", "CONE BTM",   "LIVE BTM"};
 
@@ -37,6 +41,7 @@ inline constexpr const char* kUnitsCf = "CF";
 inline constexpr const char* kUnitsM3 = "M3";
 inline constexpr const char* kUnitsGallons = "GALLONS";
 inline constexpr const char* kUnitsMinute = "MINUTE";
+inline constexpr const char* kUnitsMinutes = "MINUTES";
 inline constexpr const char* kUnitsFpm = "FPM";
 inline constexpr const char* kUnitsMPerMin = "M/MIN";
 inline constexpr const char* kUnitsDegF = "DEG F";
@@ -51,6 +56,7 @@ inline constexpr const char* kNoUnits = "";
 // Item inputs: component record and simulator block.
 inline constexpr const char* kGenericDiameter = "Diameter";
 inline constexpr const char* kGenericHeight = "vessel t-t height";
+inline constexpr const char* kGenericLength = "vessel t-t length";
 inline constexpr const char* kSlotLiquidVolumeGallons = "CpLiquidVolumeGallonsBarrels";
 inline constexpr const char* kSlotVolumeUnits = "CpVolumeUnits";
 inline constexpr const char* kSlotBlockCapacityUnits = "Capacity units";
@@ -155,7 +161,8 @@ inline constexpr const char* kFmtLiquidAssignment =
     "Light liquid stream = %s (den= %5.4f)\nHeavy liquid stream = %s(den= %5.4f)";
 inline constexpr const char* kMsgStreamNameTooLong =
     "A connected stream name is too long to be held; that stream is not used.";
-inline constexpr const char* kMsgKindNotBuilt = "This vessel kind is not sized yet.";
+inline constexpr const char* kFmtCapacityUnitsUnknown =
+    "Capacity units \"%s\" are not a known volume unit: the given capacity %s is not used.";
 
 inline constexpr StatusStep kStatusCheckingInlets = {35, "Checking inlets.."};
 inline constexpr StatusStep kStatusCheckingExits = {35, "Checking exits..."};
@@ -301,7 +308,95 @@ inline constexpr StatusStep kStatusWritingBoot = {92, "Writing drip leg dimensio
 inline constexpr StatusStep kStatusWritingHeight = {92, "Writing vessel height."};
 inline constexpr StatusStep kStatusResultsDone = {95, "Completed adding results."};
 
+// Storage tanks, spheres and spheroids.
+inline constexpr const char* kMsgNoCapacity =
+    "Vessel capacity cannot be calculated. Please check stream flows.";
+inline constexpr const char* kMsgNoDiameter =
+    "Vessel diameter cannot be calculated. Please check stream flows.";
+inline constexpr const char* kMsgNoHeight =
+    "Vessel height cannot be calculated. Please check stream flows.";
+inline constexpr const char* kSlotSolidVolume = "CpSolidVolume";
+inline constexpr const char* kSlotVesselDiameter = "CpVesselDiameter";
+inline constexpr StatusStep kStatusHoldingTime = {55, "Determining liquid holding time."};
+inline constexpr StatusStep kStatusDetailedSizing = {60, "Beginning detailed sizing of the equipment."};
+inline constexpr StatusStep kStatusVolume = {61, "Determining vessel volume."};
+inline constexpr StatusStep kStatusSphereDiameter = {65, "Obtaining diameter of the equipment."};
+inline constexpr StatusStep kStatusSphereRounding = {75, "Rounding up diameter."};
+inline constexpr StatusStep kStatusVesselCapacity = {80, "Calculating vessel capacity."};
+inline constexpr StatusStep kStatusRatioCheck = {52, "Determining height over diameter ratio."};
+inline constexpr StatusStep kStatusDimensions = {
+    65, "Obtaining height and diameter of the equipment."};
+inline constexpr StatusStep kStatusObtainDiameter = {66, "Obtaining diameter."};
+inline constexpr StatusStep kStatusSpheroidDiameter = {67, "Obtaining diameter."};
+inline constexpr StatusStep kStatusObtainHeight = {67, "Obtaining height."};
+inline constexpr StatusStep kStatusRoundDimensions = {75, "Rounding up height and diameter."};
+inline constexpr StatusStep kStatusStorageHolding = {53, "Obtaining holding time."};
+inline constexpr StatusStep kStatusFreeSpace = {55, "Determining vapor free space."};
+inline constexpr StatusStep kStatusStorageRatio = {
+    68, "Checking height over diameter ratio for vessel."};
+inline constexpr StatusStep kStatusSphereWriting = {90, "Writing results."};
+inline constexpr StatusStep kStatusSphereCapacity = {90, "Writing capacity."};
+inline constexpr StatusStep kStatusSphereDiameterOut = {90, "Writing diameter."};
+inline constexpr StatusStep kStatusSpheroidWriting = {88, "Writing results."};
+inline constexpr StatusStep kStatusSpheroidCapacity = {89, "Writing capacity."};
+inline constexpr StatusStep kStatusSpheroidDiameterOut = {90, "Writing diameter."};
+inline constexpr StatusStep kStatusSpheroidHeightOut = {91, "Writing height."};
+inline constexpr StatusStep kStatusSpheroidDone = {92, "Completed writing results."};
+inline constexpr StatusStep kStatusStorageHeightOut = {92, "Writing height."};
+inline constexpr StatusStep kStatusCapacityUnits = {92, "Writing capacity units."};
+inline constexpr StatusStep kStatusWritingVolume = {92, "Writing volume."};
+
+// Agitated vessels and cell banks.
+inline constexpr const char* kSlotVolumePerCell = "CpVolumePerCell";
+inline constexpr const char* kSlotNumberCells = "CpNumberCells";
+inline constexpr const char* kSlotCellVolume = "CpCellVolume";
+inline constexpr const char* kSlotNumberItems = "CpNumberItems";
+inline constexpr StatusStep kStatusAgitatorInfo = {55, "Obtaining agitator information."};
+inline constexpr StatusStep kStatusAgitatorObtained = {60, "Obtained agitator information."};
+inline constexpr StatusStep kStatusAgitatedSizing = {61, "Beginning vessel sizing."};
+inline constexpr StatusStep kStatusAgitatedSpecs = {61, "Checking user specifications."};
+inline constexpr StatusStep kStatusAgitatedVolume = {67, "Estimating vessel volume."};
+inline constexpr StatusStep kStatusAgitatedDiameter = {70, "Obtaining diameter."};
+inline constexpr StatusStep kStatusAgitatedHeight = {71, "Obtaining height."};
+inline constexpr StatusStep kStatusDisengagementSpace = {
+    72, "Adding extra space for vapor disengagement."};
+inline constexpr StatusStep kStatusAgitatedRounding = {74, "Rounding up height and diameter."};
+inline constexpr StatusStep kStatusAgitatedDone = {75, "Determined vessel height and diameter."};
+inline constexpr StatusStep kStatusAgitatedWriting = {91,
+                                                      "Writing results to the file Please wait..."};
+
+// Screen lists.
+inline constexpr const char* kFmtInletEntry = "INLET STREAM %d";
+inline constexpr const char* kFmtOutletEntry = "OUTLET STREAM %d";
+inline constexpr const char* kNoStreamEntry = "NONE";
+
 }  // namespace ves_text
+
+// Constants of the vessel designs that several design families share.
+namespace ves_design {
+inline constexpr double kPi = 3.1415926536;
+inline constexpr double kQuarterPi = 0.7853981634;  // cylinder volume over D² × H
+inline constexpr double kSixthPi = 0.5235987756;    // sphere volume over D³
+inline constexpr double kSixOverPi = 1.909859317096539;
+inline constexpr double kSquareRoot = 0.5;
+// The designs take cube roots as this power, not as 1/3: a rounded sphere may
+// hold a few per cent less than its inventory, as the method has it.
+inline constexpr double kCubeRoot = 0.33;
+inline constexpr double kMinutesPerHour = 60.0;
+}  // namespace ves_design
+
+// How a vessel writer states the operating and design conditions.
+struct DesignConditionForm {
+  // The operating temperature, and for "EVT" the design temperature in
+  // "CpTemperature"; otherwise only the design temperature and pressure.
+  bool with_operating_temperature;
+  // Kept design conditions are still written (else the writer ends there).
+  bool kept_conditions_written;
+  // The vacuum rule applies below 14.6 PSIA by more than this (PSI).
+  double vacuum_margin_psi;
+  // The closing progress step; null for none.
+  const ves_text::StatusStep* closing;
+};
 
 // How an item's project inputs and design criteria are read.
 enum class VesselInputKind { kAgitated, kStorage, kProcess };
@@ -330,8 +425,6 @@ class CVesObj : public CSizeEquip {
   int GetConnectedStreams() override;
   int Size() override;
   int GetLastInfo() override;
-  // The screen's name/value exchange is not built yet: both report 0 and
-  // change nothing.
   int SetValues(CStrList& names, CStrList& values) override;
   int ReturnValues(CStrList& names, CStrList& values) override;
   int GetStreamInfo() override;
@@ -377,6 +470,9 @@ class CVesObj : public CSizeEquip {
                                              double max_exit_temp, double max_exit_press);
   int vessel_input_is_ok();
   int vsstream_write_streams_and_port_function_ex();
+  // True when `list` names a stream the stream step would read (not only
+  // empty or NONE entries).
+  static bool ListNamesAStream(void* list);
 
   // Process vessel design.
   int vs_design_korvan_sizing_expert();
@@ -397,17 +493,48 @@ class CVesObj : public CSizeEquip {
                                                        double a1, double a0);
   static void func_3rd_order_polynomial(double a3, double a2, double a1, double a0, double x,
                                         double* value, double* derivative);
+  // Kv of the liquid entrainment correlation for separation factor S
+  // (above 0).
+  static double SeparationFactorKv(double factor);
   static double proc_ves_determine_liq_vol(double residence_time, double volume_flow);
   static double determine_cylinder_capacity(double diameter, double height);
   static int proc_vs_check_hd_ratio(double ratio, double diameter, double height);
   double LiquidHoldUpFlow() const;
   void ReportRatio(double height);
 
+  // Storage tanks, spheres and spheroids.
+  int st_sp();
+  int spheroid();
+  int stor_vs();
+  static double st_sp_calculate_sphere_volume(double diameter);
+  static double spheroid_cal_vol(double diameter, double height);
+  // The larger of the exit and inlet liquid volume flows (CF/H).
+  double LargerLiquidFlow() const;
+  // The liquid held for the holding days and hours (CF).
+  double HoldingVolume() const;
+  // A design failure: into `errors`, and printed unless quiet.
+  void ReportDesignFailure(const char* text);
+  void st_sp_write_results();
+  void spheroid_write_results();
+  void stor_vs_write_results();
+  void WriteHoldingInputs();
+  void WriteStorageCapacity();
+  // The units text the item gives a "STORAGE" capacity in (component
+  // "CpVolumeUnits", else block "Capacity units"); false when it gives none.
+  bool GivenCapacityUnits(char* units, std::size_t size);
+  // The units a "STORAGE" capacity is written in when the item gives none.
+  const char* DefaultCapacityUnits() const;
+
+  // Agitated vessels and cell banks.
+  int agvs_siz();
+  void agvs_write_rep();
+  void WriteCellBank(const char* volume_slot, const char* count_slot);
+
   // Results.
   void proc_vs_write_results();
-  // The operating and design conditions and the vacuum rule shared by the
-  // vessel writers.
-  void WriteDesignConditions();
+  // The operating and design conditions and the vacuum rule, in the form of
+  // the writer.
+  void WriteDesignConditions(const DesignConditionForm& form);
   void WriteUnitResult(const char* slot, double value, const char* english, const char* metric);
   void WritePlainResult(const char* slot, double value);
 
@@ -424,6 +551,9 @@ class CVesObj : public CSizeEquip {
   // Set by a stream step that worked out (or kept) the design conditions:
   // only then are they written.
   bool design_conditions_known = false;
+  // Set when the last design of this object completed: only then does a
+  // cell bank write its cells.
+  bool design_completed = false;
 
  private:
   void PresetVesselPart();

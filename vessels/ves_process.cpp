@@ -10,16 +10,11 @@
 #include "vessels/ves_obj.h"
 
 using namespace ves_text;
+using namespace ves_design;
 
 namespace {
 
-constexpr double kPi = 3.1415926536;
-constexpr double kQuarterPi = 0.7853981634;
 constexpr double kFourOverPi = 1.273239544731026;
-constexpr double kSquareRoot = 0.5;
-// The correlations take cube roots as this power.
-constexpr double kCubeRoot = 0.33;
-constexpr double kMinutesPerHour = 60.0;
 constexpr double kSecondsPerHour = 3600.0;
 constexpr double kFallbackHdRatio = 3.0;
 constexpr double kFallbackResidenceTime = 5.0;
@@ -52,6 +47,18 @@ constexpr unsigned kWarningBoxStyle = MB_ICONEXCLAMATION;
 double Pow(double base, double exponent) { return CSizeEquip::compiler_pow_double(base, exponent); }
 
 }  // namespace
+
+double CVesObj::SeparationFactorKv(double factor) {
+  // ln S may be negative: its powers are plain products.
+  const double x = std::log(factor);
+  double exponent = 0.0;
+  double power = 1.0;
+  for (double coefficient : kKvCoefficients) {
+    exponent += coefficient * power;
+    power *= x;
+  }
+  return std::exp(exponent);
+}
 
 double CVesObj::proc_ves_determine_liq_vol(double residence_time, double volume_flow) {
   return volume_flow * residence_time / kMinutesPerHour;
@@ -342,15 +349,7 @@ double CVesObj::proc_vs_determine_vap_vel_liquid_entrainment_method(double vap_m
       factor = kMaxSeparationFactor;
       Report(warnings, kMsgSepFactorHigh, kWarningBoxStyle);
     }
-    // ln S may be negative: its powers are plain products.
-    const double x = std::log(factor);
-    double exponent = 0.0;
-    double power = 1.0;
-    for (double coefficient : kKvCoefficients) {
-      exponent += coefficient * power;
-      power *= x;
-    }
-    kv = std::exp(exponent);
+    kv = SeparationFactorKv(factor);
   } else if (user_kv < 0.0) {
     kv = kReplacementKv;
   }

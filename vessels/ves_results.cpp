@@ -17,6 +17,10 @@ constexpr double kVacuumLimitPsi = 14.6;
 constexpr double kVacuumMarginPsi = 0.01;
 // Full vacuum as written (PSIG).
 constexpr double kFullVacuumPsig = -14.6;
+// The process vessel's form: operating temperature, "EVT" split, vacuum
+// more than 0.01 PSI below 14.6 PSIA, a closing step.
+constexpr DesignConditionForm kProcessVesselConditions = {true, true, kVacuumMarginPsi,
+                                                          &kStatusResultsDone};
 }  // namespace
 
 void CVesObj::WriteUnitResult(const char* slot, double value, const char* english,
@@ -87,27 +91,28 @@ void CVesObj::proc_vs_write_results() {
     for (const auto& row : lengths)
       if (row.value > 0.0) WriteUnitResult(row.slot, row.value, kUnitsFeet, kUnitsMetre);
   }
-  WriteDesignConditions();
+  WriteDesignConditions(kProcessVesselConditions);
 }
 
-void CVesObj::WriteDesignConditions() {
+void CVesObj::WriteDesignConditions(const DesignConditionForm& form) {
   const VESSEL_INFO& r = *record;
   // Conditions that no stream step of this object worked out (it stopped
   // before them) would only overwrite the item's own values.
   if (design_conditions_known) {
+    if (keep_design_conditions && !form.kept_conditions_written) return;
     const double design_gauge = ConvertUnits(r.design_press, kUnitsPsi, kUnitsPsig);
-    if (SameTextIgnoringCase(category_code, kCategoryEvt)) {
+    if (form.with_operating_temperature && SameTextIgnoringCase(category_code, kCategoryEvt)) {
       WriteUnitResult(kSlotTemperature, r.design_temp, kUnitsDegF, kUnitsDegK);
     } else {
       // Kept design conditions leave the operating temperature unset: 0 would
       // only replace the item's own value.
-      if (!keep_design_conditions || r.op_temp != 0.0)
+      if (form.with_operating_temperature && (!keep_design_conditions || r.op_temp != 0.0))
         WriteUnitResult(kSlotOperatingTemperature, r.op_temp, kUnitsDegF, kUnitsDegK);
       WriteUnitResult(kSlotDesignTemperature, r.design_temp, kUnitsDegF, kUnitsDegK);
     }
     WriteUnitResult(kSlotDesignGaugePressure, design_gauge, kUnitsPsig, kUnitsKpa);
     if (keep_design_conditions) return;
-    if (r.op_press >= 0.0 && kVacuumLimitPsi - r.op_press > kVacuumMarginPsi) {
+    if (r.op_press >= 0.0 && kVacuumLimitPsi - r.op_press > form.vacuum_margin_psi) {
       // The stored value is compared with a gauge rule value: read as gauge
       // in either unit set (read as absolute it would stand 14.7 PSI higher).
       double stored = 0.0;
@@ -120,5 +125,5 @@ void CVesObj::WriteDesignConditions() {
       WriteUnitResult(kSlotVacuumPressure, vacuum, kUnitsPsig, kUnitsKpa);
     }
   }
-  WriteStatus(kStatusResultsDone);
+  if (form.closing != nullptr) WriteStatus(*form.closing);
 }

@@ -58,6 +58,16 @@ std::string UsableName(const char* item, bool* too_long) {
 
 }  // namespace
 
+bool CVesObj::ListNamesAStream(void* list) {
+  const int count = list != nullptr ? list2_length(list) : 0;
+  for (int i = 0; i < count; ++i) {
+    bool too_long = false;
+    // A name too long to hold counts: the port writer names its refusal.
+    if (!UsableName(list2_get_item(list, i, nullptr), &too_long).empty() || too_long) return true;
+  }
+  return false;
+}
+
 int CVesObj::GetStreamInfo() {
   WriteStatus(kStatusCheckingInlets);
   if (inlet_streams == nullptr) inlet_streams = list2_create();

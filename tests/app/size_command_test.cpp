@@ -76,7 +76,9 @@ TEST_F(SizeCommandTest, EachItemGetsTheClassOfItsGroupOrTheReasonItHasNone) {
       {"LNGCOMP", "CHxPlateFinObj",
        "Size failed: Could not find application source directory. Please restart the program.", false},
       {"MXCOMP", "CQObj", "", true},
-      {"HXCOMP", "", "class not built yet: vessel (agitated)", false},
+      // An agitated vessel whose inlet carries no phase flows.
+      {"HXCOMP", "CVesObj", "Size failed: This item cannot be sized. Inlet flows are not present.",
+       false},
       {"ODDCOMP", "CQObj", "", true},  // group none, "sizing class" "General"
       {"BARECOMP", "", "no sizing class for category code \"ZZZ\"", false},
   };
@@ -108,7 +110,8 @@ TEST_F(SizeCommandTest, TextAndJsonReportsNameEveryItemAndTheTotals) {
   EXPECT_EQ(text.status, dimensor_app::kExitSomeFailed);
   for (const char* line : {"G1COMP: CQObj: sized\n",
                            "  calls: IsValid 1, GetLastInfo 0, Size 1, Commit 1, UpdateSizeInfo 1\n",
-                           "HXCOMP: not sized: class not built yet: vessel (agitated)\n",
+                           "HXCOMP: CVesObj: not sized: Size failed: This item cannot be sized. "
+                           "Inlet flows are not present.\n",
                            "7 items: 4 sized, 3 failed\n"}) {
     EXPECT_NE(text.out.find(line), std::string::npos) << line << "\nin:\n" << text.out;
   }
@@ -116,8 +119,9 @@ TEST_F(SizeCommandTest, TextAndJsonReportsNameEveryItemAndTheTotals) {
   const CommandRun json = RunArgs({"size", document, "--json", "--item", "G1COMP", "HXCOMP"});
   EXPECT_EQ(json.status, dimensor_app::kExitSomeFailed);
   for (const char* part : {"\"name\": \"G1COMP\"", "\"class\": \"CQObj\"", "\"UpdateSizeInfo\": 1",
-                           "\"warnings\": []", "\"ok\": true", "\"class\": null",
-                           "\"problem\": \"class not built yet: vessel (agitated)\"",
+                           "\"warnings\": []", "\"ok\": true", "\"class\": \"CVesObj\"",
+                           "\"problem\": \"Size failed: This item cannot be sized. Inlet flows are "
+                           "not present.\"",
                            "\"sized\": 1", "\"failed\": 1"}) {
     EXPECT_NE(json.out.find(part), std::string::npos) << part << "\nin:\n" << json.out;
   }
@@ -177,13 +181,15 @@ TEST_F(SizeCommandTest, PortsAreWrittenFromTheGatheredStreams) {
       {"ODDCOMP", "Z-1", "__STREAMS__IN", std::nullopt},
       // Items that were not sized keep their record as it was.
       {"LNGCOMP", "LNG-1", "__STREAMS__IN", std::nullopt},
-      {"HXCOMP", "E-1", "__STREAMS__IN", std::nullopt},
+      {"BARECOMP", "Z-2", "__STREAMS__IN", std::nullopt},
+      // A vessel refused for its flows still connects its inlet.
+      {"HXCOMP", "E-1", "_in__1", "S1\nPROCESS\nINLET"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.database) + " " + c.slot);
     EXPECT_EQ(saved.Slot(c.database, c.object, c.slot), c.value);
   }
-  EXPECT_EQ(saved.ItemSlot("E-1", "Sizing Warning(s)"), "kept from an earlier run");
+  EXPECT_EQ(saved.ItemSlot("Z-2", "Sizing Warning(s)"), "kept from an earlier run");
 }
 
 TEST_F(SizeCommandTest, SizingTwiceGivesTheSameDocumentAsSizingOnce) {

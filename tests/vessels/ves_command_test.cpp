@@ -1,6 +1,6 @@
 // Tests of vessels through the dimensor command: the saved results and ports
 // of separators, stability over runs, refusals that leave the item as it
-// was, vessel kinds not built yet and bad input.
+// was, the dispatch of every vessel kind and bad input.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -20,30 +20,6 @@ const char* const kFl1Streams = R"("Inlet stream": "FEED", "Exit stream": ["VAP"
 
 using doc_test::CommandRun;
 using doc_test::FileBytes;
-
-// The sizing screen's order of calls, committing whatever `Size` gave; the
-// result of `Size`.
-int SizeInScreenOrder(TestVessel& vessel) {
-  CStrList names;
-  CStrList values;
-  vessel.GetLastInfo();
-  vessel.ReturnValues(names, values);
-  vessel.SetValues(names, values);
-  const int sized = vessel.Size();
-  vessel.Commit();
-  return sized;
-}
-
-class VesselCommandTest : public doc_test::CommandTest {
- protected:
-  std::unique_ptr<standin::Session> Load(const std::string& path) {
-    std::string error;
-    auto session = standin::Session::LoadFile(path, &error);
-    EXPECT_TRUE(session) << error;
-    if (session) session->Install();
-    return session;
-  }
-};
 
 TEST_F(VesselCommandTest, SeparatorsSizedWrittenAndStableFromTheSecondRun) {
   const std::string path = Write(ReadFixture("separator.json"));
@@ -200,50 +176,78 @@ TEST_F(VesselCommandTest, UnreadableStreamsInventNoDesignConditions) {
   }
 }
 
-// The screen's order with a refused item: nothing of the item changes.
+// The screen's order with a refused item: the user clears the inlet, so
+// SetValues leaves three NONE entries; the stream step refuses the item for
+// its flows (as the batch refuses an inlet without flows) and the item keeps
+// its connectors and the design temperature it held above the rule's.
 TEST(VesselScreenOrder, RefusedItemKeepsPortsAndDesignSlots) {
   auto session = Install(Replace(
       Replace(ReadFixture("separator.json"), kFl1Streams, R"("Exit stream": "VAP")"), kV101Slots,
       R"("V-101": { "slots": { "object name": "V-101", "Type": "FL1",
         "CpDesignTemperature": { "value": 250, "units": "DEG F" },
+        "_in__1": "FEED\nPROCESS\nINLET", "__STREAMS__IN": "_in__1",
         "_vap_ex__0": "VAP\nPROCESS\nVAPOR OUTLET", "__STREAMS__EX": "_vap_ex__0" } })"));
-  EXPECT_EQ(SizeInScreenOrder(*MakeVessel(*session)), 0);
+  auto vessel = MakeVessel(*session);
+  vessel->GetLastInfo();
+  CStrList names;
+  CStrList values;
+  ASSERT_EQ(vessel->ReturnValues(names, values), 1);
+  CStrList edited_names;
+  CStrList edited_values;
+  for (int i = 0; i < names.GetLength(); ++i) {
+    if (std::string(names.GetTextAt(i)) == "INLET STREAM 1") continue;
+    edited_names.Append(names.GetTextAt(i));
+    edited_values.Append(values.GetTextAt(i));
+  }
+  ASSERT_EQ(vessel->SetValues(edited_names, edited_values), 1);
+  EXPECT_EQ(Entries(vessel->Inlets()), (std::vector<std::string>{"NONE", "NONE", "NONE"}));
+  EXPECT_EQ(vessel->Size(), 0);
+  vessel->Commit();
+  EXPECT_TRUE(HasLine(vessel->Errors(), "This item cannot be sized. Inlet flows are not present."));
+  EXPECT_EQ(Ports(*session, "__STREAMS__IN"), std::vector<std::string>{"FEED INLET"});
   EXPECT_EQ(Ports(*session, "__STREAMS__EX"), std::vector<std::string>{"VAP VAPOR OUTLET"});
   EXPECT_EQ(Number(*session, "CpDesignTemperature", "DEG F"), 250.0);
-  EXPECT_FALSE(DatabaseSlot(*session, "V101COMP", "V-101", "CpDesignGaugePressure").IsValid());
 }
 
-TEST_F(VesselCommandTest, UnbuiltVesselKindsAreReportedAndLeftUntouched) {
+// The kinds once refused as not built: each is sized and written by its own
+// design, the category deciding before the item code.
+TEST_F(VesselCommandTest, FormerlyUnbuiltVesselKindsAreSizedByTheirOwnDesign) {
   struct Case {
     const char* codes;
-    const char* problem;
+    std::vector<const char*> written;
+    std::vector<const char*> absent;
   };
   const Case cases[] = {
       {R"("category code": "DAT", "item type code": "CYLINDER")",
-       "class not built yet: vessel (agitated)"},
+       {"CpTangentTangentHeight", "CpLiquidVolume", "Minimum disengagement height"},
+       {"CpOperatingTemperature", "CpVesselHeight", "Number of Holding Days"}},
       {R"("category code": "eat", "item type code": "SPHERE")",
-       "class not built yet: vessel (agitated)"},
+       {"CpTangentTangentHeight", "CpLiquidVolume"},
+       {"CpOperatingTemperature", "Number of Holding Days"}},
       {R"("category code": "DVT", "item type code": "cone btm")",
-       "class not built yet: vessel (storage)"},
+       {"CpVesselHeight", "CpLiquidVolume", "Number of Holding Days", "CpDesignTemperature"},
+       {"CpOperatingTemperature", "CpVolumeUnits", "CpTangentTangentHeight"}},
       {R"("category code": "DVT", "item type code": "SPHERE")",
-       "class not built yet: vessel (storage)"},
+       {"CpVesselDiameter", "CpLiquidVolume", "CpOperatingTemperature"},
+       {"CpVesselHeight", "CpTangentTangentHeight"}},
       {R"("category code": "DVT", "item type code": "SPHEROID")",
-       "class not built yet: vessel (storage)"},
+       {"CpVesselHeight", "CpLiquidVolume", "CpOperatingTemperature"},
+       {"CpTangentTangentHeight"}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.problem);
+    SCOPED_TRACE(c.codes);
     const std::string text = Replace(ReadFixture("separator.json"),
                                      R"("category code": "DVT", "item type code": "CYLINDER")",
                                      c.codes);
     const std::string path = Write(text);
     const CommandRun run = Run({"size", path, "--item", "V101COMP"});
-    EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.out.find(std::string("V101COMP: not sized: ") + c.problem + "\n"), std::string::npos)
-        << run.out;
-    standin::Store before;
-    std::string error;
-    ASSERT_TRUE(standin::LoadDocument(text, "before", before, &error)) << error;
-    EXPECT_EQ(FileBytes(path), standin::SaveDocument(before));
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_NE(run.out.find("V101COMP: CVesObj: sized\n"), std::string::npos) << run.out;
+    auto saved = Load(path);
+    for (const char* slot : c.written)
+      EXPECT_TRUE(DatabaseSlot(*saved, "V101COMP", "V-101", slot).IsValid()) << slot;
+    for (const char* slot : c.absent)
+      EXPECT_FALSE(DatabaseSlot(*saved, "V101COMP", "V-101", slot).IsValid()) << slot;
   }
 }
 

@@ -73,6 +73,31 @@ inline bool HasLine(const CStrList& list, const std::string& line) {
   return false;
 }
 
+// The sizing screen's order of calls, committing whatever `Size` gave; the
+// result of `Size`.
+inline int SizeInScreenOrder(TestVessel& vessel) {
+  CStrList names;
+  CStrList values;
+  vessel.GetLastInfo();
+  vessel.ReturnValues(names, values);
+  vessel.SetValues(names, values);
+  const int sized = vessel.Size();
+  vessel.Commit();
+  return sized;
+}
+
+// Runs of the dimensor command on scratch documents, read back after.
+class VesselCommandTest : public doc_test::CommandTest {
+ protected:
+  std::unique_ptr<standin::Session> Load(const std::string& path) {
+    std::string error;
+    auto session = standin::Session::LoadFile(path, &error);
+    EXPECT_TRUE(session) << error;
+    if (session) session->Install();
+    return session;
+  }
+};
+
 // A number slot of the component record in `units`; NaN when absent.
 inline double Number(standin::Session& session, const char* slot, const char* units,
                      const char* database = "V101COMP", const char* object = "V-101") {

@@ -1,0 +1,197 @@
+// CVesObj: the sizing screen's name/value lists: the stream entries and the
+// record's values reported by ReturnValues and taken back by SetValues.
+#include <cstdio>
+
+#include "host/genx32.h"
+#include "host/kvlista.h"
+#include "host/ucnv32.h"
+#include "vessels/ves_obj.h"
+
+using namespace ves_text;
+
+namespace {
+
+// The stream entries of each side: three on the way back.
+constexpr int kScreenStreamEntries = 3;
+
+// Room for a number, a line feed and a units name.
+constexpr std::size_t kValueTextLen = 2 * kNameLen;
+
+struct ShownRow {
+  const char* name;
+  double value;
+  const char* english;  // null: a number without units
+  const char* metric;
+};
+
+// What SetValues does with a value the lists lack.
+enum class WhenAbsent { kZero, kKeep };
+
+struct TakenRow {
+  const char* name;
+  double VESSEL_INFO::*field;
+  const char* units;  // null: taken as it comes
+  WhenAbsent absent;
+};
+
+}  // namespace
+
+int CVesObj::ReturnValues(CStrList& names, CStrList& values) {
+  names.RemoveAll();
+  values.RemoveAll();
+  const struct {
+    void* list;
+    const char* format;
+  } sides[] = {{inlet_streams, kFmtInletEntry}, {exit_streams, kFmtOutletEntry}};
+  for (const auto& side : sides) {
+    const int count = side.list != nullptr ? list2_length(side.list) : 0;
+    for (int i = 0; i < count; ++i) {
+      std::int64_t data = 0;
+      const char* stream = list2_get_item(side.list, i, &data);
+      char name[kNameLen] = {};
+      std::snprintf(name, sizeof name, side.format, i + 1);
+      list2_add_slot_value(&names, &values, name,
+                           stream != nullptr && *stream != '\0' ? stream : kNoStreamEntry, data);
+    }
+  }
+
+  const VESSEL_INFO& r = *record;
+  char diameter_slot[kNameLen] = {};
+  char height_slot[kNameLen] = {};
+  GetNewSlotNameField(kGenericDiameter, diameter_slot);
+  GetNewSlotNameField(kGenericHeight, height_slot);
+  // The separation factor is the one entered on the screen, never Kv: Kv
+  // shown under that name would come back as a separation factor and change
+  // the design of a screen nobody edited.
+  const double separation_factor = r.separation_factor > 0.0 ? r.separation_factor : 0.0;
+  const ShownRow before_method[] = {
+      {kSlotResidenceTime, r.residence_time, kUnitsMinutes, kUnitsMinutes},
+      {kSlotProcessHd, r.hd_ratio, nullptr, nullptr},
+      {kSlotStorageHd, r.hd_ratio, nullptr, nullptr},
+      {kSlotDisengagementHeight, r.ht_dis, kUnitsFeet, kUnitsMm},
+      {kSlotHeightAboveMist, r.ht_hll, kUnitsFeet, kUnitsMm},
+      {kSlotMistHeight, r.ht_me, kUnitsFeet, kUnitsMm},
+      {kSlotMinLiquidLevel, r.min_liq_level, kUnitsFeet, kUnitsMm},
+      {kSlotNozzleToHll, r.ht_btw_InNozz_HLLTap, kUnitsFeet, kUnitsMm},
+      {kSlotLllToTangent, r.ht_lll_tangent, kUnitsFeet, kUnitsMm},
+      {kSlotSeparationFactor, separation_factor, nullptr, nullptr},
+      {kSlotMinDiameter, r.min_diameter, kUnitsFeet, kUnitsMm},
+  };
+  const ShownRow after_method[] = {
+      {kSlotDisengagementFactor, r.disengagement_factor, nullptr, nullptr},
+      {kSlotVaporAreaRatio, r.r_vc, nullptr, nullptr},
+      {kSlotSepFactorMult, r.sep_factor_mult, nullptr, nullptr},
+      {kSlotParticleDiameter, r.particle_diameter, kUnitsFeet, kUnitsMm},
+      {kSlotMinBootLength, r.min_boot_length, kUnitsFeet, kUnitsMm},
+      {kSlotMinBootDiameter, r.min_boot_diameter, kUnitsFeet, kUnitsMm},
+      {kSlotBootVelocity, r.boot_liq_velocity, kUnitsFpm, kUnitsMPerMin},
+      {diameter_slot, r.diameter, kUnitsFeet, kUnitsMm},
+      {height_slot, r.height, kUnitsFeet, kUnitsMm},
+      {kSlotLiquidVolume, r.capacity, kUnitsCf, kUnitsM3},
+      {kSlotDripLegDiameter, r.boot_diameter, kUnitsFeet, kUnitsMm},
+      {kSlotDripLegLength, r.boot_length, kUnitsFeet, kUnitsMm},
+      {kSlotHoldingHours, r.holding_hours, nullptr, nullptr},
+      {kSlotHoldingDays, r.holding_days, nullptr, nullptr},
+      {kSlotVaporFreeSpace, r.vapor_free_space, nullptr, nullptr},
+  };
+  auto add = [&](const ShownRow& row) {
+    if (row.value == 0.0) return;
+    char text[kValueTextLen] = {};
+    ScreenValueText(row.value, row.english, row.english, row.metric, unit_type, text, sizeof text);
+    list2_add_slot_value(&names, &values, row.name, text, 0);
+  };
+  for (const ShownRow& row : before_method) add(row);
+  list2_add_slot_value(&names, &values, kSlotSizingMethod, r.sizing_method, 0);
+  for (const ShownRow& row : after_method) add(row);
+  return names.GetLength() == values.GetLength() ? 1 : 0;
+}
+
+int CVesObj::SetValues(CStrList& names, CStrList& values) {
+  if (names.GetLength() == 0 || values.GetLength() == 0) return 0;
+  const struct {
+    void** list;
+    const char* format;
+  } sides[] = {{&inlet_streams, kFmtInletEntry}, {&exit_streams, kFmtOutletEntry}};
+  for (const auto& side : sides) {
+    if (*side.list != nullptr) list2_delete(*side.list);
+    *side.list = list2_create();
+    if (*side.list == nullptr) continue;
+    for (int k = 1; k <= kScreenStreamEntries; ++k) {
+      char name[kNameLen] = {};
+      std::snprintf(name, sizeof name, side.format, k);
+      std::int64_t data = 0;
+      const char* stream = list2_get_slot_value(&names, &values, name, &data);
+      list2_append_to_end(*side.list,
+                          stream != nullptr && *stream != '\0' ? stream : kNoStreamEntry, data);
+    }
+  }
+
+  VESSEL_INFO& r = *record;
+  bool process_ratio = false;
+  for (const char* code : kProcessRatioItems) process_ratio |= stricmpwos(item_code, code) == 0;
+  char diameter_slot[kNameLen] = {};
+  char height_slot[kNameLen] = {};
+  GetNewSlotNameField(kGenericDiameter, diameter_slot);
+  GetNewSlotNameField(kGenericLength, height_slot);
+  const TakenRow rows[] = {
+      {kSlotResidenceTime, &VESSEL_INFO::residence_time, nullptr, WhenAbsent::kZero},
+      {process_ratio ? kSlotProcessHd : kSlotStorageHd, &VESSEL_INFO::hd_ratio, nullptr,
+       WhenAbsent::kZero},
+      {kSlotDisengagementHeight, &VESSEL_INFO::ht_dis, kUnitsFeet, WhenAbsent::kKeep},
+      {kSlotHeightAboveMist, &VESSEL_INFO::ht_hll, kUnitsFeet, WhenAbsent::kKeep},
+      {kSlotMistHeight, &VESSEL_INFO::ht_me, kUnitsFeet, WhenAbsent::kKeep},
+      {kSlotMinLiquidLevel, &VESSEL_INFO::min_liq_level, kUnitsFeet, WhenAbsent::kKeep},
+      {kSlotNozzleToHll, &VESSEL_INFO::ht_btw_InNozz_HLLTap, kUnitsFeet, WhenAbsent::kKeep},
+      {kSlotLllToTangent, &VESSEL_INFO::ht_lll_tangent, kUnitsFeet, WhenAbsent::kKeep},
+      {kSlotMinDiameter, &VESSEL_INFO::min_diameter, kUnitsFeet, WhenAbsent::kKeep},
+      {kSlotDisengagementFactor, &VESSEL_INFO::disengagement_factor, nullptr, WhenAbsent::kKeep},
+      {kSlotVaporAreaRatio, &VESSEL_INFO::r_vc, nullptr, WhenAbsent::kKeep},
+      {kSlotSepFactorMult, &VESSEL_INFO::sep_factor_mult, nullptr, WhenAbsent::kKeep},
+      {kSlotParticleDiameter, &VESSEL_INFO::particle_diameter, kUnitsFeet, WhenAbsent::kKeep},
+      {kSlotMinBootLength, &VESSEL_INFO::min_boot_length, kUnitsFeet, WhenAbsent::kKeep},
+      {kSlotMinBootDiameter, &VESSEL_INFO::min_boot_diameter, kUnitsFeet, WhenAbsent::kKeep},
+      {kSlotBootVelocity, &VESSEL_INFO::boot_liq_velocity, kUnitsFpm, WhenAbsent::kKeep},
+      {diameter_slot, &VESSEL_INFO::diameter, kUnitsFeet, WhenAbsent::kKeep},
+      {height_slot, &VESSEL_INFO::height, kUnitsFeet, WhenAbsent::kKeep},
+      {kSlotLiquidVolume, &VESSEL_INFO::capacity, kUnitsCf, WhenAbsent::kKeep},
+      {kSlotDripLegDiameter, &VESSEL_INFO::boot_diameter, kUnitsFeet, WhenAbsent::kKeep},
+      {kSlotDripLegLength, &VESSEL_INFO::boot_length, kUnitsFeet, WhenAbsent::kKeep},
+      {kSlotHoldingHours, &VESSEL_INFO::holding_hours, nullptr, WhenAbsent::kZero},
+      {kSlotHoldingDays, &VESSEL_INFO::holding_days, nullptr, WhenAbsent::kZero},
+      {kSlotVaporFreeSpace, &VESSEL_INFO::vapor_free_space, nullptr, WhenAbsent::kZero},
+  };
+  for (const TakenRow& row : rows) {
+    double number = 0.0;
+    char units[kNameLen] = {};
+    double& field = r.*row.field;
+    if (!list2_get_slot_value_n(&names, &values, row.name, &number, units, sizeof units)) {
+      if (row.absent == WhenAbsent::kZero) field = 0.0;
+      continue;
+    }
+    if (row.units == nullptr || units[0] == '\0') {
+      field = number;
+      continue;
+    }
+    // A number in units that do not convert is not taken: read as FEET or
+    // CF it could be any size.
+    double converted = 0.0;
+    if (ConvertUnitsChecked(number, units, row.units, converted)) field = converted;
+  }
+
+  double factor = 0.0;
+  char factor_units[kNameLen] = {};
+  if (list2_get_slot_value_n(&names, &values, kSlotSeparationFactor, &factor, factor_units,
+                             sizeof factor_units)) {
+    r.separation_factor = factor;
+    // A factor of 0 or less has no logarithm: the Kv stays as it was.
+    if (factor > 0.0) r.kv_factor = SeparationFactorKv(factor);
+  }
+  const char* method = list2_get_slot_value(&names, &values, kSlotSizingMethod, nullptr);
+  if (method != nullptr && *method != '\0') {
+    char trimmed[kVesselTextLen] = {};
+    CopyText(trimmed, sizeof trimmed, method);
+    TrimString(trimmed);
+    if (trimmed[0] != '\0') CopyText(r.sizing_method, sizeof r.sizing_method, trimmed);
+  }
+  return 1;
+}
