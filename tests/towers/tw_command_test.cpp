@@ -472,6 +472,24 @@ TEST_F(TowerCommandTest, ExamplePlantSizesItsColumn) {
   // 15.36 SF and the diameter to 4.42 ft, written as 4.5.
   EXPECT_NEAR(saved.Number("CpVesselDiameter", "FEET"), 4.5, 1e-9);
   EXPECT_EQ(saved.ExitPorts(), (std::vector<std::string>{"OVHD OVERHEAD", "BTMS BOTTOMS"}));
+  // The packed absorber, worked by hand: L = 4000 x 21 = 84 000 LB/H, V =
+  // 5000 x 18.5 = 92 500 LB/H; X = 0.9081 x (1.37 / 64)^0.5 = 0.1329; dP at
+  // flood 0.115 x 26^0.7 = 1.1251; the curves at X: 1.1028 (dP 1.0) and
+  // 1.2306 (dP 1.5), so 1.1348; nu = 0.3281 cP / (64 / 62.4) = 0.3199; C
+  // flood 1.1348 / (26^0.5 x 0.3199^0.05) = 0.2356, design 0.8 x 0.2356 =
+  // 0.1885; u = 0.1885 / (1.37 / 62.63)^0.5 = 1.2744 FPS; 18.755 CFS; D =
+  // (18.755 / 1.2744 x 4/pi)^0.5 = 4.329 ft, written 4.5. HETP 1.5 x 2.0 =
+  // 3 ft, 8 stages: 24 ft packed, 34 ft, 2 beds of at most 20 ft.
+  EXPECT_NE(run.out.find("T201COMP: CTwObj: sized"), std::string::npos) << run.out;
+  auto absorber = [&](const char* slot) {
+    return saved.Slot(slot, "T-201", "T201COMP");
+  };
+  double diameter = 0.0;
+  absorber("CpVesselDiameter").GetValueInUnits("FEET", diameter);
+  EXPECT_NEAR(diameter, 4.5, 1e-9);
+  EXPECT_NEAR(absorber("CpTotalPackingHeight").Number(), 24.0, 1e-9);
+  EXPECT_NEAR(absorber("CpTangentTangentHeight").Number(), 34.0, 1e-9);
+  EXPECT_EQ(absorber("CpNumberPackedSections").Number(), 2);
 }
 
 // "CpAllowResize" "No" with both design values on the project item: the
