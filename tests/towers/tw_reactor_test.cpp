@@ -156,4 +156,50 @@ TEST_F(Reactor, InputsReplacedAndConditionsRead) {
   EXPECT_EQ(tw().tangent_height, 0.0);
 }
 
+// The screen's order of calls (GetLastInfo, ReturnValues, SetValues, Size,
+// Commit): a reactor is written without packing name and beds; a volume
+// alone, which the reactor design declines, keeps both; a packed column
+// without its "dP" curves fails and writes no design conditions.
+TEST(ReactorScreenOrder, WriterStopsOnlyForSizedReactors) {
+  struct Case {
+    const char* name;
+    std::string text;
+    int size;
+    bool packing_written;  // for a sized tower
+  };
+  const std::string volume = Number("Reactor volume (sim)", 250, "CF");
+  const Case cases[] = {
+      {"reactor",
+       Replace(ReactorDocument(volume + Number("Reactor diameter (sim)", 5.2, "FEET"), ""),
+               "\"CpPackingType\": \"1.5PPR\", ", ""),
+       1, false},
+      {"declined", Replace(ReactorDocument(volume, ""), "\"CpPackingType\": \"1.5PPR\", ", ""),
+       1, true},
+      {"no curves",
+       Replace(Replace(ReadFixture("packed.json"), "\"parameter\": \"dP\"", "\"parameter\": \"TS\""),
+               "\"CpPackingType\": \"1.5PPR\"", "\"Note\": \"\""),
+       0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto session = Install(c.text);
+    auto tower = MakeTower(*session);
+    ASSERT_TRUE(tower->IsValid());
+    CStrList names, values;
+    tower->GetLastInfo();
+    tower->ReturnValues(names, values);
+    tower->SetValues(names, values);
+    EXPECT_EQ(tower->Size(), c.size);
+    tower->Commit();
+    if (c.size == 0) {
+      EXPECT_FALSE(DatabaseSlot(*session, "T101COMP", "T-101", "CpDesignTemperature").IsValid());
+      continue;
+    }
+    EXPECT_EQ(DatabaseSlot(*session, "T101COMP", "T-101", "CpPackingType").IsValid(),
+              c.packing_written);
+    EXPECT_EQ(DatabaseSlot(*session, "T101COMP", "T-101", "CpNumberPackedSections").IsValid(),
+              c.packing_written);
+  }
+}
+
 }  // namespace
