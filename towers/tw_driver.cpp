@@ -59,7 +59,7 @@ int CTwObj::tw_main() {
   WriteStatus(kStatusFluid);
   tw_fluid();
   WriteStatus(kStatusSizingInfo);
-  if (tw_szstp_main() == 0 && !tw_perform_sizing()) return 0;
+  if (tw_szstp_main() == 0 && tw_perform_sizing() == 0) return 0;
   tw_main_obtain_actual_no_of_trays();
   twst1_height();
   WriteStatus(kStatusClosing);

@@ -639,7 +639,7 @@ class CTwObj : public CSizeEquip {
 
   // Sizing driver and fluid estimates (tw_driver.cpp) ---------------------------------
   int tw_main();
-  // 0 when the own design could not give the tower a diameter.
+  // 0 when the diameter design failed (its error reported).
   int tw_perform_sizing();
   void tw_fluid();
   void tw_est_viscosity();
