@@ -395,7 +395,8 @@ inline constexpr const char* kFormatHeightTrace =
     "Tower height(%6.2f ft) = Int. Ht(%6.2f ft) + Vap. Ht(%6.2f ft) + BotHt(%6.2f ft).\n";
 
 // Packed designs.
-inline constexpr StatusStep kStatusPackingParameters = {52, "Calculating Packing design parameters"};
+inline constexpr StatusStep kStatusPackingParameters = {
+    52, "Calculating Packing design parameters"};
 inline constexpr StatusStep kStatusFloodingParameters = {60, "Calculating Flooding parameters"};
 inline constexpr int kStatusPackedDesignPercent = 70;
 inline constexpr const char* kStatusPackedDesignPrefix = "Completed Design for ";

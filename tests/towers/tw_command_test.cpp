@@ -291,7 +291,8 @@ TEST_F(TowerCommandTest, ReactorColumnsAreWrittenWithoutPacking) {
   auto reactor = [&](const std::string& component, const char* unit_set) {
     std::string text = Replace(ReadFixture("packed.json"), "\"CpPackingType\": \"1.5PPR\"",
                                "\"CpPackingType\": \"1.5PPR\", " + component);
-    text = Replace(text, "\"unit_set\": \"english\"", std::string("\"unit_set\": \"") + unit_set + "\"");
+    text = Replace(text, "\"unit_set\": \"english\"",
+                   std::string("\"unit_set\": \"") + unit_set + "\"");
     return Replace(text, "\"ITEM MODEL\": \"DISTL\",", block);
   };
   const std::string volume = R"J("Reactor volume (sim)": { "value": 250, "units": "CF" })J";
@@ -327,8 +328,9 @@ TEST_F(TowerCommandTest, ReactorColumnsAreWrittenWithoutPacking) {
     std::string text = Replace(reactor(volume + ", " + diameter, "english"),
                                "\"CpPackingType\": \"1.5PPR\", ", "");
     text = Replace(text, "\"category code\": \"DTW\"", "\"category code\": \"DDDT\"");
-    text = Replace(text, R"J("Reactor volume (sim)": { "value": 250, "units": "CF" }, "Reactor diameter (sim)": { "value": 5.2, "units": "FEET" })J",
-                   R"J("Reactor diameter (sim)": { "value": 3.7, "units": "FEET" }, "Reactor length (sim)": { "value": 13.4, "units": "FEET" })J");
+    text = Replace(text, volume + ", " + diameter,
+                   R"J("Reactor diameter (sim)": { "value": 3.7, "units": "FEET" }, )J"
+                   R"J("Reactor length (sim)": { "value": 13.4, "units": "FEET" })J");
     const std::string path = Write(text);
     ASSERT_EQ(Run({"size", path}).status, 0);
     Saved saved(path);

@@ -176,7 +176,8 @@ TEST(ReactorScreenOrder, WriterStopsOnlyForSizedReactors) {
       {"declined", Replace(ReactorDocument(volume, ""), "\"CpPackingType\": \"1.5PPR\", ", ""),
        1, true},
       {"no curves",
-       Replace(Replace(ReadFixture("packed.json"), "\"parameter\": \"dP\"", "\"parameter\": \"TS\""),
+       Replace(Replace(ReadFixture("packed.json"), "\"parameter\": \"dP\"",
+                       "\"parameter\": \"TS\""),
                "\"CpPackingType\": \"1.5PPR\"", "\"Note\": \"\""),
        0, false},
   };
