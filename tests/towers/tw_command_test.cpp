@@ -396,7 +396,9 @@ TEST_F(TowerCommandTest, PackedColumnWithoutItsInstallationDataFails) {
     Saved document(path);
     for (const char* slot : {"CpVesselDiameter", "CpTotalPackingHeight"}) {
       const CkvSlot written = document.Slot(slot);
-      if (written.IsValid()) EXPECT_TRUE(std::isfinite(written.Number())) << slot;
+      if (written.IsValid()) {
+        EXPECT_TRUE(std::isfinite(written.Number())) << slot;
+      }
     }
     EXPECT_NEAR(document.Number("CpTangentTangentHeight", "FEET"), 40.0, 1e-9);
     EXPECT_FALSE(document.Slot("CpDesignTemperature").IsValid());
