@@ -98,18 +98,8 @@ const SizingClass* FamilyMember(EQ_CAT_TYPE group, const std::string& name) {
 }
 
 // Tower kinds sized by classes or methods not built yet.
-constexpr const char* kTowerTrayedCode = "TRAYED";
 constexpr const char* kTowerMultiSectionClass = "multi-section tower";
 constexpr const char* kProblemMultiSectionTower = "class not built yet: multi-section tower";
-constexpr const char* kProblemTowerKind = "class not built yet: tower (";
-
-// Upper case without blanks, the way item codes are compared.
-std::string CodeKey(const std::string& text) {
-  std::string key;
-  for (char c : text)
-    if (c != ' ' && c != '\t') key += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return key;
-}
 
 ClassChoice NotBuilt(const SizingClass& row) {
   ClassChoice choice;
@@ -119,11 +109,9 @@ ClassChoice NotBuilt(const SizingClass& row) {
 
 }  // namespace
 
-std::string TowerKindNotBuilt(const std::string& item_type_code,
+std::string TowerKindNotBuilt(const std::string& /*item_type_code*/,
                               const std::string& explicit_class) {
   if (Lowered(Trimmed(explicit_class)) == kTowerMultiSectionClass) return kProblemMultiSectionTower;
-  const std::string code = CodeKey(item_type_code);
-  if (!code.empty() && code != kTowerTrayedCode) return kProblemTowerKind + item_type_code + ")";
   return "";
 }
 

@@ -59,24 +59,18 @@ int CTwObj::tw_main() {
   WriteStatus(kStatusFluid);
   tw_fluid();
   WriteStatus(kStatusSizingInfo);
-  if (tw_szstp_main() == 0) tw_perform_sizing();
+  if (tw_szstp_main() == 0 && tw_perform_sizing() == 0) return 0;
   tw_main_obtain_actual_no_of_trays();
   twst1_height();
   WriteStatus(kStatusClosing);
   return 1;
 }
 
-int CTwObj::tw_preac() { return 0; }
-void CTwObj::tw_pack() {}
-double CTwObj::tw_pack_calc_stage_diameter(double, double, double, double) { return 0.0; }
-void CTwObj::tw_pack_calculate_pack_height(double*, double, double) {}
-void CTwObj::tw_pack_calculate_height(double*, double, double, double, double, double) {}
-void CTwObj::tw_pack_calc_packedheight_for_dtw() {}
 
-void CTwObj::tw_perform_sizing() {
+int CTwObj::tw_perform_sizing() {
   WriteStatus(kStatusDiameterSizing);
   if (IsPackedPrefix()) {
-    tw_pack();
+    if (!tw_pack()) return 0;
   } else if (BeginsWith(tw->tray_type, kTrayPrefixSieve) ||
              BeginsWith(tw->tray_type, kTrayPrefixTurbo)) {
     twst1();
@@ -91,6 +85,7 @@ void CTwObj::tw_perform_sizing() {
   }
   WriteStatus(kStatusActualTraysNext);
   WriteStatus(kStatusSizingDone);
+  return 1;
 }
 
 // Fluid estimates ----------------------------------------------------------------------

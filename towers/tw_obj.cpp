@@ -66,6 +66,7 @@ void CTwObj::CopyTowerPart(const CTwObj& other) {
   std::memcpy(section_name, other.section_name, sizeof section_name);
   multi_section_flag = other.multi_section_flag;
   sizing_stopped = other.sizing_stopped;
+  reactor_declined = other.reactor_declined;
   pack_height_map = other.pack_height_map;
   // Copies first, then the old lists go: a list is never shared or freed twice.
   void* copies[kStreamListCount];

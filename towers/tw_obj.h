@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <string>
 
@@ -394,6 +395,77 @@ inline constexpr const char* kFormatHeightTrace =
     "Int. ht(%6.2f in feet).\n "
     "Tower height(%6.2f ft) = Int. Ht(%6.2f ft) + Vap. Ht(%6.2f ft) + BotHt(%6.2f ft).\n";
 
+// Packed designs.
+inline constexpr StatusStep kStatusPackingParameters = {
+    52, "Calculating Packing design parameters"};
+inline constexpr StatusStep kStatusFloodingParameters = {60, "Calculating Flooding parameters"};
+inline constexpr int kStatusPackedDesignPercent = 70;
+inline constexpr const char* kStatusPackedDesignPrefix = "Completed Design for ";
+inline constexpr const char* kObjectPackingFactors = "Packing Factors for Random Packings";
+inline constexpr const char* kChartPressureDrop = "Pressure Drop for Random Packings";
+inline constexpr const char* kChartParameterPressureDrop = "dP";
+inline constexpr const char* kLabelPressureDropFlood = "Pressure Drop - Flood";
+inline constexpr const char* kPackingStructured = "Structured";
+inline constexpr const char* kTracePackedCapacity =
+    "this is the flood point value obtained from the interpolation of GPDC chart (Fig 8.19d) and "
+    "sec 8.2.9 (quillan) \n Obtain the C-FACTOR using eqn 8.22";
+inline constexpr const char* kFormatTraceCFactorFlood =
+    "packing->c_factor_flood(%6.2f) = packing->capacity_param_flood(%6.2f) "
+    "/(compiler_pow_double(packing->packing_factor(%6.2f), 0.5) * "
+    "compiler_pow_double(packing->kinematic_viscosity(%6.2f), 0.05) );";
+inline constexpr const char* kFormatTraceCFactorDesign =
+    "packing->c_factor_design(%6.2f) = packing->flood_approach(%6.2f) * "
+    "packing->derate_factor(%6.2f) * packing->c_factor_flood(%6.2f)";
+inline constexpr const char* kFormatTraceSuperficialVelocity =
+    "packing->superficial_velocity(%6.2f) = (packing->c_factor_design(%6.2f))/compiler_pow_double( "
+    "(tw->vap_density(%6.2f)/fabs(tw->liq_density(%6.2f) - tw->vap_density(%6.2f))), 0.5)";
+inline constexpr const char* kFormatTracePackedDiameter =
+    "packing->tower_diameter(%6.2f) = compiler_pow_double( ((4.0 / V_PI) * "
+    "((vap_vol_flow_cfs(%6.2f)) / (packing->superficial_velocity(%6.2f))) ), 0.5) )";
+inline constexpr const char* kFormatTraceStagePackedDiameter =
+    "tower_diameter(%6.2f) = compiler_pow_double( ((4.0 / V_PI) * ((vap_vol_flow_cfs(%6.2f)) / "
+    "(superficial_velocity(%6.2f))) ), 0.5) )";
+inline constexpr const char* kFormatTraceStagePackedMinimum =
+    "tower_diameter(%6.2f) less than minimum of 1.5 feet.  So minimum used.";
+inline constexpr const char* kMsgStagesDividedEqually =
+    "Stages are divided equally among the two sections of the double diameter tower.";
+inline constexpr const char* kFormatTracePackedSections =
+    "dNoSection(%f) = __max( 1, packing->pack_height(%6.2f) / packing->max_section_height(%6.2f) )";
+inline constexpr const char* kFormatTracePackHeight =
+    "pack_ht(%6.2f) = packing->HETP(%6.2f) * no_of_trays(%.2f)";
+inline constexpr const char* kTraceHetp = "----Calculating HETP: tw_pack_calculate_HETP()-----";
+inline constexpr const char* kFormatTracePackedHeight =
+    "total_height(%6.2f) = pack_ht(%6.2f) + vap_ht(%6.2f) + bot_ht(%6.2f)";
+// The flood designs' failures: no diameter is made up from a zero divisor.
+inline constexpr const char* kFormatMsgNoPackingFactor =
+    "Packing factor of \"%s\" could not be obtained (no property database, and no \"Packing "
+    "Factor for Packings\" above 0 given). The packed tower diameter cannot be calculated.";
+inline constexpr const char* kMsgNoPressureDropCurves =
+    "No capacity parameter from the curves \"Pressure Drop for Random Packings\" (parameter "
+    "\"dP\"): the document holds no such curves, or they give none above 0. The packed tower "
+    "diameter cannot be calculated.";
+inline constexpr const char* kMsgNoPackedDiameter =
+    "The packed tower diameter cannot be calculated: the flows, densities, liquid viscosity and "
+    "design factors give no finite diameter above 0.";
+inline constexpr const char* kUnitsKgPerHour = "KG/H";
+inline constexpr const char* kUnitsKgPerM3 = "KG/M3";
+inline constexpr const char* kUnitsCpoise = "CPOISE";
+inline constexpr const char* kUnitsKgPerMHour = "KG/M/H";
+
+// Reactor columns.
+inline constexpr const char* kSlotReactorVolume = "Reactor volume (sim)";
+inline constexpr const char* kSlotReactorDiameterSim = "Reactor diameter (sim)";
+inline constexpr const char* kSlotReactorDiameter = "Reactor diameter";
+inline constexpr const char* kSlotReactorLengthSim = "Reactor length (sim)";
+inline constexpr const char* kSlotReactorLength = "Reactor length";
+inline constexpr const char* kSlotReactorInletTemperature = "CpDesignTemperatureInlet";
+inline constexpr const char* kSlotBlockInletTemperature = "Inlet temperature";
+inline constexpr const char* kSlotReactorExitTemperature = "CpDesignTemperatureOutlet";
+inline constexpr const char* kSlotBlockExitTemperature = "EXIT TEMPERATURE";
+inline constexpr const char* kSlotInletPressure = "INLET PRESSURE";
+inline constexpr const char* kSlotExitPressure = "EXIT PRESSURE";
+inline constexpr const char* kUnitsCf = "CF";
+
 // Result writer.
 inline constexpr StatusStep kStatusPreliminary = {91, "Writing preliminary information."};
 inline constexpr StatusStep kStatusDesignConditions = {
@@ -680,7 +752,8 @@ class CTwObj : public CSizeEquip {
 
   // Sizing driver and fluid estimates (tw_driver.cpp) ---------------------------------
   int tw_main();
-  void tw_perform_sizing();
+  // 0 when the diameter design failed (its error reported).
+  int tw_perform_sizing();
   void tw_fluid();
   void tw_est_viscosity();
   void tw_est_relative_volatility();
@@ -691,7 +764,7 @@ class CTwObj : public CSizeEquip {
   // the packed design.
   int tw_preac();
   int tw_szstp_main();
-  void tw_pack();
+  int tw_pack();
   double tw_pack_calc_stage_diameter(double liquid_mass_flow, double vapor_mass_flow,
                                      double liq_density, double vap_density);
   void tw_pack_calculate_pack_height(double* pack_height, double diameter, double stages);
@@ -728,6 +801,34 @@ class CTwObj : public CSizeEquip {
   // Derating and flooding factors not given: the property database's, else
   // the built-in ones.
   void twst1_derating_and_flooding_defaults(SieveObjects& objects);
+
+  // Packed design (tw_packed.cpp) ---------------------------------------------------------
+  void tw_pack_get_defaults();
+  void tw_pack_get_packing_factor();
+  void tw_pack_get_pd_at_flood_point();
+  // 0, with the error naming what is missing, when the flood design gives no
+  // finite diameter above 0.
+  int tw_pack_calc_towerdiameter(double pd_flood, const char* label);
+  void tw_pack_assign_values_to_the_right_variables();
+  double tw_pack_calc_stage_diameter_empirical_method(double liquid_mass_flow,
+                                                      double vapor_mass_flow, double liq_density,
+                                                      double vap_density);
+  void tw_pack_calculate_HETP(double diameter);
+  // The whole-tower design: defaults, factor, pressure drop at flood, flood
+  // diameter; 0 when it gives none.
+  int tw_pack_whole_tower();
+
+  // Reactor columns (tw_reactor.cpp) -----------------------------------------------------
+  int tw_pre_is_reactor();
+  int tw_preac_calc_plug_flow_reactor_size(double volume);
+  // A reactor column has no packing name or packed sections to write: every
+  // item the recognition accepts, unless this object's reactor design
+  // declined it and sized it as a packed column.
+  bool twst2_is_sized_reactor();
+  // One reactor input: the component record first, then the block's slots in
+  // order while the value is still not above 0.
+  double tw_preac_read(const char* component_slot, std::initializer_list<const char*> block_slots,
+                       const char* units);
 
   // Stage diameters, double-diameter split and heights (tw_heights.cpp) -----------------
   int twdia_calc_diameter_dtw(double* diameter);
@@ -841,6 +942,10 @@ class CTwObj : public CSizeEquip {
   // Set when the last Size stopped before its process data were complete:
   // what the record holds of them may still be in the report's units.
   int sizing_stopped = 0;
+  // Set when this object's last Size recognised a reactor column that the
+  // reactor design declined (sized as a packed column): the writer then
+  // keeps the packing name and the number of packed sections.
+  int reactor_declined = 0;
 
  private:
   void PresetTowerPart();

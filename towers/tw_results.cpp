@@ -356,6 +356,7 @@ void CTwObj::twst2_write_results_DTW() {
                                                kUnitsFeet, kUnitsMetre, unit_type);
   twst2_write_results(kSlotPackedSectionHeight, packing->max_section_height, kUnitsFeet,
                       kUnitsMetre);
+  if (twst2_is_sized_reactor()) return;
   const char* material_slot = !multi                              ? kSlotCpPackingType
                               : packing->second_packed_subsection ? kSlotPackingMaterial2
                                                                   : kSlotPackingMaterial1;
@@ -513,6 +514,7 @@ void CTwObj::twst2_write_dddt_packed_section(const SectionNames& names, double d
   twst2_write_results(names.diameter, diameter, kUnitsFeet, kUnitsMm);
   twst2_write_results(names.tangent_height, tangent_height, kUnitsFeet, kUnitsMm);
   twst2_write_results(names.packing_height, pack_height, kUnitsFeet, kUnitsMm);
+  if (twst2_is_sized_reactor()) return;
   if (comp_object == nullptr || !comp_object->IsValid()) return;
   char own[kTextLen] = {};
   comp_object->GetValue(names.packing_material, own, sizeof own);

@@ -177,22 +177,22 @@ TEST_F(TowerCommandTest, RepeatedRunsAreStableWithoutStaleWarnings) {
 // Towers of kinds whose class or method is not built yet are left as they are.
 TEST_F(TowerCommandTest, UnbuiltTowerKindsAreReportedAndLeftUntouched) {
   struct Case {
+    const char* fixture;
     const char* from;
     const char* to;
     const char* problem;
   };
   const Case cases[] = {
-      {"\"item type code\": \"TRAYED\"", "\"item type code\": \"PACKED\"",
-       "class not built yet: tower (PACKED)"},
-      {"\"item type code\": \"TRAYED\"", "\"item type code\": \"DC HE TW\"",
-       "class not built yet: tower (DC HE TW)"},
-      {"\"item type code\": \"TRAYED\"",
+      {"packed.json", "\"item type code\": \"PACKED\"",
+       "\"item type code\": \"DC HE TW\", \"sizing class\": \"Multi-Section Tower\"",
+       "class not built yet: multi-section tower"},
+      {"column.json", "\"item type code\": \"TRAYED\"",
        "\"item type code\": \"TRAYED\", \"sizing class\": \"Multi-Section Tower\"",
        "class not built yet: multi-section tower"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.problem);
-    const std::string text = Replace(ReadFixture("column.json"), c.from, c.to);
+    const std::string text = Replace(ReadFixture(c.fixture), c.from, c.to);
     const std::string path = Write(text);
     const CommandRun run = Run({"size", path});
     EXPECT_EQ(run.status, 1);
@@ -204,18 +204,216 @@ TEST_F(TowerCommandTest, UnbuiltTowerKindsAreReportedAndLeftUntouched) {
     ASSERT_TRUE(standin::LoadDocument(text, "before", before, &error)) << error;
     EXPECT_EQ(FileBytes(path), standin::SaveDocument(before));
   }
-  // A trayed item code written with blanks and in lower case is sized.
-  const std::string path = Write(Replace(ReadFixture("column.json"), "\"item type code\": \"TRAYED\"",
-                                         "\"item type code\": \" tray ed\""));
-  EXPECT_EQ(Run({"size", path}).status, 0);
+  // A trayed item code written with blanks and in lower case is sized, and
+  // so are the packed codes and any other code (designed by tray type).
+  struct Sized {
+    const char* fixture;
+    const char* from;
+    const char* code;
+  };
+  const Sized sized[] = {{"column.json", "\"TRAYED\"", "\" tray ed\""},
+                         {"packed.json", "\"PACKED\"", "\"packed random\""},
+                         {"packed.json", "\"PACKED\"", "\"DC HE TW\""},
+                         {"column.json", "\"TRAYED\"", "\"SPRAY\""}};
+  for (const Sized& s : sized) {
+    SCOPED_TRACE(s.code);
+    const std::string text = Replace(ReadFixture(s.fixture),
+                                     std::string("\"item type code\": ") + s.from,
+                                     std::string("\"item type code\": ") + s.code);
+    const CommandRun run = Run({"size", Write(text)});
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_NE(run.out.find("T101COMP: CTwObj: sized"), std::string::npos) << run.out;
+  }
   // A shortcut model, whatever its letter case, is no longer refused: it is
   // sized from its feeds and exits.
   const std::string shortcut =
       Write(Replace(ReadFixture("shortcut.json"), "\"ITEM MODEL\": \"VUMPA\"",
                     "\"ITEM MODEL\": \"tebro\""));
-  const CommandRun run = Run({"size", shortcut});
-  EXPECT_EQ(run.status, 0) << run.out;
-  EXPECT_EQ(run.out.find("not built"), std::string::npos) << run.out;
+  const CommandRun shortcut_run = Run({"size", shortcut});
+  EXPECT_EQ(shortcut_run.status, 0) << shortcut_run.out;
+  EXPECT_EQ(shortcut_run.out.find("not built"), std::string::npos) << shortcut_run.out;
+}
+
+// The packed fixture: the process data of the trayed column, "1.5PPR" with
+// factor 40, criteria under "DTW PACKED". Worked by hand (see the design
+// test): D 6.134 ft, HETP 2.25 ft, 12 stages; written 6.5 ft, 27 ft packed,
+// 27 + 4 + 6 = 37 ft, 2 beds of at most 20 ft. Sized three times: runs 2 and
+// 3 are byte-identical, in both unit sets.
+TEST_F(TowerCommandTest, PackedColumnIsSizedAndWritten) {
+  struct Case {
+    const char* unit_set;
+    double diameter, packed, height, section;
+    const char* length_units;
+    const char* section_units;
+  };
+  const Case cases[] = {
+      {"english", 6.5, 27, 37, 20, "FEET", "FEET"},
+      // 6.5 ft = 1981.2 mm, 27 ft = 8229.6 mm, 37 ft = 11 277.6 mm, 20 ft = 6.096 m.
+      {"metric", 1981.2, 8229.6, 11277.6, 6.096, "MM", "M"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.unit_set);
+    const std::string path = Write(Replace(ReadFixture("packed.json"), "\"unit_set\": \"english\"",
+                                           std::string("\"unit_set\": \"") + c.unit_set + "\""));
+    const CommandRun run = Run({"size", path});
+    ASSERT_EQ(run.status, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("packing->tower_diameter(  6.13)"), std::string::npos) << run.out;
+    {
+      Saved saved(path);
+      EXPECT_NEAR(saved.Slot("CpVesselDiameter").Number(), c.diameter, 1e-9 * c.diameter);
+      EXPECT_STREQ(saved.Slot("CpVesselDiameter").Units(), c.length_units);
+      EXPECT_NEAR(saved.Slot("CpTotalPackingHeight").Number(), c.packed, 1e-9 * c.packed);
+      EXPECT_NEAR(saved.Slot("CpTangentTangentHeight").Number(), c.height, 1e-9 * c.height);
+      EXPECT_NEAR(saved.Slot("Packed Section Height").Number(), c.section, 1e-9 * c.section);
+      EXPECT_STREQ(saved.Slot("Packed Section Height").Units(), c.section_units);
+      EXPECT_STREQ(saved.Slot("CpPackingType").Text(), "1.5PPR");
+      EXPECT_EQ(saved.Slot("CpNumberPackedSections").Number(), 2);
+      EXPECT_NEAR(saved.Number("CpDesignTemperature", "DEG F"), 352.0, 1e-9);
+    }
+    ASSERT_EQ(Run({"size", path}).status, 0);
+    const std::string second = FileBytes(path);
+    ASSERT_EQ(Run({"size", path}).status, 0);
+    EXPECT_EQ(FileBytes(path), second);
+    Saved again(path);
+    EXPECT_NEAR(again.Number("CpTangentTangentHeight", "FEET"), 37.0, 1e-9);
+  }
+}
+
+// A reactor: volume 250 CF and diameter 5.2 ft give 250 x 4 x 0.31831 /
+// 5.2^2 = 11.77 ft, written 5.5 / 12.0 / 11.0 ft without packing name or
+// beds; operating 520 F (the exit), design 570 F; 300 psia = 285.30 psig,
+// the larger of 1.1 x 285.30 and 285.30 + 25: 313.83 PSIG (2163.81 KPAG).
+// A volume alone is no reactor size: the packed column of the fixture.
+TEST_F(TowerCommandTest, ReactorColumnsAreWrittenWithoutPacking) {
+  const std::string block =
+      R"("Inlet temperature": { "value": 400, "units": "DEG F" },
+      "EXIT TEMPERATURE": { "value": 520, "units": "DEG F" },
+      "INLET PRESSURE": { "value": 300, "units": "PSIA" },
+      "EXIT PRESSURE": { "value": 280, "units": "PSIA" },
+      "ITEM MODEL": "DISTL",)";
+  auto reactor = [&](const std::string& component, const char* unit_set) {
+    std::string text = Replace(ReadFixture("packed.json"), "\"CpPackingType\": \"1.5PPR\"",
+                               "\"CpPackingType\": \"1.5PPR\", " + component);
+    text = Replace(text, "\"unit_set\": \"english\"",
+                   std::string("\"unit_set\": \"") + unit_set + "\"");
+    return Replace(text, "\"ITEM MODEL\": \"DISTL\",", block);
+  };
+  const std::string volume = R"J("Reactor volume (sim)": { "value": 250, "units": "CF" })J";
+  const std::string diameter = R"J("Reactor diameter (sim)": { "value": 5.2, "units": "FEET" })J";
+  {
+    const std::string path = Write(reactor(volume + ", " + diameter, "english"));
+    ASSERT_EQ(Run({"size", path}).status, 0);
+    const std::string first = FileBytes(path);
+    {
+      Saved saved(path);
+      EXPECT_EQ(saved.Number("CpVesselDiameter", "FEET"), 5.5);
+      EXPECT_EQ(saved.Number("CpTangentTangentHeight", "FEET"), 12.0);
+      EXPECT_EQ(saved.Number("CpTotalPackingHeight", "FEET"), 11.0);
+      EXPECT_FALSE(saved.Slot("CpNumberPackedSections").IsValid());
+      // The item's own packing stays; nothing else is written there.
+      EXPECT_STREQ(saved.Slot("CpPackingType").Text(), "1.5PPR");
+      EXPECT_NEAR(saved.Number("CpOperatingTemperature", "DEG F"), 520.0, 1e-9);
+      EXPECT_NEAR(saved.Number("CpDesignTemperature", "DEG F"), 570.0, 1e-9);
+      EXPECT_NEAR(saved.Number("CpDesignGaugePressure", "PSIG"), 313.834, 1e-3);
+    }
+    ASSERT_EQ(Run({"size", path}).status, 0);
+    EXPECT_EQ(FileBytes(path), first);
+  }
+  {
+    const std::string path = Write(reactor(volume + ", " + diameter, "metric"));
+    ASSERT_EQ(Run({"size", path}).status, 0);
+    Saved saved(path);
+    EXPECT_STREQ(saved.Slot("CpDesignGaugePressure").Units(), "KPAG");
+    EXPECT_NEAR(saved.Slot("CpDesignGaugePressure").Number(), 2163.81, 5e-3);
+  }
+  {
+    // Without packing name in the item: none is written for the reactor.
+    std::string text = Replace(reactor(volume + ", " + diameter, "english"),
+                               "\"CpPackingType\": \"1.5PPR\", ", "");
+    text = Replace(text, "\"category code\": \"DTW\"", "\"category code\": \"DDDT\"");
+    text = Replace(text, volume + ", " + diameter,
+                   R"J("Reactor diameter (sim)": { "value": 3.7, "units": "FEET" }, )J"
+                   R"J("Reactor length (sim)": { "value": 13.4, "units": "FEET" })J");
+    const std::string path = Write(text);
+    ASSERT_EQ(Run({"size", path}).status, 0);
+    Saved saved(path);
+    EXPECT_EQ(saved.Number("CpDiameterTopSection", "FEET"), 4.0);
+    EXPECT_EQ(saved.Number("CpDiameterBottomSection", "FEET"), 4.0);
+    EXPECT_EQ(saved.Number("CpTangentTangentHeightTopSection", "FEET"), 7.0);
+    EXPECT_EQ(saved.Number("CpPackingHeightBottomSection", "FEET"), 7.0);
+    EXPECT_FALSE(saved.Slot("CpPackingMaterialTopSection").IsValid());
+    EXPECT_FALSE(saved.Slot("CpPackingMaterialBottomSection").IsValid());
+  }
+  {
+    // A volume alone: declined, sized as the packed column with its packing.
+    const std::string path = Write(reactor(volume, "english"));
+    ASSERT_EQ(Run({"size", path}).status, 0);
+    Saved saved(path);
+    EXPECT_EQ(saved.Number("CpVesselDiameter", "FEET"), 6.5);
+    EXPECT_EQ(saved.Number("CpTotalPackingHeight", "FEET"), 27.0);
+    EXPECT_EQ(saved.Number("CpTangentTangentHeight", "FEET"), 37.0);
+    EXPECT_STREQ(saved.Slot("CpPackingType").Text(), "1.5PPR");
+    EXPECT_EQ(saved.Slot("CpNumberPackedSections").Number(), 2);
+  }
+}
+
+// A packed tower without the "dP" curves, or without a property database,
+// fails (exit 1) and writes no infinite or NaN figure; a malformed curves
+// section stops the run (exit 2) with nothing written.
+TEST_F(TowerCommandTest, PackedColumnWithoutItsInstallationDataFails) {
+  const std::string packed = ReadFixture("packed.json");
+  struct Case {
+    const char* name;
+    std::string text;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"no curves",
+       Replace(packed, "\"Pressure Drop for Random Packings\"", "\"Pressure Drop for Saddles\""),
+       "  error: No capacity parameter from the curves \"Pressure Drop for Random Packings\" "
+       "(parameter \"dP\"): the document holds no such curves, or they give none above 0. The "
+       "packed tower diameter cannot be calculated.\n"},
+      // The start-up needs the property database: the item fails before any design.
+      {"no property database",
+       Replace(packed, R"("system_databases": { "C:\\KVP\\SYSTEM\\zedivi": {
+    "Packing Factors for Random Packings": { "slots": { "1.0PPR": 56, "1.5PPR": 40 } } } },)",
+               "\"system_databases\": {},"),
+       "not sized: start-up failed: Cannot obtain ZEDIVI database. Installation error.\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string text = Replace(c.text, "\"object name\": \"T-101\",",
+                                     "\"object name\": \"T-101\", \"CpTangentTangentHeight\": "
+                                     "{ \"value\": 40, \"units\": \"FEET\" },");
+    const std::string path = Write(text);
+    const CommandRun run = Run({"size", path});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.out.find(c.message), std::string::npos) << run.out;
+    // A value that is not finite is never stored: it would be reported as
+    // an error of its own beside ours.
+    std::size_t errors = 0;
+    for (std::size_t at = run.out.find("  error: "); at != std::string::npos;
+         at = run.out.find("  error: ", at + 1))
+      ++errors;
+    EXPECT_LE(errors, 1u) << run.out;
+    Saved document(path);
+    for (const char* slot : {"CpVesselDiameter", "CpTotalPackingHeight"}) {
+      const CkvSlot written = document.Slot(slot);
+      if (written.IsValid()) {
+        EXPECT_TRUE(std::isfinite(written.Number())) << slot;
+      }
+    }
+    EXPECT_NEAR(document.Number("CpTangentTangentHeight", "FEET"), 40.0, 1e-9);
+    EXPECT_FALSE(document.Slot("CpDesignTemperature").IsValid());
+  }
+  const std::string bad = Replace(packed, "[[0.01, 1.4], [10, 1.4]]", "[[0.01, 1.4], [0.01, 1.5]]");
+  const std::string path = Write(bad);
+  const CommandRun run = Run({"size", path});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.err.find("/curves/Pressure Drop for Random Packings/curves/1/points/1: x must"),
+            std::string::npos)
+      << run.err;
+  EXPECT_EQ(FileBytes(path), bad);
 }
 
 TEST_F(TowerCommandTest, RefusedSizingsReportTheirErrorsAndKeepPortsAndInputs) {
@@ -287,6 +485,24 @@ TEST_F(TowerCommandTest, ExamplePlantSizesItsColumn) {
   EXPECT_STREQ(slot("CpTrayType").Text(), "VALVE");
   EXPECT_EQ(slot("CpNumberTraysTopSection").Number(), 10);
   EXPECT_EQ(slot("CpNumberTraysBottomSection").Number(), 14);
+  // The packed absorber, worked by hand: L = 4000 x 21 = 84 000 LB/H, V =
+  // 5000 x 18.5 = 92 500 LB/H; X = 0.9081 x (1.37 / 64)^0.5 = 0.1329; dP at
+  // flood 0.115 x 26^0.7 = 1.1251; the curves at X: 1.1028 (dP 1.0) and
+  // 1.2306 (dP 1.5), so 1.1348; nu = 0.3281 cP / (64 / 62.4) = 0.3199; C
+  // flood 1.1348 / (26^0.5 x 0.3199^0.05) = 0.2356, design 0.8 x 0.2356 =
+  // 0.1885; u = 0.1885 / (1.37 / 62.63)^0.5 = 1.2744 FPS; 18.755 CFS; D =
+  // (18.755 / 1.2744 x 4/pi)^0.5 = 4.329 ft, written 4.5. HETP 1.5 x 2.0 =
+  // 3 ft, 8 stages: 24 ft packed, 34 ft, 2 beds of at most 20 ft.
+  EXPECT_NE(run.out.find("T201COMP: CTwObj: sized"), std::string::npos) << run.out;
+  auto absorber = [&](const char* slot) {
+    return saved.Slot(slot, "T-201", "T201COMP");
+  };
+  double diameter = 0.0;
+  absorber("CpVesselDiameter").GetValueInUnits("FEET", diameter);
+  EXPECT_NEAR(diameter, 4.5, 1e-9);
+  EXPECT_NEAR(absorber("CpTotalPackingHeight").Number(), 24.0, 1e-9);
+  EXPECT_NEAR(absorber("CpTangentTangentHeight").Number(), 34.0, 1e-9);
+  EXPECT_EQ(absorber("CpNumberPackedSections").Number(), 2);
 }
 
 // "CpAllowResize" "No" with both design values on the project item: the

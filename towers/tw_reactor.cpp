@@ -1,0 +1,97 @@
+// CTwObj: reactor columns: a packed item whose simulator block is a reactor
+// is sized as a plug-flow vessel from its volume and one given dimension.
+#include <algorithm>
+#include <cmath>
+
+#include "host/genx32.h"
+#include "towers/tw_obj.h"
+
+using namespace tw_text;
+
+namespace {
+
+// The plug-flow size keeps the two forms of pi it has always used: the
+// length from 1/pi, the diameter from pi.
+constexpr double kOneOverPi = 0.3183098861827565;
+constexpr double kPi = 3.1415926536;
+constexpr double kCylinderAreaFactor = 4.0;  // area = pi D^2 / 4
+// The packing of a single-diameter reactor stops this far below its
+// tangent line (FEET).
+constexpr double kPackingClearanceFt = 1.0;
+
+}  // namespace
+
+double CTwObj::tw_preac_read(const char* component_slot,
+                             std::initializer_list<const char*> block_slots, const char* units) {
+  double value = 0.0;
+  if (comp_object != nullptr) lib_get_and_adjust_api(comp_object, component_slot, &value, units);
+  if (value > 0.0 || sim_block_object == nullptr) return value;
+  for (const char* slot : block_slots)
+    if (lib_get_and_adjust_api(sim_block_object, slot, &value, units)) break;
+  return value;
+}
+
+int CTwObj::tw_pre_is_reactor() {
+  const double volume = tw_preac_read(kSlotReactorVolume, {kSlotReactorVolume}, kUnitsCf);
+  const double diameter = tw_preac_read(
+      kSlotReactorDiameterSim, {kSlotReactorDiameterSim, kSlotReactorDiameter}, kUnitsFeet);
+  const double length = tw_preac_read(kSlotReactorLengthSim,
+                                      {kSlotReactorLengthSim, kSlotReactorLength}, kUnitsFeet);
+  return volume > 0.0 || (diameter > 0.0 && length > 0.0) ? 1 : 0;
+}
+
+int CTwObj::tw_preac() {
+  reactor_declined = 0;
+  if (!tw_pre_is_reactor()) return 0;
+  const double volume = tw_preac_read(kSlotReactorVolume, {kSlotReactorVolume}, kUnitsCf);
+  if (!(tw->tower_diameter > 0.0))
+    tw->tower_diameter = tw_preac_read(
+        kSlotReactorDiameterSim, {kSlotReactorDiameterSim, kSlotReactorDiameter}, kUnitsFeet);
+  if (!(tw->tangent_height > 0.0))
+    tw->tangent_height = tw_preac_read(
+        kSlotReactorLengthSim, {kSlotReactorLengthSim, kSlotReactorLength}, kUnitsFeet);
+  if (!tw_preac_calc_plug_flow_reactor_size(volume)) {
+    // Sized as an ordinary packed column: the writer keeps its packing.
+    reactor_declined = 1;
+    return 0;
+  }
+  const double diameter = compiler_round_up_by_half(tw->tower_diameter);
+  if (!SameTextIgnoringCase(category_code, kCategoryDouble)) {
+    packing->tower_diameter = diameter;
+    packing->tangent_height = compiler_round_up_by_half(tw->tangent_height);
+    packing->pack_height = packing->tangent_height - kPackingClearanceFt;
+  } else {
+    packing->top_diameter = diameter;
+    packing->bottom_diameter = diameter;
+    packing->top_tangent_height = tw->tangent_height / 2.0;
+    packing->bottom_tangent_height = tw->tangent_height / 2.0;
+    packing->top_pack_height = compiler_round_up_by_half(packing->top_tangent_height);
+    packing->bottom_pack_height = compiler_round_up_by_half(packing->bottom_tangent_height);
+  }
+  if (!(tw->stream_max_temperature > 0.0))
+    tw->stream_max_temperature = tw_preac_read(
+        kSlotReactorInletTemperature, {kSlotBlockInletTemperature}, kUnitsDegF);
+  const double exit_temperature =
+      tw_preac_read(kSlotReactorExitTemperature, {kSlotBlockExitTemperature}, kUnitsDegF);
+  tw->max_stage_temperature = std::max(tw->stream_max_temperature, exit_temperature);
+  if (!(tw->stream_max_pressure > 0.0))
+    tw->stream_max_pressure = tw_preac_read(kSlotInletPressure, {kSlotInletPressure}, kUnitsPsi);
+  const double exit_pressure = tw_preac_read(kSlotExitPressure, {kSlotExitPressure}, kUnitsPsi);
+  tw->max_stage_pressure = std::max(tw->stream_max_pressure, exit_pressure);
+  return 1;
+}
+
+int CTwObj::tw_preac_calc_plug_flow_reactor_size(double volume) {
+  double& diameter = tw->tower_diameter;
+  double& length = tw->tangent_height;
+  if (diameter > 0.0 && length > 0.0) return 1;
+  if (!(volume > 0.0)) return 0;
+  if (diameter > 0.0) {
+    length = volume * kCylinderAreaFactor * kOneOverPi / (diameter * diameter);
+  } else if (length > 0.0) {
+    diameter = std::sqrt(volume * kCylinderAreaFactor / kPi / length);
+  }
+  return diameter > 0.0 && length > 0.0 ? 1 : 0;
+}
+
+bool CTwObj::twst2_is_sized_reactor() { return tw_pre_is_reactor() != 0 && !reactor_declined; }
