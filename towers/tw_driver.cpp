@@ -59,7 +59,7 @@ int CTwObj::tw_main() {
   WriteStatus(kStatusFluid);
   tw_fluid();
   WriteStatus(kStatusSizingInfo);
-  if (tw_szstp_main() == 0) tw_perform_sizing();
+  if (tw_szstp_main() == 0 && tw_perform_sizing() == 0) return 0;
   tw_main_obtain_actual_no_of_trays();
   twst1_height();
   WriteStatus(kStatusClosing);
@@ -74,7 +74,8 @@ void CTwObj::tw_pack_calculate_pack_height(double*, double, double) {}
 void CTwObj::tw_pack_calculate_height(double*, double, double, double, double, double) {}
 void CTwObj::tw_pack_calc_packedheight_for_dtw() {}
 
-void CTwObj::tw_perform_sizing() {
+int CTwObj::tw_perform_sizing() {
+  design_failed = 0;
   WriteStatus(kStatusDiameterSizing);
   if (IsPackedPrefix()) {
     tw_pack();
@@ -90,8 +91,10 @@ void CTwObj::tw_perform_sizing() {
     CopyText(tw->tray_type, sizeof tw->tray_type, kTrayTypeSieve);
     twst1();
   }
+  if (design_failed) return 0;
   WriteStatus(kStatusActualTraysNext);
   WriteStatus(kStatusSizingDone);
+  return 1;
 }
 
 // Fluid estimates ----------------------------------------------------------------------

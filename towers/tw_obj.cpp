@@ -149,7 +149,9 @@ int CTwObj::SetValues(CStrList& /*names*/, CStrList& /*values*/) {
   return 1;
 }
 
-int CTwObj::ReturnValues(CStrList& /*names*/, CStrList& /*values*/) { return 1; }
+// Until the screen lists are built the caller's lists are not filled: 0 says
+// so, as the vessel's does.
+int CTwObj::ReturnValues(CStrList& /*names*/, CStrList& /*values*/) { return 0; }
 
 // Design criteria -----------------------------------------------------------------
 
@@ -200,6 +202,18 @@ void CTwObj::ReportError(const char* text) {
 void CTwObj::ReportWarning(const char* text) {
   warnings.AddTextList(text, '\n');
   if (!quiet) m_printf("%s", text);
+}
+
+void CTwObj::ReportWarningOnce(const char* text) {
+  for (int i = 0; i < warnings.GetLength(); ++i)
+    if (const char* held = warnings.GetTextAt(i); held != nullptr && std::strcmp(held, text) == 0)
+      return;
+  ReportWarning(text);
+}
+
+void CTwObj::ReportDesignFailure(const char* text) {
+  design_failed = 1;
+  ReportError(text);
 }
 
 CTwObj::SearchLists CTwObj::MakeSearchLists() {

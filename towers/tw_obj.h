@@ -330,6 +330,15 @@ inline constexpr const char* kSlotHoleArea = "Fractional hole area";
 inline constexpr const char* kSlotFloodingFactor = "Flooding factor";
 inline constexpr const char* kChartVaporCapacity = "Vapor Capacity Factor";
 inline constexpr const char* kChartParameterSpacing = "TS";
+inline constexpr const char* kMsgValveChartMissing =
+    "The chart \"Vapor Capacity Factor\" gives no vapor capacity factor: the valve trays are "
+    "designed for the whole tower, not stage by stage.";
+inline constexpr const char* kFormatStageDiameterNotFinite =
+    "Stage %s: the tray design gives no finite diameter (a flow or density out of range). The "
+    "tower is not sized.";
+inline constexpr const char* kMsgTowerDiameterNotFinite =
+    "The tray design gives no finite tower diameter (a flow or density out of range). The tower "
+    "is not sized.";
 inline constexpr const char* kMsgEqualDivision =
     "Trays are divided equally among the two sections of the double diameter tower.";
 inline constexpr const char* kFormatTraceClearLiquid =
@@ -568,7 +577,8 @@ class CTwObj : public CSizeEquip {
 
   // Sizing driver and fluid estimates (tw_driver.cpp) ---------------------------------
   int tw_main();
-  void tw_perform_sizing();
+  // 0 when the diameter design failed (its error reported).
+  int tw_perform_sizing();
   void tw_fluid();
   void tw_est_viscosity();
   void tw_est_relative_volatility();
@@ -663,7 +673,12 @@ class CTwObj : public CSizeEquip {
   void twst2_write_dddt_packed_section(const SectionNames& names, double diameter,
                                        double tangent_height, double pack_height,
                                        const char* section_material);
-  void twst2_write_vacuum(const char* slot, bool single_diameter);
+  void twst2_write_vacuum(const char* slot);
+  // Nonzero when the component record holds a value in `slot`.
+  bool twst2_item_holds(const char* slot);
+  // A plain number write that never puts a value not above 0 over a stored
+  // value.
+  void twst2_write_plain(const char* slot, double value);
   void twst2_write_overhead_mol_weight();
   void twst2_write_numbered_warning(const char* text);
   void twst2_write_efficiency(const char* slot);
@@ -686,6 +701,11 @@ class CTwObj : public CSizeEquip {
   void ReportError(const char* text);
   // A warning text into the warning list, shown unless quiet.
   void ReportWarning(const char* text);
+  // A warning given once per object, however many stages meet its cause.
+  void ReportWarningOnce(const char* text);
+  // The error of a diameter design that cannot stand: reported, and the
+  // design marked failed.
+  void ReportDesignFailure(const char* text);
   // The item's search lists (component, process, project, map databases;
   // component and block objects), of kFileLen characters each.
   struct SearchLists {
@@ -729,6 +749,9 @@ class CTwObj : public CSizeEquip {
   // Set when the last Size stopped before its process data were complete:
   // what the record holds of them may still be in the report's units.
   int sizing_stopped = 0;
+  // Set by a diameter design that failed with an error: no fallback design
+  // may then stand for it.
+  int design_failed = 0;
 
  private:
   void PresetTowerPart();

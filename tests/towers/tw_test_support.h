@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -61,6 +62,7 @@ class TestTower : public CTwObj {
   using CTwObj::twst2_write_parameters_DDDT;
   using CTwObj::twst2_write_overhead_mol_weight;
   using CTwObj::twst2_write_parameters_DTW;
+  using CTwObj::twst2_write_results;
   using CTwObj::twst2_write_vacuum;
   const CStrList& Calculations() const { return calculations; }
   QM_TW_INFO& Tray() { return *tw; }
@@ -99,5 +101,37 @@ inline std::vector<std::string> Ports(standin::Session& session, const char* lis
                                       const char* object = "T-101") {
   return doc_test::Ports(session, list_slot, database, object);
 }
+
+// A saved document loaded back, for reading its slots.
+class Saved {
+ public:
+  explicit Saved(const std::string& path) {
+    std::string error;
+    session_ = standin::Session::LoadFile(path, &error);
+    EXPECT_TRUE(session_) << error;
+    if (session_) session_->Install();
+  }
+  CkvSlot Slot(const char* slot, const char* object = "T-101", const char* database = "T101COMP") {
+    return DatabaseSlot(*session_, database, object, slot);
+  }
+  double Number(const char* slot, const char* units) {
+    double value = std::nan("");
+    CkvSlot found = Slot(slot);
+    if (found.IsNumber()) found.GetValueInUnits(units, value);
+    return value;
+  }
+  std::vector<std::string> ExitPorts() { return Ports(*session_, "__STREAMS__EX"); }
+  std::vector<std::string> InletPorts() { return Ports(*session_, "__STREAMS__IN"); }
+  // The item's warnings slot on its project item.
+  std::string ItemSlot(const char* slot) {
+    CkvProjectObject item("T-101", KV_CLASS_PROJECT_ITEM, session_->Project(), 0);
+    char text[4096] = {};
+    item.GetValue(slot, text, sizeof text);
+    return text;
+  }
+
+ private:
+  std::unique_ptr<standin::Session> session_;
+};
 
 }  // namespace tw_test
