@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <map>
+#include <span>
 #include <string>
 
 #include "framework/size_equip.h"
@@ -484,6 +485,8 @@ class CTwObj : public CSizeEquip {
 
   // The slot names of one section of a double-diameter tower.
   struct SectionNames;
+  // One name of the input screen's lists with the field it exchanges.
+  struct ScreenRow;
 
   // One progress line of the host's status bar.
   static void WriteStatus(const tw_text::StatusStep& step);
@@ -519,6 +522,18 @@ class CTwObj : public CSizeEquip {
   int IsModelSideStripper();
   int IsReportTarvels();
   int IsMultiSectionTower() { return multi_section_flag; }
+
+  // The input screen's name/value lists by kind (tw_obj.cpp) ------------------------
+  int SetValues_DTW_TRAYED(CStrList& names, CStrList& values);
+  int SetValues_DTW_PACKED(CStrList& names, CStrList& values);
+  int SetValues_DDDT_TRAYED(CStrList& names, CStrList& values);
+  int SetValues_DDDT_PACKED(CStrList& names, CStrList& values);
+  int ReturnValues_DTW_TRAYED(CStrList& names, CStrList& values);
+  int ReturnValues_DTW_PACKED(CStrList& names, CStrList& values);
+  int ReturnValues_DDDT_TRAYED(CStrList& names, CStrList& values);
+  int ReturnValues_DDDT_PACKED(CStrList& names, CStrList& values);
+  void ReturnScreenRows(std::span<const ScreenRow> rows, CStrList& names, CStrList& values);
+  void SetScreenRows(std::span<const ScreenRow> rows, CStrList& names, CStrList& values);
 
   // Item inputs (tw_inputs.cpp) ------------------------------------------------------
   void tw_main_get_user_input_from_add_module_screen();

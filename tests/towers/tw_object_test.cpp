@@ -339,7 +339,7 @@ TEST(TowerScreenOrder, PortsAndDesignConditionsHoldInTheScreenOrder) {
   ASSERT_TRUE(tower->IsValid());
   CStrList names, values;
   EXPECT_EQ(tower->GetLastInfo(), 1);
-  EXPECT_EQ(tower->ReturnValues(names, values), 0);
+  EXPECT_EQ(tower->ReturnValues(names, values), 1);
   EXPECT_EQ(tower->SetValues(names, values), 1);
   EXPECT_EQ(tower->Size(), 0);
   tower->Commit();
