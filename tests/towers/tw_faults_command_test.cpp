@@ -21,10 +21,6 @@ using doc_test::FileBytes;
 
 class TowerFaultsTest : public doc_test::CommandTest {};
 
-std::string Metric(const std::string& text) {
-  return Replace(text, "\"unit_set\": \"english\"", "\"unit_set\": \"metric\"");
-}
-
 std::string WithComponentSlots(const std::string& text, const std::string& slots) {
   return Replace(text, "\"object name\": \"T-101\",", "\"object name\": \"T-101\", " + slots + ",");
 }
@@ -232,11 +228,7 @@ TEST_F(TowerFaultsTest, MetricVacuumColumnStoresGaugePressures) {
 // A tower whose block names no streams but whose connectors do keeps its
 // connectors: an empty list rewrites no side's ports.
 TEST_F(TowerFaultsTest, PortsKnownOnlyFromConnectorsAreKept) {
-  std::string text = ReadFixture("column.json");
-  for (const char* slot : {R"("Inlet stream": "F1",)", R"("REFLUX": "R1",)",
-                           R"("BOTTOMS RETURN": "BR1",)", R"("Overhead Exit": "OVH",)"})
-    text = Replace(text, slot, "");
-  text = Replace(text, R"("Bottoms Exit": "BTM")", R"("Bottoms Exit": "")");
+  std::string text = WithoutStreamSlots(ReadFixture("column.json"));
   text = WithComponentSlots(
       text, R"("__STREAMS__IN": ["_in__1"], "_in__1": "F1\nPROCESS\nFEED", )"
             R"("__STREAMS__EX": ["_ex__1", "_ex__2"], "_ex__1": "OVH\nPROCESS\nOVERHEAD", )"

@@ -301,11 +301,7 @@ TEST(TowerStreams, BottomsProductPortsFollowTheThermosyphonConfiguration) {
 
 // Empty lists rewrite no ports: the item keeps the connectors it has.
 TEST(TowerStreams, NoStreamsWarnOnEachCallAndCommitKeepsThePorts) {
-  std::string text = ReadFixture("column.json");
-  for (const char* slot : {R"("Inlet stream": "F1",)", R"("REFLUX": "R1",)",
-                           R"("BOTTOMS RETURN": "BR1",)", R"("Overhead Exit": "OVH",)"})
-    text = Replace(text, slot, "");
-  text = Replace(text, R"("Bottoms Exit": "BTM")", R"("Bottoms Exit": "")");
+  std::string text = WithoutStreamSlots(ReadFixture("column.json"));
   text = Replace(text, "\"object name\": \"T-101\",",
                  R"("object name": "T-101", "__STREAMS__IN": ["_in__1"], "_in__1": "F1\nPROCESS\nFEED",)");
   auto session = Install(text);

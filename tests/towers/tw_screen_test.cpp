@@ -37,10 +37,6 @@ std::string AsKind(const std::string& text, const char* category, const char* it
                      item_code + "\"");
 }
 
-std::string Metric(const std::string& text) {
-  return Replace(text, "\"unit_set\": \"english\"", "\"unit_set\": \"metric\"");
-}
-
 // The number of a value text (its first line).
 double ValueNumber(const std::string& text) { return std::stod(text.substr(0, text.find('\n'))); }
 

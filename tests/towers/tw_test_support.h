@@ -94,6 +94,19 @@ inline std::unique_ptr<TestTower> MakeTower(standin::Session& session,
                                      session.SimCase());
 }
 
+// A document in a metric project.
+inline std::string Metric(const std::string& text) {
+  return Replace(text, "\"unit_set\": \"english\"", "\"unit_set\": \"metric\"");
+}
+
+// The column fixture whose block names no streams.
+inline std::string WithoutStreamSlots(std::string text) {
+  for (const char* slot : {R"("Inlet stream": "F1",)", R"("REFLUX": "R1",)",
+                           R"("BOTTOMS RETURN": "BR1",)", R"("Overhead Exit": "OVH",)"})
+    text = Replace(text, slot, "");
+  return Replace(text, R"("Bottoms Exit": "BTM")", R"("Bottoms Exit": "")");
+}
+
 // The ports of the item's connectors of one direction list, in order: each
 // "stream port".
 inline std::vector<std::string> Ports(standin::Session& session, const char* list_slot,
