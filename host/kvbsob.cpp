@@ -242,6 +242,7 @@ int CkvValueObject::SetValue(const char* name, const char* text, int /*flags*/) 
   standin::Object* object = WritableObject(*this, store_, database_, object_, open_for_write_);
   if (object == nullptr) return 0;
   object->SetSlot(name, Value::Text(text ? text : ""));
+  store_->NoteWrite(database_, object_, name);
   return 1;
 }
 
@@ -260,6 +261,7 @@ int CkvValueObject::SetValue(const char* name, double number, const char* units,
   standin::Object* object = WritableObject(*this, store_, database_, object_, open_for_write_);
   if (object == nullptr) return 0;
   object->SetSlot(name, Value::Number(number, units ? units : ""));
+  store_->NoteWrite(database_, object_, name);
   return 1;
 }
 
@@ -281,6 +283,7 @@ int CkvValueObject::SetValue(const char* name, const CStrList& items, int /*flag
   std::vector<std::string> texts;
   for (int i = 0; i < items.GetLength(); ++i) texts.emplace_back(items.GetTextAt(i));
   object->SetSlot(name, Value::List(std::move(texts)));
+  store_->NoteWrite(database_, object_, name);
   return 1;
 }
 
