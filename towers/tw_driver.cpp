@@ -68,6 +68,7 @@ int CTwObj::tw_main() {
 
 
 int CTwObj::tw_perform_sizing() {
+  design_failed = 0;
   WriteStatus(kStatusDiameterSizing);
   if (IsPackedPrefix()) {
     if (!tw_pack()) return 0;
@@ -83,6 +84,7 @@ int CTwObj::tw_perform_sizing() {
     CopyText(tw->tray_type, sizeof tw->tray_type, kTrayTypeSieve);
     twst1();
   }
+  if (design_failed) return 0;
   WriteStatus(kStatusActualTraysNext);
   WriteStatus(kStatusSizingDone);
   return 1;

@@ -79,6 +79,14 @@ int CTwObj::twdia_get_stage_diameter(CStrList& stages, CStrList& liquid_flows,
     } else if (trace == kFormatStagePacked) {
       diameter = tw_pack_calc_stage_diameter(liquid, vapor, tw->liq_density, tw->vap_density);
     }
+    if (!std::isfinite(diameter)) {
+      std::snprintf(line, sizeof line, kFormatStageDiameterNotFinite, stage);
+      ReportDesignFailure(line);
+      return 0;
+    }
+    // A stage without a diameter leaves the stage-by-stage design incomplete:
+    // the largest of the other stages would be no design of the column.
+    if (!(diameter > 0.0)) return 0;
     char text[kNumberTextLen] = {};
     compiler_float_to_string(diameter, text, sizeof text);
     if (text[0] != '\0') diameters.Append(text, 0);

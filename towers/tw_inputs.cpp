@@ -35,14 +35,17 @@ struct TextInput {
 
 bool IsUsable(CkvValueObject* object) { return object != nullptr && object->IsValid(); }
 
+// A number stored without units is taken in `units`; one in units that do
+// not convert into them (another dimension) counts as not given.
 bool ReadNumber(CkvValueObject* object, const char* slot, const char* units, double& out) {
   double value = 0.0;
   char stored_units[kNameLen] = {};
   if (!object->GetValueWithInheritance(slot, value, stored_units, sizeof stored_units))
     return false;
-  out = (units != nullptr && *units != '\0')
-            ? CTwObj::ConvertUnits(value, stored_units, units)
-            : value;
+  if (units != nullptr && *units != '\0' && stored_units[0] != '\0' &&
+      !CTwObj::ConvertUnitsChecked(value, stored_units, units, value))
+    return false;
+  out = value;
   return true;
 }
 

@@ -3,6 +3,8 @@
 #include "towers/tw_obj.h"
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -10,7 +12,9 @@
 #include "framework/stream_lists.h"
 #include "host/genx32.h"
 #include "host/kvpstat.h"
+#include "host/kvlista.h"
 #include "host/qml.h"
+#include "host/ucnv32.h"
 #include "host/uomcv32.h"
 
 using namespace tw_text;
@@ -143,14 +147,228 @@ int CTwObj::SaveParameters() {
   return 1;
 }
 
-// The screen's name/value lists are another issue's; until then the input
-// checks that follow the screen's values still run.
-int CTwObj::SetValues(CStrList& /*names*/, CStrList& /*values*/) {
+// The input screen's name/value lists ------------------------------------------
+
+// How a screen value is shown and taken back.
+enum class ScreenKind {
+  kLength,   // FEET in the record; shown in FEET or M
+  kSpacing,  // INCHES in the record; shown in INCHES or MM
+  kNumber,   // no units
+  kSections, // the whole number of packed sections (`number_of_sections`)
+};
+
+struct CTwObj::ScreenRow {
+  const char* name;
+  ScreenKind kind;
+  double QM_TW_INFO::*tray;      // the field, when the tray record holds it
+  double PACKING_INFO::*packed;  // else the packed record's
+  // Taken into the component record at once as well ("Tray Efficiency").
+  bool written_at_once;
+};
+
+namespace {
+
+using Row = CTwObj::ScreenRow;
+using Tw = QM_TW_INFO;
+using Pk = PACKING_INFO;
+
+constexpr Row kCommonRows[] = {
+    {kSlotBottomSumpHeight, ScreenKind::kLength, &Tw::bottom_sump_height, nullptr, false},
+    {kSlotVaporDisengagementHeight, ScreenKind::kLength, &Tw::vapor_disengagement_height,
+     nullptr, false},
+};
+constexpr Row kDtwTrayedRows[] = {
+    {kSlotCpTraySpacing, ScreenKind::kSpacing, &Tw::tray_spacing, nullptr, false},
+    {kSlotCpNumberTrays, ScreenKind::kNumber, &Tw::number_of_trays, nullptr, false},
+    {kSlotTrayEfficiency, ScreenKind::kNumber, &Tw::tray_efficiency, nullptr, true},
+    {kSlotTrayFloodingFactor, ScreenKind::kNumber, &Tw::flooding_factor, nullptr, false},
+    {kSlotTrayDeratingFactor, ScreenKind::kNumber, &Tw::derating_factor, nullptr, false},
+    {kSlotVesselDiameter, ScreenKind::kLength, &Tw::tower_diameter, nullptr, false},
+    {kSlotTangentHeight, ScreenKind::kLength, &Tw::tangent_height, nullptr, false},
+};
+constexpr Row kDtwPackedRows[] = {
+    {kSlotPackedSectionHeight, ScreenKind::kLength, nullptr, &Pk::max_section_height, false},
+    {kSlotCpTotalPackingHeight, ScreenKind::kLength, nullptr, &Pk::pack_height, false},
+    {kSlotCpPackedSections, ScreenKind::kSections, nullptr, nullptr, false},
+    {kSlotVesselDiameter, ScreenKind::kLength, nullptr, &Pk::tower_diameter, false},
+    {kSlotTangentHeight, ScreenKind::kLength, nullptr, &Pk::tangent_height, false},
+    {kSlotHetp, ScreenKind::kLength, nullptr, &Pk::HETP, false},
+    {kSlotPackingFactor, ScreenKind::kNumber, nullptr, &Pk::packing_factor, false},
+    {kSlotPackedDeratingFactor, ScreenKind::kNumber, nullptr, &Pk::derate_factor, false},
+    {kSlotPackedFloodingFactor, ScreenKind::kNumber, nullptr, &Pk::flood_approach, false},
+};
+constexpr Row kDddtTrayedRows[] = {
+    {kSlotCpBottomDiameter, ScreenKind::kLength, &Tw::bottom_diameter, nullptr, false},
+    {kSlotCpBottomHeight, ScreenKind::kLength, &Tw::bottom_tangent_height, nullptr, false},
+    {kSlotCpTopDiameter, ScreenKind::kLength, &Tw::top_diameter, nullptr, false},
+    {kSlotCpTopHeight, ScreenKind::kLength, &Tw::top_tangent_height, nullptr, false},
+    {kSlotCpBottomTrays, ScreenKind::kNumber, &Tw::bottom_trays, nullptr, false},
+    {kSlotCpTopTrays, ScreenKind::kNumber, &Tw::top_trays, nullptr, false},
+    {kSlotTrayEfficiency, ScreenKind::kNumber, &Tw::tray_efficiency, nullptr, true},
+    {kSlotTrayFloodingFactor, ScreenKind::kNumber, &Tw::flooding_factor, nullptr, false},
+    {kSlotTrayDeratingFactor, ScreenKind::kNumber, &Tw::derating_factor, nullptr, false},
+    {kSlotTraySpacingBottom, ScreenKind::kSpacing, &Tw::bottom_tray_spacing, nullptr, false},
+    {kSlotTraySpacingTop, ScreenKind::kSpacing, &Tw::top_tray_spacing, nullptr, false},
+};
+constexpr Row kDddtPackedRows[] = {
+    {kSlotCpBottomDiameter, ScreenKind::kLength, nullptr, &Pk::bottom_diameter, false},
+    {kSlotCpBottomHeight, ScreenKind::kLength, nullptr, &Pk::bottom_tangent_height, false},
+    {kSlotCpBottomPackHeight, ScreenKind::kLength, nullptr, &Pk::bottom_pack_height, false},
+    {kSlotCpTopDiameter, ScreenKind::kLength, nullptr, &Pk::top_diameter, false},
+    {kSlotCpTopHeight, ScreenKind::kLength, nullptr, &Pk::top_tangent_height, false},
+    {kSlotCpTopPackHeight, ScreenKind::kLength, nullptr, &Pk::top_pack_height, false},
+    {kSlotHetp, ScreenKind::kLength, nullptr, &Pk::HETP, false},
+    {kSlotPackingFactor, ScreenKind::kNumber, nullptr, &Pk::packing_factor, false},
+    {kSlotPackedDeratingFactor, ScreenKind::kNumber, nullptr, &Pk::derate_factor, false},
+    {kSlotPackedFloodingFactor, ScreenKind::kNumber, nullptr, &Pk::flood_approach, false},
+};
+
+// Record units of a kind with units, and their English and metric forms.
+struct ScreenUnits {
+  const char* record;
+  const char* english;
+  const char* metric;
+};
+constexpr ScreenUnits kLengthUnits = {kUnitsFeet, kUnitsFeet, kUnitsMetre};
+constexpr ScreenUnits kSpacingUnits = {kUnitsInches, kUnitsInches, kUnitsMm};
+
+const ScreenUnits* UnitsOf(ScreenKind kind) {
+  return kind == ScreenKind::kLength    ? &kLengthUnits
+         : kind == ScreenKind::kSpacing ? &kSpacingUnits
+                                        : nullptr;
+}
+
+// Room for a value text: a number, a line feed and a units name.
+constexpr std::size_t kScreenTextLen = 128;
+
+// A number cut to a whole count toward zero, held within an int.
+int WholeCount(double number) {
+  const double whole = std::trunc(number);
+  if (!(whole == whole)) return 0;
+  return whole > INT_MAX ? INT_MAX : whole < INT_MIN ? INT_MIN : static_cast<int>(whole);
+}
+
+}  // namespace
+
+// Every tower exchanges the two heights, then the list of its kind; a kind
+// without a list (another item code) exchanges only the heights.
+int CTwObj::SetValues(CStrList& names, CStrList& values) {
+  SetScreenRows(kCommonRows, names, values);
+  const bool single = SameTextIgnoringCase(category_code, kCategorySingle);
+  const bool dual = SameTextIgnoringCase(category_code, kCategoryDouble);
+  if (single && IsTrayedCode()) {
+    SetValues_DTW_TRAYED(names, values);
+  } else if (single && IsPackedCode()) {
+    SetValues_DTW_PACKED(names, values);
+  } else if (dual && IsTrayedCode()) {
+    SetValues_DDDT_TRAYED(names, values);
+  } else if (dual && IsPackedCode()) {
+    SetValues_DDDT_PACKED(names, values);
+  }
+  // The screen's values are checked last, whatever kind they were.
   tw_design_check_design_inputs(item_code);
   return 1;
 }
 
-int CTwObj::ReturnValues(CStrList& /*names*/, CStrList& /*values*/) { return 1; }
+int CTwObj::ReturnValues(CStrList& names, CStrList& values) {
+  names.RemoveAll();
+  values.RemoveAll();
+  ReturnScreenRows(kCommonRows, names, values);
+  const bool single = SameTextIgnoringCase(category_code, kCategorySingle);
+  const bool dual = SameTextIgnoringCase(category_code, kCategoryDouble);
+  if (single && IsTrayedCode()) {
+    ReturnValues_DTW_TRAYED(names, values);
+  } else if (single && IsPackedCode()) {
+    ReturnValues_DTW_PACKED(names, values);
+  } else if (dual && IsTrayedCode()) {
+    ReturnValues_DDDT_TRAYED(names, values);
+  } else if (dual && IsPackedCode()) {
+    ReturnValues_DDDT_PACKED(names, values);
+  }
+  return 1;
+}
+
+int CTwObj::SetValues_DTW_TRAYED(CStrList& names, CStrList& values) {
+  if (IsTrayedCode()) SetScreenRows(kDtwTrayedRows, names, values);
+  return 1;
+}
+int CTwObj::SetValues_DTW_PACKED(CStrList& names, CStrList& values) {
+  SetScreenRows(kDtwPackedRows, names, values);
+  return 1;
+}
+int CTwObj::SetValues_DDDT_TRAYED(CStrList& names, CStrList& values) {
+  if (IsTrayedCode()) SetScreenRows(kDddtTrayedRows, names, values);
+  return 1;
+}
+int CTwObj::SetValues_DDDT_PACKED(CStrList& names, CStrList& values) {
+  SetScreenRows(kDddtPackedRows, names, values);
+  return 1;
+}
+int CTwObj::ReturnValues_DTW_TRAYED(CStrList& names, CStrList& values) {
+  if (IsTrayedCode()) ReturnScreenRows(kDtwTrayedRows, names, values);
+  return 1;
+}
+int CTwObj::ReturnValues_DTW_PACKED(CStrList& names, CStrList& values) {
+  ReturnScreenRows(kDtwPackedRows, names, values);
+  return 1;
+}
+int CTwObj::ReturnValues_DDDT_TRAYED(CStrList& names, CStrList& values) {
+  if (IsTrayedCode()) ReturnScreenRows(kDddtTrayedRows, names, values);
+  return 1;
+}
+int CTwObj::ReturnValues_DDDT_PACKED(CStrList& names, CStrList& values) {
+  ReturnScreenRows(kDddtPackedRows, names, values);
+  return 1;
+}
+
+// A value with units only above 0; a number without units whenever it is not
+// 0 (a negative one too).
+void CTwObj::ReturnScreenRows(std::span<const ScreenRow> rows, CStrList& names,
+                              CStrList& values) {
+  for (const ScreenRow& row : rows) {
+    const ScreenUnits* units = UnitsOf(row.kind);
+    const double value = row.kind == ScreenKind::kSections ? packing->number_of_sections
+                         : row.tray != nullptr             ? tw->*row.tray
+                                                           : packing->*row.packed;
+    if (units != nullptr ? !(value > 0.0) : value == 0.0) continue;
+    char text[kScreenTextLen] = {};
+    if (units != nullptr) {
+      ScreenValueText(value, units->record, units->english, units->metric, unit_type, text,
+                      sizeof text);
+    } else {
+      ScreenValueText(value, nullptr, nullptr, nullptr, unit_type, text, sizeof text);
+    }
+    list2_add_slot_value(&names, &values, row.name, text, 0);
+  }
+}
+
+// A full replacement of the exchanged fields: a name not in the lists (or
+// whose value holds no number) sets its field to 0; a value with units that
+// came without them, or in units that do not convert, leaves the field.
+void CTwObj::SetScreenRows(std::span<const ScreenRow> rows, CStrList& names, CStrList& values) {
+  for (const ScreenRow& row : rows) {
+    double number = 0.0;
+    char units[kNameLen] = {};
+    const bool found =
+        list2_get_slot_value_n(&names, &values, row.name, &number, units, sizeof units) != 0;
+    if (row.kind == ScreenKind::kSections) {
+      packing->number_of_sections = found ? WholeCount(number) : 0;
+      continue;
+    }
+    double& field = row.tray != nullptr ? tw->*row.tray : packing->*row.packed;
+    if (!found) {
+      field = 0.0;
+      continue;
+    }
+    if (const ScreenUnits* wanted = UnitsOf(row.kind)) {
+      if (units[0] != '\0') ConvertUnitsChecked(number, units, wanted->record, field);
+      continue;
+    }
+    field = number;
+    if (row.written_at_once && number > 0.0 && comp_object != nullptr && comp_object->IsValid())
+      comp_object->SetValue(row.name, number, kUnitsNone, 0);
+  }
+}
 
 // Design criteria -----------------------------------------------------------------
 
@@ -201,6 +419,18 @@ void CTwObj::ReportError(const char* text) {
 void CTwObj::ReportWarning(const char* text) {
   warnings.AddTextList(text, '\n');
   if (!quiet) m_printf("%s", text);
+}
+
+void CTwObj::ReportWarningOnce(const char* text) {
+  for (int i = 0; i < warnings.GetLength(); ++i)
+    if (const char* held = warnings.GetTextAt(i); held != nullptr && std::strcmp(held, text) == 0)
+      return;
+  ReportWarning(text);
+}
+
+void CTwObj::ReportDesignFailure(const char* text) {
+  design_failed = 1;
+  ReportError(text);
 }
 
 CTwObj::SearchLists CTwObj::MakeSearchLists() {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <span>
 #include <string>
 
 #include "framework/size_equip.h"
@@ -332,6 +333,15 @@ inline constexpr const char* kSlotHoleArea = "Fractional hole area";
 inline constexpr const char* kSlotFloodingFactor = "Flooding factor";
 inline constexpr const char* kChartVaporCapacity = "Vapor Capacity Factor";
 inline constexpr const char* kChartParameterSpacing = "TS";
+inline constexpr const char* kMsgValveChartMissing =
+    "The chart \"Vapor Capacity Factor\" gives no vapor capacity factor: the valve trays are "
+    "designed for the whole tower, not stage by stage.";
+inline constexpr const char* kFormatStageDiameterNotFinite =
+    "Stage %s: the tray design gives no finite diameter (a flow or density out of range). The "
+    "tower is not sized.";
+inline constexpr const char* kMsgTowerDiameterNotFinite =
+    "The tray design gives no finite tower diameter (a flow or density out of range). The tower "
+    "is not sized.";
 inline constexpr const char* kMsgEqualDivision =
     "Trays are divided equally among the two sections of the double diameter tower.";
 inline constexpr const char* kFormatTraceClearLiquid =
@@ -550,6 +560,8 @@ class CTwObj : public CSizeEquip {
 
   // The slot names of one section of a double-diameter tower.
   struct SectionNames;
+  // One name of the input screen's lists with the field it exchanges.
+  struct ScreenRow;
 
   // One progress line of the host's status bar.
   static void WriteStatus(const tw_text::StatusStep& step);
@@ -585,6 +597,18 @@ class CTwObj : public CSizeEquip {
   int IsModelSideStripper();
   int IsReportTarvels();
   int IsMultiSectionTower() { return multi_section_flag; }
+
+  // The input screen's name/value lists by kind (tw_obj.cpp) ------------------------
+  int SetValues_DTW_TRAYED(CStrList& names, CStrList& values);
+  int SetValues_DTW_PACKED(CStrList& names, CStrList& values);
+  int SetValues_DDDT_TRAYED(CStrList& names, CStrList& values);
+  int SetValues_DDDT_PACKED(CStrList& names, CStrList& values);
+  int ReturnValues_DTW_TRAYED(CStrList& names, CStrList& values);
+  int ReturnValues_DTW_PACKED(CStrList& names, CStrList& values);
+  int ReturnValues_DDDT_TRAYED(CStrList& names, CStrList& values);
+  int ReturnValues_DDDT_PACKED(CStrList& names, CStrList& values);
+  void ReturnScreenRows(std::span<const ScreenRow> rows, CStrList& names, CStrList& values);
+  void SetScreenRows(std::span<const ScreenRow> rows, CStrList& names, CStrList& values);
 
   // Item inputs (tw_inputs.cpp) ------------------------------------------------------
   void tw_main_get_user_input_from_add_module_screen();
@@ -876,7 +900,12 @@ class CTwObj : public CSizeEquip {
   void twst2_write_dddt_packed_section(const SectionNames& names, double diameter,
                                        double tangent_height, double pack_height,
                                        const char* section_material);
-  void twst2_write_vacuum(const char* slot, bool single_diameter);
+  void twst2_write_vacuum(const char* slot);
+  // Nonzero when the component record holds a value in `slot`.
+  bool twst2_item_holds(const char* slot);
+  // A plain number write that never puts a value not above 0 over a stored
+  // value.
+  void twst2_write_plain(const char* slot, double value);
   void twst2_write_overhead_mol_weight();
   void twst2_write_numbered_warning(const char* text);
   void twst2_write_efficiency(const char* slot);
@@ -899,6 +928,11 @@ class CTwObj : public CSizeEquip {
   void ReportError(const char* text);
   // A warning text into the warning list, shown unless quiet.
   void ReportWarning(const char* text);
+  // A warning given once per object, however many stages meet its cause.
+  void ReportWarningOnce(const char* text);
+  // The error of a diameter design that cannot stand: reported, and the
+  // design marked failed.
+  void ReportDesignFailure(const char* text);
   // The item's search lists (component, process, project, map databases;
   // component and block objects), of kFileLen characters each.
   struct SearchLists {
@@ -946,6 +980,9 @@ class CTwObj : public CSizeEquip {
   // reactor design declined (sized as a packed column): the writer then
   // keeps the packing name and the number of packed sections.
   int reactor_declined = 0;
+  // Set by a diameter design that failed with an error: no fallback design
+  // may then stand for it.
+  int design_failed = 0;
 
  private:
   void PresetTowerPart();

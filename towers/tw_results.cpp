@@ -22,6 +22,11 @@ namespace {
 constexpr double kVacuumLimitPsi = 14.6;
 // Full vacuum as written (PSIG).
 constexpr double kFullVacuumPsig = -14.6;
+// A result that passed through the project's units reads back a hair off its
+// half foot (105 ft stored as 32004 MM reads 105.00000000000001 ft): within
+// this relative distance of a step it stays on the step, so that a result
+// read back and written again never creeps up by half a foot a run.
+constexpr double kRoundingRelativeTolerance = 1e-9;
 // Room for a slot name with its section suffix, and for a text.
 constexpr std::size_t kSlotNameLen = kNameLen + 32;
 constexpr std::size_t kTextLen = 512;
@@ -29,6 +34,16 @@ constexpr std::size_t kTextLen = 512;
 // `name` with the section suffix appended when there is one.
 std::string Suffixed(const char* name, const char* suffix) {
   return std::string(name) + (suffix != nullptr ? suffix : "");
+}
+
+// `value` rounded up to the half unit, tolerating a value within the
+// relative tolerance above a step.
+double RoundUpByHalf(double value) {
+  const double rounded = compiler_round_up_by_half(value);
+  const double step_below = rounded - 0.5;
+  if (step_below > 0.0 && value - step_below <= kRoundingRelativeTolerance * step_below)
+    return step_below;
+  return rounded;
 }
 
 }  // namespace
@@ -129,44 +144,61 @@ void CTwObj::twst2_write_parameters_DTW() {
                                         ? Suffixed(kSlotDesignPressure, section_name)
                                         : std::string(kSlotDesignGaugePressure);
   const std::string temperature_slot = Suffixed(kSlotDesignTemperature, section_name);
-  bool taken = false;
+  bool pressure_taken = false;
+  bool temperature_taken = false;
   if (!allow_resize) {
     lib_get_and_adjust_api(proj_object, pressure_slot.c_str(), &tw->design_pressure, kUnitsPsi);
     lib_get_and_adjust_api(proj_object, temperature_slot.c_str(), &tw->design_temperature,
                            kUnitsDegF);
-    taken = tw->design_pressure != 0.0 || tw->design_temperature != 0.0;
+    pressure_taken = tw->design_pressure != 0.0;
+    temperature_taken = tw->design_temperature != 0.0;
   }
-  if (!taken) {
+  // Only a value kept from the project item or derived by the design rules
+  // is written: one neither kept nor derived stays as the item holds it (a
+  // record 0 would write 0 DEG F or a vacuum for a column that has none).
+  bool derived = false;
+  if (!pressure_taken && !temperature_taken) {
     if (!twst2_has_operating_data()) {
       twst2_write_overhead_mol_weight();
       return;
     }
     twst2_get_design_T_and_P_from_report();
+    derived = true;
   }
-  double minimum_pressure = 0.0;
-  GetValueFromDesCriteria(kCriterionMinPressure, minimum_pressure, kUnitsPsi);
-  const double stored_pressure = twst2_stored(pressure_slot.c_str(), kUnitsPsi);
-  double pressure = tw->design_pressure > stored_pressure ? tw->design_pressure : stored_pressure;
-  if (pressure <= minimum_pressure) pressure = minimum_pressure;
-  const double gauge = ConvertUnits(pressure, kUnitsPsi, kUnitsPsig);
-  ob_adjust_and_add_in_correct_base_type_api(comp_object, pressure_slot.c_str(), gauge,
-                                             kUnitsPsig, kUnitsPsig, kUnitsKpa, unit_type);
-  if (tw->design_pressure < kVacuumLimitPsi)
-    twst2_write_vacuum(Suffixed(kSlotVacuumPressure, section_name).c_str(), true);
-  double minimum_temperature = 0.0;
-  GetValueFromDesCriteria(kCriterionMinTemperature, minimum_temperature, kUnitsDegF);
+  if (pressure_taken || derived) {
+    double minimum_pressure = 0.0;
+    GetValueFromDesCriteria(kCriterionMinPressure, minimum_pressure, kUnitsPsi);
+    const double stored_pressure = twst2_stored(pressure_slot.c_str(), kUnitsPsi);
+    double pressure =
+        tw->design_pressure > stored_pressure ? tw->design_pressure : stored_pressure;
+    if (pressure <= minimum_pressure) pressure = minimum_pressure;
+    const double gauge = ConvertUnits(pressure, kUnitsPsi, kUnitsPsig);
+    ob_adjust_and_add_in_correct_base_type_api(comp_object, pressure_slot.c_str(), gauge,
+                                               kUnitsPsig, kUnitsPsig, kUnitsKpa, unit_type);
+    if (tw->design_pressure < kVacuumLimitPsi)
+      twst2_write_vacuum(Suffixed(kSlotVacuumPressure, section_name).c_str());
+  }
+  // The operating temperature only when the report step derived one or the
+  // item holds one.
   const std::string operating_slot = Suffixed(kSlotOperatingTemperature, section_name);
   double stored = twst2_stored(operating_slot.c_str(), kUnitsDegF);
-  if (stored == 0.0) stored = tw->operating_temperature;
-  ob_adjust_and_add_in_correct_base_type_api(
-      comp_object, operating_slot.c_str(), std::max(tw->operating_temperature, stored),
-      kUnitsDegF, kUnitsDegF, kUnitsDegC, unit_type);
-  stored = twst2_stored(temperature_slot.c_str(), kUnitsDegF);
-  if (stored == 0.0) stored = tw->design_temperature;
-  double temperature = std::max(tw->design_temperature, stored);
-  if (temperature <= minimum_temperature) temperature = minimum_temperature;
-  ob_adjust_and_add_in_correct_base_type_api(comp_object, temperature_slot.c_str(), temperature,
-                                             kUnitsDegF, kUnitsDegF, kUnitsDegC, unit_type);
+  if (derived || stored != 0.0) {
+    if (stored == 0.0) stored = tw->operating_temperature;
+    ob_adjust_and_add_in_correct_base_type_api(
+        comp_object, operating_slot.c_str(), std::max(tw->operating_temperature, stored),
+        kUnitsDegF, kUnitsDegF, kUnitsDegC, unit_type);
+  }
+  if (temperature_taken || derived) {
+    double minimum_temperature = 0.0;
+    GetValueFromDesCriteria(kCriterionMinTemperature, minimum_temperature, kUnitsDegF);
+    stored = twst2_stored(temperature_slot.c_str(), kUnitsDegF);
+    if (stored == 0.0) stored = tw->design_temperature;
+    double temperature = std::max(tw->design_temperature, stored);
+    if (temperature <= minimum_temperature) temperature = minimum_temperature;
+    ob_adjust_and_add_in_correct_base_type_api(comp_object, temperature_slot.c_str(),
+                                               temperature, kUnitsDegF, kUnitsDegF, kUnitsDegC,
+                                               unit_type);
+  }
   twst2_write_overhead_mol_weight();
 }
 
@@ -223,20 +255,20 @@ void CTwObj::twst2_write_parameters_DDDT() {
                                                c.metric, unit_type);
   }
   twst2_write_overhead_mol_weight();
-  if (tw->design_pressure < kVacuumLimitPsi) twst2_write_vacuum(kSlotVacuumPressure, false);
+  if (tw->design_pressure < kVacuumLimitPsi) twst2_write_vacuum(kSlotVacuumPressure);
 }
 
-void CTwObj::twst2_write_vacuum(const char* slot, bool single_diameter) {
-  const bool metric = unit_type == 1;
+// The vacuum design pressure is a gauge value, read and written on the gauge
+// basis in both unit sets (as absolute "PSI" a metric project would store a
+// negative absolute pressure, and read its own value back 14.7 PSI off).
+void CTwObj::twst2_write_vacuum(const char* slot) {
   double stored = 0.0;
-  if (comp_object != nullptr)
-    lib_get_and_adjust_api(comp_object, slot, &stored, metric ? kUnitsPsi : kUnitsPsig);
+  if (comp_object != nullptr) lib_get_and_adjust_api(comp_object, slot, &stored, kUnitsPsig);
   tw->design_pressure = ConvertUnits(tw->design_pressure, kUnitsPsi, kUnitsPsig);
   double vacuum = tw->design_pressure > stored ? stored : tw->design_pressure;
   if (std::fabs(vacuum) > std::fabs(kFullVacuumPsig) || vacuum == 0.0) vacuum = kFullVacuumPsig;
-  const char* units = single_diameter && metric ? kUnitsPsi : kUnitsPsig;
-  ob_adjust_and_add_in_correct_base_type_api(comp_object, slot, vacuum, units, units, kUnitsKpa,
-                                             unit_type);
+  ob_adjust_and_add_in_correct_base_type_api(comp_object, slot, vacuum, kUnitsPsig, kUnitsPsig,
+                                             kUnitsKpa, unit_type);
 }
 
 void CTwObj::twst2_write_overhead_mol_weight() {
@@ -270,18 +302,41 @@ void CTwObj::twst2_write_parameters_descrit() {
 
 // Writers -----------------------------------------------------------------------------------
 
+bool CTwObj::twst2_item_holds(const char* slot) {
+  CkvSlot held;
+  return comp_object != nullptr && comp_object->IsValid() &&
+         comp_object->GetValueWithInheritance(slot, held) && held.IsValid();
+}
+
+// A field that no design filled holds 0 (a failed sizing leaves them all so):
+// written where the item holds nothing, never over a stored value.
 void CTwObj::twst2_write_results(const char* name, double value, const char* units,
                                  const char* metric_units) {
   if (comp_object == nullptr || !comp_object->IsValid()) return;
   const std::string slot = Suffixed(name, section_name);
-  ob_adjust_and_add_in_correct_base_type_api(comp_object, slot.c_str(),
-                                             compiler_round_up_by_half(value), units, units,
-                                             metric_units, unit_type);
+  if (!(value > 0.0)) {
+    if (twst2_item_holds(slot.c_str())) return;
+    value = 0.0;
+  }
+  ob_adjust_and_add_in_correct_base_type_api(comp_object, slot.c_str(), RoundUpByHalf(value),
+                                             units, units, metric_units, unit_type);
 }
 
+void CTwObj::twst2_write_plain(const char* slot, double value) {
+  if (comp_object == nullptr || !comp_object->IsValid()) return;
+  if (!(value > 0.0)) {
+    if (twst2_item_holds(slot)) return;
+    value = 0.0;
+  }
+  comp_object->SetValue(slot, value, kUnitsNone, 0);
+}
+
+// An empty text (no tray type) is not written over a stored one either.
 void CTwObj::twst2_write_results(const char* name, const char* text) {
   if (comp_object == nullptr || !comp_object->IsValid()) return;
-  comp_object->SetValue(Suffixed(name, section_name).c_str(), text, 0);
+  const std::string slot = Suffixed(name, section_name);
+  if (text[0] == '\0' && twst2_item_holds(slot.c_str())) return;
+  comp_object->SetValue(slot.c_str(), text, 0);
 }
 
 double CTwObj::twst2_get_max_val(double a, double b, char* /*note*/) { return a > b ? a : b; }
@@ -470,9 +525,9 @@ void CTwObj::twst2_write_dddt_tray_section(const SectionNames& names, double dia
   };
   if (names.top) efficiency();
   if (trayed) {
-    comp_object->SetValue(names.trays, std::trunc(amount), kUnitsNone, 0);
+    twst2_write_plain(names.trays, std::trunc(amount));
   } else {
-    comp_object->SetValue(names.packing_height, amount, kUnitsNone, 0);
+    twst2_write_plain(names.packing_height, amount);
   }
   const SearchLists lists = MakeSearchLists();
   char material[kTextLen] = {};

@@ -105,6 +105,9 @@ int CTwObj::tw_setup_get_total_trays_start_tray_and_end_tray() {
     case KV_SIM_ZEMOR:
     case KV_SIM_SIMSCI:
       tw_setup_get_theoretical_number_of_stages();
+      // Without a stage count the condenser and reboiler have no stage to
+      // take: the count would only turn negative.
+      if (!(tw->number_of_stages > 0.0)) break;
       if (check_exists(kSlotCondenserDuty)) {
         tw->number_of_stages -= 1.0;
         tw->start_stage += 1.0;
@@ -117,7 +120,9 @@ int CTwObj::tw_setup_get_total_trays_start_tray_and_end_tray() {
     default:
       break;
   }
-  return tw->number_of_stages != 0.0 && tw->start_stage != 0.0 && tw->end_stage != 0.0 ? 1 : 0;
+  // A count that the condenser and reboiler took down to 0 or below leaves
+  // no stage to design.
+  return tw->number_of_stages > 0.0 && tw->start_stage != 0.0 && tw->end_stage != 0.0 ? 1 : 0;
 }
 
 void CTwObj::tw_vireo_get_tray_info() {
@@ -130,6 +135,7 @@ void CTwObj::tw_vireo_get_tray_info() {
     tw->start_stage = 1.0;
     tw->end_stage = tw->number_of_stages;
   }
+  if (!(tw->number_of_stages > 0.0)) return;
   if (check_exists(kSlotCondenserDuty)) {
     tw->number_of_stages -= 1.0;
     tw->start_stage += 1.0;

@@ -120,7 +120,9 @@ int CTwObj::UpdateConnectivity() {
       lib_func_append_ports(comp_file, component_name, connectors, ports.list, ports.port,
                             prefix, direction);
   };
-  if (inlet_streams != nullptr) {
+  // A side whose new list holds no stream keeps the item's connectors: a
+  // tower known only from its connectors would otherwise lose them all.
+  if (inlet_streams != nullptr && list2_length(inlet_streams) > 0) {
     lib_fun_delete_old_ports(comp_file, component_name, 1);
     const PortList inlets[] = {
         {reflux_streams, kPortReflux},
@@ -132,7 +134,7 @@ int CTwObj::UpdateConnectivity() {
     };
     for (const PortList& ports : inlets) write(ports, kInletConnectorList, kPrefixInletConnector, 1);
   }
-  if (exit_streams == nullptr) return 1;
+  if (exit_streams == nullptr || list2_length(exit_streams) == 0) return 1;
   lib_fun_delete_old_ports(comp_file, component_name, 2);
   bool bottoms_product = false;
   if (sim_block_object != nullptr && sim_block_object->IsValid()) {

@@ -76,8 +76,10 @@ constexpr std::size_t kLineLen = 512;
 // a / b, or 0 when b is 0: a guard that keeps infinities out of the design.
 double Ratio(double a, double b) { return b != 0.0 ? a / b : 0.0; }
 
-// The value, or 0 when it is not finite.
-double Finite(double value) { return std::isfinite(value) ? value : 0.0; }
+// The value, or 0 when it has none (the root of a negative difference). An
+// overflow stays infinite, so that the diameter shows it and the design
+// reports it instead of taking a minimum for it.
+double Defined(double value) { return std::isnan(value) ? 0.0 : value; }
 
 }  // namespace
 
@@ -143,7 +145,7 @@ void CTwObj::twst1_design_entry(TrayKind kind) {
       double diameter = 0.0;
       if (twdia_calc_diameter_dtw(&diameter) && diameter > 0.0) {
         tw->tower_diameter = diameter;
-      } else {
+      } else if (!design_failed) {
         whole_tower();
       }
     }
@@ -156,9 +158,9 @@ void CTwObj::twst1_design_entry(TrayKind kind) {
       if (!(tw->top_stages > 0.0)) tw->top_stages = top_stages;
       tw->top_tray_spacing = tw->tray_spacing;
       tw->bottom_tray_spacing = tw->tray_spacing;
-    } else {
+    } else if (!design_failed) {
       whole_tower();
-      twst1_assign_values_to_the_right_variables();
+      if (!design_failed) twst1_assign_values_to_the_right_variables();
     }
   }
   WriteStatus(kStatusDiameterDone);
@@ -241,7 +243,7 @@ SieveDesign DesignSieve(const QM_TW_INFO& tw, double liquid, double vapor, doubl
   if (ah > 0.0) {
     CTwObj::WriteStatus(kStatusClearLiquid);
     const double n = kHoleRatioFactor * dh / ah;
-    d.clear_liquid = Finite(
+    d.clear_liquid = Defined(
         kClearLiquidFactor * pow(ah, kClearLiquidHoleAreaExponent) *
         pow(dh, kClearLiquidHoleDiameterExponent) /
         (1.0 + kWeirLoadFactor * pow(weir_load, kWeirLoadExponent) * pow(ah, kWeirHoleAreaExponent)) *
@@ -250,11 +252,11 @@ SieveDesign DesignSieve(const QM_TW_INFO& tw, double liquid, double vapor, doubl
   CTwObj::WriteStatus(kStatusClearLiquidDone);
   CTwObj::WriteStatus(kStatusFloodVelocity);
   const double sigma = tw.surface_tension;
-  d.capacity = Finite(kCapacityFactor * pow(Ratio(dh * dh * sigma, rho_l), kCapacityHoleExponent) *
+  d.capacity = Defined(kCapacityFactor * pow(Ratio(dh * dh * sigma, rho_l), kCapacityHoleExponent) *
                       pow(Ratio(rho_v, rho_l), kCapacityDensityExponent) *
                       pow(Ratio(tw.tray_spacing, d.clear_liquid), 0.5));
   d.flood_velocity =
-      Finite(d.capacity * pow(sigma / kReferenceSurfaceTension, kSurfaceTensionExponent) *
+      Defined(d.capacity * pow(sigma / kReferenceSurfaceTension, kSurfaceTensionExponent) *
              pow(Ratio(std::fabs(rho_l - rho_v), rho_v), 0.5));
   CTwObj::WriteStatus(kStatusFloodVelocityDone);
   CTwObj::WriteStatus(kStatusBubblingArea);
@@ -270,7 +272,7 @@ SieveDesign DesignSieve(const QM_TW_INFO& tw, double liquid, double vapor, doubl
   d.total_area = d.bubbling_area + d.downcomer_area;
   CTwObj::WriteStatus(kStatusTotalArea);
   CTwObj::WriteStatus(kStatusTowerDiameter);
-  d.diameter = Finite(pow(d.total_area * kFourOverPi, 0.5));
+  d.diameter = pow(d.total_area * kFourOverPi, 0.5);
   return d;
 }
 
@@ -292,6 +294,10 @@ void CTwObj::twst1_diameter() {
   tw->bubbling_area = d.bubbling_area;
   tw->downcomer_area = d.downcomer_area;
   tw->total_area = d.total_area;
+  if (!std::isfinite(d.diameter)) {
+    ReportDesignFailure(kMsgTowerDiameterNotFinite);
+    return;
+  }
   tw->tower_diameter = d.diameter < kMinimumDiameterFt ? kMinimumDiameterFt : d.diameter;
 }
 
@@ -345,9 +351,9 @@ namespace {
 double BubbleCapDiameter(double vapor, double rho_l, double rho_v, double k) {
   auto pow = CSizeEquip::compiler_pow_double;
   CTwObj::WriteStatus(kStatusBubbleCapFactor);
-  const double d =
-      Finite(kBubbleCapFactor * pow(Ratio(vapor, k * pow(rho_l * rho_v, 0.5)), 0.5));
+  const double d = kBubbleCapFactor * pow(Ratio(vapor, k * pow(rho_l * rho_v, 0.5)), 0.5);
   CTwObj::WriteStatus(kStatusBubbleCapDiameter);
+  // Not finite: passed on for the caller to report.
   return d < kMinimumDiameterFt ? kMinimumDiameterFt : d;
 }
 
@@ -357,8 +363,13 @@ void CTwObj::twst1_bc_diameter() {
   WriteStatus(kStatusAssigningFlows);
   WriteStatus(kStatusBubbleCapLoads);
   if (tw->liq_density > 0.0) tw->liq_vol_flow = tw->max_liquid_flow / tw->liq_density;
-  tw->tower_diameter = BubbleCapDiameter(tw->max_vapor_flow, tw->liq_density, tw->vap_density,
-                                         tw->bubble_cap_factor);
+  const double d = BubbleCapDiameter(tw->max_vapor_flow, tw->liq_density, tw->vap_density,
+                                     tw->bubble_cap_factor);
+  if (!std::isfinite(d)) {
+    ReportDesignFailure(kMsgTowerDiameterNotFinite);
+    return;
+  }
+  tw->tower_diameter = d;
   WriteStatus(kStatusBubbleCapAreas);
 }
 
@@ -392,7 +403,8 @@ void CTwObj::twst1_valve_get_defaults() {
 
 // Fitted to the valve tray vendors' charts at 80 per cent of flood and 24 in
 // spacing. A load of 0 has no logarithm: the regression then gives 0, which
-// the callers raise to the minimum diameter.
+// the callers raise to the minimum diameter; an infinite load gives a result
+// that is not finite, which the callers report.
 double CTwObj::twst1_valve_regression(int passes, double c, double d) {
   if (!(c > 0.0) || !(d > 0.0)) return 0.0;
   if (passes == 4) return kFourPassFactor * twst1_valve_regression(2, c / 2.0, d / 2.0);
@@ -407,7 +419,7 @@ double CTwObj::twst1_valve_regression(int passes, double c, double d) {
                4.397413e-9 * d * d * c + 0.3416664 * ld - 0.4295656 * c * lc -
                0.001060746 * d * ld - 0.5879619 * lc * ld;
   }
-  return Finite(diameter);
+  return diameter;
 }
 
 void CTwObj::twst1_valve_diameter() {
@@ -421,7 +433,7 @@ void CTwObj::twst1_valve_diameter() {
   }
   if (tw->vap_density > 0.0) {
     tw->vap_vol_flow = ConvertUnits(tw->max_vapor_flow / tw->vap_density, kUnitsCfh, kUnitsCfs);
-    tw->valve_vapor_load = Finite(
+    tw->valve_vapor_load = Defined(
         tw->vap_vol_flow *
         compiler_pow_double(Ratio(tw->vap_density, std::fabs(tw->liq_density - tw->vap_density)),
                             0.5));
@@ -429,6 +441,10 @@ void CTwObj::twst1_valve_diameter() {
   WriteStatus(kStatusTowerDiameter);
   const double d =
       twst1_valve_regression(tw->tray_passes, tw->valve_vapor_load, tw->valve_liquid_load);
+  if (!std::isfinite(d)) {
+    ReportDesignFailure(kMsgTowerDiameterNotFinite);
+    return;
+  }
   tw->tower_diameter = d < kMinimumDiameterFt ? kMinimumDiameterFt : d;
 }
 
@@ -444,8 +460,8 @@ double CTwObj::twst1_valve_calc_stage_diameter(double liquid_mass_flow, double v
 
   WriteStatus(kStatusValveDowncomer);
   const double vd1 = kDowncomerVelocity1 * df;
-  const double vd2 = Finite(kDowncomerVelocity2 * pow(difference, 0.5) * df);
-  const double vd3 = Finite(kDowncomerVelocity3 * pow(ts, 0.5) * pow(difference, 0.5) * df);
+  const double vd2 = Defined(kDowncomerVelocity2 * pow(difference, 0.5) * df);
+  const double vd3 = Defined(kDowncomerVelocity3 * pow(ts, 0.5) * pow(difference, 0.5) * df);
   double vd = 0.0;
   if (vd1 > 0.0 && vd2 > 0.0) vd = std::min(vd1, vd2);
   if (vd > 0.0 && vd3 > 0.0) vd = std::min(vd, vd3);
@@ -460,6 +476,12 @@ double CTwObj::twst1_valve_calc_stage_diameter(double liquid_mass_flow, double v
         pow(ts, kCapacitySpacingExponent) * pow(vap_density, kCapacityDensityExp) / kCapacityDivisor;
     if (caf0 > 0.0 && caf1 > 0.0) caf = std::min(caf0, caf1);
   }
+  // Without a capacity factor the active area has no divisor: the stage gets
+  // no diameter (never the minimum standing for one).
+  if (!(caf > 0.0)) {
+    ReportWarningOnce(kMsgValveChartMissing);
+    return 0.0;
+  }
 
   WriteStatus(kStatusAssigningFlows);
   WriteStatus(kStatusEstimatingLoads);
@@ -470,7 +492,7 @@ double CTwObj::twst1_valve_calc_stage_diameter(double liquid_mass_flow, double v
   }
   double vapor_load = 0.0;
   if (vap_density > 0.0)
-    vapor_load = Finite(ConvertUnits(vapor_mass_flow / vap_density, kUnitsCfh, kUnitsCfs) *
+    vapor_load = Defined(ConvertUnits(vapor_mass_flow / vap_density, kUnitsCfh, kUnitsCfs) *
                         pow(Ratio(vap_density, std::fabs(difference)), 0.5));
 
   WriteStatus(kStatusValveApproximate);
@@ -486,6 +508,7 @@ double CTwObj::twst1_valve_calc_stage_diameter(double liquid_mass_flow, double v
   WriteStatus(kStatusValveColumnArea);
   const double column =
       std::max(active + 2.0 * downcomer, Ratio(vapor_load, kMinimumColumnAreaFactor * design));
-  const double d = Finite(pow(Ratio(column, kPiOverFour), 0.5));
+  // Not finite: passed on for the caller to report.
+  const double d = pow(Ratio(column, kPiOverFour), 0.5);
   return d < kMinimumDiameterFt ? kMinimumDiameterFt : d;
 }

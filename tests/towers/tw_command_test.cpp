@@ -20,38 +20,6 @@ using doc_test::FileBytes;
 
 class TowerCommandTest : public doc_test::CommandTest {};
 
-// A saved document loaded back, for reading its slots.
-class Saved {
- public:
-  explicit Saved(const std::string& path) {
-    std::string error;
-    session_ = standin::Session::LoadFile(path, &error);
-    EXPECT_TRUE(session_) << error;
-    if (session_) session_->Install();
-  }
-  CkvSlot Slot(const char* slot, const char* object = "T-101", const char* database = "T101COMP") {
-    return DatabaseSlot(*session_, database, object, slot);
-  }
-  double Number(const char* slot, const char* units) {
-    double value = std::nan("");
-    CkvSlot found = Slot(slot);
-    if (found.IsNumber()) found.GetValueInUnits(units, value);
-    return value;
-  }
-  std::vector<std::string> ExitPorts() { return Ports(*session_, "__STREAMS__EX"); }
-  std::vector<std::string> InletPorts() { return Ports(*session_, "__STREAMS__IN"); }
-  // The item's warnings slot on its project item.
-  std::string ItemSlot(const char* slot) {
-    CkvProjectObject item("T-101", KV_CLASS_PROJECT_ITEM, session_->Project(), 0);
-    char text[4096] = {};
-    item.GetValue(slot, text, sizeof text);
-    return text;
-  }
-
- private:
-  std::unique_ptr<standin::Session> session_;
-};
-
 std::string DoubleDiameter(std::string text) {
   text = Replace(text, "\"category code\": \"DTW\"", "\"category code\": \"DDDT\"");
   text = Replace(text, "\"model\": \"DTW TRAYED\"", "\"model\": \"DDDT TRAYED\"");

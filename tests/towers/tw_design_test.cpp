@@ -177,8 +177,50 @@ TEST_F(TowerDesign, BubbleCapAndValveDiameters) {
   tw().max_liquid_flow = 10000;
   tower_->twst1_valve_diameter();
   EXPECT_EQ(tw().tower_diameter, 1.5);
-  const double stage = tower_->twst1_valve_calc_stage_diameter(0, 0, 50, 0.5);
-  EXPECT_EQ(stage, 1.5);
+  // Without the "Vapor Capacity Factor" chart a stage has no capacity factor
+  // and so no diameter (never the minimum standing for one), with one
+  // warning however many stages.
+  EXPECT_EQ(tower_->twst1_valve_calc_stage_diameter(0, 0, 50, 0.5), 0.0);
+  EXPECT_EQ(tower_->twst1_valve_calc_stage_diameter(9000, 8000, 50, 0.5), 0.0);
+  EXPECT_EQ(Lines(tower_->Warnings()),
+            std::vector<std::string>{"The chart \"Vapor Capacity Factor\" gives no vapor capacity "
+                                     "factor: the valve trays are designed for the whole tower, "
+                                     "not stage by stage."});
+}
+
+// 65 036 LB/H of vapour over 1e-305 PCF overflows: each stage design hands
+// on a diameter that is not finite (for its caller to report), never 1.5.
+TEST_F(TowerDesign, OverflowingStageDesignsAreNotFinite) {
+  const std::string chart = R"("curves": { "Vapor Capacity Factor": { "parameter": "TS", "curves": [
+      { "value": 24, "points": [[0, 0.3], [1, 0.4]] } ] } },
+  "design_criteria":)";
+  auto session = Install(Replace(ReadFixture("column.json"), "\"design_criteria\":", chart));
+  auto tower = MakeTower(*session);
+  tower->Tray().surface_tension = 25;  // as the fluid estimates leave it
+  EXPECT_FALSE(std::isfinite(tower->twst1_calc_stage_diameter(79366, 65036, 42, 1e-305)));
+  EXPECT_FALSE(std::isfinite(tower->twst1_valve_calc_stage_diameter(79366, 65036, 42, 1e-305)));
+  EXPECT_FALSE(std::isfinite(tower->twst1_bc_calc_stage_diameter(79366, 1e308, 42, 1e-305)));
+  EXPECT_FALSE(std::isfinite(TestTower::twst1_valve_regression(2, INFINITY, 235.6)));
+}
+
+// Every half-foot height up to 200 ft, written in MM and read back in FEET
+// (a hair above its step for some), is written again as the same MM value.
+TEST_F(TowerDesign, HalfFootHeightsWrittenAndReadBackInMetricDoNotMove) {
+  auto session = Install(Replace(ReadFixture("column.json"), "\"unit_set\": \"english\"",
+                                 "\"unit_set\": \"metric\""));
+  auto tower = MakeTower(*session);
+  for (int halves = 1; halves <= 400; ++halves) {
+    const double feet = halves / 2.0;
+    SCOPED_TRACE(feet);
+    tower->twst2_write_results("CpTangentTangentHeight", feet, "FEET", "MM");
+    CkvSlot first = DatabaseSlot(*session, "T101COMP", "T-101", "CpTangentTangentHeight");
+    double read_back = 0.0;
+    ASSERT_TRUE(first.GetValueInUnits("FEET", read_back));
+    tower->twst2_write_results("CpTangentTangentHeight", read_back, "FEET", "MM");
+    CkvSlot second = DatabaseSlot(*session, "T101COMP", "T-101", "CpTangentTangentHeight");
+    EXPECT_EQ(second.Number(), first.Number());
+    EXPECT_NEAR(first.Number(), feet * 304.8, 1e-6);
+  }
 }
 
 TEST_F(TowerDesign, LargestStageAndDoubleDiameterSplit) {
@@ -279,7 +321,7 @@ TEST_F(TowerDesign, VacuumDesignPressureRule) {
                                    std::string("\"object name\": \"T-101\",") + c.stored));
     auto tower = MakeTower(*session);
     tower->Tray().design_pressure = c.design_psia;
-    tower->twst2_write_vacuum("CpVacuumDesignGaugePressure", true);
+    tower->twst2_write_vacuum("CpVacuumDesignGaugePressure");
     CkvSlot written = DatabaseSlot(*session, "T101COMP", "T-101", "CpVacuumDesignGaugePressure");
     double value = 0.0;
     ASSERT_TRUE(written.GetValueInUnits("PSIG", value));

@@ -299,12 +299,9 @@ TEST(TowerStreams, BottomsProductPortsFollowTheThermosyphonConfiguration) {
   }
 }
 
-TEST(TowerStreams, NoStreamsWarnOnEachCallAndCommitClearsThePorts) {
-  std::string text = ReadFixture("column.json");
-  for (const char* slot : {R"("Inlet stream": "F1",)", R"("REFLUX": "R1",)",
-                           R"("BOTTOMS RETURN": "BR1",)", R"("Overhead Exit": "OVH",)"})
-    text = Replace(text, slot, "");
-  text = Replace(text, R"("Bottoms Exit": "BTM")", R"("Bottoms Exit": "")");
+// Empty lists rewrite no ports: the item keeps the connectors it has.
+TEST(TowerStreams, NoStreamsWarnOnEachCallAndCommitKeepsThePorts) {
+  std::string text = WithoutStreamSlots(ReadFixture("column.json"));
   text = Replace(text, "\"object name\": \"T-101\",",
                  R"("object name": "T-101", "__STREAMS__IN": ["_in__1"], "_in__1": "F1\nPROCESS\nFEED",)");
   auto session = Install(text);
@@ -314,7 +311,7 @@ TEST(TowerStreams, NoStreamsWarnOnEachCallAndCommitClearsThePorts) {
   EXPECT_EQ(tower->Warnings().GetLength(), 4);
   EXPECT_EQ(session->Output().boxes.size(), 0u);  // quiet in a batch run
   tower->UpdateConnectivity();
-  EXPECT_TRUE(Ports(*session, "__STREAMS__IN").empty());
+  EXPECT_EQ(Ports(*session, "__STREAMS__IN"), std::vector<std::string>{"F1 FEED"});
 }
 
 }  // namespace
@@ -376,6 +373,42 @@ TEST(TowerScreenOrder, NumberedWarningsOfEarlierRequestsGoAtTheFirstCommitOnly) 
   ASSERT_EQ(tower->Size(), 1);
   EXPECT_EQ(tower->Tray().top_diameter, diameter);
   EXPECT_EQ(tower->Tray().top_trays, 10);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace tw_test;
+
+// The screen's order without GetLastInfo: a Size that fails leaves the
+// records empty, and Commit writes no 0 over the geometry the item holds.
+TEST(TowerScreenOrder, FailedSizeKeepsTheStoredGeometry) {
+  std::string text = Replace(ReadFixture("column.json"), "\"Number of stages\": 14,", "");
+  text = Replace(text, "\"object name\": \"T-101\",",
+                 R"("object name": "T-101", "CpVesselDiameter": { "value": 7, "units": "FEET" },
+        "CpTangentTangentHeight": { "value": 50, "units": "FEET" },
+        "CpTraySpacing": { "value": 18, "units": "INCHES" }, "CpNumberTrays": 30,
+        "CpTrayType": "VALVE",)");
+  auto session = Install(text);
+  auto tower = MakeTower(*session);
+  EXPECT_EQ(tower->Size(), 0);
+  tower->Commit();
+  const struct {
+    const char* slot;
+    const char* units;
+    double value;
+  } stored[] = {{"CpVesselDiameter", "FEET", 7},
+                {"CpTangentTangentHeight", "FEET", 50},
+                {"CpTraySpacing", "INCHES", 18},
+                {"CpNumberTrays", "", 30}};
+  for (const auto& s : stored) {
+    SCOPED_TRACE(s.slot);
+    CkvSlot slot = DatabaseSlot(*session, "T101COMP", "T-101", s.slot);
+    EXPECT_EQ(slot.Number(), s.value);
+    EXPECT_STREQ(slot.Units(), s.units);
+  }
+  EXPECT_STREQ(DatabaseSlot(*session, "T101COMP", "T-101", "CpTrayType").Text(), "VALVE");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -62,6 +63,7 @@ class TestTower : public CTwObj {
   using CTwObj::twst2_write_parameters_DDDT;
   using CTwObj::twst2_write_overhead_mol_weight;
   using CTwObj::twst2_write_parameters_DTW;
+  using CTwObj::twst2_write_results;
   using CTwObj::twst2_write_vacuum;
   using CTwObj::tw_pack_adjust_pack_height_map;
   using CTwObj::tw_setup_for_shortcut_models;
@@ -109,6 +111,19 @@ inline std::unique_ptr<TestTower> MakeTower(standin::Session& session,
                                      session.SimCase());
 }
 
+// A document in a metric project.
+inline std::string Metric(const std::string& text) {
+  return Replace(text, "\"unit_set\": \"english\"", "\"unit_set\": \"metric\"");
+}
+
+// The column fixture whose block names no streams.
+inline std::string WithoutStreamSlots(std::string text) {
+  for (const char* slot : {R"("Inlet stream": "F1",)", R"("REFLUX": "R1",)",
+                           R"("BOTTOMS RETURN": "BR1",)", R"("Overhead Exit": "OVH",)"})
+    text = Replace(text, slot, "");
+  return Replace(text, R"("Bottoms Exit": "BTM")", R"("Bottoms Exit": "")");
+}
+
 // The ports of the item's connectors of one direction list, in order: each
 // "stream port".
 inline std::vector<std::string> Ports(standin::Session& session, const char* list_slot,
@@ -116,5 +131,37 @@ inline std::vector<std::string> Ports(standin::Session& session, const char* lis
                                       const char* object = "T-101") {
   return doc_test::Ports(session, list_slot, database, object);
 }
+
+// A saved document loaded back, for reading its slots.
+class Saved {
+ public:
+  explicit Saved(const std::string& path) {
+    std::string error;
+    session_ = standin::Session::LoadFile(path, &error);
+    EXPECT_TRUE(session_) << error;
+    if (session_) session_->Install();
+  }
+  CkvSlot Slot(const char* slot, const char* object = "T-101", const char* database = "T101COMP") {
+    return DatabaseSlot(*session_, database, object, slot);
+  }
+  double Number(const char* slot, const char* units) {
+    double value = std::nan("");
+    CkvSlot found = Slot(slot);
+    if (found.IsNumber()) found.GetValueInUnits(units, value);
+    return value;
+  }
+  std::vector<std::string> ExitPorts() { return Ports(*session_, "__STREAMS__EX"); }
+  std::vector<std::string> InletPorts() { return Ports(*session_, "__STREAMS__IN"); }
+  // The item's warnings slot on its project item.
+  std::string ItemSlot(const char* slot) {
+    CkvProjectObject item("T-101", KV_CLASS_PROJECT_ITEM, session_->Project(), 0);
+    char text[4096] = {};
+    item.GetValue(slot, text, sizeof text);
+    return text;
+  }
+
+ private:
+  std::unique_ptr<standin::Session> session_;
+};
 
 }  // namespace tw_test
