@@ -2,6 +2,7 @@
 // databases with indexed objects, inheritance and connections.
 #include "host/standin/store.h"
 
+#include <atomic>
 #include <cctype>
 #include <charconv>
 #include <cstring>
@@ -279,9 +280,17 @@ const Object* Database::Find(std::string_view name) const {
   return it == index_.end() ? nullptr : &objects_[it->second];
 }
 
+namespace {
+
+std::atomic<std::uint64_t> g_generation{1};
+void NoteStructureChange() { g_generation.fetch_add(1); }
+
+}  // namespace
+
 Object& Database::Add(std::string_view name) {
   auto it = index_.find(name);
   if (it != index_.end()) return objects_[it->second];
+  NoteStructureChange();
   index_.emplace(std::string(name), objects_.size());
   objects_.emplace_back(std::string(name));
   return objects_.back();
@@ -291,6 +300,7 @@ bool Database::Remove(std::string_view name) {
   auto it = index_.find(name);
   if (it == index_.end()) return false;
   std::size_t position = it->second;
+  NoteStructureChange();
   index_.erase(it);
   objects_.erase(objects_.begin() + static_cast<std::ptrdiff_t>(position));
   Reindex(position);
@@ -330,17 +340,38 @@ Store::Store() {
   AddDatabase(kItemsDatabase, DatabaseKind::kItems);
   std::lock_guard<std::mutex> lock(LiveStoresMutex());
   LiveStores().insert(this);
+  NoteStructureChange();
 }
 
 Store::~Store() {
   std::lock_guard<std::mutex> lock(LiveStoresMutex());
   LiveStores().erase(this);
+  NoteStructureChange();
 }
+
+std::uint64_t Store::Generation() { return g_generation.load(); }
+
+namespace {
+
+// The store this thread last found alive, and the generation it was found
+// at: while no store has been made or ended since, it still lives, and the
+// registry's lock is not taken again.
+thread_local const Store* t_alive_store = nullptr;
+thread_local std::uint64_t t_alive_generation = 0;
+
+}  // namespace
 
 bool Store::IsAlive(const Store* store) {
   if (store == nullptr) return false;
+  const std::uint64_t generation = Generation();
+  if (store == t_alive_store && generation == t_alive_generation) return true;
   std::lock_guard<std::mutex> lock(LiveStoresMutex());
-  return LiveStores().count(store) != 0;
+  const bool alive = LiveStores().count(store) != 0;
+  if (alive) {
+    t_alive_store = store;
+    t_alive_generation = generation;
+  }
+  return alive;
 }
 
 // Store: databases ------------------------------------------------------------
@@ -369,6 +400,7 @@ const Database* Store::FindDatabase(std::string_view name) const {
 Database& Store::AddDatabase(std::string_view name, DatabaseKind kind) {
   auto it = index_.find(name);
   if (it != index_.end()) return databases_[it->second];
+  NoteStructureChange();
   index_.emplace(std::string(name), databases_.size());
   databases_.emplace_back(std::string(name), kind);
   return databases_.back();
@@ -380,6 +412,7 @@ bool Store::DeleteDatabase(std::string_view name) {
   DatabaseKind kind = databases_[*position].Kind();
   // The reserved databases of streams, blocks and items stay.
   if (kind != DatabaseKind::kProject && kind != DatabaseKind::kSystem) return false;
+  NoteStructureChange();
   index_.erase(databases_[*position].Name());
   databases_.erase(databases_.begin() + static_cast<std::ptrdiff_t>(*position));
   Reindex(*position);
@@ -404,8 +437,16 @@ const Object* Store::FindObject(std::string_view database, std::string_view obje
 
 const Value* Store::FindSlot(std::string_view database, std::string_view object,
                              std::string_view slot, bool inherit) const {
+  return FindSlotFrom(FindObject(database, object), database, slot, inherit);
+}
+
+const Value* Store::FindSlotFrom(const Object* start, std::string_view database,
+                                 std::string_view slot, bool inherit) const {
+  if (start == nullptr) return nullptr;
+  if (const Value* value = start->FindSlot(slot)) return value;
+  if (!inherit || !start->parent) return nullptr;
   std::string db_name(database);
-  const Object* current = FindObject(db_name, object);
+  const Object* current = start;
   std::vector<const Object*> visited;
   for (int depth = 0; current != nullptr && depth < kMaxInheritanceDepth; ++depth) {
     if (const Value* value = current->FindSlot(slot)) return value;

@@ -288,6 +288,10 @@ class Store {
   // ask this before every access, so a view outliving its session finds
   // nothing instead of touching freed memory.
   static bool IsAlive(const Store* store);
+  // A count that changes whenever any store is made or ends, or a database
+  // or object is added or removed: a view that found its object when the
+  // count stood at the same value may use it again without looking it up.
+  static std::uint64_t Generation();
 
   // Databases ---
   Database* FindDatabase(std::string_view name);
@@ -304,6 +308,9 @@ class Store {
   // that comes back on itself stops there).
   const Value* FindSlot(std::string_view database, std::string_view object, std::string_view slot,
                         bool inherit) const;
+  // The same, from the object `start` of `database`, already found.
+  const Value* FindSlotFrom(const Object* start, std::string_view database, std::string_view slot,
+                            bool inherit) const;
 
   // Connections ---
   std::int64_t AddConnection(Connection connection);
