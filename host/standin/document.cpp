@@ -379,11 +379,8 @@ std::string TreeBuilder::Path(std::size_t depth) const {
 Value NumberValue(const Json& json, std::string units = {}) {
   if (json.is_number_integer() && !json.is_number_unsigned())
     return Value::WholeNumber(json.get<std::int64_t>(), std::move(units));
-  if (json.is_number_unsigned()) {
-    const std::uint64_t whole = json.get<std::uint64_t>();
-    if (whole <= static_cast<std::uint64_t>(INT64_MAX))
-      return Value::WholeNumber(static_cast<std::int64_t>(whole), std::move(units));
-  }
+  if (json.is_number_unsigned())
+    return Value::WholeNumber(Value::Whole{json.get<std::uint64_t>(), false}, std::move(units));
   return Value::Number(json.get<double>(), std::move(units));
 }
 
@@ -903,8 +900,10 @@ Json NumberWithUnitsJson(Json number, const std::string& units) {
 
 // The number as loaded while it is the one stored, else its own text.
 Json ValueNumberJson(const Value& value) {
-  if (value.exact_whole && static_cast<double>(*value.exact_whole) == value.number)
-    return *value.exact_whole;
+  if (const std::optional<Value::Whole> whole = value.ExactWhole()) {
+    if (!whole->negative) return whole->magnitude;
+    return static_cast<std::int64_t>(0 - whole->magnitude);
+  }
   return NumberJson(value.number);
 }
 

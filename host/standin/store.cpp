@@ -111,9 +111,26 @@ Value Value::Number(double number, std::string units) {
 }
 
 Value Value::WholeNumber(std::int64_t whole, std::string units) {
-  Value value = Number(static_cast<double>(whole), std::move(units));
+  Whole exact;
+  exact.negative = whole < 0;
+  // The magnitude of -2^63 has no int64 of its own: negated as unsigned.
+  exact.magnitude = exact.negative ? 0 - static_cast<std::uint64_t>(whole)
+                                   : static_cast<std::uint64_t>(whole);
+  return WholeNumber(exact, std::move(units));
+}
+
+Value Value::WholeNumber(Whole whole, std::string units) {
+  const double magnitude = static_cast<double>(whole.magnitude);
+  Value value = Number(whole.negative ? -magnitude : magnitude, std::move(units));
   value.exact_whole = whole;
   return value;
+}
+
+std::optional<Value::Whole> Value::ExactWhole() const {
+  if (kind != KV_SLOT_NUMBER || !exact_whole) return std::nullopt;
+  const double magnitude = static_cast<double>(exact_whole->magnitude);
+  if ((exact_whole->negative ? -magnitude : magnitude) != number) return std::nullopt;
+  return exact_whole;
 }
 
 Value Value::List(std::vector<std::string> items) {
@@ -165,10 +182,41 @@ std::string ExactNumberText(double number) {
   return std::string(text, written.ptr);
 }
 
+namespace {
+
+// A whole number's digits, with its sign.
+std::string WholeText(const Value::Whole& whole) {
+  return (whole.negative && whole.magnitude != 0 ? "-" : "") + std::to_string(whole.magnitude);
+}
+
+// Doubles hold every whole number of a smaller magnitude exactly.
+constexpr double kExactWholeLimit = 9007199254740992.0;  // 2^53
+
+// The exact whole number of a text of digits (with a '-' before them) whose
+// magnitude is past what a double holds exactly, and within 64 bits; the
+// form the all-slots loader writes such a number in.
+std::optional<Value::Whole> WholeBeyondDouble(std::string_view text) {
+  Value::Whole whole;
+  whole.negative = !text.empty() && text[0] == '-';
+  if (whole.negative) text.remove_prefix(1);
+  if (text.empty() || text.size() > 20) return std::nullopt;
+  for (char c : text)
+    if (c < '0' || c > '9') return std::nullopt;
+  const auto read = std::from_chars(text.data(), text.data() + text.size(), whole.magnitude);
+  if (read.ec != std::errc() || read.ptr != text.data() + text.size()) return std::nullopt;
+  if (whole.negative && whole.magnitude > (std::uint64_t{1} << 63)) return std::nullopt;
+  if (static_cast<double>(whole.magnitude) < kExactWholeLimit) return std::nullopt;
+  return whole;
+}
+
+}  // namespace
+
 std::string ValueTextWithUnits(const Value& value) {
   if (value.kind != KV_SLOT_NUMBER) return ValueText(value);
-  if (value.units.empty()) return ExactNumberText(value.number);
-  return ExactNumberText(value.number) + "\n" + value.units;
+  const std::optional<Value::Whole> whole = value.ExactWhole();
+  const std::string number = whole ? WholeText(*whole) : ExactNumberText(value.number);
+  if (value.units.empty()) return number;
+  return number + "\n" + value.units;
 }
 
 namespace {
@@ -194,14 +242,19 @@ Value GuessValue(std::string_view text) {
   double number = 0.0;
   std::size_t line_feed = whole.find('\n');
   if (line_feed == std::string::npos) {
+    if (const std::optional<Value::Whole> exact = WholeBeyondDouble(whole))
+      return Value::WholeNumber(*exact);
     if (convert_todouble(whole.c_str(), &number) == 0) return Value::Number(number);
     return Value::Text(std::move(whole));
   }
   std::string first = whole.substr(0, line_feed);
   std::string units = whole.substr(line_feed + 1);
-  if (units.find('\n') == std::string::npos && FindUnits(units) != nullptr &&
-      convert_todouble(first.c_str(), &number) == 0)
-    return Value::Number(number, std::move(units));
+  if (units.find('\n') == std::string::npos && FindUnits(units) != nullptr) {
+    if (const std::optional<Value::Whole> exact = WholeBeyondDouble(first))
+      return Value::WholeNumber(*exact, std::move(units));
+    if (convert_todouble(first.c_str(), &number) == 0)
+      return Value::Number(number, std::move(units));
+  }
   return Value::Text(std::move(whole));
 }
 

@@ -72,14 +72,23 @@ struct Value {
   double number = 0.0;             // KV_SLOT_NUMBER
   std::string units;               // KV_SLOT_NUMBER; empty for a bare number
   std::vector<std::string> items;  // KV_SLOT_LIST
-  // A whole number as the document wrote it, kept so that one beyond the
-  // exact range of a double (2^53) is saved digit for digit while nothing
-  // changes it; `number` holds its nearest double.
-  std::optional<std::int64_t> exact_whole;
+  // A whole number as the document wrote it (from -2^63 to 2^64 - 1), kept
+  // so that one beyond the exact range of a double (2^53) is saved digit for
+  // digit while nothing changes it; `number` holds its nearest double.
+  struct Whole {
+    std::uint64_t magnitude = 0;
+    bool negative = false;
+    bool operator==(const Whole&) const = default;
+  };
+  std::optional<Whole> exact_whole;
 
   static Value Text(std::string text);
   static Value Number(double number, std::string units = {});
   static Value WholeNumber(std::int64_t whole, std::string units = {});
+  static Value WholeNumber(Whole whole, std::string units = {});
+  // The exact whole number, when the value holds one that `number` still
+  // stands for (nothing has changed the number since).
+  std::optional<Whole> ExactWhole() const;
   static Value List(std::vector<std::string> items);
   // The same value, however its number was written.
   bool operator==(const Value& other) const {

@@ -291,6 +291,42 @@ TEST(HostDocument, WholeNumbersNothingChangedAreSavedAsLoaded) {
   EXPECT_NE(saved.find("\"changed\": 5"), std::string::npos) << saved;
 }
 
+// Whole numbers from 2^63 to 2^64 - 1 are kept as written too, and so is a
+// whole number beyond a double's exact range in a record copied through its
+// value texts (as the size database's copy of the component record is).
+TEST(HostDocument, WholeNumbersAreKeptExactlyAbove2To63AndThroughARecordCopy) {
+  auto session = host_test::InstallJson(host_test::MinimalDocument(R"(, "databases": { "D": {
+      "O": { "slots": { "top": 18446744073709551615, "past int64": 9223372036854775808,
+                        "beyond 2^53": 9007199254740993, "negative": -9223372036854775808,
+                        "with units": { "value": 9007199254740993, "units": "LB" },
+                        "plain": 2.5, "whole": 12, "two to 53": 9007199254740992 } } } })"));
+  ASSERT_TRUE(session);
+  CkvGenericObject record(1, "D", "O", 0, nullptr, 0);
+  CStrList names;
+  CStrList values;
+  ASSERT_EQ(record.LoadAllSlots(names, values, 0, 0), 1);
+  CkvGenericObject copy(1, "D", "COPY", 1, nullptr, 0);
+  ASSERT_EQ(copy.UnLoadAllSlots(names, values, 1), 1);
+  const std::string saved = session->SaveText();
+  for (const char* object : {"\"O\": {", "\"COPY\": {"}) {
+    const std::string part = saved.substr(saved.find(object));
+    SCOPED_TRACE(object);
+    EXPECT_NE(part.find("\"top\": 18446744073709551615,"), std::string::npos) << saved;
+    EXPECT_NE(part.find("\"past int64\": 9223372036854775808,"), std::string::npos) << saved;
+    EXPECT_NE(part.find("\"beyond 2^53\": 9007199254740993,"), std::string::npos) << saved;
+    EXPECT_NE(part.find("\"negative\": -9223372036854775808,"), std::string::npos) << saved;
+    EXPECT_NE(part.find("\"value\": 9007199254740993,"), std::string::npos) << saved;
+    EXPECT_NE(part.find("\"plain\": 2.5,"), std::string::npos) << saved;
+    EXPECT_NE(part.find("\"whole\": 12,"), std::string::npos) << saved;
+    EXPECT_NE(part.find("\"two to 53\": 9007199254740992\n"), std::string::npos) << saved;
+  }
+  // The nearest double is what the number reads as.
+  double number = 0.0;
+  char units[8] = {};
+  ASSERT_EQ(copy.GetValue("top", number, units, sizeof units), 1);
+  EXPECT_EQ(number, 18446744073709551616.0);  // 2^64, the double nearest 2^64 - 1
+}
+
 // A module's fixed-size buffer may cut a character in two; the stray bytes
 // are saved as U+FFFD so that the document saves and loads again.
 TEST(HostDocument, TextThatIsNotUtf8IsSavedWithReplacementCharacters) {
