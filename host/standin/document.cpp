@@ -3,6 +3,7 @@
 #include "host/standin/document.h"
 
 #include <cmath>
+#include <charconv>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -930,30 +931,6 @@ Json MarginJson(const RuleMargin& margin) {
 // Fields that some sections write before "parent" and "slots".
 enum class OwnField { kNone, kLineName, kClass, kModel };
 
-// The object's fields in document order: its section's own field first.
-Json ObjectJson(const Object& object, OwnField own) {
-  Members json;
-  if (own == OwnField::kLineName && object.line_name) json.Add(kFieldLineName, *object.line_name);
-  if (own == OwnField::kClass) json.Add(kFieldClass, object.block_class);
-  if (own == OwnField::kModel) json.Add(kFieldModel, object.model);
-  if (object.parent) {
-    if (object.parent->database.empty()) {
-      json.Add(kFieldParent, object.parent->object);
-    } else {
-      Members parent;
-      parent.Add(kFieldDatabase, object.parent->database);
-      parent.Add(kFieldObject, object.parent->object);
-      json.Add(kFieldParent, parent.Take());
-    }
-  }
-  if (!object.Slots().empty()) {
-    Members slots(object.Slots().size());
-    for (const Slot& slot : object.Slots()) slots.Add(slot.name, ValueJson(slot.value));
-    json.Add(kFieldSlots, slots.Take());
-  }
-  return json.Take();
-}
-
 Json NamedTextsJson(const NamedTexts& texts) {
   Members json(texts.size());
   for (const auto& [name, text] : texts) json.Add(name, text);
@@ -1009,6 +986,9 @@ class DocumentWriter {
     Key(key);
     Dump(value);
   }
+  // A stored object as the member `key`, written straight from the store:
+  // the text is what dumping its tree would give.
+  void ObjectMember(const std::string& key, const Object& object, OwnField own);
   // With a sink, the text goes out whenever a piece of kFlushBytes is
   // ready; Take then gives what is left.
   explicit DocumentWriter(const std::function<bool(std::string_view)>* sink = nullptr)
@@ -1049,6 +1029,38 @@ class DocumentWriter {
     }
   }
 
+  // Layout of a value written straight: `indent` is the column of the
+  // line it stands on.
+  void OpenLine(bool& any, unsigned indent) {
+    if (any) text_ += ',';
+    any = true;
+    text_ += '\n';
+    text_.append(indent, ' ');
+  }
+  void CloseLine(bool any, unsigned indent, char close) {
+    if (any) {
+      text_ += '\n';
+      text_.append(indent, ' ');
+    }
+    text_ += close;
+  }
+  void Field(bool& any, unsigned indent, std::string_view name) {
+    OpenLine(any, indent);
+    String(name);
+    text_ += kKeySeparator;
+  }
+  void String(std::string_view text);
+  void Whole(std::int64_t whole) { AppendChars(whole); }
+  void Number(const Value& value);
+  void Number(double number);
+  void SlotValue(const Value& value, unsigned indent);
+  template <typename T>
+  void AppendChars(T number) {
+    char digits[32];
+    const auto written = std::to_chars(digits, digits + sizeof digits, number);
+    text_.append(digits, written.ptr);
+  }
+
   static constexpr std::size_t kFlushBytes = 1 << 20;
 
   std::string text_;
@@ -1056,6 +1068,127 @@ class DocumentWriter {
   const std::function<bool(std::string_view)>* sink_ = nullptr;
   bool ok_ = true;
 };
+
+// A text that needs neither an escape nor a check of its UTF-8 (printable
+// ASCII without quote or backslash) is written as it is; any other is laid
+// out by the library, which escapes it and replaces bytes that are not UTF-8.
+void DocumentWriter::String(std::string_view text) {
+  bool plain = true;
+  for (char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte >= 0x7F || c == '"' || c == '\\') {
+      plain = false;
+      break;
+    }
+  }
+  if (!plain) {
+    Dump(Json(std::string(text)));
+    return;
+  }
+  text_ += '"';
+  text_.append(text);
+  text_ += '"';
+}
+
+void DocumentWriter::Number(double number) {
+  if (std::isfinite(number) && number == std::floor(number) &&
+      std::fabs(number) < kLargestExactWhole) {
+    Whole(static_cast<std::int64_t>(number));
+  } else if (!std::isfinite(number)) {
+    text_ += "null";
+  } else {
+    char digits[64];
+    char* end = nlohmann::detail::to_chars(digits, digits + sizeof digits, number);
+    text_.append(digits, end);
+  }
+}
+
+// The number as loaded while it is the one stored, else its own text.
+void DocumentWriter::Number(const Value& value) {
+  if (const std::optional<Value::Whole> whole = value.ExactWhole()) {
+    if (whole->negative && whole->magnitude != 0) text_ += '-';
+    AppendChars(whole->magnitude);
+    return;
+  }
+  Number(value.number);
+}
+
+void DocumentWriter::SlotValue(const Value& value, unsigned indent) {
+  bool any = false;
+  switch (value.kind) {
+    case KV_SLOT_TEXT:
+      String(value.text);
+      return;
+    case KV_SLOT_NUMBER:
+      if (value.units.empty()) {
+        Number(value);
+        return;
+      }
+      text_ += '{';
+      Field(any, indent + kIndentStep, kFieldValue);
+      Number(value);
+      Field(any, indent + kIndentStep, kFieldUnits);
+      String(value.units);
+      CloseLine(any, indent, '}');
+      return;
+    case KV_SLOT_LIST:
+      text_ += '[';
+      for (const std::string& item : value.items) {
+        OpenLine(any, indent + kIndentStep);
+        String(item);
+      }
+      CloseLine(any, indent, ']');
+      return;
+    case KV_SLOT_NONE:
+      break;
+  }
+  text_ += "null";
+}
+
+void DocumentWriter::ObjectMember(const std::string& key, const Object& object, OwnField own) {
+  Key(key);
+  const unsigned indent = Indent();
+  const unsigned inner = indent + kIndentStep;
+  bool any = false;
+  text_ += '{';
+  if (own == OwnField::kLineName && object.line_name) {
+    Field(any, inner, kFieldLineName);
+    String(*object.line_name);
+  }
+  if (own == OwnField::kClass) {
+    Field(any, inner, kFieldClass);
+    Whole(object.block_class);
+  }
+  if (own == OwnField::kModel) {
+    Field(any, inner, kFieldModel);
+    String(object.model);
+  }
+  if (object.parent) {
+    Field(any, inner, kFieldParent);
+    if (object.parent->database.empty()) {
+      String(object.parent->object);
+    } else {
+      bool parent_any = false;
+      text_ += '{';
+      Field(parent_any, inner + kIndentStep, kFieldDatabase);
+      String(object.parent->database);
+      Field(parent_any, inner + kIndentStep, kFieldObject);
+      String(object.parent->object);
+      CloseLine(parent_any, inner, '}');
+    }
+  }
+  if (!object.Slots().empty()) {
+    Field(any, inner, kFieldSlots);
+    bool slots_any = false;
+    text_ += '{';
+    for (const Slot& slot : object.Slots()) {
+      Field(slots_any, inner + kIndentStep, slot.name);
+      SlotValue(slot.value, inner + kIndentStep);
+    }
+    CloseLine(slots_any, inner, '}');
+  }
+  CloseLine(any, indent, '}');
+}
 
 // Which objects of a database a section holds.
 enum class Pick { kAll, kBlocks, kPlain };
@@ -1071,7 +1204,7 @@ void WriteDatabase(DocumentWriter& writer, const Database& database,
   writer.Open();
   for (const Object& object : database.Objects()) {
     if (!Picked(object, pick)) continue;
-    writer.Member(object.Name(), ObjectJson(object, own));
+    writer.ObjectMember(object.Name(), object, own);
     writer.Flush();
   }
   writer.Close();
