@@ -429,14 +429,17 @@ Value SlotValue(const Json& json, const std::string& path) {
 
 // The slots are most of a document: a slot's JSON path is built only when
 // it is needed for a fault, and the object itself tells a repeated name.
+// The tree read is the loader's own and goes once it is loaded, so its texts
+// are moved into the store rather than copied.
 void LoadSlots(const Json& json, const std::string& path, Object& object) {
   ExpectObject(json, path);
+  object.ReserveSlots(json.size());
   for (const auto& [name, value] : json.items()) {
     if (name.empty()) Fail(Child(path, name), kMsgEmptyName);
     if (object.FindSlot(name) != nullptr)
       Fail(Child(path, name), kMsgDuplicateName + name + "\"");
     if (value.is_string()) {
-      object.SetSlot(name, Value::Text(value.get<std::string>()));
+      object.SetSlot(name, Value::Text(std::move(const_cast<Json&>(value).get_ref<std::string&>())));
     } else if (value.is_number()) {
       object.SetSlot(name, NumberValue(value));
     } else {

@@ -151,6 +151,8 @@ class Object {
   void SetSlot(std::string_view name, Value value);
   // True when the slot was there.
   bool DeleteSlot(std::string_view name);
+  // Room for `count` more slots, so that adding them moves none.
+  void ReserveSlots(std::size_t count) { slots_.reserve(slots_.size() + count); }
 
   std::optional<ParentRef> parent;
   std::optional<std::string> line_name;  // streams
