@@ -197,6 +197,12 @@ int SizeDocument(const Options& options, RunReport& run, std::ostream& err) {
   // results. A run that saves elsewhere only reads the document, so runs that
   // read one document side by side do not shut each other out.
   const bool in_place = WritesInPlace(options);
+  // What the user marked read-only is not replaced by the save.
+  const std::string target = in_place ? options.document : options.output;
+  if (standin::Session::IsReadOnly(target)) {
+    err << kProgramPrefix << standin::Session::ReadOnlyMessage(target) << "\n";
+    return kExitBadInput;
+  }
   std::unique_ptr<standin::Session> session =
       standin::Session::LoadFile(options.document, &error, in_place);
   // A file saved over that another run sizes in place is its document too.
@@ -224,7 +230,6 @@ int SizeDocument(const Options& options, RunReport& run, std::ostream& err) {
   }
   HostEcho::Detach(*session);
 
-  const std::string target = options.output.empty() ? options.document : options.output;
   const bool saved = session->SaveFile(target, &error);
   session->Uninstall();
   if (!saved) {

@@ -93,7 +93,7 @@ inline constexpr const char* kMsgNoSide = "Either hot or cold side should be def
 inline constexpr const char* kMsgSameUtility =
     "Same utility should be defined for inlet and outlet. Please check input.";
 inline constexpr const char* kMsgNameTooLong =
-    "Stream name is longer than 127 characters and cannot be used: %.60s...";
+    "Stream name is longer than 127 characters and cannot be used: %s...";
 
 // Stream selection from the block's stream slots.
 inline constexpr StatusStep kStatusAssigningStreams = {30,

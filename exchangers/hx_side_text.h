@@ -344,7 +344,7 @@ inline constexpr const char* kRuleDefault =
 // A name formed from an entry or block text that would not fit its 128
 // characters. Argument: the start of the text.
 inline constexpr const char* kMsgUtilityNameTooLong =
-    "Utility name is too long to be used (more than 127 characters): %.60s...";
+    "Utility name is too long to be used (more than 127 characters): %s...";
 
 // Messages of several lines and formed texts.
 inline constexpr std::size_t kMessageLen = 1024;

@@ -8,6 +8,7 @@
 #include "exchangers/hx_obj.h"
 #include "exchangers/hx_side_support.h"
 #include "exchangers/hx_side_text.h"
+#include "framework/host_lists.h"
 #include "host/genx32.h"
 #include "host/kvpstat.h"
 #include "host/phyx32.h"
@@ -253,7 +254,8 @@ int CHxObj::hx_fluid_select_utility_fluid() {
   // A marker cut short would name another entry.
   if (std::strlen(resource) >= sizeof r.util_resource) {
     char text[t::kMessageLen];
-    std::snprintf(text, sizeof text, t::kMsgUtilityNameTooLong, r.util_description);
+    std::snprintf(text, sizeof text, t::kMsgUtilityNameTooLong,
+                  data_access::NamePrefixForMessage(r.util_description).c_str());
     AddError(text);
     return 0;
   }

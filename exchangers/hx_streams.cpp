@@ -67,7 +67,8 @@ int CHxObj::StoreStreamName(char (&field)[kNameLen], const char* name) {
   if (std::strlen(name) >= kNameLen) {
     // A cut name could be another stream's: the name is refused whole.
     char message[kMessageLen];
-    std::snprintf(message, sizeof message, hx_text::kMsgNameTooLong, name);
+    std::snprintf(message, sizeof message, hx_text::kMsgNameTooLong,
+                  data_access::NamePrefixForMessage(name).c_str());
     AddError(message);
     return 0;
   }

@@ -9,6 +9,7 @@
 #include "exchangers/hx_obj.h"
 #include "exchangers/hx_side_support.h"
 #include "exchangers/hx_side_text.h"
+#include "framework/host_lists.h"
 #include "host/genx32.h"
 #include "host/kvpstat.h"
 
@@ -45,7 +46,8 @@ int CHxObj::hx_util_determine(char* name_out, const char* process, double t_in, 
       // An entry name cut short could name another entry.
       if (std::strlen(block_utility) >= kNameLen) {
         char text[t::kMessageLen];
-        std::snprintf(text, sizeof text, t::kMsgUtilityNameTooLong, block_utility);
+        std::snprintf(text, sizeof text, t::kMsgUtilityNameTooLong,
+                      data_access::NamePrefixForMessage(block_utility).c_str());
         AddError(text);
         return 0;
       }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <cstdint>
 
 #include "framework/equip_types.h"
@@ -54,6 +55,12 @@ inline constexpr std::size_t kUnitsScratchLen = 128;
 
 // A missing text counts as empty.
 inline bool IsEmptyText(const char* text) { return text == nullptr || *text == '\0'; }
+
+// The first bytes of a name quoted in a message (at most
+// kMessageNamePrefixLen), cut before a character that would not fit whole,
+// so that a name in UTF-8 never ends in half a character.
+inline constexpr std::size_t kMessageNamePrefixLen = 60;
+std::string NamePrefixForMessage(const char* name);
 
 // Equality of two stream names ignoring letter case and trailing blanks.
 bool SameStreamName(const char* a, const char* b);

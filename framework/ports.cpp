@@ -1,8 +1,11 @@
 // CSizeEquip ports: connector slots and direction lists of the component
 // record, the project's stream change lists and stream disconnection.
 #include <cstdio>
+#include <cctype>
 #include <cstring>
+#include <limits>
 #include <string>
+#include <unordered_set>
 
 #include "framework/host_lists.h"
 #include "framework/size_equip.h"
@@ -17,8 +20,11 @@ constexpr const char* kStreamChangeMarkerExtension = ".qdw";
 constexpr std::size_t kMarkerPathLen = 256;
 // A connector's value: stream name, class text and port on three lines.
 constexpr std::size_t kConnectorValueLen = kStreamNameLen + 2 * kNameLen;
-// The highest number an appended connector may take.
+// The highest number an appended connector may take; a rewritten direction
+// numbers its connectors from 1, an appended one takes the lowest free
+// number from 0.
 constexpr int kLastConnectorNumber = 9999;
+constexpr int kFirstNewConnectorNumber = 1;
 // A side still waiting for a utility, never a stream to connect.
 constexpr const char* kUtilityMarker = "NONE";
 // Exits of machines that part vapour from liquid.
@@ -82,6 +88,62 @@ void ReadConnector(CkvValueObject* object, const char* slot, std::string& stream
   if (const char* line = lines.GetTextAt(0)) stream = line;
   if (const char* line = lines.GetTextAt(2)) port = line;
 }
+
+// The key under which a connector's stream and port are compared: stream
+// names ignore letter case and trailing blanks, ports letter case.
+std::string ConnectionKey(const std::string& stream, const std::string& port) {
+  std::string key = stream;
+  while (!key.empty() && (key.back() == ' ' || key.back() == '\t')) key.pop_back();
+  key += '\n';
+  key += port;
+  for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return key;
+}
+
+// What one direction of an item already connects, read once, so that
+// appending many streams costs one pass over the connectors and not one per
+// stream.
+class DirectionPorts {
+ public:
+  DirectionPorts(CkvValueObject* object, void* slot_names, int first_number = 0,
+                 int last_number = kLastConnectorNumber)
+      : slot_names_(slot_names), next_number_(first_number), last_number_(last_number) {
+    for (int i = 0; i < list2_length(slot_names_); ++i) {
+      const char* slot = list2_get_item(slot_names_, i, nullptr);
+      slots_.insert(ConnectionKey(slot != nullptr ? slot : "", ""));
+      std::string stream;
+      std::string port;
+      ReadConnector(object, slot, stream, port);
+      connected_.insert(ConnectionKey(stream, port));
+    }
+  }
+  bool Connects(const char* stream, const char* port) const {
+    return connected_.count(ConnectionKey(stream, port != nullptr ? port : "")) != 0;
+  }
+  // The lowest numbered connector name with `prefix` that no connector of
+  // the direction has; numbers only get taken, so the search resumes where
+  // the last one ended.
+  bool NextFreeSlot(const char* prefix, char* slot) {
+    for (;; ++next_number_) {
+      if (!FormatConnectorName(prefix, next_number_, slot)) return false;
+      if (slots_.count(ConnectionKey(slot, "")) == 0) return true;
+      if (next_number_ >= last_number_) return false;
+    }
+  }
+  bool Add(const char* slot, const char* stream, const char* port, std::int64_t data = 0) {
+    if (!list2_append_to_end(slot_names_, slot, data)) return false;
+    slots_.insert(ConnectionKey(slot, ""));
+    connected_.insert(ConnectionKey(stream, port != nullptr ? port : ""));
+    return true;
+  }
+
+ private:
+  void* slot_names_;
+  std::unordered_set<std::string> slots_;
+  std::unordered_set<std::string> connected_;
+  int next_number_;
+  int last_number_;
+};
 
 }  // namespace
 
@@ -195,24 +257,32 @@ int CSizeEquip::AddStreamToList(const char* stream, int operation) {
 // Rewriting an item's ports ---------------------------------------------------
 
 int CSizeEquip::lib_fun_delete_old_ports(const char* db, const char* object, int direction) {
+  // A connector whose stream name is too long to use was reported when it
+  // was read; the record keeps it, and the direction list keeps naming it.
+  void* kept = list2_create();
   void* slot_names = list2_create();
-  if (slot_names != nullptr) {
+  if (slot_names != nullptr && kept != nullptr) {
     lib_func_get_connector_list(direction, slot_names);
+    CkvGenericObject holder(project, db ? db : "", object ? object : "", 0, nullptr, 0);
     for (int i = 0; i < list2_length(slot_names); ++i) {
       const char* slot = list2_get_item(slot_names, i, nullptr);
-      char stream[kStreamNameLen];
-      char class_text[kNameLen];
-      char port[kNameLen];
-      lib_func_get_conn_str_prop(db, object, slot, stream, class_text, port);
-      if (stream[0] != '\0') AddStreamToList(stream, kStreamModified);
-      if (project != nullptr) {
-        CkvGenericObject holder(project, db ? db : "", object ? object : "", 0, nullptr, 0);
-        if (holder.IsValid()) holder.DeleteSlots(slot);
+      std::string stream;
+      std::string port;
+      ReadConnector(holder.IsValid() ? &holder : nullptr, slot, stream, port);
+      if (stream.size() >= kStreamNameLen) {
+        list2_append_to_end(kept, slot, 0);
+        continue;
       }
+      if (!stream.empty()) AddStreamToList(stream.c_str(), kStreamModified);
+      if (holder.IsValid()) holder.DeleteSlots(slot);
     }
-    list2_delete(slot_names);
   }
+  if (slot_names != nullptr) list2_delete(slot_names);
   lib_func_delete_connectors(db, object, direction);
+  if (kept != nullptr) {
+    if (list2_length(kept) > 0) lib_func_write_connector_list(kept, direction);
+    list2_delete(kept);
+  }
   return 1;
 }
 
@@ -222,11 +292,15 @@ int CSizeEquip::lib_func_add_new_ports(const char* /*db*/, const char* /*object*
   if (streams == nullptr || list2_length(streams) == 0) return 0;
   void* slot_names = list2_create();
   if (slot_names == nullptr) return 0;
+  // What the rewrite did not replace (a connector kept because its stream
+  // name could not be used) stays listed, and no new connector takes its name.
+  lib_func_get_connector_list(direction, slot_names);
+  DirectionPorts ports(comp_object, slot_names, kFirstNewConnectorNumber,
+                       std::numeric_limits<int>::max());
 
   // An entry that cannot be written is refused alone: the others' connectors
   // are still written.
   bool failed = false;
-  int number = 0;
   for (int i = 0; i < list2_length(streams); ++i) {
     std::int64_t data = 0;
     const char* text = list2_get_item(streams, i, &data);
@@ -239,14 +313,12 @@ int CSizeEquip::lib_func_add_new_ports(const char* /*db*/, const char* /*object*
       continue;
     }
     char slot[kNameLen];
-    if (!FormatConnectorName(prefix, number + 1, slot) ||
-        !lib_func_create_connector_slot(slot, stream, port)) {
+    if (!ports.NextFreeSlot(prefix, slot) || !lib_func_create_connector_slot(slot, stream, port)) {
       failed = true;
       continue;
     }
-    ++number;
     AddStreamToList(stream, kStreamModified);
-    if (!list2_append_to_end(slot_names, slot, data)) {
+    if (!ports.Add(slot, stream, port, data)) {
       // A connector no direction list names would be lost to every reader.
       comp_object->DeleteSlots(slot);
       failed = true;
@@ -261,57 +333,62 @@ int CSizeEquip::lib_func_add_new_ports(const char* /*db*/, const char* /*object*
 
 int CSizeEquip::lib_func_append_ports(const char* stream, const char* port, const char* prefix,
                                       int direction) {
-  char name[kStreamNameLen];
-  const Entry entry = TakeStreamName(stream, name);
-  // A name too long to hold is refused with a message, never cut.
-  if (entry == Entry::kTooLong) TakeWholeStreamName(stream, name, sizeof name);
-  if (entry != Entry::kStream) return 0;
-  // A connector outside both direction lists would be orphaned.
-  if (data_access::DirectionListSlot(direction) == nullptr) return 0;
-  void* slot_names = list2_create();
-  if (slot_names == nullptr) return 0;
-  lib_func_get_connector_list(direction, slot_names);
-
-  for (int i = 0; i < list2_length(slot_names); ++i) {
-    std::string connected_stream;
-    std::string connected_port;
-    ReadConnector(comp_object, list2_get_item(slot_names, i, nullptr), connected_stream,
-                  connected_port);
-    if (data_access::SameStreamName(connected_stream.c_str(), name) &&
-        SameTextIgnoringCase(connected_port.c_str(), port)) {
-      list2_delete(slot_names);
-      return 1;  // already connected there: nothing to add
-    }
-  }
-
-  AddStreamToList(name, kStreamModified);
-  char slot[kNameLen];
-  bool free_number = false;
-  for (int number = 0; number <= kLastConnectorNumber && !free_number; ++number) {
-    if (!FormatConnectorName(prefix, number, slot)) break;
-    free_number = !list2_member(slot_names, slot);
-  }
-  int result = 0;
-  if (free_number && lib_func_create_connector_slot(slot, name, port)) {
-    if (list2_append_to_end(slot_names, slot, 0)) {
-      lib_func_write_connector_list(slot_names, direction);
-      result = 1;
-    } else {
-      comp_object->DeleteSlots(slot);
-    }
-  }
-  list2_delete(slot_names);
+  void* streams = list2_create();
+  if (streams == nullptr) return 0;
+  const int result = list2_append_to_end(streams, stream != nullptr ? stream : "", 0)
+                         ? AppendPorts(streams, port, prefix, direction)
+                         : 0;
+  list2_delete(streams);
   return result;
 }
 
 int CSizeEquip::lib_func_append_ports(const char* /*db*/, const char* /*object*/,
                                       const char* /*list_slot*/, void* streams, const char* port,
                                       const char* prefix, int direction) {
-  for (int i = 0; i < list2_length(streams); ++i) {
-    const char* stream = list2_get_item(streams, i, nullptr);
-    if (!IsEmptyText(stream)) lib_func_append_ports(stream, port, prefix, direction);
-  }
+  AppendPorts(streams, port, prefix, direction);
   return 1;
+}
+
+int CSizeEquip::AppendPorts(void* streams, const char* port, const char* prefix,
+                            int direction) {
+  // A connector outside both direction lists would be orphaned.
+  if (data_access::DirectionListSlot(direction) == nullptr) return 0;
+  void* slot_names = list2_create();
+  if (slot_names == nullptr) return 0;
+  lib_func_get_connector_list(direction, slot_names);
+  DirectionPorts ports(comp_object, slot_names);
+
+  // 1 when every stream named is connected there, already or now.
+  int result = 1;
+  bool added = false;
+  for (int i = 0; i < list2_length(streams); ++i) {
+    const char* entry = list2_get_item(streams, i, nullptr);
+    char name[kStreamNameLen];
+    const Entry kind = TakeStreamName(entry, name);
+    // A name too long to hold is refused with a message, never cut.
+    if (kind == Entry::kTooLong) TakeWholeStreamName(entry, name, sizeof name);
+    if (kind != Entry::kStream) {
+      result = 0;
+      continue;
+    }
+    if (ports.Connects(name, port)) continue;  // already connected there
+
+    AddStreamToList(name, kStreamModified);
+    char slot[kNameLen];
+    if (!ports.NextFreeSlot(prefix, slot) || !lib_func_create_connector_slot(slot, name, port)) {
+      result = 0;
+      continue;
+    }
+    if (!ports.Add(slot, name, port)) {
+      comp_object->DeleteSlots(slot);
+      result = 0;
+      continue;
+    }
+    added = true;
+  }
+  if (added) lib_func_write_connector_list(slot_names, direction);
+  list2_delete(slot_names);
+  return result;
 }
 
 // Disconnection ---------------------------------------------------------------

@@ -1,5 +1,6 @@
 // CSizeEquip start-up: constructors, assignment and destructor, the sizing
 // and selection start-ups, the simulator block of the item and the accessors.
+#include "framework/host_lists.h"
 #include "framework/size_equip.h"
 
 #include <cmath>
@@ -54,7 +55,7 @@ constexpr const char* kMsgProjectDbMissing = "Could not find <%s>. Please recrea
 constexpr const char* kMsgSelectionNeedsCase = "Selection can be done only for simulator case.";
 // A name longer than its buffer is refused, never cut into another name.
 constexpr const char* kMsgNameTooLong =
-    "The %s name \"%.60s...\" is longer than %zu characters. The item cannot be sized.";
+    "The %s name \"%s...\" is longer than %zu characters. The item cannot be sized.";
 constexpr const char* kWhatComponentDb = "component database";
 constexpr const char* kWhatSizeDb = "size database";
 constexpr const char* kWhatDatabase = "database";
@@ -107,7 +108,8 @@ bool ReadOwnText(CkvValueObject& object, const char* slot, char* out, std::size_
 // The start-up failure of a name that does not fit its buffer of `size`.
 void ShowNameTooLong(const char* what, const char* name, std::size_t size) {
   char text[kFileLen];
-  std::snprintf(text, sizeof text, kMsgNameTooLong, what, name != nullptr ? name : "", size - 1);
+  std::snprintf(text, sizeof text, kMsgNameTooLong, what,
+                data_access::NamePrefixForMessage(name).c_str(), size - 1);
   m_printf("%s", text);
 }
 

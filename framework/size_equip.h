@@ -250,6 +250,10 @@ class CSizeEquip {
                             int direction);
   int lib_func_append_ports(const char* db, const char* object, const char* list_slot,
                             void* streams, const char* port, const char* prefix, int direction);
+  // Connects each listed stream on `port` of `direction` unless it is
+  // connected there already, reading the direction's connectors once.
+  // 1 when every listed stream is connected there.
+  int AppendPorts(void* streams, const char* port, const char* prefix, int direction);
   int DisconnectOneStream(const char* stream, int class_id, int source, int sink);
   // Exits of a machine whose exits leave by an outlet for vapour and a drain
   // for liquid: an empty `list` takes the streams on port "OUTLET", then those

@@ -18,7 +18,7 @@ constexpr const char* kTotalMassFlowSlot = "TOTAL MASS FLOW";
 // Mode of the host's conversion for an absolute value (not a difference).
 constexpr const char* kAbsoluteConversion = "b";
 constexpr const char* kMsgStreamNameTooLong =
-    "The stream name \"%.60s...\" is longer than %zu characters. The stream is not used.";
+    "The stream name \"%s...\" is longer than %zu characters. The stream is not used.";
 constexpr std::size_t kMessageLen = 256;
 
 using data_access::IsEmptyText;
@@ -262,7 +262,8 @@ void CSizeEquip::lib_GetStreamWithMax_total_mass_flow(void* list, char* name_out
 bool CSizeEquip::TakeWholeStreamName(const char* name, char* out, std::size_t size) {
   if (CopyWholeName(out, size, name)) return true;
   char message[kMessageLen];
-  std::snprintf(message, sizeof message, kMsgStreamNameTooLong, name, size - 1);
+  std::snprintf(message, sizeof message, kMsgStreamNameTooLong,
+                data_access::NamePrefixForMessage(name).c_str(), size - 1);
   errors.AddTextList(message, '\n');
   if (!quiet) m_printf("%s", message);
   return false;

@@ -24,6 +24,28 @@ constexpr std::size_t kTrimmedLineMax = 255;
 using data_access::IsEmptyText;
 using data_access::kUnitsScratchLen;
 
+// Stream states no fluid can have: a temperature below absolute zero, an
+// absolute pressure of zero or less (a gauge value is taken absolute first).
+constexpr const char* kAbsoluteTemperatureUnits = "DEG R";
+constexpr const char* kAbsolutePressureUnits = "PSIA";
+constexpr const char* kBelowAbsoluteZero = "below absolute zero";
+constexpr const char* kNoAbsolutePressure = "not above zero absolute pressure";
+constexpr const char* kMsgImpossibleStreamState =
+    "Stream \"%s\": \"%s\" of %g %s is %s and is not used.";
+constexpr std::size_t kStateMessageLen = 320;
+
+// Why `value` in `units` is no possible stream state, or null when it may be.
+const char* ImpossibleStreamState(double value, const char* units) {
+  if (IsEmptyText(units)) return nullptr;
+  char scratch[kUnitsScratchLen] = {};
+  double absolute = 0.0;
+  if (units_adjust(units, kAbsoluteTemperatureUnits, value, &absolute, scratch, "", "b"))
+    return absolute < 0.0 ? kBelowAbsoluteZero : nullptr;
+  if (units_adjust(units, kAbsolutePressureUnits, value, &absolute, scratch, "", "b"))
+    return absolute <= 0.0 ? kNoAbsolutePressure : nullptr;
+  return nullptr;
+}
+
 // The item's own objects, which the search reads before streams and databases.
 struct SearchPlaces {
   CkvValueObject* component;
@@ -152,6 +174,17 @@ bool StoreAdjusted(const CkvSlot& slot, double* value, const char* wanted) {
 
 namespace data_access {
 
+std::string NamePrefixForMessage(const char* name) {
+  std::string prefix = name != nullptr ? name : "";
+  if (prefix.size() <= kMessageNamePrefixLen) return prefix;
+  std::size_t end = kMessageNamePrefixLen;
+  // Back over continuation bytes (10xxxxxx) to the lead byte of the
+  // character the limit falls in, and cut before it.
+  while (end > 0 && (static_cast<unsigned char>(prefix[end]) & 0xC0) == 0x80) --end;
+  prefix.resize(end);
+  return prefix;
+}
+
 bool SameStreamName(const char* a, const char* b) {
   std::string x = a ? a : "";
   std::string y = b ? b : "";
@@ -277,7 +310,25 @@ int CSizeEquip::lib_get_and_adjust_api(CkvValueObject* object, const char* slot,
   if (object == nullptr || !object->IsValid()) return 0;
   if (IsEmptyText(slot) || value == nullptr) return 0;
   CkvSlot found;
-  if (ReadFromObject(object, slot, found) && !StoreAdjusted(found, value, units)) return 0;
+  if (!ReadFromObject(object, slot, found)) return *value != 0.0 ? 1 : 0;
+  double number = *value;
+  if (!StoreAdjusted(found, &number, units)) return 0;
+  // A stream state no fluid can have is no value at all: it is reported and
+  // the reader goes on as if the stream had not given it.
+  if (auto* stream = dynamic_cast<CkvStream*>(object)) {
+    const char* state_units = !IsEmptyText(units) ? units : found.HasUnits() ? found.Units() : "";
+    const char* problem = ImpossibleStreamState(number, state_units);
+    if (problem != nullptr) {
+      char text[kStateMessageLen];
+      std::snprintf(text, sizeof text, kMsgImpossibleStreamState,
+                    data_access::NamePrefixForMessage(stream->Name()).c_str(),
+                    data_access::NamePrefixForMessage(slot).c_str(), number, state_units,
+                    problem);
+      if (!warnings.IsMember(text)) warnings.Append(text);
+      return 0;
+    }
+  }
+  *value = number;
   return *value != 0.0 ? 1 : 0;
 }
 

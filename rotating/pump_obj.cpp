@@ -378,6 +378,18 @@ enum class ScreenRule {
 
 }  // namespace
 
+bool CPumpObj::ScreenStreamIsKnown(const char* stream, const char* screen_name) {
+  char name[kStreamNameLen];
+  if (!TakeWholeStreamName(stream, name, sizeof name)) return false;
+  if (GetStreamID(name) != 0) return true;
+  char message[kMessageTextLen];
+  std::snprintf(message, sizeof message, kMsgScreenStreamUnknown,
+                data_access::NamePrefixForMessage(name).c_str(), screen_name);
+  warnings.AddTextList(message, '\n');
+  if (!quiet) m_printf("%s", message);
+  return false;
+}
+
 int CPumpObj::SetValues(CStrList& names, CStrList& values) {
   if (names.GetLength() == 0 || values.GetLength() == 0) return 0;
 
@@ -396,6 +408,10 @@ int CPumpObj::SetValues(CStrList& names, CStrList& values) {
     // rewrite of the ports loses none. Only a stream the item was not
     // connected to replaces the list.
     if (ListHoldsStreamOrNone(*side.list, stream)) continue;
+    // A name that does not fit, or names no stream of the project, would
+    // leave a connector to nothing in place of the connected streams.
+    if (stream != nullptr && *stream != '\0' && !ScreenStreamIsKnown(stream, side.name))
+      continue;
     if (*side.list) list2_delete(*side.list);
     *side.list = list2_create();
     if (*side.list && stream && *stream) list2_append_to_end(*side.list, stream, data);

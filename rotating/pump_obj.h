@@ -138,6 +138,12 @@ inline constexpr const char* kMsgHeadPressureCheck =
     "------Please check inlet and exit pressure conditions.------\n"
     "Exit P(max.) found to be <= Inlet P(min.)conditions. (Cannot estimate pump head)\n"
     "\tMax. Exit pressure = ";
+inline constexpr const char* kMsgScreenStreamUnknown =
+    "\"%s\" given as \"%s\" is no stream of the project. The connected streams are kept.";
+inline constexpr std::size_t kMessageTextLen = 320;
+inline constexpr const char* kMsgNoInletPressure =
+    "No inlet pressure was found in the inlet stream(s) (slot \"PRESSURE\"). Cannot estimate "
+    "pump head.";
 inline constexpr const char* kMsgHeadMinInletPressure = "\n\tMin. Inlet pressure = ";
 inline constexpr const char* kMsgHeadPressureFormat = "%6.2f";
 inline constexpr const char* kMsgHeadFormula =
@@ -280,6 +286,9 @@ class CPumpObj : public CSizeEquip {
   };
   SlotNames ItemSlotNames();
   void ShowBox(const char* text) const;
+  // Whether a stream named on the screen under `screen_name` fits a stream
+  // name and is a stream of the project; otherwise the refusal is reported.
+  bool ScreenStreamIsKnown(const char* stream, const char* screen_name);
 
   // Stored-input layers (pump_obj.cpp) -----------------------------------------------
   int pump_stp_get_kvpcomp_info();

@@ -272,9 +272,16 @@ int CPumpObj::pump_siz() {
 
 // Head from the pressure rise of water scaled by the specific gravity.
 void CPumpObj::pump_siz_head() {
-  // Without an inlet pressure there is no pressure rise to take a head from.
-  if (!(record->min_inlet_press > 0.0) ||
-      !(record->min_inlet_press < record->max_exit_press)) {
+  // Without an inlet pressure there is no pressure rise to take a head from;
+  // that is said as such, not as a pressure order that was never compared.
+  if (!(record->min_inlet_press > 0.0)) {
+    warnings.AddTextList(kMsgNoInletPressure, '\n');
+    calculations.AddTextList(kMsgNoInletPressure, '\n');
+    ShowBox(kMsgNoInletPressure);
+    record->head = 0.0;
+    return;
+  }
+  if (!(record->min_inlet_press < record->max_exit_press)) {
     char number[kNumberTextLen] = {};
     CkvString message(kMsgHeadPressureCheck);
     std::snprintf(number, sizeof number, kMsgHeadPressureFormat, record->max_exit_press);

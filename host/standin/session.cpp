@@ -29,6 +29,9 @@ constexpr const char* kMsgIsDirectory = "is a directory";
 constexpr const char* kMsgLocked =
     "is being sized by another run; try again when that run has finished";
 constexpr const char* kMsgTooManyLinks = "too many symbolic links";
+constexpr const char* kMsgReadOnly = "is read-only";
+constexpr const char* kMsgChangedMeanwhile =
+    "was changed by another program during the run; nothing was saved";
 // A save in progress: "<document name>.dimensor-tmp-XXXXXX" beside the
 // document. It never ends like the document and says whose it is.
 constexpr const char* kTempMark = ".dimensor-tmp-";
@@ -43,6 +46,16 @@ constexpr mode_t kNewFileMode = 0666;
 
 }  // namespace
 
+// A file this session locked: the path it was named by, the file that path
+// named once every link was resolved, and what the file was when it was
+// locked, so that a save can tell whether another program replaced it.
+struct LockedFile {
+  std::string named;
+  std::string resolved;
+  int fd = -1;
+  struct stat seen = {};
+};
+
 // Everything one session holds. The current host of a thread is one of these.
 struct HostContext {
   HostContext() : project(&store), sim_case(&store) {}
@@ -52,10 +65,10 @@ struct HostContext {
   StandinProject project;
   StandinSimCase sim_case;
   HostOutput output;
-  // The document's advisory lock while a run holds it (-1: none), and that
-  // of the file the run saves over when it is another one.
-  int lock_fd = -1;
-  int target_lock_fd = -1;
+  // The document's advisory lock while a run holds it, and that of the file
+  // the run saves over when it is another one.
+  LockedFile document_lock;
+  LockedFile target_lock;
   std::function<void(const std::string&)> print_sink;
   std::function<void(int, const std::string&)> status_sink;
   bool recording = true;
@@ -86,8 +99,8 @@ HostContext* Current() {
 
 HostContext::~HostContext() {
   if (t_current == this) t_current = nullptr;
-  if (lock_fd >= 0) ::close(lock_fd);
-  if (target_lock_fd >= 0) ::close(target_lock_fd);
+  if (document_lock.fd >= 0) ::close(document_lock.fd);
+  if (target_lock.fd >= 0) ::close(target_lock.fd);
 }
 
 Store* CurrentStore() {
@@ -241,10 +254,58 @@ int OpenDocument(const std::string& path, bool lock, std::string& error) {
 
 }  // namespace
 
+namespace {
+
+std::function<void(const std::string&)>& BeforeRenameHook() {
+  static std::function<void(const std::string&)> hook;
+  return hook;
+}
+
+// The file `path` names once every link is resolved; `path` itself when it
+// cannot be resolved (the open that follows then says why).
+std::string ResolvedPath(const std::string& path) {
+  std::error_code code;
+  const std::filesystem::path resolved = std::filesystem::canonical(path, code);
+  return code ? path : resolved.string();
+}
+
+// Takes the lock of `path`, resolved first: the save goes to the file that
+// was locked, never to whatever a link swapped in later points at.
+int LockFile(const std::string& path, LockedFile& locked, std::string& error) {
+  const std::string resolved = ResolvedPath(path);
+  const int fd = OpenDocument(resolved, /*lock=*/true, error);
+  if (fd < 0) {
+    // The message names the file as the user named it.
+    if (resolved != path && error.rfind(resolved, 0) == 0)
+      error = path + error.substr(resolved.size());
+    return -1;
+  }
+  if (locked.fd >= 0) ::close(locked.fd);
+  locked.named = path;
+  locked.resolved = resolved;
+  locked.fd = fd;
+  ::fstat(fd, &locked.seen);
+  return fd;
+}
+
+// Whether the file at `path` is still the one locked, as it was then: the
+// same file (not a link), neither rewritten nor truncated since.
+bool StillTheLockedFile(const LockedFile& locked) {
+  struct stat now = {};
+  if (::lstat(locked.resolved.c_str(), &now) != 0 || !S_ISREG(now.st_mode)) return false;
+  return now.st_dev == locked.seen.st_dev && now.st_ino == locked.seen.st_ino &&
+         now.st_size == locked.seen.st_size &&
+         now.st_mtim.tv_sec == locked.seen.st_mtim.tv_sec &&
+         now.st_mtim.tv_nsec == locked.seen.st_mtim.tv_nsec;
+}
+
+}  // namespace
+
 std::unique_ptr<Session> Session::LoadFile(const std::string& path, std::string* error,
                                            bool hold_lock) {
   std::string fault;
-  const int fd = OpenDocument(path, hold_lock, fault);
+  LockedFile locked;
+  const int fd = hold_lock ? LockFile(path, locked, fault) : OpenDocument(path, false, fault);
   if (fd < 0) {
     if (error != nullptr) *error = fault;
     return nullptr;
@@ -257,7 +318,7 @@ std::unique_ptr<Session> Session::LoadFile(const std::string& path, std::string*
   }
   std::unique_ptr<Session> session = LoadOwnedText(std::move(text), path, error);
   if (session != nullptr && hold_lock) {
-    session->impl_->lock_fd = fd;
+    session->impl_->document_lock = std::move(locked);
   } else {
     ::close(fd);
   }
@@ -268,15 +329,36 @@ bool Session::LockSaveTarget(const std::string& path, std::string* error) {
   struct stat present = {};
   if (::stat(path.c_str(), &present) != 0) return true;
   std::string fault;
-  const int fd = OpenDocument(path, /*lock=*/true, fault);
-  if (fd < 0) {
+  if (LockFile(path, impl_->target_lock, fault) < 0) {
     if (error != nullptr) *error = fault;
     return false;
   }
-  if (impl_->target_lock_fd >= 0) ::close(impl_->target_lock_fd);
-  impl_->target_lock_fd = fd;
   return true;
 }
+
+bool Session::IsReadOnly(const std::string& path) {
+  struct stat present = {};
+  if (::stat(path.c_str(), &present) != 0 || !S_ISREG(present.st_mode)) return false;
+  // The bits that apply to this user, as the system picks them; a
+  // privileged user is not exempted, so that the user's own marking holds.
+  mode_t write_bit = S_IWOTH;
+  if (present.st_uid == ::geteuid()) {
+    write_bit = S_IWUSR;
+  } else if (present.st_gid == ::getegid()) {
+    write_bit = S_IWGRP;
+  } else {
+    const int count = ::getgroups(0, nullptr);
+    std::vector<gid_t> groups(count > 0 ? static_cast<std::size_t>(count) : 0);
+    if (count > 0 && ::getgroups(count, groups.data()) == count) {
+      for (gid_t group : groups) {
+        if (group == present.st_gid) write_bit = S_IWGRP;
+      }
+    }
+  }
+  return (present.st_mode & write_bit) == 0;
+}
+
+std::string Session::ReadOnlyMessage(const std::string& path) { return path + ": " + kMsgReadOnly; }
 
 std::string Session::SaveText() const { return SaveDocument(impl_->store); }
 
@@ -343,9 +425,19 @@ bool Session::SaveFile(const std::string& path, std::string* error) const {
     if (error != nullptr) *error = path + ": " + kMsgCannotWrite + reason;
     return false;
   };
+  // A file this session locked is saved where it was when it was locked, and
+  // only while it is still that file.
+  const LockedFile* locked = nullptr;
+  for (const LockedFile* held : {&impl_->document_lock, &impl_->target_lock}) {
+    if (held->fd >= 0 && (path == held->named || path == held->resolved)) locked = held;
+  }
   std::string target;
   std::string reason;
-  if (!ResolveLinks(path, target, reason)) return fail(reason);
+  if (locked != nullptr) {
+    target = locked->resolved;
+  } else if (!ResolveLinks(path, target, reason)) {
+    return fail(reason);
+  }
 
   // The document keeps its permission bits, and its owner and group where
   // the process may set them.
@@ -358,6 +450,17 @@ bool Session::SaveFile(const std::string& path, std::string* error) const {
   std::string temp = target + kTempMark + kTempUnique;
   const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
   if (fd < 0) return fail(std::strerror(errno));
+  // Whatever ends the save before the rename (out of memory included) takes
+  // the temporary file with it.
+  struct TempGuard {
+    const std::string& name;
+    int fd;
+    bool kept = false;
+    ~TempGuard() {
+      if (fd >= 0) ::close(fd);
+      if (!kept) ::unlink(name.c_str());
+    }
+  } guard{temp, fd};
   const bool other_owner =
       exists && (existing.st_uid != ::geteuid() || existing.st_gid != ::getegid());
   if (other_owner && ::fchown(fd, existing.st_uid, existing.st_gid) != 0) {
@@ -370,17 +473,25 @@ bool Session::SaveFile(const std::string& path, std::string* error) const {
   const auto write = [fd](std::string_view piece) { return WriteAll(fd, piece); };
   written = written && SaveDocument(impl_->store, write) && ::fsync(fd) == 0;
   int code = errno;
+  guard.fd = -1;
   if (::close(fd) != 0 && written) {
     written = false;
     code = errno;
   }
-  if (!written || ::rename(temp.c_str(), target.c_str()) != 0) {
-    if (written) code = errno;
-    ::unlink(temp.c_str());
-    return fail(std::strerror(code));
+  if (!written) return fail(std::strerror(code));
+  if (BeforeRenameHook()) BeforeRenameHook()(target);
+  if (locked != nullptr && !StillTheLockedFile(*locked)) {
+    if (error != nullptr) *error = path + ": " + kMsgChangedMeanwhile;
+    return false;
   }
+  if (::rename(temp.c_str(), target.c_str()) != 0) return fail(std::strerror(errno));
+  guard.kept = true;
   SyncFolder(std::filesystem::path(target).parent_path().string());
   return true;
+}
+
+void Session::SetBeforeRenameHookForTests(std::function<void(const std::string&)> hook) {
+  BeforeRenameHook() = std::move(hook);
 }
 
 void Session::Install() {

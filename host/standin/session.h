@@ -38,12 +38,23 @@ class Session {
   bool LockSaveTarget(const std::string& path, std::string* error);
   static std::unique_ptr<Session> LoadText(const std::string& json, const std::string& source,
                                            std::string* error);
+  // Whether the existing file at `path` gives this user no write permission
+  // (by its permission bits): a save would replace what the user marked
+  // read-only. A file not there is not read-only.
+  static bool IsReadOnly(const std::string& path);
+  // "<path>: is read-only".
+  static std::string ReadOnlyMessage(const std::string& path);
   ~Session();
 
   // The document as JSON text (slots in stored order).
   std::string SaveText() const;
   // Writes the document to `path` through a temporary file renamed over it,
-  // so a failure leaves the old file as it was. A `path` that is a symbolic
+  // so a failure leaves the old file as it was. A file this session locked
+  // (the document, or the save target) is written where it was when it was
+  // locked, links resolved then, and only while that path still names the
+  // same file, unchanged: a file another program replaced, rewrote or
+  // removed meanwhile fails the save with "was changed by another program
+  // during the run; nothing was saved". A `path` that is a symbolic
   // link is written through to its target (the link stays); the file keeps
   // its permission bits (and owner and group where the process may set
   // them). The temporary file, "<name>.dimensor-tmp-XXXXXX" beside it, is
@@ -75,6 +86,12 @@ class Session {
   void SetRecording(bool on);
 
   Store& GetStore();
+
+  // Called by every save after the temporary file is written, just before
+  // it is renamed over the target (which it is given): a test replaces the
+  // document there, or throws, as another program or an exhausted memory
+  // would at that moment. Null (the default) in every real run.
+  static void SetBeforeRenameHookForTests(std::function<void(const std::string&)> hook);
 
  private:
   Session();

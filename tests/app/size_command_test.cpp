@@ -1,9 +1,11 @@
 // Tests of the `dimensor size` command: class choice and report, the general
 // item's slots and ports in the saved document, bad input, idempotence.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <iterator>
 #include <optional>
 #include <sstream>
@@ -329,6 +331,76 @@ TEST_F(SizeCommandTest, DocumentHeldByAnotherRunOrADirectoryIsBadInput) {
   EXPECT_EQ(run.err.find("malformed"), std::string::npos) << run.err;
   // Once the other run has ended, the document is sized.
   EXPECT_NE(RunArgs({"size", document}).status, dimensor_app::kExitBadInput);
+}
+
+// A document the user marked read-only is not replaced; saved elsewhere it
+// is only read.
+TEST_F(SizeCommandTest, ReadOnlyDocumentIsRefusedUnlessSavedElsewhere) {
+  const std::string document = Copy(kFixtures + "general_items.json");
+  const std::string bytes = FileBytes(document);
+  ASSERT_EQ(::chmod(document.c_str(), 0444), 0);
+  const CommandRun run = RunArgs({"size", document});
+  EXPECT_EQ(run.status, dimensor_app::kExitBadInput);
+  EXPECT_EQ(run.err, "dimensor: " + document + ": is read-only\n");
+  EXPECT_EQ(FileBytes(document), bytes);
+  EXPECT_EQ(FolderListing(document), "doc.json");
+  const std::string elsewhere = document + ".sized.json";
+  EXPECT_NE(RunArgs({"size", document, "--output", elsewhere}).status,
+            dimensor_app::kExitBadInput);
+  EXPECT_EQ(FileBytes(document), bytes);
+  std::filesystem::remove(elsewhere);
+}
+
+// Another program rewrites the document while the run sizes it: nothing is
+// saved over the new bytes, the run says why and exits 2.
+TEST_F(SizeCommandTest, DocumentRewrittenDuringTheRunIsNotSavedOver) {
+  const std::string document = Copy(kFixtures + "general_items.json");
+  standin::Session::SetBeforeRenameHookForTests([&](const std::string&) {
+    std::ofstream file(document, std::ios::binary | std::ios::trunc);
+    file << "{}\n";
+  });
+  const CommandRun run = RunArgs({"size", document});
+  standin::Session::SetBeforeRenameHookForTests(nullptr);
+  EXPECT_EQ(run.status, dimensor_app::kExitBadInput);
+  EXPECT_NE(run.err.find("was changed by another program during the run; nothing was saved"),
+            std::string::npos)
+      << run.err;
+  EXPECT_EQ(FileBytes(document), "{}\n");
+  EXPECT_EQ(FolderListing(document), "doc.json");
+}
+
+// Stream states no fluid can have are not values: a temperature below
+// absolute zero, an absolute pressure of zero or less. The classes go on as
+// if the stream had not given them, and say so, naming stream, slot and value.
+TEST_F(SizeCommandTest, ImpossibleStreamStatesAreNotUsed) {
+  std::string text = FileBytes(std::string(DIMENSOR_FIXTURES) + "/vessels/separator.json");
+  text = app_test::ReplaceAll(text, R"("TEMPERATURE": { "value": 120, "units": "DEG F" })",
+                              R"("TEMPERATURE": { "value": -1000, "units": "DEG F" })");
+  text = app_test::ReplaceAll(text, R"("PRESSURE": { "value": 150, "units": "PSIA" })",
+                              R"("PRESSURE": { "value": -50, "units": "PSIG" })");
+  const std::string document = Copy(kFixtures + "general_items.json");
+  {
+    std::ofstream file(document, std::ios::binary | std::ios::trunc);
+    file << text;
+  }
+  const CommandRun run = RunArgs({"size", document, "--item", "V101COMP"});
+  EXPECT_NE(run.out.find("Stream \"FEED\": \"TEMPERATURE\" of -1000 DEG F is below absolute "
+                         "zero and is not used."),
+            std::string::npos)
+      << run.out;
+  // -50 PSIG is -35.304 PSIA.
+  EXPECT_NE(run.out.find("\"PRESSURE\" of -35.304 PSI"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("is not above zero absolute pressure and is not used."),
+            std::string::npos)
+      << run.out;
+  SavedDocument saved(document);
+  ASSERT_TRUE(saved.Loaded());
+  const std::optional<double> operating =
+      saved.Number("V101COMP", "V-101", "CpOperatingTemperature", "DEG F");
+  EXPECT_TRUE(!operating.has_value() || *operating > -459.67) << *operating;
+  const std::optional<double> design =
+      saved.Number("V101COMP", "V-101", "CpDesignGaugePressure", "PSIG");
+  EXPECT_TRUE(!design.has_value() || *design >= 0.0) << *design;
 }
 
 TEST_F(SizeCommandTest, MissingFileIsBadInput) {

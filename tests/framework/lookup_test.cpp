@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/host_lists.h"
 #include "framework/size_equip.h"
 #include "host/kvlista.h"
 #include "data_test_equip.h"
@@ -350,6 +351,36 @@ TEST(PowerFunction, MatchesHandValues) {
         << c.a << "^" << c.b;
   }
   EXPECT_TRUE(std::isnan(CSizeEquip::compiler_pow_double(-2.0, 2.0)));
+}
+
+}  // namespace
+
+namespace {
+
+// A name quoted in a message is cut at 60 bytes, never inside a character.
+TEST(NamePrefixForMessage, CutsBeforeACharacterThatWouldNotFitWhole) {
+  const std::string e_acute = "\xC3\xA9";            // 2 bytes
+  const std::string euro = "\xE2\x82\xAC";           // 3 bytes
+  const std::string clef = "\xF0\x9D\x84\x9E";       // 4 bytes
+  struct Case {
+    std::string name;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"short name", "short name"},
+      {std::string(70, 'a'), std::string(60, 'a')},
+      // 59 bytes then a 2-byte character across the limit: cut before it.
+      {std::string(59, 'a') + e_acute + "bc", std::string(59, 'a')},
+      // Exactly fitting: kept whole.
+      {std::string(58, 'a') + e_acute + "bc", std::string(58, 'a') + e_acute},
+      {std::string(58, 'a') + euro + "b", std::string(58, 'a')},
+      {std::string(57, 'a') + clef + "b", std::string(57, 'a')},
+      {std::string(56, 'a') + clef + "b", std::string(56, 'a') + clef},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(data_access::NamePrefixForMessage(c.name.c_str()), c.expected) << c.name.size();
+  }
+  EXPECT_EQ(data_access::NamePrefixForMessage(nullptr), "");
 }
 
 }  // namespace

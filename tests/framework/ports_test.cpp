@@ -2,6 +2,7 @@
 // stream change marker, appending, bounded texts and stream disconnection.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -146,6 +147,50 @@ TEST_F(PortsTest, FailedRewriteListsTheConnectorsWritten) {
   EXPECT_EQ(equip_->lib_func_add_new_ports("", "", "", &empty, "INLET", "_in_", 1), 0);
   EXPECT_EQ(equip_->lib_func_add_new_ports("", "", "", nullptr, "INLET", "_in_", 1), 0);
   EXPECT_EQ(Slot("__STREAMS__IN"), "_in__1\n_in__2");
+}
+
+// A connector whose stream name is too long to use is kept by the rewrite,
+// still listed, and no new connector takes its name.
+TEST_F(PortsTest, RewriteKeepsAConnectorItCannotUse) {
+  ASSERT_NO_FATAL_FAILURE(Load(false));
+  const std::string too_long(300, 'L');
+  SetSlot("_in__2", (too_long + "\nPROCESS\nINLET").c_str());
+  SetSlot("__STREAMS__IN", "_in__1\n_in__2");
+  EXPECT_EQ(equip_->lib_fun_delete_old_ports("COMPDB", "C1", 1), 1);
+  EXPECT_EQ(Slot("_in__1"), kAbsent);
+  EXPECT_EQ(Slot("_in__2").substr(0, 3), "LLL");
+  EXPECT_EQ(Slot("__STREAMS__IN"), "_in__2");
+
+  CStrList streams;
+  streams.Append("A");
+  streams.Append("B");
+  EXPECT_EQ(equip_->lib_func_add_new_ports("", "", "", &streams, "INLET", "_in_", 1), 1);
+  EXPECT_EQ(Slot("__STREAMS__IN"), "_in__2\n_in__1\n_in__3");
+  EXPECT_EQ(Slot("_in__1"), "A\nPROCESS\nINLET");
+  EXPECT_EQ(Slot("_in__3"), "B\nPROCESS\nINLET");
+  EXPECT_EQ(Slot("_in__2").substr(0, 3), "LLL");
+}
+
+// Thousands of streams appended at once (a column's many feeds) take one
+// pass over the connectors: before, each stream re-read them all and
+// searched its number through the whole list, minutes for a few thousand.
+TEST_F(PortsTest, AppendingThousandsOfStreamsIsOnePass) {
+  ASSERT_NO_FATAL_FAILURE(Load(false));
+  constexpr int kStreams = 4000;
+  CStrList streams;
+  for (int i = 0; i < kStreams; ++i) streams.Append(("F" + std::to_string(i)).c_str());
+  streams.Append("F7");  // named twice: connected once
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(equip_->lib_func_append_ports("", "", "", &streams, "FEED", "_in_", 1), 1);
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_LT(seconds, 20.0);
+  // The two connectors already there keep _in__1 and _in__2.
+  // Streams the project does not hold have no class text.
+  EXPECT_EQ(Slot("_in__0"), "F0\n\nFEED");
+  EXPECT_EQ(Slot("_in__3"), "F1\n\nFEED");
+  EXPECT_EQ(Slot("_in__4001"), "F3999\n\nFEED");
+  EXPECT_EQ(Slot("_in__4002"), kAbsent);
 }
 
 // Appending -------------------------------------------------------------------

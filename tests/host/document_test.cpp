@@ -8,6 +8,8 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <new>
 #include <string>
 
 #include "host/kvapi.h"
@@ -482,6 +484,108 @@ TEST(HostDocument, FailedSaveRemovesItsTemporaryFile) {
 
   EXPECT_FALSE(session->SaveFile(folder.File("missing/plant.json"), &error));
   EXPECT_FALSE(fs::exists(folder.File("missing")));
+}
+
+// Another program replaces the document between load and save: the run
+// refuses to save over what it never loaded, and removes its temporary file.
+TEST(HostDocument, DocumentReplacedDuringTheRunIsNotSavedOver) {
+  struct Case {
+    const char* what;
+    std::function<void(const std::string& path, TempFolder& folder)> replace;
+    const char* left;  // what the path holds afterwards ("" when it is gone)
+  };
+  const auto write = [](const std::string& path, const std::string& text) {
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file << text;
+  };
+  const Case cases[] = {
+      {"renamed over",
+       [&](const std::string& path, TempFolder& folder) {
+         write(folder.File("other"), "other\n");
+         fs::rename(folder.File("other"), path);
+       },
+       "other\n"},
+      {"rewritten in place",
+       [&](const std::string& path, TempFolder&) { write(path, "rewritten\n"); }, "rewritten\n"},
+      {"deleted", [](const std::string& path, TempFolder&) { fs::remove(path); }, ""},
+      {"a link swapped in",
+       [&](const std::string& path, TempFolder& folder) {
+         write(folder.File("victim"), "victim\n");
+         fs::remove(path);
+         fs::create_symlink(folder.File("victim"), path);
+       },
+       "victim\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder folder;
+    const std::string path = folder.File("plant.json");
+    fs::copy_file(FixturePath(kPlant), path);
+    std::string error;
+    auto session = standin::Session::LoadFile(path, &error, /*hold_lock=*/true);
+    ASSERT_NE(session, nullptr) << error;
+    standin::Session::SetBeforeRenameHookForTests(
+        [&](const std::string&) { c.replace(path, folder); });
+    const bool saved = session->SaveFile(path, &error);
+    standin::Session::SetBeforeRenameHookForTests(nullptr);
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(error,
+              path + ": was changed by another program during the run; nothing was saved");
+    EXPECT_EQ(ReadFile(path), c.left);
+    for (const auto& entry : fs::directory_iterator(folder.File("")))
+      EXPECT_EQ(entry.path().filename().string().find(".dimensor-tmp-"), std::string::npos);
+  }
+}
+
+// A document named through a link is saved to the file the link named when
+// it was loaded; pointing the link elsewhere meanwhile changes nothing there.
+TEST(HostDocument, LinkResolvedAtLoadIsWhereTheSaveGoes) {
+  TempFolder folder;
+  fs::create_directory(folder.File("real"));
+  const std::string real = folder.File("real/plant.json");
+  fs::copy_file(FixturePath(kPlant), real);
+  const std::string link = folder.File("plant.json");
+  fs::create_symlink(real, link);
+  std::string error;
+  auto session = standin::Session::LoadFile(link, &error, /*hold_lock=*/true);
+  ASSERT_NE(session, nullptr) << error;
+  {
+    std::ofstream other(folder.File("other.json"), std::ios::binary);
+    other << "other\n";
+  }
+  fs::remove(link);
+  fs::create_symlink(folder.File("other.json"), link);
+  ASSERT_TRUE(session->SaveFile(link, &error)) << error;
+  EXPECT_EQ(ReadFile(real), session->SaveText());
+  EXPECT_EQ(ReadFile(folder.File("other.json")), "other\n");
+}
+
+// A save that stops by an exception (out of memory) after its temporary
+// file exists removes it.
+TEST(HostDocument, SaveStoppedByAnExceptionRemovesItsTemporaryFile) {
+  TempFolder folder;
+  auto session = host_test::InstallFixture(kPlant);
+  const std::string path = folder.File("plant.json");
+  {
+    std::ofstream file(path, std::ios::binary);
+    file << "original\n";
+  }
+  standin::Session::SetBeforeRenameHookForTests([](const std::string&) { throw std::bad_alloc(); });
+  std::string error;
+  EXPECT_THROW(session->SaveFile(path, &error), std::bad_alloc);
+  standin::Session::SetBeforeRenameHookForTests(nullptr);
+  EXPECT_EQ(ReadFile(path), "original\n");
+  EXPECT_EQ(folder.CountOthers("plant.json"), 0);
+}
+
+TEST(HostDocument, ReadOnlyIsTheUsersOwnWriteBit) {
+  TempFolder folder;
+  const std::string path = folder.File("plant.json");
+  fs::copy_file(FixturePath(kPlant), path);
+  EXPECT_FALSE(standin::Session::IsReadOnly(path));
+  ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+  EXPECT_TRUE(standin::Session::IsReadOnly(path));
+  EXPECT_FALSE(standin::Session::IsReadOnly(folder.File("absent.json")));
 }
 
 }  // namespace

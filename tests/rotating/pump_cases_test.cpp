@@ -405,9 +405,47 @@ TEST(PumpCases, ScreenStreamNotConnectedReplacesTheList) {
                "S4\nPROCESS\nINLET");
 }
 
-// P-NOINLET has no inlet stream, so no inlet pressure: no head (the head
-// message shows the inlet pressure as 0.00), however high the exit pressure.
-TEST(PumpCases, NoInletPressureGivesTheHeadMessageAndNoHead) {
+// A screen stream that names no stream of the project, or does not fit a
+// stream name, is refused with a message: the connectors stay as they were.
+TEST(PumpCases, ScreenStreamThatIsNoStreamKeepsTheConnectors) {
+  const struct {
+    std::string name;
+    const char* message;
+  } cases[] = {
+      {"NO-SUCH-STREAM", "\"NO-SUCH-STREAM\" given as \"Inlet Stream\" is no stream of the project."},
+      {std::string(256, 'S'), "is longer than 255 characters"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name.size());
+    auto session = Install(ReadFixture("pump_cases.json"));
+    ASSERT_TRUE(session);
+    const std::string in1 = DatabaseSlot(*session, "PMULTICOMP", "P-MULTI", "_in__1").Text();
+    const std::string in2 = DatabaseSlot(*session, "PMULTICOMP", "P-MULTI", "_in__2").Text();
+    {
+      auto pump = MakePump(*session, "PMULTICOMP");
+      ASSERT_EQ(pump->GetLastInfo(), 1);
+      CStrList names;
+      CStrList values;
+      names.Append("Inlet Stream");
+      values.Append(c.name.c_str());
+      pump->SetValues(names, values);
+      const std::string said =
+          pump->GetWarnings().Joined("\n") + "\n" + pump->GetErrors().Joined("\n");
+      EXPECT_NE(said.find(c.message), std::string::npos) << said;
+      pump->Size();
+      pump->Commit();
+    }
+    EXPECT_EQ(ListSlot(*session, "PMULTICOMP", "P-MULTI", "__STREAMS__IN"),
+              (std::vector<std::string>{"_in__1", "_in__2"}));
+    EXPECT_EQ(DatabaseSlot(*session, "PMULTICOMP", "P-MULTI", "_in__1").Text(), in1);
+    EXPECT_EQ(DatabaseSlot(*session, "PMULTICOMP", "P-MULTI", "_in__2").Text(), in2);
+  }
+}
+
+// P-NOINLET has no inlet stream, so no inlet pressure: no head, however
+// high the exit pressure, and a warning that names the missing pressure
+// (the pressure-order text is for pressures that were compared).
+TEST(PumpCases, NoInletPressureIsSaidAsSuchAndGivesNoHead) {
   for (HostOrder order : {HostOrder::kBatch, HostOrder::kScreen}) {
     SCOPED_TRACE(order == HostOrder::kBatch ? "batch" : "screen");
     auto session = Install(ReadFixture("pump_cases.json"));
@@ -417,8 +455,12 @@ TEST(PumpCases, NoInletPressureGivesTheHeadMessageAndNoHead) {
       RunOrder(*pump, order);
       EXPECT_EQ(pump->GetPumpInfo().head, 0.0);
       const std::string warnings = pump->GetWarnings().Joined("\n");
-      EXPECT_NE(warnings.find("(Cannot estimate pump head)"), std::string::npos) << warnings;
-      EXPECT_NE(warnings.find("Min. Inlet pressure =   0.00PSI"), std::string::npos) << warnings;
+      EXPECT_EQ(warnings.rfind("No inlet pressure was found in the inlet stream(s) (slot "
+                               "\"PRESSURE\"). Cannot estimate pump head.\n",
+                               0),
+                0u)
+          << warnings;
+      EXPECT_EQ(warnings.find("(Cannot estimate pump head)"), std::string::npos) << warnings;
     }
     EXPECT_FALSE(DatabaseSlot(*session, "PNOINLETCOMP", "P-NOINLET", "CpFluidHead").IsValid());
   }
