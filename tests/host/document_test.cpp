@@ -139,6 +139,51 @@ TEST(HostDocument, FaultsNameTheSourceAndTheJsonPath) {
   }
 }
 
+// The large sections are loaded while the text is read; a document with
+// several faults, or its sections in another order, is still refused for
+// the fault found when the whole text is read first and the sections are
+// then loaded in their fixed order: a fault of the text itself, a key that
+// is no section, a missing project, the first section's fault, the parents.
+TEST(HostDocument, TheFirstFaultIsTheSameWhateverOrderTheSectionsStandIn) {
+  struct Case {
+    const char* json;
+    const char* message;
+  };
+  const Case cases[] = {
+      {R"({"databases": {"#R": {}}, "bogus": 1, "project": {}})", "test.json: /bogus: unknown key"},
+      {R"({"databases": {"D": 5}})", "test.json: /: missing key \"project\""},
+      {R"({"streams": {"PROCESS": {"S": {"slots": {"x": {"value": 1}}}}},
+          "project": {"unit_set": "x"}})",
+       "test.json: /project/unit_set: unit set must be \"english\" or \"metric\""},
+      {R"({"project": {}, "items": {"I": {"bad": 1}}, "databases": {"D": {"O": {"slots": 5}}}})",
+       "test.json: /databases/D/O/slots: expected an object"},
+      {R"({"project": {}, "block_data": {"B": {}}, "blocks": {"B": {}}})",
+       "test.json: /block_data/B: duplicate name (names match ignoring case): \"B\""},
+      {R"({"project": {}, "items": {"I": {"parent": "nope"}},
+          "databases": {"D": {"O": {"parent": "missing"}}}})",
+       "test.json: /databases/D/O/parent: no parent object \"missing\""},
+      {R"({"project": {}, "databases": {"D": {"O": {"slots": 5}}}, "x": tru})",
+       "test.json: malformed JSON: parse error at line 1, column 66: syntax error while parsing "
+       "value - invalid literal; last read: '\"x\": tru}'"},
+      {R"({"project": {}, "databases": {"D": {"O": {"slots": 5}}, "d": {}}})",
+       "test.json: /databases/D/O/slots: expected an object"},
+      {R"({"project": {}, "databases": {"D": {}, "d": {"O": {"slots": 5}}}})",
+       "test.json: /databases/d: duplicate name (names match ignoring case): \"d\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.json);
+    EXPECT_EQ(LoadError(c.json), c.message);
+  }
+  // Connections find their streams wherever the document puts them.
+  std::string error;
+  EXPECT_NE(standin::Session::LoadText(
+                R"({"project": {}, "connections": [{"stream": "S", "class": 3005, "item": "B",
+                    "end": "sink"}], "streams": {"PROCESS": {"S": {}}}})",
+                "test.json", &error),
+            nullptr)
+      << error;
+}
+
 TEST(HostDocument, UnknownUnitsAreRefusedWithTheirPath) {
   const char* json = R"({"project": {}, "streams": {"PROCESS": {"S1": {"slots": {
       "PRESSURE": {"value": 20, "units": "PSIX"}}}}}})";
