@@ -54,6 +54,7 @@ ItemFacts ReadItemFacts(CkvProject* project, CkvSimCase* sim_case,
   facts.item_type_code = TextOf(information, kSlotItemTypeCode);
   facts.explicit_class = TextOf(information, kSlotSizingClass);
   const std::string component_name = TextOf(information, kSlotComponentName);
+  facts.component_name = component_name;
   if (!component_name.empty()) {
     CkvGenericObject component(user_instance, component_db.c_str(), component_name.c_str(), 0,
                                nullptr, 0);

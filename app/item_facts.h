@@ -14,6 +14,7 @@ struct ItemFacts {
   std::string item_type_code;  // "item type code" of "equipment information"
   std::string explicit_class;  // "sizing class" of "equipment information"
   std::string item_model;      // "ITEM MODEL" of the item's simulator block
+  std::string component_name;  // "component name": the item's tag and record
   EQ_CAT_TYPE group = EQ_CAT_NONE;
 };
 

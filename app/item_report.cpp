@@ -2,6 +2,8 @@
 // people or as one JSON document.
 #include "app/item_report.h"
 
+#include <cstdio>
+
 #include <nlohmann/json.hpp>
 
 #include "framework/size_equip.h"
@@ -25,6 +27,14 @@ constexpr const char* kProblemRecordError = "the component record carries \"Erro
 constexpr const char* kNoMessage = "no message";
 constexpr const char* kStateSized = "sized";
 constexpr const char* kStateFailed = "not sized";
+constexpr const char* kTextResults = "results";
+// Results are shown to six significant digits, as an engineer reads them;
+// the saved document keeps every digit.
+constexpr const char* kResultNumberFormat = "%.6g";
+// Slots the run writes that are no results: the message lists and the
+// item's error text (connectors are lists, and start with "_").
+constexpr const char* kNotResults[] = {kSlotSizingWarnings, kSlotSizingErrors, kSlotSizingNotes,
+                                       kSlotSizingCalculations, "Error"};
 
 // Where the record's error text is found.
 constexpr const char* kObjEquipmentInformation = "equipment information";
@@ -146,6 +156,54 @@ void AddLostResults(const std::vector<std::string>& slots, ItemReport& report) {
   report.ok = report.problem.empty();
 }
 
+std::vector<ResultValue> ReadResults(CkvProject* project, const std::string& component_db,
+                                     const std::string& tag,
+                                     const std::vector<std::string>& written) {
+  std::vector<ResultValue> results;
+  if (project == nullptr || tag.empty()) return results;
+  CkvGenericObject record(project, component_db.c_str(), tag.c_str(), 0, nullptr, 0);
+  if (!record.IsValid()) return results;
+  for (const std::string& slot : written) {
+    if (slot.empty() || slot.front() == '_') continue;
+    bool excluded = false;
+    for (const char* name : kNotResults) excluded = excluded || SameTextIgnoringCase(slot.c_str(), name);
+    if (excluded) continue;
+    CkvSlot value;
+    if (!record.GetValue(slot.c_str(), value) || !value.IsValid()) continue;
+    ResultValue result;
+    result.slot = slot;
+    if (value.IsNumber()) {
+      result.is_number = true;
+      result.number = value.Number();
+      if (value.HasUnits()) result.units = value.Units();
+    } else if (value.IsText() && std::string(value.Text()).find('\n') == std::string::npos) {
+      result.text = value.Text();
+    } else {
+      continue;
+    }
+    results.push_back(std::move(result));
+  }
+  return results;
+}
+
+namespace {
+
+std::string ResultText(const ResultValue& result) {
+  if (!result.is_number) return result.text;
+  char number[64];
+  std::snprintf(number, sizeof number, kResultNumberFormat, result.number);
+  return result.units.empty() ? number : std::string(number) + " " + result.units;
+}
+
+// Only a call that returned 0 is worth a line: the others did what was asked.
+bool AnyCallFailed(const ItemReport& item) {
+  for (const CallCode& call : item.calls)
+    if (call.code == 0) return true;
+  return false;
+}
+
+}  // namespace
+
 void WriteTextReport(const RunReport& run, std::ostream& out) {
   for (const ItemReport& item : run.items) {
     out << item.name << ": ";
@@ -154,7 +212,7 @@ void WriteTextReport(const RunReport& run, std::ostream& out) {
     if (!item.problem.empty()) out << ": " << item.problem;
     out << "\n";
     if (!item.note.empty()) out << "  " << item.note << "\n";
-    if (!item.calls.empty()) {
+    if (AnyCallFailed(item)) {
       out << "  calls:";
       const char* separator = " ";
       for (const CallCode& call : item.calls) {
@@ -162,6 +220,11 @@ void WriteTextReport(const RunReport& run, std::ostream& out) {
         separator = ", ";
       }
       out << "\n";
+    }
+    if (!item.results.empty()) {
+      out << "  " << kTextResults << " (" << item.tag << "):\n";
+      for (const ResultValue& result : item.results)
+        out << "    " << result.slot << ": " << ResultText(result) << "\n";
     }
     for (const MessageList& list : kMessageLists) {
       for (const std::string& text : item.*list.items) {
@@ -180,11 +243,20 @@ void WriteJsonReport(const RunReport& run, std::ostream& out) {
     Json entry;
     entry["name"] = item.name;
     entry["class"] = TextOrNull(item.class_name);
+    entry["tag"] = TextOrNull(item.tag);
     Json codes = Json::object();
     for (const CallCode& call : item.calls) codes[call.call] = call.code;
     entry["codes"] = codes;
     for (const MessageList& list : kMessageLists) entry[list.json_key] = item.*list.items;
     entry["host_messages"] = item.host_messages;
+    Json results = Json::object();
+    for (const ResultValue& result : item.results) {
+      Json value;
+      value["value"] = result.is_number ? Json(result.number) : Json(result.text);
+      value["units"] = TextOrNull(result.units);
+      results[result.slot] = std::move(value);
+    }
+    entry["results"] = std::move(results);
     entry["problem"] = TextOrNull(item.problem);
     if (!item.note.empty()) entry["note"] = item.note;
     entry["ok"] = item.ok;
@@ -196,8 +268,16 @@ void WriteJsonReport(const RunReport& run, std::ostream& out) {
   document["items"] = std::move(items);
   document["sized"] = run.Sized();
   document["failed"] = run.Failed();
+  if (!run.error.empty()) document["error"] = run.error;
   // Texts cut to a fixed buffer may end inside a UTF-8 sequence.
   out << document.dump(2, ' ', false, Json::error_handler_t::replace) << "\n";
+}
+
+void WriteJsonError(const std::string& document, const std::string& error, std::ostream& out) {
+  Json answer;
+  answer["document"] = document;
+  answer["error"] = error;
+  out << answer.dump(2, ' ', false, Json::error_handler_t::replace) << "\n";
 }
 
 }  // namespace dimensor_app

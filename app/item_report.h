@@ -16,8 +16,18 @@ struct CallCode {
   int code = 0;
 };
 
+// A value an item wrote to its component record, as stored.
+struct ResultValue {
+  std::string slot;
+  bool is_number = false;
+  double number = 0.0;
+  std::string text;   // the value of a text result
+  std::string units;  // of a number, as stored (may be empty)
+};
+
 struct ItemReport {
   std::string name;                        // the item's component database
+  std::string tag;                         // its component name
   std::string class_name;                  // empty when no class was constructed
   std::string problem;                     // why the item failed, when it did
   std::string note;                        // a remark of the class choice
@@ -27,12 +37,14 @@ struct ItemReport {
   std::vector<std::string> notes;
   std::vector<std::string> calculations;
   std::vector<std::string> host_messages;  // what the host showed meanwhile
+  std::vector<ResultValue> results;        // what the run wrote to the record
   bool ok = false;
 };
 
 struct RunReport {
   std::string document;
   std::string saved_to;  // empty when the document was not saved
+  std::string error;     // why the run stopped with nothing saved, when it did
   std::vector<ItemReport> items;
   int Sized() const;
   int Failed() const;
@@ -47,7 +59,17 @@ void SizeItem(const SizingClass& sizing_class, const SizerArgs& args, ItemReport
 // itself, and the item then counts as not sized.
 void AddLostResults(const std::vector<std::string>& slots, ItemReport& report);
 
+// The results among the slots written to the component record `tag` of
+// `component_db`: numbers and one-line texts, as they stand after the run;
+// message lists, connectors and the "Error" text are not results.
+std::vector<ResultValue> ReadResults(CkvProject* project, const std::string& component_db,
+                                     const std::string& tag,
+                                     const std::vector<std::string>& written);
+
 void WriteTextReport(const RunReport& run, std::ostream& out);
 void WriteJsonReport(const RunReport& run, std::ostream& out);
+// The JSON answer of a run that stopped before any item was reported:
+// {"document", "error"}.
+void WriteJsonError(const std::string& document, const std::string& error, std::ostream& out);
 
 }  // namespace dimensor_app

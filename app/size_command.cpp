@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <new>
+#include <stdexcept>
 #include <optional>
 
 #include "app/item_facts.h"
@@ -25,6 +27,8 @@ constexpr const char* kErrorUnknownItemTail =
     "\" in the document (an item is named by its component database, the one "
     "holding its \"equipment information\"); items: ";
 constexpr const char* kErrorNotSaved = "document not saved: ";
+constexpr const char* kErrorOutOfMemory = "out of memory; nothing was written";
+constexpr const char* kErrorNothingWritten = "; nothing was written";
 constexpr const char* kTextNoItems = "(none)";
 constexpr const char* kUsageHint = "Try 'dimensor --help'.";
 constexpr const char* kInstallSettingsVariable = "DIMENSOR_INSTALL_SETTINGS";
@@ -144,7 +148,12 @@ ItemReport SizeOneItem(const std::string& item, standin::Session& session, HostE
     args.project = session.Project();
     args.sim_case = session.SimCase();
     session.GetStore().TakeNonFiniteWrites();
+    report.tag = facts.component_name;
+    session.GetStore().WatchWrites(item, facts.component_name);
     SizeItem(*choice.sizing_class, args, report);
+    report.results = ReadResults(session.Project(), item, facts.component_name,
+                                 session.GetStore().TakeWatchedWrites());
+    session.GetStore().WatchWrites("", "");
     std::vector<std::string> lost;
     for (const standin::Store::NonFiniteWrite& write : session.GetStore().TakeNonFiniteWrites())
       lost.push_back(write.slot);
@@ -187,10 +196,15 @@ static bool WritesInPlace(const Options& options) {
 
 int SizeDocument(const Options& options, RunReport& run, std::ostream& err) {
   std::string error;
+  // Every refusal is said on stderr, and kept for a report that wants it.
+  const auto refuse = [&](const std::string& message) {
+    run.error = message;
+    err << kProgramPrefix << message << "\n";
+    return kExitBadInput;
+  };
   InstallationScope installation;
   if (!installation.Load(options, error)) {
-    err << kProgramPrefix << error << "\n";
-    return kExitBadInput;
+    return refuse(error);
   }
   // A document sized in place stays locked until the session ends, after the
   // save: a second run on it stops at once instead of overwriting this run's
@@ -200,8 +214,7 @@ int SizeDocument(const Options& options, RunReport& run, std::ostream& err) {
   // What the user marked read-only is not replaced by the save.
   const std::string target = in_place ? options.document : options.output;
   if (standin::Session::IsReadOnly(target)) {
-    err << kProgramPrefix << standin::Session::ReadOnlyMessage(target) << "\n";
-    return kExitBadInput;
+    return refuse(standin::Session::ReadOnlyMessage(target));
   }
   std::unique_ptr<standin::Session> session =
       standin::Session::LoadFile(options.document, &error, in_place);
@@ -209,13 +222,11 @@ int SizeDocument(const Options& options, RunReport& run, std::ostream& err) {
   if (session != nullptr && !in_place && !session->LockSaveTarget(options.output, &error))
     session.reset();
   if (session == nullptr) {
-    err << kProgramPrefix << error << "\n";
-    return kExitBadInput;
+    return refuse(error);
   }
   std::vector<std::string> items;
   if (!ChooseItems(options.items, session->ComponentDatabases(), items, error)) {
-    err << kProgramPrefix << error << "\n";
-    return kExitBadInput;
+    return refuse(error);
   }
 
   HostEcho echo(err, options.progress);
@@ -233,8 +244,7 @@ int SizeDocument(const Options& options, RunReport& run, std::ostream& err) {
   const bool saved = session->SaveFile(target, &error);
   session->Uninstall();
   if (!saved) {
-    err << kProgramPrefix << kErrorNotSaved << error << "\n";
-    return kExitBadInput;
+    return refuse(kErrorNotSaved + error);
   }
   run.saved_to = target;
   return run.Failed() == 0 ? kExitAllSized : kExitSomeFailed;
@@ -242,10 +252,27 @@ int SizeDocument(const Options& options, RunReport& run, std::ostream& err) {
 
 int RunSize(const Options& options, std::ostream& out, std::ostream& err) {
   RunReport run;
-  const int status = SizeDocument(options, run, err);
+  int status = kExitBadInput;
+  // A run stopped by an exception has saved nothing and reports no item;
+  // with --json it still answers with a document that says why.
+  bool stopped = false;
+  try {
+    status = SizeDocument(options, run, err);
+  } catch (const std::bad_alloc&) {
+    run.error = kErrorOutOfMemory;
+    stopped = true;
+  } catch (const std::exception& failure) {
+    run.error = std::string(failure.what()) + kErrorNothingWritten;
+    stopped = true;
+  }
+  if (stopped) err << kProgramPrefix << run.error << "\n";
   // A document that could not be loaded, or named no such item, has no
-  // report; one that was sized is reported even when it could not be saved.
-  if (run.document.empty()) return status;
+  // item report; one that was sized is reported even when it could not be
+  // saved.
+  if (stopped || run.document.empty()) {
+    if (options.json) WriteJsonError(options.document, run.error, out);
+    return kExitBadInput;
+  }
   if (options.json) {
     WriteJsonReport(run, out);
   } else {

@@ -80,6 +80,8 @@ constexpr const char* kSlotCategoryCode = "category code";
 constexpr const char* kSlotItemTypeCode = "item type code";
 constexpr const char* kSlotObjectName = "object name";
 constexpr const char* kSlotBlockType = "Type";
+constexpr const char* kMsgNamedBlockMissing =
+    "the simulator block \"%s\" named by \"Type\" is not in the document";
 constexpr const char* kSlotItemModel = "ITEM MODEL";
 constexpr const char* kPremapTowerMark = "-tower";
 constexpr const char* kSpreadsheetContext = "Spreadsheet";
@@ -406,6 +408,23 @@ int CSizeEquip::SetBaseObject() {
   return 1;
 }
 
+// A block that "Type" names and the document lacks leaves the item without
+// its process data; said once, as an error, so that no later step reports a
+// missing pressure or nothing at all in its place.
+void CSizeEquip::ReportMissingNamedBlock() {
+  CkvSlot type;
+  if (comp_object == nullptr || !comp_object->GetValueWithInheritance(kSlotBlockType, type) ||
+      !type.IsValid())
+    return;
+  char named[kNameLen] = {};
+  if (!FirstBlockCandidate(type, named, sizeof named) || named[0] == '\0') return;
+  char text[kNameLen + 64];
+  std::snprintf(text, sizeof text, kMsgNamedBlockMissing,
+                data_access::NamePrefixForMessage(named).c_str());
+  errors.AddTextList(text, '\n');
+  if (!quiet) m_printf("%s", text);
+}
+
 // Start-up steps ----------------------------------------------------------------
 
 int CSizeEquip::szInitialize() {
@@ -596,7 +615,7 @@ int CSizeEquip::size_init_set(int interactive_flag, const char* a0, const char* 
 
   ShowStatus(kStatusBaseBlock);
   if (!BlockNameFits(comp_object)) return 0;
-  SetBaseObject();
+  if (!SetBaseObject()) ReportMissingNamedBlock();
 
   ShowStatus(kStatusProjectComponent);
   if (ReadName(*comp_object, kSlotObjectName, object_name, kNameLen, true, kWhatProjectItem) ==

@@ -138,6 +138,7 @@ class CSizeEquip {
  protected:
   // Simulator block of the item -------------------------------------------
   int SetBaseObject();
+  void ReportMissingNamedBlock();
   int IsPremapType(const char* name);
   int IsPremapTower(const char* name);
 
@@ -233,6 +234,10 @@ class CSizeEquip {
 
  private:
   int lib_st_prop_get_info_from_list(const char* slot, void*& list);
+  // A name read from `slot` that is no stream of the document is said once,
+  // as a warning naming the slot and the name: a misspelt stream name would
+  // otherwise size on defaults without a word.
+  void WarnIfNoStream(const char* name, const char* slot);
 
  protected:
   // Ports and connectors ----------------------------------------------------

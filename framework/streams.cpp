@@ -20,6 +20,10 @@ constexpr const char* kAbsoluteConversion = "b";
 constexpr const char* kMsgStreamNameTooLong =
     "The stream name \"%s...\" is longer than %zu characters. The stream is not used.";
 constexpr std::size_t kMessageLen = 256;
+constexpr const char* kMsgNoSuchStream =
+    "The stream \"%s\" named by \"%s\" is not a stream of the document.";
+// A side still waiting for a utility names this, never a stream.
+constexpr const char* kUtilityMarker = "NONE";
 
 using data_access::IsEmptyText;
 using data_access::kMassFlowUnits;
@@ -201,12 +205,26 @@ int CSizeEquip::lib_st_prop_get_info_from_list(const char* slot, void*& list) {
     for (int i = 0; i < items.GetLength(); ++i) {
       char name[kStreamNameLen];
       if (!TakeWholeStreamName(items.GetTextAt(i), name, sizeof name)) continue;
+      WarnIfNoStream(name, slot);
       if (list == nullptr) list = list2_create();
       if (list == nullptr) return 0;
       list2_append_to_end(list, name, 0);
     }
   }
   return (list != nullptr && list2_length(list) > 0) ? 1 : 0;
+}
+
+void CSizeEquip::WarnIfNoStream(const char* name, const char* slot) {
+  // The utility marker stands for a side still waiting for its utility.
+  if (IsEmptyText(name) || SameTextIgnoringCase(name, kUtilityMarker) || GetStreamID(name) != 0)
+    return;
+  char message[kMessageLen];
+  std::snprintf(message, sizeof message, kMsgNoSuchStream,
+                data_access::NamePrefixForMessage(name).c_str(),
+                data_access::NamePrefixForMessage(slot).c_str());
+  if (warnings.IsMember(message)) return;
+  warnings.AddTextList(message, '\n');
+  if (!quiet) m_printf("%s", message);
 }
 
 int CSizeEquip::GetStreams(int direction, const char* slot, const char* port, void*& list) {

@@ -250,6 +250,7 @@ int CkvValueObject::SetValue(const char* name, const char* text, int /*flags*/) 
   standin::Object* object = WritableObject();
   if (object == nullptr) return 0;
   object->SetSlot(name, Value::Text(text ? text : ""));
+  store_->NoteWrite(database_, object_, name);
   return 1;
 }
 
@@ -268,6 +269,7 @@ int CkvValueObject::SetValue(const char* name, double number, const char* units,
   standin::Object* object = WritableObject();
   if (object == nullptr) return 0;
   object->SetSlot(name, Value::Number(number, units ? units : ""));
+  store_->NoteWrite(database_, object_, name);
   return 1;
 }
 
@@ -289,6 +291,7 @@ int CkvValueObject::SetValue(const char* name, const CStrList& items, int /*flag
   std::vector<std::string> texts;
   for (int i = 0; i < items.GetLength(); ++i) texts.emplace_back(items.GetTextAt(i));
   object->SetSlot(name, Value::List(std::move(texts)));
+  store_->NoteWrite(database_, object_, name);
   return 1;
 }
 

@@ -226,6 +226,12 @@ std::string UnitsKey(std::string_view name) {
   return key;
 }
 
+std::vector<const UnitInfo*> AllUnits() {
+  std::vector<const UnitInfo*> all;
+  for (const UnitInfo& info : kUnitsTable) all.push_back(&info);
+  return all;
+}
+
 const UnitInfo* FindUnits(std::string_view name) {
   const auto& index = UnitsIndex();
   auto it = index.find(UnitsKey(name));

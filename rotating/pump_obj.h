@@ -141,6 +141,12 @@ inline constexpr const char* kMsgHeadPressureCheck =
 inline constexpr const char* kMsgScreenStreamUnknown =
     "\"%s\" given as \"%s\" is no stream of the project. The connected streams are kept.";
 inline constexpr std::size_t kMessageTextLen = 320;
+inline constexpr const char* kErrorNoHeadNoInletPressure =
+    "No pump head: no inlet pressure was found. The pump is not sized.";
+inline constexpr const char* kErrorNoHeadNoExitPressure =
+    "No pump head: no exit pressure was found. The pump is not sized.";
+inline constexpr const char* kErrorNoHeadExitNotAboveInlet =
+    "No pump head: the exit pressure is not above the inlet pressure. The pump is not sized.";
 inline constexpr const char* kMsgNoInletPressure =
     "No inlet pressure was found in the inlet stream(s) (slot \"PRESSURE\"). Cannot estimate "
     "pump head.";

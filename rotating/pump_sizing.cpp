@@ -278,10 +278,15 @@ void CPumpObj::pump_siz_head() {
     warnings.AddTextList(kMsgNoInletPressure, '\n');
     calculations.AddTextList(kMsgNoInletPressure, '\n');
     ShowBox(kMsgNoInletPressure);
+    errors.AddTextList(kErrorNoHeadNoInletPressure, '\n');
     record->head = 0.0;
     return;
   }
   if (!(record->min_inlet_press < record->max_exit_press)) {
+    // A pump without a head is no design: the item is not sized.
+    errors.AddTextList(record->max_exit_press > 0.0 ? kErrorNoHeadExitNotAboveInlet
+                                                    : kErrorNoHeadNoExitPressure,
+                       '\n');
     char number[kNumberTextLen] = {};
     CkvString message(kMsgHeadPressureCheck);
     std::snprintf(number, sizeof number, kMsgHeadPressureFormat, record->max_exit_press);

@@ -577,6 +577,26 @@ std::vector<Store::NonFiniteWrite> Store::TakeNonFiniteWrites() {
   return taken;
 }
 
+void Store::WatchWrites(std::string_view database, std::string_view object) {
+  watched_database_ = database;
+  watched_object_ = object;
+  watched_writes_.clear();
+}
+
+void Store::NoteWatchedWrite(std::string_view database, std::string_view object,
+                             std::string_view slot) {
+  if (!SameName(object, watched_object_) || !SameName(database, watched_database_)) return;
+  for (const std::string& written : watched_writes_)
+    if (SameName(written, slot)) return;
+  watched_writes_.emplace_back(slot);
+}
+
+std::vector<std::string> Store::TakeWatchedWrites() {
+  std::vector<std::string> taken;
+  taken.swap(watched_writes_);
+  return taken;
+}
+
 const CurveTable* Store::FindCurveTable(std::string_view name) const {
   for (const CurveTable& table : curves)
     if (SameName(table.name, name)) return &table;

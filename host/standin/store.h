@@ -371,6 +371,16 @@ class Store {
   // The writes noted since the last take; the list is then empty.
   std::vector<NonFiniteWrite> TakeNonFiniteWrites();
 
+  // The slots written to one object while it is watched, in the order of
+  // their first write, so that a run can report what an item wrote (not
+  // what it held before). Watching another object, or none (empty names),
+  // starts a new list.
+  void WatchWrites(std::string_view database, std::string_view object);
+  void NoteWrite(std::string_view database, std::string_view object, std::string_view slot) {
+    if (!watched_object_.empty()) NoteWatchedWrite(database, object, slot);
+  }
+  std::vector<std::string> TakeWatchedWrites();
+
  private:
   // Position of a database by name, or else by installation path.
   std::optional<std::size_t> DatabasePosition(std::string_view name) const;
@@ -381,6 +391,11 @@ class Store {
   std::vector<Connection> connections_;
   std::int64_t next_connection_id_ = 1;
   std::vector<NonFiniteWrite> non_finite_writes_;
+  void NoteWatchedWrite(std::string_view database, std::string_view object,
+                        std::string_view slot);
+  std::string watched_database_;
+  std::string watched_object_;
+  std::vector<std::string> watched_writes_;
 };
 
 }  // namespace standin

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace standin {
 
@@ -51,6 +52,8 @@ struct UnitInfo {
 std::string UnitsKey(std::string_view name);
 // The table entry of a units name, or null.
 const UnitInfo* FindUnits(std::string_view name);
+// Every entry of the table, in table order (for the documentation's list).
+std::vector<const UnitInfo*> AllUnits();
 // The units a result given in `value_units` is stored in when `target` is
 // asked for: `target`, except that a gauge pressure keeps its gauge basis and
 // goes into the gauge form of an absolute target (PSIG asked as KPA is

@@ -192,7 +192,14 @@ TEST_F(SizeCommandTest, SizingTwiceGivesTheSameDocumentAsSizingOnce) {
   const std::string once = FileBytes(document);
   const CommandRun second = RunArgs({"size", document});
   EXPECT_EQ(second.status, first.status);
-  EXPECT_EQ(second.out, first.out);
+  EXPECT_EQ(FileBytes(document), once);
+  // The first run writes the general item's cost slots, which the report
+  // lists as its results; later runs find them set and write nothing.
+  EXPECT_NE(first.out.find("  results (G-1):\n    CpCodeOfAccount: 100\n"), std::string::npos)
+      << first.out;
+  EXPECT_EQ(second.out.find("results ("), std::string::npos) << second.out;
+  const CommandRun third = RunArgs({"size", document});
+  EXPECT_EQ(third.out, second.out);
   EXPECT_EQ(FileBytes(document), once);
 }
 
@@ -253,8 +260,13 @@ TEST_F(SizeCommandTest, BoxesOfAnInteractiveRunGoToStderrWithoutWaiting) {
     std::vector<std::string> args = {"size", document};
     if (interactive) args.push_back("--interactive");
     const CommandRun run = RunArgs(args);
-    // The pump cannot work out a head, but its request still succeeds.
-    EXPECT_EQ(run.status, dimensor_app::kExitAllSized);
+    // The pump cannot work out a head: its calls succeed, but a pump
+    // without a head is not sized, and the report says why.
+    EXPECT_EQ(run.status, dimensor_app::kExitSomeFailed);
+    EXPECT_NE(run.out.find("not sized: sizing errors: No pump head: the exit pressure is not "
+                           "above the inlet pressure. The pump is not sized."),
+              std::string::npos)
+        << run.out;
     EXPECT_NE(run.out.find("  warning: ------Please check inlet"), std::string::npos) << run.out;
     EXPECT_EQ(run.err.find(box) != std::string::npos, interactive) << run.err;
   }
