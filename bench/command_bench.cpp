@@ -9,12 +9,15 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <functional>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "bench/document_copies.h"
 #include "bench/plant_generator.h"
 
 extern char** environ;
@@ -29,6 +32,7 @@ constexpr double kKiBPerMiB = 1024.0;  // ru_maxrss is in KiB on Linux
 // Wall time and peak memory of one child process.
 struct ChildRun {
   bool ok = false;
+  int status = -1;  // exit status, -1 when it did not exit
   double seconds = 0.0;
   double peak_mib = 0.0;
 };
@@ -51,7 +55,8 @@ ChildRun RunChild(const std::vector<std::string>& argv, const std::string& stdou
     int status = 0;
     rusage usage{};
     if (wait4(pid, &status, 0, &usage) == pid) {
-      run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+      run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+      run.ok = run.status == 0;
       run.peak_mib = static_cast<double>(usage.ru_maxrss) / kKiBPerMiB;
     }
   }
@@ -77,64 +82,129 @@ class Scratch {
   std::string folder_;
 };
 
-// The whole command on a plant of N items (half pumps, half general items),
-// timed from start to exit of its process; each iteration sizes a fresh copy
-// of the generated file. The round trip reads and writes the same file with
-// a plain JSON tool ("jq ." when installed, else "python3 -m json.tool").
-void BM_DimensorCommand(benchmark::State& state) {
-  const int item_count = static_cast<int>(state.range(0));
+// The documents of the whole-command benchmark -------------------------------------
+
+const std::string kEveryClassFolder = std::string(DIMENSOR_FIXTURES) + "/app/every_class/";
+const std::vector<std::string> kEveryClass = {
+    kEveryClassFolder + "plant.json", kEveryClassFolder + "exchanger-plant.json",
+    kEveryClassFolder + "solids.json", kEveryClassFolder + "solids_line.json"};
+const std::string kExamplePlant = std::string(DIMENSOR_EXAMPLES) + "/plant.json";
+
+// A python round trip: the file parsed by python's json module and dumped
+// again with its defaults.
+constexpr const char* kPythonRoundTrip =
+    "import json, sys\n"
+    "with open(sys.argv[1], encoding='utf-8') as f: d = json.load(f)\n"
+    "with open(sys.argv[2], 'w', encoding='utf-8') as f: json.dump(d, f)\n";
+
+// The command run: DIMENSOR_COMMAND from the environment (to measure another
+// build of it), else the one built beside the benchmark.
+std::string Command() {
+  const char* path = std::getenv("DIMENSOR_COMMAND");
+  return path != nullptr && *path != '\0' ? path : DIMENSOR_COMMAND;
+}
+
+// Runs per document, DIMENSOR_BENCH_RUNS or 3: the figures are medians.
+int Runs() {
+  const char* text = std::getenv("DIMENSOR_BENCH_RUNS");
+  const int runs = text != nullptr ? std::atoi(text) : 0;
+  return runs > 0 ? runs : 3;
+}
+
+double Median(std::vector<double> values) {
+  if (values.empty()) return 0.0;
+  std::sort(values.begin(), values.end());
+  const std::size_t middle = values.size() / 2;
+  return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2.0;
+}
+
+// The whole command on a generated document, timed from start to exit of its
+// process; each iteration sizes a fresh copy of the file and then, in turn,
+// runs the python and the jq round trip of the same file. Items whose
+// sizing fails (exit status 1) are part of the work; a refused document
+// (exit status 2) stops the benchmark.
+void CommandBeside(benchmark::State& state, const std::function<std::string()>& generate,
+                   double copies) {
   Scratch scratch;
   const std::string pristine = scratch.File("plant.json");
   const std::string document = scratch.File("work.json");
   const std::string report = scratch.File("report.txt");
   const std::string echoed = scratch.File("roundtrip.json");
   {
+    const std::string text = generate();
+    if (text.empty()) {
+      state.SkipWithError("the document could not be generated");
+      return;
+    }
     std::ofstream out(pristine, std::ios::binary);
-    out << dimensor_bench::GeneratePlant(item_count / 2, item_count - item_count / 2);
+    out << text;
   }
   const double document_mib = static_cast<double>(fs::file_size(pristine)) / kBytesPerMiB;
   const bool have_jq = RunChild({"jq", "--version"}, "/dev/null").ok;
+  const bool have_python = RunChild({"python3", "--version"}, "/dev/null").ok;
 
-  double command_s = 0.0;
-  double roundtrip_s = 0.0;
-  double command_peak = 0.0;
-  double roundtrip_peak = 0.0;
+  std::vector<double> command_s, python_s, jq_s;
+  double command_peak = 0.0, python_peak = 0.0, jq_peak = 0.0;
   for (auto _ : state) {
     fs::copy_file(pristine, document, fs::copy_options::overwrite_existing);
-    const ChildRun command = RunChild({DIMENSOR_COMMAND, "size", document}, report);
-    const ChildRun roundtrip =
-        have_jq ? RunChild({"jq", ".", pristine}, echoed)
-                : RunChild({"python3", "-m", "json.tool", pristine, echoed}, "/dev/null");
-    if (!command.ok || !roundtrip.ok) {
-      state.SkipWithError(command.ok ? "the JSON round trip failed"
-                                     : "dimensor size did not size every item");
+    const ChildRun command = RunChild({Command(), "size", document}, report);
+    if (command.status != 0 && command.status != 1) {
+      state.SkipWithError("dimensor size refused the document");
       break;
     }
-    command_s += command.seconds;
-    roundtrip_s += roundtrip.seconds;
+    command_s.push_back(command.seconds);
     command_peak = std::max(command_peak, command.peak_mib);
-    roundtrip_peak = std::max(roundtrip_peak, roundtrip.peak_mib);
+    if (have_python) {
+      const ChildRun python = RunChild({"python3", "-c", kPythonRoundTrip, pristine, echoed}, "/dev/null");
+      python_s.push_back(python.seconds);
+      python_peak = std::max(python_peak, python.peak_mib);
+    }
+    if (have_jq) {
+      const ChildRun jq = RunChild({"jq", ".", pristine}, echoed);
+      jq_s.push_back(jq.seconds);
+      jq_peak = std::max(jq_peak, jq.peak_mib);
+    }
     state.SetIterationTime(command.seconds);
   }
-  const double runs = static_cast<double>(state.iterations());
-  if (runs == 0) return;
-  state.counters["items"] = item_count;
+  if (command_s.empty()) return;
+  const double command = Median(command_s);
   state.counters["document_MiB"] = document_mib;
-  state.counters["command_ms"] = 1000.0 * command_s / runs;
-  state.counters["roundtrip_ms"] = 1000.0 * roundtrip_s / runs;
-  state.counters["time_vs_roundtrip"] = command_s / roundtrip_s;
-  state.counters["command_peak_MiB"] = command_peak;
-  state.counters["roundtrip_peak_MiB"] = roundtrip_peak;
-  state.counters["peak_vs_document"] = command_peak / document_mib;
-  state.counters["roundtrip_jq"] = have_jq ? 1 : 0;
-  state.SetItemsProcessed(static_cast<std::int64_t>(item_count * runs));
+  state.counters["command_ms"] = 1000.0 * command;
+  state.counters["peak_MiB"] = command_peak;
+  state.counters["peak_vs_file"] = command_peak / document_mib;
+  if (copies > 0) state.counters["ms_per_copy"] = 1000.0 * command / copies;
+  if (!python_s.empty()) {
+    state.counters["python_ms"] = 1000.0 * Median(python_s);
+    state.counters["vs_python"] = command / Median(python_s);
+    state.counters["python_peak_vs_file"] = python_peak / document_mib;
+  }
+  if (!jq_s.empty()) {
+    state.counters["jq_ms"] = 1000.0 * Median(jq_s);
+    state.counters["vs_jq"] = command / Median(jq_s);
+    state.counters["jq_peak_vs_file"] = jq_peak / document_mib;
+  }
 }
-BENCHMARK(BM_DimensorCommand)
-    ->Arg(1000)
-    ->Arg(5000)
-    ->Arg(10000)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
+
+// The documents: pump plants (each pump with its own streams and block),
+// items of every class (copies of the documents of every class the saved-
+// bytes test sizes), and the example plant copied side by side.
+const int kRegistered = [] {
+  auto add = [](const std::string& name, std::function<std::string()> generate, double copies) {
+    benchmark::RegisterBenchmark(("BM_DimensorCommand/" + name).c_str(),
+                                 [generate, copies](benchmark::State& state) {
+                                   CommandBeside(state, generate, copies);
+                                 })
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(Runs());
+  };
+  for (int pumps : {10000, 50000})
+    add("pumps:" + std::to_string(pumps), [pumps] { return dimensor_bench::GeneratePlant(pumps, 0); }, 0);
+  add("every_class:10000", [] { return dimensor_bench::CopiedDocument(kEveryClass, 0, 10000); }, 0);
+  for (int copies : {100, 500, 800})
+    add("plant_copies:" + std::to_string(copies),
+        [copies] { return dimensor_bench::CopiedDocument({kExamplePlant}, copies); }, copies);
+  return 0;
+}();
 
 }  // namespace

@@ -2,6 +2,8 @@
 // blanks, number texts, rounding, trimming and file existence.
 #include "host/genx32.h"
 
+#include <sys/stat.h>
+
 #include <cctype>
 #include <cerrno>
 #include <cmath>
@@ -9,7 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
+#include <optional>
 #include <string>
 
 #include "host/standin/context.h"
@@ -163,20 +165,43 @@ double compiler_round_up_by_half(double value) { return std::ceil(value * 2.0) /
 
 // Files ----------------------------------------------------------------------
 
+namespace {
+
+// The project folder of a store, worked out once for as long as the
+// document's folder and the project's folder setting stay as they are (the
+// marker files are looked up for every port an item writes).
+const std::string& ProjectDirOf(const standin::Store& store) {
+  struct Known {
+    const standin::Store* store = nullptr;
+    std::string document_dir;
+    std::optional<std::string> folder;
+    std::string project_dir;
+  };
+  thread_local Known known;
+  if (known.store != &store || known.document_dir != store.document_dir ||
+      known.folder != store.project.folder) {
+    known.store = &store;
+    known.document_dir = store.document_dir;
+    known.folder = store.project.folder;
+    known.project_dir = store.ProjectDir();
+  }
+  return known.project_dir;
+}
+
+}  // namespace
+
 int file_exists(const char* path) {
-  namespace fs = std::filesystem;
   if (path == nullptr || *path == '\0') return 0;
   // Documents written on the host's own platform use '\' between folders.
   std::string name(path);
   for (char& c : name) {
     if (c == '\\') c = '/';
   }
-  fs::path file(name);
-  if (file.is_relative()) {
+  if (name[0] != '/') {
     standin::Store* store = standin::CurrentStore();
     if (store == nullptr) return 0;
-    file = fs::path(store->ProjectDir()) / file;
+    name = ProjectDirOf(*store) + "/" + name;
   }
-  std::error_code error;
-  return fs::is_regular_file(file, error) ? 1 : 0;
+  struct stat info = {};
+  return ::stat(name.c_str(), &info) == 0 && S_ISREG(info.st_mode) ? 1 : 0;
 }

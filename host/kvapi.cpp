@@ -151,9 +151,8 @@ CkvSimCaseObject::CkvSimCaseObject(const char* name, int class_id, CkvSimCase* s
 }
 
 int CkvSimCaseObject::IsValid() {
-  Store* store = Live(store_);
-  if (!case_valid_ || store == nullptr) return 0;
-  const standin::Object* block = store->FindObject(database_, object_);
+  if (!case_valid_) return 0;
+  const standin::Object* block = Stored();
   return block != nullptr && block->block_class == class_id_ ? 1 : 0;
 }
 
@@ -168,8 +167,7 @@ CkvProjectObject::CkvProjectObject(const char* name, int class_id, CkvProject* p
 int CkvProjectObject::IsValid() { return project_valid_ ? CkvValueObject::IsValid() : 0; }
 
 const char* CkvProjectObject::Model() {
-  Store* store = Live(store_);
-  const standin::Object* item = store ? store->FindObject(database_, object_) : nullptr;
+  const standin::Object* item = Stored();
   model_ = item ? item->model : std::string();
   return model_.c_str();
 }
@@ -186,9 +184,8 @@ CkvStream::CkvStream(const char* name, int class_id, CkvProject* project, int fl
 int CkvStream::IsValid() { return project_valid_ ? CkvValueObject::IsValid() : 0; }
 
 int CkvStream::GetLineName(char* out, std::size_t size) {
-  Store* store = Live(store_);
-  if (store == nullptr || !IsValid()) return 0;
-  const standin::Object* stream = store->FindObject(database_, object_);
+  if (!IsValid()) return 0;
+  const standin::Object* stream = Stored();
   if (stream == nullptr || !stream->line_name || stream->line_name->empty()) return 0;
   standin::CopyCut(*stream->line_name, out, size);
   return 1;

@@ -141,29 +141,28 @@ void CkvSlot::SetList(const CStrList& items) {
 CkvValueObject::CkvValueObject(std::string database, std::string object, bool open_for_write)
     : database_(std::move(database)), object_(std::move(object)), open_for_write_(open_for_write) {}
 
-int CkvValueObject::IsValid() {
+standin::Object* CkvValueObject::Stored() {
+  const std::uint64_t generation = Store::Generation();
+  if (resolved_generation_ == generation && resolved_store_ == store_) return resolved_;
   Store* store = Live(store_);
-  if (store == nullptr) return 0;
-  if (store->FindObject(database_, object_) != nullptr) return 1;
-  return open_for_write_ && store->FindDatabase(database_) != nullptr ? 1 : 0;
+  resolved_ = store != nullptr ? store->FindObject(database_, object_) : nullptr;
+  resolved_store_ = store_;
+  resolved_generation_ = generation;
+  return resolved_;
 }
 
-int CkvValueObject::Exists() {
+int CkvValueObject::IsValid() {
+  if (Stored() != nullptr) return 1;
   Store* store = Live(store_);
-  return store != nullptr && store->FindObject(database_, object_) != nullptr ? 1 : 0;
+  return store != nullptr && open_for_write_ && store->FindDatabase(database_) != nullptr ? 1 : 0;
 }
+
+int CkvValueObject::Exists() { return Stored() != nullptr ? 1 : 0; }
 
 // CkvValueObject: reads -------------------------------------------------------------
 
 namespace {
 
-// The slot as the view sees it, or null; the view's own validity rules (a
-// stream's project, a block's class) are asked first.
-const Value* ReadSlot(CkvValueObject& view, Store* store, const std::string& database,
-                      const std::string& object, const char* name, bool inherit) {
-  if (IsEmpty(name) || Live(store) == nullptr || !view.IsValid()) return nullptr;
-  return store->FindSlot(database, object, name, inherit);
-}
 
 int ToSlot(const Value* value, CkvSlot& out) {
   if (value == nullptr) return 0;
@@ -188,30 +187,39 @@ int ToNumber(const Value* value, double& number, char* units, std::size_t units_
 
 }  // namespace
 
+// The slot as the view sees it, or null; the view's own validity rules (a
+// stream's project, a block's class) are asked first.
+const Value* CkvValueObject::ReadSlot(const char* name, bool inherit) {
+  if (IsEmpty(name) || !IsValid()) return nullptr;
+  const standin::Object* object = Stored();
+  if (object == nullptr) return nullptr;
+  return store_->FindSlotFrom(object, database_, name, inherit);
+}
+
 int CkvValueObject::GetValueWithInheritance(const char* name, CkvSlot& out) {
-  return ToSlot(ReadSlot(*this, store_, database_, object_, name, true), out);
+  return ToSlot(ReadSlot(name, true), out);
 }
 
 int CkvValueObject::GetValueWithInheritance(const char* name, char* text, std::size_t size) {
-  return ToText(ReadSlot(*this, store_, database_, object_, name, true), text, size);
+  return ToText(ReadSlot(name, true), text, size);
 }
 
 int CkvValueObject::GetValueWithInheritance(const char* name, double& value, char* units,
                                             std::size_t units_size) {
-  return ToNumber(ReadSlot(*this, store_, database_, object_, name, true), value, units,
+  return ToNumber(ReadSlot(name, true), value, units,
                   units_size);
 }
 
 int CkvValueObject::GetValue(const char* name, CkvSlot& out) {
-  return ToSlot(ReadSlot(*this, store_, database_, object_, name, false), out);
+  return ToSlot(ReadSlot(name, false), out);
 }
 
 int CkvValueObject::GetValue(const char* name, char* text, std::size_t size) {
-  return ToText(ReadSlot(*this, store_, database_, object_, name, false), text, size);
+  return ToText(ReadSlot(name, false), text, size);
 }
 
 int CkvValueObject::GetValue(const char* name, double& value, char* units, std::size_t units_size) {
-  return ToNumber(ReadSlot(*this, store_, database_, object_, name, false), value, units,
+  return ToNumber(ReadSlot(name, false), value, units,
                   units_size);
 }
 
@@ -219,27 +227,27 @@ int CkvValueObject::GetValue(const char* name, double& value, char* units, std::
 
 namespace {
 
+}  // namespace
+
 // The stored object to write into, created when the view was opened for
 // writing on an existing database; null when the view may not write.
-standin::Object* WritableObject(CkvValueObject& view, Store* store, const std::string& database,
-                                const std::string& object, bool open_for_write) {
-  if (Live(store) == nullptr || !view.IsValid()) return nullptr;
-  if (standin::Object* found = store->FindObject(database, object)) return found;
-  if (!open_for_write || object.empty()) return nullptr;
-  standin::Database* db = store->FindDatabase(database);
+standin::Object* CkvValueObject::WritableObject() {
+  if (!IsValid()) return nullptr;
+  if (standin::Object* found = Stored()) return found;
+  Store* store = Live(store_);
+  if (store == nullptr || !open_for_write_ || object_.empty()) return nullptr;
+  standin::Database* db = store->FindDatabase(database_);
   if (db == nullptr) return nullptr;
-  standin::Object& created = db->Add(object);
+  standin::Object& created = db->Add(object_);
   // A created stream is listed under its own name, so that name checks over
   // the project's line names see it at once.
-  if (db->Kind() == standin::DatabaseKind::kStreams) created.line_name = object;
+  if (db->Kind() == standin::DatabaseKind::kStreams) created.line_name = object_;
   return &created;
 }
 
-}  // namespace
-
 int CkvValueObject::SetValue(const char* name, const char* text, int /*flags*/) {
   if (IsEmpty(name)) return 0;
-  standin::Object* object = WritableObject(*this, store_, database_, object_, open_for_write_);
+  standin::Object* object = WritableObject();
   if (object == nullptr) return 0;
   object->SetSlot(name, Value::Text(text ? text : ""));
   store_->NoteWrite(database_, object_, name);
@@ -258,7 +266,7 @@ int CkvValueObject::SetValue(const char* name, double number, const char* units,
       store->NoteNonFiniteWrite(database_, object_, name);
     return 0;
   }
-  standin::Object* object = WritableObject(*this, store_, database_, object_, open_for_write_);
+  standin::Object* object = WritableObject();
   if (object == nullptr) return 0;
   object->SetSlot(name, Value::Number(number, units ? units : ""));
   store_->NoteWrite(database_, object_, name);
@@ -278,7 +286,7 @@ int CkvValueObject::SetValueWithConversion(const char* name, double number, cons
 
 int CkvValueObject::SetValue(const char* name, const CStrList& items, int /*flags*/) {
   if (IsEmpty(name)) return 0;
-  standin::Object* object = WritableObject(*this, store_, database_, object_, open_for_write_);
+  standin::Object* object = WritableObject();
   if (object == nullptr) return 0;
   std::vector<std::string> texts;
   for (int i = 0; i < items.GetLength(); ++i) texts.emplace_back(items.GetTextAt(i));
@@ -288,14 +296,14 @@ int CkvValueObject::SetValue(const char* name, const CStrList& items, int /*flag
 }
 
 int CkvValueObject::DeleteSlots(const char* name) {
-  if (IsEmpty(name) || Live(store_) == nullptr || !IsValid()) return 0;
-  if (standin::Object* object = store_->FindObject(database_, object_)) object->DeleteSlot(name);
+  if (IsEmpty(name) || !IsValid()) return 0;
+  if (standin::Object* object = Stored()) object->DeleteSlot(name);
   return 1;
 }
 
 int CkvValueObject::DeleteSlots(const CStrList& names) {
-  if (Live(store_) == nullptr || !IsValid()) return 0;
-  standin::Object* object = store_->FindObject(database_, object_);
+  if (!IsValid()) return 0;
+  standin::Object* object = Stored();
   for (int i = 0; object != nullptr && i < names.GetLength(); ++i)
     object->DeleteSlot(names.GetTextAt(i));
   return 1;
@@ -304,14 +312,14 @@ int CkvValueObject::DeleteSlots(const CStrList& names) {
 // CkvValueObject: all slots -----------------------------------------------------------
 
 int CkvValueObject::LoadAllSlots(CStrList& names, CStrList& values, int /*flags*/, int /*mode*/) {
-  if (Live(store_) == nullptr || !IsValid()) return 0;
-  const standin::Object* object = store_->FindObject(database_, object_);
+  if (!IsValid()) return 0;
+  const standin::Object* object = Stored();
   return object ? LoadSlots(*object, names, values) : 0;
 }
 
 int CkvValueObject::UnLoadAllSlots(const CStrList& names, const CStrList& values, int /*flags*/) {
   int count = names.GetLength() < values.GetLength() ? names.GetLength() : values.GetLength();
-  standin::Object* object = WritableObject(*this, store_, database_, object_, open_for_write_);
+  standin::Object* object = WritableObject();
   if (object == nullptr) return 0;
   for (int i = 0; i < count; ++i) {
     const char* name = names.GetTextAt(i);

@@ -11,6 +11,8 @@
 
 namespace standin {
 class Store;
+class Object;
+struct Value;
 }
 
 // Heap objects of the host come from its allocator; `new (0) T(...)` gives
@@ -119,10 +121,22 @@ class CkvValueObject : public CkvBaseMem {
 
  protected:
   CkvValueObject(std::string database, std::string object, bool open_for_write);
+  // The stored object the view shows, or null (a store that ended included).
+  // Found by name once and kept while the store's generation stands.
+  standin::Object* Stored();
+  // The slot a read sees (after the view's validity rules), or null.
+  const standin::Value* ReadSlot(const char* name, bool inherit);
+  // The stored object to write into (created when the view may), or null.
+  standin::Object* WritableObject();
   standin::Store* store_ = nullptr;
   std::string database_;
   std::string object_;
   bool open_for_write_ = false;
+
+ private:
+  const standin::Store* resolved_store_ = nullptr;
+  standin::Object* resolved_ = nullptr;
+  std::uint64_t resolved_generation_ = 0;
 };
 
 using CkvBaseObject = CkvValueObject;

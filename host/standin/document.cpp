@@ -2,8 +2,11 @@
 // faults named by their JSON path) and writing a store back as JSON.
 #include "host/standin/document.h"
 
+#include <algorithm>
 #include <cmath>
+#include <charconv>
 #include <cstdint>
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <iterator>
@@ -273,7 +276,17 @@ class TreeBuilder : public nlohmann::json_sax<Json> {
   const std::string& FaultPath() const { return fault_path_; }
   const Json& Root() const { return root_; }
 
- private:
+ protected:
+  // Hooks of a reader that takes parts of the document as they are read.
+  // A member's key was read (not a duplicate) into frames_.back().key.
+  virtual void KeyRead() {}
+  // A member's value is complete: true when the reader took it, so that the
+  // tree keeps only its key.
+  virtual bool Consume(Json& /*value*/) { return false; }
+  // True when the members of an object opened as frame `index` are all
+  // taken as they are read: the object then stands empty in the tree.
+  virtual bool Streamed(std::size_t /*index*/) const { return false; }
+
   // Up to this many members, a new key is compared with each earlier one;
   // past it, a hash set of the keys takes over.
   static constexpr std::size_t kKeyScanLimit = 16;
@@ -282,6 +295,7 @@ class TreeBuilder : public nlohmann::json_sax<Json> {
   struct Frame {
     explicit Frame(bool object) : is_object(object) {}
     bool is_object;
+    bool streamed = false;
     MemberList members;                    // an object's
     std::string key;                       // of the member being read
     std::unordered_set<std::string> keys;  // past kKeyScanLimit members
@@ -297,7 +311,9 @@ class TreeBuilder : public nlohmann::json_sax<Json> {
     return false;
   }
   bool Open(bool is_object) {
+    const bool streamed = is_object && Streamed(frames_.size());
     frames_.emplace_back(is_object);
+    frames_.back().streamed = streamed;
     return true;
   }
   bool Put(Json value);
@@ -318,7 +334,9 @@ bool TreeBuilder::Put(Json value) {
   }
   Frame& frame = frames_.back();
   if (frame.is_object) {
-    frame.members.emplace_back(std::move(frame.key), std::move(value));
+    // A member taken leaves its key, for the duplicate check.
+    if (Consume(value)) value = nullptr;
+    frames_.back().members.emplace_back(std::move(frames_.back().key), std::move(value));
   } else {
     frame.elements.push_back(std::move(value));
   }
@@ -347,11 +365,12 @@ bool TreeBuilder::key(string_t& name) {
     fault_ = kMsgDuplicateKey;
     return false;
   }
+  KeyRead();
   return true;
 }
 
 bool TreeBuilder::end_object() {
-  Json object = ObjectOf(frames_.back().members);
+  Json object = frames_.back().streamed ? Json::object() : ObjectOf(frames_.back().members);
   frames_.pop_back();
   return Put(std::move(object));
 }
@@ -379,11 +398,8 @@ std::string TreeBuilder::Path(std::size_t depth) const {
 Value NumberValue(const Json& json, std::string units = {}) {
   if (json.is_number_integer() && !json.is_number_unsigned())
     return Value::WholeNumber(json.get<std::int64_t>(), std::move(units));
-  if (json.is_number_unsigned()) {
-    const std::uint64_t whole = json.get<std::uint64_t>();
-    if (whole <= static_cast<std::uint64_t>(INT64_MAX))
-      return Value::WholeNumber(static_cast<std::int64_t>(whole), std::move(units));
-  }
+  if (json.is_number_unsigned())
+    return Value::WholeNumber(Value::Whole{json.get<std::uint64_t>(), false}, std::move(units));
   return Value::Number(json.get<double>(), std::move(units));
 }
 
@@ -413,14 +429,17 @@ Value SlotValue(const Json& json, const std::string& path) {
 
 // The slots are most of a document: a slot's JSON path is built only when
 // it is needed for a fault, and the object itself tells a repeated name.
+// The tree read is the loader's own and goes once it is loaded, so its texts
+// are moved into the store rather than copied.
 void LoadSlots(const Json& json, const std::string& path, Object& object) {
   ExpectObject(json, path);
+  object.ReserveSlots(json.size());
   for (const auto& [name, value] : json.items()) {
     if (name.empty()) Fail(Child(path, name), kMsgEmptyName);
     if (object.FindSlot(name) != nullptr)
       Fail(Child(path, name), kMsgDuplicateName + name + "\"");
     if (value.is_string()) {
-      object.SetSlot(name, Value::Text(value.get<std::string>()));
+      object.SetSlot(name, Value::Text(std::move(const_cast<Json&>(value).get_ref<std::string&>())));
     } else if (value.is_number()) {
       object.SetSlot(name, NumberValue(value));
     } else {
@@ -436,15 +455,16 @@ struct PendingParent {
   std::string database;  // the object's own database
   std::string object;
   std::string path;
+  std::size_t section = 0;  // in the order sections are read
 };
 
 class Loader {
  public:
   explicit Loader(Store& store) : store_(store) {}
-  void Load(const Json& root);
 
- private:
   using SectionLoader = void (Loader::*)(const Json&, const std::string&);
+  // The large sections (databases, streams, blocks, items) are read object by
+  // object while the parser reads them: they have no reader of the tree.
   struct Section {
     const char* name;
     SectionLoader load;
@@ -452,6 +472,34 @@ class Loader {
   // Every top-level key with its reader, in the order sections are read (so
   // that connections find the streams wherever the document puts them).
   static const Section kSectionReaders[];
+  static const std::size_t kSectionCount;
+  // The position of a section in kSectionReaders, kSectionCount for none.
+  static std::size_t SectionOf(std::string_view name);
+
+  // The steps of the large sections, in the order the parser meets them.
+  // The section being read, for the parents found in it.
+  void BeginSection(std::size_t section) { section_ = section; }
+  // A project or installation database of the section; `names` holds the
+  // names of the databases before it.
+  Database& BeginDatabase(NameSet& names, const std::string& name, const std::string& path,
+                          bool system);
+  // The stream class named `class_text`.
+  Database& BeginStreamClass(const std::string& class_text, const std::string& path);
+  void LoadDatabaseObject(Database& database, const std::string& name, const Json& fields,
+                          const std::string& path) {
+    LoadObject(database, name, fields, path, {kFieldParent, kFieldSlots});
+  }
+  void LoadStream(Database& database, const std::string& name, const Json& fields,
+                  const std::string& path);
+  void LoadBlock(const std::string& name, const Json& fields, const std::string& path);
+  void LoadItem(const std::string& name, const Json& fields, const std::string& path);
+  // The sections read as a tree, then the parents of every object.
+  void LoadSection(std::size_t section, const Json& json) {
+    (this->*kSectionReaders[section].load)(json, Child("", kSectionReaders[section].name));
+  }
+  void CheckParents();
+
+ private:
 
   void LoadProject(const Json& json, const std::string& path);
   void LoadSimulation(const Json& json, const std::string& path);
@@ -461,16 +509,7 @@ class Loader {
   void LoadDisplayNames(const Json& json, const std::string& path) {
     LoadNamedTexts(json, path, store_.display_names);
   }
-  void LoadProjectDatabases(const Json& json, const std::string& path) {
-    LoadDatabases(json, path, false);
-  }
-  void LoadSystemDatabases(const Json& json, const std::string& path) {
-    LoadDatabases(json, path, true);
-  }
   void LoadNamedTexts(const Json& json, const std::string& path, NamedTexts& out);
-  void LoadDatabases(const Json& json, const std::string& path, bool system);
-  void LoadStreams(const Json& json, const std::string& path);
-  void LoadBlocks(const Json& json, const std::string& path);
   void LoadBlockData(const Json& json, const std::string& path);
   void LoadCurves(const Json& json, const std::string& path);
   void LoadItems(const Json& json, const std::string& path);
@@ -482,15 +521,11 @@ class Loader {
   // further keys its section allows.
   Object& LoadObject(Database& database, const std::string& name, const Json& json,
                      const std::string& path, std::initializer_list<const char*> keys);
-  void CheckParents() const;
 
   Store& store_;
   std::vector<PendingParent> parents_;
+  std::size_t section_ = 0;
 };
-
-// The tree is the loader's own: an object's part of it goes once the object
-// is in the store, so that a large document is never held twice over.
-void Release(const Json& loaded) { const_cast<Json&>(loaded) = nullptr; }
 
 Object& Loader::LoadObject(Database& database, const std::string& name, const Json& json,
                            const std::string& path, std::initializer_list<const char*> keys) {
@@ -511,14 +546,17 @@ Object& Loader::LoadObject(Database& database, const std::string& name, const Js
     } else {
       Fail(parent_path, kMsgExpectedParent);
     }
-    parents_.push_back(PendingParent{database.Name(), name, parent_path});
+    parents_.push_back(PendingParent{database.Name(), name, parent_path, section_});
   }
   if (auto it = json.find(kFieldSlots); it != json.end())
     LoadSlots(*it, Child(path, kFieldSlots), object);
   return object;
 }
 
-void Loader::CheckParents() const {
+void Loader::CheckParents() {
+  // In the order the sections are read, whatever order the document has.
+  std::stable_sort(parents_.begin(), parents_.end(),
+                   [](const PendingParent& a, const PendingParent& b) { return a.section < b.section; });
   for (const PendingParent& pending : parents_) {
     const Object* object = store_.FindObject(pending.database, pending.object);
     const ParentRef& parent = *object->parent;
@@ -594,66 +632,39 @@ void Loader::LoadNamedTexts(const Json& json, const std::string& path, NamedText
   }
 }
 
-void Loader::LoadDatabases(const Json& json, const std::string& path, bool system) {
-  ExpectObject(json, path);
-  NameSet database_names;
-  for (const auto& [name, objects] : json.items()) {
-    std::string db_path = Child(path, name);
-    database_names.Add(name, db_path);
-    if (!system && name[0] == kReservedMark) Fail(db_path, kMsgReservedName);
-    std::string db_name = system ? SystemDatabaseName(name) : name;
-    if (system) database_names.Add(db_name, db_path);  // '/' and '\' spellings of one path
-    Database& database =
-        store_.AddDatabase(db_name, system ? DatabaseKind::kSystem : DatabaseKind::kProject);
-    ExpectObject(objects, db_path);
-    NameSet object_names;
-    for (const auto& [object_name, fields] : objects.items()) {
-      std::string object_path = Child(db_path, object_name);
-      object_names.Add(object_name, object_path);
-      LoadObject(database, object_name, fields, object_path, {kFieldParent, kFieldSlots});
-      Release(fields);
-    }
-  }
+Database& Loader::BeginDatabase(NameSet& names, const std::string& name, const std::string& path,
+                                bool system) {
+  names.Add(name, path);
+  if (!system && name[0] == kReservedMark) Fail(path, kMsgReservedName);
+  std::string db_name = system ? SystemDatabaseName(name) : name;
+  if (system) names.Add(db_name, path);  // '/' and '\\' spellings of one path
+  return store_.AddDatabase(db_name, system ? DatabaseKind::kSystem : DatabaseKind::kProject);
 }
 
-void Loader::LoadStreams(const Json& json, const std::string& path) {
-  ExpectObject(json, path);
-  for (const auto& [class_text, streams] : json.items()) {
-    std::string class_path = Child(path, class_text);
-    int class_id = StreamClassOfText(class_text);
-    if (class_id == 0) Fail(class_path, kMsgUnknownStreamClass + class_text + "\"");
-    Database& database = *store_.FindDatabase(StreamDatabaseName(class_id));
-    ExpectObject(streams, class_path);
-    NameSet names;
-    for (const auto& [name, fields] : streams.items()) {
-      std::string stream_path = Child(class_path, name);
-      names.Add(name, stream_path);
-      Object& stream = LoadObject(database, name, fields, stream_path,
-                                  {kFieldLineName, kFieldParent, kFieldSlots});
-      if (auto it = fields.find(kFieldLineName); it != fields.end())
-        stream.line_name = ExpectText(*it, Child(stream_path, kFieldLineName));
-      Release(fields);
-    }
-  }
+Database& Loader::BeginStreamClass(const std::string& class_text, const std::string& path) {
+  int class_id = StreamClassOfText(class_text);
+  if (class_id == 0) Fail(path, kMsgUnknownStreamClass + class_text + "\"");
+  return *store_.FindDatabase(StreamDatabaseName(class_id));
 }
 
-void Loader::LoadBlocks(const Json& json, const std::string& path) {
-  ExpectObject(json, path);
+void Loader::LoadStream(Database& database, const std::string& name, const Json& fields,
+                        const std::string& path) {
+  Object& stream = LoadObject(database, name, fields, path,
+                              {kFieldLineName, kFieldParent, kFieldSlots});
+  if (auto it = fields.find(kFieldLineName); it != fields.end())
+    stream.line_name = ExpectText(*it, Child(path, kFieldLineName));
+}
+
+void Loader::LoadBlock(const std::string& name, const Json& fields, const std::string& path) {
   Database& database = *store_.FindDatabase(kBlocksDatabase);
-  NameSet names;
-  for (const auto& [name, fields] : json.items()) {
-    std::string block_path = Child(path, name);
-    names.Add(name, block_path);
-    Object& block =
-        LoadObject(database, name, fields, block_path, {kFieldClass, kFieldParent, kFieldSlots});
-    if (auto it = fields.find(kFieldClass); it != fields.end()) {
-      std::string class_path = Child(block_path, kFieldClass);
-      std::int64_t class_id = ExpectWhole(*it, class_path);
-      if (class_id != KV_CLASS_SIM_BLOCK && class_id != KV_CLASS_PREMAP_BLOCK)
-        Fail(class_path, kMsgBlockClass);
-      block.block_class = static_cast<int>(class_id);
-    }
-    Release(fields);
+  Object& block =
+      LoadObject(database, name, fields, path, {kFieldClass, kFieldParent, kFieldSlots});
+  if (auto it = fields.find(kFieldClass); it != fields.end()) {
+    std::string class_path = Child(path, kFieldClass);
+    std::int64_t class_id = ExpectWhole(*it, class_path);
+    if (class_id != KV_CLASS_SIM_BLOCK && class_id != KV_CLASS_PREMAP_BLOCK)
+      Fail(class_path, kMsgBlockClass);
+    block.block_class = static_cast<int>(class_id);
   }
 }
 
@@ -725,19 +736,12 @@ void Loader::LoadCurves(const Json& json, const std::string& path) {
   }
 }
 
-void Loader::LoadItems(const Json& json, const std::string& path) {
-  ExpectObject(json, path);
+void Loader::LoadItem(const std::string& name, const Json& fields, const std::string& path) {
   Database& database = *store_.FindDatabase(kItemsDatabase);
-  NameSet names;
-  for (const auto& [name, fields] : json.items()) {
-    std::string item_path = Child(path, name);
-    names.Add(name, item_path);
-    Object& item =
-        LoadObject(database, name, fields, item_path, {kFieldModel, kFieldParent, kFieldSlots});
-    if (auto it = fields.find(kFieldModel); it != fields.end())
-      item.model = ExpectText(*it, Child(item_path, kFieldModel));
-    Release(fields);
-  }
+  Object& item =
+      LoadObject(database, name, fields, path, {kFieldModel, kFieldParent, kFieldSlots});
+  if (auto it = fields.find(kFieldModel); it != fields.end())
+    item.model = ExpectText(*it, Child(path, kFieldModel));
 }
 
 void Loader::LoadConnections(const Json& json, const std::string& path) {
@@ -838,12 +842,12 @@ const Loader::Section Loader::kSectionReaders[] = {
     {kSectionProject, &Loader::LoadProject},
     {kSectionSimulation, &Loader::LoadSimulation},
     {kSectionRegistry, &Loader::LoadRegistry},
-    {kSectionDatabases, &Loader::LoadProjectDatabases},
-    {kSectionSystemDatabases, &Loader::LoadSystemDatabases},
-    {kSectionStreams, &Loader::LoadStreams},
-    {kSectionBlocks, &Loader::LoadBlocks},
+    {kSectionDatabases, nullptr},
+    {kSectionSystemDatabases, nullptr},
+    {kSectionStreams, nullptr},
+    {kSectionBlocks, nullptr},
     {kSectionBlockData, &Loader::LoadBlockData},
-    {kSectionItems, &Loader::LoadItems},
+    {kSectionItems, nullptr},
     {kSectionConnections, &Loader::LoadConnections},
     {kSectionDisplayNames, &Loader::LoadDisplayNames},
     {kSectionDesignCriteria, &Loader::LoadCriteria},
@@ -852,19 +856,12 @@ const Loader::Section Loader::kSectionReaders[] = {
     {kSectionHost, &Loader::LoadHost},
 };
 
-void Loader::Load(const Json& root) {
-  ExpectObject(root, "");
-  for (const auto& [key, value] : root.items()) {
-    bool known = false;
-    for (const Section& section : kSectionReaders) known = known || key == section.name;
-    if (!known) Fail(Child("", key), kMsgUnknownKey);
-  }
-  Required(root, "", kSectionProject);
-  for (const Section& section : kSectionReaders) {
-    auto it = root.find(section.name);
-    if (it != root.end()) (this->*section.load)(*it, Child("", section.name));
-  }
-  CheckParents();
+const std::size_t Loader::kSectionCount = std::size(Loader::kSectionReaders);
+
+std::size_t Loader::SectionOf(std::string_view name) {
+  for (std::size_t i = 0; i < kSectionCount; ++i)
+    if (name == kSectionReaders[i].name) return i;
+  return kSectionCount;
 }
 
 // Saving ---------------------------------------------------------------------------------
@@ -903,8 +900,10 @@ Json NumberWithUnitsJson(Json number, const std::string& units) {
 
 // The number as loaded while it is the one stored, else its own text.
 Json ValueNumberJson(const Value& value) {
-  if (value.exact_whole && static_cast<double>(*value.exact_whole) == value.number)
-    return *value.exact_whole;
+  if (const std::optional<Value::Whole> whole = value.ExactWhole()) {
+    if (!whole->negative) return whole->magnitude;
+    return static_cast<std::int64_t>(0 - whole->magnitude);
+  }
   return NumberJson(value.number);
 }
 
@@ -930,30 +929,6 @@ Json MarginJson(const RuleMargin& margin) {
 
 // Fields that some sections write before "parent" and "slots".
 enum class OwnField { kNone, kLineName, kClass, kModel };
-
-// The object's fields in document order: its section's own field first.
-Json ObjectJson(const Object& object, OwnField own) {
-  Members json;
-  if (own == OwnField::kLineName && object.line_name) json.Add(kFieldLineName, *object.line_name);
-  if (own == OwnField::kClass) json.Add(kFieldClass, object.block_class);
-  if (own == OwnField::kModel) json.Add(kFieldModel, object.model);
-  if (object.parent) {
-    if (object.parent->database.empty()) {
-      json.Add(kFieldParent, object.parent->object);
-    } else {
-      Members parent;
-      parent.Add(kFieldDatabase, object.parent->database);
-      parent.Add(kFieldObject, object.parent->object);
-      json.Add(kFieldParent, parent.Take());
-    }
-  }
-  if (!object.Slots().empty()) {
-    Members slots(object.Slots().size());
-    for (const Slot& slot : object.Slots()) slots.Add(slot.name, ValueJson(slot.value));
-    json.Add(kFieldSlots, slots.Take());
-  }
-  return json.Take();
-}
 
 Json NamedTextsJson(const NamedTexts& texts) {
   Members json(texts.size());
@@ -1010,6 +985,9 @@ class DocumentWriter {
     Key(key);
     Dump(value);
   }
+  // A stored object as the member `key`, written straight from the store:
+  // the text is what dumping its tree would give.
+  void ObjectMember(const std::string& key, const Object& object, OwnField own);
   // With a sink, the text goes out whenever a piece of kFlushBytes is
   // ready; Take then gives what is left.
   explicit DocumentWriter(const std::function<bool(std::string_view)>* sink = nullptr)
@@ -1050,6 +1028,38 @@ class DocumentWriter {
     }
   }
 
+  // Layout of a value written straight: `indent` is the column of the
+  // line it stands on.
+  void OpenLine(bool& any, unsigned indent) {
+    if (any) text_ += ',';
+    any = true;
+    text_ += '\n';
+    text_.append(indent, ' ');
+  }
+  void CloseLine(bool any, unsigned indent, char close) {
+    if (any) {
+      text_ += '\n';
+      text_.append(indent, ' ');
+    }
+    text_ += close;
+  }
+  void Field(bool& any, unsigned indent, std::string_view name) {
+    OpenLine(any, indent);
+    String(name);
+    text_ += kKeySeparator;
+  }
+  void String(std::string_view text);
+  void Whole(std::int64_t whole) { AppendChars(whole); }
+  void Number(const Value& value);
+  void Number(double number);
+  void SlotValue(const Value& value, unsigned indent);
+  template <typename T>
+  void AppendChars(T number) {
+    char digits[32];
+    const auto written = std::to_chars(digits, digits + sizeof digits, number);
+    text_.append(digits, written.ptr);
+  }
+
   static constexpr std::size_t kFlushBytes = 1 << 20;
 
   std::string text_;
@@ -1057,6 +1067,127 @@ class DocumentWriter {
   const std::function<bool(std::string_view)>* sink_ = nullptr;
   bool ok_ = true;
 };
+
+// A text that needs neither an escape nor a check of its UTF-8 (printable
+// ASCII without quote or backslash) is written as it is; any other is laid
+// out by the library, which escapes it and replaces bytes that are not UTF-8.
+void DocumentWriter::String(std::string_view text) {
+  bool plain = true;
+  for (char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte >= 0x7F || c == '"' || c == '\\') {
+      plain = false;
+      break;
+    }
+  }
+  if (!plain) {
+    Dump(Json(std::string(text)));
+    return;
+  }
+  text_ += '"';
+  text_.append(text);
+  text_ += '"';
+}
+
+void DocumentWriter::Number(double number) {
+  if (std::isfinite(number) && number == std::floor(number) &&
+      std::fabs(number) < kLargestExactWhole) {
+    Whole(static_cast<std::int64_t>(number));
+  } else if (!std::isfinite(number)) {
+    text_ += "null";
+  } else {
+    char digits[64];
+    char* end = nlohmann::detail::to_chars(digits, digits + sizeof digits, number);
+    text_.append(digits, end);
+  }
+}
+
+// The number as loaded while it is the one stored, else its own text.
+void DocumentWriter::Number(const Value& value) {
+  if (const std::optional<Value::Whole> whole = value.ExactWhole()) {
+    if (whole->negative && whole->magnitude != 0) text_ += '-';
+    AppendChars(whole->magnitude);
+    return;
+  }
+  Number(value.number);
+}
+
+void DocumentWriter::SlotValue(const Value& value, unsigned indent) {
+  bool any = false;
+  switch (value.kind) {
+    case KV_SLOT_TEXT:
+      String(value.text);
+      return;
+    case KV_SLOT_NUMBER:
+      if (value.units.empty()) {
+        Number(value);
+        return;
+      }
+      text_ += '{';
+      Field(any, indent + kIndentStep, kFieldValue);
+      Number(value);
+      Field(any, indent + kIndentStep, kFieldUnits);
+      String(value.units);
+      CloseLine(any, indent, '}');
+      return;
+    case KV_SLOT_LIST:
+      text_ += '[';
+      for (const std::string& item : value.items) {
+        OpenLine(any, indent + kIndentStep);
+        String(item);
+      }
+      CloseLine(any, indent, ']');
+      return;
+    case KV_SLOT_NONE:
+      break;
+  }
+  text_ += "null";
+}
+
+void DocumentWriter::ObjectMember(const std::string& key, const Object& object, OwnField own) {
+  Key(key);
+  const unsigned indent = Indent();
+  const unsigned inner = indent + kIndentStep;
+  bool any = false;
+  text_ += '{';
+  if (own == OwnField::kLineName && object.line_name) {
+    Field(any, inner, kFieldLineName);
+    String(*object.line_name);
+  }
+  if (own == OwnField::kClass) {
+    Field(any, inner, kFieldClass);
+    Whole(object.block_class);
+  }
+  if (own == OwnField::kModel) {
+    Field(any, inner, kFieldModel);
+    String(object.model);
+  }
+  if (object.parent) {
+    Field(any, inner, kFieldParent);
+    if (object.parent->database.empty()) {
+      String(object.parent->object);
+    } else {
+      bool parent_any = false;
+      text_ += '{';
+      Field(parent_any, inner + kIndentStep, kFieldDatabase);
+      String(object.parent->database);
+      Field(parent_any, inner + kIndentStep, kFieldObject);
+      String(object.parent->object);
+      CloseLine(parent_any, inner, '}');
+    }
+  }
+  if (!object.Slots().empty()) {
+    Field(any, inner, kFieldSlots);
+    bool slots_any = false;
+    text_ += '{';
+    for (const Slot& slot : object.Slots()) {
+      Field(slots_any, inner + kIndentStep, slot.name);
+      SlotValue(slot.value, inner + kIndentStep);
+    }
+    CloseLine(slots_any, inner, '}');
+  }
+  CloseLine(any, indent, '}');
+}
 
 // Which objects of a database a section holds.
 enum class Pick { kAll, kBlocks, kPlain };
@@ -1072,7 +1203,7 @@ void WriteDatabase(DocumentWriter& writer, const Database& database,
   writer.Open();
   for (const Object& object : database.Objects()) {
     if (!Picked(object, pick)) continue;
-    writer.Member(object.Name(), ObjectJson(object, own));
+    writer.ObjectMember(object.Name(), object, own);
     writer.Flush();
   }
   writer.Close();
@@ -1187,22 +1318,178 @@ Json HostJson(std::int64_t zrq) {
 
 namespace {
 
-// Parses `text`, calls `parsed` (which may free the text), then fills the
-// store from the tree, which the loader frees object by object.
+// Reads the document into the store as the parser reads it: each object of
+// the large sections (databases, streams, blocks, items) is loaded as soon as
+// its text has been read, and its part of the tree goes at once, so that no
+// tree of the whole document is ever built. The other sections are small and
+// are kept as trees until the end.
+//
+// A document is refused for the same fault, with the same message, as when
+// it was read whole before loading: a fault of the text itself (found by the
+// parser anywhere in it) first, then a key that is no section, a missing
+// project, then the first fault in the order sections are read (each large
+// section stops at its first fault and keeps it for then), then the parents.
+class DocumentReader : public TreeBuilder {
+ public:
+  explicit DocumentReader(Store& store) : loader_(store), faults_(Loader::kSectionCount) {}
+
+  // After a parse without fault: the rest of the load; throws its fault.
+  void Finish();
+
+ protected:
+  void KeyRead() override;
+  bool Consume(Json& value) override;
+  bool Streamed(std::size_t index) const override;
+
+ private:
+  // The large section the root member being read is, or kSectionCount.
+  std::size_t LargeSection() const {
+    if (frames_.empty() || !frames_[0].is_object) return Loader::kSectionCount;
+    const std::size_t section = Loader::SectionOf(frames_[0].key);
+    if (section == Loader::kSectionCount || Loader::kSectionReaders[section].load != nullptr)
+      return Loader::kSectionCount;
+    return section;
+  }
+  // Sections whose objects stand one level deeper, under a database or a
+  // stream class.
+  static bool Grouped(std::size_t section) {
+    const std::string_view name = Loader::kSectionReaders[section].name;
+    return name == kSectionDatabases || name == kSectionSystemDatabases || name == kSectionStreams;
+  }
+  bool InGroup() const { return frames_.size() >= 3 && frames_[1].is_object && frames_[2].is_object; }
+  std::string SectionPath() const { return Child("", frames_[0].key); }
+  // Runs a step of the large section being read; its first fault is kept and
+  // the section reads nothing more.
+  template <typename Step>
+  void Run(std::size_t section, Step step) {
+    if (faults_[section]) return;
+    try {
+      step();
+    } catch (...) {
+      faults_[section] = std::current_exception();
+    }
+  }
+
+  Loader loader_;
+  std::vector<std::exception_ptr> faults_;
+  std::optional<std::string> unknown_key_;
+  bool has_project_ = false;
+  NameSet section_names_;  // databases, blocks or items of the large section
+  NameSet group_names_;    // objects of the database or stream class
+  Database* group_ = nullptr;
+};
+
+bool DocumentReader::Streamed(std::size_t index) const {
+  const std::size_t section = LargeSection();
+  if (section == Loader::kSectionCount) return false;
+  if (index == 1) return true;
+  return index == 2 && Grouped(section) && frames_[1].is_object;
+}
+
+void DocumentReader::KeyRead() {
+  const std::size_t depth = frames_.size();
+  if (depth == 1) {
+    if (!frames_[0].is_object) return;
+    const std::size_t section = Loader::SectionOf(frames_[0].key);
+    if (section == Loader::kSectionCount && !unknown_key_) unknown_key_ = frames_[0].key;
+    has_project_ = has_project_ || frames_[0].key == kSectionProject;
+    section_names_ = NameSet();
+    return;
+  }
+  const std::size_t section = LargeSection();
+  if (section == Loader::kSectionCount || !frames_[1].is_object) return;
+  if (depth == 2) {
+    const std::string path = Child(SectionPath(), frames_[1].key);
+    Run(section, [&] {
+      loader_.BeginSection(section);
+      if (!Grouped(section)) {
+        section_names_.Add(frames_[1].key, path);
+        return;
+      }
+      group_names_ = NameSet();
+      const std::string_view name = Loader::kSectionReaders[section].name;
+      group_ = name == kSectionStreams
+                   ? &loader_.BeginStreamClass(frames_[1].key, path)
+                   : &loader_.BeginDatabase(section_names_, frames_[1].key, path,
+                                            name == kSectionSystemDatabases);
+    });
+  } else if (depth == 3 && Grouped(section) && InGroup()) {
+    Run(section, [&] {
+      group_names_.Add(frames_[2].key, Child(Child(SectionPath(), frames_[1].key), frames_[2].key));
+    });
+  }
+}
+
+bool DocumentReader::Consume(Json& value) {
+  const std::size_t depth = frames_.size();
+  if (depth == 1) {
+    if (!frames_[0].is_object) return false;
+    const std::size_t section = LargeSection();
+    if (section == Loader::kSectionCount) return Loader::SectionOf(frames_[0].key) == Loader::kSectionCount;
+    Run(section, [&] { ExpectObject(value, SectionPath()); });
+    return true;
+  }
+  const std::size_t section = LargeSection();
+  if (section == Loader::kSectionCount || !frames_[1].is_object) return false;
+  if (depth == 2) {
+    const std::string path = Child(SectionPath(), frames_[1].key);
+    Run(section, [&] {
+      const std::string_view name = Loader::kSectionReaders[section].name;
+      if (Grouped(section)) {
+        ExpectObject(value, path);
+      } else if (name == kSectionBlocks) {
+        loader_.LoadBlock(frames_[1].key, value, path);
+      } else {
+        loader_.LoadItem(frames_[1].key, value, path);
+      }
+    });
+    return true;
+  }
+  if (depth == 3 && Grouped(section) && InGroup()) {
+    Run(section, [&] {
+      const std::string path = Child(Child(SectionPath(), frames_[1].key), frames_[2].key);
+      if (Loader::kSectionReaders[section].name == std::string_view(kSectionStreams)) {
+        loader_.LoadStream(*group_, frames_[2].key, value, path);
+      } else {
+        loader_.LoadDatabaseObject(*group_, frames_[2].key, value, path);
+      }
+    });
+    return true;
+  }
+  return false;
+}
+
+void DocumentReader::Finish() {
+  const Json& root = Root();
+  ExpectObject(root, "");
+  if (unknown_key_) Fail(Child("", *unknown_key_), kMsgUnknownKey);
+  if (!has_project_) Fail("", std::string(kMsgMissingKey) + kSectionProject + "\"");
+  for (std::size_t section = 0; section < Loader::kSectionCount; ++section) {
+    if (faults_[section]) std::rethrow_exception(faults_[section]);
+    if (Loader::kSectionReaders[section].load == nullptr) continue;
+    auto it = root.find(Loader::kSectionReaders[section].name);
+    if (it == root.end()) continue;
+    loader_.BeginSection(section);
+    loader_.LoadSection(section, *it);
+  }
+  loader_.CheckParents();
+}
+
+// Parses `text` into the store, then calls `parsed` (which may free the text).
 bool LoadParsed(const std::string& text, const std::function<void()>& parsed,
                 const std::string& source, Store& store, std::string* error) {
-  TreeBuilder builder;
-  if (!Json::sax_parse(text, &builder) || !builder.Fault().empty()) {
+  DocumentReader reader(store);
+  if (!Json::sax_parse(text, &reader) || !reader.Fault().empty()) {
     if (error != nullptr) {
       *error = source + ": ";
-      if (!builder.FaultPath().empty()) *error += builder.FaultPath() + ": ";
-      *error += builder.Fault().empty() ? std::string(kMsgMalformed) : builder.Fault();
+      if (!reader.FaultPath().empty()) *error += reader.FaultPath() + ": ";
+      *error += reader.Fault().empty() ? std::string(kMsgMalformed) : reader.Fault();
     }
     return false;
   }
   parsed();
   try {
-    Loader(store).Load(builder.Root());
+    reader.Finish();
   } catch (const DocumentFault& fault) {
     if (error != nullptr) *error = source + ": " + fault.where + ": " + fault.what();
     return false;

@@ -196,15 +196,26 @@ std::unique_ptr<Session> Session::LoadOwnedText(std::string json, const std::str
 
 namespace {
 
+// The whole file in one read of its size (a file that grows meanwhile is
+// read on to its end), into a text of exactly that size: no copies through a
+// growing buffer.
 bool ReadAll(int fd, std::string& text) {
-  char buffer[1 << 16];
+  struct stat info = {};
+  std::size_t size = 0;
+  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0)
+    size = static_cast<std::size_t>(info.st_size);
+  text.resize(size + 1);  // one byte more tells the end without a second read
+  std::size_t filled = 0;
   for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (filled == text.size()) text.resize(text.size() * 2);
+    const ssize_t n = ::read(fd, text.data() + filled, text.size() - filled);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return false;
-    if (n == 0) return true;
-    text.append(buffer, static_cast<std::size_t>(n));
+    if (n == 0) break;
+    filled += static_cast<std::size_t>(n);
   }
+  text.resize(filled);
+  return true;
 }
 
 // Opens the document for reading; with `lock`, also takes its advisory lock

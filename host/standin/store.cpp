@@ -2,6 +2,7 @@
 // databases with indexed objects, inheritance and connections.
 #include "host/standin/store.h"
 
+#include <atomic>
 #include <cctype>
 #include <charconv>
 #include <cstring>
@@ -110,9 +111,26 @@ Value Value::Number(double number, std::string units) {
 }
 
 Value Value::WholeNumber(std::int64_t whole, std::string units) {
-  Value value = Number(static_cast<double>(whole), std::move(units));
+  Whole exact;
+  exact.negative = whole < 0;
+  // The magnitude of -2^63 has no int64 of its own: negated as unsigned.
+  exact.magnitude = exact.negative ? 0 - static_cast<std::uint64_t>(whole)
+                                   : static_cast<std::uint64_t>(whole);
+  return WholeNumber(exact, std::move(units));
+}
+
+Value Value::WholeNumber(Whole whole, std::string units) {
+  const double magnitude = static_cast<double>(whole.magnitude);
+  Value value = Number(whole.negative ? -magnitude : magnitude, std::move(units));
   value.exact_whole = whole;
   return value;
+}
+
+std::optional<Value::Whole> Value::ExactWhole() const {
+  if (kind != KV_SLOT_NUMBER || !exact_whole) return std::nullopt;
+  const double magnitude = static_cast<double>(exact_whole->magnitude);
+  if ((exact_whole->negative ? -magnitude : magnitude) != number) return std::nullopt;
+  return exact_whole;
 }
 
 Value Value::List(std::vector<std::string> items) {
@@ -164,10 +182,41 @@ std::string ExactNumberText(double number) {
   return std::string(text, written.ptr);
 }
 
+namespace {
+
+// A whole number's digits, with its sign.
+std::string WholeText(const Value::Whole& whole) {
+  return (whole.negative && whole.magnitude != 0 ? "-" : "") + std::to_string(whole.magnitude);
+}
+
+// Doubles hold every whole number of a smaller magnitude exactly.
+constexpr double kExactWholeLimit = 9007199254740992.0;  // 2^53
+
+// The exact whole number of a text of digits (with a '-' before them) whose
+// magnitude is past what a double holds exactly, and within 64 bits; the
+// form the all-slots loader writes such a number in.
+std::optional<Value::Whole> WholeBeyondDouble(std::string_view text) {
+  Value::Whole whole;
+  whole.negative = !text.empty() && text[0] == '-';
+  if (whole.negative) text.remove_prefix(1);
+  if (text.empty() || text.size() > 20) return std::nullopt;
+  for (char c : text)
+    if (c < '0' || c > '9') return std::nullopt;
+  const auto read = std::from_chars(text.data(), text.data() + text.size(), whole.magnitude);
+  if (read.ec != std::errc() || read.ptr != text.data() + text.size()) return std::nullopt;
+  if (whole.negative && whole.magnitude > (std::uint64_t{1} << 63)) return std::nullopt;
+  if (static_cast<double>(whole.magnitude) < kExactWholeLimit) return std::nullopt;
+  return whole;
+}
+
+}  // namespace
+
 std::string ValueTextWithUnits(const Value& value) {
   if (value.kind != KV_SLOT_NUMBER) return ValueText(value);
-  if (value.units.empty()) return ExactNumberText(value.number);
-  return ExactNumberText(value.number) + "\n" + value.units;
+  const std::optional<Value::Whole> whole = value.ExactWhole();
+  const std::string number = whole ? WholeText(*whole) : ExactNumberText(value.number);
+  if (value.units.empty()) return number;
+  return number + "\n" + value.units;
 }
 
 namespace {
@@ -193,14 +242,19 @@ Value GuessValue(std::string_view text) {
   double number = 0.0;
   std::size_t line_feed = whole.find('\n');
   if (line_feed == std::string::npos) {
+    if (const std::optional<Value::Whole> exact = WholeBeyondDouble(whole))
+      return Value::WholeNumber(*exact);
     if (convert_todouble(whole.c_str(), &number) == 0) return Value::Number(number);
     return Value::Text(std::move(whole));
   }
   std::string first = whole.substr(0, line_feed);
   std::string units = whole.substr(line_feed + 1);
-  if (units.find('\n') == std::string::npos && FindUnits(units) != nullptr &&
-      convert_todouble(first.c_str(), &number) == 0)
-    return Value::Number(number, std::move(units));
+  if (units.find('\n') == std::string::npos && FindUnits(units) != nullptr) {
+    if (const std::optional<Value::Whole> exact = WholeBeyondDouble(first))
+      return Value::WholeNumber(*exact, std::move(units));
+    if (convert_todouble(first.c_str(), &number) == 0)
+      return Value::Number(number, std::move(units));
+  }
   return Value::Text(std::move(whole));
 }
 
@@ -279,9 +333,17 @@ const Object* Database::Find(std::string_view name) const {
   return it == index_.end() ? nullptr : &objects_[it->second];
 }
 
+namespace {
+
+std::atomic<std::uint64_t> g_generation{1};
+void NoteStructureChange() { g_generation.fetch_add(1); }
+
+}  // namespace
+
 Object& Database::Add(std::string_view name) {
   auto it = index_.find(name);
   if (it != index_.end()) return objects_[it->second];
+  NoteStructureChange();
   index_.emplace(std::string(name), objects_.size());
   objects_.emplace_back(std::string(name));
   return objects_.back();
@@ -291,6 +353,7 @@ bool Database::Remove(std::string_view name) {
   auto it = index_.find(name);
   if (it == index_.end()) return false;
   std::size_t position = it->second;
+  NoteStructureChange();
   index_.erase(it);
   objects_.erase(objects_.begin() + static_cast<std::ptrdiff_t>(position));
   Reindex(position);
@@ -330,17 +393,38 @@ Store::Store() {
   AddDatabase(kItemsDatabase, DatabaseKind::kItems);
   std::lock_guard<std::mutex> lock(LiveStoresMutex());
   LiveStores().insert(this);
+  NoteStructureChange();
 }
 
 Store::~Store() {
   std::lock_guard<std::mutex> lock(LiveStoresMutex());
   LiveStores().erase(this);
+  NoteStructureChange();
 }
+
+std::uint64_t Store::Generation() { return g_generation.load(); }
+
+namespace {
+
+// The store this thread last found alive, and the generation it was found
+// at: while no store has been made or ended since, it still lives, and the
+// registry's lock is not taken again.
+thread_local const Store* t_alive_store = nullptr;
+thread_local std::uint64_t t_alive_generation = 0;
+
+}  // namespace
 
 bool Store::IsAlive(const Store* store) {
   if (store == nullptr) return false;
+  const std::uint64_t generation = Generation();
+  if (store == t_alive_store && generation == t_alive_generation) return true;
   std::lock_guard<std::mutex> lock(LiveStoresMutex());
-  return LiveStores().count(store) != 0;
+  const bool alive = LiveStores().count(store) != 0;
+  if (alive) {
+    t_alive_store = store;
+    t_alive_generation = generation;
+  }
+  return alive;
 }
 
 // Store: databases ------------------------------------------------------------
@@ -369,6 +453,7 @@ const Database* Store::FindDatabase(std::string_view name) const {
 Database& Store::AddDatabase(std::string_view name, DatabaseKind kind) {
   auto it = index_.find(name);
   if (it != index_.end()) return databases_[it->second];
+  NoteStructureChange();
   index_.emplace(std::string(name), databases_.size());
   databases_.emplace_back(std::string(name), kind);
   return databases_.back();
@@ -380,6 +465,7 @@ bool Store::DeleteDatabase(std::string_view name) {
   DatabaseKind kind = databases_[*position].Kind();
   // The reserved databases of streams, blocks and items stay.
   if (kind != DatabaseKind::kProject && kind != DatabaseKind::kSystem) return false;
+  NoteStructureChange();
   index_.erase(databases_[*position].Name());
   databases_.erase(databases_.begin() + static_cast<std::ptrdiff_t>(*position));
   Reindex(*position);
@@ -404,8 +490,16 @@ const Object* Store::FindObject(std::string_view database, std::string_view obje
 
 const Value* Store::FindSlot(std::string_view database, std::string_view object,
                              std::string_view slot, bool inherit) const {
+  return FindSlotFrom(FindObject(database, object), database, slot, inherit);
+}
+
+const Value* Store::FindSlotFrom(const Object* start, std::string_view database,
+                                 std::string_view slot, bool inherit) const {
+  if (start == nullptr) return nullptr;
+  if (const Value* value = start->FindSlot(slot)) return value;
+  if (!inherit || !start->parent) return nullptr;
   std::string db_name(database);
-  const Object* current = FindObject(db_name, object);
+  const Object* current = start;
   std::vector<const Object*> visited;
   for (int depth = 0; current != nullptr && depth < kMaxInheritanceDepth; ++depth) {
     if (const Value* value = current->FindSlot(slot)) return value;

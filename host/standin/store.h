@@ -72,14 +72,23 @@ struct Value {
   double number = 0.0;             // KV_SLOT_NUMBER
   std::string units;               // KV_SLOT_NUMBER; empty for a bare number
   std::vector<std::string> items;  // KV_SLOT_LIST
-  // A whole number as the document wrote it, kept so that one beyond the
-  // exact range of a double (2^53) is saved digit for digit while nothing
-  // changes it; `number` holds its nearest double.
-  std::optional<std::int64_t> exact_whole;
+  // A whole number as the document wrote it (from -2^63 to 2^64 - 1), kept
+  // so that one beyond the exact range of a double (2^53) is saved digit for
+  // digit while nothing changes it; `number` holds its nearest double.
+  struct Whole {
+    std::uint64_t magnitude = 0;
+    bool negative = false;
+    bool operator==(const Whole&) const = default;
+  };
+  std::optional<Whole> exact_whole;
 
   static Value Text(std::string text);
   static Value Number(double number, std::string units = {});
   static Value WholeNumber(std::int64_t whole, std::string units = {});
+  static Value WholeNumber(Whole whole, std::string units = {});
+  // The exact whole number, when the value holds one that `number` still
+  // stands for (nothing has changed the number since).
+  std::optional<Whole> ExactWhole() const;
   static Value List(std::vector<std::string> items);
   // The same value, however its number was written.
   bool operator==(const Value& other) const {
@@ -142,6 +151,8 @@ class Object {
   void SetSlot(std::string_view name, Value value);
   // True when the slot was there.
   bool DeleteSlot(std::string_view name);
+  // Room for `count` more slots, so that adding them moves none.
+  void ReserveSlots(std::size_t count) { slots_.reserve(slots_.size() + count); }
 
   std::optional<ParentRef> parent;
   std::optional<std::string> line_name;  // streams
@@ -288,6 +299,10 @@ class Store {
   // ask this before every access, so a view outliving its session finds
   // nothing instead of touching freed memory.
   static bool IsAlive(const Store* store);
+  // A count that changes whenever any store is made or ends, or a database
+  // or object is added or removed: a view that found its object when the
+  // count stood at the same value may use it again without looking it up.
+  static std::uint64_t Generation();
 
   // Databases ---
   Database* FindDatabase(std::string_view name);
@@ -304,6 +319,9 @@ class Store {
   // that comes back on itself stops there).
   const Value* FindSlot(std::string_view database, std::string_view object, std::string_view slot,
                         bool inherit) const;
+  // The same, from the object `start` of `database`, already found.
+  const Value* FindSlotFrom(const Object* start, std::string_view database, std::string_view slot,
+                            bool inherit) const;
 
   // Connections ---
   std::int64_t AddConnection(Connection connection);

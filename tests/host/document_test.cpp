@@ -139,6 +139,51 @@ TEST(HostDocument, FaultsNameTheSourceAndTheJsonPath) {
   }
 }
 
+// The large sections are loaded while the text is read; a document with
+// several faults, or its sections in another order, is still refused for
+// the fault found when the whole text is read first and the sections are
+// then loaded in their fixed order: a fault of the text itself, a key that
+// is no section, a missing project, the first section's fault, the parents.
+TEST(HostDocument, TheFirstFaultIsTheSameWhateverOrderTheSectionsStandIn) {
+  struct Case {
+    const char* json;
+    const char* message;
+  };
+  const Case cases[] = {
+      {R"({"databases": {"#R": {}}, "bogus": 1, "project": {}})", "test.json: /bogus: unknown key"},
+      {R"({"databases": {"D": 5}})", "test.json: /: missing key \"project\""},
+      {R"({"streams": {"PROCESS": {"S": {"slots": {"x": {"value": 1}}}}},
+          "project": {"unit_set": "x"}})",
+       "test.json: /project/unit_set: unit set must be \"english\" or \"metric\""},
+      {R"({"project": {}, "items": {"I": {"bad": 1}}, "databases": {"D": {"O": {"slots": 5}}}})",
+       "test.json: /databases/D/O/slots: expected an object"},
+      {R"({"project": {}, "block_data": {"B": {}}, "blocks": {"B": {}}})",
+       "test.json: /block_data/B: duplicate name (names match ignoring case): \"B\""},
+      {R"({"project": {}, "items": {"I": {"parent": "nope"}},
+          "databases": {"D": {"O": {"parent": "missing"}}}})",
+       "test.json: /databases/D/O/parent: no parent object \"missing\""},
+      {R"({"project": {}, "databases": {"D": {"O": {"slots": 5}}}, "x": tru})",
+       "test.json: malformed JSON: parse error at line 1, column 66: syntax error while parsing "
+       "value - invalid literal; last read: '\"x\": tru}'"},
+      {R"({"project": {}, "databases": {"D": {"O": {"slots": 5}}, "d": {}}})",
+       "test.json: /databases/D/O/slots: expected an object"},
+      {R"({"project": {}, "databases": {"D": {}, "d": {"O": {"slots": 5}}}})",
+       "test.json: /databases/d: duplicate name (names match ignoring case): \"d\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.json);
+    EXPECT_EQ(LoadError(c.json), c.message);
+  }
+  // Connections find their streams wherever the document puts them.
+  std::string error;
+  EXPECT_NE(standin::Session::LoadText(
+                R"({"project": {}, "connections": [{"stream": "S", "class": 3005, "item": "B",
+                    "end": "sink"}], "streams": {"PROCESS": {"S": {}}}})",
+                "test.json", &error),
+            nullptr)
+      << error;
+}
+
 TEST(HostDocument, UnknownUnitsAreRefusedWithTheirPath) {
   const char* json = R"({"project": {}, "streams": {"PROCESS": {"S1": {"slots": {
       "PRESSURE": {"value": 20, "units": "PSIX"}}}}}})";
@@ -291,6 +336,42 @@ TEST(HostDocument, WholeNumbersNothingChangedAreSavedAsLoaded) {
   EXPECT_NE(saved.find("\"negative\": -9007199254740993"), std::string::npos) << saved;
   EXPECT_NE(saved.find("\"value\": 9007199254740993"), std::string::npos) << saved;
   EXPECT_NE(saved.find("\"changed\": 5"), std::string::npos) << saved;
+}
+
+// Whole numbers from 2^63 to 2^64 - 1 are kept as written too, and so is a
+// whole number beyond a double's exact range in a record copied through its
+// value texts (as the size database's copy of the component record is).
+TEST(HostDocument, WholeNumbersAreKeptExactlyAbove2To63AndThroughARecordCopy) {
+  auto session = host_test::InstallJson(host_test::MinimalDocument(R"(, "databases": { "D": {
+      "O": { "slots": { "top": 18446744073709551615, "past int64": 9223372036854775808,
+                        "beyond 2^53": 9007199254740993, "negative": -9223372036854775808,
+                        "with units": { "value": 9007199254740993, "units": "LB" },
+                        "plain": 2.5, "whole": 12, "two to 53": 9007199254740992 } } } })"));
+  ASSERT_TRUE(session);
+  CkvGenericObject record(1, "D", "O", 0, nullptr, 0);
+  CStrList names;
+  CStrList values;
+  ASSERT_EQ(record.LoadAllSlots(names, values, 0, 0), 1);
+  CkvGenericObject copy(1, "D", "COPY", 1, nullptr, 0);
+  ASSERT_EQ(copy.UnLoadAllSlots(names, values, 1), 1);
+  const std::string saved = session->SaveText();
+  for (const char* object : {"\"O\": {", "\"COPY\": {"}) {
+    const std::string part = saved.substr(saved.find(object));
+    SCOPED_TRACE(object);
+    EXPECT_NE(part.find("\"top\": 18446744073709551615,"), std::string::npos) << saved;
+    EXPECT_NE(part.find("\"past int64\": 9223372036854775808,"), std::string::npos) << saved;
+    EXPECT_NE(part.find("\"beyond 2^53\": 9007199254740993,"), std::string::npos) << saved;
+    EXPECT_NE(part.find("\"negative\": -9223372036854775808,"), std::string::npos) << saved;
+    EXPECT_NE(part.find("\"value\": 9007199254740993,"), std::string::npos) << saved;
+    EXPECT_NE(part.find("\"plain\": 2.5,"), std::string::npos) << saved;
+    EXPECT_NE(part.find("\"whole\": 12,"), std::string::npos) << saved;
+    EXPECT_NE(part.find("\"two to 53\": 9007199254740992\n"), std::string::npos) << saved;
+  }
+  // The nearest double is what the number reads as.
+  double number = 0.0;
+  char units[8] = {};
+  ASSERT_EQ(copy.GetValue("top", number, units, sizeof units), 1);
+  EXPECT_EQ(number, 18446744073709551616.0);  // 2^64, the double nearest 2^64 - 1
 }
 
 // A module's fixed-size buffer may cut a character in two; the stray bytes

@@ -1,0 +1,39 @@
+// The saved text of every form a document can hold (texts with escapes and
+// characters beyond ASCII, numbers of every shape, every section), byte for
+// byte against the text recorded before the save was rewritten.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "host/kvbsob.h"
+#include "host/standin/session.h"
+#include "host_test_support.h"
+
+namespace {
+
+constexpr unsigned kFormsInstance = 4294967295u;
+
+// Texts a module may write that are not UTF-8 (cut characters, stray
+// continuation bytes, overlong forms, surrogates, code points past U+10FFFF),
+// each beside valid text.
+const char* const kNotUtf8[] = {
+    "cut \xC2",         "\xFF start",          "mid \xE2\x82 cut", "\xC0\xAF overlong",
+    "\xED\xA0\x80 sur", "\xF4\x90\x80\x80 big", "\x80\x80 stray",  "ok \xE2\x82\xAC then \xF0\x9F",
+};
+
+TEST(SavedBytes, EveryFormIsSavedAsBefore) {
+  auto session = host_test::InstallFixture("forms.json");
+  ASSERT_TRUE(session);
+  CkvGenericObject object(kFormsInstance, "D/1~x", "O", 0, nullptr, 0);
+  for (std::size_t i = 0; i < std::size(kNotUtf8); ++i)
+    ASSERT_EQ(object.SetValue(("not utf-8 " + std::to_string(i)).c_str(), kNotUtf8[i]), 1);
+  ASSERT_EQ(object.SetValue("sum", 0.1 + 0.2, ""), 1);
+  ASSERT_EQ(object.SetValue("written whole", 1e15, "FEET"), 1);
+  ASSERT_EQ(object.SetValue("written huge", 3e300, ""), 1);
+  ASSERT_EQ(object.SetValue("whole", 43.0, ""), 1);
+  const std::string saved = session->SaveText();
+  const std::string expected = host_test::ReadFile(host_test::FixturePath("forms.saved.json"));
+  EXPECT_TRUE(saved == expected) << saved;
+}
+
+}  // namespace
