@@ -186,7 +186,10 @@ TEST_F(ShtxCommandTest, RefusedRunsKeepTheEarlierRun) {
     dimensor_app::RunReport run;
     EXPECT_EQ(Size({"E1COMP"}, false, run), dimensor_app::kExitSomeFailed);
     ASSERT_EQ(run.items.size(), 1u);
-    EXPECT_NE(run.items[0].problem.find("Completed running SHTX application."), std::string::npos);
+    // The reason is the first thing the failing step said: the refusal.
+    EXPECT_NE(run.items[0].problem.find("Failed to create instance of RGDX Application"),
+              std::string::npos)
+        << run.items[0].problem;
     ASSERT_FALSE(run.items[0].host_messages.empty());
     EXPECT_EQ(run.items[0].host_messages[0],
               "Error: Failed to create instance of RGDX Application. Please check to see if "

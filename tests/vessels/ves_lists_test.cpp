@@ -87,7 +87,9 @@ TEST(VesselLists, UneditedScreenKeepsTheRecord) {
     for (std::size_t i = 0; i < was.size(); ++i)
       EXPECT_NEAR(is[i].second, was[i].second, std::fabs(was[i].second) * 1e-12) << was[i].first;
     EXPECT_STREQ(after.sizing_method, before.sizing_method);
-    if (c.criterion) EXPECT_EQ(after.kv_factor, 0.35);
+    if (c.criterion) {
+      EXPECT_EQ(after.kv_factor, 0.35);
+    }
     // The design it gives is the same.
     ASSERT_EQ(vessel->Size(), 1);
     EXPECT_NEAR(vessel->Record().diameter, before.diameter, 1e-9);
