@@ -31,15 +31,15 @@ constexpr const char* kTextResults = "results";
 // Results are shown to six significant digits, as an engineer reads them;
 // the saved document keeps every digit.
 constexpr const char* kResultNumberFormat = "%.6g";
-// Slots the run writes that are no results: the message lists and the
-// item's error text (connectors are lists, and start with "_").
-constexpr const char* kNotResults[] = {kSlotSizingWarnings, kSlotSizingErrors, kSlotSizingNotes,
-                                       kSlotSizingCalculations, "Error"};
-
 // Where the record's error text is found.
 constexpr const char* kObjEquipmentInformation = "equipment information";
 constexpr const char* kSlotComponentName = "component name";
 constexpr const char* kSlotError = "Error";
+
+// Slots the run writes that are no results: the message lists and the
+// item's error text (connectors are lists, and start with "_").
+constexpr const char* kNotResults[] = {kSlotSizingWarnings, kSlotSizingErrors, kSlotSizingNotes,
+                                       kSlotSizingCalculations, kSlotError};
 
 // The host's calls, as the report names them.
 constexpr const char* kCallIsValid = "IsValid";
