@@ -215,6 +215,10 @@ inline constexpr const char* kProfileLiquidFlow = "STAGE LIQUID FLOW RATES";
 inline constexpr const char* kProfileVaporFlow = "STAGE VAPOR FLOW RATES";
 inline constexpr const char* kFormatProfileMaximum = "%s MAXIMUM VALUE";
 inline constexpr const char* kFormatProfileMinimum = "%s MINIMUM VALUE";
+inline constexpr const char* kFormatProfileUnitsDisagree =
+    "\"%s\" values are given in %s but \"%s\" says %s; the values' own units, %s, are used.";
+inline constexpr const char* kFormatProfileUnitsUnusable =
+    "\"%s\" is given in %s, which does not convert into %s; the value is not used.";
 inline constexpr const char* kSlotUnitsObjectReference = "units object reference";
 inline constexpr const char* kSlotStagePressureUnits = "stage pressure units";
 inline constexpr const char* kSlotStageTemperatureUnits = "stage temperature units";
@@ -638,6 +642,14 @@ class CTwObj : public CSizeEquip {
   int tw_setup_vireo_reb_thermosiphon();
   int tw_setup_get_theoretical_number_of_stages();
   int tw_setup_get_stage_max_and_min_values(const char* name, double& max, double& min);
+  // The units the report gives profile `name` in (`units` of kNameLen): 1 when
+  // the report names them, 0 when the built-in ones stand.
+  int tw_setup_get_profile_units(const char* name, char* units, std::size_t size);
+  // A profile value read from `slot` with its own `value_units` (empty for a
+  // plain number) into the profile's `report_units`; 0 when it cannot be.
+  int tw_setup_profile_value_in_report_units(const char* name, const char* slot,
+                                             const char* value_units, const char* report_units,
+                                             int units_named, double& value);
   void tw_setup_get_liq_mw_and_den();
   void tw_setup_get_vap_mw_and_den();
   // The largest positive molecular weight and smallest positive density (in

@@ -29,6 +29,8 @@ constexpr double kInletPressureFloorPsi = 15.0;
 
 // Room for a slot name built from a profile name.
 constexpr std::size_t kSlotNameLen = 256;
+// Room for a message naming a profile slot and two units texts.
+constexpr std::size_t kProfileMessageLen = 768;
 
 // Marks of condenser and reboiler stages in a stage table's labels.
 constexpr char kCondenserMark = 'C';
@@ -214,20 +216,38 @@ int CTwObj::tw_setup_get_theoretical_number_of_stages() {
 
 int CTwObj::tw_setup_get_stage_max_and_min_values(const char* name, double& max, double& min) {
   const SearchLists lists = MakeSearchLists();
-  char slot[kSlotNameLen] = {};
-  char units[kNameLen] = {};
-  double read_max = 0.0;
-  double read_min = 0.0;
-  std::snprintf(slot, sizeof slot, kFormatProfileMaximum, name);
-  if (lib_get_number_and_units(lists.databases, lists.objects, slot, &read_max, units,
-                               sizeof units)) {
-    std::snprintf(slot, sizeof slot, kFormatProfileMinimum, name);
-    if (lib_get_number_and_units(lists.databases, lists.objects, slot, &read_min, units,
-                                 sizeof units)) {
-      max = read_max;
-      min = read_min;
-      return 1;
+  // Each extreme is a number, with its own units or plain; a value of 0 is
+  // no value.
+  struct Extreme {
+    const char* format;
+    char slot[kSlotNameLen];
+    char units[kNameLen];
+    double value;
+  };
+  Extreme extremes[] = {{kFormatProfileMaximum, {}, {}, 0.0},
+                        {kFormatProfileMinimum, {}, {}, 0.0}};
+  bool found = true;
+  for (Extreme& extreme : extremes) {
+    std::snprintf(extreme.slot, sizeof extreme.slot, extreme.format, name);
+    lib_get_number_and_units(lists.databases, lists.objects, extreme.slot, &extreme.value,
+                             extreme.units, sizeof extreme.units);
+    if (extreme.value == 0.0) {
+      found = false;
+      break;
     }
+  }
+  if (found) {
+    char report_units[kNameLen] = {};
+    const int named = tw_setup_get_profile_units(name, report_units, sizeof report_units);
+    for (Extreme& extreme : extremes)
+      found = tw_setup_profile_value_in_report_units(name, extreme.slot, extreme.units,
+                                                     report_units, named, extreme.value) &&
+              found;
+  }
+  if (found) {
+    max = extremes[0].value;
+    min = extremes[1].value;
+    return 1;
   }
   char table[kNameLen] = {};
   if (!ReadObjectName(lists, name, table, sizeof table)) return 0;
@@ -241,6 +261,86 @@ int CTwObj::tw_setup_get_stage_max_and_min_values(const char* name, double& max,
     if (min == 0.0 || value < min) min = value;
     if (value > max) max = value;
   }
+  return 1;
+}
+
+namespace {
+
+// The report's units slot of each profile, and the units its plain values
+// are in when the report names none.
+struct ProfileUnits {
+  const char* profile;
+  const char* units_slot;
+  const char* fallback;
+};
+constexpr ProfileUnits kProfileUnits[] = {
+    {kProfilePressure, kSlotStagePressureUnits, kUnitsPsi},
+    {kProfileTemperature, kSlotStageTemperatureUnits, kUnitsDegF},
+    {kProfileLiquidFlow, kSlotStageFlowUnits, kUnitsLbmolPerHour},
+    {kProfileVaporFlow, kSlotStageFlowUnits, kUnitsLbmolPerHour},
+};
+
+const ProfileUnits* FindProfileUnits(const char* profile) {
+  for (const ProfileUnits& entry : kProfileUnits)
+    if (std::strcmp(entry.profile, profile) == 0) return &entry;
+  return nullptr;
+}
+
+// Relative tolerance of a figure that passed through a unit conversion.
+constexpr double kConversionTolerance = 1e-9;
+
+// Whether units `a` convert into units `b` as the same units: 0 and 1 go
+// through unchanged (a scale or an offset would show on one of them).
+bool SameUnits(const char* a, const char* b) {
+  for (const double probe : {0.0, 1.0}) {
+    double out = 0.0;
+    if (!CSizeEquip::ConvertUnitsChecked(probe, a, b, out) ||
+        std::fabs(out - probe) > kConversionTolerance)
+      return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int CTwObj::tw_setup_get_profile_units(const char* name, char* units, std::size_t size) {
+  units[0] = '\0';
+  const ProfileUnits* entry = FindProfileUnits(name);
+  if (entry == nullptr) return 0;
+  // The conversion to internal units reads the same slot from the same
+  // source with the same fallback: a value put into these units here is
+  // taken from them there.
+  char source[kFileLen] = {};
+  tw_setup_units_source(source, sizeof source);
+  const SearchLists lists = MakeSearchLists();
+  if (source[0] != '\0' &&
+      lib_get_value_c(lists.databases, source, entry->units_slot, units, size, kReadInherit))
+    return 1;
+  CopyText(units, size, entry->fallback);
+  return 0;
+}
+
+int CTwObj::tw_setup_profile_value_in_report_units(const char* name, const char* slot,
+                                                   const char* value_units,
+                                                   const char* report_units, int units_named,
+                                                   double& value) {
+  // A plain number is in the report's units already.
+  if (value_units[0] == '\0' || report_units[0] == '\0') return 1;
+  char message[kProfileMessageLen];
+  double converted = 0.0;
+  if (!ConvertUnitsChecked(value, value_units, report_units, converted)) {
+    std::snprintf(message, sizeof message, kFormatProfileUnitsUnusable, slot, value_units,
+                  report_units);
+    ReportWarningOnce(message);
+    return 0;
+  }
+  if (units_named && !SameUnits(value_units, report_units)) {
+    const ProfileUnits* entry = FindProfileUnits(name);
+    std::snprintf(message, sizeof message, kFormatProfileUnitsDisagree, name, value_units,
+                  entry != nullptr ? entry->units_slot : "", report_units, value_units);
+    ReportWarningOnce(message);
+  }
+  value = converted;
   return 1;
 }
 
