@@ -1,5 +1,5 @@
-// Tests of towers through the dimensor command: which towers are sized and
-// which are reported as not built, the saved results, refusals and bad input.
+// Tests of towers through the dimensor command: which class sizes each
+// tower, the saved results, refusals and bad input.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -142,35 +142,30 @@ TEST_F(TowerCommandTest, RepeatedRunsAreStableWithoutStaleWarnings) {
   EXPECT_NE(first, second);
 }
 
-// Towers of kinds whose class or method is not built yet are left as they are.
-TEST_F(TowerCommandTest, UnbuiltTowerKindsAreReportedAndLeftUntouched) {
+// A tower whose "sizing class" names the multi-section tower (in any letter
+// case) goes to CMultiTwObj, whatever its item code; without section lists
+// it is one trayed section. Every other tower stays CTwObj.
+TEST_F(TowerCommandTest, TowerKindsGoToTheirClasses) {
   struct Case {
     const char* fixture;
     const char* from;
     const char* to;
-    const char* problem;
   };
   const Case cases[] = {
       {"packed.json", "\"item type code\": \"PACKED\"",
-       "\"item type code\": \"DC HE TW\", \"sizing class\": \"Multi-Section Tower\"",
-       "class not built yet: multi-section tower"},
+       "\"item type code\": \"DC HE TW\", \"sizing class\": \"Multi-Section Tower\""},
       {"column.json", "\"item type code\": \"TRAYED\"",
-       "\"item type code\": \"TRAYED\", \"sizing class\": \"Multi-Section Tower\"",
-       "class not built yet: multi-section tower"},
+       "\"item type code\": \"TRAYED\", \"sizing class\": \" multi-section tower \""},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.problem);
-    const std::string text = Replace(ReadFixture(c.fixture), c.from, c.to);
-    const std::string path = Write(text);
+    SCOPED_TRACE(c.fixture);
+    const std::string path = Write(Replace(ReadFixture(c.fixture), c.from, c.to));
     const CommandRun run = Run({"size", path});
-    EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.out.find(std::string("T101COMP: not sized: ") + c.problem + "\n"), std::string::npos)
-        << run.out;
-    // The saved document is the one read, written back unchanged.
-    standin::Store before;
-    std::string error;
-    ASSERT_TRUE(standin::LoadDocument(text, "before", before, &error)) << error;
-    EXPECT_EQ(FileBytes(path), standin::SaveDocument(before));
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_NE(run.out.find("T101COMP: CMultiTwObj: sized\n"), std::string::npos) << run.out;
+    Saved saved(path);
+    EXPECT_EQ(saved.Slot("Number of Trayed Sections").Number(), 1);
+    EXPECT_NEAR(saved.Number("CpDiameterBottomSection", "FEET"), 5.0, 1e-9);
   }
   // A trayed item code written with blanks and in lower case is sized, and
   // so are the packed codes and any other code (designed by tray type).
