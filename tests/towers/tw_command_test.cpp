@@ -466,6 +466,21 @@ TEST_F(TowerCommandTest, ExamplePlantSizesItsColumn) {
   EXPECT_NEAR(absorber("CpTotalPackingHeight").Number(), 24.0, 1e-9);
   EXPECT_NEAR(absorber("CpTangentTangentHeight").Number(), 34.0, 1e-9);
   EXPECT_EQ(absorber("CpNumberPackedSections").Number(), 2);
+  // The stripper reported as a trayed and a packed section, worked by hand:
+  // viscosity 0.324 (45 PCF = 0.7208 g/cc)^0.5 = 0.2751 cP, O'Connell
+  // 0.492 (0.2751 x 1.5)^-0.245 = 0.6112; stages 2-9: 8 / 0.6112 = 13.1, 14
+  // trays, 13 x 2 + 4 + 6 = 36 ft, the top section's sump replaced by 1 ft:
+  // 31 ft. Packing 10-17 stretched to 10-18 (19 is the reboiler's): 16 + 4 +
+  // 6 = 26 ft, its vapour height replaced by 1 ft: 23 ft. 40 psia = 25.30
+  // psig, + 25 psi: 50.30 psig.
+  EXPECT_NE(run.out.find("T103COMP: CMultiTwObj: sized"), std::string::npos) << run.out;
+  auto stripper = [&](const char* slot) { return saved.Slot(slot, "T-103", "T103COMP"); };
+  EXPECT_EQ(stripper("CpNumberTraysTopSection").Number(), 14);
+  EXPECT_NEAR(stripper("CpTangentTangentHeightTopSection").Number(), 31.0, 1e-9);
+  EXPECT_NEAR(stripper("CpDiameterBottomSection").Number(), 4.0, 1e-9);
+  EXPECT_NEAR(stripper("CpTangentTangentHeightBottomSection").Number(), 23.0, 1e-9);
+  EXPECT_STREQ(stripper("CpPackingMaterial1BottomSection").Text(), "1.0PPR");
+  EXPECT_NEAR(stripper("CpDesignPressureTopSection").Number(), 50.304, 1e-3);
 }
 
 // "CpAllowResize" "No" with both design values on the project item: the
