@@ -638,18 +638,49 @@ std::string RowName(const SectionRow& row, const char* suffix, bool second) {
   return row.suffixed ? std::string(name) + suffix : std::string(name);
 }
 
+// The value of the `occurrence`-th entry named `name` (from 0), else of the
+// first: the sub-sections of one tower section share their suffix, and each
+// finds its own entry where ReturnValues listed one per sub-section.
+bool ListedNumber(CStrList& names, CStrList& values, const std::string& name, int occurrence,
+                  double* number, char* units, std::size_t units_size) {
+  int first = -1;
+  int chosen = -1;
+  int seen = 0;
+  for (int i = 0; i < names.GetLength(); ++i) {
+    const char* held = names.GetTextAt(i);
+    if (held == nullptr || !SameTextIgnoringCase(held, name.c_str())) continue;
+    if (first < 0) first = i;
+    if (seen++ == occurrence) {
+      chosen = i;
+      break;
+    }
+  }
+  if (chosen < 0) chosen = first;
+  if (chosen < 0) return false;
+  CStrList one_name;
+  CStrList one_value;
+  one_name.Append(name.c_str(), 0);
+  const char* value = values.GetTextAt(chosen);
+  one_value.Append(value != nullptr ? value : "", 0);
+  return list2_get_slot_value_n(&one_name, &one_value, name.c_str(), number, units,
+                                units_size) != 0;
+}
+
 }  // namespace
 
 void CMultiTwObj::SetSectionRows(std::span<const SectionRow> rows, CStrList& names,
                                  CStrList& values, QM_TW_INFO* tray, PACKING_INFO* pack,
-                                 const char* suffix) {
+                                 const char* suffix, int occurrence) {
   const bool second = pack != nullptr && pack->second_packed_subsection != 0;
   for (const SectionRow& row : rows) {
     double& field = row.tray != nullptr ? tray->*row.tray : pack->*row.pack;
     const std::string name = RowName(row, suffix, second);
     double number = 0.0;
     char units[kNameLen] = {};
-    if (!list2_get_slot_value_n(&names, &values, name.c_str(), &number, units, sizeof units)) {
+    // A name without the suffix is the same for every section: its first
+    // entry gives every section its value.
+    if (!ListedNumber(names, values, name, row.suffixed ? occurrence : 0, &number, units,
+                      sizeof units)) {
       field = 0.0;
       continue;
     }
@@ -684,10 +715,12 @@ void CMultiTwObj::ReturnSectionRows(std::span<const SectionRow> rows, CStrList& 
 
 int CMultiTwObj::SetValues(CStrList& names, CStrList& values) {
   GetLastInfo();
+  std::map<std::string, int> sub_sections;
   for (auto& [token, internals] : section_internals) {
     const TokenParts parts = SelectToken(token, true);
-    SetSectionRows(kHeightRows, names, values, &internals.tray_info,
-                   nullptr, section_name);
+    screen_occurrence = sub_sections[parts.suffix]++;
+    SetSectionRows(kHeightRows, names, values, &internals.tray_info, nullptr, section_name,
+                   screen_occurrence);
     if (parts.trayed) {
       SetItemCode(kItemTrayed);
       setTraySectionValues(names, values, &internals.tray_info);
@@ -696,6 +729,7 @@ int CMultiTwObj::SetValues(CStrList& names, CStrList& values) {
       setPackSectionValues(names, values, &internals.packing_info);
     }
   }
+  screen_occurrence = 0;
   return 1;
 }
 
@@ -719,7 +753,7 @@ int CMultiTwObj::ReturnValues(CStrList& names, CStrList& values) {
 
 int CMultiTwObj::setTraySectionValues(CStrList& names, CStrList& values, QM_TW_INFO* tray) {
   if (IsTrayedCode())
-    SetSectionRows(kTrayRows, names, values, tray, nullptr, section_name);
+    SetSectionRows(kTrayRows, names, values, tray, nullptr, section_name, screen_occurrence);
   return 1;
 }
 
@@ -731,7 +765,7 @@ int CMultiTwObj::retTraySectionValues(CStrList& names, CStrList& values, QM_TW_I
 }
 
 int CMultiTwObj::setPackSectionValues(CStrList& names, CStrList& values, PACKING_INFO* pack) {
-  SetSectionRows(kPackRows, names, values, nullptr, pack, section_name);
+  SetSectionRows(kPackRows, names, values, nullptr, pack, section_name, screen_occurrence);
   return 1;
 }
 

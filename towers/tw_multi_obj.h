@@ -100,9 +100,11 @@ class CMultiTwObj : public CTwObj {
   int retPackSectionValues(CStrList& names, CStrList& values, PACKING_INFO* pack);
   // A table of rows between the lists and one section's records: a name not
   // in the lists sets its field to 0; a value with units that came without
-  // them leaves the field.
+  // them leaves the field. A suffixed name is taken from its `occurrence`-th
+  // entry: the sub-sections of one section share the suffix.
   void SetSectionRows(std::span<const SectionRow> rows, CStrList& names, CStrList& values,
-                      QM_TW_INFO* tray, PACKING_INFO* pack, const char* suffix);
+                      QM_TW_INFO* tray, PACKING_INFO* pack, const char* suffix,
+                      int occurrence);
   // Values with units only above 0; numbers without units whenever not 0.
   void ReturnSectionRows(std::span<const SectionRow> rows, CStrList& names, CStrList& values,
                          const QM_TW_INFO* tray, const PACKING_INFO* pack, const char* suffix);
@@ -152,6 +154,9 @@ class CMultiTwObj : public CTwObj {
   // stopped at, left without a diameter or never reached (0); empty until a
   // Size runs. A section not sized writes no design conditions.
   std::map<std::string, int> section_sized;
+  // While SetValues runs: how many sub-sections before this one share its
+  // suffix.
+  int screen_occurrence = 0;
 
  private:
   void CopyMultiPart(const CMultiTwObj& other);

@@ -9,33 +9,19 @@
 #include <vector>
 
 #include "app/size_command.h"
-#include "tw_test_support.h"
+#include "tw_multi_test_support.h"
 
 namespace {
 
 using namespace tw_test;
+using namespace tw_multi_test;
 
 using doc_test::CommandRun;
 using doc_test::FileBytes;
 
 class MultiCommandTest : public doc_test::CommandTest {};
 
-// The section objects of the multi-section fixture replaced by `objects`
-// and its block's two lists by `lists`.
-std::string WithSections(const std::string& objects, const std::string& lists) {
-  std::string text = ReadFixture("multi.json");
-  const std::size_t from = text.find("\"PROC\": {");
-  const std::size_t to = text.find("\"map\":");
-  text = text.substr(0, from) + "\"PROC\": {" + objects + "},\n    " + text.substr(to);
-  return Replace(text, "\"TRAY SIZING SECTIONS\": [\"TS1\"],\n      \"packing sizing sections\": [\"PS1\"]",
-                 lists);
-}
-
-const std::string kTs1 = R"("TS1": { "slots": { "start stage": 2, "end stage": 9,
-    "TOWER DIAMETER": { "value": 5.0, "units": "FEET" },
-    "Tray Spacing": { "value": 24, "units": "INCHES" }, "Internal type": "SIEVE" } })";
-
-// The issue's column, worked by hand. Process data of the fixture column
+// The multi-section fixture, worked by hand. Process data of the fixture column
 // (its sized test): O'Connell efficiency 0.6163; design pressure 36.26 psia
 // - 14.696 = 21.56 psig, the larger of 1.1 x that and + 25 psi: 46.563 psig.
 // PS1 10-18 is stretched to 10-19 (stage 20 is the reboiler's). Trayed
@@ -113,13 +99,7 @@ TEST_F(MultiCommandTest, SubSectionsJoinTheirHeights) {
   };
   const Case cases[] = {
       {"two packed",
-       kTs1 + R"(, "PA": { "slots": { "start stage": 10, "end stage": 14,
-          "TOWER DIAMETER": { "value": 3.0, "units": "FEET" },
-          "TOWER HEIGHT": { "value": 10, "units": "FEET" }, "Internal type": "PALL 1.5" } },
-        "PB": { "slots": { "start stage": 15, "end stage": 18,
-          "TOWER DIAMETER": { "value": 3.0, "units": "FEET" },
-          "TOWER HEIGHT": { "value": 8, "units": "FEET" }, "Internal type": "PALL 1.5" } })",
-       R"("TRAY SIZING SECTIONS": ["TS1"], "packing sizing sections": ["PA", "PB"])",
+       kTwoPacked, kTwoPackedLists,
        {{"CpPackingHeight1BottomSection", 10.0},
         {"CpPackingHeight2BottomSection", 8.0},
         {"CpTangentTangentHeightBottomSection", 24.0},
@@ -153,17 +133,7 @@ TEST_F(MultiCommandTest, SubSectionsJoinTheirHeights) {
 // the rating section kept keeps its HETP, moved with it to 10-19. Its packed
 // height is 2.0 x 10 = 20 ft, the tangent height 20 + 3 + 5 - 3 + 1 = 26 ft.
 TEST_F(MultiCommandTest, KeptSectionKeepsItsSimulatorHetp) {
-  const std::string packed = R"(
-    "PR": { "slots": { "start stage": 10, "end stage": 18,
-      "TOWER DIAMETER": { "value": 3.0, "units": "FEET" },
-      "HETP": { "value": 2.0, "units": "FEET" }, "Internal type": "PALL 1.5" } },
-    "PS": { "slots": { "start stage": 10, "end stage": 18,
-      "TOWER DIAMETER": { "value": 3.0, "units": "FEET" },
-      "HETP": { "value": 2.5, "units": "FEET" }, "Internal type": "PALL 1.5" } })";
-  const std::string path =
-      Write(WithSections(kTs1 + "," + packed,
-                         R"("TRAY SIZING SECTIONS": ["TS1"], "PACKING RATING SECTIONS": ["PR"],
-      "packing sizing sections": ["PS"])"));
+  const std::string path = Write(WithSections(kRatingAndSizing, kRatingAndSizingLists));
   const CommandRun run = Run({"size", path});
   ASSERT_EQ(run.status, 0) << run.out;
   EXPECT_NE(run.out.find("pack_ht( 20.00) = packing->HETP(  0.00) * no_of_trays(10.00)"),
@@ -182,13 +152,7 @@ TEST_F(MultiCommandTest, KeptSectionKeepsItsSimulatorHetp) {
 // section keeps its sump: 10 / 0.6163 = 16.2, 17 trays, 16 x 2 + 4 + 6 =
 // 42 ft, less its vapour height plus 1 ft: 39 ft.
 TEST_F(MultiCommandTest, AnyUnsizedSectionFailsTheTower) {
-  const std::string objects = R"(
-    "P1": { "slots": { "start stage": 2, "end stage": 9, "Internal type": "PALL 1.5" } },
-    "T1": { "slots": { "start stage": 10, "end stage": 19,
-      "TOWER DIAMETER": { "value": 5.0, "units": "FEET" },
-      "Tray Spacing": { "value": 24, "units": "INCHES" }, "Internal type": "SIEVE" } })";
-  std::string text = WithSections(
-      objects, R"("TRAY SIZING SECTIONS": ["T1"], "packing sizing sections": ["P1"])");
+  const std::string text = WithSections(kUnsizedFirst, kUnsizedFirstLists);
   const std::string path = Write(text);
   const CommandRun run = Run({"size", path});
   EXPECT_EQ(run.status, 1) << run.out;
@@ -210,10 +174,7 @@ TEST_F(MultiCommandTest, AnyUnsizedSectionFailsTheTower) {
 // section's stages are its given trays: the trayed section has 13, the
 // packed one (on its own tray record) none.
 TEST_F(MultiCommandTest, FailingSetUpStopsAtItsSection) {
-  std::string text = Replace(ReadFixture("multi.json"), "\"ITEM MODEL\": \"DISTL\",", "");
-  text = Replace(text, "\"object name\": \"T-101\",",
-                 "\"object name\": \"T-101\", \"CpNumberTraysTopSection\": 13,");
-  const std::string path = Write(text);
+  const std::string path = Write(WithoutItemModel(ReadFixture("multi.json")));
   const CommandRun run = Run({"size", path});
   EXPECT_EQ(run.status, 1) << run.out;
   EXPECT_NE(run.out.find("T101COMP: CMultiTwObj: not sized: Size failed: Column stages could "

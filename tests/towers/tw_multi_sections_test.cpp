@@ -8,33 +8,12 @@
 #include <utility>
 #include <vector>
 
-#include "towers/tw_multi_obj.h"
-#include "tw_test_support.h"
+#include "tw_multi_test_support.h"
 
 namespace {
 
 using namespace tw_test;
-
-class TestMulti : public CMultiTwObj {
- public:
-  using CMultiTwObj::CMultiTwObj;
-  std::string Suffix(const std::string& token) {
-    int number = 0;
-    char kind[32] = {};
-    splitTokens(token.c_str(), &number, kind, sizeof kind);
-    char suffix[30] = {};
-    getTokens(&number, suffix, sizeof suffix);
-    return suffix;
-  }
-  std::map<std::string, double>& PackHeights() { return pack_height_map; }
-  const CStrList& Warnings() const { return warnings; }
-  int Flag() { return IsMultiSectionTower(); }
-};
-
-std::unique_ptr<TestMulti> MakeMulti(standin::Session& session) {
-  return std::make_unique<TestMulti>(0, "", "T101COMP", "", "", "", nullptr, session.Project(),
-                                     session.SimCase());
-}
+using namespace tw_multi_test;
 
 // A section object of the simulation data database.
 struct Sec {
