@@ -152,7 +152,7 @@ class CMultiTwObj : public CTwObj {
   std::map<double, SECTION_INFO> sections;
   // Tokens that the last Size sized with a diameter above 0 (1), or that it
   // stopped at, left without a diameter or never reached (0); empty until a
-  // Size runs. A section not sized writes no design conditions.
+  // Size runs. A section not sized writes no results.
   std::map<std::string, int> section_sized;
   // While SetValues runs: how many sub-sections before this one share its
   // suffix.

@@ -155,6 +155,9 @@ void CMultiTwObj::calcSectionHeight(const int* section_number, double* height,
 
 // Results -------------------------------------------------------------------------------
 
+// A section that the last Size stopped at, left without a diameter or never
+// reached has no results to write: nothing is written for it (no zero, no
+// default, no design conditions), and what the item holds stays.
 int CMultiTwObj::SaveParameters() {
   int trayed = 0;
   int packed = 0;
@@ -162,10 +165,16 @@ int CMultiTwObj::SaveParameters() {
     const TokenParts parts = SelectToken(token, true);
     SetItemCode(parts.trayed ? kItemTrayed : kItemPacked);
     ++(parts.trayed ? trayed : packed);
-    LoadSection(internals);
-    // A section that the last Size did not size has no design conditions.
     const auto sized = section_sized.find(token);
-    sizing_stopped = !section_sized.empty() && (sized == section_sized.end() || sized->second != 1);
+    if (!section_sized.empty() && (sized == section_sized.end() || sized->second != 1)) {
+      // The numbered warnings of earlier requests go at the first section all
+      // the same.
+      if (!saved_parameters) twst2_remove_stale_warnings();
+      saved_parameters = 1;
+      continue;
+    }
+    LoadSection(internals);
+    sizing_stopped = 0;
     twst2_parameters();
     twst2_results();
     StoreSection(internals);

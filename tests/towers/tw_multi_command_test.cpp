@@ -164,9 +164,14 @@ TEST_F(MultiCommandTest, AnyUnsizedSectionFailsTheTower) {
   EXPECT_NEAR(saved.Number("CpDiameterBottomSection", "FEET"), 5.0, 1e-9);
   EXPECT_NEAR(saved.Number("CpTangentTangentHeightBottomSection", "FEET"), 39.0, 1e-9);
   EXPECT_NEAR(saved.Number("CpDesignPressureBottomSection", "PSIG"), 46.563, 1e-3);
-  // The section left without a diameter writes no design conditions.
-  EXPECT_FALSE(saved.Slot("CpDesignPressureTopSection").IsValid());
-  EXPECT_FALSE(saved.Slot("CpDesignTemperatureTopSection").IsValid());
+  // The section left without a diameter writes nothing: no zero diameter,
+  // no default packing, no design conditions.
+  for (const char* slot : {"CpDesignPressureTopSection", "CpDesignTemperatureTopSection",
+                           "CpDiameterTopSection", "CpPackingHeight1TopSection",
+                           "CpTangentTangentHeightTopSection", "CpPackingMaterial1TopSection",
+                           "CpNumberPackedSectionsTopSection"})
+    EXPECT_FALSE(saved.Slot(slot).IsValid()) << slot;
+  EXPECT_EQ(saved.Slot("Number of Packed Sections").Number(), 1);
 }
 
 // A set-up that fails stops the tower at that section with its own error;
@@ -185,7 +190,37 @@ TEST_F(MultiCommandTest, FailingSetUpStopsAtItsSection) {
   EXPECT_NEAR(saved.Number("CpDiameterTopSection", "FEET"), 5.0, 1e-9);
   EXPECT_NEAR(saved.Number("CpTangentTangentHeightTopSection", "FEET"), 29.0, 1e-9);
   EXPECT_NEAR(saved.Number("CpDesignPressureTopSection", "PSIG"), 46.563, 1e-3);
-  EXPECT_FALSE(saved.Slot("CpDesignPressureBottomSection").IsValid());
+  for (const char* slot : {"CpDesignPressureBottomSection", "CpDiameterBottomSection",
+                           "CpTangentTangentHeightBottomSection", "CpPackingMaterial1BottomSection"})
+    EXPECT_FALSE(saved.Slot(slot).IsValid()) << slot;
+  EXPECT_EQ(saved.Slot("Number of Packed Sections").Number(), 1);
+}
+
+// A column whose first section cannot be set up writes nothing made up: no
+// section's geometry or design conditions, only the counts of its sections;
+// a value the item already holds stays. Nothing in the report gives the
+// stages (no "ITEM MODEL", no trays given).
+TEST_F(MultiCommandTest, TowerStoppedAtItsFirstSectionWritesNoResults) {
+  std::string text = Replace(ReadFixture("multi.json"), "\"ITEM MODEL\": \"DISTL\",", "");
+  text = Replace(text, "\"object name\": \"T-101\",",
+                 "\"object name\": \"T-101\", \"CpDiameterBottomSection\": "
+                 "{ \"value\": 3.5, \"units\": \"FEET\" },");
+  const std::string path = Write(text);
+  const CommandRun run = Run({"size", path});
+  EXPECT_EQ(run.status, 1) << run.out;
+  EXPECT_NE(run.out.find("T101COMP: CMultiTwObj: not sized: Size failed: Column stages could "
+                         "not be obtained."),
+            std::string::npos)
+      << run.out;
+  Saved saved(path);
+  for (const char* slot :
+       {"CpDiameterTopSection", "CpTangentTangentHeightTopSection", "CpTrayTypeTopSection",
+        "CpNumberTraysTopSection", "CpDesignPressureTopSection", "CpPackingHeight1BottomSection",
+        "CpPackingMaterial1BottomSection", "CpNumberPackedSectionsBottomSection",
+        "CpDesignPressureBottomSection", "Bottom Sump Height", "Packed Section Height"})
+    EXPECT_FALSE(saved.Slot(slot).IsValid()) << slot;
+  EXPECT_NEAR(saved.Number("CpDiameterBottomSection", "FEET"), 3.5, 1e-9);
+  EXPECT_EQ(saved.Slot("Number of Trayed Sections").Number(), 1);
   EXPECT_EQ(saved.Slot("Number of Packed Sections").Number(), 1);
 }
 

@@ -258,11 +258,11 @@ TEST(MultiScreen, ScreenOrderKeepsEachSectionsOwnResults) {
        nullptr},
       {"own tray record", WithoutItemModel(ReadFixture("multi.json")), 0,
        {{"CpDiameterTopSection", 5.0}, {"CpTangentTangentHeightTopSection", 29.0}},
-       {"CpDesignPressureBottomSection"},
+       {"CpDesignPressureBottomSection", "CpDiameterBottomSection"},
        "Column stages could not be obtained."},
       {"unsized first section", WithSections(kUnsizedFirst, kUnsizedFirstLists), 0,
        {{"CpDiameterBottomSection", 5.0}, {"CpTangentTangentHeightBottomSection", 38.0}},
-       {"CpDesignPressureTopSection"},
+       {"CpDesignPressureTopSection", "CpDiameterTopSection", "CpPackingMaterial1TopSection"},
        "No capacity parameter from the curves \"Pressure Drop for Random Packings\" (parameter "
        "\"dP\"): the document holds no such curves, or they give none above 0. The packed "
        "tower diameter cannot be calculated."},
