@@ -399,16 +399,16 @@ void CMultiTwObj::arrangeSections() {
 
 void CMultiTwObj::splitTokens(const char* token, int* section_number, char* kind,
                               std::size_t kind_size) {
-  std::vector<std::string> pieces(1);
+  std::vector<std::string> fields(1);
   for (const char* c = token; *c != '\0'; ++c) {
     if (*c == kTokenSeparator) {
-      pieces.emplace_back();
+      fields.emplace_back();
     } else {
-      pieces.back() += *c;
+      fields.back() += *c;
     }
   }
-  *section_number = pieces.size() > 1 ? std::atoi(pieces[1].c_str()) : 0;
-  CopyText(kind, kind_size, pieces.size() > 2 ? pieces[2].c_str() : "");
+  *section_number = fields.size() > 1 ? std::atoi(fields[1].c_str()) : 0;
+  CopyText(kind, kind_size, fields.size() > 2 ? fields[2].c_str() : "");
 }
 
 bool CMultiTwObj::IsTopDown() {
