@@ -134,14 +134,7 @@ ItemReport SizeOneItem(const std::string& item, standin::Session& session, HostE
   const ClassChoice choice =
       ChooseSizingClass(facts.group, facts.category_code, facts.explicit_class);
   report.note = choice.note;
-  const std::string kind_not_built =
-      facts.group == EQ_CAT_TOWER
-          ? TowerKindNotBuilt(facts.item_type_code, facts.explicit_class)
-          : std::string();
-  if (!kind_not_built.empty()) {
-    report.note.clear();
-    report.problem = kind_not_built;
-  } else if (choice.sizing_class == nullptr) {
+  if (choice.sizing_class == nullptr) {
     report.problem = choice.problem;
   } else {
     SizerArgs args;

@@ -20,6 +20,7 @@
 #include "solids/flt_obj.h"
 #include "solids/fur_obj.h"
 #include "solids/sc_obj.h"
+#include "towers/tw_multi_obj.h"
 #include "towers/tw_obj.h"
 #include "vessels/ves_obj.h"
 
@@ -69,6 +70,7 @@ const SizingClass kSizingClasses[] = {
 // class" text; any other text leaves the group's class.
 const SizingClass kFamilyClasses[] = {
     {EQ_CAT_HEAT_EXCHANGER, "heat exchanger", "CSideHx", "side heater", &Make<CSideHx>},
+    {EQ_CAT_TOWER, "tower", "CMultiTwObj", "multi-section tower", &Make<CMultiTwObj>},
 };
 
 std::string Lowered(const std::string& text) {
@@ -97,10 +99,6 @@ const SizingClass* FamilyMember(EQ_CAT_TYPE group, const std::string& name) {
   return nullptr;
 }
 
-// Tower kinds sized by classes or methods not built yet.
-constexpr const char* kTowerMultiSectionClass = "multi-section tower";
-constexpr const char* kProblemMultiSectionTower = "class not built yet: multi-section tower";
-
 ClassChoice NotBuilt(const SizingClass& row) {
   ClassChoice choice;
   choice.problem = std::string(kProblemNotBuilt) + row.group_name;
@@ -108,12 +106,6 @@ ClassChoice NotBuilt(const SizingClass& row) {
 }
 
 }  // namespace
-
-std::string TowerKindNotBuilt(const std::string& /*item_type_code*/,
-                              const std::string& explicit_class) {
-  if (Lowered(Trimmed(explicit_class)) == kTowerMultiSectionClass) return kProblemMultiSectionTower;
-  return "";
-}
 
 const SizingClass& SizingClassOfGroup(EQ_CAT_TYPE group) {
   for (const SizingClass& row : kSizingClasses) {

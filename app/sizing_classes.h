@@ -40,11 +40,6 @@ struct ClassChoice {
 ClassChoice ChooseSizingClass(EQ_CAT_TYPE group, const std::string& category_code,
                               const std::string& explicit_class);
 
-// Why a tower item is of a kind whose class is not built yet (a report
-// problem), or "" when the tower class sizes it.
-std::string TowerKindNotBuilt(const std::string& item_type_code,
-                              const std::string& explicit_class);
-
 // The row of a group (every group has one).
 const SizingClass& SizingClassOfGroup(EQ_CAT_TYPE group);
 

@@ -117,6 +117,14 @@ int CTwObj::SetExitStreams(void* list) { return ReplaceStreamList(exit_streams, 
 void CTwObj::GetInletStreams(void* list) { CopyStreamListInto(inlet_streams, list); }
 void CTwObj::GetExitStreams(void* list) { CopyStreamListInto(exit_streams, list); }
 
+void CTwObj::tw_get_section(char* out, std::size_t size) const {
+  if (section_name[0] != '\0' && out != nullptr && size > 0) CopyText(out, size, section_name);
+}
+
+void CTwObj::tw_set_section(const char* text) {
+  if (text != nullptr && text[0] != '\0') CopyText(section_name, sizeof section_name, text);
+}
+
 int CTwObj::IsModelSideStripper() {
   return SameTextIgnoringCase(item_model, kModelSideStripper) ? 1 : 0;
 }

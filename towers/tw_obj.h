@@ -598,6 +598,12 @@ class CTwObj : public CSizeEquip {
   void SetTowerPkStruct(const PACKING_INFO& record) { *packing = record; }
   void GetTowerPkStruct(PACKING_INFO& record) const { record = *packing; }
   void SetMultiSectionTower() { multi_section_flag = 1; }
+  // The section suffix into `out` (of `size`) when one is set; otherwise
+  // `out` is left as it is (callers pass an emptied text).
+  void tw_get_section(char* out, std::size_t size) const;
+  // `text` as the section suffix when given and not empty (cut to its
+  // field); the suffix cannot be emptied this way.
+  void tw_set_section(const char* text);
   int IsModelSideStripper();
   int IsReportTarvels();
   int IsMultiSectionTower() { return multi_section_flag; }

@@ -1,5 +1,5 @@
-// Tests of towers through the dimensor command: which towers are sized and
-// which are reported as not built, the saved results, refusals and bad input.
+// Tests of towers through the dimensor command: which class sizes each
+// tower, the saved results, refusals and bad input.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -142,35 +142,30 @@ TEST_F(TowerCommandTest, RepeatedRunsAreStableWithoutStaleWarnings) {
   EXPECT_NE(first, second);
 }
 
-// Towers of kinds whose class or method is not built yet are left as they are.
-TEST_F(TowerCommandTest, UnbuiltTowerKindsAreReportedAndLeftUntouched) {
+// A tower whose "sizing class" names the multi-section tower (in any letter
+// case) goes to CMultiTwObj, whatever its item code; without section lists
+// it is one trayed section. Every other tower stays CTwObj.
+TEST_F(TowerCommandTest, TowerKindsGoToTheirClasses) {
   struct Case {
     const char* fixture;
     const char* from;
     const char* to;
-    const char* problem;
   };
   const Case cases[] = {
       {"packed.json", "\"item type code\": \"PACKED\"",
-       "\"item type code\": \"DC HE TW\", \"sizing class\": \"Multi-Section Tower\"",
-       "class not built yet: multi-section tower"},
+       "\"item type code\": \"DC HE TW\", \"sizing class\": \"Multi-Section Tower\""},
       {"column.json", "\"item type code\": \"TRAYED\"",
-       "\"item type code\": \"TRAYED\", \"sizing class\": \"Multi-Section Tower\"",
-       "class not built yet: multi-section tower"},
+       "\"item type code\": \"TRAYED\", \"sizing class\": \" multi-section tower \""},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.problem);
-    const std::string text = Replace(ReadFixture(c.fixture), c.from, c.to);
-    const std::string path = Write(text);
+    SCOPED_TRACE(c.fixture);
+    const std::string path = Write(Replace(ReadFixture(c.fixture), c.from, c.to));
     const CommandRun run = Run({"size", path});
-    EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.out.find(std::string("T101COMP: not sized: ") + c.problem + "\n"), std::string::npos)
-        << run.out;
-    // The saved document is the one read, written back unchanged.
-    standin::Store before;
-    std::string error;
-    ASSERT_TRUE(standin::LoadDocument(text, "before", before, &error)) << error;
-    EXPECT_EQ(FileBytes(path), standin::SaveDocument(before));
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_NE(run.out.find("T101COMP: CMultiTwObj: sized\n"), std::string::npos) << run.out;
+    Saved saved(path);
+    EXPECT_EQ(saved.Slot("Number of Trayed Sections").Number(), 1);
+    EXPECT_NEAR(saved.Number("CpDiameterBottomSection", "FEET"), 5.0, 1e-9);
   }
   // A trayed item code written with blanks and in lower case is sized, and
   // so are the packed codes and any other code (designed by tray type).
@@ -471,6 +466,21 @@ TEST_F(TowerCommandTest, ExamplePlantSizesItsColumn) {
   EXPECT_NEAR(absorber("CpTotalPackingHeight").Number(), 24.0, 1e-9);
   EXPECT_NEAR(absorber("CpTangentTangentHeight").Number(), 34.0, 1e-9);
   EXPECT_EQ(absorber("CpNumberPackedSections").Number(), 2);
+  // The stripper reported as a trayed and a packed section, worked by hand:
+  // viscosity 0.324 (45 PCF = 0.7208 g/cc)^0.5 = 0.2751 cP, O'Connell
+  // 0.492 (0.2751 x 1.5)^-0.245 = 0.6112; stages 2-9: 8 / 0.6112 = 13.1, 14
+  // trays, 13 x 2 + 4 + 6 = 36 ft, the top section's sump replaced by 1 ft:
+  // 31 ft. Packing 10-17 stretched to 10-18 (19 is the reboiler's): 16 + 4 +
+  // 6 = 26 ft, its vapour height replaced by 1 ft: 23 ft. 40 psia = 25.30
+  // psig, + 25 psi: 50.30 psig.
+  EXPECT_NE(run.out.find("T103COMP: CMultiTwObj: sized"), std::string::npos) << run.out;
+  auto stripper = [&](const char* slot) { return saved.Slot(slot, "T-103", "T103COMP"); };
+  EXPECT_EQ(stripper("CpNumberTraysTopSection").Number(), 14);
+  EXPECT_NEAR(stripper("CpTangentTangentHeightTopSection").Number(), 31.0, 1e-9);
+  EXPECT_NEAR(stripper("CpDiameterBottomSection").Number(), 4.0, 1e-9);
+  EXPECT_NEAR(stripper("CpTangentTangentHeightBottomSection").Number(), 23.0, 1e-9);
+  EXPECT_STREQ(stripper("CpPackingMaterial1BottomSection").Text(), "1.0PPR");
+  EXPECT_NEAR(stripper("CpDesignPressureTopSection").Number(), 50.304, 1e-3);
 }
 
 // "CpAllowResize" "No" with both design values on the project item: the

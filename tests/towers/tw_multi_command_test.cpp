@@ -1,0 +1,245 @@
+// Tests of multi-section towers through the dimensor command: each section
+// sized with its own records and written under its suffix, the heights
+// joined along the column, the counts of sections, failing sections, and
+// documents sized again.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "app/size_command.h"
+#include "tw_multi_test_support.h"
+
+namespace {
+
+using namespace tw_test;
+using namespace tw_multi_test;
+
+using doc_test::CommandRun;
+using doc_test::FileBytes;
+
+class MultiCommandTest : public doc_test::CommandTest {};
+
+// The multi-section fixture, worked by hand. Process data of the fixture column
+// (its sized test): O'Connell efficiency 0.6163; design pressure 36.26 psia
+// - 14.696 = 21.56 psig, the larger of 1.1 x that and + 25 psi: 46.563 psig.
+// PS1 10-18 is stretched to 10-19 (stage 20 is the reboiler's). Trayed
+// section 1 of 2 (Vireo numbers top-down: "TopSection"): 8 stages / 0.6163
+// = 12.98, 13 trays; (13 - 1) x 24 in = 24 ft + 4 + 6 = 34 ft; not the last
+// section, so its sump is replaced by 1 ft: 34 - 6 + 1 = 29 ft. Packed
+// section 2 of 2 ("BottomSection"): its own tray record has the "DTW PACKED"
+// heights: 18 + 3 + 5 = 26 ft; not section 1, so its vapour height is
+// replaced: 26 - 3 + 1 = 24 ft. 18 ft in beds of 20 ft: 1 bed.
+TEST_F(MultiCommandTest, SectionsAreSizedAndWrittenUnderTheirSuffixes) {
+  struct Case {
+    const char* name;
+    bool metric;
+  };
+  for (const Case c : {Case{"english", false}, Case{"metric", true}}) {
+    SCOPED_TRACE(c.name);
+    const std::string text = ReadFixture("multi.json");
+    const std::string path = Write(c.metric ? Metric(text) : text);
+    std::vector<std::string> runs;
+    for (int run = 1; run <= 3; ++run) {
+      SCOPED_TRACE(run);
+      const CommandRun result = Run({"size", path});
+      ASSERT_EQ(result.status, 0) << result.out << result.err;
+      EXPECT_NE(result.out.find("T101COMP: CMultiTwObj: sized"), std::string::npos) << result.out;
+      runs.push_back(FileBytes(path));
+      Saved saved(path);
+      EXPECT_NEAR(saved.Number("CpDiameterTopSection", "FEET"), 5.0, 1e-9);
+      EXPECT_NEAR(saved.Number("CpTangentTangentHeightTopSection", "FEET"), 29.0, 1e-9);
+      EXPECT_NEAR(saved.Number("CpTraySpacingTopSection", "INCHES"), 24.0, 1e-9);
+      EXPECT_EQ(saved.Slot("CpNumberTraysTopSection").Number(), 13);
+      EXPECT_STREQ(saved.Slot("CpTrayTypeTopSection").Text(), "SIEVE");
+      EXPECT_NEAR(saved.Number("CpDiameterBottomSection", "FEET"), 3.0, 1e-9);
+      EXPECT_NEAR(saved.Number("CpPackingHeight1BottomSection", "FEET"), 18.0, 1e-9);
+      EXPECT_NEAR(saved.Number("CpTangentTangentHeightBottomSection", "FEET"), 24.0, 1e-9);
+      EXPECT_STREQ(saved.Slot("CpPackingMaterial1BottomSection").Text(), "1.5PPR");
+      EXPECT_EQ(saved.Slot("CpNumberPackedSectionsBottomSection").Number(), 1);
+      EXPECT_NEAR(saved.Number("CpDesignPressureTopSection", "PSIG"), 46.563, 1e-3);
+      EXPECT_NEAR(saved.Number("CpDesignPressureBottomSection", "PSIG"), 46.563, 1e-3);
+      EXPECT_EQ(saved.Slot("Number of Trayed Sections").Number(), 1);
+      EXPECT_EQ(saved.Slot("Number of Packed Sections").Number(), 1);
+      // The unsuffixed heights are written by every section: the last's stay.
+      EXPECT_NEAR(saved.Number("Bottom Sump Height", "FEET"), 5.0, 1e-9);
+      EXPECT_NEAR(saved.Number("Vapor Disengagement Height", "FEET"), 3.0, 1e-9);
+      // No plain tower's slots.
+      EXPECT_FALSE(saved.Slot("CpVesselDiameter").IsValid());
+      EXPECT_FALSE(saved.Slot("CpDesignGaugePressure").IsValid());
+      if (c.metric) {
+        // 46.563 psig x 6.894757 = 321.04 kPa gauge; 5 ft = 1524 mm.
+        EXPECT_STREQ(saved.Slot("CpDesignPressureTopSection").Units(), "KPAG");
+        EXPECT_NEAR(saved.Slot("CpDesignPressureTopSection").Number(), 321.04, 5e-3);
+        EXPECT_STREQ(saved.Slot("CpDiameterTopSection").Units(), "MM");
+        EXPECT_NEAR(saved.Slot("CpDiameterTopSection").Number(), 1524.0, 1e-6);
+      }
+    }
+    // Run 2 reads run 1's results back; from then on the document settles.
+    EXPECT_EQ(runs[2], runs[1]);
+  }
+}
+
+// Heights along the column. Two packed sub-sections (10-14 with 10 ft and
+// 15-19 with 8 ft packed, one diameter) share section 2: the first is 10 + 3
+// + 5 = 18 ft less its vapour height + 1 = 16 ft; the second 8 + 3 + 5 = 16
+// ft joins it: 16 + 16 - 5 - 3 = 24 ft, the section's 18 ft of packing with
+// a 5 ft sump and 1 ft on top. A trayed and a packed sub-section of one
+// diameter share the only section (suffix "BottomSection"): the packed one
+// first, 18 + 3 + 5 = 26 ft with both its heights; the trayed one joins it:
+// 34 + 26 - 6 - 4 = 50 ft.
+TEST_F(MultiCommandTest, SubSectionsJoinTheirHeights) {
+  struct Case {
+    const char* name;
+    std::string objects;
+    std::string lists;
+    std::vector<std::pair<const char*, double>> feet;
+    std::vector<std::pair<const char*, double>> numbers;
+  };
+  const Case cases[] = {
+      {"two packed",
+       kTwoPacked, kTwoPackedLists,
+       {{"CpPackingHeight1BottomSection", 10.0},
+        {"CpPackingHeight2BottomSection", 8.0},
+        {"CpTangentTangentHeightBottomSection", 24.0},
+        {"CpDiameterBottomSection", 3.0},
+        {"CpTangentTangentHeightTopSection", 29.0}},
+       {{"Number of Trayed Sections", 1}, {"Number of Packed Sections", 2}}},
+      {"one section",
+       kTs1 + R"(, "PS1": { "slots": { "start stage": 10, "end stage": 18,
+          "TOWER DIAMETER": { "value": 5.0, "units": "FEET" },
+          "TOWER HEIGHT": { "value": 18, "units": "FEET" }, "Internal type": "PALL 1.5" } })",
+       R"("TRAY SIZING SECTIONS": ["TS1"], "packing sizing sections": ["PS1"])",
+       {{"CpPackingHeight1BottomSection", 18.0},
+        {"CpTangentTangentHeightBottomSection", 50.0},
+        {"CpDiameterBottomSection", 5.0}},
+       {{"Number of Trayed Sections", 1}, {"Number of Packed Sections", 1},
+        {"CpNumberTraysBottomSection", 13}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = Write(WithSections(c.objects, c.lists));
+    const CommandRun run = Run({"size", path});
+    ASSERT_EQ(run.status, 0) << run.out;
+    Saved saved(path);
+    for (const auto& [slot, feet] : c.feet) EXPECT_NEAR(saved.Number(slot, "FEET"), feet, 1e-9) << slot;
+    for (const auto& [slot, number] : c.numbers) EXPECT_EQ(saved.Slot(slot).Number(), number) << slot;
+  }
+}
+
+// A packed rating and a packed sizing section over the same stages 10-18
+// (HETP 2.0 and 2.5), no "TOWER HEIGHT": the sizing section is dropped, and
+// the rating section kept keeps its HETP, moved with it to 10-19. Its packed
+// height is 2.0 x 10 = 20 ft, the tangent height 20 + 3 + 5 - 3 + 1 = 26 ft.
+TEST_F(MultiCommandTest, KeptSectionKeepsItsSimulatorHetp) {
+  const std::string path = Write(WithSections(kRatingAndSizing, kRatingAndSizingLists));
+  const CommandRun run = Run({"size", path});
+  ASSERT_EQ(run.status, 0) << run.out;
+  EXPECT_NE(run.out.find("pack_ht( 20.00) = packing->HETP(  0.00) * no_of_trays(10.00)"),
+            std::string::npos)
+      << run.out;
+  Saved saved(path);
+  EXPECT_NEAR(saved.Number("CpPackingHeight1BottomSection", "FEET"), 20.0, 1e-9);
+  EXPECT_NEAR(saved.Number("CpTangentTangentHeightBottomSection", "FEET"), 26.0, 1e-9);
+  EXPECT_EQ(saved.Slot("Number of Packed Sections").Number(), 1);
+}
+
+// A first section left without a diameter (packed 2-9, no "TOWER DIAMETER",
+// and no packed design: the property database holds no "dP" curves) fails
+// the tower although the last one (trayed 10-19, 5 ft) is sized: exit 1,
+// the first section's error, the last section's results written. The last
+// section keeps its sump: 10 / 0.6163 = 16.2, 17 trays, 16 x 2 + 4 + 6 =
+// 42 ft, less its vapour height plus 1 ft: 39 ft.
+TEST_F(MultiCommandTest, AnyUnsizedSectionFailsTheTower) {
+  const std::string text = WithSections(kUnsizedFirst, kUnsizedFirstLists);
+  const std::string path = Write(text);
+  const CommandRun run = Run({"size", path});
+  EXPECT_EQ(run.status, 1) << run.out;
+  EXPECT_NE(run.out.find("T101COMP: CMultiTwObj: not sized: Size failed: No capacity parameter "
+                         "from the curves \"Pressure Drop for Random Packings\""),
+            std::string::npos)
+      << run.out;
+  Saved saved(path);
+  EXPECT_NEAR(saved.Number("CpDiameterBottomSection", "FEET"), 5.0, 1e-9);
+  EXPECT_NEAR(saved.Number("CpTangentTangentHeightBottomSection", "FEET"), 39.0, 1e-9);
+  EXPECT_NEAR(saved.Number("CpDesignPressureBottomSection", "PSIG"), 46.563, 1e-3);
+  // The section left without a diameter writes nothing: no zero diameter,
+  // no default packing, no design conditions.
+  for (const char* slot : {"CpDesignPressureTopSection", "CpDesignTemperatureTopSection",
+                           "CpDiameterTopSection", "CpPackingHeight1TopSection",
+                           "CpTangentTangentHeightTopSection", "CpPackingMaterial1TopSection",
+                           "CpNumberPackedSectionsTopSection"})
+    EXPECT_FALSE(saved.Slot(slot).IsValid()) << slot;
+  EXPECT_EQ(saved.Slot("Number of Packed Sections").Number(), 1);
+}
+
+// A set-up that fails stops the tower at that section with its own error;
+// the sections sized before keep their results. Without "ITEM MODEL" a
+// section's stages are its given trays: the trayed section has 13, the
+// packed one (on its own tray record) none.
+TEST_F(MultiCommandTest, FailingSetUpStopsAtItsSection) {
+  const std::string path = Write(WithoutItemModel(ReadFixture("multi.json")));
+  const CommandRun run = Run({"size", path});
+  EXPECT_EQ(run.status, 1) << run.out;
+  EXPECT_NE(run.out.find("T101COMP: CMultiTwObj: not sized: Size failed: Column stages could "
+                         "not be obtained."),
+            std::string::npos)
+      << run.out;
+  Saved saved(path);
+  EXPECT_NEAR(saved.Number("CpDiameterTopSection", "FEET"), 5.0, 1e-9);
+  EXPECT_NEAR(saved.Number("CpTangentTangentHeightTopSection", "FEET"), 29.0, 1e-9);
+  EXPECT_NEAR(saved.Number("CpDesignPressureTopSection", "PSIG"), 46.563, 1e-3);
+  for (const char* slot : {"CpDesignPressureBottomSection", "CpDiameterBottomSection",
+                           "CpTangentTangentHeightBottomSection", "CpPackingMaterial1BottomSection"})
+    EXPECT_FALSE(saved.Slot(slot).IsValid()) << slot;
+  EXPECT_EQ(saved.Slot("Number of Packed Sections").Number(), 1);
+}
+
+// A column whose first section cannot be set up writes nothing made up: no
+// section's geometry or design conditions, only the counts of its sections;
+// a value the item already holds stays. Nothing in the report gives the
+// stages (no "ITEM MODEL", no trays given).
+TEST_F(MultiCommandTest, TowerStoppedAtItsFirstSectionWritesNoResults) {
+  std::string text = Replace(ReadFixture("multi.json"), "\"ITEM MODEL\": \"DISTL\",", "");
+  text = Replace(text, "\"object name\": \"T-101\",",
+                 "\"object name\": \"T-101\", \"CpDiameterBottomSection\": "
+                 "{ \"value\": 3.5, \"units\": \"FEET\" },");
+  const std::string path = Write(text);
+  const CommandRun run = Run({"size", path});
+  EXPECT_EQ(run.status, 1) << run.out;
+  EXPECT_NE(run.out.find("T101COMP: CMultiTwObj: not sized: Size failed: Column stages could "
+                         "not be obtained."),
+            std::string::npos)
+      << run.out;
+  Saved saved(path);
+  for (const char* slot :
+       {"CpDiameterTopSection", "CpTangentTangentHeightTopSection", "CpTrayTypeTopSection",
+        "CpNumberTraysTopSection", "CpDesignPressureTopSection", "CpPackingHeight1BottomSection",
+        "CpPackingMaterial1BottomSection", "CpNumberPackedSectionsBottomSection",
+        "CpDesignPressureBottomSection", "Bottom Sump Height", "Packed Section Height"})
+    EXPECT_FALSE(saved.Slot(slot).IsValid()) << slot;
+  EXPECT_NEAR(saved.Number("CpDiameterBottomSection", "FEET"), 3.5, 1e-9);
+  EXPECT_EQ(saved.Slot("Number of Trayed Sections").Number(), 1);
+  EXPECT_EQ(saved.Slot("Number of Packed Sections").Number(), 1);
+}
+
+// Without section lists the column is one trayed section ("BottomSection")
+// that keeps both its heights: 12 stages / 0.6163, 20 trays, 19 x 2 + 4 + 6
+// = 48 ft, as the plain tower.
+TEST_F(MultiCommandTest, ColumnWithoutSectionsIsOneTrayedSection) {
+  const std::string path =
+      Write(Replace(ReadFixture("column.json"), "\"item type code\": \"TRAYED\"",
+                    "\"item type code\": \"TRAYED\", \"sizing class\": \"Multi-Section Tower\""));
+  const CommandRun run = Run({"size", path});
+  ASSERT_EQ(run.status, 0) << run.out;
+  EXPECT_NE(run.out.find("T101COMP: CMultiTwObj: sized"), std::string::npos) << run.out;
+  Saved saved(path);
+  EXPECT_NEAR(saved.Number("CpTangentTangentHeightBottomSection", "FEET"), 48.0, 1e-9);
+  EXPECT_EQ(saved.Slot("CpNumberTraysBottomSection").Number(), 20);
+  EXPECT_NEAR(saved.Number("CpDiameterBottomSection", "FEET"), 5.0, 1e-9);
+  EXPECT_EQ(saved.Slot("Number of Trayed Sections").Number(), 1);
+  EXPECT_EQ(saved.Slot("Number of Packed Sections").Number(), 0);
+}
+
+}  // namespace

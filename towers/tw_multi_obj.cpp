@@ -1,0 +1,776 @@
+// CMultiTwObj: construction, the simulator's sections read, completed,
+// arranged and named, each section's inputs, and the input screen's lists.
+#include "towers/tw_multi_obj.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <initializer_list>
+#include <memory>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "host/genx32.h"
+#include "host/kvbsob.h"
+#include "host/kvlista.h"
+#include "host/ucnv32.h"
+
+using namespace tw_text;
+using namespace tw_multi_text;
+
+namespace {
+
+// Simulator sections of near-equal diameter (FEET) join one tower section.
+constexpr double kJoinDiameterFt = 0.1;
+// The first two tower sections are made of simulator sections; every later
+// one is folded into the third.
+constexpr int kFoldedSection = 3;
+// Packed sub-sections a tower section holds at most.
+constexpr int kMostPackedSubSections = 2;
+// A ZEMOR block without the numbering slot counts as numbered bottom-up.
+constexpr double kNumberingNotGiven = -1.0;
+constexpr double kTopDownNumbering = 1.0;
+
+// The section lists of the report in the order they are read (rating before
+// sizing, trays before packing, the general list last), with their kinds.
+constexpr TW_SECTION_LIST_KIND kSectionLists[] = {
+    {kSlotTrayRatingSections, kItemTrayed},
+    {kSlotTraySizingSections, kItemTrayed},
+    {kSlotPackRatingSections, kItemPacked},
+    {kSlotPackSizingSections, kItemPacked},
+    {kSlotZemorSections, kKindUnknown},
+};
+
+bool IsPackedKind(const char* kind) { return SameTextIgnoringCase(kind, kItemPacked); }
+
+void Restage(SECTION_INFO& record) {
+  record.number_of_stages = record.end_stage - record.start_stage + 1.0;
+}
+
+// A whole stage number within an int.
+int StageNumber(double stage) {
+  if (!(stage == stage)) return 0;
+  const double whole = std::trunc(stage);
+  return whole > 1e9 ? 1000000000 : whole < -1e9 ? -1000000000 : static_cast<int>(whole);
+}
+
+bool IsUsable(CkvValueObject* object) { return object != nullptr && object->IsValid(); }
+
+// A number of `object`'s first existing slot, converted from its stored
+// units into `units` (none: taken as stored); a value in units that do not
+// convert counts as not given.
+bool ReadNumber(CkvValueObject* object, std::initializer_list<std::string> slots,
+                const char* units, double& out) {
+  for (const std::string& slot : slots) {
+    double value = 0.0;
+    char stored_units[kNameLen] = {};
+    if (!object->GetValueWithInheritance(slot.c_str(), value, stored_units, sizeof stored_units))
+      continue;
+    if (units != nullptr && stored_units[0] != '\0' &&
+        !CSizeEquip::ConvertUnitsChecked(value, stored_units, units, value))
+      continue;
+    out = value;
+    return true;
+  }
+  return false;
+}
+
+// A number field read only while it is unset.
+void FillNumber(CkvValueObject* object, double& field, std::initializer_list<std::string> slots,
+                const char* units) {
+  if (field > 0.0) return;
+  double value = 0.0;
+  if (ReadNumber(object, slots, units, value)) field = value;
+}
+
+// The first non-empty text of `slots` into `field`; false when none.
+bool ReadText(CkvValueObject* object, std::initializer_list<std::string> slots, char* field,
+              std::size_t size) {
+  if (!IsUsable(object)) return false;
+  for (const std::string& slot : slots) {
+    char text[kFileLen] = {};
+    if (!object->GetValueWithInheritance(slot.c_str(), text, sizeof text) || text[0] == '\0')
+      continue;
+    CopyText(field, size, text);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+// Construction, copy and assignment -------------------------------------------
+
+CMultiTwObj::CMultiTwObj(CSizeEquip& equip) : CTwObj(equip) { Initialize(); }
+
+CMultiTwObj::CMultiTwObj(int interactive, const char* a0, const char* component_db,
+                         const char* a2, const char* size_db, const char* calling_context,
+                         void* owner_window, CkvProject* project, CkvSimCase* sim_case)
+    : CTwObj(interactive, a0, component_db, a2, size_db, calling_context, owner_window, project,
+             sim_case) {
+  Initialize();
+}
+
+CMultiTwObj::CMultiTwObj(CMultiTwObj& other) : CTwObj(other) { CopyMultiPart(other); }
+
+CMultiTwObj& CMultiTwObj::operator=(CMultiTwObj& other) {
+  if (this == &other) return *this;
+  CTwObj::operator=(other);
+  CopyMultiPart(other);
+  return *this;
+}
+
+void CMultiTwObj::CopyMultiPart(const CMultiTwObj& other) {
+  section_count = other.section_count;
+  section_tokens = other.section_tokens;
+  section_start_stages = other.section_start_stages;
+  section_internals = other.section_internals;
+  sections = other.sections;
+  section_sized = other.section_sized;
+  // Its references would point into the other object's sections.
+  sections_by_diameter.clear();
+}
+
+CMultiTwObj::~CMultiTwObj() {
+  section_tokens.clear();
+  section_internals.clear();
+  sections_by_diameter.clear();
+  sections.clear();
+  section_count = 0;
+}
+
+// Sections of the simulator ------------------------------------------------------
+
+void CMultiTwObj::Initialize() {
+  section_count = 0;
+  section_tokens.clear();
+  section_start_stages.clear();
+  section_internals.clear();
+  sections_by_diameter.clear();
+  sections.clear();
+  section_sized.clear();
+  setTowerConfig();
+  completeSections();
+  arrangeSections();
+  SetMultiSectionTower();
+}
+
+void CMultiTwObj::setTowerConfig() {
+  std::unique_ptr<char[]> list(new (std::nothrow) char[kSectionListLen]);
+  if (!list) return;
+  const SearchLists lists = MakeSearchLists();
+  for (const TW_SECTION_LIST_KIND& section_list : kSectionLists) {
+    if (tw_szstp_read_section_list(lists.objects, section_list.slot, list.get()) &&
+        list[0] != '\0')
+      calcSections(section_list.slot, list.get(), section_list.kind);
+  }
+}
+
+void CMultiTwObj::calcSections(const char* slot, char* names, const char* kind) {
+  char name[kNameLen] = {};
+  while (tw_szstp_next_section(slot, names, name, sizeof name)) {
+    SECTION_INFO record = {};
+    bool filed_hetp = false;
+    if (!readSection(name, kind, record, filed_hetp)) continue;
+    bool overlaps = false;
+    for (const auto& [start, held] : sections) {
+      if (!(record.start_stage > held.end_stage) && !(held.start_stage > record.end_stage)) {
+        overlaps = true;
+        break;
+      }
+    }
+    if (overlaps) {
+      // The section held keeps its HETP: only an entry this section filed
+      // itself goes (both may cover the same stages).
+      if (IsPackedKind(record.internal_type) && filed_hetp)
+        tw_pack_adjust_pack_height_map(record.start_stage, record.end_stage, 0.0, 0.0);
+      continue;
+    }
+    sections[record.start_stage] = record;
+  }
+}
+
+int CMultiTwObj::readSection(const char* name, const char* list_kind, SECTION_INFO& record,
+                             bool& filed_hetp) {
+  record = SECTION_INFO{};
+  filed_hetp = false;
+  char kind[sizeof record.internal_type] = {};
+  if (!SameTextIgnoringCase(list_kind, kKindUnknown)) CopyText(kind, sizeof kind, list_kind);
+  char own[kNameLen] = {};
+  lib_get_value_c(proc_file, name, kSlotInternalType, own, sizeof own, kReadInherit);
+  if (SameTextIgnoringCase(own, kItemTrayed) || SameTextIgnoringCase(own, kItemPacked))
+    CopyText(kind, sizeof kind, own);
+  bool packed = std::strcmp(kind, kItemPacked) == 0;
+  if (std::strcmp(kind, kItemTrayed) != 0 && !packed) {
+    // Neither kind as written: the section's own type decides, trays unless
+    // it names packing.
+    packed = IsPackedKind(own);
+    CopyText(kind, sizeof kind, packed ? own : kItemTrayed);
+  }
+  double spacing = 0.0, pack_height = 0.0, stages = 0.0, diameter = 0.0, start = 0.0, end = 0.0;
+  const std::size_t entries = pack_height_map.size();
+  if (packed) {
+    tw_szstp_vireo_get_pack_info(name, &pack_height, &stages, &diameter, &start, &end);
+    filed_hetp = pack_height_map.size() > entries;
+  } else {
+    tw_szstp_vireo_get_tray_info(name, &spacing, &stages, &diameter, &start, &end);
+  }
+  char type[sizeof record.sim_tray_type] = {};
+  CkvGenericObject object(user_instance, proc_file, name, 0, nullptr, 0);
+  if (object.IsValid() && !object.GetValueWithInheritance(kSlotInternalType, type, sizeof type))
+    type[0] = '\0';
+  if (simulator_type == KV_SIM_ZEMOR && IsPackedKind(type)) {
+    char packing_type[sizeof type] = {};
+    if (lib_get_value_c(proc_file, name, kSlotSectionPackingType, packing_type,
+                        sizeof packing_type, kReadInherit))
+      CopyText(type, sizeof type, packing_type);
+  }
+  if (start == 0.0 || end == 0.0) {
+    // A section without its stages is no section: nor is its HETP.
+    if (filed_hetp) tw_pack_adjust_pack_height_map(start, end, 0.0, 0.0);
+    return 0;
+  }
+  record.tower_diameter = diameter;
+  record.tray_spacing = packed ? 0.0 : spacing;
+  record.pack_height = packed ? pack_height : 0.0;
+  record.start_stage = start;
+  record.end_stage = end;
+  Restage(record);
+  CopyText(std::strcmp(kind, kItemTrayed) == 0 ? record.sim_tray_type : record.sim_packing_type,
+           sizeof record.sim_tray_type, type);
+  CopyText(record.internal_type, sizeof record.internal_type, kind);
+  return 1;
+}
+
+// Every stage of the column goes to a section: the first section reaches up
+// to the condenser's stage (or stage 1), and each section reaches down over
+// the free stages after it, the last one to the reboiler's stage (or N). A
+// section reported with stages outside 1 to N keeps its reported range.
+void CMultiTwObj::completeSections() {
+  if (sections.empty()) return;
+  const SearchLists lists = MakeSearchLists();
+  double stage_count = 0.0;
+  if (!lib_get_value_n(lists.databases, lists.objects, kSlotNumberOfStages, &stage_count,
+                       kReadInherit))
+    return;
+  const int n = StageNumber(stage_count);
+  if (n < 1) return;
+  std::vector<char> used(static_cast<std::size_t>(n) + 1, 0);
+  if (check_exists(kSlotCondenserDuty)) used[1] = 1;
+  if (check_exists(kSlotReboilerDuty)) used[static_cast<std::size_t>(n)] = 1;
+  auto inside = [n](const SECTION_INFO& record) {
+    return StageNumber(record.start_stage) >= 1 && StageNumber(record.end_stage) <= n;
+  };
+  for (const auto& [key, record] : sections) {
+    const int first = std::max(1, StageNumber(record.start_stage));
+    const int last = std::min(n, StageNumber(record.end_stage));
+    for (int stage = first; stage <= last; ++stage) used[static_cast<std::size_t>(stage)] = 1;
+  }
+  // The first section upwards.
+  {
+    auto first_section = sections.begin();
+    SECTION_INFO& record = first_section->second;
+    const int top = used[1] ? 2 : 1;
+    if (inside(record) && top <= n && !used[static_cast<std::size_t>(top)]) {
+      for (int stage = top; stage < StageNumber(record.start_stage); ++stage)
+        used[static_cast<std::size_t>(stage)] = 1;
+      const double old_start = record.start_stage;
+      record.start_stage = top;
+      Restage(record);
+      if (IsPackedKind(record.internal_type))
+        tw_pack_adjust_pack_height_map(old_start, record.end_stage, record.start_stage,
+                                       record.end_stage);
+      auto node = sections.extract(first_section);
+      node.key() = record.start_stage;
+      sections.insert(std::move(node));
+    }
+  }
+  // Every section downwards, in stage order.
+  for (auto& [key, record] : sections) {
+    if (!inside(record)) continue;
+    int last = StageNumber(record.end_stage);
+    while (last + 1 <= n && !used[static_cast<std::size_t>(last + 1)]) {
+      ++last;
+      used[static_cast<std::size_t>(last)] = 1;
+    }
+    if (last == StageNumber(record.end_stage)) continue;
+    const double old_end = record.end_stage;
+    record.end_stage = last;
+    Restage(record);
+    if (IsPackedKind(record.internal_type))
+      tw_pack_adjust_pack_height_map(record.start_stage, old_end, record.start_stage,
+                                     record.end_stage);
+  }
+}
+
+void CMultiTwObj::addToken(int section_number, const char* kind, int sub_section,
+                           double start_stage) {
+  char token[kNameLen] = {};
+  std::snprintf(token, sizeof token, kFormatToken, kTokenPrefix, section_number, kind,
+                sub_section);
+  section_tokens.push_back(token);
+  section_start_stages[token] = start_stage;
+}
+
+void CMultiTwObj::arrangeSections() {
+  if (sections.empty()) {
+    // The column as one trayed section without simulator values.
+    addToken(1, kItemTrayed, 1, 1.0);
+    section_count = 1;
+    return;
+  }
+  int section = 0;
+  int trayed = 0;
+  int packed = 0;
+  const SECTION_INFO* previous = nullptr;
+  bool have_packed3 = false;
+  bool have_trayed3 = false;
+  SECTION_INFO packed3 = {};
+  SECTION_INFO trayed3 = {};
+  double diameter3 = 0.0;
+  for (auto it = sections.begin(); it != sections.end();) {
+    SECTION_INFO& record = it->second;
+    const bool is_packed = IsPackedKind(record.internal_type);
+    bool folded = section == kFoldedSection;
+    if (!folded) {
+      const bool joins =
+          record.tower_diameter > 0.0 && previous != nullptr &&
+          std::fabs(previous->tower_diameter - record.tower_diameter) <= kJoinDiameterFt &&
+          (is_packed ? packed < kMostPackedSubSections : trayed == 0);
+      if (!joins) {
+        ++section;
+        trayed = packed = 0;
+        folded = section == kFoldedSection;
+      }
+    }
+    if (!folded) {
+      const int sub_section = is_packed ? ++packed : ++trayed;
+      addToken(section, record.internal_type, sub_section, record.start_stage);
+      previous = &record;
+      ++it;
+      continue;
+    }
+    diameter3 = std::max(diameter3, record.tower_diameter);
+    bool& have = is_packed ? have_packed3 : have_trayed3;
+    SECTION_INFO& held = is_packed ? packed3 : trayed3;
+    if (!have) {
+      held = record;
+      have = true;
+    } else {
+      const double old_start = held.start_stage;
+      const double old_end = held.end_stage;
+      held.start_stage = std::min(held.start_stage, record.start_stage);
+      held.end_stage = held.start_stage + record.number_of_stages + held.number_of_stages - 1.0;
+      Restage(held);
+      if (is_packed) {
+        tw_pack_adjust_pack_height_map(old_start, old_end, 0.0, 0.0);
+        tw_pack_adjust_pack_height_map(record.start_stage, record.end_stage, held.start_stage,
+                                       held.end_stage);
+      }
+    }
+    it = sections.erase(it);
+  }
+  if (have_packed3 && have_trayed3) {
+    // The later of the two follows right after the earlier one.
+    const bool trayed_first = trayed3.start_stage < packed3.start_stage;
+    SECTION_INFO& first = trayed_first ? trayed3 : packed3;
+    SECTION_INFO& moved = trayed_first ? packed3 : trayed3;
+    const double old_start = moved.start_stage;
+    const double old_end = moved.end_stage;
+    moved.start_stage = first.end_stage + 1.0;
+    moved.end_stage = moved.start_stage + moved.number_of_stages - 1.0;
+    Restage(moved);
+    if (trayed_first)
+      tw_pack_adjust_pack_height_map(old_start, old_end, moved.start_stage, moved.end_stage);
+  }
+  for (auto [have, record] : {std::pair<bool, SECTION_INFO*>{have_packed3, &packed3},
+                              std::pair<bool, SECTION_INFO*>{have_trayed3, &trayed3}}) {
+    if (!have) continue;
+    record->tower_diameter = diameter3;
+    addToken(section, record->internal_type, 1, record->start_stage);
+    sections[record->start_stage] = *record;
+  }
+  section_count = section;
+}
+
+// Section numbers and suffixes ------------------------------------------------------
+
+void CMultiTwObj::splitTokens(const char* token, int* section_number, char* kind,
+                              std::size_t kind_size) {
+  std::vector<std::string> fields(1);
+  for (const char* c = token; *c != '\0'; ++c) {
+    if (*c == kTokenSeparator) {
+      fields.emplace_back();
+    } else {
+      fields.back() += *c;
+    }
+  }
+  *section_number = fields.size() > 1 ? std::atoi(fields[1].c_str()) : 0;
+  CopyText(kind, kind_size, fields.size() > 2 ? fields[2].c_str() : "");
+}
+
+bool CMultiTwObj::IsTopDown() {
+  if (section_count <= 1) return false;
+  if (simulator_type == KV_SIM_VIREO) return true;
+  if (simulator_type != KV_SIM_ZEMOR || !IsUsable(sim_block_object)) return false;
+  double numbering = kNumberingNotGiven;
+  char units[kNameLen] = {};
+  if (!sim_block_object->GetValueWithInheritance(kSlotTopDownNumbering, numbering, units,
+                                                 sizeof units))
+    numbering = kNumberingNotGiven;
+  return numbering == kTopDownNumbering;
+}
+
+void CMultiTwObj::getTokens(const int* section_number, char* suffix, std::size_t suffix_size) {
+  const bool top_down = IsTopDown();
+  const char* text = kSuffixBottom;
+  switch (*section_number) {
+    case 1:
+      text = top_down ? kSuffixTop : kSuffixBottom;
+      break;
+    case 2:
+      text = section_count >= 3 ? kSuffixMiddle : top_down ? kSuffixBottom : kSuffixTop;
+      break;
+    case 3:
+      text = top_down ? kSuffixBottom : kSuffixTop;
+      break;
+    default:
+      break;
+  }
+  CopyText(suffix, suffix_size, text);
+}
+
+CMultiTwObj::TokenParts CMultiTwObj::SelectToken(const std::string& token, bool set_section) {
+  TokenParts parts = {};
+  splitTokens(token.c_str(), &parts.section_number, parts.kind, sizeof parts.kind);
+  parts.trayed = std::strcmp(parts.kind, kItemTrayed) == 0;
+  getTokens(&parts.section_number, parts.suffix, sizeof parts.suffix);
+  if (set_section) tw_set_section(parts.suffix);
+  return parts;
+}
+
+const SECTION_INFO* CMultiTwObj::SectionOf(const std::string& token) const {
+  const auto start = section_start_stages.find(token);
+  if (start == section_start_stages.end()) return nullptr;
+  const auto record = sections.find(start->second);
+  return record == sections.end() ? nullptr : &record->second;
+}
+
+void CMultiTwObj::LoadSection(const CInternals& internals) {
+  SetTowerTrStruct(internals.tray_info);
+  SetTowerPkStruct(internals.packing_info);
+}
+
+void CMultiTwObj::StoreSection(CInternals& internals) {
+  GetTowerTrStruct(internals.tray_info);
+  GetTowerPkStruct(internals.packing_info);
+}
+
+// Section inputs ------------------------------------------------------------------------
+
+int CMultiTwObj::GetLastInfo() {
+  getCompInfo();
+  return GetStreamInfo();
+}
+
+int CMultiTwObj::getCompInfo() {
+  for (const std::string& token : section_tokens) {
+    CInternals internals;
+    const TokenParts parts = SelectToken(token, false);
+    SetItemCode(parts.kind);
+    LoadSection(internals);
+    tw_main_get_kvp_comp_info_sizingparameters();
+    tw_main_get_project_info_sizingparameters();
+    if (SameTextIgnoringCase(item_code, kItemTrayed)) {
+      GetTowerTrStruct(internals.tray_info);
+    } else {
+      GetTowerPkStruct(internals.packing_info);
+      if (!token.empty() && token.back() == '2') internals.packing_info.second_packed_subsection = 1;
+    }
+    tw_get_kvpcomp_info(parts.suffix, &internals);
+    tw_get_project_info(parts.suffix, &internals);
+    LoadSection(internals);
+    GetDesCriteriaInfo();
+    StoreSection(internals);
+    // A section already held keeps its records.
+    section_internals.emplace(token, internals);
+  }
+  return 1;
+}
+
+void CMultiTwObj::tw_get_kvpcomp_info(const char* suffix, CInternals* internals) {
+  tw_get_section_values(comp_object, suffix, internals, true);
+}
+
+void CMultiTwObj::tw_get_project_info(const char* suffix, CInternals* internals) {
+  tw_get_section_values(proj_object, suffix, internals, false);
+}
+
+// One layer of a section's values: each field read only while it is unset,
+// the first slot found winning.
+void CMultiTwObj::tw_get_section_values(CkvValueObject* object, const char* suffix,
+                                        CInternals* internals, bool component_step) {
+  if (!IsUsable(object)) return;
+  const std::string s = suffix;
+  if (SameTextIgnoringCase(item_code, kItemTrayed)) {
+    QM_TW_INFO& tray = internals->tray_info;
+    FillNumber(object, tray.tower_diameter, {kSlotDiameter + s}, kUnitsFeet);
+    FillNumber(object, tray.tray_spacing, {kSlotCpTraySpacing + s, kSlotTraySpacing},
+               kUnitsInches);
+    if (tray.tray_type[0] == '\0' &&
+        !ReadText(object, {kSlotCpTrayType + s, kSlotTrayType}, tray.tray_type,
+                  sizeof tray.tray_type))
+      CopyText(tray.tray_type, sizeof tray.tray_type, kTrayTypeSieve);
+    FillNumber(object, tray.tangent_height, {kSlotTangentHeight + s}, kUnitsFeet);
+    FillNumber(object, tray.number_of_trays, {kSlotCpNumberTrays + s, kSlotNumberTrays},
+               nullptr);
+    return;
+  }
+  PACKING_INFO& pack = internals->packing_info;
+  const bool second = pack.second_packed_subsection != 0;
+  const std::string material = (second ? kSlotPackingMaterial2 : kSlotPackingMaterial1) + s;
+  const std::string height = (second ? kSlotPackingHeight2 : kSlotPackingHeight1) + s;
+  FillNumber(object, pack.tower_diameter, {kSlotDiameter + s}, kUnitsFeet);
+  if (pack.packing_material[0] == '\0')
+    ReadText(object, {material, kSlotPackingType}, pack.packing_material,
+             sizeof pack.packing_material);
+  FillNumber(object, pack.tangent_height, {kSlotTangentHeight + s}, kUnitsFeet);
+  FillNumber(object, pack.pack_height, {height, kSlotTotalPackingHeight}, kUnitsFeet);
+  if (pack.packing_material[0] != '\0') return;
+  // The sections' packings of a double-diameter item: the component record
+  // holds the Cp names, the project item the report's.
+  const struct {
+    const char* slot;
+    bool component_name;
+  } fallbacks[] = {{kSlotCpBottomMaterial, true},
+                   {kSlotBottomMaterial, false},
+                   {kSlotCpTopMaterial, true},
+                   {kSlotTopMaterial, false}};
+  for (const auto& fallback : fallbacks) {
+    CkvValueObject* source = component_step && !fallback.component_name ? proj_object : object;
+    if (ReadText(source, {fallback.slot}, pack.packing_material, sizeof pack.packing_material))
+      return;
+  }
+}
+
+// The input screen's lists ------------------------------------------------------------
+
+struct CMultiTwObj::SectionRow {
+  // How a section value is shown and taken back.
+  enum class Value {
+    kLength,   // FEET in the record; shown in FEET or M
+    kSpacing,  // INCHES in the record; shown in INCHES or MM
+    kNumber,   // no units
+  };
+  const char* name;
+  const char* second_name;  // the name of a second packed sub-section, when it differs
+  bool suffixed;            // the name is followed by the section suffix
+  Value kind;
+  double QM_TW_INFO::*tray;
+  double PACKING_INFO::*pack;
+  bool written_at_once;  // taken into the component record at once as well
+};
+
+namespace {
+
+using SectionRow = CMultiTwObj::SectionRow;
+using SectionValue = SectionRow::Value;
+using Tw = QM_TW_INFO;
+using Pk = PACKING_INFO;
+
+constexpr SectionRow kHeightRows[] = {
+    {kSlotBottomSumpHeight, nullptr, false, SectionValue::kLength, &Tw::bottom_sump_height,
+     nullptr, false},
+    {kSlotVaporDisengagementHeight, nullptr, false, SectionValue::kLength,
+     &Tw::vapor_disengagement_height, nullptr, false},
+};
+constexpr SectionRow kTrayRows[] = {
+    {kSlotCpTraySpacing, nullptr, true, SectionValue::kSpacing, &Tw::tray_spacing, nullptr,
+     false},
+    {kSlotCpNumberTrays, nullptr, true, SectionValue::kNumber, &Tw::number_of_trays, nullptr,
+     false},
+    {kSlotTrayEfficiency, nullptr, false, SectionValue::kNumber, &Tw::tray_efficiency, nullptr,
+     true},
+    {kSlotTrayFloodingFactor, nullptr, false, SectionValue::kNumber, &Tw::flooding_factor,
+     nullptr, false},
+    {kSlotTrayDeratingFactor, nullptr, false, SectionValue::kNumber, &Tw::derating_factor,
+     nullptr, false},
+    {kSlotDiameter, nullptr, true, SectionValue::kLength, &Tw::tower_diameter, nullptr, false},
+    {kSlotTangentHeight, nullptr, true, SectionValue::kLength, &Tw::tangent_height, nullptr,
+     false},
+};
+constexpr SectionRow kPackRows[] = {
+    {kSlotPackingHeight1, kSlotPackingHeight2, true, SectionValue::kLength, nullptr,
+     &Pk::pack_height, false},
+    {kSlotDiameter, nullptr, true, SectionValue::kLength, nullptr, &Pk::tower_diameter, false},
+    {kSlotTangentHeight, nullptr, true, SectionValue::kLength, nullptr, &Pk::tangent_height,
+     false},
+    {kSlotHetp, nullptr, false, SectionValue::kLength, nullptr, &Pk::HETP, false},
+    {kSlotPackingFactor, nullptr, false, SectionValue::kNumber, nullptr, &Pk::packing_factor,
+     false},
+    {kSlotPackedDeratingFactor, nullptr, false, SectionValue::kNumber, nullptr,
+     &Pk::derate_factor, false},
+    {kSlotPackedFloodingFactor, nullptr, false, SectionValue::kNumber, nullptr,
+     &Pk::flood_approach, false},
+};
+
+struct ValueUnits {
+  const char* record;
+  const char* english;
+  const char* metric;
+};
+constexpr ValueUnits kLengthUnits = {kUnitsFeet, kUnitsFeet, kUnitsMetre};
+constexpr ValueUnits kSpacingUnits = {kUnitsInches, kUnitsInches, kUnitsMm};
+
+const ValueUnits* UnitsOf(SectionValue kind) {
+  return kind == SectionValue::kLength    ? &kLengthUnits
+         : kind == SectionValue::kSpacing ? &kSpacingUnits
+                                          : nullptr;
+}
+
+// Room for a value text: a number, a line feed and a units name.
+constexpr std::size_t kValueTextLen = 128;
+
+std::string RowName(const SectionRow& row, const char* suffix, bool second) {
+  const char* name = second && row.second_name != nullptr ? row.second_name : row.name;
+  return row.suffixed ? std::string(name) + suffix : std::string(name);
+}
+
+// The value of the `occurrence`-th entry named `name` (from 0), else of the
+// first: the sub-sections of one tower section share their suffix, and each
+// finds its own entry where ReturnValues listed one per sub-section.
+bool ListedNumber(CStrList& names, CStrList& values, const std::string& name, int occurrence,
+                  double* number, char* units, std::size_t units_size) {
+  int first = -1;
+  int chosen = -1;
+  int seen = 0;
+  for (int i = 0; i < names.GetLength(); ++i) {
+    const char* held = names.GetTextAt(i);
+    if (held == nullptr || !SameTextIgnoringCase(held, name.c_str())) continue;
+    if (first < 0) first = i;
+    if (seen++ == occurrence) {
+      chosen = i;
+      break;
+    }
+  }
+  if (chosen < 0) chosen = first;
+  if (chosen < 0) return false;
+  CStrList one_name;
+  CStrList one_value;
+  one_name.Append(name.c_str(), 0);
+  const char* value = values.GetTextAt(chosen);
+  one_value.Append(value != nullptr ? value : "", 0);
+  return list2_get_slot_value_n(&one_name, &one_value, name.c_str(), number, units,
+                                units_size) != 0;
+}
+
+}  // namespace
+
+void CMultiTwObj::SetSectionRows(std::span<const SectionRow> rows, CStrList& names,
+                                 CStrList& values, QM_TW_INFO* tray, PACKING_INFO* pack,
+                                 const char* suffix, int occurrence) {
+  const bool second = pack != nullptr && pack->second_packed_subsection != 0;
+  for (const SectionRow& row : rows) {
+    double& field = row.tray != nullptr ? tray->*row.tray : pack->*row.pack;
+    const std::string name = RowName(row, suffix, second);
+    double number = 0.0;
+    char units[kNameLen] = {};
+    // A name without the suffix is the same for every section: its first
+    // entry gives every section its value.
+    if (!ListedNumber(names, values, name, row.suffixed ? occurrence : 0, &number, units,
+                      sizeof units)) {
+      field = 0.0;
+      continue;
+    }
+    if (const ValueUnits* wanted = UnitsOf(row.kind)) {
+      if (units[0] != '\0') ConvertUnitsChecked(number, units, wanted->record, field);
+      continue;
+    }
+    field = number;
+    if (row.written_at_once && number > 0.0 && IsUsable(comp_object))
+      comp_object->SetValue(row.name, number, kUnitsNone, 0);
+  }
+}
+
+void CMultiTwObj::ReturnSectionRows(std::span<const SectionRow> rows, CStrList& names,
+                                    CStrList& values, const QM_TW_INFO* tray,
+                                    const PACKING_INFO* pack, const char* suffix) {
+  const bool second = pack != nullptr && pack->second_packed_subsection != 0;
+  for (const SectionRow& row : rows) {
+    const double value = row.tray != nullptr ? tray->*row.tray : pack->*row.pack;
+    const ValueUnits* units = UnitsOf(row.kind);
+    if (units != nullptr ? !(value > 0.0) : value == 0.0) continue;
+    char text[kValueTextLen] = {};
+    if (units != nullptr) {
+      ScreenValueText(value, units->record, units->english, units->metric, unit_type, text,
+                      sizeof text);
+    } else {
+      ScreenValueText(value, nullptr, nullptr, nullptr, unit_type, text, sizeof text);
+    }
+    list2_add_slot_value(&names, &values, RowName(row, suffix, second).c_str(), text, 0);
+  }
+}
+
+int CMultiTwObj::SetValues(CStrList& names, CStrList& values) {
+  GetLastInfo();
+  std::map<std::string, int> sub_sections;
+  for (auto& [token, internals] : section_internals) {
+    const TokenParts parts = SelectToken(token, true);
+    screen_occurrence = sub_sections[parts.suffix]++;
+    SetSectionRows(kHeightRows, names, values, &internals.tray_info, nullptr, section_name,
+                   screen_occurrence);
+    if (parts.trayed) {
+      SetItemCode(kItemTrayed);
+      setTraySectionValues(names, values, &internals.tray_info);
+    } else {
+      SetItemCode(kItemPacked);
+      setPackSectionValues(names, values, &internals.packing_info);
+    }
+  }
+  screen_occurrence = 0;
+  return 1;
+}
+
+int CMultiTwObj::ReturnValues(CStrList& names, CStrList& values) {
+  names.RemoveAll();
+  values.RemoveAll();
+  for (auto& [token, internals] : section_internals) {
+    const TokenParts parts = SelectToken(token, true);
+    ReturnSectionRows(kHeightRows, names, values, &internals.tray_info,
+                      nullptr, section_name);
+    if (parts.trayed) {
+      SetItemCode(kItemTrayed);
+      retTraySectionValues(names, values, &internals.tray_info);
+    } else {
+      SetItemCode(kItemPacked);
+      retPackSectionValues(names, values, &internals.packing_info);
+    }
+  }
+  return 1;
+}
+
+int CMultiTwObj::setTraySectionValues(CStrList& names, CStrList& values, QM_TW_INFO* tray) {
+  if (IsTrayedCode())
+    SetSectionRows(kTrayRows, names, values, tray, nullptr, section_name, screen_occurrence);
+  return 1;
+}
+
+int CMultiTwObj::retTraySectionValues(CStrList& names, CStrList& values, QM_TW_INFO* tray) {
+  if (IsTrayedCode())
+    ReturnSectionRows(kTrayRows, names, values, tray, nullptr,
+                      section_name);
+  return 1;
+}
+
+int CMultiTwObj::setPackSectionValues(CStrList& names, CStrList& values, PACKING_INFO* pack) {
+  SetSectionRows(kPackRows, names, values, nullptr, pack, section_name, screen_occurrence);
+  return 1;
+}
+
+int CMultiTwObj::retPackSectionValues(CStrList& names, CStrList& values, PACKING_INFO* pack) {
+  ReturnSectionRows(kPackRows, names, values, nullptr, pack,
+                    section_name);
+  return 1;
+}

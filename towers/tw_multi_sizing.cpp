@@ -1,0 +1,187 @@
+// CMultiTwObj: each section sized with its own records (process data, the
+// simulator section's values, the design, trays and heights joined along
+// the column) and each section's results written under its suffix.
+#include <algorithm>
+#include <cstring>
+
+#include "host/kvbsob.h"
+#include "host/kvlista.h"
+#include "towers/tw_multi_obj.h"
+
+using namespace tw_text;
+using namespace tw_multi_text;
+
+// Sizing ------------------------------------------------------------------------------
+
+// Sized in token order, so that the sub-sections of one tower section come
+// one after the other; the first failing set-up stops the rest.
+int CMultiTwObj::Size() {
+  section_sized.clear();
+  for (const auto& [token, internals] : section_internals) section_sized[token] = 0;
+  if (section_internals.empty()) return 0;
+  PreviousSection previous;
+  bool every_section_sized = true;
+  for (auto& [token, internals] : section_internals) {
+    PreviousSection done;
+    if (!SizeOneSection(token, internals, previous, done)) return 0;
+    // A section left without a diameter fails the tower, wherever it stands.
+    const bool sized = done.diameter > 0.0;
+    section_sized[token] = sized ? 1 : 0;
+    every_section_sized = every_section_sized && sized;
+    previous = done;
+  }
+  return every_section_sized ? 1 : 0;
+}
+
+int CMultiTwObj::sizeSection() {
+  if (!tw_setup_main()) return 0;
+  tw_fluid();
+  return 1;
+}
+
+int CMultiTwObj::SizeOneSection(const std::string& token, CInternals& internals,
+                                const PreviousSection& previous, PreviousSection& done) {
+  const TokenParts parts = SelectToken(token, false);
+  const SECTION_INFO* record = SectionOf(token);
+  if (parts.trayed) {
+    SetItemCode(kItemTrayed);
+    if (record != nullptr) internals.tray_info.section_stages = record->number_of_stages;
+  } else {
+    SetItemCode(kItemPacked);
+  }
+  // Both of the section's own records: a packed section sized on another
+  // section's tray record would take that section's process data, design
+  // conditions, sump and vapour heights.
+  LoadSection(internals);
+  if (!sizeSection()) return 0;
+  if (record != nullptr) {
+    // The simulator's section as the first of two groups, the second empty.
+    const TW_SECTION_GROUPS groups = {
+        record->tower_diameter, 0.0, parts.trayed ? record->tray_spacing : record->pack_height,
+        0.0, record->number_of_stages, 0.0, record->start_stage, record->end_stage, 0.0, 0.0};
+    CStrList tray_types;
+    CStrList packing_types;
+    if (parts.trayed) {
+      tw_szstp_case_tray(groups);
+      if (record->sim_tray_type[0] != '\0') tray_types.Append(record->sim_tray_type, 0);
+    } else {
+      tw_szstp_case_pack(groups);
+      if (record->sim_packing_type[0] != '\0')
+        packing_types.Append(record->sim_packing_type, 0);
+    }
+    tw_szstp_obtain_internal_type(tray_types, packing_types);
+  }
+  tw_perform_sizing();
+  tw_main_obtain_actual_no_of_trays();
+  StoreSection(internals);
+  done.number = parts.section_number;
+  if (parts.trayed) {
+    TrayedSectionHeight(parts.section_number, internals.tray_info, previous,
+                        &done.diameter, &done.height);
+  } else {
+    PackedSectionHeight(parts.section_number, record, internals, previous,
+                        &done.diameter, &done.height);
+  }
+  return 1;
+}
+
+// Heights -------------------------------------------------------------------------------
+
+// A height is worked out only when none is given; a given one stands as it
+// is. A height that could not be worked out (no trays) is not adjusted into
+// one.
+void CMultiTwObj::TrayedSectionHeight(int section_number, QM_TW_INFO& tray,
+                                      const PreviousSection& previous, double* diameter,
+                                      double* height) {
+  *diameter = tray.tower_diameter;
+  *height = tray.tangent_height;
+  if (*height != 0.0) return;
+  SetTowerTrStruct(tray);
+  twst1_height();
+  GetTowerTrStruct(tray);
+  double h = tray.tangent_height;
+  double sump = tray.bottom_sump_height;
+  double vapor = tray.vapor_disengagement_height;
+  if (section_number == previous.number) {
+    tray.tower_diameter = std::max(previous.diameter, *diameter);
+    if (h > 0.0) h = h + previous.height - sump - vapor;
+  } else if (h > 0.0) {
+    calcSectionHeight(&section_number, &h, &sump, &vapor);
+  }
+  tray.tangent_height = h;
+  *height = h;
+}
+
+// The sump and vapour heights are the section's own (its tray record).
+void CMultiTwObj::PackedSectionHeight(int section_number, const SECTION_INFO* record,
+                                      CInternals& internals, const PreviousSection& previous,
+                                      double* diameter, double* height) {
+  PACKING_INFO& pack = internals.packing_info;
+  const QM_TW_INFO& tray = internals.tray_info;
+  *diameter = pack.tower_diameter;
+  *height = pack.tangent_height;
+  if (*height != 0.0 && pack.pack_height > 0.0) return;
+  const double stages = record != nullptr ? record->number_of_stages : tray.number_of_stages;
+  double sump = tray.bottom_sump_height;
+  double vapor = tray.vapor_disengagement_height;
+  // Worked on the working record, so that the HETP the packed height took
+  // stays with the section.
+  SetTowerPkStruct(pack);
+  if (!(packing->pack_height > 0.0))
+    tw_pack_calculate_pack_height(&packing->pack_height, *diameter, stages);
+  tw_pack_calculate_height(&packing->tangent_height, packing->pack_height, *diameter, stages,
+                           vapor, sump);
+  GetTowerPkStruct(pack);
+  double h = pack.tangent_height;
+  if (section_number == previous.number) {
+    pack.second_packed_subsection = 1;
+    pack.tower_diameter = std::max(previous.diameter, *diameter);
+    if (h > 0.0) h = h + previous.height - sump - vapor;
+  } else if (h > 0.0) {
+    calcSectionHeight(&section_number, &h, &sump, &vapor);
+  }
+  pack.tangent_height = h;
+  *height = h;
+}
+
+// A section keeps its vapour-disengagement height only as section 1 and its
+// sump only as the last section; elsewhere each is replaced by 1 ft.
+void CMultiTwObj::calcSectionHeight(const int* section_number, double* height,
+                                    double* sump_height, double* vapor_height) {
+  constexpr double kJoinAllowanceFt = 1.0;
+  if (*section_number != 1) *height = *height - *vapor_height + kJoinAllowanceFt;
+  if (*section_number != section_count) *height = *height - *sump_height + kJoinAllowanceFt;
+}
+
+// Results -------------------------------------------------------------------------------
+
+// A section that the last Size stopped at, left without a diameter or never
+// reached has no results to write: nothing is written for it (no zero, no
+// default, no design conditions), and what the item holds stays.
+int CMultiTwObj::SaveParameters() {
+  int trayed = 0;
+  int packed = 0;
+  for (auto& [token, internals] : section_internals) {
+    const TokenParts parts = SelectToken(token, true);
+    SetItemCode(parts.trayed ? kItemTrayed : kItemPacked);
+    ++(parts.trayed ? trayed : packed);
+    const auto sized = section_sized.find(token);
+    if (!section_sized.empty() && (sized == section_sized.end() || sized->second != 1)) {
+      // The numbered warnings of earlier requests go at the first section all
+      // the same.
+      if (!saved_parameters) twst2_remove_stale_warnings();
+      saved_parameters = 1;
+      continue;
+    }
+    LoadSection(internals);
+    sizing_stopped = 0;
+    twst2_parameters();
+    twst2_results();
+    StoreSection(internals);
+  }
+  if (comp_object != nullptr && comp_object->IsValid()) {
+    comp_object->SetValue(kSlotTrayedSectionCount, static_cast<double>(trayed), kUnitsNone, 0);
+    comp_object->SetValue(kSlotPackedSectionCount, static_cast<double>(packed), kUnitsNone, 0);
+  }
+  return 1;
+}
