@@ -133,6 +133,9 @@ const HandValue kHandValues[] = {
     {"side-heater", "CpHeatTransferArea", 888.889, "SF", 1e-3},
     // 96 x 36 x 48 IN = 165,888 cubic inches = 96 CF.
     {"plate-fin", "CpExchangerVolume", 96.0, "CF", 1e-9},
+    // The simulator's section diameters stand.
+    {"tower-two-diameter", "CpDiameterTopSection", 4.5, "FEET", 1e-9},
+    {"tower-two-diameter", "CpDiameterBottomSection", 6.0, "FEET", 1e-9},
     // The written cylinder: pi / 4 x 2.5^2 x 8 FEET = 39.270 CF.
     {"vessel-agitated", "CpLiquidVolume", 39.270, "CF", 1e-3},
 };
