@@ -102,15 +102,15 @@ struct HandValue {
 };
 
 const HandValue kHandValues[] = {
-    // 10,000 LB/H of water at 62.4 PCF, no overdesign: 160.256 CFH. Head
-    // (120 - 20) PSI x 2.31 FEET/PSI over the specific gravity 62.4 / 62.43
-    // = 231.111 FEET. Design: exit 105.304 PSIG, the larger of x 1.1 and
-    // + 25 PSI: 130.304 PSIG; 101 + 50 = 151 DEG F.
-    {"pump", "CpLiquidFlowrate", 160.256, "CFH", 1e-3},
-    {"pump", "CpFluidHead", 231.111, "FEET", 1e-3},
+    // 10,000 LB/H at 50 PCF, no overdesign: 200 CFH. Head (120 - 20) PSI x
+    // 2.31 FEET/PSI over the specific gravity 50 / 62.43 = 288.427 FEET.
+    // Design: exit 105.304 PSIG, the larger of x 1.1 and + 25 PSI: 130.304
+    // PSIG; 101 + 50 = 151 DEG F.
+    {"pump", "CpLiquidFlowrate", 200.0, "CFH", 1e-9},
+    {"pump", "CpFluidHead", 288.427, "FEET", 1e-3},
     {"pump", "CpDesignGaugePressure", 130.304, "PSIG", 1e-3},
     {"pump", "CpDesignTemperature", 151.0, "DEG F", 1e-9},
-    {"pump-connectors", "CpFluidHead", 231.111, "FEET", 1e-3},
+    {"pump-connectors", "CpFluidHead", 288.427, "FEET", 1e-3},
     // 1,200 LB/H at 0.08 PCF = 15,000 CFH, x 1.1 = 16,500 CFH. Inlet 15.304
     // PSIG: + 25 = 40.304 PSIG; exit 75.304 PSIG: + 25 = 100.304 PSIG.
     {"compressor", "CpActualGasFlowrateInlet", 16500.0, "CFH", 1e-6},
@@ -136,6 +136,10 @@ const HandValue kHandValues[] = {
     // The simulator's section diameters stand.
     {"tower-two-diameter", "CpDiameterTopSection", 4.5, "FEET", 1e-9},
     {"tower-two-diameter", "CpDiameterBottomSection", 6.0, "FEET", 1e-9},
+    // Liquid volumes are those of the written cylinders: pi / 4 x 5^2 x
+    // 6.5 = 127.627 CF upright, pi / 4 x 4.5^2 x 13 = 206.756 CF lying.
+    {"vessel-vertical", "CpLiquidVolume", 127.627, "CF", 1e-3},
+    {"vessel-horizontal", "CpLiquidVolume", 206.756, "CF", 1e-3},
     // The written cylinder: pi / 4 x 2.5^2 x 8 FEET = 39.270 CF.
     {"vessel-agitated", "CpLiquidVolume", 39.270, "CF", 1e-3},
 };
