@@ -169,6 +169,8 @@ TEST(ReadmeSamples, EveryMarkedBlockIsItsFixtureAndEveryFixtureIsInTheReadme) {
     EXPECT_TRUE(named.count(entry.path().stem().string()))
         << entry.path() << " has no sample in the README";
   }
+  for (const HandValue& hand : kHandValues)
+    EXPECT_TRUE(named.count(hand.sample)) << "hand value of no sample: " << hand.sample;
 }
 
 TEST_P(ReadmeSampleTest, SizesAndWritesTheListedResults) {
