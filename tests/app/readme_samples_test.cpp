@@ -1,0 +1,219 @@
+// The README's first documents are sized as they stand: each marked json
+// block is the fixture of the same name, it sizes with exit status 0, and it
+// writes exactly the result slots its section lists. A new section needs a
+// marked block, its results paragraph and the fixture; this test finds it.
+//
+// In README.md:
+//   <!-- sample: NAME -->        followed by a ```json fenced block
+//   <!-- results: NAME -->       followed by a paragraph naming the written
+//                                slots in backticks (up to a blank line)
+// and tests/fixtures/readme/NAME.json holding the block's text.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app_test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kReadme = std::string(DIMENSOR_EXAMPLES) + "/../README.md";
+const std::string kFixtures = std::string(DIMENSOR_FIXTURES) + "/readme";
+
+struct Sample {
+  std::string name;
+  std::string json;                  // the block as it stands in the README
+  std::set<std::string> results;     // the slots its results paragraph names
+  bool has_results = false;
+};
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// Every sample of the README in order; a marker that is not followed by a
+// json block gives a sample with an empty block, which the tests refuse.
+std::vector<Sample> ReadmeSamples() {
+  const std::vector<std::string> lines = Lines(ReadAll(kReadme));
+  const std::regex sample_marker(R"(^<!-- sample: ([A-Za-z0-9_-]+) -->$)");
+  const std::regex results_marker(R"(^<!-- results: ([A-Za-z0-9_-]+) -->$)");
+  const std::regex quoted("`([^`]+)`");
+  std::vector<Sample> samples;
+  std::map<std::string, std::set<std::string>> results;
+  std::smatch match;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (std::regex_match(lines[i], match, sample_marker)) {
+      Sample sample;
+      sample.name = match[1];
+      if (i + 1 < lines.size() && lines[i + 1] == "```json") {
+        std::size_t end = i + 2;
+        while (end < lines.size() && lines[end] != "```") sample.json += lines[end++] + "\n";
+        if (end == lines.size()) sample.json.clear();
+      }
+      samples.push_back(sample);
+    } else if (std::regex_match(lines[i], match, results_marker)) {
+      std::set<std::string>& slots = results[match[1]];
+      for (std::size_t j = i + 1; j < lines.size() && !lines[j].empty(); ++j) {
+        for (std::sregex_iterator it(lines[j].begin(), lines[j].end(), quoted), last; it != last;
+             ++it)
+          slots.insert((*it)[1]);
+      }
+    }
+  }
+  for (Sample& sample : samples) {
+    const auto found = results.find(sample.name);
+    sample.has_results = found != results.end();
+    if (sample.has_results) sample.results = found->second;
+  }
+  return samples;
+}
+
+// Test names and failure lines show the sample by its name.
+void PrintTo(const Sample& sample, std::ostream* out) { *out << sample.name; }
+
+// A value of the sample's item worked by hand.
+struct HandValue {
+  const char* sample;
+  const char* slot;
+  double value;
+  const char* units;
+  double tolerance;
+};
+
+const HandValue kHandValues[] = {
+    // 10,000 LB/H at 50 PCF, no overdesign: 200 CFH. Head (120 - 20) PSI x
+    // 2.31 FEET/PSI over the specific gravity 50 / 62.43 = 288.427 FEET.
+    // Design: exit 105.304 PSIG, the larger of x 1.1 and + 25 PSI: 130.304
+    // PSIG; 101 + 50 = 151 DEG F.
+    {"pump", "CpLiquidFlowrate", 200.0, "CFH", 1e-9},
+    {"pump", "CpFluidHead", 288.427, "FEET", 1e-3},
+    {"pump", "CpDesignGaugePressure", 130.304, "PSIG", 1e-3},
+    {"pump", "CpDesignTemperature", 151.0, "DEG F", 1e-9},
+    {"pump-connectors", "CpFluidHead", 288.427, "FEET", 1e-3},
+    // 1,200 LB/H at 0.08 PCF = 15,000 CFH, x 1.1 = 16,500 CFH. Inlet 15.304
+    // PSIG: + 25 = 40.304 PSIG; exit 75.304 PSIG: + 25 = 100.304 PSIG.
+    {"compressor", "CpActualGasFlowrateInlet", 16500.0, "CFH", 1e-6},
+    {"compressor", "CpDesignGaugePressureInlet", 40.304, "PSIG", 1e-6},
+    {"compressor", "CpDesignGaugePressureOutlet", 100.304, "PSIG", 1e-6},
+    {"compressor", "CpDesignTemperatureOutlet", 270.0, "DEG F", 1e-9},
+    // The air alone: 6,000 LB/H at 0.072 PCF = 83,333.3 CFH, factor 1.
+    {"cooling-tower", "CpActualGasFlowrateInlet", 83333.33, "CFH", 1e-2},
+    {"turbine", "Gas rate", 20000.0, "LB/H", 1e-9},
+    // Efficiency 1: fired = absorbed. 50,000 LB/H at 50 PCF = 1,000 CFH =
+    // 1,000 x 7.48052 / 60 = 124.675 GPM.
+    {"fired-heater", "Furnace duty (fired)", 6.8e6, "BTU/H", 1e-3},
+    {"fired-heater", "CpStandardGasFlowrate", 124.675, "GPM", 1e-3},
+    // Water 45,000 LB/H x 1 BTU/LB/DEG F x (160 - 80) = 3.6e6 BTU/H.
+    // Counter-current ends 320 - 160 = 160 and 200 - 80 = 120: LMTD = 40 /
+    // ln(4/3) = 139.042 DEG F.
+    {"exchanger", "DUTY", 3.6e6, "BTU/H", 1.0},
+    {"exchanger", "LMTD (Uncorrected)", 139.042, "DEG F", 1e-3},
+    // 2.4e6 / (50 x 0.9 x 60) = 888.889 SF.
+    {"side-heater", "CpHeatTransferArea", 888.889, "SF", 1e-3},
+    // 96 x 36 x 48 IN = 165,888 cubic inches = 96 CF.
+    {"plate-fin", "CpExchangerVolume", 96.0, "CF", 1e-9},
+    // The simulator's section diameters stand.
+    {"tower-two-diameter", "CpDiameterTopSection", 4.5, "FEET", 1e-9},
+    {"tower-two-diameter", "CpDiameterBottomSection", 6.0, "FEET", 1e-9},
+    // Liquid volumes are those of the written cylinders: pi / 4 x 5^2 x
+    // 6.5 = 127.627 CF upright, pi / 4 x 4.5^2 x 13 = 206.756 CF lying.
+    {"vessel-vertical", "CpLiquidVolume", 127.627, "CF", 1e-3},
+    {"vessel-horizontal", "CpLiquidVolume", 206.756, "CF", 1e-3},
+    // The written cylinder: pi / 4 x 2.5^2 x 8 FEET = 39.270 CF.
+    {"vessel-agitated", "CpLiquidVolume", 39.270, "CF", 1e-3},
+};
+
+class ReadmeSampleTest : public ::testing::TestWithParam<Sample> {
+ protected:
+  void TearDown() override { app_test::RemoveScratch(scratch_); }
+  std::string scratch_;
+};
+
+TEST(ReadmeSamples, EveryMarkedBlockIsItsFixtureAndEveryFixtureIsInTheReadme) {
+  const std::vector<Sample> samples = ReadmeSamples();
+  ASSERT_FALSE(samples.empty()) << kReadme;
+  std::set<std::string> named;
+  for (const Sample& sample : samples) {
+    SCOPED_TRACE(sample.name);
+    EXPECT_TRUE(named.insert(sample.name).second) << "sample named twice";
+    EXPECT_FALSE(sample.json.empty()) << "no ```json block right after the marker";
+    EXPECT_TRUE(sample.has_results) << "no <!-- results: " << sample.name << " --> paragraph";
+    EXPECT_FALSE(sample.results.empty());
+    const std::string fixture = kFixtures + "/" + sample.name + ".json";
+    ASSERT_TRUE(fs::exists(fixture)) << fixture;
+    EXPECT_EQ(ReadAll(fixture), sample.json) << fixture << " differs from the README's block";
+  }
+  for (const auto& entry : fs::directory_iterator(kFixtures)) {
+    if (entry.path().extension() != ".json") continue;
+    EXPECT_TRUE(named.count(entry.path().stem().string()))
+        << entry.path() << " has no sample in the README";
+  }
+  for (const HandValue& hand : kHandValues)
+    EXPECT_TRUE(named.count(hand.sample)) << "hand value of no sample: " << hand.sample;
+}
+
+TEST_P(ReadmeSampleTest, SizesAndWritesTheListedResults) {
+  const Sample& sample = GetParam();
+  ASSERT_FALSE(sample.json.empty());
+  scratch_ = app_test::ScratchCopy(kFixtures + "/" + sample.name + ".json", "doc.json");
+  ASSERT_FALSE(scratch_.empty());
+  const app_test::CommandRun run =
+      app_test::RunArgs({"size", scratch_, "--output", scratch_ + ".sized.json", "--json"});
+  ASSERT_EQ(run.status, 0) << run.out << run.err;
+  const nlohmann::json report = nlohmann::json::parse(run.out);
+  ASSERT_EQ(report["items"].size(), 1u) << "a first document holds one item";
+  const nlohmann::json& item = report["items"][0];
+  EXPECT_TRUE(item["ok"].get<bool>()) << item.dump(1);
+  EXPECT_TRUE(item["errors"].empty()) << item["errors"].dump(1);
+
+  std::set<std::string> written;
+  for (const auto& [slot, result] : item["results"].items()) {
+    written.insert(slot);
+    if (result["value"].is_number()) {
+      EXPECT_TRUE(std::isfinite(result["value"].get<double>())) << slot;
+    }
+  }
+  EXPECT_EQ(written, sample.results) << "the README's results paragraph of " << sample.name
+                                     << " lists other slots than the sample writes";
+
+  for (const HandValue& hand : kHandValues) {
+    if (sample.name != hand.sample) continue;
+    SCOPED_TRACE(hand.slot);
+    const nlohmann::json& result = item["results"][hand.slot];
+    ASSERT_TRUE(result.is_object());
+    EXPECT_NEAR(result["value"].get<double>(), hand.value, hand.tolerance);
+    EXPECT_EQ(result["units"], hand.units);
+  }
+}
+
+std::string SampleName(const ::testing::TestParamInfo<Sample>& info) {
+  std::string name;
+  for (char c : info.param.name) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Readme, ReadmeSampleTest, ::testing::ValuesIn(ReadmeSamples()),
+                         SampleName);
+
+}  // namespace
