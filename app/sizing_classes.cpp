@@ -68,9 +68,16 @@ const SizingClass kSizingClasses[] = {
 
 // Classes of a group's own family that an item chooses by its "sizing
 // class" text; any other text leaves the group's class.
-const SizingClass kFamilyClasses[] = {
-    {EQ_CAT_HEAT_EXCHANGER, "heat exchanger", "CSideHx", "side heater", &Make<CSideHx>},
-    {EQ_CAT_TOWER, "tower", "CMultiTwObj", "multi-section tower", &Make<CMultiTwObj>},
+// A member may serve only one category code of its group: a multi-section
+// tower writes its sections under suffixes of its own, which the
+// double-diameter design's suffixes would double ("…BottomSectionTopSection").
+struct FamilyClass {
+  SizingClass row;
+  const char* only_category;  // null: every category code of the group
+};
+const FamilyClass kFamilyClasses[] = {
+    {{EQ_CAT_HEAT_EXCHANGER, "heat exchanger", "CSideHx", "side heater", &Make<CSideHx>}, nullptr},
+    {{EQ_CAT_TOWER, "tower", "CMultiTwObj", "multi-section tower", &Make<CMultiTwObj>}, "DTW"},
 };
 
 std::string Lowered(const std::string& text) {
@@ -92,9 +99,15 @@ const SizingClass* ByExplicitName(const std::string& name) {
   return nullptr;
 }
 
-const SizingClass* FamilyMember(EQ_CAT_TYPE group, const std::string& name) {
-  for (const SizingClass& row : kFamilyClasses) {
-    if (row.group == group && Lowered(name) == row.explicit_name) return &row;
+const SizingClass* FamilyMember(EQ_CAT_TYPE group, const std::string& category_code,
+                                const std::string& name) {
+  for (const FamilyClass& member : kFamilyClasses) {
+    const SizingClass& row = member.row;
+    if (row.group != group || Lowered(name) != row.explicit_name) continue;
+    if (member.only_category != nullptr &&
+        Lowered(Trimmed(category_code)) != Lowered(member.only_category))
+      continue;
+    return &row;
   }
   return nullptr;
 }
@@ -120,7 +133,7 @@ ClassChoice ChooseSizingClass(EQ_CAT_TYPE group, const std::string& category_cod
   const SizingClass& row = SizingClassOfGroup(group);
   ClassChoice choice;
   if (row.class_name != nullptr) {
-    if (const SizingClass* member = named.empty() ? nullptr : FamilyMember(group, named))
+    if (const SizingClass* member = named.empty() ? nullptr : FamilyMember(group, category_code, named))
       return ClassChoice{member, "", ""};
     // A settled group is never sized by another class, whatever the slot says.
     choice = row.make != nullptr ? ClassChoice{&row, "", ""} : NotBuilt(row);

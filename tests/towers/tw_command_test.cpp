@@ -167,6 +167,23 @@ TEST_F(TowerCommandTest, TowerKindsGoToTheirClasses) {
     EXPECT_EQ(saved.Slot("Number of Trayed Sections").Number(), 1);
     EXPECT_NEAR(saved.Number("CpDiameterBottomSection", "FEET"), 5.0, 1e-9);
   }
+  // A double-diameter column is never taken for a multi-section tower: its
+  // own section suffixes would be doubled. It is sized by its own design,
+  // with a note that the slot was not followed.
+  {
+    const std::string path =
+        Write(Replace(DoubleDiameter(ReadFixture("column.json")), "\"item type code\": \"TRAYED\"",
+                      "\"item type code\": \"TRAYED\", \"sizing class\": \"multi-section tower\""));
+    const CommandRun run = Run({"size", path});
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_NE(run.out.find("T101COMP: CTwObj: sized"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("sizing class \"multi-section tower\" ignored"), std::string::npos)
+        << run.out;
+    Saved saved(path);
+    EXPECT_NEAR(saved.Number("CpDiameterTopSection", "FEET"), 5.0, 1e-9);
+    EXPECT_EQ(run.out.find("SectionTopSection"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("SectionBottomSection"), std::string::npos) << run.out;
+  }
   // A trayed item code written with blanks and in lower case is sized, and
   // so are the packed codes and any other code (designed by tray type).
   struct Sized {
