@@ -97,7 +97,7 @@ struct HandValue {
   const char* sample;
   const char* slot;
   double value;
-  const char* units;
+  const char* units;  // null: a plain number
   double tolerance;
 };
 
@@ -136,6 +136,17 @@ const HandValue kHandValues[] = {
     // The simulator's section diameters stand.
     {"tower-two-diameter", "CpDiameterTopSection", 4.5, "FEET", 1e-9},
     {"tower-two-diameter", "CpDiameterBottomSection", 6.0, "FEET", 1e-9},
+    // The multi-section tower's sections keep their "TOWER DIAMETER"s. The
+    // trayed section 1 (stages 1-9) has no reflux: liquid 62.4 PCF = 0.99955
+    // GM/CC, viscosity 0.324 x 0.99955^0.5 = 0.32393 CP, volatility 1.5,
+    // O'Connell 0.492 x (0.32393 x 1.5)^-0.245 = 0.58717 (below the cap of
+    // 0.75). 9 / 0.58717 = 15.33: 16 trays. (16 - 1) x 24 IN (no spacing
+    // given) = 30 FEET, no vapour or sump height given; as section 1 of 2 it
+    // keeps its vapour height and 1 ft replaces its sump: 30 - 0 + 1 = 31 FEET.
+    {"tower-multi", "CpDiameterTopSection", 5.0, "FEET", 1e-9},
+    {"tower-multi", "CpDiameterBottomSection", 3.0, "FEET", 1e-9},
+    {"tower-multi", "CpNumberTraysTopSection", 16.0, nullptr, 1e-9},
+    {"tower-multi", "CpTangentTangentHeightTopSection", 31.0, "FEET", 1e-9},
     // Liquid volumes are those of the written cylinders: pi / 4 x 5^2 x
     // 6.5 = 127.627 CF upright, pi / 4 x 4.5^2 x 13 = 206.756 CF lying.
     {"vessel-vertical", "CpLiquidVolume", 127.627, "CF", 1e-3},
@@ -203,7 +214,11 @@ TEST_P(ReadmeSampleTest, SizesAndWritesTheListedResults) {
     const nlohmann::json& result = item["results"][hand.slot];
     ASSERT_TRUE(result.is_object());
     EXPECT_NEAR(result["value"].get<double>(), hand.value, hand.tolerance);
-    EXPECT_EQ(result["units"], hand.units);
+    if (hand.units == nullptr) {
+      EXPECT_TRUE(result["units"].is_null()) << result["units"];
+    } else {
+      EXPECT_EQ(result["units"], hand.units);
+    }
   }
 }
 

@@ -259,6 +259,44 @@ TEST_F(TowerCommandTest, PackedColumnIsSizedAndWritten) {
   }
 }
 
+// Without any "Packed Section Height" a bed is 1 ft high: the fixture's 27 ft
+// of packing are written as 27 beds of 1 ft (0.3048 M in a metric project).
+// One given on the component record wins: 27 / 10 = 2.7, 3 beds of 10 ft.
+TEST_F(TowerCommandTest, PackedBedsAreOneFootHighUnlessGiven) {
+  struct Case {
+    const char* name;
+    const char* unit_set;
+    const char* component;
+    double section;
+    const char* section_units;
+    int beds;
+  };
+  const Case cases[] = {
+      {"default", "english", "", 1.0, "FEET", 27},
+      {"default metric", "metric", "", 0.3048, "M", 27},
+      {"component record", "english",
+       R"(, "Packed Section Height": { "value": 10, "units": "FEET" })", 10.0, "FEET", 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string text = Replace(ReadFixture("packed.json"),
+                               "\"Packed Section Height\": { \"value\": 20, \"units\": \"FEET\" },",
+                               "");
+    text = Replace(text, "\"CpPackingType\": \"1.5PPR\"",
+                   std::string("\"CpPackingType\": \"1.5PPR\"") + c.component);
+    text = Replace(text, "\"unit_set\": \"english\"",
+                   std::string("\"unit_set\": \"") + c.unit_set + "\"");
+    const std::string path = Write(text);
+    const CommandRun run = Run({"size", path});
+    ASSERT_EQ(run.status, 0) << run.out << run.err;
+    Saved saved(path);
+    EXPECT_NEAR(saved.Number("CpTotalPackingHeight", "FEET"), 27.0, 1e-9);
+    EXPECT_NEAR(saved.Slot("Packed Section Height").Number(), c.section, 1e-9);
+    EXPECT_STREQ(saved.Slot("Packed Section Height").Units(), c.section_units);
+    EXPECT_EQ(saved.Slot("CpNumberPackedSections").Number(), c.beds);
+  }
+}
+
 // A reactor: volume 250 CF and diameter 5.2 ft give 250 x 4 x 0.31831 /
 // 5.2^2 = 11.77 ft, written 5.5 / 12.0 / 11.0 ft without packing name or
 // beds; operating 520 F (the exit), design 570 F; 300 psia = 285.30 psig,
