@@ -115,6 +115,17 @@ int Runs() {
   return runs > 0 ? runs : 3;
 }
 
+// With DIMENSOR_BENCH_KEEP set to a folder, each generated document is
+// copied there as NAME.json (':' as '_'), to profile the command on it.
+void KeepDocument(std::string name, const std::string& path) {
+  const char* folder = std::getenv("DIMENSOR_BENCH_KEEP");
+  if (folder == nullptr || *folder == '\0') return;
+  std::replace(name.begin(), name.end(), ':', '_');
+  std::error_code ignored;
+  fs::copy_file(path, fs::path(folder) / (name + ".json"), fs::copy_options::overwrite_existing,
+                ignored);
+}
+
 double LoadAverage() {
   double load = 0.0;
   return getloadavg(&load, 1) == 1 ? load : -1.0;
@@ -132,8 +143,8 @@ double Median(std::vector<double> values) {
 // runs the python and the jq round trip of the same file. Items whose
 // sizing fails (exit status 1) are part of the work; a refused document
 // (exit status 2) stops the benchmark.
-void CommandBeside(benchmark::State& state, const std::function<std::string()>& generate,
-                   double copies) {
+void CommandBeside(benchmark::State& state, const std::string& name,
+                   const std::function<std::string()>& generate, double copies) {
   Scratch scratch;
   const std::string pristine = scratch.File("plant.json");
   const std::string document = scratch.File("work.json");
@@ -149,6 +160,7 @@ void CommandBeside(benchmark::State& state, const std::function<std::string()>& 
     std::ofstream out(pristine, std::ios::binary);
     out << text;
   }
+  KeepDocument(name, pristine);
   const double document_mib = static_cast<double>(fs::file_size(pristine)) / kBytesPerMiB;
   const bool have_jq = RunChild({"jq", "--version"}, "/dev/null", measured).ok;
   const bool have_python = RunChild({"python3", "--version"}, "/dev/null", measured).ok;
@@ -207,8 +219,8 @@ void CommandBeside(benchmark::State& state, const std::function<std::string()>& 
 const int kRegistered = [] {
   auto add = [](const std::string& name, std::function<std::string()> generate, double copies) {
     benchmark::RegisterBenchmark(("BM_DimensorCommand/" + name).c_str(),
-                                 [generate, copies](benchmark::State& state) {
-                                   CommandBeside(state, generate, copies);
+                                 [name, generate, copies](benchmark::State& state) {
+                                   CommandBeside(state, name, generate, copies);
                                  })
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond)
