@@ -7,6 +7,7 @@
 #include "framework/host_lists.h"
 #include "framework/size_equip.h"
 #include "host/genx32.h"
+#include "host/kvstreamnames.h"
 #include "host/uomcv32.h"
 #include "host/viewmap.h"
 
@@ -62,9 +63,10 @@ namespace data_access {
 
 const StreamClass* ProbeStreamClass(CkvProject* project, const char* name) {
   if (project == nullptr || IsEmptyText(name)) return nullptr;
+  // Asked for every name a search lists, streams or not: the host's name
+  // index answers without a look-up in the store per class.
   for (const StreamClass& stream_class : kStreamProbeOrder) {
-    CkvStream stream(name, stream_class.id, project, 0);
-    if (stream.IsValid()) return &stream_class;
+    if (StreamNamedInClass(project, stream_class.id, name)) return &stream_class;
   }
   return nullptr;
 }

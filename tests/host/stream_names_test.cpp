@@ -81,3 +81,39 @@ TEST(HostStreamNames, FirstFreeNumberedNameMatchesTryingEachInTurn) {
   }
   EXPECT_EQ(first_free("CW Inlet", {}), "CW Inlet-6");
 }
+
+// A stream of a class by its own name: the same answer as asking whether a
+// stream view of that name and class is valid, also for a stream made after
+// the index was first asked.
+TEST(HostStreamNames, StreamOfAClassAnswersAsTheStreamView) {
+  auto session = host_test::InstallJson(host_test::MinimalDocument(R"(,
+    "streams": {
+      "PROCESS": { "S1": { "line_name": "Feed to E-1", "slots": {} } },
+      "KVP ADDED UTILITY": { "CW Inlet": { "slots": {} } },
+      "USER ADDED PROCESS": { "S1": { "slots": {} }, "u9": { "slots": {} } } })"));
+  ASSERT_TRUE(session);
+  CkvProject* project = session->Project();
+  const int classes[] = {KV_CLASS_PROCESS_STREAM, KV_CLASS_UTILITY_STREAM,
+                         KV_CLASS_USER_PROCESS_STREAM, KV_CLASS_PREMAP_STREAM, 1};
+  const char* const names[] = {"S1", "s1", "Feed to E-1", "CW Inlet", "cw inlet", "U9",
+                               "S1 ", "CW Inlet-1", ""};
+  const auto agree = [&](const char* when) {
+    for (int class_id : classes) {
+      for (const char* name : names) {
+        CkvStream view(name, class_id, project, 0);
+        EXPECT_EQ(StreamNamedInClass(project, class_id, name), view.IsValid())
+            << when << ": " << name << " of class " << class_id;
+      }
+    }
+  };
+  agree("as loaded");
+  EXPECT_EQ(StreamNamedInClass(project, KV_CLASS_USER_PROCESS_STREAM, "s1"), 1);
+  EXPECT_EQ(StreamNamedInClass(project, KV_CLASS_PROCESS_STREAM, "Feed to E-1"), 0);  // a line name
+  {
+    CkvStream made("CW Inlet-1", KV_CLASS_UTILITY_STREAM, project, 1);
+    ASSERT_EQ(made.SetValue("TEMPERATURE", 75.0, "DEG F"), 1);
+  }
+  EXPECT_EQ(StreamNamedInClass(project, KV_CLASS_UTILITY_STREAM, "cw inlet-1"), 1);
+  agree("after a stream was made");
+  EXPECT_EQ(StreamNamedInClass(nullptr, KV_CLASS_PROCESS_STREAM, "S1"), 0);
+}
