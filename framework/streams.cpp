@@ -1,5 +1,6 @@
 // CSizeEquip streams: class probe by name, stream slot reads, the recorded
 // source and sink lists, the item's connectors and the gathering of its streams.
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -64,9 +65,16 @@ namespace data_access {
 const StreamClass* ProbeStreamClass(CkvProject* project, const char* name) {
   if (project == nullptr || IsEmptyText(name)) return nullptr;
   // Asked for every name a search lists, streams or not: the host's name
-  // index answers without a look-up in the store per class.
+  // index answers in one look-up instead of one in the store per class.
+  static const auto kProbeClassIds = [] {
+    std::array<int, std::size(kStreamProbeOrder)> ids{};
+    for (std::size_t i = 0; i < ids.size(); ++i) ids[i] = kStreamProbeOrder[i].id;
+    return ids;
+  }();
+  const int class_id =
+      FirstStreamClassNamed(project, name, kProbeClassIds.data(), kProbeClassIds.size());
   for (const StreamClass& stream_class : kStreamProbeOrder) {
-    if (StreamNamedInClass(project, stream_class.id, name)) return &stream_class;
+    if (stream_class.id == class_id) return &stream_class;
   }
   return nullptr;
 }

@@ -122,15 +122,18 @@ int StreamNameTaken(CkvProject* project, const char* name, const std::set<std::s
   return Taken(CurrentIndex(*store), StreamNameKey(name), except) ? 1 : 0;
 }
 
-int StreamNamedInClass(CkvProject* project, int class_id, const char* name) {
+int FirstStreamClassNamed(CkvProject* project, const char* name, const int* classes,
+                          std::size_t count) {
   standin::Store* store = LiveProjectStore(project);
-  if (store == nullptr || name == nullptr) return 0;
+  if (store == nullptr || name == nullptr || classes == nullptr) return 0;
   const StreamNameIndex& index = CurrentIndex(*store);
   const std::string key = StreamNameKey(name);
   const auto found = index.by_key.find(key);
   if (found == index.by_key.end()) return 0;
-  for (const IndexedStream& stream : found->second) {
-    if (stream.class_id == class_id && stream.own_key == key) return 1;
+  for (std::size_t c = 0; c < count; ++c) {
+    for (const IndexedStream& stream : found->second) {
+      if (stream.class_id == classes[c] && stream.own_key == key) return classes[c];
+    }
   }
   return 0;
 }

@@ -19,11 +19,13 @@ std::string StreamNameKey(const char* name);
 // name and line name; the index follows streams as they are created.
 int StreamNameTaken(CkvProject* project, const char* name, const std::set<std::string>& except);
 
-// Nonzero when the project holds a stream of class `class_id` (one of the
-// four stream classes) whose own name is `name`, compared by StreamNameKey:
-// the same answer as whether a CkvStream of that name and class is valid,
-// without looking the name up in the store. 0 without a valid project.
-int StreamNamedInClass(CkvProject* project, int class_id, const char* name);
+// The first class of `classes` (`count` stream class ids, in the caller's
+// order) that holds a stream whose own name is `name`, compared by
+// StreamNameKey; 0 when none does, and without a valid project. The same
+// answer as trying a CkvStream of that name in each class in turn, with one
+// look-up in the index.
+int FirstStreamClassNamed(CkvProject* project, const char* name, const int* classes,
+                          std::size_t count);
 
 // The first of `base`, `base`-1, `base`-2, ... ("%s-%d") that StreamNameTaken
 // does not find, into `out` (of `size` characters). 0, with `out` empty, when

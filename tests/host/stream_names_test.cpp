@@ -5,6 +5,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "host/kvapi.h"
 #include "host/kvstreamnames.h"
@@ -82,10 +83,10 @@ TEST(HostStreamNames, FirstFreeNumberedNameMatchesTryingEachInTurn) {
   EXPECT_EQ(first_free("CW Inlet", {}), "CW Inlet-6");
 }
 
-// A stream of a class by its own name: the same answer as asking whether a
-// stream view of that name and class is valid, also for a stream made after
-// the index was first asked.
-TEST(HostStreamNames, StreamOfAClassAnswersAsTheStreamView) {
+// The first class holding a stream of that own name: the same answer as
+// trying a stream view of the name in each class in turn, in the caller's
+// order, also for a stream made after the index was first asked.
+TEST(HostStreamNames, FirstClassOfANameAnswersAsTheStreamViews) {
   auto session = host_test::InstallJson(host_test::MinimalDocument(R"(,
     "streams": {
       "PROCESS": { "S1": { "line_name": "Feed to E-1", "slots": {} } },
@@ -93,27 +94,40 @@ TEST(HostStreamNames, StreamOfAClassAnswersAsTheStreamView) {
       "USER ADDED PROCESS": { "S1": { "slots": {} }, "u9": { "slots": {} } } })"));
   ASSERT_TRUE(session);
   CkvProject* project = session->Project();
-  const int classes[] = {KV_CLASS_PROCESS_STREAM, KV_CLASS_UTILITY_STREAM,
-                         KV_CLASS_USER_PROCESS_STREAM, KV_CLASS_PREMAP_STREAM, 1};
+  const std::vector<std::vector<int>> orders = {
+      {KV_CLASS_USER_PROCESS_STREAM, KV_CLASS_UTILITY_STREAM, KV_CLASS_PROCESS_STREAM,
+       KV_CLASS_PREMAP_STREAM},
+      {KV_CLASS_PROCESS_STREAM, KV_CLASS_USER_PROCESS_STREAM},
+      {KV_CLASS_PREMAP_STREAM, 1},
+      {}};
   const char* const names[] = {"S1", "s1", "Feed to E-1", "CW Inlet", "cw inlet", "U9",
                                "S1 ", "CW Inlet-1", ""};
   const auto agree = [&](const char* when) {
-    for (int class_id : classes) {
+    for (const std::vector<int>& order : orders) {
       for (const char* name : names) {
-        CkvStream view(name, class_id, project, 0);
-        EXPECT_EQ(StreamNamedInClass(project, class_id, name), view.IsValid())
-            << when << ": " << name << " of class " << class_id;
+        int first = 0;
+        for (int class_id : order) {
+          CkvStream view(name, class_id, project, 0);
+          if (first == 0 && view.IsValid()) first = class_id;
+        }
+        EXPECT_EQ(FirstStreamClassNamed(project, name, order.data(), order.size()), first)
+            << when << ": " << name << " in an order of " << order.size() << " classes";
       }
     }
   };
   agree("as loaded");
-  EXPECT_EQ(StreamNamedInClass(project, KV_CLASS_USER_PROCESS_STREAM, "s1"), 1);
-  EXPECT_EQ(StreamNamedInClass(project, KV_CLASS_PROCESS_STREAM, "Feed to E-1"), 0);  // a line name
+  const int user_first[] = {KV_CLASS_USER_PROCESS_STREAM, KV_CLASS_PROCESS_STREAM};
+  const int process_first[] = {KV_CLASS_PROCESS_STREAM, KV_CLASS_USER_PROCESS_STREAM};
+  EXPECT_EQ(FirstStreamClassNamed(project, "s1", user_first, 2), KV_CLASS_USER_PROCESS_STREAM);
+  EXPECT_EQ(FirstStreamClassNamed(project, "s1", process_first, 2), KV_CLASS_PROCESS_STREAM);
+  // A line name is no stream's own name.
+  EXPECT_EQ(FirstStreamClassNamed(project, "Feed to E-1", process_first, 2), 0);
   {
     CkvStream made("CW Inlet-1", KV_CLASS_UTILITY_STREAM, project, 1);
     ASSERT_EQ(made.SetValue("TEMPERATURE", 75.0, "DEG F"), 1);
   }
-  EXPECT_EQ(StreamNamedInClass(project, KV_CLASS_UTILITY_STREAM, "cw inlet-1"), 1);
+  const int utility[] = {KV_CLASS_UTILITY_STREAM};
+  EXPECT_EQ(FirstStreamClassNamed(project, "cw inlet-1", utility, 1), KV_CLASS_UTILITY_STREAM);
   agree("after a stream was made");
-  EXPECT_EQ(StreamNamedInClass(nullptr, KV_CLASS_PROCESS_STREAM, "S1"), 0);
+  EXPECT_EQ(FirstStreamClassNamed(nullptr, "S1", utility, 1), 0);
 }
