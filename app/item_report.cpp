@@ -140,7 +140,7 @@ void RunReport::Add(ItemReport item) {
   if (text_only) {
     std::ostringstream lines;
     WriteItemText(item, lines);
-    items_text += lines.str();
+    items_text.push_back(lines.str());
     ItemReport outcome;
     outcome.name = std::move(item.name);
     outcome.ok = item.ok;
@@ -304,7 +304,7 @@ void WriteItemText(const ItemReport& item, std::ostream& out) {
 
 void WriteTextReport(const RunReport& run, std::ostream& out) {
   if (run.text_only) {
-    out << run.items_text;
+    for (const std::string& lines : run.items_text) out << lines;
   } else {
     for (const ItemReport& item : run.items) WriteItemText(item, out);
   }

@@ -47,11 +47,11 @@ struct RunReport {
   std::string error;     // why the run stopped with nothing saved, when it did
   std::vector<ItemReport> items;
   // Set for a report that is only wanted as text: each item is written out
-  // into `items_text` as soon as it is sized and keeps only its name and
-  // outcome in `items`, so the report of a large plant stays small beside
-  // the document.
+  // into `items_text` (its lines, one entry an item) as soon as it is sized
+  // and keeps only its name and outcome in `items`, so the report of a large
+  // plant stays small beside the document.
   bool text_only = false;
-  std::string items_text;
+  std::vector<std::string> items_text;
   int Sized() const;
   int Failed() const;
   // Adds an item's report (as text only when `text_only` is set).
