@@ -3,6 +3,7 @@
 #include "app/item_report.h"
 
 #include <cstdio>
+#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -135,6 +136,19 @@ int RunReport::Sized() const {
 
 int RunReport::Failed() const { return static_cast<int>(items.size()) - Sized(); }
 
+void RunReport::Add(ItemReport item) {
+  if (text_only) {
+    std::ostringstream lines;
+    WriteItemText(item, lines);
+    items_text.push_back(lines.str());
+    ItemReport outcome;
+    outcome.name = std::move(item.name);
+    outcome.ok = item.ok;
+    item = std::move(outcome);
+  }
+  items.push_back(std::move(item));
+}
+
 void SizeItem(const SizingClass& sizing_class, const SizerArgs& args, ItemReport& report) {
   report.class_name = sizing_class.class_name;
   std::unique_ptr<CSizeEquip> sizer = sizing_class.make(args);
@@ -260,33 +274,39 @@ std::string TerminalText(const std::string& text) {
   return shown;
 }
 
-void WriteTextReport(const RunReport& run, std::ostream& out) {
-  for (const ItemReport& item : run.items) {
-    out << TerminalText(item.name) << ": ";
-    if (!item.class_name.empty()) out << item.class_name << ": ";
-    out << (item.ok ? kStateSized : kStateFailed);
-    if (!item.problem.empty()) out << ": " << TerminalText(item.problem);
+void WriteItemText(const ItemReport& item, std::ostream& out) {
+  out << TerminalText(item.name) << ": ";
+  if (!item.class_name.empty()) out << item.class_name << ": ";
+  out << (item.ok ? kStateSized : kStateFailed);
+  if (!item.problem.empty()) out << ": " << TerminalText(item.problem);
+  out << "\n";
+  if (!item.note.empty()) out << "  " << TerminalText(item.note) << "\n";
+  if (AnyCallFailed(item)) {
+    out << "  calls:";
+    const char* separator = " ";
+    for (const CallCode& call : item.calls) {
+      out << separator << call.call << " " << call.code;
+      separator = ", ";
+    }
     out << "\n";
-    if (!item.note.empty()) out << "  " << TerminalText(item.note) << "\n";
-    if (AnyCallFailed(item)) {
-      out << "  calls:";
-      const char* separator = " ";
-      for (const CallCode& call : item.calls) {
-        out << separator << call.call << " " << call.code;
-        separator = ", ";
-      }
-      out << "\n";
+  }
+  if (!item.results.empty()) {
+    out << "  " << kTextResults << " (" << TerminalText(item.tag) << "):\n";
+    for (const ResultValue& result : item.results)
+      out << "    " << result.slot << ": " << TerminalText(ResultText(result)) << "\n";
+  }
+  for (const MessageList& list : kMessageLists) {
+    for (const std::string& text : item.*list.items) {
+      out << "  " << list.text_label << ": " << TerminalText(text) << "\n";
     }
-    if (!item.results.empty()) {
-      out << "  " << kTextResults << " (" << TerminalText(item.tag) << "):\n";
-      for (const ResultValue& result : item.results)
-        out << "    " << result.slot << ": " << TerminalText(ResultText(result)) << "\n";
-    }
-    for (const MessageList& list : kMessageLists) {
-      for (const std::string& text : item.*list.items) {
-        out << "  " << list.text_label << ": " << TerminalText(text) << "\n";
-      }
-    }
+  }
+}
+
+void WriteTextReport(const RunReport& run, std::ostream& out) {
+  if (run.text_only) {
+    for (const std::string& lines : run.items_text) out << lines;
+  } else {
+    for (const ItemReport& item : run.items) WriteItemText(item, out);
   }
   out << run.items.size() << (run.items.size() == 1 ? " item: " : " items: ") << run.Sized()
       << " sized, " << run.Failed() << " failed\n";

@@ -46,8 +46,16 @@ struct RunReport {
   std::string saved_to;  // empty when the document was not saved
   std::string error;     // why the run stopped with nothing saved, when it did
   std::vector<ItemReport> items;
+  // Set for a report that is only wanted as text: each item is written out
+  // into `items_text` (its lines, one entry an item) as soon as it is sized
+  // and keeps only its name and outcome in `items`, so the report of a large
+  // plant stays small beside the document.
+  bool text_only = false;
+  std::vector<std::string> items_text;
   int Sized() const;
   int Failed() const;
+  // Adds an item's report (as text only when `text_only` is set).
+  void Add(ItemReport item);
 };
 
 // Drives one item through the host's batch order: construction, IsValid,
@@ -67,6 +75,8 @@ std::vector<ResultValue> ReadResults(CkvProject* project, const std::string& com
                                      const std::vector<std::string>& written);
 
 void WriteTextReport(const RunReport& run, std::ostream& out);
+// The lines of one item in the text report.
+void WriteItemText(const ItemReport& item, std::ostream& out);
 // A text as a terminal may show it: a control byte other than a line feed
 // or a tab is written "\xHH", so no text a document holds drives the
 // terminal.

@@ -249,7 +249,7 @@ int SizeDocument(const Options& options, RunReport& run, std::ostream& err) {
   session->SetRecording(false);
   run.document = options.document;
   for (const std::string& item : items) {
-    run.items.push_back(SizeOneItem(item, *session, echo, options.interactive ? 1 : 0));
+    run.Add(SizeOneItem(item, *session, echo, options.interactive ? 1 : 0));
   }
   HostEcho::Detach(*session);
 
@@ -268,6 +268,8 @@ int RunSize(const Options& options, std::ostream& out, std::ostream& err) {
   // A run stopped by an exception has saved nothing and reports no item;
   // with --json it still answers with a document that says why.
   bool stopped = false;
+  // A text report keeps each item only as its text once it is sized.
+  run.text_only = !options.json;
   try {
     status = SizeDocument(options, run, err);
   } catch (const std::bad_alloc&) {

@@ -4,14 +4,12 @@
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -38,10 +36,16 @@ struct ChildRun {
 };
 
 // Runs `argv` with its standard output into `stdout_path` and its standard
-// error discarded, and waits for it.
-ChildRun RunChild(const std::vector<std::string>& argv, const std::string& stdout_path) {
+// error discarded, and waits for it. The child is started by a small
+// go-between (bench/measure/measured_run.cpp) that times it and takes its
+// peak: started straight from here, the child's peak would include this
+// process's own peak (Linux carries it across the exec).
+ChildRun RunChild(const std::vector<std::string>& argv, const std::string& stdout_path,
+                  const std::string& result_path) {
+  std::vector<std::string> measured = {DIMENSOR_MEASURED_RUN, result_path};
+  measured.insert(measured.end(), argv.begin(), argv.end());
   std::vector<char*> args;
-  for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
+  for (const std::string& arg : measured) args.push_back(const_cast<char*>(arg.c_str()));
   args.push_back(nullptr);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
@@ -49,18 +53,18 @@ ChildRun RunChild(const std::vector<std::string>& argv, const std::string& stdou
                                    O_WRONLY | O_CREAT | O_TRUNC, 0600);
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
   ChildRun run;
-  const auto start = std::chrono::steady_clock::now();
   pid_t pid = 0;
-  if (posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ) == 0) {
+  if (posix_spawn(&pid, args[0], &actions, nullptr, args.data(), environ) == 0) {
     int status = 0;
-    rusage usage{};
-    if (wait4(pid, &status, 0, &usage) == pid) {
-      run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-      run.ok = run.status == 0;
-      run.peak_mib = static_cast<double>(usage.ru_maxrss) / kKiBPerMiB;
+    if (waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0) {
+      std::ifstream result(result_path);
+      long peak_kib = 0;
+      if (result >> run.status >> run.seconds >> peak_kib) {
+        run.ok = run.status == 0;
+        run.peak_mib = static_cast<double>(peak_kib) / kKiBPerMiB;
+      }
     }
   }
-  run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   posix_spawn_file_actions_destroy(&actions);
   return run;
 }
@@ -111,6 +115,22 @@ int Runs() {
   return runs > 0 ? runs : 3;
 }
 
+// With DIMENSOR_BENCH_KEEP set to a folder, each generated document is
+// copied there as NAME.json (':' as '_'), to profile the command on it.
+void KeepDocument(std::string name, const std::string& path) {
+  const char* folder = std::getenv("DIMENSOR_BENCH_KEEP");
+  if (folder == nullptr || *folder == '\0') return;
+  std::replace(name.begin(), name.end(), ':', '_');
+  std::error_code ignored;
+  fs::copy_file(path, fs::path(folder) / (name + ".json"), fs::copy_options::overwrite_existing,
+                ignored);
+}
+
+double LoadAverage() {
+  double load = 0.0;
+  return getloadavg(&load, 1) == 1 ? load : -1.0;
+}
+
 double Median(std::vector<double> values) {
   if (values.empty()) return 0.0;
   std::sort(values.begin(), values.end());
@@ -123,13 +143,14 @@ double Median(std::vector<double> values) {
 // runs the python and the jq round trip of the same file. Items whose
 // sizing fails (exit status 1) are part of the work; a refused document
 // (exit status 2) stops the benchmark.
-void CommandBeside(benchmark::State& state, const std::function<std::string()>& generate,
-                   double copies) {
+void CommandBeside(benchmark::State& state, const std::string& name,
+                   const std::function<std::string()>& generate, double copies) {
   Scratch scratch;
   const std::string pristine = scratch.File("plant.json");
   const std::string document = scratch.File("work.json");
   const std::string report = scratch.File("report.txt");
   const std::string echoed = scratch.File("roundtrip.json");
+  const std::string measured = scratch.File("measured.txt");
   {
     const std::string text = generate();
     if (text.empty()) {
@@ -139,15 +160,19 @@ void CommandBeside(benchmark::State& state, const std::function<std::string()>& 
     std::ofstream out(pristine, std::ios::binary);
     out << text;
   }
+  KeepDocument(name, pristine);
   const double document_mib = static_cast<double>(fs::file_size(pristine)) / kBytesPerMiB;
-  const bool have_jq = RunChild({"jq", "--version"}, "/dev/null").ok;
-  const bool have_python = RunChild({"python3", "--version"}, "/dev/null").ok;
+  const bool have_jq = RunChild({"jq", "--version"}, "/dev/null", measured).ok;
+  const bool have_python = RunChild({"python3", "--version"}, "/dev/null", measured).ok;
 
+  // Other work on the machine slows every child: the one-minute load average
+  // before and after the runs goes with the figures.
+  const double load_before = LoadAverage();
   std::vector<double> command_s, python_s, jq_s;
   double command_peak = 0.0, python_peak = 0.0, jq_peak = 0.0;
   for (auto _ : state) {
     fs::copy_file(pristine, document, fs::copy_options::overwrite_existing);
-    const ChildRun command = RunChild({Command(), "size", document}, report);
+    const ChildRun command = RunChild({Command(), "size", document}, report, measured);
     if (command.status != 0 && command.status != 1) {
       state.SkipWithError("dimensor size refused the document");
       break;
@@ -155,12 +180,13 @@ void CommandBeside(benchmark::State& state, const std::function<std::string()>& 
     command_s.push_back(command.seconds);
     command_peak = std::max(command_peak, command.peak_mib);
     if (have_python) {
-      const ChildRun python = RunChild({"python3", "-c", kPythonRoundTrip, pristine, echoed}, "/dev/null");
+      const ChildRun python =
+          RunChild({"python3", "-c", kPythonRoundTrip, pristine, echoed}, "/dev/null", measured);
       python_s.push_back(python.seconds);
       python_peak = std::max(python_peak, python.peak_mib);
     }
     if (have_jq) {
-      const ChildRun jq = RunChild({"jq", ".", pristine}, echoed);
+      const ChildRun jq = RunChild({"jq", ".", pristine}, echoed, measured);
       jq_s.push_back(jq.seconds);
       jq_peak = std::max(jq_peak, jq.peak_mib);
     }
@@ -169,6 +195,8 @@ void CommandBeside(benchmark::State& state, const std::function<std::string()>& 
   if (command_s.empty()) return;
   const double command = Median(command_s);
   state.counters["document_MiB"] = document_mib;
+  state.counters["load_before"] = load_before;
+  state.counters["load_after"] = LoadAverage();
   state.counters["command_ms"] = 1000.0 * command;
   state.counters["peak_MiB"] = command_peak;
   state.counters["peak_vs_file"] = command_peak / document_mib;
@@ -191,8 +219,8 @@ void CommandBeside(benchmark::State& state, const std::function<std::string()>& 
 const int kRegistered = [] {
   auto add = [](const std::string& name, std::function<std::string()> generate, double copies) {
     benchmark::RegisterBenchmark(("BM_DimensorCommand/" + name).c_str(),
-                                 [generate, copies](benchmark::State& state) {
-                                   CommandBeside(state, generate, copies);
+                                 [name, generate, copies](benchmark::State& state) {
+                                   CommandBeside(state, name, generate, copies);
                                  })
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond)

@@ -238,12 +238,17 @@ int CSizeEquip::lib_func_delete_connectors(const char* db, const char* object, i
 
 int CSizeEquip::AddStreamToList(const char* stream, int operation) {
   if (IsEmptyText(stream)) return 0;
-  // A project information name too long for the marker path has no marker.
-  char marker[kMarkerPathLen];
-  const int length =
-      std::snprintf(marker, sizeof marker, "%s%s", proj_file, kStreamChangeMarkerExtension);
-  if (length < 0 || static_cast<std::size_t>(length) >= sizeof marker) return 0;
-  if (!file_exists(marker)) return 0;
+  if (stream_change_marker < 0) {
+    // A project information name too long for the marker path has no marker.
+    char marker[kMarkerPathLen];
+    const int length =
+        std::snprintf(marker, sizeof marker, "%s%s", proj_file, kStreamChangeMarkerExtension);
+    stream_change_marker =
+        length >= 0 && static_cast<std::size_t>(length) < sizeof marker && file_exists(marker)
+            ? 1
+            : 0;
+  }
+  if (stream_change_marker == 0) return 0;
 
   for (const ChangeList& change_list : kChangeLists) {
     if (change_list.operation != operation) continue;

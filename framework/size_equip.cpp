@@ -218,6 +218,7 @@ CSizeEquip& CSizeEquip::operator=(CSizeEquip& source) {
   CopyText(design_criteria_file, kFileLen, source.design_criteria_file);
   CopyText(map_proc_file, kFileLen, source.map_proc_file);
   CopyText(proj_file, kFileLen, source.proj_file);
+  stream_change_marker = -1;
   CopyText(proc_file, kFileLen, source.proc_file);
   CopyText(comp_file, kFileLen, source.comp_file);
   CopyText(prop_db, kFileLen, source.prop_db);
@@ -436,6 +437,7 @@ int CSizeEquip::szInitialize() {
   warning_count = 0;
   quiet = 0;
   interactive = 1;
+  stream_change_marker = -1;
   project = nullptr;
   sim_case = nullptr;
   // Nothing is held at construction; a repeated start-up must not leak.

@@ -1,5 +1,6 @@
 // CSizeEquip streams: class probe by name, stream slot reads, the recorded
 // source and sink lists, the item's connectors and the gathering of its streams.
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -7,6 +8,7 @@
 #include "framework/host_lists.h"
 #include "framework/size_equip.h"
 #include "host/genx32.h"
+#include "host/kvstreamnames.h"
 #include "host/uomcv32.h"
 #include "host/viewmap.h"
 
@@ -62,9 +64,17 @@ namespace data_access {
 
 const StreamClass* ProbeStreamClass(CkvProject* project, const char* name) {
   if (project == nullptr || IsEmptyText(name)) return nullptr;
+  // Asked for every name a search lists, streams or not: the host's name
+  // index answers in one look-up instead of one in the store per class.
+  static const auto kProbeClassIds = [] {
+    std::array<int, std::size(kStreamProbeOrder)> ids{};
+    for (std::size_t i = 0; i < ids.size(); ++i) ids[i] = kStreamProbeOrder[i].id;
+    return ids;
+  }();
+  const int class_id =
+      FirstStreamClassNamed(project, name, kProbeClassIds.data(), kProbeClassIds.size());
   for (const StreamClass& stream_class : kStreamProbeOrder) {
-    CkvStream stream(name, stream_class.id, project, 0);
-    if (stream.IsValid()) return &stream_class;
+    if (stream_class.id == class_id) return &stream_class;
   }
   return nullptr;
 }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <unordered_map>
@@ -24,6 +25,9 @@ struct IndexedStream {
 // a first write) and keep their line name from then on, so the index reads
 // each database's new tail; a database that shrank is read again whole.
 struct StreamNameIndex {
+  // The store generation the index was last brought up to date at: while it
+  // stands, no database or object was made or removed, so nothing is new.
+  std::uint64_t generation = 0;
   std::array<std::size_t, std::size(standin::kStreamClasses)> indexed{};
   std::unordered_map<std::string, std::vector<IndexedStream>> by_key;
   // The keys (own name, line name) of each stream, by its own name's key.
@@ -52,6 +56,8 @@ StreamNameIndex& CurrentIndex(standin::Store& store) {
     index = std::make_shared<StreamNameIndex>();
     store.stream_name_index = index;
   }
+  const std::uint64_t generation = standin::Store::Generation();
+  if (index->generation == generation) return *index;
   bool shrank = false;
   for (std::size_t c = 0; c < std::size(standin::kStreamClasses); ++c) {
     const standin::Database* db =
@@ -68,6 +74,7 @@ StreamNameIndex& CurrentIndex(standin::Store& store) {
       IndexStream(*index, streams[i], class_id);
     index->indexed[c] = streams.size();
   }
+  index->generation = generation;
   return *index;
 }
 
@@ -113,6 +120,22 @@ int StreamNameTaken(CkvProject* project, const char* name, const std::set<std::s
   standin::Store* store = LiveProjectStore(project);
   if (store == nullptr) return 0;
   return Taken(CurrentIndex(*store), StreamNameKey(name), except) ? 1 : 0;
+}
+
+int FirstStreamClassNamed(CkvProject* project, const char* name, const int* classes,
+                          std::size_t count) {
+  standin::Store* store = LiveProjectStore(project);
+  if (store == nullptr || name == nullptr || classes == nullptr) return 0;
+  const StreamNameIndex& index = CurrentIndex(*store);
+  const std::string key = StreamNameKey(name);
+  const auto found = index.by_key.find(key);
+  if (found == index.by_key.end()) return 0;
+  for (std::size_t c = 0; c < count; ++c) {
+    for (const IndexedStream& stream : found->second) {
+      if (stream.class_id == classes[c] && stream.own_key == key) return classes[c];
+    }
+  }
+  return 0;
 }
 
 int FirstFreeStreamName(CkvProject* project, const char* base,

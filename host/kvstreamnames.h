@@ -19,6 +19,14 @@ std::string StreamNameKey(const char* name);
 // name and line name; the index follows streams as they are created.
 int StreamNameTaken(CkvProject* project, const char* name, const std::set<std::string>& except);
 
+// The first class of `classes` (`count` stream class ids, in the caller's
+// order) that holds a stream whose own name is `name`, compared by
+// StreamNameKey; 0 when none does, and without a valid project. The same
+// answer as trying a CkvStream of that name in each class in turn, with one
+// look-up in the index.
+int FirstStreamClassNamed(CkvProject* project, const char* name, const int* classes,
+                          std::size_t count);
+
 // The first of `base`, `base`-1, `base`-2, ... ("%s-%d") that StreamNameTaken
 // does not find, into `out` (of `size` characters). 0, with `out` empty, when
 // the name would not fit or the number would pass `max_suffix`: a name is

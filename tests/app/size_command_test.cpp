@@ -128,6 +128,37 @@ TEST_F(SizeCommandTest, TextAndJsonReportsNameEveryItemAndTheTotals) {
   EXPECT_EQ(json.out.find("calls:"), std::string::npos);
 }
 
+// The command keeps each item of a text report only as its text: the report
+// reads as the one written from the whole items, for sized and failed items
+// alike, and the items hold nothing but their name and outcome.
+TEST_F(SizeCommandTest, ATextOnlyReportReadsAsTheFullOne) {
+  for (const char* fixture : {"general_items.json", "every_class/solids_line.json"}) {
+    RunReport full;
+    RunReport text_only;
+    text_only.text_only = true;
+    for (RunReport* run : {&full, &text_only}) {
+      Options options;
+      options.document = Copy(kFixtures + fixture);
+      std::ostringstream err;
+      dimensor_app::SizeDocument(options, *run, err);
+      run->saved_to = "saved.json";
+    }
+    ASSERT_EQ(full.items.size(), text_only.items.size()) << fixture;
+    EXPECT_GT(full.Failed(), 0) << fixture;
+    std::ostringstream full_text;
+    std::ostringstream short_text;
+    dimensor_app::WriteTextReport(full, full_text);
+    dimensor_app::WriteTextReport(text_only, short_text);
+    EXPECT_EQ(short_text.str(), full_text.str()) << fixture;
+    for (std::size_t i = 0; i < full.items.size(); ++i) {
+      EXPECT_EQ(text_only.items[i].name, full.items[i].name) << fixture;
+      EXPECT_EQ(text_only.items[i].ok, full.items[i].ok) << fixture;
+      EXPECT_TRUE(text_only.items[i].results.empty() && text_only.items[i].calls.empty())
+          << fixture << " " << full.items[i].name;
+    }
+  }
+}
+
 // The general item in the saved document ----------------------------------------
 
 TEST_F(SizeCommandTest, CostSlotsAreFilledOnlyForTheGeneralGroupAndOnlyWhenOpen) {

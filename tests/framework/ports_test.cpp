@@ -126,6 +126,29 @@ TEST_F(PortsTest, EachOperationHasItsChangeList) {
   EXPECT_EQ(equip_->AddStreamToList("S1", 4), 0);
 }
 
+// Every port an item writes asks for the marker, so an item looks at the
+// file once: a marker made or removed while an item is sized counts from
+// the next item on.
+TEST_F(PortsTest, TheMarkerIsLookedAtOncePerItem) {
+  ASSERT_NO_FATAL_FAILURE(Load(false));
+  EXPECT_EQ(equip_->AddStreamToList("A", 2), 0);
+  std::ofstream(folder_ / "KVPPROJ.qdw") << "";
+  EXPECT_EQ(equip_->AddStreamToList("B", 2), 0);
+  EXPECT_FALSE(Recorded("_STR_MOD_LIST_", "B"));
+
+  equip_ = std::make_unique<data_test::DataTestEquip>(0, session_->Project(), session_->SimCase());
+  ASSERT_EQ(equip_->IsValid(), 1);
+  EXPECT_EQ(equip_->AddStreamToList("C", 2), 1);
+  std::filesystem::remove(folder_ / "KVPPROJ.qdw");
+  EXPECT_EQ(equip_->AddStreamToList("D", 2), 1);
+  EXPECT_TRUE(Recorded("_STR_MOD_LIST_", "C"));
+  EXPECT_TRUE(Recorded("_STR_MOD_LIST_", "D"));
+
+  equip_ = std::make_unique<data_test::DataTestEquip>(0, session_->Project(), session_->SimCase());
+  ASSERT_EQ(equip_->IsValid(), 1);
+  EXPECT_EQ(equip_->AddStreamToList("E", 2), 0);
+}
+
 // A stream name that cannot be written is refused alone: the streams after
 // it still get their connectors, and the errors name the refusal.
 TEST_F(PortsTest, FailedRewriteListsTheConnectorsWritten) {

@@ -5,6 +5,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "host/kvapi.h"
 #include "host/kvstreamnames.h"
@@ -80,4 +81,53 @@ TEST(HostStreamNames, FirstFreeNumberedNameMatchesTryingEachInTurn) {
     ASSERT_EQ(made.SetValue("TEMPERATURE", 75.0, "DEG F"), 1);
   }
   EXPECT_EQ(first_free("CW Inlet", {}), "CW Inlet-6");
+}
+
+// The first class holding a stream of that own name: the same answer as
+// trying a stream view of the name in each class in turn, in the caller's
+// order, also for a stream made after the index was first asked.
+TEST(HostStreamNames, FirstClassOfANameAnswersAsTheStreamViews) {
+  auto session = host_test::InstallJson(host_test::MinimalDocument(R"(,
+    "streams": {
+      "PROCESS": { "S1": { "line_name": "Feed to E-1", "slots": {} } },
+      "KVP ADDED UTILITY": { "CW Inlet": { "slots": {} } },
+      "USER ADDED PROCESS": { "S1": { "slots": {} }, "u9": { "slots": {} } } })"));
+  ASSERT_TRUE(session);
+  CkvProject* project = session->Project();
+  const std::vector<std::vector<int>> orders = {
+      {KV_CLASS_USER_PROCESS_STREAM, KV_CLASS_UTILITY_STREAM, KV_CLASS_PROCESS_STREAM,
+       KV_CLASS_PREMAP_STREAM},
+      {KV_CLASS_PROCESS_STREAM, KV_CLASS_USER_PROCESS_STREAM},
+      {KV_CLASS_PREMAP_STREAM, 1},
+      {}};
+  const char* const names[] = {"S1", "s1", "Feed to E-1", "CW Inlet", "cw inlet", "U9",
+                               "S1 ", "CW Inlet-1", ""};
+  const auto agree = [&](const char* when) {
+    for (const std::vector<int>& order : orders) {
+      for (const char* name : names) {
+        int first = 0;
+        for (int class_id : order) {
+          CkvStream view(name, class_id, project, 0);
+          if (first == 0 && view.IsValid()) first = class_id;
+        }
+        EXPECT_EQ(FirstStreamClassNamed(project, name, order.data(), order.size()), first)
+            << when << ": " << name << " in an order of " << order.size() << " classes";
+      }
+    }
+  };
+  agree("as loaded");
+  const int user_first[] = {KV_CLASS_USER_PROCESS_STREAM, KV_CLASS_PROCESS_STREAM};
+  const int process_first[] = {KV_CLASS_PROCESS_STREAM, KV_CLASS_USER_PROCESS_STREAM};
+  EXPECT_EQ(FirstStreamClassNamed(project, "s1", user_first, 2), KV_CLASS_USER_PROCESS_STREAM);
+  EXPECT_EQ(FirstStreamClassNamed(project, "s1", process_first, 2), KV_CLASS_PROCESS_STREAM);
+  // A line name is no stream's own name.
+  EXPECT_EQ(FirstStreamClassNamed(project, "Feed to E-1", process_first, 2), 0);
+  {
+    CkvStream made("CW Inlet-1", KV_CLASS_UTILITY_STREAM, project, 1);
+    ASSERT_EQ(made.SetValue("TEMPERATURE", 75.0, "DEG F"), 1);
+  }
+  const int utility[] = {KV_CLASS_UTILITY_STREAM};
+  EXPECT_EQ(FirstStreamClassNamed(project, "cw inlet-1", utility, 1), KV_CLASS_UTILITY_STREAM);
+  agree("after a stream was made");
+  EXPECT_EQ(FirstStreamClassNamed(nullptr, "S1", utility, 1), 0);
 }
