@@ -291,8 +291,8 @@ TEST(HostStore, UnLoadAllSlotsReadsEachValueTextByTheKindInItsDataWord) {
   ASSERT_NE(stored, nullptr);
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     SCOPED_TRACE(i);
-    const standin::Value* value = stored->FindSlot("slot " + std::to_string(i));
-    ASSERT_NE(value, nullptr);
+    const std::optional<standin::ValueView> value = stored->FindSlot("slot " + std::to_string(i));
+    ASSERT_TRUE(value.has_value());
     EXPECT_EQ(*value, cases[i].value);
   }
 }
