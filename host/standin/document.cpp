@@ -1495,6 +1495,7 @@ bool LoadParsed(const std::string& text, const std::function<void()>& parsed,
     if (error != nullptr) *error = source + ": " + kMsgMalformed + fault.what();
     return false;
   }
+  store.ShrinkToFit();
   return true;
 }
 

@@ -579,14 +579,19 @@ bool Object::operator==(const Object& other) const {
 
 // Databases -----------------------------------------------------------------
 
+std::optional<std::size_t> Database::Position(std::string_view name) const {
+  return index_.Find(name, objects_.size(),
+                     [this](std::size_t i) -> std::string_view { return objects_[i].Name(); });
+}
+
 Object* Database::Find(std::string_view name) {
-  auto it = index_.find(name);
-  return it == index_.end() ? nullptr : &objects_[it->second];
+  const std::optional<std::size_t> position = Position(name);
+  return position ? &objects_[*position] : nullptr;
 }
 
 const Object* Database::Find(std::string_view name) const {
-  auto it = index_.find(name);
-  return it == index_.end() ? nullptr : &objects_[it->second];
+  const std::optional<std::size_t> position = Position(name);
+  return position ? &objects_[*position] : nullptr;
 }
 
 namespace {
@@ -597,27 +602,22 @@ void NoteStructureChange() { g_generation.fetch_add(1); }
 }  // namespace
 
 Object& Database::Add(std::string_view name) {
-  auto it = index_.find(name);
-  if (it != index_.end()) return objects_[it->second];
+  if (const std::optional<std::size_t> position = Position(name)) return objects_[*position];
   NoteStructureChange();
-  index_.emplace(std::string(name), objects_.size());
   objects_.emplace_back(std::string(name), *names_);
+  index_.Added(objects_.size(),
+               [this](std::size_t i) -> std::string_view { return objects_[i].Name(); });
   return objects_.back();
 }
 
 bool Database::Remove(std::string_view name) {
-  auto it = index_.find(name);
-  if (it == index_.end()) return false;
-  std::size_t position = it->second;
+  const std::optional<std::size_t> position = Position(name);
+  if (!position) return false;
   NoteStructureChange();
-  index_.erase(it);
-  objects_.erase(objects_.begin() + static_cast<std::ptrdiff_t>(position));
-  Reindex(position);
+  objects_.erase(objects_.begin() + static_cast<std::ptrdiff_t>(*position));
+  index_.Rebuild(objects_.size(),
+                 [this](std::size_t i) -> std::string_view { return objects_[i].Name(); });
   return true;
-}
-
-void Database::Reindex(std::size_t from) {
-  for (std::size_t i = from; i < objects_.size(); ++i) index_[objects_[i].Name()] = i;
 }
 
 bool Database::operator==(const Database& other) const {
@@ -689,16 +689,18 @@ Database* Store::FindDatabase(std::string_view name) {
   return const_cast<Database*>(std::as_const(*this).FindDatabase(name));
 }
 
+std::optional<std::size_t> Store::ExactPosition(std::string_view name) const {
+  return index_.Find(name, databases_.size(),
+                     [this](std::size_t i) -> std::string_view { return databases_[i].Name(); });
+}
+
 std::optional<std::size_t> Store::DatabasePosition(std::string_view name) const {
-  auto it = index_.find(name);
-  if (it != index_.end()) return it->second;
+  if (const std::optional<std::size_t> position = ExactPosition(name)) return position;
   // The host opens installation databases by their path through the same
   // calls as project databases, so a name that is no project database may
   // still be the path of one.
   if (name.empty() || name[0] == kReservedMark) return std::nullopt;
-  it = index_.find(SystemDatabaseName(name));
-  if (it != index_.end()) return it->second;
-  return std::nullopt;
+  return ExactPosition(SystemDatabaseName(name));
 }
 
 const Database* Store::FindDatabase(std::string_view name) const {
@@ -707,11 +709,12 @@ const Database* Store::FindDatabase(std::string_view name) const {
 }
 
 Database& Store::AddDatabase(std::string_view name, DatabaseKind kind) {
-  auto it = index_.find(name);
-  if (it != index_.end()) return databases_[it->second];
+  if (const std::optional<std::size_t> position = ExactPosition(name))
+    return databases_[*position];
   NoteStructureChange();
-  index_.emplace(std::string(name), databases_.size());
   databases_.emplace_back(std::string(name), kind, names_);
+  index_.Added(databases_.size(),
+               [this](std::size_t i) -> std::string_view { return databases_[i].Name(); });
   return databases_.back();
 }
 
@@ -722,14 +725,16 @@ bool Store::DeleteDatabase(std::string_view name) {
   // The reserved databases of streams, blocks and items stay.
   if (kind != DatabaseKind::kProject && kind != DatabaseKind::kSystem) return false;
   NoteStructureChange();
-  index_.erase(databases_[*position].Name());
   databases_.erase(databases_.begin() + static_cast<std::ptrdiff_t>(*position));
-  Reindex(*position);
+  index_.Rebuild(databases_.size(),
+                 [this](std::size_t i) -> std::string_view { return databases_[i].Name(); });
   return true;
 }
 
-void Store::Reindex(std::size_t from) {
-  for (std::size_t i = from; i < databases_.size(); ++i) index_[databases_[i].Name()] = i;
+void Store::ShrinkToFit() {
+  NoteStructureChange();
+  for (Database& database : databases_) database.ShrinkToFit();
+  databases_.shrink_to_fit();
 }
 
 // Store: objects and slots ----------------------------------------------------

@@ -5,8 +5,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <limits>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -35,7 +37,64 @@ struct NameEqual {
   using is_transparent = void;
   bool operator()(std::string_view a, std::string_view b) const { return SameName(a, b); }
 };
-using NameIndex = std::unordered_map<std::string, std::size_t, NameHash, NameEqual>;
+
+// Positions of named entries in a vector, found by name ignoring case: an
+// open-addressing table of positions over the entries' own names, so that a
+// name is not kept twice. `NameOf(i)` gives the name at position i. While the
+// entries are few there is no table and they are searched in order.
+class PositionIndex {
+ public:
+  template <typename NameOf>
+  std::optional<std::size_t> Find(std::string_view name, std::size_t count, NameOf name_of) const {
+    if (table_.empty()) {
+      for (std::size_t i = 0; i < count; ++i)
+        if (SameName(name_of(i), name)) return i;
+      return std::nullopt;
+    }
+    const std::size_t mask = table_.size() - 1;
+    for (std::size_t at = NameHash{}(name) & mask; table_[at] != 0; at = (at + 1) & mask) {
+      const std::size_t position = table_[at] - 1;
+      if (SameName(name_of(position), name)) return position;
+    }
+    return std::nullopt;
+  }
+  // The entry at `count - 1` was added.
+  template <typename NameOf>
+  void Added(std::size_t count, NameOf name_of) {
+    if (count <= kScanLimit) return;
+    if (2 * count > table_.size()) {
+      Rebuild(count, name_of);
+    } else {
+      Put(count - 1, name_of(count - 1));
+    }
+  }
+  // Positions changed (an entry was removed).
+  template <typename NameOf>
+  void Rebuild(std::size_t count, NameOf name_of) {
+    table_.clear();
+    if (count <= kScanLimit) {
+      table_.shrink_to_fit();
+      return;
+    }
+    std::size_t size = 16;
+    while (size < 2 * count) size *= 2;
+    table_.assign(size, 0);
+    for (std::size_t i = 0; i < count; ++i) Put(i, name_of(i));
+  }
+
+ private:
+  static constexpr std::size_t kScanLimit = 8;
+  void Put(std::size_t position, std::string_view name) {
+    if (position >= std::numeric_limits<std::uint32_t>::max())
+      throw std::length_error("too many objects");
+    const std::size_t mask = table_.size() - 1;
+    std::size_t at = NameHash{}(name) & mask;
+    while (table_[at] != 0) at = (at + 1) & mask;
+    table_[at] = static_cast<std::uint32_t>(position + 1);
+  }
+
+  std::vector<std::uint32_t> table_;  // position + 1; 0 is free
+};
 
 // Reserved database names. Names beginning with this mark never come from a
 // document's project databases, so they cannot collide with them.
@@ -422,17 +481,19 @@ class Database {
   // The existing object of that name, or a new one appended.
   Object& Add(std::string_view name);
   bool Remove(std::string_view name);
+  // Gives back the room the objects' vector grew beyond them.
+  void ShrinkToFit() { objects_.shrink_to_fit(); }
 
   bool operator==(const Database& other) const;
 
  private:
-  void Reindex(std::size_t from);
+  std::optional<std::size_t> Position(std::string_view name) const;
 
   std::string name_;
   DatabaseKind kind_;
   NameTable* names_;
   std::vector<Object> objects_;
-  NameIndex index_;
+  PositionIndex index_;
 };
 
 // Document settings -----------------------------------------------------------
@@ -545,6 +606,9 @@ class Store {
   // The existing database of that name, or a new empty one.
   Database& AddDatabase(std::string_view name, DatabaseKind kind);
   bool DeleteDatabase(std::string_view name);
+  // Gives back the room the databases grew beyond their objects, once a
+  // document is loaded: objects move, so views look them up again.
+  void ShrinkToFit();
   const std::vector<Database>& Databases() const { return databases_; }
 
   // Objects and slots ---
@@ -619,12 +683,13 @@ class Store {
  private:
   // Position of a database by name, or else by installation path.
   std::optional<std::size_t> DatabasePosition(std::string_view name) const;
-  void Reindex(std::size_t from);
+  // Position of a database by its own name only.
+  std::optional<std::size_t> ExactPosition(std::string_view name) const;
 
   // Before the databases, which point into it.
   NameTable names_;
   std::vector<Database> databases_;
-  NameIndex index_;
+  PositionIndex index_;
   std::vector<Connection> connections_;
   std::int64_t next_connection_id_ = 1;
   std::vector<NonFiniteWrite> non_finite_writes_;
