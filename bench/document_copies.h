@@ -74,7 +74,7 @@ inline void CopyObject(const standin::Object& from, standin::Object& to, const R
   if (from.parent) to.parent = standin::ParentRef{rename.Text(from.parent->database),
                                                   rename.Text(from.parent->object)};
   if (from.line_name) to.line_name = from.line_name;
-  to.model = from.model;
+  to.SetModel(from.Model());
   to.block_class = from.block_class;
 }
 

@@ -739,7 +739,7 @@ void Loader::LoadItem(const std::string& name, const Json& fields, const std::st
   Object& item =
       LoadObject(database, name, fields, path, {kFieldModel, kFieldParent, kFieldSlots});
   if (auto it = fields.find(kFieldModel); it != fields.end())
-    item.model = ExpectText(*it, Child(path, kFieldModel));
+    item.SetModel(ExpectText(*it, Child(path, kFieldModel)));
 }
 
 void Loader::LoadConnections(const Json& json, const std::string& path) {
@@ -1158,7 +1158,7 @@ void DocumentWriter::ObjectMember(const std::string& key, const Object& object, 
   }
   if (own == OwnField::kModel) {
     Field(any, inner, kFieldModel);
-    String(object.model);
+    String(object.Model());
   }
   if (object.parent) {
     Field(any, inner, kFieldParent);

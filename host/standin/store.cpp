@@ -548,6 +548,10 @@ void Object::SetSlot(std::string_view name, const ValueView& value) {
   // Built before it is added: `value` may be read from a slot of this object,
   // which growing the slots would move.
   PackedSlot slot(names_->Intern(name), value, *names_);
+  // Grown by half, not doubled: the slots of every object stay until the
+  // run ends, and sizing adds a record's results to the slots it was loaded
+  // with.
+  if (slots_.size() == slots_.capacity()) slots_.reserve(slots_.size() + slots_.size() / 2 + 2);
   slots_.push_back(std::move(slot));
   if (index_) {
     index_->emplace(names_->Fold(slots_.back().Name()),
@@ -574,7 +578,7 @@ void Object::Reindex(std::size_t from) {
 
 bool Object::operator==(const Object& other) const {
   return name_ == other.name_ && Slots() == other.Slots() && parent == other.parent &&
-         line_name == other.line_name && model == other.model && block_class == other.block_class;
+         line_name == other.line_name && Model() == other.Model() && block_class == other.block_class;
 }
 
 // Databases -----------------------------------------------------------------

@@ -445,7 +445,15 @@ class Object {
 
   Boxed<ParentRef> parent;
   Boxed<std::string> line_name;          // streams
-  std::string model;                     // project items
+  // The model of a project item, empty for any other object.
+  std::string_view Model() const { return model_ ? std::string_view(*model_) : std::string_view(); }
+  void SetModel(std::string_view model) {
+    if (model.empty()) {
+      model_.reset();
+    } else {
+      model_ = std::string(model);
+    }
+  }
   int block_class = kDefaultBlockClass;  // simulator blocks
 
   bool operator==(const Object& other) const;
@@ -456,6 +464,7 @@ class Object {
   void Reindex(std::size_t from);
 
   std::string name_;
+  Boxed<std::string> model_;
   NameTable* names_;
   std::vector<PackedSlot> slots_;
   // Position by the fold of the name; none while the object holds at most
