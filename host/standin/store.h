@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -134,7 +135,10 @@ class ListView {
  public:
   class Iterator {
    public:
+    using iterator_category = std::input_iterator_tag;
     using value_type = std::string_view;
+    using reference = std::string_view;
+    using pointer = void;
     using difference_type = std::ptrdiff_t;
     Iterator() = default;
     std::string_view operator*() const;
@@ -349,7 +353,10 @@ class SlotList {
  public:
   class Iterator {
    public:
+    using iterator_category = std::input_iterator_tag;
     using value_type = Slot;
+    using reference = Slot;
+    using pointer = void;
     using difference_type = std::ptrdiff_t;
     Iterator() = default;
     Iterator(const PackedSlot* at, const NameTable* names) : at_(at), names_(names) {}
@@ -357,6 +364,11 @@ class SlotList {
     Iterator& operator++() {
       ++at_;
       return *this;
+    }
+    Iterator operator++(int) {
+      Iterator before = *this;
+      ++at_;
+      return before;
     }
     bool operator==(const Iterator& other) const { return at_ == other.at_; }
 
