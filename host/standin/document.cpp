@@ -989,7 +989,10 @@ class DocumentWriter {
   // With a sink, the text goes out whenever a piece of kFlushBytes is
   // ready; Take then gives what is left.
   explicit DocumentWriter(const std::function<bool(std::string_view)>* sink = nullptr)
-      : sink_(sink) {}
+      : sink_(sink) {
+    // A piece and the object that ends it, so the text does not double.
+    if (sink_ != nullptr) text_.reserve(kFlushBytes + kFlushBytes / 4);
+  }
   // Hands the text so far to the sink (if any); false once the sink failed.
   bool Flush(bool always = false) {
     if (sink_ == nullptr || !ok_ || (!always && text_.size() < kFlushBytes)) return ok_;
