@@ -169,9 +169,9 @@ Value ValueView::ToValue() const {
 namespace {
 
 // A stored list's block: the count of items, then each item as its length,
-// its characters and a NUL. A long text's block: its length, its characters
-// and a NUL. Lengths are read with memcpy: they stand wherever the texts
-// before them end.
+// its characters and a NUL. A long text's block: its characters and a NUL,
+// after its length when that does not fit in the slot (kMaxAux). Lengths
+// are read with memcpy: they stand wherever the texts before them end.
 std::size_t ReadLength(const char* at) {
   std::size_t length = 0;
   std::memcpy(&length, at, sizeof length);
@@ -265,7 +265,8 @@ std::optional<std::uint32_t> NameTable::FindFold(std::string_view text) const {
 
 namespace {
 
-// Room in info_ above the kind and the flags for the units' number.
+// Room in info_ above the kind and the flags for the units' number or a
+// text's length; a text of this length or more keeps it in its block.
 constexpr std::uint32_t kMaxAux = (std::uint32_t{1} << (32 - 5)) - 1;
 
 }  // namespace
@@ -280,11 +281,18 @@ PackedSlot::PackedSlot(std::uint32_t name, const ValueView& value, NameTable& na
         std::memcpy(data_.chars, value.text.data(), size);
         data_.chars[size] = '\0';
         info_ |= kInPlace | static_cast<std::uint32_t>(size) << kAuxShift;
+      } else if (size < kMaxAux) {
+        // The length fits beside the kind: the block holds the text alone.
+        data_.block = new char[size + 1];
+        std::memcpy(data_.block, value.text.data(), size);
+        data_.block[size] = '\0';
+        info_ |= static_cast<std::uint32_t>(size) << kAuxShift;
       } else {
         data_.block = new char[sizeof(std::size_t) + size + 1];
         WriteLength(data_.block, size);
         std::memcpy(data_.block + sizeof(std::size_t), value.text.data(), size);
         data_.block[sizeof(std::size_t) + size] = '\0';
+        info_ |= kMaxAux << kAuxShift;
       }
       break;
     }
@@ -352,6 +360,8 @@ ValueView PackedSlot::View(const NameTable& names) const {
     case KV_SLOT_TEXT:
       if ((info_ & kInPlace) != 0) {
         view.text = std::string_view(data_.chars, info_ >> kAuxShift);
+      } else if ((info_ >> kAuxShift) != kMaxAux) {
+        view.text = std::string_view(data_.block, info_ >> kAuxShift);
       } else {
         view.text = std::string_view(data_.block + sizeof(std::size_t), ReadLength(data_.block));
       }

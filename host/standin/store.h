@@ -324,7 +324,7 @@ class PackedSlot {
   void Release();
 
   // info_: the kind in the low 2 bits, then the flags; above them the units'
-  // number (numbers) or the length of a text kept in place.
+  // number (numbers) or the length of a text.
   static constexpr std::uint32_t kKindBits = 0x3;
   static constexpr std::uint32_t kWhole = 0x4;     // data_ holds a whole's magnitude
   static constexpr std::uint32_t kNegative = 0x8;  // of a negative whole
