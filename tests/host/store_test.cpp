@@ -424,7 +424,9 @@ TEST(HostStoreLayout, EveryValueReadsBackAsWritten) {
     EXPECT_EQ(back, cases[i]);
     EXPECT_EQ(back.ExactWhole(), cases[i].ExactWhole());
     // Texts and items are followed by a NUL, for the host's C texts.
-    if (read->kind == KV_SLOT_TEXT) EXPECT_EQ(read->text.data()[read->text.size()], '\0');
+    if (read->kind == KV_SLOT_TEXT) {
+      EXPECT_EQ(read->text.data()[read->text.size()], '\0');
+    }
     for (std::string_view item : read->items) EXPECT_EQ(item.data()[item.size()], '\0');
   }
 }
