@@ -193,8 +193,8 @@ int ToNumber(const standin::ValueView* value, double& number, char* units, std::
 
 }  // namespace
 
-// The slot as the view sees it, or null; the view's own validity rules (a
-// stream's project, a block's class) are asked first.
+// The slot as the view sees it into `out`, false for none; the view's own
+// validity rules (a stream's project, a block's class) are asked first.
 bool CkvValueObject::ReadSlot(const char* name, bool inherit, standin::ValueView& out) {
   if (IsEmpty(name) || !IsValid()) return false;
   const standin::Object* object = Stored();

@@ -241,7 +241,7 @@ NameTable::NameTable() { Intern({}); }
 std::uint32_t NameTable::Intern(std::string_view text) {
   if (auto it = exact_.find(text); it != exact_.end()) return it->second;
   if (entries_.size() >= std::numeric_limits<std::uint32_t>::max())
-    throw std::length_error("too many distinct names");
+    throw std::length_error(kMsgTooManyNames);
   const auto id = static_cast<std::uint32_t>(entries_.size());
   const std::string_view kept = texts_.emplace_back(text);
   std::uint32_t fold = id;
@@ -298,7 +298,7 @@ PackedSlot::PackedSlot(std::uint32_t name, const ValueView& value, NameTable& na
     }
     case KV_SLOT_NUMBER: {
       const std::uint32_t units = value.units.empty() ? 0 : names.Intern(value.units);
-      if (units > kMaxAux) throw std::length_error("too many distinct names");
+      if (units > kMaxAux) throw std::length_error(kMsgTooManyNames);
       info_ |= units << kAuxShift;
       if (value.exact_whole) {
         info_ |= kWhole | (value.exact_whole->negative ? kNegative : 0);

@@ -39,6 +39,10 @@ struct NameEqual {
   bool operator()(std::string_view a, std::string_view b) const { return SameName(a, b); }
 };
 
+// Why a store refuses a name past the numbers it counts names and objects
+// in (2^32 objects in a database, 2^27 distinct slot names and units).
+inline constexpr const char* kMsgTooManyNames = "too many names in one document";
+
 // Positions of named entries in a vector, found by name ignoring case: an
 // open-addressing table of positions over the entries' own names, so that a
 // name is not kept twice. `NameOf(i)` gives the name at position i. While the
@@ -87,7 +91,7 @@ class PositionIndex {
   static constexpr std::size_t kScanLimit = 8;
   void Put(std::size_t position, std::string_view name) {
     if (position >= std::numeric_limits<std::uint32_t>::max())
-      throw std::length_error("too many objects");
+      throw std::length_error(kMsgTooManyNames);
     const std::size_t mask = table_.size() - 1;
     std::size_t at = NameHash{}(name) & mask;
     while (table_[at] != 0) at = (at + 1) & mask;
@@ -308,7 +312,8 @@ class NameTable {
 class PackedSlot {
  public:
   PackedSlot(std::uint32_t name, const ValueView& value, NameTable& names);
-  PackedSlot(PackedSlot&& other) noexcept : name_(other.name_), info_(other.info_), data_(other.data_) {
+  PackedSlot(PackedSlot&& other) noexcept
+      : name_(other.name_), info_(other.info_), data_(other.data_) {
     other.info_ = 0;  // owns no block any longer
   }
   PackedSlot& operator=(PackedSlot&& other) noexcept;
