@@ -313,40 +313,65 @@ void WriteTextReport(const RunReport& run, std::ostream& out) {
   if (!run.saved_to.empty()) out << "saved " << run.saved_to << "\n";
 }
 
-void WriteJsonReport(const RunReport& run, std::ostream& out) {
-  Json items = Json::array();
-  for (const ItemReport& item : run.items) {
-    Json entry;
-    entry["name"] = item.name;
-    entry["class"] = TextOrNull(item.class_name);
-    entry["tag"] = TextOrNull(item.tag);
-    Json codes = Json::object();
-    for (const CallCode& call : item.calls) codes[call.call] = call.code;
-    entry["codes"] = codes;
-    for (const MessageList& list : kMessageLists) entry[list.json_key] = item.*list.items;
-    entry["host_messages"] = item.host_messages;
-    Json results = Json::object();
-    for (const ResultValue& result : item.results) {
-      Json value;
-      value["value"] = result.is_number ? Json(result.number) : Json(result.text);
-      value["units"] = TextOrNull(result.units);
-      results[result.slot] = std::move(value);
-    }
-    entry["results"] = std::move(results);
-    entry["problem"] = TextOrNull(item.problem);
-    if (!item.note.empty()) entry["note"] = item.note;
-    entry["ok"] = item.ok;
-    items.push_back(std::move(entry));
+namespace {
+
+// An item of the JSON report.
+Json ItemJson(const ItemReport& item) {
+  Json entry;
+  entry["name"] = item.name;
+  entry["class"] = TextOrNull(item.class_name);
+  entry["tag"] = TextOrNull(item.tag);
+  Json codes = Json::object();
+  for (const CallCode& call : item.calls) codes[call.call] = call.code;
+  entry["codes"] = codes;
+  for (const MessageList& list : kMessageLists) entry[list.json_key] = item.*list.items;
+  entry["host_messages"] = item.host_messages;
+  Json results = Json::object();
+  for (const ResultValue& result : item.results) {
+    Json value;
+    value["value"] = result.is_number ? Json(result.number) : Json(result.text);
+    value["units"] = TextOrNull(result.units);
+    results[result.slot] = std::move(value);
   }
-  Json document;
-  document["document"] = run.document;
-  document["saved_to"] = TextOrNull(run.saved_to);
-  document["items"] = std::move(items);
-  document["sized"] = run.Sized();
-  document["failed"] = run.Failed();
-  if (!run.error.empty()) document["error"] = run.error;
-  // Texts cut to a fixed buffer may end inside a UTF-8 sequence.
-  out << document.dump(2, ' ', false, Json::error_handler_t::replace) << "\n";
+  entry["results"] = std::move(results);
+  entry["problem"] = TextOrNull(item.problem);
+  if (!item.note.empty()) entry["note"] = item.note;
+  entry["ok"] = item.ok;
+  return entry;
+}
+
+// A value as the report dumps it. Texts cut to a fixed buffer may end inside
+// a UTF-8 sequence.
+std::string Dumped(const Json& value) {
+  return value.dump(2, ' ', false, Json::error_handler_t::replace);
+}
+
+}  // namespace
+
+// The report is written item by item, as a tree of the whole run would dump
+// it: such a tree, and its text, would outgrow the store of the run.
+// Dumped texts hold no line feed but between their lines (a line feed in a
+// text is escaped), so an item is indented by indenting its lines.
+void WriteJsonReport(const RunReport& run, std::ostream& out) {
+  out << "{\n  \"document\": " << Dumped(run.document) << ",\n  \"saved_to\": "
+      << Dumped(TextOrNull(run.saved_to)) << ",\n  \"items\": [";
+  const char* separator = "\n    ";
+  for (const ItemReport& item : run.items) {
+    out << separator;
+    separator = ",\n    ";
+    const std::string text = Dumped(ItemJson(item));
+    std::size_t line = 0;
+    for (std::size_t end = text.find('\n'); end != std::string::npos; end = text.find('\n', line)) {
+      out.write(text.data() + line, static_cast<std::streamsize>(end + 1 - line));
+      out << "    ";
+      line = end + 1;
+    }
+    out.write(text.data() + line, static_cast<std::streamsize>(text.size() - line));
+  }
+  if (!run.items.empty()) out << "\n  ";
+  out << "],\n  \"sized\": " << run.Sized() << ",\n  \"failed\": " << run.Failed();
+  if (!run.error.empty()) out << ",\n  \"error\": " << Dumped(run.error);
+  out << "\n}\n";
 }
 
 void WriteJsonError(const std::string& document, const std::string& error, std::ostream& out) {

@@ -155,6 +155,9 @@ ItemReport SizeOneItem(const std::string& item, standin::Session& session, HostE
     AddLostResults(lost, report);
   }
   echo.EndItem();
+  // Kept until the run ends beside every other item's: no room to spare.
+  report.calls.shrink_to_fit();
+  report.results.shrink_to_fit();
   return report;
 }
 
@@ -248,6 +251,7 @@ int SizeDocument(const Options& options, RunReport& run, std::ostream& err) {
   // a second record of it would only grow with the document.
   session->SetRecording(false);
   run.document = options.document;
+  run.items.reserve(items.size());
   for (const std::string& item : items) {
     run.Add(SizeOneItem(item, *session, echo, options.interactive ? 1 : 0));
   }

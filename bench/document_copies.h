@@ -69,11 +69,12 @@ class Renamer {
 };
 
 inline void CopyObject(const standin::Object& from, standin::Object& to, const Renamer& rename) {
-  for (const standin::Slot& slot : from.Slots()) to.SetSlot(slot.name, rename.Value(slot.value));
+  for (const standin::Slot slot : from.Slots())
+    to.SetSlot(slot.name, rename.Value(slot.value.ToValue()));
   if (from.parent) to.parent = standin::ParentRef{rename.Text(from.parent->database),
                                                   rename.Text(from.parent->object)};
   if (from.line_name) to.line_name = from.line_name;
-  to.model = from.model;
+  to.SetModel(from.Model());
   to.block_class = from.block_class;
 }
 

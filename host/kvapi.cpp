@@ -168,7 +168,7 @@ int CkvProjectObject::IsValid() { return project_valid_ ? CkvValueObject::IsVali
 
 const char* CkvProjectObject::Model() {
   const standin::Object* item = Stored();
-  model_ = item ? item->model : std::string();
+  model_ = item ? std::string(item->Model()) : std::string();
   return model_.c_str();
 }
 

@@ -24,18 +24,19 @@ bool IsReservedName(const char* name) {
 
 bool IsEmpty(const char* text) { return text == nullptr || *text == '\0'; }
 
-void FillSlot(const Value& value, CkvSlot& out) {
+void FillSlot(const standin::ValueView& value, CkvSlot& out) {
   out.Clear();
   switch (value.kind) {
     case KV_SLOT_TEXT:
-      out.SetText(value.text);
+      out.SetText(std::string(value.text));
       break;
     case KV_SLOT_NUMBER:
-      out.SetNumber(value.number, value.units);
+      out.SetNumber(value.number, std::string(value.units));
       break;
     case KV_SLOT_LIST: {
       CStrList items;
-      for (const std::string& item : value.items) items.Append(item.c_str());
+      // Each stored item is followed by a NUL.
+      for (std::string_view item : value.items) items.Append(item.data());
       out.SetList(items);
       break;
     }
@@ -46,13 +47,14 @@ void FillSlot(const Value& value, CkvSlot& out) {
 
 // The number of a slot for the number-reading forms: a number as stored, a
 // text that reads as a number (units empty); anything else none.
-bool NumberOf(const Value& value, double& number, std::string& units) {
+bool NumberOf(const standin::ValueView& value, double& number, std::string& units) {
   if (value.kind == KV_SLOT_NUMBER) {
     number = value.number;
     units = value.units;
     return true;
   }
-  if (value.kind == KV_SLOT_TEXT && convert_todouble(value.text.c_str(), &number) == 0) {
+  // A stored text is followed by a NUL.
+  if (value.kind == KV_SLOT_TEXT && convert_todouble(value.text.data(), &number) == 0) {
     units.clear();
     return true;
   }
@@ -63,8 +65,8 @@ bool NumberOf(const Value& value, double& number, std::string& units) {
 // written back through UnLoadAllSlots keeps the kind: a text "100" stays a
 // text, a list stays a list.
 int LoadSlots(const standin::Object& object, CStrList& names, CStrList& values) {
-  for (const standin::Slot& slot : object.Slots()) {
-    names.Append(slot.name.c_str());
+  for (const standin::Slot slot : object.Slots()) {
+    names.Append(std::string(slot.name).c_str());
     values.Append(standin::ValueTextWithUnits(slot.value).c_str(), slot.value.kind);
   }
   return 1;
@@ -86,7 +88,7 @@ void CkvBaseMem::operator delete(void* p, int /*flags*/) noexcept { ::operator d
 
 CkvSlot::CkvSlot(const char* value_text, int slot_type) {
   if (IsEmpty(value_text)) return;
-  FillSlot(standin::ParseValueText(value_text, slot_type), *this);
+  FillSlot(standin::ParseValueText(value_text, slot_type).View(), *this);
 }
 
 void CkvSlot::Clear() {
@@ -164,19 +166,23 @@ int CkvValueObject::Exists() { return Stored() != nullptr ? 1 : 0; }
 namespace {
 
 
-int ToSlot(const Value* value, CkvSlot& out) {
+int ToSlot(const standin::ValueView* value, CkvSlot& out) {
   if (value == nullptr) return 0;
   FillSlot(*value, out);
   return 1;
 }
 
-int ToText(const Value* value, char* text, std::size_t size) {
+int ToText(const standin::ValueView* value, char* text, std::size_t size) {
   if (value == nullptr) return 0;
-  standin::CopyCut(standin::ValueText(*value), text, size);
+  if (value->kind == KV_SLOT_TEXT) {
+    standin::CopyCut(value->text, text, size);
+  } else {
+    standin::CopyCut(standin::ValueText(*value), text, size);
+  }
   return 1;
 }
 
-int ToNumber(const Value* value, double& number, char* units, std::size_t units_size) {
+int ToNumber(const standin::ValueView* value, double& number, char* units, std::size_t units_size) {
   std::string units_text;
   double read = 0.0;
   if (value == nullptr || !NumberOf(*value, read, units_text)) return 0;
@@ -187,39 +193,48 @@ int ToNumber(const Value* value, double& number, char* units, std::size_t units_
 
 }  // namespace
 
-// The slot as the view sees it, or null; the view's own validity rules (a
-// stream's project, a block's class) are asked first.
-const Value* CkvValueObject::ReadSlot(const char* name, bool inherit) {
-  if (IsEmpty(name) || !IsValid()) return nullptr;
+// The slot as the view sees it into `out`, false for none; the view's own
+// validity rules (a stream's project, a block's class) are asked first.
+bool CkvValueObject::ReadSlot(const char* name, bool inherit, standin::ValueView& out) {
+  if (IsEmpty(name) || !IsValid()) return false;
   const standin::Object* object = Stored();
-  if (object == nullptr) return nullptr;
-  return store_->FindSlotFrom(object, database_, name, inherit);
+  if (object == nullptr) return false;
+  std::optional<standin::ValueView> found = store_->FindSlotFrom(object, database_, name, inherit);
+  if (!found) return false;
+  out = *found;
+  return true;
 }
 
 int CkvValueObject::GetValueWithInheritance(const char* name, CkvSlot& out) {
-  return ToSlot(ReadSlot(name, true), out);
+  standin::ValueView room;
+  return ToSlot(ReadSlot(name, true, room) ? &room : nullptr, out);
 }
 
 int CkvValueObject::GetValueWithInheritance(const char* name, char* text, std::size_t size) {
-  return ToText(ReadSlot(name, true), text, size);
+  standin::ValueView room;
+  return ToText(ReadSlot(name, true, room) ? &room : nullptr, text, size);
 }
 
 int CkvValueObject::GetValueWithInheritance(const char* name, double& value, char* units,
                                             std::size_t units_size) {
-  return ToNumber(ReadSlot(name, true), value, units,
+  standin::ValueView room;
+  return ToNumber(ReadSlot(name, true, room) ? &room : nullptr, value, units,
                   units_size);
 }
 
 int CkvValueObject::GetValue(const char* name, CkvSlot& out) {
-  return ToSlot(ReadSlot(name, false), out);
+  standin::ValueView room;
+  return ToSlot(ReadSlot(name, false, room) ? &room : nullptr, out);
 }
 
 int CkvValueObject::GetValue(const char* name, char* text, std::size_t size) {
-  return ToText(ReadSlot(name, false), text, size);
+  standin::ValueView room;
+  return ToText(ReadSlot(name, false, room) ? &room : nullptr, text, size);
 }
 
 int CkvValueObject::GetValue(const char* name, double& value, char* units, std::size_t units_size) {
-  return ToNumber(ReadSlot(name, false), value, units,
+  standin::ValueView room;
+  return ToNumber(ReadSlot(name, false, room) ? &room : nullptr, value, units,
                   units_size);
 }
 
@@ -249,7 +264,7 @@ int CkvValueObject::SetValue(const char* name, const char* text, int /*flags*/) 
   if (IsEmpty(name)) return 0;
   standin::Object* object = WritableObject();
   if (object == nullptr) return 0;
-  object->SetSlot(name, Value::Text(text ? text : ""));
+  object->SetSlot(name, standin::ValueView::OfText(text ? text : ""));
   store_->NoteWrite(database_, object_, name);
   return 1;
 }
@@ -268,7 +283,7 @@ int CkvValueObject::SetValue(const char* name, double number, const char* units,
   }
   standin::Object* object = WritableObject();
   if (object == nullptr) return 0;
-  object->SetSlot(name, Value::Number(number, units ? units : ""));
+  object->SetSlot(name, standin::ValueView::OfNumber(number, units ? units : ""));
   store_->NoteWrite(database_, object_, name);
   return 1;
 }

@@ -12,7 +12,7 @@
 namespace standin {
 class Store;
 class Object;
-struct Value;
+struct ValueView;
 }
 
 // Heap objects of the host come from its allocator; `new (0) T(...)` gives
@@ -124,8 +124,9 @@ class CkvValueObject : public CkvBaseMem {
   // The stored object the view shows, or null (a store that ended included).
   // Found by name once and kept while the store's generation stands.
   standin::Object* Stored();
-  // The slot a read sees (after the view's validity rules), or null.
-  const standin::Value* ReadSlot(const char* name, bool inherit);
+  // The slot a read sees (after the view's validity rules) into `out`; false
+  // when there is none.
+  bool ReadSlot(const char* name, bool inherit, standin::ValueView& out);
   // The stored object to write into (created when the view may), or null.
   standin::Object* WritableObject();
   standin::Store* store_ = nullptr;

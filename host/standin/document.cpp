@@ -429,17 +429,15 @@ Value SlotValue(const Json& json, const std::string& path) {
 
 // The slots are most of a document: a slot's JSON path is built only when
 // it is needed for a fault, and the object itself tells a repeated name.
-// The tree read is the loader's own and goes once it is loaded, so its texts
-// are moved into the store rather than copied.
 void LoadSlots(const Json& json, const std::string& path, Object& object) {
   ExpectObject(json, path);
   object.ReserveSlots(json.size());
   for (const auto& [name, value] : json.items()) {
     if (name.empty()) Fail(Child(path, name), kMsgEmptyName);
-    if (object.FindSlot(name) != nullptr)
+    if (object.FindSlot(name).has_value())
       Fail(Child(path, name), kMsgDuplicateName + name + "\"");
     if (value.is_string()) {
-      object.SetSlot(name, Value::Text(std::move(const_cast<Json&>(value).get_ref<std::string&>())));
+      object.SetSlot(name, ValueView::OfText(value.get_ref<const std::string&>()));
     } else if (value.is_number()) {
       object.SetSlot(name, NumberValue(value));
     } else {
@@ -741,7 +739,7 @@ void Loader::LoadItem(const std::string& name, const Json& fields, const std::st
   Object& item =
       LoadObject(database, name, fields, path, {kFieldModel, kFieldParent, kFieldSlots});
   if (auto it = fields.find(kFieldModel); it != fields.end())
-    item.model = ExpectText(*it, Child(path, kFieldModel));
+    item.SetModel(ExpectText(*it, Child(path, kFieldModel)));
 }
 
 void Loader::LoadConnections(const Json& json, const std::string& path) {
@@ -991,7 +989,10 @@ class DocumentWriter {
   // With a sink, the text goes out whenever a piece of kFlushBytes is
   // ready; Take then gives what is left.
   explicit DocumentWriter(const std::function<bool(std::string_view)>* sink = nullptr)
-      : sink_(sink) {}
+      : sink_(sink) {
+    // A piece and the object that ends it, so the text does not double.
+    if (sink_ != nullptr) text_.reserve(kFlushBytes + kFlushBytes / 4);
+  }
   // Hands the text so far to the sink (if any); false once the sink failed.
   bool Flush(bool always = false) {
     if (sink_ == nullptr || !ok_ || (!always && text_.size() < kFlushBytes)) return ok_;
@@ -1050,9 +1051,9 @@ class DocumentWriter {
   }
   void String(std::string_view text);
   void Whole(std::int64_t whole) { AppendChars(whole); }
-  void Number(const Value& value);
+  void Number(const ValueView& value);
   void Number(double number);
-  void SlotValue(const Value& value, unsigned indent);
+  void SlotValue(const ValueView& value, unsigned indent);
   template <typename T>
   void AppendChars(T number) {
     char digits[32];
@@ -1103,7 +1104,7 @@ void DocumentWriter::Number(double number) {
 }
 
 // The number as loaded while it is the one stored, else its own text.
-void DocumentWriter::Number(const Value& value) {
+void DocumentWriter::Number(const ValueView& value) {
   if (const std::optional<Value::Whole> whole = value.ExactWhole()) {
     if (whole->negative && whole->magnitude != 0) text_ += '-';
     AppendChars(whole->magnitude);
@@ -1112,7 +1113,7 @@ void DocumentWriter::Number(const Value& value) {
   Number(value.number);
 }
 
-void DocumentWriter::SlotValue(const Value& value, unsigned indent) {
+void DocumentWriter::SlotValue(const ValueView& value, unsigned indent) {
   bool any = false;
   switch (value.kind) {
     case KV_SLOT_TEXT:
@@ -1132,7 +1133,7 @@ void DocumentWriter::SlotValue(const Value& value, unsigned indent) {
       return;
     case KV_SLOT_LIST:
       text_ += '[';
-      for (const std::string& item : value.items) {
+      for (std::string_view item : value.items) {
         OpenLine(any, indent + kIndentStep);
         String(item);
       }
@@ -1160,7 +1161,7 @@ void DocumentWriter::ObjectMember(const std::string& key, const Object& object, 
   }
   if (own == OwnField::kModel) {
     Field(any, inner, kFieldModel);
-    String(object.model);
+    String(object.Model());
   }
   if (object.parent) {
     Field(any, inner, kFieldParent);
@@ -1180,7 +1181,7 @@ void DocumentWriter::ObjectMember(const std::string& key, const Object& object, 
     Field(any, inner, kFieldSlots);
     bool slots_any = false;
     text_ += '{';
-    for (const Slot& slot : object.Slots()) {
+    for (const Slot slot : object.Slots()) {
       Field(slots_any, inner + kIndentStep, slot.name);
       SlotValue(slot.value, inner + kIndentStep);
     }
@@ -1497,6 +1498,7 @@ bool LoadParsed(const std::string& text, const std::function<void()>& parsed,
     if (error != nullptr) *error = source + ": " + kMsgMalformed + fault.what();
     return false;
   }
+  store.ShrinkToFit();
   return true;
 }
 

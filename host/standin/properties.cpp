@@ -51,13 +51,14 @@ const char* FamilyOf(std::string_view component) {
   return nullptr;
 }
 
-const Value* StoredSlot(std::string_view path, std::string_view component, std::string_view slot) {
+std::optional<ValueView> StoredSlot(std::string_view path, std::string_view component,
+                                    std::string_view slot) {
   const Store* store = CurrentStore();
-  if (store == nullptr || component.empty()) return nullptr;
+  if (store == nullptr || component.empty()) return std::nullopt;
   std::string database_path;
   if (path.empty()) {
     std::optional<std::string> found = PropertyDatabasePath(*store);
-    if (!found) return nullptr;
+    if (!found) return std::nullopt;
     database_path = *found;
   } else {
     database_path = std::string(path);
@@ -86,7 +87,7 @@ bool IsWaterFamily(std::string_view component) {
 
 std::optional<double> ComponentNumber(std::string_view path, std::string_view component,
                                       std::string_view slot, std::string_view units) {
-  if (const Value* value = StoredSlot(path, component, slot)) {
+  if (const std::optional<ValueView> value = StoredSlot(path, component, slot)) {
     if (value->kind == KV_SLOT_NUMBER) return Converted(value->number, value->units, units);
     return std::nullopt;
   }
@@ -100,9 +101,9 @@ std::optional<double> ComponentNumber(std::string_view path, std::string_view co
 
 std::optional<std::string> ComponentText(std::string_view path, std::string_view component,
                                          std::string_view slot) {
-  const Value* value = StoredSlot(path, component, slot);
-  if (value == nullptr || value->kind != KV_SLOT_TEXT || value->text.empty()) return std::nullopt;
-  return value->text;
+  const std::optional<ValueView> value = StoredSlot(path, component, slot);
+  if (!value || value->kind != KV_SLOT_TEXT || value->text.empty()) return std::nullopt;
+  return std::string(value->text);
 }
 
 }  // namespace standin

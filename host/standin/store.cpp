@@ -7,6 +7,8 @@
 #include <charconv>
 #include <cstring>
 #include <filesystem>
+#include <limits>
+#include <stdexcept>
 #include <mutex>
 #include <unordered_set>
 #include <utility>
@@ -140,6 +142,257 @@ Value Value::List(std::vector<std::string> items) {
   return v;
 }
 
+ValueView Value::View() const {
+  ValueView view;
+  view.kind = kind;
+  view.text = text;
+  view.number = number;
+  view.units = units;
+  view.items = ListView(&items);
+  view.exact_whole = ExactWhole();
+  return view;
+}
+
+Value ValueView::ToValue() const {
+  Value value;
+  value.kind = kind;
+  value.text = std::string(text);
+  value.number = number;
+  value.units = std::string(units);
+  value.items = items.ToVector();
+  value.exact_whole = exact_whole;
+  return value;
+}
+
+// Lists ----------------------------------------------------------------------
+
+namespace {
+
+// A stored list's block: the count of items, then each item as its length,
+// its characters and a NUL. A long text's block: its characters and a NUL,
+// after its length when that does not fit in the slot (kMaxAux). Lengths
+// are read with memcpy: they stand wherever the texts before them end.
+std::size_t ReadLength(const char* at) {
+  std::size_t length = 0;
+  std::memcpy(&length, at, sizeof length);
+  return length;
+}
+
+void WriteLength(char* at, std::size_t length) { std::memcpy(at, &length, sizeof length); }
+
+}  // namespace
+
+ListView ListView::Stored(const char* block) {
+  ListView view;
+  view.block_ = block;
+  return view;
+}
+
+std::size_t ListView::size() const {
+  if (vector_ != nullptr) return vector_->size();
+  return block_ != nullptr ? ReadLength(block_) : 0;
+}
+
+ListView::Iterator ListView::begin() const {
+  Iterator it;
+  it.vector_ = vector_;
+  if (block_ != nullptr) it.at_ = block_ + sizeof(std::size_t);
+  return it;
+}
+
+ListView::Iterator ListView::end() const {
+  Iterator it;
+  it.vector_ = vector_;
+  it.index_ = size();
+  return it;
+}
+
+std::string_view ListView::Iterator::operator*() const {
+  if (vector_ != nullptr) return (*vector_)[index_];
+  return std::string_view(at_ + sizeof(std::size_t), ReadLength(at_));
+}
+
+ListView::Iterator& ListView::Iterator::operator++() {
+  if (vector_ == nullptr) at_ += sizeof(std::size_t) + ReadLength(at_) + 1;
+  ++index_;
+  return *this;
+}
+
+std::vector<std::string> ListView::ToVector() const {
+  std::vector<std::string> items;
+  items.reserve(size());
+  for (std::string_view item : *this) items.emplace_back(item);
+  return items;
+}
+
+bool ListView::operator==(const ListView& other) const {
+  if (size() != other.size()) return false;
+  Iterator mine = begin();
+  Iterator theirs = other.begin();
+  for (std::size_t i = 0; i < size(); ++i, ++mine, ++theirs)
+    if (*mine != *theirs) return false;
+  return true;
+}
+
+// Interned names ----------------------------------------------------------------
+
+NameTable::NameTable() { Intern({}); }
+
+std::uint32_t NameTable::Intern(std::string_view text) {
+  if (auto it = exact_.find(text); it != exact_.end()) return it->second;
+  if (entries_.size() >= std::numeric_limits<std::uint32_t>::max())
+    throw std::length_error(kMsgTooManyNames);
+  const auto id = static_cast<std::uint32_t>(entries_.size());
+  const std::string_view kept = texts_.emplace_back(text);
+  std::uint32_t fold = id;
+  if (auto it = folds_.find(kept); it != folds_.end()) {
+    fold = it->second;
+  } else {
+    folds_.emplace(kept, id);
+  }
+  entries_.push_back(Entry{kept, fold});
+  exact_.emplace(kept, id);
+  return id;
+}
+
+std::optional<std::uint32_t> NameTable::FindFold(std::string_view text) const {
+  auto it = folds_.find(text);
+  if (it == folds_.end()) return std::nullopt;
+  return it->second;
+}
+
+// Stored slots ------------------------------------------------------------------
+
+namespace {
+
+// Room in info_ above the kind and the flags for the units' number or a
+// text's length; a text of this length or more keeps it in its block.
+constexpr std::uint32_t kMaxAux = (std::uint32_t{1} << (32 - 5)) - 1;
+
+}  // namespace
+
+PackedSlot::PackedSlot(std::uint32_t name, const ValueView& value, NameTable& names)
+    : name_(name) {
+  info_ = static_cast<std::uint32_t>(value.kind) & kKindBits;
+  switch (value.kind) {
+    case KV_SLOT_TEXT: {
+      const std::size_t size = value.text.size();
+      if (size < sizeof data_.chars) {
+        std::memcpy(data_.chars, value.text.data(), size);
+        data_.chars[size] = '\0';
+        info_ |= kInPlace | static_cast<std::uint32_t>(size) << kAuxShift;
+      } else if (size < kMaxAux) {
+        // The length fits beside the kind: the block holds the text alone.
+        data_.block = new char[size + 1];
+        std::memcpy(data_.block, value.text.data(), size);
+        data_.block[size] = '\0';
+        info_ |= static_cast<std::uint32_t>(size) << kAuxShift;
+      } else {
+        data_.block = new char[sizeof(std::size_t) + size + 1];
+        WriteLength(data_.block, size);
+        std::memcpy(data_.block + sizeof(std::size_t), value.text.data(), size);
+        data_.block[sizeof(std::size_t) + size] = '\0';
+        info_ |= kMaxAux << kAuxShift;
+      }
+      break;
+    }
+    case KV_SLOT_NUMBER: {
+      const std::uint32_t units = value.units.empty() ? 0 : names.Intern(value.units);
+      if (units > kMaxAux) throw std::length_error(kMsgTooManyNames);
+      info_ |= units << kAuxShift;
+      if (value.exact_whole) {
+        info_ |= kWhole | (value.exact_whole->negative ? kNegative : 0);
+        data_.magnitude = value.exact_whole->magnitude;
+      } else {
+        data_.number = value.number;
+      }
+      break;
+    }
+    case KV_SLOT_LIST: {
+      std::size_t bytes = sizeof(std::size_t);
+      for (std::string_view item : value.items) bytes += sizeof(std::size_t) + item.size() + 1;
+      data_.block = new char[bytes];
+      char* at = data_.block;
+      WriteLength(at, value.items.size());
+      at += sizeof(std::size_t);
+      for (std::string_view item : value.items) {
+        WriteLength(at, item.size());
+        at += sizeof(std::size_t);
+        std::memcpy(at, item.data(), item.size());
+        at += item.size();
+        *at++ = '\0';
+      }
+      break;
+    }
+    case KV_SLOT_NONE:
+      break;
+  }
+}
+
+PackedSlot& PackedSlot::operator=(PackedSlot&& other) noexcept {
+  if (this != &other) {
+    Release();
+    name_ = other.name_;
+    info_ = other.info_;
+    data_ = other.data_;
+    other.info_ = 0;
+  }
+  return *this;
+}
+
+void PackedSlot::Release() {
+  const auto kind = static_cast<KV_SLOT_TYPE>(info_ & kKindBits);
+  if ((kind == KV_SLOT_TEXT && (info_ & kInPlace) == 0) || kind == KV_SLOT_LIST)
+    delete[] data_.block;
+  info_ = 0;
+}
+
+void PackedSlot::Assign(const ValueView& value, NameTable& names) {
+  // Built before the old value goes: `value` may be read from this very slot.
+  PackedSlot fresh(name_, value, names);
+  *this = std::move(fresh);
+}
+
+ValueView PackedSlot::View(const NameTable& names) const {
+  ValueView view;
+  view.kind = static_cast<KV_SLOT_TYPE>(info_ & kKindBits);
+  switch (view.kind) {
+    case KV_SLOT_TEXT:
+      if ((info_ & kInPlace) != 0) {
+        view.text = std::string_view(data_.chars, info_ >> kAuxShift);
+      } else if ((info_ >> kAuxShift) != kMaxAux) {
+        view.text = std::string_view(data_.block, info_ >> kAuxShift);
+      } else {
+        view.text = std::string_view(data_.block + sizeof(std::size_t), ReadLength(data_.block));
+      }
+      break;
+    case KV_SLOT_NUMBER:
+      view.units = names.Text(info_ >> kAuxShift);
+      if ((info_ & kWhole) != 0) {
+        const Value::Whole whole{data_.magnitude, (info_ & kNegative) != 0};
+        const double magnitude = static_cast<double>(whole.magnitude);
+        view.number = whole.negative ? -magnitude : magnitude;
+        view.exact_whole = whole;
+      } else {
+        view.number = data_.number;
+      }
+      break;
+    case KV_SLOT_LIST:
+      view.items = ListView::Stored(data_.block);
+      break;
+    case KV_SLOT_NONE:
+      break;
+  }
+  return view;
+}
+
+bool SlotList::operator==(const SlotList& other) const {
+  if (size() != other.size()) return false;
+  for (std::size_t i = 0; i < size(); ++i)
+    if (!((*this)[i] == other[i])) return false;
+  return true;
+}
+
 // Texts of values ------------------------------------------------------------
 
 void CopyCut(std::string_view text, char* out, std::size_t size) {
@@ -155,17 +408,19 @@ std::string NumberText(double number) {
   return text;
 }
 
-std::string ValueText(const Value& value) {
+std::string ValueText(const ValueView& value) {
   switch (value.kind) {
     case KV_SLOT_TEXT:
-      return value.text;
+      return std::string(value.text);
     case KV_SLOT_NUMBER:
       return NumberText(value.number);
     case KV_SLOT_LIST: {
       std::string joined;
-      for (std::size_t i = 0; i < value.items.size(); ++i) {
-        if (i > 0) joined += '\n';
-        joined += value.items[i];
+      bool first = true;
+      for (std::string_view item : value.items) {
+        if (!first) joined += '\n';
+        first = false;
+        joined += item;
       }
       return joined;
     }
@@ -211,12 +466,14 @@ std::optional<Value::Whole> WholeBeyondDouble(std::string_view text) {
 
 }  // namespace
 
-std::string ValueTextWithUnits(const Value& value) {
+std::string ValueTextWithUnits(const ValueView& value) {
   if (value.kind != KV_SLOT_NUMBER) return ValueText(value);
   const std::optional<Value::Whole> whole = value.ExactWhole();
-  const std::string number = whole ? WholeText(*whole) : ExactNumberText(value.number);
+  std::string number = whole ? WholeText(*whole) : ExactNumberText(value.number);
   if (value.units.empty()) return number;
-  return number + "\n" + value.units;
+  number += '\n';
+  number += value.units;
+  return number;
 }
 
 namespace {
@@ -270,35 +527,47 @@ Value ParseValueText(std::string_view text, std::int64_t kind) {
 
 // Objects -------------------------------------------------------------------
 
-// Most objects hold a handful of slots: they are searched in order, which
-// costs less time and memory than a hash index per object. Past
-// kSlotScanLimit slots the index is built and kept.
+// Most objects hold a handful of slots: they are searched in order by the
+// number of the name's fold, which costs less time and memory than a hash
+// index per object. Past kSlotScanLimit slots the index is built and kept.
 std::optional<std::size_t> Object::SlotPosition(std::string_view name) const {
-  if (index_.empty()) {
+  const std::optional<std::uint32_t> fold = names_->FindFold(name);
+  if (!fold) return std::nullopt;
+  if (!index_) {
     for (std::size_t i = 0; i < slots_.size(); ++i) {
-      if (SameName(slots_[i].name, name)) return i;
+      if (names_->Fold(slots_[i].Name()) == *fold) return i;
     }
     return std::nullopt;
   }
-  auto it = index_.find(name);
-  if (it == index_.end()) return std::nullopt;
+  auto it = index_->find(*fold);
+  if (it == index_->end()) return std::nullopt;
   return it->second;
 }
 
-const Value* Object::FindSlot(std::string_view name) const {
+std::optional<ValueView> Object::FindSlot(std::string_view name) const {
   const std::optional<std::size_t> position = SlotPosition(name);
-  return position ? &slots_[*position].value : nullptr;
+  if (!position) return std::nullopt;
+  return slots_[*position].View(*names_);
 }
 
-void Object::SetSlot(std::string_view name, Value value) {
+void Object::SetSlot(std::string_view name, const ValueView& value) {
   if (const std::optional<std::size_t> position = SlotPosition(name)) {
-    slots_[*position].value = std::move(value);
+    slots_[*position].Assign(value, *names_);
     return;
   }
-  slots_.push_back(Slot{std::string(name), std::move(value)});
-  if (!index_.empty()) {
-    index_.emplace(std::string(name), slots_.size() - 1);
+  // Built before it is added: `value` may be read from a slot of this object,
+  // which growing the slots would move.
+  PackedSlot slot(names_->Intern(name), value, *names_);
+  // Grown by half, not doubled: the slots of every object stay until the
+  // run ends, and sizing adds a record's results to the slots it was loaded
+  // with.
+  if (slots_.size() == slots_.capacity()) slots_.reserve(slots_.size() + slots_.size() / 2 + 2);
+  slots_.push_back(std::move(slot));
+  if (index_) {
+    index_->emplace(names_->Fold(slots_.back().Name()),
+                    static_cast<std::uint32_t>(slots_.size() - 1));
   } else if (slots_.size() > kSlotScanLimit) {
+    index_ = std::make_unique<std::unordered_map<std::uint32_t, std::uint32_t>>();
     Reindex(0);
   }
 }
@@ -306,31 +575,37 @@ void Object::SetSlot(std::string_view name, Value value) {
 bool Object::DeleteSlot(std::string_view name) {
   const std::optional<std::size_t> position = SlotPosition(name);
   if (!position) return false;
-  if (!index_.empty()) index_.erase(slots_[*position].name);
+  if (index_) index_->erase(names_->Fold(slots_[*position].Name()));
   slots_.erase(slots_.begin() + static_cast<std::ptrdiff_t>(*position));
-  if (!index_.empty()) Reindex(*position);
+  if (index_) Reindex(*position);
   return true;
 }
 
 void Object::Reindex(std::size_t from) {
-  for (std::size_t i = from; i < slots_.size(); ++i) index_[slots_[i].name] = i;
+  for (std::size_t i = from; i < slots_.size(); ++i)
+    (*index_)[names_->Fold(slots_[i].Name())] = static_cast<std::uint32_t>(i);
 }
 
 bool Object::operator==(const Object& other) const {
-  return name_ == other.name_ && slots_ == other.slots_ && parent == other.parent &&
-         line_name == other.line_name && model == other.model && block_class == other.block_class;
+  return name_ == other.name_ && Slots() == other.Slots() && parent == other.parent &&
+         line_name == other.line_name && Model() == other.Model() && block_class == other.block_class;
 }
 
 // Databases -----------------------------------------------------------------
 
+std::optional<std::size_t> Database::Position(std::string_view name) const {
+  return index_.Find(name, objects_.size(),
+                     [this](std::size_t i) -> std::string_view { return objects_[i].Name(); });
+}
+
 Object* Database::Find(std::string_view name) {
-  auto it = index_.find(name);
-  return it == index_.end() ? nullptr : &objects_[it->second];
+  const std::optional<std::size_t> position = Position(name);
+  return position ? &objects_[*position] : nullptr;
 }
 
 const Object* Database::Find(std::string_view name) const {
-  auto it = index_.find(name);
-  return it == index_.end() ? nullptr : &objects_[it->second];
+  const std::optional<std::size_t> position = Position(name);
+  return position ? &objects_[*position] : nullptr;
 }
 
 namespace {
@@ -341,27 +616,22 @@ void NoteStructureChange() { g_generation.fetch_add(1); }
 }  // namespace
 
 Object& Database::Add(std::string_view name) {
-  auto it = index_.find(name);
-  if (it != index_.end()) return objects_[it->second];
+  if (const std::optional<std::size_t> position = Position(name)) return objects_[*position];
   NoteStructureChange();
-  index_.emplace(std::string(name), objects_.size());
-  objects_.emplace_back(std::string(name));
+  objects_.emplace_back(std::string(name), *names_);
+  index_.Added(objects_.size(),
+               [this](std::size_t i) -> std::string_view { return objects_[i].Name(); });
   return objects_.back();
 }
 
 bool Database::Remove(std::string_view name) {
-  auto it = index_.find(name);
-  if (it == index_.end()) return false;
-  std::size_t position = it->second;
+  const std::optional<std::size_t> position = Position(name);
+  if (!position) return false;
   NoteStructureChange();
-  index_.erase(it);
-  objects_.erase(objects_.begin() + static_cast<std::ptrdiff_t>(position));
-  Reindex(position);
+  objects_.erase(objects_.begin() + static_cast<std::ptrdiff_t>(*position));
+  index_.Rebuild(objects_.size(),
+                 [this](std::size_t i) -> std::string_view { return objects_[i].Name(); });
   return true;
-}
-
-void Database::Reindex(std::size_t from) {
-  for (std::size_t i = from; i < objects_.size(); ++i) index_[objects_[i].Name()] = i;
 }
 
 bool Database::operator==(const Database& other) const {
@@ -433,16 +703,18 @@ Database* Store::FindDatabase(std::string_view name) {
   return const_cast<Database*>(std::as_const(*this).FindDatabase(name));
 }
 
+std::optional<std::size_t> Store::ExactPosition(std::string_view name) const {
+  return index_.Find(name, databases_.size(),
+                     [this](std::size_t i) -> std::string_view { return databases_[i].Name(); });
+}
+
 std::optional<std::size_t> Store::DatabasePosition(std::string_view name) const {
-  auto it = index_.find(name);
-  if (it != index_.end()) return it->second;
+  if (const std::optional<std::size_t> position = ExactPosition(name)) return position;
   // The host opens installation databases by their path through the same
   // calls as project databases, so a name that is no project database may
   // still be the path of one.
   if (name.empty() || name[0] == kReservedMark) return std::nullopt;
-  it = index_.find(SystemDatabaseName(name));
-  if (it != index_.end()) return it->second;
-  return std::nullopt;
+  return ExactPosition(SystemDatabaseName(name));
 }
 
 const Database* Store::FindDatabase(std::string_view name) const {
@@ -451,11 +723,12 @@ const Database* Store::FindDatabase(std::string_view name) const {
 }
 
 Database& Store::AddDatabase(std::string_view name, DatabaseKind kind) {
-  auto it = index_.find(name);
-  if (it != index_.end()) return databases_[it->second];
+  if (const std::optional<std::size_t> position = ExactPosition(name))
+    return databases_[*position];
   NoteStructureChange();
-  index_.emplace(std::string(name), databases_.size());
-  databases_.emplace_back(std::string(name), kind);
+  databases_.emplace_back(std::string(name), kind, names_);
+  index_.Added(databases_.size(),
+               [this](std::size_t i) -> std::string_view { return databases_[i].Name(); });
   return databases_.back();
 }
 
@@ -466,14 +739,16 @@ bool Store::DeleteDatabase(std::string_view name) {
   // The reserved databases of streams, blocks and items stay.
   if (kind != DatabaseKind::kProject && kind != DatabaseKind::kSystem) return false;
   NoteStructureChange();
-  index_.erase(databases_[*position].Name());
   databases_.erase(databases_.begin() + static_cast<std::ptrdiff_t>(*position));
-  Reindex(*position);
+  index_.Rebuild(databases_.size(),
+                 [this](std::size_t i) -> std::string_view { return databases_[i].Name(); });
   return true;
 }
 
-void Store::Reindex(std::size_t from) {
-  for (std::size_t i = from; i < databases_.size(); ++i) index_[databases_[i].Name()] = i;
+void Store::ShrinkToFit() {
+  NoteStructureChange();
+  for (Database& database : databases_) database.ShrinkToFit();
+  databases_.shrink_to_fit();
 }
 
 // Store: objects and slots ----------------------------------------------------
@@ -488,30 +763,30 @@ const Object* Store::FindObject(std::string_view database, std::string_view obje
   return db ? db->Find(object) : nullptr;
 }
 
-const Value* Store::FindSlot(std::string_view database, std::string_view object,
-                             std::string_view slot, bool inherit) const {
+std::optional<ValueView> Store::FindSlot(std::string_view database, std::string_view object,
+                                         std::string_view slot, bool inherit) const {
   return FindSlotFrom(FindObject(database, object), database, slot, inherit);
 }
 
-const Value* Store::FindSlotFrom(const Object* start, std::string_view database,
-                                 std::string_view slot, bool inherit) const {
-  if (start == nullptr) return nullptr;
-  if (const Value* value = start->FindSlot(slot)) return value;
-  if (!inherit || !start->parent) return nullptr;
+std::optional<ValueView> Store::FindSlotFrom(const Object* start, std::string_view database,
+                                             std::string_view slot, bool inherit) const {
+  if (start == nullptr) return std::nullopt;
+  if (std::optional<ValueView> value = start->FindSlot(slot)) return value;
+  if (!inherit || !start->parent) return std::nullopt;
   std::string db_name(database);
   const Object* current = start;
   std::vector<const Object*> visited;
   for (int depth = 0; current != nullptr && depth < kMaxInheritanceDepth; ++depth) {
-    if (const Value* value = current->FindSlot(slot)) return value;
-    if (!inherit || !current->parent) return nullptr;
+    if (std::optional<ValueView> value = current->FindSlot(slot)) return value;
+    if (!inherit || !current->parent) return std::nullopt;
     visited.push_back(current);
     if (!current->parent->database.empty()) db_name = current->parent->database;
     current = FindObject(db_name, current->parent->object);
     for (const Object* seen : visited) {
-      if (seen == current) return nullptr;
+      if (seen == current) return std::nullopt;
     }
   }
-  return nullptr;
+  return std::nullopt;
 }
 
 // Store: connections ----------------------------------------------------------

@@ -2,9 +2,14 @@
 // slots, the stream connections and the project-wide settings of a document.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <deque>
+#include <iterator>
+#include <limits>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -33,7 +38,68 @@ struct NameEqual {
   using is_transparent = void;
   bool operator()(std::string_view a, std::string_view b) const { return SameName(a, b); }
 };
-using NameIndex = std::unordered_map<std::string, std::size_t, NameHash, NameEqual>;
+
+// Why a store refuses a name past the numbers it counts names and objects
+// in (2^32 objects in a database, 2^27 distinct slot names and units).
+inline constexpr const char* kMsgTooManyNames = "too many names in one document";
+
+// Positions of named entries in a vector, found by name ignoring case: an
+// open-addressing table of positions over the entries' own names, so that a
+// name is not kept twice. `NameOf(i)` gives the name at position i. While the
+// entries are few there is no table and they are searched in order.
+class PositionIndex {
+ public:
+  template <typename NameOf>
+  std::optional<std::size_t> Find(std::string_view name, std::size_t count, NameOf name_of) const {
+    if (table_.empty()) {
+      for (std::size_t i = 0; i < count; ++i)
+        if (SameName(name_of(i), name)) return i;
+      return std::nullopt;
+    }
+    const std::size_t mask = table_.size() - 1;
+    for (std::size_t at = NameHash{}(name) & mask; table_[at] != 0; at = (at + 1) & mask) {
+      const std::size_t position = table_[at] - 1;
+      if (SameName(name_of(position), name)) return position;
+    }
+    return std::nullopt;
+  }
+  // The entry at `count - 1` was added.
+  template <typename NameOf>
+  void Added(std::size_t count, NameOf name_of) {
+    if (count <= kScanLimit) return;
+    if (2 * count > table_.size()) {
+      Rebuild(count, name_of);
+    } else {
+      Put(count - 1, name_of(count - 1));
+    }
+  }
+  // Positions changed (an entry was removed).
+  template <typename NameOf>
+  void Rebuild(std::size_t count, NameOf name_of) {
+    table_.clear();
+    if (count <= kScanLimit) {
+      table_.shrink_to_fit();
+      return;
+    }
+    std::size_t size = 16;
+    while (size < 2 * count) size *= 2;
+    table_.assign(size, 0);
+    for (std::size_t i = 0; i < count; ++i) Put(i, name_of(i));
+  }
+
+ private:
+  static constexpr std::size_t kScanLimit = 8;
+  void Put(std::size_t position, std::string_view name) {
+    if (position >= std::numeric_limits<std::uint32_t>::max())
+      throw std::length_error(kMsgTooManyNames);
+    const std::size_t mask = table_.size() - 1;
+    std::size_t at = NameHash{}(name) & mask;
+    while (table_[at] != 0) at = (at + 1) & mask;
+    table_[at] = static_cast<std::uint32_t>(position + 1);
+  }
+
+  std::vector<std::uint32_t> table_;  // position + 1; 0 is free
+};
 
 // Reserved database names. Names beginning with this mark never come from a
 // document's project databases, so they cannot collide with them.
@@ -66,6 +132,55 @@ const char* StreamClassText(int class_id);
 
 // Values and objects ----------------------------------------------------------
 
+// The items of a list value, read in place: those of a stored list, or of a
+// list value's own vector. Each item is followed by a NUL in memory, so its
+// data() may be passed on as a C text.
+class ListView {
+ public:
+  class Iterator {
+   public:
+    using iterator_category = std::input_iterator_tag;
+    using value_type = std::string_view;
+    using reference = std::string_view;
+    using pointer = void;
+    using difference_type = std::ptrdiff_t;
+    Iterator() = default;
+    std::string_view operator*() const;
+    Iterator& operator++();
+    Iterator operator++(int) {
+      Iterator before = *this;
+      ++*this;
+      return before;
+    }
+    // Iterators of one list are equal at the same item.
+    bool operator==(const Iterator& other) const { return index_ == other.index_; }
+
+   private:
+    friend class ListView;
+    const char* at_ = nullptr;                         // the next item of a stored list
+    const std::vector<std::string>* vector_ = nullptr;  // or of a vector
+    std::size_t index_ = 0;
+  };
+
+  ListView() = default;
+  explicit ListView(const std::vector<std::string>* items) : vector_(items) {}
+  // `block`: a stored list (see PackedSlot), or null for none.
+  static ListView Stored(const char* block);
+
+  std::size_t size() const;
+  bool empty() const { return size() == 0; }
+  Iterator begin() const;
+  Iterator end() const;
+  std::vector<std::string> ToVector() const;
+  bool operator==(const ListView& other) const;
+
+ private:
+  const char* block_ = nullptr;
+  const std::vector<std::string>* vector_ = nullptr;
+};
+
+struct ValueView;
+
 struct Value {
   KV_SLOT_TYPE kind = KV_SLOT_NONE;
   std::string text;                // KV_SLOT_TEXT
@@ -90,11 +205,49 @@ struct Value {
   // stands for (nothing has changed the number since).
   std::optional<Whole> ExactWhole() const;
   static Value List(std::vector<std::string> items);
+  // The value read in place; valid while the value is unchanged.
+  ValueView View() const;
   // The same value, however its number was written.
   bool operator==(const Value& other) const {
     return kind == other.kind && text == other.text && number == other.number &&
            units == other.units && items == other.items;
   }
+};
+
+// A value read in place, from the store or from a Value: valid until the
+// slot it was read from is written or removed (or the Value changes). Its
+// texts are followed by a NUL in memory.
+struct ValueView {
+  KV_SLOT_TYPE kind = KV_SLOT_NONE;
+  std::string_view text;   // KV_SLOT_TEXT
+  double number = 0.0;     // KV_SLOT_NUMBER
+  std::string_view units;  // KV_SLOT_NUMBER; empty for a bare number
+  ListView items;          // KV_SLOT_LIST
+  std::optional<Value::Whole> exact_whole;
+
+  static ValueView OfText(std::string_view text) {
+    ValueView view;
+    view.kind = KV_SLOT_TEXT;
+    view.text = text;
+    return view;
+  }
+  static ValueView OfNumber(double number, std::string_view units = {}) {
+    ValueView view;
+    view.kind = KV_SLOT_NUMBER;
+    view.number = number;
+    view.units = units;
+    return view;
+  }
+
+  std::optional<Value::Whole> ExactWhole() const { return exact_whole; }
+  // A value of its own, holding copies of the texts.
+  Value ToValue() const;
+  // The same value, however its number was written.
+  bool operator==(const ValueView& other) const {
+    return kind == other.kind && text == other.text && number == other.number &&
+           units == other.units && items == other.items;
+  }
+  bool operator==(const Value& other) const { return *this == other.View(); }
 };
 
 // Texts of values ------------------------------------------------------------
@@ -105,14 +258,18 @@ void CopyCut(std::string_view text, char* out, std::size_t size);
 std::string NumberText(double number);
 // A value as one text: a text as stored, a number alone, a list's items
 // joined by line feeds.
-std::string ValueText(const Value& value);
+std::string ValueText(const ValueView& value);
+inline std::string ValueText(const Value& value) { return ValueText(value.View()); }
 // The shortest text of a number that reads back as exactly that number (at
 // most 17 significant digits): for value texts that are copied, not shown.
 std::string ExactNumberText(double number);
 // A value as a value text, as the all-slots loader hands it out: a text as
 // stored, a number as its exact text followed, when it has units, by a line
 // feed and the units, a list's items joined by line feeds.
-std::string ValueTextWithUnits(const Value& value);
+std::string ValueTextWithUnits(const ValueView& value);
+inline std::string ValueTextWithUnits(const Value& value) {
+  return ValueTextWithUnits(value.View());
+}
 // A value text back into a value. `kind`: the slot kind it was loaded from,
 // as the all-slots loader keeps it in the item's data word; a text stays a
 // text and a list is cut at its line feeds. Any other kind (0 for lists from
@@ -120,10 +277,155 @@ std::string ValueTextWithUnits(const Value& value);
 // a number with units, a lone number a number, anything else a text.
 Value ParseValueText(std::string_view text, std::int64_t kind = KV_SLOT_NONE);
 
+// The slot names and units of one store, each spelling kept once and known
+// by a number. Names are found ignoring case: every spelling also carries
+// the number of the first spelling of its name ignoring case (its fold).
+class NameTable {
+ public:
+  NameTable();
+  NameTable(const NameTable&) = delete;
+  NameTable& operator=(const NameTable&) = delete;
+
+  // The number of a spelling, added when new. 0 is the empty text.
+  std::uint32_t Intern(std::string_view text);
+  // The fold of any spelling of a known name, null when no spelling of it
+  // was ever interned.
+  std::optional<std::uint32_t> FindFold(std::string_view text) const;
+  std::uint32_t Fold(std::uint32_t id) const { return entries_[id].fold; }
+  // The spelling, followed by a NUL in memory.
+  std::string_view Text(std::uint32_t id) const { return entries_[id].text; }
+
+ private:
+  struct Entry {
+    std::string_view text;
+    std::uint32_t fold;
+  };
+  std::deque<std::string> texts_;  // a deque keeps its texts in place
+  std::vector<Entry> entries_;
+  std::unordered_map<std::string_view, std::uint32_t> exact_;
+  std::unordered_map<std::string_view, std::uint32_t, NameHash, NameEqual> folds_;
+};
+
+// A slot as an object keeps it, in 16 bytes: the numbers of its name and
+// units, and the number itself, a short text in place, or a long text or a
+// list in a block of its own.
+class PackedSlot {
+ public:
+  PackedSlot(std::uint32_t name, const ValueView& value, NameTable& names);
+  PackedSlot(PackedSlot&& other) noexcept
+      : name_(other.name_), info_(other.info_), data_(other.data_) {
+    other.info_ = 0;  // owns no block any longer
+  }
+  PackedSlot& operator=(PackedSlot&& other) noexcept;
+  PackedSlot(const PackedSlot&) = delete;
+  PackedSlot& operator=(const PackedSlot&) = delete;
+  ~PackedSlot() { Release(); }
+
+  std::uint32_t Name() const { return name_; }
+  ValueView View(const NameTable& names) const;
+  void Assign(const ValueView& value, NameTable& names);
+
+ private:
+  void Release();
+
+  // info_: the kind in the low 2 bits, then the flags; above them the units'
+  // number (numbers) or the length of a text.
+  static constexpr std::uint32_t kKindBits = 0x3;
+  static constexpr std::uint32_t kWhole = 0x4;     // data_ holds a whole's magnitude
+  static constexpr std::uint32_t kNegative = 0x8;  // of a negative whole
+  static constexpr std::uint32_t kInPlace = 0x10;  // a short text in data_
+  static constexpr unsigned kAuxShift = 5;
+
+  std::uint32_t name_;
+  std::uint32_t info_ = 0;
+  union Data {
+    double number;
+    std::uint64_t magnitude;
+    char chars[8];
+    char* block;
+  } data_{};
+};
+
+// A slot read in place: its name and its value.
 struct Slot {
-  std::string name;
-  Value value;
+  std::string_view name;
+  ValueView value;
   bool operator==(const Slot&) const = default;
+};
+
+// The slots of an object in stored order, read in place.
+class SlotList {
+ public:
+  class Iterator {
+   public:
+    using iterator_category = std::input_iterator_tag;
+    using value_type = Slot;
+    using reference = Slot;
+    using pointer = void;
+    using difference_type = std::ptrdiff_t;
+    Iterator() = default;
+    Iterator(const PackedSlot* at, const NameTable* names) : at_(at), names_(names) {}
+    Slot operator*() const { return Slot{names_->Text(at_->Name()), at_->View(*names_)}; }
+    Iterator& operator++() {
+      ++at_;
+      return *this;
+    }
+    Iterator operator++(int) {
+      Iterator before = *this;
+      ++at_;
+      return before;
+    }
+    bool operator==(const Iterator& other) const { return at_ == other.at_; }
+
+   private:
+    const PackedSlot* at_ = nullptr;
+    const NameTable* names_ = nullptr;
+  };
+
+  SlotList(const std::vector<PackedSlot>& slots, const NameTable& names)
+      : slots_(&slots), names_(&names) {}
+  Iterator begin() const { return {slots_->data(), names_}; }
+  Iterator end() const { return {slots_->data() + slots_->size(), names_}; }
+  std::size_t size() const { return slots_->size(); }
+  bool empty() const { return slots_->empty(); }
+  Slot operator[](std::size_t i) const { return *Iterator(slots_->data() + i, names_); }
+  bool operator==(const SlotList& other) const;
+
+ private:
+  const std::vector<PackedSlot>* slots_;
+  const NameTable* names_;
+};
+
+// An optional value kept on the heap: a pointer's room when absent, for the
+// fields most objects leave empty.
+template <typename T>
+class Boxed {
+ public:
+  Boxed() = default;
+  Boxed(const Boxed& other) : held_(other.held_ ? std::make_unique<T>(*other.held_) : nullptr) {}
+  Boxed(Boxed&&) noexcept = default;
+  Boxed& operator=(const Boxed& other) {
+    if (this != &other) held_ = other.held_ ? std::make_unique<T>(*other.held_) : nullptr;
+    return *this;
+  }
+  Boxed& operator=(Boxed&&) noexcept = default;
+  Boxed& operator=(T value) {
+    held_ = std::make_unique<T>(std::move(value));
+    return *this;
+  }
+  explicit operator bool() const { return held_ != nullptr; }
+  bool has_value() const { return held_ != nullptr; }
+  void reset() { held_.reset(); }
+  const T& operator*() const { return *held_; }
+  T& operator*() { return *held_; }
+  const T* operator->() const { return held_.get(); }
+  T* operator->() { return held_.get(); }
+  bool operator==(const Boxed& other) const {
+    return held_ ? other.held_ && *held_ == *other.held_ : !other.held_;
+  }
+
+ private:
+  std::unique_ptr<T> held_;
 };
 
 // Where an object inherits its missing slots from. An empty database means
@@ -142,21 +444,33 @@ enum : int { kPlainObjectClass = 0 };
 
 class Object {
  public:
-  explicit Object(std::string name) : name_(std::move(name)) {}
+  // `names`: the table of the store the object belongs to, which outlives it.
+  Object(std::string name, NameTable& names) : name_(std::move(name)), names_(&names) {}
+  Object(Object&&) noexcept = default;
+  Object& operator=(Object&&) noexcept = default;
 
   const std::string& Name() const { return name_; }
-  const std::vector<Slot>& Slots() const { return slots_; }
-  const Value* FindSlot(std::string_view name) const;
+  SlotList Slots() const { return SlotList(slots_, *names_); }
+  std::optional<ValueView> FindSlot(std::string_view name) const;
   // Replaces the value of an existing slot in place, or appends a new slot.
-  void SetSlot(std::string_view name, Value value);
+  void SetSlot(std::string_view name, const ValueView& value);
+  void SetSlot(std::string_view name, const Value& value) { SetSlot(name, value.View()); }
   // True when the slot was there.
   bool DeleteSlot(std::string_view name);
   // Room for `count` more slots, so that adding them moves none.
   void ReserveSlots(std::size_t count) { slots_.reserve(slots_.size() + count); }
 
-  std::optional<ParentRef> parent;
-  std::optional<std::string> line_name;  // streams
-  std::string model;                     // project items
+  Boxed<ParentRef> parent;
+  Boxed<std::string> line_name;          // streams
+  // The model of a project item, empty for any other object.
+  std::string_view Model() const { return model_ ? std::string_view(*model_) : std::string_view(); }
+  void SetModel(std::string_view model) {
+    if (model.empty()) {
+      model_.reset();
+    } else {
+      model_ = std::string(model);
+    }
+  }
   int block_class = kDefaultBlockClass;  // simulator blocks
 
   bool operator==(const Object& other) const;
@@ -167,9 +481,12 @@ class Object {
   void Reindex(std::size_t from);
 
   std::string name_;
-  std::vector<Slot> slots_;
-  // Empty while the object holds at most kSlotScanLimit slots.
-  NameIndex index_;
+  Boxed<std::string> model_;
+  NameTable* names_;
+  std::vector<PackedSlot> slots_;
+  // Position by the fold of the name; none while the object holds at most
+  // kSlotScanLimit slots.
+  std::unique_ptr<std::unordered_map<std::uint32_t, std::uint32_t>> index_;
 };
 
 // kServed: an installation database the stand-in itself provides (found by
@@ -178,7 +495,9 @@ enum class DatabaseKind { kProject, kSystem, kStreams, kBlocks, kItems, kServed 
 
 class Database {
  public:
-  Database(std::string name, DatabaseKind kind) : name_(std::move(name)), kind_(kind) {}
+  // `names`: the table of the store the database belongs to, which outlives it.
+  Database(std::string name, DatabaseKind kind, NameTable& names)
+      : name_(std::move(name)), kind_(kind), names_(&names) {}
 
   const std::string& Name() const { return name_; }
   DatabaseKind Kind() const { return kind_; }
@@ -188,16 +507,19 @@ class Database {
   // The existing object of that name, or a new one appended.
   Object& Add(std::string_view name);
   bool Remove(std::string_view name);
+  // Gives back the room the objects' vector grew beyond them.
+  void ShrinkToFit() { objects_.shrink_to_fit(); }
 
   bool operator==(const Database& other) const;
 
  private:
-  void Reindex(std::size_t from);
+  std::optional<std::size_t> Position(std::string_view name) const;
 
   std::string name_;
   DatabaseKind kind_;
+  NameTable* names_;
   std::vector<Object> objects_;
-  NameIndex index_;
+  PositionIndex index_;
 };
 
 // Document settings -----------------------------------------------------------
@@ -310,6 +632,9 @@ class Store {
   // The existing database of that name, or a new empty one.
   Database& AddDatabase(std::string_view name, DatabaseKind kind);
   bool DeleteDatabase(std::string_view name);
+  // Gives back the room the databases grew beyond their objects, once a
+  // document is loaded: objects move, so views look them up again.
+  void ShrinkToFit();
   const std::vector<Database>& Databases() const { return databases_; }
 
   // Objects and slots ---
@@ -317,11 +642,11 @@ class Store {
   const Object* FindObject(std::string_view database, std::string_view object) const;
   // The slot of the object, or with `inherit` of its parent chain (a chain
   // that comes back on itself stops there).
-  const Value* FindSlot(std::string_view database, std::string_view object, std::string_view slot,
-                        bool inherit) const;
+  std::optional<ValueView> FindSlot(std::string_view database, std::string_view object,
+                                    std::string_view slot, bool inherit) const;
   // The same, from the object `start` of `database`, already found.
-  const Value* FindSlotFrom(const Object* start, std::string_view database, std::string_view slot,
-                            bool inherit) const;
+  std::optional<ValueView> FindSlotFrom(const Object* start, std::string_view database,
+                                        std::string_view slot, bool inherit) const;
 
   // Connections ---
   std::int64_t AddConnection(Connection connection);
@@ -384,10 +709,13 @@ class Store {
  private:
   // Position of a database by name, or else by installation path.
   std::optional<std::size_t> DatabasePosition(std::string_view name) const;
-  void Reindex(std::size_t from);
+  // Position of a database by its own name only.
+  std::optional<std::size_t> ExactPosition(std::string_view name) const;
 
+  // Before the databases, which point into it.
+  NameTable names_;
   std::vector<Database> databases_;
-  NameIndex index_;
+  PositionIndex index_;
   std::vector<Connection> connections_;
   std::int64_t next_connection_id_ = 1;
   std::vector<NonFiniteWrite> non_finite_writes_;

@@ -99,7 +99,7 @@ TEST_F(HostileDocumentTest, EachItemFailsAloneWithItsReasonAndTouchesNoOtherReco
     }
     const standin::Object* longer = after->GetStore().FindObject("PLONGCOMP", "P-L");
     ASSERT_NE(longer, nullptr);
-    EXPECT_EQ(longer->FindSlot("CpLiquidFlowrate"), nullptr);
+    EXPECT_FALSE(longer->FindSlot("CpLiquidFlowrate").has_value());
   }
 }
 

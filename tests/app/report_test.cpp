@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "app/item_report.h"
 #include "app/size_command.h"
 #include "app_test_support.h"
 
@@ -73,6 +75,41 @@ TEST_F(ReportTest, JsonAnswersARunThatStopped) {
   EXPECT_EQ(answer["document"], document);
   ASSERT_TRUE(answer["error"].is_string());
   EXPECT_NE(run.err.find(answer["error"].get<std::string>()), std::string::npos) << run.err;
+}
+
+// The JSON report is written item by item: it is the text the library
+// gives for the whole report as one tree (two-space indent, invalid UTF-8
+// replaced), with no item, one, or several.
+TEST(JsonReport, ItemByItemIsTheWholeTreesText) {
+  dimensor_app::ItemReport sized;
+  sized.name = "P101COMP";
+  sized.tag = "P-101";
+  sized.class_name = "CPumpObj";
+  sized.calls = {{"IsValid", 1}, {"Size", 1}};
+  sized.warnings = {"line one\nline two", "cut \xE2\x82"};
+  sized.results = {{"CpFluidHead", true, 231.111, "", "FEET"}, {"Type", false, 0.0, "B \"2\"", ""}};
+  sized.ok = true;
+  dimensor_app::ItemReport failed;
+  failed.name = "X1COMP";
+  failed.problem = "no class";
+  failed.note = "chosen by category";
+
+  for (std::size_t count : {0u, 1u, 3u}) {
+    SCOPED_TRACE(count);
+    dimensor_app::RunReport run;
+    run.document = "plant.json";
+    if (count == 3) run.error = "stopped \xFF";
+    for (std::size_t i = 0; i < count; ++i) run.items.push_back(i == 1 ? failed : sized);
+    std::ostringstream out;
+    dimensor_app::WriteJsonReport(run, out);
+    const auto tree = nlohmann::ordered_json::parse(out.str());
+    EXPECT_EQ(out.str(),
+              tree.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n");
+    EXPECT_EQ(tree["items"].size(), count);
+    if (count > 0) {
+      EXPECT_EQ(tree["items"][0]["warnings"][0], "line one\nline two");
+    }
+  }
 }
 
 // What a document lacks is named: a misspelt exit stream, a block that

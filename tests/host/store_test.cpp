@@ -8,6 +8,8 @@
 #include <cstring>
 #include <iterator>
 #include <limits>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -291,8 +293,8 @@ TEST(HostStore, UnLoadAllSlotsReadsEachValueTextByTheKindInItsDataWord) {
   ASSERT_NE(stored, nullptr);
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     SCOPED_TRACE(i);
-    const standin::Value* value = stored->FindSlot("slot " + std::to_string(i));
-    ASSERT_NE(value, nullptr);
+    const std::optional<standin::ValueView> value = stored->FindSlot("slot " + std::to_string(i));
+    ASSERT_TRUE(value.has_value());
     EXPECT_EQ(*value, cases[i].value);
   }
 }
@@ -386,3 +388,148 @@ TEST(HostStore, HostAllocatorGivesObjectsDeletedThroughTheirBase) {
 }
 
 }  // namespace
+
+// The compact store -----------------------------------------------------------------------
+
+namespace store_layout {
+
+using standin::Value;
+
+// Every kind of value, at the lengths where a text moves out of the slot
+// (7 characters stay in it, 8 do not), reads back as it was written.
+TEST(HostStoreLayout, EveryValueReadsBackAsWritten) {
+  const Value cases[] = {
+      Value::Text(""),
+      Value::Text("1234567"),
+      Value::Text("12345678"),
+      Value::Text(std::string(300, 'x') + "\n" + "\xC3\xA9"),
+      Value::Number(0.1 + 0.2),
+      Value::Number(-2.5, "FEET"),
+      Value::WholeNumber(-7, "PSIG"),
+      Value::WholeNumber(std::numeric_limits<std::int64_t>::min()),
+      Value::WholeNumber(Value::Whole{std::numeric_limits<std::uint64_t>::max(), false}),
+      Value::List({}),
+      Value::List({""}),
+      Value::List({"IN", "", std::string(40, 'y'), "OUT"}),
+  };
+  standin::Store store;
+  standin::Object& object = store.AddDatabase("D", standin::DatabaseKind::kProject).Add("O");
+  for (std::size_t i = 0; i < std::size(cases); ++i)
+    object.SetSlot("slot " + std::to_string(i), cases[i]);
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(i);
+    const std::optional<standin::ValueView> read = object.FindSlot("slot " + std::to_string(i));
+    ASSERT_TRUE(read.has_value());
+    const Value back = read->ToValue();
+    EXPECT_EQ(back, cases[i]);
+    EXPECT_EQ(back.ExactWhole(), cases[i].ExactWhole());
+    // Texts and items are followed by a NUL, for the host's C texts.
+    if (read->kind == KV_SLOT_TEXT) {
+      EXPECT_EQ(read->text.data()[read->text.size()], '\0');
+    }
+    for (std::string_view item : read->items) EXPECT_EQ(item.data()[item.size()], '\0');
+  }
+}
+
+// A rewrite under another spelling keeps the first spelling and the place;
+// units keep their own spelling however often they are shared.
+TEST(HostStoreLayout, NamesIgnoreCaseAndKeepTheirSpelling) {
+  standin::Store store;
+  standin::Object& object = store.AddDatabase("D", standin::DatabaseKind::kProject).Add("O");
+  object.SetSlot("Flow Rate", Value::Number(1.0, "FEET"));
+  object.SetSlot("Head", Value::Number(2.0, "feet"));
+  object.SetSlot("FLOW RATE", Value::Text("replaced"));
+  ASSERT_EQ(object.Slots().size(), 2u);
+  EXPECT_EQ(object.Slots()[0].name, "Flow Rate");
+  EXPECT_EQ(object.Slots()[0].value.ToValue(), Value::Text("replaced"));
+  EXPECT_EQ(object.FindSlot("head")->units, "feet");
+  EXPECT_FALSE(object.FindSlot("Flow").has_value());
+  EXPECT_FALSE(object.FindSlot("never written anywhere").has_value());
+}
+
+// Past the number of entries searched in order, slots, objects and
+// databases are found through their indexes, also after a removal moved the
+// ones behind it.
+TEST(HostStoreLayout, ManyNamesAreFoundAfterRemovals) {
+  constexpr int kCount = 100;
+  standin::Store store;
+  for (int i = 0; i < kCount; ++i)
+    store.AddDatabase("Database " + std::to_string(i), standin::DatabaseKind::kProject);
+  // Adding databases moves them: this one is added last.
+  standin::Database& database = store.AddDatabase("D", standin::DatabaseKind::kProject);
+  for (int i = 0; i < kCount; ++i) {
+    standin::Object& object = database.Add("Object " + std::to_string(i));
+    for (int j = 0; j < kCount; ++j) object.SetSlot("Slot " + std::to_string(j), Value::Number(j));
+  }
+  ASSERT_TRUE(database.Remove("OBJECT 3"));
+  ASSERT_TRUE(store.FindObject("d", "object 50")->DeleteSlot("slot 7"));
+  ASSERT_TRUE(store.DeleteDatabase("database 9"));
+  const standin::Database& moved = *store.FindDatabase("d");
+  EXPECT_EQ(moved.Find("Object 3"), nullptr);
+  EXPECT_EQ(store.FindDatabase("Database 9"), nullptr);
+  EXPECT_FALSE(store.FindSlot("D", "Object 50", "Slot 7", false).has_value());
+  for (int i = 0; i < kCount; ++i) {
+    SCOPED_TRACE(i);
+    if (i != 9) {
+      ASSERT_NE(store.FindDatabase("DATABASE " + std::to_string(i)), nullptr);
+      EXPECT_EQ(store.FindDatabase("DATABASE " + std::to_string(i))->Name(),
+                "Database " + std::to_string(i));
+    }
+    if (i == 3) continue;
+    const standin::Object* object = moved.Find("object " + std::to_string(i));
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(object->Name(), "Object " + std::to_string(i));
+    for (int j = 0; j < kCount; ++j) {
+      if (i == 50 && j == 7) continue;
+      const std::optional<standin::ValueView> slot = object->FindSlot("SLOT " + std::to_string(j));
+      ASSERT_TRUE(slot.has_value()) << j;
+      EXPECT_EQ(slot->number, j);
+    }
+  }
+}
+
+// A value read from the object it is written into stays whole although the
+// write moves that object's slots: each new slot copies the one before it,
+// and a slot is rewritten with its own value.
+TEST(HostStoreLayout, SlotCopiedWithinItsObjectStaysWhole) {
+  const std::string long_text(100, 'z');
+  standin::Store store;
+  standin::Object& object = store.AddDatabase("D", standin::DatabaseKind::kProject).Add("O");
+  object.SetSlot("text 0", Value::Text(long_text));
+  object.SetSlot("short 0", Value::Text("abc"));
+  object.SetSlot("list 0", Value::List({"a", long_text}));
+  for (int i = 1; i < 60; ++i) {
+    for (const char* kind : {"text ", "short ", "list "}) {
+      const std::string before = kind + std::to_string(i - 1);
+      object.SetSlot(kind + std::to_string(i), *object.FindSlot(before));
+      object.SetSlot(before, *object.FindSlot(before));
+    }
+  }
+  EXPECT_EQ(object.FindSlot("TEXT 59")->ToValue(), Value::Text(long_text));
+  EXPECT_EQ(object.FindSlot("short 0")->ToValue(), Value::Text("abc"));
+  EXPECT_EQ(object.FindSlot("list 30")->ToValue(), Value::List({"a", long_text}));
+}
+
+// Slots copied into another store (with its own names and units) are equal
+// to their source, and the source's going takes nothing of the copy with it.
+TEST(HostStoreLayout, SlotsCopiedIntoAnotherStoreOutliveTheirSource) {
+  auto target = std::make_unique<standin::Store>();
+  standin::Object& copy = target->AddDatabase("E", standin::DatabaseKind::kProject).Add("C");
+  copy.SetSlot("first here", Value::Number(1.0, "PSIA"));
+  {
+    standin::Store source;
+    standin::Object& original = source.AddDatabase("D", standin::DatabaseKind::kProject).Add("O");
+    original.SetSlot("Pressure", Value::Number(30.0, "PSIG"));
+    original.SetSlot("Tag", Value::Text("a long tag of the original"));
+    original.SetSlot("Ports", Value::List({"INLET", "OUTLET"}));
+    for (const standin::Slot slot : original.Slots()) copy.SetSlot(slot.name, slot.value);
+    std::vector<standin::Slot> copied(std::next(copy.Slots().begin()), copy.Slots().end());
+    ASSERT_EQ(copied.size(), original.Slots().size());
+    for (std::size_t i = 0; i < copied.size(); ++i) EXPECT_EQ(copied[i], original.Slots()[i]);
+  }
+  EXPECT_EQ(copy.FindSlot("pressure")->ToValue(), Value::Number(30.0, "PSIG"));
+  EXPECT_EQ(copy.FindSlot("tag")->ToValue(), Value::Text("a long tag of the original"));
+  EXPECT_EQ(copy.FindSlot("ports")->ToValue(), Value::List({"INLET", "OUTLET"}));
+}
+
+}  // namespace store_layout

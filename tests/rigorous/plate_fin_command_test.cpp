@@ -59,8 +59,8 @@ class PlateFinCommandTest : public ::testing::Test {
     auto session = standin::Session::LoadFile(document_, &error);
     EXPECT_NE(session, nullptr) << error;
     if (!session) return std::nullopt;
-    const standin::Value* value = session->GetStore().FindSlot(database, object, slot, false);
-    return value ? std::optional<standin::Value>(*value) : std::nullopt;
+    const auto value = session->GetStore().FindSlot(database, object, slot, false);
+    return value ? std::optional<standin::Value>(value->ToValue()) : std::nullopt;
   }
   void ExpectNumber(const char* database, const char* object, const char* slot, double value,
                     const char* units) {
@@ -210,9 +210,8 @@ TEST_F(PlateFinCommandTest, RunWritesTheDeckLaunchesAndReadsTheResults) {
   std::string error;
   auto saved = standin::Session::LoadFile(document_, &error);
   ASSERT_NE(saved, nullptr);
-  const standin::Value* warnings =
-      saved->GetStore().FindSlot("#ITEMS", "PF-R", "Sizing Warning(s)", false);
-  ASSERT_NE(warnings, nullptr);
+  const auto warnings = saved->GetStore().FindSlot("#ITEMS", "PF-R", "Sizing Warning(s)", false);
+  ASSERT_TRUE(warnings.has_value());
   const std::string folder = fs::absolute(folder_.Path()).lexically_normal().string();
   EXPECT_NE(warnings->text.find("Please check RGDX PLFX Errors and Warnings: <A HREF = \"" +
                                 folder + "\\RGDX_PF-R.PLE\">RGDX_PF-R.PLE</A>"),

@@ -68,8 +68,8 @@ class ShtxCommandTest : public ::testing::Test {
     auto session = standin::Session::LoadFile(document_, &error);
     EXPECT_NE(session, nullptr) << error;
     if (!session) return std::nullopt;
-    const standin::Value* value = session->GetStore().FindSlot("E1COMP", "E-1", slot, false);
-    return value ? std::optional<standin::Value>(*value) : std::nullopt;
+    const auto value = session->GetStore().FindSlot("E1COMP", "E-1", slot, false);
+    return value ? std::optional<standin::Value>(value->ToValue()) : std::nullopt;
   }
   void ExpectInches(const char* slot, double inches) {
     auto saved = Saved(slot);
