@@ -148,7 +148,11 @@ inline std::string CopiedDocument(const std::vector<std::string>& paths, int cop
     for (std::size_t i = 0; i < sources.size(); ++i) {
       if (items > 0 && total >= items) break;
       std::string suffix;
-      if (copy > 0 || i > 0) suffix = "_" + std::string(1, static_cast<char>('a' + i)) + std::to_string(copy);
+      if (copy > 0 || i > 0) {
+        suffix = "_";
+        suffix += static_cast<char>('a' + i);
+        suffix += std::to_string(copy);
+      }
       copies_detail::AddCopy(sources[i]->GetStore(), plant,
                              copies_detail::Renamer(names[i], suffix));
       total += item_counts[i];
