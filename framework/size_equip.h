@@ -146,6 +146,9 @@ class CSizeEquip {
   // Simulator block of the item -------------------------------------------
   int SetBaseObject();
   void ReportMissingNamedBlock();
+  // The block the component's "Type" names into `out` (`size` characters);
+  // false when "Type" names none.
+  bool BlockNamedByType(char* out, std::size_t size) const;
   int IsPremapType(const char* name);
   int IsPremapTower(const char* name);
 
@@ -400,6 +403,11 @@ class CSizeEquip {
   // Routines shared by the two-fluid classes -------------------------------
   int hx_stp_check_hx_model_type();
   int hx_stp_check_slots_exist(const char* slot1, const char* slot2);
+  // When neither the component record nor the block has any of the stream
+  // slots the configuration is read from, an error naming the record and the
+  // block (or the missing "Type"); 1 when that error stands, or when the
+  // block that "Type" names is missing (the start-up named it already).
+  int hx_stp_report_no_stream_slots();
   // Outputs of kNameLen.
   int hx_stp_get_hot_and_cold_stream_names(const char* owner, const char* end, char* hot_out,
                                            char* cold_out);
