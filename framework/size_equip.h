@@ -2,6 +2,8 @@
 // start-up, request protocol, data-access layer, ports and message lists.
 #pragma once
 
+#include <initializer_list>
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -241,6 +243,10 @@ class CSizeEquip {
   // is refused (never cut into another stream's name), named in `errors`,
   // and `out` is left empty. False when refused.
   bool TakeWholeStreamName(const char* name, char* out, std::size_t size);
+  // An item without an inlet (`inlet`) or without an exit stream is not
+  // sized: an error, once, saying where a stream was looked for (`ports`,
+  // and the list slot `slot` of the component record or its block).
+  void ReportNoStreams(bool inlet, std::initializer_list<const char*> ports, const char* slot);
 
  private:
   int lib_st_prop_get_info_from_list(const char* slot, void*& list);
@@ -274,6 +280,8 @@ class CSizeEquip {
   // for liquid: an empty `list` takes the streams on port "OUTLET", then those
   // on "DRAIN", else the names of slot "Exit stream".
   void GetOutletAndDrainStreams(void* list);
+  // ReportNoStreams for such a machine's exits.
+  void ReportNoOutletOrDrainStream();
   // Replaces the exit ports: each listed stream of the project is connected
   // on "OUTLET" when it carries vapour, else on "DRAIN".
   void ConnectOutletAndDrainStreams(void* list);

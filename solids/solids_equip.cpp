@@ -103,21 +103,9 @@ int CSolidsEquip::FillStreamLists(std::initializer_list<const char*> exit_ports)
   const bool exits = exit_streams && list2_length(exit_streams) > 0;
   // Without either side the item is not sized; say which side and where it
   // was looked for, once however often Size runs.
-  if (!inlets) ReportNoStreams(kMsgNoInletStream, {kPortInlet}, kSlotInletStreamList);
-  if (!exits) ReportNoStreams(kMsgNoExitStream, exit_ports, kSlotExitStreamList);
+  if (!inlets) ReportNoStreams(true, {kPortInlet}, kSlotInletStreamList);
+  if (!exits) ReportNoStreams(false, exit_ports, kSlotExitStreamList);
   return (inlets && exits) ? 1 : 0;
-}
-
-void CSolidsEquip::ReportNoStreams(const char* format, std::initializer_list<const char*> ports,
-                                   const char* slot) {
-  std::string where;
-  for (const char* port : ports) {
-    if (!where.empty()) where += kPortJoiner;
-    where += std::string("\"") + port + "\"";
-  }
-  char text[kMessageTextLen] = {};
-  std::snprintf(text, sizeof text, format, where.c_str(), slot);
-  if (!errors.IsMember(text)) ReportError(text);
 }
 
 double CSolidsEquip::StreamValue(CkvStream& stream, const char* slot, const char* units) {

@@ -34,14 +34,6 @@ inline constexpr const char* kPortVent = "VENT";
 inline constexpr const char* kPortDrain = "DRAIN";
 inline constexpr const char* kPrefixInletConnector = "_in_";
 inline constexpr const char* kPrefixExitConnector = "_ex_";
-// A side without a stream: no item is sized without both, and the user is
-// told where a stream was looked for (the ports, joined by " or ", and the
-// slot of the component record or its simulator block).
-inline constexpr const char* kMsgNoInletStream =
-    "No inlet stream: none is connected at %s and none is named by \"%s\".";
-inline constexpr const char* kMsgNoExitStream =
-    "No exit stream: none is connected at %s and none is named by \"%s\".";
-inline constexpr const char* kPortJoiner = " or ";
 
 // Stream slots.
 inline constexpr const char* kStreamSolidMassFlow = "SOLID MASS FLOW";
@@ -189,10 +181,6 @@ class CSolidsEquip : public CSizeEquip {
   // the slot "Exit stream". 1 when both lists hold a name; a list left
   // empty is named in an error.
   int FillStreamLists(std::initializer_list<const char*> exit_ports);
-  // The error of a side without a stream (`format` takes the ports and the
-  // slot).
-  void ReportNoStreams(const char* format, std::initializer_list<const char*> ports,
-                       const char* slot);
   // Calls `visit(stream)` for each entry of `list` that names a valid
   // stream of the project, in list order; each stream is released after.
   template <typename Visit>

@@ -15,7 +15,9 @@
 #include "app/size_command.h"
 #include "app_test_support.h"
 #include "exchangers/hx_obj.h"
+#include "exchangers/side_hx.h"
 #include "host/standin/session.h"
+#include "rotating/turb_obj.h"
 #include "solids/crsh_obj.h"
 
 namespace {
@@ -81,11 +83,16 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// The README's first exchanger (E-201 on block B1), changed by `change`.
-std::string Exchanger(const std::function<void(Json&)>& change) {
-  Json document = Json::parse(Fixture("readme/exchanger.json"));
+// A README sample changed by `change`.
+std::string Edited(const std::string& sample, const std::function<void(Json&)>& change) {
+  Json document = Json::parse(Fixture("readme/" + sample + ".json"));
   change(document);
   return document.dump(2);
+}
+
+// The README's first exchanger (E-201 on block B1), changed by `change`.
+std::string Exchanger(const std::function<void(Json&)>& change) {
+  return Edited("exchanger", change);
 }
 
 Json& ExchangerRecord(Json& document) {
@@ -147,6 +154,18 @@ TEST(FailureReason, MissingPiecesAreNamed) {
   const std::string object_not_in_items =
       Exchanger([](Json& d) { ExchangerRecord(d)["object name"] = "E-999"; });
   const std::string solids_line = Fixture("solids/solids_line.json");
+  // The turbine's streams and the side heater's process data come from
+  // their block.
+  const std::string turbine_without_block = Edited("turbine", [](Json& d) {
+    d["databases"]["TB101COMP"]["TB-101"]["slots"].erase("Type");
+  });
+  const std::string side_heater_without_block = Edited("side-heater", [](Json& d) {
+    d["databases"]["E204COMP"]["E-204"]["slots"].erase("Type");
+  });
+  const std::string side_heater_without_duty = Edited("side-heater", [](Json& d) {
+    d["blocks"]["B1"]["slots"].erase("duty (sim)");
+    d["blocks"]["B1"]["slots"]["EXIT TEMPERATURE"]["value"] = 0;
+  });
 
   const std::string no_type_reason =
       "the component record \"E-201\" has no \"Type\" naming its simulator block and no "
@@ -181,6 +200,18 @@ TEST(FailureReason, MissingPiecesAreNamed) {
        nullptr},
       {"crusher without streams", solids_line, "CR2COMP", "CCrshObj",
        std::string("Size failed: ") + crusher_reason, &Make<CCrshObj>},
+      {"turbine without streams", turbine_without_block, "TB101COMP", "CTurbObj",
+       "Size failed: No inlet stream: none is connected at \"STEAM SUPPLY\" and none is named "
+       "by \"Inlet stream\".",
+       &Make<CTurbObj>},
+      {"side heater without \"Type\"", side_heater_without_block, "E204COMP", "CSideHx",
+       "Size failed: the component record \"E-204\" has no \"Type\" naming the simulator "
+       "block that gives the duty and the process temperatures",
+       &Make<CSideHx>},
+      // The first of the two values missing; a temperature of 0 is none.
+      {"side heater without duty", side_heater_without_duty, "E204COMP", "CSideHx",
+       "Size failed: the simulator block \"B1\" gives no \"duty (sim)\" (none, or 0)",
+       &Make<CSideHx>},
   };
   for (const auto& one : cases) {
     SCOPED_TRACE(one.label);
