@@ -4,10 +4,13 @@
 
 #include <cstdio>
 #include <sstream>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "framework/host_lists.h"
 #include "framework/size_equip.h"
+#include "host/kvapi.h"
 #include "host/kvbsob.h"
 
 namespace dimensor_app {
@@ -26,6 +29,11 @@ constexpr const char* kProblemCommit = "Commit failed: ";
 constexpr const char* kProblemErrors = "sizing errors: ";
 constexpr const char* kProblemRecordError = "the component record carries \"Error\": ";
 constexpr const char* kNoMessage = "no message";
+// A commit that cannot write the item's messages has nowhere to say why:
+// the report names the missing project item.
+constexpr const char* kProblemNoObjectName = "the component record \"%s\" has no \"object name\"";
+constexpr const char* kProblemObjectNotInItems =
+    "the component record \"%s\" names \"%s\" as its \"object name\", which is not in items";
 constexpr const char* kStateSized = "sized";
 constexpr const char* kStateFailed = "not sized";
 constexpr const char* kTextResults = "results";
@@ -35,6 +43,7 @@ constexpr const char* kResultNumberFormat = "%.6g";
 // Where the record's error text is found.
 constexpr const char* kObjEquipmentInformation = "equipment information";
 constexpr const char* kSlotComponentName = "component name";
+constexpr const char* kSlotObjectName = "object name";
 constexpr const char* kSlotError = "Error";
 
 // Slots the run writes that are no results: the message lists and the
@@ -74,13 +83,46 @@ const MessageList kMessageLists[] = {
 // The first line of a text, for a one-line reason.
 std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
 
-// The text of the "Error" slot of the item's component record, or empty.
-std::string RecordError(const SizerArgs& args) {
+
+// The item's component name, as its equipment information gives it; empty
+// when there is none.
+std::string ComponentTag(const SizerArgs& args) {
   CkvGenericObject info(args.project, args.component_db, kObjEquipmentInformation, 0, nullptr,
                         0);
   CkvSlot name;
   if (!info.IsValid() || !info.GetValue(kSlotComponentName, name) || !name.IsText()) return {};
-  CkvGenericObject record(args.project, args.component_db, name.Text(), 0, nullptr, 0);
+  return name.Text();
+}
+
+// Why the item has no project item to hold its messages, or empty when it
+// has one (or its record cannot be read).
+std::string MissingProjectItem(const SizerArgs& args) {
+  const std::string tag = ComponentTag(args);
+  if (tag.empty()) return {};
+  CkvGenericObject record(args.project, args.component_db, tag.c_str(), 0, nullptr, 0);
+  if (!record.IsValid()) return {};
+  CkvSlot name;
+  const bool named = record.GetValueWithInheritance(kSlotObjectName, name) && name.IsText() &&
+                     name.Text()[0] != '\0';
+  std::string text(kNameLen * 2 + 128, '\0');
+  if (!named) {
+    std::snprintf(text.data(), text.size(), kProblemNoObjectName,
+                  data_access::NamePrefixForMessage(tag.c_str()).c_str());
+  } else {
+    CkvProjectObject item(name.Text(), KV_CLASS_PROJECT_ITEM, args.project, 0);
+    if (item.IsValid()) return {};
+    std::snprintf(text.data(), text.size(), kProblemObjectNotInItems,
+                  data_access::NamePrefixForMessage(tag.c_str()).c_str(),
+                  data_access::NamePrefixForMessage(name.Text()).c_str());
+  }
+  return text.c_str();
+}
+
+// The text of the "Error" slot of the item's component record, or empty.
+std::string RecordError(const SizerArgs& args) {
+  const std::string tag = ComponentTag(args);
+  if (tag.empty()) return {};
+  CkvGenericObject record(args.project, args.component_db, tag.c_str(), 0, nullptr, 0);
   CkvSlot error;
   if (!record.IsValid() || !record.GetValue(kSlotError, error) || !error.IsText()) return {};
   return error.Text();
@@ -115,7 +157,8 @@ std::vector<std::string> Since(const std::vector<std::string>& items, std::size_
 
 // The first cause of a failing step: its first error, else its first
 // warning, else the first message shown (or, by a quiet object, kept) in it.
-std::string FirstCause(const CSizeEquip& sizer, const ItemReport& report, const SaidMark& from) {
+// Empty when the step said nothing.
+std::string StepCause(const CSizeEquip& sizer, const ItemReport& report, const SaidMark& from) {
   for (const std::vector<std::string>& said :
        {Since(ItemsOf(sizer.GetErrors()), from.errors),
         Since(ItemsOf(sizer.GetWarnings()), from.warnings),
@@ -123,7 +166,19 @@ std::string FirstCause(const CSizeEquip& sizer, const ItemReport& report, const 
         Since(ItemsOf(sizer.GetQuietMessages()), from.kept)}) {
     if (!said.empty()) return StepReason(said);
   }
-  return kNoMessage;
+  return {};
+}
+
+// The step's own cause, else `known` (what the command can tell for
+// itself), else what the item said before the step (an error its start-up
+// or its input step reported explains a step that fails quietly after
+// it), else "no message".
+std::string FirstCause(const CSizeEquip& sizer, const ItemReport& report, const SaidMark& from,
+                       const std::string& known = {}) {
+  std::string cause = StepCause(sizer, report, from);
+  if (cause.empty()) cause = known;
+  if (cause.empty()) cause = StepCause(sizer, report, SaidMark{});
+  return cause.empty() ? kNoMessage : cause;
 }
 
 }  // namespace
@@ -171,7 +226,7 @@ void SizeItem(const SizingClass& sizing_class, const SizerArgs& args, ItemReport
   const int committed = sizer->Commit();
   report.calls.push_back({kCallCommit, committed});
   std::string commit_cause;
-  if (!committed) commit_cause = FirstCause(*sizer, report, before_commit);
+  if (!committed) commit_cause = FirstCause(*sizer, report, before_commit, MissingProjectItem(args));
   report.calls.push_back({kCallUpdateSizeInfo, sizer->UpdateSizeInfo()});
   report.warnings = ItemsOf(sizer->GetWarnings());
   report.errors = ItemsOf(sizer->GetErrors());

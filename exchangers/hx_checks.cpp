@@ -237,6 +237,7 @@ int CHxObj::hx_design_korvan_air_cooler() {
   const int engine_interactive = quiet ? 0 : 1;
   HX_INFO& info = *record;
 
+  if (hx_design_report_no_streams()) return 0;
   if (info.hx_model_type == HX_MODEL_NONE) return 0;
   if (!hx_stp_get_stream_data(info.hx_model_type)) return 0;
   status_write(hx_text::kStatusDesignStart.percent, hx_text::kStatusModeSizing,

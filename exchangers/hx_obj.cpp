@@ -196,8 +196,20 @@ int CHxObj::hx_do_sizing() {
   return result;
 }
 
+int CHxObj::hx_design_report_no_streams() {
+  const HX_INFO& info = *record;
+  for (const char* name :
+       {info.hot_in_stream, info.hot_out_stream, info.cold_in_stream, info.cold_out_stream}) {
+    if (name[0] != '\0') return 0;
+  }
+  return hx_stp_report_no_stream_slots();
+}
+
 int CHxObj::hx_design_korvan_sizing_expert() {
   HX_INFO& info = *record;
+  // Without a stream on either side nothing can be designed; the screen's
+  // empty names would otherwise be read as streams of zero temperature.
+  if (hx_design_report_no_streams()) return 0;
   if (info.hx_model_type == HX_MODEL_NONE) return 0;
   if (!hx_stp_get_stream_data(info.hx_model_type)) return 0;
   WriteStatus(hx_text::kStatusDesignStart);

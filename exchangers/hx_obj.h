@@ -658,6 +658,9 @@ class CHxObj : public CSizeEquip {
   // Sizing dispatch (hx_obj.cpp) ------------------------------------------------------
   int hx_do_sizing();
   int hx_design_korvan_sizing_expert();
+  // 1, with an error naming where no stream was found, when no side holds a
+  // stream name and neither the record nor the block has a stream slot.
+  int hx_design_report_no_streams();
 
   // State, in the host's member order --------------------------------------------------
   HX_INFO* record = nullptr;

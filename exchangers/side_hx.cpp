@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "exchangers/hx_thermal_support.h"
 #include "exchangers/hx_thermal_text.h"
+#include "framework/host_lists.h"
 
 using namespace side_hx_text;
 
@@ -89,6 +91,35 @@ void CSideHx::GetProcessData() {
   }
 }
 
+void CSideHx::ReportMissingProcessData() {
+  const HX_INFO& r = *record;
+  char text[kNameLen + 256];
+  const auto add = [&] {
+    if (!errors.IsMember(text)) hx_thermal::AddShown(errors, quiet, text);
+  };
+  if (sim_block_object == nullptr || !sim_block_object->IsValid()) {
+    // A block that "Type" names and the document lacks was named at start-up.
+    char named[kNameLen] = {};
+    if (BlockNamedByType(named, sizeof named)) return;
+    std::snprintf(text, sizeof text, kMsgNoBlock,
+                  data_access::NamePrefixForMessage(component_name).c_str());
+    add();
+    return;
+  }
+  const struct {
+    bool missing;
+    const char* slot;
+  } values[] = {{r.duty <= 0.0, kSlotDuty},
+                {r.proc_t_in == 0.0, kSlotInletTemperature},
+                {r.proc_t_out == 0.0, kSlotExitTemperature}};
+  for (const auto& value : values) {
+    if (!value.missing) continue;
+    std::snprintf(text, sizeof text, kMsgBlockLacks,
+                  data_access::NamePrefixForMessage(sim_block_name).c_str(), value.slot);
+    add();
+  }
+}
+
 // Design ------------------------------------------------------------------------------
 
 int CSideHx::Size() {
@@ -98,7 +129,10 @@ int CSideHx::Size() {
   // A side cooler reports its duty as negative: designed with its
   // magnitude, as the exchanger designs one.
   r.duty = std::fabs(r.duty);
-  if (r.duty <= 0.0 || r.proc_t_out == 0.0 || r.proc_t_in == 0.0) return 0;
+  if (r.duty <= 0.0 || r.proc_t_out == 0.0 || r.proc_t_in == 0.0) {
+    ReportMissingProcessData();
+    return 0;
+  }
   CopyText(r.proc_ht_process, sizeof r.proc_ht_process, hx_design_text::kProcessSensible);
   hx_fluid_select_utility_fluid();
   r.u_coeff = kOverallU;

@@ -12,6 +12,12 @@ inline constexpr const char* kSlotSubItemModel = "SUB ITEM MODEL";
 inline constexpr const char* kSlotInletTemperature = "Inlet temperature";
 inline constexpr const char* kSlotExitTemperature = "EXIT TEMPERATURE";
 inline constexpr const char* kSlotStagePressure = "STAGE PRESSURE";
+// Why there is nothing to design: no block to read, or a value it lacks (a
+// temperature of exactly 0 counts as none).
+inline constexpr const char* kMsgNoBlock =
+    "the component record \"%s\" has no \"Type\" naming the simulator block that gives the "
+    "duty and the process temperatures";
+inline constexpr const char* kMsgBlockLacks = "the simulator block \"%s\" gives no \"%s\" (none, or 0)";
 // The side heater's fixed overall coefficient, BTU/H/SF/DEG F.
 inline constexpr double kOverallU = 50.0;
 
@@ -43,6 +49,8 @@ class CSideHx : public CHxObj {
  private:
   // The block's duty, process temperatures and stage pressure.
   void GetProcessData();
+  // An error for each of the duty and the temperatures that is missing.
+  void ReportMissingProcessData();
 
   char sub_item_model[kNameLen] = {};
   // Size kept the area the record held (given, or read back from an earlier

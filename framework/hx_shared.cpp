@@ -31,6 +31,17 @@ constexpr const char* kAirCoolerSteamError =
     "example to DHE TEMA EXCH).\n(Because Simulator block has STEAM is specified as the "
     "utility to be used.)";
 constexpr const char* kInExNote = "HxModelType = in_ex_stream.";
+// An item with no stream anywhere: the record without a block, or the
+// record and its block, and the slots looked for.
+constexpr const char* kNoTypeNoStreamSlots =
+    "the component record \"%s\" has no \"Type\" naming its simulator block and no stream "
+    "slot of its own (%s), and no stream is connected at its ports";
+constexpr const char* kNoStreamSlots =
+    "neither the simulator block \"%s\" nor the component record \"%s\" has a stream slot "
+    "(%s), and no stream is connected at the item's ports";
+constexpr const char* kStreamSlotsLooked =
+    "\"Hot inlet stream\", \"Cold inlet stream\", \"Shell inlet stream\" and \"Tube inlet "
+    "stream\", or \"Inlet stream\" and \"Exit Stream\"";
 // Arguments: the side's label, the chosen stream's display name, the label.
 constexpr const char* kMultipleStreamsWarning =
     "WARNING HX SIZING: Multiple Streams Found for the %s.\nThe Sizer has selected the %s "
@@ -123,6 +134,32 @@ int CSizeEquip::hx_stp_check_slots_exist(const char* slot1, const char* slot2) {
       sim_block_object->GetValueWithInheritance(name, slot);
     }
     if (!slot.IsValid()) return 0;
+  }
+  return 1;
+}
+
+int CSizeEquip::hx_stp_report_no_stream_slots() {
+  for (const char* slot : {kShellInletSlot, kTubeInletSlot, kHotInletSlot, kColdInletSlot,
+                           kInletSlot, kExitSlot}) {
+    if (hx_stp_check_slots_exist(slot, nullptr)) return 0;
+  }
+  const bool block = sim_block_object != nullptr && sim_block_object->IsValid();
+  // A block that "Type" names and the document lacks was named at
+  // start-up: that error stands for this one.
+  char named[kNameLen] = {};
+  if (!block && BlockNamedByType(named, sizeof named)) return 1;
+  char text[kMessageLen];
+  if (block) {
+    std::snprintf(text, sizeof text, kNoStreamSlots,
+                  data_access::NamePrefixForMessage(sim_block_name).c_str(),
+                  data_access::NamePrefixForMessage(component_name).c_str(), kStreamSlotsLooked);
+  } else {
+    std::snprintf(text, sizeof text, kNoTypeNoStreamSlots,
+                  data_access::NamePrefixForMessage(component_name).c_str(), kStreamSlotsLooked);
+  }
+  if (!errors.IsMember(text)) {
+    errors.AddTextList(text, '\n');
+    if (!quiet) m_printf("%s", text);
   }
   return 1;
 }

@@ -449,6 +449,10 @@ void CSizeEquip::GetOutletAndDrainStreams(void* list) {
   if (list2_length(list) == 0) GetStreams(-1, kSlotExitStream, "", list);
 }
 
+void CSizeEquip::ReportNoOutletOrDrainStream() {
+  ReportNoStreams(false, {kPortOutlet, kPortDrain}, kSlotExitStream);
+}
+
 void CSizeEquip::ConnectOutletAndDrainStreams(void* list) {
   lib_fun_delete_old_ports(comp_file, component_name, 2);
   const int count = list ? list2_length(list) : 0;

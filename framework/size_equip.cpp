@@ -414,17 +414,22 @@ int CSizeEquip::SetBaseObject() {
 // its process data; said once, as an error, so that no later step reports a
 // missing pressure or nothing at all in its place.
 void CSizeEquip::ReportMissingNamedBlock() {
-  CkvSlot type;
-  if (comp_object == nullptr || !comp_object->GetValueWithInheritance(kSlotBlockType, type) ||
-      !type.IsValid())
-    return;
   char named[kNameLen] = {};
-  if (!FirstBlockCandidate(type, named, sizeof named) || named[0] == '\0') return;
+  if (!BlockNamedByType(named, sizeof named)) return;
   char text[kNameLen + 64];
   std::snprintf(text, sizeof text, kMsgNamedBlockMissing,
                 data_access::NamePrefixForMessage(named).c_str());
   errors.AddTextList(text, '\n');
   if (!quiet) m_printf("%s", text);
+}
+
+bool CSizeEquip::BlockNamedByType(char* out, std::size_t size) const {
+  out[0] = '\0';
+  CkvSlot type;
+  if (comp_object == nullptr || !comp_object->GetValueWithInheritance(kSlotBlockType, type) ||
+      !type.IsValid())
+    return false;
+  return FirstBlockCandidate(type, out, size) && out[0] != '\0';
 }
 
 // Start-up steps ----------------------------------------------------------------

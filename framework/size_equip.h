@@ -2,6 +2,8 @@
 // start-up, request protocol, data-access layer, ports and message lists.
 #pragma once
 
+#include <initializer_list>
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -146,6 +148,9 @@ class CSizeEquip {
   // Simulator block of the item -------------------------------------------
   int SetBaseObject();
   void ReportMissingNamedBlock();
+  // The block the component's "Type" names into `out` (`size` characters);
+  // false when "Type" names none.
+  bool BlockNamedByType(char* out, std::size_t size) const;
   int IsPremapType(const char* name);
   int IsPremapTower(const char* name);
 
@@ -238,6 +243,10 @@ class CSizeEquip {
   // is refused (never cut into another stream's name), named in `errors`,
   // and `out` is left empty. False when refused.
   bool TakeWholeStreamName(const char* name, char* out, std::size_t size);
+  // An item without an inlet (`inlet`) or without an exit stream is not
+  // sized: an error, once, saying where a stream was looked for (`ports`,
+  // and the list slot `slot` of the component record or its block).
+  void ReportNoStreams(bool inlet, std::initializer_list<const char*> ports, const char* slot);
 
  private:
   int lib_st_prop_get_info_from_list(const char* slot, void*& list);
@@ -271,6 +280,8 @@ class CSizeEquip {
   // for liquid: an empty `list` takes the streams on port "OUTLET", then those
   // on "DRAIN", else the names of slot "Exit stream".
   void GetOutletAndDrainStreams(void* list);
+  // ReportNoStreams for such a machine's exits.
+  void ReportNoOutletOrDrainStream();
   // Replaces the exit ports: each listed stream of the project is connected
   // on "OUTLET" when it carries vapour, else on "DRAIN".
   void ConnectOutletAndDrainStreams(void* list);
@@ -400,6 +411,11 @@ class CSizeEquip {
   // Routines shared by the two-fluid classes -------------------------------
   int hx_stp_check_hx_model_type();
   int hx_stp_check_slots_exist(const char* slot1, const char* slot2);
+  // When neither the component record nor the block has any of the stream
+  // slots the configuration is read from, an error naming the record and the
+  // block (or the missing "Type"); 1 when that error stands, or when the
+  // block that "Type" names is missing (the start-up named it already).
+  int hx_stp_report_no_stream_slots();
   // Outputs of kNameLen.
   int hx_stp_get_hot_and_cold_stream_names(const char* owner, const char* end, char* hot_out,
                                            char* cold_out);

@@ -24,6 +24,13 @@ constexpr const char* kMsgStreamNameTooLong =
 constexpr std::size_t kMessageLen = 256;
 constexpr const char* kMsgNoSuchStream =
     "The stream \"%s\" named by \"%s\" is not a stream of the document.";
+// A side without a stream: where one was looked for (the ports, joined by
+// " or ", and the list slot).
+constexpr const char* kMsgNoInletStream =
+    "No inlet stream: none is connected at %s and none is named by \"%s\".";
+constexpr const char* kMsgNoExitStream =
+    "No exit stream: none is connected at %s and none is named by \"%s\".";
+constexpr const char* kPortJoiner = " or ";
 // A side still waiting for a utility names this, never a stream.
 constexpr const char* kUtilityMarker = "NONE";
 
@@ -235,6 +242,21 @@ void CSizeEquip::WarnIfNoStream(const char* name, const char* slot) {
   if (warnings.IsMember(message)) return;
   warnings.AddTextList(message, '\n');
   if (!quiet) m_printf("%s", message);
+}
+
+void CSizeEquip::ReportNoStreams(bool inlet, std::initializer_list<const char*> ports,
+                                 const char* slot) {
+  std::string where;
+  for (const char* port : ports) {
+    if (!where.empty()) where += kPortJoiner;
+    where += std::string("\"") + port + "\"";
+  }
+  char message[kMessageLen];
+  std::snprintf(message, sizeof message, inlet ? kMsgNoInletStream : kMsgNoExitStream,
+                where.c_str(), slot);
+  if (errors.IsMember(message)) return;
+  errors.AddTextList(message, '\n');
+  ShowMessage(message);
 }
 
 int CSizeEquip::GetStreams(int direction, const char* slot, const char* port, void*& list) {

@@ -113,6 +113,8 @@ int CTurbObj::GetStreamInfo() {
   GetOutletAndDrainStreams(exit_streams);
   const bool inlets = inlet_streams && list2_length(inlet_streams) > 0;
   const bool exits = exit_streams && list2_length(exit_streams) > 0;
+  if (!inlets) ReportNoStreams(true, {kPortSteamSupply}, kSlotInletStreamList);
+  if (!exits) ReportNoOutletOrDrainStream();
   return (inlets && exits) ? 1 : 0;
 }
 

@@ -101,6 +101,10 @@ int CSolidsEquip::FillStreamLists(std::initializer_list<const char*> exit_ports)
   }
   const bool inlets = inlet_streams && list2_length(inlet_streams) > 0;
   const bool exits = exit_streams && list2_length(exit_streams) > 0;
+  // Without either side the item is not sized; say which side and where it
+  // was looked for, once however often Size runs.
+  if (!inlets) ReportNoStreams(true, {kPortInlet}, kSlotInletStreamList);
+  if (!exits) ReportNoStreams(false, exit_ports, kSlotExitStreamList);
   return (inlets && exits) ? 1 : 0;
 }
 

@@ -178,7 +178,8 @@ class CSolidsEquip : public CSizeEquip {
   // Streams -------------------------------------------------------------------------
   // Fills each list that is empty: the inlets from port "INLET", else the
   // slot "Inlet stream"; the exits from each of `exit_ports` in turn, else
-  // the slot "Exit stream". 1 when both lists hold a name.
+  // the slot "Exit stream". 1 when both lists hold a name; a list left
+  // empty is named in an error.
   int FillStreamLists(std::initializer_list<const char*> exit_ports);
   // Calls `visit(stream)` for each entry of `list` that names a valid
   // stream of the project, in list order; each stream is released after.

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "solids/dc_obj.h"
 #include "solids_test_support.h"
@@ -58,15 +59,21 @@ TEST(DustCollector, OilWaterSeparatorRoundsItsCyclonesAndWarnsWithoutADiameter) 
   EXPECT_TRUE(Contains(doc.Item("DC4COMP")->warnings, "Diameter has to be provided."));
 }
 
-// No streams: nothing is sized and the item's own air temperature stays;
-// an inlet without vapour stops the sizing with its error.
+// No streams: nothing is sized, each missing side is named with where it
+// was looked for, and the item's own air temperature stays; an inlet without
+// vapour stops the sizing with its error.
 TEST(DustCollector, MissingStreamsOrFlowSizeNothingAndKeepTheItemsValues) {
   SizedDocument doc(kFixture, {"DC3COMP", "DC5COMP"});
   EXPECT_EQ(doc.Status(), 1);
   EXPECT_EQ(doc.Code("DC3COMP", "Size"), 0);
   EXPECT_EQ(doc.Code("DC3COMP", "Commit"), 1);
   ASSERT_NE(doc.Item("DC3COMP"), nullptr);
-  EXPECT_TRUE(doc.Item("DC3COMP")->errors.empty());
+  EXPECT_EQ(doc.Item("DC3COMP")->errors,
+            (std::vector<std::string>{
+                "No inlet stream: none is connected at \"INLET\" and none is named by "
+                "\"Inlet stream\".",
+                "No exit stream: none is connected at \"OUTLET\" or \"VAPOR OUTLET\" and none "
+                "is named by \"Exit stream\"."}));
   EXPECT_NEAR(doc.Number("DC3COMP", "CY-2", "CpAirTemperature", "DEG F"), 150.0, 1e-9);
 
   EXPECT_EQ(doc.Code("DC5COMP", "Size"), 0);
