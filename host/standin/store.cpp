@@ -594,8 +594,7 @@ bool Object::operator==(const Object& other) const {
 // Databases -----------------------------------------------------------------
 
 std::optional<std::size_t> Database::Position(std::string_view name) const {
-  return index_.Find(name, objects_.size(),
-                     [this](std::size_t i) -> std::string_view { return objects_[i].Name(); });
+  return index_.Find(name, objects_);
 }
 
 Object* Database::Find(std::string_view name) {
@@ -619,8 +618,7 @@ Object& Database::Add(std::string_view name) {
   if (const std::optional<std::size_t> position = Position(name)) return objects_[*position];
   NoteStructureChange();
   objects_.emplace_back(std::string(name), *names_);
-  index_.Added(objects_.size(),
-               [this](std::size_t i) -> std::string_view { return objects_[i].Name(); });
+  index_.Added(objects_);
   return objects_.back();
 }
 
@@ -629,8 +627,7 @@ bool Database::Remove(std::string_view name) {
   if (!position) return false;
   NoteStructureChange();
   objects_.erase(objects_.begin() + static_cast<std::ptrdiff_t>(*position));
-  index_.Rebuild(objects_.size(),
-                 [this](std::size_t i) -> std::string_view { return objects_[i].Name(); });
+  index_.Rebuild(objects_);
   return true;
 }
 
@@ -704,8 +701,7 @@ Database* Store::FindDatabase(std::string_view name) {
 }
 
 std::optional<std::size_t> Store::ExactPosition(std::string_view name) const {
-  return index_.Find(name, databases_.size(),
-                     [this](std::size_t i) -> std::string_view { return databases_[i].Name(); });
+  return index_.Find(name, databases_);
 }
 
 std::optional<std::size_t> Store::DatabasePosition(std::string_view name) const {
@@ -727,8 +723,7 @@ Database& Store::AddDatabase(std::string_view name, DatabaseKind kind) {
     return databases_[*position];
   NoteStructureChange();
   databases_.emplace_back(std::string(name), kind, names_);
-  index_.Added(databases_.size(),
-               [this](std::size_t i) -> std::string_view { return databases_[i].Name(); });
+  index_.Added(databases_);
   return databases_.back();
 }
 
@@ -740,8 +735,7 @@ bool Store::DeleteDatabase(std::string_view name) {
   if (kind != DatabaseKind::kProject && kind != DatabaseKind::kSystem) return false;
   NoteStructureChange();
   databases_.erase(databases_.begin() + static_cast<std::ptrdiff_t>(*position));
-  index_.Rebuild(databases_.size(),
-                 [this](std::size_t i) -> std::string_view { return databases_[i].Name(); });
+  index_.Rebuild(databases_);
   return true;
 }
 

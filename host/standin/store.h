@@ -44,38 +44,40 @@ struct NameEqual {
 inline constexpr const char* kMsgTooManyNames = "too many names in one document";
 
 // Positions of named entries in a vector, found by name ignoring case: an
-// open-addressing table of positions over the entries' own names, so that a
-// name is not kept twice. `NameOf(i)` gives the name at position i. While the
-// entries are few there is no table and they are searched in order.
+// open-addressing table of positions over the entries' own names (Name()),
+// so that a name is not kept twice. While the entries are few there is no
+// table and they are searched in order.
 class PositionIndex {
  public:
-  template <typename NameOf>
-  std::optional<std::size_t> Find(std::string_view name, std::size_t count, NameOf name_of) const {
+  template <typename Entry>
+  std::optional<std::size_t> Find(std::string_view name, const std::vector<Entry>& entries) const {
     if (table_.empty()) {
-      for (std::size_t i = 0; i < count; ++i)
-        if (SameName(name_of(i), name)) return i;
+      for (std::size_t i = 0; i < entries.size(); ++i)
+        if (SameName(entries[i].Name(), name)) return i;
       return std::nullopt;
     }
     const std::size_t mask = table_.size() - 1;
     for (std::size_t at = NameHash{}(name) & mask; table_[at] != 0; at = (at + 1) & mask) {
       const std::size_t position = table_[at] - 1;
-      if (SameName(name_of(position), name)) return position;
+      if (SameName(entries[position].Name(), name)) return position;
     }
     return std::nullopt;
   }
-  // The entry at `count - 1` was added.
-  template <typename NameOf>
-  void Added(std::size_t count, NameOf name_of) {
+  // The last entry was added.
+  template <typename Entry>
+  void Added(const std::vector<Entry>& entries) {
+    const std::size_t count = entries.size();
     if (count <= kScanLimit) return;
     if (2 * count > table_.size()) {
-      Rebuild(count, name_of);
+      Rebuild(entries);
     } else {
-      Put(count - 1, name_of(count - 1));
+      Put(count - 1, entries[count - 1].Name());
     }
   }
   // Positions changed (an entry was removed).
-  template <typename NameOf>
-  void Rebuild(std::size_t count, NameOf name_of) {
+  template <typename Entry>
+  void Rebuild(const std::vector<Entry>& entries) {
+    const std::size_t count = entries.size();
     table_.clear();
     if (count <= kScanLimit) {
       table_.shrink_to_fit();
@@ -84,7 +86,7 @@ class PositionIndex {
     std::size_t size = 16;
     while (size < 2 * count) size *= 2;
     table_.assign(size, 0);
-    for (std::size_t i = 0; i < count; ++i) Put(i, name_of(i));
+    for (std::size_t i = 0; i < count; ++i) Put(i, entries[i].Name());
   }
 
  private:
