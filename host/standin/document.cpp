@@ -1373,8 +1373,6 @@ class DocumentReader : public TreeBuilder {
 
   Loader loader_;
   std::vector<std::exception_ptr> faults_;
-  std::optional<std::string> unknown_key_;
-  bool has_project_ = false;
   NameSet section_names_;  // databases, blocks or items of the large section
   NameSet group_names_;    // objects of the database or stream class
   Database* group_ = nullptr;
@@ -1390,10 +1388,6 @@ bool DocumentReader::Streamed(std::size_t index) const {
 void DocumentReader::KeyRead() {
   const std::size_t depth = frames_.size();
   if (depth == 1) {
-    if (!frames_[0].is_object) return;
-    const std::size_t section = Loader::SectionOf(frames_[0].key);
-    if (section == Loader::kSectionCount && !unknown_key_) unknown_key_ = frames_[0].key;
-    has_project_ = has_project_ || frames_[0].key == kSectionProject;
     section_names_ = NameSet();
     return;
   }
@@ -1463,8 +1457,10 @@ bool DocumentReader::Consume(Json& value) {
 void DocumentReader::Finish() {
   const Json& root = Root();
   ExpectObject(root, "");
-  if (unknown_key_) Fail(Child("", *unknown_key_), kMsgUnknownKey);
-  if (!has_project_) Fail("", std::string(kMsgMissingKey) + kSectionProject + "\"");
+  // Every root key stays in the tree, a taken section's with no value.
+  for (const auto& [key, value] : root.items())
+    if (Loader::SectionOf(key) == Loader::kSectionCount) Fail(Child("", key), kMsgUnknownKey);
+  Required(root, "", kSectionProject);
   for (std::size_t section = 0; section < Loader::kSectionCount; ++section) {
     if (faults_[section]) std::rethrow_exception(faults_[section]);
     if (Loader::kSectionReaders[section].load == nullptr) continue;
