@@ -433,7 +433,7 @@ void WriteJsonError(const std::string& document, const std::string& error, std::
   Json answer;
   answer["document"] = document;
   answer["error"] = error;
-  out << answer.dump(2, ' ', false, Json::error_handler_t::replace) << "\n";
+  out << Dumped(answer) << "\n";
 }
 
 }  // namespace dimensor_app
