@@ -25,10 +25,7 @@ namespace {
 using app_test::ReplaceAll;
 
 std::string Fixture(const std::string& name) {
-  std::ifstream in(std::string(DIMENSOR_FIXTURES) + "/" + name);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
+  return app_test::FileBytes(std::string(DIMENSOR_FIXTURES) + "/" + name);
 }
 
 // The reason the command reports for the document's only item.

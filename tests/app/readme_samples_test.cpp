@@ -12,7 +12,6 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <regex>
 #include <set>
@@ -38,13 +37,6 @@ struct Sample {
   bool has_results = false;
 };
 
-std::string ReadAll(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
   std::istringstream in(text);
@@ -55,7 +47,7 @@ std::vector<std::string> Lines(const std::string& text) {
 // Every sample of the README in order; a marker that is not followed by a
 // json block gives a sample with an empty block, which the tests refuse.
 std::vector<Sample> ReadmeSamples() {
-  const std::vector<std::string> lines = Lines(ReadAll(kReadme));
+  const std::vector<std::string> lines = Lines(app_test::FileBytes(kReadme));
   const std::regex sample_marker(R"(^<!-- sample: ([A-Za-z0-9_-]+) -->$)");
   const std::regex results_marker(R"(^<!-- results: ([A-Za-z0-9_-]+) -->$)");
   const std::regex quoted("`([^`]+)`");
@@ -119,6 +111,7 @@ const HandValue kHandValues[] = {
     {"compressor", "CpDesignTemperatureOutlet", 270.0, "DEG F", 1e-9},
     // The air alone: 6,000 LB/H at 0.072 PCF = 83,333.3 CFH, factor 1.
     {"cooling-tower", "CpActualGasFlowrateInlet", 83333.33, "CFH", 1e-2},
+    // The inlet's own 20,000 LB/H of vapour.
     {"turbine", "Gas rate", 20000.0, "LB/H", 1e-9},
     // Efficiency 1: fired = absorbed. 50,000 LB/H at 50 PCF = 1,000 CFH =
     // 1,000 x 7.48052 / 60 = 124.675 GPM.
@@ -173,7 +166,8 @@ TEST(ReadmeSamples, EveryMarkedBlockIsItsFixtureAndEveryFixtureIsInTheReadme) {
     EXPECT_FALSE(sample.results.empty());
     const std::string fixture = kFixtures + "/" + sample.name + ".json";
     ASSERT_TRUE(fs::exists(fixture)) << fixture;
-    EXPECT_EQ(ReadAll(fixture), sample.json) << fixture << " differs from the README's block";
+    EXPECT_EQ(app_test::FileBytes(fixture), sample.json)
+        << fixture << " differs from the README's block";
   }
   for (const auto& entry : fs::directory_iterator(kFixtures)) {
     if (entry.path().extension() != ".json") continue;
