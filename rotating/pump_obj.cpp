@@ -386,7 +386,7 @@ bool CPumpObj::ScreenStreamIsKnown(const char* stream, const char* screen_name) 
   std::snprintf(message, sizeof message, kMsgScreenStreamUnknown,
                 data_access::NamePrefixForMessage(name).c_str(), screen_name);
   warnings.AddTextList(message, '\n');
-  if (!quiet) m_printf("%s", message);
+  ShowMessage(message);
   return false;
 }
 

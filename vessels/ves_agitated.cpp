@@ -34,24 +34,14 @@ int CVesObj::agvs_siz() {
   const bool height_given = r.height > 0.0;
   WriteStatus(kStatusAgitatedVolume);
   if (r.capacity <= 0.0) r.capacity = proc_ves_determine_liq_vol(r.residence_time, LargerLiquidFlow());
-  // A result that is 0 or less, or not a number, was not worked out.
-  if (!(r.capacity > 0.0)) {
-    ReportDesignFailure(kMsgNoCapacity);
-    return 0;
-  }
+  if (!WorkedOut(r.capacity, kMsgNoCapacity)) return 0;
   WriteStatus(kStatusAgitatedDiameter);
   if (!diameter_given)
     r.diameter = compiler_pow_double(4.0 * r.capacity / (kPi * r.hd_ratio), kCubeRoot);
-  if (!(r.diameter > 0.0)) {
-    ReportDesignFailure(kMsgNoDiameter);
-    return 0;
-  }
+  if (!WorkedOut(r.diameter, kMsgNoDiameter)) return 0;
   WriteStatus(kStatusAgitatedHeight);
   if (!height_given) r.height = 4.0 * r.capacity / kPi / (r.diameter * r.diameter);
-  if (!(r.height > 0.0)) {
-    ReportDesignFailure(kMsgNoHeight);
-    return 0;
-  }
+  if (!WorkedOut(r.height, kMsgNoHeight)) return 0;
   if (!height_given) {
     WriteStatus(kStatusDisengagementSpace);
     r.height += r.ht_dis;

@@ -512,8 +512,9 @@ class CVesObj : public CSizeEquip {
   double LargerLiquidFlow() const;
   // The liquid held for the holding days and hours (CF).
   double HoldingVolume() const;
-  // A design failure: into `errors`, and printed unless quiet.
-  void ReportDesignFailure(const char* text);
+  // True when a design result `value` was worked out; otherwise `failure`
+  // goes into `errors` and is shown.
+  bool WorkedOut(double value, const char* failure);
   void st_sp_write_results();
   void spheroid_write_results();
   void stor_vs_write_results();

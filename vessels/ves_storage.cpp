@@ -19,10 +19,13 @@ constexpr double kDefaultSpheroidRatio = 0.4;
 constexpr double kDefaultFreeSpacePercent = 10.0;
 constexpr double kWholeTankPercent = 100.0;
 
-double Pow(double base, double exponent) { return CSizeEquip::compiler_pow_double(base, exponent); }
+// Holding days and hours the user left at 0 or less.
+void TakeDefaultHoldingTime(VESSEL_INFO& r) {
+  if (r.holding_days <= 0.0) r.holding_days = kDefaultHoldingDays;
+  if (r.holding_hours <= 0.0) r.holding_hours = kDefaultHoldingHours;
+}
 
-// A design result that is 0 or less, or not a number, was not worked out.
-bool NotWorkedOut(double value) { return !(value > 0.0); }
+double Pow(double base, double exponent) { return CSizeEquip::compiler_pow_double(base, exponent); }
 
 // Spheres and spheroids state their conditions as a process vessel does
 // (only the spheroid with a closing step); a storage tank only its design
@@ -56,9 +59,12 @@ double CVesObj::HoldingVolume() const {
   return proc_ves_determine_liq_vol(holding_minutes, LargerLiquidFlow());
 }
 
-void CVesObj::ReportDesignFailure(const char* text) {
-  errors.AddTextList(text, '\n');
-  if (!quiet) m_printf("%s", text);
+bool CVesObj::WorkedOut(double value, const char* failure) {
+  // A result that is 0 or less, or not a number, was not worked out.
+  if (value > 0.0) return true;
+  errors.AddTextList(failure, '\n');
+  ShowMessage(failure);
+  return false;
 }
 
 // Sphere ------------------------------------------------------------------------
@@ -67,23 +73,16 @@ int CVesObj::st_sp() {
   VESSEL_INFO& r = *record;
   WriteStatus(kStatusUserSpecs);
   const bool diameter_given = r.diameter > 0.0;
-  if (r.holding_days <= 0.0) r.holding_days = kDefaultHoldingDays;
-  if (r.holding_hours <= 0.0) r.holding_hours = kDefaultHoldingHours;
+  TakeDefaultHoldingTime(r);
   WriteStatus(kStatusHoldingTime);
   WriteStatus(kStatusDetailedSizing);
   WriteStatus(kStatusVolume);
   if (r.capacity == 0.0)
     r.capacity = diameter_given ? st_sp_calculate_sphere_volume(r.diameter) : HoldingVolume();
-  if (NotWorkedOut(r.capacity)) {
-    ReportDesignFailure(kMsgNoCapacity);
-    return 0;
-  }
+  if (!WorkedOut(r.capacity, kMsgNoCapacity)) return 0;
   WriteStatus(kStatusSphereDiameter);
   if (!diameter_given) r.diameter = Pow(6.0 * r.capacity / kPi, kCubeRoot);
-  if (NotWorkedOut(r.diameter)) {
-    ReportDesignFailure(kMsgNoDiameter);
-    return 0;
-  }
+  if (!WorkedOut(r.diameter, kMsgNoDiameter)) return 0;
   WriteStatus(kStatusSphereRounding);
   WriteStatus(kStatusVesselCapacity);
   if (!diameter_given) {
@@ -103,17 +102,13 @@ int CVesObj::spheroid() {
   WriteStatus(kStatusRatioCheck);
   WriteStatus(kStatusHoldingTime);
   if (r.hd_ratio <= 0.0) r.hd_ratio = kDefaultSpheroidRatio;
-  if (r.holding_days <= 0.0) r.holding_days = kDefaultHoldingDays;
-  if (r.holding_hours <= 0.0) r.holding_hours = kDefaultHoldingHours;
+  TakeDefaultHoldingTime(r);
   WriteStatus(kStatusDetailedSizing);
   WriteStatus(kStatusVolume);
   if (r.capacity == 0.0)
     r.capacity = diameter_given && height_given ? spheroid_cal_vol(r.diameter, r.height)
                                                 : HoldingVolume();
-  if (NotWorkedOut(r.capacity)) {
-    ReportDesignFailure(kMsgNoCapacity);
-    return 0;
-  }
+  if (!WorkedOut(r.capacity, kMsgNoCapacity)) return 0;
   WriteStatus(kStatusDimensions);
   WriteStatus(kStatusObtainDiameter);
   WriteStatus(kStatusSpheroidDiameter);
@@ -122,16 +117,10 @@ int CVesObj::spheroid() {
                      ? r.capacity / (r.height * r.height) * kSixOverPi
                      : Pow(6.0 * r.capacity / (r.hd_ratio * r.hd_ratio * kPi), kCubeRoot);
   }
-  if (NotWorkedOut(r.diameter)) {
-    ReportDesignFailure(kMsgNoDiameter);
-    return 0;
-  }
+  if (!WorkedOut(r.diameter, kMsgNoDiameter)) return 0;
   WriteStatus(kStatusObtainHeight);
   if (!height_given) r.height = Pow(6.0 * r.capacity / kPi / r.diameter, kSquareRoot);
-  if (NotWorkedOut(r.height)) {
-    ReportDesignFailure(kMsgNoHeight);
-    return 0;
-  }
+  if (!WorkedOut(r.height, kMsgNoHeight)) return 0;
   WriteStatus(kStatusRoundDimensions);
   WriteStatus(kStatusVesselCapacity);
   if (!diameter_given && !height_given) {
@@ -150,8 +139,7 @@ int CVesObj::stor_vs() {
   const bool diameter_given = r.diameter > 0.0;
   const bool height_given = r.height > 0.0;
   if (r.hd_ratio <= 0.0) r.hd_ratio = kDefaultStorageRatio;
-  if (r.holding_days <= 0.0) r.holding_days = kDefaultHoldingDays;
-  if (r.holding_hours <= 0.0) r.holding_hours = kDefaultHoldingHours;
+  TakeDefaultHoldingTime(r);
   if (r.vapor_free_space <= 0.0 || r.vapor_free_space >= kWholeTankPercent)
     r.vapor_free_space = kDefaultFreeSpacePercent;
   WriteStatus(kStatusStorageHolding);
@@ -166,26 +154,17 @@ int CVesObj::stor_vs() {
                      : HoldingVolume() * kWholeTankPercent /
                            (kWholeTankPercent - r.vapor_free_space);
   }
-  if (NotWorkedOut(r.capacity)) {
-    ReportDesignFailure(kMsgNoCapacity);
-    return 0;
-  }
+  if (!WorkedOut(r.capacity, kMsgNoCapacity)) return 0;
   WriteStatus(kStatusDimensions);
   WriteStatus(kStatusObtainDiameter);
   if (!diameter_given) {
     r.diameter = height_given ? Pow(4.0 * r.capacity / (kPi * r.height), kSquareRoot)
                               : Pow(4.0 * r.capacity / (kPi * r.hd_ratio), kCubeRoot);
   }
-  if (NotWorkedOut(r.diameter)) {
-    ReportDesignFailure(kMsgNoDiameter);
-    return 0;
-  }
+  if (!WorkedOut(r.diameter, kMsgNoDiameter)) return 0;
   WriteStatus(kStatusObtainHeight);
   if (!height_given) r.height = 4.0 * r.capacity / kPi / (r.diameter * r.diameter);
-  if (NotWorkedOut(r.height)) {
-    ReportDesignFailure(kMsgNoHeight);
-    return 0;
-  }
+  if (!WorkedOut(r.height, kMsgNoHeight)) return 0;
   WriteStatus(kStatusStorageRatio);
   if (!diameter_given && !height_given) {
     WriteStatus(kStatusRoundDimensions);
