@@ -558,16 +558,10 @@ void CMultiTwObj::tw_get_section_values(CkvValueObject* object, const char* suff
 // The input screen's lists ------------------------------------------------------------
 
 struct CMultiTwObj::SectionRow {
-  // How a section value is shown and taken back.
-  enum class Value {
-    kLength,   // FEET in the record; shown in FEET or M
-    kSpacing,  // INCHES in the record; shown in INCHES or MM
-    kNumber,   // no units
-  };
   const char* name;
   const char* second_name;  // the name of a second packed sub-section, when it differs
   bool suffixed;            // the name is followed by the section suffix
-  Value kind;
+  ScreenKind kind;          // any but kSections
   double QM_TW_INFO::*tray;
   double PACKING_INFO::*pack;
   bool written_at_once;  // taken into the component record at once as well
@@ -576,7 +570,7 @@ struct CMultiTwObj::SectionRow {
 namespace {
 
 using SectionRow = CMultiTwObj::SectionRow;
-using SectionValue = SectionRow::Value;
+using SectionValue = CTwObj::ScreenKind;
 using Tw = QM_TW_INFO;
 using Pk = PACKING_INFO;
 
@@ -615,20 +609,6 @@ constexpr SectionRow kPackRows[] = {
     {kSlotPackedFloodingFactor, nullptr, false, SectionValue::kNumber, nullptr,
      &Pk::flood_approach, false},
 };
-
-struct ValueUnits {
-  const char* record;
-  const char* english;
-  const char* metric;
-};
-constexpr ValueUnits kLengthUnits = {kUnitsFeet, kUnitsFeet, kUnitsMetre};
-constexpr ValueUnits kSpacingUnits = {kUnitsInches, kUnitsInches, kUnitsMm};
-
-const ValueUnits* UnitsOf(SectionValue kind) {
-  return kind == SectionValue::kLength    ? &kLengthUnits
-         : kind == SectionValue::kSpacing ? &kSpacingUnits
-                                          : nullptr;
-}
 
 // Room for a value text: a number, a line feed and a units name.
 constexpr std::size_t kValueTextLen = 128;
@@ -684,13 +664,7 @@ void CMultiTwObj::SetSectionRows(std::span<const SectionRow> rows, CStrList& nam
       field = 0.0;
       continue;
     }
-    if (const ValueUnits* wanted = UnitsOf(row.kind)) {
-      if (units[0] != '\0') ConvertUnitsChecked(number, units, wanted->record, field);
-      continue;
-    }
-    field = number;
-    if (row.written_at_once && number > 0.0 && IsUsable(comp_object))
-      comp_object->SetValue(row.name, number, kUnitsNone, 0);
+    TakeScreenNumber(row.name, row.kind, row.written_at_once, number, units, field);
   }
 }
 
@@ -700,16 +674,9 @@ void CMultiTwObj::ReturnSectionRows(std::span<const SectionRow> rows, CStrList& 
   const bool second = pack != nullptr && pack->second_packed_subsection != 0;
   for (const SectionRow& row : rows) {
     const double value = row.tray != nullptr ? tray->*row.tray : pack->*row.pack;
-    const ValueUnits* units = UnitsOf(row.kind);
-    if (units != nullptr ? !(value > 0.0) : value == 0.0) continue;
     char text[kValueTextLen] = {};
-    if (units != nullptr) {
-      ScreenValueText(value, units->record, units->english, units->metric, unit_type, text,
-                      sizeof text);
-    } else {
-      ScreenValueText(value, nullptr, nullptr, nullptr, unit_type, text, sizeof text);
-    }
-    list2_add_slot_value(&names, &values, RowName(row, suffix, second).c_str(), text, 0);
+    if (ScreenValueOfKind(row.kind, value, text, sizeof text))
+      list2_add_slot_value(&names, &values, RowName(row, suffix, second).c_str(), text, 0);
   }
 }
 

@@ -157,14 +157,6 @@ int CTwObj::SaveParameters() {
 
 // The input screen's name/value lists ------------------------------------------
 
-// How a screen value is shown and taken back.
-enum class ScreenKind {
-  kLength,   // FEET in the record; shown in FEET or M
-  kSpacing,  // INCHES in the record; shown in INCHES or MM
-  kNumber,   // no units
-  kSections, // the whole number of packed sections (`number_of_sections`)
-};
-
 struct CTwObj::ScreenRow {
   const char* name;
   ScreenKind kind;
@@ -177,6 +169,7 @@ struct CTwObj::ScreenRow {
 namespace {
 
 using Row = CTwObj::ScreenRow;
+using ScreenKind = CTwObj::ScreenKind;
 using Tw = QM_TW_INFO;
 using Pk = PACKING_INFO;
 
@@ -334,20 +327,24 @@ int CTwObj::ReturnValues_DDDT_PACKED(CStrList& names, CStrList& values) {
 void CTwObj::ReturnScreenRows(std::span<const ScreenRow> rows, CStrList& names,
                               CStrList& values) {
   for (const ScreenRow& row : rows) {
-    const ScreenUnits* units = UnitsOf(row.kind);
     const double value = row.kind == ScreenKind::kSections ? packing->number_of_sections
                          : row.tray != nullptr             ? tw->*row.tray
                                                            : packing->*row.packed;
-    if (units != nullptr ? !(value > 0.0) : value == 0.0) continue;
     char text[kScreenTextLen] = {};
-    if (units != nullptr) {
-      ScreenValueText(value, units->record, units->english, units->metric, unit_type, text,
-                      sizeof text);
-    } else {
-      ScreenValueText(value, nullptr, nullptr, nullptr, unit_type, text, sizeof text);
-    }
-    list2_add_slot_value(&names, &values, row.name, text, 0);
+    if (ScreenValueOfKind(row.kind, value, text, sizeof text))
+      list2_add_slot_value(&names, &values, row.name, text, 0);
   }
+}
+
+bool CTwObj::ScreenValueOfKind(ScreenKind kind, double value, char* text, std::size_t size) {
+  const ScreenUnits* units = UnitsOf(kind);
+  if (units != nullptr ? !(value > 0.0) : value == 0.0) return false;
+  if (units != nullptr) {
+    ScreenValueText(value, units->record, units->english, units->metric, unit_type, text, size);
+  } else {
+    ScreenValueText(value, nullptr, nullptr, nullptr, unit_type, text, size);
+  }
+  return true;
 }
 
 // A full replacement of the exchanged fields: a name not in the lists (or
@@ -368,14 +365,19 @@ void CTwObj::SetScreenRows(std::span<const ScreenRow> rows, CStrList& names, CSt
       field = 0.0;
       continue;
     }
-    if (const ScreenUnits* wanted = UnitsOf(row.kind)) {
-      if (units[0] != '\0') ConvertUnitsChecked(number, units, wanted->record, field);
-      continue;
-    }
-    field = number;
-    if (row.written_at_once && number > 0.0 && comp_object != nullptr && comp_object->IsValid())
-      comp_object->SetValue(row.name, number, kUnitsNone, 0);
+    TakeScreenNumber(row.name, row.kind, row.written_at_once, number, units, field);
   }
+}
+
+void CTwObj::TakeScreenNumber(const char* name, ScreenKind kind, bool written_at_once,
+                              double number, const char* units, double& field) {
+  if (const ScreenUnits* wanted = UnitsOf(kind)) {
+    if (units[0] != '\0') ConvertUnitsChecked(number, units, wanted->record, field);
+    return;
+  }
+  field = number;
+  if (written_at_once && number > 0.0 && comp_object != nullptr && comp_object->IsValid())
+    comp_object->SetValue(name, number, kUnitsNone, 0);
 }
 
 // Design criteria -----------------------------------------------------------------

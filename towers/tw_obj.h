@@ -564,6 +564,13 @@ class CTwObj : public CSizeEquip {
 
   // The slot names of one section of a double-diameter tower.
   struct SectionNames;
+  // How a screen value is shown and taken back.
+  enum class ScreenKind {
+    kLength,    // FEET in the record; shown in FEET or M
+    kSpacing,   // INCHES in the record; shown in INCHES or MM
+    kNumber,    // no units
+    kSections,  // the whole number of packed sections (`number_of_sections`)
+  };
   // One name of the input screen's lists with the field it exchanges.
   struct ScreenRow;
 
@@ -619,6 +626,16 @@ class CTwObj : public CSizeEquip {
   int ReturnValues_DDDT_PACKED(CStrList& names, CStrList& values);
   void ReturnScreenRows(std::span<const ScreenRow> rows, CStrList& names, CStrList& values);
   void SetScreenRows(std::span<const ScreenRow> rows, CStrList& names, CStrList& values);
+  // One screen value as its list text; false when it is left out: a value
+  // with units not above 0, a number without units at 0.
+  bool ScreenValueOfKind(ScreenKind kind, double value, char* text, std::size_t size);
+  // One listed number (with the units it came in) into its field: a value
+  // with units converts into the record's units, and stays when it came
+  // without units or in units that do not convert; a number without units is
+  // taken as it is, and one above 0 goes into the component record under
+  // `name` at once as well when `written_at_once`.
+  void TakeScreenNumber(const char* name, ScreenKind kind, bool written_at_once, double number,
+                        const char* units, double& field);
 
   // Item inputs (tw_inputs.cpp) ------------------------------------------------------
   void tw_main_get_user_input_from_add_module_screen();

@@ -537,14 +537,9 @@ int CTwObj::IsTrayEfficiencyGiven() {
   return 0;
 }
 
+// The flow profiles' units: both flows share the report's one units slot.
 void CTwObj::tw_setup_get_stage_flow_units(char* units, std::size_t size) {
-  char source[kFileLen] = {};
-  tw_setup_units_source(source, sizeof source);
-  const SearchLists lists = MakeSearchLists();
-  units[0] = '\0';
-  if (source[0] == '\0' ||
-      !lib_get_value_c(lists.databases, source, kSlotStageFlowUnits, units, size, kReadInherit))
-    CopyText(units, size, kUnitsLbmolPerHour);
+  tw_setup_get_profile_units(kProfileLiquidFlow, units, size);
 }
 
 int CTwObj::tw_setup_get_stage_mass_rate(double flow, const char* units, double mol_weight,

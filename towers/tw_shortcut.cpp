@@ -24,7 +24,6 @@ constexpr double kDefaultRrMinimum = 2.0;
 constexpr double kRrMinimumTolerance = 0.01;
 // The coldest exit so far starts above any exit temperature (DEG F).
 constexpr double kColdestStartDegF = 10000.0;
-// Liquid density when no stream gives one (PCF).
 // Ideal-gas vapour density rho = P M / (c T) with P in ATM and T in K; the
 // column set-up uses c = 1.1835 as it stands (not the gas constant 1.3144
 // ATM CF / (LBMOL K)).

@@ -15,22 +15,6 @@ namespace {
 
 using namespace tw_test;
 
-using Pairs = std::vector<std::pair<std::string, std::string>>;
-
-Pairs ListPairs(const CStrList& names, const CStrList& values) {
-  Pairs pairs;
-  for (int i = 0; i < names.GetLength(); ++i)
-    pairs.emplace_back(names.GetTextAt(i), values.GetTextAt(i) ? values.GetTextAt(i) : "");
-  return pairs;
-}
-
-void FillLists(const Pairs& pairs, CStrList& names, CStrList& values) {
-  for (const auto& [name, value] : pairs) {
-    names.Append(name.c_str(), 0);
-    values.Append(value.c_str(), 0);
-  }
-}
-
 std::string AsKind(const std::string& text, const char* category, const char* item_code) {
   return Replace(text, "\"category code\": \"DTW\", \"item type code\": \"TRAYED\"",
                  std::string("\"category code\": \"") + category + "\", \"item type code\": \"" +

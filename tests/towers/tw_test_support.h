@@ -8,6 +8,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/kvapi.h"
@@ -130,6 +131,23 @@ inline std::vector<std::string> Ports(standin::Session& session, const char* lis
                                       const char* database = "T101COMP",
                                       const char* object = "T-101") {
   return doc_test::Ports(session, list_slot, database, object);
+}
+
+// The input screen's name/value lists as pairs, and back.
+using Pairs = std::vector<std::pair<std::string, std::string>>;
+
+inline Pairs ListPairs(const CStrList& names, const CStrList& values) {
+  Pairs pairs;
+  for (int i = 0; i < names.GetLength(); ++i)
+    pairs.emplace_back(names.GetTextAt(i), values.GetTextAt(i) ? values.GetTextAt(i) : "");
+  return pairs;
+}
+
+inline void FillLists(const Pairs& pairs, CStrList& names, CStrList& values) {
+  for (const auto& [name, value] : pairs) {
+    names.Append(name.c_str(), 0);
+    values.Append(value.c_str(), 0);
+  }
 }
 
 // A saved document loaded back, for reading its slots.
