@@ -6,6 +6,7 @@
 
 #include "exchangers/hx_obj.h"
 #include "exchangers/hx_rgdx_text.h"
+#include "exchangers/hx_thermal_support.h"
 #include "host/kvpstat.h"
 #include "rigorous/rgdx_card.h"
 
@@ -57,12 +58,8 @@ int CHxObj::hxrgdx_read_side_stream(const char* side, const char* point,
   char class_text[kNameLen] = {};
   int class_id = 0;
   if (!lib_stream_type(name, class_text, class_id)) return 0;
-  CkvStream* stream = new (0) CkvStream(name, class_id, project, 0);
+  CkvStream* stream = hx_thermal::OpenStream(name, class_id, project);
   if (stream == nullptr) return 0;
-  if (!stream->IsValid()) {
-    delete stream;
-    return 0;
-  }
   for (std::size_t i = 0; i < count; ++i) {
     double value = 0.0;
     const int found = reads[i].units != nullptr

@@ -24,23 +24,6 @@ void Status(const std::string& text) { status_write(kStatusPercent, kStatusLevel
 
 bool IsHot(const char* side) { return SameTextIgnoringCase(side, kSideHot); }
 
-// One property calculator: its stream slot, units, default and format.
-struct Property {
-  const char* slot;
-  const char* units;
-  double missing;
-  const char* format;
-};
-constexpr Property kLiquidDensity = {"LIQUID MASS DENSITY", "PCF", kDefaultDensityPcf, "%.2E"};
-constexpr Property kLiquidCp = {"LIQUID SPECIFIC HEAT CAPACITY", "BTU/LB/DEG F", 0.0, "%.3E"};
-constexpr Property kLiquidViscosity = {"LIQUID VISCOSITY", "CPOISE", 0.0, "%.2E"};
-constexpr Property kLiquidConductivity = {"LIQUID CONDUCTIVITY", "BTU/H/FT/DEG F", 0.0, "%.2E"};
-constexpr Property kSurfaceTension = {"SURFACE TENSION", "DYNES/CM", 0.0, "%.2E"};
-constexpr Property kVaporDensity = {"VAPOR MASS DENSITY", "PCF", kDefaultDensityPcf, "%.2E"};
-constexpr Property kVaporCp = {"VAPOR SPECIFIC HEAT CAPACITY", "BTU/LB/DEG F", 0.0, "%.3E"};
-constexpr Property kVaporViscosity = {"VAPOR VISCOSITY", "CPOISE", 0.0, "%.2E"};
-constexpr Property kVaporConductivity = {"VAPOR CONDUCTIVITY", "BTU/H/FT/DEG F", 0.0, "%.2E"};
-
 }  // namespace
 
 // Stream section ---------------------------------------------------------------------
@@ -194,32 +177,39 @@ int CHxObj::hxrgdx_calc_property(char* out, const char* side, const char* point,
   return 1;
 }
 
+// Each calculator: its stream slot, units, default and format.
 int CHxObj::hxrgdx_calc_liquid_density(char* out, const char* side, const char* point) {
-  return hxrgdx_calc_property(out, side, point, kLiquidDensity.slot, kLiquidDensity.units, kLiquidDensity.missing, kLiquidDensity.format);
+  return hxrgdx_calc_property(out, side, point, "LIQUID MASS DENSITY",
+                              "PCF", kDefaultDensityPcf, "%.2E");
 }
 int CHxObj::hxrgdx_calc_liq_Cp(char* out, const char* side, const char* point) {
-  return hxrgdx_calc_property(out, side, point, kLiquidCp.slot, kLiquidCp.units, kLiquidCp.missing, kLiquidCp.format);
+  return hxrgdx_calc_property(out, side, point, "LIQUID SPECIFIC HEAT CAPACITY",
+                              "BTU/LB/DEG F", 0.0, "%.3E");
 }
 int CHxObj::hxrgdx_calc_liq_vis(char* out, const char* side, const char* point) {
-  return hxrgdx_calc_property(out, side, point, kLiquidViscosity.slot, kLiquidViscosity.units, kLiquidViscosity.missing, kLiquidViscosity.format);
+  return hxrgdx_calc_property(out, side, point, "LIQUID VISCOSITY", "CPOISE", 0.0, "%.2E");
 }
 int CHxObj::hxrgdx_calc_liq_cond(char* out, const char* side, const char* point) {
-  return hxrgdx_calc_property(out, side, point, kLiquidConductivity.slot, kLiquidConductivity.units, kLiquidConductivity.missing, kLiquidConductivity.format);
+  return hxrgdx_calc_property(out, side, point, "LIQUID CONDUCTIVITY",
+                              "BTU/H/FT/DEG F", 0.0, "%.2E");
 }
 int CHxObj::hxrgdx_calc_surf_tens(char* out, const char* side, const char* point) {
-  return hxrgdx_calc_property(out, side, point, kSurfaceTension.slot, kSurfaceTension.units, kSurfaceTension.missing, kSurfaceTension.format);
+  return hxrgdx_calc_property(out, side, point, "SURFACE TENSION", "DYNES/CM", 0.0, "%.2E");
 }
 int CHxObj::hxrgdx_calc_vapor_density(char* out, const char* side, const char* point) {
-  return hxrgdx_calc_property(out, side, point, kVaporDensity.slot, kVaporDensity.units, kVaporDensity.missing, kVaporDensity.format);
+  return hxrgdx_calc_property(out, side, point, "VAPOR MASS DENSITY",
+                              "PCF", kDefaultDensityPcf, "%.2E");
 }
 int CHxObj::hxrgdx_calc_vap_Cp(char* out, const char* side, const char* point) {
-  return hxrgdx_calc_property(out, side, point, kVaporCp.slot, kVaporCp.units, kVaporCp.missing, kVaporCp.format);
+  return hxrgdx_calc_property(out, side, point, "VAPOR SPECIFIC HEAT CAPACITY",
+                              "BTU/LB/DEG F", 0.0, "%.3E");
 }
 int CHxObj::hxrgdx_calc_vap_vis(char* out, const char* side, const char* point) {
-  return hxrgdx_calc_property(out, side, point, kVaporViscosity.slot, kVaporViscosity.units, kVaporViscosity.missing, kVaporViscosity.format);
+  return hxrgdx_calc_property(out, side, point, "VAPOR VISCOSITY", "CPOISE", 0.0, "%.2E");
 }
 int CHxObj::hxrgdx_calc_vap_cond(char* out, const char* side, const char* point) {
-  return hxrgdx_calc_property(out, side, point, kVaporConductivity.slot, kVaporConductivity.units, kVaporConductivity.missing, kVaporConductivity.format);
+  return hxrgdx_calc_property(out, side, point, "VAPOR CONDUCTIVITY",
+                              "BTU/H/FT/DEG F", 0.0, "%.2E");
 }
 
 int CHxObj::hxrgdx_calc_heat_load(char* out, const char*, const char*, int duty_flag) {

@@ -84,6 +84,22 @@ bool ReadNumberText(const std::string& text, double& out) {
   return stop != text.c_str() && *stop == '\0' && std::isfinite(out);
 }
 
+// A measure of a result line taken into `item`: a positive number in units
+// of `dimension`, given once.
+template <class Measure>
+bool TakeMeasure(Measure& item, const std::string& number, const std::string& units,
+                 standin::Dimension dimension) {
+  double value = 0.0;
+  const standin::UnitInfo* info = standin::FindUnits(units);
+  if (item.given || !ReadNumberText(number, value) || !(value > 0.0) || info == nullptr ||
+      info->dimension != dimension)
+    return false;
+  item.given = true;
+  item.value = value;
+  item.units = units;
+  return true;
+}
+
 }  // namespace
 
 int CRGDXPLFXINTOUTObj_GEOX::Deliver(const Item& item, double& value, char* units,
@@ -143,19 +159,11 @@ bool CRGDXPLFXINTOUTObj::Parse(const std::string& text) {
       errors_given = true;
       continue;
     }
-    double value = 0.0;
-    if (!ReadNumberText(number, value)) return false;
     bool known = false;
     for (const auto& entry : dimensions) {
       if (key != entry.key) continue;
       known = true;
-      const standin::UnitInfo* info = standin::FindUnits(units);
-      if (entry.item->given || !(value > 0.0) || info == nullptr ||
-          info->dimension != entry.dimension)
-        return false;
-      entry.item->given = true;
-      entry.item->value = value;
-      entry.item->units = units;
+      if (!TakeMeasure(*entry.item, number, units, entry.dimension)) return false;
     }
     if (!known) return false;
   }
@@ -274,14 +282,7 @@ bool CRGDXSHTXINTOUTObj::Parse(const std::string& text) {
     for (const auto& entry : lengths) {
       if (key != entry.key) continue;
       known = true;
-      double number = 0.0;
-      const standin::UnitInfo* info = standin::FindUnits(units);
-      if (entry.item->given || !ReadNumberText(value, number) || !(number > 0.0) ||
-          info == nullptr || info->dimension != standin::Dimension::kLength)
-        return false;
-      entry.item->given = true;
-      entry.item->value = number;
-      entry.item->units = units;
+      if (!TakeMeasure(*entry.item, value, units, standin::Dimension::kLength)) return false;
     }
     if (!known) return false;
   }

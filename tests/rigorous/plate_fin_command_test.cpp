@@ -29,39 +29,19 @@ constexpr const char* kResults =
     ">>> RGDX_PF-R.PLF\nERRORS 0\nLENGTH 5.5 M\nWIDTH 1.2 M\nDEPTH 1.5 M\nVOLUME 9.9 M3\n"
     ">>> RGDX_PF-R.PLE\nno errors\n";
 
-class PlateFinCommandTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    document_ = folder_.File("plant.json");
-    fs::copy_file(rig_test::FixturePath("plate_fin.json"), document_);
-  }
+// The test program installed as the launcher.
+constexpr const char* kInstall = R"({ "installed": ["PLFX"], "plfx_version": "24.0",
+    "executables": { "RGDXCOMApp.exe": ")" DIMENSOR_RGDX_TEST_PROGRAM R"(" } })";
 
-  // `dimensor size` on the scratch copy; the report's items in `run`.
+class PlateFinCommandTest : public rig_test::CommandTest {
+ protected:
+  void SetUp() override { CopyFixture("plate_fin.json"); }
+
   int Size(const std::vector<std::string>& items, bool installed,
            dimensor_app::RunReport& run) {
-    dimensor_app::Options options;
-    options.document = document_;
-    options.items = items;
-    if (installed) {
-      const std::string settings = folder_.File("install.json");
-      std::ofstream(settings) << R"({ "installed": ["PLFX"], "plfx_version": "24.0",
-          "executables": { "RGDXCOMApp.exe": ")" DIMENSOR_RGDX_TEST_PROGRAM R"(" } })";
-      options.install_settings = settings;
-    }
-    std::ostringstream err;
-    return dimensor_app::SizeDocument(options, run, err);
+    return SizeWith(items, installed ? kInstall : nullptr, run);
   }
 
-  // A slot of the saved document's component object, as its value.
-  std::optional<standin::Value> Saved(const char* database, const char* object,
-                                      const char* slot) {
-    std::string error;
-    auto session = standin::Session::LoadFile(document_, &error);
-    EXPECT_NE(session, nullptr) << error;
-    if (!session) return std::nullopt;
-    const auto value = session->GetStore().FindSlot(database, object, slot, false);
-    return value ? std::optional<standin::Value>(value->ToValue()) : std::nullopt;
-  }
   void ExpectNumber(const char* database, const char* object, const char* slot, double value,
                     const char* units) {
     auto saved = Saved(database, object, slot);
@@ -75,16 +55,6 @@ class PlateFinCommandTest : public ::testing::Test {
     ASSERT_TRUE(saved.has_value()) << slot;
     EXPECT_EQ(saved->text, text) << slot;
   }
-  std::vector<std::string> Files() const {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder_.Path()))
-      names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-  }
-
-  rig_test::ScratchFolder folder_;
-  std::string document_;
 };
 
 TEST_F(PlateFinCommandTest, DimensionsGiveTheVolumeWithoutARun) {
@@ -120,8 +90,7 @@ TEST_F(PlateFinCommandTest, RunWritesTheDeckLaunchesAndReadsTheResults) {
   std::ostringstream out;
   std::ostringstream err;
   const std::string settings = folder_.File("install.json");
-  std::ofstream(settings) << R"({ "installed": ["PLFX"], "plfx_version": "24.0",
-      "executables": { "RGDXCOMApp.exe": ")" DIMENSOR_RGDX_TEST_PROGRAM R"(" } })";
+  std::ofstream(settings) << kInstall;
   EXPECT_EQ(dimensor_app::RunCommand({"size", document_, "--item", "PFRCOMP", "--json",
                                       "--install-settings", settings},
                                      out, err),

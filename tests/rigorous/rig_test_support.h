@@ -5,18 +5,24 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/item_report.h"
+#include "app/options.h"
+#include "app/size_command.h"
 #include "framework/size_equip.h"
 #include "host/standin/install.h"
 #include "host/standin/session.h"
+#include "host/standin/store.h"
 #include "rigorous/rgdx_card.h"
 
 namespace rig_test {
@@ -54,6 +60,53 @@ class ScratchFolder {
 
  private:
   std::string path_;
+};
+
+// A scratch copy of a fixture document sized through `dimensor size`.
+class CommandTest : public ::testing::Test {
+ protected:
+  void CopyFixture(const std::string& name) {
+    document_ = folder_.File("plant.json");
+    std::filesystem::copy_file(FixturePath(name), document_);
+  }
+
+  // `dimensor size` on the scratch copy; the report's items in `run`.
+  // `install`, when given, is the installation settings' JSON text.
+  int SizeWith(const std::vector<std::string>& items, const char* install,
+               dimensor_app::RunReport& run) {
+    dimensor_app::Options options;
+    options.document = document_;
+    options.items = items;
+    if (install != nullptr) {
+      const std::string settings = folder_.File("install.json");
+      std::ofstream(settings) << install;
+      options.install_settings = settings;
+    }
+    std::ostringstream err;
+    return dimensor_app::SizeDocument(options, run, err);
+  }
+
+  // A slot of the saved document, as its value.
+  std::optional<standin::Value> Saved(const char* database, const char* object,
+                                      const char* slot) {
+    std::string error;
+    auto session = standin::Session::LoadFile(document_, &error);
+    EXPECT_NE(session, nullptr) << error;
+    if (!session) return std::nullopt;
+    const auto value = session->GetStore().FindSlot(database, object, slot, false);
+    return value ? std::optional<standin::Value>(value->ToValue()) : std::nullopt;
+  }
+
+  std::vector<std::string> Files() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_.Path()))
+      names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  ScratchFolder folder_;
+  std::string document_;
 };
 
 // A document text loaded as if it stood in `folder` (so that folder is the

@@ -29,26 +29,17 @@ constexpr const char* kResults =
 constexpr const char* kNoResultFile =
     "No RGDX-SHTX result file (RGDX_E-1.SXF) was found. \nUnable to load RGDX results.";
 
-class ShtxCommandTest : public ::testing::Test {
+// The test program installed as the launcher.
+constexpr const char* kInstall = R"({ "installed": ["SHTX"],
+    "executables": { "RGDXCOMApp.exe": ")" DIMENSOR_RGDX_TEST_PROGRAM R"(" } })";
+
+class ShtxCommandTest : public rig_test::CommandTest {
  protected:
-  void SetUp() override {
-    document_ = folder_.File("plant.json");
-    fs::copy_file(rig_test::FixturePath("shtx.json"), document_);
-  }
+  void SetUp() override { CopyFixture("shtx.json"); }
 
   int Size(const std::vector<std::string>& items, bool installed,
            dimensor_app::RunReport& run) {
-    dimensor_app::Options options;
-    options.document = document_;
-    options.items = items;
-    if (installed) {
-      const std::string settings = folder_.File("install.json");
-      std::ofstream(settings) << R"({ "installed": ["SHTX"],
-          "executables": { "RGDXCOMApp.exe": ")" DIMENSOR_RGDX_TEST_PROGRAM R"(" } })";
-      options.install_settings = settings;
-    }
-    std::ostringstream err;
-    return dimensor_app::SizeDocument(options, run, err);
+    return SizeWith(items, installed ? kInstall : nullptr, run);
   }
 
   void SetSpec(const std::string& spec) {
@@ -64,12 +55,7 @@ class ShtxCommandTest : public ::testing::Test {
   }
 
   std::optional<standin::Value> Saved(const char* slot) {
-    std::string error;
-    auto session = standin::Session::LoadFile(document_, &error);
-    EXPECT_NE(session, nullptr) << error;
-    if (!session) return std::nullopt;
-    const auto value = session->GetStore().FindSlot("E1COMP", "E-1", slot, false);
-    return value ? std::optional<standin::Value>(value->ToValue()) : std::nullopt;
+    return CommandTest::Saved("E1COMP", "E-1", slot);
   }
   void ExpectInches(const char* slot, double inches) {
     auto saved = Saved(slot);
@@ -84,16 +70,6 @@ class ShtxCommandTest : public ::testing::Test {
                                                     : saved->text)
                              : "(absent)";
   }
-  std::vector<std::string> Files() const {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder_.Path()))
-      names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-  }
-
-  rig_test::ScratchFolder folder_;
-  std::string document_;
 };
 
 TEST_F(ShtxCommandTest, ResultsOfTheProgramStandInTheItem) {
