@@ -61,7 +61,11 @@ int CTwObj::tw_main() {
   WriteStatus(kStatusSizingInfo);
   if (tw_szstp_main() == 0 && tw_perform_sizing() == 0) return 0;
   tw_main_obtain_actual_no_of_trays();
+  // A height step that refuses its figures (a bed count beyond the limit)
+  // fails the tower.
+  design_failed = 0;
   twst1_height();
+  if (design_failed) return 0;
   WriteStatus(kStatusClosing);
   return 1;
 }
