@@ -208,7 +208,8 @@ inline constexpr StatusStep kStatusSetupDone = {
 inline constexpr const char* kMsgNoStages = "Column stages could not be obtained.";
 // A document's stage count beyond the stated limit (kMostStages).
 inline constexpr const char* kFormatMsgTooManyStages =
-    "Number of stages %.15g is beyond the limit of %d stages; the column is not sized.";
+    "The column's %.15g stages (condenser and reboiler not counted) are beyond the limit of "
+    "%d stages; it is not sized.";
 inline constexpr const char* kMsgNoPressures = "Column pressures could not be obtained.";
 inline constexpr const char* kMsgNoTemperatures = "Column temperatures could not be obtained.";
 inline constexpr const char* kMsgNoLiquidFlows = "Column liquid flows could not be obtained.";
