@@ -271,3 +271,43 @@ TEST_F(TowerFaultsTest, FailedSizingWritesNoZeroOverStoredGeometry) {
 }
 
 }  // namespace
+
+namespace {
+
+// Counts beyond their stated limits are refused with their figures, exit 1:
+// a trayed column of 5000 stages (4998 without the condenser and reboiler)
+// against 1000; the packed fixture's 12 stages x 2.25 ft (1.5 x 1.5PPR's
+// nominal 1.5 in) = 27 ft of packing in beds of 1e-9 ft, 2.7e10 beds
+// against 100; a given "CpNumberPackedSections" of 1e12.
+TEST_F(TowerFaultsTest, CountsBeyondTheirLimitsAreRefused) {
+  struct Case {
+    const char* name;
+    std::string text;
+    const char* error;
+  };
+  const std::string packed = ReadFixture("packed.json");
+  const Case cases[] = {
+      {"stages",
+       Replace(ReadFixture("column.json"), "\"Number of stages\": 14,",
+               "\"Number of stages\": 5000,"),
+       "The column's 4998 stages (condenser and reboiler not counted) are beyond the limit of "
+       "1000 stages; it is not sized."},
+      {"bed height",
+       Replace(packed, "\"Packed Section Height\": { \"value\": 20,",
+               "\"Packed Section Height\": { \"value\": 1e-9,"),
+       "Number of packed beds 27000000000 is beyond the limit of 100 beds (packed height 27 ft, "
+       "largest bed 1e-09 ft)."},
+      {"given beds", WithComponentSlots(packed, "\"CpNumberPackedSections\": 1e12"),
+       "Number of packed beds 2147483647 is beyond the limit of 100 beds (packed height 27 ft, "
+       "largest bed 20 ft)."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = Write(c.text);
+    const CommandRun run = Run({"size", path});
+    EXPECT_EQ(run.status, 1) << run.out;
+    EXPECT_NE(run.out.find(std::string("  error: ") + c.error), std::string::npos) << run.out;
+  }
+}
+
+}  // namespace
