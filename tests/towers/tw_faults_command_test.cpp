@@ -270,36 +270,51 @@ TEST_F(TowerFaultsTest, FailedSizingWritesNoZeroOverStoredGeometry) {
   EXPECT_EQ(saved.Slot("CpNumberTrays").Number(), 0);
 }
 
-}  // namespace
-
-namespace {
-
 // Counts beyond their stated limits are refused with their figures, exit 1:
 // a trayed column of 5000 stages (4998 without the condenser and reboiler)
 // against 1000; the packed fixture's 12 stages x 2.25 ft (1.5 x 1.5PPR's
 // nominal 1.5 in) = 27 ft of packing in beds of 1e-9 ft, 2.7e10 beds
-// against 100; a given "CpNumberPackedSections" of 1e12.
+// against 100; a given "CpNumberPackedSections" of 1e12. A multi-section
+// tower the same: "Number of stages" 1e9 (999 999 998 without the condenser
+// and reboiler), and 18 ft of packing in beds of 1e-9 ft, 1.8e10 beds; its
+// packed section writes nothing, the trayed one sized before it its results.
 TEST_F(TowerFaultsTest, CountsBeyondTheirLimitsAreRefused) {
   struct Case {
     const char* name;
     std::string text;
     const char* error;
+    std::vector<const char*> absent;
   };
   const std::string packed = ReadFixture("packed.json");
+  const std::string multi = ReadFixture("multi.json");
   const Case cases[] = {
       {"stages",
        Replace(ReadFixture("column.json"), "\"Number of stages\": 14,",
                "\"Number of stages\": 5000,"),
        "The column's 4998 stages (condenser and reboiler not counted) are beyond the limit of "
-       "1000 stages; it is not sized."},
+       "1000 stages; it is not sized.",
+       {}},
       {"bed height",
        Replace(packed, "\"Packed Section Height\": { \"value\": 20,",
                "\"Packed Section Height\": { \"value\": 1e-9,"),
        "Number of packed beds 27000000000 is beyond the limit of 100 beds (packed height 27 ft, "
-       "largest bed 1e-09 ft)."},
+       "largest bed 1e-09 ft).",
+       {}},
       {"given beds", WithComponentSlots(packed, "\"CpNumberPackedSections\": 1e12"),
        "Number of packed beds 2147483647 is beyond the limit of 100 beds (packed height 27 ft, "
-       "largest bed 20 ft)."},
+       "largest bed 20 ft).",
+       {}},
+      {"multi-section stages",
+       Replace(multi, "\"Number of stages\": 20,", "\"Number of stages\": 1e9,"),
+       "The column's 999999998 stages (condenser and reboiler not counted) are beyond the "
+       "limit of 1000 stages; it is not sized.",
+       {"CpDiameterTopSection", "CpPackingHeight1BottomSection"}},
+      {"multi-section beds",
+       Replace(multi, "\"Packed Section Height\": { \"value\": 20,",
+               "\"Packed Section Height\": { \"value\": 1e-9,"),
+       "Number of packed beds 18000000000 is beyond the limit of 100 beds (packed height 18 "
+       "ft, largest bed 1e-09 ft).",
+       {"CpNumberPackedSectionsBottomSection", "CpPackingHeight1BottomSection"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -307,6 +322,8 @@ TEST_F(TowerFaultsTest, CountsBeyondTheirLimitsAreRefused) {
     const CommandRun run = Run({"size", path});
     EXPECT_EQ(run.status, 1) << run.out;
     EXPECT_NE(run.out.find(std::string("  error: ") + c.error), std::string::npos) << run.out;
+    Saved saved(path);
+    for (const char* slot : c.absent) EXPECT_FALSE(saved.Slot(slot).IsValid()) << slot;
   }
 }
 

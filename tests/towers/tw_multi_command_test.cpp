@@ -305,40 +305,6 @@ TEST_F(MultiCommandTest, StageRangesOffTheColumnAreLeftOutNotMapped) {
   }
 }
 
-// Counts beyond the stated limits are refused with the figures, not sized:
-// "Number of stages" 1e9 (less the condenser's and reboiler's stages,
-// 999 999 998) against 1000 stages; a "Packed Section Height" of 1e-9 ft
-// for 18 ft of packing: 18 / 1e-9 = 1.8e10 beds against 100. The trayed
-// section sized before the packed one keeps its results.
-TEST_F(MultiCommandTest, CountsBeyondTheirLimitsAreRefused) {
-  struct Case {
-    const char* name;
-    std::string text;
-    const char* error;
-  };
-  const std::string text = ReadFixture("multi.json");
-  const Case cases[] = {
-      {"stages", Replace(text, "\"Number of stages\": 20,", "\"Number of stages\": 1e9,"),
-       "The column's 999999998 stages (condenser and reboiler not counted) are beyond the "
-       "limit of 1000 stages; it is not sized."},
-      {"beds",
-       Replace(text, "\"Packed Section Height\": { \"value\": 20,",
-               "\"Packed Section Height\": { \"value\": 1e-9,"),
-       "Number of packed beds 18000000000 is beyond the limit of 100 beds (packed height 18 "
-       "ft, largest bed 1e-09 ft)."},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const std::string path = Write(c.text);
-    const CommandRun run = Run({"size", path});
-    EXPECT_EQ(run.status, 1) << run.out;
-    EXPECT_NE(run.out.find(std::string("  error: ") + c.error), std::string::npos) << run.out;
-    Saved saved(path);
-    EXPECT_FALSE(saved.Slot("CpNumberPackedSectionsBottomSection").IsValid());
-    EXPECT_FALSE(saved.Slot("CpPackingHeight1BottomSection").IsValid());
-  }
-}
-
 // Each section's own data, sized three times (run 2 and 3 as run 1).
 //  - A packed kind the simulator wrote in lower case sorts after the trayed
 //    part of the same section (equal diameters, one section): the trayed
