@@ -385,6 +385,9 @@ void CTwObj::tw_pack_pack_height_by_entry(double* pack_height, double diameter, 
       tw_pack_calculate_HETP(diameter);
     }
   };
+  // The line shows the HETP the height was worked with, the simulator's
+  // where an entry gave it.
+  double hetp_used = 0.0;
   if (!pack_height_map.empty()) {
     bool found = false;
     for (const auto& [key, hetp] : pack_height_map) {
@@ -398,19 +401,22 @@ void CTwObj::tw_pack_pack_height_by_entry(double* pack_height, double diameter, 
       if (fits(start, end)) {
         *pack_height = hetp * (end - start + 1.0);
         found = *pack_height > 0.0;
+        hetp_used = hetp;
         break;
       }
     }
     if (!found) {
       criterion_or_rules();
       *pack_height = packing->HETP * stages;
+      hetp_used = packing->HETP;
     }
   } else {
     if (packing->HETP == 0.0) criterion_or_rules();
     *pack_height = packing->HETP * stages;
+    hetp_used = packing->HETP;
   }
   char line[kLineLen];
-  std::snprintf(line, sizeof line, kFormatTracePackHeight, *pack_height, packing->HETP, stages);
+  std::snprintf(line, sizeof line, kFormatTracePackHeight, *pack_height, hetp_used, stages);
   calculations.AddTextList(line, '\n');
 }
 

@@ -132,12 +132,13 @@ TEST_F(MultiCommandTest, SubSectionsJoinTheirHeights) {
 // A packed rating and a packed sizing section over the same stages 10-18
 // (HETP 2.0 and 2.5), no "TOWER HEIGHT": the sizing section is dropped, and
 // the rating section kept keeps its HETP, moved with it to 10-19. Its packed
-// height is 2.0 x 10 = 20 ft, the tangent height 20 + 3 + 5 - 3 + 1 = 26 ft.
+// height is 2.0 x 10 = 20 ft, the tangent height 20 + 3 + 5 - 3 + 1 = 26 ft;
+// the calculation line shows the 2.0 ft HETP it was worked with.
 TEST_F(MultiCommandTest, KeptSectionKeepsItsSimulatorHetp) {
   const std::string path = Write(WithSections(kRatingAndSizing, kRatingAndSizingLists));
   const CommandRun run = Run({"size", path});
   ASSERT_EQ(run.status, 0) << run.out;
-  EXPECT_NE(run.out.find("pack_ht( 20.00) = packing->HETP(  0.00) * no_of_trays(10.00)"),
+  EXPECT_NE(run.out.find("pack_ht( 20.00) = packing->HETP(  2.00) * no_of_trays(10.00)"),
             std::string::npos)
       << run.out;
   Saved saved(path);
