@@ -228,6 +228,25 @@ TEST(MultiScreen, SetValuesTakesEachNameByItsRule) {
   EXPECT_EQ(packed.packing_info.tower_diameter, 0.0);
 }
 
+// A section height of 0 or less from the screen is not given either: the
+// trayed section's height is worked out, 29 ft as in the batch (command
+// tests), in place of -5 ft or 0.
+TEST(MultiScreen, ScreenHeightOfZeroOrLessIsWorkedOut) {
+  for (const char* height : {"-5\nFEET", "0\nFEET"}) {
+    SCOPED_TRACE(height);
+    auto session = Install(ReadFixture("multi.json"));
+    auto tower = MakeMulti(*session);
+    ASSERT_EQ(tower->GetLastInfo(), 1);
+    CStrList names, values;
+    ASSERT_EQ(tower->ReturnValues(names, values), 1);
+    FillLists({{"CpTangentTangentHeightTopSection", height}}, names, values);
+    ASSERT_EQ(tower->SetValues(names, values), 1);
+    ASSERT_EQ(tower->Size(), 1);
+    ASSERT_EQ(tower->Commit(), 1);
+    EXPECT_NEAR(Item(*session, "CpTangentTangentHeightTopSection"), 29.0, 1e-9);
+  }
+}
+
 // Requests before GetLastInfo: the sections have no records, so Size sizes
 // nothing and returns 0, ReturnValues gives empty lists, and SaveParameters
 // writes only the two counts, both 0.
