@@ -541,9 +541,35 @@ TEST(AgitatedDesign, GivenHeightAndCellCounts) {
   }
 }
 
-}  // namespace
-
-namespace {
+// The screen's order designs the sphere and the spheroid as the batch does
+// (the figures of the English batch above), and refuses capacity units that
+// are no volume unit with the one error, writing no capacity beside them.
+TEST(StorageScreenOrder, ShapesAndCapacityUnitsAsInTheBatch) {
+  auto session = Install(Replace(Storage(), kTankSlots,
+      R"("TK-1": { "slots": { "object name": "TK-1", "Inlet stream": "PRODUCT",
+        "CpVolumeUnits": "FEET", "CpLiquidVolumeGallonsBarrels": 5000 } })"));
+  const struct {
+    const char* database;
+    double diameter, height, capacity;
+  } shapes[] = {
+      {"SP1COMP", 26.5, 0.0, 9743.98},   // true cube root, π/6 × 26.5³
+      {"SD1COMP", 34.5, 15.5, 9659.81},  // π/6 × 34.5² × 15.5
+  };
+  for (const auto& c : shapes) {
+    SCOPED_TRACE(c.database);
+    auto vessel = MakeVessel(*session, c.database);
+    ASSERT_EQ(SizeInScreenOrder(*vessel), 1);
+    EXPECT_EQ(vessel->Record().diameter, c.diameter);
+    EXPECT_EQ(vessel->Record().height, c.height);
+    EXPECT_NEAR(vessel->Record().capacity, c.capacity, 0.01);
+  }
+  auto tank = MakeVessel(*session, "TK1COMP");
+  EXPECT_EQ(SizeInScreenOrder(*tank), 0);
+  const std::vector<std::string> errors = Lines(tank->Errors());
+  EXPECT_EQ(errors, std::vector<std::string>{"Capacity units \"FEET\" are not a known volume unit."});
+  EXPECT_FALSE(DatabaseSlot(*session, "TK1COMP", "TK-1", "CpLiquidVolume").IsValid());
+  EXPECT_EQ(DatabaseSlot(*session, "TK1COMP", "TK-1", "CpVolumeUnits").Text(), std::string("FEET"));
+}
 
 // The screen's order keeps the mends of the batch: the user's capacity units
 // and number stand, and a refused cell bank writes no cells.
