@@ -33,7 +33,8 @@ int CVesObj::agvs_siz() {
   const bool diameter_given = r.diameter > 0.0;
   const bool height_given = r.height > 0.0;
   WriteStatus(kStatusAgitatedVolume);
-  if (r.capacity <= 0.0) r.capacity = proc_ves_determine_liq_vol(r.residence_time, LargerLiquidFlow());
+  if (CapacityFromFlows())
+    r.capacity = proc_ves_determine_liq_vol(r.residence_time, LargerLiquidFlow());
   if (!WorkedOut(r.capacity, kMsgNoCapacity)) return 0;
   WriteStatus(kStatusAgitatedDiameter);
   if (!diameter_given)

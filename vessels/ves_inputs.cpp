@@ -100,18 +100,11 @@ void CVesObj::vs_main_get_user_input_from_add_module_screen() {
         found = lib_get_value_n_api(block, kSlotBlockCapacity, &number, kReadInherit) != 0;
       if (found) {
         char units[kNameLen] = {};
-        if (!GivenCapacityUnits(units, sizeof units))
-          CopyText(units, sizeof units, DefaultCapacityUnits());
-        // A number in units the table does not know is no capacity: taken
-        // as CF it could be any size.
+        CapacityUnits(units, sizeof units);
+        // A number in units that are no volume unit is no capacity: taken
+        // as CF it could be any size (the design refuses such a tank).
         double capacity = 0.0;
-        if (ConvertUnitsChecked(number, units, kUnitsCf, capacity)) {
-          r.capacity = capacity;
-        } else {
-          char shown[kNameLen] = {};
-          compiler_float_to_string(number, shown, sizeof shown);
-          ReportFormatted(warnings, MB_ICONEXCLAMATION, kFmtCapacityUnitsUnknown, units, shown);
-        }
+        if (ConvertUnitsChecked(number, units, kUnitsCf, capacity)) r.capacity = capacity;
       }
     }
   } else if (stricmpwos(item_code, kItemGasHolder) == 0) {

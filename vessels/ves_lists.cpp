@@ -1,5 +1,6 @@
 // CVesObj: the sizing screen's name/value lists: the stream entries and the
 // record's values reported by ReturnValues and taken back by SetValues.
+#include <cmath>
 #include <cstdio>
 
 #include "host/genx32.h"
@@ -95,7 +96,9 @@ int CVesObj::ReturnValues(CStrList& names, CStrList& values) {
       {kSlotVaporFreeSpace, r.vapor_free_space, nullptr, nullptr},
   };
   auto add = [&](const ShownRow& row) {
-    if (row.value == 0.0) return;
+    // A value that is not a finite number is none the screen could show or
+    // take back.
+    if (row.value == 0.0 || !std::isfinite(row.value)) return;
     char text[kValueTextLen] = {};
     ScreenValueText(row.value, row.english, row.english, row.metric, unit_type, text, sizeof text);
     list2_add_slot_value(&names, &values, row.name, text, 0);

@@ -86,6 +86,7 @@ void CVesObj::PresetVesselPart() {
   outlets_classified = false;
   design_conditions_known = false;
   design_completed = false;
+  reported_stream_error.clear();
 }
 
 void CVesObj::CopyVesselPart(const CVesObj& source) {
@@ -95,6 +96,7 @@ void CVesObj::CopyVesselPart(const CVesObj& source) {
   outlets_classified = source.outlets_classified;
   design_conditions_known = source.design_conditions_known;
   design_completed = source.design_completed;
+  reported_stream_error = source.reported_stream_error;
   CopyStreamLists(inlet_streams, exit_streams, source.inlet_streams, source.exit_streams);
 }
 
@@ -107,6 +109,7 @@ int CVesObj::Initialize() {
   outlets_classified = false;
   design_conditions_known = false;
   design_completed = false;
+  reported_stream_error.clear();
   return 1;
 }
 
@@ -145,6 +148,9 @@ int CVesObj::Size() {
 
 int CVesObj::vs_design_korvan_sizing_expert() {
   design_completed = false;
+  // Units that can never be read or written are refused before anything is
+  // worked out from the streams.
+  if (!StorageCapacityUnitsKnown()) return 0;
   if (vsstream() == 0) return 0;
   int sized = 0;
   switch (SizingKind()) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 #include "framework/size_equip.h"
 #include "vessels/ves_info.h"
@@ -162,7 +163,11 @@ inline constexpr const char* kFmtLiquidAssignment =
 inline constexpr const char* kMsgStreamNameTooLong =
     "A connected stream name is too long to be held; that stream is not used.";
 inline constexpr const char* kFmtCapacityUnitsUnknown =
-    "Capacity units \"%s\" are not a known volume unit: the given capacity %s is not used.";
+    "Capacity units \"%s\" are not a known volume unit.";
+inline constexpr const char* kFmtLiquidVolumeNotRead =
+    "\"CpLiquidVolume\" held %s, which a \"STORAGE\" tank does not read (its capacity is "
+    "\"CpLiquidVolumeGallonsBarrels\" in \"CpVolumeUnits\"): it is replaced by the capacity "
+    "worked out, %.2f %s.";
 
 inline constexpr StatusStep kStatusCheckingInlets = {35, "Checking inlets.."};
 inline constexpr StatusStep kStatusCheckingExits = {35, "Checking exits..."};
@@ -377,10 +382,10 @@ namespace ves_design {
 inline constexpr double kPi = 3.1415926536;
 inline constexpr double kQuarterPi = 0.7853981634;  // cylinder volume over D² × H
 inline constexpr double kSixthPi = 0.5235987756;    // sphere volume over D³
-inline constexpr double kSixOverPi = 1.909859317096539;
 inline constexpr double kSquareRoot = 0.5;
-// The designs take cube roots as this power, not as 1/3: a rounded sphere may
-// hold a few per cent less than its inventory, as the method has it.
+// The designs take cube roots as this power, not as 1/3, as the method has
+// it: the height worked out from the volume then recovers what the diameter
+// lacks. A sphere has no height to do so and takes the true cube root.
 inline constexpr double kCubeRoot = 0.33;
 inline constexpr double kMinutesPerHour = 60.0;
 }  // namespace ves_design
@@ -512,19 +517,36 @@ class CVesObj : public CSizeEquip {
   double LargerLiquidFlow() const;
   // The liquid held for the holding days and hours (CF).
   double HoldingVolume() const;
-  // True when a design result `value` was worked out; otherwise `failure`
-  // goes into `errors` and is shown.
-  bool WorkedOut(double value, const char* failure);
+  // True when the design of this item takes its capacity from the liquid
+  // flows: no capacity given, and none to be had from given dimensions.
+  bool CapacityFromFlows() const;
+  // True when a design result `value` was worked out (a finite number above
+  // 0); otherwise `failure` goes into `errors` and is shown, and a value that
+  // is not finite is cleared to 0 (not given), so that no screen or writer
+  // takes it.
+  bool WorkedOut(double& value, const char* failure);
   void st_sp_write_results();
   void spheroid_write_results();
   void stor_vs_write_results();
   void WriteHoldingInputs();
   void WriteStorageCapacity();
-  // The units text the item gives a "STORAGE" capacity in (component
-  // "CpVolumeUnits", else block "Capacity units"); false when it gives none.
-  bool GivenCapacityUnits(char* units, std::size_t size);
-  // The units a "STORAGE" capacity is written in when the item gives none.
-  const char* DefaultCapacityUnits() const;
+  // The units a "STORAGE" tank's capacity is read and written in: the text
+  // the item gives (component "CpVolumeUnits", else block "Capacity units"),
+  // else gallons, in a metric project cubic metres. True when the item gives
+  // them.
+  bool CapacityUnits(char* units, std::size_t size);
+  // `capacity` (CF) in the units of CapacityUnits into `volume`; false when
+  // those units are not a volume unit. `units` of kNameLen.
+  bool StorageCapacityOut(double capacity, char* units, std::size_t size, double& volume);
+  // False, with the error, for a "STORAGE" tank whose capacity units are not
+  // a volume unit: its capacity could be neither read nor written beside
+  // them. True for every other item.
+  bool StorageCapacityUnitsKnown();
+  // A "STORAGE" tank whose capacity this run worked out (none given): a
+  // number in "CpLiquidVolume" (not read for such a tank) that differs from
+  // the capacity about to be written there is the user's, and is named in a
+  // warning; an earlier run's result read back equals it.
+  void WarnIfLiquidVolumeReplaced();
 
   // Agitated vessels and cell banks.
   int agvs_siz();
@@ -555,6 +577,9 @@ class CVesObj : public CSizeEquip {
   // Set when the last design of this object completed: only then does a
   // cell bank write its cells.
   bool design_completed = false;
+  // The stream-selection error last reported: GetLastInfo and Size both
+  // check the stream lists, and the same refusal is said once.
+  std::string reported_stream_error;
 
  private:
   void PresetVesselPart();

@@ -1,6 +1,8 @@
 // CVesObj: storage tanks, spheres and spheroids: the inventory held for the
 // holding days and hours, the shape's dimensions, and their result writers.
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 
 #include "host/genx32.h"
 #include "host/kvpstat.h"
@@ -18,6 +20,10 @@ constexpr double kDefaultSpheroidRatio = 0.4;
 // Vapour free space in percent of the tank; 100 or more leaves no liquid.
 constexpr double kDefaultFreeSpacePercent = 10.0;
 constexpr double kWholeTankPercent = 100.0;
+// A capacity read back within this relative difference of the one written is
+// that earlier result, not a number the user entered (it went through a
+// units conversion).
+constexpr double kSameCapacityTolerance = 1e-9;
 
 // Holding days and hours the user left at 0 or less.
 void TakeDefaultHoldingTime(VESSEL_INFO& r) {
@@ -42,10 +48,11 @@ double CVesObj::st_sp_calculate_sphere_volume(double diameter) {
   return kSixthPi * diameter * diameter * diameter;
 }
 
-// The height squared, not the diameter: the spheroid's volume as the method
-// has it, which oversizes.
+// A spheroid of diameter D and height H holds π/6 × D² × H (π/6 × D × H²
+// would be one of diameter H and height D: at the ratio 0.4 it counts 0.4 of
+// the volume, and the tank comes out 2.5 times too large).
 double CVesObj::spheroid_cal_vol(double diameter, double height) {
-  return kSixthPi * diameter * height * height;
+  return kSixthPi * diameter * diameter * height;
 }
 
 double CVesObj::LargerLiquidFlow() const {
@@ -59,9 +66,24 @@ double CVesObj::HoldingVolume() const {
   return proc_ves_determine_liq_vol(holding_minutes, LargerLiquidFlow());
 }
 
-bool CVesObj::WorkedOut(double value, const char* failure) {
-  // A result that is 0 or less, or not a number, was not worked out.
-  if (value > 0.0) return true;
+bool CVesObj::CapacityFromFlows() const {
+  const VESSEL_INFO& r = *record;
+  const bool both_given = r.diameter > 0.0 && r.height > 0.0;
+  switch (SizingKind()) {
+    case VesselSizingKind::kAgitated: return r.capacity <= 0.0;
+    case VesselSizingKind::kSphere: return r.capacity == 0.0 && !(r.diameter > 0.0);
+    case VesselSizingKind::kSpheroid: return r.capacity == 0.0 && !both_given;
+    case VesselSizingKind::kStorageTank: return r.capacity <= 0.0 && !both_given;
+    case VesselSizingKind::kProcess: break;
+  }
+  return true;
+}
+
+bool CVesObj::WorkedOut(double& value, const char* failure) {
+  // A result that is 0 or less, infinite (a ratio of 0) or not a number (a
+  // negative ratio) was not worked out.
+  if (std::isfinite(value) && value > 0.0) return true;
+  if (!std::isfinite(value)) value = 0.0;
   errors.AddTextList(failure, '\n');
   ShowMessage(failure);
   return false;
@@ -78,10 +100,12 @@ int CVesObj::st_sp() {
   WriteStatus(kStatusDetailedSizing);
   WriteStatus(kStatusVolume);
   if (r.capacity == 0.0)
-    r.capacity = diameter_given ? st_sp_calculate_sphere_volume(r.diameter) : HoldingVolume();
+    r.capacity = CapacityFromFlows() ? HoldingVolume() : st_sp_calculate_sphere_volume(r.diameter);
   if (!WorkedOut(r.capacity, kMsgNoCapacity)) return 0;
   WriteStatus(kStatusSphereDiameter);
-  if (!diameter_given) r.diameter = Pow(6.0 * r.capacity / kPi, kCubeRoot);
+  // The true cube root: a sphere has no height that would recover what the
+  // power 0.33 leaves short (9 % at 9 000 CF).
+  if (!diameter_given) r.diameter = std::cbrt(6.0 * r.capacity / kPi);
   if (!WorkedOut(r.diameter, kMsgNoDiameter)) return 0;
   WriteStatus(kStatusSphereRounding);
   WriteStatus(kStatusVesselCapacity);
@@ -106,20 +130,20 @@ int CVesObj::spheroid() {
   WriteStatus(kStatusDetailedSizing);
   WriteStatus(kStatusVolume);
   if (r.capacity == 0.0)
-    r.capacity = diameter_given && height_given ? spheroid_cal_vol(r.diameter, r.height)
-                                                : HoldingVolume();
+    r.capacity = CapacityFromFlows() ? HoldingVolume() : spheroid_cal_vol(r.diameter, r.height);
   if (!WorkedOut(r.capacity, kMsgNoCapacity)) return 0;
   WriteStatus(kStatusDimensions);
   WriteStatus(kStatusObtainDiameter);
   WriteStatus(kStatusSpheroidDiameter);
+  // With H = ratio × D, π/6 × D² × H gives D = (6V / (ratio × π))^0.33; the
+  // height from the unrounded diameter then holds the whole volume.
   if (!diameter_given) {
-    r.diameter = height_given
-                     ? r.capacity / (r.height * r.height) * kSixOverPi
-                     : Pow(6.0 * r.capacity / (r.hd_ratio * r.hd_ratio * kPi), kCubeRoot);
+    r.diameter = height_given ? Pow(6.0 * r.capacity / (kPi * r.height), kSquareRoot)
+                              : Pow(6.0 * r.capacity / (r.hd_ratio * kPi), kCubeRoot);
   }
   if (!WorkedOut(r.diameter, kMsgNoDiameter)) return 0;
   WriteStatus(kStatusObtainHeight);
-  if (!height_given) r.height = Pow(6.0 * r.capacity / kPi / r.diameter, kSquareRoot);
+  if (!height_given) r.height = 6.0 * r.capacity / (kPi * r.diameter * r.diameter);
   if (!WorkedOut(r.height, kMsgNoHeight)) return 0;
   WriteStatus(kStatusRoundDimensions);
   WriteStatus(kStatusVesselCapacity);
@@ -147,12 +171,12 @@ int CVesObj::stor_vs() {
   WriteStatus(kStatusFreeSpace);
   WriteStatus(kStatusDetailedSizing);
   WriteStatus(kStatusVolume);
-  if (r.capacity <= 0.0) {
+  const bool capacity_given = r.capacity > 0.0;
+  if (!capacity_given) {
     // The liquid inventory is the tank less its vapour free space.
-    r.capacity = diameter_given && height_given
-                     ? determine_cylinder_capacity(r.diameter, r.height)
-                     : HoldingVolume() * kWholeTankPercent /
-                           (kWholeTankPercent - r.vapor_free_space);
+    r.capacity = CapacityFromFlows() ? HoldingVolume() * kWholeTankPercent /
+                                           (kWholeTankPercent - r.vapor_free_space)
+                                     : determine_cylinder_capacity(r.diameter, r.height);
   }
   if (!WorkedOut(r.capacity, kMsgNoCapacity)) return 0;
   WriteStatus(kStatusDimensions);
@@ -173,6 +197,7 @@ int CVesObj::stor_vs() {
     WriteStatus(kStatusVesselCapacity);
     r.capacity = determine_cylinder_capacity(r.diameter, r.height);
   }
+  if (!capacity_given) WarnIfLiquidVolumeReplaced();
   return 1;
 }
 
@@ -227,11 +252,7 @@ void CVesObj::stor_vs_write_results() {
   WriteDesignConditions(kStorageConditions);
 }
 
-const char* CVesObj::DefaultCapacityUnits() const {
-  return unit_type == 1 ? kUnitsM3 : kUnitsGallons;
-}
-
-bool CVesObj::GivenCapacityUnits(char* units, std::size_t size) {
+bool CVesObj::CapacityUnits(char* units, std::size_t size) {
   const struct {
     CkvValueObject* object;
     const char* slot;
@@ -244,8 +265,43 @@ bool CVesObj::GivenCapacityUnits(char* units, std::size_t size) {
     TrimString(units);
     if (units[0] != '\0') return true;
   }
-  units[0] = '\0';
+  CopyText(units, size, unit_type == 1 ? kUnitsM3 : kUnitsGallons);
   return false;
+}
+
+bool CVesObj::StorageCapacityOut(double capacity, char* units, std::size_t size, double& volume) {
+  CapacityUnits(units, size);
+  return ConvertUnitsChecked(capacity, kUnitsCf, units, volume);
+}
+
+bool CVesObj::StorageCapacityUnitsKnown() {
+  if (stricmpwos(item_code, kItemStorage) != 0) return true;
+  char units[kNameLen] = {};
+  double volume = 0.0;
+  if (StorageCapacityOut(1.0, units, sizeof units, volume)) return true;
+  // Writing the capacity in gallons over the user's units would make the
+  // number they refused a valid capacity on the next run.
+  char text[2 * kNameLen] = {};
+  std::snprintf(text, sizeof text, kFmtCapacityUnitsUnknown, units);
+  errors.AddTextList(text, '\n');
+  ShowMessage(text);
+  return false;
+}
+
+void CVesObj::WarnIfLiquidVolumeReplaced() {
+  if (stricmpwos(item_code, kItemStorage) != 0 || comp_object == nullptr) return;
+  double held = 0.0;
+  if (!lib_get_own_number(comp_object, kSlotLiquidVolume, &held)) return;
+  char units[kNameLen] = {};
+  double volume = 0.0;
+  if (!StorageCapacityOut(record->capacity, units, sizeof units, volume)) return;
+  if (std::fabs(held - volume) <= kSameCapacityTolerance * std::fabs(volume)) return;
+  char held_text[kNameLen] = {};
+  compiler_float_to_string(held, held_text, sizeof held_text);
+  char text[1024] = {};
+  std::snprintf(text, sizeof text, kFmtLiquidVolumeNotRead, held_text, volume, units);
+  warnings.AddTextList(text, '\n');
+  ShowMessage(text);
 }
 
 void CVesObj::WriteStorageCapacity() {
@@ -253,19 +309,15 @@ void CVesObj::WriteStorageCapacity() {
   if (stricmpwos(item_code, kItemStorage) == 0) {
     // The capacity goes out in the units the item gives it in (the reader
     // takes the user's number in them), else in gallons or cubic metres; the
-    // record keeps CF, so a later screen list or commit sees CF.
-    char given[kNameLen] = {};
-    const bool units_given = GivenCapacityUnits(given, sizeof given);
-    const char* units = DefaultCapacityUnits();
-    double volume = ConvertUnits(r.capacity, kUnitsCf, units);
-    double in_given = 0.0;
-    if (units_given && ConvertUnitsChecked(r.capacity, kUnitsCf, given, in_given)) {
-      units = given;
-      volume = in_given;
-    }
+    // record keeps CF, so a later screen list or commit sees CF. Beside units
+    // that are no volume unit nothing is written (the design refused them).
+    char units[kNameLen] = {};
+    double volume = 0.0;
+    const bool units_given = CapacityUnits(units, sizeof units);
+    const bool writable = ConvertUnitsChecked(r.capacity, kUnitsCf, units, volume);
     // The units text goes only with a capacity: a failed design states
     // nothing of a volume it never worked out.
-    const bool written = r.capacity > 0.0;
+    const bool written = writable && r.capacity > 0.0;
     WriteStatus(kStatusCapacityUnits);
     if (written && !units_given) comp_object->SetValue(kSlotVolumeUnits, units, 0);
     WriteStatus(kStatusWritingCapacity);

@@ -81,7 +81,10 @@ int CVesObj::GetStreamInfo() {
   }
   const int inlets = list2_length(inlet_streams);
   const int exits = list2_length(exit_streams);
-  if (inlets >= 1 && exits <= kMaxExits) return 1;
+  if (inlets >= 1 && exits <= kMaxExits) {
+    reported_stream_error.clear();
+    return 1;
+  }
 
   std::string text;
   if (inlets < 1) text += kMsgNoInletPart;
@@ -90,8 +93,11 @@ int CVesObj::GetStreamInfo() {
     std::snprintf(part, sizeof part, kMsgTooManyExitsPart, exits);
     text += part;
   }
-  errors.AddTextList(text.c_str(), '\n');
-  if (!quiet) m_printf("Error(s): %s", text.c_str());
+  if (text != reported_stream_error) {
+    errors.AddTextList(text.c_str(), '\n');
+    if (!quiet) m_printf("Error(s): %s", text.c_str());
+    reported_stream_error = text;
+  }
   return 0;
 }
 
@@ -342,8 +348,12 @@ int CVesObj::vessel_input_is_ok() {
     r.exit_heavy_liq_mass_flow = 0.0;
     r.exit_heavy_liq_vol_flow = 0.0;
     r.exit_heavy_liq_density = 0.0;
-    warnings.AddTextList(kMsgInletFlowsOnly, '\n');
-    if (!quiet) m_printf("%s", kMsgInletFlowsOnly);
+    // Said only where it is true: a capacity given, or held by given
+    // dimensions, is not based on any flow.
+    if (CapacityFromFlows()) {
+      warnings.AddTextList(kMsgInletFlowsOnly, '\n');
+      if (!quiet) m_printf("%s", kMsgInletFlowsOnly);
+    }
   }
   if (r.total_inlet_vap_mass_flow > 0.0 && r.total_inlet_vap_vol_flow == 0.0)
     return fail(kMsgInletVaporFlows);

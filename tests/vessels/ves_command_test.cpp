@@ -80,7 +80,8 @@ TEST_F(VesselCommandTest, MetricProjectWritesMetricUnits) {
       {"CpVesselDiameter", "M", 1.524},
       // 1250 + 150 + 600 MM is 6.56 ft, 7.0 ft.
       {"CpTangentTangentHeight", "M", 2.1336},
-      {"CpLiquidVolume", "M3", 0.7853981634 * 25 * 7 * 0.0283168466},
+      // π/4 × 5² × 7 = 137.4447 CF × 0.0283168 M3/CF.
+      {"CpLiquidVolume", "M3", 3.8920},
       // 160.304 PSIG × 6.894757 kPa per psi.
       {"CpDesignGaugePressure", "KPAG", 1105.257},
       {"CpDesignTemperature", "DEG K", 349.8167},

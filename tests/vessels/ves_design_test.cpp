@@ -31,17 +31,18 @@ TEST(VesselDesign, EntrainmentVelocity) {
   // u = Kv × (44.4/0.6)^0.5 × 3600 = 0.2896 × 8.6023 × 3600.
   EXPECT_NEAR(vessel->proc_vs_determine_vap_vel_liquid_entrainment_method(90000, 0.6, 1.0, 0.0),
               8968.4, 2.0);
-  // A user Kv stands; a negative one is 0.227.
+  // A user Kv stands: 0.3 × 8.602325 × 3600 = 9290.51; a negative one is
+  // 0.227: 0.227 × 8.602325 × 3600 = 7029.82.
   EXPECT_NEAR(vessel->proc_vs_determine_vap_vel_liquid_entrainment_method(90000, 0.6, 1.0, 0.3),
-              0.3 * 8.602325 * 3600, 0.5);
+              9290.51, 0.5);
   EXPECT_NEAR(vessel->proc_vs_determine_vap_vel_liquid_entrainment_method(90000, 0.6, 1.0, -1.0),
-              0.227 * 8.602325 * 3600, 0.5);
+              7029.82, 0.5);
   EXPECT_TRUE(vessel->Warnings().IsEmpty());
   // S below 0.006: clamped, Kv = exp(-1.877478 - 0.814580 x - ...) at
   // x = ln 0.006 = -5.115996: -1.877478 + 4.167401 - 4.896418 + 1.944691
-  // - 0.695236 = -1.357040, Kv 0.25742.
+  // - 0.695236 = -1.357040, Kv 0.25742; 0.25742 × 8.602325 × 3600 = 7971.88.
   EXPECT_NEAR(vessel->proc_vs_determine_vap_vel_liquid_entrainment_method(900000, 0.6, 1.0, 0.0),
-              0.25742 * 8.602325 * 3600, 1.0);
+              7971.88, 1.0);
   EXPECT_TRUE(HasLineStartingWith(vessel->Warnings(), "Separation factor(less than 0.006)"));
   // No light liquid: 62.4 PCF assumed and kept.
   r.exit_light_liq_density = 0.0;
@@ -56,15 +57,19 @@ TEST(VesselDesign, SettlingVelocityRegimes) {
     const char* warning;
   };
   // ρV 0.6, ρL 45, μ 0.05: (g ρV Δρ / μ²)^0.33 = (4.44481e12)^0.33 = 14 937.
+  // Newton's law: 1.74 (g d Δρ / ρV)^0.5, with g Δρ / ρV = 4.17118e8 × 44.4 /
+  // 0.6 = 3.086673e10.
   const Case cases[] = {
       // K = 1.49: Stokes, g Δρ d² / (18 μ) = 4.17118e8 × 44.4 × 1e-8 / 0.9.
       {0.0001, 205.775, ""},
-      // K = 7.47: Newton, 1.74 (g d Δρ / ρV)^0.5, with the regime warning.
-      {0.0005, 1.74 * std::sqrt(4.17118e8 * 0.0005 * 44.4 / 0.6),
+      // K = 7.47: Newton, with the regime warning: 1.74 × (3.086673e10 ×
+      // 0.0005)^0.5 = 1.74 × 15 433 366^0.5 = 1.74 × 3928.532.
+      {0.0005, 6835.646,
        "Reynolds number predicts flow is in intermediate region. Please check stream flows."},
-      // K = 186.7: Newton.
-      {0.0125, 1.74 * std::sqrt(4.17118e8 * 0.0125 * 44.4 / 0.6), ""},
-      {0.5, 1.74 * std::sqrt(4.17118e8 * 0.5 * 44.4 / 0.6),
+      // K = 186.7: Newton, 1.74 × 385 834 150^0.5 = 1.74 × 19 642.66.
+      {0.0125, 34178.23, ""},
+      // 1.74 × 15 433 366 000^0.5 = 1.74 × 124 231.10.
+      {0.5, 216162.1,
        "Bubble diameter is outside the range. Terminal settling velocity calculated may be "
        "incorrect."},
   };
@@ -102,14 +107,17 @@ TEST(VesselDesign, VerticalSeparatorEnglishAndMetric) {
   struct Case {
     bool metric;
     double height;
+    double capacity;
     const char* level_warning;
   };
   const Case cases[] = {
-      {false, 6.5,
+      // π/4 × 5² × 6.5 = 0.7853982 × 162.5 = 127.6272 CF.
+      {false, 6.5, 127.6272,
        "Calculated liquid level (  1.33 ft) is less than the minimum specified in the design "
        "criteria (  4.00 ft)."},
-      // 1250 + 150 + 600 MM = 6.56 ft.
-      {true, 7.0,
+      // 1250 + 150 + 600 MM = 6.56 ft; π/4 × 5² × 7 = 0.7853982 × 175 =
+      // 137.4447 CF.
+      {true, 7.0, 137.4447,
        "Calculated liquid level (  1.33 ft) is less than the minimum specified in the design "
        "criteria (  4.10 ft)."},
   };
@@ -124,7 +132,7 @@ TEST(VesselDesign, VerticalSeparatorEnglishAndMetric) {
     const VESSEL_INFO& r = vessel->Record();
     EXPECT_EQ(r.diameter, 5.0);
     EXPECT_EQ(r.height, c.height);
-    EXPECT_NEAR(r.capacity, 0.7853981634 * 25 * c.height, 1e-9);
+    EXPECT_NEAR(r.capacity, c.capacity, 1e-4);
     EXPECT_TRUE(HasLine(vessel->Warnings(), c.level_warning));
     EXPECT_TRUE(HasLine(vessel->Calculations(),
                         "ves_dia(based on vapor flow) =  4.61 ft; ves_dia(based on L/D and "
@@ -145,9 +153,9 @@ TEST(VesselDesign, GivenDimensionsStandAndCapacityFollows) {
   const VESSEL_INFO& r = vessel->Record();
   EXPECT_EQ(r.diameter, 4.2);
   // H = 4 × 500 / π / 4.2² = 36.09 ft, rounded to 36.5; the capacity is that
-  // of the final cylinder.
+  // of the final cylinder, π/4 × 17.64 × 36.5 = 0.7853982 × 643.86 = 505.6865 CF.
   EXPECT_EQ(r.height, 36.5);
-  EXPECT_NEAR(r.capacity, 0.7853981634 * 4.2 * 4.2 * 36.5, 1e-9);
+  EXPECT_NEAR(r.capacity, 505.6865, 1e-4);
 }
 
 TEST(VesselDesign, HorizontalDrumWithBoot) {

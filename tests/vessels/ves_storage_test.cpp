@@ -3,6 +3,7 @@
 // failures, and the shapes' and writers' edge cases on the object.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -71,17 +72,19 @@ TEST_F(StorageCommandTest, HandWorkedKindsInAnEnglishProjectSettleFromTheSecondR
         {"TK1COMP", "TK-1", "Vapor Free Space (% of Total Storage Vessel Volume)", nullptr, 10.0, 0.0},
         {"TK1COMP", "TK-1", "CpDesignTemperature", "DEG F", 130.0, 1e-9},
         {"TK1COMP", "TK-1", "CpDesignGaugePressure", "PSIG", 30.304, 1e-9},
-        // 800 / 62.4 × 720 h = 9230.77 CF; (6 × 9230.77 / π)^0.33 = 25.192 →
-        // 25.5; π/6 × 25.5³ = 8681.99 CF (less than the inventory: the
-        // method's cube root).
-        {"SP1COMP", "SP-1", "CpVesselDiameter", "FEET", 25.5, 0.0},
-        {"SP1COMP", "SP-1", "CpLiquidVolume", "CF", 8681.99, 0.01},
+        // 800 / 62.4 × 720 h = 9230.77 CF; the true cube root of
+        // 6 × 9230.77 / π = 17 629.47 is 26.026 → 26.5 (26³ = 17 576 is
+        // short); π/6 × 26.5³ = 0.5235988 × 18 609.625 = 9743.98 CF, more
+        // than the inventory.
+        {"SP1COMP", "SP-1", "CpVesselDiameter", "FEET", 26.5, 0.0},
+        {"SP1COMP", "SP-1", "CpLiquidVolume", "CF", 9743.98, 0.01},
         {"SP1COMP", "SP-1", "CpOperatingTemperature", "DEG F", 80.0, 1e-9},
-        // (6 × 9230.77 / (0.4² π))^0.33 = 46.121 → 46.5; (6 × 9230.77 / π /
-        // 46.121)^0.5 = 19.551 → 20.0; π/6 × 46.5 × 20² = 9738.94 CF.
-        {"SD1COMP", "SD-1", "CpVesselDiameter", "FEET", 46.5, 0.0},
-        {"SD1COMP", "SD-1", "CpVesselHeight", "FEET", 20.0, 0.0},
-        {"SD1COMP", "SD-1", "CpLiquidVolume", "CF", 9738.94, 0.01},
+        // D = (6 × 9230.77 / (0.4 π))^0.33 = 44 073.68^0.33 = e^(10.69362 ×
+        // 0.33) = 34.086 → 34.5; H = 6 × 9230.77 / (π × 34.086²) = 15.173 →
+        // 15.5; π/6 × 34.5² × 15.5 = 0.5235988 × 18 448.875 = 9659.81 CF.
+        {"SD1COMP", "SD-1", "CpVesselDiameter", "FEET", 34.5, 0.0},
+        {"SD1COMP", "SD-1", "CpVesselHeight", "FEET", 15.5, 0.0},
+        {"SD1COMP", "SD-1", "CpLiquidVolume", "CF", 9659.81, 0.01},
         // 9000 / 60 = 150 CF/H for 10 min: 25 CF; (4 × 25 / (3π))^0.33 =
         // 2.180 → 2.5; 4 × 25 / π / 2.180² = 6.697, + 1 = 7.697 → 8.0;
         // π/4 × 2.5² × 8 = 39.27 CF.
@@ -110,15 +113,32 @@ TEST_F(StorageCommandTest, HandWorkedKindsInAnEnglishProjectSettleFromTheSecondR
   EXPECT_EQ(FileBytes(path), second);
   auto saved = Load(path);
   EXPECT_NEAR(DatabaseSlot(*saved, "TK1COMP", "TK-1", "CpLiquidVolume").Number(), 243550.0, 0.5);
-  EXPECT_NEAR(Number(*saved, "CpLiquidVolume", "CF", "SP1COMP", "SP-1"), 8681.99, 0.01);
+  EXPECT_NEAR(Number(*saved, "CpLiquidVolume", "CF", "SP1COMP", "SP-1"), 9743.98, 0.01);
+  EXPECT_NEAR(Number(*saved, "CpLiquidVolume", "CF", "SD1COMP", "SD-1"), 9659.81, 0.01);
 }
 
-TEST_F(StorageCommandTest, StorageTankInAMetricProject) {
-  const std::string path =
-      Write(Replace(Storage(), R"("unit_set": "english")", R"("unit_set": "metric")"));
-  ASSERT_EQ(Run({"size", path, "--item", "TK1COMP"}).status, 0);
+// The sphere and spheroid are fed 780 LB/H of water: 780 / 62.4 = 12.5 CF/H
+// for 720 h, 9000 CF.
+TEST_F(StorageCommandTest, StorageKindsInAMetricProject) {
+  std::string text = Replace(Storage(), R"("unit_set": "english")", R"("unit_set": "metric")");
+  text = Replace(text, R"("LIQUID MASS FLOW": { "value": 800, "units": "LB/H" })",
+                 R"("LIQUID MASS FLOW": { "value": 780, "units": "LB/H" })");
+  const std::string path = Write(text);
+  ASSERT_EQ(Run({"size", path, "--item", "TK1COMP", "SP1COMP", "SD1COMP"}).status, 0);
   auto saved = Load(path);
   ExpectFigures(*saved, {
+      // (6 × 9000 / π)^(1/3) = 17 188.73^(1/3) = 25.808 → 26.0 ft = 7.9248 m;
+      // π/6 × 26³ = 9202.77 CF × 0.0283168466 = 260.593 M3.
+      {"SP1COMP", "SP-1", "CpVesselDiameter", "M", 7.9248, 1e-9},
+      {"SP1COMP", "SP-1", "CpLiquidVolume", "M3", 260.593, 5e-4},
+      // D = (6 × 9000 / (0.4 π))^0.33 = 42 971.83^0.33 = 33.803 → 34.0 ft;
+      // H = 6 × 9000 / (π × 33.803²) = 15.043 → 15.5 ft; π/6 × 34² × 15.5 =
+      // 9381.84 CF = 265.664 M3; 34 ft = 10.3632 m, 15.5 ft = 4.7244 m.
+      {"SD1COMP", "SD-1", "CpVesselDiameter", "M", 10.3632, 1e-9},
+      {"SD1COMP", "SD-1", "CpVesselHeight", "M", 4.7244, 1e-9},
+      {"SD1COMP", "SD-1", "CpLiquidVolume", "M3", 265.664, 5e-4},
+      // Vessels keep kelvin for temperatures in metric projects.
+      {"SP1COMP", "SP-1", "CpDesignTemperature", "DEG K", 327.594, 1e-3},
       // 32 557.9 CF × 0.0283168 M3/CF; 42 and 23.5 ft × 0.3048.
       {"TK1COMP", "TK-1", "CpLiquidVolume", nullptr, 921.94, 0.005},
       {"TK1COMP", "TK-1", "CpVesselDiameter", "M", 12.8016, 1e-9},
@@ -130,26 +150,48 @@ TEST_F(StorageCommandTest, StorageTankInAMetricProject) {
   EXPECT_EQ(DatabaseSlot(*saved, "TK1COMP", "TK-1", "CpVolumeUnits").Text(), std::string("M3"));
 }
 
-// A unit text the table does not know gives no capacity (never 10 000 CF);
-// a known one the user gave stays, and the capacity is written in it.
-TEST_F(StorageCommandTest, CapacityUnitsTheUserGaveStay) {
-  {
-    SCOPED_TRACE("BUSHELS");
-    const std::string path = Write(Replace(Storage(), kTankSlots,
-        R"("TK-1": { "slots": { "object name": "TK-1", "Inlet stream": "PRODUCT",
-          "CpVolumeUnits": "BUSHELS", "CpLiquidVolumeGallonsBarrels": 10000 } })"));
+// Units that are no volume unit (unknown, or of another dimension) refuse
+// the tank: its capacity can be neither read in them nor written beside them,
+// and the user's units stay (gallons written over them would make the
+// refused number a valid capacity on the next run). The document settles.
+TEST_F(StorageCommandTest, CapacityUnitsThatAreNoVolumeUnitRefuseTheTank) {
+  const struct {
+    const char* slots;
+    const char* units;
+    const char* error;
+  } cases[] = {
+      {R"("CpVolumeUnits": "FEET", "CpLiquidVolumeGallonsBarrels": 5000)", "FEET",
+       "Capacity units \"FEET\" are not a known volume unit."},
+      // Units without a number still say what the written capacity is in.
+      {R"("CpVolumeUnits": "BUSHELS")", "BUSHELS",
+       "Capacity units \"BUSHELS\" are not a known volume unit."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.slots);
+    const std::string path = Write(Replace(
+        Storage(), kTankSlots,
+        std::string(R"("TK-1": { "slots": { "object name": "TK-1", "Inlet stream": "PRODUCT", )") +
+            c.slots + " } }"));
     const CommandRun run = Run({"size", path, "--item", "TK1COMP"});
-    EXPECT_EQ(run.status, 0) << run.out;
-    EXPECT_NE(run.out.find("  warning: Capacity units \"BUSHELS\" are not a known volume unit: the "
-                           "given capacity 10000 is not used.\n"),
+    EXPECT_EQ(run.status, 1) << run.out;
+    EXPECT_NE(run.out.find(std::string("TK1COMP: CVesObj: not sized: Size failed: ") + c.error),
               std::string::npos)
         << run.out;
+    const std::string line = std::string("  error: ") + c.error + "\n";
+    EXPECT_EQ(run.out.find(line), run.out.rfind(line)) << run.out;
+    EXPECT_EQ(run.out.find("Vessel capacity will be based"), std::string::npos) << run.out;
+    const std::string first = FileBytes(path);
     auto saved = Load(path);
-    // The flow-based 32 557.9 CF, in gallons for want of known units.
-    EXPECT_NEAR(DatabaseSlot(*saved, "TK1COMP", "TK-1", "CpLiquidVolume").Number(), 243550.0, 0.5);
-    EXPECT_EQ(DatabaseSlot(*saved, "TK1COMP", "TK-1", "CpVolumeUnits").Text(), std::string("BUSHELS"));
+    for (const char* slot : {"CpLiquidVolume", "CpVesselDiameter", "CpVesselHeight"})
+      EXPECT_FALSE(DatabaseSlot(*saved, "TK1COMP", "TK-1", slot).IsValid()) << slot;
+    EXPECT_EQ(DatabaseSlot(*saved, "TK1COMP", "TK-1", "CpVolumeUnits").Text(), std::string(c.units));
+    ASSERT_EQ(Run({"size", path, "--item", "TK1COMP"}).status, 1);
+    EXPECT_EQ(FileBytes(path), first);
   }
-  SCOPED_TRACE("BARRELS");
+}
+
+// Units the user gave stay, and the capacity is written in them.
+TEST_F(StorageCommandTest, CapacityUnitsTheUserGaveStay) {
   const std::string path = Write(Replace(Storage(), kTankSlots,
       R"("TK-1": { "slots": { "object name": "TK-1", "Inlet stream": "PRODUCT",
         "CpVolumeUnits": "BARRELS", "CpLiquidVolumeGallonsBarrels": 10000 } })"));
@@ -173,6 +215,123 @@ TEST_F(StorageCommandTest, CapacityUnitsTheUserGaveStay) {
   auto vessel = MakeVessel(*session, "TK1COMP");
   vessel->GetLastInfo();
   EXPECT_NEAR(vessel->Record().capacity, 56145.83, 0.01);
+}
+
+// A "STORAGE" tank reads its capacity from "CpLiquidVolumeGallonsBarrels":
+// a number the user left in "CpLiquidVolume", its result slot, is named once
+// when the worked capacity replaces it, in both orders of calls; the result
+// read back by the next run is no user's number and the document settles.
+TEST_F(StorageCommandTest, NumberLeftInTheCapacityResultSlotIsNamed) {
+  const std::string text = Replace(Storage(), kTankSlots,
+      R"("TK-1": { "slots": { "object name": "TK-1", "Inlet stream": "PRODUCT",
+        "CpLiquidVolume": 5000 } })");
+  // The flow-based 32 557.9 CF = 243 549.97 US gallons.
+  const std::string warning =
+      "\"CpLiquidVolume\" held 5000, which a \"STORAGE\" tank does not read (its capacity is "
+      "\"CpLiquidVolumeGallonsBarrels\" in \"CpVolumeUnits\"): it is replaced by the capacity "
+      "worked out, 243549.97 GALLONS.";
+  const std::string path = Write(text);
+  const CommandRun run = Run({"size", path, "--item", "TK1COMP"});
+  ASSERT_EQ(run.status, 0) << run.out;
+  const std::string line = "  warning: " + warning + "\n";
+  EXPECT_NE(run.out.find(line), std::string::npos) << run.out;
+  EXPECT_EQ(run.out.find(line), run.out.rfind(line)) << run.out;
+  EXPECT_NEAR(DatabaseSlot(*Load(path), "TK1COMP", "TK-1", "CpLiquidVolume").Number(), 243550.0,
+              0.5);
+  const CommandRun second = Run({"size", path, "--item", "TK1COMP"});
+  ASSERT_EQ(second.status, 0);
+  EXPECT_EQ(second.out.find("does not read"), std::string::npos) << second.out;
+  const std::string settled = FileBytes(path);
+  ASSERT_EQ(Run({"size", path, "--item", "TK1COMP"}).status, 0);
+  EXPECT_EQ(FileBytes(path), settled);
+
+  auto session = Install(text);
+  auto tank = MakeVessel(*session, "TK1COMP");
+  ASSERT_EQ(SizeInScreenOrder(*tank), 1);
+  const std::vector<std::string> warnings = Lines(tank->Warnings());
+  EXPECT_EQ(std::count(warnings.begin(), warnings.end(), warning), 1);
+}
+
+// "Vessel capacity will be based on inlet flows only." is said where it is
+// true: not for a tank whose capacity is given. A given capacity without an
+// inlet stream fails with the stream error said once, in both orders.
+TEST_F(StorageCommandTest, InletFlowsWarningOnlyWhereTrueAndEachErrorOnce) {
+  const char* const kFlowsOnly = "Vessel capacity will be based on inlet flows only.";
+  const struct {
+    const char* slots;
+    bool warned;
+  } cases[] = {
+      {R"("object name": "TK-1", "Inlet stream": "PRODUCT")", true},
+      {R"("object name": "TK-1", "Inlet stream": "PRODUCT",
+          "CpLiquidVolumeGallonsBarrels": 5000, "CpVolumeUnits": "GALLONS")", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.slots);
+    const std::string path = Write(
+        Replace(Storage(), kTankSlots, std::string(R"("TK-1": { "slots": { )") + c.slots + " } }"));
+    const CommandRun run = Run({"size", path, "--item", "TK1COMP"});
+    ASSERT_EQ(run.status, 0) << run.out;
+    EXPECT_EQ(run.out.find(kFlowsOnly) != std::string::npos, c.warned) << run.out;
+  }
+
+  const std::string text = Replace(Storage(), kTankSlots,
+      R"("TK-1": { "slots": { "object name": "TK-1",
+        "CpLiquidVolumeGallonsBarrels": 5000, "CpVolumeUnits": "GALLONS" } })");
+  const std::string path = Write(text);
+  const CommandRun run = Run({"size", path, "--item", "TK1COMP"});
+  EXPECT_EQ(run.status, 1);
+  for (const char* line : {"  error: Stream Selection may be incorrect. Please verify.\n",
+                           "  error: No Inlet streams found. \n"}) {
+    EXPECT_NE(run.out.find(line), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find(line), run.out.rfind(line)) << run.out;
+  }
+  // The screen leaves three NONE inlets: the stream check passes and the
+  // stream step refuses the missing flows; each error once.
+  auto session = Install(text);
+  auto tank = MakeVessel(*session, "TK1COMP");
+  EXPECT_EQ(SizeInScreenOrder(*tank), 0);
+  std::vector<std::string> errors = Lines(tank->Errors());
+  EXPECT_TRUE(HasLine(tank->Errors(), "This item cannot be sized. Inlet flows are not present."));
+  std::sort(errors.begin(), errors.end());
+  EXPECT_EQ(std::adjacent_find(errors.begin(), errors.end()), errors.end());
+}
+
+// A height-to-diameter ratio of 0 gives an infinite diameter, a negative one
+// none that is a number: neither is worked out. The error names the
+// diameter, no dimension is written, and the screen never shows such a value.
+TEST_F(StorageCommandTest, AgitatedRatioThatGivesNoDiameter) {
+  const char* const kNoDiameter = "Vessel diameter cannot be calculated. Please check stream flows.";
+  for (const char* ratio : {"0", "-1"}) {
+    SCOPED_TRACE(ratio);
+    const std::string text = Replace(Storage(), R"("items": {)",
+        std::string(R"("design_criteria": { "DAT JACKETED": {
+      "Process Vessel Height to Diameter Ratio": )") + ratio + R"( } },
+  "items": {)");
+    const std::string path = Write(text);
+    const CommandRun run = Run({"size", path, "--item", "AG1COMP"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.out.find(std::string("AG1COMP: CVesObj: not sized: Size failed: ") + kNoDiameter +
+                           "\n"),
+              std::string::npos)
+        << run.out;
+    EXPECT_EQ(run.out.find("Vessel height cannot"), std::string::npos) << run.out;
+    auto saved = Load(path);
+    for (const char* slot : {"CpVesselDiameter", "CpTangentTangentHeight"})
+      EXPECT_FALSE(DatabaseSlot(*saved, "AG1COMP", "AG-1", slot).IsValid()) << slot;
+
+    auto session = Install(text);
+    auto vessel = MakeVessel(*session, "AG1COMP");
+    EXPECT_EQ(SizeInScreenOrder(*vessel), 0);
+    EXPECT_TRUE(HasLine(vessel->Errors(), kNoDiameter));
+    CStrList names;
+    CStrList values;
+    ASSERT_EQ(vessel->ReturnValues(names, values), 1);
+    EXPECT_EQ(list2_get_slot_value(&names, &values, "CpVesselDiameter", nullptr), nullptr);
+    for (const std::string& value : Lines(values)) {
+      EXPECT_EQ(value.find("inf"), std::string::npos) << value;
+      EXPECT_EQ(value.find("nan"), std::string::npos) << value;
+    }
+  }
 }
 
 // Fed by vapour only and without dimensions, a tank and a cell bank cannot
@@ -211,14 +370,21 @@ std::unique_ptr<TestVessel> StorageVessel(standin::Session& session, const char*
 
 TEST(StorageDesign, ShapesFromGivenDimensionsAndFreeSpace) {
   auto session = Install(Storage());
-  {
-    SCOPED_TRACE("sphere of 10 ft given");
+  // A given sphere diameter is not rounded, also off the half foot.
+  const struct {
+    double diameter;
+    double capacity;
+  } spheres[] = {
+      {10.0, 523.5987756},  // π/6 × 10³
+      {10.2, 555.6472},     // π/6 × 1061.208 (10.5 ft would hold 606.131)
+  };
+  for (const auto& c : spheres) {
+    SCOPED_TRACE(c.diameter);
     auto vessel = StorageVessel(*session, "SP1COMP");
-    vessel->Record().diameter = 10.0;
+    vessel->Record().diameter = c.diameter;
     ASSERT_EQ(vessel->Size(), 1);
-    // π/6 × 10³, not rounded.
-    EXPECT_NEAR(vessel->Record().capacity, 523.5987756, 1e-7);
-    EXPECT_EQ(vessel->Record().diameter, 10.0);
+    EXPECT_NEAR(vessel->Record().capacity, c.capacity, 1e-4);
+    EXPECT_EQ(vessel->Record().diameter, c.diameter);
   }
   {
     SCOPED_TRACE("tank with only its height given");
@@ -230,13 +396,26 @@ TEST(StorageDesign, ShapesFromGivenDimensionsAndFreeSpace) {
     EXPECT_NEAR(vessel->Record().diameter, 45.1352, 1e-4);
     EXPECT_EQ(vessel->Record().height, 20.0);
   }
-  {
-    SCOPED_TRACE("spheroid with its height given");
+  // A spheroid of one given dimension gets the other from π/6 × D² × H =
+  // 9230.77 CF, unrounded; the capacity stays.
+  const struct {
+    double diameter, height;
+    double diameter_out, height_out;
+  } spheroids[] = {
+      // D = (6 × 9230.77 / (π × 20))^0.5 = 881.473^0.5 = 29.6896.
+      {0.0, 20.0, 29.6896, 20.0},
+      // H = 6 × 9230.77 / (π × 30²) = 55 384.6 / 2827.433 = 19.5883.
+      {30.0, 0.0, 30.0, 19.5883},
+  };
+  for (const auto& c : spheroids) {
+    SCOPED_TRACE(c.diameter + c.height);
     auto vessel = StorageVessel(*session, "SD1COMP");
-    vessel->Record().height = 20.0;
+    vessel->Record().diameter = c.diameter;
+    vessel->Record().height = c.height;
     ASSERT_EQ(vessel->Size(), 1);
-    // D = 9230.77 / 20² × 6/π = 44.074, unrounded.
-    EXPECT_NEAR(vessel->Record().diameter, 9230.769 / 400.0 * 1.909859317, 1e-3);
+    EXPECT_NEAR(vessel->Record().diameter, c.diameter_out, 1e-4);
+    EXPECT_NEAR(vessel->Record().height, c.height_out, 1e-4);
+    EXPECT_NEAR(vessel->Record().capacity, 9230.769, 1e-3);
   }
   // Free space of 100 % or more, or none, is 10 %: 28 800 / 0.9 each time.
   for (double free_space : {100.0, 150.0, 0.0}) {
@@ -325,12 +504,12 @@ TEST(AgitatedDesign, GivenHeightAndCellCounts) {
     auto vessel = StorageVessel(*session, "AG1COMP");
     vessel->Record().height = 6.0;
     ASSERT_EQ(vessel->Size(), 1);
-    // D = (4 × 25 / 3π)^0.33 = 2.180 unrounded; no disengagement space;
-    // capacity π/4 × D² × 6.
-    const double d = std::pow(100.0 / (3.0 * 3.1415926536), 0.33);
-    EXPECT_NEAR(vessel->Record().diameter, d, 1e-9);
+    // D = (4 × 25 / 3π)^0.33 = 10.610330^0.33 = e^(2.361828 × 0.33) =
+    // 2.180171, unrounded; no disengagement space; capacity π/4 × 2.180171²
+    // × 6 = 0.7853982 × 4.753145 × 6 = 22.3987 CF.
+    EXPECT_NEAR(vessel->Record().diameter, 2.180171, 1e-6);
     EXPECT_EQ(vessel->Record().height, 6.0);
-    EXPECT_NEAR(vessel->Record().capacity, 0.7853981634 * d * d * 6.0, 1e-9);
+    EXPECT_NEAR(vessel->Record().capacity, 22.3987, 1e-4);
   }
   struct Case {
     const char* item;
@@ -362,9 +541,35 @@ TEST(AgitatedDesign, GivenHeightAndCellCounts) {
   }
 }
 
-}  // namespace
-
-namespace {
+// The screen's order designs the sphere and the spheroid as the batch does
+// (the figures of the English batch above), and refuses capacity units that
+// are no volume unit with the one error, writing no capacity beside them.
+TEST(StorageScreenOrder, ShapesAndCapacityUnitsAsInTheBatch) {
+  auto session = Install(Replace(Storage(), kTankSlots,
+      R"("TK-1": { "slots": { "object name": "TK-1", "Inlet stream": "PRODUCT",
+        "CpVolumeUnits": "FEET", "CpLiquidVolumeGallonsBarrels": 5000 } })"));
+  const struct {
+    const char* database;
+    double diameter, height, capacity;
+  } shapes[] = {
+      {"SP1COMP", 26.5, 0.0, 9743.98},   // true cube root, π/6 × 26.5³
+      {"SD1COMP", 34.5, 15.5, 9659.81},  // π/6 × 34.5² × 15.5
+  };
+  for (const auto& c : shapes) {
+    SCOPED_TRACE(c.database);
+    auto vessel = MakeVessel(*session, c.database);
+    ASSERT_EQ(SizeInScreenOrder(*vessel), 1);
+    EXPECT_EQ(vessel->Record().diameter, c.diameter);
+    EXPECT_EQ(vessel->Record().height, c.height);
+    EXPECT_NEAR(vessel->Record().capacity, c.capacity, 0.01);
+  }
+  auto tank = MakeVessel(*session, "TK1COMP");
+  EXPECT_EQ(SizeInScreenOrder(*tank), 0);
+  const std::vector<std::string> errors = Lines(tank->Errors());
+  EXPECT_EQ(errors, std::vector<std::string>{"Capacity units \"FEET\" are not a known volume unit."});
+  EXPECT_FALSE(DatabaseSlot(*session, "TK1COMP", "TK-1", "CpLiquidVolume").IsValid());
+  EXPECT_EQ(DatabaseSlot(*session, "TK1COMP", "TK-1", "CpVolumeUnits").Text(), std::string("FEET"));
+}
 
 // The screen's order keeps the mends of the batch: the user's capacity units
 // and number stand, and a refused cell bank writes no cells.

@@ -186,13 +186,10 @@ TEST(VesselStreams, StreamErrors) {
     auto vessel = MakeVessel(*session);
     vessel->GetLastInfo();
     EXPECT_EQ(vessel->Size(), 0);
-    // Once for each stream check.
-    std::vector<std::string> expected;
+    // Once, though GetLastInfo and Size both check the streams.
     CStrList once;
     once.AddTextList(no_inlet.c_str(), '\n');
-    for (int i = 0; i < 2; ++i)
-      for (const std::string& line : Lines(once)) expected.push_back(line);
-    EXPECT_EQ(Lines(vessel->Errors()), expected);
+    EXPECT_EQ(Lines(vessel->Errors()), Lines(once));
   }
   {
     auto session = Install(Replace(ReadFixture("separator.json"), kFl1Streams,
