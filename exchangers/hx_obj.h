@@ -405,6 +405,9 @@ class CHxObj : public CSizeEquip {
   double hxst1_cal_ffactor_based_on_GMEquation(double x, int shell_passes);
   double calculate_single_pass_f_factor(double p, double r);
   double calculate_multipass_f_factor(double p, double r);
+  // F of `shells` equal shells in series (one or two shell passes each) that
+  // together reach P at ratio R; not finite when the train cannot reach P.
+  double SeriesCorrectionFactor(double p, double r, int shells, int shell_passes);
   double hxst1_calculate_lmtd(double shell_in, double shell_out, double tube_in, double tube_out);
   void hxst1_calculate_t_diff();
   // The low-F warning (and its box), once per request whichever step finds it.
@@ -412,7 +415,7 @@ class CHxObj : public CSizeEquip {
   // A given F above 1 is dropped with a warning, so that it is worked out.
   void DropImpossibleGivenF();
 
-  // Shells in series (hx_shells_series.cpp): 1 when the shells were stepped.
+  // Shells in series (hx_shells_series.cpp): 1 when the train was designed.
   int hxst1_sizing_shells_series();
 
   // Overall coefficient from film, fouling and wall (hx_u_coeff.cpp).

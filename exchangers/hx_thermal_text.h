@@ -128,9 +128,6 @@ inline constexpr const char* kMsgFBeyondShellPasses =
     "shell passes given. More shells in series are needed.";
 
 // Shells in series ----------------------------------------------------------------
-inline constexpr const char* kMsgSeriesBelowCounterCurrent =
-    "Shells in series give %.1f SF, less than the %.1f SF a counter-current exchanger of the "
-    "same U needs. The counter-current area is used.";
 inline constexpr const char* kStreamTotalMassFlow = "TOTAL MASS FLOW";
 inline constexpr const char* kStreamLiquidCp = "LIQUID SPECIFIC HEAT CAPACITY";
 inline constexpr const char* kStreamVaporMassFlow = "VAPOR MASS FLOW";
