@@ -335,6 +335,9 @@ class CHxObj : public CSizeEquip {
                                   double t_in, double t_out, double pressure,
                                   double energy_per_mass);
   int hx_util_calc_utility_amount(int model_type);
+  // A sensible utility entry without energy per mass takes heat capacity x
+  // temperature change; a warning names the slot when that cannot be had.
+  void UtilityEnergyPerMassFromCp();
   int hx_util_calc_info();
   int hxst1_check_utility_amount(const char* database, int model_type);
 

@@ -254,6 +254,19 @@ inline constexpr const char* kMsgNoSuitableUtility =
     "specification.";
 inline constexpr const char* kNoteBlockUsage =
     "Utility Usage (%8.2f LB/HR) from the block information used.";
+// A utility entry without "Energy transfer per unit mass". Arguments: the
+// entry, and for a phase change its process.
+inline constexpr const char* kMsgUtilityPhaseChangeNoEnergy =
+    "Utility %s (%s) gives no \"Energy transfer per unit mass\": no utility flow is worked "
+    "out.";
+inline constexpr const char* kMsgUtilitySensibleNoEnergy =
+    "Utility %s gives no \"Energy transfer per unit mass\", and its inlet and exit temperatures "
+    "and heat capacity do not give one: no utility flow is worked out.";
+inline constexpr const char* kCalcUtilityEnergyFromCp =
+    "Energy transfer per unit mass of utility %s from its heat capacity and temperatures: "
+    "%.4f BTU/LB/DEG F x %.2f DEG F = %.2f BTU/LB.";
+// The process of an entry whose phases are not known.
+inline constexpr const char* kProcessUnknown = "process unknown";
 inline constexpr const char* kNoteBlockUsageNotUsed =
     "Utility Usage from the block information not used \n because utility resource selected in "
     "KVP (%s) is different from\n the one specified in the process block information (%s).";

@@ -303,3 +303,71 @@ TEST(HxCommand, ExamplePlantSizesAndThenStaysTheSame) {
     EXPECT_EQ(twice.find(marker), std::string::npos) << marker;
   }
 }
+
+// The water cooler E-202 (231,000 BTU/H) with its chosen entry CW1 changed,
+// sized three times in an English and a metric project:
+// - CW1 75 -> 105 DEG F without "Energy transfer per unit mass": sensible
+//   water at cp 1.0 BTU/LB/DEG F gives 30 BTU/LB, 231,000 / 30 = 7,700 LB/H.
+// - The same at 1 PSI: water boils at about 101.7 DEG F there, so the entry
+//   vaporizes and only the slot could give its flow: a warning, no flow.
+// - "Energy units" or "Pressure units" the units table does not know, or of
+//   another dimension: the entry is refused ("No appropriate utility
+//   available.") and no utility stream is made, on any run.
+TEST(HxCommand, UtilityEntryFlowAndRefusals) {
+  const std::string no_utility = "No appropriate utility available.";
+  const std::string vaporizing =
+      "Utility CW1 (vaporization) gives no \"Energy transfer per unit mass\": no utility flow "
+      "is worked out.";
+  const struct {
+    const char* label;
+    std::vector<std::pair<const char*, nlohmann::json>> slots;
+    bool remove_energy;
+    int status;
+    double flow;  // LB/H of "CW1 Inlet"; -1 when absent; 0 when no stream
+    const std::string* message;
+  } cases[] = {
+      {"sensible from cp", {{"Exit temperature", 105}}, true, 0, 7700, nullptr},
+      {"vaporizing", {{"Exit temperature", 105}, {"Pressure", 1}}, true, 0, -1, &vaporizing},
+      {"unknown energy units", {{"Energy units", "NOSUCH"}}, false, 1, 0, &no_utility},
+      {"unknown pressure units", {{"Pressure units", "NOSUCH"}}, false, 1, 0, &no_utility},
+      {"pressure in temperature units", {{"Pressure units", "DEG F"}}, false, 1, 0, &no_utility},
+      {"energy in pressure units", {{"Energy units", "PSI"}}, false, 1, 0, &no_utility},
+  };
+  for (const char* unit_set : {"english", "metric"}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(testing::Message() << unit_set << ", " << c.label);
+      ScratchDocument document("ex1_plant.json");
+      {
+        nlohmann::json doc = nlohmann::json::parse(Bytes(document.Path()));
+        doc["project"]["unit_set"] = unit_set;
+        auto& entry = doc["databases"]["UTILITY"]["CW1"]["slots"];
+        for (const auto& [slot, value] : c.slots) entry[slot] = value;
+        if (c.remove_energy) entry.erase("Energy transfer per unit mass");
+        std::ofstream(document.Path(), std::ios::binary | std::ios::trunc) << doc.dump(1);
+      }
+      std::string previous;
+      for (int run = 1; run <= 3; ++run) {
+        SCOPED_TRACE(run);
+        const int status = c.status == 0 ? 0 : dimensor_app::kExitSomeFailed;
+        EXPECT_EQ(RunDimensor({"size", document.Path().string(), "--item", "E202COMP"}), status);
+        Saved saved(document.Path());
+        const std::string bytes = Bytes(document.Path());
+        if (c.flow == 0) {
+          EXPECT_EQ(bytes.find("CW1 Inlet"), std::string::npos);
+          EXPECT_NE(saved.ItemText("E-202", "Sizing Error(s)").find(*c.message), std::string::npos)
+              << saved.ItemText("E-202", "Sizing Error(s)");
+        } else {
+          EXPECT_EQ(saved.StreamClass("CW1 Inlet"), KV_CLASS_UTILITY_STREAM);
+          EXPECT_NEAR(saved.StreamFlow("CW1 Inlet"), c.flow, 1e-6);
+          EXPECT_EQ(bytes.find("CW1 Inlet-1"), std::string::npos);
+          if (c.message != nullptr)
+            EXPECT_NE(saved.ItemText("E-202", "Sizing Warning(s)").find(*c.message),
+                      std::string::npos)
+                << saved.ItemText("E-202", "Sizing Warning(s)");
+        }
+        if (run == 3) EXPECT_EQ(bytes, previous);
+        previous = bytes;
+      }
+    }
+  }
+}
