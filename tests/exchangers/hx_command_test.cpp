@@ -371,3 +371,48 @@ TEST(HxCommand, UtilityEntryFlowAndRefusals) {
     }
   }
 }
+
+// E-201 with streams at -26 PSIA, below full vacuum: each such stream gets
+// the shared warning and its pressure is not used, so no design pressure is
+// worked out from it. The tube (C1 at 60 PSIA) keeps 60 - 14.696 + 25 =
+// 70.304 PSIG when only H1 is wrong; with all four wrong neither side gets
+// one. English and metric alike.
+TEST(HxCommand, ImpossibleStreamPressuresReachNoDesign) {
+  const auto warning = [](const char* stream) {
+    return std::string("Stream \"") + stream +
+           "\": \"PRESSURE\" of -26 PSI is not above zero absolute pressure and is not used.";
+  };
+  const struct {
+    std::vector<const char*> wrong;
+    double tube_design_psig;  // -1: not written
+  } cases[] = {
+      {{"H1"}, 70.304},
+      {{"H1", "H2", "C1", "C2"}, -1},
+  };
+  for (const char* unit_set : {"english", "metric"}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(testing::Message() << unit_set << ", " << c.wrong.size() << " wrong");
+      ScratchDocument document("ex1_plant.json");
+      {
+        nlohmann::json doc = nlohmann::json::parse(Bytes(document.Path()));
+        doc["project"]["unit_set"] = unit_set;
+        for (const char* stream : c.wrong)
+          doc["streams"]["PROCESS"][stream]["slots"]["PRESSURE"] = {{"value", -26},
+                                                                    {"units", "PSIA"}};
+        std::ofstream(document.Path(), std::ios::binary | std::ios::trunc) << doc.dump(1);
+      }
+      EXPECT_EQ(RunDimensor({"size", document.Path().string(), "--item", "E201COMP"}), 0);
+      Saved saved(document.Path());
+      const std::string warnings = saved.ItemText("E-201", "Sizing Warning(s)");
+      for (const char* stream : c.wrong)
+        EXPECT_NE(warnings.find(warning(stream)), std::string::npos) << warnings;
+      EXPECT_EQ(saved.Text("E201COMP", "E-201", "CpDesignGaugePressureShell"), "(absent)");
+      if (c.tube_design_psig < 0) {
+        EXPECT_EQ(saved.Text("E201COMP", "E-201", "CpTubeDesignGaugePressure"), "(absent)");
+      } else {
+        EXPECT_NEAR(saved.Number("E201COMP", "E-201", "CpTubeDesignGaugePressure", "PSIG"),
+                    c.tube_design_psig, 1e-6);
+      }
+    }
+  }
+}
