@@ -157,6 +157,8 @@ inline constexpr const char* kUacUpperPrefix = "U_AC UPPER LIMIT - ";
 inline constexpr const char* kProcessSensibleAc = "Sensible";
 inline constexpr const char* kClassMiscOrganicGas = "Miscellaneous Organic Gas";
 inline constexpr const char* kClassLightHcLiquid = "Light Hydrocarbon Liquid";
+// A value sent to the engine with its units: the number, a line feed, the units.
+inline constexpr const char* kAcValueWithUnitsFormat = "%f\n%s";
 inline constexpr const char* kAcNameHotInlet = "HOT INLET STREAM";
 inline constexpr const char* kAcNameHotOutlet = "HOT OUTLET STREAM";
 inline constexpr const char* kAcNameDuty = "DUTY";

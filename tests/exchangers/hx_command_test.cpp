@@ -416,3 +416,27 @@ TEST(HxCommand, ImpossibleStreamPressuresReachNoDesign) {
     }
   }
 }
+
+// The air cooler E-203 with a U lower limit of 1E308 (its medium hydrocarbon
+// liquid at 50 PSI): the whole figure reaches the engine (no text cut at a
+// fixed width), whose area is not above 0, and the item fails naming that.
+TEST(HxCommand, AirCoolerWithoutAreaNamesTheCause) {
+  ScratchDocument document("ex1_plant.json");
+  {
+    nlohmann::json doc = nlohmann::json::parse(Bytes(document.Path()));
+    doc["system_databases"]["C:\\KVP\\SYSTEM\\zedivi"]["Medium Hydrocarbon Liquid"]["slots"]
+       ["U_AC LOWER LIMIT - Sensible <=50PSI"] = {{"value", 1e308},
+                                                  {"units", "BTU/H/SF/DEG F"}};
+    std::ofstream(document.Path(), std::ios::binary | std::ios::trunc) << doc.dump(1);
+  }
+  EXPECT_EQ(RunDimensor({"size", document.Path().string(), "--item", "E203COMP"}),
+            dimensor_app::kExitSomeFailed);
+  Saved saved(document.Path());
+  const std::string errors = saved.ItemText("E-203", "Sizing Error(s)");
+  EXPECT_NE(errors.find("The air-cooler design gives a heat-transfer area of 0 SF, not above 0: "
+                        "nothing is sized."),
+            std::string::npos)
+      << errors;
+  EXPECT_NE(errors.find("limits 1e+308 to 1e+308"), std::string::npos) << errors;
+  EXPECT_EQ(saved.Text("E203COMP", "E-203", "CpBareTubeAreaFirstService"), "(absent)");
+}
