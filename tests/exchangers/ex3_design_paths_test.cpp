@@ -26,31 +26,6 @@ std::string NegativeDutyPlant() {
   return text;
 }
 
-}  // namespace
-
-TEST(Ex3DesignPaths, NegativeDutyInBothOrders) {
-  for (bool screen : {false, true}) {
-    SCOPED_TRACE(screen ? "screen order" : "batch order");
-    auto session = Install(NegativeDutyPlant());
-    ASSERT_TRUE(session);
-    auto hx = MakeHx(*session, "E201COMP");
-    ASSERT_EQ(hx->GetLastInfo(), 1);
-    EXPECT_EQ(hx->Rec().duty, -3.6e6);
-    if (screen) {
-      CStrList names;
-      CStrList values;
-      ASSERT_EQ(hx->ReturnValues(names, values), 1);
-      hx->SetValues(names, values);
-    }
-    ASSERT_EQ(hx->Size(), 1);
-    EXPECT_EQ(hx->Rec().duty, 3.6e6);
-    EXPECT_NEAR(hx->Rec().area, 417.77, 5e-3);
-    EXPECT_EQ(hx->Commit(), 1);
-  }
-}
-
-namespace {
-
 // E-201 of ex1_plant.json turned into the shells-in-series case: hot 300 ->
 // 170 DEG F at 20,000 LB/H and cp 0.8, cold 90 -> 250 at 13,000 LB/H and cp
 // 1.0 (R 0.8125, one shell's F 0.34351), three shells (F 0.89685 over the
@@ -76,8 +51,29 @@ std::string SeriesPlant() {
 
 }  // namespace
 
-// The train of shells keeps the exchanger's terminals, so the operating temperatures written are 300 (shell) and 250
-// (tube), not an inner shell's.
+TEST(Ex3DesignPaths, NegativeDutyInBothOrders) {
+  for (bool screen : {false, true}) {
+    SCOPED_TRACE(screen ? "screen order" : "batch order");
+    auto session = Install(NegativeDutyPlant());
+    ASSERT_TRUE(session);
+    auto hx = MakeHx(*session, "E201COMP");
+    ASSERT_EQ(hx->GetLastInfo(), 1);
+    EXPECT_EQ(hx->Rec().duty, -3.6e6);
+    if (screen) {
+      CStrList names;
+      CStrList values;
+      ASSERT_EQ(hx->ReturnValues(names, values), 1);
+      hx->SetValues(names, values);
+    }
+    ASSERT_EQ(hx->Size(), 1);
+    EXPECT_EQ(hx->Rec().duty, 3.6e6);
+    EXPECT_NEAR(hx->Rec().area, 417.77, 5e-3);
+    EXPECT_EQ(hx->Commit(), 1);
+  }
+}
+
+// The train of shells keeps the exchanger's terminals, so the operating
+// temperatures written are 300 (shell) and 250 (tube), not an inner shell's.
 TEST(Ex3DesignPaths, ShellsInSeriesLeaveTheTerminalsInBothOrders) {
   for (bool screen : {false, true}) {
     SCOPED_TRACE(screen ? "screen order" : "batch order");

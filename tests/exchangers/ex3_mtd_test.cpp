@@ -20,6 +20,24 @@ constexpr const char* kCross =
     "Fluid temperatures may be unrealistic. Temperature crossover exists. Please check tube and "
     "shell side inlet and outlet temperatures";
 
+// E-102: shell hot 300 -> 170 against tube 90 -> 250, both sensible; H-IN
+// 20000 LB/H at cp 0.8, C-OUT 13000 LB/H at cp 1.0; films 200 and 300, no
+// wall data (its tube material has no conductivity), no tube diameter; the
+// fouling a single shell adds, 0.002 (light hydrocarbon cooled) and 0.001
+// (water heated): U = 1/(1/200 + 1/300 + 0.003) = 88.2353.
+void SetSeries(ThermalHx& hx, double shells) {
+  HX_INFO& r = hx.Rec();
+  SetShell(r, "Light Hydrocarbon Liquid", "sensible", "Liquid", 300, 170);
+  SetTube(r, "Water", "sensible", "Liquid", 90, 250);
+  CopyText(r.hot_in_stream, sizeof r.hot_in_stream, "H-IN");
+  CopyText(r.cold_out_stream, sizeof r.cold_out_stream, "C-OUT");
+  r.no_of_shells = shells;
+  r.no_of_shell_passes = 1;
+  r.shell_htc = 200;
+  r.tube_htc = 300;
+  r.duty = 2.08e6;
+}
+
 }  // namespace
 
 TEST(Ex3Mtd, FactorAndLmtdFromTheSideTemperatures) {
@@ -196,28 +214,6 @@ TEST(Ex3Mtd, LowFactorWarnsUnlessTheBlockNamesShtxPlus) {
     EXPECT_EQ(r.area, 0.0);
   }
 }
-
-namespace {
-
-// E-102: shell hot 300 -> 170 against tube 90 -> 250, both sensible; H-IN
-// 20000 LB/H at cp 0.8, C-OUT 13000 LB/H at cp 1.0; films 200 and 300, no
-// wall data (its tube material has no conductivity), no tube diameter; the
-// fouling a single shell adds, 0.002 (light hydrocarbon cooled) and 0.001
-// (water heated): U = 1/(1/200 + 1/300 + 0.003) = 88.2353.
-void SetSeries(ThermalHx& hx, double shells) {
-  HX_INFO& r = hx.Rec();
-  SetShell(r, "Light Hydrocarbon Liquid", "sensible", "Liquid", 300, 170);
-  SetTube(r, "Water", "sensible", "Liquid", 90, 250);
-  CopyText(r.hot_in_stream, sizeof r.hot_in_stream, "H-IN");
-  CopyText(r.cold_out_stream, sizeof r.cold_out_stream, "C-OUT");
-  r.no_of_shells = shells;
-  r.no_of_shell_passes = 1;
-  r.shell_htc = 200;
-  r.tube_htc = 300;
-  r.duty = 2.08e6;
-}
-
-}  // namespace
 
 // R = 13000 x 1.0 / (20000 x 0.8) = 0.8125, P = 160/210 = 0.76190. Single
 // shell: BMN fails (den < 0), GM 1.208 (-80/210) + 0.8037 = 0.34351.
