@@ -127,8 +127,10 @@ struct StreamSlot {
   const char* slot;
   const char* error;
 };
+// The block's hot inlet slot, also the air-cooler engine's name for it.
+inline constexpr const char* kSlotHotInletStream = "HOT INLET STREAM";
 inline constexpr StreamSlot kHotUtilSlots[] = {
-    {"Obtaining hot inlet stream.", "HOT INLET STREAM", "Hot inlet stream is not specified."},
+    {"Obtaining hot inlet stream.", kSlotHotInletStream, "Hot inlet stream is not specified."},
     {"Obtaining hot exit stream.", "HOT EXIT STREAM", "Hot exit stream is not specified."},
 };
 inline constexpr StreamSlot kColdUtilSlots[] = {
@@ -142,6 +144,28 @@ inline constexpr StreamSlot kShellTubeSlots[] = {
     {"Obtaining tube inlet stream.", "TUBE INLET STREAM", "Tube inlet stream is not specified."},
     {"Obtaining tube exit stream.", "TUBE EXIT STREAM", "Tube exit stream is not specified."},
 };
+
+
+// Texts the exchanger's steps share (sides, streams, design) -------------------------
+inline constexpr const char* kUnitsDegF = "DEG F";
+inline constexpr const char* kUnitsLbPerHour = "LB/H";
+inline constexpr const char* kUnitsBtuPerHour = "BTU/H";
+inline constexpr const char* kUnitsCp = "BTU/LB/DEG F";
+inline constexpr const char* kModeAbsolute = "b";
+inline constexpr const char* kPhaseLiquid = "Liquid";
+inline constexpr const char* kFluidAir = "Air";
+inline constexpr const char* kCategoryReboiler = "DRB";
+inline constexpr const char* kItemThermosiphon = "THERMOSIPH";
+inline constexpr const char* kSlotTotalMassFlow = "TOTAL MASS FLOW";
+inline constexpr const char* kSlotVaporMassFlow = "VAPOR MASS FLOW";
+inline constexpr const char* kSlotLiquidCp = "LIQUID SPECIFIC HEAT CAPACITY";
+inline constexpr const char* kSlotVaporCp = "VAPOR SPECIFIC HEAT CAPACITY";
+inline constexpr const char* kExitNameFormat = "%s Exit";
+inline constexpr const char* kComponentLightHcLiquid = "Light Hydrocarbon Liquid";
+inline constexpr const char* kSlotInletTemperature = "Inlet temperature";
+inline constexpr const char* kMsgNoUtility =
+    "No appropriate utility available. Please check the utility specification file.";
+inline constexpr const char* kStatusSelectingUtility = "Selecting utility fluid. Please wait...";
 
 }  // namespace hx_text
 
