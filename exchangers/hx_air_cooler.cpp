@@ -107,7 +107,9 @@ constexpr double kDefaultUHigh = 140.0;
 constexpr double kULimitSpan = 50.0;
 // U of an air cooler when the property database gives none.
 constexpr double kDefaultAirCoolerU = 50.0;
-constexpr std::size_t kValueTextLen = 96;
+// Holds the host's short number text (at most 15 significant digits, an
+// exponent and a sign).
+constexpr std::size_t kShortNumberLen = 32;
 
 template <std::size_t N>
 const char* ClassAmong(const char* fluid, const char* const (&classes)[N], const char* fallback) {
@@ -208,15 +210,18 @@ int CHxObj::PrepareAirCoolerInput(CStrList& names, CStrList& values) {
     values.Append(record->hot_out_stream, 0);
   }
   for (const ExchangeRow& row : kSentRows) {
-    char text[kValueTextLen];
     const double value = record->*row.field;
+    std::string text;
     if (row.send == Send::kWithUnits) {
-      std::snprintf(text, sizeof text, "%f\n%s", value, row.units);
+      // Sized by the text: a large value in "%f" runs to hundreds of digits.
+      text = hx_thermal::FormatText(kAcValueWithUnitsFormat, value, row.units);
     } else {
-      compiler_float_to_string(value, text, sizeof text);
+      char number[kShortNumberLen];
+      compiler_float_to_string(value, number, sizeof number);
+      text = number;
     }
     names.Append(row.name, 0);
-    values.Append(text, 0);
+    values.Append(text.c_str(), 0);
   }
   return 1;
 }

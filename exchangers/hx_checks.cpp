@@ -7,6 +7,7 @@
 
 #include "exchangers/hx_obj.h"
 #include "exchangers/hx_request_text.h"
+#include "exchangers/hx_thermal_support.h"
 #include "host/genx32.h"
 #include "host/kvpstat.h"
 
@@ -267,6 +268,15 @@ int CHxObj::hx_design_korvan_air_cooler() {
     warnings.AppendList(engine_warnings);
     errors.AppendList(engine_errors);
   }
-  if (result == 1) result = PostSizeAirCooler(names, values);
+  if (result == 1) {
+    result = PostSizeAirCooler(names, values);
+    // The engine answered but gave no usable area: say what it worked from.
+    if (result == 0)
+      hx_thermal::AddShown(errors, quiet,
+                           hx_thermal::FormatText(hx_text::kErrAirCoolerNoArea, info.area,
+                                                  info.u_coeff, info.u_coeff_low,
+                                                  info.u_coeff_high, info.duty)
+                               .c_str());
+  }
   return result;
 }

@@ -108,7 +108,9 @@ int CHxObj::hxst2_write_design_information(const char* database) {
       *s.design_p = info.util_design_p;
     } else if (from_block(s.block_p, kPsi, *s.design_p)) {
       s.p_from_block = true;
-    } else {
+    } else if (s.operating_p > 0.0) {
+      // A pressure the streams did not give (or gave as no possible state)
+      // designs nothing.
       qml_calculate_design_press(equip_full_code, s.operating_p, s.design_p, kPsi);
     }
   }
@@ -133,10 +135,13 @@ int CHxObj::hxst2_write_design_information(const char* database) {
     }
   }
   char scratch[64] = {};
-  units_adjust(kPsi, kPsig, info.tube_design_p, &info.tube_design_p, scratch, "", kAbsolute);
-  units_adjust(kPsi, kPsig, info.shell_design_p, &info.shell_design_p, scratch, "", kAbsolute);
-  hxst2_calculate_design_conditions(database, kSlotTubeDesignP, info.tube_design_p, kPsig, 2);
-  hxst2_calculate_design_conditions(database, kSlotShellDesignP, info.shell_design_p, kPsig, 2);
+  for (const SideDesign& s : sides) {
+    if (!(*s.design_p > 0.0)) continue;
+    units_adjust(kPsi, kPsig, *s.design_p, s.design_p, scratch, "", kAbsolute);
+    hxst2_calculate_design_conditions(database, s.side == kTubeSide ? kSlotTubeDesignP
+                                                                    : kSlotShellDesignP,
+                                      *s.design_p, kPsig, 2);
+  }
 
   status_write(kPercentDesign, hx_text::kStatusModeSizing, "Calculating tube design temperature.");
   for (SideDesign& s : sides) {

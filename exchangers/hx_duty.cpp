@@ -21,12 +21,6 @@ double MeanOfPositive(double a, double b) {
   return a > b ? a : b;
 }
 
-// A library heat capacity (CAL/G/DEG K) in BTU/LB/DEG F.
-double LibraryCp(const char* component, double t_k, double p_atm, const char* phase) {
-  return hx_side::Convert(lib_cp_for_phase(component, t_k, p_atm, phase), t::kUnitsCpLibrary,
-                          t::kUnitsCp);
-}
-
 struct StreamHandle {
   void operator()(CkvStream* stream) const { delete stream; }
 };
@@ -106,9 +100,9 @@ double CHxObj::CalculateDutyBasedOnStream2(const char* component, DutyStreamEnd 
   const double p_atm = hx_side::Convert(p_psi, t::kUnitsPsi, t::kUnitsAtm);
   const double t_mean_k = hx_side::Convert((th + tc) / 2.0, t::kUnitsDegF, t::kUnitsDegK);
   double cp_l = MeanOfPositive(hot.cp_liquid, cold.cp_liquid);
-  if (cp_l <= 0.0) cp_l = LibraryCp(component, t_mean_k, p_atm, t::kPhaseLiquid);
+  if (cp_l <= 0.0) cp_l = hx_side::LibraryCp(component, t_mean_k, p_atm, t::kPhaseLiquid);
   double cp_v = MeanOfPositive(hot.cp_vapor, cold.cp_vapor);
-  if (cp_v <= 0.0) cp_v = LibraryCp(component, t_mean_k, p_atm, t::kPhaseGas);
+  if (cp_v <= 0.0) cp_v = hx_side::LibraryCp(component, t_mean_k, p_atm, t::kPhaseGas);
 
   double lc = cold.liquid, vc = cold.vapor, lh = hot.liquid, vh = hot.vapor;
   bool has_tb = false;
@@ -219,7 +213,7 @@ double CHxObj::hxst1CalcDutyBasedOnFlow(const char* component, const char* phase
   if (flow <= 0.0) return 0.0;
   const double t_mean_k = hx_side::Convert((t_in + t_out) / 2.0, t::kUnitsDegF, t::kUnitsDegK);
   const char* library_phase = hx_side::IsGasPhase(phase) ? t::kPhaseGas : t::kPhaseLiquid;
-  const double cp = LibraryCp(component, t_mean_k, p_atm, library_phase);
+  const double cp = hx_side::LibraryCp(component, t_mean_k, p_atm, library_phase);
   const double q_sensible = std::fabs(flow * cp * (t_out - t_in));
 
   double q_latent = 0.0;

@@ -246,6 +246,18 @@ double CHxObj::calculate_multipass_f_factor(double p, double r) {
   return f < 0.0 ? kFailedF : f;
 }
 
+double CHxObj::SeriesCorrectionFactor(double p, double r, int shells, int shell_passes) {
+  // Two shell passes in a shell are two 1-2 shells in series.
+  const int one_pass_shells = shell_passes <= 1 ? shells : 2 * shells;
+  if (!(p > 0.0 && p < 1.0 && one_pass_shells >= 1)) return std::nan("");
+  const double per_shell = PerShellPassP(p, r, one_pass_shells);
+  if (!(per_shell > 0.0 && per_shell < 1.0)) return std::nan("");
+  // The relation answers 1 when it cannot be evaluated; a shell that reaches
+  // a P above 0 has an F below 1.
+  const double f = calculate_single_pass_f_factor(per_shell, r);
+  return f > 0.0 && f < kFailedF ? f : std::nan("");
+}
+
 // LMTD ----------------------------------------------------------------------------
 
 double CHxObj::hxst1_calculate_lmtd(double shell_in, double shell_out, double tube_in,
@@ -303,9 +315,10 @@ void CHxObj::hxst1_calculate_t_diff() {
     if (record->no_of_shells > 1.0) in_series = hxst1_sizing_shells_series() == 1;
     if (record->f_factor < kMinimumGoodF) AddLowFWarning(record->f_factor);
   }
-  // The factor stands as worked out, but no arrangement of these shell
-  // passes reaches the terminals: say so rather than size it silently.
-  if (worked_out && !in_series && f_beyond_shell_passes)
+  // The factor stands (worked out, or the train of shells could not form
+  // one), but no arrangement of these shells reaches the terminals: say so
+  // rather than size it silently.
+  if (!in_series && f_beyond_shell_passes)
     hx_thermal::AddShown(warnings, quiet, kMsgFBeyondShellPasses);
 
   hx_thermal::Status(kStatusLmtd);

@@ -127,8 +127,10 @@ struct StreamSlot {
   const char* slot;
   const char* error;
 };
+// The block's hot inlet slot, also the air-cooler engine's name for it.
+inline constexpr const char* kSlotHotInletStream = "HOT INLET STREAM";
 inline constexpr StreamSlot kHotUtilSlots[] = {
-    {"Obtaining hot inlet stream.", "HOT INLET STREAM", "Hot inlet stream is not specified."},
+    {"Obtaining hot inlet stream.", kSlotHotInletStream, "Hot inlet stream is not specified."},
     {"Obtaining hot exit stream.", "HOT EXIT STREAM", "Hot exit stream is not specified."},
 };
 inline constexpr StreamSlot kColdUtilSlots[] = {
@@ -142,6 +144,28 @@ inline constexpr StreamSlot kShellTubeSlots[] = {
     {"Obtaining tube inlet stream.", "TUBE INLET STREAM", "Tube inlet stream is not specified."},
     {"Obtaining tube exit stream.", "TUBE EXIT STREAM", "Tube exit stream is not specified."},
 };
+
+
+// Texts the exchanger's steps share (sides, streams, design) -------------------------
+inline constexpr const char* kUnitsDegF = "DEG F";
+inline constexpr const char* kUnitsLbPerHour = "LB/H";
+inline constexpr const char* kUnitsBtuPerHour = "BTU/H";
+inline constexpr const char* kUnitsCp = "BTU/LB/DEG F";
+inline constexpr const char* kModeAbsolute = "b";
+inline constexpr const char* kPhaseLiquid = "Liquid";
+inline constexpr const char* kFluidAir = "Air";
+inline constexpr const char* kCategoryReboiler = "DRB";
+inline constexpr const char* kItemThermosiphon = "THERMOSIPH";
+inline constexpr const char* kSlotTotalMassFlow = "TOTAL MASS FLOW";
+inline constexpr const char* kSlotVaporMassFlow = "VAPOR MASS FLOW";
+inline constexpr const char* kSlotLiquidCp = "LIQUID SPECIFIC HEAT CAPACITY";
+inline constexpr const char* kSlotVaporCp = "VAPOR SPECIFIC HEAT CAPACITY";
+inline constexpr const char* kExitNameFormat = "%s Exit";
+inline constexpr const char* kComponentLightHcLiquid = "Light Hydrocarbon Liquid";
+inline constexpr const char* kSlotInletTemperature = "Inlet temperature";
+inline constexpr const char* kMsgNoUtility =
+    "No appropriate utility available. Please check the utility specification file.";
+inline constexpr const char* kStatusSelectingUtility = "Selecting utility fluid. Please wait...";
 
 }  // namespace hx_text
 
@@ -335,6 +359,9 @@ class CHxObj : public CSizeEquip {
                                   double t_in, double t_out, double pressure,
                                   double energy_per_mass);
   int hx_util_calc_utility_amount(int model_type);
+  // A sensible utility entry without energy per mass takes heat capacity x
+  // temperature change; a warning names the slot when that cannot be had.
+  void UtilityEnergyPerMassFromCp();
   int hx_util_calc_info();
   int hxst1_check_utility_amount(const char* database, int model_type);
 
@@ -405,6 +432,9 @@ class CHxObj : public CSizeEquip {
   double hxst1_cal_ffactor_based_on_GMEquation(double x, int shell_passes);
   double calculate_single_pass_f_factor(double p, double r);
   double calculate_multipass_f_factor(double p, double r);
+  // F of `shells` equal shells in series (one or two shell passes each) that
+  // together reach P at ratio R; not finite when the train cannot reach P.
+  double SeriesCorrectionFactor(double p, double r, int shells, int shell_passes);
   double hxst1_calculate_lmtd(double shell_in, double shell_out, double tube_in, double tube_out);
   void hxst1_calculate_t_diff();
   // The low-F warning (and its box), once per request whichever step finds it.
@@ -412,7 +442,7 @@ class CHxObj : public CSizeEquip {
   // A given F above 1 is dropped with a warning, so that it is worked out.
   void DropImpossibleGivenF();
 
-  // Shells in series (hx_shells_series.cpp): 1 when the shells were stepped.
+  // Shells in series (hx_shells_series.cpp): 1 when the train was designed.
   int hxst1_sizing_shells_series();
 
   // Overall coefficient from film, fouling and wall (hx_u_coeff.cpp).

@@ -36,10 +36,16 @@ inline constexpr const char* kMsgDutyHeading =
     "\n---------Estimating Duty (since it is not available)-----------";
 inline constexpr const char* kSlotTvxProgram = "TVXProgram";
 inline constexpr double kAirCoolerDefaultF = 0.9;
+// The engine answered with an area of 0 or less (or none). Arguments: the
+// area (SF), U and its lower and upper limits (BTU/H/SF/DEG F), the duty
+// (BTU/H).
+inline constexpr const char* kErrAirCoolerNoArea =
+    "The air-cooler design gives a heat-transfer area of %g SF, not above 0: nothing is sized. "
+    "Check the air cooler's U (%g BTU/H/SF/DEG F, limits %g to %g) and the duty (%g BTU/H).";
 
 // Request operations ----------------------------------------------------------------
 inline constexpr const char* kRigorousMethodPrefix = "SHTX";
-inline constexpr const char* kRigorousProgram = "SHTX";
+inline constexpr const char* kRigorousProgram = kRigorousMethodPrefix;
 inline constexpr const char* kMsgRigorousStart =
     "Now, the program will create input information for SHTX and run the application. Please "
     "wait for finish message.";

@@ -1,6 +1,6 @@
 // CHxObj: shells in series, for a multi-shell exchanger whose single-shell
-// F correction factor is too low: the temperature profile is stepped shell
-// by shell from the hot end and the area follows from the sum of U x MTD.
+// F correction factor is too low: N equal 1-2 shells in series share the
+// exchanger's counter-current LMTD and one F for the whole train.
 #include <cmath>
 #include <cstring>
 
@@ -10,9 +10,6 @@
 #include "host/kvapi.h"
 
 using namespace hx_design_text;
-using hx_text::kReadInherit;
-using hx_thermal::AddShown;
-using hx_thermal::FormatText;
 
 namespace {
 
@@ -55,81 +52,47 @@ int CHxObj::hxst1_sizing_shells_series() {
     }
   }
 
-  // Without a capacity-rate ratio the shells cannot be stepped: the record
+  // Without a capacity-rate ratio the train cannot be formed: the record
   // stays as it was, as for a missing stream.
   const double r = (cold.mass_flow * cold.cp) / (hot.mass_flow * hot.cp);
   if (!(std::isfinite(r) && r > 0.0)) return 0;
 
-  const HX_INFO before = *record;
-  double sum_u_mtd = 0.0;
-  for (int shell = 1; shell <= record->no_of_shells; ++shell) {
-    const bool shell_hot = record->shell_t_in > record->tube_t_in;
-    record->series_hot_t_in = shell_hot ? record->shell_t_in : record->tube_t_in;
-    record->series_cold_t_out = shell_hot ? record->tube_t_out : record->shell_t_out;
-    const double cold_out = record->series_cold_t_out;
-    const double cold_in = cold_out - (record->series_hot_t_in - cold_out) / r;
-    const double p = (cold_out - cold_in) / (record->series_hot_t_in - cold_in);
-    record->f_factor = record->no_of_shell_passes <= 1 ? calculate_single_pass_f_factor(p, r)
-                                                       : calculate_multipass_f_factor(p, r);
-    // The shell's own terminals: the hot outlet meets the cold outlet.
-    if (shell_hot) {
-      record->shell_t_out = cold_out;
-      record->tube_t_in = cold_in;
-    } else {
-      record->shell_t_in = cold_in;
-      record->tube_t_out = cold_out;
-    }
-    record->lmtd = hxst1_calculate_lmtd(record->shell_t_in, record->shell_t_out,
-                                        record->tube_t_in, record->tube_t_out);
-    record->corrected_mtd = record->lmtd * record->f_factor;
-    // Each shell gets the U of a single shell of the same item: a given U
-    // stands, else films, fouling and wall as the single-shell route adds them.
-    if (before.u_coeff <= 0.0) hxst1_calculate_u_coeff_rigorous();
-    sum_u_mtd += record->u_coeff * record->corrected_mtd;
-    // The next shell starts where this one ends.
-    if (record->series_hot_t_in == record->shell_t_in) {
-      record->shell_t_in = cold_out;
-      record->tube_t_out = cold_in;
-    } else {
-      record->shell_t_out = cold_in;
-      record->tube_t_in = cold_out;
-    }
+  // The exchanger's own terminals; the hot side is the shell side when its
+  // inlet is the hotter one.
+  const bool shell_hot = record->shell_t_in > record->tube_t_in;
+  const double hot_in = shell_hot ? record->shell_t_in : record->tube_t_in;
+  const double cold_in = shell_hot ? record->tube_t_in : record->shell_t_in;
+  const double cold_out = shell_hot ? record->tube_t_out : record->shell_t_out;
+  const double p = (cold_out - cold_in) / (hot_in - cold_in);
+  // A fraction of a shell is no shell: 2.5 shells are two.
+  const int shells = static_cast<int>(std::floor(record->no_of_shells));
+  const double f = SeriesCorrectionFactor(p, r, shells, record->no_of_shell_passes);
+  if (!std::isfinite(f)) {
+    f_beyond_shell_passes = true;
+    return 0;
   }
+  const double lmtd = hxst1_calculate_lmtd(record->shell_t_in, record->shell_t_out,
+                                           record->tube_t_in, record->tube_t_out);
+  if (!(lmtd > 0.0)) return 0;
 
-  const double stepped_area = record->no_of_shells * record->duty / sum_u_mtd;
-  if (!(sum_u_mtd > 0.0 && std::isfinite(sum_u_mtd) && std::isfinite(stepped_area))) {
+  const HX_INFO before = *record;
+  record->series_hot_t_in = hot_in;
+  record->series_cold_t_out = cold_out;
+  record->f_factor = f;
+  record->lmtd = lmtd;
+  record->corrected_mtd = f * lmtd;
+  // A given U stands, else films, fouling and wall as for a single shell.
+  if (record->u_coeff <= 0.0) hxst1_calculate_u_coeff_rigorous();
+  const double raw_area = record->duty / (record->u_coeff * record->corrected_mtd);
+  if (!(std::isfinite(raw_area) && raw_area > 0.0)) {
     *record = before;
     return 0;
   }
-  // Later steps (design temperatures, the writers) want the exchanger's own
-  // terminals, not those of the last inner shell.
-  record->shell_t_in = before.shell_t_in;
-  record->shell_t_out = before.shell_t_out;
-  record->tube_t_in = before.tube_t_in;
-  record->tube_t_out = before.tube_t_out;
-
-  // Stepped from the hot end without regard to the real cold inlet, the
-  // shells can come out smaller than a pure counter-current exchanger of the
-  // same U, which no arrangement of shells beats.
+  // The overdesign applies once, after the series area, as on every route.
   const double overdesign = record->overdesign_factor > 0.0 ? record->overdesign_factor : 1.0;
-  const double counter_current_lmtd = hxst1_calculate_lmtd(
-      record->shell_t_in, record->shell_t_out, record->tube_t_in, record->tube_t_out);
-  const double least_area = counter_current_lmtd > 0.0 && record->u_coeff > 0.0
-                                ? record->duty / (record->u_coeff * counter_current_lmtd)
-                                : 0.0;
-  double raw_area = stepped_area;
-  if (least_area > stepped_area) {
-    raw_area = least_area;
-    AddShown(warnings, quiet,
-             FormatText(kMsgSeriesBelowCounterCurrent, stepped_area * overdesign,
-                        least_area * overdesign)
-                 .c_str());
-  }
-  // The overdesign applies after the series area as on every other route.
   record->raw_area = raw_area;
   record->area_with_overdesign = raw_area * overdesign;
   record->area = record->area_with_overdesign;
-  if (record->ua <= 0.0 && record->corrected_mtd > 0.0)
-    record->ua = record->duty / record->corrected_mtd;
+  if (record->ua <= 0.0) record->ua = record->duty / record->corrected_mtd;
   return 1;
 }

@@ -7,6 +7,7 @@
 
 #include "exchangers/hx_side_text.h"
 #include "framework/equip_types.h"
+#include "host/phyx32.h"
 #include "host/uomcv32.h"
 
 namespace hx_side {
@@ -24,6 +25,12 @@ inline double Convert(double value, const char* from, const char* to) {
 inline bool ConvertKnown(double value, const char* from, const char* to, double& out) {
   char note[kNameLen] = {};
   return units_adjust(from, to, value, &out, note, "", hx_side_text::kModeAbsolute) != 0;
+}
+
+// A library heat capacity (CAL/G/DEG K) in BTU/LB/DEG F.
+inline double LibraryCp(const char* component, double t_k, double p_atm, const char* phase) {
+  return Convert(lib_cp_for_phase(component, t_k, p_atm, phase), hx_side_text::kUnitsCpLibrary,
+                 hx_side_text::kUnitsCp);
 }
 
 // True when `text` begins with `prefix`, ignoring case.

@@ -3,72 +3,73 @@
 #pragma once
 
 #include "exchangers/hx_obj.h"
+#include "exchangers/hx_request_text.h"
 
 namespace hx_side_text {
 
 using hx_text::StatusStep;
 
 // Units and read modes --------------------------------------------------------------
-inline constexpr const char* kUnitsDegF = "DEG F";
+using hx_text::kUnitsDegF;
 inline constexpr const char* kUnitsDegC = "DEG C";
 inline constexpr const char* kUnitsDegK = "DEG K";
 inline constexpr const char* kUnitsPsi = "PSI";
 inline constexpr const char* kUnitsPsia = "PSIA";
 inline constexpr const char* kUnitsKpa = "KPA";
 inline constexpr const char* kUnitsAtm = "ATM";
-inline constexpr const char* kUnitsLbPerHour = "LB/H";
+using hx_text::kUnitsLbPerHour;
 inline constexpr const char* kUnitsKgPerHour = "KG/H";
 inline constexpr const char* kUnitsLbmolPerHour = "LBMOL/H";
-inline constexpr const char* kUnitsBtuPerHour = "BTU/H";
+using hx_text::kUnitsBtuPerHour;
 inline constexpr const char* kUnitsKjPerHour = "KJ/H";
 inline constexpr const char* kUnitsBtuPerLb = "BTU/LB";
 inline constexpr const char* kUnitsCalPerG = "CAL/G";
-inline constexpr const char* kUnitsCp = "BTU/LB/DEG F";
+using hx_text::kUnitsCp;
 inline constexpr const char* kUnitsCpLibrary = "CAL/G/DEG K";
 inline constexpr const char* kUnitsCpoise = "CPOISE";
 inline constexpr const char* kUnitsPcf = "PCF";
 inline constexpr const char* kUnitsKgPerM3 = "KG/M3";
 inline constexpr const char* kUnitsGmPerCc = "GM/CC";
-inline constexpr const char* kModeAbsolute = "b";
+using hx_text::kModeAbsolute;
 
 // Phases, processes, fluids and markers ---------------------------------------------------
-inline constexpr const char* kPhaseGas = "Gas";
+using hx_text::kPhaseGas;
 inline constexpr const char* kPhaseGasLower = "gas";
-inline constexpr const char* kPhaseLiquid = "Liquid";
-inline constexpr const char* kProcessSensible = "sensible";
-inline constexpr const char* kProcessCondensation = "condensation";
-inline constexpr const char* kProcessVaporization = "vaporization";
+using hx_text::kPhaseLiquid;
+using hx_text::kProcessSensible;
+using hx_text::kProcessCondensation;
+using hx_text::kProcessVaporization;
 inline constexpr const char* kProcessHeating = "heating";
 inline constexpr const char* kProcessCooling = "cooling";
 inline constexpr const char* kFluidSteam = "Steam";
 inline constexpr const char* kFluidWater = "Water";
-inline constexpr const char* kFluidAir = "Air";
+using hx_text::kFluidAir;
 inline constexpr const char* kFluidRefrigerant = "Refrigerant";
 inline constexpr const char* kFluidAirComponent = "Inorganic Gas";
 inline constexpr const char* kFluidHighTempOil = "High Temp Hot Oil";
 inline constexpr const char* kFluidLowTempOil = "Low Temp Hot Oil";
-inline constexpr const char* kMarkerNone = "NONE";
-inline constexpr const char* kMarkerUtility = "KVP UTILITY";
-inline constexpr const char* kMarkerUtilitySuffix = "-KVP UTILITY";
-inline constexpr const char* kMarkerSimulatorUtility = "Utility from simulator";
-inline constexpr const char* kSideShell = "Shell";
-inline constexpr const char* kSideTube = "Tube";
+using hx_text::kMarkerNone;
+using hx_text::kMarkerUtility;
+using hx_text::kMarkerUtilitySuffix;
+using hx_text::kMarkerSimulatorUtility;
+using hx_text::kSideShell;
+using hx_text::kSideTube;
 inline constexpr const char* kFluid1 = "fluid 1";
 inline constexpr const char* kFluid2 = "fluid 2";
-inline constexpr const char* kItemAirCooler = "AIR COOLER";
-inline constexpr const char* kCategoryReboiler = "DRB";
-inline constexpr const char* kItemKettle = "Kettle";
-inline constexpr const char* kItemThermosiphon = "THERMOSIPH";
+using hx_text::kItemAirCooler;
+using hx_text::kCategoryReboiler;
+using hx_text::kItemKettle;
+using hx_text::kItemThermosiphon;
 
 // Stream data of the sides -----------------------------------------------------------------
 inline constexpr int kStatusStreamData = 37;
 inline constexpr int kStatusStreamRead = 39;
 inline constexpr const char* kStatusObtainingStreams = "Obtaining connected stream information.";
-inline constexpr const char* kMsgUnknownModelType = "Unable to identify heat exchanger model type";
-inline constexpr const char* kSlotDuty = "DUTY";
-inline constexpr const char* kSlotTotalMassFlow = "TOTAL MASS FLOW";
+using hx_text::kMsgUnknownModelType;
+inline constexpr const char* kSlotDuty = hx_text::kGenericDuty;
+using hx_text::kSlotTotalMassFlow;
 inline constexpr const char* kSlotPressure = "PRESSURE";
-inline constexpr const char* kSlotTemperature = "TEMPERATURE";
+using hx_text::kSlotTemperature;
 inline constexpr const char* kSlotPrimaryComponent = "PRIMARY FLUID COMPONENT";
 inline constexpr const char* kSlotViscosity = "ESTIMATED FLUID VISCOSITY";
 
@@ -144,10 +145,10 @@ inline constexpr const char* kMsgReportFluidWrongItem =
     "Utility side fluid from report is inconsistent with the equipment chosen.";
 
 // Duty from streams --------------------------------------------------------------------------
-inline constexpr const char* kSlotVaporMassFlow = "VAPOR MASS FLOW";
+using hx_text::kSlotVaporMassFlow;
 inline constexpr const char* kSlotSolidMassFlow = "SOLID MASS FLOW";
-inline constexpr const char* kSlotLiquidCp = "LIQUID SPECIFIC HEAT CAPACITY";
-inline constexpr const char* kSlotVaporCp = "VAPOR SPECIFIC HEAT CAPACITY";
+using hx_text::kSlotLiquidCp;
+using hx_text::kSlotVaporCp;
 inline constexpr const char* kSlotSolidCp = "SOLID SPECIFIC HEAT CAPACITY";
 inline constexpr const char* kSlotTb = "Tb";
 inline constexpr const char* kMsgDutyUndetermined =
@@ -181,11 +182,11 @@ inline constexpr double kBoilingPointPullBack = 0.25;
 
 // Utility streams -----------------------------------------------------------------------------
 inline constexpr const char* kInletNameFormat = "%s Inlet";
-inline constexpr const char* kExitNameFormat = "%s Exit";
+using hx_text::kExitNameFormat;
 inline constexpr const char* kNumberedNameFormat = "%s-%d";
 inline constexpr const char* kCondensedFormat = "%s (Condensed)";
 inline constexpr const char* kVaporizedFormat = "%s (Vaporized)";
-inline constexpr const char* kExitDescriptionFormat = "%s Exit";
+inline constexpr const char* kExitDescriptionFormat = hx_text::kExitNameFormat;
 inline constexpr const char* kSlotStreamType = "Stream Type";
 inline constexpr const char* kStreamTypeUtility = "Utility";
 inline constexpr const char* kSlotDescription = "DESCRIPTION";
@@ -195,7 +196,7 @@ inline constexpr const char* kSlotVaporMassDensity = "VAPOR MASS DENSITY";
 inline constexpr const char* kSlotLiquidMassDensity = "LIQUID MASS DENSITY";
 inline constexpr const char* kSlotLiquidMassFlow = "LIQUID MASS FLOW";
 inline constexpr const char* kSlotTotalMassDensity = "TOTAL MASS DENSITY";
-inline constexpr const char* kComponentLightHcLiquid = "Light Hydrocarbon Liquid";
+using hx_text::kComponentLightHcLiquid;
 inline constexpr const char* kComponentHcGas = "Hydrocarbon Gas";
 // Molecular weights and densities the stream writers give without the library.
 inline constexpr double kAirCoolerMolecularWeight = 28.0;
@@ -220,7 +221,7 @@ inline constexpr const char* kSlotEntryDescription = "Description";
 inline constexpr const char* kSlotFluid = "Fluid";
 inline constexpr const char* kSlotUtilityType = "Utility type";
 inline constexpr const char* kSlotEnabled = "Enabled";
-inline constexpr const char* kSlotInletTemperature = "Inlet temperature";
+using hx_text::kSlotInletTemperature;
 inline constexpr const char* kSlotExitTemperature = "Exit temperature";
 inline constexpr const char* kSlotTemperatureUnits = "Temperature units";
 inline constexpr const char* kSlotEntryPressure = "Pressure";
@@ -233,10 +234,10 @@ inline constexpr const char* kSlotDesignPressure = "Design Pressure";
 inline constexpr const char* kSlotDesignTemperature = "Design Temperature";
 inline constexpr const char* kUtilityTypeSource = "Heat Source";
 inline constexpr const char* kUtilityTypeSink = "Heat Sink";
-inline constexpr const char* kEnabledNo = "No";
+inline constexpr const char* kEnabledNo = hx_text::kTwoThirdsRuleNo;
 inline constexpr const char* kCostUnitsEnglish = "Cost/KLB";
 inline constexpr const char* kCostUnitsMetric = "Cost/MEGAG";
-inline constexpr const char* kSlotUtilityId = "UTILITY ID";
+using hx_text::kSlotUtilityId;
 inline constexpr const char* kSlotUtilityUsage = "UTILITY USAGE";
 inline constexpr const char* kSlotUpdatedUtilityFile = "Updated Utility File";
 inline constexpr const char* kYes = "Yes";
@@ -254,6 +255,19 @@ inline constexpr const char* kMsgNoSuitableUtility =
     "specification.";
 inline constexpr const char* kNoteBlockUsage =
     "Utility Usage (%8.2f LB/HR) from the block information used.";
+// A utility entry without "Energy transfer per unit mass". Arguments: the
+// entry, and for a phase change its process.
+inline constexpr const char* kMsgUtilityPhaseChangeNoEnergy =
+    "Utility %s (%s) gives no \"Energy transfer per unit mass\": no utility flow is worked "
+    "out.";
+inline constexpr const char* kMsgUtilitySensibleNoEnergy =
+    "Utility %s gives no \"Energy transfer per unit mass\", and its inlet and exit temperatures "
+    "and heat capacity do not give one: no utility flow is worked out.";
+inline constexpr const char* kCalcUtilityEnergyFromCp =
+    "Energy transfer per unit mass of utility %s from its heat capacity and temperatures: "
+    "%.4f BTU/LB/DEG F x %.2f DEG F = %.2f BTU/LB.";
+// The process of an entry whose phases are not known.
+inline constexpr const char* kProcessUnknown = "process unknown";
 inline constexpr const char* kNoteBlockUsageNotUsed =
     "Utility Usage from the block information not used \n because utility resource selected in "
     "KVP (%s) is different from\n the one specified in the process block information (%s).";
@@ -285,13 +299,12 @@ inline constexpr StatusStep kStatusAddedUtility = {
 inline constexpr int kStatusSides = 40;
 inline constexpr const char* kStatusSidesDone =
     "Completed assigning shell and tube side of heat exchanger.";
-inline constexpr const char* kStatusSelectingUtility = "Selecting utility fluid. Please wait...";
+using hx_text::kStatusSelectingUtility;
 inline constexpr const char* kStatusSelectingSides = "Selecting shell and tube side fluid.";
 inline constexpr const char* kStatusAssigningSides =
     "Assigning fluid properties to shell and tube side of heat exchanger.";
 inline constexpr const char* kStatusUtilityProperties = "Determining utility properties.";
-inline constexpr const char* kMsgNoUtility =
-    "No appropriate utility available. Please check the utility specification file.";
+using hx_text::kMsgNoUtility;
 inline constexpr const char* kNoteUserHotSide =
     "Fluid assignment to shell/tube side based on user specification for hot stream side";
 // Design temperature of an entry that gives none.

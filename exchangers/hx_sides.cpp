@@ -308,20 +308,24 @@ int CHxObj::hx_fluid_utility_determine_properties(const char* /*database*/) {
   text(t::kSlotPressureUnits, p_units, metric ? t::kUnitsKpa : t::kUnitsPsi);
   text(t::kSlotEnergyUnits, e_units, metric ? t::kUnitsCalPerG : t::kUnitsBtuPerLb);
   r.util_energy_per_mass = number(t::kSlotEnergyPerMass, 0.0);
-  text(t::kSlotFluid, r.fl2_component, "");
-  CopyText(r.util_description, sizeof r.util_description, r.util_name);
+  char fluid[kNameLen];
+  text(t::kSlotFluid, fluid, "");
   entry.reset();
 
-  // An entry in temperature or pressure units the table does not know
-  // cannot serve: its values would be taken as they stand.
+  // An entry in temperature, pressure or energy units the table does not
+  // know cannot serve: its values would be taken as they stand. It names no
+  // fluid or description either, so no utility stream is made for it.
   bool known = hx_side::ConvertKnown(r.util_p, p_units, t::kUnitsPsi, r.util_p) &&
                hx_side::ConvertKnown(r.util_design_p, p_units, t::kUnitsPsi, r.util_design_p) &&
                hx_side::ConvertKnown(r.util_t_in, t_units, t::kUnitsDegF, r.util_t_in) &&
-               hx_side::ConvertKnown(r.util_t_out, t_units, t::kUnitsDegF, r.util_t_out);
+               hx_side::ConvertKnown(r.util_t_out, t_units, t::kUnitsDegF, r.util_t_out) &&
+               hx_side::ConvertKnown(r.util_energy_per_mass, e_units, t::kUnitsBtuPerLb,
+                                     r.util_energy_per_mass);
   if (known && r.util_design_t != t::kNoDesignTemperature)
     known = hx_side::ConvertKnown(r.util_design_t, t_units, t::kUnitsDegF, r.util_design_t);
   if (!known) return 0;
-  r.util_energy_per_mass = hx_side::Convert(r.util_energy_per_mass, e_units, t::kUnitsBtuPerLb);
+  CopyText(r.fl2_component, sizeof r.fl2_component, fluid);
+  CopyText(r.util_description, sizeof r.util_description, r.util_name);
 
   const double t_in_k = hx_side::Convert(r.util_t_in, t::kUnitsDegF, t::kUnitsDegK);
   const double t_out_k = hx_side::Convert(r.util_t_out, t::kUnitsDegF, t::kUnitsDegK);

@@ -6,6 +6,7 @@
 #include "exchangers/hx_obj.h"
 #include "exchangers/hx_side_support.h"
 #include "exchangers/hx_side_text.h"
+#include "exchangers/hx_thermal_support.h"
 #include "host/genx32.h"
 #include "host/kvpstat.h"
 
@@ -61,6 +62,21 @@ int CHxObj::hx_stp_get_stream_info(const char* inlet, const char* exit, double* 
   };
   const EndRead ends[] = {{in_name, flow_in, p_in, t_in}, {out_name, flow_out, p_out, t_out}};
   for (const EndRead& end : ends) {
+    // A stream is read as a stream, so that a state no fluid can have (an
+    // absolute pressure of 0 or less, a temperature below absolute zero) is
+    // reported and not used, on every end alike.
+    char class_text[kNameLen] = "";
+    int class_id = 0;
+    CkvStream* stream = end.stream[0] != '\0' && lib_stream_type(end.stream, class_text, class_id)
+                            ? hx_thermal::OpenStream(end.stream, class_id, project)
+                            : nullptr;
+    if (stream != nullptr) {
+      lib_get_and_adjust_api(stream, t::kSlotTotalMassFlow, end.flow, t::kUnitsLbPerHour);
+      lib_get_and_adjust_api(stream, t::kSlotPressure, end.pressure, t::kUnitsPsi);
+      lib_get_and_adjust_api(stream, t::kSlotTemperature, end.temperature, t::kUnitsDegF);
+      delete stream;
+      continue;
+    }
     lib_get_and_adjust(dbs, end.stream, t::kSlotTotalMassFlow, end.flow, t::kUnitsLbPerHour);
     lib_get_and_adjust(dbs, end.stream, t::kSlotPressure, end.pressure, t::kUnitsPsi);
     lib_get_and_adjust(dbs, end.stream, t::kSlotTemperature, end.temperature, t::kUnitsDegF);

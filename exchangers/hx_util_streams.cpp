@@ -165,7 +165,9 @@ void CHxObj::hx_util_add_fl_prop(const char* description, const char* stream_nam
   }
   s->SetValue(t::kSlotStreamType, t::kStreamTypeUtility);
   s->SetValue(t::kSlotDescription, description ? description : "");
-  Write(s, t::kSlotTotalMassFlow, amount, kFlowUnits, unit_type);
+  // A flow that was not worked out is not written as 0 (a warning says why).
+  const bool flow_known = amount > 0.0;
+  if (flow_known) Write(s, t::kSlotTotalMassFlow, amount, kFlowUnits, unit_type);
   Write(s, t::kSlotTemperature, temperature, kTemperatureUnits, unit_type);
   Write(s, t::kSlotPressure, pressure, kPressureUnits, unit_type);
   Write(s, t::kSlotDuty, duty, kDutyUnits, unit_type);
@@ -178,7 +180,7 @@ void CHxObj::hx_util_add_fl_prop(const char* description, const char* stream_nam
     const double mw = stricmpwos(item_code, t::kItemAirCooler) == 0 ? t::kAirCoolerMolecularWeight
                                                                     : lib_mw(form);
     Write(s, t::kSlotMolecularWeight, mw, kNoUnits, unit_type);
-    Write(s, t::kSlotVaporMassFlow, amount, kFlowUnits, unit_type);
+    if (flow_known) Write(s, t::kSlotVaporMassFlow, amount, kFlowUnits, unit_type);
     const double density = LibraryDensityPcf(form, temperature, pressure, t::kPhaseGas);
     if (density >= 0.0) {
       Write(s, t::kSlotVaporMassDensity, density, kDensityUnits, unit_type);
@@ -188,7 +190,7 @@ void CHxObj::hx_util_add_fl_prop(const char* description, const char* stream_nam
     st_prop_obtain_corresponding_liquid_api(prop_db, component, form, sizeof form);
     s->SetValue(t::kSlotPrimaryComponent, form);
     Write(s, t::kSlotVaporFraction, 0.0, kNoUnits, unit_type);
-    Write(s, t::kSlotLiquidMassFlow, amount, kFlowUnits, unit_type);
+    if (flow_known) Write(s, t::kSlotLiquidMassFlow, amount, kFlowUnits, unit_type);
     double density = 0.0;
     double mw = 0.0;
     bool hot_oil = false;

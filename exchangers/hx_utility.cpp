@@ -165,10 +165,39 @@ int CHxObj::hx_util_calc_utility_amount(int model_type) {
         notes.AddTextList(text, '\n');
       }
     }
+    if (r.util_amount <= 0.0 && r.util_energy_per_mass <= 0.0) UtilityEnergyPerMassFromCp();
     if (r.util_amount <= 0.0 && r.util_energy_per_mass > 0.0)
       r.util_amount = r.duty / r.util_energy_per_mass;
   }
   return 1;
+}
+
+void CHxObj::UtilityEnergyPerMassFromCp() {
+  HX_INFO& r = *record;
+  char text[t::kMessageLen];
+  if (!SameTextIgnoringCase(r.util_ht_process, t::kProcessSensible)) {
+    // A phase change takes its latent heat, which the entry alone can give.
+    std::snprintf(text, sizeof text, t::kMsgUtilityPhaseChangeNoEnergy, r.util_name,
+                  r.util_ht_process[0] != '\0' ? r.util_ht_process : t::kProcessUnknown);
+    AddWarning(text);
+    return;
+  }
+  const double t_mean_k =
+      hx_side::Convert((r.util_t_in + r.util_t_out) / 2.0, t::kUnitsDegF, t::kUnitsDegK);
+  const double p_atm = hx_side::Convert(r.util_p, t::kUnitsPsi, t::kUnitsAtm);
+  const double cp = r.util_phase_in[0] != '\0'
+                        ? hx_side::LibraryCp(r.fl2_component, t_mean_k, p_atm, r.util_phase_in)
+                        : 0.0;
+  const double change = std::fabs(r.util_t_out - r.util_t_in);
+  const double energy = cp * change;
+  if (!(std::isfinite(energy) && energy > 0.0)) {
+    std::snprintf(text, sizeof text, t::kMsgUtilitySensibleNoEnergy, r.util_name);
+    AddWarning(text);
+    return;
+  }
+  r.util_energy_per_mass = energy;
+  std::snprintf(text, sizeof text, t::kCalcUtilityEnergyFromCp, r.util_name, cp, change, energy);
+  calculations.AddTextList(text, '\n');
 }
 
 // Save-time bookkeeping ----------------------------------------------------------------------------

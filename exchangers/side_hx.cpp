@@ -124,11 +124,12 @@ void CSideHx::ReportMissingProcessData() {
 
 int CSideHx::Size() {
   HX_INFO& r = *record;
+  // A side cooler reports its duty as negative: designed and written with
+  // its magnitude, as the exchanger designs one, also when the area stored by
+  // an earlier run is kept.
+  r.duty = std::fabs(r.duty);
   area_kept = r.area > 0.0;
   if (area_kept) return 1;
-  // A side cooler reports its duty as negative: designed with its
-  // magnitude, as the exchanger designs one.
-  r.duty = std::fabs(r.duty);
   if (r.duty <= 0.0 || r.proc_t_out == 0.0 || r.proc_t_in == 0.0) {
     ReportMissingProcessData();
     return 0;

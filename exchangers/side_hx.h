@@ -9,7 +9,7 @@ namespace side_hx_text {
 
 inline constexpr const char* kSlotDuty = "duty (sim)";
 inline constexpr const char* kSlotSubItemModel = "SUB ITEM MODEL";
-inline constexpr const char* kSlotInletTemperature = "Inlet temperature";
+using hx_text::kSlotInletTemperature;
 inline constexpr const char* kSlotExitTemperature = "EXIT TEMPERATURE";
 inline constexpr const char* kSlotStagePressure = "STAGE PRESSURE";
 // Why there is nothing to design: no block to read, or a value it lacks (a

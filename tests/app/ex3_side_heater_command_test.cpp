@@ -2,6 +2,7 @@
 // picks the side-heater class within the heat-exchanger group.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -77,10 +78,8 @@ TEST(Ex3SideHeaterCommand, SizedSavedAndFailing) {
 }
 
 // Sized twice, E-201 keeps its area and the U and UA it was designed with (50
-// and 44,444: 50 x 888.89 = 44,444), not the project item's U of 70. E-204,
-// a side cooler of -1E6 BTU/H, is designed with the duty's magnitude:
-// 1E6 / (50 x 0.9 x 60) = 370.37 SF x 1.2 = 444.44 SF, UA 1E6/54 = 18,519.
-TEST(Ex3SideHeaterCommand, SizedAgainAndSideCooler) {
+// and 44,444: 50 x 888.89 = 44,444), not the project item's U of 70.
+TEST(Ex3SideHeaterCommand, SizedAgainKeepsUAndUa) {
   const std::string path = app_test::ScratchCopy(kFixture, "again.json");
   for (int run = 0; run < 2; ++run) {
     SCOPED_TRACE(run);
@@ -91,14 +90,39 @@ TEST(Ex3SideHeaterCommand, SizedAgainAndSideCooler) {
     EXPECT_NEAR(*saved.Number("E201COMP", "E-201", "Overall U", "BTU/H/SF/DEG F"), 50, 1e-9);
     EXPECT_NEAR(*saved.Number("E201COMP", "E-201", "UA", "BTU/H/DEG F"), 44444.4, 0.05);
   }
-  const SizeRun cooler = Size(path, "E204COMP");
-  EXPECT_EQ(cooler.status, 0) << cooler.out;
-  {
-    app_test::SavedDocument saved(path);
-    ASSERT_TRUE(saved.Loaded());
-    EXPECT_NEAR(*saved.Number("E204COMP", "E-204", "CpHeatTransferArea", "SF"), 444.444, 5e-3);
-    EXPECT_NEAR(*saved.Number("E204COMP", "E-204", "UA", "BTU/H/DEG F"), 18518.5, 0.05);
-    EXPECT_NEAR(*saved.Number("E204COMP", "E-204", "DUTY", "BTU/H"), 1.0e6, 1e-6);
-  }
   app_test::RemoveScratch(path);
+}
+
+// E-204, a side cooler of -1E6 BTU/H, sized three times in an English and a
+// metric project: the first run designs 1E6 / (50 x 0.9 x 60) = 370.37 SF x
+// 1.2 = 444.44 SF, UA 1E6/54 = 18,519; the later ones keep that area, and
+// DUTY is the magnitude on every run, 1E6 BTU/H = 293,071 W (1 BTU/H =
+// 0.29307107 W). Runs 2 and 3 save the same bytes.
+TEST(Ex3SideHeaterCommand, SideCoolerSizedAgainKeepsTheDutyMagnitude) {
+  for (const char* unit_set : {"english", "metric"}) {
+    SCOPED_TRACE(unit_set);
+    const std::string path = app_test::ScratchCopy(kFixture, "cooler.json");
+    {
+      const std::string text = app_test::ReplaceAll(
+          app_test::FileBytes(path), "\"unit_set\": \"english\"",
+          std::string("\"unit_set\": \"") + unit_set + "\"");
+      std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+    }
+    std::string previous;
+    for (int run = 1; run <= 3; ++run) {
+      SCOPED_TRACE(run);
+      const SizeRun cooler = Size(path, "E204COMP");
+      EXPECT_EQ(cooler.status, 0) << cooler.out;
+      app_test::SavedDocument saved(path);
+      ASSERT_TRUE(saved.Loaded());
+      EXPECT_NEAR(*saved.Number("E204COMP", "E-204", "CpHeatTransferArea", "SF"), 444.444, 5e-3);
+      EXPECT_NEAR(*saved.Number("E204COMP", "E-204", "UA", "BTU/H/DEG F"), 18518.5, 0.05);
+      EXPECT_NEAR(*saved.Number("E204COMP", "E-204", "DUTY", "BTU/H"), 1.0e6, 1e-3);
+      EXPECT_NEAR(*saved.Number("E204COMP", "E-204", "DUTY", "W"), 293071.07, 0.01);
+      const std::string bytes = app_test::FileBytes(path);
+      if (run == 3) EXPECT_EQ(bytes, previous);
+      previous = bytes;
+    }
+    app_test::RemoveScratch(path);
+  }
 }

@@ -1,9 +1,10 @@
 // Exchangers sized as a user would through `dimensor size`: shells in series
-// against the counter-current bound, the correction factor's limits and
+// as a train of 1-2 shells, the correction factor's limits and
 // warnings, a failed design over stored results, and the design temperature
 // of the simulator's steam.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -40,48 +41,58 @@ double Factor(app_test::SavedDocument& saved, const char* db, const char* item) 
 }  // namespace
 
 // Hot 30,000 LB/H at cp 0.75, 330 -> 170 DEG F (3.6E6 BTU/H); cold 18,000
-// LB/H at cp 1.0, 80 -> 280; R = 0.8. Each shell steps from the hot end: cold
-// out t_o, cold in t_o - (T_in - t_o)/0.8, P = 0.55556, F (one shell pass)
-// = 0.80259; the end differences grow by 1/R shell by shell.
-//   2 shells: LMTDs 56.018 and 70.022, area 2 x 3.6E6 / (74.6233 x 0.80259 x
-//     126.040) = 953.80 SF, x 1.15 = 1096.87 SF; UA 3.6E6/(0.80259 x 70.022)
-//     = 64,058 BTU/H/DEG F.
-//   10 shells: 322.69 SF x 1.15 = 371.09 SF, below a counter-current
-//     exchanger: LMTD (50 - 90)/ln(50/90) = 68.052, 3.6E6 / (74.6233 x
-//     68.052) = 708.90 SF, x 1.15 = 815.24 SF. UA of the last shell's F and
-//     LMTD (417.36): 10,747.
-TEST(HxReviewCommand, ShellsInSeriesNeverBelowCounterCurrent) {
-  const std::string path = app_test::ScratchCopy(kFixture, "series.json");
-  EXPECT_EQ(app_test::RunArgs({"size", path, "--item", "E401COMP", "E402COMP"}).status, 0);
-  app_test::SavedDocument saved(path);
-  ASSERT_TRUE(saved.Loaded());
+// LB/H at cp 1.0, 80 -> 280; R = 0.8, P = 200/250 = 0.8. N 1-2 shells in
+// series: X = ((1 - R P)/(1 - P))^(1/N) = 1.8^(1/N), per-shell P1 = (1 -
+// X)/(R - X), F = the 1-2 relation of P1 and R. LMTD is the counter-current
+// (50 - 90)/ln(50/90) = 68.052 whatever N; area = 1.15 x 3.6E6 / (74.6233 x
+// F x 68.052), UA = 3.6E6 / (F x 68.052).
+//   N = 2: P1 = 0.63075, F = 0.55661, 1464.65 SF (raw 1273.61), UA 95,040.9,
+//     F below 0.8 with its warning.
+//   N = 3: P1 = 0.51974, F = 0.85504, 953.46 SF (raw 829.09), UA 61,870.
+//   N = 10: P1 = 0.23236, F = 0.98837, 824.83 SF (raw 717.24), UA 53,523.
+// In a metric project the same figures come back from the metric units.
+TEST(HxReviewCommand, ShellsInSeriesAsATrainOfOneTwoShells) {
   const struct {
-    const char* db;
-    const char* item;
-    double area, raw_area, ua;
-    bool bound;
+    int shells;
+    double f, area, raw_area, ua;
+    bool low_f;
   } cases[] = {
-      {"E401COMP", "E-401", 1096.87, 953.80, 64058, false},
-      {"E402COMP", "E-402", 815.24, 708.90, 10747, true},
+      {2, 0.55661, 1464.65, 1273.61, 95040.9, true},
+      {3, 0.85504, 953.46, 829.09, 61870, false},
+      {10, 0.98837, 824.83, 717.24, 53523, false},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.item);
-    EXPECT_NEAR(*saved.Number(c.db, c.item, "CpHeatTransferArea", "SF"), c.area, 5e-3);
-    EXPECT_NEAR(*saved.Number(c.db, c.item, "RAW SURFACE AREA", "SF"), c.raw_area, 5e-3);
-    EXPECT_NEAR(*saved.Number(c.db, c.item, "Overall U", "BTU/H/SF/DEG F"), kU, 5e-5);
-    EXPECT_NEAR(*saved.Number(c.db, c.item, "UA", "BTU/H/DEG F"), c.ua, 1.0);
-    EXPECT_NEAR(Factor(saved, c.db, c.item), 0.80259, 5e-5);
-    const std::string warnings = saved.ItemSlot(c.item, "Sizing Warning(s)").value_or("");
-    EXPECT_EQ(warnings.find("counter-current") != std::string::npos, c.bound) << warnings;
-    if (c.bound) {
-      EXPECT_NE(warnings.find("Shells in series give 371.1 SF, less than the 815.2 SF a "
-                              "counter-current exchanger of the same U needs. The "
-                              "counter-current area is used."),
-                std::string::npos)
-          << warnings;
+  for (const char* unit_set : {"english", "metric"}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(testing::Message() << unit_set << ", " << c.shells << " shells");
+      const std::string path = app_test::ScratchCopy(kFixture, "series.json");
+      {
+        std::string text = app_test::FileBytes(path);
+        text = app_test::ReplaceAll(text, "\"CpNumberShells\": 10",
+                                    "\"CpNumberShells\": " + std::to_string(c.shells));
+        text = app_test::ReplaceAll(text, "\"unit_set\": \"english\"",
+                                    std::string("\"unit_set\": \"") + unit_set + "\"");
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+      }
+      EXPECT_EQ(app_test::RunArgs({"size", path, "--item", "E402COMP"}).status, 0);
+      app_test::SavedDocument saved(path);
+      ASSERT_TRUE(saved.Loaded());
+      const char* db = "E402COMP";
+      const char* item = "E-402";
+      EXPECT_NEAR(*saved.Number(db, item, "CpHeatTransferArea", "SF"), c.area, 5e-3);
+      EXPECT_NEAR(*saved.Number(db, item, "RAW SURFACE AREA", "SF"), c.raw_area, 5e-3);
+      EXPECT_NEAR(*saved.Number(db, item, "Overall U", "BTU/H/SF/DEG F"), kU, 5e-5);
+      EXPECT_NEAR(*saved.Number(db, item, "UA", "BTU/H/DEG F"), c.ua, 1.0);
+      // A difference: 68.052 DEG F is 68.052/1.8 = 37.807 DEG C.
+      const bool metric = std::string(unit_set) == "metric";
+      EXPECT_NEAR(*saved.Number(db, item, "LMTD (Uncorrected)", metric ? "DEG C" : "DEG F"),
+                  metric ? 37.807 : 68.052, 5e-4);
+      EXPECT_NEAR(Factor(saved, db, item), c.f, 5e-5);
+      const std::string warnings = saved.ItemSlot(item, "Sizing Warning(s)").value_or("");
+      EXPECT_EQ(warnings.find("is less than 0.8.") != std::string::npos, c.low_f) << warnings;
+      EXPECT_EQ(warnings.find("More shells"), std::string::npos) << warnings;
+      app_test::RemoveScratch(path);
     }
   }
-  app_test::RemoveScratch(path);
 }
 
 // One shell pass each, LMTD and area with U 74.6233 and the overdesign:

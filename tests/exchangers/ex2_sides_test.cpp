@@ -96,13 +96,18 @@ TEST(HxSides, PositionRulesInOrderWithTheirNotes) {
                               0, 150);
   EXPECT_STREQ(position, "fluid 1");
   EXPECT_EQ(hx->Calculations().GetLength(), 0);
-  // From a known hot side.
-  hx->hx_fluid_check_shell_fluid_position("shell", position, 100, 300, 200, 250);
-  EXPECT_STREQ(position, "fluid 1");
-  hx->hx_fluid_check_shell_fluid_position("Tube", position, 100, 300, 200, 250);
-  EXPECT_STREQ(position, "fluid 2");
-  hx->hx_fluid_check_shell_fluid_position("Tube", position, 100, 200, 200, 250);
-  EXPECT_STREQ(position, "fluid 1");
+  // From a known hot side: fluid 1 is hot when its hotter end is at least
+  // fluid 2's.
+  const struct {
+    const char* hot_side;
+    double fl1_t_out;
+    const char* position;
+  } known[] = {{"shell", 300, "fluid 1"}, {"Tube", 300, "fluid 2"}, {"Tube", 200, "fluid 1"}};
+  for (const auto& k : known) {
+    SCOPED_TRACE(testing::Message() << k.hot_side << " " << k.fl1_t_out);
+    hx->hx_fluid_check_shell_fluid_position(k.hot_side, position, 100, k.fl1_t_out, 200, 250);
+    EXPECT_STREQ(position, k.position);
+  }
 }
 
 // The three assigners -----------------------------------------------------------------------------

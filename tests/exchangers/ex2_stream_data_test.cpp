@@ -100,22 +100,6 @@ TEST(HxStreamData, SimulatorSteamHeatsTheColdStream) {
   EXPECT_STREQ(r.hot_phase, "gas");
   EXPECT_STREQ(r.hot_ht_process, "condensation");
   EXPECT_STREQ(r.fl1_component, "Water");
-
-  // An air cooler cannot take the simulator's steam.
-  auto air_cooler = MakeHx(*session, "E203COMP");
-  air_cooler->SetItemCode("AIR COOLER");
-  Set(air_cooler->Rec().cold_in_stream, "C-IN");
-  Set(air_cooler->Rec().cold_out_stream, "C-OUT");
-  EXPECT_EQ(air_cooler->hx_stp_get_stream_data(HX_MODEL_COLD_UTIL), 0);
-  EXPECT_TRUE(Has(air_cooler->Errors(),
-                  "Utility side fluid from simulator is inconsistent with the equipment chosen."));
-
-  // A block without "steam flow".
-  auto no_steam = MakeHx(*session, "E201COMP");
-  Set(no_steam->Rec().cold_in_stream, "C-IN");
-  Set(no_steam->Rec().cold_out_stream, "C-OUT");
-  EXPECT_EQ(no_steam->hx_stp_get_stream_data(HX_MODEL_COLD_UTIL), 0);
-  EXPECT_EQ(ex2_test::Joined(no_steam->Errors()), "Utility side information is not properly given.");
 }
 
 TEST(HxStreamData, SimulatorAirOrWaterCoolsTheHotStream) {
@@ -134,50 +118,59 @@ TEST(HxStreamData, SimulatorAirOrWaterCoolsTheHotStream) {
   EXPECT_STREQ(r.cold_phase, "Gas");
   EXPECT_EQ(ex2_test::Joined(hx->Errors()),
             "Utility side fluid from report is inconsistent with the equipment chosen.");
-
-  auto air_cooler = MakeHx(*session, "E204COMP");
-  air_cooler->SetItemCode("AIR COOLER");
-  Set(air_cooler->Rec().hot_in_stream, "S-IN");
-  Set(air_cooler->Rec().hot_out_stream, "S-OUT");
-  EXPECT_EQ(air_cooler->hx_stp_get_stream_data(HX_MODEL_HOT_UTIL), 1);
-
-  auto no_flow = MakeHx(*session, "E201COMP");
-  Set(no_flow->Rec().hot_in_stream, "S-IN");
-  Set(no_flow->Rec().hot_out_stream, "S-OUT");
-  EXPECT_EQ(no_flow->hx_stp_get_stream_data(HX_MODEL_HOT_UTIL), 0);
-  EXPECT_EQ(ex2_test::Joined(no_flow->Errors()),
-            "Utility side flow information could not be obtained.");
 }
 
-TEST(HxStreamData, InconsistentSidesEndTheReadersWithTheirTexts) {
+// Each reader of a side pair against the simulator's utility or a stream
+// that is not there: its result and the whole error list (a line of it when
+// `whole` is false).
+TEST(HxStreamData, ReadersEndWithTheirTexts) {
   auto session = InstallSides();
-  struct Case {
+  const struct {
+    const char* label;
     const char* component_db;
+    const char* item_code;  // or null for the item's own
     int model;
     const char* hot_in;
+    const char* hot_out;
     const char* cold_in;
+    const char* cold_out;
+    int result;
     const char* error;
-  };
-  const Case cases[] = {
+    bool whole;
+  } cases[] = {
+      {"air cooler with the simulator's steam", "E203COMP", "AIR COOLER", HX_MODEL_COLD_UTIL, "",
+       "", "C-IN", "C-OUT", 0,
+       "Utility side fluid from simulator is inconsistent with the equipment chosen.", false},
+      {"block without steam flow", "E201COMP", nullptr, HX_MODEL_COLD_UTIL, "", "", "C-IN",
+       "C-OUT", 0, "Utility side information is not properly given.", true},
+      {"air cooler with the simulator's air", "E204COMP", "AIR COOLER", HX_MODEL_HOT_UTIL, "S-IN",
+       "S-OUT", "", "", 1, "", true},
+      {"block without air or water flow", "E201COMP", nullptr, HX_MODEL_HOT_UTIL, "S-IN",
+       "S-OUT", "", "", 0, "Utility side flow information could not be obtained.", true},
       // Cold streams that do not exist read as zeros.
-      {"E203COMP", HX_MODEL_COLD_UTIL, "", "NOPE",
-       "Cold side process information is not consistent."},
+      {"no cold streams", "E203COMP", nullptr, HX_MODEL_COLD_UTIL, "", "", "NOPE", "NOPE", 0,
+       "Cold side process information is not consistent.", false},
       // A block with "steam flow" alone: no steam pressure or temperature.
-      {"E205COMP", HX_MODEL_COLD_UTIL, "", "C-IN",
-       "Utility side simulator information is not consistent."},
-      {"E204COMP", HX_MODEL_HOT_UTIL, "NOPE", "",
-       "Hot side process information is not consistent. Please check simulator report."},
+      {"steam flow alone", "E205COMP", nullptr, HX_MODEL_COLD_UTIL, "", "", "C-IN", "C-OUT", 0,
+       "Utility side simulator information is not consistent.", false},
+      {"no hot streams", "E204COMP", nullptr, HX_MODEL_HOT_UTIL, "NOPE", "NOPE", "", "", 0,
+       "Hot side process information is not consistent. Please check simulator report.", false},
   };
-  for (const Case& c : cases) {
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
     auto hx = MakeHx(*session, c.component_db);
+    if (c.item_code != nullptr) hx->SetItemCode(c.item_code);
     HX_INFO& r = hx->Rec();
     Set(r.hot_in_stream, c.hot_in);
-    Set(r.hot_out_stream, c.hot_in);
+    Set(r.hot_out_stream, c.hot_out);
     Set(r.cold_in_stream, c.cold_in);
-    Set(r.cold_out_stream, *c.cold_in ? "C-OUT" : "");
-    if (std::string(c.cold_in) == "NOPE") Set(r.cold_out_stream, "NOPE");
-    EXPECT_EQ(hx->hx_stp_get_stream_data(c.model), 0) << c.error;
-    EXPECT_TRUE(Has(hx->Errors(), c.error)) << ex2_test::Joined(hx->Errors());
+    Set(r.cold_out_stream, c.cold_out);
+    EXPECT_EQ(hx->hx_stp_get_stream_data(c.model), c.result);
+    if (c.whole) {
+      EXPECT_EQ(ex2_test::Joined(hx->Errors()), c.error);
+    } else {
+      EXPECT_TRUE(Has(hx->Errors(), c.error)) << ex2_test::Joined(hx->Errors());
+    }
   }
 }
 

@@ -98,10 +98,11 @@ TEST(Ex3Driver, GivenAreaUaAndShellsInSeries) {
     EXPECT_EQ(given->Rec().area, 150.0);
   }
   {
-    // E-102 in two shells (ex3_mtd_test.cpp): the series raw area 473.90 SF
-    // takes the overdesign 1.2 after it (568.68 SF) as on every route, the
-    // UA is 2.08E6 / (0.80255 x 68.393) = 37,895 rather than 0, and the
-    // sides end at their terminals.
+    // E-102 in two shells (ex3_mtd_test.cpp): F 0.72801 over the
+    // counter-current LMTD 63.829, raw area 2.08E6 / (88.2353 x 0.72801 x
+    // 63.829) = 507.30 SF takes the overdesign 1.2 once (608.76 SF), the UA
+    // is 2.08E6 / (0.72801 x 63.829) = 44,762 rather than 0, the sides keep
+    // their terminals and F stays below 0.8 with its warning.
     auto hx = MakeHx(*session, "E102COMP");
     HX_INFO& r = hx->Rec();
     SetShell(r, "Light Hydrocarbon Liquid", "sensible", "Liquid", 300, 170);
@@ -115,13 +116,15 @@ TEST(Ex3Driver, GivenAreaUaAndShellsInSeries) {
     r.overdesign_factor = 1.2;
     char db[] = "";
     ASSERT_EQ(hx->hxst1(db), 1);
-    EXPECT_NEAR(r.raw_area, 473.90, 5e-3);
-    EXPECT_NEAR(r.area, 568.68, 5e-3);
-    EXPECT_NEAR(r.ua, 37895, 1.0);
-    EXPECT_NEAR(r.f_factor, 0.80255, 5e-5);
+    EXPECT_NEAR(r.raw_area, 507.30, 5e-3);
+    EXPECT_NEAR(r.area, 608.76, 5e-3);
+    EXPECT_NEAR(r.ua, 44762, 1.0);
+    EXPECT_NEAR(r.f_factor, 0.72801, 5e-5);
     EXPECT_EQ(r.shell_t_in, 300);
     EXPECT_EQ(r.tube_t_out, 250);
-    EXPECT_EQ(hx->GetWarnings().GetLength(), 0);
+    EXPECT_EQ(Joined(hx->GetWarnings()),
+              "Temperature Correction Factor (  0.73) is less than 0.8.\n"
+              " Please reconsider shell and tube configuration.");
   }
 }
 

@@ -26,6 +26,29 @@ std::string NegativeDutyPlant() {
   return text;
 }
 
+// E-201 of ex1_plant.json turned into the shells-in-series case: hot 300 ->
+// 170 DEG F at 20,000 LB/H and cp 0.8, cold 90 -> 250 at 13,000 LB/H and cp
+// 1.0 (R 0.8125, one shell's F 0.34351), three shells (F 0.89685 over the
+// counter-current LMTD 63.829, ex3_mtd_test.cpp).
+std::string SeriesPlant() {
+  nlohmann::json doc = nlohmann::json::parse(ReadFixture("ex1_plant.json"));
+  auto& streams = doc["streams"]["PROCESS"];
+  const struct {
+    const char* name;
+    double t, flow, cp;
+  } ends[] = {{"H1", 300, 20000, 0.8}, {"H2", 170, 20000, 0.8}, {"C1", 90, 13000, 1.0},
+              {"C2", 250, 13000, 1.0}};
+  for (const auto& end : ends) {
+    auto& slots = streams[end.name]["slots"];
+    slots["TEMPERATURE"]["value"] = end.t;
+    slots["TOTAL MASS FLOW"]["value"] = end.flow;
+    slots["LIQUID MASS FLOW"]["value"] = end.flow;
+    slots["LIQUID SPECIFIC HEAT CAPACITY"]["value"] = end.cp;
+  }
+  doc["items"]["E-201"]["slots"]["CpNumberShells"] = 3;
+  return doc.dump();
+}
+
 }  // namespace
 
 TEST(Ex3DesignPaths, NegativeDutyInBothOrders) {
@@ -49,35 +72,8 @@ TEST(Ex3DesignPaths, NegativeDutyInBothOrders) {
   }
 }
 
-namespace {
-
-// E-201 of ex1_plant.json turned into the shells-in-series case: hot 300 ->
-// 170 DEG F at 20,000 LB/H and cp 0.8, cold 90 -> 250 at 13,000 LB/H and cp
-// 1.0 (R 0.8125, one shell's F 0.34351), two shells.
-std::string SeriesPlant() {
-  nlohmann::json doc = nlohmann::json::parse(ReadFixture("ex1_plant.json"));
-  auto& streams = doc["streams"]["PROCESS"];
-  const struct {
-    const char* name;
-    double t, flow, cp;
-  } ends[] = {{"H1", 300, 20000, 0.8}, {"H2", 170, 20000, 0.8}, {"C1", 90, 13000, 1.0},
-              {"C2", 250, 13000, 1.0}};
-  for (const auto& end : ends) {
-    auto& slots = streams[end.name]["slots"];
-    slots["TEMPERATURE"]["value"] = end.t;
-    slots["TOTAL MASS FLOW"]["value"] = end.flow;
-    slots["LIQUID MASS FLOW"]["value"] = end.flow;
-    slots["LIQUID SPECIFIC HEAT CAPACITY"]["value"] = end.cp;
-  }
-  doc["items"]["E-201"]["slots"]["CpNumberShells"] = 2;
-  return doc.dump();
-}
-
-}  // namespace
-
-// After the shells are stepped the sides are the exchanger's terminals
-// again, so the operating temperatures written are 300 (shell) and 250
-// (tube), not an inner shell's.
+// The train of shells keeps the exchanger's terminals, so the operating
+// temperatures written are 300 (shell) and 250 (tube), not an inner shell's.
 TEST(Ex3DesignPaths, ShellsInSeriesLeaveTheTerminalsInBothOrders) {
   for (bool screen : {false, true}) {
     SCOPED_TRACE(screen ? "screen order" : "batch order");
@@ -94,9 +90,9 @@ TEST(Ex3DesignPaths, ShellsInSeriesLeaveTheTerminalsInBothOrders) {
       }
       ASSERT_EQ(hx->Size(), 1);
       const HX_INFO& r = hx->Rec();
-      EXPECT_EQ(r.no_of_shells, 2);
-      EXPECT_NEAR(r.f_factor, 0.80255, 5e-5);
-      EXPECT_NEAR(r.lmtd, 68.393, 5e-3);
+      EXPECT_EQ(r.no_of_shells, 3);
+      EXPECT_NEAR(r.f_factor, 0.89685, 5e-5);
+      EXPECT_NEAR(r.lmtd, 63.829, 5e-4);
       EXPECT_EQ(r.shell_t_in, 300);
       EXPECT_EQ(r.shell_t_out, 170);
       EXPECT_EQ(r.tube_t_in, 90);

@@ -20,6 +20,24 @@ constexpr const char* kCross =
     "Fluid temperatures may be unrealistic. Temperature crossover exists. Please check tube and "
     "shell side inlet and outlet temperatures";
 
+// E-102: shell hot 300 -> 170 against tube 90 -> 250, both sensible; H-IN
+// 20000 LB/H at cp 0.8, C-OUT 13000 LB/H at cp 1.0; films 200 and 300, no
+// wall data (its tube material has no conductivity), no tube diameter; the
+// fouling a single shell adds, 0.002 (light hydrocarbon cooled) and 0.001
+// (water heated): U = 1/(1/200 + 1/300 + 0.003) = 88.2353.
+void SetSeries(ThermalHx& hx, double shells) {
+  HX_INFO& r = hx.Rec();
+  SetShell(r, "Light Hydrocarbon Liquid", "sensible", "Liquid", 300, 170);
+  SetTube(r, "Water", "sensible", "Liquid", 90, 250);
+  CopyText(r.hot_in_stream, sizeof r.hot_in_stream, "H-IN");
+  CopyText(r.cold_out_stream, sizeof r.cold_out_stream, "C-OUT");
+  r.no_of_shells = shells;
+  r.no_of_shell_passes = 1;
+  r.shell_htc = 200;
+  r.tube_htc = 300;
+  r.duty = 2.08e6;
+}
+
 }  // namespace
 
 TEST(Ex3Mtd, FactorAndLmtdFromTheSideTemperatures) {
@@ -197,100 +215,108 @@ TEST(Ex3Mtd, LowFactorWarnsUnlessTheBlockNamesShtxPlus) {
   }
 }
 
-namespace {
-
-// E-102: shell hot 300 -> 170 against tube 90 -> 250, both sensible; H-IN
-// 20000 LB/H at cp 0.8, C-OUT 13000 LB/H at cp 1.0; films 200 and 300, no
-// wall data (its tube material has no conductivity), no tube diameter; the
-// fouling a single shell adds, 0.002 (light hydrocarbon cooled) and 0.001
-// (water heated): U = 1/(1/200 + 1/300 + 0.003) = 88.2353.
-void SetSeries(ThermalHx& hx, double shells) {
-  HX_INFO& r = hx.Rec();
-  SetShell(r, "Light Hydrocarbon Liquid", "sensible", "Liquid", 300, 170);
-  SetTube(r, "Water", "sensible", "Liquid", 90, 250);
-  CopyText(r.hot_in_stream, sizeof r.hot_in_stream, "H-IN");
-  CopyText(r.cold_out_stream, sizeof r.cold_out_stream, "C-OUT");
-  r.no_of_shells = shells;
-  r.no_of_shell_passes = 1;
-  r.shell_htc = 200;
-  r.tube_htc = 300;
-  r.duty = 2.08e6;
-}
-
-}  // namespace
-
-// R = 13000 x 1.0 / (20000 x 0.8) = 0.8125. Single shell: P = 160/210, BMN
-// fails (den < 0), GM 1.208 (-80/210) + 0.8037 = 0.34351.
-// Shell 1: cold out 250, in 250 - 50/0.8125 = 188.462, P = 0.55172, F =
-//   1.42687 / ln(1.71089/0.28913) = 0.80255, LMTD (50 - 61.538)/ln(50/61.538) = 55.570.
-// Shell 2: cold out 188.462, in 188.462 - 61.538/0.8125 = 112.722, the same P
-//   and F, LMTD (61.538 - 75.740)/ln(61.538/75.740) = 68.393.
-// Area = 2 x 2.08E6 / (88.2353 x 0.80255 x (55.570 + 68.393)) = 473.90 SF,
-// above the counter-current bound 2.08E6 / (88.2353 x 63.829) = 369.32 SF
-// (LMTD (50 - 80)/ln(50/80) = 63.829). UA = 2.08E6/(0.80255 x 68.393) =
-// 37,895. With the overdesign 1.15: 544.99 SF.
-TEST(Ex3Series, ShellsSteppedFromTheHotEnd) {
+// R = 13000 x 1.0 / (20000 x 0.8) = 0.8125, P = 160/210 = 0.76190. Single
+// shell: BMN fails (den < 0), GM 1.208 (-80/210) + 0.8037 = 0.34351.
+// Three 1-2 shells in series: X = ((1 - 0.8125 x 0.76190)/(1 - 0.76190))^(1/3)
+// = 1.6^(1/3) = 1.16961, per-shell P1 = (1 - X)/(0.8125 - X) = 0.47495,
+// S = sqrt(0.8125^2 + 1) = 1.28848, F = S/(R - 1) ln((1 - P1)/(1 - R P1)) /
+// ln((2 - P1 (R + 1 - S))/(2 - P1 (R + 1 + S))) = 0.89685. LMTD is the
+// counter-current one, (50 - 80)/ln(50/80) = 63.829. U 88.2353: area =
+// 2.08E6 / (88.2353 x 0.89685 x 63.829) = 411.80 SF, x 1.15 = 473.57 SF;
+// UA = 2.08E6 / (0.89685 x 63.829) = 36,335.
+TEST(Ex3Series, TrainOfShellsFromTheOverallPAndR) {
   auto session = InstallThermal();
   ASSERT_TRUE(session);
   auto hx = MakeHx(*session, "E102COMP");
   HX_INFO& r = hx->Rec();
-  SetSeries(*hx, 2);
+  SetSeries(*hx, 3);
   double f_before = 0.0;
   hx->hxst1_calculate_f_factor(&f_before, 1);
   EXPECT_NEAR(f_before, 0.34351, 5e-5);
 
   r.overdesign_factor = 1.15;
   hx->hxst1_calculate_t_diff();
-  EXPECT_NEAR(r.f_factor, 0.80255, 5e-5);
-  EXPECT_NEAR(r.lmtd, 68.393, 5e-3);
+  EXPECT_NEAR(r.f_factor, 0.89685, 5e-5);
+  EXPECT_NEAR(r.lmtd, 63.829, 5e-4);
   EXPECT_NEAR(r.corrected_mtd, r.f_factor * r.lmtd, 1e-9);
   EXPECT_NEAR(r.u_coeff, 88.2353, 5e-5);
-  EXPECT_NEAR(r.raw_area, 473.90, 5e-3);
-  EXPECT_NEAR(r.area, 544.99, 5e-3);
-  EXPECT_NEAR(r.ua, 37895, 1.0);
-  EXPECT_NEAR(r.ua, r.duty / r.corrected_mtd, 1e-6);
+  EXPECT_NEAR(r.raw_area, 411.80, 5e-3);
+  EXPECT_NEAR(r.area, 473.57, 5e-3);
+  EXPECT_NEAR(r.ua, 36335, 1.0);
   EXPECT_EQ(hx->GetWarnings().GetLength(), 0);  // F is 0.8 or more afterwards
-  // The exchanger's own terminals again; the last shell's work values stay.
+  // The sides keep the exchanger's own terminals.
   EXPECT_EQ(r.shell_t_in, 300);
   EXPECT_EQ(r.shell_t_out, 170);
   EXPECT_EQ(r.tube_t_in, 90);
   EXPECT_EQ(r.tube_t_out, 250);
-  EXPECT_NEAR(r.series_hot_t_in, 250.0, 1e-9);
-  EXPECT_NEAR(r.series_cold_t_out, 188.462, 5e-4);
 }
 
-// A given U stands for every shell: with U 120 the area is 2 x 2.08E6 / (120
-// x 0.80255 x 123.963) = 348.46 SF. Ten shells step far past the real cold
-// inlet; the sum of U x F x LMTD grows shell by shell (each shell's end
-// differences grow by 1/R) and would give less than the 369.32 SF of a
-// counter-current exchanger (U 88.2353): that bound is the area, with a
-// warning naming both figures.
-TEST(Ex3Series, GivenUAndTheCounterCurrentBound) {
+// The whole number of shells and the shell passes decide the train; U is
+// computed (88.2353) unless given. Per-shell P1 as above with N one-pass
+// shells (two shell passes count as 2N):
+// - 2 shells, U 120: X = 1.6^(1/2) = 1.26491, P1 = 0.58555, F = 0.72801;
+//   2.08E6 / (120 x 0.72801 x 63.829) = 373.02 SF; F stays below 0.8.
+// - 2 shells of two shell passes = four 1-2 shells: X = 1.6^(1/4) = 1.12468,
+//   P1 = 0.39939, F = 0.94430; 2.08E6 / (88.2353 x 0.94430 x 63.829) =
+//   391.10 SF.
+// - 12 shells: X = 1.6^(1/12) = 1.03994, P1 = 0.17562, F = 0.99406;
+//   371.52 SF (more than the per-shell tables of nine ever held).
+// - 2.5 shells are two: 373.02 SF at U 120 as above.
+TEST(Ex3Series, ShellCountPassesAndAGivenU) {
   auto session = InstallThermal();
   ASSERT_TRUE(session);
-  {
+  const struct {
+    double shells;
+    int passes;
+    double given_u, f, area;
+    bool low_f;
+  } cases[] = {
+      {2, 1, 120, 0.72801, 373.02, true},
+      {2, 2, 0, 0.94430, 391.10, false},
+      {12, 1, 0, 0.99406, 371.52, false},
+      {2.5, 1, 120, 0.72801, 373.02, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.shells << " shells, " << c.passes << " passes");
     auto hx = MakeHx(*session, "E102COMP");
-    SetSeries(*hx, 2);
-    hx->Rec().u_coeff = 120;
-    hx->Rec().f_factor = 0.5;
-    EXPECT_EQ(hx->hxst1_sizing_shells_series(), 1);
-    EXPECT_EQ(hx->Rec().u_coeff, 120);
-    EXPECT_NEAR(hx->Rec().area, 348.46, 5e-3);
-  }
-  {
-    auto hx = MakeHx(*session, "E102COMP");
-    SetSeries(*hx, 10);
+    SetSeries(*hx, c.shells);
     HX_INFO& r = hx->Rec();
-    r.f_factor = 0.5;
-    EXPECT_EQ(hx->hxst1_sizing_shells_series(), 1);
-    EXPECT_NEAR(r.raw_area, 369.32, 5e-3);
-    EXPECT_NEAR(r.area, 369.32, 5e-3);
-    ASSERT_EQ(hx->GetWarnings().GetLength(), 1);
-    const std::string warning = hx->GetWarnings().GetTextAt(0);
-    EXPECT_NE(warning.find("less than the 369.3 SF a counter-current exchanger of the same U "
-                           "needs. The counter-current area is used."),
-              std::string::npos)
-        << warning;
+    r.no_of_shell_passes = c.passes;
+    r.u_coeff = c.given_u;
+    hx->hxst1_calculate_t_diff();
+    EXPECT_NEAR(r.f_factor, c.f, 5e-5);
+    EXPECT_NEAR(r.lmtd, 63.829, 5e-4);
+    EXPECT_NEAR(r.area, c.area, 5e-3);
+    if (c.given_u > 0) EXPECT_EQ(r.u_coeff, c.given_u);
+    EXPECT_EQ(Has(hx->GetWarnings(), "is less than 0.8."), c.low_f);
+  }
+}
+
+// 1.5 shells are one shell: P 0.76190 is beyond one 1-2 shell at R 0.8125
+// (at most 2/(R + 1 + S) = 0.64496), so no F is formed: the single-shell F
+// (worked out, 0.34351, or a given 0.5) stands with its warning and the call
+// for more shells.
+TEST(Ex3Series, NoTrainFormedKeepsTheSingleShellFactor) {
+  auto session = InstallThermal();
+  ASSERT_TRUE(session);
+  const struct {
+    double given_f, f;
+    const char* low_f;
+  } cases[] = {
+      {0, 0.34351, "Temperature Correction Factor (  0.34) is less than 0.8."},
+      {0.5, 0.5, "Temperature Correction Factor (  0.50) is less than 0.8."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.given_f);
+    auto hx = MakeHx(*session, "E102COMP");
+    SetSeries(*hx, 1.5);
+    HX_INFO& r = hx->Rec();
+    r.f_factor = c.given_f;
+    hx->hxst1_calculate_t_diff();
+    EXPECT_NEAR(r.f_factor, c.f, 5e-5);
+    EXPECT_EQ(r.area, 0.0);
+    EXPECT_TRUE(Has(hx->GetWarnings(), c.low_f));
+    EXPECT_TRUE(Has(hx->GetWarnings(), "More shells in series are needed."));
   }
 }
 
@@ -325,18 +351,4 @@ TEST(Ex3Series, RecordUnchangedWhenTheShellsCannotBeStepped) {
     EXPECT_TRUE(std::isfinite(r.corrected_mtd));
     EXPECT_TRUE(Has(hx->GetWarnings(), "Temperature Correction Factor (  0.50) is less than 0.8."));
   }
-}
-
-TEST(Ex3Series, ManyShellsStayFinite) {
-  auto session = InstallThermal();
-  ASSERT_TRUE(session);
-  auto hx = MakeHx(*session, "E102COMP");
-  SetSeries(*hx, 12);
-  HX_INFO& r = hx->Rec();
-  r.f_factor = 0.5;
-  EXPECT_EQ(hx->hxst1_sizing_shells_series(), 1);
-  EXPECT_TRUE(std::isfinite(r.area));
-  EXPECT_GT(r.area, 0.0);
-  EXPECT_EQ(r.shell_t_in, 300);
-  EXPECT_EQ(r.tube_t_out, 250);
 }

@@ -303,3 +303,140 @@ TEST(HxCommand, ExamplePlantSizesAndThenStaysTheSame) {
     EXPECT_EQ(twice.find(marker), std::string::npos) << marker;
   }
 }
+
+// The water cooler E-202 (231,000 BTU/H) with its chosen entry CW1 changed,
+// sized three times in an English and a metric project:
+// - CW1 75 -> 105 DEG F without "Energy transfer per unit mass": sensible
+//   water at cp 1.0 BTU/LB/DEG F gives 30 BTU/LB, 231,000 / 30 = 7,700 LB/H.
+// - The same at 1 PSI: water boils at about 101.7 DEG F there, so the entry
+//   vaporizes and only the slot could give its flow: a warning, no flow.
+// - "Energy units" or "Pressure units" the units table does not know, or of
+//   another dimension: the entry is refused ("No appropriate utility
+//   available.") and no utility stream is made, on any run.
+TEST(HxCommand, UtilityEntryFlowAndRefusals) {
+  const std::string no_utility = "No appropriate utility available.";
+  const std::string vaporizing =
+      "Utility CW1 (vaporization) gives no \"Energy transfer per unit mass\": no utility flow "
+      "is worked out.";
+  const struct {
+    const char* label;
+    std::vector<std::pair<const char*, nlohmann::json>> slots;
+    bool remove_energy;
+    int status;
+    double flow;  // LB/H of "CW1 Inlet"; -1 when absent; 0 when no stream
+    const std::string* message;
+  } cases[] = {
+      {"sensible from cp", {{"Exit temperature", 105}}, true, 0, 7700, nullptr},
+      {"vaporizing", {{"Exit temperature", 105}, {"Pressure", 1}}, true, 0, -1, &vaporizing},
+      {"unknown energy units", {{"Energy units", "NOSUCH"}}, false, 1, 0, &no_utility},
+      {"unknown pressure units", {{"Pressure units", "NOSUCH"}}, false, 1, 0, &no_utility},
+      {"pressure in temperature units", {{"Pressure units", "DEG F"}}, false, 1, 0, &no_utility},
+      {"energy in pressure units", {{"Energy units", "PSI"}}, false, 1, 0, &no_utility},
+  };
+  for (const char* unit_set : {"english", "metric"}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(testing::Message() << unit_set << ", " << c.label);
+      ScratchDocument document("ex1_plant.json");
+      {
+        nlohmann::json doc = nlohmann::json::parse(Bytes(document.Path()));
+        doc["project"]["unit_set"] = unit_set;
+        auto& entry = doc["databases"]["UTILITY"]["CW1"]["slots"];
+        for (const auto& [slot, value] : c.slots) entry[slot] = value;
+        if (c.remove_energy) entry.erase("Energy transfer per unit mass");
+        std::ofstream(document.Path(), std::ios::binary | std::ios::trunc) << doc.dump(1);
+      }
+      std::string previous;
+      for (int run = 1; run <= 3; ++run) {
+        SCOPED_TRACE(run);
+        const int status = c.status == 0 ? 0 : dimensor_app::kExitSomeFailed;
+        EXPECT_EQ(RunDimensor({"size", document.Path().string(), "--item", "E202COMP"}), status);
+        Saved saved(document.Path());
+        const std::string bytes = Bytes(document.Path());
+        if (c.flow == 0) {
+          EXPECT_EQ(bytes.find("CW1 Inlet"), std::string::npos);
+          EXPECT_NE(saved.ItemText("E-202", "Sizing Error(s)").find(*c.message), std::string::npos)
+              << saved.ItemText("E-202", "Sizing Error(s)");
+        } else {
+          EXPECT_EQ(saved.StreamClass("CW1 Inlet"), KV_CLASS_UTILITY_STREAM);
+          EXPECT_NEAR(saved.StreamFlow("CW1 Inlet"), c.flow, 1e-6);
+          EXPECT_EQ(bytes.find("CW1 Inlet-1"), std::string::npos);
+          if (c.message != nullptr)
+            EXPECT_NE(saved.ItemText("E-202", "Sizing Warning(s)").find(*c.message),
+                      std::string::npos)
+                << saved.ItemText("E-202", "Sizing Warning(s)");
+        }
+        if (run == 3) EXPECT_EQ(bytes, previous);
+        previous = bytes;
+      }
+    }
+  }
+}
+
+// E-201 with streams at -26 PSIA, below full vacuum: each such stream gets
+// the shared warning and its pressure is not used, so no design pressure is
+// worked out from it. The tube (C1 at 60 PSIA) keeps 60 - 14.696 + 25 =
+// 70.304 PSIG when only H1 is wrong; with all four wrong neither side gets
+// one. English and metric alike.
+TEST(HxCommand, ImpossibleStreamPressuresReachNoDesign) {
+  const auto warning = [](const char* stream) {
+    return std::string("Stream \"") + stream +
+           "\": \"PRESSURE\" of -26 PSI is not above zero absolute pressure and is not used.";
+  };
+  const struct {
+    std::vector<const char*> wrong;
+    double tube_design_psig;  // -1: not written
+  } cases[] = {
+      {{"H1"}, 70.304},
+      {{"H1", "H2", "C1", "C2"}, -1},
+  };
+  for (const char* unit_set : {"english", "metric"}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(testing::Message() << unit_set << ", " << c.wrong.size() << " wrong");
+      ScratchDocument document("ex1_plant.json");
+      {
+        nlohmann::json doc = nlohmann::json::parse(Bytes(document.Path()));
+        doc["project"]["unit_set"] = unit_set;
+        for (const char* stream : c.wrong)
+          doc["streams"]["PROCESS"][stream]["slots"]["PRESSURE"] = {{"value", -26},
+                                                                    {"units", "PSIA"}};
+        std::ofstream(document.Path(), std::ios::binary | std::ios::trunc) << doc.dump(1);
+      }
+      EXPECT_EQ(RunDimensor({"size", document.Path().string(), "--item", "E201COMP"}), 0);
+      Saved saved(document.Path());
+      const std::string warnings = saved.ItemText("E-201", "Sizing Warning(s)");
+      for (const char* stream : c.wrong)
+        EXPECT_NE(warnings.find(warning(stream)), std::string::npos) << warnings;
+      EXPECT_EQ(saved.Text("E201COMP", "E-201", "CpDesignGaugePressureShell"), "(absent)");
+      if (c.tube_design_psig < 0) {
+        EXPECT_EQ(saved.Text("E201COMP", "E-201", "CpTubeDesignGaugePressure"), "(absent)");
+      } else {
+        EXPECT_NEAR(saved.Number("E201COMP", "E-201", "CpTubeDesignGaugePressure", "PSIG"),
+                    c.tube_design_psig, 1e-6);
+      }
+    }
+  }
+}
+
+// The air cooler E-203 with a U lower limit of 1E308 (its medium hydrocarbon
+// liquid at 50 PSI): the whole figure reaches the engine (no text cut at a
+// fixed width), whose area is not above 0, and the item fails naming that.
+TEST(HxCommand, AirCoolerWithoutAreaNamesTheCause) {
+  ScratchDocument document("ex1_plant.json");
+  {
+    nlohmann::json doc = nlohmann::json::parse(Bytes(document.Path()));
+    doc["system_databases"]["C:\\KVP\\SYSTEM\\zedivi"]["Medium Hydrocarbon Liquid"]["slots"]
+       ["U_AC LOWER LIMIT - Sensible <=50PSI"] = {{"value", 1e308},
+                                                  {"units", "BTU/H/SF/DEG F"}};
+    std::ofstream(document.Path(), std::ios::binary | std::ios::trunc) << doc.dump(1);
+  }
+  EXPECT_EQ(RunDimensor({"size", document.Path().string(), "--item", "E203COMP"}),
+            dimensor_app::kExitSomeFailed);
+  Saved saved(document.Path());
+  const std::string errors = saved.ItemText("E-203", "Sizing Error(s)");
+  EXPECT_NE(errors.find("The air-cooler design gives a heat-transfer area of 0 SF, not above 0: "
+                        "nothing is sized."),
+            std::string::npos)
+      << errors;
+  EXPECT_NE(errors.find("limits 1e+308 to 1e+308"), std::string::npos) << errors;
+  EXPECT_EQ(saved.Text("E203COMP", "E-203", "CpBareTubeAreaFirstService"), "(absent)");
+}
