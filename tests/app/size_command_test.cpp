@@ -340,6 +340,36 @@ TEST_F(SizeCommandTest, BadInputExitsTwoAndLeavesTheDocumentAsItWas) {
   }
 }
 
+// A units name that differs from a known one only by a common variant is
+// refused all the same, naming the unit meant; nothing is converted.
+TEST_F(SizeCommandTest, CommonUnitSpellingsAreRefusedNamingTheUnitMeant) {
+  const struct {
+    const char* written;
+    const char* meant;  // empty: no hint
+  } cases[] = {
+      {"LB/HR", "LB/H"},        {"kg/hr", "KG/H"},  {"DEGF", "DEG F"}, {"BBL", "BARRELS"},
+      {"BBL/DAY", "BBL/D"},     {"LBS/HR", "LB/H"}, {"CP", "CPOISE"},
+      {"FURLONG/FORTNIGHT", ""}, {"HR", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.written);
+    const std::string document = Copy(kFixtures + "unknown_unit.json");
+    {
+      const std::string text =
+          app_test::ReplaceAll(FileBytes(document), "FURLONG/FORTNIGHT", c.written);
+      std::ofstream(document, std::ios::binary | std::ios::trunc) << text;
+    }
+    const std::string bytes = FileBytes(document);
+    const CommandRun run = RunArgs({"size", document});
+    EXPECT_EQ(run.status, dimensor_app::kExitBadInput);
+    const std::string refusal = std::string("unknown units \"") + c.written + "\"";
+    const std::string hint = *c.meant ? std::string("; did you mean ") + c.meant + "?\n" : "\n";
+    EXPECT_NE(run.err.find(refusal + hint), std::string::npos) << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(FileBytes(document), bytes);
+  }
+}
+
 // A second run on a document that a run holds stops at once, writes nothing
 // and says why; a directory named as the document is said to be one.
 TEST_F(SizeCommandTest, DocumentHeldByAnotherRunOrADirectoryIsBadInput) {
