@@ -1,9 +1,11 @@
-// The stand-in units table's hints for units names it does not know: the
-// table name that a common variant spelling (LB/HR, DEGF, BBL) stands for.
+// The stand-in units table in words for people: the table name that a
+// common variant spelling (LB/HR, DEGF, BBL) stands for, and what a units
+// name measures.
 #include <string>
 #include <vector>
 
 #include "host/standin/units.h"
+#include "host/uomcv32.h"
 
 namespace standin {
 
@@ -25,6 +27,39 @@ constexpr PieceVariant kPieceVariants[] = {
     {"CU FT", "CF"},      {"FT2", "SF"},        {"SQ FT", "SF"},     {"FEET", "FT"},
     {"INCH", "IN"},       {"CP", "CPOISE"},    {"GALLON", "GAL"},
 };
+// What each dimension of the table is called in messages.
+struct DimensionName {
+  Dimension dimension;
+  const char* name;
+};
+constexpr DimensionName kDimensionNames[] = {
+    {Dimension::kTemperature, "temperature"},
+    {Dimension::kPressure, "pressure"},
+    {Dimension::kMassFlow, "mass flow"},
+    {Dimension::kMolarFlow, "molar flow"},
+    {Dimension::kVolumeFlow, "volume flow"},
+    {Dimension::kLength, "length"},
+    {Dimension::kArea, "area"},
+    {Dimension::kVolume, "volume"},
+    {Dimension::kMass, "mass"},
+    {Dimension::kDensity, "density"},
+    {Dimension::kViscosity, "viscosity"},
+    {Dimension::kEnergy, "energy"},
+    {Dimension::kPower, "heat rate or power"},
+    {Dimension::kVelocity, "velocity"},
+    {Dimension::kHeatCapacity, "heat capacity"},
+    {Dimension::kSpecificEnergy, "energy per unit mass"},
+    {Dimension::kFilmCoefficient, "heat-transfer coefficient"},
+    {Dimension::kFouling, "fouling resistance"},
+    {Dimension::kConductivity, "thermal conductivity"},
+    {Dimension::kUa, "UA"},
+    {Dimension::kInverseLength, "inverse length"},
+    {Dimension::kMassVelocity, "mass velocity"},
+    {Dimension::kSurfaceTension, "surface tension"},
+    {Dimension::kTime, "time"},
+    {Dimension::kDimensionless, "dimensionless number"},
+};
+
 // A name of more pieces than this is no common variant of a table name.
 constexpr std::size_t kMaxPieces = 4;
 
@@ -72,3 +107,12 @@ std::string SuggestUnits(std::string_view name) {
 }
 
 }  // namespace standin
+
+const char* units_measure(const char* units) {
+  const standin::UnitInfo* info = units != nullptr ? standin::FindUnits(units) : nullptr;
+  if (info == nullptr) return nullptr;
+  for (const standin::DimensionName& entry : standin::kDimensionNames) {
+    if (entry.dimension == info->dimension) return entry.name;
+  }
+  return nullptr;
+}
