@@ -181,6 +181,9 @@ class CSizeEquip {
                          const char* units);
   int lib_get_and_adjust_api(CkvValueObject* object, const char* slot, double* value,
                              const char* units);
+  // Warns, once, that `slot` was found as a number whose own units measure
+  // something else than `units` (the value is then not used).
+  void WarnOtherMeasure(const CkvSlot& found, const char* slot, const char* units);
   int lib_lo_load_list2_all(const char* dbs, const char* object, void** names, void** values);
   int lib_obj_exists(const char* dbs, const char* object);
   // The search lists of the item: "comp\nproc\nproj\nmap" and
