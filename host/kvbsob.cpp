@@ -410,6 +410,12 @@ int CkvODB::ObjectExists(const char* object) {
              : 0;
 }
 
+int CkvODB::ObjectCount() {
+  Store* store = Live(store_);
+  const standin::Database* found = store != nullptr ? store->FindDatabase(database_) : nullptr;
+  return found != nullptr ? static_cast<int>(found->Objects().size()) : 0;
+}
+
 int CkvODB::LoadAllSlots(const char* object, CStrList& names, CStrList& values, int /*flags*/,
                          int /*mode*/) {
   Store* store = Live(store_);

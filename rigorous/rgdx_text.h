@@ -72,6 +72,21 @@ inline constexpr const char* kMsgRunFolderNotWritable =
     "The RGDX program was not run: the project folder \"%s\" cannot be written.";
 inline constexpr const char* kMsgCannotRemove =
     "The RGDX program was not run: the earlier run's file \"%s\" could not be removed (%s).";
+// A database of the result database's name that holds anything is the
+// project's, never the link's to delete.
+inline constexpr const char* kMsgResultDatabaseInUse =
+    "The RGDX program was not run: the database \"%s\" holds objects that are not the "
+    "program's results.";
+// One run at a time over a project folder: they share the run's file names.
+inline constexpr const char* kRunLockFile = "RGDX.LCK";
+inline constexpr const char* kMsgRunBusy =
+    "The RGDX program was not run: another RGDX run is under way in the project folder \"%s\".";
+inline constexpr const char* kMsgRunLockFailed =
+    "The RGDX program was not run: the project folder \"%s\" could not be locked (%s).";
+inline constexpr const char* kMsgRunFolderChanged =
+    "The RGDX run was stopped: the project folder \"%s\" is no longer the folder the run "
+    "began in.";
+inline constexpr const char* kMsgExitStatus = "The RGDX program ended with status %d.";
 
 // File names ----------------------------------------------------------------------------
 inline constexpr const char* kFilePrefix = "RGDX_";

@@ -204,9 +204,10 @@ TEST_F(PlateFinCommandTest, ResultsThatAreNotThereOrReportErrorsChangeNothing) {
       {">>> RGDX_PF-R.PLV\nno result file\n",
        "No RGDX-PLFX (BRZN) result file (RGDX_PF-R.PLF) was found. \nUnable to load RGDX "
        "results."},
+      // There but without its error count: it could not be read.
       {">>> RGDX_PF-R.PLF\nLENGTH 5.5 M\n",
-       "No RGDX-PLFX (BRZN) result file (RGDX_PF-R.PLF) was found. \nUnable to load RGDX "
-       "results."},
+       "The RGDX-PLFX (BRZN) result file (RGDX_PF-R.PLF) could not be read. \nUnable to load "
+       "RGDX results."},
       // A readable result that gives no volume, nor the three dimensions
       // that would give it, sizes nothing.
       {">>> RGDX_PF-R.PLF\nERRORS 0\n",
@@ -255,7 +256,11 @@ TEST_F(PlateFinCommandTest, ErrorsFileIsLookedForUnderThePlatformsOwnPath) {
   dimensor_app::RunReport run;
   EXPECT_EQ(Size({"PFRCOMP"}, true, run), dimensor_app::kExitAllSized);
   ASSERT_EQ(run.items.size(), 1u);
-  EXPECT_TRUE(run.items[0].warnings.empty());
+  // No links: only the note of the dimensions the result did not give.
+  EXPECT_EQ(run.items[0].warnings,
+            std::vector<std::string>{"The RGDX-PLFX (BRZN) output gives no exchanger length, "
+                                     "exchanger width, exchanger depth: the exchanger keeps its "
+                                     "earlier values."});
   EXPECT_TRUE(fs::exists(folder_.File("doc/x\\..\\..\\victim/RGDX_PF-R.PLI")));
 }
 

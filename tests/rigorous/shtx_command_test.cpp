@@ -28,6 +28,8 @@ constexpr const char* kResults =
     ">>> RGDX_E-1.SXE\nno errors\n";
 constexpr const char* kNoResultFile =
     "No RGDX-SHTX result file (RGDX_E-1.SXF) was found. \nUnable to load RGDX results.";
+constexpr const char* kUnreadable =
+    "The RGDX-SHTX result file (RGDX_E-1.SXF) could not be read. \nUnable to load RGDX results.";
 
 // The test program installed as the launcher.
 constexpr const char* kInstall = R"({ "installed": ["SHTX"],
@@ -113,9 +115,11 @@ TEST_F(ShtxCommandTest, ResultsThatSizeNothingLeaveTheGeometry) {
       {">>> RGDX_E-1.SXF\nERRORS 2\nTUBE_LENGTH 16 FEET\n",
        "2 errors were found in the RGDX-SHTX output. \nUnable to load RGDX results."},
       {">>> RGDX_E-1.SXV\nno results\n", kNoResultFile},
-      // Unreadable: a TEMA type of four letters, a count in hex.
-      {">>> RGDX_E-1.SXF\nERRORS 0\nTEMA AEST\n", kNoResultFile},
-      {">>> RGDX_E-1.SXF\nERRORS 0x0\nTUBES 210\n", kNoResultFile},
+      // There but unreadable: a TEMA type of four letters, a count in hex,
+      // a length no double holds in inches.
+      {">>> RGDX_E-1.SXF\nERRORS 0\nTEMA AEST\n", kUnreadable},
+      {">>> RGDX_E-1.SXF\nERRORS 0x0\nTUBES 210\n", kUnreadable},
+      {">>> RGDX_E-1.SXF\nERRORS 0\nTUBES 500\nTUBE_LENGTH 1e308 M\n", kUnreadable},
       {">>> RGDX_E-1.SXF\nERRORS 0\n",
        "The RGDX-SHTX output gives no exchanger geometry. \nUnable to load RGDX results."},
   };
