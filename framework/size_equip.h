@@ -418,6 +418,16 @@ class CSizeEquip {
 
   // Plate-fin stream cards: the value set of a stream (kRgdxStreamValueCount).
   int hxrgdx_get_stream_info_inIPunits(const char* name, double* values);
+  // The same; `vapor_density_given` false when the stream has no vapour
+  // density of its own and the set holds the ideal-gas one (or 0).
+  int hxrgdx_read_stream_values(const char* name, double* values, bool* vapor_density_given);
+  // A gas's density, PCF, from its pressure (PSI), temperature (DEG F) and
+  // molecular weight, P*MW/(10.7316*T); 0 when any of them is not usable.
+  static double hxrgdx_ideal_gas_density(double pressure_psi, double temperature_f,
+                                         double molecular_weight);
+  // Warns that `stream`'s vapour density in the deck is the ideal-gas
+  // `density` (PCF), or blank when that is 0.
+  void hxrgdx_warn_vapor_density(const char* stream, double density);
   // Texts of kRgdxValueLen, cleared by the caller.
   int hxrgdx_get_info_proc_for_one_rgdxstream(const char* inlet, const char* outlet,
                                               char* mass_flow, char* molecular_weight,

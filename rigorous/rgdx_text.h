@@ -112,6 +112,14 @@ inline constexpr const char* kStatusObtainedTwoPhase = "Obtained two phase prope
 inline constexpr const char* kStatusObtainingVapor = "Obtaining vapor phase properties.";
 inline constexpr const char* kStatusObtainedVapor = "Obtained vapor phase properties.";
 inline constexpr const char* kStreamNameJoin = " to ";
+// A stream without a vapour density of its own: a liquid's would stand
+// 170 times too dense for a gas.
+inline constexpr const char* kWarnVaporDensityIdealGas =
+    "Stream \"%s\" gives no VAPOR MASS DENSITY: the RGDX deck takes the ideal-gas density "
+    "P*MW/(10.7316*T) = %.2E PCF from its PRESSURE, TEMPERATURE and MOLECULAR WEIGHT.";
+inline constexpr const char* kWarnVaporDensityBlank =
+    "Stream \"%s\" gives no VAPOR MASS DENSITY, nor the PRESSURE, TEMPERATURE and MOLECULAR "
+    "WEIGHT to work it out: its vapour density is left blank in the RGDX deck.";
 
 // Main property card fields and literal values.
 inline constexpr const char* kFieldGeneralInfo = "general info";

@@ -256,11 +256,13 @@ TEST_F(PlateFinCommandTest, ErrorsFileIsLookedForUnderThePlatformsOwnPath) {
   dimensor_app::RunReport run;
   EXPECT_EQ(Size({"PFRCOMP"}, true, run), dimensor_app::kExitAllSized);
   ASSERT_EQ(run.items.size(), 1u);
-  // No links: only the note of the dimensions the result did not give.
-  EXPECT_EQ(run.items[0].warnings,
-            std::vector<std::string>{"The RGDX-PLFX (BRZN) output gives no exchanger length, "
-                                     "exchanger width, exchanger depth: the exchanger keeps its "
-                                     "earlier values."});
+  // No links: only the notes of the vapour densities and of the dimensions
+  // the result did not give.
+  for (const std::string& warning : run.items[0].warnings)
+    EXPECT_EQ(warning.find("<A HREF"), std::string::npos) << warning;
+  EXPECT_EQ(run.items[0].warnings.back(),
+            "The RGDX-PLFX (BRZN) output gives no exchanger length, exchanger width, exchanger "
+            "depth: the exchanger keeps its earlier values.");
   EXPECT_TRUE(fs::exists(folder_.File("doc/x\\..\\..\\victim/RGDX_PF-R.PLI")));
 }
 
