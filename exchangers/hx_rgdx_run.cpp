@@ -58,6 +58,7 @@ int CHxObj::SHTXInitialize(char* card_db, char* deck_file) {
       return 0;
     }
   }
+  hxrgdx_note_card_layout(shtx_card_db_path);
   Status(kStatusPercentSetUp, kStatusGettingScreenInfo);
   if (!hxrgdx_screen_info()) return 0;
   Status(kStatusPercentChecked, kStatusGotScreenInfo);

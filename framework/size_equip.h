@@ -357,6 +357,9 @@ class CSizeEquip {
   // folder is locked until hxrgdx_end_run, then the type's earlier files go
   // and the result database is made anew. 0 with the run's notice.
   int hxrgdx_begin_run(int type, const char* result_database, const char* no_database_notice);
+  // Warns when the project's own layout at `card_db` is passed over for the
+  // installation's.
+  void hxrgdx_note_card_layout(const char* card_db);
   // Releases the run folder this object locked.
   void hxrgdx_end_run();
   // 0 with the run's notice when `folder` no longer names the folder this

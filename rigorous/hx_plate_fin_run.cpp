@@ -94,6 +94,7 @@ int CHxPlateFinObj::PLFXInitialize(char* card_db_path, char* deck_name) {
       return 0;
     }
   }
+  hxrgdx_note_card_layout(path.c_str());
   if (!hxrgdx_begin_run(RGDXAppPLFX, kResultDatabase, kMsgNoResultDatabase)) return 0;
   std::memset(g_plfx_card_db_path, 0, sizeof g_plfx_card_db_path);
   std::memcpy(g_plfx_card_db_path, path.c_str(), path.size() + 1);

@@ -129,6 +129,12 @@ int CSizeEquip::hxrgdx_begin_run(int type, const char* result_database,
   return 1;
 }
 
+void CSizeEquip::hxrgdx_note_card_layout(const char* card_db) {
+  if (!KvRegRGDXCardLayoutIgnored(card_db)) return;
+  const std::string warning = Filled(rgdx_text::kWarnDocumentLayoutIgnored, card_db);
+  if (!warnings.IsMember(warning.c_str())) warnings.Append(warning.c_str());
+}
+
 void CSizeEquip::hxrgdx_end_run() {
   if (g_run_owner != this) return;
   g_run_lock.Release();

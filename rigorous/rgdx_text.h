@@ -88,6 +88,11 @@ inline constexpr const char* kMsgRunFolderChanged =
     "began in.";
 inline constexpr const char* kMsgExitStatus = "The RGDX program ended with status %d.";
 
+// A project's own card layout could put any card into a deck.
+inline constexpr const char* kWarnDocumentLayoutIgnored =
+    "The project's own card-address database \"%s\" is not used: the RGDX deck takes the "
+    "installation's card layout.";
+
 // File names ----------------------------------------------------------------------------
 inline constexpr const char* kFilePrefix = "RGDX_";
 

@@ -222,6 +222,7 @@ TEST_F(RgdxDeckTest, MissingCardAddressStopsTheDeckWithANote) {
   sections["Hot Side"]["slots"].erase("units");
   auto doc = nlohmann::ordered_json::parse(rig_test::ReadFile(rig_test::FixturePath("pair.json")));
   doc["system_databases"][rig_test::kCardDb] = sections;
+  rig_test::InstallationFor allowed(rig_test::DocumentLayoutInstallation());
   equip_.reset();
   session_ = rig_test::InstallIn(doc.dump(), folder_.Path());
   equip_ = std::make_unique<rig_test::RigTestEquip>(0, session_->Project(), session_->SimCase());
