@@ -86,7 +86,7 @@ TEST_F(PlateFinCommandTest, DimensionsGiveTheVolumeWithoutARun) {
 }
 
 TEST_F(PlateFinCommandTest, RunWritesTheDeckLaunchesAndReadsTheResults) {
-  std::ofstream(folder_.File("rgdx_output.spec")) << kResults;
+  std::ofstream(folder_.File("rgdx_planned_outputs")) << kResults;
   std::ostringstream out;
   std::ostringstream err;
   const std::string settings = folder_.File("install.json");
@@ -196,7 +196,7 @@ TEST_F(PlateFinCommandTest, RunWritesTheDeckLaunchesAndReadsTheResults) {
 
 TEST_F(PlateFinCommandTest, ResultsThatAreNotThereOrReportErrorsChangeNothing) {
   const struct {
-    const char* spec;
+    const char* planned;
     const char* error;
   } cases[] = {
       {">>> RGDX_PF-R.PLF\nERRORS 3\nLENGTH 5.5 M\n",
@@ -218,7 +218,7 @@ TEST_F(PlateFinCommandTest, ResultsThatAreNotThereOrReportErrorsChangeNothing) {
   // A volume too large for CF once converted is not taken: the item stays
   // without a volume, so nothing is written.
   {
-    std::ofstream(folder_.File("rgdx_output.spec"))
+    std::ofstream(folder_.File("rgdx_planned_outputs"))
         << ">>> RGDX_PF-R.PLF\nERRORS 0\nVOLUME 1e307 M3\n";
     dimensor_app::RunReport run;
     Size({"PFRCOMP"}, true, run);
@@ -227,7 +227,7 @@ TEST_F(PlateFinCommandTest, ResultsThatAreNotThereOrReportErrorsChangeNothing) {
   }
   for (const auto& c : cases) {
     SCOPED_TRACE(c.error);
-    std::ofstream(folder_.File("rgdx_output.spec")) << c.spec;
+    std::ofstream(folder_.File("rgdx_planned_outputs")) << c.planned;
     dimensor_app::RunReport run;
     EXPECT_EQ(Size({"PFRCOMP"}, true, run), dimensor_app::kExitSomeFailed);
     ASSERT_EQ(run.items.size(), 1u);
@@ -251,7 +251,7 @@ TEST_F(PlateFinCommandTest, ErrorsFileIsLookedForUnderThePlatformsOwnPath) {
                instance + ", \"folder\": \"x\\\\..\\\\..\\\\victim\"");
   document_ = folder_.File("doc/plant.json");
   std::ofstream(document_) << text;
-  std::ofstream(folder_.File("doc/x\\..\\..\\victim/rgdx_output.spec"))
+  std::ofstream(folder_.File("doc/x\\..\\..\\victim/rgdx_planned_outputs"))
       << ">>> RGDX_PF-R.PLF\nERRORS 0\nVOLUME 9.9 M3\n";
   dimensor_app::RunReport run;
   EXPECT_EQ(Size({"PFRCOMP"}, true, run), dimensor_app::kExitAllSized);
@@ -267,7 +267,7 @@ TEST_F(PlateFinCommandTest, ErrorsFileIsLookedForUnderThePlatformsOwnPath) {
 }
 
 TEST_F(PlateFinCommandTest, ThreeDimensionsOfTheResultGiveTheVolume) {
-  std::ofstream(folder_.File("rgdx_output.spec"))
+  std::ofstream(folder_.File("rgdx_planned_outputs"))
       << ">>> RGDX_PF-R.PLF\nERRORS 0\nLENGTH 120 INCHES\nWIDTH 24 INCHES\nDEPTH 36 INCHES\n";
   dimensor_app::RunReport run;
   EXPECT_EQ(Size({"PFRCOMP"}, true, run), dimensor_app::kExitAllSized);
@@ -290,7 +290,7 @@ TEST_F(PlateFinCommandTest, BlockCountBelowOneIsNotGiven) {
 
 TEST_F(PlateFinCommandTest, ProgramNotInstalledKeepsTheEarlierRun) {
   // An earlier run's results and files.
-  std::ofstream(folder_.File("rgdx_output.spec")) << kResults;
+  std::ofstream(folder_.File("rgdx_planned_outputs")) << kResults;
   dimensor_app::RunReport first;
   ASSERT_EQ(Size({"PFRCOMP"}, true, first), dimensor_app::kExitAllSized);
   const auto files = Files();
@@ -339,7 +339,7 @@ TEST_F(PlateFinCommandTest, ExamplePlantSizesItsPlateFinItemFromItsDimensions) {
 // A run without results changes no member, and an over-long flag from the
 // screen is stored as "NO".
 TEST_F(PlateFinCommandTest, ScreenOrderRunWithoutResultsChangesNothing) {
-  std::ofstream(folder_.File("rgdx_output.spec")) << ">>> RGDX_PF-R.PLV\nno result file\n";
+  std::ofstream(folder_.File("rgdx_planned_outputs")) << ">>> RGDX_PF-R.PLV\nno result file\n";
   rig_test::InstallationFor installation(rig_test::TestInstallation());
   auto session = rig_test::InstallIn(rig_test::ReadFile(document_), folder_.Path());
   CHxPlateFinObj item(1, "", "PFRCOMP", "", "", "", nullptr, session->Project(),
@@ -390,7 +390,7 @@ TEST_F(PlateFinCommandTest, InstallationComesFromTheOptionOrTheEnvironment) {
   EXPECT_NE(err.str().find("expected an absolute path"), std::string::npos) << err.str();
   EXPECT_EQ(rig_test::ReadFile(document_), before);
 
-  std::ofstream(folder_.File("rgdx_output.spec")) << kResults;
+  std::ofstream(folder_.File("rgdx_planned_outputs")) << kResults;
   std::ofstream(folder_.File("env.json"))
       << R"({ "installed": ["PLFX"], "executables": { "RGDXCOMApp.exe": ")"
       << DIMENSOR_RGDX_TEST_PROGRAM << R"(" } })";
