@@ -320,6 +320,15 @@ TEST_F(PlateFinCommandTest, ProgramNotInstalledKeepsTheEarlierRun) {
   ExpectNumber("PFRCOMP", "PF-R", "CpExchangerWidth", 47.244, "INCHES");
   EXPECT_FALSE(Saved("PFRCOMP", "PF-R", "CpExchangerDepth").has_value());
   EXPECT_FALSE(Saved("PFRCOMP", "PF-R", "CpExchangerVolume").has_value());
+
+  // Installed, but its launcher not listed: the cause is the item's reason,
+  // known before anything of the earlier run goes.
+  dimensor_app::RunReport unlisted;
+  EXPECT_EQ(SizeWith({"PFRCOMP"}, R"({ "installed": ["PLFX"] })", unlisted),
+            dimensor_app::kExitSomeFailed);
+  ASSERT_EQ(unlisted.items.size(), 1u);
+  EXPECT_EQ(unlisted.items[0].problem, "Size failed: Program not installed here: RGDXCOMApp.exe");
+  EXPECT_EQ(Files(), files);
 }
 
 }  // namespace
