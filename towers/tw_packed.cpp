@@ -385,6 +385,13 @@ void CTwObj::tw_pack_calculate_pack_height(double* pack_height, double diameter,
   char line[kLineLen];
   std::snprintf(line, sizeof line, kFormatTracePackHeight, *pack_height, packing->HETP, stages);
   calculations.AddTextList(line, '\n');
+  // An HETP of 0 or less (a packing name without a leading size, a negative
+  // one given) gives no packing at all: no column is sized on it.
+  if (!(*pack_height > 0.0) && !(packing->HETP > 0.0) && !design_failed) {
+    std::snprintf(line, sizeof line, kFormatMsgHetpNotAboveZero, packing->HETP,
+                  packing->packing_material);
+    ReportDesignFailure(line);
+  }
 }
 
 void CTwObj::tw_pack_calculate_HETP(double diameter) {

@@ -77,10 +77,11 @@ TEST_F(TowerFaultsTest, ColumnWithoutStageCountIsNotSized) {
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.out.find("  error: Column stages could not be obtained.\n"), std::string::npos)
         << run.out;
+    // A sizing that stopped writes no geometry: no zero a next run would
+    // read back as given.
     Saved saved(path);
-    EXPECT_EQ(saved.Slot("CpNumberTrays").Number(), 0);
-    EXPECT_EQ(saved.Number("CpTangentTangentHeight", "FEET"), 0);
-    EXPECT_EQ(saved.Number("CpVesselDiameter", "FEET"), 0);
+    for (const char* slot : {"CpNumberTrays", "CpTangentTangentHeight", "CpVesselDiameter"})
+      EXPECT_FALSE(saved.Slot(slot).IsValid()) << slot;
   }
 }
 
@@ -138,7 +139,7 @@ TEST_F(TowerFaultsTest, OverflowingDiametersAreErrors) {
     EXPECT_NE(run.out.find(std::string("  error: ") + c.error + "\n"), std::string::npos)
         << run.out;
     Saved saved(path);
-    EXPECT_EQ(saved.Number("CpVesselDiameter", "FEET"), 0);
+    EXPECT_FALSE(saved.Slot("CpVesselDiameter").IsValid());
     EXPECT_FALSE(saved.Slot("CpDesignTemperature").IsValid());
   }
 }
@@ -266,8 +267,8 @@ TEST_F(TowerFaultsTest, FailedSizingWritesNoZeroOverStoredGeometry) {
     EXPECT_EQ(saved.Slot(s.slot).Number(), s.value);
     EXPECT_STREQ(saved.Slot(s.slot).Units(), s.units);
   }
-  // Nothing was stored for the tray count: the 0 may be written.
-  EXPECT_EQ(saved.Slot("CpNumberTrays").Number(), 0);
+  // Nothing was stored for the tray count, and nothing is written there.
+  EXPECT_FALSE(saved.Slot("CpNumberTrays").IsValid());
 }
 
 }  // namespace

@@ -73,15 +73,16 @@ TEST(TowerShortcut, FluidRulesFillWhatTheStreamsLeaveOpen) {
     EXPECT_EQ(tower->Tray().end_stage, 12);
     EXPECT_EQ(tower->Tray().liq_mol_weight, 44);
   }
-  // Exits below absolute zero and a feed without liquid (so its temperature
-  // does not count): no vapour density from the gas law, so the default
-  // 0.075 PCF with its warning.
+  // Exits at absolute zero (-459.67 DEG F; colder ones are no possible
+  // state and are not used) and a feed without liquid (so its temperature
+  // does not count): no vapour density from the gas law at 0 K, so the
+  // default 0.075 PCF with its warning.
   std::string text = ReadFixture("shortcut.json");
   text = Replace(text, "\"LIQUID MASS FLOW\": { \"value\": 40000, \"units\": \"LB/H\" },", "");
   text = Replace(text, "\"value\": 110, \"units\": \"DEG F\"",
-                 "\"value\": -480, \"units\": \"DEG F\"");
+                 "\"value\": -459.67, \"units\": \"DEG F\"");
   text = Replace(text, "\"value\": 300, \"units\": \"DEG F\"",
-                 "\"value\": -475, \"units\": \"DEG F\"");
+                 "\"value\": -459.67, \"units\": \"DEG F\"");
   auto session = Install(text);
   auto tower = MakeTower(*session);
   tower->GetLastInfo();
