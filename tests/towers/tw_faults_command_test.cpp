@@ -533,4 +533,36 @@ TEST_F(TowerFaultsTest, HugeGivenValuesSettle) {
   }
 }
 
+// A ZEMOR double-diameter packed column whose top section (stages 1-9) has
+// the smaller diameter: the 4.0 ft section ends in the first group, yet the
+// top is the section of the lower stages, and each section keeps its own
+// packing. Top: 3.0 ft, 10 ft of "PK-A" = 2.0PPR, 10 + 4 = 14 ft; bottom:
+// 4.0 ft, 12 ft of "PK-B" = 1.5PPR, 12 + 6 = 18 ft.
+TEST_F(TowerFaultsTest, ZemorPackingsGoToTheSectionOnTop) {
+  std::string text = ReadFixture("packed.json");
+  text = Replace(text, "\"simulator\": 1", "\"simulator\": 4");
+  text = Replace(text, "\"category code\": \"DTW\"", "\"category code\": \"DDDT\"");
+  text = Replace(text, "\"Bottoms Exit\": \"BTM\" } }",
+                 R"("Bottoms Exit": "BTM", "SIZING SECTIONS": ["Z1", "Z2"] } })");
+  text = Replace(text, "\"PROC\": {},", R"("PROC": {
+      "Z1": { "slots": { "start stage": 1, "end stage": 9, "Internal type": "PACKED",
+        "Packing type": "PK-A", "TOWER DIAMETER": { "value": 3.0, "units": "FEET" },
+        "TOWER HEIGHT": { "value": 10, "units": "FEET" } } },
+      "Z2": { "slots": { "start stage": 10, "end stage": 20, "Internal type": "PACKED",
+        "Packing type": "PK-B", "TOWER DIAMETER": { "value": 4.0, "units": "FEET" },
+        "TOWER HEIGHT": { "value": 12, "units": "FEET" } } } },
+    "map": { "Mapping TOWER Packing Type": { "slots": { "PK-A": "2.0PPR", "PK-B": "1.5PPR" } } },)");
+  const std::string path = Write(text);
+  ExpectSettles(*this, path, [&](const std::string& p) { return Run({"size", p}); });
+  Saved saved(path);
+  EXPECT_NEAR(saved.Number("CpDiameterTopSection", "FEET"), 3.0, 1e-9);
+  EXPECT_NEAR(saved.Number("CpPackingHeightTopSection", "FEET"), 10.0, 1e-9);
+  EXPECT_NEAR(saved.Number("CpTangentTangentHeightTopSection", "FEET"), 14.0, 1e-9);
+  EXPECT_STREQ(saved.Slot("CpPackingMaterialTopSection").Text(), "2.0PPR");
+  EXPECT_NEAR(saved.Number("CpDiameterBottomSection", "FEET"), 4.0, 1e-9);
+  EXPECT_NEAR(saved.Number("CpPackingHeightBottomSection", "FEET"), 12.0, 1e-9);
+  EXPECT_NEAR(saved.Number("CpTangentTangentHeightBottomSection", "FEET"), 18.0, 1e-9);
+  EXPECT_STREQ(saved.Slot("CpPackingMaterialBottomSection").Text(), "1.5PPR");
+}
+
 }  // namespace
