@@ -73,6 +73,22 @@ TEST(TowerShortcut, FluidRulesFillWhatTheStreamsLeaveOpen) {
     EXPECT_EQ(tower->Tray().end_stage, 12);
     EXPECT_EQ(tower->Tray().liq_mol_weight, 44);
   }
+  {
+    // A bottoms exit with more liquid than the feed (50 000 against 40 000
+    // LB/H) carries the liquid: its MW 90 raises the feed's 70; the density
+    // takes the larger of 52 and 48 PCF, 52.
+    const std::string text =
+        Replace(ReadFixture("shortcut.json"),
+                R"("LIQUID MASS FLOW": { "value": 25000, "units": "LB/H" })",
+                R"("LIQUID MASS FLOW": { "value": 50000, "units": "LB/H" })");
+    auto session = Install(text);
+    auto tower = MakeTower(*session);
+    tower->GetLastInfo();
+    ASSERT_EQ(tower->tw_setup_main(), 1);
+    EXPECT_EQ(tower->Tray().max_liquid_flow, 50000);
+    EXPECT_EQ(tower->Tray().liq_mol_weight, 90);
+    EXPECT_EQ(tower->Tray().liq_density, 52);
+  }
   // Exits at absolute zero (-459.67 DEG F; colder ones are no possible
   // state and are not used) and a feed without liquid (so its temperature
   // does not count): no vapour density from the gas law at 0 K, so the
