@@ -75,6 +75,17 @@ TEST(TowerSections, MergeKeepsTheLargerFirstAndJoinsTheNearerGroup) {
   EXPECT_EQ(tower->Tray().top_stages, 9);
   EXPECT_EQ(tower->Tray().bottom_diameter, 6);
   EXPECT_EQ(tower->Tray().bottom_tray_spacing, 30);
+  // A tie goes to the first group: 4 ft at stages 1-7, 6 ft at 15-20, then
+  // a reading at stage 8, 7 from either start, joins the first group (6 ft),
+  // which then starts at 8 and has 6 + 7 = 13 stages.
+  TW_SECTION_GROUPS tie = {};
+  tower->tw_szstp_assign_values("Tray Sizing", Reading(4, 18, 1, 7), tie);
+  tower->tw_szstp_assign_values("Tray Sizing", Reading(6, 24, 15, 20), tie);
+  tower->tw_szstp_assign_values("Tray Sizing", Reading(5, 24, 8, 14), tie);
+  EXPECT_EQ(tie.start1, 8);
+  EXPECT_EQ(tie.stages1, 13);
+  EXPECT_EQ(tie.start2, 1);
+  EXPECT_EQ(tie.stages2, 7);
   // Packed readings of one group stack their heights.
   TW_SECTION_GROUPS packed = {};
   tower->tw_szstp_assign_values("Pack Sizing", Reading(5, 10, 1, 5), packed);
