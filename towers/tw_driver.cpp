@@ -60,8 +60,9 @@ int CTwObj::tw_main() {
   WriteStatus(kStatusFluid);
   tw_fluid();
   WriteStatus(kStatusSizingInfo);
-  // A simulator section that cannot stand, or a height step that found no
-  // packing height, ends the design with its error: no fallback stands for it.
+  // A simulator section that cannot stand, or a height step that refuses its
+  // figures (no packing height, a bed count beyond the limit), ends the
+  // design with its error: no fallback stands for it.
   const int simulator_sizes = tw_szstp_main();
   if (design_failed) return 0;
   if (simulator_sizes == 0 && tw_perform_sizing() == 0) return 0;

@@ -228,7 +228,7 @@ void CTwObj::tw_main_get_dimensions(CkvValueObject* object, InputLayer layer) {
       packing->number_of_sections =
           ReadFirstNumber(object, {kSlotCpPackedSections, kSlotPackedSections}, kUnitsNone,
                           sections)
-              ? static_cast<int>(std::ceil(sections))
+              ? TowerCount(std::ceil(sections))
               : 0;
     }
   } else if (trayed) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <initializer_list>
 #include <memory>
@@ -49,12 +50,6 @@ void Restage(SECTION_INFO& record) {
   record.number_of_stages = record.end_stage - record.start_stage + 1.0;
 }
 
-// A whole stage number within an int.
-int StageNumber(double stage) {
-  if (!(stage == stage)) return 0;
-  const double whole = std::trunc(stage);
-  return whole > 1e9 ? 1000000000 : whole < -1e9 ? -1000000000 : static_cast<int>(whole);
-}
 
 bool IsUsable(CkvValueObject* object) { return object != nullptr && object->IsValid(); }
 
@@ -77,12 +72,13 @@ bool ReadNumber(CkvValueObject* object, std::initializer_list<std::string> slots
   return false;
 }
 
-// A number field read only while it is unset.
+// A number field read only while it is unset; a stored value of 0 or less
+// is not given either.
 void FillNumber(CkvValueObject* object, double& field, std::initializer_list<std::string> slots,
                 const char* units) {
   if (field > 0.0) return;
   double value = 0.0;
-  if (ReadNumber(object, slots, units, value)) field = value;
+  if (ReadNumber(object, slots, units, value) && value > 0.0) field = value;
 }
 
 // The first non-empty text of `slots` into `field`; false when none.
@@ -232,6 +228,16 @@ int CMultiTwObj::readSection(const char* name, const char* list_kind, SECTION_IN
     if (filed_hetp) tw_pack_adjust_pack_height_map(start, end, 0.0, 0.0);
     return 0;
   }
+  // Stages that run backwards, lie below stage 1 or beyond any column have
+  // no place in the stage map: the section is left out, and said so.
+  if (!(start >= 1.0 && end >= start && end <= kMostStages)) {
+    if (filed_hetp) tw_pack_adjust_pack_height_map(start, end, 0.0, 0.0);
+    char message[kNameLen + 256];
+    std::snprintf(message, sizeof message, kFormatMsgSectionStagesSkipped, name, start, end,
+                  kMostStages);
+    ReportWarning(message);
+    return 0;
+  }
   record.tower_diameter = diameter;
   record.tray_spacing = packed ? 0.0 : spacing;
   record.pack_height = packed ? pack_height : 0.0;
@@ -247,7 +253,8 @@ int CMultiTwObj::readSection(const char* name, const char* list_kind, SECTION_IN
 // Every stage of the column goes to a section: the first section reaches up
 // to the condenser's stage (or stage 1), and each section reaches down over
 // the free stages after it, the last one to the reboiler's stage (or N). A
-// section reported with stages outside 1 to N keeps its reported range.
+// section reported with stages beyond N keeps its reported range; the stage
+// map is never read or written outside 1 to N.
 void CMultiTwObj::completeSections() {
   if (sections.empty()) return;
   const SearchLists lists = MakeSearchLists();
@@ -255,27 +262,29 @@ void CMultiTwObj::completeSections() {
   if (!lib_get_value_n(lists.databases, lists.objects, kSlotNumberOfStages, &stage_count,
                        kReadInherit))
     return;
-  const int n = StageNumber(stage_count);
-  if (n < 1) return;
+  // A count beyond the limit is refused by each section's set-up.
+  const int n = TowerCount(stage_count);
+  if (n < 1 || n > kMostStages) return;
   std::vector<char> used(static_cast<std::size_t>(n) + 1, 0);
-  if (check_exists(kSlotCondenserDuty)) used[1] = 1;
-  if (check_exists(kSlotReboilerDuty)) used[static_cast<std::size_t>(n)] = 1;
-  auto inside = [n](const SECTION_INFO& record) {
-    return StageNumber(record.start_stage) >= 1 && StageNumber(record.end_stage) <= n;
-  };
+  auto at = [&used](int stage) -> char& { return used[static_cast<std::size_t>(stage)]; };
+  // Stage 1 is the condenser's only when there is one: a section reported on
+  // stage 1 does not push the first section down.
+  const bool condenser = check_exists(kSlotCondenserDuty) != 0;
+  if (condenser) at(1) = 1;
+  if (check_exists(kSlotReboilerDuty)) at(n) = 1;
+  // Sections are read with 1 <= start <= end; only their stages up to N are marked.
   for (const auto& [key, record] : sections) {
-    const int first = std::max(1, StageNumber(record.start_stage));
-    const int last = std::min(n, StageNumber(record.end_stage));
-    for (int stage = first; stage <= last; ++stage) used[static_cast<std::size_t>(stage)] = 1;
+    const int last = std::min(n, TowerCount(record.end_stage));
+    for (int stage = TowerCount(record.start_stage); stage <= last; ++stage) at(stage) = 1;
   }
   // The first section upwards.
   {
     auto first_section = sections.begin();
     SECTION_INFO& record = first_section->second;
-    const int top = used[1] ? 2 : 1;
-    if (inside(record) && top <= n && !used[static_cast<std::size_t>(top)]) {
-      for (int stage = top; stage < StageNumber(record.start_stage); ++stage)
-        used[static_cast<std::size_t>(stage)] = 1;
+    const int top = condenser ? 2 : 1;
+    const int start = TowerCount(record.start_stage);
+    if (TowerCount(record.end_stage) <= n && top < start && !at(top)) {
+      for (int stage = top; stage < start; ++stage) at(stage) = 1;
       const double old_start = record.start_stage;
       record.start_stage = top;
       Restage(record);
@@ -287,15 +296,17 @@ void CMultiTwObj::completeSections() {
       sections.insert(std::move(node));
     }
   }
-  // Every section downwards, in stage order.
+  // Every section downwards, in stage order; one ending at or beyond N has
+  // nothing below it to take.
   for (auto& [key, record] : sections) {
-    if (!inside(record)) continue;
-    int last = StageNumber(record.end_stage);
-    while (last + 1 <= n && !used[static_cast<std::size_t>(last + 1)]) {
+    const int end = TowerCount(record.end_stage);
+    if (end >= n) continue;
+    int last = end;
+    while (last + 1 <= n && !at(last + 1)) {
       ++last;
-      used[static_cast<std::size_t>(last)] = 1;
+      at(last) = 1;
     }
-    if (last == StageNumber(record.end_stage)) continue;
+    if (last == end) continue;
     const double old_end = record.end_stage;
     record.end_stage = last;
     Restage(record);
@@ -445,6 +456,11 @@ void CMultiTwObj::getTokens(const int* section_number, char* suffix, std::size_t
 CMultiTwObj::TokenParts CMultiTwObj::SelectToken(const std::string& token, bool set_section) {
   TokenParts parts = {};
   splitTokens(token.c_str(), &parts.section_number, parts.kind, sizeof parts.kind);
+  // The sub-section number closes the token; a kind in the simulator's own
+  // letter case sorts the parts of one section otherwise than in capitals.
+  const std::size_t last_separator = token.rfind(kTokenSeparator);
+  parts.sub_section =
+      last_separator == std::string::npos ? 0 : std::atoi(token.c_str() + last_separator + 1);
   parts.trayed = std::strcmp(parts.kind, kItemTrayed) == 0;
   getTokens(&parts.section_number, parts.suffix, sizeof parts.suffix);
   if (set_section) tw_set_section(parts.suffix);
@@ -487,7 +503,8 @@ int CMultiTwObj::getCompInfo() {
       GetTowerTrStruct(internals.tray_info);
     } else {
       GetTowerPkStruct(internals.packing_info);
-      if (!token.empty() && token.back() == '2') internals.packing_info.second_packed_subsection = 1;
+      if (parts.sub_section == kSecondPackedSubSection)
+        internals.packing_info.second_packed_subsection = 1;
     }
     tw_get_kvpcomp_info(parts.suffix, &internals);
     tw_get_project_info(parts.suffix, &internals);
@@ -619,8 +636,7 @@ std::string RowName(const SectionRow& row, const char* suffix, bool second) {
 }
 
 // The value of the `occurrence`-th entry named `name` (from 0), else of the
-// first: the sub-sections of one tower section share their suffix, and each
-// finds its own entry where ReturnValues listed one per sub-section.
+// first: a name listed once stands for every section.
 bool ListedNumber(CStrList& names, CStrList& values, const std::string& name, int occurrence,
                   double* number, char* units, std::size_t units_size) {
   int first = -1;
@@ -650,16 +666,14 @@ bool ListedNumber(CStrList& names, CStrList& values, const std::string& name, in
 
 void CMultiTwObj::SetSectionRows(std::span<const SectionRow> rows, CStrList& names,
                                  CStrList& values, QM_TW_INFO* tray, PACKING_INFO* pack,
-                                 const char* suffix, int occurrence) {
+                                 const char* suffix) {
   const bool second = pack != nullptr && pack->second_packed_subsection != 0;
   for (const SectionRow& row : rows) {
     double& field = row.tray != nullptr ? tray->*row.tray : pack->*row.pack;
     const std::string name = RowName(row, suffix, second);
     double number = 0.0;
     char units[kNameLen] = {};
-    // A name without the suffix is the same for every section: its first
-    // entry gives every section its value.
-    if (!ListedNumber(names, values, name, row.suffixed ? occurrence : 0, &number, units,
+    if (!ListedNumber(names, values, name, screen_entries_taken[name]++, &number, units,
                       sizeof units)) {
       field = 0.0;
       continue;
@@ -675,19 +689,17 @@ void CMultiTwObj::ReturnSectionRows(std::span<const SectionRow> rows, CStrList& 
   for (const SectionRow& row : rows) {
     const double value = row.tray != nullptr ? tray->*row.tray : pack->*row.pack;
     char text[kValueTextLen] = {};
-    if (ScreenValueOfKind(row.kind, value, text, sizeof text))
+    if (ScreenValueOfKind(row.kind, value, text, sizeof text, !row.suffixed))
       list2_add_slot_value(&names, &values, RowName(row, suffix, second).c_str(), text, 0);
   }
 }
 
 int CMultiTwObj::SetValues(CStrList& names, CStrList& values) {
   GetLastInfo();
-  std::map<std::string, int> sub_sections;
+  screen_entries_taken.clear();
   for (auto& [token, internals] : section_internals) {
     const TokenParts parts = SelectToken(token, true);
-    screen_occurrence = sub_sections[parts.suffix]++;
-    SetSectionRows(kHeightRows, names, values, &internals.tray_info, nullptr, section_name,
-                   screen_occurrence);
+    SetSectionRows(kHeightRows, names, values, &internals.tray_info, nullptr, section_name);
     if (parts.trayed) {
       SetItemCode(kItemTrayed);
       setTraySectionValues(names, values, &internals.tray_info);
@@ -696,7 +708,7 @@ int CMultiTwObj::SetValues(CStrList& names, CStrList& values) {
       setPackSectionValues(names, values, &internals.packing_info);
     }
   }
-  screen_occurrence = 0;
+  screen_entries_taken.clear();
   return 1;
 }
 
@@ -720,7 +732,7 @@ int CMultiTwObj::ReturnValues(CStrList& names, CStrList& values) {
 
 int CMultiTwObj::setTraySectionValues(CStrList& names, CStrList& values, QM_TW_INFO* tray) {
   if (IsTrayedCode())
-    SetSectionRows(kTrayRows, names, values, tray, nullptr, section_name, screen_occurrence);
+    SetSectionRows(kTrayRows, names, values, tray, nullptr, section_name);
   return 1;
 }
 
@@ -732,7 +744,7 @@ int CMultiTwObj::retTraySectionValues(CStrList& names, CStrList& values, QM_TW_I
 }
 
 int CMultiTwObj::setPackSectionValues(CStrList& names, CStrList& values, PACKING_INFO* pack) {
-  SetSectionRows(kPackRows, names, values, nullptr, pack, section_name, screen_occurrence);
+  SetSectionRows(kPackRows, names, values, nullptr, pack, section_name);
   return 1;
 }
 

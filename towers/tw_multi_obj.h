@@ -18,6 +18,8 @@ namespace tw_multi_text {
 inline constexpr const char* kTokenPrefix = "Section";
 inline constexpr const char* kFormatToken = "%s-%d-%s-%d";
 inline constexpr char kTokenSeparator = '-';
+// The sub-section number of a second packed part, whose slots end in 2.
+inline constexpr int kSecondPackedSubSection = 2;
 // The kind of the general sizing-section list: read from each section.
 inline constexpr const char* kKindUnknown = "UNKNOWN";
 // Section suffixes of the item's slot names.
@@ -26,6 +28,17 @@ inline constexpr const char* kSuffixMiddle = "MiddleSection";
 inline constexpr const char* kSuffixBottom = "BottomSection";
 // A ZEMOR block numbering its stages from the top when this is 1.
 inline constexpr const char* kSlotTopDownNumbering = "TopDownNumbering";
+// A simulator section whose stages cannot be placed on the column.
+inline constexpr const char* kFormatMsgSectionStagesSkipped =
+    "Simulator section %s is not used: its stages %.15g to %.15g are not a range within "
+    "stages 1 to %d.";
+// Calculation lines of a section's height as written.
+inline constexpr const char* kFormatTraceSectionJoined =
+    "Section %d height(%6.2f ft) = this part(%6.2f ft) + part before(%6.2f ft) - BotHt(%6.2f ft) "
+    "- Vap. Ht(%6.2f ft).";
+inline constexpr const char* kFormatTraceSectionEnds =
+    "Section %d height(%6.2f ft) = height(%6.2f ft) - Vap. Ht(%6.2f ft) - BotHt(%6.2f ft) + "
+    "joints(%4.2f ft).";
 // The counts of sections written with the results.
 inline constexpr const char* kSlotTrayedSectionCount = "Number of Trayed Sections";
 inline constexpr const char* kSlotPackedSectionCount = "Number of Packed Sections";
@@ -100,18 +113,21 @@ class CMultiTwObj : public CTwObj {
   int retPackSectionValues(CStrList& names, CStrList& values, PACKING_INFO* pack);
   // A table of rows between the lists and one section's records: a name not
   // in the lists sets its field to 0; a value with units that came without
-  // them leaves the field. A suffixed name is taken from its `occurrence`-th
-  // entry: the sub-sections of one section share the suffix.
+  // them leaves the field. The k-th section (in token order) that exchanges
+  // a name takes its k-th entry, as ReturnValues listed them; a name listed
+  // once gives every section its value.
   void SetSectionRows(std::span<const SectionRow> rows, CStrList& names, CStrList& values,
-                      QM_TW_INFO* tray, PACKING_INFO* pack, const char* suffix,
-                      int occurrence);
-  // Values with units only above 0; numbers without units whenever not 0.
+                      QM_TW_INFO* tray, PACKING_INFO* pack, const char* suffix);
+  // Suffixed values with units only above 0, numbers without units whenever
+  // not 0; a name without the suffix for every section, 0 included, so that
+  // each section finds its own entry again.
   void ReturnSectionRows(std::span<const SectionRow> rows, CStrList& names, CStrList& values,
                          const QM_TW_INFO* tray, const PACKING_INFO* pack, const char* suffix);
   // A token's number, kind and suffix; the suffix set as the tower's
   // section name when `set_section`.
   struct TokenParts {
     int section_number;
+    int sub_section;  // 2 names a second packed sub-section's slots
     bool trayed;
     char kind[32];
     char suffix[30];
@@ -132,6 +148,7 @@ class CMultiTwObj : public CTwObj {
     int number = 0;
     double diameter = 0.0;
     double height = 0.0;
+    bool refused = false;  // its figures were refused (too many beds)
   };
   // One section sized into its records; 0 when its set-up failed. Its
   // diameter (FEET) and height as the next section sees them into `done`.
@@ -139,8 +156,12 @@ class CMultiTwObj : public CTwObj {
                      const PreviousSection& previous, PreviousSection& done);
   void TrayedSectionHeight(int section_number, QM_TW_INFO& tray, const PreviousSection& previous,
                            double* diameter, double* height);
-  void PackedSectionHeight(int section_number, const SECTION_INFO* record, CInternals& internals,
+  // False, with the error, when the section's packed beds are beyond the limit.
+  bool PackedSectionHeight(int section_number, const SECTION_INFO* record, CInternals& internals,
                            const PreviousSection& previous, double* diameter, double* height);
+  bool BedsWithinLimit(const PACKING_INFO& pack);
+  void JoinSectionHeight(int section_number, const PreviousSection& previous, double* height,
+                         double sump_height, double vapor_height);
 
   // Members, in the host's order -------------------------------------------------
   int section_count = 0;
@@ -154,9 +175,9 @@ class CMultiTwObj : public CTwObj {
   // stopped at, left without a diameter or never reached (0); empty until a
   // Size runs. A section not sized writes no results.
   std::map<std::string, int> section_sized;
-  // While SetValues runs: how many sub-sections before this one share its
-  // suffix.
-  int screen_occurrence = 0;
+  // While SetValues runs: how many entries of each name the sections before
+  // this one have taken.
+  std::map<std::string, int> screen_entries_taken;
 
  private:
   void CopyMultiPart(const CMultiTwObj& other);

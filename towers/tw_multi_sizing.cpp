@@ -2,6 +2,8 @@
 // simulator section's values, the design, trays and heights joined along
 // the column) and each section's results written under its suffix.
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstring>
 
 #include "host/kvbsob.h"
@@ -24,8 +26,9 @@ int CMultiTwObj::Size() {
   for (auto& [token, internals] : section_internals) {
     PreviousSection done;
     if (!SizeOneSection(token, internals, previous, done)) return 0;
-    // A section left without a diameter fails the tower, wherever it stands.
-    const bool sized = done.diameter > 0.0;
+    // A section left without a diameter, or whose figures were refused,
+    // fails the tower, wherever it stands.
+    const bool sized = done.diameter > 0.0 && !done.refused;
     section_sized[token] = sized ? 1 : 0;
     every_section_sized = every_section_sized && sized;
     previous = done;
@@ -79,13 +82,22 @@ int CMultiTwObj::SizeOneSection(const std::string& token, CInternals& internals,
     TrayedSectionHeight(parts.section_number, internals.tray_info, previous,
                         &done.diameter, &done.height);
   } else {
-    PackedSectionHeight(parts.section_number, record, internals, previous,
-                        &done.diameter, &done.height);
+    done.refused = !PackedSectionHeight(parts.section_number, record, internals, previous,
+                                        &done.diameter, &done.height);
   }
   return 1;
 }
 
 // Heights -------------------------------------------------------------------------------
+
+namespace {
+
+// Room for a calculation line of a section's height.
+constexpr std::size_t kTraceLen = 256;
+// A section's stored height of 0 or less is not given.
+bool IsGivenHeight(double height) { return height > 0.0; }
+
+}  // namespace
 
 // A height is worked out only when none is given; a given one stands as it
 // is. A height that could not be worked out (no trays) is not adjusted into
@@ -95,7 +107,8 @@ void CMultiTwObj::TrayedSectionHeight(int section_number, QM_TW_INFO& tray,
                                       double* height) {
   *diameter = tray.tower_diameter;
   *height = tray.tangent_height;
-  if (*height != 0.0) return;
+  if (IsGivenHeight(*height)) return;
+  tray.tangent_height = 0.0;
   SetTowerTrStruct(tray);
   twst1_height();
   GetTowerTrStruct(tray);
@@ -104,7 +117,7 @@ void CMultiTwObj::TrayedSectionHeight(int section_number, QM_TW_INFO& tray,
   double vapor = tray.vapor_disengagement_height;
   if (section_number == previous.number) {
     tray.tower_diameter = std::max(previous.diameter, *diameter);
-    if (h > 0.0) h = h + previous.height - sump - vapor;
+    if (h > 0.0) JoinSectionHeight(section_number, previous, &h, sump, vapor);
   } else if (h > 0.0) {
     calcSectionHeight(&section_number, &h, &sump, &vapor);
   }
@@ -112,36 +125,66 @@ void CMultiTwObj::TrayedSectionHeight(int section_number, QM_TW_INFO& tray,
   *height = h;
 }
 
-// The sump and vapour heights are the section's own (its tray record).
-void CMultiTwObj::PackedSectionHeight(int section_number, const SECTION_INFO* record,
+// The sump and vapour heights are the section's own (its tray record). The
+// slots of a packed part are named by its own sub-section number (set from
+// its token with its inputs), not by the part sized before it.
+bool CMultiTwObj::PackedSectionHeight(int section_number, const SECTION_INFO* record,
                                       CInternals& internals, const PreviousSection& previous,
                                       double* diameter, double* height) {
   PACKING_INFO& pack = internals.packing_info;
   const QM_TW_INFO& tray = internals.tray_info;
   *diameter = pack.tower_diameter;
   *height = pack.tangent_height;
-  if (*height != 0.0 && pack.pack_height > 0.0) return;
+  if (IsGivenHeight(*height) && pack.pack_height > 0.0) return BedsWithinLimit(pack);
   const double stages = record != nullptr ? record->number_of_stages : tray.number_of_stages;
   double sump = tray.bottom_sump_height;
   double vapor = tray.vapor_disengagement_height;
   // Worked on the working record, so that the HETP the packed height took
   // stays with the section.
   SetTowerPkStruct(pack);
-  if (!(packing->pack_height > 0.0))
-    tw_pack_calculate_pack_height(&packing->pack_height, *diameter, stages);
+  if (!(packing->pack_height > 0.0)) {
+    if (record != nullptr) {
+      tw_pack_calculate_section_pack_height(&packing->pack_height, *diameter,
+                                            record->start_stage, record->end_stage);
+    } else {
+      tw_pack_calculate_pack_height(&packing->pack_height, *diameter, stages);
+    }
+  }
   tw_pack_calculate_height(&packing->tangent_height, packing->pack_height, *diameter, stages,
                            vapor, sump);
   GetTowerPkStruct(pack);
   double h = pack.tangent_height;
   if (section_number == previous.number) {
-    pack.second_packed_subsection = 1;
     pack.tower_diameter = std::max(previous.diameter, *diameter);
-    if (h > 0.0) h = h + previous.height - sump - vapor;
+    if (h > 0.0) JoinSectionHeight(section_number, previous, &h, sump, vapor);
   } else if (h > 0.0) {
     calcSectionHeight(&section_number, &h, &sump, &vapor);
   }
   pack.tangent_height = h;
   *height = h;
+  return BedsWithinLimit(pack);
+}
+
+// The beds the writer counts for the section: its own number, else its
+// packed height over the largest bed.
+bool CMultiTwObj::BedsWithinLimit(const PACKING_INFO& pack) {
+  double beds = pack.number_of_sections;
+  if (!(beds > 0.0) && pack.pack_height > 0.0 && pack.max_section_height > 0.0)
+    beds = std::ceil(pack.pack_height / pack.max_section_height);
+  SetTowerPkStruct(pack);
+  return tw_pack_check_bed_count(beds) != 0;
+}
+
+// A part of the section sized before joins it: one height for both, less
+// this part's sump and vapour heights, which the part before keeps.
+void CMultiTwObj::JoinSectionHeight(int section_number, const PreviousSection& previous,
+                                    double* height, double sump_height, double vapor_height) {
+  const double own = *height;
+  *height = own + previous.height - sump_height - vapor_height;
+  char line[kTraceLen];
+  std::snprintf(line, sizeof line, kFormatTraceSectionJoined, section_number, *height, own,
+                previous.height, sump_height, vapor_height);
+  calculations.AddTextList(line, '\n');
 }
 
 // A section keeps its vapour-disengagement height only as section 1 and its
@@ -149,8 +192,24 @@ void CMultiTwObj::PackedSectionHeight(int section_number, const SECTION_INFO* re
 void CMultiTwObj::calcSectionHeight(const int* section_number, double* height,
                                     double* sump_height, double* vapor_height) {
   constexpr double kJoinAllowanceFt = 1.0;
-  if (*section_number != 1) *height = *height - *vapor_height + kJoinAllowanceFt;
-  if (*section_number != section_count) *height = *height - *sump_height + kJoinAllowanceFt;
+  const double own = *height;
+  double vapor_taken = 0.0;
+  double sump_taken = 0.0;
+  double allowance = 0.0;
+  if (*section_number != 1) {
+    vapor_taken = *vapor_height;
+    allowance += kJoinAllowanceFt;
+  }
+  if (*section_number != section_count) {
+    sump_taken = *sump_height;
+    allowance += kJoinAllowanceFt;
+  }
+  if (allowance == 0.0) return;
+  *height = own - vapor_taken - sump_taken + allowance;
+  char line[kTraceLen];
+  std::snprintf(line, sizeof line, kFormatTraceSectionEnds, *section_number, *height, own,
+                vapor_taken, sump_taken, allowance);
+  calculations.AddTextList(line, '\n');
 }
 
 // Results -------------------------------------------------------------------------------

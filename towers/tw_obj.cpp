@@ -242,13 +242,6 @@ const ScreenUnits* UnitsOf(ScreenKind kind) {
 // Room for a value text: a number, a line feed and a units name.
 constexpr std::size_t kScreenTextLen = 128;
 
-// A number cut to a whole count toward zero, held within an int.
-int WholeCount(double number) {
-  const double whole = std::trunc(number);
-  if (!(whole == whole)) return 0;
-  return whole > INT_MAX ? INT_MAX : whole < INT_MIN ? INT_MIN : static_cast<int>(whole);
-}
-
 }  // namespace
 
 // Every tower exchanges the two heights, then the list of its kind; a kind
@@ -336,9 +329,10 @@ void CTwObj::ReturnScreenRows(std::span<const ScreenRow> rows, CStrList& names,
   }
 }
 
-bool CTwObj::ScreenValueOfKind(ScreenKind kind, double value, char* text, std::size_t size) {
+bool CTwObj::ScreenValueOfKind(ScreenKind kind, double value, char* text, std::size_t size,
+                               bool even_unset) {
   const ScreenUnits* units = UnitsOf(kind);
-  if (units != nullptr ? !(value > 0.0) : value == 0.0) return false;
+  if (!even_unset && (units != nullptr ? !(value > 0.0) : value == 0.0)) return false;
   if (units != nullptr) {
     ScreenValueText(value, units->record, units->english, units->metric, unit_type, text, size);
   } else {
@@ -357,7 +351,7 @@ void CTwObj::SetScreenRows(std::span<const ScreenRow> rows, CStrList& names, CSt
     const bool found =
         list2_get_slot_value_n(&names, &values, row.name, &number, units, sizeof units) != 0;
     if (row.kind == ScreenKind::kSections) {
-      packing->number_of_sections = found ? WholeCount(number) : 0;
+      packing->number_of_sections = found ? TowerCount(number) : 0;
       continue;
     }
     double& field = row.tray != nullptr ? tw->*row.tray : packing->*row.packed;
@@ -403,6 +397,12 @@ int CTwObj::GetValueFromDesCriteria(const char* name, double& value, const char*
 }
 
 // Shared helpers ---------------------------------------------------------------------
+
+int tw_text::TowerCount(double number) {
+  const double whole = std::trunc(number);
+  if (!(whole == whole)) return 0;
+  return whole > INT_MAX ? INT_MAX : whole < INT_MIN ? INT_MIN : static_cast<int>(whole);
+}
 
 void CTwObj::WriteStatus(const StatusStep& step) {
   status_write(step.percent, kStatusModeSizing, step.text);

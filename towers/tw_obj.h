@@ -22,6 +22,15 @@ struct StatusStep {
 };
 inline constexpr int kStatusModeSizing = 3;
 
+// Limits of the counts a document gives: a column of more stages, a stage
+// numbered beyond it, or a packed height in more beds is refused, so that
+// nothing is allocated or written in proportion to an outside number.
+inline constexpr int kMostStages = 1000;
+inline constexpr int kMostPackedBeds = 100;
+// A count or stage number as a whole number toward zero, held within an int
+// (not a number: 0): every count a document gives passes through it.
+int TowerCount(double number);
+
 // Codes and keys.
 inline constexpr const char* kCategorySingle = "DTW";
 inline constexpr const char* kCategoryDouble = "DDDT";
@@ -197,6 +206,10 @@ inline constexpr StatusStep kStatusInletMaxima = {
 inline constexpr StatusStep kStatusSetupDone = {
     50, "Completed processing information required for tower sizing."};
 inline constexpr const char* kMsgNoStages = "Column stages could not be obtained.";
+// A document's stage count beyond the stated limit (kMostStages).
+inline constexpr const char* kFormatMsgTooManyStages =
+    "The column's %.15g stages (condenser and reboiler not counted) are beyond the limit of "
+    "%d stages; it is not sized.";
 inline constexpr const char* kMsgNoPressures = "Column pressures could not be obtained.";
 inline constexpr const char* kMsgNoTemperatures = "Column temperatures could not be obtained.";
 inline constexpr const char* kMsgNoLiquidFlows = "Column liquid flows could not be obtained.";
@@ -447,6 +460,9 @@ inline constexpr const char* kFormatTracePackedSections =
     "dNoSection(%f) = __max( 1, packing->pack_height(%6.2f) / packing->max_section_height(%6.2f) )";
 inline constexpr const char* kFormatTracePackHeight =
     "pack_ht(%6.2f) = packing->HETP(%6.2f) * no_of_trays(%.2f)";
+inline constexpr const char* kFormatMsgTooManyBeds =
+    "Number of packed beds %.15g is beyond the limit of %d beds (packed height %.15g ft, "
+    "largest bed %.15g ft).";
 inline constexpr const char* kTraceHetp = "----Calculating HETP: tw_pack_calculate_HETP()-----";
 inline constexpr const char* kFormatTracePackedHeight =
     "total_height(%6.2f) = pack_ht(%6.2f) + vap_ht(%6.2f) + bot_ht(%6.2f)";
@@ -630,8 +646,10 @@ class CTwObj : public CSizeEquip {
   void ReturnScreenRows(std::span<const ScreenRow> rows, CStrList& names, CStrList& values);
   void SetScreenRows(std::span<const ScreenRow> rows, CStrList& names, CStrList& values);
   // One screen value as its list text; false when it is left out: a value
-  // with units not above 0, a number without units at 0.
-  bool ScreenValueOfKind(ScreenKind kind, double value, char* text, std::size_t size);
+  // with units not above 0, a number without units at 0 (unless
+  // `even_unset`: then every value is listed).
+  bool ScreenValueOfKind(ScreenKind kind, double value, char* text, std::size_t size,
+                         bool even_unset = false);
   // One listed number (with the units it came in) into its field: a value
   // with units converts into the record's units, and stays when it came
   // without units or in units that do not convert; a number without units is
@@ -764,8 +782,6 @@ class CTwObj : public CSizeEquip {
   void tw_stp2_convert_section_units(double* value, const char* target, const char* slot,
                                      const char* rating_slot, const char* quantity,
                                      const char* unit_shown);
-  // Each section named by a section list slot of the block data, in list
-  // order; 0, with `memory_message`, when the list's buffer cannot be had.
   // False, with the error naming the section, when a section of a
   // double-diameter tower has no diameter or starts after its end.
   bool tw_szstp_section_stands(const char* section, const TW_SECTION_READING& reading);
@@ -774,6 +790,8 @@ class CTwObj : public CSizeEquip {
   // convert.
   bool tw_szstp_convert_section_value(double* value, const char* units, const char* target,
                                       const char* quantity);
+  // Each section named by a section list slot of the block data, in list
+  // order; 0, with `memory_message`, when the list's buffer cannot be had.
   int tw_szstp_for_each_section(const char* slot, const char* memory_message,
                                 const std::function<void(const char*)>& visit);
   // The section's "Internal type" (simulation data database, inherited),
@@ -887,6 +905,16 @@ class CTwObj : public CSizeEquip {
   // The whole-tower design: defaults, factor, pressure drop at flood, flood
   // diameter; 0 when it gives none.
   int tw_pack_whole_tower();
+  // The packed height of a multi-section tower's section on stages `start`
+  // to `end`: only the simulator's HETP of that very range is taken.
+  void tw_pack_calculate_section_pack_height(double* pack_height, double diameter, double start,
+                                             double end);
+  // The packed height with the simulator HETP of the first map entry whose
+  // stages `fits`, else the criterion or the rules.
+  void tw_pack_pack_height_by_entry(double* pack_height, double diameter, double stages,
+                                    const std::function<bool(double, double)>& fits);
+  // 0, with the error, when `beds` packed beds are beyond kMostPackedBeds.
+  int tw_pack_check_bed_count(double beds);
 
   // Reactor columns (tw_reactor.cpp) -----------------------------------------------------
   int tw_pre_is_reactor();

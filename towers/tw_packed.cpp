@@ -335,7 +335,11 @@ void CTwObj::tw_pack_calc_packedheight_for_dtw() {
     tw_pack_calculate_height(&packing->tangent_height, packing->pack_height,
                              packing->tower_diameter, tw->number_of_stages,
                              tw->vapor_disengagement_height, tw->bottom_sump_height);
-  if (!IsPackedCode() || packing->number_of_sections > 0) return;
+  if (!IsPackedCode()) return;
+  if (packing->number_of_sections > 0) {
+    tw_pack_check_bed_count(packing->number_of_sections);
+    return;
+  }
   double sections = 1.0;
   if (packing->pack_height > 0.0 && packing->max_section_height > 0.0) {
     sections = packing->pack_height / packing->max_section_height;
@@ -345,13 +349,34 @@ void CTwObj::tw_pack_calc_packedheight_for_dtw() {
                   packing->max_section_height);
     calculations.AddTextList(line, '\n');
   }
-  packing->number_of_sections = static_cast<int>(std::ceil(sections));
+  if (tw_pack_check_bed_count(std::ceil(sections)))
+    packing->number_of_sections = TowerCount(std::ceil(sections));
 }
 
 // A simulator packing section of the same stage count wins; without
 // simulator sections a given HETP wins over the criterion and the rules;
 // with sections of other stage counts the criterion wins over a given HETP.
 void CTwObj::tw_pack_calculate_pack_height(double* pack_height, double diameter, double stages) {
+  tw_pack_pack_height_by_entry(pack_height, diameter, stages, [stages](double start, double end) {
+    const double span = end - start + 1.0;
+    return span > 0.0 && span == stages;
+  });
+}
+
+// Sections of one stage count each take their own HETP, not the first
+// entry of that count.
+void CTwObj::tw_pack_calculate_section_pack_height(double* pack_height, double diameter,
+                                                   double start, double end) {
+  const double own_start = TowerCount(start);
+  const double own_end = TowerCount(end);
+  tw_pack_pack_height_by_entry(pack_height, diameter, end - start + 1.0,
+                               [own_start, own_end](double entry_start, double entry_end) {
+                                 return entry_start == own_start && entry_end == own_end;
+                               });
+}
+
+void CTwObj::tw_pack_pack_height_by_entry(double* pack_height, double diameter, double stages,
+                                          const std::function<bool(double, double)>& fits) {
   auto criterion_or_rules = [&]() {
     double hetp = 0.0;
     if (GetValueFromDesCriteria(kSlotHetp, hetp, kUnitsFeet)) {
@@ -360,30 +385,38 @@ void CTwObj::tw_pack_calculate_pack_height(double* pack_height, double diameter,
       tw_pack_calculate_HETP(diameter);
     }
   };
+  // The line shows the HETP the height was worked with, the simulator's
+  // where an entry gave it.
+  double hetp_used = 0.0;
   if (!pack_height_map.empty()) {
     bool found = false;
     for (const auto& [key, hetp] : pack_height_map) {
       if (key.empty()) continue;
+      // Whole stage numbers, held within an int whatever the report says.
       const std::vector<std::string> tokens = Tokens(key, '_');
-      const int start = tokens.size() > 1 ? std::atoi(tokens[1].c_str()) : 0;
-      const int end = tokens.size() > 2 ? std::atoi(tokens[2].c_str()) : 0;
-      const double span = static_cast<double>(end - start + 1);
-      if (span > 0.0 && span == stages) {
-        *pack_height = hetp * span;
+      const double start =
+          tokens.size() > 1 ? TowerCount(std::strtod(tokens[1].c_str(), nullptr)) : 0;
+      const double end =
+          tokens.size() > 2 ? TowerCount(std::strtod(tokens[2].c_str(), nullptr)) : 0;
+      if (fits(start, end)) {
+        *pack_height = hetp * (end - start + 1.0);
         found = *pack_height > 0.0;
+        hetp_used = hetp;
         break;
       }
     }
     if (!found) {
       criterion_or_rules();
       *pack_height = packing->HETP * stages;
+      hetp_used = packing->HETP;
     }
   } else {
     if (packing->HETP == 0.0) criterion_or_rules();
     *pack_height = packing->HETP * stages;
+    hetp_used = packing->HETP;
   }
   char line[kLineLen];
-  std::snprintf(line, sizeof line, kFormatTracePackHeight, *pack_height, packing->HETP, stages);
+  std::snprintf(line, sizeof line, kFormatTracePackHeight, *pack_height, hetp_used, stages);
   calculations.AddTextList(line, '\n');
   // An HETP of 0 or less (a packing name without a leading size, a negative
   // one given) gives no packing at all: no column is sized on it.
@@ -392,6 +425,15 @@ void CTwObj::tw_pack_calculate_pack_height(double* pack_height, double diameter,
                   packing->packing_material);
     ReportDesignFailure(line);
   }
+}
+
+int CTwObj::tw_pack_check_bed_count(double beds) {
+  if (!(beds > kMostPackedBeds)) return 1;
+  char message[kLineLen];
+  std::snprintf(message, sizeof message, kFormatMsgTooManyBeds, beds, kMostPackedBeds,
+                packing->pack_height, packing->max_section_height);
+  ReportDesignFailure(message);
+  return 0;
 }
 
 void CTwObj::tw_pack_calculate_HETP(double diameter) {

@@ -42,10 +42,19 @@ constexpr char kReboilerMark = 'R';
 
 int CTwObj::tw_setup_main() {
   WriteStatus(kStatusCheckingModel);
+  // A stage count beyond any column would be designed into as many trays.
+  auto within_limit = [this]() {
+    if (!(tw->number_of_stages > kMostStages)) return 1;
+    char message[kNameLen];
+    std::snprintf(message, sizeof message, kFormatMsgTooManyStages, tw->number_of_stages,
+                  kMostStages);
+    ReportError(message);
+    return 0;
+  };
   if (SameTextIgnoringCase(item_model, kModelShortcut))
-    return tw_setup_for_shortcut_models(kShortcutCaseShortcut);
+    return tw_setup_for_shortcut_models(kShortcutCaseShortcut) && within_limit();
   if (SameTextIgnoringCase(item_model, kModelVumpa) || SameTextIgnoringCase(item_model, kModelTebro))
-    return tw_setup_for_shortcut_models(kShortcutCaseVumpaTebro);
+    return tw_setup_for_shortcut_models(kShortcutCaseVumpaTebro) && within_limit();
 
   struct Profile {
     StatusStep status;
@@ -59,6 +68,7 @@ int CTwObj::tw_setup_main() {
     ReportError(kMsgNoStages);
     return 0;
   }
+  if (!within_limit()) return 0;
   // The flows' smallest values are not kept.
   double unused_liquid_min = 0.0;
   double unused_vapor_min = 0.0;

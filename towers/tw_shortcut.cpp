@@ -110,13 +110,13 @@ int CTwObj::tw_setup_get_tray_no_for_shortcut_simsci() {
   double removed = 0.0;
   char key[kKeyLen];
   WriteStatus(kStatusShortcutCondenser);
-  std::snprintf(key, sizeof key, "%i", static_cast<int>(tw->number_of_stages));
+  std::snprintf(key, sizeof key, "%i", TowerCount(tw->number_of_stages));
   if (tw_shortcut_duty_listed(kSlotCondenserDutyTable, key)) {
     removed += 1.0;
     tw->start_stage = 2.0;
   }
   WriteStatus(kStatusShortcutReboiler);
-  std::snprintf(key, sizeof key, "%d", static_cast<int>(tw->number_of_stages));
+  std::snprintf(key, sizeof key, "%d", TowerCount(tw->number_of_stages));
   if (tw_shortcut_duty_listed(kSlotReboilerDutyTable, key)) {
     removed += 1.0;
     tw->end_stage -= 1.0;

@@ -282,7 +282,7 @@ std::string ItemSlots(const std::string& path) {
 
 // Three runs of one document: the results of run 2 equal those of run 1,
 // and run 3 writes the same bytes as run 2.
-void ExpectSettles(TowerFaultsTest& test, const std::string& path,
+void ExpectSettles(const std::string& path,
                    const std::function<CommandRun(const std::string&)>& run) {
   std::vector<std::string> bytes;
   std::vector<std::string> slots;
@@ -326,7 +326,7 @@ TEST_F(TowerFaultsTest, MixedDoubleDiameterColumnSettlesEachWayUp) {
     const std::string path =
         Write(Replace(MixedSections(c.packing_on_top), "\"unit_set\": \"english\"",
                       std::string("\"unit_set\": \"") + c.unit_set + "\""));
-    ExpectSettles(*this, path, [&](const std::string& p) { return Run({"size", p}); });
+    ExpectSettles(path, [&](const std::string& p) { return Run({"size", p}); });
     Saved saved(path);
     const std::string trayed = c.trayed_section;
     const std::string packed = c.packed_section;
@@ -553,7 +553,7 @@ TEST_F(TowerFaultsTest, ZemorPackingsGoToTheSectionOnTop) {
         "TOWER HEIGHT": { "value": 12, "units": "FEET" } } } },
     "map": { "Mapping TOWER Packing Type": { "slots": { "PK-A": "2.0PPR", "PK-B": "1.5PPR" } } },)");
   const std::string path = Write(text);
-  ExpectSettles(*this, path, [&](const std::string& p) { return Run({"size", p}); });
+  ExpectSettles(path, [&](const std::string& p) { return Run({"size", p}); });
   Saved saved(path);
   EXPECT_NEAR(saved.Number("CpDiameterTopSection", "FEET"), 3.0, 1e-9);
   EXPECT_NEAR(saved.Number("CpPackingHeightTopSection", "FEET"), 10.0, 1e-9);
@@ -563,6 +563,63 @@ TEST_F(TowerFaultsTest, ZemorPackingsGoToTheSectionOnTop) {
   EXPECT_NEAR(saved.Number("CpPackingHeightBottomSection", "FEET"), 12.0, 1e-9);
   EXPECT_NEAR(saved.Number("CpTangentTangentHeightBottomSection", "FEET"), 18.0, 1e-9);
   EXPECT_STREQ(saved.Slot("CpPackingMaterialBottomSection").Text(), "1.5PPR");
+}
+
+// Counts beyond their stated limits are refused with their figures, exit 1:
+// a trayed column of 5000 stages (4998 without the condenser and reboiler)
+// against 1000; the packed fixture's 12 stages x 2.25 ft (1.5 x 1.5PPR's
+// nominal 1.5 in) = 27 ft of packing in beds of 1e-9 ft, 2.7e10 beds
+// against 100; a given "CpNumberPackedSections" of 1e12. A multi-section
+// tower the same: "Number of stages" 1e9 (999 999 998 without the condenser
+// and reboiler), and 18 ft of packing in beds of 1e-9 ft, 1.8e10 beds; its
+// packed section writes nothing, the trayed one sized before it its results.
+TEST_F(TowerFaultsTest, CountsBeyondTheirLimitsAreRefused) {
+  struct Case {
+    const char* name;
+    std::string text;
+    const char* error;
+    std::vector<const char*> absent;
+  };
+  const std::string packed = ReadFixture("packed.json");
+  const std::string multi = ReadFixture("multi.json");
+  const Case cases[] = {
+      {"stages",
+       Replace(ReadFixture("column.json"), "\"Number of stages\": 14,",
+               "\"Number of stages\": 5000,"),
+       "The column's 4998 stages (condenser and reboiler not counted) are beyond the limit of "
+       "1000 stages; it is not sized.",
+       {}},
+      {"bed height",
+       Replace(packed, "\"Packed Section Height\": { \"value\": 20,",
+               "\"Packed Section Height\": { \"value\": 1e-9,"),
+       "Number of packed beds 27000000000 is beyond the limit of 100 beds (packed height 27 ft, "
+       "largest bed 1e-09 ft).",
+       {}},
+      {"given beds", WithComponentSlots(packed, "\"CpNumberPackedSections\": 1e12"),
+       "Number of packed beds 2147483647 is beyond the limit of 100 beds (packed height 27 ft, "
+       "largest bed 20 ft).",
+       {}},
+      {"multi-section stages",
+       Replace(multi, "\"Number of stages\": 20,", "\"Number of stages\": 1e9,"),
+       "The column's 999999998 stages (condenser and reboiler not counted) are beyond the "
+       "limit of 1000 stages; it is not sized.",
+       {"CpDiameterTopSection", "CpPackingHeight1BottomSection"}},
+      {"multi-section beds",
+       Replace(multi, "\"Packed Section Height\": { \"value\": 20,",
+               "\"Packed Section Height\": { \"value\": 1e-9,"),
+       "Number of packed beds 18000000000 is beyond the limit of 100 beds (packed height 18 "
+       "ft, largest bed 1e-09 ft).",
+       {"CpNumberPackedSectionsBottomSection", "CpPackingHeight1BottomSection"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = Write(c.text);
+    const CommandRun run = Run({"size", path});
+    EXPECT_EQ(run.status, 1) << run.out;
+    EXPECT_NE(run.out.find(std::string("  error: ") + c.error), std::string::npos) << run.out;
+    Saved saved(path);
+    for (const char* slot : c.absent) EXPECT_FALSE(saved.Slot(slot).IsValid()) << slot;
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -141,12 +142,13 @@ TEST_F(MultiCommandTest, SubSectionsJoinTheirHeights) {
 // A packed rating and a packed sizing section over the same stages 10-18
 // (HETP 2.0 and 2.5), no "TOWER HEIGHT": the sizing section is dropped, and
 // the rating section kept keeps its HETP, moved with it to 10-19. Its packed
-// height is 2.0 x 10 = 20 ft, the tangent height 20 + 3 + 5 - 3 + 1 = 26 ft.
+// height is 2.0 x 10 = 20 ft, the tangent height 20 + 3 + 5 - 3 + 1 = 26 ft;
+// the calculation line shows the 2.0 ft HETP it was worked with.
 TEST_F(MultiCommandTest, KeptSectionKeepsItsSimulatorHetp) {
   const std::string path = Write(WithSections(kRatingAndSizing, kRatingAndSizingLists));
   const CommandRun run = Run({"size", path});
   ASSERT_EQ(run.status, 0) << run.out;
-  EXPECT_NE(run.out.find("pack_ht( 20.00) = packing->HETP(  0.00) * no_of_trays(10.00)"),
+  EXPECT_NE(run.out.find("pack_ht( 20.00) = packing->HETP(  2.00) * no_of_trays(10.00)"),
             std::string::npos)
       << run.out;
   Saved saved(path);
@@ -250,6 +252,180 @@ TEST_F(MultiCommandTest, ColumnWithoutSectionsIsOneTrayedSection) {
   EXPECT_NEAR(saved.Number("CpDiameterBottomSection", "FEET"), 5.0, 1e-9);
   EXPECT_EQ(saved.Slot("Number of Trayed Sections").Number(), 1);
   EXPECT_EQ(saved.Slot("Number of Packed Sections").Number(), 0);
+}
+
+// Section objects of the fixture's two lists, by stage ranges and the packed
+// section's own slots.
+std::string TwoSections(double trayed_start, double trayed_end, const std::string& packed) {
+  char trayed[512];
+  std::snprintf(trayed, sizeof trayed,
+                R"("TS1": { "slots": { "start stage": %.17g, "end stage": %.17g,
+    "TOWER DIAMETER": { "value": 5.0, "units": "FEET" },
+    "Tray Spacing": { "value": 24, "units": "INCHES" }, "Internal type": "SIEVE" } }, )",
+                trayed_start, trayed_end);
+  return WithSections(std::string(trayed) + packed,
+                      R"("TRAY SIZING SECTIONS": ["TS1"], "packing sizing sections": ["PS1"])");
+}
+
+const std::string kPs1 = R"("PS1": { "slots": { "start stage": 10, "end stage": 18,
+    "TOWER DIAMETER": { "value": 3.0, "units": "FEET" },
+    "TOWER HEIGHT": { "value": 18, "units": "FEET" }, "Internal type": "PALL 1.5" } })";
+
+// Stage ranges that cannot be placed on the column never reach the stage
+// map: a trayed section whose stages run backwards, lie below stage 1 or
+// beyond the 1000-stage limit is left out with a warning naming it, and the
+// packed section is the column: 10-18 stretched up to stage 2 (stage 1 is
+// the condenser's) and down to 19 (20 is the reboiler's), one section
+// keeping both heights: 18 + 3 + 5 = 26 ft. A section wholly beyond N = 20
+// keeps its range 25-30 as section 2 (Vireo: "BottomSection"): 6 stages /
+// 0.6163 = 9.7, 10 trays, 9 x 2 + 4 + 6 = 28 ft, its vapour height replaced
+// by 1 ft: 25 ft; the packed section 1 ("TopSection") 26 - 5 + 1 = 22 ft.
+TEST_F(MultiCommandTest, StageRangesOffTheColumnAreLeftOutNotMapped) {
+  struct Case {
+    const char* name;
+    double start, end;
+    const char* warning;  // null: no section left out
+  };
+  const Case cases[] = {
+      {"end -5", 3, -5, "its stages 3 to -5 are"},
+      {"end -2147483653", 3, -2147483653.0, "its stages 3 to -2147483653 are"},
+      {"start after end", 15, 5, "its stages 15 to 5 are"},
+      {"start -2", -2, 9, "its stages -2 to 9 are"},
+      {"beyond the limit", 2e9, 2e9 + 5, "its stages 2000000000 to 2000000005 are"},
+      {"beyond N", 25, 30, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = Write(TwoSections(c.start, c.end, kPs1));
+    const CommandRun run = Run({"size", path});
+    ASSERT_EQ(run.status, 0) << run.out << run.err;
+    Saved saved(path);
+    if (c.warning != nullptr) {
+      EXPECT_NE(run.out.find(std::string("warning: Simulator section TS1 is not used: ") +
+                             c.warning + " not a range within stages 1 to 1000."),
+                std::string::npos)
+          << run.out;
+      EXPECT_NEAR(saved.Number("CpTangentTangentHeightBottomSection", "FEET"), 26.0, 1e-9);
+      EXPECT_EQ(saved.Slot("Number of Trayed Sections").Number(), 0);
+    } else {
+      EXPECT_EQ(run.out.find("is not used"), std::string::npos) << run.out;
+      EXPECT_NEAR(saved.Number("CpTangentTangentHeightTopSection", "FEET"), 22.0, 1e-9);
+      EXPECT_NEAR(saved.Number("CpTangentTangentHeightBottomSection", "FEET"), 25.0, 1e-9);
+      EXPECT_EQ(saved.Slot("CpNumberTraysBottomSection").Number(), 10);
+    }
+  }
+}
+
+// Each section's own data, sized three times (run 2 and 3 as run 1).
+//  - A packed kind the simulator wrote in lower case sorts after the trayed
+//    part of the same section (equal diameters, one section): the trayed
+//    part first, 13 trays, 24 + 4 + 6 = 34 ft (only section: both heights
+//    kept); the packed part joins it, 18 + 3 + 5 = 26 ft + 34 - 5 - 3 = 52
+//    ft, and writes its packing under its own sub-section number 1.
+//  - Two packed sections on stages 2-6 (HETP 2.0 ft, 3 ft) and 7-11 (HETP
+//    3.0 ft, 4 ft) with N = 12, condenser and reboiler: each takes its own
+//    HETP: 2.0 x 5 = 10 ft, 10 + 3 + 5 - 5 + 1 = 14 ft ("TopSection");
+//    3.0 x 5 = 15 ft, 15 + 3 + 5 - 3 + 1 = 21 ft ("BottomSection").
+//  - A stored section height of 0 or less is not given: the fixture's worked
+//    29 ft (command test above) in place of -5 ft or 0.
+//  - Stage 1 is the condenser's only when there is one: without "Condenser
+//    duty" a trayed section on stage 1 alone is stretched down to 1-3 (the
+//    packed one starts at 4): 3 / 0.6163 = 4.9, 5 trays, 4 x 2 + 4 + 6 = 18
+//    ft, its sump replaced by 1 ft: 13 ft.
+TEST_F(MultiCommandTest, SectionsKeepTheirOwnDataRunAfterRun) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::vector<std::pair<const char*, double>> feet;
+    std::vector<std::pair<const char*, double>> numbers;
+    std::vector<const char*> absent;
+  };
+  const std::string text = ReadFixture("multi.json");
+  const std::string lower = Replace(
+      Replace(TwoSections(2, 9, kPs1), "\"Internal type\": \"PALL 1.5\"", "\"Internal type\": \"packed\""),
+      "\"TOWER DIAMETER\": { \"value\": 3.0", "\"TOWER DIAMETER\": { \"value\": 5.0");
+  const std::string hetp = Replace(
+      WithSections(R"("P1": { "slots": { "start stage": 2, "end stage": 6,
+          "TOWER DIAMETER": { "value": 3.0, "units": "FEET" },
+          "HETP": { "value": 2.0, "units": "FEET" }, "Internal type": "PALL 1.5" } },
+        "P2": { "slots": { "start stage": 7, "end stage": 11,
+          "TOWER DIAMETER": { "value": 4.0, "units": "FEET" },
+          "HETP": { "value": 3.0, "units": "FEET" }, "Internal type": "PALL 1.5" } })",
+                   R"("packing sizing sections": ["P1", "P2"])"),
+      "\"Number of stages\": 20,", "\"Number of stages\": 12,");
+  auto stored_height = [&text](const char* value) {
+    return Replace(text, "\"object name\": \"T-101\",",
+                   std::string("\"object name\": \"T-101\", \"CpTangentTangentHeightTopSection\": "
+                               "{ \"value\": ") + value + ", \"units\": \"FEET\" },");
+  };
+  const std::string stage_one = Replace(
+      Replace(TwoSections(1, 1, Replace(kPs1, "\"start stage\": 10", "\"start stage\": 4")),
+              "\"Condenser duty\": { \"value\": -5000000, \"units\": \"BTU/H\" },", ""),
+      "\"end stage\": 18", "\"end stage\": 10");
+  const Case cases[] = {
+      {"lower-case packed kind", lower,
+       {{"CpTangentTangentHeightBottomSection", 52.0}, {"CpPackingHeight1BottomSection", 18.0}},
+       {{"CpNumberTraysBottomSection", 13}},
+       {"CpPackingHeight2BottomSection"}},
+      {"own HETP", hetp,
+       {{"CpPackingHeight1TopSection", 10.0}, {"CpTangentTangentHeightTopSection", 14.0},
+        {"CpPackingHeight1BottomSection", 15.0}, {"CpTangentTangentHeightBottomSection", 21.0}},
+       {},
+       {}},
+      {"height -5", stored_height("-5"), {{"CpTangentTangentHeightTopSection", 29.0}}, {}, {}},
+      {"height 0", stored_height("0"), {{"CpTangentTangentHeightTopSection", 29.0}}, {}, {}},
+      {"stage 1 without condenser", stage_one,
+       {{"CpTangentTangentHeightTopSection", 13.0}},
+       {{"CpNumberTraysTopSection", 5}},
+       {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = Write(c.text);
+    std::vector<std::string> runs;
+    for (int run = 1; run <= 3; ++run) {
+      SCOPED_TRACE(run);
+      const CommandRun result = Run({"size", path});
+      ASSERT_EQ(result.status, 0) << result.out;
+      runs.push_back(FileBytes(path));
+      Saved saved(path);
+      for (const auto& [slot, feet] : c.feet)
+        EXPECT_NEAR(saved.Number(slot, "FEET"), feet, 1e-9) << slot;
+      for (const auto& [slot, number] : c.numbers)
+        EXPECT_EQ(saved.Slot(slot).Number(), number) << slot;
+      for (const char* slot : c.absent) EXPECT_FALSE(saved.Slot(slot).IsValid()) << slot;
+    }
+    EXPECT_EQ(runs[2], runs[1]);
+  }
+}
+
+// The calculation lines end on the heights written: section 1 of the
+// fixture, 34 ft worked, its sump replaced by 1 ft: 29 ft; section 2, 26 ft
+// worked, its vapour height replaced: 24 ft; two packed parts of one
+// section joined: 16 + 16 - 5 - 3 = 24 ft.
+TEST_F(MultiCommandTest, CalculationLinesShowTheHeightsWritten) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::vector<const char*> lines;
+  };
+  const Case cases[] = {
+      {"two sections", ReadFixture("multi.json"),
+       {"calculation: Section 1 height( 29.00 ft) = height( 34.00 ft) - Vap. Ht(  0.00 ft) - "
+        "BotHt(  6.00 ft) + joints(1.00 ft).",
+        "calculation: Section 2 height( 24.00 ft) = height( 26.00 ft) - Vap. Ht(  3.00 ft) - "
+        "BotHt(  0.00 ft) + joints(1.00 ft)."}},
+      {"joined parts", WithSections(kTwoPacked, kTwoPackedLists),
+       {"calculation: Section 2 height( 24.00 ft) = this part( 16.00 ft) + part before( 16.00 "
+        "ft) - BotHt(  5.00 ft) - Vap. Ht(  3.00 ft)."}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = Write(c.text);
+    const CommandRun run = Run({"size", path});
+    ASSERT_EQ(run.status, 0) << run.out;
+    for (const char* line : c.lines) EXPECT_NE(run.out.find(line), std::string::npos) << line << run.out;
+  }
 }
 
 }  // namespace

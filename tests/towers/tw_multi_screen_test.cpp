@@ -3,6 +3,7 @@
 // calls, and requests made before the sections have records.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -26,7 +27,8 @@ bool Holds(standin::Session& session, const char* slot) {
 // command tests): each section's list under its suffix, the shared names
 // once per section, in both unit sets. The trayed section's derating factor
 // and the packed section's HETP and packing factor are 0 (no design set
-// them) and are not shown. 29 ft = 8.8392 m, 24 ft = 7.3152 m, 18 ft =
+// them) and are listed all the same: each section finds its own entry of a
+// name without a suffix by its place. 29 ft = 8.8392 m, 24 ft = 7.3152 m, 18 ft =
 // 5.4864 m, 5 ft = 1.524 m, 3 ft = 0.9144 m, 24 in = 609.6 mm.
 TEST(MultiScreen, ReturnValuesListsEachSectionUnderItsSuffix) {
   const Pairs english = {
@@ -36,6 +38,7 @@ TEST(MultiScreen, ReturnValuesListsEachSectionUnderItsSuffix) {
       {"CpNumberTraysTopSection", "13"},
       {"Tray Efficiency", ""},
       {"Trayed Tower Flooding Factor", "0.9"},
+      {"Trayed Tower Derating Factor", "0"},
       {"CpDiameterTopSection", "5\nFEET"},
       {"CpTangentTangentHeightTopSection", "29\nFEET"},
       {"Bottom Sump Height", "5\nFEET"},
@@ -43,6 +46,8 @@ TEST(MultiScreen, ReturnValuesListsEachSectionUnderItsSuffix) {
       {"CpPackingHeight1BottomSection", "18\nFEET"},
       {"CpDiameterBottomSection", "3\nFEET"},
       {"CpTangentTangentHeightBottomSection", "24\nFEET"},
+      {"HETP", "0\nFEET"},
+      {"Packing Factor for Packings", "0"},
       {"Packed Tower Derating Factor", "1"},
       {"Packed Tower Flooding Factor", "0.8"},
   };
@@ -53,6 +58,7 @@ TEST(MultiScreen, ReturnValuesListsEachSectionUnderItsSuffix) {
       {"CpNumberTraysTopSection", "13"},
       {"Tray Efficiency", ""},
       {"Trayed Tower Flooding Factor", "0.9"},
+      {"Trayed Tower Derating Factor", "0"},
       {"CpDiameterTopSection", "1.524\nM"},
       {"CpTangentTangentHeightTopSection", "8.8392\nM"},
       {"Bottom Sump Height", "1.524\nM"},
@@ -60,6 +66,8 @@ TEST(MultiScreen, ReturnValuesListsEachSectionUnderItsSuffix) {
       {"CpPackingHeight1BottomSection", "5.4864\nM"},
       {"CpDiameterBottomSection", "0.9144\nM"},
       {"CpTangentTangentHeightBottomSection", "7.3152\nM"},
+      {"HETP", "0\nM"},
+      {"Packing Factor for Packings", "0"},
       {"Packed Tower Derating Factor", "1"},
       {"Packed Tower Flooding Factor", "0.8"},
   };
@@ -91,67 +99,89 @@ TEST(MultiScreen, ReturnValuesListsEachSectionUnderItsSuffix) {
   }
 }
 
-// ReturnValues then SetValues on one object leaves every section's records
-// as they were, when the sections share the names without a suffix (here
-// both kinds of criteria give a 6 ft sump and 4 ft vapour height). Two
+// The screen's round trip gives the batch design: a batch object's lists
+// (GetLastInfo, Size, ReturnValues) set into a fresh object that has read
+// only the inputs (no heights, trays or factors of its own) give each section
+// the batch object's exchanged fields, and sized and committed they write
+// the batch's results. The sections keep their own sump and vapour heights
+// (trayed 6 and 4 ft, packed 5 and 3 ft by the criteria of each kind), each
+// found by its place among the entries of a name without a suffix; two
 // packed sub-sections exchange their heights as "CpPackingHeight1" and
-// "CpPackingHeight2".
-TEST(MultiScreen, ReturnedValuesSetBackLeaveEverySectionUnchanged) {
+// "CpPackingHeight2". Batch heights (command tests): 29 ft top, 24 ft
+// bottom; two packed: 29 ft top, 24 ft bottom, 10 + 8 ft packed.
+TEST(MultiScreen, UneditedRoundTripGivesTheBatchDesign) {
   using Tw = QM_TW_INFO;
   using Pk = PACKING_INFO;
+  const std::vector<double Tw::*> height_fields = {&Tw::bottom_sump_height,
+                                                   &Tw::vapor_disengagement_height};
   const std::vector<double Tw::*> tray_fields = {
-      &Tw::bottom_sump_height, &Tw::vapor_disengagement_height, &Tw::tray_spacing,
-      &Tw::number_of_trays,    &Tw::tray_efficiency,            &Tw::flooding_factor,
-      &Tw::derating_factor,    &Tw::tower_diameter,             &Tw::tangent_height};
+      &Tw::tray_spacing,    &Tw::number_of_trays, &Tw::tray_efficiency, &Tw::flooding_factor,
+      &Tw::derating_factor, &Tw::tower_diameter,  &Tw::tangent_height};
   const std::vector<double Pk::*> pack_fields = {&Pk::pack_height,   &Pk::tower_diameter,
                                                  &Pk::tangent_height, &Pk::HETP,
                                                  &Pk::packing_factor, &Pk::derate_factor,
                                                  &Pk::flood_approach};
-  auto shared = [](std::string text) {
-    text = Replace(text, "\"Bottom Sump Height\": { \"value\": 5,", "\"Bottom Sump Height\": { \"value\": 6,");
-    return Replace(text, "\"Vapor Disengagement Height\": { \"value\": 3,",
-                   "\"Vapor Disengagement Height\": { \"value\": 4,");
-  };
   struct Case {
     const char* name;
     std::string text;
-    const char* second_height;  // the second packed sub-section's name, or null
+    std::vector<std::pair<const char*, double>> written;  // FEET
   };
-  const std::string plain = shared(ReadFixture("multi.json"));
-  const std::string two = shared(WithSections(kTwoPacked, kTwoPackedLists));
-  const Case cases[] = {{"english", plain, nullptr},
-                        {"metric", Metric(plain), nullptr},
-                        {"two packed, metric", Metric(two), "CpPackingHeight2BottomSection"}};
+  const std::string plain = ReadFixture("multi.json");
+  const std::string two = WithSections(kTwoPacked, kTwoPackedLists);
+  const std::vector<std::pair<const char*, double>> plain_heights = {
+      {"CpTangentTangentHeightTopSection", 29.0}, {"CpTangentTangentHeightBottomSection", 24.0}};
+  const Case cases[] = {
+      {"english", plain, plain_heights},
+      {"metric", Metric(plain), plain_heights},
+      {"two packed, metric", Metric(two),
+       {{"CpTangentTangentHeightTopSection", 29.0},
+        {"CpTangentTangentHeightBottomSection", 24.0},
+        {"CpPackingHeight1BottomSection", 10.0},
+        {"CpPackingHeight2BottomSection", 8.0}}},
+  };
+  auto near = [](double now, double held) {
+    EXPECT_NEAR(now, held, 1e-9 * std::max(1.0, std::fabs(held)));
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    auto session = Install(c.text);
-    auto tower = MakeMulti(*session);
-    ASSERT_EQ(tower->GetLastInfo(), 1);
-    ASSERT_EQ(tower->Size(), 1);
-    const std::map<std::string, CInternals> before = tower->Internals();
+    auto batch_session = Install(c.text);
+    auto batch = MakeMulti(*batch_session);
+    ASSERT_EQ(batch->GetLastInfo(), 1);
+    ASSERT_EQ(batch->Size(), 1);
     CStrList names, values;
-    ASSERT_EQ(tower->ReturnValues(names, values), 1);
-    if (c.second_height != nullptr) {
-      bool listed = false;
-      for (const auto& [name, value] : ListPairs(names, values))
-        listed = listed || name == c.second_height;
-      EXPECT_TRUE(listed);
-    }
-    ASSERT_EQ(tower->SetValues(names, values), 1);
-    ASSERT_EQ(tower->Internals().size(), before.size());
-    for (const auto& [token, held] : before) {
+    ASSERT_EQ(batch->ReturnValues(names, values), 1);
+    ASSERT_EQ(batch->Commit(), 1);
+
+    auto screen_session = Install(c.text);
+    auto screen = MakeMulti(*screen_session);
+    ASSERT_EQ(screen->GetLastInfo(), 1);
+    // Before the lists the fresh sections hold no heights: what they hold
+    // after comes from SetValues.
+    for (const auto& [token, held] : screen->Internals())
+      EXPECT_EQ(held.tray_info.tangent_height + held.packing_info.tangent_height, 0.0) << token;
+    ASSERT_EQ(screen->SetValues(names, values), 1);
+    for (const auto& [token, held] : batch->Internals()) {
       SCOPED_TRACE(token);
-      const CInternals& now = tower->Internals().at(token);
-      for (double Tw::*field : tray_fields)
-        EXPECT_NEAR(now.tray_info.*field, held.tray_info.*field,
-                    1e-12 * std::fabs(held.tray_info.*field));
-      for (double Pk::*field : pack_fields)
-        EXPECT_NEAR(now.packing_info.*field, held.packing_info.*field,
-                    1e-12 * std::fabs(held.packing_info.*field));
-      EXPECT_EQ(now.packing_info.second_packed_subsection,
-                held.packing_info.second_packed_subsection);
-      EXPECT_STREQ(now.packing_info.packing_material, held.packing_info.packing_material);
-      EXPECT_EQ(now.tray_info.max_stage_pressure, held.tray_info.max_stage_pressure);
+      const CInternals& now = screen->Internals().at(token);
+      for (double Tw::*field : height_fields) near(now.tray_info.*field, held.tray_info.*field);
+      if (token.find("TRAYED") != std::string::npos) {
+        for (double Tw::*field : tray_fields) near(now.tray_info.*field, held.tray_info.*field);
+      } else {
+        for (double Pk::*field : pack_fields)
+          near(now.packing_info.*field, held.packing_info.*field);
+      }
+    }
+    EXPECT_EQ(screen->Internals().at("Section-1-TRAYED-1").tray_info.bottom_sump_height, 6.0);
+    EXPECT_EQ(screen->Internals().at("Section-2-PACKED-1").tray_info.bottom_sump_height, 5.0);
+    ASSERT_EQ(screen->Size(), 1);
+    ASSERT_EQ(screen->Commit(), 1);
+    for (const auto& [slot, feet] : c.written) {
+      SCOPED_TRACE(slot);
+      EXPECT_NEAR(DatabaseSlot(*screen_session, "T101COMP", "T-101", slot).Number(),
+                  DatabaseSlot(*batch_session, "T101COMP", "T-101", slot).Number(), 1e-9);
+      double value = 0.0;
+      DatabaseSlot(*screen_session, "T101COMP", "T-101", slot).GetValueInUnits("FEET", value);
+      EXPECT_NEAR(value, feet, 1e-6);
     }
   }
 }
@@ -198,6 +228,25 @@ TEST(MultiScreen, SetValuesTakesEachNameByItsRule) {
   EXPECT_EQ(packed.packing_info.tower_diameter, 0.0);
 }
 
+// A section height of 0 or less from the screen is not given either: the
+// trayed section's height is worked out, 29 ft as in the batch (command
+// tests), in place of -5 ft or 0.
+TEST(MultiScreen, ScreenHeightOfZeroOrLessIsWorkedOut) {
+  for (const char* height : {"-5\nFEET", "0\nFEET"}) {
+    SCOPED_TRACE(height);
+    auto session = Install(ReadFixture("multi.json"));
+    auto tower = MakeMulti(*session);
+    ASSERT_EQ(tower->GetLastInfo(), 1);
+    CStrList names, values;
+    ASSERT_EQ(tower->ReturnValues(names, values), 1);
+    FillLists({{"CpTangentTangentHeightTopSection", height}}, names, values);
+    ASSERT_EQ(tower->SetValues(names, values), 1);
+    ASSERT_EQ(tower->Size(), 1);
+    ASSERT_EQ(tower->Commit(), 1);
+    EXPECT_NEAR(Item(*session, "CpTangentTangentHeightTopSection"), 29.0, 1e-9);
+  }
+}
+
 // Requests before GetLastInfo: the sections have no records, so Size sizes
 // nothing and returns 0, ReturnValues gives empty lists, and SaveParameters
 // writes only the two counts, both 0.
@@ -221,11 +270,11 @@ TEST(MultiScreen, RequestsBeforeGetLastInfoSizeAndWriteNothing) {
 // Commit) keeps each mend: the kept section's HETP (2.0 x 10 = 20 ft), a
 // packed section on its own tray record (no "ITEM MODEL", no trays of its
 // own: its set-up fails, the trayed section before it keeps its results),
-// and a tower with any section left without a diameter failing. The lists
-// give every section the sump and vapour heights listed first (those of the
-// first section in token order): kept HETP 20 + 4 + 6 - 4 + 1 = 27 ft; the
-// unsized first section's 5 and 3 ft for the trayed one: 17 trays, 16 x 2 +
-// 3 + 5 - 3 + 1 = 38 ft.
+// and a tower with any section left without a diameter failing. Each
+// section takes back its own sump and vapour heights, so the heights are
+// the batch's: kept HETP 20 + 3 + 5 - 3 + 1 = 26 ft with the packed
+// criteria; the trayed section after the unsized first one keeps the trayed
+// 6 and 4 ft: 17 trays, 16 x 2 + 4 + 6 - 4 + 1 = 39 ft.
 TEST(MultiScreen, ScreenOrderKeepsEachSectionsOwnResults) {
   struct Case {
     const char* name;
@@ -237,7 +286,7 @@ TEST(MultiScreen, ScreenOrderKeepsEachSectionsOwnResults) {
   };
   const Case cases[] = {
       {"kept HETP", WithSections(kRatingAndSizing, kRatingAndSizingLists), 1,
-       {{"CpPackingHeight1BottomSection", 20.0}, {"CpTangentTangentHeightBottomSection", 27.0}},
+       {{"CpPackingHeight1BottomSection", 20.0}, {"CpTangentTangentHeightBottomSection", 26.0}},
        {},
        nullptr},
       {"own tray record", WithoutItemModel(ReadFixture("multi.json")), 0,
@@ -245,7 +294,7 @@ TEST(MultiScreen, ScreenOrderKeepsEachSectionsOwnResults) {
        {"CpDesignPressureBottomSection", "CpDiameterBottomSection"},
        "Column stages could not be obtained."},
       {"unsized first section", WithSections(kUnsizedFirst, kUnsizedFirstLists), 0,
-       {{"CpDiameterBottomSection", 5.0}, {"CpTangentTangentHeightBottomSection", 38.0}},
+       {{"CpDiameterBottomSection", 5.0}, {"CpTangentTangentHeightBottomSection", 39.0}},
        {"CpDesignPressureTopSection", "CpDiameterTopSection", "CpPackingMaterial1TopSection"},
        "No capacity parameter from the curves \"Pressure Drop for Random Packings\" (parameter "
        "\"dP\"): the document holds no such curves, or they give none above 0. The packed "

@@ -257,16 +257,21 @@ TEST(MultiSections, DroppedSectionLeavesTheHeldSectionsHetp) {
   }
 }
 
-// Stages that "Number of stages" does not cover are never marked: such a
-// section keeps its reported range, and the others still take the free
-// stages within 1 to N.
+// Stages that "Number of stages" does not cover are never marked: a section
+// reaching beyond N keeps its reported range, and the others still take the
+// free stages within 1 to N. A section reaching below stage 1 is left out
+// with a warning naming it, so B is the first section and reaches up to
+// stage 1 (no condenser): 1-9.
 TEST(MultiSections, SectionsOutsideTheStageCountKeepTheirRange) {
   auto session = Install(Column(1, 12, false, false, {{kTraySizing, {"A", "B", "C"}}},
                                 {{"A", -3, 2, 5.0, "SIEVE", 0},
                                  {"B", 5, 7, 5.0, "SIEVE", 0},
                                  {"C", 10, 30, 5.0, "SIEVE", 0}}));
   auto tower = MakeMulti(*session);
-  EXPECT_EQ(Ranges(*tower), (std::vector<Range>{{-3, 2}, {5, 9}, {10, 30}}));
+  EXPECT_EQ(Ranges(*tower), (std::vector<Range>{{1, 9}, {10, 30}}));
+  EXPECT_EQ(Lines(tower->Warnings()),
+            std::vector<std::string>{"Simulator section A is not used: its stages -3 to 2 are "
+                                     "not a range within stages 1 to 1000."});
   // A column whose stage count is not reported keeps every range, gaps too.
   std::string text = Column(1, 12, true, true, {{kTraySizing, {"A", "B"}}},
                             {{"A", 3, 5, 5.0, "SIEVE", 0}, {"B", 8, 9, 5.0, "SIEVE", 0}});
