@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "nlohmann/json.hpp"
@@ -39,15 +37,6 @@ std::string BarePump(double inlet_deg_f, double exit_psia, bool metric) {
   }
   if (metric) document["project"]["unit_set"] = "metric";
   return document.dump(2);
-}
-
-std::string WriteScratch(const std::string& text, const std::string& name) {
-  const std::filesystem::path path =
-      std::filesystem::temp_directory_path() /
-      ("dimensor-pump-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-       "-" + name + ".json");
-  std::ofstream(path) << text;
-  return path.string();
 }
 
 bool Holds(const std::vector<std::string>& lines, const std::string& part) {
@@ -89,9 +78,9 @@ TEST(PumpCommand, DesignTemperatureOnlyFromAGivenTemperature) {
   for (const auto& one : cases) {
     SCOPED_TRACE(one.label);
     const std::string text = BarePump(one.inlet_deg_f, one.exit_psia, one.metric);
-    const std::string path = WriteScratch(text, "bare");
     {
-      solids_test::SizedDocument sized(path, {"PBARECOMP"});
+      const solids_test::ScratchFile file(text);
+      solids_test::SizedDocument sized(file.Path(), {"PBARECOMP"});
       const dimensor_app::ItemReport* item = sized.Item("PBARECOMP");
       ASSERT_NE(item, nullptr);
       const double design = sized.Number("PBARECOMP", "P-BARE", "CpDesignTemperature", "DEG F");
@@ -116,7 +105,6 @@ TEST(PumpCommand, DesignTemperatureOnlyFromAGivenTemperature) {
         EXPECT_TRUE(item->ok) << item->problem;
       }
     }
-    std::filesystem::remove(path);
 
     // The screen order comes to the same design temperature.
     auto session = Install(text);
@@ -147,9 +135,9 @@ TEST(PumpCommand, RealColdExitTemperatureIsRaisedByTheMinimumOnly) {
   document["databases"]["PBARECOMP"]["equipment information"]["slots"]["item type code"] =
       "MINIMA";
   document["items"]["P-BARE"]["model"] = "DCP MINIMA";
-  const std::string path = WriteScratch(document.dump(2), "cold");
   {
-    solids_test::SizedDocument sized(path, {"PBARECOMP"});
+    const solids_test::ScratchFile file(document.dump(2));
+    solids_test::SizedDocument sized(file.Path(), {"PBARECOMP"});
     const dimensor_app::ItemReport* item = sized.Item("PBARECOMP");
     ASSERT_NE(item, nullptr);
     EXPECT_NEAR(sized.Number("PBARECOMP", "P-BARE", "CpDesignTemperature", "DEG F"), 250.0,
@@ -157,5 +145,4 @@ TEST(PumpCommand, RealColdExitTemperatureIsRaisedByTheMinimumOnly) {
     EXPECT_FALSE(Holds(item->notes, "design temperature"));
     EXPECT_FALSE(Holds(item->warnings, "design temperature"));
   }
-  std::filesystem::remove(path);
 }

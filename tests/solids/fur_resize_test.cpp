@@ -129,6 +129,84 @@ TEST(FiredHeaterResize, FoundFuelStreamTakesFlowAndConditions) {
               density * 1e-4);
 }
 
+// The block path takes an inlet or exit only with a flow (inlets and exits
+// listed together): when none has one the item fails with the end named,
+// not with "no message".
+TEST(FiredHeaterResize, BlockPathNamesTheEndWithoutAFlow) {
+  const struct {
+    const char* label;
+    const char* stream;
+    const char* error;
+  } cases[] = {
+      {"exit without a flow", "HOT-CRUDE",
+       "No process exit stream: none of the simulator block's \"Exit stream\" streams (other "
+       "than combustion products) gives a positive \"TOTAL MASS FLOW\"."},
+      {"inlet without a flow", "CRUDE",
+       "No process inlet stream: none of the simulator block's \"Inlet stream\" streams (other "
+       "than fuel and air) gives a positive \"TOTAL MASS FLOW\"."},
+  };
+  for (const auto& one : cases) {
+    SCOPED_TRACE(one.label);
+    nlohmann::json document = nlohmann::json::parse(GasHeaterThroughItsBlock());
+    document["streams"]["PROCESS"][one.stream]["slots"].erase("TOTAL MASS FLOW");
+    const solids_test::ScratchFile file(document.dump(2));
+    solids_test::SizedDocument sized(file.Path());
+    const dimensor_app::ItemReport* item = sized.Item("H101COMP");
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->problem, std::string("Size failed: ") + one.error);
+    EXPECT_TRUE(solids_test::Contains(item->errors, one.error));
+    EXPECT_FALSE(sized.Has("H101COMP", "H-101", "CpDuty"));
+  }
+}
+
+// A fuel stream an earlier run left on "Fuel Inlet" ("Hydrocarbon Gas", so a
+// new one keeps its duty in "DUTY") holds a stale "DUTY" (0 from the old
+// fault, or an earlier 5 MMBTU/H): it takes the fired duty 6.8E6 / 0.85 =
+// 8.0E6 BTU/H = 8.0 MMBTU/H there, as in "Rate", on every run; metric
+// 8.0E6 x 1055.05585262 / 3600 W = 2.34456856 MEGAW. Runs 2 and 3 save the
+// same bytes.
+TEST(FiredHeaterResize, FoundFuelStreamTakesTheDutyWhereANewOneWould) {
+  const struct {
+    const char* label;
+    double stale_duty;
+    bool metric;
+    double duty;
+    const char* units;
+  } cases[] = {
+      {"old fault, English", 0.0, false, 8.0, "MMBTU/H"},
+      {"earlier duty, English", 5.0, false, 8.0, "MMBTU/H"},
+      {"old fault, metric", 0.0, true, 2.34456856, "MEGAW"},
+  };
+  for (const auto& one : cases) {
+    SCOPED_TRACE(one.label);
+    nlohmann::json document = nlohmann::json::parse(Fixture());
+    auto& record = document["databases"]["H101COMP"]["H-101"]["slots"];
+    record["__STREAMS__IN"] = {"_in__1", "_in__2"};
+    record["_in__2"] = "H-101\nKVP ADDED UTILITY\nFuel Inlet";
+    document["streams"]["KVP ADDED UTILITY"]["H-101"]["slots"] = {
+        {"Stream Type", "Utility"},
+        {"PRIMARY FLUID COMPONENT", "Hydrocarbon Gas"},
+        {"MOLECULAR WEIGHT", 30},
+        {"DUTY", {{"value", one.stale_duty}, {"units", "MMBTU/H"}}}};
+    if (one.metric) document["project"]["unit_set"] = "metric";
+    const solids_test::ScratchFile file(document.dump(2));
+    solids_test::SizedDocument sized(file.Path());
+    std::string second;
+    for (int run = 1; run <= 3; ++run) {
+      SCOPED_TRACE(run);
+      if (run > 1) sized.SizeAgain();
+      EXPECT_EQ(sized.Status(), 0);
+      for (const char* slot : {"DUTY", "Rate"}) {
+        const CkvSlot stored = FuelSlot(sized.Session(), "H-101", slot);
+        EXPECT_STREQ(stored.Units(), one.units) << slot;
+        EXPECT_NEAR(stored.Number(), one.duty, 1e-8) << slot;
+      }
+      if (run == 2) second = solids_test::ReadText(sized.SavedPath());
+      if (run == 3) EXPECT_EQ(solids_test::ReadText(sized.SavedPath()), second);
+    }
+  }
+}
+
 // A new fuel of a fluid without property data ("Hydrocarbon Gas" here) is an
 // ideal gas of the molecular weight 30 it is written with (0.377876 PCF at
 // 650 DEG F and 150 PSIA, above); without a pressure no density is known and

@@ -17,31 +17,22 @@ namespace {
 // A one-item document written to a scratch file (removed with the object),
 // with a screen capacity table for "Sand and Gravel" when `capacity` is
 // positive (TPH per SF at the default 1 INCH opening, key "1.").
-class ItemFile {
+class ItemFile : public ScratchFile {
  public:
   explicit ItemFile(const OneItem& item, double capacity = 0.0, const char* tag = "",
-                    bool metric = false) {
+                    bool metric = false)
+      : ScratchFile(Document(item, capacity, metric), tag) {}
+
+ private:
+  static std::string Document(const OneItem& item, double capacity, bool metric) {
     json document = json::parse(OneItemDocument(item));
     if (metric) document["project"]["unit_set"] = "metric";
     if (capacity > 0.0) {
       document["system_databases"]["C:\\KVP\\SYSTEM\\zedivi"]["Sand and Gravel"] = {
           {"slots", {{"1.", capacity}}}};
     }
-    path_ = (std::filesystem::temp_directory_path() /
-             ("dimensor-solids-item-" +
-              std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name() + tag + ".json"))
-                .string();
-    std::ofstream(path_) << document.dump();
+    return document.dump();
   }
-  ~ItemFile() {
-    std::error_code ignored;
-    std::filesystem::remove(path_, ignored);
-  }
-  const std::string& Path() const { return path_; }
-
- private:
-  std::string path_;
 };
 
 json Solids(double lb_per_hour) { return {{"SOLID MASS FLOW", Quantity(lb_per_hour, "LB/H")}}; }
