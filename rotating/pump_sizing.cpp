@@ -10,6 +10,7 @@
 #include "host/qml.h"
 #include "host/strmprp.h"
 #include "rotating/pump_obj.h"
+#include "rotating/running_minimum.h"
 
 using namespace pump_text;
 
@@ -76,10 +77,10 @@ void CPumpObj::pump_stp_read_inlets() {
   }
   double mass_sum = 0.0;
   double volume_sum = 0.0;
-  double min_pressure = 0.0;
-  double min_temperature = kTemperatureNotFoundDegF;
+  RunningMinimum min_pressure(0.0, 0.0);
+  RunningMinimum min_temperature(kTemperatureNotFoundDegF, kTemperatureNotFoundDegF);
   double max_temperature = kTemperatureNotFoundDegF;
-  double min_mw = 0.0;
+  RunningMinimum min_mw(0.0, 0.0);
   double max_viscosity = 0.0;
   bool vapor = false;
   ForEachListedStream(inlet_streams, [&](CkvStream& stream) {
@@ -105,17 +106,12 @@ void CPumpObj::pump_stp_read_inlets() {
     double mw = 0.0;
     lib_get_value_n_api(&stream, kStreamMolecularWeight, &mw, kReadInherit);
     WriteStatus({step, kStatusMinInletPressure});
-    if (pressure > 0.0 && (min_pressure <= 0.0 || pressure < min_pressure)) {
-      min_pressure = pressure;
-    }
+    min_pressure.Add(pressure);
     WriteStatus({step, kStatusMinInletTemperature});
-    if (temperature > kTemperatureNotFoundDegF &&
-        (min_temperature == kTemperatureNotFoundDegF || temperature < min_temperature)) {
-      min_temperature = temperature;
-    }
+    min_temperature.Add(temperature);
     if (temperature > max_temperature) max_temperature = temperature;
     WriteStatus({step, kStatusMinInletMw});
-    if (mw > 0.0 && (min_mw <= 0.0 || mw < min_mw)) min_mw = mw;
+    min_mw.Add(mw);
     WriteStatus({step, kStatusMinInletDensity});
     WriteStatus({step, kStatusMaxViscosity});
     if (viscosity > max_viscosity) max_viscosity = viscosity;
@@ -126,10 +122,10 @@ void CPumpObj::pump_stp_read_inlets() {
   }
   if (record->total_mass_flow <= 0.0) record->total_mass_flow = mass_sum;
   if (record->total_vol_flow <= 0.0) record->total_vol_flow = volume_sum;
-  if (record->min_mw <= 0.0) record->min_mw = min_mw;
-  if (record->min_inlet_press <= 0.0) record->min_inlet_press = min_pressure;
+  if (record->min_mw <= 0.0) record->min_mw = min_mw.Value();
+  if (record->min_inlet_press <= 0.0) record->min_inlet_press = min_pressure.Value();
   if (record->max_viscosity <= 0.0) record->max_viscosity = max_viscosity;
-  if (record->min_inlet_temp == 0.0) record->min_inlet_temp = min_temperature;
+  if (record->min_inlet_temp == 0.0) record->min_inlet_temp = min_temperature.Value();
   // A minimum inlet temperature given on the screen is an inlet temperature too.
   max_inlet_temp = std::fmax(max_temperature, record->min_inlet_temp);
   // No inlet density is derived; only the screen sets the minimum.

@@ -4,11 +4,15 @@
 // linear time.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <ctime>
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <new>
+#include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "tests/rotating/pump_test_support.h"
 #include "tests/solids/fur_test_support.h"
@@ -38,6 +42,104 @@ std::string GasHeaterThroughItsBlock() {
 
 CkvSlot FuelSlot(standin::Session& session, const char* stream, const char* slot) {
   return StreamSlot(session, stream, KV_CLASS_UTILITY_STREAM, slot);
+}
+
+// Streams besides a heater's own, per heater.
+constexpr int kOtherStreamsPerHeater = 10;
+
+// The utility every heater of the plant burns.
+constexpr const char* kFuelUtility = "FUEL GAS";
+
+// A document of `copies` heaters like fur_heater.json, each with its own
+// streams and block, all of them fuelled by new streams of one utility.
+std::string HeaterPlant(int copies) {
+  using nlohmann::json;
+  const json one = json::parse(Fixture());
+  json plant = one;
+  plant["databases"].erase("H101COMP");
+  plant["streams"]["PROCESS"] = json::object();
+  plant["blocks"] = json::object();
+  plant["items"] = json::object();
+  plant["databases"]["SIZE"] = json::object();
+  // The plant's own fuel header takes the utility's name itself.
+  plant["streams"]["PROCESS"][kFuelUtility] = {{"line_name", "L-FUEL"}, {"slots", json::object()}};
+  for (int i = 0; i < copies; ++i) {
+    const std::string n = std::to_string(i);
+    json db = one["databases"]["H101COMP"];
+    db["equipment information"]["slots"]["component name"] = "H-" + n;
+    json record = db["H-101"];
+    db.erase("H-101");
+    record["slots"]["object name"] = "H-" + n;
+    record["slots"]["Type"] = "B" + n;
+    record["slots"]["_in__1"] = "CRUDE" + n + "\nPROCESS\nINLET";
+    record["slots"]["_ex__1"] = "HOT-CRUDE" + n + "\nPROCESS\nOUTLET";
+    db["H-" + n] = record;
+    plant["databases"]["H" + n + "COMP"] = db;
+    plant["databases"]["SIZE"]["H-" + n] = json::object();
+    plant["streams"]["PROCESS"]["CRUDE" + n] = one["streams"]["PROCESS"]["CRUDE"];
+    plant["streams"]["PROCESS"]["CRUDE" + n]["line_name"] = "L-1-" + n;
+    plant["streams"]["PROCESS"]["HOT-CRUDE" + n] = one["streams"]["PROCESS"]["HOT-CRUDE"];
+    plant["streams"]["PROCESS"]["HOT-CRUDE" + n]["line_name"] = "L-2-" + n;
+    // Streams of the rest of the plant, as a plant of many items has them.
+    for (int k = 0; k < kOtherStreamsPerHeater; ++k) {
+      plant["streams"]["PROCESS"]["S" + n + "-" + std::to_string(k)] = {
+          {"line_name", "L-" + n + "-" + std::to_string(k)}, {"slots", json::object()}};
+    }
+    plant["blocks"]["B" + n] = one["blocks"]["B1"];
+    plant["blocks"]["B" + n]["slots"]["UTILITY ID"] = kFuelUtility;
+    plant["items"]["H-" + n] = one["items"]["H-101"];
+  }
+  return plant.dump();
+}
+
+// Allocations made while this program runs: a count of the objects a run
+// makes and visits that does not depend on the machine's load.
+std::atomic<long long> allocations{0};
+
+// The names of the fuel streams the command gave a plant of `copies` heaters,
+// one per heater in item order, and the allocations the run took.
+struct PlantRun {
+  std::vector<std::string> fuel_names;
+  long long allocations = 0;
+};
+
+PlantRun SizePlant(int copies) {
+  namespace fs = std::filesystem;
+  const fs::path path = fs::temp_directory_path() /
+                        ("dimensor-fur-scale-" + std::to_string(copies) + "-" +
+                         std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                         ".json");
+  {
+    std::ofstream out(path);
+    out << HeaterPlant(copies);
+  }
+  dimensor_app::Options options;
+  options.document = path.string();
+  options.output = path.string() + ".out";
+  dimensor_app::RunReport run;
+  std::ostringstream err;
+  PlantRun result;
+  const long long before = allocations.load();
+  const int status = dimensor_app::SizeDocument(options, run, err);
+  result.allocations = allocations.load() - before;
+  EXPECT_EQ(status, 0) << err.str();
+  EXPECT_EQ(run.Sized(), copies);
+  const nlohmann::json saved = nlohmann::json::parse(solids_test::ReadText(options.output));
+  for (int i = 0; i < copies; ++i) {
+    const std::string n = std::to_string(i);
+    const nlohmann::json& record = saved["databases"]["H" + n + "COMP"]["H-" + n]["slots"];
+    std::string fuel;
+    for (const auto& connector : record["__STREAMS__IN"]) {
+      const std::string port = record[connector.get<std::string>()].get<std::string>();
+      if (port.size() > 11 && port.compare(port.size() - 11, 11, "\nFuel Inlet") == 0)
+        fuel = port.substr(0, port.find('\n'));
+    }
+    result.fuel_names.push_back(fuel);
+  }
+  std::error_code ignored;
+  fs::remove(path, ignored);
+  fs::remove(path.string() + ".out", ignored);
+  return result;
 }
 
 }  // namespace
@@ -242,93 +344,33 @@ TEST(FiredHeaterResize, NewFuelDensityIsIdealGasOrNone) {
   }
 }
 
-namespace {
-
-// Streams besides a heater's own, per heater.
-constexpr int kOtherStreamsPerHeater = 10;
-
-// A document of `copies` heaters like fur_heater.json, each with its own
-// streams and block, all of them fuelled by new streams.
-std::string HeaterPlant(int copies) {
-  using nlohmann::json;
-  const json one = json::parse(Fixture());
-  json plant = one;
-  plant["databases"].erase("H101COMP");
-  plant["streams"]["PROCESS"] = json::object();
-  plant["blocks"] = json::object();
-  plant["items"] = json::object();
-  plant["databases"]["SIZE"] = json::object();
-  for (int i = 0; i < copies; ++i) {
-    const std::string n = std::to_string(i);
-    json db = one["databases"]["H101COMP"];
-    db["equipment information"]["slots"]["component name"] = "H-" + n;
-    json record = db["H-101"];
-    db.erase("H-101");
-    record["slots"]["object name"] = "H-" + n;
-    record["slots"]["Type"] = "B" + n;
-    record["slots"]["_in__1"] = "CRUDE" + n + "\nPROCESS\nINLET";
-    record["slots"]["_ex__1"] = "HOT-CRUDE" + n + "\nPROCESS\nOUTLET";
-    db["H-" + n] = record;
-    plant["databases"]["H" + n + "COMP"] = db;
-    plant["databases"]["SIZE"]["H-" + n] = json::object();
-    plant["streams"]["PROCESS"]["CRUDE" + n] = one["streams"]["PROCESS"]["CRUDE"];
-    plant["streams"]["PROCESS"]["CRUDE" + n]["line_name"] = "L-1-" + n;
-    plant["streams"]["PROCESS"]["HOT-CRUDE" + n] = one["streams"]["PROCESS"]["HOT-CRUDE"];
-    plant["streams"]["PROCESS"]["HOT-CRUDE" + n]["line_name"] = "L-2-" + n;
-    // Streams of the rest of the plant, as a plant of many items has them.
-    for (int k = 0; k < kOtherStreamsPerHeater; ++k) {
-      plant["streams"]["PROCESS"]["S" + n + "-" + std::to_string(k)] = {
-          {"line_name", "L-" + n + "-" + std::to_string(k)}, {"slots", json::object()}};
-    }
-    plant["blocks"]["B" + n] = one["blocks"]["B1"];
-    plant["items"]["H-" + n] = one["items"]["H-101"];
-  }
-  return plant.dump();
-}
-
-// Processor seconds the command takes on a plant of `copies` heaters, best
-// of five.
-double SecondsToSize(int copies) {
-  namespace fs = std::filesystem;
-  const fs::path path = fs::temp_directory_path() /
-                        ("dimensor-fur-scale-" + std::to_string(copies) + "-" +
-                         std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                         ".json");
-  {
-    std::ofstream out(path);
-    out << HeaterPlant(copies);
-  }
-  double best = 1e9;
-  for (int attempt = 0; attempt < 5; ++attempt) {
-    dimensor_app::Options options;
-    options.document = path.string();
-    options.output = path.string() + ".out";
-    dimensor_app::RunReport run;
-    std::ostringstream err;
-    // Processor time of this process: other work on a busy machine does
-    // not count.
-    const std::clock_t start = std::clock();
-    const int status = dimensor_app::SizeDocument(options, run, err);
-    const double took = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
-    EXPECT_EQ(status, 0) << err.str();
-    EXPECT_EQ(run.Sized(), copies);
-    best = std::min(best, took);
-  }
-  std::error_code ignored;
-  fs::remove(path, ignored);
-  fs::remove(path.string() + ".out", ignored);
-  return best;
-}
-
-}  // namespace
-
-// Each heater makes a new fuel stream; naming it must not walk every stream
-// of the plant. Linear growth takes eight times the heaters about eight times
-// as long (7 to 8 measured); a walk over every stream for each new name took
-// 16 times and more with a third of these streams. The bound leaves room for
-// a busy machine.
+// Each heater makes a new fuel stream of the utility "FUEL GAS" (a stream of
+// that name exists): the heaters in item order get FUEL GAS-1 ... FUEL GAS-N,
+// none twice. Naming one must not walk every stream of the plant: linear
+// growth takes eight times the heaters about eight times the allocations
+// (loading, sizing and saving each heater's streams); a walk over every
+// stream for each new name grows with the square, 64 times.
 TEST(FiredHeaterScale, NewFuelNamesGrowLinearly) {
-  const double small = SecondsToSize(100);
-  const double large = SecondsToSize(800);
-  EXPECT_LT(large, 16.0 * small) << "100 heaters: " << small << " s, 800: " << large << " s";
+  const PlantRun small = SizePlant(100);
+  const PlantRun large = SizePlant(800);
+  for (const PlantRun* run : {&small, &large}) {
+    const std::size_t count = run->fuel_names.size();
+    std::set<std::string> distinct(run->fuel_names.begin(), run->fuel_names.end());
+    EXPECT_EQ(distinct.size(), count);
+    for (std::size_t k = 0; k < count; ++k) {
+      EXPECT_EQ(run->fuel_names[k], std::string(kFuelUtility) + "-" + std::to_string(k + 1));
+    }
+  }
+  EXPECT_GT(small.allocations, 0);
+  EXPECT_LT(large.allocations, 10 * small.allocations)
+      << "100 heaters: " << small.allocations << ", 800: " << large.allocations;
 }
+
+// Counted allocations: every allocation of this program goes through here.
+void* operator new(std::size_t size) {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* block = std::malloc(size == 0 ? 1 : size)) return block;
+  throw std::bad_alloc();
+}
+void operator delete(void* block) noexcept { std::free(block); }
+void operator delete(void* block, std::size_t) noexcept { std::free(block); }
