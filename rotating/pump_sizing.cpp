@@ -301,22 +301,23 @@ int CPumpObj::pump_siz() {
 
 // Head from the pressure rise of water scaled by the specific gravity.
 void CPumpObj::pump_siz_head() {
-  // Without an inlet pressure there is no pressure rise to take a head from;
-  // that is said as such, not as a pressure order that was never compared.
-  if (!(record->min_inlet_press > 0.0)) {
-    warnings.AddTextList(kMsgNoInletPressure, '\n');
-    calculations.AddTextList(kMsgNoInletPressure, '\n');
-    ShowBox(kMsgNoInletPressure);
-    errors.AddTextList(kErrorNoHeadNoInletPressure, '\n');
-    record->head = 0.0;
-    return;
-  }
-  // Without an exit pressure there is no pressure order to report either.
-  if (!(record->max_exit_press > 0.0)) {
-    warnings.AddTextList(kMsgNoExitPressure, '\n');
-    calculations.AddTextList(kMsgNoExitPressure, '\n');
-    ShowBox(kMsgNoExitPressure);
-    errors.AddTextList(kErrorNoHeadNoExitPressure, '\n');
+  // Without an inlet or an exit pressure there is no pressure rise to take a
+  // head from; that is said as such, not as a pressure order that was never
+  // compared.
+  const struct {
+    double pressure;
+    const char* message;
+    const char* error;
+  } needed[] = {
+      {record->min_inlet_press, kMsgNoInletPressure, kErrorNoHeadNoInletPressure},
+      {record->max_exit_press, kMsgNoExitPressure, kErrorNoHeadNoExitPressure},
+  };
+  for (const auto& end : needed) {
+    if (end.pressure > 0.0) continue;
+    warnings.AddTextList(end.message, '\n');
+    calculations.AddTextList(end.message, '\n');
+    ShowBox(end.message);
+    errors.AddTextList(end.error, '\n');
     record->head = 0.0;
     return;
   }

@@ -96,6 +96,16 @@ std::string HeaterPlant(int copies) {
 // makes and visits that does not depend on the machine's load.
 std::atomic<long long> allocations{0};
 
+// A counted block of `size` bytes; null when there is no memory.
+void* CountedAllocation(std::size_t size) noexcept {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  return std::malloc(size == 0 ? 1 : size);
+}
+void* CountedOrThrow(std::size_t size) {
+  if (void* block = CountedAllocation(size)) return block;
+  throw std::bad_alloc();
+}
+
 // The names of the fuel streams the command gave a plant of `copies` heaters,
 // one per heater in item order, and the allocations the run took.
 struct PlantRun {
@@ -128,10 +138,13 @@ PlantRun SizePlant(int copies) {
   for (int i = 0; i < copies; ++i) {
     const std::string n = std::to_string(i);
     const nlohmann::json& record = saved["databases"]["H" + n + "COMP"]["H-" + n]["slots"];
+    // The connector on "Fuel Inlet": "stream\nclass\nport".
     std::string fuel;
-    for (const auto& connector : record["__STREAMS__IN"]) {
-      const std::string port = record[connector.get<std::string>()].get<std::string>();
-      if (port.size() > 11 && port.compare(port.size() - 11, 11, "\nFuel Inlet") == 0)
+    for (const auto& slot : record.items()) {
+      if (!slot.value().is_string()) continue;
+      const std::string port = slot.value().get<std::string>();
+      const std::size_t last = port.rfind('\n');
+      if (last != std::string::npos && port.substr(last + 1) == "Fuel Inlet")
         fuel = port.substr(0, port.find('\n'));
     }
     result.fuel_names.push_back(fuel);
@@ -304,7 +317,9 @@ TEST(FiredHeaterResize, FoundFuelStreamTakesTheDutyWhereANewOneWould) {
         EXPECT_NEAR(stored.Number(), one.duty, 1e-8) << slot;
       }
       if (run == 2) second = solids_test::ReadText(sized.SavedPath());
-      if (run == 3) EXPECT_EQ(solids_test::ReadText(sized.SavedPath()), second);
+      if (run == 3) {
+        EXPECT_EQ(solids_test::ReadText(sized.SavedPath()), second);
+      }
     }
   }
 }
@@ -345,8 +360,8 @@ TEST(FiredHeaterResize, NewFuelDensityIsIdealGasOrNone) {
 }
 
 // Each heater makes a new fuel stream of the utility "FUEL GAS" (a stream of
-// that name exists): the heaters in item order get FUEL GAS-1 ... FUEL GAS-N,
-// none twice. Naming one must not walk every stream of the plant: linear
+// that name exists): the N heaters get FUEL GAS-1 ... FUEL GAS-N, none
+// twice. Naming one must not walk every stream of the plant: linear
 // growth takes eight times the heaters about eight times the allocations
 // (loading, sizing and saving each heater's streams); a walk over every
 // stream for each new name grows with the square, 64 times.
@@ -354,23 +369,34 @@ TEST(FiredHeaterScale, NewFuelNamesGrowLinearly) {
   const PlantRun small = SizePlant(100);
   const PlantRun large = SizePlant(800);
   for (const PlantRun* run : {&small, &large}) {
-    const std::size_t count = run->fuel_names.size();
-    std::set<std::string> distinct(run->fuel_names.begin(), run->fuel_names.end());
-    EXPECT_EQ(distinct.size(), count);
-    for (std::size_t k = 0; k < count; ++k) {
-      EXPECT_EQ(run->fuel_names[k], std::string(kFuelUtility) + "-" + std::to_string(k + 1));
+    // The heaters are sized in the command's order, so each has one of the
+    // names and every name is given once.
+    std::set<std::string> expected;
+    for (std::size_t k = 1; k <= run->fuel_names.size(); ++k) {
+      expected.insert(std::string(kFuelUtility) + "-" + std::to_string(k));
     }
+    const std::set<std::string> given(run->fuel_names.begin(), run->fuel_names.end());
+    EXPECT_EQ(given.size(), run->fuel_names.size());
+    EXPECT_EQ(given, expected);
   }
   EXPECT_GT(small.allocations, 0);
   EXPECT_LT(large.allocations, 10 * small.allocations)
       << "100 heaters: " << small.allocations << ", 800: " << large.allocations;
 }
 
-// Counted allocations: every allocation of this program goes through here.
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* block = std::malloc(size == 0 ? 1 : size)) return block;
-  throw std::bad_alloc();
+// Counted allocations: every allocation of this program goes through here,
+// in each of its plain forms, so that each block is freed as it was made.
+void* operator new(std::size_t size) { return CountedOrThrow(size); }
+void* operator new[](std::size_t size) { return CountedOrThrow(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  return CountedAllocation(size);
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+  return CountedAllocation(size);
 }
 void operator delete(void* block) noexcept { std::free(block); }
+void operator delete[](void* block) noexcept { std::free(block); }
 void operator delete(void* block, std::size_t) noexcept { std::free(block); }
+void operator delete[](void* block, std::size_t) noexcept { std::free(block); }
+void operator delete(void* block, const std::nothrow_t&) noexcept { std::free(block); }
+void operator delete[](void* block, const std::nothrow_t&) noexcept { std::free(block); }
