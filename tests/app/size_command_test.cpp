@@ -258,6 +258,31 @@ TEST_F(SizeCommandTest, ResizingThePlantChangesOnlyThePumpsCalculationTrail) {
   EXPECT_EQ(FileBytes(document), twice_bytes);
 }
 
+// Whole numbers past 64 bits in the component record keep their digits there
+// and in the size database's copy of the record, run after run.
+TEST_F(SizeCommandTest, WholeNumbersPast64BitsKeepTheirDigitsInTheRecordAndItsCopy) {
+  const std::string document = Copy(kExamples + "plant.json");
+  std::string text = app_test::ReplaceAll(FileBytes(document), "\"Type\": \"PUMP1\" }",
+                                          "\"Type\": \"PUMP1\", \"Serial\": 18446744073709551616, "
+                                          "\"Tag\": -9223372036854775809 }");
+  std::ofstream(document, std::ios::binary) << text;
+  const std::vector<std::string> run = {"size", document, "--item", "P101COMP"};
+  for (int time = 1; time <= 2; ++time) {
+    SCOPED_TRACE(time);
+    ASSERT_EQ(RunArgs(run).status, dimensor_app::kExitAllSized);
+    // Once in P101COMP's "P-101" and once in the size database's copy.
+    const std::string bytes = FileBytes(document);
+    for (const std::string written :
+         {"\"Serial\": 18446744073709551616,", "\"Tag\": -9223372036854775809"}) {
+      std::size_t count = 0;
+      for (std::size_t at = bytes.find(written); at != std::string::npos;
+           at = bytes.find(written, at + 1))
+        ++count;
+      EXPECT_EQ(count, 2u) << written;
+    }
+  }
+}
+
 // The example plant ---------------------------------------------------------------
 
 TEST_F(SizeCommandTest, ExamplePlantSizesTheGeneralItemAndThePump) {

@@ -1,0 +1,490 @@
+// The project document written from a store: the JSON text streamed
+// section by section and object by object as it is produced.
+#include <cmath>
+#include <charconv>
+#include <cstdint>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/standin/document.h"
+#include "host/standin/document_format.h"
+#include "host/standin/store.h"
+
+namespace standin {
+
+namespace {
+
+using namespace document_format;
+using Json = nlohmann::ordered_json;
+
+// Saving ---------------------------------------------------------------------------------
+
+// Fields that some sections write before "parent" and "slots".
+enum class OwnField { kNone, kLineName, kClass, kModel };
+
+// The saved text, written as it is produced, section by section and object
+// by object, so that no tree of the document is held beside the store. The
+// layout is nlohmann's dump with an indent of two: a member or list item a
+// line, two more blanks a level, "{}" and "[]" when empty, a whole number
+// without a fraction, any other number as its shortest text that reads back.
+class DocumentWriter {
+ public:
+  // With a sink, the text goes out whenever a piece of kFlushBytes is
+  // ready; Take then gives what is left.
+  explicit DocumentWriter(const std::function<bool(std::string_view)>* sink = nullptr)
+      : sink_(sink) {
+    // A piece and the object that ends it, so the text does not double.
+    if (sink_ != nullptr) text_.reserve(kFlushBytes + kFlushBytes / 4);
+  }
+
+  // Opens an object or a list: the document itself, the value of the member
+  // just begun or the next item of a list.
+  void OpenObject() { Open('{', '}'); }
+  void OpenList() { Open('[', ']'); }
+  void Close() {
+    const Level level = levels_.back();
+    levels_.pop_back();
+    if (level.any) NewLine();
+    text_ += level.close;
+  }
+  // Begins a member of the open object; its value follows.
+  void Key(std::string_view key) {
+    NextLine();
+    String(key);
+    text_ += kKeySeparator;
+  }
+  // Begins an item of the open list; its value follows.
+  void Item() { NextLine(); }
+
+  void String(std::string_view text);
+  void Bool(bool value) { text_ += value ? "true" : "false"; }
+  void Null() { text_ += "null"; }
+  void Whole(std::int64_t whole) { AppendChars(whole); }
+  void Number(double number);
+  // A slot's or criterion's value: a text, a number (with its units as
+  // {"value": n, "units": "U"}) or a list of texts.
+  void SlotValue(const ValueView& value);
+
+  // A stored object as the member `key`, with its section's own field.
+  void ObjectMember(std::string_view key, const Object& object, OwnField own);
+
+  // Hands the text so far to the sink (if any); false once the sink failed.
+  bool Flush(bool always = false) {
+    if (sink_ == nullptr || !ok_ || (!always && text_.size() < kFlushBytes)) return ok_;
+    ok_ = (*sink_)(text_);
+    text_.clear();
+    return ok_;
+  }
+  std::string Take() {
+    text_ += '\n';
+    return std::move(text_);
+  }
+
+ private:
+  static constexpr unsigned kIndentStep = 2;
+  static constexpr const char* kKeySeparator = ": ";
+  static constexpr std::size_t kFlushBytes = 1 << 20;
+
+  struct Level {
+    char close;
+    bool any = false;  // a member or item written
+  };
+
+  void Open(char open, char close) {
+    text_ += open;
+    levels_.push_back(Level{close});
+  }
+  void NewLine() {
+    text_ += '\n';
+    text_.append(kIndentStep * levels_.size(), ' ');
+  }
+  void NextLine() {
+    if (levels_.back().any) text_ += ',';
+    levels_.back().any = true;
+    NewLine();
+  }
+  // The number as loaded while it is the one stored, else its own text.
+  void Number(const ValueView& value);
+  template <typename T>
+  void AppendChars(T number) {
+    char digits[32];
+    const auto written = std::to_chars(digits, digits + sizeof digits, number);
+    text_.append(digits, written.ptr);
+  }
+
+  std::string text_;
+  std::vector<Level> levels_;
+  const std::function<bool(std::string_view)>* sink_ = nullptr;
+  bool ok_ = true;
+};
+
+// A text that needs neither an escape nor a check of its UTF-8 (printable
+// ASCII without quote or backslash) is written as it is; any other is laid
+// out by the library, which escapes it. A text that is not UTF-8 (a
+// module's fixed-size buffer may cut a character in two) has its stray
+// bytes written as U+FFFD: refusing it would lose the whole run's results,
+// and dropping the bytes silently would hide that they were there.
+void DocumentWriter::String(std::string_view text) {
+  bool plain = true;
+  for (char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte >= 0x7F || c == '"' || c == '\\') {
+      plain = false;
+      break;
+    }
+  }
+  if (!plain) {
+    text_ += Json(std::string(text))
+                 .dump(-1, ' ', /*ensure_ascii=*/false, Json::error_handler_t::replace);
+    return;
+  }
+  text_ += '"';
+  text_.append(text);
+  text_ += '"';
+}
+
+void DocumentWriter::Number(double number) {
+  if (std::isfinite(number) && number == std::floor(number) &&
+      std::fabs(number) < kExactWholeLimit) {
+    Whole(static_cast<std::int64_t>(number));
+  } else if (!std::isfinite(number)) {
+    Null();
+  } else {
+    char digits[64];
+    char* end = nlohmann::detail::to_chars(digits, digits + sizeof digits, number);
+    text_.append(digits, end);
+  }
+}
+
+void DocumentWriter::Number(const ValueView& value) {
+  if (!value.whole_digits.empty()) {
+    text_.append(value.whole_digits);
+  } else if (const std::optional<Value::Whole> whole = value.ExactWhole()) {
+    if (whole->negative && whole->magnitude != 0) text_ += '-';
+    AppendChars(whole->magnitude);
+  } else {
+    Number(value.number);
+  }
+}
+
+void DocumentWriter::SlotValue(const ValueView& value) {
+  switch (value.kind) {
+    case KV_SLOT_TEXT:
+      String(value.text);
+      return;
+    case KV_SLOT_NUMBER:
+      if (value.units.empty()) {
+        Number(value);
+        return;
+      }
+      OpenObject();
+      Key(kFieldValue);
+      Number(value);
+      Key(kFieldUnits);
+      String(value.units);
+      Close();
+      return;
+    case KV_SLOT_LIST:
+      OpenList();
+      for (std::string_view item : value.items) {
+        Item();
+        String(item);
+      }
+      Close();
+      return;
+    case KV_SLOT_NONE:
+      break;
+  }
+  Null();
+}
+
+void DocumentWriter::ObjectMember(std::string_view key, const Object& object, OwnField own) {
+  Key(key);
+  OpenObject();
+  if (own == OwnField::kLineName && object.line_name) {
+    Key(kFieldLineName);
+    String(*object.line_name);
+  }
+  if (own == OwnField::kClass) {
+    Key(kFieldClass);
+    Whole(object.block_class);
+  }
+  if (own == OwnField::kModel) {
+    Key(kFieldModel);
+    String(object.Model());
+  }
+  if (object.parent) {
+    Key(kFieldParent);
+    if (object.parent->database.empty()) {
+      String(object.parent->object);
+    } else {
+      OpenObject();
+      Key(kFieldDatabase);
+      String(object.parent->database);
+      Key(kFieldObject);
+      String(object.parent->object);
+      Close();
+    }
+  }
+  if (!object.Slots().empty()) {
+    Key(kFieldSlots);
+    OpenObject();
+    for (const Slot slot : object.Slots()) {
+      Key(slot.name);
+      SlotValue(slot.value);
+    }
+    Close();
+  }
+  Close();
+}
+
+// Which objects of a database a section holds.
+enum class Pick { kAll, kBlocks, kPlain };
+
+bool Picked(const Object& object, Pick pick) {
+  if (pick == Pick::kAll) return true;
+  return (object.block_class == kPlainObjectClass) == (pick == Pick::kPlain);
+}
+
+// A database's objects by name, each with its section's own field.
+void WriteDatabase(DocumentWriter& writer, const Database& database,
+                   OwnField own = OwnField::kNone, Pick pick = Pick::kAll) {
+  writer.OpenObject();
+  for (const Object& object : database.Objects()) {
+    if (!Picked(object, pick)) continue;
+    writer.ObjectMember(object.Name(), object, own);
+    writer.Flush();
+  }
+  writer.Close();
+}
+
+bool HasPlainObjects(const Database& database) {
+  for (const Object& object : database.Objects())
+    if (Picked(object, Pick::kPlain)) return true;
+  return false;
+}
+
+// Project databases by name, then installation databases by path.
+void WriteDatabases(DocumentWriter& writer, const Store& store) {
+  const std::size_t system_prefix = SystemDatabaseName("").size();
+  const struct {
+    const char* section;
+    DatabaseKind kind;
+    std::size_t name_start;
+  } groups[] = {{kSectionDatabases, DatabaseKind::kProject, 0},
+                {kSectionSystemDatabases, DatabaseKind::kSystem, system_prefix}};
+  for (const auto& group : groups) {
+    writer.Key(group.section);
+    writer.OpenObject();
+    for (const Database& database : store.Databases()) {
+      if (database.Kind() != group.kind) continue;
+      writer.Key(std::string_view(database.Name()).substr(group.name_start));
+      WriteDatabase(writer, database);
+    }
+    writer.Close();
+  }
+}
+
+void WriteStreams(DocumentWriter& writer, const Store& store) {
+  writer.Key(kSectionStreams);
+  writer.OpenObject();
+  for (const StreamClassInfo& info : kStreamClasses) {
+    const Database* streams = store.FindDatabase(StreamDatabaseName(info.class_id));
+    if (streams == nullptr || streams->Objects().empty()) continue;
+    writer.Key(info.text);
+    WriteDatabase(writer, *streams, OwnField::kLineName);
+  }
+  writer.Close();
+}
+
+void WriteProject(DocumentWriter& writer, const ProjectSettings& project) {
+  writer.Key(kSectionProject);
+  writer.OpenObject();
+  writer.Key(kFieldValid);
+  writer.Bool(project.valid);
+  writer.Key(kFieldUnitSet);
+  writer.String(project.unit_set == UnitSet::kMetric ? kUnitSetMetric : kUnitSetEnglish);
+  writer.Key(kFieldUserInstance);
+  writer.Whole(project.user_instance);
+  if (project.folder) {
+    writer.Key(kFieldFolder);
+    writer.String(*project.folder);
+  }
+  writer.Close();
+}
+
+void WriteSimulation(DocumentWriter& writer, const std::optional<SimulationSettings>& simulation) {
+  writer.Key(kSectionSimulation);
+  if (!simulation) {
+    writer.Null();
+    return;
+  }
+  writer.OpenObject();
+  writer.Key(kFieldValid);
+  writer.Bool(simulation->valid);
+  writer.Key(kFieldSimulator);
+  writer.Whole(simulation->simulator);
+  writer.Close();
+}
+
+void WriteNamedTexts(DocumentWriter& writer, const char* section, const NamedTexts& texts) {
+  writer.Key(section);
+  writer.OpenObject();
+  for (const auto& [name, text] : texts) {
+    writer.Key(name);
+    writer.String(text);
+  }
+  writer.Close();
+}
+
+// The connections one by one, as the large sections are: a plant has about
+// two for each item.
+void WriteConnections(DocumentWriter& writer, const Store& store) {
+  writer.Key(kSectionConnections);
+  writer.OpenList();
+  for (const Connection& c : store.Connections()) {
+    writer.Item();
+    writer.OpenObject();
+    writer.Key(kFieldStream);
+    writer.String(c.stream);
+    writer.Key(kFieldClass);
+    writer.Whole(c.class_id);
+    writer.Key(kFieldItem);
+    writer.String(c.item);
+    writer.Key(kFieldEnd);
+    writer.String(c.end == ConnectionEnd::kSource ? kEndSource : kEndSink);
+    writer.Close();
+    writer.Flush();
+  }
+  writer.Close();
+}
+
+void WriteCriteria(DocumentWriter& writer, const Store& store) {
+  writer.Key(kSectionDesignCriteria);
+  writer.OpenObject();
+  for (const CriteriaSet& set : store.design_criteria) {
+    writer.Key(set.key);
+    writer.OpenObject();
+    for (const Criterion& criterion : set.criteria) {
+      writer.Key(criterion.name);
+      writer.SlotValue(criterion.value.View());
+    }
+    writer.Close();
+  }
+  writer.Close();
+}
+
+void WriteMargin(DocumentWriter& writer, const char* field, const RuleMargin& margin) {
+  writer.Key(field);
+  writer.SlotValue(ValueView::OfNumber(margin.value, margin.units));
+}
+
+void WriteRules(DocumentWriter& writer, const Store& store) {
+  writer.Key(kSectionDesignRules);
+  writer.OpenObject();
+  for (const DesignRule& rule : store.design_rules) {
+    writer.Key(rule.key);
+    writer.OpenObject();
+    if (rule.pressure_factor) {
+      writer.Key(kFieldPressureFactor);
+      writer.Number(*rule.pressure_factor);
+    }
+    if (rule.pressure_margin) WriteMargin(writer, kFieldPressureMargin, *rule.pressure_margin);
+    if (rule.temperature_margin)
+      WriteMargin(writer, kFieldTemperatureMargin, *rule.temperature_margin);
+    writer.Close();
+  }
+  writer.Close();
+}
+
+void WriteCurves(DocumentWriter& writer, const Store& store) {
+  writer.Key(kSectionCurves);
+  writer.OpenObject();
+  for (const CurveTable& table : store.curves) {
+    writer.Key(table.name);
+    writer.OpenObject();
+    writer.Key(kFieldParameter);
+    writer.String(table.parameter);
+    writer.Key(kFieldCurves);
+    writer.OpenList();
+    for (const Curve& curve : table.curves) {
+      writer.Item();
+      writer.OpenObject();
+      writer.Key(kFieldValue);
+      writer.Number(curve.value);
+      writer.Key(kFieldPoints);
+      writer.OpenList();
+      for (const CurvePoint& point : curve.points) {
+        writer.Item();
+        writer.OpenList();
+        for (double coordinate : {point.x, point.y}) {
+          writer.Item();
+          writer.Number(coordinate);
+        }
+        writer.Close();
+      }
+      writer.Close();
+      writer.Close();
+    }
+    writer.Close();
+    writer.Close();
+  }
+  writer.Close();
+}
+
+void WriteHost(DocumentWriter& writer, std::int64_t zrq) {
+  writer.Key(kSectionHost);
+  writer.OpenObject();
+  writer.Key(kFieldZrq);
+  writer.Whole(zrq);
+  writer.Close();
+}
+
+
+void WriteDocument(DocumentWriter& writer, const Store& store) {
+  writer.OpenObject();
+  WriteProject(writer, store.project);
+  WriteSimulation(writer, store.simulation);
+  WriteNamedTexts(writer, kSectionRegistry, store.registry);
+  WriteDatabases(writer, store);
+  WriteStreams(writer, store);
+  writer.Key(kSectionBlocks);
+  const Database& blocks = *store.FindDatabase(kBlocksDatabase);
+  WriteDatabase(writer, blocks, OwnField::kClass, Pick::kBlocks);
+  if (HasPlainObjects(blocks)) {
+    writer.Key(kSectionBlockData);
+    WriteDatabase(writer, blocks, OwnField::kNone, Pick::kPlain);
+  }
+  writer.Key(kSectionItems);
+  WriteDatabase(writer, *store.FindDatabase(kItemsDatabase), OwnField::kModel);
+  WriteConnections(writer, store);
+  WriteNamedTexts(writer, kSectionDisplayNames, store.display_names);
+  WriteCriteria(writer, store);
+  WriteRules(writer, store);
+  if (!store.curves.empty()) WriteCurves(writer, store);
+  if (store.zrq) WriteHost(writer, *store.zrq);
+  writer.Close();
+}
+
+}  // namespace
+
+std::string SaveDocument(const Store& store) {
+  DocumentWriter writer;
+  WriteDocument(writer, store);
+  return writer.Take();
+}
+
+bool SaveDocument(const Store& store, const std::function<bool(std::string_view)>& write) {
+  DocumentWriter writer(&write);
+  WriteDocument(writer, store);
+  if (!writer.Flush(/*always=*/true)) return false;
+  const std::string rest = writer.Take();
+  return write(rest);
+}
+
+
+}  // namespace standin
