@@ -1005,16 +1005,43 @@ void DocumentReader::Finish() {
   loader_.CheckParents();
 }
 
+// "<source>: <JSON path>: <fault>" of a parse that failed.
+std::string ParseFault(const DocumentReader& reader, const std::string& source) {
+  std::string error = source + ": ";
+  if (!reader.FaultPath().empty()) error += reader.FaultPath() + ": ";
+  return error + (reader.Fault().empty() ? std::string(kMsgMalformed) : reader.Fault());
+}
+
+// The parser takes a NUL byte for the end of the text, so a whole document
+// followed by a NUL would pass, and all that follows unread. It is refused
+// as other text after the document is: the document is parsed again with
+// the NUL as another control character, whose fault names the place, and
+// the fault shows the NUL.
+std::string TextAfterNulFault(std::string_view document, const std::string& source) {
+  constexpr char kStandIn = '\x01';
+  constexpr std::string_view kStandInShown = "<U+0001>";
+  constexpr std::string_view kNulShown = "<U+0000>";
+  Store scratch;
+  DocumentReader reader(scratch);
+  Json::sax_parse(std::string(document) + kStandIn, &reader);
+  std::string fault = ParseFault(reader, source);
+  if (const std::size_t at = fault.rfind(kStandInShown); at != std::string::npos)
+    fault.replace(at, kStandInShown.size(), kNulShown);
+  return fault;
+}
+
 // Parses `text` into the store, then calls `parsed` (which may free the text).
 bool LoadParsed(const std::string& text, const std::function<void()>& parsed,
                 const std::string& source, Store& store, std::string* error) {
   DocumentReader reader(store);
   if (!Json::sax_parse(text, &reader) || !reader.Fault().empty()) {
-    if (error != nullptr) {
-      *error = source + ": ";
-      if (!reader.FaultPath().empty()) *error += reader.FaultPath() + ": ";
-      *error += reader.Fault().empty() ? std::string(kMsgMalformed) : reader.Fault();
-    }
+    if (error != nullptr) *error = ParseFault(reader, source);
+    return false;
+  }
+  // The parse ended at a NUL only if the text holds one; what came before
+  // it was then a whole document.
+  if (const std::size_t nul = text.find('\0'); nul != std::string::npos) {
+    if (error != nullptr) *error = TextAfterNulFault(std::string_view(text).substr(0, nul), source);
     return false;
   }
   parsed();

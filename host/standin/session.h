@@ -2,6 +2,7 @@
 // store and installed as the current host of the calling thread.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -29,8 +30,14 @@ class Session {
   // exclusive flock, never waited for) and holds it until it ends, so that
   // two runs on one document never lose one run's results; a document that
   // another session holds fails with "is being sized by another run".
+  // A file past `max_bytes` (kMaxDocumentBytes unless a caller states less)
+  // is refused with "is larger than ..." once that much is read, or at once
+  // when its size says so: a device or pipe that never ends is not read
+  // until memory runs out.
   static std::unique_ptr<Session> LoadFile(const std::string& path, std::string* error,
-                                           bool hold_lock = false);
+                                           bool hold_lock = false,
+                                           std::size_t max_bytes = kMaxDocumentBytes);
+  static constexpr std::size_t kMaxDocumentBytes = std::size_t{1} << 30;  // 1 GiB
   // Takes the advisory lock of the existing file at `path` that this session
   // will save over although it was loaded from elsewhere, and holds it until
   // the session ends: a run sizing that file in place is never overwritten

@@ -341,15 +341,22 @@ TEST_F(SizeCommandTest, BadInputExitsTwoAndLeavesTheDocumentAsItWas) {
     const char* fixture;
     std::vector<std::string> extra_args;
     const char* message;
+    std::string appended = {};  // to the fixture's text
   };
+  using namespace std::string_literals;
   const Case cases[] = {
       {"malformed.json", {}, "doc.json"},
       {"unknown_unit.json", {}, "FURLONG/FORTNIGHT"},
       {"general_items.json", {"--item", "G1COMP", "NOPE"}, "no item \"NOPE\""},
+      // A NUL after the document is text after it, as any other is.
+      {"general_items.json", {}, "x'; expected end of input", " x"},
+      {"general_items.json", {}, "<U+0000>'; expected end of input", "\0"s},
+      {"general_items.json", {}, "<U+000A> <U+0000>'; expected end of input", "\n \0{}"s},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.fixture);
+    SCOPED_TRACE(c.message);
     const std::string document = Copy(kFixtures + c.fixture);
+    if (!c.appended.empty()) std::ofstream(document, std::ios::app | std::ios::binary) << c.appended;
     const std::string bytes = FileBytes(document);
     const std::string listing = FolderListing(document);
     std::vector<std::string> args = {"size", document};
@@ -366,6 +373,19 @@ TEST_F(SizeCommandTest, BadInputExitsTwoAndLeavesTheDocumentAsItWas) {
 
 // A second run on a document that a run holds stops at once, writes nothing
 // and says why; a directory named as the document is said to be one.
+// A file past the largest document read is refused by its size, unread (a
+// sparse file stands for one).
+TEST_F(SizeCommandTest, DocumentPastTheLargestSizeIsRefusedUnread) {
+  const std::string document = Copy(kFixtures + "general_items.json");
+  std::filesystem::resize_file(document, standin::Session::kMaxDocumentBytes + 1);
+  const CommandRun run = RunArgs({"size", document});
+  EXPECT_EQ(run.status, dimensor_app::kExitBadInput);
+  EXPECT_NE(run.err.find(": is larger than the largest document read (1073741824 bytes)"),
+            std::string::npos)
+      << run.err;
+  EXPECT_EQ(std::filesystem::file_size(document), standin::Session::kMaxDocumentBytes + 1);
+}
+
 TEST_F(SizeCommandTest, DocumentHeldByAnotherRunOrADirectoryIsBadInput) {
   const std::string document = Copy(kFixtures + "general_items.json");
   const std::string bytes = FileBytes(document);

@@ -230,6 +230,41 @@ TEST(HostDocument, MissingFileIsNamed) {
   EXPECT_EQ(error, "/nonexistent/plant.json: cannot read the file: No such file or directory");
 }
 
+// A device that never ends is read only as far as the size stated.
+TEST(HostDocument, ReadingStopsAtTheStatedSize) {
+  std::string error;
+  auto session = standin::Session::LoadFile("/dev/zero", &error, false, std::size_t{1} << 20);
+  EXPECT_EQ(session, nullptr);
+  EXPECT_EQ(error, "/dev/zero: is larger than the largest document read (1048576 bytes)");
+}
+
+// The parser ends its text at a NUL: a NUL after a whole document is text
+// after it all the same, wherever it stands; a NUL inside keeps its fault.
+TEST(HostDocument, NulAfterTheDocumentIsRefusedAsOtherTrailingText) {
+  using namespace std::string_literals;
+  const std::string document = R"({"project": {}})";
+  EXPECT_EQ(LoadError(document + " x"),
+            "test.json: malformed JSON: parse error at line 1, column 17: syntax error while "
+            "parsing value - invalid literal; last read: '\"project\": {}} x'; expected end of "
+            "input");
+  EXPECT_EQ(LoadError(document + "\0"s),
+            "test.json: malformed JSON: parse error at line 1, column 16: syntax error while "
+            "parsing value - invalid literal; last read: '\"project\": {}}<U+0000>'; expected "
+            "end of input");
+  // Refused as the other control character in its place is, the NUL shown.
+  for (const std::string& tail : {"\n\0 {\"a\": 1}"s, "  \0\0"s}) {
+    std::string other = tail;
+    other[other.find('\0')] = '\x01';
+    std::string expected = LoadError(document + other);
+    const std::size_t at = expected.rfind("<U+0001>");
+    ASSERT_NE(at, std::string::npos) << expected;
+    EXPECT_EQ(LoadError(document + tail), expected.replace(at, 8, "<U+0000>"));
+  }
+  EXPECT_EQ(LoadError(R"({"project": )" + "\0"s + "{}}"),
+            "test.json: malformed JSON: parse error at line 1, column 13: syntax error while "
+            "parsing value - unexpected end of input; expected '[', '{', or a literal");
+}
+
 // Round trips --------------------------------------------------------------------------------
 
 TEST(HostDocument, SaveLoadsBackToTheSameContentAndIsStable) {
