@@ -2,8 +2,10 @@
 // item's slots and ports in the saved document, bad input, idempotence.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -384,6 +386,33 @@ TEST_F(SizeCommandTest, DocumentPastTheLargestSizeIsRefusedUnread) {
             std::string::npos)
       << run.err;
   EXPECT_EQ(std::filesystem::file_size(document), standin::Session::kMaxDocumentBytes + 1);
+}
+
+// Under a small address space the command ends with its out-of-memory line
+// and status 2 wherever memory runs out (from the allocator's own start to
+// the save), never with a signal, and the document stays as it was.
+TEST_F(SizeCommandTest, OutOfAddressSpaceExitsTwoWithNothingWritten) {
+#ifdef DIMENSOR_COMMAND_SANITIZED
+  GTEST_SKIP() << "the sanitizers' allocator needs more address space than it is given here";
+#else
+  const std::string document = Copy(kExamples + "plant.json");
+  const std::string bytes = FileBytes(document);
+  for (const int limit_mb : {12, 14, 16, 18}) {
+    SCOPED_TRACE(limit_mb);
+    const std::string command = "ulimit -v " + std::to_string(limit_mb * 1000) + "; exec '" +
+                                DIMENSOR_COMMAND + "' size '" + document + "' 2>&1";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string said;
+    char chunk[256];
+    for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, pipe)) > 0;) said.append(chunk, n);
+    const int status = ::pclose(pipe);
+    ASSERT_TRUE(WIFEXITED(status)) << said;
+    EXPECT_EQ(WEXITSTATUS(status), dimensor_app::kExitBadInput) << said;
+    EXPECT_EQ(said, "dimensor: out of memory; nothing was written\n");
+    EXPECT_EQ(FileBytes(document), bytes);
+  }
+#endif
 }
 
 TEST_F(SizeCommandTest, DocumentHeldByAnotherRunOrADirectoryIsBadInput) {
