@@ -139,10 +139,6 @@ double NumberOf(const Json& json) {
   return number;
 }
 
-std::string WholeDigitsOf(const Json& json) {
-  const auto& bytes = json.get_binary();
-  return std::string(bytes.begin() + sizeof(double), bytes.end());
-}
 
 const Json& ExpectObject(const Json& json, const std::string& path) {
   if (!json.is_object()) Fail(path, kMsgExpectedObject);
@@ -383,15 +379,20 @@ std::string TreeBuilder::Path(std::size_t depth) const {
 
 // Values -------------------------------------------------------------------------------
 
-// A JSON number as a value: a whole number that fits 64 bits keeps its exact
-// digits beside its double.
-Value NumberValue(const Json& json, std::string units = {}) {
-  if (IsWholeDigits(json)) return Value::WholeDigits(WholeDigitsOf(json), std::move(units));
-  if (json.is_number_integer() && !json.is_number_unsigned())
-    return Value::WholeNumber(json.get<std::int64_t>(), std::move(units));
-  if (json.is_number_unsigned())
-    return Value::WholeNumber(Value::Whole{json.get<std::uint64_t>(), false}, std::move(units));
-  return Value::Number(json.get<double>(), std::move(units));
+// A JSON number as a value read in place: a whole number keeps its exact
+// digits beside its double. Valid while `json` and `units` are.
+ValueView NumberView(const Json& json, std::string_view units = {}) {
+  ValueView view = ValueView::OfNumber(NumberOf(json), units);
+  if (IsWholeDigits(json)) {
+    const auto& bytes = json.get_binary();
+    view.whole_digits = std::string_view(reinterpret_cast<const char*>(bytes.data()) + sizeof(double),
+                                         bytes.size() - sizeof(double));
+  } else if (json.is_number_unsigned()) {
+    view.exact_whole = Value::Whole{json.get<std::uint64_t>(), false};
+  } else if (json.is_number_integer()) {
+    view.exact_whole = Value::WholeNumber(json.get<std::int64_t>()).exact_whole;
+  }
+  return view;
 }
 
 // {"value": n, "units": "U"} with known units.
@@ -400,12 +401,12 @@ Value NumberWithUnits(const Json& json, const std::string& path) {
   const Json& number = Required(json, path, kFieldValue);
   ExpectNumber(number, Child(path, kFieldValue));
   std::string units = KnownUnits(Required(json, path, kFieldUnits), Child(path, kFieldUnits));
-  return NumberValue(number, std::move(units));
+  return NumberView(number, units).ToValue();
 }
 
 Value SlotValue(const Json& json, const std::string& path) {
   if (json.is_string()) return Value::Text(json.get<std::string>());
-  if (IsNumber(json)) return NumberValue(json);
+  if (IsNumber(json)) return NumberView(json).ToValue();
   if (json.is_object()) return NumberWithUnits(json, path);
   if (json.is_array()) {
     std::vector<std::string> items;
@@ -418,6 +419,20 @@ Value SlotValue(const Json& json, const std::string& path) {
   Fail(path, kMsgExpectedSlotValue);
 }
 
+// A slot value {"value": n, "units": "U"} with known units, read in place
+// without a JSON path; none for anything else, whose fault SlotValue then
+// names with its path.
+std::optional<ValueView> PlainNumberWithUnits(const Json& json) {
+  if (!json.is_object() || json.size() != 2) return std::nullopt;
+  const auto number = json.find(kFieldValue);
+  const auto units = json.find(kFieldUnits);
+  if (number == json.end() || units == json.end() || !IsNumber(*number) || !units->is_string())
+    return std::nullopt;
+  const std::string& text = units->get_ref<const std::string&>();
+  if (FindUnits(text) == nullptr) return std::nullopt;
+  return NumberView(*number, text);
+}
+
 // The slots are most of a document: a slot's JSON path is built only when
 // it is needed for a fault, and the object itself tells a repeated name.
 void LoadSlots(const Json& json, const std::string& path, Object& object) {
@@ -425,15 +440,19 @@ void LoadSlots(const Json& json, const std::string& path, Object& object) {
   object.ReserveSlots(json.size());
   for (const auto& [name, value] : json.items()) {
     if (name.empty()) Fail(Child(path, name), kMsgEmptyName);
-    if (object.FindSlot(name).has_value())
-      Fail(Child(path, name), kMsgDuplicateName + name + "\"");
+    bool added = false;
     if (value.is_string()) {
-      object.SetSlot(name, ValueView::OfText(value.get_ref<const std::string&>()));
+      added = object.AddSlot(name, ValueView::OfText(value.get_ref<const std::string&>()));
     } else if (IsNumber(value)) {
-      object.SetSlot(name, NumberValue(value));
+      added = object.AddSlot(name, NumberView(value));
+    } else if (const std::optional<ValueView> number = PlainNumberWithUnits(value)) {
+      added = object.AddSlot(name, *number);
+    } else if (object.FindSlot(name).has_value()) {
+      added = false;
     } else {
-      object.SetSlot(name, SlotValue(value, Child(path, name)));
+      added = object.AddSlot(name, SlotValue(value, Child(path, name)).View());
     }
+    if (!added) Fail(Child(path, name), kMsgDuplicateName + name + "\"");
   }
 }
 

@@ -272,6 +272,10 @@ std::uint32_t NameTable::Intern(std::string_view text) {
 }
 
 std::optional<std::uint32_t> NameTable::FindFold(std::string_view text) const {
+  // Names are nearly always asked in a spelling already kept (the module's
+  // own constants): the exact look-up costs a fraction of one that folds
+  // case, which is left for the other spellings.
+  if (auto exact = exact_.find(text); exact != exact_.end()) return entries_[exact->second].fold;
   auto it = folds_.find(text);
   if (it == folds_.end()) return std::nullopt;
   return it->second;
@@ -578,6 +582,16 @@ void Object::SetSlot(std::string_view name, const ValueView& value) {
     slots_[*position].Assign(value, *names_);
     return;
   }
+  Append(name, value);
+}
+
+bool Object::AddSlot(std::string_view name, const ValueView& value) {
+  if (SlotPosition(name)) return false;
+  Append(name, value);
+  return true;
+}
+
+void Object::Append(std::string_view name, const ValueView& value) {
   // Built before it is added: `value` may be read from a slot of this object,
   // which growing the slots would move.
   PackedSlot slot(names_->Intern(name), value, *names_);

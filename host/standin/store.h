@@ -479,6 +479,9 @@ class Object {
   // Replaces the value of an existing slot in place, or appends a new slot.
   void SetSlot(std::string_view name, const ValueView& value);
   void SetSlot(std::string_view name, const Value& value) { SetSlot(name, value.View()); }
+  // Appends a new slot; false, with nothing changed, when the object has a
+  // slot of that name (ignoring case) already.
+  bool AddSlot(std::string_view name, const ValueView& value);
   // True when the slot was there.
   bool DeleteSlot(std::string_view name);
   // Room for `count` more slots, so that adding them moves none.
@@ -502,6 +505,8 @@ class Object {
  private:
   static constexpr std::size_t kSlotScanLimit = 24;
   std::optional<std::size_t> SlotPosition(std::string_view name) const;
+  // Adds a slot of a name the object does not hold.
+  void Append(std::string_view name, const ValueView& value);
   void Reindex(std::size_t from);
 
   std::string name_;
