@@ -45,6 +45,15 @@ class DocumentWriter {
   // just begun or the next item of a list.
   void OpenObject() { Open('{', '}'); }
   void OpenList() { Open('[', ']'); }
+  // The same as the value of a new member `key` of the open object.
+  void OpenObject(std::string_view key) {
+    Key(key);
+    Open('{', '}');
+  }
+  void OpenList(std::string_view key) {
+    Key(key);
+    Open('[', ']');
+  }
   void Close() {
     const Level level = levels_.back();
     levels_.pop_back();
@@ -203,8 +212,7 @@ void DocumentWriter::SlotValue(const ValueView& value) {
 }
 
 void DocumentWriter::ObjectMember(std::string_view key, const Object& object, OwnField own) {
-  Key(key);
-  OpenObject();
+  OpenObject(key);
   if (own == OwnField::kLineName && object.line_name) {
     Key(kFieldLineName);
     String(*object.line_name);
@@ -231,8 +239,7 @@ void DocumentWriter::ObjectMember(std::string_view key, const Object& object, Ow
     }
   }
   if (!object.Slots().empty()) {
-    Key(kFieldSlots);
-    OpenObject();
+    OpenObject(kFieldSlots);
     for (const Slot slot : object.Slots()) {
       Key(slot.name);
       SlotValue(slot.value);
@@ -278,8 +285,7 @@ void WriteDatabases(DocumentWriter& writer, const Store& store) {
   } groups[] = {{kSectionDatabases, DatabaseKind::kProject, 0},
                 {kSectionSystemDatabases, DatabaseKind::kSystem, system_prefix}};
   for (const auto& group : groups) {
-    writer.Key(group.section);
-    writer.OpenObject();
+    writer.OpenObject(group.section);
     for (const Database& database : store.Databases()) {
       if (database.Kind() != group.kind) continue;
       writer.Key(std::string_view(database.Name()).substr(group.name_start));
@@ -290,8 +296,7 @@ void WriteDatabases(DocumentWriter& writer, const Store& store) {
 }
 
 void WriteStreams(DocumentWriter& writer, const Store& store) {
-  writer.Key(kSectionStreams);
-  writer.OpenObject();
+  writer.OpenObject(kSectionStreams);
   for (const StreamClassInfo& info : kStreamClasses) {
     const Database* streams = store.FindDatabase(StreamDatabaseName(info.class_id));
     if (streams == nullptr || streams->Objects().empty()) continue;
@@ -302,8 +307,7 @@ void WriteStreams(DocumentWriter& writer, const Store& store) {
 }
 
 void WriteProject(DocumentWriter& writer, const ProjectSettings& project) {
-  writer.Key(kSectionProject);
-  writer.OpenObject();
+  writer.OpenObject(kSectionProject);
   writer.Key(kFieldValid);
   writer.Bool(project.valid);
   writer.Key(kFieldUnitSet);
@@ -332,8 +336,7 @@ void WriteSimulation(DocumentWriter& writer, const std::optional<SimulationSetti
 }
 
 void WriteNamedTexts(DocumentWriter& writer, const char* section, const NamedTexts& texts) {
-  writer.Key(section);
-  writer.OpenObject();
+  writer.OpenObject(section);
   for (const auto& [name, text] : texts) {
     writer.Key(name);
     writer.String(text);
@@ -344,8 +347,7 @@ void WriteNamedTexts(DocumentWriter& writer, const char* section, const NamedTex
 // The connections one by one, as the large sections are: a plant has about
 // two for each item.
 void WriteConnections(DocumentWriter& writer, const Store& store) {
-  writer.Key(kSectionConnections);
-  writer.OpenList();
+  writer.OpenList(kSectionConnections);
   for (const Connection& c : store.Connections()) {
     writer.Item();
     writer.OpenObject();
@@ -364,11 +366,9 @@ void WriteConnections(DocumentWriter& writer, const Store& store) {
 }
 
 void WriteCriteria(DocumentWriter& writer, const Store& store) {
-  writer.Key(kSectionDesignCriteria);
-  writer.OpenObject();
+  writer.OpenObject(kSectionDesignCriteria);
   for (const CriteriaSet& set : store.design_criteria) {
-    writer.Key(set.key);
-    writer.OpenObject();
+    writer.OpenObject(set.key);
     for (const Criterion& criterion : set.criteria) {
       writer.Key(criterion.name);
       writer.SlotValue(criterion.value.View());
@@ -384,11 +384,9 @@ void WriteMargin(DocumentWriter& writer, const char* field, const RuleMargin& ma
 }
 
 void WriteRules(DocumentWriter& writer, const Store& store) {
-  writer.Key(kSectionDesignRules);
-  writer.OpenObject();
+  writer.OpenObject(kSectionDesignRules);
   for (const DesignRule& rule : store.design_rules) {
-    writer.Key(rule.key);
-    writer.OpenObject();
+    writer.OpenObject(rule.key);
     if (rule.pressure_factor) {
       writer.Key(kFieldPressureFactor);
       writer.Number(*rule.pressure_factor);
@@ -402,22 +400,18 @@ void WriteRules(DocumentWriter& writer, const Store& store) {
 }
 
 void WriteCurves(DocumentWriter& writer, const Store& store) {
-  writer.Key(kSectionCurves);
-  writer.OpenObject();
+  writer.OpenObject(kSectionCurves);
   for (const CurveTable& table : store.curves) {
-    writer.Key(table.name);
-    writer.OpenObject();
+    writer.OpenObject(table.name);
     writer.Key(kFieldParameter);
     writer.String(table.parameter);
-    writer.Key(kFieldCurves);
-    writer.OpenList();
+    writer.OpenList(kFieldCurves);
     for (const Curve& curve : table.curves) {
       writer.Item();
       writer.OpenObject();
       writer.Key(kFieldValue);
       writer.Number(curve.value);
-      writer.Key(kFieldPoints);
-      writer.OpenList();
+      writer.OpenList(kFieldPoints);
       for (const CurvePoint& point : curve.points) {
         writer.Item();
         writer.OpenList();
@@ -437,8 +431,7 @@ void WriteCurves(DocumentWriter& writer, const Store& store) {
 }
 
 void WriteHost(DocumentWriter& writer, std::int64_t zrq) {
-  writer.Key(kSectionHost);
-  writer.OpenObject();
+  writer.OpenObject(kSectionHost);
   writer.Key(kFieldZrq);
   writer.Whole(zrq);
   writer.Close();
