@@ -131,28 +131,80 @@ class DocumentWriter {
   bool ok_ = true;
 };
 
-// A text that needs neither an escape nor a check of its UTF-8 (printable
-// ASCII without quote or backslash) is written as it is; any other is laid
-// out by the library, which escapes it. A text that is not UTF-8 (a
-// module's fixed-size buffer may cut a character in two) has its stray
-// bytes written as U+FFFD: refusing it would lose the whole run's results,
-// and dropping the bytes silently would hide that they were there.
+// The length of the UTF-8 sequence at the start of `text` (well-formed as
+// the standard has it: no overlong forms, surrogates or code points past
+// U+10FFFF), 0 when it is not one.
+std::size_t Utf8SequenceLength(std::string_view text) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const auto continues = [&](std::size_t i, unsigned char low = 0x80, unsigned char high = 0xBF) {
+    return i < text.size() && byte(i) >= low && byte(i) <= high;
+  };
+  const unsigned char lead = byte(0);
+  if (lead < 0x80) return 1;
+  if (lead >= 0xC2 && lead <= 0xDF) return continues(1) ? 2 : 0;
+  if (lead >= 0xE0 && lead <= 0xEF) {
+    const unsigned char low = lead == 0xE0 ? 0xA0 : 0x80;
+    const unsigned char high = lead == 0xED ? 0x9F : 0xBF;
+    return continues(1, low, high) && continues(2) ? 3 : 0;
+  }
+  if (lead >= 0xF0 && lead <= 0xF4) {
+    const unsigned char low = lead == 0xF0 ? 0x90 : 0x80;
+    const unsigned char high = lead == 0xF4 ? 0x8F : 0xBF;
+    return continues(1, low, high) && continues(2) && continues(3) ? 4 : 0;
+  }
+  return 0;
+}
+
+// A text as nlohmann's dump writes it (characters beyond ASCII as they are,
+// the short escapes, \u00XX for the other control characters). A text that
+// is not UTF-8 (a module's fixed-size buffer may cut a character in two) is
+// laid out by the library, which writes its stray bytes as U+FFFD: refusing
+// it would lose the whole run's results, and dropping the bytes silently
+// would hide that they were there.
 void DocumentWriter::String(std::string_view text) {
-  bool plain = true;
-  for (char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte >= 0x7F || c == '"' || c == '\\') {
-      plain = false;
-      break;
-    }
-  }
-  if (!plain) {
-    text_ += Json(std::string(text))
-                 .dump(-1, ' ', /*ensure_ascii=*/false, Json::error_handler_t::replace);
-    return;
-  }
+  static constexpr char kHexDigits[] = "0123456789abcdef";
+  const std::size_t start = text_.size();
   text_ += '"';
-  text_.append(text);
+  for (std::size_t i = 0; i < text.size();) {
+    // Printable ASCII other than the quote and the backslash goes as it is.
+    std::size_t plain_end = i;
+    while (plain_end < text.size()) {
+      const auto code = static_cast<unsigned char>(text[plain_end]);
+      if (code < 0x20 || code >= 0x80 || code == '"' || code == '\\') break;
+      ++plain_end;
+    }
+    text_.append(text.data() + i, plain_end - i);
+    i = plain_end;
+    if (i == text.size()) break;
+    const char c = text[i];
+    const auto code = static_cast<unsigned char>(c);
+    if (code >= 0x80) {
+      const std::size_t length = Utf8SequenceLength(text.substr(i));
+      if (length == 0) {
+        text_.resize(start);
+        text_ += Json(std::string(text))
+                     .dump(-1, ' ', /*ensure_ascii=*/false, Json::error_handler_t::replace);
+        return;
+      }
+      text_.append(text.data() + i, length);
+      i += length;
+      continue;
+    }
+    ++i;
+    switch (c) {
+      case '"': text_ += "\\\""; continue;
+      case '\\': text_ += "\\\\"; continue;
+      case '\b': text_ += "\\b"; continue;
+      case '\f': text_ += "\\f"; continue;
+      case '\n': text_ += "\\n"; continue;
+      case '\r': text_ += "\\r"; continue;
+      case '\t': text_ += "\\t"; continue;
+      default: break;
+    }
+    text_ += "\\u00";
+    text_ += kHexDigits[code >> 4];
+    text_ += kHexDigits[code & 0xF];
+  }
   text_ += '"';
 }
 
