@@ -139,7 +139,6 @@ double NumberOf(const Json& json) {
   return number;
 }
 
-
 const Json& ExpectObject(const Json& json, const std::string& path) {
   if (!json.is_object()) Fail(path, kMsgExpectedObject);
   return json;
