@@ -259,8 +259,7 @@ void CMultiTwObj::completeSections() {
   if (sections.empty()) return;
   const SearchLists lists = MakeSearchLists();
   double stage_count = 0.0;
-  if (!lib_get_value_n(lists.databases, lists.objects, kSlotNumberOfStages, &stage_count,
-                       kReadInherit))
+  if (!lib_get_count(lists.databases, lists.objects, kSlotNumberOfStages, &stage_count))
     return;
   // A count beyond the limit is refused by each section's set-up.
   const int n = TowerCount(stage_count);
