@@ -165,6 +165,9 @@ TEST_F(HostileDocumentTest, ValuesInUnitsOfAnotherMeasureAreNamedAndNotUsed) {
   const char* feet_flow = R"("LIQUID MASS FLOW": { "value": 10000, "units": "FEET" })";
   const char* tower = R"("T-101": { "slots": {)";
   const char* turbine = R"("TB-101": { "slots": {)";
+  const std::string exchangers =
+      std::string(DIMENSOR_FIXTURES) + "/app/every_class/exchanger-plant.json";
+  const char* exchanger = R"("object name": "E-201",)";
   const struct {
     const std::string& fixture;
     const char* item;
@@ -201,6 +204,14 @@ TEST_F(HostileDocumentTest, ValuesInUnitsOfAnotherMeasureAreNamedAndNotUsed) {
        {"\"CpNumberItems\" is given in LB/H, units of mass flow; a count is expected. The value "
         "is not used."},
        nullptr, "    CpNumberItems:"},
+      // One shell, as when no count is given.
+      {exchangers, "E201COMP", exchanger,
+       std::string(exchanger) + R"( "CpNumberShells": { "value": 2, "units": "FEET" },)",
+       {"\"CpNumberShells\" is given in FEET, units of length; a count is expected. The value "
+        "is not used."},
+       nullptr, "    CpNumberShells:"},
+      {exchangers, "E201COMP", exchanger, std::string(exchanger) + R"( "CpNumberShells": 2,)",
+       {}, "    CpNumberShells: 2\n", nullptr},
   };
   for (const char* unit_set : {"english", "metric"}) {
     for (const auto& c : cases) {
