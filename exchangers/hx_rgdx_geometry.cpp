@@ -3,23 +3,22 @@
 #include <cstring>
 
 #include "exchangers/hx_obj.h"
+#include "exchangers/hx_rgdx_support.h"
 #include "exchangers/hx_rgdx_text.h"
 #include "host/genx32.h"
-#include "host/kvpstat.h"
 #include "rigorous/rgdx_card.h"
 
 using namespace hx_rgdx_text;
+using hx_rgdx::kStatusPercent;
+using hx_rgdx::PutPositive;
+using hx_rgdx::Status;
 
 namespace {
 
-constexpr int kStatusPercent = 36;
-constexpr int kStatusLevel = 3;
 // TEMA letters: front head, shell, rear head.
 constexpr int kLetterFront = 0;
 constexpr int kLetterShell = 1;
 constexpr int kLetterRear = 2;
-
-void Status(const char* text) { status_write(kStatusPercent, kStatusLevel, text); }
 
 void Put(char* out, const char* text) {
   std::snprintf(out, CSizeEquip::kRgdxValueLen, "%s", text);
@@ -31,11 +30,6 @@ bool TemaLetter(const char* tema, int position, char* out) {
   const char letter[2] = {tema[position], '\0'};
   Put(out, letter);
   return true;
-}
-
-// "%.2E" of a positive length or limit; nothing otherwise.
-void PutPositive(char* out, double value) {
-  if (value > 0.0) rgdx::FormatNumber(value, "%.2E", out);
 }
 
 // "%i" of a positive limit cut toward zero; nothing otherwise.

@@ -5,39 +5,17 @@
 #include <string>
 
 #include "exchangers/hx_obj.h"
+#include "exchangers/hx_rgdx_support.h"
 #include "exchangers/hx_rgdx_text.h"
 #include "exchangers/hx_thermal_support.h"
-#include "host/kvpstat.h"
 #include "rigorous/rgdx_card.h"
 
 using namespace hx_rgdx_text;
-
-namespace {
-
-constexpr int kStatusPercent = 36;
-constexpr int kStatusLevel = 3;
-// The pressure drop is never taken below this share of the inlet pressure.
-constexpr double kMinPressureDropShare = 0.05;
-
-void Status(const std::string& text) { status_write(kStatusPercent, kStatusLevel, text.c_str()); }
-
-bool IsHot(const char* side) { return SameTextIgnoringCase(side, kSideHot); }
-
-void Format2(double value, char* out) { rgdx::FormatNumber(value, "%.2E", out); }
-
-void PutPositive(char* out, double value) {
-  if (value > 0.0) Format2(value, out);
-}
-
-// Vapour mass fraction from the total, vapour and liquid mass flows.
-double VaporFraction(double total, double vapor, double liquid) {
-  if (total > 0.0 && vapor > 0.0 && liquid <= 0.0) return 1.0;
-  if (total > 0.0 && vapor <= 0.0 && liquid > 0.0) return 0.0;
-  if (total > 0.0) return vapor / total;
-  return 0.0;
-}
-
-}  // namespace
+using hx_rgdx::Format2;
+using hx_rgdx::IsHot;
+using hx_rgdx::kStatusPercent;
+using hx_rgdx::PutPositive;
+using hx_rgdx::Status;
 
 // Streams of a side ------------------------------------------------------------------
 
@@ -95,7 +73,7 @@ int CHxObj::hxrgdx_obtain_vf(char* out, const char* side, const char* point, dou
                                 {kSlotVaporFlow, kUnitsFlow, 0.0, &vapor},
                                 {kSlotLiquidFlow, kUnitsFlow, 0.0, &liquid}};
   if (!hxrgdx_read_side_stream(side, point, reads, std::size(reads))) return 0;
-  const double value = VaporFraction(total, vapor, liquid);
+  const double value = rgdx::VaporFraction(total, vapor, liquid);
   if (fraction != nullptr) *fraction = value;
   Format2(value, out);
   return 1;
@@ -133,7 +111,7 @@ int CHxObj::hxrgdx_obtain_pres_drop(char* out, const char* side) {
       !hxrgdx_read_side_stream(side, kPointOutlet, &read_out, 1))
     return 0;
   const double difference = std::fabs(p_in - p_out);
-  const double floor = kMinPressureDropShare * p_in;
+  const double floor = rgdx::kMinPressureDropShare * p_in;
   const double drop = difference > floor ? difference : floor;
   if (drop != 0.0) Format2(drop, out);
   return 1;

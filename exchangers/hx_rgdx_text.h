@@ -2,6 +2,7 @@
 // deck fields, literal values and status steps of its deck and results.
 #pragma once
 
+#include "rigorous/rgdx_stream_slots.h"
 #include "rigorous/rgdx_text.h"
 
 namespace hx_rgdx_text {
@@ -126,15 +127,15 @@ inline constexpr const char* kStatusMassFlow = "Assigning mass flow.";
 inline constexpr const char* kStatusObtainedPhase = "Obtained stream phase.";
 
 // Stream slots and their units.
-inline constexpr const char* kSlotTotalFlow = "TOTAL MASS FLOW";
-inline constexpr const char* kSlotVaporFlow = "VAPOR MASS FLOW";
-inline constexpr const char* kSlotLiquidFlow = "LIQUID MASS FLOW";
-inline constexpr const char* kSlotTemperature = "TEMPERATURE";
-inline constexpr const char* kSlotPressure = "PRESSURE";
-inline constexpr const char* kSlotMolecularWeight = "MOLECULAR WEIGHT";
-inline constexpr const char* kUnitsFlow = "LB/H";
-inline constexpr const char* kUnitsTemperature = "DEG F";
-inline constexpr const char* kUnitsPressure = "PSI";
+inline constexpr const char* kSlotTotalFlow = rgdx::kSlotTotalFlow;
+inline constexpr const char* kSlotVaporFlow = rgdx::kSlotVaporFlow;
+inline constexpr const char* kSlotLiquidFlow = rgdx::kSlotLiquidFlow;
+inline constexpr const char* kSlotTemperature = rgdx::kSlotTemperature;
+inline constexpr const char* kSlotPressure = rgdx::kSlotPressure;
+inline constexpr const char* kSlotMolecularWeight = rgdx::kSlotMolecularWeight;
+inline constexpr const char* kUnitsFlow = rgdx::kUnitsFlow;
+inline constexpr const char* kUnitsTemperature = rgdx::kUnitsTemperature;
+inline constexpr const char* kUnitsPressure = rgdx::kUnitsPressure;
 inline constexpr const char* kUnitsInches = "INCHES";
 inline constexpr const char* kUnitsModeAbsolute = "b";
 
