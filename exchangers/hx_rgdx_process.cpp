@@ -166,28 +166,13 @@ int CHxObj::hxrgdx_info_side_ok(FILE* deck, char* card_db, const char* section,
   hxrgdx_obtain_fouling_resistance(fouling, side);
   hxrgdx_obtain_duty(duty);
   hxrgdx_obtain_htc(htc, side);
-  const char* identifier = IsHot(side) ? "1" : "2";
+  const char* identifier = IsHot(side) ? kStreamNumberHot : kStreamNumberCold;
   rgdx::CardWriter card(deck, card_db, section, notes);
-  const rgdx::CardRow rows[] = {
-      {1, nullptr, text::kFieldGeneralInfo, text::kValueProcessCard, 'c'},
-      {1, text::kProcStatusUnits, text::kFieldUnits, text::kValueEnglishUnits, 'c'},
-      {1, text::kProcStatusStreamName, text::kFieldStreamName, name, 'c'},
-      {2, text::kStatusStreamIdentifier, text::kFieldStreamIdentifier, identifier, 'c'},
-      {2, text::kProcStatusMassFlow, text::kFieldTotalMassFlow, flow, 'f'},
-      {2, text::kStatusInletVf, text::kFieldInletVaporFraction, vf_in, 'f'},
-      {2, text::kStatusOutletVf, text::kFieldOutletVaporFraction, vf_out, 'f'},
-      {2, text::kStatusComposition, text::kFieldComposition, text::kValueComposition, 'c'},
-      {3, text::kStatusInletTemperature, text::kFieldInletTemperature, t_in, 'f'},
-      {3, text::kStatusOutletTemperature, text::kFieldOutletTemperature, t_out, 'f'},
-      {3, text::kStatusInletPressure, text::kFieldInletPressure, p_in, 'f'},
-      {3, text::kStatusPressureDrop, text::kFieldPressureDrop, drop, 'f'},
-      {3, text::kStatusFouling, text::kFieldFoulingResistance, fouling, 'f'},
-      {4, kStatusDuty, "Duty", duty, 'f'},
-      {4, nullptr, "Heat balance method", "1", 'c'},
-      {5, kStatusLiquidHtc, "Liquid phase htc", htc, 'f'},
-      {5, kStatusTwoPhaseHtc, "Two phase htc", htc, 'f'},
-      {5, kStatusVaporHtc, "Vapor phase htc", htc, 'f'},
-  };
+  // The film coefficient fills all three phase fields.
+  const char* values[] = {name, identifier, flow,    vf_in, vf_out, t_in, t_out,
+                          p_in, drop,       fouling, duty,  htc,    htc,  htc};
+  rgdx::CardRow rows[std::size(kProcessRows)];
+  hx_rgdx::FillRows(kProcessRows, std::size(kProcessRows), values, std::size(values), rows);
   if (!rgdx::WriteRows(card, rows, std::size(rows), kStatusPercent)) return 0;
   Status(text::kStatusCreatedPrefix + label + kStatusSideDoneSuffix);
   return 1;

@@ -43,7 +43,7 @@ int CHxObj::hxrgdx_info_main_property_ok(FILE* deck, char* card_db, const char* 
   hxrgdx_obtain_stream_phase(phase, side);
   hxrgdx_obtain_mfr(flow, side);
   hxrgdx_obtain_mw(weight, side);
-  const char* number = IsHot(side) ? "1" : "2";
+  const char* number = IsHot(side) ? kStreamNumberHot : kStreamNumberCold;
   rgdx::CardWriter card(deck, card_db, section, notes);
   const rgdx::CardRow rows[] = {
       {1, nullptr, text::kFieldGeneralInfo, text::kValueStreamCard, 'c'},

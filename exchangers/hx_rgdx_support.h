@@ -2,6 +2,7 @@
 // all send and the way a value is placed into a card field.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "exchangers/hx_rgdx_text.h"
@@ -24,6 +25,17 @@ inline void Format2(double value, char* out) { rgdx::FormatNumber(value, "%.2E",
 // 0 or less was not given and leaves the field blank.
 inline void PutPositive(char* out, double value) {
   if (value > 0.0) Format2(value, out);
+}
+
+// The section's rows from its table, each row without a value taking the
+// next of `values`; a table that asks for more leaves those fields blank.
+inline void FillRows(const rgdx::CardRow* table, std::size_t count, const char* const* values,
+                     std::size_t value_count, rgdx::CardRow* rows) {
+  std::size_t next = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    rows[i] = table[i];
+    if (rows[i].value == nullptr) rows[i].value = next < value_count ? values[next++] : "";
+  }
 }
 
 inline bool IsHot(const char* side) {
