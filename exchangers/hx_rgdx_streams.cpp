@@ -187,10 +187,11 @@ int CHxObj::hxrgdx_calc_vapor_density(char* out, const char* side, const char* p
   const double kNotGiven = std::nan("");
   double density = 0.0, pressure = kNotGiven, temperature = kNotGiven, weight = kNotGiven;
   const rgdx::StreamSlot& vapor = rgdx::StreamSlotOf(kRgdxVaporDensity);
-  const RgdxSlotRead reads[] = {{vapor.slot, vapor.units, vapor.shell_tube_missing, &density},
-                                {kSlotPressure, kUnitsPressure, kNotGiven, &pressure},
-                                {kSlotTemperature, kUnitsTemperature, kNotGiven, &temperature},
-                                {kSlotMolecularWeight, nullptr, kNotGiven, &weight}};
+  const RgdxSlotRead reads[] = {
+      {vapor.slot, vapor.units, vapor.shell_tube_missing, &density},
+      {rgdx::kSlotPressure, rgdx::kUnitsPressure, kNotGiven, &pressure},
+      {rgdx::kSlotTemperature, rgdx::kUnitsTemperature, kNotGiven, &temperature},
+      {rgdx::kSlotMolecularWeight, nullptr, kNotGiven, &weight}};
   if (!hxrgdx_read_side_stream(side, point, reads, std::size(reads))) return 0;
   if (!(density > 0.0)) {
     density = hxrgdx_ideal_gas_density(pressure, temperature, weight);

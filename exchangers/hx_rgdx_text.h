@@ -203,16 +203,7 @@ inline constexpr const char* kValueVleMethod = "0";
 inline constexpr const char* kStatusMassFlow = "Assigning mass flow.";
 inline constexpr const char* kStatusObtainedPhase = "Obtained stream phase.";
 
-// Stream slots and their units.
-inline constexpr const char* kSlotTotalFlow = rgdx::kSlotTotalFlow;
-inline constexpr const char* kSlotVaporFlow = rgdx::kSlotVaporFlow;
-inline constexpr const char* kSlotLiquidFlow = rgdx::kSlotLiquidFlow;
-inline constexpr const char* kSlotTemperature = rgdx::kSlotTemperature;
-inline constexpr const char* kSlotPressure = rgdx::kSlotPressure;
-inline constexpr const char* kSlotMolecularWeight = rgdx::kSlotMolecularWeight;
-inline constexpr const char* kUnitsFlow = rgdx::kUnitsFlow;
-inline constexpr const char* kUnitsTemperature = rgdx::kUnitsTemperature;
-inline constexpr const char* kUnitsPressure = rgdx::kUnitsPressure;
+// Units of the results; the stream slots are the shared table's.
 inline constexpr const char* kUnitsInches = "INCHES";
 inline constexpr const char* kUnitsModeAbsolute = "b";
 

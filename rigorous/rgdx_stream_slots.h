@@ -6,20 +6,25 @@
 
 namespace rgdx {
 
-// Slots and units that are read outside the value set as well.
+// The state of a stream, read outside the value set as well.
+inline constexpr const char* kSlotTemperature = "TEMPERATURE";
+inline constexpr const char* kUnitsTemperature = "DEG F";
+inline constexpr const char* kSlotPressure = "PRESSURE";
+inline constexpr const char* kUnitsPressure = "PSI";
+inline constexpr const char* kSlotMolecularWeight = "MOLECULAR WEIGHT";
+
+// The mass flows of a stream, all read in one unit.
 inline constexpr const char* kSlotTotalFlow = "TOTAL MASS FLOW";
 inline constexpr const char* kSlotVaporFlow = "VAPOR MASS FLOW";
 inline constexpr const char* kSlotLiquidFlow = "LIQUID MASS FLOW";
-inline constexpr const char* kSlotTemperature = "TEMPERATURE";
-inline constexpr const char* kSlotPressure = "PRESSURE";
-inline constexpr const char* kSlotMolecularWeight = "MOLECULAR WEIGHT";
 inline constexpr const char* kUnitsFlow = "LB/H";
-inline constexpr const char* kUnitsTemperature = "DEG F";
-inline constexpr const char* kUnitsPressure = "PSI";
+
+// Units of the properties, the same for the liquid and the vapour.
 inline constexpr const char* kUnitsDensity = "PCF";
 inline constexpr const char* kUnitsHeatCapacity = "BTU/LB/DEG F";
 inline constexpr const char* kUnitsViscosity = "CPOISE";
 inline constexpr const char* kUnitsConductivity = "BTU/H/FT/DEG F";
+inline constexpr const char* kUnitsSurfaceTension = "DYNES/CM";
 
 // Water's molecular weight stands in for a stream that gives none; the two
 // decks were tuned with different built-in liquid densities (PCF).
@@ -50,7 +55,7 @@ inline constexpr StreamSlot kStreamSlots[] = {
     {CSizeEquip::kRgdxVaporCp, "VAPOR SPECIFIC HEAT CAPACITY", kUnitsHeatCapacity, 0.0, 0.0},
     {CSizeEquip::kRgdxVaporViscosity, "VAPOR VISCOSITY", kUnitsViscosity, 0.0, 0.0},
     {CSizeEquip::kRgdxVaporConductivity, "VAPOR CONDUCTIVITY", kUnitsConductivity, 0.0, 0.0},
-    {CSizeEquip::kRgdxSurfaceTension, "SURFACE TENSION", "DYNES/CM", 0.0, 0.0},
+    {CSizeEquip::kRgdxSurfaceTension, "SURFACE TENSION", kUnitsSurfaceTension, 0.0, 0.0},
     {CSizeEquip::kRgdxMolecularWeight, kSlotMolecularWeight, nullptr, kDefaultMolecularWeight,
      kDefaultMolecularWeight},
 };
