@@ -42,8 +42,6 @@ std::string ReasonFor(const std::string& document) {
   return run.items.size() == 1 ? run.items[0].problem : "no single item";
 }
 
-}  // namespace
-
 TEST(FailureReason, FirstCauseOfTheFailingStep) {
   // Inlet and exit at 60 PSIA: the compressor's pressure-order error (five
   // lines) in Size; its Commit then adds "Volumetric flow cannot be
@@ -75,8 +73,6 @@ TEST(FailureReason, FirstCauseOfTheFailingStep) {
     EXPECT_EQ(ReasonFor(one.document), one.reason);
   }
 }
-
-namespace {
 
 using Json = nlohmann::ordered_json;
 

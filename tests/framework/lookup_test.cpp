@@ -353,10 +353,6 @@ TEST(PowerFunction, MatchesHandValues) {
   EXPECT_TRUE(std::isnan(CSizeEquip::compiler_pow_double(-2.0, 2.0)));
 }
 
-}  // namespace
-
-namespace {
-
 // A name quoted in a message is cut at 60 bytes, never inside a character.
 TEST(NamePrefixForMessage, CutsBeforeACharacterThatWouldNotFitWhole) {
   const std::string e_acute = "\xC3\xA9";            // 2 bytes

@@ -245,10 +245,6 @@ TEST(PlateFinResultReader, UnreadableFilesDeliverNothing) {
   EXPECT_EQ(CRGDXPLFXINTOUTObj(folder.File("none.PLF").c_str()).IsValid(), 0);
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(PlateFinClassTest, CopiesTakeTheMembersAndListsAndPlfxSizeDoesNothing) {
   auto pf = Make("PFRCOMP");
   pf->GetLastInfo();

@@ -331,10 +331,6 @@ TEST_F(PlateFinCommandTest, ProgramNotInstalledKeepsTheEarlierRun) {
   EXPECT_EQ(Files(), files);
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(PlateFinCommandTest, ExamplePlantSizesItsPlateFinItemFromItsDimensions) {
   fs::copy_file(std::string(DIMENSOR_EXAMPLES) + "/plant.json", document_,
                 fs::copy_options::overwrite_existing);
@@ -383,10 +379,6 @@ TEST_F(PlateFinCommandTest, ScreenOrderRunWithoutResultsChangesNothing) {
   session->SaveFile(document_, nullptr);
   EXPECT_FALSE(Saved("PFRCOMP", "PF-R", "CpExchangerLength").has_value());
 }
-
-}  // namespace
-
-namespace {
 
 TEST_F(PlateFinCommandTest, InstallationComesFromTheOptionOrTheEnvironment) {
   const std::string before = rig_test::ReadFile(document_);

@@ -320,10 +320,6 @@ TEST(MultiScreen, ScreenOrderKeepsEachSectionsOwnResults) {
   }
 }
 
-}  // namespace
-
-namespace {
-
 // A second round of the screen after a sizing: the two packed sub-sections
 // of section 2 share "CpTangentTangentHeightBottomSection", each listed with
 // its own height (16 ft for the first, 24 ft joined for the second, worked
@@ -348,10 +344,6 @@ TEST(MultiScreen, SubSectionsSharingASuffixTakeTheirOwnEntries) {
   EXPECT_EQ(Item(*session, "CpTangentTangentHeightBottomSection"), 24.0);
   EXPECT_EQ(Item(*session, "CpPackingHeight2BottomSection"), 8.0);
 }
-
-}  // namespace
-
-namespace {
 
 // Each section reads its own suffixed slots from the component record, then
 // fills what is still unset from the project item; the names without a

@@ -314,12 +314,6 @@ TEST(TowerStreams, NoStreamsWarnOnEachCallAndCommitKeepsThePorts) {
   EXPECT_EQ(Ports(*session, "__STREAMS__IN"), std::vector<std::string>{"F1 FEED"});
 }
 
-}  // namespace
-
-namespace {
-
-using namespace tw_test;
-
 // The screen's order of calls: GetLastInfo, ReturnValues, SetValues, Size,
 // Commit. A TEBRO column (whose shortcut set-up is not built, so Size stops
 // before any process data) keeps one exit port per stream and gets no
@@ -436,12 +430,6 @@ TEST(TowerScreenOrder, NumberedWarningsOfEarlierRequestsGoAtTheFirstCommitOnly) 
   EXPECT_EQ(tower->Tray().top_diameter, diameter);
   EXPECT_EQ(tower->Tray().top_trays, 10);
 }
-
-}  // namespace
-
-namespace {
-
-using namespace tw_test;
 
 // The screen's order without GetLastInfo: a Size that fails leaves the
 // records empty, and Commit writes no 0 over the geometry the item holds.
