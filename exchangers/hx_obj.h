@@ -30,7 +30,7 @@ inline constexpr const char* kItemTemaExch = "TEMA EXCH";
 inline constexpr const char* kItemUTube = "U TUBE";
 inline constexpr const char* kItemFloatHead = "FLOAT HEAD";
 inline constexpr const char* kModelFendol = "FENDOL";
-inline constexpr const char* kGenericDuty = "DUTY";
+inline constexpr const char* kSlotDuty = "DUTY";
 
 // Stored inputs.
 inline constexpr const char* kMsgTemaLettersMissing =
@@ -40,7 +40,8 @@ inline constexpr const char* kMsgOddTubePassesHead =
     "Warning: Number of tube passes is entered as an odd number for this ";
 inline constexpr const char* kMsgOddTubePassesTail = " heat exchanger equipment.";
 inline constexpr const char* kTubeLayoutTriangular = "TRIANGULAR";
-inline constexpr const char* kTwoThirdsRuleNo = "No";
+inline constexpr const char* kNo = "No";
+inline constexpr const char* kYes = "Yes";
 
 // Design criteria.
 inline constexpr const char* kCritOverdesign = "Heat Exchanger Area Minimum Overdesign Factor";

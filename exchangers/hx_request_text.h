@@ -45,7 +45,6 @@ inline constexpr const char* kErrAirCoolerNoArea =
 
 // Request operations ----------------------------------------------------------------
 inline constexpr const char* kRigorousMethodPrefix = "SHTX";
-inline constexpr const char* kRigorousProgram = kRigorousMethodPrefix;
 inline constexpr const char* kMsgRigorousStart =
     "Now, the program will create input information for SHTX and run the application. Please "
     "wait for finish message.";

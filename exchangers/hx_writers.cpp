@@ -314,7 +314,7 @@ void CHxObj::hxst2_write_parameters(const char* /*database*/) {
 
   Progress(kPercentParameters, "Writing duty.");
   char duty_slot[kNameLen] = {};
-  GetNewSlotNameField(hx_text::kGenericDuty, duty_slot);
+  GetNewSlotNameField(hx_text::kSlotDuty, duty_slot);
   ob_adjust_and_add_in_correct_base_type_api(comp_object, duty_slot, info.duty, "BTU/H", "BTU/H",
                                              "W", unit_type);
   Progress(kPercentParameters, "Writing log mean temperature difference.");
