@@ -52,7 +52,7 @@ double CHxObj::CalculateDutyBasedOnStream(const char* inlet, const char* exit) {
                            hx_text::kUnitsLbPerHour);
     lib_get_and_adjust_api(stream.get(), hx_text::kSlotVaporMassFlow, &end.vapor,
                            hx_text::kUnitsLbPerHour);
-    lib_get_and_adjust_api(stream.get(), t::kSlotPressure, &end.p, t::kUnitsPsi);
+    lib_get_and_adjust_api(stream.get(), t::kSlotPressure, &end.p, hx_text::kUnitsPsi);
     lib_get_and_adjust_api(stream.get(), hx_text::kSlotTemperature, &end.t, hx_text::kUnitsDegF);
     lib_get_and_adjust_api(stream.get(), hx_text::kSlotLiquidCp, &end.cp_liquid, hx_text::kUnitsCp);
     if (end.vapor != 0.0)
@@ -100,7 +100,7 @@ double CHxObj::CalculateDutyBasedOnStream2(const char* component, DutyStreamEnd 
                (th - tc);
 
   const double p_psi = MeanOfPositive(hot.p, cold.p);
-  const double p_atm = hx_side::Convert(p_psi, t::kUnitsPsi, t::kUnitsAtm);
+  const double p_atm = hx_side::Convert(p_psi, hx_text::kUnitsPsi, t::kUnitsAtm);
   const double t_mean_k = hx_side::Convert((th + tc) / 2.0, hx_text::kUnitsDegF, t::kUnitsDegK);
   double cp_l = MeanOfPositive(hot.cp_liquid, cold.cp_liquid);
   if (cp_l <= 0.0) cp_l = hx_side::LibraryCp(component, t_mean_k, p_atm, hx_text::kPhaseLiquid);
@@ -182,7 +182,7 @@ double CHxObj::CalculateDutyBasedOnStream_EstimateTb(const char* component, doub
                                                      double t_cold, double t_hot) {
   const double lo = t_cold < t_hot ? t_cold : t_hot;
   const double hi = t_cold < t_hot ? t_hot : t_cold;
-  const double p_atm = hx_side::Convert(p_psi, t::kUnitsPsi, t::kUnitsAtm);
+  const double p_atm = hx_side::Convert(p_psi, hx_text::kUnitsPsi, t::kUnitsAtm);
   const double lo_k = hx_side::Convert(lo, hx_text::kUnitsDegF, t::kUnitsDegK);
   double tb_k = 0.0;
   double pressure_used = 0.0;
@@ -212,7 +212,7 @@ void CHxObj::hxst1_calculate_duty() {
 double CHxObj::hxst1CalcDutyBasedOnFlow(const char* component, const char* phase,
                                         const char* process, double flow, double p, double t_in,
                                         double t_out) {
-  const double p_atm = hx_side::Convert(p, t::kUnitsPsi, t::kUnitsAtm);
+  const double p_atm = hx_side::Convert(p, hx_text::kUnitsPsi, t::kUnitsAtm);
   if (flow <= 0.0) return 0.0;
   const double t_mean_k =
       hx_side::Convert((t_in + t_out) / 2.0, hx_text::kUnitsDegF, t::kUnitsDegK);

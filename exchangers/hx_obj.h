@@ -149,6 +149,7 @@ inline constexpr StreamSlot kShellTubeSlots[] = {
 
 // Texts the exchanger's steps share (sides, streams, design) -------------------------
 inline constexpr const char* kUnitsDegF = "DEG F";
+inline constexpr const char* kUnitsPsi = "PSI";
 inline constexpr const char* kUnitsLbPerHour = "LB/H";
 inline constexpr const char* kUnitsBtuPerHour = "BTU/H";
 inline constexpr const char* kUnitsCp = "BTU/LB/DEG F";

@@ -12,7 +12,6 @@ using hx_text::StatusStep;
 // Units and read modes --------------------------------------------------------------
 inline constexpr const char* kUnitsDegC = "DEG C";
 inline constexpr const char* kUnitsDegK = "DEG K";
-inline constexpr const char* kUnitsPsi = "PSI";
 inline constexpr const char* kUnitsPsia = "PSIA";
 inline constexpr const char* kUnitsKpa = "KPA";
 inline constexpr const char* kUnitsAtm = "ATM";
@@ -100,12 +99,12 @@ struct BlockValue {
   const char* units;
   double fallback;
 };
-inline constexpr BlockValue kColdUtilityInletPressure = {
-    "Checking utility stream inlet pressure.", "COLD INLET PRESSURE", kUnitsPsi,
-    kDefaultUtilityPressurePsi};
-inline constexpr BlockValue kColdUtilityExitPressure = {
-    "Checking utility stream exit pressure.", "COLD EXIT PRESSURE", kUnitsPsi,
-    kDefaultUtilityPressurePsi};
+inline constexpr BlockValue kColdUtilityInletPressure = {"Checking utility stream inlet pressure.",
+                                                         "COLD INLET PRESSURE", hx_text::kUnitsPsi,
+                                                         kDefaultUtilityPressurePsi};
+inline constexpr BlockValue kColdUtilityExitPressure = {"Checking utility stream exit pressure.",
+                                                        "COLD EXIT PRESSURE", hx_text::kUnitsPsi,
+                                                        kDefaultUtilityPressurePsi};
 inline constexpr BlockValue kColdUtilityInletTemperature = {
     "Checking utility stream inlet temperature.", "COLD INLET TEMPERATURE", hx_text::kUnitsDegF,
     0.0};

@@ -306,7 +306,7 @@ int CHxObj::hx_fluid_utility_determine_properties(const char* /*database*/) {
   char p_units[kNameLen];
   char e_units[kNameLen];
   text(t::kSlotTemperatureUnits, t_units, metric ? t::kUnitsDegC : hx_text::kUnitsDegF);
-  text(t::kSlotPressureUnits, p_units, metric ? t::kUnitsKpa : t::kUnitsPsi);
+  text(t::kSlotPressureUnits, p_units, metric ? t::kUnitsKpa : hx_text::kUnitsPsi);
   text(t::kSlotEnergyUnits, e_units, metric ? t::kUnitsCalPerG : t::kUnitsBtuPerLb);
   r.util_energy_per_mass = number(t::kSlotEnergyPerMass, 0.0);
   char fluid[kNameLen];
@@ -316,12 +316,13 @@ int CHxObj::hx_fluid_utility_determine_properties(const char* /*database*/) {
   // An entry in temperature, pressure or energy units the table does not
   // know cannot serve: its values would be taken as they stand. It names no
   // fluid or description either, so no utility stream is made for it.
-  bool known = hx_side::ConvertKnown(r.util_p, p_units, t::kUnitsPsi, r.util_p) &&
-               hx_side::ConvertKnown(r.util_design_p, p_units, t::kUnitsPsi, r.util_design_p) &&
-               hx_side::ConvertKnown(r.util_t_in, t_units, hx_text::kUnitsDegF, r.util_t_in) &&
-               hx_side::ConvertKnown(r.util_t_out, t_units, hx_text::kUnitsDegF, r.util_t_out) &&
-               hx_side::ConvertKnown(r.util_energy_per_mass, e_units, t::kUnitsBtuPerLb,
-                                     r.util_energy_per_mass);
+  bool known =
+      hx_side::ConvertKnown(r.util_p, p_units, hx_text::kUnitsPsi, r.util_p) &&
+      hx_side::ConvertKnown(r.util_design_p, p_units, hx_text::kUnitsPsi, r.util_design_p) &&
+      hx_side::ConvertKnown(r.util_t_in, t_units, hx_text::kUnitsDegF, r.util_t_in) &&
+      hx_side::ConvertKnown(r.util_t_out, t_units, hx_text::kUnitsDegF, r.util_t_out) &&
+      hx_side::ConvertKnown(r.util_energy_per_mass, e_units, t::kUnitsBtuPerLb,
+                            r.util_energy_per_mass);
   if (known && r.util_design_t != t::kNoDesignTemperature)
     known = hx_side::ConvertKnown(r.util_design_t, t_units, hx_text::kUnitsDegF, r.util_design_t);
   if (!known) return 0;
@@ -330,7 +331,7 @@ int CHxObj::hx_fluid_utility_determine_properties(const char* /*database*/) {
 
   const double t_in_k = hx_side::Convert(r.util_t_in, hx_text::kUnitsDegF, t::kUnitsDegK);
   const double t_out_k = hx_side::Convert(r.util_t_out, hx_text::kUnitsDegF, t::kUnitsDegK);
-  const double p_atm = hx_side::Convert(r.util_p, t::kUnitsPsi, t::kUnitsAtm);
+  const double p_atm = hx_side::Convert(r.util_p, hx_text::kUnitsPsi, t::kUnitsAtm);
   char phase_in[kNameLen] = {};
   char phase_out[kNameLen] = {};
   char component[kNameLen] = {};

@@ -73,7 +73,7 @@ int CHxObj::hx_stp_get_stream_info(const char* inlet, const char* exit, double* 
     if (stream != nullptr) {
       lib_get_and_adjust_api(stream, hx_text::kSlotTotalMassFlow, end.flow,
                              hx_text::kUnitsLbPerHour);
-      lib_get_and_adjust_api(stream, t::kSlotPressure, end.pressure, t::kUnitsPsi);
+      lib_get_and_adjust_api(stream, t::kSlotPressure, end.pressure, hx_text::kUnitsPsi);
       lib_get_and_adjust_api(stream, hx_text::kSlotTemperature, end.temperature,
                              hx_text::kUnitsDegF);
       delete stream;
@@ -81,7 +81,7 @@ int CHxObj::hx_stp_get_stream_info(const char* inlet, const char* exit, double* 
     }
     lib_get_and_adjust(dbs, end.stream, hx_text::kSlotTotalMassFlow, end.flow,
                        hx_text::kUnitsLbPerHour);
-    lib_get_and_adjust(dbs, end.stream, t::kSlotPressure, end.pressure, t::kUnitsPsi);
+    lib_get_and_adjust(dbs, end.stream, t::kSlotPressure, end.pressure, hx_text::kUnitsPsi);
     lib_get_and_adjust(dbs, end.stream, hx_text::kSlotTemperature, end.temperature,
                        hx_text::kUnitsDegF);
   }
@@ -189,7 +189,7 @@ int CHxObj::hx_stp_get_stream_info_for_cold_util_stream() {
     return 0;
   }
   Status(t::kStatusUtilityPressure);
-  r.hot_p_in = r.hot_p_out = BlockNumber(t::kSlotSteamPressure, t::kUnitsPsi);
+  r.hot_p_in = r.hot_p_out = BlockNumber(t::kSlotSteamPressure, hx_text::kUnitsPsi);
   Status(t::kStatusUtilityTemperature);
   r.hot_t_in = r.hot_t_out = BlockNumber(t::kSlotSteamTemperature, hx_text::kUnitsDegF);
   Status(t::kStatusUtilityFluid);

@@ -41,7 +41,7 @@ struct UnitPair {
 constexpr UnitPair kFlowUnits = {hx_text::kUnitsLbPerHour, hx_text::kUnitsLbPerHour,
                                  t::kUnitsKgPerHour};
 constexpr UnitPair kTemperatureUnits = {hx_text::kUnitsDegF, hx_text::kUnitsDegF, t::kUnitsDegC};
-constexpr UnitPair kPressureUnits = {t::kUnitsPsi, t::kUnitsPsia, t::kUnitsKpa};
+constexpr UnitPair kPressureUnits = {hx_text::kUnitsPsi, t::kUnitsPsia, t::kUnitsKpa};
 constexpr UnitPair kDutyUnits = {hx_text::kUnitsBtuPerHour, hx_text::kUnitsBtuPerHour,
                                  t::kUnitsKjPerHour};
 constexpr UnitPair kDensityUnits = {t::kUnitsPcf, t::kUnitsPcf, t::kUnitsKgPerM3};
@@ -55,7 +55,7 @@ void Write(CkvStream* stream, const char* slot, double value, const UnitPair& un
 
 double LibraryDensityPcf(const char* component, double t_f, double p_psi, const char* phase) {
   const double t_k = hx_side::Convert(t_f, hx_text::kUnitsDegF, t::kUnitsDegK);
-  const double p_atm = hx_side::Convert(p_psi, t::kUnitsPsi, t::kUnitsAtm);
+  const double p_atm = hx_side::Convert(p_psi, hx_text::kUnitsPsi, t::kUnitsAtm);
   return hx_side::Convert(lib_den_for_phase(component, t_k, p_atm, phase), t::kUnitsGmPerCc,
                           t::kUnitsPcf);
 }
@@ -123,7 +123,7 @@ void CHxObj::hx_util_create_util_object(char* in_name_out, char* out_name_out, c
 
   const double t_in_k = hx_side::Convert(t_in, hx_text::kUnitsDegF, t::kUnitsDegK);
   const double t_out_k = hx_side::Convert(t_out, hx_text::kUnitsDegF, t::kUnitsDegK);
-  const double p_atm = hx_side::Convert(pressure, t::kUnitsPsi, t::kUnitsAtm);
+  const double p_atm = hx_side::Convert(pressure, hx_text::kUnitsPsi, t::kUnitsAtm);
   char phase_in[kNameLen] = {};
   char phase_out[kNameLen] = {};
   char component[kNameLen] = {};

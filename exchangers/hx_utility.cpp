@@ -185,7 +185,7 @@ void CHxObj::UtilityEnergyPerMassFromCp() {
   }
   const double t_mean_k =
       hx_side::Convert((r.util_t_in + r.util_t_out) / 2.0, hx_text::kUnitsDegF, t::kUnitsDegK);
-  const double p_atm = hx_side::Convert(r.util_p, t::kUnitsPsi, t::kUnitsAtm);
+  const double p_atm = hx_side::Convert(r.util_p, hx_text::kUnitsPsi, t::kUnitsAtm);
   const double cp = r.util_phase_in[0] != '\0'
                         ? hx_side::LibraryCp(r.fl2_component, t_mean_k, p_atm, r.util_phase_in)
                         : 0.0;
@@ -306,7 +306,7 @@ int CHxObj::hx_util_update_utility_file(const char* database, const char* fluid,
           hx_side::ConvertKnown(stored.t_out, t_units, hx_text::kUnitsDegF, stored.t_out)))
       continue;
     if (p_units[0] != '\0' &&
-        !hx_side::ConvertKnown(stored.pressure, p_units, t::kUnitsPsi, stored.pressure))
+        !hx_side::ConvertKnown(stored.pressure, p_units, hx_text::kUnitsPsi, stored.pressure))
       continue;
     if (hx_util_exists(t_in, t_out, pressure, stored.t_in, stored.t_out, stored.pressure) &&
         std::strlen(entry->Name()) < kNameLen) {
@@ -369,7 +369,7 @@ int CHxObj::hx_util_add_slot_values(CkvProjectStreamsConfig& config, double pres
     energy_per_mass = hx_side::Convert(energy_per_mass, t::kUnitsBtuPerLb, t::kUnitsCalPerG);
     t_in = hx_side::Convert(t_in, hx_text::kUnitsDegF, t::kUnitsDegC);
     t_out = hx_side::Convert(t_out, hx_text::kUnitsDegF, t::kUnitsDegC);
-    pressure = hx_side::Convert(pressure, t::kUnitsPsi, t::kUnitsKpa);
+    pressure = hx_side::Convert(pressure, hx_text::kUnitsPsi, t::kUnitsKpa);
   }
   CkvProjectConfig& e = *entry;
   e.SetValue(t::kSlotEntryDescription, name);
@@ -379,7 +379,7 @@ int CHxObj::hx_util_add_slot_values(CkvProjectStreamsConfig& config, double pres
   e.SetValue(t::kSlotEnergyPerMass, energy_per_mass, "");
   e.SetValue(t::kSlotUnitCost, 0.0, "");
   e.SetValue(t::kSlotUnitCostUnits, metric ? t::kCostUnitsMetric : t::kCostUnitsEnglish);
-  e.SetValue(t::kSlotPressureUnits, metric ? t::kUnitsKpa : t::kUnitsPsi);
+  e.SetValue(t::kSlotPressureUnits, metric ? t::kUnitsKpa : hx_text::kUnitsPsi);
   e.SetValue(t::kSlotTemperatureUnits, metric ? t::kUnitsDegC : hx_text::kUnitsDegF);
   e.SetValue(t::kSlotFluid, entry_fluid);
   e.SetValue(t::kSlotUtilityType, type);
