@@ -37,6 +37,8 @@ constexpr const char* kProblemObjectNotInItems =
 constexpr const char* kStateSized = "sized";
 constexpr const char* kStateFailed = "not sized";
 constexpr const char* kTextResults = "results";
+constexpr const char* kTextSaved = "saved ";
+constexpr const char* kTextNothingSaved = "nothing was saved";
 // Results are shown to six significant digits, as an engineer reads them;
 // the saved document keeps every digit.
 constexpr const char* kResultNumberFormat = "%.6g";
@@ -365,7 +367,12 @@ void WriteTextReport(const RunReport& run, std::ostream& out) {
   }
   out << run.items.size() << (run.items.size() == 1 ? " item: " : " items: ") << run.Sized()
       << " sized, " << run.Failed() << " failed\n";
-  if (!run.saved_to.empty()) out << "saved " << run.saved_to << "\n";
+  // Totals alone would read as a run that kept its results.
+  if (!run.saved_to.empty()) {
+    out << kTextSaved << run.saved_to << "\n";
+  } else {
+    out << kTextNothingSaved << (run.error.empty() ? "" : ": " + TerminalText(run.error)) << "\n";
+  }
 }
 
 namespace {

@@ -87,7 +87,10 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
       }
       if (names == 0) return Refuse(kErrorItemWithoutName);
     } else if (arg == "--output") {
-      if (i + 1 >= args.size() || IsOption(args[i + 1])) return Refuse(kErrorOutputWithoutFile);
+      // An empty FILE (a script's unset variable) would mean "save over
+      // DOCUMENT", the very file such a script means to keep.
+      if (i + 1 >= args.size() || IsOption(args[i + 1]) || args[i + 1].empty())
+        return Refuse(kErrorOutputWithoutFile);
       if (output_given) return Refuse(kErrorTwoOutputs);
       options.output = args[++i];
       output_given = true;

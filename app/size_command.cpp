@@ -2,7 +2,12 @@
 // host's batch order for each, the host's output on stderr, saving, report.
 #include "app/size_command.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <new>
@@ -31,6 +36,11 @@ constexpr const char* kErrorOutOfMemory = "out of memory; nothing was written";
 constexpr const char* kErrorNothingWritten = "; nothing was written";
 constexpr const char* kErrorProjectFolderOutside =
     "the project folder lies outside the document's own folder once its links are followed: \"";
+constexpr const char* kErrorHardLinkOfDocument =
+    ": is DOCUMENT itself under another name (a hard link); an in-place save replaces DOCUMENT "
+    "and would leave that name with the old text: name another file, or DOCUMENT itself";
+constexpr const char* kErrorFolderMissing = ": cannot be saved: no folder \"";
+constexpr const char* kErrorFolderNotWritable = ": cannot be saved: cannot write in the folder \"";
 constexpr const char* kTextNoItems = "(none)";
 constexpr const char* kUsageHint = "Try 'dimensor --help'.";
 constexpr const char* kInstallSettingsVariable = "DIMENSOR_INSTALL_SETTINGS";
@@ -54,7 +64,13 @@ class HostEcho {
     session.SetPrintSink(nullptr);
     session.SetStatusSink(nullptr);
   }
-  void BeginItem(ItemReport* report) { report_ = report; }
+  // The item about to be sized, as "k/N NAME": the progress line leads with
+  // it, since the status numbers of one item go back and forth.
+  void BeginItem(ItemReport* report, std::size_t number, std::size_t count) {
+    report_ = report;
+    item_ = std::to_string(number) + "/" + std::to_string(count) + " " + report->name;
+    if (progress_) ShowProgress(item_);
+  }
   void EndItem() {
     ClearProgress();
     report_ = nullptr;
@@ -72,9 +88,10 @@ class HostEcho {
   }
   void Status(int percent, const std::string& text) {
     if (muted_ || !progress_) return;
-    std::string line = (report_ != nullptr ? report_->name + ": " : "") +
-                       std::to_string(percent) + "% " + text;
-    line = TerminalText(line);
+    ShowProgress((report_ != nullptr ? item_ + ": " : "") + std::to_string(percent) + "% " + text);
+  }
+  void ShowProgress(const std::string& text) {
+    std::string line = TerminalText(text);
     if (line.size() > kProgressLineColumns) line.resize(kProgressLineColumns);
     err_ << kProgressLineClear << line << kProgressLineStart;
     err_.flush();
@@ -92,6 +109,7 @@ class HostEcho {
   bool muted_ = false;
   bool progress_shown_ = false;
   ItemReport* report_ = nullptr;
+  std::string item_;  // "k/N NAME" of the item being sized
 };
 
 // The items to size: every component database, or the named ones (matched
@@ -121,11 +139,11 @@ bool ChooseItems(const std::vector<std::string>& named, const std::vector<std::s
   return true;
 }
 
-ItemReport SizeOneItem(const std::string& item, standin::Session& session, HostEcho& echo,
-                       int interactive) {
+ItemReport SizeOneItem(const std::string& item, std::size_t number, std::size_t count,
+                       standin::Session& session, HostEcho& echo, int interactive) {
   ItemReport report;
   report.name = item;
-  echo.BeginItem(&report);
+  echo.BeginItem(&report, number, count);
   // Reading the facts opens nothing for sizing; its probe's progress is not
   // the item's.
   echo.SetMuted(true);
@@ -201,11 +219,49 @@ static bool ProjectFolderInside(const standin::Store& store, std::string& error)
   return false;
 }
 
-static bool WritesInPlace(const Options& options) {
-  if (options.output.empty()) return true;
-  std::error_code same_error;
-  const bool same = std::filesystem::equivalent(options.document, options.output, same_error);
-  return same_error ? options.output == options.document : same;
+// Where a run saves: back over DOCUMENT, or to another file. A save
+// target that names DOCUMENT's own file under another name (a hard link)
+// would leave that name with the old text while DOCUMENT is replaced: it is
+// refused.
+enum class SavePlace { kInPlace, kElsewhere, kHardLinkOfDocument };
+
+static SavePlace WhereSaved(const Options& options) {
+  namespace fs = std::filesystem;
+  if (options.output.empty() || options.output == options.document) return SavePlace::kInPlace;
+  struct stat document = {};
+  struct stat output = {};
+  if (::stat(options.document.c_str(), &document) != 0 ||
+      ::stat(options.output.c_str(), &output) != 0 || document.st_dev != output.st_dev ||
+      document.st_ino != output.st_ino)
+    return SavePlace::kElsewhere;
+  // The same name once links are resolved (a symbolic link to DOCUMENT, or
+  // DOCUMENT named another way) is DOCUMENT itself, sized in place.
+  std::error_code failed;
+  const fs::path document_path = fs::canonical(options.document, failed);
+  const fs::path output_path = failed ? fs::path() : fs::canonical(options.output, failed);
+  return !failed && document_path == output_path ? SavePlace::kInPlace
+                                                 : SavePlace::kHardLinkOfDocument;
+}
+
+// Why nothing could be saved at `target`, found before any item is sized:
+// its folder (that of the file it names once links are resolved) must be
+// there, be a folder and take new files. Empty when a save may go ahead.
+static std::string SaveFolderProblem(const std::string& target) {
+  namespace fs = std::filesystem;
+  std::error_code failed;
+  fs::path file = fs::exists(fs::symlink_status(target, failed)) ? fs::weakly_canonical(target, failed)
+                                                                 : fs::path(target);
+  if (failed) file = fs::path(target);
+  fs::path folder = file.parent_path();
+  if (folder.empty()) folder = ".";
+  struct stat info = {};
+  if (::stat(folder.c_str(), &info) != 0)
+    return target + kErrorFolderMissing + folder.string() + "\": " + std::strerror(errno);
+  if (!S_ISDIR(info.st_mode)) return target + kErrorFolderMissing + folder.string() + "\": " +
+                                     std::strerror(ENOTDIR);
+  if (::access(folder.c_str(), W_OK | X_OK) != 0)
+    return target + kErrorFolderNotWritable + folder.string() + "\": " + std::strerror(errno);
+  return {};
 }
 
 int SizeDocument(const Options& options, RunReport& run, std::ostream& err) {
@@ -224,17 +280,24 @@ int SizeDocument(const Options& options, RunReport& run, std::ostream& err) {
   // save: a second run on it stops at once instead of overwriting this run's
   // results. A run that saves elsewhere only reads the document, so runs that
   // read one document side by side do not shut each other out.
-  const bool in_place = WritesInPlace(options);
-  // What the user marked read-only is not replaced by the save.
+  const SavePlace place = WhereSaved(options);
+  if (place == SavePlace::kHardLinkOfDocument) {
+    return refuse(options.output + kErrorHardLinkOfDocument);
+  }
+  const bool in_place = place == SavePlace::kInPlace;
+  // What the user marked read-only is not replaced by the save, and a
+  // target that cannot be written is found before hours of sizing.
   const std::string target = in_place ? options.document : options.output;
   if (standin::Session::IsReadOnly(target)) {
     return refuse(standin::Session::ReadOnlyMessage(target));
   }
-  std::unique_ptr<standin::Session> session =
-      standin::Session::LoadFile(options.document, &error, in_place);
-  // A file saved over that another run sizes in place is its document too.
-  if (session != nullptr && !in_place && !session->LockSaveTarget(options.output, &error))
-    session.reset();
+  if (const std::string problem = SaveFolderProblem(target); !problem.empty()) {
+    return refuse(problem);
+  }
+  // A file saved over that another run sizes in place is its document too;
+  // its lock comes before the load, so the file saved is the one named now.
+  std::unique_ptr<standin::Session> session = standin::Session::LoadFile(
+      options.document, &error, in_place, in_place ? std::string() : options.output);
   if (session == nullptr) {
     return refuse(error);
   }
@@ -252,8 +315,8 @@ int SizeDocument(const Options& options, RunReport& run, std::ostream& err) {
   session->SetRecording(false);
   run.document = options.document;
   run.items.reserve(items.size());
-  for (const std::string& item : items) {
-    run.Add(SizeOneItem(item, *session, echo, options.interactive ? 1 : 0));
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    run.Add(SizeOneItem(items[i], i + 1, items.size(), *session, echo, options.interactive ? 1 : 0));
   }
   HostEcho::Detach(*session);
 

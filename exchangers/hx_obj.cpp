@@ -193,6 +193,7 @@ int CHxObj::hx_do_sizing() {
     RGDXTerminate(result);
   }
   m_printf("%s", hx_text::kMsgRigorousDone);
+  rgdx_outcome = result ? RgdxOutcome::kSized : RgdxOutcome::kFailed;
   return result;
 }
 

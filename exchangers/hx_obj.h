@@ -601,8 +601,16 @@ class CHxObj : public CSizeEquip {
   void AppendSideConnectors(bool tube);
 
   // Shell-and-tube program run: set-up and results (hx_rgdx_run.cpp) ----------------
+  // How this object's last design by the outside program ended: the writers
+  // store no geometry of a failed run, and no U or UA the program did not
+  // work out.
+  enum class RgdxOutcome { kNotRun, kSized, kFailed };
+  RgdxOutcome rgdx_outcome = RgdxOutcome::kNotRun;
   // 1 when the streams, sides and duty are usable for the deck.
   int hxrgdx_screen_info();
+  // Each end of both sides a project stream with a TEMPERATURE, each inlet
+  // with a PRESSURE; 0 with the run's notice naming the first that is not.
+  int hxrgdx_streams_usable();
   // 1 when the result file gave the geometry; the record stays as it was
   // otherwise.
   int hxrgdx_load_results(const char* result_file);

@@ -3,9 +3,11 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "exchangers/hx_obj.h"
 #include "exchangers/hx_rgdx_text.h"
+#include "exchangers/hx_thermal_support.h"
 #include "host/genx32.h"
 #include "host/kvbsob.h"
 #include "host/kvpstat.h"
@@ -34,12 +36,12 @@ int CHxObj::SHTXInitialize(char* card_db, char* deck_file) {
   const rgdx::FolderRead source =
       rgdx::ReadInstallFolder(rgdx_text::kSourceDirKey, source_dir, sizeof source_dir);
   if (source == rgdx::FolderRead::kMissing) {
-    m_printf("%s", rgdx_text::kMsgNoSourceDir);
+    hxrgdx_notice(rgdx_text::kMsgNoSourceDir);
     return 0;
   }
   const std::string path = std::string(source_dir) + "\\" + kCardDatabaseName;
   if (source == rgdx::FolderRead::kTooLong || path.size() + 1 > kFileLen) {
-    m_printf(rgdx_text::kMsgPathTooLong, path.c_str());
+    hxrgdx_notice(hx_thermal::FormatText(rgdx_text::kMsgPathTooLong, path.c_str()).c_str());
     return 0;
   }
   char deck[kFileLen] = {};
@@ -52,21 +54,16 @@ int CHxObj::SHTXInitialize(char* card_db, char* deck_file) {
   {
     CkvSysODB addresses(user_instance, shtx_card_db_path, 0);
     if (!addresses.Exists()) {
-      m_printf("%s", kMsgNoCardDatabase);
+      hxrgdx_notice(kMsgNoCardDatabase);
       return 0;
     }
   }
+  hxrgdx_note_card_layout(shtx_card_db_path);
   Status(kStatusPercentSetUp, kStatusGettingScreenInfo);
   if (!hxrgdx_screen_info()) return 0;
   Status(kStatusPercentChecked, kStatusGotScreenInfo);
 
-  if (!hxrgdx_delete_previous_RGDX_files(RGDXAppSHTX)) return 0;
-  CkvODB results(user_instance, kResultDatabase, 1);
-  if (results.Exists()) results.Delete();
-  if (!results.Create()) {
-    m_printf("%s", kMsgNoResultDatabase);
-    return 0;
-  }
+  if (!hxrgdx_begin_run(RGDXAppSHTX, kResultDatabase, kMsgNoResultDatabase)) return 0;
   std::memcpy(card_db, shtx_card_db_path, sizeof shtx_card_db_path);
   std::memcpy(deck_file, deck, sizeof deck);
   return 1;
@@ -75,110 +72,175 @@ int CHxObj::SHTXInitialize(char* card_db, char* deck_file) {
 int CHxObj::hxrgdx_screen_info() {
   HX_INFO& info = *record;
   if (info.hx_model_type != HX_MODEL_HOT_COLD) {
-    m_printf("%s", kMsgNeedsHotAndCold);
+    hxrgdx_notice(kMsgNeedsHotAndCold);
     return 0;
   }
-  if (!hx_stp_get_stream_data(HX_MODEL_HOT_COLD)) return 0;
+  // Streams the set-up already found wanting never reach the program: the
+  // errors it listed say why.
+  if (errors.GetLength() > 0) return 0;
+  if (!hx_stp_get_stream_data(HX_MODEL_HOT_COLD) || !hxrgdx_streams_usable()) return 0;
   Status(kStatusPercentChecked, kStatusDesignStart);
   if (!hx_fluid(HX_MODEL_HOT_COLD)) {
-    m_printf("%s", kMsgSidesNotProper);
+    hxrgdx_notice(kMsgSidesNotProper);
     return 0;
   }
   Status(kStatusPercentChecked, kStatusSidesAssigned);
+  // Sides the shortcut design would refuse are no design for the program
+  // either.
+  if (!hxst1_check_shell_and_tube_conditions()) return 0;
   info.duty = std::fabs(info.duty);
   if (info.duty == 0.0) hxst1_calculate_duty();
   // A duty that is no number is no duty either.
   if (info.duty == 0.0 || !std::isfinite(info.duty)) {
-    m_printf("%s", kMsgNoDuty);
+    hxrgdx_notice(kMsgNoDuty);
     return 0;
+  }
+  return 1;
+}
+
+int CHxObj::hxrgdx_streams_usable() {
+  const HX_INFO& info = *record;
+  const struct {
+    const char* end;
+    const char* name;
+    bool inlet;
+  } ends[] = {{kEndHotInlet, info.hot_in_stream, true},
+              {kEndHotExit, info.hot_out_stream, false},
+              {kEndColdInlet, info.cold_in_stream, true},
+              {kEndColdExit, info.cold_out_stream, false}};
+  for (const auto& entry : ends) {
+    char class_text[kNameLen] = {};
+    int class_id = 0;
+    CkvStream* stream = entry.name[0] != '\0' && lib_stream_type(entry.name, class_text, class_id)
+                            ? hx_thermal::OpenStream(entry.name, class_id, project)
+                            : nullptr;
+    if (stream == nullptr) {
+      hxrgdx_notice(hx_thermal::FormatText(kMsgStreamNotInProject, entry.end, entry.name).c_str());
+      return 0;
+    }
+    // Read from a value no slot can give: a slot the stream lacks leaves it.
+    const auto gives = [&](const char* slot, const char* units) {
+      double value = std::nan("");
+      lib_get_and_adjust_api(stream, slot, &value, units);
+      return !std::isnan(value);
+    };
+    const char* lacking = !gives(kSlotTemperature, kUnitsTemperature)              ? kSlotTemperature
+                          : entry.inlet && !gives(kSlotPressure, kUnitsPressure) ? kSlotPressure
+                                                                                 : nullptr;
+    delete stream;
+    if (lacking != nullptr) {
+      hxrgdx_notice(hx_thermal::FormatText(kMsgStreamLacksValue, entry.end, entry.name, lacking).c_str());
+      return 0;
+    }
   }
   return 1;
 }
 
 // Results --------------------------------------------------------------------------------
 
+namespace {
+
+// The links of a shell-and-tube run, which stand whether or not its files do.
+constexpr CSizeEquip::RgdxFileLinks kFileLinks = {
+    kErrorFileExtension, kDeckExtension, kOutputExtension, kLinkErrors,
+    kLinkInput,          kLinkOutput,    rgdx_text::kLinkFolder};
+constexpr bool kLinksOnlyWithErrorsFile = false;
+
+}  // namespace
+
 int CHxObj::hxrgdx_get_results() {
-  hxrgdx_ErrWarnFileExists();
-  char result_name[kFileLen] = {};
   char result_path[kFileLen] = {};
-  if (!hxrgdx_RGDX_getfilename(kResultExtension, result_name) ||
-      !hxrgdx_run_path(result_name, result_path))
+  if (!hxrgdx_result_path(kFileLinks, kLinksOnlyWithErrorsFile, kResultExtension, result_path))
     return 0;
   return hxrgdx_load_results(result_path);
 }
 
 int CHxObj::hxrgdx_ErrWarnFileExists() {
-  const RgdxFileLinks links = {kErrorFileExtension, kDeckExtension, kOutputExtension, kLinkErrors,
-                               kLinkInput, kLinkOutput, rgdx_text::kLinkFolder};
-  // The links stand after every run that reached the program, files or not.
-  hxrgdx_add_file_links(links, false);
+  hxrgdx_add_file_links(kFileLinks, kLinksOnlyWithErrorsFile);
   return 1;
 }
 
 int CHxObj::hxrgdx_load_results(const char* result_file) {
   CRGDXSHTXINTOUTObj reader(result_file);
-  char message[2 * kFileLen] = {};
   int fatal_errors = 0;
-  // A run that left no readable results is a failure, never "0 errors".
-  if (!reader.IsValid() || !reader.Diag().Get_diag_numoffatalerrors(fatal_errors)) {
-    const char* name = std::strrchr(result_file, '/');
-    std::snprintf(message, sizeof message, kMsgNoResultFile,
-                  name != nullptr ? name + 1 : result_file);
-  } else if (fatal_errors > 0) {
-    std::snprintf(message, sizeof message, kMsgResultErrors, fatal_errors);
+  const bool readable = reader.IsValid() && reader.Diag().Get_diag_numoffatalerrors(fatal_errors);
+  const RgdxResultTexts texts = {kMsgNoResultFile, kMsgResultUnreadable, kMsgResultErrors};
+  if (!hxrgdx_result_usable(result_file, readable, fatal_errors, texts)) return 0;
+
+  // Taken whole or not at all: the record changes only when the result
+  // gives the exchanger's geometry, and every value it gives is usable.
+  HX_INFO taken = *record;
+  const CRGDXSHTXINTOUTObj_GEOX& geox = reader.Geox();
+  std::vector<const char*> missing;
+  char tema[sizeof taken.tema_type] = {};
+  if (geox.Get_geox_Shell_type_TEMA(tema, sizeof tema)) {
+    std::memcpy(taken.tema_type, tema, sizeof tema);
+  } else {
+    missing.push_back(kResultTema);
   }
-  if (message[0] == '\0') {
-    // Taken whole or not at all: the record changes only when the result
-    // gives the exchanger's geometry.
-    HX_INFO taken = *record;
-    const CRGDXSHTXINTOUTObj_GEOX& geox = reader.Geox();
-    char tema[sizeof taken.tema_type] = {};
-    if (geox.Get_geox_Shell_type_TEMA(tema, sizeof tema))
-      std::memcpy(taken.tema_type, tema, sizeof tema);
-    bool geometry = false;
-    using Count = bool (CRGDXSHTXINTOUTObj_GEOX::*)(int&) const;
-    const struct {
-      Count get;
-      double* as_double;
-      std::int32_t* as_int;
-    } counts[] = {{&CRGDXSHTXINTOUTObj_GEOX::Get_geox_Shell_numExch_parallel, &taken.no_of_items, nullptr},
-                  {&CRGDXSHTXINTOUTObj_GEOX::Get_geox_Shell_numExch_series, &taken.no_of_shells, nullptr},
-                  {&CRGDXSHTXINTOUTObj_GEOX::Get_geox_Bundle_numtubepasses, nullptr, &taken.no_of_tube_passes},
-                  {&CRGDXSHTXINTOUTObj_GEOX::Get_geox_Bundle_numtubes, nullptr, &taken.no_of_tubes_per_shell}};
-    using Length = bool (CRGDXSHTXINTOUTObj_GEOX::*)(double&, char*, std::size_t) const;
-    const struct {
-      Length get;
-      double* member;
-    } lengths[] = {{&CRGDXSHTXINTOUTObj_GEOX::Get_geox_Tube_length, &taken.tube_length},
-                   {&CRGDXSHTXINTOUTObj_GEOX::Get_geox_Shell_dia, &taken.shell_dia},
-                   {&CRGDXSHTXINTOUTObj_GEOX::Get_geox_Tube_outsidedia, &taken.tube_od},
-                   {&CRGDXSHTXINTOUTObj_GEOX::Get_geox_Tube_pitch, &taken.tube_pitch}};
-    for (const auto& entry : counts) {
-      int value = 0;
-      if (!(geox.*entry.get)(value)) continue;
-      if (entry.as_double != nullptr) *entry.as_double = value;
-      if (entry.as_int != nullptr) *entry.as_int = value;
-      geometry = true;
+  bool geometry = false;
+  using Count = bool (CRGDXSHTXINTOUTObj_GEOX::*)(int&) const;
+  const struct {
+    Count get;
+    double* as_double;
+    std::int32_t* as_int;
+    const char* name;
+  } counts[] = {
+      {&CRGDXSHTXINTOUTObj_GEOX::Get_geox_Shell_numExch_parallel, &taken.no_of_items, nullptr,
+       kResultParallel},
+      {&CRGDXSHTXINTOUTObj_GEOX::Get_geox_Shell_numExch_series, &taken.no_of_shells, nullptr,
+       kResultSeries},
+      {&CRGDXSHTXINTOUTObj_GEOX::Get_geox_Bundle_numtubepasses, nullptr,
+       &taken.no_of_tube_passes, kResultTubePasses},
+      {&CRGDXSHTXINTOUTObj_GEOX::Get_geox_Bundle_numtubes, nullptr, &taken.no_of_tubes_per_shell,
+       kResultTubes}};
+  using Length = bool (CRGDXSHTXINTOUTObj_GEOX::*)(double&, char*, std::size_t) const;
+  const struct {
+    Length get;
+    double* member;
+    const char* name;
+  } lengths[] = {{&CRGDXSHTXINTOUTObj_GEOX::Get_geox_Tube_length, &taken.tube_length,
+                  kResultTubeLength},
+                 {&CRGDXSHTXINTOUTObj_GEOX::Get_geox_Shell_dia, &taken.shell_dia,
+                  kResultShellDiameter},
+                 {&CRGDXSHTXINTOUTObj_GEOX::Get_geox_Tube_outsidedia, &taken.tube_od,
+                  kResultTubeOd},
+                 {&CRGDXSHTXINTOUTObj_GEOX::Get_geox_Tube_pitch, &taken.tube_pitch,
+                  kResultTubePitch}};
+  for (const auto& entry : counts) {
+    int value = 0;
+    if (!(geox.*entry.get)(value)) {
+      missing.push_back(entry.name);
+      continue;
     }
-    for (const auto& entry : lengths) {
-      double value = 0.0;
-      char units[kNameLen] = {};
-      if (!(geox.*entry.get)(value, units, sizeof units)) continue;
-      char scratch[kNameLen] = {};
-      // A value that does not fit a double in inches is not taken.
-      if (!units_adjust(units, kUnitsInches, value, &value, scratch, "", kUnitsModeAbsolute) ||
-          !std::isfinite(value) || !(value > 0.0))
-        continue;
-      *entry.member = value;
-      geometry = true;
-    }
-    if (geometry) {
-      *record = taken;
-      return 1;
-    }
-    std::snprintf(message, sizeof message, "%s", kMsgNoGeometry);
+    if (entry.as_double != nullptr) *entry.as_double = value;
+    if (entry.as_int != nullptr) *entry.as_int = value;
+    geometry = true;
   }
-  errors.Append(message);
-  if (!quiet) m_printf("%s", message);
-  return 0;
+  for (const auto& entry : lengths) {
+    double value = 0.0;
+    char units[kNameLen] = {};
+    if (!(geox.*entry.get)(value, units, sizeof units)) {
+      missing.push_back(entry.name);
+      continue;
+    }
+    char scratch[kNameLen] = {};
+    // A length no double holds in inches makes the file unreadable, as a
+    // negative or NaN one does.
+    if (!units_adjust(units, kUnitsInches, value, &value, scratch, "", kUnitsModeAbsolute) ||
+        !std::isfinite(value) || !(value > 0.0)) {
+      hxrgdx_result_usable(result_file, false, 0, texts);
+      return 0;
+    }
+    *entry.member = value;
+    geometry = true;
+  }
+  if (!geometry) {
+    errors.Append(kMsgNoGeometry);
+    if (!quiet) m_printf("%s", kMsgNoGeometry);
+    return 0;
+  }
+  hxrgdx_warn_missing_results(kWarnResultsMissing, missing);
+  *record = taken;
+  return 1;
 }

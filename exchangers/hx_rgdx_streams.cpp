@@ -1,5 +1,6 @@
 // CHxObj: the stream section of the shell-and-tube deck: per side the main
 // property cards and the liquid, two-phase and vapour property lines.
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -197,8 +198,23 @@ int CHxObj::hxrgdx_calc_surf_tens(char* out, const char* side, const char* point
   return hxrgdx_calc_property(out, side, point, "SURFACE TENSION", "DYNES/CM", 0.0, "%.2E");
 }
 int CHxObj::hxrgdx_calc_vapor_density(char* out, const char* side, const char* point) {
-  return hxrgdx_calc_property(out, side, point, "VAPOR MASS DENSITY",
-                              "PCF", kDefaultDensityPcf, "%.2E");
+  // Not given: NaN, which no slot read leaves behind.
+  const double kNotGiven = std::nan("");
+  double density = 0.0, pressure = kNotGiven, temperature = kNotGiven, weight = kNotGiven;
+  const RgdxSlotRead reads[] = {{"VAPOR MASS DENSITY", "PCF", 0.0, &density},
+                                {kSlotPressure, kUnitsPressure, kNotGiven, &pressure},
+                                {kSlotTemperature, kUnitsTemperature, kNotGiven, &temperature},
+                                {kSlotMolecularWeight, nullptr, kNotGiven, &weight}};
+  if (!hxrgdx_read_side_stream(side, point, reads, std::size(reads))) return 0;
+  if (!(density > 0.0)) {
+    density = hxrgdx_ideal_gas_density(pressure, temperature, weight);
+    char inlet[kNameLen] = {};
+    char exit[kNameLen] = {};
+    hxrgdx_obtain_stream_proper_side(side, inlet, exit);
+    hxrgdx_warn_vapor_density(SameTextIgnoringCase(point, kPointInlet) ? inlet : exit, density);
+  }
+  rgdx::FormatNumber(density, "%.2E", out);
+  return 1;
 }
 int CHxObj::hxrgdx_calc_vap_Cp(char* out, const char* side, const char* point) {
   return hxrgdx_calc_property(out, side, point, "VAPOR SPECIFIC HEAT CAPACITY",

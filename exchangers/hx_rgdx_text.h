@@ -34,6 +34,15 @@ inline constexpr const char* kStatusSidesAssigned =
 inline constexpr const char* kMsgSidesNotProper =
     "Hot and cold side streams are not proper. Please check input.";
 inline constexpr const char* kMsgNoDuty = "Duty cannot be estimated. Please check input";
+// Streams the deck could not describe.
+inline constexpr const char* kMsgStreamNotInProject =
+    "SHTX program cannot be run: the %s stream \"%s\" is not a stream of the project.";
+inline constexpr const char* kMsgStreamLacksValue =
+    "SHTX program cannot be run: the %s stream \"%s\" gives no %s.";
+inline constexpr const char* kEndHotInlet = "hot inlet";
+inline constexpr const char* kEndHotExit = "hot exit";
+inline constexpr const char* kEndColdInlet = "cold inlet";
+inline constexpr const char* kEndColdExit = "cold exit";
 
 // Results ----------------------------------------------------------------------------------
 inline constexpr const char* kLinkErrors =
@@ -44,6 +53,20 @@ inline constexpr const char* kMsgResultErrors =
     "%d errors were found in the RGDX-SHTX output. \nUnable to load RGDX results.";
 inline constexpr const char* kMsgNoResultFile =
     "No RGDX-SHTX result file (%s) was found. \nUnable to load RGDX results.";
+inline constexpr const char* kMsgResultUnreadable =
+    "The RGDX-SHTX result file (%s) could not be read. \nUnable to load RGDX results.";
+// A result that leaves some of the geometry to what the exchanger had.
+inline constexpr const char* kWarnResultsMissing =
+    "The RGDX-SHTX output gives no %s: the exchanger keeps its earlier values.";
+inline constexpr const char* kResultTema = "TEMA type";
+inline constexpr const char* kResultParallel = "exchangers in parallel";
+inline constexpr const char* kResultSeries = "shells in series";
+inline constexpr const char* kResultTubePasses = "tube passes";
+inline constexpr const char* kResultTubes = "tubes per shell";
+inline constexpr const char* kResultTubeLength = "tube length";
+inline constexpr const char* kResultShellDiameter = "shell diameter";
+inline constexpr const char* kResultTubeOd = "tube outside diameter";
+inline constexpr const char* kResultTubePitch = "tube pitch";
 // A readable result that gives no geometry of the exchanger.
 inline constexpr const char* kMsgNoGeometry =
     "The RGDX-SHTX output gives no exchanger geometry. \nUnable to load RGDX results.";

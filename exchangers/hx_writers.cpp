@@ -311,16 +311,22 @@ void CHxObj::hxst2_write_parameters(const char* /*database*/) {
   Progress(kPercentParameters, "Writing log mean temperature difference.");
   WriteMeanDifference();
   Progress(kPercentParameters, "Writing overall heat transfer coefficient.");
-  ob_adjust_and_add_in_correct_base_type_api(comp_object, kSlotOverallU, info.u_coeff, kFilm,
-                                             kFilm, kFilmMetric, unit_type);
-  ob_adjust_and_add_in_correct_base_type_api(comp_object, kSlotUa, info.ua, "BTU/H/DEG F",
-                                             "BTU/H/DEG F", "CAL/H/DEG C", unit_type);
+  // The outside program's design works out no U: none is stored for it.
+  if (rgdx_outcome == RgdxOutcome::kNotRun) {
+    ob_adjust_and_add_in_correct_base_type_api(comp_object, kSlotOverallU, info.u_coeff, kFilm,
+                                               kFilm, kFilmMetric, unit_type);
+    ob_adjust_and_add_in_correct_base_type_api(comp_object, kSlotUa, info.ua, "BTU/H/DEG F",
+                                               "BTU/H/DEG F", "CAL/H/DEG C", unit_type);
+  }
   if (info.hot_side[0] != '\0') comp_object->SetValue(kSlotHotSide, info.hot_side, 0);
 }
 
 // Writer choice -----------------------------------------------------------------------------
 
 void CHxObj::hxst2_write_results(const char* database) {
+  // A failed run of the outside program designed nothing: the record's
+  // defaults are no results.
+  if (rgdx_outcome == RgdxOutcome::kFailed) return;
   using Writer = void (CHxObj::*)(const char*);
   const struct {
     const char* codes[5];

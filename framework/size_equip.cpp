@@ -56,6 +56,15 @@ constexpr const char* kMsgSelectionNeedsCase = "Selection can be done only for s
 // A name longer than its buffer is refused, never cut into another name.
 constexpr const char* kMsgNameTooLong =
     "The %s name \"%s...\" is longer than %zu characters. The item cannot be sized.";
+// A "component name" that opens no record of the item's database: the
+// start-up names the slot, the value and the database, so the user can
+// mend the document.
+constexpr const char* kMsgNoComponentName =
+    "The \"equipment information\" of the database \"%s\" has no \"component name\". The item "
+    "cannot be sized.";
+constexpr const char* kMsgNoComponentRecord =
+    "The \"component name\" \"%s\" of the database \"%s\" names no record of that database. "
+    "The item cannot be sized.";
 constexpr const char* kWhatComponentDb = "component database";
 constexpr const char* kWhatSizeDb = "size database";
 constexpr const char* kWhatDatabase = "database";
@@ -112,6 +121,22 @@ void ShowNameTooLong(const char* what, const char* name, std::size_t size) {
   char text[kFileLen];
   std::snprintf(text, sizeof text, kMsgNameTooLong, what,
                 data_access::NamePrefixForMessage(name).c_str(), size - 1);
+  m_printf("%s", text);
+}
+
+// The start-up failure of a "component name" (`name` as read, empty when
+// none was) that opens no component record of `database`.
+void ShowNoComponentRecord(CkvValueObject& info, const char* database, const char* name) {
+  char text[kFileLen + kNameLen + 160];
+  CkvSlot stored;
+  if (!info.GetValue(kSlotComponentName, stored) || !stored.IsValid()) {
+    std::snprintf(text, sizeof text, kMsgNoComponentName,
+                  data_access::NamePrefixForMessage(database).c_str());
+  } else {
+    std::snprintf(text, sizeof text, kMsgNoComponentRecord,
+                  data_access::NamePrefixForMessage(name).c_str(),
+                  data_access::NamePrefixForMessage(database).c_str());
+  }
   m_printf("%s", text);
 }
 
@@ -608,13 +633,20 @@ int CSizeEquip::size_init_set(int interactive_flag, const char* a0, const char* 
   if (!info.IsValid() || !info.Exists()) return 0;
 
   ShowStatus(kStatusBlockName);
-  if (ReadName(info, kSlotComponentName, component_name, kNameLen, false, kWhatComponent) !=
-      NameRead::kRead)
+  const NameRead component_read =
+      ReadName(info, kSlotComponentName, component_name, kNameLen, false, kWhatComponent);
+  if (component_read == NameRead::kTooLong) return 0;
+  if (component_read == NameRead::kMissing) {
+    ShowNoComponentRecord(info, comp_file, component_name);
     return 0;
+  }
 
   ShowStatus(kStatusComponentInfo);
   comp_object = new (0) CkvGenericObject(user_instance, comp_file, component_name, 0, nullptr, 0);
-  if (comp_object == nullptr || !comp_object->IsValid()) return 0;
+  if (comp_object == nullptr || !comp_object->IsValid()) {
+    ShowNoComponentRecord(info, comp_file, component_name);
+    return 0;
+  }
 
   ShowStatus(kStatusCategoryCode);
   if (!ReadOwnText(info, kSlotCategoryCode, category_code, kNameLen)) return 0;

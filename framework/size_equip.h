@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <vector>
 
 #include "framework/equip_types.h"
 #include "host/kvapi.h"
@@ -181,6 +182,9 @@ class CSizeEquip {
                          const char* units);
   int lib_get_and_adjust_api(CkvValueObject* object, const char* slot, double* value,
                              const char* units);
+  // Warns, once, that `slot` was found as a number whose own units measure
+  // something else than `units` (the value is then not used).
+  void WarnOtherMeasure(const CkvSlot& found, const char* slot, const char* units);
   int lib_lo_load_list2_all(const char* dbs, const char* object, void** names, void** values);
   int lib_obj_exists(const char* dbs, const char* object);
   // The search lists of the item: "comp\nproc\nproj\nmap" and
@@ -314,21 +318,6 @@ class CSizeEquip {
     char pressure_drop[kRgdxValueLen] = {};
     char phase[kRgdxValueLen] = {};
   };
-
- protected:
-  // Writes the deck through the four deck sections, launches `program` and
-  // reads its results back; 1 when the results were loaded.
-  int RGDXSize(char* card_db, char* deck_file, char* program, int launch_mode);
-  // The closing notice of a program run (the argument is not read).
-  void RGDXTerminate(int);
-  // 1 when the program's automation object can be created.
-  int IsRGDXAvail(const char* program);
-  // Everything a run of `program` needs that no earlier run's file stands
-  // in the way of: the install folder, the program's availability, a run
-  // folder that can be written, the deck path and the program to start
-  // (`deck_file` in the run folder). 0 with the run's own notice; a set-up
-  // asks it before it removes anything.
-  int hxrgdx_run_ready(const char* program, int launch_mode, const char* deck_file);
   // The links of a finished run into the warnings: its errors file, deck,
   // output file (extensions) and run folder, by the program's four formats.
   struct RgdxFileLinks {
@@ -340,9 +329,61 @@ class CSizeEquip {
     const char* output_format;
     const char* folder_format;
   };
-  // With `only_with_errors_file`, nothing is added (0) unless the errors
+  // A program's texts for a result it could not use: no file (%s the file
+  // name), a file that cannot be read (%s), errors reported (%d).
+  struct RgdxResultTexts {
+    const char* missing;
+    const char* unreadable;
+    const char* reported_errors;
+  };
+
+ protected:
+  // Writes the deck through the four deck sections, launches `program` and
+  // reads its results back; 1 when the results were loaded.
+  int RGDXSize(char* card_db, char* deck_file, char* program, int launch_mode);
+  // The run itself, within the run folder's lock.
+  int hxrgdx_run_program(char* card_db, char* deck_file, char* program, int launch_mode);
+  // The closing notice of a program run (the argument is not read).
+  void RGDXTerminate(int);
+  // 1 when the program's automation object can be created.
+  int IsRGDXAvail(const char* program);
+  // Everything a run of `program` needs that no earlier run's file stands
+  // in the way of: the install folder, the program's availability, a run
+  // folder that can be written, the deck path and the program to start
+  // (`deck_file` in the run folder). 0 with the run's own notice; a set-up
+  // asks it before it removes anything.
+  int hxrgdx_run_ready(const char* program, int launch_mode, const char* deck_file);
+  // A notice of the run that stops it: shown, and the item's error (once).
+  void hxrgdx_notice(const char* text);
+  // The start of a run, after every check that needs nothing removed: the
+  // result database must hold nothing but the link's own (none), the run
+  // folder is locked until hxrgdx_end_run, then the type's earlier files go
+  // and the result database is made anew. 0 with the run's notice.
+  int hxrgdx_begin_run(int type, const char* result_database, const char* no_database_notice);
+  // Warns when the project's own layout at `card_db` is passed over for the
+  // installation's.
+  void hxrgdx_note_card_layout(const char* card_db);
+  // Releases the run folder this object locked.
+  void hxrgdx_end_run();
+  // 0 with the run's notice when `folder` no longer names the folder this
+  // object's run locked.
+  int hxrgdx_same_run_folder(const char* folder);
+  // The links of a finished run into the warnings. With
+  // `only_with_errors_file`, nothing is added (0) unless the errors
   // file is there; 1 when the links were added.
   int hxrgdx_add_file_links(const RgdxFileLinks& links, bool only_with_errors_file);
+
+  // After a run: adds the links and gives the path of the result file
+  // (`out` of kFileLen); 0 with the run's notice.
+  int hxrgdx_result_path(const RgdxFileLinks& links, bool only_with_errors_file,
+                         const char* result_extension, char* out);
+  // 1 when the result file at `path` was `readable` and reports no errors;
+  // else 0 with the fitting text in the errors (shown unless quiet).
+  int hxrgdx_result_usable(const char* path, bool readable, int error_count,
+                           const RgdxResultTexts& texts);
+  // The warning of a result that left `missing` (names) as they were, by
+  // `format` (%s the names); nothing when none is missing.
+  void hxrgdx_warn_missing_results(const char* format, const std::vector<const char*>& missing);
 
   // Cards: the address of a field (`just` and `card_no` of 15 characters);
   // 0 when the section, the field or a usable address is missing.
@@ -383,6 +424,16 @@ class CSizeEquip {
 
   // Plate-fin stream cards: the value set of a stream (kRgdxStreamValueCount).
   int hxrgdx_get_stream_info_inIPunits(const char* name, double* values);
+  // The same; `vapor_density_given` false when the stream has no vapour
+  // density of its own and the set holds the ideal-gas one (or 0).
+  int hxrgdx_read_stream_values(const char* name, double* values, bool* vapor_density_given);
+  // A gas's density, PCF, from its pressure (PSI), temperature (DEG F) and
+  // molecular weight, P*MW/(10.7316*T); 0 when any of them is not usable.
+  static double hxrgdx_ideal_gas_density(double pressure_psi, double temperature_f,
+                                         double molecular_weight);
+  // Warns that `stream`'s vapour density in the deck is the ideal-gas
+  // `density` (PCF), or blank when that is 0.
+  void hxrgdx_warn_vapor_density(const char* stream, double density);
   // Texts of kRgdxValueLen, cleared by the caller.
   int hxrgdx_get_info_proc_for_one_rgdxstream(const char* inlet, const char* outlet,
                                               char* mass_flow, char* molecular_weight,

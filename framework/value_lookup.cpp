@@ -145,6 +145,27 @@ bool SlotNumber(const CkvSlot& slot, double* value) {
   return slot.IsText() && data_access::WholeNumberOfText(slot.Text(), value);
 }
 
+// A number given in units that measure something else than its slot asks
+// for: the slot, the units and the measure expected are named, once per
+// slot, and the value is not used.
+constexpr const char* kMsgUnitsOfAnotherMeasure =
+    "\"%s\" is given in %s, units of %s; units of %s are expected. The value is not used.";
+constexpr std::size_t kMeasureMessageLen = 400;
+
+// The warning for a number slot whose own units measure another quantity
+// than `wanted`; empty when they measure the same (or either is unknown).
+std::string OtherMeasureWarning(const CkvSlot& slot, const char* name, const char* wanted) {
+  if (!slot.IsNumber() || !slot.HasUnits() || IsEmptyText(wanted)) return {};
+  const char* given = units_measure(slot.Units());
+  const char* expected = units_measure(wanted);
+  if (given == nullptr || expected == nullptr || std::strcmp(given, expected) == 0) return {};
+  char text[kMeasureMessageLen];
+  std::snprintf(text, sizeof text, kMsgUnitsOfAnotherMeasure,
+                data_access::NamePrefixForMessage(name).c_str(),
+                data_access::NamePrefixForMessage(slot.Units()).c_str(), given, expected);
+  return text;
+}
+
 // The number in the wanted units: the slot's own units, or a text slot's
 // text as the units of the caller's preset, are the source of the conversion.
 // Units that do not convert into the wanted ones (unknown, or of another
@@ -271,8 +292,16 @@ int CSizeEquip::lib_get_and_adjust(const char* dbs, const char* objs, const char
   const SearchPlaces places{comp_object, component_name, sim_block_object, sim_block_name,
                             project};
   CkvSlot found;
-  if (SearchSlot(places, dbs, objs, slot, found) && !StoreAdjusted(found, value, units)) return 0;
+  if (SearchSlot(places, dbs, objs, slot, found) && !StoreAdjusted(found, value, units)) {
+    WarnOtherMeasure(found, slot, units);
+    return 0;
+  }
   return *value != 0.0 ? 1 : 0;
+}
+
+void CSizeEquip::WarnOtherMeasure(const CkvSlot& found, const char* slot, const char* units) {
+  const std::string text = OtherMeasureWarning(found, slot, units);
+  if (!text.empty() && !warnings.IsMember(text.c_str())) warnings.Append(text.c_str());
 }
 
 // One-object reads ------------------------------------------------------------
@@ -312,7 +341,10 @@ int CSizeEquip::lib_get_and_adjust_api(CkvValueObject* object, const char* slot,
   CkvSlot found;
   if (!ReadFromObject(object, slot, found)) return *value != 0.0 ? 1 : 0;
   double number = *value;
-  if (!StoreAdjusted(found, &number, units)) return 0;
+  if (!StoreAdjusted(found, &number, units)) {
+    WarnOtherMeasure(found, slot, units);
+    return 0;
+  }
   // A stream state no fluid can have is no value at all: it is reported and
   // the reader goes on as if the stream had not given it.
   if (auto* stream = dynamic_cast<CkvStream*>(object)) {

@@ -8,6 +8,7 @@
 
 #include "host/genx32.h"
 #include "host/standin/context.h"
+#include "host/standin/install.h"
 #include "host/standin/store.h"
 #include "host/standin/units.h"
 
@@ -365,6 +366,7 @@ CkvSysGenericObject::CkvSysGenericObject(unsigned user_instance, const char* pat
     : CkvValueObject(standin::SystemDatabaseName(path ? path : ""), object ? object : "",
                      flag == 1) {
   if (!IsEmpty(path)) store_ = standin::StoreForInstance(user_instance);
+  if (Store* store = Live(store_)) database_ = standin::SystemDatabaseFor(*store, path);
 }
 
 // Database handles --------------------------------------------------------------------
@@ -410,6 +412,12 @@ int CkvODB::ObjectExists(const char* object) {
              : 0;
 }
 
+int CkvODB::ObjectCount() {
+  Store* store = Live(store_);
+  const standin::Database* found = store != nullptr ? store->FindDatabase(database_) : nullptr;
+  return found != nullptr ? static_cast<int>(found->Objects().size()) : 0;
+}
+
 int CkvODB::LoadAllSlots(const char* object, CStrList& names, CStrList& values, int /*flags*/,
                          int /*mode*/) {
   Store* store = Live(store_);
@@ -428,4 +436,5 @@ CkvSysODB::CkvSysODB(unsigned user_instance, const char* path, int flag)
     : CkvODB(user_instance, nullptr, flag) {
   database_ = standin::SystemDatabaseName(path ? path : "");
   if (!IsEmpty(path)) store_ = standin::StoreForInstance(user_instance);
+  if (Store* store = Live(store_)) database_ = standin::SystemDatabaseFor(*store, path);
 }

@@ -171,6 +171,8 @@ class CkvODB {
   int Open();
   int Close();
   int ObjectExists(const char* object);
+  // The number of objects the database holds (0 when it does not exist).
+  int ObjectCount();
   int LoadAllSlots(const char* object, CStrList& names, CStrList& values, int flags, int mode);
   // Deletes the database and its objects.
   int Delete();

@@ -2,6 +2,7 @@
 // installation settings.
 #include "host/kvregut.h"
 
+#include "host/standin/context.h"
 #include "host/standin/install.h"
 
 int KvRegGetPLFXCurVer(char* version, std::size_t size) {
@@ -25,4 +26,12 @@ int KvRegGetRGDXClipboardDir(char* folder, std::size_t size) {
   if (settings == nullptr || !settings->clipboard_dir) return 0;
   standin::CopyCut(*settings->clipboard_dir, folder, size);
   return 1;
+}
+
+int KvRegRGDXCardLayoutIgnored(const char* card_db) {
+  const standin::Store* store = standin::CurrentStore();
+  return store != nullptr && card_db != nullptr &&
+                 standin::DocumentCardLayoutIgnored(*store, card_db)
+             ? 1
+             : 0;
 }

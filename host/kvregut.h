@@ -12,3 +12,7 @@ int KvRegGetRGDXAPPPath(const char* program, char* folder, std::size_t size);
 // The clipboard folder handed to the RGDX launcher, cut to `size`; nonzero
 // when the installation names one. Never taken from a project document.
 int KvRegGetRGDXClipboardDir(char* folder, std::size_t size);
+// Nonzero when `card_db` is the card-address database's path and the
+// project defines its own layout there that the installation does not let
+// stand: the installation's layout is used instead.
+int KvRegRGDXCardLayoutIgnored(const char* card_db);

@@ -3,6 +3,8 @@
 #include "host/kvutil.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -70,21 +72,62 @@ std::string FileNameOf(const char* path) {
 
 }  // namespace
 
-int CkvAppUtils::LaunchProcessWait(const char* executable, const CStrList& arguments,
-                                   const char* run_folder) {
-  standin::LaunchRecord& record = standin::LastLaunch();
-  record = standin::LaunchRecord{};
-  if (executable == nullptr || *executable == '\0') return 0;
-  const std::string file_name = FileNameOf(executable);
+namespace {
+
+// The configured program for `executable`, or null with `failure` set.
+const std::string* ConfiguredProgram(const char* executable, std::string* failure) {
+  const std::string file_name = FileNameOf(executable != nullptr ? executable : "");
   const standin::InstallSettings* settings = standin::CurrentInstallSettings();
   const std::string* program =
       settings != nullptr ? standin::Store::FindNamed(settings->executables, file_name) : nullptr;
   if (program == nullptr || program->empty()) {
-    standin::EmitPrint(kMsgNotInstalled + file_name);
+    *failure = kMsgNotInstalled + file_name;
+    return nullptr;
+  }
+  return program;
+}
+
+// Tells the caller, or else the host's output.
+void Tell(CkvLaunchReport* report, const std::string& failure) {
+  if (report != nullptr) {
+    report->failure = failure;
+  } else {
+    standin::EmitPrint(failure);
+  }
+}
+
+}  // namespace
+
+int CkvAppUtils::CanLaunch(const char* executable, std::string* failure) {
+  std::string cause;
+  const std::string* program = ConfiguredProgram(executable, &cause);
+  if (program != nullptr) {
+    struct stat found = {};
+    if (::stat(program->c_str(), &found) != 0) {
+      cause = kMsgCannotStart + *program + ": " + std::strerror(errno);
+    } else if (!S_ISREG(found.st_mode) || ::access(program->c_str(), X_OK) != 0) {
+      cause = kMsgCannotStart + *program + ": " + std::strerror(EACCES);
+    }
+  }
+  if (failure != nullptr) *failure = cause;
+  return cause.empty() ? 1 : 0;
+}
+
+int CkvAppUtils::LaunchProcessWait(const char* executable, const CStrList& arguments,
+                                   const char* run_folder, CkvLaunchReport* report) {
+  standin::LaunchRecord& record = standin::LastLaunch();
+  record = standin::LaunchRecord{};
+  if (report != nullptr) *report = CkvLaunchReport{};
+  if (executable == nullptr || *executable == '\0') return 0;
+  const std::string file_name = FileNameOf(executable);
+  std::string cause;
+  const std::string* program = ConfiguredProgram(executable, &cause);
+  if (program == nullptr) {
+    Tell(report, cause);
     return 0;
   }
   if (run_folder == nullptr || !std::filesystem::path(run_folder).is_absolute()) {
-    standin::EmitPrint(kMsgNoRunFolder + file_name);
+    Tell(report, kMsgNoRunFolder + file_name);
     return 0;
   }
 
@@ -97,45 +140,96 @@ int CkvAppUtils::LaunchProcessWait(const char* executable, const CStrList& argum
   argv.push_back(nullptr);
   const std::string folder(run_folder);
 
-  int report[2];
-  if (::pipe2(report, O_CLOEXEC) != 0) {
-    standin::EmitPrint(kMsgCannotStart + *program + ": " + std::strerror(errno));
+  int pipe_ends[2];
+  if (::pipe2(pipe_ends, O_CLOEXEC) != 0) {
+    Tell(report, kMsgCannotStart + *program + ": " + std::strerror(errno));
     return 0;
   }
   pid_t child = ::fork();
   if (child < 0) {
     int error = errno;
-    ::close(report[0]);
-    ::close(report[1]);
-    standin::EmitPrint(kMsgCannotStart + *program + ": " + std::strerror(error));
+    ::close(pipe_ends[0]);
+    ::close(pipe_ends[1]);
+    Tell(report, kMsgCannotStart + *program + ": " + std::strerror(error));
     return 0;
   }
-  if (child == 0) RunChild(program->c_str(), argv.data(), folder.c_str(), report[1]);
-  ::close(report[1]);
+  if (child == 0) RunChild(program->c_str(), argv.data(), folder.c_str(), pipe_ends[1]);
+  ::close(pipe_ends[1]);
 
   int child_error = 0;
   ssize_t got = 0;
   do {
-    got = ::read(report[0], &child_error, sizeof child_error);
+    got = ::read(pipe_ends[0], &child_error, sizeof child_error);
   } while (got < 0 && errno == EINTR);
-  ::close(report[0]);
+  ::close(pipe_ends[0]);
   int status = 0;
   while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
   }
   record.program = *program;
   if (got == static_cast<ssize_t>(sizeof child_error)) {
-    standin::EmitPrint(kMsgCannotStart + *program + ": " + std::strerror(child_error));
+    Tell(report, kMsgCannotStart + *program + ": " + std::strerror(child_error));
     return 0;
   }
   if (WIFSIGNALED(status)) {
-    standin::EmitPrint(kMsgKilled + std::to_string(WTERMSIG(status)) + ": " + *program);
+    Tell(report, kMsgKilled + std::to_string(WTERMSIG(status)) + ": " + *program);
     return 0;
   }
   record.started = true;
   record.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : 0;
-  if (record.exit_status != 0)
+  if (report != nullptr) {
+    report->exit_status = record.exit_status;
+  } else if (record.exit_status != 0) {
     standin::EmitPrint(file_name + kMsgExitStatus + std::to_string(record.exit_status));
+  }
   return 1;
+}
+
+// Run folder lock ------------------------------------------------------------------
+
+CkvRunFolderLock::~CkvRunFolderLock() { Release(); }
+
+void CkvRunFolderLock::Release() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+}
+
+CkvRunFolderLock::Outcome CkvRunFolderLock::Acquire(const char* folder, const char* file_name,
+                                                    std::string* failure) {
+  Release();
+  const auto fail = [&](int code) {
+    if (failure != nullptr) *failure = std::strerror(code);
+    return kFailed;
+  };
+  if (folder == nullptr || file_name == nullptr) return fail(EINVAL);
+  const int dir = ::open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir < 0) return fail(errno);
+  struct stat identity = {};
+  if (::fstat(dir, &identity) != 0) {
+    const int code = errno;
+    ::close(dir);
+    return fail(code);
+  }
+  const int fd = ::openat(dir, file_name, O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+  const int open_error = errno;
+  ::close(dir);
+  if (fd < 0) return fail(open_error);
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const int code = errno;
+    ::close(fd);
+    if (code == EWOULDBLOCK) return kBusy;
+    return fail(code);
+  }
+  fd_ = fd;
+  device_ = identity.st_dev;
+  inode_ = identity.st_ino;
+  return kTaken;
+}
+
+bool CkvRunFolderLock::SameFolder(const char* folder) const {
+  struct stat now = {};
+  return fd_ >= 0 && folder != nullptr && ::stat(folder, &now) == 0 &&
+         static_cast<unsigned long long>(now.st_dev) == device_ &&
+         static_cast<unsigned long long>(now.st_ino) == inode_;
 }
 
 void str_add_blanks_at_end(char* text, int length, std::size_t size) {

@@ -3,8 +3,17 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 #include "host/kvlista.h"
+
+// How a program run ended, for the caller to report.
+struct CkvLaunchReport {
+  // The exit status of a program that ran.
+  int exit_status = 0;
+  // Why the program did not run or did not end (empty when it did).
+  std::string failure;
+};
 
 class CkvAppUtils {
  public:
@@ -12,9 +21,41 @@ class CkvAppUtils {
   // the program; the folder part is not read) with `arguments` as separate
   // arguments, in `run_folder`, and waits for it to end. Nonzero when the
   // program started and exited; 0 when it is not installed, could not start
-  // or was killed.
+  // or was killed. With `report`, the exit status and the cause of a
+  // failure go there instead of to the host's output.
   static int LaunchProcessWait(const char* executable, const CStrList& arguments,
-                               const char* run_folder);
+                               const char* run_folder, CkvLaunchReport* report = nullptr);
+  // Whether `executable` names an installed program that can be started
+  // here: 1, else 0 with the cause in `failure`. Asked before anything of an
+  // earlier run is removed.
+  static int CanLaunch(const char* executable, std::string* failure);
+};
+
+// An exclusive advisory lock on one file of a run folder, never waited for,
+// held until Release or the object's end (the system drops it when the
+// process ends). The folder's device and inode are kept at Acquire, so that
+// a folder name retargeted meanwhile is told apart from the folder locked.
+class CkvRunFolderLock {
+ public:
+  enum Outcome { kTaken, kBusy, kFailed };
+  CkvRunFolderLock() = default;
+  ~CkvRunFolderLock();
+  CkvRunFolderLock(const CkvRunFolderLock&) = delete;
+  CkvRunFolderLock& operator=(const CkvRunFolderLock&) = delete;
+
+  // Locks `file_name` in `folder` (created when missing, never through a
+  // link); a lock already held is released first. `failure` names the cause
+  // of kFailed.
+  Outcome Acquire(const char* folder, const char* file_name, std::string* failure);
+  // True while held and `folder` still names the folder locked.
+  bool SameFolder(const char* folder) const;
+  bool Held() const { return fd_ >= 0; }
+  void Release();
+
+ private:
+  int fd_ = -1;
+  unsigned long long device_ = 0;
+  unsigned long long inode_ = 0;
 };
 
 // Pads `text` with blanks up to `length` characters (never past `size` - 1);

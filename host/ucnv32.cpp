@@ -8,6 +8,7 @@
 #include "host/kvbsob.h"
 #include "host/kvlista.h"
 #include "host/standin/context.h"
+#include "host/standin/install.h"
 #include "host/standin/store.h"
 
 namespace {
@@ -33,9 +34,19 @@ int lo_load_list2_all(const char* database, const char* object, void** names, vo
   if (*values == nullptr) *values = list2_create();
   standin::Store* store = standin::CurrentStore();
   if (store == nullptr) return 0;
+  // The card layout is the installation's, whatever database of that path
+  // the document holds (unless the installation lets the document's stand).
+  const auto load = [&](CkvValueObject& stored) {
+    if (!stored.IsValid() || !stored.Exists()) return 0;
+    return stored.LoadAllSlots(*AsList(*names), *AsList(*values), 0, 0);
+  };
+  if (database != nullptr &&
+      standin::SystemDatabaseFor(*store, database) != standin::SystemDatabaseName(database)) {
+    CkvSysGenericObject stored(store->project.user_instance, database, object, 0, nullptr);
+    return load(stored);
+  }
   CkvGenericObject stored(store->project.user_instance, database, object, 0, nullptr, 0);
-  if (!stored.IsValid() || !stored.Exists()) return 0;
-  return stored.LoadAllSlots(*AsList(*names), *AsList(*values), 0, 0);
+  return load(stored);
 }
 
 int lo_load_list2_trim(void* names, void* values) {

@@ -17,6 +17,9 @@ int units_open();
 void units_close();
 // Nonzero when `units` is a units name of the table.
 int units_is_known(const char* units);
+// What `units` measures, in words for a message ("mass flow",
+// "temperature"); null for units the table does not know.
+const char* units_measure(const char* units);
 
 // The ordinate at `x` of the stored chart `table` (a document's "curves"),
 // whose curves are drawn for values of the parameter named `parameter`

@@ -172,6 +172,15 @@ inline constexpr const char* kMsgResultErrors =
     "%d errors were found in the RGDX-PLFX (BRZN) output. \nUnable to load RGDX results.";
 inline constexpr const char* kMsgNoResultFile =
     "No RGDX-PLFX (BRZN) result file (%s) was found. \nUnable to load RGDX results.";
+inline constexpr const char* kMsgResultUnreadable =
+    "The RGDX-PLFX (BRZN) result file (%s) could not be read. \nUnable to load RGDX results.";
+// A result that leaves some of the dimensions to what the exchanger had.
+inline constexpr const char* kWarnResultsMissing =
+    "The RGDX-PLFX (BRZN) output gives no %s: the exchanger keeps its earlier values.";
+inline constexpr const char* kResultLength = "exchanger length";
+inline constexpr const char* kResultWidth = "exchanger width";
+inline constexpr const char* kResultDepth = "exchanger depth";
+inline constexpr const char* kResultVolume = "exchanger volume";
 // A readable result that gives neither a volume nor the three dimensions.
 inline constexpr const char* kMsgNoVolume =
     "The RGDX-PLFX (BRZN) output gives no exchanger volume. \nUnable to load RGDX results.";

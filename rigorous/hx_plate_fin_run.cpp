@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "host/genx32.h"
 #include "host/kvbsob.h"
@@ -69,20 +70,18 @@ int CHxPlateFinObj::PLFXInitialize(char* card_db_path, char* deck_name) {
   char source_dir[kFileLen] = {};
   const rgdx::FolderRead source =
       rgdx::ReadInstallFolder(kSourceDirKey, source_dir, sizeof source_dir);
-  if (source == rgdx::FolderRead::kMissing) {
-    m_printf("%s", kMsgNoSourceDir);
-    return 0;
-  }
-  if (source == rgdx::FolderRead::kTooLong) {
-    m_printf(rgdx_text::kMsgPathTooLong, source_dir);
-    return 0;
-  }
   const std::string path = std::string(source_dir) + "\\" + kCardDatabaseName;
-  char deck[kFileLen] = {};
-  if (!Fits(path, sizeof g_plfx_card_db_path)) {
-    m_printf(rgdx_text::kMsgPathTooLong, path.c_str());
+  if (source == rgdx::FolderRead::kMissing) {
+    hxrgdx_notice(kMsgNoSourceDir);
     return 0;
   }
+  if (source == rgdx::FolderRead::kTooLong || !Fits(path, sizeof g_plfx_card_db_path)) {
+    char notice[2 * kFileLen];
+    std::snprintf(notice, sizeof notice, rgdx_text::kMsgPathTooLong, path.c_str());
+    hxrgdx_notice(notice);
+    return 0;
+  }
+  char deck[kFileLen] = {};
   if (!hxrgdx_RGDX_getfilename(kDeckExtension, deck)) return 0;
   // Nothing of the earlier run is touched for a run that would be refused.
   const int mode = SameTextIgnoringCase(launch_flag, kFlagYes) ? kLaunchProgramItself
@@ -91,18 +90,12 @@ int CHxPlateFinObj::PLFXInitialize(char* card_db_path, char* deck_name) {
   {
     CkvSysODB card_db(user_instance, path.c_str(), 0);
     if (!card_db.Exists()) {
-      m_printf("%s", kMsgNoCardDatabase);
+      hxrgdx_notice(kMsgNoCardDatabase);
       return 0;
     }
   }
-  if (!hxrgdx_delete_previous_RGDX_files(RGDXAppPLFX)) return 0;
-
-  CkvODB results(user_instance, kResultDatabase, 1);
-  if (results.Exists()) results.Delete();
-  if (!results.Create()) {
-    m_printf("%s", kMsgNoResultDatabase);
-    return 0;
-  }
+  hxrgdx_note_card_layout(path.c_str());
+  if (!hxrgdx_begin_run(RGDXAppPLFX, kResultDatabase, kMsgNoResultDatabase)) return 0;
   std::memset(g_plfx_card_db_path, 0, sizeof g_plfx_card_db_path);
   std::memcpy(g_plfx_card_db_path, path.c_str(), path.size() + 1);
   std::memcpy(card_db_path, g_plfx_card_db_path, sizeof g_plfx_card_db_path);
@@ -212,58 +205,67 @@ int CHxPlateFinObj::hxrgdx_info_proc_for_one_rgdxstream(FILE* deck, char* card_d
 
 // Results ----------------------------------------------------------------------------------------
 
+namespace {
+
+// The links of a plate-fin run, added only when the program left its
+// errors file.
+constexpr CSizeEquip::RgdxFileLinks kFileLinks = {kErrorFileExtension, kDeckExtension,
+                                                  kOutputExtension,    kLinkErrors,
+                                                  kLinkInput,          kLinkOutput,
+                                                  kLinkFolder};
+constexpr bool kLinksOnlyWithErrorsFile = true;
+
+}  // namespace
+
 int CHxPlateFinObj::hxrgdx_get_results() {
-  hxrgdx_ErrWarnFileExists();
-  char result_name[kFileLen] = {};
   char result_path[kFileLen] = {};
-  if (!hxrgdx_RGDX_getfilename(kResultExtension, result_name) ||
-      !hxrgdx_run_path(result_name, result_path))
+  if (!hxrgdx_result_path(kFileLinks, kLinksOnlyWithErrorsFile, kResultExtension, result_path))
     return 0;
   return hxrgdx_load_results(result_path);
 }
 
 int CHxPlateFinObj::hxrgdx_ErrWarnFileExists() {
-  const RgdxFileLinks links = {kErrorFileExtension, kDeckExtension, kOutputExtension, kLinkErrors,
-                               kLinkInput, kLinkOutput, kLinkFolder};
-  return hxrgdx_add_file_links(links, true);
+  return hxrgdx_add_file_links(kFileLinks, kLinksOnlyWithErrorsFile);
 }
 
 int CHxPlateFinObj::hxrgdx_load_results(const char* result_file) {
   CRGDXPLFXINTOUTObj reader(result_file);
-  char message[2 * kFileLen] = {};
-  // A run that left no readable results is a failure, never "0 errors".
-  if (!reader.IsValid()) {
-    const char* name = std::strrchr(result_file, '/');
-    std::snprintf(message, sizeof message, kMsgNoResultFile, name != nullptr ? name + 1 : result_file);
-  } else if (reader.Cont().Get_cont_numoferrors() > 0) {
-    std::snprintf(message, sizeof message, kMsgResultErrors, reader.Cont().Get_cont_numoferrors());
-  }
-  if (message[0] != '\0') {
-    errors.Append(message);
-    if (!quiet) m_printf("%s", message);
+  const RgdxResultTexts texts = {kMsgNoResultFile, kMsgResultUnreadable, kMsgResultErrors};
+  const bool readable = reader.IsValid();
+  if (!hxrgdx_result_usable(result_file, readable,
+                            readable ? reader.Cont().Get_cont_numoferrors() : 0, texts))
     return 0;
-  }
   using Getter = int (CRGDXPLFXINTOUTObj_GEOX::*)(double&, char*, std::size_t) const;
   const struct {
     Getter get;
     double* member;
     const char* units;
-  } values[] = {{&CRGDXPLFXINTOUTObj_GEOX::Get_geox_ExchLength, &exch_length, kUnitsInches},
-                {&CRGDXPLFXINTOUTObj_GEOX::Get_geox_ExchWidth, &exch_width, kUnitsInches},
-                {&CRGDXPLFXINTOUTObj_GEOX::Get_geox_ExchDepth, &exch_depth, kUnitsInches},
-                {&CRGDXPLFXINTOUTObj_GEOX::Get_geox_ExchVolume, &exch_volume, kUnitsCf}};
+    const char* name;
+  } values[] = {
+      {&CRGDXPLFXINTOUTObj_GEOX::Get_geox_ExchLength, &exch_length, kUnitsInches, kResultLength},
+      {&CRGDXPLFXINTOUTObj_GEOX::Get_geox_ExchWidth, &exch_width, kUnitsInches, kResultWidth},
+      {&CRGDXPLFXINTOUTObj_GEOX::Get_geox_ExchDepth, &exch_depth, kUnitsInches, kResultDepth},
+      {&CRGDXPLFXINTOUTObj_GEOX::Get_geox_ExchVolume, &exch_volume, kUnitsCf, kResultVolume}};
   // Taken whole or not at all: a result that gives no volume leaves the
   // item as it was.
   double taken[std::size(values)] = {exch_length, exch_width, exch_depth, exch_volume};
+  std::vector<const char*> missing;
   for (std::size_t i = 0; i < std::size(values); ++i) {
     double value = 0.0;
     char units[kNameLen] = {};
-    if (!(reader.Geox().*values[i].get)(value, units, sizeof units)) continue;
+    if (!(reader.Geox().*values[i].get)(value, units, sizeof units)) {
+      missing.push_back(values[i].name);
+      continue;
+    }
     char scratch[kNameLen] = {};
-    // A value that does not fit a double in the member's units is not taken.
-    if (units_adjust(units, values[i].units, value, &value, scratch, "", kUnitsModeAbsolute) &&
-        std::isfinite(value))
-      taken[i] = value;
+    // A value no double holds in the member's units makes the file
+    // unreadable, as a negative or NaN one does.
+    if (!units_adjust(units, values[i].units, value, &value, scratch, "", kUnitsModeAbsolute) ||
+        !std::isfinite(value)) {
+      hxrgdx_result_usable(result_file, false, 0, texts);
+      return 0;
+    }
+    taken[i] = value;
   }
   double volume = taken[3];
   if (!(volume > 0.0) && taken[0] > 0.0 && taken[1] > 0.0 && taken[2] > 0.0) {
@@ -278,6 +280,7 @@ int CHxPlateFinObj::hxrgdx_load_results(const char* result_file) {
     if (!quiet) m_printf("%s", kMsgNoVolume);
     return 0;
   }
+  hxrgdx_warn_missing_results(kWarnResultsMissing, missing);
   exch_length = taken[0];
   exch_width = taken[1];
   exch_depth = taken[2];

@@ -11,6 +11,7 @@
 
 #include "framework/size_equip.h"
 #include "host/genx32.h"
+#include "host/kvbsob.h"
 #include "host/kvpstat.h"
 #include "host/kvregut.h"
 #include "host/kvutil.h"
@@ -53,9 +54,21 @@ bool KeepsNameByte(unsigned char byte) {
 
 void Status(int percent, const char* text) { status_write(percent, kStatusLevel, text); }
 
-void ShowPathTooLong(const std::string& path) {
-  m_printf(rgdx_text::kMsgPathTooLong, path.c_str());
+// A notice text filled from its format; the path texts it takes are
+// bounded, so a notice is never cut.
+constexpr std::size_t kNoticeLen = 4 * kFileLen;
+template <class... Args>
+std::string Filled(const char* format, Args... args) {
+  char text[kNoticeLen];
+  std::snprintf(text, sizeof text, format, args...);
+  return text;
 }
+
+// The run folder of the run under way and the object whose run it is: the
+// link is not reentrant, so one lock serves the process.
+CkvRunFolderLock g_run_lock;
+const CSizeEquip* g_run_owner = nullptr;
+std::string g_run_folder;
 
 // A host folder read with room to spare: one that fills the spare room was
 // cut, and is refused rather than taken for another folder.
@@ -72,6 +85,71 @@ rgdx::FolderRead ReadBounded(int (*read)(char*, std::size_t), char* out, std::si
 
 char shtx_card_db_path[kFileLen] = {};
 
+// Notices and the run's lifetime --------------------------------------------------------
+
+void CSizeEquip::hxrgdx_notice(const char* text) {
+  m_printf("%s", text);
+  if (!errors.IsMember(text)) errors.Append(text);
+}
+
+int CSizeEquip::hxrgdx_begin_run(int type, const char* result_database,
+                                 const char* no_database_notice) {
+  CkvODB results(user_instance, result_database, 1);
+  // Every earlier run leaves the database empty: anything in it is the
+  // project's own.
+  if (results.Exists() && results.ObjectCount() > 0) {
+    hxrgdx_notice(Filled(rgdx_text::kMsgResultDatabaseInUse, result_database).c_str());
+    return 0;
+  }
+  char folder[kFileLen] = {};
+  if (!hxrgdx_run_folder(folder)) return 0;
+  std::string failure;
+  switch (g_run_lock.Acquire(folder, rgdx_text::kRunLockFile, &failure)) {
+    case CkvRunFolderLock::kBusy:
+      hxrgdx_notice(Filled(rgdx_text::kMsgRunBusy, folder).c_str());
+      return 0;
+    case CkvRunFolderLock::kFailed:
+      hxrgdx_notice(Filled(rgdx_text::kMsgRunLockFailed, folder, failure.c_str()).c_str());
+      return 0;
+    case CkvRunFolderLock::kTaken:
+      break;
+  }
+  g_run_owner = this;
+  g_run_folder = folder;
+  if (!hxrgdx_delete_previous_RGDX_files(type)) {
+    hxrgdx_end_run();
+    return 0;
+  }
+  if (results.Exists()) results.Delete();
+  if (!results.Create()) {
+    hxrgdx_notice(no_database_notice);
+    hxrgdx_end_run();
+    return 0;
+  }
+  return 1;
+}
+
+void CSizeEquip::hxrgdx_note_card_layout(const char* card_db) {
+  if (!KvRegRGDXCardLayoutIgnored(card_db)) return;
+  const std::string warning = Filled(rgdx_text::kWarnDocumentLayoutIgnored, card_db);
+  if (!warnings.IsMember(warning.c_str())) warnings.Append(warning.c_str());
+}
+
+void CSizeEquip::hxrgdx_end_run() {
+  if (g_run_owner != this) return;
+  g_run_lock.Release();
+  g_run_owner = nullptr;
+  g_run_folder.clear();
+}
+
+int CSizeEquip::hxrgdx_same_run_folder(const char* folder) {
+  // Only the folder of this object's own run under way is held to its
+  // identity; any other folder is no run's.
+  if (g_run_owner != this || g_run_folder != folder || g_run_lock.SameFolder(folder)) return 1;
+  hxrgdx_notice(Filled(rgdx_text::kMsgRunFolderChanged, folder).c_str());
+  return 0;
+}
+
 // Deck driver ---------------------------------------------------------------------
 
 int CSizeEquip::hxrgdx_input_values_ok(char* card_db, char* deck_file) {
@@ -79,14 +157,14 @@ int CSizeEquip::hxrgdx_input_values_ok(char* card_db, char* deck_file) {
   char deck_path[kFileLen];
   if (card_db == nullptr || deck_file == nullptr ||
       !CopyFits(card_db_path, sizeof card_db_path, card_db)) {
-    m_printf("%s", rgdx_text::kMsgCannotCreateDeck);
+    hxrgdx_notice(rgdx_text::kMsgCannotCreateDeck);
     return 0;
   }
   if (!hxrgdx_run_path(deck_file, deck_path)) return 0;
   // Created new: never written through a file or link already there.
   FILE* deck = std::fopen(deck_path, "wbx");
   if (deck == nullptr) {
-    m_printf("%s", rgdx_text::kMsgCannotCreateDeck);
+    hxrgdx_notice(rgdx_text::kMsgCannotCreateDeck);
     return 0;
   }
   Status(kStatusPercentDeck, rgdx_text::kStatusAddingGeneral);
@@ -112,7 +190,7 @@ int CSizeEquip::hxrgdx_input_values_ok(char* card_db, char* deck_file) {
   const bool closed = std::fclose(deck) == 0;
   if (failure == nullptr && !closed) failure = rgdx_text::kMsgCannotCreateDeck;
   if (failure != nullptr) {
-    m_printf("%s", failure);
+    hxrgdx_notice(failure);
     return 0;
   }
   return 1;
@@ -172,6 +250,7 @@ int CSizeEquip::IsRGDXAvail(const char* program) {
   if (FAILED(created) || instance == nullptr) {
     m_messageBox(nullptr, rgdx_text::kMsgNotAvailable, rgdx_text::kCaptionError,
                  MB_ICONEXCLAMATION);
+    if (!errors.IsMember(rgdx_text::kMsgNotAvailable)) errors.Append(rgdx_text::kMsgNotAvailable);
     CoUninitialize();
     return 0;
   }
@@ -183,6 +262,14 @@ int CSizeEquip::IsRGDXAvail(const char* program) {
 // The run -------------------------------------------------------------------------------
 
 int CSizeEquip::RGDXSize(char* card_db, char* deck_file, char* program, int launch_mode) {
+  const int result = hxrgdx_run_program(card_db, deck_file, program, launch_mode);
+  // The results are read: the run folder is free for the next run.
+  hxrgdx_end_run();
+  return result;
+}
+
+int CSizeEquip::hxrgdx_run_program(char* card_db, char* deck_file, char* program,
+                                   int launch_mode) {
   if (!hxrgdx_run_ready(program, launch_mode, deck_file)) return 0;
   char deck_path[kFileLen];
   char run_folder[kFileLen];
@@ -197,9 +284,20 @@ int CSizeEquip::RGDXSize(char* card_db, char* deck_file, char* program, int laun
   Status(kStatusPercentLaunch, rgdx_text::kStatusCompletedInput);
 
   Status(kStatusPercentLaunch, rgdx_text::kStatusLaunching);
-  const int launched = CkvAppUtils::LaunchProcessWait(executable, arguments, run_folder);
+  if (!hxrgdx_same_run_folder(run_folder)) return 0;
+  CkvLaunchReport report;
+  const int launched = CkvAppUtils::LaunchProcessWait(executable, arguments, run_folder, &report);
   Status(kStatusPercentLaunch, rgdx_text::kStatusLaunched);
-  if (launched == 0) return 0;
+  if (launched == 0) {
+    hxrgdx_notice(report.failure.c_str());
+    return 0;
+  }
+  // A program that failed may still have left results: they are read, and
+  // its status stands beside them.
+  if (report.exit_status != 0) {
+    const std::string status = Filled(rgdx_text::kMsgExitStatus, report.exit_status);
+    if (!warnings.IsMember(status.c_str())) warnings.Append(status.c_str());
+  }
   return hxrgdx_get_results();
 }
 
@@ -208,11 +306,11 @@ int CSizeEquip::hxrgdx_run_ready(const char* program, int launch_mode, const cha
   const rgdx::FolderRead source =
       rgdx::ReadInstallFolder(rgdx_text::kSourceDirKey, source_dir, sizeof source_dir);
   if (source == rgdx::FolderRead::kMissing) {
-    m_printf("%s", rgdx_text::kMsgNoSourceDir);
+    hxrgdx_notice(rgdx_text::kMsgNoSourceDir);
     return 0;
   }
   if (source == rgdx::FolderRead::kTooLong) {
-    ShowPathTooLong(source_dir);
+    hxrgdx_notice(Filled(rgdx_text::kMsgPathTooLong, source_dir).c_str());
     return 0;
   }
   if (program == nullptr || !IsRGDXAvail(program)) return 0;
@@ -225,12 +323,18 @@ int CSizeEquip::hxrgdx_run_ready(const char* program, int launch_mode, const cha
   std::error_code error;
   if (!std::filesystem::is_directory(run_folder, error) ||
       ::access(run_folder, W_OK | X_OK) != 0) {
-    m_printf(rgdx_text::kMsgRunFolderNotWritable, run_folder);
+    hxrgdx_notice(Filled(rgdx_text::kMsgRunFolderNotWritable, run_folder).c_str());
     return 0;
   }
   char executable[kFileLen];
   CStrList arguments;
-  return hxrgdx_plan_launch(program, launch_mode, deck_path, executable, arguments);
+  if (!hxrgdx_plan_launch(program, launch_mode, deck_path, executable, arguments)) return 0;
+  std::string failure;
+  if (!CkvAppUtils::CanLaunch(executable, &failure)) {
+    hxrgdx_notice(failure.c_str());
+    return 0;
+  }
+  return 1;
 }
 
 int CSizeEquip::hxrgdx_plan_launch(const char* program, int launch_mode, const char* deck_path,
@@ -244,7 +348,7 @@ int CSizeEquip::hxrgdx_plan_launch(const char* program, int launch_mode, const c
   char clipboard[kFileLen] = {};
   if (ReadBounded(KvRegGetRGDXClipboardDir, clipboard, sizeof clipboard) ==
       rgdx::FolderRead::kTooLong) {
-    ShowPathTooLong(clipboard);
+    hxrgdx_notice(Filled(rgdx_text::kMsgPathTooLong, clipboard).c_str());
     return 0;
   }
   char source_dir[kFileLen] = {};
@@ -264,19 +368,22 @@ int CSizeEquip::hxrgdx_plan_launch(const char* program, int launch_mode, const c
     if (!KvRegGetRGDXAPPPath(program, program_folder, sizeof program_folder)) {
       m_messageBox(nullptr, rgdx_text::kMsgNoProgramFolder, rgdx_text::kCaptionSizing,
                    MB_ICONEXCLAMATION);
+      if (!errors.IsMember(rgdx_text::kMsgNoProgramFolder))
+        errors.Append(rgdx_text::kMsgNoProgramFolder);
       return 0;
     }
     path = std::string(program_folder) + kHostSeparator + program + rgdx_text::kProgramExtension;
     arguments.Append(deck_path);
   }
   if (path.size() > kMaxPath || !CopyFits(executable, kFileLen, path)) {
-    ShowPathTooLong(path);
+    hxrgdx_notice(Filled(rgdx_text::kMsgPathTooLong, path.c_str()).c_str());
     return 0;
   }
   return 1;
 }
 
 void CSizeEquip::RGDXTerminate(int) {
+  hxrgdx_end_run();
   if (quiet) return;
   m_messageBox(nullptr, rgdx_text::kMsgFinished, rgdx_text::kCaptionSizing, MB_ICONEXCLAMATION);
 }
@@ -299,7 +406,7 @@ int CSizeEquip::hxrgdx_RGDX_getfilename(const char* extension, char* out) {
   }
   name += extension != nullptr ? extension : "";
   if (name.size() > kMaxFileName || !CopyFits(out, kFileLen, name)) {
-    m_printf(rgdx_text::kMsgFileNameTooLong, object_name);
+    hxrgdx_notice(Filled(rgdx_text::kMsgFileNameTooLong, object_name).c_str());
     return 0;
   }
   return 1;
@@ -325,7 +432,7 @@ int CSizeEquip::hxrgdx_delete_previous_RGDX_files(int type) {
     std::error_code error;
     std::filesystem::remove(path, error);
     if (error) {
-      m_printf(rgdx_text::kMsgCannotRemove, path, error.message().c_str());
+      hxrgdx_notice(Filled(rgdx_text::kMsgCannotRemove, path, error.message().c_str()).c_str());
       return 0;
     }
   }
@@ -366,23 +473,65 @@ int CSizeEquip::hxrgdx_add_file_links(const RgdxFileLinks& links, bool only_with
   return 1;
 }
 
+// Results ----------------------------------------------------------------------------------
+
+int CSizeEquip::hxrgdx_result_path(const RgdxFileLinks& links, bool only_with_errors_file,
+                                   const char* result_extension, char* out) {
+  hxrgdx_add_file_links(links, only_with_errors_file);
+  char result_name[kFileLen] = {};
+  return hxrgdx_RGDX_getfilename(result_extension, result_name) &&
+                 hxrgdx_run_path(result_name, out)
+             ? 1
+             : 0;
+}
+
+int CSizeEquip::hxrgdx_result_usable(const char* path, bool readable, int error_count,
+                                     const RgdxResultTexts& texts) {
+  std::string message;
+  if (!readable) {
+    const char* name = std::strrchr(path, kPathSeparator);
+    name = name != nullptr ? name + 1 : path;
+    // A name that is there, as a file, a link or anything else, was found.
+    std::error_code error;
+    const bool there = std::filesystem::symlink_status(path, error).type() !=
+                       std::filesystem::file_type::not_found;
+    message = Filled(there ? texts.unreadable : texts.missing, name);
+  } else if (error_count > 0) {
+    message = Filled(texts.reported_errors, error_count);
+  } else {
+    return 1;
+  }
+  errors.Append(message.c_str());
+  if (!quiet) m_printf("%s", message.c_str());
+  return 0;
+}
+
+void CSizeEquip::hxrgdx_warn_missing_results(const char* format,
+                                             const std::vector<const char*>& missing) {
+  if (missing.empty()) return;
+  std::string names;
+  for (const char* name : missing) names += (names.empty() ? "" : ", ") + std::string(name);
+  const std::string warning = Filled(format, names.c_str());
+  if (!warnings.IsMember(warning.c_str())) warnings.Append(warning.c_str());
+}
+
 int CSizeEquip::hxrgdx_run_folder(char* out) {
   char folder[2 * kFileLen] = {};
   if (project == nullptr || !CkvKVPLib::GetProjectDir(project, folder, sizeof folder) ||
       folder[0] == '\0') {
-    m_printf("%s", rgdx_text::kMsgNoRunFolder);
+    hxrgdx_notice(rgdx_text::kMsgNoRunFolder);
     return 0;
   }
   std::error_code error;
   const std::filesystem::path absolute = std::filesystem::absolute(folder, error);
   if (error) {
-    m_printf("%s", rgdx_text::kMsgNoRunFolder);
+    hxrgdx_notice(rgdx_text::kMsgNoRunFolder);
     return 0;
   }
   const std::string text = absolute.lexically_normal().string();
   if (std::strlen(folder) + 1 >= sizeof folder || text.size() > kMaxPath ||
       !CopyFits(out, kFileLen, text)) {
-    ShowPathTooLong(text);
+    hxrgdx_notice(Filled(rgdx_text::kMsgPathTooLong, text.c_str()).c_str());
     return 0;
   }
   return 1;
@@ -395,10 +544,12 @@ int CSizeEquip::hxrgdx_run_path(const char* file_name, char* out) {
   if (path.empty() || path.back() != kPathSeparator) path += kPathSeparator;
   path += file_name != nullptr ? file_name : "";
   if (path.size() > kMaxPath || !CopyFits(out, kFileLen, path)) {
-    ShowPathTooLong(path);
+    hxrgdx_notice(Filled(rgdx_text::kMsgPathTooLong, path.c_str()).c_str());
     return 0;
   }
-  return 1;
+  // Every removal, write and read of a run goes through here, just before
+  // it: a folder name retargeted since the run began is not followed.
+  return hxrgdx_same_run_folder(folder);
 }
 
 // Card look-up and placing --------------------------------------------------------------

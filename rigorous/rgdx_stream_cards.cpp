@@ -7,6 +7,8 @@
 
 #include "framework/size_equip.h"
 #include "host/kvpstat.h"
+#include "host/phyx32.h"
+#include "host/uomcv32.h"
 #include "rigorous/rgdx_card.h"
 #include "rigorous/rgdx_text.h"
 
@@ -45,7 +47,8 @@ constexpr StreamSlot kStreamSlots[] = {
     {CSizeEquip::kRgdxLiquidCp, "LIQUID SPECIFIC HEAT CAPACITY", "BTU/LB/DEG F", 0.0},
     {CSizeEquip::kRgdxLiquidViscosity, "LIQUID VISCOSITY", "CPOISE", 0.0},
     {CSizeEquip::kRgdxLiquidConductivity, "LIQUID CONDUCTIVITY", "BTU/H/FT/DEG F", 0.0},
-    {CSizeEquip::kRgdxVaporDensity, "VAPOR MASS DENSITY", "PCF", kDefaultDensityPcf},
+    // A gas without a density of its own gets its ideal-gas one.
+    {CSizeEquip::kRgdxVaporDensity, "VAPOR MASS DENSITY", "PCF", 0.0},
     {CSizeEquip::kRgdxVaporCp, "VAPOR SPECIFIC HEAT CAPACITY", "BTU/LB/DEG F", 0.0},
     {CSizeEquip::kRgdxVaporViscosity, "VAPOR VISCOSITY", "CPOISE", 0.0},
     {CSizeEquip::kRgdxVaporConductivity, "VAPOR CONDUCTIVITY", "BTU/H/FT/DEG F", 0.0},
@@ -58,6 +61,15 @@ constexpr const char* kFlowUnits = "LB/H";
 constexpr const char* kEnthalpySlots[] = {"MASS SPECIFIC ENTHALPHY",
                                           "MASS SPECIFIC ENTHALPHY (SIM)"};
 constexpr const char* kEnthalpyUnits = "BTU/LB";
+// Units of the ideal-gas density: the host's correlation takes DEG K and ATM
+// and gives GM/CC.
+constexpr const char* kTemperatureUnits = "DEG F";
+constexpr const char* kPressureUnits = "PSI";
+constexpr const char* kDensityUnits = "PCF";
+constexpr const char* kKelvin = "DEG K";
+constexpr const char* kAtmospheres = "ATM";
+constexpr const char* kGramsPerCc = "GM/CC";
+constexpr const char* kAbsolute = "b";
 
 // The slot's value in `units` (the plain number without units); `missing`
 // when the stream has no such slot.
@@ -158,6 +170,11 @@ void Format2(double value, char* out) { rgdx::FormatNumber(value, "%.2E", out); 
 // Stream value set ----------------------------------------------------------------------
 
 int CSizeEquip::hxrgdx_get_stream_info_inIPunits(const char* name, double* values) {
+  return hxrgdx_read_stream_values(name, values, nullptr);
+}
+
+int CSizeEquip::hxrgdx_read_stream_values(const char* name, double* values,
+                                          bool* vapor_density_given) {
   if (name == nullptr || *name == '\0' || values == nullptr) return 0;
   char class_text[kNameLen] = {};
   int class_id = 0;
@@ -170,8 +187,17 @@ int CSizeEquip::hxrgdx_get_stream_info_inIPunits(const char* name, double* value
   }
   double read[kRgdxStreamValueCount] = {};
   CkvSlot slot;
+  bool given[kRgdxStreamValueCount] = {};
   for (const StreamSlot& entry : kStreamSlots)
-    read[entry.index] = ReadStreamSlot(*stream, slot, entry.slot, entry.units, entry.missing);
+    read[entry.index] =
+        ReadStreamSlot(*stream, slot, entry.slot, entry.units, entry.missing, &given[entry.index]);
+  if (!given[kRgdxVaporDensity]) {
+    read[kRgdxVaporDensity] = hxrgdx_ideal_gas_density(
+        given[kRgdxPressure] ? read[kRgdxPressure] : 0.0,
+        given[kRgdxTemperature] ? read[kRgdxTemperature] : std::nan(""),
+        given[kRgdxMolecularWeight] ? read[kRgdxMolecularWeight] : 0.0);
+  }
+  if (vapor_density_given != nullptr) *vapor_density_given = given[kRgdxVaporDensity];
   const double vapor = ReadStreamSlot(*stream, slot, kVaporFlowSlot, kFlowUnits, 0.0);
   const double liquid = ReadStreamSlot(*stream, slot, kLiquidFlowSlot, kFlowUnits, 0.0);
   read[kRgdxVaporFraction] = VaporFraction(read[kRgdxTotalFlow], vapor, liquid);
@@ -181,6 +207,30 @@ int CSizeEquip::hxrgdx_get_stream_info_inIPunits(const char* name, double* value
   delete stream;
   std::memcpy(values, read, sizeof read);
   return 1;
+}
+
+double CSizeEquip::hxrgdx_ideal_gas_density(double pressure_psi, double temperature_f,
+                                            double molecular_weight) {
+  if (!(pressure_psi > 0.0) || !(molecular_weight > 0.0) || !std::isfinite(temperature_f) ||
+      !std::isfinite(pressure_psi) || !std::isfinite(molecular_weight))
+    return 0.0;
+  char scratch[kNameLen] = {};
+  double kelvin = 0.0, atmospheres = 0.0, pcf = 0.0;
+  units_adjust(kTemperatureUnits, kKelvin, temperature_f, &kelvin, scratch, "", kAbsolute);
+  units_adjust(kPressureUnits, kAtmospheres, pressure_psi, &atmospheres, scratch, "", kAbsolute);
+  const double grams_per_cc = lib_ideal_gas_density(molecular_weight, kelvin, atmospheres);
+  units_adjust(kGramsPerCc, kDensityUnits, grams_per_cc, &pcf, scratch, "", kAbsolute);
+  return pcf > 0.0 && std::isfinite(pcf) ? pcf : 0.0;
+}
+
+void CSizeEquip::hxrgdx_warn_vapor_density(const char* stream, double density) {
+  char warning[kNameLen + 256];
+  if (density > 0.0) {
+    std::snprintf(warning, sizeof warning, rgdx_text::kWarnVaporDensityIdealGas, stream, density);
+  } else {
+    std::snprintf(warning, sizeof warning, rgdx_text::kWarnVaporDensityBlank, stream);
+  }
+  if (!warnings.IsMember(warning)) warnings.Append(warning);
 }
 
 // Pair process values --------------------------------------------------------------------
@@ -303,8 +353,13 @@ int CSizeEquip::hxrgdx_plate_fin_phase_lines(FILE* deck, char* card_db, const ch
                                              RgdxPhaseGroup group) {
   double in[kRgdxStreamValueCount] = {};
   double out[kRgdxStreamValueCount] = {};
-  hxrgdx_get_stream_info_inIPunits(inlet, in);
-  hxrgdx_get_stream_info_inIPunits(outlet, out);
+  bool given[2] = {true, true};
+  hxrgdx_read_stream_values(inlet, in, &given[0]);
+  hxrgdx_read_stream_values(outlet, out, &given[1]);
+  if (group == kRgdxVaporLines) {
+    if (!given[0]) hxrgdx_warn_vapor_density(inlet, in[kRgdxVaporDensity]);
+    if (!given[1]) hxrgdx_warn_vapor_density(outlet, out[kRgdxVaporDensity]);
+  }
   char texts[kRgdxMaxPhaseLines][2][kRgdxValueLen] = {};
   PlateFinTexts(GroupOf(group), in, out, texts);
   return hxrgdx_write_phase_lines(deck, card_db, section, group, texts);

@@ -72,6 +72,26 @@ inline constexpr const char* kMsgRunFolderNotWritable =
     "The RGDX program was not run: the project folder \"%s\" cannot be written.";
 inline constexpr const char* kMsgCannotRemove =
     "The RGDX program was not run: the earlier run's file \"%s\" could not be removed (%s).";
+// A database of the result database's name that holds anything is the
+// project's, never the link's to delete.
+inline constexpr const char* kMsgResultDatabaseInUse =
+    "The RGDX program was not run: the database \"%s\" holds objects that are not the "
+    "program's results.";
+// One run at a time over a project folder: they share the run's file names.
+inline constexpr const char* kRunLockFile = "RGDX.LCK";
+inline constexpr const char* kMsgRunBusy =
+    "The RGDX program was not run: another RGDX run is under way in the project folder \"%s\".";
+inline constexpr const char* kMsgRunLockFailed =
+    "The RGDX program was not run: the project folder \"%s\" could not be locked (%s).";
+inline constexpr const char* kMsgRunFolderChanged =
+    "The RGDX run was stopped: the project folder \"%s\" is no longer the folder the run "
+    "began in.";
+inline constexpr const char* kMsgExitStatus = "The RGDX program ended with status %d.";
+
+// A project's own card layout could put any card into a deck.
+inline constexpr const char* kWarnDocumentLayoutIgnored =
+    "The project's own card-address database \"%s\" is not used: the RGDX deck takes the "
+    "installation's card layout.";
 
 // File names ----------------------------------------------------------------------------
 inline constexpr const char* kFilePrefix = "RGDX_";
@@ -97,6 +117,14 @@ inline constexpr const char* kStatusObtainedTwoPhase = "Obtained two phase prope
 inline constexpr const char* kStatusObtainingVapor = "Obtaining vapor phase properties.";
 inline constexpr const char* kStatusObtainedVapor = "Obtained vapor phase properties.";
 inline constexpr const char* kStreamNameJoin = " to ";
+// A stream without a vapour density of its own: a liquid's would stand
+// 170 times too dense for a gas.
+inline constexpr const char* kWarnVaporDensityIdealGas =
+    "Stream \"%s\" gives no VAPOR MASS DENSITY: the RGDX deck takes the ideal-gas density "
+    "P*MW/(10.7316*T) = %.2E PCF from its PRESSURE, TEMPERATURE and MOLECULAR WEIGHT.";
+inline constexpr const char* kWarnVaporDensityBlank =
+    "Stream \"%s\" gives no VAPOR MASS DENSITY, nor the PRESSURE, TEMPERATURE and MOLECULAR "
+    "WEIGHT to work it out: its vapour density is left blank in the RGDX deck.";
 
 // Main property card fields and literal values.
 inline constexpr const char* kFieldGeneralInfo = "general info";

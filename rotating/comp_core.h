@@ -324,6 +324,21 @@ class CCompCore : public CSizeEquip {
 
   // Set-up and sizing (comp_sizing.cpp) ------------------------------------------
   int comp_stp();
+  // Means of the inlet or exit streams (0 where none gave a value) and the
+  // exits' fluid.
+  struct InletMeans {
+    double mw;
+    double z;
+    double ratio;
+  };
+  struct ExitMeans {
+    double z;
+    double ratio;
+    char fluid[kNameLen];
+  };
+  InletMeans comp_stp_read_inlets();
+  ExitMeans comp_stp_read_exits();
+  void comp_stp_settle_means(const InletMeans& inlets, const ExitMeans& exits);
   void comp_stp_assign_min_press(double stream_value);
   void comp_stp_assign_max_press(double stream_value);
   void comp_stp_assign_min_temp(double stream_value);

@@ -13,6 +13,7 @@
 #include "host/qml.h"
 #include "host/strmprp.h"
 #include "rotating/comp_core.h"
+#include "rotating/running_minimum.h"
 
 using namespace comp_text;
 using comp_detail::StartsWithIgnoringCase;
@@ -87,12 +88,20 @@ int CCompCore<Info>::comp_stp() {
     warnings.AddTextList(kMsgMultipleInlets, '\n');
     Show(kMsgMultipleInletsShown);
   }
+  const InletMeans inlets = comp_stp_read_inlets();
+  const ExitMeans exits = comp_stp_read_exits();
+  comp_stp_settle_means(inlets, exits);
+  return CheckPressureOrder();
+}
 
-  // Inlet pass.
+// The inlets give the volume flow, the lowest pressure and temperature, and
+// the means the exits are settled with.
+template <class Info>
+typename CCompCore<Info>::InletMeans CCompCore<Info>::comp_stp_read_inlets() {
   double largest_volume = 0.0;
   double volume_sum = 0.0;
-  double min_pressure = 0.0;
-  double min_temperature = kNoInletTemperatureDegF;
+  RunningMinimum min_pressure(0.0, 0.0);
+  RunningMinimum min_temperature(kNoInletTemperatureDegF, kNoInletTemperatureDegF);
   RunningMean mw;
   RunningMean z_in;
   RunningMean ratio_in;
@@ -120,14 +129,9 @@ int CCompCore<Info>::comp_stp() {
     const double temperature =
         StreamValue(stream, kStreamTemperature, kUnitsDegF, kNoInletTemperatureDegF);
     WriteStatus({in_step, kStatusMinInletPressure});
-    if (pressure > 0.0 && (min_pressure <= 0.0 || pressure < min_pressure)) {
-      min_pressure = pressure;
-    }
+    min_pressure.Add(pressure);
     WriteStatus({in_step, kStatusMinInletTemperature});
-    if (temperature > kNoInletTemperatureDegF &&
-        (min_temperature == kNoInletTemperatureDegF || temperature < min_temperature)) {
-      min_temperature = temperature;
-    }
+    min_temperature.Add(temperature);
     WriteStatus({in_step, kStatusMeanMw});
     double number = 0.0;
     lib_get_value_n_api(&stream, kStreamMolecularWeight, &number, kReadInherit);
@@ -159,18 +163,24 @@ int CCompCore<Info>::comp_stp() {
   } else {
     if (record->max_inlet_vol_flow <= 0.0) record->max_inlet_vol_flow = largest_volume;
   }
-  if (record->min_inlet_temp == 0.0) comp_stp_assign_min_temp(min_temperature);
-  if (record->min_inlet_press <= 0.0) comp_stp_assign_min_press(min_pressure);
+  if (record->min_inlet_temp == 0.0) comp_stp_assign_min_temp(min_temperature.Value());
+  if (record->min_inlet_press <= 0.0) comp_stp_assign_min_press(min_pressure.Value());
+  return {mw.Value(), z_in.Value(), ratio_in.Value()};
+}
 
-  // Exit pass.
+// The exits give the highest pressure and temperature, the fluid and their
+// means.
+template <class Info>
+typename CCompCore<Info>::ExitMeans CCompCore<Info>::comp_stp_read_exits() {
   WriteStatus(kStatusExitsStart);
-  liquid = false;
-  solid = false;
+  bool liquid = false;
+  bool solid = false;
   double max_pressure = 0.0;
   double max_temperature = kNoExitTemperatureDegF;
   RunningMean z_out;
   RunningMean ratio_out;
-  char fluid[kNameLen] = {};
+  ExitMeans means = {};
+  char* fluid = means.fluid;
   const int out_step = kStatusExitPercent;
   ForEachListedStream(exit_streams, [&](CkvStream& stream) {
     if (SkippedStreamType(stream)) return;
@@ -179,9 +189,9 @@ int CCompCore<Info>::comp_stp() {
     WriteStatus(kStatusExitFlowSteps);
     char named[kNameLen] = {};
     if (lib_get_value_c_api(&stream, kStreamPrimaryFluid, named, sizeof named, kReadInherit)) {
-      CopyText(fluid, sizeof fluid, named);
+      CopyText(fluid, sizeof means.fluid, named);
     } else if (!fluid[0]) {
-      CopyText(fluid, sizeof fluid, kDefaultFluid);
+      CopyText(fluid, sizeof means.fluid, kDefaultFluid);
     }
     WriteStatus({out_step, kStatusPressure});
     const double pressure = StreamValue(stream, kStreamPressure, kUnitsPsi, 0.0);
@@ -219,19 +229,27 @@ int CCompCore<Info>::comp_stp() {
   }
   if (record->max_exit_press <= 0.0) comp_stp_assign_max_press(max_pressure);
   if (record->max_exit_temp == 0.0) comp_stp_assign_max_temp(max_temperature);
+  means.z = z_out.Value();
+  means.ratio = ratio_out.Value();
+  return means;
+}
 
-  if (record->avg_mw <= 0.0) record->avg_mw = mw.Value();
-  if (!record->fluid[0]) CopyText(record->fluid, sizeof record->fluid, fluid);
+// Molecular weight, fluid, compressibility and the ratio of specific heats,
+// each only where the record holds none.
+template <class Info>
+void CCompCore<Info>::comp_stp_settle_means(const InletMeans& inlets, const ExitMeans& exits) {
+  if (record->avg_mw <= 0.0) record->avg_mw = inlets.mw;
+  if (!record->fluid[0]) CopyText(record->fluid, sizeof record->fluid, exits.fluid);
   if constexpr (!kCoolingTower) {
-    if (record->z_inlet <= 0.0) record->z_inlet = z_in.Value();
-    if (record->z_outlet <= 0.0) record->z_outlet = z_out.Value();
+    if (record->z_inlet <= 0.0) record->z_inlet = inlets.z;
+    if (record->z_outlet <= 0.0) record->z_outlet = exits.z;
   }
 
   WriteStatus(kStatusSpecificHeatRatio);
   if constexpr (!kCoolingTower) {
     if (record->cp_cv <= 0.0) {
-      const double in = ratio_in.Value();
-      const double out = ratio_out.Value();
+      const double in = inlets.ratio;
+      const double out = exits.ratio;
       record->cp_cv = (in > 0.0 && out > 0.0) ? (in + out) / 2.0 : (in > 0.0 ? in : out);
     }
   }
@@ -239,8 +257,8 @@ int CCompCore<Info>::comp_stp() {
     record->cp_cv = comp_stp_calculate_specific_heat_ratio(record->fluid, record->max_exit_temp,
                                                            record->max_exit_press);
   }
-  return CheckPressureOrder();
 }
+
 
 // A compressor raises the pressure and an expander lowers it; a cooling tower
 // only moves air, so any order sizes as long as one pressure is known.
@@ -529,6 +547,9 @@ void CCompCore<Info>::comp_siz_results() {
 // instantiated with its construction, in comp_core.cpp).
 #define DIMENSOR_COMP_SIZING_STEPS(Info)                                               \
   template int CCompCore<Info>::comp_stp();                                            \
+  template typename CCompCore<Info>::InletMeans CCompCore<Info>::comp_stp_read_inlets(); \
+  template typename CCompCore<Info>::ExitMeans CCompCore<Info>::comp_stp_read_exits();  \
+  template void CCompCore<Info>::comp_stp_settle_means(const InletMeans&, const ExitMeans&); \
   template int CCompCore<Info>::CheckPressureOrder();                                  \
   template bool CCompCore<Info>::SkippedStreamType(CkvStream&);                        \
   template void CCompCore<Info>::AssignDesign(const DesignRow&, double);               \

@@ -69,11 +69,15 @@ void CPumpObj::PresetPumpPart() {
   inlet_streams = nullptr;
   exit_streams = nullptr;
   fetch_pending = 1;
+  max_inlet_temp = kTemperatureNotFoundDegF;
+  design_temp_unknown = false;
 }
 
 void CPumpObj::CopyPumpPart(const CPumpObj& other) {
   *record = *other.record;
   fetch_pending = other.fetch_pending;
+  max_inlet_temp = other.max_inlet_temp;
+  design_temp_unknown = other.design_temp_unknown;
   CopyStreamLists(inlet_streams, exit_streams, other.inlet_streams, other.exit_streams);
 }
 
@@ -88,6 +92,8 @@ int CPumpObj::Initialize() {
   *record = PUMP_INFO{};
   FreeStreamLists();
   fetch_pending = 1;
+  max_inlet_temp = kTemperatureNotFoundDegF;
+  design_temp_unknown = false;
   return 1;
 }
 

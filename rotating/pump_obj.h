@@ -150,6 +150,17 @@ inline constexpr const char* kErrorNoHeadExitNotAboveInlet =
 inline constexpr const char* kMsgNoInletPressure =
     "No inlet pressure was found in the inlet stream(s) (slot \"PRESSURE\"). Cannot estimate "
     "pump head.";
+inline constexpr const char* kMsgNoExitPressure =
+    "No exit pressure was found in the exit stream(s) (slot \"PRESSURE\"). Cannot estimate pump "
+    "head.";
+// A design temperature worked out from the inlets when nothing else gives a
+// temperature (the inlet temperature and its units), and none at all.
+inline constexpr const char* kMsgDesignTemperatureFromInlet =
+    "No exit, block or component temperature was found: the design temperature is worked out "
+    "from the largest inlet temperature, %.2f %s.";
+inline constexpr const char* kMsgNoDesignTemperature =
+    "No exit, inlet, block or component temperature was found: no design temperature "
+    "(\"CpDesignTemperature\") is worked out or written.";
 inline constexpr const char* kMsgHeadMinInletPressure = "\n\tMin. Inlet pressure = ";
 inline constexpr const char* kMsgHeadPressureFormat = "%6.2f";
 inline constexpr const char* kMsgHeadFormula =
@@ -321,6 +332,10 @@ class CPumpObj : public CSizeEquip {
   void pump_stp_design_conditions();
   int pump_stp_get_design_pressure();
   int pump_stp_get_design_temp();
+  // The design temperature from the largest inlet temperature when nothing
+  // else gives one (with a note); none, with a warning, when no inlet gives
+  // one either.
+  void DesignTemperatureFromInlets(double minimum);
 
   // Sizing ----------------------------------------------------------------------------
   int pump_siz();
@@ -355,6 +370,8 @@ class CPumpObj : public CSizeEquip {
   // Efficiency fraction to percent; room for one formatted number.
   static constexpr double kPercentPerFraction = 100.0;
   static constexpr std::size_t kNumberTextLen = 64;
+  // Marker of a temperature that no stream or slot gave (DEG F).
+  static constexpr double kTemperatureNotFoundDegF = -10000.0;
 
   // State, in the host's member order --------------------------------------------------
   PUMP_INFO* record = nullptr;
@@ -362,4 +379,10 @@ class CPumpObj : public CSizeEquip {
   void* inlet_streams = nullptr;
   void* exit_streams = nullptr;
   int fetch_pending = 1;
+  // The largest inlet temperature the streams gave (DEG F), or the marker
+  // of none; the design temperature falls back on it.
+  double max_inlet_temp = kTemperatureNotFoundDegF;
+  // Set when the last design rule found no temperature at all: no design
+  // temperature is written then.
+  bool design_temp_unknown = false;
 };

@@ -3,12 +3,14 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <optional>
 
 #include "host/kvapi.h"
 #include "host/kvlista.h"
 #include "host/qml.h"
 #include "host/strmprp.h"
 #include "rotating/pump_obj.h"
+#include "rotating/running_minimum.h"
 
 using namespace pump_text;
 
@@ -23,8 +25,8 @@ constexpr double kDefaultSolidDensityPcf = 93.6;
 // Head of water per pressure difference (FEET per PSI), for the pump head.
 constexpr double kFeetOfWaterPerPsi = 2.31;
 constexpr double kDefaultEfficiencyPercent = 70.0;
-// Markers of a value that no stream or slot gave.
-constexpr double kTemperatureNotFoundDegF = -10000.0;
+// Markers of a value that no stream or slot gave (the stream temperature's
+// is the class's).
 constexpr double kDesignPressureNotFoundPsi = -1.0;
 constexpr double kDesignTemperatureNotFoundDegF = -999.0;
 constexpr double kOperatingTemperatureNoRecordDegF = -999.9;
@@ -75,9 +77,10 @@ void CPumpObj::pump_stp_read_inlets() {
   }
   double mass_sum = 0.0;
   double volume_sum = 0.0;
-  double min_pressure = 0.0;
-  double min_temperature = kTemperatureNotFoundDegF;
-  double min_mw = 0.0;
+  RunningMinimum min_pressure(0.0, 0.0);
+  RunningMinimum min_temperature(kTemperatureNotFoundDegF, kTemperatureNotFoundDegF);
+  double max_temperature = kTemperatureNotFoundDegF;
+  RunningMinimum min_mw(0.0, 0.0);
   double max_viscosity = 0.0;
   bool vapor = false;
   ForEachListedStream(inlet_streams, [&](CkvStream& stream) {
@@ -103,16 +106,12 @@ void CPumpObj::pump_stp_read_inlets() {
     double mw = 0.0;
     lib_get_value_n_api(&stream, kStreamMolecularWeight, &mw, kReadInherit);
     WriteStatus({step, kStatusMinInletPressure});
-    if (pressure > 0.0 && (min_pressure <= 0.0 || pressure < min_pressure)) {
-      min_pressure = pressure;
-    }
+    min_pressure.Add(pressure);
     WriteStatus({step, kStatusMinInletTemperature});
-    if (temperature > kTemperatureNotFoundDegF &&
-        (min_temperature == kTemperatureNotFoundDegF || temperature < min_temperature)) {
-      min_temperature = temperature;
-    }
+    min_temperature.Add(temperature);
+    if (temperature > max_temperature) max_temperature = temperature;
     WriteStatus({step, kStatusMinInletMw});
-    if (mw > 0.0 && (min_mw <= 0.0 || mw < min_mw)) min_mw = mw;
+    min_mw.Add(mw);
     WriteStatus({step, kStatusMinInletDensity});
     WriteStatus({step, kStatusMaxViscosity});
     if (viscosity > max_viscosity) max_viscosity = viscosity;
@@ -123,10 +122,12 @@ void CPumpObj::pump_stp_read_inlets() {
   }
   if (record->total_mass_flow <= 0.0) record->total_mass_flow = mass_sum;
   if (record->total_vol_flow <= 0.0) record->total_vol_flow = volume_sum;
-  if (record->min_mw <= 0.0) record->min_mw = min_mw;
-  if (record->min_inlet_press <= 0.0) record->min_inlet_press = min_pressure;
+  if (record->min_mw <= 0.0) record->min_mw = min_mw.Value();
+  if (record->min_inlet_press <= 0.0) record->min_inlet_press = min_pressure.Value();
   if (record->max_viscosity <= 0.0) record->max_viscosity = max_viscosity;
-  if (record->min_inlet_temp == 0.0) record->min_inlet_temp = min_temperature;
+  if (record->min_inlet_temp == 0.0) record->min_inlet_temp = min_temperature.Value();
+  // A minimum inlet temperature given on the screen is an inlet temperature too.
+  max_inlet_temp = std::fmax(max_temperature, record->min_inlet_temp);
   // No inlet density is derived; only the screen sets the minimum.
   if (record->min_density <= 0.0) record->min_density = 0.0;
 }
@@ -171,6 +172,7 @@ void CPumpObj::pump_stp_design_conditions() {
                              kUnitsDegF)) {
     allow_resize = false;
   }
+  design_temp_unknown = false;
   if (!allow_resize) return;
   if (record->design_press <= 0.0) pump_stp_get_design_pressure();
   if (record->design_temp == 0.0) pump_stp_get_design_temp();
@@ -211,21 +213,31 @@ int CPumpObj::pump_stp_get_design_temp() {
   if (!GetValueFromDesCriteria(kCriterionMinDesignTemperature, minimum, kUnitsDegF)) {
     minimum = 0.0;
   }
-  // The component record's slot, else the block's; `not_found` when neither.
-  auto read_pair = [&](const char* own_slot, const char* block_slot, double not_found) {
+  // The component record's slot, else the block's; none when neither.
+  auto read_pair = [&](const char* own_slot, const char* block_slot) -> std::optional<double> {
     double value = 0.0;
     if (lib_get_and_adjust_api(comp_object, own_slot, &value, kUnitsDegF)) return value;
     if (lib_get_and_adjust_api(sim_block_object, block_slot, &value, kUnitsDegF)) return value;
-    return not_found;
+    return std::nullopt;
   };
-  const double exit_temperature = read_pair(
-      kSlotDesignTemperatureOutlet, kSlotBlockExitTemperature, kDesignTemperatureNotFoundDegF);
-  const double user_design = read_pair(kSlotDesignTemperature, kSlotBlockDesignTemperature,
-                                       kDesignTemperatureNotFoundDegF);
-  const double operating =
-      comp_object ? read_pair(kSlotOperatingTemperature, kSlotBlockTemperature,
-                              kDesignTemperatureNotFoundDegF)
-                  : kOperatingTemperatureNoRecordDegF;
+  const std::optional<double> exit_found =
+      read_pair(kSlotDesignTemperatureOutlet, kSlotBlockExitTemperature);
+  const std::optional<double> user_found =
+      read_pair(kSlotDesignTemperature, kSlotBlockDesignTemperature);
+  const std::optional<double> operating_found =
+      comp_object ? read_pair(kSlotOperatingTemperature, kSlotBlockTemperature) : std::nullopt;
+  // Nothing gives a temperature: a design of 0 DEG F would stand for a
+  // value that was never worked out.
+  if (!exit_found && !user_found && !operating_found &&
+      !(record->max_exit_temp > kTemperatureNotFoundDegF)) {
+    DesignTemperatureFromInlets(minimum);
+    return 1;
+  }
+  const double exit_temperature = exit_found.value_or(kDesignTemperatureNotFoundDegF);
+  const double user_design = user_found.value_or(kDesignTemperatureNotFoundDegF);
+  const double operating = comp_object
+                               ? operating_found.value_or(kDesignTemperatureNotFoundDegF)
+                               : kOperatingTemperatureNoRecordDegF;
 
   double operating_max = record->max_exit_temp;
   if (exit_temperature > operating_max) operating_max = exit_temperature;
@@ -237,6 +249,23 @@ int CPumpObj::pump_stp_get_design_temp() {
   }
   if (record->design_temp < minimum) record->design_temp = minimum;
   return 1;
+}
+
+void CPumpObj::DesignTemperatureFromInlets(double minimum) {
+  if (!(max_inlet_temp > kTemperatureNotFoundDegF)) {
+    design_temp_unknown = true;
+    record->design_temp = 0.0;
+    warnings.AddTextList(kMsgNoDesignTemperature, '\n');
+    ShowBox(kMsgNoDesignTemperature);
+    return;
+  }
+  const char* units = unit_type != 0 ? kUnitsDegC : kUnitsDegF;
+  char note[kMessageTextLen] = {};
+  std::snprintf(note, sizeof note, kMsgDesignTemperatureFromInlet,
+                ConvertUnits(max_inlet_temp, kUnitsDegF, units), units);
+  notes.AddTextList(note, '\n');
+  qml_calculate_design_temp(equip_full_code, max_inlet_temp, &record->design_temp, kUnitsDegF);
+  if (record->design_temp < minimum) record->design_temp = minimum;
 }
 
 // Sizing -----------------------------------------------------------------------------------
@@ -272,21 +301,29 @@ int CPumpObj::pump_siz() {
 
 // Head from the pressure rise of water scaled by the specific gravity.
 void CPumpObj::pump_siz_head() {
-  // Without an inlet pressure there is no pressure rise to take a head from;
-  // that is said as such, not as a pressure order that was never compared.
-  if (!(record->min_inlet_press > 0.0)) {
-    warnings.AddTextList(kMsgNoInletPressure, '\n');
-    calculations.AddTextList(kMsgNoInletPressure, '\n');
-    ShowBox(kMsgNoInletPressure);
-    errors.AddTextList(kErrorNoHeadNoInletPressure, '\n');
+  // Without an inlet or an exit pressure there is no pressure rise to take a
+  // head from; that is said as such, not as a pressure order that was never
+  // compared.
+  const struct {
+    double pressure;
+    const char* message;
+    const char* error;
+  } needed[] = {
+      {record->min_inlet_press, kMsgNoInletPressure, kErrorNoHeadNoInletPressure},
+      {record->max_exit_press, kMsgNoExitPressure, kErrorNoHeadNoExitPressure},
+  };
+  for (const auto& end : needed) {
+    if (end.pressure > 0.0) continue;
+    warnings.AddTextList(end.message, '\n');
+    calculations.AddTextList(end.message, '\n');
+    ShowBox(end.message);
+    errors.AddTextList(end.error, '\n');
     record->head = 0.0;
     return;
   }
   if (!(record->min_inlet_press < record->max_exit_press)) {
     // A pump without a head is no design: the item is not sized.
-    errors.AddTextList(record->max_exit_press > 0.0 ? kErrorNoHeadExitNotAboveInlet
-                                                    : kErrorNoHeadNoExitPressure,
-                       '\n');
+    errors.AddTextList(kErrorNoHeadExitNotAboveInlet, '\n');
     char number[kNumberTextLen] = {};
     CkvString message(kMsgHeadPressureCheck);
     std::snprintf(number, sizeof number, kMsgHeadPressureFormat, record->max_exit_press);
@@ -405,6 +442,7 @@ void CPumpObj::pump_stp_write_design_pressure() {
 }
 
 void CPumpObj::pump_stp_write_design_temp() {
+  if (design_temp_unknown) return;
   CheckResultStored(ob_adjust_and_add_in_correct_base_type_api(
                         comp_object, kSlotDesignTemperature, record->design_temp, kUnitsDegF,
                         kUnitsDegF, kUnitsDegC, unit_type),

@@ -12,6 +12,7 @@
 #include "host/phyx32.h"
 #include "host/qml.h"
 #include "host/strmprp.h"
+#include "rotating/running_minimum.h"
 
 using namespace turb_text;
 
@@ -148,10 +149,10 @@ int CTurbObj::turb_stp() {
   WriteStatus(kStatusSetupStart);
   double mass_sum = 0.0;
   double volume_sum = 0.0;
-  double min_pressure = kNoStreamValue;
-  double min_temperature = kNoStreamValue;
-  double min_mw = 0.0;
-  double min_density = 0.0;
+  RunningMinimum min_pressure(0.0, kNoStreamValue);
+  RunningMinimum min_temperature(kNoStreamValue, kNoStreamValue);
+  RunningMinimum min_mw(0.0, 0.0);
+  RunningMinimum min_density(0.0, 0.0);
   char fluid[kNameLen] = {};
   const int in_step = kStatusInletPercent;
   ForEachListedStream(inlet_streams, [&](CkvStream& stream) {
@@ -176,23 +177,18 @@ int CTurbObj::turb_stp() {
     double mw = 0.0;
     lib_get_value_n_api(&stream, kStreamMolecularWeight, &mw, kReadInherit);
     WriteStatus({in_step, kStatusMinInletPressure});
-    if (pressure > 0.0 && (min_pressure == kNoStreamValue || pressure < min_pressure)) {
-      min_pressure = pressure;
-    }
+    min_pressure.Add(pressure);
     WriteStatus({in_step, kStatusMinInletTemperature});
-    if (temperature > kNoStreamValue &&
-        (min_temperature == kNoStreamValue || temperature < min_temperature)) {
-      min_temperature = temperature;
-    }
+    min_temperature.Add(temperature);
     WriteStatus({in_step, kStatusMinInletMw});
-    if (mw > 0.0 && (min_mw <= 0.0 || mw < min_mw)) min_mw = mw;
+    min_mw.Add(mw);
     WriteStatus({in_step, kStatusMinInletDensity});
-    if (density > 0.0 && (min_density <= 0.0 || density < min_density)) min_density = density;
+    min_density.Add(density);
   });
   if (record->gas_rate <= 0.0) record->gas_rate = mass_sum;
   if (record->vol_flow <= 0.0) record->vol_flow = volume_sum;
-  if (record->min_mw <= 0.0) record->min_mw = min_mw;
-  if (record->min_density <= 0.0) record->min_density = min_density;
+  if (record->min_mw <= 0.0) record->min_mw = min_mw.Value();
+  if (record->min_density <= 0.0) record->min_density = min_density.Value();
   if (!record->fluid[0]) CopyText(record->fluid, sizeof record->fluid, fluid);
 
   WriteStatus(kStatusInletsDone);
@@ -215,8 +211,8 @@ int CTurbObj::turb_stp() {
     }
   });
   WriteStatus(kStatusExitsDone);
-  turb_assign_pressures(min_pressure, max_pressure);
-  turb_assign_temperatures(min_temperature, max_temperature);
+  turb_assign_pressures(min_pressure.Value(), max_pressure);
+  turb_assign_temperatures(min_temperature.Value(), max_temperature);
 
   // The project item may pin both design values.
   bool allow_resize = true;

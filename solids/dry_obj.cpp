@@ -211,7 +211,8 @@ void CDryObj::dry_siz() {
     r.gas_vol_flow = r.gas_mass_flow / kAirDryerGasDensityPcf;
   } else if (IsItem(kItemSpray)) {
     if (r.item_count == 1.0) {
-      if (r.evaporation_rate < kMinSprayEvaporation) r.evaporation_rate = kMinSprayEvaporation;
+      r.evaporation_rate = TakeMinimumWithNote(r.evaporation_rate, kMinSprayEvaporation,
+                                               kSlotEvaporationRate, kUnitsLbPerHour);
       if (r.evaporation_rate > kMaxSprayEvaporation) {
         r.item_count = std::ceil(r.evaporation_rate / kMaxSprayEvaporation);
       }
@@ -259,8 +260,8 @@ void CDryObj::dry_cal_surface_area_for_tray_and_pan() {
   }
   if (r.area > 0.0) return;  // a given area stays unbounded
   r.area = pan ? r.diameter * r.diameter / kFourOverPi : r.length * r.length;
-  const double min_area = pan ? kMinPanAreaSf : kMinTrayAreaSf;
-  if (r.area < min_area) r.area = min_area;
+  r.area = TakeMinimumWithNote(r.area, pan ? kMinPanAreaSf : kMinTrayAreaSf, MainResult().slot,
+                               kUnitsSf);
   Cap(r.area, pan ? kMaxPanAreaSf : kMaxTrayAreaSf, false);
 }
 
@@ -269,8 +270,8 @@ void CDryObj::dry_cal_surface_area_for_drum() {
   if (r.solid_loading <= 0.0) r.solid_loading = kDrumLoading;
   if (r.area <= 0.0) r.area = r.solid_vol_flow / r.solid_loading;
   const bool single = IsItem(kItemSingleAtmospheric) || IsItem(kItemSingleVacuum);
-  const double min_area = single ? kMinSingleDrumAreaSf : kMinDrumAreaSf;
-  if (r.area < min_area) r.area = min_area;
+  r.area = TakeMinimumWithNote(r.area, single ? kMinSingleDrumAreaSf : kMinDrumAreaSf,
+                               MainResult().slot, kUnitsSf);
   Cap(r.area, single ? kMaxSingleDrumAreaSf : kMaxDrumAreaSf, false);
 }
 
@@ -294,7 +295,7 @@ void CDryObj::dry_cal_surface_area_for_rotary() {
   }
   if (IsItem(kItemDirect) || IsItem(kItemIndirect)) {
     if (r.area < kMinRotaryAreaSf) {
-      r.area = kMinRotaryAreaSf;
+      r.area = TakeMinimumWithNote(r.area, kMinRotaryAreaSf, MainResult().slot, kUnitsSf);
     } else {
       Cap(r.area, kMaxRotaryAreaSf, true);
     }

@@ -120,6 +120,7 @@ int CFltObj::Size() {
   if (GetStreamInfo() != 1) return 0;
   if (flt_set() != 1) return 0;
   flt_siz();
+  flt_check_main_result();
   return 1;
 }
 

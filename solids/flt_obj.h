@@ -152,6 +152,8 @@ class CFltObj : public CSolidsEquip {
 
   // Sizing (flt_sizing.cpp) ------------------------------------------------------------
   void flt_siz();
+  // A filter whose main result came out 0 or less is named in the errors.
+  void flt_check_main_result();
   void flt_cent_siz();
   void flt_calculate_area_or_volume();
   // Splits `field` at `limit` (when it reaches the limit, or only when it

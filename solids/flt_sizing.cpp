@@ -205,7 +205,8 @@ void CFltObj::flt_calculate_area_or_volume() {
     r.frame_capacity = (d > 0.0 && r.length > 0.0)
                            ? kPiOver4 * r.length * (d * d - (d - kFrameWallIn) * (d - kFrameWallIn))
                            : r.solid_mass_flow * kFrameCfPerLbPerHour;
-    if (r.frame_capacity < kMinFrameCf) r.frame_capacity = kMinFrameCf;
+    r.frame_capacity =
+        TakeMinimumWithNote(r.frame_capacity, kMinFrameCf, kSlotFrameCapacity, kUnitsCf);
     if (split_field == &FLT_INFO::frame_capacity) split_field = nullptr;
     SplitAtLimit(&FLT_INFO::frame_capacity, kMaxFrameCf, false);
   }
@@ -222,7 +223,7 @@ void CFltObj::flt_calculate_area_or_volume() {
 
   const auto bound_area = [&](const AreaBounds& bounds) {
     if (r.area < bounds.min) {
-      r.area = bounds.min;
+      r.area = TakeMinimumWithNote(r.area, bounds.min, kSlotSurfaceArea, kUnitsSf);
     } else {
       SplitAtLimit(&FLT_INFO::area, bounds.max, bounds.split_at_max);
     }
@@ -236,6 +237,22 @@ void CFltObj::flt_calculate_area_or_volume() {
   }
   if (IsItem(kItemSewage)) bound_area(kSewageBounds);
   if (IsItem(kItemSparkler)) bound_area(kSparklerBounds);
+}
+
+// The result that makes a filter: its liquid flow (cartridge, tubular), its
+// frame capacity (plate and frame) or its area. A centrifuge of a known type
+// always gets at least its smallest diameter; one of a type no rule knows
+// is left as it is.
+void CFltObj::flt_check_main_result() {
+  if (IsCentrifuge()) return;
+  const FLT_INFO& r = *record;
+  if (IsItem(kItemCartridge) || IsItem(kItemTubular)) {
+    MainResultStands(kSlotLiquidFlowrate, r.liquid_vol_flow, kUnitsCfh);
+  } else if (IsPlateAndFrame()) {
+    MainResultStands(kSlotFrameCapacity, r.frame_capacity, kUnitsCf);
+  } else {
+    MainResultStands(kSlotSurfaceArea, r.area, kUnitsSf);
+  }
 }
 
 // Report ------------------------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "host/genx32.h"
 #include "host/kvlista.h"
@@ -80,6 +81,11 @@ void CFurObj::Warn(const char* text) {
   Show(text);
 }
 
+void CFurObj::Fail(const char* text) {
+  errors.AddTextList(text, '\n');
+  Show(text);
+}
+
 // Stream names ----------------------------------------------------------------------
 
 void CFurObj::GetProcessInletStream(char* out) {
@@ -115,6 +121,7 @@ int CFurObj::ReturnValues(CStrList& names, CStrList& values) {
 
 int CFurObj::Size() {
   fired_duty_reached = false;
+  errors_before_size = errors.GetLength();
   GetDesCriteriaInfo();
   furnace_main_get_block_info();
   if (GetStreamInfo() == 0) return 0;
@@ -317,6 +324,9 @@ int CFurObj::fur_des_get_info_from_in_ex_stream() {
       }
     });
   }
+  // A stream is taken only with a flow: say which end found none.
+  if (!record->process_inlet_stream[0]) Fail(kMsgNoInletWithFlow);
+  if (!record->process_exit_stream[0]) Fail(kMsgNoExitWithFlow);
   EndConditions in = {};
   EndConditions out = {};
   if (record->process_inlet_stream[0] && record->process_exit_stream[0]) {
@@ -528,5 +538,14 @@ int CFurObj::VolumeFlowResult() {
   if (record->vol_flow <= 0.0 && record->mass_flow > 0.0 && record->density > 0.0) {
     record->vol_flow = record->mass_flow / record->density;
   }
-  return record->vol_flow > 0.0 ? 1 : 0;
+  if (record->vol_flow > 0.0) return 1;
+  if (errors.GetLength() > errors_before_size) return 0;
+  if (!record->process_inlet_stream[0] || !record->process_exit_stream[0]) {
+    Fail(kMsgNoProcessStreams);
+  } else {
+    std::string text(std::strlen(kMsgNoProcessFlow) + kStreamName, '\0');
+    std::snprintf(text.data(), text.size(), kMsgNoProcessFlow, record->process_inlet_stream);
+    Fail(text.c_str());
+  }
+  return 0;
 }

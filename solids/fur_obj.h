@@ -137,6 +137,18 @@ inline constexpr const char* kMsgShellNotProper =
     "Shell inlet and exit stream information is not proper.";
 inline constexpr const char* kMsgTubeNotProper =
     "Tube inlet and exit stream information is not proper.";
+// Why no process volume flow could be worked out.
+inline constexpr const char* kMsgNoInletWithFlow =
+    "No process inlet stream: none of the simulator block's \"Inlet stream\" streams (other than "
+    "fuel and air) gives a positive \"TOTAL MASS FLOW\".";
+inline constexpr const char* kMsgNoExitWithFlow =
+    "No process exit stream: none of the simulator block's \"Exit stream\" streams (other than "
+    "combustion products) gives a positive \"TOTAL MASS FLOW\".";
+inline constexpr const char* kMsgNoProcessStreams =
+    "The process inlet and exit streams of the furnace were not both found.";
+inline constexpr const char* kMsgNoProcessFlow =
+    "Process inlet stream \"%s\" gives no positive \"TOTAL MASS FLOW\": the process volume "
+    "flow cannot be worked out.";
 
 // Status lines.
 inline constexpr StatusStep kStatusCheckingInlets = {40, "Checking inlets..."};
@@ -206,6 +218,8 @@ class CFurObj : public CSizeEquip {
   void PresetFurnacePart();
   void Show(const char* text);
   void Warn(const char* text);
+  // Appended to the errors and shown unless quiet.
+  void Fail(const char* text);
 
   // Inputs and streams (fur_obj.cpp) ----------------------------------------------
   void GetDesCriteriaInfo();
@@ -244,6 +258,8 @@ class CFurObj : public CSizeEquip {
   int ReadProcessEnds(EndConditions& in, EndConditions& out, const char* failure_message,
                       bool warn, bool phase_always);
   int CompleteRecord(const EndConditions& in, const EndConditions& out);
+  // 1 when the process volume flow is positive; else 0, with its cause
+  // named in the errors unless this sizing named one already.
   int VolumeFlowResult();
 
   // Fired duty, results, fuel stream and ports (fur_sizing.cpp) ------------------
@@ -278,4 +294,6 @@ class CFurObj : public CSizeEquip {
   // Set when the last Size reached the fired duty: only then are there
   // results and a fuel to write.
   bool fired_duty_reached = false;
+  // Errors the item held when the last Size began.
+  int errors_before_size = 0;
 };

@@ -34,6 +34,12 @@ constexpr int kStreamChangeAdded = 1;
 
 bool Valid(CkvValueObject* object) { return object && object->IsValid(); }
 
+// A fuel of fluid "Fuel" keeps its fired duty as a rate; any other fluid as
+// a duty.
+const char* EnergySlotFor(const char* fluid) {
+  return SameTextIgnoringCase(fluid, kFluidFuel) ? kSlotRate : kSlotStreamDuty;
+}
+
 }  // namespace
 
 // Fired duty --------------------------------------------------------------------------
@@ -211,8 +217,7 @@ void CFurObj::fur_add_fuel_utility(double pressure_psia, double temperature_deg_
   stream.SetValue(kSlotObjectName, record->fuel_inlet_stream, 0);
   stream.SetValue(kSlotStreamType, kStreamTypeUtility, 0);
   stream.SetValue(kSlotDescription, description, 0);
-  fur_str_add_energy(&stream, SameTextIgnoringCase(fluid, kFluidFuel) ? kSlotRate : kSlotStreamDuty,
-                     record->fired_duty);
+  fur_str_add_energy(&stream, EnergySlotFor(fluid), record->fired_duty);
   stream.SetValue(kSlotPrimaryFluid, fluid, 0);
   stream.SetValue(kSlotVaporFraction, kVaporFractionGas, kUnitsNone, 0);
   stream.SetValue(kSlotMolecularWeight, kFuelMolecularWeight, kUnitsNone, 0);
@@ -228,6 +233,10 @@ void CFurObj::UpdateFuelConditions(CkvStream& stream) {
   char fluid[kNameLen] = {};
   char description[kNameLen] = {};
   fur_get_util_data(base, &fuel.pressure_psia, &fuel.temperature_deg_f, fluid, description);
+  // The duty goes where a new stream of this utility would hold it, so that
+  // an earlier run's duty there does not stay beside the new "Rate".
+  const char* energy_slot = EnergySlotFor(fluid);
+  if (energy_slot != kSlotRate) fur_str_add_energy(&stream, energy_slot, record->fired_duty);
   // The stream's own fluid and molecular weight, where it names them.
   char own_fluid[kNameLen] = {};
   if (lib_get_value_c_api(&stream, kSlotPrimaryFluid, own_fluid, sizeof own_fluid,

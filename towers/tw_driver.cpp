@@ -40,6 +40,7 @@ constexpr std::size_t kLineLen = 512;
 // Driver ---------------------------------------------------------------------------
 
 int CTwObj::tw_main() {
+  design_failed = 0;
   WriteStatus(kStatusInitializing);
   WriteStatus(kStatusCheckingInternals);
   if (IsReportTarvels()) {
@@ -59,11 +60,13 @@ int CTwObj::tw_main() {
   WriteStatus(kStatusFluid);
   tw_fluid();
   WriteStatus(kStatusSizingInfo);
-  if (tw_szstp_main() == 0 && tw_perform_sizing() == 0) return 0;
+  // A simulator section that cannot stand, or a height step that refuses its
+  // figures (no packing height, a bed count beyond the limit), ends the
+  // design with its error: no fallback stands for it.
+  const int simulator_sizes = tw_szstp_main();
+  if (design_failed) return 0;
+  if (simulator_sizes == 0 && tw_perform_sizing() == 0) return 0;
   tw_main_obtain_actual_no_of_trays();
-  // A height step that refuses its figures (a bed count beyond the limit)
-  // fails the tower.
-  design_failed = 0;
   twst1_height();
   if (design_failed) return 0;
   WriteStatus(kStatusClosing);

@@ -223,13 +223,21 @@ int CTwObj::check_section_type(double packed_top, double packed_bottom, double t
 }
 
 void CTwObj::twst1_calc_ht_for_dddt() {
-  auto top_trays = [this]() {
+  // A section whose report gave no spacing takes the tower's, as a
+  // single-diameter tower does: its trays are never stacked in 0 ft.
+  auto settle_spacing = [this](double& spacing) {
+    if (!(spacing > 0.0))
+      spacing = tw->tray_spacing > 0.0 ? tw->tray_spacing : kDefaultTraySpacingIn;
+  };
+  auto top_trays = [this, &settle_spacing]() {
+    settle_spacing(tw->top_tray_spacing);
     if (tw->top_tangent_height != 0.0) return;
     calculations.AddTextList(kTraceTopTrays, '\n');
     twst1_calc_ht(&tw->top_tangent_height, tw->vapor_disengagement_height, 0.0, &tw->top_trays,
                   1.0, tw->top_tray_spacing);
   };
-  auto bottom_trays = [this]() {
+  auto bottom_trays = [this, &settle_spacing]() {
+    settle_spacing(tw->bottom_tray_spacing);
     if (tw->bottom_tangent_height != 0.0) return;
     calculations.AddTextList(kTraceBottomTrays, '\n');
     twst1_calc_ht(&tw->bottom_tangent_height, 0.0, tw->bottom_sump_height, &tw->bottom_trays,

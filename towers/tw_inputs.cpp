@@ -35,6 +35,32 @@ struct TextInput {
 
 bool IsUsable(CkvValueObject* object) { return object != nullptr && object->IsValid(); }
 
+// The dimension slots of one section of a double-diameter tower, each with
+// its second name.
+struct SectionSlots {
+  const char* diameter;
+  const char* diameter_second;
+  const char* height;
+  const char* height_second;
+  const char* pack_height;
+  const char* pack_height_second;
+};
+constexpr SectionSlots kBottomSectionSlots = {kSlotCpBottomDiameter, kSlotBottomDiameter,
+                                              kSlotCpBottomHeight,   kSlotBottomHeight,
+                                              kSlotCpBottomPackHeight, kSlotBottomPackHeight};
+constexpr SectionSlots kTopSectionSlots = {kSlotCpTopDiameter, kSlotTopDiameter,
+                                           kSlotCpTopHeight,   kSlotTopHeight,
+                                           kSlotCpTopPackHeight, kSlotTopPackHeight};
+
+// Nonzero when the object holds any of the slots (with inheritance).
+bool HoldsAny(CkvValueObject* object, std::initializer_list<const char*> slots) {
+  for (const char* slot : slots) {
+    CkvSlot held;
+    if (object->GetValueWithInheritance(slot, held) && held.IsValid()) return true;
+  }
+  return false;
+}
+
 // A number stored without units is taken in `units`; one in units that do
 // not convert into them (another dimension) counts as not given.
 bool ReadNumber(CkvValueObject* object, const char* slot, const char* units, double& out) {
@@ -206,13 +232,31 @@ void CTwObj::tw_main_get_dimensions(CkvValueObject* object, InputLayer layer) {
               : 0;
     }
   } else if (trayed) {
-    ReadNumbers(
-        object, layer,
-        {{&tw->bottom_diameter, {kSlotCpBottomDiameter, kSlotBottomDiameter}, kUnitsFeet, false},
-         {&tw->bottom_tangent_height, {kSlotCpBottomHeight, kSlotBottomHeight}, kUnitsFeet,
-          false},
-         {&tw->top_diameter, {kSlotCpTopDiameter, kSlotTopDiameter}, kUnitsFeet, false},
-         {&tw->top_tangent_height, {kSlotCpTopHeight, kSlotTopHeight}, kUnitsFeet, false}});
+    // A section that holds a packing height is the packed section of a mixed
+    // column (the writer gives it one): its diameter and heights go back into
+    // the packed record. Read into the tray record they would move the trays
+    // to that section and swap the two on the next run.
+    auto read_section = [&](const SectionSlots& slots, double& tray_diameter,
+                            double& tray_height, double& packed_diameter, double& packed_height,
+                            double& pack_height) {
+      if (HoldsAny(object, {slots.pack_height, slots.pack_height_second})) {
+        ReadNumbers(object, layer,
+                    {{&packed_diameter, {slots.diameter, slots.diameter_second}, kUnitsFeet,
+                      false},
+                     {&packed_height, {slots.height, slots.height_second}, kUnitsFeet, false},
+                     {&pack_height, {slots.pack_height, slots.pack_height_second}, kUnitsFeet,
+                      false}});
+        return;
+      }
+      ReadNumbers(object, layer,
+                  {{&tray_diameter, {slots.diameter, slots.diameter_second}, kUnitsFeet, false},
+                   {&tray_height, {slots.height, slots.height_second}, kUnitsFeet, false}});
+    };
+    read_section(kBottomSectionSlots, tw->bottom_diameter, tw->bottom_tangent_height,
+                 packing->bottom_diameter, packing->bottom_tangent_height,
+                 packing->bottom_pack_height);
+    read_section(kTopSectionSlots, tw->top_diameter, tw->top_tangent_height,
+                 packing->top_diameter, packing->top_tangent_height, packing->top_pack_height);
     ReadTexts(object, layer,
               {{tw->tray_type, sizeof tw->tray_type, {kSlotCpTrayType, kSlotTrayType},
                 kTrayTypeSieve, false}});

@@ -418,7 +418,12 @@ bool CTwObj::IsPackedPrefix() const {
 }
 
 bool CTwObj::IsSingleDiameter() const { return SameTextIgnoringCase(category_code, kCategorySingle); }
-bool CTwObj::IsTrayedCode() const { return stricmpwos(item_code, kItemTrayed) == 0; }
+// Every code that is not a packed one ("BUBBLE CAP", "VALVE", ...) names a
+// trayed column: designed, read, listed and written as "TRAYED". An empty
+// code names no column at all.
+bool CTwObj::IsTrayedCode() const {
+  return item_code[0] != '\0' && !IsPackedPrefix() && !IsPackedCode();
+}
 bool CTwObj::IsPackedCode() const { return stricmpwos(item_code, kItemPacked) == 0; }
 
 void CTwObj::ReportError(const char* text) {

@@ -477,6 +477,9 @@ inline constexpr const char* kMsgNoPressureDropCurves =
 inline constexpr const char* kMsgNoPackedDiameter =
     "The packed tower diameter cannot be calculated: the flows, densities, liquid viscosity and "
     "design factors give no finite diameter above 0.";
+inline constexpr const char* kFormatMsgHetpNotAboveZero =
+    "The HETP of %g FEET of packing \"%s\" is not above 0, so it gives no packing height. "
+    "The packed tower is not sized.";
 inline constexpr const char* kUnitsKgPerHour = "KG/H";
 inline constexpr const char* kUnitsKgPerM3 = "KG/M3";
 inline constexpr const char* kUnitsCpoise = "CPOISE";
@@ -779,6 +782,14 @@ class CTwObj : public CSizeEquip {
   void tw_stp2_convert_section_units(double* value, const char* target, const char* slot,
                                      const char* rating_slot, const char* quantity,
                                      const char* unit_shown);
+  // False, with the error naming the section, when a section of a
+  // double-diameter tower has no diameter or starts after its end.
+  bool tw_szstp_section_stands(const char* section, const TW_SECTION_READING& reading);
+  // A section value from `units` into `target`; false, with the warning
+  // naming the units and the value set to 0 (not given), when they do not
+  // convert.
+  bool tw_szstp_convert_section_value(double* value, const char* units, const char* target,
+                                      const char* quantity);
   // Each section named by a section list slot of the block data, in list
   // order; 0, with `memory_message`, when the list's buffer cannot be had.
   int tw_szstp_for_each_section(const char* slot, const char* memory_message,

@@ -418,6 +418,13 @@ void CTwObj::tw_pack_pack_height_by_entry(double* pack_height, double diameter, 
   char line[kLineLen];
   std::snprintf(line, sizeof line, kFormatTracePackHeight, *pack_height, hetp_used, stages);
   calculations.AddTextList(line, '\n');
+  // An HETP of 0 or less (a packing name without a leading size, a negative
+  // one given) gives no packing at all: no column is sized on it.
+  if (!(*pack_height > 0.0) && !(packing->HETP > 0.0) && !design_failed) {
+    std::snprintf(line, sizeof line, kFormatMsgHetpNotAboveZero, packing->HETP,
+                  packing->packing_material);
+    ReportDesignFailure(line);
+  }
 }
 
 int CTwObj::tw_pack_check_bed_count(double beds) {

@@ -27,6 +27,9 @@ constexpr double kFullVacuumPsig = -14.6;
 // this relative distance of a step it stays on the step, so that a result
 // read back and written again never creeps up by half a foot a run.
 constexpr double kRoundingRelativeTolerance = 1e-9;
+// ... but never by as much as half the step: for huge values the relative
+// tolerance would reach the step below and step a result down each run.
+constexpr double kRoundingToleranceCap = 0.2;
 // Room for a slot name with its section suffix, and for a text.
 constexpr std::size_t kSlotNameLen = kNameLen + 32;
 constexpr std::size_t kTextLen = 512;
@@ -41,7 +44,8 @@ std::string Suffixed(const char* name, const char* suffix) {
 double RoundUpByHalf(double value) {
   const double rounded = compiler_round_up_by_half(value);
   const double step_below = rounded - 0.5;
-  if (step_below > 0.0 && value - step_below <= kRoundingRelativeTolerance * step_below)
+  const double tolerance = std::min(kRoundingRelativeTolerance * step_below, kRoundingToleranceCap);
+  if (step_below > 0.0 && value - step_below <= tolerance)
     return step_below;
   return rounded;
 }
@@ -85,9 +89,11 @@ void CTwObj::twst2_parameters() {
 
 void CTwObj::twst2_results() {
   WriteStatus(kStatusWritingResults);
-  if (IsSingleDiameter()) {
+  // A sizing that stopped designed no geometry: writing its zeros (and a bed
+  // count of 1) would be read back next run as the user's own values.
+  if (!sizing_stopped && IsSingleDiameter()) {
     twst2_write_results_DTW();
-  } else {
+  } else if (!sizing_stopped) {
     twst2_write_results_DDDT();
   }
   if (!saved_parameters) twst2_remove_stale_warnings();
@@ -526,8 +532,12 @@ void CTwObj::twst2_write_dddt_tray_section(const SectionNames& names, double dia
   if (names.top) efficiency();
   if (trayed) {
     twst2_write_plain(names.trays, std::trunc(amount));
-  } else {
-    twst2_write_plain(names.packing_height, amount);
+  } else if (amount > 0.0 || !twst2_item_holds(names.packing_height)) {
+    // With its units, as every other height: a bare number beside MM values
+    // would be read back as feet in one project and as millimetres by a user.
+    ob_adjust_and_add_in_correct_base_type_api(comp_object, names.packing_height,
+                                               amount > 0.0 ? amount : 0.0, kUnitsFeet,
+                                               kUnitsFeet, kUnitsMm, unit_type);
   }
   const SearchLists lists = MakeSearchLists();
   char material[kTextLen] = {};

@@ -88,6 +88,13 @@ inline constexpr const char* kUnitShownFeet = "Feet";
 inline constexpr const char* kUnitShownInches = "INCHES";
 inline constexpr const char* kFormatUnitsWarning =
     "%s units not obtained from the report.\nFollowing unit will be assumed. - %s";
+inline constexpr const char* kFormatSectionWithoutDiameter =
+    "Simulator section \"%s\" gives no tower diameter: the double-diameter tower is not sized.";
+inline constexpr const char* kFormatSectionReversed =
+    "Simulator section \"%s\" starts at stage %g, after its end stage %g: the double-diameter "
+    "tower is not sized.";
+inline constexpr const char* kFormatSectionUnitsUnusable =
+    "%s given in units \"%s\", which do not convert into %s: the value is not used.";
 inline constexpr const char* kMsgNoDesignResults =
     "Tower design results may not be present in the report.\n"
     "Detailed sizing will be performed by the the sizing program.";

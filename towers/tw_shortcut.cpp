@@ -76,6 +76,12 @@ int CTwObj::tw_setup_for_shortcut_models(int shortcut_case) {
   } else {
     return 1;
   }
+  // No stage left once the condenser and the reboiler have theirs: there is
+  // no column to size (0 trays, 0 ft).
+  if (!(tw->number_of_stages > 0.0)) {
+    ReportError(kMsgNoOperatingStages);
+    return 0;
+  }
   return tw_setup_get_process_info_for_shortcut_tower_models();
 }
 
@@ -191,7 +197,16 @@ int CTwObj::tw_setup_get_process_info_for_shortcut_tower_models() {
   return 1;
 }
 
+// A project stream is read as the stream itself, so that a state no fluid
+// can have (below absolute zero, not above zero absolute pressure) is
+// reported and not used, as every other stream read does.
 double CTwObj::tw_shortcut_stream_value(const char* stream, const char* slot, const char* units) {
+  char class_text[kNameLen] = {};
+  int class_id = 0;
+  if (units != nullptr && lib_stream_type(stream, class_text, class_id)) {
+    CkvStream found(stream, class_id, project, 0);
+    if (found.IsValid()) return StreamValue(found, slot, units, 0.0);
+  }
   const SearchLists lists = MakeSearchLists();
   double value = 0.0;
   if (units == nullptr)

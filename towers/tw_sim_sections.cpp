@@ -58,6 +58,21 @@ constexpr SimsciTable kSimsciTables[] = {
     {kTableDiameterSizing, kTableDiameterRating},
 };
 
+// The first and the second group's labels exchanged (other labels stay).
+void SwapGroupLabels(CStrList& types) {
+  CStrList swapped;
+  for (int i = 0; i < types.GetLength(); ++i) {
+    std::int64_t label = 0;
+    const char* text = types.GetTextAt(i, &label);
+    if (label == kLabelFirst)
+      label = kLabelSecond;
+    else if (label == kLabelSecond)
+      label = kLabelFirst;
+    swapped.Append(text != nullptr ? text : "", label);
+  }
+  types = swapped;
+}
+
 }  // namespace
 
 // Driver step ---------------------------------------------------------------------------
@@ -113,6 +128,9 @@ int CTwObj::tw_szstp_main() {
       result = tw_szstp_case_mixed(trayed, packed);
       break;
   }
+  // A packing's label records the group it joined; the mapping puts label 1
+  // on top. When the second group has the lower stages it is the top one.
+  if (!IsSingleDiameter() && packed.start2 < packed.start1) SwapGroupLabels(packing_types);
   tw_szstp_obtain_internal_type(tray_types, packing_types);
   return result != 0 ? 1 : 0;
 }
@@ -202,13 +220,50 @@ void CTwObj::tw_szstp_check_sizing_object(const char* kind, const char* section,
   else
     tw_szstp_vireo_get_pack_info(section, &reading.spacing, &reading.stages, &reading.diameter,
                                  &reading.start, &reading.end);
-  tw_szstp_assign_values(kind, reading, groups);
+  if (tw_szstp_section_stands(section, reading)) tw_szstp_assign_values(kind, reading, groups);
+}
+
+// Each section of a double-diameter tower becomes the top or the bottom of
+// the column: one without a diameter, or running backwards, would be sized
+// as a 0 ft section (or negative trays).
+bool CTwObj::tw_szstp_section_stands(const char* section, const TW_SECTION_READING& reading) {
+  if (IsSingleDiameter()) return true;
+  char message[kLineLen];
+  if (!(reading.diameter > 0.0)) {
+    std::snprintf(message, sizeof message, kFormatSectionWithoutDiameter, section);
+  } else if (reading.start > reading.end) {
+    std::snprintf(message, sizeof message, kFormatSectionReversed, section, reading.start,
+                  reading.end);
+  } else {
+    return true;
+  }
+  if (!design_failed) ReportDesignFailure(message);
+  return false;
+}
+
+// A value in units the host cannot take into `target` (unknown ones, or of
+// another dimension) is not used: taking it as `target` would size the
+// column on a number of some other quantity.
+bool CTwObj::tw_szstp_convert_section_value(double* value, const char* units, const char* target,
+                                            const char* quantity) {
+  if (ConvertUnitsChecked(*value, units, target, *value)) return true;
+  char message[kLineLen];
+  std::snprintf(message, sizeof message, kFormatSectionUnitsUnusable, quantity, units, target);
+  ReportWarningOnce(message);
+  *value = 0.0;
+  return false;
 }
 
 int CTwObj::tw_szstp_vireo_read_noted(const char* section, const char* slot, const char* units,
                                       double* value) {
   const SearchLists lists = MakeSearchLists();
   double found = 0.0;
+  char stored_units[kNameLen] = {};
+  if (lib_get_number_and_units(lists.databases, section, slot, &found, stored_units,
+                               sizeof stored_units) &&
+      !tw_szstp_convert_section_value(&found, stored_units, units, slot))
+    return 0;
+  found = 0.0;
   if (!lib_get_and_adjust(lists.databases, section, slot, &found, units)) return 0;
   *value = found;
   char note[kLineLen];
@@ -272,9 +327,12 @@ int CTwObj::tw_szstp_chemcad_get_pack_sizing_info(TW_SECTION_GROUPS& groups) {
         if (!lib_get_value_c(lists.databases, name, kSlotChemcadDiameterUnit, units, sizeof units,
                              kReadInherit))
           CopyText(units, sizeof units, kUnitsFeet);
-        reading.diameter = ConvertUnits(reading.diameter, units, kUnitsFeet);
+        if (reading.diameter != 0.0)
+          tw_szstp_convert_section_value(&reading.diameter, units, kUnitsFeet,
+                                         kSlotTowerDiameter);
         lib_get_and_adjust(lists.databases, name, kSlotTowerHeight, &reading.spacing, kUnitsFeet);
-        tw_szstp_assign_values(kKindPack, reading, groups);
+        if (tw_szstp_section_stands(name, reading))
+          tw_szstp_assign_values(kKindPack, reading, groups);
       });
 }
 
@@ -404,7 +462,8 @@ void CTwObj::tw_stp2_simsci_get_tray_info_and_tray_type(TW_SECTION_GROUPS& group
       if (type_table[0] != '\0' &&
           tw_stp2_get_section_val(key.c_str(), type_table, type, sizeof type))
         types.Append(type, 0);
-      tw_szstp_assign_values(kKindTray, reading, groups);
+      if (tw_szstp_section_stands(key.c_str(), reading))
+        tw_szstp_assign_values(kKindTray, reading, groups);
     }
   }
 }
@@ -509,7 +568,7 @@ void CTwObj::tw_stp2_convert_section_units(double* value, const char* target, co
     tw_stp2_give_warning_for_units(quantity, unit_shown);
     CopyText(units, sizeof units, target);
   }
-  *value = ConvertUnits(*value, units, target);
+  if (*value != 0.0) tw_szstp_convert_section_value(value, units, target, quantity);
 }
 
 void CTwObj::tw_stp2_give_warning_for_units(const char* quantity, const char* unit_shown) {
@@ -534,7 +593,7 @@ void CTwObj::tw_szstp_simsci_check_packing_object(const char* section,
   TW_SECTION_READING reading = {};
   tw_szstp_simsci_get_pack_info(section, &reading.spacing, &reading.stages, &reading.diameter,
                                 &reading.start, &reading.end);
-  tw_szstp_assign_values(kKindPack, reading, groups);
+  if (tw_szstp_section_stands(section, reading)) tw_szstp_assign_values(kKindPack, reading, groups);
 }
 
 void CTwObj::tw_szstp_simsci_get_pack_info(const char* section, double* pack_height,

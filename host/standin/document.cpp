@@ -98,6 +98,7 @@ constexpr const char* kMsgExpectedParent =
 constexpr const char* kMsgUnknownKey = "unknown key";
 constexpr const char* kMsgMissingKey = "missing key \"";
 constexpr const char* kMsgUnknownUnits = "unknown units \"";
+constexpr const char* kMsgDidYouMean = "; did you mean ";
 constexpr const char* kMsgUnknownStreamClass = "unknown stream class \"";
 constexpr const char* kMsgNotPressureUnits = "units of a pressure expected, not \"";
 constexpr const char* kMsgNotTemperatureUnits = "units of a temperature expected, not \"";
@@ -205,7 +206,10 @@ const Json& Required(const Json& json, const std::string& path, const char* key)
 
 std::string KnownUnits(const Json& json, const std::string& path) {
   std::string units = ExpectText(json, path);
-  if (FindUnits(units) == nullptr) Fail(path, kMsgUnknownUnits + units + "\"");
+  if (FindUnits(units) == nullptr) {
+    const std::string meant = SuggestUnits(units);
+    Fail(path, kMsgUnknownUnits + units + "\"" + (meant.empty() ? "" : kMsgDidYouMean + meant + "?"));
+  }
   return units;
 }
 

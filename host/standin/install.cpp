@@ -18,11 +18,13 @@ constexpr const char* kFieldPlfxVersion = "plfx_version";
 constexpr const char* kFieldProgramFolders = "program_folders";
 constexpr const char* kFieldExecutables = "executables";
 constexpr const char* kFieldClipboardDir = "clipboard_dir";
+constexpr const char* kFieldDocumentCardLayout = "document_card_layout";
 
 constexpr const char* kMsgCannotRead = "cannot be read";
 constexpr const char* kMsgMalformed = "malformed JSON";
 constexpr const char* kMsgExpectedObject = "expected an object";
 constexpr const char* kMsgExpectedText = "expected a text";
+constexpr const char* kMsgExpectedFlag = "expected true or false";
 constexpr const char* kMsgExpectedTexts = "expected a list of texts";
 constexpr const char* kMsgUnknownField = "unknown field";
 constexpr const char* kMsgNotAbsolute = "expected an absolute path";
@@ -30,6 +32,9 @@ constexpr const char* kMsgNotAbsolute = "expected an absolute path";
 // The card-address database's file name in the "SourceDir" folder.
 constexpr const char* kCardDatabaseName = "rgdxadd";
 constexpr const char* kSourceDirKey = "SourceDir";
+// The shipped layout's own name in the store: '/' never stands in a system
+// database name made from a path, so no document names it.
+constexpr const char* kServedCardLayoutPath = "installation/rgdxadd";
 
 std::optional<InstallSettings>& Settings() {
   static std::optional<InstallSettings> settings;
@@ -78,6 +83,9 @@ bool ParseInstallSettings(const std::string& json_text, const std::string& sourc
       } else if (key == kFieldClipboardDir) {
         if (!value.is_string()) throw Fault{where, kMsgExpectedText};
         settings.clipboard_dir = value.get<std::string>();
+      } else if (key == kFieldDocumentCardLayout) {
+        if (!value.is_boolean()) throw Fault{where, kMsgExpectedFlag};
+        settings.document_card_layout = value.get<bool>();
       } else if (key == kFieldProgramFolders) {
         ReadTexts(value, where, settings.program_folders, false);
       } else if (key == kFieldExecutables) {
@@ -118,14 +126,41 @@ LaunchRecord& LastLaunch() {
   return record;
 }
 
-void ServeCardAddressDatabase(Store& store) {
+namespace {
+
+std::string ServedCardLayoutName() { return SystemDatabaseName("") + kServedCardLayoutPath; }
+
+// The card-address database's path, empty without "SourceDir".
+std::string CardLayoutPath(const Store& store) {
   const std::string* source_dir = Store::FindNamed(store.registry, kSourceDirKey);
-  if (source_dir == nullptr || source_dir->empty()) return;
-  const std::string path = *source_dir + "\\" + kCardDatabaseName;
-  if (store.FindDatabase(path) != nullptr) return;
+  if (source_dir == nullptr || source_dir->empty()) return {};
+  return *source_dir + "\\" + kCardDatabaseName;
+}
+
+bool IsCardLayoutPath(const Store& store, std::string_view path) {
+  const std::string layout = CardLayoutPath(store);
+  return !layout.empty() && SameName(SystemDatabaseName(path), SystemDatabaseName(layout));
+}
+
+bool DocumentDefinesLayout(const Store& store, std::string_view path) {
+  const Database* own = store.FindDatabase(path);
+  return own != nullptr && own->Kind() != DatabaseKind::kServed;
+}
+
+bool DocumentLayoutAllowed() {
+  const InstallSettings* settings = CurrentInstallSettings();
+  return settings != nullptr && settings->document_card_layout;
+}
+
+}  // namespace
+
+void ServeCardAddressDatabase(Store& store) {
+  if (CardLayoutPath(store).empty()) return;
+  const std::string name = ServedCardLayoutName();
+  if (store.FindDatabase(name) != nullptr) return;
   const Json json = Json::parse(CardAddressDatabaseText(), nullptr, false);
   if (!json.is_object()) return;
-  Database& database = store.AddDatabase(SystemDatabaseName(path), DatabaseKind::kServed);
+  Database& database = store.AddDatabase(name, DatabaseKind::kServed);
   for (const auto& [section, fields] : json.items()) {
     if (!fields.is_object()) continue;
     Object& object = database.Add(section);
@@ -133,6 +168,20 @@ void ServeCardAddressDatabase(Store& store) {
       if (value.is_string()) object.SetSlot(field, Value::Text(value.get<std::string>()));
     }
   }
+}
+
+std::string SystemDatabaseFor(const Store& store, std::string_view path) {
+  // Asked at each look-up: the settings of the run decide, not those of the load.
+  if (IsCardLayoutPath(store, path) &&
+      !(DocumentLayoutAllowed() && DocumentDefinesLayout(store, path)) &&
+      store.FindDatabase(ServedCardLayoutName()) != nullptr)
+    return ServedCardLayoutName();
+  return SystemDatabaseName(path);
+}
+
+bool DocumentCardLayoutIgnored(const Store& store, std::string_view path) {
+  return IsCardLayoutPath(store, path) && DocumentDefinesLayout(store, path) &&
+         !DocumentLayoutAllowed();
 }
 
 }  // namespace standin

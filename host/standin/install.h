@@ -24,6 +24,10 @@ struct InstallSettings {
   // Absolute path of the program to run per executable file name
   // ("RGDXCOMApp.exe", "PLFX.exe"), matched ignoring case.
   NamedTexts executables;
+  // Whether a document's own card-address database at "<SourceDir>\rgdxadd"
+  // stands in for the shipped layout; off, a document cannot put its own
+  // card texts into a deck.
+  bool document_card_layout = false;
 };
 
 // Reads an installation-settings file (JSON). False with `error` naming the
@@ -45,9 +49,17 @@ struct LaunchRecord {
 LaunchRecord& LastLaunch();
 
 // The card-address database of the rigorous programs, shipped with the
-// stand-in, served under "<SourceDir>\rgdxadd" unless the document defines a
-// database of that path itself. Nothing is served without "SourceDir".
+// stand-in and served as the installation database "<SourceDir>\rgdxadd"
+// (nothing without "SourceDir"). A document's own database of that path
+// stands in for it only where the installation settings allow it.
 void ServeCardAddressDatabase(Store& store);
+// The store's name of the installation database at `path`: the shipped
+// layout for the card-address database's path unless the document's own
+// may stand, else the path's own system database.
+std::string SystemDatabaseFor(const Store& store, std::string_view path);
+// Whether `path` is the card-address database's and the document defines
+// its own there that the installation does not let stand.
+bool DocumentCardLayoutIgnored(const Store& store, std::string_view path);
 // Its JSON text: one object per deck section, one six-line text per field.
 const char* CardAddressDatabaseText();
 

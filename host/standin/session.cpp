@@ -301,9 +301,33 @@ bool StillTheLockedFile(const LockedFile& locked) {
 
 }  // namespace
 
+namespace {
+
+// Locks the existing file at `path` that a session will save over; a file
+// not there is fine (nothing to lock, `locked` stays empty).
+bool LockTargetIfPresent(const std::string& path, LockedFile& locked, std::string& error) {
+  struct stat present = {};
+  if (::stat(path.c_str(), &present) != 0) return true;
+  return LockFile(path, locked, error) >= 0;
+}
+
+}  // namespace
+
 std::unique_ptr<Session> Session::LoadFile(const std::string& path, std::string* error,
-                                           bool hold_lock) {
+                                           bool hold_lock, const std::string& save_target) {
   std::string fault;
+  LockedFile target;
+  // Whatever ends the load early releases the target's lock again.
+  struct TargetGuard {
+    LockedFile& file;
+    ~TargetGuard() {
+      if (file.fd >= 0) ::close(file.fd);
+    }
+  } target_guard{target};
+  if (!save_target.empty() && !LockTargetIfPresent(save_target, target, fault)) {
+    if (error != nullptr) *error = fault;
+    return nullptr;
+  }
   LockedFile locked;
   const int fd = hold_lock ? LockFile(path, locked, fault) : OpenDocument(path, false, fault);
   if (fd < 0) {
@@ -322,18 +346,11 @@ std::unique_ptr<Session> Session::LoadFile(const std::string& path, std::string*
   } else {
     ::close(fd);
   }
-  return session;
-}
-
-bool Session::LockSaveTarget(const std::string& path, std::string* error) {
-  struct stat present = {};
-  if (::stat(path.c_str(), &present) != 0) return true;
-  std::string fault;
-  if (LockFile(path, impl_->target_lock, fault) < 0) {
-    if (error != nullptr) *error = fault;
-    return false;
+  if (session != nullptr) {
+    session->impl_->target_lock = target;
+    target.fd = -1;
   }
-  return true;
+  return session;
 }
 
 bool Session::IsReadOnly(const std::string& path) {

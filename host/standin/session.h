@@ -29,13 +29,15 @@ class Session {
   // exclusive flock, never waited for) and holds it until it ends, so that
   // two runs on one document never lose one run's results; a document that
   // another session holds fails with "is being sized by another run".
+  // A `save_target`, the existing file this session will save over although
+  // it was loaded from elsewhere, is locked first and held until the session
+  // ends: a run sizing that file in place is never overwritten unseen, nor
+  // overwrites this run's results; and taken before the document is read, a
+  // link swapped in at that name while the document loads is never written
+  // through. A target not there is fine.
   static std::unique_ptr<Session> LoadFile(const std::string& path, std::string* error,
-                                           bool hold_lock = false);
-  // Takes the advisory lock of the existing file at `path` that this session
-  // will save over although it was loaded from elsewhere, and holds it until
-  // the session ends: a run sizing that file in place is never overwritten
-  // unseen, nor overwrites this run's results. A file not there is fine.
-  bool LockSaveTarget(const std::string& path, std::string* error);
+                                           bool hold_lock = false,
+                                           const std::string& save_target = {});
   static std::unique_ptr<Session> LoadText(const std::string& json, const std::string& source,
                                            std::string* error);
   // Whether the existing file at `path` gives this user no write permission

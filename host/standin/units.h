@@ -54,6 +54,11 @@ std::string UnitsKey(std::string_view name);
 const UnitInfo* FindUnits(std::string_view name);
 // Every entry of the table, in table order (for the documentation's list).
 std::vector<const UnitInfo*> AllUnits();
+// The table's name for an unknown units name that differs from it only by a
+// common variant spelling ("LB/HR" gives "LB/H", "DEGF" "DEG F", "BBL"
+// "BARRELS"), for a refusal to name the unit meant; empty when there is none
+// (or the name is known). Nothing is ever converted under the variant.
+std::string SuggestUnits(std::string_view name);
 // The units a result given in `value_units` is stored in when `target` is
 // asked for: `target`, except that a gauge pressure keeps its gauge basis and
 // goes into the gauge form of an absolute target (PSIG asked as KPA is

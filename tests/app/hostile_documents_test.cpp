@@ -155,6 +155,91 @@ TEST_F(HostileDocumentTest, NulInANameWritesNothing) {
   EXPECT_EQ(FolderListing(document), listing);
 }
 
+// A number in units that measure something else than its slot is not used,
+// and the item says so once per slot, naming the slot, the units and the
+// measure expected; in an English and in a metric project alike.
+TEST_F(HostileDocumentTest, ValuesInUnitsOfAnotherMeasureAreNamedAndNotUsed) {
+  const struct {
+    const char* stream_slots;  // the inlet stream's slots
+    std::vector<std::string> warnings;
+  } cases[] = {
+      {R"("LIQUID MASS FLOW": { "value": 10000, "units": "GPM" })",
+       {"\"LIQUID MASS FLOW\" is given in GPM, units of volume flow; units of mass flow are "
+        "expected. The value is not used."}},
+      {R"("LIQUID MASS FLOW": { "value": 10000, "units": "FEET" },
+        "TEMPERATURE": { "value": 300, "units": "KG/M3" })",
+       {"\"LIQUID MASS FLOW\" is given in FEET, units of length; units of mass flow are expected. "
+        "The value is not used.",
+        "\"TEMPERATURE\" is given in KG/M3, units of density; units of temperature are expected. "
+        "The value is not used."}},
+  };
+  for (const char* unit_set : {"english", "metric"}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(unit_set) + " " + c.stream_slots);
+      std::string text = ReplaceAll(FileBytes(kFixture), "@DB99@", kDb99);
+      text = ReplaceAll(text, "@S255@", kStream255);
+      text = ReplaceAll(text, R"("LIQUID MASS FLOW": { "value": 10000, "units": "FEET" })",
+                        c.stream_slots);
+      text = ReplaceAll(text, R"("unit_set": "english")",
+                        std::string(R"("unit_set": ")") + unit_set + "\"");
+      const std::string path = app_test::ScratchCopy(kFixture, "doc.json");
+      std::ofstream(path, std::ios::binary) << text;
+      const CommandRun run = RunArgs({"size", path, "--item", "PUNITCOMP"});
+      app_test::RemoveScratch(path);
+      for (const std::string& warning : c.warnings) {
+        const std::string line = "  warning: " + warning + "\n";
+        const std::size_t at = run.out.find(line);
+        EXPECT_NE(at, std::string::npos) << run.out;
+        EXPECT_EQ(run.out.find(line, at + 1), std::string::npos) << run.out;
+      }
+      // Without a usable flow the pump has no capacity.
+      EXPECT_EQ(run.out.find("CpLiquidFlowrate"), std::string::npos) << run.out;
+    }
+  }
+}
+
+// A "component name" that names no record of the item's database fails the
+// start-up of every class with the slot, the value as read and the database
+// named: a name not there, a number, blanks, a control character.
+TEST_F(HostileDocumentTest, ComponentNameThatNamesNoRecordIsNamedByTheStartUp) {
+  const struct {
+    const char* fixture;
+    const char* database;
+    const char* name;  // as the fixture gives it
+    const char* class_name;
+  } items[] = {
+      {"/app/general_items.json", "G1COMP", "G-1", "CQObj"},
+      {"/exchangers/ex1_inputs.json", "HXDEFCOMP", "HX-DEF", "CHxObj"},
+      {"/app/hostile_pumps.json", "PUNITCOMP", "P-U", "CPumpObj"},
+      {"/vessels/separator.json", "V101COMP", "V-101", "CVesObj"},
+  };
+  const struct {
+    const char* json;   // the value the document gives
+    const char* shown;  // the value as the report shows it
+  } names[] = {
+      {"\"NOPE\"", "NOPE"}, {"12", "12"}, {"\"   \"", "   "}, {"\"P\\u0001\"", "P\\x01"}};
+  for (const auto& item : items) {
+    for (const auto& name : names) {
+      SCOPED_TRACE(std::string(item.database) + " " + name.json);
+      const std::string fixture = std::string(DIMENSOR_FIXTURES) + item.fixture;
+      const std::string path = app_test::ScratchCopy(fixture, "doc.json");
+      std::string text = FileBytes(fixture);
+      text = ReplaceAll(text, "\"component name\": \"" + std::string(item.name) + "\"",
+                        "\"component name\": " + std::string(name.json));
+      std::ofstream(path, std::ios::binary) << text;
+      const CommandRun run = RunArgs({"size", path, "--item", item.database});
+      app_test::RemoveScratch(path);
+      EXPECT_EQ(run.status, dimensor_app::kExitSomeFailed) << run.err;
+      EXPECT_NE(run.out.find(std::string(item.database) + ": " + item.class_name +
+                             ": not sized: start-up failed: The \"component name\" \"" +
+                             name.shown + "\" of the database \"" + item.database +
+                             "\" names no record of that database. The item cannot be sized.\n"),
+                std::string::npos)
+          << run.out;
+    }
+  }
+}
+
 // The sound items of the same document are sized all the same.
 TEST_F(HostileDocumentTest, SoundItemsBesideTheHostileOnesAreSized) {
   const std::string document = Document();

@@ -2,6 +2,7 @@
 // item's slots and ports in the saved document, bad input, idempotence.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -339,6 +340,36 @@ TEST_F(SizeCommandTest, BadInputExitsTwoAndLeavesTheDocumentAsItWas) {
   }
 }
 
+// A units name that differs from a known one only by a common variant is
+// refused all the same, naming the unit meant; nothing is converted.
+TEST_F(SizeCommandTest, CommonUnitSpellingsAreRefusedNamingTheUnitMeant) {
+  const struct {
+    const char* written;
+    const char* meant;  // empty: no hint
+  } cases[] = {
+      {"LB/HR", "LB/H"},        {"kg/hr", "KG/H"},  {"DEGF", "DEG F"}, {"BBL", "BARRELS"},
+      {"BBL/DAY", "BBL/D"},     {"LBS/HR", "LB/H"}, {"CP", "CPOISE"},
+      {"FURLONG/FORTNIGHT", ""}, {"HR", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.written);
+    const std::string document = Copy(kFixtures + "unknown_unit.json");
+    {
+      const std::string text =
+          app_test::ReplaceAll(FileBytes(document), "FURLONG/FORTNIGHT", c.written);
+      std::ofstream(document, std::ios::binary | std::ios::trunc) << text;
+    }
+    const std::string bytes = FileBytes(document);
+    const CommandRun run = RunArgs({"size", document});
+    EXPECT_EQ(run.status, dimensor_app::kExitBadInput);
+    const std::string refusal = std::string("unknown units \"") + c.written + "\"";
+    const std::string hint = *c.meant ? std::string("; did you mean ") + c.meant + "?\n" : "\n";
+    EXPECT_NE(run.err.find(refusal + hint), std::string::npos) << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(FileBytes(document), bytes);
+  }
+}
+
 // A second run on a document that a run holds stops at once, writes nothing
 // and says why; a directory named as the document is said to be one.
 TEST_F(SizeCommandTest, DocumentHeldByAnotherRunOrADirectoryIsBadInput) {
@@ -416,6 +447,11 @@ TEST_F(SizeCommandTest, DocumentRewrittenDuringTheRunIsNotSavedOver) {
       << run.err;
   EXPECT_EQ(FileBytes(document), "{}\n");
   EXPECT_EQ(FolderListing(document), "doc.json");
+  // The report of the items sized says that none of it was kept.
+  EXPECT_NE(run.out.find(" failed\nnothing was saved: document not saved: " + document +
+                         ": was changed by another program during the run; nothing was saved\n"),
+            std::string::npos)
+      << run.out;
 }
 
 // Stream states no fluid can have are not values: a temperature below
@@ -496,18 +532,72 @@ TEST_F(SizeCommandTest, NamedItemsAreSizedAloneAndOutputGoesWhereAsked) {
   EXPECT_EQ(saved.Slot("MXCOMP", "MX-1", "__STREAMS__IN"), std::nullopt);
 }
 
-TEST_F(SizeCommandTest, UnsavedDocumentIsReportedAsBadInput) {
+// A target that cannot be saved is found before anything is sized: a
+// missing folder, a folder that is a file, a folder without write
+// permission; and a hard link of DOCUMENT, which an in-place save would
+// leave with the old text.
+TEST_F(SizeCommandTest, UnsavableTargetIsRefusedBeforeSizing) {
   const std::string document = Copy(kFixtures + "general_items.json");
   const std::string bytes = FileBytes(document);
-  const std::string output =
-      (std::filesystem::path(document).parent_path() / "absent-folder" / "out.json").string();
-  const CommandRun run = RunArgs({"size", document, "--item", "G1COMP", "--output", output});
+  const std::filesystem::path folder = std::filesystem::path(document).parent_path();
+  const std::string link = (folder / "link.json").string();
+  std::filesystem::create_hard_link(document, link);
+  const std::string locked_folder = (folder / "locked").string();
+  std::filesystem::create_directory(locked_folder);
+  std::filesystem::permissions(locked_folder, std::filesystem::perms::owner_read |
+                                                  std::filesystem::perms::owner_exec);
+  struct Case {
+    std::string output;
+    std::string message;
+  };
+  const Case cases[] = {
+      {(folder / "absent-folder" / "out.json").string(),
+       (folder / "absent-folder" / "out.json").string() + ": cannot be saved: no folder \""},
+      {document + "/out.json", document + "/out.json: cannot be saved: no folder \""},
+      {link, link + ": is DOCUMENT itself under another name (a hard link)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.output);
+    const CommandRun run = RunArgs({"size", document, "--item", "G1COMP", "--output", c.output});
+    EXPECT_EQ(run.status, dimensor_app::kExitBadInput);
+    EXPECT_EQ(run.err.rfind("dimensor: " + c.message, 0), 0u) << run.err;
+    // Nothing was sized: no item report.
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(FileBytes(document), bytes);
+    EXPECT_EQ(FileBytes(link), bytes);
+  }
+  // Only a process the permission bits bind can be refused by them.
+  if (::geteuid() != 0) {
+    const CommandRun run =
+        RunArgs({"size", document, "--output", locked_folder + "/out.json"});
+    EXPECT_EQ(run.status, dimensor_app::kExitBadInput);
+    EXPECT_NE(run.err.find(": cannot be saved: cannot write in the folder \""), std::string::npos)
+        << run.err;
+    EXPECT_EQ(run.out, "");
+  }
+  std::filesystem::permissions(locked_folder, std::filesystem::perms::owner_all);
+  // DOCUMENT named another way is DOCUMENT itself: sized in place.
+  const std::string symbolic = (folder / "symbolic.json").string();
+  std::filesystem::create_symlink("doc.json", symbolic);
+  std::filesystem::remove(link);
+  const CommandRun in_place = RunArgs({"size", document, "--item", "G1COMP", "--output", symbolic});
+  EXPECT_EQ(in_place.status, dimensor_app::kExitAllSized) << in_place.err;
+  EXPECT_TRUE(std::filesystem::is_symlink(symbolic));
+  EXPECT_EQ(SavedDocument(document).Slot("G1COMP", "G-1", "CpCodeOfAccount"), "100");
+}
+
+// The file saved over is locked before the document is even read: a run
+// that another run's target holds stops at the lock, not at the document.
+TEST_F(SizeCommandTest, SaveTargetIsLockedBeforeTheDocumentLoads) {
+  const std::string target = Copy(kFixtures + "general_items.json");
+  const std::string malformed = Copy(kFixtures + "malformed.json");
+  std::string error;
+  auto other_run = standin::Session::LoadFile(target, &error, /*hold_lock=*/true);
+  ASSERT_NE(other_run, nullptr) << error;
+  const CommandRun run = RunArgs({"size", malformed, "--output", target});
   EXPECT_EQ(run.status, dimensor_app::kExitBadInput);
-  EXPECT_NE(run.err.find("dimensor: document not saved: "), std::string::npos) << run.err;
-  // The sizing is still reported, without a place it was saved to.
-  EXPECT_NE(run.out.find("G1COMP: CQObj: sized\n"), std::string::npos) << run.out;
-  EXPECT_EQ(run.out.find("saved "), std::string::npos) << run.out;
-  EXPECT_EQ(FileBytes(document), bytes);
+  EXPECT_EQ(run.err, "dimensor: " + target +
+                         ": is being sized by another run; try again when that run has finished\n");
 }
 
 TEST_F(SizeCommandTest, ProgressLineOnlyWhenAsked) {
@@ -519,7 +609,8 @@ TEST_F(SizeCommandTest, ProgressLineOnlyWhenAsked) {
     std::ostringstream out;
     std::ostringstream err;
     EXPECT_EQ(dimensor_app::RunSize(options, out, err), dimensor_app::kExitAllSized);
-    EXPECT_EQ(err.str().find("G1COMP: 35% Checking inlets..") != std::string::npos, progress)
+    // The line names the item as "k/N NAME" before the Parts' status.
+    EXPECT_EQ(err.str().find("1/1 G1COMP: 35% Checking inlets..") != std::string::npos, progress)
         << err.str();
     // The line is cleared before the item ends.
     if (progress) {
@@ -542,6 +633,8 @@ TEST(CommandLineTest, UsageErrorsExitTwoAndHelpExitsZero) {
       {{"size", "doc.json", "--fast"}, "unknown option: --fast"},
       {{"size", "doc.json", "--item"}, "--item needs at least one NAME"},
       {{"size", "doc.json", "--output"}, "--output needs a FILE"},
+      // An empty variable in a script must not turn into "save over DOCUMENT".
+      {{"size", "doc.json", "--output", ""}, "--output needs a FILE"},
       {{"size", "doc.json", "--output", "a", "--output", "b"}, "--output given more than once"},
   };
   for (const Case& c : cases) {

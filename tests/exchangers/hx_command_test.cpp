@@ -234,11 +234,12 @@ TEST(HxCommand, FailedDesignsReportTheirErrors) {
   EXPECT_NE(err.str().find("Completed running SHTX application."), std::string::npos);
   Saved saved(document.Path());
   // Without an installation folder the rigorous set-up stops before
-  // anything: the notice is shown and the item holds no error of its own.
+  // anything: the notice is shown, and it is the item's error.
   EXPECT_NE(err.str().find("Could not find application source directory. Please restart the "
                            "program."),
             std::string::npos);
-  EXPECT_EQ(saved.ItemText("E-204", "Sizing Error(s)"), "(absent)");
+  EXPECT_EQ(saved.ItemText("E-204", "Sizing Error(s)"),
+            "Could not find application source directory. Please restart the program.");
   EXPECT_EQ(saved.ItemText("E-205", "Sizing Error(s)"),
             "Duty cannot be obtained. Please check input.");
 }

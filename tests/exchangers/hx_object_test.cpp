@@ -94,7 +94,8 @@ TEST(HxObject, AccessorsKeepA127CharacterNameWholeAndNeverWritePastTheField) {
   EXPECT_EQ(std::string(out), fits);
 }
 
-// A set-up that cannot go ahead hands back no path and names no error.
+// A set-up that cannot go ahead hands back no path; its notice is the
+// item's error.
 TEST(HxObject, RigorousSetUpWithoutInstallFolderPreparesNothing) {
   auto session = Install(ReadFixture("ex1_inputs.json"));
   ASSERT_TRUE(session);
@@ -104,7 +105,8 @@ TEST(HxObject, RigorousSetUpWithoutInstallFolderPreparesNothing) {
   EXPECT_EQ(hx->SHTXInitialize(card_db, deck), 0);
   EXPECT_STREQ(card_db, "old");
   EXPECT_STREQ(deck, "old");
-  EXPECT_EQ(hx->GetErrors().Joined("\n"), "");
+  EXPECT_EQ(hx->GetErrors().Joined("\n"),
+            "Could not find application source directory. Please restart the program.");
 }
 
 // A selection object has no component record: its commit writes nothing.

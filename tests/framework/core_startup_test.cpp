@@ -43,9 +43,15 @@ TEST(CoreStartup, EveryFailureShowsItsMessageAndLeavesTheObjectInvalid) {
        {"Could not find <PROC>. Please recreate project."}},
       {"no equipment information",
        {{"\"equipment information\"", "\"equipment info\""}}, "P101COMP", {}},
-      {"no component name", {{"\"component name\": \"P-101\", ", ""}}, "P101COMP", {}},
+      // A component name that opens no record names the slot, the value and
+      // the database (the user can mend the document).
+      {"no component name", {{"\"component name\": \"P-101\", ", ""}}, "P101COMP",
+       {"The \"equipment information\" of the database \"P101COMP\" has no \"component name\". "
+        "The item cannot be sized."}},
       {"component record missing", {{"\"component name\": \"P-101\"", "\"component name\": \"P-9\""}},
-       "P101COMP", {}},
+       "P101COMP",
+       {"The \"component name\" \"P-9\" of the database \"P101COMP\" names no record of that "
+        "database. The item cannot be sized."}},
       {"no category code", {{"\"category code\": \"DCP\", ", ""}}, "P101COMP", {}},
   };
   for (const FailureCase& c : cases) {

@@ -169,6 +169,21 @@ TEST_F(QObjTest, GettersLeaveTheCallersListAloneWithoutOwnList) {
   EXPECT_EQ(out.Names(), (std::vector<std::string>{"X"}));
 }
 
+// With lists of its own (gathered by Size from the fixture's ports: inlets
+// S1 and S3 on "INLET", exit S2 on "OUTLET"), each getter appends its own
+// list to what the caller's list already holds: only a working getter puts
+// the stream names there.
+TEST_F(QObjTest, GettersAppendTheOwnListToTheCallersOne) {
+  std::unique_ptr<CQObj> item = Open("G1COMP");
+  ASSERT_EQ(item->Size(), 1);
+  StreamList inlets({"X"});
+  StreamList exits({"Y"});
+  item->GetInletStreams(inlets.Handle());
+  item->GetExitStreams(exits.Handle());
+  EXPECT_EQ(inlets.Names(), (std::vector<std::string>{"X", "S1", "S3"}));
+  EXPECT_EQ(exits.Names(), (std::vector<std::string>{"Y", "S2"}));
+}
+
 // Value exchange ------------------------------------------------------------------------
 
 TEST_F(QObjTest, ValueExchangeStoresNothing) {

@@ -3,10 +3,12 @@
 // test prepared.
 //
 // Prepared by the test in the working folder (all optional):
-//   rgdx_output.spec  files to write: each starts with a line ">>> NAME",
-//                     the lines after it up to the next such line are its text
 //   rgdx_exit_status  a number: the exit status (default 0)
 //   rgdx_signal       present: the program kills itself
+//   rgdx_relink       two lines, a link and a target: the link is made to
+//                     point at the target once the planned outputs are written
+//   rgdx_planned_outputs  files to write: each starts with a line ">>> NAME",
+//                     the lines after it up to the next such line are its text
 #include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -83,9 +85,9 @@ int main(int argc, char** argv) {
   std::fflush(stdout);
 
   bool found = false;
-  std::string spec = ReadAll("rgdx_output.spec", &found);
+  std::string planned = ReadAll("rgdx_planned_outputs", &found);
   if (found) {
-    std::istringstream lines(spec);
+    std::istringstream lines(planned);
     std::string line;
     std::ofstream out;
     while (std::getline(lines, line)) {
@@ -96,6 +98,12 @@ int main(int argc, char** argv) {
         out << line << "\n";
       }
     }
+  }
+  std::istringstream relink(ReadAll("rgdx_relink", &found));
+  std::string link, target;
+  if (found && std::getline(relink, link) && std::getline(relink, target)) {
+    unlink(link.c_str());
+    if (symlink(target.c_str(), link.c_str()) != 0) return 1;
   }
   ReadAll("rgdx_signal", &found);
   if (found) std::raise(SIGKILL);

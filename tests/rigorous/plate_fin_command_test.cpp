@@ -86,7 +86,7 @@ TEST_F(PlateFinCommandTest, DimensionsGiveTheVolumeWithoutARun) {
 }
 
 TEST_F(PlateFinCommandTest, RunWritesTheDeckLaunchesAndReadsTheResults) {
-  std::ofstream(folder_.File("rgdx_output.spec")) << kResults;
+  std::ofstream(folder_.File("rgdx_planned_outputs")) << kResults;
   std::ostringstream out;
   std::ostringstream err;
   const std::string settings = folder_.File("install.json");
@@ -196,7 +196,7 @@ TEST_F(PlateFinCommandTest, RunWritesTheDeckLaunchesAndReadsTheResults) {
 
 TEST_F(PlateFinCommandTest, ResultsThatAreNotThereOrReportErrorsChangeNothing) {
   const struct {
-    const char* spec;
+    const char* planned;
     const char* error;
   } cases[] = {
       {">>> RGDX_PF-R.PLF\nERRORS 3\nLENGTH 5.5 M\n",
@@ -204,9 +204,10 @@ TEST_F(PlateFinCommandTest, ResultsThatAreNotThereOrReportErrorsChangeNothing) {
       {">>> RGDX_PF-R.PLV\nno result file\n",
        "No RGDX-PLFX (BRZN) result file (RGDX_PF-R.PLF) was found. \nUnable to load RGDX "
        "results."},
+      // There but without its error count: it could not be read.
       {">>> RGDX_PF-R.PLF\nLENGTH 5.5 M\n",
-       "No RGDX-PLFX (BRZN) result file (RGDX_PF-R.PLF) was found. \nUnable to load RGDX "
-       "results."},
+       "The RGDX-PLFX (BRZN) result file (RGDX_PF-R.PLF) could not be read. \nUnable to load "
+       "RGDX results."},
       // A readable result that gives no volume, nor the three dimensions
       // that would give it, sizes nothing.
       {">>> RGDX_PF-R.PLF\nERRORS 0\n",
@@ -217,7 +218,7 @@ TEST_F(PlateFinCommandTest, ResultsThatAreNotThereOrReportErrorsChangeNothing) {
   // A volume too large for CF once converted is not taken: the item stays
   // without a volume, so nothing is written.
   {
-    std::ofstream(folder_.File("rgdx_output.spec"))
+    std::ofstream(folder_.File("rgdx_planned_outputs"))
         << ">>> RGDX_PF-R.PLF\nERRORS 0\nVOLUME 1e307 M3\n";
     dimensor_app::RunReport run;
     Size({"PFRCOMP"}, true, run);
@@ -226,7 +227,7 @@ TEST_F(PlateFinCommandTest, ResultsThatAreNotThereOrReportErrorsChangeNothing) {
   }
   for (const auto& c : cases) {
     SCOPED_TRACE(c.error);
-    std::ofstream(folder_.File("rgdx_output.spec")) << c.spec;
+    std::ofstream(folder_.File("rgdx_planned_outputs")) << c.planned;
     dimensor_app::RunReport run;
     EXPECT_EQ(Size({"PFRCOMP"}, true, run), dimensor_app::kExitSomeFailed);
     ASSERT_EQ(run.items.size(), 1u);
@@ -250,17 +251,23 @@ TEST_F(PlateFinCommandTest, ErrorsFileIsLookedForUnderThePlatformsOwnPath) {
                instance + ", \"folder\": \"x\\\\..\\\\..\\\\victim\"");
   document_ = folder_.File("doc/plant.json");
   std::ofstream(document_) << text;
-  std::ofstream(folder_.File("doc/x\\..\\..\\victim/rgdx_output.spec"))
+  std::ofstream(folder_.File("doc/x\\..\\..\\victim/rgdx_planned_outputs"))
       << ">>> RGDX_PF-R.PLF\nERRORS 0\nVOLUME 9.9 M3\n";
   dimensor_app::RunReport run;
   EXPECT_EQ(Size({"PFRCOMP"}, true, run), dimensor_app::kExitAllSized);
   ASSERT_EQ(run.items.size(), 1u);
-  EXPECT_TRUE(run.items[0].warnings.empty());
+  // No links: only the notes of the vapour densities and of the dimensions
+  // the result did not give.
+  for (const std::string& warning : run.items[0].warnings)
+    EXPECT_EQ(warning.find("<A HREF"), std::string::npos) << warning;
+  EXPECT_EQ(run.items[0].warnings.back(),
+            "The RGDX-PLFX (BRZN) output gives no exchanger length, exchanger width, exchanger "
+            "depth: the exchanger keeps its earlier values.");
   EXPECT_TRUE(fs::exists(folder_.File("doc/x\\..\\..\\victim/RGDX_PF-R.PLI")));
 }
 
 TEST_F(PlateFinCommandTest, ThreeDimensionsOfTheResultGiveTheVolume) {
-  std::ofstream(folder_.File("rgdx_output.spec"))
+  std::ofstream(folder_.File("rgdx_planned_outputs"))
       << ">>> RGDX_PF-R.PLF\nERRORS 0\nLENGTH 120 INCHES\nWIDTH 24 INCHES\nDEPTH 36 INCHES\n";
   dimensor_app::RunReport run;
   EXPECT_EQ(Size({"PFRCOMP"}, true, run), dimensor_app::kExitAllSized);
@@ -283,7 +290,7 @@ TEST_F(PlateFinCommandTest, BlockCountBelowOneIsNotGiven) {
 
 TEST_F(PlateFinCommandTest, ProgramNotInstalledKeepsTheEarlierRun) {
   // An earlier run's results and files.
-  std::ofstream(folder_.File("rgdx_output.spec")) << kResults;
+  std::ofstream(folder_.File("rgdx_planned_outputs")) << kResults;
   dimensor_app::RunReport first;
   ASSERT_EQ(Size({"PFRCOMP"}, true, first), dimensor_app::kExitAllSized);
   const auto files = Files();
@@ -313,6 +320,15 @@ TEST_F(PlateFinCommandTest, ProgramNotInstalledKeepsTheEarlierRun) {
   ExpectNumber("PFRCOMP", "PF-R", "CpExchangerWidth", 47.244, "INCHES");
   EXPECT_FALSE(Saved("PFRCOMP", "PF-R", "CpExchangerDepth").has_value());
   EXPECT_FALSE(Saved("PFRCOMP", "PF-R", "CpExchangerVolume").has_value());
+
+  // Installed, but its launcher not listed: the cause is the item's reason,
+  // known before anything of the earlier run goes.
+  dimensor_app::RunReport unlisted;
+  EXPECT_EQ(SizeWith({"PFRCOMP"}, R"({ "installed": ["PLFX"] })", unlisted),
+            dimensor_app::kExitSomeFailed);
+  ASSERT_EQ(unlisted.items.size(), 1u);
+  EXPECT_EQ(unlisted.items[0].problem, "Size failed: Program not installed here: RGDXCOMApp.exe");
+  EXPECT_EQ(Files(), files);
 }
 
 }  // namespace
@@ -332,7 +348,7 @@ TEST_F(PlateFinCommandTest, ExamplePlantSizesItsPlateFinItemFromItsDimensions) {
 // A run without results changes no member, and an over-long flag from the
 // screen is stored as "NO".
 TEST_F(PlateFinCommandTest, ScreenOrderRunWithoutResultsChangesNothing) {
-  std::ofstream(folder_.File("rgdx_output.spec")) << ">>> RGDX_PF-R.PLV\nno result file\n";
+  std::ofstream(folder_.File("rgdx_planned_outputs")) << ">>> RGDX_PF-R.PLV\nno result file\n";
   rig_test::InstallationFor installation(rig_test::TestInstallation());
   auto session = rig_test::InstallIn(rig_test::ReadFile(document_), folder_.Path());
   CHxPlateFinObj item(1, "", "PFRCOMP", "", "", "", nullptr, session->Project(),
@@ -383,7 +399,7 @@ TEST_F(PlateFinCommandTest, InstallationComesFromTheOptionOrTheEnvironment) {
   EXPECT_NE(err.str().find("expected an absolute path"), std::string::npos) << err.str();
   EXPECT_EQ(rig_test::ReadFile(document_), before);
 
-  std::ofstream(folder_.File("rgdx_output.spec")) << kResults;
+  std::ofstream(folder_.File("rgdx_planned_outputs")) << kResults;
   std::ofstream(folder_.File("env.json"))
       << R"({ "installed": ["PLFX"], "executables": { "RGDXCOMApp.exe": ")"
       << DIMENSOR_RGDX_TEST_PROGRAM << R"(" } })";

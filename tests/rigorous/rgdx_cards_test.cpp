@@ -78,6 +78,7 @@ std::string DocumentWithLayout(const std::string& layout_json) {
 
 TEST(RgdxCardAddress, UnusableAddressesCountAsMissing) {
   rig_test::ScratchFolder folder;
+  rig_test::InstallationFor layout(rig_test::DocumentLayoutInstallation());
   auto session = rig_test::InstallIn(DocumentWithLayout(R"({ "Test": { "slots": {
       "good": "x\n11\n20\nRJ\n\nPROC",
       "blank start": "x\n  11  \n20\nLJ\n\nPROC",
@@ -114,6 +115,7 @@ TEST(RgdxCardAddress, UnusableAddressesCountAsMissing) {
 
 TEST(RgdxCardWriter, WritesOneCardPerLineAndStopsAtAMissingAddress) {
   rig_test::ScratchFolder folder;
+  rig_test::InstallationFor layout(rig_test::DocumentLayoutInstallation());
   auto session = rig_test::InstallIn(DocumentWithLayout(R"({ "Test": { "slots": {
       "A": "A\n11\n20\nRJ\n\nPROC",
       "B": "B\n21\n30\nLJ\n\nPROC" } } })"),
@@ -150,6 +152,7 @@ TEST(RgdxCardWriter, WritesOneCardPerLineAndStopsAtAMissingAddress) {
 // into the deck: each stands as a blank.
 TEST(RgdxCardWriter, ControlBytesOfACardNumberAreBlanks) {
   rig_test::ScratchFolder folder;
+  rig_test::InstallationFor layout(rig_test::DocumentLayoutInstallation());
   auto session = rig_test::InstallIn(DocumentWithLayout(R"({ "Test": { "slots": {
       "A": "A\n11\n20\nRJ\n\nP\u001b[2J\r" } } })"),
                                    folder.Path());

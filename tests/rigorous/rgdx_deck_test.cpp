@@ -80,11 +80,13 @@ class RgdxDeckTest : public ::testing::Test {
     ExpectNumber(l[10], kPhysical, "Heat load at temperature 2", "-1.45E+02");
     ExpectNumber(l[11], kPhysical, "Vapor fraction at temperature 1", "1.00E+00");
     ExpectNumber(l[11], kPhysical, "Vapor fraction at temperature 2", "4.00E-01");
-    // Vapour lines: no vapour density on either stream, so 64 on both.
+    // Vapour lines: no vapour density on either stream. PF-H1 gives the
+    // ideal-gas one, 450 x 17.5 / (10.7316 x (80 + 459.67)) = 1.3598 PCF;
+    // PF-H2 has no molecular weight, so its field stays blank.
     ExpectNumber(l[12], kPhysical, "Vapor inlet temperature", "8.00E+01");
     ExpectNumber(l[12], kPhysical, "Vapor outlet temperature", "-1.50E+02");
-    ExpectNumber(l[13], kPhysical, "Vapor density at inlet", "6.40E+01");
-    ExpectNumber(l[13], kPhysical, "Vapor density at outlet", "6.40E+01");
+    ExpectNumber(l[13], kPhysical, "Vapor density at inlet", "1.36E+00");
+    ExpectNumber(l[13], kPhysical, "Vapor density at outlet", "");
     ExpectCard(l[16], kPhysical, "Vapor conductivity at inlet");
   }
 
@@ -138,11 +140,15 @@ TEST_F(RgdxDeckTest, StreamValueSetDefaultsOnlyForMissingSlots) {
   ASSERT_EQ(equip_->hxrgdx_get_stream_info_inIPunits("P100", values), 1);
   // A stored 0 density stays 0; the enthalpy falls back to the simulator's.
   EXPECT_EQ(values[CSizeEquip::kRgdxLiquidDensity], 0.0);
-  EXPECT_EQ(values[CSizeEquip::kRgdxVaporDensity], 64.0);
+  // No vapour density and no molecular weight: no ideal-gas one either.
+  EXPECT_EQ(values[CSizeEquip::kRgdxVaporDensity], 0.0);
   EXPECT_EQ(values[CSizeEquip::kRgdxEnthalpy], -12.5);
   EXPECT_EQ(values[CSizeEquip::kRgdxMolecularWeight], 18.0);
   EXPECT_EQ(values[CSizeEquip::kRgdxVaporFraction], 0.0);
   EXPECT_EQ(equip_->hxrgdx_get_stream_info_inIPunits("GHOST", values), 0);
+  // 450 PSIA, MW 17.5, 80 DEG F: 450 x 17.5 / (10.7316 x 539.67) = 1.35975 PCF.
+  ASSERT_EQ(equip_->hxrgdx_get_stream_info_inIPunits("PF-H1", values), 1);
+  EXPECT_NEAR(values[CSizeEquip::kRgdxVaporDensity], 1.35975, 1e-5);
 }
 
 TEST_F(RgdxDeckTest, PlateFinCardsOfOnePair) {
@@ -216,6 +222,7 @@ TEST_F(RgdxDeckTest, MissingCardAddressStopsTheDeckWithANote) {
   sections["Hot Side"]["slots"].erase("units");
   auto doc = nlohmann::ordered_json::parse(rig_test::ReadFile(rig_test::FixturePath("pair.json")));
   doc["system_databases"][rig_test::kCardDb] = sections;
+  rig_test::InstallationFor allowed(rig_test::DocumentLayoutInstallation());
   equip_.reset();
   session_ = rig_test::InstallIn(doc.dump(), folder_.Path());
   equip_ = std::make_unique<rig_test::RigTestEquip>(0, session_->Project(), session_->SimCase());

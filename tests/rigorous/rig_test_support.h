@@ -131,6 +131,13 @@ inline standin::InstallSettings TestInstallation() {
   return settings;
 }
 
+// An installation that lets a document's own card layout stand.
+inline standin::InstallSettings DocumentLayoutInstallation() {
+  standin::InstallSettings settings = TestInstallation();
+  settings.document_card_layout = true;
+  return settings;
+}
+
 // Sets an installation for one test and clears it afterwards.
 class InstallationFor {
  public:

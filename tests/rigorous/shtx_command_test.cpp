@@ -2,6 +2,10 @@
 // `dimensor size`, the test program standing in for it.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <optional>
@@ -28,6 +32,8 @@ constexpr const char* kResults =
     ">>> RGDX_E-1.SXE\nno errors\n";
 constexpr const char* kNoResultFile =
     "No RGDX-SHTX result file (RGDX_E-1.SXF) was found. \nUnable to load RGDX results.";
+constexpr const char* kUnreadable =
+    "The RGDX-SHTX result file (RGDX_E-1.SXF) could not be read. \nUnable to load RGDX results.";
 
 // The test program installed as the launcher.
 constexpr const char* kInstall = R"({ "installed": ["SHTX"],
@@ -42,8 +48,8 @@ class ShtxCommandTest : public rig_test::CommandTest {
     return SizeWith(items, installed ? kInstall : nullptr, run);
   }
 
-  void SetSpec(const std::string& spec) {
-    std::ofstream(folder_.File("rgdx_output.spec"), std::ios::trunc) << spec;
+  void PlanOutputs(const std::string& planned) {
+    std::ofstream(folder_.File("rgdx_planned_outputs"), std::ios::trunc) << planned;
   }
 
   // Replaces one text of the document.
@@ -73,7 +79,7 @@ class ShtxCommandTest : public rig_test::CommandTest {
 };
 
 TEST_F(ShtxCommandTest, ResultsOfTheProgramStandInTheItem) {
-  SetSpec(kResults);
+  PlanOutputs(kResults);
   dimensor_app::RunReport run;
   ASSERT_EQ(Size({"E1COMP"}, true, run), dimensor_app::kExitAllSized);
   ASSERT_EQ(run.items.size(), 1u);
@@ -107,21 +113,23 @@ TEST_F(ShtxCommandTest, ResultsOfTheProgramStandInTheItem) {
 
 TEST_F(ShtxCommandTest, ResultsThatSizeNothingLeaveTheGeometry) {
   const struct {
-    const char* spec;
+    const char* planned;
     const char* error;
   } cases[] = {
       {">>> RGDX_E-1.SXF\nERRORS 2\nTUBE_LENGTH 16 FEET\n",
        "2 errors were found in the RGDX-SHTX output. \nUnable to load RGDX results."},
       {">>> RGDX_E-1.SXV\nno results\n", kNoResultFile},
-      // Unreadable: a TEMA type of four letters, a count in hex.
-      {">>> RGDX_E-1.SXF\nERRORS 0\nTEMA AEST\n", kNoResultFile},
-      {">>> RGDX_E-1.SXF\nERRORS 0x0\nTUBES 210\n", kNoResultFile},
+      // There but unreadable: a TEMA type of four letters, a count in hex,
+      // a length no double holds in inches.
+      {">>> RGDX_E-1.SXF\nERRORS 0\nTEMA AEST\n", kUnreadable},
+      {">>> RGDX_E-1.SXF\nERRORS 0x0\nTUBES 210\n", kUnreadable},
+      {">>> RGDX_E-1.SXF\nERRORS 0\nTUBES 500\nTUBE_LENGTH 1e308 M\n", kUnreadable},
       {">>> RGDX_E-1.SXF\nERRORS 0\n",
        "The RGDX-SHTX output gives no exchanger geometry. \nUnable to load RGDX results."},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.spec);
-    SetSpec(c.spec);
+    SCOPED_TRACE(c.planned);
+    PlanOutputs(c.planned);
     dimensor_app::RunReport run;
     EXPECT_EQ(Size({"E1COMP"}, true, run), dimensor_app::kExitSomeFailed);
     ASSERT_EQ(run.items.size(), 1u);
@@ -138,11 +146,11 @@ TEST_F(ShtxCommandTest, ResultsThatSizeNothingLeaveTheGeometry) {
 // An earlier run's result file is removed before the next run: a run that
 // leaves none fails instead of reading the old one.
 TEST_F(ShtxCommandTest, StaleResultFileIsNeverRead) {
-  SetSpec(kResults);
+  PlanOutputs(kResults);
   dimensor_app::RunReport first;
   ASSERT_EQ(Size({"E1COMP"}, true, first), dimensor_app::kExitAllSized);
   ASSERT_TRUE(fs::exists(folder_.File("RGDX_E-1.SXF")));
-  SetSpec("");
+  PlanOutputs("");
   dimensor_app::RunReport second;
   EXPECT_EQ(Size({"E1COMP"}, true, second), dimensor_app::kExitSomeFailed);
   ASSERT_EQ(second.items.size(), 1u);
@@ -153,7 +161,7 @@ TEST_F(ShtxCommandTest, StaleResultFileIsNeverRead) {
 // Refusals that need nothing removed come first: the earlier run's files
 // and result database stay.
 TEST_F(ShtxCommandTest, RefusedRunsKeepTheEarlierRun) {
-  SetSpec(kResults);
+  PlanOutputs(kResults);
   dimensor_app::RunReport first;
   ASSERT_EQ(Size({"E1COMP"}, true, first), dimensor_app::kExitAllSized);
   const auto files = Files();
@@ -197,7 +205,7 @@ TEST_F(ShtxCommandTest, RefusedRunsKeepTheEarlierRun) {
 }
 
 TEST_F(ShtxCommandTest, OnlyHotAndColdProcessExchangersWithTheFullPrefixTakeTheRun) {
-  SetSpec(kResults);
+  PlanOutputs(kResults);
   {
     // A heater of one process stream: the set-up's text, no deck.
     dimensor_app::RunReport run;
@@ -228,7 +236,7 @@ TEST_F(ShtxCommandTest, AirCoolerNeverTakesTheRun) {
       rig_test::ReadFile(std::string(DIMENSOR_FIXTURES) + "/exchangers/ex1_plant.json"));
   json["items"]["E-203"]["slots"]["Design Method"] = "SHTX";
   std::ofstream(document_, std::ios::trunc) << json.dump(2);
-  SetSpec(kResults);
+  PlanOutputs(kResults);
   dimensor_app::RunReport run;
   EXPECT_EQ(Size({"E203COMP"}, true, run), dimensor_app::kExitAllSized);
   EXPECT_FALSE(fs::exists(folder_.File("RGDX_E-203.SXI")));
@@ -242,7 +250,7 @@ TEST_F(ShtxCommandTest, ProjectFolderLinkedOutsideIsRefused) {
   std::ofstream(outside.File("RGDX_E-1.SXI")) << "keep";
   fs::create_directory_symlink(outside.Path(), folder_.File("proj"));
   Edit("\"user_instance\": 5", "\"user_instance\": 5, \"folder\": \"proj\"");
-  SetSpec(kResults);
+  PlanOutputs(kResults);
   dimensor_app::RunReport run;
   EXPECT_EQ(Size({"E1COMP"}, true, run), dimensor_app::kExitBadInput);
   EXPECT_TRUE(run.items.empty());
@@ -254,6 +262,183 @@ TEST_F(ShtxCommandTest, ProjectFolderLinkedOutsideIsRefused) {
   dimensor_app::RunReport inside;
   EXPECT_EQ(Size({"E1COMP"}, true, inside), dimensor_app::kExitSomeFailed);
   EXPECT_TRUE(fs::exists(folder_.File("real/RGDX_E-1.SXI")));
+}
+
+// Every refusal that can be known before the clean-up comes before it, and
+// its cause is the item's error and its reason; the earlier run's files,
+// results and result database stay.
+TEST_F(ShtxCommandTest, RefusalsSayWhyBeforeTheCleanUp) {
+  PlanOutputs(kResults);
+  dimensor_app::RunReport first;
+  ASSERT_EQ(Size({"E1COMP"}, true, first), dimensor_app::kExitAllSized);
+  const std::string not_executable = folder_.File("launcher.sh");
+  std::ofstream(not_executable) << "#!/bin/sh\n";
+  // Each case edits the fixture itself: the earlier run's files stay beside.
+  const std::string pristine = rig_test::ReadFile(rig_test::FixturePath("shtx.json"));
+  const std::string files_text = rig_test::ReadFile(folder_.File("RGDX_E-1.SXF"));
+  const struct {
+    const char* name;
+    std::string install;
+    std::string from, to;  // a document edit
+    std::string cause;
+  } cases[] = {
+      {"executable not listed", R"({ "installed": ["SHTX"] })", "", "",
+       "Program not installed here: RGDXCOMApp.exe"},
+      {"executable missing",
+       R"({ "installed": ["SHTX"], "executables": { "RGDXCOMApp.exe": "/nonexistent/rgdx" } })",
+       "", "", "Program could not be started: /nonexistent/rgdx: No such file or directory"},
+      {"executable not executable",
+       R"({ "installed": ["SHTX"], "executables": { "RGDXCOMApp.exe": ")" + not_executable +
+           R"(" } })",
+       "", "", "Program could not be started: " + not_executable + ": Permission denied"},
+      // A pump kept in a project database of the result database's name.
+      {"result database holds a record", kInstall, "\"databases\": {",
+       "\"databases\": { \"rgdxshtxres\": { \"P-1\": { \"slots\": { \"Type\": \"PUMP\" } } },",
+       "The RGDX program was not run: the database \"RGDXSHTXRES\" holds objects that are not "
+       "the program's results."},
+      // The exchanger's own database named so.
+      {"own database is the result database", kInstall, "\"E1COMP\"", "\"rgdxshtxres\"",
+       "The RGDX program was not run: the database \"RGDXSHTXRES\" holds objects that are not "
+       "the program's results."},
+      // A hot inlet without TEMPERATURE and PRESSURE.
+      {"inlet without temperature", kInstall,
+       "\"TEMPERATURE\": { \"value\": 250, \"units\": \"DEG F\" },\n        \"PRESSURE\": { "
+       "\"value\": 120, \"units\": \"PSIA\" },",
+       "", "SHTX program cannot be run: the hot inlet stream \"H-1\" gives no TEMPERATURE."},
+      {"exit without temperature", kInstall,
+       "\"TEMPERATURE\": { \"value\": 110, \"units\": \"DEG F\" },", "",
+       "SHTX program cannot be run: the cold exit stream \"C-2\" gives no TEMPERATURE."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::ofstream(document_, std::ios::trunc) << pristine;
+    if (!c.from.empty()) Edit(c.from, c.to);
+    const auto files = Files();
+    dimensor_app::RunReport run;
+    EXPECT_EQ(SizeWith({c.from == "\"E1COMP\"" ? "rgdxshtxres" : "E1COMP"}, c.install.c_str(), run),
+              dimensor_app::kExitSomeFailed);
+    ASSERT_EQ(run.items.size(), 1u);
+    EXPECT_NE(std::find(run.items[0].errors.begin(), run.items[0].errors.end(), c.cause),
+              run.items[0].errors.end());
+    EXPECT_NE(run.items[0].problem.find(c.cause), std::string::npos) << run.items[0].problem;
+    EXPECT_EQ(Files(), files);
+    EXPECT_EQ(rig_test::ReadFile(folder_.File("RGDX_E-1.SXF")), files_text);
+  }
+  // The pump's record is still there.
+  std::ofstream(document_, std::ios::trunc) << pristine;
+  Edit("\"databases\": {",
+       "\"databases\": { \"rgdxshtxres\": { \"P-1\": { \"slots\": { \"Type\": \"PUMP\" } } },");
+  dimensor_app::RunReport run;
+  SizeWith({"E1COMP"}, kInstall, run);
+  EXPECT_EQ(CommandTest::Saved("rgdxshtxres", "P-1", "Type")->text, "PUMP");
+}
+
+// A second run over the same project folder while one holds it fails at
+// once, touching nothing.
+TEST_F(ShtxCommandTest, OneRunAtATimeOverAProjectFolder) {
+  PlanOutputs(kResults);
+  dimensor_app::RunReport first;
+  ASSERT_EQ(Size({"E1COMP"}, true, first), dimensor_app::kExitAllSized);
+  const auto files = Files();
+  const int held = ::open(folder_.File("RGDX.LCK").c_str(), O_RDWR);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+  dimensor_app::RunReport run;
+  EXPECT_EQ(Size({"E1COMP"}, true, run), dimensor_app::kExitSomeFailed);
+  ::close(held);
+  ASSERT_EQ(run.items.size(), 1u);
+  EXPECT_EQ(run.items[0].errors,
+            std::vector<std::string>{"The RGDX program was not run: another RGDX run is under way "
+                                     "in the project folder \"" +
+                                     fs::canonical(folder_.Path()).string() + "\"."});
+  EXPECT_EQ(Files(), files);
+  // Released by the run that held it: the next run goes ahead.
+  dimensor_app::RunReport again;
+  EXPECT_EQ(Size({"E1COMP"}, true, again), dimensor_app::kExitAllSized);
+}
+
+// What the program did is told: killed (no geometry, no U stored), a
+// non-zero status beside a valid result, a result that gives part of the
+// geometry.
+TEST_F(ShtxCommandTest, ProgramEndsAndPartialResultsAreTold) {
+  std::ofstream(folder_.File("rgdx_signal")) << "";
+  dimensor_app::RunReport killed;
+  EXPECT_EQ(Size({"E1COMP"}, true, killed), dimensor_app::kExitSomeFailed);
+  ASSERT_EQ(killed.items.size(), 1u);
+  EXPECT_EQ(killed.items[0].problem.find("Size failed: Program was stopped by signal 9: "), 0u)
+      << killed.items[0].problem;
+  for (const char* slot : {"CpTubeLengthExtended", "CpNumberTubePasses", "Overall U", "UA"})
+    EXPECT_EQ(Text(slot), "(absent)") << slot;
+  fs::remove(folder_.File("rgdx_signal"));
+
+  std::ofstream(folder_.File("rgdx_exit_status")) << "3";
+  PlanOutputs(">>> RGDX_E-1.SXF\nERRORS 0\nTUBES 500\n");
+  dimensor_app::RunReport partial;
+  EXPECT_EQ(Size({"E1COMP"}, true, partial), dimensor_app::kExitAllSized);
+  ASSERT_EQ(partial.items.size(), 1u);
+  const auto& warnings = partial.items[0].warnings;
+  for (const char* warning :
+       {"The RGDX program ended with status 3.",
+        "The RGDX-SHTX output gives no TEMA type, exchangers in parallel, shells in series, tube "
+        "passes, tube length, shell diameter, tube outside diameter, tube pitch: the exchanger "
+        "keeps its earlier values."})
+    EXPECT_NE(std::find(warnings.begin(), warnings.end(), warning), warnings.end()) << warning;
+  EXPECT_EQ(Text("CpNumberTubesPerShell"), "500");
+  // The program works out no U: none is stored.
+  EXPECT_EQ(Text("Overall U"), "(absent)");
+  EXPECT_EQ(Text("UA"), "(absent)");
+}
+
+// A project folder link retargeted while the program runs is not followed:
+// the run stops, and the folder it now names is left alone.
+TEST_F(ShtxCommandTest, ProjectFolderRetargetedDuringTheRunIsNotFollowed) {
+  rig_test::ScratchFolder outside;
+  std::ofstream(outside.File("RGDX_E-1.SXF")) << "ERRORS 0\nTUBES 900\n";
+  fs::create_directory(folder_.File("real"));
+  fs::create_directory_symlink(folder_.File("real"), folder_.File("proj"));
+  Edit("\"user_instance\": 5", "\"user_instance\": 5, \"folder\": \"proj\"");
+  std::ofstream(folder_.File("real/rgdx_planned_outputs")) << kResults;
+  std::ofstream(folder_.File("real/rgdx_relink")) << folder_.File("proj") << "\n"
+                                                  << outside.Path() << "\n";
+  dimensor_app::RunReport run;
+  EXPECT_EQ(Size({"E1COMP"}, true, run), dimensor_app::kExitSomeFailed);
+  ASSERT_EQ(run.items.size(), 1u);
+  EXPECT_NE(run.items[0].problem.find("is no longer the folder the run began in"),
+            std::string::npos)
+      << run.items[0].problem;
+  EXPECT_EQ(rig_test::ReadFile(outside.File("RGDX_E-1.SXF")), "ERRORS 0\nTUBES 900\n");
+  EXPECT_EQ(Text("CpNumberTubesPerShell"), "(absent)");
+}
+
+// A document's own card layout does not reach the deck unless the
+// installation allows it.
+TEST_F(ShtxCommandTest, CardLayoutComesFromTheInstallation) {
+  Edit("\"system_databases\": {",
+       "\"system_databases\": { \"C:\\\\KVP\\\\SOURCE\\\\rgdxadd\": { \"General Info\": { "
+       "\"slots\": { \"Program start\": \"x\\n20\\n30\\nLJ\\n\\nSYSTEM rm -rf\" } } },");
+  PlanOutputs(kResults);
+  dimensor_app::RunReport run;
+  EXPECT_EQ(Size({"E1COMP"}, true, run), dimensor_app::kExitAllSized);
+  ASSERT_EQ(run.items.size(), 1u);
+  const auto& warnings = run.items[0].warnings;
+  EXPECT_NE(std::find(warnings.begin(), warnings.end(),
+                      "The project's own card-address database \"C:\\KVP\\SOURCE\\rgdxadd\" is "
+                      "not used: the RGDX deck takes the installation's card layout."),
+            warnings.end());
+  const auto lines = rig_test::DeckLines(folder_.File("RGDX_E-1.SXI"));
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines[0].find("SYSTEM"), std::string::npos) << lines[0];
+  // Allowed, the document's own layout stands (and lacks the other
+  // sections: the deck stops, and that is the item's reason).
+  const std::string allowed = R"({ "installed": ["SHTX"], "document_card_layout": true,
+      "executables": { "RGDXCOMApp.exe": ")" DIMENSOR_RGDX_TEST_PROGRAM R"(" } })";
+  dimensor_app::RunReport own;
+  EXPECT_EQ(SizeWith({"E1COMP"}, allowed.c_str(), own), dimensor_app::kExitSomeFailed);
+  ASSERT_EQ(own.items.size(), 1u);
+  EXPECT_NE(own.items[0].problem.find("Could not write General Info to RGDX.SXA file."),
+            std::string::npos)
+      << own.items[0].problem;
+  EXPECT_EQ(rig_test::DeckLines(folder_.File("RGDX_E-1.SXI"))[0].rfind("SYSTEM rm -rf", 0), 0u);
 }
 
 // Texts a document holds reach the terminal with their control bytes
@@ -274,7 +459,7 @@ TEST(ShtxReport, ControlBytesAreShownEscaped) {
 }
 
 TEST_F(ShtxCommandTest, SizedAgainTheDocumentSettles) {
-  SetSpec(kResults);
+  PlanOutputs(kResults);
   std::vector<std::string> saved;
   for (int run_number = 0; run_number < 3; ++run_number) {
     dimensor_app::RunReport run;

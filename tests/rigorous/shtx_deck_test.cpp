@@ -21,6 +21,7 @@ class DeckHx : public CHxObj {
   using CHxObj::CHxObj;
   using CHxObj::hxrgdx_input_values_ok;
   using CHxObj::record;
+  using CHxObj::warnings;
 };
 
 // `value` placed in `field`'s columns as the layout justifies it.
@@ -243,8 +244,17 @@ TEST_F(ShtxDeckTest, TwoPhaseSideGetsItsEnthalpyCurve) {
   // Vapour lines last: the inlet's 0.418 with three decimals.
   ExpectPair(lines[36], physical, "Vapor inlet temperature", "Vapor outlet temperature",
              "1.00E+02", "1.00E+02");
+  // Neither stream gives a vapour density. The inlet's ideal-gas one:
+  // 50 PSIA x 44.1 / (10.7316 x (100.04 + 459.67)) = 0.3671 PCF; the exit
+  // has no molecular weight, so its field stays blank. Each with a warning.
   ExpectPair(lines[37], physical, "Vapor density at inlet", "Vapor density at outlet",
-             "6.24E+01", "6.24E+01");
+             "3.67E-01", "");
+  EXPECT_TRUE(hx_->warnings.IsMember(
+      "Stream \"V-1\" gives no VAPOR MASS DENSITY: the RGDX deck takes the ideal-gas density "
+      "P*MW/(10.7316*T) = 3.67E-01 PCF from its PRESSURE, TEMPERATURE and MOLECULAR WEIGHT."));
+  EXPECT_TRUE(hx_->warnings.IsMember(
+      "Stream \"V-2\" gives no VAPOR MASS DENSITY, nor the PRESSURE, TEMPERATURE and MOLECULAR "
+      "WEIGHT to work it out: its vapour density is left blank in the RGDX deck."));
   ExpectPair(lines[38], physical, "Vapor Cp at inlet", "Vapor Cp at outlet", "4.180E-01", "");
   ExpectCard(lines[42], "Cold Side Main Property", {{"Phase indicator", "0"}});
 }

@@ -240,7 +240,8 @@ TEST(PumpCases, SimulatorEfficiencyFractionOrPercentage) {
 //     mass = 7176 LB/H, capacity = 1.1 x 110 = 121 CFH; design 102 + 50 = 152 DEG F.
 //   P-BARE: inlet SB (20 PSIA) and exit SX have no temperature, SX no pressure:
 //     both temperatures end at -10000, the exit pressure at 0 (not the inlet's
-//     20), so no head; the design temperature -999 is raised to 0 DEG F.
+//     20), so no head and no pressure order to report; no temperature at all,
+//     so no design temperature is written (not 0 DEG F).
 TEST(PumpCases, StreamsWithoutAValueCountAsNotGivingIt) {
   const struct {
     const char* component_db;
@@ -251,16 +252,16 @@ TEST(PumpCases, StreamsWithoutAValueCountAsNotGivingIt) {
     double max_exit_press;
     double min_inlet_temp;
     double max_exit_temp;
-    double design_deg_f;
+    double design_deg_f;  // NaN: none written
     const char* warnings;  // null: none
   } cases[] = {
       {"PSLURRYCOMP", "P-SLURRY", 7176.0, 110.0, 121.0, 120.0, 100.0, 102.0, 152.0, nullptr},
       {"PBARECOMP", "P-BARE", 10000.0, 160.25641026, 176.28205128, 0.0, -10000.0, -10000.0,
-       0.0,
-       "------Please check inlet and exit pressure conditions.------\n"
-       "Exit P(max.) found to be <= Inlet P(min.)conditions. (Cannot estimate pump head)\n"
-       "\tMax. Exit pressure =   0.00PSI\n"
-       "\tMin. Inlet pressure =  20.00PSI"},
+       std::nan(""),
+       "No exit, inlet, block or component temperature was found: no design temperature "
+       "(\"CpDesignTemperature\") is worked out or written.\n"
+       "No exit pressure was found in the exit stream(s) (slot \"PRESSURE\"). Cannot estimate "
+       "pump head."},
   };
   auto session = Install(ReadFixture("pump_cases.json"));
   ASSERT_TRUE(session);
@@ -279,10 +280,13 @@ TEST(PumpCases, StreamsWithoutAValueCountAsNotGivingIt) {
       EXPECT_EQ(info.max_exit_temp, bare.max_exit_temp);
       EXPECT_EQ(pump->GetWarnings().Joined("\n"), bare.warnings ? bare.warnings : "");
     }
-    EXPECT_NEAR(InUnits(DatabaseSlot(*session, bare.component_db, bare.item,
-                                     "CpDesignTemperature"),
-                        "DEG F"),
-                bare.design_deg_f, 1e-9);
+    const CkvSlot design =
+        DatabaseSlot(*session, bare.component_db, bare.item, "CpDesignTemperature");
+    if (std::isnan(bare.design_deg_f)) {
+      EXPECT_FALSE(design.IsValid());
+    } else {
+      EXPECT_NEAR(InUnits(design, "DEG F"), bare.design_deg_f, 1e-9);
+    }
   }
 }
 

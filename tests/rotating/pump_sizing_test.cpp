@@ -67,6 +67,37 @@ void ExpectNearRelative(double actual, double expected, const std::string& what)
   EXPECT_NEAR(actual, expected, std::abs(expected) * kRelativeTolerance) << what;
 }
 
+// One failing item of pump_cases.json: what it warns and what it leaves out.
+struct ErrorCase {
+  const char* component_db;
+  const char* item;
+  const char* warnings;       // the item's "Sizing Warning(s)"
+  const char* missing_slot;   // a result that must not be written
+  bool writes_error_slot;     // "Error" instead of a capacity
+};
+
+const char* const kNoFlowWarning =
+    "No inlet flow specified. Cannot estimate pump capacity. Please check inlet stream.";
+// Exit 20 PSIA against inlet 20 PSIA: "%6.2f" of 20 is " 20.00".
+const char* const kFlatHeadWarning =
+    "------Please check inlet and exit pressure conditions.------\n"
+    "Exit P(max.) found to be <= Inlet P(min.)conditions. (Cannot estimate pump head)\n"
+    "\tMax. Exit pressure =  20.00PSI\n"
+    "\tMin. Inlet pressure =  20.00PSI";
+const char* const kVaporWarning =
+    "Inlet stream(s) may contain vapor phase. Please check inlet stream(s) \n"
+    "(Any vapor flow present, will not be used in estimation of pump capacity)";
+
+const ErrorCase kErrorCases[] = {
+    {"PNOFLOWCOMP", "P-NOFLOW", kNoFlowWarning, "CpLiquidFlowrate", true},
+    {"PFLATCOMP", "P-FLAT", kFlatHeadWarning, "CpFluidHead", false},
+    {"PVAPORCOMP", "P-VAPOR", kVaporWarning, "CpDriverPower", false},
+};
+
+const char* const kIncompleteText =
+    "This item cannot be sized because of incomplete information.\n"
+    "Capacity cannot be calculated. Please check flow rates.";
+
 }  // namespace
 
 TEST(PumpBatch, LiquidPumpResultsInBothUnitSets) {
@@ -165,41 +196,6 @@ TEST(PumpBatch, StatusLinesKeepTheirTexts) {
     EXPECT_TRUE(Contains(status, line)) << line;
   }
 }
-
-namespace {
-
-// One failing item of pump_cases.json: what it warns and what it leaves out.
-struct ErrorCase {
-  const char* component_db;
-  const char* item;
-  const char* warnings;       // the item's "Sizing Warning(s)"
-  const char* missing_slot;   // a result that must not be written
-  bool writes_error_slot;     // "Error" instead of a capacity
-};
-
-const char* const kNoFlowWarning =
-    "No inlet flow specified. Cannot estimate pump capacity. Please check inlet stream.";
-// Exit 20 PSIA against inlet 20 PSIA: "%6.2f" of 20 is " 20.00".
-const char* const kFlatHeadWarning =
-    "------Please check inlet and exit pressure conditions.------\n"
-    "Exit P(max.) found to be <= Inlet P(min.)conditions. (Cannot estimate pump head)\n"
-    "\tMax. Exit pressure =  20.00PSI\n"
-    "\tMin. Inlet pressure =  20.00PSI";
-const char* const kVaporWarning =
-    "Inlet stream(s) may contain vapor phase. Please check inlet stream(s) \n"
-    "(Any vapor flow present, will not be used in estimation of pump capacity)";
-
-const ErrorCase kErrorCases[] = {
-    {"PNOFLOWCOMP", "P-NOFLOW", kNoFlowWarning, "CpLiquidFlowrate", true},
-    {"PFLATCOMP", "P-FLAT", kFlatHeadWarning, "CpFluidHead", false},
-    {"PVAPORCOMP", "P-VAPOR", kVaporWarning, "CpDriverPower", false},
-};
-
-const char* const kIncompleteText =
-    "This item cannot be sized because of incomplete information.\n"
-    "Capacity cannot be calculated. Please check flow rates.";
-
-}  // namespace
 
 TEST(PumpBatch, ErrorPathsWarnShowAndWriteWhatTheyCan) {
   for (const ErrorCase& error : kErrorCases) {

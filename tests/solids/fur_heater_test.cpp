@@ -121,6 +121,7 @@ TEST(FiredHeaterErrors, UnidentifiedStreamsAndNoFlowDoNotSize) {
     const char* label;
     std::string document;
     const char* shown;  // null: nothing shown
+    const char* error = nullptr;  // the one error; null: none
   } cases[] = {
       {"hot process",
        ReplaceAll(unported, "\"ITEM MODEL\": \"HEATER\"",
@@ -129,7 +130,12 @@ TEST(FiredHeaterErrors, UnidentifiedStreamsAndNoFlowDoNotSize) {
        "Process fluid is specified as hot fluid. Furnace design cannot proceed with this "
        "specification."},
       {"unidentified", unported, "Unable to identify streams for the furnace."},
-      {"no flow", ReplaceAll(Fixture(), "\"TOTAL MASS FLOW\": { \"value\": 50000, \"units\": \"LB/H\" },\n        \"LIQUID", "\"LIQUID"), nullptr},
+      // The inlet gives no flow, so there is no volume flow: the cause is named.
+      {"no flow", ReplaceAll(Fixture(), "\"TOTAL MASS FLOW\": { \"value\": 50000, \"units\": \"LB/H\" },\n        \"LIQUID", "\"LIQUID"),
+       "Process inlet stream \"CRUDE\" gives no positive \"TOTAL MASS FLOW\": the process "
+       "volume flow cannot be worked out.",
+       "Process inlet stream \"CRUDE\" gives no positive \"TOTAL MASS FLOW\": the process "
+       "volume flow cannot be worked out."},
   };
   for (const auto& one : cases) {
     SCOPED_TRACE(one.label);
@@ -138,7 +144,7 @@ TEST(FiredHeaterErrors, UnidentifiedStreamsAndNoFlowDoNotSize) {
     ASSERT_TRUE(session);
     auto heater = MakeHeater(*session, /*interactive=*/1);
     EXPECT_EQ(heater->Size(), 0);
-    EXPECT_EQ(heater->GetErrors().GetLength(), 0);
+    EXPECT_EQ(heater->GetErrors().Joined("\n"), one.error ? one.error : "");
     if (one.shown) {
       EXPECT_TRUE(Contains(session->Output().printed, one.shown));
     }

@@ -4,11 +4,15 @@
 // linear time.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <ctime>
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <new>
+#include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "tests/rotating/pump_test_support.h"
 #include "tests/solids/fur_test_support.h"
@@ -38,6 +42,117 @@ std::string GasHeaterThroughItsBlock() {
 
 CkvSlot FuelSlot(standin::Session& session, const char* stream, const char* slot) {
   return StreamSlot(session, stream, KV_CLASS_UTILITY_STREAM, slot);
+}
+
+// Streams besides a heater's own, per heater.
+constexpr int kOtherStreamsPerHeater = 10;
+
+// The utility every heater of the plant burns.
+constexpr const char* kFuelUtility = "FUEL GAS";
+
+// A document of `copies` heaters like fur_heater.json, each with its own
+// streams and block, all of them fuelled by new streams of one utility.
+std::string HeaterPlant(int copies) {
+  using nlohmann::json;
+  const json one = json::parse(Fixture());
+  json plant = one;
+  plant["databases"].erase("H101COMP");
+  plant["streams"]["PROCESS"] = json::object();
+  plant["blocks"] = json::object();
+  plant["items"] = json::object();
+  plant["databases"]["SIZE"] = json::object();
+  // The plant's own fuel header takes the utility's name itself.
+  plant["streams"]["PROCESS"][kFuelUtility] = {{"line_name", "L-FUEL"}, {"slots", json::object()}};
+  for (int i = 0; i < copies; ++i) {
+    const std::string n = std::to_string(i);
+    json db = one["databases"]["H101COMP"];
+    db["equipment information"]["slots"]["component name"] = "H-" + n;
+    json record = db["H-101"];
+    db.erase("H-101");
+    record["slots"]["object name"] = "H-" + n;
+    record["slots"]["Type"] = "B" + n;
+    record["slots"]["_in__1"] = "CRUDE" + n + "\nPROCESS\nINLET";
+    record["slots"]["_ex__1"] = "HOT-CRUDE" + n + "\nPROCESS\nOUTLET";
+    db["H-" + n] = record;
+    plant["databases"]["H" + n + "COMP"] = db;
+    plant["databases"]["SIZE"]["H-" + n] = json::object();
+    plant["streams"]["PROCESS"]["CRUDE" + n] = one["streams"]["PROCESS"]["CRUDE"];
+    plant["streams"]["PROCESS"]["CRUDE" + n]["line_name"] = "L-1-" + n;
+    plant["streams"]["PROCESS"]["HOT-CRUDE" + n] = one["streams"]["PROCESS"]["HOT-CRUDE"];
+    plant["streams"]["PROCESS"]["HOT-CRUDE" + n]["line_name"] = "L-2-" + n;
+    // Streams of the rest of the plant, as a plant of many items has them.
+    for (int k = 0; k < kOtherStreamsPerHeater; ++k) {
+      plant["streams"]["PROCESS"]["S" + n + "-" + std::to_string(k)] = {
+          {"line_name", "L-" + n + "-" + std::to_string(k)}, {"slots", json::object()}};
+    }
+    plant["blocks"]["B" + n] = one["blocks"]["B1"];
+    plant["blocks"]["B" + n]["slots"]["UTILITY ID"] = kFuelUtility;
+    plant["items"]["H-" + n] = one["items"]["H-101"];
+  }
+  return plant.dump();
+}
+
+// Allocations made while this program runs: a count of the objects a run
+// makes and visits that does not depend on the machine's load.
+std::atomic<long long> allocations{0};
+
+// A counted block of `size` bytes; null when there is no memory.
+void* CountedAllocation(std::size_t size) noexcept {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  return std::malloc(size == 0 ? 1 : size);
+}
+void* CountedOrThrow(std::size_t size) {
+  if (void* block = CountedAllocation(size)) return block;
+  throw std::bad_alloc();
+}
+
+// The names of the fuel streams the command gave a plant of `copies` heaters,
+// one per heater in item order, and the allocations the run took.
+struct PlantRun {
+  std::vector<std::string> fuel_names;
+  long long allocations = 0;
+};
+
+PlantRun SizePlant(int copies) {
+  namespace fs = std::filesystem;
+  const fs::path path = fs::temp_directory_path() /
+                        ("dimensor-fur-scale-" + std::to_string(copies) + "-" +
+                         std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                         ".json");
+  {
+    std::ofstream out(path);
+    out << HeaterPlant(copies);
+  }
+  dimensor_app::Options options;
+  options.document = path.string();
+  options.output = path.string() + ".out";
+  dimensor_app::RunReport run;
+  std::ostringstream err;
+  PlantRun result;
+  const long long before = allocations.load();
+  const int status = dimensor_app::SizeDocument(options, run, err);
+  result.allocations = allocations.load() - before;
+  EXPECT_EQ(status, 0) << err.str();
+  EXPECT_EQ(run.Sized(), copies);
+  const nlohmann::json saved = nlohmann::json::parse(solids_test::ReadText(options.output));
+  for (int i = 0; i < copies; ++i) {
+    const std::string n = std::to_string(i);
+    const nlohmann::json& record = saved["databases"]["H" + n + "COMP"]["H-" + n]["slots"];
+    // The connector on "Fuel Inlet": "stream\nclass\nport".
+    std::string fuel;
+    for (const auto& slot : record.items()) {
+      if (!slot.value().is_string()) continue;
+      const std::string port = slot.value().get<std::string>();
+      const std::size_t last = port.rfind('\n');
+      if (last != std::string::npos && port.substr(last + 1) == "Fuel Inlet")
+        fuel = port.substr(0, port.find('\n'));
+    }
+    result.fuel_names.push_back(fuel);
+  }
+  std::error_code ignored;
+  fs::remove(path, ignored);
+  fs::remove(path.string() + ".out", ignored);
+  return result;
 }
 
 }  // namespace
@@ -129,6 +244,86 @@ TEST(FiredHeaterResize, FoundFuelStreamTakesFlowAndConditions) {
               density * 1e-4);
 }
 
+// The block path takes an inlet or exit only with a flow (inlets and exits
+// listed together): when none has one the item fails with the end named,
+// not with "no message".
+TEST(FiredHeaterResize, BlockPathNamesTheEndWithoutAFlow) {
+  const struct {
+    const char* label;
+    const char* stream;
+    const char* error;
+  } cases[] = {
+      {"exit without a flow", "HOT-CRUDE",
+       "No process exit stream: none of the simulator block's \"Exit stream\" streams (other "
+       "than combustion products) gives a positive \"TOTAL MASS FLOW\"."},
+      {"inlet without a flow", "CRUDE",
+       "No process inlet stream: none of the simulator block's \"Inlet stream\" streams (other "
+       "than fuel and air) gives a positive \"TOTAL MASS FLOW\"."},
+  };
+  for (const auto& one : cases) {
+    SCOPED_TRACE(one.label);
+    nlohmann::json document = nlohmann::json::parse(GasHeaterThroughItsBlock());
+    document["streams"]["PROCESS"][one.stream]["slots"].erase("TOTAL MASS FLOW");
+    const solids_test::ScratchFile file(document.dump(2));
+    solids_test::SizedDocument sized(file.Path());
+    const dimensor_app::ItemReport* item = sized.Item("H101COMP");
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->problem, std::string("Size failed: ") + one.error);
+    EXPECT_TRUE(solids_test::Contains(item->errors, one.error));
+    EXPECT_FALSE(sized.Has("H101COMP", "H-101", "CpDuty"));
+  }
+}
+
+// A fuel stream an earlier run left on "Fuel Inlet" ("Hydrocarbon Gas", so a
+// new one keeps its duty in "DUTY") holds a stale "DUTY" (0 from the old
+// fault, or an earlier 5 MMBTU/H): it takes the fired duty 6.8E6 / 0.85 =
+// 8.0E6 BTU/H = 8.0 MMBTU/H there, as in "Rate", on every run; metric
+// 8.0E6 x 1055.05585262 / 3600 W = 2.34456856 MEGAW. Runs 2 and 3 save the
+// same bytes.
+TEST(FiredHeaterResize, FoundFuelStreamTakesTheDutyWhereANewOneWould) {
+  const struct {
+    const char* label;
+    double stale_duty;
+    bool metric;
+    double duty;
+    const char* units;
+  } cases[] = {
+      {"old fault, English", 0.0, false, 8.0, "MMBTU/H"},
+      {"earlier duty, English", 5.0, false, 8.0, "MMBTU/H"},
+      {"old fault, metric", 0.0, true, 2.34456856, "MEGAW"},
+  };
+  for (const auto& one : cases) {
+    SCOPED_TRACE(one.label);
+    nlohmann::json document = nlohmann::json::parse(Fixture());
+    auto& record = document["databases"]["H101COMP"]["H-101"]["slots"];
+    record["__STREAMS__IN"] = {"_in__1", "_in__2"};
+    record["_in__2"] = "H-101\nKVP ADDED UTILITY\nFuel Inlet";
+    document["streams"]["KVP ADDED UTILITY"]["H-101"]["slots"] = {
+        {"Stream Type", "Utility"},
+        {"PRIMARY FLUID COMPONENT", "Hydrocarbon Gas"},
+        {"MOLECULAR WEIGHT", 30},
+        {"DUTY", {{"value", one.stale_duty}, {"units", "MMBTU/H"}}}};
+    if (one.metric) document["project"]["unit_set"] = "metric";
+    const solids_test::ScratchFile file(document.dump(2));
+    solids_test::SizedDocument sized(file.Path());
+    std::string second;
+    for (int run = 1; run <= 3; ++run) {
+      SCOPED_TRACE(run);
+      if (run > 1) sized.SizeAgain();
+      EXPECT_EQ(sized.Status(), 0);
+      for (const char* slot : {"DUTY", "Rate"}) {
+        const CkvSlot stored = FuelSlot(sized.Session(), "H-101", slot);
+        EXPECT_STREQ(stored.Units(), one.units) << slot;
+        EXPECT_NEAR(stored.Number(), one.duty, 1e-8) << slot;
+      }
+      if (run == 2) second = solids_test::ReadText(sized.SavedPath());
+      if (run == 3) {
+        EXPECT_EQ(solids_test::ReadText(sized.SavedPath()), second);
+      }
+    }
+  }
+}
+
 // A new fuel of a fluid without property data ("Hydrocarbon Gas" here) is an
 // ideal gas of the molecular weight 30 it is written with (0.377876 PCF at
 // 650 DEG F and 150 PSIA, above); without a pressure no density is known and
@@ -164,93 +359,44 @@ TEST(FiredHeaterResize, NewFuelDensityIsIdealGasOrNone) {
   }
 }
 
-namespace {
-
-// Streams besides a heater's own, per heater.
-constexpr int kOtherStreamsPerHeater = 10;
-
-// A document of `copies` heaters like fur_heater.json, each with its own
-// streams and block, all of them fuelled by new streams.
-std::string HeaterPlant(int copies) {
-  using nlohmann::json;
-  const json one = json::parse(Fixture());
-  json plant = one;
-  plant["databases"].erase("H101COMP");
-  plant["streams"]["PROCESS"] = json::object();
-  plant["blocks"] = json::object();
-  plant["items"] = json::object();
-  plant["databases"]["SIZE"] = json::object();
-  for (int i = 0; i < copies; ++i) {
-    const std::string n = std::to_string(i);
-    json db = one["databases"]["H101COMP"];
-    db["equipment information"]["slots"]["component name"] = "H-" + n;
-    json record = db["H-101"];
-    db.erase("H-101");
-    record["slots"]["object name"] = "H-" + n;
-    record["slots"]["Type"] = "B" + n;
-    record["slots"]["_in__1"] = "CRUDE" + n + "\nPROCESS\nINLET";
-    record["slots"]["_ex__1"] = "HOT-CRUDE" + n + "\nPROCESS\nOUTLET";
-    db["H-" + n] = record;
-    plant["databases"]["H" + n + "COMP"] = db;
-    plant["databases"]["SIZE"]["H-" + n] = json::object();
-    plant["streams"]["PROCESS"]["CRUDE" + n] = one["streams"]["PROCESS"]["CRUDE"];
-    plant["streams"]["PROCESS"]["CRUDE" + n]["line_name"] = "L-1-" + n;
-    plant["streams"]["PROCESS"]["HOT-CRUDE" + n] = one["streams"]["PROCESS"]["HOT-CRUDE"];
-    plant["streams"]["PROCESS"]["HOT-CRUDE" + n]["line_name"] = "L-2-" + n;
-    // Streams of the rest of the plant, as a plant of many items has them.
-    for (int k = 0; k < kOtherStreamsPerHeater; ++k) {
-      plant["streams"]["PROCESS"]["S" + n + "-" + std::to_string(k)] = {
-          {"line_name", "L-" + n + "-" + std::to_string(k)}, {"slots", json::object()}};
-    }
-    plant["blocks"]["B" + n] = one["blocks"]["B1"];
-    plant["items"]["H-" + n] = one["items"]["H-101"];
-  }
-  return plant.dump();
-}
-
-// Processor seconds the command takes on a plant of `copies` heaters, best
-// of five.
-double SecondsToSize(int copies) {
-  namespace fs = std::filesystem;
-  const fs::path path = fs::temp_directory_path() /
-                        ("dimensor-fur-scale-" + std::to_string(copies) + "-" +
-                         std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                         ".json");
-  {
-    std::ofstream out(path);
-    out << HeaterPlant(copies);
-  }
-  double best = 1e9;
-  for (int attempt = 0; attempt < 5; ++attempt) {
-    dimensor_app::Options options;
-    options.document = path.string();
-    options.output = path.string() + ".out";
-    dimensor_app::RunReport run;
-    std::ostringstream err;
-    // Processor time of this process: other work on a busy machine does
-    // not count.
-    const std::clock_t start = std::clock();
-    const int status = dimensor_app::SizeDocument(options, run, err);
-    const double took = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
-    EXPECT_EQ(status, 0) << err.str();
-    EXPECT_EQ(run.Sized(), copies);
-    best = std::min(best, took);
-  }
-  std::error_code ignored;
-  fs::remove(path, ignored);
-  fs::remove(path.string() + ".out", ignored);
-  return best;
-}
-
-}  // namespace
-
-// Each heater makes a new fuel stream; naming it must not walk every stream
-// of the plant. Linear growth takes eight times the heaters about eight times
-// as long (7 to 8 measured); a walk over every stream for each new name took
-// 16 times and more with a third of these streams. The bound leaves room for
-// a busy machine.
+// Each heater makes a new fuel stream of the utility "FUEL GAS" (a stream of
+// that name exists): the N heaters get FUEL GAS-1 ... FUEL GAS-N, none
+// twice. Naming one must not walk every stream of the plant: linear
+// growth takes eight times the heaters about eight times the allocations
+// (loading, sizing and saving each heater's streams); a walk over every
+// stream for each new name grows with the square, 64 times.
 TEST(FiredHeaterScale, NewFuelNamesGrowLinearly) {
-  const double small = SecondsToSize(100);
-  const double large = SecondsToSize(800);
-  EXPECT_LT(large, 16.0 * small) << "100 heaters: " << small << " s, 800: " << large << " s";
+  const PlantRun small = SizePlant(100);
+  const PlantRun large = SizePlant(800);
+  for (const PlantRun* run : {&small, &large}) {
+    // The heaters are sized in the command's order, so each has one of the
+    // names and every name is given once.
+    std::set<std::string> expected;
+    for (std::size_t k = 1; k <= run->fuel_names.size(); ++k) {
+      expected.insert(std::string(kFuelUtility) + "-" + std::to_string(k));
+    }
+    const std::set<std::string> given(run->fuel_names.begin(), run->fuel_names.end());
+    EXPECT_EQ(given.size(), run->fuel_names.size());
+    EXPECT_EQ(given, expected);
+  }
+  EXPECT_GT(small.allocations, 0);
+  EXPECT_LT(large.allocations, 10 * small.allocations)
+      << "100 heaters: " << small.allocations << ", 800: " << large.allocations;
 }
+
+// Counted allocations: every allocation of this program goes through here,
+// in each of its plain forms, so that each block is freed as it was made.
+void* operator new(std::size_t size) { return CountedOrThrow(size); }
+void* operator new[](std::size_t size) { return CountedOrThrow(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  return CountedAllocation(size);
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+  return CountedAllocation(size);
+}
+void operator delete(void* block) noexcept { std::free(block); }
+void operator delete[](void* block) noexcept { std::free(block); }
+void operator delete(void* block, std::size_t) noexcept { std::free(block); }
+void operator delete[](void* block, std::size_t) noexcept { std::free(block); }
+void operator delete(void* block, const std::nothrow_t&) noexcept { std::free(block); }
+void operator delete[](void* block, const std::nothrow_t&) noexcept { std::free(block); }

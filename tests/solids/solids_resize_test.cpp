@@ -3,6 +3,7 @@
 // ratio per unit, padded category codes, and main results of 0 or less.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -16,32 +17,34 @@ namespace {
 // A one-item document written to a scratch file (removed with the object),
 // with a screen capacity table for "Sand and Gravel" when `capacity` is
 // positive (TPH per SF at the default 1 INCH opening, key "1.").
-class ItemFile {
+class ItemFile : public ScratchFile {
  public:
-  explicit ItemFile(const OneItem& item, double capacity = 0.0, const char* tag = "") {
+  explicit ItemFile(const OneItem& item, double capacity = 0.0, const char* tag = "",
+                    bool metric = false)
+      : ScratchFile(Document(item, capacity, metric), tag) {}
+
+ private:
+  static std::string Document(const OneItem& item, double capacity, bool metric) {
     json document = json::parse(OneItemDocument(item));
+    if (metric) document["project"]["unit_set"] = "metric";
     if (capacity > 0.0) {
       document["system_databases"]["C:\\KVP\\SYSTEM\\zedivi"]["Sand and Gravel"] = {
           {"slots", {{"1.", capacity}}}};
     }
-    path_ = (std::filesystem::temp_directory_path() /
-             ("dimensor-solids-item-" +
-              std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name() + tag + ".json"))
-                .string();
-    std::ofstream(path_) << document.dump();
+    return document.dump();
   }
-  ~ItemFile() {
-    std::error_code ignored;
-    std::filesystem::remove(path_, ignored);
-  }
-  const std::string& Path() const { return path_; }
-
- private:
-  std::string path_;
 };
 
 json Solids(double lb_per_hour) { return {{"SOLID MASS FLOW", Quantity(lb_per_hour, "LB/H")}}; }
+
+// A filter's feed: 6240 LB/H of water at 62.4 PCF = 100 CFH, with `solids`
+// LB/H of solids (none when NaN).
+json FilterFeed(double solids = std::nan("")) {
+  json feed = {{"LIQUID MASS FLOW", Quantity(6240, "LB/H")},
+               {"LIQUID MASS DENSITY", Quantity(62.4, "PCF")}};
+  if (!std::isnan(solids)) feed["SOLID MASS FLOW"] = Quantity(solids, "LB/H");
+  return feed;
+}
 
 }  // namespace
 
@@ -187,7 +190,10 @@ TEST(PaddedCategoryCodes, SizeAsTheTrimmedCode) {
 //   cone crusher, exits of -2000 LB/H of solids: Bond's law gives
 //     1.46 x (-1 / 60) x 13.81 x (1 / 0.5^0.5 - 1 / 2^0.5) = -0.237619 HP;
 //   Oslo crystallizer, exits of -12345.6 LB/H of crystals;
-//   air dryer without a gas exit: 0 CFH.
+//   air dryer without a gas exit: 0 CFH;
+//   rotary drum and disk filters with no solids, or -3000 LB/H: no solids
+//     volume, so an area of 0 / 0.033 x 0.0833 = 0 SF, which the block's
+//     filter area (none, 0) keeps unbounded.
 TEST(MainResults, ZeroOrLessIsNotSized) {
   const struct {
     const char* category;
@@ -196,6 +202,7 @@ TEST(MainResults, ZeroOrLessIsNotSized) {
     json exit;
     const char* slot;
     const char* message;
+    json inlet = json::object();
   } cases[] = {
       {"EM", "ROD MILL", json::object(), Solids(240000), "CpDriverPower",
        "Result \"CpDriverPower\" was worked out as 0 HP, not a positive number. The item is "
@@ -210,12 +217,21 @@ TEST(MainResults, ZeroOrLessIsNotSized) {
       {"EAD", "ROTARY", json::object(), Solids(1000), "CpGasFlowrate",
        "Result \"CpGasFlowrate\" was worked out as 0 CFH, not a positive number. The item is not "
        "sized."},
+      {"EF", "ROTY DRUM", json::object(), json::object(), "CpSurfaceArea",
+       "Result \"CpSurfaceArea\" was worked out as 0 SF, not a positive number. The item is not "
+       "sized.",
+       FilterFeed()},
+      {"DF", "ROTY DISK", json::object(), json::object(), "CpSurfaceArea",
+       "Result \"CpSurfaceArea\" was worked out as 0 SF, not a positive number. The item is not "
+       "sized.",
+       FilterFeed(-3000)},
   };
   for (const auto& one : cases) {
-    SCOPED_TRACE(one.category);
+    SCOPED_TRACE(std::string(one.category) + " " + one.item_code);
     OneItem item{one.category, one.item_code};
     item.own = one.own;
     item.exit = one.exit;
+    item.inlet = one.inlet;
     ItemFile file(item, 0.0, one.category);
     SizedDocument doc(file.Path());
     EXPECT_EQ(doc.Status(), 1);
@@ -239,4 +255,60 @@ TEST(MainResults, ZeroOrLessIsNotSized) {
                        "Result \"CpDryerCapacity\" could not be worked out from the inputs; the "
                        "minimum of 8 CF is taken."))
       << Joined(report->notes);
+}
+
+// A fixed minimum taken where the inputs gave nothing (no solids, no
+// evaporation) is noted, and the item is sized with it; each figure is the
+// minimum of its rule: spray dryer 700 LB/H; tray dryer 40 SF (sqrt(0 /
+// 0.167)^2 = 0); pan 12 SF; double drum 25 SF and single drum 10 SF (0 /
+// 0.0208 = 0); direct rotary dryer 100 SF (no capacity, no diameter); leaf
+// filter 50 SF, sewage 100 SF, sparkler 8 SF (0 / 0.033 x 0.0833 = 0);
+// plate and frame 10 CF (0 LB/H x 0.25). Metric: 50 SF x 0.09290304 =
+// 4.645152 M2.
+TEST(MainResults, MinimumTakenFromNoInputIsNoted) {
+  const struct {
+    const char* category;
+    const char* item_code;
+    const char* slot;
+    double minimum;
+    const char* units;  // of the note and of `minimum`
+    bool metric = false;
+    const char* metric_units = nullptr;
+    double metric_value = 0.0;
+  } cases[] = {
+      {"ED", "SPRAY", "CpEvaporationRate", 700, "LB/H"},
+      {"ED", "TRAY", "CpTrayArea", 40, "SF"},
+      {"ED", "PAN", "CpSurfaceArea", 12, "SF"},
+      {"EDD", "DOUBLE ATM", "CpTrayArea", 25, "SF"},
+      {"EDD", "SINGLE ATM", "CpTrayArea", 10, "SF"},
+      {"ERD", "DIRECT", "CpSurfaceArea", 100, "SF"},
+      {"EF", "LEAF DRY", "CpSurfaceArea", 50, "SF"},
+      {"EF", "LEAF DRY", "CpSurfaceArea", 50, "SF", true, "M2", 4.645152},
+      {"EF", "SEWAGE", "CpSurfaceArea", 100, "SF"},
+      {"EF", "SPARKLER", "CpSurfaceArea", 8, "SF"},
+      {"EF", "PLATE FRAM", "CpFrameCapacity", 10, "CF"},
+  };
+  for (const auto& one : cases) {
+    SCOPED_TRACE(std::string(one.category) + " " + one.item_code + (one.metric ? " metric" : ""));
+    OneItem item{one.category, one.item_code};
+    if (std::string(one.category) == "EF") item.inlet = FilterFeed();
+    ItemFile file(item, 0.0, one.category, one.metric);
+    SizedDocument doc(file.Path());
+    EXPECT_EQ(doc.Status(), 0);
+    const auto* report = doc.Item("XCOMP");
+    ASSERT_NE(report, nullptr);
+    EXPECT_TRUE(report->ok) << report->problem;
+    char note[256] = {};
+    std::snprintf(note, sizeof note,
+                  "Result \"%s\" could not be worked out from the inputs; the minimum of %g %s is "
+                  "taken.",
+                  one.slot, one.minimum, one.units);
+    EXPECT_TRUE(Contains(report->notes, note)) << Joined(report->notes);
+    EXPECT_NEAR(doc.Number("XCOMP", "X-1", one.slot, one.units), one.minimum, 1e-9);
+    if (one.metric) {
+      const CkvSlot stored = doc.Slot("XCOMP", "X-1", one.slot);
+      EXPECT_STREQ(stored.Units(), one.metric_units);
+      EXPECT_NEAR(stored.Number(), one.metric_value, 1e-9);
+    }
+  }
 }

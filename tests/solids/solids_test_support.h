@@ -132,6 +132,30 @@ inline std::string Joined(const std::vector<std::string>& lines) {
   return text;
 }
 
+// A document written to a scratch file of the running test (`tag` tells
+// several apart), removed with the object.
+class ScratchFile {
+ public:
+  explicit ScratchFile(const std::string& text, const std::string& tag = "") {
+    const auto* test = ::testing::UnitTest::GetInstance();
+    path_ = (std::filesystem::temp_directory_path() /
+             ("dimensor-solids-item-" + std::to_string(test->random_seed()) + "-" +
+              test->current_test_info()->name() + tag + ".json"))
+                .string();
+    std::ofstream(path_) << text;
+  }
+  ~ScratchFile() {
+    std::error_code ignored;
+    std::filesystem::remove(path_, ignored);
+  }
+  ScratchFile(const ScratchFile&) = delete;
+  ScratchFile& operator=(const ScratchFile&) = delete;
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
 // A document sized through the command, saved to a scratch file and loaded
 // back as the current host.
 class SizedDocument {

@@ -600,19 +600,101 @@ TEST_F(TowerCommandTest, ShortcutColumnIsSizedFromItsStreams) {
   }
 }
 
-TEST_F(TowerCommandTest, ShortcutErrorsStopTheSizingAndKeepPortsAndInputs) {
+// The SimSci shortcut of the fixture: its stages from the R/R-minimum table
+// row of 2.0 (the default criterion), less a condenser listed under it.
+std::string SimsciShortcut(const char* row_label) {
+  std::string text = Replace(ReadFixture("shortcut.json"), "\"simulator\": 1", "\"simulator\": 5");
+  text = Replace(text, "\"ITEM MODEL\": \"VUMPA\"",
+                 R"("ITEM MODEL": "SHORTCUT", "MINIMUM REFLUX RATIO": 1.1,
+      "TRAY R/R-MIN": "C1 RR", "TRAY CONDENSER DUTY": "C1 CD")");
+  return Replace(text, "\"PROC\": {}",
+                 std::string(R"("PROC": { "C1 RR": { "slots": { ")") + row_label +
+                     R"(": "2.0" } }, "C1 CD": { "slots": { ")" + row_label +
+                     R"(": "-5000000" } } })");
+}
+
+// Stage counts after the condenser's and the reboiler's are taken off: 2 -
+// 2 = 0, 1.5 - 2 = -0.5, -4 - 2 = -6, and a SimSci table row "-7" less the
+// condenser's stage: no stage left, so no column.
+// A stream state no fluid can have is reported and not used, as if the
+// stream did not give it: the column is the one of the document without
+// that value. With every stream at -1000 DEG F and -50 PSIA no temperature
+// is left, so no column.
+TEST_F(TowerCommandTest, ShortcutStreamStatesNoFluidCanHaveAreNotUsed) {
+  const std::string shortcut = ReadFixture("shortcut.json");
+  const std::string dist_pressure = R"("PRESSURE": { "value": 55, "units": "PSIA" },)";
+  const std::string dist_temperature = R"("TEMPERATURE": { "value": 110, "units": "DEG F" },)";
   struct Case {
-    const char* removed;
+    const char* name;
+    std::string impossible;
+    std::string without;
+    const char* warning;
+  };
+  const Case cases[] = {
+      {"-5 PSIA", Replace(shortcut, dist_pressure, R"("PRESSURE": { "value": -5, "units": "PSIA" },)"),
+       Replace(shortcut, dist_pressure, ""),
+       "  warning: Stream \"DIST\": \"PRESSURE\" of -5 PSI is not above zero absolute pressure "
+       "and is not used.\n"},
+      {"-20 PSIG", Replace(shortcut, dist_pressure, R"("PRESSURE": { "value": -20, "units": "PSIG" },)"),
+       Replace(shortcut, dist_pressure, ""),
+       "is not above zero absolute pressure and is not used.\n"},
+      {"-500 DEG F",
+       Replace(shortcut, dist_temperature, R"("TEMPERATURE": { "value": -500, "units": "DEG F" },)"),
+       Replace(shortcut, dist_temperature, ""),
+       "  warning: Stream \"DIST\": \"TEMPERATURE\" of -500 DEG F is below absolute zero and is "
+       "not used.\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = Write(c.impossible, "impossible.json");
+    const CommandRun run = Run({"size", path});
+    ASSERT_EQ(run.status, 0) << run.out;
+    EXPECT_NE(run.out.find(c.warning), std::string::npos) << run.out;
+    const std::string without = Write(c.without, "without.json");
+    ASSERT_EQ(Run({"size", without}).status, 0);
+    Saved saved(path);
+    Saved plain(without);
+    for (const char* slot : {"CpVesselDiameter", "CpNumberTrays", "CpTangentTangentHeight",
+                             "CpOperatingTemperature", "CpDesignGaugePressure"}) {
+      SCOPED_TRACE(slot);
+      ASSERT_TRUE(saved.Slot(slot).IsValid());
+      EXPECT_EQ(saved.Slot(slot).Number(), plain.Slot(slot).Number());
+    }
+  }
+  std::string frozen = shortcut;
+  for (const char* value : {"220", "110", "300"})
+    frozen = Replace(frozen, std::string("\"value\": ") + value + ", \"units\": \"DEG F\"",
+                     "\"value\": -1000, \"units\": \"DEG F\"");
+  for (const char* value : {"60", "55", "62"})
+    frozen = Replace(frozen, std::string("\"value\": ") + value + ", \"units\": \"PSIA\"",
+                     "\"value\": -50, \"units\": \"PSIA\"");
+  const std::string path = Write(frozen);
+  const CommandRun run = Run({"size", path});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.out.find("  error: Stage temperatures cannot be estimated.\n"), std::string::npos)
+      << run.out;
+}
+
+TEST_F(TowerCommandTest, ShortcutErrorsStopTheSizingAndKeepPortsAndInputs) {
+  const std::string shortcut = ReadFixture("shortcut.json");
+  const char* no_stages = "Information related to operating stages not present.";
+  struct Case {
+    std::string text;
     const char* error;
   };
   const Case cases[] = {
-      {"\"Number of stages\": 16.6,", "Information related to operating stages not present."},
-      {"\"Inlet stream\": \"FEED1\",", "Inlet stream information is not present."},
-      {"\"REFLUX RATIO\": 2.2,", "Stage vapor flow cannot be estimated."},
+      {Replace(shortcut, "\"Number of stages\": 16.6,", ""), no_stages},
+      {Replace(shortcut, "\"Number of stages\": 16.6,", "\"Number of stages\": 2,"), no_stages},
+      {Replace(shortcut, "\"Number of stages\": 16.6,", "\"Number of stages\": 1.5,"), no_stages},
+      {Replace(shortcut, "\"Number of stages\": 16.6,", "\"Number of stages\": -4,"), no_stages},
+      {SimsciShortcut("-7"), no_stages},
+      {Replace(shortcut, "\"Inlet stream\": \"FEED1\",", ""),
+       "Inlet stream information is not present."},
+      {Replace(shortcut, "\"REFLUX RATIO\": 2.2,", ""), "Stage vapor flow cannot be estimated."},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.error);
-    std::string text = Replace(ReadFixture("shortcut.json"), c.removed, "");
+    SCOPED_TRACE(c.text.substr(c.text.find("\"ITEM MODEL\""), 200));
+    std::string text = c.text;
     text = Replace(text, "\"object name\": \"T-101\",",
                    "\"object name\": \"T-101\", \"CpVesselDiameter\": { \"value\": 7, "
                    "\"units\": \"FEET\" },");

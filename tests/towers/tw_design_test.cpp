@@ -32,11 +32,14 @@ TEST_F(TowerDesign, FluidEstimatesAndEfficiencyCaps) {
   };
   // E = 0.492 (mu a)^-0.245 below the cap of the volatility class.
   const Case cases[] = {
-      {0.2, 2.0, "High", 0.492 * std::pow(0.4, -0.245)},   // about 0.61
+      // 0.4^-0.245 = e^(0.245 x 0.91629) = 1.25169, x 0.492 = 0.61583.
+      {0.2, 2.0, "High", 0.61583},
       {0.01, 1.2, "Very low", 0.6},                         // 0.492 x 0.012^-0.245 capped
       {0.01, 1.5, "Low", 0.75},
       {0.01, 1.6, "High", 0.9},
-      {0.2, 0.0, "Low", 0.492 * std::pow(0.3, -0.245)},    // volatility 0 becomes 1.5
+      // Volatility 0 becomes 1.5: 0.3^-0.245 = e^(0.245 x 1.20397) = 1.34309,
+      // x 0.492 = 0.66080.
+      {0.2, 0.0, "Low", 0.66080},
       {0.2, -1.0, "Very low", 0.0},  // a negative volatility gives no efficiency, not NaN
   };
   for (const Case& c : cases) {
@@ -47,15 +50,16 @@ TEST_F(TowerDesign, FluidEstimatesAndEfficiencyCaps) {
     tw().surface_tension = 0.5;
     tower_->tw_fluid();
     EXPECT_STREQ(tw().volatility_class, c.volatility_class);
-    EXPECT_NEAR(tw().tray_efficiency, c.efficiency, 1e-9);
+    EXPECT_NEAR(tw().tray_efficiency, c.efficiency, 5e-6);
     EXPECT_EQ(tw().surface_tension, 25.0);
     EXPECT_EQ(tw().liq_density, 62.4);
     EXPECT_EQ(tw().vap_viscosity, 0.022);
   }
-  // Water's density gives about 0.324 cP: 62.4 PCF = 0.99955 g/cc.
+  // Water's density gives about 0.324 cP: 62.4 PCF = 0.999552 g/cc, whose
+  // root 0.999776 times 0.324 is 0.323927.
   tw() = QM_TW_INFO{};
   tower_->tw_fluid();
-  EXPECT_NEAR(tw().liq_viscosity, 0.324 * std::sqrt(0.999552), 1e-6);
+  EXPECT_NEAR(tw().liq_viscosity, 0.323927, 1e-6);
 }
 
 TEST_F(TowerDesign, ActualTraysFromStagesAndEfficiency) {
@@ -106,7 +110,7 @@ TEST_F(TowerDesign, SieveWholeTowerDesign) {
   EXPECT_NEAR(tw().downcomer_area, 0.69, 5e-3);
   EXPECT_NEAR(tw().total_area, 14.54, 5e-3);
   EXPECT_NEAR(tw().tower_diameter, 4.30, 5e-3);
-  EXPECT_NEAR(tw().liq_vol_flow, 50000.0 / 45.0, 1e-9);  // back in CFH
+  EXPECT_NEAR(tw().liq_vol_flow, 1111.111, 1e-3);  // 50 000 / 45, back in CFH
 
   // A small stage: the trace shows the unclamped diameter, the result 1.5.
   EXPECT_EQ(tower_->twst1_calc_stage_diameter(100, 80, 45, 0.3), 1.5);
@@ -124,7 +128,7 @@ TEST_F(TowerDesign, FixtureColumnSieveDesign) {
   ASSERT_EQ(tower_->Size(), 1);
   EXPECT_NEAR(tw().liq_viscosity, 0.2658, 5e-5);
   EXPECT_NEAR(tw().tray_efficiency, 0.6163, 5e-5);
-  EXPECT_NEAR(tw().liq_vol_flow, 79366.4 / 42.0, 0.01);
+  EXPECT_NEAR(tw().liq_vol_flow, 1889.68, 0.01);  // 79 366.4 / 42
   EXPECT_NEAR(tw().clear_liquid_height, 1.181, 5e-4);
   EXPECT_NEAR(tw().capacity_parameter, 0.3169, 5e-4);
   EXPECT_NEAR(tw().flood_velocity, 3.615, 5e-4);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -77,10 +78,11 @@ TEST_F(TowerFaultsTest, ColumnWithoutStageCountIsNotSized) {
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.out.find("  error: Column stages could not be obtained.\n"), std::string::npos)
         << run.out;
+    // A sizing that stopped writes no geometry: no zero a next run would
+    // read back as given.
     Saved saved(path);
-    EXPECT_EQ(saved.Slot("CpNumberTrays").Number(), 0);
-    EXPECT_EQ(saved.Number("CpTangentTangentHeight", "FEET"), 0);
-    EXPECT_EQ(saved.Number("CpVesselDiameter", "FEET"), 0);
+    for (const char* slot : {"CpNumberTrays", "CpTangentTangentHeight", "CpVesselDiameter"})
+      EXPECT_FALSE(saved.Slot(slot).IsValid()) << slot;
   }
 }
 
@@ -138,7 +140,7 @@ TEST_F(TowerFaultsTest, OverflowingDiametersAreErrors) {
     EXPECT_NE(run.out.find(std::string("  error: ") + c.error + "\n"), std::string::npos)
         << run.out;
     Saved saved(path);
-    EXPECT_EQ(saved.Number("CpVesselDiameter", "FEET"), 0);
+    EXPECT_FALSE(saved.Slot("CpVesselDiameter").IsValid());
     EXPECT_FALSE(saved.Slot("CpDesignTemperature").IsValid());
   }
 }
@@ -266,8 +268,301 @@ TEST_F(TowerFaultsTest, FailedSizingWritesNoZeroOverStoredGeometry) {
     EXPECT_EQ(saved.Slot(s.slot).Number(), s.value);
     EXPECT_STREQ(saved.Slot(s.slot).Units(), s.units);
   }
-  // Nothing was stored for the tray count: the 0 may be written.
-  EXPECT_EQ(saved.Slot("CpNumberTrays").Number(), 0);
+  // Nothing was stored for the tray count, and nothing is written there.
+  EXPECT_FALSE(saved.Slot("CpNumberTrays").IsValid());
+}
+
+// The slots of the item's component record in a saved document, as JSON
+// text: what one run wrote, for comparing runs and documents.
+std::string ItemSlots(const std::string& path) {
+  const std::string bytes = FileBytes(path);
+  const std::size_t at = bytes.find("\"object name\": \"T-101\"");
+  return at == std::string::npos ? std::string() : bytes.substr(at, bytes.find('}', at) - at);
+}
+
+// Three runs of one document: the results of run 2 equal those of run 1,
+// and run 3 writes the same bytes as run 2.
+void ExpectSettles(const std::string& path,
+                   const std::function<CommandRun(const std::string&)>& run) {
+  std::vector<std::string> bytes;
+  std::vector<std::string> slots;
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i + 1);
+    const CommandRun result = run(path);
+    ASSERT_EQ(result.status, 0) << result.out;
+    bytes.push_back(FileBytes(path));
+    slots.push_back(ItemSlots(path));
+  }
+  EXPECT_EQ(slots[0], slots[1]);
+  EXPECT_EQ(bytes[1], bytes[2]);
+}
+
+// A double-diameter column of one trayed and one packed simulator section,
+// English and metric, each way up, sized three times: the second run reads
+// back the packed section's diameter and heights into the packed record, so
+// the trays keep their section. Efficiency 0.8.
+// Trays on top: stages 2-9, 8 / 0.8 = 10 trays, 9 x 18 in + 4 ft = 17.5 ft;
+// packing below: 22 ft of packing + 6 ft sump = 28 ft, 6.0 ft.
+// Packing on top: 10 ft + 4 ft = 14 ft at 4.5 ft; trays below: stages
+// 10-20, 11 / 0.8 = 13.75, 14 trays, 13 x 24 in + 6 ft = 32 ft at 6.0 ft.
+// The packed height is written with its units (22 ft = 6705.6 MM).
+TEST_F(TowerFaultsTest, MixedDoubleDiameterColumnSettlesEachWayUp) {
+  struct Case {
+    bool packing_on_top;
+    const char* unit_set;
+    const char* trayed_section;
+    const char* packed_section;
+    double trays, trayed_height, trayed_diameter, packed_height, packing, packed_diameter;
+    const char* length_units;
+  };
+  const Case cases[] = {
+      {false, "english", "Top", "Bottom", 10, 17.5, 4.5, 28, 22, 6.0, "FEET"},
+      {false, "metric", "Top", "Bottom", 10, 5334, 1371.6, 8534.4, 6705.6, 1828.8, "MM"},
+      {true, "english", "Bottom", "Top", 14, 32, 6.0, 14, 10, 4.5, "FEET"},
+      {true, "metric", "Bottom", "Top", 14, 9753.6, 1828.8, 4267.2, 3048, 1371.6, "MM"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.unit_set) + (c.packing_on_top ? ", packing on top" : ""));
+    const std::string path =
+        Write(Replace(MixedSections(c.packing_on_top), "\"unit_set\": \"english\"",
+                      std::string("\"unit_set\": \"") + c.unit_set + "\""));
+    ExpectSettles(path, [&](const std::string& p) { return Run({"size", p}); });
+    Saved saved(path);
+    const std::string trayed = c.trayed_section;
+    const std::string packed = c.packed_section;
+    auto slot = [&](const std::string& name) { return saved.Slot(name.c_str()); };
+    EXPECT_EQ(slot("CpNumberTrays" + trayed + "Section").Number(), c.trays);
+    EXPECT_NEAR(slot("CpTangentTangentHeight" + trayed + "Section").Number(), c.trayed_height,
+                1e-6);
+    EXPECT_NEAR(slot("CpDiameter" + trayed + "Section").Number(), c.trayed_diameter, 1e-6);
+    EXPECT_NEAR(slot("CpTangentTangentHeight" + packed + "Section").Number(), c.packed_height,
+                1e-6);
+    EXPECT_NEAR(slot("CpDiameter" + packed + "Section").Number(), c.packed_diameter, 1e-6);
+    EXPECT_NEAR(slot("CpPackingHeight" + packed + "Section").Number(), c.packing, 1e-6);
+    EXPECT_STREQ(slot("CpPackingHeight" + packed + "Section").Units(), c.length_units);
+    EXPECT_FALSE(slot("CpNumberTrays" + packed + "Section").IsValid());
+  }
+}
+
+// A packed tower that failed (no "dP" curves) writes no bed count and no
+// zero geometry; once the curves are back the next run designs it afresh:
+// 12 stages x 2.25 ft (1.5PPR) = 27 ft of packing in 20 ft beds, 2 beds
+// (a bed count of 1 read back would have kept one 27 ft bed).
+TEST_F(TowerFaultsTest, FailedPackedTowerLeavesNothingForTheNextRun) {
+  const std::string fixed = ReadFixture("packed.json");
+  const std::string path = Write(
+      Replace(fixed, "\"Pressure Drop for Random Packings\"", "\"Pressure Drop for Saddles\""));
+  ASSERT_EQ(Run({"size", path}).status, 1);
+  {
+    Saved failed(path);
+    for (const char* slot : {"CpNumberPackedSections", "CpVesselDiameter", "CpTotalPackingHeight",
+                             "CpTangentTangentHeight", "Packed Section Height"})
+      EXPECT_FALSE(failed.Slot(slot).IsValid()) << slot;
+  }
+  // The user puts the curves back into the saved document.
+  Write(Replace(FileBytes(path), "\"Pressure Drop for Saddles\"",
+                "\"Pressure Drop for Random Packings\""));
+  ASSERT_EQ(Run({"size", path}).status, 0);
+  Saved saved(path);
+  EXPECT_NEAR(saved.Number("CpTotalPackingHeight", "FEET"), 27.0, 1e-9);
+  EXPECT_EQ(saved.Slot("CpNumberPackedSections").Number(), 2);
+}
+
+// A packing height needs an HETP above 0: a packing name without a leading
+// size (nominal 0 in, HETP 1.5 x 0 = 0 ft; the 6.13 ft column is above 2 ft,
+// so its diameter does not stand in), a negative HETP on the item, and a
+// negative size (1.5 x -3 = -4.5 ft) fail naming the HETP and the packing.
+TEST_F(TowerFaultsTest, PackedColumnWithoutAnHetpAboveZeroFails) {
+  struct Case {
+    const char* component;
+    const char* error;
+  };
+  const Case cases[] = {
+      {R"("CpPackingType": "IMTP40")",
+       "The HETP of 0 FEET of packing \"IMTP40\" is not above 0, so it gives no packing height. "
+       "The packed tower is not sized."},
+      {R"("CpPackingType": "1.5PPR", "HETP": { "value": -3, "units": "FEET" })",
+       "The HETP of -3 FEET of packing \"1.5PPR\" is not above 0, so it gives no packing "
+       "height. The packed tower is not sized."},
+      {R"("CpPackingType": "-3.0PPR")",
+       "The HETP of -4.5 FEET of packing \"-3.0PPR\" is not above 0, so it gives no packing "
+       "height. The packed tower is not sized."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.component);
+    const std::string path =
+        Write(Replace(ReadFixture("packed.json"), R"("CpPackingType": "1.5PPR")", c.component));
+    const CommandRun run = Run({"size", path});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.out.find(std::string("  error: ") + c.error + "\n"), std::string::npos)
+        << run.out;
+    Saved saved(path);
+    for (const char* slot : {"CpTotalPackingHeight", "CpTangentTangentHeight",
+                             "CpNumberPackedSections"})
+      EXPECT_FALSE(saved.Slot(slot).IsValid()) << slot;
+  }
+}
+
+// The sections fixture's report with one section changed: a section
+// without "Tray Spacing" takes the tower's (the criterion "CpTraySpacing",
+// else 24 in); one without a diameter, running backwards, or with its
+// diameter in units that are no length, fails naming the section.
+// Spacing cases, efficiency 0.8: top stages 2-9, 10 trays, bottom 10-20,
+// 14 trays. Top at 24 in: 9 x 24 in + 4 ft = 22 ft; at the criterion's
+// 30 in: 9 x 30 in = 22.5 ft + 4 ft = 26.5 ft. Bottom at 24 in: 13 x 24 in
+// + 6 ft = 32 ft.
+TEST_F(TowerFaultsTest, DoubleDiameterSectionsWithoutTheirDataAreNeverSizedAsZero) {
+  const std::string sections = ReadFixture("sections.json");
+  const std::string s1_spacing = R"("Tray Spacing": { "value": 18, "units": "INCHES" },)";
+  const std::string s1_diameter = R"("TOWER DIAMETER": { "value": 4.5, "units": "FEET" },)";
+  struct Spaced {
+    const char* name;
+    std::string text;
+    double top_spacing, top_height, bottom_height;
+  };
+  const Spaced spaced[] = {
+      {"no spacing", Replace(sections, s1_spacing, ""), 24, 22, 32},
+      {"no spacing, criterion 30 in",
+       Replace(Replace(sections, s1_spacing, ""), "\"Tray Efficiency\": 0.8,",
+               R"("Tray Efficiency": 0.8, "CpTraySpacing": { "value": 30, "units": "INCHES" },)"),
+       30, 26.5, 32},
+  };
+  for (const Spaced& c : spaced) {
+    SCOPED_TRACE(c.name);
+    const std::string path = Write(c.text);
+    ASSERT_EQ(Run({"size", path}).status, 0);
+    Saved saved(path);
+    EXPECT_NEAR(saved.Number("Tray Spacing Top Section", "INCHES"), c.top_spacing, 1e-9);
+    EXPECT_EQ(saved.Slot("CpNumberTraysTopSection").Number(), 10);
+    EXPECT_NEAR(saved.Number("CpTangentTangentHeightTopSection", "FEET"), c.top_height, 1e-9);
+    EXPECT_NEAR(saved.Number("CpTangentTangentHeightBottomSection", "FEET"), c.bottom_height,
+                1e-9);
+  }
+  struct Refused {
+    const char* name;
+    std::string text;
+    std::vector<std::string> messages;
+  };
+  const std::string no_diameter =
+      "  error: Simulator section \"T103-S1\" gives no tower diameter: the double-diameter tower "
+      "is not sized.\n";
+  const Refused refused[] = {
+      {"no diameter", Replace(sections, s1_diameter, ""), {no_diameter}},
+      {"backwards",
+       Replace(sections, "\"start stage\": 2, \"end stage\": 9,",
+               "\"start stage\": 9, \"end stage\": 2,"),
+       {"  error: Simulator section \"T103-S1\" starts at stage 9, after its end stage 2: the "
+        "double-diameter tower is not sized.\n"}},
+      // A ChemCAD packed section names its diameter's units in a text.
+      {"furlongs",
+       Replace(Replace(Replace(sections, "\"simulator\": 1", "\"simulator\": 3"),
+                       R"("TRAY SIZING SECTIONS": ["T103-S1", "T103-S2"])",
+                       R"("TRAY SIZING SECTIONS": ["T103-S1"], "packing sizing sections": ["CP1"])"),
+               "\"PROC\": {",
+               R"("PROC": { "CP1": { "slots": { "TOWER DIAMETER": ["6.0"], "STAGE": ["10", "20"],
+        "TOWER DIAMETER UNIT": "FURLONGS" } },)"),
+       {"  warning: TOWER DIAMETER given in units \"FURLONGS\", which do not convert into FEET: "
+        "the value is not used.\n",
+        "  error: Simulator section \"CP1\" gives no tower diameter: the double-diameter tower "
+        "is not sized.\n"}},
+      {"kilograms",
+       Replace(sections, s1_diameter, R"("TOWER DIAMETER": { "value": 4.5, "units": "KG" },)"),
+       {"  warning: TOWER DIAMETER given in units \"KG\", which do not convert into FEET: the "
+        "value is not used.\n",
+        no_diameter}},
+  };
+  for (const Refused& c : refused) {
+    SCOPED_TRACE(c.name);
+    const std::string path = Write(c.text);
+    const CommandRun run = Run({"size", path});
+    EXPECT_EQ(run.status, 1);
+    for (const std::string& message : c.messages)
+      EXPECT_NE(run.out.find(message), std::string::npos) << run.out;
+    Saved saved(path);
+    for (const char* slot : {"CpDiameterTopSection", "CpTangentTangentHeightTopSection",
+                             "CpNumberTraysTopSection", "CpTangentTangentHeightBottomSection"})
+      EXPECT_FALSE(saved.Slot(slot).IsValid()) << slot;
+  }
+}
+
+// An item type code other than TRAYED or PACKED names a trayed column: the
+// same document with "BUBBLE CAP" writes what it writes with "TRAYED"
+// (single diameter: 4.892 ft written 5.0, 20 trays, 19 x 24 in + 4 + 6 =
+// 48 ft; double diameter: the sections fixture; the shortcut column: 25
+// trays, 4.0 ft).
+TEST_F(TowerFaultsTest, OtherItemCodesAreTrayed) {
+  struct Case {
+    const char* fixture;
+    const char* slot;
+    double value;
+  };
+  const Case cases[] = {
+      {"column.json", "CpTangentTangentHeight", 48},
+      {"sections.json", "CpTangentTangentHeightBottomSection", 32},
+      {"shortcut.json", "CpNumberTrays", 25},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fixture);
+    const std::string trayed = ReadFixture(c.fixture);
+    const std::string trayed_path = Write(trayed, "trayed.json");
+    ASSERT_EQ(Run({"size", trayed_path}).status, 0);
+    const std::string other_path = Write(
+        Replace(trayed, "\"item type code\": \"TRAYED\"", "\"item type code\": \"BUBBLE CAP\""),
+        "other.json");
+    ASSERT_EQ(Run({"size", other_path}).status, 0);
+    EXPECT_EQ(ItemSlots(other_path), ItemSlots(trayed_path));
+    Saved saved(other_path);
+    EXPECT_NEAR(saved.Slot(c.slot).Number(), c.value, 1e-9);
+    EXPECT_FALSE(saved.Slot("CpTotalPackingHeight").IsValid());
+  }
+}
+
+// A given diameter and height of 1e15 ft are on their half foot: written as
+// they are every run (a relative tolerance of 1e-9 would reach 1e6 ft and
+// step them down half a foot a run).
+TEST_F(TowerFaultsTest, HugeGivenValuesSettle) {
+  const std::string path = Write(WithComponentSlots(
+      ReadFixture("column.json"), R"("CpVesselDiameter": { "value": 1e15, "units": "FEET" }, )"
+                                  R"("CpTangentTangentHeight": { "value": 1e15, "units": "FEET" })"));
+  for (int run = 0; run < 3; ++run) {
+    SCOPED_TRACE(run + 1);
+    ASSERT_EQ(Run({"size", path}).status, 0);
+    Saved saved(path);
+    EXPECT_EQ(saved.Slot("CpVesselDiameter").Number(), 1e15);
+    EXPECT_EQ(saved.Slot("CpTangentTangentHeight").Number(), 1e15);
+  }
+}
+
+// A ZEMOR double-diameter packed column whose top section (stages 1-9) has
+// the smaller diameter: the 4.0 ft section ends in the first group, yet the
+// top is the section of the lower stages, and each section keeps its own
+// packing. Top: 3.0 ft, 10 ft of "PK-A" = 2.0PPR, 10 + 4 = 14 ft; bottom:
+// 4.0 ft, 12 ft of "PK-B" = 1.5PPR, 12 + 6 = 18 ft.
+TEST_F(TowerFaultsTest, ZemorPackingsGoToTheSectionOnTop) {
+  std::string text = ReadFixture("packed.json");
+  text = Replace(text, "\"simulator\": 1", "\"simulator\": 4");
+  text = Replace(text, "\"category code\": \"DTW\"", "\"category code\": \"DDDT\"");
+  text = Replace(text, "\"Bottoms Exit\": \"BTM\" } }",
+                 R"("Bottoms Exit": "BTM", "SIZING SECTIONS": ["Z1", "Z2"] } })");
+  text = Replace(text, "\"PROC\": {},", R"("PROC": {
+      "Z1": { "slots": { "start stage": 1, "end stage": 9, "Internal type": "PACKED",
+        "Packing type": "PK-A", "TOWER DIAMETER": { "value": 3.0, "units": "FEET" },
+        "TOWER HEIGHT": { "value": 10, "units": "FEET" } } },
+      "Z2": { "slots": { "start stage": 10, "end stage": 20, "Internal type": "PACKED",
+        "Packing type": "PK-B", "TOWER DIAMETER": { "value": 4.0, "units": "FEET" },
+        "TOWER HEIGHT": { "value": 12, "units": "FEET" } } } },
+    "map": { "Mapping TOWER Packing Type": { "slots": { "PK-A": "2.0PPR", "PK-B": "1.5PPR" } } },)");
+  const std::string path = Write(text);
+  ExpectSettles(path, [&](const std::string& p) { return Run({"size", p}); });
+  Saved saved(path);
+  EXPECT_NEAR(saved.Number("CpDiameterTopSection", "FEET"), 3.0, 1e-9);
+  EXPECT_NEAR(saved.Number("CpPackingHeightTopSection", "FEET"), 10.0, 1e-9);
+  EXPECT_NEAR(saved.Number("CpTangentTangentHeightTopSection", "FEET"), 14.0, 1e-9);
+  EXPECT_STREQ(saved.Slot("CpPackingMaterialTopSection").Text(), "2.0PPR");
+  EXPECT_NEAR(saved.Number("CpDiameterBottomSection", "FEET"), 4.0, 1e-9);
+  EXPECT_NEAR(saved.Number("CpPackingHeightBottomSection", "FEET"), 12.0, 1e-9);
+  EXPECT_NEAR(saved.Number("CpTangentTangentHeightBottomSection", "FEET"), 18.0, 1e-9);
+  EXPECT_STREQ(saved.Slot("CpPackingMaterialBottomSection").Text(), "1.5PPR");
 }
 
 // Counts beyond their stated limits are refused with their figures, exit 1:

@@ -117,6 +117,16 @@ TEST_F(MultiCommandTest, SubSectionsJoinTheirHeights) {
         {"CpDiameterBottomSection", 5.0}},
        {{"Number of Trayed Sections", 1}, {"Number of Packed Sections", 1},
         {"CpNumberTraysBottomSection", 13}}},
+      // The packed sub-section at 5.05 ft is within 0.1 ft of the trayed
+      // 5.0 ft: they join, and the trayed one takes the larger diameter,
+      // max(5.05, 5.0) = 5.05 ft, written rounded up to the half foot: 5.5 ft.
+      {"one section, packed 5.05 ft",
+       kTs1 + R"(, "PS1": { "slots": { "start stage": 10, "end stage": 18,
+          "TOWER DIAMETER": { "value": 5.05, "units": "FEET" },
+          "TOWER HEIGHT": { "value": 18, "units": "FEET" }, "Internal type": "PALL 1.5" } })",
+       R"("TRAY SIZING SECTIONS": ["TS1"], "packing sizing sections": ["PS1"])",
+       {{"CpDiameterBottomSection", 5.5}},
+       {{"Number of Trayed Sections", 1}, {"Number of Packed Sections", 1}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

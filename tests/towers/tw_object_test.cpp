@@ -347,6 +347,68 @@ TEST(TowerScreenOrder, PortsAndDesignConditionsHoldInTheScreenOrder) {
     EXPECT_FALSE(DatabaseSlot(*session, "T101COMP", "T-101", slot).IsValid()) << slot;
 }
 
+// The item's number and text slots, for comparing what two requests wrote.
+std::vector<std::string> ItemResults(standin::Session& session, std::vector<const char*> slots) {
+  std::vector<std::string> results;
+  for (const char* slot : slots) {
+    const CkvSlot value = DatabaseSlot(session, "T101COMP", "T-101", slot);
+    results.push_back(!value.IsValid()  ? std::string("-")
+                      : value.IsNumber() ? std::to_string(value.Number()) + " " + value.Units()
+                                         : std::string(value.Text()));
+  }
+  return results;
+}
+
+// The mends hold in the screen's order as in the batch order: a mixed
+// double-diameter column sized again after a batch request keeps its trays
+// on top (10 trays, 17.5 ft; 22 ft of packing below, 28 ft); a packed tower
+// that fails (no "dP" curves, or an HETP of 0 for "IMTP40") writes no
+// geometry and no bed count.
+TEST(TowerScreenOrder, MendsHoldInTheScreenOrder) {
+  const std::vector<const char*> mixed_slots = {
+      "CpNumberTraysTopSection",      "CpTangentTangentHeightTopSection",
+      "CpDiameterTopSection",         "CpDiameterBottomSection",
+      "CpPackingHeightBottomSection", "CpTangentTangentHeightBottomSection",
+      "CpNumberTraysBottomSection",   "Tray Spacing Top Section"};
+  auto session = Install(MixedSections(false));
+  {
+    auto batch = MakeTower(*session);
+    ASSERT_EQ(batch->GetLastInfo(), 1);
+    ASSERT_EQ(batch->Size(), 1);
+    batch->Commit();
+  }
+  const std::vector<std::string> first = ItemResults(*session, mixed_slots);
+  EXPECT_EQ(first[0], "10.000000 ");
+  EXPECT_EQ(first[1], "17.500000 FEET");
+  EXPECT_EQ(first[4], "22.000000 FEET");
+  EXPECT_EQ(first[5], "28.000000 FEET");
+  auto screen = MakeTower(*session);
+  CStrList names, values;
+  ASSERT_EQ(screen->GetLastInfo(), 1);
+  ASSERT_EQ(screen->ReturnValues(names, values), 1);
+  ASSERT_EQ(screen->SetValues(names, values), 1);
+  ASSERT_EQ(screen->Size(), 1);
+  screen->Commit();
+  EXPECT_EQ(ItemResults(*session, mixed_slots), first);
+
+  const std::string packed = ReadFixture("packed.json");
+  for (const std::string& text :
+       {Replace(packed, "\"Pressure Drop for Random Packings\"", "\"Pressure Drop for Saddles\""),
+        Replace(packed, "\"CpPackingType\": \"1.5PPR\"", "\"CpPackingType\": \"IMTP40\"")}) {
+    auto failed_session = Install(text);
+    auto tower = MakeTower(*failed_session);
+    CStrList screen_names, screen_values;
+    tower->GetLastInfo();
+    tower->ReturnValues(screen_names, screen_values);
+    tower->SetValues(screen_names, screen_values);
+    EXPECT_EQ(tower->Size(), 0);
+    tower->Commit();
+    EXPECT_EQ(ItemResults(*failed_session, {"CpNumberPackedSections", "CpVesselDiameter",
+                                            "CpTotalPackingHeight", "CpTangentTangentHeight"}),
+              (std::vector<std::string>{"-", "-", "-", "-"}));
+  }
+}
+
 TEST(TowerScreenOrder, NumberedWarningsOfEarlierRequestsGoAtTheFirstCommitOnly) {
   std::string text = ReadFixture("column.json");
   text = Replace(text, "\"category code\": \"DTW\"", "\"category code\": \"DDDT\"");

@@ -103,7 +103,8 @@ TEST_F(PackedDesign, DefaultsAndPackingFactor) {
   const Case cases[] = {
       {"2.0PPR", 0.0, false, 55.0, 1.9009},  // no entry: the built-in 55
       {"1.5PPR", 0.0, false, 40.0, 1.5210},
-      {"1.5PPR", 70.0, false, 70.0, 0.115 * std::pow(70.0, 0.7)},  // given: kept
+      // Given: kept; 70^0.7 = e^(0.7 x 4.24850) = 19.569, x 0.115 = 2.2504.
+      {"1.5PPR", 70.0, false, 70.0, 2.2504},
       {"1.5PPR", 0.0, true, 0.0, 0.0},       // no property database: nothing
   };
   for (const Case& c : cases) {
@@ -210,6 +211,11 @@ TEST_F(PackedDesign, StageDiametersAndTheirMinimum) {
 // kg/m2 s; V 36 000 LB/H = 4.5359 kg/s over 0.8 x 0.6581 gives 8.615 m2,
 // D = (8.615 x 4/pi)^0.5 = 3.312 m = 10.866 ft. 525 LB/H gives 0.400 m =
 // 1.31 ft, raised to 1.5; X outside 0.015 to 10 gives 0, not 1.5.
+// Away from X = 1, where the two log terms count: L 3 600 LB/H, X = 0.1,
+// ln X = -2.30259: Y = exp(-3.3861 + 1.0814 x 2.30259 - 0.1273 x 5.30190)
+// = exp(-1.57105) = 0.20783; G = (0.20783 x 256.59 / 20.047)^0.5 = 1.6310
+// kg/m2 s; A = 4.5359 / (0.8 x 1.6310) = 3.4764 m2; D = (3.4764 x
+// 4/pi)^0.5 = 2.1039 m = 6.9025 ft.
 TEST_F(PackedDesign, EmpiricalStageDiameter) {
   tower_->GetLastInfo();
   tw().liq_viscosity = 1.0;
@@ -217,7 +223,8 @@ TEST_F(PackedDesign, EmpiricalStageDiameter) {
     double liquid, vapor, expected;
   };
   const Case cases[] = {
-      {36000, 36000, 10.866}, {525, 525, 1.5}, {360, 36000, 0.0}, {432000, 36000, 0.0},
+      {36000, 36000, 10.866}, {3600, 36000, 6.9025}, {525, 525, 1.5}, {360, 36000, 0.0},
+      {432000, 36000, 0.0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.liquid);
@@ -245,10 +252,11 @@ TEST_F(PackedDesign, HetpRules) {
       {"Random", "1.0PPR", 0, 0, 1.8, 1.8},  // a small column's diameter
       {"Random", "1.0PPR", 0, 0, 1.2, 1.5},
       {"Random", "1.0PPR", 0, 0, 2.5, 1.5},
+      {"Random", "1.0PPR", 0, 0, 2.0, 2.0},  // at most 2 ft: 2.0 ft itself counts
       {"Random", "2.0PPR", 1.2, 0, 1.9, 1.9},  // given, then the diameter rule
       {"Random", "PPR", 0, 0, 5.0, 0.0},       // no nominal size
-      {"structured", "68PVC", 0, 0, 1.0, (1200.0 / 75 + 4) / 12},  // 1.667 ft
-      {"Structured", "68PVC", 0, 250, 1.0, (1200.0 / 250 + 4) / 12},
+      {"structured", "68PVC", 0, 0, 1.0, 1.666667},  // 1200 / 75 = 16 in, + 4 = 20 in
+      {"Structured", "68PVC", 0, 250, 1.0, 0.733333},  // 1200 / 250 = 4.8 in, + 4 = 8.8 in
       {"Structured", "68PVC", 0.9, 0, 1.0, 0.9},
   };
   for (const Case& c : cases) {
@@ -259,7 +267,7 @@ TEST_F(PackedDesign, HetpRules) {
     pk().HETP = c.given;
     pk().surface_area = c.surface_area;
     tower_->tw_pack_calculate_HETP(c.diameter);
-    EXPECT_NEAR(pk().HETP, c.hetp, 1e-9);
+    EXPECT_NEAR(pk().HETP, c.hetp, 1e-6);
   }
   // An empty packing name becomes "1.0PPR" before the rules.
   pk() = PACKING_INFO{};

@@ -146,6 +146,17 @@ TEST_F(Reactor, InputsReplacedAndConditionsRead) {
   EXPECT_NEAR(tw().stream_max_pressure, 120.0, 1e-9);
   EXPECT_NEAR(tw().max_stage_pressure, 120.0, 1e-9);
 
+  // A stream maximum already set stays: 350 F, not the block's inlet 300 F;
+  // the stage maximum is the larger of 350 and the exit's 450 F.
+  Open(ReactorDocument(Number("Reactor volume (sim)", 100, "CF") +
+                           Number("Reactor diameter (sim)", 4.2, "FEET"),
+                       Number("Inlet temperature", 300, "DEG F").substr(1) + "," +
+                           Number("EXIT TEMPERATURE", 450, "DEG F").substr(1) + ","));
+  tw().stream_max_temperature = 350.0;
+  ASSERT_EQ(tower_->tw_preac(), 1);
+  EXPECT_EQ(tw().stream_max_temperature, 350.0);
+  EXPECT_EQ(tw().max_stage_temperature, 450.0);
+
   // The plug-flow size alone: given both, nothing changes; no volume, no size.
   tw().tower_diameter = 2.0;
   tw().tangent_height = 3.0;

@@ -119,6 +119,16 @@ TEST(TowerScreen, EachKindExchangesItsListInOrder) {
         "Packing Factor for Packings", "Packed Tower Derating Factor",
         "Packed Tower Flooding Factor"}},
       {"DTW", "DC HE TW", {}},
+      // Codes that are neither packed nor "TRAYED" name trayed columns.
+      {"DTW", "BUBBLE CAP",
+       {"CpTraySpacing", "CpNumberTrays", "Tray Efficiency", "Trayed Tower Flooding Factor",
+        "Trayed Tower Derating Factor", "CpVesselDiameter", "CpTangentTangentHeight"}},
+      {"DDDT", "valve",
+       {"CpDiameterBottomSection", "CpTangentTangentHeightBottomSection", "CpDiameterTopSection",
+        "CpTangentTangentHeightTopSection", "CpNumberTraysBottomSection",
+        "CpNumberTraysTopSection", "Tray Efficiency", "Trayed Tower Flooding Factor",
+        "Trayed Tower Derating Factor", "Tray Spacing Bottom Section",
+        "Tray Spacing Top Section"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.category) + " " + c.item_code);

@@ -75,6 +75,17 @@ TEST(TowerSections, MergeKeepsTheLargerFirstAndJoinsTheNearerGroup) {
   EXPECT_EQ(tower->Tray().top_stages, 9);
   EXPECT_EQ(tower->Tray().bottom_diameter, 6);
   EXPECT_EQ(tower->Tray().bottom_tray_spacing, 30);
+  // A tie goes to the first group: 4 ft at stages 1-7, 6 ft at 15-20, then
+  // a reading at stage 8, 7 from either start, joins the first group (6 ft),
+  // which then starts at 8 and has 6 + 7 = 13 stages.
+  TW_SECTION_GROUPS tie = {};
+  tower->tw_szstp_assign_values("Tray Sizing", Reading(4, 18, 1, 7), tie);
+  tower->tw_szstp_assign_values("Tray Sizing", Reading(6, 24, 15, 20), tie);
+  tower->tw_szstp_assign_values("Tray Sizing", Reading(5, 24, 8, 14), tie);
+  EXPECT_EQ(tie.start1, 8);
+  EXPECT_EQ(tie.stages1, 13);
+  EXPECT_EQ(tie.start2, 1);
+  EXPECT_EQ(tie.stages2, 7);
   // Packed readings of one group stack their heights.
   TW_SECTION_GROUPS packed = {};
   tower->tw_szstp_assign_values("Pack Sizing", Reading(5, 10, 1, 5), packed);
@@ -114,31 +125,41 @@ TEST(TowerSections, CaseRulesFillOnlyUnsetFieldsOrRefuseTheReport) {
     int result;
     const char* warning;  // the second line, "" for none
     std::vector<double> tray_fields;  // tower, spacing; top, bottom diameter
-    std::vector<double> pack_fields;  // tower, height; top, bottom diameter
+    // tower, height; top, bottom diameter; top, bottom packing height
+    std::vector<double> pack_fields;
   };
   const Case cases[] = {
       {"single diameter: each maximum from another section", "DTW", "TRAYED",
-       {Reading(5, 24, 1, 5), Reading(7, 18, 6, 10)}, {}, 0, 1, "", {7, 24, 0, 0}, {0, 0, 0, 0}},
+       {Reading(5, 24, 1, 5), Reading(7, 18, 6, 10)}, {}, 0, 1, "", {7, 24, 0, 0},
+       {0, 0, 0, 0, 0, 0}},
       {"a user diameter stands, the spacing is taken", "DTW", "TRAYED", {Reading(5, 24, 1, 5)},
-       {}, 3, 1, "", {3, 24, 0, 0}, {0, 0, 0, 0}},
+       {}, 3, 1, "", {3, 24, 0, 0}, {0, 0, 0, 0, 0, 0}},
       {"packed item refuses trayed sections", "DTW", "PACKED", {Reading(5, 24, 1, 5)}, {}, 0, 0,
-       "Packed tower chosen.", {0, 0, 0, 0}, {0, 0, 0, 0}},
+       "Packed tower chosen.", {0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}},
       {"trayed item refuses packed sections", "DTW", "TRAYED", {}, {Reading(5, 10, 1, 5)}, 0, 0,
-       "Trayed tower chosen.", {0, 0, 0, 0}, {0, 0, 0, 0}},
+       "Trayed tower chosen.", {0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}},
       {"packed single diameter: heights add up", "DTW", "PACKED", {},
-       {Reading(4, 10, 1, 5), Reading(5, 12, 6, 10)}, 0, 1, "", {0, 0, 0, 0}, {5, 22, 0, 0}},
+       {Reading(4, 10, 1, 5), Reading(5, 12, 6, 10)}, 0, 1, "", {0, 0, 0, 0},
+       {5, 22, 0, 0, 0, 0}},
+      // 4 ft with a 10 ft bed on stages 1-9, 6 ft with a 12 ft bed on 15-20:
+      // the 6 ft reading ends in the first group, yet the top is the group
+      // of the lower stages, 4 ft / 10 ft; bottom 6 ft / 12 ft.
+      {"packed double diameter: the top is the group of the lower stages", "DDDT", "PACKED", {},
+       {Reading(4, 10, 1, 9), Reading(6, 12, 15, 20)}, 0, 1, "", {0, 0, 0, 0},
+       {0, 0, 4, 6, 10, 12}},
       {"mixed single diameter, trayed item: the trays", "DTW", "TRAYED", {Reading(5, 24, 1, 5)},
-       {Reading(6, 10, 6, 10)}, 0, 1, "Trayed tower chosen.", {5, 24, 0, 0}, {0, 0, 0, 0}},
+       {Reading(6, 10, 6, 10)}, 0, 1, "Trayed tower chosen.", {5, 24, 0, 0},
+       {0, 0, 0, 0, 0, 0}},
       {"mixed double diameter, trays on top", "DDDT", "TRAYED", {Reading(4, 18, 1, 19)},
-       {Reading(6, 20, 20, 30)}, 0, 1, "", {0, 0, 4, 0}, {0, 0, 0, 6}},
+       {Reading(6, 20, 20, 30)}, 0, 1, "", {0, 0, 4, 0}, {0, 0, 0, 6, 0, 20}},
       {"mixed double diameter, packing on top", "DDDT", "TRAYED", {Reading(6, 24, 20, 30)},
-       {Reading(4, 20, 1, 19)}, 0, 1, "", {0, 0, 0, 6}, {0, 0, 4, 0}},
+       {Reading(4, 20, 1, 19)}, 0, 1, "", {0, 0, 0, 6}, {0, 0, 4, 0, 20, 0}},
       {"mixed double diameter packed item is refused", "DDDT", "PACKED", {Reading(4, 18, 1, 19)},
        {Reading(6, 20, 20, 30)}, 0, 0, "Double diameter packed tower cannot have mixed sections.",
-       {0, 0, 0, 0}, {0, 0, 0, 0}},
+       {0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}},
       {"a zero diameter refuses the report", "DTW", "TRAYED", {Reading(0, 24, 1, 5)}, {}, 0, 0,
        "Diameter or tray spacing value may not be correct in the simulator report.",
-       {0, 24, 0, 0}, {0, 0, 0, 0}},
+       {0, 24, 0, 0}, {0, 0, 0, 0, 0, 0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -167,7 +188,8 @@ TEST(TowerSections, CaseRulesFillOnlyUnsetFieldsOrRefuseTheReport) {
                                    tw.bottom_diameter}),
               c.tray_fields);
     EXPECT_EQ((std::vector<double>{pk.tower_diameter, pk.pack_height, pk.top_diameter,
-                                   pk.bottom_diameter}),
+                                   pk.bottom_diameter, pk.top_pack_height,
+                                   pk.bottom_pack_height}),
               c.pack_fields);
   }
 }

@@ -73,15 +73,32 @@ TEST(TowerShortcut, FluidRulesFillWhatTheStreamsLeaveOpen) {
     EXPECT_EQ(tower->Tray().end_stage, 12);
     EXPECT_EQ(tower->Tray().liq_mol_weight, 44);
   }
-  // Exits below absolute zero and a feed without liquid (so its temperature
-  // does not count): no vapour density from the gas law, so the default
-  // 0.075 PCF with its warning.
+  {
+    // A bottoms exit with more liquid than the feed (50 000 against 40 000
+    // LB/H) carries the liquid: its MW 90 raises the feed's 70; the density
+    // takes the larger of 52 and 48 PCF, 52.
+    const std::string text =
+        Replace(ReadFixture("shortcut.json"),
+                R"("LIQUID MASS FLOW": { "value": 25000, "units": "LB/H" })",
+                R"("LIQUID MASS FLOW": { "value": 50000, "units": "LB/H" })");
+    auto session = Install(text);
+    auto tower = MakeTower(*session);
+    tower->GetLastInfo();
+    ASSERT_EQ(tower->tw_setup_main(), 1);
+    EXPECT_EQ(tower->Tray().max_liquid_flow, 50000);
+    EXPECT_EQ(tower->Tray().liq_mol_weight, 90);
+    EXPECT_EQ(tower->Tray().liq_density, 52);
+  }
+  // Exits at absolute zero (-459.67 DEG F; colder ones are no possible
+  // state and are not used) and a feed without liquid (so its temperature
+  // does not count): no vapour density from the gas law at 0 K, so the
+  // default 0.075 PCF with its warning.
   std::string text = ReadFixture("shortcut.json");
   text = Replace(text, "\"LIQUID MASS FLOW\": { \"value\": 40000, \"units\": \"LB/H\" },", "");
   text = Replace(text, "\"value\": 110, \"units\": \"DEG F\"",
-                 "\"value\": -480, \"units\": \"DEG F\"");
+                 "\"value\": -459.67, \"units\": \"DEG F\"");
   text = Replace(text, "\"value\": 300, \"units\": \"DEG F\"",
-                 "\"value\": -475, \"units\": \"DEG F\"");
+                 "\"value\": -459.67, \"units\": \"DEG F\"");
   auto session = Install(text);
   auto tower = MakeTower(*session);
   tower->GetLastInfo();

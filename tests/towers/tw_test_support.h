@@ -125,6 +125,29 @@ inline std::string WithoutStreamSlots(std::string text) {
   return Replace(text, R"("Bottoms Exit": "BTM")", R"("Bottoms Exit": "")");
 }
 
+// The sections fixture with its second trayed section replaced by a packed
+// one, or (packing on top) its first.
+inline std::string MixedSections(bool packing_on_top) {
+  std::string text = ReadFixture("sections.json");
+  const char* trayed = packing_on_top ? "T103-S2" : "T103-S1";
+  const char* packed = packing_on_top ? "T103-S1" : "T103-S2";
+  const std::string packed_section = packing_on_top ? R"("T103-S1": { "slots": {
+        "start stage": 2, "end stage": 9,
+        "TOWER DIAMETER": { "value": 4.5, "units": "FEET" },
+        "TOWER HEIGHT": { "value": 10, "units": "FEET" } } },)"
+                                                    : R"("T103-S2": { "slots": {
+        "start stage": 10, "end stage": 20,
+        "TOWER DIAMETER": { "value": 6.0, "units": "FEET" },
+        "TOWER HEIGHT": { "value": 22, "units": "FEET" } } },)";
+  const std::size_t from = text.find(std::string("\"") + packed + "\": {");
+  const std::size_t to = text.find("\"Internal type\": \"VALVE-1\" } }", from);
+  text.replace(from, to + std::string("\"Internal type\": \"VALVE-1\" } }").size() - from,
+               packed_section.substr(0, packed_section.size() - 1));
+  return Replace(text, R"("TRAY SIZING SECTIONS": ["T103-S1", "T103-S2"])",
+                 std::string(R"("TRAY SIZING SECTIONS": [")") + trayed +
+                     R"("], "packing sizing sections": [")" + packed + "\"]");
+}
+
 // The ports of the item's connectors of one direction list, in order: each
 // "stream port".
 inline std::vector<std::string> Ports(standin::Session& session, const char* list_slot,
