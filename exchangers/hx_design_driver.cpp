@@ -7,6 +7,7 @@
 #include "exchangers/hx_obj.h"
 #include "exchangers/hx_thermal_support.h"
 #include "exchangers/hx_thermal_text.h"
+#include "framework/circle_constants.h"
 #include "host/genx32.h"
 #include "host/uomcv32.h"
 
@@ -21,7 +22,6 @@ namespace {
 constexpr double kMinimumCorrectedMtdDegF = 1.0;
 // Longest tube a TEMA exchanger of the reactor path takes.
 constexpr double kMaxReactorTubeLengthFeet = 60.0;
-constexpr double kPi = 3.1415926536;
 
 // Shell diameter estimate: bundle clearance (in the pitch's units) by item,
 // tube-count factor of U-tubes, and the layout's tube-count constant.

@@ -10,6 +10,7 @@
 #include "exchangers/hx_obj.h"
 #include "exchangers/hx_thermal_support.h"
 #include "exchangers/hx_thermal_text.h"
+#include "framework/circle_constants.h"
 #include "host/genx32.h"
 #include "host/kvapi.h"
 #include "host/phyx32.h"
@@ -21,7 +22,6 @@ using hx_text::kReadInherit;
 
 namespace {
 
-constexpr double kQuarterPi = 0.7853981634;
 constexpr double kInchesPerFoot = 12.0;
 // Gravity in FT/H2, for the condensing bundle.
 constexpr double kGravityFtPerH2Mantissa = 4.17118;

@@ -12,6 +12,7 @@
 #include "exchangers/hx_obj.h"
 #include "exchangers/hx_thermal_support.h"
 #include "exchangers/hx_thermal_text.h"
+#include "framework/circle_constants.h"
 #include "host/genx32.h"
 #include "host/kvbsob.h"
 #include "host/kvlista.h"
@@ -23,7 +24,6 @@ using hx_thermal::AddShown;
 
 namespace {
 
-constexpr double kPi = 3.1415926536;
 constexpr double kInchesPerFoot = 12.0;
 
 // Layout defaults (INCHES).

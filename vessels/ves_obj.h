@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 
+#include "framework/circle_constants.h"
 #include "framework/size_equip.h"
 #include "vessels/ves_info.h"
 
@@ -379,8 +380,6 @@ inline constexpr const char* kNoStreamEntry = "NONE";
 
 // Constants of the vessel designs that several design families share.
 namespace ves_design {
-inline constexpr double kPi = 3.1415926536;
-inline constexpr double kQuarterPi = 0.7853981634;  // cylinder volume over D² × H
 inline constexpr double kSixthPi = 0.5235987756;    // sphere volume over D³
 inline constexpr double kSquareRoot = 0.5;
 // The designs take cube roots as this power, not as 1/3, as the method has
