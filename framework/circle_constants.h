@@ -1,4 +1,4 @@
-// Circle and sphere constants of the sizing methods, shared by every
+// Circle constants of the sizing methods, shared by every
 // equipment class and written once here.
 #pragma once
 
