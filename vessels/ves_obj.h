@@ -6,17 +6,20 @@
 #include <string>
 
 #include "framework/circle_constants.h"
+#include "framework/host_names.h"
 #include "framework/size_equip.h"
 #include "vessels/ves_info.h"
 
 namespace ves_text {
+
+// The host names every class shares: units, stream slots, box caption.
+using namespace host_names;
 
 struct StatusStep {
   int percent;
   const char* text;
 };
 inline constexpr int kStatusModeSizing = 3;
-inline constexpr const char* kBoxCaption = "Sizing";
 inline constexpr const char* kReadInherit = "inherit";
 
 // Codes.
@@ -36,7 +39,6 @@ inline constexpr const char* kStorageTankCodes[] = {"STORAGE",   "GAS HOLDER", "
                                                     "WOOD TANK", "CONE BTM",   "LIVE BTM"};
 
 // Units.
-inline constexpr const char* kUnitsFeet = "FEET";
 inline constexpr const char* kUnitsMetre = "M";
 inline constexpr const char* kUnitsMm = "MM";
 inline constexpr const char* kUnitsCf = "CF";
@@ -46,13 +48,9 @@ inline constexpr const char* kUnitsMinute = "MINUTE";
 inline constexpr const char* kUnitsMinutes = "MINUTES";
 inline constexpr const char* kUnitsFpm = "FPM";
 inline constexpr const char* kUnitsMPerMin = "M/MIN";
-inline constexpr const char* kUnitsDegF = "DEG F";
 inline constexpr const char* kUnitsDegK = "DEG K";
-inline constexpr const char* kUnitsPsi = "PSI";
 inline constexpr const char* kUnitsPsig = "PSIG";
 inline constexpr const char* kUnitsKpa = "KPA";
-inline constexpr const char* kUnitsLbPerHour = "LB/H";
-inline constexpr const char* kUnitsPcf = "PCF";
 inline constexpr const char* kNoUnits = "";
 
 // Item inputs: component record and simulator block.
@@ -130,12 +128,6 @@ inline constexpr const char* kPrefixVapor = "_vap_ex_";
 inline constexpr const char* kPrefixLiquid = "_ll_ex_";
 inline constexpr const char* kPrefixHeavyLiquid = "_hl_ex_";
 inline constexpr const char* kSkipStreamPrefix = "NONE";
-inline constexpr const char* kStreamTemperature = "TEMPERATURE";
-inline constexpr const char* kStreamPressure = "PRESSURE";
-inline constexpr const char* kStreamLiquidMassFlow = "LIQUID MASS FLOW";
-inline constexpr const char* kStreamVaporMassFlow = "VAPOR MASS FLOW";
-inline constexpr const char* kStreamLiquidDensity = "LIQUID MASS DENSITY";
-inline constexpr const char* kStreamVaporDensity = "VAPOR MASS DENSITY";
 inline constexpr const char* kSlotGaugePressure = "GAUGE PRESSURE";
 inline constexpr const char* kSlotBlockDesignTemperature = "Design temperature";
 
