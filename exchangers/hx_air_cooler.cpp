@@ -139,7 +139,7 @@ void ReadLimit(PropertyObject& object, const char* prefix, const std::string& sp
   if (!found) found = object.Read((prefix + general_suffix).c_str(), field, units, sizeof units);
   if (!found) return;
   char scratch[kNameLen] = "";
-  units_adjust(units, kUnitsU, field, &field, scratch, "", hx_text::kModeAbsolute);
+  units_adjust(units, kUnitsU, field, &field, scratch, "", hx_text::kUnitsModeAbsolute);
 }
 
 }  // namespace
@@ -246,7 +246,7 @@ int CHxObj::PostSizeAirCooler(CStrList& names, CStrList& values) {
       const bool difference = row->field == &HX_INFO::lmtd;
       double converted = number;
       units_adjust(slot.HasUnits() ? slot.Units() : "", row->units, number, &converted, scratch, "",
-                   difference ? "" : hx_text::kModeAbsolute);
+                   difference ? "" : hx_text::kUnitsModeAbsolute);
       field = converted;
     } else if (number > 0.0) {
       field = number;

@@ -148,13 +148,14 @@ int CHxObj::hx_preac() {
   double length_feet = r.tube_length;
   double od_feet = r.tube_od;
   units_adjust(kUnitsInches, kUnitsFeet, r.tube_length, &length_feet, scratch, "",
-               hx_text::kModeAbsolute);
-  units_adjust(kUnitsInches, kUnitsFeet, r.tube_od, &od_feet, scratch, "", hx_text::kModeAbsolute);
+               hx_text::kUnitsModeAbsolute);
+  units_adjust(kUnitsInches, kUnitsFeet, r.tube_od, &od_feet, scratch, "",
+               hx_text::kUnitsModeAbsolute);
   if (length_feet > kMaxReactorTubeLengthFeet &&
       std::strcmp(item_code, hx_text::kItemTemaExch) == 0) {
     length_feet = kMaxReactorTubeLengthFeet;
     units_adjust(kUnitsFeet, kUnitsInches, length_feet, &r.tube_length, scratch, "",
-                 hx_text::kModeAbsolute);
+                 hx_text::kUnitsModeAbsolute);
     errors.AddTextList(kErrTubeTooLong, '\n');
     if (!quiet) m_printf("%s", kMsgTubeTooLongShown);
   }

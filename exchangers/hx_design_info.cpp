@@ -66,7 +66,7 @@ int CHxObj::hxst2_write_design_information(const char* database) {
     char stored[kNameLen] = {};
     if (!block->GetValueWithInheritance(slot, value, stored, sizeof stored)) return false;
     char scratch[64] = {};
-    units_adjust(stored, units, value, &value, scratch, "", hx_text::kModeAbsolute);
+    units_adjust(stored, units, value, &value, scratch, "", hx_text::kUnitsModeAbsolute);
     out = value;
     return true;
   };
@@ -128,7 +128,7 @@ int CHxObj::hxst2_write_design_information(const char* database) {
   for (const SideDesign& s : sides) {
     if (!(*s.design_p > 0.0)) continue;
     units_adjust(hx_text::kUnitsPsi, hx_text::kUnitsPsig, *s.design_p, s.design_p, scratch, "",
-                 hx_text::kModeAbsolute);
+                 hx_text::kUnitsModeAbsolute);
     hxst2_calculate_design_conditions(
         database,
         s.side == kTubeSide ? hx_text::kSlotTubeDesignPressure : hx_text::kSlotShellDesignPressure,

@@ -48,12 +48,12 @@ double CHxObj::CalculateDutyBasedOnStream(const char* inlet, const char* exit) {
     if (i == 0)
       lib_get_value_c_api(stream.get(), t::kSlotPrimaryComponent, component, sizeof component,
                           hx_text::kReadInherit);
-    lib_get_and_adjust_api(stream.get(), hx_text::kSlotTotalMassFlow, &total,
+    lib_get_and_adjust_api(stream.get(), hx_text::kStreamTotalMassFlow, &total,
                            hx_text::kUnitsLbPerHour);
-    lib_get_and_adjust_api(stream.get(), hx_text::kSlotVaporMassFlow, &end.vapor,
+    lib_get_and_adjust_api(stream.get(), hx_text::kStreamVaporMassFlow, &end.vapor,
                            hx_text::kUnitsLbPerHour);
-    lib_get_and_adjust_api(stream.get(), t::kSlotPressure, &end.p, hx_text::kUnitsPsi);
-    lib_get_and_adjust_api(stream.get(), hx_text::kSlotTemperature, &end.t, hx_text::kUnitsDegF);
+    lib_get_and_adjust_api(stream.get(), t::kStreamPressure, &end.p, hx_text::kUnitsPsi);
+    lib_get_and_adjust_api(stream.get(), hx_text::kStreamTemperature, &end.t, hx_text::kUnitsDegF);
     lib_get_and_adjust_api(stream.get(), hx_text::kSlotLiquidCp, &end.cp_liquid, hx_text::kUnitsCp);
     if (end.vapor != 0.0)
       lib_get_and_adjust_api(stream.get(), hx_text::kSlotVaporCp, &end.cp_vapor, hx_text::kUnitsCp);

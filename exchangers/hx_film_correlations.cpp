@@ -56,9 +56,7 @@ constexpr double kSquareBundleFactor = 0.856;
 
 // Units of the correlations and of the property library.
 constexpr const char* kUnitsDegK = "DEG K";
-constexpr const char* kUnitsPsi = "PSI";
 constexpr const char* kUnitsAtm = "ATM";
-constexpr const char* kUnitsPcf = "PCF";
 constexpr const char* kUnitsViscosity = "LB/FT/H";
 constexpr const char* kUnitsFps = "FPS";
 constexpr const char* kUnitsFph = "FPH";
@@ -70,27 +68,18 @@ constexpr const char* kUnitsLibraryDensity = "GM/CC";
 // Stream slots.
 constexpr const char* kSlotComponent = "PRIMARY FLUID COMPONENT";
 constexpr const char* kSlotTotalDensity = "TOTAL MASS DENSITY";
-constexpr const char* kSlotPressure = "PRESSURE";
-constexpr const char* kSlotTemperature = "TEMPERATURE";
 constexpr const char* kSlotLiquidConductivity = "LIQUID CONDUCTIVITY";
 constexpr const char* kSlotVaporConductivity = "VAPOR CONDUCTIVITY";
 constexpr const char* kSlotLiquidViscosity = "LIQUID VISCOSITY";
 constexpr const char* kSlotVaporViscosity = "VAPOR VISCOSITY";
-constexpr const char* kSlotLiquidDensity = "LIQUID MASS DENSITY";
-constexpr const char* kSlotVaporDensity = "VAPOR MASS DENSITY";
 
-constexpr const char* kWhichInlet = "Inlet";
-constexpr const char* kWhichExit = "Exit";
-constexpr const char* kProcessSensibleMixed = "Sensible";
 constexpr const char* kPhaseLiquidLower = "liquid";
 constexpr const char* kPhaseVapor = "Vapor";
-constexpr const char* kUtilityMarker = "KVP UTILITY";
-constexpr const char* kUtilityNone = "NONE";
 
 double Convert(const char* from, const char* to, double value) {
   char scratch[kNameLen] = "";
   double out = value;
-  units_adjust(from, to, value, &out, scratch, "", hx_text::kModeAbsolute);
+  units_adjust(from, to, value, &out, scratch, "", hx_text::kUnitsModeAbsolute);
   return out;
 }
 
@@ -106,8 +95,8 @@ double MeanOrLarger(double a, double b) { return a > 0.0 && b > 0.0 ? (a + b) / 
 
 // A side fed by a utility entry rather than a stream.
 bool IsUtilitySide(const char* inlet) {
-  return std::strstr(inlet, kUtilityMarker) != nullptr ||
-         SameTextIgnoringCase(inlet, kUtilityNone);
+  return std::strstr(inlet, hx_text::kMarkerUtility) != nullptr ||
+         SameTextIgnoringCase(inlet, hx_text::kMarkerNone);
 }
 
 bool StartsWithGas(const char* phase) {
@@ -153,15 +142,15 @@ int CHxObj::ObtainStreamProperties(const char* inlet, const char* exit, double& 
     StreamEnd& end = ends[e];
     double cp_l = 0, k_l = 0, mu_l = 0, vapor = 0, cp_v = 0, k_v = 0, mu_v = 0;
     if (e == 0) lib_get_value_c_api(stream, kSlotComponent, component, sizeof component, kReadInherit);
-    lib_get_and_adjust_api(stream, hx_text::kSlotTotalMassFlow, &end.total,
+    lib_get_and_adjust_api(stream, hx_text::kStreamTotalMassFlow, &end.total,
                            hx_text::kUnitsLbPerHour);
     lib_get_and_adjust_api(stream, kSlotTotalDensity, &end.density, kUnitsPcf);
-    lib_get_and_adjust_api(stream, kSlotPressure, &end.pressure, kUnitsPsi);
-    lib_get_and_adjust_api(stream, kSlotTemperature, &end.temperature, hx_text::kUnitsDegF);
+    lib_get_and_adjust_api(stream, kStreamPressure, &end.pressure, kUnitsPsi);
+    lib_get_and_adjust_api(stream, kStreamTemperature, &end.temperature, hx_text::kUnitsDegF);
     lib_get_and_adjust_api(stream, hx_text::kSlotLiquidCp, &cp_l, hx_text::kUnitsCp);
     lib_get_and_adjust_api(stream, kSlotLiquidConductivity, &k_l, kUnitsConductivity);
     lib_get_and_adjust_api(stream, kSlotLiquidViscosity, &mu_l, kUnitsViscosity);
-    lib_get_and_adjust_api(stream, hx_text::kSlotVaporMassFlow, &vapor, hx_text::kUnitsLbPerHour);
+    lib_get_and_adjust_api(stream, hx_text::kStreamVaporMassFlow, &vapor, hx_text::kUnitsLbPerHour);
     if (vapor != 0.0) {
       lib_get_and_adjust_api(stream, hx_text::kSlotVaporCp, &cp_v, hx_text::kUnitsCp);
       lib_get_and_adjust_api(stream, kSlotVaporConductivity, &k_v, kUnitsConductivity);
@@ -207,17 +196,17 @@ int CHxObj::ObtainStreamProperties(const char* name, double& w_l, double& w_v, d
   CkvStream* stream = hx_thermal::OpenStream(name, class_id, project);
   if (stream == nullptr) return 0;
   double total = 0.0;
-  lib_get_and_adjust_api(stream, hx_text::kSlotTotalMassFlow, &total, hx_text::kUnitsLbPerHour);
-  lib_get_and_adjust_api(stream, kSlotLiquidDensity, &rho_l, kUnitsPcf);
+  lib_get_and_adjust_api(stream, hx_text::kStreamTotalMassFlow, &total, hx_text::kUnitsLbPerHour);
+  lib_get_and_adjust_api(stream, kStreamLiquidDensity, &rho_l, kUnitsPcf);
   lib_get_and_adjust_api(stream, hx_text::kSlotLiquidCp, &cp_l, hx_text::kUnitsCp);
   lib_get_and_adjust_api(stream, kSlotLiquidConductivity, &k_l, kUnitsConductivity);
   lib_get_and_adjust_api(stream, kSlotLiquidViscosity, &mu_l, kUnitsViscosity);
-  lib_get_and_adjust_api(stream, hx_text::kSlotVaporMassFlow, &w_v, hx_text::kUnitsLbPerHour);
+  lib_get_and_adjust_api(stream, hx_text::kStreamVaporMassFlow, &w_v, hx_text::kUnitsLbPerHour);
   if (w_v != 0.0) {
     lib_get_and_adjust_api(stream, hx_text::kSlotVaporCp, &cp_v, hx_text::kUnitsCp);
     lib_get_and_adjust_api(stream, kSlotVaporConductivity, &k_v, kUnitsConductivity);
     lib_get_and_adjust_api(stream, kSlotVaporViscosity, &mu_v, kUnitsViscosity);
-    lib_get_and_adjust_api(stream, kSlotVaporDensity, &rho_v, kUnitsPcf);
+    lib_get_and_adjust_api(stream, kStreamVaporDensity, &rho_v, kUnitsPcf);
   }
   if (total > 0.0) w_l = total - w_v;
   delete stream;
@@ -240,7 +229,7 @@ int CHxObj::EstUtilStreamProperty(const char* which, double& w_l, double& w_v, d
   } else {
     lib_util_get_in_out_phase(r.fl2_component, t_in, p, t_out, p, phase_in, phase_out, text);
   }
-  const bool inlet = SameTextIgnoringCase(which, kWhichInlet);
+  const bool inlet = SameTextIgnoringCase(which, hx_text::kEndInlet);
   const char* phase = inlet ? phase_in : phase_out;
   const double t = inlet ? t_in : t_out;
 
@@ -272,10 +261,10 @@ int CHxObj::EstUtilStreamProperty(const char* which, double& w_l, double& w_v, d
 void CHxObj::ReadSidePhaseSplits(bool utility, const char* inlet, const char* exit,
                                  PhaseSplit& in, PhaseSplit& out) {
   if (utility) {
-    EstUtilStreamProperty(kWhichInlet, in.w_l, in.w_v, in.cp_l, in.cp_v, in.mu_l, in.mu_v, in.k_l,
-                          in.k_v, in.rho_l, in.rho_v);
-    EstUtilStreamProperty(kWhichExit, out.w_l, out.w_v, out.cp_l, out.cp_v, out.mu_l, out.mu_v,
-                          out.k_l, out.k_v, out.rho_l, out.rho_v);
+    EstUtilStreamProperty(hx_text::kEndInlet, in.w_l, in.w_v, in.cp_l, in.cp_v, in.mu_l, in.mu_v,
+                          in.k_l, in.k_v, in.rho_l, in.rho_v);
+    EstUtilStreamProperty(hx_text::kEndExit, out.w_l, out.w_v, out.cp_l, out.cp_v, out.mu_l,
+                          out.mu_v, out.k_l, out.k_v, out.rho_l, out.rho_v);
     return;
   }
   ObtainStreamProperties(inlet, in.w_l, in.w_v, in.cp_l, in.cp_v, in.mu_l, in.mu_v, in.k_l, in.k_v,
@@ -427,11 +416,11 @@ int CHxObj::CalculateTubehtcForIncrement(double n_tubes, int n, int c, double w_
   double g_l = 0.0;
   double g_v = 0.0;
   if (n_tubes <= 0.0) {
-    g_l = ObtainMassVelocity(hx_text::kPhaseLiquid, kProcessSensibleMixed, w_l, rho_l, d);
-    g_v = ObtainMassVelocity(kPhaseVapor, kProcessSensibleMixed, w_v, rho_v, d);
+    g_l = ObtainMassVelocity(hx_text::kPhaseLiquid, kProcessSensibleAc, w_l, rho_l, d);
+    g_v = ObtainMassVelocity(kPhaseVapor, kProcessSensibleAc, w_v, rho_v, d);
   } else {
-    g_l = GetMassVelocity(hx_text::kPhaseLiquid, kProcessSensibleMixed, w_l, rho_l, d, n_tubes);
-    g_v = GetMassVelocity(kPhaseVapor, kProcessSensibleMixed, w_v, rho_v, d, n_tubes);
+    g_l = GetMassVelocity(hx_text::kPhaseLiquid, kProcessSensibleAc, w_l, rho_l, d, n_tubes);
+    g_v = GetMassVelocity(kPhaseVapor, kProcessSensibleAc, w_v, rho_v, d, n_tubes);
   }
   const double g_e = rho_v > 0.0 ? g_l + g_v * std::sqrt(rho_l / rho_v) : 0.0;
   if (!(g_e > 0.0)) return 0;

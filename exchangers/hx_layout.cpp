@@ -360,9 +360,9 @@ void CHxObj::hxst3a_get_no_of_identical_items(double* largest_area, double* widt
   HX_INFO& r = *record;
   char scratch[kNameLen] = "";
   units_adjust(kUnitsInches, kUnitsFeet, r.bay_width, &r.bay_width, scratch, "",
-               hx_text::kModeAbsolute);
+               hx_text::kUnitsModeAbsolute);
   units_adjust(kUnitsInches, kUnitsFeet, r.tube_length, &r.tube_length, scratch, "",
-               hx_text::kModeAbsolute);
+               hx_text::kUnitsModeAbsolute);
   *width_limit = r.bay_width > 0.0 ? r.bay_width : kMaxBayWidthFeet;
   *length_limit = r.tube_length > 0.0 ? r.tube_length : kMaxTubeLengthFeet;
   *bays_limit = r.no_of_bays > 0.0 ? r.no_of_bays : kMaxBays;
@@ -434,9 +434,9 @@ void CHxObj::hxst3a(char* /*database*/) {
   }
   char scratch[kNameLen] = "";
   units_adjust(kUnitsFeet, kUnitsInches, r.bay_width, &r.bay_width, scratch, "",
-               hx_text::kModeAbsolute);
+               hx_text::kUnitsModeAbsolute);
   units_adjust(kUnitsFeet, kUnitsInches, r.tube_length, &r.tube_length, scratch, "",
-               hx_text::kModeAbsolute);
+               hx_text::kUnitsModeAbsolute);
 }
 
 // Area limits of one unit --------------------------------------------------------------

@@ -291,7 +291,7 @@ void CHxObj::AddLowFWarning(double f) {
   const std::string first_line = message.substr(0, message.find('\n'));
   if (warnings.IsMember(first_line.c_str())) return;
   warnings.AddTextList(message.c_str(), '\n');
-  if (!quiet) m_messageBox(nullptr, message.c_str(), hx_text::kBoxTitle, MB_ICONEXCLAMATION);
+  if (!quiet) m_messageBox(nullptr, message.c_str(), hx_text::kBoxCaption, MB_ICONEXCLAMATION);
 }
 
 void CHxObj::DropImpossibleGivenF() {

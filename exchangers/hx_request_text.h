@@ -66,7 +66,6 @@ inline constexpr const char* kSideNone = "None";
 inline constexpr const char* kMsgLowF =
     "Temperature Correction Factor (%6.2f) is less than 0.8.\n Please reconsider shell and tube "
     "configuration.";
-inline constexpr const char* kBoxTitle = "Sizing";
 inline constexpr const char* kNoteMinimumArea =
     "Calculated surface area may be smaller than minimum value required for fabrication.";
 inline constexpr const char* kNoteOtherExchanger = " Please consider another type of heat exchanger.";

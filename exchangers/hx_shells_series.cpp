@@ -42,9 +42,11 @@ int CHxObj::hxst1_sizing_shells_series() {
       double liquid_cp = 0.0;
       double vapor = 0.0;
       double vapor_cp = 0.0;
-      lib_get_and_adjust_api(stream, hx_text::kSlotTotalMassFlow, &total, hx_text::kUnitsLbPerHour);
+      lib_get_and_adjust_api(stream, hx_text::kStreamTotalMassFlow, &total,
+                             hx_text::kUnitsLbPerHour);
       lib_get_and_adjust_api(stream, hx_text::kSlotLiquidCp, &liquid_cp, hx_text::kUnitsCp);
-      lib_get_and_adjust_api(stream, hx_text::kSlotVaporMassFlow, &vapor, hx_text::kUnitsLbPerHour);
+      lib_get_and_adjust_api(stream, hx_text::kStreamVaporMassFlow, &vapor,
+                             hx_text::kUnitsLbPerHour);
       if (vapor != 0.0)
         lib_get_and_adjust_api(stream, hx_text::kSlotVaporCp, &vapor_cp, hx_text::kUnitsCp);
       source.capacity->mass_flow = total;

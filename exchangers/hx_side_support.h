@@ -17,14 +17,14 @@ namespace hx_side {
 inline double Convert(double value, const char* from, const char* to) {
   double out = value;
   char note[kNameLen] = {};
-  units_adjust(from, to, value, &out, note, "", hx_text::kModeAbsolute);
+  units_adjust(from, to, value, &out, note, "", hx_text::kUnitsModeAbsolute);
   return out;
 }
 
 // The same, telling whether both units names were known and converted.
 inline bool ConvertKnown(double value, const char* from, const char* to, double& out) {
   char note[kNameLen] = {};
-  return units_adjust(from, to, value, &out, note, "", hx_text::kModeAbsolute) != 0;
+  return units_adjust(from, to, value, &out, note, "", hx_text::kUnitsModeAbsolute) != 0;
 }
 
 // A library heat capacity (CAL/G/DEG K) in BTU/LB/DEG F.

@@ -4,15 +4,18 @@
 
 #include "exchangers/hx_obj.h"
 #include "exchangers/hx_request_text.h"
+#include "framework/host_names.h"
 
 namespace hx_side_text {
+
+// The host names every class shares: units, stream slots, box caption.
+using namespace host_names;
 
 using hx_text::StatusStep;
 
 // Units and read modes --------------------------------------------------------------
 inline constexpr const char* kUnitsDegC = "DEG C";
 inline constexpr const char* kUnitsDegK = "DEG K";
-inline constexpr const char* kUnitsPsia = "PSIA";
 inline constexpr const char* kUnitsKpa = "KPA";
 inline constexpr const char* kUnitsAtm = "ATM";
 inline constexpr const char* kUnitsKgPerHour = "KG/H";
@@ -22,7 +25,6 @@ inline constexpr const char* kUnitsBtuPerLb = "BTU/LB";
 inline constexpr const char* kUnitsCalPerG = "CAL/G";
 inline constexpr const char* kUnitsCpLibrary = "CAL/G/DEG K";
 inline constexpr const char* kUnitsCpoise = "CPOISE";
-inline constexpr const char* kUnitsPcf = "PCF";
 inline constexpr const char* kUnitsKgPerM3 = "KG/M3";
 inline constexpr const char* kUnitsGmPerCc = "GM/CC";
 
@@ -43,7 +45,6 @@ inline constexpr const char* kFluid2 = "fluid 2";
 inline constexpr int kStatusStreamData = 37;
 inline constexpr int kStatusStreamRead = 39;
 inline constexpr const char* kStatusObtainingStreams = "Obtaining connected stream information.";
-inline constexpr const char* kSlotPressure = "PRESSURE";
 inline constexpr const char* kSlotPrimaryComponent = "PRIMARY FLUID COMPONENT";
 inline constexpr const char* kSlotViscosity = "ESTIMATED FLUID VISCOSITY";
 
@@ -161,10 +162,6 @@ inline constexpr const char* kSlotStreamType = "Stream Type";
 inline constexpr const char* kStreamTypeUtility = "Utility";
 inline constexpr const char* kSlotDescription = "DESCRIPTION";
 inline constexpr const char* kSlotVaporFraction = "VAPOR FRACTION";
-inline constexpr const char* kSlotMolecularWeight = "MOLECULAR WEIGHT";
-inline constexpr const char* kSlotVaporMassDensity = "VAPOR MASS DENSITY";
-inline constexpr const char* kSlotLiquidMassDensity = "LIQUID MASS DENSITY";
-inline constexpr const char* kSlotLiquidMassFlow = "LIQUID MASS FLOW";
 inline constexpr const char* kSlotTotalMassDensity = "TOTAL MASS DENSITY";
 inline constexpr const char* kComponentHcGas = "Hydrocarbon Gas";
 // Molecular weights and densities the stream writers give without the library.

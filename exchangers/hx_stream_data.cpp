@@ -71,18 +71,18 @@ int CHxObj::hx_stp_get_stream_info(const char* inlet, const char* exit, double* 
                             ? hx_thermal::OpenStream(end.stream, class_id, project)
                             : nullptr;
     if (stream != nullptr) {
-      lib_get_and_adjust_api(stream, hx_text::kSlotTotalMassFlow, end.flow,
+      lib_get_and_adjust_api(stream, hx_text::kStreamTotalMassFlow, end.flow,
                              hx_text::kUnitsLbPerHour);
-      lib_get_and_adjust_api(stream, t::kSlotPressure, end.pressure, hx_text::kUnitsPsi);
-      lib_get_and_adjust_api(stream, hx_text::kSlotTemperature, end.temperature,
+      lib_get_and_adjust_api(stream, t::kStreamPressure, end.pressure, hx_text::kUnitsPsi);
+      lib_get_and_adjust_api(stream, hx_text::kStreamTemperature, end.temperature,
                              hx_text::kUnitsDegF);
       delete stream;
       continue;
     }
-    lib_get_and_adjust(dbs, end.stream, hx_text::kSlotTotalMassFlow, end.flow,
+    lib_get_and_adjust(dbs, end.stream, hx_text::kStreamTotalMassFlow, end.flow,
                        hx_text::kUnitsLbPerHour);
-    lib_get_and_adjust(dbs, end.stream, t::kSlotPressure, end.pressure, hx_text::kUnitsPsi);
-    lib_get_and_adjust(dbs, end.stream, hx_text::kSlotTemperature, end.temperature,
+    lib_get_and_adjust(dbs, end.stream, t::kStreamPressure, end.pressure, hx_text::kUnitsPsi);
+    lib_get_and_adjust(dbs, end.stream, hx_text::kStreamTemperature, end.temperature,
                        hx_text::kUnitsDegF);
   }
   return 1;

@@ -4,19 +4,20 @@
 
 #include "exchangers/hx_obj.h"
 #include "exchangers/hx_request_text.h"
+#include "framework/host_names.h"
 
 // Kept apart from hx_text, which the other step families of the class share,
 // so that the thermal design's names can be read in one place.
 namespace hx_design_text {
 
+// The host names every class shares: units, stream slots, box caption.
+using namespace host_names;
+
 using hx_text::StatusStep;
 
 // Units names of the thermal design.
-inline constexpr const char* kUnitsInches = "INCHES";
-inline constexpr const char* kUnitsFeet = "FEET";
 inline constexpr const char* kUnitsSf = "SF";
 inline constexpr const char* kUnitsU = "BTU/H/SF/DEG F";
-inline constexpr const char* kUnitsHp = "HP";
 inline constexpr const char* kUnitsConductivity = "BTU/H/FT/DEG F";
 
 // Processes, phases and sides.

@@ -169,9 +169,9 @@ void CHxObj::hx_util_add_fl_prop(const char* description, const char* stream_nam
   s->SetValue(t::kSlotDescription, description ? description : "");
   // A flow that was not worked out is not written as 0 (a warning says why).
   const bool flow_known = amount > 0.0;
-  if (flow_known) Write(s, hx_text::kSlotTotalMassFlow, amount, kFlowUnits, unit_type);
-  Write(s, hx_text::kSlotTemperature, temperature, kTemperatureUnits, unit_type);
-  Write(s, t::kSlotPressure, pressure, kPressureUnits, unit_type);
+  if (flow_known) Write(s, hx_text::kStreamTotalMassFlow, amount, kFlowUnits, unit_type);
+  Write(s, hx_text::kStreamTemperature, temperature, kTemperatureUnits, unit_type);
+  Write(s, t::kStreamPressure, pressure, kPressureUnits, unit_type);
   Write(s, hx_text::kSlotDuty, duty, kDutyUnits, unit_type);
 
   char form[kNameLen] = {};
@@ -182,18 +182,18 @@ void CHxObj::hx_util_add_fl_prop(const char* description, const char* stream_nam
     const double mw = stricmpwos(item_code, hx_text::kItemAirCooler) == 0
                           ? t::kAirCoolerMolecularWeight
                           : lib_mw(form);
-    Write(s, t::kSlotMolecularWeight, mw, kNoUnits, unit_type);
-    if (flow_known) Write(s, hx_text::kSlotVaporMassFlow, amount, kFlowUnits, unit_type);
+    Write(s, t::kStreamMolecularWeight, mw, kNoUnits, unit_type);
+    if (flow_known) Write(s, hx_text::kStreamVaporMassFlow, amount, kFlowUnits, unit_type);
     const double density = LibraryDensityPcf(form, temperature, pressure, hx_text::kPhaseGas);
     if (density >= 0.0) {
-      Write(s, t::kSlotVaporMassDensity, density, kDensityUnits, unit_type);
+      Write(s, t::kStreamVaporDensity, density, kDensityUnits, unit_type);
       Write(s, t::kSlotTotalMassDensity, density, kDensityUnits, unit_type);
     }
   } else {
     st_prop_obtain_corresponding_liquid_api(prop_db, component, form, sizeof form);
     s->SetValue(t::kSlotPrimaryComponent, form);
     Write(s, t::kSlotVaporFraction, 0.0, kNoUnits, unit_type);
-    if (flow_known) Write(s, t::kSlotLiquidMassFlow, amount, kFlowUnits, unit_type);
+    if (flow_known) Write(s, t::kStreamLiquidMassFlow, amount, kFlowUnits, unit_type);
     double density = 0.0;
     double mw = 0.0;
     bool hot_oil = false;
@@ -208,9 +208,9 @@ void CHxObj::hx_util_add_fl_prop(const char* description, const char* stream_nam
       mw = lib_mw(form);
       density = LibraryDensityPcf(form, temperature, pressure, hx_text::kPhaseLiquid);
     }
-    Write(s, t::kSlotLiquidMassDensity, density, kDensityUnits, unit_type);
+    Write(s, t::kStreamLiquidDensity, density, kDensityUnits, unit_type);
     Write(s, t::kSlotTotalMassDensity, density, kDensityUnits, unit_type);
-    Write(s, t::kSlotMolecularWeight, mw, kNoUnits, unit_type);
+    Write(s, t::kStreamMolecularWeight, mw, kNoUnits, unit_type);
   }
   st_prop_get_all_prop_api(s, form);
 }
@@ -239,21 +239,21 @@ void CHxObj::hx_util_add_fluid_related_prop(const char* description, const char*
   CkvStream* s = stream.get();
   s->SetValue(t::kSlotStreamType, t::kStreamTypeUtility);
   s->SetValue(t::kSlotDescription, description ? description : "");
-  s->SetValue(hx_text::kSlotTotalMassFlow, amount, hx_text::kUnitsLbPerHour);
-  s->SetValue(hx_text::kSlotTemperature, temperature, hx_text::kUnitsDegF);
-  s->SetValue(t::kSlotPressure, pressure, t::kUnitsPsia);
+  s->SetValue(hx_text::kStreamTotalMassFlow, amount, hx_text::kUnitsLbPerHour);
+  s->SetValue(hx_text::kStreamTemperature, temperature, hx_text::kUnitsDegF);
+  s->SetValue(t::kStreamPressure, pressure, t::kUnitsPsia);
   s->SetValue(t::kSlotPrimaryComponent, component);
   s->SetValue(t::kSlotVaporFraction, gas ? 1.0 : 0.0, "");
-  s->SetValue(t::kSlotMolecularWeight, mw, "");
+  s->SetValue(t::kStreamMolecularWeight, mw, "");
   if (gas) {
     const double density =
         LibraryDensityPcf(density_component, temperature, pressure, hx_text::kPhaseGas);
-    s->SetValue(hx_text::kSlotVaporMassFlow, amount, hx_text::kUnitsLbPerHour);
-    s->SetValue(t::kSlotVaporMassDensity, density, t::kUnitsPcf);
+    s->SetValue(hx_text::kStreamVaporMassFlow, amount, hx_text::kUnitsLbPerHour);
+    s->SetValue(t::kStreamVaporDensity, density, t::kUnitsPcf);
     s->SetValue(t::kSlotTotalMassDensity, density, t::kUnitsPcf);
   } else {
-    s->SetValue(t::kSlotLiquidMassFlow, amount, hx_text::kUnitsLbPerHour);
-    s->SetValue(t::kSlotLiquidMassDensity, t::kFixedLiquidDensityPcf, t::kUnitsPcf);
+    s->SetValue(t::kStreamLiquidMassFlow, amount, hx_text::kUnitsLbPerHour);
+    s->SetValue(t::kStreamLiquidDensity, t::kFixedLiquidDensityPcf, t::kUnitsPcf);
     s->SetValue(t::kSlotTotalMassDensity, t::kFixedLiquidDensityPcf, t::kUnitsPcf);
   }
   st_prop_get_all_prop_api(s, component);

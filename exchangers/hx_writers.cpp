@@ -297,7 +297,7 @@ void CHxObj::hxst2_write_parameters(const char* /*database*/) {
     if (unit_type != 0) {
       char scratch[64] = {};
       units_adjust(hx_text::kUnitsDegF, kDegC, row.value, &value, scratch, "",
-                   hx_text::kModeAbsolute);
+                   hx_text::kUnitsModeAbsolute);
     }
     comp_object->SetValue(row.slot, value, unit_type != 0 ? kDegC : hx_text::kUnitsDegF, 0);
   }
@@ -417,7 +417,7 @@ void CHxObj::WriteDesignPressure(const char* database, const char* slot, double 
   qml_calculate_design_press(equip_full_code, operating, &design, hx_text::kUnitsPsi);
   char scratch[64] = {};
   units_adjust(hx_text::kUnitsPsi, hx_text::kUnitsPsig, design, &design, scratch, "",
-               hx_text::kModeAbsolute);
+               hx_text::kUnitsModeAbsolute);
   hxst2_calculate_design_conditions(database, slot, design, hx_text::kUnitsPsig, 2);
 }
 
@@ -626,7 +626,7 @@ void CHxObj::hxst2_write_parameters_air(const char* /*database*/) {
   if (block && sim_block_object->GetValueWithInheritance(hx_text::kBlockTubeDesignTemperature,
                                                          design_t, units, sizeof units)) {
     units_adjust(units, hx_text::kUnitsDegF, design_t, &design_t, scratch, "",
-                 hx_text::kModeAbsolute);
+                 hx_text::kUnitsModeAbsolute);
     ob_adjust_and_add_in_correct_base_type_api(comp_object, kSlotAirDesignTGiven, design_t,
                                                hx_text::kUnitsDegF, hx_text::kUnitsDegF, kDegC,
                                                unit_type);
@@ -642,7 +642,7 @@ void CHxObj::hxst2_write_parameters_air(const char* /*database*/) {
   if (block && sim_block_object->GetValueWithInheritance(hx_text::kBlockTubeDesignPressure,
                                                          design_p, units, sizeof units)) {
     units_adjust(units, hx_text::kUnitsPsi, design_p, &design_p, scratch, "",
-                 hx_text::kModeAbsolute);
+                 hx_text::kUnitsModeAbsolute);
     info.ac_tube_design_p = design_p;
   } else if (sides) {
     qml_calculate_design_press(equip_full_code, info.tube_p, &info.ac_tube_design_p,
@@ -653,7 +653,7 @@ void CHxObj::hxst2_write_parameters_air(const char* /*database*/) {
   if (design_p_known) {
     double gauge = info.ac_tube_design_p;
     units_adjust(hx_text::kUnitsPsi, hx_text::kUnitsPsig, info.ac_tube_design_p, &gauge, scratch,
-                 "", hx_text::kModeAbsolute);
+                 "", hx_text::kUnitsModeAbsolute);
     ob_adjust_and_add_in_correct_base_type_api(comp_object, kSlotAirDesignP, gauge,
                                                hx_text::kUnitsPsig, hx_text::kUnitsPsig, kKpa,
                                                unit_type);
@@ -685,7 +685,7 @@ void CHxObj::hxst2_write_results_2_air(const char* /*database*/) {
   if (!(item && proj_object->GetValue(kSlotHeight, given_height, given_units, sizeof given_units)) &&
       block && sim_block_object->GetValueWithInheritance(kBlockHeight, height, units, sizeof units)) {
     char scratch[64] = {};
-    units_adjust(units, kIn, height, &height, scratch, "", hx_text::kModeAbsolute);
+    units_adjust(units, kIn, height, &height, scratch, "", hx_text::kUnitsModeAbsolute);
     ob_adjust_and_add_in_correct_base_type_api(comp_object, kSlotHeight, height, kIn, kIn, kMm,
                                                unit_type);
   }
