@@ -8,16 +8,17 @@
 #include <string>
 #include <vector>
 
+#include "app/allocator/out_of_memory.h"
 #include "app/options.h"
 #include "app/size_command.h"
 
 int main(int argc, char** argv) {
-  const std::vector<std::string> args(argv + 1, argv + argc);
   // Nothing has been saved when a run ends in one of these: bad input's status.
   try {
+    const std::vector<std::string> args(argv + 1, argv + argc);
     return dimensor_app::RunCommand(args, std::cout, std::cerr, isatty(STDERR_FILENO) != 0);
   } catch (const std::bad_alloc&) {
-    std::cerr << "dimensor: out of memory; nothing was written\n";
+    dimensor_app::SayOutOfMemory();
   } catch (const std::exception& failure) {
     std::cerr << "dimensor: " << failure.what() << "; nothing was written\n";
   }

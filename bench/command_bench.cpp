@@ -1,6 +1,7 @@
 // Benchmarks of what a user waits for: the whole `dimensor size` command run
 // as its own process on a generated plant file (read, load, size, save,
-// tear-down), beside a plain JSON round trip of the same file.
+// tear-down), beside plain JSON round trips of the same file (python's, jq's)
+// and the floor of a document tool on the command's own sized output.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -33,6 +34,7 @@ struct ChildRun {
   int status = -1;  // exit status, -1 when it did not exit
   double seconds = 0.0;
   double peak_mib = 0.0;
+  double instructions = -1.0;  // user space; -1 where the machine counts none
 };
 
 // Runs `argv` with its standard output into `stdout_path` and its standard
@@ -59,7 +61,7 @@ ChildRun RunChild(const std::vector<std::string>& argv, const std::string& stdou
     if (waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0) {
       std::ifstream result(result_path);
       long peak_kib = 0;
-      if (result >> run.status >> run.seconds >> peak_kib) {
+      if (result >> run.status >> run.seconds >> peak_kib >> run.instructions) {
         run.ok = run.status == 0;
         run.peak_mib = static_cast<double>(peak_kib) / kKiBPerMiB;
       }
@@ -101,6 +103,30 @@ constexpr const char* kPythonRoundTrip =
     "with open(sys.argv[1], encoding='utf-8') as f: d = json.load(f)\n"
     "with open(sys.argv[2], 'w', encoding='utf-8') as f: json.dump(d, f)\n";
 
+// The python interpreter itself, resolved once: `python3` on PATH may be a
+// launcher script (pyenv, a virtual environment's wrapper) whose own start
+// would be counted in every round trip. Empty when there is no python.
+std::string PythonInterpreter(const std::string& scratch_file, const std::string& measured) {
+  if (!RunChild({"python3", "-c", "import sys; print(sys.executable)"}, scratch_file, measured)
+           .ok)
+    return {};
+  std::ifstream answer(scratch_file);
+  std::string path;
+  std::getline(answer, path);
+  std::error_code failed;
+  const fs::path real = fs::canonical(path, failed);
+  return failed ? std::string() : real.string();
+}
+
+// The floor peer (bench/floor/json_floor.cpp), when it was built.
+std::string JsonFloor() {
+#ifdef DIMENSOR_JSON_FLOOR
+  return DIMENSOR_JSON_FLOOR;
+#else
+  return {};
+#endif
+}
+
 // The command run: DIMENSOR_COMMAND from the environment (to measure another
 // build of it), else the one built beside the benchmark.
 std::string Command() {
@@ -140,9 +166,11 @@ double Median(std::vector<double> values) {
 
 // The whole command on a generated document, timed from start to exit of its
 // process; each iteration sizes a fresh copy of the file and then, in turn,
-// runs the python and the jq round trip of the same file. Items whose
-// sizing fails (exit status 1) are part of the work; a refused document
-// (exit status 2) stops the benchmark.
+// runs the python and the jq round trip of the same file and the floor peer
+// on the command's own sized output (a document tool's floor: read into a
+// DOM, written back pretty-printed, synced and renamed). Items whose sizing
+// fails (exit status 1) are part of the work; a refused document (exit
+// status 2) stops the benchmark.
 void CommandBeside(benchmark::State& state, const std::string& name,
                    const std::function<std::string()>& generate, double copies) {
   Scratch scratch;
@@ -163,13 +191,15 @@ void CommandBeside(benchmark::State& state, const std::string& name,
   KeepDocument(name, pristine);
   const double document_mib = static_cast<double>(fs::file_size(pristine)) / kBytesPerMiB;
   const bool have_jq = RunChild({"jq", "--version"}, "/dev/null", measured).ok;
-  const bool have_python = RunChild({"python3", "--version"}, "/dev/null", measured).ok;
+  const std::string python = PythonInterpreter(echoed, measured);
+  const std::string floor = JsonFloor();
 
   // Other work on the machine slows every child: the one-minute load average
   // before and after the runs goes with the figures.
   const double load_before = LoadAverage();
-  std::vector<double> command_s, python_s, jq_s;
-  double command_peak = 0.0, python_peak = 0.0, jq_peak = 0.0;
+  std::vector<double> command_s, python_s, jq_s, floor_s;
+  double command_peak = 0.0, python_peak = 0.0, jq_peak = 0.0, floor_peak = 0.0;
+  double command_instructions = -1.0, floor_instructions = -1.0, sized_mib = 0.0;
   for (auto _ : state) {
     fs::copy_file(pristine, document, fs::copy_options::overwrite_existing);
     const ChildRun command = RunChild({Command(), "size", document}, report, measured);
@@ -179,11 +209,19 @@ void CommandBeside(benchmark::State& state, const std::string& name,
     }
     command_s.push_back(command.seconds);
     command_peak = std::max(command_peak, command.peak_mib);
-    if (have_python) {
-      const ChildRun python =
-          RunChild({"python3", "-c", kPythonRoundTrip, pristine, echoed}, "/dev/null", measured);
-      python_s.push_back(python.seconds);
-      python_peak = std::max(python_peak, python.peak_mib);
+    command_instructions = command.instructions;
+    sized_mib = static_cast<double>(fs::file_size(document)) / kBytesPerMiB;
+    if (!floor.empty()) {
+      const ChildRun peer = RunChild({floor, document, echoed}, "/dev/null", measured);
+      floor_s.push_back(peer.seconds);
+      floor_peak = std::max(floor_peak, peer.peak_mib);
+      floor_instructions = peer.instructions;
+    }
+    if (!python.empty()) {
+      const ChildRun round_trip =
+          RunChild({python, "-c", kPythonRoundTrip, pristine, echoed}, "/dev/null", measured);
+      python_s.push_back(round_trip.seconds);
+      python_peak = std::max(python_peak, round_trip.peak_mib);
     }
     if (have_jq) {
       const ChildRun jq = RunChild({"jq", ".", pristine}, echoed, measured);
@@ -195,12 +233,21 @@ void CommandBeside(benchmark::State& state, const std::string& name,
   if (command_s.empty()) return;
   const double command = Median(command_s);
   state.counters["document_MiB"] = document_mib;
+  state.counters["sized_MiB"] = sized_mib;
   state.counters["load_before"] = load_before;
   state.counters["load_after"] = LoadAverage();
   state.counters["command_ms"] = 1000.0 * command;
   state.counters["peak_MiB"] = command_peak;
   state.counters["peak_vs_file"] = command_peak / document_mib;
   if (copies > 0) state.counters["ms_per_copy"] = 1000.0 * command / copies;
+  if (command_instructions >= 0) state.counters["command_Ginstr"] = command_instructions / 1e9;
+  if (!floor_s.empty()) {
+    state.counters["floor_ms"] = 1000.0 * Median(floor_s);
+    state.counters["vs_floor"] = command / Median(floor_s);
+    state.counters["floor_peak_vs_file"] = floor_peak / document_mib;
+    if (command_instructions >= 0 && floor_instructions > 0)
+      state.counters["instr_vs_floor"] = command_instructions / floor_instructions;
+  }
   if (!python_s.empty()) {
     state.counters["python_ms"] = 1000.0 * Median(python_s);
     state.counters["vs_python"] = command / Median(python_s);

@@ -137,7 +137,7 @@ int CHxObj::hx_preac() {
   if (r.no_of_tubes_per_shell < 1) {
     double tubes = 0.0;
     if (sim_block_object != nullptr)
-      lib_get_value_n_api(sim_block_object, kSlotTubesPerShell, &tubes, kReadInherit);
+      lib_get_count_api(sim_block_object, kSlotTubesPerShell, &tubes);
     r.no_of_tubes_per_shell = static_cast<std::int32_t>(tubes);
   }
   if (std::strcmp(model, kItemModelReactor) != 0 || r.no_of_tubes_per_shell < 1 ||

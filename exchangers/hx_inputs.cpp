@@ -44,6 +44,8 @@ struct InputRow {
   Form form = Form::kNumber;
   const char* mode = kAbsolute;
   bool retry_while_unset = false;
+  // A whole number of things read into `number` (a `count` field always is).
+  bool is_count = false;
 };
 
 bool IsUnset(const HX_INFO& info, const InputRow& row) {
@@ -60,8 +62,10 @@ std::int32_t WholeCount(double value) {
   return static_cast<std::int32_t>(whole);
 }
 
-// Reads one slot into the row's field; true when the slot was found.
-bool ReadSlot(CkvValueObject* object, HX_INFO& info, const InputRow& row, const char* slot) {
+// Reads one slot into the row's field; true when the slot was found. A count
+// in units of a physical measure counts as not found.
+bool ReadSlot(CSizeEquip& owner, CkvValueObject* object, HX_INFO& info, const InputRow& row,
+              const char* slot) {
   if (row.text != nullptr) {
     char text[kNameLen] = {};
     if (!object->GetValueWithInheritance(slot, text, sizeof text)) return false;
@@ -71,6 +75,8 @@ bool ReadSlot(CkvValueObject* object, HX_INFO& info, const InputRow& row, const 
   double value = 0.0;
   char units[kUnitsTextLen] = {};
   if (!object->GetValueWithInheritance(slot, value, units, sizeof units)) return false;
+  if ((row.is_count || row.count != nullptr) && owner.CountInUnitsOfAMeasure(slot, units))
+    return false;
   if (row.units != nullptr && units[0] != '\0') {
     char scratch[kUnitsTextLen] = {};
     units_adjust(units, row.units, value, &value, scratch, "", row.mode);
@@ -95,8 +101,8 @@ void StoreMissing(HX_INFO& info, const InputRow& row) {
 // Layer 2 fills: a row is read only while its field is unset.
 enum class Layer { kReplace, kFill };
 
-void ReadRows(CkvValueObject* object, HX_INFO& info, const InputRow* rows, std::size_t count,
-              Layer layer) {
+void ReadRows(CSizeEquip& owner, CkvValueObject* object, HX_INFO& info, const InputRow* rows,
+              std::size_t count, Layer layer) {
   if (object == nullptr || !object->IsValid()) return;
   for (std::size_t r = 0; r < count; ++r) {
     const InputRow& row = rows[r];
@@ -105,15 +111,16 @@ void ReadRows(CkvValueObject* object, HX_INFO& info, const InputRow* rows, std::
     for (const char* slot : row.slots) {
       if (slot == nullptr) break;
       if (found && !(row.retry_while_unset && IsUnset(info, row))) break;
-      if (ReadSlot(object, info, row, slot)) found = true;
+      if (ReadSlot(owner, object, info, row, slot)) found = true;
     }
     if (!found) StoreMissing(info, row);
   }
 }
 
 template <std::size_t N>
-void ReadRows(CkvValueObject* object, HX_INFO& info, const InputRow (&rows)[N], Layer layer) {
-  ReadRows(object, info, rows, N, layer);
+void ReadRows(CSizeEquip& owner, CkvValueObject* object, HX_INFO& info,
+              const InputRow (&rows)[N], Layer layer) {
+  ReadRows(owner, object, info, rows, N, layer);
 }
 
 // Rows of the item's stored inputs, by model ----------------------------------------
@@ -123,7 +130,8 @@ const InputRow kCountRows[] = {
      .missing = Missing::kZero},
     {.slots = {"CpNumberTubePasses"}, .count = &HX_INFO::no_of_tube_passes,
      .missing = Missing::kZero},
-    {.slots = {"CpNumberShells"}, .number = &HX_INFO::no_of_shells, .missing = Missing::kZero},
+    {.slots = {"CpNumberShells"}, .number = &HX_INFO::no_of_shells, .missing = Missing::kZero,
+     .is_count = true},
 };
 const InputRow kAreaRow = {
     .slots = {"CpHeatTransferArea", "heat transfer area", "CpBareTubeAreaFirstService"},
@@ -132,9 +140,10 @@ const InputRow kAreaRow = {
 const InputRow kAirCoolerRows[] = {
     {.slots = {"CpBayWidth"}, .number = &HX_INFO::bay_width, .units = kLengthUnits},
     {.slots = {"CpTubeLength"}, .number = &HX_INFO::tube_length, .units = kLengthUnits},
-    {.slots = {"CpNumberBays"}, .number = &HX_INFO::no_of_bays, .missing = Missing::kZero},
+    {.slots = {"CpNumberBays"}, .number = &HX_INFO::no_of_bays, .missing = Missing::kZero,
+     .is_count = true},
     {.slots = {"CpNumberTubeRows", "No. of tube rows"}, .number = &HX_INFO::no_of_tube_rows,
-     .missing = Missing::kZero},
+     .missing = Missing::kZero, .is_count = true},
     {.slots = {"CpPowerPerFan"}, .number = &HX_INFO::power_per_fan, .units = kPowerUnits},
     {.slots = {"CpTubeWallThicknessFirstService"}, .number = &HX_INFO::tube_thickness,
      .units = kLengthUnits},
@@ -177,7 +186,7 @@ const InputRow kProjectLeadRows[] = {
     {.slots = {"TUBE SIDE FOULING RESISTANCE"}, .number = &HX_INFO::tube_fouling,
      .units = kFoulingUnits},
     {.slots = {"CpNumberItems"}, .number = &HX_INFO::no_of_items, .missing = Missing::kOne,
-     .form = Form::kWhole},
+     .form = Form::kWhole, .is_count = true},
     {.slots = {"UA"}, .number = &HX_INFO::ua, .units = kUaUnits},
     {.slots = {"Overall U", "OVERALL HEAT TRANSFER COEFFICIENT"}, .number = &HX_INFO::u_coeff,
      .units = kFilmUnits, .retry_while_unset = true},
@@ -195,7 +204,7 @@ const InputRow kProjectHotSideRows[] = {
 };
 const InputRow kProjectPlateRows[] = {
     {.slots = {"CpNumberPlates", "NUMBER OF PLATES"}, .number = &HX_INFO::no_of_plates,
-     .missing = Missing::kZero, .form = Form::kWhole},
+     .missing = Missing::kZero, .form = Form::kWhole, .is_count = true},
     {.slots = {"CpPlateMaterial", "PLATE MATERIAL"}, .text = &HX_INFO::plate_material,
      .missing = Missing::kZero},
 };
@@ -237,31 +246,31 @@ void CHxObj::hxinp_get_kvpcomp_info() {
   GetNewSlotNameField(hx_text::kSlotDuty, duty_slot);
   const InputRow lead[] = {
       {.slots = {"CpNumberItems"}, .number = &HX_INFO::no_of_items, .missing = Missing::kZero,
-       .form = Form::kWhole},
+       .form = Form::kWhole, .is_count = true},
       {.slots = {duty_slot}, .number = &HX_INFO::duty, .units = kDutyUnits},
   };
-  ReadRows(comp_object, *record, lead, Layer::kReplace);
+  ReadRows(*this, comp_object, *record, lead, Layer::kReplace);
   // The TEMA type has its own short field.
   char tema[kNameLen] = {};
   if (comp_object->GetValueWithInheritance(kTemaTypeSlot, tema, sizeof tema))
     CopyText(record->tema_type, sizeof record->tema_type, tema);
   else
     record->tema_type[0] = '\0';
-  ReadRows(comp_object, *record, kCountRows, Layer::kReplace);
+  ReadRows(*this, comp_object, *record, kCountRows, Layer::kReplace);
   const InputRow tubes = {.slots = {"CpNumberTubesPerShell"},
                           .count = &HX_INFO::no_of_tubes_per_shell, .missing = Missing::kZero};
-  ReadRows(comp_object, *record, &tubes, 1, Layer::kReplace);
+  ReadRows(*this, comp_object, *record, &tubes, 1, Layer::kReplace);
   if (stricmpwos(item_code, hx_text::kItemPlateFrame) == 0) {
     // The component record's plate count is taken as stored.
     const InputRow plates[] = {
         {.slots = {"CpNumberPlates"}, .number = &HX_INFO::no_of_plates,
-         .missing = Missing::kZero},
+         .missing = Missing::kZero, .is_count = true},
         {.slots = {"CpPlateMaterial"}, .text = &HX_INFO::plate_material,
          .missing = Missing::kZero},
     };
-    ReadRows(comp_object, *record, plates, Layer::kReplace);
+    ReadRows(*this, comp_object, *record, plates, Layer::kReplace);
   }
-  ReadRows(comp_object, *record, &kAreaRow, 1, Layer::kReplace);
+  ReadRows(*this, comp_object, *record, &kAreaRow, 1, Layer::kReplace);
 
   switch (ModelOf(item_code)) {
     case Model::kAirCooler: hxinp_get_kvpcomp_info_AC(); break;
@@ -271,32 +280,32 @@ void CHxObj::hxinp_get_kvpcomp_info() {
 }
 
 void CHxObj::hxinp_get_kvpcomp_info_AC() {
-  ReadRows(comp_object, *record, kAirCoolerRows, Layer::kReplace);
+  ReadRows(*this, comp_object, *record, kAirCoolerRows, Layer::kReplace);
 }
 void CHxObj::hxinp_get_kvpcomp_info_Fin() {
-  ReadRows(comp_object, *record, kFinTubeRows, Layer::kReplace);
+  ReadRows(*this, comp_object, *record, kFinTubeRows, Layer::kReplace);
 }
 void CHxObj::hxinp_get_kvpcomp_info_ST() {
-  ReadRows(comp_object, *record, kShellTubeRows, Layer::kReplace);
+  ReadRows(*this, comp_object, *record, kShellTubeRows, Layer::kReplace);
 }
 
 // Layer 2: the project item ---------------------------------------------------------
 
 void CHxObj::hxinp_get_block_info() {
   if (proj_object == nullptr || !proj_object->IsValid()) return;
-  ReadRows(proj_object, *record, kProjectLeadRows, Layer::kFill);
+  ReadRows(*this, proj_object, *record, kProjectLeadRows, Layer::kFill);
   // A negative duty is the user's and stays: only exactly 0 is unset here.
   if (record->duty == 0.0) {
     char duty_slot[kNameLen] = {};
     GetNewSlotNameField(hx_text::kSlotDuty, duty_slot);
     const InputRow duty = {.slots = {duty_slot}, .number = &HX_INFO::duty, .units = kDutyUnits};
-    ReadRows(proj_object, *record, &duty, 1, Layer::kReplace);
+    ReadRows(*this, proj_object, *record, &duty, 1, Layer::kReplace);
   }
   if (record->tema_type[0] == '\0') hxinp_read_tema_letters();
-  ReadRows(proj_object, *record, kProjectHotSideRows, Layer::kFill);
+  ReadRows(*this, proj_object, *record, kProjectHotSideRows, Layer::kFill);
   if (stricmpwos(item_code, hx_text::kItemPlateFrame) == 0)
-    ReadRows(proj_object, *record, kProjectPlateRows, Layer::kFill);
-  ReadRows(proj_object, *record, kProjectTailRows, Layer::kFill);
+    ReadRows(*this, proj_object, *record, kProjectPlateRows, Layer::kFill);
+  ReadRows(*this, proj_object, *record, kProjectTailRows, Layer::kFill);
 
   switch (ModelOf(item_code)) {
     case Model::kAirCooler: hxinp_get_block_info_AC(); break;
@@ -330,11 +339,11 @@ void CHxObj::hxinp_read_tema_letters() {
 }
 
 void CHxObj::hxinp_get_block_info_AC() {
-  ReadRows(proj_object, *record, kAirCoolerRows, Layer::kFill);
+  ReadRows(*this, proj_object, *record, kAirCoolerRows, Layer::kFill);
 }
 void CHxObj::hxinp_get_block_info_Fin() {
-  ReadRows(proj_object, *record, kFinTubeRows, Layer::kFill);
+  ReadRows(*this, proj_object, *record, kFinTubeRows, Layer::kFill);
 }
 void CHxObj::hxinp_get_block_info_ST() {
-  ReadRows(proj_object, *record, kShellTubeRows, Layer::kFill);
+  ReadRows(*this, proj_object, *record, kShellTubeRows, Layer::kFill);
 }

@@ -683,8 +683,9 @@ class CHxObj : public CSizeEquip {
   int hxrgdx_calc_heat_load(char* out, const char* side, const char* point, int duty_flag);
   int hxrgdx_calc_vf(char* out, const char* side, const char* point);
   // One property of a side's stream as a deck text ("%.2E" or "%.3E").
-  int hxrgdx_calc_property(char* out, const char* side, const char* point, const char* slot,
-                           const char* units, double missing, const char* format);
+  // `value` of the stream value set, read as the shared stream slot table gives it.
+  int hxrgdx_calc_property(char* out, const char* side, const char* point, int value,
+                           const char* format);
   // The inlet and outlet texts of a phase group's lines, by one getter per line.
   using RgdxPointGetter = int (CHxObj::*)(char*, const char*, const char*);
   int hxrgdx_write_side_lines(FILE* deck, const char* section, const char* side,

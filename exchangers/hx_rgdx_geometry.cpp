@@ -3,23 +3,22 @@
 #include <cstring>
 
 #include "exchangers/hx_obj.h"
+#include "exchangers/hx_rgdx_support.h"
 #include "exchangers/hx_rgdx_text.h"
 #include "host/genx32.h"
-#include "host/kvpstat.h"
 #include "rigorous/rgdx_card.h"
 
 using namespace hx_rgdx_text;
+using hx_rgdx::kStatusPercent;
+using hx_rgdx::PutPositive;
+using hx_rgdx::Status;
 
 namespace {
 
-constexpr int kStatusPercent = 36;
-constexpr int kStatusLevel = 3;
 // TEMA letters: front head, shell, rear head.
 constexpr int kLetterFront = 0;
 constexpr int kLetterShell = 1;
 constexpr int kLetterRear = 2;
-
-void Status(const char* text) { status_write(kStatusPercent, kStatusLevel, text); }
 
 void Put(char* out, const char* text) {
   std::snprintf(out, CSizeEquip::kRgdxValueLen, "%s", text);
@@ -31,11 +30,6 @@ bool TemaLetter(const char* tema, int position, char* out) {
   const char letter[2] = {tema[position], '\0'};
   Put(out, letter);
   return true;
-}
-
-// "%.2E" of a positive length or limit; nothing otherwise.
-void PutPositive(char* out, double value) {
-  if (value > 0.0) rgdx::FormatNumber(value, "%.2E", out);
 }
 
 // "%i" of a positive limit cut toward zero; nothing otherwise.
@@ -132,25 +126,9 @@ int CHxObj::hxrgdx_info_general_ok(FILE* deck, char* card_db, char* section) {
   char description[kRgdxValueLen] = {};
   hxrgdx_obtain_job_title(title);
   hxrgdx_obtain_job_desc(description);
-  const rgdx::CardRow rows[] = {
-      {3, text::kStatusItemNumber, text::kFieldItemNumber, text::kValueItemNumber, 'c'},
-      {3, text::kStatusJobTitle, text::kFieldJobTitle, title, 'c'},
-      {4, text::kStatusJobDescription, text::kFieldJobDescription, description, 'c'},
-      {5, kStatusUnitsOfOutput, "Units of Output", "2", 'c'},
-      {5, kStatusPropertyPackage, "Physical Property Package", "2", 'c'},
-      {6, kStatusOutputSummary, "Output Summary", "1", 'c'},
-      {6, nullptr, "Full Lineprinter Output", "2", 'c'},
-      {6, kStatusIntegrationStep, "Output Integration Steps", "1", 'c'},
-      {7, nullptr, "General Interface", "1", 'c'},
-      {7, nullptr, "OPTU3 Dataset", "2", 'c'},
-      {7, nullptr, "KETL1 Dataset", "2", 'c'},
-      {8, nullptr, "Vibration Calculation Output", "1", 'c'},
-      {8, nullptr, "Shell Side Pressure Drop Distribution", "1", 'c'},
-      {8, nullptr, "Tube Side Pressure Drop Distribution", "1", 'c'},
-      {8, nullptr, "Shell Side Flow Distribution", "1", 'c'},
-      {8, nullptr, "Intershell Conditions", "1", 'c'},
-      {8, nullptr, "Output Calculated Stream Curve", "1", 'c'},
-  };
+  const char* values[] = {title, description};
+  rgdx::CardRow rows[std::size(kGeneralRows)];
+  hx_rgdx::FillRows(kGeneralRows, std::size(kGeneralRows), values, std::size(values), rows);
   if (!rgdx::WriteRows(card, rows, std::size(rows), kStatusPercent)) return 0;
   Status(text::kStatusGeneralDone);
   return 1;
@@ -180,35 +158,10 @@ int CHxObj::hxrgdx_info_geo_ok(FILE* deck, char* card_db, char* section) {
   hxrgdx_obtain_max_tube_length(max_length);
   hxrgdx_obtain_max_ts_pass(max_passes);
   rgdx::CardWriter card(deck, card_db, section, notes);
-  const rgdx::CardRow rows[] = {
-      {1, nullptr, "Geometric data", "GEOM", 'c'},
-      {1, "Adding geometry data unit information.", "Geometric data units", "B", 'c'},
-      {2, "Assigning exchanger number.", "Exchanger number", "1", 'c'},
-      {2, "Assigning front end head type.", "Front end head type", front, 'c'},
-      {2, "Assigning shell type.", "Shell type", shell, 'c'},
-      {2, "Assigning rear end head type.", "Rear end head type", rear, 'c'},
-      {2, "Assigning default orientation.", "Orientation", "H", 'c'},
-      {2, "Assigning hot side.", "Hot side", hot, 'c'},
-      {3, "Assigning maximum shell diameter.", "Maximum shell diameter", max_dia, 'f'},
-      {3, "Assigning maximum shells in series.", "Maximum shells in series", max_series, 'c'},
-      {3, "Assigning maximum number of shells in parallel.", "Maximum shells in parallel",
-       max_parallel, 'c'},
-      {3, nullptr, "Countercurrent to 1st pass", "*", 'c'},
-      {3, nullptr, "Nozzles on opposite side", "1", 'c'},
-      {3, nullptr, "Tubes in window", "1", 'c'},
-      {4, "Assigning default baffle type.", "Baffle type", "1", 'c'},
-      {4, "Assigning default nozzle/baffle orientation.", "Nozzle/baffle orientation", "1", 'c'},
-      {5, "Assigning tube type.", "Tube Type", "1", 'c'},
-      {5, "Assigning tube outside diameter.", "Tube outside diameter", od, 'f'},
-      {5, "Assigning tube wall thickness.", "Tube wall thickness", wall, 'f'},
-      {5, "Assigning tube pitch.", "Tube pitch", pitch, 'f'},
-      {5, "Assigning tube layout.", "Tube layout", layout, 'c'},
-      {5, nullptr, "Normal/full bundle", "1", 'c'},
-      {6, "Assigning maximum tube length.", "Maximum tube length", max_length, 'f'},
-      {6, "Assigning maximum tube side passes.", "Maximum t/s passes", max_passes, 'c'},
-      {6, "Assigning minimum t/s passes.", "Minimum t/s passes", "1", 'c'},
-      {6, nullptr, "No. of rows/sealing strip", "0", 'c'},
-  };
+  const char* values[] = {front, shell, rear, hot, max_dia, max_series, max_parallel,
+                          od, wall, pitch, layout, max_length, max_passes};
+  rgdx::CardRow rows[std::size(kGeometryRows)];
+  hx_rgdx::FillRows(kGeometryRows, std::size(kGeometryRows), values, std::size(values), rows);
   if (!rgdx::WriteRows(card, rows, std::size(rows), kStatusPercent)) return 0;
   Status(kStatusGeometryDone);
   return 1;

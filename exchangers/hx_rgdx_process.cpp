@@ -5,39 +5,17 @@
 #include <string>
 
 #include "exchangers/hx_obj.h"
+#include "exchangers/hx_rgdx_support.h"
 #include "exchangers/hx_rgdx_text.h"
 #include "exchangers/hx_thermal_support.h"
-#include "host/kvpstat.h"
 #include "rigorous/rgdx_card.h"
 
 using namespace hx_rgdx_text;
-
-namespace {
-
-constexpr int kStatusPercent = 36;
-constexpr int kStatusLevel = 3;
-// The pressure drop is never taken below this share of the inlet pressure.
-constexpr double kMinPressureDropShare = 0.05;
-
-void Status(const std::string& text) { status_write(kStatusPercent, kStatusLevel, text.c_str()); }
-
-bool IsHot(const char* side) { return SameTextIgnoringCase(side, kSideHot); }
-
-void Format2(double value, char* out) { rgdx::FormatNumber(value, "%.2E", out); }
-
-void PutPositive(char* out, double value) {
-  if (value > 0.0) Format2(value, out);
-}
-
-// Vapour mass fraction from the total, vapour and liquid mass flows.
-double VaporFraction(double total, double vapor, double liquid) {
-  if (total > 0.0 && vapor > 0.0 && liquid <= 0.0) return 1.0;
-  if (total > 0.0 && vapor <= 0.0 && liquid > 0.0) return 0.0;
-  if (total > 0.0) return vapor / total;
-  return 0.0;
-}
-
-}  // namespace
+using hx_rgdx::Format2;
+using hx_rgdx::IsHot;
+using hx_rgdx::kStatusPercent;
+using hx_rgdx::PutPositive;
+using hx_rgdx::Status;
 
 // Streams of a side ------------------------------------------------------------------
 
@@ -83,7 +61,7 @@ int CHxObj::hxrgdx_obtain_stream_name(char* out, const char* side) {
 
 int CHxObj::hxrgdx_obtain_mfr(char* out, const char* side) {
   double flow = 0.0;
-  const RgdxSlotRead read = {kSlotTotalFlow, kUnitsFlow, 0.0, &flow};
+  const RgdxSlotRead read = {rgdx::kSlotTotalFlow, rgdx::kUnitsFlow, 0.0, &flow};
   if (!hxrgdx_read_side_stream(side, kPointInlet, &read, 1)) return 0;
   Format2(flow, out);
   return 1;
@@ -91,11 +69,11 @@ int CHxObj::hxrgdx_obtain_mfr(char* out, const char* side) {
 
 int CHxObj::hxrgdx_obtain_vf(char* out, const char* side, const char* point, double* fraction) {
   double total = 0.0, vapor = 0.0, liquid = 0.0;
-  const RgdxSlotRead reads[] = {{kSlotTotalFlow, kUnitsFlow, 0.0, &total},
-                                {kSlotVaporFlow, kUnitsFlow, 0.0, &vapor},
-                                {kSlotLiquidFlow, kUnitsFlow, 0.0, &liquid}};
+  const RgdxSlotRead reads[] = {{rgdx::kSlotTotalFlow, rgdx::kUnitsFlow, 0.0, &total},
+                                {rgdx::kSlotVaporFlow, rgdx::kUnitsFlow, 0.0, &vapor},
+                                {rgdx::kSlotLiquidFlow, rgdx::kUnitsFlow, 0.0, &liquid}};
   if (!hxrgdx_read_side_stream(side, point, reads, std::size(reads))) return 0;
-  const double value = VaporFraction(total, vapor, liquid);
+  const double value = rgdx::VaporFraction(total, vapor, liquid);
   if (fraction != nullptr) *fraction = value;
   Format2(value, out);
   return 1;
@@ -111,7 +89,7 @@ int CHxObj::hxrgdx_obtain_outlet_vf(char* out, const char* side, double* fractio
 
 int CHxObj::hxrgdx_calc_temp(char* out, const char* side, const char* point) {
   double temperature = 0.0;
-  const RgdxSlotRead read = {kSlotTemperature, kUnitsTemperature, 0.0, &temperature};
+  const RgdxSlotRead read = {rgdx::kSlotTemperature, rgdx::kUnitsTemperature, 0.0, &temperature};
   if (!hxrgdx_read_side_stream(side, point, &read, 1)) return 0;
   Format2(temperature, out);
   return 1;
@@ -119,7 +97,7 @@ int CHxObj::hxrgdx_calc_temp(char* out, const char* side, const char* point) {
 
 int CHxObj::hxrgdx_obtain_inlet_pres(char* out, const char* side) {
   double pressure = 0.0;
-  const RgdxSlotRead read = {kSlotPressure, kUnitsPressure, 0.0, &pressure};
+  const RgdxSlotRead read = {rgdx::kSlotPressure, rgdx::kUnitsPressure, 0.0, &pressure};
   if (!hxrgdx_read_side_stream(side, kPointInlet, &read, 1)) return 0;
   Format2(pressure, out);
   return 1;
@@ -127,13 +105,13 @@ int CHxObj::hxrgdx_obtain_inlet_pres(char* out, const char* side) {
 
 int CHxObj::hxrgdx_obtain_pres_drop(char* out, const char* side) {
   double p_in = 0.0, p_out = 0.0;
-  const RgdxSlotRead read_in = {kSlotPressure, kUnitsPressure, 0.0, &p_in};
-  const RgdxSlotRead read_out = {kSlotPressure, kUnitsPressure, 0.0, &p_out};
+  const RgdxSlotRead read_in = {rgdx::kSlotPressure, rgdx::kUnitsPressure, 0.0, &p_in};
+  const RgdxSlotRead read_out = {rgdx::kSlotPressure, rgdx::kUnitsPressure, 0.0, &p_out};
   if (!hxrgdx_read_side_stream(side, kPointInlet, &read_in, 1) ||
       !hxrgdx_read_side_stream(side, kPointOutlet, &read_out, 1))
     return 0;
   const double difference = std::fabs(p_in - p_out);
-  const double floor = kMinPressureDropShare * p_in;
+  const double floor = rgdx::kMinPressureDropShare * p_in;
   const double drop = difference > floor ? difference : floor;
   if (drop != 0.0) Format2(drop, out);
   return 1;
@@ -188,28 +166,13 @@ int CHxObj::hxrgdx_info_side_ok(FILE* deck, char* card_db, const char* section,
   hxrgdx_obtain_fouling_resistance(fouling, side);
   hxrgdx_obtain_duty(duty);
   hxrgdx_obtain_htc(htc, side);
-  const char* identifier = IsHot(side) ? "1" : "2";
+  const char* identifier = IsHot(side) ? kStreamNumberHot : kStreamNumberCold;
   rgdx::CardWriter card(deck, card_db, section, notes);
-  const rgdx::CardRow rows[] = {
-      {1, nullptr, text::kFieldGeneralInfo, text::kValueProcessCard, 'c'},
-      {1, text::kProcStatusUnits, text::kFieldUnits, text::kValueEnglishUnits, 'c'},
-      {1, text::kProcStatusStreamName, text::kFieldStreamName, name, 'c'},
-      {2, text::kStatusStreamIdentifier, text::kFieldStreamIdentifier, identifier, 'c'},
-      {2, text::kProcStatusMassFlow, text::kFieldTotalMassFlow, flow, 'f'},
-      {2, text::kStatusInletVf, text::kFieldInletVaporFraction, vf_in, 'f'},
-      {2, text::kStatusOutletVf, text::kFieldOutletVaporFraction, vf_out, 'f'},
-      {2, text::kStatusComposition, text::kFieldComposition, text::kValueComposition, 'c'},
-      {3, text::kStatusInletTemperature, text::kFieldInletTemperature, t_in, 'f'},
-      {3, text::kStatusOutletTemperature, text::kFieldOutletTemperature, t_out, 'f'},
-      {3, text::kStatusInletPressure, text::kFieldInletPressure, p_in, 'f'},
-      {3, text::kStatusPressureDrop, text::kFieldPressureDrop, drop, 'f'},
-      {3, text::kStatusFouling, text::kFieldFoulingResistance, fouling, 'f'},
-      {4, kStatusDuty, "Duty", duty, 'f'},
-      {4, nullptr, "Heat balance method", "1", 'c'},
-      {5, kStatusLiquidHtc, "Liquid phase htc", htc, 'f'},
-      {5, kStatusTwoPhaseHtc, "Two phase htc", htc, 'f'},
-      {5, kStatusVaporHtc, "Vapor phase htc", htc, 'f'},
-  };
+  // The film coefficient fills all three phase fields.
+  const char* values[] = {name, identifier, flow,    vf_in, vf_out, t_in, t_out,
+                          p_in, drop,       fouling, duty,  htc,    htc,  htc};
+  rgdx::CardRow rows[std::size(kProcessRows)];
+  hx_rgdx::FillRows(kProcessRows, std::size(kProcessRows), values, std::size(values), rows);
   if (!rgdx::WriteRows(card, rows, std::size(rows), kStatusPercent)) return 0;
   Status(text::kStatusCreatedPrefix + label + kStatusSideDoneSuffix);
   return 1;

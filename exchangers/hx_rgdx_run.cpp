@@ -124,9 +124,12 @@ int CHxObj::hxrgdx_streams_usable() {
       lib_get_and_adjust_api(stream, slot, &value, units);
       return !std::isnan(value);
     };
-    const char* lacking = !gives(kSlotTemperature, kUnitsTemperature)              ? kSlotTemperature
-                          : entry.inlet && !gives(kSlotPressure, kUnitsPressure) ? kSlotPressure
-                                                                                 : nullptr;
+    const char* lacking = nullptr;
+    if (!gives(rgdx::kSlotTemperature, rgdx::kUnitsTemperature)) {
+      lacking = rgdx::kSlotTemperature;
+    } else if (entry.inlet && !gives(rgdx::kSlotPressure, rgdx::kUnitsPressure)) {
+      lacking = rgdx::kSlotPressure;
+    }
     delete stream;
     if (lacking != nullptr) {
       hxrgdx_notice(hx_thermal::FormatText(kMsgStreamLacksValue, entry.end, entry.name, lacking).c_str());

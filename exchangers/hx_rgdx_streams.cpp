@@ -5,27 +5,14 @@
 #include <string>
 
 #include "exchangers/hx_obj.h"
+#include "exchangers/hx_rgdx_support.h"
 #include "exchangers/hx_rgdx_text.h"
-#include "host/kvpstat.h"
 #include "rigorous/rgdx_card.h"
 
 using namespace hx_rgdx_text;
-
-namespace {
-
-constexpr int kStatusPercent = 36;
-constexpr int kStatusLevel = 3;
-
-// Built-in values of a stream that gives none: water's density (both
-// phases, PCF) and molecular weight.
-constexpr double kDefaultDensityPcf = 62.4;
-constexpr double kDefaultMolecularWeight = 18.0;
-
-void Status(const std::string& text) { status_write(kStatusPercent, kStatusLevel, text.c_str()); }
-
-bool IsHot(const char* side) { return SameTextIgnoringCase(side, kSideHot); }
-
-}  // namespace
+using hx_rgdx::IsHot;
+using hx_rgdx::kStatusPercent;
+using hx_rgdx::Status;
 
 // Stream section ---------------------------------------------------------------------
 
@@ -56,7 +43,7 @@ int CHxObj::hxrgdx_info_main_property_ok(FILE* deck, char* card_db, const char* 
   hxrgdx_obtain_stream_phase(phase, side);
   hxrgdx_obtain_mfr(flow, side);
   hxrgdx_obtain_mw(weight, side);
-  const char* number = IsHot(side) ? "1" : "2";
+  const char* number = IsHot(side) ? kStreamNumberHot : kStreamNumberCold;
   rgdx::CardWriter card(deck, card_db, section, notes);
   const rgdx::CardRow rows[] = {
       {1, nullptr, text::kFieldGeneralInfo, text::kValueStreamCard, 'c'},
@@ -87,7 +74,8 @@ int CHxObj::hxrgdx_obtain_stream_phase(char* out, const char* side) {
 
 int CHxObj::hxrgdx_obtain_mw(char* out, const char* side) {
   double weight = 0.0;
-  const RgdxSlotRead read = {kSlotMolecularWeight, nullptr, kDefaultMolecularWeight, &weight};
+  const rgdx::StreamSlot& entry = rgdx::StreamSlotOf(kRgdxMolecularWeight);
+  const RgdxSlotRead read = {entry.slot, entry.units, entry.shell_tube_missing, &weight};
   if (!hxrgdx_read_side_stream(side, kPointInlet, &read, 1)) return 0;
   rgdx::FormatNumber(weight, "%.2E", out);
   return 1;
@@ -168,43 +156,42 @@ int CHxObj::hxrgdx_info_2phase_physical_prop(FILE* deck, char*, const char* sect
 
 // Property calculators ------------------------------------------------------------------
 
-int CHxObj::hxrgdx_calc_property(char* out, const char* side, const char* point,
-                                 const char* slot, const char* units, double missing,
+int CHxObj::hxrgdx_calc_property(char* out, const char* side, const char* point, int value,
                                  const char* format) {
-  double value = 0.0;
-  const RgdxSlotRead read = {slot, units, missing, &value};
+  const rgdx::StreamSlot& entry = rgdx::StreamSlotOf(value);
+  double number = 0.0;
+  const RgdxSlotRead read = {entry.slot, entry.units, entry.shell_tube_missing, &number};
   if (!hxrgdx_read_side_stream(side, point, &read, 1)) return 0;
-  rgdx::FormatNumber(value, format, out);
+  rgdx::FormatNumber(number, format, out);
   return 1;
 }
 
-// Each calculator: its stream slot, units, default and format.
+// Heat capacities carry one more digit than the other properties.
 int CHxObj::hxrgdx_calc_liquid_density(char* out, const char* side, const char* point) {
-  return hxrgdx_calc_property(out, side, point, "LIQUID MASS DENSITY",
-                              "PCF", kDefaultDensityPcf, "%.2E");
+  return hxrgdx_calc_property(out, side, point, kRgdxLiquidDensity, "%.2E");
 }
 int CHxObj::hxrgdx_calc_liq_Cp(char* out, const char* side, const char* point) {
-  return hxrgdx_calc_property(out, side, point, "LIQUID SPECIFIC HEAT CAPACITY",
-                              "BTU/LB/DEG F", 0.0, "%.3E");
+  return hxrgdx_calc_property(out, side, point, kRgdxLiquidCp, "%.3E");
 }
 int CHxObj::hxrgdx_calc_liq_vis(char* out, const char* side, const char* point) {
-  return hxrgdx_calc_property(out, side, point, "LIQUID VISCOSITY", "CPOISE", 0.0, "%.2E");
+  return hxrgdx_calc_property(out, side, point, kRgdxLiquidViscosity, "%.2E");
 }
 int CHxObj::hxrgdx_calc_liq_cond(char* out, const char* side, const char* point) {
-  return hxrgdx_calc_property(out, side, point, "LIQUID CONDUCTIVITY",
-                              "BTU/H/FT/DEG F", 0.0, "%.2E");
+  return hxrgdx_calc_property(out, side, point, kRgdxLiquidConductivity, "%.2E");
 }
 int CHxObj::hxrgdx_calc_surf_tens(char* out, const char* side, const char* point) {
-  return hxrgdx_calc_property(out, side, point, "SURFACE TENSION", "DYNES/CM", 0.0, "%.2E");
+  return hxrgdx_calc_property(out, side, point, kRgdxSurfaceTension, "%.2E");
 }
 int CHxObj::hxrgdx_calc_vapor_density(char* out, const char* side, const char* point) {
   // Not given: NaN, which no slot read leaves behind.
   const double kNotGiven = std::nan("");
   double density = 0.0, pressure = kNotGiven, temperature = kNotGiven, weight = kNotGiven;
-  const RgdxSlotRead reads[] = {{"VAPOR MASS DENSITY", "PCF", 0.0, &density},
-                                {kSlotPressure, kUnitsPressure, kNotGiven, &pressure},
-                                {kSlotTemperature, kUnitsTemperature, kNotGiven, &temperature},
-                                {kSlotMolecularWeight, nullptr, kNotGiven, &weight}};
+  const rgdx::StreamSlot& vapor = rgdx::StreamSlotOf(kRgdxVaporDensity);
+  const RgdxSlotRead reads[] = {
+      {vapor.slot, vapor.units, vapor.shell_tube_missing, &density},
+      {rgdx::kSlotPressure, rgdx::kUnitsPressure, kNotGiven, &pressure},
+      {rgdx::kSlotTemperature, rgdx::kUnitsTemperature, kNotGiven, &temperature},
+      {rgdx::kSlotMolecularWeight, nullptr, kNotGiven, &weight}};
   if (!hxrgdx_read_side_stream(side, point, reads, std::size(reads))) return 0;
   if (!(density > 0.0)) {
     density = hxrgdx_ideal_gas_density(pressure, temperature, weight);
@@ -217,15 +204,13 @@ int CHxObj::hxrgdx_calc_vapor_density(char* out, const char* side, const char* p
   return 1;
 }
 int CHxObj::hxrgdx_calc_vap_Cp(char* out, const char* side, const char* point) {
-  return hxrgdx_calc_property(out, side, point, "VAPOR SPECIFIC HEAT CAPACITY",
-                              "BTU/LB/DEG F", 0.0, "%.3E");
+  return hxrgdx_calc_property(out, side, point, kRgdxVaporCp, "%.3E");
 }
 int CHxObj::hxrgdx_calc_vap_vis(char* out, const char* side, const char* point) {
-  return hxrgdx_calc_property(out, side, point, "VAPOR VISCOSITY", "CPOISE", 0.0, "%.2E");
+  return hxrgdx_calc_property(out, side, point, kRgdxVaporViscosity, "%.2E");
 }
 int CHxObj::hxrgdx_calc_vap_cond(char* out, const char* side, const char* point) {
-  return hxrgdx_calc_property(out, side, point, "VAPOR CONDUCTIVITY",
-                              "BTU/H/FT/DEG F", 0.0, "%.2E");
+  return hxrgdx_calc_property(out, side, point, kRgdxVaporConductivity, "%.2E");
 }
 
 int CHxObj::hxrgdx_calc_heat_load(char* out, const char*, const char*, int duty_flag) {

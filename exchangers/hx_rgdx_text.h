@@ -2,6 +2,8 @@
 // deck fields, literal values and status steps of its deck and results.
 #pragma once
 
+#include "rigorous/rgdx_card.h"
+#include "rigorous/rgdx_stream_slots.h"
 #include "rigorous/rgdx_text.h"
 
 namespace hx_rgdx_text {
@@ -78,6 +80,27 @@ inline constexpr const char* kStatusPropertyPackage =
     "Assigning default physical property package.";
 inline constexpr const char* kStatusOutputSummary = "Writing output summary format.";
 inline constexpr const char* kStatusIntegrationStep = "Assigning output integration step.";
+// A row without a value takes the next of the values its section works out.
+inline constexpr rgdx::CardRow kGeneralRows[] = {
+    {3, rgdx_text::kStatusItemNumber, rgdx_text::kFieldItemNumber,
+     rgdx_text::kValueItemNumber, 'c'},
+    {3, rgdx_text::kStatusJobTitle, rgdx_text::kFieldJobTitle, nullptr, 'c'},
+    {4, rgdx_text::kStatusJobDescription, rgdx_text::kFieldJobDescription, nullptr, 'c'},
+    {5, kStatusUnitsOfOutput, "Units of Output", "2", 'c'},
+    {5, kStatusPropertyPackage, "Physical Property Package", "2", 'c'},
+    {6, kStatusOutputSummary, "Output Summary", "1", 'c'},
+    {6, nullptr, "Full Lineprinter Output", "2", 'c'},
+    {6, kStatusIntegrationStep, "Output Integration Steps", "1", 'c'},
+    {7, nullptr, "General Interface", "1", 'c'},
+    {7, nullptr, "OPTU3 Dataset", "2", 'c'},
+    {7, nullptr, "KETL1 Dataset", "2", 'c'},
+    {8, nullptr, "Vibration Calculation Output", "1", 'c'},
+    {8, nullptr, "Shell Side Pressure Drop Distribution", "1", 'c'},
+    {8, nullptr, "Tube Side Pressure Drop Distribution", "1", 'c'},
+    {8, nullptr, "Shell Side Flow Distribution", "1", 'c'},
+    {8, nullptr, "Intershell Conditions", "1", 'c'},
+    {8, nullptr, "Output Calculated Stream Curve", "1", 'c'},
+};
 
 // Geometry section ----------------------------------------------------------------------------
 inline constexpr const char* kStatusCreatingGeometry = "Creating geometry information specs.";
@@ -99,6 +122,36 @@ struct RearHead {
 inline constexpr RearHead kRearHeads[] = {
     {"FIXED T S", "M"}, {"FLOAT HEAD", "S"}, {"U TUBE", "U"}};
 inline constexpr const char* kRearHeadDefault = "S";
+// A row without a value takes the next of the values its section works out.
+inline constexpr rgdx::CardRow kGeometryRows[] = {
+    {1, nullptr, "Geometric data", "GEOM", 'c'},
+    {1, "Adding geometry data unit information.", "Geometric data units", "B", 'c'},
+    {2, "Assigning exchanger number.", "Exchanger number", "1", 'c'},
+    {2, "Assigning front end head type.", "Front end head type", nullptr, 'c'},
+    {2, "Assigning shell type.", "Shell type", nullptr, 'c'},
+    {2, "Assigning rear end head type.", "Rear end head type", nullptr, 'c'},
+    {2, "Assigning default orientation.", "Orientation", "H", 'c'},
+    {2, "Assigning hot side.", "Hot side", nullptr, 'c'},
+    {3, "Assigning maximum shell diameter.", "Maximum shell diameter", nullptr, 'f'},
+    {3, "Assigning maximum shells in series.", "Maximum shells in series", nullptr, 'c'},
+    {3, "Assigning maximum number of shells in parallel.", "Maximum shells in parallel",
+     nullptr, 'c'},
+    {3, nullptr, "Countercurrent to 1st pass", "*", 'c'},
+    {3, nullptr, "Nozzles on opposite side", "1", 'c'},
+    {3, nullptr, "Tubes in window", "1", 'c'},
+    {4, "Assigning default baffle type.", "Baffle type", "1", 'c'},
+    {4, "Assigning default nozzle/baffle orientation.", "Nozzle/baffle orientation", "1", 'c'},
+    {5, "Assigning tube type.", "Tube Type", "1", 'c'},
+    {5, "Assigning tube outside diameter.", "Tube outside diameter", nullptr, 'f'},
+    {5, "Assigning tube wall thickness.", "Tube wall thickness", nullptr, 'f'},
+    {5, "Assigning tube pitch.", "Tube pitch", nullptr, 'f'},
+    {5, "Assigning tube layout.", "Tube layout", nullptr, 'c'},
+    {5, nullptr, "Normal/full bundle", "1", 'c'},
+    {6, "Assigning maximum tube length.", "Maximum tube length", nullptr, 'f'},
+    {6, "Assigning maximum tube side passes.", "Maximum t/s passes", nullptr, 'c'},
+    {6, "Assigning minimum t/s passes.", "Minimum t/s passes", "1", 'c'},
+    {6, nullptr, "No. of rows/sealing strip", "0", 'c'},
+};
 
 // Process section ------------------------------------------------------------------------------
 inline constexpr const char* kSectionHotSide = "Hot Side";
@@ -113,6 +166,31 @@ inline constexpr const char* kStatusDuty = "Writing duty.";
 inline constexpr const char* kStatusLiquidHtc = "Writing liquid phase heat transfer coefficient.";
 inline constexpr const char* kStatusTwoPhaseHtc = "Writing two phase heat transfer coefficient.";
 inline constexpr const char* kStatusVaporHtc = "Writing vapor phase heat transfer coefficient.";
+// The stream number and identifier of each side.
+inline constexpr const char* kStreamNumberHot = "1";
+inline constexpr const char* kStreamNumberCold = "2";
+// A row without a value takes the next of the values its section works out.
+inline constexpr rgdx::CardRow kProcessRows[] = {
+    {1, nullptr, rgdx_text::kFieldGeneralInfo, rgdx_text::kValueProcessCard, 'c'},
+    {1, rgdx_text::kProcStatusUnits, rgdx_text::kFieldUnits, rgdx_text::kValueEnglishUnits, 'c'},
+    {1, rgdx_text::kProcStatusStreamName, rgdx_text::kFieldStreamName, nullptr, 'c'},
+    {2, rgdx_text::kStatusStreamIdentifier, rgdx_text::kFieldStreamIdentifier, nullptr, 'c'},
+    {2, rgdx_text::kProcStatusMassFlow, rgdx_text::kFieldTotalMassFlow, nullptr, 'f'},
+    {2, rgdx_text::kStatusInletVf, rgdx_text::kFieldInletVaporFraction, nullptr, 'f'},
+    {2, rgdx_text::kStatusOutletVf, rgdx_text::kFieldOutletVaporFraction, nullptr, 'f'},
+    {2, rgdx_text::kStatusComposition, rgdx_text::kFieldComposition,
+     rgdx_text::kValueComposition, 'c'},
+    {3, rgdx_text::kStatusInletTemperature, rgdx_text::kFieldInletTemperature, nullptr, 'f'},
+    {3, rgdx_text::kStatusOutletTemperature, rgdx_text::kFieldOutletTemperature, nullptr, 'f'},
+    {3, rgdx_text::kStatusInletPressure, rgdx_text::kFieldInletPressure, nullptr, 'f'},
+    {3, rgdx_text::kStatusPressureDrop, rgdx_text::kFieldPressureDrop, nullptr, 'f'},
+    {3, rgdx_text::kStatusFouling, rgdx_text::kFieldFoulingResistance, nullptr, 'f'},
+    {4, kStatusDuty, "Duty", nullptr, 'f'},
+    {4, nullptr, "Heat balance method", "1", 'c'},
+    {5, kStatusLiquidHtc, "Liquid phase htc", nullptr, 'f'},
+    {5, kStatusTwoPhaseHtc, "Two phase htc", nullptr, 'f'},
+    {5, kStatusVaporHtc, "Vapor phase htc", nullptr, 'f'},
+};
 
 // Stream section ---------------------------------------------------------------------------------
 inline constexpr const char* kSectionHotMain = "Hot Side Main Property";
@@ -125,16 +203,7 @@ inline constexpr const char* kValueVleMethod = "0";
 inline constexpr const char* kStatusMassFlow = "Assigning mass flow.";
 inline constexpr const char* kStatusObtainedPhase = "Obtained stream phase.";
 
-// Stream slots and their units.
-inline constexpr const char* kSlotTotalFlow = "TOTAL MASS FLOW";
-inline constexpr const char* kSlotVaporFlow = "VAPOR MASS FLOW";
-inline constexpr const char* kSlotLiquidFlow = "LIQUID MASS FLOW";
-inline constexpr const char* kSlotTemperature = "TEMPERATURE";
-inline constexpr const char* kSlotPressure = "PRESSURE";
-inline constexpr const char* kSlotMolecularWeight = "MOLECULAR WEIGHT";
-inline constexpr const char* kUnitsFlow = "LB/H";
-inline constexpr const char* kUnitsTemperature = "DEG F";
-inline constexpr const char* kUnitsPressure = "PSI";
+// Units of the results; the stream slots are the shared table's.
 inline constexpr const char* kUnitsInches = "INCHES";
 inline constexpr const char* kUnitsModeAbsolute = "b";
 

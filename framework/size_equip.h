@@ -141,6 +141,14 @@ class CSizeEquip {
   // keeps it for the report of the request instead.
   void ShowMessage(const char* text);
 
+  // True when a count read from `slot` came in `units` of a physical measure
+  // (PSIA, FEET, LB/H): it is then not to be used, and the item warns, once
+  // per slot, naming the slot and the units. Counts without units, or in
+  // units the table does not know or of a plain number, are counts.
+  bool CountInUnitsOfAMeasure(const char* slot, const char* units);
+  // The same for the count `slot` of `object` (read with inheritance).
+  bool CountInUnitsOfAMeasure(CkvValueObject* object, const char* slot);
+
   // Exported for the host.
   int lib_func_write_msg(const char* a, const char* b, const char* slot, const char* message,
                          int mode);
@@ -185,6 +193,10 @@ class CSizeEquip {
   // Warns, once, that `slot` was found as a number whose own units measure
   // something else than `units` (the value is then not used).
   void WarnOtherMeasure(const CkvSlot& found, const char* slot, const char* units);
+  // Whole-number counts (trays, shells, items): read as lib_get_value_n
+  // reads, but a count stored in units of a physical measure is not used.
+  int lib_get_count(const char* dbs, const char* objs, const char* slot, double* value);
+  int lib_get_count_api(CkvValueObject* object, const char* slot, double* value);
   int lib_lo_load_list2_all(const char* dbs, const char* object, void** names, void** values);
   int lib_obj_exists(const char* dbs, const char* object);
   // The search lists of the item: "comp\nproc\nproj\nmap" and

@@ -166,6 +166,28 @@ std::string OtherMeasureWarning(const CkvSlot& slot, const char* name, const cha
   return text;
 }
 
+// A count is a plain number: one given in units of a physical measure (a
+// tray count in PSIA) is a value meant for another slot, named like a number
+// in units of another measure and not used. The measure the table calls
+// dimensionless (PERCENT, FRACTION) still describes a number, not a quantity.
+constexpr const char* kMsgCountInUnitsOfAMeasure =
+    "\"%s\" is given in %s, units of %s; a count is expected. The value is not used.";
+constexpr const char* kCountLikeMeasure = "dimensionless number";
+
+// The warning for a count found in `units` of a physical measure; empty for
+// a count without units, in units the table does not know, or in units of
+// a plain number.
+std::string CountInUnitsWarning(const char* name, const char* units) {
+  if (IsEmptyText(units)) return {};
+  const char* given = units_measure(units);
+  if (given == nullptr || std::strcmp(given, kCountLikeMeasure) == 0) return {};
+  char text[kMeasureMessageLen];
+  std::snprintf(text, sizeof text, kMsgCountInUnitsOfAMeasure,
+                data_access::NamePrefixForMessage(name).c_str(),
+                data_access::NamePrefixForMessage(units).c_str(), given);
+  return text;
+}
+
 // The number in the wanted units: the slot's own units, or a text slot's
 // text as the units of the caller's preset, are the source of the conversion.
 // Units that do not convert into the wanted ones (unknown, or of another
@@ -302,6 +324,37 @@ int CSizeEquip::lib_get_and_adjust(const char* dbs, const char* objs, const char
 void CSizeEquip::WarnOtherMeasure(const CkvSlot& found, const char* slot, const char* units) {
   const std::string text = OtherMeasureWarning(found, slot, units);
   if (!text.empty() && !warnings.IsMember(text.c_str())) warnings.Append(text.c_str());
+}
+
+bool CSizeEquip::CountInUnitsOfAMeasure(const char* slot, const char* units) {
+  const std::string text = CountInUnitsWarning(slot, units);
+  if (text.empty()) return false;
+  if (!warnings.IsMember(text.c_str())) warnings.Append(text.c_str());
+  return true;
+}
+
+int CSizeEquip::lib_get_count(const char* dbs, const char* objs, const char* slot,
+                              double* value) {
+  if (IsEmptyText(slot) || value == nullptr) return 0;
+  const SearchPlaces places{comp_object, component_name, sim_block_object, sim_block_name,
+                            project};
+  CkvSlot found;
+  if (!SearchSlot(places, dbs, objs, slot, found)) return 0;
+  if (found.IsNumber() && found.HasUnits() && CountInUnitsOfAMeasure(slot, found.Units()))
+    return 0;
+  if (!SlotNumber(found, value)) return 0;
+  return *value != 0.0 ? 1 : 0;
+}
+
+bool CSizeEquip::CountInUnitsOfAMeasure(CkvValueObject* object, const char* slot) {
+  CkvSlot found;
+  return !IsEmptyText(slot) && ReadFromObject(object, slot, found) && found.IsNumber() &&
+         found.HasUnits() && CountInUnitsOfAMeasure(slot, found.Units());
+}
+
+int CSizeEquip::lib_get_count_api(CkvValueObject* object, const char* slot, double* value) {
+  if (CountInUnitsOfAMeasure(object, slot)) return 0;
+  return lib_get_value_n_api(object, slot, value, nullptr);
 }
 
 // One-object reads ------------------------------------------------------------

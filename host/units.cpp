@@ -3,6 +3,9 @@
 #include "host/standin/units.h"
 
 #include <cctype>
+#include <functional>
+#include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "host/standin/context.h"
@@ -232,10 +235,35 @@ std::vector<const UnitInfo*> AllUnits() {
   return all;
 }
 
+namespace {
+
+// Texts looked up as they are spelt, without a key built first.
+struct SpellingHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+struct SpellingEqual {
+  using is_transparent = void;
+  bool operator()(std::string_view a, std::string_view b) const { return a == b; }
+};
+
+// A run converts with the same few spellings hundreds of thousands of times
+// (about 90 conversions an item); a spelling's entry is therefore looked up
+// once. Spellings come from documents too, so the remembered ones are
+// bounded; past the bound a spelling is looked up each time.
+constexpr std::size_t kMaxRememberedSpellings = 4096;
+
+}  // namespace
+
 const UnitInfo* FindUnits(std::string_view name) {
+  thread_local std::unordered_map<std::string, const UnitInfo*, SpellingHash, SpellingEqual>
+      remembered;
+  if (auto it = remembered.find(name); it != remembered.end()) return it->second;
   const auto& index = UnitsIndex();
   auto it = index.find(UnitsKey(name));
-  return it == index.end() ? nullptr : it->second;
+  const UnitInfo* found = it == index.end() ? nullptr : it->second;
+  if (remembered.size() < kMaxRememberedSpellings) remembered.emplace(name, found);
+  return found;
 }
 
 const UnitInfo* ResultUnits(std::string_view value_units, std::string_view target) {

@@ -10,18 +10,13 @@
 #include "host/phyx32.h"
 #include "host/uomcv32.h"
 #include "rigorous/rgdx_card.h"
+#include "rigorous/rgdx_stream_slots.h"
 #include "rigorous/rgdx_text.h"
 
 namespace {
 
 constexpr int kStatusPercent = 36;
 constexpr int kStatusLevel = 3;
-
-// Built-in values of a stream slot that is missing.
-constexpr double kDefaultDensityPcf = 64.0;
-constexpr double kDefaultMolecularWeight = 18.0;
-// The pressure drop is never taken below this share of the inlet pressure.
-constexpr double kMinPressureDropShare = 0.05;
 
 // Phase indicators.
 constexpr int kPhaseLiquid = 0;
@@ -31,41 +26,11 @@ constexpr int kPhaseTwoPhase = 2;
 void Status(const char* text) { status_write(kStatusPercent, kStatusLevel, text); }
 void Status(const std::string& text) { Status(text.c_str()); }
 
-// One slot of the stream value set.
-struct StreamSlot {
-  int index;
-  const char* slot;
-  const char* units;  // null: the plain number
-  double missing;
-};
-
-constexpr StreamSlot kStreamSlots[] = {
-    {CSizeEquip::kRgdxTotalFlow, "TOTAL MASS FLOW", "LB/H", 0.0},
-    {CSizeEquip::kRgdxTemperature, "TEMPERATURE", "DEG F", 0.0},
-    {CSizeEquip::kRgdxPressure, "PRESSURE", "PSI", 0.0},
-    {CSizeEquip::kRgdxLiquidDensity, "LIQUID MASS DENSITY", "PCF", kDefaultDensityPcf},
-    {CSizeEquip::kRgdxLiquidCp, "LIQUID SPECIFIC HEAT CAPACITY", "BTU/LB/DEG F", 0.0},
-    {CSizeEquip::kRgdxLiquidViscosity, "LIQUID VISCOSITY", "CPOISE", 0.0},
-    {CSizeEquip::kRgdxLiquidConductivity, "LIQUID CONDUCTIVITY", "BTU/H/FT/DEG F", 0.0},
-    // A gas without a density of its own gets its ideal-gas one.
-    {CSizeEquip::kRgdxVaporDensity, "VAPOR MASS DENSITY", "PCF", 0.0},
-    {CSizeEquip::kRgdxVaporCp, "VAPOR SPECIFIC HEAT CAPACITY", "BTU/LB/DEG F", 0.0},
-    {CSizeEquip::kRgdxVaporViscosity, "VAPOR VISCOSITY", "CPOISE", 0.0},
-    {CSizeEquip::kRgdxVaporConductivity, "VAPOR CONDUCTIVITY", "BTU/H/FT/DEG F", 0.0},
-    {CSizeEquip::kRgdxSurfaceTension, "SURFACE TENSION", "DYNES/CM", 0.0},
-    {CSizeEquip::kRgdxMolecularWeight, "MOLECULAR WEIGHT", nullptr, kDefaultMolecularWeight},
-};
-constexpr const char* kVaporFlowSlot = "VAPOR MASS FLOW";
-constexpr const char* kLiquidFlowSlot = "LIQUID MASS FLOW";
-constexpr const char* kFlowUnits = "LB/H";
 constexpr const char* kEnthalpySlots[] = {"MASS SPECIFIC ENTHALPHY",
                                           "MASS SPECIFIC ENTHALPHY (SIM)"};
 constexpr const char* kEnthalpyUnits = "BTU/LB";
 // Units of the ideal-gas density: the host's correlation takes DEG K and ATM
 // and gives GM/CC.
-constexpr const char* kTemperatureUnits = "DEG F";
-constexpr const char* kPressureUnits = "PSI";
-constexpr const char* kDensityUnits = "PCF";
 constexpr const char* kKelvin = "DEG K";
 constexpr const char* kAtmospheres = "ATM";
 constexpr const char* kGramsPerCc = "GM/CC";
@@ -82,14 +47,6 @@ double ReadStreamSlot(CkvStream& stream, CkvSlot& slot, const char* name, const 
   double value = 0.0;
   if (units == nullptr) return slot.IsNumber() ? slot.Number() : 0.0;
   return slot.GetValueInUnits(units, value) ? value : 0.0;
-}
-
-// Vapour mass fraction from the total, vapour and liquid mass flows.
-double VaporFraction(double total, double vapor, double liquid) {
-  if (total > 0.0 && vapor > 0.0 && liquid <= 0.0) return 1.0;
-  if (total > 0.0 && vapor <= 0.0 && liquid > 0.0) return 0.0;
-  if (total > 0.0) return vapor / total;
-  return 0.0;
 }
 
 // One line of a physical-property group: the inlet and outlet field keys,
@@ -188,9 +145,9 @@ int CSizeEquip::hxrgdx_read_stream_values(const char* name, double* values,
   double read[kRgdxStreamValueCount] = {};
   CkvSlot slot;
   bool given[kRgdxStreamValueCount] = {};
-  for (const StreamSlot& entry : kStreamSlots)
-    read[entry.index] =
-        ReadStreamSlot(*stream, slot, entry.slot, entry.units, entry.missing, &given[entry.index]);
+  for (const rgdx::StreamSlot& entry : rgdx::kStreamSlots)
+    read[entry.index] = ReadStreamSlot(*stream, slot, entry.slot, entry.units,
+                                       entry.plate_fin_missing, &given[entry.index]);
   if (!given[kRgdxVaporDensity]) {
     read[kRgdxVaporDensity] = hxrgdx_ideal_gas_density(
         given[kRgdxPressure] ? read[kRgdxPressure] : 0.0,
@@ -198,9 +155,9 @@ int CSizeEquip::hxrgdx_read_stream_values(const char* name, double* values,
         given[kRgdxMolecularWeight] ? read[kRgdxMolecularWeight] : 0.0);
   }
   if (vapor_density_given != nullptr) *vapor_density_given = given[kRgdxVaporDensity];
-  const double vapor = ReadStreamSlot(*stream, slot, kVaporFlowSlot, kFlowUnits, 0.0);
-  const double liquid = ReadStreamSlot(*stream, slot, kLiquidFlowSlot, kFlowUnits, 0.0);
-  read[kRgdxVaporFraction] = VaporFraction(read[kRgdxTotalFlow], vapor, liquid);
+  const double vapor = ReadStreamSlot(*stream, slot, rgdx::kSlotVaporFlow, rgdx::kUnitsFlow, 0.0);
+  const double liquid = ReadStreamSlot(*stream, slot, rgdx::kSlotLiquidFlow, rgdx::kUnitsFlow, 0.0);
+  read[kRgdxVaporFraction] = rgdx::VaporFraction(read[kRgdxTotalFlow], vapor, liquid);
   bool found = false;
   read[kRgdxEnthalpy] = ReadStreamSlot(*stream, slot, kEnthalpySlots[0], kEnthalpyUnits, 0.0, &found);
   if (!found) read[kRgdxEnthalpy] = ReadStreamSlot(*stream, slot, kEnthalpySlots[1], kEnthalpyUnits, 0.0);
@@ -216,10 +173,10 @@ double CSizeEquip::hxrgdx_ideal_gas_density(double pressure_psi, double temperat
     return 0.0;
   char scratch[kNameLen] = {};
   double kelvin = 0.0, atmospheres = 0.0, pcf = 0.0;
-  units_adjust(kTemperatureUnits, kKelvin, temperature_f, &kelvin, scratch, "", kAbsolute);
-  units_adjust(kPressureUnits, kAtmospheres, pressure_psi, &atmospheres, scratch, "", kAbsolute);
+  units_adjust(rgdx::kUnitsTemperature, kKelvin, temperature_f, &kelvin, scratch, "", kAbsolute);
+  units_adjust(rgdx::kUnitsPressure, kAtmospheres, pressure_psi, &atmospheres, scratch, "", kAbsolute);
   const double grams_per_cc = lib_ideal_gas_density(molecular_weight, kelvin, atmospheres);
-  units_adjust(kGramsPerCc, kDensityUnits, grams_per_cc, &pcf, scratch, "", kAbsolute);
+  units_adjust(kGramsPerCc, rgdx::kUnitsDensity, grams_per_cc, &pcf, scratch, "", kAbsolute);
   return pcf > 0.0 && std::isfinite(pcf) ? pcf : 0.0;
 }
 
@@ -253,7 +210,7 @@ int CSizeEquip::hxrgdx_get_info_proc_for_one_rgdxstream(const char* inlet, const
   Format2(out[kRgdxVaporFraction], vf_out);
   Format2(out[kRgdxTemperature], t_out);
   const double difference = std::fabs(in[kRgdxPressure] - out[kRgdxPressure]);
-  const double floor = kMinPressureDropShare * in[kRgdxPressure];
+  const double floor = rgdx::kMinPressureDropShare * in[kRgdxPressure];
   const double drop = difference > floor ? difference : floor;
   if (drop != 0.0) Format2(drop, pressure_drop);
   hxrgdx_obtain_stream_phase(in[kRgdxVaporFraction], out[kRgdxVaporFraction], phase);

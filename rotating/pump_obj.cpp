@@ -379,7 +379,7 @@ enum class ScreenRule {
   kPositiveFactor,  // stored as it is when found and above 0; else unchanged
   kConverted,       // converted from its units; 0 when missing; unchanged without units
   kPlainOrZero,     // stored as it is when found; 0 when missing
-  kPlainOrKeep,     // stored as it is when found; else unchanged
+  kCountOrKeep,     // stored as it is when found as a count; else unchanged
 };
 
 }  // namespace
@@ -451,7 +451,7 @@ int CPumpObj::SetValues(CStrList& names, CStrList& values) {
        IsHdStock() ? kUnitsLbPerHour : kUnitsCfh},
       {kSlotDriverPower, &PUMP_INFO::driver_power, ScreenRule::kConverted, kUnitsHp},
       {kSlotFluidHead, &PUMP_INFO::head, ScreenRule::kConverted, kUnitsFeet},
-      {kSlotNumberItems, &PUMP_INFO::item_count, ScreenRule::kPlainOrKeep, nullptr},
+      {kSlotNumberItems, &PUMP_INFO::item_count, ScreenRule::kCountOrKeep, nullptr},
       {kSlotEfficiencyPercent, &PUMP_INFO::efficiency_percent, ScreenRule::kPlainOrZero,
        nullptr},
       {kSlotSpecificGravity, &PUMP_INFO::specific_gravity, ScreenRule::kPlainOrZero, nullptr},
@@ -476,8 +476,8 @@ int CPumpObj::SetValues(CStrList& names, CStrList& values) {
       case ScreenRule::kPlainOrZero:
         field = found ? number : 0.0;
         break;
-      case ScreenRule::kPlainOrKeep:
-        if (found) field = number;
+      case ScreenRule::kCountOrKeep:
+        if (found && !CountInUnitsOfAMeasure(entry.name, units)) field = number;
         break;
     }
   }

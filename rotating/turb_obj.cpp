@@ -307,11 +307,11 @@ int CTurbObj::turb_siz() {
   if (record->item_count <= 1.0) {
     double count = 0.0;
     record->item_count =
-        lib_get_value_n_api(comp_object, kSlotNumberItems, &count, kReadInherit) ? count : 1.0;
+        lib_get_count_api(comp_object, kSlotNumberItems, &count) ? count : 1.0;
     if (record->item_count <= 1.0) {
       count = 0.0;
       record->item_count =
-          lib_get_value_n_api(sim_block_object, kSlotNumberItems, &count, kReadInherit) ? count
+          lib_get_count_api(sim_block_object, kSlotNumberItems, &count) ? count
                                                                                         : 1.0;
     }
   }

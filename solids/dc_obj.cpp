@@ -121,17 +121,17 @@ int CDcObj::dc_setup() {
   inputs_read = true;
 
   if (r.item_count <= 1.0) {
-    lib_get_value_n_api(component, kSlotNumberItems, &r.item_count, kReadInherit);
+    lib_get_count_api(component, kSlotNumberItems, &r.item_count);
     if (r.item_count <= 1.0)
-      lib_get_value_n_api(block, kSlotNumberItems, &r.item_count, kReadInherit);
+      lib_get_count_api(block, kSlotNumberItems, &r.item_count);
   }
   if (r.item_count <= 0.0) r.item_count = 1.0;
   if (IsItem(kItemHighVoltage)) return dc_stp_esp();
 
   if (r.cyclone_count <= 1.0) {
-    lib_get_value_n_api(component, kSlotNumberOfCyclones, &r.cyclone_count, kReadInherit);
+    lib_get_count_api(component, kSlotNumberOfCyclones, &r.cyclone_count);
     if (r.cyclone_count <= 1.0) {
-      lib_get_value_n_api(block, kSlotNumberOfCyclones, &r.cyclone_count, kReadInherit);
+      lib_get_count_api(block, kSlotNumberOfCyclones, &r.cyclone_count);
     }
   }
   if (r.cyclone_count <= 0.0) r.cyclone_count = 1.0;

@@ -74,14 +74,14 @@ void CDcObj::dc_bag_calc_area() {
   CkvValueObject* block = sim_block_object;
 
   double cells = 1.0;
-  if (!lib_get_value_n_api(component, kSlotNumberCells, &cells, kReadInherit)) {
-    lib_get_value_n_api(component, kSlotCells, &cells, kReadInherit);
+  if (!lib_get_count_api(component, kSlotNumberCells, &cells)) {
+    lib_get_count_api(component, kSlotCells, &cells);
   }
-  if (cells <= 1.0) lib_get_value_n_api(block, kSlotCells, &cells, kReadInherit);
+  if (cells <= 1.0) lib_get_count_api(block, kSlotCells, &cells);
   if (cells <= 1.0) cells = 1.0;
 
   double cleaned = 0.0;
-  if (!lib_get_value_n_api(block, kSlotCellsCleaned, &cleaned, kReadInherit)) cleaned = 0.0;
+  if (!lib_get_count_api(block, kSlotCellsCleaned, &cleaned)) cleaned = 0.0;
 
   double area_per_bag = 0.0;
   lib_get_and_adjust_api(component, kSlotAreaPerBag, &area_per_bag, kUnitsSf);
@@ -91,9 +91,9 @@ void CDcObj::dc_bag_calc_area() {
   }
 
   double bags = 0.0;
-  lib_get_value_n_api(component, kSlotBagsPerCell, &bags, kReadInherit);
+  lib_get_count_api(component, kSlotBagsPerCell, &bags);
   if (bags <= 0.0 && block && block->IsValid() &&
-      !lib_get_value_n_api(block, kSlotBlockBagsPerCell, &bags, kReadInherit)) {
+      !lib_get_count_api(block, kSlotBlockBagsPerCell, &bags)) {
     bags = 1.0;
   }
 
@@ -178,11 +178,11 @@ void CDcObj::dc_cyc_calc_diameter() {
 
 double CDcObj::CyclonesPerManifold() {
   double count = 0.0;
-  if (!lib_get_value_n_api(comp_object, kSlotCyclonesPerManifold, &count, kReadInherit)) {
-    lib_get_value_n_api(comp_object, kSlotCyclonesManifold, &count, kReadInherit);
+  if (!lib_get_count_api(comp_object, kSlotCyclonesPerManifold, &count)) {
+    lib_get_count_api(comp_object, kSlotCyclonesManifold, &count);
   }
   if (count <= 0.0)
-    lib_get_value_n_api(sim_block_object, kSlotCyclonesManifold, &count, kReadInherit);
+    lib_get_count_api(sim_block_object, kSlotCyclonesManifold, &count);
   return count > 0.0 ? count : 0.0;
 }
 

@@ -153,11 +153,11 @@ void CFurObj::furnace_main_get_block_info() {
   CkvValueObject* block = sim_block_object;
   double count = 0.0;
   record->item_count =
-      lib_get_value_n_api(comp_object, kSlotNumberItems, &count, kReadInherit) ? count : 1.0;
+      lib_get_count_api(comp_object, kSlotNumberItems, &count) ? count : 1.0;
   if (record->item_count <= 1.0 && Valid(block)) {
     count = 0.0;
     record->item_count =
-        lib_get_value_n_api(block, kSlotNumberItems, &count, kReadInherit) ? count : 1.0;
+        lib_get_count_api(block, kSlotNumberItems, &count) ? count : 1.0;
   }
   if (record->fired_duty == 0.0 && Valid(comp_object)) {
     lib_get_and_adjust_api(comp_object, kSlotDuty, &record->fired_duty, kUnitsBtuPerHour);

@@ -234,6 +234,7 @@ double CSolidsEquip::TakeMinimumWithNote(double value, double minimum, const cha
 }
 
 double CSolidsEquip::StoredCount(CkvValueObject* object, const char* slot) {
+  if (CountInUnitsOfAMeasure(object, slot)) return 0.0;
   char text[kCountTextLen] = {};
   if (!lib_get_value_c_api(object, slot, text, sizeof text, kReadInherit)) return 0.0;
   double count = 0.0;

@@ -21,6 +21,8 @@ struct NumberInput {
   const char* units;
   // Written when no slot exists; otherwise the field stays as it is.
   bool zero_when_missing;
+  // A whole number of things: in units of a physical measure it is not used.
+  bool is_count = false;
 };
 
 struct TextInput {
@@ -62,12 +64,15 @@ bool HoldsAny(CkvValueObject* object, std::initializer_list<const char*> slots) 
 }
 
 // A number stored without units is taken in `units`; one in units that do
-// not convert into them (another dimension) counts as not given.
-bool ReadNumber(CkvValueObject* object, const char* slot, const char* units, double& out) {
+// not convert into them (another dimension) counts as not given, and so does
+// a count (`counting` given) in units of a physical measure.
+bool ReadNumber(CkvValueObject* object, const char* slot, const char* units, double& out,
+                CSizeEquip* counting = nullptr) {
   double value = 0.0;
   char stored_units[kNameLen] = {};
   if (!object->GetValueWithInheritance(slot, value, stored_units, sizeof stored_units))
     return false;
+  if (counting != nullptr && counting->CountInUnitsOfAMeasure(slot, stored_units)) return false;
   if (units != nullptr && *units != '\0' && stored_units[0] != '\0' &&
       !CTwObj::ConvertUnitsChecked(value, stored_units, units, value))
     return false;
@@ -77,17 +82,19 @@ bool ReadNumber(CkvValueObject* object, const char* slot, const char* units, dou
 
 // The first existing slot of the list into `out`; false when none exists.
 bool ReadFirstNumber(CkvValueObject* object, std::initializer_list<const char*> slots,
-                     const char* units, double& out) {
+                     const char* units, double& out, CSizeEquip* counting = nullptr) {
   for (const char* slot : slots)
-    if (ReadNumber(object, slot, units, out)) return true;
+    if (ReadNumber(object, slot, units, out, counting)) return true;
   return false;
 }
 
-void ReadNumbers(CkvValueObject* object, Layer layer, std::initializer_list<NumberInput> rows) {
+void ReadNumbers(CSizeEquip& owner, CkvValueObject* object, Layer layer,
+                 std::initializer_list<NumberInput> rows) {
   for (const NumberInput& row : rows) {
     if (layer == Layer::kProject && *row.field > 0.0) continue;
     double value = 0.0;
-    if (ReadFirstNumber(object, row.slots, row.units, value)) {
+    if (ReadFirstNumber(object, row.slots, row.units, value,
+                        row.is_count ? &owner : nullptr)) {
       *row.field = value;
     } else if (row.zero_when_missing) {
       *row.field = 0.0;
@@ -162,7 +169,7 @@ void CTwObj::tw_main_get_project_info_dddt() {
 // The two heights of every tower, then the parameters of its kind.
 void CTwObj::tw_main_get_sizingparameters(CkvValueObject* object, InputLayer layer) {
   if (!IsUsable(object)) return;
-  ReadNumbers(object, layer,
+  ReadNumbers(*this, object, layer,
               {{&tw->bottom_sump_height, {kSlotBottomSumpHeight}, kUnitsFeet, false},
                {&tw->vapor_disengagement_height, {kSlotVaporDisengagementHeight}, kUnitsFeet,
                 false}});
@@ -174,7 +181,7 @@ void CTwObj::tw_main_get_sizingparameters(CkvValueObject* object, InputLayer lay
     double found_efficiency = 0.0;
     const bool efficiency_slot = ReadNumber(object, kSlotTrayEfficiency, kUnitsNone,
                                             found_efficiency);
-    ReadNumbers(object, layer,
+    ReadNumbers(*this, object, layer,
                 {{&tw->tray_efficiency, {kSlotTrayEfficiency}, kUnitsNone, false},
                  {&tw->flooding_factor, {kSlotTrayFloodingFactor}, kUnitsNone, false},
                  {&tw->derating_factor, {kSlotTrayDeratingFactor}, kUnitsNone, false}});
@@ -183,11 +190,11 @@ void CTwObj::tw_main_get_sizingparameters(CkvValueObject* object, InputLayer lay
       tw->tray_efficiency = 1.0;
     // The section spacings are read only while unset, in both layers.
     if (dual)
-      ReadNumbers(object, InputLayer::kProject,
+      ReadNumbers(*this, object, InputLayer::kProject,
                   {{&tw->bottom_tray_spacing, {kSlotTraySpacingBottom}, kUnitsInches, false},
                    {&tw->top_tray_spacing, {kSlotTraySpacingTop}, kUnitsInches, false}});
   } else if (IsPackedCode()) {
-    ReadNumbers(object, layer,
+    ReadNumbers(*this, object, layer,
                 {{&packing->packing_factor, {kSlotPackingFactor}, kUnitsNone, false},
                  {&packing->derate_factor, {kSlotPackedDeratingFactor}, kUnitsNone, false},
                  {&packing->flood_approach, {kSlotPackedFloodingFactor}, kUnitsNone, false},
@@ -202,24 +209,24 @@ void CTwObj::tw_main_get_dimensions(CkvValueObject* object, InputLayer layer) {
   if (!IsUsable(object)) return;
   const bool trayed = IsTrayedCode();
   if (IsSingleDiameter() && trayed) {
-    ReadNumbers(object, layer,
+    ReadNumbers(*this, object, layer,
                 {{&tw->tower_diameter, {kSlotVesselDiameter}, kUnitsFeet, false},
                  {&tw->tray_spacing, {kSlotCpTraySpacing, kSlotTraySpacing}, kUnitsInches,
                   false}});
     ReadTexts(object, layer,
               {{tw->tray_type, sizeof tw->tray_type, {kSlotCpTrayType, kSlotTrayType},
                 kTrayTypeSieve, false}});
-    ReadNumbers(object, layer,
+    ReadNumbers(*this, object, layer,
                 {{&tw->tangent_height, {kSlotTangentHeight}, kUnitsFeet, false},
                  {&tw->number_of_trays, {kSlotCpNumberTrays, kSlotNumberTrays}, kUnitsNone,
-                  true}});
+                  true, true}});
   } else if (IsSingleDiameter()) {
-    ReadNumbers(object, layer,
+    ReadNumbers(*this, object, layer,
                 {{&packing->tower_diameter, {kSlotVesselDiameter}, kUnitsFeet, false}});
     ReadTexts(object, layer,
               {{packing->packing_material, sizeof packing->packing_material,
                 {kSlotCpPackingType, kSlotPackingType}, "", false}});
-    ReadNumbers(object, layer,
+    ReadNumbers(*this, object, layer,
                 {{&packing->tangent_height, {kSlotTangentHeight}, kUnitsFeet, false},
                  {&packing->pack_height, {kSlotCpTotalPackingHeight, kSlotTotalPackingHeight},
                   kUnitsFeet, false}});
@@ -227,7 +234,7 @@ void CTwObj::tw_main_get_dimensions(CkvValueObject* object, InputLayer layer) {
       double sections = 0.0;
       packing->number_of_sections =
           ReadFirstNumber(object, {kSlotCpPackedSections, kSlotPackedSections}, kUnitsNone,
-                          sections)
+                          sections, this)
               ? TowerCount(std::ceil(sections))
               : 0;
     }
@@ -240,7 +247,7 @@ void CTwObj::tw_main_get_dimensions(CkvValueObject* object, InputLayer layer) {
                             double& tray_height, double& packed_diameter, double& packed_height,
                             double& pack_height) {
       if (HoldsAny(object, {slots.pack_height, slots.pack_height_second})) {
-        ReadNumbers(object, layer,
+        ReadNumbers(*this, object, layer,
                     {{&packed_diameter, {slots.diameter, slots.diameter_second}, kUnitsFeet,
                       false},
                      {&packed_height, {slots.height, slots.height_second}, kUnitsFeet, false},
@@ -248,7 +255,7 @@ void CTwObj::tw_main_get_dimensions(CkvValueObject* object, InputLayer layer) {
                       false}});
         return;
       }
-      ReadNumbers(object, layer,
+      ReadNumbers(*this, object, layer,
                   {{&tray_diameter, {slots.diameter, slots.diameter_second}, kUnitsFeet, false},
                    {&tray_height, {slots.height, slots.height_second}, kUnitsFeet, false}});
     };
@@ -260,12 +267,11 @@ void CTwObj::tw_main_get_dimensions(CkvValueObject* object, InputLayer layer) {
     ReadTexts(object, layer,
               {{tw->tray_type, sizeof tw->tray_type, {kSlotCpTrayType, kSlotTrayType},
                 kTrayTypeSieve, false}});
-    ReadNumbers(object, layer,
+    ReadNumbers(*this, object, layer,
                 {{&tw->bottom_trays, {kSlotCpBottomTrays, kSlotBottomTrays}, kUnitsNone, true},
                  {&tw->top_trays, {kSlotCpTopTrays, kSlotTopTrays}, kUnitsNone, true}});
   } else {
-    ReadNumbers(
-        object, layer,
+    ReadNumbers(*this, object, layer,
         {{&packing->bottom_diameter, {kSlotCpBottomDiameter, kSlotBottomDiameter}, kUnitsFeet,
           false},
          {&packing->bottom_tangent_height, {kSlotCpBottomHeight, kSlotBottomHeight}, kUnitsFeet,

@@ -55,13 +55,16 @@ bool IsUsable(CkvValueObject* object) { return object != nullptr && object->IsVa
 
 // A number of `object`'s first existing slot, converted from its stored
 // units into `units` (none: taken as stored); a value in units that do not
-// convert counts as not given.
+// convert counts as not given, and so does a count (`counting` given) in
+// units of a physical measure.
 bool ReadNumber(CkvValueObject* object, std::initializer_list<std::string> slots,
-                const char* units, double& out) {
+                const char* units, double& out, CSizeEquip* counting = nullptr) {
   for (const std::string& slot : slots) {
     double value = 0.0;
     char stored_units[kNameLen] = {};
     if (!object->GetValueWithInheritance(slot.c_str(), value, stored_units, sizeof stored_units))
+      continue;
+    if (counting != nullptr && counting->CountInUnitsOfAMeasure(slot.c_str(), stored_units))
       continue;
     if (units != nullptr && stored_units[0] != '\0' &&
         !CSizeEquip::ConvertUnitsChecked(value, stored_units, units, value))
@@ -75,10 +78,10 @@ bool ReadNumber(CkvValueObject* object, std::initializer_list<std::string> slots
 // A number field read only while it is unset; a stored value of 0 or less
 // is not given either.
 void FillNumber(CkvValueObject* object, double& field, std::initializer_list<std::string> slots,
-                const char* units) {
+                const char* units, CSizeEquip* counting = nullptr) {
   if (field > 0.0) return;
   double value = 0.0;
-  if (ReadNumber(object, slots, units, value) && value > 0.0) field = value;
+  if (ReadNumber(object, slots, units, value, counting) && value > 0.0) field = value;
 }
 
 // The first non-empty text of `slots` into `field`; false when none.
@@ -259,8 +262,7 @@ void CMultiTwObj::completeSections() {
   if (sections.empty()) return;
   const SearchLists lists = MakeSearchLists();
   double stage_count = 0.0;
-  if (!lib_get_value_n(lists.databases, lists.objects, kSlotNumberOfStages, &stage_count,
-                       kReadInherit))
+  if (!lib_get_count(lists.databases, lists.objects, kSlotNumberOfStages, &stage_count))
     return;
   // A count beyond the limit is refused by each section's set-up.
   const int n = TowerCount(stage_count);
@@ -542,7 +544,7 @@ void CMultiTwObj::tw_get_section_values(CkvValueObject* object, const char* suff
       CopyText(tray.tray_type, sizeof tray.tray_type, kTrayTypeSieve);
     FillNumber(object, tray.tangent_height, {kSlotTangentHeight + s}, kUnitsFeet);
     FillNumber(object, tray.number_of_trays, {kSlotCpNumberTrays + s, kSlotNumberTrays},
-               nullptr);
+               nullptr, this);
     return;
   }
   PACKING_INFO& pack = internals->packing_info;

@@ -141,7 +141,7 @@ void CTwObj::tw_vireo_get_tray_info() {
   tw->number_of_stages = tw->start_stage = tw->end_stage = 0.0;
   const SearchLists lists = MakeSearchLists();
   double stages = 0.0;
-  lib_get_value_n(lists.databases, lists.objects, kSlotNumberOfStages, &stages, kReadInherit);
+  lib_get_count(lists.databases, lists.objects, kSlotNumberOfStages, &stages);
   if (stages > 0.0) {
     tw->number_of_stages = std::ceil(stages);
     tw->start_stage = 1.0;
@@ -183,7 +183,7 @@ int CTwObj::tw_setup_get_theoretical_number_of_stages() {
   lib_get_number_and_units(lists.databases, lists.objects, kSlotNumberOfStages, &stages, units,
                            sizeof units);
   if (!(stages > 0.0))
-    lib_get_value_n(lists.databases, lists.objects, kSlotNumberOfStages, &stages, kReadInherit);
+    lib_get_count(lists.databases, lists.objects, kSlotNumberOfStages, &stages);
   if (stages > 0.0) {
     tw->number_of_stages = stages;
     tw->start_stage = 2.0;

@@ -52,8 +52,7 @@ int CTwObj::tw_setup_for_shortcut_models(int shortcut_case) {
   if (shortcut_case == kShortcutCaseVumpaTebro) {
     const SearchLists lists = MakeSearchLists();
     double stages = 0.0;
-    if (!lib_get_value_n(lists.databases, lists.objects, kSlotNumberOfStages, &stages,
-                         kReadInherit)) {
+    if (!lib_get_count(lists.databases, lists.objects, kSlotNumberOfStages, &stages)) {
       ReportError(kMsgNoOperatingStages);
       return 0;
     }

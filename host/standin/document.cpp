@@ -1,11 +1,12 @@
-// The project document: reading a JSON text into a store (every field checked,
-// faults named by their JSON path) and writing a store back as JSON.
+// The project document: reading a JSON text into a store, every field checked
+// and faults named by their JSON path (document_writer.cpp writes it back).
 #include "host/standin/document.h"
 
 #include <algorithm>
 #include <cmath>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <functional>
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "host/kvapi.h"
+#include "host/standin/document_format.h"
 #include "host/standin/store.h"
 #include "host/standin/units.h"
 
@@ -25,55 +27,8 @@ namespace standin {
 
 namespace {
 
+using namespace document_format;
 using Json = nlohmann::ordered_json;
-
-// Section and field names of the document ---------------------------------------
-
-constexpr const char* kSectionProject = "project";
-constexpr const char* kSectionSimulation = "simulation";
-constexpr const char* kSectionRegistry = "registry";
-constexpr const char* kSectionDatabases = "databases";
-constexpr const char* kSectionSystemDatabases = "system_databases";
-constexpr const char* kSectionStreams = "streams";
-constexpr const char* kSectionBlocks = "blocks";
-constexpr const char* kSectionBlockData = "block_data";
-constexpr const char* kSectionItems = "items";
-constexpr const char* kSectionConnections = "connections";
-constexpr const char* kSectionDisplayNames = "display_names";
-constexpr const char* kSectionDesignCriteria = "design_criteria";
-constexpr const char* kSectionDesignRules = "design_rules";
-constexpr const char* kSectionCurves = "curves";
-constexpr const char* kSectionHost = "host";
-
-constexpr const char* kFieldValid = "valid";
-constexpr const char* kFieldUnitSet = "unit_set";
-constexpr const char* kFieldUserInstance = "user_instance";
-constexpr const char* kFieldFolder = "folder";
-constexpr const char* kFieldSimulator = "simulator";
-constexpr const char* kFieldParent = "parent";
-constexpr const char* kFieldSlots = "slots";
-constexpr const char* kFieldDatabase = "database";
-constexpr const char* kFieldObject = "object";
-constexpr const char* kFieldLineName = "line_name";
-constexpr const char* kFieldClass = "class";
-constexpr const char* kFieldModel = "model";
-constexpr const char* kFieldValue = "value";
-constexpr const char* kFieldUnits = "units";
-constexpr const char* kFieldStream = "stream";
-constexpr const char* kFieldItem = "item";
-constexpr const char* kFieldEnd = "end";
-constexpr const char* kFieldPressureFactor = "pressure_factor";
-constexpr const char* kFieldPressureMargin = "pressure_margin";
-constexpr const char* kFieldTemperatureMargin = "temperature_margin";
-constexpr const char* kFieldZrq = "zrq";
-constexpr const char* kFieldParameter = "parameter";
-constexpr const char* kFieldCurves = "curves";
-constexpr const char* kFieldPoints = "points";
-
-constexpr const char* kUnitSetEnglish = "english";
-constexpr const char* kUnitSetMetric = "metric";
-constexpr const char* kEndSource = "source";
-constexpr const char* kEndSink = "sink";
 
 constexpr KV_SIMULATOR_TYPE kSimulatorCodes[] = {KV_SIM_NONE,  KV_SIM_VIREO,  KV_SIM_CHEMCAD,
                                                  KV_SIM_ZEMOR, KV_SIM_SIMSCI, KV_SIM_WINGEMS};
@@ -158,6 +113,33 @@ std::string Child(const std::string& path, std::size_t index) {
 
 // Checks of JSON types ------------------------------------------------------------
 
+// The parser reads a whole number past 64 bits as a double. Its text goes
+// into the tree as a binary value of this subtype, which a JSON text never
+// holds, beside that double, so that a slot keeps the number digit for
+// digit; everywhere else it is the number it always was.
+constexpr std::uint8_t kWholeDigitsSubtype = 0x57;
+
+Json WholeDigitsJson(double number, const std::string& digits) {
+  Json::binary_t::container_type bytes(sizeof number + digits.size());
+  std::memcpy(bytes.data(), &number, sizeof number);
+  std::memcpy(bytes.data() + sizeof number, digits.data(), digits.size());
+  return Json::binary(std::move(bytes), kWholeDigitsSubtype);
+}
+
+bool IsWholeDigits(const Json& json) {
+  return json.is_binary() && json.get_binary().has_subtype() &&
+         json.get_binary().subtype() == kWholeDigitsSubtype;
+}
+
+bool IsNumber(const Json& json) { return json.is_number() || IsWholeDigits(json); }
+
+double NumberOf(const Json& json) {
+  if (!IsWholeDigits(json)) return json.get<double>();
+  double number = 0.0;
+  std::memcpy(&number, json.get_binary().data(), sizeof number);
+  return number;
+}
+
 const Json& ExpectObject(const Json& json, const std::string& path) {
   if (!json.is_object()) Fail(path, kMsgExpectedObject);
   return json;
@@ -169,8 +151,8 @@ std::string ExpectText(const Json& json, const std::string& path) {
 }
 
 double ExpectNumber(const Json& json, const std::string& path) {
-  if (!json.is_number()) Fail(path, kMsgExpectedNumber);
-  return json.get<double>();
+  if (!IsNumber(json)) Fail(path, kMsgExpectedNumber);
+  return NumberOf(json);
 }
 
 bool ExpectBool(const Json& json, const std::string& path) {
@@ -255,7 +237,10 @@ class TreeBuilder : public nlohmann::json_sax<Json> {
   bool boolean(bool value) override { return Put(Json(value)); }
   bool number_integer(number_integer_t value) override { return Put(Json(value)); }
   bool number_unsigned(number_unsigned_t value) override { return Put(Json(value)); }
-  bool number_float(number_float_t value, const string_t&) override { return Put(Json(value)); }
+  bool number_float(number_float_t value, const string_t& text) override {
+    if (WholeBeyondDouble(text)) return Put(WholeDigitsJson(value, text));
+    return Put(Json(value));
+  }
   // The parser clears its text buffer before every token, so it may be moved.
   bool string(string_t& value) override {
     if (HasNul(value)) return Refuse(frames_.size());
@@ -397,14 +382,20 @@ std::string TreeBuilder::Path(std::size_t depth) const {
 
 // Values -------------------------------------------------------------------------------
 
-// A JSON number as a value: a whole number that fits 64 bits keeps its exact
-// digits beside its double.
-Value NumberValue(const Json& json, std::string units = {}) {
-  if (json.is_number_integer() && !json.is_number_unsigned())
-    return Value::WholeNumber(json.get<std::int64_t>(), std::move(units));
-  if (json.is_number_unsigned())
-    return Value::WholeNumber(Value::Whole{json.get<std::uint64_t>(), false}, std::move(units));
-  return Value::Number(json.get<double>(), std::move(units));
+// A JSON number as a value read in place: a whole number keeps its exact
+// digits beside its double. Valid while `json` and `units` are.
+ValueView NumberView(const Json& json, std::string_view units = {}) {
+  ValueView view = ValueView::OfNumber(NumberOf(json), units);
+  if (IsWholeDigits(json)) {
+    const auto& bytes = json.get_binary();
+    view.whole_digits = std::string_view(reinterpret_cast<const char*>(bytes.data()) + sizeof(double),
+                                         bytes.size() - sizeof(double));
+  } else if (json.is_number_unsigned()) {
+    view.exact_whole = Value::Whole{json.get<std::uint64_t>(), false};
+  } else if (json.is_number_integer()) {
+    view.exact_whole = Value::WholeNumber(json.get<std::int64_t>()).exact_whole;
+  }
+  return view;
 }
 
 // {"value": n, "units": "U"} with known units.
@@ -413,12 +404,12 @@ Value NumberWithUnits(const Json& json, const std::string& path) {
   const Json& number = Required(json, path, kFieldValue);
   ExpectNumber(number, Child(path, kFieldValue));
   std::string units = KnownUnits(Required(json, path, kFieldUnits), Child(path, kFieldUnits));
-  return NumberValue(number, std::move(units));
+  return NumberView(number, units).ToValue();
 }
 
 Value SlotValue(const Json& json, const std::string& path) {
   if (json.is_string()) return Value::Text(json.get<std::string>());
-  if (json.is_number()) return NumberValue(json);
+  if (IsNumber(json)) return NumberView(json).ToValue();
   if (json.is_object()) return NumberWithUnits(json, path);
   if (json.is_array()) {
     std::vector<std::string> items;
@@ -431,6 +422,20 @@ Value SlotValue(const Json& json, const std::string& path) {
   Fail(path, kMsgExpectedSlotValue);
 }
 
+// A slot value {"value": n, "units": "U"} with known units, read in place
+// without a JSON path; none for anything else, whose fault SlotValue then
+// names with its path.
+std::optional<ValueView> PlainNumberWithUnits(const Json& json) {
+  if (!json.is_object() || json.size() != 2) return std::nullopt;
+  const auto number = json.find(kFieldValue);
+  const auto units = json.find(kFieldUnits);
+  if (number == json.end() || units == json.end() || !IsNumber(*number) || !units->is_string())
+    return std::nullopt;
+  const std::string& text = units->get_ref<const std::string&>();
+  if (FindUnits(text) == nullptr) return std::nullopt;
+  return NumberView(*number, text);
+}
+
 // The slots are most of a document: a slot's JSON path is built only when
 // it is needed for a fault, and the object itself tells a repeated name.
 void LoadSlots(const Json& json, const std::string& path, Object& object) {
@@ -438,15 +443,19 @@ void LoadSlots(const Json& json, const std::string& path, Object& object) {
   object.ReserveSlots(json.size());
   for (const auto& [name, value] : json.items()) {
     if (name.empty()) Fail(Child(path, name), kMsgEmptyName);
-    if (object.FindSlot(name).has_value())
-      Fail(Child(path, name), kMsgDuplicateName + name + "\"");
+    bool added = false;
     if (value.is_string()) {
-      object.SetSlot(name, ValueView::OfText(value.get_ref<const std::string&>()));
-    } else if (value.is_number()) {
-      object.SetSlot(name, NumberValue(value));
+      added = object.AddSlot(name, ValueView::OfText(value.get_ref<const std::string&>()));
+    } else if (IsNumber(value)) {
+      added = object.AddSlot(name, NumberView(value));
+    } else if (const std::optional<ValueView> number = PlainNumberWithUnits(value)) {
+      added = object.AddSlot(name, *number);
+    } else if (object.FindSlot(name).has_value()) {
+      added = false;
     } else {
-      object.SetSlot(name, SlotValue(value, Child(path, name)));
+      added = object.AddSlot(name, SlotValue(value, Child(path, name)).View());
     }
+    if (!added) Fail(Child(path, name), kMsgDuplicateName + name + "\"");
   }
 }
 
@@ -694,10 +703,9 @@ std::vector<CurvePoint> LoadPoints(const Json& json, const std::string& path) {
   for (std::size_t i = 0; i < json.size(); ++i) {
     std::string point_path = Child(path, i);
     const Json& point = json[i];
-    if (!point.is_array() || point.size() != 2 || !point[0].is_number() ||
-        !point[1].is_number())
+    if (!point.is_array() || point.size() != 2 || !IsNumber(point[0]) || !IsNumber(point[1]))
       Fail(point_path, kMsgExpectedPoint);
-    CurvePoint read{point[0].get<double>(), point[1].get<double>()};
+    CurvePoint read{NumberOf(point[0]), NumberOf(point[1])};
     if (!std::isfinite(read.x) || !std::isfinite(read.y)) Fail(point_path, kMsgExpectedPoint);
     if (!points.empty() && !(read.x > points.back().x)) Fail(point_path, kMsgXNotIncreasing);
     points.push_back(read);
@@ -791,7 +799,7 @@ void Loader::LoadCriteria(const Json& json, const std::string& path) {
     for (const auto& [name, value] : criteria.items()) {
       std::string criterion_path = Child(key_path, name);
       names.Add(name, criterion_path);
-      if (!value.is_string() && !value.is_number() && !value.is_object())
+      if (!value.is_string() && !IsNumber(value) && !value.is_object())
         Fail(criterion_path, kMsgExpectedCriterion);
       set.criteria.push_back(Criterion{name, SlotValue(value, criterion_path)});
     }
@@ -802,7 +810,7 @@ void Loader::LoadCriteria(const Json& json, const std::string& path) {
 // A rule margin: a bare number, or a number with units of `dimension`.
 RuleMargin LoadMargin(const Json& json, const std::string& path, Dimension dimension,
                       const char* wrong_units_message) {
-  if (json.is_number()) return RuleMargin{json.get<double>(), {}};
+  if (IsNumber(json)) return RuleMargin{NumberOf(json), {}};
   if (!json.is_object()) Fail(path, kMsgExpectedMargin);
   Value value = NumberWithUnits(json, path);
   if (FindUnits(value.units)->dimension != dimension)
@@ -865,463 +873,6 @@ std::size_t Loader::SectionOf(std::string_view name) {
     if (name == kSectionReaders[i].name) return i;
   return kSectionCount;
 }
-
-// Saving ---------------------------------------------------------------------------------
-
-// An object being saved: members are appended, never set through
-// operator[], which searches every earlier key. Keys are unique already: the
-// store indexes databases, objects and slots by name, and the settings lists
-// are filled only by the loader, which refuses a repeated name.
-class Members {
- public:
-  // `expected`: the number of members, when known.
-  explicit Members(std::size_t expected = 0) { members_.reserve(expected); }
-  void Add(std::string key, Json value) { members_.emplace_back(std::move(key), std::move(value)); }
-  Json Take() { return ObjectOf(members_); }
-
- private:
-  MemberList members_;
-};
-
-// Whole numbers are written without a fraction, as a person would write them.
-constexpr double kLargestExactWhole = 9007199254740992.0;  // 2^53
-
-Json NumberJson(double number) {
-  if (std::isfinite(number) && number == std::floor(number) &&
-      std::fabs(number) < kLargestExactWhole)
-    return static_cast<std::int64_t>(number);
-  return number;
-}
-
-Json NumberWithUnitsJson(Json number, const std::string& units) {
-  Members json;
-  json.Add(kFieldValue, std::move(number));
-  json.Add(kFieldUnits, units);
-  return json.Take();
-}
-
-// The number as loaded while it is the one stored, else its own text.
-Json ValueNumberJson(const Value& value) {
-  if (const std::optional<Value::Whole> whole = value.ExactWhole()) {
-    if (!whole->negative) return whole->magnitude;
-    return static_cast<std::int64_t>(0 - whole->magnitude);
-  }
-  return NumberJson(value.number);
-}
-
-Json ValueJson(const Value& value) {
-  switch (value.kind) {
-    case KV_SLOT_TEXT:
-      return value.text;
-    case KV_SLOT_NUMBER:
-      if (value.units.empty()) return ValueNumberJson(value);
-      return NumberWithUnitsJson(ValueNumberJson(value), value.units);
-    case KV_SLOT_LIST:
-      return value.items;
-    case KV_SLOT_NONE:
-      break;
-  }
-  return nullptr;
-}
-
-Json MarginJson(const RuleMargin& margin) {
-  if (margin.units.empty()) return NumberJson(margin.value);
-  return NumberWithUnitsJson(NumberJson(margin.value), margin.units);
-}
-
-// Fields that some sections write before "parent" and "slots".
-enum class OwnField { kNone, kLineName, kClass, kModel };
-
-Json NamedTextsJson(const NamedTexts& texts) {
-  Members json(texts.size());
-  for (const auto& [name, text] : texts) json.Add(name, text);
-  return json.Take();
-}
-
-Json ProjectJson(const ProjectSettings& project) {
-  Members json;
-  json.Add(kFieldValid, project.valid);
-  json.Add(kFieldUnitSet, project.unit_set == UnitSet::kMetric ? kUnitSetMetric : kUnitSetEnglish);
-  json.Add(kFieldUserInstance, project.user_instance);
-  if (project.folder) json.Add(kFieldFolder, *project.folder);
-  return json.Take();
-}
-
-Json SimulationJson(const std::optional<SimulationSettings>& simulation) {
-  if (!simulation) return nullptr;
-  Members json;
-  json.Add(kFieldValid, simulation->valid);
-  json.Add(kFieldSimulator, simulation->simulator);
-  return json.Take();
-}
-
-// The saved text, written as it is produced: the large sections (databases,
-// streams, blocks, items) object by object, so that no tree of the whole
-// document is held beside the store. Each value is laid out by nlohmann's
-// dump at its depth, and the levels above it the way that dump lays out an
-// object (a member a line, two more blanks a level,
-// "{}" when empty), so the text is what dumping the whole tree would give.
-class DocumentWriter {
- public:
-  // Opens an object: the document itself, or the value of the member just
-  // begun.
-  void Open() {
-    text_ += '{';
-    has_members_.push_back(false);
-  }
-  void Close() {
-    bool had_members = has_members_.back();
-    has_members_.pop_back();
-    if (had_members) NewLine();
-    text_ += '}';
-  }
-  // Begins a member of the open object; its value follows.
-  void Key(const std::string& key) {
-    if (has_members_.back()) text_ += ',';
-    has_members_.back() = true;
-    NewLine();
-    Dump(Json(key));
-    text_ += kKeySeparator;
-  }
-  void Member(const std::string& key, const Json& value) {
-    Key(key);
-    Dump(value);
-  }
-  // A stored object as the member `key`, written straight from the store:
-  // the text is what dumping its tree would give.
-  void ObjectMember(const std::string& key, const Object& object, OwnField own);
-  // With a sink, the text goes out whenever a piece of kFlushBytes is
-  // ready; Take then gives what is left.
-  explicit DocumentWriter(const std::function<bool(std::string_view)>* sink = nullptr)
-      : sink_(sink) {
-    // A piece and the object that ends it, so the text does not double.
-    if (sink_ != nullptr) text_.reserve(kFlushBytes + kFlushBytes / 4);
-  }
-  // Hands the text so far to the sink (if any); false once the sink failed.
-  bool Flush(bool always = false) {
-    if (sink_ == nullptr || !ok_ || (!always && text_.size() < kFlushBytes)) return ok_;
-    ok_ = (*sink_)(text_);
-    text_.clear();
-    return ok_;
-  }
-  std::string Take() {
-    text_ += '\n';
-    return std::move(text_);
-  }
-
- private:
-  static constexpr unsigned kIndentStep = 2;
-  static constexpr const char* kKeySeparator = ": ";
-
-  unsigned Indent() const { return kIndentStep * static_cast<unsigned>(has_members_.size()); }
-  void NewLine() {
-    text_ += '\n';
-    text_.append(Indent(), ' ');
-  }
-  // Texts are written as they are, not as \u escapes. A text that is not
-  // UTF-8 (a module's fixed-size buffer may cut a character in two) has its
-  // stray bytes written as U+FFFD: refusing it would lose the whole run's
-  // results, and dropping the bytes silently would hide that they were there.
-  void Dump(const Json& value) {
-    const std::string dumped =
-        value.dump(kIndentStep, ' ', /*ensure_ascii=*/false, Json::error_handler_t::replace);
-    // The value is laid out from column 0: shift its inner lines to its depth.
-    const std::string indent(Indent(), ' ');
-    for (char c : dumped) {
-      text_ += c;
-      if (c == '\n') text_ += indent;
-    }
-  }
-
-  // Layout of a value written straight: `indent` is the column of the
-  // line it stands on.
-  void OpenLine(bool& any, unsigned indent) {
-    if (any) text_ += ',';
-    any = true;
-    text_ += '\n';
-    text_.append(indent, ' ');
-  }
-  void CloseLine(bool any, unsigned indent, char close) {
-    if (any) {
-      text_ += '\n';
-      text_.append(indent, ' ');
-    }
-    text_ += close;
-  }
-  void Field(bool& any, unsigned indent, std::string_view name) {
-    OpenLine(any, indent);
-    String(name);
-    text_ += kKeySeparator;
-  }
-  void String(std::string_view text);
-  void Whole(std::int64_t whole) { AppendChars(whole); }
-  void Number(const ValueView& value);
-  void Number(double number);
-  void SlotValue(const ValueView& value, unsigned indent);
-  template <typename T>
-  void AppendChars(T number) {
-    char digits[32];
-    const auto written = std::to_chars(digits, digits + sizeof digits, number);
-    text_.append(digits, written.ptr);
-  }
-
-  static constexpr std::size_t kFlushBytes = 1 << 20;
-
-  std::string text_;
-  std::vector<bool> has_members_;  // per open object
-  const std::function<bool(std::string_view)>* sink_ = nullptr;
-  bool ok_ = true;
-};
-
-// A text that needs neither an escape nor a check of its UTF-8 (printable
-// ASCII without quote or backslash) is written as it is; any other is laid
-// out by the library, which escapes it and replaces bytes that are not UTF-8.
-void DocumentWriter::String(std::string_view text) {
-  bool plain = true;
-  for (char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte >= 0x7F || c == '"' || c == '\\') {
-      plain = false;
-      break;
-    }
-  }
-  if (!plain) {
-    Dump(Json(std::string(text)));
-    return;
-  }
-  text_ += '"';
-  text_.append(text);
-  text_ += '"';
-}
-
-void DocumentWriter::Number(double number) {
-  if (std::isfinite(number) && number == std::floor(number) &&
-      std::fabs(number) < kLargestExactWhole) {
-    Whole(static_cast<std::int64_t>(number));
-  } else if (!std::isfinite(number)) {
-    text_ += "null";
-  } else {
-    char digits[64];
-    char* end = nlohmann::detail::to_chars(digits, digits + sizeof digits, number);
-    text_.append(digits, end);
-  }
-}
-
-// The number as loaded while it is the one stored, else its own text.
-void DocumentWriter::Number(const ValueView& value) {
-  if (const std::optional<Value::Whole> whole = value.ExactWhole()) {
-    if (whole->negative && whole->magnitude != 0) text_ += '-';
-    AppendChars(whole->magnitude);
-    return;
-  }
-  Number(value.number);
-}
-
-void DocumentWriter::SlotValue(const ValueView& value, unsigned indent) {
-  bool any = false;
-  switch (value.kind) {
-    case KV_SLOT_TEXT:
-      String(value.text);
-      return;
-    case KV_SLOT_NUMBER:
-      if (value.units.empty()) {
-        Number(value);
-        return;
-      }
-      text_ += '{';
-      Field(any, indent + kIndentStep, kFieldValue);
-      Number(value);
-      Field(any, indent + kIndentStep, kFieldUnits);
-      String(value.units);
-      CloseLine(any, indent, '}');
-      return;
-    case KV_SLOT_LIST:
-      text_ += '[';
-      for (std::string_view item : value.items) {
-        OpenLine(any, indent + kIndentStep);
-        String(item);
-      }
-      CloseLine(any, indent, ']');
-      return;
-    case KV_SLOT_NONE:
-      break;
-  }
-  text_ += "null";
-}
-
-void DocumentWriter::ObjectMember(const std::string& key, const Object& object, OwnField own) {
-  Key(key);
-  const unsigned indent = Indent();
-  const unsigned inner = indent + kIndentStep;
-  bool any = false;
-  text_ += '{';
-  if (own == OwnField::kLineName && object.line_name) {
-    Field(any, inner, kFieldLineName);
-    String(*object.line_name);
-  }
-  if (own == OwnField::kClass) {
-    Field(any, inner, kFieldClass);
-    Whole(object.block_class);
-  }
-  if (own == OwnField::kModel) {
-    Field(any, inner, kFieldModel);
-    String(object.Model());
-  }
-  if (object.parent) {
-    Field(any, inner, kFieldParent);
-    if (object.parent->database.empty()) {
-      String(object.parent->object);
-    } else {
-      bool parent_any = false;
-      text_ += '{';
-      Field(parent_any, inner + kIndentStep, kFieldDatabase);
-      String(object.parent->database);
-      Field(parent_any, inner + kIndentStep, kFieldObject);
-      String(object.parent->object);
-      CloseLine(parent_any, inner, '}');
-    }
-  }
-  if (!object.Slots().empty()) {
-    Field(any, inner, kFieldSlots);
-    bool slots_any = false;
-    text_ += '{';
-    for (const Slot slot : object.Slots()) {
-      Field(slots_any, inner + kIndentStep, slot.name);
-      SlotValue(slot.value, inner + kIndentStep);
-    }
-    CloseLine(slots_any, inner, '}');
-  }
-  CloseLine(any, indent, '}');
-}
-
-// Which objects of a database a section holds.
-enum class Pick { kAll, kBlocks, kPlain };
-
-bool Picked(const Object& object, Pick pick) {
-  if (pick == Pick::kAll) return true;
-  return (object.block_class == kPlainObjectClass) == (pick == Pick::kPlain);
-}
-
-// A database's objects by name, each with its section's own field.
-void WriteDatabase(DocumentWriter& writer, const Database& database,
-                   OwnField own = OwnField::kNone, Pick pick = Pick::kAll) {
-  writer.Open();
-  for (const Object& object : database.Objects()) {
-    if (!Picked(object, pick)) continue;
-    writer.ObjectMember(object.Name(), object, own);
-    writer.Flush();
-  }
-  writer.Close();
-}
-
-bool HasPlainObjects(const Database& database) {
-  for (const Object& object : database.Objects())
-    if (Picked(object, Pick::kPlain)) return true;
-  return false;
-}
-
-// Project databases by name, then installation databases by path.
-void WriteDatabases(DocumentWriter& writer, const Store& store) {
-  const std::size_t system_prefix = SystemDatabaseName("").size();
-  const struct {
-    const char* section;
-    DatabaseKind kind;
-    std::size_t name_start;
-  } groups[] = {{kSectionDatabases, DatabaseKind::kProject, 0},
-                {kSectionSystemDatabases, DatabaseKind::kSystem, system_prefix}};
-  for (const auto& group : groups) {
-    writer.Key(group.section);
-    writer.Open();
-    for (const Database& database : store.Databases()) {
-      if (database.Kind() != group.kind) continue;
-      writer.Key(database.Name().substr(group.name_start));
-      WriteDatabase(writer, database);
-    }
-    writer.Close();
-  }
-}
-
-void WriteStreams(DocumentWriter& writer, const Store& store) {
-  writer.Key(kSectionStreams);
-  writer.Open();
-  for (const StreamClassInfo& info : kStreamClasses) {
-    const Database* streams = store.FindDatabase(StreamDatabaseName(info.class_id));
-    if (streams == nullptr || streams->Objects().empty()) continue;
-    writer.Key(info.text);
-    WriteDatabase(writer, *streams, OwnField::kLineName);
-  }
-  writer.Close();
-}
-
-Json ConnectionsJson(const Store& store) {
-  Json json = Json::array();
-  Json::array_t& entries = json.get_ref<Json::array_t&>();
-  entries.reserve(store.Connections().size());
-  for (const Connection& c : store.Connections()) {
-    Members entry;
-    entry.Add(kFieldStream, c.stream);
-    entry.Add(kFieldClass, c.class_id);
-    entry.Add(kFieldItem, c.item);
-    entry.Add(kFieldEnd, c.end == ConnectionEnd::kSource ? kEndSource : kEndSink);
-    entries.push_back(entry.Take());
-  }
-  return json;
-}
-
-Json CriteriaJson(const Store& store) {
-  Members json(store.design_criteria.size());
-  for (const CriteriaSet& set : store.design_criteria) {
-    Members criteria(set.criteria.size());
-    for (const Criterion& criterion : set.criteria)
-      criteria.Add(criterion.name, ValueJson(criterion.value));
-    json.Add(set.key, criteria.Take());
-  }
-  return json.Take();
-}
-
-Json RulesJson(const Store& store) {
-  Members json(store.design_rules.size());
-  for (const DesignRule& rule : store.design_rules) {
-    Members fields;
-    if (rule.pressure_factor) fields.Add(kFieldPressureFactor, NumberJson(*rule.pressure_factor));
-    if (rule.pressure_margin) fields.Add(kFieldPressureMargin, MarginJson(*rule.pressure_margin));
-    if (rule.temperature_margin)
-      fields.Add(kFieldTemperatureMargin, MarginJson(*rule.temperature_margin));
-    json.Add(rule.key, fields.Take());
-  }
-  return json.Take();
-}
-
-Json CurvesJson(const Store& store) {
-  Members json(store.curves.size());
-  for (const CurveTable& table : store.curves) {
-    Json curves = Json::array();
-    for (const Curve& curve : table.curves) {
-      Json points = Json::array();
-      for (const CurvePoint& point : curve.points)
-        points.push_back(Json::array({NumberJson(point.x), NumberJson(point.y)}));
-      Members entry;
-      entry.Add(kFieldValue, NumberJson(curve.value));
-      entry.Add(kFieldPoints, std::move(points));
-      curves.push_back(entry.Take());
-    }
-    Members fields;
-    fields.Add(kFieldParameter, table.parameter);
-    fields.Add(kFieldCurves, std::move(curves));
-    json.Add(table.name, fields.Take());
-  }
-  return json.Take();
-}
-
-Json HostJson(std::int64_t zrq) {
-  Members json;
-  json.Add(kFieldZrq, zrq);
-  return json.Take();
-}
-
-}  // namespace
-
-namespace {
 
 // Reads the document into the store as the parser reads it: each object of
 // the large sections (databases, streams, blocks, items) is loaded as soon as
@@ -1476,16 +1027,43 @@ void DocumentReader::Finish() {
   loader_.CheckParents();
 }
 
+// "<source>: <JSON path>: <fault>" of a parse that failed.
+std::string ParseFault(const DocumentReader& reader, const std::string& source) {
+  std::string error = source + ": ";
+  if (!reader.FaultPath().empty()) error += reader.FaultPath() + ": ";
+  return error + (reader.Fault().empty() ? std::string(kMsgMalformed) : reader.Fault());
+}
+
+// The parser takes a NUL byte for the end of the text, so a whole document
+// followed by a NUL would pass, and all that follows unread. It is refused
+// as other text after the document is: the document is parsed again with
+// the NUL as another control character, whose fault names the place, and
+// the fault shows the NUL.
+std::string TextAfterNulFault(std::string_view document, const std::string& source) {
+  constexpr char kStandIn = '\x01';
+  constexpr std::string_view kStandInShown = "<U+0001>";
+  constexpr std::string_view kNulShown = "<U+0000>";
+  Store scratch;
+  DocumentReader reader(scratch);
+  Json::sax_parse(std::string(document) + kStandIn, &reader);
+  std::string fault = ParseFault(reader, source);
+  if (const std::size_t at = fault.rfind(kStandInShown); at != std::string::npos)
+    fault.replace(at, kStandInShown.size(), kNulShown);
+  return fault;
+}
+
 // Parses `text` into the store, then calls `parsed` (which may free the text).
 bool LoadParsed(const std::string& text, const std::function<void()>& parsed,
                 const std::string& source, Store& store, std::string* error) {
   DocumentReader reader(store);
   if (!Json::sax_parse(text, &reader) || !reader.Fault().empty()) {
-    if (error != nullptr) {
-      *error = source + ": ";
-      if (!reader.FaultPath().empty()) *error += reader.FaultPath() + ": ";
-      *error += reader.Fault().empty() ? std::string(kMsgMalformed) : reader.Fault();
-    }
+    if (error != nullptr) *error = ParseFault(reader, source);
+    return false;
+  }
+  // The parse ended at a NUL only if the text holds one; what came before
+  // it was then a whole document.
+  if (const std::size_t nul = text.find('\0'); nul != std::string::npos) {
+    if (error != nullptr) *error = TextAfterNulFault(std::string_view(text).substr(0, nul), source);
     return false;
   }
   parsed();
@@ -1512,49 +1090,6 @@ bool LoadDocument(const std::string& text, const std::string& source, Store& sto
 bool LoadDocument(std::string&& text, const std::string& source, Store& store,
                   std::string* error) {
   return LoadParsed(text, [&text] { std::string().swap(text); }, source, store, error);
-}
-
-namespace {
-
-void WriteDocument(DocumentWriter& writer, const Store& store) {
-  writer.Open();
-  writer.Member(kSectionProject, ProjectJson(store.project));
-  writer.Member(kSectionSimulation, SimulationJson(store.simulation));
-  writer.Member(kSectionRegistry, NamedTextsJson(store.registry));
-  WriteDatabases(writer, store);
-  WriteStreams(writer, store);
-  writer.Key(kSectionBlocks);
-  const Database& blocks = *store.FindDatabase(kBlocksDatabase);
-  WriteDatabase(writer, blocks, OwnField::kClass, Pick::kBlocks);
-  if (HasPlainObjects(blocks)) {
-    writer.Key(kSectionBlockData);
-    WriteDatabase(writer, blocks, OwnField::kNone, Pick::kPlain);
-  }
-  writer.Key(kSectionItems);
-  WriteDatabase(writer, *store.FindDatabase(kItemsDatabase), OwnField::kModel);
-  writer.Member(kSectionConnections, ConnectionsJson(store));
-  writer.Member(kSectionDisplayNames, NamedTextsJson(store.display_names));
-  writer.Member(kSectionDesignCriteria, CriteriaJson(store));
-  writer.Member(kSectionDesignRules, RulesJson(store));
-  if (!store.curves.empty()) writer.Member(kSectionCurves, CurvesJson(store));
-  if (store.zrq) writer.Member(kSectionHost, HostJson(*store.zrq));
-  writer.Close();
-}
-
-}  // namespace
-
-std::string SaveDocument(const Store& store) {
-  DocumentWriter writer;
-  WriteDocument(writer, store);
-  return writer.Take();
-}
-
-bool SaveDocument(const Store& store, const std::function<bool(std::string_view)>& write) {
-  DocumentWriter writer(&write);
-  WriteDocument(writer, store);
-  if (!writer.Flush(/*always=*/true)) return false;
-  const std::string rest = writer.Take();
-  return write(rest);
 }
 
 }  // namespace standin

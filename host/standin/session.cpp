@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -26,6 +27,8 @@ constexpr const char* kEquipmentInformationObject = "equipment information";
 constexpr const char* kMsgCannotRead = "cannot read the file";
 constexpr const char* kMsgCannotWrite = "cannot write the file: ";
 constexpr const char* kMsgIsDirectory = "is a directory";
+constexpr const char* kMsgTooLarge = "is larger than the largest document read (";
+constexpr const char* kMsgTooLargeTail = " bytes)";
 constexpr const char* kMsgLocked =
     "is being sized by another run; try again when that run has finished";
 constexpr const char* kMsgTooManyLinks = "too many symbolic links";
@@ -198,16 +201,23 @@ namespace {
 
 // The whole file in one read of its size (a file that grows meanwhile is
 // read on to its end), into a text of exactly that size: no copies through a
-// growing buffer.
-bool ReadAll(int fd, std::string& text) {
+// growing buffer. Past `max_bytes` it stops and says so in `too_large`.
+bool ReadAll(int fd, std::size_t max_bytes, std::string& text, bool& too_large) {
   struct stat info = {};
   std::size_t size = 0;
   if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0)
     size = static_cast<std::size_t>(info.st_size);
+  too_large = size > max_bytes;
+  if (too_large) return false;
   text.resize(size + 1);  // one byte more tells the end without a second read
   std::size_t filled = 0;
   for (;;) {
-    if (filled == text.size()) text.resize(text.size() * 2);
+    if (filled == text.size()) {
+      // One byte past the limit tells a text that is too large.
+      too_large = filled > max_bytes;
+      if (too_large) return false;
+      text.resize(std::min(text.size() * 2, max_bytes + 1));
+    }
     const ssize_t n = ::read(fd, text.data() + filled, text.size() - filled);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return false;
@@ -314,7 +324,8 @@ bool LockTargetIfPresent(const std::string& path, LockedFile& locked, std::strin
 }  // namespace
 
 std::unique_ptr<Session> Session::LoadFile(const std::string& path, std::string* error,
-                                           bool hold_lock, const std::string& save_target) {
+                                           bool hold_lock, const std::string& save_target,
+                                           std::size_t max_bytes) {
   std::string fault;
   LockedFile target;
   // Whatever ends the load early releases the target's lock again.
@@ -335,9 +346,14 @@ std::unique_ptr<Session> Session::LoadFile(const std::string& path, std::string*
     return nullptr;
   }
   std::string text;
-  if (!ReadAll(fd, text)) {
+  bool too_large = false;
+  if (!ReadAll(fd, max_bytes, text, too_large)) {
     ::close(fd);
-    if (error != nullptr) *error = path + ": " + kMsgCannotRead;
+    if (error != nullptr) {
+      *error = path + ": " +
+               (too_large ? kMsgTooLarge + std::to_string(max_bytes) + kMsgTooLargeTail
+                          : std::string(kMsgCannotRead));
+    }
     return nullptr;
   }
   std::unique_ptr<Session> session = LoadOwnedText(std::move(text), path, error);

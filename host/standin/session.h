@@ -2,6 +2,7 @@
 // store and installed as the current host of the calling thread.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -35,9 +36,15 @@ class Session {
   // overwrites this run's results; and taken before the document is read, a
   // link swapped in at that name while the document loads is never written
   // through. A target not there is fine.
+  // A file past `max_bytes` (kMaxDocumentBytes unless a caller states less)
+  // is refused with "is larger than ..." once that much is read, or at once
+  // when its size says so: a device or pipe that never ends is not read
+  // until memory runs out.
+  static constexpr std::size_t kMaxDocumentBytes = std::size_t{1} << 30;  // 1 GiB
   static std::unique_ptr<Session> LoadFile(const std::string& path, std::string* error,
                                            bool hold_lock = false,
-                                           const std::string& save_target = {});
+                                           const std::string& save_target = {},
+                                           std::size_t max_bytes = kMaxDocumentBytes);
   static std::unique_ptr<Session> LoadText(const std::string& json, const std::string& source,
                                            std::string* error);
   // Whether the existing file at `path` gives this user no write permission

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cctype>
 #include <charconv>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <limits>
@@ -128,6 +129,19 @@ Value Value::WholeNumber(Whole whole, std::string units) {
   return value;
 }
 
+Value Value::WholeDigits(std::string digits, std::string units) {
+  // Read as the document's parser reads a number past 64 bits.
+  Value value = Number(std::strtod(digits.c_str(), nullptr), std::move(units));
+  value.whole_digits = std::move(digits);
+  return value;
+}
+
+std::string_view Value::ExactWholeDigits() const {
+  if (kind != KV_SLOT_NUMBER || whole_digits.empty()) return {};
+  if (std::strtod(whole_digits.c_str(), nullptr) != number) return {};
+  return whole_digits;
+}
+
 std::optional<Value::Whole> Value::ExactWhole() const {
   if (kind != KV_SLOT_NUMBER || !exact_whole) return std::nullopt;
   const double magnitude = static_cast<double>(exact_whole->magnitude);
@@ -150,6 +164,7 @@ ValueView Value::View() const {
   view.units = units;
   view.items = ListView(&items);
   view.exact_whole = ExactWhole();
+  view.whole_digits = ExactWholeDigits();
   return view;
 }
 
@@ -161,6 +176,7 @@ Value ValueView::ToValue() const {
   value.units = std::string(units);
   value.items = items.ToVector();
   value.exact_whole = exact_whole;
+  value.whole_digits = std::string(whole_digits);
   return value;
 }
 
@@ -256,6 +272,10 @@ std::uint32_t NameTable::Intern(std::string_view text) {
 }
 
 std::optional<std::uint32_t> NameTable::FindFold(std::string_view text) const {
+  // Names are nearly always asked in a spelling already kept (the module's
+  // own constants): the exact look-up costs a fraction of one that folds
+  // case, which is left for the other spellings.
+  if (auto exact = exact_.find(text); exact != exact_.end()) return entries_[exact->second].fold;
   auto it = folds_.find(text);
   if (it == folds_.end()) return std::nullopt;
   return it->second;
@@ -300,7 +320,14 @@ PackedSlot::PackedSlot(std::uint32_t name, const ValueView& value, NameTable& na
       const std::uint32_t units = value.units.empty() ? 0 : names.Intern(value.units);
       if (units > kMaxAux) throw std::length_error(kMsgTooManyNames);
       info_ |= units << kAuxShift;
-      if (value.exact_whole) {
+      if (!value.whole_digits.empty()) {
+        const std::size_t size = value.whole_digits.size();
+        data_.block = new char[sizeof(double) + size + 1];
+        std::memcpy(data_.block, &value.number, sizeof(double));
+        std::memcpy(data_.block + sizeof(double), value.whole_digits.data(), size);
+        data_.block[sizeof(double) + size] = '\0';
+        info_ |= kDigits;
+      } else if (value.exact_whole) {
         info_ |= kWhole | (value.exact_whole->negative ? kNegative : 0);
         data_.magnitude = value.exact_whole->magnitude;
       } else {
@@ -342,7 +369,8 @@ PackedSlot& PackedSlot::operator=(PackedSlot&& other) noexcept {
 
 void PackedSlot::Release() {
   const auto kind = static_cast<KV_SLOT_TYPE>(info_ & kKindBits);
-  if ((kind == KV_SLOT_TEXT && (info_ & kInPlace) == 0) || kind == KV_SLOT_LIST)
+  if ((kind == KV_SLOT_TEXT && (info_ & kInPlace) == 0) || kind == KV_SLOT_LIST ||
+      (kind == KV_SLOT_NUMBER && (info_ & kDigits) != 0))
     delete[] data_.block;
   info_ = 0;
 }
@@ -368,7 +396,10 @@ ValueView PackedSlot::View(const NameTable& names) const {
       break;
     case KV_SLOT_NUMBER:
       view.units = names.Text(info_ >> kAuxShift);
-      if ((info_ & kWhole) != 0) {
+      if ((info_ & kDigits) != 0) {
+        std::memcpy(&view.number, data_.block, sizeof(double));
+        view.whole_digits = std::string_view(data_.block + sizeof(double));
+      } else if ((info_ & kWhole) != 0) {
         const Value::Whole whole{data_.magnitude, (info_ & kNegative) != 0};
         const double magnitude = static_cast<double>(whole.magnitude);
         view.number = whole.negative ? -magnitude : magnitude;
@@ -444,32 +475,30 @@ std::string WholeText(const Value::Whole& whole) {
   return (whole.negative && whole.magnitude != 0 ? "-" : "") + std::to_string(whole.magnitude);
 }
 
-// Doubles hold every whole number of a smaller magnitude exactly.
-constexpr double kExactWholeLimit = 9007199254740992.0;  // 2^53
-
-// The exact whole number of a text of digits (with a '-' before them) whose
-// magnitude is past what a double holds exactly, and within 64 bits; the
-// form the all-slots loader writes such a number in.
-std::optional<Value::Whole> WholeBeyondDouble(std::string_view text) {
-  Value::Whole whole;
-  whole.negative = !text.empty() && text[0] == '-';
-  if (whole.negative) text.remove_prefix(1);
-  if (text.empty() || text.size() > 20) return std::nullopt;
-  for (char c : text)
-    if (c < '0' || c > '9') return std::nullopt;
-  const auto read = std::from_chars(text.data(), text.data() + text.size(), whole.magnitude);
-  if (read.ec != std::errc() || read.ptr != text.data() + text.size()) return std::nullopt;
-  if (whole.negative && whole.magnitude > (std::uint64_t{1} << 63)) return std::nullopt;
-  if (static_cast<double>(whole.magnitude) < kExactWholeLimit) return std::nullopt;
-  return whole;
-}
-
 }  // namespace
+
+std::optional<Value> WholeBeyondDouble(std::string_view text, std::string units) {
+  std::string_view digits = text;
+  Value::Whole whole;
+  whole.negative = !digits.empty() && digits[0] == '-';
+  if (whole.negative) digits.remove_prefix(1);
+  if (digits.empty() || (digits[0] == '0' && digits.size() > 1)) return std::nullopt;
+  for (char c : digits)
+    if (c < '0' || c > '9') return std::nullopt;
+  const auto read = std::from_chars(digits.data(), digits.data() + digits.size(), whole.magnitude);
+  if (read.ec == std::errc::result_out_of_range ||
+      (whole.negative && whole.magnitude > (std::uint64_t{1} << 63)))
+    return Value::WholeDigits(std::string(text), std::move(units));
+  if (static_cast<double>(whole.magnitude) < kExactWholeLimit) return std::nullopt;
+  return Value::WholeNumber(whole, std::move(units));
+}
 
 std::string ValueTextWithUnits(const ValueView& value) {
   if (value.kind != KV_SLOT_NUMBER) return ValueText(value);
   const std::optional<Value::Whole> whole = value.ExactWhole();
-  std::string number = whole ? WholeText(*whole) : ExactNumberText(value.number);
+  std::string number = !value.whole_digits.empty() ? std::string(value.whole_digits)
+                       : whole                     ? WholeText(*whole)
+                                                   : ExactNumberText(value.number);
   if (value.units.empty()) return number;
   number += '\n';
   number += value.units;
@@ -499,16 +528,14 @@ Value GuessValue(std::string_view text) {
   double number = 0.0;
   std::size_t line_feed = whole.find('\n');
   if (line_feed == std::string::npos) {
-    if (const std::optional<Value::Whole> exact = WholeBeyondDouble(whole))
-      return Value::WholeNumber(*exact);
+    if (std::optional<Value> exact = WholeBeyondDouble(whole)) return std::move(*exact);
     if (convert_todouble(whole.c_str(), &number) == 0) return Value::Number(number);
     return Value::Text(std::move(whole));
   }
   std::string first = whole.substr(0, line_feed);
   std::string units = whole.substr(line_feed + 1);
   if (units.find('\n') == std::string::npos && FindUnits(units) != nullptr) {
-    if (const std::optional<Value::Whole> exact = WholeBeyondDouble(first))
-      return Value::WholeNumber(*exact, std::move(units));
+    if (std::optional<Value> exact = WholeBeyondDouble(first, units)) return std::move(*exact);
     if (convert_todouble(first.c_str(), &number) == 0)
       return Value::Number(number, std::move(units));
   }
@@ -555,6 +582,16 @@ void Object::SetSlot(std::string_view name, const ValueView& value) {
     slots_[*position].Assign(value, *names_);
     return;
   }
+  Append(name, value);
+}
+
+bool Object::AddSlot(std::string_view name, const ValueView& value) {
+  if (SlotPosition(name)) return false;
+  Append(name, value);
+  return true;
+}
+
+void Object::Append(std::string_view name, const ValueView& value) {
   // Built before it is added: `value` may be read from a slot of this object,
   // which growing the slots would move.
   PackedSlot slot(names_->Intern(name), value, *names_);

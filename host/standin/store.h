@@ -183,6 +183,11 @@ class ListView {
 
 struct ValueView;
 
+// Doubles hold every whole number of a smaller magnitude exactly: a whole
+// number below it is written without a fraction, one from it on keeps the
+// digits it was read with while nothing changes it.
+inline constexpr double kExactWholeLimit = 9007199254740992.0;  // 2^53
+
 struct Value {
   KV_SLOT_TYPE kind = KV_SLOT_NONE;
   std::string text;                // KV_SLOT_TEXT
@@ -198,14 +203,21 @@ struct Value {
     bool operator==(const Whole&) const = default;
   };
   std::optional<Whole> exact_whole;
+  // A whole number below -2^63 or from 2^64 on, as its text (sign and
+  // digits), kept for the same reason; `number` holds its nearest double.
+  std::string whole_digits;
 
   static Value Text(std::string text);
   static Value Number(double number, std::string units = {});
   static Value WholeNumber(std::int64_t whole, std::string units = {});
   static Value WholeNumber(Whole whole, std::string units = {});
+  // `digits`: the text of a whole number past 64 bits (see WholeDigitsOf).
+  static Value WholeDigits(std::string digits, std::string units = {});
   // The exact whole number, when the value holds one that `number` still
   // stands for (nothing has changed the number since).
   std::optional<Whole> ExactWhole() const;
+  // The same for a whole number past 64 bits: its digits, else empty.
+  std::string_view ExactWholeDigits() const;
   static Value List(std::vector<std::string> items);
   // The value read in place; valid while the value is unchanged.
   ValueView View() const;
@@ -226,6 +238,7 @@ struct ValueView {
   std::string_view units;  // KV_SLOT_NUMBER; empty for a bare number
   ListView items;          // KV_SLOT_LIST
   std::optional<Value::Whole> exact_whole;
+  std::string_view whole_digits;  // of a whole number past 64 bits
 
   static ValueView OfText(std::string_view text) {
     ValueView view;
@@ -253,6 +266,12 @@ struct ValueView {
 };
 
 // Texts of values ------------------------------------------------------------
+
+// The value of a text that is a whole number as JSON writes it (a '-', then
+// digits without a leading zero) and that a double does not hold exactly
+// (from 2^53 on): one that keeps its text, within 64 bits as its whole
+// number, past them as its digits. None for any other text.
+std::optional<Value> WholeBeyondDouble(std::string_view text, std::string units = {});
 
 // Copies `text` into `out` of `size` characters, cut to fit, terminated.
 void CopyCut(std::string_view text, char* out, std::size_t size);
@@ -336,6 +355,9 @@ class PackedSlot {
   static constexpr std::uint32_t kWhole = 0x4;     // data_ holds a whole's magnitude
   static constexpr std::uint32_t kNegative = 0x8;  // of a negative whole
   static constexpr std::uint32_t kInPlace = 0x10;  // a short text in data_
+  // A number's block holds its double and its whole digits; the bit texts
+  // use for kInPlace, which numbers do not use.
+  static constexpr std::uint32_t kDigits = 0x10;
   static constexpr unsigned kAuxShift = 5;
 
   std::uint32_t name_;
@@ -457,6 +479,9 @@ class Object {
   // Replaces the value of an existing slot in place, or appends a new slot.
   void SetSlot(std::string_view name, const ValueView& value);
   void SetSlot(std::string_view name, const Value& value) { SetSlot(name, value.View()); }
+  // Appends a new slot; false, with nothing changed, when the object has a
+  // slot of that name (ignoring case) already.
+  bool AddSlot(std::string_view name, const ValueView& value);
   // True when the slot was there.
   bool DeleteSlot(std::string_view name);
   // Room for `count` more slots, so that adding them moves none.
@@ -480,6 +505,8 @@ class Object {
  private:
   static constexpr std::size_t kSlotScanLimit = 24;
   std::optional<std::size_t> SlotPosition(std::string_view name) const;
+  // Adds a slot of a name the object does not hold.
+  void Append(std::string_view name, const ValueView& value);
   void Reindex(std::size_t from);
 
   std::string name_;

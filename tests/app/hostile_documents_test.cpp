@@ -157,34 +157,73 @@ TEST_F(HostileDocumentTest, NulInANameWritesNothing) {
 
 // A number in units that measure something else than its slot is not used,
 // and the item says so once per slot, naming the slot, the units and the
-// measure expected; in an English and in a metric project alike.
+// measure expected; in an English and in a metric project alike. A count
+// (trays, items) in units of a physical measure is no count either; one
+// without units is still taken.
 TEST_F(HostileDocumentTest, ValuesInUnitsOfAnotherMeasureAreNamedAndNotUsed) {
+  const std::string plant = std::string(DIMENSOR_FIXTURES) + "/app/every_class/plant.json";
+  const char* feet_flow = R"("LIQUID MASS FLOW": { "value": 10000, "units": "FEET" })";
+  const char* tower = R"("T-101": { "slots": {)";
+  const char* turbine = R"("TB-101": { "slots": {)";
+  const std::string exchangers =
+      std::string(DIMENSOR_FIXTURES) + "/app/every_class/exchanger-plant.json";
+  const char* exchanger = R"("object name": "E-201",)";
   const struct {
-    const char* stream_slots;  // the inlet stream's slots
+    const std::string& fixture;
+    const char* item;
+    const char* from;
+    std::string to;
     std::vector<std::string> warnings;
+    const char* written;      // a result line the run shows, or null
+    const char* not_written;  // a result the run does not show, or null
   } cases[] = {
-      {R"("LIQUID MASS FLOW": { "value": 10000, "units": "GPM" })",
+      {kFixture, "PUNITCOMP", feet_flow,
+       R"("LIQUID MASS FLOW": { "value": 10000, "units": "GPM" })",
        {"\"LIQUID MASS FLOW\" is given in GPM, units of volume flow; units of mass flow are "
-        "expected. The value is not used."}},
-      {R"("LIQUID MASS FLOW": { "value": 10000, "units": "FEET" },
+        "expected. The value is not used."},
+       nullptr, "CpLiquidFlowrate"},
+      {kFixture, "PUNITCOMP", feet_flow,
+       R"("LIQUID MASS FLOW": { "value": 10000, "units": "FEET" },
         "TEMPERATURE": { "value": 300, "units": "KG/M3" })",
        {"\"LIQUID MASS FLOW\" is given in FEET, units of length; units of mass flow are expected. "
         "The value is not used.",
         "\"TEMPERATURE\" is given in KG/M3, units of density; units of temperature are expected. "
-        "The value is not used."}},
+        "The value is not used."},
+       nullptr, "CpLiquidFlowrate"},
+      // The tower works its own tray count instead.
+      {plant, "T101COMP", tower,
+       std::string(tower) + R"( "CpNumberTrays": { "value": 12, "units": "PSIA" },)",
+       {"\"CpNumberTrays\" is given in PSIA, units of pressure; a count is expected. The value "
+        "is not used."},
+       "    CpNumberTrays: 20\n", "    CpNumberTrays: 12\n"},
+      {plant, "T101COMP", tower, std::string(tower) + R"( "CpNumberTrays": 12,)", {},
+       "    CpNumberTrays: 12\n", nullptr},
+      // One turbine, as when no count is given.
+      {plant, "TB101COMP", turbine,
+       std::string(turbine) + R"( "CpNumberItems": { "value": 3, "units": "LB/H" },)",
+       {"\"CpNumberItems\" is given in LB/H, units of mass flow; a count is expected. The value "
+        "is not used."},
+       nullptr, "    CpNumberItems:"},
+      // One shell, as when no count is given.
+      {exchangers, "E201COMP", exchanger,
+       std::string(exchanger) + R"( "CpNumberShells": { "value": 2, "units": "FEET" },)",
+       {"\"CpNumberShells\" is given in FEET, units of length; a count is expected. The value "
+        "is not used."},
+       nullptr, "    CpNumberShells:"},
+      {exchangers, "E201COMP", exchanger, std::string(exchanger) + R"( "CpNumberShells": 2,)",
+       {}, "    CpNumberShells: 2\n", nullptr},
   };
   for (const char* unit_set : {"english", "metric"}) {
     for (const auto& c : cases) {
-      SCOPED_TRACE(std::string(unit_set) + " " + c.stream_slots);
-      std::string text = ReplaceAll(FileBytes(kFixture), "@DB99@", kDb99);
+      SCOPED_TRACE(std::string(unit_set) + " " + c.item + " " + c.to);
+      std::string text = ReplaceAll(FileBytes(c.fixture), "@DB99@", kDb99);
       text = ReplaceAll(text, "@S255@", kStream255);
-      text = ReplaceAll(text, R"("LIQUID MASS FLOW": { "value": 10000, "units": "FEET" })",
-                        c.stream_slots);
+      text = ReplaceAll(text, c.from, c.to);
       text = ReplaceAll(text, R"("unit_set": "english")",
                         std::string(R"("unit_set": ")") + unit_set + "\"");
-      const std::string path = app_test::ScratchCopy(kFixture, "doc.json");
+      const std::string path = app_test::ScratchCopy(c.fixture, "doc.json");
       std::ofstream(path, std::ios::binary) << text;
-      const CommandRun run = RunArgs({"size", path, "--item", "PUNITCOMP"});
+      const CommandRun run = RunArgs({"size", path, "--item", c.item});
       app_test::RemoveScratch(path);
       for (const std::string& warning : c.warnings) {
         const std::string line = "  warning: " + warning + "\n";
@@ -192,8 +231,10 @@ TEST_F(HostileDocumentTest, ValuesInUnitsOfAnotherMeasureAreNamedAndNotUsed) {
         EXPECT_NE(at, std::string::npos) << run.out;
         EXPECT_EQ(run.out.find(line, at + 1), std::string::npos) << run.out;
       }
-      // Without a usable flow the pump has no capacity.
-      EXPECT_EQ(run.out.find("CpLiquidFlowrate"), std::string::npos) << run.out;
+      if (c.warnings.empty()) EXPECT_EQ(run.out.find("The value is not used."), std::string::npos);
+      if (c.written != nullptr) EXPECT_NE(run.out.find(c.written), std::string::npos) << run.out;
+      if (c.not_written != nullptr)
+        EXPECT_EQ(run.out.find(c.not_written), std::string::npos) << run.out;
     }
   }
 }

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <sys/wait.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -259,6 +261,31 @@ TEST_F(SizeCommandTest, ResizingThePlantChangesOnlyThePumpsCalculationTrail) {
   EXPECT_EQ(FileBytes(document), twice_bytes);
 }
 
+// Whole numbers past 64 bits in the component record keep their digits there
+// and in the size database's copy of the record, run after run.
+TEST_F(SizeCommandTest, WholeNumbersPast64BitsKeepTheirDigitsInTheRecordAndItsCopy) {
+  const std::string document = Copy(kExamples + "plant.json");
+  std::string text = app_test::ReplaceAll(FileBytes(document), "\"Type\": \"PUMP1\" }",
+                                          "\"Type\": \"PUMP1\", \"Serial\": 18446744073709551616, "
+                                          "\"Tag\": -9223372036854775809 }");
+  std::ofstream(document, std::ios::binary) << text;
+  const std::vector<std::string> run = {"size", document, "--item", "P101COMP"};
+  for (int time = 1; time <= 2; ++time) {
+    SCOPED_TRACE(time);
+    ASSERT_EQ(RunArgs(run).status, dimensor_app::kExitAllSized);
+    // Once in P101COMP's "P-101" and once in the size database's copy.
+    const std::string bytes = FileBytes(document);
+    for (const std::string written :
+         {"\"Serial\": 18446744073709551616,", "\"Tag\": -9223372036854775809"}) {
+      std::size_t count = 0;
+      for (std::size_t at = bytes.find(written); at != std::string::npos;
+           at = bytes.find(written, at + 1))
+        ++count;
+      EXPECT_EQ(count, 2u) << written;
+    }
+  }
+}
+
 // The example plant ---------------------------------------------------------------
 
 TEST_F(SizeCommandTest, ExamplePlantSizesTheGeneralItemAndThePump) {
@@ -317,15 +344,22 @@ TEST_F(SizeCommandTest, BadInputExitsTwoAndLeavesTheDocumentAsItWas) {
     const char* fixture;
     std::vector<std::string> extra_args;
     const char* message;
+    std::string appended = {};  // to the fixture's text
   };
+  using namespace std::string_literals;
   const Case cases[] = {
       {"malformed.json", {}, "doc.json"},
       {"unknown_unit.json", {}, "FURLONG/FORTNIGHT"},
       {"general_items.json", {"--item", "G1COMP", "NOPE"}, "no item \"NOPE\""},
+      // A NUL after the document is text after it, as any other is.
+      {"general_items.json", {}, "x'; expected end of input", " x"},
+      {"general_items.json", {}, "<U+0000>'; expected end of input", "\0"s},
+      {"general_items.json", {}, "<U+000A> <U+0000>'; expected end of input", "\n \0{}"s},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.fixture);
+    SCOPED_TRACE(c.message);
     const std::string document = Copy(kFixtures + c.fixture);
+    if (!c.appended.empty()) std::ofstream(document, std::ios::app | std::ios::binary) << c.appended;
     const std::string bytes = FileBytes(document);
     const std::string listing = FolderListing(document);
     std::vector<std::string> args = {"size", document};
@@ -372,6 +406,46 @@ TEST_F(SizeCommandTest, CommonUnitSpellingsAreRefusedNamingTheUnitMeant) {
 
 // A second run on a document that a run holds stops at once, writes nothing
 // and says why; a directory named as the document is said to be one.
+// A file past the largest document read is refused by its size, unread (a
+// sparse file stands for one).
+TEST_F(SizeCommandTest, DocumentPastTheLargestSizeIsRefusedUnread) {
+  const std::string document = Copy(kFixtures + "general_items.json");
+  std::filesystem::resize_file(document, standin::Session::kMaxDocumentBytes + 1);
+  const CommandRun run = RunArgs({"size", document});
+  EXPECT_EQ(run.status, dimensor_app::kExitBadInput);
+  EXPECT_NE(run.err.find(": is larger than the largest document read (1073741824 bytes)"),
+            std::string::npos)
+      << run.err;
+  EXPECT_EQ(std::filesystem::file_size(document), standin::Session::kMaxDocumentBytes + 1);
+}
+
+// Under a small address space the command ends with its out-of-memory line
+// and status 2 wherever memory runs out (from the allocator's own start to
+// the save), never with a signal, and the document stays as it was.
+TEST_F(SizeCommandTest, OutOfAddressSpaceExitsTwoWithNothingWritten) {
+#ifdef DIMENSOR_COMMAND_SANITIZED
+  GTEST_SKIP() << "the sanitizers' allocator needs more address space than it is given here";
+#else
+  const std::string document = Copy(kExamples + "plant.json");
+  const std::string bytes = FileBytes(document);
+  for (const int limit_mb : {12, 14, 16, 18}) {
+    SCOPED_TRACE(limit_mb);
+    const std::string command = "ulimit -v " + std::to_string(limit_mb * 1000) + "; exec '" +
+                                DIMENSOR_COMMAND + "' size '" + document + "' 2>&1";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string said;
+    char chunk[256];
+    for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, pipe)) > 0;) said.append(chunk, n);
+    const int status = ::pclose(pipe);
+    ASSERT_TRUE(WIFEXITED(status)) << said;
+    EXPECT_EQ(WEXITSTATUS(status), dimensor_app::kExitBadInput) << said;
+    EXPECT_EQ(said, "dimensor: out of memory; nothing was written\n");
+    EXPECT_EQ(FileBytes(document), bytes);
+  }
+#endif
+}
+
 TEST_F(SizeCommandTest, DocumentHeldByAnotherRunOrADirectoryIsBadInput) {
   const std::string document = Copy(kFixtures + "general_items.json");
   const std::string bytes = FileBytes(document);

@@ -230,6 +230,41 @@ TEST(HostDocument, MissingFileIsNamed) {
   EXPECT_EQ(error, "/nonexistent/plant.json: cannot read the file: No such file or directory");
 }
 
+// A device that never ends is read only as far as the size stated.
+TEST(HostDocument, ReadingStopsAtTheStatedSize) {
+  std::string error;
+  auto session = standin::Session::LoadFile("/dev/zero", &error, false, {}, std::size_t{1} << 20);
+  EXPECT_EQ(session, nullptr);
+  EXPECT_EQ(error, "/dev/zero: is larger than the largest document read (1048576 bytes)");
+}
+
+// The parser ends its text at a NUL: a NUL after a whole document is text
+// after it all the same, wherever it stands; a NUL inside keeps its fault.
+TEST(HostDocument, NulAfterTheDocumentIsRefusedAsOtherTrailingText) {
+  using namespace std::string_literals;
+  const std::string document = R"({"project": {}})";
+  EXPECT_EQ(LoadError(document + " x"),
+            "test.json: malformed JSON: parse error at line 1, column 17: syntax error while "
+            "parsing value - invalid literal; last read: '\"project\": {}} x'; expected end of "
+            "input");
+  EXPECT_EQ(LoadError(document + "\0"s),
+            "test.json: malformed JSON: parse error at line 1, column 16: syntax error while "
+            "parsing value - invalid literal; last read: '\"project\": {}}<U+0000>'; expected "
+            "end of input");
+  // Refused as the other control character in its place is, the NUL shown.
+  for (const std::string& tail : {"\n\0 {\"a\": 1}"s, "  \0\0"s}) {
+    std::string other = tail;
+    other[other.find('\0')] = '\x01';
+    std::string expected = LoadError(document + other);
+    const std::size_t at = expected.rfind("<U+0001>");
+    ASSERT_NE(at, std::string::npos) << expected;
+    EXPECT_EQ(LoadError(document + tail), expected.replace(at, 8, "<U+0000>"));
+  }
+  EXPECT_EQ(LoadError(R"({"project": )" + "\0"s + "{}}"),
+            "test.json: malformed JSON: parse error at line 1, column 13: syntax error while "
+            "parsing value - unexpected end of input; expected '[', '{', or a literal");
+}
+
 // Round trips --------------------------------------------------------------------------------
 
 TEST(HostDocument, SaveLoadsBackToTheSameContentAndIsStable) {
@@ -338,14 +373,17 @@ TEST(HostDocument, WholeNumbersNothingChangedAreSavedAsLoaded) {
   EXPECT_NE(saved.find("\"changed\": 5"), std::string::npos) << saved;
 }
 
-// Whole numbers from 2^63 to 2^64 - 1 are kept as written too, and so is a
-// whole number beyond a double's exact range in a record copied through its
-// value texts (as the size database's copy of the component record is).
+// Whole numbers from 2^63 to 2^64 - 1 are kept as written too, and so are
+// those past 64 bits (below -2^63, from 2^64 on) and a whole number beyond a
+// double's exact range in a record copied through its value texts (as the
+// size database's copy of the component record is).
 TEST(HostDocument, WholeNumbersAreKeptExactlyAbove2To63AndThroughARecordCopy) {
   auto session = host_test::InstallJson(host_test::MinimalDocument(R"(, "databases": { "D": {
       "O": { "slots": { "top": 18446744073709551615, "past int64": 9223372036854775808,
                         "beyond 2^53": 9007199254740993, "negative": -9223372036854775808,
                         "with units": { "value": 9007199254740993, "units": "LB" },
+                        "2^64": 18446744073709551616, "below -2^63": -9223372036854775809,
+                        "30 digits": { "value": 123456789012345678901234567890, "units": "LB" },
                         "plain": 2.5, "whole": 12, "two to 53": 9007199254740992 } } } })"));
   ASSERT_TRUE(session);
   CkvGenericObject record(1, "D", "O", 0, nullptr, 0);
@@ -363,6 +401,10 @@ TEST(HostDocument, WholeNumbersAreKeptExactlyAbove2To63AndThroughARecordCopy) {
     EXPECT_NE(part.find("\"beyond 2^53\": 9007199254740993,"), std::string::npos) << saved;
     EXPECT_NE(part.find("\"negative\": -9223372036854775808,"), std::string::npos) << saved;
     EXPECT_NE(part.find("\"value\": 9007199254740993,"), std::string::npos) << saved;
+    EXPECT_NE(part.find("\"2^64\": 18446744073709551616,"), std::string::npos) << saved;
+    EXPECT_NE(part.find("\"below -2^63\": -9223372036854775809,"), std::string::npos) << saved;
+    EXPECT_NE(part.find("\"value\": 123456789012345678901234567890,"), std::string::npos)
+        << saved;
     EXPECT_NE(part.find("\"plain\": 2.5,"), std::string::npos) << saved;
     EXPECT_NE(part.find("\"whole\": 12,"), std::string::npos) << saved;
     EXPECT_NE(part.find("\"two to 53\": 9007199254740992\n"), std::string::npos) << saved;
@@ -372,6 +414,11 @@ TEST(HostDocument, WholeNumbersAreKeptExactlyAbove2To63AndThroughARecordCopy) {
   char units[8] = {};
   ASSERT_EQ(copy.GetValue("top", number, units, sizeof units), 1);
   EXPECT_EQ(number, 18446744073709551616.0);  // 2^64, the double nearest 2^64 - 1
+  ASSERT_EQ(copy.GetValue("below -2^63", number, units, sizeof units), 1);
+  EXPECT_EQ(number, -9223372036854775808.0);  // -2^63, the double nearest -2^63 - 1
+  // A number changed since it was read is saved as the number it now is.
+  ASSERT_EQ(record.SetValue("2^64", 5.0, ""), 1);
+  EXPECT_NE(session->SaveText().find("\"2^64\": 5,"), std::string::npos);
 }
 
 // A module's fixed-size buffer may cut a character in two; the stray bytes

@@ -3,7 +3,9 @@
 // byte against the text recorded before the save was rewritten.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "host/kvbsob.h"
 #include "host/standin/session.h"
@@ -34,6 +36,31 @@ TEST(SavedBytes, EveryFormIsSavedAsBefore) {
   const std::string saved = session->SaveText();
   const std::string expected = host_test::ReadFile(host_test::FixturePath("forms.saved.json"));
   EXPECT_TRUE(saved == expected) << saved;
+}
+
+// Texts are written as the JSON library writes them (its escapes, UTF-8 as
+// it is, each byte that is not UTF-8 as U+FFFD): every single byte between
+// two letters, and the edges of each UTF-8 sequence length.
+TEST(SavedBytes, TextsAreWrittenAsTheJsonLibraryWritesThem) {
+  auto session = host_test::InstallFixture("forms.json");
+  ASSERT_TRUE(session);
+  std::vector<std::string> texts;
+  for (int byte = 0; byte < 256; ++byte) texts.push_back(std::string("a") + char(byte) + "b");
+  for (const char* edge :
+       {"\xC2\x80", "\xC1\xBF", "\xDF\xBF", "\xE0\xA0\x80", "\xE0\x9F\xBF", "\xED\x9F\xBF",
+        "\xED\xA0\x80", "\xEF\xBF\xBF", "\xF0\x90\x80\x80", "\xF0\x8F\xBF\xBF",
+        "\xF4\x8F\xBF\xBF", "\xF4\x90\x80\x80", "\xF5\x80\x80\x80", "x\xE2\x82", "\xE2\x82\xACok"})
+    texts.emplace_back(edge);
+  CkvGenericObject object(kFormsInstance, "E", "P", 0, nullptr, 0);
+  for (std::size_t i = 0; i < texts.size(); ++i)
+    ASSERT_EQ(object.SetValue(("t" + std::to_string(i)).c_str(), texts[i].c_str()), 1);
+  const std::string saved = session->SaveText();
+  for (std::size_t i = 1; i < texts.size(); ++i) {  // t0 holds "a", cut at its NUL
+    const std::string expected =
+        "\"t" + std::to_string(i) + "\": " +
+        nlohmann::json(texts[i]).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    EXPECT_NE(saved.find(expected), std::string::npos) << i << ": " << expected;
+  }
 }
 
 }  // namespace

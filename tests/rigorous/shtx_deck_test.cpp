@@ -56,6 +56,19 @@ class ShtxDeckTest : public ::testing::Test {
     EXPECT_STREQ(deck, deck_name);
     EXPECT_STREQ(card_db, rig_test::kCardDb);
     EXPECT_EQ(hx_->hxrgdx_input_values_ok(card_db, deck), 1);
+    return Lines(deck_name);
+  }
+
+  // The deck written again from the record as it stands now.
+  std::vector<std::string> Rewrite(const char* deck_name) {
+    char card_db[kFileLen] = {};
+    char deck[kFileLen] = {};
+    EXPECT_EQ(hx_->SHTXInitialize(card_db, deck), 1);
+    EXPECT_EQ(hx_->hxrgdx_input_values_ok(card_db, deck), 1);
+    return Lines(deck_name);
+  }
+
+  std::vector<std::string> Lines(const char* deck_name) {
     bool ends_ok = false;
     auto lines = rig_test::DeckLines(folder_.File(deck_name), &ends_ok);
     EXPECT_TRUE(ends_ok);
@@ -217,6 +230,9 @@ TEST_F(ShtxDeckTest, TwoPhaseSideGetsItsEnthalpyCurve) {
   ExpectCard(lines[16], "Hot Side",
              {{"Inlet temperature", "1.00E+02"}, {"Outlet temperature", "1.00E+02"},
               {"Pressure drop", "2.50E+00"}, {"Fouling resistance", "1.00E-03"}});
+  // The cold stream in the shell takes the shell's fouling, which E-2 does
+  // not give: blank, not the tubes' 1.00E-03.
+  ExpectCard(lines[21], "Cold Side", {{"Fouling resistance", ""}});
   ExpectCard(lines[18], "Hot Side",
              {{"Liquid phase htc", ""}, {"Two phase htc", ""}, {"Vapor phase htc", ""}});
   ExpectCard(lines[23], "Cold Side",
@@ -257,6 +273,25 @@ TEST_F(ShtxDeckTest, TwoPhaseSideGetsItsEnthalpyCurve) {
       "WEIGHT to work it out: its vapour density is left blank in the RGDX deck."));
   ExpectPair(lines[38], physical, "Vapor Cp at inlet", "Vapor Cp at outlet", "4.180E-01", "");
   ExpectCard(lines[42], "Cold Side Main Property", {{"Phase indicator", "0"}});
+}
+
+TEST_F(ShtxDeckTest, ShellLetterWithoutTemaFollowsShellPasses) {
+  Deck("E1COMP", "RGDX_E-1.SXI");
+  ASSERT_STREQ(hx_->record->tema_type, "");
+  // No TEMA type: one shell pass is an E shell, more than one an F shell.
+  const struct {
+    int passes;
+    const char* letter;
+  } cases[] = {{1, "E"}, {2, "F"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.passes);
+    hx_->record->no_of_shell_passes = c.passes;
+    const auto lines = Rewrite("RGDX_E-1.SXI");
+    ASSERT_GT(lines.size(), 9u);
+    ExpectCard(lines[9], "Geometry",
+               {{"Exchanger number", "1"}, {"Front end head type", "B"}, {"Shell type", c.letter},
+                {"Rear end head type", "M"}});
+  }
 }
 
 }  // namespace

@@ -1,0 +1,81 @@
+// The stream slots both RGDX decks read, with their units and what each deck
+// takes when a stream lacks one; shared by CHxObj and CHxPlateFinObj.
+#pragma once
+
+#include "framework/size_equip.h"
+
+namespace rgdx {
+
+// The state of a stream, read outside the value set as well.
+inline constexpr const char* kSlotTemperature = "TEMPERATURE";
+inline constexpr const char* kUnitsTemperature = "DEG F";
+inline constexpr const char* kSlotPressure = "PRESSURE";
+inline constexpr const char* kUnitsPressure = "PSI";
+inline constexpr const char* kSlotMolecularWeight = "MOLECULAR WEIGHT";
+
+// The mass flows of a stream, all read in one unit.
+inline constexpr const char* kSlotTotalFlow = "TOTAL MASS FLOW";
+inline constexpr const char* kSlotVaporFlow = "VAPOR MASS FLOW";
+inline constexpr const char* kSlotLiquidFlow = "LIQUID MASS FLOW";
+inline constexpr const char* kUnitsFlow = "LB/H";
+
+// Units of the properties, the same for the liquid and the vapour.
+inline constexpr const char* kUnitsDensity = "PCF";
+inline constexpr const char* kUnitsHeatCapacity = "BTU/LB/DEG F";
+inline constexpr const char* kUnitsViscosity = "CPOISE";
+inline constexpr const char* kUnitsConductivity = "BTU/H/FT/DEG F";
+inline constexpr const char* kUnitsSurfaceTension = "DYNES/CM";
+
+// Water's molecular weight stands in for a stream that gives none; the two
+// decks were tuned with different built-in liquid densities (PCF).
+inline constexpr double kDefaultMolecularWeight = 18.0;
+inline constexpr double kPlateFinDefaultDensityPcf = 64.0;
+inline constexpr double kShellTubeDefaultDensityPcf = 62.4;
+
+// One slot of the stream value set.
+struct StreamSlot {
+  int index;          // CSizeEquip::RgdxStreamValue
+  const char* slot;
+  const char* units;  // null: the plain number
+  double plate_fin_missing;
+  double shell_tube_missing;
+};
+
+inline constexpr StreamSlot kStreamSlots[] = {
+    {CSizeEquip::kRgdxTotalFlow, kSlotTotalFlow, kUnitsFlow, 0.0, 0.0},
+    {CSizeEquip::kRgdxTemperature, kSlotTemperature, kUnitsTemperature, 0.0, 0.0},
+    {CSizeEquip::kRgdxPressure, kSlotPressure, kUnitsPressure, 0.0, 0.0},
+    {CSizeEquip::kRgdxLiquidDensity, "LIQUID MASS DENSITY", kUnitsDensity,
+     kPlateFinDefaultDensityPcf, kShellTubeDefaultDensityPcf},
+    {CSizeEquip::kRgdxLiquidCp, "LIQUID SPECIFIC HEAT CAPACITY", kUnitsHeatCapacity, 0.0, 0.0},
+    {CSizeEquip::kRgdxLiquidViscosity, "LIQUID VISCOSITY", kUnitsViscosity, 0.0, 0.0},
+    {CSizeEquip::kRgdxLiquidConductivity, "LIQUID CONDUCTIVITY", kUnitsConductivity, 0.0, 0.0},
+    // A gas without a density of its own gets its ideal-gas one.
+    {CSizeEquip::kRgdxVaporDensity, "VAPOR MASS DENSITY", kUnitsDensity, 0.0, 0.0},
+    {CSizeEquip::kRgdxVaporCp, "VAPOR SPECIFIC HEAT CAPACITY", kUnitsHeatCapacity, 0.0, 0.0},
+    {CSizeEquip::kRgdxVaporViscosity, "VAPOR VISCOSITY", kUnitsViscosity, 0.0, 0.0},
+    {CSizeEquip::kRgdxVaporConductivity, "VAPOR CONDUCTIVITY", kUnitsConductivity, 0.0, 0.0},
+    {CSizeEquip::kRgdxSurfaceTension, "SURFACE TENSION", kUnitsSurfaceTension, 0.0, 0.0},
+    {CSizeEquip::kRgdxMolecularWeight, kSlotMolecularWeight, nullptr, kDefaultMolecularWeight,
+     kDefaultMolecularWeight},
+};
+
+// The row of a value of the set; every value the decks read has one.
+constexpr const StreamSlot& StreamSlotOf(int index) {
+  for (const StreamSlot& entry : kStreamSlots)
+    if (entry.index == index) return entry;
+  return kStreamSlots[0];
+}
+
+// The pressure drop is never taken below this share of the inlet pressure.
+inline constexpr double kMinPressureDropShare = 0.05;
+
+// Vapour mass fraction from the total, vapour and liquid mass flows.
+inline double VaporFraction(double total, double vapor, double liquid) {
+  if (total > 0.0 && vapor > 0.0 && liquid <= 0.0) return 1.0;
+  if (total > 0.0 && vapor <= 0.0 && liquid > 0.0) return 0.0;
+  if (total > 0.0) return vapor / total;
+  return 0.0;
+}
+
+}  // namespace rgdx
