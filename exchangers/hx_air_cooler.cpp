@@ -32,7 +32,8 @@ struct ExchangeRow {
 
 // Rows sent after the hot stream names, in the engine's order.
 constexpr ExchangeRow kSentRows[] = {
-    {kAcNameDuty, &HX_INFO::duty, Send::kWithUnits, kUnitsBtuPerHour, ReadBack::kConverted},
+    {hx_text::kSlotDuty, &HX_INFO::duty, Send::kWithUnits, hx_text::kUnitsBtuPerHour,
+     ReadBack::kConverted},
     {kAcNameBays, &HX_INFO::no_of_bays, Send::kNumber, "", ReadBack::kPositive},
     {kAcNameBayWidth, &HX_INFO::bay_width, Send::kWithUnits, kUnitsInches, ReadBack::kConverted},
     {kAcNameTubeRows, &HX_INFO::no_of_tube_rows, Send::kNumber, "", ReadBack::kPositive},
@@ -47,31 +48,28 @@ constexpr ExchangeRow kSentRows[] = {
     {kAcNameULow, &HX_INFO::u_coeff_low, Send::kWithUnits, kUnitsU, ReadBack::kNo},
     {kAcNameUHigh, &HX_INFO::u_coeff_high, Send::kWithUnits, kUnitsU, ReadBack::kNo},
     {kAcNameF, &HX_INFO::f_factor, Send::kNumber, "", ReadBack::kPositive},
-    {kAcNameTubePitch, &HX_INFO::tube_pitch, Send::kWithUnits, kUnitsInches,
-     ReadBack::kConverted},
+    {kAcNameTubePitch, &HX_INFO::tube_pitch, Send::kWithUnits, kUnitsInches, ReadBack::kConverted},
     {kAcNameFinPitch, &HX_INFO::fin_pitch, Send::kNumber, "", ReadBack::kPositive},
     {kAcNameFinThickness, &HX_INFO::fin_thickness, Send::kWithUnits, kUnitsInches,
      ReadBack::kConverted},
-    {kAcNameFinHeight, &HX_INFO::fin_height, Send::kWithUnits, kUnitsInches,
-     ReadBack::kConverted},
+    {kAcNameFinHeight, &HX_INFO::fin_height, Send::kWithUnits, kUnitsInches, ReadBack::kConverted},
     {kAcNameFinEfficiency, &HX_INFO::fin_efficiency, Send::kNumber, "", ReadBack::kPositive},
     {kAcNameAspectRatio, &HX_INFO::aspect_ratio, Send::kNumber, "", ReadBack::kPositive},
-    {kAcNamePowerPerFan, &HX_INFO::power_per_fan, Send::kWithUnits, kUnitsHp,
-     ReadBack::kConverted},
+    {kAcNamePowerPerFan, &HX_INFO::power_per_fan, Send::kWithUnits, kUnitsHp, ReadBack::kConverted},
     {kAcNameConductivity, &HX_INFO::tube_conductivity, Send::kWithUnits, kUnitsConductivity,
      ReadBack::kConverted},
-    {kAcNameLmtd, &HX_INFO::lmtd, Send::kWithUnits, kUnitsDegF, ReadBack::kConverted},
+    {kAcNameLmtd, &HX_INFO::lmtd, Send::kWithUnits, hx_text::kUnitsDegF, ReadBack::kConverted},
 };
 
 // Rows read back, in the engine's order: the fans are only read.
 constexpr ExchangeRow kFansRow = {kAcNameFansPerBay, &HX_INFO::fans_per_bay, Send::kNumber, "",
                                   ReadBack::kPositive};
 constexpr const char* kReadBackOrder[] = {
-    kAcNameDuty,       kAcNameFansPerBay,    kAcNameBays,         kAcNameBayWidth,
-    kAcNameTubeRows,   kAcNameTubeLength,    kAcNameTubeOd,       kAcNameTubeWall,
-    kAcNameArea,       kAcNameU,             kAcNameTubePitch,    kAcNameFinThickness,
-    kAcNameFinHeight,  kAcNamePowerPerFan,   kAcNameConductivity, kAcNameLmtd,
-    kAcNameF,          kAcNameFinPitch,      kAcNameFinEfficiency, kAcNameAspectRatio,
+    hx_text::kSlotDuty, kAcNameFansPerBay,  kAcNameBays,          kAcNameBayWidth,
+    kAcNameTubeRows,    kAcNameTubeLength,  kAcNameTubeOd,        kAcNameTubeWall,
+    kAcNameArea,        kAcNameU,           kAcNameTubePitch,     kAcNameFinThickness,
+    kAcNameFinHeight,   kAcNamePowerPerFan, kAcNameConductivity,  kAcNameLmtd,
+    kAcNameF,           kAcNameFinPitch,    kAcNameFinEfficiency, kAcNameAspectRatio,
 };
 
 const ExchangeRow* RowNamed(const char* name) {
@@ -128,8 +126,8 @@ namespace {
 // The air cooler knows two tube processes: sensible cooling and condensation.
 void NormalizeAirCoolerProcess(HX_INFO& record) {
   if (!SameTextIgnoringCase(record.tube_ht_process, kProcessSensibleAc) &&
-      !SameTextIgnoringCase(record.tube_ht_process, kProcessCondensation))
-    CopyText(record.tube_ht_process, sizeof record.tube_ht_process, kProcessCondensation);
+      !SameTextIgnoringCase(record.tube_ht_process, hx_text::kProcessCondensation))
+    CopyText(record.tube_ht_process, sizeof record.tube_ht_process, hx_text::kProcessCondensation);
 }
 
 // Reads a U limit under the specific key, else the general key, into `field`
@@ -141,7 +139,7 @@ void ReadLimit(PropertyObject& object, const char* prefix, const std::string& sp
   if (!found) found = object.Read((prefix + general_suffix).c_str(), field, units, sizeof units);
   if (!found) return;
   char scratch[kNameLen] = "";
-  units_adjust(units, kUnitsU, field, &field, scratch, "", kUnitsModeAbsolute);
+  units_adjust(units, kUnitsU, field, &field, scratch, "", hx_text::kUnitsModeAbsolute);
 }
 
 }  // namespace
@@ -177,10 +175,10 @@ void CHxObj::hxst1_GetRange_u_coeff_for_air_cooler() {
 void CHxObj::hxst1_calculate_u_coeff_for_air_cooler() {
   HX_INFO& r = *record;
   NormalizeAirCoolerProcess(r);
-  const bool condensing = SameTextIgnoringCase(r.tube_ht_process, kProcessCondensation);
-  const char* fluid_class = condensing
-                                ? ClassAmong(r.tube_fluid, kCondensingClasses, kClassMiscOrganicGas)
-                                : ClassAmong(r.tube_fluid, kLiquidClasses, kClassLightHcLiquid);
+  const bool condensing = SameTextIgnoringCase(r.tube_ht_process, hx_text::kProcessCondensation);
+  const char* fluid_class =
+      condensing ? ClassAmong(r.tube_fluid, kCondensingClasses, kClassMiscOrganicGas)
+                 : ClassAmong(r.tube_fluid, kLiquidClasses, hx_text::kComponentLightHcLiquid);
   std::string key = std::string(kAirUKeyPrefix) + r.tube_ht_process + " - " + fluid_class;
   if (SameTextIgnoringCase(r.tube_ht_process, kProcessSensibleAc) &&
       std::strstr(r.tube_fluid, "Gas") != nullptr) {
@@ -191,7 +189,7 @@ void CHxObj::hxst1_calculate_u_coeff_for_air_cooler() {
       }
     }
   }
-  PropertyObject air(user_instance, prop_db, kObjectAir);
+  PropertyObject air(user_instance, prop_db, hx_text::kFluidAir);
   air.Read(key.c_str(), r.u_coeff);
   if (r.u_coeff <= 0.0) r.u_coeff = kDefaultAirCoolerU;
 }
@@ -202,7 +200,7 @@ int CHxObj::PrepareAirCoolerInput(CStrList& names, CStrList& values) {
   names.RemoveAll();
   values.RemoveAll();
   if (record->hot_in_stream[0] != '\0') {
-    names.Append(kAcNameHotInlet, 0);
+    names.Append(hx_text::kSlotHotInletStream, 0);
     values.Append(record->hot_in_stream, 0);
   }
   if (record->hot_out_stream[0] != '\0') {
@@ -247,8 +245,8 @@ int CHxObj::PostSizeAirCooler(CStrList& names, CStrList& values) {
       // A mean temperature difference converts without the scale offsets.
       const bool difference = row->field == &HX_INFO::lmtd;
       double converted = number;
-      units_adjust(slot.HasUnits() ? slot.Units() : "", row->units, number, &converted, scratch,
-                   "", difference ? "" : kUnitsModeAbsolute);
+      units_adjust(slot.HasUnits() ? slot.Units() : "", row->units, number, &converted, scratch, "",
+                   difference ? "" : hx_text::kUnitsModeAbsolute);
       field = converted;
     } else if (number > 0.0) {
       field = number;

@@ -517,6 +517,5 @@ void CHxObj::hxinp_get_design_criteria_info() {
   if (info.apply_two_thirds_rule[0] == '\0' &&
       !GetValueFromDesCriteria(hx_text::kCritTwoThirdsRule, info.apply_two_thirds_rule,
                                sizeof info.apply_two_thirds_rule))
-    CopyText(info.apply_two_thirds_rule, sizeof info.apply_two_thirds_rule,
-             hx_text::kTwoThirdsRuleNo);
+    CopyText(info.apply_two_thirds_rule, sizeof info.apply_two_thirds_rule, hx_text::kNo);
 }

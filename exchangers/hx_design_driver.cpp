@@ -7,6 +7,7 @@
 #include "exchangers/hx_obj.h"
 #include "exchangers/hx_thermal_support.h"
 #include "exchangers/hx_thermal_text.h"
+#include "framework/circle_constants.h"
 #include "host/genx32.h"
 #include "host/uomcv32.h"
 
@@ -21,7 +22,6 @@ namespace {
 constexpr double kMinimumCorrectedMtdDegF = 1.0;
 // Longest tube a TEMA exchanger of the reactor path takes.
 constexpr double kMaxReactorTubeLengthFeet = 60.0;
-constexpr double kPi = 3.1415926536;
 
 // Shell diameter estimate: bundle clearance (in the pitch's units) by item,
 // tube-count factor of U-tubes, and the layout's tube-count constant.
@@ -148,19 +148,21 @@ int CHxObj::hx_preac() {
   double length_feet = r.tube_length;
   double od_feet = r.tube_od;
   units_adjust(kUnitsInches, kUnitsFeet, r.tube_length, &length_feet, scratch, "",
-               kUnitsModeAbsolute);
-  units_adjust(kUnitsInches, kUnitsFeet, r.tube_od, &od_feet, scratch, "", kUnitsModeAbsolute);
-  if (length_feet > kMaxReactorTubeLengthFeet && std::strcmp(item_code, kItemTemaExch) == 0) {
+               hx_text::kUnitsModeAbsolute);
+  units_adjust(kUnitsInches, kUnitsFeet, r.tube_od, &od_feet, scratch, "",
+               hx_text::kUnitsModeAbsolute);
+  if (length_feet > kMaxReactorTubeLengthFeet &&
+      std::strcmp(item_code, hx_text::kItemTemaExch) == 0) {
     length_feet = kMaxReactorTubeLengthFeet;
     units_adjust(kUnitsFeet, kUnitsInches, length_feet, &r.tube_length, scratch, "",
-                 kUnitsModeAbsolute);
+                 hx_text::kUnitsModeAbsolute);
     errors.AddTextList(kErrTubeTooLong, '\n');
     if (!quiet) m_printf("%s", kMsgTubeTooLongShown);
   }
 
   Status(kStatusSelectingUtility);
   if (!hx_fluid_select_utility_fluid()) {
-    Fail(errors, quiet, kErrNoUtility);
+    Fail(errors, quiet, hx_text::kMsgNoUtility);
     return 0;
   }
   hx_fluid_assign_tube_side_variables(r.fl1_component, r.proc_ht_process, r.proc_phase,
@@ -170,7 +172,7 @@ int CHxObj::hx_preac() {
                                        r.util_t_in, r.util_t_out, r.util_p, r.fl2_viscosity);
   const bool tube_hot =
       std::max(r.tube_t_in, r.tube_t_out) > std::max(r.shell_t_in, r.shell_t_out);
-  CopyText(r.hot_side, sizeof r.hot_side, tube_hot ? kSideTube : kSideShell);
+  CopyText(r.hot_side, sizeof r.hot_side, tube_hot ? hx_text::kSideTube : hx_text::kSideShell);
   if (r.area <= 0.0) r.area = kPi * r.no_of_tubes_per_shell * od_feet * length_feet;
   hxst1_obtain_tema_type(r.tema_type, r.no_of_shell_passes);
   hxst1_determine_shell_pass(&r.no_of_shell_passes, r.tema_type);
@@ -185,9 +187,9 @@ int CHxObj::hx_preac() {
 double CHxObj::CalcShellDiameter(const char* item, double tubes, double pitch,
                                  const char* layout) {
   const double clearance =
-      stricmpwos(item, kItemFloatHead) == 0 ? kFloatHeadClearance : kOtherClearance;
-  const double model_factor = stricmpwos(item, kItemUTube) == 0 ? kUTubeFactor : 1.0;
-  const double layout_constant = SameTextIgnoringCase(layout, kLayoutTriangular)
+      stricmpwos(item, hx_text::kItemFloatHead) == 0 ? kFloatHeadClearance : kOtherClearance;
+  const double model_factor = stricmpwos(item, hx_text::kItemUTube) == 0 ? kUTubeFactor : 1.0;
+  const double layout_constant = SameTextIgnoringCase(layout, hx_text::kTubeLayoutTriangular)
                                      ? kTriangularLayoutConstant
                                      : kSquareLayoutConstant;
   return compiler_pow_double(tubes * model_factor / layout_constant, 0.5) * pitch + clearance +

@@ -11,10 +11,6 @@
 
 namespace {
 
-constexpr const char* kPsi = "PSI";
-constexpr const char* kPsig = "PSIG";
-constexpr const char* kDegF = "DEG F";
-constexpr const char* kAbsolute = "b";
 // The utility entry's design temperature when it gives none (DEG F).
 constexpr double kNoUtilityDesignT = -32767.0;
 constexpr double kTwoThirds = 0.6666666666666666;
@@ -22,14 +18,8 @@ constexpr double kTwoThirds = 0.6666666666666666;
 constexpr int kShellSide = 1;
 constexpr int kTubeSide = 2;
 constexpr int kPercentDesign = 91;
-constexpr const char* kYes = "yes";
 // The stream change list of a stream whose connection changes.
 constexpr int kStreamModifiedOperation = 2;
-
-constexpr const char* kSlotTubeDesignP = "CpTubeDesignGaugePressure";
-constexpr const char* kSlotShellDesignP = "CpDesignGaugePressureShell";
-constexpr const char* kSlotTubeDesignT = "CpDesignTemperatureTube";
-constexpr const char* kSlotShellDesignT = "CpDesignTemperatureShell";
 
 // The four port connectors: the stream field, port, prefix and direction.
 struct PortConnector {
@@ -39,12 +29,12 @@ struct PortConnector {
   int direction;
 };
 constexpr PortConnector kTubeConnectors[] = {
-    {&HX_INFO::tube_in_stream, hx_text::kPortTubeInlet, "_tube_in", 1},
-    {&HX_INFO::tube_out_stream, hx_text::kPortTubeOutlet, "_tube_ex", 2},
+    {&HX_INFO::tube_in_stream, hx_text::kPortTubeInlet, hx_text::kConnectorTubeIn, 1},
+    {&HX_INFO::tube_out_stream, hx_text::kPortTubeOutlet, hx_text::kConnectorTubeExit, 2},
 };
 constexpr PortConnector kShellConnectors[] = {
-    {&HX_INFO::shell_in_stream, hx_text::kPortShellInlet, "_shell_in", 1},
-    {&HX_INFO::shell_out_stream, hx_text::kPortShellOutlet, "_shell_ex", 2},
+    {&HX_INFO::shell_in_stream, hx_text::kPortShellInlet, hx_text::kConnectorShellIn, 1},
+    {&HX_INFO::shell_out_stream, hx_text::kPortShellOutlet, hx_text::kConnectorShellExit, 2},
 };
 
 bool NoStream(const char* name) {
@@ -76,7 +66,7 @@ int CHxObj::hxst2_write_design_information(const char* database) {
     char stored[kNameLen] = {};
     if (!block->GetValueWithInheritance(slot, value, stored, sizeof stored)) return false;
     char scratch[64] = {};
-    units_adjust(stored, units, value, &value, scratch, "", kAbsolute);
+    units_adjust(stored, units, value, &value, scratch, "", hx_text::kUnitsModeAbsolute);
     out = value;
     return true;
   };
@@ -95,31 +85,31 @@ int CHxObj::hxst2_write_design_information(const char* database) {
     bool t_from_block = false;
   };
   SideDesign sides[] = {
-      {kTubeSide, "Calculating tube design pressure.", "Tube Design Pressure",
-       "Tube Design Temperature", info.tube_p, info.tube_t_in, info.tube_t_out,
+      {kTubeSide, hx_text::kStatusTubeDesignPressure, hx_text::kBlockTubeDesignPressure,
+       hx_text::kBlockTubeDesignTemperature, info.tube_p, info.tube_t_in, info.tube_t_out,
        &info.tube_design_p, &info.tube_design_t},
-      {kShellSide, "Calculating shell design pressure.", "Shell Design Pressure",
-       "Shell Design Temperature", info.shell_p, info.shell_t_in, info.shell_t_out,
+      {kShellSide, hx_text::kStatusShellDesignPressure, hx_text::kBlockShellDesignPressure,
+       hx_text::kBlockShellDesignTemperature, info.shell_p, info.shell_t_in, info.shell_t_out,
        &info.shell_design_p, &info.shell_design_t},
   };
   for (SideDesign& s : sides) {
     status_write(kPercentDesign, hx_text::kStatusModeSizing, s.progress_p);
     if (utility && side == s.side && info.util_design_p > 0.0) {
       *s.design_p = info.util_design_p;
-    } else if (from_block(s.block_p, kPsi, *s.design_p)) {
+    } else if (from_block(s.block_p, hx_text::kUnitsPsi, *s.design_p)) {
       s.p_from_block = true;
     } else if (s.operating_p > 0.0) {
       // A pressure the streams did not give (or gave as no possible state)
       // designs nothing.
-      qml_calculate_design_press(equip_full_code, s.operating_p, s.design_p, kPsi);
+      qml_calculate_design_press(equip_full_code, s.operating_p, s.design_p, hx_text::kUnitsPsi);
     }
   }
   if (rigorous && sides[0].p_from_block && sides[1].p_from_block)
-    CopyText(info.apply_two_thirds_rule, kNameLen, "No");
+    CopyText(info.apply_two_thirds_rule, kNameLen, hx_text::kNo);
 
   // A shell designed much stronger than the tube bundle, or the reverse,
   // must not be let down by the weaker side.
-  if (SameTextIgnoringCase(info.apply_two_thirds_rule, kYes)) {
+  if (SameTextIgnoringCase(info.apply_two_thirds_rule, hx_text::kYes)) {
     if (info.shell_design_p > info.tube_design_p) {
       const double least = kTwoThirds * info.shell_design_p;
       if (least > info.tube_design_p) {
@@ -137,29 +127,33 @@ int CHxObj::hxst2_write_design_information(const char* database) {
   char scratch[64] = {};
   for (const SideDesign& s : sides) {
     if (!(*s.design_p > 0.0)) continue;
-    units_adjust(kPsi, kPsig, *s.design_p, s.design_p, scratch, "", kAbsolute);
-    hxst2_calculate_design_conditions(database, s.side == kTubeSide ? kSlotTubeDesignP
-                                                                    : kSlotShellDesignP,
-                                      *s.design_p, kPsig, 2);
+    units_adjust(hx_text::kUnitsPsi, hx_text::kUnitsPsig, *s.design_p, s.design_p, scratch, "",
+                 hx_text::kUnitsModeAbsolute);
+    hxst2_calculate_design_conditions(
+        database,
+        s.side == kTubeSide ? hx_text::kSlotTubeDesignPressure : hx_text::kSlotShellDesignPressure,
+        *s.design_p, hx_text::kUnitsPsig, 2);
   }
 
-  status_write(kPercentDesign, hx_text::kStatusModeSizing, "Calculating tube design temperature.");
+  status_write(kPercentDesign, hx_text::kStatusModeSizing, hx_text::kStatusDesignTemperature);
   for (SideDesign& s : sides) {
     const double operating = s.t_in >= s.t_out ? s.t_in : s.t_out;
     if (utility && side == s.side && info.util_design_t != kNoUtilityDesignT) {
       *s.design_t = info.util_design_t;
-    } else if (from_block(s.block_t, kDegF, *s.design_t)) {
+    } else if (from_block(s.block_t, hx_text::kUnitsDegF, *s.design_t)) {
       s.t_from_block = true;
     } else {
-      qml_calculate_design_temp(equip_full_code, operating, s.design_t, kDegF);
+      qml_calculate_design_temp(equip_full_code, operating, s.design_t, hx_text::kUnitsDegF);
     }
   }
   const bool both_from_program = rigorous && sides[0].t_from_block && sides[1].t_from_block;
   // The tube side is never designed colder than the shell around it.
   if (!both_from_program && info.shell_design_t > info.tube_design_t)
     info.tube_design_t = info.shell_design_t;
-  hxst2_calculate_design_conditions(database, kSlotTubeDesignT, info.tube_design_t, kDegF, 1);
-  hxst2_calculate_design_conditions(database, kSlotShellDesignT, info.shell_design_t, kDegF, 1);
+  hxst2_calculate_design_conditions(database, hx_text::kSlotTubeDesignTemperature,
+                                    info.tube_design_t, hx_text::kUnitsDegF, 1);
+  hxst2_calculate_design_conditions(database, hx_text::kSlotShellDesignTemperature,
+                                    info.shell_design_t, hx_text::kUnitsDegF, 1);
   return 1;
 }
 

@@ -48,16 +48,19 @@ double CHxObj::CalculateDutyBasedOnStream(const char* inlet, const char* exit) {
     if (i == 0)
       lib_get_value_c_api(stream.get(), t::kSlotPrimaryComponent, component, sizeof component,
                           hx_text::kReadInherit);
-    lib_get_and_adjust_api(stream.get(), t::kSlotTotalMassFlow, &total, t::kUnitsLbPerHour);
-    lib_get_and_adjust_api(stream.get(), t::kSlotVaporMassFlow, &end.vapor, t::kUnitsLbPerHour);
-    lib_get_and_adjust_api(stream.get(), t::kSlotPressure, &end.p, t::kUnitsPsi);
-    lib_get_and_adjust_api(stream.get(), t::kSlotTemperature, &end.t, t::kUnitsDegF);
-    lib_get_and_adjust_api(stream.get(), t::kSlotLiquidCp, &end.cp_liquid, t::kUnitsCp);
+    lib_get_and_adjust_api(stream.get(), hx_text::kStreamTotalMassFlow, &total,
+                           hx_text::kUnitsLbPerHour);
+    lib_get_and_adjust_api(stream.get(), hx_text::kStreamVaporMassFlow, &end.vapor,
+                           hx_text::kUnitsLbPerHour);
+    lib_get_and_adjust_api(stream.get(), t::kStreamPressure, &end.p, hx_text::kUnitsPsi);
+    lib_get_and_adjust_api(stream.get(), hx_text::kStreamTemperature, &end.t, hx_text::kUnitsDegF);
+    lib_get_and_adjust_api(stream.get(), hx_text::kSlotLiquidCp, &end.cp_liquid, hx_text::kUnitsCp);
     if (end.vapor != 0.0)
-      lib_get_and_adjust_api(stream.get(), t::kSlotVaporCp, &end.cp_vapor, t::kUnitsCp);
-    lib_get_and_adjust_api(stream.get(), t::kSlotSolidMassFlow, &end.solid, t::kUnitsLbPerHour);
+      lib_get_and_adjust_api(stream.get(), hx_text::kSlotVaporCp, &end.cp_vapor, hx_text::kUnitsCp);
+    lib_get_and_adjust_api(stream.get(), t::kSlotSolidMassFlow, &end.solid,
+                           hx_text::kUnitsLbPerHour);
     if (end.solid != 0.0)
-      lib_get_and_adjust_api(stream.get(), t::kSlotSolidCp, &end.cp_solid, t::kUnitsCp);
+      lib_get_and_adjust_api(stream.get(), t::kSlotSolidCp, &end.cp_solid, hx_text::kUnitsCp);
     if (end.cp_solid <= 0.0) end.cp_solid = end.cp_liquid;
     end.liquid = total - end.vapor - end.solid;
   }
@@ -97,12 +100,12 @@ double CHxObj::CalculateDutyBasedOnStream2(const char* component, DutyStreamEnd 
                (th - tc);
 
   const double p_psi = MeanOfPositive(hot.p, cold.p);
-  const double p_atm = hx_side::Convert(p_psi, t::kUnitsPsi, t::kUnitsAtm);
-  const double t_mean_k = hx_side::Convert((th + tc) / 2.0, t::kUnitsDegF, t::kUnitsDegK);
+  const double p_atm = hx_side::Convert(p_psi, hx_text::kUnitsPsi, t::kUnitsAtm);
+  const double t_mean_k = hx_side::Convert((th + tc) / 2.0, hx_text::kUnitsDegF, t::kUnitsDegK);
   double cp_l = MeanOfPositive(hot.cp_liquid, cold.cp_liquid);
-  if (cp_l <= 0.0) cp_l = hx_side::LibraryCp(component, t_mean_k, p_atm, t::kPhaseLiquid);
+  if (cp_l <= 0.0) cp_l = hx_side::LibraryCp(component, t_mean_k, p_atm, hx_text::kPhaseLiquid);
   double cp_v = MeanOfPositive(hot.cp_vapor, cold.cp_vapor);
-  if (cp_v <= 0.0) cp_v = hx_side::LibraryCp(component, t_mean_k, p_atm, t::kPhaseGas);
+  if (cp_v <= 0.0) cp_v = hx_side::LibraryCp(component, t_mean_k, p_atm, hx_text::kPhaseGas);
 
   double lc = cold.liquid, vc = cold.vapor, lh = hot.liquid, vh = hot.vapor;
   bool has_tb = false;
@@ -159,7 +162,7 @@ double CHxObj::CalculateDutyBasedOnStream2(const char* component, DutyStreamEnd 
                             (vh - vc) * cp_v * (th - tu) + vc * cp_v * (th - tc);
   double q_latent = 0.0;
   if (has_tb) {
-    const double tb_k = hx_side::Convert(tb, t::kUnitsDegF, t::kUnitsDegK);
+    const double tb_k = hx_side::Convert(tb, hx_text::kUnitsDegF, t::kUnitsDegK);
     const double latent = lib_lat(component, tb_k, p_atm);
     const double vaporized = vh - vc;
     if (vaporized >= 0.0) {
@@ -179,13 +182,13 @@ double CHxObj::CalculateDutyBasedOnStream_EstimateTb(const char* component, doub
                                                      double t_cold, double t_hot) {
   const double lo = t_cold < t_hot ? t_cold : t_hot;
   const double hi = t_cold < t_hot ? t_hot : t_cold;
-  const double p_atm = hx_side::Convert(p_psi, t::kUnitsPsi, t::kUnitsAtm);
-  const double lo_k = hx_side::Convert(lo, t::kUnitsDegF, t::kUnitsDegK);
+  const double p_atm = hx_side::Convert(p_psi, hx_text::kUnitsPsi, t::kUnitsAtm);
+  const double lo_k = hx_side::Convert(lo, hx_text::kUnitsDegF, t::kUnitsDegK);
   double tb_k = 0.0;
   double pressure_used = 0.0;
   char text[512] = {};
   lib_phas(component, lo_k, p_atm, &tb_k, &pressure_used, text, sizeof text);
-  const double tb = hx_side::Convert(tb_k, t::kUnitsDegK, t::kUnitsDegF);
+  const double tb = hx_side::Convert(tb_k, t::kUnitsDegK, hx_text::kUnitsDegF);
   if (tb < lo) return lo + t::kBoilingPointPullBack * (hi - lo);
   if (tb > hi) return hi - t::kBoilingPointPullBack * (hi - lo);
   return tb;
@@ -209,16 +212,18 @@ void CHxObj::hxst1_calculate_duty() {
 double CHxObj::hxst1CalcDutyBasedOnFlow(const char* component, const char* phase,
                                         const char* process, double flow, double p, double t_in,
                                         double t_out) {
-  const double p_atm = hx_side::Convert(p, t::kUnitsPsi, t::kUnitsAtm);
+  const double p_atm = hx_side::Convert(p, hx_text::kUnitsPsi, t::kUnitsAtm);
   if (flow <= 0.0) return 0.0;
-  const double t_mean_k = hx_side::Convert((t_in + t_out) / 2.0, t::kUnitsDegF, t::kUnitsDegK);
-  const char* library_phase = hx_side::IsGasPhase(phase) ? t::kPhaseGas : t::kPhaseLiquid;
+  const double t_mean_k =
+      hx_side::Convert((t_in + t_out) / 2.0, hx_text::kUnitsDegF, t::kUnitsDegK);
+  const char* library_phase =
+      hx_side::IsGasPhase(phase) ? hx_text::kPhaseGas : hx_text::kPhaseLiquid;
   const double cp = hx_side::LibraryCp(component, t_mean_k, p_atm, library_phase);
   const double q_sensible = std::fabs(flow * cp * (t_out - t_in));
 
   double q_latent = 0.0;
-  if (SameTextIgnoringCase(process, t::kProcessCondensation) ||
-      SameTextIgnoringCase(process, t::kProcessVaporization)) {
+  if (SameTextIgnoringCase(process, hx_text::kProcessCondensation) ||
+      SameTextIgnoringCase(process, hx_text::kProcessVaporization)) {
     // The stored boiling point goes to the library as it stands.
     double tb = 0.0;
     CkvSysODB database(user_instance, prop_db, 0);

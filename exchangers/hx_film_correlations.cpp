@@ -10,6 +10,7 @@
 #include "exchangers/hx_obj.h"
 #include "exchangers/hx_thermal_support.h"
 #include "exchangers/hx_thermal_text.h"
+#include "framework/circle_constants.h"
 #include "host/genx32.h"
 #include "host/kvapi.h"
 #include "host/phyx32.h"
@@ -21,7 +22,6 @@ using hx_text::kReadInherit;
 
 namespace {
 
-constexpr double kQuarterPi = 0.7853981634;
 constexpr double kInchesPerFoot = 12.0;
 // Gravity in FT/H2, for the condensing bundle.
 constexpr double kGravityFtPerH2Mantissa = 4.17118;
@@ -56,9 +56,7 @@ constexpr double kSquareBundleFactor = 0.856;
 
 // Units of the correlations and of the property library.
 constexpr const char* kUnitsDegK = "DEG K";
-constexpr const char* kUnitsPsi = "PSI";
 constexpr const char* kUnitsAtm = "ATM";
-constexpr const char* kUnitsPcf = "PCF";
 constexpr const char* kUnitsViscosity = "LB/FT/H";
 constexpr const char* kUnitsFps = "FPS";
 constexpr const char* kUnitsFph = "FPH";
@@ -70,27 +68,18 @@ constexpr const char* kUnitsLibraryDensity = "GM/CC";
 // Stream slots.
 constexpr const char* kSlotComponent = "PRIMARY FLUID COMPONENT";
 constexpr const char* kSlotTotalDensity = "TOTAL MASS DENSITY";
-constexpr const char* kSlotPressure = "PRESSURE";
-constexpr const char* kSlotTemperature = "TEMPERATURE";
 constexpr const char* kSlotLiquidConductivity = "LIQUID CONDUCTIVITY";
 constexpr const char* kSlotVaporConductivity = "VAPOR CONDUCTIVITY";
 constexpr const char* kSlotLiquidViscosity = "LIQUID VISCOSITY";
 constexpr const char* kSlotVaporViscosity = "VAPOR VISCOSITY";
-constexpr const char* kSlotLiquidDensity = "LIQUID MASS DENSITY";
-constexpr const char* kSlotVaporDensity = "VAPOR MASS DENSITY";
 
-constexpr const char* kWhichInlet = "Inlet";
-constexpr const char* kWhichExit = "Exit";
-constexpr const char* kProcessSensibleMixed = "Sensible";
 constexpr const char* kPhaseLiquidLower = "liquid";
 constexpr const char* kPhaseVapor = "Vapor";
-constexpr const char* kUtilityMarker = "KVP UTILITY";
-constexpr const char* kUtilityNone = "NONE";
 
 double Convert(const char* from, const char* to, double value) {
   char scratch[kNameLen] = "";
   double out = value;
-  units_adjust(from, to, value, &out, scratch, "", kUnitsModeAbsolute);
+  units_adjust(from, to, value, &out, scratch, "", hx_text::kUnitsModeAbsolute);
   return out;
 }
 
@@ -106,13 +95,13 @@ double MeanOrLarger(double a, double b) { return a > 0.0 && b > 0.0 ? (a + b) / 
 
 // A side fed by a utility entry rather than a stream.
 bool IsUtilitySide(const char* inlet) {
-  return std::strstr(inlet, kUtilityMarker) != nullptr ||
-         SameTextIgnoringCase(inlet, kUtilityNone);
+  return std::strstr(inlet, hx_text::kMarkerUtility) != nullptr ||
+         SameTextIgnoringCase(inlet, hx_text::kMarkerNone);
 }
 
 bool StartsWithGas(const char* phase) {
-  return phase != nullptr && std::strlen(phase) >= 3 && SameTextIgnoringCase(
-                                                           std::string(phase, 3).c_str(), kPhaseGas);
+  return phase != nullptr && std::strlen(phase) >= 3 &&
+         SameTextIgnoringCase(std::string(phase, 3).c_str(), hx_text::kPhaseGas);
 }
 
 // Mixed properties of one stream end (LB/H, PCF, PSI, DEG F, ...).
@@ -153,16 +142,17 @@ int CHxObj::ObtainStreamProperties(const char* inlet, const char* exit, double& 
     StreamEnd& end = ends[e];
     double cp_l = 0, k_l = 0, mu_l = 0, vapor = 0, cp_v = 0, k_v = 0, mu_v = 0;
     if (e == 0) lib_get_value_c_api(stream, kSlotComponent, component, sizeof component, kReadInherit);
-    lib_get_and_adjust_api(stream, kStreamTotalMassFlow, &end.total, kUnitsLbPerHour);
+    lib_get_and_adjust_api(stream, hx_text::kStreamTotalMassFlow, &end.total,
+                           hx_text::kUnitsLbPerHour);
     lib_get_and_adjust_api(stream, kSlotTotalDensity, &end.density, kUnitsPcf);
-    lib_get_and_adjust_api(stream, kSlotPressure, &end.pressure, kUnitsPsi);
-    lib_get_and_adjust_api(stream, kSlotTemperature, &end.temperature, kUnitsDegF);
-    lib_get_and_adjust_api(stream, kStreamLiquidCp, &cp_l, kUnitsCp);
+    lib_get_and_adjust_api(stream, kStreamPressure, &end.pressure, kUnitsPsi);
+    lib_get_and_adjust_api(stream, kStreamTemperature, &end.temperature, hx_text::kUnitsDegF);
+    lib_get_and_adjust_api(stream, hx_text::kSlotLiquidCp, &cp_l, hx_text::kUnitsCp);
     lib_get_and_adjust_api(stream, kSlotLiquidConductivity, &k_l, kUnitsConductivity);
     lib_get_and_adjust_api(stream, kSlotLiquidViscosity, &mu_l, kUnitsViscosity);
-    lib_get_and_adjust_api(stream, kStreamVaporMassFlow, &vapor, kUnitsLbPerHour);
+    lib_get_and_adjust_api(stream, hx_text::kStreamVaporMassFlow, &vapor, hx_text::kUnitsLbPerHour);
     if (vapor != 0.0) {
-      lib_get_and_adjust_api(stream, kStreamVaporCp, &cp_v, kUnitsCp);
+      lib_get_and_adjust_api(stream, hx_text::kSlotVaporCp, &cp_v, hx_text::kUnitsCp);
       lib_get_and_adjust_api(stream, kSlotVaporConductivity, &k_v, kUnitsConductivity);
       lib_get_and_adjust_api(stream, kSlotVaporViscosity, &mu_v, kUnitsViscosity);
     }
@@ -174,8 +164,8 @@ int CHxObj::ObtainStreamProperties(const char* inlet, const char* exit, double& 
     delete stream;
   }
 
-  const double t_k = Convert(kUnitsDegF, kUnitsDegK,
-                             (ends[0].temperature + ends[1].temperature) / 2.0);
+  const double t_k =
+      Convert(hx_text::kUnitsDegF, kUnitsDegK, (ends[0].temperature + ends[1].temperature) / 2.0);
   const double p_atm = Convert(kUnitsPsi, kUnitsAtm,
                                MeanOrLarger(ends[0].pressure, ends[1].pressure));
   w = ends[0].total;
@@ -183,9 +173,10 @@ int CHxObj::ObtainStreamProperties(const char* inlet, const char* exit, double& 
   k = MeanOrLarger(ends[0].conductivity, ends[1].conductivity);
   mu = MeanOrLarger(ends[0].viscosity, ends[1].viscosity);
   rho = MeanOrLarger(ends[0].density, ends[1].density);
-  const char* library_phase = StartsWithGas(phase) ? kPhaseGas : kPhaseLiquid;
+  const char* library_phase = StartsWithGas(phase) ? hx_text::kPhaseGas : hx_text::kPhaseLiquid;
   if (cp <= 0.0)
-    cp = Convert(kUnitsLibraryCp, kUnitsCp, lib_cp_for_phase(component, t_k, p_atm, library_phase));
+    cp = Convert(kUnitsLibraryCp, hx_text::kUnitsCp,
+                 lib_cp_for_phase(component, t_k, p_atm, library_phase));
   if (k <= 0.0)
     k = Convert(kUnitsLibraryConductivity, kUnitsConductivity,
                 lib_cond_for_phase(component, t_k, p_atm, library_phase));
@@ -205,17 +196,17 @@ int CHxObj::ObtainStreamProperties(const char* name, double& w_l, double& w_v, d
   CkvStream* stream = hx_thermal::OpenStream(name, class_id, project);
   if (stream == nullptr) return 0;
   double total = 0.0;
-  lib_get_and_adjust_api(stream, kStreamTotalMassFlow, &total, kUnitsLbPerHour);
-  lib_get_and_adjust_api(stream, kSlotLiquidDensity, &rho_l, kUnitsPcf);
-  lib_get_and_adjust_api(stream, kStreamLiquidCp, &cp_l, kUnitsCp);
+  lib_get_and_adjust_api(stream, hx_text::kStreamTotalMassFlow, &total, hx_text::kUnitsLbPerHour);
+  lib_get_and_adjust_api(stream, kStreamLiquidDensity, &rho_l, kUnitsPcf);
+  lib_get_and_adjust_api(stream, hx_text::kSlotLiquidCp, &cp_l, hx_text::kUnitsCp);
   lib_get_and_adjust_api(stream, kSlotLiquidConductivity, &k_l, kUnitsConductivity);
   lib_get_and_adjust_api(stream, kSlotLiquidViscosity, &mu_l, kUnitsViscosity);
-  lib_get_and_adjust_api(stream, kStreamVaporMassFlow, &w_v, kUnitsLbPerHour);
+  lib_get_and_adjust_api(stream, hx_text::kStreamVaporMassFlow, &w_v, hx_text::kUnitsLbPerHour);
   if (w_v != 0.0) {
-    lib_get_and_adjust_api(stream, kStreamVaporCp, &cp_v, kUnitsCp);
+    lib_get_and_adjust_api(stream, hx_text::kSlotVaporCp, &cp_v, hx_text::kUnitsCp);
     lib_get_and_adjust_api(stream, kSlotVaporConductivity, &k_v, kUnitsConductivity);
     lib_get_and_adjust_api(stream, kSlotVaporViscosity, &mu_v, kUnitsViscosity);
-    lib_get_and_adjust_api(stream, kSlotVaporDensity, &rho_v, kUnitsPcf);
+    lib_get_and_adjust_api(stream, kStreamVaporDensity, &rho_v, kUnitsPcf);
   }
   if (total > 0.0) w_l = total - w_v;
   delete stream;
@@ -226,8 +217,8 @@ int CHxObj::EstUtilStreamProperty(const char* which, double& w_l, double& w_v, d
                                   double& cp_v, double& mu_l, double& mu_v, double& k_l,
                                   double& k_v, double& rho_l, double& rho_v) {
   HX_INFO& r = *record;
-  const double t_in = Convert(kUnitsDegF, kUnitsDegK, r.util_t_in);
-  const double t_out = Convert(kUnitsDegF, kUnitsDegK, r.util_t_out);
+  const double t_in = Convert(hx_text::kUnitsDegF, kUnitsDegK, r.util_t_in);
+  const double t_out = Convert(hx_text::kUnitsDegF, kUnitsDegK, r.util_t_out);
   const double p = Convert(kUnitsPsi, kUnitsAtm, r.util_p);
   char phase_in[kUtilityTextLen] = "";
   char phase_out[kUtilityTextLen] = "";
@@ -238,12 +229,12 @@ int CHxObj::EstUtilStreamProperty(const char* which, double& w_l, double& w_v, d
   } else {
     lib_util_get_in_out_phase(r.fl2_component, t_in, p, t_out, p, phase_in, phase_out, text);
   }
-  const bool inlet = SameTextIgnoringCase(which, kWhichInlet);
+  const bool inlet = SameTextIgnoringCase(which, hx_text::kEndInlet);
   const char* phase = inlet ? phase_in : phase_out;
   const double t = inlet ? t_in : t_out;
 
   if (r.util_amount <= 0.0) hx_util_calc_utility_amount(r.hx_model_type);
-  const bool liquid = SameTextIgnoringCase(phase, kPhaseLiquid);
+  const bool liquid = SameTextIgnoringCase(phase, hx_text::kPhaseLiquid);
   char component[kNameLen];
   CopyText(component, sizeof component, r.fl2_component);
   if (liquid) {
@@ -251,7 +242,8 @@ int CHxObj::EstUtilStreamProperty(const char* which, double& w_l, double& w_v, d
   } else {
     st_prop_obtain_corresponding_gas(r.fl2_component, component, sizeof component);
   }
-  const double cp = Convert(kUnitsLibraryCp, kUnitsCp, lib_cp_for_phase(component, t, p, phase));
+  const double cp =
+      Convert(kUnitsLibraryCp, hx_text::kUnitsCp, lib_cp_for_phase(component, t, p, phase));
   const double mu = Convert(kUnitsLibraryViscosity, kUnitsViscosity,
                             lib_vis_for_phase(component, t, p, phase));
   const double k = Convert(kUnitsLibraryConductivity, kUnitsConductivity,
@@ -269,10 +261,10 @@ int CHxObj::EstUtilStreamProperty(const char* which, double& w_l, double& w_v, d
 void CHxObj::ReadSidePhaseSplits(bool utility, const char* inlet, const char* exit,
                                  PhaseSplit& in, PhaseSplit& out) {
   if (utility) {
-    EstUtilStreamProperty(kWhichInlet, in.w_l, in.w_v, in.cp_l, in.cp_v, in.mu_l, in.mu_v, in.k_l,
-                          in.k_v, in.rho_l, in.rho_v);
-    EstUtilStreamProperty(kWhichExit, out.w_l, out.w_v, out.cp_l, out.cp_v, out.mu_l, out.mu_v,
-                          out.k_l, out.k_v, out.rho_l, out.rho_v);
+    EstUtilStreamProperty(hx_text::kEndInlet, in.w_l, in.w_v, in.cp_l, in.cp_v, in.mu_l, in.mu_v,
+                          in.k_l, in.k_v, in.rho_l, in.rho_v);
+    EstUtilStreamProperty(hx_text::kEndExit, out.w_l, out.w_v, out.cp_l, out.cp_v, out.mu_l,
+                          out.mu_v, out.k_l, out.k_v, out.rho_l, out.rho_v);
     return;
   }
   ObtainStreamProperties(inlet, in.w_l, in.w_v, in.cp_l, in.cp_v, in.mu_l, in.mu_v, in.k_l, in.k_v,
@@ -311,7 +303,7 @@ namespace {
 
 bool IsLiquidSensible(const char* phase, const char* process) {
   return SameTextIgnoringCase(phase, kPhaseLiquidLower) &&
-         SameTextIgnoringCase(process, kProcessSensible);
+         SameTextIgnoringCase(process, hx_text::kProcessSensible);
 }
 
 }  // namespace
@@ -350,13 +342,15 @@ double CHxObj::GetMassVelocity(const char* phase, const char* process, double w,
 
 double CHxObj::GetNumberOfVerticalTubeRows(double shell_dia, double pitch, const char* layout) {
   const double rows = shell_dia / pitch;
-  return SameTextIgnoringCase(layout, kLayoutTriangular) ? rows * kTriangularRowFactor : rows;
+  return SameTextIgnoringCase(layout, hx_text::kTubeLayoutTriangular) ? rows * kTriangularRowFactor
+                                                                      : rows;
 }
 
 double CHxObj::CalculateShellFlowArea(double shell_dia, double pitch, double baffle, double d_o,
                                       const char* layout) {
-  const double spacing =
-      SameTextIgnoringCase(layout, kLayoutTriangular) ? baffle : kSquareAreaFactor * baffle;
+  const double spacing = SameTextIgnoringCase(layout, hx_text::kTubeLayoutTriangular)
+                             ? baffle
+                             : kSquareAreaFactor * baffle;
   return shell_dia * spacing * (pitch - d_o) / (pitch * kSquareInchesPerSf);
 }
 
@@ -400,8 +394,9 @@ double CHxObj::CalcCondensingHorShellSidehtc(double /*k_l*/, double mu_l, double
                                              double w_per_row, double k_factor, double rows,
                                              double length, const char* layout) {
   if (!AllPositive({mu_l, rho_l, w_per_row, k_factor, rows, length})) return 0.0;
-  const double factor =
-      SameTextIgnoringCase(layout, kLayoutTriangular) ? kTriangularBundleFactor : kSquareBundleFactor;
+  const double factor = SameTextIgnoringCase(layout, hx_text::kTubeLayoutTriangular)
+                            ? kTriangularBundleFactor
+                            : kSquareBundleFactor;
   const double gravity =
       kGravityFtPerH2Mantissa * compiler_pow_double(10.0, kGravityFtPerH2Exponent);
   return factor *
@@ -421,11 +416,11 @@ int CHxObj::CalculateTubehtcForIncrement(double n_tubes, int n, int c, double w_
   double g_l = 0.0;
   double g_v = 0.0;
   if (n_tubes <= 0.0) {
-    g_l = ObtainMassVelocity(kPhaseLiquid, kProcessSensibleMixed, w_l, rho_l, d);
-    g_v = ObtainMassVelocity(kPhaseVapor, kProcessSensibleMixed, w_v, rho_v, d);
+    g_l = ObtainMassVelocity(hx_text::kPhaseLiquid, kProcessSensibleAc, w_l, rho_l, d);
+    g_v = ObtainMassVelocity(kPhaseVapor, kProcessSensibleAc, w_v, rho_v, d);
   } else {
-    g_l = GetMassVelocity(kPhaseLiquid, kProcessSensibleMixed, w_l, rho_l, d, n_tubes);
-    g_v = GetMassVelocity(kPhaseVapor, kProcessSensibleMixed, w_v, rho_v, d, n_tubes);
+    g_l = GetMassVelocity(hx_text::kPhaseLiquid, kProcessSensibleAc, w_l, rho_l, d, n_tubes);
+    g_v = GetMassVelocity(kPhaseVapor, kProcessSensibleAc, w_v, rho_v, d, n_tubes);
   }
   const double g_e = rho_v > 0.0 ? g_l + g_v * std::sqrt(rho_l / rho_v) : 0.0;
   if (!(g_e > 0.0)) return 0;
@@ -439,7 +434,7 @@ int CHxObj::CalculateTubeFilmhtc(double& h, double n_tubes) {
   HX_INFO& r = *record;
   const bool utility = IsUtilitySide(r.tube_in_stream);
   const double d_i = r.tube_od - 2.0 * r.tube_thickness;
-  if (SameTextIgnoringCase(r.tube_ht_process, kProcessSensible)) {
+  if (SameTextIgnoringCase(r.tube_ht_process, hx_text::kProcessSensible)) {
     double w = 0, cp = 0, mu = 0, k = 0, rho = 0;
     if (utility) {
       EstSinglePhaseUtilProp(r.tube_in_stream, r.tube_out_stream, w, cp, mu, k, rho);
@@ -449,7 +444,7 @@ int CHxObj::CalculateTubeFilmhtc(double& h, double n_tubes) {
     const double g = GetMassVelocity(r.tube_phase, r.tube_ht_process, w, rho, d_i, n_tubes);
     if (g <= 0.0) return 0;
     h = CalcSensibleTubeSidehtc(k, d_i, mu, cp, g);
-  } else if (SameTextIgnoringCase(r.tube_ht_process, kProcessCondensation)) {
+  } else if (SameTextIgnoringCase(r.tube_ht_process, hx_text::kProcessCondensation)) {
     PhaseSplit in;
     PhaseSplit out;
     ReadSidePhaseSplits(utility, r.tube_in_stream, r.tube_out_stream, in, out);
@@ -461,7 +456,7 @@ int CHxObj::CalculateTubeFilmhtc(double& h, double n_tubes) {
     CalculateTubehtcForIncrement(n_tubes, kCondensingIncrements, 3, in.w_v, out.w_l, in.rho_v,
                                  out.rho_l, out.k_l, d_i, out.mu_l, out.cp_l, h3);
     h = MeanOrLarger(h1, h3);
-  } else if (SameTextIgnoringCase(r.tube_ht_process, kProcessVaporization)) {
+  } else if (SameTextIgnoringCase(r.tube_ht_process, hx_text::kProcessVaporization)) {
     return 0;
   }
   return h > 0.0 ? 1 : 0;
@@ -471,7 +466,7 @@ int CHxObj::CalculateShellhtc(double& h, double shell_dia, double k_factor) {
   HX_INFO& r = *record;
   const bool utility = IsUtilitySide(r.shell_in_stream);
   const double baffle = shell_dia / kBaffleDivisor;
-  if (SameTextIgnoringCase(r.shell_ht_process, kProcessSensible)) {
+  if (SameTextIgnoringCase(r.shell_ht_process, hx_text::kProcessSensible)) {
     const double flow_area =
         CalculateShellFlowArea(shell_dia, r.tube_pitch, baffle, r.tube_od, r.tube_pitch_symbol);
     double w = 0, cp = 0, mu = 0, k = 0, rho = 0;
@@ -484,7 +479,7 @@ int CHxObj::CalculateShellhtc(double& h, double shell_dia, double k_factor) {
     if (!(g > 0.0)) return 0;
     h = CalcSensibleShellSidehtc(k, r.tube_od, mu, cp, g) * kBaffleCorrection *
         std::pow(baffle / shell_dia, kBaffleExponent);
-  } else if (SameTextIgnoringCase(r.shell_ht_process, kProcessCondensation)) {
+  } else if (SameTextIgnoringCase(r.shell_ht_process, hx_text::kProcessCondensation)) {
     const double rows = GetNumberOfVerticalTubeRows(shell_dia, r.tube_pitch, r.tube_pitch_symbol);
     PhaseSplit in;
     PhaseSplit out;

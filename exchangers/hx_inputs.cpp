@@ -243,7 +243,7 @@ Model ModelOf(const char* item_code) {
 void CHxObj::hxinp_get_kvpcomp_info() {
   if (comp_object == nullptr || !comp_object->IsValid()) return;
   char duty_slot[kNameLen] = {};
-  GetNewSlotNameField(hx_text::kGenericDuty, duty_slot);
+  GetNewSlotNameField(hx_text::kSlotDuty, duty_slot);
   const InputRow lead[] = {
       {.slots = {"CpNumberItems"}, .number = &HX_INFO::no_of_items, .missing = Missing::kZero,
        .form = Form::kWhole, .is_count = true},
@@ -297,7 +297,7 @@ void CHxObj::hxinp_get_block_info() {
   // A negative duty is the user's and stays: only exactly 0 is unset here.
   if (record->duty == 0.0) {
     char duty_slot[kNameLen] = {};
-    GetNewSlotNameField(hx_text::kGenericDuty, duty_slot);
+    GetNewSlotNameField(hx_text::kSlotDuty, duty_slot);
     const InputRow duty = {.slots = {duty_slot}, .number = &HX_INFO::duty, .units = kDutyUnits};
     ReadRows(*this, proj_object, *record, &duty, 1, Layer::kReplace);
   }

@@ -12,6 +12,7 @@
 #include "exchangers/hx_obj.h"
 #include "exchangers/hx_thermal_support.h"
 #include "exchangers/hx_thermal_text.h"
+#include "framework/circle_constants.h"
 #include "host/genx32.h"
 #include "host/kvbsob.h"
 #include "host/kvlista.h"
@@ -23,7 +24,6 @@ using hx_thermal::AddShown;
 
 namespace {
 
-constexpr double kPi = 3.1415926536;
 constexpr double kInchesPerFoot = 12.0;
 
 // Layout defaults (INCHES).
@@ -181,7 +181,7 @@ void CHxObj::hxst3_get_user_input_and_defaults_for_mech_design() {
   if (r.tube_od <= 0.0) r.tube_od = kDefaultTubeOd;
   if (r.tube_length <= 0.0) r.tube_length = r.max_tube_length > 0.0 ? r.max_tube_length : kDefaultTubeLength;
   if (r.tube_pitch_symbol[0] == '\0')
-    CopyText(r.tube_pitch_symbol, sizeof r.tube_pitch_symbol, kLayoutTriangular);
+    CopyText(r.tube_pitch_symbol, sizeof r.tube_pitch_symbol, hx_text::kTubeLayoutTriangular);
   if (r.tube_pitch <= 0.0) r.tube_pitch = kDefaultTubePitch;
   if (r.tube_thickness <= 0.0) r.tube_thickness = kDefaultTubeWall;
   r.tube_id = r.tube_od - 2.0 * r.tube_thickness;
@@ -359,9 +359,10 @@ void CHxObj::hxst3a_get_no_of_identical_items(double* largest_area, double* widt
                                               double* rows_limit) {
   HX_INFO& r = *record;
   char scratch[kNameLen] = "";
-  units_adjust(kUnitsInches, kUnitsFeet, r.bay_width, &r.bay_width, scratch, "", kUnitsModeAbsolute);
+  units_adjust(kUnitsInches, kUnitsFeet, r.bay_width, &r.bay_width, scratch, "",
+               hx_text::kUnitsModeAbsolute);
   units_adjust(kUnitsInches, kUnitsFeet, r.tube_length, &r.tube_length, scratch, "",
-               kUnitsModeAbsolute);
+               hx_text::kUnitsModeAbsolute);
   *width_limit = r.bay_width > 0.0 ? r.bay_width : kMaxBayWidthFeet;
   *length_limit = r.tube_length > 0.0 ? r.tube_length : kMaxTubeLengthFeet;
   *bays_limit = r.no_of_bays > 0.0 ? r.no_of_bays : kMaxBays;
@@ -432,9 +433,10 @@ void CHxObj::hxst3a(char* /*database*/) {
     AddShown(warnings, quiet, kMsgAirNoConfiguration);
   }
   char scratch[kNameLen] = "";
-  units_adjust(kUnitsFeet, kUnitsInches, r.bay_width, &r.bay_width, scratch, "", kUnitsModeAbsolute);
+  units_adjust(kUnitsFeet, kUnitsInches, r.bay_width, &r.bay_width, scratch, "",
+               hx_text::kUnitsModeAbsolute);
   units_adjust(kUnitsFeet, kUnitsInches, r.tube_length, &r.tube_length, scratch, "",
-               kUnitsModeAbsolute);
+               hx_text::kUnitsModeAbsolute);
 }
 
 // Area limits of one unit --------------------------------------------------------------

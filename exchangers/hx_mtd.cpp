@@ -291,7 +291,7 @@ void CHxObj::AddLowFWarning(double f) {
   const std::string first_line = message.substr(0, message.find('\n'));
   if (warnings.IsMember(first_line.c_str())) return;
   warnings.AddTextList(message.c_str(), '\n');
-  if (!quiet) m_messageBox(nullptr, message.c_str(), kBoxCaption, MB_ICONEXCLAMATION);
+  if (!quiet) m_messageBox(nullptr, message.c_str(), hx_text::kBoxCaption, MB_ICONEXCLAMATION);
 }
 
 void CHxObj::DropImpossibleGivenF() {
@@ -303,7 +303,8 @@ void CHxObj::DropImpossibleGivenF() {
 void CHxObj::hxst1_calculate_t_diff() {
   char program[kTvxProgramLen] = "";
   if (sim_block_object != nullptr)
-    lib_get_value_c_api(sim_block_object, kSlotTvxProgram, program, sizeof program, kReadInherit);
+    lib_get_value_c_api(sim_block_object, hx_text::kSlotTvxProgram, program, sizeof program,
+                        kReadInherit);
 
   hx_thermal::Status(kStatusCorrectionFactor);
   DropImpossibleGivenF();
@@ -311,7 +312,7 @@ void CHxObj::hxst1_calculate_t_diff() {
   f_beyond_shell_passes = false;
   if (worked_out) hxst1_calculate_f_factor(&record->f_factor, record->no_of_shell_passes);
   bool in_series = false;
-  if (record->f_factor < kMinimumGoodF && std::strcmp(program, kTvxProgramShtxPlus) != 0) {
+  if (record->f_factor < kMinimumGoodF && std::strcmp(program, hx_text::kRigorousDesignedBy) != 0) {
     if (record->no_of_shells > 1.0) in_series = hxst1_sizing_shells_series() == 1;
     if (record->f_factor < kMinimumGoodF) AddLowFWarning(record->f_factor);
   }

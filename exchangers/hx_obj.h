@@ -7,10 +7,14 @@
 #include <cstdio>
 
 #include "exchangers/hx_info.h"
+#include "framework/host_names.h"
 #include "framework/size_equip.h"
 
 // Texts of the exchanger: messages, status lines and slot names ---------------
 namespace hx_text {
+
+// The host names every class shares: units, stream slots, box caption.
+using namespace host_names;
 
 // One progress line of the host's status bar, in the sizing mode.
 struct StatusStep {
@@ -30,7 +34,7 @@ inline constexpr const char* kItemTemaExch = "TEMA EXCH";
 inline constexpr const char* kItemUTube = "U TUBE";
 inline constexpr const char* kItemFloatHead = "FLOAT HEAD";
 inline constexpr const char* kModelFendol = "FENDOL";
-inline constexpr const char* kGenericDuty = "DUTY";
+inline constexpr const char* kSlotDuty = "DUTY";
 
 // Stored inputs.
 inline constexpr const char* kMsgTemaLettersMissing =
@@ -40,7 +44,8 @@ inline constexpr const char* kMsgOddTubePassesHead =
     "Warning: Number of tube passes is entered as an odd number for this ";
 inline constexpr const char* kMsgOddTubePassesTail = " heat exchanger equipment.";
 inline constexpr const char* kTubeLayoutTriangular = "TRIANGULAR";
-inline constexpr const char* kTwoThirdsRuleNo = "No";
+inline constexpr const char* kNo = "No";
+inline constexpr const char* kYes = "Yes";
 
 // Design criteria.
 inline constexpr const char* kCritOverdesign = "Heat Exchanger Area Minimum Overdesign Factor";
@@ -62,7 +67,6 @@ inline constexpr const char* kMarkerNone = "NONE";
 inline constexpr const char* kMarkerUtilitySuffix = "-KVP UTILITY";
 inline constexpr const char* kMarkerUtility = "KVP UTILITY";
 inline constexpr const char* kMarkerSimulatorUtility = "Utility from simulator";
-inline constexpr const char* kSlotTemperature = "TEMPERATURE";
 inline constexpr const char* kSlotUtilityId = "UTILITY ID";
 inline constexpr const char* kProcessCondensation = "condensation";
 inline constexpr const char* kProcessSensible = "sensible";
@@ -145,19 +149,13 @@ inline constexpr StreamSlot kShellTubeSlots[] = {
     {"Obtaining tube exit stream.", "TUBE EXIT STREAM", "Tube exit stream is not specified."},
 };
 
-
 // Texts the exchanger's steps share (sides, streams, design) -------------------------
-inline constexpr const char* kUnitsDegF = "DEG F";
-inline constexpr const char* kUnitsLbPerHour = "LB/H";
 inline constexpr const char* kUnitsBtuPerHour = "BTU/H";
 inline constexpr const char* kUnitsCp = "BTU/LB/DEG F";
-inline constexpr const char* kModeAbsolute = "b";
 inline constexpr const char* kPhaseLiquid = "Liquid";
 inline constexpr const char* kFluidAir = "Air";
 inline constexpr const char* kCategoryReboiler = "DRB";
 inline constexpr const char* kItemThermosiphon = "THERMOSIPH";
-inline constexpr const char* kSlotTotalMassFlow = "TOTAL MASS FLOW";
-inline constexpr const char* kSlotVaporMassFlow = "VAPOR MASS FLOW";
 inline constexpr const char* kSlotLiquidCp = "LIQUID SPECIFIC HEAT CAPACITY";
 inline constexpr const char* kSlotVaporCp = "VAPOR SPECIFIC HEAT CAPACITY";
 inline constexpr const char* kExitNameFormat = "%s Exit";

@@ -45,7 +45,6 @@ inline constexpr const char* kErrAirCoolerNoArea =
 
 // Request operations ----------------------------------------------------------------
 inline constexpr const char* kRigorousMethodPrefix = "SHTX";
-inline constexpr const char* kRigorousProgram = kRigorousMethodPrefix;
 inline constexpr const char* kMsgRigorousStart =
     "Now, the program will create input information for SHTX and run the application. Please "
     "wait for finish message.";
@@ -67,7 +66,6 @@ inline constexpr const char* kSideNone = "None";
 inline constexpr const char* kMsgLowF =
     "Temperature Correction Factor (%6.2f) is less than 0.8.\n Please reconsider shell and tube "
     "configuration.";
-inline constexpr const char* kBoxTitle = "Sizing";
 inline constexpr const char* kNoteMinimumArea =
     "Calculated surface area may be smaller than minimum value required for fabrication.";
 inline constexpr const char* kNoteOtherExchanger = " Please consider another type of heat exchanger.";
@@ -77,6 +75,25 @@ inline constexpr const char* kNoteValueLead = "The calculated value is ";
 inline constexpr const char* kRigorousDesignedBy = "SHTXPLUS";
 
 // Design conditions -----------------------------------------------------------------
+inline constexpr const char* kUnitsPsig = "PSIG";
+inline constexpr const char* kStatusTubeDesignPressure = "Calculating tube design pressure.";
+inline constexpr const char* kStatusShellDesignPressure = "Calculating shell design pressure.";
+inline constexpr const char* kStatusDesignTemperature = "Calculating tube design temperature.";
+// The block's design values of each side.
+inline constexpr const char* kBlockTubeDesignPressure = "Tube Design Pressure";
+inline constexpr const char* kBlockTubeDesignTemperature = "Tube Design Temperature";
+inline constexpr const char* kBlockShellDesignPressure = "Shell Design Pressure";
+inline constexpr const char* kBlockShellDesignTemperature = "Shell Design Temperature";
+// The stored design values of each side.
+inline constexpr const char* kSlotTubeDesignPressure = "CpTubeDesignGaugePressure";
+inline constexpr const char* kSlotShellDesignPressure = "CpDesignGaugePressureShell";
+inline constexpr const char* kSlotTubeDesignTemperature = "CpDesignTemperatureTube";
+inline constexpr const char* kSlotShellDesignTemperature = "CpDesignTemperatureShell";
+// Name prefixes of the four port connectors.
+inline constexpr const char* kConnectorTubeIn = "_tube_in";
+inline constexpr const char* kConnectorTubeExit = "_tube_ex";
+inline constexpr const char* kConnectorShellIn = "_shell_in";
+inline constexpr const char* kConnectorShellExit = "_shell_ex";
 inline constexpr const char* kNoteTwoThirdsTube =
     "Apply 2/3 rule: TubeDesP adjusted to be atleast 2/3rd of ShellDesP.";
 inline constexpr const char* kNoteTwoThirdsShell =

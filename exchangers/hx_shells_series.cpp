@@ -25,8 +25,8 @@ int CHxObj::hxst1_sizing_shells_series() {
   // Capacities are read only when both sides are plain sensible duty.
   Capacity hot;
   Capacity cold;
-  if (std::strcmp(record->shell_ht_process, kProcessSensible) == 0 &&
-      std::strcmp(record->tube_ht_process, kProcessSensible) == 0) {
+  if (std::strcmp(record->shell_ht_process, hx_text::kProcessSensible) == 0 &&
+      std::strcmp(record->tube_ht_process, hx_text::kProcessSensible) == 0) {
     struct Source {
       const char* name;
       Capacity* capacity;
@@ -42,10 +42,13 @@ int CHxObj::hxst1_sizing_shells_series() {
       double liquid_cp = 0.0;
       double vapor = 0.0;
       double vapor_cp = 0.0;
-      lib_get_and_adjust_api(stream, kStreamTotalMassFlow, &total, kUnitsLbPerHour);
-      lib_get_and_adjust_api(stream, kStreamLiquidCp, &liquid_cp, kUnitsCp);
-      lib_get_and_adjust_api(stream, kStreamVaporMassFlow, &vapor, kUnitsLbPerHour);
-      if (vapor != 0.0) lib_get_and_adjust_api(stream, kStreamVaporCp, &vapor_cp, kUnitsCp);
+      lib_get_and_adjust_api(stream, hx_text::kStreamTotalMassFlow, &total,
+                             hx_text::kUnitsLbPerHour);
+      lib_get_and_adjust_api(stream, hx_text::kSlotLiquidCp, &liquid_cp, hx_text::kUnitsCp);
+      lib_get_and_adjust_api(stream, hx_text::kStreamVaporMassFlow, &vapor,
+                             hx_text::kUnitsLbPerHour);
+      if (vapor != 0.0)
+        lib_get_and_adjust_api(stream, hx_text::kSlotVaporCp, &vapor_cp, hx_text::kUnitsCp);
       source.capacity->mass_flow = total;
       if (total > 0.0) source.capacity->cp = ((total - vapor) * liquid_cp + vapor * vapor_cp) / total;
       delete stream;

@@ -17,20 +17,20 @@ namespace hx_side {
 inline double Convert(double value, const char* from, const char* to) {
   double out = value;
   char note[kNameLen] = {};
-  units_adjust(from, to, value, &out, note, "", hx_side_text::kModeAbsolute);
+  units_adjust(from, to, value, &out, note, "", hx_text::kUnitsModeAbsolute);
   return out;
 }
 
 // The same, telling whether both units names were known and converted.
 inline bool ConvertKnown(double value, const char* from, const char* to, double& out) {
   char note[kNameLen] = {};
-  return units_adjust(from, to, value, &out, note, "", hx_side_text::kModeAbsolute) != 0;
+  return units_adjust(from, to, value, &out, note, "", hx_text::kUnitsModeAbsolute) != 0;
 }
 
 // A library heat capacity (CAL/G/DEG K) in BTU/LB/DEG F.
 inline double LibraryCp(const char* component, double t_k, double p_atm, const char* phase) {
   return Convert(lib_cp_for_phase(component, t_k, p_atm, phase), hx_side_text::kUnitsCpLibrary,
-                 hx_side_text::kUnitsCp);
+                 hx_text::kUnitsCp);
 }
 
 // True when `text` begins with `prefix`, ignoring case.
@@ -55,10 +55,10 @@ inline bool Contains(const char* text, const char* part) {
 // A side or stream name that stands for a utility rather than a process
 // stream: "NONE" (ignoring case) or a name holding "KVP UTILITY".
 inline bool IsUtilityMarker(const char* name) {
-  return SameTextIgnoringCase(name, hx_side_text::kMarkerNone) ||
-         Contains(name, hx_side_text::kMarkerUtility);
+  return SameTextIgnoringCase(name, hx_text::kMarkerNone) ||
+         Contains(name, hx_text::kMarkerUtility);
 }
 
-inline bool IsGasPhase(const char* phase) { return StartsWith(phase, hx_side_text::kPhaseGas); }
+inline bool IsGasPhase(const char* phase) { return StartsWith(phase, hx_text::kPhaseGas); }
 
 }  // namespace hx_side

@@ -4,72 +4,47 @@
 
 #include "exchangers/hx_obj.h"
 #include "exchangers/hx_request_text.h"
+#include "framework/host_names.h"
 
 namespace hx_side_text {
+
+// The host names every class shares: units, stream slots, box caption.
+using namespace host_names;
 
 using hx_text::StatusStep;
 
 // Units and read modes --------------------------------------------------------------
-using hx_text::kUnitsDegF;
 inline constexpr const char* kUnitsDegC = "DEG C";
 inline constexpr const char* kUnitsDegK = "DEG K";
-inline constexpr const char* kUnitsPsi = "PSI";
-inline constexpr const char* kUnitsPsia = "PSIA";
 inline constexpr const char* kUnitsKpa = "KPA";
 inline constexpr const char* kUnitsAtm = "ATM";
-using hx_text::kUnitsLbPerHour;
 inline constexpr const char* kUnitsKgPerHour = "KG/H";
 inline constexpr const char* kUnitsLbmolPerHour = "LBMOL/H";
-using hx_text::kUnitsBtuPerHour;
 inline constexpr const char* kUnitsKjPerHour = "KJ/H";
 inline constexpr const char* kUnitsBtuPerLb = "BTU/LB";
 inline constexpr const char* kUnitsCalPerG = "CAL/G";
-using hx_text::kUnitsCp;
 inline constexpr const char* kUnitsCpLibrary = "CAL/G/DEG K";
 inline constexpr const char* kUnitsCpoise = "CPOISE";
-inline constexpr const char* kUnitsPcf = "PCF";
 inline constexpr const char* kUnitsKgPerM3 = "KG/M3";
 inline constexpr const char* kUnitsGmPerCc = "GM/CC";
-using hx_text::kModeAbsolute;
 
 // Phases, processes, fluids and markers ---------------------------------------------------
-using hx_text::kPhaseGas;
 inline constexpr const char* kPhaseGasLower = "gas";
-using hx_text::kPhaseLiquid;
-using hx_text::kProcessSensible;
-using hx_text::kProcessCondensation;
-using hx_text::kProcessVaporization;
 inline constexpr const char* kProcessHeating = "heating";
 inline constexpr const char* kProcessCooling = "cooling";
 inline constexpr const char* kFluidSteam = "Steam";
 inline constexpr const char* kFluidWater = "Water";
-using hx_text::kFluidAir;
 inline constexpr const char* kFluidRefrigerant = "Refrigerant";
 inline constexpr const char* kFluidAirComponent = "Inorganic Gas";
 inline constexpr const char* kFluidHighTempOil = "High Temp Hot Oil";
 inline constexpr const char* kFluidLowTempOil = "Low Temp Hot Oil";
-using hx_text::kMarkerNone;
-using hx_text::kMarkerUtility;
-using hx_text::kMarkerUtilitySuffix;
-using hx_text::kMarkerSimulatorUtility;
-using hx_text::kSideShell;
-using hx_text::kSideTube;
 inline constexpr const char* kFluid1 = "fluid 1";
 inline constexpr const char* kFluid2 = "fluid 2";
-using hx_text::kItemAirCooler;
-using hx_text::kCategoryReboiler;
-using hx_text::kItemKettle;
-using hx_text::kItemThermosiphon;
 
 // Stream data of the sides -----------------------------------------------------------------
 inline constexpr int kStatusStreamData = 37;
 inline constexpr int kStatusStreamRead = 39;
 inline constexpr const char* kStatusObtainingStreams = "Obtaining connected stream information.";
-using hx_text::kMsgUnknownModelType;
-inline constexpr const char* kSlotDuty = hx_text::kGenericDuty;
-using hx_text::kSlotTotalMassFlow;
-inline constexpr const char* kSlotPressure = "PRESSURE";
-using hx_text::kSlotTemperature;
 inline constexpr const char* kSlotPrimaryComponent = "PRIMARY FLUID COMPONENT";
 inline constexpr const char* kSlotViscosity = "ESTIMATED FLUID VISCOSITY";
 
@@ -125,16 +100,17 @@ struct BlockValue {
   const char* units;
   double fallback;
 };
-inline constexpr BlockValue kColdUtilityInletPressure = {
-    "Checking utility stream inlet pressure.", "COLD INLET PRESSURE", kUnitsPsi,
-    kDefaultUtilityPressurePsi};
-inline constexpr BlockValue kColdUtilityExitPressure = {
-    "Checking utility stream exit pressure.", "COLD EXIT PRESSURE", kUnitsPsi,
-    kDefaultUtilityPressurePsi};
+inline constexpr BlockValue kColdUtilityInletPressure = {"Checking utility stream inlet pressure.",
+                                                         "COLD INLET PRESSURE", hx_text::kUnitsPsi,
+                                                         kDefaultUtilityPressurePsi};
+inline constexpr BlockValue kColdUtilityExitPressure = {"Checking utility stream exit pressure.",
+                                                        "COLD EXIT PRESSURE", hx_text::kUnitsPsi,
+                                                        kDefaultUtilityPressurePsi};
 inline constexpr BlockValue kColdUtilityInletTemperature = {
-    "Checking utility stream inlet temperature.", "COLD INLET TEMPERATURE", kUnitsDegF, 0.0};
+    "Checking utility stream inlet temperature.", "COLD INLET TEMPERATURE", hx_text::kUnitsDegF,
+    0.0};
 inline constexpr BlockValue kColdUtilityExitTemperature = {
-    "Checking utility stream exit temperature.", "COLD EXIT TEMPERATURE", kUnitsDegF, 0.0};
+    "Checking utility stream exit temperature.", "COLD EXIT TEMPERATURE", hx_text::kUnitsDegF, 0.0};
 inline constexpr const char* kMsgUtilityFlowMissing =
     "Utility side flow information could not be obtained.";
 inline constexpr const char* kMsgHotSideSimBad =
@@ -145,10 +121,7 @@ inline constexpr const char* kMsgReportFluidWrongItem =
     "Utility side fluid from report is inconsistent with the equipment chosen.";
 
 // Duty from streams --------------------------------------------------------------------------
-using hx_text::kSlotVaporMassFlow;
 inline constexpr const char* kSlotSolidMassFlow = "SOLID MASS FLOW";
-using hx_text::kSlotLiquidCp;
-using hx_text::kSlotVaporCp;
 inline constexpr const char* kSlotSolidCp = "SOLID SPECIFIC HEAT CAPACITY";
 inline constexpr const char* kSlotTb = "Tb";
 inline constexpr const char* kMsgDutyUndetermined =
@@ -182,21 +155,14 @@ inline constexpr double kBoilingPointPullBack = 0.25;
 
 // Utility streams -----------------------------------------------------------------------------
 inline constexpr const char* kInletNameFormat = "%s Inlet";
-using hx_text::kExitNameFormat;
 inline constexpr const char* kNumberedNameFormat = "%s-%d";
 inline constexpr const char* kCondensedFormat = "%s (Condensed)";
 inline constexpr const char* kVaporizedFormat = "%s (Vaporized)";
-inline constexpr const char* kExitDescriptionFormat = hx_text::kExitNameFormat;
 inline constexpr const char* kSlotStreamType = "Stream Type";
 inline constexpr const char* kStreamTypeUtility = "Utility";
 inline constexpr const char* kSlotDescription = "DESCRIPTION";
 inline constexpr const char* kSlotVaporFraction = "VAPOR FRACTION";
-inline constexpr const char* kSlotMolecularWeight = "MOLECULAR WEIGHT";
-inline constexpr const char* kSlotVaporMassDensity = "VAPOR MASS DENSITY";
-inline constexpr const char* kSlotLiquidMassDensity = "LIQUID MASS DENSITY";
-inline constexpr const char* kSlotLiquidMassFlow = "LIQUID MASS FLOW";
 inline constexpr const char* kSlotTotalMassDensity = "TOTAL MASS DENSITY";
-using hx_text::kComponentLightHcLiquid;
 inline constexpr const char* kComponentHcGas = "Hydrocarbon Gas";
 // Molecular weights and densities the stream writers give without the library.
 inline constexpr double kAirCoolerMolecularWeight = 28.0;
@@ -221,7 +187,6 @@ inline constexpr const char* kSlotEntryDescription = "Description";
 inline constexpr const char* kSlotFluid = "Fluid";
 inline constexpr const char* kSlotUtilityType = "Utility type";
 inline constexpr const char* kSlotEnabled = "Enabled";
-using hx_text::kSlotInletTemperature;
 inline constexpr const char* kSlotExitTemperature = "Exit temperature";
 inline constexpr const char* kSlotTemperatureUnits = "Temperature units";
 inline constexpr const char* kSlotEntryPressure = "Pressure";
@@ -234,13 +199,10 @@ inline constexpr const char* kSlotDesignPressure = "Design Pressure";
 inline constexpr const char* kSlotDesignTemperature = "Design Temperature";
 inline constexpr const char* kUtilityTypeSource = "Heat Source";
 inline constexpr const char* kUtilityTypeSink = "Heat Sink";
-inline constexpr const char* kEnabledNo = hx_text::kTwoThirdsRuleNo;
 inline constexpr const char* kCostUnitsEnglish = "Cost/KLB";
 inline constexpr const char* kCostUnitsMetric = "Cost/MEGAG";
-using hx_text::kSlotUtilityId;
 inline constexpr const char* kSlotUtilityUsage = "UTILITY USAGE";
 inline constexpr const char* kSlotUpdatedUtilityFile = "Updated Utility File";
-inline constexpr const char* kYes = "Yes";
 
 inline constexpr const char* kNoteSeekSource = "Obtaining Utility which is a HEAT SOURCE";
 inline constexpr const char* kNoteSeekSink = "Obtaining Utility which is a HEAT SINK";
@@ -299,12 +261,10 @@ inline constexpr StatusStep kStatusAddedUtility = {
 inline constexpr int kStatusSides = 40;
 inline constexpr const char* kStatusSidesDone =
     "Completed assigning shell and tube side of heat exchanger.";
-using hx_text::kStatusSelectingUtility;
 inline constexpr const char* kStatusSelectingSides = "Selecting shell and tube side fluid.";
 inline constexpr const char* kStatusAssigningSides =
     "Assigning fluid properties to shell and tube side of heat exchanger.";
 inline constexpr const char* kStatusUtilityProperties = "Determining utility properties.";
-using hx_text::kMsgNoUtility;
 inline constexpr const char* kNoteUserHotSide =
     "Fluid assignment to shell/tube side based on user specification for hot stream side";
 // Design temperature of an entry that gives none.

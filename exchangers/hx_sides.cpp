@@ -69,9 +69,9 @@ int CHxObj::hx_fluid_assign_shell_tube_for_cold_util_stream() {
 
 int CHxObj::hx_fluid_select_utility_and_assign_shell_tube() {
   HX_INFO& r = *record;
-  Status(t::kStatusSelectingUtility);
+  Status(hx_text::kStatusSelectingUtility);
   if (!hx_fluid_select_utility_fluid()) {
-    AddError(t::kMsgNoUtility);
+    AddError(hx_text::kMsgNoUtility);
     return 0;
   }
   const bool utility_hot = hx_side::IsUtilityMarker(r.hot_in_stream);
@@ -94,8 +94,8 @@ int CHxObj::AssignSides(const SideFluid& fluid1, const SideFluid& fluid2, bool f
   HX_INFO& r = *record;
   Status(t::kStatusSelectingSides);
   char position[kNameLen] = {};
-  const bool user_shell = SameTextIgnoringCase(r.hot_side, t::kSideShell);
-  const bool user_tube = SameTextIgnoringCase(r.hot_side, t::kSideTube);
+  const bool user_shell = SameTextIgnoringCase(r.hot_side, hx_text::kSideShell);
+  const bool user_tube = SameTextIgnoringCase(r.hot_side, hx_text::kSideTube);
   if (user_shell || user_tube) {
     const bool fluid1_on_shell = fluid2_hot ? user_tube : user_shell;
     CopyText(position, sizeof position, fluid1_on_shell ? t::kFluid1 : t::kFluid2);
@@ -125,7 +125,7 @@ int CHxObj::AssignSides(const SideFluid& fluid1, const SideFluid& fluid2, bool f
   CopyText(r.tube_in_stream, sizeof r.tube_in_stream, names[2]);
   CopyText(r.tube_out_stream, sizeof r.tube_out_stream, names[3]);
   const bool hot_on_shell = fluid1_on_shell != fluid2_hot;
-  CopyText(r.hot_side, sizeof r.hot_side, hot_on_shell ? t::kSideShell : t::kSideTube);
+  CopyText(r.hot_side, sizeof r.hot_side, hot_on_shell ? hx_text::kSideShell : hx_text::kSideTube);
   return 1;
 }
 
@@ -166,22 +166,22 @@ void CHxObj::hx_fluid_position_shell(char* position_out, const char* fl1_compone
                                      const char* /*fl1_process*/, double fl1_t_in,
                                      double /*fl1_t_out*/, double fl1_p, double fl2_t_in,
                                      double /*fl2_t_out*/, double fl2_p) {
-  const bool reboiler = stricmpwos(category_code, t::kCategoryReboiler) == 0;
+  const bool reboiler = stricmpwos(category_code, hx_text::kCategoryReboiler) == 0;
   auto item_is = [this](const char* code) { return stricmpwos(item_code, code) == 0; };
   const char* position = nullptr;
   const char* calculation = nullptr;
   const char* note = nullptr;
   const char* argument = nullptr;
-  if (reboiler && item_is(t::kItemKettle)) {
+  if (reboiler && item_is(hx_text::kItemKettle)) {
     position = t::kFluid1;
     calculation = t::kRuleKettle;
-  } else if (reboiler && item_is(t::kItemThermosiphon)) {
+  } else if (reboiler && item_is(hx_text::kItemThermosiphon)) {
     position = t::kFluid2;
     calculation = t::kRuleThermosiphon;
-  } else if (item_is(t::kItemAirCooler)) {
+  } else if (item_is(hx_text::kItemAirCooler)) {
     position = t::kFluid2;
     calculation = t::kRuleAirCooler;
-  } else if (SameTextIgnoringCase(fl2_component, t::kFluidAir)) {
+  } else if (SameTextIgnoringCase(fl2_component, hx_text::kFluidAir)) {
     position = t::kFluid2;
     calculation = t::kRuleAir;
   } else if (SameTextIgnoringCase(fl2_component, t::kFluidSteam)) {
@@ -199,7 +199,7 @@ void CHxObj::hx_fluid_position_shell(char* position_out, const char* fl1_compone
     position = t::kFluid2;
     calculation = t::kRuleHigherPressure;
     argument = fl2_component;
-  } else if (SameTextIgnoringCase(fl1_phase, t::kPhaseGas)) {
+  } else if (SameTextIgnoringCase(fl1_phase, hx_text::kPhaseGas)) {
     position = t::kFluid1;
     calculation = t::kRuleGas;
     argument = fl1_component;
@@ -230,7 +230,7 @@ void CHxObj::hx_fluid_check_shell_fluid_position(const char* hot_side, char* pos
   const double fl1_max = fl1_t_in > fl1_t_out ? fl1_t_in : fl1_t_out;
   const double fl2_max = fl2_t_in > fl2_t_out ? fl2_t_in : fl2_t_out;
   const bool fluid1_hot = fl1_max >= fl2_max;
-  const bool shell = SameTextIgnoringCase(hot_side, t::kSideShell);
+  const bool shell = SameTextIgnoringCase(hot_side, hx_text::kSideShell);
   CopyText(position_out, kNameLen, fluid1_hot == shell ? t::kFluid1 : t::kFluid2);
 }
 
@@ -239,7 +239,7 @@ void CHxObj::hx_fluid_check_shell_fluid_position(const char* hot_side, char* pos
 int CHxObj::hx_fluid_select_utility_fluid() {
   HX_INFO& r = *record;
   int chosen = 0;
-  if (stricmpwos(item_code, t::kItemAirCooler) == 0) {
+  if (stricmpwos(item_code, hx_text::kItemAirCooler) == 0) {
     chosen = hx_fluid_utility_determine_air_properties();
   } else {
     if (!hx_fluid_utility_selected_by_user(util_file, r.util_resource, r.util_name) &&
@@ -250,7 +250,8 @@ int CHxObj::hx_fluid_select_utility_fluid() {
   }
   if (!chosen) return 0;
   char resource[kStreamNameLen];
-  std::snprintf(resource, sizeof resource, "%s%s", r.util_description, t::kMarkerUtilitySuffix);
+  std::snprintf(resource, sizeof resource, "%s%s", r.util_description,
+                hx_text::kMarkerUtilitySuffix);
   // A marker cut short would name another entry.
   if (std::strlen(resource) >= sizeof r.util_resource) {
     char text[t::kMessageLen];
@@ -266,7 +267,7 @@ int CHxObj::hx_fluid_select_utility_fluid() {
 int CHxObj::hx_fluid_utility_selected_by_user(const char* database, char* resource,
                                               char* name_out) {
   const std::size_t length = std::strlen(resource);
-  if (!hx_side::Contains(resource, t::kMarkerUtility) || length <= kSuffixLen) return 0;
+  if (!hx_side::Contains(resource, hx_text::kMarkerUtility) || length <= kSuffixLen) return 0;
   resource[length - kSuffixLen] = '\0';
   CkvProjectStreamsConfig config(user_instance, database, t::kUtilityConfigClass, 0, nullptr);
   if (!config.IsValid()) return 0;
@@ -295,7 +296,7 @@ int CHxObj::hx_fluid_utility_determine_properties(const char* /*database*/) {
     if (!lib_get_value_c_api(entry.get(), slot, out, kNameLen, hx_text::kReadInherit))
       CopyText(out, kNameLen, fallback);
   };
-  r.util_t_in = number(t::kSlotInletTemperature, 0.0);
+  r.util_t_in = number(hx_text::kSlotInletTemperature, 0.0);
   r.util_t_out = number(t::kSlotExitTemperature, 0.0);
   r.util_p = number(t::kSlotEntryPressure, 0.0);
   r.util_design_p = number(t::kSlotDesignPressure, 0.0);
@@ -304,8 +305,8 @@ int CHxObj::hx_fluid_utility_determine_properties(const char* /*database*/) {
   char t_units[kNameLen];
   char p_units[kNameLen];
   char e_units[kNameLen];
-  text(t::kSlotTemperatureUnits, t_units, metric ? t::kUnitsDegC : t::kUnitsDegF);
-  text(t::kSlotPressureUnits, p_units, metric ? t::kUnitsKpa : t::kUnitsPsi);
+  text(t::kSlotTemperatureUnits, t_units, metric ? t::kUnitsDegC : hx_text::kUnitsDegF);
+  text(t::kSlotPressureUnits, p_units, metric ? t::kUnitsKpa : hx_text::kUnitsPsi);
   text(t::kSlotEnergyUnits, e_units, metric ? t::kUnitsCalPerG : t::kUnitsBtuPerLb);
   r.util_energy_per_mass = number(t::kSlotEnergyPerMass, 0.0);
   char fluid[kNameLen];
@@ -315,21 +316,22 @@ int CHxObj::hx_fluid_utility_determine_properties(const char* /*database*/) {
   // An entry in temperature, pressure or energy units the table does not
   // know cannot serve: its values would be taken as they stand. It names no
   // fluid or description either, so no utility stream is made for it.
-  bool known = hx_side::ConvertKnown(r.util_p, p_units, t::kUnitsPsi, r.util_p) &&
-               hx_side::ConvertKnown(r.util_design_p, p_units, t::kUnitsPsi, r.util_design_p) &&
-               hx_side::ConvertKnown(r.util_t_in, t_units, t::kUnitsDegF, r.util_t_in) &&
-               hx_side::ConvertKnown(r.util_t_out, t_units, t::kUnitsDegF, r.util_t_out) &&
-               hx_side::ConvertKnown(r.util_energy_per_mass, e_units, t::kUnitsBtuPerLb,
-                                     r.util_energy_per_mass);
+  bool known =
+      hx_side::ConvertKnown(r.util_p, p_units, hx_text::kUnitsPsi, r.util_p) &&
+      hx_side::ConvertKnown(r.util_design_p, p_units, hx_text::kUnitsPsi, r.util_design_p) &&
+      hx_side::ConvertKnown(r.util_t_in, t_units, hx_text::kUnitsDegF, r.util_t_in) &&
+      hx_side::ConvertKnown(r.util_t_out, t_units, hx_text::kUnitsDegF, r.util_t_out) &&
+      hx_side::ConvertKnown(r.util_energy_per_mass, e_units, t::kUnitsBtuPerLb,
+                            r.util_energy_per_mass);
   if (known && r.util_design_t != t::kNoDesignTemperature)
-    known = hx_side::ConvertKnown(r.util_design_t, t_units, t::kUnitsDegF, r.util_design_t);
+    known = hx_side::ConvertKnown(r.util_design_t, t_units, hx_text::kUnitsDegF, r.util_design_t);
   if (!known) return 0;
   CopyText(r.fl2_component, sizeof r.fl2_component, fluid);
   CopyText(r.util_description, sizeof r.util_description, r.util_name);
 
-  const double t_in_k = hx_side::Convert(r.util_t_in, t::kUnitsDegF, t::kUnitsDegK);
-  const double t_out_k = hx_side::Convert(r.util_t_out, t::kUnitsDegF, t::kUnitsDegK);
-  const double p_atm = hx_side::Convert(r.util_p, t::kUnitsPsi, t::kUnitsAtm);
+  const double t_in_k = hx_side::Convert(r.util_t_in, hx_text::kUnitsDegF, t::kUnitsDegK);
+  const double t_out_k = hx_side::Convert(r.util_t_out, hx_text::kUnitsDegF, t::kUnitsDegK);
+  const double p_atm = hx_side::Convert(r.util_p, hx_text::kUnitsPsi, t::kUnitsAtm);
   char phase_in[kNameLen] = {};
   char phase_out[kNameLen] = {};
   char component[kNameLen] = {};
@@ -344,26 +346,26 @@ int CHxObj::hx_fluid_utility_determine_properties(const char* /*database*/) {
   }
   if (found) {
     CopyText(r.util_phase_in, sizeof r.util_phase_in, phase_in);
-    const char* process = t::kProcessSensible;
-    if (hx_side::StartsWith(phase_in, t::kPhaseGas) &&
-        hx_side::StartsWith(phase_out, t::kPhaseLiquid))
-      process = t::kProcessCondensation;
-    else if (hx_side::StartsWith(phase_in, t::kPhaseLiquid) &&
-             hx_side::StartsWith(phase_out, t::kPhaseGas))
-      process = t::kProcessVaporization;
+    const char* process = hx_text::kProcessSensible;
+    if (hx_side::StartsWith(phase_in, hx_text::kPhaseGas) &&
+        hx_side::StartsWith(phase_out, hx_text::kPhaseLiquid))
+      process = hx_text::kProcessCondensation;
+    else if (hx_side::StartsWith(phase_in, hx_text::kPhaseLiquid) &&
+             hx_side::StartsWith(phase_out, hx_text::kPhaseGas))
+      process = hx_text::kProcessVaporization;
     CopyText(r.util_ht_process, sizeof r.util_ht_process, process);
   }
   return 1;
 }
 
 int CHxObj::hx_fluid_utility_determine_air_properties() {
-  if (!SameTextIgnoringCase(item_code, t::kItemAirCooler)) return 0;
+  if (!SameTextIgnoringCase(item_code, hx_text::kItemAirCooler)) return 0;
   HX_INFO& r = *record;
-  CopyText(r.util_name, sizeof r.util_name, t::kFluidAir);
+  CopyText(r.util_name, sizeof r.util_name, hx_text::kFluidAir);
   CopyText(r.fl2_component, sizeof r.fl2_component, t::kFluidAirComponent);
-  CopyText(r.util_description, sizeof r.util_description, t::kFluidAir);
-  CopyText(r.util_phase_in, sizeof r.util_phase_in, t::kPhaseGas);
-  CopyText(r.util_ht_process, sizeof r.util_ht_process, t::kProcessSensible);
+  CopyText(r.util_description, sizeof r.util_description, hx_text::kFluidAir);
+  CopyText(r.util_phase_in, sizeof r.util_phase_in, hx_text::kPhaseGas);
+  CopyText(r.util_ht_process, sizeof r.util_ht_process, hx_text::kProcessSensible);
   r.util_t_in = r.air_t_in;
   r.util_t_out = r.air_t_out;
   if (r.util_t_in >= r.util_t_out) r.util_t_out = r.air_t_in + t::kAirRiseDegF;

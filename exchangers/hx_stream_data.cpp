@@ -32,7 +32,7 @@ int CHxObj::hx_stp_get_stream_data(int model_type) {
     case HX_MODEL_HOT_UTIL:
       return hx_stp_get_stream_info_for_hot_util_stream();
     default:
-      if (!quiet) m_printf("%s", t::kMsgUnknownModelType);
+      if (!quiet) m_printf("%s", hx_text::kMsgUnknownModelType);
       return 0;
   }
 }
@@ -50,8 +50,8 @@ int CHxObj::hx_stp_get_stream_info(const char* inlet, const char* exit, double* 
   if (record->duty == 0.0) {
     double duty_in = 0.0;
     double duty_out = 0.0;
-    if (lib_get_and_adjust(dbs, in_name, t::kSlotDuty, &duty_in, t::kUnitsBtuPerHour) &&
-        lib_get_and_adjust(dbs, out_name, t::kSlotDuty, &duty_out, t::kUnitsBtuPerHour))
+    if (lib_get_and_adjust(dbs, in_name, hx_text::kSlotDuty, &duty_in, hx_text::kUnitsBtuPerHour) &&
+        lib_get_and_adjust(dbs, out_name, hx_text::kSlotDuty, &duty_out, hx_text::kUnitsBtuPerHour))
       record->duty = std::fabs(duty_in) - std::fabs(duty_out);
   }
   struct EndRead {
@@ -71,15 +71,19 @@ int CHxObj::hx_stp_get_stream_info(const char* inlet, const char* exit, double* 
                             ? hx_thermal::OpenStream(end.stream, class_id, project)
                             : nullptr;
     if (stream != nullptr) {
-      lib_get_and_adjust_api(stream, t::kSlotTotalMassFlow, end.flow, t::kUnitsLbPerHour);
-      lib_get_and_adjust_api(stream, t::kSlotPressure, end.pressure, t::kUnitsPsi);
-      lib_get_and_adjust_api(stream, t::kSlotTemperature, end.temperature, t::kUnitsDegF);
+      lib_get_and_adjust_api(stream, hx_text::kStreamTotalMassFlow, end.flow,
+                             hx_text::kUnitsLbPerHour);
+      lib_get_and_adjust_api(stream, t::kStreamPressure, end.pressure, hx_text::kUnitsPsi);
+      lib_get_and_adjust_api(stream, hx_text::kStreamTemperature, end.temperature,
+                             hx_text::kUnitsDegF);
       delete stream;
       continue;
     }
-    lib_get_and_adjust(dbs, end.stream, t::kSlotTotalMassFlow, end.flow, t::kUnitsLbPerHour);
-    lib_get_and_adjust(dbs, end.stream, t::kSlotPressure, end.pressure, t::kUnitsPsi);
-    lib_get_and_adjust(dbs, end.stream, t::kSlotTemperature, end.temperature, t::kUnitsDegF);
+    lib_get_and_adjust(dbs, end.stream, hx_text::kStreamTotalMassFlow, end.flow,
+                       hx_text::kUnitsLbPerHour);
+    lib_get_and_adjust(dbs, end.stream, t::kStreamPressure, end.pressure, hx_text::kUnitsPsi);
+    lib_get_and_adjust(dbs, end.stream, hx_text::kStreamTemperature, end.temperature,
+                       hx_text::kUnitsDegF);
   }
   return 1;
 }
@@ -135,8 +139,8 @@ int CHxObj::hx_stp_get_stream_info_for_in_ex_stream() {
   const bool cold_process = hx_side::IsUtilityMarker(r.hot_in_stream);
   const char* inlet = cold_process ? r.cold_in_stream : r.hot_in_stream;
   const char* exit = cold_process ? r.cold_out_stream : r.hot_out_stream;
-  if (std::strstr(r.util_resource, t::kMarkerUtility) == nullptr)
-    CopyText(r.util_resource, sizeof r.util_resource, t::kMarkerNone);
+  if (std::strstr(r.util_resource, hx_text::kMarkerUtility) == nullptr)
+    CopyText(r.util_resource, sizeof r.util_resource, hx_text::kMarkerNone);
 
   Status(t::kStatusInExProcess);
   double exit_flow = 0.0;
@@ -185,13 +189,13 @@ int CHxObj::hx_stp_get_stream_info_for_cold_util_stream() {
     return 0;
   }
   Status(t::kStatusUtilityPressure);
-  r.hot_p_in = r.hot_p_out = BlockNumber(t::kSlotSteamPressure, t::kUnitsPsi);
+  r.hot_p_in = r.hot_p_out = BlockNumber(t::kSlotSteamPressure, hx_text::kUnitsPsi);
   Status(t::kStatusUtilityTemperature);
-  r.hot_t_in = r.hot_t_out = BlockNumber(t::kSlotSteamTemperature, t::kUnitsDegF);
+  r.hot_t_in = r.hot_t_out = BlockNumber(t::kSlotSteamTemperature, hx_text::kUnitsDegF);
   Status(t::kStatusUtilityFluid);
   CopyText(r.fl2_component, sizeof r.fl2_component, t::kFluidSteam);
   r.fl2_viscosity = 0.0;
-  CopyText(r.hot_ht_process, sizeof r.hot_ht_process, t::kProcessCondensation);
+  CopyText(r.hot_ht_process, sizeof r.hot_ht_process, hx_text::kProcessCondensation);
   CopyText(r.hot_phase, sizeof r.hot_phase, t::kPhaseGasLower);
 
   Status(t::kStatusCheckingConditions);
@@ -204,7 +208,7 @@ int CHxObj::hx_stp_get_stream_info_for_cold_util_stream() {
     AddError(t::kMsgUtilitySimInconsistent);
     return 0;
   }
-  if (stricmpwos(item_code, t::kItemAirCooler) == 0 &&
+  if (stricmpwos(item_code, hx_text::kItemAirCooler) == 0 &&
       SameTextIgnoringCase(r.fl2_component, t::kFluidSteam)) {
     AddError(t::kMsgSimFluidWrongItem);
     return 0;
@@ -247,12 +251,13 @@ int CHxObj::hx_stp_get_stream_info_for_hot_util_stream() {
     const char* fluid;
     const char* phase;
   };
-  constexpr SimulatorUtility kUtilities[] = {{t::kSlotColdAirFlow, t::kFluidAir, t::kPhaseGas},
-                                             {t::kSlotColdWaterFlow, t::kFluidWater,
-                                              t::kPhaseLiquid}};
+  constexpr SimulatorUtility kUtilities[] = {
+      {t::kSlotColdAirFlow, hx_text::kFluidAir, hx_text::kPhaseGas},
+      {t::kSlotColdWaterFlow, t::kFluidWater, hx_text::kPhaseLiquid}};
   const SimulatorUtility* found = nullptr;
   for (const SimulatorUtility& utility : kUtilities) {
-    if (lib_get_and_adjust(dbs, objs, utility.flow_slot, &r.cold_mass_flow, t::kUnitsLbPerHour)) {
+    if (lib_get_and_adjust(dbs, objs, utility.flow_slot, &r.cold_mass_flow,
+                           hx_text::kUnitsLbPerHour)) {
       found = &utility;
       break;
     }
@@ -262,7 +267,7 @@ int CHxObj::hx_stp_get_stream_info_for_hot_util_stream() {
     return 0;
   }
   CopyText(r.fl2_component, sizeof r.fl2_component, found->fluid);
-  CopyText(r.cold_ht_process, sizeof r.cold_ht_process, t::kProcessSensible);
+  CopyText(r.cold_ht_process, sizeof r.cold_ht_process, hx_text::kProcessSensible);
   CopyText(r.cold_phase, sizeof r.cold_phase, found->phase);
   r.fl2_viscosity = 0.0;
 
@@ -276,9 +281,9 @@ int CHxObj::hx_stp_get_stream_info_for_hot_util_stream() {
     AddError(t::kMsgHotSideInputBad);
     return 0;
   }
-  const bool air_cooler = stricmpwos(item_code, t::kItemAirCooler) == 0;
+  const bool air_cooler = stricmpwos(item_code, hx_text::kItemAirCooler) == 0;
   const bool water = SameTextIgnoringCase(r.fl2_component, t::kFluidWater);
-  const bool air = SameTextIgnoringCase(r.fl2_component, t::kFluidAir);
+  const bool air = SameTextIgnoringCase(r.fl2_component, hx_text::kFluidAir);
   if ((air_cooler && water) || (!air_cooler && air)) {
     AddError(t::kMsgReportFluidWrongItem);
     return 0;

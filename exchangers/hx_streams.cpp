@@ -81,7 +81,7 @@ double CHxObj::StreamTemperature(const char* stream) {
   char dbs[kFileLen] = {};
   BuildDatabaseList(dbs, sizeof dbs);
   double value = 0.0;
-  lib_get_and_adjust(dbs, stream, hx_text::kSlotTemperature, &value, kTemperatureUnits);
+  lib_get_and_adjust(dbs, stream, hx_text::kStreamTemperature, &value, kTemperatureUnits);
   return value;
 }
 

@@ -25,13 +25,13 @@ struct TemaDefault {
   const char* two_shell_passes;
 };
 constexpr TemaDefault kTemaDefaults[] = {
-    {kCategoryExchanger, kItemTemaExch, "BEM", "BFS"},
-    {kCategoryExchanger, kItemFloatHead, "BES", "BFS"},
-    {kCategoryExchanger, kItemFixedTubesheet, "BEM", "BFM"},
-    {kCategoryExchanger, kItemUTube, "BEU", "BFU"},
-    {kCategoryReboiler, kItemKettle, "BKT", "BKT"},
-    {kCategoryReboiler, kItemThermosiphon, "BEM", "BEM"},
-    {kCategoryReboiler, kItemUTube, "BKU", "BKU"},
+    {kCategoryExchanger, hx_text::kItemTemaExch, "BEM", "BFS"},
+    {kCategoryExchanger, hx_text::kItemFloatHead, "BES", "BFS"},
+    {kCategoryExchanger, hx_text::kItemFixedTubesheet, "BEM", "BFM"},
+    {kCategoryExchanger, hx_text::kItemUTube, "BEU", "BFU"},
+    {hx_text::kCategoryReboiler, kItemKettle, "BKT", "BKT"},
+    {hx_text::kCategoryReboiler, hx_text::kItemThermosiphon, "BEM", "BEM"},
+    {hx_text::kCategoryReboiler, hx_text::kItemUTube, "BKU", "BKU"},
 };
 constexpr std::size_t kTemaLetters = 3;
 
@@ -64,19 +64,19 @@ void CHxObj::hxst1_obtain_tema_type(char* tema, int shell_passes) {
   const char rear = tema[2];
   if (SameTextIgnoringCase(category_code, kCategoryExchanger)) {
     if (shell_passes == 2 && shell == 'E') AddShown(warnings, quiet, kMsgShellEForTwoPasses);
-    if (IsItem(item_code, kItemFloatHead) && OneOf(rear, "LMN")) {
+    if (IsItem(item_code, hx_text::kItemFloatHead) && OneOf(rear, "LMN")) {
       AddShown(warnings, quiet, kMsgRearFloatHead);
-    } else if (IsItem(item_code, kItemTemaExch) && OneOf(shell, "Kk")) {
-      AddShown(warnings, quiet, kMsgShellKTemaExch);
-    } else if (IsItem(item_code, kItemUTube) && rear != 'U') {
+    } else if (IsItem(item_code, hx_text::kItemTemaExch) && OneOf(shell, "Kk")) {
+      AddShown(warnings, quiet, hx_text::kMsgTemaShellK);
+    } else if (IsItem(item_code, hx_text::kItemUTube) && rear != 'U') {
       AddShown(warnings, quiet, kMsgRearUTube);
-    } else if (IsItem(item_code, kItemFixedTubesheet) && OneOf(rear, "PSW")) {
+    } else if (IsItem(item_code, hx_text::kItemFixedTubesheet) && OneOf(rear, "PSW")) {
       AddShown(warnings, quiet, kMsgRearFixedTubesheet);
     }
-  } else if (SameTextIgnoringCase(category_code, kCategoryReboiler)) {
-    if (shell != 'K' && (IsItem(item_code, kItemKettle) || IsItem(item_code, kItemUTube)))
+  } else if (SameTextIgnoringCase(category_code, hx_text::kCategoryReboiler)) {
+    if (shell != 'K' && (IsItem(item_code, kItemKettle) || IsItem(item_code, hx_text::kItemUTube)))
       AddShown(warnings, quiet, kMsgShellReboiler);
-    if (IsItem(item_code, kItemUTube) && rear != 'U')
+    if (IsItem(item_code, hx_text::kItemUTube) && rear != 'U')
       AddShown(warnings, quiet, kMsgRearUTubeReboiler);
   }
 }
@@ -151,11 +151,11 @@ int CHxObj::hxst1_check_shell_and_tube_conditions() {
 
   const char* tube_process = record->tube_ht_process;
   const char* shell_process = record->shell_ht_process;
-  const bool shell_sensible = SameTextIgnoringCase(shell_process, kProcessSensible);
-  if (SameTextIgnoringCase(tube_process, kProcessCondensation)) {
+  const bool shell_sensible = SameTextIgnoringCase(shell_process, hx_text::kProcessSensible);
+  if (SameTextIgnoringCase(tube_process, hx_text::kProcessCondensation)) {
     if (record->tube_t_out > record->tube_t_in)
       report(warnings, tube_line + kMsgTubeCondensingExitAbove);
-    if (SameTextIgnoringCase(shell_process, kProcessCondensation)) {
+    if (SameTextIgnoringCase(shell_process, hx_text::kProcessCondensation)) {
       report(warnings, tube_line + shell_line("") + kMsgBothCondensing);
       return 0;
     }
@@ -165,10 +165,10 @@ int CHxObj::hxst1_check_shell_and_tube_conditions() {
     }
     return 1;
   }
-  if (SameTextIgnoringCase(tube_process, kProcessVaporization)) {
+  if (SameTextIgnoringCase(tube_process, hx_text::kProcessVaporization)) {
     if (record->tube_t_in > record->tube_t_out)
       report(warnings, tube_line + kMsgTubeVaporizingInletAbove);
-    if (SameTextIgnoringCase(shell_process, kProcessVaporization)) {
+    if (SameTextIgnoringCase(shell_process, hx_text::kProcessVaporization)) {
       report(errors, tube_line + shell_line("") + kMsgBothVaporizing);
       return 0;
     }
@@ -181,10 +181,10 @@ int CHxObj::hxst1_check_shell_and_tube_conditions() {
   const double shell_drop = record->shell_t_in - record->shell_t_out;
   bool inconsistent = false;
   if (record->tube_t_in - record->tube_t_out > 0) {
-    inconsistent = SameTextIgnoringCase(shell_process, kProcessCondensation) ||
+    inconsistent = SameTextIgnoringCase(shell_process, hx_text::kProcessCondensation) ||
                    (shell_sensible && shell_drop > 0);
   } else {
-    inconsistent = SameTextIgnoringCase(shell_process, kProcessVaporization) ||
+    inconsistent = SameTextIgnoringCase(shell_process, hx_text::kProcessVaporization) ||
                    (shell_sensible && shell_drop < 0);
   }
   if (!inconsistent) return 1;

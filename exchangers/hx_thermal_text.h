@@ -4,48 +4,27 @@
 
 #include "exchangers/hx_obj.h"
 #include "exchangers/hx_request_text.h"
+#include "framework/host_names.h"
 
 // Kept apart from hx_text, which the other step families of the class share,
 // so that the thermal design's names can be read in one place.
 namespace hx_design_text {
 
+// The host names every class shares: units, stream slots, box caption.
+using namespace host_names;
+
 using hx_text::StatusStep;
 
-inline constexpr const char* kBoxCaption = hx_text::kBoxTitle;
-
 // Units names of the thermal design.
-using hx_text::kUnitsDegF;
-inline constexpr const char* kUnitsInches = "INCHES";
-inline constexpr const char* kUnitsFeet = "FEET";
 inline constexpr const char* kUnitsSf = "SF";
-using hx_text::kUnitsBtuPerHour;
-using hx_text::kUnitsLbPerHour;
-using hx_text::kUnitsCp;
 inline constexpr const char* kUnitsU = "BTU/H/SF/DEG F";
-inline constexpr const char* kUnitsHp = "HP";
 inline constexpr const char* kUnitsConductivity = "BTU/H/FT/DEG F";
-inline constexpr const char* kUnitsModeAbsolute = hx_text::kModeAbsolute;
 
 // Processes, phases and sides.
-using hx_text::kProcessSensible;
-using hx_text::kProcessCondensation;
-using hx_text::kProcessVaporization;
-using hx_text::kPhaseGas;
-using hx_text::kPhaseLiquid;
-using hx_text::kSideShell;
-using hx_text::kSideTube;
 
 // Item codes and category codes the thermal design tests.
 inline constexpr const char* kCategoryExchanger = "DHE";
-using hx_text::kCategoryReboiler;
-using hx_text::kItemTemaExch;
-using hx_text::kItemFloatHead;
-using hx_text::kItemFixedTubesheet;
-using hx_text::kItemUTube;
 inline constexpr const char* kItemKettle = "KETTLE";
-using hx_text::kItemThermosiphon;
-using hx_text::kItemAirCooler;
-inline constexpr const char* kLayoutTriangular = hx_text::kTubeLayoutTriangular;
 
 // TEMA type, shell passes and side consistency --------------------------------
 inline constexpr StatusStep kStatusCheckingSides = {41, "Checking shell and tube temperatures."};
@@ -54,7 +33,6 @@ inline constexpr const char* kMsgShellEForTwoPasses =
     "Shell type code E is not suitable for two shell pass heat exchanger.";
 inline constexpr const char* kMsgRearFloatHead =
     "Rear end head type code is not suitable for floating head heat exchanger.";
-inline constexpr const char* kMsgShellKTemaExch = hx_text::kMsgTemaShellK;
 inline constexpr const char* kMsgRearUTube =
     "Rear end head type code is not suitable for u-tube heat exchanger.";
 inline constexpr const char* kMsgRearFixedTubesheet =
@@ -103,8 +81,6 @@ inline constexpr const char* kMsgBothVaporizing =
 inline constexpr StatusStep kStatusCorrectionFactor = {55,
                                                        "Determining temperature correction factor."};
 inline constexpr StatusStep kStatusLmtd = {55, "Determining log mean temperature difference."};
-using hx_text::kSlotTvxProgram;
-inline constexpr const char* kTvxProgramShtxPlus = hx_text::kRigorousDesignedBy;
 inline constexpr const char* kMsgUnrealisticTemperatures =
     "Fluid temperatures may be unrealistic. Please check tube and shell side inlet and outlet "
     "temperatures";
@@ -127,10 +103,6 @@ inline constexpr const char* kMsgFBeyondShellPasses =
     "shell passes given. More shells in series are needed.";
 
 // Shells in series ----------------------------------------------------------------
-inline constexpr const char* kStreamTotalMassFlow = hx_text::kSlotTotalMassFlow;
-inline constexpr const char* kStreamLiquidCp = hx_text::kSlotLiquidCp;
-inline constexpr const char* kStreamVaporMassFlow = hx_text::kSlotVaporMassFlow;
-inline constexpr const char* kStreamVaporCp = hx_text::kSlotVaporCp;
 
 // Overall coefficient: property-database keys ----------------------------------------
 inline constexpr const char* kFilmKey = "Film resistance - %s";
@@ -149,18 +121,14 @@ inline constexpr const char* kSlotTubeWall = "CpTubeWallThickness";
 inline constexpr const char* kSlotTubeWallSim = "tube thickness (sim)";
 
 // Air cooler ------------------------------------------------------------------------
-inline constexpr const char* kObjectAir = hx_text::kFluidAir;
 inline constexpr const char* kAirUKeyPrefix = "Overall coefficient - ";
 inline constexpr const char* kUacLowerPrefix = "U_AC LOWER LIMIT - ";
 inline constexpr const char* kUacUpperPrefix = "U_AC UPPER LIMIT - ";
 inline constexpr const char* kProcessSensibleAc = "Sensible";
 inline constexpr const char* kClassMiscOrganicGas = "Miscellaneous Organic Gas";
-inline constexpr const char* kClassLightHcLiquid = hx_text::kComponentLightHcLiquid;
 // A value sent to the engine with its units: the number, a line feed, the units.
 inline constexpr const char* kAcValueWithUnitsFormat = "%f\n%s";
-inline constexpr const char* kAcNameHotInlet = hx_text::kSlotHotInletStream;
 inline constexpr const char* kAcNameHotOutlet = "HOT OUTLET STREAM";
-inline constexpr const char* kAcNameDuty = hx_text::kGenericDuty;
 inline constexpr const char* kAcNameBays = "CpNumberBays";
 inline constexpr const char* kAcNameBayWidth = "CpBayWidth";
 inline constexpr const char* kAcNameTubeRows = "CpNumberTubeRows";
@@ -217,7 +185,6 @@ inline constexpr const char* kErrNoU =
     "Overall heat transfer coefficient cannot be obtained/calculated from the simulator data.";
 inline constexpr const char* kMsgAreaFromUa =
     "Surface area is based on UA value. Duty and LMTD values not used.";
-inline constexpr const char* kErrNoUtility = hx_text::kMsgNoUtility;
 inline constexpr const char* kSlotItemModel = "ITEM MODEL";
 inline constexpr const char* kItemModelReactor = "NUBAK";
 inline constexpr const char* kSlotTubesPerShell = "NUMBER OF TUBES/SHELL";

@@ -93,13 +93,15 @@ namespace {
 double LookUpResistance(unsigned user_instance, const char* prop_db, const KeyFamily& family,
                         const char* phase, const char* fluid, const char* process, double t_in,
                         double t_out, double p) {
-  const char* phase_object = SameTextIgnoringCase(phase, kPhaseGas) ? kPhaseGas : kPhaseLiquid;
+  const char* phase_object =
+      SameTextIgnoringCase(phase, hx_text::kPhaseGas) ? hx_text::kPhaseGas : hx_text::kPhaseLiquid;
   const std::string general = FormatText(family.plain, process ? process : "");
   std::string specific;
-  if (!SameTextIgnoringCase(process, kProcessSensible)) {
+  if (!SameTextIgnoringCase(process, hx_text::kProcessSensible)) {
     specific = general;
-  } else if (SameTextIgnoringCase(phase, kPhaseLiquid)) {
-    specific = FormatText(t_in < t_out ? family.heating : family.cooling, kProcessSensible);
+  } else if (SameTextIgnoringCase(phase, hx_text::kPhaseLiquid)) {
+    specific =
+        FormatText(t_in < t_out ? family.heating : family.cooling, hx_text::kProcessSensible);
   } else {
     specific = FormatText(family.pressure, PressureClassOf(family, p));
   }
@@ -112,10 +114,10 @@ double LookUpLiquidResistance(unsigned user_instance, const char* prop_db,
   const char* text = process ? process : "";
   const std::string general = FormatText(family.plain, text);
   const std::string specific =
-      !SameTextIgnoringCase(process, kProcessSensible)
+      !SameTextIgnoringCase(process, hx_text::kProcessSensible)
           ? general
           : FormatText(t_in < t_out ? family.heating : family.cooling, text);
-  return SearchResistance(user_instance, prop_db, fluid, kPhaseLiquid, specific, general);
+  return SearchResistance(user_instance, prop_db, fluid, hx_text::kPhaseLiquid, specific, general);
 }
 
 // A film coefficient is the inverse of the resistance found; anything that
@@ -205,7 +207,7 @@ void CHxObj::LookUpSideFilmAndFouling(bool shell_side) {
 }
 
 void CHxObj::hxst1_calculate_u_coeff() {
-  if (SameTextIgnoringCase(item_code, kItemAirCooler)) {
+  if (SameTextIgnoringCase(item_code, hx_text::kItemAirCooler)) {
     hxst1_calculate_u_coeff_for_air_cooler();
     return;
   }

@@ -38,10 +38,12 @@ struct UnitPair {
   const char* english;
   const char* metric;
 };
-constexpr UnitPair kFlowUnits = {t::kUnitsLbPerHour, t::kUnitsLbPerHour, t::kUnitsKgPerHour};
-constexpr UnitPair kTemperatureUnits = {t::kUnitsDegF, t::kUnitsDegF, t::kUnitsDegC};
-constexpr UnitPair kPressureUnits = {t::kUnitsPsi, t::kUnitsPsia, t::kUnitsKpa};
-constexpr UnitPair kDutyUnits = {t::kUnitsBtuPerHour, t::kUnitsBtuPerHour, t::kUnitsKjPerHour};
+constexpr UnitPair kFlowUnits = {hx_text::kUnitsLbPerHour, hx_text::kUnitsLbPerHour,
+                                 t::kUnitsKgPerHour};
+constexpr UnitPair kTemperatureUnits = {hx_text::kUnitsDegF, hx_text::kUnitsDegF, t::kUnitsDegC};
+constexpr UnitPair kPressureUnits = {hx_text::kUnitsPsi, t::kUnitsPsia, t::kUnitsKpa};
+constexpr UnitPair kDutyUnits = {hx_text::kUnitsBtuPerHour, hx_text::kUnitsBtuPerHour,
+                                 t::kUnitsKjPerHour};
 constexpr UnitPair kDensityUnits = {t::kUnitsPcf, t::kUnitsPcf, t::kUnitsKgPerM3};
 constexpr UnitPair kNoUnits = {"", "", ""};
 
@@ -52,8 +54,8 @@ void Write(CkvStream* stream, const char* slot, double value, const UnitPair& un
 }
 
 double LibraryDensityPcf(const char* component, double t_f, double p_psi, const char* phase) {
-  const double t_k = hx_side::Convert(t_f, t::kUnitsDegF, t::kUnitsDegK);
-  const double p_atm = hx_side::Convert(p_psi, t::kUnitsPsi, t::kUnitsAtm);
+  const double t_k = hx_side::Convert(t_f, hx_text::kUnitsDegF, t::kUnitsDegK);
+  const double p_atm = hx_side::Convert(p_psi, hx_text::kUnitsPsi, t::kUnitsAtm);
   return hx_side::Convert(lib_den_for_phase(component, t_k, p_atm, phase), t::kUnitsGmPerCc,
                           t::kUnitsPcf);
 }
@@ -86,7 +88,7 @@ int CHxObj::hx_util_get_name(const char* description, char* in_name_out, char* o
   // A stream's own name counts as taken beside its display name: a new
   // stream under it would write into that stream. The host answers from its
   // index, so naming stays linear in the project's streams.
-  const char* formats[] = {t::kInletNameFormat, t::kExitNameFormat};
+  const char* formats[] = {t::kInletNameFormat, hx_text::kExitNameFormat};
   char* outputs[] = {in_name_out, out_name_out};
   for (int end = 0; end < 2; ++end) {
     char base[kNameLen];
@@ -117,15 +119,15 @@ void CHxObj::hx_util_create_util_object(char* in_name_out, char* out_name_out, c
   if (description == nullptr || *description == '\0' || fluid == nullptr || *fluid == '\0')
     return;
   if (!hx_util_get_name(description, in_name_out, out_name_out)) return;
-  if (SameTextIgnoringCase(item_code, t::kItemAirCooler)) return;
+  if (SameTextIgnoringCase(item_code, hx_text::kItemAirCooler)) return;
 
-  const double t_in_k = hx_side::Convert(t_in, t::kUnitsDegF, t::kUnitsDegK);
-  const double t_out_k = hx_side::Convert(t_out, t::kUnitsDegF, t::kUnitsDegK);
-  const double p_atm = hx_side::Convert(pressure, t::kUnitsPsi, t::kUnitsAtm);
+  const double t_in_k = hx_side::Convert(t_in, hx_text::kUnitsDegF, t::kUnitsDegK);
+  const double t_out_k = hx_side::Convert(t_out, hx_text::kUnitsDegF, t::kUnitsDegK);
+  const double p_atm = hx_side::Convert(pressure, hx_text::kUnitsPsi, t::kUnitsAtm);
   char phase_in[kNameLen] = {};
   char phase_out[kNameLen] = {};
   char component[kNameLen] = {};
-  const char* exit_format = t::kExitDescriptionFormat;
+  const char* exit_format = hx_text::kExitNameFormat;
   if (lib_util_is_sat(fluid, t_in_k, p_atm)) {
     hx_util_assign_inlet_phase(fluid, phase_in);
     lib_util_get_sat_out_phase(fluid, t_in_k, p_atm, t_out_k, p_atm, phase_in, phase_out,
@@ -167,30 +169,31 @@ void CHxObj::hx_util_add_fl_prop(const char* description, const char* stream_nam
   s->SetValue(t::kSlotDescription, description ? description : "");
   // A flow that was not worked out is not written as 0 (a warning says why).
   const bool flow_known = amount > 0.0;
-  if (flow_known) Write(s, t::kSlotTotalMassFlow, amount, kFlowUnits, unit_type);
-  Write(s, t::kSlotTemperature, temperature, kTemperatureUnits, unit_type);
-  Write(s, t::kSlotPressure, pressure, kPressureUnits, unit_type);
-  Write(s, t::kSlotDuty, duty, kDutyUnits, unit_type);
+  if (flow_known) Write(s, hx_text::kStreamTotalMassFlow, amount, kFlowUnits, unit_type);
+  Write(s, hx_text::kStreamTemperature, temperature, kTemperatureUnits, unit_type);
+  Write(s, t::kStreamPressure, pressure, kPressureUnits, unit_type);
+  Write(s, hx_text::kSlotDuty, duty, kDutyUnits, unit_type);
 
   char form[kNameLen] = {};
   if (hx_side::IsGasPhase(phase)) {
     st_prop_obtain_corresponding_gas_api(prop_db, component, form, sizeof form);
     s->SetValue(t::kSlotPrimaryComponent, form);
     Write(s, t::kSlotVaporFraction, 1.0, kNoUnits, unit_type);
-    const double mw = stricmpwos(item_code, t::kItemAirCooler) == 0 ? t::kAirCoolerMolecularWeight
-                                                                    : lib_mw(form);
-    Write(s, t::kSlotMolecularWeight, mw, kNoUnits, unit_type);
-    if (flow_known) Write(s, t::kSlotVaporMassFlow, amount, kFlowUnits, unit_type);
-    const double density = LibraryDensityPcf(form, temperature, pressure, t::kPhaseGas);
+    const double mw = stricmpwos(item_code, hx_text::kItemAirCooler) == 0
+                          ? t::kAirCoolerMolecularWeight
+                          : lib_mw(form);
+    Write(s, t::kStreamMolecularWeight, mw, kNoUnits, unit_type);
+    if (flow_known) Write(s, hx_text::kStreamVaporMassFlow, amount, kFlowUnits, unit_type);
+    const double density = LibraryDensityPcf(form, temperature, pressure, hx_text::kPhaseGas);
     if (density >= 0.0) {
-      Write(s, t::kSlotVaporMassDensity, density, kDensityUnits, unit_type);
+      Write(s, t::kStreamVaporDensity, density, kDensityUnits, unit_type);
       Write(s, t::kSlotTotalMassDensity, density, kDensityUnits, unit_type);
     }
   } else {
     st_prop_obtain_corresponding_liquid_api(prop_db, component, form, sizeof form);
     s->SetValue(t::kSlotPrimaryComponent, form);
     Write(s, t::kSlotVaporFraction, 0.0, kNoUnits, unit_type);
-    if (flow_known) Write(s, t::kSlotLiquidMassFlow, amount, kFlowUnits, unit_type);
+    if (flow_known) Write(s, t::kStreamLiquidMassFlow, amount, kFlowUnits, unit_type);
     double density = 0.0;
     double mw = 0.0;
     bool hot_oil = false;
@@ -203,11 +206,11 @@ void CHxObj::hx_util_add_fl_prop(const char* description, const char* stream_nam
     }
     if (!hot_oil) {
       mw = lib_mw(form);
-      density = LibraryDensityPcf(form, temperature, pressure, t::kPhaseLiquid);
+      density = LibraryDensityPcf(form, temperature, pressure, hx_text::kPhaseLiquid);
     }
-    Write(s, t::kSlotLiquidMassDensity, density, kDensityUnits, unit_type);
+    Write(s, t::kStreamLiquidDensity, density, kDensityUnits, unit_type);
     Write(s, t::kSlotTotalMassDensity, density, kDensityUnits, unit_type);
-    Write(s, t::kSlotMolecularWeight, mw, kNoUnits, unit_type);
+    Write(s, t::kStreamMolecularWeight, mw, kNoUnits, unit_type);
   }
   st_prop_get_all_prop_api(s, form);
 }
@@ -227,8 +230,8 @@ void CHxObj::hx_util_add_fluid_related_prop(const char* description, const char*
   } else if (!SameTextIgnoringCase(family.c_str(), t::kFluidWater)) {
     mw = t::kHydrocarbonMolecularWeight;
     gas = inlet != 1;
-    component = gas ? t::kComponentHcGas : t::kComponentLightHcLiquid;
-    density_component = t::kComponentLightHcLiquid;
+    component = gas ? t::kComponentHcGas : hx_text::kComponentLightHcLiquid;
+    density_component = hx_text::kComponentLightHcLiquid;
   }
 
   StreamPtr stream(new (0) CkvStream(stream_name, KV_CLASS_UTILITY_STREAM, project, 1));
@@ -236,21 +239,21 @@ void CHxObj::hx_util_add_fluid_related_prop(const char* description, const char*
   CkvStream* s = stream.get();
   s->SetValue(t::kSlotStreamType, t::kStreamTypeUtility);
   s->SetValue(t::kSlotDescription, description ? description : "");
-  s->SetValue(t::kSlotTotalMassFlow, amount, t::kUnitsLbPerHour);
-  s->SetValue(t::kSlotTemperature, temperature, t::kUnitsDegF);
-  s->SetValue(t::kSlotPressure, pressure, t::kUnitsPsia);
+  s->SetValue(hx_text::kStreamTotalMassFlow, amount, hx_text::kUnitsLbPerHour);
+  s->SetValue(hx_text::kStreamTemperature, temperature, hx_text::kUnitsDegF);
+  s->SetValue(t::kStreamPressure, pressure, t::kUnitsPsia);
   s->SetValue(t::kSlotPrimaryComponent, component);
   s->SetValue(t::kSlotVaporFraction, gas ? 1.0 : 0.0, "");
-  s->SetValue(t::kSlotMolecularWeight, mw, "");
+  s->SetValue(t::kStreamMolecularWeight, mw, "");
   if (gas) {
-    const double density = LibraryDensityPcf(density_component, temperature, pressure,
-                                             t::kPhaseGas);
-    s->SetValue(t::kSlotVaporMassFlow, amount, t::kUnitsLbPerHour);
-    s->SetValue(t::kSlotVaporMassDensity, density, t::kUnitsPcf);
+    const double density =
+        LibraryDensityPcf(density_component, temperature, pressure, hx_text::kPhaseGas);
+    s->SetValue(hx_text::kStreamVaporMassFlow, amount, hx_text::kUnitsLbPerHour);
+    s->SetValue(t::kStreamVaporDensity, density, t::kUnitsPcf);
     s->SetValue(t::kSlotTotalMassDensity, density, t::kUnitsPcf);
   } else {
-    s->SetValue(t::kSlotLiquidMassFlow, amount, t::kUnitsLbPerHour);
-    s->SetValue(t::kSlotLiquidMassDensity, t::kFixedLiquidDensityPcf, t::kUnitsPcf);
+    s->SetValue(t::kStreamLiquidMassFlow, amount, hx_text::kUnitsLbPerHour);
+    s->SetValue(t::kStreamLiquidDensity, t::kFixedLiquidDensityPcf, t::kUnitsPcf);
     s->SetValue(t::kSlotTotalMassDensity, t::kFixedLiquidDensityPcf, t::kUnitsPcf);
   }
   st_prop_get_all_prop_api(s, component);
@@ -260,8 +263,9 @@ void CHxObj::hx_util_add_fluid_related_prop(const char* description, const char*
 
 int CHxObj::hx_util_get_util_stream_side() {
   auto is_utility = [](const char* name) {
-    return hx_side::StartsWith(name, t::kMarkerNone) || hx_side::Contains(name, t::kMarkerUtility) ||
-           hx_side::StartsWith(name, t::kMarkerSimulatorUtility);
+    return hx_side::StartsWith(name, hx_text::kMarkerNone) ||
+           hx_side::Contains(name, hx_text::kMarkerUtility) ||
+           hx_side::StartsWith(name, hx_text::kMarkerSimulatorUtility);
   };
   if (is_utility(record->shell_in_stream)) return 0;
   if (is_utility(record->tube_in_stream)) return 1;
@@ -316,7 +320,8 @@ int CHxObj::hx_util_get_utility_resource(char* entry_out, int& side_out) {
 }
 
 int CHxObj::hx_util_assign_inlet_phase(const char* fluid, char* phase_out) {
-  CopyText(phase_out, kNameLen,
-           SameTextIgnoringCase(fluid, t::kFluidSteam) ? t::kPhaseGas : t::kPhaseLiquid);
+  CopyText(
+      phase_out, kNameLen,
+      SameTextIgnoringCase(fluid, t::kFluidSteam) ? hx_text::kPhaseGas : hx_text::kPhaseLiquid);
   return 1;
 }

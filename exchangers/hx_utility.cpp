@@ -34,13 +34,13 @@ struct EntryConditions {
 
 int CHxObj::hx_util_determine(char* name_out, const char* process, double t_in, double t_out) {
   const char* wanted = process ? process : "";
-  if (SameTextIgnoringCase(wanted, t::kProcessSensible)) {
+  if (SameTextIgnoringCase(wanted, hx_text::kProcessSensible)) {
     if (t_out == t_in) return 0;
     wanted = t_out > t_in ? t::kProcessHeating : t::kProcessCooling;
   }
   if (sim_block_object != nullptr && sim_block_object->IsValid()) {
     char block_utility[kStreamNameLen] = {};
-    if (sim_block_object->GetValueWithInheritance(t::kSlotUtilityId, block_utility,
+    if (sim_block_object->GetValueWithInheritance(hx_text::kSlotUtilityId, block_utility,
                                                   sizeof block_utility) &&
         block_utility[0] != '\0') {
       // An entry name cut short could name another entry.
@@ -60,7 +60,7 @@ int CHxObj::hx_util_determine(char* name_out, const char* process, double t_in, 
 
 int CHxObj::GetAppropriateUtility(char* name_out, const char* process, double t_in,
                                   double t_out) {
-  const bool source = SameTextIgnoringCase(process, t::kProcessVaporization) ||
+  const bool source = SameTextIgnoringCase(process, hx_text::kProcessVaporization) ||
                       SameTextIgnoringCase(process, t::kProcessHeating);
   const char* wanted = source ? t::kUtilityTypeSource : t::kUtilityTypeSink;
   notes.AddTextList(source ? t::kNoteSeekSource : t::kNoteSeekSink, '\n');
@@ -86,21 +86,21 @@ int CHxObj::GetAppropriateUtility(char* name_out, const char* process, double t_
       continue;
     lib_get_value_c_api(entry.get(), t::kSlotEnabled, enabled, sizeof enabled,
                         hx_text::kReadInherit);
-    if (SameTextIgnoringCase(enabled, t::kEnabledNo)) continue;
+    if (SameTextIgnoringCase(enabled, hx_text::kNo)) continue;
     if (!announced) notes.AddTextList(t::kNoteBestUtility, '\n');
     announced = true;
 
     double u_in = 0.0;
     double u_out = 0.0;
     char units[kNameLen] = {};
-    lib_get_value_n_api(entry.get(), t::kSlotInletTemperature, &u_in, hx_text::kReadInherit);
+    lib_get_value_n_api(entry.get(), hx_text::kSlotInletTemperature, &u_in, hx_text::kReadInherit);
     lib_get_value_n_api(entry.get(), t::kSlotExitTemperature, &u_out, hx_text::kReadInherit);
     if (!lib_get_value_c_api(entry.get(), t::kSlotTemperatureUnits, units, sizeof units,
                              hx_text::kReadInherit))
-      CopyText(units, sizeof units, unit_type == 1 ? t::kUnitsDegC : t::kUnitsDegF);
+      CopyText(units, sizeof units, unit_type == 1 ? t::kUnitsDegC : hx_text::kUnitsDegF);
     // Temperatures in units the table does not know cannot be compared.
-    const bool known = hx_side::ConvertKnown(u_in, units, t::kUnitsDegF, u_in) &&
-                       hx_side::ConvertKnown(u_out, units, t::kUnitsDegF, u_out);
+    const bool known = hx_side::ConvertKnown(u_in, units, hx_text::kUnitsDegF, u_in) &&
+                       hx_side::ConvertKnown(u_out, units, hx_text::kUnitsDegF, u_out);
     const bool suitable = known && is_utility_fluid_ok(process, t_in, t_out, u_in, u_out);
     std::snprintf(text, sizeof text, suitable ? t::kNoteSuitable : t::kNoteNotSuitable,
                   entry->Name());
@@ -128,10 +128,10 @@ int CHxObj::GetAppropriateUtility(char* name_out, const char* process, double t_
 int CHxObj::is_utility_fluid_ok(const char* process, double p_in, double p_out, double u_in,
                                 double u_out) {
   const double gap = t::kMinimumApproachDegF;
-  if (SameTextIgnoringCase(process, t::kProcessVaporization) ||
+  if (SameTextIgnoringCase(process, hx_text::kProcessVaporization) ||
       SameTextIgnoringCase(process, t::kProcessHeating))
     return (u_in - p_in > gap && u_in - p_out > gap && u_out - p_in > gap) ? 1 : 0;
-  if (SameTextIgnoringCase(process, t::kProcessCondensation) ||
+  if (SameTextIgnoringCase(process, hx_text::kProcessCondensation) ||
       SameTextIgnoringCase(process, t::kProcessCooling))
     return (p_in - u_in > gap && p_out - u_in > gap && p_in - u_out > gap) ? 1 : 0;
   return 0;
@@ -148,14 +148,15 @@ int CHxObj::hx_util_calc_utility_amount(int model_type) {
   } else if (model_type == HX_MODEL_IN_EX) {
     char block_utility[kStreamNameLen] = {};
     if (r.util_amount <= 0.0 && sim_block_object != nullptr && sim_block_object->IsValid() &&
-        lib_get_value_c_api(sim_block_object, t::kSlotUtilityId, block_utility,
+        lib_get_value_c_api(sim_block_object, hx_text::kSlotUtilityId, block_utility,
                             sizeof block_utility, hx_text::kReadInherit)) {
       char suffixed[kStreamNameLen + 16];
-      std::snprintf(suffixed, sizeof suffixed, "%s%s", block_utility, t::kMarkerUtilitySuffix);
+      std::snprintf(suffixed, sizeof suffixed, "%s%s", block_utility,
+                    hx_text::kMarkerUtilitySuffix);
       char text[t::kMessageLen];
       if (SameTextIgnoringCase(suffixed, r.util_resource)) {
         lib_get_and_adjust_api(sim_block_object, t::kSlotUtilityUsage, &r.util_amount,
-                               t::kUnitsLbPerHour);
+                               hx_text::kUnitsLbPerHour);
         if (r.util_amount != 0.0) {
           std::snprintf(text, sizeof text, t::kNoteBlockUsage, r.util_amount);
           notes.AddTextList(text, '\n');
@@ -175,7 +176,7 @@ int CHxObj::hx_util_calc_utility_amount(int model_type) {
 void CHxObj::UtilityEnergyPerMassFromCp() {
   HX_INFO& r = *record;
   char text[t::kMessageLen];
-  if (!SameTextIgnoringCase(r.util_ht_process, t::kProcessSensible)) {
+  if (!SameTextIgnoringCase(r.util_ht_process, hx_text::kProcessSensible)) {
     // A phase change takes its latent heat, which the entry alone can give.
     std::snprintf(text, sizeof text, t::kMsgUtilityPhaseChangeNoEnergy, r.util_name,
                   r.util_ht_process[0] != '\0' ? r.util_ht_process : t::kProcessUnknown);
@@ -183,8 +184,8 @@ void CHxObj::UtilityEnergyPerMassFromCp() {
     return;
   }
   const double t_mean_k =
-      hx_side::Convert((r.util_t_in + r.util_t_out) / 2.0, t::kUnitsDegF, t::kUnitsDegK);
-  const double p_atm = hx_side::Convert(r.util_p, t::kUnitsPsi, t::kUnitsAtm);
+      hx_side::Convert((r.util_t_in + r.util_t_out) / 2.0, hx_text::kUnitsDegF, t::kUnitsDegK);
+  const double p_atm = hx_side::Convert(r.util_p, hx_text::kUnitsPsi, t::kUnitsAtm);
   const double cp = r.util_phase_in[0] != '\0'
                         ? hx_side::LibraryCp(r.fl2_component, t_mean_k, p_atm, r.util_phase_in)
                         : 0.0;
@@ -207,7 +208,7 @@ int CHxObj::hx_util_calc_info() {
   Status(t::kStatusUtilityCalcs);
   if (hxst1_check_utility_amount(comp_file, record->hx_model_type) && comp_object != nullptr &&
       comp_object->IsValid())
-    comp_object->SetValue(t::kSlotUpdatedUtilityFile, t::kYes);
+    comp_object->SetValue(t::kSlotUpdatedUtilityFile, hx_text::kYes);
   Status(t::kStatusUpdatedSpecs);
   return 1;
 }
@@ -286,7 +287,7 @@ int CHxObj::hx_util_update_utility_file(const char* database, const char* fluid,
     // An entry that lacks one of the three values it is compared on matches
     // nothing: a missing value would otherwise match every utility.
     char stored_units[kNameLen];
-    if (!entry->GetValueWithInheritance(t::kSlotInletTemperature, stored.t_in, stored_units,
+    if (!entry->GetValueWithInheritance(hx_text::kSlotInletTemperature, stored.t_in, stored_units,
                                         sizeof stored_units) ||
         !entry->GetValueWithInheritance(t::kSlotExitTemperature, stored.t_out, stored_units,
                                         sizeof stored_units) ||
@@ -301,11 +302,11 @@ int CHxObj::hx_util_update_utility_file(const char* database, const char* fluid,
                         hx_text::kReadInherit);
     // Values in units the table does not know are never matched.
     if (t_units[0] != '\0' &&
-        !(hx_side::ConvertKnown(stored.t_in, t_units, t::kUnitsDegF, stored.t_in) &&
-          hx_side::ConvertKnown(stored.t_out, t_units, t::kUnitsDegF, stored.t_out)))
+        !(hx_side::ConvertKnown(stored.t_in, t_units, hx_text::kUnitsDegF, stored.t_in) &&
+          hx_side::ConvertKnown(stored.t_out, t_units, hx_text::kUnitsDegF, stored.t_out)))
       continue;
     if (p_units[0] != '\0' &&
-        !hx_side::ConvertKnown(stored.pressure, p_units, t::kUnitsPsi, stored.pressure))
+        !hx_side::ConvertKnown(stored.pressure, p_units, hx_text::kUnitsPsi, stored.pressure))
       continue;
     if (hx_util_exists(t_in, t_out, pressure, stored.t_in, stored.t_out, stored.pressure) &&
         std::strlen(entry->Name()) < kNameLen) {
@@ -360,26 +361,26 @@ int CHxObj::hx_util_add_slot_values(CkvProjectStreamsConfig& config, double pres
   if (hx_side::Contains(fluid, t::kFluidSteam)) {
     entry_fluid = t::kFluidSteam;
     type = t::kUtilityTypeSource;
-  } else if (SameTextIgnoringCase(fluid, t::kFluidAir)) {
-    entry_fluid = t::kFluidAir;
+  } else if (SameTextIgnoringCase(fluid, hx_text::kFluidAir)) {
+    entry_fluid = hx_text::kFluidAir;
   }
   const bool metric = unit_type == 1;
   if (metric) {
     energy_per_mass = hx_side::Convert(energy_per_mass, t::kUnitsBtuPerLb, t::kUnitsCalPerG);
-    t_in = hx_side::Convert(t_in, t::kUnitsDegF, t::kUnitsDegC);
-    t_out = hx_side::Convert(t_out, t::kUnitsDegF, t::kUnitsDegC);
-    pressure = hx_side::Convert(pressure, t::kUnitsPsi, t::kUnitsKpa);
+    t_in = hx_side::Convert(t_in, hx_text::kUnitsDegF, t::kUnitsDegC);
+    t_out = hx_side::Convert(t_out, hx_text::kUnitsDegF, t::kUnitsDegC);
+    pressure = hx_side::Convert(pressure, hx_text::kUnitsPsi, t::kUnitsKpa);
   }
   CkvProjectConfig& e = *entry;
   e.SetValue(t::kSlotEntryDescription, name);
   e.SetValue(t::kSlotEntryPressure, pressure, "");
-  e.SetValue(t::kSlotInletTemperature, t_in, "");
+  e.SetValue(hx_text::kSlotInletTemperature, t_in, "");
   e.SetValue(t::kSlotExitTemperature, t_out, "");
   e.SetValue(t::kSlotEnergyPerMass, energy_per_mass, "");
   e.SetValue(t::kSlotUnitCost, 0.0, "");
   e.SetValue(t::kSlotUnitCostUnits, metric ? t::kCostUnitsMetric : t::kCostUnitsEnglish);
-  e.SetValue(t::kSlotPressureUnits, metric ? t::kUnitsKpa : t::kUnitsPsi);
-  e.SetValue(t::kSlotTemperatureUnits, metric ? t::kUnitsDegC : t::kUnitsDegF);
+  e.SetValue(t::kSlotPressureUnits, metric ? t::kUnitsKpa : hx_text::kUnitsPsi);
+  e.SetValue(t::kSlotTemperatureUnits, metric ? t::kUnitsDegC : hx_text::kUnitsDegF);
   e.SetValue(t::kSlotFluid, entry_fluid);
   e.SetValue(t::kSlotUtilityType, type);
   e.SetValue(t::kSlotDesignPressure, pressure, "");

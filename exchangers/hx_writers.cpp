@@ -59,12 +59,8 @@ constexpr const char* kFilm = "BTU/H/SF/DEG F";
 constexpr const char* kFilmMetric = "KCAL/H/M2/DEG C";
 constexpr const char* kFouling = "H SF DEG F/BTU";
 constexpr const char* kFoulingMetric = "H M2 DEG C/KCAL";
-constexpr const char* kDegF = "DEG F";
 constexpr const char* kDegC = "DEG C";
-constexpr const char* kPsi = "PSI";
-constexpr const char* kPsig = "PSIG";
 constexpr const char* kKpa = "KPA";
-constexpr const char* kAbsolute = "b";
 constexpr const char* kDifference = "";
 
 // Results of the model writers.
@@ -132,9 +128,6 @@ constexpr const char* kSlotOverallU = "Overall U";
 constexpr const char* kSlotUa = "UA";
 constexpr const char* kSlotHotSide = "SIDE FOR HOT STREAM";
 constexpr const char* kSlotAllowResize = "CpAllowResize";
-constexpr const char* kAllowResizeNo = "No";
-constexpr const char* kSlotTubeDesignT = "CpDesignTemperatureTube";
-constexpr const char* kSlotTubeDesignP = "CpTubeDesignGaugePressure";
 constexpr const char* kSlotDesignP = "CpDesignGaugePressure";
 constexpr const char* kSlotDesignT = "CpDesignTemperature";
 constexpr const char* kSlotNote = "Note";
@@ -144,12 +137,9 @@ constexpr const char* kSlotTema = "CpTEMAType";
 constexpr const char* kSlotThermosiphon = "CpThermosiphonType";
 constexpr const char* kSlotDesignTool = "CpHeatExchangerDesignTool";
 constexpr const char* kDesignToolOutside = "E";
-constexpr const char* kSlotAirDesignTBlock = "Tube Design Temperature";
-constexpr const char* kSlotAirDesignPBlock = "Tube Design Pressure";
 constexpr const char* kSlotAirDesignTGiven = "CpDesignTemperatureInletFirstService";
 constexpr const char* kSlotAirDesignT = "CpDesignTemperatureInlet";
 constexpr const char* kSlotAirDesignP = "CpDesignGaugePressureFirstService";
-constexpr const char* kSlotAirDuty = "DUTY";
 constexpr const char* kSlotHeight = "CpHeight";
 constexpr const char* kBlockHeight = "Height";
 constexpr const char* kSlotTubeMaterialAir = "CpTubeMaterialFirstService";
@@ -162,7 +152,6 @@ struct ThermosiphonType {
 };
 constexpr ThermosiphonType kThermosiphonTypes[] = {
     {"BJS", "H-FLOT"}, {"BJM", "H-FXD"}, {"BJU", "H-UTUB"}, {"BEM", "V-FXD"}};
-constexpr const char* kItemThermosiph = "THERMOSIPH";
 
 // Extras of a block designed by the outside shell-and-tube program.
 struct RigorousExtra {
@@ -264,14 +253,14 @@ void CHxObj::WriteMeanDifference() {
   const HX_INFO& info = *record;
   if (info.lmtd <= 0.0) return;
   if (unit_type != 1) {
-    comp_object->SetValue(kSlotLmtd, info.lmtd, kDegF, 0);
+    comp_object->SetValue(kSlotLmtd, info.lmtd, hx_text::kUnitsDegF, 0);
     return;
   }
   // A mean temperature difference converts as a difference, as it is read
   // back; the record keeps its English value.
   double metric = info.lmtd;
   char scratch[64] = {};
-  units_adjust(kDegF, kDegC, info.lmtd, &metric, scratch, "", kDifference);
+  units_adjust(hx_text::kUnitsDegF, kDegC, info.lmtd, &metric, scratch, "", kDifference);
   comp_object->SetValue(kSlotLmtd, metric, kDegC, 0);
 }
 
@@ -307,15 +296,17 @@ void CHxObj::hxst2_write_parameters(const char* /*database*/) {
     double value = row.value;
     if (unit_type != 0) {
       char scratch[64] = {};
-      units_adjust(kDegF, kDegC, row.value, &value, scratch, "", kAbsolute);
+      units_adjust(hx_text::kUnitsDegF, kDegC, row.value, &value, scratch, "",
+                   hx_text::kUnitsModeAbsolute);
     }
-    comp_object->SetValue(row.slot, value, unit_type != 0 ? kDegC : kDegF, 0);
+    comp_object->SetValue(row.slot, value, unit_type != 0 ? kDegC : hx_text::kUnitsDegF, 0);
   }
 
   Progress(kPercentParameters, "Writing duty.");
   char duty_slot[kNameLen] = {};
-  GetNewSlotNameField(hx_text::kGenericDuty, duty_slot);
-  ob_adjust_and_add_in_correct_base_type_api(comp_object, duty_slot, info.duty, "BTU/H", "BTU/H",
+  GetNewSlotNameField(hx_text::kSlotDuty, duty_slot);
+  ob_adjust_and_add_in_correct_base_type_api(comp_object, duty_slot, info.duty,
+                                             hx_text::kUnitsBtuPerHour, hx_text::kUnitsBtuPerHour,
                                              "W", unit_type);
   Progress(kPercentParameters, "Writing log mean temperature difference.");
   WriteMeanDifference();
@@ -372,7 +363,7 @@ bool CHxObj::UserKeepsDesignValues(const char* const* slots, std::size_t count,
   char allow[kNameLen] = {};
   if (!lib_get_value_c_api(proj_object, kSlotAllowResize, allow, sizeof allow,
                            hx_text::kReadInherit) ||
-      !SameTextIgnoringCase(allow, kAllowResizeNo))
+      !SameTextIgnoringCase(allow, hx_text::kNo))
     return false;
   for (std::size_t i = 0; i < count; ++i) {
     if (units == nullptr) {
@@ -423,10 +414,11 @@ bool CHxObj::SidesAssigned() const {
 void CHxObj::WriteDesignPressure(const char* database, const char* slot, double operating) {
   if (!SidesAssigned()) return;
   double design = 0.0;
-  qml_calculate_design_press(equip_full_code, operating, &design, kPsi);
+  qml_calculate_design_press(equip_full_code, operating, &design, hx_text::kUnitsPsi);
   char scratch[64] = {};
-  units_adjust(kPsi, kPsig, design, &design, scratch, "", kAbsolute);
-  hxst2_calculate_design_conditions(database, slot, design, kPsig, 2);
+  units_adjust(hx_text::kUnitsPsi, hx_text::kUnitsPsig, design, &design, scratch, "",
+               hx_text::kUnitsModeAbsolute);
+  hxst2_calculate_design_conditions(database, slot, design, hx_text::kUnitsPsig, 2);
 }
 
 void CHxObj::WriteDesignTemperature(const char* database) {
@@ -435,8 +427,8 @@ void CHxObj::WriteDesignTemperature(const char* database) {
   const double hottest = std::fmax(std::fmax(info.tube_t_in, info.tube_t_out),
                                    std::fmax(info.shell_t_in, info.shell_t_out));
   double design = 0.0;
-  qml_calculate_design_temp(equip_full_code, hottest, &design, kDegF);
-  hxst2_calculate_design_conditions(database, kSlotDesignT, design, kDegF, 1);
+  qml_calculate_design_temp(equip_full_code, hottest, &design, hx_text::kUnitsDegF);
+  hxst2_calculate_design_conditions(database, kSlotDesignT, design, hx_text::kUnitsDegF, 1);
 }
 
 // Model writers ---------------------------------------------------------------------------
@@ -453,7 +445,8 @@ void CHxObj::hxst2_write_results_1(const char* database) {
   const double minimum = large_only ? 120.0 : 10.0;
 
   Progress(kPercentResults, "Calculating shell and tube design pressure.");
-  const char* const design_slots[] = {kSlotTubeDesignT, kSlotTubeDesignP};
+  const char* const design_slots[] = {hx_text::kSlotTubeDesignTemperature,
+                                      hx_text::kSlotTubeDesignPressure};
   if (!UserKeepsDesignValues(design_slots, 2, nullptr)) hxst2_write_design_information(database);
   write("Writing number of shell passes.", kShellPasses);
   write("Writing number of identical items.", kItems);
@@ -488,7 +481,8 @@ void CHxObj::hxst2_write_results_1(const char* database) {
 void CHxObj::hxst2_write_results_reboiler(const char* database) {
   const RowWriter write(comp_object, unit_type, *record);
   HX_INFO& info = *record;
-  const char* const design_slots[] = {kSlotTubeDesignT, kSlotTubeDesignP};
+  const char* const design_slots[] = {hx_text::kSlotTubeDesignTemperature,
+                                      hx_text::kSlotTubeDesignPressure};
   if (!UserKeepsDesignValues(design_slots, 2, nullptr)) hxst2_write_design_information(database);
   write("Writing number of identical items.", kItems);
   Progress(kPercentResults, "Writing surface area.");
@@ -504,7 +498,7 @@ void CHxObj::hxst2_write_results_reboiler(const char* database) {
   write("Writing shell diameter.", kShellDiameter);
   Progress(kPercentResults, "Writing TEMA type.");
   if (info.tema_type[0] != '\0') comp_object->SetValue(kSlotTema, info.tema_type, 0);
-  if (stricmpwos(item_code, kItemThermosiph) == 0) {
+  if (stricmpwos(item_code, hx_text::kItemThermosiphon) == 0) {
     for (const ThermosiphonType& type : kThermosiphonTypes) {
       if (SameTextIgnoringCase(info.tema_type, type.tema)) {
         comp_object->SetValue(kSlotThermosiphon, type.type, 0);
@@ -520,7 +514,7 @@ void CHxObj::hxst2_write_results_fin(const char* database) {
   const RowWriter write(comp_object, unit_type, *record);
   Progress(kPercentResults, "Writing design pressure.");
   const char* const slots[] = {kSlotDesignP};
-  const char* const units[] = {kPsi};
+  const char* const units[] = {hx_text::kUnitsPsi};
   const HX_INFO& info = *record;
   if (!UserKeepsDesignValues(slots, 1, units))
     WriteDesignPressure(database, kSlotDesignP, std::fmax(info.shell_p, info.tube_p));
@@ -536,7 +530,7 @@ void CHxObj::hxst2_write_results_jacketed(const char* database) {
   const RowWriter write(comp_object, unit_type, *record);
   Progress(kPercentResults, "Writing design pressure.");
   const char* const slots[] = {kSlotDesignP, kSlotDesignT};
-  const char* const units[] = {kPsi, kDegF};
+  const char* const units[] = {hx_text::kUnitsPsi, hx_text::kUnitsDegF};
   const HX_INFO& info = *record;
   if (!UserKeepsDesignValues(slots, 2, units)) {
     WriteDesignPressure(database, kSlotDesignP, std::fmax(info.shell_p, info.tube_p));
@@ -557,11 +551,11 @@ void CHxObj::hxst2_write_results_jacketed(const char* database) {
 
 void CHxObj::hxst2_write_results_spiral_plt(const char* database) {
   const RowWriter write(comp_object, unit_type, *record);
-  const char* const slots[] = {kSlotTubeDesignP};
-  const char* const units[] = {kPsi};
+  const char* const slots[] = {hx_text::kSlotTubeDesignPressure};
+  const char* const units[] = {hx_text::kUnitsPsi};
   if (!UserKeepsDesignValues(slots, 1, units)) {
     Progress(kPercentResults, "Writing tube design pressure.");
-    WriteDesignPressure(database, kSlotTubeDesignP, record->tube_p);
+    WriteDesignPressure(database, hx_text::kSlotTubeDesignPressure, record->tube_p);
   }
   write("Writing number of identical items.", kItems);
   Progress(kPercentResults, "Writing heat transfer area.");
@@ -629,38 +623,46 @@ void CHxObj::hxst2_write_parameters_air(const char* /*database*/) {
 
   double design_t = 0.0;
   char units[kNameLen] = {};
-  if (block && sim_block_object->GetValueWithInheritance(kSlotAirDesignTBlock, design_t, units,
-                                                         sizeof units)) {
-    units_adjust(units, kDegF, design_t, &design_t, scratch, "", kAbsolute);
-    ob_adjust_and_add_in_correct_base_type_api(comp_object, kSlotAirDesignTGiven, design_t, kDegF,
-                                               kDegF, kDegC, unit_type);
+  if (block && sim_block_object->GetValueWithInheritance(hx_text::kBlockTubeDesignTemperature,
+                                                         design_t, units, sizeof units)) {
+    units_adjust(units, hx_text::kUnitsDegF, design_t, &design_t, scratch, "",
+                 hx_text::kUnitsModeAbsolute);
+    ob_adjust_and_add_in_correct_base_type_api(comp_object, kSlotAirDesignTGiven, design_t,
+                                               hx_text::kUnitsDegF, hx_text::kUnitsDegF, kDegC,
+                                               unit_type);
   } else if (sides) {
-    ob_adjust_and_add_in_correct_base_type_api(comp_object, kSlotAirDesignT, info.tube_t_in, kDegF,
-                                               kDegF, kDegC, unit_type);
+    ob_adjust_and_add_in_correct_base_type_api(comp_object, kSlotAirDesignT, info.tube_t_in,
+                                               hx_text::kUnitsDegF, hx_text::kUnitsDegF, kDegC,
+                                               unit_type);
   }
 
   double design_p = 0.0;
   units[0] = '\0';
   bool design_p_known = true;
-  if (block && sim_block_object->GetValueWithInheritance(kSlotAirDesignPBlock, design_p, units,
-                                                         sizeof units)) {
-    units_adjust(units, kPsi, design_p, &design_p, scratch, "", kAbsolute);
+  if (block && sim_block_object->GetValueWithInheritance(hx_text::kBlockTubeDesignPressure,
+                                                         design_p, units, sizeof units)) {
+    units_adjust(units, hx_text::kUnitsPsi, design_p, &design_p, scratch, "",
+                 hx_text::kUnitsModeAbsolute);
     info.ac_tube_design_p = design_p;
   } else if (sides) {
-    qml_calculate_design_press(equip_full_code, info.tube_p, &info.ac_tube_design_p, kPsi);
+    qml_calculate_design_press(equip_full_code, info.tube_p, &info.ac_tube_design_p,
+                               hx_text::kUnitsPsi);
   } else {
     design_p_known = false;
   }
   if (design_p_known) {
     double gauge = info.ac_tube_design_p;
-    units_adjust(kPsi, kPsig, info.ac_tube_design_p, &gauge, scratch, "", kAbsolute);
-    ob_adjust_and_add_in_correct_base_type_api(comp_object, kSlotAirDesignP, gauge, kPsig, kPsig,
-                                               kKpa, unit_type);
+    units_adjust(hx_text::kUnitsPsi, hx_text::kUnitsPsig, info.ac_tube_design_p, &gauge, scratch,
+                 "", hx_text::kUnitsModeAbsolute);
+    ob_adjust_and_add_in_correct_base_type_api(comp_object, kSlotAirDesignP, gauge,
+                                               hx_text::kUnitsPsig, hx_text::kUnitsPsig, kKpa,
+                                               unit_type);
   }
 
   WriteMeanDifference();
-  ob_adjust_and_add_in_correct_base_type_api(comp_object, kSlotAirDuty, info.duty, "BTU/H",
-                                             "BTU/H", "W", unit_type);
+  ob_adjust_and_add_in_correct_base_type_api(comp_object, hx_text::kSlotDuty, info.duty,
+                                             hx_text::kUnitsBtuPerHour, hx_text::kUnitsBtuPerHour,
+                                             "W", unit_type);
   ob_adjust_and_add_in_correct_base_type_api(comp_object, kSlotOverallU, info.u_coeff, kFilm,
                                              kFilm, kFilmMetric, unit_type);
 }
@@ -683,7 +685,7 @@ void CHxObj::hxst2_write_results_2_air(const char* /*database*/) {
   if (!(item && proj_object->GetValue(kSlotHeight, given_height, given_units, sizeof given_units)) &&
       block && sim_block_object->GetValueWithInheritance(kBlockHeight, height, units, sizeof units)) {
     char scratch[64] = {};
-    units_adjust(units, kIn, height, &height, scratch, "", kAbsolute);
+    units_adjust(units, kIn, height, &height, scratch, "", hx_text::kUnitsModeAbsolute);
     ob_adjust_and_add_in_correct_base_type_api(comp_object, kSlotHeight, height, kIn, kIn, kMm,
                                                unit_type);
   }

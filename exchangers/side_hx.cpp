@@ -72,17 +72,15 @@ void CSideHx::GetProcessData() {
   if (sim_block_object == nullptr) return;
   HX_INFO& r = *record;
   double value = 0.0;
-  if (lib_get_and_adjust_api(sim_block_object, kSlotDuty, &value, hx_design_text::kUnitsBtuPerHour))
+  if (lib_get_and_adjust_api(sim_block_object, kSlotDuty, &value, hx_text::kUnitsBtuPerHour))
     r.duty = value;
   lib_get_value_c_api(sim_block_object, kSlotSubItemModel, sub_item_model, sizeof sub_item_model,
                       hx_text::kReadInherit);
   value = 0.0;
-  if (lib_get_and_adjust_api(sim_block_object, kSlotInletTemperature, &value,
-                             hx_design_text::kUnitsDegF))
+  if (lib_get_and_adjust_api(sim_block_object, kSlotInletTemperature, &value, hx_text::kUnitsDegF))
     r.proc_t_in = value;
   value = 0.0;
-  if (lib_get_and_adjust_api(sim_block_object, kSlotExitTemperature, &value,
-                             hx_design_text::kUnitsDegF))
+  if (lib_get_and_adjust_api(sim_block_object, kSlotExitTemperature, &value, hx_text::kUnitsDegF))
     r.proc_t_out = value;
   value = 0.0;
   if (lib_get_and_adjust_api(sim_block_object, kSlotStagePressure, &value, "PSI")) {
@@ -134,7 +132,7 @@ int CSideHx::Size() {
     ReportMissingProcessData();
     return 0;
   }
-  CopyText(r.proc_ht_process, sizeof r.proc_ht_process, hx_design_text::kProcessSensible);
+  CopyText(r.proc_ht_process, sizeof r.proc_ht_process, hx_text::kProcessSensible);
   hx_fluid_select_utility_fluid();
   r.u_coeff = kOverallU;
   NoteOverdesignBelowOne();

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "framework/host_names.h"
 #include "framework/size_equip.h"
 #include "host/genx32.h"
 #include "host/kvbsob.h"
@@ -16,7 +17,6 @@ constexpr const char* kLiquidVelocityTable = "LIQUID_LINE_GPM_FPS_RELATION";
 constexpr const char* kMsgTableNotLoaded = "Error in loading data from ZEDIVI.";
 constexpr const char* kVolumeFlowUnits = "CFH";
 constexpr const char* kLiquidFlowUnits = "GPM";
-constexpr const char* kAbsoluteConversion = "b";
 
 // Gas line velocity: 30 FPS up to 1e5 LB/H, 100 FPS from 1e7 LB/H, a straight
 // line between the two on log-log axes.
@@ -30,7 +30,7 @@ double VolumeFlowGpm(double mass_flow, double density) {
   double flow = density > 0.0 ? mass_flow / density : 0.0;
   char scratch[128] = {};
   units_adjust(kVolumeFlowUnits, kLiquidFlowUnits, flow, &flow, scratch, "",
-               kAbsoluteConversion);
+               host_names::kUnitsModeAbsolute);
   return flow;
 }
 

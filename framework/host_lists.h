@@ -3,10 +3,11 @@
 #pragma once
 
 #include <cstddef>
-#include <string>
 #include <cstdint>
+#include <string>
 
 #include "framework/equip_types.h"
+#include "framework/host_names.h"
 #include "host/kvapi.h"
 #include "host/kvbsob.h"
 #include "host/kvlista.h"
@@ -47,8 +48,6 @@ int ReadStreamSlot(CkvProject* project, const char* name, int class_id, const ch
 const char* DirectionListSlot(int direction);
 
 // Texts and slot items --------------------------------------------------------
-// Mass flows are compared in this unit.
-inline constexpr const char* kMassFlowUnits = "LB/H";
 // Conversions only read the two units names, but the host wants room for a
 // note.
 inline constexpr std::size_t kUnitsScratchLen = 128;

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "framework/host_lists.h"
+#include "framework/host_names.h"
 #include "framework/size_equip.h"
 #include "host/genx32.h"
 #include "host/viewmap.h"
@@ -66,11 +67,8 @@ constexpr const char* kSteamFlowSlot = "steam flow";
 // coolers.
 constexpr const char* kProgramSlot = "TVXProgram";
 constexpr const char* kAirCoolerProgram = "FNCXPLUS";
-constexpr const char* kVaporFlowSlot = "VAPOR MASS FLOW";
-constexpr const char* kLiquidFlowSlot = "LIQUID MASS FLOW";
 constexpr const char* kSimDutySlot = "duty (sim)";
 
-using data_access::kMassFlowUnits;
 constexpr const char* kMolarFlowUnits = "LBMOL/H";
 constexpr const char* kDutyUnits = "BTU/H";
 constexpr const char* kCountUnits = "";
@@ -199,9 +197,9 @@ int CSizeEquip::hx_stp_check_hx_model_type() {
     return air_program ? HX_MODEL_HOT_COLD : conflict(kAirCoolerHotColdError);
   }
   if (hx_stp_check_slots_exist(kHotInletSlot, nullptr)) {
-    if (block_value(kColdAirFlowSlot, kMassFlowUnits) != 0.0)
+    if (block_value(kColdAirFlowSlot, host_names::kUnitsLbPerHour) != 0.0)
       return air_cooler ? HX_MODEL_HOT_UTIL : conflict(kAirUtilityError);
-    if (block_value(kColdWaterFlowSlot, kMassFlowUnits) != 0.0)
+    if (block_value(kColdWaterFlowSlot, host_names::kUnitsLbPerHour) != 0.0)
       return air_cooler ? conflict(kAirCoolerWaterError) : HX_MODEL_HOT_UTIL;
     return HX_MODEL_IN_EX;
   }
@@ -285,10 +283,14 @@ void CSizeEquip::hx_fluid_get_ht_process(const char* inlet, const char* exit, ch
     lib_get_and_adjust(dbs, stream ? stream : "", slot, &value, units);
     return value;
   };
-  const double vapor_in = stream_value(inlet, kVaporFlowSlot, kMassFlowUnits);
-  const double liquid_in = stream_value(inlet, kLiquidFlowSlot, kMassFlowUnits);
-  const double vapor_out = stream_value(exit, kVaporFlowSlot, kMassFlowUnits);
-  const double liquid_out = stream_value(exit, kLiquidFlowSlot, kMassFlowUnits);
+  const double vapor_in =
+      stream_value(inlet, host_names::kStreamVaporMassFlow, host_names::kUnitsLbPerHour);
+  const double liquid_in =
+      stream_value(inlet, host_names::kStreamLiquidMassFlow, host_names::kUnitsLbPerHour);
+  const double vapor_out =
+      stream_value(exit, host_names::kStreamVaporMassFlow, host_names::kUnitsLbPerHour);
+  const double liquid_out =
+      stream_value(exit, host_names::kStreamLiquidMassFlow, host_names::kUnitsLbPerHour);
 
   // Only these simulators give a duty on their streams.
   double duty_drop = 0.0;

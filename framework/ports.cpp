@@ -1,13 +1,14 @@
 // CSizeEquip ports: connector slots and direction lists of the component
 // record, the project's stream change lists and stream disconnection.
-#include <cstdio>
 #include <cctype>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <string>
 #include <unordered_set>
 
 #include "framework/host_lists.h"
+#include "framework/host_names.h"
 #include "framework/size_equip.h"
 #include "host/genx32.h"
 #include "host/kvinit.h"
@@ -31,7 +32,6 @@ constexpr const char* kUtilityMarker = "NONE";
 constexpr const char* kPortOutlet = "OUTLET";
 constexpr const char* kPortDrain = "DRAIN";
 constexpr const char* kSlotExitStream = "Exit stream";
-constexpr const char* kSlotVaporMassFlow = "VAPOR MASS FLOW";
 constexpr const char* kPrefixExit = "_ex_";
 
 // Stream change operations, each with its change-list object of the project
@@ -51,7 +51,6 @@ constexpr ChangeList kChangeLists[] = {
 };
 
 using data_access::IsEmptyText;
-using data_access::kMassFlowUnits;
 
 // What a stream list entry asks for.
 enum class Entry { kSkip, kStream, kTooLong };
@@ -467,8 +466,10 @@ void CSizeEquip::ConnectOutletAndDrainStreams(void* list) {
       // The stream is released before its port is written.
       CkvStream stream(name, class_id, project, 0);
       if (!stream.IsValid()) continue;
-      port = StreamValue(stream, kSlotVaporMassFlow, kMassFlowUnits, 0.0) > 0.0 ? kPortOutlet
-                                                                              : kPortDrain;
+      port = StreamValue(stream, host_names::kStreamVaporMassFlow, host_names::kUnitsLbPerHour,
+                         0.0) > 0.0
+                 ? kPortOutlet
+                 : kPortDrain;
     }
     lib_func_append_ports(name, port, kPrefixExit, 2);
   }

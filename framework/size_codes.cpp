@@ -2,6 +2,7 @@
 // quantity, design-criteria look-ups and design conditions never lowered.
 #include <cstring>
 
+#include "framework/host_names.h"
 #include "framework/size_equip.h"
 #include "host/genx32.h"
 #include "host/qml.h"
@@ -192,7 +193,6 @@ enum : int { kDesignTemperature = 1, kDesignPressure = 2 };
 constexpr double kNoStoredDesignValue = -500.0;
 constexpr const char* kMetricTemperatureUnits = "DEG C";
 constexpr const char* kMetricPressureUnits = "KPA";
-constexpr const char* kAbsoluteConversion = "b";
 // The project item's permission to resize, and its refusal.
 constexpr const char* kSlotAllowResize = "CpAllowResize";
 constexpr const char* kAllowResizeNo = "No";
@@ -281,7 +281,8 @@ void CSizeEquip::hxst2_calculate_design_conditions(const char* database, const c
     // dimension) leave nothing stored to compare with.
     if (comp_object->GetValueWithInheritance(slot, number, number_units, sizeof number_units) &&
         (number_units[0] == '\0' || units[0] == '\0' ||
-         units_adjust(number_units, units, number, &number, scratch, "", kAbsoluteConversion))) {
+         units_adjust(number_units, units, number, &number, scratch, "",
+                      host_names::kUnitsModeAbsolute))) {
       stored = number;
       CopyText(stored_units, sizeof stored_units, number_units);
       have_stored = true;
@@ -305,7 +306,7 @@ void CSizeEquip::hxst2_calculate_design_conditions(const char* database, const c
   if (stored_units[0] == '\0') {
     CopyText(stored_units, sizeof stored_units, units);
   } else if (units[0] != '\0') {
-    units_adjust(units, stored_units, design, &design, scratch, "", kAbsoluteConversion);
+    units_adjust(units, stored_units, design, &design, scratch, "", host_names::kUnitsModeAbsolute);
   }
   if (have_record) comp_object->SetValue(slot, design, stored_units, 0);
 }

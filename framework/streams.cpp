@@ -6,6 +6,7 @@
 #include <string>
 
 #include "framework/host_lists.h"
+#include "framework/host_names.h"
 #include "framework/size_equip.h"
 #include "host/genx32.h"
 #include "host/kvstreamnames.h"
@@ -16,9 +17,7 @@ namespace {
 
 // A connector's value is read whole before it is split into its three lines.
 constexpr std::size_t kConnectorTextLen = 6000;
-constexpr const char* kTotalMassFlowSlot = "TOTAL MASS FLOW";
 // Mode of the host's conversion for an absolute value (not a difference).
-constexpr const char* kAbsoluteConversion = "b";
 constexpr const char* kMsgStreamNameTooLong =
     "The stream name \"%s...\" is longer than %zu characters. The stream is not used.";
 constexpr std::size_t kMessageLen = 256;
@@ -35,7 +34,6 @@ constexpr const char* kPortJoiner = " or ";
 constexpr const char* kUtilityMarker = "NONE";
 
 using data_access::IsEmptyText;
-using data_access::kMassFlowUnits;
 using data_access::kUnitsScratchLen;
 
 // Records a stream once, with its class id as the item's data word.
@@ -50,7 +48,8 @@ int AppendStreamOnce(CkvProject* project, CStrList& list, const char* name) {
 // The largest positive "TOTAL MASS FLOW" of a stream in LB/H, 0 when missing.
 double TotalMassFlow(CkvProject* project, const char* name, int class_id) {
   CkvSlot slot;
-  if (!data_access::ReadStreamSlot(project, name, class_id, kTotalMassFlowSlot, slot) ||
+  if (!data_access::ReadStreamSlot(project, name, class_id, host_names::kStreamTotalMassFlow,
+                                   slot) ||
       !slot.IsNumber())
     return 0.0;
   double flow = slot.Number();
@@ -58,7 +57,9 @@ double TotalMassFlow(CkvProject* project, const char* name, int class_id) {
   // flow: the number is not a flow to compare.
   if (slot.HasUnits()) {
     char scratch[kUnitsScratchLen] = {};
-    if (!units_adjust(slot.Units(), kMassFlowUnits, flow, &flow, scratch, "", "b")) return 0.0;
+    if (!units_adjust(slot.Units(), host_names::kUnitsLbPerHour, flow, &flow, scratch, "",
+                      host_names::kUnitsModeAbsolute))
+      return 0.0;
   }
   return flow;
 }

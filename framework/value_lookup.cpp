@@ -8,6 +8,7 @@
 #include <string>
 
 #include "framework/host_lists.h"
+#include "framework/host_names.h"
 #include "framework/size_equip.h"
 #include "host/genx32.h"
 #include "host/ucnv32.h"
@@ -27,7 +28,6 @@ using data_access::kUnitsScratchLen;
 // Stream states no fluid can have: a temperature below absolute zero, an
 // absolute pressure of zero or less (a gauge value is taken absolute first).
 constexpr const char* kAbsoluteTemperatureUnits = "DEG R";
-constexpr const char* kAbsolutePressureUnits = "PSIA";
 constexpr const char* kBelowAbsoluteZero = "below absolute zero";
 constexpr const char* kNoAbsolutePressure = "not above zero absolute pressure";
 constexpr const char* kMsgImpossibleStreamState =
@@ -41,7 +41,7 @@ const char* ImpossibleStreamState(double value, const char* units) {
   double absolute = 0.0;
   if (units_adjust(units, kAbsoluteTemperatureUnits, value, &absolute, scratch, "", "b"))
     return absolute < 0.0 ? kBelowAbsoluteZero : nullptr;
-  if (units_adjust(units, kAbsolutePressureUnits, value, &absolute, scratch, "", "b"))
+  if (units_adjust(units, host_names::kUnitsPsia, value, &absolute, scratch, "", "b"))
     return absolute <= 0.0 ? kNoAbsolutePressure : nullptr;
   return nullptr;
 }

@@ -5,11 +5,15 @@
 
 #include <cstdio>
 
+#include "framework/host_names.h"
 #include "framework/size_equip.h"
 #include "rigorous/rgdx_text.h"
 
 // Texts of the plate-fin exchanger -------------------------------------------------
 namespace platefin_text {
+
+// The host names every class shares: units, stream slots, box caption.
+using namespace host_names;
 
 struct StatusStep {
   int percent;
@@ -66,16 +70,12 @@ inline constexpr const char* kSlotExit = "Exit stream";
 inline constexpr const char* kMsgUnequalStreams =
     "Number of Inlet (Hot/Cold) Streams is not equal to Number of Outlet Streams.\n  Please "
     "check Process Block information.";
-inline constexpr const char* kBoxCaption = rgdx_text::kCaptionSizing;
 
 // Units.
-inline constexpr const char* kUnitsInches = "INCHES";
-inline constexpr const char* kUnitsFeet = "FEET";
 inline constexpr const char* kUnitsMetre = "M";
 inline constexpr const char* kUnitsCf = "CF";
 inline constexpr const char* kUnitsM3 = "M3";
 inline constexpr const char* kUnitsNone = "";
-inline constexpr const char* kUnitsModeAbsolute = "b";
 
 // Write-back.
 inline constexpr int kStatusWritingPercent = 89;

@@ -9,6 +9,7 @@
 
 #include <unistd.h>
 
+#include "framework/host_names.h"
 #include "framework/size_equip.h"
 #include "host/genx32.h"
 #include "host/kvbsob.h"
@@ -366,7 +367,7 @@ int CSizeEquip::hxrgdx_plan_launch(const char* program, int launch_mode, const c
   } else {
     char program_folder[kFileLen] = {};
     if (!KvRegGetRGDXAPPPath(program, program_folder, sizeof program_folder)) {
-      m_messageBox(nullptr, rgdx_text::kMsgNoProgramFolder, rgdx_text::kCaptionSizing,
+      m_messageBox(nullptr, rgdx_text::kMsgNoProgramFolder, host_names::kBoxCaption,
                    MB_ICONEXCLAMATION);
       if (!errors.IsMember(rgdx_text::kMsgNoProgramFolder))
         errors.Append(rgdx_text::kMsgNoProgramFolder);
@@ -385,7 +386,7 @@ int CSizeEquip::hxrgdx_plan_launch(const char* program, int launch_mode, const c
 void CSizeEquip::RGDXTerminate(int) {
   hxrgdx_end_run();
   if (quiet) return;
-  m_messageBox(nullptr, rgdx_text::kMsgFinished, rgdx_text::kCaptionSizing, MB_ICONEXCLAMATION);
+  m_messageBox(nullptr, rgdx_text::kMsgFinished, host_names::kBoxCaption, MB_ICONEXCLAMATION);
 }
 
 // File names and clean-up ---------------------------------------------------------------

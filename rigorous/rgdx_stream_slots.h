@@ -2,25 +2,27 @@
 // takes when a stream lacks one; shared by CHxObj and CHxPlateFinObj.
 #pragma once
 
+#include "framework/host_names.h"
 #include "framework/size_equip.h"
 
 namespace rgdx {
 
-// The state of a stream, read outside the value set as well.
-inline constexpr const char* kSlotTemperature = "TEMPERATURE";
-inline constexpr const char* kUnitsTemperature = "DEG F";
-inline constexpr const char* kSlotPressure = "PRESSURE";
-inline constexpr const char* kUnitsPressure = "PSI";
-inline constexpr const char* kSlotMolecularWeight = "MOLECULAR WEIGHT";
+// The state of a stream, read outside the value set as well. The slot names
+// and units are the framework's; the decks' files know them by these names.
+inline constexpr const char* kSlotTemperature = host_names::kStreamTemperature;
+inline constexpr const char* kUnitsTemperature = host_names::kUnitsDegF;
+inline constexpr const char* kSlotPressure = host_names::kStreamPressure;
+inline constexpr const char* kUnitsPressure = host_names::kUnitsPsi;
+inline constexpr const char* kSlotMolecularWeight = host_names::kStreamMolecularWeight;
 
 // The mass flows of a stream, all read in one unit.
-inline constexpr const char* kSlotTotalFlow = "TOTAL MASS FLOW";
-inline constexpr const char* kSlotVaporFlow = "VAPOR MASS FLOW";
-inline constexpr const char* kSlotLiquidFlow = "LIQUID MASS FLOW";
-inline constexpr const char* kUnitsFlow = "LB/H";
+inline constexpr const char* kSlotTotalFlow = host_names::kStreamTotalMassFlow;
+inline constexpr const char* kSlotVaporFlow = host_names::kStreamVaporMassFlow;
+inline constexpr const char* kSlotLiquidFlow = host_names::kStreamLiquidMassFlow;
+inline constexpr const char* kUnitsFlow = host_names::kUnitsLbPerHour;
 
 // Units of the properties, the same for the liquid and the vapour.
-inline constexpr const char* kUnitsDensity = "PCF";
+inline constexpr const char* kUnitsDensity = host_names::kUnitsPcf;
 inline constexpr const char* kUnitsHeatCapacity = "BTU/LB/DEG F";
 inline constexpr const char* kUnitsViscosity = "CPOISE";
 inline constexpr const char* kUnitsConductivity = "BTU/H/FT/DEG F";
@@ -45,13 +47,13 @@ inline constexpr StreamSlot kStreamSlots[] = {
     {CSizeEquip::kRgdxTotalFlow, kSlotTotalFlow, kUnitsFlow, 0.0, 0.0},
     {CSizeEquip::kRgdxTemperature, kSlotTemperature, kUnitsTemperature, 0.0, 0.0},
     {CSizeEquip::kRgdxPressure, kSlotPressure, kUnitsPressure, 0.0, 0.0},
-    {CSizeEquip::kRgdxLiquidDensity, "LIQUID MASS DENSITY", kUnitsDensity,
+    {CSizeEquip::kRgdxLiquidDensity, host_names::kStreamLiquidDensity, kUnitsDensity,
      kPlateFinDefaultDensityPcf, kShellTubeDefaultDensityPcf},
     {CSizeEquip::kRgdxLiquidCp, "LIQUID SPECIFIC HEAT CAPACITY", kUnitsHeatCapacity, 0.0, 0.0},
     {CSizeEquip::kRgdxLiquidViscosity, "LIQUID VISCOSITY", kUnitsViscosity, 0.0, 0.0},
     {CSizeEquip::kRgdxLiquidConductivity, "LIQUID CONDUCTIVITY", kUnitsConductivity, 0.0, 0.0},
     // A gas without a density of its own gets its ideal-gas one.
-    {CSizeEquip::kRgdxVaporDensity, "VAPOR MASS DENSITY", kUnitsDensity, 0.0, 0.0},
+    {CSizeEquip::kRgdxVaporDensity, host_names::kStreamVaporDensity, kUnitsDensity, 0.0, 0.0},
     {CSizeEquip::kRgdxVaporCp, "VAPOR SPECIFIC HEAT CAPACITY", kUnitsHeatCapacity, 0.0, 0.0},
     {CSizeEquip::kRgdxVaporViscosity, "VAPOR VISCOSITY", kUnitsViscosity, 0.0, 0.0},
     {CSizeEquip::kRgdxVaporConductivity, "VAPOR CONDUCTIVITY", kUnitsConductivity, 0.0, 0.0},

@@ -55,7 +55,6 @@ inline constexpr const char* kProgramExtension = ".exe";
 inline constexpr const char* kMsgNoProgramFolder =
     "Unable to locate RGDX Application. \n Please check to see if the product is properly "
     "installed.";
-inline constexpr const char* kCaptionSizing = "Sizing";
 inline constexpr const char* kStatusLaunching = "Launching RGDX application.";
 inline constexpr const char* kStatusLaunched = "Completed RGDX calculations...";
 inline constexpr const char* kMsgFinished =

@@ -7,6 +7,7 @@
 #include <strings.h>
 #include <type_traits>
 
+#include "framework/host_names.h"
 #include "framework/size_equip.h"
 #include "framework/status_steps.h"
 #include "rotating/comp_info.h"
@@ -14,6 +15,9 @@
 
 // Texts of the compressor (the cooling tower shows the same words) -----------
 namespace comp_text {
+
+// The host names every class shares: units, stream slots, box caption.
+using namespace host_names;
 
 using ::StatusStep;
 
@@ -81,13 +85,7 @@ inline constexpr const char* kSlotError = "Error";
 inline constexpr const char* kStreamType = "Stream Type";
 inline constexpr const char* kStreamTypeHeat = "HEAT";
 inline constexpr const char* kStreamTypeWork = "WORK";
-inline constexpr const char* kStreamLiquidMassFlow = "LIQUID MASS FLOW";
 inline constexpr const char* kStreamSolidMassFlow = "SOLID MASS FLOW";
-inline constexpr const char* kStreamVaporMassFlow = "VAPOR MASS FLOW";
-inline constexpr const char* kStreamVaporDensity = "VAPOR MASS DENSITY";
-inline constexpr const char* kStreamPressure = "PRESSURE";
-inline constexpr const char* kStreamTemperature = "TEMPERATURE";
-inline constexpr const char* kStreamMolecularWeight = "MOLECULAR WEIGHT";
 inline constexpr const char* kStreamZTotal = "Z_TOTAL (SIM)";
 inline constexpr const char* kStreamZVapor = "Z_VAPOR (SIM)";
 inline constexpr const char* kStreamSpecificHeatRatio = "Specific heat ratio";
@@ -105,26 +103,18 @@ inline constexpr const char* kScreenMaxExitPressure = "Maximum Exit Pressure";
 inline constexpr const char* kScreenFluid = "Fluid";
 
 // Units names.
-inline constexpr const char* kUnitsLbPerHour = "LB/H";
 inline constexpr const char* kUnitsCfh = "CFH";
-inline constexpr const char* kUnitsCfm = "CFM";
 inline constexpr const char* kUnitsM3PerHour = "M3/H";
-inline constexpr const char* kUnitsPcf = "PCF";
-inline constexpr const char* kUnitsPsi = "PSI";
-inline constexpr const char* kUnitsPsia = "PSIA";
 inline constexpr const char* kUnitsPsig = "PSIG";
 inline constexpr const char* kUnitsKpa = "KPA";
 inline constexpr const char* kUnitsAtm = "ATM";
-inline constexpr const char* kUnitsDegF = "DEG F";
 inline constexpr const char* kUnitsDegC = "DEG C";
 inline constexpr const char* kUnitsDegK = "DEG K";
-inline constexpr const char* kUnitsHp = "HP";
 inline constexpr const char* kUnitsKw = "KW";
 inline constexpr const char* kUnitsPercent = "PERCENT";
 inline constexpr const char* kUnitsNone = "";
 
 // Messages.
-inline constexpr const char* kBoxCaption = "Sizing";
 inline constexpr const char* kMsgMultipleInletsChosen =
     "WARNING COMPRESSOR SIZING: Multiple Inlet Streams Found \nThe Interactive Sizer has "
     "selected %s as the inlet stream based on the criteria \nthat this is the stream with the "

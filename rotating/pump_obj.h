@@ -4,12 +4,16 @@
 
 #include <cstddef>
 
+#include "framework/host_names.h"
 #include "framework/size_equip.h"
 #include "framework/status_steps.h"
 #include "rotating/pump_info.h"
 
 // Texts of the pump: messages, status lines and slot names --------------------
 namespace pump_text {
+
+// The host names every class shares: units, stream slots, box caption.
+using namespace host_names;
 
 using ::StatusStep;
 
@@ -64,15 +68,9 @@ inline constexpr const char* kCriterionMinDesignPressure = "Minimum Design Press
 inline constexpr const char* kCriterionMinDesignTemperature = "Minimum Design Temperature";
 
 // Stream slots read by the set-up.
-inline constexpr const char* kStreamLiquidMassFlow = "LIQUID MASS FLOW";
 inline constexpr const char* kStreamSolidMassFlow = "SOLID MASS FLOW";
-inline constexpr const char* kStreamVaporMassFlow = "VAPOR MASS FLOW";
-inline constexpr const char* kStreamLiquidDensity = "LIQUID MASS DENSITY";
 inline constexpr const char* kStreamSolidDensity = "SOLID MASS DENSITY";
 inline constexpr const char* kStreamLiquidViscosity = "LIQUID VISCOSITY";
-inline constexpr const char* kStreamPressure = "PRESSURE";
-inline constexpr const char* kStreamTemperature = "TEMPERATURE";
-inline constexpr const char* kStreamMolecularWeight = "MOLECULAR WEIGHT";
 
 // Names of the sizing screen's name/value lists.
 inline constexpr const char* kScreenInletStream = "Inlet Stream";
@@ -90,31 +88,23 @@ inline constexpr const char* kScreenDesignPressure = "Design Pressure";
 inline constexpr const char* kScreenFluidDensity = "Fluid Density";
 
 // Units names.
-inline constexpr const char* kUnitsLbPerHour = "LB/H";
 inline constexpr const char* kUnitsKgPerHour = "KG/H";
 inline constexpr const char* kUnitsCfh = "CFH";
 inline constexpr const char* kUnitsM3PerHour = "M3/H";
 inline constexpr const char* kUnitsGpm = "GPM";
 inline constexpr const char* kUnitsLitrePerSecond = "L/S";
-inline constexpr const char* kUnitsPcf = "PCF";
 inline constexpr const char* kUnitsCpoise = "CPOISE";
 inline constexpr const char* kUnitsMpaS = "MPA-S";
-inline constexpr const char* kUnitsPsi = "PSI";
 inline constexpr const char* kUnitsPsig = "PSIG";
 inline constexpr const char* kUnitsKpa = "KPA";
-inline constexpr const char* kUnitsDegF = "DEG F";
 inline constexpr const char* kUnitsDegC = "DEG C";
-inline constexpr const char* kUnitsFeet = "FEET";
 inline constexpr const char* kUnitsMetre = "M";
-inline constexpr const char* kUnitsHp = "HP";
 inline constexpr const char* kUnitsKw = "KW";
 inline constexpr const char* kUnitsPercent = "PERCENT";
 inline constexpr const char* kUnitsNone = "";
 // Mode of the host's conversion for an absolute value (not a difference).
-inline constexpr const char* kUnitsModeAbsolute = "b";
 
 // Messages.
-inline constexpr const char* kBoxCaption = "Sizing";
 inline constexpr const char* kMsgMultipleInletsChosen =
     "PUMP SIZING: Multiple Inlet Streams Found \nThe Interactive Sizer has selected %s as the "
     "inlet stream based on the criteria \nthat this is the stream with the maximum total mass "

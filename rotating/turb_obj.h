@@ -4,12 +4,16 @@
 
 #include <cstddef>
 
+#include "framework/host_names.h"
 #include "framework/size_equip.h"
 #include "framework/status_steps.h"
 #include "rotating/turb_info.h"
 
 // Texts of the turbine: messages, status lines and slot names ----------------------
 namespace turb_text {
+
+// The host names every class shares: units, stream slots, box caption.
+using namespace host_names;
 
 using ::StatusStep;
 
@@ -42,12 +46,7 @@ inline constexpr const char* kSlotDriverPowerSim = "DRIVER POWER (SIM)";
 inline constexpr const char* kItemModelCompressor = "COMPR";
 
 // Stream slots.
-inline constexpr const char* kStreamVaporMassFlow = "VAPOR MASS FLOW";
-inline constexpr const char* kStreamVaporDensity = "VAPOR MASS DENSITY";
 inline constexpr const char* kStreamPrimaryFluid = "PRIMARY FLUID COMPONENT";
-inline constexpr const char* kStreamPressure = "PRESSURE";
-inline constexpr const char* kStreamTemperature = "TEMPERATURE";
-inline constexpr const char* kStreamMolecularWeight = "MOLECULAR WEIGHT";
 
 // Fluids chosen by the inlets' smallest vapour density (GM/CC).
 inline constexpr const char* kFluidLightGas = "Miscellaneous Organic Gas";
@@ -68,20 +67,14 @@ inline constexpr const char* kSlotGasInletPressure = "Gas inlet pressure";
 inline constexpr const char* kSlotGasOutletPressure = "Gas outlet pressure";
 
 // Units names.
-inline constexpr const char* kUnitsLbPerHour = "LB/H";
 inline constexpr const char* kUnitsKgPerHour = "KG/H";
-inline constexpr const char* kUnitsPcf = "PCF";
 inline constexpr const char* kUnitsGmPerCc = "GM/CC";
-inline constexpr const char* kUnitsPsi = "PSI";
-inline constexpr const char* kUnitsPsia = "PSIA";
 inline constexpr const char* kUnitsPsig = "PSIG";
 inline constexpr const char* kUnitsKpa = "KPA";
 inline constexpr const char* kUnitsAtm = "ATM";
-inline constexpr const char* kUnitsDegF = "DEG F";
 inline constexpr const char* kUnitsDegC = "DEG C";
 inline constexpr const char* kUnitsDegK = "DEG K";
 inline constexpr const char* kUnitsDegR = "DEG R";
-inline constexpr const char* kUnitsHp = "HP";
 inline constexpr const char* kUnitsKw = "KW";
 inline constexpr const char* kUnitsBtuPerHour = "BTU/H";
 inline constexpr const char* kUnitsHeatCapacity = "BTU/LB/DEG F";

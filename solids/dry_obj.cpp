@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "framework/circle_constants.h"
 #include "host/genx32.h"
 
 using namespace dry_text;
@@ -27,7 +28,6 @@ constexpr double kMaxVacuumCapacityCf = 400.0;
 // Tray and pan dryers: loadings (CFH per SF) and area bounds (SF).
 constexpr double kPanLoading = 2.25;
 constexpr double kTrayLoading = 0.167;
-constexpr double kFourOverPi = 1.273239544731026;
 constexpr double kMinPanAreaSf = 12.0;
 constexpr double kMaxPanAreaSf = 180.0;
 constexpr double kMinTrayAreaSf = 40.0;
@@ -42,7 +42,6 @@ constexpr double kMaxDrumAreaSf = 400.0;
 constexpr double kDefaultLengthToDiameter = 4.0;
 constexpr double kMinRotaryAreaSf = 100.0;
 constexpr double kMaxRotaryAreaSf = 2000.0;
-constexpr double kPi = 3.1415926536;
 
 }  // namespace
 

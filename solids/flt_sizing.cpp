@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "framework/circle_constants.h"
 #include "host/genx32.h"
 #include "solids/flt_obj.h"
 
@@ -63,8 +64,6 @@ constexpr CentrifugeType kCentrifugeTypes[] = {
     {"VIBRATORY", false, 35000.0, false, Correlation::kVibratory, 48.0, false, true, false, false},
 };
 
-constexpr double kPiOver4 = 0.7853981634;
-constexpr double kPi = 3.1415926536;
 constexpr double kInchesPerFoot = 12.0;
 // A top-unloading basket without a length is 14 INCHES deep and holds at
 // least 2 CF.
@@ -170,7 +169,7 @@ void CFltObj::flt_cent_siz() {
 
   const auto basket_volume = [&] {
     const double d_ft = r.diameter / kInchesPerFoot;
-    return kPiOver4 * d_ft * d_ft * (r.length / kInchesPerFoot);
+    return kQuarterPi * d_ft * d_ft * (r.length / kInchesPerFoot);
   };
   if (type->batch) {
     if (open && IsItem(kItemTopUnload)) {
@@ -202,9 +201,10 @@ void CFltObj::flt_calculate_area_or_volume() {
   if (IsPlateAndFrame()) {
     // Recomputed at every sizing: the total, never a per-item value.
     const double d = r.diameter;
-    r.frame_capacity = (d > 0.0 && r.length > 0.0)
-                           ? kPiOver4 * r.length * (d * d - (d - kFrameWallIn) * (d - kFrameWallIn))
-                           : r.solid_mass_flow * kFrameCfPerLbPerHour;
+    r.frame_capacity =
+        (d > 0.0 && r.length > 0.0)
+            ? kQuarterPi * r.length * (d * d - (d - kFrameWallIn) * (d - kFrameWallIn))
+            : r.solid_mass_flow * kFrameCfPerLbPerHour;
     r.frame_capacity =
         TakeMinimumWithNote(r.frame_capacity, kMinFrameCf, kSlotFrameCapacity, kUnitsCf);
     if (split_field == &FLT_INFO::frame_capacity) split_field = nullptr;

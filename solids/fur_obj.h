@@ -4,12 +4,16 @@
 
 #include <cstddef>
 
+#include "framework/host_names.h"
 #include "framework/size_equip.h"
 #include "framework/status_steps.h"
 #include "solids/fur_info.h"
 
 // Texts of the fired heater: messages, status lines and slot names ---------------
 namespace fur_text {
+
+// The host names every class shares: units, stream slots, box caption.
+using namespace host_names;
 
 using ::StatusStep;
 
@@ -54,10 +58,7 @@ inline constexpr const char* kEndExit = "Exit";
 inline constexpr const char* kPhaseGas = "Gas";
 
 // Stream slots.
-inline constexpr const char* kStreamTotalMassFlow = "TOTAL MASS FLOW";
 inline constexpr const char* kStreamTotalDensity = "TOTAL MASS DENSITY";
-inline constexpr const char* kStreamPressure = "PRESSURE";
-inline constexpr const char* kStreamTemperature = "TEMPERATURE";
 
 // Results.
 inline constexpr const char* kSlotDesignGaugePressure = "CpDesignGaugePressure";
@@ -83,9 +84,6 @@ inline constexpr const char* kSlotRate = "Rate";
 inline constexpr const char* kSlotStreamDuty = "DUTY";
 inline constexpr const char* kSlotPrimaryFluid = "PRIMARY FLUID COMPONENT";
 inline constexpr const char* kSlotVaporFraction = "VAPOR FRACTION";
-inline constexpr const char* kSlotMolecularWeight = "MOLECULAR WEIGHT";
-inline constexpr const char* kSlotVaporMassFlow = "VAPOR MASS FLOW";
-inline constexpr const char* kSlotVaporDensity = "VAPOR MASS DENSITY";
 inline constexpr const char* kEntryInletTemperature = "Inlet temperature";
 inline constexpr const char* kEntryPressure = "Pressure";
 inline constexpr const char* kEntryFluid = "Fluid";
@@ -97,21 +95,15 @@ inline constexpr const char* kUnitsWatt = "W";
 inline constexpr const char* kUnitsMmbtuPerHour = "MMBTU/H";
 inline constexpr const char* kUnitsMegawatt = "MEGAW";
 inline constexpr const char* kUnitsBtuPerLb = "BTU/LB";
-inline constexpr const char* kUnitsLbPerHour = "LB/H";
 inline constexpr const char* kUnitsKgPerHour = "KG/H";
-inline constexpr const char* kUnitsPcf = "PCF";
 inline constexpr const char* kUnitsKgPerM3 = "KG/M3";
 inline constexpr const char* kUnitsGmPerCc = "GM/CC";
-inline constexpr const char* kUnitsPsi = "PSI";
-inline constexpr const char* kUnitsPsia = "PSIA";
 inline constexpr const char* kUnitsPsig = "PSIG";
 inline constexpr const char* kUnitsKpa = "KPA";
 inline constexpr const char* kUnitsAtm = "ATM";
-inline constexpr const char* kUnitsDegF = "DEG F";
 inline constexpr const char* kUnitsDegC = "DEG C";
 inline constexpr const char* kUnitsDegK = "DEG K";
 inline constexpr const char* kUnitsCfh = "CFH";
-inline constexpr const char* kUnitsCfm = "CFM";
 inline constexpr const char* kUnitsM3PerHour = "M3/H";
 inline constexpr const char* kUnitsGpm = "GPM";
 inline constexpr const char* kUnitsLitrePerSecond = "L/S";

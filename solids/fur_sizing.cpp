@@ -220,7 +220,7 @@ void CFurObj::fur_add_fuel_utility(double pressure_psia, double temperature_deg_
   fur_str_add_energy(&stream, EnergySlotFor(fluid), record->fired_duty);
   stream.SetValue(kSlotPrimaryFluid, fluid, 0);
   stream.SetValue(kSlotVaporFraction, kVaporFractionGas, kUnitsNone, 0);
-  stream.SetValue(kSlotMolecularWeight, kFuelMolecularWeight, kUnitsNone, 0);
+  stream.SetValue(kStreamMolecularWeight, kFuelMolecularWeight, kUnitsNone, 0);
   WriteFuelConditions(stream, {pressure_psia, temperature_deg_f, fluid, kFuelMolecularWeight},
                       true);
   st_prop_get_all_prop_api(&stream, fluid);
@@ -247,7 +247,7 @@ void CFurObj::UpdateFuelConditions(CkvStream& stream) {
   fuel.fluid = fluid;
   fuel.molecular_weight = kFuelMolecularWeight;
   double own_mw = 0.0;
-  if (lib_get_value_n_api(&stream, kSlotMolecularWeight, &own_mw, kReadInherit) && own_mw > 0.0) {
+  if (lib_get_value_n_api(&stream, kStreamMolecularWeight, &own_mw, kReadInherit) && own_mw > 0.0) {
     fuel.molecular_weight = own_mw;
   }
   WriteFuelConditions(stream, fuel, false);
@@ -273,7 +273,7 @@ void CFurObj::WriteFuelConditions(CkvStream& stream, const FuelConditions& fuel,
   in_unit_set(kStreamTemperature, fuel.temperature_deg_f, kUnitsDegF, kUnitsDegF, kUnitsDegC);
   in_unit_set(kStreamPressure, fuel.pressure_psia, kUnitsPsia, kUnitsPsia, kUnitsKpa);
   if (flow_known || new_stream) {
-    in_unit_set(kSlotVaporMassFlow, fuel_flow, kUnitsLbPerHour, kUnitsLbPerHour,
+    in_unit_set(kStreamVaporMassFlow, fuel_flow, kUnitsLbPerHour, kUnitsLbPerHour,
                 kUnitsKgPerHour);
   }
   const double t_k = ConvertUnits(fuel.temperature_deg_f, kUnitsDegF, kUnitsDegK);
@@ -282,7 +282,7 @@ void CFurObj::WriteFuelConditions(CkvStream& stream, const FuelConditions& fuel,
   if (!(density_gm_cc > 0.0)) density_gm_cc = lib_ideal_gas_density(fuel.molecular_weight, t_k, p_atm);
   if (!(density_gm_cc > 0.0) || !std::isfinite(density_gm_cc)) return;
   const double density = ConvertUnits(density_gm_cc, kUnitsGmPerCc, kUnitsPcf);
-  in_unit_set(kSlotVaporDensity, density, kUnitsPcf, kUnitsPcf, kUnitsKgPerM3);
+  in_unit_set(kStreamVaporDensity, density, kUnitsPcf, kUnitsPcf, kUnitsKgPerM3);
   in_unit_set(kStreamTotalDensity, density, kUnitsPcf, kUnitsPcf, kUnitsKgPerM3);
 }
 

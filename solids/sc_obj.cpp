@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "framework/circle_constants.h"
 #include "host/genx32.h"
 
 using namespace sc_text;
@@ -30,7 +31,6 @@ constexpr double kThreeDeckFactor = 2.7;
 // from 18 to 60 INCHES are built.
 constexpr double kCircularSplitAreaSf = 18.0;
 constexpr double kCircularScreenAreaSf = 16.0;
-constexpr double kFourOverPi = 1.273239544731026;
 constexpr double kMinCircularDiameterIn = 18.0;
 constexpr double kMaxCircularDiameterIn = 60.0;
 // Rectangular screens: at most 192 SF each; 8 FEET wide above 120 SF, else

@@ -6,11 +6,15 @@
 #include <cstddef>
 #include <initializer_list>
 
+#include "framework/host_names.h"
 #include "framework/size_equip.h"
 #include "host/kvapi.h"
 
 // Texts every solids-handling class uses ---------------------------------------
 namespace solids_text {
+
+// The host names every class shares: units, stream slots, box caption.
+using namespace host_names;
 
 // One progress line of the host's status bar, in the sizing mode.
 struct StatusStep {
@@ -37,14 +41,8 @@ inline constexpr const char* kPrefixExitConnector = "_ex_";
 
 // Stream slots.
 inline constexpr const char* kStreamSolidMassFlow = "SOLID MASS FLOW";
-inline constexpr const char* kStreamLiquidMassFlow = "LIQUID MASS FLOW";
-inline constexpr const char* kStreamVaporMassFlow = "VAPOR MASS FLOW";
-inline constexpr const char* kStreamTotalMassFlow = "TOTAL MASS FLOW";
 inline constexpr const char* kStreamTotalVolumeFlow = "TOTAL VOLUMETRIC FLOW";
 inline constexpr const char* kStreamSolidDensity = "SOLID MASS DENSITY";
-inline constexpr const char* kStreamLiquidDensity = "LIQUID MASS DENSITY";
-inline constexpr const char* kStreamVaporDensity = "VAPOR MASS DENSITY";
-inline constexpr const char* kStreamTemperature = "TEMPERATURE";
 inline constexpr const char* kStreamSolidFraction = "SOLID FRACTION";
 inline constexpr const char* kStreamSolidToLiquorRatio = "SUSPENDED SOLID TO LIQUOR RATIO";
 
@@ -58,32 +56,25 @@ inline constexpr const char* kSlotFlowrate = "CpFlowrate";
 inline constexpr const char* kReadInherit = "inherit";
 
 // Units names.
-inline constexpr const char* kUnitsLbPerHour = "LB/H";
 inline constexpr const char* kUnitsKgPerHour = "KG/H";
 inline constexpr const char* kUnitsTph = "TPH";
 inline constexpr const char* kUnitsCfh = "CFH";
 inline constexpr const char* kUnitsCfs = "CFS";
 inline constexpr const char* kUnitsGpm = "GPM";
 inline constexpr const char* kUnitsM3PerHour = "M3/H";
-inline constexpr const char* kUnitsPcf = "PCF";
-inline constexpr const char* kUnitsFeet = "FEET";
 inline constexpr const char* kUnitsMetre = "M";
-inline constexpr const char* kUnitsInches = "INCHES";
 inline constexpr const char* kUnitsMm = "MM";
 inline constexpr const char* kUnitsSf = "SF";
 inline constexpr const char* kUnitsM2 = "M2";
 inline constexpr const char* kUnitsCf = "CF";
 inline constexpr const char* kUnitsM3 = "M3";
-inline constexpr const char* kUnitsHp = "HP";
 inline constexpr const char* kUnitsKw = "KW";
 inline constexpr const char* kUnitsFps = "FPS";
 inline constexpr const char* kUnitsMPerS = "M/S";
-inline constexpr const char* kUnitsDegF = "DEG F";
 inline constexpr const char* kUnitsDegC = "DEG C";
 inline constexpr const char* kUnitsHour = "HOUR";
 inline constexpr const char* kUnitsNone = "";
 // Mode of the host's conversion for an absolute value (not a difference).
-inline constexpr const char* kUnitsModeAbsolute = "b";
 
 // The report stage: the opening lines, and the closing line.
 inline constexpr StatusStep kStatusReportPreparing = {

@@ -10,11 +10,15 @@
 #include <span>
 #include <string>
 
+#include "framework/host_names.h"
 #include "framework/size_equip.h"
 #include "towers/tw_info.h"
 
 // Texts of the tower: messages, status lines and slot names -------------------
 namespace tw_text {
+
+// The host names every class shares: units, stream slots, box caption.
+using namespace host_names;
 
 struct StatusStep {
   int percent;
@@ -181,7 +185,6 @@ inline constexpr const char* kThermosyphonDouble = "3";
 inline constexpr const char* kStreamTotalDensity = "TOTAL MASS DENSITY";
 inline constexpr const char* kMsgStreamsMissing =
     "Inlet/Exit streams not available.\n  Please verify sizing results.";
-inline constexpr const char* kBoxCaption = "Sizing";
 inline constexpr const char* kMsgNameTooLong =
     "The object name held by slot \"%s\" is longer than %zu characters; it is not used.";
 
@@ -237,12 +240,7 @@ inline constexpr const char* kSlotStagePressureUnits = "stage pressure units";
 inline constexpr const char* kSlotStageTemperatureUnits = "stage temperature units";
 inline constexpr const char* kSlotStageDutyUnits = "STAGE DUTY UNITS";
 inline constexpr const char* kSlotStageFlowUnits = "stage flow rate units";
-inline constexpr const char* kStreamMolecularWeight = "MOLECULAR WEIGHT";
-inline constexpr const char* kStreamLiquidDensity = "LIQUID MASS DENSITY";
-inline constexpr const char* kStreamVaporDensity = "VAPOR MASS DENSITY";
 inline constexpr const char* kStreamPrimaryFluid = "PRIMARY FLUID COMPONENT";
-inline constexpr const char* kStreamPressure = "PRESSURE";
-inline constexpr const char* kStreamTemperature = "TEMPERATURE";
 inline constexpr const char* kDefaultPrimaryFluid = "Light Hydrocarbon Liquid";
 inline constexpr const char* kMsgLiquidMwDefault =
     "Liquid phase molecular weight could not be obtained.\n"
@@ -530,24 +528,16 @@ inline constexpr const char* kKindPackedSection = "PACKED SECTION";
 inline constexpr const char* kDefaultTrayMaterial = "CS";
 inline constexpr const char* kDefaultSectionPacking = "1.0PPR";
 inline constexpr const char* kUnitsPsig = "PSIG";
-inline constexpr const char* kUnitsPsia = "PSIA";
 inline constexpr const char* kUnitsKpa = "KPA";
 inline constexpr const char* kUnitsDegC = "DEG C";
 inline constexpr const char* kUnitsMm = "MM";
 inline constexpr const char* kUnitsMetre = "M";
 
 // Units names.
-inline constexpr const char* kUnitsFeet = "FEET";
-inline constexpr const char* kUnitsInches = "INCHES";
-inline constexpr const char* kUnitsPsi = "PSI";
-inline constexpr const char* kUnitsDegF = "DEG F";
-inline constexpr const char* kUnitsPcf = "PCF";
 inline constexpr const char* kUnitsLbmolPerHour = "LBMOL/H";
-inline constexpr const char* kUnitsLbPerHour = "LB/H";
 inline constexpr const char* kUnitsBtuPerHour = "BTU/H";
 inline constexpr const char* kUnitsSfPerCf = "SF/CF";
 inline constexpr const char* kUnitsNone = "";
-inline constexpr const char* kUnitsModeAbsolute = "b";
 
 }  // namespace tw_text
 

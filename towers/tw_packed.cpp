@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/circle_constants.h"
 #include "host/genx32.h"
 #include "host/kvbsob.h"
 #include "host/kvpstat.h"
@@ -31,8 +32,6 @@ constexpr double kWaterDensityPcf = 62.4;
 // Exponents of the capacity parameter's corrections: Fp^0.5 and nu^0.05.
 constexpr double kPackingFactorExponent = 0.5;
 constexpr double kViscosityExponent = 0.05;
-// 4 / pi: the diameter of a circle of a given area is (area x 4/pi)^0.5.
-constexpr double kFourOverPi = 1.273239544731026;
 // Every stage diameter is at least this (FEET); the whole tower has no minimum.
 constexpr double kMinimumStageDiameterFt = 1.5;
 // Random packing: HETP of 1.5 ft per inch of nominal size, and columns of at

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "framework/circle_constants.h"
 #include "host/genx32.h"
 #include "towers/tw_obj.h"
 
@@ -13,7 +14,6 @@ namespace {
 // The plug-flow size keeps the two forms of pi it has always used: the
 // length from 1/pi, the diameter from pi.
 constexpr double kOneOverPi = 0.3183098861827565;
-constexpr double kPi = 3.1415926536;
 constexpr double kCylinderAreaFactor = 4.0;  // area = pi D^2 / 4
 // The packing of a single-diameter reactor stops this far below its
 // tangent line (FEET).

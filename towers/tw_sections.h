@@ -187,8 +187,6 @@ inline constexpr const char* kSlotCondenserDutyTable = "TRAY CONDENSER DUTY";
 inline constexpr const char* kSlotReboilerDutyTable = "TRAY REBOILER DUTY";
 inline constexpr const char* kSlotRefluxRatio = "REFLUX RATIO";
 inline constexpr const char* kSlotMinimumRefluxRatio = "MINIMUM REFLUX RATIO";
-inline constexpr const char* kStreamLiquidMassFlow = "LIQUID MASS FLOW";
-inline constexpr const char* kStreamTotalMassFlow = "TOTAL MASS FLOW";
 inline constexpr const char* kUnitsAtm = "ATM";
 inline constexpr const char* kUnitsDegK = "DEG K";
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "framework/circle_constants.h"
 #include "host/genx32.h"
 #include "host/kvbsob.h"
 #include "host/phyx32.h"
@@ -18,9 +19,6 @@ namespace {
 
 // Every tray diameter is at least this (FEET).
 constexpr double kMinimumDiameterFt = 1.5;
-// 4 / pi: the diameter of a circle of a given area is (area x 4/pi)^0.5.
-constexpr double kFourOverPi = 1.273239544731026;
-constexpr double kPiOverFour = 0.7853981634;
 
 // Sieve defaults.
 constexpr double kDefaultHoleDiameterIn = 0.5;
@@ -509,6 +507,6 @@ double CTwObj::twst1_valve_calc_stage_diameter(double liquid_mass_flow, double v
   const double column =
       std::max(active + 2.0 * downcomer, Ratio(vapor_load, kMinimumColumnAreaFactor * design));
   // Not finite: passed on for the caller to report.
-  const double d = pow(Ratio(column, kPiOverFour), 0.5);
+  const double d = pow(Ratio(column, kQuarterPi), 0.5);
   return d < kMinimumDiameterFt ? kMinimumDiameterFt : d;
 }

@@ -5,17 +5,21 @@
 #include <cstddef>
 #include <string>
 
+#include "framework/circle_constants.h"
+#include "framework/host_names.h"
 #include "framework/size_equip.h"
 #include "vessels/ves_info.h"
 
 namespace ves_text {
+
+// The host names every class shares: units, stream slots, box caption.
+using namespace host_names;
 
 struct StatusStep {
   int percent;
   const char* text;
 };
 inline constexpr int kStatusModeSizing = 3;
-inline constexpr const char* kBoxCaption = "Sizing";
 inline constexpr const char* kReadInherit = "inherit";
 
 // Codes.
@@ -35,7 +39,6 @@ inline constexpr const char* kStorageTankCodes[] = {"STORAGE",   "GAS HOLDER", "
                                                     "WOOD TANK", "CONE BTM",   "LIVE BTM"};
 
 // Units.
-inline constexpr const char* kUnitsFeet = "FEET";
 inline constexpr const char* kUnitsMetre = "M";
 inline constexpr const char* kUnitsMm = "MM";
 inline constexpr const char* kUnitsCf = "CF";
@@ -45,13 +48,9 @@ inline constexpr const char* kUnitsMinute = "MINUTE";
 inline constexpr const char* kUnitsMinutes = "MINUTES";
 inline constexpr const char* kUnitsFpm = "FPM";
 inline constexpr const char* kUnitsMPerMin = "M/MIN";
-inline constexpr const char* kUnitsDegF = "DEG F";
 inline constexpr const char* kUnitsDegK = "DEG K";
-inline constexpr const char* kUnitsPsi = "PSI";
 inline constexpr const char* kUnitsPsig = "PSIG";
 inline constexpr const char* kUnitsKpa = "KPA";
-inline constexpr const char* kUnitsLbPerHour = "LB/H";
-inline constexpr const char* kUnitsPcf = "PCF";
 inline constexpr const char* kNoUnits = "";
 
 // Item inputs: component record and simulator block.
@@ -129,12 +128,6 @@ inline constexpr const char* kPrefixVapor = "_vap_ex_";
 inline constexpr const char* kPrefixLiquid = "_ll_ex_";
 inline constexpr const char* kPrefixHeavyLiquid = "_hl_ex_";
 inline constexpr const char* kSkipStreamPrefix = "NONE";
-inline constexpr const char* kStreamTemperature = "TEMPERATURE";
-inline constexpr const char* kStreamPressure = "PRESSURE";
-inline constexpr const char* kStreamLiquidMassFlow = "LIQUID MASS FLOW";
-inline constexpr const char* kStreamVaporMassFlow = "VAPOR MASS FLOW";
-inline constexpr const char* kStreamLiquidDensity = "LIQUID MASS DENSITY";
-inline constexpr const char* kStreamVaporDensity = "VAPOR MASS DENSITY";
 inline constexpr const char* kSlotGaugePressure = "GAUGE PRESSURE";
 inline constexpr const char* kSlotBlockDesignTemperature = "Design temperature";
 
@@ -379,8 +372,6 @@ inline constexpr const char* kNoStreamEntry = "NONE";
 
 // Constants of the vessel designs that several design families share.
 namespace ves_design {
-inline constexpr double kPi = 3.1415926536;
-inline constexpr double kQuarterPi = 0.7853981634;  // cylinder volume over D² × H
 inline constexpr double kSixthPi = 0.5235987756;    // sphere volume over D³
 inline constexpr double kSquareRoot = 0.5;
 // The designs take cube roots as this power, not as 1/3, as the method has

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "framework/circle_constants.h"
 #include "host/genx32.h"
 #include "host/kvpstat.h"
 #include "vessels/ves_obj.h"
@@ -14,7 +15,6 @@ using namespace ves_design;
 
 namespace {
 
-constexpr double kFourOverPi = 1.273239544731026;
 constexpr double kSecondsPerHour = 3600.0;
 constexpr double kFallbackHdRatio = 3.0;
 constexpr double kFallbackResidenceTime = 5.0;
