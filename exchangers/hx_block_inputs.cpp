@@ -7,6 +7,7 @@
 #include <string>
 
 #include "exchangers/hx_obj.h"
+#include "exchangers/hx_thermal_text.h"
 #include "host/genx32.h"
 #include "host/uomcv32.h"
 
@@ -50,7 +51,7 @@ constexpr const char* kTvxFileSlot = "TVXFileName";
 constexpr const char* kAirCoolerProgram = "FNCXPLUS";
 constexpr const char* kBareTubeAreaSlot = "bare tube area";
 constexpr const char* kMtdSlot = "MTD";
-constexpr const char* kFinPitchSearchSlot = "CpFinPitch";
+constexpr const char* kFinPitchSearchSlot = hx_design_text::kAcNameFinPitch;
 constexpr const char* kFinPitchBlockSlot = "Fin Pitch";
 
 // Where one read of a fill chain looks.
@@ -73,34 +74,34 @@ struct FillRow {
 };
 
 const FillRow kAirCoolerGeometry[] = {
-    {.sources = {{From::kSearch, "CpBayWidth"}, {From::kBlock, "bay width"}},
+    {.sources = {{From::kSearch, hx_design_text::kAcNameBayWidth}, {From::kBlock, "bay width"}},
      .number = &HX_INFO::bay_width, .units = kLengthUnits},
-    {.sources = {{From::kSearch, "CpTubeLength"}, {From::kSearch, "extended tube length (sim)"}},
+    {.sources = {{From::kSearch, hx_design_text::kAcNameTubeLength}, {From::kSearch, "extended tube length (sim)"}},
      .number = &HX_INFO::tube_length, .units = kLengthUnits},
-    {.sources = {{From::kSearch, "CpNumberBays"}, {From::kBlock, "Number of bays"}},
+    {.sources = {{From::kSearch, hx_design_text::kAcNameBays}, {From::kBlock, "Number of bays"}},
      .number = &HX_INFO::no_of_bays},
-    {.sources = {{From::kSearch, "CpNumberTubeRows"}, {From::kBlock, "No. of tube rows"}},
+    {.sources = {{From::kSearch, hx_design_text::kAcNameTubeRows}, {From::kBlock, "No. of tube rows"}},
      .number = &HX_INFO::no_of_tube_rows},
-    {.sources = {{From::kSearch, "CpTubeOutsideDiameterFirstService"},
+    {.sources = {{From::kSearch, hx_design_text::kAcNameTubeOd},
                  {From::kSearch, "tube outside diam. (sim)"}},
      .number = &HX_INFO::tube_od, .units = kLengthUnits},
-    {.sources = {{From::kSearch, "CpTubePitchSymbol"}, {From::kBlock, "TUBE PITCH SYMBOL"}},
+    {.sources = {{From::kSearch, hx_text::kSlotTubePitchSymbol}, {From::kBlock, "TUBE PITCH SYMBOL"}},
      .text = &HX_INFO::tube_pitch_symbol, .text_fallback = hx_text::kTubeLayoutTriangular},
-    {.sources = {{From::kSearch, "CpTubePitch"}, {From::kSearch, "tube pitch (sim)"}},
+    {.sources = {{From::kSearch, hx_design_text::kAcNameTubePitch}, {From::kSearch, "tube pitch (sim)"}},
      .number = &HX_INFO::tube_pitch, .units = kLengthUnits},
-    {.sources = {{From::kSearch, "CpTubeWallThicknessFirstService"},
+    {.sources = {{From::kSearch, hx_design_text::kAcNameTubeWall},
                  {From::kSearch, "tube thickness (sim)"}},
      .number = &HX_INFO::tube_thickness, .units = kLengthUnits, .only_exact_zero = true},
 };
 
 const FillRow kAirCoolerResultsLead[] = {
-    {.sources = {{From::kSearch, "CpPowerPerFan"}, {From::kBlock, "Power per Fan"}},
+    {.sources = {{From::kSearch, hx_design_text::kAcNamePowerPerFan}, {From::kBlock, "Power per Fan"}},
      .number = &HX_INFO::power_per_fan, .units = kPowerUnits},
 };
 const FillRow kAirCoolerResultsTail[] = {
-    {.sources = {{From::kSearch, "CpTubeFinHeight"}, {From::kBlock, "TUBE FIN HEIGHT"}},
+    {.sources = {{From::kSearch, hx_design_text::kAcNameFinHeight}, {From::kBlock, "TUBE FIN HEIGHT"}},
      .number = &HX_INFO::fin_height, .units = kLengthUnits},
-    {.sources = {{From::kSearch, "CpBareTubeAreaFirstService"}, {From::kBlock, kBareTubeAreaSlot}},
+    {.sources = {{From::kSearch, hx_design_text::kAcNameArea}, {From::kBlock, kBareTubeAreaSlot}},
      .number = &HX_INFO::area, .units = kAreaUnits},
     {.sources = {{From::kBlock, "TUBE MATERIAL CONDUCTIVITY"}},
      .number = &HX_INFO::tube_conductivity, .units = kConductivityUnits},
@@ -110,23 +111,23 @@ const FillRow kAirCoolerResultsTail[] = {
 };
 
 const FillRow kShellTubeDefaults[] = {
-    {.sources = {{From::kSearch, "CpShellDiameter"}, {From::kSearch, "SHELL DIAMETER (SIM)"}},
+    {.sources = {{From::kSearch, hx_text::kSlotShellDiameter}, {From::kSearch, "SHELL DIAMETER (SIM)"}},
      .number = &HX_INFO::shell_dia, .units = kLengthUnits},
-    {.sources = {{From::kSearch, "CpTubeOutsideDiameter"},
+    {.sources = {{From::kSearch, hx_text::kSlotTubeOutsideDiameter},
                  {From::kSearch, "tube outside diam. (sim)"},
                  {From::kCriteria, hx_text::kCritTubeOd}},
      .number = &HX_INFO::tube_od, .units = kLengthUnits, .fallback = kDefaultTubeOd},
-    {.sources = {{From::kSearch, "CpTubeLengthExtended"},
+    {.sources = {{From::kSearch, hx_text::kSlotTubeLengthExtended},
                  {From::kSearch, "extended tube length (sim)"},
                  {From::kCriteria, hx_text::kCritTubeLength}},
      .number = &HX_INFO::tube_length, .units = kLengthUnits, .fallback = kDefaultTubeLength},
-    {.sources = {{From::kSearch, "TUBE PITCH SYMBOL"}, {From::kSearch, "CpTubePitchSymbol"},
+    {.sources = {{From::kSearch, "TUBE PITCH SYMBOL"}, {From::kSearch, hx_text::kSlotTubePitchSymbol},
                  {From::kCriteria, hx_text::kCritTubePitchSymbol}},
      .text = &HX_INFO::tube_pitch_symbol, .text_fallback = hx_text::kTubeLayoutTriangular},
     // The pitch's default follows the diameter (below).
-    {.sources = {{From::kSearch, "CpTubePitch"}, {From::kSearch, "tube pitch (sim)"}},
+    {.sources = {{From::kSearch, hx_design_text::kAcNameTubePitch}, {From::kSearch, "tube pitch (sim)"}},
      .number = &HX_INFO::tube_pitch, .units = kLengthUnits},
-    {.sources = {{From::kSearch, "CpTubeWallThickness"}, {From::kSearch, "tube thickness (sim)"}},
+    {.sources = {{From::kSearch, hx_design_text::kSlotTubeWall}, {From::kSearch, "tube thickness (sim)"}},
      .number = &HX_INFO::tube_thickness, .units = kLengthUnits,
      .fallback = kDefaultTubeThickness, .only_exact_zero = true},
 };
@@ -365,7 +366,7 @@ void CHxObj::hxinp_get_process_block_info() {
   if (info.tema_type[0] == '\0' &&
       !lib_get_value_c(dbs, objs, "TEMA TYPE", info.tema_type, sizeof info.tema_type,
                        hx_text::kReadInherit))
-    lib_get_value_c(dbs, objs, "CpTEMAType", info.tema_type, sizeof info.tema_type,
+    lib_get_value_c(dbs, objs, hx_text::kSlotTEMAType, info.tema_type, sizeof info.tema_type,
                     hx_text::kReadInherit);
   ReplaceShellLetterI(info.tema_type);
   if (info.hot_side[0] == '\0')
@@ -458,13 +459,13 @@ void CHxObj::hxinp_get_fin_info() {
   FillReads reads;
   BindFillReads(reads);
   HX_INFO& info = *record;
-  if (info.fin_pitch <= 0.0) info.fin_pitch = reads.search_number("CpNumberFins", kAsStored);
+  if (info.fin_pitch <= 0.0) info.fin_pitch = reads.search_number(hx_text::kSlotNumberFins, kAsStored);
   if (info.no_of_tubes_per_shell <= 1) {
-    const double tubes = reads.search_number("CpNumberTubesPerShell", kAsStored);
+    const double tubes = reads.search_number(hx_text::kSlotNumberTubesPerShell, kAsStored);
     info.no_of_tubes_per_shell = tubes != 0.0 ? WholeCount(tubes) : WholeCount(kDefaultFinTubes);
   }
   const FillRow length = {
-      .sources = {{From::kSearch, "CpTubeLength"}, {From::kCriteria, hx_text::kCritTubeLength}},
+      .sources = {{From::kSearch, hx_design_text::kAcNameTubeLength}, {From::kCriteria, hx_text::kCritTubeLength}},
       .number = &HX_INFO::tube_length, .units = kLengthUnits, .fallback = kDefaultTubeLength};
   FillRows(info, &length, 1, reads);
 }

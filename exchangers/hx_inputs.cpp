@@ -6,6 +6,7 @@
 #include <strings.h>
 
 #include "exchangers/hx_obj.h"
+#include "exchangers/hx_thermal_text.h"
 #include "host/genx32.h"
 #include "host/uomcv32.h"
 
@@ -126,49 +127,49 @@ void ReadRows(CSizeEquip& owner, CkvValueObject* object, HX_INFO& info,
 // Rows of the item's stored inputs, by model ----------------------------------------
 
 const InputRow kCountRows[] = {
-    {.slots = {"CpNumberShellPasses"}, .count = &HX_INFO::no_of_shell_passes,
+    {.slots = {hx_text::kSlotNumberShellPasses}, .count = &HX_INFO::no_of_shell_passes,
      .missing = Missing::kZero},
-    {.slots = {"CpNumberTubePasses"}, .count = &HX_INFO::no_of_tube_passes,
+    {.slots = {hx_text::kSlotNumberTubePasses}, .count = &HX_INFO::no_of_tube_passes,
      .missing = Missing::kZero},
-    {.slots = {"CpNumberShells"}, .number = &HX_INFO::no_of_shells, .missing = Missing::kZero,
+    {.slots = {hx_text::kSlotNumberShells}, .number = &HX_INFO::no_of_shells, .missing = Missing::kZero,
      .is_count = true},
 };
 const InputRow kAreaRow = {
-    .slots = {"CpHeatTransferArea", "heat transfer area", "CpBareTubeAreaFirstService"},
+    .slots = {hx_text::kSlotHeatTransferArea, "heat transfer area", hx_design_text::kAcNameArea},
     .number = &HX_INFO::area, .units = kAreaUnits};
 
 const InputRow kAirCoolerRows[] = {
-    {.slots = {"CpBayWidth"}, .number = &HX_INFO::bay_width, .units = kLengthUnits},
-    {.slots = {"CpTubeLength"}, .number = &HX_INFO::tube_length, .units = kLengthUnits},
-    {.slots = {"CpNumberBays"}, .number = &HX_INFO::no_of_bays, .missing = Missing::kZero,
+    {.slots = {hx_design_text::kAcNameBayWidth}, .number = &HX_INFO::bay_width, .units = kLengthUnits},
+    {.slots = {hx_design_text::kAcNameTubeLength}, .number = &HX_INFO::tube_length, .units = kLengthUnits},
+    {.slots = {hx_design_text::kAcNameBays}, .number = &HX_INFO::no_of_bays, .missing = Missing::kZero,
      .is_count = true},
-    {.slots = {"CpNumberTubeRows", "No. of tube rows"}, .number = &HX_INFO::no_of_tube_rows,
+    {.slots = {hx_design_text::kAcNameTubeRows, "No. of tube rows"}, .number = &HX_INFO::no_of_tube_rows,
      .missing = Missing::kZero, .is_count = true},
-    {.slots = {"CpPowerPerFan"}, .number = &HX_INFO::power_per_fan, .units = kPowerUnits},
-    {.slots = {"CpTubeWallThicknessFirstService"}, .number = &HX_INFO::tube_thickness,
+    {.slots = {hx_design_text::kAcNamePowerPerFan}, .number = &HX_INFO::power_per_fan, .units = kPowerUnits},
+    {.slots = {hx_design_text::kAcNameTubeWall}, .number = &HX_INFO::tube_thickness,
      .units = kLengthUnits},
-    {.slots = {"CpTubePitch"}, .number = &HX_INFO::tube_pitch, .units = kLengthUnits},
-    {.slots = {"CpFinPitch"}, .number = &HX_INFO::fin_pitch, .missing = Missing::kZero},
-    {.slots = {"CpTubeFinHeight"}, .number = &HX_INFO::fin_height, .units = kLengthUnits},
-    {.slots = {"CpTubeOutsideDiameterFirstService"}, .number = &HX_INFO::tube_od,
+    {.slots = {hx_design_text::kAcNameTubePitch}, .number = &HX_INFO::tube_pitch, .units = kLengthUnits},
+    {.slots = {hx_design_text::kAcNameFinPitch}, .number = &HX_INFO::fin_pitch, .missing = Missing::kZero},
+    {.slots = {hx_design_text::kAcNameFinHeight}, .number = &HX_INFO::fin_height, .units = kLengthUnits},
+    {.slots = {hx_design_text::kAcNameTubeOd}, .number = &HX_INFO::tube_od,
      .units = kLengthUnits},
 };
 
 const InputRow kFinTubeRows[] = {
-    {.slots = {"CpNumberFins"}, .number = &HX_INFO::fin_pitch, .missing = Missing::kZero},
-    {.slots = {"CpNumberTubesPerShell"}, .count = &HX_INFO::no_of_tubes_per_shell,
+    {.slots = {hx_text::kSlotNumberFins}, .number = &HX_INFO::fin_pitch, .missing = Missing::kZero},
+    {.slots = {hx_text::kSlotNumberTubesPerShell}, .count = &HX_INFO::no_of_tubes_per_shell,
      .missing = Missing::kZero},
-    {.slots = {"CpTubeLength"}, .number = &HX_INFO::tube_length, .units = kLengthUnits},
+    {.slots = {hx_design_text::kAcNameTubeLength}, .number = &HX_INFO::tube_length, .units = kLengthUnits},
 };
 
 const InputRow kShellTubeRows[] = {
-    {.slots = {"CpShellDiameter"}, .number = &HX_INFO::shell_dia, .units = kLengthUnits},
-    {.slots = {"CpTubeOutsideDiameter"}, .number = &HX_INFO::tube_od, .units = kLengthUnits},
-    {.slots = {"CpTubeLengthExtended"}, .number = &HX_INFO::tube_length, .units = kLengthUnits},
-    {.slots = {"CpTubePitchSymbol"}, .text = &HX_INFO::tube_pitch_symbol,
+    {.slots = {hx_text::kSlotShellDiameter}, .number = &HX_INFO::shell_dia, .units = kLengthUnits},
+    {.slots = {hx_text::kSlotTubeOutsideDiameter}, .number = &HX_INFO::tube_od, .units = kLengthUnits},
+    {.slots = {hx_text::kSlotTubeLengthExtended}, .number = &HX_INFO::tube_length, .units = kLengthUnits},
+    {.slots = {hx_text::kSlotTubePitchSymbol}, .text = &HX_INFO::tube_pitch_symbol,
      .missing = Missing::kZero},
-    {.slots = {"CpTubePitch"}, .number = &HX_INFO::tube_pitch, .units = kLengthUnits},
-    {.slots = {"CpTubeWallThickness"}, .number = &HX_INFO::tube_thickness,
+    {.slots = {hx_design_text::kAcNameTubePitch}, .number = &HX_INFO::tube_pitch, .units = kLengthUnits},
+    {.slots = {hx_design_text::kSlotTubeWall}, .number = &HX_INFO::tube_thickness,
      .units = kLengthUnits},
 };
 
@@ -185,7 +186,7 @@ const InputRow kProjectLeadRows[] = {
      .units = kFilmUnits},
     {.slots = {"TUBE SIDE FOULING RESISTANCE"}, .number = &HX_INFO::tube_fouling,
      .units = kFoulingUnits},
-    {.slots = {"CpNumberItems"}, .number = &HX_INFO::no_of_items, .missing = Missing::kOne,
+    {.slots = {hx_text::kSlotNumberItems}, .number = &HX_INFO::no_of_items, .missing = Missing::kOne,
      .form = Form::kWhole, .is_count = true},
     {.slots = {"UA"}, .number = &HX_INFO::ua, .units = kUaUnits},
     {.slots = {"Overall U", "OVERALL HEAT TRANSFER COEFFICIENT"}, .number = &HX_INFO::u_coeff,
@@ -199,13 +200,13 @@ const InputRow kProjectHotSideRows[] = {
     kCountRows[0],
     kCountRows[1],
     kCountRows[2],
-    {.slots = {"CpNumberTubesPerShell", "No. of tubes/shell"},
+    {.slots = {hx_text::kSlotNumberTubesPerShell, "No. of tubes/shell"},
      .count = &HX_INFO::no_of_tubes_per_shell, .missing = Missing::kZero},
 };
 const InputRow kProjectPlateRows[] = {
-    {.slots = {"CpNumberPlates", "NUMBER OF PLATES"}, .number = &HX_INFO::no_of_plates,
+    {.slots = {hx_text::kSlotNumberPlates, "NUMBER OF PLATES"}, .number = &HX_INFO::no_of_plates,
      .missing = Missing::kZero, .form = Form::kWhole, .is_count = true},
-    {.slots = {"CpPlateMaterial", "PLATE MATERIAL"}, .text = &HX_INFO::plate_material,
+    {.slots = {hx_text::kSlotPlateMaterial, "PLATE MATERIAL"}, .text = &HX_INFO::plate_material,
      .missing = Missing::kZero},
 };
 const InputRow kProjectTailRows[] = {
@@ -216,9 +217,9 @@ const InputRow kProjectTailRows[] = {
 };
 
 // TEMA letters of a TEMA EXCH item: front end, shell, rear end.
-constexpr const char* kTemaLetterSlots[] = {"CpFrontEndTEMAType", "CpShellTEMAType",
-                                            "CpRearEndTEMAType"};
-constexpr const char* kTemaTypeSlot = "CpTEMAType";
+constexpr const char* kTemaLetterSlots[] = {hx_text::kSlotFrontEndTEMAType, hx_text::kSlotShellTEMAType,
+                                            hx_text::kSlotRearEndTEMAType};
+constexpr const char* kTemaTypeSlot = hx_text::kSlotTEMAType;
 constexpr std::size_t kTemaLetters = 3;
 
 bool StartsWithIgnoringCase(const char* text, const char* prefix) {
@@ -245,7 +246,7 @@ void CHxObj::hxinp_get_kvpcomp_info() {
   char duty_slot[kNameLen] = {};
   GetNewSlotNameField(hx_text::kSlotDuty, duty_slot);
   const InputRow lead[] = {
-      {.slots = {"CpNumberItems"}, .number = &HX_INFO::no_of_items, .missing = Missing::kZero,
+      {.slots = {hx_text::kSlotNumberItems}, .number = &HX_INFO::no_of_items, .missing = Missing::kZero,
        .form = Form::kWhole, .is_count = true},
       {.slots = {duty_slot}, .number = &HX_INFO::duty, .units = kDutyUnits},
   };
@@ -257,15 +258,15 @@ void CHxObj::hxinp_get_kvpcomp_info() {
   else
     record->tema_type[0] = '\0';
   ReadRows(*this, comp_object, *record, kCountRows, Layer::kReplace);
-  const InputRow tubes = {.slots = {"CpNumberTubesPerShell"},
+  const InputRow tubes = {.slots = {hx_text::kSlotNumberTubesPerShell},
                           .count = &HX_INFO::no_of_tubes_per_shell, .missing = Missing::kZero};
   ReadRows(*this, comp_object, *record, &tubes, 1, Layer::kReplace);
   if (stricmpwos(item_code, hx_text::kItemPlateFrame) == 0) {
     // The component record's plate count is taken as stored.
     const InputRow plates[] = {
-        {.slots = {"CpNumberPlates"}, .number = &HX_INFO::no_of_plates,
+        {.slots = {hx_text::kSlotNumberPlates}, .number = &HX_INFO::no_of_plates,
          .missing = Missing::kZero, .is_count = true},
-        {.slots = {"CpPlateMaterial"}, .text = &HX_INFO::plate_material,
+        {.slots = {hx_text::kSlotPlateMaterial}, .text = &HX_INFO::plate_material,
          .missing = Missing::kZero},
     };
     ReadRows(*this, comp_object, *record, plates, Layer::kReplace);

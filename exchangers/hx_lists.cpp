@@ -7,6 +7,7 @@
 #include <string>
 
 #include "exchangers/hx_obj.h"
+#include "exchangers/hx_thermal_text.h"
 #include "exchangers/hx_request_text.h"
 #include "framework/host_lists.h"
 #include "host/genx32.h"
@@ -80,23 +81,23 @@ const ListRow kAirCoolerRows[] = {
     StreamRow("HOT INLET STREAM", &HX_INFO::hot_in_stream),
     StreamRow("HOT OUTLET STREAM", &HX_INFO::hot_out_stream),
     UnitsRow("DUTY", &HX_INFO::duty, kBtuH, kCalH),
-    NumberRow("CpNumberBays", &HX_INFO::no_of_bays),
+    NumberRow(hx_design_text::kAcNameBays, &HX_INFO::no_of_bays),
     NumberRow("Number of Fans Per Bay", &HX_INFO::fans_per_bay),
-    UnitsRow("CpBayWidth", &HX_INFO::bay_width, kIn, kMm),
-    NumberRow("CpNumberTubeRows", &HX_INFO::no_of_tube_rows),
-    UnitsRow("CpTubeLength", &HX_INFO::tube_length, kIn, kMm),
-    UnitsRow("CpTubeWallThicknessFirstService", &HX_INFO::tube_thickness, kIn, kMm),
-    UnitsRow("CpTubeOutsideDiameterFirstService", &HX_INFO::tube_od, kIn, kMm),
-    UnitsRow("CpBareTubeAreaFirstService", &HX_INFO::area, kSf, kM2),
+    UnitsRow(hx_design_text::kAcNameBayWidth, &HX_INFO::bay_width, kIn, kMm),
+    NumberRow(hx_design_text::kAcNameTubeRows, &HX_INFO::no_of_tube_rows),
+    UnitsRow(hx_design_text::kAcNameTubeLength, &HX_INFO::tube_length, kIn, kMm),
+    UnitsRow(hx_design_text::kAcNameTubeWall, &HX_INFO::tube_thickness, kIn, kMm),
+    UnitsRow(hx_design_text::kAcNameTubeOd, &HX_INFO::tube_od, kIn, kMm),
+    UnitsRow(hx_design_text::kAcNameArea, &HX_INFO::area, kSf, kM2),
     UnitsRow("OVERALL HEAT TRANSFER COEFFICIENT", &HX_INFO::u_coeff, kFilm, kFilmMetric),
     NumberRow("TEMPERATURE CORRECTION FACTOR", &HX_INFO::f_factor),
-    UnitsRow("CpTubePitch", &HX_INFO::tube_pitch, kIn, kMm),
-    NumberRow("CpFinPitch", &HX_INFO::fin_pitch),
+    UnitsRow(hx_design_text::kAcNameTubePitch, &HX_INFO::tube_pitch, kIn, kMm),
+    NumberRow(hx_design_text::kAcNameFinPitch, &HX_INFO::fin_pitch),
     UnitsRow("FIN THICKNESS", &HX_INFO::fin_thickness, kIn, kMm),
-    UnitsRow("CpTubeFinHeight", &HX_INFO::fin_height, kIn, kMm),
+    UnitsRow(hx_design_text::kAcNameFinHeight, &HX_INFO::fin_height, kIn, kMm),
     NumberRow("FIN EFFICIENCY", &HX_INFO::fin_efficiency),
     NumberRow("ASPECT RATIO", &HX_INFO::aspect_ratio),
-    UnitsRow("CpPowerPerFan", &HX_INFO::power_per_fan, "HP", "KW"),
+    UnitsRow(hx_design_text::kAcNamePowerPerFan, &HX_INFO::power_per_fan, "HP", "KW"),
     UnitsRow("TUBE MATERIAL CONDUCTIVITY", &HX_INFO::tube_conductivity, "BTU/H/FT/DEG F", "W/M/DEG K"),
     // Shown only: the engine works the mean difference out itself.
     UnitsRow("LMTD", &HX_INFO::lmtd, kDegF, kDegC, kDifference),
@@ -126,18 +127,18 @@ const ListRow kGeneralShownRows[] = {
     TextRow("SIDE FOR HOT STREAM", &HX_INFO::hot_side),
     UnitsRow("LMTD", &HX_INFO::lmtd, kDegF, kDegC, kDifference),
     NumberRow("OVERDESIGN FACTOR", &HX_INFO::overdesign_factor),
-    {.name = "CpTEMAType", .kind = Kind::kTema},
-    UnitsRow("CpShellDiameter", &HX_INFO::shell_dia, kIn, kMm),
-    NumberRow("CpNumberShells", &HX_INFO::no_of_shells),
-    CountRow("CpNumberShellPasses", &HX_INFO::no_of_shell_passes),
-    UnitsRow("CpTubeWallThickness", &HX_INFO::tube_thickness, kIn, kMm),
-    UnitsRow("CpTubeOutsideDiameter", &HX_INFO::tube_od, kIn, kMm),
-    UnitsRow("CpTubeLengthExtended", &HX_INFO::tube_length, kIn, kMm),
-    UnitsRow("CpTubePitch", &HX_INFO::tube_pitch, kIn, kMm),
-    TextRow("CpTubePitchSymbol", &HX_INFO::tube_pitch_symbol),
-    CountRow("CpNumberTubePasses", &HX_INFO::no_of_tube_passes),
-    CountRow("CpNumberTubesPerShell", &HX_INFO::no_of_tubes_per_shell),
-    WholeRow("CpNumberPlates", &HX_INFO::no_of_plates),
+    {.name = hx_text::kSlotTEMAType, .kind = Kind::kTema},
+    UnitsRow(hx_text::kSlotShellDiameter, &HX_INFO::shell_dia, kIn, kMm),
+    NumberRow(hx_text::kSlotNumberShells, &HX_INFO::no_of_shells),
+    CountRow(hx_text::kSlotNumberShellPasses, &HX_INFO::no_of_shell_passes),
+    UnitsRow(hx_design_text::kSlotTubeWall, &HX_INFO::tube_thickness, kIn, kMm),
+    UnitsRow(hx_text::kSlotTubeOutsideDiameter, &HX_INFO::tube_od, kIn, kMm),
+    UnitsRow(hx_text::kSlotTubeLengthExtended, &HX_INFO::tube_length, kIn, kMm),
+    UnitsRow(hx_design_text::kAcNameTubePitch, &HX_INFO::tube_pitch, kIn, kMm),
+    TextRow(hx_text::kSlotTubePitchSymbol, &HX_INFO::tube_pitch_symbol),
+    CountRow(hx_text::kSlotNumberTubePasses, &HX_INFO::no_of_tube_passes),
+    CountRow(hx_text::kSlotNumberTubesPerShell, &HX_INFO::no_of_tubes_per_shell),
+    WholeRow(hx_text::kSlotNumberPlates, &HX_INFO::no_of_plates),
     TextRow("CpMaterial", &HX_INFO::plate_material),
     UnitsRow(hx_text::kCritAirIn, &HX_INFO::air_t_in, kDegF, kDegC),
     UnitsRow(hx_text::kCritAirOut, &HX_INFO::air_t_out, kDegF, kDegC),
@@ -178,7 +179,7 @@ const ListRow kGeneralReadRows[] = {
     kGeneralShownRows[21],  // overdesign
     kGeneralShownRows[22],  // TEMA type
     kGeneralShownRows[23],  // shell diameter
-    WholeRow("CpNumberShells", &HX_INFO::no_of_shells),
+    WholeRow(hx_text::kSlotNumberShells, &HX_INFO::no_of_shells),
     kGeneralShownRows[25],  // shell passes
     kGeneralShownRows[33],  // plates
     kGeneralShownRows[34],  // plate material

@@ -165,6 +165,26 @@ inline constexpr const char* kMsgNoUtility =
     "No appropriate utility available. Please check the utility specification file.";
 inline constexpr const char* kStatusSelectingUtility = "Selecting utility fluid. Please wait...";
 
+// Component record slots that several of the exchanger's tables (inputs,
+// screen lists, writers) name.
+inline constexpr const char* kSlotFrontEndTEMAType = "CpFrontEndTEMAType";
+inline constexpr const char* kSlotHeatTransferArea = "CpHeatTransferArea";
+inline constexpr const char* kSlotNumberFins = "CpNumberFins";
+inline constexpr const char* kSlotNumberItems = "CpNumberItems";
+inline constexpr const char* kSlotNumberPlates = "CpNumberPlates";
+inline constexpr const char* kSlotNumberShellPasses = "CpNumberShellPasses";
+inline constexpr const char* kSlotNumberShells = "CpNumberShells";
+inline constexpr const char* kSlotNumberTubePasses = "CpNumberTubePasses";
+inline constexpr const char* kSlotNumberTubesPerShell = "CpNumberTubesPerShell";
+inline constexpr const char* kSlotPlateMaterial = "CpPlateMaterial";
+inline constexpr const char* kSlotRearEndTEMAType = "CpRearEndTEMAType";
+inline constexpr const char* kSlotShellDiameter = "CpShellDiameter";
+inline constexpr const char* kSlotShellTEMAType = "CpShellTEMAType";
+inline constexpr const char* kSlotTEMAType = "CpTEMAType";
+inline constexpr const char* kSlotTubeLengthExtended = "CpTubeLengthExtended";
+inline constexpr const char* kSlotTubeOutsideDiameter = "CpTubeOutsideDiameter";
+inline constexpr const char* kSlotTubePitchSymbol = "CpTubePitchSymbol";
+
 }  // namespace hx_text
 
 class CHxObj : public CSizeEquip {

@@ -8,6 +8,7 @@
 #include <strings.h>
 
 #include "exchangers/hx_obj.h"
+#include "exchangers/hx_thermal_text.h"
 #include "exchangers/hx_request_text.h"
 #include "framework/host_lists.h"
 #include "host/genx32.h"
@@ -64,25 +65,25 @@ constexpr const char* kKpa = "KPA";
 constexpr const char* kDifference = "";
 
 // Results of the model writers.
-constexpr ResultRow kItems = Count("CpNumberItems", &HX_INFO::no_of_items);
-constexpr ResultRow kArea = Pair("CpHeatTransferArea", &HX_INFO::area, kSf, kM2);
+constexpr ResultRow kItems = Count(hx_text::kSlotNumberItems, &HX_INFO::no_of_items);
+constexpr ResultRow kArea = Pair(hx_text::kSlotHeatTransferArea, &HX_INFO::area, kSf, kM2);
 constexpr ResultRow kSurfaceArea = Pair("CpSurfaceArea", &HX_INFO::area, kSf, kM2);
-constexpr ResultRow kShellPasses = Count("CpNumberShellPasses", &HX_INFO::no_of_shell_passes);
-constexpr ResultRow kShells = Count("CpNumberShells", &HX_INFO::no_of_shells);
-constexpr ResultRow kTubePasses = Count("CpNumberTubePasses", &HX_INFO::no_of_tube_passes);
+constexpr ResultRow kShellPasses = Count(hx_text::kSlotNumberShellPasses, &HX_INFO::no_of_shell_passes);
+constexpr ResultRow kShells = Count(hx_text::kSlotNumberShells, &HX_INFO::no_of_shells);
+constexpr ResultRow kTubePasses = Count(hx_text::kSlotNumberTubePasses, &HX_INFO::no_of_tube_passes);
 constexpr ResultRow kTubesPerShell =
-    Count("CpNumberTubesPerShell", &HX_INFO::no_of_tubes_per_shell);
-constexpr ResultRow kFins = Count("CpNumberFins", &HX_INFO::fin_pitch);
+    Count(hx_text::kSlotNumberTubesPerShell, &HX_INFO::no_of_tubes_per_shell);
+constexpr ResultRow kFins = Count(hx_text::kSlotNumberFins, &HX_INFO::fin_pitch);
 constexpr ResultRow kTubeLengthExtended =
-    Pair("CpTubeLengthExtended", &HX_INFO::tube_length, kIn, kMm);
-constexpr ResultRow kTubeLength = Pair("CpTubeLength", &HX_INFO::tube_length, kIn, "M");
-constexpr ResultRow kTubePitchSymbol = Text("CpTubePitchSymbol", &HX_INFO::tube_pitch_symbol);
-constexpr ResultRow kTubePitch = Pair("CpTubePitch", &HX_INFO::tube_pitch, kIn, kMm);
-constexpr ResultRow kTubeOd = Pair("CpTubeOutsideDiameter", &HX_INFO::tube_od, kIn, kMm);
-constexpr ResultRow kTubeWall = Pair("CpTubeWallThickness", &HX_INFO::tube_thickness, kIn, kMm);
-constexpr ResultRow kShellDiameter = Pair("CpShellDiameter", &HX_INFO::shell_dia, kIn, kMm);
-constexpr ResultRow kPlates = Number("CpNumberPlates", &HX_INFO::no_of_plates, "");
-constexpr ResultRow kPlateMaterial = Text("CpPlateMaterial", &HX_INFO::plate_material);
+    Pair(hx_text::kSlotTubeLengthExtended, &HX_INFO::tube_length, kIn, kMm);
+constexpr ResultRow kTubeLength = Pair(hx_design_text::kAcNameTubeLength, &HX_INFO::tube_length, kIn, "M");
+constexpr ResultRow kTubePitchSymbol = Text(hx_text::kSlotTubePitchSymbol, &HX_INFO::tube_pitch_symbol);
+constexpr ResultRow kTubePitch = Pair(hx_design_text::kAcNameTubePitch, &HX_INFO::tube_pitch, kIn, kMm);
+constexpr ResultRow kTubeOd = Pair(hx_text::kSlotTubeOutsideDiameter, &HX_INFO::tube_od, kIn, kMm);
+constexpr ResultRow kTubeWall = Pair(hx_design_text::kSlotTubeWall, &HX_INFO::tube_thickness, kIn, kMm);
+constexpr ResultRow kShellDiameter = Pair(hx_text::kSlotShellDiameter, &HX_INFO::shell_dia, kIn, kMm);
+constexpr ResultRow kPlates = Number(hx_text::kSlotNumberPlates, &HX_INFO::no_of_plates, "");
+constexpr ResultRow kPlateMaterial = Text(hx_text::kSlotPlateMaterial, &HX_INFO::plate_material);
 constexpr ResultRow kThermalTail[] = {
     Text(hx_text::kScreenDesignMethod, &HX_INFO::design_method),
     Number(hx_text::kCritOverdesign, &HX_INFO::overdesign_factor, ""),
@@ -96,20 +97,20 @@ constexpr ResultRow kThermalTail[] = {
 
 // Air-cooler results, in writing order.
 constexpr ResultRow kAirCoolerResults[] = {
-    Pair("CpTubeLength", &HX_INFO::tube_length, kIn, kMm),
-    Pair("CpBayWidth", &HX_INFO::bay_width, kIn, kMm),
-    Count("CpNumberItems", &HX_INFO::no_of_items),
-    Count("CpNumberBays", &HX_INFO::no_of_bays),
+    Pair(hx_design_text::kAcNameTubeLength, &HX_INFO::tube_length, kIn, kMm),
+    Pair(hx_design_text::kAcNameBayWidth, &HX_INFO::bay_width, kIn, kMm),
+    Count(hx_text::kSlotNumberItems, &HX_INFO::no_of_items),
+    Count(hx_design_text::kAcNameBays, &HX_INFO::no_of_bays),
     Count("CpNumberFansPerBay", &HX_INFO::fans_per_bay),
-    Count("CpNumberTubeRows", &HX_INFO::no_of_tube_rows),
-    Pair("CpTubeOutsideDiameterFirstService", &HX_INFO::tube_od, kIn, kMm),
-    Pair("CpTubeWallThicknessFirstService", &HX_INFO::tube_thickness, kIn, kMm),
-    Count("CpFinPitch", &HX_INFO::fin_pitch),
-    Pair("CpTubePitch", &HX_INFO::tube_pitch, kIn, kMm),
-    Pair("CpPowerPerFan", &HX_INFO::power_per_fan, "HP", "KW"),
-    Pair("CpTubeFinHeight", &HX_INFO::fin_height, kIn, kMm),
+    Count(hx_design_text::kAcNameTubeRows, &HX_INFO::no_of_tube_rows),
+    Pair(hx_design_text::kAcNameTubeOd, &HX_INFO::tube_od, kIn, kMm),
+    Pair(hx_design_text::kAcNameTubeWall, &HX_INFO::tube_thickness, kIn, kMm),
+    Count(hx_design_text::kAcNameFinPitch, &HX_INFO::fin_pitch),
+    Pair(hx_design_text::kAcNameTubePitch, &HX_INFO::tube_pitch, kIn, kMm),
+    Pair(hx_design_text::kAcNamePowerPerFan, &HX_INFO::power_per_fan, "HP", "KW"),
+    Pair(hx_design_text::kAcNameFinHeight, &HX_INFO::fin_height, kIn, kMm),
 };
-constexpr ResultRow kAirCoolerArea = Pair("CpBareTubeAreaFirstService", &HX_INFO::area, kSf, kM2);
+constexpr ResultRow kAirCoolerArea = Pair(hx_design_text::kAcNameArea, &HX_INFO::area, kSf, kM2);
 
 // The default wall is not written by the shell-and-tube writer (INCHES).
 constexpr double kDefaultWall = 0.125;
@@ -131,9 +132,9 @@ constexpr const char* kSlotAllowResize = "CpAllowResize";
 constexpr const char* kSlotDesignP = "CpDesignGaugePressure";
 constexpr const char* kSlotDesignT = "CpDesignTemperature";
 constexpr const char* kSlotNote = "Note";
-constexpr const char* kSlotTemaLetters[] = {"CpFrontEndTEMAType", "CpShellTEMAType",
-                                            "CpRearEndTEMAType"};
-constexpr const char* kSlotTema = "CpTEMAType";
+constexpr const char* kSlotTemaLetters[] = {hx_text::kSlotFrontEndTEMAType, hx_text::kSlotShellTEMAType,
+                                            hx_text::kSlotRearEndTEMAType};
+constexpr const char* kSlotTema = hx_text::kSlotTEMAType;
 constexpr const char* kSlotThermosiphon = "CpThermosiphonType";
 constexpr const char* kSlotDesignTool = "CpHeatExchangerDesignTool";
 constexpr const char* kDesignToolOutside = "E";
@@ -165,7 +166,7 @@ constexpr RigorousExtra kRigorousExtras[] = {
     {"CpShellCorrosionAllowance", "Shell corrosion allowance", true},
     {"CpTubeSealType", "Tube seal type", false},
     {"CpExpansionJointYN", "Expansion joint", false},
-    {"CpTubeMaterial", "Tube material", false},
+    {hx_design_text::kSlotTubeMaterial, "Tube material", false},
     {"CpShellMaterial", "Shell Material", false},
 };
 
