@@ -61,7 +61,7 @@ int CHxObj::hxrgdx_obtain_stream_name(char* out, const char* side) {
 
 int CHxObj::hxrgdx_obtain_mfr(char* out, const char* side) {
   double flow = 0.0;
-  const RgdxSlotRead read = {rgdx::kSlotTotalFlow, rgdx::kUnitsFlow, 0.0, &flow};
+  const RgdxSlotRead read = {host_names::kStreamTotalMassFlow, host_names::kUnitsLbPerHour, 0.0, &flow};
   if (!hxrgdx_read_side_stream(side, kPointInlet, &read, 1)) return 0;
   Format2(flow, out);
   return 1;
@@ -69,9 +69,9 @@ int CHxObj::hxrgdx_obtain_mfr(char* out, const char* side) {
 
 int CHxObj::hxrgdx_obtain_vf(char* out, const char* side, const char* point, double* fraction) {
   double total = 0.0, vapor = 0.0, liquid = 0.0;
-  const RgdxSlotRead reads[] = {{rgdx::kSlotTotalFlow, rgdx::kUnitsFlow, 0.0, &total},
-                                {rgdx::kSlotVaporFlow, rgdx::kUnitsFlow, 0.0, &vapor},
-                                {rgdx::kSlotLiquidFlow, rgdx::kUnitsFlow, 0.0, &liquid}};
+  const RgdxSlotRead reads[] = {{host_names::kStreamTotalMassFlow, host_names::kUnitsLbPerHour, 0.0, &total},
+                                {host_names::kStreamVaporMassFlow, host_names::kUnitsLbPerHour, 0.0, &vapor},
+                                {host_names::kStreamLiquidMassFlow, host_names::kUnitsLbPerHour, 0.0, &liquid}};
   if (!hxrgdx_read_side_stream(side, point, reads, std::size(reads))) return 0;
   const double value = rgdx::VaporFraction(total, vapor, liquid);
   if (fraction != nullptr) *fraction = value;
@@ -89,7 +89,7 @@ int CHxObj::hxrgdx_obtain_outlet_vf(char* out, const char* side, double* fractio
 
 int CHxObj::hxrgdx_calc_temp(char* out, const char* side, const char* point) {
   double temperature = 0.0;
-  const RgdxSlotRead read = {rgdx::kSlotTemperature, rgdx::kUnitsTemperature, 0.0, &temperature};
+  const RgdxSlotRead read = {host_names::kStreamTemperature, host_names::kUnitsDegF, 0.0, &temperature};
   if (!hxrgdx_read_side_stream(side, point, &read, 1)) return 0;
   Format2(temperature, out);
   return 1;
@@ -97,7 +97,7 @@ int CHxObj::hxrgdx_calc_temp(char* out, const char* side, const char* point) {
 
 int CHxObj::hxrgdx_obtain_inlet_pres(char* out, const char* side) {
   double pressure = 0.0;
-  const RgdxSlotRead read = {rgdx::kSlotPressure, rgdx::kUnitsPressure, 0.0, &pressure};
+  const RgdxSlotRead read = {host_names::kStreamPressure, host_names::kUnitsPsi, 0.0, &pressure};
   if (!hxrgdx_read_side_stream(side, kPointInlet, &read, 1)) return 0;
   Format2(pressure, out);
   return 1;
@@ -105,8 +105,8 @@ int CHxObj::hxrgdx_obtain_inlet_pres(char* out, const char* side) {
 
 int CHxObj::hxrgdx_obtain_pres_drop(char* out, const char* side) {
   double p_in = 0.0, p_out = 0.0;
-  const RgdxSlotRead read_in = {rgdx::kSlotPressure, rgdx::kUnitsPressure, 0.0, &p_in};
-  const RgdxSlotRead read_out = {rgdx::kSlotPressure, rgdx::kUnitsPressure, 0.0, &p_out};
+  const RgdxSlotRead read_in = {host_names::kStreamPressure, host_names::kUnitsPsi, 0.0, &p_in};
+  const RgdxSlotRead read_out = {host_names::kStreamPressure, host_names::kUnitsPsi, 0.0, &p_out};
   if (!hxrgdx_read_side_stream(side, kPointInlet, &read_in, 1) ||
       !hxrgdx_read_side_stream(side, kPointOutlet, &read_out, 1))
     return 0;

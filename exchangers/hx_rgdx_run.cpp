@@ -125,10 +125,10 @@ int CHxObj::hxrgdx_streams_usable() {
       return !std::isnan(value);
     };
     const char* lacking = nullptr;
-    if (!gives(rgdx::kSlotTemperature, rgdx::kUnitsTemperature)) {
-      lacking = rgdx::kSlotTemperature;
-    } else if (entry.inlet && !gives(rgdx::kSlotPressure, rgdx::kUnitsPressure)) {
-      lacking = rgdx::kSlotPressure;
+    if (!gives(host_names::kStreamTemperature, host_names::kUnitsDegF)) {
+      lacking = host_names::kStreamTemperature;
+    } else if (entry.inlet && !gives(host_names::kStreamPressure, host_names::kUnitsPsi)) {
+      lacking = host_names::kStreamPressure;
     }
     delete stream;
     if (lacking != nullptr) {

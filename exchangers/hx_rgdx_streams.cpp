@@ -189,9 +189,9 @@ int CHxObj::hxrgdx_calc_vapor_density(char* out, const char* side, const char* p
   const rgdx::StreamSlot& vapor = rgdx::StreamSlotOf(kRgdxVaporDensity);
   const RgdxSlotRead reads[] = {
       {vapor.slot, vapor.units, vapor.shell_tube_missing, &density},
-      {rgdx::kSlotPressure, rgdx::kUnitsPressure, kNotGiven, &pressure},
-      {rgdx::kSlotTemperature, rgdx::kUnitsTemperature, kNotGiven, &temperature},
-      {rgdx::kSlotMolecularWeight, nullptr, kNotGiven, &weight}};
+      {host_names::kStreamPressure, host_names::kUnitsPsi, kNotGiven, &pressure},
+      {host_names::kStreamTemperature, host_names::kUnitsDegF, kNotGiven, &temperature},
+      {host_names::kStreamMolecularWeight, nullptr, kNotGiven, &weight}};
   if (!hxrgdx_read_side_stream(side, point, reads, std::size(reads))) return 0;
   if (!(density > 0.0)) {
     density = hxrgdx_ideal_gas_density(pressure, temperature, weight);

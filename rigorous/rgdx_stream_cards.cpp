@@ -155,8 +155,8 @@ int CSizeEquip::hxrgdx_read_stream_values(const char* name, double* values,
         given[kRgdxMolecularWeight] ? read[kRgdxMolecularWeight] : 0.0);
   }
   if (vapor_density_given != nullptr) *vapor_density_given = given[kRgdxVaporDensity];
-  const double vapor = ReadStreamSlot(*stream, slot, rgdx::kSlotVaporFlow, rgdx::kUnitsFlow, 0.0);
-  const double liquid = ReadStreamSlot(*stream, slot, rgdx::kSlotLiquidFlow, rgdx::kUnitsFlow, 0.0);
+  const double vapor = ReadStreamSlot(*stream, slot, host_names::kStreamVaporMassFlow, host_names::kUnitsLbPerHour, 0.0);
+  const double liquid = ReadStreamSlot(*stream, slot, host_names::kStreamLiquidMassFlow, host_names::kUnitsLbPerHour, 0.0);
   read[kRgdxVaporFraction] = rgdx::VaporFraction(read[kRgdxTotalFlow], vapor, liquid);
   bool found = false;
   read[kRgdxEnthalpy] = ReadStreamSlot(*stream, slot, kEnthalpySlots[0], kEnthalpyUnits, 0.0, &found);
@@ -173,10 +173,10 @@ double CSizeEquip::hxrgdx_ideal_gas_density(double pressure_psi, double temperat
     return 0.0;
   char scratch[kNameLen] = {};
   double kelvin = 0.0, atmospheres = 0.0, pcf = 0.0;
-  units_adjust(rgdx::kUnitsTemperature, kKelvin, temperature_f, &kelvin, scratch, "", kAbsolute);
-  units_adjust(rgdx::kUnitsPressure, kAtmospheres, pressure_psi, &atmospheres, scratch, "", kAbsolute);
+  units_adjust(host_names::kUnitsDegF, kKelvin, temperature_f, &kelvin, scratch, "", kAbsolute);
+  units_adjust(host_names::kUnitsPsi, kAtmospheres, pressure_psi, &atmospheres, scratch, "", kAbsolute);
   const double grams_per_cc = lib_ideal_gas_density(molecular_weight, kelvin, atmospheres);
-  units_adjust(kGramsPerCc, rgdx::kUnitsDensity, grams_per_cc, &pcf, scratch, "", kAbsolute);
+  units_adjust(kGramsPerCc, host_names::kUnitsPcf, grams_per_cc, &pcf, scratch, "", kAbsolute);
   return pcf > 0.0 && std::isfinite(pcf) ? pcf : 0.0;
 }
 

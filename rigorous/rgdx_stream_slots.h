@@ -7,22 +7,7 @@
 
 namespace rgdx {
 
-// The state of a stream, read outside the value set as well. The slot names
-// and units are the framework's; the decks' files know them by these names.
-inline constexpr const char* kSlotTemperature = host_names::kStreamTemperature;
-inline constexpr const char* kUnitsTemperature = host_names::kUnitsDegF;
-inline constexpr const char* kSlotPressure = host_names::kStreamPressure;
-inline constexpr const char* kUnitsPressure = host_names::kUnitsPsi;
-inline constexpr const char* kSlotMolecularWeight = host_names::kStreamMolecularWeight;
-
-// The mass flows of a stream, all read in one unit.
-inline constexpr const char* kSlotTotalFlow = host_names::kStreamTotalMassFlow;
-inline constexpr const char* kSlotVaporFlow = host_names::kStreamVaporMassFlow;
-inline constexpr const char* kSlotLiquidFlow = host_names::kStreamLiquidMassFlow;
-inline constexpr const char* kUnitsFlow = host_names::kUnitsLbPerHour;
-
 // Units of the properties, the same for the liquid and the vapour.
-inline constexpr const char* kUnitsDensity = host_names::kUnitsPcf;
 inline constexpr const char* kUnitsHeatCapacity = "BTU/LB/DEG F";
 inline constexpr const char* kUnitsViscosity = "CPOISE";
 inline constexpr const char* kUnitsConductivity = "BTU/H/FT/DEG F";
@@ -44,21 +29,21 @@ struct StreamSlot {
 };
 
 inline constexpr StreamSlot kStreamSlots[] = {
-    {CSizeEquip::kRgdxTotalFlow, kSlotTotalFlow, kUnitsFlow, 0.0, 0.0},
-    {CSizeEquip::kRgdxTemperature, kSlotTemperature, kUnitsTemperature, 0.0, 0.0},
-    {CSizeEquip::kRgdxPressure, kSlotPressure, kUnitsPressure, 0.0, 0.0},
-    {CSizeEquip::kRgdxLiquidDensity, host_names::kStreamLiquidDensity, kUnitsDensity,
+    {CSizeEquip::kRgdxTotalFlow, host_names::kStreamTotalMassFlow, host_names::kUnitsLbPerHour, 0.0, 0.0},
+    {CSizeEquip::kRgdxTemperature, host_names::kStreamTemperature, host_names::kUnitsDegF, 0.0, 0.0},
+    {CSizeEquip::kRgdxPressure, host_names::kStreamPressure, host_names::kUnitsPsi, 0.0, 0.0},
+    {CSizeEquip::kRgdxLiquidDensity, host_names::kStreamLiquidDensity, host_names::kUnitsPcf,
      kPlateFinDefaultDensityPcf, kShellTubeDefaultDensityPcf},
     {CSizeEquip::kRgdxLiquidCp, "LIQUID SPECIFIC HEAT CAPACITY", kUnitsHeatCapacity, 0.0, 0.0},
     {CSizeEquip::kRgdxLiquidViscosity, "LIQUID VISCOSITY", kUnitsViscosity, 0.0, 0.0},
     {CSizeEquip::kRgdxLiquidConductivity, "LIQUID CONDUCTIVITY", kUnitsConductivity, 0.0, 0.0},
     // A gas without a density of its own gets its ideal-gas one.
-    {CSizeEquip::kRgdxVaporDensity, host_names::kStreamVaporDensity, kUnitsDensity, 0.0, 0.0},
+    {CSizeEquip::kRgdxVaporDensity, host_names::kStreamVaporDensity, host_names::kUnitsPcf, 0.0, 0.0},
     {CSizeEquip::kRgdxVaporCp, "VAPOR SPECIFIC HEAT CAPACITY", kUnitsHeatCapacity, 0.0, 0.0},
     {CSizeEquip::kRgdxVaporViscosity, "VAPOR VISCOSITY", kUnitsViscosity, 0.0, 0.0},
     {CSizeEquip::kRgdxVaporConductivity, "VAPOR CONDUCTIVITY", kUnitsConductivity, 0.0, 0.0},
     {CSizeEquip::kRgdxSurfaceTension, "SURFACE TENSION", kUnitsSurfaceTension, 0.0, 0.0},
-    {CSizeEquip::kRgdxMolecularWeight, kSlotMolecularWeight, nullptr, kDefaultMolecularWeight,
+    {CSizeEquip::kRgdxMolecularWeight, host_names::kStreamMolecularWeight, nullptr, kDefaultMolecularWeight,
      kDefaultMolecularWeight},
 };
 
