@@ -9,168 +9,155 @@
 
 namespace {
 
+using ex2_test::ExpectFields;
+using ex2_test::ExpectLines;
+using ex2_test::Fields;
 using ex2_test::Has;
 using ex2_test::InstallSides;
+using ex2_test::Lines;
 using ex2_test::MakeHx;
-using ex2_test::Set;
+using ex2_test::Put;
 using ex2_test::SideHx;
+using Rec = HX_INFO;
+
+// The four stream names a reader is given, blank ones included.
+Fields Streams(const char* hot_in, const char* hot_out, const char* cold_in,
+               const char* cold_out) {
+  return {{&Rec::hot_in_stream, hot_in},
+          {&Rec::hot_out_stream, hot_out},
+          {&Rec::cold_in_stream, cold_in},
+          {&Rec::cold_out_stream, cold_out}};
+}
 
 // Stream data ---------------------------------------------------------------------------
 
-TEST(HxStreamData, InExitStreamFillsTheProcessSideAndAFirstDuty) {
-  auto session = InstallSides();
-  auto hx = MakeHx(*session, "E201COMP");
-  HX_INFO& r = hx->Rec();
-  Set(r.hot_in_stream, "S-IN");
-  Set(r.hot_out_stream, "S-OUT");
-  Set(r.cold_in_stream, "NONE");
-  Set(r.util_resource, "CW1");
-  ASSERT_EQ(hx->hx_stp_get_stream_data(HX_MODEL_IN_EX), 1);
-  EXPECT_EQ(r.proc_t_in, 180.0);
-  EXPECT_EQ(r.proc_t_out, 110.0);
-  EXPECT_EQ(r.proc_p_in, 50.0);
-  EXPECT_EQ(r.proc_p_out, 45.0);
-  EXPECT_EQ(r.proc_mass_flow, 10000.0);
-  EXPECT_EQ(r.fl1_viscosity, 0.8);
-  EXPECT_STREQ(r.fl1_component, "Light Hydrocarbon Liquid");  // first line, no blanks
-  EXPECT_STREQ(r.proc_phase, "Liquid");
-  EXPECT_STREQ(r.proc_ht_process, "sensible");
-  EXPECT_STREQ(r.util_resource, "NONE");  // names no entry
-  EXPECT_DOUBLE_EQ(r.duty, 2.5e6);       // |-4.2E6| - |-1.7E6|
-
-  // Swapped ends give a negative duty; a duty already set stays.
-  auto swapped = MakeHx(*session, "E201COMP");
-  double t[6] = {};
-  swapped->hx_stp_get_stream_info("S-OUT", "S-IN", &t[0], &t[1], &t[2], &t[3], &t[4], &t[5]);
-  EXPECT_DOUBLE_EQ(swapped->Rec().duty, -2.5e6);
-  swapped->Rec().duty = 1.0;
-  swapped->hx_stp_get_stream_info("S-IN", "S-OUT", &t[0], &t[1], &t[2], &t[3], &t[4], &t[5]);
-  EXPECT_EQ(swapped->Rec().duty, 1.0);
-  // One end without "DUTY": no duty.
-  auto one_end = MakeHx(*session, "E201COMP");
-  one_end->hx_stp_get_stream_info("S-IN", "C-OUT", &t[0], &t[1], &t[2], &t[3], &t[4], &t[5]);
-  EXPECT_EQ(one_end->Rec().duty, 0.0);
-}
-
-TEST(HxStreamData, InExitStreamOnTheColdPairWhenTheHotSideIsTheUtility) {
-  auto session = InstallSides();
-  auto hx = MakeHx(*session, "E201COMP");
-  HX_INFO& r = hx->Rec();
-  Set(r.hot_in_stream, "CW1-KVP UTILITY");
-  Set(r.cold_in_stream, "C-IN");
-  Set(r.cold_out_stream, "C-OUT");
-  Set(r.util_resource, "CW1-KVP UTILITY");
-  ASSERT_EQ(hx->hx_stp_get_stream_data(HX_MODEL_IN_EX), 1);
-  EXPECT_EQ(r.proc_t_in, 95.0);
-  EXPECT_EQ(r.proc_t_out, 150.0);
-  EXPECT_EQ(r.proc_mass_flow, 20000.0);
-  EXPECT_STREQ(r.fl1_component, "Water");
-  EXPECT_STREQ(r.util_resource, "CW1-KVP UTILITY");  // names an entry: kept
-}
-
-TEST(HxStreamData, HotAndColdStreamsFillBothFluids) {
-  auto session = InstallSides();
-  auto hx = MakeHx(*session, "E201COMP");
-  HX_INFO& r = hx->Rec();
-  Set(r.hot_in_stream, "S-IN");
-  Set(r.hot_out_stream, "S-OUT");
-  Set(r.cold_in_stream, "C-IN");
-  Set(r.cold_out_stream, "C-OUT");
-  ASSERT_EQ(hx->hx_stp_get_stream_data(HX_MODEL_HOT_COLD), 1);
-  EXPECT_EQ(r.hot_t_in, 180.0);
-  EXPECT_EQ(r.cold_t_out, 150.0);
-  EXPECT_EQ(r.cold_mass_flow, 20000.0);
-  EXPECT_STREQ(r.fl2_component, "Water");
-  EXPECT_STREQ(r.cold_ht_process, "sensible");
-}
-
-TEST(HxStreamData, SimulatorSteamHeatsTheColdStream) {
-  auto session = InstallSides();
-  auto hx = MakeHx(*session, "E203COMP");
-  HX_INFO& r = hx->Rec();
-  Set(r.cold_in_stream, "C-IN");
-  Set(r.cold_out_stream, "C-OUT");
-  ASSERT_EQ(hx->hx_stp_get_stream_data(HX_MODEL_COLD_UTIL), 1);
-  EXPECT_EQ(r.hot_mass_flow, 720.0);  // 40 LBMOL/H x 18
-  EXPECT_EQ(r.hot_p_in, 50.0);
-  EXPECT_EQ(r.hot_p_out, 50.0);
-  EXPECT_EQ(r.hot_t_in, 281.0);
-  EXPECT_EQ(r.hot_t_out, 281.0);
-  EXPECT_STREQ(r.fl2_component, "Steam");
-  EXPECT_STREQ(r.hot_phase, "gas");
-  EXPECT_STREQ(r.hot_ht_process, "condensation");
-  EXPECT_STREQ(r.fl1_component, "Water");
-}
-
-TEST(HxStreamData, SimulatorAirOrWaterCoolsTheHotStream) {
-  auto session = InstallSides();
-  // Air and water flows both given: air is taken, which only an air cooler may use.
-  auto hx = MakeHx(*session, "E204COMP");
-  HX_INFO& r = hx->Rec();
-  Set(r.hot_in_stream, "S-IN");
-  Set(r.hot_out_stream, "S-OUT");
-  EXPECT_EQ(hx->hx_stp_get_stream_data(HX_MODEL_HOT_UTIL), 0);
-  EXPECT_EQ(r.cold_p_in, 15.0);  // no "COLD INLET PRESSURE"
-  EXPECT_EQ(r.cold_p_out, 15.0);
-  EXPECT_EQ(r.cold_t_in, 80.0);
-  EXPECT_EQ(r.cold_mass_flow, 30000.0);
-  EXPECT_STREQ(r.fl2_component, "Air");
-  EXPECT_STREQ(r.cold_phase, "Gas");
-  EXPECT_EQ(ex2_test::Joined(hx->Errors()),
-            "Utility side fluid from report is inconsistent with the equipment chosen.");
-}
-
-// Each reader of a side pair against the simulator's utility or a stream
-// that is not there: its result and the whole error list (a line of it when
-// `whole` is false).
-TEST(HxStreamData, ReadersEndWithTheirTexts) {
+// Each reader of a side pair: the streams and resource named before it reads,
+// its result, the fields it fills and its error list.
+TEST(HxStreamData, ReadersFillTheSidesOrEndWithTheirTexts) {
   auto session = InstallSides();
   const struct {
     const char* label;
     const char* component_db;
-    const char* item_code;  // or null for the item's own
+    const char* item_code = nullptr;  // or null for the item's own
     int model;
-    const char* hot_in;
-    const char* hot_out;
-    const char* cold_in;
-    const char* cold_out;
+    Fields named;
     int result;
-    const char* error;
-    bool whole;
+    Fields read{};
+    Lines errors{};
   } cases[] = {
-      {"air cooler with the simulator's steam", "E203COMP", "AIR COOLER", HX_MODEL_COLD_UTIL, "",
-       "", "C-IN", "C-OUT", 0,
-       "Utility side fluid from simulator is inconsistent with the equipment chosen.", false},
-      {"block without steam flow", "E201COMP", nullptr, HX_MODEL_COLD_UTIL, "", "", "C-IN",
-       "C-OUT", 0, "Utility side information is not properly given.", true},
-      {"air cooler with the simulator's air", "E204COMP", "AIR COOLER", HX_MODEL_HOT_UTIL, "S-IN",
-       "S-OUT", "", "", 1, "", true},
-      {"block without air or water flow", "E201COMP", nullptr, HX_MODEL_HOT_UTIL, "S-IN",
-       "S-OUT", "", "", 0, "Utility side flow information could not be obtained.", true},
+      {.label = "in/exit stream: the process side and a first duty", .component_db = "E201COMP",
+       .model = HX_MODEL_IN_EX,
+       .named = {{&Rec::hot_in_stream, "S-IN"}, {&Rec::hot_out_stream, "S-OUT"},
+                 {&Rec::cold_in_stream, "NONE"}, {&Rec::util_resource, "CW1"}},
+       .result = 1,
+       .read = {{&Rec::proc_t_in, 180.0}, {&Rec::proc_t_out, 110.0}, {&Rec::proc_p_in, 50.0},
+                {&Rec::proc_p_out, 45.0}, {&Rec::proc_mass_flow, 10000.0},
+                {&Rec::fl1_viscosity, 0.8},
+                {&Rec::fl1_component, "Light Hydrocarbon Liquid"},  // first line, no blanks
+                {&Rec::proc_phase, "Liquid"}, {&Rec::proc_ht_process, "sensible"},
+                {&Rec::util_resource, "NONE"},  // names no entry
+                {&Rec::duty, 2.5e6}}},          // |-4.2E6| - |-1.7E6|
+      {.label = "in/exit stream on the cold pair when the hot side is the utility",
+       .component_db = "E201COMP", .model = HX_MODEL_IN_EX,
+       .named = {{&Rec::hot_in_stream, "CW1-KVP UTILITY"}, {&Rec::cold_in_stream, "C-IN"},
+                 {&Rec::cold_out_stream, "C-OUT"}, {&Rec::util_resource, "CW1-KVP UTILITY"}},
+       .result = 1,
+       .read = {{&Rec::proc_t_in, 95.0}, {&Rec::proc_t_out, 150.0},
+                {&Rec::proc_mass_flow, 20000.0}, {&Rec::fl1_component, "Water"},
+                {&Rec::util_resource, "CW1-KVP UTILITY"}}},  // names an entry: kept
+      {.label = "hot and cold streams fill both fluids", .component_db = "E201COMP",
+       .model = HX_MODEL_HOT_COLD, .named = Streams("S-IN", "S-OUT", "C-IN", "C-OUT"),
+       .result = 1,
+       .read = {{&Rec::hot_t_in, 180.0}, {&Rec::cold_t_out, 150.0},
+                {&Rec::cold_mass_flow, 20000.0}, {&Rec::fl2_component, "Water"},
+                {&Rec::cold_ht_process, "sensible"}}},
+      {.label = "simulator steam heats the cold stream", .component_db = "E203COMP",
+       .model = HX_MODEL_COLD_UTIL,
+       .named = {{&Rec::cold_in_stream, "C-IN"}, {&Rec::cold_out_stream, "C-OUT"}},
+       .result = 1,
+       .read = {{&Rec::hot_mass_flow, 720.0},  // 40 LBMOL/H x 18
+                {&Rec::hot_p_in, 50.0}, {&Rec::hot_p_out, 50.0}, {&Rec::hot_t_in, 281.0},
+                {&Rec::hot_t_out, 281.0}, {&Rec::fl2_component, "Steam"},
+                {&Rec::hot_phase, "gas"}, {&Rec::hot_ht_process, "condensation"},
+                {&Rec::fl1_component, "Water"}}},
+      // Air and water flows both given: air is taken, which only an air cooler may use.
+      {.label = "simulator air or water cools the hot stream", .component_db = "E204COMP",
+       .model = HX_MODEL_HOT_UTIL,
+       .named = {{&Rec::hot_in_stream, "S-IN"}, {&Rec::hot_out_stream, "S-OUT"}},
+       .result = 0,
+       .read = {{&Rec::cold_p_in, 15.0},  // no "COLD INLET PRESSURE"
+                {&Rec::cold_p_out, 15.0}, {&Rec::cold_t_in, 80.0},
+                {&Rec::cold_mass_flow, 30000.0}, {&Rec::fl2_component, "Air"},
+                {&Rec::cold_phase, "Gas"}},
+       .errors = {.whole = "Utility side fluid from report is inconsistent with the equipment "
+                           "chosen."}},
+      {.label = "air cooler with the simulator's steam", .component_db = "E203COMP",
+       .item_code = "AIR COOLER", .model = HX_MODEL_COLD_UTIL,
+       .named = Streams("", "", "C-IN", "C-OUT"), .result = 0,
+       .errors = {.among = {"Utility side fluid from simulator is inconsistent with the "
+                            "equipment chosen."}}},
+      {.label = "block without steam flow", .component_db = "E201COMP",
+       .model = HX_MODEL_COLD_UTIL, .named = Streams("", "", "C-IN", "C-OUT"), .result = 0,
+       .errors = {.whole = "Utility side information is not properly given."}},
+      {.label = "air cooler with the simulator's air", .component_db = "E204COMP",
+       .item_code = "AIR COOLER", .model = HX_MODEL_HOT_UTIL,
+       .named = Streams("S-IN", "S-OUT", "", ""), .result = 1, .errors = {.whole = ""}},
+      {.label = "block without air or water flow", .component_db = "E201COMP",
+       .model = HX_MODEL_HOT_UTIL, .named = Streams("S-IN", "S-OUT", "", ""), .result = 0,
+       .errors = {.whole = "Utility side flow information could not be obtained."}},
       // Cold streams that do not exist read as zeros.
-      {"no cold streams", "E203COMP", nullptr, HX_MODEL_COLD_UTIL, "", "", "NOPE", "NOPE", 0,
-       "Cold side process information is not consistent.", false},
+      {.label = "no cold streams", .component_db = "E203COMP", .model = HX_MODEL_COLD_UTIL,
+       .named = Streams("", "", "NOPE", "NOPE"), .result = 0,
+       .errors = {.among = {"Cold side process information is not consistent."}}},
       // A block with "steam flow" alone: no steam pressure or temperature.
-      {"steam flow alone", "E205COMP", nullptr, HX_MODEL_COLD_UTIL, "", "", "C-IN", "C-OUT", 0,
-       "Utility side simulator information is not consistent.", false},
-      {"no hot streams", "E204COMP", nullptr, HX_MODEL_HOT_UTIL, "NOPE", "NOPE", "", "", 0,
-       "Hot side process information is not consistent. Please check simulator report.", false},
+      {.label = "steam flow alone", .component_db = "E205COMP", .model = HX_MODEL_COLD_UTIL,
+       .named = Streams("", "", "C-IN", "C-OUT"), .result = 0,
+       .errors = {.among = {"Utility side simulator information is not consistent."}}},
+      {.label = "no hot streams", .component_db = "E204COMP", .model = HX_MODEL_HOT_UTIL,
+       .named = Streams("NOPE", "NOPE", "", ""), .result = 0,
+       .errors = {.among = {"Hot side process information is not consistent. Please check "
+                            "simulator report."}}},
+      // Streams that do not exist read as zeros: the checks fail, nothing crashes.
+      {.label = "no streams of either side",
+       .component_db = "E201COMP",
+       .model = HX_MODEL_HOT_COLD,
+       .named = {{&Rec::hot_in_stream, "NOPE-1"},
+                 {&Rec::hot_out_stream, "NOPE-2"},
+                 {&Rec::cold_in_stream, "NOPE-3"}},
+       .result = 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
     auto hx = MakeHx(*session, c.component_db);
     if (c.item_code != nullptr) hx->SetItemCode(c.item_code);
-    HX_INFO& r = hx->Rec();
-    Set(r.hot_in_stream, c.hot_in);
-    Set(r.hot_out_stream, c.hot_out);
-    Set(r.cold_in_stream, c.cold_in);
-    Set(r.cold_out_stream, c.cold_out);
+    Put(hx->Rec(), c.named);
     EXPECT_EQ(hx->hx_stp_get_stream_data(c.model), c.result);
-    if (c.whole) {
-      EXPECT_EQ(ex2_test::Joined(hx->Errors()), c.error);
-    } else {
-      EXPECT_TRUE(Has(hx->Errors(), c.error)) << ex2_test::Joined(hx->Errors());
-    }
+    ExpectFields(hx->Rec(), c.read);
+    ExpectLines(hx->Errors(), c.errors);
+  }
+}
+
+// One stream's two ends: the duty is positive from the hot end, a duty
+// already set stays, and an end without "DUTY" gives none.
+TEST(HxStreamData, DutyOfOneStreamsTwoEnds) {
+  auto session = InstallSides();
+  const struct {
+    const char* label;
+    const char* first;
+    const char* second;
+    double duty_before, duty;  // BTU/H
+  } cases[] = {
+      {"swapped ends", "S-OUT", "S-IN", 0.0, -2.5e6},  // -(|-4.2E6| - |-1.7E6|)
+      {"a duty already set", "S-IN", "S-OUT", 1.0, 1.0},
+      {"one end without DUTY", "S-IN", "C-OUT", 0.0, 0.0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    auto hx = MakeHx(*session, "E201COMP");
+    hx->Rec().duty = c.duty_before;
+    double t[6] = {};
+    hx->hx_stp_get_stream_info(c.first, c.second, &t[0], &t[1], &t[2], &t[3], &t[4], &t[5]);
+    EXPECT_EQ(hx->Rec().duty, c.duty);
   }
 }
 
@@ -189,31 +176,91 @@ TEST(HxStreamData, UnknownModelTypeIsShownButNotListed) {
   session->Output().printed.clear();
   EXPECT_EQ(hx->hx_stp_get_stream_data(HX_MODEL_NONE), 0);
   EXPECT_TRUE(session->Output().printed.empty());
-  // Streams that do not exist read as zeros: the checks fail, nothing crashes.
-  auto missing = MakeHx(*session, "E201COMP");
-  Set(missing->Rec().hot_in_stream, "NOPE-1");
-  Set(missing->Rec().hot_out_stream, "NOPE-2");
-  Set(missing->Rec().cold_in_stream, "NOPE-3");
-  EXPECT_EQ(missing->hx_stp_get_stream_data(HX_MODEL_HOT_COLD), 0);
 }
 
 // Duty from streams ---------------------------------------------------------------------------
 
-TEST(HxDuty, LiquidWithSolidsBetweenTwoEnds) {
+// A hand figure of a duty or a temperature and how closely the code must meet
+// it: no duty is exactly 0; a worked figure is met to the last bits of its
+// rounded products, or within `within` where it rests on a correlation.
+struct Figure {
+  double value;
+  double within = 0.0;
+};
+
+void ExpectFigure(double actual, const Figure& figure) {
+  if (figure.within > 0.0) {
+    EXPECT_NEAR(actual, figure.value, figure.within);
+  } else if (figure.value == 0.0) {
+    EXPECT_EQ(actual, 0.0);
+  } else {
+    EXPECT_DOUBLE_EQ(actual, figure.value);
+  }
+}
+
+// The duty between two ends of a stream, named or given, and the lines of
+// working that the call adds.
+TEST(HxDuty, BetweenTwoEndsByPhase) {
   auto session = InstallSides();
-  auto hx = MakeHx(*session, "E201COMP");
-  // 8,000 LB/H liquid x 0.6 x (250 - 130) = 576,000; 400 LB/H solids x 0.3 x 120 = 14,400.
-  EXPECT_DOUBLE_EQ(hx->CalculateDutyBasedOnStream("D-IN", "D-OUT"), 590400.0);
-  EXPECT_TRUE(Has(hx->Calculations(), "Duty Calc: Process Liquid - Liquid."));
-  EXPECT_TRUE(Has(hx->Calculations(), "Sensible Heat(BTU/hr): Liq and Vapor = 576000.000; "
-                                      "Solids = 14400.000"));
-  EXPECT_TRUE(Has(hx->Calculations(), "Total Heat(BTU/hr) =   590400.000"));
-  // Exit colder than the inlet or not: the hot end is the hotter one.
-  EXPECT_DOUBLE_EQ(hx->CalculateDutyBasedOnStream("D-OUT", "D-IN"), 590400.0);
-  // Missing streams give no duty.
-  EXPECT_EQ(hx->CalculateDutyBasedOnStream("NOPE", "D-OUT"), 0.0);
-  EXPECT_EQ(hx->CalculateDutyBasedOnStream("D-IN", "NOPE"), 0.0);
-  EXPECT_EQ(hx->CalculateDutyBasedOnStream("", "D-OUT"), 0.0);
+  using End = SideHx::DutyStreamEnd;
+  const struct {
+    const char* label;
+    const char* inlet = nullptr;  // the two streams by name, or null: the ends of `fluid`
+    const char* exit = nullptr;
+    const char* fluid = nullptr;
+    End in{};
+    End out{};
+    Figure duty;
+    Lines added{};
+  } cases[] = {
+      // 8,000 LB/H liquid x 0.6 x (250 - 130) = 576,000; 400 LB/H solids x 0.3 x 120 = 14,400.
+      {.label = "liquid with solids",
+       .inlet = "D-IN",
+       .exit = "D-OUT",
+       .duty = {590400.0},
+       .added = {.among = {"Duty Calc: Process Liquid - Liquid.",
+                           "Sensible Heat(BTU/hr): Liq and Vapor = 576000.000; Solids = "
+                           "14400.000",
+                           "Total Heat(BTU/hr) =   590400.000"}}},
+      // Exit colder than the inlet or not: the hot end is the hotter one.
+      {.label = "ends swapped", .inlet = "D-OUT", .exit = "D-IN", .duty = {590400.0}},
+      // Missing streams give no duty.
+      {.label = "no inlet", .inlet = "NOPE", .exit = "D-OUT", .duty = {0.0}},
+      {.label = "no exit", .inlet = "D-IN", .exit = "NOPE", .duty = {0.0}},
+      {.label = "inlet not named", .inlet = "", .exit = "D-OUT", .duty = {0.0}},
+      // Liquid 1000 LB/H from 100 to 200 DEG F, cp 0.5: 1000 x 0.5 x 100.
+      {.label = "liquid heated",
+       .fluid = "Oil",
+       .in = {100, 30, 1000, 0, 0, 0.5, 0, 0},
+       .out = {200, 30, 1000, 0, 0, 0.5, 0, 0},
+       .duty = {50000.0}},
+      // Vapour condensing at 212 DEG F and 1 ATM: Tb is that temperature, the
+      // sensible heat 0, and 1000 LB/H x 970.3 BTU/LB (water at its normal
+      // boiling point).
+      {.label = "vapour condensing",
+       .fluid = "Water",
+       .in = {212, 14.696, 0, 1000, 0, 1, 0.48, 0},
+       .out = {212, 14.696, 1000, 0, 0, 1, 0.48, 0},
+       .duty = {970300.0, 1.0},
+       .added = {.among = {"Duty Calc: Process Liquid - Vapor.",
+                           " MFR vaporized/condensed =   1000.00 lb/hr "}}},
+      // Liquid in and vapour out at one temperature: no case fits, no text.
+      {.label = "liquid in, vapour out",
+       .fluid = "Water",
+       .in = {212, 14.696, 1000, 0, 0, 1, 0.48, 0},
+       .out = {212, 14.696, 0, 1000, 0, 1, 0.48, 0},
+       .duty = {0.0},
+       .added = {.whole = ""}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    auto hx = MakeHx(*session, "E201COMP");
+    const int lines_before = hx->Calculations().GetLength();
+    const double duty = c.inlet != nullptr ? hx->CalculateDutyBasedOnStream(c.inlet, c.exit)
+                                           : hx->CalculateDutyBasedOnStream2(c.fluid, c.in, c.out);
+    ExpectFigure(duty, c.duty);
+    ExpectLines(hx->Calculations(), c.added, lines_before);
+  }
 }
 
 TEST(HxDuty, EqualEndsGiveTheMessageAndNoDuty) {
@@ -235,37 +282,22 @@ TEST(HxDuty, EqualEndsGiveTheMessageAndNoDuty) {
   EXPECT_FALSE(session->Output().printed.empty());
 }
 
-TEST(HxDuty, PhaseCasesAndLatentHeat) {
-  auto session = InstallSides();
-  auto hx = MakeHx(*session, "E201COMP");
-  // Liquid 1000 LB/H from 100 to 200 DEG F, cp 0.5: 1000 x 0.5 x 100.
-  EXPECT_DOUBLE_EQ(hx->CalculateDutyBasedOnStream2("Oil", {100, 30, 1000, 0, 0, 0.5, 0, 0},
-                                                   {200, 30, 1000, 0, 0, 0.5, 0, 0}),
-                   50000.0);
-  // Vapour condensing at 212 DEG F and 1 ATM: Tb is that temperature, the
-  // sensible heat 0, and 1000 LB/H x 970.3 BTU/LB (water at its normal
-  // boiling point).
-  EXPECT_NEAR(hx->CalculateDutyBasedOnStream2("Water", {212, 14.696, 0, 1000, 0, 1, 0.48, 0},
-                                              {212, 14.696, 1000, 0, 0, 1, 0.48, 0}),
-              970300.0, 1.0);
-  EXPECT_TRUE(Has(hx->Calculations(), "Duty Calc: Process Liquid - Vapor."));
-  EXPECT_TRUE(Has(hx->Calculations(), " MFR vaporized/condensed =   1000.00 lb/hr "));
-  // Liquid in and vapour out at one temperature: no case fits, no text.
-  const int texts = hx->Calculations().GetLength();
-  EXPECT_EQ(hx->CalculateDutyBasedOnStream2("Water", {212, 14.696, 1000, 0, 0, 1, 0.48, 0},
-                                            {212, 14.696, 0, 1000, 0, 1, 0.48, 0}),
-            0.0);
-  EXPECT_EQ(hx->Calculations().GetLength(), texts);
-}
-
 TEST(HxDuty, BoilingPointOutsideTheRangeIsPulledInside) {
   auto session = InstallSides();
   auto hx = MakeHx(*session, "E201COMP");
-  // Water boils at 212 DEG F at 1 ATM: above 100-200 gives 200 - 25; below
-  // 220-320 gives 220 + 25; inside 200-250 it stands (Antoine: 211.99).
-  EXPECT_DOUBLE_EQ(hx->CalculateDutyBasedOnStream_EstimateTb("Water", 14.696, 100, 200), 175.0);
-  EXPECT_DOUBLE_EQ(hx->CalculateDutyBasedOnStream_EstimateTb("Water", 14.696, 320, 220), 245.0);
-  EXPECT_NEAR(hx->CalculateDutyBasedOnStream_EstimateTb("Water", 14.696, 200, 250), 212.0, 0.02);
+  // Water boils at 212 DEG F at 1 ATM.
+  const struct {
+    double t1, t2;  // the range's two ends, either way round
+    Figure tb;
+  } cases[] = {
+      {100, 200, {175.0}},        // above the range: 200 - 25
+      {320, 220, {245.0}},        // below it: 220 + 25
+      {200, 250, {212.0, 0.02}},  // inside it stands (Antoine: 211.99)
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.t1 << " " << c.t2);
+    ExpectFigure(hx->CalculateDutyBasedOnStream_EstimateTb("Water", 14.696, c.t1, c.t2), c.tb);
+  }
 }
 
 TEST(HxDuty, SidesFlowsTheLargerSideWins) {
@@ -273,31 +305,31 @@ TEST(HxDuty, SidesFlowsTheLargerSideWins) {
   auto hx = MakeHx(*session, "E201COMP");
   HX_INFO& r = hx->Rec();
   // Tube: water 1000 LB/H 100 -> 200 DEG F, cp 1: 100,000 BTU/H.
-  Set(r.tube_fluid, "Water\nsecond line");
-  Set(r.tube_phase, "Liquid");
-  Set(r.tube_ht_process, "sensible");
-  r.tube_mass_flow = 1000;
-  r.tube_p = 14.696;
-  r.tube_t_in = 100;
-  r.tube_t_out = 200;
   // Shell: 90 LB/H of steam condensing at 212: its "Tb" 373.15 K, 970.3 BTU/LB: 87,327.
-  Set(r.shell_fluid, "Water");
-  Set(r.shell_phase, "Gas");
-  Set(r.shell_ht_process, "condensation");
-  r.shell_mass_flow = 90;
-  r.shell_p = 14.696;
-  r.shell_t_in = 212;
-  r.shell_t_out = 212;
-  hx->hxst1_calculate_duty();
-  EXPECT_DOUBLE_EQ(r.duty, 100000.0);
-  EXPECT_STREQ(r.tube_fluid, "Water");
-  r.shell_mass_flow = 200;  // 194,060
-  hx->hxst1_calculate_duty();
-  EXPECT_NEAR(r.duty, 194060.0, 0.01);
-  r.shell_mass_flow = 0;
-  r.tube_mass_flow = 0;
-  hx->hxst1_calculate_duty();
-  EXPECT_EQ(r.duty, 0.0);
+  Put(r, {{&Rec::tube_fluid, "Water\nsecond line"}, {&Rec::tube_phase, "Liquid"},
+          {&Rec::tube_ht_process, "sensible"}, {&Rec::tube_mass_flow, 1000.0},
+          {&Rec::tube_p, 14.696}, {&Rec::tube_t_in, 100.0}, {&Rec::tube_t_out, 200.0},
+          {&Rec::shell_fluid, "Water"}, {&Rec::shell_phase, "Gas"},
+          {&Rec::shell_ht_process, "condensation"}, {&Rec::shell_mass_flow, 90.0},
+          {&Rec::shell_p, 14.696}, {&Rec::shell_t_in, 212.0}, {&Rec::shell_t_out, 212.0}});
+  // Steps on the one exchanger: what each changes, the duty and what it leaves.
+  const struct {
+    const char* label;
+    Fields changed;
+    Figure duty;
+    Fields after;
+  } steps[] = {
+      {"the tubes' 100,000 over the shell's 87,327", {}, {100000.0}, {{&Rec::tube_fluid, "Water"}}},
+      {"200 LB/H of steam", {{&Rec::shell_mass_flow, 200.0}}, {194060.0, 0.01}, {}},  // 194,060
+      {"no flows", {{&Rec::shell_mass_flow, 0.0}, {&Rec::tube_mass_flow, 0.0}}, {0.0}, {}},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.label);
+    Put(r, step.changed);
+    hx->hxst1_calculate_duty();
+    ExpectFigure(r.duty, step.duty);
+    ExpectFields(r, step.after);
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "exchangers/hx_obj.h"
 #include "framework/equip_types.h"
@@ -81,6 +82,65 @@ inline std::string Joined(const CStrList& list) { return list.Joined("\n"); }
 
 inline bool Has(const CStrList& list, const std::string& text) {
   return Joined(list).find(text) != std::string::npos;
+}
+
+// A text or number field of the record with the value a case puts in it or
+// expects of it, so that a case's set-up and its checks are rows of data.
+struct Field {
+  Field(char (HX_INFO::*field)[128], const char* value) : text_field(field), text(value) {}
+  Field(double HX_INFO::*field, double value) : number_field(field), number(value) {}
+  char (HX_INFO::*text_field)[128] = nullptr;
+  const char* text = nullptr;
+  double HX_INFO::*number_field = nullptr;
+  double number = 0.0;
+};
+using Fields = std::vector<Field>;
+
+inline void Put(HX_INFO& r, const Fields& fields) {
+  for (const Field& f : fields) {
+    if (f.text_field != nullptr) {
+      Set(r.*f.text_field, f.text);
+    } else {
+      r.*f.number_field = f.number;
+    }
+  }
+}
+
+// Numbers are compared exactly: a case's figures are read, copied or sums of
+// whole numbers, all of which a double holds exactly.
+inline void ExpectFields(const HX_INFO& r, const Fields& fields) {
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    const Field& f = fields[i];
+    if (f.text_field != nullptr) {
+      EXPECT_STREQ(r.*f.text_field, f.text) << "field " << i;
+    } else {
+      EXPECT_EQ(r.*f.number_field, f.number) << "field " << i;
+    }
+  }
+}
+
+// What a message list must hold from its line `from` on: its whole text ("":
+// no line at all), or some lines among others; null and empty check nothing.
+struct Lines {
+  const char* whole = nullptr;
+  std::vector<std::string> among{};
+};
+
+inline void ExpectLines(const CStrList& list, const Lines& lines, int from = 0) {
+  std::string text;
+  for (int i = from; i < list.GetLength(); ++i) {
+    text += (i > from ? "\n" : "");
+    text += list.GetTextAt(i);
+  }
+  if (lines.whole != nullptr) {
+    EXPECT_EQ(text, lines.whole);
+    if (*lines.whole == '\0') {
+      EXPECT_EQ(list.GetLength(), from);
+    }
+  }
+  for (const std::string& line : lines.among) {
+    EXPECT_NE(text.find(line), std::string::npos) << line << "\nnot among:\n" << text;
+  }
 }
 
 }  // namespace ex2_test
