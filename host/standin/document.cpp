@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "host/kvapi.h"
+#include "host/standin/document_direct.h"
 #include "host/standin/document_format.h"
 #include "host/standin/store.h"
 #include "host/standin/units.h"
@@ -1052,9 +1054,70 @@ std::string TextAfterNulFault(std::string_view document, const std::string& sour
   return fault;
 }
 
-// Parses `text` into the store, then calls `parsed` (which may free the text).
+// Every parent an object names is an object of the store.
+bool EveryParentFound(const Store& store) {
+  for (const Database& database : store.Databases()) {
+    for (const Object& object : database.Objects()) {
+      if (!object.parent) continue;
+      const ParentRef& parent = *object.parent;
+      if (store.FindObject(parent.database.empty() ? database.Name() : parent.database,
+                           parent.object) == nullptr)
+        return false;
+    }
+  }
+  return true;
+}
+
+// A plain document read straight into the store (document_direct.cpp), its
+// small sections then as trees by their loaders; false at anything the
+// checking reader must look at, with the store partly filled.
+bool LoadDirect(const std::string& text, Store& store) {
+  if (text.find('\0') != std::string::npos) return false;
+  std::vector<DeferredSection> deferred;
+  if (!ReadDocumentDirect(text, store, deferred)) return false;
+  std::vector<const DeferredSection*> sections(Loader::kSectionCount, nullptr);
+  for (const DeferredSection& member : deferred) {
+    const std::size_t section = Loader::SectionOf(member.key);
+    if (section == Loader::kSectionCount || Loader::kSectionReaders[section].load == nullptr)
+      return false;
+    sections[section] = &member;
+  }
+  if (sections[Loader::SectionOf(kSectionProject)] == nullptr) return false;
+  Loader loader(store);
+  try {
+    for (std::size_t section = 0; section < Loader::kSectionCount; ++section) {
+      if (sections[section] == nullptr) continue;
+      const std::string_view part = sections[section]->text;
+      TreeBuilder tree;
+      if (!Json::sax_parse(part.data(), part.data() + part.size(), &tree) || !tree.Fault().empty())
+        return false;
+      loader.BeginSection(section);
+      loader.LoadSection(section, tree.Root());
+    }
+    loader.CheckParents();
+  } catch (const std::exception&) {
+    return false;
+  }
+  return EveryParentFound(store);
+}
+
+// Parses `text` into the new store `store`, then calls `parsed` (which may
+// free the text); with `plain_first`, by the plain path where it takes the
+// document.
 bool LoadParsed(const std::string& text, const std::function<void()>& parsed,
-                const std::string& source, Store& store, std::string* error) {
+                const std::string& source, Store& store, std::string* error,
+                bool plain_first = true) {
+  if (plain_first) {
+    if (LoadDirect(text, store)) {
+      parsed();
+      store.ShrinkToFit();
+      return true;
+    }
+    // Read again from the start by the checking reader, into a new store,
+    // so that a refused document gets the message it always had.
+    std::destroy_at(&store);
+    std::construct_at(&store);
+  }
   DocumentReader reader(store);
   if (!Json::sax_parse(text, &reader) || !reader.Fault().empty()) {
     if (error != nullptr) *error = ParseFault(reader, source);
@@ -1090,6 +1153,11 @@ bool LoadDocument(const std::string& text, const std::string& source, Store& sto
 bool LoadDocument(std::string&& text, const std::string& source, Store& store,
                   std::string* error) {
   return LoadParsed(text, [&text] { std::string().swap(text); }, source, store, error);
+}
+
+bool LoadDocumentChecked(const std::string& text, const std::string& source, Store& store,
+                         std::string* error) {
+  return LoadParsed(text, [] {}, source, store, error, false);
 }
 
 }  // namespace standin

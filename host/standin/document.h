@@ -17,6 +17,10 @@ bool LoadDocument(const std::string& text, const std::string& source, Store& sto
 // The same, freeing `text` as soon as it is parsed.
 bool LoadDocument(std::string&& text, const std::string& source, Store& store,
                   std::string* error);
+// The same by the checking reader alone, which every document the plain
+// path takes must load into the very same store.
+bool LoadDocumentChecked(const std::string& text, const std::string& source, Store& store,
+                         std::string* error);
 // The store as a document: sections in a fixed order, objects and slots in
 // stored order; saving an unchanged store twice gives the same text.
 std::string SaveDocument(const Store& store);

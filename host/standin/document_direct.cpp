@@ -1,0 +1,639 @@
+// Reading a well-formed project document straight into the store.
+//
+// Nearly every document the command reads is well formed, and its large
+// sections are nearly all of it: building a JSON tree of each of their
+// objects, only to copy it into the store and throw it away, cost more than
+// the rest of the load. This reader takes those sections' objects from the
+// text as it goes. It knows no messages: at the first thing it does not take
+// as plainly valid it gives up, and the checking reader (document.cpp) reads
+// the document again from the start, finding and naming the fault exactly as
+// it always has. So everything here is at least as strict as that reader:
+// JSON as its parser reads it (no comments, no byte order mark, well-formed
+// UTF-8, no NUL), and the fields of the large sections as its loader checks
+// them.
+#include "host/standin/document_direct.h"
+
+#include <array>
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <deque>
+#include <exception>
+#include <optional>
+#include <unordered_set>
+#include <utility>
+
+#include "host/kvapi.h"
+#include "host/standin/document_format.h"
+#include "host/standin/units.h"
+
+namespace standin {
+
+namespace {
+
+using namespace document_format;
+
+// Names of one map that must stay apart when case is ignored; an empty name
+// is refused.
+class NameSet {
+ public:
+  bool Add(std::string_view name) { return !name.empty() && keys_.insert(NameKey(name)).second; }
+
+ private:
+  std::unordered_set<std::string> keys_;
+};
+
+bool IsSpace(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+void AppendUtf8(std::string& out, std::uint32_t code) {
+  if (code < 0x80) {
+    out += static_cast<char>(code);
+  } else if (code < 0x800) {
+    out += static_cast<char>(0xC0 | (code >> 6));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  } else if (code < 0x10000) {
+    out += static_cast<char>(0xE0 | (code >> 12));
+    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (code >> 18));
+    out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  }
+}
+
+// The object kinds of the large sections, by the fields they may have
+// beside "parent" and "slots".
+enum class Kind { kDatabaseObject, kStream, kBlock, kItem };
+
+class DirectReader {
+ public:
+  DirectReader(std::string_view text, Store& store, std::vector<DeferredSection>& deferred)
+      : begin_(text.data()), at_(text.data()), end_(text.data() + text.size()),
+        store_(store), deferred_(deferred) {}
+
+  bool Read();
+
+ private:
+  // A number as the checking reader's parser classes it: a whole number
+  // within 64 bits keeps its exact value; one past them, its digits.
+  struct Number {
+    double value = 0.0;
+    std::optional<Value::Whole> whole;
+    std::string_view digits;
+  };
+
+  // Lexing ---
+  void SkipSpace() {
+    while (at_ < end_ && IsSpace(*at_)) ++at_;
+  }
+  bool Take(char c) {
+    SkipSpace();
+    if (at_ == end_ || *at_ != c) return false;
+    ++at_;
+    return true;
+  }
+  bool Next(char c) {
+    SkipSpace();
+    return at_ < end_ && *at_ == c;
+  }
+  bool InText(std::string_view text) const {
+    return text.data() >= begin_ && text.data() + text.size() <= end_;
+  }
+  // A string: a view into the text where it holds no escape, else into
+  // `buffer`. Refuses a NUL, which no name or text may hold.
+  bool String(std::string_view& out, std::string& buffer);
+  bool Utf8Sequence();
+  bool Escape(std::string& buffer);
+  bool ReadNumber(Number& out);
+  // Passes over one value without reading it; the checking reader's parser
+  // reads it later, so this need only find its end in a valid text.
+  bool SkipValue();
+
+  // The members of an object: `member(key)` reads each value. `buffer`
+  // holds a key with escapes until the next key of the same object.
+  template <typename Member>
+  bool Members(std::string& buffer, Member member);
+
+  // Sections ---
+  bool Section(std::string_view key);
+  bool Databases(bool system);
+  bool Streams();
+  bool Connections();
+  bool Connection(standin::Connection& out);
+  bool Group(Database& database, Kind kind);
+  bool ObjectFields(Database& database, std::string_view name, Kind kind);
+  bool Parent(Object& object);
+  bool Slots(Object& object);
+  bool SlotValue(ValueView& out);
+  bool NumberWithUnits(ValueView& out);
+  std::string_view Keep(std::string_view text) {
+    return InText(text) ? text : std::string_view(kept_.emplace_back(text));
+  }
+
+  const char* begin_;
+  const char* at_;
+  const char* end_;
+  Store& store_;
+  std::vector<DeferredSection>& deferred_;
+
+  // One object's slots, gathered so that its slots are reserved once, as
+  // the checking reader does; texts with escapes and lists are kept beside
+  // them until the object is loaded.
+  std::vector<std::pair<std::string_view, ValueView>> slots_;
+  std::deque<std::string> kept_;
+  std::deque<Value> lists_;
+  std::string value_buffer_;
+  // Loaded once the whole text is read, as the checking reader loads them
+  // after the streams wherever the document puts them.
+  std::vector<standin::Connection> connections_;
+};
+
+bool DirectReader::Utf8Sequence() {
+  // Well-formed sequences only, as the JSON parser checks them.
+  const auto byte = [this](std::size_t i) { return static_cast<unsigned char>(at_[i]); };
+  const unsigned char lead = byte(0);
+  std::size_t size = 0;
+  unsigned char low = 0x80;
+  unsigned char high = 0xBF;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    size = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    size = 3;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    size = 4;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+  } else {
+    return false;
+  }
+  if (static_cast<std::size_t>(end_ - at_) < size) return false;
+  if (byte(1) < low || byte(1) > high) return false;
+  for (std::size_t i = 2; i < size; ++i)
+    if (byte(i) < 0x80 || byte(i) > 0xBF) return false;
+  at_ += size;
+  return true;
+}
+
+bool DirectReader::Escape(std::string& buffer) {
+  // at_ is past the backslash.
+  if (at_ == end_) return false;
+  const char c = *at_++;
+  switch (c) {
+    case '"': buffer += '"'; return true;
+    case '\\': buffer += '\\'; return true;
+    case '/': buffer += '/'; return true;
+    case 'b': buffer += '\b'; return true;
+    case 'f': buffer += '\f'; return true;
+    case 'n': buffer += '\n'; return true;
+    case 'r': buffer += '\r'; return true;
+    case 't': buffer += '\t'; return true;
+    case 'u': break;
+    default: return false;
+  }
+  const auto hex4 = [this](std::uint32_t& out) {
+    if (end_ - at_ < 4) return false;
+    out = 0;
+    for (int i = 0; i < 4; ++i) {
+      const int digit = HexDigit(at_[i]);
+      if (digit < 0) return false;
+      out = out << 4 | static_cast<std::uint32_t>(digit);
+    }
+    at_ += 4;
+    return true;
+  };
+  std::uint32_t code = 0;
+  if (!hex4(code)) return false;
+  if (code >= 0xDC00 && code <= 0xDFFF) return false;
+  if (code >= 0xD800 && code <= 0xDBFF) {
+    std::uint32_t low = 0;
+    if (end_ - at_ < 2 || at_[0] != '\\' || at_[1] != 'u') return false;
+    at_ += 2;
+    if (!hex4(low) || low < 0xDC00 || low > 0xDFFF) return false;
+    code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
+  }
+  if (code == 0) return false;
+  AppendUtf8(buffer, code);
+  return true;
+}
+
+// Bytes a string holds as they are: printable ASCII but the quote and the
+// backslash. Most of a document's strings are nothing else.
+constexpr auto kPlainBytes = [] {
+  std::array<bool, 256> plain{};
+  for (int c = 0x20; c < 0x80; ++c) plain[static_cast<std::size_t>(c)] = c != '"' && c != '\\';
+  return plain;
+}();
+
+bool DirectReader::String(std::string_view& out, std::string& buffer) {
+  if (!Take('"')) return false;
+  const char* start = at_;
+  bool escaped = false;
+  while (true) {
+    const char* plain = at_;
+    while (at_ < end_ && kPlainBytes[static_cast<unsigned char>(*at_)]) ++at_;
+    if (escaped) buffer.append(plain, at_);
+    if (at_ == end_) return false;
+    const auto c = static_cast<unsigned char>(*at_);
+    if (c == '"') break;
+    if (c < 0x20) return false;
+    if (c == '\\') {
+      if (!escaped) buffer.assign(start, at_);
+      escaped = true;
+      ++at_;
+      if (!Escape(buffer)) return false;
+      continue;
+    }
+    const char* from = at_;
+    if (!Utf8Sequence()) return false;
+    if (escaped) buffer.append(from, at_);
+  }
+  out = escaped ? std::string_view(buffer) : std::string_view(start, static_cast<std::size_t>(at_ - start));
+  ++at_;
+  return true;
+}
+
+bool DirectReader::ReadNumber(Number& out) {
+  SkipSpace();
+  const char* start = at_;
+  const bool negative = at_ < end_ && *at_ == '-';
+  if (negative) ++at_;
+  if (at_ == end_) return false;
+  if (*at_ == '0') {
+    ++at_;
+  } else if (*at_ >= '1' && *at_ <= '9') {
+    while (at_ < end_ && IsDigit(*at_)) ++at_;
+  } else {
+    return false;
+  }
+  bool whole = true;
+  if (at_ < end_ && *at_ == '.') {
+    whole = false;
+    ++at_;
+    if (at_ == end_ || !IsDigit(*at_)) return false;
+    while (at_ < end_ && IsDigit(*at_)) ++at_;
+  }
+  if (at_ < end_ && (*at_ == 'e' || *at_ == 'E')) {
+    whole = false;
+    ++at_;
+    if (at_ < end_ && (*at_ == '+' || *at_ == '-')) ++at_;
+    if (at_ == end_ || !IsDigit(*at_)) return false;
+    while (at_ < end_ && IsDigit(*at_)) ++at_;
+  }
+  const std::string_view token(start, static_cast<std::size_t>(at_ - start));
+  out = Number();
+  if (whole) {
+    if (negative) {
+      std::int64_t value = 0;
+      const auto read = std::from_chars(token.data(), token.data() + token.size(), value);
+      if (read.ec == std::errc()) {
+        out.value = static_cast<double>(value);
+        out.whole = Value::Whole{0 - static_cast<std::uint64_t>(value), value < 0};
+        return true;
+      }
+    } else {
+      std::uint64_t value = 0;
+      const auto read = std::from_chars(token.data(), token.data() + token.size(), value);
+      if (read.ec == std::errc()) {
+        out.value = static_cast<double>(value);
+        out.whole = Value::Whole{value, false};
+        return true;
+      }
+    }
+    // Past 64 bits: the number keeps its digits beside its nearest double.
+    if (!WholeBeyondDouble(token)) return false;
+    out.digits = token;
+  }
+  const auto read = std::from_chars(token.data(), token.data() + token.size(), out.value);
+  return read.ec == std::errc() && read.ptr == token.data() + token.size() &&
+         std::isfinite(out.value);
+}
+
+bool DirectReader::SkipValue() {
+  SkipSpace();
+  int depth = 0;
+  while (at_ < end_) {
+    const char c = *at_;
+    if (c == '"') {
+      for (++at_; at_ < end_ && *at_ != '"'; ++at_)
+        if (*at_ == '\\' && at_ + 1 < end_) ++at_;
+      if (at_ >= end_) return false;
+      ++at_;
+      if (depth == 0) return true;
+    } else if (c == '{' || c == '[') {
+      ++depth;
+      ++at_;
+    } else if (c == '}' || c == ']') {
+      if (depth == 0) return true;  // the end of an empty or scalar value
+      ++at_;
+      if (--depth == 0) return true;
+    } else if (depth == 0 && (c == ',' || IsSpace(c))) {
+      return true;
+    } else {
+      ++at_;
+    }
+  }
+  return depth == 0;
+}
+
+template <typename Member>
+bool DirectReader::Members(std::string& buffer, Member member) {
+  if (!Take('{')) return false;
+  if (Take('}')) return true;
+  do {
+    std::string_view key;
+    if (!String(key, buffer) || !Take(':') || !member(key)) return false;
+  } while (Take(','));
+  return Take('}');
+}
+
+bool DirectReader::Read() {
+  // A byte order mark, or anything else before the root object, is left to
+  // the checking reader.
+  SkipSpace();
+  if (at_ == end_ || *at_ != '{') return false;
+  std::string buffer;
+  std::vector<std::string> keys;
+  const bool read = Members(buffer, [this, &keys](std::string_view key) {
+    for (const std::string& seen : keys)
+      if (seen == key) return false;
+    keys.emplace_back(key);
+    return Section(key);
+  });
+  SkipSpace();
+  if (!read || at_ != end_) return false;
+  for (standin::Connection& connection : connections_) {
+    if (store_.FindObject(StreamDatabaseName(connection.class_id), connection.stream) == nullptr)
+      return false;
+    store_.AddConnection(std::move(connection));
+  }
+  return true;
+}
+
+bool DirectReader::Section(std::string_view key) {
+  if (key == kSectionDatabases) return Databases(false);
+  if (key == kSectionSystemDatabases) return Databases(true);
+  if (key == kSectionStreams) return Streams();
+  if (key == kSectionBlocks) return Group(*store_.FindDatabase(kBlocksDatabase), Kind::kBlock);
+  if (key == kSectionItems) return Group(*store_.FindDatabase(kItemsDatabase), Kind::kItem);
+  if (key == kSectionConnections) return Connections();
+  SkipSpace();
+  const char* start = at_;
+  if (!SkipValue()) return false;
+  deferred_.push_back(DeferredSection{std::string(key), std::string_view(start, static_cast<std::size_t>(at_ - start))});
+  return true;
+}
+
+bool DirectReader::Databases(bool system) {
+  NameSet names;
+  std::string buffer;
+  return Members(buffer, [&](std::string_view name) {
+    if (!names.Add(name)) return false;
+    if (!system && name[0] == kReservedMark) return false;
+    const std::string database = system ? SystemDatabaseName(name) : std::string(name);
+    // A system database is named by its path: two spellings of one path
+    // would be one database.
+    if (system && !names.Add(database)) return false;
+    return Group(store_.AddDatabase(database, system ? DatabaseKind::kSystem : DatabaseKind::kProject),
+                 Kind::kDatabaseObject);
+  });
+}
+
+bool DirectReader::Streams() {
+  std::string buffer;
+  return Members(buffer, [this](std::string_view class_text) {
+    const int class_id = StreamClassOfText(class_text);
+    if (class_id == 0) return false;
+    return Group(*store_.FindDatabase(StreamDatabaseName(class_id)), Kind::kStream);
+  });
+}
+
+bool DirectReader::Connections() {
+  if (!Take('[')) return false;
+  if (Take(']')) return true;
+  do {
+    if (!Connection(connections_.emplace_back())) return false;
+  } while (Take(','));
+  return Take(']');
+}
+
+bool DirectReader::Connection(standin::Connection& out) {
+  bool has_class = false;
+  bool has_end = false;
+  std::optional<std::string> stream;
+  std::optional<std::string> item;
+  std::string buffer;
+  const bool read = Members(buffer, [&](std::string_view key) {
+    if (key == kFieldClass) {
+      Number number;
+      if (has_class || !ReadNumber(number) || !number.whole || number.whole->negative ||
+          number.whole->magnitude > static_cast<std::uint64_t>(INT_MAX) ||
+          StreamClassText(static_cast<int>(number.whole->magnitude)) == nullptr)
+        return false;
+      has_class = true;
+      out.class_id = static_cast<int>(number.whole->magnitude);
+      return true;
+    }
+    std::optional<std::string>* text = key == kFieldStream ? &stream
+                                       : key == kFieldItem ? &item
+                                                           : nullptr;
+    std::string_view value;
+    if (key == kFieldEnd) {
+      if (has_end || !String(value, value_buffer_)) return false;
+      has_end = true;
+      if (value == kEndSource) {
+        out.end = ConnectionEnd::kSource;
+      } else if (value == kEndSink) {
+        out.end = ConnectionEnd::kSink;
+      } else {
+        return false;
+      }
+      return true;
+    }
+    if (text == nullptr || text->has_value() || !String(value, value_buffer_)) return false;
+    *text = std::string(value);
+    return true;
+  });
+  if (!read || !has_class || !has_end || !stream || !item) return false;
+  out.stream = std::move(*stream);
+  out.item = std::move(*item);
+  return true;
+}
+
+bool DirectReader::Group(Database& database, Kind kind) {
+  NameSet names;
+  std::string buffer;
+  return Members(buffer, [&](std::string_view name) {
+    return names.Add(name) && ObjectFields(database, name, kind);
+  });
+}
+
+bool DirectReader::ObjectFields(Database& database, std::string_view name, Kind kind) {
+  Object& object = database.Add(name);
+  const char* own_field = kind == Kind::kStream ? kFieldLineName
+                          : kind == Kind::kBlock ? kFieldClass
+                          : kind == Kind::kItem  ? kFieldModel
+                                                 : nullptr;
+  bool parent = false;
+  bool slots = false;
+  bool own = false;
+  std::string buffer;
+  return Members(buffer, [&](std::string_view key) {
+    if (key == kFieldParent) {
+      if (parent) return false;
+      parent = true;
+      return Parent(object);
+    }
+    if (key == kFieldSlots) {
+      if (slots) return false;
+      slots = true;
+      return Slots(object);
+    }
+    if (own_field == nullptr || key != own_field || own) return false;
+    own = true;
+    if (kind == Kind::kBlock) {
+      Number number;
+      if (!ReadNumber(number) || !number.whole) return false;
+      const Value::Whole whole = *number.whole;
+      if (whole.negative || (whole.magnitude != KV_CLASS_SIM_BLOCK &&
+                             whole.magnitude != KV_CLASS_PREMAP_BLOCK))
+        return false;
+      object.block_class = static_cast<int>(whole.magnitude);
+      return true;
+    }
+    std::string_view text;
+    if (!String(text, value_buffer_)) return false;
+    if (kind == Kind::kStream) {
+      object.line_name = std::string(text);
+    } else {
+      object.SetModel(text);
+    }
+    return true;
+  });
+}
+
+bool DirectReader::Parent(Object& object) {
+  if (Next('"')) {
+    std::string_view name;
+    if (!String(name, value_buffer_)) return false;
+    object.parent = ParentRef{{}, std::string(name)};
+    return true;
+  }
+  std::optional<std::string> database;
+  std::optional<std::string> target;
+  std::string buffer;
+  const bool read = Members(buffer, [&](std::string_view key) {
+    std::optional<std::string>* field = key == kFieldDatabase ? &database
+                                        : key == kFieldObject ? &target
+                                                              : nullptr;
+    std::string_view text;
+    if (field == nullptr || field->has_value() || !String(text, value_buffer_)) return false;
+    *field = std::string(text);
+    return true;
+  });
+  if (!read || !database || !target) return false;
+  object.parent = ParentRef{std::move(*database), std::move(*target)};
+  return true;
+}
+
+bool DirectReader::Slots(Object& object) {
+  slots_.clear();
+  kept_.clear();
+  lists_.clear();
+  std::string buffer;
+  const bool read = Members(buffer, [this](std::string_view name) {
+    if (name.empty()) return false;
+    name = Keep(name);
+    ValueView value;
+    if (!SlotValue(value)) return false;
+    slots_.emplace_back(name, value);
+    return true;
+  });
+  if (!read) return false;
+  object.ReserveSlots(slots_.size());
+  for (const auto& [name, value] : slots_)
+    if (!object.AddSlot(name, value)) return false;
+  return true;
+}
+
+bool DirectReader::SlotValue(ValueView& out) {
+  SkipSpace();
+  if (at_ == end_) return false;
+  if (*at_ == '"') {
+    std::string_view text;
+    if (!String(text, value_buffer_)) return false;
+    out = ValueView::OfText(Keep(text));
+    return true;
+  }
+  if (*at_ == '{') return NumberWithUnits(out);
+  if (*at_ == '[') {
+    ++at_;
+    std::vector<std::string> items;
+    if (!Take(']')) {
+      do {
+        std::string_view item;
+        if (!String(item, value_buffer_)) return false;
+        items.emplace_back(item);
+      } while (Take(','));
+      if (!Take(']')) return false;
+    }
+    out = lists_.emplace_back(Value::List(std::move(items))).View();
+    return true;
+  }
+  Number number;
+  if (!ReadNumber(number)) return false;
+  out = ValueView::OfNumber(number.value);
+  out.exact_whole = number.whole;
+  out.whole_digits = number.digits;
+  return true;
+}
+
+bool DirectReader::NumberWithUnits(ValueView& out) {
+  std::optional<Number> number;
+  std::optional<std::string_view> units;
+  std::string buffer;
+  const bool read = Members(buffer, [&](std::string_view key) {
+    if (key == kFieldValue && !number) {
+      Number read_number;
+      if (!ReadNumber(read_number)) return false;
+      number = read_number;
+      return true;
+    }
+    std::string_view text;
+    if (key != kFieldUnits || units || !String(text, value_buffer_)) return false;
+    units = Keep(text);
+    return true;
+  });
+  if (!read || !number || !units || FindUnits(*units) == nullptr) return false;
+  out = ValueView::OfNumber(number->value, *units);
+  out.exact_whole = number->whole;
+  out.whole_digits = number->digits;
+  return true;
+}
+
+}  // namespace
+
+bool ReadDocumentDirect(std::string_view text, Store& store, std::vector<DeferredSection>& deferred) {
+  try {
+    DirectReader reader(text, store, deferred);
+    return reader.Read();
+  } catch (const std::exception&) {
+    // Whatever it was (a store limit, memory), the checking reader meets it
+    // again and reports it as it always has.
+    return false;
+  }
+}
+
+}  // namespace standin
