@@ -383,7 +383,8 @@ void CHxObj::hxinp_get_process_block_info() {
   if (info.no_of_tube_passes <= 0) info.no_of_tube_passes = block_count("NUMBER OF TUBE PASSES");
   if (info.no_of_shells <= 0.0 && IsBlockPresent(block)) {
     double shells = 0.0;
-    info.no_of_shells = ReadBlockNumber(block, "NUMBER OF SHELLS", kUnitsNone, shells) ? shells : 0.0;
+    info.no_of_shells =
+        ReadBlockNumber(block, "NUMBER OF SHELLS", kUnitsNone, shells) ? shells : 0.0;
   }
   // 14. Plate-and-frame items.
   if (stricmpwos(item_code, hx_text::kItemPlateFrame) == 0) {
@@ -395,7 +396,8 @@ void CHxObj::hxinp_get_process_block_info() {
       if (info.no_of_items <= 1.0) {
         value = 0.0;
         info.no_of_items =
-            ReadBlockNumber(block, "NUMBER OF EXCHANGERS PER UNIT", kUnitsNone, value) ? value : 0.0;
+            ReadBlockNumber(block, "NUMBER OF EXCHANGERS PER UNIT", kUnitsNone, value) ? value
+                                                                                       : 0.0;
       }
     }
     if (info.plate_material[0] == '\0')
@@ -405,8 +407,9 @@ void CHxObj::hxinp_get_process_block_info() {
   // 15. Tubes per shell from the block.
   if (info.no_of_tubes_per_shell <= 0) {
     double tubes = 0.0;
-    const bool found = ReadBlockNumber(block, hx_design_text::kSlotTubesPerShell, kUnitsNone, tubes) ||
-                       ReadBlockNumber(block, hx_text::kBlockTubesPerShellShort, kUnitsNone, tubes);
+    const bool found =
+        ReadBlockNumber(block, hx_design_text::kSlotTubesPerShell, kUnitsNone, tubes) ||
+        ReadBlockNumber(block, hx_text::kBlockTubesPerShellShort, kUnitsNone, tubes);
     info.no_of_tubes_per_shell = found ? WholeCount(tubes) : 0;
   }
 
@@ -460,7 +463,8 @@ void CHxObj::hxinp_get_fin_info() {
   FillReads reads;
   BindFillReads(reads);
   HX_INFO& info = *record;
-  if (info.fin_pitch <= 0.0) info.fin_pitch = reads.search_number(hx_text::kSlotNumberFins, kUnitsNone);
+  if (info.fin_pitch <= 0.0)
+    info.fin_pitch = reads.search_number(hx_text::kSlotNumberFins, kUnitsNone);
   if (info.no_of_tubes_per_shell <= 1) {
     const double tubes = reads.search_number(hx_text::kSlotNumberTubesPerShell, kUnitsNone);
     info.no_of_tubes_per_shell = tubes != 0.0 ? WholeCount(tubes) : WholeCount(kDefaultFinTubes);

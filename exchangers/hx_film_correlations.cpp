@@ -120,7 +120,8 @@ int CHxObj::ObtainStreamProperties(const char* inlet, const char* exit, double& 
     if (stream == nullptr) return 0;
     StreamEnd& end = ends[e];
     double cp_l = 0, k_l = 0, mu_l = 0, vapor = 0, cp_v = 0, k_v = 0, mu_v = 0;
-    if (e == 0) lib_get_value_c_api(stream, kStreamPrimaryFluid, component, sizeof component, kReadInherit);
+    if (e == 0)
+      lib_get_value_c_api(stream, kStreamPrimaryFluid, component, sizeof component, kReadInherit);
     lib_get_and_adjust_api(stream, hx_text::kStreamTotalMassFlow, &end.total,
                            hx_text::kUnitsLbPerHour);
     lib_get_and_adjust_api(stream, kStreamTotalDensity, &end.density, kUnitsPcf);
@@ -221,14 +222,13 @@ int CHxObj::EstUtilStreamProperty(const char* which, double& w_l, double& w_v, d
   } else {
     st_prop_obtain_corresponding_gas(r.fl2_component, component, sizeof component);
   }
-  const double cp =
-      Convert(hx_side_text::kUnitsCpLibrary, hx_text::kUnitsHeatCapacity, lib_cp_for_phase(component, t, p, phase));
+  const double cp = Convert(hx_side_text::kUnitsCpLibrary, hx_text::kUnitsHeatCapacity,
+                            lib_cp_for_phase(component, t, p, phase));
   const double mu = Convert(kUnitsLibraryViscosity, kUnitsViscosityLbPerFtHour,
                             lib_vis_for_phase(component, t, p, phase));
   const double k = Convert(kUnitsLibraryConductivity, kUnitsConductivity,
                            lib_cond_for_phase(component, t, p, phase));
-  const double rho = Convert(kUnitsGmPerCc, kUnitsPcf,
-                             lib_den_for_phase(component, t, p, phase));
+  const double rho = Convert(kUnitsGmPerCc, kUnitsPcf, lib_den_for_phase(component, t, p, phase));
   (liquid ? w_l : w_v) = r.util_amount;
   (liquid ? cp_l : cp_v) = cp;
   (liquid ? mu_l : mu_v) = mu;

@@ -144,7 +144,8 @@ inline constexpr StreamSlot kColdUtilSlots[] = {
     {"Obtaining cold exit stream.", "COLD EXIT STREAM", "Cold exit stream is not specified."},
 };
 inline constexpr StreamSlot kShellTubeSlots[] = {
-    {"Obtaining shell inlet stream.", kSlotShellInletStream, "Shell inlet stream is not specified."},
+    {"Obtaining shell inlet stream.", kSlotShellInletStream,
+     "Shell inlet stream is not specified."},
     {"Obtaining shell exit stream.", "SHELL EXIT STREAM", "Shell exit stream is not specified."},
     {"Obtaining tube inlet stream.", kSlotTubeInletStream, "Tube inlet stream is not specified."},
     {"Obtaining tube exit stream.", "TUBE EXIT STREAM", "Tube exit stream is not specified."},

@@ -119,8 +119,9 @@ struct RearHead {
   const char* item_code;
   const char* letter;
 };
-inline constexpr RearHead kRearHeads[] = {
-    {hx_text::kItemFixedTubesheet, "M"}, {hx_text::kItemFloatHead, "S"}, {hx_text::kItemUTube, "U"}};
+inline constexpr RearHead kRearHeads[] = {{hx_text::kItemFixedTubesheet, "M"},
+                                          {hx_text::kItemFloatHead, "S"},
+                                          {hx_text::kItemUTube, "U"}};
 inline constexpr const char* kRearHeadDefault = "S";
 // A row without a value takes the next of the values its section works out.
 inline constexpr rgdx::CardRow kGeometryRows[] = {

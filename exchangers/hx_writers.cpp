@@ -263,7 +263,8 @@ void CHxObj::WriteMeanDifference() {
   // back; the record keeps its English value.
   double metric = info.lmtd;
   char scratch[64] = {};
-  units_adjust(hx_text::kUnitsDegF, kUnitsDegC, info.lmtd, &metric, scratch, "", kUnitsModeDifference);
+  units_adjust(hx_text::kUnitsDegF, kUnitsDegC, info.lmtd, &metric, scratch, "",
+               kUnitsModeDifference);
   comp_object->SetValue(hx_text::kSlotLmtdUncorrected, metric, kUnitsDegC, 0);
 }
 
@@ -316,8 +317,8 @@ void CHxObj::hxst2_write_parameters(const char* /*database*/) {
   Progress(kPercentParameters, hx_text::kStatusWritingOverallU);
   // The outside program's design works out no U: none is stored for it.
   if (rgdx_outcome == RgdxOutcome::kNotRun) {
-    ob_adjust_and_add_in_correct_base_type_api(comp_object, hx_text::kSlotOverallU, info.u_coeff, kUnitsU,
-                                               kUnitsU, kUnitsFilmMetric, unit_type);
+    ob_adjust_and_add_in_correct_base_type_api(comp_object, hx_text::kSlotOverallU, info.u_coeff,
+                                               kUnitsU, kUnitsU, kUnitsFilmMetric, unit_type);
     ob_adjust_and_add_in_correct_base_type_api(comp_object, hx_text::kSlotUa, info.ua, kUnitsUa,
                                                kUnitsUa, kUnitsUaMetric, unit_type);
   }
@@ -335,7 +336,8 @@ void CHxObj::hxst2_write_results(const char* database) {
     const char* codes[5];
     Writer writer;
   } by_item[] = {
-      {{hx_text::kItemFixedTubesheet, hx_text::kItemFloatHead, hx_text::kItemUTube, "PRE ENGR", hx_text::kItemTemaExch},
+      {{hx_text::kItemFixedTubesheet, hx_text::kItemFloatHead, hx_text::kItemUTube, "PRE ENGR",
+        hx_text::kItemTemaExch},
        &CHxObj::hxst2_write_results_1},
       {{hx_text::kItemFinTube}, &CHxObj::hxst2_write_results_fin},
       {{"JACKETED", hx_text::kItemPlateFrame}, &CHxObj::hxst2_write_results_jacketed},
@@ -602,8 +604,8 @@ void CHxObj::WriteRigorousExtras(bool full) {
         double value = 0.0;
         char units[kNameLen] = {};
         if (!sim_block_object->GetValue(extra.block_slot, value, units, sizeof units)) continue;
-        ob_adjust_and_add_in_correct_base_type_api(comp_object, extra.slot, value, units, kUnitsInches, kUnitsMm,
-                                                   unit_type);
+        ob_adjust_and_add_in_correct_base_type_api(comp_object, extra.slot, value, units,
+                                                   kUnitsInches, kUnitsMm, unit_type);
       } else {
         char text[kNameLen] = {};
         if (!sim_block_object->GetValue(extra.block_slot, text, sizeof text)) continue;
@@ -666,8 +668,8 @@ void CHxObj::hxst2_write_parameters_air(const char* /*database*/) {
   ob_adjust_and_add_in_correct_base_type_api(comp_object, hx_text::kSlotDuty, info.duty,
                                              hx_text::kUnitsBtuPerHour, hx_text::kUnitsBtuPerHour,
                                              kUnitsWatt, unit_type);
-  ob_adjust_and_add_in_correct_base_type_api(comp_object, hx_text::kSlotOverallU, info.u_coeff, kUnitsU,
-                                             kUnitsU, kUnitsFilmMetric, unit_type);
+  ob_adjust_and_add_in_correct_base_type_api(comp_object, hx_text::kSlotOverallU, info.u_coeff,
+                                             kUnitsU, kUnitsU, kUnitsFilmMetric, unit_type);
 }
 
 void CHxObj::hxst2_write_results_2_air(const char* /*database*/) {
@@ -689,13 +691,14 @@ void CHxObj::hxst2_write_results_2_air(const char* /*database*/) {
       block && sim_block_object->GetValueWithInheritance(kBlockHeight, height, units, sizeof units)) {
     char scratch[64] = {};
     units_adjust(units, kUnitsInches, height, &height, scratch, "", hx_text::kUnitsModeAbsolute);
-    ob_adjust_and_add_in_correct_base_type_api(comp_object, kSlotHeight, height, kUnitsInches, kUnitsInches, kUnitsMm,
-                                               unit_type);
+    ob_adjust_and_add_in_correct_base_type_api(comp_object, kSlotHeight, height, kUnitsInches,
+                                               kUnitsInches, kUnitsMm, unit_type);
   }
   char given_material[kNameLen] = {};
   char material[kNameLen] = {};
   if (!(item && proj_object->GetValue(kSlotTubeMaterialAir, given_material,
                                       sizeof given_material)) &&
-      block && sim_block_object->GetValue(hx_design_text::kSlotTubeMaterialAlt, material, sizeof material))
+      block &&
+      sim_block_object->GetValue(hx_design_text::kSlotTubeMaterialAlt, material, sizeof material))
     comp_object->SetValue(kSlotTubeMaterialAir, material, 0);
 }
