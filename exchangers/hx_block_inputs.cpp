@@ -13,21 +13,22 @@
 
 namespace {
 
-constexpr const char* kAreaUnits = "SF";
-constexpr const char* kLengthUnits = "INCHES";
-constexpr const char* kFilmUnits = "BTU/H/SF/DEG F";
-constexpr const char* kFoulingUnits = "H SF DEG F/BTU";
-constexpr const char* kUaUnits = "BTU/H/DEG F";
-constexpr const char* kDutyUnits = "BTU/H";
-constexpr const char* kMtdUnits = "DEG F";
-constexpr const char* kPowerUnits = "HP";
-constexpr const char* kConductivityUnits = "BTU/H/FT/DEG F";
+// Units and modes of the units call.
+using host_names::kUnitsBtuPerHour;
+using host_names::kUnitsConductivity;
+using host_names::kUnitsDegF;
+using host_names::kUnitsHp;
+using host_names::kUnitsInches;
+using host_names::kUnitsModeAbsolute;
+using host_names::kUnitsModeDifference;
+using host_names::kUnitsNone;
+using host_names::kUnitsSf;
+using hx_design_text::kUnitsU;
+using hx_text::kUnitsFouling;
+using hx_text::kUnitsUa;
+
 constexpr const char* kFinPitchUnits = "1/IN";
-constexpr const char* kTemperatureUnits = "DEG F";
-constexpr const char* kAsStored = "";
 // A mean temperature difference converts without the scale offsets.
-constexpr const char* kDifference = "";
-constexpr const char* kAbsolute = "b";
 constexpr std::size_t kUnitsTextLen = 64;
 
 // Built-in defaults of a shell-and-tube item (INCHES), and the pitch as a
@@ -67,7 +68,7 @@ struct FillRow {
   Source sources[3];
   double HX_INFO::*number = nullptr;
   char (HX_INFO::*text)[kNameLen] = nullptr;
-  const char* units = kAsStored;
+  const char* units = kUnitsNone;
   double fallback = 0.0;
   const char* text_fallback = "";
   bool only_exact_zero = false;
@@ -75,60 +76,60 @@ struct FillRow {
 
 const FillRow kAirCoolerGeometry[] = {
     {.sources = {{From::kSearch, hx_design_text::kAcNameBayWidth}, {From::kBlock, "bay width"}},
-     .number = &HX_INFO::bay_width, .units = kLengthUnits},
-    {.sources = {{From::kSearch, hx_design_text::kAcNameTubeLength}, {From::kSearch, "extended tube length (sim)"}},
-     .number = &HX_INFO::tube_length, .units = kLengthUnits},
+     .number = &HX_INFO::bay_width, .units = kUnitsInches},
+    {.sources = {{From::kSearch, hx_design_text::kAcNameTubeLength}, {From::kSearch, hx_text::kBlockExtendedTubeLength}},
+     .number = &HX_INFO::tube_length, .units = kUnitsInches},
     {.sources = {{From::kSearch, hx_design_text::kAcNameBays}, {From::kBlock, "Number of bays"}},
      .number = &HX_INFO::no_of_bays},
-    {.sources = {{From::kSearch, hx_design_text::kAcNameTubeRows}, {From::kBlock, "No. of tube rows"}},
+    {.sources = {{From::kSearch, hx_design_text::kAcNameTubeRows}, {From::kBlock, hx_text::kBlockTubeRows}},
      .number = &HX_INFO::no_of_tube_rows},
     {.sources = {{From::kSearch, hx_design_text::kAcNameTubeOd},
-                 {From::kSearch, "tube outside diam. (sim)"}},
-     .number = &HX_INFO::tube_od, .units = kLengthUnits},
-    {.sources = {{From::kSearch, hx_text::kSlotTubePitchSymbol}, {From::kBlock, "TUBE PITCH SYMBOL"}},
+                 {From::kSearch, hx_text::kBlockTubeOd}},
+     .number = &HX_INFO::tube_od, .units = kUnitsInches},
+    {.sources = {{From::kSearch, hx_text::kSlotTubePitchSymbol}, {From::kBlock, hx_text::kCritTubePitchSymbol}},
      .text = &HX_INFO::tube_pitch_symbol, .text_fallback = hx_text::kTubeLayoutTriangular},
-    {.sources = {{From::kSearch, hx_design_text::kAcNameTubePitch}, {From::kSearch, "tube pitch (sim)"}},
-     .number = &HX_INFO::tube_pitch, .units = kLengthUnits},
+    {.sources = {{From::kSearch, hx_design_text::kAcNameTubePitch}, {From::kSearch, hx_text::kBlockTubePitch}},
+     .number = &HX_INFO::tube_pitch, .units = kUnitsInches},
     {.sources = {{From::kSearch, hx_design_text::kAcNameTubeWall},
-                 {From::kSearch, "tube thickness (sim)"}},
-     .number = &HX_INFO::tube_thickness, .units = kLengthUnits, .only_exact_zero = true},
+                 {From::kSearch, hx_design_text::kSlotTubeWallSim}},
+     .number = &HX_INFO::tube_thickness, .units = kUnitsInches, .only_exact_zero = true},
 };
 
 const FillRow kAirCoolerResultsLead[] = {
     {.sources = {{From::kSearch, hx_design_text::kAcNamePowerPerFan}, {From::kBlock, "Power per Fan"}},
-     .number = &HX_INFO::power_per_fan, .units = kPowerUnits},
+     .number = &HX_INFO::power_per_fan, .units = kUnitsHp},
 };
 const FillRow kAirCoolerResultsTail[] = {
     {.sources = {{From::kSearch, hx_design_text::kAcNameFinHeight}, {From::kBlock, "TUBE FIN HEIGHT"}},
-     .number = &HX_INFO::fin_height, .units = kLengthUnits},
+     .number = &HX_INFO::fin_height, .units = kUnitsInches},
     {.sources = {{From::kSearch, hx_design_text::kAcNameArea}, {From::kBlock, kBareTubeAreaSlot}},
-     .number = &HX_INFO::area, .units = kAreaUnits},
-    {.sources = {{From::kBlock, "TUBE MATERIAL CONDUCTIVITY"}},
-     .number = &HX_INFO::tube_conductivity, .units = kConductivityUnits},
-    {.sources = {{From::kBlock, "FIN THICKNESS"}}, .number = &HX_INFO::fin_thickness,
-     .units = kLengthUnits},
-    {.sources = {{From::kBlock, "FIN EFFICIENCY"}}, .number = &HX_INFO::fin_efficiency},
+     .number = &HX_INFO::area, .units = kUnitsSf},
+    {.sources = {{From::kBlock, hx_design_text::kAcNameConductivity}},
+     .number = &HX_INFO::tube_conductivity, .units = kUnitsConductivity},
+    {.sources = {{From::kBlock, hx_design_text::kAcNameFinThickness}}, .number = &HX_INFO::fin_thickness,
+     .units = kUnitsInches},
+    {.sources = {{From::kBlock, hx_design_text::kAcNameFinEfficiency}}, .number = &HX_INFO::fin_efficiency},
 };
 
 const FillRow kShellTubeDefaults[] = {
     {.sources = {{From::kSearch, hx_text::kSlotShellDiameter}, {From::kSearch, "SHELL DIAMETER (SIM)"}},
-     .number = &HX_INFO::shell_dia, .units = kLengthUnits},
+     .number = &HX_INFO::shell_dia, .units = kUnitsInches},
     {.sources = {{From::kSearch, hx_text::kSlotTubeOutsideDiameter},
-                 {From::kSearch, "tube outside diam. (sim)"},
+                 {From::kSearch, hx_text::kBlockTubeOd},
                  {From::kCriteria, hx_text::kCritTubeOd}},
-     .number = &HX_INFO::tube_od, .units = kLengthUnits, .fallback = kDefaultTubeOd},
+     .number = &HX_INFO::tube_od, .units = kUnitsInches, .fallback = kDefaultTubeOd},
     {.sources = {{From::kSearch, hx_text::kSlotTubeLengthExtended},
-                 {From::kSearch, "extended tube length (sim)"},
+                 {From::kSearch, hx_text::kBlockExtendedTubeLength},
                  {From::kCriteria, hx_text::kCritTubeLength}},
-     .number = &HX_INFO::tube_length, .units = kLengthUnits, .fallback = kDefaultTubeLength},
-    {.sources = {{From::kSearch, "TUBE PITCH SYMBOL"}, {From::kSearch, hx_text::kSlotTubePitchSymbol},
+     .number = &HX_INFO::tube_length, .units = kUnitsInches, .fallback = kDefaultTubeLength},
+    {.sources = {{From::kSearch, hx_text::kCritTubePitchSymbol}, {From::kSearch, hx_text::kSlotTubePitchSymbol},
                  {From::kCriteria, hx_text::kCritTubePitchSymbol}},
      .text = &HX_INFO::tube_pitch_symbol, .text_fallback = hx_text::kTubeLayoutTriangular},
     // The pitch's default follows the diameter (below).
-    {.sources = {{From::kSearch, hx_design_text::kAcNameTubePitch}, {From::kSearch, "tube pitch (sim)"}},
-     .number = &HX_INFO::tube_pitch, .units = kLengthUnits},
-    {.sources = {{From::kSearch, hx_design_text::kSlotTubeWall}, {From::kSearch, "tube thickness (sim)"}},
-     .number = &HX_INFO::tube_thickness, .units = kLengthUnits,
+    {.sources = {{From::kSearch, hx_design_text::kAcNameTubePitch}, {From::kSearch, hx_text::kBlockTubePitch}},
+     .number = &HX_INFO::tube_pitch, .units = kUnitsInches},
+    {.sources = {{From::kSearch, hx_design_text::kSlotTubeWall}, {From::kSearch, hx_design_text::kSlotTubeWallSim}},
+     .number = &HX_INFO::tube_thickness, .units = kUnitsInches,
      .fallback = kDefaultTubeThickness, .only_exact_zero = true},
 };
 
@@ -139,10 +140,10 @@ struct SearchRow {
   const char* units;
 };
 const SearchRow kFilmAndFoulingRows[] = {
-    {"SHELL SIDE HEAT TRANSFER COEFFICIENT", &HX_INFO::shell_htc, kFilmUnits},
-    {"TUBE SIDE HEAT TRANSFER COEFFICIENT", &HX_INFO::tube_htc, kFilmUnits},
-    {"SHELL SIDE FOULING RESISTANCE", &HX_INFO::shell_fouling, kFoulingUnits},
-    {"TUBE SIDE FOULING RESISTANCE", &HX_INFO::tube_fouling, kFoulingUnits},
+    {hx_text::kSlotShellHtc, &HX_INFO::shell_htc, kUnitsU},
+    {hx_text::kSlotTubeHtc, &HX_INFO::tube_htc, kUnitsU},
+    {hx_text::kSlotShellFouling, &HX_INFO::shell_fouling, kUnitsFouling},
+    {hx_text::kSlotTubeFouling, &HX_INFO::tube_fouling, kUnitsFouling},
 };
 
 std::int32_t WholeCount(double value) {
@@ -174,7 +175,7 @@ bool ReadBlockNumber(CkvValueObject* block, const char* slot, const char* units,
     return false;
   if (units != nullptr && units[0] != '\0' && stored_units[0] != '\0') {
     char scratch[kUnitsTextLen] = {};
-    units_adjust(stored_units, units, value, &value, scratch, "", kAbsolute);
+    units_adjust(stored_units, units, value, &value, scratch, "", kUnitsModeAbsolute);
   }
   out = value;
   return true;
@@ -216,7 +217,7 @@ bool IsUnset(const HX_INFO& info, const FillRow& row) {
 // One source into the row's field; true when it gave a value.
 bool ReadSource(HX_INFO& info, const FillRow& row, const Source& source,
                 const FillReads& reads) {
-  const char* units = row.units != nullptr ? row.units : kAsStored;
+  const char* units = row.units != nullptr ? row.units : kUnitsNone;
   if (row.text != nullptr) {
     char text[kNameLen] = {};
     switch (source.from) {
@@ -305,31 +306,31 @@ void CHxObj::hxinp_get_process_block_info() {
 
   // 1. Area: per shell times the shells, else the simulator's total.
   if (info.area <= 0.0) {
-    const double per_shell = search("surface area per shell", kAreaUnits);
+    const double per_shell = search("surface area per shell", kUnitsSf);
     if (per_shell > 0.0) info.area = per_shell * info.no_of_shells;
     if (info.area <= 0.0) {
-      const double total = search("SURFACE AREA (sim)", kAreaUnits);
+      const double total = search("SURFACE AREA (sim)", kUnitsSf);
       if (total != 0.0) info.area = total;
     }
   }
   // 2. Overall U: the larger of the given and the calculated.
   if (info.u_coeff <= 0.0) {
-    const double given = search("Overall U", kFilmUnits);
-    const double calculated = search("Calculated U", kFilmUnits);
+    const double given = search(hx_text::kSlotOverallU, kUnitsU);
+    const double calculated = search("Calculated U", kUnitsU);
     info.u_coeff = (given > 0.0 || calculated > 0.0) ? std::fmax(given, calculated) : 0.0;
   }
   // 3. UA.
   if (info.ua <= 0.0) {
-    const double ua = search("UA", kUaUnits);
+    const double ua = search(hx_text::kSlotUa, kUnitsUa);
     if (ua != 0.0) info.ua = ua;
   }
   // 4. Duty: a negative simulator duty is a heat removed; its size is wanted.
   if (info.duty == 0.0) {
-    info.duty = search("duty (sim)", kDutyUnits);
-    if (info.duty == 0.0) info.duty = search("hx duty (sim)", kDutyUnits);
-    if (info.duty == 0.0) info.duty = search("heat duty (sim)", kDutyUnits);
+    info.duty = search("duty (sim)", kUnitsBtuPerHour);
+    if (info.duty == 0.0) info.duty = search("hx duty (sim)", kUnitsBtuPerHour);
+    if (info.duty == 0.0) info.duty = search("heat duty (sim)", kUnitsBtuPerHour);
     if (info.duty == 0.0 && SameTextIgnoringCase(item_model, hx_text::kModelFendol))
-      info.duty = search("SPECIFIED DUTY", kDutyUnits);
+      info.duty = search("SPECIFIED DUTY", kUnitsBtuPerHour);
     info.duty = std::fabs(info.duty);
   }
   // 5, 6. Mean temperature differences, converted as differences.
@@ -339,12 +340,12 @@ void CHxObj::hxinp_get_process_block_info() {
     lib_get_number_and_units(dbs, objs, slot, &value, units, sizeof units);
     if (value != 0.0 && units[0] != '\0') {
       char scratch[kUnitsTextLen] = {};
-      units_adjust(units, kMtdUnits, value, &value, scratch, "", kDifference);
+      units_adjust(units, kUnitsDegF, value, &value, scratch, "", kUnitsModeDifference);
     }
     return value;
   };
   if (info.lmtd <= 0.0) {
-    const double lmtd = mean_difference("LMTD (Uncorrected)");
+    const double lmtd = mean_difference(hx_text::kSlotLmtdUncorrected);
     if (lmtd != 0.0) info.lmtd = lmtd;
   }
   if (info.corrected_mtd <= 0.0) {
@@ -353,8 +354,8 @@ void CHxObj::hxinp_get_process_block_info() {
   }
   // 7, 8. F factor, and the LMTD back from the corrected one.
   if (info.f_factor == 0.0) {
-    info.f_factor = search("CORRECTION FACTOR (SIM)", kAsStored);
-    if (info.f_factor == 0.0) info.f_factor = search("TEMPERATURE CORRECTION FACTOR", kAsStored);
+    info.f_factor = search("CORRECTION FACTOR (SIM)", kUnitsNone);
+    if (info.f_factor == 0.0) info.f_factor = search(hx_design_text::kAcNameF, kUnitsNone);
   }
   if (info.lmtd <= 0.0 && info.corrected_mtd > 0.0 && info.f_factor > 0.0)
     info.lmtd = info.corrected_mtd / info.f_factor;
@@ -370,19 +371,20 @@ void CHxObj::hxinp_get_process_block_info() {
                     hx_text::kReadInherit);
   ReplaceShellLetterI(info.tema_type);
   if (info.hot_side[0] == '\0')
-    lib_get_value_c(dbs, objs, "SIDE FOR HOT STREAM", info.hot_side, sizeof info.hot_side,
+    lib_get_value_c(dbs, objs, hx_text::kSlotHotSide, info.hot_side, sizeof info.hot_side,
                     hx_text::kReadInherit);
   // 12, 13. Passes and shells from the block.
   auto block_count = [&](const char* slot) {
     double value = 0.0;
-    return ReadBlockNumber(block, slot, kAsStored, value) ? WholeCount(value) : 0;
+    return ReadBlockNumber(block, slot, kUnitsNone, value) ? WholeCount(value) : 0;
   };
   if (info.no_of_shell_passes <= 0)
     info.no_of_shell_passes = block_count("NUMBER OF SHELL PASSES");
   if (info.no_of_tube_passes <= 0) info.no_of_tube_passes = block_count("NUMBER OF TUBE PASSES");
   if (info.no_of_shells <= 0.0 && IsBlockPresent(block)) {
     double shells = 0.0;
-    info.no_of_shells = ReadBlockNumber(block, "NUMBER OF SHELLS", kAsStored, shells) ? shells : 0.0;
+    info.no_of_shells =
+        ReadBlockNumber(block, "NUMBER OF SHELLS", kUnitsNone, shells) ? shells : 0.0;
   }
   // 14. Plate-and-frame items.
   if (stricmpwos(item_code, hx_text::kItemPlateFrame) == 0) {
@@ -390,22 +392,24 @@ void CHxObj::hxinp_get_process_block_info() {
       double value = 0.0;
       if (info.no_of_plates <= 0.0)
         info.no_of_plates =
-            ReadBlockNumber(block, "NUMBER OF PLATES", kAsStored, value) ? value : 0.0;
+            ReadBlockNumber(block, hx_text::kBlockNumberPlates, kUnitsNone, value) ? value : 0.0;
       if (info.no_of_items <= 1.0) {
         value = 0.0;
         info.no_of_items =
-            ReadBlockNumber(block, "NUMBER OF EXCHANGERS PER UNIT", kAsStored, value) ? value : 0.0;
+            ReadBlockNumber(block, "NUMBER OF EXCHANGERS PER UNIT", kUnitsNone, value) ? value
+                                                                                       : 0.0;
       }
     }
     if (info.plate_material[0] == '\0')
-      lib_get_value_c(dbs, objs, "PLATE MATERIAL", info.plate_material,
+      lib_get_value_c(dbs, objs, hx_text::kBlockPlateMaterial, info.plate_material,
                       sizeof info.plate_material, hx_text::kReadInherit);
   }
   // 15. Tubes per shell from the block.
   if (info.no_of_tubes_per_shell <= 0) {
     double tubes = 0.0;
-    const bool found = ReadBlockNumber(block, "NUMBER OF TUBES/SHELL", kAsStored, tubes) ||
-                       ReadBlockNumber(block, "No. of tubes/shell", kAsStored, tubes);
+    const bool found =
+        ReadBlockNumber(block, hx_design_text::kSlotTubesPerShell, kUnitsNone, tubes) ||
+        ReadBlockNumber(block, hx_text::kBlockTubesPerShellShort, kUnitsNone, tubes);
     info.no_of_tubes_per_shell = found ? WholeCount(tubes) : 0;
   }
 
@@ -439,7 +443,7 @@ int CHxObj::hxinp_get_aircooler_info() {
 
   FillRows(info, kAirCoolerResultsLead, reads);
   if (info.fin_pitch <= 0.0) {
-    info.fin_pitch = reads.search_number(kFinPitchSearchSlot, kAsStored);
+    info.fin_pitch = reads.search_number(kFinPitchSearchSlot, kUnitsNone);
     if (info.fin_pitch == 0.0) ReadBlockNumber(block, kFinPitchBlockSlot, kFinPitchUnits, info.fin_pitch);
     // Fins come whole: a pitch between two counts is the next count up.
     info.fin_pitch = std::ceil(info.fin_pitch);
@@ -447,10 +451,10 @@ int CHxObj::hxinp_get_aircooler_info() {
   FillRows(info, kAirCoolerResultsTail, reads);
   // The design program's own area is the area of the design.
   double bare_area = 0.0;
-  if (ReadBlockNumber(block, kBareTubeAreaSlot, kAreaUnits, bare_area)) info.area = bare_area;
+  if (ReadBlockNumber(block, kBareTubeAreaSlot, kUnitsSf, bare_area)) info.area = bare_area;
   if (info.f_factor <= 0.0 && info.lmtd > 0.0) {
     double mtd = 0.0;
-    if (ReadBlockNumber(block, kMtdSlot, kMtdUnits, mtd)) info.f_factor = mtd / info.lmtd;
+    if (ReadBlockNumber(block, kMtdSlot, kUnitsDegF, mtd)) info.f_factor = mtd / info.lmtd;
   }
   return 1;
 }
@@ -459,14 +463,15 @@ void CHxObj::hxinp_get_fin_info() {
   FillReads reads;
   BindFillReads(reads);
   HX_INFO& info = *record;
-  if (info.fin_pitch <= 0.0) info.fin_pitch = reads.search_number(hx_text::kSlotNumberFins, kAsStored);
+  if (info.fin_pitch <= 0.0)
+    info.fin_pitch = reads.search_number(hx_text::kSlotNumberFins, kUnitsNone);
   if (info.no_of_tubes_per_shell <= 1) {
-    const double tubes = reads.search_number(hx_text::kSlotNumberTubesPerShell, kAsStored);
+    const double tubes = reads.search_number(hx_text::kSlotNumberTubesPerShell, kUnitsNone);
     info.no_of_tubes_per_shell = tubes != 0.0 ? WholeCount(tubes) : WholeCount(kDefaultFinTubes);
   }
   const FillRow length = {
       .sources = {{From::kSearch, hx_design_text::kAcNameTubeLength}, {From::kCriteria, hx_text::kCritTubeLength}},
-      .number = &HX_INFO::tube_length, .units = kLengthUnits, .fallback = kDefaultTubeLength};
+      .number = &HX_INFO::tube_length, .units = kUnitsInches, .fallback = kDefaultTubeLength};
   FillRows(info, &length, 1, reads);
 }
 
@@ -503,10 +508,10 @@ void CHxObj::hxinp_get_design_criteria_info() {
     bool only_exact_zero;
   };
   const CriterionRow rows[] = {
-      {hx_text::kCritOverdesign, &HX_INFO::overdesign_factor, kAsStored, kDefaultOverdesign,
+      {hx_text::kCritOverdesign, &HX_INFO::overdesign_factor, kUnitsNone, kDefaultOverdesign,
        false},
-      {hx_text::kCritAirIn, &HX_INFO::air_t_in, kTemperatureUnits, kDefaultAirIn, true},
-      {hx_text::kCritAirOut, &HX_INFO::air_t_out, kTemperatureUnits, kDefaultAirOut, true},
+      {hx_text::kCritAirIn, &HX_INFO::air_t_in, kUnitsDegF, kDefaultAirIn, true},
+      {hx_text::kCritAirOut, &HX_INFO::air_t_out, kUnitsDegF, kDefaultAirOut, true},
   };
   for (const CriterionRow& row : rows) {
     const bool unset = row.only_exact_zero ? info.*row.number == 0.0 : info.*row.number <= 0.0;

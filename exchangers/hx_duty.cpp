@@ -46,7 +46,7 @@ double CHxObj::CalculateDutyBasedOnStream(const char* inlet, const char* exit) {
     DutyStreamEnd& end = ends[i];
     double total = 0.0;
     if (i == 0)
-      lib_get_value_c_api(stream.get(), t::kSlotPrimaryComponent, component, sizeof component,
+      lib_get_value_c_api(stream.get(), t::kStreamPrimaryFluid, component, sizeof component,
                           hx_text::kReadInherit);
     lib_get_and_adjust_api(stream.get(), hx_text::kStreamTotalMassFlow, &total,
                            hx_text::kUnitsLbPerHour);
@@ -54,13 +54,16 @@ double CHxObj::CalculateDutyBasedOnStream(const char* inlet, const char* exit) {
                            hx_text::kUnitsLbPerHour);
     lib_get_and_adjust_api(stream.get(), t::kStreamPressure, &end.p, hx_text::kUnitsPsi);
     lib_get_and_adjust_api(stream.get(), hx_text::kStreamTemperature, &end.t, hx_text::kUnitsDegF);
-    lib_get_and_adjust_api(stream.get(), hx_text::kSlotLiquidCp, &end.cp_liquid, hx_text::kUnitsCp);
+    lib_get_and_adjust_api(stream.get(), hx_text::kStreamLiquidCp, &end.cp_liquid,
+                           hx_text::kUnitsHeatCapacity);
     if (end.vapor != 0.0)
-      lib_get_and_adjust_api(stream.get(), hx_text::kSlotVaporCp, &end.cp_vapor, hx_text::kUnitsCp);
-    lib_get_and_adjust_api(stream.get(), t::kSlotSolidMassFlow, &end.solid,
+      lib_get_and_adjust_api(stream.get(), hx_text::kStreamVaporCp, &end.cp_vapor,
+                             hx_text::kUnitsHeatCapacity);
+    lib_get_and_adjust_api(stream.get(), t::kStreamSolidMassFlow, &end.solid,
                            hx_text::kUnitsLbPerHour);
     if (end.solid != 0.0)
-      lib_get_and_adjust_api(stream.get(), t::kSlotSolidCp, &end.cp_solid, hx_text::kUnitsCp);
+      lib_get_and_adjust_api(stream.get(), t::kSlotSolidCp, &end.cp_solid,
+                             hx_text::kUnitsHeatCapacity);
     if (end.cp_solid <= 0.0) end.cp_solid = end.cp_liquid;
     end.liquid = total - end.vapor - end.solid;
   }

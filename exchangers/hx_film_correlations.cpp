@@ -8,6 +8,7 @@
 #include <string>
 
 #include "exchangers/hx_obj.h"
+#include "exchangers/hx_side_text.h"
 #include "exchangers/hx_thermal_support.h"
 #include "exchangers/hx_thermal_text.h"
 #include "framework/circle_constants.h"
@@ -53,28 +54,6 @@ constexpr double kTurbulentVaporRe = 20000.0;
 constexpr double kBundleSplit = 2.5;
 constexpr double kTriangularBundleFactor = 0.951;
 constexpr double kSquareBundleFactor = 0.856;
-
-// Units of the correlations and of the property library.
-constexpr const char* kUnitsDegK = "DEG K";
-constexpr const char* kUnitsAtm = "ATM";
-constexpr const char* kUnitsViscosity = "LB/FT/H";
-constexpr const char* kUnitsFps = "FPS";
-constexpr const char* kUnitsFph = "FPH";
-constexpr const char* kUnitsLibraryCp = "CAL/G/DEG K";
-constexpr const char* kUnitsLibraryConductivity = "CAL/CM/S/DEG K";
-constexpr const char* kUnitsLibraryViscosity = "POISE";
-constexpr const char* kUnitsLibraryDensity = "GM/CC";
-
-// Stream slots.
-constexpr const char* kSlotComponent = "PRIMARY FLUID COMPONENT";
-constexpr const char* kSlotTotalDensity = "TOTAL MASS DENSITY";
-constexpr const char* kSlotLiquidConductivity = "LIQUID CONDUCTIVITY";
-constexpr const char* kSlotVaporConductivity = "VAPOR CONDUCTIVITY";
-constexpr const char* kSlotLiquidViscosity = "LIQUID VISCOSITY";
-constexpr const char* kSlotVaporViscosity = "VAPOR VISCOSITY";
-
-constexpr const char* kPhaseLiquidLower = "liquid";
-constexpr const char* kPhaseVapor = "Vapor";
 
 double Convert(const char* from, const char* to, double value) {
   char scratch[kNameLen] = "";
@@ -141,20 +120,21 @@ int CHxObj::ObtainStreamProperties(const char* inlet, const char* exit, double& 
     if (stream == nullptr) return 0;
     StreamEnd& end = ends[e];
     double cp_l = 0, k_l = 0, mu_l = 0, vapor = 0, cp_v = 0, k_v = 0, mu_v = 0;
-    if (e == 0) lib_get_value_c_api(stream, kSlotComponent, component, sizeof component, kReadInherit);
+    if (e == 0)
+      lib_get_value_c_api(stream, kStreamPrimaryFluid, component, sizeof component, kReadInherit);
     lib_get_and_adjust_api(stream, hx_text::kStreamTotalMassFlow, &end.total,
                            hx_text::kUnitsLbPerHour);
-    lib_get_and_adjust_api(stream, kSlotTotalDensity, &end.density, kUnitsPcf);
+    lib_get_and_adjust_api(stream, kStreamTotalDensity, &end.density, kUnitsPcf);
     lib_get_and_adjust_api(stream, kStreamPressure, &end.pressure, kUnitsPsi);
     lib_get_and_adjust_api(stream, kStreamTemperature, &end.temperature, hx_text::kUnitsDegF);
-    lib_get_and_adjust_api(stream, hx_text::kSlotLiquidCp, &cp_l, hx_text::kUnitsCp);
-    lib_get_and_adjust_api(stream, kSlotLiquidConductivity, &k_l, kUnitsConductivity);
-    lib_get_and_adjust_api(stream, kSlotLiquidViscosity, &mu_l, kUnitsViscosity);
+    lib_get_and_adjust_api(stream, hx_text::kStreamLiquidCp, &cp_l, hx_text::kUnitsHeatCapacity);
+    lib_get_and_adjust_api(stream, kStreamLiquidConductivity, &k_l, kUnitsConductivity);
+    lib_get_and_adjust_api(stream, kStreamLiquidViscosity, &mu_l, kUnitsViscosityLbPerFtHour);
     lib_get_and_adjust_api(stream, hx_text::kStreamVaporMassFlow, &vapor, hx_text::kUnitsLbPerHour);
     if (vapor != 0.0) {
-      lib_get_and_adjust_api(stream, hx_text::kSlotVaporCp, &cp_v, hx_text::kUnitsCp);
-      lib_get_and_adjust_api(stream, kSlotVaporConductivity, &k_v, kUnitsConductivity);
-      lib_get_and_adjust_api(stream, kSlotVaporViscosity, &mu_v, kUnitsViscosity);
+      lib_get_and_adjust_api(stream, hx_text::kStreamVaporCp, &cp_v, hx_text::kUnitsHeatCapacity);
+      lib_get_and_adjust_api(stream, kStreamVaporConductivity, &k_v, kUnitsConductivity);
+      lib_get_and_adjust_api(stream, kStreamVaporViscosity, &mu_v, kUnitsViscosityLbPerFtHour);
     }
     if (end.total > 0.0) {
       end.cp = Mixture(end.total, vapor, cp_l, cp_v);
@@ -175,13 +155,13 @@ int CHxObj::ObtainStreamProperties(const char* inlet, const char* exit, double& 
   rho = MeanOrLarger(ends[0].density, ends[1].density);
   const char* library_phase = StartsWithGas(phase) ? hx_text::kPhaseGas : hx_text::kPhaseLiquid;
   if (cp <= 0.0)
-    cp = Convert(kUnitsLibraryCp, hx_text::kUnitsCp,
+    cp = Convert(hx_side_text::kUnitsCpLibrary, hx_text::kUnitsHeatCapacity,
                  lib_cp_for_phase(component, t_k, p_atm, library_phase));
   if (k <= 0.0)
     k = Convert(kUnitsLibraryConductivity, kUnitsConductivity,
                 lib_cond_for_phase(component, t_k, p_atm, library_phase));
   if (mu <= 0.0)
-    mu = Convert(kUnitsLibraryViscosity, kUnitsViscosity,
+    mu = Convert(kUnitsLibraryViscosity, kUnitsViscosityLbPerFtHour,
                  lib_vis_for_phase(component, t_k, p_atm, library_phase));
   return 1;
 }
@@ -198,14 +178,14 @@ int CHxObj::ObtainStreamProperties(const char* name, double& w_l, double& w_v, d
   double total = 0.0;
   lib_get_and_adjust_api(stream, hx_text::kStreamTotalMassFlow, &total, hx_text::kUnitsLbPerHour);
   lib_get_and_adjust_api(stream, kStreamLiquidDensity, &rho_l, kUnitsPcf);
-  lib_get_and_adjust_api(stream, hx_text::kSlotLiquidCp, &cp_l, hx_text::kUnitsCp);
-  lib_get_and_adjust_api(stream, kSlotLiquidConductivity, &k_l, kUnitsConductivity);
-  lib_get_and_adjust_api(stream, kSlotLiquidViscosity, &mu_l, kUnitsViscosity);
+  lib_get_and_adjust_api(stream, hx_text::kStreamLiquidCp, &cp_l, hx_text::kUnitsHeatCapacity);
+  lib_get_and_adjust_api(stream, kStreamLiquidConductivity, &k_l, kUnitsConductivity);
+  lib_get_and_adjust_api(stream, kStreamLiquidViscosity, &mu_l, kUnitsViscosityLbPerFtHour);
   lib_get_and_adjust_api(stream, hx_text::kStreamVaporMassFlow, &w_v, hx_text::kUnitsLbPerHour);
   if (w_v != 0.0) {
-    lib_get_and_adjust_api(stream, hx_text::kSlotVaporCp, &cp_v, hx_text::kUnitsCp);
-    lib_get_and_adjust_api(stream, kSlotVaporConductivity, &k_v, kUnitsConductivity);
-    lib_get_and_adjust_api(stream, kSlotVaporViscosity, &mu_v, kUnitsViscosity);
+    lib_get_and_adjust_api(stream, hx_text::kStreamVaporCp, &cp_v, hx_text::kUnitsHeatCapacity);
+    lib_get_and_adjust_api(stream, kStreamVaporConductivity, &k_v, kUnitsConductivity);
+    lib_get_and_adjust_api(stream, kStreamVaporViscosity, &mu_v, kUnitsViscosityLbPerFtHour);
     lib_get_and_adjust_api(stream, kStreamVaporDensity, &rho_v, kUnitsPcf);
   }
   if (total > 0.0) w_l = total - w_v;
@@ -242,14 +222,13 @@ int CHxObj::EstUtilStreamProperty(const char* which, double& w_l, double& w_v, d
   } else {
     st_prop_obtain_corresponding_gas(r.fl2_component, component, sizeof component);
   }
-  const double cp =
-      Convert(kUnitsLibraryCp, hx_text::kUnitsCp, lib_cp_for_phase(component, t, p, phase));
-  const double mu = Convert(kUnitsLibraryViscosity, kUnitsViscosity,
+  const double cp = Convert(hx_side_text::kUnitsCpLibrary, hx_text::kUnitsHeatCapacity,
+                            lib_cp_for_phase(component, t, p, phase));
+  const double mu = Convert(kUnitsLibraryViscosity, kUnitsViscosityLbPerFtHour,
                             lib_vis_for_phase(component, t, p, phase));
   const double k = Convert(kUnitsLibraryConductivity, kUnitsConductivity,
                            lib_cond_for_phase(component, t, p, phase));
-  const double rho = Convert(kUnitsLibraryDensity, kUnitsPcf,
-                             lib_den_for_phase(component, t, p, phase));
+  const double rho = Convert(kUnitsGmPerCc, kUnitsPcf, lib_den_for_phase(component, t, p, phase));
   (liquid ? w_l : w_v) = r.util_amount;
   (liquid ? cp_l : cp_v) = cp;
   (liquid ? mu_l : mu_v) = mu;

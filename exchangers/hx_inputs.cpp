@@ -12,19 +12,21 @@
 
 namespace {
 
+// Units and modes of the units call.
+using host_names::kUnitsBtuPerHour;
+using host_names::kUnitsDegF;
+using host_names::kUnitsHp;
+using host_names::kUnitsInches;
+using host_names::kUnitsModeAbsolute;
+using host_names::kUnitsModeDifference;
+using host_names::kUnitsSf;
+using hx_design_text::kUnitsU;
+using hx_text::kUnitsFouling;
+using hx_text::kUnitsUa;
+
 // Units of the record's fields.
-constexpr const char* kDutyUnits = "BTU/H";
-constexpr const char* kAreaUnits = "SF";
-constexpr const char* kLengthUnits = "INCHES";
-constexpr const char* kPowerUnits = "HP";
-constexpr const char* kFilmUnits = "BTU/H/SF/DEG F";
-constexpr const char* kFoulingUnits = "H SF DEG F/BTU";
-constexpr const char* kUaUnits = "BTU/H/DEG F";
-constexpr const char* kMtdUnits = "DEG F";
 // Mode texts of the units call: an absolute value, and a temperature
 // difference (a mean temperature difference converts without offsets).
-constexpr const char* kAbsolute = "b";
-constexpr const char* kDifference = "";
 constexpr std::size_t kUnitsTextLen = 64;
 
 // What a row stores when none of its slots is found.
@@ -43,7 +45,7 @@ struct InputRow {
   const char* units = nullptr;
   Missing missing = Missing::kKeep;
   Form form = Form::kNumber;
-  const char* mode = kAbsolute;
+  const char* mode = kUnitsModeAbsolute;
   bool retry_while_unset = false;
   // A whole number of things read into `number` (a `count` field always is).
   bool is_count = false;
@@ -136,84 +138,84 @@ const InputRow kCountRows[] = {
 };
 const InputRow kAreaRow = {
     .slots = {hx_text::kSlotHeatTransferArea, "heat transfer area", hx_design_text::kAcNameArea},
-    .number = &HX_INFO::area, .units = kAreaUnits};
+    .number = &HX_INFO::area, .units = kUnitsSf};
 
 const InputRow kAirCoolerRows[] = {
-    {.slots = {hx_design_text::kAcNameBayWidth}, .number = &HX_INFO::bay_width, .units = kLengthUnits},
-    {.slots = {hx_design_text::kAcNameTubeLength}, .number = &HX_INFO::tube_length, .units = kLengthUnits},
+    {.slots = {hx_design_text::kAcNameBayWidth}, .number = &HX_INFO::bay_width, .units = kUnitsInches},
+    {.slots = {hx_design_text::kAcNameTubeLength}, .number = &HX_INFO::tube_length, .units = kUnitsInches},
     {.slots = {hx_design_text::kAcNameBays}, .number = &HX_INFO::no_of_bays, .missing = Missing::kZero,
      .is_count = true},
-    {.slots = {hx_design_text::kAcNameTubeRows, "No. of tube rows"}, .number = &HX_INFO::no_of_tube_rows,
+    {.slots = {hx_design_text::kAcNameTubeRows, hx_text::kBlockTubeRows}, .number = &HX_INFO::no_of_tube_rows,
      .missing = Missing::kZero, .is_count = true},
-    {.slots = {hx_design_text::kAcNamePowerPerFan}, .number = &HX_INFO::power_per_fan, .units = kPowerUnits},
+    {.slots = {hx_design_text::kAcNamePowerPerFan}, .number = &HX_INFO::power_per_fan, .units = kUnitsHp},
     {.slots = {hx_design_text::kAcNameTubeWall}, .number = &HX_INFO::tube_thickness,
-     .units = kLengthUnits},
-    {.slots = {hx_design_text::kAcNameTubePitch}, .number = &HX_INFO::tube_pitch, .units = kLengthUnits},
+     .units = kUnitsInches},
+    {.slots = {hx_design_text::kAcNameTubePitch}, .number = &HX_INFO::tube_pitch, .units = kUnitsInches},
     {.slots = {hx_design_text::kAcNameFinPitch}, .number = &HX_INFO::fin_pitch, .missing = Missing::kZero},
-    {.slots = {hx_design_text::kAcNameFinHeight}, .number = &HX_INFO::fin_height, .units = kLengthUnits},
+    {.slots = {hx_design_text::kAcNameFinHeight}, .number = &HX_INFO::fin_height, .units = kUnitsInches},
     {.slots = {hx_design_text::kAcNameTubeOd}, .number = &HX_INFO::tube_od,
-     .units = kLengthUnits},
+     .units = kUnitsInches},
 };
 
 const InputRow kFinTubeRows[] = {
     {.slots = {hx_text::kSlotNumberFins}, .number = &HX_INFO::fin_pitch, .missing = Missing::kZero},
     {.slots = {hx_text::kSlotNumberTubesPerShell}, .count = &HX_INFO::no_of_tubes_per_shell,
      .missing = Missing::kZero},
-    {.slots = {hx_design_text::kAcNameTubeLength}, .number = &HX_INFO::tube_length, .units = kLengthUnits},
+    {.slots = {hx_design_text::kAcNameTubeLength}, .number = &HX_INFO::tube_length, .units = kUnitsInches},
 };
 
 const InputRow kShellTubeRows[] = {
-    {.slots = {hx_text::kSlotShellDiameter}, .number = &HX_INFO::shell_dia, .units = kLengthUnits},
-    {.slots = {hx_text::kSlotTubeOutsideDiameter}, .number = &HX_INFO::tube_od, .units = kLengthUnits},
-    {.slots = {hx_text::kSlotTubeLengthExtended}, .number = &HX_INFO::tube_length, .units = kLengthUnits},
+    {.slots = {hx_text::kSlotShellDiameter}, .number = &HX_INFO::shell_dia, .units = kUnitsInches},
+    {.slots = {hx_text::kSlotTubeOutsideDiameter}, .number = &HX_INFO::tube_od, .units = kUnitsInches},
+    {.slots = {hx_text::kSlotTubeLengthExtended}, .number = &HX_INFO::tube_length, .units = kUnitsInches},
     {.slots = {hx_text::kSlotTubePitchSymbol}, .text = &HX_INFO::tube_pitch_symbol,
      .missing = Missing::kZero},
-    {.slots = {hx_design_text::kAcNameTubePitch}, .number = &HX_INFO::tube_pitch, .units = kLengthUnits},
+    {.slots = {hx_design_text::kAcNameTubePitch}, .number = &HX_INFO::tube_pitch, .units = kUnitsInches},
     {.slots = {hx_design_text::kSlotTubeWall}, .number = &HX_INFO::tube_thickness,
-     .units = kLengthUnits},
+     .units = kUnitsInches},
 };
 
 // Project item rows read before the duty and TEMA type, and after them.
 const InputRow kProjectLeadRows[] = {
     {.slots = {hx_text::kCritOverdesign}, .number = &HX_INFO::overdesign_factor,
      .missing = Missing::kZero},
-    {.slots = {"Design Method"}, .text = &HX_INFO::design_method, .missing = Missing::kZero},
-    {.slots = {"SHELL SIDE HEAT TRANSFER COEFFICIENT"}, .number = &HX_INFO::shell_htc,
-     .units = kFilmUnits},
-    {.slots = {"SHELL SIDE FOULING RESISTANCE"}, .number = &HX_INFO::shell_fouling,
-     .units = kFoulingUnits},
-    {.slots = {"TUBE SIDE HEAT TRANSFER COEFFICIENT"}, .number = &HX_INFO::tube_htc,
-     .units = kFilmUnits},
-    {.slots = {"TUBE SIDE FOULING RESISTANCE"}, .number = &HX_INFO::tube_fouling,
-     .units = kFoulingUnits},
+    {.slots = {hx_text::kScreenDesignMethod}, .text = &HX_INFO::design_method, .missing = Missing::kZero},
+    {.slots = {hx_text::kSlotShellHtc}, .number = &HX_INFO::shell_htc,
+     .units = kUnitsU},
+    {.slots = {hx_text::kSlotShellFouling}, .number = &HX_INFO::shell_fouling,
+     .units = kUnitsFouling},
+    {.slots = {hx_text::kSlotTubeHtc}, .number = &HX_INFO::tube_htc,
+     .units = kUnitsU},
+    {.slots = {hx_text::kSlotTubeFouling}, .number = &HX_INFO::tube_fouling,
+     .units = kUnitsFouling},
     {.slots = {hx_text::kSlotNumberItems}, .number = &HX_INFO::no_of_items, .missing = Missing::kOne,
      .form = Form::kWhole, .is_count = true},
-    {.slots = {"UA"}, .number = &HX_INFO::ua, .units = kUaUnits},
-    {.slots = {"Overall U", "OVERALL HEAT TRANSFER COEFFICIENT"}, .number = &HX_INFO::u_coeff,
-     .units = kFilmUnits, .retry_while_unset = true},
-    {.slots = {"TEMPERATURE CORRECTION FACTOR"}, .number = &HX_INFO::f_factor,
+    {.slots = {hx_text::kSlotUa}, .number = &HX_INFO::ua, .units = kUnitsUa},
+    {.slots = {hx_text::kSlotOverallU, hx_design_text::kAcNameU}, .number = &HX_INFO::u_coeff,
+     .units = kUnitsU, .retry_while_unset = true},
+    {.slots = {hx_design_text::kAcNameF}, .number = &HX_INFO::f_factor,
      .missing = Missing::kZero},
 };
 const InputRow kProjectHotSideRows[] = {
-    {.slots = {"SIDE FOR HOT STREAM"}, .text = &HX_INFO::hot_side, .missing = Missing::kZero},
-    {.slots = {"LMTD"}, .number = &HX_INFO::lmtd, .units = kMtdUnits, .mode = kDifference},
+    {.slots = {hx_text::kSlotHotSide}, .text = &HX_INFO::hot_side, .missing = Missing::kZero},
+    {.slots = {hx_design_text::kAcNameLmtd}, .number = &HX_INFO::lmtd, .units = kUnitsDegF, .mode = kUnitsModeDifference},
     kCountRows[0],
     kCountRows[1],
     kCountRows[2],
-    {.slots = {hx_text::kSlotNumberTubesPerShell, "No. of tubes/shell"},
+    {.slots = {hx_text::kSlotNumberTubesPerShell, hx_text::kBlockTubesPerShellShort},
      .count = &HX_INFO::no_of_tubes_per_shell, .missing = Missing::kZero},
 };
 const InputRow kProjectPlateRows[] = {
-    {.slots = {hx_text::kSlotNumberPlates, "NUMBER OF PLATES"}, .number = &HX_INFO::no_of_plates,
+    {.slots = {hx_text::kSlotNumberPlates, hx_text::kBlockNumberPlates}, .number = &HX_INFO::no_of_plates,
      .missing = Missing::kZero, .form = Form::kWhole, .is_count = true},
-    {.slots = {hx_text::kSlotPlateMaterial, "PLATE MATERIAL"}, .text = &HX_INFO::plate_material,
+    {.slots = {hx_text::kSlotPlateMaterial, hx_text::kBlockPlateMaterial}, .text = &HX_INFO::plate_material,
      .missing = Missing::kZero},
 };
 const InputRow kProjectTailRows[] = {
     kAreaRow,
-    {.slots = {"RAW SURFACE AREA"}, .number = &HX_INFO::raw_area, .units = kAreaUnits},
-    {.slots = {"Required surface area (with overdesign)"},
-     .number = &HX_INFO::area_with_overdesign, .units = kAreaUnits},
+    {.slots = {hx_text::kSlotRawArea}, .number = &HX_INFO::raw_area, .units = kUnitsSf},
+    {.slots = {hx_text::kSlotAreaWithOverdesign},
+     .number = &HX_INFO::area_with_overdesign, .units = kUnitsSf},
 };
 
 // TEMA letters of a TEMA EXCH item: front end, shell, rear end.
@@ -248,7 +250,7 @@ void CHxObj::hxinp_get_kvpcomp_info() {
   const InputRow lead[] = {
       {.slots = {hx_text::kSlotNumberItems}, .number = &HX_INFO::no_of_items, .missing = Missing::kZero,
        .form = Form::kWhole, .is_count = true},
-      {.slots = {duty_slot}, .number = &HX_INFO::duty, .units = kDutyUnits},
+      {.slots = {duty_slot}, .number = &HX_INFO::duty, .units = kUnitsBtuPerHour},
   };
   ReadRows(*this, comp_object, *record, lead, Layer::kReplace);
   // The TEMA type has its own short field.
@@ -299,7 +301,7 @@ void CHxObj::hxinp_get_block_info() {
   if (record->duty == 0.0) {
     char duty_slot[kNameLen] = {};
     GetNewSlotNameField(hx_text::kSlotDuty, duty_slot);
-    const InputRow duty = {.slots = {duty_slot}, .number = &HX_INFO::duty, .units = kDutyUnits};
+    const InputRow duty = {.slots = {duty_slot}, .number = &HX_INFO::duty, .units = kUnitsBtuPerHour};
     ReadRows(*this, proj_object, *record, &duty, 1, Layer::kReplace);
   }
   if (record->tema_type[0] == '\0') hxinp_read_tema_letters();

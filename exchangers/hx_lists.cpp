@@ -17,6 +17,29 @@
 
 namespace {
 
+// Units and modes of the units call.
+using host_names::kUnitsBtuPerHour;
+using host_names::kUnitsConductivity;
+using host_names::kUnitsDegC;
+using host_names::kUnitsDegF;
+using host_names::kUnitsHp;
+using host_names::kUnitsInches;
+using host_names::kUnitsKpa;
+using host_names::kUnitsKw;
+using host_names::kUnitsM2;
+using host_names::kUnitsMm;
+using host_names::kUnitsModeAbsolute;
+using host_names::kUnitsModeDifference;
+using host_names::kUnitsPsi;
+using host_names::kUnitsSf;
+using hx_design_text::kUnitsU;
+using hx_text::kUnitsCalPerHour;
+using hx_text::kUnitsFilmMetric;
+using hx_text::kUnitsFouling;
+using hx_text::kUnitsFoulingMetric;
+using hx_text::kUnitsUa;
+using hx_text::kUnitsUaMetric;
+
 // How a screen value is written and read.
 enum class Kind {
   kText,        // the field's text (shown also when empty on the general screen)
@@ -29,8 +52,6 @@ enum class Kind {
   kUtilitySide  // derived from the utility's and the sides' temperatures
 };
 
-constexpr const char* kAbsolute = "b";
-constexpr const char* kDifference = "";
 
 struct ListRow {
   const char* name;
@@ -40,7 +61,7 @@ struct ListRow {
   char (HX_INFO::*text)[kNameLen] = nullptr;
   const char* english = nullptr;
   const char* metric = nullptr;
-  const char* mode = kAbsolute;
+  const char* mode = kUnitsModeAbsolute;
 };
 
 constexpr ListRow TextRow(const char* name, char (HX_INFO::*field)[kNameLen]) {
@@ -50,7 +71,7 @@ constexpr ListRow StreamRow(const char* name, char (HX_INFO::*field)[kNameLen]) 
   return {.name = name, .kind = Kind::kStreamName, .text = field};
 }
 constexpr ListRow UnitsRow(const char* name, double HX_INFO::*field, const char* english,
-                           const char* metric, const char* mode = kAbsolute) {
+                           const char* metric, const char* mode = kUnitsModeAbsolute) {
   return {.name = name, .kind = Kind::kUnits, .number = field, .english = english,
           .metric = metric, .mode = mode};
 }
@@ -64,90 +85,78 @@ constexpr ListRow CountRow(const char* name, std::int32_t HX_INFO::*field) {
   return {.name = name, .kind = Kind::kCount, .count = field};
 }
 
-constexpr const char* kSf = "SF";
-constexpr const char* kM2 = "M2";
-constexpr const char* kIn = "INCHES";
-constexpr const char* kMm = "MM";
-constexpr const char* kBtuH = "BTU/H";
-constexpr const char* kCalH = "CAL/H";
-constexpr const char* kFilm = "BTU/H/SF/DEG F";
-constexpr const char* kFilmMetric = "KCAL/H/M2/DEG C";
-constexpr const char* kFouling = "H SF DEG F/BTU";
-constexpr const char* kFoulingMetric = "H M2 DEG C/KCAL";
-constexpr const char* kDegF = "DEG F";
-constexpr const char* kDegC = "DEG C";
 
 const ListRow kAirCoolerRows[] = {
-    StreamRow("HOT INLET STREAM", &HX_INFO::hot_in_stream),
-    StreamRow("HOT OUTLET STREAM", &HX_INFO::hot_out_stream),
-    UnitsRow("DUTY", &HX_INFO::duty, kBtuH, kCalH),
+    StreamRow(hx_text::kSlotHotInletStream, &HX_INFO::hot_in_stream),
+    StreamRow(hx_design_text::kAcNameHotOutlet, &HX_INFO::hot_out_stream),
+    UnitsRow(hx_text::kSlotDuty, &HX_INFO::duty, kUnitsBtuPerHour, kUnitsCalPerHour),
     NumberRow(hx_design_text::kAcNameBays, &HX_INFO::no_of_bays),
-    NumberRow("Number of Fans Per Bay", &HX_INFO::fans_per_bay),
-    UnitsRow(hx_design_text::kAcNameBayWidth, &HX_INFO::bay_width, kIn, kMm),
+    NumberRow(hx_design_text::kAcNameFansPerBay, &HX_INFO::fans_per_bay),
+    UnitsRow(hx_design_text::kAcNameBayWidth, &HX_INFO::bay_width, kUnitsInches, kUnitsMm),
     NumberRow(hx_design_text::kAcNameTubeRows, &HX_INFO::no_of_tube_rows),
-    UnitsRow(hx_design_text::kAcNameTubeLength, &HX_INFO::tube_length, kIn, kMm),
-    UnitsRow(hx_design_text::kAcNameTubeWall, &HX_INFO::tube_thickness, kIn, kMm),
-    UnitsRow(hx_design_text::kAcNameTubeOd, &HX_INFO::tube_od, kIn, kMm),
-    UnitsRow(hx_design_text::kAcNameArea, &HX_INFO::area, kSf, kM2),
-    UnitsRow("OVERALL HEAT TRANSFER COEFFICIENT", &HX_INFO::u_coeff, kFilm, kFilmMetric),
-    NumberRow("TEMPERATURE CORRECTION FACTOR", &HX_INFO::f_factor),
-    UnitsRow(hx_design_text::kAcNameTubePitch, &HX_INFO::tube_pitch, kIn, kMm),
+    UnitsRow(hx_design_text::kAcNameTubeLength, &HX_INFO::tube_length, kUnitsInches, kUnitsMm),
+    UnitsRow(hx_design_text::kAcNameTubeWall, &HX_INFO::tube_thickness, kUnitsInches, kUnitsMm),
+    UnitsRow(hx_design_text::kAcNameTubeOd, &HX_INFO::tube_od, kUnitsInches, kUnitsMm),
+    UnitsRow(hx_design_text::kAcNameArea, &HX_INFO::area, kUnitsSf, kUnitsM2),
+    UnitsRow(hx_design_text::kAcNameU, &HX_INFO::u_coeff, kUnitsU, kUnitsFilmMetric),
+    NumberRow(hx_design_text::kAcNameF, &HX_INFO::f_factor),
+    UnitsRow(hx_design_text::kAcNameTubePitch, &HX_INFO::tube_pitch, kUnitsInches, kUnitsMm),
     NumberRow(hx_design_text::kAcNameFinPitch, &HX_INFO::fin_pitch),
-    UnitsRow("FIN THICKNESS", &HX_INFO::fin_thickness, kIn, kMm),
-    UnitsRow(hx_design_text::kAcNameFinHeight, &HX_INFO::fin_height, kIn, kMm),
-    NumberRow("FIN EFFICIENCY", &HX_INFO::fin_efficiency),
-    NumberRow("ASPECT RATIO", &HX_INFO::aspect_ratio),
-    UnitsRow(hx_design_text::kAcNamePowerPerFan, &HX_INFO::power_per_fan, "HP", "KW"),
-    UnitsRow("TUBE MATERIAL CONDUCTIVITY", &HX_INFO::tube_conductivity, "BTU/H/FT/DEG F", "W/M/DEG K"),
+    UnitsRow(hx_design_text::kAcNameFinThickness, &HX_INFO::fin_thickness, kUnitsInches, kUnitsMm),
+    UnitsRow(hx_design_text::kAcNameFinHeight, &HX_INFO::fin_height, kUnitsInches, kUnitsMm),
+    NumberRow(hx_design_text::kAcNameFinEfficiency, &HX_INFO::fin_efficiency),
+    NumberRow(hx_design_text::kAcNameAspectRatio, &HX_INFO::aspect_ratio),
+    UnitsRow(hx_design_text::kAcNamePowerPerFan, &HX_INFO::power_per_fan, kUnitsHp, kUnitsKw),
+    UnitsRow(hx_design_text::kAcNameConductivity, &HX_INFO::tube_conductivity, kUnitsConductivity, "W/M/DEG K"),
     // Shown only: the engine works the mean difference out itself.
-    UnitsRow("LMTD", &HX_INFO::lmtd, kDegF, kDegC, kDifference),
+    UnitsRow(hx_design_text::kAcNameLmtd, &HX_INFO::lmtd, kUnitsDegF, kUnitsDegC, kUnitsModeDifference),
 };
 constexpr std::size_t kAirCoolerReadRows = std::size(kAirCoolerRows) - 1;
 
 const ListRow kGeneralShownRows[] = {
-    StreamRow("HOT INLET STREAM", &HX_INFO::hot_in_stream),
-    StreamRow("HOT OUTLET STREAM", &HX_INFO::hot_out_stream),
-    StreamRow("COLD INLET STREAM", &HX_INFO::cold_in_stream),
+    StreamRow(hx_text::kSlotHotInletStream, &HX_INFO::hot_in_stream),
+    StreamRow(hx_design_text::kAcNameHotOutlet, &HX_INFO::hot_out_stream),
+    StreamRow(hx_text::kSlotColdInletStream, &HX_INFO::cold_in_stream),
     StreamRow("COLD OUTLET STREAM", &HX_INFO::cold_out_stream),
-    TextRow("SHELL INLET STREAM", &HX_INFO::shell_in_stream),
+    TextRow(hx_text::kSlotShellInletStream, &HX_INFO::shell_in_stream),
     TextRow("SHELL OUTLET STREAM", &HX_INFO::shell_out_stream),
-    TextRow("TUBE INLET STREAM", &HX_INFO::tube_in_stream),
+    TextRow(hx_text::kSlotTubeInletStream, &HX_INFO::tube_in_stream),
     TextRow("TUBE OUTLET STREAM", &HX_INFO::tube_out_stream),
-    UnitsRow("RAW SURFACE AREA", &HX_INFO::raw_area, kSf, kM2),
-    UnitsRow("SURFACE AREA WITH OVERDESIGN", &HX_INFO::area_with_overdesign, kSf, kM2),
-    UnitsRow("FINAL SURFACE AREA", &HX_INFO::area, kSf, kM2),
-    UnitsRow("DUTY", &HX_INFO::duty, kBtuH, kCalH),
-    UnitsRow("UA", &HX_INFO::ua, "BTU/H/DEG F", "CAL/H/DEG C"),
-    UnitsRow("OVERALL HEAT TRANSFER COEFFICIENT", &HX_INFO::u_coeff, kFilm, kFilmMetric),
-    UnitsRow("SHELL SIDE HEAT TRANSFER COEFFICIENT", &HX_INFO::shell_htc, kFilm, kFilmMetric),
-    UnitsRow("TUBE SIDE HEAT TRANSFER COEFFICIENT", &HX_INFO::tube_htc, kFilm, kFilmMetric),
-    UnitsRow("SHELL SIDE FOULING RESISTANCE", &HX_INFO::shell_fouling, kFouling, kFoulingMetric),
-    UnitsRow("TUBE SIDE FOULING RESISTANCE", &HX_INFO::tube_fouling, kFouling, kFoulingMetric),
-    NumberRow("TEMPERATURE CORRECTION FACTOR", &HX_INFO::f_factor),
-    TextRow("SIDE FOR HOT STREAM", &HX_INFO::hot_side),
-    UnitsRow("LMTD", &HX_INFO::lmtd, kDegF, kDegC, kDifference),
+    UnitsRow(hx_text::kSlotRawArea, &HX_INFO::raw_area, kUnitsSf, kUnitsM2),
+    UnitsRow("SURFACE AREA WITH OVERDESIGN", &HX_INFO::area_with_overdesign, kUnitsSf, kUnitsM2),
+    UnitsRow("FINAL SURFACE AREA", &HX_INFO::area, kUnitsSf, kUnitsM2),
+    UnitsRow(hx_text::kSlotDuty, &HX_INFO::duty, kUnitsBtuPerHour, kUnitsCalPerHour),
+    UnitsRow(hx_text::kSlotUa, &HX_INFO::ua, kUnitsUa, kUnitsUaMetric),
+    UnitsRow(hx_design_text::kAcNameU, &HX_INFO::u_coeff, kUnitsU, kUnitsFilmMetric),
+    UnitsRow(hx_text::kSlotShellHtc, &HX_INFO::shell_htc, kUnitsU, kUnitsFilmMetric),
+    UnitsRow(hx_text::kSlotTubeHtc, &HX_INFO::tube_htc, kUnitsU, kUnitsFilmMetric),
+    UnitsRow(hx_text::kSlotShellFouling, &HX_INFO::shell_fouling, kUnitsFouling, kUnitsFoulingMetric),
+    UnitsRow(hx_text::kSlotTubeFouling, &HX_INFO::tube_fouling, kUnitsFouling, kUnitsFoulingMetric),
+    NumberRow(hx_design_text::kAcNameF, &HX_INFO::f_factor),
+    TextRow(hx_text::kSlotHotSide, &HX_INFO::hot_side),
+    UnitsRow(hx_design_text::kAcNameLmtd, &HX_INFO::lmtd, kUnitsDegF, kUnitsDegC, kUnitsModeDifference),
     NumberRow("OVERDESIGN FACTOR", &HX_INFO::overdesign_factor),
     {.name = hx_text::kSlotTEMAType, .kind = Kind::kTema},
-    UnitsRow(hx_text::kSlotShellDiameter, &HX_INFO::shell_dia, kIn, kMm),
+    UnitsRow(hx_text::kSlotShellDiameter, &HX_INFO::shell_dia, kUnitsInches, kUnitsMm),
     NumberRow(hx_text::kSlotNumberShells, &HX_INFO::no_of_shells),
     CountRow(hx_text::kSlotNumberShellPasses, &HX_INFO::no_of_shell_passes),
-    UnitsRow(hx_design_text::kSlotTubeWall, &HX_INFO::tube_thickness, kIn, kMm),
-    UnitsRow(hx_text::kSlotTubeOutsideDiameter, &HX_INFO::tube_od, kIn, kMm),
-    UnitsRow(hx_text::kSlotTubeLengthExtended, &HX_INFO::tube_length, kIn, kMm),
-    UnitsRow(hx_design_text::kAcNameTubePitch, &HX_INFO::tube_pitch, kIn, kMm),
+    UnitsRow(hx_design_text::kSlotTubeWall, &HX_INFO::tube_thickness, kUnitsInches, kUnitsMm),
+    UnitsRow(hx_text::kSlotTubeOutsideDiameter, &HX_INFO::tube_od, kUnitsInches, kUnitsMm),
+    UnitsRow(hx_text::kSlotTubeLengthExtended, &HX_INFO::tube_length, kUnitsInches, kUnitsMm),
+    UnitsRow(hx_design_text::kAcNameTubePitch, &HX_INFO::tube_pitch, kUnitsInches, kUnitsMm),
     TextRow(hx_text::kSlotTubePitchSymbol, &HX_INFO::tube_pitch_symbol),
     CountRow(hx_text::kSlotNumberTubePasses, &HX_INFO::no_of_tube_passes),
     CountRow(hx_text::kSlotNumberTubesPerShell, &HX_INFO::no_of_tubes_per_shell),
     WholeRow(hx_text::kSlotNumberPlates, &HX_INFO::no_of_plates),
     TextRow("CpMaterial", &HX_INFO::plate_material),
-    UnitsRow(hx_text::kCritAirIn, &HX_INFO::air_t_in, kDegF, kDegC),
-    UnitsRow(hx_text::kCritAirOut, &HX_INFO::air_t_out, kDegF, kDegC),
-    UnitsRow("Shell Inlet Temperature", &HX_INFO::shell_t_in, kDegF, kDegC),
-    UnitsRow("Shell Outlet Temperature", &HX_INFO::shell_t_out, kDegF, kDegC),
-    UnitsRow("Tube Inlet Temperature", &HX_INFO::tube_t_in, kDegF, kDegC),
-    UnitsRow("Tube Outlet Temperature", &HX_INFO::tube_t_out, kDegF, kDegC),
-    UnitsRow("Shell Operating Pressure", &HX_INFO::shell_p, "PSI", "KPA"),
-    UnitsRow("Tube Operating Pressure", &HX_INFO::tube_p, "PSI", "KPA"),
+    UnitsRow(hx_text::kCritAirIn, &HX_INFO::air_t_in, kUnitsDegF, kUnitsDegC),
+    UnitsRow(hx_text::kCritAirOut, &HX_INFO::air_t_out, kUnitsDegF, kUnitsDegC),
+    UnitsRow("Shell Inlet Temperature", &HX_INFO::shell_t_in, kUnitsDegF, kUnitsDegC),
+    UnitsRow("Shell Outlet Temperature", &HX_INFO::shell_t_out, kUnitsDegF, kUnitsDegC),
+    UnitsRow("Tube Inlet Temperature", &HX_INFO::tube_t_in, kUnitsDegF, kUnitsDegC),
+    UnitsRow("Tube Outlet Temperature", &HX_INFO::tube_t_out, kUnitsDegF, kUnitsDegC),
+    UnitsRow("Shell Operating Pressure", &HX_INFO::shell_p, kUnitsPsi, kUnitsKpa),
+    UnitsRow("Tube Operating Pressure", &HX_INFO::tube_p, kUnitsPsi, kUnitsKpa),
     TextRow("Shell Heat Transfer Process", &HX_INFO::shell_ht_process),
     TextRow("Tube Heat Transfer Process", &HX_INFO::tube_ht_process),
     TextRow("Shell Primary Fluid Component", &HX_INFO::shell_fluid),

@@ -6,6 +6,7 @@
 #include <strings.h>
 
 #include "exchangers/hx_request_text.h"
+#include "exchangers/hx_rgdx_text.h"
 #include "host/genx32.h"
 #include "host/kvpstat.h"
 
@@ -188,7 +189,8 @@ int CHxObj::hx_do_sizing() {
   // The rigorous route's notices are shown whatever the interactive flag.
   m_printf("%s", hx_text::kMsgRigorousStart);
   if (result && card_db[0] != '\0') {
-    char program[] = "SHTX";
+    char program[kNameLen] = {};
+    CopyText(program, sizeof program, hx_rgdx_text::kProgram);
     result = RGDXSize(card_db, deck_file, program, 0);
     RGDXTerminate(result);
   }

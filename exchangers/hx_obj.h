@@ -23,9 +23,6 @@ struct StatusStep {
 };
 inline constexpr int kStatusModeSizing = 3;
 
-// Mode text of the framework's reads (every read uses inheritance).
-inline constexpr const char* kReadInherit = "inherit";
-
 // Item codes that choose a model's readers and defaults.
 inline constexpr const char* kItemAirCooler = "AIR COOLER";
 inline constexpr const char* kItemFinTube = "FIN TUBE";
@@ -133,31 +130,39 @@ struct StreamSlot {
 };
 // The block's hot inlet slot, also the air-cooler engine's name for it.
 inline constexpr const char* kSlotHotInletStream = "HOT INLET STREAM";
+// The block's stream slots that the screen lists name as well.
+inline constexpr const char* kSlotColdInletStream = "COLD INLET STREAM";
+inline constexpr const char* kSlotShellInletStream = "SHELL INLET STREAM";
+inline constexpr const char* kSlotTubeInletStream = "TUBE INLET STREAM";
 inline constexpr StreamSlot kHotUtilSlots[] = {
     {"Obtaining hot inlet stream.", kSlotHotInletStream, "Hot inlet stream is not specified."},
     {"Obtaining hot exit stream.", "HOT EXIT STREAM", "Hot exit stream is not specified."},
 };
 inline constexpr StreamSlot kColdUtilSlots[] = {
-    {"Obtaining cold inlet stream name.", "COLD INLET STREAM",
+    {"Obtaining cold inlet stream name.", kSlotColdInletStream,
      "Cold inlet stream is not specified."},
     {"Obtaining cold exit stream.", "COLD EXIT STREAM", "Cold exit stream is not specified."},
 };
 inline constexpr StreamSlot kShellTubeSlots[] = {
-    {"Obtaining shell inlet stream.", "SHELL INLET STREAM", "Shell inlet stream is not specified."},
+    {"Obtaining shell inlet stream.", kSlotShellInletStream,
+     "Shell inlet stream is not specified."},
     {"Obtaining shell exit stream.", "SHELL EXIT STREAM", "Shell exit stream is not specified."},
-    {"Obtaining tube inlet stream.", "TUBE INLET STREAM", "Tube inlet stream is not specified."},
+    {"Obtaining tube inlet stream.", kSlotTubeInletStream, "Tube inlet stream is not specified."},
     {"Obtaining tube exit stream.", "TUBE EXIT STREAM", "Tube exit stream is not specified."},
 };
 
 // Texts the exchanger's steps share (sides, streams, design) -------------------------
-inline constexpr const char* kUnitsBtuPerHour = "BTU/H";
-inline constexpr const char* kUnitsCp = "BTU/LB/DEG F";
+// Units of the exchanger's own results, and their metric pairs.
+inline constexpr const char* kUnitsCalPerHour = "CAL/H";
+inline constexpr const char* kUnitsFilmMetric = "KCAL/H/M2/DEG C";
+inline constexpr const char* kUnitsFouling = "H SF DEG F/BTU";
+inline constexpr const char* kUnitsFoulingMetric = "H M2 DEG C/KCAL";
+inline constexpr const char* kUnitsUa = "BTU/H/DEG F";
+inline constexpr const char* kUnitsUaMetric = "CAL/H/DEG C";
 inline constexpr const char* kPhaseLiquid = "Liquid";
 inline constexpr const char* kFluidAir = "Air";
 inline constexpr const char* kCategoryReboiler = "DRB";
 inline constexpr const char* kItemThermosiphon = "THERMOSIPH";
-inline constexpr const char* kSlotLiquidCp = "LIQUID SPECIFIC HEAT CAPACITY";
-inline constexpr const char* kSlotVaporCp = "VAPOR SPECIFIC HEAT CAPACITY";
 inline constexpr const char* kExitNameFormat = "%s Exit";
 inline constexpr const char* kComponentLightHcLiquid = "Light Hydrocarbon Liquid";
 inline constexpr const char* kSlotInletTemperature = "Inlet temperature";
@@ -184,6 +189,26 @@ inline constexpr const char* kSlotTEMAType = "CpTEMAType";
 inline constexpr const char* kSlotTubeLengthExtended = "CpTubeLengthExtended";
 inline constexpr const char* kSlotTubeOutsideDiameter = "CpTubeOutsideDiameter";
 inline constexpr const char* kSlotTubePitchSymbol = "CpTubePitchSymbol";
+
+// Slots of the block and the component record, and names of the screen
+// lists, that several of the exchanger's tables name.
+inline constexpr const char* kSlotUa = "UA";
+inline constexpr const char* kSlotOverallU = "Overall U";
+inline constexpr const char* kSlotShellHtc = "SHELL SIDE HEAT TRANSFER COEFFICIENT";
+inline constexpr const char* kSlotTubeHtc = "TUBE SIDE HEAT TRANSFER COEFFICIENT";
+inline constexpr const char* kSlotShellFouling = "SHELL SIDE FOULING RESISTANCE";
+inline constexpr const char* kSlotTubeFouling = "TUBE SIDE FOULING RESISTANCE";
+inline constexpr const char* kSlotHotSide = "SIDE FOR HOT STREAM";
+inline constexpr const char* kSlotRawArea = "RAW SURFACE AREA";
+inline constexpr const char* kSlotAreaWithOverdesign = "Required surface area (with overdesign)";
+inline constexpr const char* kSlotLmtdUncorrected = "LMTD (Uncorrected)";
+inline constexpr const char* kBlockExtendedTubeLength = "extended tube length (sim)";
+inline constexpr const char* kBlockTubeRows = "No. of tube rows";
+inline constexpr const char* kBlockTubeOd = "tube outside diam. (sim)";
+inline constexpr const char* kBlockTubePitch = "tube pitch (sim)";
+inline constexpr const char* kBlockNumberPlates = "NUMBER OF PLATES";
+inline constexpr const char* kBlockPlateMaterial = "PLATE MATERIAL";
+inline constexpr const char* kBlockTubesPerShellShort = "No. of tubes/shell";
 
 }  // namespace hx_text
 

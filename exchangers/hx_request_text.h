@@ -73,9 +73,47 @@ inline constexpr const char* kNoteOtherReboiler = " Please consider another type
 inline constexpr const char* kNoteValueLeadArea = "The calculated value for surface area is ";
 inline constexpr const char* kNoteValueLead = "The calculated value is ";
 inline constexpr const char* kRigorousDesignedBy = "SHTXPLUS";
+// Progress lines of the writers, in the order they run.
+inline constexpr const char* kStatusWritingPreliminary = "Writing preliminary information.";
+inline constexpr const char* kStatusWritingDesignResults = "Writing detailed design results.";
+inline constexpr const char* kStatusCreatedDesignSummary = "Created detailed design summary.";
+inline constexpr const char* kStatusWritingProcessParameters = "Writing process parameters.";
+inline constexpr const char* kStatusWritingDesignParameters = "Writing design parameters";
+inline constexpr const char* kStatusWritingPfdStreams = "Writing stream information for PFD.";
+inline constexpr const char* kStatusCompletedSizing = "Completed sizing...";
+inline constexpr const char* kStatusWritingShellFluid = "Writing shell fluid class.";
+inline constexpr const char* kStatusWritingTubeFluid = "Writing tube fluid class.";
+inline constexpr const char* kStatusWritingUtilityFluid = "Writing utility fluid";
+inline constexpr const char* kStatusWritingCorrectionFactor =
+    "Writing temperature correction factor.";
+inline constexpr const char* kStatusWritingDuty = "Writing duty.";
+inline constexpr const char* kStatusWritingLmtd = "Writing log mean temperature difference.";
+inline constexpr const char* kStatusWritingOverallU = "Writing overall heat transfer coefficient.";
+inline constexpr const char* kStatusShellAndTubeDesignPressure =
+    "Calculating shell and tube design pressure.";
+inline constexpr const char* kStatusWritingShellPasses = "Writing number of shell passes.";
+inline constexpr const char* kStatusWritingItems = "Writing number of identical items.";
+inline constexpr const char* kStatusWritingSurfaceArea = "Writing surface area.";
+inline constexpr const char* kStatusWritingArea = "Writing heat transfer area.";
+inline constexpr const char* kStatusWritingShells = "Writing number of shells.";
+inline constexpr const char* kStatusWritingTubePasses = "Writing number of tube passes.";
+inline constexpr const char* kStatusWritingTubesPerShell = "Writing number of tubes per shell.";
+inline constexpr const char* kStatusWritingTubeLengthExtended = "Writing extended tube length.";
+inline constexpr const char* kStatusWritingTubeLength = "Writing tube length.";
+inline constexpr const char* kStatusWritingTubePitchSymbol = "Writing tube pitch symbol.";
+inline constexpr const char* kStatusWritingTubePitch = "Writing tube pitch.";
+inline constexpr const char* kStatusWritingTubeOd = "Writing tube outside diameter.";
+inline constexpr const char* kStatusWritingTubeWall = "Writing tube thickness.";
+inline constexpr const char* kStatusWritingShellDiameter = "Writing shell diameter.";
+inline constexpr const char* kStatusWritingTema = "Writing TEMA type.";
+inline constexpr const char* kStatusWritingDesignPressure = "Writing design pressure.";
+inline constexpr const char* kStatusWritingTubeDesignPressure = "Writing tube design pressure.";
+inline constexpr const char* kStatusWritingDesignTemperature = "Writing design temperature.";
+inline constexpr const char* kStatusWritingFins = "Writing number of fins per tube.";
+inline constexpr const char* kStatusWritingPlates = "Writing number of plates.";
+inline constexpr const char* kStatusWritingPlateMaterial = "Writing plate material.";
 
 // Design conditions -----------------------------------------------------------------
-inline constexpr const char* kUnitsPsig = "PSIG";
 inline constexpr const char* kStatusTubeDesignPressure = "Calculating tube design pressure.";
 inline constexpr const char* kStatusShellDesignPressure = "Calculating shell design pressure.";
 inline constexpr const char* kStatusDesignTemperature = "Calculating tube design temperature.";

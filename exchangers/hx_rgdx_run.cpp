@@ -230,7 +230,8 @@ int CHxObj::hxrgdx_load_results(const char* result_file) {
     char scratch[kNameLen] = {};
     // A length no double holds in inches makes the file unreadable, as a
     // negative or NaN one does.
-    if (!units_adjust(units, kUnitsInches, value, &value, scratch, "", kUnitsModeAbsolute) ||
+    if (!units_adjust(units, host_names::kUnitsInches, value, &value, scratch, "",
+                      host_names::kUnitsModeAbsolute) ||
         !std::isfinite(value) || !(value > 0.0)) {
       hxrgdx_result_usable(result_file, false, 0, texts);
       return 0;

@@ -2,6 +2,7 @@
 // deck fields, literal values and status steps of its deck and results.
 #pragma once
 
+#include "exchangers/hx_request_text.h"
 #include "rigorous/rgdx_card.h"
 #include "rigorous/rgdx_stream_slots.h"
 #include "rigorous/rgdx_text.h"
@@ -11,7 +12,7 @@ namespace hx_rgdx_text {
 // Set-up --------------------------------------------------------------------------------
 inline constexpr const char* kProgram = rgdx_text::kProgramShellAndTube;
 inline constexpr const char* kResultDatabase = "RGDXSHTXRES";
-inline constexpr const char* kCardDatabaseName = "rgdxadd";
+inline constexpr const char* kCardDatabaseName = rgdx_text::kCardDatabaseName;
 inline constexpr const char* kDeckExtension = ".SXI";
 inline constexpr const char* kOutputExtension = ".SXV";
 inline constexpr const char* kErrorFileExtension = ".SXE";
@@ -30,9 +31,8 @@ inline constexpr const char* kStatusGotScreenInfo =
 // Pre-check ------------------------------------------------------------------------------
 inline constexpr const char* kMsgNeedsHotAndCold =
     "SHTX program can be used only when both hot and cold side process streams are defined.";
-inline constexpr const char* kStatusDesignStart = "Beginning heat exchanger thermal design.";
-inline constexpr const char* kStatusSidesAssigned =
-    "Completed assigning both sides of heat exchanger.";
+inline constexpr const char* kStatusDesignStart = hx_text::kStatusDesignStart.text;
+inline constexpr const char* kStatusSidesAssigned = hx_text::kStatusSidesDone.text;
 inline constexpr const char* kMsgSidesNotProper =
     "Hot and cold side streams are not proper. Please check input.";
 inline constexpr const char* kMsgNoDuty = "Duty cannot be estimated. Please check input";
@@ -119,13 +119,15 @@ struct RearHead {
   const char* item_code;
   const char* letter;
 };
-inline constexpr RearHead kRearHeads[] = {
-    {"FIXED T S", "M"}, {"FLOAT HEAD", "S"}, {"U TUBE", "U"}};
+inline constexpr RearHead kRearHeads[] = {{hx_text::kItemFixedTubesheet, "M"},
+                                          {hx_text::kItemFloatHead, "S"},
+                                          {hx_text::kItemUTube, "U"}};
 inline constexpr const char* kRearHeadDefault = "S";
 // A row without a value takes the next of the values its section works out.
 inline constexpr rgdx::CardRow kGeometryRows[] = {
     {1, nullptr, "Geometric data", "GEOM", 'c'},
-    {1, "Adding geometry data unit information.", "Geometric data units", "B", 'c'},
+    {1, "Adding geometry data unit information.", "Geometric data units",
+     rgdx_text::kValueEnglishUnits, 'c'},
     {2, "Assigning exchanger number.", "Exchanger number", "1", 'c'},
     {2, "Assigning front end head type.", "Front end head type", nullptr, 'c'},
     {2, "Assigning shell type.", "Shell type", nullptr, 'c'},
@@ -154,15 +156,15 @@ inline constexpr rgdx::CardRow kGeometryRows[] = {
 };
 
 // Process section ------------------------------------------------------------------------------
-inline constexpr const char* kSectionHotSide = "Hot Side";
+inline constexpr const char* kSectionHotSide = rgdx_text::kSectionHotSide;
 inline constexpr const char* kSectionColdSide = "Cold Side";
 inline constexpr const char* kSideHot = "Hot";
 inline constexpr const char* kSideCold = "Cold";
-inline constexpr const char* kPointInlet = "Inlet";
+inline constexpr const char* kPointInlet = hx_text::kEndInlet;
 inline constexpr const char* kPointOutlet = "Outlet";
 inline constexpr const char* kStatusSideSuffix = " side information specs.";
 inline constexpr const char* kStatusSideDoneSuffix = " side information specs successfully.";
-inline constexpr const char* kStatusDuty = "Writing duty.";
+inline constexpr const char* kStatusDuty = hx_text::kStatusWritingDuty;
 inline constexpr const char* kStatusLiquidHtc = "Writing liquid phase heat transfer coefficient.";
 inline constexpr const char* kStatusTwoPhaseHtc = "Writing two phase heat transfer coefficient.";
 inline constexpr const char* kStatusVaporHtc = "Writing vapor phase heat transfer coefficient.";
@@ -193,8 +195,8 @@ inline constexpr rgdx::CardRow kProcessRows[] = {
 };
 
 // Stream section ---------------------------------------------------------------------------------
-inline constexpr const char* kSectionHotMain = "Hot Side Main Property";
-inline constexpr const char* kSectionHotPhysical = "Hot Stream Physical Property";
+inline constexpr const char* kSectionHotMain = rgdx_text::kSectionMainProperty;
+inline constexpr const char* kSectionHotPhysical = rgdx_text::kSectionPhysicalProperty;
 inline constexpr const char* kSectionColdMain = "Cold Side Main Property";
 inline constexpr const char* kSectionColdPhysical = "Cold Stream Physical Property";
 inline constexpr const char* kFieldMassFlow = "Mass flow";
@@ -202,9 +204,5 @@ inline constexpr const char* kFieldVleMethod = "VLE method";
 inline constexpr const char* kValueVleMethod = "0";
 inline constexpr const char* kStatusMassFlow = "Assigning mass flow.";
 inline constexpr const char* kStatusObtainedPhase = "Obtained stream phase.";
-
-// Units of the results; the stream slots are the shared table's.
-inline constexpr const char* kUnitsInches = "INCHES";
-inline constexpr const char* kUnitsModeAbsolute = "b";
 
 }  // namespace hx_rgdx_text

@@ -44,11 +44,13 @@ int CHxObj::hxst1_sizing_shells_series() {
       double vapor_cp = 0.0;
       lib_get_and_adjust_api(stream, hx_text::kStreamTotalMassFlow, &total,
                              hx_text::kUnitsLbPerHour);
-      lib_get_and_adjust_api(stream, hx_text::kSlotLiquidCp, &liquid_cp, hx_text::kUnitsCp);
+      lib_get_and_adjust_api(stream, hx_text::kStreamLiquidCp, &liquid_cp,
+                             hx_text::kUnitsHeatCapacity);
       lib_get_and_adjust_api(stream, hx_text::kStreamVaporMassFlow, &vapor,
                              hx_text::kUnitsLbPerHour);
       if (vapor != 0.0)
-        lib_get_and_adjust_api(stream, hx_text::kSlotVaporCp, &vapor_cp, hx_text::kUnitsCp);
+        lib_get_and_adjust_api(stream, hx_text::kStreamVaporCp, &vapor_cp,
+                               hx_text::kUnitsHeatCapacity);
       source.capacity->mass_flow = total;
       if (total > 0.0) source.capacity->cp = ((total - vapor) * liquid_cp + vapor * vapor_cp) / total;
       delete stream;

@@ -30,7 +30,7 @@ inline bool ConvertKnown(double value, const char* from, const char* to, double&
 // A library heat capacity (CAL/G/DEG K) in BTU/LB/DEG F.
 inline double LibraryCp(const char* component, double t_k, double p_atm, const char* phase) {
   return Convert(lib_cp_for_phase(component, t_k, p_atm, phase), hx_side_text::kUnitsCpLibrary,
-                 hx_text::kUnitsCp);
+                 hx_text::kUnitsHeatCapacity);
 }
 
 // True when `text` begins with `prefix`, ignoring case.

@@ -14,19 +14,9 @@ using namespace host_names;
 using hx_text::StatusStep;
 
 // Units and read modes --------------------------------------------------------------
-inline constexpr const char* kUnitsDegC = "DEG C";
-inline constexpr const char* kUnitsDegK = "DEG K";
-inline constexpr const char* kUnitsKpa = "KPA";
-inline constexpr const char* kUnitsAtm = "ATM";
-inline constexpr const char* kUnitsKgPerHour = "KG/H";
-inline constexpr const char* kUnitsLbmolPerHour = "LBMOL/H";
 inline constexpr const char* kUnitsKjPerHour = "KJ/H";
-inline constexpr const char* kUnitsBtuPerLb = "BTU/LB";
 inline constexpr const char* kUnitsCalPerG = "CAL/G";
 inline constexpr const char* kUnitsCpLibrary = "CAL/G/DEG K";
-inline constexpr const char* kUnitsCpoise = "CPOISE";
-inline constexpr const char* kUnitsKgPerM3 = "KG/M3";
-inline constexpr const char* kUnitsGmPerCc = "GM/CC";
 
 // Phases, processes, fluids and markers ---------------------------------------------------
 inline constexpr const char* kPhaseGasLower = "gas";
@@ -45,7 +35,6 @@ inline constexpr const char* kFluid2 = "fluid 2";
 inline constexpr int kStatusStreamData = 37;
 inline constexpr int kStatusStreamRead = 39;
 inline constexpr const char* kStatusObtainingStreams = "Obtaining connected stream information.";
-inline constexpr const char* kSlotPrimaryComponent = "PRIMARY FLUID COMPONENT";
 inline constexpr const char* kSlotViscosity = "ESTIMATED FLUID VISCOSITY";
 
 inline constexpr const char* kStatusInExProcess =
@@ -121,7 +110,6 @@ inline constexpr const char* kMsgReportFluidWrongItem =
     "Utility side fluid from report is inconsistent with the equipment chosen.";
 
 // Duty from streams --------------------------------------------------------------------------
-inline constexpr const char* kSlotSolidMassFlow = "SOLID MASS FLOW";
 inline constexpr const char* kSlotSolidCp = "SOLID SPECIFIC HEAT CAPACITY";
 inline constexpr const char* kSlotTb = "Tb";
 inline constexpr const char* kMsgDutyUndetermined =
@@ -158,11 +146,9 @@ inline constexpr const char* kInletNameFormat = "%s Inlet";
 inline constexpr const char* kNumberedNameFormat = "%s-%d";
 inline constexpr const char* kCondensedFormat = "%s (Condensed)";
 inline constexpr const char* kVaporizedFormat = "%s (Vaporized)";
-inline constexpr const char* kSlotStreamType = "Stream Type";
 inline constexpr const char* kStreamTypeUtility = "Utility";
 inline constexpr const char* kSlotDescription = "DESCRIPTION";
 inline constexpr const char* kSlotVaporFraction = "VAPOR FRACTION";
-inline constexpr const char* kSlotTotalMassDensity = "TOTAL MASS DENSITY";
 inline constexpr const char* kComponentHcGas = "Hydrocarbon Gas";
 // Molecular weights and densities the stream writers give without the library.
 inline constexpr double kAirCoolerMolecularWeight = 28.0;

@@ -93,8 +93,7 @@ void CHxObj::hx_stp_get_fluid_description(const char* inlet, const char* exit, c
   char dbs[kFileLen];
   BuildDatabaseList(dbs, sizeof dbs);
   const char* in_name = inlet ? inlet : "";
-  lib_get_value_c(dbs, in_name, t::kSlotPrimaryComponent, component, kNameLen,
-                  hx_text::kReadInherit);
+  lib_get_value_c(dbs, in_name, t::kStreamPrimaryFluid, component, kNameLen, hx_text::kReadInherit);
   TrimString(component);
   text_remove_trailing_blanks(component);
   lib_get_and_adjust(dbs, in_name, t::kSlotViscosity, viscosity, t::kUnitsCpoise);

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr const char* kTemperatureUnits = "DEG F";
 // Directions of the port reads.
 constexpr int kInlets = 1;
 constexpr int kOutlets = 2;
@@ -81,7 +80,7 @@ double CHxObj::StreamTemperature(const char* stream) {
   char dbs[kFileLen] = {};
   BuildDatabaseList(dbs, sizeof dbs);
   double value = 0.0;
-  lib_get_and_adjust(dbs, stream, hx_text::kStreamTemperature, &value, kTemperatureUnits);
+  lib_get_and_adjust(dbs, stream, hx_text::kStreamTemperature, &value, host_names::kUnitsDegF);
   return value;
 }
 

@@ -16,11 +16,16 @@ using namespace host_names;
 using hx_text::StatusStep;
 
 // Units names of the thermal design.
-inline constexpr const char* kUnitsSf = "SF";
 inline constexpr const char* kUnitsU = "BTU/H/SF/DEG F";
-inline constexpr const char* kUnitsConductivity = "BTU/H/FT/DEG F";
+// Units of the film correlations and of the property library they read.
+inline constexpr const char* kUnitsViscosityLbPerFtHour = "LB/FT/H";
+inline constexpr const char* kUnitsLibraryConductivity = "CAL/CM/S/DEG K";
+inline constexpr const char* kUnitsLibraryViscosity = "POISE";
 
 // Processes, phases and sides.
+// Phases the property library is asked for.
+inline constexpr const char* kPhaseLiquidLower = "liquid";
+inline constexpr const char* kPhaseVapor = "Vapor";
 
 // Item codes and category codes the thermal design tests.
 inline constexpr const char* kCategoryExchanger = "DHE";

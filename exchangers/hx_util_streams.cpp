@@ -165,7 +165,7 @@ void CHxObj::hx_util_add_fl_prop(const char* description, const char* stream_nam
     s->LoadAllSlots(names, values, 0, 0);
     s->DeleteSlots(names);
   }
-  s->SetValue(t::kSlotStreamType, t::kStreamTypeUtility);
+  s->SetValue(t::kStreamType, t::kStreamTypeUtility);
   s->SetValue(t::kSlotDescription, description ? description : "");
   // A flow that was not worked out is not written as 0 (a warning says why).
   const bool flow_known = amount > 0.0;
@@ -177,7 +177,7 @@ void CHxObj::hx_util_add_fl_prop(const char* description, const char* stream_nam
   char form[kNameLen] = {};
   if (hx_side::IsGasPhase(phase)) {
     st_prop_obtain_corresponding_gas_api(prop_db, component, form, sizeof form);
-    s->SetValue(t::kSlotPrimaryComponent, form);
+    s->SetValue(t::kStreamPrimaryFluid, form);
     Write(s, t::kSlotVaporFraction, 1.0, kNoUnits, unit_type);
     const double mw = stricmpwos(item_code, hx_text::kItemAirCooler) == 0
                           ? t::kAirCoolerMolecularWeight
@@ -187,11 +187,11 @@ void CHxObj::hx_util_add_fl_prop(const char* description, const char* stream_nam
     const double density = LibraryDensityPcf(form, temperature, pressure, hx_text::kPhaseGas);
     if (density >= 0.0) {
       Write(s, t::kStreamVaporDensity, density, kDensityUnits, unit_type);
-      Write(s, t::kSlotTotalMassDensity, density, kDensityUnits, unit_type);
+      Write(s, t::kStreamTotalDensity, density, kDensityUnits, unit_type);
     }
   } else {
     st_prop_obtain_corresponding_liquid_api(prop_db, component, form, sizeof form);
-    s->SetValue(t::kSlotPrimaryComponent, form);
+    s->SetValue(t::kStreamPrimaryFluid, form);
     Write(s, t::kSlotVaporFraction, 0.0, kNoUnits, unit_type);
     if (flow_known) Write(s, t::kStreamLiquidMassFlow, amount, kFlowUnits, unit_type);
     double density = 0.0;
@@ -209,7 +209,7 @@ void CHxObj::hx_util_add_fl_prop(const char* description, const char* stream_nam
       density = LibraryDensityPcf(form, temperature, pressure, hx_text::kPhaseLiquid);
     }
     Write(s, t::kStreamLiquidDensity, density, kDensityUnits, unit_type);
-    Write(s, t::kSlotTotalMassDensity, density, kDensityUnits, unit_type);
+    Write(s, t::kStreamTotalDensity, density, kDensityUnits, unit_type);
     Write(s, t::kStreamMolecularWeight, mw, kNoUnits, unit_type);
   }
   st_prop_get_all_prop_api(s, form);
@@ -237,12 +237,12 @@ void CHxObj::hx_util_add_fluid_related_prop(const char* description, const char*
   StreamPtr stream(new (0) CkvStream(stream_name, KV_CLASS_UTILITY_STREAM, project, 1));
   if (stream == nullptr || !stream->IsValid()) return;
   CkvStream* s = stream.get();
-  s->SetValue(t::kSlotStreamType, t::kStreamTypeUtility);
+  s->SetValue(t::kStreamType, t::kStreamTypeUtility);
   s->SetValue(t::kSlotDescription, description ? description : "");
   s->SetValue(hx_text::kStreamTotalMassFlow, amount, hx_text::kUnitsLbPerHour);
   s->SetValue(hx_text::kStreamTemperature, temperature, hx_text::kUnitsDegF);
   s->SetValue(t::kStreamPressure, pressure, t::kUnitsPsia);
-  s->SetValue(t::kSlotPrimaryComponent, component);
+  s->SetValue(t::kStreamPrimaryFluid, component);
   s->SetValue(t::kSlotVaporFraction, gas ? 1.0 : 0.0, "");
   s->SetValue(t::kStreamMolecularWeight, mw, "");
   if (gas) {
@@ -250,11 +250,11 @@ void CHxObj::hx_util_add_fluid_related_prop(const char* description, const char*
         LibraryDensityPcf(density_component, temperature, pressure, hx_text::kPhaseGas);
     s->SetValue(hx_text::kStreamVaporMassFlow, amount, hx_text::kUnitsLbPerHour);
     s->SetValue(t::kStreamVaporDensity, density, t::kUnitsPcf);
-    s->SetValue(t::kSlotTotalMassDensity, density, t::kUnitsPcf);
+    s->SetValue(t::kStreamTotalDensity, density, t::kUnitsPcf);
   } else {
     s->SetValue(t::kStreamLiquidMassFlow, amount, hx_text::kUnitsLbPerHour);
     s->SetValue(t::kStreamLiquidDensity, t::kFixedLiquidDensityPcf, t::kUnitsPcf);
-    s->SetValue(t::kSlotTotalMassDensity, t::kFixedLiquidDensityPcf, t::kUnitsPcf);
+    s->SetValue(t::kStreamTotalDensity, t::kFixedLiquidDensityPcf, t::kUnitsPcf);
   }
   st_prop_get_all_prop_api(s, component);
 }

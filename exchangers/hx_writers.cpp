@@ -19,6 +19,25 @@
 
 namespace {
 
+// Units and modes of the units call.
+using host_names::kUnitsDegC;
+using host_names::kUnitsHp;
+using host_names::kUnitsInches;
+using host_names::kUnitsKpa;
+using host_names::kUnitsKw;
+using host_names::kUnitsM2;
+using host_names::kUnitsMetre;
+using host_names::kUnitsMm;
+using host_names::kUnitsModeDifference;
+using host_names::kUnitsSf;
+using host_names::kUnitsWatt;
+using hx_design_text::kUnitsU;
+using hx_text::kUnitsFilmMetric;
+using hx_text::kUnitsFouling;
+using hx_text::kUnitsFoulingMetric;
+using hx_text::kUnitsUa;
+using hx_text::kUnitsUaMetric;
+
 // How a result is stored.
 enum class Form { kPair, kNumber, kCount, kText };
 
@@ -52,22 +71,11 @@ constexpr ResultRow Number(const char* slot, double HX_INFO::*field, const char*
   return {.slot = slot, .form = Form::kNumber, .number = field, .english = units};
 }
 
-constexpr const char* kSf = "SF";
-constexpr const char* kM2 = "M2";
-constexpr const char* kIn = "INCHES";
-constexpr const char* kMm = "MM";
-constexpr const char* kFilm = "BTU/H/SF/DEG F";
-constexpr const char* kFilmMetric = "KCAL/H/M2/DEG C";
-constexpr const char* kFouling = "H SF DEG F/BTU";
-constexpr const char* kFoulingMetric = "H M2 DEG C/KCAL";
-constexpr const char* kDegC = "DEG C";
-constexpr const char* kKpa = "KPA";
-constexpr const char* kDifference = "";
 
 // Results of the model writers.
 constexpr ResultRow kItems = Count(hx_text::kSlotNumberItems, &HX_INFO::no_of_items);
-constexpr ResultRow kArea = Pair(hx_text::kSlotHeatTransferArea, &HX_INFO::area, kSf, kM2);
-constexpr ResultRow kSurfaceArea = Pair("CpSurfaceArea", &HX_INFO::area, kSf, kM2);
+constexpr ResultRow kArea = Pair(hx_text::kSlotHeatTransferArea, &HX_INFO::area, kUnitsSf, kUnitsM2);
+constexpr ResultRow kSurfaceArea = Pair("CpSurfaceArea", &HX_INFO::area, kUnitsSf, kUnitsM2);
 constexpr ResultRow kShellPasses = Count(hx_text::kSlotNumberShellPasses, &HX_INFO::no_of_shell_passes);
 constexpr ResultRow kShells = Count(hx_text::kSlotNumberShells, &HX_INFO::no_of_shells);
 constexpr ResultRow kTubePasses = Count(hx_text::kSlotNumberTubePasses, &HX_INFO::no_of_tube_passes);
@@ -75,42 +83,42 @@ constexpr ResultRow kTubesPerShell =
     Count(hx_text::kSlotNumberTubesPerShell, &HX_INFO::no_of_tubes_per_shell);
 constexpr ResultRow kFins = Count(hx_text::kSlotNumberFins, &HX_INFO::fin_pitch);
 constexpr ResultRow kTubeLengthExtended =
-    Pair(hx_text::kSlotTubeLengthExtended, &HX_INFO::tube_length, kIn, kMm);
-constexpr ResultRow kTubeLength = Pair(hx_design_text::kAcNameTubeLength, &HX_INFO::tube_length, kIn, "M");
+    Pair(hx_text::kSlotTubeLengthExtended, &HX_INFO::tube_length, kUnitsInches, kUnitsMm);
+constexpr ResultRow kTubeLength = Pair(hx_design_text::kAcNameTubeLength, &HX_INFO::tube_length, kUnitsInches, kUnitsMetre);
 constexpr ResultRow kTubePitchSymbol = Text(hx_text::kSlotTubePitchSymbol, &HX_INFO::tube_pitch_symbol);
-constexpr ResultRow kTubePitch = Pair(hx_design_text::kAcNameTubePitch, &HX_INFO::tube_pitch, kIn, kMm);
-constexpr ResultRow kTubeOd = Pair(hx_text::kSlotTubeOutsideDiameter, &HX_INFO::tube_od, kIn, kMm);
-constexpr ResultRow kTubeWall = Pair(hx_design_text::kSlotTubeWall, &HX_INFO::tube_thickness, kIn, kMm);
-constexpr ResultRow kShellDiameter = Pair(hx_text::kSlotShellDiameter, &HX_INFO::shell_dia, kIn, kMm);
+constexpr ResultRow kTubePitch = Pair(hx_design_text::kAcNameTubePitch, &HX_INFO::tube_pitch, kUnitsInches, kUnitsMm);
+constexpr ResultRow kTubeOd = Pair(hx_text::kSlotTubeOutsideDiameter, &HX_INFO::tube_od, kUnitsInches, kUnitsMm);
+constexpr ResultRow kTubeWall = Pair(hx_design_text::kSlotTubeWall, &HX_INFO::tube_thickness, kUnitsInches, kUnitsMm);
+constexpr ResultRow kShellDiameter = Pair(hx_text::kSlotShellDiameter, &HX_INFO::shell_dia, kUnitsInches, kUnitsMm);
 constexpr ResultRow kPlates = Number(hx_text::kSlotNumberPlates, &HX_INFO::no_of_plates, "");
 constexpr ResultRow kPlateMaterial = Text(hx_text::kSlotPlateMaterial, &HX_INFO::plate_material);
 constexpr ResultRow kThermalTail[] = {
     Text(hx_text::kScreenDesignMethod, &HX_INFO::design_method),
     Number(hx_text::kCritOverdesign, &HX_INFO::overdesign_factor, ""),
-    Pair("SHELL SIDE HEAT TRANSFER COEFFICIENT", &HX_INFO::shell_htc, kFilm, kFilmMetric),
-    Pair("SHELL SIDE FOULING RESISTANCE", &HX_INFO::shell_fouling, kFouling, kFoulingMetric),
-    Pair("TUBE SIDE HEAT TRANSFER COEFFICIENT", &HX_INFO::tube_htc, kFilm, kFilmMetric),
-    Pair("TUBE SIDE FOULING RESISTANCE", &HX_INFO::tube_fouling, kFouling, kFoulingMetric),
-    Pair("RAW SURFACE AREA", &HX_INFO::raw_area, kSf, kM2),
-    Pair("Required surface area (with overdesign)", &HX_INFO::area_with_overdesign, kSf, kM2),
+    Pair(hx_text::kSlotShellHtc, &HX_INFO::shell_htc, kUnitsU, kUnitsFilmMetric),
+    Pair(hx_text::kSlotShellFouling, &HX_INFO::shell_fouling, kUnitsFouling, kUnitsFoulingMetric),
+    Pair(hx_text::kSlotTubeHtc, &HX_INFO::tube_htc, kUnitsU, kUnitsFilmMetric),
+    Pair(hx_text::kSlotTubeFouling, &HX_INFO::tube_fouling, kUnitsFouling, kUnitsFoulingMetric),
+    Pair(hx_text::kSlotRawArea, &HX_INFO::raw_area, kUnitsSf, kUnitsM2),
+    Pair(hx_text::kSlotAreaWithOverdesign, &HX_INFO::area_with_overdesign, kUnitsSf, kUnitsM2),
 };
 
 // Air-cooler results, in writing order.
 constexpr ResultRow kAirCoolerResults[] = {
-    Pair(hx_design_text::kAcNameTubeLength, &HX_INFO::tube_length, kIn, kMm),
-    Pair(hx_design_text::kAcNameBayWidth, &HX_INFO::bay_width, kIn, kMm),
+    Pair(hx_design_text::kAcNameTubeLength, &HX_INFO::tube_length, kUnitsInches, kUnitsMm),
+    Pair(hx_design_text::kAcNameBayWidth, &HX_INFO::bay_width, kUnitsInches, kUnitsMm),
     Count(hx_text::kSlotNumberItems, &HX_INFO::no_of_items),
     Count(hx_design_text::kAcNameBays, &HX_INFO::no_of_bays),
     Count("CpNumberFansPerBay", &HX_INFO::fans_per_bay),
     Count(hx_design_text::kAcNameTubeRows, &HX_INFO::no_of_tube_rows),
-    Pair(hx_design_text::kAcNameTubeOd, &HX_INFO::tube_od, kIn, kMm),
-    Pair(hx_design_text::kAcNameTubeWall, &HX_INFO::tube_thickness, kIn, kMm),
+    Pair(hx_design_text::kAcNameTubeOd, &HX_INFO::tube_od, kUnitsInches, kUnitsMm),
+    Pair(hx_design_text::kAcNameTubeWall, &HX_INFO::tube_thickness, kUnitsInches, kUnitsMm),
     Count(hx_design_text::kAcNameFinPitch, &HX_INFO::fin_pitch),
-    Pair(hx_design_text::kAcNameTubePitch, &HX_INFO::tube_pitch, kIn, kMm),
-    Pair(hx_design_text::kAcNamePowerPerFan, &HX_INFO::power_per_fan, "HP", "KW"),
-    Pair(hx_design_text::kAcNameFinHeight, &HX_INFO::fin_height, kIn, kMm),
+    Pair(hx_design_text::kAcNameTubePitch, &HX_INFO::tube_pitch, kUnitsInches, kUnitsMm),
+    Pair(hx_design_text::kAcNamePowerPerFan, &HX_INFO::power_per_fan, kUnitsHp, kUnitsKw),
+    Pair(hx_design_text::kAcNameFinHeight, &HX_INFO::fin_height, kUnitsInches, kUnitsMm),
 };
-constexpr ResultRow kAirCoolerArea = Pair(hx_design_text::kAcNameArea, &HX_INFO::area, kSf, kM2);
+constexpr ResultRow kAirCoolerArea = Pair(hx_design_text::kAcNameArea, &HX_INFO::area, kUnitsSf, kUnitsM2);
 
 // The default wall is not written by the shell-and-tube writer (INCHES).
 constexpr double kDefaultWall = 0.125;
@@ -121,13 +129,8 @@ constexpr double kLowCorrectionFactor = 0.8;
 constexpr const char* kSlotShellFluid = "_Shell fluid";
 constexpr const char* kSlotTubeFluid = "_Tube fluid";
 constexpr const char* kSlotUtility = "Utility";
-constexpr const char* kSlotCorrectionFactor = "TEMPERATURE CORRECTION FACTOR";
 constexpr const char* kSlotOperatingShell = "CpOperatingTemperatureShell";
 constexpr const char* kSlotOperatingTube = "CpOperatingTemperatureTube";
-constexpr const char* kSlotLmtd = "LMTD (Uncorrected)";
-constexpr const char* kSlotOverallU = "Overall U";
-constexpr const char* kSlotUa = "UA";
-constexpr const char* kSlotHotSide = "SIDE FOR HOT STREAM";
 constexpr const char* kSlotAllowResize = "CpAllowResize";
 constexpr const char* kSlotDesignP = "CpDesignGaugePressure";
 constexpr const char* kSlotDesignT = "CpDesignTemperature";
@@ -144,7 +147,6 @@ constexpr const char* kSlotAirDesignP = "CpDesignGaugePressureFirstService";
 constexpr const char* kSlotHeight = "CpHeight";
 constexpr const char* kBlockHeight = "Height";
 constexpr const char* kSlotTubeMaterialAir = "CpTubeMaterialFirstService";
-constexpr const char* kBlockTubeMaterial = "Tube material";
 
 // A thermosiphon reboiler's type from its TEMA type.
 struct ThermosiphonType {
@@ -166,7 +168,7 @@ constexpr RigorousExtra kRigorousExtras[] = {
     {"CpShellCorrosionAllowance", "Shell corrosion allowance", true},
     {"CpTubeSealType", "Tube seal type", false},
     {"CpExpansionJointYN", "Expansion joint", false},
-    {hx_design_text::kSlotTubeMaterial, "Tube material", false},
+    {hx_design_text::kSlotTubeMaterial, hx_design_text::kSlotTubeMaterialAlt, false},
     {"CpShellMaterial", "Shell Material", false},
 };
 
@@ -232,19 +234,19 @@ void CHxObj::hxst2(const char* database) {
   if (comp_object == nullptr || !comp_object->IsValid()) return;
   CopyText(record->item_name, kNameLen, component_name);
   if (stricmpwos(item_code, hx_text::kItemAirCooler) != 0) {
-    Progress(kPercentParameters, "Writing preliminary information.");
+    Progress(kPercentParameters, hx_text::kStatusWritingPreliminary);
     hxst2_write_parameters(database);
-    Progress(kPercentResults, "Writing detailed design results.");
+    Progress(kPercentResults, hx_text::kStatusWritingDesignResults);
     hxst2_write_results(database);
-    Progress(92, "Created detailed design summary.");
+    Progress(92, hx_text::kStatusCreatedDesignSummary);
   } else {
-    Progress(kPercentParameters, "Writing process parameters.");
+    Progress(kPercentParameters, hx_text::kStatusWritingProcessParameters);
     hxst2_write_parameters_air(database);
-    Progress(92, "Writing design parameters");
+    Progress(92, hx_text::kStatusWritingDesignParameters);
     hxst2_write_results_2_air(database);
-    Progress(93, "Writing stream information for PFD.");
+    Progress(93, hx_text::kStatusWritingPfdStreams);
   }
-  Progress(95, "Completed sizing...");
+  Progress(95, hx_text::kStatusCompletedSizing);
 }
 
 
@@ -254,15 +256,16 @@ void CHxObj::WriteMeanDifference() {
   const HX_INFO& info = *record;
   if (info.lmtd <= 0.0) return;
   if (unit_type != 1) {
-    comp_object->SetValue(kSlotLmtd, info.lmtd, hx_text::kUnitsDegF, 0);
+    comp_object->SetValue(hx_text::kSlotLmtdUncorrected, info.lmtd, hx_text::kUnitsDegF, 0);
     return;
   }
   // A mean temperature difference converts as a difference, as it is read
   // back; the record keeps its English value.
   double metric = info.lmtd;
   char scratch[64] = {};
-  units_adjust(hx_text::kUnitsDegF, kDegC, info.lmtd, &metric, scratch, "", kDifference);
-  comp_object->SetValue(kSlotLmtd, metric, kDegC, 0);
+  units_adjust(hx_text::kUnitsDegF, kUnitsDegC, info.lmtd, &metric, scratch, "",
+               kUnitsModeDifference);
+  comp_object->SetValue(hx_text::kSlotLmtdUncorrected, metric, kUnitsDegC, 0);
 }
 
 void CHxObj::hxst2_write_parameters(const char* /*database*/) {
@@ -270,20 +273,20 @@ void CHxObj::hxst2_write_parameters(const char* /*database*/) {
   // A design that stopped before the sides were assigned has no fluid
   // classes or side temperatures to write: what is stored stays.
   const bool sides = SidesAssigned();
-  Progress(kPercentParameters, "Writing shell fluid class.");
+  Progress(kPercentParameters, hx_text::kStatusWritingShellFluid);
   if (sides) comp_object->SetValue(kSlotShellFluid, info.shell_fluid, 0);
-  Progress(kPercentParameters, "Writing tube fluid class.");
+  Progress(kPercentParameters, hx_text::kStatusWritingTubeFluid);
   if (sides) comp_object->SetValue(kSlotTubeFluid, info.tube_fluid, 0);
 
-  Progress(kPercentParameters, "Writing utility fluid");
+  Progress(kPercentParameters, hx_text::kStatusWritingUtilityFluid);
   char entry[kNameLen] = {};
   int side = 0;
   if (hx_util_get_utility_resource(entry, side)) comp_object->SetValue(kSlotUtility, entry, 0);
 
-  Progress(kPercentParameters, "Writing temperature correction factor.");
+  Progress(kPercentParameters, hx_text::kStatusWritingCorrectionFactor);
   if (info.f_factor > 0.0) {
     if (info.f_factor < kLowCorrectionFactor) AddLowFWarning(info.f_factor);
-    comp_object->SetValue(kSlotCorrectionFactor, info.f_factor, "", 0);
+    comp_object->SetValue(hx_design_text::kAcNameF, info.f_factor, "", 0);
   }
 
   const double shell_t = info.shell_t_in > info.shell_t_out ? info.shell_t_in : info.shell_t_out;
@@ -297,29 +300,29 @@ void CHxObj::hxst2_write_parameters(const char* /*database*/) {
     double value = row.value;
     if (unit_type != 0) {
       char scratch[64] = {};
-      units_adjust(hx_text::kUnitsDegF, kDegC, row.value, &value, scratch, "",
+      units_adjust(hx_text::kUnitsDegF, kUnitsDegC, row.value, &value, scratch, "",
                    hx_text::kUnitsModeAbsolute);
     }
-    comp_object->SetValue(row.slot, value, unit_type != 0 ? kDegC : hx_text::kUnitsDegF, 0);
+    comp_object->SetValue(row.slot, value, unit_type != 0 ? kUnitsDegC : hx_text::kUnitsDegF, 0);
   }
 
-  Progress(kPercentParameters, "Writing duty.");
+  Progress(kPercentParameters, hx_text::kStatusWritingDuty);
   char duty_slot[kNameLen] = {};
   GetNewSlotNameField(hx_text::kSlotDuty, duty_slot);
   ob_adjust_and_add_in_correct_base_type_api(comp_object, duty_slot, info.duty,
                                              hx_text::kUnitsBtuPerHour, hx_text::kUnitsBtuPerHour,
-                                             "W", unit_type);
-  Progress(kPercentParameters, "Writing log mean temperature difference.");
+                                             kUnitsWatt, unit_type);
+  Progress(kPercentParameters, hx_text::kStatusWritingLmtd);
   WriteMeanDifference();
-  Progress(kPercentParameters, "Writing overall heat transfer coefficient.");
+  Progress(kPercentParameters, hx_text::kStatusWritingOverallU);
   // The outside program's design works out no U: none is stored for it.
   if (rgdx_outcome == RgdxOutcome::kNotRun) {
-    ob_adjust_and_add_in_correct_base_type_api(comp_object, kSlotOverallU, info.u_coeff, kFilm,
-                                               kFilm, kFilmMetric, unit_type);
-    ob_adjust_and_add_in_correct_base_type_api(comp_object, kSlotUa, info.ua, "BTU/H/DEG F",
-                                               "BTU/H/DEG F", "CAL/H/DEG C", unit_type);
+    ob_adjust_and_add_in_correct_base_type_api(comp_object, hx_text::kSlotOverallU, info.u_coeff,
+                                               kUnitsU, kUnitsU, kUnitsFilmMetric, unit_type);
+    ob_adjust_and_add_in_correct_base_type_api(comp_object, hx_text::kSlotUa, info.ua, kUnitsUa,
+                                               kUnitsUa, kUnitsUaMetric, unit_type);
   }
-  if (info.hot_side[0] != '\0') comp_object->SetValue(kSlotHotSide, info.hot_side, 0);
+  if (info.hot_side[0] != '\0') comp_object->SetValue(hx_text::kSlotHotSide, info.hot_side, 0);
 }
 
 // Writer choice -----------------------------------------------------------------------------
@@ -333,10 +336,11 @@ void CHxObj::hxst2_write_results(const char* database) {
     const char* codes[5];
     Writer writer;
   } by_item[] = {
-      {{"FIXED T S", "FLOAT HEAD", "U TUBE", "PRE ENGR", "TEMA EXCH"},
+      {{hx_text::kItemFixedTubesheet, hx_text::kItemFloatHead, hx_text::kItemUTube, "PRE ENGR",
+        hx_text::kItemTemaExch},
        &CHxObj::hxst2_write_results_1},
-      {{"FIN TUBE"}, &CHxObj::hxst2_write_results_fin},
-      {{"JACKETED", "PLAT FRAM"}, &CHxObj::hxst2_write_results_jacketed},
+      {{hx_text::kItemFinTube}, &CHxObj::hxst2_write_results_fin},
+      {{"JACKETED", hx_text::kItemPlateFrame}, &CHxObj::hxst2_write_results_jacketed},
       {{"SPIRAL PLT"}, &CHxObj::hxst2_write_results_spiral_plt},
       {{"SHELL TUBE"}, &CHxObj::hxst2_write_results_shell_tube},
       {{"ONE SCREW", "TWO SCREW", "CROSS BORE"}, &CHxObj::hxst2_write_results_one_screw},
@@ -351,7 +355,7 @@ void CHxObj::hxst2_write_results(const char* database) {
   }
   if (SameTextIgnoringCase(category_code, "EE"))
     hxst2_write_results_evap(database);
-  else if (SameTextIgnoringCase(category_code, "DRB"))
+  else if (SameTextIgnoringCase(category_code, hx_text::kCategoryReboiler))
     hxst2_write_results_reboiler(database);
   else
     hxst2_write_results_1(database);
@@ -438,33 +442,33 @@ void CHxObj::hxst2_write_results_1(const char* database) {
   const RowWriter write(comp_object, unit_type, *record);
   HX_INFO& info = *record;
   const bool large_only = StartsWithIgnoringCase(item_code, "FIXED-T-S") ||
-                          StartsWithIgnoringCase(item_code, "FIXED T S") ||
+                          StartsWithIgnoringCase(item_code, hx_text::kItemFixedTubesheet) ||
                           StartsWithIgnoringCase(item_code, "FLOAT-HEAD") ||
-                          StartsWithIgnoringCase(item_code, "FLOAT HEAD") ||
+                          StartsWithIgnoringCase(item_code, hx_text::kItemFloatHead) ||
                           StartsWithIgnoringCase(item_code, "U-TUBE") ||
-                          StartsWithIgnoringCase(item_code, "U TUBE");
+                          StartsWithIgnoringCase(item_code, hx_text::kItemUTube);
   const double minimum = large_only ? 120.0 : 10.0;
 
-  Progress(kPercentResults, "Calculating shell and tube design pressure.");
+  Progress(kPercentResults, hx_text::kStatusShellAndTubeDesignPressure);
   const char* const design_slots[] = {hx_text::kSlotTubeDesignTemperature,
                                       hx_text::kSlotTubeDesignPressure};
   if (!UserKeepsDesignValues(design_slots, 2, nullptr)) hxst2_write_design_information(database);
-  write("Writing number of shell passes.", kShellPasses);
-  write("Writing number of identical items.", kItems);
-  Progress(kPercentResults, "Writing surface area.");
+  write(hx_text::kStatusWritingShellPasses, kShellPasses);
+  write(hx_text::kStatusWritingItems, kItems);
+  Progress(kPercentResults, hx_text::kStatusWritingSurfaceArea);
   WriteAreaWithNote(minimum, true, hx_text::kNoteOtherExchanger, hx_text::kNoteValueLeadArea);
-  write("Writing number of shells.", kShells);
-  write("Writing number of tube passes.", kTubePasses);
-  write("Writing number of tubes per shell.", kTubesPerShell);
-  write("Writing extended tube length.", kTubeLengthExtended);
-  Progress(kPercentResults, "Writing tube pitch symbol.");
+  write(hx_text::kStatusWritingShells, kShells);
+  write(hx_text::kStatusWritingTubePasses, kTubePasses);
+  write(hx_text::kStatusWritingTubesPerShell, kTubesPerShell);
+  write(hx_text::kStatusWritingTubeLengthExtended, kTubeLengthExtended);
+  Progress(kPercentResults, hx_text::kStatusWritingTubePitchSymbol);
   comp_object->SetValue(kTubePitchSymbol.slot, info.tube_pitch_symbol, 0);
-  write("Writing tube pitch.", kTubePitch);
-  write("Writing tube outside diameter.", kTubeOd);
-  Progress(kPercentResults, "Writing tube thickness.");
+  write(hx_text::kStatusWritingTubePitch, kTubePitch);
+  write(hx_text::kStatusWritingTubeOd, kTubeOd);
+  Progress(kPercentResults, hx_text::kStatusWritingTubeWall);
   if (info.tube_thickness != kDefaultWall) write(nullptr, kTubeWall);
-  write("Writing shell diameter.", kShellDiameter);
-  Progress(kPercentResults, "Writing TEMA type.");
+  write(hx_text::kStatusWritingShellDiameter, kShellDiameter);
+  Progress(kPercentResults, hx_text::kStatusWritingTema);
   if (info.tema_type[0] != '\0') {
     if (StartsWithIgnoringCase(item_code, hx_text::kItemTemaExch)) {
       for (std::size_t i = 0; i < 3; ++i) {
@@ -485,19 +489,19 @@ void CHxObj::hxst2_write_results_reboiler(const char* database) {
   const char* const design_slots[] = {hx_text::kSlotTubeDesignTemperature,
                                       hx_text::kSlotTubeDesignPressure};
   if (!UserKeepsDesignValues(design_slots, 2, nullptr)) hxst2_write_design_information(database);
-  write("Writing number of identical items.", kItems);
-  Progress(kPercentResults, "Writing surface area.");
+  write(hx_text::kStatusWritingItems, kItems);
+  Progress(kPercentResults, hx_text::kStatusWritingSurfaceArea);
   WriteAreaWithNote(120.0, false, hx_text::kNoteOtherReboiler, hx_text::kNoteValueLead);
-  write("Writing number of shells.", kShells);
-  write("Writing number of tube passes.", kTubePasses);
-  write("Writing number of tubes per shell.", kTubesPerShell);
-  write("Writing extended tube length.", kTubeLengthExtended);
-  write("Writing tube pitch symbol.", kTubePitchSymbol);
-  write("Writing tube pitch.", kTubePitch);
-  write("Writing tube outside diameter.", kTubeOd);
-  write("Writing tube thickness.", kTubeWall);
-  write("Writing shell diameter.", kShellDiameter);
-  Progress(kPercentResults, "Writing TEMA type.");
+  write(hx_text::kStatusWritingShells, kShells);
+  write(hx_text::kStatusWritingTubePasses, kTubePasses);
+  write(hx_text::kStatusWritingTubesPerShell, kTubesPerShell);
+  write(hx_text::kStatusWritingTubeLengthExtended, kTubeLengthExtended);
+  write(hx_text::kStatusWritingTubePitchSymbol, kTubePitchSymbol);
+  write(hx_text::kStatusWritingTubePitch, kTubePitch);
+  write(hx_text::kStatusWritingTubeOd, kTubeOd);
+  write(hx_text::kStatusWritingTubeWall, kTubeWall);
+  write(hx_text::kStatusWritingShellDiameter, kShellDiameter);
+  Progress(kPercentResults, hx_text::kStatusWritingTema);
   if (info.tema_type[0] != '\0') comp_object->SetValue(kSlotTema, info.tema_type, 0);
   if (stricmpwos(item_code, hx_text::kItemThermosiphon) == 0) {
     for (const ThermosiphonType& type : kThermosiphonTypes) {
@@ -513,41 +517,41 @@ void CHxObj::hxst2_write_results_reboiler(const char* database) {
 
 void CHxObj::hxst2_write_results_fin(const char* database) {
   const RowWriter write(comp_object, unit_type, *record);
-  Progress(kPercentResults, "Writing design pressure.");
+  Progress(kPercentResults, hx_text::kStatusWritingDesignPressure);
   const char* const slots[] = {kSlotDesignP};
   const char* const units[] = {hx_text::kUnitsPsi};
   const HX_INFO& info = *record;
   if (!UserKeepsDesignValues(slots, 1, units))
     WriteDesignPressure(database, kSlotDesignP, std::fmax(info.shell_p, info.tube_p));
-  write("Writing number of identical items.", kItems);
-  Progress(kPercentResults, "Writing heat transfer area.");
+  write(hx_text::kStatusWritingItems, kItems);
+  Progress(kPercentResults, hx_text::kStatusWritingArea);
   WriteAreaWithNote(70.0, false, hx_text::kNoteOtherExchanger, hx_text::kNoteValueLead);
-  write("Writing number of fins per tube.", kFins);
-  write("Writing number of tubes per shell.", kTubesPerShell);
-  write("Writing tube length.", kTubeLength);
+  write(hx_text::kStatusWritingFins, kFins);
+  write(hx_text::kStatusWritingTubesPerShell, kTubesPerShell);
+  write(hx_text::kStatusWritingTubeLength, kTubeLength);
 }
 
 void CHxObj::hxst2_write_results_jacketed(const char* database) {
   const RowWriter write(comp_object, unit_type, *record);
-  Progress(kPercentResults, "Writing design pressure.");
+  Progress(kPercentResults, hx_text::kStatusWritingDesignPressure);
   const char* const slots[] = {kSlotDesignP, kSlotDesignT};
   const char* const units[] = {hx_text::kUnitsPsi, hx_text::kUnitsDegF};
   const HX_INFO& info = *record;
   if (!UserKeepsDesignValues(slots, 2, units)) {
     WriteDesignPressure(database, kSlotDesignP, std::fmax(info.shell_p, info.tube_p));
-    Progress(kPercentResults, "Writing design temperature.");
+    Progress(kPercentResults, hx_text::kStatusWritingDesignTemperature);
     WriteDesignTemperature(database);
   }
-  write("Writing number of identical items.", kItems);
-  Progress(kPercentResults, "Writing heat transfer area.");
+  write(hx_text::kStatusWritingItems, kItems);
+  Progress(kPercentResults, hx_text::kStatusWritingArea);
   WriteAreaWithNote(10.0, false, hx_text::kNoteOtherExchanger, hx_text::kNoteValueLead);
   if (stricmpwos(item_code, hx_text::kItemPlateFrame) == 0) {
-    write("Writing number of plates.", kPlates);
-    write("Writing plate material.", kPlateMaterial);
+    write(hx_text::kStatusWritingPlates, kPlates);
+    write(hx_text::kStatusWritingPlateMaterial, kPlateMaterial);
     return;
   }
-  write("Writing number of tubes per shell.", kTubesPerShell);
-  write("Writing tube length.", kTubeLength);
+  write(hx_text::kStatusWritingTubesPerShell, kTubesPerShell);
+  write(hx_text::kStatusWritingTubeLength, kTubeLength);
 }
 
 void CHxObj::hxst2_write_results_spiral_plt(const char* database) {
@@ -555,26 +559,26 @@ void CHxObj::hxst2_write_results_spiral_plt(const char* database) {
   const char* const slots[] = {hx_text::kSlotTubeDesignPressure};
   const char* const units[] = {hx_text::kUnitsPsi};
   if (!UserKeepsDesignValues(slots, 1, units)) {
-    Progress(kPercentResults, "Writing tube design pressure.");
+    Progress(kPercentResults, hx_text::kStatusWritingTubeDesignPressure);
     WriteDesignPressure(database, hx_text::kSlotTubeDesignPressure, record->tube_p);
   }
-  write("Writing number of identical items.", kItems);
-  Progress(kPercentResults, "Writing heat transfer area.");
+  write(hx_text::kStatusWritingItems, kItems);
+  Progress(kPercentResults, hx_text::kStatusWritingArea);
   WriteAreaWithNote(40.0, false, hx_text::kNoteOtherExchanger, hx_text::kNoteValueLead);
 }
 
 void CHxObj::hxst2_write_results_shell_tube(const char* /*database*/) {
   const RowWriter write(comp_object, unit_type, *record);
-  write("Writing number of identical items.", kItems);
-  Progress(kPercentResults, "Writing heat transfer area.");
+  write(hx_text::kStatusWritingItems, kItems);
+  Progress(kPercentResults, hx_text::kStatusWritingArea);
   WriteAreaWithNote(80.0, false, hx_text::kNoteOtherExchanger, hx_text::kNoteValueLead);
-  write("Writing tube length.", kTubeLength);
+  write(hx_text::kStatusWritingTubeLength, kTubeLength);
 }
 
 void CHxObj::hxst2_write_results_one_screw(const char* /*database*/) {
   const RowWriter write(comp_object, unit_type, *record);
-  write("Writing number of identical items.", kItems);
-  Progress(kPercentResults, "Writing heat transfer area.");
+  write(hx_text::kStatusWritingItems, kItems);
+  Progress(kPercentResults, hx_text::kStatusWritingArea);
   WriteAreaWithNote(10.0, false, hx_text::kNoteOtherExchanger, hx_text::kNoteValueLead);
 }
 
@@ -600,8 +604,8 @@ void CHxObj::WriteRigorousExtras(bool full) {
         double value = 0.0;
         char units[kNameLen] = {};
         if (!sim_block_object->GetValue(extra.block_slot, value, units, sizeof units)) continue;
-        ob_adjust_and_add_in_correct_base_type_api(comp_object, extra.slot, value, units, kIn, kMm,
-                                                   unit_type);
+        ob_adjust_and_add_in_correct_base_type_api(comp_object, extra.slot, value, units,
+                                                   kUnitsInches, kUnitsMm, unit_type);
       } else {
         char text[kNameLen] = {};
         if (!sim_block_object->GetValue(extra.block_slot, text, sizeof text)) continue;
@@ -617,7 +621,7 @@ void CHxObj::WriteRigorousExtras(bool full) {
 void CHxObj::hxst2_write_parameters_air(const char* /*database*/) {
   HX_INFO& info = *record;
   const bool sides = SidesAssigned();
-  Progress(kPercentParameters, "Writing tube fluid class.");
+  Progress(kPercentParameters, hx_text::kStatusWritingTubeFluid);
   if (sides) comp_object->SetValue(kSlotTubeFluid, info.tube_fluid, 0);
   const bool block = sim_block_object != nullptr && sim_block_object->IsValid();
   char scratch[64] = {};
@@ -629,11 +633,11 @@ void CHxObj::hxst2_write_parameters_air(const char* /*database*/) {
     units_adjust(units, hx_text::kUnitsDegF, design_t, &design_t, scratch, "",
                  hx_text::kUnitsModeAbsolute);
     ob_adjust_and_add_in_correct_base_type_api(comp_object, kSlotAirDesignTGiven, design_t,
-                                               hx_text::kUnitsDegF, hx_text::kUnitsDegF, kDegC,
+                                               hx_text::kUnitsDegF, hx_text::kUnitsDegF, kUnitsDegC,
                                                unit_type);
   } else if (sides) {
     ob_adjust_and_add_in_correct_base_type_api(comp_object, kSlotAirDesignT, info.tube_t_in,
-                                               hx_text::kUnitsDegF, hx_text::kUnitsDegF, kDegC,
+                                               hx_text::kUnitsDegF, hx_text::kUnitsDegF, kUnitsDegC,
                                                unit_type);
   }
 
@@ -656,16 +660,16 @@ void CHxObj::hxst2_write_parameters_air(const char* /*database*/) {
     units_adjust(hx_text::kUnitsPsi, hx_text::kUnitsPsig, info.ac_tube_design_p, &gauge, scratch,
                  "", hx_text::kUnitsModeAbsolute);
     ob_adjust_and_add_in_correct_base_type_api(comp_object, kSlotAirDesignP, gauge,
-                                               hx_text::kUnitsPsig, hx_text::kUnitsPsig, kKpa,
+                                               hx_text::kUnitsPsig, hx_text::kUnitsPsig, kUnitsKpa,
                                                unit_type);
   }
 
   WriteMeanDifference();
   ob_adjust_and_add_in_correct_base_type_api(comp_object, hx_text::kSlotDuty, info.duty,
                                              hx_text::kUnitsBtuPerHour, hx_text::kUnitsBtuPerHour,
-                                             "W", unit_type);
-  ob_adjust_and_add_in_correct_base_type_api(comp_object, kSlotOverallU, info.u_coeff, kFilm,
-                                             kFilm, kFilmMetric, unit_type);
+                                             kUnitsWatt, unit_type);
+  ob_adjust_and_add_in_correct_base_type_api(comp_object, hx_text::kSlotOverallU, info.u_coeff,
+                                             kUnitsU, kUnitsU, kUnitsFilmMetric, unit_type);
 }
 
 void CHxObj::hxst2_write_results_2_air(const char* /*database*/) {
@@ -686,14 +690,15 @@ void CHxObj::hxst2_write_results_2_air(const char* /*database*/) {
   if (!(item && proj_object->GetValue(kSlotHeight, given_height, given_units, sizeof given_units)) &&
       block && sim_block_object->GetValueWithInheritance(kBlockHeight, height, units, sizeof units)) {
     char scratch[64] = {};
-    units_adjust(units, kIn, height, &height, scratch, "", hx_text::kUnitsModeAbsolute);
-    ob_adjust_and_add_in_correct_base_type_api(comp_object, kSlotHeight, height, kIn, kIn, kMm,
-                                               unit_type);
+    units_adjust(units, kUnitsInches, height, &height, scratch, "", hx_text::kUnitsModeAbsolute);
+    ob_adjust_and_add_in_correct_base_type_api(comp_object, kSlotHeight, height, kUnitsInches,
+                                               kUnitsInches, kUnitsMm, unit_type);
   }
   char given_material[kNameLen] = {};
   char material[kNameLen] = {};
   if (!(item && proj_object->GetValue(kSlotTubeMaterialAir, given_material,
                                       sizeof given_material)) &&
-      block && sim_block_object->GetValue(kBlockTubeMaterial, material, sizeof material))
+      block &&
+      sim_block_object->GetValue(hx_design_text::kSlotTubeMaterialAlt, material, sizeof material))
     comp_object->SetValue(kSlotTubeMaterialAir, material, 0);
 }

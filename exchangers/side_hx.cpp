@@ -83,7 +83,7 @@ void CSideHx::GetProcessData() {
   if (lib_get_and_adjust_api(sim_block_object, kSlotExitTemperature, &value, hx_text::kUnitsDegF))
     r.proc_t_out = value;
   value = 0.0;
-  if (lib_get_and_adjust_api(sim_block_object, kSlotStagePressure, &value, "PSI")) {
+  if (lib_get_and_adjust_api(sim_block_object, kSlotStagePressure, &value, hx_text::kUnitsPsi)) {
     r.proc_p_in = value;
     r.proc_p_out = value;
   }

@@ -71,12 +71,6 @@ inline constexpr const char* kMsgUnequalStreams =
     "Number of Inlet (Hot/Cold) Streams is not equal to Number of Outlet Streams.\n  Please "
     "check Process Block information.";
 
-// Units.
-inline constexpr const char* kUnitsMetre = "M";
-inline constexpr const char* kUnitsCf = "CF";
-inline constexpr const char* kUnitsM3 = "M3";
-inline constexpr const char* kUnitsNone = "";
-
 // Write-back.
 inline constexpr int kStatusWritingPercent = 89;
 inline constexpr StatusStep kStatusWritingStart[] = {
@@ -95,7 +89,7 @@ inline constexpr StatusStep kStatusWritingDone[] = {
 // The program run.
 inline constexpr const char* kProgram = rgdx_text::kProgramPlateFin;
 inline constexpr const char* kResultDatabase = "RGDXPLFXRES";
-inline constexpr const char* kCardDatabaseName = "rgdxadd";
+inline constexpr const char* kCardDatabaseName = rgdx_text::kCardDatabaseName;
 inline constexpr const char* kSourceDirKey = rgdx_text::kSourceDirKey;
 inline constexpr const char* kDeckExtension = ".PLI";
 inline constexpr const char* kOutputExtension = ".PLV";
@@ -130,7 +124,7 @@ inline constexpr const char* kStatusJobDescription = rgdx_text::kStatusJobDescri
 inline constexpr const char* kStatusGeneralDone = rgdx_text::kStatusGeneralDone;
 
 // Process section, one pair.
-inline constexpr const char* kSectionHotSide = "Hot Side";
+inline constexpr const char* kSectionHotSide = rgdx_text::kSectionHotSide;
 inline constexpr const char* kFieldGeneralInfo = rgdx_text::kFieldGeneralInfo;
 inline constexpr const char* kFieldUnits = rgdx_text::kFieldUnits;
 inline constexpr const char* kFieldStreamName = rgdx_text::kFieldStreamName;

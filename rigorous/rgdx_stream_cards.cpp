@@ -28,14 +28,6 @@ void Status(const std::string& text) { Status(text.c_str()); }
 
 constexpr const char* kEnthalpySlots[] = {"MASS SPECIFIC ENTHALPHY",
                                           "MASS SPECIFIC ENTHALPHY (SIM)"};
-constexpr const char* kEnthalpyUnits = "BTU/LB";
-// Units of the ideal-gas density: the host's correlation takes DEG K and ATM
-// and gives GM/CC.
-constexpr const char* kKelvin = "DEG K";
-constexpr const char* kAtmospheres = "ATM";
-constexpr const char* kGramsPerCc = "GM/CC";
-constexpr const char* kAbsolute = "b";
-
 // The slot's value in `units` (the plain number without units); `missing`
 // when the stream has no such slot.
 double ReadStreamSlot(CkvStream& stream, CkvSlot& slot, const char* name, const char* units,
@@ -159,8 +151,11 @@ int CSizeEquip::hxrgdx_read_stream_values(const char* name, double* values,
   const double liquid = ReadStreamSlot(*stream, slot, host_names::kStreamLiquidMassFlow, host_names::kUnitsLbPerHour, 0.0);
   read[kRgdxVaporFraction] = rgdx::VaporFraction(read[kRgdxTotalFlow], vapor, liquid);
   bool found = false;
-  read[kRgdxEnthalpy] = ReadStreamSlot(*stream, slot, kEnthalpySlots[0], kEnthalpyUnits, 0.0, &found);
-  if (!found) read[kRgdxEnthalpy] = ReadStreamSlot(*stream, slot, kEnthalpySlots[1], kEnthalpyUnits, 0.0);
+  read[kRgdxEnthalpy] =
+      ReadStreamSlot(*stream, slot, kEnthalpySlots[0], host_names::kUnitsBtuPerLb, 0.0, &found);
+  if (!found)
+    read[kRgdxEnthalpy] =
+        ReadStreamSlot(*stream, slot, kEnthalpySlots[1], host_names::kUnitsBtuPerLb, 0.0);
   delete stream;
   std::memcpy(values, read, sizeof read);
   return 1;
@@ -172,11 +167,15 @@ double CSizeEquip::hxrgdx_ideal_gas_density(double pressure_psi, double temperat
       !std::isfinite(pressure_psi) || !std::isfinite(molecular_weight))
     return 0.0;
   char scratch[kNameLen] = {};
+  // The host's correlation takes DEG K and ATM and gives GM/CC.
   double kelvin = 0.0, atmospheres = 0.0, pcf = 0.0;
-  units_adjust(host_names::kUnitsDegF, kKelvin, temperature_f, &kelvin, scratch, "", kAbsolute);
-  units_adjust(host_names::kUnitsPsi, kAtmospheres, pressure_psi, &atmospheres, scratch, "", kAbsolute);
+  units_adjust(host_names::kUnitsDegF, host_names::kUnitsDegK, temperature_f, &kelvin, scratch, "",
+               host_names::kUnitsModeAbsolute);
+  units_adjust(host_names::kUnitsPsi, host_names::kUnitsAtm, pressure_psi, &atmospheres, scratch,
+               "", host_names::kUnitsModeAbsolute);
   const double grams_per_cc = lib_ideal_gas_density(molecular_weight, kelvin, atmospheres);
-  units_adjust(kGramsPerCc, host_names::kUnitsPcf, grams_per_cc, &pcf, scratch, "", kAbsolute);
+  units_adjust(host_names::kUnitsGmPerCc, host_names::kUnitsPcf, grams_per_cc, &pcf, scratch, "",
+               host_names::kUnitsModeAbsolute);
   return pcf > 0.0 && std::isfinite(pcf) ? pcf : 0.0;
 }
 

@@ -8,9 +8,6 @@
 namespace rgdx {
 
 // Units of the properties, the same for the liquid and the vapour.
-inline constexpr const char* kUnitsHeatCapacity = "BTU/LB/DEG F";
-inline constexpr const char* kUnitsViscosity = "CPOISE";
-inline constexpr const char* kUnitsConductivity = "BTU/H/FT/DEG F";
 inline constexpr const char* kUnitsSurfaceTension = "DYNES/CM";
 
 // Water's molecular weight stands in for a stream that gives none; the two
@@ -29,22 +26,31 @@ struct StreamSlot {
 };
 
 inline constexpr StreamSlot kStreamSlots[] = {
-    {CSizeEquip::kRgdxTotalFlow, host_names::kStreamTotalMassFlow, host_names::kUnitsLbPerHour, 0.0, 0.0},
-    {CSizeEquip::kRgdxTemperature, host_names::kStreamTemperature, host_names::kUnitsDegF, 0.0, 0.0},
+    {CSizeEquip::kRgdxTotalFlow, host_names::kStreamTotalMassFlow, host_names::kUnitsLbPerHour, 0.0,
+     0.0},
+    {CSizeEquip::kRgdxTemperature, host_names::kStreamTemperature, host_names::kUnitsDegF, 0.0,
+     0.0},
     {CSizeEquip::kRgdxPressure, host_names::kStreamPressure, host_names::kUnitsPsi, 0.0, 0.0},
     {CSizeEquip::kRgdxLiquidDensity, host_names::kStreamLiquidDensity, host_names::kUnitsPcf,
      kPlateFinDefaultDensityPcf, kShellTubeDefaultDensityPcf},
-    {CSizeEquip::kRgdxLiquidCp, "LIQUID SPECIFIC HEAT CAPACITY", kUnitsHeatCapacity, 0.0, 0.0},
-    {CSizeEquip::kRgdxLiquidViscosity, "LIQUID VISCOSITY", kUnitsViscosity, 0.0, 0.0},
-    {CSizeEquip::kRgdxLiquidConductivity, "LIQUID CONDUCTIVITY", kUnitsConductivity, 0.0, 0.0},
+    {CSizeEquip::kRgdxLiquidCp, host_names::kStreamLiquidCp, host_names::kUnitsHeatCapacity, 0.0,
+     0.0},
+    {CSizeEquip::kRgdxLiquidViscosity, host_names::kStreamLiquidViscosity, host_names::kUnitsCpoise,
+     0.0, 0.0},
+    {CSizeEquip::kRgdxLiquidConductivity, host_names::kStreamLiquidConductivity,
+     host_names::kUnitsConductivity, 0.0, 0.0},
     // A gas without a density of its own gets its ideal-gas one.
-    {CSizeEquip::kRgdxVaporDensity, host_names::kStreamVaporDensity, host_names::kUnitsPcf, 0.0, 0.0},
-    {CSizeEquip::kRgdxVaporCp, "VAPOR SPECIFIC HEAT CAPACITY", kUnitsHeatCapacity, 0.0, 0.0},
-    {CSizeEquip::kRgdxVaporViscosity, "VAPOR VISCOSITY", kUnitsViscosity, 0.0, 0.0},
-    {CSizeEquip::kRgdxVaporConductivity, "VAPOR CONDUCTIVITY", kUnitsConductivity, 0.0, 0.0},
+    {CSizeEquip::kRgdxVaporDensity, host_names::kStreamVaporDensity, host_names::kUnitsPcf, 0.0,
+     0.0},
+    {CSizeEquip::kRgdxVaporCp, host_names::kStreamVaporCp, host_names::kUnitsHeatCapacity, 0.0,
+     0.0},
+    {CSizeEquip::kRgdxVaporViscosity, host_names::kStreamVaporViscosity, host_names::kUnitsCpoise,
+     0.0, 0.0},
+    {CSizeEquip::kRgdxVaporConductivity, host_names::kStreamVaporConductivity,
+     host_names::kUnitsConductivity, 0.0, 0.0},
     {CSizeEquip::kRgdxSurfaceTension, "SURFACE TENSION", kUnitsSurfaceTension, 0.0, 0.0},
-    {CSizeEquip::kRgdxMolecularWeight, host_names::kStreamMolecularWeight, nullptr, kDefaultMolecularWeight,
-     kDefaultMolecularWeight},
+    {CSizeEquip::kRgdxMolecularWeight, host_names::kStreamMolecularWeight, nullptr,
+     kDefaultMolecularWeight, kDefaultMolecularWeight},
 };
 
 // The row of a value of the set; every value the decks read has one.

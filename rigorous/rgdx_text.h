@@ -43,6 +43,8 @@ inline constexpr const char* kMsgNotAvailable =
 inline constexpr const char* kCaptionError = "Error";
 
 // The run --------------------------------------------------------------------------------
+// The installation's card-address database, beside the program.
+inline constexpr const char* kCardDatabaseName = "rgdxadd";
 inline constexpr const char* kSourceDirKey = "SourceDir";
 inline constexpr const char* kClipboardDirKey = "ClipboardDir";
 inline constexpr const char* kMsgNoSourceDir =
@@ -143,6 +145,7 @@ inline constexpr const char* kValueDataSource = "1";
 inline constexpr const char* kValueOutputControl = "1100";
 
 // Shared by both decks: the general section and the process lines ------------------
+inline constexpr const char* kSectionHotSide = "Hot Side";
 inline constexpr const char* kStatusAddingProgram = "Adding program name, format and mode.";
 inline constexpr const char* kFieldProgramStart = "Program start";
 inline constexpr const char* kFieldProgramDefault = "Program default";

@@ -27,7 +27,6 @@ inline constexpr StatusStep kStatusCheckingExits = {35, "Checking exits..."};
 inline constexpr const char* kSlotInletStreamList = "Inlet stream";
 inline constexpr const char* kPortInlet = "INLET";
 inline constexpr const char* kPrefixInletConnector = "_in_";
-inline constexpr const char* kReadInherit = "inherit";
 
 // Codes of the item that change the rules.
 inline constexpr const char* kCategoryIntercooler = "DGC";
@@ -82,14 +81,11 @@ inline constexpr const char* kIntercoolerYes = "YES";
 inline constexpr const char* kSlotError = "Error";
 
 // Stream slots read by the set-up.
-inline constexpr const char* kStreamType = "Stream Type";
 inline constexpr const char* kStreamTypeHeat = "HEAT";
 inline constexpr const char* kStreamTypeWork = "WORK";
-inline constexpr const char* kStreamSolidMassFlow = "SOLID MASS FLOW";
 inline constexpr const char* kStreamZTotal = "Z_TOTAL (SIM)";
 inline constexpr const char* kStreamZVapor = "Z_VAPOR (SIM)";
 inline constexpr const char* kStreamSpecificHeatRatio = "Specific heat ratio";
-inline constexpr const char* kStreamPrimaryFluid = "PRIMARY FLUID COMPONENT";
 // Phase the correlations are asked for.
 inline constexpr const char* kPhaseGas = "gas";
 
@@ -101,18 +97,6 @@ inline constexpr const char* kScreenMinInletTemperature = "Minimum Inlet Tempera
 inline constexpr const char* kScreenMaxExitTemperature = "Maximum Exit Temperature";
 inline constexpr const char* kScreenMaxExitPressure = "Maximum Exit Pressure";
 inline constexpr const char* kScreenFluid = "Fluid";
-
-// Units names.
-inline constexpr const char* kUnitsCfh = "CFH";
-inline constexpr const char* kUnitsM3PerHour = "M3/H";
-inline constexpr const char* kUnitsPsig = "PSIG";
-inline constexpr const char* kUnitsKpa = "KPA";
-inline constexpr const char* kUnitsAtm = "ATM";
-inline constexpr const char* kUnitsDegC = "DEG C";
-inline constexpr const char* kUnitsDegK = "DEG K";
-inline constexpr const char* kUnitsKw = "KW";
-inline constexpr const char* kUnitsPercent = "PERCENT";
-inline constexpr const char* kUnitsNone = "";
 
 // Messages.
 inline constexpr const char* kMsgMultipleInletsChosen =

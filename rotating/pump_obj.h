@@ -37,8 +37,6 @@ inline constexpr const char* kSlotCapacityStock = "CpStockFlowrateAD";
 inline constexpr const char* kSlotCapacityLiquid = "CpLiquidFlowrate";
 inline constexpr const char* kSlotViscosityGearPump = "CpViscosityCS";
 inline constexpr const char* kSlotViscosity = "CpFluidViscosity";
-// Mode text of the framework's reads (every read uses inheritance).
-inline constexpr const char* kReadInherit = "inherit";
 
 // Stored inputs of the component record, the project item and the block.
 inline constexpr const char* kSlotOverdesignFactor = "Pump overdesign factor";
@@ -62,15 +60,9 @@ inline constexpr const char* kSlotDesignTemperatureOutlet = "CpDesignTemperature
 inline constexpr const char* kSlotBlockExitTemperature = "EXIT TEMPERATURE";
 inline constexpr const char* kSlotBlockDesignTemperature = "Design temperature";
 inline constexpr const char* kSlotOperatingTemperature = "CpTemperature";
-inline constexpr const char* kSlotBlockTemperature = "TEMPERATURE";
 inline constexpr const char* kSlotError = "Error";
 inline constexpr const char* kCriterionMinDesignPressure = "Minimum Design Pressure";
 inline constexpr const char* kCriterionMinDesignTemperature = "Minimum Design Temperature";
-
-// Stream slots read by the set-up.
-inline constexpr const char* kStreamSolidMassFlow = "SOLID MASS FLOW";
-inline constexpr const char* kStreamSolidDensity = "SOLID MASS DENSITY";
-inline constexpr const char* kStreamLiquidViscosity = "LIQUID VISCOSITY";
 
 // Names of the sizing screen's name/value lists.
 inline constexpr const char* kScreenInletStream = "Inlet Stream";
@@ -88,21 +80,7 @@ inline constexpr const char* kScreenDesignPressure = "Design Pressure";
 inline constexpr const char* kScreenFluidDensity = "Fluid Density";
 
 // Units names.
-inline constexpr const char* kUnitsKgPerHour = "KG/H";
-inline constexpr const char* kUnitsCfh = "CFH";
-inline constexpr const char* kUnitsM3PerHour = "M3/H";
-inline constexpr const char* kUnitsGpm = "GPM";
-inline constexpr const char* kUnitsLitrePerSecond = "L/S";
-inline constexpr const char* kUnitsCpoise = "CPOISE";
 inline constexpr const char* kUnitsMpaS = "MPA-S";
-inline constexpr const char* kUnitsPsig = "PSIG";
-inline constexpr const char* kUnitsKpa = "KPA";
-inline constexpr const char* kUnitsDegC = "DEG C";
-inline constexpr const char* kUnitsMetre = "M";
-inline constexpr const char* kUnitsKw = "KW";
-inline constexpr const char* kUnitsPercent = "PERCENT";
-inline constexpr const char* kUnitsNone = "";
-// Mode of the host's conversion for an absolute value (not a difference).
 
 // Messages.
 inline constexpr const char* kMsgMultipleInletsChosen =

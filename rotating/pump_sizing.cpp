@@ -224,8 +224,9 @@ int CPumpObj::pump_stp_get_design_temp() {
       read_pair(kSlotDesignTemperatureOutlet, kSlotBlockExitTemperature);
   const std::optional<double> user_found =
       read_pair(kSlotDesignTemperature, kSlotBlockDesignTemperature);
+  // The block names its operating temperature as a stream does.
   const std::optional<double> operating_found =
-      comp_object ? read_pair(kSlotOperatingTemperature, kSlotBlockTemperature) : std::nullopt;
+      comp_object ? read_pair(kSlotOperatingTemperature, kStreamTemperature) : std::nullopt;
   // Nothing gives a temperature: a design of 0 DEG F would stand for a
   // value that was never worked out.
   if (!exit_found && !user_found && !operating_found &&

@@ -23,7 +23,6 @@ inline constexpr StatusStep kStatusCheckingExits = {35, "Checking exits..."};
 inline constexpr const char* kSlotInletStreamList = "Inlet stream";
 inline constexpr const char* kPortSteamSupply = "STEAM SUPPLY";
 inline constexpr const char* kPrefixInletConnector = "_in_";
-inline constexpr const char* kReadInherit = "inherit";
 
 // Inputs of the component record, the project item and the block.
 inline constexpr const char* kCriterionOverdesign = "Turbine overdesign factor";
@@ -45,9 +44,6 @@ inline constexpr const char* kSlotWork = "WORK";
 inline constexpr const char* kSlotDriverPowerSim = "DRIVER POWER (SIM)";
 inline constexpr const char* kItemModelCompressor = "COMPR";
 
-// Stream slots.
-inline constexpr const char* kStreamPrimaryFluid = "PRIMARY FLUID COMPONENT";
-
 // Fluids chosen by the inlets' smallest vapour density (GM/CC).
 inline constexpr const char* kFluidLightGas = "Miscellaneous Organic Gas";
 inline constexpr const char* kFluidHydrocarbonGas = "Hydrocarbon Gas";
@@ -67,19 +63,8 @@ inline constexpr const char* kSlotGasInletPressure = "Gas inlet pressure";
 inline constexpr const char* kSlotGasOutletPressure = "Gas outlet pressure";
 
 // Units names.
-inline constexpr const char* kUnitsKgPerHour = "KG/H";
-inline constexpr const char* kUnitsGmPerCc = "GM/CC";
-inline constexpr const char* kUnitsPsig = "PSIG";
-inline constexpr const char* kUnitsKpa = "KPA";
-inline constexpr const char* kUnitsAtm = "ATM";
-inline constexpr const char* kUnitsDegC = "DEG C";
-inline constexpr const char* kUnitsDegK = "DEG K";
 inline constexpr const char* kUnitsDegR = "DEG R";
-inline constexpr const char* kUnitsKw = "KW";
-inline constexpr const char* kUnitsBtuPerHour = "BTU/H";
-inline constexpr const char* kUnitsHeatCapacity = "BTU/LB/DEG F";
 inline constexpr const char* kUnitsCalPerGramDegC = "CAL/G/DEG C";
-inline constexpr const char* kUnitsNone = "";
 
 // Messages.
 inline constexpr const char* kMsgNoPower =

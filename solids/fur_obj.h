@@ -30,8 +30,6 @@ inline constexpr const char* kSlotHeatDutySim = "heat duty (sim)";
 inline constexpr const char* kSlotSpecifiedDuty = "SPECIFIED DUTY";
 inline constexpr const char* kSlotDutySimUpper = "DUTY (sim)";
 inline constexpr const char* kSlotUtilityId = "UTILITY ID";
-// Mode text of the framework's reads (every read uses inheritance).
-inline constexpr const char* kReadInherit = "inherit";
 
 // Ports and block stream slots.
 inline constexpr const char* kPortInlet = "INLET";
@@ -56,9 +54,6 @@ inline constexpr const char* kSlotHotExitTemperature = "HOT EXIT TEMPERATURE";
 inline constexpr const char* kEndInlet = "Inlet";
 inline constexpr const char* kEndExit = "Exit";
 inline constexpr const char* kPhaseGas = "Gas";
-
-// Stream slots.
-inline constexpr const char* kStreamTotalDensity = "TOTAL MASS DENSITY";
 
 // Results.
 inline constexpr const char* kSlotDesignGaugePressure = "CpDesignGaugePressure";
@@ -90,24 +85,8 @@ inline constexpr const char* kEntryFluid = "Fluid";
 inline constexpr const char* kEntryDescription = "Description";
 
 // Units names.
-inline constexpr const char* kUnitsBtuPerHour = "BTU/H";
-inline constexpr const char* kUnitsWatt = "W";
 inline constexpr const char* kUnitsMmbtuPerHour = "MMBTU/H";
 inline constexpr const char* kUnitsMegawatt = "MEGAW";
-inline constexpr const char* kUnitsBtuPerLb = "BTU/LB";
-inline constexpr const char* kUnitsKgPerHour = "KG/H";
-inline constexpr const char* kUnitsKgPerM3 = "KG/M3";
-inline constexpr const char* kUnitsGmPerCc = "GM/CC";
-inline constexpr const char* kUnitsPsig = "PSIG";
-inline constexpr const char* kUnitsKpa = "KPA";
-inline constexpr const char* kUnitsAtm = "ATM";
-inline constexpr const char* kUnitsDegC = "DEG C";
-inline constexpr const char* kUnitsDegK = "DEG K";
-inline constexpr const char* kUnitsCfh = "CFH";
-inline constexpr const char* kUnitsM3PerHour = "M3/H";
-inline constexpr const char* kUnitsGpm = "GPM";
-inline constexpr const char* kUnitsLitrePerSecond = "L/S";
-inline constexpr const char* kUnitsNone = "";
 
 // Messages.
 inline constexpr const char* kMsgNoHeatingValue =

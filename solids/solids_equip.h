@@ -40,9 +40,7 @@ inline constexpr const char* kPrefixInletConnector = "_in_";
 inline constexpr const char* kPrefixExitConnector = "_ex_";
 
 // Stream slots.
-inline constexpr const char* kStreamSolidMassFlow = "SOLID MASS FLOW";
 inline constexpr const char* kStreamTotalVolumeFlow = "TOTAL VOLUMETRIC FLOW";
-inline constexpr const char* kStreamSolidDensity = "SOLID MASS DENSITY";
 inline constexpr const char* kStreamSolidFraction = "SOLID FRACTION";
 inline constexpr const char* kStreamSolidToLiquorRatio = "SUSPENDED SOLID TO LIQUOR RATIO";
 
@@ -52,29 +50,11 @@ inline constexpr const char* kSlotDriverPower = "CpDriverPower";
 inline constexpr const char* kSlotSurfaceArea = "CpSurfaceArea";
 inline constexpr const char* kSlotLength = "CpLength";
 inline constexpr const char* kSlotFlowrate = "CpFlowrate";
-// Mode text of the framework's reads (every read uses inheritance).
-inline constexpr const char* kReadInherit = "inherit";
 
 // Units names.
-inline constexpr const char* kUnitsKgPerHour = "KG/H";
 inline constexpr const char* kUnitsTph = "TPH";
-inline constexpr const char* kUnitsCfh = "CFH";
-inline constexpr const char* kUnitsCfs = "CFS";
-inline constexpr const char* kUnitsGpm = "GPM";
-inline constexpr const char* kUnitsM3PerHour = "M3/H";
-inline constexpr const char* kUnitsMetre = "M";
-inline constexpr const char* kUnitsMm = "MM";
-inline constexpr const char* kUnitsSf = "SF";
-inline constexpr const char* kUnitsM2 = "M2";
-inline constexpr const char* kUnitsCf = "CF";
-inline constexpr const char* kUnitsM3 = "M3";
-inline constexpr const char* kUnitsKw = "KW";
-inline constexpr const char* kUnitsFps = "FPS";
 inline constexpr const char* kUnitsMPerS = "M/S";
-inline constexpr const char* kUnitsDegC = "DEG C";
 inline constexpr const char* kUnitsHour = "HOUR";
-inline constexpr const char* kUnitsNone = "";
-// Mode of the host's conversion for an absolute value (not a difference).
 
 // The report stage: the opening lines, and the closing line.
 inline constexpr StatusStep kStatusReportPreparing = {

@@ -47,7 +47,6 @@ inline constexpr const char* kModelShortcut = "SHORTCUT";
 inline constexpr const char* kModelVumpa = "VUMPA";
 inline constexpr const char* kModelTebro = "TEBRO";
 inline constexpr const char* kSubTypeTarvest = "TARVEST";
-inline constexpr const char* kReadInherit = "inherit";
 
 // Report options of the component database.
 inline constexpr const char* kObjectSizerOptions = "KORVAN sizer options";
@@ -182,7 +181,6 @@ inline constexpr const char* kPrefixExitConnector = "_ex_";
 inline constexpr const char* kSlotThermosyphonConfig = "THERMOSYPHONCONFIG(SIM)";
 inline constexpr const char* kThermosyphonSingle = "1";
 inline constexpr const char* kThermosyphonDouble = "3";
-inline constexpr const char* kStreamTotalDensity = "TOTAL MASS DENSITY";
 inline constexpr const char* kMsgStreamsMissing =
     "Inlet/Exit streams not available.\n  Please verify sizing results.";
 inline constexpr const char* kMsgNameTooLong =
@@ -240,7 +238,6 @@ inline constexpr const char* kSlotStagePressureUnits = "stage pressure units";
 inline constexpr const char* kSlotStageTemperatureUnits = "stage temperature units";
 inline constexpr const char* kSlotStageDutyUnits = "STAGE DUTY UNITS";
 inline constexpr const char* kSlotStageFlowUnits = "stage flow rate units";
-inline constexpr const char* kStreamPrimaryFluid = "PRIMARY FLUID COMPONENT";
 inline constexpr const char* kDefaultPrimaryFluid = "Light Hydrocarbon Liquid";
 inline constexpr const char* kMsgLiquidMwDefault =
     "Liquid phase molecular weight could not be obtained.\n"
@@ -372,11 +369,6 @@ inline constexpr const char* kFormatTraceDiameter =
 inline constexpr const char* kFormatTraceMinimum =
     "tower_diameter(%6.2f) < Minimum 1.5 Feet. Minimum used for Tower diameter calculation for "
     "the current Stage.";
-inline constexpr const char* kUnitsGpm = "GPM";
-inline constexpr const char* kUnitsCfh = "CFH";
-inline constexpr const char* kUnitsCfs = "CFS";
-inline constexpr const char* kUnitsFps = "FPS";
-inline constexpr const char* kUnitsFph = "FPH";
 
 // Stage diameters and heights.
 inline constexpr const char* kFormatFlowUnitsTrace =
@@ -478,9 +470,6 @@ inline constexpr const char* kMsgNoPackedDiameter =
 inline constexpr const char* kFormatMsgHetpNotAboveZero =
     "The HETP of %g FEET of packing \"%s\" is not above 0, so it gives no packing height. "
     "The packed tower is not sized.";
-inline constexpr const char* kUnitsKgPerHour = "KG/H";
-inline constexpr const char* kUnitsKgPerM3 = "KG/M3";
-inline constexpr const char* kUnitsCpoise = "CPOISE";
 inline constexpr const char* kUnitsKgPerMHour = "KG/M/H";
 
 // Reactor columns.
@@ -495,7 +484,6 @@ inline constexpr const char* kSlotReactorExitTemperature = "CpDesignTemperatureO
 inline constexpr const char* kSlotBlockExitTemperature = "EXIT TEMPERATURE";
 inline constexpr const char* kSlotInletPressure = "INLET PRESSURE";
 inline constexpr const char* kSlotExitPressure = "EXIT PRESSURE";
-inline constexpr const char* kUnitsCf = "CF";
 
 // Result writer.
 inline constexpr StatusStep kStatusPreliminary = {91, "Writing preliminary information."};
@@ -527,17 +515,9 @@ inline constexpr const char* kKindTrayedSection = "TRAYED SECTION";
 inline constexpr const char* kKindPackedSection = "PACKED SECTION";
 inline constexpr const char* kDefaultTrayMaterial = "CS";
 inline constexpr const char* kDefaultSectionPacking = "1.0PPR";
-inline constexpr const char* kUnitsPsig = "PSIG";
-inline constexpr const char* kUnitsKpa = "KPA";
-inline constexpr const char* kUnitsDegC = "DEG C";
-inline constexpr const char* kUnitsMm = "MM";
-inline constexpr const char* kUnitsMetre = "M";
 
 // Units names.
-inline constexpr const char* kUnitsLbmolPerHour = "LBMOL/H";
-inline constexpr const char* kUnitsBtuPerHour = "BTU/H";
 inline constexpr const char* kUnitsSfPerCf = "SF/CF";
-inline constexpr const char* kUnitsNone = "";
 
 }  // namespace tw_text
 

@@ -187,7 +187,5 @@ inline constexpr const char* kSlotCondenserDutyTable = "TRAY CONDENSER DUTY";
 inline constexpr const char* kSlotReboilerDutyTable = "TRAY REBOILER DUTY";
 inline constexpr const char* kSlotRefluxRatio = "REFLUX RATIO";
 inline constexpr const char* kSlotMinimumRefluxRatio = "MINIMUM REFLUX RATIO";
-inline constexpr const char* kUnitsAtm = "ATM";
-inline constexpr const char* kUnitsDegK = "DEG K";
 
 }  // namespace tw_text

@@ -20,7 +20,6 @@ struct StatusStep {
   const char* text;
 };
 inline constexpr int kStatusModeSizing = 3;
-inline constexpr const char* kReadInherit = "inherit";
 
 // Codes.
 inline constexpr const char* kCategoryAgitated[] = {"DAT", "EAT"};
@@ -39,18 +38,11 @@ inline constexpr const char* kStorageTankCodes[] = {"STORAGE",   "GAS HOLDER", "
                                                     "WOOD TANK", "CONE BTM",   "LIVE BTM"};
 
 // Units.
-inline constexpr const char* kUnitsMetre = "M";
-inline constexpr const char* kUnitsMm = "MM";
-inline constexpr const char* kUnitsCf = "CF";
-inline constexpr const char* kUnitsM3 = "M3";
 inline constexpr const char* kUnitsGallons = "GALLONS";
 inline constexpr const char* kUnitsMinute = "MINUTE";
 inline constexpr const char* kUnitsMinutes = "MINUTES";
 inline constexpr const char* kUnitsFpm = "FPM";
 inline constexpr const char* kUnitsMPerMin = "M/MIN";
-inline constexpr const char* kUnitsDegK = "DEG K";
-inline constexpr const char* kUnitsPsig = "PSIG";
-inline constexpr const char* kUnitsKpa = "KPA";
 inline constexpr const char* kNoUnits = "";
 
 // Item inputs: component record and simulator block.
