@@ -12,6 +12,7 @@
 #include "framework/status_steps.h"
 #include "rotating/comp_info.h"
 #include "rotating/cooltw_info.h"
+#include "rotating/screen_streams.h"
 
 // Texts of the compressor (the cooling tower shows the same words) -----------
 namespace comp_text {
@@ -94,8 +95,8 @@ inline constexpr const char* kStreamPrimaryFluid = "PRIMARY FLUID COMPONENT";
 inline constexpr const char* kPhaseGas = "gas";
 
 // Names of the sizing screen's name/value lists.
-inline constexpr const char* kScreenInletStream = "Inlet Stream";
-inline constexpr const char* kScreenOutletStream = "Outlet Stream";
+using screen_stream_text::kScreenInletStream;
+using screen_stream_text::kScreenOutletStream;
 inline constexpr const char* kScreenOverdesignFactor = "Capacity Overdesign Factor";
 inline constexpr const char* kScreenMinInletTemperature = "Minimum Inlet Temperature";
 inline constexpr const char* kScreenMaxExitTemperature = "Maximum Exit Temperature";

@@ -8,6 +8,7 @@
 #include "framework/size_equip.h"
 #include "framework/status_steps.h"
 #include "rotating/pump_info.h"
+#include "rotating/screen_streams.h"
 
 // Texts of the pump: messages, status lines and slot names --------------------
 namespace pump_text {
@@ -73,8 +74,8 @@ inline constexpr const char* kStreamSolidDensity = "SOLID MASS DENSITY";
 inline constexpr const char* kStreamLiquidViscosity = "LIQUID VISCOSITY";
 
 // Names of the sizing screen's name/value lists.
-inline constexpr const char* kScreenInletStream = "Inlet Stream";
-inline constexpr const char* kScreenOutletStream = "Outlet Stream";
+using screen_stream_text::kScreenInletStream;
+using screen_stream_text::kScreenOutletStream;
 inline constexpr const char* kScreenOverdesignFactor = "Capacity Overdesign Factor";
 inline constexpr const char* kScreenTotalMassFlow = "Total Mass Flow";
 inline constexpr const char* kScreenTotalVolumeFlow = "Total Volume Flow";
