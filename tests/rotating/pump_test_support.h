@@ -153,6 +153,22 @@ inline std::vector<std::string> Entries(void* list) {
   return entries;
 }
 
+// The connectors of a component record, each as its slot name and text, inlets
+// then exits in the order of their lists.
+inline std::vector<std::string> Connectors(standin::Session& session, const char* database,
+                                           const char* object) {
+  std::vector<std::string> connectors;
+  for (const char* list_slot : {"__STREAMS__IN", "__STREAMS__EX"}) {
+    const CStrList names = DatabaseSlot(session, database, object, list_slot).List();
+    for (int i = 0; i < names.GetLength(); ++i) {
+      const std::string name = names.GetTextAt(i);
+      connectors.push_back(name + "=" +
+                           DatabaseSlot(session, database, object, name.c_str()).Text());
+    }
+  }
+  return connectors;
+}
+
 inline bool Contains(const std::vector<std::string>& lines, const std::string& text) {
   for (const std::string& line : lines) {
     if (line == text) return true;
