@@ -12,7 +12,7 @@
 #include "host/phyx32.h"
 #include "host/qml.h"
 #include "host/strmprp.h"
-#include "rotating/running_minimum.h"
+#include "rotating/running_extreme.h"
 
 using namespace turb_text;
 
@@ -192,8 +192,8 @@ int CTurbObj::turb_stp() {
   if (!record->fluid[0]) CopyText(record->fluid, sizeof record->fluid, fluid);
 
   WriteStatus(kStatusInletsDone);
-  double max_pressure = 0.0;
-  double max_temperature = kNoStreamValue;
+  RunningMaximum max_pressure(0.0, 0.0);
+  RunningMaximum max_temperature(kNoStreamValue, kNoStreamValue);
   const int out_step = kStatusExitPercent;
   ForEachListedStream(exit_streams, [&](CkvStream& stream) {
     WriteStatus({out_step, kStatusExitVaporFlow});
@@ -204,15 +204,13 @@ int CTurbObj::turb_stp() {
     const double temperature =
         StreamValue(stream, kStreamTemperature, kUnitsDegF, kNoStreamValue);
     WriteStatus({out_step, kStatusMaxExitPressure});
-    if (pressure > 0.0 && pressure > max_pressure) max_pressure = pressure;
+    max_pressure.Add(pressure);
     WriteStatus({out_step, kStatusMaxExitTemperature});
-    if (temperature > kNoStreamValue && temperature > max_temperature) {
-      max_temperature = temperature;
-    }
+    max_temperature.Add(temperature);
   });
   WriteStatus(kStatusExitsDone);
-  turb_assign_pressures(min_pressure.Value(), max_pressure);
-  turb_assign_temperatures(min_temperature.Value(), max_temperature);
+  turb_assign_pressures(min_pressure.Value(), max_pressure.Value());
+  turb_assign_temperatures(min_temperature.Value(), max_temperature.Value());
 
   // The project item may pin both design values.
   bool allow_resize = true;
@@ -236,14 +234,19 @@ int CTurbObj::turb_stp() {
   return 1;
 }
 
+double CTurbObj::ItemValue(const char* slot, const char* block_slot, const char* units,
+                           double not_given) {
+  double value = 0.0;
+  if (lib_get_and_adjust_api(comp_object, slot, &value, units)) return value;
+  if (lib_get_and_adjust_api(sim_block_object, block_slot, &value, units)) return value;
+  return not_given;
+}
+
 // The item's own pressures stand in where the streams give none; a marker of
 // "not given" never reaches the record.
 void CTurbObj::turb_assign_pressures(double min_inlet_press, double max_exit_press) {
   auto item_value = [&](const char* slot, const char* block_slot) {
-    double value = 0.0;
-    if (lib_get_and_adjust_api(comp_object, slot, &value, kUnitsPsi)) return value;
-    if (lib_get_and_adjust_api(sim_block_object, block_slot, &value, kUnitsPsi)) return value;
-    return kNoItemPressurePsi;
+    return ItemValue(slot, block_slot, kUnitsPsi, kNoItemPressurePsi);
   };
   const double item_exit = item_value(kSlotExitPressure, kSlotExitPressure);
   const double exit = item_exit > max_exit_press ? item_exit : max_exit_press;
@@ -260,10 +263,7 @@ void CTurbObj::turb_assign_pressures(double min_inlet_press, double max_exit_pre
 
 void CTurbObj::turb_assign_temperatures(double min_inlet_temp, double max_exit_temp) {
   auto item_value = [&](const char* slot, const char* block_slot) {
-    double value = 0.0;
-    if (lib_get_and_adjust_api(comp_object, slot, &value, kUnitsDegF)) return value;
-    if (lib_get_and_adjust_api(sim_block_object, block_slot, &value, kUnitsDegF)) return value;
-    return kNoItemTemperatureDegF;
+    return ItemValue(slot, block_slot, kUnitsDegF, kNoItemTemperatureDegF);
   };
   const double item_exit = item_value(kSlotDesignTemperatureOutlet, kSlotBlockExitTemperature);
   const double exit = max_exit_temp > item_exit ? max_exit_temp : item_exit;

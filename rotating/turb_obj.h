@@ -191,6 +191,10 @@ class CTurbObj : public CSizeEquip {
   // Set-up ------------------------------------------------------------------------
   int GetDesCriteriaInfo();
   int turb_stp();
+  // A value of the component record, else of the block, converted into
+  // `units`; `not_given` when neither holds one other than 0.
+  double ItemValue(const char* slot, const char* block_slot, const char* units,
+                   double not_given);
   void turb_assign_pressures(double min_inlet_press, double max_exit_press);
   void turb_assign_temperatures(double min_inlet_temp, double max_exit_temp);
   void turb_stp_get_design_pressure();
