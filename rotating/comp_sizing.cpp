@@ -123,11 +123,8 @@ typename CCompCore<Info>::InletMeans CCompCore<Info>::comp_stp_read_inlets() {
       volume_sum += volume;
       largest_volume.Add(volume);
     }
-    WriteStatus({in_step, kStatusPressure});
-    const double pressure = StreamValue(stream, kStreamPressure, kUnitsPsi, 0.0);
-    WriteStatus({in_step, kStatusInletTemperature});
-    const double temperature =
-        StreamValue(stream, kStreamTemperature, kUnitsDegF, kNoInletTemperatureDegF);
+    const auto [pressure, temperature] = StreamPressureAndTemperature(
+        stream, in_step, kStatusPressure, kStatusInletTemperature, kNoInletTemperatureDegF);
     WriteStatus({in_step, kStatusMinInletPressure});
     min_pressure.Add(pressure);
     WriteStatus({in_step, kStatusMinInletTemperature});
@@ -193,11 +190,8 @@ typename CCompCore<Info>::ExitMeans CCompCore<Info>::comp_stp_read_exits() {
     } else if (!fluid[0]) {
       CopyText(fluid, sizeof means.fluid, kDefaultFluid);
     }
-    WriteStatus({out_step, kStatusPressure});
-    const double pressure = StreamValue(stream, kStreamPressure, kUnitsPsi, 0.0);
-    WriteStatus({out_step, kStatusExitTemperature});
-    const double temperature =
-        StreamValue(stream, kStreamTemperature, kUnitsDegF, kNoExitTemperatureDegF);
+    const auto [pressure, temperature] = StreamPressureAndTemperature(
+        stream, out_step, kStatusPressure, kStatusExitTemperature, kNoExitTemperatureDegF);
     WriteStatus({out_step, kStatusMaxExitPressure});
     max_pressure.Add(pressure);
     WriteStatus({out_step, kStatusMaxExitTemperature});

@@ -310,13 +310,6 @@ class CPumpObj : public CSizeEquip {
   void ChooseReportedStream(void* list, const char* box_format, char* out);
 
   // Stream set-up and design conditions (pump_sizing.cpp) ----------------------------
-  // A stream's pressure (PSI; 0 when not given) and temperature (DEG F;
-  // -10000 when not given), each read under its own progress line.
-  struct StreamConditions {
-    double pressure;
-    double temperature;
-  };
-  StreamConditions StreamPressureAndTemperature(CkvStream& stream, int percent);
   int pump_stp();
   void pump_stp_read_inlets();
   void pump_stp_read_exits();

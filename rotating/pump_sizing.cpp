@@ -40,17 +40,6 @@ constexpr std::size_t kNoteTextLen = 256;
 
 // Stream set-up --------------------------------------------------------------------------
 
-CPumpObj::StreamConditions CPumpObj::StreamPressureAndTemperature(CkvStream& stream,
-                                                                   int percent) {
-  StreamConditions conditions = {};
-  WriteStatus({percent, kStatusPressure});
-  conditions.pressure = StreamValue(stream, kStreamPressure, kUnitsPsi, 0.0);
-  WriteStatus({percent, kStatusTemperature});
-  conditions.temperature =
-      StreamValue(stream, kStreamTemperature, kUnitsDegF, kTemperatureNotFoundDegF);
-  return conditions;
-}
-
 int CPumpObj::pump_stp() {
   WriteStatus(kStatusSetupStart);
   pump_stp_read_inlets();
@@ -101,7 +90,8 @@ void CPumpObj::pump_stp_read_inlets() {
     volume_sum += liquid / liquid_density + solid / solid_density;
     WriteStatus({step, kStatusOverallMassFlow});
     mass_sum += mass;
-    const auto [pressure, temperature] = StreamPressureAndTemperature(stream, step);
+    const auto [pressure, temperature] = StreamPressureAndTemperature(
+        stream, step, kStatusPressure, kStatusTemperature, kTemperatureNotFoundDegF);
     WriteStatus({step, kStatusMolecularWeight});
     double mw = 0.0;
     lib_get_value_n_api(&stream, kStreamMolecularWeight, &mw, kReadInherit);
@@ -143,7 +133,8 @@ void CPumpObj::pump_stp_read_exits() {
   ForEachListedStream(exit_streams, [&](CkvStream& stream) {
     if (StreamValue(stream, kStreamVaporMassFlow, kUnitsLbPerHour, 0.0) > 0.0) vapor = true;
     const auto [pressure, temperature] =
-        StreamPressureAndTemperature(stream, kStatusExitStepPercent);
+        StreamPressureAndTemperature(stream, kStatusExitStepPercent, kStatusPressure,
+                                     kStatusTemperature, kTemperatureNotFoundDegF);
     WriteStatus({kStatusStreamStepPercent, kStatusMaxExitPressure});
     max_pressure.Add(pressure);
     WriteStatus({kStatusStreamStepPercent, kStatusMaxExitTemperature});

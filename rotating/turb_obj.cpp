@@ -168,11 +168,8 @@ int CTurbObj::turb_stp() {
     if (mass > 0.0 && density > 0.0) volume_sum += mass / density;
     WriteStatus({in_step, kStatusOverallMassFlow});
     mass_sum += mass;
-    WriteStatus({in_step, kStatusPressure});
-    const double pressure = StreamValue(stream, kStreamPressure, kUnitsPsi, 0.0);
-    WriteStatus({in_step, kStatusTemperature});
-    const double temperature =
-        StreamValue(stream, kStreamTemperature, kUnitsDegF, kNoStreamValue);
+    const auto [pressure, temperature] = StreamPressureAndTemperature(
+        stream, in_step, kStatusPressure, kStatusTemperature, kNoStreamValue);
     WriteStatus({in_step, kStatusMolecularWeight});
     double mw = 0.0;
     lib_get_value_n_api(&stream, kStreamMolecularWeight, &mw, kReadInherit);
@@ -198,11 +195,8 @@ int CTurbObj::turb_stp() {
   ForEachListedStream(exit_streams, [&](CkvStream& stream) {
     WriteStatus({out_step, kStatusExitVaporFlow});
     StreamValue(stream, kStreamVaporMassFlow, kUnitsLbPerHour, 0.0);
-    WriteStatus({out_step, kStatusPressure});
-    const double pressure = StreamValue(stream, kStreamPressure, kUnitsPsi, 0.0);
-    WriteStatus({out_step, kStatusTemperature});
-    const double temperature =
-        StreamValue(stream, kStreamTemperature, kUnitsDegF, kNoStreamValue);
+    const auto [pressure, temperature] = StreamPressureAndTemperature(
+        stream, out_step, kStatusPressure, kStatusTemperature, kNoStreamValue);
     WriteStatus({out_step, kStatusMaxExitPressure});
     max_pressure.Add(pressure);
     WriteStatus({out_step, kStatusMaxExitTemperature});
