@@ -10,6 +10,7 @@
 #include "host/qml.h"
 #include "host/strmprp.h"
 #include "rotating/pump_obj.h"
+#include "rotating/inlet_minima.h"
 #include "rotating/running_extreme.h"
 
 using namespace pump_text;
@@ -66,10 +67,8 @@ void CPumpObj::pump_stp_read_inlets() {
   }
   double mass_sum = 0.0;
   double volume_sum = 0.0;
-  RunningMinimum min_pressure(0.0, 0.0);
-  RunningMinimum min_temperature(kTemperatureNotFoundDegF, kTemperatureNotFoundDegF);
+  InletMinima minima(0.0, kTemperatureNotFoundDegF);
   RunningMaximum max_temperature(kTemperatureNotFoundDegF, kTemperatureNotFoundDegF);
-  RunningMinimum min_mw(0.0, 0.0);
   RunningMaximum max_viscosity(0.0, 0.0);
   bool vapor = false;
   ForEachListedStream(inlet_streams, [&](CkvStream& stream) {
@@ -95,14 +94,8 @@ void CPumpObj::pump_stp_read_inlets() {
     WriteStatus({step, kStatusMolecularWeight});
     double mw = 0.0;
     lib_get_value_n_api(&stream, kStreamMolecularWeight, &mw, kReadInherit);
-    WriteStatus({step, kStatusMinInletPressure});
-    min_pressure.Add(pressure);
-    WriteStatus({step, kStatusMinInletTemperature});
-    min_temperature.Add(temperature);
+    minima.Add(step, {pressure, temperature, mw, 0.0});  // no inlet density is derived
     max_temperature.Add(temperature);
-    WriteStatus({step, kStatusMinInletMw});
-    min_mw.Add(mw);
-    WriteStatus({step, kStatusMinInletDensity});
     WriteStatus({step, kStatusMaxViscosity});
     max_viscosity.Add(viscosity);
   });
@@ -112,10 +105,10 @@ void CPumpObj::pump_stp_read_inlets() {
   }
   if (record->total_mass_flow <= 0.0) record->total_mass_flow = mass_sum;
   if (record->total_vol_flow <= 0.0) record->total_vol_flow = volume_sum;
-  if (record->min_mw <= 0.0) record->min_mw = min_mw.Value();
-  if (record->min_inlet_press <= 0.0) record->min_inlet_press = min_pressure.Value();
+  if (record->min_mw <= 0.0) record->min_mw = minima.mw.Value();
+  if (record->min_inlet_press <= 0.0) record->min_inlet_press = minima.pressure.Value();
   if (record->max_viscosity <= 0.0) record->max_viscosity = max_viscosity.Value();
-  if (record->min_inlet_temp == 0.0) record->min_inlet_temp = min_temperature.Value();
+  if (record->min_inlet_temp == 0.0) record->min_inlet_temp = minima.temperature.Value();
   // A minimum inlet temperature given on the screen is an inlet temperature too.
   max_inlet_temp = std::fmax(max_temperature.Value(), record->min_inlet_temp);
   // No inlet density is derived; only the screen sets the minimum.

@@ -12,6 +12,7 @@
 #include "host/phyx32.h"
 #include "host/qml.h"
 #include "host/strmprp.h"
+#include "rotating/inlet_minima.h"
 #include "rotating/running_extreme.h"
 
 using namespace turb_text;
@@ -36,6 +37,13 @@ constexpr double kLargestIntAsDouble = std::numeric_limits<int>::max();
 constexpr std::size_t kNumberTextLen = 64;
 
 bool Valid(CkvValueObject* object) { return object && object->IsValid(); }
+
+// The lowest inlet value: the item's own, when it gives one, where it lies
+// below the streams' minimum or the streams gave none.
+double LowestInletValue(double streams_minimum, double item_value, bool item_given) {
+  const bool below = streams_minimum == kNoStreamValue || item_value < streams_minimum;
+  return item_given && below ? item_value : streams_minimum;
+}
 
 }  // namespace
 
@@ -149,10 +157,7 @@ int CTurbObj::turb_stp() {
   WriteStatus(kStatusSetupStart);
   double mass_sum = 0.0;
   double volume_sum = 0.0;
-  RunningMinimum min_pressure(0.0, kNoStreamValue);
-  RunningMinimum min_temperature(kNoStreamValue, kNoStreamValue);
-  RunningMinimum min_mw(0.0, 0.0);
-  RunningMinimum min_density(0.0, 0.0);
+  InletMinima minima(kNoStreamValue, kNoStreamValue);
   char fluid[kNameLen] = {};
   const int in_step = kStatusInletPercent;
   ForEachListedStream(inlet_streams, [&](CkvStream& stream) {
@@ -173,19 +178,12 @@ int CTurbObj::turb_stp() {
     WriteStatus({in_step, kStatusMolecularWeight});
     double mw = 0.0;
     lib_get_value_n_api(&stream, kStreamMolecularWeight, &mw, kReadInherit);
-    WriteStatus({in_step, kStatusMinInletPressure});
-    min_pressure.Add(pressure);
-    WriteStatus({in_step, kStatusMinInletTemperature});
-    min_temperature.Add(temperature);
-    WriteStatus({in_step, kStatusMinInletMw});
-    min_mw.Add(mw);
-    WriteStatus({in_step, kStatusMinInletDensity});
-    min_density.Add(density);
+    minima.Add(in_step, {pressure, temperature, mw, density});
   });
   if (record->gas_rate <= 0.0) record->gas_rate = mass_sum;
   if (record->vol_flow <= 0.0) record->vol_flow = volume_sum;
-  if (record->min_mw <= 0.0) record->min_mw = min_mw.Value();
-  if (record->min_density <= 0.0) record->min_density = min_density.Value();
+  if (record->min_mw <= 0.0) record->min_mw = minima.mw.Value();
+  if (record->min_density <= 0.0) record->min_density = minima.density.Value();
   if (!record->fluid[0]) CopyText(record->fluid, sizeof record->fluid, fluid);
 
   WriteStatus(kStatusInletsDone);
@@ -203,8 +201,8 @@ int CTurbObj::turb_stp() {
     max_temperature.Add(temperature);
   });
   WriteStatus(kStatusExitsDone);
-  turb_assign_pressures(min_pressure.Value(), max_pressure.Value());
-  turb_assign_temperatures(min_temperature.Value(), max_temperature.Value());
+  turb_assign_pressures(minima.pressure.Value(), max_pressure.Value());
+  turb_assign_temperatures(minima.temperature.Value(), max_temperature.Value());
 
   // The project item may pin both design values.
   bool allow_resize = true;
@@ -246,8 +244,7 @@ void CTurbObj::turb_assign_pressures(double min_inlet_press, double max_exit_pre
   const double exit = item_exit > max_exit_press ? item_exit : max_exit_press;
 
   const double item_inlet = item_value(kSlotInletPressure, kSlotInletPressure);
-  double inlet = min_inlet_press;
-  if (item_inlet > 0.0 && (inlet == kNoStreamValue || item_inlet < inlet)) inlet = item_inlet;
+  double inlet = LowestInletValue(min_inlet_press, item_inlet, item_inlet > 0.0);
   const double steam = item_value(kSlotSteamPressure, kSlotBlockSteamPressure);
   if (steam > 0.0) inlet = steam;
 
@@ -263,10 +260,8 @@ void CTurbObj::turb_assign_temperatures(double min_inlet_temp, double max_exit_t
   const double exit = max_exit_temp > item_exit ? max_exit_temp : item_exit;
 
   const double item_inlet = item_value(kSlotDesignTemperatureInlet, kSlotBlockInletTemperature);
-  double inlet = min_inlet_temp;
-  if (item_inlet != kNoItemTemperatureDegF && (inlet == kNoStreamValue || item_inlet < inlet)) {
-    inlet = item_inlet;
-  }
+  const double inlet =
+      LowestInletValue(min_inlet_temp, item_inlet, item_inlet != kNoItemTemperatureDegF);
   auto is_marker = [](double value) {
     return value == kNoStreamValue || value == kNoItemTemperatureDegF;
   };
