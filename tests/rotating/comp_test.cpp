@@ -351,16 +351,9 @@ TEST(CompressorScreen, ConnectedStreamsKeepEveryConnectorInEitherOrder) {
         EXPECT_EQ(RunBatch(*comp).size, 1);
       } else {
         if (one.last_info) comp->GetLastInfo();
-        CStrList names;
-        CStrList values;
-        if (one.inlet) list2_add_slot_value(&names, &values, "Inlet Stream", one.inlet, 0);
-        if (one.outlet) list2_add_slot_value(&names, &values, "Outlet Stream", one.outlet, 0);
-        list2_add_slot_value(&names, &values, "CpCompressibilityFactorInlet", "0.97", 0);
-        ASSERT_EQ(comp->SetValues(names, values), 1);
-        void* inlets = list2_create();
-        comp->GetInletStreams(inlets);
-        EXPECT_EQ(Entries(inlets), one.inlets_after_set_values);
-        list2_delete(inlets);
+        EXPECT_EQ(
+            HandBackStreams(*comp, one.inlet, one.outlet, "CpCompressibilityFactorInlet", "0.97"),
+            one.inlets_after_set_values);
         EXPECT_EQ(comp->Size(), 1);
         EXPECT_EQ(comp->Commit(), 1);
       }

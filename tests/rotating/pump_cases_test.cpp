@@ -434,16 +434,8 @@ TEST(PumpCases, ScreenStreamsNamingTheConnectedOnesKeepEveryConnector) {
     {
       auto pump = MakePump(*session, "PMULTICOMP");
       if (c.last_info) ASSERT_EQ(pump->GetLastInfo(), 1);
-      CStrList names;
-      CStrList values;
-      if (c.inlet) list2_add_slot_value(&names, &values, "Inlet Stream", c.inlet, 0);
-      if (c.outlet) list2_add_slot_value(&names, &values, "Outlet Stream", c.outlet, 0);
-      list2_add_slot_value(&names, &values, "CpNumberItems", "1", 0);
-      ASSERT_EQ(pump->SetValues(names, values), 1);
-      void* inlets = list2_create();
-      pump->GetInletStreams(inlets);
-      EXPECT_EQ(Entries(inlets), c.inlets_after_set_values);
-      list2_delete(inlets);
+      EXPECT_EQ(HandBackStreams(*pump, c.inlet, c.outlet, "CpNumberItems", "1"),
+                c.inlets_after_set_values);
       EXPECT_EQ(pump->Size(), 1);
       EXPECT_EQ(pump->Commit(), 1);
     }

@@ -169,6 +169,24 @@ inline std::vector<std::string> Connectors(standin::Session& session, const char
   return connectors;
 }
 
+// The screen hands back the named streams (a null one is not handed back)
+// and one more pair; the inlet list SetValues leaves.
+template <class Item>
+std::vector<std::string> HandBackStreams(Item& item, const char* inlet, const char* outlet,
+                                         const char* name, const char* value) {
+  CStrList names;
+  CStrList values;
+  if (inlet) list2_add_slot_value(&names, &values, "Inlet Stream", inlet, 0);
+  if (outlet) list2_add_slot_value(&names, &values, "Outlet Stream", outlet, 0);
+  list2_add_slot_value(&names, &values, name, value, 0);
+  EXPECT_EQ(item.SetValues(names, values), 1);
+  void* inlets = list2_create();
+  item.GetInletStreams(inlets);
+  std::vector<std::string> entries = Entries(inlets);
+  list2_delete(inlets);
+  return entries;
+}
+
 inline bool Contains(const std::vector<std::string>& lines, const std::string& text) {
   for (const std::string& line : lines) {
     if (line == text) return true;
