@@ -246,6 +246,17 @@ class CSizeEquip {
   // One slot of a stream converted into `units`, read afresh for each stream;
   // `not_given` when the stream lacks the slot or holds 0 in it.
   double StreamValue(CkvStream& stream, const char* slot, const char* units, double not_given);
+  // A stream's pressure (PSI; 0 when not given) and temperature (DEG F;
+  // `no_temperature` when not given), each read under its own progress line
+  // (the class's texts) at `percent`.
+  struct StreamConditions {
+    double pressure;
+    double temperature;
+  };
+  StreamConditions StreamPressureAndTemperature(CkvStream& stream, int percent,
+                                                const char* pressure_status,
+                                                const char* temperature_status,
+                                                double no_temperature);
   // A value text of the screen lists: the number alone when `internal_units`
   // is null, else the number converted into the English or metric units (by
   // `unit_type`), a line feed and those units. Cut to `size`.

@@ -8,6 +8,7 @@
 #include "framework/host_lists.h"
 #include "framework/host_names.h"
 #include "framework/size_equip.h"
+#include "framework/status_steps.h"
 #include "host/genx32.h"
 #include "host/kvstreamnames.h"
 #include "host/uomcv32.h"
@@ -340,6 +341,19 @@ double CSizeEquip::StreamValue(CkvStream& stream, const char* slot, const char* 
                                double not_given) {
   double value = 0.0;
   return lib_get_and_adjust_api(&stream, slot, &value, units) ? value : not_given;
+}
+
+CSizeEquip::StreamConditions CSizeEquip::StreamPressureAndTemperature(
+    CkvStream& stream, int percent, const char* pressure_status, const char* temperature_status,
+    double no_temperature) {
+  StreamConditions conditions = {};
+  WriteStatus({percent, pressure_status});
+  conditions.pressure =
+      StreamValue(stream, host_names::kStreamPressure, host_names::kUnitsPsi, 0.0);
+  WriteStatus({percent, temperature_status});
+  conditions.temperature =
+      StreamValue(stream, host_names::kStreamTemperature, host_names::kUnitsDegF, no_temperature);
+  return conditions;
 }
 
 void CSizeEquip::ScreenValueText(double value, const char* internal_units,

@@ -484,28 +484,8 @@ template <class Info>
 int CCompCore<Info>::SetValues(CStrList& names, CStrList& values) {
   if (names.GetLength() == 0 || values.GetLength() == 0) return 0;
 
-  const struct {
-    void** list;
-    const char* name;
-  } streams[] = {
-      {&inlet_streams, kScreenInletStream},
-      {&exit_streams, kScreenOutletStream},
-  };
-  // The screen shows one stream of each list. Handed back unchanged (or not
-  // at all), it stands for the whole list, so that every connected stream
-  // keeps its port; another stream replaces the list.
-  for (const auto& side : streams) {
-    std::int64_t data = 0;
-    const char* stream = list2_get_slot_value(&names, &values, side.name, &data);
-    const bool named = stream && *stream;
-    if (*side.list && list2_length(*side.list) > 0 &&
-        (!named || list2_member(*side.list, stream))) {
-      continue;
-    }
-    FreeStreamList(*side.list);
-    *side.list = list2_create();
-    if (*side.list && named) list2_append_to_end(*side.list, stream, data);
-  }
+  TakeScreenStreams(names, values, inlet_streams, exit_streams,
+                    {ScreenStreamPolicy::Match::kHostList, nullptr});
 
   // The number of a screen name with its units text; false when missing.
   auto screen_number = [&](const char* name, double* number, char* units) {

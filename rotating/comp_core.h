@@ -12,6 +12,8 @@
 #include "framework/status_steps.h"
 #include "rotating/comp_info.h"
 #include "rotating/cooltw_info.h"
+#include "rotating/inlet_minima.h"
+#include "rotating/screen_streams.h"
 
 // Texts of the compressor (the cooling tower shows the same words) -----------
 namespace comp_text {
@@ -90,8 +92,8 @@ inline constexpr const char* kStreamSpecificHeatRatio = "Specific heat ratio";
 inline constexpr const char* kPhaseGas = "gas";
 
 // Names of the sizing screen's name/value lists.
-inline constexpr const char* kScreenInletStream = "Inlet Stream";
-inline constexpr const char* kScreenOutletStream = "Outlet Stream";
+using screen_stream_text::kScreenInletStream;
+using screen_stream_text::kScreenOutletStream;
 inline constexpr const char* kScreenOverdesignFactor = "Capacity Overdesign Factor";
 inline constexpr const char* kScreenMinInletTemperature = "Minimum Inlet Temperature";
 inline constexpr const char* kScreenMaxExitTemperature = "Maximum Exit Temperature";
@@ -159,8 +161,8 @@ inline constexpr const char* kStatusVolumeFlow = "Calculating volumetric flow ra
 inline constexpr const char* kStatusPressure = "Obtaining pressure.";
 inline constexpr const char* kStatusInletTemperature = "Obaining temperature";
 inline constexpr const char* kStatusExitTemperature = "Obtaining temperature.";
-inline constexpr const char* kStatusMinInletPressure = "Estimating minimum inlet pressure.";
-inline constexpr const char* kStatusMinInletTemperature = "Estimating minimum inlet temperature.";
+using inlet_minima_text::kStatusMinInletPressure;
+using inlet_minima_text::kStatusMinInletTemperature;
 inline constexpr const char* kStatusMeanMw = "Estimating average molecular weight.";
 inline constexpr const char* kStatusMeanZInlet =
     "Estimating average inlet compressibility factor.";

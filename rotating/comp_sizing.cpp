@@ -13,7 +13,7 @@
 #include "host/qml.h"
 #include "host/strmprp.h"
 #include "rotating/comp_core.h"
-#include "rotating/running_minimum.h"
+#include "rotating/running_extreme.h"
 
 using namespace comp_text;
 using comp_detail::StartsWithIgnoringCase;
@@ -98,7 +98,7 @@ int CCompCore<Info>::comp_stp() {
 // the means the exits are settled with.
 template <class Info>
 typename CCompCore<Info>::InletMeans CCompCore<Info>::comp_stp_read_inlets() {
-  double largest_volume = 0.0;
+  RunningMaximum largest_volume(0.0, 0.0);
   double volume_sum = 0.0;
   RunningMinimum min_pressure(0.0, 0.0);
   RunningMinimum min_temperature(kNoInletTemperatureDegF, kNoInletTemperatureDegF);
@@ -121,13 +121,10 @@ typename CCompCore<Info>::InletMeans CCompCore<Info>::comp_stp_read_inlets() {
     if (vapor > 0.0 && density > 0.0) {
       const double volume = vapor / density;
       volume_sum += volume;
-      if (volume > largest_volume) largest_volume = volume;
+      largest_volume.Add(volume);
     }
-    WriteStatus({in_step, kStatusPressure});
-    const double pressure = StreamValue(stream, kStreamPressure, kUnitsPsi, 0.0);
-    WriteStatus({in_step, kStatusInletTemperature});
-    const double temperature =
-        StreamValue(stream, kStreamTemperature, kUnitsDegF, kNoInletTemperatureDegF);
+    const auto [pressure, temperature] = StreamPressureAndTemperature(
+        stream, in_step, kStatusPressure, kStatusInletTemperature, kNoInletTemperatureDegF);
     WriteStatus({in_step, kStatusMinInletPressure});
     min_pressure.Add(pressure);
     WriteStatus({in_step, kStatusMinInletTemperature});
@@ -161,7 +158,7 @@ typename CCompCore<Info>::InletMeans CCompCore<Info>::comp_stp_read_inlets() {
   if constexpr (kCoolingTower) {
     if (record->total_inlet_vol_flow <= 0.0) record->total_inlet_vol_flow = volume_sum;
   } else {
-    if (record->max_inlet_vol_flow <= 0.0) record->max_inlet_vol_flow = largest_volume;
+    if (record->max_inlet_vol_flow <= 0.0) record->max_inlet_vol_flow = largest_volume.Value();
   }
   if (record->min_inlet_temp == 0.0) comp_stp_assign_min_temp(min_temperature.Value());
   if (record->min_inlet_press <= 0.0) comp_stp_assign_min_press(min_pressure.Value());
@@ -175,7 +172,7 @@ typename CCompCore<Info>::ExitMeans CCompCore<Info>::comp_stp_read_exits() {
   WriteStatus(kStatusExitsStart);
   bool liquid = false;
   bool solid = false;
-  double max_pressure = 0.0;
+  RunningMaximum max_pressure(0.0, 0.0);
   double max_temperature = kNoExitTemperatureDegF;
   RunningMean z_out;
   RunningMean ratio_out;
@@ -193,14 +190,13 @@ typename CCompCore<Info>::ExitMeans CCompCore<Info>::comp_stp_read_exits() {
     } else if (!fluid[0]) {
       CopyText(fluid, sizeof means.fluid, kDefaultFluid);
     }
-    WriteStatus({out_step, kStatusPressure});
-    const double pressure = StreamValue(stream, kStreamPressure, kUnitsPsi, 0.0);
-    WriteStatus({out_step, kStatusExitTemperature});
-    const double temperature =
-        StreamValue(stream, kStreamTemperature, kUnitsDegF, kNoExitTemperatureDegF);
+    const auto [pressure, temperature] = StreamPressureAndTemperature(
+        stream, out_step, kStatusPressure, kStatusExitTemperature, kNoExitTemperatureDegF);
     WriteStatus({out_step, kStatusMaxExitPressure});
-    if (pressure > 0.0 && pressure > max_pressure) max_pressure = pressure;
+    max_pressure.Add(pressure);
     WriteStatus({out_step, kStatusMaxExitTemperature});
+    // The exit marker lies above every temperature, not below: no running
+    // maximum's floor, so a value counts when it is under the marker.
     if (temperature < kNoExitTemperatureDegF &&
         (max_temperature == kNoExitTemperatureDegF || temperature > max_temperature)) {
       max_temperature = temperature;
@@ -227,7 +223,7 @@ typename CCompCore<Info>::ExitMeans CCompCore<Info>::comp_stp_read_exits() {
     warnings.AddTextList(kMsgExitSolid, '\n');
     Show(kMsgExitSolid);
   }
-  if (record->max_exit_press <= 0.0) comp_stp_assign_max_press(max_pressure);
+  if (record->max_exit_press <= 0.0) comp_stp_assign_max_press(max_pressure.Value());
   if (record->max_exit_temp == 0.0) comp_stp_assign_max_temp(max_temperature);
   means.z = z_out.Value();
   means.ratio = ratio_out.Value();

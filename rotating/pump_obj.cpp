@@ -363,17 +363,6 @@ int CPumpObj::ReturnValues(CStrList& names, CStrList& values) {
 
 namespace {
 
-// True when `list` holds entries and `stream` is empty or one of them.
-bool ListHoldsStreamOrNone(void* list, const char* stream) {
-  const int count = list ? list2_length(list) : 0;
-  if (count == 0) return false;
-  if (stream == nullptr || *stream == '\0') return true;
-  for (int i = 0; i < count; ++i) {
-    if (data_access::SameStreamName(list2_get_item(list, i, nullptr), stream)) return true;
-  }
-  return false;
-}
-
 // How a number of the screen is taken into the record.
 enum class ScreenRule {
   kPositiveFactor,  // stored as it is when found and above 0; else unchanged
@@ -399,29 +388,13 @@ bool CPumpObj::ScreenStreamIsKnown(const char* stream, const char* screen_name) 
 int CPumpObj::SetValues(CStrList& names, CStrList& values) {
   if (names.GetLength() == 0 || values.GetLength() == 0) return 0;
 
-  const struct {
-    void** list;
-    const char* name;
-  } streams[] = {
-      {&inlet_streams, kScreenInletStream},
-      {&exit_streams, kScreenOutletStream},
-  };
-  for (const auto& side : streams) {
-    std::int64_t data = 0;
-    const char* stream = list2_get_slot_value(&names, &values, side.name, &data);
-    // The screen shows one stream of the list (or none when no stream has a
-    // flow): naming it, or none, keeps every connected stream, so that the
-    // rewrite of the ports loses none. Only a stream the item was not
-    // connected to replaces the list.
-    if (ListHoldsStreamOrNone(*side.list, stream)) continue;
-    // A name that does not fit, or names no stream of the project, would
-    // leave a connector to nothing in place of the connected streams.
-    if (stream != nullptr && *stream != '\0' && !ScreenStreamIsKnown(stream, side.name))
-      continue;
-    if (*side.list) list2_delete(*side.list);
-    *side.list = list2_create();
-    if (*side.list && stream && *stream) list2_append_to_end(*side.list, stream, data);
-  }
+  // A name that does not fit, or names no stream of the project, would leave
+  // a connector to nothing in place of the connected streams.
+  TakeScreenStreams(names, values, inlet_streams, exit_streams,
+                    {ScreenStreamPolicy::Match::kStreamName,
+                     [this](const char* stream, const char* screen_name) {
+                       return ScreenStreamIsKnown(stream, screen_name);
+                     }});
 
   const SlotNames slot_names = ItemSlotNames();
   const struct {

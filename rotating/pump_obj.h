@@ -8,6 +8,7 @@
 #include "framework/size_equip.h"
 #include "framework/status_steps.h"
 #include "rotating/pump_info.h"
+#include "rotating/screen_streams.h"
 
 // Texts of the pump: messages, status lines and slot names --------------------
 namespace pump_text {
@@ -65,8 +66,8 @@ inline constexpr const char* kCriterionMinDesignPressure = "Minimum Design Press
 inline constexpr const char* kCriterionMinDesignTemperature = "Minimum Design Temperature";
 
 // Names of the sizing screen's name/value lists.
-inline constexpr const char* kScreenInletStream = "Inlet Stream";
-inline constexpr const char* kScreenOutletStream = "Outlet Stream";
+using screen_stream_text::kScreenInletStream;
+using screen_stream_text::kScreenOutletStream;
 inline constexpr const char* kScreenOverdesignFactor = "Capacity Overdesign Factor";
 inline constexpr const char* kScreenTotalMassFlow = "Total Mass Flow";
 inline constexpr const char* kScreenTotalVolumeFlow = "Total Volume Flow";
@@ -162,10 +163,6 @@ inline constexpr const char* kStatusOverallMassFlow = "Calculating overall mass 
 inline constexpr const char* kStatusPressure = "Obtaining pressure.";
 inline constexpr const char* kStatusTemperature = "Obaining temperature";
 inline constexpr const char* kStatusMolecularWeight = "Obaining molecular weight.";
-inline constexpr const char* kStatusMinInletPressure = "Estimating minimum inlet pressure.";
-inline constexpr const char* kStatusMinInletTemperature = "Estimating minimum inlet temperature.";
-inline constexpr const char* kStatusMinInletMw = "Estimating minimum inlet molecular weight.";
-inline constexpr const char* kStatusMinInletDensity = "Estimating minimum inlet density.";
 inline constexpr const char* kStatusMaxViscosity = "Estimating maximum viscosity.";
 inline constexpr const char* kStatusMaxExitPressure = "Estimating maximum exit pressure.";
 inline constexpr const char* kStatusMaxExitTemperature = "Estimating maximum exit temperature.";
@@ -287,13 +284,6 @@ class CPumpObj : public CSizeEquip {
   void ChooseReportedStream(void* list, const char* box_format, char* out);
 
   // Stream set-up and design conditions (pump_sizing.cpp) ----------------------------
-  // A stream's pressure (PSI; 0 when not given) and temperature (DEG F;
-  // -10000 when not given), each read under its own progress line.
-  struct StreamConditions {
-    double pressure;
-    double temperature;
-  };
-  StreamConditions StreamPressureAndTemperature(CkvStream& stream, int percent);
   int pump_stp();
   void pump_stp_read_inlets();
   void pump_stp_read_exits();

@@ -10,7 +10,8 @@
 #include "host/qml.h"
 #include "host/strmprp.h"
 #include "rotating/pump_obj.h"
-#include "rotating/running_minimum.h"
+#include "rotating/inlet_minima.h"
+#include "rotating/running_extreme.h"
 
 using namespace pump_text;
 
@@ -40,17 +41,6 @@ constexpr std::size_t kNoteTextLen = 256;
 
 // Stream set-up --------------------------------------------------------------------------
 
-CPumpObj::StreamConditions CPumpObj::StreamPressureAndTemperature(CkvStream& stream,
-                                                                   int percent) {
-  StreamConditions conditions = {};
-  WriteStatus({percent, kStatusPressure});
-  conditions.pressure = StreamValue(stream, kStreamPressure, kUnitsPsi, 0.0);
-  WriteStatus({percent, kStatusTemperature});
-  conditions.temperature =
-      StreamValue(stream, kStreamTemperature, kUnitsDegF, kTemperatureNotFoundDegF);
-  return conditions;
-}
-
 int CPumpObj::pump_stp() {
   WriteStatus(kStatusSetupStart);
   pump_stp_read_inlets();
@@ -77,11 +67,9 @@ void CPumpObj::pump_stp_read_inlets() {
   }
   double mass_sum = 0.0;
   double volume_sum = 0.0;
-  RunningMinimum min_pressure(0.0, 0.0);
-  RunningMinimum min_temperature(kTemperatureNotFoundDegF, kTemperatureNotFoundDegF);
-  double max_temperature = kTemperatureNotFoundDegF;
-  RunningMinimum min_mw(0.0, 0.0);
-  double max_viscosity = 0.0;
+  InletMinima minima(0.0, kTemperatureNotFoundDegF);
+  RunningMaximum max_temperature(kTemperatureNotFoundDegF, kTemperatureNotFoundDegF);
+  RunningMaximum max_viscosity(0.0, 0.0);
   bool vapor = false;
   ForEachListedStream(inlet_streams, [&](CkvStream& stream) {
     const int step = kStatusStreamStepPercent;
@@ -101,20 +89,15 @@ void CPumpObj::pump_stp_read_inlets() {
     volume_sum += liquid / liquid_density + solid / solid_density;
     WriteStatus({step, kStatusOverallMassFlow});
     mass_sum += mass;
-    const auto [pressure, temperature] = StreamPressureAndTemperature(stream, step);
+    const auto [pressure, temperature] = StreamPressureAndTemperature(
+        stream, step, kStatusPressure, kStatusTemperature, kTemperatureNotFoundDegF);
     WriteStatus({step, kStatusMolecularWeight});
     double mw = 0.0;
     lib_get_value_n_api(&stream, kStreamMolecularWeight, &mw, kReadInherit);
-    WriteStatus({step, kStatusMinInletPressure});
-    min_pressure.Add(pressure);
-    WriteStatus({step, kStatusMinInletTemperature});
-    min_temperature.Add(temperature);
-    if (temperature > max_temperature) max_temperature = temperature;
-    WriteStatus({step, kStatusMinInletMw});
-    min_mw.Add(mw);
-    WriteStatus({step, kStatusMinInletDensity});
+    minima.Add(step, {pressure, temperature, mw, 0.0});  // no inlet density is derived
+    max_temperature.Add(temperature);
     WriteStatus({step, kStatusMaxViscosity});
-    if (viscosity > max_viscosity) max_viscosity = viscosity;
+    max_viscosity.Add(viscosity);
   });
   if (vapor) {
     warnings.AddTextList(kMsgInletVapor, '\n');
@@ -122,12 +105,12 @@ void CPumpObj::pump_stp_read_inlets() {
   }
   if (record->total_mass_flow <= 0.0) record->total_mass_flow = mass_sum;
   if (record->total_vol_flow <= 0.0) record->total_vol_flow = volume_sum;
-  if (record->min_mw <= 0.0) record->min_mw = min_mw.Value();
-  if (record->min_inlet_press <= 0.0) record->min_inlet_press = min_pressure.Value();
-  if (record->max_viscosity <= 0.0) record->max_viscosity = max_viscosity;
-  if (record->min_inlet_temp == 0.0) record->min_inlet_temp = min_temperature.Value();
+  if (record->min_mw <= 0.0) record->min_mw = minima.mw.Value();
+  if (record->min_inlet_press <= 0.0) record->min_inlet_press = minima.pressure.Value();
+  if (record->max_viscosity <= 0.0) record->max_viscosity = max_viscosity.Value();
+  if (record->min_inlet_temp == 0.0) record->min_inlet_temp = minima.temperature.Value();
   // A minimum inlet temperature given on the screen is an inlet temperature too.
-  max_inlet_temp = std::fmax(max_temperature, record->min_inlet_temp);
+  max_inlet_temp = std::fmax(max_temperature.Value(), record->min_inlet_temp);
   // No inlet density is derived; only the screen sets the minimum.
   if (record->min_density <= 0.0) record->min_density = 0.0;
 }
@@ -137,26 +120,25 @@ void CPumpObj::pump_stp_read_exits() {
   if (exit_streams && list2_length(exit_streams) > 1) {
     calculations.AddTextList(kMsgMultipleExits, '\n');
   }
-  double max_pressure = 0.0;
-  double max_temperature = kTemperatureNotFoundDegF;
+  RunningMaximum max_pressure(0.0, 0.0);
+  RunningMaximum max_temperature(kTemperatureNotFoundDegF, kTemperatureNotFoundDegF);
   bool vapor = false;
   ForEachListedStream(exit_streams, [&](CkvStream& stream) {
     if (StreamValue(stream, kStreamVaporMassFlow, kUnitsLbPerHour, 0.0) > 0.0) vapor = true;
     const auto [pressure, temperature] =
-        StreamPressureAndTemperature(stream, kStatusExitStepPercent);
+        StreamPressureAndTemperature(stream, kStatusExitStepPercent, kStatusPressure,
+                                     kStatusTemperature, kTemperatureNotFoundDegF);
     WriteStatus({kStatusStreamStepPercent, kStatusMaxExitPressure});
-    if (pressure > 0.0 && pressure > max_pressure) max_pressure = pressure;
+    max_pressure.Add(pressure);
     WriteStatus({kStatusStreamStepPercent, kStatusMaxExitTemperature});
-    if (temperature > kTemperatureNotFoundDegF && temperature > max_temperature) {
-      max_temperature = temperature;
-    }
+    max_temperature.Add(temperature);
   });
   if (vapor) {
     warnings.AddTextList(kMsgExitVapor, '\n');
     ShowBox(kMsgExitVapor);
   }
-  if (record->max_exit_press <= 0.0) record->max_exit_press = max_pressure;
-  if (record->max_exit_temp == 0.0) record->max_exit_temp = max_temperature;
+  if (record->max_exit_press <= 0.0) record->max_exit_press = max_pressure.Value();
+  if (record->max_exit_temp == 0.0) record->max_exit_temp = max_temperature.Value();
 }
 
 // Design conditions ----------------------------------------------------------------------

@@ -12,7 +12,8 @@
 #include "host/phyx32.h"
 #include "host/qml.h"
 #include "host/strmprp.h"
-#include "rotating/running_minimum.h"
+#include "rotating/inlet_minima.h"
+#include "rotating/running_extreme.h"
 
 using namespace turb_text;
 
@@ -36,6 +37,13 @@ constexpr double kLargestIntAsDouble = std::numeric_limits<int>::max();
 constexpr std::size_t kNumberTextLen = 64;
 
 bool Valid(CkvValueObject* object) { return object && object->IsValid(); }
+
+// The lowest inlet value: the item's own, when it gives one, where it lies
+// below the streams' minimum or the streams gave none.
+double LowestInletValue(double streams_minimum, double item_value, bool item_given) {
+  const bool below = streams_minimum == kNoStreamValue || item_value < streams_minimum;
+  return item_given && below ? item_value : streams_minimum;
+}
 
 }  // namespace
 
@@ -149,10 +157,7 @@ int CTurbObj::turb_stp() {
   WriteStatus(kStatusSetupStart);
   double mass_sum = 0.0;
   double volume_sum = 0.0;
-  RunningMinimum min_pressure(0.0, kNoStreamValue);
-  RunningMinimum min_temperature(kNoStreamValue, kNoStreamValue);
-  RunningMinimum min_mw(0.0, 0.0);
-  RunningMinimum min_density(0.0, 0.0);
+  InletMinima minima(kNoStreamValue, kNoStreamValue);
   char fluid[kNameLen] = {};
   const int in_step = kStatusInletPercent;
   ForEachListedStream(inlet_streams, [&](CkvStream& stream) {
@@ -168,51 +173,36 @@ int CTurbObj::turb_stp() {
     if (mass > 0.0 && density > 0.0) volume_sum += mass / density;
     WriteStatus({in_step, kStatusOverallMassFlow});
     mass_sum += mass;
-    WriteStatus({in_step, kStatusPressure});
-    const double pressure = StreamValue(stream, kStreamPressure, kUnitsPsi, 0.0);
-    WriteStatus({in_step, kStatusTemperature});
-    const double temperature =
-        StreamValue(stream, kStreamTemperature, kUnitsDegF, kNoStreamValue);
+    const auto [pressure, temperature] = StreamPressureAndTemperature(
+        stream, in_step, kStatusPressure, kStatusTemperature, kNoStreamValue);
     WriteStatus({in_step, kStatusMolecularWeight});
     double mw = 0.0;
     lib_get_value_n_api(&stream, kStreamMolecularWeight, &mw, kReadInherit);
-    WriteStatus({in_step, kStatusMinInletPressure});
-    min_pressure.Add(pressure);
-    WriteStatus({in_step, kStatusMinInletTemperature});
-    min_temperature.Add(temperature);
-    WriteStatus({in_step, kStatusMinInletMw});
-    min_mw.Add(mw);
-    WriteStatus({in_step, kStatusMinInletDensity});
-    min_density.Add(density);
+    minima.Add(in_step, {pressure, temperature, mw, density});
   });
   if (record->gas_rate <= 0.0) record->gas_rate = mass_sum;
   if (record->vol_flow <= 0.0) record->vol_flow = volume_sum;
-  if (record->min_mw <= 0.0) record->min_mw = min_mw.Value();
-  if (record->min_density <= 0.0) record->min_density = min_density.Value();
+  if (record->min_mw <= 0.0) record->min_mw = minima.mw.Value();
+  if (record->min_density <= 0.0) record->min_density = minima.density.Value();
   if (!record->fluid[0]) CopyText(record->fluid, sizeof record->fluid, fluid);
 
   WriteStatus(kStatusInletsDone);
-  double max_pressure = 0.0;
-  double max_temperature = kNoStreamValue;
+  RunningMaximum max_pressure(0.0, 0.0);
+  RunningMaximum max_temperature(kNoStreamValue, kNoStreamValue);
   const int out_step = kStatusExitPercent;
   ForEachListedStream(exit_streams, [&](CkvStream& stream) {
     WriteStatus({out_step, kStatusExitVaporFlow});
     StreamValue(stream, kStreamVaporMassFlow, kUnitsLbPerHour, 0.0);
-    WriteStatus({out_step, kStatusPressure});
-    const double pressure = StreamValue(stream, kStreamPressure, kUnitsPsi, 0.0);
-    WriteStatus({out_step, kStatusTemperature});
-    const double temperature =
-        StreamValue(stream, kStreamTemperature, kUnitsDegF, kNoStreamValue);
+    const auto [pressure, temperature] = StreamPressureAndTemperature(
+        stream, out_step, kStatusPressure, kStatusTemperature, kNoStreamValue);
     WriteStatus({out_step, kStatusMaxExitPressure});
-    if (pressure > 0.0 && pressure > max_pressure) max_pressure = pressure;
+    max_pressure.Add(pressure);
     WriteStatus({out_step, kStatusMaxExitTemperature});
-    if (temperature > kNoStreamValue && temperature > max_temperature) {
-      max_temperature = temperature;
-    }
+    max_temperature.Add(temperature);
   });
   WriteStatus(kStatusExitsDone);
-  turb_assign_pressures(min_pressure.Value(), max_pressure);
-  turb_assign_temperatures(min_temperature.Value(), max_temperature);
+  turb_assign_pressures(minima.pressure.Value(), max_pressure.Value());
+  turb_assign_temperatures(minima.temperature.Value(), max_temperature.Value());
 
   // The project item may pin both design values.
   bool allow_resize = true;
@@ -236,21 +226,25 @@ int CTurbObj::turb_stp() {
   return 1;
 }
 
+double CTurbObj::ItemValue(const char* slot, const char* block_slot, const char* units,
+                           double not_given) {
+  double value = 0.0;
+  if (lib_get_and_adjust_api(comp_object, slot, &value, units)) return value;
+  if (lib_get_and_adjust_api(sim_block_object, block_slot, &value, units)) return value;
+  return not_given;
+}
+
 // The item's own pressures stand in where the streams give none; a marker of
 // "not given" never reaches the record.
 void CTurbObj::turb_assign_pressures(double min_inlet_press, double max_exit_press) {
   auto item_value = [&](const char* slot, const char* block_slot) {
-    double value = 0.0;
-    if (lib_get_and_adjust_api(comp_object, slot, &value, kUnitsPsi)) return value;
-    if (lib_get_and_adjust_api(sim_block_object, block_slot, &value, kUnitsPsi)) return value;
-    return kNoItemPressurePsi;
+    return ItemValue(slot, block_slot, kUnitsPsi, kNoItemPressurePsi);
   };
   const double item_exit = item_value(kSlotExitPressure, kSlotExitPressure);
   const double exit = item_exit > max_exit_press ? item_exit : max_exit_press;
 
   const double item_inlet = item_value(kSlotInletPressure, kSlotInletPressure);
-  double inlet = min_inlet_press;
-  if (item_inlet > 0.0 && (inlet == kNoStreamValue || item_inlet < inlet)) inlet = item_inlet;
+  double inlet = LowestInletValue(min_inlet_press, item_inlet, item_inlet > 0.0);
   const double steam = item_value(kSlotSteamPressure, kSlotBlockSteamPressure);
   if (steam > 0.0) inlet = steam;
 
@@ -260,19 +254,14 @@ void CTurbObj::turb_assign_pressures(double min_inlet_press, double max_exit_pre
 
 void CTurbObj::turb_assign_temperatures(double min_inlet_temp, double max_exit_temp) {
   auto item_value = [&](const char* slot, const char* block_slot) {
-    double value = 0.0;
-    if (lib_get_and_adjust_api(comp_object, slot, &value, kUnitsDegF)) return value;
-    if (lib_get_and_adjust_api(sim_block_object, block_slot, &value, kUnitsDegF)) return value;
-    return kNoItemTemperatureDegF;
+    return ItemValue(slot, block_slot, kUnitsDegF, kNoItemTemperatureDegF);
   };
   const double item_exit = item_value(kSlotDesignTemperatureOutlet, kSlotBlockExitTemperature);
   const double exit = max_exit_temp > item_exit ? max_exit_temp : item_exit;
 
   const double item_inlet = item_value(kSlotDesignTemperatureInlet, kSlotBlockInletTemperature);
-  double inlet = min_inlet_temp;
-  if (item_inlet != kNoItemTemperatureDegF && (inlet == kNoStreamValue || item_inlet < inlet)) {
-    inlet = item_inlet;
-  }
+  const double inlet =
+      LowestInletValue(min_inlet_temp, item_inlet, item_inlet != kNoItemTemperatureDegF);
   auto is_marker = [](double value) {
     return value == kNoStreamValue || value == kNoItemTemperatureDegF;
   };

@@ -87,10 +87,6 @@ inline constexpr const char* kStatusOverallMassFlow = "Calculating overall mass 
 inline constexpr const char* kStatusPressure = "Obtaining pressure.";
 inline constexpr const char* kStatusTemperature = "Obaining temperature";
 inline constexpr const char* kStatusMolecularWeight = "Obaining molecular weight.";
-inline constexpr const char* kStatusMinInletPressure = "Estimating minimum inlet pressure.";
-inline constexpr const char* kStatusMinInletTemperature = "Estimating minimum inlet temperature.";
-inline constexpr const char* kStatusMinInletMw = "Estimating minimum inlet molecular weight.";
-inline constexpr const char* kStatusMinInletDensity = "Estimating minimum inlet density.";
 inline constexpr const char* kStatusExitVaporFlow = "Obtaining vapor mass flow.";
 inline constexpr const char* kStatusMaxExitPressure = "Estimating maximum exit pressure.";
 inline constexpr const char* kStatusMaxExitTemperature = "Estimating maximum exit temperature.";
@@ -176,6 +172,10 @@ class CTurbObj : public CSizeEquip {
   // Set-up ------------------------------------------------------------------------
   int GetDesCriteriaInfo();
   int turb_stp();
+  // A value of the component record, else of the block, converted into
+  // `units`; `not_given` when neither holds one other than 0.
+  double ItemValue(const char* slot, const char* block_slot, const char* units,
+                   double not_given);
   void turb_assign_pressures(double min_inlet_press, double max_exit_press);
   void turb_assign_temperatures(double min_inlet_temp, double max_exit_temp);
   void turb_stp_get_design_pressure();

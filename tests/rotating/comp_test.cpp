@@ -33,6 +33,20 @@ constexpr double kTolerance = 1e-9;
 
 std::string Fixture() { return ReadFixture("comp_centrif.json"); }
 
+// The fixture with a second inlet, G3 ("Recycle", 2400 LB/H at 35 PSIA),
+// connected after G1.
+std::string TwoInletFixture() {
+  const std::string second_inlet =
+      "\"G3\": { \"slots\": { \"VAPOR MASS FLOW\": { \"value\": 2400, \"units\": \"LB/H\" }, "
+      "\"TOTAL MASS FLOW\": { \"value\": 2400, \"units\": \"LB/H\" }, "
+      "\"PRESSURE\": { \"value\": 35, \"units\": \"PSIA\" } } },\n      \"G2\":";
+  std::string text = ReplaceAll(Fixture(), "\"G2\":", second_inlet);
+  text = ReplaceAll(text, "\"_in__1\": \"G1\\nPROCESS\\nINLET\",",
+                    "\"_in__1\": \"G1\\nPROCESS\\nINLET\", \"_in__2\": \"G3\\nPROCESS\\nINLET\",");
+  text = ReplaceAll(text, "\"__STREAMS__IN\": [\"_in__1\"]", "\"__STREAMS__IN\": [\"_in__1\", \"_in__2\"]");
+  return ReplaceAll(text, "\"G1\": \"Suction\"", "\"G1\": \"Suction\", \"G3\": \"Recycle\"");
+}
+
 // The fixture's item turned into a turbo-expander from 400 to 120 PSIA.
 std::string Expander(std::string text, const std::string& block_slots) {
   text = ReplaceAll(text, "\"EGC\"", "\"DTUR\"");
@@ -251,15 +265,7 @@ TEST(CompressorErrors, PressureOrderAndCapacityTexts) {
 // The chosen stream is reported, but every listed stream keeps its entry and
 // its port; without any positive flow nothing is chosen.
 TEST(CompressorScreen, StreamChoiceKeepsEveryInlet) {
-  const std::string second_inlet =
-      "\"G3\": { \"slots\": { \"VAPOR MASS FLOW\": { \"value\": 2400, \"units\": \"LB/H\" }, "
-      "\"TOTAL MASS FLOW\": { \"value\": 2400, \"units\": \"LB/H\" }, "
-      "\"PRESSURE\": { \"value\": 35, \"units\": \"PSIA\" } } },\n      \"G2\":";
-  std::string text = ReplaceAll(Fixture(), "\"G2\":", second_inlet);
-  text = ReplaceAll(text, "\"_in__1\": \"G1\\nPROCESS\\nINLET\",",
-                    "\"_in__1\": \"G1\\nPROCESS\\nINLET\", \"_in__2\": \"G3\\nPROCESS\\nINLET\",");
-  text = ReplaceAll(text, "\"__STREAMS__IN\": [\"_in__1\"]", "\"__STREAMS__IN\": [\"_in__1\", \"_in__2\"]");
-  text = ReplaceAll(text, "\"G1\": \"Suction\"", "\"G1\": \"Suction\", \"G3\": \"Recycle\"");
+  const std::string text = TwoInletFixture();
   const struct {
     const char* label;
     std::string document;
@@ -312,6 +318,48 @@ TEST(CompressorScreen, StreamChoiceKeepsEveryInlet) {
   comp->GetInletStreams(inlets);
   EXPECT_EQ(Entries(inlets), (std::vector<std::string>{"G2"}));
   list2_delete(inlets);
+}
+
+// The compressor compares a screen stream with its connected streams by the
+// host list's test, ignoring letter case: such a name, or none, keeps every
+// inlet connector, in the batch order as in the screen order. With no stream
+// named before GetLastInfo the lists start empty and Size refills them from
+// the ports. The single exit is connected as the outlet, numbered from 0.
+TEST(CompressorScreen, ConnectedStreamsKeepEveryConnectorInEitherOrder) {
+  const struct {
+    const char* label;
+    bool batch;          // the batch order; else GetLastInfo (when asked), SetValues, Size, Commit
+    bool last_info;      // GetLastInfo runs before SetValues
+    const char* inlet;   // null: not handed back
+    const char* outlet;  // null: not handed back
+    std::vector<std::string> inlets_after_set_values;
+  } cases[] = {
+      {"batch order", true, true, nullptr, nullptr, {}},
+      {"letter case", false, true, "g3", "g2", {"G1", "G3"}},
+      {"none named", false, true, nullptr, nullptr, {"G1", "G3"}},
+      {"none named before GetLastInfo", false, false, nullptr, nullptr, {}},
+  };
+  const std::vector<std::string> after = {"_in__1=G1\nPROCESS\nINLET", "_in__2=G3\nPROCESS\nINLET",
+                                          "_ex__0=G2\nPROCESS\nOUTLET"};
+  for (const auto& one : cases) {
+    SCOPED_TRACE(one.label);
+    auto session = Install(TwoInletFixture());
+    ASSERT_TRUE(session);
+    {
+      auto comp = Make<CCompObj>(*session, "K101COMP");
+      if (one.batch) {
+        EXPECT_EQ(RunBatch(*comp).size, 1);
+      } else {
+        if (one.last_info) comp->GetLastInfo();
+        EXPECT_EQ(
+            HandBackStreams(*comp, one.inlet, one.outlet, "CpCompressibilityFactorInlet", "0.97"),
+            one.inlets_after_set_values);
+        EXPECT_EQ(comp->Size(), 1);
+        EXPECT_EQ(comp->Commit(), 1);
+      }
+    }
+    EXPECT_EQ(Connectors(*session, "K101COMP", "K-101"), after);
+  }
 }
 
 // An intercooler temperature is converted from its units; a bare number is

@@ -409,6 +409,40 @@ TEST(PumpCases, ScreenStreamNotConnectedReplacesTheList) {
                "S4\nPROCESS\nINLET");
 }
 
+// The pump compares a screen stream with its connected streams ignoring letter
+// case and trailing blanks: such a name keeps every connector. Named before
+// GetLastInfo with no stream at all, the lists start empty and Size refills
+// them from the ports, so every connector stays as well.
+TEST(PumpCases, ScreenStreamsNamingTheConnectedOnesKeepEveryConnector) {
+  const struct {
+    const char* label;
+    bool last_info;      // GetLastInfo runs before SetValues
+    const char* inlet;   // null: not handed back
+    const char* outlet;  // null: not handed back
+    std::vector<std::string> inlets_after_set_values;
+  } cases[] = {
+      {"letter case", true, "s3", "s2b", {"S1", "S3"}},
+      {"trailing blanks", true, "S1 \t", "S2  ", {"S1", "S3"}},
+      {"none named before GetLastInfo", false, nullptr, nullptr, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    auto session = Install(ReadFixture("pump_cases.json"));
+    ASSERT_TRUE(session);
+    const std::vector<std::string> before = Connectors(*session, "PMULTICOMP", "P-MULTI");
+    ASSERT_EQ(before.size(), 4u);
+    {
+      auto pump = MakePump(*session, "PMULTICOMP");
+      if (c.last_info) ASSERT_EQ(pump->GetLastInfo(), 1);
+      EXPECT_EQ(HandBackStreams(*pump, c.inlet, c.outlet, "CpNumberItems", "1"),
+                c.inlets_after_set_values);
+      EXPECT_EQ(pump->Size(), 1);
+      EXPECT_EQ(pump->Commit(), 1);
+    }
+    EXPECT_EQ(Connectors(*session, "PMULTICOMP", "P-MULTI"), before);
+  }
+}
+
 // A screen stream that names no stream of the project, or does not fit a
 // stream name, is refused with a message: the connectors stay as they were.
 TEST(PumpCases, ScreenStreamThatIsNoStreamKeepsTheConnectors) {

@@ -153,6 +153,40 @@ inline std::vector<std::string> Entries(void* list) {
   return entries;
 }
 
+// The connectors of a component record, each as its slot name and text, inlets
+// then exits in the order of their lists.
+inline std::vector<std::string> Connectors(standin::Session& session, const char* database,
+                                           const char* object) {
+  std::vector<std::string> connectors;
+  for (const char* list_slot : {"__STREAMS__IN", "__STREAMS__EX"}) {
+    const CStrList names = DatabaseSlot(session, database, object, list_slot).List();
+    for (int i = 0; i < names.GetLength(); ++i) {
+      const std::string name = names.GetTextAt(i);
+      connectors.push_back(name + "=" +
+                           DatabaseSlot(session, database, object, name.c_str()).Text());
+    }
+  }
+  return connectors;
+}
+
+// The screen hands back the named streams (a null one is not handed back)
+// and one more pair; the inlet list SetValues leaves.
+template <class Item>
+std::vector<std::string> HandBackStreams(Item& item, const char* inlet, const char* outlet,
+                                         const char* name, const char* value) {
+  CStrList names;
+  CStrList values;
+  if (inlet) list2_add_slot_value(&names, &values, "Inlet Stream", inlet, 0);
+  if (outlet) list2_add_slot_value(&names, &values, "Outlet Stream", outlet, 0);
+  list2_add_slot_value(&names, &values, name, value, 0);
+  EXPECT_EQ(item.SetValues(names, values), 1);
+  void* inlets = list2_create();
+  item.GetInletStreams(inlets);
+  std::vector<std::string> entries = Entries(inlets);
+  list2_delete(inlets);
+  return entries;
+}
+
 inline bool Contains(const std::vector<std::string>& lines, const std::string& text) {
   for (const std::string& line : lines) {
     if (line == text) return true;
