@@ -14,7 +14,6 @@
 #include "host/genx32.h"
 #include "host/kvbsob.h"
 #include "host/kvlista.h"
-#include "host/ucnv32.h"
 
 namespace {
 
@@ -68,8 +67,7 @@ bool IsNumberedSlot(const char* name, const char* format) {
 // shorter lists, so every one of them goes before the new ones are written.
 void DeleteNumberedMessageSlots(CkvValueObject& size_object) {
   CStrList names;
-  CStrList values;
-  if (!size_object.LoadAllSlots(names, values, 0, 0)) return;
+  if (!size_object.LoadAllSlotNames(names)) return;
   CStrList stale;
   for (int i = 0; i < names.GetLength(); ++i) {
     const char* name = names.GetTextAt(i);
@@ -152,14 +150,8 @@ int CSizeEquip::UpdateSizeInfo() {
   if (!size_object.IsValid() || !size_object.Exists()) return 0;
 
   int copied = 0;
-  if (comp_object != nullptr && comp_object->IsValid()) {
-    CStrList names;
-    CStrList values;
-    if (comp_object->LoadAllSlots(names, values, 0, 0)) {
-      lo_load_list2_trim(&names, &values);
-      copied = size_object.UnLoadAllSlots(names, values, 1);
-    }
-  }
+  if (comp_object != nullptr && comp_object->IsValid())
+    copied = size_object.CopyAllSlotsFrom(*comp_object);
   if (copied != 0) {
     for (const char* slot : kSlotsKeptFromSizeDb) size_object.DeleteSlots(slot);
   }

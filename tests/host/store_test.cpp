@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <iterator>
@@ -326,6 +327,91 @@ TEST(HostStore, RecordCopyKeepsSlotKindsAndExactNumbers) {
   EXPECT_EQ(*copied->FindSlot("Sum"), standin::Value::Number(0.1 + 0.2));
   EXPECT_EQ(*copied->FindSlot("Third"), standin::Value::Number(1.0 / 3.0, "FEET"));
   EXPECT_EQ(TextOf(copy, "Sum"), "0.3");
+}
+
+// The slot exactly as stored: ValueView's == ignores how a number was
+// written and the sign of zero, which the saved document does not.
+void ExpectSameSlots(const standin::Object& copied, const standin::Object& expected) {
+  ASSERT_EQ(copied.Slots().size(), expected.Slots().size());
+  for (std::size_t i = 0; i < expected.Slots().size(); ++i) {
+    const standin::Slot got = copied.Slots()[i];
+    const standin::Slot want = expected.Slots()[i];
+    SCOPED_TRACE(std::string(want.name));
+    EXPECT_EQ(got, want);
+    EXPECT_EQ(std::signbit(got.value.number), std::signbit(want.value.number));
+    EXPECT_EQ(got.value.exact_whole, want.value.exact_whole);
+    EXPECT_EQ(got.value.whole_digits, want.value.whole_digits);
+  }
+}
+
+// The size database's copy of a record takes each value itself where its
+// value text would read back the same, so it must store exactly what the
+// copy through the texts (LoadAllSlots, trim, UnLoadAllSlots) stores: values
+// their text changes included, and a record copied onto itself.
+TEST(HostStore, DirectRecordCopyStoresWhatTheCopyThroughTextsStores) {
+  auto session = host_test::InstallJson(host_test::MinimalDocument(R"(,
+    "databases": { "D": { "O": { "slots": {
+      "Tag": "100", "Blank end ": "x \t", "Lines": "a\nb", "Ports": ["IN", "", "OUT"],
+      "One": ["x"], "Lone empty": [""], "Blank item": ["a", "b "], "Empty end": ["a", ""],
+      "Line in item": ["a\nb", "c"],
+      "Sum": 0.30000000000000004, "Third": { "value": 0.3333333333333333, "units": "FEET" },
+      "Minus zero": -0.0, "Tiny": 1e-300, "Subnormal": 1e-310, "Big": 1e300,
+      "Two to 53": 9007199254740992.0, "Whole": 3, "Minus whole": -7,
+      "Whole with units": { "value": 12, "units": "FEET" }, "Huge whole": 1152921504606846976,
+      "Past 64 bits": 123456789012345678901234567890 } } },
+      "SIZE": {} })"));
+  standin::Store& store = session->GetStore();
+  standin::Object* record = store.FindObject("D", "O");
+  ASSERT_NE(record, nullptr);
+  // Values no document spells: units the table does not know, units with a
+  // trailing blank, a name that ends in a blank, a NUL in a text, a slot
+  // without a value.
+  record->SetSlot("Odd units", standin::ValueView::OfNumber(2.5, "NOT A UNIT"));
+  record->SetSlot("Blank units", standin::ValueView::OfNumber(2.5, "FEET "));
+  record->SetSlot("Name blank ", standin::ValueView::OfText("y"));
+  record->SetSlot("No value", standin::ValueView{});
+  record->SetSlot("Nul", standin::ValueView::OfText(std::string_view("a\0b", 3)));
+
+  CkvGenericObject source(1, "D", "O", 0, nullptr, 0);
+  CStrList names;
+  CStrList values;
+  ASSERT_EQ(source.LoadAllSlots(names, values, 0, 0), 1);
+  ASSERT_EQ(lo_load_list2_trim(&names, &values), 1);
+  CkvGenericObject through_texts(1, "SIZE", "TEXTS", 1, nullptr, 0);
+  ASSERT_EQ(through_texts.UnLoadAllSlots(names, values, 1), 1);
+  CkvGenericObject direct(1, "SIZE", "DIRECT", 1, nullptr, 0);
+  ASSERT_EQ(direct.CopyAllSlotsFrom(source), 1);
+  const standin::Object* expected = store.FindObject("SIZE", "TEXTS");
+  const standin::Object* copied = store.FindObject("SIZE", "DIRECT");
+  ASSERT_NE(expected, nullptr);
+  ASSERT_NE(copied, nullptr);
+  ExpectSameSlots(*copied, *expected);
+  // What the texts change, worked by hand: trailing blanks go, -0 is
+  // written "0", 1e-310 reads as out of range and stays the text, units the
+  // table does not know make the two lines a text, one empty item reads back
+  // as none, a small whole number is a plain double, a big one stays exact.
+  EXPECT_EQ(*copied->FindSlot("Blank end"), standin::Value::Text("x"));
+  EXPECT_FALSE(std::signbit(copied->FindSlot("Minus zero")->number));
+  EXPECT_EQ(*copied->FindSlot("Subnormal"), standin::Value::Text("1e-310"));
+  EXPECT_EQ(*copied->FindSlot("Odd units"), standin::Value::Text("2.5\nNOT A UNIT"));
+  EXPECT_EQ(*copied->FindSlot("Lone empty"), standin::Value::List({}));
+  EXPECT_EQ(*copied->FindSlot("Blank item"), standin::Value::List({"a", "b"}));
+  EXPECT_FALSE(copied->FindSlot("Whole")->exact_whole.has_value());
+  EXPECT_EQ(copied->FindSlot("Huge whole")->exact_whole,
+            (standin::Value::Whole{std::uint64_t{1} << 60, false}));
+
+  // Onto itself: every text is taken before the first write.
+  standin::Object& twin = store.FindDatabase("D")->Add("TWIN");
+  for (const standin::Slot slot : record->Slots()) twin.SetSlot(slot.name, slot.value);
+  CkvGenericObject twin_view(1, "D", "TWIN", 0, nullptr, 0);
+  CkvGenericObject itself(1, "D", "O", 0, nullptr, 0);
+  ASSERT_EQ(itself.CopyAllSlotsFrom(itself), 1);
+  names.RemoveAll();
+  values.RemoveAll();
+  ASSERT_EQ(twin_view.LoadAllSlots(names, values, 0, 0), 1);
+  ASSERT_EQ(lo_load_list2_trim(&names, &values), 1);
+  ASSERT_EQ(twin_view.UnLoadAllSlots(names, values, 1), 1);
+  ExpectSameSlots(*store.FindObject("D", "O"), *store.FindObject("D", "TWIN"));
 }
 
 // Database handles ------------------------------------------------------------------------
