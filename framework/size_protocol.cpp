@@ -54,13 +54,14 @@ bool IsNumberedSlot(const char* name, const char* format) {
   const std::size_t prefix_len = pattern.find("%d");
   const std::string_view text(name);
   if (text.size() <= prefix_len) return false;
-  const std::string prefix(text.substr(0, prefix_len));
-  const std::string wanted(pattern.substr(0, prefix_len));
-  if (!SameTextIgnoringCase(prefix.c_str(), wanted.c_str())) return false;
+  // The digits first: most names end otherwise, and the prefix is compared
+  // through copies.
   for (const char digit : text.substr(prefix_len)) {
     if (!std::isdigit(static_cast<unsigned char>(digit))) return false;
   }
-  return true;
+  const std::string prefix(text.substr(0, prefix_len));
+  const std::string wanted(pattern.substr(0, prefix_len));
+  return SameTextIgnoringCase(prefix.c_str(), wanted.c_str());
 }
 
 // Numbered message slots left by an earlier request would outlive this one's

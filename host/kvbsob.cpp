@@ -437,7 +437,9 @@ int CkvValueObject::LoadAllSlotNames(CStrList& names) {
   if (!IsValid()) return 0;
   const standin::Object* object = Stored();
   if (object == nullptr) return 0;
-  for (const standin::Slot slot : object->Slots()) names.Append(std::string(slot.name).c_str());
+  // A stored name is followed by a NUL, and is listed up to its first one
+  // as LoadAllSlots lists it.
+  for (const standin::Slot slot : object->Slots()) names.Append(slot.name.data());
   return 1;
 }
 
