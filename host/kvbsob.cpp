@@ -149,7 +149,9 @@ std::optional<standin::ValueView> ReadBackWithoutText(const standin::ValueView& 
 
 // Writes one slot into `to` as its trimmed value text reads back.
 void CopySlotThroughText(const standin::Slot& slot, standin::Object& to) {
-  const std::string name(AsTrimmedItem(slot.name));
+  // Read in place: the stored names stay where they are while slots are
+  // written.
+  const std::string_view name = AsTrimmedItem(slot.name);
   if (name.empty()) return;
   if (const std::optional<standin::ValueView> value = ReadBackWithoutText(slot.value)) {
     to.SetSlot(name, *value);

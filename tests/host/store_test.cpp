@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <iterator>
 #include <limits>
@@ -531,6 +532,37 @@ TEST(HostStoreLayout, NamesIgnoreCaseAndKeepTheirSpelling) {
   EXPECT_EQ(object.FindSlot("head")->units, "feet");
   EXPECT_FALSE(object.FindSlot("Flow").has_value());
   EXPECT_FALSE(object.FindSlot("never written anywhere").has_value());
+}
+
+// Names are remembered by the place in memory they were asked from: one
+// buffer that holds another name each time (a name built per stage) must be
+// answered by what it holds now, also in another spelling, also when it
+// holds a name never written.
+TEST(HostStoreLayout, NameAskedFromOneBufferIsFoundByWhatItHoldsNow) {
+  standin::Store store;
+  standin::Object& object = store.AddDatabase("D", standin::DatabaseKind::kProject).Add("O");
+  object.SetSlot("Stage 1", Value::Text("one"));
+  object.SetSlot("Stage 2", Value::Text("two"));
+  char name[16] = "Stage 1";
+  for (int round = 0; round < 2; ++round) {
+    std::snprintf(name, sizeof name, "Stage 1");
+    EXPECT_EQ(object.FindSlot(name)->text, "one");
+    std::snprintf(name, sizeof name, "Stage 2");
+    EXPECT_EQ(object.FindSlot(name)->text, "two");
+    std::snprintf(name, sizeof name, "STAGE 1");
+    EXPECT_EQ(object.FindSlot(name)->text, "one");
+    std::snprintf(name, sizeof name, "Stage 3");
+    EXPECT_FALSE(object.FindSlot(name).has_value());
+  }
+  // Written through the buffer, then read through it under each name.
+  object.SetSlot(name, Value::Text("three"));
+  EXPECT_EQ(object.FindSlot(name)->text, "three");
+  std::snprintf(name, sizeof name, "Stage 2");
+  object.SetSlot(name, Value::Text("two again"));
+  EXPECT_EQ(object.FindSlot("Stage 2")->text, "two again");
+  EXPECT_TRUE(object.DeleteSlot(name));
+  EXPECT_FALSE(object.FindSlot(name).has_value());
+  EXPECT_EQ(object.FindSlot("Stage 3")->text, "three");
 }
 
 // Past the number of entries searched in order, slots, objects and
