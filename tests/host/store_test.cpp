@@ -301,8 +301,18 @@ TEST(HostStore, UnLoadAllSlotsReadsEachValueTextByTheKindInItsDataWord) {
   }
 }
 
-// A record copied the way the size database receives it (all slots loaded,
-// trimmed, written back) keeps every slot's kind, and its numbers exactly.
+// Copies a record through its value texts: all slots loaded, trimmed,
+// written back.
+void CopyThroughTexts(CkvValueObject& from, CkvValueObject& to) {
+  CStrList names;
+  CStrList values;
+  ASSERT_EQ(from.LoadAllSlots(names, values, 0, 0), 1);
+  ASSERT_EQ(lo_load_list2_trim(&names, &values), 1);
+  ASSERT_EQ(to.UnLoadAllSlots(names, values, 1), 1);
+}
+
+// A record copied through its value texts keeps every slot's kind, and its
+// numbers exactly.
 TEST(HostStore, RecordCopyKeepsSlotKindsAndExactNumbers) {
   auto session = host_test::InstallJson(host_test::MinimalDocument(R"(,
     "databases": { "D": { "O": { "slots": {
@@ -311,12 +321,8 @@ TEST(HostStore, RecordCopyKeepsSlotKindsAndExactNumbers) {
       "Tiny": 1e-300, "Whole": 3 } } },
       "SIZE": {} })"));
   CkvGenericObject record(1, "D", "O", 0, nullptr, 0);
-  CStrList names;
-  CStrList values;
-  ASSERT_EQ(record.LoadAllSlots(names, values, 0, 0), 1);
-  ASSERT_EQ(lo_load_list2_trim(&names, &values), 1);
   CkvGenericObject copy(1, "SIZE", "O", 1, nullptr, 0);
-  ASSERT_EQ(copy.UnLoadAllSlots(names, values, 1), 1);
+  ASSERT_NO_FATAL_FAILURE(CopyThroughTexts(record, copy));
 
   const standin::Object* original = session->GetStore().FindObject("D", "O");
   const standin::Object* copied = session->GetStore().FindObject("SIZE", "O");
@@ -374,12 +380,8 @@ TEST(HostStore, DirectRecordCopyStoresWhatTheCopyThroughTextsStores) {
   record->SetSlot("Nul", standin::ValueView::OfText(std::string_view("a\0b", 3)));
 
   CkvGenericObject source(1, "D", "O", 0, nullptr, 0);
-  CStrList names;
-  CStrList values;
-  ASSERT_EQ(source.LoadAllSlots(names, values, 0, 0), 1);
-  ASSERT_EQ(lo_load_list2_trim(&names, &values), 1);
   CkvGenericObject through_texts(1, "SIZE", "TEXTS", 1, nullptr, 0);
-  ASSERT_EQ(through_texts.UnLoadAllSlots(names, values, 1), 1);
+  ASSERT_NO_FATAL_FAILURE(CopyThroughTexts(source, through_texts));
   CkvGenericObject direct(1, "SIZE", "DIRECT", 1, nullptr, 0);
   ASSERT_EQ(direct.CopyAllSlotsFrom(source), 1);
   const standin::Object* expected = store.FindObject("SIZE", "TEXTS");
@@ -401,17 +403,14 @@ TEST(HostStore, DirectRecordCopyStoresWhatTheCopyThroughTextsStores) {
   EXPECT_EQ(copied->FindSlot("Huge whole")->exact_whole,
             (standin::Value::Whole{std::uint64_t{1} << 60, false}));
 
-  // Onto itself: every text is taken before the first write.
+  // Onto itself: every text is taken before the first write. Adding the
+  // twin moves the record.
   standin::Object& twin = store.FindDatabase("D")->Add("TWIN");
-  for (const standin::Slot slot : record->Slots()) twin.SetSlot(slot.name, slot.value);
+  for (const standin::Slot slot : store.FindObject("D", "O")->Slots())
+    twin.SetSlot(slot.name, slot.value);
   CkvGenericObject twin_view(1, "D", "TWIN", 0, nullptr, 0);
-  CkvGenericObject itself(1, "D", "O", 0, nullptr, 0);
-  ASSERT_EQ(itself.CopyAllSlotsFrom(itself), 1);
-  names.RemoveAll();
-  values.RemoveAll();
-  ASSERT_EQ(twin_view.LoadAllSlots(names, values, 0, 0), 1);
-  ASSERT_EQ(lo_load_list2_trim(&names, &values), 1);
-  ASSERT_EQ(twin_view.UnLoadAllSlots(names, values, 1), 1);
+  ASSERT_NO_FATAL_FAILURE(CopyThroughTexts(twin_view, twin_view));
+  ASSERT_EQ(source.CopyAllSlotsFrom(source), 1);
   ExpectSameSlots(*store.FindObject("D", "O"), *store.FindObject("D", "TWIN"));
 }
 
