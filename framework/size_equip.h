@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 #include "framework/equip_types.h"
@@ -556,6 +557,18 @@ class CSizeEquip {
   // first port change of the item and kept for the rest of it (every port
   // an item writes asks): -1 not looked at yet.
   int stream_change_marker = -1;
+
+ public:
+  // The lists of a search split, with a view of every listed database's
+  // every listed object (value_lookup.cpp).
+  struct SearchViews;
+
+ private:
+  const SearchViews& SearchViewsFor(const char* dbs, const char* objs);
+  // The last search's lists and views, kept for the searches that follow
+  // with the same lists (nearly all of an item's): a view finds its object
+  // again by itself whenever the store's objects change. Never copied.
+  std::shared_ptr<SearchViews> search_views;
 };
 
 template <typename Visit>

@@ -14,7 +14,6 @@
 #include "host/genx32.h"
 #include "host/kvbsob.h"
 #include "host/kvlista.h"
-#include "host/ucnv32.h"
 
 namespace {
 
@@ -55,21 +54,21 @@ bool IsNumberedSlot(const char* name, const char* format) {
   const std::size_t prefix_len = pattern.find("%d");
   const std::string_view text(name);
   if (text.size() <= prefix_len) return false;
-  const std::string prefix(text.substr(0, prefix_len));
-  const std::string wanted(pattern.substr(0, prefix_len));
-  if (!SameTextIgnoringCase(prefix.c_str(), wanted.c_str())) return false;
+  // The digits first: most names end otherwise, and the prefix is compared
+  // through copies.
   for (const char digit : text.substr(prefix_len)) {
     if (!std::isdigit(static_cast<unsigned char>(digit))) return false;
   }
-  return true;
+  const std::string prefix(text.substr(0, prefix_len));
+  const std::string wanted(pattern.substr(0, prefix_len));
+  return SameTextIgnoringCase(prefix.c_str(), wanted.c_str());
 }
 
 // Numbered message slots left by an earlier request would outlive this one's
 // shorter lists, so every one of them goes before the new ones are written.
 void DeleteNumberedMessageSlots(CkvValueObject& size_object) {
   CStrList names;
-  CStrList values;
-  if (!size_object.LoadAllSlots(names, values, 0, 0)) return;
+  if (!size_object.LoadAllSlotNames(names)) return;
   CStrList stale;
   for (int i = 0; i < names.GetLength(); ++i) {
     const char* name = names.GetTextAt(i);
@@ -152,14 +151,8 @@ int CSizeEquip::UpdateSizeInfo() {
   if (!size_object.IsValid() || !size_object.Exists()) return 0;
 
   int copied = 0;
-  if (comp_object != nullptr && comp_object->IsValid()) {
-    CStrList names;
-    CStrList values;
-    if (comp_object->LoadAllSlots(names, values, 0, 0)) {
-      lo_load_list2_trim(&names, &values);
-      copied = size_object.UnLoadAllSlots(names, values, 1);
-    }
-  }
+  if (comp_object != nullptr && comp_object->IsValid())
+    copied = size_object.CopyAllSlotsFrom(*comp_object);
   if (copied != 0) {
     for (const char* slot : kSlotsKeptFromSizeDb) size_object.DeleteSlots(slot);
   }

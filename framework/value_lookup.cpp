@@ -5,7 +5,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#include <new>
 #include <string>
+#include <vector>
 
 #include "framework/host_lists.h"
 #include "framework/host_names.h"
@@ -13,6 +16,15 @@
 #include "host/genx32.h"
 #include "host/ucnv32.h"
 #include "host/uomcv32.h"
+
+struct CSizeEquip::SearchViews {
+  CkvProject* project = nullptr;
+  std::string dbs;
+  std::string objs;
+  CStrList names;
+  // Every listed database with every listed name, in the order searched.
+  std::vector<std::unique_ptr<CkvGenericObject>> objects;
+};
 
 namespace {
 
@@ -46,13 +58,15 @@ const char* ImpossibleStreamState(double value, const char* units) {
   return nullptr;
 }
 
-// The item's own objects, which the search reads before streams and databases.
+// The item's own objects, which the search reads before streams and
+// databases, and the search's lists with their views.
 struct SearchPlaces {
   CkvValueObject* component;
   const char* component_name;
   CkvValueObject* block;
   const char* block_name;
   CkvProject* project;
+  const CSizeEquip::SearchViews& lists;
 };
 
 // Reads `slot` with inheritance from one object, when it may be read.
@@ -65,10 +79,8 @@ bool ReadFromObject(CkvValueObject* object, const char* slot, CkvSlot& out) {
 // The search: the item's component record and block by name, then every
 // listed name that is a stream, then every database with every name. The
 // first slot found wins.
-bool SearchSlot(const SearchPlaces& places, const char* dbs, const char* objs, const char* slot,
-                CkvSlot& found) {
-  CStrList names;
-  names.AddTextList(objs ? objs : "", '\n');
+bool SearchSlot(const SearchPlaces& places, const char* slot, CkvSlot& found) {
+  const CStrList& names = places.lists.names;
 
   for (int i = 0; i < names.GetLength(); ++i) {
     const char* name = names.GetTextAt(i);
@@ -95,18 +107,8 @@ bool SearchSlot(const SearchPlaces& places, const char* dbs, const char* objs, c
   }
 
   if (places.project == nullptr) return false;
-  CStrList databases;
-  databases.AddTextList(dbs ? dbs : "", '\n');
-  for (int d = 0; d < databases.GetLength(); ++d) {
-    const char* database = databases.GetTextAt(d);
-    if (IsEmptyText(database)) continue;
-    for (int i = 0; i < names.GetLength(); ++i) {
-      const char* name = names.GetTextAt(i);
-      if (IsEmptyText(name)) continue;
-      CkvGenericObject object(places.project, database, name, 0, nullptr, 0);
-      if (ReadFromObject(&object, slot, found)) return true;
-    }
-  }
+  for (const std::unique_ptr<CkvGenericObject>& object : places.lists.objects)
+    if (ReadFromObject(object.get(), slot, found)) return true;
   found.Clear();
   return false;
 }
@@ -277,33 +279,62 @@ void AppendSlotItems(const CkvSlot& slot, CStrList& items, bool units_item) {
 
 // Search reads ----------------------------------------------------------------
 
+const CSizeEquip::SearchViews& CSizeEquip::SearchViewsFor(const char* dbs, const char* objs) {
+  if (dbs == nullptr) dbs = "";
+  if (objs == nullptr) objs = "";
+  if (search_views && search_views->project == project && search_views->dbs == dbs &&
+      search_views->objs == objs)
+    return *search_views;
+  auto views = std::make_shared<SearchViews>();
+  views->project = project;
+  views->dbs = dbs;
+  views->objs = objs;
+  views->names.AddTextList(objs, '\n');
+  if (project != nullptr) {
+    CStrList databases;
+    databases.AddTextList(dbs, '\n');
+    for (int d = 0; d < databases.GetLength(); ++d) {
+      const char* database = databases.GetTextAt(d);
+      if (IsEmptyText(database)) continue;
+      for (int i = 0; i < views->names.GetLength(); ++i) {
+        const char* name = views->names.GetTextAt(i);
+        if (IsEmptyText(name)) continue;
+        views->objects.emplace_back(
+            new (0) CkvGenericObject(project, database, name, 0, nullptr, 0));
+      }
+    }
+  }
+  search_views = std::move(views);
+  return *search_views;
+}
+
 int CSizeEquip::lib_get_value_c(const char* dbs, const char* objs, const char* slot, char* text,
                                 std::size_t size, const char* /*mode*/) {
   if (IsEmptyText(slot) || text == nullptr || size == 0) return 0;
-  const SearchPlaces places{comp_object, component_name, sim_block_object, sim_block_name,
-                            project};
+  const SearchPlaces places{comp_object,    component_name, sim_block_object,
+                            sim_block_name, project,        SearchViewsFor(dbs, objs)};
   CkvSlot found;
-  if (SearchSlot(places, dbs, objs, slot, found)) StoreAsText(found, text, size);
+  if (SearchSlot(places, slot, found)) StoreAsText(found, text, size);
   return text[0] != '\0' ? 1 : 0;
 }
 
 int CSizeEquip::lib_get_value_n(const char* dbs, const char* objs, const char* slot,
                                 double* value, const char* /*mode*/) {
   if (IsEmptyText(slot) || value == nullptr) return 0;
-  const SearchPlaces places{comp_object, component_name, sim_block_object, sim_block_name,
-                            project};
+  const SearchPlaces places{comp_object,    component_name, sim_block_object,
+                            sim_block_name, project,        SearchViewsFor(dbs, objs)};
   CkvSlot found;
-  if (!SearchSlot(places, dbs, objs, slot, found) || !SlotNumber(found, value)) return 0;
+  if (!SearchSlot(places, slot, found) || !SlotNumber(found, value)) return 0;
   return *value != 0.0 ? 1 : 0;
 }
 
 int CSizeEquip::lib_get_number_and_units(const char* dbs, const char* objs, const char* slot,
                                          double* value, char* units, std::size_t units_size) {
   if (IsEmptyText(slot) || value == nullptr || units == nullptr || units_size == 0) return 0;
-  const SearchPlaces places{comp_object, component_name, sim_block_object, sim_block_name,
-                            project};
+  const SearchPlaces places{comp_object,    component_name, sim_block_object,
+                            sim_block_name, project,        SearchViewsFor(dbs, objs)};
   CkvSlot found;
-  if (SearchSlot(places, dbs, objs, slot, found))
+  if (SearchSlot(places, slot, found))
     StoreNumberAndUnits(found, value, units, units_size);
   return (*value != 0.0 && units[0] != '\0') ? 1 : 0;
 }
@@ -311,10 +342,10 @@ int CSizeEquip::lib_get_number_and_units(const char* dbs, const char* objs, cons
 int CSizeEquip::lib_get_and_adjust(const char* dbs, const char* objs, const char* slot,
                                    double* value, const char* units) {
   if (IsEmptyText(slot) || value == nullptr) return 0;
-  const SearchPlaces places{comp_object, component_name, sim_block_object, sim_block_name,
-                            project};
+  const SearchPlaces places{comp_object,    component_name, sim_block_object,
+                            sim_block_name, project,        SearchViewsFor(dbs, objs)};
   CkvSlot found;
-  if (SearchSlot(places, dbs, objs, slot, found) && !StoreAdjusted(found, value, units)) {
+  if (SearchSlot(places, slot, found) && !StoreAdjusted(found, value, units)) {
     WarnOtherMeasure(found, slot, units);
     return 0;
   }
@@ -336,10 +367,10 @@ bool CSizeEquip::CountInUnitsOfAMeasure(const char* slot, const char* units) {
 int CSizeEquip::lib_get_count(const char* dbs, const char* objs, const char* slot,
                               double* value) {
   if (IsEmptyText(slot) || value == nullptr) return 0;
-  const SearchPlaces places{comp_object, component_name, sim_block_object, sim_block_name,
-                            project};
+  const SearchPlaces places{comp_object,    component_name, sim_block_object,
+                            sim_block_name, project,        SearchViewsFor(dbs, objs)};
   CkvSlot found;
-  if (!SearchSlot(places, dbs, objs, slot, found)) return 0;
+  if (!SearchSlot(places, slot, found)) return 0;
   if (found.IsNumber() && found.HasUnits() && CountInUnitsOfAMeasure(slot, found.Units()))
     return 0;
   if (!SlotNumber(found, value)) return 0;

@@ -4,9 +4,11 @@
 
 #include <cmath>
 #include <new>
+#include <optional>
 #include <string_view>
 
 #include "host/genx32.h"
+#include "host/ucnv32.h"
 #include "host/standin/context.h"
 #include "host/standin/install.h"
 #include "host/standin/store.h"
@@ -71,6 +73,92 @@ int LoadSlots(const standin::Object& object, CStrList& names, CStrList& values) 
     values.Append(standin::ValueTextWithUnits(slot.value).c_str(), slot.value.kind);
   }
   return 1;
+}
+
+// A copy through the value texts -------------------------------------------------
+//
+// A record copied through its value texts (LoadAllSlots, lo_load_list2_trim,
+// UnLoadAllSlots) passes each text through a C string, loses trailing blanks
+// and is read back. The copy below stores the value itself wherever that
+// gives the very same slot, and takes the text's way for the rest.
+
+bool EndsInBlank(std::string_view text) {
+  return !text.empty() && (text.back() == ' ' || text.back() == '\t');
+}
+
+bool HoldsNul(std::string_view text) { return text.find('\0') != std::string_view::npos; }
+
+// The text as the list items carry it: up to its first NUL, trailing blanks
+// trimmed.
+std::string_view AsTrimmedItem(std::string_view text) {
+  text = text.substr(0, text.find('\0'));
+  while (EndsInBlank(text)) text.remove_suffix(1);
+  return text;
+}
+
+// The value that the trimmed value text of `value` reads back as, when it
+// can be told without the text; none when only the text tells.
+std::optional<standin::ValueView> ReadBackWithoutText(const standin::ValueView& value) {
+  switch (value.kind) {
+    case KV_SLOT_TEXT:
+      if (HoldsNul(value.text) || EndsInBlank(value.text)) return std::nullopt;
+      return value;
+    case KV_SLOT_NUMBER: {
+      if (!value.whole_digits.empty()) return std::nullopt;
+      standin::ValueView number = value;
+      if (value.exact_whole) {
+        // A whole number's digits read back as their double; from 2^53 on
+        // they are kept exact, which the text's way does as well.
+        if (static_cast<double>(value.exact_whole->magnitude) >= standin::kExactWholeLimit)
+          return std::nullopt;
+        number.exact_whole.reset();
+      } else if (!std::isfinite(value.number) ||
+                 std::fpclassify(value.number) == FP_SUBNORMAL ||
+                 std::fabs(value.number) >= standin::kExactWholeLimit) {
+        // No number text, one read as out of range, or one whose digits may
+        // read back as a whole number kept exact.
+        return std::nullopt;
+      }
+      // Zero is written without its sign.
+      if (number.number == 0.0) number.number = 0.0;
+      if (!value.units.empty() &&
+          (HoldsNul(value.units) || EndsInBlank(value.units) ||
+           value.units.find('\n') != std::string_view::npos ||
+           standin::FindUnits(value.units) == nullptr))
+        return std::nullopt;
+      return number;
+    }
+    case KV_SLOT_LIST: {
+      // Items are cut back apart at line feeds, and one empty item is an
+      // empty text, which reads back as no item.
+      std::size_t count = 0;
+      std::string_view last;
+      for (std::string_view item : value.items) {
+        if (HoldsNul(item) || item.find('\n') != std::string_view::npos) return std::nullopt;
+        last = item;
+        ++count;
+      }
+      if ((count == 1 && last.empty()) || EndsInBlank(last)) return std::nullopt;
+      return value;
+    }
+    case KV_SLOT_NONE:
+      break;
+  }
+  return std::nullopt;
+}
+
+// Writes one slot into `to` as its trimmed value text reads back.
+void CopySlotThroughText(const standin::Slot& slot, standin::Object& to) {
+  // Read in place: the stored names stay where they are while slots are
+  // written.
+  const std::string_view name = AsTrimmedItem(slot.name);
+  if (name.empty()) return;
+  if (const std::optional<standin::ValueView> value = ReadBackWithoutText(slot.value)) {
+    to.SetSlot(name, *value);
+    return;
+  }
+  const std::string text(AsTrimmedItem(standin::ValueTextWithUnits(slot.value)));
+  to.SetSlot(name, standin::ParseValueText(text, slot.value.kind));
 }
 
 }  // namespace
@@ -344,6 +432,34 @@ int CkvValueObject::UnLoadAllSlots(const CStrList& names, const CStrList& values
     const char* text = values.GetTextAt(i, &kind);
     object->SetSlot(name, standin::ParseValueText(text, kind));
   }
+  return 1;
+}
+
+int CkvValueObject::LoadAllSlotNames(CStrList& names) {
+  if (!IsValid()) return 0;
+  const standin::Object* object = Stored();
+  if (object == nullptr) return 0;
+  // A stored name is followed by a NUL, and is listed up to its first one
+  // as LoadAllSlots lists it.
+  for (const standin::Slot slot : object->Slots()) names.Append(slot.name.data());
+  return 1;
+}
+
+int CkvValueObject::CopyAllSlotsFrom(CkvValueObject& source) {
+  if (!source.IsValid()) return 0;
+  const standin::Object* from = source.Stored();
+  if (from == nullptr) return 0;
+  standin::Object* to = WritableObject();
+  if (to == nullptr) return 0;
+  if (to == from) {
+    // Every text is taken before the first write changes the slots read.
+    CStrList names;
+    CStrList values;
+    LoadSlots(*from, names, values);
+    lo_load_list2_trim(&names, &values);
+    return UnLoadAllSlots(names, values, 0);
+  }
+  for (const standin::Slot slot : from->Slots()) CopySlotThroughText(slot, *to);
   return 1;
 }
 

@@ -114,6 +114,13 @@ class CkvValueObject : public CkvBaseMem {
   // cut at its line feeds); without one the kind is guessed from the text: a
   // number with a units line becomes a number with units.
   int UnLoadAllSlots(const CStrList& names, const CStrList& values, int flags);
+  // The names of every slot, as LoadAllSlots lists them, without the values.
+  int LoadAllSlotNames(CStrList& names);
+  // Writes every slot of `source` into this object, each as it would arrive
+  // through the source's LoadAllSlots, lo_load_list2_trim and UnLoadAllSlots
+  // (a value that its text changes arrives changed); 0 when the source
+  // cannot be read or this object not written.
+  int CopyAllSlotsFrom(CkvValueObject& source);
 
   // Name of the object and of its database.
   const char* Name() const { return object_.c_str(); }

@@ -275,7 +275,16 @@ std::optional<std::uint32_t> NameTable::FindFold(std::string_view text) const {
   // Names are nearly always asked in a spelling already kept (the module's
   // own constants): the exact look-up costs a fraction of one that folds
   // case, which is left for the other spellings.
-  if (auto exact = exact_.find(text); exact != exact_.end()) return entries_[exact->second].fold;
+  // Fibonacci hashing of the address: constant names lie packed side by side.
+  const std::uint64_t address = reinterpret_cast<std::uintptr_t>(text.data()) + text.size();
+  Recent& recent = recent_[(address * 0x9E3779B97F4A7C15ull) >> (64 - kRecentBits)];
+  if (recent.data == text.data() && recent.size == text.size() && recent.data != nullptr &&
+      std::memcmp(entries_[recent.id].text.data(), text.data(), text.size()) == 0)
+    return entries_[recent.id].fold;
+  if (auto exact = exact_.find(text); exact != exact_.end()) {
+    recent = Recent{text.data(), text.size(), exact->second};
+    return entries_[exact->second].fold;
+  }
   auto it = folds_.find(text);
   if (it == folds_.end()) return std::nullopt;
   return it->second;

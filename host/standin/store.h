@@ -2,6 +2,7 @@
 // slots, the stream connections and the project-wide settings of a document.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -325,6 +326,18 @@ class NameTable {
   std::vector<Entry> entries_;
   std::unordered_map<std::string_view, std::uint32_t> exact_;
   std::unordered_map<std::string_view, std::uint32_t, NameHash, NameEqual> folds_;
+  // Spellings recently found, by the address and length they were asked
+  // with: the module asks its own constant names again and again, each from
+  // one place in memory. A spelling's number and fold never change, and the
+  // text at the address is compared whole before an answer is used, so a
+  // buffer that now holds another name is looked up anew.
+  struct Recent {
+    const char* data = nullptr;
+    std::size_t size = 0;
+    std::uint32_t id = 0;
+  };
+  static constexpr unsigned kRecentBits = 10;
+  mutable std::array<Recent, std::size_t{1} << kRecentBits> recent_{};
 };
 
 // A slot as an object keeps it, in 16 bytes: the numbers of its name and

@@ -10,6 +10,7 @@
 #include "framework/host_lists.h"
 #include "framework/size_equip.h"
 #include "host/kvlista.h"
+#include "host/standin/store.h"
 #include "data_test_equip.h"
 
 namespace {
@@ -73,6 +74,41 @@ TEST_F(LookupTest, BlockUnderTheComponentsNameAnswersWhatTheRecordLacks) {
         << c.slot;
     EXPECT_STREQ(text, c.expected) << c.slot;
   }
+}
+
+// An item's searches keep their views of the listed databases' objects from
+// one search to the next: every change of the objects between two searches
+// must be seen by the next one.
+TEST_F(LookupTest, SearchSeesObjectsAndDatabasesChangedBetweenSearches) {
+  const auto search = [&](const char* objs) {
+    char text[kNameLen] = {};
+    equip_->lib_get_value_c(kDatabases, objs, "NEW SLOT", text, sizeof text, "inherit");
+    return std::string(text);
+  };
+  const auto write = [](const char* database, const char* object, const char* text) {
+    CkvGenericObject view(1, database, object, 1, nullptr, 0);
+    return view.SetValue("NEW SLOT", text);
+  };
+  EXPECT_EQ(search(kObjects), "");
+  // An object created in a listed database (KVPPROC held no S1).
+  ASSERT_EQ(write("KVPPROC", "S1", "kvpproc-s1"), 1);
+  EXPECT_EQ(search(kObjects), "kvpproc-s1");
+  // A slot written into an object that the earlier searches read.
+  ASSERT_EQ(write("PROC", "B1", "proc-b1"), 1);
+  EXPECT_EQ(search(kObjects), "proc-b1");
+  // A listed database deleted, then made again with the object.
+  CkvODB proc(1, "PROC", 1);
+  ASSERT_EQ(proc.Delete(), 1);
+  EXPECT_EQ(search(kObjects), "kvpproc-s1");
+  ASSERT_EQ(proc.Create(), 1);
+  ASSERT_EQ(write("PROC", "B1", "proc-b1 again"), 1);
+  EXPECT_EQ(search(kObjects), "proc-b1 again");
+  // Other lists are searched as listed.
+  EXPECT_EQ(search("S1"), "kvpproc-s1");
+  EXPECT_EQ(search(kObjects), "proc-b1 again");
+  // An object removed from a listed database.
+  ASSERT_TRUE(session_->GetStore().FindDatabase("KVPPROC")->Remove("S1"));
+  EXPECT_EQ(search("S1"), "");
 }
 
 // Text reads ------------------------------------------------------------------

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <iterator>
 #include <limits>
@@ -299,8 +301,18 @@ TEST(HostStore, UnLoadAllSlotsReadsEachValueTextByTheKindInItsDataWord) {
   }
 }
 
-// A record copied the way the size database receives it (all slots loaded,
-// trimmed, written back) keeps every slot's kind, and its numbers exactly.
+// Copies a record through its value texts: all slots loaded, trimmed,
+// written back.
+void CopyThroughTexts(CkvValueObject& from, CkvValueObject& to) {
+  CStrList names;
+  CStrList values;
+  ASSERT_EQ(from.LoadAllSlots(names, values, 0, 0), 1);
+  ASSERT_EQ(lo_load_list2_trim(&names, &values), 1);
+  ASSERT_EQ(to.UnLoadAllSlots(names, values, 1), 1);
+}
+
+// A record copied through its value texts keeps every slot's kind, and its
+// numbers exactly.
 TEST(HostStore, RecordCopyKeepsSlotKindsAndExactNumbers) {
   auto session = host_test::InstallJson(host_test::MinimalDocument(R"(,
     "databases": { "D": { "O": { "slots": {
@@ -309,12 +321,8 @@ TEST(HostStore, RecordCopyKeepsSlotKindsAndExactNumbers) {
       "Tiny": 1e-300, "Whole": 3 } } },
       "SIZE": {} })"));
   CkvGenericObject record(1, "D", "O", 0, nullptr, 0);
-  CStrList names;
-  CStrList values;
-  ASSERT_EQ(record.LoadAllSlots(names, values, 0, 0), 1);
-  ASSERT_EQ(lo_load_list2_trim(&names, &values), 1);
   CkvGenericObject copy(1, "SIZE", "O", 1, nullptr, 0);
-  ASSERT_EQ(copy.UnLoadAllSlots(names, values, 1), 1);
+  ASSERT_NO_FATAL_FAILURE(CopyThroughTexts(record, copy));
 
   const standin::Object* original = session->GetStore().FindObject("D", "O");
   const standin::Object* copied = session->GetStore().FindObject("SIZE", "O");
@@ -326,6 +334,84 @@ TEST(HostStore, RecordCopyKeepsSlotKindsAndExactNumbers) {
   EXPECT_EQ(*copied->FindSlot("Sum"), standin::Value::Number(0.1 + 0.2));
   EXPECT_EQ(*copied->FindSlot("Third"), standin::Value::Number(1.0 / 3.0, "FEET"));
   EXPECT_EQ(TextOf(copy, "Sum"), "0.3");
+}
+
+// The slot exactly as stored: ValueView's == ignores how a number was
+// written and the sign of zero, which the saved document does not.
+void ExpectSameSlots(const standin::Object& copied, const standin::Object& expected) {
+  ASSERT_EQ(copied.Slots().size(), expected.Slots().size());
+  for (std::size_t i = 0; i < expected.Slots().size(); ++i) {
+    const standin::Slot got = copied.Slots()[i];
+    const standin::Slot want = expected.Slots()[i];
+    SCOPED_TRACE(std::string(want.name));
+    EXPECT_EQ(got, want);
+    EXPECT_EQ(std::signbit(got.value.number), std::signbit(want.value.number));
+    EXPECT_EQ(got.value.exact_whole, want.value.exact_whole);
+    EXPECT_EQ(got.value.whole_digits, want.value.whole_digits);
+  }
+}
+
+// The size database's copy of a record takes each value itself where its
+// value text would read back the same, so it must store exactly what the
+// copy through the texts (LoadAllSlots, trim, UnLoadAllSlots) stores: values
+// their text changes included, and a record copied onto itself.
+TEST(HostStore, DirectRecordCopyStoresWhatTheCopyThroughTextsStores) {
+  auto session = host_test::InstallJson(host_test::MinimalDocument(R"(,
+    "databases": { "D": { "O": { "slots": {
+      "Tag": "100", "Blank end ": "x \t", "Lines": "a\nb", "Ports": ["IN", "", "OUT"],
+      "One": ["x"], "Lone empty": [""], "Blank item": ["a", "b "], "Empty end": ["a", ""],
+      "Line in item": ["a\nb", "c"],
+      "Sum": 0.30000000000000004, "Third": { "value": 0.3333333333333333, "units": "FEET" },
+      "Minus zero": -0.0, "Tiny": 1e-300, "Subnormal": 1e-310, "Big": 1e300,
+      "Two to 53": 9007199254740992.0, "Whole": 3, "Minus whole": -7,
+      "Whole with units": { "value": 12, "units": "FEET" }, "Huge whole": 1152921504606846976,
+      "Past 64 bits": 123456789012345678901234567890 } } },
+      "SIZE": {} })"));
+  standin::Store& store = session->GetStore();
+  standin::Object* record = store.FindObject("D", "O");
+  ASSERT_NE(record, nullptr);
+  // Values no document spells: units the table does not know, units with a
+  // trailing blank, a name that ends in a blank, a NUL in a text, a slot
+  // without a value.
+  record->SetSlot("Odd units", standin::ValueView::OfNumber(2.5, "NOT A UNIT"));
+  record->SetSlot("Blank units", standin::ValueView::OfNumber(2.5, "FEET "));
+  record->SetSlot("Name blank ", standin::ValueView::OfText("y"));
+  record->SetSlot("No value", standin::ValueView{});
+  record->SetSlot("Nul", standin::ValueView::OfText(std::string_view("a\0b", 3)));
+
+  CkvGenericObject source(1, "D", "O", 0, nullptr, 0);
+  CkvGenericObject through_texts(1, "SIZE", "TEXTS", 1, nullptr, 0);
+  ASSERT_NO_FATAL_FAILURE(CopyThroughTexts(source, through_texts));
+  CkvGenericObject direct(1, "SIZE", "DIRECT", 1, nullptr, 0);
+  ASSERT_EQ(direct.CopyAllSlotsFrom(source), 1);
+  const standin::Object* expected = store.FindObject("SIZE", "TEXTS");
+  const standin::Object* copied = store.FindObject("SIZE", "DIRECT");
+  ASSERT_NE(expected, nullptr);
+  ASSERT_NE(copied, nullptr);
+  ExpectSameSlots(*copied, *expected);
+  // What the texts change, worked by hand: trailing blanks go, -0 is
+  // written "0", 1e-310 reads as out of range and stays the text, units the
+  // table does not know make the two lines a text, one empty item reads back
+  // as none, a small whole number is a plain double, a big one stays exact.
+  EXPECT_EQ(*copied->FindSlot("Blank end"), standin::Value::Text("x"));
+  EXPECT_FALSE(std::signbit(copied->FindSlot("Minus zero")->number));
+  EXPECT_EQ(*copied->FindSlot("Subnormal"), standin::Value::Text("1e-310"));
+  EXPECT_EQ(*copied->FindSlot("Odd units"), standin::Value::Text("2.5\nNOT A UNIT"));
+  EXPECT_EQ(*copied->FindSlot("Lone empty"), standin::Value::List({}));
+  EXPECT_EQ(*copied->FindSlot("Blank item"), standin::Value::List({"a", "b"}));
+  EXPECT_FALSE(copied->FindSlot("Whole")->exact_whole.has_value());
+  EXPECT_EQ(copied->FindSlot("Huge whole")->exact_whole,
+            (standin::Value::Whole{std::uint64_t{1} << 60, false}));
+
+  // Onto itself: every text is taken before the first write. Adding the
+  // twin moves the record.
+  standin::Object& twin = store.FindDatabase("D")->Add("TWIN");
+  for (const standin::Slot slot : store.FindObject("D", "O")->Slots())
+    twin.SetSlot(slot.name, slot.value);
+  CkvGenericObject twin_view(1, "D", "TWIN", 0, nullptr, 0);
+  ASSERT_NO_FATAL_FAILURE(CopyThroughTexts(twin_view, twin_view));
+  ASSERT_EQ(source.CopyAllSlotsFrom(source), 1);
+  ExpectSameSlots(*store.FindObject("D", "O"), *store.FindObject("D", "TWIN"));
 }
 
 // Database handles ------------------------------------------------------------------------
@@ -445,6 +531,37 @@ TEST(HostStoreLayout, NamesIgnoreCaseAndKeepTheirSpelling) {
   EXPECT_EQ(object.FindSlot("head")->units, "feet");
   EXPECT_FALSE(object.FindSlot("Flow").has_value());
   EXPECT_FALSE(object.FindSlot("never written anywhere").has_value());
+}
+
+// Names are remembered by the place in memory they were asked from: one
+// buffer that holds another name each time (a name built per stage) must be
+// answered by what it holds now, also in another spelling, also when it
+// holds a name never written.
+TEST(HostStoreLayout, NameAskedFromOneBufferIsFoundByWhatItHoldsNow) {
+  standin::Store store;
+  standin::Object& object = store.AddDatabase("D", standin::DatabaseKind::kProject).Add("O");
+  object.SetSlot("Stage 1", Value::Text("one"));
+  object.SetSlot("Stage 2", Value::Text("two"));
+  char name[16] = "Stage 1";
+  for (int round = 0; round < 2; ++round) {
+    std::snprintf(name, sizeof name, "Stage 1");
+    EXPECT_EQ(object.FindSlot(name)->text, "one");
+    std::snprintf(name, sizeof name, "Stage 2");
+    EXPECT_EQ(object.FindSlot(name)->text, "two");
+    std::snprintf(name, sizeof name, "STAGE 1");
+    EXPECT_EQ(object.FindSlot(name)->text, "one");
+    std::snprintf(name, sizeof name, "Stage 3");
+    EXPECT_FALSE(object.FindSlot(name).has_value());
+  }
+  // Written through the buffer, then read through it under each name.
+  object.SetSlot(name, Value::Text("three"));
+  EXPECT_EQ(object.FindSlot(name)->text, "three");
+  std::snprintf(name, sizeof name, "Stage 2");
+  object.SetSlot(name, Value::Text("two again"));
+  EXPECT_EQ(object.FindSlot("Stage 2")->text, "two again");
+  EXPECT_TRUE(object.DeleteSlot(name));
+  EXPECT_FALSE(object.FindSlot(name).has_value());
+  EXPECT_EQ(object.FindSlot("Stage 3")->text, "three");
 }
 
 // Past the number of entries searched in order, slots, objects and
