@@ -2,9 +2,13 @@
 // people or as one JSON document.
 #include "app/item_report.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
 #include <cstdio>
-#include <sstream>
+#include <cstring>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -40,8 +44,9 @@ constexpr const char* kTextResults = "results";
 constexpr const char* kTextSaved = "saved ";
 constexpr const char* kTextNothingSaved = "nothing was saved";
 // Results are shown to six significant digits, as an engineer reads them;
-// the saved document keeps every digit.
-constexpr const char* kResultNumberFormat = "%.6g";
+// the saved document keeps every digit. Written as printf's "%.6g" writes
+// them, without the cost of a format parsed for every number.
+constexpr int kResultSignificantDigits = 6;
 // Where the record's error text is found.
 constexpr const char* kObjEquipmentInformation = "equipment information";
 constexpr const char* kSlotComponentName = "component name";
@@ -195,9 +200,9 @@ int RunReport::Failed() const { return static_cast<int>(items.size()) - Sized();
 
 void RunReport::Add(ItemReport item) {
   if (text_only) {
-    std::ostringstream lines;
-    WriteItemText(item, lines);
-    items_text.push_back(lines.str());
+    std::string lines;
+    AppendItemText(item, lines);
+    items_text.push_back(std::move(lines));
     ItemReport outcome;
     outcome.name = std::move(item.name);
     outcome.ok = item.ok;
@@ -299,11 +304,19 @@ std::vector<ResultValue> ReadResults(CkvProject* project, const std::string& com
 
 namespace {
 
-std::string ResultText(const ResultValue& result) {
-  if (!result.is_number) return result.text;
+void AppendResultText(const ResultValue& result, std::string& out) {
+  if (!result.is_number) {
+    AppendTerminalText(result.text, out);
+    return;
+  }
   char number[64];
-  std::snprintf(number, sizeof number, kResultNumberFormat, result.number);
-  return result.units.empty() ? number : std::string(number) + " " + result.units;
+  const std::to_chars_result written =
+      std::to_chars(number, number + sizeof number, result.number, std::chars_format::general,
+                    kResultSignificantDigits);
+  out.append(number, written.ptr);
+  if (result.units.empty()) return;
+  out += ' ';
+  AppendTerminalText(result.units, out);
 }
 
 // Only a call that returned 0 is worth a line: the others did what was asked.
@@ -313,50 +326,114 @@ bool AnyCallFailed(const ItemReport& item) {
   return false;
 }
 
+bool IsTerminalControl(char c) {
+  const unsigned char byte = static_cast<unsigned char>(c);
+  return (byte < 0x20 && c != '\n' && c != '\t') || byte == 0x7F;
+}
+
 }  // namespace
+
+void AppendTerminalText(std::string_view text, std::string& out) {
+  static constexpr char kHexDigits[] = "0123456789ABCDEF";
+  using Word = std::uint64_t;
+  static constexpr Word kOnes = 0x0101010101010101ULL;
+  static constexpr Word kHighBits = 0x8080808080808080ULL;
+  // Whether a word of the text may hold a control byte: one below 0x20
+  // (line feeds and tabs too) or 0x7F; bytes from 0x80 on are no control.
+  const auto may_hold_control = [](Word word) {
+    const Word low = word & ~kHighBits;
+    return (((low - 0x20 * kOnes) | (low + kOnes)) & ~word & kHighBits) != 0;
+  };
+  std::size_t plain = 0;
+  for (std::size_t i = 0; i < text.size();) {
+    if (i + sizeof(Word) <= text.size()) {
+      Word word;
+      std::memcpy(&word, text.data() + i, sizeof word);
+      if (!may_hold_control(word)) {
+        i += sizeof(Word);
+        continue;
+      }
+    }
+    const std::size_t end = std::min(text.size(), i + sizeof(Word));
+    for (; i < end; ++i) {
+      if (!IsTerminalControl(text[i])) continue;
+      out.append(text.data() + plain, i - plain);
+      const unsigned char byte = static_cast<unsigned char>(text[i]);
+      const char escaped[] = {'\\', 'x', kHexDigits[byte >> 4], kHexDigits[byte & 0xF]};
+      out.append(escaped, sizeof escaped);
+      plain = i + 1;
+    }
+  }
+  out.append(text.data() + plain, text.size() - plain);
+}
 
 std::string TerminalText(const std::string& text) {
   std::string shown;
   shown.reserve(text.size());
-  for (char c : text) {
-    const unsigned char byte = static_cast<unsigned char>(c);
-    if ((byte < 0x20 && c != '\n' && c != '\t') || byte == 0x7F) {
-      char escaped[5];
-      std::snprintf(escaped, sizeof escaped, "\\x%02X", static_cast<unsigned>(byte));
-      shown += escaped;
-    } else {
-      shown += c;
-    }
-  }
+  AppendTerminalText(text, shown);
   return shown;
 }
 
-void WriteItemText(const ItemReport& item, std::ostream& out) {
-  out << TerminalText(item.name) << ": ";
-  if (!item.class_name.empty()) out << item.class_name << ": ";
-  out << (item.ok ? kStateSized : kStateFailed);
-  if (!item.problem.empty()) out << ": " << TerminalText(item.problem);
-  out << "\n";
-  if (!item.note.empty()) out << "  " << TerminalText(item.note) << "\n";
+void AppendItemText(const ItemReport& item, std::string& out) {
+  AppendTerminalText(item.name, out);
+  out += ": ";
+  if (!item.class_name.empty()) {
+    out += item.class_name;
+    out += ": ";
+  }
+  out += item.ok ? kStateSized : kStateFailed;
+  if (!item.problem.empty()) {
+    out += ": ";
+    AppendTerminalText(item.problem, out);
+  }
+  out += '\n';
+  if (!item.note.empty()) {
+    out += "  ";
+    AppendTerminalText(item.note, out);
+    out += '\n';
+  }
   if (AnyCallFailed(item)) {
-    out << "  calls:";
+    out += "  calls:";
     const char* separator = " ";
     for (const CallCode& call : item.calls) {
-      out << separator << call.call << " " << call.code;
+      out += separator;
+      out += call.call;
+      out += ' ';
+      char code[16];
+      out.append(code, std::to_chars(code, code + sizeof code, call.code).ptr);
       separator = ", ";
     }
-    out << "\n";
+    out += '\n';
   }
   if (!item.results.empty()) {
-    out << "  " << kTextResults << " (" << TerminalText(item.tag) << "):\n";
-    for (const ResultValue& result : item.results)
-      out << "    " << result.slot << ": " << TerminalText(ResultText(result)) << "\n";
+    out += "  ";
+    out += kTextResults;
+    out += " (";
+    AppendTerminalText(item.tag, out);
+    out += "):\n";
+    for (const ResultValue& result : item.results) {
+      out += "    ";
+      out += result.slot;
+      out += ": ";
+      AppendResultText(result, out);
+      out += '\n';
+    }
   }
   for (const MessageList& list : kMessageLists) {
     for (const std::string& text : item.*list.items) {
-      out << "  " << list.text_label << ": " << TerminalText(text) << "\n";
+      out += "  ";
+      out += list.text_label;
+      out += ": ";
+      AppendTerminalText(text, out);
+      out += '\n';
     }
   }
+}
+
+void WriteItemText(const ItemReport& item, std::ostream& out) {
+  std::string lines;
+  AppendItemText(item, lines);
+  out << lines;
 }
 
 void WriteTextReport(const RunReport& run, std::ostream& out) {
