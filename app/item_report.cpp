@@ -4,11 +4,14 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -454,58 +457,188 @@ void WriteTextReport(const RunReport& run, std::ostream& out) {
 
 namespace {
 
-// An item of the JSON report.
-Json ItemJson(const ItemReport& item) {
-  Json entry;
-  entry["name"] = item.name;
-  entry["class"] = TextOrNull(item.class_name);
-  entry["tag"] = TextOrNull(item.tag);
-  Json codes = Json::object();
-  for (const CallCode& call : item.calls) codes[call.call] = call.code;
-  entry["codes"] = codes;
-  for (const MessageList& list : kMessageLists) entry[list.json_key] = item.*list.items;
-  entry["host_messages"] = item.host_messages;
-  Json results = Json::object();
-  for (const ResultValue& result : item.results) {
-    Json value;
-    value["value"] = result.is_number ? Json(result.number) : Json(result.text);
-    value["units"] = TextOrNull(result.units);
-    results[result.slot] = std::move(value);
-  }
-  entry["results"] = std::move(results);
-  entry["problem"] = TextOrNull(item.problem);
-  if (!item.note.empty()) entry["note"] = item.note;
-  entry["ok"] = item.ok;
-  return entry;
-}
-
 // A value as the report dumps it. Texts cut to a fixed buffer may end inside
 // a UTF-8 sequence.
 std::string Dumped(const Json& value) {
   return value.dump(2, ' ', false, Json::error_handler_t::replace);
 }
 
+// The JSON report's text, written as the library dumps a tree of it (two
+// blanks a level, "{}" and "[]" when empty, members in the order first
+// set), without building the tree.
+class JsonReportText {
+ public:
+  // `depth`: the level the text starts at.
+  JsonReportText(std::string& out, std::size_t depth) : out_(out), depth_(depth) {}
+
+  void OpenObject() { Open('{', '}'); }
+  void OpenList() { Open('[', ']'); }
+  void Close() {
+    const Level level = levels_.back();
+    levels_.pop_back();
+    if (level.any) LineBreak();
+    out_ += level.close;
+  }
+  void Key(std::string_view key) {
+    Next();
+    Text(key);
+    out_ += ": ";
+  }
+  void Item() { Next(); }
+
+  // Plain texts (printable ASCII but the quote and the backslash) as they
+  // are; any other is left to the library, whose escapes the report keeps.
+  void Text(std::string_view text) {
+    const bool plain = std::all_of(text.begin(), text.end(), [](char c) {
+      const auto byte = static_cast<unsigned char>(c);
+      return byte >= 0x20 && byte < 0x80 && c != '"' && c != '\\';
+    });
+    if (!plain) {
+      out_ += Dumped(Json(std::string(text)));
+      return;
+    }
+    out_ += '"';
+    out_ += text;
+    out_ += '"';
+  }
+  void TextOrNull(std::string_view text) { text.empty() ? Null() : Text(text); }
+  void Null() { out_ += "null"; }
+  void Bool(bool value) { out_ += value ? "true" : "false"; }
+  void Whole(int whole) {
+    char digits[16];
+    out_.append(digits, std::to_chars(digits, digits + sizeof digits, whole).ptr);
+  }
+  // As the library writes a floating-point number: its shortest text that
+  // reads back, with ".0" when whole; null when not finite.
+  void Number(double number) {
+    if (!std::isfinite(number)) {
+      Null();
+      return;
+    }
+    char digits[64];
+    out_.append(digits, nlohmann::detail::to_chars(digits, digits + sizeof digits, number));
+  }
+  void Texts(const std::vector<std::string>& texts) {
+    OpenList();
+    for (const std::string& text : texts) {
+      Item();
+      Text(text);
+    }
+    Close();
+  }
+
+ private:
+  struct Level {
+    char close;
+    bool any = false;  // a member or item written
+  };
+  void Open(char open, char close) {
+    out_ += open;
+    levels_.push_back(Level{close});
+  }
+  void Next() {
+    if (levels_.back().any) out_ += ',';
+    levels_.back().any = true;
+    LineBreak();
+  }
+  void LineBreak() {
+    out_ += '\n';
+    out_.append(2 * (depth_ + levels_.size()), ' ');
+  }
+
+  std::string& out_;
+  std::size_t depth_;
+  std::vector<Level> levels_;
+};
+
+// The members of an object built by assigning each in turn: a name set
+// again keeps its first place and takes the last value.
+template <typename Value>
+std::vector<std::pair<std::string_view, Value>> LastByName(
+    const std::vector<std::pair<std::string_view, Value>>& assigned) {
+  std::vector<std::pair<std::string_view, Value>> members;
+  for (const auto& [name, value] : assigned) {
+    const auto same = std::find_if(members.begin(), members.end(),
+                                   [&](const auto& member) { return member.first == name; });
+    if (same != members.end()) {
+      same->second = value;
+    } else {
+      members.emplace_back(name, value);
+    }
+  }
+  return members;
+}
+
+// An item of the JSON report, at the level of the report's items.
+void AppendItemJson(const ItemReport& item, std::string& out) {
+  // The report's object, its "items" list.
+  static constexpr std::size_t kItemDepth = 2;
+  JsonReportText json(out, kItemDepth);
+  json.OpenObject();
+  json.Key("name");
+  json.Text(item.name);
+  json.Key("class");
+  json.TextOrNull(item.class_name);
+  json.Key("tag");
+  json.TextOrNull(item.tag);
+  json.Key("codes");
+  std::vector<std::pair<std::string_view, int>> codes;
+  for (const CallCode& call : item.calls) codes.emplace_back(call.call, call.code);
+  json.OpenObject();
+  for (const auto& [call, code] : LastByName(codes)) {
+    json.Key(call);
+    json.Whole(code);
+  }
+  json.Close();
+  for (const MessageList& list : kMessageLists) {
+    json.Key(list.json_key);
+    json.Texts(item.*list.items);
+  }
+  json.Key("host_messages");
+  json.Texts(item.host_messages);
+  json.Key("results");
+  std::vector<std::pair<std::string_view, const ResultValue*>> results;
+  for (const ResultValue& result : item.results) results.emplace_back(result.slot, &result);
+  json.OpenObject();
+  for (const auto& [slot, result] : LastByName(results)) {
+    json.Key(slot);
+    json.OpenObject();
+    json.Key("value");
+    if (result->is_number) {
+      json.Number(result->number);
+    } else {
+      json.Text(result->text);
+    }
+    json.Key("units");
+    json.TextOrNull(result->units);
+    json.Close();
+  }
+  json.Close();
+  json.Key("problem");
+  json.TextOrNull(item.problem);
+  if (!item.note.empty()) {
+    json.Key("note");
+    json.Text(item.note);
+  }
+  json.Key("ok");
+  json.Bool(item.ok);
+  json.Close();
+}
+
 }  // namespace
 
 // The report is written item by item, as a tree of the whole run would dump
 // it: such a tree, and its text, would outgrow the store of the run.
-// Dumped texts hold no line feed but between their lines (a line feed in a
-// text is escaped), so an item is indented by indenting its lines.
 void WriteJsonReport(const RunReport& run, std::ostream& out) {
   out << "{\n  \"document\": " << Dumped(run.document) << ",\n  \"saved_to\": "
       << Dumped(TextOrNull(run.saved_to)) << ",\n  \"items\": [";
   const char* separator = "\n    ";
+  std::string text;
   for (const ItemReport& item : run.items) {
-    out << separator;
+    text = separator;
     separator = ",\n    ";
-    const std::string text = Dumped(ItemJson(item));
-    std::size_t line = 0;
-    for (std::size_t end = text.find('\n'); end != std::string::npos; end = text.find('\n', line)) {
-      out.write(text.data() + line, static_cast<std::streamsize>(end + 1 - line));
-      out << "    ";
-      line = end + 1;
-    }
-    out.write(text.data() + line, static_cast<std::streamsize>(text.size() - line));
+    AppendItemJson(item, text);
+    out << text;
   }
   if (!run.items.empty()) out << "\n  ";
   out << "],\n  \"sized\": " << run.Sized() << ",\n  \"failed\": " << run.Failed();

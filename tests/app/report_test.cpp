@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -110,6 +111,77 @@ TEST(JsonReport, ItemByItemIsTheWholeTreesText) {
       EXPECT_EQ(tree["items"][0]["warnings"][0], "line one\nline two");
     }
   }
+}
+
+// The JSON report reads as the library writes a tree built member by
+// member: a name set twice (a call made twice, a slot written twice) keeps
+// its first place and its last value; a number of the record is a floating
+// point number (".0" when whole, "-0.0", the shortest text that reads back,
+// null when not finite); texts with escapes.
+TEST(JsonReport, NamesSetTwiceAndNumbersReadAsTheLibraryWritesThem) {
+  dimensor_app::ItemReport item;
+  item.name = "P1COMP";
+  item.tag = "P-1";
+  item.calls = {{"Size", 0}, {"Commit", 1}, {"Size", 1}};
+  item.results = {{"Head", true, 3.0, "", "FEET"},
+                  {"Zero", true, -0.0, "", ""},
+                  {"Lost", true, std::numeric_limits<double>::quiet_NaN(), "", ""},
+                  {"Whole", true, 3.0, "", "FEET"},
+                  {"Head", true, 0.1 + 0.2, "", "M"},
+                  {"Type", false, 0.0, "tab\there \"q\"", ""}};
+  item.ok = true;
+  dimensor_app::RunReport run;
+  run.document = "plant.json";
+  run.items = {item};
+  std::ostringstream out;
+  dimensor_app::WriteJsonReport(run, out);
+  EXPECT_EQ(out.str(), R"({
+  "document": "plant.json",
+  "saved_to": null,
+  "items": [
+    {
+      "name": "P1COMP",
+      "class": null,
+      "tag": "P-1",
+      "codes": {
+        "Size": 1,
+        "Commit": 1
+      },
+      "warnings": [],
+      "errors": [],
+      "notes": [],
+      "calculations": [],
+      "host_messages": [],
+      "results": {
+        "Head": {
+          "value": 0.30000000000000004,
+          "units": "M"
+        },
+        "Zero": {
+          "value": -0.0,
+          "units": null
+        },
+        "Lost": {
+          "value": null,
+          "units": null
+        },
+        "Whole": {
+          "value": 3.0,
+          "units": "FEET"
+        },
+        "Type": {
+          "value": "tab\there \"q\"",
+          "units": null
+        }
+      },
+      "problem": null,
+      "ok": true
+    }
+  ],
+  "sized": 1,
+  "failed": 0
+}
+)");
 }
 
 // Results are shown as printf's "%.6g" shows them: six significant digits,
