@@ -58,8 +58,8 @@ constexpr const char* kSlotError = "Error";
 
 // Slots the run writes that are no results: the message lists and the
 // item's error text (connectors are lists, and start with "_").
-constexpr const char* kNotResults[] = {kSlotSizingWarnings, kSlotSizingErrors, kSlotSizingNotes,
-                                       kSlotSizingCalculations, kSlotError};
+constexpr std::string_view kNotResults[] = {kSlotSizingWarnings, kSlotSizingErrors,
+                                            kSlotSizingNotes, kSlotSizingCalculations, kSlotError};
 
 // The host's calls, as the report names them.
 constexpr const char* kCallIsValid = "IsValid";
@@ -282,10 +282,16 @@ std::vector<ResultValue> ReadResults(CkvProject* project, const std::string& com
   if (project == nullptr || tag.empty()) return results;
   CkvGenericObject record(project, component_db.c_str(), tag.c_str(), 0, nullptr, 0);
   if (!record.IsValid()) return results;
+  results.reserve(written.size());
   for (const std::string& slot : written) {
     if (slot.empty() || slot.front() == '_') continue;
+    // Names of another length are not the same, whatever their case.
+    const std::size_t length = std::char_traits<char>::length(slot.c_str());
     bool excluded = false;
-    for (const char* name : kNotResults) excluded = excluded || SameTextIgnoringCase(slot.c_str(), name);
+    for (std::string_view name : kNotResults) {
+      excluded = excluded ||
+                 (name.size() == length && SameTextIgnoringCase(slot.c_str(), name.data()));
+    }
     if (excluded) continue;
     CkvSlot value;
     if (!record.GetValue(slot.c_str(), value) || !value.IsValid()) continue;
@@ -295,7 +301,7 @@ std::vector<ResultValue> ReadResults(CkvProject* project, const std::string& com
       result.is_number = true;
       result.number = value.Number();
       if (value.HasUnits()) result.units = value.Units();
-    } else if (value.IsText() && std::string(value.Text()).find('\n') == std::string::npos) {
+    } else if (value.IsText() && std::strchr(value.Text(), '\n') == nullptr) {
       result.text = value.Text();
     } else {
       continue;
