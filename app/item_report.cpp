@@ -205,6 +205,8 @@ void RunReport::Add(ItemReport item) {
   if (text_only) {
     std::string lines;
     AppendItemText(item, lines);
+    // Kept until the run ends: no room to spare beside the text.
+    lines.shrink_to_fit();
     items_text.push_back(std::move(lines));
     ItemReport outcome;
     outcome.name = std::move(item.name);
