@@ -2,9 +2,16 @@
 // people or as one JSON document.
 #include "app/item_report.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
-#include <sstream>
+#include <cstring>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -40,8 +47,9 @@ constexpr const char* kTextResults = "results";
 constexpr const char* kTextSaved = "saved ";
 constexpr const char* kTextNothingSaved = "nothing was saved";
 // Results are shown to six significant digits, as an engineer reads them;
-// the saved document keeps every digit.
-constexpr const char* kResultNumberFormat = "%.6g";
+// the saved document keeps every digit. Written as printf's "%.6g" writes
+// them, without the cost of a format parsed for every number.
+constexpr int kResultSignificantDigits = 6;
 // Where the record's error text is found.
 constexpr const char* kObjEquipmentInformation = "equipment information";
 constexpr const char* kSlotComponentName = "component name";
@@ -50,8 +58,8 @@ constexpr const char* kSlotError = "Error";
 
 // Slots the run writes that are no results: the message lists and the
 // item's error text (connectors are lists, and start with "_").
-constexpr const char* kNotResults[] = {kSlotSizingWarnings, kSlotSizingErrors, kSlotSizingNotes,
-                                       kSlotSizingCalculations, kSlotError};
+constexpr std::string_view kNotResults[] = {kSlotSizingWarnings, kSlotSizingErrors,
+                                            kSlotSizingNotes, kSlotSizingCalculations, kSlotError};
 
 // The host's calls, as the report names them.
 constexpr const char* kCallIsValid = "IsValid";
@@ -195,9 +203,11 @@ int RunReport::Failed() const { return static_cast<int>(items.size()) - Sized();
 
 void RunReport::Add(ItemReport item) {
   if (text_only) {
-    std::ostringstream lines;
-    WriteItemText(item, lines);
-    items_text.push_back(lines.str());
+    std::string lines;
+    AppendItemText(item, lines);
+    // Kept until the run ends: no room to spare beside the text.
+    lines.shrink_to_fit();
+    items_text.push_back(std::move(lines));
     ItemReport outcome;
     outcome.name = std::move(item.name);
     outcome.ok = item.ok;
@@ -274,10 +284,16 @@ std::vector<ResultValue> ReadResults(CkvProject* project, const std::string& com
   if (project == nullptr || tag.empty()) return results;
   CkvGenericObject record(project, component_db.c_str(), tag.c_str(), 0, nullptr, 0);
   if (!record.IsValid()) return results;
+  results.reserve(written.size());
   for (const std::string& slot : written) {
     if (slot.empty() || slot.front() == '_') continue;
+    // Names of another length are not the same, whatever their case.
+    const std::size_t length = std::char_traits<char>::length(slot.c_str());
     bool excluded = false;
-    for (const char* name : kNotResults) excluded = excluded || SameTextIgnoringCase(slot.c_str(), name);
+    for (std::string_view name : kNotResults) {
+      excluded = excluded ||
+                 (name.size() == length && SameTextIgnoringCase(slot.c_str(), name.data()));
+    }
     if (excluded) continue;
     CkvSlot value;
     if (!record.GetValue(slot.c_str(), value) || !value.IsValid()) continue;
@@ -287,7 +303,7 @@ std::vector<ResultValue> ReadResults(CkvProject* project, const std::string& com
       result.is_number = true;
       result.number = value.Number();
       if (value.HasUnits()) result.units = value.Units();
-    } else if (value.IsText() && std::string(value.Text()).find('\n') == std::string::npos) {
+    } else if (value.IsText() && std::strchr(value.Text(), '\n') == nullptr) {
       result.text = value.Text();
     } else {
       continue;
@@ -299,11 +315,19 @@ std::vector<ResultValue> ReadResults(CkvProject* project, const std::string& com
 
 namespace {
 
-std::string ResultText(const ResultValue& result) {
-  if (!result.is_number) return result.text;
+void AppendResultText(const ResultValue& result, std::string& out) {
+  if (!result.is_number) {
+    AppendTerminalText(result.text, out);
+    return;
+  }
   char number[64];
-  std::snprintf(number, sizeof number, kResultNumberFormat, result.number);
-  return result.units.empty() ? number : std::string(number) + " " + result.units;
+  const std::to_chars_result written =
+      std::to_chars(number, number + sizeof number, result.number, std::chars_format::general,
+                    kResultSignificantDigits);
+  out.append(number, written.ptr);
+  if (result.units.empty()) return;
+  out += ' ';
+  AppendTerminalText(result.units, out);
 }
 
 // Only a call that returned 0 is worth a line: the others did what was asked.
@@ -313,50 +337,114 @@ bool AnyCallFailed(const ItemReport& item) {
   return false;
 }
 
+bool IsTerminalControl(char c) {
+  const unsigned char byte = static_cast<unsigned char>(c);
+  return (byte < 0x20 && c != '\n' && c != '\t') || byte == 0x7F;
+}
+
 }  // namespace
+
+void AppendTerminalText(std::string_view text, std::string& out) {
+  static constexpr char kHexDigits[] = "0123456789ABCDEF";
+  using Word = std::uint64_t;
+  static constexpr Word kOnes = 0x0101010101010101ULL;
+  static constexpr Word kHighBits = 0x8080808080808080ULL;
+  // Whether a word of the text may hold a control byte: one below 0x20
+  // (line feeds and tabs too) or 0x7F; bytes from 0x80 on are no control.
+  const auto may_hold_control = [](Word word) {
+    const Word low = word & ~kHighBits;
+    return (((low - 0x20 * kOnes) | (low + kOnes)) & ~word & kHighBits) != 0;
+  };
+  std::size_t plain = 0;
+  for (std::size_t i = 0; i < text.size();) {
+    if (i + sizeof(Word) <= text.size()) {
+      Word word;
+      std::memcpy(&word, text.data() + i, sizeof word);
+      if (!may_hold_control(word)) {
+        i += sizeof(Word);
+        continue;
+      }
+    }
+    const std::size_t end = std::min(text.size(), i + sizeof(Word));
+    for (; i < end; ++i) {
+      if (!IsTerminalControl(text[i])) continue;
+      out.append(text.data() + plain, i - plain);
+      const unsigned char byte = static_cast<unsigned char>(text[i]);
+      const char escaped[] = {'\\', 'x', kHexDigits[byte >> 4], kHexDigits[byte & 0xF]};
+      out.append(escaped, sizeof escaped);
+      plain = i + 1;
+    }
+  }
+  out.append(text.data() + plain, text.size() - plain);
+}
 
 std::string TerminalText(const std::string& text) {
   std::string shown;
   shown.reserve(text.size());
-  for (char c : text) {
-    const unsigned char byte = static_cast<unsigned char>(c);
-    if ((byte < 0x20 && c != '\n' && c != '\t') || byte == 0x7F) {
-      char escaped[5];
-      std::snprintf(escaped, sizeof escaped, "\\x%02X", static_cast<unsigned>(byte));
-      shown += escaped;
-    } else {
-      shown += c;
-    }
-  }
+  AppendTerminalText(text, shown);
   return shown;
 }
 
-void WriteItemText(const ItemReport& item, std::ostream& out) {
-  out << TerminalText(item.name) << ": ";
-  if (!item.class_name.empty()) out << item.class_name << ": ";
-  out << (item.ok ? kStateSized : kStateFailed);
-  if (!item.problem.empty()) out << ": " << TerminalText(item.problem);
-  out << "\n";
-  if (!item.note.empty()) out << "  " << TerminalText(item.note) << "\n";
+void AppendItemText(const ItemReport& item, std::string& out) {
+  AppendTerminalText(item.name, out);
+  out += ": ";
+  if (!item.class_name.empty()) {
+    out += item.class_name;
+    out += ": ";
+  }
+  out += item.ok ? kStateSized : kStateFailed;
+  if (!item.problem.empty()) {
+    out += ": ";
+    AppendTerminalText(item.problem, out);
+  }
+  out += '\n';
+  if (!item.note.empty()) {
+    out += "  ";
+    AppendTerminalText(item.note, out);
+    out += '\n';
+  }
   if (AnyCallFailed(item)) {
-    out << "  calls:";
+    out += "  calls:";
     const char* separator = " ";
     for (const CallCode& call : item.calls) {
-      out << separator << call.call << " " << call.code;
+      out += separator;
+      out += call.call;
+      out += ' ';
+      char code[16];
+      out.append(code, std::to_chars(code, code + sizeof code, call.code).ptr);
       separator = ", ";
     }
-    out << "\n";
+    out += '\n';
   }
   if (!item.results.empty()) {
-    out << "  " << kTextResults << " (" << TerminalText(item.tag) << "):\n";
-    for (const ResultValue& result : item.results)
-      out << "    " << result.slot << ": " << TerminalText(ResultText(result)) << "\n";
+    out += "  ";
+    out += kTextResults;
+    out += " (";
+    AppendTerminalText(item.tag, out);
+    out += "):\n";
+    for (const ResultValue& result : item.results) {
+      out += "    ";
+      out += result.slot;
+      out += ": ";
+      AppendResultText(result, out);
+      out += '\n';
+    }
   }
   for (const MessageList& list : kMessageLists) {
     for (const std::string& text : item.*list.items) {
-      out << "  " << list.text_label << ": " << TerminalText(text) << "\n";
+      out += "  ";
+      out += list.text_label;
+      out += ": ";
+      AppendTerminalText(text, out);
+      out += '\n';
     }
   }
+}
+
+void WriteItemText(const ItemReport& item, std::ostream& out) {
+  std::string lines;
+  AppendItemText(item, lines);
+  out << lines;
 }
 
 void WriteTextReport(const RunReport& run, std::ostream& out) {
@@ -377,58 +465,188 @@ void WriteTextReport(const RunReport& run, std::ostream& out) {
 
 namespace {
 
-// An item of the JSON report.
-Json ItemJson(const ItemReport& item) {
-  Json entry;
-  entry["name"] = item.name;
-  entry["class"] = TextOrNull(item.class_name);
-  entry["tag"] = TextOrNull(item.tag);
-  Json codes = Json::object();
-  for (const CallCode& call : item.calls) codes[call.call] = call.code;
-  entry["codes"] = codes;
-  for (const MessageList& list : kMessageLists) entry[list.json_key] = item.*list.items;
-  entry["host_messages"] = item.host_messages;
-  Json results = Json::object();
-  for (const ResultValue& result : item.results) {
-    Json value;
-    value["value"] = result.is_number ? Json(result.number) : Json(result.text);
-    value["units"] = TextOrNull(result.units);
-    results[result.slot] = std::move(value);
-  }
-  entry["results"] = std::move(results);
-  entry["problem"] = TextOrNull(item.problem);
-  if (!item.note.empty()) entry["note"] = item.note;
-  entry["ok"] = item.ok;
-  return entry;
-}
-
 // A value as the report dumps it. Texts cut to a fixed buffer may end inside
 // a UTF-8 sequence.
 std::string Dumped(const Json& value) {
   return value.dump(2, ' ', false, Json::error_handler_t::replace);
 }
 
+// The JSON report's text, written as the library dumps a tree of it (two
+// blanks a level, "{}" and "[]" when empty, members in the order first
+// set), without building the tree.
+class JsonReportText {
+ public:
+  // `depth`: the level the text starts at.
+  JsonReportText(std::string& out, std::size_t depth) : out_(out), depth_(depth) {}
+
+  void OpenObject() { Open('{', '}'); }
+  void OpenList() { Open('[', ']'); }
+  void Close() {
+    const Level level = levels_.back();
+    levels_.pop_back();
+    if (level.any) LineBreak();
+    out_ += level.close;
+  }
+  void Key(std::string_view key) {
+    Next();
+    Text(key);
+    out_ += ": ";
+  }
+  void Item() { Next(); }
+
+  // Plain texts (printable ASCII but the quote and the backslash) as they
+  // are; any other is left to the library, whose escapes the report keeps.
+  void Text(std::string_view text) {
+    const bool plain = std::all_of(text.begin(), text.end(), [](char c) {
+      const auto byte = static_cast<unsigned char>(c);
+      return byte >= 0x20 && byte < 0x80 && c != '"' && c != '\\';
+    });
+    if (!plain) {
+      out_ += Dumped(Json(std::string(text)));
+      return;
+    }
+    out_ += '"';
+    out_ += text;
+    out_ += '"';
+  }
+  void TextOrNull(std::string_view text) { text.empty() ? Null() : Text(text); }
+  void Null() { out_ += "null"; }
+  void Bool(bool value) { out_ += value ? "true" : "false"; }
+  void Whole(int whole) {
+    char digits[16];
+    out_.append(digits, std::to_chars(digits, digits + sizeof digits, whole).ptr);
+  }
+  // As the library writes a floating-point number: its shortest text that
+  // reads back, with ".0" when whole; null when not finite.
+  void Number(double number) {
+    if (!std::isfinite(number)) {
+      Null();
+      return;
+    }
+    char digits[64];
+    out_.append(digits, nlohmann::detail::to_chars(digits, digits + sizeof digits, number));
+  }
+  void Texts(const std::vector<std::string>& texts) {
+    OpenList();
+    for (const std::string& text : texts) {
+      Item();
+      Text(text);
+    }
+    Close();
+  }
+
+ private:
+  struct Level {
+    char close;
+    bool any = false;  // a member or item written
+  };
+  void Open(char open, char close) {
+    out_ += open;
+    levels_.push_back(Level{close});
+  }
+  void Next() {
+    if (levels_.back().any) out_ += ',';
+    levels_.back().any = true;
+    LineBreak();
+  }
+  void LineBreak() {
+    out_ += '\n';
+    out_.append(2 * (depth_ + levels_.size()), ' ');
+  }
+
+  std::string& out_;
+  std::size_t depth_;
+  std::vector<Level> levels_;
+};
+
+// The members of an object built by assigning each in turn: a name set
+// again keeps its first place and takes the last value.
+template <typename Value>
+std::vector<std::pair<std::string_view, Value>> LastByName(
+    const std::vector<std::pair<std::string_view, Value>>& assigned) {
+  std::vector<std::pair<std::string_view, Value>> members;
+  for (const auto& [name, value] : assigned) {
+    const auto same = std::find_if(members.begin(), members.end(),
+                                   [&](const auto& member) { return member.first == name; });
+    if (same != members.end()) {
+      same->second = value;
+    } else {
+      members.emplace_back(name, value);
+    }
+  }
+  return members;
+}
+
+// An item of the JSON report, at the level of the report's items.
+void AppendItemJson(const ItemReport& item, std::string& out) {
+  // The report's object, its "items" list.
+  static constexpr std::size_t kItemDepth = 2;
+  JsonReportText json(out, kItemDepth);
+  json.OpenObject();
+  json.Key("name");
+  json.Text(item.name);
+  json.Key("class");
+  json.TextOrNull(item.class_name);
+  json.Key("tag");
+  json.TextOrNull(item.tag);
+  json.Key("codes");
+  std::vector<std::pair<std::string_view, int>> codes;
+  for (const CallCode& call : item.calls) codes.emplace_back(call.call, call.code);
+  json.OpenObject();
+  for (const auto& [call, code] : LastByName(codes)) {
+    json.Key(call);
+    json.Whole(code);
+  }
+  json.Close();
+  for (const MessageList& list : kMessageLists) {
+    json.Key(list.json_key);
+    json.Texts(item.*list.items);
+  }
+  json.Key("host_messages");
+  json.Texts(item.host_messages);
+  json.Key("results");
+  std::vector<std::pair<std::string_view, const ResultValue*>> results;
+  for (const ResultValue& result : item.results) results.emplace_back(result.slot, &result);
+  json.OpenObject();
+  for (const auto& [slot, result] : LastByName(results)) {
+    json.Key(slot);
+    json.OpenObject();
+    json.Key("value");
+    if (result->is_number) {
+      json.Number(result->number);
+    } else {
+      json.Text(result->text);
+    }
+    json.Key("units");
+    json.TextOrNull(result->units);
+    json.Close();
+  }
+  json.Close();
+  json.Key("problem");
+  json.TextOrNull(item.problem);
+  if (!item.note.empty()) {
+    json.Key("note");
+    json.Text(item.note);
+  }
+  json.Key("ok");
+  json.Bool(item.ok);
+  json.Close();
+}
+
 }  // namespace
 
 // The report is written item by item, as a tree of the whole run would dump
 // it: such a tree, and its text, would outgrow the store of the run.
-// Dumped texts hold no line feed but between their lines (a line feed in a
-// text is escaped), so an item is indented by indenting its lines.
 void WriteJsonReport(const RunReport& run, std::ostream& out) {
   out << "{\n  \"document\": " << Dumped(run.document) << ",\n  \"saved_to\": "
       << Dumped(TextOrNull(run.saved_to)) << ",\n  \"items\": [";
   const char* separator = "\n    ";
+  std::string text;
   for (const ItemReport& item : run.items) {
-    out << separator;
+    text = separator;
     separator = ",\n    ";
-    const std::string text = Dumped(ItemJson(item));
-    std::size_t line = 0;
-    for (std::size_t end = text.find('\n'); end != std::string::npos; end = text.find('\n', line)) {
-      out.write(text.data() + line, static_cast<std::streamsize>(end + 1 - line));
-      out << "    ";
-      line = end + 1;
-    }
-    out.write(text.data() + line, static_cast<std::streamsize>(text.size() - line));
+    AppendItemJson(item, text);
+    out << text;
   }
   if (!run.items.empty()) out << "\n  ";
   out << "],\n  \"sized\": " << run.Sized() << ",\n  \"failed\": " << run.Failed();

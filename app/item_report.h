@@ -4,6 +4,7 @@
 
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/sizing_classes.h"
@@ -77,10 +78,12 @@ std::vector<ResultValue> ReadResults(CkvProject* project, const std::string& com
 void WriteTextReport(const RunReport& run, std::ostream& out);
 // The lines of one item in the text report.
 void WriteItemText(const ItemReport& item, std::ostream& out);
+void AppendItemText(const ItemReport& item, std::string& out);
 // A text as a terminal may show it: a control byte other than a line feed
 // or a tab is written "\xHH", so no text a document holds drives the
 // terminal.
 std::string TerminalText(const std::string& text);
+void AppendTerminalText(std::string_view text, std::string& out);
 void WriteJsonReport(const RunReport& run, std::ostream& out);
 // The JSON answer of a run that stopped before any item was reported:
 // {"document", "error"}.

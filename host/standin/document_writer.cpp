@@ -1,8 +1,11 @@
 // The project document written from a store: the JSON text streamed
 // section by section and object by object as it is produced.
+#include <algorithm>
+#include <bit>
 #include <cmath>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -33,12 +36,12 @@ enum class OwnField { kNone, kLineName, kClass, kModel };
 // without a fraction, any other number as its shortest text that reads back.
 class DocumentWriter {
  public:
-  // With a sink, the text goes out whenever a piece of kFlushBytes is
-  // ready; Take then gives what is left.
+  // With a sink, the text goes out in whole blocks of kFlushBytes whenever
+  // one is ready; Take then gives what is left.
   explicit DocumentWriter(const std::function<bool(std::string_view)>* sink = nullptr)
       : sink_(sink) {
-    // A piece and the object that ends it, so the text does not double.
-    if (sink_ != nullptr) text_.reserve(kFlushBytes + kFlushBytes / 4);
+    // A block and the object that ends it, so the text does not double.
+    text_.resize(sink_ != nullptr ? kFlushBytes + kFlushBytes / 4 : kFirstBytes);
   }
 
   // Opens an object or a list: the document itself, the value of the member
@@ -58,20 +61,20 @@ class DocumentWriter {
     const Level level = levels_.back();
     levels_.pop_back();
     if (level.any) NewLine();
-    text_ += level.close;
+    Put(level.close);
   }
   // Begins a member of the open object; its value follows.
   void Key(std::string_view key) {
     NextLine();
     String(key);
-    text_ += kKeySeparator;
+    Append(kKeySeparator);
   }
   // Begins an item of the open list; its value follows.
   void Item() { NextLine(); }
 
   void String(std::string_view text);
-  void Bool(bool value) { text_ += value ? "true" : "false"; }
-  void Null() { text_ += "null"; }
+  void Bool(bool value) { Append(value ? kTrue : kFalse); }
+  void Null() { Append(kNull); }
   void Whole(std::int64_t whole) { AppendChars(whole); }
   void Number(double number);
   // A slot's or criterion's value: a text, a number (with its units as
@@ -81,51 +84,97 @@ class DocumentWriter {
   // A stored object as the member `key`, with its section's own field.
   void ObjectMember(std::string_view key, const Object& object, OwnField own);
 
-  // Hands the text so far to the sink (if any); false once the sink failed.
+  // Hands the whole blocks written so far to the sink (if any), or all of
+  // the text when `always`; false once the sink failed.
   bool Flush(bool always = false) {
-    if (sink_ == nullptr || !ok_ || (!always && text_.size() < kFlushBytes)) return ok_;
-    ok_ = (*sink_)(text_);
-    text_.clear();
+    if (sink_ == nullptr || !ok_ || (!always && used_ < kFlushBytes)) return ok_;
+    const std::size_t out = always ? used_ : used_ - used_ % kFlushBytes;
+    ok_ = (*sink_)(std::string_view(text_.data(), out));
+    std::memmove(text_.data(), text_.data() + out, used_ - out);
+    used_ -= out;
     return ok_;
   }
   std::string Take() {
-    text_ += '\n';
+    Put('\n');
+    text_.resize(used_);
+    used_ = 0;
     return std::move(text_);
   }
 
  private:
   static constexpr unsigned kIndentStep = 2;
-  static constexpr const char* kKeySeparator = ": ";
+  static constexpr std::string_view kKeySeparator = ": ";
+  static constexpr std::string_view kTrue = "true";
+  static constexpr std::string_view kFalse = "false";
+  static constexpr std::string_view kNull = "null";
+  // A file is written in blocks of this size, each at a multiple of it.
   static constexpr std::size_t kFlushBytes = 1 << 20;
+  // Where a text held whole starts; it doubles as it fills.
+  static constexpr std::size_t kFirstBytes = 1 << 16;
 
   struct Level {
     char close;
     bool any = false;  // a member or item written
   };
 
+  // The text is written straight into `text_`, whose size is the room
+  // there is; `used_` bytes of it are the text. One check of room for each
+  // piece, not one for each byte.
+  char* Room(std::size_t count) {
+    if (text_.size() - used_ < count) [[unlikely]]
+      Grow(count);
+    return text_.data() + used_;
+  }
+  [[gnu::noinline]] void Grow(std::size_t count) {
+    text_.resize(std::max(2 * text_.size(), used_ + count));
+  }
+  void Advance(const char* end) { used_ = static_cast<std::size_t>(end - text_.data()); }
+  void Put(char c) {
+    *Room(1) = c;
+    ++used_;
+  }
+  void Append(std::string_view piece) {
+    std::memcpy(Room(piece.size()), piece.data(), piece.size());
+    used_ += piece.size();
+  }
+
   void Open(char open, char close) {
-    text_ += open;
+    Put(open);
     levels_.push_back(Level{close});
   }
-  void NewLine() {
-    text_ += '\n';
-    text_.append(kIndentStep * levels_.size(), ' ');
-  }
+  void NewLine() { LineBreak(/*comma=*/false); }
   void NextLine() {
-    if (levels_.back().any) text_ += ',';
+    LineBreak(levels_.back().any);
     levels_.back().any = true;
-    NewLine();
   }
+  void LineBreak(bool comma) {
+    const std::size_t indent = kIndentStep * levels_.size();
+    // The blanks of a usual depth go as one piece of fixed size (past the
+    // indent, into room the text does not use yet).
+    char* out = Room(2 + std::max(indent, sizeof kBlanks));
+    if (comma) *out++ = ',';
+    *out++ = '\n';
+    if (indent <= sizeof kBlanks) {
+      std::memcpy(out, kBlanks, sizeof kBlanks);
+    } else {
+      std::memset(out, ' ', indent);
+    }
+    Advance(out + indent);
+  }
+  static constexpr char kBlanks[32] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
+                                       ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
+                                       ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
   // The number as loaded while it is the one stored, else its own text.
   void Number(const ValueView& value);
   template <typename T>
   void AppendChars(T number) {
-    char digits[32];
-    const auto written = std::to_chars(digits, digits + sizeof digits, number);
-    text_.append(digits, written.ptr);
+    static constexpr std::size_t kMostDigits = 32;
+    char* out = Room(kMostDigits);
+    Advance(std::to_chars(out, out + kMostDigits, number).ptr);
   }
 
   std::string text_;
+  std::size_t used_ = 0;
   std::vector<Level> levels_;
   const std::function<bool(std::string_view)>* sink_ = nullptr;
   bool ok_ = true;
@@ -155,6 +204,36 @@ std::size_t Utf8SequenceLength(std::string_view text) {
   return 0;
 }
 
+// Texts are looked at a word of eight bytes at a time.
+using Word = std::uint64_t;
+
+// How many of the `count` bytes at `bytes` are plain (printable ASCII other
+// than the quote and the backslash, held as they are in the saved document)
+// before the first that is not. A word of plain bytes must follow them: the
+// last word looked at may reach into it.
+std::size_t PlainLength(const char* bytes, std::size_t count) {
+  static constexpr Word kOnes = 0x0101010101010101ULL;
+  static constexpr Word kHighBits = 0x8080808080808080ULL;
+  // The high bit of each place of the word that holds a byte below `limit`
+  // (`limit` up to 0x80); a borrow may mark places above the first one too,
+  // so only the first place marked is sure.
+  const auto below = [](Word word, unsigned char limit) {
+    return (word - limit * kOnes) & ~word & kHighBits;
+  };
+  for (std::size_t i = 0; i < count; i += sizeof(Word)) {
+    Word word;
+    std::memcpy(&word, bytes + i, sizeof word);
+    const Word marks = below(word, 0x20) | (word & kHighBits) |
+                       below(word ^ ('"' * kOnes), 1) | below(word ^ ('\\' * kOnes), 1);
+    if (marks == 0) continue;
+    // The first place marked, in the order of the bytes in memory.
+    const int bit = std::endian::native == std::endian::little ? std::countr_zero(marks)
+                                                               : std::countl_zero(marks);
+    return i + static_cast<std::size_t>(bit) / 8;
+  }
+  return count;
+}
+
 // A text as nlohmann's dump writes it (characters beyond ASCII as they are,
 // the short escapes, \u00XX for the other control characters). A text that
 // is not UTF-8 (a module's fixed-size buffer may cut a character in two) is
@@ -163,49 +242,52 @@ std::size_t Utf8SequenceLength(std::string_view text) {
 // would hide that they were there.
 void DocumentWriter::String(std::string_view text) {
   static constexpr char kHexDigits[] = "0123456789abcdef";
-  const std::size_t start = text_.size();
-  text_ += '"';
+  static constexpr char kPlainWord[sizeof(Word)] = {'a', 'a', 'a', 'a', 'a', 'a', 'a', 'a'};
+  // A text a piece at a time: so few bytes are not plain that looking at a
+  // piece once copied, where a word of plain bytes can follow it, costs
+  // less than looking before copying, and a piece copied past a byte that
+  // is not plain is only overwritten.
+  static constexpr std::size_t kPieceBytes = 256;
+  const std::size_t start = used_;
+  Put('"');
   for (std::size_t i = 0; i < text.size();) {
-    // Printable ASCII other than the quote and the backslash goes as it is.
-    std::size_t plain_end = i;
-    while (plain_end < text.size()) {
-      const auto code = static_cast<unsigned char>(text[plain_end]);
-      if (code < 0x20 || code >= 0x80 || code == '"' || code == '\\') break;
-      ++plain_end;
-    }
-    text_.append(text.data() + i, plain_end - i);
-    i = plain_end;
-    if (i == text.size()) break;
+    const std::size_t piece = std::min(text.size() - i, kPieceBytes);
+    char* out = Room(piece + sizeof(Word));
+    std::memcpy(out, text.data() + i, piece);
+    std::memcpy(out + piece, kPlainWord, sizeof kPlainWord);
+    const std::size_t plain = PlainLength(out, piece);
+    Advance(out + plain);
+    i += plain;
+    if (plain == piece) continue;
     const char c = text[i];
     const auto code = static_cast<unsigned char>(c);
     if (code >= 0x80) {
       const std::size_t length = Utf8SequenceLength(text.substr(i));
       if (length == 0) {
-        text_.resize(start);
-        text_ += Json(std::string(text))
-                     .dump(-1, ' ', /*ensure_ascii=*/false, Json::error_handler_t::replace);
+        used_ = start;
+        Append(Json(std::string(text))
+                   .dump(-1, ' ', /*ensure_ascii=*/false, Json::error_handler_t::replace));
         return;
       }
-      text_.append(text.data() + i, length);
+      Append(text.substr(i, length));
       i += length;
       continue;
     }
     ++i;
     switch (c) {
-      case '"': text_ += "\\\""; continue;
-      case '\\': text_ += "\\\\"; continue;
-      case '\b': text_ += "\\b"; continue;
-      case '\f': text_ += "\\f"; continue;
-      case '\n': text_ += "\\n"; continue;
-      case '\r': text_ += "\\r"; continue;
-      case '\t': text_ += "\\t"; continue;
+      case '"': Append("\\\""); continue;
+      case '\\': Append("\\\\"); continue;
+      case '\b': Append("\\b"); continue;
+      case '\f': Append("\\f"); continue;
+      case '\n': Append("\\n"); continue;
+      case '\r': Append("\\r"); continue;
+      case '\t': Append("\\t"); continue;
       default: break;
     }
-    text_ += "\\u00";
-    text_ += kHexDigits[code >> 4];
-    text_ += kHexDigits[code & 0xF];
+    const char escaped[] = {'\\', 'u', '0', '0', kHexDigits[code >> 4], kHexDigits[code & 0xF]};
+    Append(std::string_view(escaped, sizeof escaped));
   }
-  text_ += '"';
+  Put('"');
 }
 
 void DocumentWriter::Number(double number) {
@@ -215,17 +297,17 @@ void DocumentWriter::Number(double number) {
   } else if (!std::isfinite(number)) {
     Null();
   } else {
-    char digits[64];
-    char* end = nlohmann::detail::to_chars(digits, digits + sizeof digits, number);
-    text_.append(digits, end);
+    static constexpr std::size_t kMostChars = 64;
+    char* out = Room(kMostChars);
+    Advance(nlohmann::detail::to_chars(out, out + kMostChars, number));
   }
 }
 
 void DocumentWriter::Number(const ValueView& value) {
   if (!value.whole_digits.empty()) {
-    text_.append(value.whole_digits);
+    Append(value.whole_digits);
   } else if (const std::optional<Value::Whole> whole = value.ExactWhole()) {
-    if (whole->negative && whole->magnitude != 0) text_ += '-';
+    if (whole->negative && whole->magnitude != 0) Put('-');
     AppendChars(whole->magnitude);
   } else {
     Number(value.number);

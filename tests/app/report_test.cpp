@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -108,6 +109,136 @@ TEST(JsonReport, ItemByItemIsTheWholeTreesText) {
     EXPECT_EQ(tree["items"].size(), count);
     if (count > 0) {
       EXPECT_EQ(tree["items"][0]["warnings"][0], "line one\nline two");
+    }
+  }
+}
+
+// The JSON report reads as the library writes a tree built member by
+// member: a name set twice (a call made twice, a slot written twice) keeps
+// its first place and its last value; a number of the record is a floating
+// point number (".0" when whole, "-0.0", the shortest text that reads back,
+// null when not finite); texts with escapes.
+TEST(JsonReport, NamesSetTwiceAndNumbersReadAsTheLibraryWritesThem) {
+  dimensor_app::ItemReport item;
+  item.name = "P1COMP";
+  item.tag = "P-1";
+  item.calls = {{"Size", 0}, {"Commit", 1}, {"Size", 1}};
+  item.results = {{"Head", true, 3.0, "", "FEET"},
+                  {"Zero", true, -0.0, "", ""},
+                  {"Lost", true, std::numeric_limits<double>::quiet_NaN(), "", ""},
+                  {"Whole", true, 3.0, "", "FEET"},
+                  {"Head", true, 0.1 + 0.2, "", "M"},
+                  {"Type", false, 0.0, "tab\there \"q\"", ""}};
+  item.ok = true;
+  dimensor_app::RunReport run;
+  run.document = "plant.json";
+  run.items = {item};
+  std::ostringstream out;
+  dimensor_app::WriteJsonReport(run, out);
+  EXPECT_EQ(out.str(), R"({
+  "document": "plant.json",
+  "saved_to": null,
+  "items": [
+    {
+      "name": "P1COMP",
+      "class": null,
+      "tag": "P-1",
+      "codes": {
+        "Size": 1,
+        "Commit": 1
+      },
+      "warnings": [],
+      "errors": [],
+      "notes": [],
+      "calculations": [],
+      "host_messages": [],
+      "results": {
+        "Head": {
+          "value": 0.30000000000000004,
+          "units": "M"
+        },
+        "Zero": {
+          "value": -0.0,
+          "units": null
+        },
+        "Lost": {
+          "value": null,
+          "units": null
+        },
+        "Whole": {
+          "value": 3.0,
+          "units": "FEET"
+        },
+        "Type": {
+          "value": "tab\there \"q\"",
+          "units": null
+        }
+      },
+      "problem": null,
+      "ok": true
+    }
+  ],
+  "sized": 1,
+  "failed": 0
+}
+)");
+}
+
+// Results are shown as printf's "%.6g" shows them: six significant digits,
+// no trailing zeros, an exponent of at least two digits below 1e-4 and from
+// 1e6 on; the text report of one item with one result of each kind.
+TEST(TextReport, ResultNumbersHaveSixSignificantDigits) {
+  struct Case {
+    double number;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {231.1111111, "231.111"},    // rounded at the sixth digit
+      {0.5, "0.5"},                // no trailing zeros
+      {100000.0, "100000"},        // 1e5: still fixed
+      {1234567.0, "1.23457e+06"},  // from 1e6: 1.234567 rounded up at the sixth digit
+      {0.0001, "0.0001"},          // 1e-4: still fixed
+      {0.0000123456789, "1.23457e-05"},
+      {-2.5e-300, "-2.5e-300"},
+      {-0.0, "-0"},
+      {999999.5, "1e+06"},  // a tie, rounded to even: up into the next decade
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    dimensor_app::ItemReport item;
+    item.name = "P101COMP";
+    item.tag = "P-101";
+    item.ok = true;
+    item.results = {{"Bare", true, c.number, "", ""}, {"Head", true, c.number, "", "FEET"}};
+    std::ostringstream out;
+    dimensor_app::WriteItemText(item, out);
+    EXPECT_EQ(out.str(), std::string("P101COMP: sized\n  results (P-101):\n    Bare: ") + c.shown +
+                             "\n    Head: " + c.shown + " FEET\n");
+  }
+}
+
+// A control byte is shown escaped wherever it stands in a text (texts are
+// looked at eight bytes at a time): at every place of texts up to three
+// words long, beside line feeds and tabs, which stay, and bytes beyond ASCII.
+TEST(TextReport, ControlBytesAreEscapedAtEveryPlace) {
+  struct Byte {
+    char byte;
+    const char* shown;
+  };
+  const Byte bytes[] = {{'\x01', "\\x01"}, {'\x1b', "\\x1B"}, {'\x1f', "\\x1F"},
+                        {'\x7f', "\\x7F"}, {'\n', "\n"},       {'\t', "\t"},
+                        {' ', " "},          {'\x80', "\x80"},    {'\xff', "\xff"}};
+  for (const Byte& b : bytes) {
+    for (std::size_t length = 1; length <= 24; ++length) {
+      for (std::size_t place = 0; place < length; ++place) {
+        SCOPED_TRACE(std::string(b.shown) + " at " + std::to_string(place) + " of " +
+                     std::to_string(length));
+        std::string text(length, 'a');
+        text[place] = b.byte;
+        const std::string shown =
+            std::string(place, 'a') + b.shown + std::string(length - place - 1, 'a');
+        EXPECT_EQ(dimensor_app::TerminalText(text), shown);
+      }
     }
   }
 }

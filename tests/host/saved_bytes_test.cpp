@@ -63,4 +63,36 @@ TEST(SavedBytes, TextsAreWrittenAsTheJsonLibraryWritesThem) {
   }
 }
 
+// Texts are looked at eight bytes at a time, in pieces of a few hundred
+// bytes: a byte to escape, a character beyond ASCII or a byte that is not
+// UTF-8 is written as the JSON library writes it wherever it stands, at
+// every place of a word and at the edges of a piece.
+TEST(SavedBytes, TextsAreWrittenAsTheJsonLibraryWritesThemAtEveryPlace) {
+  auto session = host_test::InstallFixture("forms.json");
+  ASSERT_TRUE(session);
+  const char* const specials[] = {"\x01", "\x1f", "\"",           "\\",
+                                  "\n",   "\x7f", "\xC3\xA9",    "\xF0\x9F\x98\x80",
+                                  "\xC3", "\x80", "\xE2\x82\xAC"};
+  std::vector<std::string> texts;
+  for (std::size_t length = 0; length <= 17; ++length) texts.emplace_back(length, 'a');
+  for (const char* special : specials) {
+    for (std::size_t length = 1; length <= 17; ++length)
+      for (std::size_t place = 0; place < length; ++place)
+        texts.push_back(std::string(length, 'a').replace(place, 1, special));
+    for (std::size_t place :
+         {0u, 7u, 8u, 247u, 248u, 254u, 255u, 256u, 257u, 263u, 264u, 511u, 599u})
+      texts.push_back(std::string(600, 'a').replace(place, 1, special));
+  }
+  CkvGenericObject object(kFormsInstance, "E", "P", 0, nullptr, 0);
+  for (std::size_t i = 0; i < texts.size(); ++i)
+    ASSERT_EQ(object.SetValue(("at " + std::to_string(i)).c_str(), texts[i].c_str()), 1);
+  const std::string saved = session->SaveText();
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    const std::string expected =
+        "\"at " + std::to_string(i) + "\": " +
+        nlohmann::json(texts[i]).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    EXPECT_NE(saved.find(expected), std::string::npos) << i << ": " << expected;
+  }
+}
+
 }  // namespace
