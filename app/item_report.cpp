@@ -193,27 +193,66 @@ std::string FirstCause(const CSizeEquip& sizer, const ItemReport& report, const 
 
 }  // namespace
 
+int RunReport::Count() const {
+  return static_cast<int>(text_only ? outcomes.size() : items.size());
+}
+
 int RunReport::Sized() const {
   int sized = 0;
-  for (const ItemReport& item : items) sized += item.ok ? 1 : 0;
+  if (text_only) {
+    for (const Outcome& outcome : outcomes) sized += outcome.ok ? 1 : 0;
+  } else {
+    for (const ItemReport& item : items) sized += item.ok ? 1 : 0;
+  }
   return sized;
 }
 
-int RunReport::Failed() const { return static_cast<int>(items.size()) - Sized(); }
+int RunReport::Failed() const { return Count() - Sized(); }
+
+namespace {
+
+// Hands the first `bytes` of the report's file to `take`, block by block.
+template <typename Take>
+void ReadItemsFile(std::FILE* file, std::size_t bytes, Take take) {
+  if (file == nullptr || std::fflush(file) != 0) return;
+  std::rewind(file);
+  char block[1 << 16];
+  while (bytes > 0) {
+    const std::size_t read = std::fread(block, 1, std::min(bytes, sizeof block), file);
+    if (read == 0) return;
+    take(std::string_view(block, read));
+    bytes -= read;
+  }
+}
+
+}  // namespace
 
 void RunReport::Add(ItemReport item) {
-  if (text_only) {
-    std::string lines;
-    AppendItemText(item, lines);
-    // Kept until the run ends: no room to spare beside the text.
-    lines.shrink_to_fit();
-    items_text.push_back(std::move(lines));
-    ItemReport outcome;
-    outcome.name = std::move(item.name);
-    outcome.ok = item.ok;
-    item = std::move(outcome);
+  if (!text_only) {
+    items.push_back(std::move(item));
+    return;
   }
-  items.push_back(std::move(item));
+  std::string lines;
+  AppendItemText(item, lines);
+  if (!items_file_tried) {
+    items_file_tried = true;
+    items_file.reset(std::tmpfile());
+  }
+  if (items_file && std::fwrite(lines.data(), 1, lines.size(), items_file.get()) == lines.size()) {
+    items_file_bytes += lines.size();
+  } else {
+    if (items_file) {
+      // The whole items the file took are read back, and the rest waits here.
+      std::string earlier;
+      ReadItemsFile(items_file.get(), items_file_bytes,
+                    [&earlier](std::string_view block) { earlier += block; });
+      items_text.insert(0, earlier);
+      items_file.reset();
+      items_file_bytes = 0;
+    }
+    items_text += lines;
+  }
+  outcomes.push_back(Outcome{std::move(item.name), item.ok});
 }
 
 void SizeItem(const SizingClass& sizing_class, const SizerArgs& args, ItemReport& report) {
@@ -449,11 +488,13 @@ void WriteItemText(const ItemReport& item, std::ostream& out) {
 
 void WriteTextReport(const RunReport& run, std::ostream& out) {
   if (run.text_only) {
-    for (const std::string& lines : run.items_text) out << lines;
+    ReadItemsFile(run.items_file.get(), run.items_file_bytes,
+                  [&out](std::string_view block) { out << block; });
+    out << run.items_text;
   } else {
     for (const ItemReport& item : run.items) WriteItemText(item, out);
   }
-  out << run.items.size() << (run.items.size() == 1 ? " item: " : " items: ") << run.Sized()
+  out << run.Count() << (run.Count() == 1 ? " item: " : " items: ") << run.Sized()
       << " sized, " << run.Failed() << " failed\n";
   // Totals alone would read as a run that kept its results.
   if (!run.saved_to.empty()) {

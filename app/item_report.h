@@ -3,6 +3,8 @@
 #pragma once
 
 #include <ostream>
+#include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,11 +50,26 @@ struct RunReport {
   std::string error;     // why the run stopped with nothing saved, when it did
   std::vector<ItemReport> items;
   // Set for a report that is only wanted as text: each item is written out
-  // into `items_text` (its lines, one entry an item) as soon as it is sized
-  // and keeps only its name and outcome in `items`, so the report of a large
-  // plant stays small beside the document.
+  // as its lines as soon as it is sized and keeps only its name and outcome
+  // in `outcomes` (not in `items`), so that the report of a large plant
+  // takes next to no room beside the document. The lines wait in a file of
+  // their own, unnamed and gone with the run, or where none can be made, in
+  // `items_text`: a run that stops on a fault reports no item, so nothing is
+  // shown before the end.
   bool text_only = false;
-  std::vector<std::string> items_text;
+  struct Outcome {
+    std::string name;
+    bool ok = false;
+  };
+  std::vector<Outcome> outcomes;
+  std::string items_text;
+  struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+  };
+  std::unique_ptr<std::FILE, FileCloser> items_file;
+  std::size_t items_file_bytes = 0;  // of whole items
+  bool items_file_tried = false;
+  int Count() const;
   int Sized() const;
   int Failed() const;
   // Adds an item's report (as text only when `text_only` is set).

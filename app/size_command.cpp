@@ -314,7 +314,11 @@ int SizeDocument(const Options& options, RunReport& run, std::ostream& err) {
   // a second record of it would only grow with the document.
   session->SetRecording(false);
   run.document = options.document;
-  run.items.reserve(items.size());
+  if (run.text_only) {
+    run.outcomes.reserve(items.size());
+  } else {
+    run.items.reserve(items.size());
+  }
   for (std::size_t i = 0; i < items.size(); ++i) {
     run.Add(SizeOneItem(items[i], i + 1, items.size(), *session, echo, options.interactive ? 1 : 0));
   }

@@ -133,7 +133,8 @@ TEST_F(SizeCommandTest, TextAndJsonReportsNameEveryItemAndTheTotals) {
 
 // The command keeps each item of a text report only as its text: the report
 // reads as the one written from the whole items, for sized and failed items
-// alike, and the items hold nothing but their name and outcome.
+// alike, and of each item only its name and outcome are kept beside the
+// lines, which wait outside the run's memory.
 TEST_F(SizeCommandTest, ATextOnlyReportReadsAsTheFullOne) {
   for (const char* fixture : {"general_items.json", "every_class/solids_line.json"}) {
     RunReport full;
@@ -146,18 +147,24 @@ TEST_F(SizeCommandTest, ATextOnlyReportReadsAsTheFullOne) {
       dimensor_app::SizeDocument(options, *run, err);
       run->saved_to = "saved.json";
     }
-    ASSERT_EQ(full.items.size(), text_only.items.size()) << fixture;
+    ASSERT_EQ(full.items.size(), text_only.outcomes.size()) << fixture;
+    EXPECT_TRUE(text_only.items.empty()) << fixture;
+    EXPECT_TRUE(text_only.items_text.empty()) << fixture;
+    EXPECT_GT(text_only.items_file_bytes, 0u) << fixture;
     EXPECT_GT(full.Failed(), 0) << fixture;
     std::ostringstream full_text;
     std::ostringstream short_text;
     dimensor_app::WriteTextReport(full, full_text);
     dimensor_app::WriteTextReport(text_only, short_text);
     EXPECT_EQ(short_text.str(), full_text.str()) << fixture;
+    // Written twice, the report reads the same: its lines are read again.
+    std::ostringstream again;
+    dimensor_app::WriteTextReport(text_only, again);
+    EXPECT_EQ(again.str(), full_text.str()) << fixture;
+    EXPECT_EQ(text_only.Sized(), full.Sized()) << fixture;
     for (std::size_t i = 0; i < full.items.size(); ++i) {
-      EXPECT_EQ(text_only.items[i].name, full.items[i].name) << fixture;
-      EXPECT_EQ(text_only.items[i].ok, full.items[i].ok) << fixture;
-      EXPECT_TRUE(text_only.items[i].results.empty() && text_only.items[i].calls.empty())
-          << fixture << " " << full.items[i].name;
+      EXPECT_EQ(text_only.outcomes[i].name, full.items[i].name) << fixture;
+      EXPECT_EQ(text_only.outcomes[i].ok, full.items[i].ok) << fixture;
     }
   }
 }
