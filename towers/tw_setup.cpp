@@ -45,7 +45,8 @@ int CTwObj::tw_setup_main() {
   // A stage count beyond any column would be designed into as many trays.
   auto within_limit = [this]() {
     if (!(tw->number_of_stages > kMostStages)) return 1;
-    char message[kNameLen];
+    // Room for the whole message with the longest number either field can show.
+    char message[2 * kNameLen];
     std::snprintf(message, sizeof message, kFormatMsgTooManyStages, tw->number_of_stages,
                   kMostStages);
     ReportError(message);
