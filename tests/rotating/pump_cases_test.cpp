@@ -433,7 +433,9 @@ TEST(PumpCases, ScreenStreamsNamingTheConnectedOnesKeepEveryConnector) {
     ASSERT_EQ(before.size(), 4u);
     {
       auto pump = MakePump(*session, "PMULTICOMP");
-      if (c.last_info) ASSERT_EQ(pump->GetLastInfo(), 1);
+      if (c.last_info) {
+        ASSERT_EQ(pump->GetLastInfo(), 1);
+      }
       EXPECT_EQ(HandBackStreams(*pump, c.inlet, c.outlet, "CpNumberItems", "1"),
                 c.inlets_after_set_values);
       EXPECT_EQ(pump->Size(), 1);
