@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ex3_test_support.h"
+#include "hx_commit_support.h"
 #include "exchangers/side_hx.h"
 #include "host/kvapi.h"
 
@@ -231,16 +232,7 @@ TEST(Ex3SideHeater, FailedDesignWritesNoResults) {
       ASSERT_TRUE(session);
       {
         auto hx = MakeSide(*session, db.c_str());
-        ASSERT_EQ(hx->GetLastInfo(), 1);
-        if (screen) {
-          CStrList names;
-          CStrList values;
-          hx->ReturnValues(names, values);
-          hx->SetValues(names, values);
-        }
-        EXPECT_EQ(hx->Size(), 0);
-        hx->Commit();
-        if (!screen) EXPECT_EQ(hx->UpdateSizeInfo(), 1);
+        EXPECT_EQ(hx_commit_test::SizeAndCommit(*hx, screen), 0);
       }
       const auto stored = [&](const char* slot) {
         return ComponentSlot(*session, db.c_str(), item.c_str(), slot);

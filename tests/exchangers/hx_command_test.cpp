@@ -21,6 +21,7 @@
 #include "host/kvbsob.h"
 #include "host/standin/session.h"
 #include "app/size_command.h"
+#include "hx_commit_support.h"
 
 namespace {
 
@@ -476,18 +477,8 @@ TEST(HxCommand, FailedSizingWritesNoResultsOverStoredOnes) {
        "The air-cooler design gives a heat-transfer area of 0 SF", "CpBareTubeAreaFirstService",
        1.44e6, -1},
   };
-  // The record's slots but its connectors: the ports of streams that are
-  // known are rewritten whether or not the design succeeds.
   const auto component = [](const fs::path& path, const char* db, const char* item) {
-    nlohmann::json slots = nlohmann::json::parse(Bytes(path))["databases"][db][item]["slots"];
-    for (auto slot = slots.begin(); slot != slots.end();) {
-      const std::string& name = slot.key();
-      const bool connector =
-          name.rfind("__STREAMS__", 0) == 0 || name.rfind("_tube_", 0) == 0 ||
-          name.rfind("_shell_", 0) == 0;
-      slot = connector ? slots.erase(slot) : std::next(slot);
-    }
-    return slots.dump();
+    return hx_commit_test::SlotsButConnectors(Bytes(path), db, item);
   };
   for (const char* unit_set : {"english", "metric"}) {
     for (const auto& c : cases) {
@@ -513,7 +504,7 @@ TEST(HxCommand, FailedSizingWritesNoResultsOverStoredOnes) {
           }
         }
         edit(c.spoil);
-        const std::string stored = component(document.Path(), c.db, c.item);
+        const nlohmann::json stored = component(document.Path(), c.db, c.item);
         EXPECT_EQ(RunDimensor({"size", document.Path().string(), "--item", c.db}),
                   dimensor_app::kExitSomeFailed);
         EXPECT_EQ(component(document.Path(), c.db, c.item), stored);

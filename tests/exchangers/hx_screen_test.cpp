@@ -10,6 +10,7 @@
 #include "host/kvapi.h"
 #include "host/kvbsob.h"
 #include "host/kvlista.h"
+#include "hx_commit_support.h"
 #include "hx_object_test_support.h"
 
 using namespace hx_object_test;
@@ -229,24 +230,10 @@ TEST(HxScreen, NewObjectShowsItsEighteenTexts) {
 TEST(HxScreen, FailedDesignWritesNoResultsInTheScreenOrder) {
   const auto screen_order = [](standin::Session& session, int expected_size) {
     auto hx = MakeHx(session, "E201COMP");
-    ASSERT_EQ(hx->GetLastInfo(), 1);
-    Screen shown;
-    hx->ReturnValues(shown.names, shown.values);
-    hx->SetValues(shown.names, shown.values);
-    EXPECT_EQ(hx->Size(), expected_size);
-    hx->Commit();
+    EXPECT_EQ(hx_commit_test::SizeAndCommit(*hx, /*screen=*/true), expected_size);
   };
   const auto record = [](standin::Session& session) {
-    nlohmann::json slots =
-        nlohmann::json::parse(session.SaveText())["databases"]["E201COMP"]["E-201"]["slots"];
-    // The ports of known streams are rewritten whether or not the design succeeds.
-    for (auto slot = slots.begin(); slot != slots.end();) {
-      const std::string& name = slot.key();
-      const bool connector = name.rfind("__STREAMS__", 0) == 0 ||
-                             name.rfind("_tube_", 0) == 0 || name.rfind("_shell_", 0) == 0;
-      slot = connector ? slots.erase(slot) : std::next(slot);
-    }
-    return slots;
+    return hx_commit_test::SlotsButConnectors(session.SaveText(), "E201COMP", "E-201");
   };
   const auto without_inlet_slots = [](const std::string& text) {
     nlohmann::json doc = nlohmann::json::parse(text);
