@@ -31,6 +31,8 @@ CHxObj::CHxObj(CSizeEquip& other) : CSizeEquip(other) { ZeroRecord(); }
 CHxObj::CHxObj(CHxObj& other) : CSizeEquip(other) {
   record = &info;
   *record = *other.record;
+  // The copied record is the design's, failed or not.
+  size_outcome = other.size_outcome;
 }
 
 CHxObj& CHxObj::operator=(CHxObj& other) {
@@ -38,6 +40,7 @@ CHxObj& CHxObj::operator=(CHxObj& other) {
   CSizeEquip::operator=(other);
   record = &info;
   *record = *other.record;
+  size_outcome = other.size_outcome;
   return *this;
 }
 
