@@ -31,6 +31,8 @@ CHxObj::CHxObj(CSizeEquip& other) : CSizeEquip(other) { ZeroRecord(); }
 CHxObj::CHxObj(CHxObj& other) : CSizeEquip(other) {
   record = &info;
   *record = *other.record;
+  // The copied record is the design's, failed or not.
+  size_outcome = other.size_outcome;
 }
 
 CHxObj& CHxObj::operator=(CHxObj& other) {
@@ -38,6 +40,7 @@ CHxObj& CHxObj::operator=(CHxObj& other) {
   CSizeEquip::operator=(other);
   record = &info;
   *record = *other.record;
+  size_outcome = other.size_outcome;
   return *this;
 }
 
@@ -105,8 +108,13 @@ void WriteStatus(const hx_text::StatusStep& step) {
 
 int CHxObj::Size() {
   // Inputs not yet gathered (the batch order may skip GetLastInfo).
-  if (record->hx_model_type == HX_MODEL_NONE && !GetLastInfo()) return 0;
-  return hx_do_sizing();
+  if (record->hx_model_type == HX_MODEL_NONE && !GetLastInfo()) return RecordSizeOutcome(0);
+  return RecordSizeOutcome(hx_do_sizing());
+}
+
+int CHxObj::RecordSizeOutcome(int result) {
+  size_outcome = result ? SizeOutcome::kSized : SizeOutcome::kFailed;
+  return result;
 }
 
 // The layers run in order, each filling what the earlier ones left; the
@@ -169,6 +177,10 @@ int CHxObj::UpdateConnectivity() {
 int CHxObj::SaveParameters() {
   // A selection object has no component record: nothing is written.
   if (comp_object == nullptr || !comp_object->IsValid()) return 1;
+  // A failed design worked nothing out: no utility streams, no zero or
+  // default duty, U, area or tube data over what is stored. The messages
+  // are written by the commit all the same.
+  if (size_outcome == SizeOutcome::kFailed) return 1;
   hx_util_calc_info();
   hxst2(comp_file);
   return 1;

@@ -641,6 +641,14 @@ class CHxObj : public CSizeEquip {
   void DeleteSideConnectors(bool tube, bool shell);
   void AppendSideConnectors(bool tube);
 
+  // How this object's last Size ended: after a failed one the commit stores
+  // no design result (the record then holds what the inputs gave, or zeros
+  // and defaults), so the values an earlier run or the user stored stay.
+  enum class SizeOutcome { kNotRun, kSized, kFailed };
+  SizeOutcome size_outcome = SizeOutcome::kNotRun;
+  // Records how a design ended and passes its result on.
+  int RecordSizeOutcome(int result);
+
   // Shell-and-tube program run: set-up and results (hx_rgdx_run.cpp) ----------------
   // How this object's last design by the outside program ended: the writers
   // store no geometry of a failed run, and no U or UA the program did not

@@ -120,7 +120,9 @@ void CSideHx::ReportMissingProcessData() {
 
 // Design ------------------------------------------------------------------------------
 
-int CSideHx::Size() {
+int CSideHx::Size() { return RecordSizeOutcome(DesignFromBlock()); }
+
+int CSideHx::DesignFromBlock() {
   HX_INFO& r = *record;
   // A side cooler reports its duty as negative: designed and written with
   // its magnitude, as the exchanger designs one, also when the area stored by
@@ -164,7 +166,8 @@ int CSideHx::SaveParameters() {
     CkvSlot value;
   };
   std::vector<Kept> kept;
-  if (comp_object != nullptr && comp_object->IsValid()) {
+  // A failed design writes nothing there is to put back.
+  if (size_outcome != SizeOutcome::kFailed && comp_object != nullptr && comp_object->IsValid()) {
     for (const KeptWhenUnset& with_area : kSlotsWithTheArea) {
       // A kept area keeps the U and UA stored with it, whatever the inputs
       // put in the record since.

@@ -49,6 +49,8 @@ class CSideHx : public CHxObj {
  private:
   // The block's duty, process temperatures and stage pressure.
   void GetProcessData();
+  // The short design from the block's data; 0 when it cannot be made.
+  int DesignFromBlock();
   // An error for each of the duty and the temperatures that is missing.
   void ReportMissingProcessData();
 

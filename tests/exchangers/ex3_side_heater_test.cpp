@@ -6,7 +6,10 @@
 #include <memory>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "ex3_test_support.h"
+#include "hx_commit_support.h"
 #include "exchangers/side_hx.h"
 #include "host/kvapi.h"
 
@@ -210,4 +213,38 @@ TEST(Ex3SideHeater, ScreenOrder) {
   EXPECT_TRUE(Has(missing->GetErrors(),
                   "Temperature difference is insufficient to perform the heat transfer."));
   EXPECT_TRUE(std::isfinite(missing->Rec().area));
+}
+
+// A failed design writes no results, in the batch and the screen order: the
+// side heater without an LMTD (its block gives 2.4E6 BTU/H, and U would be
+// 50) and the one without a block keep the duty and U an earlier run stored
+// (1.5E6 BTU/H, 65), get no UA, area or TEMA type, and get their errors.
+TEST(Ex3SideHeater, FailedDesignWritesNoResults) {
+  for (bool screen : {false, true}) {
+    for (const std::string item : {"E-203", "E-205"}) {
+      SCOPED_TRACE(testing::Message() << item << (screen ? ", screen order" : ", batch order"));
+      nlohmann::json doc = nlohmann::json::parse(ReadFixture("ex3_side_heater.json"));
+      const std::string db = "E" + item.substr(2) + "COMP";
+      nlohmann::json& slots = doc["databases"][db][item]["slots"];
+      slots["DUTY"] = {{"value", 1.5e6}, {"units", "BTU/H"}};
+      slots["Overall U"] = {{"value", 65}, {"units", "BTU/H/SF/DEG F"}};
+      auto session = Install(doc.dump());
+      ASSERT_TRUE(session);
+      {
+        auto hx = MakeSide(*session, db.c_str());
+        EXPECT_EQ(hx_commit_test::SizeAndCommit(*hx, screen), 0);
+      }
+      const auto stored = [&](const char* slot) {
+        return ComponentSlot(*session, db.c_str(), item.c_str(), slot);
+      };
+      EXPECT_EQ(stored("DUTY").Number(), 1.5e6);
+      EXPECT_EQ(stored("Overall U").Number(), 65);
+      for (const char* slot : {"UA", "CpHeatTransferArea", "CpTEMAType"})
+        EXPECT_FALSE(stored(slot).IsValid()) << slot;
+      CkvProjectObject project_item(item.c_str(), KV_CLASS_PROJECT_ITEM, session->Project(), 0);
+      CkvSlot errors;
+      project_item.GetValue("Sizing Error(s)", errors);
+      EXPECT_TRUE(errors.IsValid() && errors.Text()[0] != '\0');
+    }
+  }
 }

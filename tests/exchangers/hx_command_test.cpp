@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -20,6 +21,7 @@
 #include "host/kvbsob.h"
 #include "host/standin/session.h"
 #include "app/size_command.h"
+#include "hx_commit_support.h"
 
 namespace {
 
@@ -440,4 +442,81 @@ TEST(HxCommand, AirCoolerWithoutAreaNamesTheCause) {
       << errors;
   EXPECT_NE(errors.find("limits 1e+308 to 1e+308"), std::string::npos) << errors;
   EXPECT_EQ(saved.Text("E203COMP", "E-203", "CpBareTubeAreaFirstService"), "(absent)");
+}
+
+// A sizing that fails stores no design result: the item's component record
+// keeps what the user or an earlier good run stored (no 0 duty, U or UA, no
+// default tube data), and only the messages (and the ports of known
+// streams) are written. Each failure runs
+// on a fresh document and after a good run, in an English and a metric
+// project. The good runs' figures are those worked above: E-201 3.6E6
+// BTU/H at U 78.279, 417.77 SF; E-203 30,000 LB/H x 0.6 x 80 = 1.44E6 BTU/H.
+TEST(HxCommand, FailedSizingWritesNoResultsOverStoredOnes) {
+  const auto without_inlet_slots = [](nlohmann::json& doc) {
+    for (const char* slot : {"Hot inlet stream", "Cold inlet stream"})
+      doc["blocks"]["B-E201"]["slots"].erase(slot);
+  };
+  const auto without_air_cooler_area = [](nlohmann::json& doc) {
+    doc["system_databases"]["C:\\KVP\\SYSTEM\\zedivi"]["Medium Hydrocarbon Liquid"]["slots"]
+       ["U_AC LOWER LIMIT - Sensible <=50PSI"] = {{"value", 1e308},
+                                                  {"units", "BTU/H/SF/DEG F"}};
+  };
+  const struct {
+    const char* db;
+    const char* item;
+    void (*spoil)(nlohmann::json&);
+    const char* error;
+    const char* area_slot;
+    double duty, area;  // of the good run; area -1: only above 0
+  } cases[] = {
+      {"E201COMP", "E-201", without_inlet_slots,
+       "neither the simulator block \"B-E201\" nor the component record \"E-201\" has a stream "
+       "slot",
+       "CpHeatTransferArea", 3.6e6, 417.77},
+      {"E203COMP", "E-203", without_air_cooler_area,
+       "The air-cooler design gives a heat-transfer area of 0 SF", "CpBareTubeAreaFirstService",
+       1.44e6, -1},
+  };
+  const auto component = [](const fs::path& path, const char* db, const char* item) {
+    return hx_commit_test::SlotsButConnectors(Bytes(path), db, item);
+  };
+  for (const char* unit_set : {"english", "metric"}) {
+    for (const auto& c : cases) {
+      for (bool sized_before : {false, true}) {
+        SCOPED_TRACE(testing::Message() << unit_set << ", " << c.item
+                                        << (sized_before ? ", after a good run" : ", fresh"));
+        ScratchDocument document("ex1_plant.json");
+        const auto edit = [&document](const std::function<void(nlohmann::json&)>& change) {
+          nlohmann::json doc = nlohmann::json::parse(Bytes(document.Path()));
+          change(doc);
+          std::ofstream(document.Path(), std::ios::binary | std::ios::trunc) << doc.dump(1);
+        };
+        edit([unit_set](nlohmann::json& doc) { doc["project"]["unit_set"] = unit_set; });
+        if (sized_before) {
+          ASSERT_EQ(RunDimensor({"size", document.Path().string(), "--item", c.db}), 0);
+          Saved good(document.Path());
+          EXPECT_NEAR(good.Number(c.db, c.item, "DUTY", "BTU/H"), c.duty, 1e-3);
+          if (c.area > 0) {
+            EXPECT_NEAR(good.Number(c.db, c.item, c.area_slot, "SF"), c.area, 0.01);
+            EXPECT_NEAR(good.Number(c.db, c.item, "Overall U", "BTU/H/SF/DEG F"), 78.279, 1e-3);
+          } else {
+            EXPECT_GT(good.Number(c.db, c.item, c.area_slot, "SF"), 0.0);
+          }
+        }
+        edit(c.spoil);
+        const nlohmann::json stored = component(document.Path(), c.db, c.item);
+        EXPECT_EQ(RunDimensor({"size", document.Path().string(), "--item", c.db}),
+                  dimensor_app::kExitSomeFailed);
+        EXPECT_EQ(component(document.Path(), c.db, c.item), stored);
+        Saved saved(document.Path());
+        EXPECT_NE(saved.ItemText(c.item, "Sizing Error(s)").find(c.error), std::string::npos)
+            << saved.ItemText(c.item, "Sizing Error(s)");
+        if (!sized_before) {
+          for (const char* slot : {"DUTY", "Overall U", "UA", c.area_slot,
+                                   "CpTubeOutsideDiameter", "CpTubeOutsideDiameterFirstService"})
+            EXPECT_EQ(saved.Text(c.db, c.item, slot), "(absent)") << slot;
+        }
+      }
+    }
+  }
 }

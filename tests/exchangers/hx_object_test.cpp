@@ -5,6 +5,9 @@
 #include <cstring>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
+#include "hx_commit_support.h"
 #include "hx_object_test_support.h"
 
 using namespace hx_object_test;
@@ -122,4 +125,26 @@ TEST(HxObject, SelectionObjectCommitsNothing) {
   selection.UpdateConnectivity();
   selection.SaveParameters();
   EXPECT_EQ(session->SaveText(), before);
+}
+
+// A copy or an assignment of an exchanger whose design failed holds the
+// failed design's record: its commit writes no result either.
+TEST(HxObject, CopiesOfAFailedDesignCommitNoResults) {
+  nlohmann::json doc = nlohmann::json::parse(ReadFixture("ex1_plant.json"));
+  for (const char* slot : {"Hot inlet stream", "Cold inlet stream"})
+    doc["blocks"]["B-E201"]["slots"].erase(slot);
+  auto session = Install(doc.dump());
+  ASSERT_TRUE(session);
+  const nlohmann::json before =
+      hx_commit_test::SlotsButConnectors(session->SaveText(), "E201COMP", "E-201");
+  auto source = MakeHx(*session, "E201COMP");
+  ASSERT_EQ(source->Size(), 0);
+  CHxObj copy(*source);
+  CHxObj assigned(0, "", "E201COMP", "", "", "", nullptr, session->Project(), session->SimCase());
+  assigned = *source;
+  for (CHxObj* hx : {&copy, &assigned}) {
+    hx->Commit();
+    EXPECT_EQ(hx_commit_test::SlotsButConnectors(session->SaveText(), "E201COMP", "E-201"),
+              before);
+  }
 }

@@ -5,7 +5,12 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "host/kvapi.h"
+#include "host/kvbsob.h"
 #include "host/kvlista.h"
+#include "hx_commit_support.h"
 #include "hx_object_test_support.h"
 
 using namespace hx_object_test;
@@ -214,4 +219,70 @@ TEST(HxScreen, NewObjectShowsItsEighteenTexts) {
   EXPECT_EQ(again.Value("HOT OUTLET STREAM"), "CW-KVP UTILITY");
   // No temperatures yet: the utility's 0/0 matches the shell's 0/0.
   EXPECT_EQ(again.Value("KVP Utility Fluid Side"), "Shell");
+}
+
+// The screen order (GetLastInfo, ReturnValues, SetValues, Size, Commit) of
+// the two-stream exchanger E-201, English and metric: a good design writes
+// its results (3.6E6 BTU/H at U 78.279 and 417.77 SF, worked in the command
+// tests); with the block's inlet stream slots gone the design fails, and
+// the commit writes its error but no result, neither over the good run's
+// results nor into a fresh record.
+TEST(HxScreen, FailedDesignWritesNoResultsInTheScreenOrder) {
+  const auto screen_order = [](standin::Session& session, int expected_size) {
+    auto hx = MakeHx(session, "E201COMP");
+    EXPECT_EQ(hx_commit_test::SizeAndCommit(*hx, /*screen=*/true), expected_size);
+  };
+  const auto record = [](standin::Session& session) {
+    return hx_commit_test::SlotsButConnectors(session.SaveText(), "E201COMP", "E-201");
+  };
+  const auto without_inlet_slots = [](const std::string& text) {
+    nlohmann::json doc = nlohmann::json::parse(text);
+    for (const char* slot : {"Hot inlet stream", "Cold inlet stream"})
+      doc["blocks"]["B-E201"]["slots"].erase(slot);
+    return doc.dump();
+  };
+  const auto error = [](standin::Session& session) {
+    CkvProjectObject item("E-201", KV_CLASS_PROJECT_ITEM, session.Project(), 0);
+    CkvSlot value;
+    item.GetValue("Sizing Error(s)", value);
+    return std::string(value.IsValid() ? value.Text() : "");
+  };
+  const std::string no_slots =
+      "neither the simulator block \"B-E201\" nor the component record \"E-201\" has a stream slot";
+  for (bool metric : {false, true}) {
+    SCOPED_TRACE(metric ? "metric" : "english");
+    const std::string text = ReadFixture("ex1_plant.json");
+    auto good = Install(metric ? Metric(text) : text);
+    ASSERT_TRUE(good);
+    screen_order(*good, 1);
+    CkvGenericObject stored(good->Project(), "E201COMP", "E-201", 0, nullptr, 0);
+    const struct {
+      const char* slot;
+      const char* units;
+      double value, tolerance;
+    } results[] = {{"DUTY", "BTU/H", 3.6e6, 1e-3},
+                   {"Overall U", "BTU/H/SF/DEG F", 78.279, 1e-3},
+                   {"CpHeatTransferArea", "SF", 417.77, 0.01}};
+    for (const auto& result : results) {
+      CkvSlot slot;
+      double value = 0.0;
+      stored.GetValue(result.slot, slot);
+      EXPECT_EQ(slot.GetValueInUnits(result.units, value), 1) << result.slot;
+      EXPECT_NEAR(value, result.value, result.tolerance) << result.slot;
+    }
+    const nlohmann::json after_good = record(*good);
+
+    auto again = Install(without_inlet_slots(good->SaveText()));
+    ASSERT_TRUE(again);
+    screen_order(*again, 0);
+    EXPECT_EQ(record(*again), after_good);
+    EXPECT_NE(error(*again).find(no_slots), std::string::npos) << error(*again);
+
+    auto fresh = Install(without_inlet_slots(metric ? Metric(text) : text));
+    ASSERT_TRUE(fresh);
+    const nlohmann::json before = record(*fresh);
+    screen_order(*fresh, 0);
+    EXPECT_EQ(record(*fresh), before);
+    EXPECT_NE(error(*fresh).find(no_slots), std::string::npos) << error(*fresh);
+  }
 }
