@@ -1069,8 +1069,9 @@ bool EveryParentFound(const Store& store) {
 }
 
 // A plain document read straight into the store (document_direct.cpp), its
-// small sections then as trees by their loaders; false at anything the
-// checking reader must look at, with the store partly filled.
+// small sections then as trees by their loaders, and the parents of every
+// object checked at the end; false at anything the checking reader must look
+// at, with the store partly filled.
 bool LoadDirect(const std::string& text, Store& store) {
   if (text.find('\0') != std::string::npos) return false;
   std::vector<DeferredSection> deferred;
@@ -1094,7 +1095,6 @@ bool LoadDirect(const std::string& text, Store& store) {
       loader.BeginSection(section);
       loader.LoadSection(section, tree.Root());
     }
-    loader.CheckParents();
   } catch (const std::exception&) {
     return false;
   }

@@ -113,7 +113,6 @@ class DirectReader {
   // A string: a view into the text where it holds no escape, else into
   // `buffer`. Refuses a NUL, which no name or text may hold.
   bool String(std::string_view& out, std::string& buffer);
-  bool Utf8Sequence();
   bool Escape(std::string& buffer);
   bool ReadNumber(Number& out);
   // Passes over one value without reading it; the checking reader's parser
@@ -158,34 +157,6 @@ class DirectReader {
   // after the streams wherever the document puts them.
   std::vector<standin::Connection> connections_;
 };
-
-bool DirectReader::Utf8Sequence() {
-  // Well-formed sequences only, as the JSON parser checks them.
-  const auto byte = [this](std::size_t i) { return static_cast<unsigned char>(at_[i]); };
-  const unsigned char lead = byte(0);
-  std::size_t size = 0;
-  unsigned char low = 0x80;
-  unsigned char high = 0xBF;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    size = 2;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    size = 3;
-    if (lead == 0xE0) low = 0xA0;
-    if (lead == 0xED) high = 0x9F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    size = 4;
-    if (lead == 0xF0) low = 0x90;
-    if (lead == 0xF4) high = 0x8F;
-  } else {
-    return false;
-  }
-  if (static_cast<std::size_t>(end_ - at_) < size) return false;
-  if (byte(1) < low || byte(1) > high) return false;
-  for (std::size_t i = 2; i < size; ++i)
-    if (byte(i) < 0x80 || byte(i) > 0xBF) return false;
-  at_ += size;
-  return true;
-}
 
 bool DirectReader::Escape(std::string& buffer) {
   // at_ is past the backslash.
@@ -256,9 +227,12 @@ bool DirectReader::String(std::string_view& out, std::string& buffer) {
       if (!Escape(buffer)) return false;
       continue;
     }
-    const char* from = at_;
-    if (!Utf8Sequence()) return false;
-    if (escaped) buffer.append(from, at_);
+    // Well-formed sequences only, as the JSON parser checks them.
+    const std::size_t length =
+        Utf8SequenceLength(std::string_view(at_, static_cast<std::size_t>(end_ - at_)));
+    if (length == 0) return false;
+    if (escaped) buffer.append(at_, length);
+    at_ += length;
   }
   out = escaped ? std::string_view(buffer) : std::string_view(start, static_cast<std::size_t>(at_ - start));
   ++at_;

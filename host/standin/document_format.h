@@ -1,6 +1,10 @@
-// The names of the project document's sections and fields, shared by its
-// reader (document.cpp) and its writer (document_writer.cpp).
+// The names of the project document's sections and fields, and the UTF-8
+// its texts hold, shared by its readers (document.cpp, document_direct.cpp)
+// and its writer (document_writer.cpp).
 #pragma once
+
+#include <cstddef>
+#include <string_view>
 
 namespace standin::document_format {
 
@@ -49,5 +53,29 @@ inline constexpr const char* kUnitSetEnglish = "english";
 inline constexpr const char* kUnitSetMetric = "metric";
 inline constexpr const char* kEndSource = "source";
 inline constexpr const char* kEndSink = "sink";
+
+// The length of the UTF-8 sequence at the start of `text` (well-formed as
+// the standard has it: no overlong forms, surrogates or code points past
+// U+10FFFF), 0 when it is not one.
+inline std::size_t Utf8SequenceLength(std::string_view text) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const auto continues = [&](std::size_t i, unsigned char low = 0x80, unsigned char high = 0xBF) {
+    return i < text.size() && byte(i) >= low && byte(i) <= high;
+  };
+  const unsigned char lead = byte(0);
+  if (lead < 0x80) return 1;
+  if (lead >= 0xC2 && lead <= 0xDF) return continues(1) ? 2 : 0;
+  if (lead >= 0xE0 && lead <= 0xEF) {
+    const unsigned char low = lead == 0xE0 ? 0xA0 : 0x80;
+    const unsigned char high = lead == 0xED ? 0x9F : 0xBF;
+    return continues(1, low, high) && continues(2) ? 3 : 0;
+  }
+  if (lead >= 0xF0 && lead <= 0xF4) {
+    const unsigned char low = lead == 0xF0 ? 0x90 : 0x80;
+    const unsigned char high = lead == 0xF4 ? 0x8F : 0xBF;
+    return continues(1, low, high) && continues(2) && continues(3) ? 4 : 0;
+  }
+  return 0;
+}
 
 }  // namespace standin::document_format
