@@ -120,7 +120,9 @@ TEST(Ex3SideHeaterCommand, SideCoolerSizedAgainKeepsTheDutyMagnitude) {
       EXPECT_NEAR(*saved.Number("E204COMP", "E-204", "DUTY", "BTU/H"), 1.0e6, 1e-3);
       EXPECT_NEAR(*saved.Number("E204COMP", "E-204", "DUTY", "W"), 293071.07, 0.01);
       const std::string bytes = app_test::FileBytes(path);
-      if (run == 3) EXPECT_EQ(bytes, previous);
+      if (run == 3) {
+        EXPECT_EQ(bytes, previous);
+      }
       previous = bytes;
     }
     app_test::RemoveScratch(path);

@@ -231,10 +231,15 @@ TEST_F(HostileDocumentTest, ValuesInUnitsOfAnotherMeasureAreNamedAndNotUsed) {
         EXPECT_NE(at, std::string::npos) << run.out;
         EXPECT_EQ(run.out.find(line, at + 1), std::string::npos) << run.out;
       }
-      if (c.warnings.empty()) EXPECT_EQ(run.out.find("The value is not used."), std::string::npos);
-      if (c.written != nullptr) EXPECT_NE(run.out.find(c.written), std::string::npos) << run.out;
-      if (c.not_written != nullptr)
+      if (c.warnings.empty()) {
+        EXPECT_EQ(run.out.find("The value is not used."), std::string::npos);
+      }
+      if (c.written != nullptr) {
+        EXPECT_NE(run.out.find(c.written), std::string::npos) << run.out;
+      }
+      if (c.not_written != nullptr) {
         EXPECT_EQ(run.out.find(c.not_written), std::string::npos) << run.out;
+      }
     }
   }
 }

@@ -287,7 +287,9 @@ TEST(Ex3Series, ShellCountPassesAndAGivenU) {
     EXPECT_NEAR(r.f_factor, c.f, 5e-5);
     EXPECT_NEAR(r.lmtd, 63.829, 5e-4);
     EXPECT_NEAR(r.area, c.area, 5e-3);
-    if (c.given_u > 0) EXPECT_EQ(r.u_coeff, c.given_u);
+    if (c.given_u > 0) {
+      EXPECT_EQ(r.u_coeff, c.given_u);
+    }
     EXPECT_EQ(Has(hx->GetWarnings(), "is less than 0.8."), c.low_f);
   }
 }

@@ -363,12 +363,15 @@ TEST(HxCommand, UtilityEntryFlowAndRefusals) {
           EXPECT_EQ(saved.StreamClass("CW1 Inlet"), KV_CLASS_UTILITY_STREAM);
           EXPECT_NEAR(saved.StreamFlow("CW1 Inlet"), c.flow, 1e-6);
           EXPECT_EQ(bytes.find("CW1 Inlet-1"), std::string::npos);
-          if (c.message != nullptr)
+          if (c.message != nullptr) {
             EXPECT_NE(saved.ItemText("E-202", "Sizing Warning(s)").find(*c.message),
                       std::string::npos)
                 << saved.ItemText("E-202", "Sizing Warning(s)");
+          }
         }
-        if (run == 3) EXPECT_EQ(bytes, previous);
+        if (run == 3) {
+          EXPECT_EQ(bytes, previous);
+        }
         previous = bytes;
       }
     }
