@@ -242,11 +242,10 @@ void RunReport::Add(ItemReport item) {
     items_file_bytes += lines.size();
   } else {
     if (items_file) {
-      // The whole items the file took are read back, and the rest waits here.
-      std::string earlier;
+      // The whole items the file took (all there were: none waited here
+      // while it took them) are read back, and the rest waits here.
       ReadItemsFile(items_file.get(), items_file_bytes,
-                    [&earlier](std::string_view block) { earlier += block; });
-      items_text.insert(0, earlier);
+                    [this](std::string_view block) { items_text += block; });
       items_file.reset();
       items_file_bytes = 0;
     }
