@@ -2,7 +2,7 @@
 // benchmark: reads a JSON file into a rapidjson DOM and writes it back
 // pretty-printed into a temporary file beside the target, synced to disk and
 // renamed over the target, as `dimensor size` saves. It allocates as the
-// command does (jemalloc on transparent huge pages).
+// command does (jemalloc, its heap on transparent huge pages).
 //
 //   dimensor_json_floor INPUT OUTPUT
 #include <fcntl.h>
@@ -17,10 +17,14 @@
 #include <rapidjson/prettywriter.h>
 #include <rapidjson/stringbuffer.h>
 
+#ifdef DIMENSOR_FLOOR_JEMALLOC
+#include "app/allocator/huge_page_heap.h"
+
 extern "C" {
-// The command's own allocator settings (app/allocator/jemalloc_settings.cpp).
-const char* malloc_conf = "thp:always,metadata_thp:always";
+// The command's own allocator settings.
+const char* malloc_conf = dimensor_app::kHeapSettings;
 }
+#endif
 
 namespace {
 
@@ -68,6 +72,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s INPUT OUTPUT\n", argv[0]);
     return 2;
   }
+#ifdef DIMENSOR_FLOOR_JEMALLOC
+  dimensor_app::PrepareHeap();
+#endif
   std::string text;
   if (!ReadAll(argv[1], text)) return 2;
   rapidjson::Document document;
