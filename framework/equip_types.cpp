@@ -2,7 +2,6 @@
 // fills every fixed-size text member, and the comparison of codes and names.
 #include "framework/equip_types.h"
 
-#include <cctype>
 #include <cstring>
 
 char* CopyText(char* dest, std::size_t size, const char* src) {
@@ -30,10 +29,14 @@ bool CopyWholeName(char* dest, std::size_t size, const char* src) {
 bool SameTextIgnoringCase(const char* a, const char* b) {
   const char* x = a ? a : "";
   const char* y = b ? b : "";
+  // The command never leaves the "C" locale, where only A to Z have other
+  // cases: folded here in place, as searches compare names by the hundred
+  // thousand and a library call a letter cost more than the search.
+  const auto lower = [](char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  };
   for (; *x != '\0' && *y != '\0'; ++x, ++y) {
-    const int cx = static_cast<unsigned char>(*x);
-    const int cy = static_cast<unsigned char>(*y);
-    if (std::tolower(cx) != std::tolower(cy)) return false;
+    if (*x != *y && lower(*x) != lower(*y)) return false;
   }
   return *x == '\0' && *y == '\0';
 }

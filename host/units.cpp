@@ -2,11 +2,14 @@
 // conversion between units names and the project's unit set.
 #include "host/standin/units.h"
 
+#include <array>
 #include <cctype>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 #include "host/standin/context.h"
 #include "host/standin/store.h"
@@ -253,17 +256,38 @@ struct SpellingEqual {
 // bounded; past the bound a spelling is looked up each time.
 constexpr std::size_t kMaxRememberedSpellings = 4096;
 
+// Most spellings are the module's constants, asked for from the same
+// address every time: the last entry found from each of a few places,
+// confirmed by its text, spares hashing the spelling again.
+constexpr unsigned kRecentBits = 6;
+using RememberedEntry = std::pair<const std::string, const UnitInfo*>;
+struct RecentSpelling {
+  const char* data = nullptr;
+  const RememberedEntry* entry = nullptr;
+};
+
 }  // namespace
 
 const UnitInfo* FindUnits(std::string_view name) {
   thread_local std::unordered_map<std::string, const UnitInfo*, SpellingHash, SpellingEqual>
       remembered;
-  if (auto it = remembered.find(name); it != remembered.end()) return it->second;
-  const auto& index = UnitsIndex();
-  auto it = index.find(UnitsKey(name));
-  const UnitInfo* found = it == index.end() ? nullptr : it->second;
-  if (remembered.size() < kMaxRememberedSpellings) remembered.emplace(name, found);
-  return found;
+  thread_local std::array<RecentSpelling, std::size_t{1} << kRecentBits> recent{};
+  // Fibonacci hashing of the address: constant texts lie packed side by side.
+  const std::uint64_t address = reinterpret_cast<std::uintptr_t>(name.data()) + name.size();
+  RecentSpelling& place = recent[(address * 0x9E3779B97F4A7C15ull) >> (64 - kRecentBits)];
+  if (place.entry != nullptr && place.data == name.data() && place.entry->first == name)
+    return place.entry->second;
+  auto it = remembered.find(name);
+  if (it == remembered.end()) {
+    const auto& index = UnitsIndex();
+    auto key = index.find(UnitsKey(name));
+    const UnitInfo* found = key == index.end() ? nullptr : key->second;
+    if (remembered.size() >= kMaxRememberedSpellings) return found;
+    it = remembered.emplace(name, found).first;
+  }
+  // Entries of an unordered map stay where they are while it grows.
+  place = RecentSpelling{name.data(), &*it};
+  return it->second;
 }
 
 const UnitInfo* ResultUnits(std::string_view value_units, std::string_view target) {

@@ -60,7 +60,7 @@ std::string NameKey(std::string_view name) {
 bool SameName(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
-    if (AsciiUpper(a[i]) != AsciiUpper(b[i])) return false;
+    if (a[i] != b[i] && AsciiUpper(a[i]) != AsciiUpper(b[i])) return false;
   }
   return true;
 }
@@ -896,19 +896,24 @@ void Store::WatchWrites(std::string_view database, std::string_view object) {
   watched_database_ = database;
   watched_object_ = object;
   watched_writes_.clear();
+  watched_folds_.clear();
 }
 
 void Store::NoteWatchedWrite(std::string_view database, std::string_view object,
                              std::string_view slot) {
   if (!SameName(object, watched_object_) || !SameName(database, watched_database_)) return;
-  for (const std::string& written : watched_writes_)
-    if (SameName(written, slot)) return;
-  watched_writes_.emplace_back(slot);
+  // The write just stored the slot, so its name is in the table: an item
+  // writes hundreds of slots, and comparing each with every earlier one
+  // cost more than the writes.
+  const std::optional<std::uint32_t> found = names_.FindFold(slot);
+  const std::uint32_t fold = found ? *found : names_.Fold(names_.Intern(slot));
+  if (watched_folds_.insert(fold).second) watched_writes_.emplace_back(slot);
 }
 
 std::vector<std::string> Store::TakeWatchedWrites() {
   std::vector<std::string> taken;
   taken.swap(watched_writes_);
+  watched_folds_.clear();
   return taken;
 }
 

@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -766,6 +767,8 @@ class Store {
   std::string watched_database_;
   std::string watched_object_;
   std::vector<std::string> watched_writes_;
+  // The folds of the names in watched_writes_.
+  std::unordered_set<std::uint32_t> watched_folds_;
 };
 
 }  // namespace standin

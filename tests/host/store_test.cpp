@@ -564,6 +564,34 @@ TEST(HostStoreLayout, NameAskedFromOneBufferIsFoundByWhatItHoldsNow) {
   EXPECT_EQ(object.FindSlot("Stage 3")->text, "three");
 }
 
+// What an item wrote is listed once a slot, in the order of first writes,
+// whatever the letter case of the later ones; writes to other objects are
+// not its own, and each watch starts a new list.
+TEST(HostStoreLayout, WatchedWritesListEachSlotOnceInTheOrderFirstWritten) {
+  auto session = InstallFixture("plant.json");
+  standin::Store& store = session->GetStore();
+  store.AddDatabase("SIZED", standin::DatabaseKind::kProject);
+  store.AddDatabase("OTHER", standin::DatabaseKind::kProject);
+  CkvGenericObject item(kPlantInstance, "SIZED", "P-1", 1, nullptr, 0);
+  CkvGenericObject other(kPlantInstance, "OTHER", "P-1", 1, nullptr, 0);
+  char name[16] = "";
+  for (int watch = 0; watch < 2; ++watch) {
+    store.WatchWrites("sized", "p-1");
+    ASSERT_EQ(item.SetValue("Head", 1.0, "FEET", 0), 1);
+    ASSERT_EQ(other.SetValue("Flow", 2.0, "", 0), 1);
+    std::snprintf(name, sizeof name, "Flow");
+    ASSERT_EQ(item.SetValue(name, "x", 0), 1);
+    std::snprintf(name, sizeof name, "HEAD");
+    ASSERT_EQ(item.SetValue(name, 3.0, "FEET", 0), 1);
+    ASSERT_EQ(item.SetValue("flow", "y", 0), 1);
+    EXPECT_EQ(store.TakeWatchedWrites(), (std::vector<std::string>{"Head", "Flow"}));
+    EXPECT_TRUE(store.TakeWatchedWrites().empty());
+  }
+  store.WatchWrites("", "");
+  ASSERT_EQ(item.SetValue("Power", 4.0, "", 0), 1);
+  EXPECT_TRUE(store.TakeWatchedWrites().empty());
+}
+
 // Past the number of entries searched in order, slots, objects and
 // databases are found through their indexes, also after a removal moved the
 // ones behind it.

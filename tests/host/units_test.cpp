@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "host/uomcv32.h"
@@ -131,6 +132,25 @@ TEST(HostUnits, NamesIgnoreCaseAndRepeatedBlanks) {
   EXPECT_EQ(units_is_known("lb/h"), 1);
   EXPECT_EQ(units_is_known("DEGF"), 0);
   EXPECT_EQ(units_is_known(nullptr), 0);
+}
+
+// Units asked from one buffer are those it holds at each call, also when
+// the buffer held another known name, or an unknown one, before.
+TEST(HostUnits, NameAskedFromOneBufferIsReadAsItIsNow) {
+  char from[16] = "";
+  for (int round = 0; round < 2; ++round) {
+    std::snprintf(from, sizeof from, "DEG F");
+    EXPECT_NEAR(Convert(from, "DEG C", 212), 100, 1e-12);
+    std::snprintf(from, sizeof from, "DEG C");
+    EXPECT_NEAR(Convert(from, "DEG C", 212), 212, 1e-12);
+    std::snprintf(from, sizeof from, "DEG X");
+    EXPECT_EQ(units_is_known(from), 0);
+    std::snprintf(from, sizeof from, "DEG K");
+    EXPECT_NEAR(Convert(from, "DEG C", 373.15), 100, 1e-12);
+    // The same text, one letter shorter.
+    from[4] = '\0';
+    EXPECT_EQ(units_is_known(from), 0);
+  }
 }
 
 TEST(HostUnits, UnknownOrMismatchedUnitsLeaveTheValue) {
