@@ -1,6 +1,7 @@
 // CSizeEquip request protocol: Commit, the message write-back into the
 // project item and the size database, the base virtual bodies and the report writer.
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -21,7 +22,6 @@ constexpr const char* kSlotItemError = "Error";
 constexpr const char* kPortInlet = "INLET";
 constexpr const char* kPortOutlet = "OUTLET";
 constexpr const char* kMsgBaseGeneralSection = "hxrgdx_info_general_ok1: CSizeEquip called";
-constexpr std::size_t kSizeSlotNameLen = 512;
 
 // Slots of the component record that stay out of the size database.
 constexpr const char* kSlotsKeptFromSizeDb[] = {"object name",       "Title",
@@ -37,6 +37,9 @@ constexpr const char* kFormatCalculationSlot = "Sizing Calculation(s) %d";
 constexpr const char* kFormatNoteSlot = "Sizing Note(s) %d";
 constexpr const char* kNumberedSlotFormats[] = {kFormatWarningSlot, kFormatErrorSlot,
                                                 kFormatCalculationSlot, kFormatNoteSlot};
+// Where each format takes its number, and room for the digits of an int.
+constexpr std::string_view kNumberMark = "%d";
+constexpr std::size_t kNumberDigits = 12;
 
 // A result the component record refused, by its slot name and the reason.
 constexpr const char* kMsgResultNotStored = "Result \"%s\" could not be written: %s.";
@@ -51,7 +54,7 @@ constexpr const char* kReportLineFormat = "  %-48s%-20s%s\n";
 // (the prefix compared ignoring case, as the store matches slot names).
 bool IsNumberedSlot(const char* name, const char* format) {
   const std::string_view pattern(format);
-  const std::size_t prefix_len = pattern.find("%d");
+  const std::size_t prefix_len = pattern.find(kNumberMark);
   const std::string_view text(name);
   if (text.size() <= prefix_len) return false;
   // The digits first: most names end otherwise, and the prefix is compared
@@ -167,12 +170,21 @@ int CSizeEquip::UpdateSizeInfo() {
                                    {&calculations, kFormatCalculationSlot},
                                    {&notes, kFormatNoteSlot}};
   for (const NumberedList& entry : numbered) {
+    // The format's text around its "%d", with the number put in between
+    // (an item's messages run to hundreds, and formatting each name cost
+    // more than writing it).
+    const std::string_view format(entry.format);
+    const std::size_t number_at = format.find(kNumberMark);
+    const std::string_view after = format.substr(number_at + kNumberMark.size());
+    std::string name(format.substr(0, number_at));
     for (int i = 0; i < entry.list->GetLength(); ++i) {
       const char* item = entry.list->GetTextAt(i);
       if (item == nullptr) continue;
-      char name[kSizeSlotNameLen] = {};
-      std::snprintf(name, sizeof name, entry.format, i);
-      size_object.SetValue(name, item, 0);
+      char digits[kNumberDigits];
+      name.resize(number_at);
+      name.append(digits, std::to_chars(digits, digits + sizeof digits, i).ptr);
+      name.append(after);
+      size_object.SetValue(name.c_str(), item, 0);
     }
   }
   return copied;

@@ -271,16 +271,26 @@ std::uint32_t NameTable::Intern(std::string_view text) {
   return id;
 }
 
+NameTable::Recent& NameTable::RecentPlace(std::string_view text) const {
+  // Fibonacci hashing of the address: constant names lie packed side by side.
+  const std::uint64_t address = reinterpret_cast<std::uintptr_t>(text.data()) + text.size();
+  return recent_[(address * 0x9E3779B97F4A7C15ull) >> (64 - kRecentBits)];
+}
+
+std::optional<std::uint32_t> NameTable::RecentFold(std::string_view text) const {
+  const Recent& recent = RecentPlace(text);
+  if (recent.data == text.data() && recent.size == text.size() && recent.data != nullptr &&
+      std::memcmp(entries_[recent.id].text.data(), text.data(), text.size()) == 0)
+    return entries_[recent.id].fold;
+  return std::nullopt;
+}
+
 std::optional<std::uint32_t> NameTable::FindFold(std::string_view text) const {
   // Names are nearly always asked in a spelling already kept (the module's
   // own constants): the exact look-up costs a fraction of one that folds
   // case, which is left for the other spellings.
-  // Fibonacci hashing of the address: constant names lie packed side by side.
-  const std::uint64_t address = reinterpret_cast<std::uintptr_t>(text.data()) + text.size();
-  Recent& recent = recent_[(address * 0x9E3779B97F4A7C15ull) >> (64 - kRecentBits)];
-  if (recent.data == text.data() && recent.size == text.size() && recent.data != nullptr &&
-      std::memcmp(entries_[recent.id].text.data(), text.data(), text.size()) == 0)
-    return entries_[recent.id].fold;
+  if (const std::optional<std::uint32_t> fold = RecentFold(text)) return fold;
+  Recent& recent = RecentPlace(text);
   if (auto exact = exact_.find(text); exact != exact_.end()) {
     recent = Recent{text.data(), text.size(), exact->second};
     return entries_[exact->second].fold;
@@ -567,14 +577,23 @@ Value ParseValueText(std::string_view text, std::int64_t kind) {
 // number of the name's fold, which costs less time and memory than a hash
 // index per object. Past kSlotScanLimit slots the index is built and kept.
 std::optional<std::size_t> Object::SlotPosition(std::string_view name) const {
-  const std::optional<std::uint32_t> fold = names_->FindFold(name);
-  if (!fold) return std::nullopt;
   if (!index_) {
+    // A name asked from a place of its own lately is known by its fold;
+    // another (a name made in a buffer, an item of a list) is compared with
+    // the few names there are rather than hashed first.
+    if (const std::optional<std::uint32_t> fold = names_->RecentFold(name)) {
+      for (std::size_t i = 0; i < slots_.size(); ++i) {
+        if (names_->Fold(slots_[i].Name()) == *fold) return i;
+      }
+      return std::nullopt;
+    }
     for (std::size_t i = 0; i < slots_.size(); ++i) {
-      if (names_->Fold(slots_[i].Name()) == *fold) return i;
+      if (SameName(names_->Text(slots_[i].Name()), name)) return i;
     }
     return std::nullopt;
   }
+  const std::optional<std::uint32_t> fold = names_->FindFold(name);
+  if (!fold) return std::nullopt;
   auto it = index_->find(*fold);
   if (it == index_->end()) return std::nullopt;
   return it->second;

@@ -314,6 +314,9 @@ class NameTable {
   // The fold of any spelling of a known name, null when no spelling of it
   // was ever interned.
   std::optional<std::uint32_t> FindFold(std::string_view text) const;
+  // FindFold's answer where the text was asked from the same place lately
+  // and found; null otherwise, without a look-up.
+  std::optional<std::uint32_t> RecentFold(std::string_view text) const;
   std::uint32_t Fold(std::uint32_t id) const { return entries_[id].fold; }
   // The spelling, followed by a NUL in memory.
   std::string_view Text(std::uint32_t id) const { return entries_[id].text; }
@@ -338,6 +341,7 @@ class NameTable {
     std::uint32_t id = 0;
   };
   static constexpr unsigned kRecentBits = 10;
+  Recent& RecentPlace(std::string_view text) const;
   mutable std::array<Recent, std::size_t{1} << kRecentBits> recent_{};
 };
 
