@@ -4,7 +4,9 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cerrno>
 #include <cmath>
 #include <cstdarg>
@@ -81,14 +83,33 @@ void text_remove_trailing_blanks(char* text) {
 
 // Numbers --------------------------------------------------------------------
 
+namespace {
+
+// The significant digits of the shortest text that reads back as `value`
+// (finite, not zero).
+int ShortestDigits(double value) {
+  char text[64];
+  const char* end =
+      std::to_chars(text, text + sizeof text, value, std::chars_format::scientific).ptr;
+  int digits = 0;
+  for (const char* p = text; p != end && *p != 'e'; ++p)
+    if (*p >= '0' && *p <= '9') ++digits;
+  return digits;
+}
+
+}  // namespace
+
 void compiler_float_to_string(double value, char* out, std::size_t size) {
   if (out == nullptr || size == 0) return;
   if (value == 0.0) value = 0.0;  // no "-0"
   char text[64];
-  std::snprintf(text, sizeof text, "%.*g", kMaxSignificantDigits, value);
-  if (std::isfinite(value) && value != 0.0) {
-    // Fewest significant digits that read back as the same number.
-    int digits = 1;
+  if (!std::isfinite(value) || value == 0.0) {
+    std::snprintf(text, sizeof text, "%.*g", kMaxSignificantDigits, value);
+  } else {
+    // Fewest significant digits that read back as the same number. No
+    // rounding to fewer digits than the shortest text that reads back can
+    // read back, so the search starts there.
+    int digits = std::min(ShortestDigits(value), kMaxSignificantDigits);
     for (; digits < kMaxSignificantDigits; ++digits) {
       std::snprintf(text, sizeof text, "%.*e", digits - 1, value);
       if (std::strtod(text, nullptr) == value) break;

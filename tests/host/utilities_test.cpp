@@ -4,6 +4,10 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -83,6 +87,54 @@ TEST(HostUtilities, FloatTextIsTheShortestThatReadsBack) {
     EXPECT_EQ(FloatText(c.value), c.text);
   }
   EXPECT_EQ(FloatText(160.25, 4), "160");  // cut to the buffer
+}
+
+// The text by its definition: the fewest significant digits, up to 15, whose
+// rounding reads back as the number, tried one after the other from one.
+std::string FloatTextByDefinition(double value) {
+  char text[64];
+  int digits = 1;
+  for (; digits < 15; ++digits) {
+    std::snprintf(text, sizeof text, "%.*e", digits - 1, value);
+    if (std::strtod(text, nullptr) == value) break;
+  }
+  std::snprintf(text, sizeof text, "%.*e", digits - 1, value);
+  const int exponent = std::atoi(std::strchr(text, 'e') + 1);
+  const int precision = exponent >= 0 && exponent < 15 && exponent + 1 > digits ? exponent + 1
+                                                                               : digits;
+  std::snprintf(text, sizeof text, "%.*g", precision, value);
+  return text;
+}
+
+// Where the shortest text that reads back is not the rounding of the number
+// (beside powers of two, where the numbers below lie closer), and at the
+// ends of the range, the search for the fewest digits still ends where it
+// would if it started at one.
+TEST(HostUtilities, FloatTextHoldsToItsDefinitionEverywhere) {
+  std::vector<double> values = {5e-324, 2.2250738585072014e-308, 1.7976931348623157e308,
+                                9007199254740993.0, 1.0 / 3, 2.0 / 3, 0.1, 1e23, 8.41e21,
+                                5e-310, 123456789012345.6, 999999999999999.9};
+  for (int exponent = -1074; exponent <= 1023; exponent += 7) {
+    const double power = std::ldexp(1.0, exponent);
+    values.insert(values.end(), {power, std::nextafter(power, 0.0),
+                                 std::nextafter(power, HUGE_VAL), power * 10 / 3});
+  }
+  std::uint64_t bits = 0x9E3779B97F4A7C15ull;
+  for (int i = 0; i < 20000; ++i) {
+    bits ^= bits << 13;
+    bits ^= bits >> 7;
+    bits ^= bits << 17;
+    double value = 0;
+    std::memcpy(&value, &bits, sizeof value);
+    if (std::isfinite(value) && value != 0.0) values.push_back(value);
+  }
+  for (double value : values) {
+    if (value == 0.0) continue;  // "0" whatever its sign, as tested above
+    for (double signed_value : {value, -value}) {
+      ASSERT_EQ(FloatText(signed_value), FloatTextByDefinition(signed_value))
+          << std::hexfloat << signed_value;
+    }
+  }
 }
 
 TEST(HostUtilities, ConvertToDoubleTakesOnlyAWholeNumberText) {
