@@ -15,6 +15,19 @@ char* CopyText(char* dest, std::size_t size, const char* src) {
   return dest;
 }
 
+std::size_t JoinText(char* dest, std::size_t size, std::initializer_list<std::string_view> parts) {
+  std::size_t whole = 0;
+  for (const std::string_view part : parts) {
+    if (dest != nullptr && whole + 1 < size) {
+      const std::size_t room = size - 1 - whole;
+      std::memcpy(dest + whole, part.data(), part.size() < room ? part.size() : room);
+    }
+    whole += part.size();
+  }
+  if (dest != nullptr && size > 0) dest[whole < size ? whole : size - 1] = '\0';
+  return whole;
+}
+
 bool CopyWholeName(char* dest, std::size_t size, const char* src) {
   if (dest == nullptr || size == 0) return false;
   const char* text = src != nullptr ? src : "";

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
+#include <string_view>
 
 // Sizes of the fixed text members: a text of N holds at most N-1 characters.
 inline constexpr std::size_t kArgLen = 100;
@@ -60,6 +62,11 @@ inline constexpr const char* kSlotSizingCalculations = "Sizing Calculation(s)";
 // Bounded copy into a fixed buffer of `size` characters: always terminated,
 // cut when too long. Returns `dest`.
 char* CopyText(char* dest, std::size_t size, const char* src);
+
+// The texts one after the other in a fixed buffer of `size` characters, as
+// snprintf with "%s" for each would write them: always terminated, cut when
+// too long. Returns the length of the whole, cut or not.
+std::size_t JoinText(char* dest, std::size_t size, std::initializer_list<std::string_view> parts);
 
 // A name copied whole into a fixed buffer of `size` characters, or not at
 // all: a name cut to fit could be another item's, database's or stream's.

@@ -1,10 +1,12 @@
 // CSizeEquip ports: connector slots and direction lists of the component
 // record, the project's stream change lists and stream disconnection.
 #include <cctype>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 
 #include "framework/host_lists.h"
@@ -21,6 +23,10 @@ constexpr const char* kStreamChangeMarkerExtension = ".qdw";
 constexpr std::size_t kMarkerPathLen = 256;
 // A connector's value: stream name, class text and port on three lines.
 constexpr std::size_t kConnectorValueLen = kStreamNameLen + 2 * kNameLen;
+constexpr std::string_view kConnectorFieldBreak = "\n";
+// A connector slot's name: its direction's prefix, this, then its number.
+constexpr std::string_view kConnectorNumberMark = "_";
+constexpr std::size_t kIntDigits = 12;  // "-2147483648"
 // The highest number an appended connector may take; a rewritten direction
 // numbers its connectors from 1, an appended one takes the lowest free
 // number from 0.
@@ -70,8 +76,12 @@ Entry TakeStreamName(const char* entry, char* out) {
 
 // prefix + "_" + number; false when the name would not fit a slot name.
 bool FormatConnectorName(const char* prefix, int number, char* out) {
-  const int length = std::snprintf(out, kNameLen, "%s_%d", prefix ? prefix : "", number);
-  return length > 0 && static_cast<std::size_t>(length) < kNameLen;
+  char digits[kIntDigits];
+  const char* digits_end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+  const std::string_view number_text(digits, static_cast<std::size_t>(digits_end - digits));
+  const std::size_t length =
+      JoinText(out, kNameLen, {prefix ? prefix : "", kConnectorNumberMark, number_text});
+  return length < kNameLen;
 }
 
 // The stream and port of one connector slot of an object.
@@ -206,7 +216,8 @@ int CSizeEquip::lib_func_create_connector_slot(const char* slot, const char* str
   int class_id = 0;
   lib_stream_type(name, class_text, class_id);
   char value[kConnectorValueLen];
-  std::snprintf(value, sizeof value, "%s\n%s\n%s", name, class_text, port_name);
+  JoinText(value, sizeof value, {name, kConnectorFieldBreak, class_text, kConnectorFieldBreak,
+                                  port_name});
   return comp_object->SetValue(slot, value) ? 1 : 0;
 }
 

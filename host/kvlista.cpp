@@ -43,15 +43,17 @@ int CDLList::SetData(const char* text, std::int64_t data) {
 
 void CStrList::AddTextList(const char* text, char separator) {
   if (text == nullptr || *text == '\0') return;
-  const char* start = text;
-  for (const char* p = text;; ++p) {
-    if (*p == separator || *p == '\0') {
-      // A separator that ends the text closes the last item; it opens none.
-      if (*p == '\0' && p == start && p != text) break;
-      nodes_.emplace_back(std::string(start, static_cast<std::size_t>(p - start)), 0);
-      if (*p == '\0') break;
-      start = p + 1;
+  const char* const end = text + std::strlen(text);
+  for (const char* start = text;;) {
+    const auto* separator_at = static_cast<const char*>(
+        std::memchr(start, separator, static_cast<std::size_t>(end - start)));
+    // A separator that ends the text closes the last item; it opens none.
+    if (separator_at == nullptr) {
+      if (start != end) nodes_.emplace_back(std::string(start, end), 0);
+      return;
     }
+    nodes_.emplace_back(std::string(start, separator_at), 0);
+    start = separator_at + 1;
   }
 }
 

@@ -588,7 +588,8 @@ std::optional<std::size_t> Object::SlotPosition(std::string_view name) const {
       return std::nullopt;
     }
     for (std::size_t i = 0; i < slots_.size(); ++i) {
-      if (SameName(names_->Text(slots_[i].Name()), name)) return i;
+      const std::string_view text = names_->Text(slots_[i].Name());
+      if (text.size() == name.size() && SameName(text, name)) return i;
     }
     return std::nullopt;
   }

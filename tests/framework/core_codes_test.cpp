@@ -2,6 +2,7 @@
 // quantities, design-criteria look-ups and design conditions never lowered.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -210,6 +211,40 @@ TEST(CoreCodes, DesignConditionNeverLowerThanTheStoredValue) {
     EXPECT_NEAR(written, c.expected, 1e-6);
     EXPECT_STREQ(units, c.expected_units);
   }
+}
+
+// Texts joined into a fixed buffer as snprintf joins "%s" fields: cut to the
+// buffer, always ended, and the whole length told so that a cut is seen.
+TEST(CoreCodes, JoinedTextsAreCutToTheBufferLikeFormattedOnes) {
+  struct JoinCase {
+    std::size_t size;
+    const char* a;
+    const char* b;
+    const char* c;
+    const char* text;  // in a buffer of `size`
+    std::size_t whole;
+  };
+  const JoinCase cases[] = {
+      {16, "S1", "\n", "PROCESS", "S1\nPROCESS", 10},
+      {11, "S1", "\n", "PROCESS", "S1\nPROCESS", 10},  // fits with its end
+      {10, "S1", "\n", "PROCESS", "S1\nPROCES", 10},   // one too many
+      {3, "S1", "\n", "PROCESS", "S1", 10},
+      {2, "S1", "\n", "PROCESS", "S", 10},
+      {1, "S1", "\n", "PROCESS", "", 10},
+      {8, "", "", "", "", 0},
+  };
+  for (const JoinCase& c : cases) {
+    SCOPED_TRACE(std::to_string(c.size) + " " + c.text);
+    char out[16];
+    std::memset(out, '#', sizeof out);
+    EXPECT_EQ(JoinText(out, c.size, {c.a, c.b, c.c}), c.whole);
+    EXPECT_STREQ(out, c.text);
+    // Nothing written past the buffer.
+    for (std::size_t i = c.size; i < sizeof out; ++i) EXPECT_EQ(out[i], '#') << i;
+  }
+  char untouched[4] = "abc";
+  EXPECT_EQ(JoinText(untouched, 0, {"xyz"}), 3u);
+  EXPECT_STREQ(untouched, "abc");
 }
 
 }  // namespace

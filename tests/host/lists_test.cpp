@@ -38,6 +38,9 @@ TEST(HostLists, AddTextListCutsAtTheSeparator) {
       {"a\nb\nc", {"a", "b", "c"}},
       {"a\nb\n", {"a", "b"}},  // a trailing separator adds no empty item
       {"a\n\nb", {"a", "", "b"}},
+      {"\n", {""}},            // a lone separator closes one empty item
+      {"\na", {"", "a"}},
+      {"abc", {"abc"}},
       {"", {}},
       {nullptr, {}},
   };
