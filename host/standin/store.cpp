@@ -6,6 +6,7 @@
 #include <cctype>
 #include <charconv>
 #include <cstdlib>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <limits>
@@ -41,14 +42,47 @@ constexpr char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<ch
 
 }  // namespace
 
+namespace {
+
+using Word = std::uint64_t;
+constexpr Word kEveryByte = 0x0101010101010101ULL;
+constexpr Word kHighBits = 0x8080808080808080ULL;
+
+// The eight bytes of `word` with a to z made upper case, all at once: the
+// high bit of each place says "at least a" and "above z" after adding to
+// its low seven bits, and bytes from 0x80 are left alone.
+Word AsciiUpperWord(Word word) {
+  const Word low = word & ~kHighBits;
+  const Word at_least_a = low + (0x80 - 'a') * kEveryByte;
+  const Word above_z = low + (0x80 - 'z' - 1) * kEveryByte;
+  const Word lower = at_least_a & ~above_z & ~word & kHighBits;
+  return word ^ (lower >> 2);  // 0x80 >> 2 is the case bit
+}
+
+Word MixWord(Word hash, Word word) {
+  hash = (hash ^ word) * 0x9E3779B97F4A7C15ULL;
+  return hash ^ (hash >> 29);
+}
+
+}  // namespace
+
 std::size_t NameHash::operator()(std::string_view name) const {
-  // FNV-1a over the upper-cased bytes.
-  std::size_t hash = 14695981039346656037ull;
-  for (char c : name) {
-    hash ^= static_cast<unsigned char>(AsciiUpper(c));
-    hash *= 1099511628211ull;
+  // Over the upper-cased bytes a word at a time: a name is hashed on nearly
+  // every look-up of an object or a database.
+  Word hash = name.size();
+  std::size_t at = 0;
+  for (; at + sizeof(Word) <= name.size(); at += sizeof(Word)) {
+    Word word;
+    std::memcpy(&word, name.data() + at, sizeof word);
+    hash = MixWord(hash, AsciiUpperWord(word));
   }
-  return hash;
+  if (at < name.size()) {
+    Word word = 0;
+    std::memcpy(&word, name.data() + at, name.size() - at);
+    hash = MixWord(hash, AsciiUpperWord(word));
+  }
+  hash *= 0xD6E8FEB86659FD93ULL;
+  return static_cast<std::size_t>(hash ^ (hash >> 32));
 }
 
 std::string NameKey(std::string_view name) {
@@ -59,6 +93,8 @@ std::string NameKey(std::string_view name) {
 
 bool SameName(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
+  // Names are nearly always asked in the spelling they are kept in.
+  if (a.empty() || std::memcmp(a.data(), b.data(), a.size()) == 0) return true;
   for (std::size_t i = 0; i < a.size(); ++i) {
     if (a[i] != b[i] && AsciiUpper(a[i]) != AsciiUpper(b[i])) return false;
   }

@@ -564,6 +564,30 @@ TEST(HostStoreLayout, NameAskedFromOneBufferIsFoundByWhatItHoldsNow) {
   EXPECT_EQ(object.FindSlot("Stage 3")->text, "three");
 }
 
+// Names that differ only in the case of a to z are one name to every index,
+// whatever their length and wherever the letter stands; any other byte, and
+// the length, tell names apart.
+TEST(HostStoreLayout, NamesHashAndCompareAlikeIgnoringCaseOnly) {
+  const standin::NameHash hash;
+  for (std::size_t length : {1u, 7u, 8u, 9u, 16u, 21u}) {
+    for (std::size_t at = 0; at < length; ++at) {
+      for (int code = 0; code < 256; ++code) {
+        std::string name(length, 'k');
+        name[at] = static_cast<char>(code);
+        std::string upper = name;
+        if (code >= 'a' && code <= 'z') upper[at] = static_cast<char>(code - 'a' + 'A');
+        ASSERT_EQ(hash(name), hash(upper)) << length << " " << at << " " << code;
+        ASSERT_TRUE(standin::SameName(name, upper));
+        const bool other_letter = upper[at] != 'K';
+        EXPECT_EQ(standin::SameName(name, std::string(length, 'K')), !other_letter)
+            << length << " " << at << " " << code;
+      }
+    }
+    EXPECT_FALSE(standin::SameName(std::string(length, 'k'), std::string(length + 1, 'k')));
+  }
+  EXPECT_TRUE(standin::SameName("", std::string_view()));
+}
+
 // What an item wrote is listed once a slot, in the order of first writes,
 // whatever the letter case of the later ones; writes to other objects are
 // not its own, and each watch starts a new list.
