@@ -224,6 +224,19 @@ void DocumentWriter::String(std::string_view text) {
   // less than looking before copying, and a piece copied past a byte that
   // is not plain is only overwritten.
   static constexpr std::size_t kPieceBytes = 256;
+  // Most texts are names and short values, plain all through: such a text
+  // goes out between its quotes at once; any other is written again below.
+  if (text.size() <= kPieceBytes) {
+    char* out = Room(text.size() + 2 + sizeof(Word));
+    out[0] = '"';
+    std::memcpy(out + 1, text.data(), text.size());
+    std::memcpy(out + 1 + text.size(), kPlainWord, sizeof kPlainWord);
+    if (PlainLength(out + 1, text.size()) == text.size()) {
+      out[1 + text.size()] = '"';
+      Advance(out + text.size() + 2);
+      return;
+    }
+  }
   const std::size_t start = used_;
   Put('"');
   for (std::size_t i = 0; i < text.size();) {
