@@ -660,10 +660,11 @@ void Object::Append(std::string_view name, const ValueView& value) {
   // Built before it is added: `value` may be read from a slot of this object,
   // which growing the slots would move.
   PackedSlot slot(names_->Intern(name), value, *names_);
-  // Grown by half, not doubled: the slots of every object stay until the
-  // run ends, and sizing adds a record's results to the slots it was loaded
-  // with.
-  if (slots_.size() == slots_.capacity()) slots_.reserve(slots_.size() + slots_.size() / 2 + 2);
+  // Grown by a quarter, not doubled: the slots of every object stay until
+  // the run ends, and sizing adds a record's results to the slots it was
+  // loaded with (by half, 10 000 pumps held 1.3 MB more at their peak; the
+  // moves cost next to nothing).
+  if (slots_.size() == slots_.capacity()) slots_.reserve(slots_.size() + slots_.size() / 4 + 2);
   slots_.push_back(std::move(slot));
   if (index_) {
     index_->emplace(names_->Fold(slots_.back().Name()),
