@@ -291,7 +291,13 @@ bool ListView::operator==(const ListView& other) const {
 NameTable::NameTable() { Intern({}); }
 
 std::uint32_t NameTable::Intern(std::string_view text) {
-  if (auto it = exact_.find(text); it != exact_.end()) return it->second;
+  // Results and units are written under the module's constant names, each
+  // asked from its one place in memory (see FindFold).
+  if (const std::optional<std::uint32_t> id = RecentId(text)) return *id;
+  if (auto it = exact_.find(text); it != exact_.end()) {
+    RecentPlace(text) = Recent{text.data(), text.size(), it->second};
+    return it->second;
+  }
   if (entries_.size() >= std::numeric_limits<std::uint32_t>::max())
     throw std::length_error(kMsgTooManyNames);
   const auto id = static_cast<std::uint32_t>(entries_.size());
@@ -313,11 +319,16 @@ NameTable::Recent& NameTable::RecentPlace(std::string_view text) const {
   return recent_[(address * 0x9E3779B97F4A7C15ull) >> (64 - kRecentBits)];
 }
 
-std::optional<std::uint32_t> NameTable::RecentFold(std::string_view text) const {
+std::optional<std::uint32_t> NameTable::RecentId(std::string_view text) const {
   const Recent& recent = RecentPlace(text);
   if (recent.data == text.data() && recent.size == text.size() && recent.data != nullptr &&
       std::memcmp(entries_[recent.id].text.data(), text.data(), text.size()) == 0)
-    return entries_[recent.id].fold;
+    return recent.id;
+  return std::nullopt;
+}
+
+std::optional<std::uint32_t> NameTable::RecentFold(std::string_view text) const {
+  if (const std::optional<std::uint32_t> id = RecentId(text)) return entries_[*id].fold;
   return std::nullopt;
 }
 

@@ -342,6 +342,9 @@ class NameTable {
   };
   static constexpr unsigned kRecentBits = 10;
   Recent& RecentPlace(std::string_view text) const;
+  // The number of a text asked from the same place lately, if it still
+  // reads the same there.
+  std::optional<std::uint32_t> RecentId(std::string_view text) const;
   mutable std::array<Recent, std::size_t{1} << kRecentBits> recent_{};
 };
 
