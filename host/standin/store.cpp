@@ -623,8 +623,25 @@ Value ParseValueText(std::string_view text, std::int64_t kind) {
 // Most objects hold a handful of slots: they are searched in order by the
 // number of the name's fold, which costs less time and memory than a hash
 // index per object. Past kSlotScanLimit slots the index is built and kept.
+namespace {
+
+// One of 32 bits for a name, from its length and its first and last letters:
+// the same for every spelling of the name ignoring case, and cheaper to
+// find than its number in the table.
+std::uint32_t NameMark(std::string_view name) {
+  if (name.empty()) return 1;
+  const auto first = static_cast<unsigned char>(AsciiUpper(name.front()));
+  const auto last = static_cast<unsigned char>(AsciiUpper(name.back()));
+  return std::uint32_t{1} << ((name.size() * 7 + first * 3 + last) & 31);
+}
+
+}  // namespace
+
 std::optional<std::size_t> Object::SlotPosition(std::string_view name) const {
   if (!index_) {
+    // Most slots asked of an object are not there (a search goes on to the
+    // parent, the block, the streams).
+    if ((name_marks_ & NameMark(name)) == 0) return std::nullopt;
     // A name asked from a place of its own lately is known by its fold;
     // another (a name made in a buffer, an item of a list) is compared with
     // the few names there are rather than hashed first.
@@ -677,6 +694,7 @@ void Object::Append(std::string_view name, const ValueView& value) {
   // moves cost next to nothing).
   if (slots_.size() == slots_.capacity()) slots_.reserve(slots_.size() + slots_.size() / 4 + 2);
   slots_.push_back(std::move(slot));
+  name_marks_ |= NameMark(name);
   if (index_) {
     index_->emplace(names_->Fold(slots_.back().Name()),
                     static_cast<std::uint32_t>(slots_.size() - 1));
@@ -691,6 +709,8 @@ bool Object::DeleteSlot(std::string_view name) {
   if (!position) return false;
   if (index_) index_->erase(names_->Fold(slots_[*position].Name()));
   slots_.erase(slots_.begin() + static_cast<std::ptrdiff_t>(*position));
+  name_marks_ = 0;
+  for (const PackedSlot& slot : slots_) name_marks_ |= NameMark(names_->Text(slot.Name()));
   if (index_) Reindex(*position);
   return true;
 }

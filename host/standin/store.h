@@ -530,6 +530,10 @@ class Object {
   void Append(std::string_view name, const ValueView& value);
   void Reindex(std::size_t from);
 
+  // A bit for each slot's name (NameMark), so that most look-ups of a slot
+  // the object does not hold end before its names are read; it fills the
+  // room after block_class.
+  std::uint32_t name_marks_ = 0;
   std::string name_;
   Boxed<std::string> model_;
   NameTable* names_;
