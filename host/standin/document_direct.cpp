@@ -17,7 +17,9 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <deque>
 #include <exception>
 #include <optional>
@@ -214,6 +216,15 @@ bool DirectReader::String(std::string_view& out, std::string& buffer) {
   bool escaped = false;
   while (true) {
     const char* plain = at_;
+    // A word at a time while there are whole words; a word's first byte
+    // that is not plain ends the scan there.
+    while (end_ - at_ >= static_cast<std::ptrdiff_t>(sizeof(TextWord))) {
+      TextWord word;
+      std::memcpy(&word, at_, sizeof word);
+      const std::size_t first = FirstNotPlain(word);
+      at_ += first;
+      if (first < sizeof word) break;
+    }
     while (at_ < end_ && kPlainBytes[static_cast<unsigned char>(*at_)]) ++at_;
     if (escaped) buffer.append(plain, at_);
     if (at_ == end_) return false;

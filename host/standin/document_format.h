@@ -3,7 +3,9 @@
 // and its writer (document_writer.cpp).
 #pragma once
 
+#include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 namespace standin::document_format {
@@ -53,6 +55,29 @@ inline constexpr const char* kUnitSetEnglish = "english";
 inline constexpr const char* kUnitSetMetric = "metric";
 inline constexpr const char* kEndSource = "source";
 inline constexpr const char* kEndSink = "sink";
+
+// Texts are looked at a word of eight bytes at a time.
+using TextWord = std::uint64_t;
+
+// The place of the first byte of `word` (as it lies in memory) that is not
+// plain: printable ASCII other than the quote and the backslash, held as it
+// is in a document's text; sizeof(TextWord) when all are plain.
+inline std::size_t FirstNotPlain(TextWord word) {
+  constexpr TextWord kOnes = 0x0101010101010101ULL;
+  constexpr TextWord kHighBits = 0x8080808080808080ULL;
+  // The high bit of each place of the word that holds a byte below `limit`
+  // (`limit` up to 0x80); a borrow may mark places above the first one too,
+  // so only the first place marked is sure.
+  const auto below = [](TextWord w, unsigned char limit) {
+    return (w - limit * kOnes) & ~w & kHighBits;
+  };
+  const TextWord marks = below(word, 0x20) | (word & kHighBits) |
+                         below(word ^ ('"' * kOnes), 1) | below(word ^ ('\\' * kOnes), 1);
+  if (marks == 0) return sizeof(TextWord);
+  const int bit = std::endian::native == std::endian::little ? std::countr_zero(marks)
+                                                             : std::countl_zero(marks);
+  return static_cast<std::size_t>(bit) / 8;
+}
 
 // The length of the UTF-8 sequence at the start of `text` (well-formed as
 // the standard has it: no overlong forms, surrogates or code points past

@@ -180,32 +180,18 @@ class DocumentWriter {
   bool ok_ = true;
 };
 
-// Texts are looked at a word of eight bytes at a time.
-using Word = std::uint64_t;
+using Word = document_format::TextWord;
 
 // How many of the `count` bytes at `bytes` are plain (printable ASCII other
 // than the quote and the backslash, held as they are in the saved document)
 // before the first that is not. A word of plain bytes must follow them: the
 // last word looked at may reach into it.
 std::size_t PlainLength(const char* bytes, std::size_t count) {
-  static constexpr Word kOnes = 0x0101010101010101ULL;
-  static constexpr Word kHighBits = 0x8080808080808080ULL;
-  // The high bit of each place of the word that holds a byte below `limit`
-  // (`limit` up to 0x80); a borrow may mark places above the first one too,
-  // so only the first place marked is sure.
-  const auto below = [](Word word, unsigned char limit) {
-    return (word - limit * kOnes) & ~word & kHighBits;
-  };
   for (std::size_t i = 0; i < count; i += sizeof(Word)) {
     Word word;
     std::memcpy(&word, bytes + i, sizeof word);
-    const Word marks = below(word, 0x20) | (word & kHighBits) |
-                       below(word ^ ('"' * kOnes), 1) | below(word ^ ('\\' * kOnes), 1);
-    if (marks == 0) continue;
-    // The first place marked, in the order of the bytes in memory.
-    const int bit = std::endian::native == std::endian::little ? std::countr_zero(marks)
-                                                               : std::countl_zero(marks);
-    return i + static_cast<std::size_t>(bit) / 8;
+    const std::size_t first = document_format::FirstNotPlain(word);
+    if (first < sizeof(Word)) return i + first;
   }
   return count;
 }
