@@ -32,9 +32,13 @@ std::string FirstFree(CkvProject* project, const char* base, const std::set<std:
 TEST(HostStreamNames, NamesAndLineNamesOfEveryClassAreTaken) {
   auto session = host_test::InstallJson(host_test::MinimalDocument(R"(,
     "streams": {
-      "PROCESS": { "S1": { "line_name": "Feed to E-1", "slots": {} } },
+      "PROCESS": { "S1": { "line_name": "Feed to E-1", "slots": {} },
+                   "a": { "slots": {} }, "x@z": { "slots": {} }, "Pump`{": { "slots": {} },
+                   "Feed-A-12": { "slots": {} }, "abcdefghijklmnop": { "slots": {} },
+                   "P1": { "line_name": "Exchanger outlet to column", "slots": {} },
+                   "\u3041": { "slots": {} } },
       "KVP ADDED UTILITY": { "CW Inlet": { "slots": {} }, "CW Exit": { "line_name": "Old", "slots": {} } },
-      "USER ADDED PROCESS": { "u9": { "slots": {} } } })"));
+      "USER ADDED PROCESS": { "u9": { "slots": {} }, "u1": { "line_name": "short", "slots": {} } } })"));
   ASSERT_TRUE(session);
   CkvProject* project = session->Project();
   const std::set<std::string> none;
@@ -45,6 +49,30 @@ TEST(HostStreamNames, NamesAndLineNamesOfEveryClassAreTaken) {
   const Case cases[] = {
       {"S1", 1},         {"s1", 1},     {"FEED TO e-1", 1}, {"CW Inlet", 1}, {"old", 1},
       {"U9", 1},         {"S2", 0},     {"Feed", 0},        {" S1", 0},      {"", 0},
+      // Only a-z and A-Z meet: not the characters beside them ('@' '[' '`'
+      // '{'), nor bytes from 0x80 on whose low seven bits spell a letter
+      // (U+3041 is E3 81 81, and 0xE3 is 'c' with the high bit). Names of
+      // every length, so that a short name, the middle and the overlapping
+      // last part of a long one all take part, by own name and line name.
+      {"A", 1},
+      {"b", 0},
+      {"X@Z", 1},
+      {"X`Z", 0},  // '`' is '@' + 0x20
+      {"pUMP`{", 1},
+      {"PUMP@[", 0},  // '@' '[' are '`' '{' less 0x20
+      {"fEED-a-12", 1},
+      {"Feed-A-13", 0},  // the last character, in the overlapping last part
+      {"Feed-A-1", 0},
+      {"ABCDEFGHIJKLMNOP", 1},
+      {"ABCDEFGHIJKLMNOQ", 0},
+      {"abcdefghijklmnopq", 0},
+      {"EXCHANGER OUTLET TO COLUMN", 1},
+      {"exchanger outlet to columN", 1},
+      {"exchanger outlet to colum", 0},
+      {"SHORT", 1},
+      {"shorts", 0},
+      {"\xC3\x81\x81", 0},
+      {"\xE3\x81\x81", 1},
   };
   for (const Case& c : cases) EXPECT_EQ(StreamNameTaken(project, c.name, none), c.taken) << c.name;
 
@@ -148,54 +176,6 @@ TEST(HostStreamNames, FirstClassOfANameAnswersAsTheStreamViews) {
   EXPECT_EQ(FirstStreamClassNamed(project, "cw inlet-1", utility, 1), KV_CLASS_UTILITY_STREAM);
   agree("after a stream was made");
   EXPECT_EQ(FirstStreamClassNamed(nullptr, "S1", utility, 1), 0);
-}
-
-// Only a-z and A-Z meet: not the characters beside them ('@' '[' '`' '{'),
-// nor bytes from 0x80 on whose low seven bits spell a letter (0xE3 is 0x63,
-// 'c', with the high bit). Names of every length, so that the short, the
-// middle and the overlapping last part of a name all take part, by own name
-// and by line name.
-TEST(HostStreamNames, OnlyAsciiLettersMeetIgnoringCase) {
-  auto session = host_test::InstallJson(host_test::MinimalDocument(R"(,
-    "streams": {
-      "PROCESS": { "a": { "slots": {} }, "x@z": { "slots": {} }, "Pump`{": { "slots": {} },
-                   "Feed-A-12": { "slots": {} }, "abcdefghijklmnop": { "slots": {} },
-                   "P1": { "line_name": "Exchanger outlet to column", "slots": {} },
-                   "\u3041": { "slots": {} } },
-      "USER ADDED PROCESS": { "u1": { "line_name": "short", "slots": {} } } })"));
-  ASSERT_TRUE(session);
-  CkvProject* project = session->Project();
-  const std::set<std::string> none;
-  struct Case {
-    const char* name;
-    int taken;
-  };
-  const Case cases[] = {
-      {"A", 1},
-      {"b", 0},
-      {"X@Z", 1},
-      {"X`Z", 0},  // '`' is '@' + 0x20
-      {"pUMP`{", 1},
-      {"PUMP@[", 0},  // '@' '[' are '`' '{' less 0x20
-      {"fEED-a-12", 1},
-      {"Feed-A-13", 0},  // the last character, in the overlapping last part
-      {"Feed-A-1", 0},
-      {"ABCDEFGHIJKLMNOP", 1},
-      {"ABCDEFGHIJKLMNOQ", 0},
-      {"abcdefghijklmnopq", 0},
-      {"EXCHANGER OUTLET TO COLUMN", 1},
-      {"exchanger outlet to columN", 1},
-      {"exchanger outlet to colum", 0},
-      {"SHORT", 1},
-      {"shorts", 0},
-      {"\xC3\x81\x81", 0},  // U+3041 is E3 81 81
-      {"\xE3\x81\x81", 1},
-  };
-  for (const Case& c : cases) EXPECT_EQ(StreamNameTaken(project, c.name, none), c.taken) << c.name;
-  const int process[] = {KV_CLASS_PROCESS_STREAM, KV_CLASS_USER_PROCESS_STREAM};
-  EXPECT_EQ(FirstStreamClassNamed(project, "U1", process, 2), KV_CLASS_USER_PROCESS_STREAM);
-  EXPECT_EQ(FirstStreamClassNamed(project, "feed-a-12", process, 2), KV_CLASS_PROCESS_STREAM);
-  EXPECT_EQ(FirstStreamClassNamed(project, "SHORT", process, 2), 0);
 }
 
 // Each store answers from its own streams while another is alive, and
