@@ -22,7 +22,7 @@ namespace {
 constexpr std::size_t kClassCount = std::size(standin::kStreamClasses);
 constexpr std::size_t kNoPosition = static_cast<std::size_t>(-1);
 // Smallest table, and the share of a table filled before it grows (3/4):
-// entries are 8 bytes, so 20 000 streams of one class keep 256 KiB.
+// entries are 8 bytes, so 20 000 streams without line names keep 256 KiB.
 constexpr unsigned kFirstTableBits = 4;
 constexpr std::size_t kLoadNumerator = 3;
 constexpr std::size_t kLoadDenominator = 4;
@@ -171,9 +171,13 @@ struct PositionsByName {
 //
 // Streams are only ever appended to their class database (loaded, or made by
 // a first write) and keep their line name from then on, so the index reads
-// each database's new tail. When a database shrank, or its last stream read
-// is no longer where it was (a stream removed before it), or a position found
+// each database's new tail. The host itself never removes a stream; when one
+// was removed all the same and a database shrank, or its last stream read is
+// no longer where it was (a stream removed before it), or a position found
 // holds no name of the entry's hash, every database is read again whole.
+// Unseen only: the last stream read made anew under both its names after
+// another was removed and one added before it; the one added is found once
+// a name of one removed was asked for.
 struct ClassRead {
   std::size_t indexed = 0;  // streams read from the database
   // The names of the last stream read, as written.
