@@ -1,12 +1,15 @@
 // The host stream name index (kvstreamnames.h): every stream's own name and
-// line name by key, kept with the store and extended as streams are added.
+// line name by hash, kept with the store and extended as streams are added.
 #include "host/kvstreamnames.h"
 
+#include <algorithm>
 #include <array>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string_view>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -16,66 +19,344 @@
 
 namespace {
 
-struct IndexedStream {
-  int class_id;
-  std::string own_key;
+constexpr std::size_t kClassCount = std::size(standin::kStreamClasses);
+constexpr std::size_t kNoPosition = static_cast<std::size_t>(-1);
+// Smallest table, and the share of a table filled before it grows (3/4):
+// entries are 8 bytes, so 20 000 streams without line names keep 256 KiB.
+constexpr unsigned kFirstTableBits = 4;
+constexpr std::size_t kLoadNumerator = 3;
+constexpr std::size_t kLoadDenominator = 4;
+
+// Names compared and hashed eight characters at a time ---------------------
+
+constexpr std::size_t kChunk = sizeof(std::uint64_t);
+
+// The eight characters of `text` from `at` on. A text that ends sooner gives
+// its last eight, overlapping the chunk before; a shorter text gives all it
+// holds, the rest zero. Texts of one length take their chunks alike.
+std::uint64_t Chunk(std::string_view text, std::size_t at) {
+  constexpr std::size_t kHalf = kChunk / 2;
+  const std::size_t size = text.size();
+  std::uint64_t chunk = 0;
+  if (size >= kChunk) {
+    std::memcpy(&chunk, text.data() + std::min(at, size - kChunk), kChunk);
+  } else if (size >= kHalf) {
+    std::uint32_t first = 0;
+    std::uint32_t last = 0;
+    std::memcpy(&first, text.data(), kHalf);
+    std::memcpy(&last, text.data() + size - kHalf, kHalf);
+    chunk = first | (std::uint64_t{last} << 32);
+  } else {
+    for (std::size_t i = 0; i < size; ++i)
+      chunk |= std::uint64_t{static_cast<unsigned char>(text[i])} << (8 * i);
+  }
+  return chunk;
+}
+
+// The chunk with a-z in capitals and every other byte as it was, as the
+// store folds names (StreamNameKey, standin::SameName).
+std::uint64_t Folded(std::uint64_t chunk) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+  constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+  const std::uint64_t low = chunk & ~kHighBits;
+  // The high bit of each byte: its low seven bits reach 'a', pass 'z'; no
+  // sum carries into the next byte.
+  const std::uint64_t from_a = low + kOnes * (0x80 - 'a');
+  const std::uint64_t past_z = low + kOnes * (0x80 - 'z' - 1);
+  const std::uint64_t lower_case = from_a & ~past_z & ~chunk & kHighBits;
+  return chunk - (lower_case >> 2);  // 0x80 >> 2: 'a' - 'A'
+}
+
+enum class Letters { kAsWritten, kIgnoringCase };
+
+// Whether two texts are equal, with kIgnoringCase as standin::SameName
+// compares names.
+bool Equal(std::string_view a, std::string_view b, Letters letters) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t at = 0; at < a.size(); at += kChunk) {
+    const std::uint64_t x = Chunk(a, at);
+    const std::uint64_t y = Chunk(b, at);
+    if (x != y && (letters == Letters::kAsWritten || Folded(x) != Folded(y))) return false;
+  }
+  return true;
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+  return Equal(a, b, Letters::kIgnoringCase);
+}
+
+// A hash of the folded name: equal for names SameName finds equal.
+std::uint64_t NameHash(std::string_view name) {
+  constexpr std::uint64_t kMix = 0x9E3779B97F4A7C15ull;
+  std::uint64_t hash = name.size() * kMix;
+  for (std::size_t at = 0; at < name.size(); at += kChunk) {
+    hash = (hash ^ Folded(Chunk(name, at))) * kMix;
+    hash ^= hash >> 32;
+  }
+  return hash;
+}
+
+bool HasOwnLineName(const standin::Object& stream) {
+  return stream.line_name && !stream.line_name->empty() &&
+         !SameName(*stream.line_name, stream.Name());
+}
+
+// The two names a stream is known by. A line name equal to the own name (as
+// a created stream has) is the own name, counted once.
+enum Which : std::size_t { kOwnName, kLineName, kWhichCount };
+
+const std::string* NameOf(const standin::Object& stream, Which which) {
+  if (which == kOwnName) return &stream.Name();
+  return HasOwnLineName(stream) ? &*stream.line_name : nullptr;
+}
+
+// The place of a stream class in standin::kStreamClasses, kClassCount for
+// any other class.
+std::size_t ClassSlot(int class_id) {
+  std::size_t c = 0;
+  while (c < kClassCount && standin::kStreamClasses[c].class_id != class_id) ++c;
+  return c;
+}
+
+// Positions of one kind of name of the streams of every class by hash: an
+// open-addressing table. The names stay in the store; a position found is
+// confirmed against the stored stream's name, so that nothing is kept twice.
+struct PositionsByName {
+  // The class's place in standin::kStreamClasses, in the low bits of an
+  // entry's tag.
+  static constexpr std::uint32_t kClassBits = 2;
+  static constexpr std::uint32_t kClassMask = (1u << kClassBits) - 1;
+  static_assert(kClassCount <= kClassMask + 1);
+
+  struct Entry {
+    std::uint32_t position_plus_one = 0;  // 0: free
+    std::uint32_t tag = 0;                // low bits of the name's hash, and the class
+  };
+  std::vector<Entry> table;
+  unsigned shift = 0;  // 64 less the bits of the table's size
+  std::size_t entries = 0;
+
+  static std::uint32_t TagOf(std::uint64_t hash) {
+    return static_cast<std::uint32_t>(hash) & ~kClassMask;
+  }
+  // Room for `count` entries; nothing in it.
+  void Reset(std::size_t count) {
+    table.clear();
+    table.shrink_to_fit();
+    entries = 0;
+    if (count == 0) return;
+    unsigned bits = kFirstTableBits;
+    while (kLoadDenominator * count > kLoadNumerator * (std::size_t{1} << bits)) ++bits;
+    table.assign(std::size_t{1} << bits, {});
+    shift = 64 - bits;
+  }
+  bool Fits(std::size_t more) const {
+    return !table.empty() &&
+           kLoadDenominator * (entries + more) <= kLoadNumerator * table.size();
+  }
+  // The top bits of the hash, which its last multiply spread best.
+  std::size_t FirstSlot(std::uint64_t hash) const { return static_cast<std::size_t>(hash >> shift); }
+  void Put(std::size_t class_slot, std::size_t position, std::uint64_t hash) {
+    const std::size_t mask = table.size() - 1;
+    std::size_t at = FirstSlot(hash);
+    while (table[at].position_plus_one != 0) at = (at + 1) & mask;
+    // The store counts a database's objects in 32 bits, so a position fits.
+    table[at] = {static_cast<std::uint32_t>(position + 1),
+                 TagOf(hash) | static_cast<std::uint32_t>(class_slot)};
+    ++entries;
+  }
 };
 
+// How far the index has read one class database.
+//
 // Streams are only ever appended to their class database (loaded, or made by
 // a first write) and keep their line name from then on, so the index reads
-// each database's new tail; a database that shrank is read again whole.
+// each database's new tail. The host itself never removes a stream; when one
+// was removed all the same and a database shrank, or its last stream read is
+// no longer where it was (a stream removed before it), or a position found
+// holds no name of the entry's hash, every database is read again whole.
+// Unseen only: the last stream read made anew under both its names after
+// another was removed and one added before it; the one added is found once
+// a name of one removed was asked for.
+struct ClassRead {
+  std::size_t indexed = 0;  // streams read from the database
+  // The names of the last stream read, as written.
+  std::string last_name;
+  std::string last_line_name;
+  std::size_t database_position = kNoPosition;
+  // The class database's streams, as of the index's generation.
+  const std::vector<standin::Object>* streams = nullptr;
+};
+
 struct StreamNameIndex {
   // The store generation the index was last brought up to date at: while it
   // stands, no database or object was made or removed, so nothing is new.
   std::uint64_t generation = 0;
-  std::array<std::size_t, std::size(standin::kStreamClasses)> indexed{};
-  std::unordered_map<std::string, std::vector<IndexedStream>> by_key;
-  // The keys (own name, line name) of each stream, by its own name's key.
-  std::unordered_map<std::string, std::vector<std::string>> keys_of_stream;
+  std::array<ClassRead, kClassCount> classes;
+  std::array<PositionsByName, kWhichCount> by;
   // By base key: every numbered name base-1 .. base-n is some stream's name
-  // (names are only ever added, so this only grows).
+  // (while names are only added, so this only grows until streams move).
   std::unordered_map<std::string, int> numbered_in_use;
+  // Times streams were found moved (see ClassRead).
+  std::uint64_t restarts = 0;
 };
 
-void IndexStream(StreamNameIndex& index, const standin::Object& stream, int class_id) {
-  const std::string own = StreamNameKey(stream.Name().c_str());
-  index.by_key[own].push_back({class_id, own});
-  index.keys_of_stream[own].push_back(own);
-  if (stream.line_name && !stream.line_name->empty()) {
-    const std::string line = StreamNameKey(stream.line_name->c_str());
-    if (line != own) {
-      index.by_key[line].push_back({class_id, own});
-      index.keys_of_stream[own].push_back(line);
+std::string_view LineNameOf(const standin::Object& stream) {
+  return stream.line_name ? std::string_view(*stream.line_name) : std::string_view();
+}
+
+// Whether `stream` is still the last stream `read` read, as far as its names
+// tell.
+bool IsLastRead(const ClassRead& read, const standin::Object& stream) {
+  return Equal(stream.Name(), read.last_name, Letters::kAsWritten) &&
+         Equal(LineNameOf(stream), read.last_line_name, Letters::kAsWritten);
+}
+
+// Names of `which` kind among the streams of every class not yet read, or
+// with `from_start` among all of them.
+std::size_t NamesToRead(const StreamNameIndex& index, Which which, bool from_start) {
+  std::size_t count = 0;
+  for (const ClassRead& read : index.classes) {
+    const std::vector<standin::Object>& streams = *read.streams;
+    for (std::size_t i = from_start ? 0 : read.indexed; i < streams.size(); ++i)
+      count += NameOf(streams[i], which) != nullptr ? 1 : 0;
+  }
+  return count;
+}
+
+void ReadStreams(StreamNameIndex& index, bool from_start) {
+  for (std::size_t c = 0; c < kClassCount; ++c) {
+    ClassRead& read = index.classes[c];
+    const std::vector<standin::Object>& streams = *read.streams;
+    for (std::size_t i = from_start ? 0 : read.indexed; i < streams.size(); ++i) {
+      for (std::size_t w = 0; w < kWhichCount; ++w) {
+        if (const std::string* name = NameOf(streams[i], Which(w)))
+          index.by[w].Put(c, i, NameHash(*name));
+      }
     }
+    read.indexed = streams.size();
+    read.last_name = streams.empty() ? std::string_view() : streams.back().Name();
+    read.last_line_name = streams.empty() ? std::string_view() : LineNameOf(streams.back());
   }
 }
 
+void Reindex(StreamNameIndex& index) {
+  for (std::size_t w = 0; w < kWhichCount; ++w)
+    index.by[w].Reset(NamesToRead(index, Which(w), true));
+  ReadStreams(index, true);
+}
+
+// Streams moved: what was learnt from them no longer holds.
+void Restart(StreamNameIndex& index) {
+  ++index.restarts;
+  index.numbered_in_use.clear();
+  Reindex(index);
+}
+
+// The database of stream class `c`, remembered by its position in the store
+// and confirmed by its name there; null when the store has none.
+const standin::Database* ClassDatabase(standin::Store& store, ClassRead& read, std::size_t c) {
+  static const std::array<std::string, kClassCount> kNames = [] {
+    std::array<std::string, kClassCount> names;
+    for (std::size_t i = 0; i < kClassCount; ++i)
+      names[i] = standin::StreamDatabaseName(standin::kStreamClasses[i].class_id);
+    return names;
+  }();
+  const std::vector<standin::Database>& databases = store.Databases();
+  if (read.database_position < databases.size() &&
+      Equal(databases[read.database_position].Name(), kNames[c], Letters::kAsWritten))
+    return &databases[read.database_position];
+  const standin::Database* found = store.FindDatabase(kNames[c]);
+  read.database_position =
+      found != nullptr ? static_cast<std::size_t>(found - databases.data()) : kNoPosition;
+  return found;
+}
+
 StreamNameIndex& CurrentIndex(standin::Store& store) {
-  auto index = std::static_pointer_cast<StreamNameIndex>(store.stream_name_index);
-  if (!index) {
-    index = std::make_shared<StreamNameIndex>();
-    store.stream_name_index = index;
+  auto* index = static_cast<StreamNameIndex*>(store.stream_name_index.get());
+  if (index == nullptr) {
+    auto made = std::make_shared<StreamNameIndex>();
+    index = made.get();
+    store.stream_name_index = std::move(made);
   }
   const std::uint64_t generation = standin::Store::Generation();
   if (index->generation == generation) return *index;
-  bool shrank = false;
-  for (std::size_t c = 0; c < std::size(standin::kStreamClasses); ++c) {
-    const standin::Database* db =
-        store.FindDatabase(standin::StreamDatabaseName(standin::kStreamClasses[c].class_id));
-    if ((db != nullptr ? db->Objects().size() : 0) < index->indexed[c]) shrank = true;
+  static const std::vector<standin::Object> kNone;
+  bool moved = false;
+  bool grew = false;
+  for (std::size_t c = 0; c < kClassCount; ++c) {
+    ClassRead& read = index->classes[c];
+    const standin::Database* db = ClassDatabase(store, read, c);
+    const std::vector<standin::Object>& streams = db != nullptr ? db->Objects() : kNone;
+    read.streams = &streams;
+    moved = moved || streams.size() < read.indexed ||
+            (read.indexed > 0 && !IsLastRead(read, streams[read.indexed - 1]));
+    grew = grew || streams.size() > read.indexed;
   }
-  if (shrank) *index = StreamNameIndex{};
-  for (std::size_t c = 0; c < std::size(standin::kStreamClasses); ++c) {
-    const int class_id = standin::kStreamClasses[c].class_id;
-    const standin::Database* db = store.FindDatabase(standin::StreamDatabaseName(class_id));
-    if (db == nullptr) continue;
-    const std::vector<standin::Object>& streams = db->Objects();
-    for (std::size_t i = index->indexed[c]; i < streams.size(); ++i)
-      IndexStream(*index, streams[i], class_id);
-    index->indexed[c] = streams.size();
+  if (moved) {
+    Restart(*index);
+  } else if (grew) {
+    bool fits = true;
+    for (std::size_t w = 0; w < kWhichCount; ++w) {
+      const std::size_t more = NamesToRead(*index, Which(w), false);
+      fits = fits && (more == 0 || index->by[w].Fits(more));
+    }
+    if (fits) {
+      ReadStreams(*index, false);
+    } else {
+      Reindex(*index);
+    }
   }
   index->generation = generation;
   return *index;
+}
+
+// A name asked for, with its hash.
+struct Asked {
+  std::string_view name;
+  std::uint64_t hash;
+  explicit Asked(std::string_view text) : name(text), hash(NameHash(text)) {}
+};
+
+enum class NameKind { kOwn, kOwnOrLine };
+
+// Calls `found(stream, class_slot)` for each stream named `asked` (by its own
+// name, or with kOwnOrLine also by its line name) until it returns true; true
+// when one did. An entry whose position holds no name of the entry's hash
+// means streams moved: the index is read again and asked anew.
+template <typename Found>
+bool EachNamed(StreamNameIndex& index, const Asked& asked, NameKind kind, Found&& found) {
+  const std::uint32_t tag = PositionsByName::TagOf(asked.hash);
+  const std::size_t kinds = kind == NameKind::kOwn ? std::size_t{1} : std::size_t{kWhichCount};
+  for (bool read_again = false;; read_again = true) {
+    bool moved = false;
+    for (std::size_t w = 0; w < kinds && !moved; ++w) {
+      const PositionsByName& names = index.by[w];
+      if (names.table.empty()) continue;
+      const std::size_t mask = names.table.size() - 1;
+      for (std::size_t at = names.FirstSlot(asked.hash);
+           names.table[at].position_plus_one != 0; at = (at + 1) & mask) {
+        const PositionsByName::Entry& entry = names.table[at];
+        if ((entry.tag & ~PositionsByName::kClassMask) != tag) continue;
+        const std::size_t c = entry.tag & PositionsByName::kClassMask;
+        const std::vector<standin::Object>& streams = *index.classes[c].streams;
+        const std::size_t position = entry.position_plus_one - 1;
+        const standin::Object* stream = position < streams.size() ? &streams[position] : nullptr;
+        const std::string* name = stream != nullptr ? NameOf(*stream, Which(w)) : nullptr;
+        if (name != nullptr && SameName(*name, asked.name)) {
+          if (found(*stream, c)) return true;
+          continue;
+        }
+        // Another name of the same tag is no sign of a move.
+        if (!read_again && (name == nullptr || PositionsByName::TagOf(NameHash(*name)) != tag)) {
+          moved = true;
+          break;
+        }
+      }
+    }
+    if (!moved) return false;
+    Restart(index);
+  }
 }
 
 }  // namespace
@@ -90,22 +371,41 @@ std::string StreamNameKey(const char* name) {
 
 namespace {
 
-bool Taken(const StreamNameIndex& index, const std::string& key,
-           const std::set<std::string>& except) {
-  const auto found = index.by_key.find(key);
-  if (found == index.by_key.end()) return false;
-  for (const IndexedStream& stream : found->second) {
-    if (stream.class_id == KV_CLASS_UTILITY_STREAM && except.count(stream.own_key) != 0)
-      continue;
-    return true;
-  }
-  return false;
+// Whether a stream of any class has the name, and whether one that is not
+// among the caller's own utility streams (`except`, by own name's key) does.
+struct NameUse {
+  bool any = false;
+  bool taken = false;
+};
+
+NameUse UseOf(StreamNameIndex& index, const Asked& asked,
+              const std::set<std::string>& except) {
+  NameUse use;
+  EachNamed(index, asked, NameKind::kOwnOrLine, [&](const standin::Object& stream, std::size_t c) {
+    use.any = true;
+    use.taken = standin::kStreamClasses[c].class_id != KV_CLASS_UTILITY_STREAM ||
+                except.empty() || except.count(StreamNameKey(stream.Name().c_str())) == 0;
+    return use.taken;
+  });
+  return use;
 }
 
+bool Taken(StreamNameIndex& index, std::string_view name,
+           const std::set<std::string>& except) {
+  return UseOf(index, Asked(name), except).taken;
+}
+
+// The store behind a valid project. A project of this stand-in is known by
+// its type before anything more is asked of it.
 standin::Store* LiveProjectStore(CkvProject* project) {
-  standin::Store* store = standin::StoreOf(project);
-  if (store == nullptr || !standin::Store::IsAlive(store) || !store->project.valid) return nullptr;
-  return store;
+  standin::Store* store = nullptr;
+  if (project != nullptr && typeid(*project) == typeid(standin::StandinProject)) {
+    store = static_cast<standin::StandinProject*>(project)->GetStore();
+    if (!standin::Store::IsAlive(store)) store = nullptr;
+  } else {
+    store = standin::StoreOf(project);
+  }
+  return store != nullptr && store->project.valid ? store : nullptr;
 }
 
 // "base-number" into `out`; false when it does not fit.
@@ -114,26 +414,36 @@ bool Numbered(const char* base, int number, char* out, std::size_t size) {
   return length >= 0 && static_cast<std::size_t>(length) < size;
 }
 
+// True when `text` is some name's key (StreamNameKey leaves it unchanged).
+bool IsKey(const std::string& text) {
+  for (char c : text) {
+    if (c == '\0' || (c >= 'a' && c <= 'z')) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 int StreamNameTaken(CkvProject* project, const char* name, const std::set<std::string>& except) {
   standin::Store* store = LiveProjectStore(project);
   if (store == nullptr) return 0;
-  return Taken(CurrentIndex(*store), StreamNameKey(name), except) ? 1 : 0;
+  return Taken(CurrentIndex(*store), name ? name : "", except) ? 1 : 0;
 }
 
 int FirstStreamClassNamed(CkvProject* project, const char* name, const int* classes,
                           std::size_t count) {
   standin::Store* store = LiveProjectStore(project);
   if (store == nullptr || name == nullptr || classes == nullptr) return 0;
-  const StreamNameIndex& index = CurrentIndex(*store);
-  const std::string key = StreamNameKey(name);
-  const auto found = index.by_key.find(key);
-  if (found == index.by_key.end()) return 0;
-  for (std::size_t c = 0; c < count; ++c) {
-    for (const IndexedStream& stream : found->second) {
-      if (stream.class_id == classes[c] && stream.own_key == key) return classes[c];
-    }
+  StreamNameIndex& index = CurrentIndex(*store);
+  // The classes holding a stream of that own name, by their place.
+  unsigned holding = 0;
+  EachNamed(index, Asked(name), NameKind::kOwn, [&](const standin::Object&, std::size_t c) {
+    holding |= 1u << c;
+    return false;
+  });
+  for (std::size_t i = 0; i < count && holding != 0; ++i) {
+    const std::size_t c = ClassSlot(classes[i]);
+    if (c < kClassCount && (holding & (1u << c)) != 0) return classes[i];
   }
   return 0;
 }
@@ -150,45 +460,55 @@ int FirstFreeStreamName(CkvProject* project, const char* base,
     return 1;
   }
   StreamNameIndex& index = CurrentIndex(*store);
-  const std::string base_key = StreamNameKey(base);
-  if (!Taken(index, base_key, except)) {
+  if (!Taken(index, base, except)) {
     std::snprintf(out, size, "%s", base);
     return 1;
   }
   // Below the numbers known to be in use, only a name of the caller's own
   // streams can be free for the caller.
-  int& in_use = index.numbered_in_use[base_key];
+  const std::string base_key = StreamNameKey(base);
   const std::string prefix = base_key + "-";
   int best = 0;
-  for (const std::string& own : except) {
-    const auto keys = index.keys_of_stream.find(own);
-    if (keys == index.keys_of_stream.end()) continue;
-    for (const std::string& key : keys->second) {
-      if (key.compare(0, prefix.size(), prefix) != 0) continue;
-      const std::string digits = key.substr(prefix.size());
-      if (digits.empty() || digits.size() > 9 ||
-          digits.find_first_not_of("0123456789") != std::string::npos || digits[0] == '0')
-        continue;
-      const int number = std::stoi(digits);
-      if (number <= in_use && (best == 0 || number < best) && !Taken(index, key, except))
-        best = number;
-    }
-  }
-  char candidate[512];
-  if (best == 0) {
-    for (int number = in_use + 1;; ++number) {
-      if (number > max_suffix || !Numbered(base, number, candidate, sizeof candidate)) return 0;
-      const std::string key = StreamNameKey(candidate);
-      if (index.by_key.count(key) == 0) {
-        best = number;
-        break;
-      }
-      in_use = number;
-      if (!Taken(index, key, except)) {
-        best = number;
-        break;
+  for (bool settled = false; !settled;) {
+    const std::uint64_t restarts = index.restarts;
+    const auto known = index.numbered_in_use.find(base_key);
+    int in_use = known != index.numbered_in_use.end() ? known->second : 0;
+    best = 0;
+    bool none = false;
+    for (const std::string& own : except) {
+      if (!IsKey(own)) continue;
+      std::vector<std::string> keys;
+      EachNamed(index, Asked(own), NameKind::kOwn, [&](const standin::Object& stream, std::size_t) {
+        keys.push_back(own);
+        if (HasOwnLineName(stream)) keys.push_back(StreamNameKey(stream.line_name->c_str()));
+        return false;
+      });
+      for (const std::string& key : keys) {
+        if (key.compare(0, prefix.size(), prefix) != 0) continue;
+        const std::string digits = key.substr(prefix.size());
+        if (digits.empty() || digits.size() > 9 ||
+            digits.find_first_not_of("0123456789") != std::string::npos || digits[0] == '0')
+          continue;
+        const int number = std::stoi(digits);
+        if (number <= in_use && (best == 0 || number < best) && !Taken(index, key, except))
+          best = number;
       }
     }
+    char candidate[512];
+    for (int number = in_use + 1; best == 0; ++number) {
+      if (number > max_suffix || !Numbered(base, number, candidate, sizeof candidate)) {
+        none = true;
+        break;
+      }
+      const NameUse use = UseOf(index, Asked(candidate), except);
+      if (use.any) in_use = number;
+      if (!use.taken) best = number;
+    }
+    // Streams found moved on the way: ask again of the index read anew.
+    settled = index.restarts == restarts;
+    if (!settled) continue;
+    index.numbered_in_use[base_key] = in_use;
+    if (none) return 0;
   }
   if (best > max_suffix || !Numbered(base, best, out, size)) {
     out[0] = '\0';

@@ -1,6 +1,6 @@
 // Tests of the host stream name index: own names and line names of every
-// stream class, a caller's own utility streams left out, and streams made
-// after the first question.
+// stream class, a caller's own utility streams left out, streams made after
+// the first question, and streams removed from under the index.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -9,14 +9,36 @@
 
 #include "host/kvapi.h"
 #include "host/kvstreamnames.h"
+#include "host/standin/store.h"
 #include "host_test_support.h"
+
+namespace {
+
+standin::Database& StreamsOf(standin::Session& session, int class_id) {
+  standin::Database* db = session.GetStore().FindDatabase(standin::StreamDatabaseName(class_id));
+  EXPECT_NE(db, nullptr) << class_id;
+  return *db;
+}
+
+// The first free numbered name of `base`, or "(none)".
+std::string FirstFree(CkvProject* project, const char* base, const std::set<std::string>& own) {
+  char out[32];
+  return FirstFreeStreamName(project, base, own, 100, out, sizeof out) ? std::string(out)
+                                                                        : std::string("(none)");
+}
+
+}  // namespace
 
 TEST(HostStreamNames, NamesAndLineNamesOfEveryClassAreTaken) {
   auto session = host_test::InstallJson(host_test::MinimalDocument(R"(,
     "streams": {
-      "PROCESS": { "S1": { "line_name": "Feed to E-1", "slots": {} } },
+      "PROCESS": { "S1": { "line_name": "Feed to E-1", "slots": {} },
+                   "a": { "slots": {} }, "x@z": { "slots": {} }, "Pump`{": { "slots": {} },
+                   "Feed-A-12": { "slots": {} }, "abcdefghijklmnop": { "slots": {} },
+                   "P1": { "line_name": "Exchanger outlet to column", "slots": {} },
+                   "\u3041": { "slots": {} } },
       "KVP ADDED UTILITY": { "CW Inlet": { "slots": {} }, "CW Exit": { "line_name": "Old", "slots": {} } },
-      "USER ADDED PROCESS": { "u9": { "slots": {} } } })"));
+      "USER ADDED PROCESS": { "u9": { "slots": {} }, "u1": { "line_name": "short", "slots": {} } } })"));
   ASSERT_TRUE(session);
   CkvProject* project = session->Project();
   const std::set<std::string> none;
@@ -27,6 +49,30 @@ TEST(HostStreamNames, NamesAndLineNamesOfEveryClassAreTaken) {
   const Case cases[] = {
       {"S1", 1},         {"s1", 1},     {"FEED TO e-1", 1}, {"CW Inlet", 1}, {"old", 1},
       {"U9", 1},         {"S2", 0},     {"Feed", 0},        {" S1", 0},      {"", 0},
+      // Only a-z and A-Z meet: not the characters beside them ('@' '[' '`'
+      // '{'), nor bytes from 0x80 on whose low seven bits spell a letter
+      // (U+3041 is E3 81 81, and 0xE3 is 'c' with the high bit). Names of
+      // every length, so that a short name, the middle and the overlapping
+      // last part of a long one all take part, by own name and line name.
+      {"A", 1},
+      {"b", 0},
+      {"X@Z", 1},
+      {"X`Z", 0},  // '`' is '@' + 0x20
+      {"pUMP`{", 1},
+      {"PUMP@[", 0},  // '@' '[' are '`' '{' less 0x20
+      {"fEED-a-12", 1},
+      {"Feed-A-13", 0},  // the last character, in the overlapping last part
+      {"Feed-A-1", 0},
+      {"ABCDEFGHIJKLMNOP", 1},
+      {"ABCDEFGHIJKLMNOQ", 0},
+      {"abcdefghijklmnopq", 0},
+      {"EXCHANGER OUTLET TO COLUMN", 1},
+      {"exchanger outlet to columN", 1},
+      {"exchanger outlet to colum", 0},
+      {"SHORT", 1},
+      {"shorts", 0},
+      {"\xC3\x81\x81", 0},
+      {"\xE3\x81\x81", 1},
   };
   for (const Case& c : cases) EXPECT_EQ(StreamNameTaken(project, c.name, none), c.taken) << c.name;
 
@@ -130,4 +176,98 @@ TEST(HostStreamNames, FirstClassOfANameAnswersAsTheStreamViews) {
   EXPECT_EQ(FirstStreamClassNamed(project, "cw inlet-1", utility, 1), KV_CLASS_UTILITY_STREAM);
   agree("after a stream was made");
   EXPECT_EQ(FirstStreamClassNamed(nullptr, "S1", utility, 1), 0);
+}
+
+// Each store answers from its own streams while another is alive, and
+// still after the other has ended.
+TEST(HostStreamNames, EachStoreAnswersFromItsOwnStreams) {
+  auto first = host_test::InstallJson(host_test::MinimalDocument(R"(,
+    "streams": { "PROCESS": { "S1": { "line_name": "Feed", "slots": {} } } })"));
+  auto second = host_test::InstallJson(host_test::MinimalDocument(R"(,
+    "streams": { "KVP ADDED UTILITY": { "S2": { "slots": {} } } })"));
+  ASSERT_TRUE(first && second);
+  const std::set<std::string> none;
+  const int classes[] = {KV_CLASS_PROCESS_STREAM, KV_CLASS_UTILITY_STREAM};
+  EXPECT_EQ(StreamNameTaken(first->Project(), "feed", none), 1);
+  EXPECT_EQ(StreamNameTaken(second->Project(), "feed", none), 0);
+  EXPECT_EQ(FirstStreamClassNamed(first->Project(), "S2", classes, 2), 0);
+  EXPECT_EQ(FirstStreamClassNamed(second->Project(), "S2", classes, 2), KV_CLASS_UTILITY_STREAM);
+  CkvProject* project = second->Project();
+  first.reset();
+  EXPECT_EQ(FirstStreamClassNamed(project, "S2", classes, 2), KV_CLASS_UTILITY_STREAM);
+  EXPECT_EQ(StreamNameTaken(project, "S1", none), 0);
+}
+
+// Streams removed from the store after the index was first asked, and others
+// added so that each database holds as many as before: every answer is the
+// one the store now gives, also the numbers learnt in use before.
+TEST(HostStreamNames, StreamsRemovedAndAddedAreSeenAsTheStoreHoldsThem) {
+  auto session = host_test::InstallJson(host_test::MinimalDocument(R"(,
+    "streams": {
+      "PROCESS": { "S1": { "slots": {} }, "S2": { "line_name": "Reflux", "slots": {} },
+                   "S3": { "line_name": "Product", "slots": {} } },
+      "KVP ADDED UTILITY": { "CW Inlet": { "slots": {} }, "CW Inlet-1": { "slots": {} },
+                             "CW Inlet-2": { "slots": {} }, "CW Exit": { "slots": {} },
+                             "U9": { "line_name": "CW Exit-1", "slots": {} } } })"));
+  ASSERT_TRUE(session);
+  CkvProject* project = session->Project();
+  const std::set<std::string> none;
+  const int process[] = {KV_CLASS_PROCESS_STREAM};
+  ASSERT_EQ(StreamNameTaken(project, "Reflux", none), 1);
+  ASSERT_EQ(FirstFree(project, "CW Exit", none), "CW Exit-2");
+
+  // A stream from the middle removed and one made: S3 moved up.
+  ASSERT_TRUE(StreamsOf(*session, KV_CLASS_PROCESS_STREAM).Remove("S2"));
+  {
+    CkvStream made("S4", KV_CLASS_PROCESS_STREAM, project, 1);
+    ASSERT_EQ(made.SetValue("TEMPERATURE", 75.0, "DEG F"), 1);
+  }
+  ASSERT_EQ(StreamsOf(*session, KV_CLASS_PROCESS_STREAM).Objects().size(), 3u);
+  EXPECT_EQ(StreamNameTaken(project, "S2", none), 0);
+  EXPECT_EQ(StreamNameTaken(project, "reflux", none), 0);
+  EXPECT_EQ(StreamNameTaken(project, "s4", none), 1);
+  EXPECT_EQ(StreamNameTaken(project, "PRODUCT", none), 1);
+  EXPECT_EQ(FirstStreamClassNamed(project, "S2", process, 1), 0);
+  EXPECT_EQ(FirstStreamClassNamed(project, "S3", process, 1), KV_CLASS_PROCESS_STREAM);
+  EXPECT_EQ(FirstStreamClassNamed(project, "S4", process, 1), KV_CLASS_PROCESS_STREAM);
+
+  // The last stream made anew under its own name (a made stream's line name
+  // is its own name): its old line name, a number learnt in use, is free.
+  ASSERT_EQ(FirstFree(project, "CW Exit", none), "CW Exit-2");
+  ASSERT_TRUE(StreamsOf(*session, KV_CLASS_UTILITY_STREAM).Remove("U9"));
+  {
+    CkvStream made("U9", KV_CLASS_UTILITY_STREAM, project, 1);
+    ASSERT_EQ(made.SetValue("TEMPERATURE", 75.0, "DEG F"), 1);
+  }
+  EXPECT_EQ(FirstFree(project, "CW Exit", none), "CW Exit-1");
+  EXPECT_EQ(StreamNameTaken(project, "CW Exit-1", none), 0);
+
+  // A number learnt in use, its stream removed and another added.
+  ASSERT_EQ(FirstFree(project, "CW Inlet", none), "CW Inlet-3");
+  ASSERT_TRUE(StreamsOf(*session, KV_CLASS_UTILITY_STREAM).Remove("CW Inlet-1"));
+  StreamsOf(*session, KV_CLASS_UTILITY_STREAM).Add("Other");
+  EXPECT_EQ(FirstFree(project, "CW Inlet", none), "CW Inlet-1");
+}
+
+// Streams of a database replaced so that its last stream is again the one
+// read last, with the same names: a name found at a position that now holds
+// another stream has the index read again, and then every answer holds.
+TEST(HostStreamNames, APositionHoldingAnotherStreamHasTheIndexReadAgain) {
+  auto session = host_test::InstallJson(host_test::MinimalDocument(R"(,
+    "streams": { "PROCESS": { "A": { "line_name": "Line A", "slots": {} },
+                              "L": { "slots": {} } } })"));
+  ASSERT_TRUE(session);
+  CkvProject* project = session->Project();
+  const std::set<std::string> none;
+  const int process[] = {KV_CLASS_PROCESS_STREAM};
+  ASSERT_EQ(StreamNameTaken(project, "line a", none), 1);
+  standin::Database& streams = StreamsOf(*session, KV_CLASS_PROCESS_STREAM);
+  ASSERT_TRUE(streams.Remove("A"));
+  ASSERT_TRUE(streams.Remove("L"));
+  streams.Add("X");
+  streams.Add("L");
+  EXPECT_EQ(FirstStreamClassNamed(project, "A", process, 1), 0);
+  EXPECT_EQ(StreamNameTaken(project, "Line A", none), 0);
+  EXPECT_EQ(StreamNameTaken(project, "x", none), 1);
+  EXPECT_EQ(FirstStreamClassNamed(project, "L", process, 1), KV_CLASS_PROCESS_STREAM);
 }
