@@ -39,17 +39,30 @@ bool CopyWholeName(char* dest, std::size_t size, const char* src) {
   return true;
 }
 
+namespace {
+
+// The command never leaves the "C" locale, where only A to Z have other
+// cases: folded here in place, as searches compare names by the hundred
+// thousand and a library call a letter cost more than the search.
+constexpr char AsciiLower(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+}  // namespace
+
 bool SameTextIgnoringCase(const char* a, const char* b) {
   const char* x = a ? a : "";
   const char* y = b ? b : "";
-  // The command never leaves the "C" locale, where only A to Z have other
-  // cases: folded here in place, as searches compare names by the hundred
-  // thousand and a library call a letter cost more than the search.
-  const auto lower = [](char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-  };
   for (; *x != '\0' && *y != '\0'; ++x, ++y) {
-    if (*x != *y && lower(*x) != lower(*y)) return false;
+    if (*x != *y && AsciiLower(*x) != AsciiLower(*y)) return false;
   }
   return *x == '\0' && *y == '\0';
+}
+
+bool SameTextIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (a[i] != b[i] && AsciiLower(a[i]) != AsciiLower(b[i])) return false;
+  }
+  return true;
 }

@@ -75,3 +75,4 @@ bool CopyWholeName(char* dest, std::size_t size, const char* src);
 
 // Equality ignoring letter case (blanks count); null reads as empty.
 bool SameTextIgnoringCase(const char* a, const char* b);
+bool SameTextIgnoringCase(std::string_view a, std::string_view b);

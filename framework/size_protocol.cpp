@@ -35,8 +35,6 @@ constexpr const char* kFormatWarningSlot = "Warning(s) %d";
 constexpr const char* kFormatErrorSlot = "Error(s) %d";
 constexpr const char* kFormatCalculationSlot = "Sizing Calculation(s) %d";
 constexpr const char* kFormatNoteSlot = "Sizing Note(s) %d";
-constexpr const char* kNumberedSlotFormats[] = {kFormatWarningSlot, kFormatErrorSlot,
-                                                kFormatCalculationSlot, kFormatNoteSlot};
 // Where each format takes its number, and room for the digits of an int.
 constexpr std::string_view kNumberMark = "%d";
 constexpr std::size_t kNumberDigits = 12;
@@ -50,21 +48,23 @@ constexpr std::size_t kResultMessageLen = kNameLen + 128;
 // A report line: the name padded to 48, the value to 20, then the units.
 constexpr const char* kReportLineFormat = "  %-48s%-20s%s\n";
 
-// True when `name` is `format` with its "%d" replaced by a decimal number
-// (the prefix compared ignoring case, as the store matches slot names).
-bool IsNumberedSlot(const char* name, const char* format) {
-  const std::string_view pattern(format);
-  const std::size_t prefix_len = pattern.find(kNumberMark);
-  const std::string_view text(name);
-  if (text.size() <= prefix_len) return false;
-  // The digits first: most names end otherwise, and the prefix is compared
-  // through copies.
-  for (const char digit : text.substr(prefix_len)) {
+// The text of each numbered slot's name before its number.
+constexpr std::string_view NumberedSlotPrefix(std::string_view format) {
+  return format.substr(0, format.find(kNumberMark));
+}
+constexpr std::string_view kNumberedSlotPrefixes[] = {
+    NumberedSlotPrefix(kFormatWarningSlot), NumberedSlotPrefix(kFormatErrorSlot),
+    NumberedSlotPrefix(kFormatCalculationSlot), NumberedSlotPrefix(kFormatNoteSlot)};
+
+// True when `name` is `prefix` followed by a decimal number (the prefix
+// compared ignoring case, as the store matches slot names).
+bool IsNumberedSlot(std::string_view name, std::string_view prefix) {
+  if (name.size() <= prefix.size()) return false;
+  // The digits first: most names end otherwise.
+  for (const char digit : name.substr(prefix.size())) {
     if (!std::isdigit(static_cast<unsigned char>(digit))) return false;
   }
-  const std::string prefix(text.substr(0, prefix_len));
-  const std::string wanted(pattern.substr(0, prefix_len));
-  return SameTextIgnoringCase(prefix.c_str(), wanted.c_str());
+  return SameTextIgnoringCase(name.substr(0, prefix.size()), prefix);
 }
 
 // Numbered message slots left by an earlier request would outlive this one's
@@ -76,8 +76,9 @@ void DeleteNumberedMessageSlots(CkvValueObject& size_object) {
   for (int i = 0; i < names.GetLength(); ++i) {
     const char* name = names.GetTextAt(i);
     if (name == nullptr) continue;
-    for (const char* format : kNumberedSlotFormats) {
-      if (IsNumberedSlot(name, format)) {
+    const std::string_view text(name);
+    for (const std::string_view prefix : kNumberedSlotPrefixes) {
+      if (IsNumberedSlot(text, prefix)) {
         stale.Append(name);
         break;
       }
