@@ -728,6 +728,8 @@ class Store {
   // The stream name index of the host's stream naming (kvstreamnames.cpp),
   // kept with the store it indexes; not part of the document.
   std::shared_ptr<void> stream_name_index;
+  // The display names' index (misc.cpp), likewise.
+  std::shared_ptr<void> display_name_index;
 
   // The project folder: `project.folder` taken from the document's folder.
   std::string ProjectDir() const;

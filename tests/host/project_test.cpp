@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "host/kvapi.h"
+#include "host/standin/store.h"
 #include "host/kvinit.h"
 #include "host/viewmap.h"
 #include "host_test_support.h"
@@ -236,6 +237,33 @@ TEST(HostProject, DisplayNameWhenTheStreamHasOne) {
   EXPECT_STREQ(shown, "Fee");  // cut to the buffer
   EXPECT_EQ(DisplayMapper::GetNodeData(session->Project(), "S2", shown, sizeof shown), 0);
   EXPECT_EQ(DisplayMapper::GetNodeData(nullptr, "S1", shown, sizeof shown), 0);
+}
+
+// Past the few names searched in order: every name found ignoring case, the
+// first entry of a name answering for it, and names added later found too.
+TEST(HostProject, DisplayNamesOfAWholePlant) {
+  auto session = InstallFixture(kPlant);
+  standin::NamedTexts& names = session->GetStore().display_names;
+  names.clear();
+  for (int i = 0; i < 300; ++i)
+    names.emplace_back("Stream-" + std::to_string(i), "Shown " + std::to_string(i));
+  names.emplace_back("STREAM-7", "Second of its name");
+  names.emplace_back("Blank", "");
+  char shown[32];
+  for (int i = 0; i < 300; i += 13) {
+    const std::string asked = "STREAM-" + std::to_string(i);
+    SCOPED_TRACE(asked);
+    ASSERT_EQ(DisplayMapper::GetNodeData(session->Project(), asked.c_str(), shown, sizeof shown),
+              1);
+    EXPECT_EQ(std::string(shown), "Shown " + std::to_string(i));
+  }
+  ASSERT_EQ(DisplayMapper::GetNodeData(session->Project(), "stream-7", shown, sizeof shown), 1);
+  EXPECT_STREQ(shown, "Shown 7");
+  EXPECT_EQ(DisplayMapper::GetNodeData(session->Project(), "Stream-300", shown, sizeof shown), 0);
+  EXPECT_EQ(DisplayMapper::GetNodeData(session->Project(), "blank", shown, sizeof shown), 0);
+  names.emplace_back("Stream-300", "Added");
+  ASSERT_EQ(DisplayMapper::GetNodeData(session->Project(), "Stream-300", shown, sizeof shown), 1);
+  EXPECT_STREQ(shown, "Added");
 }
 
 }  // namespace
