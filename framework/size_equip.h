@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -565,10 +566,13 @@ class CSizeEquip {
 
  private:
   const SearchViews& SearchViewsFor(const char* dbs, const char* objs);
-  // The last search's lists and views, kept for the searches that follow
-  // with the same lists (nearly all of an item's): a view finds its object
-  // again by itself whenever the store's objects change. Never copied.
-  std::shared_ptr<SearchViews> search_views;
+  // The last few searches' lists and views, kept for the searches that
+  // follow with the same lists (nearly all of an item's, though an
+  // exchanger turns between several): a view finds its object again by
+  // itself whenever the store's objects change. Never copied.
+  static constexpr std::size_t kKeptSearchViews = 4;
+  std::array<std::shared_ptr<SearchViews>, kKeptSearchViews> search_views;
+  std::size_t next_search_views = 0;  // the one a new search replaces
 };
 
 template <typename Visit>

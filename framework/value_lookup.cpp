@@ -282,9 +282,9 @@ void AppendSlotItems(const CkvSlot& slot, CStrList& items, bool units_item) {
 const CSizeEquip::SearchViews& CSizeEquip::SearchViewsFor(const char* dbs, const char* objs) {
   if (dbs == nullptr) dbs = "";
   if (objs == nullptr) objs = "";
-  if (search_views && search_views->project == project && search_views->dbs == dbs &&
-      search_views->objs == objs)
-    return *search_views;
+  for (const std::shared_ptr<SearchViews>& kept : search_views) {
+    if (kept && kept->project == project && kept->dbs == dbs && kept->objs == objs) return *kept;
+  }
   auto views = std::make_shared<SearchViews>();
   views->project = project;
   views->dbs = dbs;
@@ -304,8 +304,10 @@ const CSizeEquip::SearchViews& CSizeEquip::SearchViewsFor(const char* dbs, const
       }
     }
   }
-  search_views = std::move(views);
-  return *search_views;
+  std::shared_ptr<SearchViews>& replaced = search_views[next_search_views];
+  next_search_views = (next_search_views + 1) % kKeptSearchViews;
+  replaced = std::move(views);
+  return *replaced;
 }
 
 int CSizeEquip::lib_get_value_c(const char* dbs, const char* objs, const char* slot, char* text,
