@@ -18,7 +18,7 @@ char* CopyText(char* dest, std::size_t size, const char* src) {
 std::size_t JoinText(char* dest, std::size_t size, std::initializer_list<std::string_view> parts) {
   std::size_t whole = 0;
   for (const std::string_view part : parts) {
-    if (dest != nullptr && whole + 1 < size) {
+    if (dest != nullptr && whole + 1 < size && !part.empty()) {
       const std::size_t room = size - 1 - whole;
       std::memcpy(dest + whole, part.data(), part.size() < room ? part.size() : room);
     }

@@ -215,7 +215,7 @@ void DocumentWriter::String(std::string_view text) {
   if (text.size() <= kPieceBytes) {
     char* out = Room(text.size() + 2 + sizeof(Word));
     out[0] = '"';
-    std::memcpy(out + 1, text.data(), text.size());
+    if (!text.empty()) std::memcpy(out + 1, text.data(), text.size());
     std::memcpy(out + 1 + text.size(), kPlainWord, sizeof kPlainWord);
     if (PlainLength(out + 1, text.size()) == text.size()) {
       out[1 + text.size()] = '"';
