@@ -2,7 +2,6 @@
 // line name by hash, kept with the store and extended as streams are added.
 #include "host/kvstreamnames.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -27,74 +26,11 @@ constexpr unsigned kFirstTableBits = 4;
 constexpr std::size_t kLoadNumerator = 3;
 constexpr std::size_t kLoadDenominator = 4;
 
-// Names compared and hashed eight characters at a time ---------------------
+// Names are compared and hashed as the store compares and hashes them
+// (standin::SameName, standin::NameHash): ignoring the case of a to z.
+using standin::SameName;
 
-constexpr std::size_t kChunk = sizeof(std::uint64_t);
-
-// The eight characters of `text` from `at` on. A text that ends sooner gives
-// its last eight, overlapping the chunk before; a shorter text gives all it
-// holds, the rest zero. Texts of one length take their chunks alike.
-std::uint64_t Chunk(std::string_view text, std::size_t at) {
-  constexpr std::size_t kHalf = kChunk / 2;
-  const std::size_t size = text.size();
-  std::uint64_t chunk = 0;
-  if (size >= kChunk) {
-    std::memcpy(&chunk, text.data() + std::min(at, size - kChunk), kChunk);
-  } else if (size >= kHalf) {
-    std::uint32_t first = 0;
-    std::uint32_t last = 0;
-    std::memcpy(&first, text.data(), kHalf);
-    std::memcpy(&last, text.data() + size - kHalf, kHalf);
-    chunk = first | (std::uint64_t{last} << 32);
-  } else {
-    for (std::size_t i = 0; i < size; ++i)
-      chunk |= std::uint64_t{static_cast<unsigned char>(text[i])} << (8 * i);
-  }
-  return chunk;
-}
-
-// The chunk with a-z in capitals and every other byte as it was, as the
-// store folds names (StreamNameKey, standin::SameName).
-std::uint64_t Folded(std::uint64_t chunk) {
-  constexpr std::uint64_t kOnes = 0x0101010101010101ull;
-  constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
-  const std::uint64_t low = chunk & ~kHighBits;
-  // The high bit of each byte: its low seven bits reach 'a', pass 'z'; no
-  // sum carries into the next byte.
-  const std::uint64_t from_a = low + kOnes * (0x80 - 'a');
-  const std::uint64_t past_z = low + kOnes * (0x80 - 'z' - 1);
-  const std::uint64_t lower_case = from_a & ~past_z & ~chunk & kHighBits;
-  return chunk - (lower_case >> 2);  // 0x80 >> 2: 'a' - 'A'
-}
-
-enum class Letters { kAsWritten, kIgnoringCase };
-
-// Whether two texts are equal, with kIgnoringCase as standin::SameName
-// compares names.
-bool Equal(std::string_view a, std::string_view b, Letters letters) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t at = 0; at < a.size(); at += kChunk) {
-    const std::uint64_t x = Chunk(a, at);
-    const std::uint64_t y = Chunk(b, at);
-    if (x != y && (letters == Letters::kAsWritten || Folded(x) != Folded(y))) return false;
-  }
-  return true;
-}
-
-bool SameName(std::string_view a, std::string_view b) {
-  return Equal(a, b, Letters::kIgnoringCase);
-}
-
-// A hash of the folded name: equal for names SameName finds equal.
-std::uint64_t NameHash(std::string_view name) {
-  constexpr std::uint64_t kMix = 0x9E3779B97F4A7C15ull;
-  std::uint64_t hash = name.size() * kMix;
-  for (std::size_t at = 0; at < name.size(); at += kChunk) {
-    hash = (hash ^ Folded(Chunk(name, at))) * kMix;
-    hash ^= hash >> 32;
-  }
-  return hash;
-}
+std::uint64_t NameHash(std::string_view name) { return standin::NameHash{}(name); }
 
 bool HasOwnLineName(const standin::Object& stream) {
   return stream.line_name && !stream.line_name->empty() &&
@@ -208,8 +144,7 @@ std::string_view LineNameOf(const standin::Object& stream) {
 // Whether `stream` is still the last stream `read` read, as far as its names
 // tell.
 bool IsLastRead(const ClassRead& read, const standin::Object& stream) {
-  return Equal(stream.Name(), read.last_name, Letters::kAsWritten) &&
-         Equal(LineNameOf(stream), read.last_line_name, Letters::kAsWritten);
+  return stream.Name() == read.last_name && LineNameOf(stream) == read.last_line_name;
 }
 
 // Names of `which` kind among the streams of every class not yet read, or
@@ -264,7 +199,7 @@ const standin::Database* ClassDatabase(standin::Store& store, ClassRead& read, s
   }();
   const std::vector<standin::Database>& databases = store.Databases();
   if (read.database_position < databases.size() &&
-      Equal(databases[read.database_position].Name(), kNames[c], Letters::kAsWritten))
+      databases[read.database_position].Name() == kNames[c])
     return &databases[read.database_position];
   const standin::Database* found = store.FindDatabase(kNames[c]);
   read.database_position =

@@ -45,19 +45,6 @@ constexpr char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<ch
 namespace {
 
 using Word = std::uint64_t;
-constexpr Word kEveryByte = 0x0101010101010101ULL;
-constexpr Word kHighBits = 0x8080808080808080ULL;
-
-// The eight bytes of `word` with a to z made upper case, all at once: the
-// high bit of each place says "at least a" and "above z" after adding to
-// its low seven bits, and bytes from 0x80 are left alone.
-Word AsciiUpperWord(Word word) {
-  const Word low = word & ~kHighBits;
-  const Word at_least_a = low + (0x80 - 'a') * kEveryByte;
-  const Word above_z = low + (0x80 - 'z' - 1) * kEveryByte;
-  const Word lower = at_least_a & ~above_z & ~word & kHighBits;
-  return word ^ (lower >> 2);  // 0x80 >> 2 is the case bit
-}
 
 Word MixWord(Word hash, Word word) {
   hash = (hash ^ word) * 0x9E3779B97F4A7C15ULL;

@@ -30,6 +30,20 @@ std::string NameKey(std::string_view name);
 // True when two names are equal ignoring ASCII case.
 bool SameName(std::string_view a, std::string_view b);
 
+// Eight bytes of a name at once with a to z made upper case and every other
+// byte as it was, as SameName folds them: the high bit of each place says
+// "at least a" and "above z" after adding to its low seven bits (no sum
+// carries into the next place), and bytes from 0x80 are left alone.
+constexpr std::uint64_t AsciiUpperWord(std::uint64_t word) {
+  constexpr std::uint64_t kEveryByte = 0x0101010101010101ULL;
+  constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+  const std::uint64_t low = word & ~kHighBits;
+  const std::uint64_t at_least_a = low + (0x80 - 'a') * kEveryByte;
+  const std::uint64_t above_z = low + (0x80 - 'z' - 1) * kEveryByte;
+  const std::uint64_t lower = at_least_a & ~above_z & ~word & kHighBits;
+  return word ^ (lower >> 2);  // 0x80 >> 2 is the case bit
+}
+
 // An index of names ignoring case, looked up by any text without building a
 // key first.
 struct NameHash {
