@@ -1,11 +1,10 @@
 // Small host services: install folders (kvpreg.h), the status line
 // (kvpstat.h), cursors (winapi.h) and stream display names (viewmap.h).
-#include <cstdint>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "host/kvpreg.h"
 #include "host/kvpstat.h"
@@ -70,53 +69,25 @@ namespace {
 // plant asks for the display name of each of its streams, and a search
 // through the whole section for each grew with the square of the plant.
 // The section is filled by the load; the index is made again when the
-// section is no longer the block of the length it was made from, and every
-// entry it finds is confirmed by its name.
+// section is no longer the block of the length it was made from.
 struct DisplayNameIndex {
   const void* made_from = nullptr;
   std::size_t made_size = 0;
-  std::vector<std::uint32_t> table;  // position + 1; 0 is free
+  standin::PositionIndex positions;
 };
-
-// Few names are searched in order.
-constexpr std::size_t kDisplayNameScanLimit = 16;
 
 const std::string* FindDisplayName(standin::Store& store, std::string_view name) {
   const standin::NamedTexts& names = store.display_names;
-  if (names.size() <= kDisplayNameScanLimit || names.size() >= UINT32_MAX)
-    return standin::Store::FindNamed(names, name);
   auto index = std::static_pointer_cast<DisplayNameIndex>(store.display_name_index);
-  const auto probe = [&](std::string_view key, const auto& on_taken) {
-    const std::size_t mask = index->table.size() - 1;
-    std::size_t at = standin::NameHash{}(key) & mask;
-    for (; index->table[at] != 0; at = (at + 1) & mask) {
-      if (on_taken(index->table[at] - 1)) return SIZE_MAX;
-    }
-    return at;
-  };
   if (!index || index->made_from != names.data() || index->made_size != names.size()) {
     index = std::make_shared<DisplayNameIndex>();
     index->made_from = names.data();
     index->made_size = names.size();
-    std::size_t room = 16;
-    while (room < 2 * names.size()) room *= 2;
-    index->table.assign(room, 0);
-    for (std::size_t i = 0; i < names.size(); ++i) {
-      // The first entry of a name answers for it, as the search in order.
-      const std::size_t free = probe(names[i].first, [&](std::size_t position) {
-        return standin::SameName(names[position].first, names[i].first);
-      });
-      if (free != SIZE_MAX) index->table[free] = static_cast<std::uint32_t>(i + 1);
-    }
+    index->positions.Rebuild(names);
     store.display_name_index = index;
   }
-  std::size_t found = SIZE_MAX;
-  probe(name, [&](std::size_t position) {
-    if (!standin::SameName(names[position].first, name)) return false;
-    found = position;
-    return true;
-  });
-  return found == SIZE_MAX ? nullptr : &names[found].second;
+  const std::optional<std::size_t> found = index->positions.Find(name, names);
+  return found ? &names[*found].second : nullptr;
 }
 
 }  // namespace

@@ -40,10 +40,6 @@ namespace {
 // compared on every look-up.
 constexpr char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
 
-}  // namespace
-
-namespace {
-
 using Word = std::uint64_t;
 
 Word MixWord(Word hash, Word word) {
@@ -607,9 +603,6 @@ Value ParseValueText(std::string_view text, std::int64_t kind) {
 
 // Objects -------------------------------------------------------------------
 
-// Most objects hold a handful of slots: they are searched in order by the
-// number of the name's fold, which costs less time and memory than a hash
-// index per object. Past kSlotScanLimit slots the index is built and kept.
 namespace {
 
 // One of 32 bits for a name, from its length and its first and last letters:
@@ -624,6 +617,9 @@ std::uint32_t NameMark(std::string_view name) {
 
 }  // namespace
 
+// Most objects hold a handful of slots: they are searched in order by the
+// number of the name's fold, which costs less time and memory than a hash
+// index per object. Past kSlotScanLimit slots the index is built and kept.
 std::optional<std::size_t> Object::SlotPosition(std::string_view name) const {
   if (!index_) {
     // Most slots asked of an object are not there (a search goes on to the

@@ -59,23 +59,34 @@ struct NameEqual {
 // in (2^32 objects in a database, 2^27 distinct slot names and units).
 inline constexpr const char* kMsgTooManyNames = "too many names in one document";
 
+// The name an entry is indexed by: its own Name(), or the key of a named
+// text (the document's small named sections).
+template <typename Entry>
+std::string_view IndexedName(const Entry& entry) {
+  return entry.Name();
+}
+inline std::string_view IndexedName(const std::pair<std::string, std::string>& entry) {
+  return entry.first;
+}
+
 // Positions of named entries in a vector, found by name ignoring case: an
-// open-addressing table of positions over the entries' own names (Name()),
-// so that a name is not kept twice. While the entries are few there is no
-// table and they are searched in order.
+// open-addressing table of positions over the entries' own names
+// (IndexedName), so that a name is not kept twice. While the entries are few
+// there is no table and they are searched in order. Of entries of one name
+// the first is found, as by the search in order.
 class PositionIndex {
  public:
   template <typename Entry>
   std::optional<std::size_t> Find(std::string_view name, const std::vector<Entry>& entries) const {
     if (table_.empty()) {
       for (std::size_t i = 0; i < entries.size(); ++i)
-        if (SameName(entries[i].Name(), name)) return i;
+        if (SameName(IndexedName(entries[i]), name)) return i;
       return std::nullopt;
     }
     const std::size_t mask = table_.size() - 1;
     for (std::size_t at = NameHash{}(name) & mask; table_[at] != 0; at = (at + 1) & mask) {
       const std::size_t position = table_[at] - 1;
-      if (SameName(entries[position].Name(), name)) return position;
+      if (SameName(IndexedName(entries[position]), name)) return position;
     }
     return std::nullopt;
   }
@@ -87,7 +98,7 @@ class PositionIndex {
     if (2 * count > table_.size()) {
       Rebuild(entries);
     } else {
-      Put(count - 1, entries[count - 1].Name());
+      Put(count - 1, IndexedName(entries[count - 1]));
     }
   }
   // Positions changed (an entry was removed).
@@ -102,7 +113,7 @@ class PositionIndex {
     std::size_t size = 16;
     while (size < 2 * count) size *= 2;
     table_.assign(size, 0);
-    for (std::size_t i = 0; i < count; ++i) Put(i, entries[i].Name());
+    for (std::size_t i = 0; i < count; ++i) Put(i, IndexedName(entries[i]));
   }
 
  private:
