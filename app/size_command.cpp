@@ -13,6 +13,8 @@
 #include <new>
 #include <stdexcept>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "app/item_facts.h"
 #include "app/item_report.h"
@@ -58,7 +60,7 @@ class HostEcho {
 
   void Attach(standin::Session& session) {
     session.SetPrintSink([this](const std::string& text) { Print(text); });
-    session.SetStatusSink([this](int percent, const std::string& text) { Status(percent, text); });
+    session.SetStatusSink([this](int percent, std::string_view text) { Status(percent, text); });
   }
   static void Detach(standin::Session& session) {
     session.SetPrintSink(nullptr);
@@ -86,9 +88,10 @@ class HostEcho {
     err_.flush();
     if (report_ != nullptr) report_->host_messages.push_back(text);
   }
-  void Status(int percent, const std::string& text) {
+  void Status(int percent, std::string_view text) {
     if (muted_ || !progress_) return;
-    ShowProgress((report_ != nullptr ? item_ + ": " : "") + std::to_string(percent) + "% " + text);
+    ShowProgress((report_ != nullptr ? item_ + ": " : "") + std::to_string(percent) + "% " +
+                 std::string(text));
   }
   void ShowProgress(const std::string& text) {
     std::string line = TerminalText(text);

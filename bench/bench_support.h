@@ -138,7 +138,7 @@ inline void TimeDimensorSize(benchmark::State& state, const std::string& json, i
     // counted) rather than all kept in memory.
     session->SetRecording(false);
     std::size_t lines_shown = 0;
-    session->SetStatusSink([&lines_shown](int, const std::string&) { ++lines_shown; });
+    session->SetStatusSink([&lines_shown](int, std::string_view) { ++lines_shown; });
     session->Install();
     const int sized = SizeEveryItem(*session);
     const Clock::time_point done = Clock::now();

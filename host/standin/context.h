@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "host/kvapi.h"
 
@@ -48,7 +49,7 @@ Store* StoreOf(CkvSimCase* sim_case);
 // dropped.
 void EmitPrint(const std::string& text);
 void EmitBox(const std::string& caption, const std::string& text);
-void EmitStatus(int percent, const std::string& text);
+void EmitStatus(int percent, std::string_view text);
 
 // Calls that the host only counts, per thread.
 struct CallCounts {

@@ -73,7 +73,7 @@ struct HostContext {
   LockedFile document_lock;
   LockedFile target_lock;
   std::function<void(const std::string&)> print_sink;
-  std::function<void(int, const std::string&)> status_sink;
+  std::function<void(int, std::string_view)> status_sink;
   bool recording = true;
 };
 
@@ -144,10 +144,11 @@ void EmitBox(const std::string& caption, const std::string& text) {
   if (context->print_sink) context->print_sink(line);
 }
 
-void EmitStatus(int percent, const std::string& text) {
+void EmitStatus(int percent, std::string_view text) {
   HostContext* context = Current();
   if (context == nullptr) return;
-  if (context->recording) context->output.status.push_back(std::to_string(percent) + " " + text);
+  if (context->recording)
+    context->output.status.push_back(std::to_string(percent) + " " + std::string(text));
   if (context->status_sink) context->status_sink(percent, text);
 }
 
@@ -556,7 +557,7 @@ void Session::SetPrintSink(std::function<void(const std::string&)> sink) {
   impl_->print_sink = std::move(sink);
 }
 
-void Session::SetStatusSink(std::function<void(int, const std::string&)> sink) {
+void Session::SetStatusSink(std::function<void(int, std::string_view)> sink) {
   impl_->status_sink = std::move(sink);
 }
 

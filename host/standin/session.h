@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CkvProject;
@@ -88,7 +89,7 @@ class Session {
   // set, recording or not.
   HostOutput& Output();
   void SetPrintSink(std::function<void(const std::string&)> sink);
-  void SetStatusSink(std::function<void(int, const std::string&)> sink);
+  void SetStatusSink(std::function<void(int, std::string_view)> sink);
   // A long run shows tens of status lines per item; a caller that follows
   // the output through the sinks turns recording off so that they do not
   // pile up in memory. What was recorded before stays.

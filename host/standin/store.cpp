@@ -2,6 +2,7 @@
 // databases with indexed objects, inheritance and connections.
 #include "host/standin/store.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <charconv>
@@ -27,7 +28,7 @@ namespace {
 // Room for the longest exact number text ("-1.2345678901234567e-308").
 constexpr std::size_t kExactNumberTextLen = 32;
 constexpr const char* kStreamDatabasePrefix = "#STREAM ";
-constexpr const char* kSystemDatabasePrefix = "#SYS:";
+constexpr std::string_view kSystemDatabasePrefix = "#SYS:";
 // A parent chain longer than this is taken as a loop through names that are
 // spelt differently; real chains are a few links long.
 constexpr int kMaxInheritanceDepth = 64;
@@ -89,8 +90,11 @@ std::string StreamDatabaseName(int class_id) {
 }
 
 std::string SystemDatabaseName(std::string_view path) {
-  std::string name = kSystemDatabasePrefix;
-  for (char c : path) name += (c == '/') ? '\\' : c;
+  std::string name;
+  name.reserve(kSystemDatabasePrefix.size() + path.size());
+  name.append(kSystemDatabasePrefix).append(path);
+  std::replace(name.begin() + static_cast<std::ptrdiff_t>(kSystemDatabasePrefix.size()), name.end(),
+               '/', '\\');
   return name;
 }
 

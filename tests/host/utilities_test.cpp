@@ -204,8 +204,8 @@ TEST(HostUtilities, MessagesAndStatusAreRecordedAndPassedToTheSinks) {
   std::vector<std::string> printed;
   std::vector<std::string> status;
   session->SetPrintSink([&printed](const std::string& text) { printed.push_back(text); });
-  session->SetStatusSink([&status](int percent, const std::string& text) {
-    status.push_back(std::to_string(percent) + ":" + text);
+  session->SetStatusSink([&status](int percent, std::string_view text) {
+    status.push_back(std::to_string(percent) + ":" + std::string(text));
   });
   m_printf("%s", "100% sure");  // a shown text goes as data
   m_printf("%d streams", 2);
@@ -228,7 +228,7 @@ TEST(HostUtilities, RecordingCanBeTurnedOffWhileTheSinksStillGetEverything) {
   int printed = 0;
   int status = 0;
   session->SetPrintSink([&printed](const std::string&) { ++printed; });
-  session->SetStatusSink([&status](int, const std::string&) { ++status; });
+  session->SetStatusSink([&status](int, std::string_view) { ++status; });
   status_write(10, 1, "kept");
   session->SetRecording(false);
   m_printf("%s", "not kept");
