@@ -971,6 +971,11 @@ void Store::WatchWrites(std::string_view database, std::string_view object) {
   watched_database_ = database;
   watched_object_ = object;
   watched_writes_.clear();
+  ClearWatchedMarks();
+}
+
+void Store::ClearWatchedMarks() {
+  for (const std::uint32_t fold : watched_folds_) watched_marks_[fold] = false;
   watched_folds_.clear();
 }
 
@@ -982,13 +987,17 @@ void Store::NoteWatchedWrite(std::string_view database, std::string_view object,
   // cost more than the writes.
   const std::optional<std::uint32_t> found = names_.FindFold(slot);
   const std::uint32_t fold = found ? *found : names_.Fold(names_.Intern(slot));
-  if (watched_folds_.insert(fold).second) watched_writes_.emplace_back(slot);
+  if (fold >= watched_marks_.size()) watched_marks_.resize(fold + 1 + fold / 2);
+  if (watched_marks_[fold]) return;
+  watched_marks_[fold] = true;
+  watched_folds_.push_back(fold);
+  watched_writes_.emplace_back(slot);
 }
 
 std::vector<std::string> Store::TakeWatchedWrites() {
   std::vector<std::string> taken;
   taken.swap(watched_writes_);
-  watched_folds_.clear();
+  ClearWatchedMarks();
   return taken;
 }
 

@@ -805,8 +805,11 @@ class Store {
   std::string watched_database_;
   std::string watched_object_;
   std::vector<std::string> watched_writes_;
-  // The folds of the names in watched_writes_.
-  std::unordered_set<std::uint32_t> watched_folds_;
+  // The folds of the names in watched_writes_, in the same order, and a
+  // mark at each of them (an item writes hundreds of slots, each noted).
+  std::vector<std::uint32_t> watched_folds_;
+  std::vector<bool> watched_marks_;
+  void ClearWatchedMarks();
 };
 
 }  // namespace standin
