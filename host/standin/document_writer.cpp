@@ -69,6 +69,10 @@ class DocumentWriter {
     String(key);
     Append(kKeySeparator);
   }
+  // Key for a slot's name, known by its number in the store's name table:
+  // a document repeats a few thousand names hundreds of thousands of times,
+  // so whether one is written as it is is found once per name.
+  void SlotKey(std::uint32_t number, std::string_view name);
   // Begins an item of the open list; its value follows.
   void Item() { NextLine(); }
 
@@ -173,6 +177,9 @@ class DocumentWriter {
     Advance(std::to_chars(out, out + kMostDigits, number).ptr);
   }
 
+  enum class NameLayout : unsigned char { kUnknown, kAsItIs, kEscaped };
+  std::vector<NameLayout> name_layouts_;  // by name number
+
   std::string text_;
   std::size_t used_ = 0;
   std::vector<Level> levels_;
@@ -194,6 +201,29 @@ std::size_t PlainLength(const char* bytes, std::size_t count) {
     if (first < sizeof(Word)) return i + first;
   }
   return count;
+}
+
+void DocumentWriter::SlotKey(std::uint32_t number, std::string_view name) {
+  if (number >= name_layouts_.size())
+    name_layouts_.resize(number + 1 + number / 2, NameLayout::kUnknown);
+  NameLayout& layout = name_layouts_[number];
+  if (layout == NameLayout::kUnknown) {
+    const std::string padded = std::string(name) + std::string(sizeof(Word), 'a');
+    layout = PlainLength(padded.data(), name.size()) == name.size() ? NameLayout::kAsItIs
+                                                                    : NameLayout::kEscaped;
+  }
+  if (layout == NameLayout::kEscaped) {
+    Key(name);
+    return;
+  }
+  NextLine();
+  char* out = Room(name.size() + 2 + kKeySeparator.size());
+  *out++ = '"';
+  if (!name.empty()) std::memcpy(out, name.data(), name.size());
+  out += name.size();
+  *out++ = '"';
+  std::memcpy(out, kKeySeparator.data(), kKeySeparator.size());
+  Advance(out + kKeySeparator.size());
 }
 
 // A text as nlohmann's dump writes it (characters beyond ASCII as they are,
@@ -349,8 +379,10 @@ void DocumentWriter::ObjectMember(std::string_view key, const Object& object, Ow
   }
   if (!object.Slots().empty()) {
     OpenObject(kFieldSlots);
-    for (const Slot slot : object.Slots()) {
-      Key(slot.name);
+    const SlotList slots = object.Slots();
+    for (SlotList::Iterator at = slots.begin(); at != slots.end(); ++at) {
+      const Slot slot = *at;
+      SlotKey(at.NameNumber(), slot.name);
       SlotValue(slot.value);
     }
     Close();

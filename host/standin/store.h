@@ -436,6 +436,9 @@ class SlotList {
     Iterator() = default;
     Iterator(const PackedSlot* at, const NameTable* names) : at_(at), names_(names) {}
     Slot operator*() const { return Slot{names_->Text(at_->Name()), at_->View(*names_)}; }
+    // The number of the slot's name in its store's name table: the same
+    // spelling, the same number.
+    std::uint32_t NameNumber() const { return at_->Name(); }
     Iterator& operator++() {
       ++at_;
       return *this;

@@ -95,4 +95,32 @@ TEST(SavedBytes, TextsAreWrittenAsTheJsonLibraryWritesThemAtEveryPlace) {
   }
 }
 
+// Slot names too: whether a name is written as it is is found once per
+// spelling, so each is written in two objects (the second time from what was
+// found the first).
+TEST(SavedBytes, SlotNamesAreWrittenAsTheJsonLibraryWritesThemInEveryObject) {
+  auto session = host_test::InstallFixture("forms.json");
+  ASSERT_TRUE(session);
+  std::vector<std::string> names = {"plain", "Plain name", "a\"quote", "back\\slash", "tab\there",
+                                    "\x01start", "end\x1f", "caf\xC3\xA9", "\xE2\x82\xAC sign",
+                                    "cut \xC3", "\x7f del"};
+  CkvGenericObject first(kFormsInstance, "E", "P", 0, nullptr, 0);
+  CkvGenericObject second(kFormsInstance, "D/1~x", "O", 0, nullptr, 0);
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    ASSERT_EQ(first.SetValue(names[i].c_str(), ("p" + std::to_string(i)).c_str()), 1);
+    ASSERT_EQ(second.SetValue(names[i].c_str(), ("q" + std::to_string(i)).c_str()), 1);
+  }
+  const std::string saved = session->SaveText();
+  const auto json_text = [](const std::string& text) {
+    return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  };
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    for (const char* prefix : {"p", "q"}) {
+      const std::string expected =
+          json_text(names[i]) + ": " + json_text(prefix + std::to_string(i));
+      EXPECT_NE(saved.find(expected), std::string::npos) << i << ": " << expected;
+    }
+  }
+}
+
 }  // namespace
