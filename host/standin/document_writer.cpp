@@ -69,6 +69,11 @@ class DocumentWriter {
     String(key);
     Append(kKeySeparator);
   }
+  // Key that is one of the format's own field names, which need no escapes.
+  void FieldKey(std::string_view field) {
+    NextLine();
+    PutPlainKey(field);
+  }
   // Key for a slot's name, known by its number in the store's name table:
   // a document repeats a few thousand names hundreds of thousands of times,
   // so whether one is written as it is is found once per name.
@@ -140,6 +145,17 @@ class DocumentWriter {
   void Append(std::string_view piece) {
     std::memcpy(Room(piece.size()), piece.data(), piece.size());
     used_ += piece.size();
+  }
+
+  // A key known to need no escapes, between its quotes, and the separator.
+  void PutPlainKey(std::string_view key) {
+    char* out = Room(key.size() + 2 + kKeySeparator.size());
+    *out++ = '"';
+    if (!key.empty()) std::memcpy(out, key.data(), key.size());
+    out += key.size();
+    *out++ = '"';
+    std::memcpy(out, kKeySeparator.data(), kKeySeparator.size());
+    Advance(out + kKeySeparator.size());
   }
 
   void Open(char open, char close) {
@@ -217,13 +233,7 @@ void DocumentWriter::SlotKey(std::uint32_t number, std::string_view name) {
     return;
   }
   NextLine();
-  char* out = Room(name.size() + 2 + kKeySeparator.size());
-  *out++ = '"';
-  if (!name.empty()) std::memcpy(out, name.data(), name.size());
-  out += name.size();
-  *out++ = '"';
-  std::memcpy(out, kKeySeparator.data(), kKeySeparator.size());
-  Advance(out + kKeySeparator.size());
+  PutPlainKey(name);
 }
 
 // A text as nlohmann's dump writes it (characters beyond ASCII as they are,
@@ -330,9 +340,9 @@ void DocumentWriter::SlotValue(const ValueView& value) {
         return;
       }
       OpenObject();
-      Key(kFieldValue);
+      FieldKey(kFieldValue);
       Number(value);
-      Key(kFieldUnits);
+      FieldKey(kFieldUnits);
       String(value.units);
       Close();
       return;
@@ -353,26 +363,26 @@ void DocumentWriter::SlotValue(const ValueView& value) {
 void DocumentWriter::ObjectMember(std::string_view key, const Object& object, OwnField own) {
   OpenObject(key);
   if (own == OwnField::kLineName && object.line_name) {
-    Key(kFieldLineName);
+    FieldKey(kFieldLineName);
     String(*object.line_name);
   }
   if (own == OwnField::kClass) {
-    Key(kFieldClass);
+    FieldKey(kFieldClass);
     Whole(object.block_class);
   }
   if (own == OwnField::kModel) {
-    Key(kFieldModel);
+    FieldKey(kFieldModel);
     String(object.Model());
   }
   if (object.parent) {
-    Key(kFieldParent);
+    FieldKey(kFieldParent);
     if (object.parent->database.empty()) {
       String(object.parent->object);
     } else {
       OpenObject();
-      Key(kFieldDatabase);
+      FieldKey(kFieldDatabase);
       String(object.parent->database);
-      Key(kFieldObject);
+      FieldKey(kFieldObject);
       String(object.parent->object);
       Close();
     }
@@ -449,14 +459,14 @@ void WriteStreams(DocumentWriter& writer, const Store& store) {
 
 void WriteProject(DocumentWriter& writer, const ProjectSettings& project) {
   writer.OpenObject(kSectionProject);
-  writer.Key(kFieldValid);
+  writer.FieldKey(kFieldValid);
   writer.Bool(project.valid);
-  writer.Key(kFieldUnitSet);
+  writer.FieldKey(kFieldUnitSet);
   writer.String(project.unit_set == UnitSet::kMetric ? kUnitSetMetric : kUnitSetEnglish);
-  writer.Key(kFieldUserInstance);
+  writer.FieldKey(kFieldUserInstance);
   writer.Whole(project.user_instance);
   if (project.folder) {
-    writer.Key(kFieldFolder);
+    writer.FieldKey(kFieldFolder);
     writer.String(*project.folder);
   }
   writer.Close();
@@ -469,9 +479,9 @@ void WriteSimulation(DocumentWriter& writer, const std::optional<SimulationSetti
     return;
   }
   writer.OpenObject();
-  writer.Key(kFieldValid);
+  writer.FieldKey(kFieldValid);
   writer.Bool(simulation->valid);
-  writer.Key(kFieldSimulator);
+  writer.FieldKey(kFieldSimulator);
   writer.Whole(simulation->simulator);
   writer.Close();
 }
@@ -492,13 +502,13 @@ void WriteConnections(DocumentWriter& writer, const Store& store) {
   for (const Connection& c : store.Connections()) {
     writer.Item();
     writer.OpenObject();
-    writer.Key(kFieldStream);
+    writer.FieldKey(kFieldStream);
     writer.String(c.stream);
-    writer.Key(kFieldClass);
+    writer.FieldKey(kFieldClass);
     writer.Whole(c.class_id);
-    writer.Key(kFieldItem);
+    writer.FieldKey(kFieldItem);
     writer.String(c.item);
-    writer.Key(kFieldEnd);
+    writer.FieldKey(kFieldEnd);
     writer.String(c.end == ConnectionEnd::kSource ? kEndSource : kEndSink);
     writer.Close();
     writer.Flush();
@@ -529,7 +539,7 @@ void WriteRules(DocumentWriter& writer, const Store& store) {
   for (const DesignRule& rule : store.design_rules) {
     writer.OpenObject(rule.key);
     if (rule.pressure_factor) {
-      writer.Key(kFieldPressureFactor);
+      writer.FieldKey(kFieldPressureFactor);
       writer.Number(*rule.pressure_factor);
     }
     if (rule.pressure_margin) WriteMargin(writer, kFieldPressureMargin, *rule.pressure_margin);
@@ -544,13 +554,13 @@ void WriteCurves(DocumentWriter& writer, const Store& store) {
   writer.OpenObject(kSectionCurves);
   for (const CurveTable& table : store.curves) {
     writer.OpenObject(table.name);
-    writer.Key(kFieldParameter);
+    writer.FieldKey(kFieldParameter);
     writer.String(table.parameter);
     writer.OpenList(kFieldCurves);
     for (const Curve& curve : table.curves) {
       writer.Item();
       writer.OpenObject();
-      writer.Key(kFieldValue);
+      writer.FieldKey(kFieldValue);
       writer.Number(curve.value);
       writer.OpenList(kFieldPoints);
       for (const CurvePoint& point : curve.points) {
@@ -573,7 +583,7 @@ void WriteCurves(DocumentWriter& writer, const Store& store) {
 
 void WriteHost(DocumentWriter& writer, std::int64_t zrq) {
   writer.OpenObject(kSectionHost);
-  writer.Key(kFieldZrq);
+  writer.FieldKey(kFieldZrq);
   writer.Whole(zrq);
   writer.Close();
 }
