@@ -130,6 +130,8 @@ TEST(DocumentPlainPath, LeavesEveryFaultToTheCheckingReader) {
   const char* const faults[] = {
       R"({"project": {}, "project": {}})",                                   // duplicate section
       R"({"project": {}, "items": {"P1": {}, "p1": {}}})",                    // names match ignoring case
+      R"({"project": {}, "items": {"P1": {}, "P2": {}, "P1": {}}})",          // exact, not the last
+      R"({"project": {}, "blocks": {"B": {"class": 405}}, "block_data": {"b": {}}})",  // two sections
       R"({"project": {}, "items": {"P1": {"slots": {"A": 1, "a": 2}}}})",     // slot names too
       R"({"project": {}, "items": {"P1": {"slots": {"A": 1, "A": 2}}}})",     // exact duplicate
       R"({"project": {}, "items": {"P1": {"slots": {}, "slots": {}}}})",      // duplicate field
