@@ -3,6 +3,7 @@
 #include "host/standin/store.h"
 
 #include <algorithm>
+#include <bit>
 #include <atomic>
 #include <cctype>
 #include <charconv>
@@ -624,6 +625,58 @@ std::uint32_t NameMark(std::string_view name) {
 // Most objects hold a handful of slots: they are searched in order by the
 // number of the name's fold, which costs less time and memory than a hash
 // index per object. Past kSlotScanLimit slots the index is built and kept.
+// FoldIndex ---------------------------------------------------------------------
+
+std::size_t FoldIndex::Place(std::uint32_t fold) const {
+  std::size_t at = Home(fold);
+  while (entries_[at].fold != kEmpty && entries_[at].fold != fold) at = (at + 1) & Mask();
+  return at;
+}
+
+std::optional<std::uint32_t> FoldIndex::Find(std::uint32_t fold) const {
+  if (entries_.empty()) return std::nullopt;
+  const Entry& entry = entries_[Place(fold)];
+  if (entry.fold == kEmpty) return std::nullopt;
+  return entry.position;
+}
+
+void FoldIndex::Set(std::uint32_t fold, std::uint32_t position) {
+  // At most half full, so that a look-up meets few others.
+  if (2 * (used_ + 1) > entries_.size()) Grow();
+  Entry& entry = entries_[Place(fold)];
+  if (entry.fold == kEmpty) ++used_;
+  entry = Entry{fold, position};
+}
+
+void FoldIndex::Erase(std::uint32_t fold) {
+  if (entries_.empty()) return;
+  std::size_t hole = Place(fold);
+  if (entries_[hole].fold == kEmpty) return;
+  // The entries after it in its run move back where their own search would
+  // otherwise stop at the hole.
+  for (std::size_t at = (hole + 1) & Mask(); entries_[at].fold != kEmpty; at = (at + 1) & Mask()) {
+    const std::size_t home = Home(entries_[at].fold);
+    const bool reachable = hole <= at ? (hole < home && home <= at) : (hole < home || home <= at);
+    if (reachable) continue;
+    entries_[hole] = entries_[at];
+    hole = at;
+  }
+  entries_[hole] = Entry{};
+  --used_;
+}
+
+void FoldIndex::Grow() {
+  std::vector<Entry> old = std::move(entries_);
+  const std::size_t size = old.empty() ? 64 : 2 * old.size();
+  entries_.assign(size, Entry{});
+  shift_ = 64 - static_cast<unsigned>(std::countr_zero(size));
+  for (const Entry& entry : old) {
+    if (entry.fold != kEmpty) entries_[Place(entry.fold)] = entry;
+  }
+}
+
+// Object --------------------------------------------------------------------------
+
 std::optional<std::size_t> Object::SlotPosition(std::string_view name) const {
   if (!index_) {
     // Most slots asked of an object are not there (a search goes on to the
@@ -646,9 +699,7 @@ std::optional<std::size_t> Object::SlotPosition(std::string_view name) const {
   }
   const std::optional<std::uint32_t> fold = names_->FindFold(name);
   if (!fold) return std::nullopt;
-  auto it = index_->find(*fold);
-  if (it == index_->end()) return std::nullopt;
-  return it->second;
+  return index_->Find(*fold);
 }
 
 std::optional<ValueView> Object::FindSlot(std::string_view name) const {
@@ -683,10 +734,9 @@ void Object::Append(std::string_view name, const ValueView& value) {
   slots_.push_back(std::move(slot));
   name_marks_ |= NameMark(name);
   if (index_) {
-    index_->emplace(names_->Fold(slots_.back().Name()),
-                    static_cast<std::uint32_t>(slots_.size() - 1));
+    index_->Set(names_->Fold(slots_.back().Name()), static_cast<std::uint32_t>(slots_.size() - 1));
   } else if (slots_.size() > kSlotScanLimit) {
-    index_ = std::make_unique<std::unordered_map<std::uint32_t, std::uint32_t>>();
+    index_ = std::make_unique<FoldIndex>();
     Reindex(0);
   }
 }
@@ -694,7 +744,7 @@ void Object::Append(std::string_view name, const ValueView& value) {
 bool Object::DeleteSlot(std::string_view name) {
   const std::optional<std::size_t> position = SlotPosition(name);
   if (!position) return false;
-  if (index_) index_->erase(names_->Fold(slots_[*position].Name()));
+  if (index_) index_->Erase(names_->Fold(slots_[*position].Name()));
   slots_.erase(slots_.begin() + static_cast<std::ptrdiff_t>(*position));
   name_marks_ = 0;
   for (const PackedSlot& slot : slots_) name_marks_ |= NameMark(names_->Text(slot.Name()));
@@ -704,7 +754,7 @@ bool Object::DeleteSlot(std::string_view name) {
 
 void Object::Reindex(std::size_t from) {
   for (std::size_t i = from; i < slots_.size(); ++i)
-    (*index_)[names_->Fold(slots_[i].Name())] = static_cast<std::uint32_t>(i);
+    index_->Set(names_->Fold(slots_[i].Name()), static_cast<std::uint32_t>(i));
 }
 
 bool Object::operator==(const Object& other) const {

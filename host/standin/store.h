@@ -515,6 +515,36 @@ enum : int { kDefaultBlockClass = 405 };
 // simulator block of either class opens it.
 enum : int { kPlainObjectClass = 0 };
 
+// Positions of an object's slots by the fold of their names, for objects of
+// many slots: open addressing in one block (a map of nodes cost an allocation
+// a slot and a trip through memory a look-up).
+class FoldIndex {
+ public:
+  std::optional<std::uint32_t> Find(std::uint32_t fold) const;
+  // Sets the position of the fold, adding it when new.
+  void Set(std::uint32_t fold, std::uint32_t position);
+  void Erase(std::uint32_t fold);
+
+ private:
+  static constexpr std::uint32_t kEmpty = std::numeric_limits<std::uint32_t>::max();
+  struct Entry {
+    std::uint32_t fold = kEmpty;
+    std::uint32_t position = 0;
+  };
+  std::size_t Home(std::uint32_t fold) const {
+    // Fibonacci hashing: folds are small numbers handed out in order.
+    return static_cast<std::size_t>((std::uint64_t{fold} * 0x9E3779B97F4A7C15ull) >> shift_);
+  }
+  std::size_t Mask() const { return entries_.size() - 1; }
+  // The place of the fold, or of the empty entry where it would go.
+  std::size_t Place(std::uint32_t fold) const;
+  void Grow();
+
+  std::vector<Entry> entries_;
+  std::size_t used_ = 0;
+  unsigned shift_ = 64;
+};
+
 class Object {
  public:
   // `names`: the table of the store the object belongs to, which outlives it.
@@ -568,7 +598,7 @@ class Object {
   std::vector<PackedSlot> slots_;
   // Position by the fold of the name; none while the object holds at most
   // kSlotScanLimit slots.
-  std::unique_ptr<std::unordered_map<std::uint32_t, std::uint32_t>> index_;
+  std::unique_ptr<FoldIndex> index_;
 };
 
 // kServed: an installation database the stand-in itself provides (found by

@@ -10,8 +10,10 @@
 #include <cstring>
 #include <iterator>
 #include <limits>
+#include <map>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -562,6 +564,56 @@ TEST(HostStoreLayout, NameAskedFromOneBufferIsFoundByWhatItHoldsNow) {
   EXPECT_TRUE(object.DeleteSlot(name));
   EXPECT_FALSE(object.FindSlot(name).has_value());
   EXPECT_EQ(object.FindSlot("Stage 3")->text, "three");
+}
+
+// An object of many slots finds them by their names' folds: slots removed
+// in a scattered order (each removal closes its gap in the index), others
+// added and written again, and every name asked after each step under
+// another letter case, against a plain record of what the object holds.
+TEST(HostStoreLayout, ManySlotsAreFoundThroughRemovalsAndAdditions) {
+  standin::Store store;
+  standin::Database& database = store.AddDatabase("D", standin::DatabaseKind::kProject);
+  database.Add("O");
+  database.Add("Other");  // before either is held: adding may move them
+  standin::Object& object = *database.Find("O");
+  standin::Object& other = *database.Find("Other");
+  std::map<int, int> held;  // slot number -> value
+  const auto name = [](int n) { return "Slot " + std::to_string(n); };
+  const auto shouted = [](int n) { return "SLOT " + std::to_string(n); };
+  // Other names taken between them scatter the slots' folds, so that some
+  // share a place in the index and its runs have gaps closed.
+  std::mt19937 order(7);
+  int others = 0;
+  for (int n = 0; n < 400; ++n) {
+    for (unsigned k = order() % 8; k > 0; --k)
+      other.SetSlot("Other " + std::to_string(others++), Value::Number(0));
+    if (n < 300) {
+      object.SetSlot(name(n), Value::Number(n));
+      held[n] = n;
+    } else {
+      other.SetSlot(name(n), Value::Number(0));  // taken, not held
+    }
+  }
+  for (int step = 0; step < 400; ++step) {
+    const int n = static_cast<int>(order() % 400);
+    if (held.count(n) != 0 && order() % 3 != 0) {
+      ASSERT_TRUE(object.DeleteSlot(shouted(n)));
+      held.erase(n);
+    } else {
+      object.SetSlot(name(n), Value::Number(1000 + step));
+      held[n] = 1000 + step;
+    }
+    if (step % 50 != 0 && step != 399) continue;
+    for (int m = 0; m < 400; ++m) {
+      SCOPED_TRACE(m);
+      const std::optional<standin::ValueView> found = object.FindSlot(shouted(m));
+      ASSERT_EQ(found.has_value(), held.count(m) != 0);
+      if (found) {
+        EXPECT_EQ(found->number, held[m]);
+      }
+    }
+  }
+  ASSERT_EQ(object.Slots().size(), held.size());
 }
 
 // Names that differ only in the case of a to z are one name to every index,
