@@ -641,8 +641,9 @@ std::optional<std::uint32_t> FoldIndex::Find(std::uint32_t fold) const {
 }
 
 void FoldIndex::Set(std::uint32_t fold, std::uint32_t position) {
-  // At most half full, so that a look-up meets few others.
-  if (2 * (used_ + 1) > entries_.size()) Grow();
+  // At most three quarters full: a look-up meets few others, and the index
+  // takes less room than the map of nodes it replaced.
+  if (4 * (used_ + 1) > 3 * entries_.size()) Grow();
   Entry& entry = entries_[Place(fold)];
   if (entry.fold == kEmpty) ++used_;
   entry = Entry{fold, position};
