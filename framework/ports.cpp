@@ -76,7 +76,9 @@ Entry TakeStreamName(const char* entry, char* out) {
 // Of the two directions that have a list (1 inlets, 2 exits).
 std::size_t DirectionIndex(int direction) { return direction == 1 ? 0 : 1; }
 
-bool HasLineBreak(const char* text) { return text != nullptr && std::strchr(text, '\n') != nullptr; }
+bool HasLineBreak(const char* text) {
+  return text != nullptr && std::strchr(text, '\n') != nullptr;
+}
 
 // A connector's number as it ends the connector's name.
 std::string_view ConnectorNumberText(int number, char (&digits)[kIntDigits]) {
@@ -211,9 +213,10 @@ class DirectionPorts {
       InsertConnection(stream, port);
     }
   }
+  // Whether `stream` is connected on `port`: the connection Add then makes.
   bool Connects(const char* stream, const char* port) {
-    ConnectionKey(stream, port != nullptr ? port : "", key_);
-    return connected_.Contains(key_);
+    ConnectionKey(stream, port != nullptr ? port : "", asked_);
+    return connected_.Contains(asked_);
   }
   // The lowest numbered connector name with `prefix` that no connector of
   // the direction has; numbers only get taken, so the search resumes where
@@ -240,10 +243,12 @@ class DirectionPorts {
       if (next_number_ >= last_number_) return false;
     }
   }
-  bool Add(const char* slot, const char* stream, const char* port, std::int64_t data = 0) {
+  // Lists the connector `slot`; where connections are read, it connects
+  // the stream and port last asked of Connects.
+  bool Add(const char* slot, std::int64_t data = 0) {
     if (!list2_append_to_end(slot_names_, slot, data)) return false;
     InsertSlot(slot);
-    if (connections_) InsertConnection(stream, port != nullptr ? port : "");
+    if (connections_) connected_.Insert(asked_);
     return true;
   }
 
@@ -262,6 +267,7 @@ class DirectionPorts {
   KeySet slots_;
   KeySet connected_;
   std::string key_;  // room for the key being looked up
+  std::string asked_;  // key of the connection last asked
   std::string prefix_;  // of the last connector name searched
   std::string name_key_ = std::string(kConnectorNumberMark);  // its key, the mark after it
   int first_number_;
@@ -384,9 +390,9 @@ int CSizeEquip::lib_fun_delete_old_ports(const char* db, const char* object, int
   // A connector whose stream name is too long to use was reported when it
   // was read; the record keeps it, and the direction list keeps naming it.
   CkvGenericObject holder(project, db ? db : "", object ? object : "", 0, nullptr, 0);
-  void* kept = list2_create();
+  void* kept = nullptr;  // made for the first connector kept
   void* slot_names = list2_create();
-  if (slot_names != nullptr && kept != nullptr) {
+  if (slot_names != nullptr) {
     lib_func_get_connector_list(direction, slot_names);
     for (int i = 0; i < list2_length(slot_names); ++i) {
       const char* slot = list2_get_item(slot_names, i, nullptr);
@@ -394,6 +400,7 @@ int CSizeEquip::lib_fun_delete_old_ports(const char* db, const char* object, int
       std::string port;
       ReadConnector(holder.IsValid() ? &holder : nullptr, slot, stream, port);
       if (stream.size() >= kStreamNameLen) {
+        if (kept == nullptr) kept = list2_create();
         list2_append_to_end(kept, slot, 0);
         continue;
       }
@@ -442,7 +449,7 @@ int CSizeEquip::lib_func_add_new_ports(const char* /*db*/, const char* /*object*
       continue;
     }
     AddStreamToList(stream, kStreamModified);
-    if (!ports.Add(slot, stream, port, data)) {
+    if (!ports.Add(slot, data)) {
       // A connector no direction list names would be lost to every reader.
       comp_object->DeleteSlots(slot);
       failed = true;
@@ -483,6 +490,10 @@ struct CSizeEquip::PortAppender::Direction {
 
   void* slot_names;
   DirectionPorts ports;
+  // A stream or port with a line break reads back from its connector as
+  // another stream and port than were written: after one, the next call
+  // reads the connectors afresh, as it would on its own.
+  bool read_again = false;
 };
 
 CSizeEquip::PortAppender::PortAppender(CSizeEquip& equip) : equip_(equip) {}
@@ -493,6 +504,7 @@ CSizeEquip::PortAppender::Direction* CSizeEquip::PortAppender::Connectors(int di
   // A connector outside both direction lists would be orphaned.
   if (data_access::DirectionListSlot(direction) == nullptr) return nullptr;
   std::unique_ptr<Direction>& held = directions_[DirectionIndex(direction)];
+  if (held && held->read_again) held.reset();
   if (!held) {
     void* slot_names = list2_create();
     if (slot_names == nullptr) return nullptr;
@@ -517,10 +529,11 @@ CSizeEquip::PortAppender::Appended CSizeEquip::PortAppender::AppendStream(
   if (!ports.NextFreeSlot(prefix, slot) ||
       !equip_.lib_func_create_connector_slot(slot, name, port))
     return Appended::kRefused;
-  if (!ports.Add(slot, name, port)) {
+  if (!ports.Add(slot)) {
     equip_.comp_object->DeleteSlots(slot);
     return Appended::kRefused;
   }
+  if (HasLineBreak(name) || HasLineBreak(port)) connectors.read_again = true;
   return Appended::kConnector;
 }
 
@@ -530,13 +543,8 @@ int CSizeEquip::PortAppender::Append(const char* stream, const char* port, const
   if (connectors == nullptr) return 0;
   const Appended appended =
       AppendStream(*connectors, stream != nullptr ? stream : "", port, prefix);
-  if (appended == Appended::kConnector) {
+  if (appended == Appended::kConnector)
     equip_.lib_func_write_connector_list(connectors->slot_names, direction);
-    // A stream or port with a line break reads back from its connector as
-    // another stream and port than were written: the next stream reads the
-    // connectors afresh, as it would on its own.
-    if (HasLineBreak(stream) || HasLineBreak(port)) directions_[DirectionIndex(direction)].reset();
-  }
   return appended == Appended::kRefused ? 0 : 1;
 }
 

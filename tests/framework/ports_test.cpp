@@ -5,6 +5,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -277,6 +278,16 @@ TEST_F(PortsTest, AppenderWritesWhatOneCallPerStreamWrites) {
       {"C", "", "_ex_", 2, 1},
       {"B", "INLET", "_in_", 3, 0},  // a direction without a list
   };
+  // Then whole lists, as a column writes its kinds of exits one list after
+  // another: D is written as "D\nY\n\nDRAW", which reads back as D on no
+  // port, so the second list connects E and F alone.
+  const std::vector<std::vector<const char*>> lists = {{"D\nY", "E"}, {"D", "E", "F"}};
+  const char* const list_ports[] = {"DRAW", ""};
+  auto as_list = [](const std::vector<const char*>& names) {
+    auto list = std::make_unique<CStrList>();
+    for (const char* name : names) list->Append(name);
+    return list;
+  };
   // The direction lists and every connector they name.
   auto written = [this] {
     std::vector<std::string> texts;
@@ -295,11 +306,14 @@ TEST_F(PortsTest, AppenderWritesWhatOneCallPerStreamWrites) {
     EXPECT_EQ(equip_->lib_func_append_ports(step.stream, step.port, step.prefix, step.direction),
               step.result)
         << step.stream;
-  const std::vector<std::string> one_by_one = written();
-  ASSERT_GE(one_by_one.size(), 2u);
-  EXPECT_EQ(one_by_one[0], "_in__1\n_in__2\n_in__0\n_in__3\n_feed__0");
+  EXPECT_EQ(Slot("__STREAMS__IN"), "_in__1\n_in__2\n_in__0\n_in__3\n_feed__0");
   EXPECT_EQ(Slot("__STREAMS__EX"), "_ex__0\n_ex__1");
   EXPECT_EQ(Slot("_ex__1"), "C\nX\n\n");
+  for (std::size_t i = 0; i < lists.size(); ++i)
+    equip_->lib_func_append_ports("", "", "", as_list(lists[i]).get(), list_ports[i], "_ex_", 2);
+  EXPECT_EQ(Slot("__STREAMS__EX"), "_ex__0\n_ex__1\n_ex__2\n_ex__3\n_ex__4\n_ex__5");
+  EXPECT_EQ(Slot("_ex__5"), "F\n\n");
+  const std::vector<std::string> one_by_one = written();
 
   ASSERT_NO_FATAL_FAILURE(Load(true));
   {
@@ -307,6 +321,8 @@ TEST_F(PortsTest, AppenderWritesWhatOneCallPerStreamWrites) {
     for (const Step& step : steps)
       EXPECT_EQ(appender.Append(step.stream, step.port, step.prefix, step.direction), step.result)
           << step.stream;
+    for (std::size_t i = 0; i < lists.size(); ++i)
+      appender.AppendAll(as_list(lists[i]).get(), list_ports[i], "_ex_", 2);
   }
   EXPECT_EQ(written(), one_by_one);
 }
