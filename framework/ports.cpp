@@ -1,10 +1,9 @@
 // CSizeEquip ports: connector slots and direction lists of the component
 // record, the project's stream change lists and stream disconnection.
-#include <cctype>
 #include <charconv>
-#include <cstdio>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -74,13 +73,24 @@ Entry TakeStreamName(const char* entry, char* out) {
   return Entry::kStream;
 }
 
-// prefix + "_" + number; false when the name would not fit a slot name.
-bool FormatConnectorName(const char* prefix, int number, char* out) {
-  char digits[kIntDigits];
+// Of the two directions that have a list (1 inlets, 2 exits).
+std::size_t DirectionIndex(int direction) { return direction == 1 ? 0 : 1; }
+
+bool HasLineBreak(const char* text) {
+  return text != nullptr && std::strchr(text, '\n') != nullptr;
+}
+
+// A connector's number as it ends the connector's name.
+std::string_view ConnectorNumberText(int number, char (&digits)[kIntDigits]) {
   const char* digits_end = std::to_chars(digits, digits + sizeof digits, number).ptr;
-  const std::string_view number_text(digits, static_cast<std::size_t>(digits_end - digits));
-  const std::size_t length =
-      JoinText(out, kNameLen, {prefix ? prefix : "", kConnectorNumberMark, number_text});
+  return std::string_view(digits, static_cast<std::size_t>(digits_end - digits));
+}
+
+// prefix + "_" + number; false when the name would not fit a slot name.
+bool FormatConnectorName(std::string_view prefix, int number, char* out) {
+  char digits[kIntDigits];
+  const std::size_t length = JoinText(
+      out, kNameLen, {prefix, kConnectorNumberMark, ConnectorNumberText(number, digits)});
   return length < kNameLen;
 }
 
@@ -98,58 +108,169 @@ void ReadConnector(CkvValueObject* object, const char* slot, std::string& stream
   if (const char* line = lines.GetTextAt(2)) port = line;
 }
 
+// Deletes the list of connectors of a direction from the item's record.
+int DeleteDirectionList(CkvGenericObject& holder, int direction) {
+  if (!holder.IsValid()) return 0;
+  if (const char* list_slot = data_access::DirectionListSlot(direction))
+    holder.DeleteSlots(list_slot);
+  return 1;
+}
+
+// Names compare as the host compares them, ignoring ASCII letter case (the
+// program runs in the C locale, where that is all toupper changes).
+char FoldLetter(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - ('a' - 'A')) : c; }
+
+// A stream or slot name without its trailing blanks.
+std::string_view WithoutTrailingBlanks(std::string_view name) {
+  const std::size_t last = name.find_last_not_of(" \t");
+  return name.substr(0, last == std::string_view::npos ? 0 : last + 1);
+}
+
+// `text` folded onto the end of `key`.
+void AppendFolded(std::string& key, std::string_view text) {
+  const std::size_t start = key.size();
+  key.resize(start + text.size());
+  char* out = key.data() + start;
+  for (const char c : text) *out++ = FoldLetter(c);
+}
+
 // The key under which a connector's stream and port are compared: stream
 // names ignore letter case and trailing blanks, ports letter case.
-std::string ConnectionKey(const std::string& stream, const std::string& port) {
-  std::string key = stream;
-  while (!key.empty() && (key.back() == ' ' || key.back() == '\t')) key.pop_back();
-  key += '\n';
-  key += port;
-  for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return key;
+void ConnectionKey(std::string_view stream, std::string_view port, std::string& key) {
+  key.clear();
+  AppendFolded(key, WithoutTrailingBlanks(stream));
+  key.push_back('\n');
+  AppendFolded(key, port);
 }
+
+// The key of a slot name: letter case and trailing blanks aside.
+void SlotKey(std::string_view slot, std::string& key) {
+  key.clear();
+  AppendFolded(key, WithoutTrailingBlanks(slot));
+}
+
+// Keys of one direction's connectors. An item has a handful of connectors,
+// which a scan finds sooner than a hash; past this many the keys are hashed,
+// so that appending many streams stays one pass over the connectors.
+constexpr std::size_t kKeysScannedAtMost = 16;
+
+class KeySet {
+ public:
+  bool Contains(const std::string& key) const {
+    if (!hashed_.empty()) return hashed_.count(key) != 0;
+    for (std::size_t at = 0; at < scanned_.size();) {
+      const std::size_t end = scanned_.find('\0', at);
+      if (scanned_.compare(at, end - at, key) == 0) return true;
+      at = end + 1;
+    }
+    return false;
+  }
+  void Insert(const std::string& key) {
+    if (!hashed_.empty()) {
+      hashed_.insert(key);
+      return;
+    }
+    // One text of keys each ended by a NUL, which no name holds.
+    scanned_.append(key);
+    scanned_.push_back('\0');
+    if (++scanned_count_ <= kKeysScannedAtMost) return;
+    for (std::size_t at = 0; at < scanned_.size();) {
+      const std::size_t end = scanned_.find('\0', at);
+      hashed_.insert(scanned_.substr(at, end - at));
+      at = end + 1;
+    }
+    scanned_.clear();
+  }
+
+ private:
+  std::string scanned_;
+  std::size_t scanned_count_ = 0;
+  std::unordered_set<std::string> hashed_;
+};
 
 // What one direction of an item already connects, read once, so that
 // appending many streams costs one pass over the connectors and not one per
-// stream.
+// stream. A rewrite that never asks what is connected reads the slot names
+// alone.
 class DirectionPorts {
  public:
-  DirectionPorts(CkvValueObject* object, void* slot_names, int first_number = 0,
+  enum class Reads { kSlotNames, kConnections };
+  DirectionPorts(CkvValueObject* object, void* slot_names, Reads reads, int first_number = 0,
                  int last_number = kLastConnectorNumber)
-      : slot_names_(slot_names), next_number_(first_number), last_number_(last_number) {
+      : slot_names_(slot_names),
+        connections_(reads == Reads::kConnections),
+        first_number_(first_number),
+        next_number_(first_number),
+        last_number_(last_number) {
+    key_.reserve(kStreamNameLen + kNameLen);
+    std::string stream;
+    std::string port;
     for (int i = 0; i < list2_length(slot_names_); ++i) {
       const char* slot = list2_get_item(slot_names_, i, nullptr);
-      slots_.insert(ConnectionKey(slot != nullptr ? slot : "", ""));
-      std::string stream;
-      std::string port;
+      InsertSlot(slot != nullptr ? slot : "");
+      if (!connections_) continue;
       ReadConnector(object, slot, stream, port);
-      connected_.insert(ConnectionKey(stream, port));
+      InsertConnection(stream, port);
     }
   }
-  bool Connects(const char* stream, const char* port) const {
-    return connected_.count(ConnectionKey(stream, port != nullptr ? port : "")) != 0;
+  // Whether `stream` is connected on `port`: the connection Add then makes.
+  bool Connects(const char* stream, const char* port) {
+    ConnectionKey(stream, port != nullptr ? port : "", asked_);
+    return connected_.Contains(asked_);
   }
   // The lowest numbered connector name with `prefix` that no connector of
   // the direction has; numbers only get taken, so the search resumes where
   // the last one ended.
   bool NextFreeSlot(const char* prefix, char* slot) {
+    // Another prefix's numbers say nothing of this one's: search it afresh.
+    const std::string_view wanted = prefix != nullptr ? prefix : "";
+    if (wanted != prefix_) {
+      prefix_.assign(wanted);
+      name_key_.clear();
+      AppendFolded(name_key_, prefix_);
+      name_key_.append(kConnectorNumberMark);
+      next_number_ = first_number_;
+    }
+    // The name's key is its folded prefix and mark, then the number: a
+    // number never ends in a blank.
     for (;; ++next_number_) {
-      if (!FormatConnectorName(prefix, next_number_, slot)) return false;
-      if (slots_.count(ConnectionKey(slot, "")) == 0) return true;
+      char digits[kIntDigits];
+      const std::string_view number = ConnectorNumberText(next_number_, digits);
+      if (prefix_.size() + kConnectorNumberMark.size() + number.size() >= kNameLen) return false;
+      key_.assign(name_key_);
+      key_.append(number);
+      if (!slots_.Contains(key_)) return FormatConnectorName(prefix_, next_number_, slot);
       if (next_number_ >= last_number_) return false;
     }
   }
-  bool Add(const char* slot, const char* stream, const char* port, std::int64_t data = 0) {
+  // Lists the connector `slot`; where connections are read, it connects
+  // the stream and port last asked of Connects.
+  bool Add(const char* slot, std::int64_t data = 0) {
     if (!list2_append_to_end(slot_names_, slot, data)) return false;
-    slots_.insert(ConnectionKey(slot, ""));
-    connected_.insert(ConnectionKey(stream, port != nullptr ? port : ""));
+    InsertSlot(slot);
+    if (connections_) connected_.Insert(asked_);
     return true;
   }
 
  private:
+  void InsertSlot(std::string_view slot) {
+    SlotKey(slot, key_);
+    slots_.Insert(key_);
+  }
+  void InsertConnection(std::string_view stream, std::string_view port) {
+    ConnectionKey(stream, port, key_);
+    connected_.Insert(key_);
+  }
+
   void* slot_names_;
-  std::unordered_set<std::string> slots_;
-  std::unordered_set<std::string> connected_;
+  bool connections_;
+  KeySet slots_;
+  KeySet connected_;
+  std::string key_;  // room for the key being looked up
+  std::string asked_;  // key of the connection last asked
+  std::string prefix_;  // of the last connector name searched
+  std::string name_key_ = std::string(kConnectorNumberMark);  // its key, the mark after it
+  int first_number_;
   int next_number_;
   int last_number_;
 };
@@ -238,10 +359,7 @@ int CSizeEquip::lib_func_write_connector_list(void* slot_names, int direction) {
 int CSizeEquip::lib_func_delete_connectors(const char* db, const char* object, int direction) {
   if (project == nullptr) return 0;
   CkvGenericObject holder(project, db ? db : "", object ? object : "", 0, nullptr, 0);
-  if (!holder.IsValid()) return 0;
-  if (const char* list_slot = data_access::DirectionListSlot(direction))
-    holder.DeleteSlots(list_slot);
-  return 1;
+  return DeleteDirectionList(holder, direction);
 }
 
 // Stream change lists ---------------------------------------------------------
@@ -251,12 +369,9 @@ int CSizeEquip::AddStreamToList(const char* stream, int operation) {
   if (stream_change_marker < 0) {
     // A project information name too long for the marker path has no marker.
     char marker[kMarkerPathLen];
-    const int length =
-        std::snprintf(marker, sizeof marker, "%s%s", proj_file, kStreamChangeMarkerExtension);
-    stream_change_marker =
-        length >= 0 && static_cast<std::size_t>(length) < sizeof marker && file_exists(marker)
-            ? 1
-            : 0;
+    const std::size_t length =
+        JoinText(marker, sizeof marker, {proj_file, kStreamChangeMarkerExtension});
+    stream_change_marker = length < sizeof marker && file_exists(marker) ? 1 : 0;
   }
   if (stream_change_marker == 0) return 0;
 
@@ -274,17 +389,18 @@ int CSizeEquip::AddStreamToList(const char* stream, int operation) {
 int CSizeEquip::lib_fun_delete_old_ports(const char* db, const char* object, int direction) {
   // A connector whose stream name is too long to use was reported when it
   // was read; the record keeps it, and the direction list keeps naming it.
-  void* kept = list2_create();
+  CkvGenericObject holder(project, db ? db : "", object ? object : "", 0, nullptr, 0);
+  void* kept = nullptr;  // made for the first connector kept
   void* slot_names = list2_create();
-  if (slot_names != nullptr && kept != nullptr) {
+  if (slot_names != nullptr) {
     lib_func_get_connector_list(direction, slot_names);
-    CkvGenericObject holder(project, db ? db : "", object ? object : "", 0, nullptr, 0);
     for (int i = 0; i < list2_length(slot_names); ++i) {
       const char* slot = list2_get_item(slot_names, i, nullptr);
       std::string stream;
       std::string port;
       ReadConnector(holder.IsValid() ? &holder : nullptr, slot, stream, port);
       if (stream.size() >= kStreamNameLen) {
+        if (kept == nullptr) kept = list2_create();
         list2_append_to_end(kept, slot, 0);
         continue;
       }
@@ -293,7 +409,7 @@ int CSizeEquip::lib_fun_delete_old_ports(const char* db, const char* object, int
     }
   }
   if (slot_names != nullptr) list2_delete(slot_names);
-  lib_func_delete_connectors(db, object, direction);
+  if (project != nullptr) DeleteDirectionList(holder, direction);
   if (kept != nullptr) {
     if (list2_length(kept) > 0) lib_func_write_connector_list(kept, direction);
     list2_delete(kept);
@@ -310,8 +426,8 @@ int CSizeEquip::lib_func_add_new_ports(const char* /*db*/, const char* /*object*
   // What the rewrite did not replace (a connector kept because its stream
   // name could not be used) stays listed, and no new connector takes its name.
   lib_func_get_connector_list(direction, slot_names);
-  DirectionPorts ports(comp_object, slot_names, kFirstNewConnectorNumber,
-                       std::numeric_limits<int>::max());
+  DirectionPorts ports(comp_object, slot_names, DirectionPorts::Reads::kSlotNames,
+                       kFirstNewConnectorNumber, std::numeric_limits<int>::max());
 
   // An entry that cannot be written is refused alone: the others' connectors
   // are still written.
@@ -333,7 +449,7 @@ int CSizeEquip::lib_func_add_new_ports(const char* /*db*/, const char* /*object*
       continue;
     }
     AddStreamToList(stream, kStreamModified);
-    if (!ports.Add(slot, stream, port, data)) {
+    if (!ports.Add(slot, data)) {
       // A connector no direction list names would be lost to every reader.
       comp_object->DeleteSlots(slot);
       failed = true;
@@ -348,13 +464,7 @@ int CSizeEquip::lib_func_add_new_ports(const char* /*db*/, const char* /*object*
 
 int CSizeEquip::lib_func_append_ports(const char* stream, const char* port, const char* prefix,
                                       int direction) {
-  void* streams = list2_create();
-  if (streams == nullptr) return 0;
-  const int result = list2_append_to_end(streams, stream != nullptr ? stream : "", 0)
-                         ? AppendPorts(streams, port, prefix, direction)
-                         : 0;
-  list2_delete(streams);
-  return result;
+  return PortAppender(*this).Append(stream, port, prefix, direction);
 }
 
 int CSizeEquip::lib_func_append_ports(const char* /*db*/, const char* /*object*/,
@@ -366,43 +476,98 @@ int CSizeEquip::lib_func_append_ports(const char* /*db*/, const char* /*object*/
 
 int CSizeEquip::AppendPorts(void* streams, const char* port, const char* prefix,
                             int direction) {
-  // A connector outside both direction lists would be orphaned.
-  if (data_access::DirectionListSlot(direction) == nullptr) return 0;
-  void* slot_names = list2_create();
-  if (slot_names == nullptr) return 0;
-  lib_func_get_connector_list(direction, slot_names);
-  DirectionPorts ports(comp_object, slot_names);
+  return PortAppender(*this).AppendAll(streams, port, prefix, direction);
+}
 
+// Appending ports -------------------------------------------------------------
+
+struct CSizeEquip::PortAppender::Direction {
+  Direction(CkvValueObject* object, void* names)
+      : slot_names(names), ports(object, names, DirectionPorts::Reads::kConnections) {}
+  ~Direction() { list2_delete(slot_names); }
+  Direction(const Direction&) = delete;
+  Direction& operator=(const Direction&) = delete;
+
+  void* slot_names;
+  DirectionPorts ports;
+  // A stream or port with a line break reads back from its connector as
+  // another stream and port than were written: after one, the next call
+  // reads the connectors afresh, as it would on its own.
+  bool read_again = false;
+};
+
+CSizeEquip::PortAppender::PortAppender(CSizeEquip& equip) : equip_(equip) {}
+
+CSizeEquip::PortAppender::~PortAppender() = default;
+
+CSizeEquip::PortAppender::Direction* CSizeEquip::PortAppender::Connectors(int direction) {
+  // A connector outside both direction lists would be orphaned.
+  if (data_access::DirectionListSlot(direction) == nullptr) return nullptr;
+  std::unique_ptr<Direction>& held = directions_[DirectionIndex(direction)];
+  if (held && held->read_again) held.reset();
+  if (!held) {
+    void* slot_names = list2_create();
+    if (slot_names == nullptr) return nullptr;
+    equip_.lib_func_get_connector_list(direction, slot_names);
+    held = std::make_unique<Direction>(equip_.comp_object, slot_names);
+  }
+  return held.get();
+}
+
+CSizeEquip::PortAppender::Appended CSizeEquip::PortAppender::AppendStream(
+    Direction& connectors, const char* entry, const char* port, const char* prefix) {
+  char name[kStreamNameLen];
+  const Entry kind = TakeStreamName(entry, name);
+  // A name too long to hold is refused with a message, never cut.
+  if (kind == Entry::kTooLong) equip_.TakeWholeStreamName(entry, name, sizeof name);
+  if (kind != Entry::kStream) return Appended::kRefused;
+  DirectionPorts& ports = connectors.ports;
+  if (ports.Connects(name, port)) return Appended::kAlready;
+
+  equip_.AddStreamToList(name, kStreamModified);
+  char slot[kNameLen];
+  if (!ports.NextFreeSlot(prefix, slot) ||
+      !equip_.lib_func_create_connector_slot(slot, name, port))
+    return Appended::kRefused;
+  if (!ports.Add(slot)) {
+    equip_.comp_object->DeleteSlots(slot);
+    return Appended::kRefused;
+  }
+  if (HasLineBreak(name) || HasLineBreak(port)) connectors.read_again = true;
+  return Appended::kConnector;
+}
+
+int CSizeEquip::PortAppender::Append(const char* stream, const char* port, const char* prefix,
+                                     int direction) {
+  Direction* connectors = Connectors(direction);
+  if (connectors == nullptr) return 0;
+  const Appended appended =
+      AppendStream(*connectors, stream != nullptr ? stream : "", port, prefix);
+  if (appended == Appended::kConnector)
+    equip_.lib_func_write_connector_list(connectors->slot_names, direction);
+  return appended == Appended::kRefused ? 0 : 1;
+}
+
+int CSizeEquip::PortAppender::AppendAll(void* streams, const char* port, const char* prefix,
+                                        int direction) {
+  Direction* connectors = Connectors(direction);
+  if (connectors == nullptr) return 0;
   // 1 when every stream named is connected there, already or now.
   int result = 1;
   bool added = false;
   for (int i = 0; i < list2_length(streams); ++i) {
-    const char* entry = list2_get_item(streams, i, nullptr);
-    char name[kStreamNameLen];
-    const Entry kind = TakeStreamName(entry, name);
-    // A name too long to hold is refused with a message, never cut.
-    if (kind == Entry::kTooLong) TakeWholeStreamName(entry, name, sizeof name);
-    if (kind != Entry::kStream) {
-      result = 0;
-      continue;
+    switch (AppendStream(*connectors, list2_get_item(streams, i, nullptr), port, prefix)) {
+      case Appended::kRefused:
+        result = 0;
+        break;
+      case Appended::kConnector:
+        added = true;
+        break;
+      case Appended::kAlready:
+        break;
     }
-    if (ports.Connects(name, port)) continue;  // already connected there
-
-    AddStreamToList(name, kStreamModified);
-    char slot[kNameLen];
-    if (!ports.NextFreeSlot(prefix, slot) || !lib_func_create_connector_slot(slot, name, port)) {
-      result = 0;
-      continue;
-    }
-    if (!ports.Add(slot, name, port)) {
-      comp_object->DeleteSlots(slot);
-      result = 0;
-      continue;
-    }
-    added = true;
   }
-  if (added) lib_func_write_connector_list(slot_names, direction);
-  list2_delete(slot_names);
+  if (added) equip_.lib_func_write_connector_list(connectors->slot_names, direction);
   return result;
 }
 
@@ -465,6 +630,7 @@ void CSizeEquip::ReportNoOutletOrDrainStream() {
 
 void CSizeEquip::ConnectOutletAndDrainStreams(void* list) {
   lib_fun_delete_old_ports(comp_file, component_name, 2);
+  PortAppender exits(*this);
   const int count = list ? list2_length(list) : 0;
   for (int i = 0; i < count; ++i) {
     const char* name = list2_get_item(list, i, nullptr);
@@ -482,6 +648,6 @@ void CSizeEquip::ConnectOutletAndDrainStreams(void* list) {
                  ? kPortOutlet
                  : kPortDrain;
     }
-    lib_func_append_ports(name, port, kPrefixExit, 2);
+    exits.Append(name, port, kPrefixExit, 2);
   }
 }

@@ -304,6 +304,33 @@ class CSizeEquip {
   // connected there already, reading the direction's connectors once.
   // 1 when every listed stream is connected there.
   int AppendPorts(void* streams, const char* port, const char* prefix, int direction);
+  // Connects streams one at a time, each written as lib_func_append_ports
+  // writes it, but reads each direction's connectors once and not again
+  // after every stream. While one lives, nothing else writes the item's
+  // connectors or direction lists.
+  class PortAppender {
+   public:
+    explicit PortAppender(CSizeEquip& equip);
+    ~PortAppender();
+    PortAppender(const PortAppender&) = delete;
+    PortAppender& operator=(const PortAppender&) = delete;
+    // As lib_func_append_ports(stream, port, prefix, direction).
+    int Append(const char* stream, const char* port, const char* prefix, int direction);
+    // As AppendPorts: the direction list is written once, after the last.
+    int AppendAll(void* streams, const char* port, const char* prefix, int direction);
+
+   private:
+    struct Direction;
+    enum class Appended { kAlready, kConnector, kRefused };
+    // The direction's connectors, read at the first stream; null when the
+    // direction has no list to name a connector.
+    Direction* Connectors(int direction);
+    Appended AppendStream(Direction& connectors, const char* entry, const char* port,
+                          const char* prefix);
+
+    CSizeEquip& equip_;
+    std::array<std::unique_ptr<Direction>, 2> directions_;
+  };
   int DisconnectOneStream(const char* stream, int class_id, int source, int sink);
   // Exits of a machine whose exits leave by an outlet for vapour and a drain
   // for liquid: an empty `list` takes the streams on port "OUTLET", then those

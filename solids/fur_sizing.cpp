@@ -75,8 +75,9 @@ int CFurObj::UpdateConnectivity() {
       {record->process_exit_stream, kPortOutlet, kPrefixExit, 2},
       {record->fuel_inlet_stream, kPortFuelInlet, kPrefixInlet, 1},
   };
+  PortAppender appender(*this);
   for (const auto& port : ports) {
-    if (port.stream[0]) lib_func_append_ports(port.stream, port.port, port.prefix, port.direction);
+    if (port.stream[0]) appender.Append(port.stream, port.port, port.prefix, port.direction);
   }
   return 1;
 }

@@ -205,9 +205,11 @@ class CSolidsEquip : public CSizeEquip {
   void RewriteExitPortsByStream(PortOf port_of) {
     if (!exit_streams) return;
     lib_fun_delete_old_ports(comp_file, component_name, 2);
+    // `port_of` only reads the stream.
+    PortAppender exits(*this);
     ForEachListedStream(exit_streams, [&](CkvStream& stream) {
       const char* port = port_of(stream);
-      if (port) lib_func_append_ports(stream.Name(), port, solids_text::kPrefixExitConnector, 2);
+      if (port) exits.Append(stream.Name(), port, solids_text::kPrefixExitConnector, 2);
     });
   }
 

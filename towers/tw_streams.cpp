@@ -114,11 +114,12 @@ int CTwObj::UpdateConnectivity() {
     void* list;
     const char* port;
   };
-  auto write = [this](const PortList& ports, const char* connectors, const char* prefix,
-                      int direction) {
+  // Each list is written as lib_func_append_ports writes it; a side's
+  // connectors are read once however many lists it takes.
+  auto write = [](PortAppender& appender, const PortList& ports, const char* prefix,
+                  int direction) {
     if (ports.list != nullptr && list2_length(ports.list) > 0)
-      lib_func_append_ports(comp_file, component_name, connectors, ports.list, ports.port,
-                            prefix, direction);
+      appender.AppendAll(ports.list, ports.port, prefix, direction);
   };
   // A side whose new list holds no stream keeps the item's connectors: a
   // tower known only from its connectors would otherwise lose them all.
@@ -132,7 +133,8 @@ int CTwObj::UpdateConnectivity() {
         {decanter_return_streams, kPortFeed},
         {feed_streams, kPortFeed},
     };
-    for (const PortList& ports : inlets) write(ports, kInletConnectorList, kPrefixInletConnector, 1);
+    PortAppender appender(*this);
+    for (const PortList& ports : inlets) write(appender, ports, kPrefixInletConnector, 1);
   }
   if (exit_streams == nullptr || list2_length(exit_streams) == 0) return 1;
   lib_fun_delete_old_ports(comp_file, component_name, 2);
@@ -155,8 +157,9 @@ int CTwObj::UpdateConnectivity() {
   // An exit stream gets one exit port: a plain exit stream already written
   // under a kind port above is not added again as a draw.
   void* written = list2_create();
+  PortAppender appender(*this);
   for (const PortList& ports : exits) {
-    write(ports, kExitConnectorList, kPrefixExitConnector, 2);
+    write(appender, ports, kPrefixExitConnector, 2);
     if (ports.list != nullptr) list2_append_lists(written, ports.list);
   }
   void* plain = list2_create();
@@ -167,7 +170,7 @@ int CTwObj::UpdateConnectivity() {
     const char* name = list2_get_item(plain, i, &data);
     if (name != nullptr && !list2_member(written, name)) list2_append_to_end(draws, name, data);
   }
-  write({draws, kPortDraw}, kExitConnectorList, kPrefixExitConnector, 2);
+  write(appender, {draws, kPortDraw}, kPrefixExitConnector, 2);
   list2_delete(draws);
   list2_delete(plain);
   list2_delete(written);

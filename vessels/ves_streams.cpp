@@ -380,7 +380,8 @@ int CVesObj::vsstream_write_streams_and_port_function_ex() {
   } outlets[] = {{r.vapor_outlet, kPortVapor, kPrefixVapor},
                  {r.light_liq_outlet, kPortLiquid, kPrefixLiquid},
                  {r.heavy_liq_outlet, kPortHeavyLiquid, kPrefixHeavyLiquid}};
+  PortAppender exits(*this);
   for (const auto& outlet : outlets)
-    if (outlet.name[0] != '\0') lib_func_append_ports(outlet.name, outlet.port, outlet.prefix, 2);
+    if (outlet.name[0] != '\0') exits.Append(outlet.name, outlet.port, outlet.prefix, 2);
   return 1;
 }

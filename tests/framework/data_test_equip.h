@@ -73,6 +73,7 @@ class DataTestEquip : public CSizeEquip {
   using CSizeEquip::lib_func_create_connector_slot;
   using CSizeEquip::lib_func_get_conn_str_prop;
   using CSizeEquip::lib_func_write_connector_list;
+  using CSizeEquip::PortAppender;
 
   // Routines shared by the two-fluid classes ----------------------------------
   using CSizeEquip::hx_fluid_get_ht_process;

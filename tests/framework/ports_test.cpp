@@ -5,6 +5,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -228,6 +229,8 @@ TEST_F(PortsTest, AppendTakesTheSmallestFreeNumber) {
       {"_tube_in_0\n_tube_in_1", "_tube_in_2"},
       {"_tube_in_1", "_tube_in_0"},
       {"", "_tube_in_0"},
+      // Slot names compare ignoring letter case and trailing blanks.
+      {"_TUBE_IN_0 ", "_tube_in_1"},
   };
   for (const Case& c : cases) {
     CStrList connectors;
@@ -248,6 +251,80 @@ TEST_F(PortsTest, AppendTakesTheSmallestFreeNumber) {
         *c.existing != '\0' ? std::string(c.existing) + "\n" + c.added : c.added;
     EXPECT_EQ(Slot("__STREAMS__IN"), expected_list);
   }
+}
+
+// An appender writes what one call per stream writes (the same connectors,
+// numbers, lists and answers), though it reads each direction's connectors
+// only at its first stream.
+TEST_F(PortsTest, AppenderWritesWhatOneCallPerStreamWrites) {
+  struct Step {
+    const char* stream;
+    const char* port;
+    const char* prefix;
+    int direction;
+    int result;
+  };
+  const Step steps[] = {
+      {"A", "INLET", "_in_", 1, 1},      // _in__0: 1 and 2 are the fixture's
+      {"B", "INLET", "_in_", 1, 1},      // _in__3
+      {"A", "FEED", "_feed_", 1, 1},     // _feed__0: another prefix counts from 0
+      {"old  ", "inlet", "_in_", 1, 1},  // the fixture's, case and blanks aside
+      {"a", "INLET", "_in_", 1, 1},      // just connected
+      {"S1", "OUTLET", "_ex_", 2, 1},    // _ex__0
+      {"NONE", "OUTLET", "_ex_", 2, 0},  // the utility marker is never connected
+      // Written as "C\nX\n\n", a connector that reads back as stream C on
+      // no port, so C on no port is connected there already.
+      {"C\nX", "", "_ex_", 2, 1},  // _ex__1
+      {"C", "", "_ex_", 2, 1},
+      {"B", "INLET", "_in_", 3, 0},  // a direction without a list
+  };
+  // Then whole lists, as a column writes its kinds of exits one list after
+  // another: D is written as "D\nY\n\nDRAW", which reads back as D on no
+  // port, so the second list connects E and F alone.
+  const std::vector<std::vector<const char*>> lists = {{"D\nY", "E"}, {"D", "E", "F"}};
+  const char* const list_ports[] = {"DRAW", ""};
+  auto as_list = [](const std::vector<const char*>& names) {
+    auto list = std::make_unique<CStrList>();
+    for (const char* name : names) list->Append(name);
+    return list;
+  };
+  // The direction lists and every connector they name.
+  auto written = [this] {
+    std::vector<std::string> texts;
+    for (const char* list : {"__STREAMS__IN", "__STREAMS__EX"}) {
+      texts.push_back(Slot(list));
+      CStrList names;
+      names.AddTextList(texts.back().c_str(), '\n');
+      for (int i = 0; i < names.GetLength(); ++i)
+        texts.push_back(std::string(names.GetTextAt(i)) + "=" + Slot(names.GetTextAt(i)));
+    }
+    return texts;
+  };
+
+  ASSERT_NO_FATAL_FAILURE(Load(true));
+  for (const Step& step : steps)
+    EXPECT_EQ(equip_->lib_func_append_ports(step.stream, step.port, step.prefix, step.direction),
+              step.result)
+        << step.stream;
+  EXPECT_EQ(Slot("__STREAMS__IN"), "_in__1\n_in__2\n_in__0\n_in__3\n_feed__0");
+  EXPECT_EQ(Slot("__STREAMS__EX"), "_ex__0\n_ex__1");
+  EXPECT_EQ(Slot("_ex__1"), "C\nX\n\n");
+  for (std::size_t i = 0; i < lists.size(); ++i)
+    equip_->lib_func_append_ports("", "", "", as_list(lists[i]).get(), list_ports[i], "_ex_", 2);
+  EXPECT_EQ(Slot("__STREAMS__EX"), "_ex__0\n_ex__1\n_ex__2\n_ex__3\n_ex__4\n_ex__5");
+  EXPECT_EQ(Slot("_ex__5"), "F\n\n");
+  const std::vector<std::string> one_by_one = written();
+
+  ASSERT_NO_FATAL_FAILURE(Load(true));
+  {
+    data_test::DataTestEquip::PortAppender appender(*equip_);
+    for (const Step& step : steps)
+      EXPECT_EQ(appender.Append(step.stream, step.port, step.prefix, step.direction), step.result)
+          << step.stream;
+    for (std::size_t i = 0; i < lists.size(); ++i)
+      appender.AppendAll(as_list(lists[i]).get(), list_ports[i], "_ex_", 2);
+  }
+  EXPECT_EQ(written(), one_by_one);
 }
 
 TEST_F(PortsTest, AppendNeverConnectsAMarkerOrTheSameStreamTwice) {
