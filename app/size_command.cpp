@@ -60,7 +60,10 @@ class HostEcho {
 
   void Attach(standin::Session& session) {
     session.SetPrintSink([this](const std::string& text) { Print(text); });
-    session.SetStatusSink([this](int percent, std::string_view text) { Status(percent, text); });
+    // Status lines are only ever shown as the progress line: without it
+    // the host need not hand over the tens of lines an item writes.
+    if (progress_)
+      session.SetStatusSink([this](int percent, std::string_view text) { Status(percent, text); });
   }
   static void Detach(standin::Session& session) {
     session.SetPrintSink(nullptr);
@@ -70,8 +73,9 @@ class HostEcho {
   // it, since the status numbers of one item go back and forth.
   void BeginItem(ItemReport* report, std::size_t number, std::size_t count) {
     report_ = report;
+    if (!progress_) return;
     item_ = std::to_string(number) + "/" + std::to_string(count) + " " + report->name;
-    if (progress_) ShowProgress(item_);
+    ShowProgress(item_);
   }
   void EndItem() {
     ClearProgress();
@@ -89,7 +93,7 @@ class HostEcho {
     if (report_ != nullptr) report_->host_messages.push_back(text);
   }
   void Status(int percent, std::string_view text) {
-    if (muted_ || !progress_) return;
+    if (muted_) return;
     ShowProgress((report_ != nullptr ? item_ + ": " : "") + std::to_string(percent) + "% " +
                  std::string(text));
   }
