@@ -95,15 +95,10 @@ int ReadStreamSlot(CkvProject* project, const char* name, int class_id, const ch
     known_class = known_class || stream_class.id == class_id;
   if (!known_class || project == nullptr || IsEmptyText(name) || IsEmptyText(slot)) return 0;
 
-  CkvStream* stream = new (0) CkvStream(name, class_id, project, 0);
-  if (stream == nullptr) return 0;
-  int result = 0;
-  if (stream->IsValid()) {
-    const int answer = stream->GetValueWithInheritance(slot, out);
-    if (answer != 0 && out.IsValid()) result = answer;
-  }
-  delete stream;
-  return result;
+  // The read asks the view whether the stream may be read.
+  CkvStream stream(name, class_id, project, 0);
+  const int answer = stream.GetValueWithInheritance(slot, out);
+  return answer != 0 && out.IsValid() ? answer : 0;
 }
 
 const char* DirectionListSlot(int direction) {
