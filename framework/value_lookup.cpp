@@ -1,5 +1,6 @@
 // CSizeEquip value look-up: the layered search reads and the one-object reads,
 // the whole-object loaders, the text routines and the correlations' power.
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <charconv>
@@ -9,6 +10,7 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/host_lists.h"
@@ -83,8 +85,9 @@ StateMeasure StateMeasureOf(const char* units) {
   };
   thread_local std::array<Kept, kKeptStateUnits> kept;
   thread_local std::size_t next_kept = 0;
+  const std::string_view spelling(units);
   for (const Kept& known : kept)
-    if (!known.spelling.empty() && known.spelling == units) return known.measure;
+    if (!known.spelling.empty() && known.spelling == spelling) return known.measure;
   char scratch[kUnitsScratchLen] = {};
   double ignored = 0.0;
   StateMeasure measure = StateMeasure::kNeither;
@@ -92,7 +95,7 @@ StateMeasure StateMeasureOf(const char* units) {
     measure = StateMeasure::kTemperature;
   else if (units_adjust(units, host_names::kUnitsPsia, 0.0, &ignored, scratch, "", "b"))
     measure = StateMeasure::kPressure;
-  kept[next_kept] = {units, measure};
+  kept[next_kept] = {std::string(spelling), measure};
   next_kept = (next_kept + 1) % kKeptStateUnits;
   return measure;
 }
@@ -376,33 +379,43 @@ void AppendSlotItems(const CkvSlot& slot, CStrList& items, bool units_item) {
 
 // Search reads ----------------------------------------------------------------
 
+namespace {
+
+// Calls `visit` with each item of a line-feed-separated list that is not
+// empty, in order.
+template <typename Visit>
+void ForEachListedText(std::string_view list, Visit visit) {
+  while (!list.empty()) {
+    const std::size_t end = std::min(list.find('\n'), list.size());
+    if (end > 0) visit(list.substr(0, end));
+    list.remove_prefix(std::min(end + 1, list.size()));
+  }
+}
+
+}  // namespace
+
 CSizeEquip::SearchViews& CSizeEquip::SearchViewsFor(const char* dbs, const char* objs) {
-  if (dbs == nullptr) dbs = "";
-  if (objs == nullptr) objs = "";
+  const std::string_view databases(dbs != nullptr ? dbs : "");
+  const std::string_view names(objs != nullptr ? objs : "");
   for (const std::shared_ptr<SearchViews>& kept : search_views) {
-    if (kept && kept->project == project && kept->dbs == dbs && kept->objs == objs) return *kept;
+    if (kept && kept->project == project && kept->objs == names && kept->dbs == databases)
+      return *kept;
   }
   auto views = std::make_shared<SearchViews>();
   views->project = project;
-  views->dbs = dbs;
-  views->objs = objs;
-  CStrList names;
-  names.AddTextList(objs, '\n');
-  for (int i = 0; i < names.GetLength(); ++i) {
-    const char* name = names.GetTextAt(i);
-    if (!IsEmptyText(name)) views->names.push_back({name, {}});
-  }
+  views->dbs = databases;
+  views->objs = names;
+  ForEachListedText(names, [&](std::string_view name) {
+    views->names.push_back({std::string(name), {}});
+  });
   if (project != nullptr) {
-    CStrList databases;
-    databases.AddTextList(dbs, '\n');
-    for (int d = 0; d < databases.GetLength(); ++d) {
-      const char* database = databases.GetTextAt(d);
-      if (IsEmptyText(database)) continue;
+    ForEachListedText(databases, [&](std::string_view listed) {
+      const std::string database(listed);
       for (const SearchViews::ListedName& name : views->names) {
         views->objects.emplace_back(
-            new (0) CkvGenericObject(project, database, name.text.c_str(), 0, nullptr, 0));
+            new (0) CkvGenericObject(project, database.c_str(), name.text.c_str(), 0, nullptr, 0));
       }
-    }
+    });
   }
   std::shared_ptr<SearchViews>& replaced = search_views[next_search_views];
   next_search_views = (next_search_views + 1) % kKeptSearchViews;
