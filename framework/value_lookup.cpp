@@ -72,32 +72,39 @@ constexpr std::size_t kStateMessageLen = 320;
 // neither.
 enum class StateMeasure { kNeither, kTemperature, kPressure };
 
-// Whether a spelling converts does not depend on the number converted, and
-// the units table does not change during a run: a stream read asks for the
-// same few spellings item after item, so each is tried once and kept, a
-// few at a time.
-constexpr std::size_t kKeptStateUnits = 8;
+// What the units table says of one units spelling.
+struct UnitsFacts {
+  bool known = false;
+  StateMeasure measure = StateMeasure::kNeither;
+};
 
-StateMeasure StateMeasureOf(const char* units) {
+// Whether a spelling is known or converts does not depend on the number
+// converted, and the units table does not change during a run: the reads
+// ask about the same few spellings item after item, so each is looked up
+// once and kept, a few at a time.
+constexpr std::size_t kKeptUnitsSpellings = 16;
+
+UnitsFacts FactsOfUnits(const char* units) {
   struct Kept {
     std::string spelling;
-    StateMeasure measure = StateMeasure::kNeither;
+    UnitsFacts facts;
   };
-  thread_local std::array<Kept, kKeptStateUnits> kept;
+  thread_local std::array<Kept, kKeptUnitsSpellings> kept;
   thread_local std::size_t next_kept = 0;
   const std::string_view spelling(units);
   for (const Kept& known : kept)
-    if (!known.spelling.empty() && known.spelling == spelling) return known.measure;
+    if (!known.spelling.empty() && known.spelling == spelling) return known.facts;
   char scratch[kUnitsScratchLen] = {};
   double ignored = 0.0;
-  StateMeasure measure = StateMeasure::kNeither;
+  UnitsFacts facts;
+  facts.known = units_is_known(units) != 0;
   if (units_adjust(units, kAbsoluteTemperatureUnits, 0.0, &ignored, scratch, "", "b"))
-    measure = StateMeasure::kTemperature;
+    facts.measure = StateMeasure::kTemperature;
   else if (units_adjust(units, host_names::kUnitsPsia, 0.0, &ignored, scratch, "", "b"))
-    measure = StateMeasure::kPressure;
-  kept[next_kept] = {std::string(spelling), measure};
-  next_kept = (next_kept + 1) % kKeptStateUnits;
-  return measure;
+    facts.measure = StateMeasure::kPressure;
+  kept[next_kept] = {std::string(spelling), facts};
+  next_kept = (next_kept + 1) % kKeptUnitsSpellings;
+  return facts;
 }
 
 // Why `value` in `units` (of `measure`) is no possible stream state, or null
@@ -303,7 +310,7 @@ bool StoreAdjusted(const CkvSlot& slot, double* value, const char* wanted) {
     // Units converted into their own spelling give the number back as it
     // stands when the table knows them: only that is left to ask.
     if (std::strcmp(source, wanted) == 0) {
-      if (!units_is_known(source)) return false;
+      if (!FactsOfUnits(source).known) return false;
     } else {
       char scratch[kUnitsScratchLen] = {};
       if (!units_adjust(source, wanted, number, &number, scratch, "", "b")) return false;
@@ -549,7 +556,7 @@ int CSizeEquip::lib_get_and_adjust_api(CkvValueObject* object, const char* slot,
   // units of temperature or pressure can be impossible, which is asked first.
   const char* state_units = !IsEmptyText(units) ? units : found.HasUnits() ? found.Units() : "";
   const StateMeasure measure =
-      IsEmptyText(state_units) ? StateMeasure::kNeither : StateMeasureOf(state_units);
+      IsEmptyText(state_units) ? StateMeasure::kNeither : FactsOfUnits(state_units).measure;
   auto* stream = measure != StateMeasure::kNeither ? dynamic_cast<CkvStream*>(object) : nullptr;
   if (stream != nullptr) {
     const char* problem = ImpossibleStreamState(number, state_units, measure);

@@ -270,6 +270,10 @@ TEST_F(LookupTest, AdjustedNumberConvertsIntoTheWantedUnits) {
       {"LENGTH", kObjects, 0.0, "FEET", 1, 2.0},             // its own units: as stored
       {"LENGTH UNITS", kObjects, 2.0, "FEET", 1, 2.0},       // ... given by a text too
       {"LENGTH UNITS", kObjects, 2.0, "feet", 1, 2.0},       // another spelling of feet
+      // A units name the table does not know converts into nothing, not even
+      // into itself.
+      {"ODD UNITS", kObjects, 5.0, "FURLONGS", 0, 5.0},
+      {"ODD UNITS", kObjects, 5.0, "INCHES", 0, 5.0},
       {"", kObjects, 5.0, "INCHES", 0, 5.0},
   };
   for (const Case& c : cases) {
@@ -385,6 +389,15 @@ TEST_F(LookupTest, ImpossibleStreamStatesInEveryUnitsAsked) {
       {"FLOW", "KG/H", 1, 163.2932532},  // 360 lb/h x 0.45359237 kg/lb
       {"FLOW", "LB/H", 1, 360.0},
       {"WARM", "BAR", 0, 7.0},  // units of another measure: not found
+      {"WARM", "FEET", 0, 7.0},
+      {"WARM", "INCHES", 0, 7.0},
+      {"WARM", "DEG F", 1, 100.0},
+      {"WARM", "DEG K", 1, 310.92777777777775},  // (100 - 32) x 5/9 + 273.15
+      {"VACUUM", "BAR", 0, 7.0},
+      {"VACUUM", "BARG", 0, 7.0},
+      {"VACUUM", "ATM", 0, 7.0},
+      {"VACUUM", "KG/CM2", 0, 7.0},
+      {"VACUUM", "KPAG", 0, 7.0},
   };
   for (int round = 0; round < 2; ++round) {
     for (const Case& c : cases) {
