@@ -592,7 +592,7 @@ class CSizeEquip {
   struct SearchViews;
 
  private:
-  const SearchViews& SearchViewsFor(const char* dbs, const char* objs);
+  SearchViews& SearchViewsFor(const char* dbs, const char* objs);
   // The last few searches' lists and views, kept for the searches that
   // follow with the same lists (nearly all of an item's, though an
   // exchanger turns between several): a view finds its object again by

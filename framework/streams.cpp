@@ -95,15 +95,10 @@ int ReadStreamSlot(CkvProject* project, const char* name, int class_id, const ch
     known_class = known_class || stream_class.id == class_id;
   if (!known_class || project == nullptr || IsEmptyText(name) || IsEmptyText(slot)) return 0;
 
-  CkvStream* stream = new (0) CkvStream(name, class_id, project, 0);
-  if (stream == nullptr) return 0;
-  int result = 0;
-  if (stream->IsValid()) {
-    const int answer = stream->GetValueWithInheritance(slot, out);
-    if (answer != 0 && out.IsValid()) result = answer;
-  }
-  delete stream;
-  return result;
+  // The read asks the view whether the stream may be read.
+  CkvStream stream(name, class_id, project, 0);
+  const int answer = stream.GetValueWithInheritance(slot, out);
+  return answer != 0 && out.IsValid() ? answer : 0;
 }
 
 const char* DirectionListSlot(int direction) {
@@ -160,7 +155,8 @@ int CSizeEquip::lib_func_IsStreamInList(int direction, const char* name) {
 
 int CSizeEquip::lib_func_get_connector_list(int direction, void* list) {
   const char* list_slot = data_access::DirectionListSlot(direction);
-  if (list_slot == nullptr || comp_object == nullptr || !comp_object->IsValid()) return 0;
+  if (list_slot == nullptr || comp_object == nullptr) return 0;
+  // The read asks the view whether the record may be read.
   CkvSlot slot;
   if (!comp_object->GetValue(list_slot, slot) || !slot.IsValid()) return 0;
   CStrList items;
@@ -210,12 +206,13 @@ int CSizeEquip::lib_func_obtain_streams_from_connections(int direction, const ch
 
 int CSizeEquip::lib_st_prop_get_info_from_list(const char* slot, void*& list) {
   if (IsEmptyText(slot)) return 0;
+  // Each read asks its view whether it may be read, and leaves the slot
+  // empty when it finds nothing.
   CkvSlot found;
-  bool read = comp_object != nullptr && comp_object->IsValid() &&
+  bool read = comp_object != nullptr &&
               comp_object->GetValueWithInheritance(slot, found) != 0 && found.IsValid();
   if (!read) {
-    found.Clear();
-    read = sim_block_object != nullptr && sim_block_object->IsValid() &&
+    read = sim_block_object != nullptr &&
            sim_block_object->GetValueWithInheritance(slot, found) != 0 && found.IsValid();
   }
   if (read) {

@@ -1,5 +1,7 @@
 // CSizeEquip value look-up: the layered search reads and the one-object reads,
 // the whole-object loaders, the text routines and the correlations' power.
+#include <algorithm>
+#include <array>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -8,6 +10,7 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/host_lists.h"
@@ -18,12 +21,30 @@
 #include "host/uomcv32.h"
 
 struct CSizeEquip::SearchViews {
+  // One listed name, with the views of the streams it names, made when a
+  // search first reads a stream of that class under it.
+  struct ListedName {
+    std::string text;
+    std::array<std::unique_ptr<CkvStream>, std::size(data_access::kStreamProbeOrder)> streams;
+  };
+  enum class OwnObject { kComponent, kBlock };
+
   CkvProject* project = nullptr;
   std::string dbs;
   std::string objs;
-  CStrList names;
+  // The listed names that are not empty, in the order searched.
+  std::vector<ListedName> names;
   // Every listed database with every listed name, in the order searched.
   std::vector<std::unique_ptr<CkvGenericObject>> objects;
+  // Which of the item's own objects the names name, in the order of their
+  // first naming, for the two names last asked about: every search of an
+  // item asks with the same two, so the names are compared once, not once a
+  // search. A second naming of an object would read it again to no avail.
+  std::string own_component_name;
+  std::string own_block_name;
+  bool own_known = false;
+  std::array<OwnObject, 2> own_order{};
+  std::size_t own_count = 0;
 };
 
 namespace {
@@ -46,15 +67,61 @@ constexpr const char* kMsgImpossibleStreamState =
     "Stream \"%s\": \"%s\" of %g %s is %s and is not used.";
 constexpr std::size_t kStateMessageLen = 320;
 
-// Why `value` in `units` is no possible stream state, or null when it may be.
-const char* ImpossibleStreamState(double value, const char* units) {
-  if (IsEmptyText(units)) return nullptr;
+// What a stream state given in some units can be checked for: units that
+// convert into an absolute temperature, into an absolute pressure, or into
+// neither.
+enum class StateMeasure { kNeither, kTemperature, kPressure };
+
+// What the units table says of one units spelling.
+struct UnitsFacts {
+  bool known = false;
+  StateMeasure measure = StateMeasure::kNeither;
+};
+
+// Whether a spelling is known or converts does not depend on the number
+// converted, and the units table does not change during a run: the reads
+// ask about the same few spellings item after item, so each is looked up
+// once and kept, a few at a time.
+constexpr std::size_t kKeptUnitsSpellings = 16;
+
+UnitsFacts FactsOfUnits(const char* units) {
+  struct Kept {
+    std::string spelling;
+    UnitsFacts facts;
+  };
+  thread_local std::array<Kept, kKeptUnitsSpellings> kept;
+  thread_local std::size_t next_kept = 0;
+  const std::string_view spelling(units);
+  for (const Kept& known : kept)
+    if (!known.spelling.empty() && known.spelling == spelling) return known.facts;
+  char scratch[kUnitsScratchLen] = {};
+  double ignored = 0.0;
+  UnitsFacts facts;
+  facts.known = units_is_known(units) != 0;
+  if (units_adjust(units, kAbsoluteTemperatureUnits, 0.0, &ignored, scratch, "", "b"))
+    facts.measure = StateMeasure::kTemperature;
+  else if (units_adjust(units, host_names::kUnitsPsia, 0.0, &ignored, scratch, "", "b"))
+    facts.measure = StateMeasure::kPressure;
+  kept[next_kept] = {std::string(spelling), facts};
+  next_kept = (next_kept + 1) % kKeptUnitsSpellings;
+  return facts;
+}
+
+// Why `value` in `units` (of `measure`) is no possible stream state, or null
+// when it may be.
+const char* ImpossibleStreamState(double value, const char* units, StateMeasure measure) {
   char scratch[kUnitsScratchLen] = {};
   double absolute = 0.0;
-  if (units_adjust(units, kAbsoluteTemperatureUnits, value, &absolute, scratch, "", "b"))
-    return absolute < 0.0 ? kBelowAbsoluteZero : nullptr;
-  if (units_adjust(units, host_names::kUnitsPsia, value, &absolute, scratch, "", "b"))
-    return absolute <= 0.0 ? kNoAbsolutePressure : nullptr;
+  switch (measure) {
+    case StateMeasure::kTemperature:
+      units_adjust(units, kAbsoluteTemperatureUnits, value, &absolute, scratch, "", "b");
+      return absolute < 0.0 ? kBelowAbsoluteZero : nullptr;
+    case StateMeasure::kPressure:
+      units_adjust(units, host_names::kUnitsPsia, value, &absolute, scratch, "", "b");
+      return absolute <= 0.0 ? kNoAbsolutePressure : nullptr;
+    case StateMeasure::kNeither:
+      break;
+  }
   return nullptr;
 }
 
@@ -66,49 +133,83 @@ struct SearchPlaces {
   CkvValueObject* block;
   const char* block_name;
   CkvProject* project;
-  const CSizeEquip::SearchViews& lists;
+  CSizeEquip::SearchViews& lists;
 };
 
-// Reads `slot` with inheritance from one object, when it may be read.
+// Reads `slot` with inheritance from one object, when it may be read (the
+// read itself asks the view whether it may). `out` is left as it was, or
+// as the read filled it; callers pass an empty slot.
 bool ReadFromObject(CkvValueObject* object, const char* slot, CkvSlot& out) {
-  out.Clear();
-  if (object == nullptr || !object->IsValid()) return false;
-  return object->GetValueWithInheritance(slot, out) != 0 && out.IsValid();
+  return object != nullptr && object->GetValueWithInheritance(slot, out) != 0 && out.IsValid();
+}
+
+// Notes, for the item's two names, which of its objects the listed names
+// name and in which order.
+void NoteOwnObjects(CSizeEquip::SearchViews& lists, const char* component_name,
+                    const char* block_name) {
+  using Own = CSizeEquip::SearchViews::OwnObject;
+  const char* component = component_name != nullptr ? component_name : "";
+  const char* block = block_name != nullptr ? block_name : "";
+  if (lists.own_known && lists.own_component_name == component && lists.own_block_name == block)
+    return;
+  lists.own_component_name = component;
+  lists.own_block_name = block;
+  lists.own_count = 0;
+  bool component_named = false;
+  bool block_named = false;
+  for (const CSizeEquip::SearchViews::ListedName& name : lists.names) {
+    if (!component_named && SameTextIgnoringCase(name.text.c_str(), component)) {
+      component_named = true;
+      lists.own_order[lists.own_count++] = Own::kComponent;
+    }
+    if (!block_named && SameTextIgnoringCase(name.text.c_str(), block)) {
+      block_named = true;
+      lists.own_order[lists.own_count++] = Own::kBlock;
+    }
+  }
+  lists.own_known = true;
+}
+
+// Reads `slot` of the stream `name` names in the class the probe found,
+// through the view the search keeps for that name and class.
+bool ReadListedStream(CkvProject* project, CSizeEquip::SearchViews::ListedName& name,
+                      const data_access::StreamClass& stream_class, const char* slot,
+                      CkvSlot& found) {
+  const std::size_t place =
+      static_cast<std::size_t>(&stream_class - std::begin(data_access::kStreamProbeOrder));
+  std::unique_ptr<CkvStream>& stream = name.streams[place];
+  if (!stream) stream.reset(new (0) CkvStream(name.text.c_str(), stream_class.id, project, 0));
+  return ReadFromObject(stream.get(), slot, found);
 }
 
 // The search: the item's component record and block by name, then every
 // listed name that is a stream, then every database with every name. The
 // first slot found wins.
 bool SearchSlot(const SearchPlaces& places, const char* slot, CkvSlot& found) {
-  const CStrList& names = places.lists.names;
+  CSizeEquip::SearchViews& lists = places.lists;
 
-  for (int i = 0; i < names.GetLength(); ++i) {
-    const char* name = names.GetTextAt(i);
-    if (IsEmptyText(name)) continue;
-    if (SameTextIgnoringCase(name, places.component_name) &&
-        ReadFromObject(places.component, slot, found))
-      return true;
-    // A block mapped under the component's own name is still the block: it
-    // answers what the component record lacks.
-    if (SameTextIgnoringCase(name, places.block_name) &&
-        ReadFromObject(places.block, slot, found))
-      return true;
+  // A block mapped under the component's own name is still the block: it
+  // answers what the component record lacks.
+  NoteOwnObjects(lists, places.component_name, places.block_name);
+  for (std::size_t i = 0; i < lists.own_count; ++i) {
+    CkvValueObject* own = lists.own_order[i] == CSizeEquip::SearchViews::OwnObject::kComponent
+                              ? places.component
+                              : places.block;
+    if (ReadFromObject(own, slot, found)) return true;
   }
 
-  for (int i = 0; i < names.GetLength(); ++i) {
-    const char* name = names.GetTextAt(i);
-    if (IsEmptyText(name)) continue;
+  for (CSizeEquip::SearchViews::ListedName& name : lists.names) {
     const data_access::StreamClass* stream_class =
-        data_access::ProbeStreamClass(places.project, name);
-    found.Clear();
+        data_access::ProbeStreamClass(places.project, name.text.c_str());
     if (stream_class != nullptr &&
-        data_access::ReadStreamSlot(places.project, name, stream_class->id, slot, found))
+        ReadListedStream(places.project, name, *stream_class, slot, found))
       return true;
   }
 
-  if (places.project == nullptr) return false;
-  for (const std::unique_ptr<CkvGenericObject>& object : places.lists.objects)
-    if (ReadFromObject(object.get(), slot, found)) return true;
+  if (places.project != nullptr) {
+    for (const std::unique_ptr<CkvGenericObject>& object : lists.objects)
+      if (ReadFromObject(object.get(), slot, found)) return true;
+  }
   found.Clear();
   return false;
 }
@@ -195,7 +296,7 @@ std::string CountInUnitsWarning(const char* name, const char* units) {
 // Units that do not convert into the wanted ones (unknown, or of another
 // dimension) make the slot count as not found: the caller's value stays.
 bool StoreAdjusted(const CkvSlot& slot, double* value, const char* wanted) {
-  std::string source;
+  const char* source = "";
   double number = *value;
   if (slot.IsText()) {
     if (!data_access::WholeNumberOfText(slot.Text(), &number)) source = slot.Text();
@@ -205,9 +306,15 @@ bool StoreAdjusted(const CkvSlot& slot, double* value, const char* wanted) {
   } else if (slot.IsList()) {
     number = slot.Number();
   }
-  if (!source.empty() && !IsEmptyText(wanted)) {
-    char scratch[kUnitsScratchLen] = {};
-    if (!units_adjust(source.c_str(), wanted, number, &number, scratch, "", "b")) return false;
+  if (!IsEmptyText(source) && !IsEmptyText(wanted)) {
+    // Units converted into their own spelling give the number back as it
+    // stands when the table knows them: only that is left to ask.
+    if (std::strcmp(source, wanted) == 0) {
+      if (!FactsOfUnits(source).known) return false;
+    } else {
+      char scratch[kUnitsScratchLen] = {};
+      if (!units_adjust(source, wanted, number, &number, scratch, "", "b")) return false;
+    }
   }
   *value = number;
   return true;
@@ -279,30 +386,43 @@ void AppendSlotItems(const CkvSlot& slot, CStrList& items, bool units_item) {
 
 // Search reads ----------------------------------------------------------------
 
-const CSizeEquip::SearchViews& CSizeEquip::SearchViewsFor(const char* dbs, const char* objs) {
-  if (dbs == nullptr) dbs = "";
-  if (objs == nullptr) objs = "";
+namespace {
+
+// Calls `visit` with each item of a line-feed-separated list that is not
+// empty, in order.
+template <typename Visit>
+void ForEachListedText(std::string_view list, Visit visit) {
+  while (!list.empty()) {
+    const std::size_t end = std::min(list.find('\n'), list.size());
+    if (end > 0) visit(list.substr(0, end));
+    list.remove_prefix(std::min(end + 1, list.size()));
+  }
+}
+
+}  // namespace
+
+CSizeEquip::SearchViews& CSizeEquip::SearchViewsFor(const char* dbs, const char* objs) {
+  const std::string_view databases(dbs != nullptr ? dbs : "");
+  const std::string_view names(objs != nullptr ? objs : "");
   for (const std::shared_ptr<SearchViews>& kept : search_views) {
-    if (kept && kept->project == project && kept->dbs == dbs && kept->objs == objs) return *kept;
+    if (kept && kept->project == project && kept->objs == names && kept->dbs == databases)
+      return *kept;
   }
   auto views = std::make_shared<SearchViews>();
   views->project = project;
-  views->dbs = dbs;
-  views->objs = objs;
-  views->names.AddTextList(objs, '\n');
+  views->dbs = databases;
+  views->objs = names;
+  ForEachListedText(names, [&](std::string_view name) {
+    views->names.push_back({std::string(name), {}});
+  });
   if (project != nullptr) {
-    CStrList databases;
-    databases.AddTextList(dbs, '\n');
-    for (int d = 0; d < databases.GetLength(); ++d) {
-      const char* database = databases.GetTextAt(d);
-      if (IsEmptyText(database)) continue;
-      for (int i = 0; i < views->names.GetLength(); ++i) {
-        const char* name = views->names.GetTextAt(i);
-        if (IsEmptyText(name)) continue;
+    ForEachListedText(databases, [&](std::string_view listed) {
+      const std::string database(listed);
+      for (const SearchViews::ListedName& name : views->names) {
         views->objects.emplace_back(
-            new (0) CkvGenericObject(project, database, name, 0, nullptr, 0));
+            new (0) CkvGenericObject(project, database.c_str(), name.text.c_str(), 0, nullptr, 0));
       }
-    }
+    });
   }
   std::shared_ptr<SearchViews>& replaced = search_views[next_search_views];
   next_search_views = (next_search_views + 1) % kKeptSearchViews;
@@ -432,10 +552,14 @@ int CSizeEquip::lib_get_and_adjust_api(CkvValueObject* object, const char* slot,
     return 0;
   }
   // A stream state no fluid can have is no value at all: it is reported and
-  // the reader goes on as if the stream had not given it.
-  if (auto* stream = dynamic_cast<CkvStream*>(object)) {
-    const char* state_units = !IsEmptyText(units) ? units : found.HasUnits() ? found.Units() : "";
-    const char* problem = ImpossibleStreamState(number, state_units);
+  // the reader goes on as if the stream had not given it. Only a state in
+  // units of temperature or pressure can be impossible, which is asked first.
+  const char* state_units = !IsEmptyText(units) ? units : found.HasUnits() ? found.Units() : "";
+  const StateMeasure measure =
+      IsEmptyText(state_units) ? StateMeasure::kNeither : FactsOfUnits(state_units).measure;
+  auto* stream = measure != StateMeasure::kNeither ? dynamic_cast<CkvStream*>(object) : nullptr;
+  if (stream != nullptr) {
+    const char* problem = ImpossibleStreamState(number, state_units, measure);
     if (problem != nullptr) {
       char text[kStateMessageLen];
       std::snprintf(text, sizeof text, kMsgImpossibleStreamState,

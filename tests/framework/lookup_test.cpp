@@ -111,6 +111,71 @@ TEST_F(LookupTest, SearchSeesObjectsAndDatabasesChangedBetweenSearches) {
   EXPECT_EQ(search("S1"), "");
 }
 
+// The searches keep a view of each listed name's stream too: a stream
+// written, added in a class probed before it, or removed between two
+// searches is seen by the next one.
+TEST_F(LookupTest, SearchSeesStreamsChangedBetweenSearches) {
+  const auto search = [&](const char* slot) {
+    char text[kNameLen] = {};
+    equip_->lib_get_value_c(kDatabases, "S1", slot, text, sizeof text, "inherit");
+    return std::string(text);
+  };
+  const auto write = [&](int class_id, const char* slot, const char* text) {
+    CkvStream view("S1", class_id, equip_->project, 1);
+    return view.SetValue(slot, text);
+  };
+  const auto remove = [&](int class_id) {
+    return session_->GetStore()
+        .FindDatabase(standin::StreamDatabaseName(class_id))
+        ->Remove("S1");
+  };
+  EXPECT_EQ(search("ORDER SDB"), "stream");
+  // A slot written into the stream the search read.
+  ASSERT_EQ(write(KV_CLASS_PROCESS_STREAM, "ORDER SDB", "stream again"), 1);
+  EXPECT_EQ(search("ORDER SDB"), "stream again");
+  // A user-added stream of the same name shadows the simulated one, for
+  // the slots it holds and those it lacks alike.
+  ASSERT_EQ(write(KV_CLASS_USER_PROCESS_STREAM, "ORDER SDB", "user stream"), 1);
+  EXPECT_EQ(search("ORDER SDB"), "user stream");
+  EXPECT_EQ(search("ORDER STREAM"), "");
+  // Removed again: the simulated stream answers.
+  ASSERT_TRUE(remove(KV_CLASS_USER_PROCESS_STREAM));
+  EXPECT_EQ(search("ORDER SDB"), "stream again");
+  EXPECT_EQ(search("ORDER STREAM"), "stream");
+  // No stream of that name left: only the databases' S1 answers.
+  ASSERT_TRUE(remove(KV_CLASS_PROCESS_STREAM));
+  EXPECT_EQ(search("ORDER SDB"), "");
+  EXPECT_EQ(search("ORDER NAME"), "proc-s1");
+}
+
+// Which listed names are the item's own component and block follows the
+// item's names, ignoring letter case, from one search to the next with the
+// same lists.
+TEST_F(LookupTest, OwnObjectsFollowTheItemsNamesBetweenSearches) {
+  struct Case {
+    const char* component_name;
+    const char* block_name;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"C1", "B1", "block"},      // B1 is listed before C1
+      {"C1", "X", "component"},   // the block is no listed name
+      {"X", "X", "stream"},       // nor the component: S1 answers
+      {"c1", "X", "component"},
+      {"X", "b1", "block"},
+      {"B1", "C1", "component"},  // the component record read under the first name
+      {"C1", "B1", "block"},
+  };
+  for (const Case& c : cases) {
+    CopyText(equip_->component_name, sizeof equip_->component_name, c.component_name);
+    CopyText(equip_->sim_block_name, sizeof equip_->sim_block_name, c.block_name);
+    char text[kNameLen] = {};
+    equip_->lib_get_value_c(kDatabases, "B1\nC1\nS1", "ORDER ALL", text, sizeof text,
+                            "inherit");
+    EXPECT_STREQ(text, c.expected) << c.component_name << " / " << c.block_name;
+  }
+}
+
 // Text reads ------------------------------------------------------------------
 
 TEST_F(LookupTest, TextOfEachSlotKind) {
@@ -202,6 +267,13 @@ TEST_F(LookupTest, AdjustedNumberConvertsIntoTheWantedUnits) {
       {"MASS FLOW", kObjects, 5.0, "INCHES", 0, 5.0},
       {"LENGTH", kObjects, 0.0, "LB/H", 0, 0.0},
       {"COUNT TEXT", kObjects, 0.0, "INCHES", 1, 3.0},       // a count is no units name
+      {"LENGTH", kObjects, 0.0, "FEET", 1, 2.0},             // its own units: as stored
+      {"LENGTH UNITS", kObjects, 2.0, "FEET", 1, 2.0},       // ... given by a text too
+      {"LENGTH UNITS", kObjects, 2.0, "feet", 1, 2.0},       // another spelling of feet
+      // A units name the table does not know converts into nothing, not even
+      // into itself.
+      {"ODD UNITS", kObjects, 5.0, "FURLONGS", 0, 5.0},
+      {"ODD UNITS", kObjects, 5.0, "INCHES", 0, 5.0},
       {"", kObjects, 5.0, "INCHES", 0, 5.0},
   };
   for (const Case& c : cases) {
@@ -286,6 +358,61 @@ TEST_F(LookupTest, OneObjectReadsFollowTheSearchRules) {
   value = 0.0;
   EXPECT_EQ(equip_->lib_get_and_adjust_api(&stream, "LIQUID MASS FLOW", &value, "LB/H"), 1);
   EXPECT_DOUBLE_EQ(value, 3600.0);  // 1 lb/s x 3600 s/h
+}
+
+// A stream state no fluid can have is not used, in whatever units it is
+// asked for; other states and other measures convert as usual. Two rounds
+// over more spellings than the reader keeps in mind at once.
+TEST_F(LookupTest, ImpossibleStreamStatesInEveryUnitsAsked) {
+  CkvStream stream("S1", KV_CLASS_PROCESS_STREAM, equip_->project, 0);
+  ASSERT_EQ(stream.SetValue("COLD", -500.0, "DEG F"), 1);
+  ASSERT_EQ(stream.SetValue("WARM", 100.0, "DEG F"), 1);
+  ASSERT_EQ(stream.SetValue("VACUUM", -20.0, "PSIG"), 1);
+  ASSERT_EQ(stream.SetValue("FLOW", 360.0, "LB/H"), 1);
+  struct Case {
+    const char* slot;
+    const char* units;
+    int result;
+    double value;  // from a preset of 7
+  };
+  const Case cases[] = {
+      {"COLD", "DEG F", 0, 7.0},  // -500 F = -40.33 R, below absolute zero
+      {"COLD", "DEG C", 0, 7.0},
+      {"COLD", "K", 0, 7.0},
+      {"COLD", "", 0, 7.0},       // in the stored units
+      {"WARM", "DEG C", 1, 37.77777777777778},  // (100 - 32) x 5/9
+      {"WARM", "DEG R", 1, 559.67},             // 100 + 459.67
+      {"VACUUM", "PSIA", 0, 7.0},  // -20 PSIG = -20 + 14.696 = -5.304 PSIA
+      {"VACUUM", "PSIG", 0, 7.0},
+      {"VACUUM", "KPA", 0, 7.0},
+      {"VACUUM", "", 0, 7.0},
+      {"FLOW", "KG/H", 1, 163.2932532},  // 360 lb/h x 0.45359237 kg/lb
+      {"FLOW", "LB/H", 1, 360.0},
+      {"WARM", "BAR", 0, 7.0},  // units of another measure: not found
+      {"WARM", "FEET", 0, 7.0},
+      {"WARM", "INCHES", 0, 7.0},
+      {"WARM", "DEG F", 1, 100.0},
+      {"WARM", "DEG K", 1, 310.92777777777775},  // (100 - 32) x 5/9 + 273.15
+      {"VACUUM", "BAR", 0, 7.0},
+      {"VACUUM", "BARG", 0, 7.0},
+      {"VACUUM", "ATM", 0, 7.0},
+      {"VACUUM", "KG/CM2", 0, 7.0},
+      {"VACUUM", "KPAG", 0, 7.0},
+  };
+  for (int round = 0; round < 2; ++round) {
+    for (const Case& c : cases) {
+      double value = 7.0;
+      EXPECT_EQ(equip_->lib_get_and_adjust_api(&stream, c.slot, &value, c.units), c.result)
+          << c.slot << " in " << c.units << ", round " << round;
+      EXPECT_NEAR(value, c.value, 1e-9 * std::fabs(c.value)) << c.slot << " in " << c.units;
+    }
+  }
+  // (-500 - 32) x 5/9 = -295.556 DEG C.
+  EXPECT_TRUE(equip_->warnings.IsMember(
+      "Stream \"S1\": \"COLD\" of -295.556 DEG C is below absolute zero and is not used."));
+  EXPECT_TRUE(equip_->warnings.IsMember(
+      "Stream \"S1\": \"VACUUM\" of -5.304 PSIA is not above zero absolute pressure and is "
+      "not used."));
 }
 
 // Whole objects and messages --------------------------------------------------
