@@ -1,5 +1,6 @@
 // CHxObj: the air cooler's coefficient range and overall coefficient, and the
 // bridge to the host's air-cooler engine through name and value lists.
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -109,6 +110,26 @@ constexpr double kDefaultAirCoolerU = 50.0;
 // exponent and a sign).
 constexpr std::size_t kShortNumberLen = 32;
 
+// Holds "%f" of any finite double: 309 integer digits, the point, six
+// decimals and a sign.
+constexpr std::size_t kFixedNumberLen = 320;
+constexpr int kFixedDecimals = 6;
+
+// The engine's value-and-units text, kAcValueWithUnitsFormat, without a
+// printf pass: six fixed decimals are what "%f" prints for a finite value.
+std::string ValueWithUnits(double value, const char* units) {
+  if (!std::isfinite(value))
+    return hx_thermal::FormatText(kAcValueWithUnitsFormat, value, units);
+  char number[kFixedNumberLen];
+  const auto [end, fault] = std::to_chars(number, number + sizeof number, value,
+                                          std::chars_format::fixed, kFixedDecimals);
+  if (fault != std::errc()) return hx_thermal::FormatText(kAcValueWithUnitsFormat, value, units);
+  std::string text(number, end);
+  text += '\n';
+  text += units;
+  return text;
+}
+
 template <std::size_t N>
 const char* ClassAmong(const char* fluid, const char* const (&classes)[N], const char* fallback) {
   for (const char* known : classes) {
@@ -211,8 +232,7 @@ int CHxObj::PrepareAirCoolerInput(CStrList& names, CStrList& values) {
     const double value = record->*row.field;
     std::string text;
     if (row.send == Send::kWithUnits) {
-      // Sized by the text: a large value in "%f" runs to hundreds of digits.
-      text = hx_thermal::FormatText(kAcValueWithUnitsFormat, value, row.units);
+      text = ValueWithUnits(value, row.units);
     } else {
       char number[kShortNumberLen];
       compiler_float_to_string(value, number, sizeof number);

@@ -14,6 +14,9 @@
 
 namespace hx_thermal {
 
+// Room of the one pass that serves most formatted texts.
+inline constexpr std::size_t kFormatLineLen = 256;
+
 // A printf-style text of any length.
 inline std::string FormatText(const char* format, ...) __attribute__((format(printf, 1, 2)));
 inline std::string FormatText(const char* format, ...) {
@@ -21,10 +24,15 @@ inline std::string FormatText(const char* format, ...) {
   va_start(args, format);
   va_list copy;
   va_copy(copy, args);
-  const int length = std::vsnprintf(nullptr, 0, format, copy);
+  // Most texts fit a line: formatted once into it, a second time only when
+  // longer.
+  char line[kFormatLineLen];
+  const int length = std::vsnprintf(line, sizeof line, format, copy);
   va_end(copy);
   std::string text;
-  if (length > 0) {
+  if (length > 0 && static_cast<std::size_t>(length) < sizeof line) {
+    text.assign(line, static_cast<std::size_t>(length));
+  } else if (length > 0) {
     text.resize(static_cast<std::size_t>(length) + 1);
     std::vsnprintf(text.data(), text.size(), format, args);
     text.resize(static_cast<std::size_t>(length));
