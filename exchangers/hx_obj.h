@@ -649,6 +649,24 @@ class CHxObj : public CSizeEquip {
   // Records how a design ended and passes its result on.
   int RecordSizeOutcome(int result);
 
+  // The phase and heat-transfer process of the stream pairs the inputs
+  // placed, so that the Size that follows does not read the same stream
+  // slots again. Kept from GetLastInfo to the end of that Size in the batch
+  // order, where nothing writes to the store in between; the screen's
+  // steps drop them.
+  struct PairProcess {
+    char inlet[kNameLen];
+    char exit[kNameLen];
+    char phase[kNameLen];
+    char process[kNameLen];
+  };
+  static constexpr int kPairsKept = 2;
+  PairProcess pair_processes[kPairsKept] = {};
+  int pair_process_count = 0;
+  // hx_fluid_get_ht_process, answered from the pairs kept when it can be.
+  void PairHeatTransferProcess(const char* inlet, const char* exit, char* phase_out,
+                               char* process_out);
+
   // Shell-and-tube program run: set-up and results (hx_rgdx_run.cpp) ----------------
   // How this object's last design by the outside program ended: the writers
   // store no geometry of a failed run, and no U or UA the program did not

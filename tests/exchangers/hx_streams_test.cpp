@@ -2,8 +2,13 @@
 // slots by configuration; the side check and the name-pair check.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 
+#include "host/kvapi.h"
+#include "host/kvbsob.h"
+#include "host/kvlista.h"
 #include "hx_object_test_support.h"
 
 using namespace hx_object_test;
@@ -249,5 +254,71 @@ TEST(HxStreams, PairCheckNamesTheBadPair) {
     hx->SetColdExitStream(c.cold_out);
     EXPECT_EQ(hx->hxstream_streams_ok(), c.error[0] == '\0' ? 1 : 0);
     EXPECT_EQ(hx->GetErrors().Joined("\n"), c.error);
+  }
+}
+
+// The phase and heat-transfer process of a stream pair, worked out while the
+// inputs are gathered, serve the Size that follows; every step after which
+// the streams may have changed works them out again from the store.
+TEST(HxStreams, PairProcessIsReadAgainAfterEveryStepThatMayFollowAWrite) {
+  std::ifstream in(std::string(DIMENSOR_FIXTURES) + "/app/every_class/exchanger-plant.json");
+  std::stringstream text;
+  text << in.rdbuf();
+  auto session = Install(text.str());
+  ASSERT_TRUE(session);
+  // E-202 takes P-IN (180 DEG F, 6000 LB/H liquid) to P-OUT (110 DEG F) by
+  // its "Inlet stream" and "Exit Stream".
+  auto exit_flows = [&](double vapor, double liquid) {
+    CkvStream exit("P-OUT", KV_CLASS_PROCESS_STREAM, session->Project(), 0);
+    ASSERT_EQ(exit.SetValue("VAPOR MASS FLOW", vapor, "LB/H", 0), 1);
+    ASSERT_EQ(exit.SetValue("LIQUID MASS FLOW", liquid, "LB/H", 0), 1);
+  };
+  // Vapour-to-liquid ratios in and out: 0/6000 = 0 and 0/6000 = 0 are
+  // sensible; 0 and all vapour (no liquid: 1) are a vaporization.
+  const std::string kSensible = "sensible";
+  const std::string kVaporization = "vaporization";
+  auto process = [](StepHx& hx) { return std::string(hx.Info().proc_ht_process); };
+
+  {
+    SCOPED_TRACE("batch: a Size after a Size");
+    exit_flows(0.0, 6000.0);
+    auto hx = MakeHx(*session, "E202COMP");
+    ASSERT_EQ(hx->GetLastInfo(), 1);
+    hx->Size();
+    EXPECT_EQ(process(*hx), kSensible);
+    exit_flows(6000.0, 0.0);
+    hx->Size();
+    EXPECT_EQ(process(*hx), kVaporization);
+  }
+  {
+    SCOPED_TRACE("batch: the inputs gathered again");
+    exit_flows(0.0, 6000.0);
+    auto hx = MakeHx(*session, "E202COMP");
+    ASSERT_EQ(hx->GetLastInfo(), 1);
+    exit_flows(6000.0, 0.0);
+    ASSERT_EQ(hx->GetLastInfo(), 1);
+    hx->Size();
+    EXPECT_EQ(process(*hx), kVaporization);
+  }
+  {
+    SCOPED_TRACE("screen: the values shown and taken back");
+    exit_flows(0.0, 6000.0);
+    auto hx = MakeHx(*session, "E202COMP");
+    ASSERT_EQ(hx->GetLastInfo(), 1);
+    exit_flows(6000.0, 0.0);
+    CStrList names;
+    CStrList values;
+    ASSERT_EQ(hx->ReturnValues(names, values), 1);
+    hx->SetValues(names, values);
+    hx->Size();
+    EXPECT_EQ(process(*hx), kVaporization);
+  }
+  {
+    SCOPED_TRACE("batch: unchanged streams give the same process both times");
+    exit_flows(6000.0, 0.0);
+    auto hx = MakeHx(*session, "E202COMP");
+    ASSERT_EQ(hx->GetLastInfo(), 1);
+    hx->Size();
+    EXPECT_EQ(process(*hx), kVaporization);
   }
 }
