@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <string>
 
 #include "exchangers/hx_obj.h"
@@ -79,6 +80,18 @@ const ExchangeRow* RowNamed(const char* name) {
     if (std::strcmp(name, row.name) == 0) return &row;
   }
   return nullptr;
+}
+
+// The rows of kReadBackOrder, found by name once for every design.
+struct ReadBackRows {
+  const ExchangeRow* rows[std::size(kReadBackOrder)];
+  ReadBackRows() {
+    for (std::size_t i = 0; i < std::size(kReadBackOrder); ++i) rows[i] = RowNamed(kReadBackOrder[i]);
+  }
+};
+const ReadBackRows& RowsReadBack() {
+  static const ReadBackRows kRows;
+  return kRows;
 }
 
 // Pressure classes of the U limit keys (PSI): the first bound not exceeded.
@@ -253,10 +266,9 @@ int CHxObj::SizeAirCooler(CStrList& names, CStrList& values, CStrList& engine_wa
 int CHxObj::PostSizeAirCooler(CStrList& names, CStrList& values) {
   if (names.IsEmpty() || values.IsEmpty()) return 0;
   const CkvStrListPair pair(names, values);
-  for (const char* name : kReadBackOrder) {
-    const ExchangeRow* row = RowNamed(name);
+  for (const ExchangeRow* row : RowsReadBack().rows) {
     if (row == nullptr) continue;
-    const CkvSlot slot(pair.Lookup(name), 0);
+    const CkvSlot slot(pair.Lookup(row->name), 0);
     if (!slot.IsValid()) continue;
     const double number = slot.IsNumber() ? slot.Number() : 0.0;
     double& field = record->*row->field;
