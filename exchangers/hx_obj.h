@@ -630,6 +630,20 @@ class CHxObj : public CSizeEquip {
   void WriteDesignTemperature(const char* database);
   void WriteRigorousExtras(bool full);
 
+  // The utility entry that the sides' stream descriptions name, worked out
+  // once for the writers of one save (hxst2): they write the item's own
+  // record only, never a stream or a utility entry.
+  struct SaveUtility {
+    bool saving = false;
+    bool known = false;
+    int found = 0;
+    char entry[kNameLen] = {};
+    int side = 0;
+  };
+  SaveUtility save_utility;
+  // hx_util_get_utility_resource, answered once per save.
+  int SaveUtilityResource(char* entry_out, int& side_out);
+
   // Design conditions and ports (hx_design_info.cpp) ----------------------------------
   int hxst2_write_design_information(const char* database);
   int hxst2_write_streams_and_port_function();
