@@ -1,6 +1,5 @@
 // CHxObj: the air cooler's coefficient range and overall coefficient, and the
 // bridge to the host's air-cooler engine through name and value lists.
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -123,21 +122,15 @@ constexpr double kDefaultAirCoolerU = 50.0;
 // exponent and a sign).
 constexpr std::size_t kShortNumberLen = 32;
 
-// Holds "%f" of any finite double: 309 integer digits, the point, six
-// decimals and a sign.
-constexpr std::size_t kFixedNumberLen = 320;
+// Decimals of "%f", which the engine's value-and-units texts use.
 constexpr int kFixedDecimals = 6;
 
 // The engine's value-and-units text, kAcValueWithUnitsFormat, without a
-// printf pass: six fixed decimals are what "%f" prints for a finite value.
+// printf pass for a finite value.
 std::string ValueWithUnits(double value, const char* units) {
   if (!std::isfinite(value))
     return hx_thermal::FormatText(kAcValueWithUnitsFormat, value, units);
-  char number[kFixedNumberLen];
-  const auto [end, fault] = std::to_chars(number, number + sizeof number, value,
-                                          std::chars_format::fixed, kFixedDecimals);
-  if (fault != std::errc()) return hx_thermal::FormatText(kAcValueWithUnitsFormat, value, units);
-  std::string text(number, end);
+  std::string text = hx_thermal::FixedNumber(value, 0, kFixedDecimals);
   text += '\n';
   text += units;
   return text;

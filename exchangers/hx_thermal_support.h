@@ -2,6 +2,8 @@
 // texts, shown messages and status steps.
 #pragma once
 
+#include <charconv>
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <string>
@@ -39,6 +41,29 @@ inline std::string FormatText(const char* format, ...) {
   }
   va_end(args);
   return text;
+}
+
+// Holds "%f" of any finite double: 309 integer digits, a sign, the point
+// and the decimals asked for here.
+inline constexpr std::size_t kFixedNumberLen = 352;
+
+// "%*.*f" of `value` (right-aligned in `width`, `decimals` fixed decimals).
+// A finite value takes std::to_chars, which prints the very digits printf
+// does at a fraction of the cost; others go through printf.
+inline std::string FixedNumber(double value, int width, int decimals) {
+  char number[kFixedNumberLen];
+  if (std::isfinite(value)) {
+    const auto [end, fault] = std::to_chars(number, number + sizeof number, value,
+                                            std::chars_format::fixed, decimals);
+    if (fault == std::errc()) {
+      const auto length = static_cast<int>(end - number);
+      std::string text(length < width ? static_cast<std::size_t>(width - length) : 0, ' ');
+      text.append(number, end);
+      return text;
+    }
+  }
+  std::snprintf(number, sizeof number, "%*.*f", width, decimals, value);
+  return number;
 }
 
 // Appends a message to a list and shows it (as data) unless the object is
