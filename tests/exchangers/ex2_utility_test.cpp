@@ -479,16 +479,9 @@ TEST(HxUtilityStreams, UtilitySideAndItsEntry) {
   // Sides whose streams have no description match nothing.
   Set(r.tube_in_stream, "C-IN");
   EXPECT_EQ(hx->hx_util_get_utility_resource(entry, side), 0);
-}
 
-// The writers of one save share the entry the sides' descriptions name; each
-// save looks it up again, so a description given between two saves counts.
-TEST(HxUtilityStreams, EachSaveLooksUpTheUtilityEntryAgain) {
-  auto session = InstallSides();
-  auto hx = MakeHx(*session, "E201COMP");
-  HX_INFO& r = hx->Rec();
-  Set(r.shell_in_stream, "S-IN");
-  Set(r.tube_in_stream, "C-IN");
+  // The writers of one save share the entry; each save looks it up again,
+  // so a description given between two saves counts.
   auto saved_utility = [] {
     CkvGenericObject component(1, "E201COMP", "E-201", 0, nullptr, 0);
     char text[128] = "";

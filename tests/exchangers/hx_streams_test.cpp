@@ -275,50 +275,36 @@ TEST(HxStreams, PairProcessIsReadAgainAfterEveryStepThatMayFollowAWrite) {
   };
   // Vapour-to-liquid ratios in and out: 0/6000 = 0 and 0/6000 = 0 are
   // sensible; 0 and all vapour (no liquid: 1) are a vaporization.
-  const std::string kSensible = "sensible";
-  const std::string kVaporization = "vaporization";
-  auto process = [](StepHx& hx) { return std::string(hx.Info().proc_ht_process); };
-
-  {
-    SCOPED_TRACE("batch: a Size after a Size");
-    exit_flows(0.0, 6000.0);
+  // Steps: L and V give P-OUT all liquid or all vapour, G gathers the
+  // inputs, R shows the screen's values and takes them back, S sizes, s and
+  // v expect sensible or vaporization.
+  const struct {
+    const char* order;
+    const char* steps;
+  } cases[] = {
+      {"batch: a Size after a Size", "LGSsVSv"},
+      {"batch: the inputs gathered again", "LGVGSv"},
+      {"screen: the values shown and taken back", "LGVRSv"},
+      {"batch: unchanged streams", "VGSvGSv"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.order) + ", " + c.steps);
     auto hx = MakeHx(*session, "E202COMP");
-    ASSERT_EQ(hx->GetLastInfo(), 1);
-    hx->Size();
-    EXPECT_EQ(process(*hx), kSensible);
-    exit_flows(6000.0, 0.0);
-    hx->Size();
-    EXPECT_EQ(process(*hx), kVaporization);
-  }
-  {
-    SCOPED_TRACE("batch: the inputs gathered again");
-    exit_flows(0.0, 6000.0);
-    auto hx = MakeHx(*session, "E202COMP");
-    ASSERT_EQ(hx->GetLastInfo(), 1);
-    exit_flows(6000.0, 0.0);
-    ASSERT_EQ(hx->GetLastInfo(), 1);
-    hx->Size();
-    EXPECT_EQ(process(*hx), kVaporization);
-  }
-  {
-    SCOPED_TRACE("screen: the values shown and taken back");
-    exit_flows(0.0, 6000.0);
-    auto hx = MakeHx(*session, "E202COMP");
-    ASSERT_EQ(hx->GetLastInfo(), 1);
-    exit_flows(6000.0, 0.0);
-    CStrList names;
-    CStrList values;
-    ASSERT_EQ(hx->ReturnValues(names, values), 1);
-    hx->SetValues(names, values);
-    hx->Size();
-    EXPECT_EQ(process(*hx), kVaporization);
-  }
-  {
-    SCOPED_TRACE("batch: unchanged streams give the same process both times");
-    exit_flows(6000.0, 0.0);
-    auto hx = MakeHx(*session, "E202COMP");
-    ASSERT_EQ(hx->GetLastInfo(), 1);
-    hx->Size();
-    EXPECT_EQ(process(*hx), kVaporization);
+    for (const char* step = c.steps; *step != '\0'; ++step) {
+      CStrList names;
+      CStrList values;
+      switch (*step) {
+        case 'L': exit_flows(0.0, 6000.0); break;
+        case 'V': exit_flows(6000.0, 0.0); break;
+        case 'G': ASSERT_EQ(hx->GetLastInfo(), 1); break;
+        case 'R':
+          ASSERT_EQ(hx->ReturnValues(names, values), 1);
+          hx->SetValues(names, values);
+          break;
+        case 'S': hx->Size(); break;
+        case 's': EXPECT_STREQ(hx->Info().proc_ht_process, "sensible"); break;
+        case 'v': EXPECT_STREQ(hx->Info().proc_ht_process, "vaporization"); break;
+      }
+    }
   }
 }
