@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <string>
 
 #include "exchangers/hx_obj.h"
@@ -80,6 +81,18 @@ const ExchangeRow* RowNamed(const char* name) {
   return nullptr;
 }
 
+// The rows of kReadBackOrder, found by name once for every design.
+struct ReadBackRows {
+  const ExchangeRow* rows[std::size(kReadBackOrder)];
+  ReadBackRows() {
+    for (std::size_t i = 0; i < std::size(kReadBackOrder); ++i) rows[i] = RowNamed(kReadBackOrder[i]);
+  }
+};
+const ReadBackRows& RowsReadBack() {
+  static const ReadBackRows kRows;
+  return kRows;
+}
+
 // Pressure classes of the U limit keys (PSI): the first bound not exceeded.
 struct PressureSuffix {
   double up_to_psi;
@@ -108,6 +121,20 @@ constexpr double kDefaultAirCoolerU = 50.0;
 // Holds the host's short number text (at most 15 significant digits, an
 // exponent and a sign).
 constexpr std::size_t kShortNumberLen = 32;
+
+// Decimals of "%f", which the engine's value-and-units texts use.
+constexpr int kFixedDecimals = 6;
+
+// The engine's value-and-units text, kAcValueWithUnitsFormat, without a
+// printf pass for a finite value.
+std::string ValueWithUnits(double value, const char* units) {
+  if (!std::isfinite(value))
+    return hx_thermal::FormatText(kAcValueWithUnitsFormat, value, units);
+  std::string text = hx_thermal::FixedNumber(value, 0, kFixedDecimals);
+  text += '\n';
+  text += units;
+  return text;
+}
 
 template <std::size_t N>
 const char* ClassAmong(const char* fluid, const char* const (&classes)[N], const char* fallback) {
@@ -211,8 +238,7 @@ int CHxObj::PrepareAirCoolerInput(CStrList& names, CStrList& values) {
     const double value = record->*row.field;
     std::string text;
     if (row.send == Send::kWithUnits) {
-      // Sized by the text: a large value in "%f" runs to hundreds of digits.
-      text = hx_thermal::FormatText(kAcValueWithUnitsFormat, value, row.units);
+      text = ValueWithUnits(value, row.units);
     } else {
       char number[kShortNumberLen];
       compiler_float_to_string(value, number, sizeof number);
@@ -233,10 +259,9 @@ int CHxObj::SizeAirCooler(CStrList& names, CStrList& values, CStrList& engine_wa
 int CHxObj::PostSizeAirCooler(CStrList& names, CStrList& values) {
   if (names.IsEmpty() || values.IsEmpty()) return 0;
   const CkvStrListPair pair(names, values);
-  for (const char* name : kReadBackOrder) {
-    const ExchangeRow* row = RowNamed(name);
+  for (const ExchangeRow* row : RowsReadBack().rows) {
     if (row == nullptr) continue;
-    const CkvSlot slot(pair.Lookup(name), 0);
+    const CkvSlot slot(pair.Lookup(row->name), 0);
     if (!slot.IsValid()) continue;
     const double number = slot.IsNumber() ? slot.Number() : 0.0;
     double& field = record->*row->field;

@@ -52,7 +52,7 @@ int CHxObj::hxst2_write_design_information(const char* database) {
   HX_INFO& info = *record;
   char entry[kNameLen] = {};
   int side = 0;
-  const bool utility = hx_util_get_utility_resource(entry, side) != 0;
+  const bool utility = SaveUtilityResource(entry, side) != 0;
   CkvValueObject* block =
       sim_block_object != nullptr && sim_block_object->IsValid() ? sim_block_object : nullptr;
   char program[kNameLen] = {};

@@ -8,6 +8,7 @@
 #include "exchangers/hx_obj.h"
 #include "exchangers/hx_side_support.h"
 #include "exchangers/hx_side_text.h"
+#include "exchangers/hx_thermal_support.h"
 #include "host/genx32.h"
 #include "host/phyx32.h"
 
@@ -176,7 +177,12 @@ double CHxObj::CalculateDutyBasedOnStream2(const char* component, DutyStreamEnd 
     q_latent = std::fabs(q_latent);
   }
   const double total = q_solids + q_sensible + q_latent;
-  std::snprintf(text, sizeof text, t::kCalcDutyTotals, q_sensible, q_solids, q_latent, total);
+  using hx_thermal::FixedNumber;
+  std::snprintf(text, sizeof text, t::kCalcDutyTotals,
+                FixedNumber(q_sensible, t::kDutyHeatWidth, t::kDutyDecimals).c_str(),
+                FixedNumber(q_solids, t::kDutyHeatWidth, t::kDutyDecimals).c_str(),
+                FixedNumber(q_latent, t::kDutyTotalWidth, t::kDutyDecimals).c_str(),
+                FixedNumber(total, t::kDutyTotalWidth, t::kDutyDecimals).c_str());
   calculations.AddTextList(text, '\n');
   return total;
 }

@@ -114,12 +114,41 @@ int CHxObj::Size() {
 
 int CHxObj::RecordSizeOutcome(int result) {
   size_outcome = result ? SizeOutcome::kSized : SizeOutcome::kFailed;
+  pair_process_count = 0;
   return result;
+}
+
+void CHxObj::PairHeatTransferProcess(const char* inlet, const char* exit, char* phase_out,
+                                     char* process_out) {
+  const char* in_name = inlet != nullptr ? inlet : "";
+  const char* out_name = exit != nullptr ? exit : "";
+  const PairProcess* kept = nullptr;
+  for (int i = 0; i < pair_process_count && kept == nullptr; ++i) {
+    const PairProcess& pair = pair_processes[i];
+    if (std::strcmp(pair.inlet, in_name) == 0 && std::strcmp(pair.exit, out_name) == 0)
+      kept = &pair;
+  }
+  PairProcess worked = {};
+  if (kept == nullptr) {
+    hx_fluid_get_ht_process(in_name, out_name, worked.phase, worked.process);
+    // A name the record cannot hold whole is not kept: cut, it could match
+    // another pair.
+    const bool fits = std::strlen(in_name) < kNameLen && std::strlen(out_name) < kNameLen;
+    if (fits && pair_process_count < kPairsKept) {
+      CopyText(worked.inlet, kNameLen, in_name);
+      CopyText(worked.exit, kNameLen, out_name);
+      pair_processes[pair_process_count++] = worked;
+    }
+    kept = &worked;
+  }
+  if (phase_out != nullptr) CopyText(phase_out, kNameLen, kept->phase);
+  if (process_out != nullptr) CopyText(process_out, kNameLen, kept->process);
 }
 
 // The layers run in order, each filling what the earlier ones left; the
 // steps report through the message lists, not through the result.
 int CHxObj::GetLastInfo() {
+  pair_process_count = 0;
   hxinp_get_kvpcomp_info();
   if (GetProjObjectInfo()) hxinp_get_block_info();
   hxinp_get_process_block_info();
@@ -134,6 +163,8 @@ int CHxObj::GetStreamInfo() {
 }
 
 int CHxObj::SetValues(CStrList& names, CStrList& values) {
+  // The screen was open: the streams may have changed meanwhile.
+  pair_process_count = 0;
   if (names.GetLength() == 0 || values.GetLength() == 0) return 0;
   const int result = SameTextIgnoringCase(item_code, hx_text::kItemAirCooler)
                          ? SetValues_AC(names, values)
@@ -149,6 +180,7 @@ int CHxObj::SetValues(CStrList& names, CStrList& values) {
 }
 
 int CHxObj::ReturnValues(CStrList& names, CStrList& values) {
+  pair_process_count = 0;
   names.RemoveAll();
   values.RemoveAll();
   return SameTextIgnoringCase(item_code, hx_text::kItemAirCooler) ? ReturnValues_AC(names, values)

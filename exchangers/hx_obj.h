@@ -630,6 +630,20 @@ class CHxObj : public CSizeEquip {
   void WriteDesignTemperature(const char* database);
   void WriteRigorousExtras(bool full);
 
+  // The utility entry that the sides' stream descriptions name, worked out
+  // once for the writers of one save (hxst2): they write the item's own
+  // record only, never a stream or a utility entry.
+  struct SaveUtility {
+    bool saving = false;
+    bool known = false;
+    int found = 0;
+    char entry[kNameLen] = {};
+    int side = 0;
+  };
+  SaveUtility save_utility;
+  // hx_util_get_utility_resource, answered once per save.
+  int SaveUtilityResource(char* entry_out, int& side_out);
+
   // Design conditions and ports (hx_design_info.cpp) ----------------------------------
   int hxst2_write_design_information(const char* database);
   int hxst2_write_streams_and_port_function();
@@ -648,6 +662,24 @@ class CHxObj : public CSizeEquip {
   SizeOutcome size_outcome = SizeOutcome::kNotRun;
   // Records how a design ended and passes its result on.
   int RecordSizeOutcome(int result);
+
+  // The phase and heat-transfer process of the stream pairs the inputs
+  // placed, so that the Size that follows does not read the same stream
+  // slots again. Kept from GetLastInfo to the end of that Size in the batch
+  // order, where nothing writes to the store in between; the screen's
+  // steps drop them.
+  struct PairProcess {
+    char inlet[kNameLen];
+    char exit[kNameLen];
+    char phase[kNameLen];
+    char process[kNameLen];
+  };
+  static constexpr int kPairsKept = 2;
+  PairProcess pair_processes[kPairsKept] = {};
+  int pair_process_count = 0;
+  // hx_fluid_get_ht_process, answered from the pairs kept when it can be.
+  void PairHeatTransferProcess(const char* inlet, const char* exit, char* phase_out,
+                               char* process_out);
 
   // Shell-and-tube program run: set-up and results (hx_rgdx_run.cpp) ----------------
   // How this object's last design by the outside program ended: the writers

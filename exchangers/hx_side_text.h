@@ -131,10 +131,15 @@ inline constexpr const char* kCalcTwoPhaseVapor = "Duty Calc: Process Two phase 
 inline constexpr const char* kCalcLatent =
     "Latent Heat (Btu/hr) = amount vaporized/condensed * enthalpy of vaporization"
     "\n MFR vaporized/condensed = %9.2f lb/hr \n Enthalpy of vap = %9.2f  ";
-// Arguments: liquid and vapour sensible heat, solids, latent, total (BTU/H).
+// Arguments: liquid and vapour sensible heat, solids, latent, total (BTU/H),
+// each as "%9.3f", "%9.3f", "%12.3f" and "%12.3f" print it.
 inline constexpr const char* kCalcDutyTotals =
-    "Sensible Heat(BTU/hr): Liq and Vapor = %9.3f; Solids = %9.3f\nLatent Heat(BTU/hr) = "
-    "%12.3f\nTotal Heat(BTU/hr) = %12.3f";
+    "Sensible Heat(BTU/hr): Liq and Vapor = %s; Solids = %s\nLatent Heat(BTU/hr) = "
+    "%s\nTotal Heat(BTU/hr) = %s";
+// Widths and decimals of those figures.
+inline constexpr int kDutyHeatWidth = 9;
+inline constexpr int kDutyTotalWidth = 12;
+inline constexpr int kDutyDecimals = 3;
 // Marker of "no boiling point": no latent heat.
 inline constexpr double kNoBoilingPointDegF = -9999.0;
 // Fraction of the end-to-end range by which a boiling point outside it is

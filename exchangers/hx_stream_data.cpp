@@ -97,7 +97,7 @@ void CHxObj::hx_stp_get_fluid_description(const char* inlet, const char* exit, c
   TrimString(component);
   text_remove_trailing_blanks(component);
   lib_get_and_adjust(dbs, in_name, t::kSlotViscosity, viscosity, t::kUnitsCpoise);
-  hx_fluid_get_ht_process(in_name, exit ? exit : "", phase, process);
+  PairHeatTransferProcess(in_name, exit ? exit : "", phase, process);
 }
 
 double CHxObj::BlockNumber(const char* slot, const char* units) {

@@ -114,7 +114,7 @@ int CHxObj::hx_stp_get_inlet_exit_stream() {
   const double t_out = StreamTemperature(ends[1].name);
   char phase[kNameLen] = {};
   char process[kNameLen] = {};
-  hx_fluid_get_ht_process(ends[0].name, ends[1].name, phase, process);
+  PairHeatTransferProcess(ends[0].name, ends[1].name, phase, process);
   const bool hot = t_in >= t_out || std::strcmp(process, hx_text::kProcessCondensation) == 0;
   char(&process_in)[kNameLen] = hot ? info.hot_in_stream : info.cold_in_stream;
   char(&process_out)[kNameLen] = hot ? info.hot_out_stream : info.cold_out_stream;

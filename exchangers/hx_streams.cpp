@@ -163,7 +163,7 @@ int CHxObj::hxinp_assign_stream_info(const char* shell_in, const char* shell_out
             Given(tube_in) && Given(tube_out)};
   for (Side* side : {&shell, &tube}) {
     if (!side->complete) continue;
-    hx_fluid_get_ht_process(side->in, side->out, side->phase, side->process);
+    PairHeatTransferProcess(side->in, side->out, side->phase, side->process);
     side->t_in = StreamTemperature(side->in);
     side->t_out = StreamTemperature(side->out);
   }

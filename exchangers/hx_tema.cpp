@@ -125,22 +125,24 @@ void CHxObj::hxst1_determine_shell_pass(std::int32_t* shell_passes, char* tema) 
 // Side consistency ----------------------------------------------------------------
 
 int CHxObj::hxst1_check_shell_and_tube_conditions() {
-  // Streams are named as the user sees them.
+  // Streams are named as the user sees them. The lines are only made for a
+  // message: consistent sides need none.
   auto shown = [this](const char* name, char (&out)[kNameLen]) {
     if (!DisplayMapper::GetNodeData(project, name, out, sizeof out)) CopyText(out, sizeof out, name);
   };
-  char tube_in[kNameLen];
-  char tube_out[kNameLen];
-  char shell_in[kNameLen];
-  char shell_out[kNameLen];
-  shown(record->tube_in_stream, tube_in);
-  shown(record->tube_out_stream, tube_out);
-  shown(record->shell_in_stream, shell_in);
-  shown(record->shell_out_stream, shell_out);
-
-  const std::string tube_line = FormatText(kLineTube, tube_in, record->tube_t_in, tube_out,
-                                           record->tube_t_out, record->tube_ht_process);
+  auto tube_line = [&] {
+    char tube_in[kNameLen];
+    char tube_out[kNameLen];
+    shown(record->tube_in_stream, tube_in);
+    shown(record->tube_out_stream, tube_out);
+    return FormatText(kLineTube, tube_in, record->tube_t_in, tube_out, record->tube_t_out,
+                      record->tube_ht_process);
+  };
   auto shell_line = [&](const char* variant) {
+    char shell_in[kNameLen];
+    char shell_out[kNameLen];
+    shown(record->shell_in_stream, shell_in);
+    shown(record->shell_out_stream, shell_out);
     return FormatText(kLineShell, shell_in, record->shell_t_in, shell_out, record->shell_t_out,
                       record->shell_ht_process, variant);
   };
@@ -154,26 +156,26 @@ int CHxObj::hxst1_check_shell_and_tube_conditions() {
   const bool shell_sensible = SameTextIgnoringCase(shell_process, hx_text::kProcessSensible);
   if (SameTextIgnoringCase(tube_process, hx_text::kProcessCondensation)) {
     if (record->tube_t_out > record->tube_t_in)
-      report(warnings, tube_line + kMsgTubeCondensingExitAbove);
+      report(warnings, tube_line() + kMsgTubeCondensingExitAbove);
     if (SameTextIgnoringCase(shell_process, hx_text::kProcessCondensation)) {
-      report(warnings, tube_line + shell_line("") + kMsgBothCondensing);
+      report(warnings, tube_line() + shell_line("") + kMsgBothCondensing);
       return 0;
     }
     if (shell_sensible && record->shell_t_in > record->shell_t_out) {
-      report(warnings, tube_line + shell_line(kShellCooling) + kMsgTemperaturesInconsistent);
+      report(warnings, tube_line() + shell_line(kShellCooling) + kMsgTemperaturesInconsistent);
       return 0;
     }
     return 1;
   }
   if (SameTextIgnoringCase(tube_process, hx_text::kProcessVaporization)) {
     if (record->tube_t_in > record->tube_t_out)
-      report(warnings, tube_line + kMsgTubeVaporizingInletAbove);
+      report(warnings, tube_line() + kMsgTubeVaporizingInletAbove);
     if (SameTextIgnoringCase(shell_process, hx_text::kProcessVaporization)) {
-      report(errors, tube_line + shell_line("") + kMsgBothVaporizing);
+      report(errors, tube_line() + shell_line("") + kMsgBothVaporizing);
       return 0;
     }
     if (shell_sensible && record->shell_t_out > record->shell_t_in) {
-      report(errors, tube_line + shell_line(kShellHeating) + kMsgTemperaturesInconsistent);
+      report(errors, tube_line() + shell_line(kShellHeating) + kMsgTemperaturesInconsistent);
       return 0;
     }
     return 1;
@@ -188,6 +190,6 @@ int CHxObj::hxst1_check_shell_and_tube_conditions() {
                    (shell_sensible && shell_drop < 0);
   }
   if (!inconsistent) return 1;
-  report(errors, tube_line + shell_line("") + kMsgTemperaturesInconsistent);
+  report(errors, tube_line() + shell_line("") + kMsgTemperaturesInconsistent);
   return 0;
 }

@@ -2,6 +2,8 @@
 // texts, shown messages and status steps.
 #pragma once
 
+#include <charconv>
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <string>
@@ -14,6 +16,9 @@
 
 namespace hx_thermal {
 
+// Room of the one pass that serves most formatted texts.
+inline constexpr std::size_t kFormatLineLen = 256;
+
 // A printf-style text of any length.
 inline std::string FormatText(const char* format, ...) __attribute__((format(printf, 1, 2)));
 inline std::string FormatText(const char* format, ...) {
@@ -21,16 +26,44 @@ inline std::string FormatText(const char* format, ...) {
   va_start(args, format);
   va_list copy;
   va_copy(copy, args);
-  const int length = std::vsnprintf(nullptr, 0, format, copy);
+  // Most texts fit a line: formatted once into it, a second time only when
+  // longer.
+  char line[kFormatLineLen];
+  const int length = std::vsnprintf(line, sizeof line, format, copy);
   va_end(copy);
   std::string text;
-  if (length > 0) {
+  if (length > 0 && static_cast<std::size_t>(length) < sizeof line) {
+    text.assign(line, static_cast<std::size_t>(length));
+  } else if (length > 0) {
     text.resize(static_cast<std::size_t>(length) + 1);
     std::vsnprintf(text.data(), text.size(), format, args);
     text.resize(static_cast<std::size_t>(length));
   }
   va_end(args);
   return text;
+}
+
+// Holds "%f" of any finite double: 309 integer digits, a sign, the point
+// and the decimals asked for here.
+inline constexpr std::size_t kFixedNumberLen = 352;
+
+// "%*.*f" of `value` (right-aligned in `width`, `decimals` fixed decimals).
+// A finite value takes std::to_chars, which prints the very digits printf
+// does at a fraction of the cost; others go through printf.
+inline std::string FixedNumber(double value, int width, int decimals) {
+  char number[kFixedNumberLen];
+  if (std::isfinite(value)) {
+    const auto [end, fault] = std::to_chars(number, number + sizeof number, value,
+                                            std::chars_format::fixed, decimals);
+    if (fault == std::errc()) {
+      const auto length = static_cast<int>(end - number);
+      std::string text(length < width ? static_cast<std::size_t>(width - length) : 0, ' ');
+      text.append(number, end);
+      return text;
+    }
+  }
+  std::snprintf(number, sizeof number, "%*.*f", width, decimals, value);
+  return number;
 }
 
 // Appends a message to a list and shows it (as data) unless the object is

@@ -229,9 +229,24 @@ bool StartsWithIgnoringCase(const char* text, const char* prefix) {
 
 // Entry -----------------------------------------------------------------------------------
 
+int CHxObj::SaveUtilityResource(char* entry_out, int& side_out) {
+  if (!save_utility.saving) return hx_util_get_utility_resource(entry_out, side_out);
+  if (!save_utility.known) {
+    save_utility.found = hx_util_get_utility_resource(save_utility.entry, save_utility.side);
+    save_utility.known = true;
+  }
+  if (save_utility.found) {
+    CopyText(entry_out, kNameLen, save_utility.entry);
+    side_out = save_utility.side;
+  }
+  return save_utility.found;
+}
+
 void CHxObj::hxst2(const char* database) {
   // Without a component record (a selection object) there is nowhere to write.
   if (comp_object == nullptr || !comp_object->IsValid()) return;
+  save_utility = SaveUtility{};
+  save_utility.saving = true;
   CopyText(record->item_name, kNameLen, component_name);
   if (stricmpwos(item_code, hx_text::kItemAirCooler) != 0) {
     Progress(kPercentParameters, hx_text::kStatusWritingPreliminary);
@@ -247,6 +262,7 @@ void CHxObj::hxst2(const char* database) {
     Progress(93, hx_text::kStatusWritingPfdStreams);
   }
   Progress(95, hx_text::kStatusCompletedSizing);
+  save_utility = SaveUtility{};
 }
 
 
@@ -281,7 +297,7 @@ void CHxObj::hxst2_write_parameters(const char* /*database*/) {
   Progress(kPercentParameters, hx_text::kStatusWritingUtilityFluid);
   char entry[kNameLen] = {};
   int side = 0;
-  if (hx_util_get_utility_resource(entry, side)) comp_object->SetValue(kSlotUtility, entry, 0);
+  if (SaveUtilityResource(entry, side)) comp_object->SetValue(kSlotUtility, entry, 0);
 
   Progress(kPercentParameters, hx_text::kStatusWritingCorrectionFactor);
   if (info.f_factor > 0.0) {

@@ -65,6 +65,7 @@ class SideHx : public CHxObj {
   using CHxObj::hx_util_get_utility_resource;
   using CHxObj::hx_util_update_utility_file;
   using CHxObj::hxst1_calculate_duty;
+  using CHxObj::hxst2;
   using CHxObj::is_utility_fluid_ok;
   using CHxObj::lib_func_append_ports;
 };

@@ -479,6 +479,23 @@ TEST(HxUtilityStreams, UtilitySideAndItsEntry) {
   // Sides whose streams have no description match nothing.
   Set(r.tube_in_stream, "C-IN");
   EXPECT_EQ(hx->hx_util_get_utility_resource(entry, side), 0);
+
+  // The writers of one save share the entry; each save looks it up again,
+  // so a description given between two saves counts.
+  auto saved_utility = [] {
+    CkvGenericObject component(1, "E201COMP", "E-201", 0, nullptr, 0);
+    char text[128] = "";
+    component.GetValue("Utility", text, sizeof text);
+    return std::string(text);
+  };
+  hx->hxst2("E201COMP");
+  EXPECT_EQ(saved_utility(), "");  // C-IN has no description: no entry
+  {
+    CkvStream tube_in("C-IN", KV_CLASS_PROCESS_STREAM, session->Project(), 0);
+    ASSERT_EQ(tube_in.SetValue("DESCRIPTION", "12", 0), 1);
+  }
+  hx->hxst2("E201COMP");
+  EXPECT_EQ(saved_utility(), "HOT OIL");  // the entry described "12"
 }
 
 }  // namespace

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "ex3_test_support.h"
+#include "exchangers/hx_thermal_support.h"
 #include "host/acsizer.h"
 
 using namespace ex3_test;
@@ -193,4 +195,24 @@ TEST(Ex3AirCooler, ReadingBackWithoutTheEngine) {
   EXPECT_EQ(r.fans_per_bay, 2);
   CStrList empty;
   EXPECT_EQ(hx->PostSizeAirCooler(empty, texts), 0);
+}
+
+// The fixed-decimal figures of the engine's texts and of the duty lines are
+// printed without printf: each must be the very text printf gives.
+TEST(Ex3AirCooler, FixedNumbersAreTheTextsPrintfGives) {
+  const double values[] = {0.0,       -0.0,     1.0005,   2.0625,   -2.0625,  0.1,
+                           123456.789, 1e15 + 0.5, 1e300,  -1e-300,  4.9e-324, 2.5e-4,
+                           999999.9995, -5e-7,   INFINITY, -INFINITY, NAN,     -NAN};
+  const struct {
+    int width;
+    int decimals;
+  } formats[] = {{0, 6}, {9, 3}, {12, 3}, {0, 0}};
+  for (const auto& format : formats) {
+    for (double value : values) {
+      char expected[512];
+      std::snprintf(expected, sizeof expected, "%*.*f", format.width, format.decimals, value);
+      EXPECT_EQ(hx_thermal::FixedNumber(value, format.width, format.decimals), expected)
+          << format.width << "." << format.decimals << " of " << value;
+    }
+  }
 }

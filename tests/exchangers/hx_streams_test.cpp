@@ -2,8 +2,13 @@
 // slots by configuration; the side check and the name-pair check.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 
+#include "host/kvapi.h"
+#include "host/kvbsob.h"
+#include "host/kvlista.h"
 #include "hx_object_test_support.h"
 
 using namespace hx_object_test;
@@ -249,5 +254,57 @@ TEST(HxStreams, PairCheckNamesTheBadPair) {
     hx->SetColdExitStream(c.cold_out);
     EXPECT_EQ(hx->hxstream_streams_ok(), c.error[0] == '\0' ? 1 : 0);
     EXPECT_EQ(hx->GetErrors().Joined("\n"), c.error);
+  }
+}
+
+// The phase and heat-transfer process of a stream pair, worked out while the
+// inputs are gathered, serve the Size that follows; every step after which
+// the streams may have changed works them out again from the store.
+TEST(HxStreams, PairProcessIsReadAgainAfterEveryStepThatMayFollowAWrite) {
+  std::ifstream in(std::string(DIMENSOR_FIXTURES) + "/app/every_class/exchanger-plant.json");
+  std::stringstream text;
+  text << in.rdbuf();
+  auto session = Install(text.str());
+  ASSERT_TRUE(session);
+  // E-202 takes P-IN (180 DEG F, 6000 LB/H liquid) to P-OUT (110 DEG F) by
+  // its "Inlet stream" and "Exit Stream".
+  auto exit_flows = [&](double vapor, double liquid) {
+    CkvStream exit("P-OUT", KV_CLASS_PROCESS_STREAM, session->Project(), 0);
+    ASSERT_EQ(exit.SetValue("VAPOR MASS FLOW", vapor, "LB/H", 0), 1);
+    ASSERT_EQ(exit.SetValue("LIQUID MASS FLOW", liquid, "LB/H", 0), 1);
+  };
+  // Vapour-to-liquid ratios in and out: 0/6000 = 0 and 0/6000 = 0 are
+  // sensible; 0 and all vapour (no liquid: 1) are a vaporization.
+  // Steps: L and V give P-OUT all liquid or all vapour, G gathers the
+  // inputs, R shows the screen's values and takes them back, S sizes, s and
+  // v expect sensible or vaporization.
+  const struct {
+    const char* order;
+    const char* steps;
+  } cases[] = {
+      {"batch: a Size after a Size", "LGSsVSv"},
+      {"batch: the inputs gathered again", "LGVGSv"},
+      {"screen: the values shown and taken back", "LGVRSv"},
+      {"batch: unchanged streams", "VGSvGSv"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.order) + ", " + c.steps);
+    auto hx = MakeHx(*session, "E202COMP");
+    for (const char* step = c.steps; *step != '\0'; ++step) {
+      CStrList names;
+      CStrList values;
+      switch (*step) {
+        case 'L': exit_flows(0.0, 6000.0); break;
+        case 'V': exit_flows(6000.0, 0.0); break;
+        case 'G': ASSERT_EQ(hx->GetLastInfo(), 1); break;
+        case 'R':
+          ASSERT_EQ(hx->ReturnValues(names, values), 1);
+          hx->SetValues(names, values);
+          break;
+        case 'S': hx->Size(); break;
+        case 's': EXPECT_STREQ(hx->Info().proc_ht_process, "sensible"); break;
+        case 'v': EXPECT_STREQ(hx->Info().proc_ht_process, "vaporization"); break;
+      }
+    }
   }
 }
