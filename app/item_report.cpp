@@ -15,6 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/report_numbers.h"
 #include "framework/host_lists.h"
 #include "framework/size_equip.h"
 #include "host/kvapi.h"
@@ -41,15 +42,11 @@ constexpr const char* kNoMessage = "no message";
 constexpr const char* kProblemNoObjectName = "the component record \"%s\" has no \"object name\"";
 constexpr const char* kProblemObjectNotInItems =
     "the component record \"%s\" names \"%s\" as its \"object name\", which is not in items";
-constexpr const char* kStateSized = "sized";
-constexpr const char* kStateFailed = "not sized";
-constexpr const char* kTextResults = "results";
+constexpr std::string_view kStateSized = "sized";
+constexpr std::string_view kStateFailed = "not sized";
+constexpr std::string_view kTextResults = "results";
 constexpr const char* kTextSaved = "saved ";
 constexpr const char* kTextNothingSaved = "nothing was saved";
-// Results are shown to six significant digits, as an engineer reads them;
-// the saved document keeps every digit. Written as printf's "%.6g" writes
-// them, without the cost of a format parsed for every number.
-constexpr int kResultSignificantDigits = 6;
 // Where the record's error text is found.
 constexpr const char* kObjEquipmentInformation = "equipment information";
 constexpr const char* kSlotComponentName = "component name";
@@ -67,9 +64,12 @@ constexpr const char* kCallGetLastInfo = "GetLastInfo";
 constexpr const char* kCallSize = "Size";
 constexpr const char* kCallCommit = "Commit";
 constexpr const char* kCallUpdateSizeInfo = "UpdateSizeInfo";
+// The calls of the batch order after construction, one report line each.
+constexpr std::size_t kBatchOrderCalls = 5;
 
 std::vector<std::string> ItemsOf(const CStrList& list) {
   std::vector<std::string> items;
+  items.reserve(static_cast<std::size_t>(std::max(list.GetLength(), 0)));
   for (int i = 0; i < list.GetLength(); ++i) {
     const char* text = list.GetTextAt(i);
     items.emplace_back(text != nullptr ? text : "");
@@ -80,7 +80,7 @@ std::vector<std::string> ItemsOf(const CStrList& list) {
 // The four message lists in the order the write-back keeps them.
 struct MessageList {
   const char* json_key;
-  const char* text_label;
+  std::string_view text_label;
   std::vector<std::string> ItemReport::*items;
 };
 const MessageList kMessageLists[] = {
@@ -232,7 +232,8 @@ void RunReport::Add(ItemReport item) {
     items.push_back(std::move(item));
     return;
   }
-  std::string lines;
+  std::string& lines = item_lines;
+  lines.clear();
   AppendItemText(item, lines);
   if (!items_file_tried) {
     items_file_tried = true;
@@ -257,6 +258,7 @@ void RunReport::Add(ItemReport item) {
 void SizeItem(const SizingClass& sizing_class, const SizerArgs& args, ItemReport& report) {
   report.class_name = sizing_class.class_name;
   std::unique_ptr<CSizeEquip> sizer = sizing_class.make(args);
+  report.calls.reserve(kBatchOrderCalls);
   const int valid = sizer->IsValid();
   report.calls.push_back({kCallIsValid, valid});
   if (!valid) {
@@ -315,6 +317,22 @@ void AddLostResults(const std::vector<std::string>& slots, ItemReport& report) {
   report.ok = report.problem.empty();
 }
 
+namespace {
+
+// Whether a slot the run wrote may hold a result: no connector, no message
+// list, not the error text.
+bool MayBeResult(const std::string& slot) {
+  if (slot.empty() || slot.front() == '_') return false;
+  // Names of another length are not the same, whatever their case.
+  const std::size_t length = std::char_traits<char>::length(slot.c_str());
+  for (std::string_view name : kNotResults) {
+    if (name.size() == length && SameTextIgnoringCase(slot.c_str(), name.data())) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 std::vector<ResultValue> ReadResults(CkvProject* project, const std::string& component_db,
                                      const std::string& tag,
                                      const std::vector<std::string>& written) {
@@ -322,31 +340,24 @@ std::vector<ResultValue> ReadResults(CkvProject* project, const std::string& com
   if (project == nullptr || tag.empty()) return results;
   CkvGenericObject record(project, component_db.c_str(), tag.c_str(), 0, nullptr, 0);
   if (!record.IsValid()) return results;
-  results.reserve(written.size());
+  // Room for the results alone: the list is kept to the end of the run.
+  results.reserve(static_cast<std::size_t>(
+      std::count_if(written.begin(), written.end(), MayBeResult)));
   for (const std::string& slot : written) {
-    if (slot.empty() || slot.front() == '_') continue;
-    // Names of another length are not the same, whatever their case.
-    const std::size_t length = std::char_traits<char>::length(slot.c_str());
-    bool excluded = false;
-    for (std::string_view name : kNotResults) {
-      excluded = excluded ||
-                 (name.size() == length && SameTextIgnoringCase(slot.c_str(), name.data()));
-    }
-    if (excluded) continue;
+    if (!MayBeResult(slot)) continue;
     CkvSlot value;
     if (!record.GetValue(slot.c_str(), value) || !value.IsValid()) continue;
-    ResultValue result;
+    const bool number = value.IsNumber();
+    if (!number && !(value.IsText() && std::strchr(value.Text(), '\n') == nullptr)) continue;
+    ResultValue& result = results.emplace_back();
     result.slot = slot;
-    if (value.IsNumber()) {
-      result.is_number = true;
+    result.is_number = number;
+    if (number) {
       result.number = value.Number();
       if (value.HasUnits()) result.units = value.Units();
-    } else if (value.IsText() && std::strchr(value.Text(), '\n') == nullptr) {
-      result.text = value.Text();
     } else {
-      continue;
+      result.text = value.Text();
     }
-    results.push_back(std::move(result));
   }
   return results;
 }
@@ -358,11 +369,10 @@ void AppendResultText(const ResultValue& result, std::string& out) {
     AppendTerminalText(result.text, out);
     return;
   }
-  char number[64];
-  const std::to_chars_result written =
-      std::to_chars(number, number + sizeof number, result.number, std::chars_format::general,
-                    kResultSignificantDigits);
-  out.append(number, written.ptr);
+  // Results are shown to six significant digits, as an engineer reads them;
+  // the saved document keeps every digit.
+  char number[kSixDigitTextRoom];
+  out.append(number, SixSignificantDigits(number, result.number));
   if (result.units.empty()) return;
   out += ' ';
   AppendTerminalText(result.units, out);
@@ -424,55 +434,56 @@ std::string TerminalText(const std::string& text) {
 }
 
 void AppendItemText(const ItemReport& item, std::string& out) {
+  using namespace std::string_view_literals;
   AppendTerminalText(item.name, out);
-  out += ": ";
+  out += ": "sv;
   if (!item.class_name.empty()) {
     out += item.class_name;
-    out += ": ";
+    out += ": "sv;
   }
   out += item.ok ? kStateSized : kStateFailed;
   if (!item.problem.empty()) {
-    out += ": ";
+    out += ": "sv;
     AppendTerminalText(item.problem, out);
   }
   out += '\n';
   if (!item.note.empty()) {
-    out += "  ";
+    out += "  "sv;
     AppendTerminalText(item.note, out);
     out += '\n';
   }
   if (AnyCallFailed(item)) {
-    out += "  calls:";
-    const char* separator = " ";
+    out += "  calls:"sv;
+    std::string_view separator = " "sv;
     for (const CallCode& call : item.calls) {
       out += separator;
       out += call.call;
       out += ' ';
       char code[16];
       out.append(code, std::to_chars(code, code + sizeof code, call.code).ptr);
-      separator = ", ";
+      separator = ", "sv;
     }
     out += '\n';
   }
   if (!item.results.empty()) {
-    out += "  ";
+    out += "  "sv;
     out += kTextResults;
-    out += " (";
+    out += " ("sv;
     AppendTerminalText(item.tag, out);
-    out += "):\n";
+    out += "):\n"sv;
     for (const ResultValue& result : item.results) {
-      out += "    ";
+      out += "    "sv;
       out += result.slot;
-      out += ": ";
+      out += ": "sv;
       AppendResultText(result, out);
       out += '\n';
     }
   }
   for (const MessageList& list : kMessageLists) {
     for (const std::string& text : item.*list.items) {
-      out += "  ";
+      out += "  "sv;
       out += list.text_label;
-      out += ": ";
+      out += ": "sv;
       AppendTerminalText(text, out);
       out += '\n';
     }

@@ -63,6 +63,9 @@ struct RunReport {
   };
   std::vector<Outcome> outcomes;
   std::string items_text;
+  // The lines of the item being added: its room is kept from one item to
+  // the next, so that it is taken once, the size of the largest item.
+  std::string item_lines;
   struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
   };
