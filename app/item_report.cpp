@@ -227,34 +227,6 @@ void ReadItemsFile(std::FILE* file, std::size_t bytes, Take take) {
 
 }  // namespace
 
-void RunReport::Add(ItemReport item) {
-  if (!text_only) {
-    items.push_back(std::move(item));
-    return;
-  }
-  std::string& lines = item_lines;
-  lines.clear();
-  AppendItemText(item, lines);
-  if (!items_file_tried) {
-    items_file_tried = true;
-    items_file.reset(std::tmpfile());
-  }
-  if (items_file && std::fwrite(lines.data(), 1, lines.size(), items_file.get()) == lines.size()) {
-    items_file_bytes += lines.size();
-  } else {
-    if (items_file) {
-      // The whole items the file took (all there were: none waited here
-      // while it took them) are read back, and the rest waits here.
-      ReadItemsFile(items_file.get(), items_file_bytes,
-                    [this](std::string_view block) { items_text += block; });
-      items_file.reset();
-      items_file_bytes = 0;
-    }
-    items_text += lines;
-  }
-  outcomes.push_back(Outcome{std::move(item.name), item.ok});
-}
-
 void SizeItem(const SizingClass& sizing_class, const SizerArgs& args, ItemReport& report) {
   report.class_name = sizing_class.class_name;
   std::unique_ptr<CSizeEquip> sizer = sizing_class.make(args);
@@ -364,35 +336,22 @@ std::vector<ResultValue> ReadResults(CkvProject* project, const std::string& com
 
 namespace {
 
-void AppendResultText(const ResultValue& result, std::string& out) {
-  if (!result.is_number) {
-    AppendTerminalText(result.text, out);
-    return;
-  }
-  // Results are shown to six significant digits, as an engineer reads them;
-  // the saved document keeps every digit.
-  char number[kSixDigitTextRoom];
-  out.append(number, SixSignificantDigits(number, result.number));
-  if (result.units.empty()) return;
-  out += ' ';
-  AppendTerminalText(result.units, out);
-}
-
-// Only a call that returned 0 is worth a line: the others did what was asked.
-bool AnyCallFailed(const ItemReport& item) {
-  for (const CallCode& call : item.calls)
-    if (call.code == 0) return true;
-  return false;
-}
+// A shown text may grow fourfold: each control byte becomes "\xHH".
+constexpr std::size_t kEscapedWidth = 4;
+// Room for a line's indent, punctuation and number beside its texts: the
+// widest is a result's ("    ", ": ", a number, " ", a line feed) or one
+// call of the calls line (", ", " ", an int).
+constexpr std::size_t kLineRoom = 64;
+static_assert(kLineRoom >= 4 + 2 + kSixDigitTextRoom + 1 + 1);
 
 bool IsTerminalControl(char c) {
   const unsigned char byte = static_cast<unsigned char>(c);
   return (byte < 0x20 && c != '\n' && c != '\t') || byte == 0x7F;
 }
 
-}  // namespace
-
-void AppendTerminalText(std::string_view text, std::string& out) {
+// Writes `text` as a terminal may show it at `out`, which has room for
+// `kEscapedWidth` times the text; returns the end of what was written.
+char* WriteTerminalText(std::string_view text, char* out) {
   static constexpr char kHexDigits[] = "0123456789ABCDEF";
   using Word = std::uint64_t;
   static constexpr Word kOnes = 0x0101010101010101ULL;
@@ -402,6 +361,11 @@ void AppendTerminalText(std::string_view text, std::string& out) {
   const auto may_hold_control = [](Word word) {
     const Word low = word & ~kHighBits;
     return (((low - 0x20 * kOnes) | (low + kOnes)) & ~word & kHighBits) != 0;
+  };
+  const auto put = [&out](const char* from, std::size_t count) {
+    // An empty text may have no place at all.
+    if (count != 0) std::memcpy(out, from, count);
+    out += count;
   };
   std::size_t plain = 0;
   for (std::size_t i = 0; i < text.size();) {
@@ -416,78 +380,183 @@ void AppendTerminalText(std::string_view text, std::string& out) {
     const std::size_t end = std::min(text.size(), i + sizeof(Word));
     for (; i < end; ++i) {
       if (!IsTerminalControl(text[i])) continue;
-      out.append(text.data() + plain, i - plain);
+      put(text.data() + plain, i - plain);
       const unsigned char byte = static_cast<unsigned char>(text[i]);
       const char escaped[] = {'\\', 'x', kHexDigits[byte >> 4], kHexDigits[byte & 0xF]};
-      out.append(escaped, sizeof escaped);
+      put(escaped, sizeof escaped);
       plain = i + 1;
     }
   }
-  out.append(text.data() + plain, text.size() - plain);
+  put(text.data() + plain, text.size() - plain);
+  return out;
+}
+
+// Writes an item's lines into room taken beforehand, which `Room` gives.
+class ItemTextWriter {
+ public:
+  // At most the room the lines of `item` take.
+  static std::size_t Room(const ItemReport& item) {
+    std::size_t texts = item.name.size() + item.class_name.size() + item.problem.size() +
+                        item.note.size() + item.tag.size();
+    for (const CallCode& call : item.calls) texts += call.call.size();
+    for (const ResultValue& result : item.results)
+      texts += result.slot.size() + result.text.size() + result.units.size();
+    std::size_t lines = kFixedLines + item.calls.size() + item.results.size();
+    for (const MessageList& list : kMessageLists) {
+      for (const std::string& text : item.*list.items) texts += text.size();
+      lines += (item.*list.items).size();
+    }
+    return kEscapedWidth * texts + kLineRoom * lines;
+  }
+
+  explicit ItemTextWriter(char* at) : at_(at) {}
+  char* End() const { return at_; }
+
+  void Lines(const ItemReport& item) {
+    using namespace std::string_view_literals;
+    Shown(item.name);
+    Put(": "sv);
+    if (!item.class_name.empty()) {
+      Put(item.class_name);
+      Put(": "sv);
+    }
+    Put(item.ok ? kStateSized : kStateFailed);
+    if (!item.problem.empty()) {
+      Put(": "sv);
+      Shown(item.problem);
+    }
+    Put('\n');
+    if (!item.note.empty()) {
+      Put("  "sv);
+      Shown(item.note);
+      Put('\n');
+    }
+    if (AnyCallFailed(item)) {
+      Put("  calls:"sv);
+      std::string_view separator = " "sv;
+      for (const CallCode& call : item.calls) {
+        Put(separator);
+        Put(call.call);
+        Put(' ');
+        at_ = std::to_chars(at_, at_ + kLineRoom, call.code).ptr;
+        separator = ", "sv;
+      }
+      Put('\n');
+    }
+    if (!item.results.empty()) {
+      Put("  "sv);
+      Put(kTextResults);
+      Put(" ("sv);
+      Shown(item.tag);
+      Put("):\n"sv);
+      for (const ResultValue& result : item.results) {
+        Put("    "sv);
+        Put(result.slot);
+        Put(": "sv);
+        Result(result);
+        Put('\n');
+      }
+    }
+    for (const MessageList& list : kMessageLists) {
+      for (const std::string& text : item.*list.items) {
+        Put("  "sv);
+        Put(list.text_label);
+        Put(": "sv);
+        Shown(text);
+        Put('\n');
+      }
+    }
+  }
+
+ private:
+  // The item's first line, its note, its calls line and its results' heading.
+  static constexpr std::size_t kFixedLines = 4;
+
+  // Only a call that returned 0 is worth a line: the others did what was asked.
+  static bool AnyCallFailed(const ItemReport& item) {
+    for (const CallCode& call : item.calls)
+      if (call.code == 0) return true;
+    return false;
+  }
+
+  void Put(std::string_view text) {
+    std::memcpy(at_, text.data(), text.size());
+    at_ += text.size();
+  }
+  void Put(char c) { *at_++ = c; }
+  void Shown(std::string_view text) { at_ = WriteTerminalText(text, at_); }
+  void Result(const ResultValue& result) {
+    if (!result.is_number) {
+      Shown(result.text);
+      return;
+    }
+    // Results are shown to six significant digits, as an engineer reads
+    // them; the saved document keeps every digit.
+    at_ = SixSignificantDigits(at_, result.number);
+    if (result.units.empty()) return;
+    Put(' ');
+    Shown(result.units);
+  }
+
+  char* at_;
+};
+
+// The lines of `item`, written into `room`, which only ever grows: one
+// kept from item to item is taken once and never filled again.
+std::string_view ItemLines(const ItemReport& item, std::string& room) {
+  const std::size_t needed = ItemTextWriter::Room(item);
+  if (room.size() < needed) room.resize(needed);
+  ItemTextWriter writer(room.data());
+  writer.Lines(item);
+  return {room.data(), static_cast<std::size_t>(writer.End() - room.data())};
+}
+
+}  // namespace
+
+void AppendTerminalText(std::string_view text, std::string& out) {
+  const std::size_t start = out.size();
+  out.resize(start + kEscapedWidth * text.size());
+  out.resize(static_cast<std::size_t>(WriteTerminalText(text, out.data() + start) - out.data()));
 }
 
 std::string TerminalText(const std::string& text) {
   std::string shown;
-  shown.reserve(text.size());
   AppendTerminalText(text, shown);
   return shown;
 }
 
 void AppendItemText(const ItemReport& item, std::string& out) {
-  using namespace std::string_view_literals;
-  AppendTerminalText(item.name, out);
-  out += ": "sv;
-  if (!item.class_name.empty()) {
-    out += item.class_name;
-    out += ": "sv;
+  const std::size_t start = out.size();
+  out.resize(start + ItemTextWriter::Room(item));
+  ItemTextWriter writer(out.data() + start);
+  writer.Lines(item);
+  out.resize(static_cast<std::size_t>(writer.End() - out.data()));
+}
+
+void RunReport::Add(ItemReport item) {
+  if (!text_only) {
+    items.push_back(std::move(item));
+    return;
   }
-  out += item.ok ? kStateSized : kStateFailed;
-  if (!item.problem.empty()) {
-    out += ": "sv;
-    AppendTerminalText(item.problem, out);
+  const std::string_view lines = ItemLines(item, item_lines);
+  if (!items_file_tried) {
+    items_file_tried = true;
+    items_file.reset(std::tmpfile());
   }
-  out += '\n';
-  if (!item.note.empty()) {
-    out += "  "sv;
-    AppendTerminalText(item.note, out);
-    out += '\n';
-  }
-  if (AnyCallFailed(item)) {
-    out += "  calls:"sv;
-    std::string_view separator = " "sv;
-    for (const CallCode& call : item.calls) {
-      out += separator;
-      out += call.call;
-      out += ' ';
-      char code[16];
-      out.append(code, std::to_chars(code, code + sizeof code, call.code).ptr);
-      separator = ", "sv;
+  if (items_file && std::fwrite(lines.data(), 1, lines.size(), items_file.get()) == lines.size()) {
+    items_file_bytes += lines.size();
+  } else {
+    if (items_file) {
+      // The whole items the file took (all there were: none waited here
+      // while it took them) are read back, and the rest waits here.
+      ReadItemsFile(items_file.get(), items_file_bytes,
+                    [this](std::string_view block) { items_text += block; });
+      items_file.reset();
+      items_file_bytes = 0;
     }
-    out += '\n';
+    items_text += lines;
   }
-  if (!item.results.empty()) {
-    out += "  "sv;
-    out += kTextResults;
-    out += " ("sv;
-    AppendTerminalText(item.tag, out);
-    out += "):\n"sv;
-    for (const ResultValue& result : item.results) {
-      out += "    "sv;
-      out += result.slot;
-      out += ": "sv;
-      AppendResultText(result, out);
-      out += '\n';
-    }
-  }
-  for (const MessageList& list : kMessageLists) {
-    for (const std::string& text : item.*list.items) {
-      out += "  "sv;
-      out += list.text_label;
-      out += ": "sv;
-      AppendTerminalText(text, out);
-      out += '\n';
-    }
-  }
+  outcomes.push_back(Outcome{std::move(item.name), item.ok});
 }
 
 void WriteItemText(const ItemReport& item, std::ostream& out) {

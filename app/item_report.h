@@ -63,8 +63,8 @@ struct RunReport {
   };
   std::vector<Outcome> outcomes;
   std::string items_text;
-  // The lines of the item being added: its room is kept from one item to
-  // the next, so that it is taken once, the size of the largest item.
+  // Room for the lines of the item being added, kept from one item to the
+  // next: taken once, as large as the largest item needs.
   std::string item_lines;
   struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }

@@ -202,6 +202,12 @@ TEST(TextReport, ResultNumbersHaveSixSignificantDigits) {
       {-2.5e-300, "-2.5e-300"},
       {-0.0, "-0"},
       {999999.5, "1e+06"},  // a tie, rounded to even: up into the next decade
+      {42.0, "42"},         // whole numbers below 1e6 are their own digits
+      {-123456.0, "-123456"},
+      {0.0, "0"},
+      {8000000.0, "8e+06"},                   // whole, but from 1e6 on
+      {0.000123456789, "0.000123457"},        // 1.23456|789e-4 rounded up
+      {98765432109876543.0, "9.87654e+16"},   // 9.87654|32 rounded down
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shown);
@@ -241,6 +247,52 @@ TEST(TextReport, ControlBytesAreEscapedAtEveryPlace) {
       }
     }
   }
+}
+
+// An item whose every text is all control bytes (each shown four times as
+// wide), every call line and list in use, then a small item after it: the
+// lines of each, as WriteItemText shows them and as a text-only run keeps
+// them item by item, with nothing of the large item left in the small one's.
+TEST(TextReport, ItemsAtTheirWidestAndAfterOneAnother) {
+  dimensor_app::ItemReport widest;
+  widest.name = "\x01\x02";
+  widest.class_name = "CPumpObj";
+  widest.problem = "\x1b[2J";
+  widest.note = "\x7f";
+  widest.calls = {{"IsValid", 1}, {"Size", 0}, {"Commit", std::numeric_limits<int>::min()}};
+  widest.tag = "\x03";
+  // -1.23456789e-300 to six digits: 1.234567|89 rounds up to 1.23457.
+  widest.results = {{"Head", true, -1.23456789e-300, "", "\x04"}, {"Type", false, 0.0, "\x05\x06", ""}};
+  widest.warnings = {"\x07"};
+  widest.errors = {"\x08"};
+  widest.notes = {"\x0b"};
+  widest.calculations = {"\x0c"};
+  const std::string widest_lines =
+      "\\x01\\x02: CPumpObj: not sized: \\x1B[2J\n"
+      "  \\x7F\n"
+      "  calls: IsValid 1, Size 0, Commit -2147483648\n"
+      "  results (\\x03):\n"
+      "    Head: -1.23457e-300 \\x04\n"
+      "    Type: \\x05\\x06\n"
+      "  warning: \\x07\n"
+      "  error: \\x08\n"
+      "  note: \\x0B\n"
+      "  calculation: \\x0C\n";
+  dimensor_app::ItemReport small;
+  small.name = "P1COMP";
+  small.ok = true;
+
+  std::ostringstream item_text;
+  dimensor_app::WriteItemText(widest, item_text);
+  EXPECT_EQ(item_text.str(), widest_lines);
+
+  dimensor_app::RunReport run;
+  run.text_only = true;
+  run.Add(widest);
+  run.Add(small);
+  std::ostringstream out;
+  dimensor_app::WriteTextReport(run, out);
+  EXPECT_EQ(out.str(), widest_lines + "P1COMP: sized\n2 items: 1 sized, 1 failed\nnothing was saved\n");
 }
 
 // What a document lacks is named: a misspelt exit stream, a block that
