@@ -351,43 +351,64 @@ bool IsTerminalControl(char c) {
 
 // Writes `text` as a terminal may show it at `out`, which has room for
 // `kEscapedWidth` times the text; returns the end of what was written.
-char* WriteTerminalText(std::string_view text, char* out) {
-  static constexpr char kHexDigits[] = "0123456789ABCDEF";
+// Whether `text` may hold a control byte (line feeds and tabs count here),
+// looked at a word of eight bytes at a time: a text of at least a word as
+// words, its last one overlapping the one before; a shorter text from
+// four bytes on as two overlapping halves of a word.
+bool MayHoldControl(std::string_view text) {
   using Word = std::uint64_t;
+  using HalfWord = std::uint32_t;
   static constexpr Word kOnes = 0x0101010101010101ULL;
   static constexpr Word kHighBits = 0x8080808080808080ULL;
-  // Whether a word of the text may hold a control byte: one below 0x20
-  // (line feeds and tabs too) or 0x7F; bytes from 0x80 on are no control.
-  const auto may_hold_control = [](Word word) {
+  // Per byte: below 0x20 or 0x7F; bytes from 0x80 on are no control.
+  const auto in_word = [](Word word) {
     const Word low = word & ~kHighBits;
     return (((low - 0x20 * kOnes) | (low + kOnes)) & ~word & kHighBits) != 0;
   };
-  const auto put = [&out](const char* from, std::size_t count) {
-    // An empty text may have no place at all.
-    if (count != 0) std::memcpy(out, from, count);
-    out += count;
-  };
-  std::size_t plain = 0;
-  for (std::size_t i = 0; i < text.size();) {
-    if (i + sizeof(Word) <= text.size()) {
-      Word word;
-      std::memcpy(&word, text.data() + i, sizeof word);
-      if (!may_hold_control(word)) {
-        i += sizeof(Word);
-        continue;
-      }
+  const char* const bytes = text.data();
+  const std::size_t size = text.size();
+  if (size >= sizeof(Word)) {
+    Word word;
+    for (std::size_t i = 0; i + sizeof(Word) < size; i += sizeof(Word)) {
+      std::memcpy(&word, bytes + i, sizeof word);
+      if (in_word(word)) return true;
     }
-    const std::size_t end = std::min(text.size(), i + sizeof(Word));
-    for (; i < end; ++i) {
-      if (!IsTerminalControl(text[i])) continue;
-      put(text.data() + plain, i - plain);
-      const unsigned char byte = static_cast<unsigned char>(text[i]);
-      const char escaped[] = {'\\', 'x', kHexDigits[byte >> 4], kHexDigits[byte & 0xF]};
-      put(escaped, sizeof escaped);
-      plain = i + 1;
-    }
+    std::memcpy(&word, bytes + size - sizeof(Word), sizeof word);
+    return in_word(word);
   }
-  put(text.data() + plain, text.size() - plain);
+  if (size >= sizeof(HalfWord)) {
+    HalfWord first = 0;
+    HalfWord last = 0;
+    std::memcpy(&first, bytes, sizeof first);
+    std::memcpy(&last, bytes + size - sizeof(HalfWord), sizeof last);
+    return in_word(first | (static_cast<Word>(last) << (8 * sizeof(HalfWord))));
+  }
+  for (std::size_t i = 0; i < size; ++i) {
+    if (IsTerminalControl(bytes[i])) return true;
+  }
+  return false;
+}
+
+// Writes `text` as a terminal may show it at `out`, which has room for
+// `kEscapedWidth` times the text; returns the end of what was written.
+char* WriteTerminalText(std::string_view text, char* out) {
+  // An empty text may have no place at all.
+  if (text.empty()) return out;
+  if (!MayHoldControl(text)) {
+    std::memcpy(out, text.data(), text.size());
+    return out + text.size();
+  }
+  static constexpr char kHexDigits[] = "0123456789ABCDEF";
+  for (char c : text) {
+    if (!IsTerminalControl(c)) {
+      *out++ = c;
+      continue;
+    }
+    const unsigned char byte = static_cast<unsigned char>(c);
+    const char escaped[] = {'\\', 'x', kHexDigits[byte >> 4], kHexDigits[byte & 0xF]};
+    std::memcpy(out, escaped, sizeof escaped);
+    out += sizeof escaped;
+  }
   return out;
 }
 

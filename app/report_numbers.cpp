@@ -2,10 +2,11 @@
 // path for the whole numbers and plain magnitudes that results mostly are.
 #include "app/report_numbers.h"
 
-#include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 
 namespace dimensor_app {
@@ -50,21 +51,36 @@ static_assert(std::size(kDecadeStarts) == kHighestDecade - kLowestDecade + 2);
 // as the exact value does, so no tie is ever decided here.
 constexpr double kTieMargin = 1e-9;
 
-// The digits of `whole` (below 10^6 and not 0: at most six).
-char* WholeDigits(char* first, std::uint32_t whole) {
-  char digits[kSignificantDigits];
-  char* start = std::end(digits);
-  do {
-    *--start = static_cast<char>('0' + whole % 10);
-    whole /= 10;
-  } while (whole != 0);
-  return std::copy(start, std::end(digits), first);
+// The six digits are copied as one word of eight wherever they go: a
+// layout may write that far past its last digit.
+constexpr int kDigitWord = 8;
+static_assert(kSixDigitTextRoom >= 1 + 5 + 1 + kDigitWord, "sign, whole digits, point, word");
+static_assert(kSixDigitTextRoom >= 1 + 5 + kDigitWord, "sign, \"0.000\", word");
+
+// The decade n of a magnitude within the direct path's decades, with
+// 10^n <= magnitude < 10^(n + 1) as far as the nearest doubles to 10^n
+// tell: for a binary exponent e, floor(e log10 2) is the decade or the
+// one below it.
+int DecadeOf(double magnitude) {
+  // log10 2 in units of 2^-18: exact enough for the exponents taken.
+  constexpr std::int64_t kLog10Of2Scaled = 78913;
+  constexpr int kLog10Of2Shift = 18;
+  constexpr int kExponentBias = 1023;
+  constexpr int kMantissaBits = 52;
+  constexpr std::uint64_t kExponentMask = 0x7FF;
+  const int binary_exponent =
+      static_cast<int>((std::bit_cast<std::uint64_t>(magnitude) >> kMantissaBits) &
+                       kExponentMask) -
+      kExponentBias;
+  const int below = static_cast<int>((binary_exponent * kLog10Of2Scaled) >> kLog10Of2Shift);
+  if (below < kLowestDecade) return kLowestDecade;
+  return below + (magnitude >= kDecadeStarts[below + 1 - kLowestDecade] ? 1 : 0);
 }
 
 // Writes the six digits `digits` (10^5 to 10^6 - 1) of a number whose first
 // digit stands for 10^exponent, as "%.6g" lays them out.
 char* LayOut(char* first, std::uint32_t digits, int exponent) {
-  char text[kSignificantDigits];
+  char text[kSignificantDigits + kDigitWord] = {};
   for (int i = kSignificantDigits - 1; i >= 0; --i) {
     text[i] = static_cast<char>('0' + digits % 10);
     digits /= 10;
@@ -73,21 +89,27 @@ char* LayOut(char* first, std::uint32_t digits, int exponent) {
   while (text[kept - 1] == '0') --kept;
   if (exponent >= kLowestPlainExponent && exponent < kBeyondPlainExponent) {
     if (exponent < 0) {
-      *first++ = '0';
-      *first++ = '.';
-      first = std::fill_n(first, -exponent - 1, '0');
-      return std::copy(text, text + kept, first);
+      // "0.", the zeros after the point, the digits.
+      constexpr char kLeadingZeros[kDigitWord] = {'0', '.', '0', '0', '0', '0', '0', '0'};
+      std::memcpy(first, kLeadingZeros, kDigitWord);
+      first += 2 + (-exponent - 1);
+      std::memcpy(first, text, kDigitWord);
+      return first + kept;
     }
     const int whole_digits = exponent + 1;
-    first = std::copy(text, text + whole_digits, first);
-    if (kept <= whole_digits) return first;
-    *first++ = '.';
-    return std::copy(text + whole_digits, text + kept, first);
+    std::memcpy(first, text, kDigitWord);
+    if (kept <= whole_digits) return first + whole_digits;
+    first[whole_digits] = '.';
+    std::memcpy(first + whole_digits + 1, text + whole_digits, kDigitWord);
+    return first + kept + 1;
   }
-  *first++ = text[0];
+  first[0] = text[0];
   if (kept > 1) {
-    *first++ = '.';
-    first = std::copy(text + 1, text + kept, first);
+    first[1] = '.';
+    std::memcpy(first + 2, text + 1, kDigitWord);
+    first += kept + 1;
+  } else {
+    ++first;
   }
   *first++ = 'e';
   *first++ = exponent < 0 ? '-' : '+';
@@ -106,18 +128,12 @@ char* Direct(char* first, double value) {
   // Whole numbers below 10^6 (0 among them) are their own digits.
   if (magnitude < kBeyondSixDigits && magnitude == std::floor(magnitude)) {
     if (std::signbit(value)) *first++ = '-';
-    if (magnitude == 0.0) {
-      *first++ = '0';
-      return first;
-    }
-    return WholeDigits(first, static_cast<std::uint32_t>(magnitude));
+    return std::to_chars(first, first + kSignificantDigits, static_cast<std::uint32_t>(magnitude))
+        .ptr;
   }
   if (!(magnitude >= kDecadeStarts[0] && magnitude < kDecadeStarts[std::size(kDecadeStarts) - 1]))
     return nullptr;
-  const int decade = kLowestDecade - 1 +
-                     static_cast<int>(std::upper_bound(std::begin(kDecadeStarts),
-                                                       std::end(kDecadeStarts), magnitude) -
-                                      std::begin(kDecadeStarts));
+  const int decade = DecadeOf(magnitude);
   const int scale = kSignificantDigits - 1 - decade;
   const double scaled = scale >= 0 ? magnitude * kExactPowersOfTen[scale]
                                    : magnitude / kExactPowersOfTen[-scale];

@@ -11,7 +11,8 @@ constexpr int kSixDigitTextRoom = 16;
 
 // Writes `value` as printf's "%.6g" (and std::to_chars with the general
 // format and precision 6) writes it, at `first`, which has room for
-// `kSixDigitTextRoom` characters; returns the end of the text.
+// `kSixDigitTextRoom` characters; returns the end of the text. The room
+// past that end may be written over.
 char* SixSignificantDigits(char* first, double value);
 
 }  // namespace dimensor_app
