@@ -59,11 +59,11 @@ constexpr std::string_view kNotResults[] = {kSlotSizingWarnings, kSlotSizingErro
                                             kSlotSizingNotes, kSlotSizingCalculations, kSlotError};
 
 // The host's calls, as the report names them.
-constexpr const char* kCallIsValid = "IsValid";
-constexpr const char* kCallGetLastInfo = "GetLastInfo";
-constexpr const char* kCallSize = "Size";
-constexpr const char* kCallCommit = "Commit";
-constexpr const char* kCallUpdateSizeInfo = "UpdateSizeInfo";
+constexpr std::string_view kCallIsValid = "IsValid";
+constexpr std::string_view kCallGetLastInfo = "GetLastInfo";
+constexpr std::string_view kCallSize = "Size";
+constexpr std::string_view kCallCommit = "Commit";
+constexpr std::string_view kCallUpdateSizeInfo = "UpdateSizeInfo";
 // The calls of the batch order after construction, one report line each.
 constexpr std::size_t kBatchOrderCalls = 5;
 
@@ -307,7 +307,7 @@ bool MayBeResult(const std::string& slot) {
 
 std::vector<ResultValue> ReadResults(CkvProject* project, const std::string& component_db,
                                      const std::string& tag,
-                                     const std::vector<std::string>& written) {
+                                     std::vector<std::string> written) {
   std::vector<ResultValue> results;
   if (project == nullptr || tag.empty()) return results;
   CkvGenericObject record(project, component_db.c_str(), tag.c_str(), 0, nullptr, 0);
@@ -315,14 +315,14 @@ std::vector<ResultValue> ReadResults(CkvProject* project, const std::string& com
   // Room for the results alone: the list is kept to the end of the run.
   results.reserve(static_cast<std::size_t>(
       std::count_if(written.begin(), written.end(), MayBeResult)));
-  for (const std::string& slot : written) {
+  CkvSlot value;  // each read fills it anew
+  for (std::string& slot : written) {
     if (!MayBeResult(slot)) continue;
-    CkvSlot value;
     if (!record.GetValue(slot.c_str(), value) || !value.IsValid()) continue;
     const bool number = value.IsNumber();
     if (!number && !(value.IsText() && std::strchr(value.Text(), '\n') == nullptr)) continue;
     ResultValue& result = results.emplace_back();
-    result.slot = slot;
+    result.slot = std::move(slot);
     result.is_number = number;
     if (number) {
       result.number = value.Number();
