@@ -3,6 +3,7 @@
 #include "app/item_report.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -349,44 +350,67 @@ bool IsTerminalControl(char c) {
   return (byte < 0x20 && c != '\n' && c != '\t') || byte == 0x7F;
 }
 
-// Writes `text` as a terminal may show it at `out`, which has room for
-// `kEscapedWidth` times the text; returns the end of what was written.
-// Whether `text` may hold a control byte (line feeds and tabs count here),
-// looked at a word of eight bytes at a time: a text of at least a word as
-// words, its last one overlapping the one before; a shorter text from
-// four bytes on as two overlapping halves of a word.
-bool MayHoldControl(std::string_view text) {
-  using Word = std::uint64_t;
+// Texts are looked at eight bytes at a time, a word whose bytes are tested
+// all at once.
+using Word = std::uint64_t;
+constexpr Word kOnes = 0x0101010101010101ULL;
+constexpr Word kHighBits = 0x8080808080808080ULL;
+
+// Whether a word has a byte below `limit` (at most 0x80); may say so of a
+// word that has none, never the other way round.
+constexpr bool AnyBelow(Word word, unsigned limit) {
+  return ((word - limit * kOnes) & ~word & kHighBits) != 0;
+}
+
+// Whether `in_word` finds something in a word of `text`: a text of at
+// least a word as words, its last one overlapping the one before; a
+// shorter one as two overlapping halves of a word, or its bytes padded
+// with a letter, which no test looks for.
+template <typename InWord>
+bool AnyWordFound(std::string_view text, InWord in_word) {
   using HalfWord = std::uint32_t;
-  static constexpr Word kOnes = 0x0101010101010101ULL;
-  static constexpr Word kHighBits = 0x8080808080808080ULL;
-  // Per byte: below 0x20 or 0x7F; bytes from 0x80 on are no control.
-  const auto in_word = [](Word word) {
-    const Word low = word & ~kHighBits;
-    return (((low - 0x20 * kOnes) | (low + kOnes)) & ~word & kHighBits) != 0;
-  };
+  constexpr Word kPadding = 'a' * kOnes;
   const char* const bytes = text.data();
   const std::size_t size = text.size();
+  Word word = kPadding;
   if (size >= sizeof(Word)) {
-    Word word;
     for (std::size_t i = 0; i + sizeof(Word) < size; i += sizeof(Word)) {
       std::memcpy(&word, bytes + i, sizeof word);
       if (in_word(word)) return true;
     }
     std::memcpy(&word, bytes + size - sizeof(Word), sizeof word);
-    return in_word(word);
-  }
-  if (size >= sizeof(HalfWord)) {
+  } else if (size >= sizeof(HalfWord)) {
     HalfWord first = 0;
     HalfWord last = 0;
     std::memcpy(&first, bytes, sizeof first);
     std::memcpy(&last, bytes + size - sizeof(HalfWord), sizeof last);
-    return in_word(first | (static_cast<Word>(last) << (8 * sizeof(HalfWord))));
+    word = first | (static_cast<Word>(last) << (8 * sizeof(HalfWord)));
+  } else {
+    for (std::size_t i = 0; i < size; ++i) {
+      const unsigned shift = 8 * static_cast<unsigned>(i);
+      word = (word & ~(Word{0xFF} << shift)) |
+             (Word{static_cast<unsigned char>(bytes[i])} << shift);
+    }
   }
-  for (std::size_t i = 0; i < size; ++i) {
-    if (IsTerminalControl(bytes[i])) return true;
-  }
-  return false;
+  return in_word(word);
+}
+
+// Whether `text` may hold a control byte (line feeds and tabs count here):
+// one below 0x20 or 0x7F; bytes from 0x80 on are no control.
+bool MayHoldControl(std::string_view text) {
+  return AnyWordFound(text, [](Word word) {
+    const Word low = word & ~kHighBits;
+    return (((low - 0x20 * kOnes) | (low + kOnes)) & ~word & kHighBits) != 0;
+  });
+}
+
+// Whether `text` may need escapes in JSON: a byte below 0x20 or from 0x80
+// on, a quote or a backslash.
+bool MayNeedJsonEscape(std::string_view text) {
+  return AnyWordFound(text, [](Word word) {
+    return (word & kHighBits) != 0 || AnyBelow(word, 0x20) || AnyBelow(word ^ ('"' * kOnes), 1) ||
+           AnyBelow(word ^ ('\\' * kOnes), 1);
+  });
 }
 
 // Writes `text` as a terminal may show it at `out`, which has room for
@@ -612,51 +636,59 @@ std::string Dumped(const Json& value) {
   return value.dump(2, ' ', false, Json::error_handler_t::replace);
 }
 
+// A dumped text grows at most sixfold: a control byte becomes "\u00XX".
+constexpr std::size_t kJsonEscapedWidth = 6;
+// Room for a line's indent (two blanks a level, five levels deep at most),
+// comma, line feed, a member's name and punctuation and a value that is no
+// text (a number, "false", "null") beside the line's texts.
+constexpr std::size_t kJsonLineRoom = 64;
+// The levels within an item: the item, its codes, lists and results, one
+// result.
+constexpr std::size_t kJsonItemLevels = 3;
+// Blanks an indent is copied from, as one word: the deepest indent of an
+// item is two blanks a level for the report's two levels and the item's own.
+constexpr char kJsonIndent[16] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
+                                  ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+static_assert(sizeof kJsonIndent >= 2 * (2 + kJsonItemLevels));
+
 // The JSON report's text, written as the library dumps a tree of it (two
 // blanks a level, "{}" and "[]" when empty, members in the order first
-// set), without building the tree.
+// set), without building the tree; written into room measured beforehand.
 class JsonReportText {
  public:
-  // `depth`: the level the text starts at.
-  JsonReportText(std::string& out, std::size_t depth) : out_(out), depth_(depth) {}
+  // `depth`: the level the text starts at; `at`: room for it.
+  JsonReportText(char* at, std::size_t depth) : at_(at), depth_(depth) {}
+  char* End() const { return at_; }
 
   void OpenObject() { Open('{', '}'); }
   void OpenList() { Open('[', ']'); }
   void Close() {
-    const Level level = levels_.back();
-    levels_.pop_back();
+    const Level level = levels_[--level_count_];
     if (level.any) LineBreak();
-    out_ += level.close;
+    *at_++ = level.close;
   }
   void Key(std::string_view key) {
     Next();
     Text(key);
-    out_ += ": ";
+    Put(": ");
   }
   void Item() { Next(); }
 
   // Plain texts (printable ASCII but the quote and the backslash) as they
   // are; any other is left to the library, whose escapes the report keeps.
   void Text(std::string_view text) {
-    const bool plain = std::all_of(text.begin(), text.end(), [](char c) {
-      const auto byte = static_cast<unsigned char>(c);
-      return byte >= 0x20 && byte < 0x80 && c != '"' && c != '\\';
-    });
-    if (!plain) {
-      out_ += Dumped(Json(std::string(text)));
+    if (MayNeedJsonEscape(text)) {
+      Put(Dumped(Json(std::string(text))));
       return;
     }
-    out_ += '"';
-    out_ += text;
-    out_ += '"';
+    *at_++ = '"';
+    Put(text);
+    *at_++ = '"';
   }
   void TextOrNull(std::string_view text) { text.empty() ? Null() : Text(text); }
-  void Null() { out_ += "null"; }
-  void Bool(bool value) { out_ += value ? "true" : "false"; }
-  void Whole(int whole) {
-    char digits[16];
-    out_.append(digits, std::to_chars(digits, digits + sizeof digits, whole).ptr);
-  }
+  void Null() { Put("null"); }
+  void Bool(bool value) { Put(value ? std::string_view("true") : std::string_view("false")); }
+  void Whole(int whole) { at_ = std::to_chars(at_, at_ + kJsonLineRoom, whole).ptr; }
   // As the library writes a floating-point number: its shortest text that
   // reads back, with ".0" when whole; null when not finite.
   void Number(double number) {
@@ -665,7 +697,10 @@ class JsonReportText {
       return;
     }
     char digits[64];
-    out_.append(digits, nlohmann::detail::to_chars(digits, digits + sizeof digits, number));
+    Put(std::string_view(digits, static_cast<std::size_t>(
+                                     nlohmann::detail::to_chars(digits, digits + sizeof digits,
+                                                                number) -
+                                     digits)));
   }
   void Texts(const std::vector<std::string>& texts) {
     OpenList();
@@ -678,26 +713,34 @@ class JsonReportText {
 
  private:
   struct Level {
-    char close;
+    char close = '}';
     bool any = false;  // a member or item written
   };
+  void Put(std::string_view text) {
+    // An empty text may have no place at all.
+    if (!text.empty()) std::memcpy(at_, text.data(), text.size());
+    at_ += text.size();
+  }
   void Open(char open, char close) {
-    out_ += open;
-    levels_.push_back(Level{close});
+    *at_++ = open;
+    levels_.at(level_count_++) = Level{close};
   }
   void Next() {
-    if (levels_.back().any) out_ += ',';
-    levels_.back().any = true;
+    Level& level = levels_[level_count_ - 1];
+    if (level.any) *at_++ = ',';
+    level.any = true;
     LineBreak();
   }
   void LineBreak() {
-    out_ += '\n';
-    out_.append(2 * (depth_ + levels_.size()), ' ');
+    *at_++ = '\n';
+    std::memcpy(at_, kJsonIndent, sizeof kJsonIndent);
+    at_ += 2 * (depth_ + level_count_);
   }
 
-  std::string& out_;
+  char* at_;
   std::size_t depth_;
-  std::vector<Level> levels_;
+  std::array<Level, kJsonItemLevels> levels_;
+  std::size_t level_count_ = 0;
 };
 
 // The members of an object built by assigning each in turn: a name set
@@ -718,11 +761,57 @@ std::vector<std::pair<std::string_view, Value>> LastByName(
   return members;
 }
 
-// An item of the JSON report, at the level of the report's items.
-void AppendItemJson(const ItemReport& item, std::string& out) {
+// Hands each member of an object built by assigning `entries` in turn, by
+// the names `name_of` gives, to `member` (name, entry): a name set again
+// keeps its first place and takes the last entry. Names mostly differ, and
+// are then handed over as they come.
+template <typename Entry, typename NameOf, typename Member>
+void EachMember(const std::vector<Entry>& entries, NameOf name_of, Member member) {
+  bool repeated = false;
+  for (std::size_t i = 0; i < entries.size() && !repeated; ++i) {
+    for (std::size_t j = 0; j < i && !repeated; ++j)
+      repeated = name_of(entries[i]) == name_of(entries[j]);
+  }
+  if (!repeated) {
+    for (const Entry& entry : entries) member(name_of(entry), entry);
+    return;
+  }
+  std::vector<std::pair<std::string_view, const Entry*>> assigned;
+  assigned.reserve(entries.size());
+  for (const Entry& entry : entries) assigned.emplace_back(name_of(entry), &entry);
+  for (const auto& [name, entry] : LastByName(assigned)) member(name, *entry);
+}
+
+// The room the JSON text of `item` takes at most.
+std::size_t ItemJsonRoom(const ItemReport& item) {
+  // The item's members and the lines that close its codes, lists, results
+  // and itself.
+  constexpr std::size_t kFixedLines = 24;
+  // A result's key, value, units and closing line.
+  constexpr std::size_t kLinesPerResult = 4;
+  std::size_t texts = item.name.size() + item.class_name.size() + item.tag.size() +
+                      item.problem.size() + item.note.size();
+  std::size_t lines = kFixedLines + item.calls.size() + kLinesPerResult * item.results.size();
+  for (const CallCode& call : item.calls) texts += call.call.size();
+  for (const ResultValue& result : item.results)
+    texts += result.slot.size() + result.text.size() + result.units.size();
+  const auto add_texts = [&](const std::vector<std::string>& list) {
+    for (const std::string& text : list) texts += text.size();
+    lines += list.size();
+  };
+  for (const MessageList& list : kMessageLists) add_texts(item.*list.items);
+  add_texts(item.host_messages);
+  return kJsonEscapedWidth * texts + kJsonLineRoom * lines + sizeof kJsonIndent;
+}
+
+// An item of the JSON report, at the level of the report's items, written
+// into `room`, which only ever grows.
+std::string_view ItemJson(const ItemReport& item, std::string& room) {
   // The report's object, its "items" list.
   static constexpr std::size_t kItemDepth = 2;
-  JsonReportText json(out, kItemDepth);
+  const std::size_t needed = ItemJsonRoom(item);
+  if (room.size() < needed) room.resize(needed);
+  JsonReportText json(room.data(), kItemDepth);
   json.OpenObject();
   json.Key("name");
   json.Text(item.name);
@@ -731,13 +820,13 @@ void AppendItemJson(const ItemReport& item, std::string& out) {
   json.Key("tag");
   json.TextOrNull(item.tag);
   json.Key("codes");
-  std::vector<std::pair<std::string_view, int>> codes;
-  for (const CallCode& call : item.calls) codes.emplace_back(call.call, call.code);
   json.OpenObject();
-  for (const auto& [call, code] : LastByName(codes)) {
-    json.Key(call);
-    json.Whole(code);
-  }
+  EachMember(
+      item.calls, [](const CallCode& call) { return call.call; },
+      [&json](std::string_view call, const CallCode& code) {
+        json.Key(call);
+        json.Whole(code.code);
+      });
   json.Close();
   for (const MessageList& list : kMessageLists) {
     json.Key(list.json_key);
@@ -746,22 +835,22 @@ void AppendItemJson(const ItemReport& item, std::string& out) {
   json.Key("host_messages");
   json.Texts(item.host_messages);
   json.Key("results");
-  std::vector<std::pair<std::string_view, const ResultValue*>> results;
-  for (const ResultValue& result : item.results) results.emplace_back(result.slot, &result);
   json.OpenObject();
-  for (const auto& [slot, result] : LastByName(results)) {
-    json.Key(slot);
-    json.OpenObject();
-    json.Key("value");
-    if (result->is_number) {
-      json.Number(result->number);
-    } else {
-      json.Text(result->text);
-    }
-    json.Key("units");
-    json.TextOrNull(result->units);
-    json.Close();
-  }
+  EachMember(
+      item.results, [](const ResultValue& result) { return std::string_view(result.slot); },
+      [&json](std::string_view slot, const ResultValue& result) {
+        json.Key(slot);
+        json.OpenObject();
+        json.Key("value");
+        if (result.is_number) {
+          json.Number(result.number);
+        } else {
+          json.Text(result.text);
+        }
+        json.Key("units");
+        json.TextOrNull(result.units);
+        json.Close();
+      });
   json.Close();
   json.Key("problem");
   json.TextOrNull(item.problem);
@@ -772,6 +861,7 @@ void AppendItemJson(const ItemReport& item, std::string& out) {
   json.Key("ok");
   json.Bool(item.ok);
   json.Close();
+  return {room.data(), static_cast<std::size_t>(json.End() - room.data())};
 }
 
 }  // namespace
@@ -782,12 +872,10 @@ void WriteJsonReport(const RunReport& run, std::ostream& out) {
   out << "{\n  \"document\": " << Dumped(run.document) << ",\n  \"saved_to\": "
       << Dumped(TextOrNull(run.saved_to)) << ",\n  \"items\": [";
   const char* separator = "\n    ";
-  std::string text;
+  std::string room;
   for (const ItemReport& item : run.items) {
-    text = separator;
+    out << separator << ItemJson(item, room);
     separator = ",\n    ";
-    AppendItemJson(item, text);
-    out << text;
   }
   if (!run.items.empty()) out << "\n  ";
   out << "],\n  \"sized\": " << run.Sized() << ",\n  \"failed\": " << run.Failed();

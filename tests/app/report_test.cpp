@@ -80,7 +80,7 @@ TEST_F(ReportTest, JsonAnswersARunThatStopped) {
 
 // The JSON report is written item by item: it is the text the library
 // gives for the whole report as one tree (two-space indent, invalid UTF-8
-// replaced), with no item, one, or several.
+// replaced, control bytes escaped), with no item, one, or several.
 TEST(JsonReport, ItemByItemIsTheWholeTreesText) {
   dimensor_app::ItemReport sized;
   sized.name = "P101COMP";
@@ -94,13 +94,23 @@ TEST(JsonReport, ItemByItemIsTheWholeTreesText) {
   failed.name = "X1COMP";
   failed.problem = "no class";
   failed.note = "chosen by category";
+  // Every text all control bytes: each dumped six times as wide.
+  const std::string controls(40, '\x01');
+  dimensor_app::ItemReport widest;
+  widest.name = widest.tag = widest.class_name = widest.problem = widest.note = controls;
+  widest.calls = {{"IsValid", 1}, {"Size", 0}};
+  widest.warnings = widest.errors = widest.notes = widest.calculations = {controls, controls};
+  widest.host_messages = {controls};
+  widest.results = {{controls, true, -2.2250738585072014e-308, "", controls},
+                    {"Type", false, 0.0, controls, ""}};
 
   for (std::size_t count : {0u, 1u, 3u}) {
     SCOPED_TRACE(count);
     dimensor_app::RunReport run;
     run.document = "plant.json";
     if (count == 3) run.error = "stopped \xFF";
-    for (std::size_t i = 0; i < count; ++i) run.items.push_back(i == 1 ? failed : sized);
+    const dimensor_app::ItemReport* kinds[] = {&sized, &failed, &widest};
+    for (std::size_t i = 0; i < count; ++i) run.items.push_back(*kinds[i % 3]);
     std::ostringstream out;
     dimensor_app::WriteJsonReport(run, out);
     const auto tree = nlohmann::ordered_json::parse(out.str());
@@ -182,6 +192,32 @@ TEST(JsonReport, NamesSetTwiceAndNumbersReadAsTheLibraryWritesThem) {
   "failed": 0
 }
 )");
+}
+
+// A text that needs an escape in JSON is written as the library dumps it
+// wherever the byte stands (texts are looked at eight bytes at a time): at
+// every place of texts up to three words long; other bytes stay as they are.
+TEST(JsonReport, TextsAreDumpedAsTheLibraryDumpsThemWhateverTheirBytes) {
+  const char bytes[] = {'"', '\\', '\x01', '\x1f', '\n', '\x7f', ' ', '\x80', '\xff'};
+  for (char byte : bytes) {
+    for (std::size_t length = 1; length <= 24; ++length) {
+      for (std::size_t place = 0; place < length; ++place) {
+        std::string text(length, 'a');
+        text[place] = byte;
+        SCOPED_TRACE(nlohmann::json(text).dump(-1, ' ', true,
+                                               nlohmann::json::error_handler_t::replace));
+        dimensor_app::RunReport run;
+        run.document = "plant.json";
+        run.items.resize(1);
+        run.items[0].name = text;
+        std::ostringstream out;
+        dimensor_app::WriteJsonReport(run, out);
+        const std::string dumped = nlohmann::ordered_json(text).dump(
+            2, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+        EXPECT_NE(out.str().find("\"name\": " + dumped + ",\n"), std::string::npos) << out.str();
+      }
+    }
+  }
 }
 
 // Results are shown as printf's "%.6g" shows them: six significant digits,
