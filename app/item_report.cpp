@@ -3,6 +3,7 @@
 #include "app/item_report.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -15,6 +16,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/report_numbers.h"
 #include "framework/host_lists.h"
 #include "framework/size_equip.h"
 #include "host/kvapi.h"
@@ -41,15 +43,11 @@ constexpr const char* kNoMessage = "no message";
 constexpr const char* kProblemNoObjectName = "the component record \"%s\" has no \"object name\"";
 constexpr const char* kProblemObjectNotInItems =
     "the component record \"%s\" names \"%s\" as its \"object name\", which is not in items";
-constexpr const char* kStateSized = "sized";
-constexpr const char* kStateFailed = "not sized";
-constexpr const char* kTextResults = "results";
+constexpr std::string_view kStateSized = "sized";
+constexpr std::string_view kStateFailed = "not sized";
+constexpr std::string_view kTextResults = "results";
 constexpr const char* kTextSaved = "saved ";
 constexpr const char* kTextNothingSaved = "nothing was saved";
-// Results are shown to six significant digits, as an engineer reads them;
-// the saved document keeps every digit. Written as printf's "%.6g" writes
-// them, without the cost of a format parsed for every number.
-constexpr int kResultSignificantDigits = 6;
 // Where the record's error text is found.
 constexpr const char* kObjEquipmentInformation = "equipment information";
 constexpr const char* kSlotComponentName = "component name";
@@ -62,14 +60,17 @@ constexpr std::string_view kNotResults[] = {kSlotSizingWarnings, kSlotSizingErro
                                             kSlotSizingNotes, kSlotSizingCalculations, kSlotError};
 
 // The host's calls, as the report names them.
-constexpr const char* kCallIsValid = "IsValid";
-constexpr const char* kCallGetLastInfo = "GetLastInfo";
-constexpr const char* kCallSize = "Size";
-constexpr const char* kCallCommit = "Commit";
-constexpr const char* kCallUpdateSizeInfo = "UpdateSizeInfo";
+constexpr std::string_view kCallIsValid = "IsValid";
+constexpr std::string_view kCallGetLastInfo = "GetLastInfo";
+constexpr std::string_view kCallSize = "Size";
+constexpr std::string_view kCallCommit = "Commit";
+constexpr std::string_view kCallUpdateSizeInfo = "UpdateSizeInfo";
+// The calls of the batch order after construction, one report line each.
+constexpr std::size_t kBatchOrderCalls = 5;
 
 std::vector<std::string> ItemsOf(const CStrList& list) {
   std::vector<std::string> items;
+  items.reserve(static_cast<std::size_t>(std::max(list.GetLength(), 0)));
   for (int i = 0; i < list.GetLength(); ++i) {
     const char* text = list.GetTextAt(i);
     items.emplace_back(text != nullptr ? text : "");
@@ -80,7 +81,7 @@ std::vector<std::string> ItemsOf(const CStrList& list) {
 // The four message lists in the order the write-back keeps them.
 struct MessageList {
   const char* json_key;
-  const char* text_label;
+  std::string_view text_label;
   std::vector<std::string> ItemReport::*items;
 };
 const MessageList kMessageLists[] = {
@@ -227,36 +228,10 @@ void ReadItemsFile(std::FILE* file, std::size_t bytes, Take take) {
 
 }  // namespace
 
-void RunReport::Add(ItemReport item) {
-  if (!text_only) {
-    items.push_back(std::move(item));
-    return;
-  }
-  std::string lines;
-  AppendItemText(item, lines);
-  if (!items_file_tried) {
-    items_file_tried = true;
-    items_file.reset(std::tmpfile());
-  }
-  if (items_file && std::fwrite(lines.data(), 1, lines.size(), items_file.get()) == lines.size()) {
-    items_file_bytes += lines.size();
-  } else {
-    if (items_file) {
-      // The whole items the file took (all there were: none waited here
-      // while it took them) are read back, and the rest waits here.
-      ReadItemsFile(items_file.get(), items_file_bytes,
-                    [this](std::string_view block) { items_text += block; });
-      items_file.reset();
-      items_file_bytes = 0;
-    }
-    items_text += lines;
-  }
-  outcomes.push_back(Outcome{std::move(item.name), item.ok});
-}
-
 void SizeItem(const SizingClass& sizing_class, const SizerArgs& args, ItemReport& report) {
   report.class_name = sizing_class.class_name;
   std::unique_ptr<CSizeEquip> sizer = sizing_class.make(args);
+  report.calls.reserve(kBatchOrderCalls);
   const int valid = sizer->IsValid();
   report.calls.push_back({kCallIsValid, valid});
   if (!valid) {
@@ -315,168 +290,318 @@ void AddLostResults(const std::vector<std::string>& slots, ItemReport& report) {
   report.ok = report.problem.empty();
 }
 
+namespace {
+
+// Whether a slot the run wrote may hold a result: no connector, no message
+// list, not the error text.
+bool MayBeResult(const std::string& slot) {
+  if (slot.empty() || slot.front() == '_') return false;
+  // Names of another length are not the same, whatever their case.
+  const std::size_t length = std::char_traits<char>::length(slot.c_str());
+  for (std::string_view name : kNotResults) {
+    if (name.size() == length && SameTextIgnoringCase(slot.c_str(), name.data())) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 std::vector<ResultValue> ReadResults(CkvProject* project, const std::string& component_db,
                                      const std::string& tag,
-                                     const std::vector<std::string>& written) {
+                                     std::vector<std::string> written) {
   std::vector<ResultValue> results;
   if (project == nullptr || tag.empty()) return results;
   CkvGenericObject record(project, component_db.c_str(), tag.c_str(), 0, nullptr, 0);
   if (!record.IsValid()) return results;
-  results.reserve(written.size());
-  for (const std::string& slot : written) {
-    if (slot.empty() || slot.front() == '_') continue;
-    // Names of another length are not the same, whatever their case.
-    const std::size_t length = std::char_traits<char>::length(slot.c_str());
-    bool excluded = false;
-    for (std::string_view name : kNotResults) {
-      excluded = excluded ||
-                 (name.size() == length && SameTextIgnoringCase(slot.c_str(), name.data()));
-    }
-    if (excluded) continue;
-    CkvSlot value;
+  // Room for the results alone: the list is kept to the end of the run.
+  results.reserve(static_cast<std::size_t>(
+      std::count_if(written.begin(), written.end(), MayBeResult)));
+  CkvSlot value;  // each read fills it anew
+  for (std::string& slot : written) {
+    if (!MayBeResult(slot)) continue;
     if (!record.GetValue(slot.c_str(), value) || !value.IsValid()) continue;
-    ResultValue result;
-    result.slot = slot;
-    if (value.IsNumber()) {
-      result.is_number = true;
+    const bool number = value.IsNumber();
+    if (!number && !(value.IsText() && std::strchr(value.Text(), '\n') == nullptr)) continue;
+    ResultValue& result = results.emplace_back();
+    result.slot = std::move(slot);
+    result.is_number = number;
+    if (number) {
       result.number = value.Number();
       if (value.HasUnits()) result.units = value.Units();
-    } else if (value.IsText() && std::strchr(value.Text(), '\n') == nullptr) {
-      result.text = value.Text();
     } else {
-      continue;
+      result.text = value.Text();
     }
-    results.push_back(std::move(result));
   }
   return results;
 }
 
 namespace {
 
-void AppendResultText(const ResultValue& result, std::string& out) {
-  if (!result.is_number) {
-    AppendTerminalText(result.text, out);
-    return;
-  }
-  char number[64];
-  const std::to_chars_result written =
-      std::to_chars(number, number + sizeof number, result.number, std::chars_format::general,
-                    kResultSignificantDigits);
-  out.append(number, written.ptr);
-  if (result.units.empty()) return;
-  out += ' ';
-  AppendTerminalText(result.units, out);
-}
-
-// Only a call that returned 0 is worth a line: the others did what was asked.
-bool AnyCallFailed(const ItemReport& item) {
-  for (const CallCode& call : item.calls)
-    if (call.code == 0) return true;
-  return false;
-}
+// A shown text may grow fourfold: each control byte becomes "\xHH".
+constexpr std::size_t kEscapedWidth = 4;
+// Room for a line's indent, punctuation and number beside its texts: the
+// widest is a result's ("    ", ": ", a number, " ", a line feed) or one
+// call of the calls line (", ", " ", an int).
+constexpr std::size_t kLineRoom = 64;
+static_assert(kLineRoom >= 4 + 2 + kSixDigitTextRoom + 1 + 1);
 
 bool IsTerminalControl(char c) {
   const unsigned char byte = static_cast<unsigned char>(c);
   return (byte < 0x20 && c != '\n' && c != '\t') || byte == 0x7F;
 }
 
+// Texts are looked at eight bytes at a time, a word whose bytes are tested
+// all at once.
+using Word = std::uint64_t;
+constexpr Word kOnes = 0x0101010101010101ULL;
+constexpr Word kHighBits = 0x8080808080808080ULL;
+
+// Whether a word has a byte below `limit` (at most 0x80); may say so of a
+// word that has none, never the other way round.
+constexpr bool AnyBelow(Word word, unsigned limit) {
+  return ((word - limit * kOnes) & ~word & kHighBits) != 0;
+}
+
+// Whether `in_word` finds something in a word of `text`: a text of at
+// least a word as words, its last one overlapping the one before; a
+// shorter one as two overlapping halves of a word, or its bytes padded
+// with a letter, which no test looks for.
+template <typename InWord>
+bool AnyWordFound(std::string_view text, InWord in_word) {
+  using HalfWord = std::uint32_t;
+  constexpr Word kPadding = 'a' * kOnes;
+  const char* const bytes = text.data();
+  const std::size_t size = text.size();
+  Word word = kPadding;
+  if (size >= sizeof(Word)) {
+    for (std::size_t i = 0; i + sizeof(Word) < size; i += sizeof(Word)) {
+      std::memcpy(&word, bytes + i, sizeof word);
+      if (in_word(word)) return true;
+    }
+    std::memcpy(&word, bytes + size - sizeof(Word), sizeof word);
+  } else if (size >= sizeof(HalfWord)) {
+    HalfWord first = 0;
+    HalfWord last = 0;
+    std::memcpy(&first, bytes, sizeof first);
+    std::memcpy(&last, bytes + size - sizeof(HalfWord), sizeof last);
+    word = first | (static_cast<Word>(last) << (8 * sizeof(HalfWord)));
+  } else {
+    for (std::size_t i = 0; i < size; ++i) {
+      const unsigned shift = 8 * static_cast<unsigned>(i);
+      word = (word & ~(Word{0xFF} << shift)) |
+             (Word{static_cast<unsigned char>(bytes[i])} << shift);
+    }
+  }
+  return in_word(word);
+}
+
+// Whether `text` may hold a control byte (line feeds and tabs count here):
+// one below 0x20 or 0x7F; bytes from 0x80 on are no control.
+bool MayHoldControl(std::string_view text) {
+  return AnyWordFound(text, [](Word word) {
+    const Word low = word & ~kHighBits;
+    return (((low - 0x20 * kOnes) | (low + kOnes)) & ~word & kHighBits) != 0;
+  });
+}
+
+// Whether `text` may need escapes in JSON: a byte below 0x20 or from 0x80
+// on, a quote or a backslash.
+bool MayNeedJsonEscape(std::string_view text) {
+  return AnyWordFound(text, [](Word word) {
+    return (word & kHighBits) != 0 || AnyBelow(word, 0x20) || AnyBelow(word ^ ('"' * kOnes), 1) ||
+           AnyBelow(word ^ ('\\' * kOnes), 1);
+  });
+}
+
+// Writes `text` as a terminal may show it at `out`, which has room for
+// `kEscapedWidth` times the text; returns the end of what was written.
+char* WriteTerminalText(std::string_view text, char* out) {
+  // An empty text may have no place at all.
+  if (text.empty()) return out;
+  if (!MayHoldControl(text)) {
+    std::memcpy(out, text.data(), text.size());
+    return out + text.size();
+  }
+  static constexpr char kHexDigits[] = "0123456789ABCDEF";
+  for (char c : text) {
+    if (!IsTerminalControl(c)) {
+      *out++ = c;
+      continue;
+    }
+    const unsigned char byte = static_cast<unsigned char>(c);
+    const char escaped[] = {'\\', 'x', kHexDigits[byte >> 4], kHexDigits[byte & 0xF]};
+    std::memcpy(out, escaped, sizeof escaped);
+    out += sizeof escaped;
+  }
+  return out;
+}
+
+// Writes an item's lines into room taken beforehand, which `Room` gives.
+class ItemTextWriter {
+ public:
+  // At most the room the lines of `item` take.
+  static std::size_t Room(const ItemReport& item) {
+    std::size_t texts = item.name.size() + item.class_name.size() + item.problem.size() +
+                        item.note.size() + item.tag.size();
+    for (const CallCode& call : item.calls) texts += call.call.size();
+    for (const ResultValue& result : item.results)
+      texts += result.slot.size() + result.text.size() + result.units.size();
+    std::size_t lines = kFixedLines + item.calls.size() + item.results.size();
+    for (const MessageList& list : kMessageLists) {
+      for (const std::string& text : item.*list.items) texts += text.size();
+      lines += (item.*list.items).size();
+    }
+    return kEscapedWidth * texts + kLineRoom * lines;
+  }
+
+  explicit ItemTextWriter(char* at) : at_(at) {}
+  char* End() const { return at_; }
+
+  void Lines(const ItemReport& item) {
+    using namespace std::string_view_literals;
+    Shown(item.name);
+    Put(": "sv);
+    if (!item.class_name.empty()) {
+      Put(item.class_name);
+      Put(": "sv);
+    }
+    Put(item.ok ? kStateSized : kStateFailed);
+    if (!item.problem.empty()) {
+      Put(": "sv);
+      Shown(item.problem);
+    }
+    Put('\n');
+    if (!item.note.empty()) {
+      Put("  "sv);
+      Shown(item.note);
+      Put('\n');
+    }
+    if (AnyCallFailed(item)) {
+      Put("  calls:"sv);
+      std::string_view separator = " "sv;
+      for (const CallCode& call : item.calls) {
+        Put(separator);
+        Put(call.call);
+        Put(' ');
+        at_ = std::to_chars(at_, at_ + kLineRoom, call.code).ptr;
+        separator = ", "sv;
+      }
+      Put('\n');
+    }
+    if (!item.results.empty()) {
+      Put("  "sv);
+      Put(kTextResults);
+      Put(" ("sv);
+      Shown(item.tag);
+      Put("):\n"sv);
+      for (const ResultValue& result : item.results) {
+        Put("    "sv);
+        Put(result.slot);
+        Put(": "sv);
+        Result(result);
+        Put('\n');
+      }
+    }
+    for (const MessageList& list : kMessageLists) {
+      for (const std::string& text : item.*list.items) {
+        Put("  "sv);
+        Put(list.text_label);
+        Put(": "sv);
+        Shown(text);
+        Put('\n');
+      }
+    }
+  }
+
+ private:
+  // The item's first line, its note, its calls line and its results' heading.
+  static constexpr std::size_t kFixedLines = 4;
+
+  // Only a call that returned 0 is worth a line: the others did what was asked.
+  static bool AnyCallFailed(const ItemReport& item) {
+    for (const CallCode& call : item.calls)
+      if (call.code == 0) return true;
+    return false;
+  }
+
+  void Put(std::string_view text) {
+    std::memcpy(at_, text.data(), text.size());
+    at_ += text.size();
+  }
+  void Put(char c) { *at_++ = c; }
+  void Shown(std::string_view text) { at_ = WriteTerminalText(text, at_); }
+  void Result(const ResultValue& result) {
+    if (!result.is_number) {
+      Shown(result.text);
+      return;
+    }
+    // Results are shown to six significant digits, as an engineer reads
+    // them; the saved document keeps every digit.
+    at_ = SixSignificantDigits(at_, result.number);
+    if (result.units.empty()) return;
+    Put(' ');
+    Shown(result.units);
+  }
+
+  char* at_;
+};
+
+// The lines of `item`, written into `room`, which only ever grows: one
+// kept from item to item is taken once and never filled again.
+std::string_view ItemLines(const ItemReport& item, std::string& room) {
+  const std::size_t needed = ItemTextWriter::Room(item);
+  if (room.size() < needed) room.resize(needed);
+  ItemTextWriter writer(room.data());
+  writer.Lines(item);
+  return {room.data(), static_cast<std::size_t>(writer.End() - room.data())};
+}
+
 }  // namespace
 
 void AppendTerminalText(std::string_view text, std::string& out) {
-  static constexpr char kHexDigits[] = "0123456789ABCDEF";
-  using Word = std::uint64_t;
-  static constexpr Word kOnes = 0x0101010101010101ULL;
-  static constexpr Word kHighBits = 0x8080808080808080ULL;
-  // Whether a word of the text may hold a control byte: one below 0x20
-  // (line feeds and tabs too) or 0x7F; bytes from 0x80 on are no control.
-  const auto may_hold_control = [](Word word) {
-    const Word low = word & ~kHighBits;
-    return (((low - 0x20 * kOnes) | (low + kOnes)) & ~word & kHighBits) != 0;
-  };
-  std::size_t plain = 0;
-  for (std::size_t i = 0; i < text.size();) {
-    if (i + sizeof(Word) <= text.size()) {
-      Word word;
-      std::memcpy(&word, text.data() + i, sizeof word);
-      if (!may_hold_control(word)) {
-        i += sizeof(Word);
-        continue;
-      }
-    }
-    const std::size_t end = std::min(text.size(), i + sizeof(Word));
-    for (; i < end; ++i) {
-      if (!IsTerminalControl(text[i])) continue;
-      out.append(text.data() + plain, i - plain);
-      const unsigned char byte = static_cast<unsigned char>(text[i]);
-      const char escaped[] = {'\\', 'x', kHexDigits[byte >> 4], kHexDigits[byte & 0xF]};
-      out.append(escaped, sizeof escaped);
-      plain = i + 1;
-    }
-  }
-  out.append(text.data() + plain, text.size() - plain);
+  const std::size_t start = out.size();
+  out.resize(start + kEscapedWidth * text.size());
+  out.resize(static_cast<std::size_t>(WriteTerminalText(text, out.data() + start) - out.data()));
 }
 
 std::string TerminalText(const std::string& text) {
   std::string shown;
-  shown.reserve(text.size());
   AppendTerminalText(text, shown);
   return shown;
 }
 
 void AppendItemText(const ItemReport& item, std::string& out) {
-  AppendTerminalText(item.name, out);
-  out += ": ";
-  if (!item.class_name.empty()) {
-    out += item.class_name;
-    out += ": ";
+  const std::size_t start = out.size();
+  out.resize(start + ItemTextWriter::Room(item));
+  ItemTextWriter writer(out.data() + start);
+  writer.Lines(item);
+  out.resize(static_cast<std::size_t>(writer.End() - out.data()));
+}
+
+void RunReport::Add(ItemReport item) {
+  if (!text_only) {
+    items.push_back(std::move(item));
+    return;
   }
-  out += item.ok ? kStateSized : kStateFailed;
-  if (!item.problem.empty()) {
-    out += ": ";
-    AppendTerminalText(item.problem, out);
+  const std::string_view lines = ItemLines(item, item_lines);
+  if (!items_file_tried) {
+    items_file_tried = true;
+    items_file.reset(std::tmpfile());
   }
-  out += '\n';
-  if (!item.note.empty()) {
-    out += "  ";
-    AppendTerminalText(item.note, out);
-    out += '\n';
-  }
-  if (AnyCallFailed(item)) {
-    out += "  calls:";
-    const char* separator = " ";
-    for (const CallCode& call : item.calls) {
-      out += separator;
-      out += call.call;
-      out += ' ';
-      char code[16];
-      out.append(code, std::to_chars(code, code + sizeof code, call.code).ptr);
-      separator = ", ";
+  if (items_file && std::fwrite(lines.data(), 1, lines.size(), items_file.get()) == lines.size()) {
+    items_file_bytes += lines.size();
+  } else {
+    if (items_file) {
+      // The whole items the file took (all there were: none waited here
+      // while it took them) are read back, and the rest waits here.
+      ReadItemsFile(items_file.get(), items_file_bytes,
+                    [this](std::string_view block) { items_text += block; });
+      items_file.reset();
+      items_file_bytes = 0;
     }
-    out += '\n';
+    items_text += lines;
   }
-  if (!item.results.empty()) {
-    out += "  ";
-    out += kTextResults;
-    out += " (";
-    AppendTerminalText(item.tag, out);
-    out += "):\n";
-    for (const ResultValue& result : item.results) {
-      out += "    ";
-      out += result.slot;
-      out += ": ";
-      AppendResultText(result, out);
-      out += '\n';
-    }
-  }
-  for (const MessageList& list : kMessageLists) {
-    for (const std::string& text : item.*list.items) {
-      out += "  ";
-      out += list.text_label;
-      out += ": ";
-      AppendTerminalText(text, out);
-      out += '\n';
-    }
-  }
+  outcomes.push_back(Outcome{std::move(item.name), item.ok});
 }
 
 void WriteItemText(const ItemReport& item, std::ostream& out) {
@@ -511,51 +636,59 @@ std::string Dumped(const Json& value) {
   return value.dump(2, ' ', false, Json::error_handler_t::replace);
 }
 
+// A dumped text grows at most sixfold: a control byte becomes "\u00XX".
+constexpr std::size_t kJsonEscapedWidth = 6;
+// Room for a line's indent (two blanks a level, five levels deep at most),
+// comma, line feed, a member's name and punctuation and a value that is no
+// text (a number, "false", "null") beside the line's texts.
+constexpr std::size_t kJsonLineRoom = 64;
+// The levels within an item: the item, its codes, lists and results, one
+// result.
+constexpr std::size_t kJsonItemLevels = 3;
+// Blanks an indent is copied from, as one word: the deepest indent of an
+// item is two blanks a level for the report's two levels and the item's own.
+constexpr char kJsonIndent[16] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
+                                  ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+static_assert(sizeof kJsonIndent >= 2 * (2 + kJsonItemLevels));
+
 // The JSON report's text, written as the library dumps a tree of it (two
 // blanks a level, "{}" and "[]" when empty, members in the order first
-// set), without building the tree.
+// set), without building the tree; written into room measured beforehand.
 class JsonReportText {
  public:
-  // `depth`: the level the text starts at.
-  JsonReportText(std::string& out, std::size_t depth) : out_(out), depth_(depth) {}
+  // `depth`: the level the text starts at; `at`: room for it.
+  JsonReportText(char* at, std::size_t depth) : at_(at), depth_(depth) {}
+  char* End() const { return at_; }
 
   void OpenObject() { Open('{', '}'); }
   void OpenList() { Open('[', ']'); }
   void Close() {
-    const Level level = levels_.back();
-    levels_.pop_back();
+    const Level level = levels_[--level_count_];
     if (level.any) LineBreak();
-    out_ += level.close;
+    *at_++ = level.close;
   }
   void Key(std::string_view key) {
     Next();
     Text(key);
-    out_ += ": ";
+    Put(": ");
   }
   void Item() { Next(); }
 
   // Plain texts (printable ASCII but the quote and the backslash) as they
   // are; any other is left to the library, whose escapes the report keeps.
   void Text(std::string_view text) {
-    const bool plain = std::all_of(text.begin(), text.end(), [](char c) {
-      const auto byte = static_cast<unsigned char>(c);
-      return byte >= 0x20 && byte < 0x80 && c != '"' && c != '\\';
-    });
-    if (!plain) {
-      out_ += Dumped(Json(std::string(text)));
+    if (MayNeedJsonEscape(text)) {
+      Put(Dumped(Json(std::string(text))));
       return;
     }
-    out_ += '"';
-    out_ += text;
-    out_ += '"';
+    *at_++ = '"';
+    Put(text);
+    *at_++ = '"';
   }
   void TextOrNull(std::string_view text) { text.empty() ? Null() : Text(text); }
-  void Null() { out_ += "null"; }
-  void Bool(bool value) { out_ += value ? "true" : "false"; }
-  void Whole(int whole) {
-    char digits[16];
-    out_.append(digits, std::to_chars(digits, digits + sizeof digits, whole).ptr);
-  }
+  void Null() { Put("null"); }
+  void Bool(bool value) { Put(value ? std::string_view("true") : std::string_view("false")); }
+  void Whole(int whole) { at_ = std::to_chars(at_, at_ + kJsonLineRoom, whole).ptr; }
   // As the library writes a floating-point number: its shortest text that
   // reads back, with ".0" when whole; null when not finite.
   void Number(double number) {
@@ -564,7 +697,10 @@ class JsonReportText {
       return;
     }
     char digits[64];
-    out_.append(digits, nlohmann::detail::to_chars(digits, digits + sizeof digits, number));
+    Put(std::string_view(digits, static_cast<std::size_t>(
+                                     nlohmann::detail::to_chars(digits, digits + sizeof digits,
+                                                                number) -
+                                     digits)));
   }
   void Texts(const std::vector<std::string>& texts) {
     OpenList();
@@ -577,26 +713,34 @@ class JsonReportText {
 
  private:
   struct Level {
-    char close;
+    char close = '}';
     bool any = false;  // a member or item written
   };
+  void Put(std::string_view text) {
+    // An empty text may have no place at all.
+    if (!text.empty()) std::memcpy(at_, text.data(), text.size());
+    at_ += text.size();
+  }
   void Open(char open, char close) {
-    out_ += open;
-    levels_.push_back(Level{close});
+    *at_++ = open;
+    levels_.at(level_count_++) = Level{close};
   }
   void Next() {
-    if (levels_.back().any) out_ += ',';
-    levels_.back().any = true;
+    Level& level = levels_[level_count_ - 1];
+    if (level.any) *at_++ = ',';
+    level.any = true;
     LineBreak();
   }
   void LineBreak() {
-    out_ += '\n';
-    out_.append(2 * (depth_ + levels_.size()), ' ');
+    *at_++ = '\n';
+    std::memcpy(at_, kJsonIndent, sizeof kJsonIndent);
+    at_ += 2 * (depth_ + level_count_);
   }
 
-  std::string& out_;
+  char* at_;
   std::size_t depth_;
-  std::vector<Level> levels_;
+  std::array<Level, kJsonItemLevels> levels_;
+  std::size_t level_count_ = 0;
 };
 
 // The members of an object built by assigning each in turn: a name set
@@ -617,11 +761,57 @@ std::vector<std::pair<std::string_view, Value>> LastByName(
   return members;
 }
 
-// An item of the JSON report, at the level of the report's items.
-void AppendItemJson(const ItemReport& item, std::string& out) {
+// Hands each member of an object built by assigning `entries` in turn, by
+// the names `name_of` gives, to `member` (name, entry): a name set again
+// keeps its first place and takes the last entry. Names mostly differ, and
+// are then handed over as they come.
+template <typename Entry, typename NameOf, typename Member>
+void EachMember(const std::vector<Entry>& entries, NameOf name_of, Member member) {
+  bool repeated = false;
+  for (std::size_t i = 0; i < entries.size() && !repeated; ++i) {
+    for (std::size_t j = 0; j < i && !repeated; ++j)
+      repeated = name_of(entries[i]) == name_of(entries[j]);
+  }
+  if (!repeated) {
+    for (const Entry& entry : entries) member(name_of(entry), entry);
+    return;
+  }
+  std::vector<std::pair<std::string_view, const Entry*>> assigned;
+  assigned.reserve(entries.size());
+  for (const Entry& entry : entries) assigned.emplace_back(name_of(entry), &entry);
+  for (const auto& [name, entry] : LastByName(assigned)) member(name, *entry);
+}
+
+// The room the JSON text of `item` takes at most.
+std::size_t ItemJsonRoom(const ItemReport& item) {
+  // The item's members and the lines that close its codes, lists, results
+  // and itself.
+  constexpr std::size_t kFixedLines = 24;
+  // A result's key, value, units and closing line.
+  constexpr std::size_t kLinesPerResult = 4;
+  std::size_t texts = item.name.size() + item.class_name.size() + item.tag.size() +
+                      item.problem.size() + item.note.size();
+  std::size_t lines = kFixedLines + item.calls.size() + kLinesPerResult * item.results.size();
+  for (const CallCode& call : item.calls) texts += call.call.size();
+  for (const ResultValue& result : item.results)
+    texts += result.slot.size() + result.text.size() + result.units.size();
+  const auto add_texts = [&](const std::vector<std::string>& list) {
+    for (const std::string& text : list) texts += text.size();
+    lines += list.size();
+  };
+  for (const MessageList& list : kMessageLists) add_texts(item.*list.items);
+  add_texts(item.host_messages);
+  return kJsonEscapedWidth * texts + kJsonLineRoom * lines + sizeof kJsonIndent;
+}
+
+// An item of the JSON report, at the level of the report's items, written
+// into `room`, which only ever grows.
+std::string_view ItemJson(const ItemReport& item, std::string& room) {
   // The report's object, its "items" list.
   static constexpr std::size_t kItemDepth = 2;
-  JsonReportText json(out, kItemDepth);
+  const std::size_t needed = ItemJsonRoom(item);
+  if (room.size() < needed) room.resize(needed);
+  JsonReportText json(room.data(), kItemDepth);
   json.OpenObject();
   json.Key("name");
   json.Text(item.name);
@@ -630,13 +820,13 @@ void AppendItemJson(const ItemReport& item, std::string& out) {
   json.Key("tag");
   json.TextOrNull(item.tag);
   json.Key("codes");
-  std::vector<std::pair<std::string_view, int>> codes;
-  for (const CallCode& call : item.calls) codes.emplace_back(call.call, call.code);
   json.OpenObject();
-  for (const auto& [call, code] : LastByName(codes)) {
-    json.Key(call);
-    json.Whole(code);
-  }
+  EachMember(
+      item.calls, [](const CallCode& call) { return call.call; },
+      [&json](std::string_view call, const CallCode& code) {
+        json.Key(call);
+        json.Whole(code.code);
+      });
   json.Close();
   for (const MessageList& list : kMessageLists) {
     json.Key(list.json_key);
@@ -645,22 +835,22 @@ void AppendItemJson(const ItemReport& item, std::string& out) {
   json.Key("host_messages");
   json.Texts(item.host_messages);
   json.Key("results");
-  std::vector<std::pair<std::string_view, const ResultValue*>> results;
-  for (const ResultValue& result : item.results) results.emplace_back(result.slot, &result);
   json.OpenObject();
-  for (const auto& [slot, result] : LastByName(results)) {
-    json.Key(slot);
-    json.OpenObject();
-    json.Key("value");
-    if (result->is_number) {
-      json.Number(result->number);
-    } else {
-      json.Text(result->text);
-    }
-    json.Key("units");
-    json.TextOrNull(result->units);
-    json.Close();
-  }
+  EachMember(
+      item.results, [](const ResultValue& result) { return std::string_view(result.slot); },
+      [&json](std::string_view slot, const ResultValue& result) {
+        json.Key(slot);
+        json.OpenObject();
+        json.Key("value");
+        if (result.is_number) {
+          json.Number(result.number);
+        } else {
+          json.Text(result.text);
+        }
+        json.Key("units");
+        json.TextOrNull(result.units);
+        json.Close();
+      });
   json.Close();
   json.Key("problem");
   json.TextOrNull(item.problem);
@@ -671,6 +861,7 @@ void AppendItemJson(const ItemReport& item, std::string& out) {
   json.Key("ok");
   json.Bool(item.ok);
   json.Close();
+  return {room.data(), static_cast<std::size_t>(json.End() - room.data())};
 }
 
 }  // namespace
@@ -681,12 +872,10 @@ void WriteJsonReport(const RunReport& run, std::ostream& out) {
   out << "{\n  \"document\": " << Dumped(run.document) << ",\n  \"saved_to\": "
       << Dumped(TextOrNull(run.saved_to)) << ",\n  \"items\": [";
   const char* separator = "\n    ";
-  std::string text;
+  std::string room;
   for (const ItemReport& item : run.items) {
-    text = separator;
+    out << separator << ItemJson(item, room);
     separator = ",\n    ";
-    AppendItemJson(item, text);
-    out << text;
   }
   if (!run.items.empty()) out << "\n  ";
   out << "],\n  \"sized\": " << run.Sized() << ",\n  \"failed\": " << run.Failed();

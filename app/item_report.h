@@ -15,7 +15,7 @@ namespace dimensor_app {
 
 // One call of the host's batch order and what it returned.
 struct CallCode {
-  std::string call;
+  std::string_view call;  // the call's name: a constant text, never a copy
   int code = 0;
 };
 
@@ -63,6 +63,9 @@ struct RunReport {
   };
   std::vector<Outcome> outcomes;
   std::string items_text;
+  // Room for the lines of the item being added, kept from one item to the
+  // next: taken once, as large as the largest item needs.
+  std::string item_lines;
   struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
   };
@@ -87,10 +90,10 @@ void AddLostResults(const std::vector<std::string>& slots, ItemReport& report);
 
 // The results among the slots written to the component record `tag` of
 // `component_db`: numbers and one-line texts, as they stand after the run;
-// message lists, connectors and the "Error" text are not results.
+// message lists, connectors and the "Error" text are not results. The
+// names of `written` move into the results.
 std::vector<ResultValue> ReadResults(CkvProject* project, const std::string& component_db,
-                                     const std::string& tag,
-                                     const std::vector<std::string>& written);
+                                     const std::string& tag, std::vector<std::string> written);
 
 void WriteTextReport(const RunReport& run, std::ostream& out);
 // The lines of one item in the text report.

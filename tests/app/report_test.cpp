@@ -80,7 +80,7 @@ TEST_F(ReportTest, JsonAnswersARunThatStopped) {
 
 // The JSON report is written item by item: it is the text the library
 // gives for the whole report as one tree (two-space indent, invalid UTF-8
-// replaced), with no item, one, or several.
+// replaced, control bytes escaped), with no item, one, or several.
 TEST(JsonReport, ItemByItemIsTheWholeTreesText) {
   dimensor_app::ItemReport sized;
   sized.name = "P101COMP";
@@ -94,13 +94,23 @@ TEST(JsonReport, ItemByItemIsTheWholeTreesText) {
   failed.name = "X1COMP";
   failed.problem = "no class";
   failed.note = "chosen by category";
+  // Every text all control bytes: each dumped six times as wide.
+  const std::string controls(40, '\x01');
+  dimensor_app::ItemReport widest;
+  widest.name = widest.tag = widest.class_name = widest.problem = widest.note = controls;
+  widest.calls = {{"IsValid", 1}, {"Size", 0}};
+  widest.warnings = widest.errors = widest.notes = widest.calculations = {controls, controls};
+  widest.host_messages = {controls};
+  widest.results = {{controls, true, -2.2250738585072014e-308, "", controls},
+                    {"Type", false, 0.0, controls, ""}};
 
   for (std::size_t count : {0u, 1u, 3u}) {
     SCOPED_TRACE(count);
     dimensor_app::RunReport run;
     run.document = "plant.json";
     if (count == 3) run.error = "stopped \xFF";
-    for (std::size_t i = 0; i < count; ++i) run.items.push_back(i == 1 ? failed : sized);
+    const dimensor_app::ItemReport* kinds[] = {&sized, &failed, &widest};
+    for (std::size_t i = 0; i < count; ++i) run.items.push_back(*kinds[i % 3]);
     std::ostringstream out;
     dimensor_app::WriteJsonReport(run, out);
     const auto tree = nlohmann::ordered_json::parse(out.str());
@@ -184,6 +194,32 @@ TEST(JsonReport, NamesSetTwiceAndNumbersReadAsTheLibraryWritesThem) {
 )");
 }
 
+// A text that needs an escape in JSON is written as the library dumps it
+// wherever the byte stands (texts are looked at eight bytes at a time): at
+// every place of texts up to three words long; other bytes stay as they are.
+TEST(JsonReport, TextsAreDumpedAsTheLibraryDumpsThemWhateverTheirBytes) {
+  const char bytes[] = {'"', '\\', '\x01', '\x1f', '\n', '\x7f', ' ', '\x80', '\xff'};
+  for (char byte : bytes) {
+    for (std::size_t length = 1; length <= 24; ++length) {
+      for (std::size_t place = 0; place < length; ++place) {
+        std::string text(length, 'a');
+        text[place] = byte;
+        SCOPED_TRACE(nlohmann::json(text).dump(-1, ' ', true,
+                                               nlohmann::json::error_handler_t::replace));
+        dimensor_app::RunReport run;
+        run.document = "plant.json";
+        run.items.resize(1);
+        run.items[0].name = text;
+        std::ostringstream out;
+        dimensor_app::WriteJsonReport(run, out);
+        const std::string dumped = nlohmann::ordered_json(text).dump(
+            2, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+        EXPECT_NE(out.str().find("\"name\": " + dumped + ",\n"), std::string::npos) << out.str();
+      }
+    }
+  }
+}
+
 // Results are shown as printf's "%.6g" shows them: six significant digits,
 // no trailing zeros, an exponent of at least two digits below 1e-4 and from
 // 1e6 on; the text report of one item with one result of each kind.
@@ -202,6 +238,12 @@ TEST(TextReport, ResultNumbersHaveSixSignificantDigits) {
       {-2.5e-300, "-2.5e-300"},
       {-0.0, "-0"},
       {999999.5, "1e+06"},  // a tie, rounded to even: up into the next decade
+      {42.0, "42"},         // whole numbers below 1e6 are their own digits
+      {-123456.0, "-123456"},
+      {0.0, "0"},
+      {8000000.0, "8e+06"},                   // whole, but from 1e6 on
+      {0.000123456789, "0.000123457"},        // 1.23456|789e-4 rounded up
+      {98765432109876543.0, "9.87654e+16"},   // 9.87654|32 rounded down
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shown);
@@ -241,6 +283,52 @@ TEST(TextReport, ControlBytesAreEscapedAtEveryPlace) {
       }
     }
   }
+}
+
+// An item whose every text is all control bytes (each shown four times as
+// wide), every call line and list in use, then a small item after it: the
+// lines of each, as WriteItemText shows them and as a text-only run keeps
+// them item by item, with nothing of the large item left in the small one's.
+TEST(TextReport, ItemsAtTheirWidestAndAfterOneAnother) {
+  dimensor_app::ItemReport widest;
+  widest.name = "\x01\x02";
+  widest.class_name = "CPumpObj";
+  widest.problem = "\x1b[2J";
+  widest.note = "\x7f";
+  widest.calls = {{"IsValid", 1}, {"Size", 0}, {"Commit", std::numeric_limits<int>::min()}};
+  widest.tag = "\x03";
+  // -1.23456789e-300 to six digits: 1.234567|89 rounds up to 1.23457.
+  widest.results = {{"Head", true, -1.23456789e-300, "", "\x04"}, {"Type", false, 0.0, "\x05\x06", ""}};
+  widest.warnings = {"\x07"};
+  widest.errors = {"\x08"};
+  widest.notes = {"\x0b"};
+  widest.calculations = {"\x0c"};
+  const std::string widest_lines =
+      "\\x01\\x02: CPumpObj: not sized: \\x1B[2J\n"
+      "  \\x7F\n"
+      "  calls: IsValid 1, Size 0, Commit -2147483648\n"
+      "  results (\\x03):\n"
+      "    Head: -1.23457e-300 \\x04\n"
+      "    Type: \\x05\\x06\n"
+      "  warning: \\x07\n"
+      "  error: \\x08\n"
+      "  note: \\x0B\n"
+      "  calculation: \\x0C\n";
+  dimensor_app::ItemReport small;
+  small.name = "P1COMP";
+  small.ok = true;
+
+  std::ostringstream item_text;
+  dimensor_app::WriteItemText(widest, item_text);
+  EXPECT_EQ(item_text.str(), widest_lines);
+
+  dimensor_app::RunReport run;
+  run.text_only = true;
+  run.Add(widest);
+  run.Add(small);
+  std::ostringstream out;
+  dimensor_app::WriteTextReport(run, out);
+  EXPECT_EQ(out.str(), widest_lines + "P1COMP: sized\n2 items: 1 sized, 1 failed\nnothing was saved\n");
 }
 
 // What a document lacks is named: a misspelt exit stream, a block that
