@@ -133,8 +133,7 @@ class DirectReader {
   bool Connections();
   bool Connection(standin::Connection& out);
   bool Group(Database& database, Kind kind);
-  // The object `name` of a group whose own objects start at `group_start`.
-  bool ObjectFields(Database& database, std::string_view name, Kind kind, std::size_t group_start);
+  bool ObjectFields(Database& database, std::string_view name, Kind kind);
   bool Parent(Object& object);
   bool Slots(Object& object);
   bool SlotValue(ValueView& out);
@@ -459,23 +458,15 @@ bool DirectReader::Connection(standin::Connection& out) {
 }
 
 bool DirectReader::Group(Database& database, Kind kind) {
-  // The objects this group adds follow those the database held before it
-  // (two sections may fill one database): a name met twice in the group,
-  // letter case ignored as the store finds names, is found among them.
-  const std::size_t group_start = database.Objects().size();
+  NameSet names;
   std::string buffer;
   return Members(buffer, [&](std::string_view name) {
-    return !name.empty() && ObjectFields(database, name, kind, group_start);
+    return names.Add(name) && ObjectFields(database, name, kind);
   });
 }
 
-bool DirectReader::ObjectFields(Database& database, std::string_view name, Kind kind,
-                                std::size_t group_start) {
-  const std::size_t count_before = database.Objects().size();
+bool DirectReader::ObjectFields(Database& database, std::string_view name, Kind kind) {
   Object& object = database.Add(name);
-  if (database.Objects().size() == count_before &&
-      static_cast<std::size_t>(&object - database.Objects().data()) >= group_start)
-    return false;
   const char* own_field = kind == Kind::kStream ? kFieldLineName
                           : kind == Kind::kBlock ? kFieldClass
                           : kind == Kind::kItem  ? kFieldModel
