@@ -3,8 +3,8 @@
 #include "host/standin/store.h"
 
 #include <algorithm>
-#include <bit>
 #include <atomic>
+#include <bit>
 #include <cctype>
 #include <charconv>
 #include <cstdlib>
@@ -622,9 +622,6 @@ std::uint32_t NameMark(std::string_view name) {
 
 }  // namespace
 
-// Most objects hold a handful of slots: they are searched in order by the
-// number of the name's fold, which costs less time and memory than a hash
-// index per object. Past kSlotScanLimit slots the index is built and kept.
 // FoldIndex ---------------------------------------------------------------------
 
 std::size_t FoldIndex::Place(std::uint32_t fold) const {
@@ -678,6 +675,9 @@ void FoldIndex::Grow() {
 
 // Object --------------------------------------------------------------------------
 
+// Most objects hold a handful of slots: they are searched in order by the
+// number of the name's fold, which costs less time and memory than a hash
+// index per object. Past kSlotScanLimit slots the index is built and kept.
 std::optional<std::size_t> Object::SlotPosition(std::string_view name) const {
   if (!index_) {
     // Most slots asked of an object are not there (a search goes on to the
