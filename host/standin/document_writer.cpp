@@ -219,14 +219,21 @@ std::size_t PlainLength(const char* bytes, std::size_t count) {
   return count;
 }
 
+// A word of plain bytes, to follow the bytes PlainLength looks at.
+constexpr char kPlainWord[sizeof(Word)] = {'a', 'a', 'a', 'a', 'a', 'a', 'a', 'a'};
+
+bool AllPlain(std::string_view text) {
+  std::string padded(text);
+  padded.append(kPlainWord, sizeof kPlainWord);
+  return PlainLength(padded.data(), text.size()) == text.size();
+}
+
 void DocumentWriter::SlotKey(std::uint32_t number, std::string_view name) {
   if (number >= name_layouts_.size())
     name_layouts_.resize(number + 1 + number / 2, NameLayout::kUnknown);
   NameLayout& layout = name_layouts_[number];
   if (layout == NameLayout::kUnknown) {
-    const std::string padded = std::string(name) + std::string(sizeof(Word), 'a');
-    layout = PlainLength(padded.data(), name.size()) == name.size() ? NameLayout::kAsItIs
-                                                                    : NameLayout::kEscaped;
+    layout = AllPlain(name) ? NameLayout::kAsItIs : NameLayout::kEscaped;
   }
   if (layout == NameLayout::kEscaped) {
     Key(name);
@@ -244,7 +251,6 @@ void DocumentWriter::SlotKey(std::uint32_t number, std::string_view name) {
 // would hide that they were there.
 void DocumentWriter::String(std::string_view text) {
   static constexpr char kHexDigits[] = "0123456789abcdef";
-  static constexpr char kPlainWord[sizeof(Word)] = {'a', 'a', 'a', 'a', 'a', 'a', 'a', 'a'};
   // A text a piece at a time: so few bytes are not plain that looking at a
   // piece once copied, where a word of plain bytes can follow it, costs
   // less than looking before copying, and a piece copied past a byte that
