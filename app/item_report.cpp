@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -211,6 +212,9 @@ int RunReport::Sized() const {
 int RunReport::Failed() const { return Count() - Sized(); }
 
 namespace {
+
+// A few dozen writes for the report of a large document.
+constexpr std::size_t kItemsFileBufferBytes = std::size_t{1} << 18;
 
 // Hands the first `bytes` of the report's file to `take`, block by block.
 template <typename Take>
@@ -587,6 +591,10 @@ void RunReport::Add(ItemReport item) {
   if (!items_file_tried) {
     items_file_tried = true;
     items_file.reset(std::tmpfile());
+    if (items_file) {
+      items_file_buffer = std::make_unique_for_overwrite<char[]>(kItemsFileBufferBytes);
+      std::setvbuf(items_file.get(), items_file_buffer.get(), _IOFBF, kItemsFileBufferBytes);
+    }
   }
   if (items_file && std::fwrite(lines.data(), 1, lines.size(), items_file.get()) == lines.size()) {
     items_file_bytes += lines.size();

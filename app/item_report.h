@@ -69,6 +69,9 @@ struct RunReport {
   struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
   };
+  // The file's buffer, declared before it so that it outlives it: the
+  // library's own takes a call to the system for every few items.
+  std::unique_ptr<char[]> items_file_buffer;
   std::unique_ptr<std::FILE, FileCloser> items_file;
   std::size_t items_file_bytes = 0;  // of whole items
   bool items_file_tried = false;

@@ -16,7 +16,8 @@ int main(int argc, char** argv) {
   // Nothing has been saved when a run ends in one of these: bad input's status.
   try {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    return dimensor_app::RunCommand(args, std::cout, std::cerr, isatty(STDERR_FILENO) != 0);
+    return dimensor_app::RunCommand(args, std::cout, std::cerr, isatty(STDERR_FILENO) != 0,
+                                    /*process_exits_after=*/true);
   } catch (const std::bad_alloc&) {
     dimensor_app::SayOutOfMemory();
   } catch (const std::exception& failure) {

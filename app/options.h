@@ -22,6 +22,9 @@ struct Options {
   // The installation-settings file (programs that may be run); empty: the
   // file named by DIMENSOR_INSTALL_SETTINGS, else none.
   std::string install_settings;
+  // The process exits once the report is out (the command itself, not a
+  // caller that goes on): the document's store is left to the exit.
+  bool process_exits_after = false;
 };
 
 struct ParsedCommandLine {

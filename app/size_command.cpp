@@ -19,6 +19,7 @@
 #include "app/item_facts.h"
 #include "app/item_report.h"
 #include "app/sizing_classes.h"
+#include "framework/stream_change_marker.h"
 #include "host/standin/install.h"
 #include "host/standin/session.h"
 #include "host/standin/store.h"
@@ -326,6 +327,9 @@ int SizeDocument(const Options& options, RunReport& run, std::ostream& err) {
   } else {
     run.items.reserve(items.size());
   }
+  // The document is this run's alone until it is saved: the project's
+  // stream-change marker is taken as it stands when the run first asks.
+  const CStreamChangeMarkerRun marker_run;
   for (std::size_t i = 0; i < items.size(); ++i) {
     run.Add(SizeOneItem(items[i], i + 1, items.size(), *session, echo, options.interactive ? 1 : 0));
   }
@@ -337,6 +341,7 @@ int SizeDocument(const Options& options, RunReport& run, std::ostream& err) {
     return refuse(kErrorNotSaved + error);
   }
   run.saved_to = target;
+  if (options.process_exits_after) standin::Session::EndBeforeExit(std::move(session));
   return run.Failed() == 0 ? kExitAllSized : kExitSomeFailed;
 }
 
@@ -374,7 +379,7 @@ int RunSize(const Options& options, std::ostream& out, std::ostream& err) {
 }
 
 int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-               bool err_is_terminal) {
+               bool err_is_terminal, bool process_exits_after) {
   ParsedCommandLine parsed = ParseCommandLine(args);
   if (!parsed.ok) {
     err << kProgramPrefix << parsed.error << "\n" << kUsageHint << "\n";
@@ -385,6 +390,7 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     return kExitAllSized;
   }
   parsed.options.progress = err_is_terminal;
+  parsed.options.process_exits_after = process_exits_after;
   return RunSize(parsed.options, out, err);
 }
 

@@ -20,8 +20,9 @@ int SizeDocument(const Options& options, RunReport& run, std::ostream& err);
 int RunSize(const Options& options, std::ostream& out, std::ostream& err);
 
 // The whole command from its arguments (after the program name); a progress
-// line is shown only when `err` is a terminal.
+// line is shown only when `err` is a terminal. `process_exits_after`: the
+// caller exits with the status returned (Options::process_exits_after).
 int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-               bool err_is_terminal = false);
+               bool err_is_terminal = false, bool process_exits_after = false);
 
 }  // namespace dimensor_app

@@ -11,6 +11,7 @@
 #include "framework/host_lists.h"
 #include "framework/host_names.h"
 #include "framework/size_equip.h"
+#include "framework/stream_change_marker.h"
 #include "host/genx32.h"
 #include "host/kvinit.h"
 
@@ -371,7 +372,8 @@ int CSizeEquip::AddStreamToList(const char* stream, int operation) {
     char marker[kMarkerPathLen];
     const std::size_t length =
         JoinText(marker, sizeof marker, {proj_file, kStreamChangeMarkerExtension});
-    stream_change_marker = length < sizeof marker && file_exists(marker) ? 1 : 0;
+    stream_change_marker =
+        length < sizeof marker && CStreamChangeMarkerRun::Present(marker) ? 1 : 0;
   }
   if (stream_change_marker == 0) return 0;
 

@@ -582,8 +582,9 @@ class CSizeEquip {
   CStrList sink_streams;
   CStrList quiet_messages;
   // Whether the project's stream-change marker file exists, looked at on the
-  // first port change of the item and kept for the rest of it (every port
-  // an item writes asks): -1 not looked at yet.
+  // first port change of the item (or of the batch run, see
+  // stream_change_marker.h) and kept for the rest of it (every port an item
+  // writes asks): -1 not looked at yet.
   int stream_change_marker = -1;
 
  public:

@@ -167,6 +167,19 @@ Session::~Session() {
   ++g_context_epoch;
 }
 
+void Session::EndBeforeExit(std::unique_ptr<Session> session) {
+  static Session* left = nullptr;
+  if (session == nullptr) return;
+  session->Uninstall();
+  for (LockedFile* locked : {&session->impl_->document_lock, &session->impl_->target_lock}) {
+    if (locked->fd >= 0) ::close(locked->fd);
+    locked->fd = -1;
+  }
+  // A second call (never in the command) frees the first as it would have been.
+  delete left;
+  left = session.release();
+}
+
 namespace {
 
 // The folder of a document, absolute, for relative names inside it.

@@ -55,6 +55,12 @@ class Session {
   // "<path>: is read-only".
   static std::string ReadOnlyMessage(const std::string& path);
   ~Session();
+  // Ends `session` for a process that exits right after: the host is
+  // uninstalled and the locks let go as its destructor does, while the
+  // store's memory is left for the system to take back with the process
+  // (freeing a whole document's store piece by piece is a good part of a
+  // short run). Kept reachable, so leak checkers do not count it.
+  static void EndBeforeExit(std::unique_ptr<Session> session);
 
   // The document as JSON text (slots in stored order).
   std::string SaveText() const;

@@ -18,6 +18,7 @@
 #include "app/options.h"
 #include "app/size_command.h"
 #include "app_test_support.h"
+#include "host/standin/session.h"
 
 namespace {
 
@@ -248,6 +249,52 @@ TEST_F(SizeCommandTest, SizingTwiceGivesTheSameDocumentAsSizingOnce) {
   const CommandRun third = RunArgs({"size", document});
   EXPECT_EQ(third.out, second.out);
   EXPECT_EQ(FileBytes(document), once);
+}
+
+// The command proper exits once its report is out and leaves the document's
+// store to the exit: it must still save and report as a run that frees its
+// store does, and let go of the files it held (the document sized in place,
+// a target saved over) at the end of the run.
+TEST_F(SizeCommandTest, ARunLeftToTheProcessExitSavesTheSameAndClosesItsFiles) {
+  const std::string freed = Copy(kFixtures + "general_items.json");
+  const std::string left = Copy(kFixtures + "general_items.json");
+  const std::string target = left + ".sized.json";
+  std::filesystem::copy_file(left, target);
+  auto open_files = [] {
+    const std::filesystem::directory_iterator open("/proc/self/fd");
+    return std::distance(begin(open), end(open));
+  };
+  auto run_left = [](const std::vector<std::string>& args) {
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = dimensor_app::RunCommand(args, out, err, /*err_is_terminal=*/false,
+                                                /*process_exits_after=*/true);
+    return CommandRun{status, out.str(), err.str()};
+  };
+  const CommandRun by_freeing = RunArgs({"size", freed});
+  const auto files_before = open_files();
+  const CommandRun by_leaving = run_left({"size", left});
+  EXPECT_EQ(open_files(), files_before);
+  EXPECT_EQ(by_leaving.status, by_freeing.status);
+  EXPECT_EQ(app_test::ReplaceAll(by_leaving.out, left, freed), by_freeing.out);
+  EXPECT_EQ(FileBytes(left), FileBytes(freed));
+  run_left({"size", freed, "--output", target});
+  EXPECT_EQ(open_files(), files_before);
+  EXPECT_EQ(FileBytes(target), FileBytes(freed));
+}
+
+// A project that asks for its stream changes (the marker file beside the
+// project information database) gets those of every item the run sizes.
+TEST_F(SizeCommandTest, EveryItemsPortChangesAreRecordedWhenTheProjectAsks) {
+  const std::string document = Copy(kFixtures + "general_items.json");
+  const std::filesystem::path folder = std::filesystem::path(document).parent_path();
+  std::ofstream(folder / "KVPPROJ.qdw") << "";
+  RunArgs({"size", document});
+  SavedDocument saved(document);
+  ASSERT_TRUE(saved.Loaded());
+  // S1 and S2 are the ports of the two items that have streams.
+  EXPECT_EQ(saved.Slot("KVPPROJ", "_STR_MOD_LIST_", "S1"), "");
+  EXPECT_EQ(saved.Slot("KVPPROJ", "_STR_MOD_LIST_", "S2"), "");
 }
 
 TEST_F(SizeCommandTest, ResizingThePlantChangesOnlyThePumpsCalculationTrail) {

@@ -12,6 +12,7 @@
 #include "data_test_equip.h"
 #include "framework/host_lists.h"
 #include "framework/size_equip.h"
+#include "framework/stream_change_marker.h"
 #include "host/kvapi.h"
 #include "host/kvlista.h"
 
@@ -148,6 +149,38 @@ TEST_F(PortsTest, TheMarkerIsLookedAtOncePerItem) {
   equip_ = std::make_unique<data_test::DataTestEquip>(0, session_->Project(), session_->SimCase());
   ASSERT_EQ(equip_->IsValid(), 1);
   EXPECT_EQ(equip_->AddStreamToList("E", 2), 0);
+}
+
+// A batch run takes the marker as it stood at the run's first port change,
+// for every item of the run, whether it is made or removed meanwhile; once
+// the run is over each item looks for itself again.
+TEST_F(PortsTest, ABatchRunTakesTheMarkerAsItFirstFoundIt) {
+  ASSERT_NO_FATAL_FAILURE(Load(false));
+  auto next_item = [this] {
+    equip_ = std::make_unique<data_test::DataTestEquip>(0, session_->Project(), session_->SimCase());
+    return equip_->IsValid() == 1;
+  };
+  {
+    const CStreamChangeMarkerRun run;
+    EXPECT_EQ(equip_->AddStreamToList("A", 2), 0);
+    std::ofstream(folder_ / "KVPPROJ.qdw") << "";
+    ASSERT_TRUE(next_item());
+    EXPECT_EQ(equip_->AddStreamToList("B", 2), 0);
+    EXPECT_FALSE(Recorded("_STR_MOD_LIST_", "B"));
+  }
+  ASSERT_TRUE(next_item());
+  EXPECT_EQ(equip_->AddStreamToList("C", 2), 1);
+  {
+    const CStreamChangeMarkerRun run;
+    ASSERT_TRUE(next_item());
+    EXPECT_EQ(equip_->AddStreamToList("D", 2), 1);
+    std::filesystem::remove(folder_ / "KVPPROJ.qdw");
+    ASSERT_TRUE(next_item());
+    EXPECT_EQ(equip_->AddStreamToList("E", 2), 1);
+    EXPECT_TRUE(Recorded("_STR_MOD_LIST_", "E"));
+  }
+  ASSERT_TRUE(next_item());
+  EXPECT_EQ(equip_->AddStreamToList("F", 2), 0);
 }
 
 // A stream name that cannot be written is refused alone: the streams after
