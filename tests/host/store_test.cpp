@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -638,6 +639,39 @@ TEST(HostStoreLayout, NamesHashAndCompareAlikeIgnoringCaseOnly) {
     EXPECT_FALSE(standin::SameName(std::string(length, 'k'), std::string(length + 1, 'k')));
   }
   EXPECT_TRUE(standin::SameName("", std::string_view()));
+}
+
+// Every spelling keeps a number of its own and every name one fold (the
+// number of its first spelling), through the table's growth, asked in any
+// case and from new buffers; names whose hashes share the tag the table
+// keeps are still two names.
+TEST(HostStoreLayout, NameTableKeepsEverySpellingAndFoldsItsName) {
+  standin::NameTable names;
+  const auto [tagged, same_tag] = host_test::NamesOfOneTag();
+  std::vector<std::string> firsts = {tagged, same_tag};
+  for (int n = 0; n < 3000; ++n) firsts.push_back("Slot " + std::to_string(n));
+  std::vector<std::uint32_t> ids;
+  for (const std::string& name : firsts) ids.push_back(names.Intern(name));
+  EXPECT_EQ(names.Intern(""), 0u);
+  std::set<std::uint32_t> numbers(ids.begin(), ids.end());
+  for (std::size_t i = 0; i < firsts.size(); ++i) {
+    SCOPED_TRACE(firsts[i]);
+    const std::string shouted = standin::NameKey(firsts[i]);
+    const std::uint32_t other = names.Intern(shouted);
+    EXPECT_TRUE(numbers.insert(other).second);
+    EXPECT_EQ(names.Fold(other), ids[i]);
+    EXPECT_EQ(names.Text(other), shouted);
+    EXPECT_EQ(names.Intern(std::string(firsts[i])), ids[i]);
+    EXPECT_EQ(names.Fold(ids[i]), ids[i]);
+    EXPECT_EQ(names.Text(ids[i]), firsts[i]);
+    std::string mixed = firsts[i];
+    mixed[1] = static_cast<char>(mixed[1] ^ 0x20);  // the second letter's case turned
+    EXPECT_EQ(names.FindFold(mixed), ids[i]);
+    EXPECT_EQ(names.FindFold(std::string(shouted)), ids[i]);
+  }
+  EXPECT_EQ(names.FindFold("Slot 3000"), std::nullopt);
+  EXPECT_EQ(names.FindFold("Slot"), std::nullopt);
+  EXPECT_EQ(names.FindFold(""), 0u);
 }
 
 // What an item wrote is listed once a slot, in the order of first writes,
