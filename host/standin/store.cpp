@@ -307,7 +307,7 @@ void NameIndex::Grow() {
   }
 }
 
-NameTable::NameTable() { Intern({}); }
+NameTable::NameTable() { Find({}); }
 
 std::optional<std::uint32_t> NameTable::FindSpelling(std::string_view text, std::uint32_t tag,
                                                      std::optional<std::uint32_t>& fold) const {
@@ -320,6 +320,19 @@ std::optional<std::uint32_t> NameTable::FindSpelling(std::string_view text, std:
 }
 
 std::uint32_t NameTable::Intern(std::string_view text) {
+  // The load interns the slot names and units of each object in the order
+  // its document gives them, much the same from one object of a class to
+  // the next: the spelling that came after the last one the time before is
+  // compared first. A spelling's number never changes, and the whole text
+  // is compared before the guess is taken.
+  const std::uint32_t guess = entries_[last_].next;
+  const std::uint32_t id = entries_[guess].text == text ? guess : Find(text);
+  entries_[last_].next = id;
+  last_ = id;
+  return id;
+}
+
+std::uint32_t NameTable::Find(std::string_view text) {
   // Results and units are written under the module's constant names, each
   // asked from its one place in memory (see FindFold).
   if (const std::optional<std::uint32_t> id = RecentId(text)) return *id;

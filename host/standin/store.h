@@ -389,9 +389,14 @@ class NameTable {
   struct Entry {
     std::string_view text;
     std::uint32_t fold;
+    // The spelling interned next after this one, the last time it was.
+    std::uint32_t next = 0;
   };
   std::deque<std::string> texts_;  // a deque keeps its texts in place
   std::vector<Entry> entries_;
+  std::uint32_t last_ = 0;  // the spelling interned last
+  // Intern without the guess of what comes next.
+  std::uint32_t Find(std::string_view text);
   // Every spelling, under the tag of its name ignoring case: the other
   // spellings of a name lie beside it.
   NameIndex index_;

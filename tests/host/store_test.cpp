@@ -674,6 +674,41 @@ TEST(HostStoreLayout, NameTableKeepsEverySpellingAndFoldsItsName) {
   EXPECT_EQ(names.FindFold(""), 0u);
 }
 
+// The table tries first the spelling that came next the time before, as a
+// load asks each object's names in much the same order: asked mostly in one
+// repeating order, now and then skipping, going back, or asking another
+// spelling of the name it guesses (another case, a part of it, the empty
+// text), every spelling keeps the number it got first.
+TEST(HostStoreLayout, NameTableNumbersDoNotDependOnTheOrderAsked) {
+  const std::vector<std::string> usual = {"Flow", "LB/H", "Head", "FEET", "Power", "HP"};
+  const std::vector<std::string> others = {"HEAD", "Hea", "", "flow", "Feet", "Flow rate"};
+  standin::NameTable names;
+  std::map<std::string, std::uint32_t> first;  // spelling -> its number
+  std::map<std::string, std::uint32_t> folds;  // name upper-cased -> its first number
+  std::set<std::uint32_t> numbers;
+  std::mt19937 random(43);
+  std::size_t at = 0;
+  for (int step = 0; step < 3000; ++step) {
+    std::string text;
+    if (random() % 5 != 0) {
+      text = usual[at++ % usual.size()];
+    } else {
+      text = random() % 2 == 0 ? others[random() % others.size()] : usual[random() % usual.size()];
+    }
+    SCOPED_TRACE(testing::Message() << "step " << step << ": \"" << text << "\"");
+    const std::uint32_t number = names.Intern(std::string(text));  // a new buffer each time
+    const auto [known, added] = first.emplace(text, number);
+    ASSERT_EQ(number, known->second);
+    if (added) {
+      ASSERT_TRUE(numbers.insert(number).second);
+    }
+    ASSERT_EQ(names.Text(number), text);
+    ASSERT_EQ(names.Fold(number), folds.emplace(standin::NameKey(text), number).first->second);
+  }
+  EXPECT_EQ(first[""], 0u);
+  EXPECT_EQ(first.size(), usual.size() + others.size());
+}
+
 // What an item wrote is listed once a slot, in the order of first writes,
 // whatever the letter case of the later ones; writes to other objects are
 // not its own, and each watch starts a new list.
