@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "host/kvapi.h"
+#include "host/standin/distinct_names.h"
 #include "host/standin/document_direct.h"
 #include "host/standin/document_format.h"
 #include "host/standin/store.h"
@@ -202,11 +203,11 @@ class NameSet {
  public:
   void Add(const std::string& name, const std::string& path) {
     if (name.empty()) Fail(path, kMsgEmptyName);
-    if (!keys_.insert(NameKey(name)).second) Fail(path, kMsgDuplicateName + name + "\"");
+    if (!names_.Add(name)) Fail(path, kMsgDuplicateName + name + "\"");
   }
 
  private:
-  std::unordered_set<std::string> keys_;
+  DistinctNames names_;
 };
 
 // Objects built member by member -------------------------------------------------

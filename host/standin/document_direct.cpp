@@ -23,10 +23,10 @@
 #include <deque>
 #include <exception>
 #include <optional>
-#include <unordered_set>
 #include <utility>
 
 #include "host/kvapi.h"
+#include "host/standin/distinct_names.h"
 #include "host/standin/document_format.h"
 #include "host/standin/units.h"
 
@@ -37,13 +37,16 @@ namespace {
 using namespace document_format;
 
 // Names of one map that must stay apart when case is ignored; an empty name
-// is refused.
+// is refused. A name that lies in the text from `begin` to `end`, which
+// outlives the reader, is kept as a view of it.
 class NameSet {
  public:
-  bool Add(std::string_view name) { return !name.empty() && keys_.insert(NameKey(name)).second; }
+  NameSet(const char* begin, const char* end)
+      : names_(std::string_view(begin, static_cast<std::size_t>(end - begin))) {}
+  bool Add(std::string_view name) { return !name.empty() && names_.Add(name); }
 
  private:
-  std::unordered_set<std::string> keys_;
+  DistinctNames names_;
 };
 
 bool IsSpace(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
@@ -382,7 +385,7 @@ bool DirectReader::Section(std::string_view key) {
 }
 
 bool DirectReader::Databases(bool system) {
-  NameSet names;
+  NameSet names(begin_, end_);
   std::string buffer;
   return Members(buffer, [&](std::string_view name) {
     if (!names.Add(name)) return false;
@@ -458,7 +461,7 @@ bool DirectReader::Connection(standin::Connection& out) {
 }
 
 bool DirectReader::Group(Database& database, Kind kind) {
-  NameSet names;
+  NameSet names(begin_, end_);
   std::string buffer;
   return Members(buffer, [&](std::string_view name) {
     return names.Add(name) && ObjectFields(database, name, kind);

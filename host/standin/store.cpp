@@ -276,28 +276,78 @@ bool ListView::operator==(const ListView& other) const {
 
 // Interned names ----------------------------------------------------------------
 
-NameTable::NameTable() { Intern({}); }
+void NameIndex::Add(std::uint32_t tag, std::uint32_t number) {
+  if (number == kEmpty) throw std::length_error(kMsgTooManyNames);
+  // At most half full: a look-up that misses, as every new name's does,
+  // passes few entries.
+  if (2 * (used_ + 1) > entries_.size()) Grow();
+  Put(Entry{number, tag});
+  ++used_;
+}
+
+void NameIndex::Put(const Entry& entry) {
+  std::size_t at = Home(entry.tag);
+  while (entries_[at].number != kEmpty) at = (at + 1) & Mask();
+  entries_[at] = entry;
+}
+
+void NameIndex::Grow() {
+  constexpr std::size_t kFirstSize = 16;
+  // A tag has 32 bits to place an entry by.
+  constexpr std::uint64_t kMaxSize = std::uint64_t{1} << 32;
+  const std::size_t size = entries_.empty() ? kFirstSize : 2 * entries_.size();
+  if (size > kMaxSize) throw std::length_error(kMsgTooManyNames);
+  // Made whole before the old table is let go, so that running out of
+  // memory leaves the index as it was.
+  std::vector<Entry> old(size);
+  old.swap(entries_);
+  shift_ = 32 - static_cast<unsigned>(std::countr_zero(size));
+  for (const Entry& entry : old) {
+    if (entry.number != kEmpty) Put(entry);
+  }
+}
+
+NameTable::NameTable() { Find({}); }
+
+std::optional<std::uint32_t> NameTable::FindSpelling(std::string_view text, std::uint32_t tag,
+                                                     std::optional<std::uint32_t>& fold) const {
+  return index_.Find(tag, [&](std::uint32_t id) {
+    const std::string_view kept = entries_[id].text;
+    if (kept == text) return true;
+    if (!fold && SameName(kept, text)) fold = entries_[id].fold;
+    return false;
+  });
+}
 
 std::uint32_t NameTable::Intern(std::string_view text) {
+  // The load interns the slot names and units of each object in the order
+  // its document gives them, much the same from one object of a class to
+  // the next: the spelling that came after the last one the time before is
+  // compared first. A spelling's number never changes, and the whole text
+  // is compared before the guess is taken.
+  const std::uint32_t guess = entries_[last_].next;
+  const std::uint32_t id = entries_[guess].text == text ? guess : Find(text);
+  entries_[last_].next = id;
+  last_ = id;
+  return id;
+}
+
+std::uint32_t NameTable::Find(std::string_view text) {
   // Results and units are written under the module's constant names, each
   // asked from its one place in memory (see FindFold).
   if (const std::optional<std::uint32_t> id = RecentId(text)) return *id;
-  if (auto it = exact_.find(text); it != exact_.end()) {
-    RecentPlace(text) = Recent{text.data(), text.size(), it->second};
-    return it->second;
+  const std::uint32_t tag = NameIndex::Tag(text);
+  std::optional<std::uint32_t> fold;
+  if (const std::optional<std::uint32_t> id = FindSpelling(text, tag, fold)) {
+    RecentPlace(text) = Recent{text.data(), text.size(), *id};
+    return *id;
   }
   if (entries_.size() >= std::numeric_limits<std::uint32_t>::max())
     throw std::length_error(kMsgTooManyNames);
   const auto id = static_cast<std::uint32_t>(entries_.size());
   const std::string_view kept = texts_.emplace_back(text);
-  std::uint32_t fold = id;
-  if (auto it = folds_.find(kept); it != folds_.end()) {
-    fold = it->second;
-  } else {
-    folds_.emplace(kept, id);
-  }
-  entries_.push_back(Entry{kept, fold});
-  exact_.emplace(kept, id);
+  entries_.push_back(Entry{kept, fold.value_or(id)});
+  index_.Add(tag, id);
   return id;
 }
 
@@ -322,17 +372,14 @@ std::optional<std::uint32_t> NameTable::RecentFold(std::string_view text) const 
 
 std::optional<std::uint32_t> NameTable::FindFold(std::string_view text) const {
   // Names are nearly always asked in a spelling already kept (the module's
-  // own constants): the exact look-up costs a fraction of one that folds
-  // case, which is left for the other spellings.
+  // own constants), which is remembered where it was asked from.
   if (const std::optional<std::uint32_t> fold = RecentFold(text)) return fold;
-  Recent& recent = RecentPlace(text);
-  if (auto exact = exact_.find(text); exact != exact_.end()) {
-    recent = Recent{text.data(), text.size(), exact->second};
-    return entries_[exact->second].fold;
+  std::optional<std::uint32_t> fold;
+  if (const std::optional<std::uint32_t> id = FindSpelling(text, NameIndex::Tag(text), fold)) {
+    RecentPlace(text) = Recent{text.data(), text.size(), *id};
+    return entries_[*id].fold;
   }
-  auto it = folds_.find(text);
-  if (it == folds_.end()) return std::nullopt;
-  return it->second;
+  return fold;
 }
 
 // Stored slots ------------------------------------------------------------------

@@ -325,6 +325,45 @@ inline std::string ValueTextWithUnits(const Value& value) {
 // a number with units, a lone number a number, anything else a text.
 Value ParseValueText(std::string_view text, std::int64_t kind = KV_SLOT_NONE);
 
+// Numbers of names by hash: open addressing in one block, each number beside
+// the top 32 bits of its name's hash (NameHash), its tag. A look-up reads the
+// text of hardly any name but the one it seeks, and the table grows without
+// reading any: a map of nodes cost an allocation a name and a trip through
+// cold memory a look-up.
+class NameIndex {
+ public:
+  static std::uint32_t Tag(std::string_view name) {
+    return static_cast<std::uint32_t>(static_cast<std::uint64_t>(NameHash{}(name)) >> 32);
+  }
+  // The first number added under `tag` for which `match(number)` holds, in
+  // the table's order; null when there is none.
+  template <typename Match>
+  std::optional<std::uint32_t> Find(std::uint32_t tag, Match match) const {
+    if (entries_.empty()) return std::nullopt;
+    for (std::size_t at = Home(tag); entries_[at].number != kEmpty; at = (at + 1) & Mask()) {
+      if (entries_[at].tag == tag && match(entries_[at].number)) return entries_[at].number;
+    }
+    return std::nullopt;
+  }
+  void Add(std::uint32_t tag, std::uint32_t number);
+
+ private:
+  static constexpr std::uint32_t kEmpty = std::numeric_limits<std::uint32_t>::max();
+  struct Entry {
+    std::uint32_t number = kEmpty;
+    std::uint32_t tag = 0;
+  };
+  // The top bits of the hash, which its last multiply spread best.
+  std::size_t Home(std::uint32_t tag) const { return tag >> shift_; }
+  std::size_t Mask() const { return entries_.size() - 1; }
+  void Put(const Entry& entry);
+  void Grow();
+
+  std::vector<Entry> entries_;
+  std::size_t used_ = 0;
+  unsigned shift_ = 32;  // 32 less the bits of the table's size
+};
+
 // The slot names and units of one store, each spelling kept once and known
 // by a number. Names are found ignoring case: every spelling also carries
 // the number of the first spelling of its name ignoring case (its fold).
@@ -350,11 +389,21 @@ class NameTable {
   struct Entry {
     std::string_view text;
     std::uint32_t fold;
+    // The spelling interned next after this one, the last time it was.
+    std::uint32_t next = 0;
   };
   std::deque<std::string> texts_;  // a deque keeps its texts in place
   std::vector<Entry> entries_;
-  std::unordered_map<std::string_view, std::uint32_t> exact_;
-  std::unordered_map<std::string_view, std::uint32_t, NameHash, NameEqual> folds_;
+  std::uint32_t last_ = 0;  // the spelling interned last
+  // Intern without the guess of what comes next.
+  std::uint32_t Find(std::string_view text);
+  // Every spelling, under the tag of its name ignoring case: the other
+  // spellings of a name lie beside it.
+  NameIndex index_;
+  // The number of `text` as spelt, null when new; `fold` gets the fold of
+  // any other spelling of its name met on the way.
+  std::optional<std::uint32_t> FindSpelling(std::string_view text, std::uint32_t tag,
+                                            std::optional<std::uint32_t>& fold) const;
   // Spellings recently found, by the address and length they were asked
   // with: the module asks its own constant names again and again, each from
   // one place in memory. A spelling's number and fold never change, and the

@@ -131,6 +131,9 @@ TEST(DocumentPlainPath, LeavesEveryFaultToTheCheckingReader) {
       R"({"project": {}, "project": {}})",                                   // duplicate section
       R"({"project": {}, "items": {"P1": {}, "p1": {}}})",                    // names match ignoring case
       R"({"project": {}, "items": {"P1": {}, "P2": {}, "P1": {}}})",          // exact, not the last
+      R"({"project": {}, "items": {"P\u0031": {}, "X": {}, "p1": {}}})",     // escaped, then plain
+      R"({"project": {}, "items": {"p1": {}, "X": {}, "\u00501": {}}})",     // plain, then escaped
+      R"({"project": {}, "databases": {"D\u0031": {}, "X": {}, "d1": {}}})",
       R"({"project": {}, "blocks": {"B": {"class": 405}}, "block_data": {"b": {}}})",  // two sections
       R"({"project": {}, "items": {"P1": {"slots": {"A": 1, "a": 2}}}})",     // slot names too
       R"({"project": {}, "items": {"P1": {"slots": {"A": 1, "A": 2}}}})",     // exact duplicate
@@ -201,6 +204,46 @@ TEST(DocumentPlainPath, LeavesEveryFaultToTheCheckingReader) {
   with_nul.insert(with_nul.find("P1") + 1, 1, '\0');
   ExpectSameLoad(with_nul);
   ExpectSameLoad(valid + std::string(1, '\0') + "{}");
+}
+
+// The names of a large section, some spelt with escapes, stay apart however
+// many there are, also two whose hashes share the tag their index keeps; a
+// name that comes again in another case, however spelt, is left to the
+// checking reader, which names it.
+TEST(DocumentPlainPath, NamesOfALargeSectionStayApart) {
+  const auto [tagged, same_tag] = host_test::NamesOfOneTag();
+  std::string items = "\"" + tagged + "\": {}, \"" + same_tag + "\": {}";
+  for (int n = 0; n < 5000; ++n) {
+    // Every hundredth name read through escapes, decoded in a buffer that
+    // the next escaped name overwrites.
+    items += n % 100 == 0 ? ", \"\\u0049tem " : ", \"Item ";
+    items += std::to_string(n) + "\": {}";
+  }
+  const auto document = [&items](const std::string& last) {
+    return R"({"project": {}, "items": {)" + items + last + "}}";
+  };
+  ASSERT_TRUE(PlainPathTakes(document("")));
+  ExpectSameLoad(document(""));
+  struct Again {
+    std::string last;
+    std::string name;  // as the message names it
+  };
+  const std::string shouted = standin::NameKey(same_tag);
+  const Again agains[] = {
+      {R"(, "ITEM 17": {})", "ITEM 17"},
+      {R"(, "iTEM 100": {})", "iTEM 100"},  // first spelt with escapes, since overwritten
+      {R"(, "\u0069TEM 4999": {})", "iTEM 4999"},  // spelt with escapes
+      {", \"" + shouted + "\": {}", shouted},     // of the two of one tag
+  };
+  for (const Again& again : agains) {
+    SCOPED_TRACE(again.last);
+    EXPECT_FALSE(PlainPathTakes(document(again.last)));
+    const Outcome checked = Load(document(again.last), true);
+    EXPECT_EQ(checked.error, "doc.json: /items/" + again.name +
+                                 ": duplicate name (names match ignoring case): \"" +
+                                 again.name + "\"");
+    ExpectSameLoad(document(again.last));
+  }
 }
 
 // Small changes of the kind a hand edit or a cut transfer makes, anywhere

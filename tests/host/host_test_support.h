@@ -8,8 +8,11 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <unordered_map>
+#include <utility>
 
 #include "host/standin/session.h"
+#include "host/standin/store.h"
 
 namespace host_test {
 
@@ -49,6 +52,18 @@ inline std::unique_ptr<standin::Session> InstallJson(const std::string& json) {
 inline std::string MinimalDocument(const std::string& extra = "") {
   return R"({ "project": { "valid": true, "unit_set": "english", "user_instance": 1 })" + extra +
          "}";
+}
+
+// Two names whose hashes share their top 32 bits, the tag the name indexes
+// keep of each name: an index that took a tag for its name would make them
+// one. Found by trying numbered names (about 80 000 by the birthday bound).
+inline std::pair<std::string, std::string> NamesOfOneTag() {
+  std::unordered_map<std::uint32_t, std::string> seen;
+  for (int n = 0;; ++n) {
+    std::string name = "Name " + std::to_string(n);
+    const auto [first, added] = seen.emplace(standin::NameIndex::Tag(name), name);
+    if (!added) return {first->second, name};
+  }
 }
 
 }  // namespace host_test

@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -638,6 +639,74 @@ TEST(HostStoreLayout, NamesHashAndCompareAlikeIgnoringCaseOnly) {
     EXPECT_FALSE(standin::SameName(std::string(length, 'k'), std::string(length + 1, 'k')));
   }
   EXPECT_TRUE(standin::SameName("", std::string_view()));
+}
+
+// Every spelling keeps a number of its own and every name one fold (the
+// number of its first spelling), through the table's growth, asked in any
+// case and from new buffers; names whose hashes share the tag the table
+// keeps are still two names.
+TEST(HostStoreLayout, NameTableKeepsEverySpellingAndFoldsItsName) {
+  standin::NameTable names;
+  const auto [tagged, same_tag] = host_test::NamesOfOneTag();
+  std::vector<std::string> firsts = {tagged, same_tag};
+  for (int n = 0; n < 3000; ++n) firsts.push_back("Slot " + std::to_string(n));
+  std::vector<std::uint32_t> ids;
+  for (const std::string& name : firsts) ids.push_back(names.Intern(name));
+  EXPECT_EQ(names.Intern(""), 0u);
+  std::set<std::uint32_t> numbers(ids.begin(), ids.end());
+  for (std::size_t i = 0; i < firsts.size(); ++i) {
+    SCOPED_TRACE(firsts[i]);
+    const std::string shouted = standin::NameKey(firsts[i]);
+    const std::uint32_t other = names.Intern(shouted);
+    EXPECT_TRUE(numbers.insert(other).second);
+    EXPECT_EQ(names.Fold(other), ids[i]);
+    EXPECT_EQ(names.Text(other), shouted);
+    EXPECT_EQ(names.Intern(std::string(firsts[i])), ids[i]);
+    EXPECT_EQ(names.Fold(ids[i]), ids[i]);
+    EXPECT_EQ(names.Text(ids[i]), firsts[i]);
+    std::string mixed = firsts[i];
+    mixed[1] = static_cast<char>(mixed[1] ^ 0x20);  // the second letter's case turned
+    EXPECT_EQ(names.FindFold(mixed), ids[i]);
+    EXPECT_EQ(names.FindFold(std::string(shouted)), ids[i]);
+  }
+  EXPECT_EQ(names.FindFold("Slot 3000"), std::nullopt);
+  EXPECT_EQ(names.FindFold("Slot"), std::nullopt);
+  EXPECT_EQ(names.FindFold(""), 0u);
+}
+
+// The table tries first the spelling that came next the time before, as a
+// load asks each object's names in much the same order: asked mostly in one
+// repeating order, now and then skipping, going back, or asking another
+// spelling of the name it guesses (another case, a part of it, the empty
+// text), every spelling keeps the number it got first.
+TEST(HostStoreLayout, NameTableNumbersDoNotDependOnTheOrderAsked) {
+  const std::vector<std::string> usual = {"Flow", "LB/H", "Head", "FEET", "Power", "HP"};
+  const std::vector<std::string> others = {"HEAD", "Hea", "", "flow", "Feet", "Flow rate"};
+  standin::NameTable names;
+  std::map<std::string, std::uint32_t> first;  // spelling -> its number
+  std::map<std::string, std::uint32_t> folds;  // name upper-cased -> its first number
+  std::set<std::uint32_t> numbers;
+  std::mt19937 random(43);
+  std::size_t at = 0;
+  for (int step = 0; step < 3000; ++step) {
+    std::string text;
+    if (random() % 5 != 0) {
+      text = usual[at++ % usual.size()];
+    } else {
+      text = random() % 2 == 0 ? others[random() % others.size()] : usual[random() % usual.size()];
+    }
+    SCOPED_TRACE(testing::Message() << "step " << step << ": \"" << text << "\"");
+    const std::uint32_t number = names.Intern(std::string(text));  // a new buffer each time
+    const auto [known, added] = first.emplace(text, number);
+    ASSERT_EQ(number, known->second);
+    if (added) {
+      ASSERT_TRUE(numbers.insert(number).second);
+    }
+    ASSERT_EQ(names.Text(number), text);
+    ASSERT_EQ(names.Fold(number), folds.emplace(standin::NameKey(text), number).first->second);
+  }
+  EXPECT_EQ(first[""], 0u);
+  EXPECT_EQ(first.size(), usual.size() + others.size());
 }
 
 // What an item wrote is listed once a slot, in the order of first writes,
