@@ -118,7 +118,7 @@ class CkvStrListPair {
   const CStrList& values_;
 };
 
-// Host string, used to build message texts piece by piece.
+// Host string, used to build message texts block by block.
 class CkvString {
  public:
   CkvString() = default;

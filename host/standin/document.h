@@ -24,7 +24,7 @@ bool LoadDocumentChecked(const std::string& text, const std::string& source, Sto
 // The store as a document: sections in a fixed order, objects and slots in
 // stored order; saving an unchanged store twice gives the same text.
 std::string SaveDocument(const Store& store);
-// The same text handed to `write` piece by piece as it is produced, so that
+// The same text handed to `write` block by block as it is produced, so that
 // the whole text is never held at once. Stops and returns false as soon as
 // `write` does.
 bool SaveDocument(const Store& store, const std::function<bool(std::string_view)>& write);

@@ -58,7 +58,7 @@ class Session {
   // Ends `session` for a process that exits right after: the host is
   // uninstalled and the locks let go as its destructor does, while the
   // store's memory is left for the system to take back with the process
-  // (freeing a whole document's store piece by piece is a good part of a
+  // (freeing a whole document's store block by block is a good part of a
   // short run). Kept reachable, so leak checkers do not count it.
   static void EndBeforeExit(std::unique_ptr<Session> session);
 
