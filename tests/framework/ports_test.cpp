@@ -52,6 +52,12 @@ class PortsTest : public data_test::DataAccessTest {
   }
   void SetSlot(const char* name, const char* text) { equip_->comp_object->SetValue(name, text); }
 
+  // The next item of the same project, as a run or a screen starts it.
+  bool NextItem() {
+    equip_ = std::make_unique<data_test::DataTestEquip>(0, session_->Project(), session_->SimCase());
+    return equip_->IsValid() == 1;
+  }
+
   // Whether a stream is recorded in a change list of the project information
   // database.
   bool Recorded(const char* list, const char* stream) {
@@ -138,16 +144,14 @@ TEST_F(PortsTest, TheMarkerIsLookedAtOncePerItem) {
   EXPECT_EQ(equip_->AddStreamToList("B", 2), 0);
   EXPECT_FALSE(Recorded("_STR_MOD_LIST_", "B"));
 
-  equip_ = std::make_unique<data_test::DataTestEquip>(0, session_->Project(), session_->SimCase());
-  ASSERT_EQ(equip_->IsValid(), 1);
+  ASSERT_TRUE(NextItem());
   EXPECT_EQ(equip_->AddStreamToList("C", 2), 1);
   std::filesystem::remove(folder_ / "KVPPROJ.qdw");
   EXPECT_EQ(equip_->AddStreamToList("D", 2), 1);
   EXPECT_TRUE(Recorded("_STR_MOD_LIST_", "C"));
   EXPECT_TRUE(Recorded("_STR_MOD_LIST_", "D"));
 
-  equip_ = std::make_unique<data_test::DataTestEquip>(0, session_->Project(), session_->SimCase());
-  ASSERT_EQ(equip_->IsValid(), 1);
+  ASSERT_TRUE(NextItem());
   EXPECT_EQ(equip_->AddStreamToList("E", 2), 0);
 }
 
@@ -156,30 +160,26 @@ TEST_F(PortsTest, TheMarkerIsLookedAtOncePerItem) {
 // the run is over each item looks for itself again.
 TEST_F(PortsTest, ABatchRunTakesTheMarkerAsItFirstFoundIt) {
   ASSERT_NO_FATAL_FAILURE(Load(false));
-  auto next_item = [this] {
-    equip_ = std::make_unique<data_test::DataTestEquip>(0, session_->Project(), session_->SimCase());
-    return equip_->IsValid() == 1;
-  };
   {
     const CStreamChangeMarkerRun run;
     EXPECT_EQ(equip_->AddStreamToList("A", 2), 0);
     std::ofstream(folder_ / "KVPPROJ.qdw") << "";
-    ASSERT_TRUE(next_item());
+    ASSERT_TRUE(NextItem());
     EXPECT_EQ(equip_->AddStreamToList("B", 2), 0);
     EXPECT_FALSE(Recorded("_STR_MOD_LIST_", "B"));
   }
-  ASSERT_TRUE(next_item());
+  ASSERT_TRUE(NextItem());
   EXPECT_EQ(equip_->AddStreamToList("C", 2), 1);
   {
     const CStreamChangeMarkerRun run;
-    ASSERT_TRUE(next_item());
+    ASSERT_TRUE(NextItem());
     EXPECT_EQ(equip_->AddStreamToList("D", 2), 1);
     std::filesystem::remove(folder_ / "KVPPROJ.qdw");
-    ASSERT_TRUE(next_item());
+    ASSERT_TRUE(NextItem());
     EXPECT_EQ(equip_->AddStreamToList("E", 2), 1);
     EXPECT_TRUE(Recorded("_STR_MOD_LIST_", "E"));
   }
-  ASSERT_TRUE(next_item());
+  ASSERT_TRUE(NextItem());
   EXPECT_EQ(equip_->AddStreamToList("F", 2), 0);
 }
 
