@@ -6,6 +6,7 @@
 #include <new>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "host/genx32.h"
 #include "host/ucnv32.h"
@@ -28,22 +29,22 @@ bool IsReservedName(const char* name) {
 bool IsEmpty(const char* text) { return text == nullptr || *text == '\0'; }
 
 void FillSlot(const standin::ValueView& value, CkvSlot& out) {
-  out.Clear();
   switch (value.kind) {
     case KV_SLOT_TEXT:
-      out.SetText(std::string(value.text));
+      out.SetText(value.text);
       break;
     case KV_SLOT_NUMBER:
-      out.SetNumber(value.number, std::string(value.units));
+      out.SetNumber(value.number, value.units);
       break;
     case KV_SLOT_LIST: {
       CStrList items;
       // Each stored item is followed by a NUL.
       for (std::string_view item : value.items) items.Append(item.data());
-      out.SetList(items);
+      out.SetList(std::move(items));
       break;
     }
     case KV_SLOT_NONE:
+      out.Clear();
       break;
   }
 }
@@ -208,23 +209,30 @@ int CkvSlot::GetValueInUnits(const char* units, double& out) const {
   return 1;
 }
 
-void CkvSlot::SetText(std::string text) {
-  Clear();
+// Each setter leaves the other fields as Clear() does, assigning into the
+// slot's own strings: a slot read again and again keeps their room.
+void CkvSlot::SetText(std::string_view text) {
   type_ = KV_SLOT_TEXT;
-  text_ = std::move(text);
+  text_.assign(text);
+  number_ = 0.0;
+  units_.clear();
+  list_.RemoveAll();
 }
 
-void CkvSlot::SetNumber(double number, std::string units) {
-  Clear();
+void CkvSlot::SetNumber(double number, std::string_view units) {
   type_ = KV_SLOT_NUMBER;
+  text_.clear();
   number_ = number;
-  units_ = std::move(units);
+  units_.assign(units);
+  list_.RemoveAll();
 }
 
-void CkvSlot::SetList(const CStrList& items) {
-  Clear();
+void CkvSlot::SetList(CStrList items) {
   type_ = KV_SLOT_LIST;
-  list_ = items;
+  text_.clear();
+  number_ = 0.0;
+  units_.clear();
+  list_ = std::move(items);
 }
 
 // CkvValueObject: state -----------------------------------------------------------
@@ -282,49 +290,46 @@ int ToNumber(const standin::ValueView* value, double& number, char* units, std::
 
 }  // namespace
 
-// The slot as the view sees it into `out`, false for none; the view's own
+// The slot as the view sees it, none when there is none; the view's own
 // validity rules (a stream's project, a block's class) are asked first.
-bool CkvValueObject::ReadSlot(const char* name, bool inherit, standin::ValueView& out) {
-  if (IsEmpty(name) || !IsValid()) return false;
+std::optional<standin::ValueView> CkvValueObject::ReadSlot(const char* name, bool inherit) {
+  if (IsEmpty(name) || !IsValid()) return std::nullopt;
   const standin::Object* object = Stored();
-  if (object == nullptr) return false;
-  std::optional<standin::ValueView> found = store_->FindSlotFrom(object, database_, name, inherit);
-  if (!found) return false;
-  out = *found;
-  return true;
+  if (object == nullptr) return std::nullopt;
+  return store_->FindSlotFrom(object, database_, name, inherit);
 }
 
+// The value as read, or null: read straight from ReadSlot's answer, which a
+// read takes hundreds of thousands of times a run, without copying it.
+namespace {
+const standin::ValueView* Found(const std::optional<standin::ValueView>& found) {
+  return found ? &*found : nullptr;
+}
+}  // namespace
+
 int CkvValueObject::GetValueWithInheritance(const char* name, CkvSlot& out) {
-  standin::ValueView room;
-  return ToSlot(ReadSlot(name, true, room) ? &room : nullptr, out);
+  return ToSlot(Found(ReadSlot(name, true)), out);
 }
 
 int CkvValueObject::GetValueWithInheritance(const char* name, char* text, std::size_t size) {
-  standin::ValueView room;
-  return ToText(ReadSlot(name, true, room) ? &room : nullptr, text, size);
+  return ToText(Found(ReadSlot(name, true)), text, size);
 }
 
 int CkvValueObject::GetValueWithInheritance(const char* name, double& value, char* units,
                                             std::size_t units_size) {
-  standin::ValueView room;
-  return ToNumber(ReadSlot(name, true, room) ? &room : nullptr, value, units,
-                  units_size);
+  return ToNumber(Found(ReadSlot(name, true)), value, units, units_size);
 }
 
 int CkvValueObject::GetValue(const char* name, CkvSlot& out) {
-  standin::ValueView room;
-  return ToSlot(ReadSlot(name, false, room) ? &room : nullptr, out);
+  return ToSlot(Found(ReadSlot(name, false)), out);
 }
 
 int CkvValueObject::GetValue(const char* name, char* text, std::size_t size) {
-  standin::ValueView room;
-  return ToText(ReadSlot(name, false, room) ? &room : nullptr, text, size);
+  return ToText(Found(ReadSlot(name, false)), text, size);
 }
 
 int CkvValueObject::GetValue(const char* name, double& value, char* units, std::size_t units_size) {
-  standin::ValueView room;
-  return ToNumber(ReadSlot(name, false, room) ? &room : nullptr, value, units,
-                  units_size);
+  return ToNumber(Found(ReadSlot(name, false)), value, units, units_size);
 }
 
 // CkvValueObject: writes ------------------------------------------------------------

@@ -5,7 +5,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <new>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "host/kvlista.h"
 
@@ -52,9 +54,9 @@ class CkvSlot {
   int GetValueInUnits(const char* units, double& out) const;
 
   // Filled by the store.
-  void SetText(std::string text);
-  void SetNumber(double number, std::string units);
-  void SetList(const CStrList& items);
+  void SetText(std::string_view text);
+  void SetNumber(double number, std::string_view units);
+  void SetList(CStrList items);
 
  private:
   KV_SLOT_TYPE type_ = KV_SLOT_NONE;
@@ -131,9 +133,9 @@ class CkvValueObject : public CkvBaseMem {
   // The stored object the view shows, or null (a store that ended included).
   // Found by name once and kept while the store's generation stands.
   standin::Object* Stored();
-  // The slot a read sees (after the view's validity rules) into `out`; false
-  // when there is none.
-  bool ReadSlot(const char* name, bool inherit, standin::ValueView& out);
+  // The slot a read sees (after the view's validity rules), none when there
+  // is none.
+  std::optional<standin::ValueView> ReadSlot(const char* name, bool inherit);
   // The stored object to write into (created when the view may), or null.
   standin::Object* WritableObject();
   standin::Store* store_ = nullptr;

@@ -924,6 +924,33 @@ std::optional<std::size_t> Store::ExactPosition(std::string_view name) const {
 }
 
 std::optional<std::size_t> Store::DatabasePosition(std::string_view name) const {
+  const std::uint64_t generation = Generation();
+  DatabaseMemo& memo = database_memos_[DatabaseMemoPlace(name)];
+  if (memo.generation == generation && memo.size == name.size() &&
+      std::memcmp(memo.name, name.data(), name.size()) == 0)
+    return memo.position;
+  const std::optional<std::size_t> position = FindDatabasePosition(name);
+  if (name.size() <= DatabaseMemo::kNameRoom) {
+    memo.generation = generation;
+    memo.position = position;
+    memo.size = name.size();
+    if (!name.empty()) std::memcpy(memo.name, name.data(), name.size());
+  }
+  return position;
+}
+
+std::size_t Store::DatabaseMemoPlace(std::string_view name) {
+  Word last = 0;
+  if (name.size() >= sizeof last) {
+    std::memcpy(&last, name.data() + name.size() - sizeof last, sizeof last);
+  } else if (!name.empty()) {
+    std::memcpy(&last, name.data(), name.size());
+  }
+  const Word mixed = (last + name.size()) * 0x9E3779B97F4A7C15ULL;
+  return static_cast<std::size_t>(mixed >> (64 - kDatabaseMemoBits));
+}
+
+std::optional<std::size_t> Store::FindDatabasePosition(std::string_view name) const {
   if (const std::optional<std::size_t> position = ExactPosition(name)) return position;
   // The host opens installation databases by their path through the same
   // calls as project databases, so a name that is no project database may

@@ -874,6 +874,24 @@ class Store {
   std::optional<std::size_t> DatabasePosition(std::string_view name) const;
   // Position of a database by its own name only.
   std::optional<std::size_t> ExactPosition(std::string_view name) const;
+  // DatabasePosition's answers for the last few names asked, each as spelt:
+  // an item's views ask for the same few databases (the item's own, the
+  // blocks, the streams) again and again, each asking anew. An answer holds
+  // while the generation it was found at stands (no database added or
+  // removed, nor any object).
+  struct DatabaseMemo {
+    static constexpr std::size_t kNameRoom = 56;
+    std::uint64_t generation = 0;  // 0: empty
+    std::optional<std::size_t> position;
+    std::size_t size = 0;
+    char name[kNameRoom];
+  };
+  static constexpr unsigned kDatabaseMemoBits = 5;
+  mutable std::array<DatabaseMemo, std::size_t{1} << kDatabaseMemoBits> database_memos_{};
+  // The place of a name's answer, by its length and last bytes (where the
+  // names of one kind differ: "#STREAM 3005", an item's number).
+  static std::size_t DatabaseMemoPlace(std::string_view name);
+  std::optional<std::size_t> FindDatabasePosition(std::string_view name) const;
 
   // Before the databases, which point into it.
   NameTable names_;
