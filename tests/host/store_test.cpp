@@ -778,6 +778,57 @@ TEST(HostStoreLayout, ManyNamesAreFoundAfterRemovals) {
   }
 }
 
+// A database asked again and again by one spelling is found as it now
+// stands: after it is added, after a database before it is removed (which
+// moves it) and after it is removed itself.
+TEST(HostStoreLayout, DatabaseAskedAgainIsFoundAsItNowStands) {
+  standin::Store store;
+  const auto name_of = [&](std::string_view asked) -> std::string {
+    const standin::Database* found = store.FindDatabase(asked);
+    return found != nullptr ? found->Name() : "(none)";
+  };
+  EXPECT_EQ(name_of("Later"), "(none)");
+  store.AddDatabase("First", standin::DatabaseKind::kProject);
+  store.AddDatabase("Later", standin::DatabaseKind::kProject);
+  EXPECT_EQ(name_of("Later"), "Later");
+  EXPECT_EQ(name_of("LATER"), "Later");
+  store.FindDatabase("Later")->Add("Object");
+  ASSERT_TRUE(store.DeleteDatabase("First"));
+  EXPECT_EQ(name_of("First"), "(none)");
+  EXPECT_EQ(name_of("Later"), "Later");
+  EXPECT_NE(store.FindObject("Later", "Object"), nullptr);
+  ASSERT_TRUE(store.DeleteDatabase("later"));
+  EXPECT_EQ(name_of("Later"), "(none)");
+  EXPECT_EQ(store.FindObject("Later", "Object"), nullptr);
+  // Names of one length and one ending, as the databases of a run's items
+  // have, stay apart.
+  for (const char* name : {"ITEM 1-A", "ITEM 2-A", "#STREAM 3005", "#STREAM 3105"})
+    store.AddDatabase(name, standin::DatabaseKind::kProject);
+  for (const char* name : {"ITEM 1-A", "ITEM 2-A", "#STREAM 3005", "#STREAM 3105"})
+    EXPECT_EQ(name_of(name), name);
+}
+
+// One slot read into again and again holds what the last read found, of
+// whichever kind, and nothing of the reads before it.
+TEST(HostStore, SlotReadIntoAgainHoldsOnlyTheLastValue) {
+  auto session = InstallFixture(kPlant);
+  CkvGenericObject pump(kPlantInstance, "P101COMP", "P-101", 0, nullptr, 0);
+  CkvSlot slot;
+  for (const char* name : {"Design pressure", "Notes", "Materials", "Efficiency", "Notes",
+                           "Design pressure", "Materials", "object name"}) {
+    SCOPED_TRACE(name);
+    CkvSlot fresh;
+    ASSERT_EQ(pump.GetValue(name, fresh), 1);
+    ASSERT_EQ(pump.GetValue(name, slot), 1);
+    EXPECT_EQ(slot.Type(), fresh.Type());
+    EXPECT_STREQ(slot.Text(), fresh.Text());
+    EXPECT_EQ(slot.Number(), fresh.Number());
+    EXPECT_STREQ(slot.Units(), fresh.Units());
+    EXPECT_EQ(Items(slot.List()), Items(fresh.List()));
+  }
+  ASSERT_EQ(pump.GetValue("no such slot", slot), 0);
+}
+
 // A value read from the object it is written into stays whole although the
 // write moves that object's slots: each new slot copies the one before it,
 // and a slot is rewritten with its own value.
