@@ -358,8 +358,8 @@ int CkvValueObject::SetValue(const char* name, const char* text, int /*flags*/) 
   if (IsEmpty(name)) return 0;
   standin::Object* object = WritableObject();
   if (object == nullptr) return 0;
-  object->SetSlot(name, standin::ValueView::OfText(text ? text : ""));
-  store_->NoteWrite(database_, object_, name);
+  const std::uint32_t fold = object->SetSlot(name, standin::ValueView::OfText(text ? text : ""));
+  store_->NoteWrite(database_, object_, name, fold);
   return 1;
 }
 
@@ -377,8 +377,8 @@ int CkvValueObject::SetValue(const char* name, double number, const char* units,
   }
   standin::Object* object = WritableObject();
   if (object == nullptr) return 0;
-  object->SetSlot(name, standin::ValueView::OfNumber(number, units ? units : ""));
-  store_->NoteWrite(database_, object_, name);
+  const std::uint32_t fold = object->SetSlot(name, standin::ValueView::OfNumber(number, units ? units : ""));
+  store_->NoteWrite(database_, object_, name, fold);
   return 1;
 }
 
@@ -399,8 +399,8 @@ int CkvValueObject::SetValue(const char* name, const CStrList& items, int /*flag
   if (object == nullptr) return 0;
   std::vector<std::string> texts;
   for (int i = 0; i < items.GetLength(); ++i) texts.emplace_back(items.GetTextAt(i));
-  object->SetSlot(name, Value::List(std::move(texts)));
-  store_->NoteWrite(database_, object_, name);
+  const std::uint32_t fold = object->SetSlot(name, Value::List(std::move(texts)));
+  store_->NoteWrite(database_, object_, name, fold);
   return 1;
 }
 

@@ -756,12 +756,13 @@ std::optional<ValueView> Object::FindSlot(std::string_view name) const {
   return slots_[*position].View(*names_);
 }
 
-void Object::SetSlot(std::string_view name, const ValueView& value) {
+std::uint32_t Object::SetSlot(std::string_view name, const ValueView& value) {
   if (const std::optional<std::size_t> position = SlotPosition(name)) {
     slots_[*position].Assign(value, *names_);
-    return;
+    return names_->Fold(slots_[*position].Name());
   }
   Append(name, value);
+  return names_->Fold(slots_.back().Name());
 }
 
 bool Object::AddSlot(std::string_view name, const ValueView& value) {
@@ -826,12 +827,7 @@ const Object* Database::Find(std::string_view name) const {
   return position ? &objects_[*position] : nullptr;
 }
 
-namespace {
-
-std::atomic<std::uint64_t> g_generation{1};
-void NoteStructureChange() { g_generation.fetch_add(1); }
-
-}  // namespace
+void NoteStructureChange() { Store::generation_.fetch_add(1); }
 
 Object& Database::Add(std::string_view name) {
   if (const std::optional<std::size_t> position = Position(name)) return objects_[*position];
@@ -888,7 +884,6 @@ Store::~Store() {
   NoteStructureChange();
 }
 
-std::uint64_t Store::Generation() { return g_generation.load(); }
 
 namespace {
 
@@ -1105,13 +1100,11 @@ void Store::ClearWatchedMarks() {
 }
 
 void Store::NoteWatchedWrite(std::string_view database, std::string_view object,
-                             std::string_view slot) {
+                             std::string_view slot, std::uint32_t fold) {
   if (!SameName(object, watched_object_) || !SameName(database, watched_database_)) return;
-  // The write just stored the slot, so its name is in the table: an item
-  // writes hundreds of slots, and comparing each with every earlier one
-  // cost more than the writes.
-  const std::optional<std::uint32_t> found = names_.FindFold(slot);
-  const std::uint32_t fold = found ? *found : names_.Fold(names_.Intern(slot));
+  // Marked by the fold of its name, which the write that stored it knows:
+  // an item writes hundreds of slots, and comparing each with every earlier
+  // one cost more than the writes.
   if (fold >= watched_marks_.size()) watched_marks_.resize(fold + 1 + fold / 2);
   if (watched_marks_[fold]) return;
   watched_marks_[fold] = true;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -605,8 +606,11 @@ class Object {
   SlotList Slots() const { return SlotList(slots_, *names_); }
   std::optional<ValueView> FindSlot(std::string_view name) const;
   // Replaces the value of an existing slot in place, or appends a new slot.
-  void SetSlot(std::string_view name, const ValueView& value);
-  void SetSlot(std::string_view name, const Value& value) { SetSlot(name, value.View()); }
+  // Returns the fold of its name (see NameTable).
+  std::uint32_t SetSlot(std::string_view name, const ValueView& value);
+  std::uint32_t SetSlot(std::string_view name, const Value& value) {
+    return SetSlot(name, value.View());
+  }
   // Appends a new slot; false, with nothing changed, when the object has a
   // slot of that name (ignoring case) already.
   bool AddSlot(std::string_view name, const ValueView& value);
@@ -785,7 +789,7 @@ class Store {
   // A count that changes whenever any store is made or ends, or a database
   // or object is added or removed: a view that found its object when the
   // count stood at the same value may use it again without looking it up.
-  static std::uint64_t Generation();
+  static std::uint64_t Generation() { return generation_.load(); }
 
   // Databases ---
   Database* FindDatabase(std::string_view name);
@@ -864,8 +868,10 @@ class Store {
   // what it held before). Watching another object, or none (empty names),
   // starts a new list.
   void WatchWrites(std::string_view database, std::string_view object);
-  void NoteWrite(std::string_view database, std::string_view object, std::string_view slot) {
-    if (!watched_object_.empty()) NoteWatchedWrite(database, object, slot);
+  // `fold`: the fold of the slot's name, as the write that stored it gave.
+  void NoteWrite(std::string_view database, std::string_view object, std::string_view slot,
+                 std::uint32_t fold) {
+    if (!watched_object_.empty()) NoteWatchedWrite(database, object, slot, fold);
   }
   std::vector<std::string> TakeWatchedWrites();
 
@@ -893,6 +899,12 @@ class Store {
   static std::size_t DatabaseMemoPlace(std::string_view name);
   std::optional<std::size_t> FindDatabasePosition(std::string_view name) const;
 
+  // Views read it before every access (see Generation), so it is read
+  // inline. Counts across stores: one count serves every view, and a change
+  // in any store only makes views look again.
+  static inline std::atomic<std::uint64_t> generation_{1};
+  friend void NoteStructureChange();
+
   // Before the databases, which point into it.
   NameTable names_;
   std::vector<Database> databases_;
@@ -901,7 +913,7 @@ class Store {
   std::int64_t next_connection_id_ = 1;
   std::vector<NonFiniteWrite> non_finite_writes_;
   void NoteWatchedWrite(std::string_view database, std::string_view object,
-                        std::string_view slot);
+                        std::string_view slot, std::uint32_t fold);
   std::string watched_database_;
   std::string watched_object_;
   std::vector<std::string> watched_writes_;
