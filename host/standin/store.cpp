@@ -657,14 +657,14 @@ Value ParseValueText(std::string_view text, std::int64_t kind) {
 
 namespace {
 
-// One of 32 bits for a name, from its length and its first and last letters:
+// One of 64 bits for a name, from its length and its first and last letters:
 // the same for every spelling of the name ignoring case, and cheaper to
 // find than its number in the table.
-std::uint32_t NameMark(std::string_view name) {
+std::uint64_t NameMark(std::string_view name) {
   if (name.empty()) return 1;
   const auto first = static_cast<unsigned char>(AsciiUpper(name.front()));
   const auto last = static_cast<unsigned char>(AsciiUpper(name.back()));
-  return std::uint32_t{1} << ((name.size() * 7 + first * 3 + last) & 31);
+  return std::uint64_t{1} << ((name.size() * 7 + first * 3 + last) & 63);
 }
 
 }  // namespace

@@ -642,9 +642,8 @@ class Object {
   void Reindex(std::size_t from);
 
   // A bit for each slot's name (NameMark), so that most look-ups of a slot
-  // the object does not hold end before its names are read; it fills the
-  // room after block_class.
-  std::uint32_t name_marks_ = 0;
+  // the object does not hold end before its names are read.
+  std::uint64_t name_marks_ = 0;
   std::string name_;
   Boxed<std::string> model_;
   NameTable* names_;
