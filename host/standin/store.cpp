@@ -885,25 +885,14 @@ Store::~Store() {
 }
 
 
-namespace {
-
-// The store this thread last found alive, and the generation it was found
-// at: while no store has been made or ended since, it still lives, and the
-// registry's lock is not taken again.
-thread_local const Store* t_alive_store = nullptr;
-thread_local std::uint64_t t_alive_generation = 0;
-
-}  // namespace
-
-bool Store::IsAlive(const Store* store) {
+bool Store::IsAliveInRegistry(const Store* store) {
   if (store == nullptr) return false;
   const std::uint64_t generation = Generation();
-  if (store == t_alive_store && generation == t_alive_generation) return true;
   std::lock_guard<std::mutex> lock(LiveStoresMutex());
   const bool alive = LiveStores().count(store) != 0;
   if (alive) {
-    t_alive_store = store;
-    t_alive_generation = generation;
+    alive_store_ = store;
+    alive_generation_ = generation;
   }
   return alive;
 }

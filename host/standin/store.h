@@ -784,7 +784,10 @@ class Store {
   // True while a store at this address lives: views hold a plain pointer and
   // ask this before every access, so a view outliving its session finds
   // nothing instead of touching freed memory.
-  static bool IsAlive(const Store* store);
+  static bool IsAlive(const Store* store) {
+    if (store != nullptr && store == alive_store_ && Generation() == alive_generation_) return true;
+    return IsAliveInRegistry(store);
+  }
   // A count that changes whenever any store is made or ends, or a database
   // or object is added or removed: a view that found its object when the
   // count stood at the same value may use it again without looking it up.
@@ -903,6 +906,12 @@ class Store {
   // in any store only makes views look again.
   static inline std::atomic<std::uint64_t> generation_{1};
   friend void NoteStructureChange();
+  // The store this thread last found alive, and the generation it was found
+  // at: while no store has been made or ended since, it still lives, and the
+  // registry's lock is not taken again.
+  static inline thread_local const Store* alive_store_ = nullptr;
+  static inline thread_local std::uint64_t alive_generation_ = 0;
+  static bool IsAliveInRegistry(const Store* store);
 
   // Before the databases, which point into it.
   NameTable names_;
