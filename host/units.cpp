@@ -257,9 +257,9 @@ struct SpellingEqual {
 constexpr std::size_t kMaxRememberedSpellings = 4096;
 
 // Most spellings are the module's constants, asked for from the same
-// address every time: the last entry found from each of a few places,
+// address every time: the last entry found from each of many places,
 // confirmed by its text, spares hashing the spelling again.
-constexpr unsigned kRecentBits = 6;
+constexpr unsigned kRecentBits = 10;
 using RememberedEntry = std::pair<const std::string, const UnitInfo*>;
 struct RecentSpelling {
   const char* data = nullptr;
