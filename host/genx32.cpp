@@ -97,6 +97,14 @@ int ShortestDigits(double value) {
   return digits;
 }
 
+// `value` in the form "%.*e" prints it with `digits` significant digits,
+// into `text` of `room` characters: to_chars with a precision writes what
+// printf writes, without its parse of the format.
+void ScientificText(char* text, std::size_t room, double value, int digits) {
+  *std::to_chars(text, text + room - 1, value, std::chars_format::scientific, digits - 1).ptr =
+      '\0';
+}
+
 }  // namespace
 
 void compiler_float_to_string(double value, char* out, std::size_t size) {
@@ -111,17 +119,19 @@ void compiler_float_to_string(double value, char* out, std::size_t size) {
     // read back, so the search starts there.
     int digits = std::min(ShortestDigits(value), kMaxSignificantDigits);
     for (; digits < kMaxSignificantDigits; ++digits) {
-      std::snprintf(text, sizeof text, "%.*e", digits - 1, value);
+      ScientificText(text, sizeof text, value, digits);
       if (std::strtod(text, nullptr) == value) break;
     }
-    std::snprintf(text, sizeof text, "%.*e", digits - 1, value);
+    ScientificText(text, sizeof text, value, digits);
     int exponent = std::atoi(std::strchr(text, 'e') + 1);
     // Whole numbers below 10^15 keep their zeros ("100", not "1e+02"); very
     // small or large numbers take the exponent form.
     int precision = exponent >= 0 && exponent < kMaxSignificantDigits && exponent + 1 > digits
                         ? exponent + 1
                         : digits;
-    std::snprintf(text, sizeof text, "%.*g", precision, value);
+    // "%.*g", as above.
+    *std::to_chars(text, text + sizeof text - 1, value, std::chars_format::general, precision)
+         .ptr = '\0';
   }
   std::size_t n = std::strlen(text);
   if (n >= size) n = size - 1;
