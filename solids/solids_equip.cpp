@@ -2,6 +2,7 @@
 // rewrite and the result writers shared by the solids-handling classes.
 #include "solids/solids_equip.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -258,7 +259,8 @@ void CSolidsEquip::WriteCount(const char* slot, double count) {
   char text[kCountTextLen] = {};
   // Counts beyond an int are written whole rather than wrapped.
   if (count < kLargestIntAsDouble) {
-    std::snprintf(text, sizeof text, "%d", static_cast<int>(count));
+    // The very digits "%d" gives, without parsing a format per count.
+    *std::to_chars(text, text + sizeof text - 1, static_cast<int>(count)).ptr = '\0';
   } else {
     std::snprintf(text, sizeof text, "%.0f", count);
   }
