@@ -152,6 +152,8 @@ class CSolidsEquip : public CSizeEquip {
   // the slot "Exit stream". 1 when both lists hold a name; a list left
   // empty is named in an error.
   int FillStreamLists(std::initializer_list<const char*> exit_ports);
+  // Whether the item lists any exit connector.
+  bool HasExitConnectors();
   // Calls `visit(stream)` for each entry of `list` that names a valid
   // stream of the project, in list order; each stream is released after.
   template <typename Visit>
