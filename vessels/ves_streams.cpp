@@ -105,9 +105,9 @@ void CVesObj::vsstream_get_stream_flow_properties(const char* name, double* vap_
                                                   double* liq_mass, double* liq_vol,
                                                   double* vap_vol, double* pressure,
                                                   double* temperature) {
-  char class_text[kNameLen] = {};
+  // The class id alone opens the stream: its text is not asked for.
   int class_id = 0;
-  if (!lib_stream_type(name, class_text, class_id)) return;
+  if (!lib_stream_type(name, nullptr, class_id)) return;
   if (class_id != KV_CLASS_PROCESS_STREAM && class_id != KV_CLASS_UTILITY_STREAM &&
       class_id != KV_CLASS_PREMAP_STREAM && class_id != KV_CLASS_USER_PROCESS_STREAM)
     return;
