@@ -2,6 +2,7 @@
 // rewrite and the result writers shared by the solids-handling classes.
 #include "solids/solids_equip.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -96,7 +97,11 @@ int CSolidsEquip::FillStreamLists(std::initializer_list<const char*> exit_ports)
   WriteStatus(kStatusCheckingExits);
   if (!exit_streams) exit_streams = list2_create();
   if (exit_streams && list2_length(exit_streams) == 0) {
-    for (const char* port : exit_ports) GetStreams(2, "", port, exit_streams);
+    // Each port's search reads all the exit connectors afresh: an item that
+    // has none (one never sized) is told by one read.
+    if (exit_ports.size() < 2 || HasExitConnectors()) {
+      for (const char* port : exit_ports) GetStreams(2, "", port, exit_streams);
+    }
     if (list2_length(exit_streams) == 0) GetStreams(-1, kSlotExitStreamList, "", exit_streams);
   }
   const bool inlets = inlet_streams && list2_length(inlet_streams) > 0;
@@ -106,6 +111,13 @@ int CSolidsEquip::FillStreamLists(std::initializer_list<const char*> exit_ports)
   if (!inlets) ReportNoStreams(true, {kPortInlet}, kSlotInletStreamList);
   if (!exits) ReportNoStreams(false, exit_ports, kSlotExitStreamList);
   return (inlets && exits) ? 1 : 0;
+}
+
+bool CSolidsEquip::HasExitConnectors() {
+  void* connectors = list2_create();
+  const bool any = connectors != nullptr && lib_func_get_connector_list(2, connectors) != 0;
+  if (connectors != nullptr) list2_delete(connectors);
+  return any;
 }
 
 double CSolidsEquip::StreamValue(CkvStream& stream, const char* slot, const char* units) {
@@ -258,7 +270,8 @@ void CSolidsEquip::WriteCount(const char* slot, double count) {
   char text[kCountTextLen] = {};
   // Counts beyond an int are written whole rather than wrapped.
   if (count < kLargestIntAsDouble) {
-    std::snprintf(text, sizeof text, "%d", static_cast<int>(count));
+    // The very digits "%d" gives, without parsing a format per count.
+    *std::to_chars(text, text + sizeof text - 1, static_cast<int>(count)).ptr = '\0';
   } else {
     std::snprintf(text, sizeof text, "%.0f", count);
   }

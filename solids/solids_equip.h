@@ -152,6 +152,8 @@ class CSolidsEquip : public CSizeEquip {
   // the slot "Exit stream". 1 when both lists hold a name; a list left
   // empty is named in an error.
   int FillStreamLists(std::initializer_list<const char*> exit_ports);
+  // Whether the item lists any exit connector.
+  bool HasExitConnectors();
   // Calls `visit(stream)` for each entry of `list` that names a valid
   // stream of the project, in list order; each stream is released after.
   template <typename Visit>
@@ -160,9 +162,9 @@ class CSolidsEquip : public CSizeEquip {
     for (int i = 0; i < count; ++i) {
       const char* name = list2_get_item(list, i, nullptr);
       if (!name || !*name) continue;
-      char class_text[kNameLen] = {};
+      // The class id alone opens the stream: its text is not asked for.
       int class_id = 0;
-      if (!lib_stream_type(name, class_text, class_id)) continue;
+      if (!lib_stream_type(name, nullptr, class_id)) continue;
       CkvStream stream(name, class_id, project, 0);
       if (stream.IsValid()) visit(stream);
     }

@@ -105,9 +105,9 @@ void CVesObj::vsstream_get_stream_flow_properties(const char* name, double* vap_
                                                   double* liq_mass, double* liq_vol,
                                                   double* vap_vol, double* pressure,
                                                   double* temperature) {
-  char class_text[kNameLen] = {};
+  // The class id alone opens the stream: its text is not asked for.
   int class_id = 0;
-  if (!lib_stream_type(name, class_text, class_id)) return;
+  if (!lib_stream_type(name, nullptr, class_id)) return;
   if (class_id != KV_CLASS_PROCESS_STREAM && class_id != KV_CLASS_UTILITY_STREAM &&
       class_id != KV_CLASS_PREMAP_STREAM && class_id != KV_CLASS_USER_PROCESS_STREAM)
     return;
@@ -152,6 +152,7 @@ int CVesObj::vsstream() {
     return stream;
   };
   StreamRead exits[kMaxExits];
+  std::string exit_names[kMaxExits];
   double max_inlet_press = 0.0;
   double max_exit_press = 0.0;
   double max_inlet_temp = kLowestTemperature;
@@ -196,6 +197,7 @@ int CVesObj::vsstream() {
   for (int i = 0; i < list2_length(exit_streams) && used < kMaxExits; ++i) {
     const std::string name = StreamNameOf(list2_get_item(exit_streams, i, nullptr));
     if (name.empty()) continue;
+    exit_names[used] = name;
     StreamRead& out = exits[used++];
     out = ReadStream(name.c_str());
     max_exit_press = std::max(max_exit_press, out.pressure);
@@ -214,23 +216,30 @@ int CVesObj::vsstream() {
   outlets_classified = true;
 
   WriteStatus(kStatusPhases);
+  // An outlet is most often one of the exits just read: nothing has written
+  // a stream since, so that read stands; any other name is read afresh.
+  auto ReadOutlet = [&](const char* name) {
+    for (int i = 0; i < used; ++i)
+      if (exit_names[i] == name) return exits[i];
+    return ReadStream(name);
+  };
   auto density_of = [](const StreamRead& stream, double fallback) {
     return (stream.liq_mass > 0.0 && stream.liq_vol > 0.0) ? stream.liq_mass / stream.liq_vol
                                                            : fallback;
   };
   if (r.vapor_outlet[0] != '\0') {
-    const StreamRead v = ReadStream(r.vapor_outlet);
+    const StreamRead v = ReadOutlet(r.vapor_outlet);
     r.exit_vap_mass_flow = v.vap_mass;
     r.exit_vap_vol_flow = v.vap_vol;
   }
   if (r.light_liq_outlet[0] != '\0') {
-    const StreamRead l = ReadStream(r.light_liq_outlet);
+    const StreamRead l = ReadOutlet(r.light_liq_outlet);
     r.exit_light_liq_mass_flow = l.liq_mass;
     r.total_exit_light_liq_vol_flow = l.liq_vol;
     r.exit_light_liq_density = density_of(l, kDefaultLiquidDensity);
   }
   if (r.heavy_liq_outlet[0] != '\0') {
-    const StreamRead h = ReadStream(r.heavy_liq_outlet);
+    const StreamRead h = ReadOutlet(r.heavy_liq_outlet);
     r.exit_heavy_liq_mass_flow = h.liq_mass;
     r.exit_heavy_liq_vol_flow = h.liq_vol;
     r.exit_heavy_liq_density = density_of(h, kDefaultHeavyDensity);

@@ -2,6 +2,9 @@
 // the stream-list accessors, connected streams and the item's ports.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -146,3 +149,59 @@ TEST(VesselObject, PortsStayUnlessThisObjectClassifiedTheOutlets) {
 }
 
 }  // namespace
+
+// The calculation notes: FormatVesselText writes what vsnprintf writes, for
+// every message format and the values where fixed notation is delicate
+// (ties at the last decimal, negative zero, NaN, infinities, values too
+// long for the width or for any buffer), and cuts where it cuts.
+namespace {
+
+std::string Formatted(std::size_t size, const char* format, ...) {
+  std::vector<char> text(size, 'x');
+  va_list args;
+  va_start(args, format);
+  FormatVesselText(text.data(), text.size(), format, args);
+  va_end(args);
+  return text.data();
+}
+
+std::string Printed(std::size_t size, const char* format, ...) {
+  std::vector<char> text(size, 'x');
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(text.data(), text.size(), format, args);
+  va_end(args);
+  return text.data();
+}
+
+}  // namespace
+
+TEST(VesselMessages, FormattedAsVsnprintfFormats) {
+  const double values[] = {0.0,     -0.0,   0.125,   0.375,   2.5,     1.005,   -0.001,
+                           12.3456, -7.5,   99999.9, 1e300,   -1e300,  1e-300,  6.02e23,
+                           NAN,     -NAN,   INFINITY, -INFINITY, 3.14159265358979};
+  for (const std::size_t size : {kFormattedTextLen, std::size_t{1}, std::size_t{12}}) {
+    for (const double v : values) {
+      SCOPED_TRACE(testing::Message() << "value " << v << ", room " << size);
+      using namespace ves_text;
+      EXPECT_EQ(Formatted(size, kFmtLengthFromRatio, v, 2.0, v),
+                Printed(size, kFmtLengthFromRatio, v, 2.0, v));
+      EXPECT_EQ(Formatted(size, kFmtLowLiquidLevel, v, v), Printed(size, kFmtLowLiquidLevel, v, v));
+      EXPECT_EQ(Formatted(size, kFmtVaporHeight, v, 1.0, v, 0.0, v),
+                Printed(size, kFmtVaporHeight, v, 1.0, v, 0.0, v));
+      EXPECT_EQ(Formatted(size, kFmtLiquidAssignment, "LIQ", v, "HEAVY", v),
+                Printed(size, kFmtLiquidAssignment, "LIQ", v, "HEAVY", v));
+      EXPECT_EQ(Formatted(size, "%f|%.0f|%3.1f|%%|%s", v, v, v, "end"),
+                Printed(size, "%f|%.0f|%3.1f|%%|%s", v, v, v, "end"));
+      // Conversions the notes never use still come out as vsnprintf's.
+      EXPECT_EQ(Formatted(size, "%08.2f %-7.1f %+.3e %g %d", v, v, v, v, 42),
+                Printed(size, "%08.2f %-7.1f %+.3e %g %d", v, v, v, v, 42));
+    }
+  }
+}
+
+TEST(VesselMessages, FixedTooLongForAnyBufferStillAsVsnprintf) {
+  // 1e300 with 200 decimals passes the room for a fixed number.
+  EXPECT_EQ(Formatted(kFormattedTextLen, "a %.200f b %s", 1e300, "c"),
+            Printed(kFormattedTextLen, "a %.200f b %s", 1e300, "c"));
+}
