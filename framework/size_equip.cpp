@@ -402,6 +402,21 @@ int SimBlockClassOf(CkvSimCase* sim_case, char* name) {
 
 namespace {
 
+// The valid view of block `name` (of kNameLen) under the class SimBlockClassOf
+// gives it, or null when there is none. A block stored under its own name
+// as simulated needs no premap probe, as a name holds one block of one
+// class: that view is the answer, and the common case looks the block up once.
+CkvSimCaseObject* OpenSimBlock(CkvSimCase* sim_case, char* name) {
+  CkvSimCaseObject* block = new (0) CkvSimCaseObject(name, KV_CLASS_SIM_BLOCK, sim_case, 0);
+  if (block != nullptr && block->IsValid()) return block;
+  delete block;
+  const int class_id = SimBlockClassOf(sim_case, name);
+  block = new (0) CkvSimCaseObject(name, class_id, sim_case, 0);
+  if (block != nullptr && block->IsValid()) return block;
+  delete block;
+  return nullptr;
+}
+
 // The first block name a "Type" slot offers: a text's first line, a list's
 // first item, a number's integer part. False when the name is too long to hold.
 bool FirstBlockCandidate(const CkvSlot& type, char* out, std::size_t size) {
@@ -457,16 +472,8 @@ int CSizeEquip::SetBaseObjectFromType(const CkvSlot& type) {
     sim_block_object = nullptr;
   }
   if (sim_case == nullptr || !sim_case->IsValid()) return 0;
-
-  const int class_id = SimBlockClassOf(sim_case, sim_block_name);
-
-  sim_block_object = new (0) CkvSimCaseObject(sim_block_name, class_id, sim_case, 0);
-  if (sim_block_object == nullptr || !sim_block_object->IsValid()) {
-    delete sim_block_object;
-    sim_block_object = nullptr;
-    return 0;
-  }
-  return 1;
+  sim_block_object = OpenSimBlock(sim_case, sim_block_name);
+  return sim_block_object != nullptr ? 1 : 0;
 }
 
 // A block that "Type" names and the document lacks leaves the item without
@@ -743,16 +750,8 @@ int CSizeEquip::size_init_set(CkvProject* host_project, CkvSimCase* host_case,
     return 0;
   }
 
-  const int class_id = SimBlockClassOf(sim_case, sim_block_name);
-
-  if (sim_case != nullptr) {
-    sim_block_object = new (0) CkvSimCaseObject(sim_block_name, class_id, sim_case, 0);
-  }
-  if (sim_block_object == nullptr || !sim_block_object->IsValid()) {
-    delete sim_block_object;
-    sim_block_object = nullptr;
-    return 0;
-  }
+  if (sim_case != nullptr) sim_block_object = OpenSimBlock(sim_case, sim_block_name);
+  if (sim_block_object == nullptr) return 0;
 
   CopyText(component_name, kNameLen, sim_block_name);
   interactive = 0;

@@ -144,10 +144,10 @@ int CSizeEquip::GetConnectedStreams() {
 int CSizeEquip::GetStreamInfo() { return 0; }
 
 int CSizeEquip::UpdateSizeInfo() {
-  CkvODB size_db(user_instance, size_file, 0);
-  if (!size_db.Exists()) return 0;
+  // Only a stored size object is written: one that exists stands in an
+  // existing database, and is valid.
   CkvGenericObject size_object(user_instance, size_file, object_name, 1, nullptr, 0);
-  if (!size_object.IsValid() || !size_object.Exists()) return 0;
+  if (!size_object.Exists()) return 0;
 
   int copied = 0;
   if (comp_object != nullptr && comp_object->IsValid())
