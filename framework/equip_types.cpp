@@ -7,8 +7,9 @@
 char* CopyText(char* dest, std::size_t size, const char* src) {
   if (dest == nullptr || size == 0) return dest;
   if (src == nullptr) src = "";
-  std::size_t length = 0;
-  while (length + 1 < size && src[length] != '\0') ++length;
+  // strnlen reads no further than the copy may take, and scans by words:
+  // every fixed-size member is filled through here.
+  const std::size_t length = strnlen(src, size - 1);
   // memmove: callers may pass a text that lies inside the destination.
   std::memmove(dest, src, length);
   dest[length] = '\0';
@@ -31,11 +32,15 @@ std::size_t JoinText(char* dest, std::size_t size, std::initializer_list<std::st
 bool CopyWholeName(char* dest, std::size_t size, const char* src) {
   if (dest == nullptr || size == 0) return false;
   const char* text = src != nullptr ? src : "";
-  if (std::strlen(text) >= size) {
+  // Only one character past the room need be looked at to tell a name that
+  // does not fit.
+  const std::size_t length = strnlen(text, size);
+  if (length >= size) {
     dest[0] = '\0';
     return false;
   }
-  CopyText(dest, size, text);
+  std::memmove(dest, text, length);
+  dest[length] = '\0';
   return true;
 }
 

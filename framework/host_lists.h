@@ -73,4 +73,13 @@ void FormatWholeNumber(double value, char* out, std::size_t size);
 // the number has units.
 void AppendSlotItems(const CkvSlot& slot, CStrList& items, bool units_item);
 
+// Names of a constant table as one host list, for the calls that take
+// several slots at once (one look-up of the object for all of them).
+template <std::size_t N>
+CStrList NameList(const char* const (&names)[N]) {
+  CStrList list;
+  for (const char* name : names) list.Append(name);
+  return list;
+}
+
 }  // namespace data_access

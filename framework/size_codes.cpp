@@ -45,6 +45,23 @@ constexpr CategoryGroup kCategoryGroups[] = {
     {"ERD ", EQ_CAT_DRYER},          {"DMX ", EQ_CAT_MIXER},
 };
 
+constexpr char AsciiUpper(char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+// Every key of four characters, in capitals (the look-up folds the code to
+// match).
+constexpr bool KeysInCapitals() {
+  for (const CategoryGroup& entry : kCategoryGroups) {
+    for (std::size_t i = 0; i < kCategoryKeyLen; ++i) {
+      if (entry.key[i] == '\0' || entry.key[i] != AsciiUpper(entry.key[i])) return false;
+    }
+    if (entry.key[kCategoryKeyLen] != '\0') return false;
+  }
+  return true;
+}
+static_assert(KeysInCapitals());
+
 // General items ("C   ") whose block model makes them plate-fin exchangers.
 constexpr const char* kGeneralCategoryKey = "C   ";
 constexpr const char* kPlateFinModels[] = {"LNG", "QUBRAN"};
@@ -206,18 +223,20 @@ EQ_CAT_TYPE CSizeEquip::GetEquipCatType() { return EquipCatTypeOf(category_code,
 
 EQ_CAT_TYPE EquipCatTypeOf(const char* category_code, const char* item_model) {
   if (category_code == nullptr) category_code = "";
+  // The key is folded to capitals once, as the table's keys are written, so
+  // that each row is one plain comparison (every item asks, twice).
   char key[kCategoryKeyLen + 1];
   bool ended = false;
   for (std::size_t i = 0; i < kCategoryKeyLen; ++i) {
     if (category_code[i] == '\0') ended = true;
-    key[i] = ended ? ' ' : category_code[i];
+    key[i] = ended ? ' ' : AsciiUpper(category_code[i]);
   }
   key[kCategoryKeyLen] = '\0';
 
   for (const CategoryGroup& entry : kCategoryGroups) {
-    if (SameTextIgnoringCase(key, entry.key)) return entry.group;
+    if (std::memcmp(key, entry.key, kCategoryKeyLen) == 0) return entry.group;
   }
-  if (SameTextIgnoringCase(key, kGeneralCategoryKey)) {
+  if (std::memcmp(key, kGeneralCategoryKey, kCategoryKeyLen) == 0) {
     for (const char* model : kPlateFinModels) {
       if (SameTextIgnoringCase(item_model, model)) return EQ_CAT_PLATE_FIN;
     }

@@ -10,6 +10,7 @@
 #include <iterator>
 #include <new>
 #include <string>
+#include <string_view>
 
 #include "host/genx32.h"
 #include "host/kvapi.h"
@@ -81,7 +82,8 @@ constexpr const char* kDefaultProjectInfoDb = "KVPPROJ";
 constexpr const char* kDefaultMapProcessDb = "KVPPROC";
 constexpr const char* kDefaultSimulationDb = "PROC";
 constexpr const char* kSystemCacheKey = "SystemCacheDir";
-constexpr const char* kPropertyDbFormat = "%s\\zedivi";
+// The property database's file in the installation's cache folder.
+constexpr std::string_view kPropertyDbFile = "\\zedivi";
 constexpr const char* kObjEquipmentInfo = "equipment information";
 constexpr const char* kObjSizerOptions = "KORVAN sizer options";
 constexpr const char* kSlotComponentName = "component name";
@@ -149,27 +151,46 @@ enum class NameRead { kMissing, kRead, kTooLong };
 // a start-up failure when `what` names it.
 NameRead ReadName(CkvValueObject& object, const char* slot, char* out, std::size_t size,
                   bool inherit = false, const char* what = nullptr) {
-  std::string whole(size + 1, '\0');
-  const int found = inherit ? object.GetValueWithInheritance(slot, whole.data(), whole.size())
-                            : object.GetValue(slot, whole.data(), whole.size());
+  // Names are read into members of kNameLen or kFileLen.
+  char whole[kFileLen + 1];
+  if (size > kFileLen) size = kFileLen;
+  whole[0] = '\0';
+  const int found = inherit ? object.GetValueWithInheritance(slot, whole, size + 1)
+                            : object.GetValue(slot, whole, size + 1);
   out[0] = '\0';
   if (!found || whole[0] == '\0') return NameRead::kMissing;
-  if (CopyWholeName(out, size, whole.c_str())) return NameRead::kRead;
-  if (what != nullptr) ShowNameTooLong(what, whole.c_str(), size);
+  if (CopyWholeName(out, size, whole)) return NameRead::kRead;
+  if (what != nullptr) ShowNameTooLong(what, whole, size);
   return NameRead::kTooLong;
+}
+
+// The first item a text or list "Type" slot offers (a text's first line)
+// into `first`; false when it offers none. A list's items are copied into
+// `room`, which `first` then points into; a text is read in place.
+bool FirstTypeItem(const CkvSlot& type, CStrList& room, std::string_view& first) {
+  if (type.IsText()) {
+    const char* text = type.Text();
+    if (text[0] == '\0') return false;
+    const char* line_end = std::strchr(text, '\n');
+    first = line_end != nullptr ? std::string_view(text, static_cast<std::size_t>(line_end - text))
+                                : std::string_view(text);
+    return true;
+  }
+  if (!type.IsList()) return false;
+  room = type.List();
+  const char* item = room.GetTextAt(0);
+  if (item == nullptr) return false;
+  first = item;
+  return true;
 }
 
 // The block name that the component record's "Type" offers must fit, or the
 // item would be mapped to its own name's block instead.
-bool BlockNameFits(CkvValueObject* component) {
-  CkvSlot type;
-  if (component == nullptr || !component->GetValueWithInheritance(kSlotBlockType, type) ||
-      !(type.IsText() || type.IsList()))
-    return true;
-  const CStrList candidates = type.List();
-  const char* first = candidates.GetTextAt(0);
-  if (first == nullptr || std::strlen(first) < kNameLen) return true;
-  ShowNameTooLong(kWhatSimBlock, first, kNameLen);
+bool BlockNameFits(const CkvSlot& type) {
+  CStrList room;
+  std::string_view first;
+  if (!FirstTypeItem(type, room, first) || first.size() < kNameLen) return true;
+  ShowNameTooLong(kWhatSimBlock, std::string(first).c_str(), kNameLen);
   return false;
 }
 
@@ -381,13 +402,32 @@ int SimBlockClassOf(CkvSimCase* sim_case, char* name) {
 
 namespace {
 
+// The valid view of block `name` (of kNameLen) under the class SimBlockClassOf
+// gives it, or null when there is none. A block stored under its own name
+// as simulated needs no premap probe, as a name holds one block of one
+// class: that view is the answer, and the common case looks the block up once.
+CkvSimCaseObject* OpenSimBlock(CkvSimCase* sim_case, char* name) {
+  CkvSimCaseObject* block = new (0) CkvSimCaseObject(name, KV_CLASS_SIM_BLOCK, sim_case, 0);
+  if (block != nullptr && block->IsValid()) return block;
+  delete block;
+  const int class_id = SimBlockClassOf(sim_case, name);
+  block = new (0) CkvSimCaseObject(name, class_id, sim_case, 0);
+  if (block != nullptr && block->IsValid()) return block;
+  delete block;
+  return nullptr;
+}
+
 // The first block name a "Type" slot offers: a text's first line, a list's
 // first item, a number's integer part. False when the name is too long to hold.
 bool FirstBlockCandidate(const CkvSlot& type, char* out, std::size_t size) {
   out[0] = '\0';
   if (type.IsText() || type.IsList()) {
-    const CStrList candidates = type.List();
-    if (!CopyWholeName(out, size, candidates.GetTextAt(0))) return false;
+    CStrList room;
+    std::string_view first;
+    if (!FirstTypeItem(type, room, first)) return true;
+    if (first.size() >= size) return false;
+    std::memcpy(out, first.data(), first.size());
+    out[first.size()] = '\0';
   } else if (type.IsNumber()) {
     const double whole = std::trunc(type.Number());
     // A number no int can hold names no block.
@@ -398,41 +438,42 @@ bool FirstBlockCandidate(const CkvSlot& type, char* out, std::size_t size) {
   return true;
 }
 
+// SimBlockNameOf from the "Type" slot as read (not valid when there is none).
+void SimBlockNameOfType(const CkvSlot& type, const char* component_name, char* out,
+                        std::size_t size) {
+  out[0] = '\0';
+  // A block name too long to hold names no block: never the component's
+  // own block in its place.
+  if (type.IsValid() && !FirstBlockCandidate(type, out, size)) return;
+  if (out[0] == '\0') CopyWholeName(out, size, component_name);
+}
+
 }  // namespace
 
 void SimBlockNameOf(CkvValueObject* component, const char* component_name, char* out,
                     std::size_t size) {
   if (out == nullptr || size == 0) return;
-  out[0] = '\0';
-  if (component != nullptr) {
-    CkvSlot type;
-    // A block name too long to hold names no block: never the component's
-    // own block in its place.
-    if (component->GetValueWithInheritance(kSlotBlockType, type) && type.IsValid() &&
-        !FirstBlockCandidate(type, out, size))
-      return;
-  }
-  if (out[0] == '\0') CopyWholeName(out, size, component_name);
+  CkvSlot type;
+  if (component != nullptr) component->GetValueWithInheritance(kSlotBlockType, type);
+  SimBlockNameOfType(type, component_name, out, size);
 }
 
 int CSizeEquip::SetBaseObject() {
-  SimBlockNameOf(comp_object, component_name, sim_block_name, kNameLen);
+  CkvSlot type;
+  if (comp_object != nullptr) comp_object->GetValueWithInheritance(kSlotBlockType, type);
+  return SetBaseObjectFromType(type);
+}
+
+int CSizeEquip::SetBaseObjectFromType(const CkvSlot& type) {
+  SimBlockNameOfType(type, component_name, sim_block_name, kNameLen);
 
   if (sim_block_object != nullptr) {
     delete sim_block_object;
     sim_block_object = nullptr;
   }
   if (sim_case == nullptr || !sim_case->IsValid()) return 0;
-
-  const int class_id = SimBlockClassOf(sim_case, sim_block_name);
-
-  sim_block_object = new (0) CkvSimCaseObject(sim_block_name, class_id, sim_case, 0);
-  if (sim_block_object == nullptr || !sim_block_object->IsValid()) {
-    delete sim_block_object;
-    sim_block_object = nullptr;
-    return 0;
-  }
-  return 1;
+  sim_block_object = OpenSimBlock(sim_case, sim_block_name);
+  return sim_block_object != nullptr ? 1 : 0;
 }
 
 // A block that "Type" names and the document lacks leaves the item without
@@ -527,8 +568,8 @@ int CSizeEquip::size_init_set_zedivi_file_name() {
     return 0;
   }
   // A path cut to fit would name another database: count it as missing.
-  const int written = std::snprintf(prop_db, sizeof prop_db, kPropertyDbFormat, folder);
-  const bool fits = written >= 0 && static_cast<std::size_t>(written) < sizeof prop_db;
+  const std::size_t written = JoinText(prop_db, sizeof prop_db, {folder, kPropertyDbFile});
+  const bool fits = written < sizeof prop_db;
   CkvSysODB property_db(user_instance, prop_db, 0);
   if (!fits || !property_db.Exists()) {
     m_printf("%s", kMsgPropertyDbMissing);
@@ -659,8 +700,11 @@ int CSizeEquip::size_init_set(int interactive_flag, const char* a0, const char* 
   text_remove_trailing_blanks(item_code);
 
   ShowStatus(kStatusBaseBlock);
-  if (!BlockNameFits(comp_object)) return 0;
-  if (!SetBaseObject()) ReportMissingNamedBlock();
+  // Read once for the check and the block it names.
+  CkvSlot block_type;
+  comp_object->GetValueWithInheritance(kSlotBlockType, block_type);
+  if (!BlockNameFits(block_type)) return 0;
+  if (!SetBaseObjectFromType(block_type)) ReportMissingNamedBlock();
 
   ShowStatus(kStatusProjectComponent);
   if (ReadName(*comp_object, kSlotObjectName, object_name, kNameLen, true, kWhatProjectItem) ==
@@ -674,10 +718,9 @@ int CSizeEquip::size_init_set(int interactive_flag, const char* a0, const char* 
     }
   }
 
-  for (const char* slot : kOldMessageSlots) comp_object->DeleteSlots(slot);
-  if (proj_object != nullptr) {
-    for (const char* slot : kOldMessageSlots) proj_object->DeleteSlots(slot);
-  }
+  static const CStrList old_message_slots = data_access::NameList(kOldMessageSlots);
+  comp_object->DeleteSlots(old_message_slots);
+  if (proj_object != nullptr) proj_object->DeleteSlots(old_message_slots);
 
   getKvEquipFullCode(equip_full_code);
 
@@ -707,16 +750,8 @@ int CSizeEquip::size_init_set(CkvProject* host_project, CkvSimCase* host_case,
     return 0;
   }
 
-  const int class_id = SimBlockClassOf(sim_case, sim_block_name);
-
-  if (sim_case != nullptr) {
-    sim_block_object = new (0) CkvSimCaseObject(sim_block_name, class_id, sim_case, 0);
-  }
-  if (sim_block_object == nullptr || !sim_block_object->IsValid()) {
-    delete sim_block_object;
-    sim_block_object = nullptr;
-    return 0;
-  }
+  if (sim_case != nullptr) sim_block_object = OpenSimBlock(sim_case, sim_block_name);
+  if (sim_block_object == nullptr) return 0;
 
   CopyText(component_name, kNameLen, sim_block_name);
   interactive = 0;

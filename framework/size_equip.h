@@ -601,6 +601,9 @@ class CSizeEquip {
   static constexpr std::size_t kKeptSearchViews = 4;
   std::array<std::shared_ptr<SearchViews>, kKeptSearchViews> search_views;
   std::size_t next_search_views = 0;  // the one a new search replaces
+  // SetBaseObject from the component's "Type" slot as read (not valid when
+  // it has none), so the start-up reads it once for its checks and the block.
+  int SetBaseObjectFromType(const CkvSlot& type);
 };
 
 template <typename Visit>

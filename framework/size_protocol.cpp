@@ -5,12 +5,11 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <memory>
-#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "framework/host_lists.h"
 #include "framework/size_equip.h"
 #include "host/genx32.h"
 #include "host/kvbsob.h"
@@ -122,11 +121,7 @@ int CSizeEquip::AddWarningAndError() {
                                {&calculations, kSlotSizingCalculations}};
   for (const MessageSlot& entry : slots) {
     if (entry.list->IsEmpty()) continue;
-    const std::size_t length = entry.list->GetTextListLen("\n");
-    std::unique_ptr<char[]> text(new (std::nothrow) char[length + 1]);
-    if (!text) continue;
-    entry.list->GetTextList(text.get(), length + 1, "\n");
-    proj_object->SetValue(entry.slot, text.get(), 0);
+    proj_object->SetValue(entry.slot, entry.list->Joined("\n").c_str(), 0);
   }
   return 1;
 }
@@ -149,16 +144,17 @@ int CSizeEquip::GetConnectedStreams() {
 int CSizeEquip::GetStreamInfo() { return 0; }
 
 int CSizeEquip::UpdateSizeInfo() {
-  CkvODB size_db(user_instance, size_file, 0);
-  if (!size_db.Exists()) return 0;
+  // Only a stored size object is written: one that exists stands in an
+  // existing database, and is valid.
   CkvGenericObject size_object(user_instance, size_file, object_name, 1, nullptr, 0);
-  if (!size_object.IsValid() || !size_object.Exists()) return 0;
+  if (!size_object.Exists()) return 0;
 
   int copied = 0;
   if (comp_object != nullptr && comp_object->IsValid())
     copied = size_object.CopyAllSlotsFrom(*comp_object);
   if (copied != 0) {
-    for (const char* slot : kSlotsKeptFromSizeDb) size_object.DeleteSlots(slot);
+    static const CStrList kept_from_size_db = data_access::NameList(kSlotsKeptFromSizeDb);
+    size_object.DeleteSlots(kept_from_size_db);
   }
 
   DeleteNumberedMessageSlots(size_object);

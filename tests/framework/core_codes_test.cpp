@@ -247,5 +247,37 @@ TEST(CoreCodes, JoinedTextsAreCutToTheBufferLikeFormattedOnes) {
   EXPECT_STREQ(untouched, "abc");
 }
 
+TEST(CoreCodes, CopiesReadNoFurtherThanTheyMayTake) {
+  // Sources without an end of their own: a copy into `size` may read size - 1
+  // characters (a cut copy) or `size` (a whole name, to tell one that does
+  // not fit); the sanitizer build catches a read past them.
+  const char abc[3] = {'a', 'b', 'c'};
+  const char abcd[4] = {'a', 'b', 'c', 'd'};
+  char out[8];
+  std::memset(out, '#', sizeof out);
+  CopyText(out, 4, abc);
+  EXPECT_STREQ(out, "abc");
+  std::memset(out, '#', sizeof out);
+  CopyText(out, 3, abc);
+  EXPECT_STREQ(out, "ab");
+  EXPECT_EQ(out[3], '#');  // nothing past the buffer of 3 was written over
+
+  std::memset(out, '#', sizeof out);
+  EXPECT_FALSE(CopyWholeName(out, 4, abcd));  // 4 characters do not fit 4
+  EXPECT_STREQ(out, "");
+  EXPECT_TRUE(CopyWholeName(out, 5, "abcd"));
+  EXPECT_STREQ(out, "abcd");
+  EXPECT_TRUE(CopyWholeName(out, 5, nullptr));
+  EXPECT_STREQ(out, "");
+
+  // A text that lies inside its destination moves down whole.
+  char within[8] = "xyabc";
+  CopyText(within, sizeof within, within + 2);
+  EXPECT_STREQ(within, "abc");
+  char name[8] = "xyabc";
+  EXPECT_TRUE(CopyWholeName(name, sizeof name, name + 2));
+  EXPECT_STREQ(name, "abc");
+}
+
 }  // namespace
 }  // namespace core_test

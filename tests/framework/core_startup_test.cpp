@@ -89,6 +89,10 @@ TEST(CoreStartup, NamesThatDoNotFitFailTheStartUpInsteadOfBeingCut) {
        "P101COMP", "The project item name \"NNNN"},
       {"simulator block of 128", {{"\"Type\": \"B1\"", "\"Type\": \"" + name128 + "\""}},
        "P101COMP", "The simulator block name \"NNNN"},
+      // Only the first line names the block, and it alone is measured.
+      {"simulator block of 128 on the first line",
+       {{"\"Type\": \"B1\"", "\"Type\": \"" + name128 + "\\nB1\""}}, "P101COMP",
+       "The simulator block name \"NNNN"},
       {"utility database of 512", {{"\"MYUTIL\" }", "\"" + file512 + "\" }"}}, "P101COMP",
        "The database name \"FFFF"},
   };
@@ -108,6 +112,13 @@ TEST(CoreStartup, NamesThatDoNotFitFailTheStartUpInsteadOfBeingCut) {
   auto session = Install(kFixture, {{"\"P101COMP\": {", "\"" + db99 + "\": {"}});
   ASSERT_NE(session, nullptr);
   EXPECT_EQ(SizingObject(*session, db99.c_str())->IsValid(), 1);
+  // A long name on a later line of "Type" is not the block's: the first fits.
+  auto later_line = Install(kFixture, {{"\"Type\": \"B1\"", "\"Type\": \"B1\\n" + name128 + "\""}});
+  ASSERT_NE(later_line, nullptr);
+  auto equip = SizingObject(*later_line);
+  EXPECT_EQ(equip->IsValid(), 1);
+  EXPECT_STREQ(equip->sim_block_name, "B1");
+  EXPECT_TRUE(later_line->Output().printed.empty());
 }
 
 TEST(CoreStartup, AllDefaultsFailOnTheMissingProject) {
@@ -267,6 +278,7 @@ TEST(CoreStartup, BlockNameAndClassFromTheComponentType) {
       {"\"Type0\": \"B1\"", "P-101", 405, "SELF"},  // no "Type": the component's own name
       {"\"Type\": 12.7", "12", 405, "TWELVE"},      // a number's integer part
       {"\"Type\": \"B7\\nB1\"", "B7", 405, "TOWER"},  // a text's first line
+      {"\"Type\": \"\\nB1\"", "P-101", 405, "SELF"},  // an empty first line: the own name
       {"\"Type\": [\"PM1\", \"B1\"]", "PM1", 505, "PREMAP"},  // a list's first item
       {"\"Type\": \"T1-tower\"", "B7", 405, "TOWER"},  // a premapped tower names its block
       {"\"Type\": \"NOBLOCK\"", "NOBLOCK", 0, ""},
@@ -384,6 +396,27 @@ TEST(CoreStartup, SelectionObjectServesABlockAlone) {
       "30 Completed initializing the sizing variables. Beginning selection.",
   };
   EXPECT_EQ(session->Output().status, status);
+}
+
+TEST(CoreStartup, SelectionOpensEachBlockUnderItsClass) {
+  const struct {
+    const char* block;
+    const char* block_name;
+    int class_id;
+  } cases[] = {
+      {"B1", "B1", 405},
+      {"PM1", "PM1", 505},       // premapped
+      {"T1-tower", "B7", 405},   // a premapped tower stands for the block its "Type" names
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.block);
+    auto session = Install(kFixture);
+    CoreTestEquip equip(session->Project(), session->SimCase(), c.block, "", "");
+    ASSERT_EQ(equip.IsValid(), 1);
+    EXPECT_STREQ(equip.sim_block_name, c.block_name);
+    ASSERT_NE(equip.sim_block_object, nullptr);
+    EXPECT_EQ(equip.sim_block_object->ClassId(), c.class_id);
+  }
 }
 
 TEST(CoreStartup, SelectionFailures) {
