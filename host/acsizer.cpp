@@ -35,6 +35,7 @@
 
 #include "host/kvapi.h"
 #include "host/kvbsob.h"
+#include "host/kvstreamnames.h"
 #include "host/qml.h"
 #include "host/standin/store.h"
 #include "host/standin/units.h"
@@ -217,14 +218,14 @@ bool StreamTemperature(CkvProject* project, const char* name, double& out) {
   if (project == nullptr || name == nullptr || *name == '\0') return false;
   const int classes[] = {KV_CLASS_USER_PROCESS_STREAM, KV_CLASS_UTILITY_STREAM,
                          KV_CLASS_PROCESS_STREAM, KV_CLASS_PREMAP_STREAM};
-  for (int class_id : classes) {
-    CkvStream stream(name, class_id, project, 0);
-    if (!stream.IsValid()) continue;
-    CkvSlot slot;
-    if (!stream.GetValueWithInheritance(kStreamTemperature, slot)) return false;
-    return slot.GetValueInUnits(kUnitsDegF, out) != 0 && slot.IsNumber();
-  }
-  return false;
+  // The first class that holds the stream, found in the name index.
+  const int class_id = FirstStreamClassNamed(project, name, classes, std::size(classes));
+  if (class_id == 0) return false;
+  CkvStream stream(name, class_id, project, 0);
+  if (!stream.IsValid()) return false;
+  CkvSlot slot;
+  if (!stream.GetValueWithInheritance(kStreamTemperature, slot)) return false;
+  return slot.GetValueInUnits(kUnitsDegF, out) != 0 && slot.IsNumber();
 }
 
 // Air inlet and exit temperatures (DEG F) of the project's design criteria.
