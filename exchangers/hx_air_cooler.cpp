@@ -5,6 +5,7 @@
 #include <cstring>
 #include <iterator>
 #include <string>
+#include <string_view>
 
 #include "exchangers/hx_obj.h"
 #include "exchangers/hx_thermal_support.h"
@@ -81,11 +82,16 @@ const ExchangeRow* RowNamed(const char* name) {
   return nullptr;
 }
 
-// The rows of kReadBackOrder, found by name once for every design.
+// The rows of kReadBackOrder, found by name once for every design, and the
+// lengths of their names.
 struct ReadBackRows {
   const ExchangeRow* rows[std::size(kReadBackOrder)];
+  std::size_t name_lengths[std::size(kReadBackOrder)];
   ReadBackRows() {
-    for (std::size_t i = 0; i < std::size(kReadBackOrder); ++i) rows[i] = RowNamed(kReadBackOrder[i]);
+    for (std::size_t i = 0; i < std::size(kReadBackOrder); ++i) {
+      rows[i] = RowNamed(kReadBackOrder[i]);
+      name_lengths[i] = std::strlen(kReadBackOrder[i]);
+    }
   }
 };
 const ReadBackRows& RowsReadBack() {
@@ -258,10 +264,28 @@ int CHxObj::SizeAirCooler(CStrList& names, CStrList& values, CStrList& engine_wa
 
 int CHxObj::PostSizeAirCooler(CStrList& names, CStrList& values) {
   if (names.IsEmpty() || values.IsEmpty()) return 0;
-  const CkvStrListPair pair(names, values);
-  for (const ExchangeRow* row : RowsReadBack().rows) {
+  const ReadBackRows& read_back = RowsReadBack();
+  // Each row's value text is that of the first name equal to the row's
+  // ignoring case (none past the end of the values), as a name and value
+  // pair looks it up; one walk of the names finds them all, a name of
+  // another length passed over without a comparison.
+  constexpr std::size_t kRows = std::size(kReadBackOrder);
+  const char* texts[kRows] = {};
+  bool named[kRows] = {};
+  for (int i = 0; i < names.GetLength(); ++i) {
+    const std::string_view name(names.GetTextAt(i));
+    for (std::size_t r = 0; r < kRows; ++r) {
+      if (named[r] || read_back.name_lengths[r] != name.size() ||
+          !SameTextIgnoringCase(name, std::string_view(kReadBackOrder[r], name.size())))
+        continue;
+      named[r] = true;
+      texts[r] = values.GetTextAt(i);
+    }
+  }
+  for (std::size_t r = 0; r < kRows; ++r) {
+    const ExchangeRow* row = read_back.rows[r];
     if (row == nullptr) continue;
-    const CkvSlot slot(pair.Lookup(row->name), 0);
+    const CkvSlot slot(texts[r], 0);
     if (!slot.IsValid()) continue;
     const double number = slot.IsNumber() ? slot.Number() : 0.0;
     double& field = record->*row->field;

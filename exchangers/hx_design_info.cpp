@@ -160,9 +160,10 @@ int CHxObj::hxst2_write_design_information(const char* database) {
 // Ports -------------------------------------------------------------------------------------
 
 int CHxObj::hxst2_write_streams_and_port_function() {
+  PortAppender appender(*this);
   if (stricmpwos(item_code, hx_text::kItemAirCooler) == 0)
-    return hxst2_write_streams_and_port_function_air();
-  return hxst2_write_streams_and_port_function_shellTube();
+    return hxst2_write_streams_and_port_function_air(appender);
+  return hxst2_write_streams_and_port_function_shellTube(appender);
 }
 
 bool CHxObj::SideHasStreams(bool tube) const {
@@ -171,22 +172,22 @@ bool CHxObj::SideHasStreams(bool tube) const {
               : !NoStream(info.shell_in_stream) && !NoStream(info.shell_out_stream);
 }
 
-void CHxObj::AppendSideConnectors(bool tube) {
+void CHxObj::AppendSideConnectors(PortAppender& appender, bool tube) {
   for (const PortConnector& connector : tube ? kTubeConnectors : kShellConnectors)
-    lib_func_append_ports(record->*connector.stream, connector.port, connector.prefix,
-                          connector.direction);
+    appender.Append(record->*connector.stream, connector.port, connector.prefix,
+                    connector.direction);
 }
 
-int CHxObj::hxst2_write_streams_and_port_function_air() {
+int CHxObj::hxst2_write_streams_and_port_function_air(PortAppender& appender) {
   if (!SideHasStreams(true)) return 0;
-  AppendSideConnectors(true);
+  AppendSideConnectors(appender, true);
   return 1;
 }
 
-int CHxObj::hxst2_write_streams_and_port_function_shellTube() {
-  if (!hxst2_write_streams_and_port_function_air()) return 0;
+int CHxObj::hxst2_write_streams_and_port_function_shellTube(PortAppender& appender) {
+  if (!hxst2_write_streams_and_port_function_air(appender)) return 0;
   if (!SideHasStreams(false)) return 0;
-  AppendSideConnectors(false);
+  AppendSideConnectors(appender, false);
   return 1;
 }
 

@@ -201,8 +201,9 @@ int CHxObj::UpdateConnectivity() {
   }
   // A side whose streams are not known keeps the connectors it had.
   DeleteSideConnectors(tube, shell);
-  if (tube) AppendSideConnectors(true);
-  if (shell) AppendSideConnectors(false);
+  PortAppender appender(*this);
+  if (tube) AppendSideConnectors(appender, true);
+  if (shell) AppendSideConnectors(appender, false);
   return 1;
 }
 

@@ -647,13 +647,15 @@ class CHxObj : public CSizeEquip {
   // Design conditions and ports (hx_design_info.cpp) ----------------------------------
   int hxst2_write_design_information(const char* database);
   int hxst2_write_streams_and_port_function();
-  int hxst2_write_streams_and_port_function_air();
-  int hxst2_write_streams_and_port_function_shellTube();
+  int hxst2_write_streams_and_port_function_air(PortAppender& appender);
+  int hxst2_write_streams_and_port_function_shellTube(PortAppender& appender);
   // Both stream names of the tube (or shell) side are known.
   bool SideHasStreams(bool tube) const;
   // Deletes the connectors at the ports of the sides named, keeping the rest.
   void DeleteSideConnectors(bool tube, bool shell);
-  void AppendSideConnectors(bool tube);
+  // Connects the side's two streams through `appender`, which reads each
+  // direction's connectors once for every side it connects.
+  void AppendSideConnectors(PortAppender& appender, bool tube);
 
   // How this object's last Size ended: after a failed one the commit stores
   // no design result (the record then holds what the inputs gave, or zeros

@@ -92,8 +92,7 @@ inline CkvStream* OpenStream(const char* name, int class_id, CkvProject* project
 class PropertyObject {
  public:
   PropertyObject(unsigned user_instance, const char* prop_db, const char* name)
-      : database_(user_instance, prop_db, 0),
-        object_(user_instance, prop_db, name ? name : "", 0, nullptr) {
+      : object_(user_instance, prop_db, name ? name : "", 0, nullptr) {
     usable_ = object_.IsValid() && object_.Exists();
   }
   PropertyObject(const PropertyObject&) = delete;
@@ -113,7 +112,6 @@ class PropertyObject {
   }
 
  private:
-  CkvSysODB database_;
   CkvSysGenericObject object_;
   bool usable_ = false;
 };

@@ -110,14 +110,14 @@ inline constexpr const char* kMsgFBeyondShellPasses =
 // Shells in series ----------------------------------------------------------------
 
 // Overall coefficient: property-database keys ----------------------------------------
-inline constexpr const char* kFilmKey = "Film resistance - %s";
-inline constexpr const char* kFilmKeyHeating = "Film resistance - %s - heating";
-inline constexpr const char* kFilmKeyCooling = "Film resistance - %s - cooling";
-inline constexpr const char* kFilmKeyPressure = "Film resistance - sensible - %s";
-inline constexpr const char* kFoulingKey = "Fouling resistance - %s";
-inline constexpr const char* kFoulingKeyHeating = "Fouling resistance - %s - heating";
-inline constexpr const char* kFoulingKeyCooling = "Fouling resistance - %s - cooling";
-inline constexpr const char* kFoulingKeyPressure = "Fouling resistance - sensible - %s";
+// A key is its kind's head and the process ("Film resistance - condensation"),
+// the sensible process and its direction ("... - sensible - heating"), or the
+// sensible pressure class ("... - sensible - 10PSI").
+inline constexpr const char* kFilmKeyHead = "Film resistance - ";
+inline constexpr const char* kFoulingKeyHead = "Fouling resistance - ";
+inline constexpr const char* kKeyHeatingTail = " - heating";
+inline constexpr const char* kKeyCoolingTail = " - cooling";
+inline constexpr const char* kKeyPressureInfix = "sensible - ";
 inline constexpr const char* kObjectTubeConductivity = "Thermal Conductivity - Tube Materials";
 inline constexpr const char* kSlotTubeMaterial = "CpTubeMaterial";
 inline constexpr const char* kSlotTubeMaterialAlt = "Tube material";

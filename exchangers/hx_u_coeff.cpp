@@ -3,6 +3,7 @@
 // in the installation's property database.
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "exchangers/hx_obj.h"
 #include "exchangers/hx_thermal_support.h"
@@ -11,7 +12,6 @@
 
 using namespace hx_design_text;
 using hx_text::kReadInherit;
-using hx_thermal::FormatText;
 using hx_thermal::PropertyObject;
 
 namespace {
@@ -30,18 +30,21 @@ constexpr const char* kTopPressureClass = "500PSI";
 
 // The keys of one kind of resistance, film or fouling.
 struct KeyFamily {
-  const char* plain;     // "... - %s" with the process
-  const char* heating;   // "... - %s - heating"
-  const char* cooling;   // "... - %s - cooling"
-  const char* pressure;  // "... - sensible - %s" with the pressure class
+  const char* head;  // "Film resistance - "
   const PressureClass* classes;
   std::size_t class_count;
 };
-constexpr KeyFamily kFilm = {kFilmKey,         kFilmKeyHeating,      kFilmKeyCooling,
-                             kFilmKeyPressure, kFilmPressureClasses, std::size(kFilmPressureClasses)};
-constexpr KeyFamily kFouling = {kFoulingKey,         kFoulingKeyHeating,
-                                kFoulingKeyCooling,  kFoulingKeyPressure,
-                                kFoulingPressureClasses, std::size(kFoulingPressureClasses)};
+constexpr KeyFamily kFilm = {kFilmKeyHead, kFilmPressureClasses, std::size(kFilmPressureClasses)};
+constexpr KeyFamily kFouling = {kFoulingKeyHead, kFoulingPressureClasses,
+                                std::size(kFoulingPressureClasses)};
+
+// The family's key with `middle` and `tail` after its head.
+std::string KeyOf(const KeyFamily& family, std::string_view middle, std::string_view tail = {}) {
+  std::string key = family.head;
+  key += middle;
+  key += tail;
+  return key;
+}
 
 const char* PressureClassOf(const KeyFamily& family, double p) {
   for (std::size_t i = 0; i < family.class_count; ++i) {
@@ -95,15 +98,15 @@ double LookUpResistance(unsigned user_instance, const char* prop_db, const KeyFa
                         double t_out, double p) {
   const char* phase_object =
       SameTextIgnoringCase(phase, hx_text::kPhaseGas) ? hx_text::kPhaseGas : hx_text::kPhaseLiquid;
-  const std::string general = FormatText(family.plain, process ? process : "");
+  const std::string general = KeyOf(family, process ? process : "");
   std::string specific;
   if (!SameTextIgnoringCase(process, hx_text::kProcessSensible)) {
     specific = general;
   } else if (SameTextIgnoringCase(phase, hx_text::kPhaseLiquid)) {
-    specific =
-        FormatText(t_in < t_out ? family.heating : family.cooling, hx_text::kProcessSensible);
+    specific = KeyOf(family, hx_text::kProcessSensible,
+                     t_in < t_out ? kKeyHeatingTail : kKeyCoolingTail);
   } else {
-    specific = FormatText(family.pressure, PressureClassOf(family, p));
+    specific = KeyOf(family, kKeyPressureInfix, PressureClassOf(family, p));
   }
   return SearchResistance(user_instance, prop_db, fluid, phase_object, specific, general);
 }
@@ -112,11 +115,11 @@ double LookUpLiquidResistance(unsigned user_instance, const char* prop_db,
                               const KeyFamily& family, const char* fluid, const char* process,
                               double t_in, double t_out) {
   const char* text = process ? process : "";
-  const std::string general = FormatText(family.plain, text);
+  const std::string general = KeyOf(family, text);
   const std::string specific =
       !SameTextIgnoringCase(process, hx_text::kProcessSensible)
           ? general
-          : FormatText(t_in < t_out ? family.heating : family.cooling, text);
+          : KeyOf(family, text, t_in < t_out ? kKeyHeatingTail : kKeyCoolingTail);
   return SearchResistance(user_instance, prop_db, fluid, hx_text::kPhaseLiquid, specific, general);
 }
 

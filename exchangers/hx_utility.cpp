@@ -73,7 +73,9 @@ int CHxObj::GetAppropriateUtility(char* name_out, const char* process, double t_
   char best[kNameLen] = {};
   bool announced = false;
   char text[t::kMessageLen];
-  for (int i = 0; i < config.GetNumEntries(); ++i) {
+  // The choice only reads the entries: their count stands for the whole walk.
+  const int entry_count = config.GetNumEntries();
+  for (int i = 0; i < entry_count; ++i) {
     std::unique_ptr<CkvProjectConfig> entry(config.InstantiateEntry(i));
     // An entry whose name the record cannot hold whole could only be named
     // cut, as another entry: it is never chosen.

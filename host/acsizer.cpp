@@ -24,12 +24,18 @@
 #include "host/acsizer.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <iterator>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "host/kvapi.h"
 #include "host/kvbsob.h"
+#include "host/kvstreamnames.h"
 #include "host/qml.h"
 #include "host/standin/store.h"
 #include "host/standin/units.h"
@@ -115,15 +121,56 @@ constexpr double kMinutesPerHour = 60.0;
 constexpr double kInchesPerFoot = 12.0;
 constexpr double kPi = 3.14159265358979323846;
 
-// The pair of lists, read and rewritten by name.
+// The engine's value texts: a plain number as "%.10g", a number with units
+// as "%f" and a units line, cut to kValueTextLen - 1 characters as the
+// host's fixed text of kValueTextLen characters cuts them.
+constexpr std::size_t kValueTextLen = 96;
+constexpr int kPlainDigits = 10;
+constexpr int kFixedDecimals = 6;
+// "%f" of the largest double: a sign, 309 digits, the point and 6 decimals.
+constexpr std::size_t kFixedTextMax = 320;
+
+// Writes the value text of `value` (and `units`, when not empty) into `text`.
+void FormatValueText(double value, const char* units, char (&text)[kValueTextLen]) {
+  char digits[kFixedTextMax];
+  const std::to_chars_result written =
+      *units == '\0'
+          ? std::to_chars(digits, std::end(digits), value, std::chars_format::general,
+                          kPlainDigits)
+          : std::to_chars(digits, std::end(digits), value, std::chars_format::fixed,
+                          kFixedDecimals);
+  std::size_t length = 0;
+  auto put = [&](std::string_view piece) {
+    const std::size_t room = kValueTextLen - 1 - length;
+    const std::size_t taken = std::min(piece.size(), room);
+    std::memcpy(text + length, piece.data(), taken);
+    length += taken;
+  };
+  put(std::string_view(digits, static_cast<std::size_t>(written.ptr - digits)));
+  if (*units != '\0') {
+    put("\n");
+    put(units);
+  }
+  text[length] = '\0';
+}
+
+// The pair of lists, read and rewritten by name. Only Put changes the
+// names, by appending, so their lengths are taken once: a name of another
+// length is passed over without a comparison.
 class Exchange {
  public:
-  Exchange(CStrList& names, CStrList& values) : names_(names), values_(values) {}
+  Exchange(CStrList& names, CStrList& values) : names_(names), values_(values) {
+    name_lengths_.reserve(static_cast<std::size_t>(names_.GetLength()));
+    for (int i = 0; i < names_.GetLength(); ++i) name_lengths_.push_back(LengthOf(names_.GetTextAt(i)));
+  }
 
   int IndexOf(const char* name) const {
-    for (int i = 0; i < names_.GetLength(); ++i) {
-      const char* item = names_.GetTextAt(i);
-      if (item != nullptr && standin::SameName(item, name)) return i;
+    const std::string_view wanted(name);
+    for (std::size_t i = 0; i < name_lengths_.size(); ++i) {
+      if (name_lengths_[i] != wanted.size()) continue;
+      const char* item = names_.GetTextAt(static_cast<int>(i));
+      if (item != nullptr && standin::SameName({item, name_lengths_[i]}, wanted))
+        return static_cast<int>(i);
     }
     return -1;
   }
@@ -145,15 +192,12 @@ class Exchange {
   }
 
   void Put(const char* name, double value, const char* units) {
-    char text[96];
-    if (*units == '\0') {
-      std::snprintf(text, sizeof text, "%.10g", value);
-    } else {
-      std::snprintf(text, sizeof text, "%f\n%s", value, units);
-    }
+    char text[kValueTextLen];
+    FormatValueText(value, units, text);
     int index = IndexOf(name);
     if (index < 0) {
       names_.Append(name);
+      name_lengths_.push_back(LengthOf(name));
       values_.Append(text);
       return;
     }
@@ -162,8 +206,11 @@ class Exchange {
   }
 
  private:
+  static std::size_t LengthOf(const char* text) { return text != nullptr ? std::strlen(text) : 0; }
+
   CStrList& names_;
   CStrList& values_;
+  std::vector<std::size_t> name_lengths_;
 };
 
 // A stream's temperature in DEG F, probing the four stream classes.
@@ -171,14 +218,14 @@ bool StreamTemperature(CkvProject* project, const char* name, double& out) {
   if (project == nullptr || name == nullptr || *name == '\0') return false;
   const int classes[] = {KV_CLASS_USER_PROCESS_STREAM, KV_CLASS_UTILITY_STREAM,
                          KV_CLASS_PROCESS_STREAM, KV_CLASS_PREMAP_STREAM};
-  for (int class_id : classes) {
-    CkvStream stream(name, class_id, project, 0);
-    if (!stream.IsValid()) continue;
-    CkvSlot slot;
-    if (!stream.GetValueWithInheritance(kStreamTemperature, slot)) return false;
-    return slot.GetValueInUnits(kUnitsDegF, out) != 0 && slot.IsNumber();
-  }
-  return false;
+  // The first class that holds the stream, found in the name index.
+  const int class_id = FirstStreamClassNamed(project, name, classes, std::size(classes));
+  if (class_id == 0) return false;
+  CkvStream stream(name, class_id, project, 0);
+  if (!stream.IsValid()) return false;
+  CkvSlot slot;
+  if (!stream.GetValueWithInheritance(kStreamTemperature, slot)) return false;
+  return slot.GetValueInUnits(kUnitsDegF, out) != 0 && slot.IsNumber();
 }
 
 // Air inlet and exit temperatures (DEG F) of the project's design criteria.

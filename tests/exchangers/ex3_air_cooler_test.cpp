@@ -216,3 +216,56 @@ TEST(Ex3AirCooler, FixedNumbersAreTheTextsPrintfGives) {
     }
   }
 }
+
+// The engine hands its results back as texts of a 96-character field:
+// "%.10g" for a plain number, "%f" and a units line otherwise, cut at 95
+// characters. A fin pitch and a fin height given are handed back as they
+// came, so each text must be the very text printf gives, the cut included.
+TEST(Ex3AirCooler, EngineValueTextsAreTheTextsPrintfGives) {
+  const double values[] = {0.1,    1.0005, 2.0625, 123456.789, 1e15 + 0.5,
+                           2.5e-4, 999999.9995, 1e-300, 1e22, 1e300, 1.7976931348623157e308};
+  for (double value : values) {
+    SCOPED_TRACE(value);
+    char given[64];
+    CStrList names;
+    CStrList values_list;
+    names.Append("DUTY");
+    values_list.Append("1000000\nBTU/H");
+    names.Append("LMTD");
+    values_list.Append("50\nDEG F");
+    names.Append("CpFinPitch");
+    std::snprintf(given, sizeof given, "%.17g", value);
+    values_list.Append(given);
+    names.Append("CpTubeFinHeight");
+    std::snprintf(given, sizeof given, "%.17g\nINCHES", value);
+    values_list.Append(given);
+    CStrList warnings;
+    CStrList errors;
+    ASSERT_NE(DoAirCoolerSizing(nullptr, names, values_list, warnings, errors, 0), 0);
+    const CkvStrListPair pair(names, values_list);
+    char expected[96];
+    std::snprintf(expected, sizeof expected, "%.10g", value);
+    EXPECT_STREQ(pair.Lookup("CpFinPitch"), expected);
+    std::snprintf(expected, sizeof expected, "%f\n%s", value, "INCHES");
+    EXPECT_STREQ(pair.Lookup("CpTubeFinHeight"), expected);
+  }
+}
+
+// A duty of 1E300 BTU/H prints as 301 digits before ".000000": the text
+// handed back is its first 95 characters, all digits. The double nearest
+// 1E300 is 1.00000000000000005E300, so they open with a 1 and 16 zeros.
+TEST(Ex3AirCooler, EngineCutsALongValueTextAtTheField) {
+  CStrList names;
+  CStrList values;
+  names.Append("DUTY");
+  values.Append("1e300\nBTU/H");
+  names.Append("LMTD");
+  values.Append("50\nDEG F");
+  CStrList warnings;
+  CStrList errors;
+  ASSERT_NE(DoAirCoolerSizing(nullptr, names, values, warnings, errors, 0), 0);
+  const std::string duty = CkvStrListPair(names, values).Lookup("DUTY");
+  EXPECT_EQ(duty.size(), 95u);
+  EXPECT_EQ(duty.find_first_not_of("0123456789"), std::string::npos) << duty;
+  EXPECT_EQ(duty.substr(0, 17), "10000000000000000");
+}
