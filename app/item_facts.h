@@ -11,10 +11,12 @@ namespace dimensor_app {
 
 struct ItemFacts {
   std::string category_code;   // "category code" of "equipment information"
-  std::string item_type_code;  // "item type code" of "equipment information"
   std::string explicit_class;  // "sizing class" of "equipment information"
   std::string item_model;      // "ITEM MODEL" of the item's simulator block
   std::string component_name;  // "component name": the item's tag and record
+  // The "component name" as the item's record is opened after sizing: the
+  // whole text when the slot holds one, else empty (no record).
+  std::string record_tag;
   EQ_CAT_TYPE group = EQ_CAT_NONE;
 };
 

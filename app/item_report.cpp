@@ -50,8 +50,6 @@ constexpr std::string_view kTextResults = "results";
 constexpr const char* kTextSaved = "saved ";
 constexpr const char* kTextNothingSaved = "nothing was saved";
 // Where the record's error text is found.
-constexpr const char* kObjEquipmentInformation = "equipment information";
-constexpr const char* kSlotComponentName = "component name";
 constexpr const char* kSlotObjectName = "object name";
 constexpr const char* kSlotError = "Error";
 
@@ -96,20 +94,9 @@ const MessageList kMessageLists[] = {
 std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
 
 
-// The item's component name, as its equipment information gives it; empty
-// when there is none.
-std::string ComponentTag(const SizerArgs& args) {
-  CkvGenericObject info(args.project, args.component_db, kObjEquipmentInformation, 0, nullptr,
-                        0);
-  CkvSlot name;
-  if (!info.IsValid() || !info.GetValue(kSlotComponentName, name) || !name.IsText()) return {};
-  return name.Text();
-}
-
 // Why the item has no project item to hold its messages, or empty when it
 // has one (or its record cannot be read).
-std::string MissingProjectItem(const SizerArgs& args) {
-  const std::string tag = ComponentTag(args);
+std::string MissingProjectItem(const SizerArgs& args, const std::string& tag) {
   if (tag.empty()) return {};
   CkvGenericObject record(args.project, args.component_db, tag.c_str(), 0, nullptr, 0);
   if (!record.IsValid()) return {};
@@ -131,8 +118,7 @@ std::string MissingProjectItem(const SizerArgs& args) {
 }
 
 // The text of the "Error" slot of the item's component record, or empty.
-std::string RecordError(const SizerArgs& args) {
-  const std::string tag = ComponentTag(args);
+std::string RecordError(const SizerArgs& args, const std::string& tag) {
   if (tag.empty()) return {};
   CkvGenericObject record(args.project, args.component_db, tag.c_str(), 0, nullptr, 0);
   CkvSlot error;
@@ -232,7 +218,8 @@ void ReadItemsFile(std::FILE* file, std::size_t bytes, Take take) {
 
 }  // namespace
 
-void SizeItem(const SizingClass& sizing_class, const SizerArgs& args, ItemReport& report) {
+void SizeItem(const SizingClass& sizing_class, const SizerArgs& args,
+              const std::string& record_tag, ItemReport& report) {
   report.class_name = sizing_class.class_name;
   std::unique_ptr<CSizeEquip> sizer = sizing_class.make(args);
   report.calls.reserve(kBatchOrderCalls);
@@ -255,7 +242,7 @@ void SizeItem(const SizingClass& sizing_class, const SizerArgs& args, ItemReport
   const int committed = sizer->Commit();
   report.calls.push_back({kCallCommit, committed});
   std::string commit_cause;
-  if (!committed) commit_cause = FirstCause(*sizer, report, before_commit, MissingProjectItem(args));
+  if (!committed) commit_cause = FirstCause(*sizer, report, before_commit, MissingProjectItem(args, record_tag));
   report.calls.push_back({kCallUpdateSizeInfo, sizer->UpdateSizeInfo()});
   report.warnings = ItemsOf(sizer->GetWarnings());
   report.errors = ItemsOf(sizer->GetErrors());
@@ -263,7 +250,7 @@ void SizeItem(const SizingClass& sizing_class, const SizerArgs& args, ItemReport
   report.calculations = ItemsOf(sizer->GetCalculations());
   // Sized only when every step said so, no error was reported and the
   // record carries no error text.
-  const std::string record_error = RecordError(args);
+  const std::string record_error = RecordError(args, record_tag);
   if (!sized) {
     report.problem = kProblemSize + size_cause;
   } else if (!committed) {

@@ -83,8 +83,11 @@ struct RunReport {
 };
 
 // Drives one item through the host's batch order: construction, IsValid,
-// GetLastInfo, Size, Commit, UpdateSizeInfo, destruction.
-void SizeItem(const SizingClass& sizing_class, const SizerArgs& args, ItemReport& report);
+// GetLastInfo, Size, Commit, UpdateSizeInfo, destruction. `record_tag`: the
+// item's "component name" as its record is named (ItemFacts::record_tag);
+// sizing writes no "equipment information", so it is read once beforehand.
+void SizeItem(const SizingClass& sizing_class, const SizerArgs& args,
+              const std::string& record_tag, ItemReport& report);
 
 // Results the host refused while the item was sized (numbers that are not
 // finite), by slot: each joins the item's errors unless the item named it

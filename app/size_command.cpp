@@ -171,7 +171,7 @@ ItemReport SizeOneItem(const std::string& item, std::size_t number, std::size_t 
     session.GetStore().TakeNonFiniteWrites();
     report.tag = facts.component_name;
     session.GetStore().WatchWrites(item, facts.component_name);
-    SizeItem(*choice.sizing_class, args, report);
+    SizeItem(*choice.sizing_class, args, facts.record_tag, report);
     report.results = ReadResults(session.Project(), item, facts.component_name,
                                  session.GetStore().TakeWatchedWrites());
     session.GetStore().WatchWrites("", "");
