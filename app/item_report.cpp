@@ -22,6 +22,7 @@
 #include "framework/size_equip.h"
 #include "host/kvapi.h"
 #include "host/kvbsob.h"
+#include "host/standin/store.h"
 
 namespace dimensor_app {
 
@@ -295,6 +296,17 @@ bool MayBeResult(const std::string& slot) {
   return true;
 }
 
+// The component record read in place, as its slots are stored: a result's
+// texts are copied once, into the report.
+class RecordView : public CkvGenericObject {
+ public:
+  using CkvGenericObject::CkvGenericObject;
+  using CkvGenericObject::ReadSlot;
+};
+
+// A stored text as a C text reads it: up to its first NUL.
+std::string_view AsCText(std::string_view text) { return text.substr(0, text.find('\0')); }
+
 }  // namespace
 
 std::vector<ResultValue> ReadResults(CkvProject* project, const std::string& component_db,
@@ -302,25 +314,27 @@ std::vector<ResultValue> ReadResults(CkvProject* project, const std::string& com
                                      std::vector<std::string> written) {
   std::vector<ResultValue> results;
   if (project == nullptr || tag.empty()) return results;
-  CkvGenericObject record(project, component_db.c_str(), tag.c_str(), 0, nullptr, 0);
+  RecordView record(project, component_db.c_str(), tag.c_str(), 0, nullptr, 0);
   if (!record.IsValid()) return results;
   // Room for the results alone: the list is kept to the end of the run.
   results.reserve(static_cast<std::size_t>(
       std::count_if(written.begin(), written.end(), MayBeResult)));
-  CkvSlot value;  // each read fills it anew
+  standin::ValueView value;  // each read fills it anew
   for (std::string& slot : written) {
     if (!MayBeResult(slot)) continue;
-    if (!record.GetValue(slot.c_str(), value) || !value.IsValid()) continue;
-    const bool number = value.IsNumber();
-    if (!number && !(value.IsText() && std::strchr(value.Text(), '\n') == nullptr)) continue;
+    if (!record.ReadSlot(slot.c_str(), false, value)) continue;
+    const bool number = value.kind == KV_SLOT_NUMBER;
+    const std::string_view text = AsCText(value.text);
+    if (!number && !(value.kind == KV_SLOT_TEXT && text.find('\n') == std::string_view::npos))
+      continue;
     ResultValue& result = results.emplace_back();
     result.slot = std::move(slot);
     result.is_number = number;
     if (number) {
-      result.number = value.Number();
-      if (value.HasUnits()) result.units = value.Units();
+      result.number = value.number;
+      result.units = AsCText(value.units);
     } else {
-      result.text = value.Text();
+      result.text = text;
     }
   }
   return results;
