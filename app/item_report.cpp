@@ -97,10 +97,9 @@ std::string FirstLine(const std::string& text) { return text.substr(0, text.find
 
 // Why the item has no project item to hold its messages, or empty when it
 // has one (or its record cannot be read).
-std::string MissingProjectItem(const SizerArgs& args, const std::string& tag) {
-  if (tag.empty()) return {};
-  CkvGenericObject record(args.project, args.component_db, tag.c_str(), 0, nullptr, 0);
-  if (!record.IsValid()) return {};
+std::string MissingProjectItem(const SizerArgs& args, ComponentRecord& record) {
+  const std::string tag = record.Name();
+  if (tag.empty() || !record.IsValid()) return {};
   CkvSlot name;
   const bool named = record.GetValueWithInheritance(kSlotObjectName, name) && name.IsText() &&
                      name.Text()[0] != '\0';
@@ -119,9 +118,8 @@ std::string MissingProjectItem(const SizerArgs& args, const std::string& tag) {
 }
 
 // The text of the "Error" slot of the item's component record, or empty.
-std::string RecordError(const SizerArgs& args, const std::string& tag) {
-  if (tag.empty()) return {};
-  CkvGenericObject record(args.project, args.component_db, tag.c_str(), 0, nullptr, 0);
+std::string RecordError(ComponentRecord& record) {
+  if (record.Name()[0] == '\0') return {};
   CkvSlot error;
   if (!record.IsValid() || !record.GetValue(kSlotError, error) || !error.IsText()) return {};
   return error.Text();
@@ -219,8 +217,8 @@ void ReadItemsFile(std::FILE* file, std::size_t bytes, Take take) {
 
 }  // namespace
 
-void SizeItem(const SizingClass& sizing_class, const SizerArgs& args,
-              const std::string& record_tag, ItemReport& report) {
+void SizeItem(const SizingClass& sizing_class, const SizerArgs& args, ComponentRecord& record,
+              ItemReport& report) {
   report.class_name = sizing_class.class_name;
   std::unique_ptr<CSizeEquip> sizer = sizing_class.make(args);
   report.calls.reserve(kBatchOrderCalls);
@@ -243,7 +241,7 @@ void SizeItem(const SizingClass& sizing_class, const SizerArgs& args,
   const int committed = sizer->Commit();
   report.calls.push_back({kCallCommit, committed});
   std::string commit_cause;
-  if (!committed) commit_cause = FirstCause(*sizer, report, before_commit, MissingProjectItem(args, record_tag));
+  if (!committed) commit_cause = FirstCause(*sizer, report, before_commit, MissingProjectItem(args, record));
   report.calls.push_back({kCallUpdateSizeInfo, sizer->UpdateSizeInfo()});
   report.warnings = ItemsOf(sizer->GetWarnings());
   report.errors = ItemsOf(sizer->GetErrors());
@@ -251,7 +249,7 @@ void SizeItem(const SizingClass& sizing_class, const SizerArgs& args,
   report.calculations = ItemsOf(sizer->GetCalculations());
   // Sized only when every step said so, no error was reported and the
   // record carries no error text.
-  const std::string record_error = RecordError(args, record_tag);
+  const std::string record_error = RecordError(record);
   if (!sized) {
     report.problem = kProblemSize + size_cause;
   } else if (!committed) {
@@ -296,26 +294,18 @@ bool MayBeResult(const std::string& slot) {
   return true;
 }
 
-// The component record read in place, as its slots are stored: a result's
-// texts are copied once, into the report.
-class RecordView : public CkvGenericObject {
- public:
-  using CkvGenericObject::CkvGenericObject;
-  using CkvGenericObject::ReadSlot;
-};
-
 // A stored text as a C text reads it: up to its first NUL.
 std::string_view AsCText(std::string_view text) { return text.substr(0, text.find('\0')); }
 
 }  // namespace
 
-std::vector<ResultValue> ReadResults(CkvProject* project, const std::string& component_db,
-                                     const std::string& tag,
-                                     std::vector<std::string> written) {
+ComponentRecord::ComponentRecord(CkvProject* project, const std::string& component_db,
+                                 const std::string& tag)
+    : CkvGenericObject(project, component_db.c_str(), tag.c_str(), 0, nullptr, 0) {}
+
+std::vector<ResultValue> ReadResults(ComponentRecord& record, std::vector<std::string> written) {
   std::vector<ResultValue> results;
-  if (project == nullptr || tag.empty()) return results;
-  RecordView record(project, component_db.c_str(), tag.c_str(), 0, nullptr, 0);
-  if (!record.IsValid()) return results;
+  if (record.Name()[0] == '\0' || !record.IsValid()) return results;
   // Room for the results alone: the list is kept to the end of the run.
   results.reserve(static_cast<std::size_t>(
       std::count_if(written.begin(), written.end(), MayBeResult)));

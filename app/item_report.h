@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/sizing_classes.h"
+#include "host/kvbsob.h"
 
 namespace dimensor_app {
 
@@ -82,24 +83,33 @@ struct RunReport {
   void Add(ItemReport item);
 };
 
+// A live view of an item's component record (every read goes to the store,
+// so it sees what sizing wrote), opened once for the reads around sizing.
+// Named by the item's "component name", as read before sizing: sizing
+// writes no "equipment information". An empty name opens no record.
+class ComponentRecord : public CkvGenericObject {
+ public:
+  ComponentRecord(CkvProject* project, const std::string& component_db, const std::string& tag);
+  // The slot as stored, read in place.
+  using CkvGenericObject::ReadSlot;
+};
+
 // Drives one item through the host's batch order: construction, IsValid,
-// GetLastInfo, Size, Commit, UpdateSizeInfo, destruction. `record_tag`: the
-// item's "component name" as its record is named (ItemFacts::record_tag);
-// sizing writes no "equipment information", so it is read once beforehand.
-void SizeItem(const SizingClass& sizing_class, const SizerArgs& args,
-              const std::string& record_tag, ItemReport& report);
+// GetLastInfo, Size, Commit, UpdateSizeInfo, destruction. `record`: the
+// record whose error text and object name the report reads.
+void SizeItem(const SizingClass& sizing_class, const SizerArgs& args, ComponentRecord& record,
+              ItemReport& report);
 
 // Results the host refused while the item was sized (numbers that are not
 // finite), by slot: each joins the item's errors unless the item named it
 // itself, and the item then counts as not sized.
 void AddLostResults(const std::vector<std::string>& slots, ItemReport& report);
 
-// The results among the slots written to the component record `tag` of
-// `component_db`: numbers and one-line texts, as they stand after the run;
-// message lists, connectors and the "Error" text are not results. The
-// names of `written` move into the results.
-std::vector<ResultValue> ReadResults(CkvProject* project, const std::string& component_db,
-                                     const std::string& tag, std::vector<std::string> written);
+// The results among the slots written to the component record `record`:
+// numbers and one-line texts, as they stand after the run; message lists,
+// connectors and the "Error" text are not results. The names of `written`
+// move into the results.
+std::vector<ResultValue> ReadResults(ComponentRecord& record, std::vector<std::string> written);
 
 void WriteTextReport(const RunReport& run, std::ostream& out);
 // The lines of one item in the text report.

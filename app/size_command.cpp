@@ -171,9 +171,17 @@ ItemReport SizeOneItem(const std::string& item, std::size_t number, std::size_t 
     session.GetStore().TakeNonFiniteWrites();
     report.tag = facts.component_name;
     session.GetStore().WatchWrites(item, facts.component_name);
-    SizeItem(*choice.sizing_class, args, facts.record_tag, report);
-    report.results = ReadResults(session.Project(), item, facts.component_name,
-                                 session.GetStore().TakeWatchedWrites());
+    ComponentRecord record(session.Project(), item, facts.record_tag);
+    SizeItem(*choice.sizing_class, args, record, report);
+    // The results are read from the record the report's tag names: another
+    // than the record's own only where the "component name" is no text or
+    // too long for a name.
+    if (facts.component_name == facts.record_tag) {
+      report.results = ReadResults(record, session.GetStore().TakeWatchedWrites());
+    } else {
+      ComponentRecord named(session.Project(), item, facts.component_name);
+      report.results = ReadResults(named, session.GetStore().TakeWatchedWrites());
+    }
     session.GetStore().WatchWrites("", "");
     std::vector<std::string> lost;
     for (const standin::Store::NonFiniteWrite& write : session.GetStore().TakeNonFiniteWrites())
