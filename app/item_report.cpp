@@ -307,11 +307,12 @@ std::vector<ResultValue> ReadResults(ComponentRecord& record, std::vector<std::s
   std::vector<ResultValue> results;
   if (record.Name()[0] == '\0' || !record.IsValid()) return results;
   // Room for the results alone: the list is kept to the end of the run.
-  results.reserve(static_cast<std::size_t>(
-      std::count_if(written.begin(), written.end(), MayBeResult)));
+  written.erase(std::remove_if(written.begin(), written.end(),
+                               [](const std::string& slot) { return !MayBeResult(slot); }),
+                written.end());
+  results.reserve(written.size());
   standin::ValueView value;  // each read fills it anew
   for (std::string& slot : written) {
-    if (!MayBeResult(slot)) continue;
     if (!record.ReadSlot(slot.c_str(), false, value)) continue;
     const bool number = value.kind == KV_SLOT_NUMBER;
     const std::string_view text = AsCText(value.text);

@@ -157,11 +157,10 @@ ItemReport SizeOneItem(const std::string& item, std::size_t number, std::size_t 
   echo.SetMuted(true);
   const ItemFacts facts = ReadItemFacts(session.Project(), session.SimCase(), item);
   echo.SetMuted(false);
-  const ClassChoice choice =
-      ChooseSizingClass(facts.group, facts.category_code, facts.explicit_class);
-  report.note = choice.note;
+  ClassChoice choice = ChooseSizingClass(facts.group, facts.category_code, facts.explicit_class);
+  report.note = std::move(choice.note);
   if (choice.sizing_class == nullptr) {
-    report.problem = choice.problem;
+    report.problem = std::move(choice.problem);
   } else {
     SizerArgs args;
     args.interactive = interactive;
