@@ -59,6 +59,19 @@ std::string ItemModelOf(CkvSimCase* sim_case, CkvValueObject& component,
 
 }  // namespace
 
+ComponentRecord::ComponentRecord(CkvProject* project, const std::string& component_db,
+                                 const std::string& tag)
+    : CkvGenericObject(project, component_db.c_str(), tag.c_str(), 0, nullptr, 0) {}
+
+std::string RecordTagOf(CkvProject* project, const std::string& component_db) {
+  ItemFacts facts;
+  if (project == nullptr) return {};
+  CkvGenericObject information(project->UserInstance(), component_db.c_str(),
+                               kObjectEquipmentInformation, 0, nullptr, 0);
+  if (information.IsValid()) ReadComponentName(information, facts);
+  return facts.record_tag;
+}
+
 EQ_CAT_TYPE CategoryGroupOf(const std::string& category_code, const std::string& item_model) {
   return EquipCatTypeOf(category_code.c_str(), item_model.c_str());
 }
@@ -77,8 +90,7 @@ ItemFacts ReadItemFacts(CkvProject* project, CkvSimCase* sim_case,
   }
   const std::string& component_name = facts.component_name;
   if (!component_name.empty()) {
-    CkvGenericObject component(user_instance, component_db.c_str(), component_name.c_str(), 0,
-                               nullptr, 0);
+    ComponentRecord& component = facts.component.emplace(project, component_db, component_name);
     facts.item_model = ItemModelOf(sim_case, component, component_name);
   }
   facts.group = CategoryGroupOf(facts.category_code, facts.item_model);

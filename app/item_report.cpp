@@ -262,6 +262,12 @@ void SizeItem(const SizingClass& sizing_class, const SizerArgs& args, ComponentR
   report.ok = report.problem.empty();
 }
 
+void SizeItem(const SizingClass& sizing_class, const SizerArgs& args, ItemReport& report) {
+  ComponentRecord record(args.project, args.component_db,
+                         RecordTagOf(args.project, args.component_db));
+  SizeItem(sizing_class, args, record, report);
+}
+
 void AddLostResults(const std::vector<std::string>& slots, ItemReport& report) {
   for (const std::string& slot : slots) {
     char text[kNameLen + 128] = {};
@@ -299,10 +305,6 @@ std::string_view AsCText(std::string_view text) { return text.substr(0, text.fin
 
 }  // namespace
 
-ComponentRecord::ComponentRecord(CkvProject* project, const std::string& component_db,
-                                 const std::string& tag)
-    : CkvGenericObject(project, component_db.c_str(), tag.c_str(), 0, nullptr, 0) {}
-
 std::vector<ResultValue> ReadResults(ComponentRecord& record, std::vector<std::string> written) {
   std::vector<ResultValue> results;
   if (record.Name()[0] == '\0' || !record.IsValid()) return results;
@@ -323,7 +325,8 @@ std::vector<ResultValue> ReadResults(ComponentRecord& record, std::vector<std::s
     result.is_number = number;
     if (number) {
       result.number = value.number;
-      result.units = AsCText(value.units);
+      // Most numbers are bare: nothing to copy.
+      if (!value.units.empty()) result.units = AsCText(value.units);
     } else {
       result.text = text;
     }

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/item_facts.h"
 #include "app/sizing_classes.h"
-#include "host/kvbsob.h"
 
 namespace dimensor_app {
 
@@ -83,22 +83,14 @@ struct RunReport {
   void Add(ItemReport item);
 };
 
-// A live view of an item's component record (every read goes to the store,
-// so it sees what sizing wrote), opened once for the reads around sizing.
-// Named by the item's "component name", as read before sizing: sizing
-// writes no "equipment information". An empty name opens no record.
-class ComponentRecord : public CkvGenericObject {
- public:
-  ComponentRecord(CkvProject* project, const std::string& component_db, const std::string& tag);
-  // The slot as stored, read in place.
-  using CkvGenericObject::ReadSlot;
-};
-
 // Drives one item through the host's batch order: construction, IsValid,
 // GetLastInfo, Size, Commit, UpdateSizeInfo, destruction. `record`: the
 // record whose error text and object name the report reads.
 void SizeItem(const SizingClass& sizing_class, const SizerArgs& args, ComponentRecord& record,
               ItemReport& report);
+// The same for a caller that has not read the item's facts: the record is
+// the one its "component name" opens.
+void SizeItem(const SizingClass& sizing_class, const SizerArgs& args, ItemReport& report);
 
 // Results the host refused while the item was sized (numbers that are not
 // finite), by slot: each joins the item's errors unless the item named it

@@ -155,7 +155,7 @@ ItemReport SizeOneItem(const std::string& item, std::size_t number, std::size_t 
   // Reading the facts opens nothing for sizing; its probe's progress is not
   // the item's.
   echo.SetMuted(true);
-  const ItemFacts facts = ReadItemFacts(session.Project(), session.SimCase(), item);
+  ItemFacts facts = ReadItemFacts(session.Project(), session.SimCase(), item);
   echo.SetMuted(false);
   ClassChoice choice = ChooseSizingClass(facts.group, facts.category_code, facts.explicit_class);
   report.note = std::move(choice.note);
@@ -170,7 +170,12 @@ ItemReport SizeOneItem(const std::string& item, std::size_t number, std::size_t 
     session.GetStore().TakeNonFiniteWrites();
     report.tag = facts.component_name;
     session.GetStore().WatchWrites(item, facts.component_name);
-    ComponentRecord record(session.Project(), item, facts.record_tag);
+    // The record the facts opened is the one the whole name opens, but for
+    // a name that is no text or too long for a name.
+    std::optional<ComponentRecord> own_record;
+    ComponentRecord& record = facts.component && facts.component_name == facts.record_tag
+                                  ? *facts.component
+                                  : own_record.emplace(session.Project(), item, facts.record_tag);
     SizeItem(*choice.sizing_class, args, record, report);
     // The results are read from the record the report's tag names: another
     // than the record's own only where the "component name" is no text or
