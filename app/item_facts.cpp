@@ -14,14 +14,34 @@ namespace {
 constexpr const char* kObjectEquipmentInformation = "equipment information";
 constexpr const char* kSlotComponentName = "component name";
 constexpr const char* kSlotCategoryCode = "category code";
-constexpr const char* kSlotItemTypeCode = "item type code";
 constexpr const char* kSlotSizingClass = "sizing class";
 constexpr const char* kSlotItemModel = "ITEM MODEL";
 
-std::string TextOf(CkvValueObject& object, const char* slot) {
+// The slot as text, cut to a name's room; the object was found valid.
+std::string TextOfValid(CkvValueObject& object, const char* slot) {
   char text[kNameLen] = {};
-  if (!object.IsValid() || !object.GetValue(slot, text, sizeof text)) return "";
+  if (!object.GetValue(slot, text, sizeof text)) return "";
   return text;
+}
+
+std::string TextOf(CkvValueObject& object, const char* slot) {
+  return object.IsValid() ? TextOfValid(object, slot) : "";
+}
+
+// The "component name" read once for both its uses: the text the class
+// choice reads (cut to a name's room) and the whole text that names the
+// item's record.
+void ReadComponentName(CkvValueObject& information, ItemFacts& facts) {
+  CkvSlot name;
+  if (!information.GetValue(kSlotComponentName, name)) return;
+  if (!name.IsText()) {
+    // A number or a list names no record, and reads as its text.
+    facts.component_name = TextOfValid(information, kSlotComponentName);
+    return;
+  }
+  // A stored text ends at its first NUL wherever it is read as a C text.
+  facts.record_tag = name.Text();
+  facts.component_name = facts.record_tag.substr(0, kNameLen - 1);
 }
 
 // The "ITEM MODEL" of the block the component maps to, opened the way the
@@ -39,6 +59,19 @@ std::string ItemModelOf(CkvSimCase* sim_case, CkvValueObject& component,
 
 }  // namespace
 
+ComponentRecord::ComponentRecord(CkvProject* project, const std::string& component_db,
+                                 const std::string& tag)
+    : CkvGenericObject(project, component_db.c_str(), tag.c_str(), 0, nullptr, 0) {}
+
+std::string RecordTagOf(CkvProject* project, const std::string& component_db) {
+  ItemFacts facts;
+  if (project == nullptr) return {};
+  CkvGenericObject information(project->UserInstance(), component_db.c_str(),
+                               kObjectEquipmentInformation, 0, nullptr, 0);
+  if (information.IsValid()) ReadComponentName(information, facts);
+  return facts.record_tag;
+}
+
 EQ_CAT_TYPE CategoryGroupOf(const std::string& category_code, const std::string& item_model) {
   return EquipCatTypeOf(category_code.c_str(), item_model.c_str());
 }
@@ -50,14 +83,14 @@ ItemFacts ReadItemFacts(CkvProject* project, CkvSimCase* sim_case,
   const unsigned user_instance = project->UserInstance();
   CkvGenericObject information(user_instance, component_db.c_str(), kObjectEquipmentInformation,
                                0, nullptr, 0);
-  facts.category_code = TextOf(information, kSlotCategoryCode);
-  facts.item_type_code = TextOf(information, kSlotItemTypeCode);
-  facts.explicit_class = TextOf(information, kSlotSizingClass);
-  const std::string component_name = TextOf(information, kSlotComponentName);
-  facts.component_name = component_name;
+  if (information.IsValid()) {
+    facts.category_code = TextOfValid(information, kSlotCategoryCode);
+    facts.explicit_class = TextOfValid(information, kSlotSizingClass);
+    ReadComponentName(information, facts);
+  }
+  const std::string& component_name = facts.component_name;
   if (!component_name.empty()) {
-    CkvGenericObject component(user_instance, component_db.c_str(), component_name.c_str(), 0,
-                               nullptr, 0);
+    ComponentRecord& component = facts.component.emplace(project, component_db, component_name);
     facts.item_model = ItemModelOf(sim_case, component, component_name);
   }
   facts.group = CategoryGroupOf(facts.category_code, facts.item_model);

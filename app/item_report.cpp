@@ -22,6 +22,7 @@
 #include "framework/size_equip.h"
 #include "host/kvapi.h"
 #include "host/kvbsob.h"
+#include "host/standin/store.h"
 
 namespace dimensor_app {
 
@@ -50,8 +51,6 @@ constexpr std::string_view kTextResults = "results";
 constexpr const char* kTextSaved = "saved ";
 constexpr const char* kTextNothingSaved = "nothing was saved";
 // Where the record's error text is found.
-constexpr const char* kObjEquipmentInformation = "equipment information";
-constexpr const char* kSlotComponentName = "component name";
 constexpr const char* kSlotObjectName = "object name";
 constexpr const char* kSlotError = "Error";
 
@@ -96,23 +95,11 @@ const MessageList kMessageLists[] = {
 std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
 
 
-// The item's component name, as its equipment information gives it; empty
-// when there is none.
-std::string ComponentTag(const SizerArgs& args) {
-  CkvGenericObject info(args.project, args.component_db, kObjEquipmentInformation, 0, nullptr,
-                        0);
-  CkvSlot name;
-  if (!info.IsValid() || !info.GetValue(kSlotComponentName, name) || !name.IsText()) return {};
-  return name.Text();
-}
-
 // Why the item has no project item to hold its messages, or empty when it
 // has one (or its record cannot be read).
-std::string MissingProjectItem(const SizerArgs& args) {
-  const std::string tag = ComponentTag(args);
-  if (tag.empty()) return {};
-  CkvGenericObject record(args.project, args.component_db, tag.c_str(), 0, nullptr, 0);
-  if (!record.IsValid()) return {};
+std::string MissingProjectItem(const SizerArgs& args, ComponentRecord& record) {
+  const std::string tag = record.Name();
+  if (tag.empty() || !record.IsValid()) return {};
   CkvSlot name;
   const bool named = record.GetValueWithInheritance(kSlotObjectName, name) && name.IsText() &&
                      name.Text()[0] != '\0';
@@ -131,10 +118,8 @@ std::string MissingProjectItem(const SizerArgs& args) {
 }
 
 // The text of the "Error" slot of the item's component record, or empty.
-std::string RecordError(const SizerArgs& args) {
-  const std::string tag = ComponentTag(args);
-  if (tag.empty()) return {};
-  CkvGenericObject record(args.project, args.component_db, tag.c_str(), 0, nullptr, 0);
+std::string RecordError(ComponentRecord& record) {
+  if (record.Name()[0] == '\0') return {};
   CkvSlot error;
   if (!record.IsValid() || !record.GetValue(kSlotError, error) || !error.IsText()) return {};
   return error.Text();
@@ -232,7 +217,8 @@ void ReadItemsFile(std::FILE* file, std::size_t bytes, Take take) {
 
 }  // namespace
 
-void SizeItem(const SizingClass& sizing_class, const SizerArgs& args, ItemReport& report) {
+void SizeItem(const SizingClass& sizing_class, const SizerArgs& args, ComponentRecord& record,
+              ItemReport& report) {
   report.class_name = sizing_class.class_name;
   std::unique_ptr<CSizeEquip> sizer = sizing_class.make(args);
   report.calls.reserve(kBatchOrderCalls);
@@ -255,7 +241,7 @@ void SizeItem(const SizingClass& sizing_class, const SizerArgs& args, ItemReport
   const int committed = sizer->Commit();
   report.calls.push_back({kCallCommit, committed});
   std::string commit_cause;
-  if (!committed) commit_cause = FirstCause(*sizer, report, before_commit, MissingProjectItem(args));
+  if (!committed) commit_cause = FirstCause(*sizer, report, before_commit, MissingProjectItem(args, record));
   report.calls.push_back({kCallUpdateSizeInfo, sizer->UpdateSizeInfo()});
   report.warnings = ItemsOf(sizer->GetWarnings());
   report.errors = ItemsOf(sizer->GetErrors());
@@ -263,7 +249,7 @@ void SizeItem(const SizingClass& sizing_class, const SizerArgs& args, ItemReport
   report.calculations = ItemsOf(sizer->GetCalculations());
   // Sized only when every step said so, no error was reported and the
   // record carries no error text.
-  const std::string record_error = RecordError(args);
+  const std::string record_error = RecordError(record);
   if (!sized) {
     report.problem = kProblemSize + size_cause;
   } else if (!committed) {
@@ -274,6 +260,12 @@ void SizeItem(const SizingClass& sizing_class, const SizerArgs& args, ItemReport
     report.problem = kProblemRecordError + FirstLine(record_error);
   }
   report.ok = report.problem.empty();
+}
+
+void SizeItem(const SizingClass& sizing_class, const SizerArgs& args, ItemReport& report) {
+  ComponentRecord record(args.project, args.component_db,
+                         RecordTagOf(args.project, args.component_db));
+  SizeItem(sizing_class, args, record, report);
 }
 
 void AddLostResults(const std::vector<std::string>& slots, ItemReport& report) {
@@ -308,32 +300,35 @@ bool MayBeResult(const std::string& slot) {
   return true;
 }
 
+// A stored text as a C text reads it: up to its first NUL.
+std::string_view AsCText(std::string_view text) { return text.substr(0, text.find('\0')); }
+
 }  // namespace
 
-std::vector<ResultValue> ReadResults(CkvProject* project, const std::string& component_db,
-                                     const std::string& tag,
-                                     std::vector<std::string> written) {
+std::vector<ResultValue> ReadResults(ComponentRecord& record, std::vector<std::string> written) {
   std::vector<ResultValue> results;
-  if (project == nullptr || tag.empty()) return results;
-  CkvGenericObject record(project, component_db.c_str(), tag.c_str(), 0, nullptr, 0);
-  if (!record.IsValid()) return results;
+  if (record.Name()[0] == '\0' || !record.IsValid()) return results;
   // Room for the results alone: the list is kept to the end of the run.
-  results.reserve(static_cast<std::size_t>(
-      std::count_if(written.begin(), written.end(), MayBeResult)));
-  CkvSlot value;  // each read fills it anew
+  written.erase(std::remove_if(written.begin(), written.end(),
+                               [](const std::string& slot) { return !MayBeResult(slot); }),
+                written.end());
+  results.reserve(written.size());
+  standin::ValueView value;  // each read fills it anew
   for (std::string& slot : written) {
-    if (!MayBeResult(slot)) continue;
-    if (!record.GetValue(slot.c_str(), value) || !value.IsValid()) continue;
-    const bool number = value.IsNumber();
-    if (!number && !(value.IsText() && std::strchr(value.Text(), '\n') == nullptr)) continue;
+    if (!record.ReadSlot(slot.c_str(), false, value)) continue;
+    const bool number = value.kind == KV_SLOT_NUMBER;
+    const std::string_view text = AsCText(value.text);
+    if (!number && !(value.kind == KV_SLOT_TEXT && text.find('\n') == std::string_view::npos))
+      continue;
     ResultValue& result = results.emplace_back();
     result.slot = std::move(slot);
     result.is_number = number;
     if (number) {
-      result.number = value.Number();
-      if (value.HasUnits()) result.units = value.Units();
+      result.number = value.number;
+      // Most numbers are bare: nothing to copy.
+      if (!value.units.empty()) result.units = AsCText(value.units);
     } else {
-      result.text = value.Text();
+      result.text = text;
     }
   }
   return results;

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/item_facts.h"
 #include "app/sizing_classes.h"
 
 namespace dimensor_app {
@@ -83,7 +84,12 @@ struct RunReport {
 };
 
 // Drives one item through the host's batch order: construction, IsValid,
-// GetLastInfo, Size, Commit, UpdateSizeInfo, destruction.
+// GetLastInfo, Size, Commit, UpdateSizeInfo, destruction. `record`: the
+// record whose error text and object name the report reads.
+void SizeItem(const SizingClass& sizing_class, const SizerArgs& args, ComponentRecord& record,
+              ItemReport& report);
+// The same for a caller that has not read the item's facts: the record is
+// the one its "component name" opens.
 void SizeItem(const SizingClass& sizing_class, const SizerArgs& args, ItemReport& report);
 
 // Results the host refused while the item was sized (numbers that are not
@@ -91,12 +97,11 @@ void SizeItem(const SizingClass& sizing_class, const SizerArgs& args, ItemReport
 // itself, and the item then counts as not sized.
 void AddLostResults(const std::vector<std::string>& slots, ItemReport& report);
 
-// The results among the slots written to the component record `tag` of
-// `component_db`: numbers and one-line texts, as they stand after the run;
-// message lists, connectors and the "Error" text are not results. The
-// names of `written` move into the results.
-std::vector<ResultValue> ReadResults(CkvProject* project, const std::string& component_db,
-                                     const std::string& tag, std::vector<std::string> written);
+// The results among the slots written to the component record `record`:
+// numbers and one-line texts, as they stand after the run; message lists,
+// connectors and the "Error" text are not results. The names of `written`
+// move into the results.
+std::vector<ResultValue> ReadResults(ComponentRecord& record, std::vector<std::string> written);
 
 void WriteTextReport(const RunReport& run, std::ostream& out);
 // The lines of one item in the text report.

@@ -155,13 +155,12 @@ ItemReport SizeOneItem(const std::string& item, std::size_t number, std::size_t 
   // Reading the facts opens nothing for sizing; its probe's progress is not
   // the item's.
   echo.SetMuted(true);
-  const ItemFacts facts = ReadItemFacts(session.Project(), session.SimCase(), item);
+  ItemFacts facts = ReadItemFacts(session.Project(), session.SimCase(), item);
   echo.SetMuted(false);
-  const ClassChoice choice =
-      ChooseSizingClass(facts.group, facts.category_code, facts.explicit_class);
-  report.note = choice.note;
+  ClassChoice choice = ChooseSizingClass(facts.group, facts.category_code, facts.explicit_class);
+  report.note = std::move(choice.note);
   if (choice.sizing_class == nullptr) {
-    report.problem = choice.problem;
+    report.problem = std::move(choice.problem);
   } else {
     SizerArgs args;
     args.interactive = interactive;
@@ -171,9 +170,22 @@ ItemReport SizeOneItem(const std::string& item, std::size_t number, std::size_t 
     session.GetStore().TakeNonFiniteWrites();
     report.tag = facts.component_name;
     session.GetStore().WatchWrites(item, facts.component_name);
-    SizeItem(*choice.sizing_class, args, report);
-    report.results = ReadResults(session.Project(), item, facts.component_name,
-                                 session.GetStore().TakeWatchedWrites());
+    // The record the facts opened is the one the whole name opens, but for
+    // a name that is no text or too long for a name.
+    std::optional<ComponentRecord> own_record;
+    ComponentRecord& record = facts.component && facts.component_name == facts.record_tag
+                                  ? *facts.component
+                                  : own_record.emplace(session.Project(), item, facts.record_tag);
+    SizeItem(*choice.sizing_class, args, record, report);
+    // The results are read from the record the report's tag names: another
+    // than the record's own only where the "component name" is no text or
+    // too long for a name.
+    if (facts.component_name == facts.record_tag) {
+      report.results = ReadResults(record, session.GetStore().TakeWatchedWrites());
+    } else {
+      ComponentRecord named(session.Project(), item, facts.component_name);
+      report.results = ReadResults(named, session.GetStore().TakeWatchedWrites());
+    }
     session.GetStore().WatchWrites("", "");
     std::vector<std::string> lost;
     for (const standin::Store::NonFiniteWrite& write : session.GetStore().TakeNonFiniteWrites())
