@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -313,9 +314,10 @@ std::vector<ResultValue> ReadResults(ComponentRecord& record, std::vector<std::s
                                [](const std::string& slot) { return !MayBeResult(slot); }),
                 written.end());
   results.reserve(written.size());
-  standin::ValueView value;  // each read fills it anew
   for (std::string& slot : written) {
-    if (!record.ReadSlot(slot.c_str(), false, value)) continue;
+    const std::optional<standin::ValueView> found = record.ReadSlot(slot.c_str(), false);
+    if (!found) continue;
+    const standin::ValueView& value = *found;
     const bool number = value.kind == KV_SLOT_NUMBER;
     const std::string_view text = AsCText(value.text);
     if (!number && !(value.kind == KV_SLOT_TEXT && text.find('\n') == std::string_view::npos))
