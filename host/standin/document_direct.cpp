@@ -14,6 +14,7 @@
 #include "host/standin/document_direct.h"
 
 #include <array>
+#include <bit>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -99,8 +100,44 @@ class DirectReader {
   };
 
   // Lexing ---
+  // The reader's place is a member, and a byte read through a char pointer
+  // may be any object, the member too: the loops over bytes run on a local
+  // copy of it, which the compiler may keep in a register.
+  //
+  // A pretty-printed document is a third blanks: the indent of each line
+  // is passed over a word at a time, the rest of the white space a byte at
+  // a time.
   void SkipSpace() {
-    while (at_ < end_ && IsSpace(*at_)) ++at_;
+    const char* at = at_;
+    const char* const end = end_;
+    while (at < end) {
+      const char c = *at;
+      if (c == ' ') {
+        at = PastBlanks(at, end);
+      } else if (IsSpace(c)) {
+        ++at;
+      } else {
+        break;
+      }
+    }
+    at_ = at;
+  }
+  static const char* PastBlanks(const char* at, const char* end) {
+    constexpr TextWord kBlankWord = 0x2020202020202020ULL;
+    while (end - at >= static_cast<std::ptrdiff_t>(sizeof(TextWord))) {
+      TextWord word;
+      std::memcpy(&word, at, sizeof word);
+      // Bytes that are blanks are zero here, and only those.
+      const TextWord others = word ^ kBlankWord;
+      if (others != 0) {
+        const int bit = std::endian::native == std::endian::little ? std::countr_zero(others)
+                                                                   : std::countl_zero(others);
+        return at + bit / 8;
+      }
+      at += sizeof word;
+    }
+    while (at < end && *at == ' ') ++at;
+    return at;
   }
   bool Take(char c) {
     SkipSpace();
@@ -118,6 +155,9 @@ class DirectReader {
   // A string: a view into the text where it holds no escape, else into
   // `buffer`. Refuses a NUL, which no name or text may hold.
   bool String(std::string_view& out, std::string& buffer);
+  // The rest of a string from its first byte that is not plain, at at_;
+  // `start` is just past its opening quote.
+  [[gnu::noinline]] bool StringRest(const char* start, std::string_view& out, std::string& buffer);
   bool Escape(std::string& buffer);
   bool ReadNumber(Number& out);
   // Passes over one value without reading it; the checking reader's parser
@@ -139,8 +179,11 @@ class DirectReader {
   bool ObjectFields(Database& database, std::string_view name, Kind kind);
   bool Parent(Object& object);
   bool Slots(Object& object);
+  // A slot's value into `out`, a value as it is default-constructed.
   bool SlotValue(ValueView& out);
   bool NumberWithUnits(ValueView& out);
+  static void SetNumber(ValueView& out, const Number& number);
+  bool KnownUnits(std::string_view units);
   std::string_view Keep(std::string_view text) {
     return InText(text) ? text : std::string_view(kept_.emplace_back(text));
   }
@@ -158,6 +201,9 @@ class DirectReader {
   std::deque<std::string> kept_;
   std::deque<Value> lists_;
   std::string value_buffer_;
+  // Spellings of units found known, by a hash of their first and last
+  // bytes; views into the text.
+  std::array<std::string_view, 16> known_units_{};
   // Loaded once the whole text is read, as the checking reader loads them
   // after the streams wherever the document puts them.
   std::vector<standin::Connection> connections_;
@@ -215,7 +261,34 @@ constexpr auto kPlainBytes = [] {
 
 bool DirectReader::String(std::string_view& out, std::string& buffer) {
   if (!Take('"')) return false;
-  const char* start = at_;
+  // Nearly every string is plain to its closing quote: that is all this
+  // path looks for; anything else is read from where it stopped.
+  const char* const start = at_;
+  const char* const end = end_;
+  const char* at = start;
+  bool stopped = false;
+  while (end - at >= static_cast<std::ptrdiff_t>(sizeof(TextWord))) {
+    TextWord word;
+    std::memcpy(&word, at, sizeof word);
+    const std::size_t first = FirstNotPlain(word);
+    at += first;
+    if (first < sizeof word) {
+      stopped = true;
+      break;
+    }
+  }
+  if (!stopped)
+    while (at < end && kPlainBytes[static_cast<unsigned char>(*at)]) ++at;
+  if (at < end && *at == '"') {
+    out = std::string_view(start, static_cast<std::size_t>(at - start));
+    at_ = at + 1;
+    return true;
+  }
+  at_ = at;
+  return StringRest(start, out, buffer);
+}
+
+bool DirectReader::StringRest(const char* start, std::string_view& out, std::string& buffer) {
   bool escaped = false;
   while (true) {
     const char* plain = at_;
@@ -543,11 +616,11 @@ bool DirectReader::Slots(Object& object) {
   std::string buffer;
   const bool read = Members(buffer, [this](std::string_view name) {
     if (name.empty()) return false;
-    name = Keep(name);
-    ValueView value;
-    if (!SlotValue(value)) return false;
-    slots_.emplace_back(name, value);
-    return true;
+    // The value is read into its place in the list: a value is a large
+    // record, and copies of it cost more than reading most values.
+    auto& slot = slots_.emplace_back(std::piecewise_construct, std::forward_as_tuple(Keep(name)),
+                                     std::forward_as_tuple());
+    return SlotValue(slot.second);
   });
   if (!read) return false;
   object.ReserveSlots(slots_.size());
@@ -562,7 +635,8 @@ bool DirectReader::SlotValue(ValueView& out) {
   if (*at_ == '"') {
     std::string_view text;
     if (!String(text, value_buffer_)) return false;
-    out = ValueView::OfText(Keep(text));
+    out.kind = KV_SLOT_TEXT;
+    out.text = Keep(text);
     return true;
   }
   if (*at_ == '{') return NumberWithUnits(out);
@@ -582,32 +656,48 @@ bool DirectReader::SlotValue(ValueView& out) {
   }
   Number number;
   if (!ReadNumber(number)) return false;
-  out = ValueView::OfNumber(number.value);
-  out.exact_whole = number.whole;
-  out.whole_digits = number.digits;
+  SetNumber(out, number);
   return true;
 }
 
+void DirectReader::SetNumber(ValueView& out, const Number& number) {
+  out.kind = KV_SLOT_NUMBER;
+  out.number = number.value;
+  out.exact_whole = number.whole;
+  out.whole_digits = number.digits;
+}
+
 bool DirectReader::NumberWithUnits(ValueView& out) {
-  std::optional<Number> number;
-  std::optional<std::string_view> units;
+  bool has_number = false;
+  bool has_units = false;
   std::string buffer;
   const bool read = Members(buffer, [&](std::string_view key) {
-    if (key == kFieldValue && !number) {
-      Number read_number;
-      if (!ReadNumber(read_number)) return false;
-      number = read_number;
+    if (key == kFieldValue && !has_number) {
+      Number number;
+      if (!ReadNumber(number)) return false;
+      SetNumber(out, number);
+      has_number = true;
       return true;
     }
     std::string_view text;
-    if (key != kFieldUnits || units || !String(text, value_buffer_)) return false;
-    units = Keep(text);
+    if (key != kFieldUnits || has_units || !String(text, value_buffer_)) return false;
+    out.units = Keep(text);
+    has_units = true;
     return true;
   });
-  if (!read || !number || !units || FindUnits(*units) == nullptr) return false;
-  out = ValueView::OfNumber(number->value, *units);
-  out.exact_whole = number->whole;
-  out.whole_digits = number->digits;
+  return read && has_number && has_units && KnownUnits(out.units);
+}
+
+bool DirectReader::KnownUnits(std::string_view units) {
+  // A document names a few units thousands of times; the units known never
+  // change, so a spelling found once is known for the rest of the read.
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(units[i]); };
+  const std::size_t place =
+      units.empty() ? 0 : (units.size() + byte(0) + 3 * byte(units.size() - 1)) % known_units_.size();
+  std::string_view& known = known_units_[place];
+  if (!units.empty() && known == units) return true;
+  if (FindUnits(units) == nullptr) return false;
+  if (InText(units)) known = units;
   return true;
 }
 

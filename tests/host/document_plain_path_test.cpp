@@ -166,6 +166,8 @@ TEST(DocumentPlainPath, LeavesEveryFaultToTheCheckingReader) {
       R"({"project": {}, "items": {"P1": {"slots": {"A": {"value": 1}}}}})",
       R"({"project": {}, "items": {"P1": {"slots": {"A": {"value": 1, "units": "FURLONGS"}}}}})",
       R"({"project": {}, "items": {"P1": {"slots": {"A": {"value": 1, "units": "FEET", "x": 0}}}}})",
+      // Spelt as a known one is, but for a middle byte, after it.
+      R"({"project": {}, "items": {"P1": {"slots": {"A": {"value": 1, "units": "FEET"}, "B": {"value": 2, "units": "FAET"}}}}})",
       R"({"project": {}, "items": {"P1": {"slots": {"A": {"value": 1, "value": 2, "units": "FEET"}}}}})",
       R"({"project": {}, "items": {"P1": {"slots": {"A": {"value": "1", "units": "FEET"}}}}})",
       R"({"project": {}, "items": {"P1": {"parent": "NONE"}}})",                // no such parent
