@@ -51,6 +51,13 @@ class NameSet {
 };
 
 bool IsSpace(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
+
+// Whether `key` is the format's name `field`: an equality of bytes, which
+// the compiler lays out inline for a constant name, where comparing texts
+// calls the library for every member read.
+bool IsField(std::string_view key, std::string_view field) {
+  return key.size() == field.size() && std::memcmp(key.data(), field.data(), field.size()) == 0;
+}
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 int HexDigit(char c) {
@@ -444,12 +451,12 @@ bool DirectReader::Read() {
 }
 
 bool DirectReader::Section(std::string_view key) {
-  if (key == kSectionDatabases) return Databases(false);
-  if (key == kSectionSystemDatabases) return Databases(true);
-  if (key == kSectionStreams) return Streams();
-  if (key == kSectionBlocks) return Group(*store_.FindDatabase(kBlocksDatabase), Kind::kBlock);
-  if (key == kSectionItems) return Group(*store_.FindDatabase(kItemsDatabase), Kind::kItem);
-  if (key == kSectionConnections) return Connections();
+  if (IsField(key, kSectionDatabases)) return Databases(false);
+  if (IsField(key, kSectionSystemDatabases)) return Databases(true);
+  if (IsField(key, kSectionStreams)) return Streams();
+  if (IsField(key, kSectionBlocks)) return Group(*store_.FindDatabase(kBlocksDatabase), Kind::kBlock);
+  if (IsField(key, kSectionItems)) return Group(*store_.FindDatabase(kItemsDatabase), Kind::kItem);
+  if (IsField(key, kSectionConnections)) return Connections();
   SkipSpace();
   const char* start = at_;
   if (!SkipValue()) return false;
@@ -497,7 +504,7 @@ bool DirectReader::Connection(standin::Connection& out) {
   std::optional<std::string> item;
   std::string buffer;
   const bool read = Members(buffer, [&](std::string_view key) {
-    if (key == kFieldClass) {
+    if (IsField(key, kFieldClass)) {
       Number number;
       if (has_class || !ReadNumber(number) || !number.whole || number.whole->negative ||
           number.whole->magnitude > static_cast<std::uint64_t>(INT_MAX) ||
@@ -507,16 +514,16 @@ bool DirectReader::Connection(standin::Connection& out) {
       out.class_id = static_cast<int>(number.whole->magnitude);
       return true;
     }
-    std::optional<std::string>* text = key == kFieldStream ? &stream
-                                       : key == kFieldItem ? &item
+    std::optional<std::string>* text = IsField(key, kFieldStream) ? &stream
+                                       : IsField(key, kFieldItem) ? &item
                                                            : nullptr;
     std::string_view value;
-    if (key == kFieldEnd) {
+    if (IsField(key, kFieldEnd)) {
       if (has_end || !String(value, value_buffer_)) return false;
       has_end = true;
-      if (value == kEndSource) {
+      if (IsField(value, kEndSource)) {
         out.end = ConnectionEnd::kSource;
-      } else if (value == kEndSink) {
+      } else if (IsField(value, kEndSink)) {
         out.end = ConnectionEnd::kSink;
       } else {
         return false;
@@ -543,26 +550,27 @@ bool DirectReader::Group(Database& database, Kind kind) {
 
 bool DirectReader::ObjectFields(Database& database, std::string_view name, Kind kind) {
   Object& object = database.Add(name);
-  const char* own_field = kind == Kind::kStream ? kFieldLineName
-                          : kind == Kind::kBlock ? kFieldClass
-                          : kind == Kind::kItem  ? kFieldModel
-                                                 : nullptr;
+  // None (empty) for a database object.
+  const std::string_view own_field = kind == Kind::kStream ? kFieldLineName
+                                     : kind == Kind::kBlock ? kFieldClass
+                                     : kind == Kind::kItem  ? kFieldModel
+                                                            : "";
   bool parent = false;
   bool slots = false;
   bool own = false;
   std::string buffer;
   return Members(buffer, [&](std::string_view key) {
-    if (key == kFieldParent) {
+    if (IsField(key, kFieldParent)) {
       if (parent) return false;
       parent = true;
       return Parent(object);
     }
-    if (key == kFieldSlots) {
+    if (IsField(key, kFieldSlots)) {
       if (slots) return false;
       slots = true;
       return Slots(object);
     }
-    if (own_field == nullptr || key != own_field || own) return false;
+    if (own_field.empty() || !IsField(key, own_field) || own) return false;
     own = true;
     if (kind == Kind::kBlock) {
       Number number;
@@ -596,8 +604,8 @@ bool DirectReader::Parent(Object& object) {
   std::optional<std::string> target;
   std::string buffer;
   const bool read = Members(buffer, [&](std::string_view key) {
-    std::optional<std::string>* field = key == kFieldDatabase ? &database
-                                        : key == kFieldObject ? &target
+    std::optional<std::string>* field = IsField(key, kFieldDatabase) ? &database
+                                        : IsField(key, kFieldObject) ? &target
                                                               : nullptr;
     std::string_view text;
     if (field == nullptr || field->has_value() || !String(text, value_buffer_)) return false;
@@ -672,7 +680,7 @@ bool DirectReader::NumberWithUnits(ValueView& out) {
   bool has_units = false;
   std::string buffer;
   const bool read = Members(buffer, [&](std::string_view key) {
-    if (key == kFieldValue && !has_number) {
+    if (IsField(key, kFieldValue) && !has_number) {
       Number number;
       if (!ReadNumber(number)) return false;
       SetNumber(out, number);
@@ -680,7 +688,7 @@ bool DirectReader::NumberWithUnits(ValueView& out) {
       return true;
     }
     std::string_view text;
-    if (key != kFieldUnits || has_units || !String(text, value_buffer_)) return false;
+    if (!IsField(key, kFieldUnits) || has_units || !String(text, value_buffer_)) return false;
     out.units = Keep(text);
     has_units = true;
     return true;

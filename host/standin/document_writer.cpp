@@ -184,6 +184,14 @@ class DocumentWriter {
   static constexpr char kBlanks[32] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
                                        ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
                                        ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+  // A text is looked at a piece of this many bytes at a time.
+  static constexpr std::size_t kPieceBytes = 256;
+  // Writes the plain bytes of `text` from `from` on, a piece at a time; the
+  // place of the first byte that is not plain, or the text's size. So few
+  // bytes are not plain that looking at a piece once copied, where a word of
+  // plain bytes can follow it, costs less than looking before copying, and
+  // a piece copied past a byte that is not plain is only overwritten.
+  std::size_t PlainPieces(std::string_view text, std::size_t from);
   // The number as loaded while it is the one stored, else its own text.
   void Number(const ValueView& value);
   template <typename T>
@@ -243,6 +251,20 @@ void DocumentWriter::SlotKey(std::uint32_t number, std::string_view name) {
   PutPlainKey(name);
 }
 
+std::size_t DocumentWriter::PlainPieces(std::string_view text, std::size_t from) {
+  while (from < text.size()) {
+    const std::size_t piece = std::min(text.size() - from, kPieceBytes);
+    char* out = Room(piece + sizeof(Word));
+    std::memcpy(out, text.data() + from, piece);
+    std::memcpy(out + piece, kPlainWord, sizeof kPlainWord);
+    const std::size_t plain = PlainLength(out, piece);
+    Advance(out + plain);
+    from += plain;
+    if (plain < piece) break;
+  }
+  return from;
+}
+
 // A text as nlohmann's dump writes it (characters beyond ASCII as they are,
 // the short escapes, \u00XX for the other control characters). A text that
 // is not UTF-8 (a module's fixed-size buffer may cut a character in two) is
@@ -251,35 +273,28 @@ void DocumentWriter::SlotKey(std::uint32_t number, std::string_view name) {
 // would hide that they were there.
 void DocumentWriter::String(std::string_view text) {
   static constexpr char kHexDigits[] = "0123456789abcdef";
-  // A text a piece at a time: so few bytes are not plain that looking at a
-  // piece once copied, where a word of plain bytes can follow it, costs
-  // less than looking before copying, and a piece copied past a byte that
-  // is not plain is only overwritten.
-  static constexpr std::size_t kPieceBytes = 256;
+  const std::size_t start = used_;
+  std::size_t i = 0;
   // Most texts are names and short values, plain all through: such a text
-  // goes out between its quotes at once; any other is written again below.
+  // goes out between its quotes at once; any other goes on from its first
+  // byte that is not plain.
   if (text.size() <= kPieceBytes) {
     char* out = Room(text.size() + 2 + sizeof(Word));
     out[0] = '"';
     if (!text.empty()) std::memcpy(out + 1, text.data(), text.size());
     std::memcpy(out + 1 + text.size(), kPlainWord, sizeof kPlainWord);
-    if (PlainLength(out + 1, text.size()) == text.size()) {
+    i = PlainLength(out + 1, text.size());
+    if (i == text.size()) {
       out[1 + text.size()] = '"';
       Advance(out + text.size() + 2);
       return;
     }
+    Advance(out + 1 + i);
+  } else {
+    Put('"');
+    i = PlainPieces(text, 0);
   }
-  const std::size_t start = used_;
-  Put('"');
-  for (std::size_t i = 0; i < text.size();) {
-    const std::size_t piece = std::min(text.size() - i, kPieceBytes);
-    char* out = Room(piece + sizeof(Word));
-    std::memcpy(out, text.data() + i, piece);
-    std::memcpy(out + piece, kPlainWord, sizeof kPlainWord);
-    const std::size_t plain = PlainLength(out, piece);
-    Advance(out + plain);
-    i += plain;
-    if (plain == piece) continue;
+  while (i < text.size()) {
     const char c = text[i];
     const auto code = static_cast<unsigned char>(c);
     if (code >= 0x80) {
@@ -291,22 +306,24 @@ void DocumentWriter::String(std::string_view text) {
         return;
       }
       Append(text.substr(i, length));
-      i += length;
+      i = PlainPieces(text, i + length);
       continue;
     }
     ++i;
     switch (c) {
-      case '"': Append("\\\""); continue;
-      case '\\': Append("\\\\"); continue;
-      case '\b': Append("\\b"); continue;
-      case '\f': Append("\\f"); continue;
-      case '\n': Append("\\n"); continue;
-      case '\r': Append("\\r"); continue;
-      case '\t': Append("\\t"); continue;
-      default: break;
+      case '"': Append("\\\""); break;
+      case '\\': Append("\\\\"); break;
+      case '\b': Append("\\b"); break;
+      case '\f': Append("\\f"); break;
+      case '\n': Append("\\n"); break;
+      case '\r': Append("\\r"); break;
+      case '\t': Append("\\t"); break;
+      default: {
+        const char escaped[] = {'\\', 'u', '0', '0', kHexDigits[code >> 4], kHexDigits[code & 0xF]};
+        Append(std::string_view(escaped, sizeof escaped));
+      }
     }
-    const char escaped[] = {'\\', 'u', '0', '0', kHexDigits[code >> 4], kHexDigits[code & 0xF]};
-    Append(std::string_view(escaped, sizeof escaped));
+    i = PlainPieces(text, i);
   }
   Put('"');
 }

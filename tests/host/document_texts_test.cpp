@@ -1,0 +1,46 @@
+// Texts the document writer lays out in more than one step: each is saved
+// as the JSON library writes it.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "host/kvbsob.h"
+#include "host/standin/session.h"
+#include "host_test_support.h"
+
+namespace {
+
+constexpr unsigned kFormsInstance = 4294967295u;
+
+// Two bytes to escape, characters beyond ASCII or bytes that are not UTF-8
+// in one text, in one piece and in two: what follows the first is written
+// on from it, and a byte that is not UTF-8 after it still has the whole
+// text laid out by the library.
+TEST(DocumentTexts, TwoSpecialBytesInOneTextAreWrittenAsTheJsonLibraryWritesThem) {
+  auto session = host_test::InstallFixture("forms.json");
+  ASSERT_TRUE(session);
+  const char* const specials[] = {"\x01", "\"", "\\", "\n", "\xC3\xA9", "\xF0\x9F\x98\x80",
+                                  "\xC3", "\x80"};
+  std::vector<std::string> texts;
+  for (const char* first : specials)
+    for (const char* second : specials)
+      for (const auto [length, at, then] : {std::array<std::size_t, 3>{20, 3, 11},
+                                           std::array<std::size_t, 3>{20, 18, 19},
+                                           std::array<std::size_t, 3>{600, 100, 300}})
+        texts.push_back(std::string(length, 'a').replace(then, 1, second).replace(at, 1, first));
+  CkvGenericObject object(kFormsInstance, "E", "P", 0, nullptr, 0);
+  for (std::size_t i = 0; i < texts.size(); ++i)
+    ASSERT_EQ(object.SetValue(("two " + std::to_string(i)).c_str(), texts[i].c_str()), 1);
+  const std::string saved = session->SaveText();
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    const std::string expected =
+        "\"two " + std::to_string(i) + "\": " +
+        nlohmann::json(texts[i]).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    EXPECT_NE(saved.find(expected), std::string::npos) << i << ": " << expected;
+  }
+}
+
+}  // namespace
