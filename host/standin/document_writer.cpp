@@ -26,6 +26,32 @@ using Json = nlohmann::ordered_json;
 
 // Saving ---------------------------------------------------------------------------------
 
+// Copies `count` bytes from `from` to `out`. Most texts written are names
+// and short values: up to sixteen bytes go as two words or halves that may
+// overlap, inline, where a call of the library's copy costs more than the
+// copy; a longer text goes to the library.
+inline void CopyBytes(char* out, const char* from, std::size_t count) {
+  const auto two = [&](auto half) {
+    constexpr std::size_t kSize = sizeof half;
+    decltype(half) last;
+    std::memcpy(&half, from, kSize);
+    std::memcpy(&last, from + count - kSize, kSize);
+    std::memcpy(out, &half, kSize);
+    std::memcpy(out + count - kSize, &last, kSize);
+  };
+  if (count > 16) {
+    std::memcpy(out, from, count);
+  } else if (count >= 8) {
+    two(std::uint64_t{});
+  } else if (count >= 4) {
+    two(std::uint32_t{});
+  } else if (count != 0) {
+    out[0] = from[0];
+    out[count / 2] = from[count / 2];
+    out[count - 1] = from[count - 1];
+  }
+}
+
 // Fields that some sections write before "parent" and "slots".
 enum class OwnField { kNone, kLineName, kClass, kModel };
 
@@ -151,7 +177,7 @@ class DocumentWriter {
   void PutPlainKey(std::string_view key) {
     char* out = Room(key.size() + 2 + kKeySeparator.size());
     *out++ = '"';
-    if (!key.empty()) std::memcpy(out, key.data(), key.size());
+    CopyBytes(out, key.data(), key.size());
     out += key.size();
     *out++ = '"';
     std::memcpy(out, kKeySeparator.data(), kKeySeparator.size());
@@ -255,7 +281,7 @@ std::size_t DocumentWriter::PlainPieces(std::string_view text, std::size_t from)
   while (from < text.size()) {
     const std::size_t piece = std::min(text.size() - from, kPieceBytes);
     char* out = Room(piece + sizeof(Word));
-    std::memcpy(out, text.data() + from, piece);
+    CopyBytes(out, text.data() + from, piece);
     std::memcpy(out + piece, kPlainWord, sizeof kPlainWord);
     const std::size_t plain = PlainLength(out, piece);
     Advance(out + plain);
@@ -281,7 +307,7 @@ void DocumentWriter::String(std::string_view text) {
   if (text.size() <= kPieceBytes) {
     char* out = Room(text.size() + 2 + sizeof(Word));
     out[0] = '"';
-    if (!text.empty()) std::memcpy(out + 1, text.data(), text.size());
+    CopyBytes(out + 1, text.data(), text.size());
     std::memcpy(out + 1 + text.size(), kPlainWord, sizeof kPlainWord);
     i = PlainLength(out + 1, text.size());
     if (i == text.size()) {

@@ -43,4 +43,24 @@ TEST(DocumentTexts, TwoSpecialBytesInOneTextAreWrittenAsTheJsonLibraryWritesThem
   }
 }
 
+// Names and texts of every short length are copied in words that may
+// overlap: each comes out whole, every byte in its place.
+TEST(DocumentTexts, ShortNamesAndTextsAreWrittenWhole) {
+  auto session = host_test::InstallFixture("forms.json");
+  ASSERT_TRUE(session);
+  CkvGenericObject object(kFormsInstance, "E", "P", 0, nullptr, 0);
+  const std::string letters = "abcdefghijklmnopqrstuvwxyz";
+  for (std::size_t length = 1; length <= 20; ++length) {
+    const std::string name = "M" + letters.substr(0, length - 1);
+    const std::string text = letters.substr(26 - length);
+    ASSERT_EQ(object.SetValue(name.c_str(), text.c_str()), 1);
+  }
+  const std::string saved = session->SaveText();
+  for (std::size_t length = 1; length <= 20; ++length) {
+    const std::string member =
+        "\"M" + letters.substr(0, length - 1) + "\": \"" + letters.substr(26 - length) + "\"";
+    EXPECT_NE(saved.find(member), std::string::npos) << member;
+  }
+}
+
 }  // namespace
