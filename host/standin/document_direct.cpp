@@ -335,33 +335,57 @@ bool DirectReader::StringRest(const char* start, std::string_view& out, std::str
 
 bool DirectReader::ReadNumber(Number& out) {
   SkipSpace();
-  const char* start = at_;
-  const bool negative = at_ < end_ && *at_ == '-';
-  if (negative) ++at_;
-  if (at_ == end_) return false;
-  if (*at_ == '0') {
-    ++at_;
-  } else if (*at_ >= '1' && *at_ <= '9') {
-    while (at_ < end_ && IsDigit(*at_)) ++at_;
+  // On a local copy of the place, as SkipSpace does; the whole part's value
+  // is taken as its digits are passed over.
+  const char* const start = at_;
+  const char* const end = end_;
+  const char* at = start;
+  const bool negative = at < end && *at == '-';
+  if (negative) ++at;
+  if (at == end) return false;
+  const char* const whole_digits = at;
+  std::uint64_t magnitude = 0;  // wraps past 19 digits, where it is not used
+  if (*at == '0') {
+    ++at;
+  } else if (*at >= '1' && *at <= '9') {
+    for (; at < end && IsDigit(*at); ++at) magnitude = magnitude * 10 + static_cast<unsigned>(*at - '0');
   } else {
     return false;
   }
+  const auto digit_count = static_cast<std::size_t>(at - whole_digits);
   bool whole = true;
-  if (at_ < end_ && *at_ == '.') {
+  if (at < end && *at == '.') {
     whole = false;
-    ++at_;
-    if (at_ == end_ || !IsDigit(*at_)) return false;
-    while (at_ < end_ && IsDigit(*at_)) ++at_;
+    ++at;
+    if (at == end || !IsDigit(*at)) return false;
+    while (at < end && IsDigit(*at)) ++at;
   }
-  if (at_ < end_ && (*at_ == 'e' || *at_ == 'E')) {
+  if (at < end && (*at == 'e' || *at == 'E')) {
     whole = false;
-    ++at_;
-    if (at_ < end_ && (*at_ == '+' || *at_ == '-')) ++at_;
-    if (at_ == end_ || !IsDigit(*at_)) return false;
-    while (at_ < end_ && IsDigit(*at_)) ++at_;
+    ++at;
+    if (at < end && (*at == '+' || *at == '-')) ++at;
+    if (at == end || !IsDigit(*at)) return false;
+    while (at < end && IsDigit(*at)) ++at;
   }
-  const std::string_view token(start, static_cast<std::size_t>(at_ - start));
+  at_ = at;
+  const std::string_view token(start, static_cast<std::size_t>(at - start));
   out = Number();
+  // Up to 19 digits a whole number is below 10^19, within 64 bits: its
+  // value is exact. A negative one is the int64 it reads as.
+  constexpr std::size_t kExactDigits = 19;
+  constexpr std::uint64_t kMostNegative = std::uint64_t{1} << 63;
+  if (whole && digit_count <= kExactDigits && (!negative || magnitude <= kMostNegative)) {
+    if (negative) {
+      const std::int64_t value = magnitude == kMostNegative ? INT64_MIN
+                                                            : -static_cast<std::int64_t>(magnitude);
+      out.value = static_cast<double>(value);
+      out.whole = Value::Whole{0 - static_cast<std::uint64_t>(value), value < 0};
+    } else {
+      out.value = static_cast<double>(magnitude);
+      out.whole = Value::Whole{magnitude, false};
+    }
+    return true;
+  }
   if (whole) {
     if (negative) {
       std::int64_t value = 0;

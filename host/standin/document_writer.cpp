@@ -193,8 +193,8 @@ class DocumentWriter {
     LineBreak(levels_.back().any);
     levels_.back().any = true;
   }
-  void LineBreak(bool comma) {
-    const std::size_t indent = kIndentStep * levels_.size();
+  void LineBreak(bool comma) { LineBreakTo(comma, kIndentStep * levels_.size()); }
+  void LineBreakTo(bool comma, std::size_t indent) {
     // The blanks of a usual depth go as one piece of fixed size (past the
     // indent, into room the text does not use yet).
     char* out = Room(2 + std::max(indent, sizeof kBlanks));
@@ -220,6 +220,8 @@ class DocumentWriter {
   std::size_t PlainPieces(std::string_view text, std::size_t from);
   // The number as loaded while it is the one stored, else its own text.
   void Number(const ValueView& value);
+  // {"value": n, "units": "U"}
+  void NumberWithUnits(const ValueView& value);
   template <typename T>
   void AppendChars(T number) {
     static constexpr std::size_t kMostDigits = 32;
@@ -378,6 +380,22 @@ void DocumentWriter::Number(const ValueView& value) {
   }
 }
 
+void DocumentWriter::NumberWithUnits(const ValueView& value) {
+  // An object of two members, as OpenObject, FieldKey and Close lay it out,
+  // written without a level of its own: a document holds one for nearly
+  // every number.
+  const std::size_t indent = kIndentStep * levels_.size();
+  Put('{');
+  LineBreakTo(/*comma=*/false, indent + kIndentStep);
+  PutPlainKey(kFieldValue);
+  Number(value);
+  LineBreakTo(/*comma=*/true, indent + kIndentStep);
+  PutPlainKey(kFieldUnits);
+  String(value.units);
+  LineBreakTo(/*comma=*/false, indent);
+  Put('}');
+}
+
 void DocumentWriter::SlotValue(const ValueView& value) {
   switch (value.kind) {
     case KV_SLOT_TEXT:
@@ -386,14 +404,9 @@ void DocumentWriter::SlotValue(const ValueView& value) {
     case KV_SLOT_NUMBER:
       if (value.units.empty()) {
         Number(value);
-        return;
+      } else {
+        NumberWithUnits(value);
       }
-      OpenObject();
-      FieldKey(kFieldValue);
-      Number(value);
-      FieldKey(kFieldUnits);
-      String(value.units);
-      Close();
       return;
     case KV_SLOT_LIST:
       OpenList();
