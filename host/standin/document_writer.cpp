@@ -1,9 +1,11 @@
 // The project document written from a store: the JSON text streamed
 // section by section and object by object as it is produced.
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <charconv>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -173,6 +175,18 @@ class DocumentWriter {
     used_ += piece.size();
   }
 
+  // A text known to need no escapes, between its quotes.
+  void PutPlainText(std::string_view text) {
+    char* out = Room(text.size() + 2);
+    *out++ = '"';
+    CopyBytes(out, text.data(), text.size());
+    out += text.size();
+    *out++ = '"';
+    Advance(out);
+  }
+  // A number's units: see plain_units_.
+  void Units(std::string_view units);
+
   // A key known to need no escapes, between its quotes, and the separator.
   void PutPlainKey(std::string_view key) {
     char* out = Room(key.size() + 2 + kKeySeparator.size());
@@ -229,6 +243,11 @@ class DocumentWriter {
     Advance(std::to_chars(out, out + kMostDigits, number).ptr);
   }
 
+  // Spellings of units found to need no escapes, by where they lie. A
+  // document names a few units hundreds of thousands of times, each from
+  // one place in the store, which nothing changes while it is saved.
+  std::array<std::string_view, 16> plain_units_{};
+
   enum class NameLayout : unsigned char { kUnknown, kAsItIs, kEscaped };
   std::vector<NameLayout> name_layouts_;  // by name number
 
@@ -262,6 +281,19 @@ bool AllPlain(std::string_view text) {
   std::string padded(text);
   padded.append(kPlainWord, sizeof kPlainWord);
   return PlainLength(padded.data(), text.size()) == text.size();
+}
+
+void DocumentWriter::Units(std::string_view units) {
+  const std::size_t place =
+      (reinterpret_cast<std::uintptr_t>(units.data()) / alignof(std::max_align_t)) %
+      plain_units_.size();
+  std::string_view& known = plain_units_[place];
+  if (known.data() == units.data() && known.size() == units.size()) {
+    PutPlainText(units);
+    return;
+  }
+  String(units);
+  if (AllPlain(units)) known = units;
 }
 
 void DocumentWriter::SlotKey(std::uint32_t number, std::string_view name) {
@@ -391,7 +423,7 @@ void DocumentWriter::NumberWithUnits(const ValueView& value) {
   Number(value);
   LineBreakTo(/*comma=*/true, indent + kIndentStep);
   PutPlainKey(kFieldUnits);
-  String(value.units);
+  Units(value.units);
   LineBreakTo(/*comma=*/false, indent);
   Put('}');
 }

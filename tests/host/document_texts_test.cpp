@@ -63,4 +63,29 @@ TEST(DocumentTexts, ShortNamesAndTextsAreWrittenWhole) {
   }
 }
 
+// The writer remembers, for one save, which units' spellings it wrote as
+// they are: units changed between two saves, and many numbers of one units
+// in a save, are each written in their own units.
+TEST(DocumentTexts, UnitsAreWrittenAsEachNumberHoldsThem) {
+  auto session = host_test::InstallFixture("forms.json");
+  ASSERT_TRUE(session);
+  CkvGenericObject object(kFormsInstance, "E", "P", 0, nullptr, 0);
+  const char* const units[] = {"FEET", "INCHES", "FEET", "DEG F", "INCHES"};
+  for (std::size_t i = 0; i < std::size(units); ++i)
+    ASSERT_EQ(object.SetValue(("length " + std::to_string(i)).c_str(), 2.5, units[i]), 1);
+  const auto member = [](std::size_t i, const char* units) {
+    return "\"length " + std::to_string(i) + "\": {\n" + std::string(12, ' ') +
+           "\"value\": 2.5,\n" + std::string(12, ' ') + "\"units\": \"" + units + "\"\n";
+  };
+  const std::string first = session->SaveText();
+  for (std::size_t i = 0; i < std::size(units); ++i)
+    EXPECT_NE(first.find(member(i, units[i])), std::string::npos) << member(i, units[i]);
+  ASSERT_EQ(object.SetValue("length 0", 2.5, "MM"), 1);
+  ASSERT_EQ(object.SetValue("length 3", 2.5, "INCHES"), 1);
+  const std::string second = session->SaveText();
+  EXPECT_NE(second.find(member(0, "MM")), std::string::npos) << second;
+  EXPECT_NE(second.find(member(3, "INCHES")), std::string::npos) << second;
+  EXPECT_NE(second.find(member(2, "FEET")), std::string::npos) << second;
+}
+
 }  // namespace
