@@ -14,6 +14,7 @@
 #include "host/standin/document_direct.h"
 
 #include <array>
+#include <bit>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -50,6 +51,13 @@ class NameSet {
 };
 
 bool IsSpace(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
+
+// Whether `key` is the format's name `field`: an equality of bytes, which
+// the compiler lays out inline for a constant name, where comparing texts
+// calls the library for every member read.
+bool IsField(std::string_view key, std::string_view field) {
+  return key.size() == field.size() && std::memcmp(key.data(), field.data(), field.size()) == 0;
+}
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 int HexDigit(char c) {
@@ -99,8 +107,44 @@ class DirectReader {
   };
 
   // Lexing ---
+  // The reader's place is a member, and a byte read through a char pointer
+  // may be any object, the member too: the loops over bytes run on a local
+  // copy of it, which the compiler may keep in a register.
+  //
+  // A pretty-printed document is a third blanks: the indent of each line
+  // is passed over a word at a time, the rest of the white space a byte at
+  // a time.
   void SkipSpace() {
-    while (at_ < end_ && IsSpace(*at_)) ++at_;
+    const char* at = at_;
+    const char* const end = end_;
+    while (at < end) {
+      const char c = *at;
+      if (c == ' ') {
+        at = PastBlanks(at, end);
+      } else if (IsSpace(c)) {
+        ++at;
+      } else {
+        break;
+      }
+    }
+    at_ = at;
+  }
+  static const char* PastBlanks(const char* at, const char* end) {
+    constexpr TextWord kBlankWord = 0x2020202020202020ULL;
+    while (end - at >= static_cast<std::ptrdiff_t>(sizeof(TextWord))) {
+      TextWord word;
+      std::memcpy(&word, at, sizeof word);
+      // Bytes that are blanks are zero here, and only those.
+      const TextWord others = word ^ kBlankWord;
+      if (others != 0) {
+        const int bit = std::endian::native == std::endian::little ? std::countr_zero(others)
+                                                                   : std::countl_zero(others);
+        return at + bit / 8;
+      }
+      at += sizeof word;
+    }
+    while (at < end && *at == ' ') ++at;
+    return at;
   }
   bool Take(char c) {
     SkipSpace();
@@ -118,6 +162,9 @@ class DirectReader {
   // A string: a view into the text where it holds no escape, else into
   // `buffer`. Refuses a NUL, which no name or text may hold.
   bool String(std::string_view& out, std::string& buffer);
+  // The rest of a string from its first byte that is not plain, at at_;
+  // `start` is just past its opening quote.
+  [[gnu::noinline]] bool StringRest(const char* start, std::string_view& out, std::string& buffer);
   bool Escape(std::string& buffer);
   bool ReadNumber(Number& out);
   // Passes over one value without reading it; the checking reader's parser
@@ -139,8 +186,11 @@ class DirectReader {
   bool ObjectFields(Database& database, std::string_view name, Kind kind);
   bool Parent(Object& object);
   bool Slots(Object& object);
+  // A slot's value into `out`, a value as it is default-constructed.
   bool SlotValue(ValueView& out);
   bool NumberWithUnits(ValueView& out);
+  static void SetNumber(ValueView& out, const Number& number);
+  bool KnownUnits(std::string_view units);
   std::string_view Keep(std::string_view text) {
     return InText(text) ? text : std::string_view(kept_.emplace_back(text));
   }
@@ -158,6 +208,9 @@ class DirectReader {
   std::deque<std::string> kept_;
   std::deque<Value> lists_;
   std::string value_buffer_;
+  // Spellings of units found known, by a hash of their first and last
+  // bytes; views into the text.
+  std::array<std::string_view, 16> known_units_{};
   // Loaded once the whole text is read, as the checking reader loads them
   // after the streams wherever the document puts them.
   std::vector<standin::Connection> connections_;
@@ -215,7 +268,34 @@ constexpr auto kPlainBytes = [] {
 
 bool DirectReader::String(std::string_view& out, std::string& buffer) {
   if (!Take('"')) return false;
-  const char* start = at_;
+  // Nearly every string is plain to its closing quote: that is all this
+  // path looks for; anything else is read from where it stopped.
+  const char* const start = at_;
+  const char* const end = end_;
+  const char* at = start;
+  bool stopped = false;
+  while (end - at >= static_cast<std::ptrdiff_t>(sizeof(TextWord))) {
+    TextWord word;
+    std::memcpy(&word, at, sizeof word);
+    const std::size_t first = FirstNotPlain(word);
+    at += first;
+    if (first < sizeof word) {
+      stopped = true;
+      break;
+    }
+  }
+  if (!stopped)
+    while (at < end && kPlainBytes[static_cast<unsigned char>(*at)]) ++at;
+  if (at < end && *at == '"') {
+    out = std::string_view(start, static_cast<std::size_t>(at - start));
+    at_ = at + 1;
+    return true;
+  }
+  at_ = at;
+  return StringRest(start, out, buffer);
+}
+
+bool DirectReader::StringRest(const char* start, std::string_view& out, std::string& buffer) {
   bool escaped = false;
   while (true) {
     const char* plain = at_;
@@ -255,33 +335,57 @@ bool DirectReader::String(std::string_view& out, std::string& buffer) {
 
 bool DirectReader::ReadNumber(Number& out) {
   SkipSpace();
-  const char* start = at_;
-  const bool negative = at_ < end_ && *at_ == '-';
-  if (negative) ++at_;
-  if (at_ == end_) return false;
-  if (*at_ == '0') {
-    ++at_;
-  } else if (*at_ >= '1' && *at_ <= '9') {
-    while (at_ < end_ && IsDigit(*at_)) ++at_;
+  // On a local copy of the place, as SkipSpace does; the whole part's value
+  // is taken as its digits are passed over.
+  const char* const start = at_;
+  const char* const end = end_;
+  const char* at = start;
+  const bool negative = at < end && *at == '-';
+  if (negative) ++at;
+  if (at == end) return false;
+  const char* const whole_digits = at;
+  std::uint64_t magnitude = 0;  // wraps past 19 digits, where it is not used
+  if (*at == '0') {
+    ++at;
+  } else if (*at >= '1' && *at <= '9') {
+    for (; at < end && IsDigit(*at); ++at) magnitude = magnitude * 10 + static_cast<unsigned>(*at - '0');
   } else {
     return false;
   }
+  const auto digit_count = static_cast<std::size_t>(at - whole_digits);
   bool whole = true;
-  if (at_ < end_ && *at_ == '.') {
+  if (at < end && *at == '.') {
     whole = false;
-    ++at_;
-    if (at_ == end_ || !IsDigit(*at_)) return false;
-    while (at_ < end_ && IsDigit(*at_)) ++at_;
+    ++at;
+    if (at == end || !IsDigit(*at)) return false;
+    while (at < end && IsDigit(*at)) ++at;
   }
-  if (at_ < end_ && (*at_ == 'e' || *at_ == 'E')) {
+  if (at < end && (*at == 'e' || *at == 'E')) {
     whole = false;
-    ++at_;
-    if (at_ < end_ && (*at_ == '+' || *at_ == '-')) ++at_;
-    if (at_ == end_ || !IsDigit(*at_)) return false;
-    while (at_ < end_ && IsDigit(*at_)) ++at_;
+    ++at;
+    if (at < end && (*at == '+' || *at == '-')) ++at;
+    if (at == end || !IsDigit(*at)) return false;
+    while (at < end && IsDigit(*at)) ++at;
   }
-  const std::string_view token(start, static_cast<std::size_t>(at_ - start));
+  at_ = at;
+  const std::string_view token(start, static_cast<std::size_t>(at - start));
   out = Number();
+  // Up to 19 digits a whole number is below 10^19, within 64 bits: its
+  // value is exact. A negative one is the int64 it reads as.
+  constexpr std::size_t kExactDigits = 19;
+  constexpr std::uint64_t kMostNegative = std::uint64_t{1} << 63;
+  if (whole && digit_count <= kExactDigits && (!negative || magnitude <= kMostNegative)) {
+    if (negative) {
+      const std::int64_t value = magnitude == kMostNegative ? INT64_MIN
+                                                            : -static_cast<std::int64_t>(magnitude);
+      out.value = static_cast<double>(value);
+      out.whole = Value::Whole{0 - static_cast<std::uint64_t>(value), value < 0};
+    } else {
+      out.value = static_cast<double>(magnitude);
+      out.whole = Value::Whole{magnitude, false};
+    }
+    return true;
+  }
   if (whole) {
     if (negative) {
       std::int64_t value = 0;
@@ -371,12 +475,12 @@ bool DirectReader::Read() {
 }
 
 bool DirectReader::Section(std::string_view key) {
-  if (key == kSectionDatabases) return Databases(false);
-  if (key == kSectionSystemDatabases) return Databases(true);
-  if (key == kSectionStreams) return Streams();
-  if (key == kSectionBlocks) return Group(*store_.FindDatabase(kBlocksDatabase), Kind::kBlock);
-  if (key == kSectionItems) return Group(*store_.FindDatabase(kItemsDatabase), Kind::kItem);
-  if (key == kSectionConnections) return Connections();
+  if (IsField(key, kSectionDatabases)) return Databases(false);
+  if (IsField(key, kSectionSystemDatabases)) return Databases(true);
+  if (IsField(key, kSectionStreams)) return Streams();
+  if (IsField(key, kSectionBlocks)) return Group(*store_.FindDatabase(kBlocksDatabase), Kind::kBlock);
+  if (IsField(key, kSectionItems)) return Group(*store_.FindDatabase(kItemsDatabase), Kind::kItem);
+  if (IsField(key, kSectionConnections)) return Connections();
   SkipSpace();
   const char* start = at_;
   if (!SkipValue()) return false;
@@ -424,7 +528,7 @@ bool DirectReader::Connection(standin::Connection& out) {
   std::optional<std::string> item;
   std::string buffer;
   const bool read = Members(buffer, [&](std::string_view key) {
-    if (key == kFieldClass) {
+    if (IsField(key, kFieldClass)) {
       Number number;
       if (has_class || !ReadNumber(number) || !number.whole || number.whole->negative ||
           number.whole->magnitude > static_cast<std::uint64_t>(INT_MAX) ||
@@ -434,16 +538,16 @@ bool DirectReader::Connection(standin::Connection& out) {
       out.class_id = static_cast<int>(number.whole->magnitude);
       return true;
     }
-    std::optional<std::string>* text = key == kFieldStream ? &stream
-                                       : key == kFieldItem ? &item
+    std::optional<std::string>* text = IsField(key, kFieldStream) ? &stream
+                                       : IsField(key, kFieldItem) ? &item
                                                            : nullptr;
     std::string_view value;
-    if (key == kFieldEnd) {
+    if (IsField(key, kFieldEnd)) {
       if (has_end || !String(value, value_buffer_)) return false;
       has_end = true;
-      if (value == kEndSource) {
+      if (IsField(value, kEndSource)) {
         out.end = ConnectionEnd::kSource;
-      } else if (value == kEndSink) {
+      } else if (IsField(value, kEndSink)) {
         out.end = ConnectionEnd::kSink;
       } else {
         return false;
@@ -470,26 +574,27 @@ bool DirectReader::Group(Database& database, Kind kind) {
 
 bool DirectReader::ObjectFields(Database& database, std::string_view name, Kind kind) {
   Object& object = database.Add(name);
-  const char* own_field = kind == Kind::kStream ? kFieldLineName
-                          : kind == Kind::kBlock ? kFieldClass
-                          : kind == Kind::kItem  ? kFieldModel
-                                                 : nullptr;
+  // None (empty) for a database object.
+  const std::string_view own_field = kind == Kind::kStream ? kFieldLineName
+                                     : kind == Kind::kBlock ? kFieldClass
+                                     : kind == Kind::kItem  ? kFieldModel
+                                                            : "";
   bool parent = false;
   bool slots = false;
   bool own = false;
   std::string buffer;
   return Members(buffer, [&](std::string_view key) {
-    if (key == kFieldParent) {
+    if (IsField(key, kFieldParent)) {
       if (parent) return false;
       parent = true;
       return Parent(object);
     }
-    if (key == kFieldSlots) {
+    if (IsField(key, kFieldSlots)) {
       if (slots) return false;
       slots = true;
       return Slots(object);
     }
-    if (own_field == nullptr || key != own_field || own) return false;
+    if (own_field.empty() || !IsField(key, own_field) || own) return false;
     own = true;
     if (kind == Kind::kBlock) {
       Number number;
@@ -523,8 +628,8 @@ bool DirectReader::Parent(Object& object) {
   std::optional<std::string> target;
   std::string buffer;
   const bool read = Members(buffer, [&](std::string_view key) {
-    std::optional<std::string>* field = key == kFieldDatabase ? &database
-                                        : key == kFieldObject ? &target
+    std::optional<std::string>* field = IsField(key, kFieldDatabase) ? &database
+                                        : IsField(key, kFieldObject) ? &target
                                                               : nullptr;
     std::string_view text;
     if (field == nullptr || field->has_value() || !String(text, value_buffer_)) return false;
@@ -543,11 +648,11 @@ bool DirectReader::Slots(Object& object) {
   std::string buffer;
   const bool read = Members(buffer, [this](std::string_view name) {
     if (name.empty()) return false;
-    name = Keep(name);
-    ValueView value;
-    if (!SlotValue(value)) return false;
-    slots_.emplace_back(name, value);
-    return true;
+    // The value is read into its place in the list: a value is a large
+    // record, and copies of it cost more than reading most values.
+    auto& slot = slots_.emplace_back(std::piecewise_construct, std::forward_as_tuple(Keep(name)),
+                                     std::forward_as_tuple());
+    return SlotValue(slot.second);
   });
   if (!read) return false;
   object.ReserveSlots(slots_.size());
@@ -562,7 +667,8 @@ bool DirectReader::SlotValue(ValueView& out) {
   if (*at_ == '"') {
     std::string_view text;
     if (!String(text, value_buffer_)) return false;
-    out = ValueView::OfText(Keep(text));
+    out.kind = KV_SLOT_TEXT;
+    out.text = Keep(text);
     return true;
   }
   if (*at_ == '{') return NumberWithUnits(out);
@@ -582,32 +688,48 @@ bool DirectReader::SlotValue(ValueView& out) {
   }
   Number number;
   if (!ReadNumber(number)) return false;
-  out = ValueView::OfNumber(number.value);
-  out.exact_whole = number.whole;
-  out.whole_digits = number.digits;
+  SetNumber(out, number);
   return true;
 }
 
+void DirectReader::SetNumber(ValueView& out, const Number& number) {
+  out.kind = KV_SLOT_NUMBER;
+  out.number = number.value;
+  out.exact_whole = number.whole;
+  out.whole_digits = number.digits;
+}
+
 bool DirectReader::NumberWithUnits(ValueView& out) {
-  std::optional<Number> number;
-  std::optional<std::string_view> units;
+  bool has_number = false;
+  bool has_units = false;
   std::string buffer;
   const bool read = Members(buffer, [&](std::string_view key) {
-    if (key == kFieldValue && !number) {
-      Number read_number;
-      if (!ReadNumber(read_number)) return false;
-      number = read_number;
+    if (IsField(key, kFieldValue) && !has_number) {
+      Number number;
+      if (!ReadNumber(number)) return false;
+      SetNumber(out, number);
+      has_number = true;
       return true;
     }
     std::string_view text;
-    if (key != kFieldUnits || units || !String(text, value_buffer_)) return false;
-    units = Keep(text);
+    if (!IsField(key, kFieldUnits) || has_units || !String(text, value_buffer_)) return false;
+    out.units = Keep(text);
+    has_units = true;
     return true;
   });
-  if (!read || !number || !units || FindUnits(*units) == nullptr) return false;
-  out = ValueView::OfNumber(number->value, *units);
-  out.exact_whole = number->whole;
-  out.whole_digits = number->digits;
+  return read && has_number && has_units && KnownUnits(out.units);
+}
+
+bool DirectReader::KnownUnits(std::string_view units) {
+  // A document names a few units thousands of times; the units known never
+  // change, so a spelling found once is known for the rest of the read.
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(units[i]); };
+  const std::size_t place =
+      units.empty() ? 0 : (units.size() + byte(0) + 3 * byte(units.size() - 1)) % known_units_.size();
+  std::string_view& known = known_units_[place];
+  if (!units.empty() && known == units) return true;
+  if (FindUnits(units) == nullptr) return false;
+  if (InText(units)) known = units;
   return true;
 }
 

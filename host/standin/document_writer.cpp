@@ -1,9 +1,11 @@
 // The project document written from a store: the JSON text streamed
 // section by section and object by object as it is produced.
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <charconv>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -25,6 +27,32 @@ using namespace document_format;
 using Json = nlohmann::ordered_json;
 
 // Saving ---------------------------------------------------------------------------------
+
+// Copies `count` bytes from `from` to `out`. Most texts written are names
+// and short values: up to sixteen bytes go as two words or halves that may
+// overlap, inline, where a call of the library's copy costs more than the
+// copy; a longer text goes to the library.
+inline void CopyBytes(char* out, const char* from, std::size_t count) {
+  const auto two = [&](auto half) {
+    constexpr std::size_t kSize = sizeof half;
+    decltype(half) last;
+    std::memcpy(&half, from, kSize);
+    std::memcpy(&last, from + count - kSize, kSize);
+    std::memcpy(out, &half, kSize);
+    std::memcpy(out + count - kSize, &last, kSize);
+  };
+  if (count > 16) {
+    std::memcpy(out, from, count);
+  } else if (count >= 8) {
+    two(std::uint64_t{});
+  } else if (count >= 4) {
+    two(std::uint32_t{});
+  } else if (count != 0) {
+    out[0] = from[0];
+    out[count / 2] = from[count / 2];
+    out[count - 1] = from[count - 1];
+  }
+}
 
 // Fields that some sections write before "parent" and "slots".
 enum class OwnField { kNone, kLineName, kClass, kModel };
@@ -147,11 +175,23 @@ class DocumentWriter {
     used_ += piece.size();
   }
 
+  // A text known to need no escapes, between its quotes.
+  void PutPlainText(std::string_view text) {
+    char* out = Room(text.size() + 2);
+    *out++ = '"';
+    CopyBytes(out, text.data(), text.size());
+    out += text.size();
+    *out++ = '"';
+    Advance(out);
+  }
+  // A number's units: see plain_units_.
+  void Units(std::string_view units);
+
   // A key known to need no escapes, between its quotes, and the separator.
   void PutPlainKey(std::string_view key) {
     char* out = Room(key.size() + 2 + kKeySeparator.size());
     *out++ = '"';
-    if (!key.empty()) std::memcpy(out, key.data(), key.size());
+    CopyBytes(out, key.data(), key.size());
     out += key.size();
     *out++ = '"';
     std::memcpy(out, kKeySeparator.data(), kKeySeparator.size());
@@ -167,8 +207,8 @@ class DocumentWriter {
     LineBreak(levels_.back().any);
     levels_.back().any = true;
   }
-  void LineBreak(bool comma) {
-    const std::size_t indent = kIndentStep * levels_.size();
+  void LineBreak(bool comma) { LineBreakTo(comma, kIndentStep * levels_.size()); }
+  void LineBreakTo(bool comma, std::size_t indent) {
     // The blanks of a usual depth go as one piece of fixed size (past the
     // indent, into room the text does not use yet).
     char* out = Room(2 + std::max(indent, sizeof kBlanks));
@@ -184,14 +224,29 @@ class DocumentWriter {
   static constexpr char kBlanks[32] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
                                        ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
                                        ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+  // A text is looked at a piece of this many bytes at a time.
+  static constexpr std::size_t kPieceBytes = 256;
+  // Writes the plain bytes of `text` from `from` on, a piece at a time; the
+  // place of the first byte that is not plain, or the text's size. So few
+  // bytes are not plain that looking at a piece once copied, where a word of
+  // plain bytes can follow it, costs less than looking before copying, and
+  // a piece copied past a byte that is not plain is only overwritten.
+  std::size_t PlainPieces(std::string_view text, std::size_t from);
   // The number as loaded while it is the one stored, else its own text.
   void Number(const ValueView& value);
+  // {"value": n, "units": "U"}
+  void NumberWithUnits(const ValueView& value);
   template <typename T>
   void AppendChars(T number) {
     static constexpr std::size_t kMostDigits = 32;
     char* out = Room(kMostDigits);
     Advance(std::to_chars(out, out + kMostDigits, number).ptr);
   }
+
+  // Spellings of units found to need no escapes, by where they lie. A
+  // document names a few units hundreds of thousands of times, each from
+  // one place in the store, which nothing changes while it is saved.
+  std::array<std::string_view, 16> plain_units_{};
 
   enum class NameLayout : unsigned char { kUnknown, kAsItIs, kEscaped };
   std::vector<NameLayout> name_layouts_;  // by name number
@@ -228,6 +283,19 @@ bool AllPlain(std::string_view text) {
   return PlainLength(padded.data(), text.size()) == text.size();
 }
 
+void DocumentWriter::Units(std::string_view units) {
+  const std::size_t place =
+      (reinterpret_cast<std::uintptr_t>(units.data()) / alignof(std::max_align_t)) %
+      plain_units_.size();
+  std::string_view& known = plain_units_[place];
+  if (known.data() == units.data() && known.size() == units.size()) {
+    PutPlainText(units);
+    return;
+  }
+  String(units);
+  if (AllPlain(units)) known = units;
+}
+
 void DocumentWriter::SlotKey(std::uint32_t number, std::string_view name) {
   if (number >= name_layouts_.size())
     name_layouts_.resize(number + 1 + number / 2, NameLayout::kUnknown);
@@ -243,6 +311,20 @@ void DocumentWriter::SlotKey(std::uint32_t number, std::string_view name) {
   PutPlainKey(name);
 }
 
+std::size_t DocumentWriter::PlainPieces(std::string_view text, std::size_t from) {
+  while (from < text.size()) {
+    const std::size_t piece = std::min(text.size() - from, kPieceBytes);
+    char* out = Room(piece + sizeof(Word));
+    CopyBytes(out, text.data() + from, piece);
+    std::memcpy(out + piece, kPlainWord, sizeof kPlainWord);
+    const std::size_t plain = PlainLength(out, piece);
+    Advance(out + plain);
+    from += plain;
+    if (plain < piece) break;
+  }
+  return from;
+}
+
 // A text as nlohmann's dump writes it (characters beyond ASCII as they are,
 // the short escapes, \u00XX for the other control characters). A text that
 // is not UTF-8 (a module's fixed-size buffer may cut a character in two) is
@@ -251,35 +333,28 @@ void DocumentWriter::SlotKey(std::uint32_t number, std::string_view name) {
 // would hide that they were there.
 void DocumentWriter::String(std::string_view text) {
   static constexpr char kHexDigits[] = "0123456789abcdef";
-  // A text a piece at a time: so few bytes are not plain that looking at a
-  // piece once copied, where a word of plain bytes can follow it, costs
-  // less than looking before copying, and a piece copied past a byte that
-  // is not plain is only overwritten.
-  static constexpr std::size_t kPieceBytes = 256;
+  const std::size_t start = used_;
+  std::size_t i = 0;
   // Most texts are names and short values, plain all through: such a text
-  // goes out between its quotes at once; any other is written again below.
+  // goes out between its quotes at once; any other goes on from its first
+  // byte that is not plain.
   if (text.size() <= kPieceBytes) {
     char* out = Room(text.size() + 2 + sizeof(Word));
     out[0] = '"';
-    if (!text.empty()) std::memcpy(out + 1, text.data(), text.size());
+    CopyBytes(out + 1, text.data(), text.size());
     std::memcpy(out + 1 + text.size(), kPlainWord, sizeof kPlainWord);
-    if (PlainLength(out + 1, text.size()) == text.size()) {
+    i = PlainLength(out + 1, text.size());
+    if (i == text.size()) {
       out[1 + text.size()] = '"';
       Advance(out + text.size() + 2);
       return;
     }
+    Advance(out + 1 + i);
+  } else {
+    Put('"');
+    i = PlainPieces(text, 0);
   }
-  const std::size_t start = used_;
-  Put('"');
-  for (std::size_t i = 0; i < text.size();) {
-    const std::size_t piece = std::min(text.size() - i, kPieceBytes);
-    char* out = Room(piece + sizeof(Word));
-    std::memcpy(out, text.data() + i, piece);
-    std::memcpy(out + piece, kPlainWord, sizeof kPlainWord);
-    const std::size_t plain = PlainLength(out, piece);
-    Advance(out + plain);
-    i += plain;
-    if (plain == piece) continue;
+  while (i < text.size()) {
     const char c = text[i];
     const auto code = static_cast<unsigned char>(c);
     if (code >= 0x80) {
@@ -291,22 +366,24 @@ void DocumentWriter::String(std::string_view text) {
         return;
       }
       Append(text.substr(i, length));
-      i += length;
+      i = PlainPieces(text, i + length);
       continue;
     }
     ++i;
     switch (c) {
-      case '"': Append("\\\""); continue;
-      case '\\': Append("\\\\"); continue;
-      case '\b': Append("\\b"); continue;
-      case '\f': Append("\\f"); continue;
-      case '\n': Append("\\n"); continue;
-      case '\r': Append("\\r"); continue;
-      case '\t': Append("\\t"); continue;
-      default: break;
+      case '"': Append("\\\""); break;
+      case '\\': Append("\\\\"); break;
+      case '\b': Append("\\b"); break;
+      case '\f': Append("\\f"); break;
+      case '\n': Append("\\n"); break;
+      case '\r': Append("\\r"); break;
+      case '\t': Append("\\t"); break;
+      default: {
+        const char escaped[] = {'\\', 'u', '0', '0', kHexDigits[code >> 4], kHexDigits[code & 0xF]};
+        Append(std::string_view(escaped, sizeof escaped));
+      }
     }
-    const char escaped[] = {'\\', 'u', '0', '0', kHexDigits[code >> 4], kHexDigits[code & 0xF]};
-    Append(std::string_view(escaped, sizeof escaped));
+    i = PlainPieces(text, i);
   }
   Put('"');
 }
@@ -335,6 +412,22 @@ void DocumentWriter::Number(const ValueView& value) {
   }
 }
 
+void DocumentWriter::NumberWithUnits(const ValueView& value) {
+  // An object of two members, as OpenObject, FieldKey and Close lay it out,
+  // written without a level of its own: a document holds one for nearly
+  // every number.
+  const std::size_t indent = kIndentStep * levels_.size();
+  Put('{');
+  LineBreakTo(/*comma=*/false, indent + kIndentStep);
+  PutPlainKey(kFieldValue);
+  Number(value);
+  LineBreakTo(/*comma=*/true, indent + kIndentStep);
+  PutPlainKey(kFieldUnits);
+  Units(value.units);
+  LineBreakTo(/*comma=*/false, indent);
+  Put('}');
+}
+
 void DocumentWriter::SlotValue(const ValueView& value) {
   switch (value.kind) {
     case KV_SLOT_TEXT:
@@ -343,14 +436,9 @@ void DocumentWriter::SlotValue(const ValueView& value) {
     case KV_SLOT_NUMBER:
       if (value.units.empty()) {
         Number(value);
-        return;
+      } else {
+        NumberWithUnits(value);
       }
-      OpenObject();
-      FieldKey(kFieldValue);
-      Number(value);
-      FieldKey(kFieldUnits);
-      String(value.units);
-      Close();
       return;
     case KV_SLOT_LIST:
       OpenList();

@@ -68,6 +68,7 @@ const char* const kRichDocument = R"({
     "BIG": 18446744073709551616, "HUGE": 123456789012345678901234567890,
     "NEG": -9223372036854775809, "MIN": -9223372036854775808,
     "MAX": 18446744073709551615, "EXACT": 9007199254740993,
+    "NINES": 9999999999999999999, "NEG NINES": -9999999999999999999, "TEN": 10,
     "F": 1.5e-3, "E": 2E+10, "Z": 0.0, "R": -12.75,
     "LIST": ["a", "b\nc", "", "\u0041"], "EMPTY": [], "T": "",
     "K\u00e9Y": "escaped key", "W": {"value": 12345678901234567890123, "units": "FEET"}
@@ -166,6 +167,8 @@ TEST(DocumentPlainPath, LeavesEveryFaultToTheCheckingReader) {
       R"({"project": {}, "items": {"P1": {"slots": {"A": {"value": 1}}}}})",
       R"({"project": {}, "items": {"P1": {"slots": {"A": {"value": 1, "units": "FURLONGS"}}}}})",
       R"({"project": {}, "items": {"P1": {"slots": {"A": {"value": 1, "units": "FEET", "x": 0}}}}})",
+      // Spelt as a known one is, but for a middle byte, after it.
+      R"({"project": {}, "items": {"P1": {"slots": {"A": {"value": 1, "units": "FEET"}, "B": {"value": 2, "units": "FAET"}}}}})",
       R"({"project": {}, "items": {"P1": {"slots": {"A": {"value": 1, "value": 2, "units": "FEET"}}}}})",
       R"({"project": {}, "items": {"P1": {"slots": {"A": {"value": "1", "units": "FEET"}}}}})",
       R"({"project": {}, "items": {"P1": {"parent": "NONE"}}})",                // no such parent
