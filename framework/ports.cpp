@@ -4,6 +4,7 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -388,10 +389,26 @@ int CSizeEquip::AddStreamToList(const char* stream, int operation) {
 
 // Rewriting an item's ports ---------------------------------------------------
 
+CkvGenericObject* CSizeEquip::PortHolder(const char* db, const char* object) {
+  const char* database = db ? db : "";
+  const char* name = object ? object : "";
+  if (!port_holder || port_holder_project != project ||
+      std::strcmp(port_holder->Fn(), database) != 0 ||
+      std::strcmp(port_holder->Name(), name) != 0) {
+    port_holder.reset(new (0) CkvGenericObject(project, database, name, 0, nullptr, 0));
+    port_holder_project = project;
+  }
+  return port_holder.get();
+}
+
 int CSizeEquip::lib_fun_delete_old_ports(const char* db, const char* object, int direction) {
   // A connector whose stream name is too long to use was reported when it
   // was read; the record keeps it, and the direction list keeps naming it.
-  CkvGenericObject holder(project, db ? db : "", object ? object : "", 0, nullptr, 0);
+  std::optional<CkvGenericObject> unkept;  // when no view could be kept
+  CkvGenericObject* held = PortHolder(db, object);
+  if (held == nullptr)
+    held = &unkept.emplace(project, db ? db : "", object ? object : "", 0, nullptr, 0);
+  CkvGenericObject& holder = *held;
   void* kept = nullptr;  // made for the first connector kept
   void* slot_names = list2_create();
   if (slot_names != nullptr) {
