@@ -59,6 +59,12 @@ constexpr ChangeList kChangeLists[] = {
 
 using data_access::IsEmptyText;
 
+// A stream or slot name without its trailing blanks.
+std::string_view WithoutTrailingBlanks(std::string_view name) {
+  const std::size_t last = name.find_last_not_of(" \t");
+  return name.substr(0, last == std::string_view::npos ? 0 : last + 1);
+}
+
 // What a stream list entry asks for.
 enum class Entry { kSkip, kStream, kTooLong };
 
@@ -66,12 +72,11 @@ enum class Entry { kSkip, kStream, kTooLong };
 // kStreamNameLen). Empty entries and the utility marker are skipped; a name
 // too long for a stream is refused rather than cut into another name.
 Entry TakeStreamName(const char* entry, char* out) {
-  std::string name = entry ? entry : "";
-  while (!name.empty() && (name.back() == ' ' || name.back() == '\t')) name.pop_back();
-  if (name.empty() || SameTextIgnoringCase(name.c_str(), kUtilityMarker))
-    return Entry::kSkip;
+  const std::string_view name = WithoutTrailingBlanks(entry ? entry : "");
+  if (name.empty() || SameTextIgnoringCase(name, kUtilityMarker)) return Entry::kSkip;
   if (name.size() >= kStreamNameLen) return Entry::kTooLong;
-  CopyText(out, kStreamNameLen, name.c_str());
+  std::memcpy(out, name.data(), name.size());
+  out[name.size()] = '\0';
   return Entry::kStream;
 }
 
@@ -121,12 +126,6 @@ int DeleteDirectionList(CkvGenericObject& holder, int direction) {
 // Names compare as the host compares them, ignoring ASCII letter case (the
 // program runs in the C locale, where that is all toupper changes).
 char FoldLetter(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - ('a' - 'A')) : c; }
-
-// A stream or slot name without its trailing blanks.
-std::string_view WithoutTrailingBlanks(std::string_view name) {
-  const std::size_t last = name.find_last_not_of(" \t");
-  return name.substr(0, last == std::string_view::npos ? 0 : last + 1);
-}
 
 // `text` folded onto the end of `key`.
 void AppendFolded(std::string& key, std::string_view text) {
