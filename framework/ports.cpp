@@ -223,6 +223,7 @@ class DirectionPorts {
   // the direction has; numbers only get taken, so the search resumes where
   // the last one ended.
   bool NextFreeSlot(const char* prefix, char* slot) {
+    free_slot_.clear();
     // Another prefix's numbers say nothing of this one's: search it afresh.
     const std::string_view wanted = prefix != nullptr ? prefix : "";
     if (wanted != prefix_) {
@@ -240,7 +241,13 @@ class DirectionPorts {
       if (prefix_.size() + kConnectorNumberMark.size() + number.size() >= kNameLen) return false;
       key_.assign(name_key_);
       key_.append(number);
-      if (!slots_.Contains(key_)) return FormatConnectorName(prefix_, next_number_, slot);
+      if (!slots_.Contains(key_)) {
+        if (!FormatConnectorName(prefix_, next_number_, slot)) return false;
+        // key_ is the key of the name given out, until something else is
+        // looked up: Add of that name need not make it again.
+        free_slot_.assign(slot);
+        return true;
+      }
       if (next_number_ >= last_number_) return false;
     }
   }
@@ -248,17 +255,23 @@ class DirectionPorts {
   // the stream and port last asked of Connects.
   bool Add(const char* slot, std::int64_t data = 0) {
     if (!list2_append_to_end(slot_names_, slot, data)) return false;
-    InsertSlot(slot);
+    if (!free_slot_.empty() && free_slot_ == slot)
+      slots_.Insert(key_);
+    else
+      InsertSlot(slot);
+    free_slot_.clear();
     if (connections_) connected_.Insert(asked_);
     return true;
   }
 
  private:
   void InsertSlot(std::string_view slot) {
+    free_slot_.clear();
     SlotKey(slot, key_);
     slots_.Insert(key_);
   }
   void InsertConnection(std::string_view stream, std::string_view port) {
+    free_slot_.clear();
     ConnectionKey(stream, port, key_);
     connected_.Insert(key_);
   }
@@ -268,6 +281,7 @@ class DirectionPorts {
   KeySet slots_;
   KeySet connected_;
   std::string key_;  // room for the key being looked up
+  std::string free_slot_;  // the name NextFreeSlot last gave out, key_ its key
   std::string asked_;  // key of the connection last asked
   std::string prefix_;  // of the last connector name searched
   std::string name_key_ = std::string(kConnectorNumberMark);  // its key, the mark after it
