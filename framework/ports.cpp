@@ -348,9 +348,9 @@ int CSizeEquip::lib_func_create_connector_slot(const char* slot, const char* str
   // A connector cut short would name another stream or port: refuse it.
   if (std::strlen(name) >= kStreamNameLen || std::strlen(port_name) >= kNameLen) return 0;
 
-  char class_text[kNameLen] = {};
-  int class_id = 0;
-  lib_stream_type(name, class_text, class_id);
+  // A name no stream has gets a connector without a class.
+  const data_access::StreamClass* stream_class = data_access::ProbeStreamClass(project, name);
+  const char* class_text = stream_class != nullptr ? stream_class->text : "";
   char value[kConnectorValueLen];
   JoinText(value, sizeof value, {name, kConnectorFieldBreak, class_text, kConnectorFieldBreak,
                                   port_name});
