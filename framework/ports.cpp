@@ -4,6 +4,7 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -58,6 +59,12 @@ constexpr ChangeList kChangeLists[] = {
 
 using data_access::IsEmptyText;
 
+// A stream or slot name without its trailing blanks.
+std::string_view WithoutTrailingBlanks(std::string_view name) {
+  const std::size_t last = name.find_last_not_of(" \t");
+  return name.substr(0, last == std::string_view::npos ? 0 : last + 1);
+}
+
 // What a stream list entry asks for.
 enum class Entry { kSkip, kStream, kTooLong };
 
@@ -65,12 +72,11 @@ enum class Entry { kSkip, kStream, kTooLong };
 // kStreamNameLen). Empty entries and the utility marker are skipped; a name
 // too long for a stream is refused rather than cut into another name.
 Entry TakeStreamName(const char* entry, char* out) {
-  std::string name = entry ? entry : "";
-  while (!name.empty() && (name.back() == ' ' || name.back() == '\t')) name.pop_back();
-  if (name.empty() || SameTextIgnoringCase(name.c_str(), kUtilityMarker))
-    return Entry::kSkip;
+  const std::string_view name = WithoutTrailingBlanks(entry ? entry : "");
+  if (name.empty() || SameTextIgnoringCase(name, kUtilityMarker)) return Entry::kSkip;
   if (name.size() >= kStreamNameLen) return Entry::kTooLong;
-  CopyText(out, kStreamNameLen, name.c_str());
+  std::memcpy(out, name.data(), name.size());
+  out[name.size()] = '\0';
   return Entry::kStream;
 }
 
@@ -120,12 +126,6 @@ int DeleteDirectionList(CkvGenericObject& holder, int direction) {
 // Names compare as the host compares them, ignoring ASCII letter case (the
 // program runs in the C locale, where that is all toupper changes).
 char FoldLetter(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - ('a' - 'A')) : c; }
-
-// A stream or slot name without its trailing blanks.
-std::string_view WithoutTrailingBlanks(std::string_view name) {
-  const std::size_t last = name.find_last_not_of(" \t");
-  return name.substr(0, last == std::string_view::npos ? 0 : last + 1);
-}
 
 // `text` folded onto the end of `key`.
 void AppendFolded(std::string& key, std::string_view text) {
@@ -223,6 +223,7 @@ class DirectionPorts {
   // the direction has; numbers only get taken, so the search resumes where
   // the last one ended.
   bool NextFreeSlot(const char* prefix, char* slot) {
+    free_slot_.clear();
     // Another prefix's numbers say nothing of this one's: search it afresh.
     const std::string_view wanted = prefix != nullptr ? prefix : "";
     if (wanted != prefix_) {
@@ -240,7 +241,13 @@ class DirectionPorts {
       if (prefix_.size() + kConnectorNumberMark.size() + number.size() >= kNameLen) return false;
       key_.assign(name_key_);
       key_.append(number);
-      if (!slots_.Contains(key_)) return FormatConnectorName(prefix_, next_number_, slot);
+      if (!slots_.Contains(key_)) {
+        if (!FormatConnectorName(prefix_, next_number_, slot)) return false;
+        // key_ is the key of the name given out, until something else is
+        // looked up: Add of that name need not make it again.
+        free_slot_.assign(slot);
+        return true;
+      }
       if (next_number_ >= last_number_) return false;
     }
   }
@@ -248,17 +255,23 @@ class DirectionPorts {
   // the stream and port last asked of Connects.
   bool Add(const char* slot, std::int64_t data = 0) {
     if (!list2_append_to_end(slot_names_, slot, data)) return false;
-    InsertSlot(slot);
+    if (!free_slot_.empty() && free_slot_ == slot)
+      slots_.Insert(key_);
+    else
+      InsertSlot(slot);
+    free_slot_.clear();
     if (connections_) connected_.Insert(asked_);
     return true;
   }
 
  private:
   void InsertSlot(std::string_view slot) {
+    free_slot_.clear();
     SlotKey(slot, key_);
     slots_.Insert(key_);
   }
   void InsertConnection(std::string_view stream, std::string_view port) {
+    free_slot_.clear();
     ConnectionKey(stream, port, key_);
     connected_.Insert(key_);
   }
@@ -268,6 +281,7 @@ class DirectionPorts {
   KeySet slots_;
   KeySet connected_;
   std::string key_;  // room for the key being looked up
+  std::string free_slot_;  // the name NextFreeSlot last gave out, key_ its key
   std::string asked_;  // key of the connection last asked
   std::string prefix_;  // of the last connector name searched
   std::string name_key_ = std::string(kConnectorNumberMark);  // its key, the mark after it
@@ -334,9 +348,9 @@ int CSizeEquip::lib_func_create_connector_slot(const char* slot, const char* str
   // A connector cut short would name another stream or port: refuse it.
   if (std::strlen(name) >= kStreamNameLen || std::strlen(port_name) >= kNameLen) return 0;
 
-  char class_text[kNameLen] = {};
-  int class_id = 0;
-  lib_stream_type(name, class_text, class_id);
+  // A name no stream has gets a connector without a class.
+  const data_access::StreamClass* stream_class = data_access::ProbeStreamClass(project, name);
+  const char* class_text = stream_class != nullptr ? stream_class->text : "";
   char value[kConnectorValueLen];
   JoinText(value, sizeof value, {name, kConnectorFieldBreak, class_text, kConnectorFieldBreak,
                                   port_name});
@@ -388,10 +402,26 @@ int CSizeEquip::AddStreamToList(const char* stream, int operation) {
 
 // Rewriting an item's ports ---------------------------------------------------
 
+CkvGenericObject* CSizeEquip::PortHolder(const char* db, const char* object) {
+  const char* database = db ? db : "";
+  const char* name = object ? object : "";
+  if (!port_holder || port_holder_project != project ||
+      std::strcmp(port_holder->Fn(), database) != 0 ||
+      std::strcmp(port_holder->Name(), name) != 0) {
+    port_holder.reset(new (0) CkvGenericObject(project, database, name, 0, nullptr, 0));
+    port_holder_project = project;
+  }
+  return port_holder.get();
+}
+
 int CSizeEquip::lib_fun_delete_old_ports(const char* db, const char* object, int direction) {
   // A connector whose stream name is too long to use was reported when it
   // was read; the record keeps it, and the direction list keeps naming it.
-  CkvGenericObject holder(project, db ? db : "", object ? object : "", 0, nullptr, 0);
+  std::optional<CkvGenericObject> unkept;  // when no view could be kept
+  CkvGenericObject* held = PortHolder(db, object);
+  if (held == nullptr)
+    held = &unkept.emplace(project, db ? db : "", object ? object : "", 0, nullptr, 0);
+  CkvGenericObject& holder = *held;
   void* kept = nullptr;  // made for the first connector kept
   void* slot_names = list2_create();
   if (slot_names != nullptr) {

@@ -600,10 +600,17 @@ class CSizeEquip {
   // itself whenever the store's objects change. Never copied.
   static constexpr std::size_t kKeptSearchViews = 4;
   std::array<std::shared_ptr<SearchViews>, kKeptSearchViews> search_views;
-  std::size_t next_search_views = 0;  // the one a new search replaces
   // SetBaseObject from the component's "Type" slot as read (not valid when
   // it has none), so the start-up reads it once for its checks and the block.
   int SetBaseObjectFromType(const CkvSlot& type);
+  // The view of the record whose ports were last rewritten, with the project
+  // it was opened in: an item rewrites the ports of its one record direction
+  // by direction, and the view finds its object again by itself whenever
+  // the store's objects change (ports.cpp). Never copied. Null when no
+  // view could be made.
+  CkvGenericObject* PortHolder(const char* db, const char* object);
+  std::unique_ptr<CkvGenericObject> port_holder;
+  CkvProject* port_holder_project = nullptr;
 };
 
 template <typename Visit>

@@ -37,6 +37,18 @@ constexpr const char* kUtilityMarker = "NONE";
 using data_access::IsEmptyText;
 using data_access::kUnitsScratchLen;
 
+// The connector slot names that `record`'s list of a direction names, as
+// listed (empty ones too); false when the record has no such list.
+bool ReadConnectorNames(CkvValueObject* record, int direction, CStrList& names) {
+  const char* list_slot = data_access::DirectionListSlot(direction);
+  if (list_slot == nullptr || record == nullptr) return false;
+  // The read asks the view whether the record may be read.
+  CkvSlot slot;
+  if (!record->GetValue(list_slot, slot) || !slot.IsValid()) return false;
+  data_access::AppendSlotItems(slot, names, false);
+  return true;
+}
+
 // Records a stream once, with its class id as the item's data word.
 int AppendStreamOnce(CkvProject* project, CStrList& list, const char* name) {
   if (IsEmptyText(name)) return 0;
@@ -154,13 +166,8 @@ int CSizeEquip::lib_func_IsStreamInList(int direction, const char* name) {
 // The item's connectors -------------------------------------------------------
 
 int CSizeEquip::lib_func_get_connector_list(int direction, void* list) {
-  const char* list_slot = data_access::DirectionListSlot(direction);
-  if (list_slot == nullptr || comp_object == nullptr) return 0;
-  // The read asks the view whether the record may be read.
-  CkvSlot slot;
-  if (!comp_object->GetValue(list_slot, slot) || !slot.IsValid()) return 0;
   CStrList items;
-  data_access::AppendSlotItems(slot, items, false);
+  if (!ReadConnectorNames(comp_object, direction, items)) return 0;
   int appended = 0;
   for (int i = 0; i < items.GetLength(); ++i) {
     const char* item = items.GetTextAt(i);
@@ -171,17 +178,16 @@ int CSizeEquip::lib_func_get_connector_list(int direction, void* list) {
 
 int CSizeEquip::lib_func_obtain_streams_from_connections(int direction, const char* port,
                                                          void* list) {
-  void* connectors = list2_create();
-  if (connectors == nullptr) return 0;
-  lib_func_get_connector_list(direction, connectors);
+  CStrList connectors;
+  ReadConnectorNames(comp_object, direction, connectors);
 
   const bool any_port = IsEmptyText(port);
-  for (int i = 0; i < list2_length(connectors); ++i) {
+  for (int i = 0; i < connectors.GetLength(); ++i) {
+    const char* connector = connectors.GetTextAt(i);
+    if (IsEmptyText(connector)) continue;
     if (comp_object == nullptr || !comp_object->IsValid()) break;
     char value[kConnectorTextLen] = {};
-    if (!comp_object->GetValueWithInheritance(list2_get_item(connectors, i, nullptr), value,
-                                              sizeof value))
-      continue;
+    if (!comp_object->GetValueWithInheritance(connector, value, sizeof value)) continue;
     // The stream line is read one character past a stream name, so that a
     // name too long for one is refused rather than cut.
     char line[kStreamNameLen + 1] = {};
@@ -198,7 +204,6 @@ int CSizeEquip::lib_func_obtain_streams_from_connections(int direction, const ch
     if (stream[0] == '\0' || list2_member(list, stream)) continue;
     if (!list2_append_to_end(list, stream, 0)) break;
   }
-  list2_delete(connectors);
   return (list != nullptr && list2_length(list) > 0) ? 1 : 0;
 }
 

@@ -11,6 +11,7 @@
 #include <new>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "framework/host_lists.h"
@@ -45,6 +46,9 @@ struct CSizeEquip::SearchViews {
   bool own_known = false;
   std::array<OwnObject, 2> own_order{};
   std::size_t own_count = 0;
+  // Searches made with these lists: the lists an item searches most are the
+  // last to give way to new ones.
+  std::size_t searches = 0;
 };
 
 namespace {
@@ -91,9 +95,17 @@ UnitsFacts FactsOfUnits(const char* units) {
   };
   thread_local std::array<Kept, kKeptUnitsSpellings> kept;
   thread_local std::size_t next_kept = 0;
+  // A read asks mostly about the spelling the last one asked about.
+  thread_local std::size_t last_found = 0;
   const std::string_view spelling(units);
-  for (const Kept& known : kept)
-    if (!known.spelling.empty() && known.spelling == spelling) return known.facts;
+  if (!kept[last_found].spelling.empty() && kept[last_found].spelling == spelling)
+    return kept[last_found].facts;
+  for (std::size_t i = 0; i < kept.size(); ++i) {
+    if (!kept[i].spelling.empty() && kept[i].spelling == spelling) {
+      last_found = i;
+      return kept[i].facts;
+    }
+  }
   char scratch[kUnitsScratchLen] = {};
   double ignored = 0.0;
   UnitsFacts facts;
@@ -103,8 +115,16 @@ UnitsFacts FactsOfUnits(const char* units) {
   else if (units_adjust(units, host_names::kUnitsPsia, 0.0, &ignored, scratch, "", "b"))
     facts.measure = StateMeasure::kPressure;
   kept[next_kept] = {std::string(spelling), facts};
+  last_found = next_kept;
   next_kept = (next_kept + 1) % kKeptUnitsSpellings;
   return facts;
+}
+
+// The stream a view shows, or null for a view of anything else: nearly every
+// view asked about is a plain stream, told by its type alone.
+CkvStream* StreamOf(CkvValueObject* object) {
+  if (typeid(*object) == typeid(CkvStream)) return static_cast<CkvStream*>(object);
+  return dynamic_cast<CkvStream*>(object);
 }
 
 // Why `value` in `units` (of `measure`) is no possible stream state, or null
@@ -295,7 +315,9 @@ std::string CountInUnitsWarning(const char* name, const char* units) {
 // text as the units of the caller's preset, are the source of the conversion.
 // Units that do not convert into the wanted ones (unknown, or of another
 // dimension) make the slot count as not found: the caller's value stays.
-bool StoreAdjusted(const CkvSlot& slot, double* value, const char* wanted) {
+// `wanted_facts`, when given, are the facts of `wanted` already looked up.
+bool StoreAdjusted(const CkvSlot& slot, double* value, const char* wanted,
+                   const UnitsFacts* wanted_facts = nullptr) {
   const char* source = "";
   double number = *value;
   if (slot.IsText()) {
@@ -310,7 +332,7 @@ bool StoreAdjusted(const CkvSlot& slot, double* value, const char* wanted) {
     // Units converted into their own spelling give the number back as it
     // stands when the table knows them: only that is left to ask.
     if (std::strcmp(source, wanted) == 0) {
-      if (!FactsOfUnits(source).known) return false;
+      if (!(wanted_facts != nullptr ? *wanted_facts : FactsOfUnits(source)).known) return false;
     } else {
       char scratch[kUnitsScratchLen] = {};
       if (!units_adjust(source, wanted, number, &number, scratch, "", "b")) return false;
@@ -404,11 +426,18 @@ void ForEachListedText(std::string_view list, Visit visit) {
 CSizeEquip::SearchViews& CSizeEquip::SearchViewsFor(const char* dbs, const char* objs) {
   const std::string_view databases(dbs != nullptr ? dbs : "");
   const std::string_view names(objs != nullptr ? objs : "");
-  for (const std::shared_ptr<SearchViews>& kept : search_views) {
-    if (kept && kept->project == project && kept->objs == names && kept->dbs == databases)
-      return *kept;
+  // The kept lists stand most recently searched first: nearly every search
+  // asks with the lists of the one before it.
+  for (std::size_t i = 0; i < search_views.size(); ++i) {
+    const std::shared_ptr<SearchViews>& kept = search_views[i];
+    if (kept && kept->project == project && kept->objs == names && kept->dbs == databases) {
+      std::rotate(search_views.begin(), search_views.begin() + i, search_views.begin() + i + 1);
+      ++search_views.front()->searches;
+      return *search_views.front();
+    }
   }
   auto views = std::make_shared<SearchViews>();
+  views->searches = 1;
   views->project = project;
   views->dbs = databases;
   views->objs = names;
@@ -424,10 +453,20 @@ CSizeEquip::SearchViews& CSizeEquip::SearchViewsFor(const char* dbs, const char*
       }
     });
   }
-  std::shared_ptr<SearchViews>& replaced = search_views[next_search_views];
-  next_search_views = (next_search_views + 1) % kKeptSearchViews;
-  replaced = std::move(views);
-  return *replaced;
+  // An empty place, else the least searched lists (of equals, the least
+  // recent) give way; the new lists stand first.
+  std::size_t replaced = search_views.size() - 1;
+  for (std::size_t i = search_views.size(); i-- > 0;) {
+    if (!search_views[i]) {
+      replaced = i;
+      break;
+    }
+    if (search_views[i]->searches < search_views[replaced]->searches) replaced = i;
+  }
+  search_views[replaced] = std::move(views);
+  std::rotate(search_views.begin(), search_views.begin() + replaced,
+              search_views.begin() + replaced + 1);
+  return *search_views.front();
 }
 
 int CSizeEquip::lib_get_value_c(const char* dbs, const char* objs, const char* slot, char* text,
@@ -523,8 +562,8 @@ int CSizeEquip::lib_get_value_c_api(CkvValueObject* object, const char* slot, ch
 
 int CSizeEquip::lib_get_value_n_api(CkvValueObject* object, const char* slot, double* value,
                                     const char* /*mode*/) {
-  if (object == nullptr || !object->IsValid()) return 0;
-  if (IsEmptyText(slot) || value == nullptr) return 0;
+  // The read itself asks the view whether it may be read.
+  if (object == nullptr || IsEmptyText(slot) || value == nullptr) return 0;
   CkvSlot found;
   if (!ReadFromObject(object, slot, found) || !SlotNumber(found, value)) return 0;
   return *value != 0.0 ? 1 : 0;
@@ -542,22 +581,26 @@ int CSizeEquip::lib_get_number_and_units_api(CkvValueObject* object, const char*
 
 int CSizeEquip::lib_get_and_adjust_api(CkvValueObject* object, const char* slot, double* value,
                                        const char* units) {
-  if (object == nullptr || !object->IsValid()) return 0;
-  if (IsEmptyText(slot) || value == nullptr) return 0;
+  if (object == nullptr || IsEmptyText(slot) || value == nullptr) return 0;
   CkvSlot found;
-  if (!ReadFromObject(object, slot, found)) return *value != 0.0 ? 1 : 0;
+  // The read asks the view whether it may be read; only a slot not read
+  // needs to know whether the view could be.
+  if (!ReadFromObject(object, slot, found)) return object->IsValid() && *value != 0.0 ? 1 : 0;
+  const bool units_wanted = !IsEmptyText(units);
+  const UnitsFacts wanted_facts = units_wanted ? FactsOfUnits(units) : UnitsFacts{};
   double number = *value;
-  if (!StoreAdjusted(found, &number, units)) {
+  if (!StoreAdjusted(found, &number, units, units_wanted ? &wanted_facts : nullptr)) {
     WarnOtherMeasure(found, slot, units);
     return 0;
   }
   // A stream state no fluid can have is no value at all: it is reported and
   // the reader goes on as if the stream had not given it. Only a state in
   // units of temperature or pressure can be impossible, which is asked first.
-  const char* state_units = !IsEmptyText(units) ? units : found.HasUnits() ? found.Units() : "";
-  const StateMeasure measure =
-      IsEmptyText(state_units) ? StateMeasure::kNeither : FactsOfUnits(state_units).measure;
-  auto* stream = measure != StateMeasure::kNeither ? dynamic_cast<CkvStream*>(object) : nullptr;
+  const char* state_units = units_wanted ? units : found.HasUnits() ? found.Units() : "";
+  const StateMeasure measure = units_wanted                 ? wanted_facts.measure
+                               : IsEmptyText(state_units) ? StateMeasure::kNeither
+                                                          : FactsOfUnits(state_units).measure;
+  auto* stream = measure != StateMeasure::kNeither ? StreamOf(object) : nullptr;
   if (stream != nullptr) {
     const char* problem = ImpossibleStreamState(number, state_units, measure);
     if (problem != nullptr) {

@@ -228,6 +228,41 @@ TEST_F(PortsTest, RewriteKeepsAConnectorItCannotUse) {
   EXPECT_EQ(Slot("_in__2").substr(0, 3), "LLL");
 }
 
+// Each rewrite deletes from the record it names, whichever it named before:
+// the item's own record direction by direction, then another record that
+// the item's lists name connectors of.
+TEST_F(PortsTest, RewriteDeletesFromTheRecordItNames) {
+  ASSERT_NO_FATAL_FAILURE(Load(false));
+  SetSlot("__STREAMS__EX", "_ex__1");
+  SetSlot("_ex__1", "B\nPROCESS\nOUTLET");
+  CkvGenericObject other(equip_->project, "COMPDB", "OTHER", 1, nullptr, 0);
+  ASSERT_EQ(other.SetValue("_in__1", "X\nPROCESS\nINLET"), 1);
+  ASSERT_EQ(other.SetValue("_ex__1", "Y\nPROCESS\nOUTLET"), 1);
+  ASSERT_EQ(other.SetValue("__STREAMS__EX", "_ex__1"), 1);
+  auto other_slot = [&](const char* name) {
+    char text[256] = {};
+    return other.GetValue(name, text, sizeof text) ? std::string(text) : std::string(kAbsent);
+  };
+
+  EXPECT_EQ(equip_->lib_fun_delete_old_ports("COMPDB", "C1", 1), 1);
+  EXPECT_EQ(Slot("_in__1"), kAbsent);
+  EXPECT_EQ(Slot("__STREAMS__IN"), kAbsent);
+  EXPECT_EQ(other_slot("_in__1"), "X\nPROCESS\nINLET");
+  // The connectors the item lists are deleted from OTHER, not from C1.
+  EXPECT_EQ(equip_->lib_fun_delete_old_ports("COMPDB", "OTHER", 2), 1);
+  EXPECT_EQ(other_slot("_ex__1"), kAbsent);
+  EXPECT_EQ(other_slot("__STREAMS__EX"), kAbsent);
+  EXPECT_EQ(Slot("_ex__1"), "B\nPROCESS\nOUTLET");
+  EXPECT_EQ(Slot("__STREAMS__EX"), "_ex__1");
+  // And back to C1 for its exits.
+  EXPECT_EQ(equip_->lib_fun_delete_old_ports("COMPDB", "C1", 2), 1);
+  EXPECT_EQ(Slot("_ex__1"), kAbsent);
+  EXPECT_EQ(Slot("__STREAMS__EX"), kAbsent);
+  // A record of that name in another database is another record.
+  EXPECT_EQ(equip_->lib_fun_delete_old_ports("NODB", "C1", 2), 1);
+  EXPECT_EQ(other_slot("_in__1"), "X\nPROCESS\nINLET");
+}
+
 // Thousands of streams appended at once (a column's many feeds) take one
 // pass over the connectors: before, each stream re-read them all and
 // searched its number through the whole list, minutes for a few thousand.
