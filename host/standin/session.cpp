@@ -422,6 +422,20 @@ bool WriteAll(int fd, std::string_view text) {
   return true;
 }
 
+// Asks the system to start writing `size` bytes from `offset` to the disk
+// now: the save's fsync then waits only for the last of them, not for the
+// whole document, which is otherwise written out while nothing else runs.
+// Only a hint: the fsync still decides whether the save holds.
+void StartWriteBack(int fd, off_t offset, std::size_t size) {
+#if defined(__linux__)
+  ::sync_file_range(fd, offset, static_cast<off_t>(size), SYNC_FILE_RANGE_WRITE);
+#else
+  (void)fd;
+  (void)offset;
+  (void)size;
+#endif
+}
+
 // Makes a rename inside `folder` durable; a folder that cannot be opened for
 // this is no reason to call the save failed.
 void SyncFolder(const std::string& folder) {
@@ -517,7 +531,13 @@ bool Session::SaveFile(const std::string& path, std::string* error) const {
   bool written = ::fchmod(fd, exists ? existing.st_mode & kPermissionBits : NewFileMode()) == 0;
   // Written as it is produced: the saved text of a large document is never
   // held whole in memory.
-  const auto write = [fd](std::string_view piece) { return WriteAll(fd, piece); };
+  off_t offset = 0;
+  const auto write = [fd, &offset](std::string_view piece) {
+    if (!WriteAll(fd, piece)) return false;
+    StartWriteBack(fd, offset, piece.size());
+    offset += static_cast<off_t>(piece.size());
+    return true;
+  };
   written = written && SaveDocument(impl_->store, write) && ::fsync(fd) == 0;
   int code = errno;
   guard.fd = -1;
