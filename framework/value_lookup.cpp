@@ -250,6 +250,14 @@ bool SearchSlot(const SearchPlaces& places, const char* slot, CkvSlot& found) {
 // A text or list replaces the text output by its lines, a number by its whole
 // part; nothing to say leaves the output as the caller set it.
 void StoreAsText(const CkvSlot& slot, char* text, std::size_t size) {
+  if (slot.IsText()) {
+    // Its lines joined again are the text itself, less a line break that
+    // ends it.
+    std::string_view lines(slot.Text());
+    if (!lines.empty() && lines.back() == '\n') lines.remove_suffix(1);
+    if (!lines.empty()) JoinText(text, size, {lines});
+    return;
+  }
   CStrList items;
   data_access::AppendSlotItems(slot, items, false);
   const std::string joined = items.Joined("\n");

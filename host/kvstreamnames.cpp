@@ -135,7 +135,7 @@ struct KnownClasses {
 // Sizing asks the class of the same few names (an item's streams and the
 // names its searches list) over and over between creations; a direct-mapped
 // table answers those without touching the index's table or the streams.
-constexpr unsigned kKnownClassesBits = 6;
+constexpr unsigned kKnownClassesBits = 7;
 
 struct StreamNameIndex {
   // The store generation the index was last brought up to date at: while it
@@ -375,13 +375,23 @@ bool IsKey(const std::string& text) {
   return true;
 }
 
-// Where a spelling's answer is kept: by its length and last bytes, where the
-// names of one kind differ ("S101", "S102").
+// Where a spelling's answer is kept: by its first and last eight bytes and
+// its length, since the names of one item share their ends ("FEED-A_a303",
+// "FEED-B_a303") and those of a kind their starts.
 std::size_t KnownClassesPlace(std::string_view name) {
-  std::size_t key = name.size();
-  if (!name.empty()) key = key * 31 + static_cast<unsigned char>(name.back());
-  if (name.size() > 1) key = key * 31 + static_cast<unsigned char>(name[name.size() - 2]);
-  return key & ((std::size_t{1} << kKnownClassesBits) - 1);
+  constexpr std::size_t kWord = sizeof(std::uint64_t);
+  std::uint64_t first = 0;
+  std::uint64_t last = 0;
+  if (name.size() >= kWord) {
+    std::memcpy(&first, name.data(), kWord);
+    std::memcpy(&last, name.data() + name.size() - kWord, kWord);
+  } else {
+    std::memcpy(&first, name.data(), name.size());
+  }
+  // Multiplies that carry every byte into the top bits.
+  const std::uint64_t key =
+      (first * 0x9E3779B97F4A7C15u) ^ ((last + name.size()) * 0xC2B2AE3D27D4EB4Fu);
+  return static_cast<std::size_t>((key ^ (key >> 29)) >> (64 - kKnownClassesBits));
 }
 
 void ForgetKnownClasses(StreamNameIndex& index) {
