@@ -221,11 +221,16 @@ int CSizeEquip::lib_st_prop_get_info_from_list(const char* slot, void*& list) {
            sim_block_object->GetValueWithInheritance(slot, found) != 0 && found.IsValid();
   }
   if (read) {
+    // A text of one line is its one item, as a list of one: most slots name
+    // one stream.
+    const bool one_line = found.IsText() && std::strchr(found.Text(), '\n') == nullptr;
     CStrList items;
-    data_access::AppendSlotItems(found, items, true);
-    for (int i = 0; i < items.GetLength(); ++i) {
+    if (!one_line) data_access::AppendSlotItems(found, items, true);
+    const int count = one_line ? (found.Text()[0] != '\0' ? 1 : 0) : items.GetLength();
+    for (int i = 0; i < count; ++i) {
       char name[kStreamNameLen];
-      if (!TakeWholeStreamName(items.GetTextAt(i), name, sizeof name)) continue;
+      const char* item = one_line ? found.Text() : items.GetTextAt(i);
+      if (!TakeWholeStreamName(item, name, sizeof name)) continue;
       WarnIfNoStream(name, slot);
       if (list == nullptr) list = list2_create();
       if (list == nullptr) return 0;

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -18,6 +19,7 @@
 #include "framework/host_names.h"
 #include "framework/size_equip.h"
 #include "host/genx32.h"
+#include "host/kvstreamnames.h"
 #include "host/ucnv32.h"
 #include "host/uomcv32.h"
 
@@ -27,6 +29,12 @@ struct CSizeEquip::SearchViews {
   struct ListedName {
     std::string text;
     std::array<std::unique_ptr<CkvStream>, std::size(data_access::kStreamProbeOrder)> streams;
+    // The class the probe found for the name (null: no stream), at the
+    // stream names' generation `probed_at` (0: not probed): a search asks
+    // every listed name again for every slot, and the answer stands while
+    // no stream is made or removed.
+    const data_access::StreamClass* stream_class = nullptr;
+    std::uint64_t probed_at = 0;
   };
   enum class OwnObject { kComponent, kBlock };
 
@@ -218,11 +226,14 @@ bool SearchSlot(const SearchPlaces& places, const char* slot, CkvSlot& found) {
     if (ReadFromObject(own, slot, found)) return true;
   }
 
+  const std::uint64_t generation = StreamNamesGeneration();
   for (CSizeEquip::SearchViews::ListedName& name : lists.names) {
-    const data_access::StreamClass* stream_class =
-        data_access::ProbeStreamClass(places.project, name.text.c_str());
-    if (stream_class != nullptr &&
-        ReadListedStream(places.project, name, *stream_class, slot, found))
+    if (name.probed_at != generation) {
+      name.stream_class = data_access::ProbeStreamClass(places.project, name.text.c_str());
+      name.probed_at = generation;
+    }
+    if (name.stream_class != nullptr &&
+        ReadListedStream(places.project, name, *name.stream_class, slot, found))
       return true;
   }
 
@@ -239,6 +250,14 @@ bool SearchSlot(const SearchPlaces& places, const char* slot, CkvSlot& found) {
 // A text or list replaces the text output by its lines, a number by its whole
 // part; nothing to say leaves the output as the caller set it.
 void StoreAsText(const CkvSlot& slot, char* text, std::size_t size) {
+  if (slot.IsText()) {
+    // Its lines joined again are the text itself, less a line break that
+    // ends it.
+    std::string_view lines(slot.Text());
+    if (!lines.empty() && lines.back() == '\n') lines.remove_suffix(1);
+    if (!lines.empty()) JoinText(text, size, {lines});
+    return;
+  }
   CStrList items;
   data_access::AppendSlotItems(slot, items, false);
   const std::string joined = items.Joined("\n");

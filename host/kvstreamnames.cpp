@@ -124,6 +124,19 @@ struct ClassRead {
   const std::vector<standin::Object>* streams = nullptr;
 };
 
+// The classes holding a stream of one own name, as last found for that
+// exact spelling.
+struct KnownClasses {
+  std::string name;
+  unsigned holding = 0;  // bit c: standin::kStreamClasses[c]
+  bool known = false;
+};
+
+// Sizing asks the class of the same few names (an item's streams and the
+// names its searches list) over and over between creations; a direct-mapped
+// table answers those without touching the index's table or the streams.
+constexpr unsigned kKnownClassesBits = 7;
+
 struct StreamNameIndex {
   // The store generation the index was last brought up to date at: while it
   // stands, no database or object was made or removed, so nothing is new.
@@ -135,6 +148,11 @@ struct StreamNameIndex {
   std::unordered_map<std::string, int> numbered_in_use;
   // Times streams were found moved (see ClassRead).
   std::uint64_t restarts = 0;
+  // Answers hold only as long as the generation and the restarts they were
+  // found at: a stream made or removed, or streams found moved, forgets them.
+  std::array<KnownClasses, std::size_t{1} << kKnownClassesBits> known_classes;
+  std::uint64_t known_generation = 0;
+  std::uint64_t known_restarts = 0;
 };
 
 std::string_view LineNameOf(const standin::Object& stream) {
@@ -357,6 +375,51 @@ bool IsKey(const std::string& text) {
   return true;
 }
 
+// Where a spelling's answer is kept: by its first and last eight bytes and
+// its length, since the names of one item share their ends ("FEED-A_a303",
+// "FEED-B_a303") and those of a kind their starts.
+std::size_t KnownClassesPlace(std::string_view name) {
+  constexpr std::size_t kWord = sizeof(std::uint64_t);
+  std::uint64_t first = 0;
+  std::uint64_t last = 0;
+  if (name.size() >= kWord) {
+    std::memcpy(&first, name.data(), kWord);
+    std::memcpy(&last, name.data() + name.size() - kWord, kWord);
+  } else {
+    std::memcpy(&first, name.data(), name.size());
+  }
+  // Multiplies that carry every byte into the top bits.
+  const std::uint64_t key =
+      (first * 0x9E3779B97F4A7C15u) ^ ((last + name.size()) * 0xC2B2AE3D27D4EB4Fu);
+  return static_cast<std::size_t>((key ^ (key >> 29)) >> (64 - kKnownClassesBits));
+}
+
+void ForgetKnownClasses(StreamNameIndex& index) {
+  for (KnownClasses& known : index.known_classes) known.known = false;
+  index.known_generation = index.generation;
+  index.known_restarts = index.restarts;
+}
+
+// The classes holding a stream whose own name is `name`, by their place.
+unsigned ClassesHolding(StreamNameIndex& index, const char* name) {
+  if (index.known_generation != index.generation || index.known_restarts != index.restarts)
+    ForgetKnownClasses(index);
+  const std::string_view spelling(name);
+  KnownClasses& known = index.known_classes[KnownClassesPlace(spelling)];
+  if (known.known && known.name == spelling) return known.holding;
+  unsigned holding = 0;
+  EachNamed(index, Asked(spelling), NameKind::kOwn, [&](const standin::Object&, std::size_t c) {
+    holding |= 1u << c;
+    return false;
+  });
+  // Streams found moved on the way: what was kept was found before.
+  if (index.known_restarts != index.restarts) ForgetKnownClasses(index);
+  known.name.assign(spelling);
+  known.holding = holding;
+  known.known = true;
+  return holding;
+}
+
 }  // namespace
 
 int StreamNameTaken(CkvProject* project, const char* name, const std::set<std::string>& except) {
@@ -369,19 +432,15 @@ int FirstStreamClassNamed(CkvProject* project, const char* name, const int* clas
                           std::size_t count) {
   standin::Store* store = LiveProjectStore(project);
   if (store == nullptr || name == nullptr || classes == nullptr) return 0;
-  StreamNameIndex& index = CurrentIndex(*store);
-  // The classes holding a stream of that own name, by their place.
-  unsigned holding = 0;
-  EachNamed(index, Asked(name), NameKind::kOwn, [&](const standin::Object&, std::size_t c) {
-    holding |= 1u << c;
-    return false;
-  });
+  const unsigned holding = ClassesHolding(CurrentIndex(*store), name);
   for (std::size_t i = 0; i < count && holding != 0; ++i) {
     const std::size_t c = ClassSlot(classes[i]);
     if (c < kClassCount && (holding & (1u << c)) != 0) return classes[i];
   }
   return 0;
 }
+
+std::uint64_t StreamNamesGeneration() { return standin::Store::Generation(); }
 
 int FirstFreeStreamName(CkvProject* project, const char* base,
                         const std::set<std::string>& except, int max_suffix, char* out,

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <set>
 #include <string>
 
@@ -26,6 +27,12 @@ int StreamNameTaken(CkvProject* project, const char* name, const std::set<std::s
 // look-up in the index.
 int FirstStreamClassNamed(CkvProject* project, const char* name, const int* classes,
                           std::size_t count);
+
+// A count that moves whenever a database or object of any project is made
+// or removed. While it stands, FirstStreamClassNamed gives each name of a
+// project that stays valid the answer it gave before: a caller asking the
+// same names again and again may keep the answers for as long.
+std::uint64_t StreamNamesGeneration();
 
 // The first of `base`, `base`-1, `base`-2, ... ("%s-%d") that StreamNameTaken
 // does not find, into `out` (of `size` characters). 0, with `out` empty, when

@@ -198,6 +198,31 @@ TEST_F(LookupTest, TextOfEachSlotKind) {
   }
 }
 
+// A text slot reads back as its lines: a line break that ends the text
+// opens no line of its own, one in the middle keeps an empty line.
+TEST_F(LookupTest, TextOfLinesWrittenAsText) {
+  struct Case {
+    const char* stored;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"first\nsecond", "first\nsecond"},
+      {"first\nsecond\n", "first\nsecond"},
+      {"first\n\n", "first\n"},
+      {"\nsecond", "\nsecond"},
+      {"\n", "keep"},  // one empty line: nothing to say
+  };
+  for (const Case& c : cases) {
+    ASSERT_EQ(equip_->comp_object->SetValue("LINES", c.stored), 1);
+    char text[kNameLen] = "keep";
+    equip_->lib_get_value_c(kDatabases, kObjects, "LINES", text, sizeof text, "inherit");
+    EXPECT_STREQ(text, c.expected) << c.stored;
+    std::strcpy(text, "keep");
+    equip_->lib_get_value_c_api(equip_->comp_object, "LINES", text, sizeof text, "inherit");
+    EXPECT_STREQ(text, c.expected) << c.stored;
+  }
+}
+
 TEST_F(LookupTest, TextAnswerFollowsTheOutput) {
   char text[kNameLen] = "keep";
   EXPECT_EQ(equip_->lib_get_value_c(kDatabases, kObjects, "MISSING", text, sizeof text, ""), 1);

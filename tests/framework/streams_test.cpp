@@ -122,6 +122,34 @@ TEST_F(StreamsTest, GathersFromConnectorsElseFromTheSlot) {
   }
 }
 
+// A text slot gives its lines: one line is one stream, a line break that
+// ends the text opens none, an empty line in the middle is passed on as it
+// stands, and a name that is no stream is still listed, with a warning.
+TEST_F(StreamsTest, GathersTheLinesOfATextSlot) {
+  struct Case {
+    const char* stored;
+    int result;
+    const char* expected;
+    bool warned;
+  };
+  const Case cases[] = {
+      {"A", 1, "A", false},
+      {"A\n", 1, "A", false},
+      {"A\n\nB", 1, "A||B", false},
+      {"NOSUCH", 1, "NOSUCH", true},
+      {"", 0, "", false},
+  };
+  for (const Case& c : cases) {
+    ASSERT_EQ(equip_->comp_object->SetValue("Text list", c.stored), 1);
+    equip_->warnings.RemoveAll();
+    void* list = nullptr;
+    EXPECT_EQ(equip_->GetStreams(0, "Text list", "", list), c.result) << c.stored;
+    EXPECT_EQ(Joined(list), c.expected) << c.stored;
+    EXPECT_EQ(equip_->warnings.GetLength() > 0, c.warned) << c.stored;
+    if (list != nullptr) list2_delete(list);
+  }
+}
+
 TEST_F(StreamsTest, StringListFormAppendsOnlyWhenFound) {
   CStrList list;
   list.Append("keep");

@@ -271,3 +271,34 @@ TEST(HostStreamNames, APositionHoldingAnotherStreamHasTheIndexReadAgain) {
   EXPECT_EQ(StreamNameTaken(project, "x", none), 1);
   EXPECT_EQ(FirstStreamClassNamed(project, "L", process, 1), KV_CLASS_PROCESS_STREAM);
 }
+
+// One spelling asked again after each change of its streams: a stream of
+// that name removed, made again in another class, and a database of
+// streams made from nothing. Each answer is the one the views give then.
+TEST(HostStreamNames, OneNameAskedAgainFollowsEveryChangeOfItsStreams) {
+  auto session = host_test::InstallJson(host_test::MinimalDocument(R"(,
+    "streams": { "PROCESS": { "S1": { "slots": {} }, "S2": { "slots": {} } } })"));
+  ASSERT_TRUE(session);
+  CkvProject* project = session->Project();
+  const int order[] = {KV_CLASS_PROCESS_STREAM, KV_CLASS_USER_PROCESS_STREAM,
+                       KV_CLASS_UTILITY_STREAM};
+  const auto first = [&] { return FirstStreamClassNamed(project, "S1", order, 3); };
+  ASSERT_EQ(first(), KV_CLASS_PROCESS_STREAM);
+  ASSERT_EQ(first(), KV_CLASS_PROCESS_STREAM);
+  ASSERT_TRUE(StreamsOf(*session, KV_CLASS_PROCESS_STREAM).Remove("S1"));
+  EXPECT_EQ(first(), 0);
+  {
+    // The first user-added stream makes its class's database too.
+    CkvStream made("S1", KV_CLASS_USER_PROCESS_STREAM, project, 1);
+    ASSERT_EQ(made.SetValue("TEMPERATURE", 75.0, "DEG F"), 1);
+  }
+  EXPECT_EQ(first(), KV_CLASS_USER_PROCESS_STREAM);
+  StreamsOf(*session, KV_CLASS_PROCESS_STREAM).Add("S1");
+  EXPECT_EQ(first(), KV_CLASS_PROCESS_STREAM);
+  // A slot written into a stream that stands changes no answer.
+  {
+    CkvStream written("S2", KV_CLASS_PROCESS_STREAM, project, 0);
+    ASSERT_EQ(written.SetValue("TEMPERATURE", 80.0, "DEG F"), 1);
+  }
+  EXPECT_EQ(first(), KV_CLASS_PROCESS_STREAM);
+}
