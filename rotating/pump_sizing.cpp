@@ -12,6 +12,7 @@
 #include "rotating/pump_obj.h"
 #include "rotating/inlet_minima.h"
 #include "rotating/running_extreme.h"
+#include "vessels/message_text.h"
 
 using namespace pump_text;
 
@@ -332,7 +333,7 @@ double CPumpObj::pump_get_final_capacity(double flow, double overdesign) {
   if (flow > 0.0) {
     const double capacity = flow * overdesign;
     char note[kNoteTextLen] = {};
-    std::snprintf(note, sizeof note, kMsgCapacityFormat, capacity, flow, overdesign);
+    FormatMessage(note, sizeof note, kMsgCapacityFormat, capacity, flow, overdesign);
     calculations.AddTextList(note, '\n');
     return capacity;
   }

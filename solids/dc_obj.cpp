@@ -2,9 +2,8 @@
 // (criteria, item and block inputs, the pass over the streams).
 #include "solids/dc_obj.h"
 
-#include <cstdio>
-
 #include "host/genx32.h"
+#include "vessels/message_text.h"
 
 using namespace dc_text;
 using namespace solids_text;
@@ -242,7 +241,7 @@ int CDcObj::dcstream() {
   if (temperature_found) {
     r.air_temperature = max_temperature;
     char note[kMessageLen] = {};
-    std::snprintf(note, sizeof note, kMsgMaxInletTemperature, max_temperature);
+    FormatMessage(note, sizeof note, kMsgMaxInletTemperature, max_temperature);
     ReportWarning(note, false);
   }
   return 1;

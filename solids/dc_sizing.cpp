@@ -1,10 +1,10 @@
 // CDcObj: the sizing rules by kind of collector (bag filter, cyclone,
 // precipitator, scrubber, liquid cyclone) and the report writers.
 #include <cmath>
-#include <cstdio>
 
 #include "host/genx32.h"
 #include "solids/dc_obj.h"
+#include "vessels/message_text.h"
 
 using namespace dc_text;
 using namespace solids_text;
@@ -151,7 +151,7 @@ void CDcObj::dc_cyc_calc_diameter() {
     if (differs) {
       r.diameter = 0.0;
       char text[kTextLen] = {};
-      std::snprintf(text, sizeof text, kMsgDiameterRecalculated, r.inlet_velocity);
+      FormatMessage(text, sizeof text, kMsgDiameterRecalculated, r.inlet_velocity);
       ReportWarning(text, true);
     }
     r.unit_gas_flow = given;

@@ -9,6 +9,7 @@
 #include <limits>
 #include <string>
 
+#include "framework/host_lists.h"
 #include "framework/stream_lists.h"
 #include "host/genx32.h"
 #include "host/kvpstat.h"
@@ -246,9 +247,23 @@ double CSolidsEquip::TakeMinimumWithNote(double value, double minimum, const cha
 }
 
 double CSolidsEquip::StoredCount(CkvValueObject* object, const char* slot) {
-  if (CountInUnitsOfAMeasure(object, slot)) return 0.0;
+  // One read serves the check of its units and its text: the reads the
+  // check and the text would make apart find the same slot.
+  CkvSlot found;
+  if (object == nullptr || data_access::IsEmptyText(slot) ||
+      !object->GetValueWithInheritance(slot, found) || !found.IsValid())
+    return 0.0;
+  if (found.IsNumber() && found.HasUnits() && CountInUnitsOfAMeasure(slot, found.Units()))
+    return 0.0;
+  if (!object->IsValid()) return 0.0;
+  // The text the report writes: the slot's items on lines, a number's whole
+  // part without its units.
+  CStrList items;
+  data_access::AppendSlotItems(found, items, false);
+  const std::string joined = items.Joined("\n");
+  if (joined.empty()) return 0.0;
   char text[kCountTextLen] = {};
-  if (!lib_get_value_c_api(object, slot, text, sizeof text, kReadInherit)) return 0.0;
+  CopyText(text, sizeof text, joined.c_str());
   double count = 0.0;
   return convert_todouble(text, &count) == 0 && count > 0.0 ? count : 0.0;
 }

@@ -1,11 +1,11 @@
 // CTwObj: the sizing driver (process data, fluid estimates, the diameter
 // design by tray type, actual trays and heights) and the fluid estimates.
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 
 #include "host/genx32.h"
 #include "towers/tw_obj.h"
+#include "vessels/message_text.h"
 
 using namespace tw_text;
 
@@ -156,7 +156,7 @@ void CTwObj::tw_main_obtain_actual_no_of_trays() {
   auto count = [&](double& trays, double stages, const char* format) {
     if (trays > 0.0 || !(efficiency > 0.0)) return;
     trays = std::ceil(stages / efficiency);
-    std::snprintf(line, sizeof line, format, stages, efficiency, trays);
+    FormatMessage(line, sizeof line, format, stages, efficiency, trays);
     calculations.AddTextList(line, '\n');
     counted = true;
   };
@@ -170,7 +170,7 @@ void CTwObj::tw_main_obtain_actual_no_of_trays() {
     count(tw->top_trays, tw->top_stages, kFormatTopTraysCalc);
   }
   if (counted && 1.0 - efficiency > 0.0) {
-    std::snprintf(line, sizeof line, kFormatTrayCountWarning, efficiency);
+    FormatMessage(line, sizeof line, kFormatTrayCountWarning, efficiency);
     warnings.AddTextList(line, '\n');
     if (!quiet) m_messageBox(nullptr, line, kBoxCaption, kWarningBoxStyle);
   }

@@ -7,6 +7,7 @@
 
 #include "host/genx32.h"
 #include "towers/tw_obj.h"
+#include "vessels/message_text.h"
 
 using namespace tw_text;
 
@@ -206,7 +207,7 @@ void CTwObj::twst1_calc_ht(double* height, double vapor_height, double sump_heig
   const double internal_feet = ConvertUnits(internal_inches, kUnitsInches, kUnitsFeet);
   *height = internal_feet + vapor_height + sump_height;
   char line[kLineLen];
-  std::snprintf(line, sizeof line, kFormatHeightTrace, internal_inches, count, spacing,
+  FormatMessage(line, sizeof line, kFormatHeightTrace, internal_inches, count, spacing,
                 internal_feet, *height, internal_feet, vapor_height, sump_height);
   calculations.AddTextList(line, '\n');
 }

@@ -655,10 +655,30 @@ class CTwObj : public CSizeEquip {
   void tw_vireo_get_tray_info();
   int tw_setup_vireo_reb_thermosiphon();
   int tw_setup_get_theoretical_number_of_stages();
-  int tw_setup_get_stage_max_and_min_values(const char* name, double& max, double& min);
+  // The report's units texts of one set-up, each slot read once: the set-up
+  // writes nothing to the units object. Read through tw_setup_report_units.
+  struct ReportUnitsReads {
+    bool source_read = false;
+    char source[kFileLen] = {};  // as tw_setup_units_source gives it
+    char databases[kFileLen] = {};
+    struct Text {
+      const char* slot = nullptr;  // null while the entry is free
+      char text[sizeof QM_TW_INFO::stage_flow_units] = {};
+    };
+    // The report's pressure, temperature, flow and duty units.
+    Text texts[4];
+  };
+  // As lib_get_value_c of `slot` in the report's units source into `out` of
+  // `size` (left as it was when the source or the slot gives nothing, and
+  // nothing read without a source); 1 when `out` then holds a text.
+  int tw_setup_report_units(ReportUnitsReads& reads, const char* slot, char* out,
+                            std::size_t size);
+  int tw_setup_get_stage_max_and_min_values(const char* name, double& max, double& min,
+                                            ReportUnitsReads& reads);
   // The units the report gives profile `name` in (`units` of kNameLen): 1 when
   // the report names them, 0 when the built-in ones stand.
-  int tw_setup_get_profile_units(const char* name, char* units, std::size_t size);
+  int tw_setup_get_profile_units(const char* name, char* units, std::size_t size,
+                                 ReportUnitsReads& reads);
   // A profile value read from `slot` with its own `value_units` (empty for a
   // plain number) into the profile's `report_units`; 0 when it cannot be.
   int tw_setup_profile_value_in_report_units(const char* name, const char* slot,
@@ -670,8 +690,8 @@ class CTwObj : public CSizeEquip {
   // `density_slot`) of the streams of two lists, into the fields when found.
   void tw_setup_phase_properties(void* first, void* second, const char* density_slot,
                                  double& mol_weight, double& density);
-  void tw_setup_get_flow_temp_pres_duty_units(int simulator);
-  void tw_setup_get_units(const char* object_list);
+  void tw_setup_get_flow_temp_pres_duty_units(ReportUnitsReads& reads);
+  void tw_setup_get_units(ReportUnitsReads& reads);
   void tw_setup_get_default_values();
   void tw_setup_convert_to_internal_units();
   void tw_setup_toconvert(char* units, std::size_t units_size, const char* target,

@@ -359,9 +359,9 @@ void CTwObj::twst2_write_numbered_warning(const char* text) {
 // refreshes by adding slots, never by removing them).
 void CTwObj::twst2_remove_stale_warnings() {
   auto remove_from = [this](CkvValueObject& object) {
+    // The names alone decide: the values are never looked at.
     CStrList names;
-    CStrList values;
-    if (!object.IsValid() || !object.LoadAllSlots(names, values, 0, 0)) return;
+    if (!object.IsValid() || !object.LoadAllSlotNames(names)) return;
     for (int i = 0; i < names.GetLength(); ++i) {
       const int number = st_prop_setup_warning_slot_number(names.GetTextAt(i));
       if (number > warning_count) object.DeleteSlots(names.GetTextAt(i));

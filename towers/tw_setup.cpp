@@ -11,6 +11,7 @@
 #include "host/ucnv32.h"
 #include "towers/tw_obj.h"
 #include "towers/tw_tables.h"
+#include "vessels/message_text.h"
 
 using namespace tw_text;
 using tw_tables::kDefaultLiquidDensityPcf;
@@ -70,6 +71,7 @@ int CTwObj::tw_setup_main() {
     return 0;
   }
   if (!within_limit()) return 0;
+  ReportUnitsReads report_units;
   // The flows' smallest values are not kept.
   double unused_liquid_min = 0.0;
   double unused_vapor_min = 0.0;
@@ -85,7 +87,8 @@ int CTwObj::tw_setup_main() {
   };
   for (const Profile& profile : profiles) {
     WriteStatus(profile.status);
-    if (!tw_setup_get_stage_max_and_min_values(profile.name, *profile.max, *profile.min)) {
+    if (!tw_setup_get_stage_max_and_min_values(profile.name, *profile.max, *profile.min,
+                                               report_units)) {
       ReportError(profile.error);
       return 0;
     }
@@ -95,7 +98,7 @@ int CTwObj::tw_setup_main() {
   WriteStatus(kStatusVaporMw);
   tw_setup_get_vap_mw_and_den();
   WriteStatus(kStatusReportUnits);
-  tw_setup_get_flow_temp_pres_duty_units(simulator_type);
+  tw_setup_get_flow_temp_pres_duty_units(report_units);
   WriteStatus(kStatusDefaults);
   tw_setup_get_default_values();
   WriteStatus(kStatusConverting);
@@ -225,7 +228,8 @@ int CTwObj::tw_setup_get_theoretical_number_of_stages() {
 
 // Profiles ----------------------------------------------------------------------------
 
-int CTwObj::tw_setup_get_stage_max_and_min_values(const char* name, double& max, double& min) {
+int CTwObj::tw_setup_get_stage_max_and_min_values(const char* name, double& max, double& min,
+                                                  ReportUnitsReads& reads) {
   const SearchLists lists = MakeSearchLists();
   // Each extreme is a number, with its own units or plain; a value of 0 is
   // no value.
@@ -239,7 +243,7 @@ int CTwObj::tw_setup_get_stage_max_and_min_values(const char* name, double& max,
                         {kFormatProfileMinimum, {}, {}, 0.0}};
   bool found = true;
   for (Extreme& extreme : extremes) {
-    std::snprintf(extreme.slot, sizeof extreme.slot, extreme.format, name);
+    FormatMessage(extreme.slot, sizeof extreme.slot, extreme.format, name);
     lib_get_number_and_units(lists.databases, lists.objects, extreme.slot, &extreme.value,
                              extreme.units, sizeof extreme.units);
     if (extreme.value == 0.0) {
@@ -249,7 +253,7 @@ int CTwObj::tw_setup_get_stage_max_and_min_values(const char* name, double& max,
   }
   if (found) {
     char report_units[kNameLen] = {};
-    const int named = tw_setup_get_profile_units(name, report_units, sizeof report_units);
+    const int named = tw_setup_get_profile_units(name, report_units, sizeof report_units, reads);
     for (Extreme& extreme : extremes)
       found = tw_setup_profile_value_in_report_units(name, extreme.slot, extreme.units,
                                                      report_units, named, extreme.value) &&
@@ -314,19 +318,15 @@ bool SameUnits(const char* a, const char* b) {
 
 }  // namespace
 
-int CTwObj::tw_setup_get_profile_units(const char* name, char* units, std::size_t size) {
+int CTwObj::tw_setup_get_profile_units(const char* name, char* units, std::size_t size,
+                                       ReportUnitsReads& reads) {
   units[0] = '\0';
   const ProfileUnits* entry = FindProfileUnits(name);
   if (entry == nullptr) return 0;
   // The conversion to internal units reads the same slot from the same
   // source with the same fallback: a value put into these units here is
   // taken from them there.
-  char source[kFileLen] = {};
-  tw_setup_units_source(source, sizeof source);
-  const SearchLists lists = MakeSearchLists();
-  if (source[0] != '\0' &&
-      lib_get_value_c(lists.databases, source, entry->units_slot, units, size, kReadInherit))
-    return 1;
+  if (tw_setup_report_units(reads, entry->units_slot, units, size)) return 1;
   CopyText(units, size, entry->fallback);
   return 0;
 }
@@ -419,14 +419,38 @@ void CTwObj::tw_setup_units_source(char* out, std::size_t size) {
   ReadObjectName(sim_block_object, kSlotUnitsObjectReference, out, size);
 }
 
-void CTwObj::tw_setup_get_flow_temp_pres_duty_units(int /*simulator*/) {
-  char source[kFileLen] = {};
-  tw_setup_units_source(source, sizeof source);
-  tw_setup_get_units(source);
+void CTwObj::tw_setup_get_flow_temp_pres_duty_units(ReportUnitsReads& reads) {
+  tw_setup_get_units(reads);
 }
 
-void CTwObj::tw_setup_get_units(const char* object_list) {
-  const SearchLists lists = MakeSearchLists();
+int CTwObj::tw_setup_report_units(ReportUnitsReads& reads, const char* slot, char* out,
+                                  std::size_t size) {
+  if (!reads.source_read) {
+    tw_setup_units_source(reads.source, sizeof reads.source);
+    CopyText(reads.databases, sizeof reads.databases, MakeSearchLists().databases);
+    reads.source_read = true;
+  }
+  if (reads.source[0] == '\0') return out[0] != '\0' ? 1 : 0;
+  ReportUnitsReads::Text* held = nullptr;
+  for (ReportUnitsReads::Text& text : reads.texts) {
+    if (text.slot == nullptr) {
+      text.slot = slot;
+      lib_get_value_c(reads.databases, reads.source, slot, text.text, sizeof text.text,
+                      kReadInherit);
+    }
+    if (std::strcmp(text.slot, slot) == 0) {
+      held = &text;
+      break;
+    }
+  }
+  // A slot past those held, or a text longer than one is held, is read anew.
+  if (held == nullptr || size > sizeof held->text)
+    return lib_get_value_c(reads.databases, reads.source, slot, out, size, kReadInherit);
+  if (held->text[0] != '\0') CopyText(out, size, held->text);
+  return out[0] != '\0' ? 1 : 0;
+}
+
+void CTwObj::tw_setup_get_units(ReportUnitsReads& reads) {
   struct UnitsField {
     const char* slot;
     char* field;
@@ -443,9 +467,7 @@ void CTwObj::tw_setup_get_units(const char* object_list) {
        kUnitsLbmolPerHour},
   };
   for (const UnitsField& units : fields) {
-    if (object_list != nullptr && *object_list != '\0')
-      lib_get_value_c(lists.databases, object_list, units.slot, units.field, units.size,
-                      kReadInherit);
+    tw_setup_report_units(reads, units.slot, units.field, units.size);
     if (units.field[0] == '\0') CopyText(units.field, units.size, units.fallback);
   }
 }
@@ -550,7 +572,8 @@ int CTwObj::IsTrayEfficiencyGiven() {
 
 // The flow profiles' units: both flows share the report's one units slot.
 void CTwObj::tw_setup_get_stage_flow_units(char* units, std::size_t size) {
-  tw_setup_get_profile_units(kProfileLiquidFlow, units, size);
+  ReportUnitsReads reads;
+  tw_setup_get_profile_units(kProfileLiquidFlow, units, size, reads);
 }
 
 int CTwObj::tw_setup_get_stage_mass_rate(double flow, const char* units, double mol_weight,

@@ -397,11 +397,6 @@ VesselSizingKind VesselSizingKindOf(const char* category_code, const char* item_
 
 // Room for one formatted message.
 inline constexpr std::size_t kFormattedTextLen = 1024;
-// `format` filled in from `args` into `text` of `size`, the very characters
-// vsnprintf writes, cut where it cuts. The messages' "%s" and "%W.Pf" are
-// written without vsnprintf, which costs most of a vessel's calculation
-// notes; any other conversion goes through it.
-void FormatVesselText(char* text, std::size_t size, const char* format, va_list args);
 
 class CVesObj : public CSizeEquip {
  public:

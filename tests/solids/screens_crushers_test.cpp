@@ -9,6 +9,7 @@
 #include "solids/crsh_obj.h"
 #include "solids/sc_obj.h"
 #include "solids_test_support.h"
+#include "tests/support/doc_test_support.h"
 
 using namespace solids_test;
 
@@ -44,6 +45,39 @@ TEST(Screen, RectangularAndCircularScreensAreSizedThroughTheCommand) {
     EXPECT_NEAR(doc.Number("SC2COMP", "VS-2", "CpSurfaceArea", "SF"), 16.0, 1e-9);
     EXPECT_NEAR(doc.Number("SC2COMP", "VS-2", "CpScreenDiameter", "INCHES"), 54.1622, 1e-4);
     EXPECT_EQ(doc.ExitPorts("SC2COMP", "VS-2"), (std::vector<std::string>{"FINES OUTLET"}));
+  }
+}
+
+// The deck count as the item gives it. VS-1 as above (250 TPH at 2.5
+// TPH/SF): with 2 decks, written as a number or as the text the report
+// writes, 1.9 x 2.5 = 4.75 TPH/SF and 52.632 SF; a count given in units of
+// a length is not used (a warning says so), the screen has one deck:
+// 250 / 2.5 = 100 SF, 5 FEET wide (100 <= 120 SF) and 100 / 5 = 20 long.
+TEST(Screen, DeckCountIsReadAsANumberOrTextButNotInUnitsOfAMeasure) {
+  const struct {
+    const char* decks;
+    double area_sf;
+    double length_ft;
+    bool warned;
+  } cases[] = {
+      {R"("CpNumberDecks": 2)", 52.6316, 10.5263, false},
+      {R"("CpNumberDecks": "2")", 52.6316, 10.5263, false},
+      {R"("CpNumberDecks": { "value": 2, "units": "FEET" })", 100.0, 20.0, true},
+  };
+  const std::string fixture = ReadText(FixturePath(kFixture));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.decks);
+    const ScratchFile file(doc_test::Replace(fixture, R"("Type": "SCB1", "CpNumberDecks": 2)",
+                                   std::string(R"("Type": "SCB1", )") + c.decks));
+    SizedDocument doc(file.Path(), {"SC1COMP"});
+    EXPECT_EQ(doc.Code("SC1COMP", "Size"), 1);
+    EXPECT_NEAR(doc.Number("SC1COMP", "VS-1", "CpSurfaceArea", "SF"), c.area_sf, 1e-4);
+    EXPECT_NEAR(doc.Number("SC1COMP", "VS-1", "CpWidth", "FEET"), 5.0, 1e-9);
+    EXPECT_NEAR(doc.Number("SC1COMP", "VS-1", "CpLength", "FEET"), c.length_ft, 1e-4);
+    ASSERT_NE(doc.Item("SC1COMP"), nullptr);
+    EXPECT_EQ(Joined(doc.Item("SC1COMP")->warnings).find("\"CpNumberDecks\" is given in FEET") !=
+                  std::string::npos,
+              c.warned);
   }
 }
 

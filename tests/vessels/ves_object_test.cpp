@@ -8,7 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "rotating/pump_obj.h"
+#include "solids/dc_obj.h"
+#include "towers/tw_obj.h"
 #include "ves_test_support.h"
+#include "vessels/message_text.h"
 
 namespace {
 
@@ -150,7 +154,7 @@ TEST(VesselObject, PortsStayUnlessThisObjectClassifiedTheOutlets) {
 
 }  // namespace
 
-// The calculation notes: FormatVesselText writes what vsnprintf writes, for
+// The calculation notes: FormatMessageText writes what vsnprintf writes, for
 // every message format and the values where fixed notation is delicate
 // (ties at the last decimal, negative zero, NaN, infinities, values too
 // long for the width or for any buffer), and cuts where it cuts.
@@ -160,7 +164,7 @@ std::string Formatted(std::size_t size, const char* format, ...) {
   std::vector<char> text(size, 'x');
   va_list args;
   va_start(args, format);
-  FormatVesselText(text.data(), text.size(), format, args);
+  FormatMessageText(text.data(), text.size(), format, args);
   va_end(args);
   return text.data();
 }
@@ -196,6 +200,22 @@ TEST(VesselMessages, FormattedAsVsnprintfFormats) {
       // Conversions the notes never use still come out as vsnprintf's.
       EXPECT_EQ(Formatted(size, "%08.2f %-7.1f %+.3e %g %d", v, v, v, v, 42),
                 Printed(size, "%08.2f %-7.1f %+.3e %g %d", v, v, v, v, 42));
+      // The notes of the towers, pumps and dust collectors go through it too.
+      EXPECT_EQ(Formatted(size, tw_text::kFormatHeightTrace, v, 3.0, v, v, v, v, 1.5, v),
+                Printed(size, tw_text::kFormatHeightTrace, v, 3.0, v, v, v, v, 1.5, v));
+      EXPECT_EQ(Formatted(size, tw_text::kFormatTraysCalc, v, 0.75, v),
+                Printed(size, tw_text::kFormatTraysCalc, v, 0.75, v));
+      EXPECT_EQ(Formatted(size, tw_text::kFormatTrayCountWarning, v),
+                Printed(size, tw_text::kFormatTrayCountWarning, v));
+      EXPECT_EQ(Formatted(size, pump_text::kMsgCapacityFormat, v, v, 1.1),
+                Printed(size, pump_text::kMsgCapacityFormat, v, v, 1.1));
+      EXPECT_EQ(Formatted(size, dc_text::kMsgMaxInletTemperature, v),
+                Printed(size, dc_text::kMsgMaxInletTemperature, v));
+      EXPECT_EQ(Formatted(size, dc_text::kMsgDiameterRecalculated, v),
+                Printed(size, dc_text::kMsgDiameterRecalculated, v));
+      std::vector<char> noted(size, 'x');
+      FormatMessage(noted.data(), noted.size(), tw_text::kFormatTraysCalc, v, 0.75, v);
+      EXPECT_EQ(std::string(noted.data()), Printed(size, tw_text::kFormatTraysCalc, v, 0.75, v));
     }
   }
 }
