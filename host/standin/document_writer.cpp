@@ -236,6 +236,9 @@ class DocumentWriter {
   void Number(const ValueView& value);
   // {"value": n, "units": "U"}
   void NumberWithUnits(const ValueView& value);
+  // A number that is neither whole nor beyond the doubles, as its shortest
+  // text that reads back.
+  void Shortest(double number);
   template <typename T>
   void AppendChars(T number) {
     static constexpr std::size_t kMostDigits = 32;
@@ -247,6 +250,22 @@ class DocumentWriter {
   // document names a few units hundreds of thousands of times, each from
   // one place in the store, which nothing changes while it is saved.
   std::array<std::string_view, 16> plain_units_{};
+
+  // The shortest texts of numbers written lately, by their bits: a plant
+  // holds the same few design values (a density, a factor, a margin) over
+  // and over, and working out a number's shortest text costs hundreds of
+  // instructions. A text depends on the number's bits alone; the table is of
+  // a fixed size, whatever the document.
+  static constexpr std::size_t kMostNumberChars = 64;
+  static constexpr unsigned kNumberTextBits = 8;
+  static constexpr std::uint64_t kNumberHashFactor = 0x9E3779B97F4A7C15ULL;
+  struct NumberText {
+    std::uint64_t bits = 0;
+    std::uint8_t size = 0;  // none yet while 0
+    char text[31] = {};     // the longest shortest text of a double is 24
+  };
+  static_assert(sizeof NumberText::text <= kMostNumberChars);
+  std::array<NumberText, std::size_t{1} << kNumberTextBits> number_texts_{};
 
   enum class NameLayout : unsigned char { kUnknown, kAsItIs, kEscaped };
   std::vector<NameLayout> name_layouts_;  // by name number
@@ -395,10 +414,27 @@ void DocumentWriter::Number(double number) {
   } else if (!std::isfinite(number)) {
     Null();
   } else {
-    static constexpr std::size_t kMostChars = 64;
-    char* out = Room(kMostChars);
-    Advance(nlohmann::detail::to_chars(out, out + kMostChars, number));
+    Shortest(number);
   }
+}
+
+void DocumentWriter::Shortest(double number) {
+  const auto bits = std::bit_cast<std::uint64_t>(number);
+  NumberText& known = number_texts_[(bits * kNumberHashFactor) >> (64 - kNumberTextBits)];
+  char* out = Room(kMostNumberChars);
+  if (known.size != 0 && known.bits == bits) {
+    std::memcpy(out, known.text, sizeof known.text);
+    Advance(out + known.size);
+    return;
+  }
+  char* const end = nlohmann::detail::to_chars(out, out + kMostNumberChars, number);
+  const auto size = static_cast<std::size_t>(end - out);
+  if (size <= sizeof known.text) {
+    known.bits = bits;
+    known.size = static_cast<std::uint8_t>(size);
+    std::memcpy(known.text, out, size);
+  }
+  Advance(end);
 }
 
 void DocumentWriter::Number(const ValueView& value) {
