@@ -55,9 +55,13 @@ bool IsSpace(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
 
 // Whether `key` is the format's name `field`: an equality of bytes, which
 // the compiler lays out inline for a constant name, where comparing texts
-// calls the library for every member read.
+// (or the library's comparison of bytes, for the odd lengths most of the
+// names have) calls the library for every member read.
 bool IsField(std::string_view key, std::string_view field) {
-  return key.size() == field.size() && std::memcmp(key.data(), field.data(), field.size()) == 0;
+  if (key.size() != field.size()) return false;
+  for (std::size_t i = 0; i < field.size(); ++i)
+    if (key[i] != field[i]) return false;
+  return true;
 }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -126,6 +130,8 @@ class DirectReader {
       const char c = *at;
       if (c == ' ') {
         at = PastBlanks(at, end);
+        // An indent ends a line's white space.
+        if (at < end && static_cast<unsigned char>(*at) > ' ') break;
       } else if (IsSpace(c)) {
         ++at;
       } else {
