@@ -70,6 +70,8 @@ class DocumentWriter {
       : sink_(sink) {
     // A block and the object that ends it, so the text does not double.
     text_.resize(sink_ != nullptr ? kFlushBytes + kFlushBytes / 4 : kFirstBytes);
+    at_ = text_.data();
+    limit_ = at_ + text_.size();
   }
 
   // Opens an object or a list: the document itself, the value of the member
@@ -124,17 +126,18 @@ class DocumentWriter {
   // Hands the whole blocks written so far to the sink (if any), or all of
   // the text when `always`; false once the sink failed.
   bool Flush(bool always = false) {
-    if (sink_ == nullptr || !ok_ || (!always && used_ < kFlushBytes)) return ok_;
-    const std::size_t out = always ? used_ : used_ - used_ % kFlushBytes;
+    const std::size_t used = Used();
+    if (sink_ == nullptr || !ok_ || (!always && used < kFlushBytes)) return ok_;
+    const std::size_t out = always ? used : used - used % kFlushBytes;
     ok_ = (*sink_)(std::string_view(text_.data(), out));
-    std::memmove(text_.data(), text_.data() + out, used_ - out);
-    used_ -= out;
+    std::memmove(text_.data(), text_.data() + out, used - out);
+    at_ = text_.data() + (used - out);
     return ok_;
   }
   std::string Take() {
     Put('\n');
-    text_.resize(used_);
-    used_ = 0;
+    text_.resize(Used());
+    at_ = limit_ = nullptr;
     return std::move(text_);
   }
 
@@ -155,24 +158,29 @@ class DocumentWriter {
   };
 
   // The text is written straight into `text_`, whose size is the room
-  // there is; `used_` bytes of it are the text. One check of room for each
-  // piece, not one for each byte.
+  // there is; it is written up to `at_`, and `limit_` is its end. One check
+  // of room for each piece, not one for each byte; the place is kept as
+  // pointers, which each piece reads and moves with fewer steps than a count.
   char* Room(std::size_t count) {
-    if (text_.size() - used_ < count) [[unlikely]]
+    if (static_cast<std::size_t>(limit_ - at_) < count) [[unlikely]]
       Grow(count);
-    return text_.data() + used_;
+    return at_;
   }
   [[gnu::noinline]] void Grow(std::size_t count) {
-    text_.resize(std::max(2 * text_.size(), used_ + count));
+    const std::size_t used = Used();
+    text_.resize(std::max(2 * text_.size(), used + count));
+    at_ = text_.data() + used;
+    limit_ = text_.data() + text_.size();
   }
-  void Advance(const char* end) { used_ = static_cast<std::size_t>(end - text_.data()); }
+  std::size_t Used() const { return static_cast<std::size_t>(at_ - text_.data()); }
+  void Advance(char* end) { at_ = end; }
   void Put(char c) {
     *Room(1) = c;
-    ++used_;
+    ++at_;
   }
   void Append(std::string_view piece) {
     std::memcpy(Room(piece.size()), piece.data(), piece.size());
-    used_ += piece.size();
+    at_ += piece.size();
   }
 
   // A text known to need no escapes, between its quotes.
@@ -271,7 +279,8 @@ class DocumentWriter {
   std::vector<NameLayout> name_layouts_;  // by name number
 
   std::string text_;
-  std::size_t used_ = 0;
+  char* at_ = nullptr;
+  char* limit_ = nullptr;
   std::vector<Level> levels_;
   const std::function<bool(std::string_view)>* sink_ = nullptr;
   bool ok_ = true;
@@ -352,7 +361,7 @@ std::size_t DocumentWriter::PlainPieces(std::string_view text, std::size_t from)
 // would hide that they were there.
 void DocumentWriter::String(std::string_view text) {
   static constexpr char kHexDigits[] = "0123456789abcdef";
-  const std::size_t start = used_;
+  const std::size_t start = Used();
   std::size_t i = 0;
   // Most texts are names and short values, plain all through: such a text
   // goes out between its quotes at once; any other goes on from its first
@@ -379,7 +388,7 @@ void DocumentWriter::String(std::string_view text) {
     if (code >= 0x80) {
       const std::size_t length = Utf8SequenceLength(text.substr(i));
       if (length == 0) {
-        used_ = start;
+        at_ = text_.data() + start;
         Append(Json(std::string(text))
                    .dump(-1, ' ', /*ensure_ascii=*/false, Json::error_handler_t::replace));
         return;
