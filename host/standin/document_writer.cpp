@@ -100,10 +100,7 @@ class DocumentWriter {
     Append(kKeySeparator);
   }
   // Key that is one of the format's own field names, which need no escapes.
-  void FieldKey(std::string_view field) {
-    NextLine();
-    PutPlainKey(field);
-  }
+  void FieldKey(std::string_view field) { PlainKeyOnNextLine(field); }
   // Key for a slot's name, known by its number in the store's name table:
   // a document repeats a few thousand names hundreds of thousands of times,
   // so whether one is written as it is is found once per name.
@@ -195,15 +192,31 @@ class DocumentWriter {
   // A number's units: see plain_units_.
   void Units(std::string_view units);
 
-  // A key known to need no escapes, between its quotes, and the separator.
-  void PutPlainKey(std::string_view key) {
-    char* out = Room(key.size() + 2 + kKeySeparator.size());
+  // A key known to need no escapes, between its quotes, and the separator,
+  // at `out`; where it ends.
+  static constexpr std::size_t PlainKeyRoom(std::string_view key) {
+    return key.size() + 2 + kKeySeparator.size();
+  }
+  static char* WritePlainKey(char* out, std::string_view key) {
     *out++ = '"';
     CopyBytes(out, key.data(), key.size());
     out += key.size();
     *out++ = '"';
     std::memcpy(out, kKeySeparator.data(), kKeySeparator.size());
-    Advance(out + kKeySeparator.size());
+    return out + kKeySeparator.size();
+  }
+  // A line break to `indent` and a key that needs no escapes, as one piece:
+  // nearly every line of a document is one.
+  void PlainKeyLine(bool comma, std::size_t indent, std::string_view key) {
+    char* out = Room(LineBreakRoom(indent) + PlainKeyRoom(key));
+    Advance(WritePlainKey(WriteLineBreak(out, comma, indent), key));
+  }
+  // The same as the next member of the open object.
+  void PlainKeyOnNextLine(std::string_view key) {
+    Level& level = levels_.back();
+    const bool comma = level.any;
+    level.any = true;
+    PlainKeyLine(comma, kIndentStep * levels_.size(), key);
   }
 
   void Open(char open, char close) {
@@ -217,9 +230,14 @@ class DocumentWriter {
   }
   void LineBreak(bool comma) { LineBreakTo(comma, kIndentStep * levels_.size()); }
   void LineBreakTo(bool comma, std::size_t indent) {
-    // The blanks of a usual depth go as one piece of fixed size (past the
-    // indent, into room the text does not use yet).
-    char* out = Room(2 + std::max(indent, sizeof kBlanks));
+    Advance(WriteLineBreak(Room(LineBreakRoom(indent)), comma, indent));
+  }
+  // The blanks of a usual depth go as one piece of fixed size (past the
+  // indent, into room the text does not use yet).
+  static constexpr std::size_t LineBreakRoom(std::size_t indent) {
+    return 2 + std::max(indent, sizeof kBlanks);
+  }
+  static char* WriteLineBreak(char* out, bool comma, std::size_t indent) {
     if (comma) *out++ = ',';
     *out++ = '\n';
     if (indent <= sizeof kBlanks) {
@@ -227,7 +245,7 @@ class DocumentWriter {
     } else {
       std::memset(out, ' ', indent);
     }
-    Advance(out + indent);
+    return out + indent;
   }
   static constexpr char kBlanks[32] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
                                        ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
@@ -335,8 +353,7 @@ void DocumentWriter::SlotKey(std::uint32_t number, std::string_view name) {
     Key(name);
     return;
   }
-  NextLine();
-  PutPlainKey(name);
+  PlainKeyOnNextLine(name);
 }
 
 std::size_t DocumentWriter::PlainPieces(std::string_view text, std::size_t from) {
@@ -463,11 +480,9 @@ void DocumentWriter::NumberWithUnits(const ValueView& value) {
   // every number.
   const std::size_t indent = kIndentStep * levels_.size();
   Put('{');
-  LineBreakTo(/*comma=*/false, indent + kIndentStep);
-  PutPlainKey(kFieldValue);
+  PlainKeyLine(/*comma=*/false, indent + kIndentStep, kFieldValue);
   Number(value);
-  LineBreakTo(/*comma=*/true, indent + kIndentStep);
-  PutPlainKey(kFieldUnits);
+  PlainKeyLine(/*comma=*/true, indent + kIndentStep, kFieldUnits);
   Units(value.units);
   LineBreakTo(/*comma=*/false, indent);
   Put('}');
