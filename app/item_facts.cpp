@@ -52,6 +52,11 @@ std::string ItemModelOf(CkvSimCase* sim_case, CkvValueObject& component,
   char block_name[kNameLen] = {};
   SimBlockNameOf(component.IsValid() ? &component : nullptr, component_name.c_str(), block_name,
                  sizeof block_name);
+  // A name holds one block of one class: a block stored under it as
+  // simulated is no premapped one, and is found by a single look-up, where
+  // the premap probe first looks for a premapped block of that name.
+  CkvSimCaseObject simulated(block_name, KV_CLASS_SIM_BLOCK, sim_case, 0);
+  if (simulated.IsValid()) return TextOfValid(simulated, kSlotItemModel);
   const int class_id = SimBlockClassOf(sim_case, block_name);
   CkvSimCaseObject block(block_name, class_id, sim_case, 0);
   return TextOf(block, kSlotItemModel);

@@ -13,6 +13,7 @@
 // them.
 #include "host/standin/document_direct.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <charconv>
@@ -54,9 +55,13 @@ bool IsSpace(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
 
 // Whether `key` is the format's name `field`: an equality of bytes, which
 // the compiler lays out inline for a constant name, where comparing texts
-// calls the library for every member read.
+// (or the library's comparison of bytes, for the odd lengths most of the
+// names have) calls the library for every member read.
 bool IsField(std::string_view key, std::string_view field) {
-  return key.size() == field.size() && std::memcmp(key.data(), field.data(), field.size()) == 0;
+  if (key.size() != field.size()) return false;
+  for (std::size_t i = 0; i < field.size(); ++i)
+    if (key[i] != field[i]) return false;
+  return true;
 }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -117,10 +122,16 @@ class DirectReader {
   void SkipSpace() {
     const char* at = at_;
     const char* const end = end_;
+    // Most places hold no white space at all (a colon, a comma, a closing
+    // brace right after what went before): every byte of white space lies
+    // at or below the blank, so one test settles them.
+    if (at < end && static_cast<unsigned char>(*at) > ' ') return;
     while (at < end) {
       const char c = *at;
       if (c == ' ') {
         at = PastBlanks(at, end);
+        // An indent ends a line's white space.
+        if (at < end && static_cast<unsigned char>(*at) > ' ') break;
       } else if (IsSpace(c)) {
         ++at;
       } else {
@@ -505,9 +516,14 @@ bool DirectReader::Databases(bool system) {
 
 bool DirectReader::Streams() {
   std::string buffer;
-  return Members(buffer, [this](std::string_view class_text) {
+  // A class named twice is a key named twice, which the checking reader
+  // names: its second map would otherwise join the first.
+  std::vector<int> classes;
+  return Members(buffer, [this, &classes](std::string_view class_text) {
     const int class_id = StreamClassOfText(class_text);
-    if (class_id == 0) return false;
+    if (class_id == 0 || std::find(classes.begin(), classes.end(), class_id) != classes.end())
+      return false;
+    classes.push_back(class_id);
     return Group(*store_.FindDatabase(StreamDatabaseName(class_id)), Kind::kStream);
   });
 }
@@ -565,15 +581,20 @@ bool DirectReader::Connection(standin::Connection& out) {
 }
 
 bool DirectReader::Group(Database& database, Kind kind) {
-  NameSet names(begin_, end_);
   std::string buffer;
   return Members(buffer, [&](std::string_view name) {
-    return names.Add(name) && ObjectFields(database, name, kind);
+    return !name.empty() && ObjectFields(database, name, kind);
   });
 }
 
 bool DirectReader::ObjectFields(Database& database, std::string_view name, Kind kind) {
+  // The database tells names apart ignoring case as the map's names must
+  // be: a name it already holds (this map's, or one another map put there)
+  // is left to the checking reader. Keeping a set of the names beside it
+  // cost a tenth of the load.
+  const std::size_t objects = database.Objects().size();
   Object& object = database.Add(name);
+  if (database.Objects().size() == objects) return false;
   // None (empty) for a database object.
   const std::string_view own_field = kind == Kind::kStream ? kFieldLineName
                                      : kind == Kind::kBlock ? kFieldClass

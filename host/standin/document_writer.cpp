@@ -70,6 +70,8 @@ class DocumentWriter {
       : sink_(sink) {
     // A block and the object that ends it, so the text does not double.
     text_.resize(sink_ != nullptr ? kFlushBytes + kFlushBytes / 4 : kFirstBytes);
+    at_ = text_.data();
+    limit_ = at_ + text_.size();
   }
 
   // Opens an object or a list: the document itself, the value of the member
@@ -98,10 +100,7 @@ class DocumentWriter {
     Append(kKeySeparator);
   }
   // Key that is one of the format's own field names, which need no escapes.
-  void FieldKey(std::string_view field) {
-    NextLine();
-    PutPlainKey(field);
-  }
+  void FieldKey(std::string_view field) { PlainKeyOnNextLine(field); }
   // Key for a slot's name, known by its number in the store's name table:
   // a document repeats a few thousand names hundreds of thousands of times,
   // so whether one is written as it is is found once per name.
@@ -124,17 +123,18 @@ class DocumentWriter {
   // Hands the whole blocks written so far to the sink (if any), or all of
   // the text when `always`; false once the sink failed.
   bool Flush(bool always = false) {
-    if (sink_ == nullptr || !ok_ || (!always && used_ < kFlushBytes)) return ok_;
-    const std::size_t out = always ? used_ : used_ - used_ % kFlushBytes;
+    const std::size_t used = Used();
+    if (sink_ == nullptr || !ok_ || (!always && used < kFlushBytes)) return ok_;
+    const std::size_t out = always ? used : used - used % kFlushBytes;
     ok_ = (*sink_)(std::string_view(text_.data(), out));
-    std::memmove(text_.data(), text_.data() + out, used_ - out);
-    used_ -= out;
+    std::memmove(text_.data(), text_.data() + out, used - out);
+    at_ = text_.data() + (used - out);
     return ok_;
   }
   std::string Take() {
     Put('\n');
-    text_.resize(used_);
-    used_ = 0;
+    text_.resize(Used());
+    at_ = limit_ = nullptr;
     return std::move(text_);
   }
 
@@ -155,24 +155,29 @@ class DocumentWriter {
   };
 
   // The text is written straight into `text_`, whose size is the room
-  // there is; `used_` bytes of it are the text. One check of room for each
-  // piece, not one for each byte.
+  // there is; it is written up to `at_`, and `limit_` is its end. One check
+  // of room for each piece, not one for each byte; the place is kept as
+  // pointers, which each piece reads and moves with fewer steps than a count.
   char* Room(std::size_t count) {
-    if (text_.size() - used_ < count) [[unlikely]]
+    if (static_cast<std::size_t>(limit_ - at_) < count) [[unlikely]]
       Grow(count);
-    return text_.data() + used_;
+    return at_;
   }
   [[gnu::noinline]] void Grow(std::size_t count) {
-    text_.resize(std::max(2 * text_.size(), used_ + count));
+    const std::size_t used = Used();
+    text_.resize(std::max(2 * text_.size(), used + count));
+    at_ = text_.data() + used;
+    limit_ = text_.data() + text_.size();
   }
-  void Advance(const char* end) { used_ = static_cast<std::size_t>(end - text_.data()); }
+  std::size_t Used() const { return static_cast<std::size_t>(at_ - text_.data()); }
+  void Advance(char* end) { at_ = end; }
   void Put(char c) {
     *Room(1) = c;
-    ++used_;
+    ++at_;
   }
   void Append(std::string_view piece) {
     std::memcpy(Room(piece.size()), piece.data(), piece.size());
-    used_ += piece.size();
+    at_ += piece.size();
   }
 
   // A text known to need no escapes, between its quotes.
@@ -187,15 +192,31 @@ class DocumentWriter {
   // A number's units: see plain_units_.
   void Units(std::string_view units);
 
-  // A key known to need no escapes, between its quotes, and the separator.
-  void PutPlainKey(std::string_view key) {
-    char* out = Room(key.size() + 2 + kKeySeparator.size());
+  // A key known to need no escapes, between its quotes, and the separator,
+  // at `out`; where it ends.
+  static constexpr std::size_t PlainKeyRoom(std::string_view key) {
+    return key.size() + 2 + kKeySeparator.size();
+  }
+  static char* WritePlainKey(char* out, std::string_view key) {
     *out++ = '"';
     CopyBytes(out, key.data(), key.size());
     out += key.size();
     *out++ = '"';
     std::memcpy(out, kKeySeparator.data(), kKeySeparator.size());
-    Advance(out + kKeySeparator.size());
+    return out + kKeySeparator.size();
+  }
+  // A line break to `indent` and a key that needs no escapes, as one piece:
+  // nearly every line of a document is one.
+  void PlainKeyLine(bool comma, std::size_t indent, std::string_view key) {
+    char* out = Room(LineBreakRoom(indent) + PlainKeyRoom(key));
+    Advance(WritePlainKey(WriteLineBreak(out, comma, indent), key));
+  }
+  // The same as the next member of the open object.
+  void PlainKeyOnNextLine(std::string_view key) {
+    Level& level = levels_.back();
+    const bool comma = level.any;
+    level.any = true;
+    PlainKeyLine(comma, kIndentStep * levels_.size(), key);
   }
 
   void Open(char open, char close) {
@@ -209,9 +230,14 @@ class DocumentWriter {
   }
   void LineBreak(bool comma) { LineBreakTo(comma, kIndentStep * levels_.size()); }
   void LineBreakTo(bool comma, std::size_t indent) {
-    // The blanks of a usual depth go as one piece of fixed size (past the
-    // indent, into room the text does not use yet).
-    char* out = Room(2 + std::max(indent, sizeof kBlanks));
+    Advance(WriteLineBreak(Room(LineBreakRoom(indent)), comma, indent));
+  }
+  // The blanks of a usual depth go as one piece of fixed size (past the
+  // indent, into room the text does not use yet).
+  static constexpr std::size_t LineBreakRoom(std::size_t indent) {
+    return 2 + std::max(indent, sizeof kBlanks);
+  }
+  static char* WriteLineBreak(char* out, bool comma, std::size_t indent) {
     if (comma) *out++ = ',';
     *out++ = '\n';
     if (indent <= sizeof kBlanks) {
@@ -219,7 +245,7 @@ class DocumentWriter {
     } else {
       std::memset(out, ' ', indent);
     }
-    Advance(out + indent);
+    return out + indent;
   }
   static constexpr char kBlanks[32] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
                                        ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
@@ -236,6 +262,9 @@ class DocumentWriter {
   void Number(const ValueView& value);
   // {"value": n, "units": "U"}
   void NumberWithUnits(const ValueView& value);
+  // A number that is neither whole nor beyond the doubles, as its shortest
+  // text that reads back.
+  void Shortest(double number);
   template <typename T>
   void AppendChars(T number) {
     static constexpr std::size_t kMostDigits = 32;
@@ -248,11 +277,28 @@ class DocumentWriter {
   // one place in the store, which nothing changes while it is saved.
   std::array<std::string_view, 16> plain_units_{};
 
+  // The shortest texts of numbers written lately, by their bits: a plant
+  // holds the same few design values (a density, a factor, a margin) over
+  // and over, and working out a number's shortest text costs hundreds of
+  // instructions. A text depends on the number's bits alone; the table is of
+  // a fixed size, whatever the document.
+  static constexpr std::size_t kMostNumberChars = 64;
+  static constexpr unsigned kNumberTextBits = 8;
+  static constexpr std::uint64_t kNumberHashFactor = 0x9E3779B97F4A7C15ULL;
+  struct NumberText {
+    std::uint64_t bits = 0;
+    std::uint8_t size = 0;  // none yet while 0
+    char text[31] = {};     // the longest shortest text of a double is 24
+  };
+  static_assert(sizeof NumberText::text <= kMostNumberChars);
+  std::array<NumberText, std::size_t{1} << kNumberTextBits> number_texts_{};
+
   enum class NameLayout : unsigned char { kUnknown, kAsItIs, kEscaped };
   std::vector<NameLayout> name_layouts_;  // by name number
 
   std::string text_;
-  std::size_t used_ = 0;
+  char* at_ = nullptr;
+  char* limit_ = nullptr;
   std::vector<Level> levels_;
   const std::function<bool(std::string_view)>* sink_ = nullptr;
   bool ok_ = true;
@@ -307,8 +353,7 @@ void DocumentWriter::SlotKey(std::uint32_t number, std::string_view name) {
     Key(name);
     return;
   }
-  NextLine();
-  PutPlainKey(name);
+  PlainKeyOnNextLine(name);
 }
 
 std::size_t DocumentWriter::PlainPieces(std::string_view text, std::size_t from) {
@@ -333,7 +378,7 @@ std::size_t DocumentWriter::PlainPieces(std::string_view text, std::size_t from)
 // would hide that they were there.
 void DocumentWriter::String(std::string_view text) {
   static constexpr char kHexDigits[] = "0123456789abcdef";
-  const std::size_t start = used_;
+  const std::size_t start = Used();
   std::size_t i = 0;
   // Most texts are names and short values, plain all through: such a text
   // goes out between its quotes at once; any other goes on from its first
@@ -360,7 +405,7 @@ void DocumentWriter::String(std::string_view text) {
     if (code >= 0x80) {
       const std::size_t length = Utf8SequenceLength(text.substr(i));
       if (length == 0) {
-        used_ = start;
+        at_ = text_.data() + start;
         Append(Json(std::string(text))
                    .dump(-1, ' ', /*ensure_ascii=*/false, Json::error_handler_t::replace));
         return;
@@ -395,10 +440,27 @@ void DocumentWriter::Number(double number) {
   } else if (!std::isfinite(number)) {
     Null();
   } else {
-    static constexpr std::size_t kMostChars = 64;
-    char* out = Room(kMostChars);
-    Advance(nlohmann::detail::to_chars(out, out + kMostChars, number));
+    Shortest(number);
   }
+}
+
+void DocumentWriter::Shortest(double number) {
+  const auto bits = std::bit_cast<std::uint64_t>(number);
+  NumberText& known = number_texts_[(bits * kNumberHashFactor) >> (64 - kNumberTextBits)];
+  char* out = Room(kMostNumberChars);
+  if (known.size != 0 && known.bits == bits) {
+    std::memcpy(out, known.text, sizeof known.text);
+    Advance(out + known.size);
+    return;
+  }
+  char* const end = nlohmann::detail::to_chars(out, out + kMostNumberChars, number);
+  const auto size = static_cast<std::size_t>(end - out);
+  if (size <= sizeof known.text) {
+    known.bits = bits;
+    known.size = static_cast<std::uint8_t>(size);
+    std::memcpy(known.text, out, size);
+  }
+  Advance(end);
 }
 
 void DocumentWriter::Number(const ValueView& value) {
@@ -418,11 +480,9 @@ void DocumentWriter::NumberWithUnits(const ValueView& value) {
   // every number.
   const std::size_t indent = kIndentStep * levels_.size();
   Put('{');
-  LineBreakTo(/*comma=*/false, indent + kIndentStep);
-  PutPlainKey(kFieldValue);
+  PlainKeyLine(/*comma=*/false, indent + kIndentStep, kFieldValue);
   Number(value);
-  LineBreakTo(/*comma=*/true, indent + kIndentStep);
-  PutPlainKey(kFieldUnits);
+  PlainKeyLine(/*comma=*/true, indent + kIndentStep, kFieldUnits);
   Units(value.units);
   LineBreakTo(/*comma=*/false, indent);
   Put('}');

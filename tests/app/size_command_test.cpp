@@ -108,6 +108,43 @@ TEST_F(SizeCommandTest, EachItemGetsTheClassOfItsGroupOrTheReasonItHasNone) {
   }
 }
 
+// The class choice reads the block model of the block the item's "Type"
+// names: a simulated block, a premapped one, or the simulated block a
+// premapped tower stands for. A plate-fin model ("LNG", "QUBRAN") makes a
+// general item a plate-fin exchanger; any other leaves it general.
+TEST_F(SizeCommandTest, TheBlockModelIsReadThroughEveryKindOfBlock) {
+  const std::string blocks =
+      R"("blocks": {
+    "P-LNG": { "class": 505, "slots": { "ITEM MODEL": "QUBRAN" } },
+    "P-NU": { "class": 505, "slots": { "ITEM MODEL": "NUBAK" } },
+    "P1-tower": { "class": 505, "slots": { "Type": "B-LNG", "ITEM MODEL": "NUBAK" } },
+    "P2-tower": { "class": 505, "slots": { "Type": "B-G1", "ITEM MODEL": "LNG" } },
+)";
+  const struct {
+    const char* type;        // the block LNG-1's "Type" names
+    const char* class_name;  // as the report names the class chosen
+  } cases[] = {
+      {"B-LNG", "CHxPlateFinObj"},     // simulated, "lng"
+      {"B-G1", "CQObj"},               // simulated, "NUBAK"
+      {"P-LNG", "CHxPlateFinObj"},     // premapped, "QUBRAN"
+      {"P-NU", "CQObj"},               // premapped, "NUBAK"
+      {"P1-tower", "CHxPlateFinObj"},  // a tower for B-LNG: "lng", not its own "NUBAK"
+      {"P2-tower", "CQObj"},           // a tower for B-G1: "NUBAK", not its own "LNG"
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.type);
+    const std::string document = Copy(kFixtures + "general_items.json");
+    std::string text = FileBytes(document);
+    text = app_test::ReplaceAll(text, "\"blocks\": {\n", blocks);
+    text = app_test::ReplaceAll(text, "\"Type\": \"B-LNG\", \"Inlet",
+                                std::string("\"Type\": \"") + c.type + "\", \"Inlet");
+    std::ofstream(document, std::ios::binary | std::ios::trunc) << text;
+    const CommandRun run = RunArgs({"size", document, "--item", "LNGCOMP"});
+    const std::string line = std::string("LNGCOMP: ") + c.class_name + ": ";
+    EXPECT_EQ(run.out.rfind(line, 0), 0u) << run.out << run.err;
+  }
+}
+
 TEST_F(SizeCommandTest, TextAndJsonReportsNameEveryItemAndTheTotals) {
   const std::string document = Copy(kFixtures + "general_items.json");
   const CommandRun text = RunArgs({"size", document});

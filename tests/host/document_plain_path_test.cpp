@@ -180,6 +180,8 @@ TEST(DocumentPlainPath, LeavesEveryFaultToTheCheckingReader) {
       R"({"project": {}, "blocks": {"B1": {"class": -405}}})",
       R"({"project": {}, "streams": {"3005": {}}})",                            // no stream class
       R"({"project": {}, "streams": {"PROCESS": {"S": {"line_name": 1}}}})",
+      R"({"project": {}, "streams": {"PROCESS": {"S1": {}}, "PROCESS": {"S2": {}}}})",  // class twice
+      R"({"project": {}, "streams": {"PROCESS": {"S": {}}, "PROCESS": {"s": {}}}})",
       R"({"project": {}, "databases": {"#MINE": {}}})",                         // reserved name
       R"({"project": {}, "databases": {"D": {"O": {}, "o": {}}}})",
       R"({"project": {}, "databases": []})",

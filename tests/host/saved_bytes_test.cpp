@@ -123,4 +123,47 @@ TEST(SavedBytes, SlotNamesAreWrittenAsTheJsonLibraryWritesThemInEveryObject) {
   }
 }
 
+// Numbers too: the text of a number is found once and written again from
+// what was found while few others come between, so each is written where
+// it is new, again at once, and again after thousands of others, and any
+// two numbers may share the place their texts are kept in.
+TEST(SavedBytes, NumbersAreWrittenAsTheJsonLibraryWritesThemAgainAndAgain) {
+  auto session = host_test::InstallFixture("forms.json");
+  ASSERT_TRUE(session);
+  std::vector<double> numbers = {0.1 + 0.2, -0.5, 62.4, 1e-300, -2.5e-7, 1.7976931348623157e308,
+                                 4.9406564584124654e-324, 123456.789, 1e21 + 0.5e6, 1.0 / 3.0};
+  for (int i = 1; i <= 3000; ++i) numbers.push_back(i + i / 4096.0 + 0.001);
+  CkvGenericObject first(kFormsInstance, "E", "P", 0, nullptr, 0);
+  CkvGenericObject second(kFormsInstance, "D/1~x", "O", 0, nullptr, 0);
+  for (std::size_t i = 0; i < numbers.size(); ++i) {
+    const std::string name = "n" + std::to_string(i);
+    ASSERT_EQ(first.SetValue(name.c_str(), numbers[i], ""), 1);
+    ASSERT_EQ(first.SetValue((name + " again").c_str(), numbers[i], "FEET"), 1);
+    ASSERT_EQ(second.SetValue(name.c_str(), numbers[i], ""), 1);
+  }
+  const std::string saved = session->SaveText();
+  // Where `member` stands as a whole member (a comma or the line's end
+  // after it), from `from` on.
+  const auto member_at = [&saved](const std::string& member, std::size_t from) {
+    for (std::size_t at = saved.find(member, from); at != std::string::npos;
+         at = saved.find(member, at + 1)) {
+      const char after = saved[at + member.size()];
+      if (after == ',' || after == '\n') return at;
+    }
+    return std::string::npos;
+  };
+  for (std::size_t i = 0; i < numbers.size(); ++i) {
+    const std::string text = nlohmann::json(numbers[i]).dump();
+    const std::string name = "\"n" + std::to_string(i);
+    const std::string bare = name + "\": " + text;
+    const std::size_t at = member_at(bare, 0);
+    EXPECT_NE(at, std::string::npos) << bare;
+    EXPECT_NE(member_at(bare, at + 1), std::string::npos) << "second object: " << bare;
+    const std::size_t units_at = saved.find(name + " again\": {");
+    ASSERT_NE(units_at, std::string::npos) << name;
+    EXPECT_EQ(member_at("\"value\": " + text, units_at), saved.find("\"value\"", units_at))
+        << name << " again: " << text;
+  }
+}
+
 }  // namespace
