@@ -128,6 +128,10 @@ constexpr double kDefaultAirCoolerU = 50.0;
 // exponent and a sign).
 constexpr std::size_t kShortNumberLen = 32;
 
+// The host's short number text of zero (either sign), given without the
+// host's printf pass: most counts sent to the engine are not yet known.
+constexpr const char* kZeroShortNumber = "0";
+
 // Decimals of "%f", which the engine's value-and-units texts use.
 constexpr int kFixedDecimals = 6;
 
@@ -242,16 +246,16 @@ int CHxObj::PrepareAirCoolerInput(CStrList& names, CStrList& values) {
   }
   for (const ExchangeRow& row : kSentRows) {
     const double value = record->*row.field;
-    std::string text;
+    names.Append(row.name, 0);
     if (row.send == Send::kWithUnits) {
-      text = ValueWithUnits(value, row.units);
+      values.Append(ValueWithUnits(value, row.units).c_str(), 0);
+    } else if (value == 0.0) {
+      values.Append(kZeroShortNumber, 0);
     } else {
       char number[kShortNumberLen];
       compiler_float_to_string(value, number, sizeof number);
-      text = number;
+      values.Append(number, 0);
     }
-    names.Append(row.name, 0);
-    values.Append(text.c_str(), 0);
   }
   return 1;
 }

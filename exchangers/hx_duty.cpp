@@ -2,6 +2,7 @@
 // liquid, vapour and solids plus latent heat), or from the sides' flows.
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -177,13 +178,22 @@ double CHxObj::CalculateDutyBasedOnStream2(const char* component, DutyStreamEnd 
     q_latent = std::fabs(q_latent);
   }
   const double total = q_solids + q_sensible + q_latent;
-  using hx_thermal::FixedNumber;
-  std::snprintf(text, sizeof text, t::kCalcDutyTotals,
-                FixedNumber(q_sensible, t::kDutyHeatWidth, t::kDutyDecimals).c_str(),
-                FixedNumber(q_solids, t::kDutyHeatWidth, t::kDutyDecimals).c_str(),
-                FixedNumber(q_latent, t::kDutyTotalWidth, t::kDutyDecimals).c_str(),
-                FixedNumber(total, t::kDutyTotalWidth, t::kDutyDecimals).c_str());
-  calculations.AddTextList(text, '\n');
+  // Joined without a printf pass, and cut where the message buffer would cut.
+  const struct {
+    double figure;
+    int width;
+  } figures[] = {{q_sensible, t::kDutyHeatWidth},
+                 {q_solids, t::kDutyHeatWidth},
+                 {q_latent, t::kDutyTotalWidth},
+                 {total, t::kDutyTotalWidth}};
+  static_assert(std::size(figures) == std::size(t::kCalcDutyTotalsLeads));
+  std::string totals;
+  for (std::size_t i = 0; i < std::size(figures); ++i) {
+    totals += t::kCalcDutyTotalsLeads[i];
+    totals += hx_thermal::FixedNumber(figures[i].figure, figures[i].width, t::kDutyDecimals);
+  }
+  if (totals.size() >= sizeof text) totals.resize(sizeof text - 1);
+  calculations.AddTextList(totals.c_str(), '\n');
   return total;
 }
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string>
 
 #include "exchangers/hx_obj.h"
 #include "exchangers/hx_side_support.h"
@@ -249,18 +250,19 @@ int CHxObj::hx_fluid_select_utility_fluid() {
     chosen = hx_fluid_utility_determine_properties(util_file);
   }
   if (!chosen) return 0;
-  char resource[kStreamNameLen];
-  std::snprintf(resource, sizeof resource, "%s%s", r.util_description,
-                hx_text::kMarkerUtilitySuffix);
+  // Joined without a printf pass, cut where a stream name is cut.
+  std::string resource = r.util_description;
+  resource += hx_text::kMarkerUtilitySuffix;
+  if (resource.size() >= kStreamNameLen) resource.resize(kStreamNameLen - 1);
   // A marker cut short would name another entry.
-  if (std::strlen(resource) >= sizeof r.util_resource) {
+  if (resource.size() >= sizeof r.util_resource) {
     char text[t::kMessageLen];
     std::snprintf(text, sizeof text, t::kMsgUtilityNameTooLong,
                   data_access::NamePrefixForMessage(r.util_description).c_str());
     AddError(text);
     return 0;
   }
-  CopyText(r.util_resource, sizeof r.util_resource, resource);
+  CopyText(r.util_resource, sizeof r.util_resource, resource.c_str());
   return 1;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string>
 
 #include "exchangers/hx_obj.h"
 #include "exchangers/hx_side_support.h"
@@ -104,9 +105,12 @@ int CHxObj::GetAppropriateUtility(char* name_out, const char* process, double t_
     const bool known = hx_side::ConvertKnown(u_in, units, hx_text::kUnitsDegF, u_in) &&
                        hx_side::ConvertKnown(u_out, units, hx_text::kUnitsDegF, u_out);
     const bool suitable = known && is_utility_fluid_ok(process, t_in, t_out, u_in, u_out);
-    std::snprintf(text, sizeof text, suitable ? t::kNoteSuitable : t::kNoteNotSuitable,
-                  entry->Name());
-    notes.AddTextList(text, '\n');
+    // Joined without a printf pass: the name (shorter than a record name)
+    // always fits the message.
+    std::string verdict = t::kNoteUtilityLead;
+    verdict += entry->Name();
+    verdict += suitable ? t::kNoteSuitable : t::kNoteNotSuitable;
+    notes.AddTextList(verdict.c_str(), '\n');
     if (!suitable) continue;
     const double d_in = std::fabs(u_in - t_out);
     const double d_out = std::fabs(u_out - t_in);

@@ -1,5 +1,6 @@
 // CHxObj result writers: the exchanger's process parameters and each model's
 // design results copied from the record into the item's component record.
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -8,6 +9,7 @@
 #include <strings.h>
 
 #include "exchangers/hx_obj.h"
+#include "exchangers/hx_thermal_support.h"
 #include "exchangers/hx_thermal_text.h"
 #include "exchangers/hx_request_text.h"
 #include "framework/host_lists.h"
@@ -172,9 +174,27 @@ constexpr RigorousExtra kRigorousExtras[] = {
     {"CpShellMaterial", "Shell Material", false},
 };
 
+// Decimals of the area in the minimum-area note (those of "%f").
+constexpr int kNoteAreaDecimals = 6;
+
 // Progress lines of the writers.
 constexpr int kPercentParameters = 90;
 constexpr int kPercentResults = 91;
+
+// A count's text as data_access::FormatWholeNumber writes it ("%d" of the
+// whole part), by std::to_chars where an int holds the whole part: the
+// same digits without a printf pass for each count of each item.
+void CountText(double value, char* out, std::size_t size) {
+  const double whole = std::trunc(value);
+  if (size > 1 && whole >= -2147483648.0 && whole <= 2147483647.0) {
+    const auto [end, fault] = std::to_chars(out, out + size - 1, static_cast<int>(whole));
+    if (fault == std::errc()) {
+      *end = '\0';
+      return;
+    }
+  }
+  data_access::FormatWholeNumber(value, out, size);
+}
 
 // One result in its form, when its value is above 0 (a text: not empty).
 void WriteResult(CkvValueObject* comp, int unit_type, const HX_INFO& info, const ResultRow& row) {
@@ -186,7 +206,7 @@ void WriteResult(CkvValueObject* comp, int unit_type, const HX_INFO& info, const
       const double value = row.count != nullptr ? info.*row.count : info.*row.number;
       if (value <= 0.0) return;
       char text[64];
-      data_access::FormatWholeNumber(value, text, sizeof text);
+      CountText(value, text, sizeof text);
       comp->SetValue(row.slot, text, 0);
       return;
     }
@@ -405,12 +425,11 @@ void CHxObj::WriteMinimumAreaNote(const char* area_slot, const char* second_sent
   double value = 0.0;
   char units[kNameLen] = {};
   comp_object->GetValue(area_slot, value, units, sizeof units);
-  char number[64];
-  std::snprintf(number, sizeof number, "%f ", value);
   std::string note = hx_text::kNoteMinimumArea;
   note += second_sentence;
   note += value_lead;
-  note += number;
+  note += hx_thermal::FixedNumber(value, 0, kNoteAreaDecimals);
+  note += ' ';
   note += units;
   comp_object->SetValue(kSlotNote, note.c_str(), 0);
   if (!quiet) m_printf("%s", note.c_str());

@@ -157,6 +157,24 @@ TEST(HxCommand, TwoStreamExchangerIsSizedAndConnected) {
   EXPECT_EQ(saved.Text(db, item, "_tube_ex_0"), "C2\nPROCESS\nTUBE OUTLET");
 }
 
+// Counts are stored as the whole part of the design's figure: 2.7 items are
+// "2", and 3,000,000,000 shells, beyond what an int holds, are still written
+// whole, digit for digit, not cut or wrapped.
+TEST(HxCommand, CountsAreStoredWhole) {
+  ScratchDocument document("ex1_plant.json");
+  std::string text = Bytes(document.Path());
+  const std::string anchor = "\"CpTubeMaterial\": \"SS316\"";
+  const std::size_t at = text.find(anchor);
+  ASSERT_NE(at, std::string::npos);
+  text.insert(at + anchor.size(), ", \"CpNumberShells\": 3000000000, \"CpNumberItems\": 2.7");
+  std::ofstream(document.Path(), std::ios::binary) << text;
+  EXPECT_EQ(RunDimensor({"size", document.Path().string(), "--item", "E201COMP"}), 0);
+  Saved saved(document.Path());
+  EXPECT_EQ(saved.Text("E201COMP", "E-201", "CpNumberItems"), "2");
+  EXPECT_EQ(saved.Text("E201COMP", "E-201", "CpNumberShells"), "3000000000");
+  EXPECT_EQ(saved.Text("E201COMP", "E-201", "CpNumberShellPasses"), "1");
+}
+
 // The metric project stores the LMTD as a difference: 139.042 / 1.8 =
 // 77.246 DEG C (as a temperature it would be 59.47 DEG C).
 TEST(HxCommand, MetricMeanDifferenceIsStoredAsADifference) {
