@@ -12,7 +12,7 @@
 #include "rotating/pump_obj.h"
 #include "rotating/inlet_minima.h"
 #include "rotating/running_extreme.h"
-#include "vessels/message_text.h"
+#include "framework/message_text.h"
 
 using namespace pump_text;
 

@@ -3,7 +3,7 @@
 #include "solids/dc_obj.h"
 
 #include "host/genx32.h"
-#include "vessels/message_text.h"
+#include "framework/message_text.h"
 
 using namespace dc_text;
 using namespace solids_text;

@@ -4,7 +4,7 @@
 
 #include "host/genx32.h"
 #include "solids/dc_obj.h"
-#include "vessels/message_text.h"
+#include "framework/message_text.h"
 
 using namespace dc_text;
 using namespace solids_text;

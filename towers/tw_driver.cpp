@@ -5,7 +5,7 @@
 
 #include "host/genx32.h"
 #include "towers/tw_obj.h"
-#include "vessels/message_text.h"
+#include "framework/message_text.h"
 
 using namespace tw_text;
 

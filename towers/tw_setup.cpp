@@ -11,7 +11,7 @@
 #include "host/ucnv32.h"
 #include "towers/tw_obj.h"
 #include "towers/tw_tables.h"
-#include "vessels/message_text.h"
+#include "framework/message_text.h"
 
 using namespace tw_text;
 using tw_tables::kDefaultLiquidDensityPcf;

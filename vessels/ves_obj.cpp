@@ -8,7 +8,7 @@
 #include "framework/stream_lists.h"
 #include "host/genx32.h"
 #include "host/kvpstat.h"
-#include "vessels/message_text.h"
+#include "framework/message_text.h"
 
 using namespace ves_text;
 

@@ -12,7 +12,7 @@
 #include "solids/dc_obj.h"
 #include "towers/tw_obj.h"
 #include "ves_test_support.h"
-#include "vessels/message_text.h"
+#include "framework/message_text.h"
 
 namespace {
 

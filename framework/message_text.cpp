@@ -1,6 +1,6 @@
 // Messages and calculation notes filled in as snprintf fills them, without
 // its costly parsing of the format and its slower fixed notation.
-#include "vessels/message_text.h"
+#include "framework/message_text.h"
 
 #include <algorithm>
 #include <charconv>
