@@ -1,6 +1,5 @@
 // CSizeEquip request protocol: Commit, the message write-back into the
 // project item and the size database, the base virtual bodies and the report writer.
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -57,20 +56,24 @@ constexpr std::string_view kNumberedSlotPrefixes[] = {
     NumberedSlotPrefix(kFormatWarningSlot), NumberedSlotPrefix(kFormatErrorSlot),
     NumberedSlotPrefix(kFormatCalculationSlot), NumberedSlotPrefix(kFormatNoteSlot)};
 
+// The digits a slot's number is written in (std::isdigit's in every locale,
+// without asking the locale for each character of each name).
+constexpr bool IsDecimalDigit(char c) { return c >= '0' && c <= '9'; }
+
 // True when `name` is `prefix` followed by a decimal number (the prefix
 // compared ignoring case, as the store matches slot names).
 bool IsNumberedSlot(std::string_view name, std::string_view prefix) {
   if (name.size() <= prefix.size()) return false;
   // The digits first: most names end otherwise.
   for (const char digit : name.substr(prefix.size())) {
-    if (!std::isdigit(static_cast<unsigned char>(digit))) return false;
+    if (!IsDecimalDigit(digit)) return false;
   }
   return SameTextIgnoringCase(name.substr(0, prefix.size()), prefix);
 }
 
 bool IsNumberedMessageSlot(std::string_view name) {
   // Asked of every slot a record copies: most names end otherwise.
-  if (name.empty() || !std::isdigit(static_cast<unsigned char>(name.back()))) return false;
+  if (name.empty() || !IsDecimalDigit(name.back())) return false;
   for (const std::string_view prefix : kNumberedSlotPrefixes) {
     if (IsNumberedSlot(name, prefix)) return true;
   }
@@ -92,10 +95,10 @@ bool IsLeftOutOfSizeDb(std::string_view name) {
 // up, and items write hundreds of them.
 const char* NumberedSlotName(std::string_view format, std::deque<std::string>& made,
                              int number) {
-  // The format's text around its "%d", with the number put in between.
-  const std::size_t number_at = format.find(kNumberMark);
-  const std::string_view after = format.substr(number_at + kNumberMark.size());
   while (made.size() <= static_cast<std::size_t>(number)) {
+    // The format's text around its "%d", with the number put in between.
+    const std::size_t number_at = format.find(kNumberMark);
+    const std::string_view after = format.substr(number_at + kNumberMark.size());
     std::string& name = made.emplace_back(format.substr(0, number_at));
     char digits[kNumberDigits];
     name.append(digits, std::to_chars(digits, digits + sizeof digits, made.size() - 1).ptr);
