@@ -25,9 +25,9 @@ constexpr const char* kMsgBaseGeneralSection = "hxrgdx_info_general_ok1: CSizeEq
 
 // Slots of the component record that stay out of the size database.
 constexpr std::string_view kSlotsKeptFromSizeDb[] = {"object name",       "Title",
-                                                "CpRemarks1",        "CpRemarks2",
-                                                "CpItemDescription", "CpUserTag",
-                                                "CpQuotedCost"};
+                                                     "CpRemarks1",        "CpRemarks2",
+                                                     "CpItemDescription", "CpUserTag",
+                                                     "CpQuotedCost"};
 
 // Numbered message slots of the size object: name prefix, then the item's
 // position in its list.
