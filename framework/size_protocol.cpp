@@ -1,10 +1,11 @@
 // CSizeEquip request protocol: Commit, the message write-back into the
 // project item and the size database, the base virtual bodies and the report writer.
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <deque>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,10 +24,10 @@ constexpr const char* kPortOutlet = "OUTLET";
 constexpr const char* kMsgBaseGeneralSection = "hxrgdx_info_general_ok1: CSizeEquip called";
 
 // Slots of the component record that stay out of the size database.
-constexpr const char* kSlotsKeptFromSizeDb[] = {"object name",       "Title",
-                                                "CpRemarks1",        "CpRemarks2",
-                                                "CpItemDescription", "CpUserTag",
-                                                "CpQuotedCost"};
+constexpr std::string_view kSlotsKeptFromSizeDb[] = {"object name",       "Title",
+                                                     "CpRemarks1",        "CpRemarks2",
+                                                     "CpItemDescription", "CpUserTag",
+                                                     "CpQuotedCost"};
 
 // Numbered message slots of the size object: name prefix, then the item's
 // position in its list.
@@ -55,35 +56,55 @@ constexpr std::string_view kNumberedSlotPrefixes[] = {
     NumberedSlotPrefix(kFormatWarningSlot), NumberedSlotPrefix(kFormatErrorSlot),
     NumberedSlotPrefix(kFormatCalculationSlot), NumberedSlotPrefix(kFormatNoteSlot)};
 
+// The digits a slot's number is written in (std::isdigit's in every locale,
+// without asking the locale for each character of each name).
+constexpr bool IsDecimalDigit(char c) { return c >= '0' && c <= '9'; }
+
 // True when `name` is `prefix` followed by a decimal number (the prefix
 // compared ignoring case, as the store matches slot names).
 bool IsNumberedSlot(std::string_view name, std::string_view prefix) {
   if (name.size() <= prefix.size()) return false;
   // The digits first: most names end otherwise.
   for (const char digit : name.substr(prefix.size())) {
-    if (!std::isdigit(static_cast<unsigned char>(digit))) return false;
+    if (!IsDecimalDigit(digit)) return false;
   }
   return SameTextIgnoringCase(name.substr(0, prefix.size()), prefix);
 }
 
-// Numbered message slots left by an earlier request would outlive this one's
-// shorter lists, so every one of them goes before the new ones are written.
-void DeleteNumberedMessageSlots(CkvValueObject& size_object) {
-  CStrList names;
-  if (!size_object.LoadAllSlotNames(names)) return;
-  CStrList stale;
-  for (int i = 0; i < names.GetLength(); ++i) {
-    const char* name = names.GetTextAt(i);
-    if (name == nullptr) continue;
-    const std::string_view text(name);
-    for (const std::string_view prefix : kNumberedSlotPrefixes) {
-      if (IsNumberedSlot(text, prefix)) {
-        stale.Append(name);
-        break;
-      }
-    }
+bool IsNumberedMessageSlot(std::string_view name) {
+  // Asked of every slot a record copies: most names end otherwise.
+  if (name.empty() || !IsDecimalDigit(name.back())) return false;
+  for (const std::string_view prefix : kNumberedSlotPrefixes) {
+    if (IsNumberedSlot(name, prefix)) return true;
   }
-  if (stale.GetLength() > 0) size_object.DeleteSlots(stale);
+  return false;
+}
+
+// A slot the size database does not take from the component record, or a
+// numbered message slot of an earlier request.
+bool IsLeftOutOfSizeDb(std::string_view name) {
+  for (const std::string_view kept : kSlotsKeptFromSizeDb) {
+    if (name.size() == kept.size() && SameTextIgnoringCase(name, kept)) return true;
+  }
+  return IsNumberedMessageSlot(name);
+}
+
+// The name of numbered slot `number` of `format`, from `made`, the names of
+// that format made so far. Each name is made once and stays in one place:
+// the store knows a name asked again from the same place without looking it
+// up, and items write hundreds of them.
+const char* NumberedSlotName(std::string_view format, std::deque<std::string>& made,
+                             int number) {
+  while (made.size() <= static_cast<std::size_t>(number)) {
+    // The format's text around its "%d", with the number put in between.
+    const std::size_t number_at = format.find(kNumberMark);
+    const std::string_view after = format.substr(number_at + kNumberMark.size());
+    std::string& name = made.emplace_back(format.substr(0, number_at));
+    char digits[kNumberDigits];
+    name.append(digits, std::to_chars(digits, digits + sizeof digits, made.size() - 1).ptr);
+    name.append(after);
+  }
+  return made[static_cast<std::size_t>(number)].c_str();
 }
 
 }  // namespace
@@ -150,14 +171,12 @@ int CSizeEquip::UpdateSizeInfo() {
   if (!size_object.Exists()) return 0;
 
   int copied = 0;
+  // Numbered message slots left by an earlier request would outlive this
+  // one's shorter lists, so every one of them goes before the new ones are
+  // written; a copy takes them out with the slots kept from the size database.
   if (comp_object != nullptr && comp_object->IsValid())
-    copied = size_object.CopyAllSlotsFrom(*comp_object);
-  if (copied != 0) {
-    static const CStrList kept_from_size_db = data_access::NameList(kSlotsKeptFromSizeDb);
-    size_object.DeleteSlots(kept_from_size_db);
-  }
-
-  DeleteNumberedMessageSlots(size_object);
+    copied = size_object.CopyAllSlotsFrom(*comp_object, IsLeftOutOfSizeDb);
+  if (copied == 0) size_object.DeleteSlotsWhere(IsNumberedMessageSlot);
   struct NumberedList {
     const CStrList* list;
     const char* format;
@@ -166,22 +185,14 @@ int CSizeEquip::UpdateSizeInfo() {
                                    {&errors, kFormatErrorSlot},
                                    {&calculations, kFormatCalculationSlot},
                                    {&notes, kFormatNoteSlot}};
-  for (const NumberedList& entry : numbered) {
-    // The format's text around its "%d", with the number put in between
-    // (an item's messages run to hundreds, and formatting each name cost
-    // more than writing it).
-    const std::string_view format(entry.format);
-    const std::size_t number_at = format.find(kNumberMark);
-    const std::string_view after = format.substr(number_at + kNumberMark.size());
-    std::string name(format.substr(0, number_at));
+  // The names made so far, by format.
+  thread_local std::deque<std::string> made_names[std::size(numbered)];
+  for (std::size_t which = 0; which < std::size(numbered); ++which) {
+    const NumberedList& entry = numbered[which];
     for (int i = 0; i < entry.list->GetLength(); ++i) {
       const char* item = entry.list->GetTextAt(i);
       if (item == nullptr) continue;
-      char digits[kNumberDigits];
-      name.resize(number_at);
-      name.append(digits, std::to_chars(digits, digits + sizeof digits, i).ptr);
-      name.append(after);
-      size_object.SetValue(name.c_str(), item, 0);
+      size_object.SetValue(NumberedSlotName(entry.format, made_names[which], i), item, 0);
     }
   }
   return copied;

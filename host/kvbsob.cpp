@@ -5,8 +5,10 @@
 #include <cmath>
 #include <new>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "host/genx32.h"
 #include "host/ucnv32.h"
@@ -148,11 +150,9 @@ std::optional<standin::ValueView> ReadBackWithoutText(const standin::ValueView& 
   return std::nullopt;
 }
 
-// Writes one slot into `to` as its trimmed value text reads back.
-void CopySlotThroughText(const standin::Slot& slot, standin::Object& to) {
-  // Read in place: the stored names stay where they are while slots are
-  // written.
-  const std::string_view name = AsTrimmedItem(slot.name);
+// Writes one slot into `to` under `name`, its trimmed name, as its trimmed
+// value text reads back.
+void CopySlotThroughText(std::string_view name, const standin::Slot& slot, standin::Object& to) {
   if (name.empty()) return;
   if (const std::optional<standin::ValueView> value = ReadBackWithoutText(slot.value)) {
     to.SetSlot(name, *value);
@@ -358,8 +358,10 @@ int CkvValueObject::SetValue(const char* name, const char* text, int /*flags*/) 
   if (IsEmpty(name)) return 0;
   standin::Object* object = WritableObject();
   if (object == nullptr) return 0;
-  const std::uint32_t fold = object->SetSlot(name, standin::ValueView::OfText(text ? text : ""));
-  store_->NoteWrite(database_, object_, name, fold);
+  // Measured once for the write and its note.
+  const std::string_view slot(name);
+  const std::uint32_t fold = object->SetSlot(slot, standin::ValueView::OfText(text ? text : ""));
+  store_->NoteWrite(database_, object_, slot, fold);
   return 1;
 }
 
@@ -377,8 +379,10 @@ int CkvValueObject::SetValue(const char* name, double number, const char* units,
   }
   standin::Object* object = WritableObject();
   if (object == nullptr) return 0;
-  const std::uint32_t fold = object->SetSlot(name, standin::ValueView::OfNumber(number, units ? units : ""));
-  store_->NoteWrite(database_, object_, name, fold);
+  const std::string_view slot(name);
+  const std::uint32_t fold =
+      object->SetSlot(slot, standin::ValueView::OfNumber(number, units ? units : ""));
+  store_->NoteWrite(database_, object_, slot, fold);
   return 1;
 }
 
@@ -399,8 +403,9 @@ int CkvValueObject::SetValue(const char* name, const CStrList& items, int /*flag
   if (object == nullptr) return 0;
   std::vector<std::string> texts;
   for (int i = 0; i < items.GetLength(); ++i) texts.emplace_back(items.GetTextAt(i));
-  const std::uint32_t fold = object->SetSlot(name, Value::List(std::move(texts)));
-  store_->NoteWrite(database_, object_, name, fold);
+  const std::string_view slot(name);
+  const std::uint32_t fold = object->SetSlot(slot, Value::List(std::move(texts)));
+  store_->NoteWrite(database_, object_, slot, fold);
   return 1;
 }
 
@@ -451,6 +456,11 @@ int CkvValueObject::LoadAllSlotNames(CStrList& names) {
 }
 
 int CkvValueObject::CopyAllSlotsFrom(CkvValueObject& source) {
+  return CopyAllSlotsFrom(source, [](std::string_view) { return false; });
+}
+
+int CkvValueObject::CopyAllSlotsFrom(CkvValueObject& source,
+                                     bool (*left_out)(std::string_view name)) {
   if (!source.IsValid()) return 0;
   const standin::Object* from = source.Stored();
   if (from == nullptr) return 0;
@@ -462,9 +472,37 @@ int CkvValueObject::CopyAllSlotsFrom(CkvValueObject& source) {
     CStrList values;
     LoadSlots(*from, names, values);
     lo_load_list2_trim(&names, &values);
-    return UnLoadAllSlots(names, values, 0);
+    const int copied = UnLoadAllSlots(names, values, 0);
+    if (copied != 0) DeleteSlotsWhere(left_out);
+    return copied;
   }
-  for (const standin::Slot slot : from->Slots()) CopySlotThroughText(slot, *to);
+  // The slots deleted first leave the others where the copy and a deletion
+  // after it would: those of `to` in their order, then the new ones. A slot
+  // of `to` that a copied one would have written is left out as well, as
+  // names are matched whatever their case.
+  DeleteSlotsWhere(left_out);
+  if (to->Slots().empty()) to->ReserveSlots(from->Slots().size());
+  for (const standin::Slot slot : from->Slots()) {
+    // Read in place: the stored names stay where they are while slots are
+    // written.
+    const std::string_view name = AsTrimmedItem(slot.name);
+    if (!left_out(name)) CopySlotThroughText(name, slot, *to);
+  }
+  return 1;
+}
+
+int CkvValueObject::DeleteSlotsWhere(bool (*doomed)(std::string_view name)) {
+  if (!IsValid()) return 0;
+  standin::Object* object = Stored();
+  if (object == nullptr) return 0;
+  // Taken first: deleting moves the slots that follow.
+  std::vector<std::string> names;
+  for (const standin::Slot slot : object->Slots()) {
+    // Up to the name's first NUL, as LoadAllSlotNames lists it.
+    const std::string_view name(slot.name.data());
+    if (doomed(name)) names.emplace_back(name);
+  }
+  for (const std::string& name : names) object->DeleteSlot(name.c_str());
   return 1;
 }
 

@@ -123,6 +123,14 @@ class CkvValueObject : public CkvBaseMem {
   // (a value that its text changes arrives changed); 0 when the source
   // cannot be read or this object not written.
   int CopyAllSlotsFrom(CkvValueObject& source);
+  // CopyAllSlotsFrom, then DeleteSlotsWhere(left_out) when it copied, with
+  // the same slots left; the slots it would delete again are never written.
+  // `left_out` must pick a name whatever its case, as names are matched.
+  int CopyAllSlotsFrom(CkvValueObject& source, bool (*left_out)(std::string_view name));
+  // Deletes every slot whose name (as LoadAllSlotNames lists it) `doomed`
+  // picks, as DeleteSlots would with the list of those names; 0 when the
+  // object cannot be read.
+  int DeleteSlotsWhere(bool (*doomed)(std::string_view name));
 
   // Name of the object and of its database.
   const char* Name() const { return object_.c_str(); }

@@ -16,6 +16,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/kvapi.h"
@@ -415,6 +416,71 @@ TEST(HostStore, DirectRecordCopyStoresWhatTheCopyThroughTextsStores) {
   ASSERT_NO_FATAL_FAILURE(CopyThroughTexts(twin_view, twin_view));
   ASSERT_EQ(source.CopyAllSlotsFrom(source), 1);
   ExpectSameSlots(*store.FindObject("D", "O"), *store.FindObject("D", "TWIN"));
+}
+
+// A copy that leaves names out stores what the whole copy followed by their
+// deletion stores: the target's own slots keep their places (one of the left
+// out names among them goes), the rest follow in the source's order; a name
+// is left out by its trimmed spelling, as the copy writes it.
+bool IsLeftOutName(std::string_view name) {
+  return standin::SameName(name, "Title") || standin::SameName(name, "object name") ||
+         standin::SameName(name, "Not there");
+}
+
+TEST(HostStore, RecordCopyLeavingNamesOutEqualsCopyThenDelete) {
+  const std::string target = R"({ "slots": {
+      "First": "1", "TITLE": "old", "Tag": "old tag", "Last": 2 } })";
+  auto session = host_test::InstallJson(host_test::MinimalDocument(R"(,
+    "databases": { "D": { "O": { "slots": {
+      "Tag": "new tag", "Title ": "kept out", "Remarks": "r", "object name": "O",
+      "Size": { "value": 3, "units": "FEET" } } } },
+      "SIZE": { "WHOLE": )" + target + R"(, "LEFT": )" + target + R"( } })"));
+  standin::Store& store = session->GetStore();
+  CkvGenericObject source(1, "D", "O", 0, nullptr, 0);
+  CkvGenericObject whole(1, "SIZE", "WHOLE", 1, nullptr, 0);
+  ASSERT_EQ(whole.CopyAllSlotsFrom(source), 1);
+  ASSERT_EQ(whole.DeleteSlotsWhere(IsLeftOutName), 1);
+  CkvGenericObject left(1, "SIZE", "LEFT", 1, nullptr, 0);
+  ASSERT_EQ(left.CopyAllSlotsFrom(source, IsLeftOutName), 1);
+  ExpectSameSlots(*store.FindObject("SIZE", "LEFT"), *store.FindObject("SIZE", "WHOLE"));
+  // By hand: First, Tag (new value), Last, then Remarks and Size.
+  const std::vector<std::string> expected_order = {"First", "Tag", "Last", "Remarks", "Size"};
+  std::vector<std::string> order;
+  for (const standin::Slot slot : store.FindObject("SIZE", "LEFT")->Slots())
+    order.emplace_back(slot.name);
+  EXPECT_EQ(order, expected_order);
+  EXPECT_EQ(TextOf(left, "Tag"), "new tag");
+
+  // Onto itself the copy's trimmed "Title" goes, the untrimmed one stays.
+  ASSERT_EQ(source.CopyAllSlotsFrom(source, IsLeftOutName), 1);
+  const standin::Object* record = store.FindObject("D", "O");
+  EXPECT_FALSE(record->FindSlot("Title").has_value());
+  EXPECT_TRUE(record->FindSlot("Title ").has_value());
+  EXPECT_FALSE(record->FindSlot("object name").has_value());
+  EXPECT_EQ(TextOf(source, "Remarks"), "r");
+  // A source that cannot be read deletes nothing.
+  CkvGenericObject missing(1, "D", "MISSING", 0, nullptr, 0);
+  ASSERT_EQ(whole.SetValue("Title", "again"), 1);
+  EXPECT_EQ(whole.CopyAllSlotsFrom(missing, IsLeftOutName), 0);
+  EXPECT_EQ(TextOf(whole, "Title"), "again");
+}
+
+// Slots picked by their names go, whatever their place; the rest stay in
+// their order.
+TEST(HostStore, SlotsPickedByNameAreDeleted) {
+  auto session = host_test::InstallJson(host_test::MinimalDocument(R"(,
+    "databases": { "D": { "O": { "slots": {
+      "Keep 1": "a", "Drop 1": "b", "Keep 2": "c", "drop 2": "d", "Drop 3": "e" } } } })"));
+  standin::Store& store = session->GetStore();
+  CkvGenericObject view(1, "D", "O", 0, nullptr, 0);
+  ASSERT_EQ(view.DeleteSlotsWhere([](std::string_view name) {
+    return name.size() > 4 && (name[0] == 'D' || name[0] == 'd');
+  }), 1);
+  std::vector<std::string> left;
+  for (const standin::Slot slot : store.FindObject("D", "O")->Slots()) left.emplace_back(slot.name);
+  EXPECT_EQ(left, (std::vector<std::string>{"Keep 1", "Keep 2"}));
+  CkvGenericObject missing(1, "D", "MISSING", 0, nullptr, 0);
+  EXPECT_EQ(missing.DeleteSlotsWhere([](std::string_view) { return true; }), 0);
 }
 
 // Database handles ------------------------------------------------------------------------
