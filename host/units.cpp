@@ -275,7 +275,7 @@ const UnitInfo* FindUnits(std::string_view name) {
   // Fibonacci hashing of the address: constant texts lie packed side by side.
   const std::uint64_t address = reinterpret_cast<std::uintptr_t>(name.data()) + name.size();
   RecentSpelling& place = recent[(address * 0x9E3779B97F4A7C15ull) >> (64 - kRecentBits)];
-  if (place.entry != nullptr && place.data == name.data() && place.entry->first == name)
+  if (place.entry != nullptr && place.data == name.data() && SameText(place.entry->first, name))
     return place.entry->second;
   auto it = remembered.find(name);
   if (it == remembered.end()) {
