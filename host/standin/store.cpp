@@ -784,15 +784,21 @@ bool Object::AddSlot(std::string_view name, const ValueView& value) {
 }
 
 void Object::Append(std::string_view name, const ValueView& value) {
-  // Built before it is added: `value` may be read from a slot of this object,
-  // which growing the slots would move.
-  PackedSlot slot(names_->Intern(name), value, *names_);
-  // Grown by a quarter, not doubled: the slots of every object stay until
-  // the run ends, and sizing adds a record's results to the slots it was
-  // loaded with (by half, 10 000 pumps held 1.3 MB more at their peak; the
-  // moves cost next to nothing).
-  if (slots_.size() == slots_.capacity()) slots_.reserve(slots_.size() + slots_.size() / 4 + 2);
-  slots_.push_back(std::move(slot));
+  const std::uint32_t id = names_->Intern(name);
+  if (slots_.size() < slots_.capacity()) {
+    // Made in its place: with room to spare no slot moves, so `value` stays
+    // valid even when it is read from a slot of this object.
+    slots_.emplace_back(id, value, *names_);
+  } else {
+    // Built before the slots grow, which would move the one `value` may be
+    // read from. Grown by a quarter, not doubled: the slots of every object
+    // stay until the run ends, and sizing adds a record's results to the
+    // slots it was loaded with (by half, 10 000 pumps held 1.3 MB more at
+    // their peak; the moves cost next to nothing).
+    PackedSlot slot(id, value, *names_);
+    slots_.reserve(slots_.size() + slots_.size() / 4 + 2);
+    slots_.push_back(std::move(slot));
+  }
   name_marks_ |= NameMark(name);
   if (index_) {
     index_->Set(names_->Fold(slots_.back().Name()), static_cast<std::uint32_t>(slots_.size() - 1));

@@ -33,21 +33,23 @@ std::string NameKey(std::string_view name);
 // True when two texts are equal byte for byte, compared in place a word at
 // a time: names and units are short, and a call to compare them cost more
 // than the comparison.
-inline bool SameText(std::string_view a, std::string_view b) {
+[[gnu::always_inline]] inline bool SameText(std::string_view a, std::string_view b) {
   const std::size_t size = a.size();
   if (size != b.size()) return false;
   const char* const x = a.data();
   const char* const y = b.data();
   if (size >= sizeof(std::uint64_t)) {
-    if (size > 2 * sizeof(std::uint64_t)) return std::memcmp(x, y, size) == 0;
-    // Two words that overlap in the middle of a text shorter than 16.
-    const std::size_t tail = size - sizeof(std::uint64_t);
-    std::uint64_t x_head, y_head, x_tail, y_tail;
-    std::memcpy(&x_head, x, sizeof x_head);
-    std::memcpy(&y_head, y, sizeof y_head);
-    std::memcpy(&x_tail, x + tail, sizeof x_tail);
-    std::memcpy(&y_tail, y + tail, sizeof y_tail);
-    return ((x_head ^ y_head) | (x_tail ^ y_tail)) == 0;
+    const auto differs = [&](std::size_t at) {
+      std::uint64_t x_word, y_word;
+      std::memcpy(&x_word, x + at, sizeof x_word);
+      std::memcpy(&y_word, y + at, sizeof y_word);
+      return x_word != y_word;
+    };
+    // The last word overlaps the one before it where the length is no
+    // multiple of a word.
+    for (std::size_t at = 0; at + sizeof(std::uint64_t) < size; at += sizeof(std::uint64_t))
+      if (differs(at)) return false;
+    return !differs(size - sizeof(std::uint64_t));
   }
   if (size >= sizeof(std::uint32_t)) {
     const std::size_t tail = size - sizeof(std::uint32_t);
