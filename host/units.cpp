@@ -269,14 +269,16 @@ struct RecentSpelling {
 }  // namespace
 
 const UnitInfo* FindUnits(std::string_view name) {
-  thread_local std::unordered_map<std::string, const UnitInfo*, SpellingHash, SpellingEqual>
-      remembered;
   thread_local std::array<RecentSpelling, std::size_t{1} << kRecentBits> recent{};
   // Fibonacci hashing of the address: constant texts lie packed side by side.
   const std::uint64_t address = reinterpret_cast<std::uintptr_t>(name.data()) + name.size();
   RecentSpelling& place = recent[(address * 0x9E3779B97F4A7C15ull) >> (64 - kRecentBits)];
-  if (place.entry != nullptr && place.data == name.data() && place.entry->first == name)
+  if (place.entry != nullptr && place.data == name.data() && SameText(place.entry->first, name))
     return place.entry->second;
+  // Declared past the answer found by place: its first-use check is then
+  // spared on nearly every call.
+  thread_local std::unordered_map<std::string, const UnitInfo*, SpellingHash, SpellingEqual>
+      remembered;
   auto it = remembered.find(name);
   if (it == remembered.end()) {
     const auto& index = UnitsIndex();

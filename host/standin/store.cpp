@@ -76,10 +76,8 @@ std::string NameKey(std::string_view name) {
   return key;
 }
 
-bool SameName(std::string_view a, std::string_view b) {
+bool SameNameFolded(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
-  // Names are nearly always asked in the spelling they are kept in.
-  if (a.empty() || std::memcmp(a.data(), b.data(), a.size()) == 0) return true;
   for (std::size_t i = 0; i < a.size(); ++i) {
     if (a[i] != b[i] && AsciiUpper(a[i]) != AsciiUpper(b[i])) return false;
   }
@@ -313,7 +311,7 @@ std::optional<std::uint32_t> NameTable::FindSpelling(std::string_view text, std:
                                                      std::optional<std::uint32_t>& fold) const {
   return index_.Find(tag, [&](std::uint32_t id) {
     const std::string_view kept = entries_[id].text;
-    if (kept == text) return true;
+    if (SameText(kept, text)) return true;
     if (!fold && SameName(kept, text)) fold = entries_[id].fold;
     return false;
   });
@@ -326,7 +324,7 @@ std::uint32_t NameTable::Intern(std::string_view text) {
   // compared first. A spelling's number never changes, and the whole text
   // is compared before the guess is taken.
   const std::uint32_t guess = entries_[last_].next;
-  const std::uint32_t id = entries_[guess].text == text ? guess : Find(text);
+  const std::uint32_t id = SameText(entries_[guess].text, text) ? guess : Find(text);
   entries_[last_].next = id;
   last_ = id;
   return id;
@@ -347,6 +345,10 @@ std::uint32_t NameTable::Find(std::string_view text) {
   const auto id = static_cast<std::uint32_t>(entries_.size());
   const std::string_view kept = texts_.emplace_back(text);
   entries_.push_back(Entry{kept, fold.value_or(id)});
+  if (fold) {
+    if (*fold >= respelt_.size()) respelt_.resize(*fold + 1);
+    respelt_[*fold] = true;
+  }
   index_.Add(tag, id);
   return id;
 }
@@ -360,7 +362,7 @@ NameTable::Recent& NameTable::RecentPlace(std::string_view text) const {
 std::optional<std::uint32_t> NameTable::RecentId(std::string_view text) const {
   const Recent& recent = RecentPlace(text);
   if (recent.data == text.data() && recent.size == text.size() && recent.data != nullptr &&
-      std::memcmp(entries_[recent.id].text.data(), text.data(), text.size()) == 0)
+      SameText(entries_[recent.id].text, text))
     return recent.id;
   return std::nullopt;
 }
@@ -733,9 +735,19 @@ std::optional<std::size_t> Object::SlotPosition(std::string_view name) const {
     // A name asked from a place of its own lately is known by its fold;
     // another (a name made in a buffer, an item of a list) is compared with
     // the few names there are rather than hashed first.
-    if (const std::optional<std::uint32_t> fold = names_->RecentFold(name)) {
+    if (const std::optional<std::uint32_t> id = names_->RecentId(name)) {
+      // An object holds one slot of a name at most; while the name has one
+      // spelling, its slot holds that number, found without the fold of
+      // every slot's name.
+      if (names_->SoleSpelling(*id)) {
+        for (std::size_t i = 0; i < slots_.size(); ++i) {
+          if (slots_[i].Name() == *id) return i;
+        }
+        return std::nullopt;
+      }
+      const std::uint32_t fold = names_->Fold(*id);
       for (std::size_t i = 0; i < slots_.size(); ++i) {
-        if (names_->Fold(slots_[i].Name()) == *fold) return i;
+        if (names_->Fold(slots_[i].Name()) == fold) return i;
       }
       return std::nullopt;
     }
@@ -772,15 +784,21 @@ bool Object::AddSlot(std::string_view name, const ValueView& value) {
 }
 
 void Object::Append(std::string_view name, const ValueView& value) {
-  // Built before it is added: `value` may be read from a slot of this object,
-  // which growing the slots would move.
-  PackedSlot slot(names_->Intern(name), value, *names_);
-  // Grown by a quarter, not doubled: the slots of every object stay until
-  // the run ends, and sizing adds a record's results to the slots it was
-  // loaded with (by half, 10 000 pumps held 1.3 MB more at their peak; the
-  // moves cost next to nothing).
-  if (slots_.size() == slots_.capacity()) slots_.reserve(slots_.size() + slots_.size() / 4 + 2);
-  slots_.push_back(std::move(slot));
+  const std::uint32_t id = names_->Intern(name);
+  if (slots_.size() < slots_.capacity()) {
+    // Made in its place: with room to spare no slot moves, so `value` stays
+    // valid even when it is read from a slot of this object.
+    slots_.emplace_back(id, value, *names_);
+  } else {
+    // Built before the slots grow, which would move the one `value` may be
+    // read from. Grown by a quarter, not doubled: the slots of every object
+    // stay until the run ends, and sizing adds a record's results to the
+    // slots it was loaded with (by half, 10 000 pumps held 1.3 MB more at
+    // their peak; the moves cost next to nothing).
+    PackedSlot slot(id, value, *names_);
+    slots_.reserve(slots_.size() + slots_.size() / 4 + 2);
+    slots_.push_back(std::move(slot));
+  }
   name_marks_ |= NameMark(name);
   if (index_) {
     index_->Set(names_->Fold(slots_.back().Name()), static_cast<std::uint32_t>(slots_.size() - 1));
@@ -908,13 +926,20 @@ std::optional<std::size_t> Store::ExactPosition(std::string_view name) const {
 }
 
 std::optional<std::size_t> Store::DatabasePosition(std::string_view name) const {
-  const std::uint64_t generation = Generation();
-  DatabaseMemo& memo = database_memos_[DatabaseMemoPlace(name)];
-  if (memo.generation == generation && memo.size == name.size() &&
-      std::memcmp(memo.name, name.data(), name.size()) == 0)
-    return memo.position;
+  const std::uint64_t generation = database_changes_;
+  // Two places a name, the one it was last found at first: an item asks a
+  // handful of databases, and two of them sharing a place would turn each
+  // other out on every ask.
+  const std::size_t place = DatabaseMemoPlace(name);
+  DatabaseMemo* const pair = &database_memos_[place & ~std::size_t{1}];
+  for (DatabaseMemo* memo = pair; memo != pair + 2; ++memo) {
+    if (memo->generation == generation && SameText({memo->name, memo->size}, name))
+      return memo->position;
+  }
   const std::optional<std::size_t> position = FindDatabasePosition(name);
   if (name.size() <= DatabaseMemo::kNameRoom) {
+    pair[1] = pair[0];
+    DatabaseMemo& memo = pair[0];
     memo.generation = generation;
     memo.position = position;
     memo.size = name.size();
@@ -924,13 +949,28 @@ std::optional<std::size_t> Store::DatabasePosition(std::string_view name) const 
 }
 
 std::size_t Store::DatabaseMemoPlace(std::string_view name) {
+  // Loads of a fixed size, overlapping in a short name: a copy of a length
+  // not known here is a call.
+  const std::size_t size = name.size();
+  const char* const text = name.data();
+  Word first = 0;
   Word last = 0;
-  if (name.size() >= sizeof last) {
-    std::memcpy(&last, name.data() + name.size() - sizeof last, sizeof last);
-  } else if (!name.empty()) {
-    std::memcpy(&last, name.data(), name.size());
+  if (size >= sizeof(Word)) {
+    std::memcpy(&first, text, sizeof first);
+    std::memcpy(&last, text + size - sizeof last, sizeof last);
+  } else if (size >= sizeof(std::uint32_t)) {
+    std::uint32_t head = 0;
+    std::uint32_t tail = 0;
+    std::memcpy(&head, text, sizeof head);
+    std::memcpy(&tail, text + size - sizeof tail, sizeof tail);
+    first = head;
+    last = tail;
+  } else if (size > 0) {
+    first = Word{static_cast<unsigned char>(text[0])} |
+            Word{static_cast<unsigned char>(text[size / 2])} << 8 |
+            Word{static_cast<unsigned char>(text[size - 1])} << 16;
   }
-  const Word mixed = (last + name.size()) * 0x9E3779B97F4A7C15ULL;
+  const Word mixed = (((first + size) * 0x9E3779B97F4A7C15ULL) ^ last) * 0xD6E8FEB86659FD93ULL;
   return static_cast<std::size_t>(mixed >> (64 - kDatabaseMemoBits));
 }
 
@@ -952,6 +992,7 @@ Database& Store::AddDatabase(std::string_view name, DatabaseKind kind) {
   if (const std::optional<std::size_t> position = ExactPosition(name))
     return databases_[*position];
   NoteStructureChange();
+  ++database_changes_;
   databases_.emplace_back(std::string(name), kind, names_);
   index_.Added(databases_);
   return databases_.back();
@@ -964,6 +1005,7 @@ bool Store::DeleteDatabase(std::string_view name) {
   // The reserved databases of streams, blocks and items stay.
   if (kind != DatabaseKind::kProject && kind != DatabaseKind::kSystem) return false;
   NoteStructureChange();
+  ++database_changes_;
   databases_.erase(databases_.begin() + static_cast<std::ptrdiff_t>(*position));
   index_.Rebuild(databases_);
   return true;

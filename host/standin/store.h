@@ -4,8 +4,10 @@
 
 #include <array>
 #include <atomic>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <deque>
 #include <iterator>
 #include <limits>
@@ -28,8 +30,48 @@ namespace standin {
 // Upper-cased ASCII copy: the key under which names are indexed, so that
 // lookups ignore case.
 std::string NameKey(std::string_view name);
+// True when two texts are equal byte for byte, compared in place a word at
+// a time: names and units are short, and a call to compare them cost more
+// than the comparison.
+[[gnu::always_inline]] inline bool SameText(std::string_view a, std::string_view b) {
+  const std::size_t size = a.size();
+  if (size != b.size()) return false;
+  const char* const x = a.data();
+  const char* const y = b.data();
+  if (size >= sizeof(std::uint64_t)) {
+    const auto differs = [&](std::size_t at) {
+      std::uint64_t x_word, y_word;
+      std::memcpy(&x_word, x + at, sizeof x_word);
+      std::memcpy(&y_word, y + at, sizeof y_word);
+      return x_word != y_word;
+    };
+    // The last word overlaps the one before it where the length is no
+    // multiple of a word.
+    for (std::size_t at = 0; at + sizeof(std::uint64_t) < size; at += sizeof(std::uint64_t))
+      if (differs(at)) return false;
+    return !differs(size - sizeof(std::uint64_t));
+  }
+  if (size >= sizeof(std::uint32_t)) {
+    const std::size_t tail = size - sizeof(std::uint32_t);
+    std::uint32_t x_head, y_head, x_tail, y_tail;
+    std::memcpy(&x_head, x, sizeof x_head);
+    std::memcpy(&y_head, y, sizeof y_head);
+    std::memcpy(&x_tail, x + tail, sizeof x_tail);
+    std::memcpy(&y_tail, y + tail, sizeof y_tail);
+    return ((x_head ^ y_head) | (x_tail ^ y_tail)) == 0;
+  }
+  // One to three bytes: the first, the middle and the last are all of them.
+  return size == 0 || (x[0] == y[0] && x[size / 2] == y[size / 2] && x[size - 1] == y[size - 1]);
+}
+// SameName past its exact spelling: equal ignoring ASCII case, for texts of
+// one length that differ.
+bool SameNameFolded(std::string_view a, std::string_view b);
 // True when two names are equal ignoring ASCII case.
-bool SameName(std::string_view a, std::string_view b);
+inline bool SameName(std::string_view a, std::string_view b) {
+  // Names are nearly always asked in the spelling they are kept in.
+  if (a.size() != b.size()) return false;
+  return SameText(a, b) || SameNameFolded(a, b);
+}
 
 // Eight bytes of a name at once with a to z made upper case and every other
 // byte as it was, as SameName folds them: the high bit of each place says
@@ -75,6 +117,11 @@ inline std::string_view IndexedName(const std::pair<std::string, std::string>& e
 // (IndexedName), so that a name is not kept twice. While the entries are few
 // there is no table and they are searched in order. Of entries of one name
 // the first is found, as by the search in order.
+//
+// Each place holds the position in its low bits and, in the bits the
+// position leaves free, the same bits of its name's hash (its tag): a probe
+// that meets another name's place passes it on the tag alone, without
+// reading that entry, which lies far from the one sought in cold memory.
 class PositionIndex {
  public:
   template <typename Entry>
@@ -84,9 +131,14 @@ class PositionIndex {
         if (SameName(IndexedName(entries[i]), name)) return i;
       return std::nullopt;
     }
+    const std::size_t hash = NameHash{}(name);
     const std::size_t mask = table_.size() - 1;
-    for (std::size_t at = NameHash{}(name) & mask; table_[at] != 0; at = (at + 1) & mask) {
-      const std::size_t position = table_[at] - 1;
+    const std::uint32_t tag_bits = TagBits();
+    const std::uint32_t tag = HashTag(hash) & tag_bits;
+    for (std::size_t at = hash & mask; table_[at] != 0; at = (at + 1) & mask) {
+      const std::uint32_t place = table_[at];
+      if ((place & tag_bits) != tag) continue;
+      const std::size_t position = (place & ~tag_bits) - 1;
       if (SameName(IndexedName(entries[position]), name)) return position;
     }
     return std::nullopt;
@@ -119,16 +171,28 @@ class PositionIndex {
 
  private:
   static constexpr std::size_t kScanLimit = 8;
+  // The top half of the hash: the bottom half picks the place.
+  static std::uint32_t HashTag(std::size_t hash) {
+    return static_cast<std::uint32_t>(static_cast<std::uint64_t>(hash) >> 32);
+  }
+  // The bits of a place above its position: the table is at least twice the
+  // entries, so a position plus one never reaches the table's size.
+  std::uint32_t TagBits() const {
+    const int position_bits = std::countr_zero(table_.size());
+    return position_bits >= 32 ? 0 : ~std::uint32_t{0} << position_bits;
+  }
   void Put(std::size_t position, std::string_view name) {
     if (position >= std::numeric_limits<std::uint32_t>::max())
       throw std::length_error(kMsgTooManyNames);
+    const std::size_t hash = NameHash{}(name);
     const std::size_t mask = table_.size() - 1;
-    std::size_t at = NameHash{}(name) & mask;
+    const std::uint32_t tag_bits = TagBits();
+    std::size_t at = hash & mask;
     while (table_[at] != 0) at = (at + 1) & mask;
-    table_[at] = static_cast<std::uint32_t>(position + 1);
+    table_[at] = (HashTag(hash) & tag_bits) | static_cast<std::uint32_t>(position + 1);
   }
 
-  std::vector<std::uint32_t> table_;  // position + 1; 0 is free
+  std::vector<std::uint32_t> table_;  // position + 1 under the tag; 0 is free
 };
 
 // Reserved database names. Names beginning with this mark never come from a
@@ -383,6 +447,14 @@ class NameTable {
   // and found; null otherwise, without a look-up.
   std::optional<std::uint32_t> RecentFold(std::string_view text) const;
   std::uint32_t Fold(std::uint32_t id) const { return entries_[id].fold; }
+  // The number of a spelling asked from the same place lately and found;
+  // null otherwise, without a look-up.
+  std::optional<std::uint32_t> RecentId(std::string_view text) const;
+  // True while no other spelling of the name has been interned: a slot of
+  // that name then holds this very number.
+  bool SoleSpelling(std::uint32_t id) const {
+    return entries_[id].fold == id && (id >= respelt_.size() || !respelt_[id]);
+  }
   // The spelling, followed by a NUL in memory.
   std::string_view Text(std::uint32_t id) const { return entries_[id].text; }
 
@@ -393,6 +465,9 @@ class NameTable {
     // The spelling interned next after this one, the last time it was.
     std::uint32_t next = 0;
   };
+  // By number, the first spellings of names of which another spelling has
+  // been interned (rare: a table grows this only to the last such one).
+  std::vector<bool> respelt_;
   std::deque<std::string> texts_;  // a deque keeps its texts in place
   std::vector<Entry> entries_;
   std::uint32_t last_ = 0;  // the spelling interned last
@@ -417,9 +492,6 @@ class NameTable {
   };
   static constexpr unsigned kRecentBits = 10;
   Recent& RecentPlace(std::string_view text) const;
-  // The number of a text asked from the same place lately, if it still
-  // reads the same there.
-  std::optional<std::uint32_t> RecentId(std::string_view text) const;
   mutable std::array<Recent, std::size_t{1} << kRecentBits> recent_{};
 };
 
@@ -885,19 +957,22 @@ class Store {
   // DatabasePosition's answers for the last few names asked, each as spelt:
   // an item's views ask for the same few databases (the item's own, the
   // blocks, the streams) again and again, each asking anew. An answer holds
-  // while the generation it was found at stands (no database added or
-  // removed, nor any object).
+  // while no database has been added or removed since it was found (the
+  // answer depends on nothing else; sizing adds objects all the time).
   struct DatabaseMemo {
     static constexpr std::size_t kNameRoom = 56;
-    std::uint64_t generation = 0;  // 0: empty
+    std::uint64_t generation = 0;  // of database_changes_; 0: empty
     std::optional<std::size_t> position;
     std::size_t size = 0;
     char name[kNameRoom];
   };
-  static constexpr unsigned kDatabaseMemoBits = 5;
+  static constexpr unsigned kDatabaseMemoBits = 6;
   mutable std::array<DatabaseMemo, std::size_t{1} << kDatabaseMemoBits> database_memos_{};
-  // The place of a name's answer, by its length and last bytes (where the
-  // names of one kind differ: "#STREAM 3005", an item's number).
+  // Counts the databases added and removed.
+  std::uint64_t database_changes_ = 1;
+  // The place of a name's answer, by its length and its first and last
+  // bytes: names of one kind differ at either end ("#STREAM 3005", an item's
+  // own database "P101COMP_a156").
   static std::size_t DatabaseMemoPlace(std::string_view name);
   std::optional<std::size_t> FindDatabasePosition(std::string_view name) const;
 

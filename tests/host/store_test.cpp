@@ -602,6 +602,32 @@ TEST(HostStoreLayout, NamesIgnoreCaseAndKeepTheirSpelling) {
   EXPECT_FALSE(object.FindSlot("never written anywhere").has_value());
 }
 
+// A name asked again and again from one place is found in the slot of
+// another object that was written under another spelling of it, once that
+// spelling comes into the store after the name was first asked.
+TEST(HostStoreLayout, NameAskedFromOnePlaceFindsASpellingAddedLater) {
+  static constexpr std::string_view kMixed = "Flow Rate";
+  static constexpr std::string_view kUpper = "FLOW RATE";
+  standin::Store store;
+  standin::Database& database = store.AddDatabase("D", standin::DatabaseKind::kProject);
+  for (const char* object : {"First", "Second", "Third"}) database.Add(object);
+  const auto number_in = [&](const char* object, std::string_view slot) {
+    const std::optional<standin::ValueView> found = store.FindObject("D", object)->FindSlot(slot);
+    return found ? found->number : -1.0;
+  };
+  // Written twice, so that the store knows the name by its place.
+  store.FindObject("D", "First")->SetSlot(kMixed, Value::Number(1.0));
+  store.FindObject("D", "Third")->SetSlot(kMixed, Value::Number(3.0));
+  for (int round = 0; round < 3; ++round) EXPECT_EQ(number_in("First", kMixed), 1.0);
+  store.FindObject("D", "Second")->SetSlot(kUpper, Value::Number(2.0));
+  for (int round = 0; round < 3; ++round) {
+    EXPECT_EQ(number_in("Second", kMixed), 2.0);
+    EXPECT_EQ(number_in("Second", kUpper), 2.0);
+    EXPECT_EQ(number_in("First", kUpper), 1.0);
+    EXPECT_EQ(number_in("First", kMixed), 1.0);
+  }
+}
+
 // Names are remembered by the place in memory they were asked from: one
 // buffer that holds another name each time (a name built per stage) must be
 // answered by what it holds now, also in another spelling, also when it
@@ -872,6 +898,18 @@ TEST(HostStoreLayout, DatabaseAskedAgainIsFoundAsItNowStands) {
     store.AddDatabase(name, standin::DatabaseKind::kProject);
   for (const char* name : {"ITEM 1-A", "ITEM 2-A", "#STREAM 3005", "#STREAM 3105"})
     EXPECT_EQ(name_of(name), name);
+  // A path that opens no database yet opens the installation database added
+  // under it, and objects added between the asks change no answer.
+  const std::string installed = standin::SystemDatabaseName("C:/Inst/Costs");
+  EXPECT_EQ(name_of("C:/Inst/Costs"), "(none)");
+  store.FindDatabase("ITEM 1-A")->Add("Object");
+  EXPECT_EQ(name_of("ITEM 2-A"), "ITEM 2-A");
+  store.AddDatabase(installed, standin::DatabaseKind::kSystem);
+  EXPECT_EQ(name_of("C:/Inst/Costs"), installed);
+  EXPECT_EQ(name_of("C:\\Inst\\Costs"), installed);
+  ASSERT_TRUE(store.DeleteDatabase("ITEM 1-A"));
+  EXPECT_EQ(name_of("ITEM 2-A"), "ITEM 2-A");
+  EXPECT_EQ(name_of("C:/Inst/Costs"), installed);
 }
 
 // One slot read into again and again holds what the last read found, of
