@@ -128,10 +128,6 @@ constexpr double kDefaultAirCoolerU = 50.0;
 // exponent and a sign).
 constexpr std::size_t kShortNumberLen = 32;
 
-// The host's short number text of zero (either sign), given without the
-// host's printf pass: most counts sent to the engine are not yet known.
-constexpr const char* kZeroShortNumber = "0";
-
 // Decimals of "%f", which the engine's value-and-units texts use.
 constexpr int kFixedDecimals = 6;
 
@@ -249,8 +245,6 @@ int CHxObj::PrepareAirCoolerInput(CStrList& names, CStrList& values) {
     names.Append(row.name, 0);
     if (row.send == Send::kWithUnits) {
       values.Append(ValueWithUnits(value, row.units).c_str(), 0);
-    } else if (value == 0.0) {
-      values.Append(kZeroShortNumber, 0);
     } else {
       char number[kShortNumberLen];
       compiler_float_to_string(value, number, sizeof number);

@@ -2,7 +2,6 @@
 // liquid, vapour and solids plus latent heat), or from the sides' flows.
 #include <cmath>
 #include <cstdio>
-#include <iterator>
 #include <memory>
 #include <string>
 
@@ -12,6 +11,7 @@
 #include "exchangers/hx_thermal_support.h"
 #include "host/genx32.h"
 #include "host/phyx32.h"
+#include "framework/message_text.h"
 
 namespace t = hx_side_text;
 
@@ -178,22 +178,8 @@ double CHxObj::CalculateDutyBasedOnStream2(const char* component, DutyStreamEnd 
     q_latent = std::fabs(q_latent);
   }
   const double total = q_solids + q_sensible + q_latent;
-  // Joined without a printf pass, and cut where the message buffer would cut.
-  const struct {
-    double figure;
-    int width;
-  } figures[] = {{q_sensible, t::kDutyHeatWidth},
-                 {q_solids, t::kDutyHeatWidth},
-                 {q_latent, t::kDutyTotalWidth},
-                 {total, t::kDutyTotalWidth}};
-  static_assert(std::size(figures) == std::size(t::kCalcDutyTotalsLeads));
-  std::string totals;
-  for (std::size_t i = 0; i < std::size(figures); ++i) {
-    totals += t::kCalcDutyTotalsLeads[i];
-    totals += hx_thermal::FixedNumber(figures[i].figure, figures[i].width, t::kDutyDecimals);
-  }
-  if (totals.size() >= sizeof text) totals.resize(sizeof text - 1);
-  calculations.AddTextList(totals.c_str(), '\n');
+  FormatMessage(text, sizeof text, t::kCalcDutyTotals, q_sensible, q_solids, q_latent, total);
+  calculations.AddTextList(text, '\n');
   return total;
 }
 

@@ -131,16 +131,10 @@ inline constexpr const char* kCalcTwoPhaseVapor = "Duty Calc: Process Two phase 
 inline constexpr const char* kCalcLatent =
     "Latent Heat (Btu/hr) = amount vaporized/condensed * enthalpy of vaporization"
     "\n MFR vaporized/condensed = %9.2f lb/hr \n Enthalpy of vap = %9.2f  ";
-// The duty totals line, in four leads: each followed by its figure (liquid
-// and vapour sensible heat, solids, latent, total, BTU/H), as "%9.3f",
-// "%9.3f", "%12.3f" and "%12.3f" print it.
-inline constexpr const char* kCalcDutyTotalsLeads[] = {
-    "Sensible Heat(BTU/hr): Liq and Vapor = ", "; Solids = ", "\nLatent Heat(BTU/hr) = ",
-    "\nTotal Heat(BTU/hr) = "};
-// Widths and decimals of those figures.
-inline constexpr int kDutyHeatWidth = 9;
-inline constexpr int kDutyTotalWidth = 12;
-inline constexpr int kDutyDecimals = 3;
+// Arguments: liquid and vapour sensible heat, solids, latent, total (BTU/H).
+inline constexpr const char* kCalcDutyTotals =
+    "Sensible Heat(BTU/hr): Liq and Vapor = %9.3f; Solids = %9.3f\nLatent Heat(BTU/hr) = "
+    "%12.3f\nTotal Heat(BTU/hr) = %12.3f";
 // Marker of "no boiling point": no latent heat.
 inline constexpr double kNoBoilingPointDegF = -9999.0;
 // Fraction of the end-to-end range by which a boiling point outside it is
@@ -200,10 +194,8 @@ inline constexpr const char* kNoteSeekSource = "Obtaining Utility which is a HEA
 inline constexpr const char* kNoteSeekSink = "Obtaining Utility which is a HEAT SINK";
 inline constexpr const char* kNoteBestUtility =
     "-------Obtaining best utility from the list of avail utilities------";
-// Each utility's verdict: the lead, the entry's name, then the verdict.
-inline constexpr const char* kNoteUtilityLead = "Utility ";
-inline constexpr const char* kNoteSuitable = " suitable";
-inline constexpr const char* kNoteNotSuitable = " not suitable";
+inline constexpr const char* kNoteSuitable = "Utility %s suitable";
+inline constexpr const char* kNoteNotSuitable = "Utility %s not suitable";
 inline constexpr const char* kNoteChosen =
     "Utility %s chosen based on min abs diff in terminal T conditions.";
 inline constexpr const char* kMsgNoSuitableUtility =

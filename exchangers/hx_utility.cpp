@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
-#include <string>
 
 #include "exchangers/hx_obj.h"
 #include "exchangers/hx_side_support.h"
@@ -13,6 +12,7 @@
 #include "framework/host_lists.h"
 #include "host/genx32.h"
 #include "host/kvpstat.h"
+#include "framework/message_text.h"
 
 namespace t = hx_side_text;
 
@@ -105,12 +105,9 @@ int CHxObj::GetAppropriateUtility(char* name_out, const char* process, double t_
     const bool known = hx_side::ConvertKnown(u_in, units, hx_text::kUnitsDegF, u_in) &&
                        hx_side::ConvertKnown(u_out, units, hx_text::kUnitsDegF, u_out);
     const bool suitable = known && is_utility_fluid_ok(process, t_in, t_out, u_in, u_out);
-    // Joined without a printf pass: the name (shorter than a record name)
-    // always fits the message.
-    std::string verdict = t::kNoteUtilityLead;
-    verdict += entry->Name();
-    verdict += suitable ? t::kNoteSuitable : t::kNoteNotSuitable;
-    notes.AddTextList(verdict.c_str(), '\n');
+    FormatMessage(text, sizeof text, suitable ? t::kNoteSuitable : t::kNoteNotSuitable,
+                  entry->Name());
+    notes.AddTextList(text, '\n');
     if (!suitable) continue;
     const double d_in = std::fabs(u_in - t_out);
     const double d_out = std::fabs(u_out - t_in);

@@ -1,6 +1,5 @@
 // CHxObj result writers: the exchanger's process parameters and each model's
 // design results copied from the record into the item's component record.
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -181,21 +180,6 @@ constexpr int kNoteAreaDecimals = 6;
 constexpr int kPercentParameters = 90;
 constexpr int kPercentResults = 91;
 
-// A count's text as data_access::FormatWholeNumber writes it ("%d" of the
-// whole part), by std::to_chars where an int holds the whole part: the
-// same digits without a printf pass for each count of each item.
-void CountText(double value, char* out, std::size_t size) {
-  const double whole = std::trunc(value);
-  if (size > 1 && whole >= -2147483648.0 && whole <= 2147483647.0) {
-    const auto [end, fault] = std::to_chars(out, out + size - 1, static_cast<int>(whole));
-    if (fault == std::errc()) {
-      *end = '\0';
-      return;
-    }
-  }
-  data_access::FormatWholeNumber(value, out, size);
-}
-
 // One result in its form, when its value is above 0 (a text: not empty).
 void WriteResult(CkvValueObject* comp, int unit_type, const HX_INFO& info, const ResultRow& row) {
   switch (row.form) {
@@ -206,7 +190,7 @@ void WriteResult(CkvValueObject* comp, int unit_type, const HX_INFO& info, const
       const double value = row.count != nullptr ? info.*row.count : info.*row.number;
       if (value <= 0.0) return;
       char text[64];
-      CountText(value, text, sizeof text);
+      data_access::FormatWholeNumber(value, text, sizeof text);
       comp->SetValue(row.slot, text, 0);
       return;
     }

@@ -72,6 +72,9 @@ void FormatWholeNumber(double value, char* out, std::size_t size);
 // whole part of a number, followed by its units when `units_item` is set and
 // the number has units.
 void AppendSlotItems(const CkvSlot& slot, CStrList& items, bool units_item);
+// A text or list replaces `text` (of `size`) by its lines, a number by its
+// whole part; nothing to say leaves `text` as the caller set it.
+void StoreAsText(const CkvSlot& slot, char* text, std::size_t size);
 
 // Names of a constant table as one host list, for the calls that take
 // several slots at once (one look-up of the object for all of them).

@@ -69,6 +69,7 @@ constexpr std::size_t kTrimmedLineMax = 255;
 
 using data_access::IsEmptyText;
 using data_access::kUnitsScratchLen;
+using data_access::StoreAsText;
 
 // Stream states no fluid can have: a temperature below absolute zero, an
 // absolute pressure of zero or less (a gauge value is taken absolute first).
@@ -247,23 +248,6 @@ bool SearchSlot(const SearchPlaces& places, const char* slot, CkvSlot& found) {
 
 // Slot to outputs -------------------------------------------------------------
 
-// A text or list replaces the text output by its lines, a number by its whole
-// part; nothing to say leaves the output as the caller set it.
-void StoreAsText(const CkvSlot& slot, char* text, std::size_t size) {
-  if (slot.IsText()) {
-    // Its lines joined again are the text itself, less a line break that
-    // ends it.
-    std::string_view lines(slot.Text());
-    if (!lines.empty() && lines.back() == '\n') lines.remove_suffix(1);
-    if (!lines.empty()) JoinText(text, size, {lines});
-    return;
-  }
-  CStrList items;
-  data_access::AppendSlotItems(slot, items, false);
-  const std::string joined = items.Joined("\n");
-  if (!joined.empty()) CopyText(text, size, joined.c_str());
-}
-
 // Number and units as stored: a text slot is a units name for the number the
 // caller holds.
 void StoreNumberAndUnits(const CkvSlot& slot, double* value, char* units, std::size_t size) {
@@ -404,10 +388,20 @@ void FormatWholeNumber(double value, char* out, std::size_t size) {
   const double whole = std::trunc(value);
   // Beyond the range of an int the cast would be undefined: print the whole
   // part as a floating value instead.
-  if (whole >= -2147483648.0 && whole <= 2147483647.0)
+  if (whole >= -2147483648.0 && whole <= 2147483647.0) {
+    // The digits "%d" gives, without a printf pass: results write counts
+    // by the thousand. A room too small for them is cut as printf cuts.
+    if (size > 1) {
+      const auto [end, fault] = std::to_chars(out, out + size - 1, static_cast<int>(whole));
+      if (fault == std::errc()) {
+        *end = '\0';
+        return;
+      }
+    }
     std::snprintf(out, size, "%d", static_cast<int>(whole));
-  else
+  } else {
     std::snprintf(out, size, "%.0f", whole);
+  }
 }
 
 void AppendSlotItems(const CkvSlot& slot, CStrList& items, bool units_item) {
@@ -421,6 +415,21 @@ void AppendSlotItems(const CkvSlot& slot, CStrList& items, bool units_item) {
     items.Append(number);
     if (units_item && slot.HasUnits()) items.Append(slot.Units());
   }
+}
+
+void StoreAsText(const CkvSlot& slot, char* text, std::size_t size) {
+  if (slot.IsText()) {
+    // Its lines joined again are the text itself, less a line break that
+    // ends it.
+    std::string_view lines(slot.Text());
+    if (!lines.empty() && lines.back() == '\n') lines.remove_suffix(1);
+    if (!lines.empty()) JoinText(text, size, {lines});
+    return;
+  }
+  CStrList items;
+  AppendSlotItems(slot, items, false);
+  const std::string joined = items.Joined("\n");
+  if (!joined.empty()) CopyText(text, size, joined.c_str());
 }
 
 }  // namespace data_access

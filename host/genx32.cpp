@@ -109,9 +109,12 @@ void ScientificText(char* text, std::size_t room, double value, int digits) {
 
 void compiler_float_to_string(double value, char* out, std::size_t size) {
   if (out == nullptr || size == 0) return;
-  if (value == 0.0) value = 0.0;  // no "-0"
   char text[64];
-  if (!std::isfinite(value) || value == 0.0) {
+  if (value == 0.0) {
+    // Zero of either sign is "0", never "-0"; the commonest number of all
+    // (a figure not yet known), it needs no printf pass.
+    std::strcpy(text, "0");
+  } else if (!std::isfinite(value)) {
     std::snprintf(text, sizeof text, "%.*g", kMaxSignificantDigits, value);
   } else {
     // Fewest significant digits that read back as the same number. No

@@ -256,14 +256,11 @@ double CSolidsEquip::StoredCount(CkvValueObject* object, const char* slot) {
   if (found.IsNumber() && found.HasUnits() && CountInUnitsOfAMeasure(slot, found.Units()))
     return 0.0;
   if (!object->IsValid()) return 0.0;
-  // The text the report writes: the slot's items on lines, a number's whole
-  // part without its units.
-  CStrList items;
-  data_access::AppendSlotItems(found, items, false);
-  const std::string joined = items.Joined("\n");
-  if (joined.empty()) return 0.0;
+  // The text a text read gives: the slot's lines, a number's whole part
+  // without its units.
   char text[kCountTextLen] = {};
-  CopyText(text, sizeof text, joined.c_str());
+  data_access::StoreAsText(found, text, sizeof text);
+  if (text[0] == '\0') return 0.0;
   double count = 0.0;
   return convert_todouble(text, &count) == 0 && count > 0.0 ? count : 0.0;
 }
