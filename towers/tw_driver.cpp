@@ -47,7 +47,7 @@ int CTwObj::tw_main() {
     ReportError(kMsgTarvest);
     return 0;
   }
-  if (IsPackedPrefix()) {
+  if (IsPackedCode()) {
     const int reactor = tw_preac();
     if (reactor != 0) return reactor;
   }
@@ -67,6 +67,7 @@ int CTwObj::tw_main() {
   if (design_failed) return 0;
   if (simulator_sizes == 0 && tw_perform_sizing() == 0) return 0;
   tw_main_obtain_actual_no_of_trays();
+  if (design_failed) return 0;
   twst1_height();
   if (design_failed) return 0;
   WriteStatus(kStatusClosing);
@@ -77,7 +78,7 @@ int CTwObj::tw_main() {
 int CTwObj::tw_perform_sizing() {
   design_failed = 0;
   WriteStatus(kStatusDiameterSizing);
-  if (IsPackedPrefix()) {
+  if (IsPackedCode()) {
     if (!tw_pack()) return 0;
   } else if (BeginsWith(tw->tray_type, kTrayPrefixSieve) ||
              BeginsWith(tw->tray_type, kTrayPrefixTurbo)) {
@@ -153,8 +154,12 @@ void CTwObj::tw_main_obtain_actual_no_of_trays() {
   const double efficiency = tw->tray_efficiency;
   bool counted = false;
   char line[kLineLen];
-  auto count = [&](double& trays, double stages, const char* format) {
-    if (trays > 0.0 || !(efficiency > 0.0)) return;
+  auto count = [&](double& trays, double stages, const char* format, const char* which) {
+    if (IsGiven(trays)) {
+      tw_main_take_given_trays(trays, efficiency, which);
+      return;
+    }
+    if (!(efficiency > 0.0)) return;
     trays = std::ceil(stages / efficiency);
     FormatMessage(line, sizeof line, format, stages, efficiency, trays);
     calculations.AddTextList(line, '\n');
@@ -164,10 +169,10 @@ void CTwObj::tw_main_obtain_actual_no_of_trays() {
     const double stages = IsMultiSectionTower() && tw->section_stages > 0.0
                               ? tw->section_stages
                               : tw->number_of_stages;
-    count(tw->number_of_trays, stages, kFormatTraysCalc);
+    count(tw->number_of_trays, stages, kFormatTraysCalc, "");
   } else if (IsTrayedCode() && SameTextIgnoringCase(category_code, kCategoryDouble)) {
-    count(tw->bottom_trays, tw->bottom_stages, kFormatBottomTraysCalc);
-    count(tw->top_trays, tw->top_stages, kFormatTopTraysCalc);
+    count(tw->bottom_trays, tw->bottom_stages, kFormatBottomTraysCalc, kLabelBottomTrays);
+    count(tw->top_trays, tw->top_stages, kFormatTopTraysCalc, kLabelTopTrays);
   }
   if (counted && 1.0 - efficiency > 0.0) {
     FormatMessage(line, sizeof line, kFormatTrayCountWarning, efficiency);
@@ -175,4 +180,19 @@ void CTwObj::tw_main_obtain_actual_no_of_trays() {
     if (!quiet) m_messageBox(nullptr, line, kBoxCaption, kWarningBoxStyle);
   }
   WriteStatus(kStatusActualTraysDone);
+}
+
+// A given tray count is a whole count held within an int; more trays than
+// the most stages a column may have need at the efficiency used are no
+// design: 1000 stages at E 0.6239 need 1603 trays, which a column sized once
+// reads back as given, so the limit is not a plain 1000.
+void CTwObj::tw_main_take_given_trays(double& trays, double efficiency, const char* which) {
+  trays = TowerCount(std::ceil(trays));
+  const double used = efficiency > 0.0 ? efficiency : 1.0;
+  const double most = std::ceil(kMostStages / used);
+  if (!(trays > most)) return;
+  char line[kLineLen];
+  FormatMessage(line, sizeof line, kFormatMsgTooManyTrays, which, trays, most, kMostStages, used,
+                IsMultiSectionTower() ? kLabelSection : kLabelColumn);
+  ReportDesignFailure(line);
 }

@@ -64,7 +64,7 @@ int CTwObj::twdia_get_stage_diameter(CStrList& stages, CStrList& liquid_flows,
       trace = kFormatStageBubbleCap;
     } else if (BeginsWith(tw->tray_type, kTrayPrefixValve)) {
       trace = kFormatStageValve;
-    } else if (IsPackedPrefix()) {
+    } else if (IsPackedCode()) {
       trace = kFormatStagePacked;
     }
     if (trace != nullptr) {
@@ -189,8 +189,8 @@ void CTwObj::twst1_height() {
 }
 
 void CTwObj::twst1_calc_ht_for_dtw() {
-  if (tw->tray_spacing == 0.0) tw->tray_spacing = kDefaultTraySpacingIn;
-  if (tw->tangent_height != 0.0) return;
+  if (!IsGiven(tw->tray_spacing)) tw->tray_spacing = kDefaultTraySpacingIn;
+  if (IsGiven(tw->tangent_height)) return;
   calculations.AddTextList(kTraceTowerHeight, '\n');
   twst1_calc_ht(&tw->tangent_height, tw->vapor_disengagement_height, tw->bottom_sump_height,
                 &tw->number_of_trays, 1.0, tw->tray_spacing);
@@ -205,11 +205,20 @@ void CTwObj::twst1_calc_ht(double* height, double vapor_height, double sump_heig
   *trays = count;
   const double internal_inches = (count - 1.0) * spacing;
   const double internal_feet = ConvertUnits(internal_inches, kUnitsInches, kUnitsFeet);
-  *height = internal_feet + vapor_height + sump_height;
+  const double worked = internal_feet + vapor_height + sump_height;
   char line[kLineLen];
   FormatMessage(line, sizeof line, kFormatHeightTrace, internal_inches, count, spacing,
-                internal_feet, *height, internal_feet, vapor_height, sump_height);
+                internal_feet, worked, internal_feet, vapor_height, sump_height);
   calculations.AddTextList(line, '\n');
+  // One tray with neither sump nor vapour space stacks into 0 ft: that is no
+  // column, and its 0 ft is never written as one.
+  if (!(worked > 0.0)) {
+    FormatMessage(line, sizeof line, kFormatMsgHeightNotAboveZero, count, worked, spacing,
+                  vapor_height, sump_height);
+    ReportDesignFailure(line);
+    return;
+  }
+  *height = worked;
 }
 
 int CTwObj::twst1_check_section_position() { return tw->bottom_diameter > 0.0 ? 1 : 2; }
@@ -227,30 +236,30 @@ void CTwObj::twst1_calc_ht_for_dddt() {
   // A section whose report gave no spacing takes the tower's, as a
   // single-diameter tower does: its trays are never stacked in 0 ft.
   auto settle_spacing = [this](double& spacing) {
-    if (!(spacing > 0.0))
+    if (!IsGiven(spacing))
       spacing = tw->tray_spacing > 0.0 ? tw->tray_spacing : kDefaultTraySpacingIn;
   };
   auto top_trays = [this, &settle_spacing]() {
     settle_spacing(tw->top_tray_spacing);
-    if (tw->top_tangent_height != 0.0) return;
+    if (IsGiven(tw->top_tangent_height)) return;
     calculations.AddTextList(kTraceTopTrays, '\n');
     twst1_calc_ht(&tw->top_tangent_height, tw->vapor_disengagement_height, 0.0, &tw->top_trays,
                   1.0, tw->top_tray_spacing);
   };
   auto bottom_trays = [this, &settle_spacing]() {
     settle_spacing(tw->bottom_tray_spacing);
-    if (tw->bottom_tangent_height != 0.0) return;
+    if (IsGiven(tw->bottom_tangent_height)) return;
     calculations.AddTextList(kTraceBottomTrays, '\n');
     twst1_calc_ht(&tw->bottom_tangent_height, 0.0, tw->bottom_sump_height, &tw->bottom_trays,
                   1.0, tw->bottom_tray_spacing);
   };
   auto top_packed = [this]() {
-    if (packing->top_pack_height == 0.0) {
+    if (!IsGiven(packing->top_pack_height)) {
       calculations.AddTextList(kTraceTopPackHeight, '\n');
       tw_pack_calculate_pack_height(&packing->top_pack_height, packing->top_diameter,
                                     packing->top_stages);
     }
-    if (packing->top_tangent_height == 0.0) {
+    if (!IsGiven(packing->top_tangent_height)) {
       calculations.AddTextList(kTraceTopPacked, '\n');
       tw_pack_calculate_height(&packing->top_tangent_height, packing->top_pack_height,
                                packing->top_diameter, packing->top_stages,
@@ -258,12 +267,12 @@ void CTwObj::twst1_calc_ht_for_dddt() {
     }
   };
   auto bottom_packed = [this]() {
-    if (packing->bottom_pack_height == 0.0) {
+    if (!IsGiven(packing->bottom_pack_height)) {
       calculations.AddTextList(kTraceBottomPackHeight, '\n');
       tw_pack_calculate_pack_height(&packing->bottom_pack_height, packing->bottom_diameter,
                                     packing->bottom_stages);
     }
-    if (packing->bottom_tangent_height == 0.0) {
+    if (!IsGiven(packing->bottom_tangent_height)) {
       calculations.AddTextList(kTraceBottomPacked, '\n');
       tw_pack_calculate_height(&packing->bottom_tangent_height, packing->bottom_pack_height,
                                packing->bottom_diameter, packing->bottom_stages, 0.0,

@@ -332,9 +332,11 @@ void CTwObj::GetDesCriteriaInfo() {
   };
   for (const Row& row : rows) {
     if (row.number != nullptr) {
-      if (*row.number > 0.0) continue;
+      if (IsGiven(*row.number)) continue;
+      // A criterion of 0 or less is not given either: the default, or the
+      // estimate a default of 0 leaves the field to, stands for it.
       double value = 0.0;
-      *row.number = GetValueFromDesCriteria(row.criterion, value, row.units)
+      *row.number = GetValueFromDesCriteria(row.criterion, value, row.units) && IsGiven(value)
                         ? value
                         : row.number_default;
       continue;
@@ -370,7 +372,7 @@ int CTwObj::tw_design_check_design_inputs(const char* code) {
     // Shown whatever the quiet flag, and kept in no list.
     m_printf("%s", check.text);
   };
-  if (code != nullptr && std::strcmp(code, kItemTrayed) == 0) {
+  if (IsTrayedItemCode(code)) {
     const Check checks[] = {
         {&tw->bottom_sump_height, nullptr, kCheckSumpHeight},
         {&tw->tray_spacing, nullptr, kCheckTraySpacing},
@@ -383,7 +385,7 @@ int CTwObj::tw_design_check_design_inputs(const char* code) {
         {&tw->flooding_factor, nullptr, kCheckFloodingFactor},
     };
     for (const Check& check : checks) reset(check);
-  } else if (code != nullptr && std::strcmp(code, kItemPacked) == 0) {
+  } else if (IsPackedItemCode(code)) {
     const Check checks[] = {
         {&packing->tower_diameter, nullptr, kCheckTowerDiameter},
         {&packing->tangent_height, nullptr, kCheckPackedHeight},

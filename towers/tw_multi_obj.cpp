@@ -53,6 +53,12 @@ void Restage(SECTION_INFO& record) {
 
 bool IsUsable(CkvValueObject* object) { return object != nullptr && object->IsValid(); }
 
+// Whether the object holds the slot (with inheritance), whatever its value.
+bool HoldsSlot(CkvValueObject& object, const char* slot) {
+  CkvSlot held;
+  return object.GetValueWithInheritance(slot, held) && held.IsValid();
+}
+
 // A number of `object`'s first existing slot, converted from its stored
 // units into `units` (none: taken as stored); a value in units that do not
 // convert counts as not given, and so does a count (`counting` given) in
@@ -79,9 +85,9 @@ bool ReadNumber(CkvValueObject* object, std::initializer_list<std::string> slots
 // is not given either.
 void FillNumber(CkvValueObject* object, double& field, std::initializer_list<std::string> slots,
                 const char* units, CSizeEquip* counting = nullptr) {
-  if (field > 0.0) return;
+  if (IsGiven(field)) return;
   double value = 0.0;
-  if (ReadNumber(object, slots, units, value, counting) && value > 0.0) field = value;
+  if (ReadNumber(object, slots, units, value, counting) && IsGiven(value)) field = value;
 }
 
 // The first non-empty text of `slots` into `field`; false when none.
@@ -226,14 +232,17 @@ int CMultiTwObj::readSection(const char* name, const char* list_kind, SECTION_IN
                         sizeof packing_type, kReadInherit))
       CopyText(type, sizeof type, packing_type);
   }
-  if (start == 0.0 || end == 0.0) {
-    // A section without its stages is no section: nor is its HETP.
+  // A section without its stages is no section: nor is its HETP. One whose
+  // stages are given as 0 is said so, as any other outside the column.
+  const bool stages_given =
+      object.IsValid() && HoldsSlot(object, kSlotStartStage) && HoldsSlot(object, kSlotEndStage);
+  if ((start == 0.0 || end == 0.0) && !stages_given) {
     if (filed_hetp) tw_pack_adjust_pack_height_map(start, end, 0.0, 0.0);
     return 0;
   }
   // Stages that run backwards, lie below stage 1 or beyond any column have
   // no place in the stage map: the section is left out, and said so.
-  if (!(start >= 1.0 && end >= start && end <= kMostStages)) {
+  if (!IsStageRangeWithin(start, end)) {
     if (filed_hetp) tw_pack_adjust_pack_height_map(start, end, 0.0, 0.0);
     char message[kNameLen + 256];
     std::snprintf(message, sizeof message, kFormatMsgSectionStagesSkipped, name, start, end,

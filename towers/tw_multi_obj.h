@@ -154,7 +154,8 @@ class CMultiTwObj : public CTwObj {
   // diameter (FEET) and height as the next section sees them into `done`.
   int SizeOneSection(const std::string& token, CInternals& internals,
                      const PreviousSection& previous, PreviousSection& done);
-  void TrayedSectionHeight(int section_number, QM_TW_INFO& tray, const PreviousSection& previous,
+  // False, with the error, when the section's trays stack into no height.
+  bool TrayedSectionHeight(int section_number, QM_TW_INFO& tray, const PreviousSection& previous,
                            double* diameter, double* height);
   // False, with the error, when the section's packed beds are beyond the limit.
   bool PackedSectionHeight(int section_number, const SECTION_INFO* record, CInternals& internals,

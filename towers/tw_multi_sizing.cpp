@@ -76,11 +76,17 @@ int CMultiTwObj::SizeOneSection(const std::string& token, CInternals& internals,
   }
   tw_perform_sizing();
   tw_main_obtain_actual_no_of_trays();
+  // A design or a given tray count refused (beyond the limit) refuses the
+  // section before any height is stacked on it.
+  const bool trays_refused = design_failed != 0;
   StoreSection(internals);
   done.number = parts.section_number;
-  if (parts.trayed) {
-    TrayedSectionHeight(parts.section_number, internals.tray_info, previous,
-                        &done.diameter, &done.height);
+  if (trays_refused) {
+    done.diameter = internals.tray_info.tower_diameter;
+    done.refused = true;
+  } else if (parts.trayed) {
+    done.refused = !TrayedSectionHeight(parts.section_number, internals.tray_info, previous,
+                                        &done.diameter, &done.height);
   } else {
     done.refused = !PackedSectionHeight(parts.section_number, record, internals, previous,
                                         &done.diameter, &done.height);
@@ -94,24 +100,23 @@ namespace {
 
 // Room for a calculation line of a section's height.
 constexpr std::size_t kTraceLen = 256;
-// A section's stored height of 0 or less is not given.
-bool IsGivenHeight(double height) { return height > 0.0; }
-
 }  // namespace
 
 // A height is worked out only when none is given; a given one stands as it
 // is. A height that could not be worked out (no trays) is not adjusted into
 // one.
-void CMultiTwObj::TrayedSectionHeight(int section_number, QM_TW_INFO& tray,
+bool CMultiTwObj::TrayedSectionHeight(int section_number, QM_TW_INFO& tray,
                                       const PreviousSection& previous, double* diameter,
                                       double* height) {
   *diameter = tray.tower_diameter;
   *height = tray.tangent_height;
-  if (IsGivenHeight(*height)) return;
+  if (IsGiven(*height)) return true;
   tray.tangent_height = 0.0;
   SetTowerTrStruct(tray);
   twst1_height();
   GetTowerTrStruct(tray);
+  // Trays that stack into no height at all refuse the section.
+  if (design_failed) return false;
   double h = tray.tangent_height;
   double sump = tray.bottom_sump_height;
   double vapor = tray.vapor_disengagement_height;
@@ -123,6 +128,7 @@ void CMultiTwObj::TrayedSectionHeight(int section_number, QM_TW_INFO& tray,
   }
   tray.tangent_height = h;
   *height = h;
+  return true;
 }
 
 // The sump and vapour heights are the section's own (its tray record). The
@@ -135,14 +141,14 @@ bool CMultiTwObj::PackedSectionHeight(int section_number, const SECTION_INFO* re
   const QM_TW_INFO& tray = internals.tray_info;
   *diameter = pack.tower_diameter;
   *height = pack.tangent_height;
-  if (IsGivenHeight(*height) && pack.pack_height > 0.0) return BedsWithinLimit(pack);
+  if (IsGiven(*height) && IsGiven(pack.pack_height)) return BedsWithinLimit(pack);
   const double stages = record != nullptr ? record->number_of_stages : tray.number_of_stages;
   double sump = tray.bottom_sump_height;
   double vapor = tray.vapor_disengagement_height;
   // Worked on the working record, so that the HETP the packed height took
   // stays with the section.
   SetTowerPkStruct(pack);
-  if (!(packing->pack_height > 0.0)) {
+  if (!IsGiven(packing->pack_height)) {
     if (record != nullptr) {
       tw_pack_calculate_section_pack_height(&packing->pack_height, *diameter,
                                             record->start_stage, record->end_stage);
@@ -153,6 +159,9 @@ bool CMultiTwObj::PackedSectionHeight(int section_number, const SECTION_INFO* re
   tw_pack_calculate_height(&packing->tangent_height, packing->pack_height, *diameter, stages,
                            vapor, sump);
   GetTowerPkStruct(pack);
+  // A packed height that failed (an HETP of 0 or less) is no section: its
+  // 0 ft of packing and 0 ft column are never written as one.
+  if (!IsGiven(pack.pack_height)) return false;
   double h = pack.tangent_height;
   if (section_number == previous.number) {
     pack.tower_diameter = std::max(previous.diameter, *diameter);
@@ -172,7 +181,9 @@ bool CMultiTwObj::BedsWithinLimit(const PACKING_INFO& pack) {
   if (!(beds > 0.0) && pack.pack_height > 0.0 && pack.max_section_height > 0.0)
     beds = std::ceil(pack.pack_height / pack.max_section_height);
   SetTowerPkStruct(pack);
-  return tw_pack_check_bed_count(beds) != 0;
+  if (!tw_pack_check_bed_count(beds)) return false;
+  tw_pack_warn_given_beds();
+  return true;
 }
 
 // A part of the section sized before joins it: one height for both, less

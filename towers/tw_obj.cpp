@@ -379,21 +379,23 @@ void CTwObj::TakeScreenNumber(const char* name, ScreenKind kind, bool written_at
 int CTwObj::GetValueFromDesCriteria(const char* name, char* text, std::size_t size) {
   if (!IsMultiSectionTower() && qml_get_criteria_value_c(equip_full_code, name, text, size))
     return 1;
-  if (SameTextIgnoringCase(item_code, kItemTrayed))
-    return qml_get_criteria_value_c(kKeyTrayed, name, text, size) ? 1 : 0;
-  if (SameTextIgnoringCase(item_code, kItemPacked))
-    return qml_get_criteria_value_c(kKeyPacked, name, text, size) ? 1 : 0;
-  return 0;
+  const char* key = CriteriaKeyOfCode();
+  return key != nullptr && qml_get_criteria_value_c(key, name, text, size) ? 1 : 0;
 }
 
 int CTwObj::GetValueFromDesCriteria(const char* name, double& value, const char* units) {
   if (!IsMultiSectionTower() && qml_get_and_adjust_criteria_n(equip_full_code, name, &value, units))
     return 1;
-  if (SameTextIgnoringCase(item_code, kItemTrayed))
-    return qml_get_and_adjust_criteria_n(kKeyTrayed, name, &value, units) ? 1 : 0;
-  if (SameTextIgnoringCase(item_code, kItemPacked))
-    return qml_get_and_adjust_criteria_n(kKeyPacked, name, &value, units) ? 1 : 0;
-  return 0;
+  const char* key = CriteriaKeyOfCode();
+  return key != nullptr && qml_get_and_adjust_criteria_n(key, name, &value, units) ? 1 : 0;
+}
+
+// The general key of the item's kind: every trayed code falls back to
+// "DTW TRAYED" and every packed one to "DTW PACKED"; no code, no key.
+const char* CTwObj::CriteriaKeyOfCode() const {
+  if (IsTrayedCode()) return kKeyTrayed;
+  if (IsPackedCode()) return kKeyPacked;
+  return nullptr;
 }
 
 // Shared helpers ---------------------------------------------------------------------
@@ -413,18 +415,42 @@ bool CTwObj::BeginsWith(const char* text, const char* prefix) {
   return std::strlen(text) >= length && SameTextIgnoringCase(std::string(text, length).c_str(), prefix);
 }
 
-bool CTwObj::IsPackedPrefix() const {
-  return BeginsWith(item_code, kPrefixPacked) || BeginsWith(item_code, kPrefixPackedHeatExchange);
+bool tw_text::IsGiven(double value) { return value > 0.0; }
+
+bool tw_text::IsStageRangeWithin(double start, double end) {
+  return start >= 1.0 && end >= start && end <= kMostStages;
+}
+
+bool tw_text::IsPackedItemCode(const char* code) {
+  if (code == nullptr) return false;
+  // Item codes are compared ignoring case and blanks.
+  auto without_blanks = [](const char* text) {
+    std::string plain;
+    for (; *text != '\0'; ++text)
+      if (*text != ' ') plain += *text;
+    return plain;
+  };
+  const std::string plain = without_blanks(code);
+  for (const char* prefix : {kPrefixPacked, kPrefixPackedHeatExchange}) {
+    const std::string wanted = without_blanks(prefix);
+    if (plain.size() >= wanted.size() &&
+        SameTextIgnoringCase(plain.substr(0, wanted.size()).c_str(), wanted.c_str()))
+      return true;
+  }
+  return false;
+}
+
+bool tw_text::IsTrayedItemCode(const char* code) {
+  return code != nullptr && code[0] != '\0' && !IsPackedItemCode(code);
 }
 
 bool CTwObj::IsSingleDiameter() const { return SameTextIgnoringCase(category_code, kCategorySingle); }
 // Every code that is not a packed one ("BUBBLE CAP", "VALVE", ...) names a
-// trayed column: designed, read, listed and written as "TRAYED". An empty
-// code names no column at all.
-bool CTwObj::IsTrayedCode() const {
-  return item_code[0] != '\0' && !IsPackedPrefix() && !IsPackedCode();
-}
-bool CTwObj::IsPackedCode() const { return stricmpwos(item_code, kItemPacked) == 0; }
+// trayed column: designed, read, listed and written as "TRAYED"; every packed
+// one ("PACKED TOWER", "DC HE TW", ...) is designed, read, listed and written
+// as "PACKED". An empty code names no column at all.
+bool CTwObj::IsTrayedCode() const { return IsTrayedItemCode(item_code); }
+bool CTwObj::IsPackedCode() const { return IsPackedItemCode(item_code); }
 
 void CTwObj::ReportError(const char* text) {
   errors.AddTextList(text, '\n');

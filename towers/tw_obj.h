@@ -34,6 +34,17 @@ inline constexpr int kMostPackedBeds = 100;
 // A count or stage number as a whole number toward zero, held within an int
 // (not a number: 0): every count a document gives passes through it.
 int TowerCount(double number);
+// A stored or given value (height, count, factor, criterion) of 0 or less is
+// not given: it is worked out, or taken from the next layer.
+bool IsGiven(double value);
+// A simulator section's stages are a range within stages 1 to kMostStages,
+// start not after end (a one-stage section starts and ends on its stage).
+bool IsStageRangeWithin(double start, double end);
+// An item type code of a packed column: beginning with "PACKED" or
+// "DC HE TW", ignoring case and blanks.
+bool IsPackedItemCode(const char* code);
+// Every other code that names anything is a trayed column's.
+bool IsTrayedItemCode(const char* code);
 
 // Codes and keys.
 inline constexpr const char* kCategorySingle = "DTW";
@@ -211,6 +222,13 @@ inline constexpr const char* kMsgNoStages = "Column stages could not be obtained
 inline constexpr const char* kFormatMsgTooManyStages =
     "The column's %.15g stages (condenser and reboiler not counted) are beyond the limit of "
     "%d stages; it is not sized.";
+// A stage temperature below absolute zero or a stage pressure not above zero
+// absolute is no state of a fluid.
+inline constexpr const char* kFormatMsgImpossibleStage =
+    "\"%s\" of %g %s is %s and is not used.";
+inline constexpr const char* kStateBelowAbsoluteZero = "below absolute zero";
+inline constexpr const char* kStateNoAbsolutePressure = "not above zero absolute pressure";
+inline constexpr const char* kUnitsDegR = "DEG R";
 inline constexpr const char* kMsgNoPressures = "Column pressures could not be obtained.";
 inline constexpr const char* kMsgNoTemperatures = "Column temperatures could not be obtained.";
 inline constexpr const char* kMsgNoLiquidFlows = "Column liquid flows could not be obtained.";
@@ -278,6 +296,14 @@ inline constexpr const char* kFormatBottomTraysCalc =
     "No. of bottom trays calc = (no. of bot stages / efficiency)= %5.0f / %4.2f = %5.0f";
 inline constexpr const char* kFormatTopTraysCalc =
     "No. of top trays calc = (no. of tray / efficiency)= %5.0f / %4.2f = %5.0f";
+// A given tray count beyond what the stage limit needs at the efficiency.
+inline constexpr const char* kFormatMsgTooManyTrays =
+    "The given %s%.15g trays are more than the %.15g trays that %d stages need at a tray "
+    "efficiency of %g; the %s is not sized.";
+inline constexpr const char* kLabelColumn = "column";
+inline constexpr const char* kLabelSection = "section";
+inline constexpr const char* kLabelBottomTrays = "bottom section's ";
+inline constexpr const char* kLabelTopTrays = "top section's ";
 inline constexpr const char* kFormatTrayCountWarning =
     "Please verify the calculated number of trays.\nTray efficiency = %4.2f has been used.\n\n"
     "Tip:\nTray efficiency can also be modified in the design criteria specifications.\nSet tray "
@@ -411,6 +437,11 @@ inline constexpr const char* kFormatHeightTrace =
     "Int. ht(%6.2f inches) = (Act number of Trays(%6.2f) -1)*TraySpacing(%6.2f Inches).\n"
     "Int. ht(%6.2f in feet).\n "
     "Tower height(%6.2f ft) = Int. Ht(%6.2f ft) + Vap. Ht(%6.2f ft) + BotHt(%6.2f ft).\n";
+// A trayed height that comes to 0 ft or less (one tray, no sump or vapour
+// space) is no column.
+inline constexpr const char* kFormatMsgHeightNotAboveZero =
+    "%.15g trays give a tangent height of %.15g ft, not above 0 (tray spacing %g in, vapor "
+    "disengagement %g ft, bottom sump %g ft); the tower is not sized.";
 
 // Packed designs.
 inline constexpr StatusStep kStatusPackingParameters = {
@@ -453,6 +484,10 @@ inline constexpr const char* kFormatTracePackHeight =
 inline constexpr const char* kFormatMsgTooManyBeds =
     "Number of packed beds %.15g is beyond the limit of %d beds (packed height %.15g ft, "
     "largest bed %.15g ft).";
+// A given bed count kept, although its beds are taller than the largest bed.
+inline constexpr const char* kFormatMsgFewBeds =
+    "The given %d packed beds hold %.15g ft of packing, %.15g ft a bed, above the largest bed "
+    "of %.15g ft (\"Packed Section Height\"); the given number of beds is kept.";
 inline constexpr const char* kTraceHetp = "----Calculating HETP: tw_pack_calculate_HETP()-----";
 inline constexpr const char* kFormatTracePackedHeight =
     "total_height(%6.2f) = pack_ht(%6.2f) + vap_ht(%6.2f) + bot_ht(%6.2f)";
@@ -675,6 +710,11 @@ class CTwObj : public CSizeEquip {
                             std::size_t size);
   int tw_setup_get_stage_max_and_min_values(const char* name, double& max, double& min,
                                             ReportUnitsReads& reads);
+  // False, with a warning naming the slot and value, for a stage temperature
+  // below absolute zero or a stage pressure not above zero absolute (`value`
+  // in `units`); every other profile's value is usable.
+  bool tw_setup_stage_state_usable(const char* profile, const char* slot, double value,
+                                   const char* units);
   // The units the report gives profile `name` in (`units` of kNameLen): 1 when
   // the report names them, 0 when the built-in ones stand.
   int tw_setup_get_profile_units(const char* name, char* units, std::size_t size,
@@ -837,6 +877,9 @@ class CTwObj : public CSizeEquip {
   void tw_est_relative_volatility();
   void tw_est_tray_efficiency();
   void tw_main_obtain_actual_no_of_trays();
+  // A given tray count made whole and held within an int; beyond what the
+  // stage limit needs at `efficiency` it fails the design, named by `which`.
+  void tw_main_take_given_trays(double& trays, double efficiency, const char* which);
   // Steps of designs built elsewhere: reactor columns (0: not a reactor),
   // the simulator's own sizing results (0: none, so the own design runs) and
   // the packed design.
@@ -905,6 +948,8 @@ class CTwObj : public CSizeEquip {
                                     const std::function<bool(double, double)>& fits);
   // 0, with the error, when `beds` packed beds are beyond kMostPackedBeds.
   int tw_pack_check_bed_count(double beds);
+  // Warns when a given bed count makes beds taller than the largest bed.
+  void tw_pack_warn_given_beds();
 
   // Reactor columns (tw_reactor.cpp) -----------------------------------------------------
   int tw_pre_is_reactor();
@@ -955,6 +1000,10 @@ class CTwObj : public CSizeEquip {
   void twst2_write_results_dddt_packed_top();
   void twst2_write_results(const char* name, double value, const char* units,
                            const char* metric_units);
+  // A tray spacing (INCHES) written as used, not rounded up.
+  void twst2_write_spacing(const char* name, double spacing);
+  void twst2_write_value(const char* name, double value, const char* units,
+                         const char* metric_units, bool round_up);
   void twst2_write_results(const char* name, const char* text);
   void twst2_write_results_sizingparameters();
   double twst2_get_max_val(double a, double b, char* note);
@@ -983,11 +1032,12 @@ class CTwObj : public CSizeEquip {
   // Shared helpers ---------------------------------------------------------------------
   // Nonzero when `text` begins with `prefix`, ignoring case.
   static bool BeginsWith(const char* text, const char* prefix);
-  // The item code of a packed column ("PACKED..." or "DC HE TW...").
-  bool IsPackedPrefix() const;
   bool IsSingleDiameter() const;
+  // The item code's kind: trayed, or packed ("PACKED..." or "DC HE TW...").
   bool IsTrayedCode() const;
   bool IsPackedCode() const;
+  // The design criteria's general key of the item's kind, null for none.
+  const char* CriteriaKeyOfCode() const;
   // An error text into the error list, shown unless quiet.
   void ReportError(const char* text);
   // A warning text into the warning list, shown unless quiet.

@@ -20,6 +20,8 @@ namespace {
 
 // Defaults of the flood design: packing factor (-), system derating and
 // approach to flood (fractions).
+// Relative tolerance of a height that passed through a unit conversion.
+constexpr double kBedHeightTolerance = 1e-9;
 constexpr double kDefaultPackingFactor = 55.0;
 constexpr double kDefaultDerateFactor = 0.9;
 constexpr double kDefaultFloodApproach = 0.75;
@@ -327,16 +329,16 @@ double CTwObj::tw_pack_calc_stage_diameter_empirical_method(double liquid_mass_f
 // Heights -----------------------------------------------------------------------------------
 
 void CTwObj::tw_pack_calc_packedheight_for_dtw() {
-  if (packing->pack_height == 0.0)
+  if (!IsGiven(packing->pack_height))
     tw_pack_calculate_pack_height(&packing->pack_height, packing->tower_diameter,
                                   tw->number_of_stages);
-  if (packing->tangent_height == 0.0)
+  if (!IsGiven(packing->tangent_height))
     tw_pack_calculate_height(&packing->tangent_height, packing->pack_height,
                              packing->tower_diameter, tw->number_of_stages,
                              tw->vapor_disengagement_height, tw->bottom_sump_height);
   if (!IsPackedCode()) return;
   if (packing->number_of_sections > 0) {
-    tw_pack_check_bed_count(packing->number_of_sections);
+    if (tw_pack_check_bed_count(packing->number_of_sections)) tw_pack_warn_given_beds();
     return;
   }
   double sections = 1.0;
@@ -433,6 +435,19 @@ int CTwObj::tw_pack_check_bed_count(double beds) {
                 packing->pack_height, packing->max_section_height);
   ReportDesignFailure(message);
   return 0;
+}
+
+// A given bed count stands, but beds taller than the largest bed are said.
+void CTwObj::tw_pack_warn_given_beds() {
+  const int beds = packing->number_of_sections;
+  if (beds <= 0 || !(packing->pack_height > 0.0) || !(packing->max_section_height > 0.0)) return;
+  const double bed_height = packing->pack_height / beds;
+  // A height that passed through a unit conversion may sit a hair above.
+  if (!(bed_height > packing->max_section_height * (1.0 + kBedHeightTolerance))) return;
+  char message[kLineLen];
+  std::snprintf(message, sizeof message, kFormatMsgFewBeds, beds, packing->pack_height,
+                bed_height, packing->max_section_height);
+  ReportWarning(message);
 }
 
 void CTwObj::tw_pack_calculate_HETP(double diameter) {

@@ -318,14 +318,26 @@ bool CTwObj::twst2_item_holds(const char* slot) {
 // written where the item holds nothing, never over a stored value.
 void CTwObj::twst2_write_results(const char* name, double value, const char* units,
                                  const char* metric_units) {
+  twst2_write_value(name, value, units, metric_units, true);
+}
+
+// A tray spacing is written as the heights used it: a given 600 mm stays
+// 600 mm, never lifted to the half foot's 24 in.
+void CTwObj::twst2_write_spacing(const char* name, double spacing) {
+  twst2_write_value(name, spacing, kUnitsInches, kUnitsMm, false);
+}
+
+void CTwObj::twst2_write_value(const char* name, double value, const char* units,
+                               const char* metric_units, bool round_up) {
   if (comp_object == nullptr || !comp_object->IsValid()) return;
   const std::string slot = Suffixed(name, section_name);
   if (!(value > 0.0)) {
     if (twst2_item_holds(slot.c_str())) return;
     value = 0.0;
   }
-  ob_adjust_and_add_in_correct_base_type_api(comp_object, slot.c_str(), RoundUpByHalf(value),
-                                             units, units, metric_units, unit_type);
+  ob_adjust_and_add_in_correct_base_type_api(comp_object, slot.c_str(),
+                                             round_up ? RoundUpByHalf(value) : value, units,
+                                             units, metric_units, unit_type);
 }
 
 void CTwObj::twst2_write_plain(const char* slot, double value) {
@@ -395,7 +407,7 @@ void CTwObj::twst2_write_results_DTW() {
     twst2_write_results(multi ? kSlotDiameter : kSlotVesselDiameter, tw->tower_diameter,
                         kUnitsFeet, kUnitsMm);
     twst2_write_results(kSlotTangentHeight, tw->tangent_height, kUnitsFeet, kUnitsMm);
-    twst2_write_results(kSlotCpTraySpacing, tw->tray_spacing, kUnitsInches, kUnitsMm);
+    twst2_write_spacing(kSlotCpTraySpacing, tw->tray_spacing);
     twst2_write_results(kSlotCpNumberTrays, std::trunc(tw->number_of_trays), kUnitsNone,
                         kUnitsNone);
     twst2_write_results(kSlotCpTrayType, tw->tray_type);
@@ -558,8 +570,7 @@ void CTwObj::twst2_write_dddt_tray_section(const SectionNames& names, double dia
   comp_object->SetValue(names.material, material, 0);
   if (!trayed) return;
   if (!names.top) efficiency();
-  twst2_write_results(names.spacing, names.top ? tw->top_tray_spacing : tw->bottom_tray_spacing,
-                      kUnitsInches, kUnitsMm);
+  twst2_write_spacing(names.spacing, names.top ? tw->top_tray_spacing : tw->bottom_tray_spacing);
 }
 
 void CTwObj::twst2_write_results_dddt_packed_bot() {

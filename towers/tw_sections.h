@@ -93,6 +93,9 @@ inline constexpr const char* kFormatSectionWithoutDiameter =
 inline constexpr const char* kFormatSectionReversed =
     "Simulator section \"%s\" starts at stage %g, after its end stage %g: the double-diameter "
     "tower is not sized.";
+inline constexpr const char* kFormatSectionOutOfRange =
+    "Simulator section \"%s\" runs from stage %.15g to stage %.15g, not within stages 1 to %d: "
+    "the double-diameter tower is not sized.";
 inline constexpr const char* kFormatSectionUnitsUnusable =
     "%s given in units \"%s\", which do not convert into %s: the value is not used.";
 inline constexpr const char* kMsgNoDesignResults =

@@ -251,9 +251,18 @@ int CTwObj::tw_setup_get_stage_max_and_min_values(const char* name, double& max,
       break;
     }
   }
+  char report_units[kNameLen] = {};
+  const int named = tw_setup_get_profile_units(name, report_units, sizeof report_units, reads);
+  // An extreme no fluid can have is not used (said in the units it was
+  // given in): the stage table, else no profile at all, stands for the pair.
   if (found) {
-    char report_units[kNameLen] = {};
-    const int named = tw_setup_get_profile_units(name, report_units, sizeof report_units, reads);
+    for (Extreme& extreme : extremes)
+      found = tw_setup_stage_state_usable(
+                  name, extreme.slot, extreme.value,
+                  extreme.units[0] != '\0' ? extreme.units : report_units) &&
+              found;
+  }
+  if (found) {
     for (Extreme& extreme : extremes)
       found = tw_setup_profile_value_in_report_units(name, extreme.slot, extreme.units,
                                                      report_units, named, extreme.value) &&
@@ -270,13 +279,41 @@ int CTwObj::tw_setup_get_stage_max_and_min_values(const char* name, double& max,
   if (!lib_lo_load_list2_all(lists.databases, table, &rows.names, &rows.values)) return 0;
   lo_load_list2_trim(rows.names, rows.values);
   const int count = list2_length(rows.names);
+  bool refused = false;
+  bool used = false;
   for (int i = 0; i < count; ++i) {
     const double value = TableNumber(list2_get_item(rows.values, i, nullptr));
     if (value == 0.0) continue;
+    if (!tw_setup_stage_state_usable(name, name, value, report_units)) {
+      refused = true;
+      continue;
+    }
+    used = true;
     if (min == 0.0 || value < min) min = value;
     if (value > max) max = value;
   }
-  return 1;
+  // A table whose every state was refused gives no profile.
+  return refused && !used ? 0 : 1;
+}
+
+// A stage temperature below absolute zero, or a stage pressure not above zero
+// absolute, is no state of a fluid: warned about, naming the slot and value,
+// and not used (as a stream's). Other profiles are not states.
+bool CTwObj::tw_setup_stage_state_usable(const char* profile, const char* slot, double value,
+                                         const char* units) {
+  const bool temperature = std::strcmp(profile, kProfileTemperature) == 0;
+  const bool pressure = std::strcmp(profile, kProfilePressure) == 0;
+  if (!temperature && !pressure) return true;
+  double absolute = 0.0;
+  if (!ConvertUnitsChecked(value, units, temperature ? kUnitsDegR : kUnitsPsia, absolute))
+    return true;
+  const char* state = temperature ? (absolute < 0.0 ? kStateBelowAbsoluteZero : nullptr)
+                                  : (absolute <= 0.0 ? kStateNoAbsolutePressure : nullptr);
+  if (state == nullptr) return true;
+  char message[kProfileMessageLen];
+  std::snprintf(message, sizeof message, kFormatMsgImpossibleStage, slot, value, units, state);
+  ReportWarning(message);
+  return false;
 }
 
 namespace {

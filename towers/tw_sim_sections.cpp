@@ -79,7 +79,7 @@ void SwapGroupLabels(CStrList& types) {
 
 int CTwObj::tw_szstp_main() {
   // A trayed item whose project item names its tray type keeps its own design.
-  if (BeginsWith(item_code, kItemTrayed) && tw->tray_type[0] == '\0' && proj_object != nullptr &&
+  if (IsTrayedCode() && tw->tray_type[0] == '\0' && proj_object != nullptr &&
       proj_object->IsValid()) {
     char tray_type[sizeof tw->tray_type] = {};
     if (proj_object->GetValueWithInheritance(kSlotCpTrayType, tray_type, sizeof tray_type) &&
@@ -225,7 +225,8 @@ void CTwObj::tw_szstp_check_sizing_object(const char* kind, const char* section,
 
 // Each section of a double-diameter tower becomes the top or the bottom of
 // the column: one without a diameter, or running backwards, would be sized
-// as a 0 ft section (or negative trays).
+// as a 0 ft section (or negative trays), and one below stage 1 or beyond the
+// stage limit as trays no column has.
 bool CTwObj::tw_szstp_section_stands(const char* section, const TW_SECTION_READING& reading) {
   if (IsSingleDiameter()) return true;
   char message[kLineLen];
@@ -234,6 +235,9 @@ bool CTwObj::tw_szstp_section_stands(const char* section, const TW_SECTION_READI
   } else if (reading.start > reading.end) {
     std::snprintf(message, sizeof message, kFormatSectionReversed, section, reading.start,
                   reading.end);
+  } else if (!IsStageRangeWithin(reading.start, reading.end)) {
+    std::snprintf(message, sizeof message, kFormatSectionOutOfRange, section, reading.start,
+                  reading.end, kMostStages);
   } else {
     return true;
   }

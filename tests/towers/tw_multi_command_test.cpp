@@ -272,8 +272,9 @@ const std::string kPs1 = R"("PS1": { "slots": { "start stage": 10, "end stage": 
     "TOWER HEIGHT": { "value": 18, "units": "FEET" }, "Internal type": "PALL 1.5" } })";
 
 // Stage ranges that cannot be placed on the column never reach the stage
-// map: a trayed section whose stages run backwards, lie below stage 1 or
-// beyond the 1000-stage limit is left out with a warning naming it, and the
+// map: a trayed section whose stages run backwards, lie below stage 1 (0
+// included) or beyond the 1000-stage limit is left out with a warning naming
+// it, and the
 // packed section is the column: 10-18 stretched up to stage 2 (stage 1 is
 // the condenser's) and down to 19 (20 is the reboiler's), one section
 // keeping both heights: 18 + 3 + 5 = 26 ft. A section wholly beyond N = 20
@@ -291,6 +292,8 @@ TEST_F(MultiCommandTest, StageRangesOffTheColumnAreLeftOutNotMapped) {
       {"end -2147483653", 3, -2147483653.0, "its stages 3 to -2147483653 are"},
       {"start after end", 15, 5, "its stages 15 to 5 are"},
       {"start -2", -2, 9, "its stages -2 to 9 are"},
+      {"start 0", 0, 9, "its stages 0 to 9 are"},
+      {"end 0", 3, 0, "its stages 3 to 0 are"},
       {"beyond the limit", 2e9, 2e9 + 5, "its stages 2000000000 to 2000000005 are"},
       {"beyond N", 25, 30, nullptr},
   };

@@ -219,13 +219,15 @@ TEST(TowerChecks, NegativeScreenValuesAreResetWithTheirTexts) {
   tower->Tray().tower_diameter = 4;
   tower->Packed().number_of_sections = -2;
   session->Output().printed.clear();
-  tower->tw_design_check_design_inputs("trayed");
+  // No code, no kind: nothing is checked. Every trayed code (any case and
+  // blanks) checks the trayed fields, every packed one the packed fields.
+  tower->tw_design_check_design_inputs("");
   EXPECT_EQ(tower->Tray().tray_spacing, -1);
-  tower->tw_design_check_design_inputs("TRAYED");
+  tower->tw_design_check_design_inputs("bubble cap");
   EXPECT_EQ(tower->Tray().tray_spacing, 0);
   EXPECT_EQ(tower->Tray().flooding_factor, 0);
   EXPECT_EQ(tower->Tray().tower_diameter, 4);
-  tower->tw_design_check_design_inputs("PACKED");
+  tower->tw_design_check_design_inputs("DC HE TW");
   EXPECT_EQ(tower->Packed().number_of_sections, 0);
   const std::vector<std::string> expected = {
       "Tray spacing cannot be negative. Reset to zero. Value will be estimated by program.",

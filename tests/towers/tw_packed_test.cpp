@@ -326,7 +326,9 @@ TEST_F(PackedDesign, BedsOfTheSingleDiameterTower) {
   };
   const Case cases[] = {
       {"PACKED", 45, 20, 0, 3}, {"PACKED", 15, 20, 0, 1}, {"PACKED", 40, 20, 0, 2},
-      {"PACKED", 45, 0, 0, 1},  {"PACKED", 45, 20, 4, 4}, {"DC HE TW", 45, 20, 0, 0},
+      {"PACKED", 45, 0, 0, 1},  {"PACKED", 45, 20, 4, 4},
+      // Every packed code counts its beds as "PACKED" does: 45 / 20 = 2.25, 3.
+      {"DC HE TW", 45, 20, 0, 3}, {"PACKED TOWER", 45, 20, 0, 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.item_code) + " " + std::to_string(c.pack_height));

@@ -118,7 +118,11 @@ TEST(TowerScreen, EachKindExchangesItsListInOrder) {
         "CpTangentTangentHeightTopSection", "CpPackingHeightTopSection", "HETP",
         "Packing Factor for Packings", "Packed Tower Derating Factor",
         "Packed Tower Flooding Factor"}},
-      {"DTW", "DC HE TW", {}},
+      // Every packed code exchanges the packed list.
+      {"DTW", "DC HE TW",
+       {"Packed Section Height", "CpTotalPackingHeight", "CpNumberPackedSections",
+        "CpVesselDiameter", "CpTangentTangentHeight", "HETP", "Packing Factor for Packings",
+        "Packed Tower Derating Factor", "Packed Tower Flooding Factor"}},
       // Codes that are neither packed nor "TRAYED" name trayed columns.
       {"DTW", "BUBBLE CAP",
        {"CpTraySpacing", "CpNumberTrays", "Tray Efficiency", "Trayed Tower Flooding Factor",
