@@ -118,7 +118,7 @@ void CTwObj::tw_est_viscosity() {
 }
 
 void CTwObj::tw_est_relative_volatility() {
-  if (tw->relative_volatility == 0.0) tw->relative_volatility = kDefaultRelativeVolatility;
+  if (!IsGiven(tw->relative_volatility)) tw->relative_volatility = kDefaultRelativeVolatility;
   if (tw->volatility_class[0] != '\0') return;
   const double a = tw->relative_volatility;
   const char* volatility = a <= kVeryLowVolatilityLimit ? kVolatilityVeryLow
@@ -134,7 +134,7 @@ void CTwObj::tw_est_tray_efficiency() {
     own_efficiency = comp_object->GetValue(kSlotTrayEfficiency, slot) && slot.IsValid();
   }
   if (IsTrayEfficiencyGiven() && !own_efficiency) tw->tray_efficiency = 1.0;
-  if (tw->tray_efficiency != 0.0) return;
+  if (IsGiven(tw->tray_efficiency)) return;
   const double a = tw->relative_volatility;
   const double cap = a <= kVeryLowVolatilityLimit ? kEfficiencyCapVeryLow
                      : a <= kLowVolatilityLimit   ? kEfficiencyCapLow

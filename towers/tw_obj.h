@@ -710,11 +710,14 @@ class CTwObj : public CSizeEquip {
                             std::size_t size);
   int tw_setup_get_stage_max_and_min_values(const char* name, double& max, double& min,
                                             ReportUnitsReads& reads);
-  // False, with a warning naming the slot and value, for a stage temperature
-  // below absolute zero or a stage pressure not above zero absolute (`value`
-  // in `units`); every other profile's value is usable.
-  bool tw_setup_stage_state_usable(const char* profile, const char* slot, double value,
-                                   const char* units);
+  // Why `value` (in `units`) of the profile is no state of a fluid: a stage
+  // temperature below absolute zero or a stage pressure not above zero
+  // absolute; null when it may be one (and for every other profile).
+  const char* tw_setup_impossible_stage_state(const char* profile, double value,
+                                              const char* units);
+  // The warning that a stage state is not used, naming its slot and value.
+  void tw_setup_warn_impossible_stage(const char* slot, double value, const char* units,
+                                      const char* state);
   // The units the report gives profile `name` in (`units` of kNameLen): 1 when
   // the report names them, 0 when the built-in ones stand.
   int tw_setup_get_profile_units(const char* name, char* units, std::size_t size,

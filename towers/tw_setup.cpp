@@ -256,11 +256,13 @@ int CTwObj::tw_setup_get_stage_max_and_min_values(const char* name, double& max,
   // An extreme no fluid can have is not used (said in the units it was
   // given in): the stage table, else no profile at all, stands for the pair.
   if (found) {
-    for (Extreme& extreme : extremes)
-      found = tw_setup_stage_state_usable(
-                  name, extreme.slot, extreme.value,
-                  extreme.units[0] != '\0' ? extreme.units : report_units) &&
-              found;
+    for (Extreme& extreme : extremes) {
+      const char* units = extreme.units[0] != '\0' ? extreme.units : report_units;
+      if (const char* state = tw_setup_impossible_stage_state(name, extreme.value, units)) {
+        tw_setup_warn_impossible_stage(extreme.slot, extreme.value, units, state);
+        found = false;
+      }
+    }
   }
   if (found) {
     for (Extreme& extreme : extremes)
@@ -284,7 +286,9 @@ int CTwObj::tw_setup_get_stage_max_and_min_values(const char* name, double& max,
   for (int i = 0; i < count; ++i) {
     const double value = TableNumber(list2_get_item(rows.values, i, nullptr));
     if (value == 0.0) continue;
-    if (!tw_setup_stage_state_usable(name, name, value, report_units)) {
+    // A table of many stages is said once, by its first refused value.
+    if (const char* state = tw_setup_impossible_stage_state(name, value, report_units)) {
+      if (!refused) tw_setup_warn_impossible_stage(table, value, report_units, state);
       refused = true;
       continue;
     }
@@ -297,23 +301,25 @@ int CTwObj::tw_setup_get_stage_max_and_min_values(const char* name, double& max,
 }
 
 // A stage temperature below absolute zero, or a stage pressure not above zero
-// absolute, is no state of a fluid: warned about, naming the slot and value,
-// and not used (as a stream's). Other profiles are not states.
-bool CTwObj::tw_setup_stage_state_usable(const char* profile, const char* slot, double value,
-                                         const char* units) {
+// absolute, is no state of a fluid (as a stream's): the reason, or null for a
+// possible state or another profile, whose values are no states.
+const char* CTwObj::tw_setup_impossible_stage_state(const char* profile, double value,
+                                                    const char* units) {
   const bool temperature = std::strcmp(profile, kProfileTemperature) == 0;
   const bool pressure = std::strcmp(profile, kProfilePressure) == 0;
-  if (!temperature && !pressure) return true;
+  if (!temperature && !pressure) return nullptr;
   double absolute = 0.0;
   if (!ConvertUnitsChecked(value, units, temperature ? kUnitsDegR : kUnitsPsia, absolute))
-    return true;
-  const char* state = temperature ? (absolute < 0.0 ? kStateBelowAbsoluteZero : nullptr)
-                                  : (absolute <= 0.0 ? kStateNoAbsolutePressure : nullptr);
-  if (state == nullptr) return true;
+    return nullptr;
+  if (temperature) return absolute < 0.0 ? kStateBelowAbsoluteZero : nullptr;
+  return absolute <= 0.0 ? kStateNoAbsolutePressure : nullptr;
+}
+
+void CTwObj::tw_setup_warn_impossible_stage(const char* slot, double value, const char* units,
+                                            const char* state) {
   char message[kProfileMessageLen];
   std::snprintf(message, sizeof message, kFormatMsgImpossibleStage, slot, value, units, state);
   ReportWarning(message);
-  return false;
 }
 
 namespace {

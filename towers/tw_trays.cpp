@@ -193,7 +193,7 @@ void CTwObj::twst1_get_sieve_tray_defaults() {
   WriteStatus(kStatusHoleArea);
   WriteStatus(kStatusTrayPitch);
   WriteStatus(kStatusTraySpacing);
-  if (tw->tray_spacing == 0.0) tw->tray_spacing = kDefaultTraySpacingIn;
+  if (!IsGiven(tw->tray_spacing)) tw->tray_spacing = kDefaultTraySpacingIn;
   twst1_derating_and_flooding_defaults(objects);
   if (!(tw->downcomer_velocity > 0.0)) {
     const int spacing_class = tw->tray_spacing <= kSpacingClassSmall ? 18
@@ -339,7 +339,7 @@ void CTwObj::twst1_get_bubble_cap_defaults() {
   SieveObjects objects(user_instance, prop_db);
   if (tw->flooding_factor == 0.0) tw->flooding_factor = objects.Parameter(kSlotFloodingFactor);
   if (!(tw->flooding_factor > 0.0)) tw->flooding_factor = kDefaultFloodingFactor;
-  if (tw->tray_spacing == 0.0) tw->tray_spacing = kDefaultTraySpacingIn;
+  if (!IsGiven(tw->tray_spacing)) tw->tray_spacing = kDefaultTraySpacingIn;
   if (!(tw->bubble_cap_factor > 0.0)) tw->bubble_cap_factor = kDefaultBubbleCapK;
 }
 
@@ -395,7 +395,7 @@ void CTwObj::twst1_valve_get_defaults() {
   WriteStatus(kStatusHoleArea);
   WriteStatus(kStatusTrayPitch);
   WriteStatus(kStatusTraySpacing);
-  if (tw->tray_spacing == 0.0) tw->tray_spacing = kDefaultTraySpacingIn;
+  if (!IsGiven(tw->tray_spacing)) tw->tray_spacing = kDefaultTraySpacingIn;
   twst1_derating_and_flooding_defaults(objects);
 }
 

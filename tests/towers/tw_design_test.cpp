@@ -40,7 +40,8 @@ TEST_F(TowerDesign, FluidEstimatesAndEfficiencyCaps) {
       // Volatility 0 becomes 1.5: 0.3^-0.245 = e^(0.245 x 1.20397) = 1.34309,
       // x 0.492 = 0.66080.
       {0.2, 0.0, "Low", 0.66080},
-      {0.2, -1.0, "Very low", 0.0},  // a negative volatility gives no efficiency, not NaN
+      // A volatility below 0 is not given either: the same 1.5.
+      {0.2, -1.0, "Low", 0.66080},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.volatility_class);

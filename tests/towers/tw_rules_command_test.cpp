@@ -372,6 +372,43 @@ TEST_F(TowerRulesTest, ImpossibleStageStatesAreNotUsed) {
   }
 }
 
+// The stage table of a profile (in the report's DEG C here) is checked row by
+// row: -300 C is below absolute zero (-273.15 C), said once for the table
+// and not used, so 95 and 40 C stand and the column is sized; a table of
+// nothing but impossible states is no profile.
+TEST_F(TowerRulesTest, ImpossibleStageTableStatesAreNotUsed) {
+  struct Case {
+    const char* rows;
+    int status;
+  };
+  const Case cases[] = {{R"("2": "40", "3": "-300", "4": "-400", "5": "95")", 0},
+                        {R"("2": "-300", "3": "-400")", 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rows);
+    std::string text = Replace(
+        ReadFixture("column.json"),
+        R"("Stage temperature MINIMUM VALUE": { "value": 60, "units": "DEG C" },)",
+        R"("Stage temperature": "C1 T",)");
+    text = Replace(text, "\"PROC\": {}",
+                   std::string(R"("PROC": { "C1 T": { "slots": {)") + c.rows + "} } }");
+    const std::string path = Write(text);
+    const CommandRun run = Run({"size", path});
+    EXPECT_EQ(run.status, c.status) << run.out;
+    const std::string warning =
+        "warning: \"C1 T\" of -300 DEG C is below absolute zero and is not used.";
+    EXPECT_NE(run.out.find(warning), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("of -400 DEG C"), std::string::npos) << run.out;
+    Saved saved(path);
+    if (c.status == 0) {
+      EXPECT_TRUE(saved.Slot("CpOperatingTemperature").IsValid());
+    } else {
+      EXPECT_NE(run.out.find("error: Column temperatures could not be obtained."),
+                std::string::npos);
+      EXPECT_FALSE(saved.Slot("CpOperatingTemperature").IsValid());
+    }
+  }
+}
+
 // A given tray count is a count held within an int (1e12 is held as
 // 2147483647, the largest int); more trays than 1000
 // stages need at the efficiency used (1000 / 0.6163 = 1622.5: 1623) fail
