@@ -161,6 +161,7 @@ TEST_F(StorageCommandTest, GivenCapacityIsTheWrittenTanksInEveryRun) {
     const char* name;
     std::string text;
     std::vector<Figure> figures;
+    double capacity_cf;  // the tank's, held by the record
   } cases[] = {
       // 500 000 gal × 0.13368056 CF/gal = 66 840.28 CF; D = (4 × 66 840.28 /
       // (0.5 π))^0.33 = 170 207.37^0.33 = 53.238 → 53.5 ft; H = 4 × 66 840.28
@@ -170,7 +171,8 @@ TEST_F(StorageCommandTest, GivenCapacityIsTheWrittenTanksInEveryRun) {
        Replace(Storage(), kTankSlots, tank_with + R"("CpLiquidVolumeGallonsBarrels": 500000 } })"),
        {{"TK1COMP", "TK-1", "CpVesselDiameter", "FEET", 53.5, 0.0},
         {"TK1COMP", "TK-1", "CpVesselHeight", "FEET", 30.5, 0.0},
-        {"TK1COMP", "TK-1", "CpLiquidVolume", nullptr, 512895.68, 0.01}}},
+        {"TK1COMP", "TK-1", "CpLiquidVolume", nullptr, 512895.68, 0.01}},
+       68564.18},
       // 1500 m³ × 35.314667 CF/m³ = 52 972.00 CF; D = (4 × 52 972.00 /
       // (0.5 π))^0.33 = 134 892.09^0.33 = 49.306 → 49.5 ft = 15.0876 m; H =
       // 67 446.05 / π / 49.306² = 27.744 → 28.0 ft = 8.5344 m; π/4 × 49.5² ×
@@ -180,7 +182,8 @@ TEST_F(StorageCommandTest, GivenCapacityIsTheWrittenTanksInEveryRun) {
                kTankSlots, tank_with + R"("CpLiquidVolumeGallonsBarrels": 1500 } })"),
        {{"TK1COMP", "TK-1", "CpVesselDiameter", "M", 15.0876, 1e-9},
         {"TK1COMP", "TK-1", "CpVesselHeight", "M", 8.5344, 1e-9},
-        {"TK1COMP", "TK-1", "CpLiquidVolume", nullptr, 1525.82, 0.005}}},
+        {"TK1COMP", "TK-1", "CpLiquidVolume", nullptr, 1525.82, 0.005}},
+       53883.81},
       // The block's 400 000 gal = 53 472.22 CF; D = 136 165.90^0.33 = 49.459
       // → 49.5 ft; H = 68 082.95 / π / 49.459² = 27.833 → 28.0 ft; the same
       // 53 883.81 CF = 403 078.90 gal (not the 400 000 given).
@@ -190,7 +193,20 @@ TEST_F(StorageCommandTest, GivenCapacityIsTheWrittenTanksInEveryRun) {
                R"("blocks": { "TK1B": { "class": 405, "slots": { "CAPACITY": 400000 } } })"),
        {{"TK1COMP", "TK-1", "CpVesselDiameter", "FEET", 49.5, 0.0},
         {"TK1COMP", "TK-1", "CpVesselHeight", "FEET", 28.0, 0.0},
-        {"TK1COMP", "TK-1", "CpLiquidVolume", nullptr, 403078.90, 0.01}}},
+        {"TK1COMP", "TK-1", "CpLiquidVolume", nullptr, 403078.90, 0.01}},
+       53883.81},
+      // Another storage tank code, whose capacity is read from one slot and
+      // written to another: 50 000 CF given; D = (4 × 50 000 / (0.5 π))^0.33
+      // = 127 323.95^0.33 = 48.375 → 48.5 ft; H = 63 661.98 / 48.375² =
+      // 27.204 → 27.5 ft; π/4 × 48.5² × 27.5 = 50 804.95 CF.
+      {"live bottom bin",
+       Replace(Replace(Storage(), R"("item type code": "STORAGE")", R"("item type code": "LIVE BTM")"),
+               kTankSlots,
+               tank_with + R"("CpLiquidVolume": { "value": 50000, "units": "CF" } } })"),
+       {{"TK1COMP", "TK-1", "CpVesselDiameter", "FEET", 48.5, 0.0},
+        {"TK1COMP", "TK-1", "CpVesselHeight", "FEET", 27.5, 0.0},
+        {"TK1COMP", "TK-1", "CpSolidVolume", "CF", 50804.95, 0.01}},
+       50804.95},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -208,6 +224,16 @@ TEST_F(StorageCommandTest, GivenCapacityIsTheWrittenTanksInEveryRun) {
       saved_runs.push_back(FileBytes(path));
     }
     EXPECT_EQ(saved_runs[2], saved_runs[1]);
+
+    // The screen's order of calls, twice: the second reads the first's
+    // dimensions back beside the given capacity.
+    auto session = Install(c.text);
+    for (int pass = 1; pass <= 2; ++pass) {
+      SCOPED_TRACE(pass);
+      auto tank = MakeVessel(*session, "TK1COMP");
+      ASSERT_EQ(SizeInScreenOrder(*tank), 1);
+      EXPECT_NEAR(tank->Record().capacity, c.capacity_cf, 0.005);
+    }
   }
 }
 
