@@ -529,10 +529,11 @@ class CVesObj : public CSizeEquip {
   // a volume unit: its capacity could be neither read nor written beside
   // them. True for every other item.
   bool StorageCapacityUnitsKnown();
-  // A "STORAGE" tank whose capacity this run worked out (none given): a
-  // number in "CpLiquidVolume" (not read for such a tank) that differs from
-  // the capacity about to be written there is the user's, and is named in a
-  // warning; an earlier run's result read back equals it.
+  // A "STORAGE" tank whose capacity this run worked out (from the flows, or
+  // as the cylinder of its given dimensions): a number in "CpLiquidVolume"
+  // (not read for such a tank) that differs from the capacity about to be
+  // written there is the user's, and is named in a warning; an earlier run's
+  // result read back equals it.
   void WarnIfLiquidVolumeReplaced();
 
   // Agitated vessels and cell banks.

@@ -171,12 +171,17 @@ int CVesObj::stor_vs() {
   WriteStatus(kStatusFreeSpace);
   WriteStatus(kStatusDetailedSizing);
   WriteStatus(kStatusVolume);
-  const bool capacity_given = r.capacity > 0.0;
-  if (!capacity_given) {
+  // Given dimensions hold the tank: its capacity is their cylinder's, also
+  // beside a capacity given, since a second run reads the first run's
+  // dimensions back beside the user's capacity, and the capacity written
+  // must be that of the tank written with it.
+  const bool both_given = diameter_given && height_given;
+  const bool capacity_given = r.capacity > 0.0 && !both_given;
+  if (both_given) {
+    r.capacity = determine_cylinder_capacity(r.diameter, r.height);
+  } else if (!capacity_given) {
     // The liquid inventory is the tank less its vapour free space.
-    r.capacity = CapacityFromFlows() ? HoldingVolume() * kWholeTankPercent /
-                                           (kWholeTankPercent - r.vapor_free_space)
-                                     : determine_cylinder_capacity(r.diameter, r.height);
+    r.capacity = HoldingVolume() * kWholeTankPercent / (kWholeTankPercent - r.vapor_free_space);
   }
   if (!WorkedOut(r.capacity, kMsgNoCapacity)) return 0;
   WriteStatus(kStatusDimensions);

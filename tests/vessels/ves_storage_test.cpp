@@ -150,6 +150,93 @@ TEST_F(StorageCommandTest, StorageKindsInAMetricProject) {
   EXPECT_EQ(DatabaseSlot(*saved, "TK1COMP", "TK-1", "CpVolumeUnits").Text(), std::string("M3"));
 }
 
+// A tank of a given capacity, sized three times: the capacity written is
+// that of the tank written beside it in every run, the first (dimensions
+// worked out from the capacity and rounded up) and the later ones (the first
+// run's dimensions read back beside the user's capacity, which they hold);
+// runs 2 and 3 save the same bytes.
+TEST_F(StorageCommandTest, GivenCapacityIsTheWrittenTanksInEveryRun) {
+  const std::string tank_with = R"("TK-1": { "slots": { "object name": "TK-1", "Inlet stream": "PRODUCT", )";
+  const struct {
+    const char* name;
+    std::string text;
+    std::vector<Figure> figures;
+    double capacity_cf;  // the tank's, held by the record
+  } cases[] = {
+      // 500 000 gal × 0.13368056 CF/gal = 66 840.28 CF; D = (4 × 66 840.28 /
+      // (0.5 π))^0.33 = 170 207.37^0.33 = 53.238 → 53.5 ft; H = 4 × 66 840.28
+      // / π / 53.238² = 85 103.68 / 2834.30 = 30.026 → 30.5 ft; π/4 × 53.5² ×
+      // 30.5 = 68 564.18 CF = 512 895.68 gal (not the 500 000 given).
+      {"gallons given",
+       Replace(Storage(), kTankSlots, tank_with + R"("CpLiquidVolumeGallonsBarrels": 500000 } })"),
+       {{"TK1COMP", "TK-1", "CpVesselDiameter", "FEET", 53.5, 0.0},
+        {"TK1COMP", "TK-1", "CpVesselHeight", "FEET", 30.5, 0.0},
+        {"TK1COMP", "TK-1", "CpLiquidVolume", nullptr, 512895.68, 0.01}},
+       68564.18},
+      // 1500 m³ × 35.314667 CF/m³ = 52 972.00 CF; D = (4 × 52 972.00 /
+      // (0.5 π))^0.33 = 134 892.09^0.33 = 49.306 → 49.5 ft = 15.0876 m; H =
+      // 67 446.05 / π / 49.306² = 27.744 → 28.0 ft = 8.5344 m; π/4 × 49.5² ×
+      // 28 = 53 883.81 CF × 0.028316847 = 1525.82 m³ (not the 1500 given).
+      {"cubic metres given in a metric project",
+       Replace(Replace(Storage(), R"("unit_set": "english")", R"("unit_set": "metric")"),
+               kTankSlots, tank_with + R"("CpLiquidVolumeGallonsBarrels": 1500 } })"),
+       {{"TK1COMP", "TK-1", "CpVesselDiameter", "M", 15.0876, 1e-9},
+        {"TK1COMP", "TK-1", "CpVesselHeight", "M", 8.5344, 1e-9},
+        {"TK1COMP", "TK-1", "CpLiquidVolume", nullptr, 1525.82, 0.005}},
+       53883.81},
+      // The block's 400 000 gal = 53 472.22 CF; D = 136 165.90^0.33 = 49.459
+      // → 49.5 ft; H = 68 082.95 / π / 49.459² = 27.833 → 28.0 ft; the same
+      // 53 883.81 CF = 403 078.90 gal (not the 400 000 given).
+      {"block capacity",
+       Replace(Replace(Storage(), kTankSlots, tank_with + R"("Type": "TK1B" } })"),
+               R"("blocks": {})",
+               R"("blocks": { "TK1B": { "class": 405, "slots": { "CAPACITY": 400000 } } })"),
+       {{"TK1COMP", "TK-1", "CpVesselDiameter", "FEET", 49.5, 0.0},
+        {"TK1COMP", "TK-1", "CpVesselHeight", "FEET", 28.0, 0.0},
+        {"TK1COMP", "TK-1", "CpLiquidVolume", nullptr, 403078.90, 0.01}},
+       53883.81},
+      // Another storage tank code, whose capacity is read from one slot and
+      // written to another: 50 000 CF given; D = (4 × 50 000 / (0.5 π))^0.33
+      // = 127 323.95^0.33 = 48.375 → 48.5 ft; H = 63 661.98 / 48.375² =
+      // 27.204 → 27.5 ft; π/4 × 48.5² × 27.5 = 50 804.95 CF.
+      {"live bottom bin",
+       Replace(Replace(Storage(), R"("item type code": "STORAGE")", R"("item type code": "LIVE BTM")"),
+               kTankSlots,
+               tank_with + R"("CpLiquidVolume": { "value": 50000, "units": "CF" } } })"),
+       {{"TK1COMP", "TK-1", "CpVesselDiameter", "FEET", 48.5, 0.0},
+        {"TK1COMP", "TK-1", "CpVesselHeight", "FEET", 27.5, 0.0},
+        {"TK1COMP", "TK-1", "CpSolidVolume", "CF", 50804.95, 0.01}},
+       50804.95},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = Write(c.text);
+    std::vector<std::string> saved_runs;
+    for (int run = 1; run <= 3; ++run) {
+      SCOPED_TRACE(run);
+      const CommandRun sized = Run({"size", path, "--item", "TK1COMP"});
+      ASSERT_EQ(sized.status, 0) << sized.out;
+      // A capacity given is no flow-based one, and the result read back is
+      // no number the user left in the result slot.
+      EXPECT_EQ(sized.out.find("Vessel capacity will be based"), std::string::npos) << sized.out;
+      EXPECT_EQ(sized.out.find("does not read"), std::string::npos) << sized.out;
+      ExpectFigures(*Load(path), c.figures);
+      saved_runs.push_back(FileBytes(path));
+    }
+    EXPECT_EQ(saved_runs[2], saved_runs[1]);
+
+    // The screen's order of calls, twice: the second reads the first's
+    // dimensions back beside the given capacity.
+    auto session = Install(c.text);
+    for (int pass = 1; pass <= 2; ++pass) {
+      SCOPED_TRACE(pass);
+      auto tank = MakeVessel(*session, "TK1COMP");
+      ASSERT_EQ(SizeInScreenOrder(*tank), 1);
+      EXPECT_NEAR(tank->Record().capacity, c.capacity_cf, 0.005);
+    }
+  }
+}
+
 // Units that are no volume unit (unknown, or of another dimension) refuse
 // the tank: its capacity can be neither read in them nor written beside them,
 // and the user's units stay (gallons written over them would make the
@@ -199,8 +286,8 @@ TEST_F(StorageCommandTest, CapacityUnitsTheUserGaveStay) {
   // 50.261 → 50.5, H = 4 × 56 145.8 / π / 50.261² = 28.298 → 28.5;
   // π/4 × 50.5² × 28.5 = 57 084.4 CF = 10 167.17 barrels. The second run
   // reads 10 000 barrels (56 145.8 CF, not 10 000 gallons) again beside the
-  // dimensions it wrote: the user's capacity stands, 10 000 barrels.
-  const double written[] = {10167.17, 10000.0};
+  // dimensions it wrote, which hold the tank: 10 167.17 barrels again.
+  const double written[] = {10167.17, 10167.17};
   for (int pass = 0; pass < 2; ++pass) {
     SCOPED_TRACE(pass + 1);
     ASSERT_EQ(Run({"size", path, "--item", "TK1COMP"}).status, 0);
@@ -219,37 +306,44 @@ TEST_F(StorageCommandTest, CapacityUnitsTheUserGaveStay) {
 
 // A "STORAGE" tank reads its capacity from "CpLiquidVolumeGallonsBarrels":
 // a number the user left in "CpLiquidVolume", its result slot, is named once
-// when the worked capacity replaces it, in both orders of calls; the result
-// read back by the next run is no user's number and the document settles.
+// when the worked capacity replaces it, in both orders of calls, also one
+// close to it (only conversion noise is the earlier result read back); the
+// result read back by the next run is no user's number and the document
+// settles.
 TEST_F(StorageCommandTest, NumberLeftInTheCapacityResultSlotIsNamed) {
-  const std::string text = Replace(Storage(), kTankSlots,
-      R"("TK-1": { "slots": { "object name": "TK-1", "Inlet stream": "PRODUCT",
-        "CpLiquidVolume": 5000 } })");
-  // The flow-based 32 557.9 CF = 243 549.97 US gallons.
-  const std::string warning =
-      "\"CpLiquidVolume\" held 5000, which a \"STORAGE\" tank does not read (its capacity is "
-      "\"CpLiquidVolumeGallonsBarrels\" in \"CpVolumeUnits\"): it is replaced by the capacity "
-      "worked out, 243549.97 GALLONS.";
-  const std::string path = Write(text);
-  const CommandRun run = Run({"size", path, "--item", "TK1COMP"});
-  ASSERT_EQ(run.status, 0) << run.out;
-  const std::string line = "  warning: " + warning + "\n";
-  EXPECT_NE(run.out.find(line), std::string::npos) << run.out;
-  EXPECT_EQ(run.out.find(line), run.out.rfind(line)) << run.out;
-  EXPECT_NEAR(DatabaseSlot(*Load(path), "TK1COMP", "TK-1", "CpLiquidVolume").Number(), 243550.0,
-              0.5);
-  const CommandRun second = Run({"size", path, "--item", "TK1COMP"});
-  ASSERT_EQ(second.status, 0);
-  EXPECT_EQ(second.out.find("does not read"), std::string::npos) << second.out;
-  const std::string settled = FileBytes(path);
-  ASSERT_EQ(Run({"size", path, "--item", "TK1COMP"}).status, 0);
-  EXPECT_EQ(FileBytes(path), settled);
+  // The flow-based 32 557.9 CF = 243 549.97 US gallons. 243 500 is 49.97 gal
+  // (0.021 %) below it: far beyond 1e-9 relative, so it is the user's.
+  for (const char* held : {"5000", "243500"}) {
+    SCOPED_TRACE(held);
+    const std::string text = Replace(Storage(), kTankSlots,
+        std::string(R"("TK-1": { "slots": { "object name": "TK-1", "Inlet stream": "PRODUCT",
+        "CpLiquidVolume": )") + held + " } }");
+    const std::string warning =
+        std::string("\"CpLiquidVolume\" held ") + held +
+        ", which a \"STORAGE\" tank does not read (its capacity is "
+        "\"CpLiquidVolumeGallonsBarrels\" in \"CpVolumeUnits\"): it is replaced by the capacity "
+        "worked out, 243549.97 GALLONS.";
+    const std::string path = Write(text);
+    const CommandRun run = Run({"size", path, "--item", "TK1COMP"});
+    ASSERT_EQ(run.status, 0) << run.out;
+    const std::string line = "  warning: " + warning + "\n";
+    EXPECT_NE(run.out.find(line), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find(line), run.out.rfind(line)) << run.out;
+    EXPECT_NEAR(DatabaseSlot(*Load(path), "TK1COMP", "TK-1", "CpLiquidVolume").Number(),
+                243550.0, 0.5);
+    const CommandRun second = Run({"size", path, "--item", "TK1COMP"});
+    ASSERT_EQ(second.status, 0);
+    EXPECT_EQ(second.out.find("does not read"), std::string::npos) << second.out;
+    const std::string settled = FileBytes(path);
+    ASSERT_EQ(Run({"size", path, "--item", "TK1COMP"}).status, 0);
+    EXPECT_EQ(FileBytes(path), settled);
 
-  auto session = Install(text);
-  auto tank = MakeVessel(*session, "TK1COMP");
-  ASSERT_EQ(SizeInScreenOrder(*tank), 1);
-  const std::vector<std::string> warnings = Lines(tank->Warnings());
-  EXPECT_EQ(std::count(warnings.begin(), warnings.end(), warning), 1);
+    auto session = Install(text);
+    auto tank = MakeVessel(*session, "TK1COMP");
+    ASSERT_EQ(SizeInScreenOrder(*tank), 1);
+    const std::vector<std::string> warnings = Lines(tank->Warnings());
+    EXPECT_EQ(std::count(warnings.begin(), warnings.end(), warning), 1);
+  }
 }
 
 // "Vessel capacity will be based on inlet flows only." is said where it is
