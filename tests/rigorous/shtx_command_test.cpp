@@ -679,9 +679,9 @@ TEST_F(ShtxCommandTest, StoppedRunLeavesNoProgramToAnswerTheNextRun) {
   for (int signal_number : {SIGTERM, SIGKILL}) {
     SCOPED_TRACE(signal_number);
     fs::remove(folder_.File("rgdx_launch.txt"));
-    // Run A's program writes its result 1.5 s after it starts.
+    // Run A's program writes its result 3 s after it starts.
     PlanOutputs(results);
-    std::ofstream(folder_.File("rgdx_delay_ms"), std::ios::trunc) << "1500";
+    std::ofstream(folder_.File("rgdx_delay_ms"), std::ios::trunc) << "3000";
     const std::vector<std::string> args = {DIMENSOR_COMMAND, "size",          document_,
                                            "--item",         "E1COMP",        "--install-settings",
                                            install};
@@ -705,18 +705,19 @@ TEST_F(ShtxCommandTest, StoppedRunLeavesNoProgramToAnswerTheNextRun) {
     ::kill(command, signal_number);
     int status = 0;
     ASSERT_EQ(::waitpid(command, &status, 0), command);
-    // The program is gone (or a zombie waiting to be reaped).
+    // The program is gone at once (or a zombie waiting to be reaped), long
+    // before it would have written anything.
     const auto gone = [&] {
       std::ifstream stat("/proc/" + program_pid + "/stat");
       std::string pid, name, state;
       return !(stat >> pid >> name >> state) || state == "Z";
     };
-    for (int waited = 0; waited < 100 && !gone(); ++waited) ::usleep(20000);
+    for (int waited = 0; waited < 50 && !gone(); ++waited) ::usleep(20000);
     EXPECT_TRUE(gone());
     // Run B's program writes nothing and takes long enough for A's
     // program, had it lived, to write its result meanwhile.
     PlanOutputs("");
-    std::ofstream(folder_.File("rgdx_delay_ms"), std::ios::trunc) << "2500";
+    std::ofstream(folder_.File("rgdx_delay_ms"), std::ios::trunc) << "3500";
     dimensor_app::RunReport run;
     EXPECT_EQ(Size({"E1COMP"}, true, run), dimensor_app::kExitSomeFailed);
     ASSERT_EQ(run.items.size(), 1u);
