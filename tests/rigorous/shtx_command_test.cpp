@@ -75,6 +75,30 @@ class ShtxCommandTest : public rig_test::CommandTest {
     // Through a conversion: within a relative 1e-9.
     EXPECT_NEAR(saved->number, inches, inches * 1e-9) << slot;
   }
+  // Sizes E-1 three times: every run `expected`, runs 2 and 3 saving the
+  // same bytes.
+  void SizeThreeTimes(int expected) {
+    std::vector<std::string> saved;
+    for (int run_number = 0; run_number < 3; ++run_number) {
+      dimensor_app::RunReport run;
+      EXPECT_EQ(Size({"E1COMP"}, true, run), expected) << run_number;
+      saved.push_back(rig_test::ReadFile(document_));
+    }
+    EXPECT_EQ(saved[1], saved[2]);
+  }
+
+  // The project folder `name`, a link to a folder "real" beside the
+  // document, that the program of the first run turns into a link to
+  // `elsewhere` once it has written its results.
+  void FolderRetargetedBy(const std::string& name, const std::string& elsewhere) {
+    fs::create_directory(folder_.File("real"));
+    fs::create_directory_symlink(folder_.File("real"), folder_.File(name));
+    Edit("\"user_instance\": 5", "\"user_instance\": 5, \"folder\": \"" + name + "\"");
+    std::ofstream(folder_.File("real/rgdx_planned_outputs")) << kResults;
+    std::ofstream(folder_.File("real/rgdx_relink")) << folder_.File(name) << "\n"
+                                                    << elsewhere << "\n";
+  }
+
   std::string Text(const char* slot) {
     auto saved = Saved(slot);
     return saved.has_value() ? (saved->text.empty() ? standin::NumberText(saved->number)
@@ -419,12 +443,7 @@ TEST_F(ShtxCommandTest, ProgramEndsAndPartialResultsAreTold) {
 TEST_F(ShtxCommandTest, ProjectFolderRetargetedDuringTheRunIsNotFollowed) {
   rig_test::ScratchFolder outside;
   std::ofstream(outside.File("RGDX_E-1.SXF")) << "ERRORS 0\nTUBES 900\n";
-  fs::create_directory(folder_.File("real"));
-  fs::create_directory_symlink(folder_.File("real"), folder_.File("proj"));
-  Edit("\"user_instance\": 5", "\"user_instance\": 5, \"folder\": \"proj\"");
-  std::ofstream(folder_.File("real/rgdx_planned_outputs")) << kResults;
-  std::ofstream(folder_.File("real/rgdx_relink")) << folder_.File("proj") << "\n"
-                                                  << outside.Path() << "\n";
+  FolderRetargetedBy("proj", outside.Path());
   dimensor_app::RunReport run;
   EXPECT_EQ(Size({"E1COMP"}, true, run), dimensor_app::kExitSomeFailed);
   ASSERT_EQ(run.items.size(), 1u);
@@ -485,13 +504,7 @@ TEST(ShtxReport, ControlBytesAreShownEscaped) {
 
 TEST_F(ShtxCommandTest, SizedAgainTheDocumentSettles) {
   PlanOutputs(kResults);
-  std::vector<std::string> saved;
-  for (int run_number = 0; run_number < 3; ++run_number) {
-    dimensor_app::RunReport run;
-    ASSERT_EQ(Size({"E1COMP"}, true, run), dimensor_app::kExitAllSized) << run_number;
-    saved.push_back(rig_test::ReadFile(document_));
-  }
-  EXPECT_EQ(saved[1], saved[2]);
+  SizeThreeTimes(dimensor_app::kExitAllSized);
 }
 
 
@@ -515,17 +528,6 @@ class ShtxUnitsTest : public ShtxCommandTest, public ::testing::WithParamInterfa
     EXPECT_TRUE(standin::ConvertUnits(saved->units, units, saved->number, &converted, false))
         << saved->units;
     return converted;
-  }
-  // Sizes E-1 three times: every run `expected`, runs 2 and 3 saving the
-  // same bytes.
-  void SizeThreeTimes(int expected) {
-    std::vector<std::string> saved;
-    for (int run_number = 0; run_number < 3; ++run_number) {
-      dimensor_app::RunReport run;
-      EXPECT_EQ(Size({"E1COMP"}, true, run), expected) << run_number;
-      saved.push_back(rig_test::ReadFile(document_));
-    }
-    EXPECT_EQ(saved[1], saved[2]);
   }
 };
 
@@ -610,14 +612,8 @@ TEST_F(ShtxCommandTest, TemaTypeIsReadInUpperCase) {
   std::string results = kResults;
   results.replace(results.find("TEMA AES"), 8, "TEMA aes");
   PlanOutputs(results);
-  std::vector<std::string> saved;
-  for (int run_number = 0; run_number < 3; ++run_number) {
-    dimensor_app::RunReport run;
-    ASSERT_EQ(Size({"E1COMP"}, true, run), dimensor_app::kExitAllSized) << run_number;
-    saved.push_back(rig_test::ReadFile(document_));
-    EXPECT_EQ(Text("CpTEMAType"), "AES");
-  }
-  EXPECT_EQ(saved[1], saved[2]);
+  SizeThreeTimes(dimensor_app::kExitAllSized);
+  EXPECT_EQ(Text("CpTEMAType"), "AES");
   // The last deck was written from the stored type: its letters are A, E, S.
   auto layout = rig_test::InstallIn(rig_test::ReadFile(document_), folder_.Path());
   const std::string card = rig_test::CardNumber("Geometry", "Exchanger number");
@@ -644,12 +640,7 @@ TEST_F(ShtxCommandTest, TemaTypeIsReadInUpperCase) {
 TEST_F(ShtxCommandTest, ProjectFolderIsCheckedAtTheStartOfEveryRun) {
   rig_test::ScratchFolder other;
   std::ofstream(other.File("RGDX_E-2.SXF")) << "ERRORS 0\nTUBES 900\n";
-  fs::create_directory(folder_.File("real"));
-  fs::create_directory_symlink(folder_.File("real"), folder_.File("sub"));
-  Edit("\"user_instance\": 5", "\"user_instance\": 5, \"folder\": \"sub\"");
-  std::ofstream(folder_.File("real/rgdx_planned_outputs")) << kResults;
-  std::ofstream(folder_.File("real/rgdx_relink")) << folder_.File("sub") << "\n"
-                                                  << other.Path() << "\n";
+  FolderRetargetedBy("sub", other.Path());
   dimensor_app::RunReport run;
   EXPECT_EQ(Size({"E1COMP", "E2COMP"}, true, run), dimensor_app::kExitSomeFailed);
   ASSERT_EQ(run.items.size(), 2u);
