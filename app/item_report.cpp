@@ -55,10 +55,6 @@ constexpr const char* kTextNothingSaved = "nothing was saved";
 constexpr const char* kSlotObjectName = "object name";
 constexpr const char* kSlotError = "Error";
 
-// Slots the run writes that are no results: the message lists and the
-// item's error text (connectors are lists, and start with "_").
-constexpr std::string_view kNotResults[] = {kSlotSizingWarnings, kSlotSizingErrors,
-                                            kSlotSizingNotes, kSlotSizingCalculations, kSlotError};
 
 // The host's calls, as the report names them.
 constexpr std::string_view kCallIsValid = "IsValid";
@@ -292,13 +288,8 @@ namespace {
 // Whether a slot the run wrote may hold a result: no connector, no message
 // list, not the error text.
 bool MayBeResult(const std::string& slot) {
-  if (slot.empty() || slot.front() == '_') return false;
-  // Names of another length are not the same, whatever their case.
-  const std::size_t length = std::char_traits<char>::length(slot.c_str());
-  for (std::string_view name : kNotResults) {
-    if (name.size() == length && SameTextIgnoringCase(slot.c_str(), name.data())) return false;
-  }
-  return true;
+  // A stored name is read up to its first NUL, as the record reads it.
+  return IsResultSlotName(std::string_view(slot.c_str()));
 }
 
 // A stored text as a C text reads it: up to its first NUL.

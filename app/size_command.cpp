@@ -20,6 +20,7 @@
 #include "app/item_report.h"
 #include "app/sizing_classes.h"
 #include "framework/stream_change_marker.h"
+#include "host/kvapi.h"
 #include "host/standin/install.h"
 #include "host/standin/session.h"
 #include "host/standin/store.h"
@@ -225,17 +226,11 @@ class InstallationScope {
 
 // The project folder with every link resolved must still lie inside the
 // document's own folder: runs create and remove files there.
-static bool ProjectFolderInside(const standin::Store& store, std::string& error) {
-  namespace fs = std::filesystem;
-  std::error_code failed;
-  const fs::path document = fs::weakly_canonical(fs::path(store.document_dir), failed);
-  const fs::path folder =
-      failed ? fs::path() : fs::weakly_canonical(fs::path(store.ProjectDir()), failed);
-  if (!failed) {
-    const fs::path inside = folder.lexically_relative(document);
-    if (!inside.empty() && *inside.begin() != "..") return true;
-  }
-  error = kErrorProjectFolderOutside + store.ProjectDir() + "\"";
+// The same check stands at the start of every program run (the folder may
+// change in between).
+static bool ProjectFolderInside(standin::Session& session, std::string& error) {
+  if (CkvKVPLib::ProjectDirInside(session.Project())) return true;
+  error = kErrorProjectFolderOutside + session.GetStore().ProjectDir() + "\"";
   return false;
 }
 
@@ -321,7 +316,7 @@ int SizeDocument(const Options& options, RunReport& run, std::ostream& err) {
   if (session == nullptr) {
     return refuse(error);
   }
-  if (!ProjectFolderInside(session->GetStore(), error)) return refuse(error);
+  if (!ProjectFolderInside(*session, error)) return refuse(error);
   std::vector<std::string> items;
   if (!ChooseItems(options.items, session->ComponentDatabases(), items, error)) {
     return refuse(error);

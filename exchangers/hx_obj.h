@@ -619,6 +619,9 @@ class CHxObj : public CSizeEquip {
   // (present, or with `units` non-zero in those units).
   bool UserKeepsDesignValues(const char* const* slots, std::size_t count,
                              const char* const* units);
+  // The record's area into `slot`; after the outside program's design
+  // without an area of its own, `slot` is removed instead.
+  void WriteArea(const char* slot);
   void WriteAreaWithNote(double minimum, bool at_minimum_too, const char* second_sentence,
                          const char* value_lead);
   void WriteMinimumAreaNote(const char* area_slot, const char* second_sentence,

@@ -8,6 +8,7 @@
 #include "exchangers/hx_obj.h"
 #include "exchangers/hx_rgdx_text.h"
 #include "exchangers/hx_thermal_support.h"
+#include "framework/circle_constants.h"
 #include "host/genx32.h"
 #include "host/kvbsob.h"
 #include "host/kvpstat.h"
@@ -171,11 +172,15 @@ int CHxObj::hxrgdx_load_results(const char* result_file) {
   if (!hxrgdx_result_usable(result_file, readable, fatal_errors, texts)) return 0;
 
   // Taken whole or not at all: the record changes only when the result
-  // gives the exchanger's geometry, and every value it gives is usable.
+  // gives the exchanger's geometry, and every value it gives is usable. Of
+  // the nine values a result can give, one it does not give is no design:
+  // it is not written, so what was stored before the run stays (and nothing
+  // stands where nothing was), never a built-in default.
   HX_INFO taken = *record;
   const CRGDXSHTXINTOUTObj_GEOX& geox = reader.Geox();
   std::vector<const char*> missing;
   char tema[sizeof taken.tema_type] = {};
+  std::memset(taken.tema_type, 0, sizeof taken.tema_type);
   if (geox.Get_geox_Shell_type_TEMA(tema, sizeof tema)) {
     std::memcpy(taken.tema_type, tema, sizeof tema);
   } else {
@@ -212,27 +217,23 @@ int CHxObj::hxrgdx_load_results(const char* result_file) {
                   kResultTubePitch}};
   for (const auto& entry : counts) {
     int value = 0;
-    if (!(geox.*entry.get)(value)) {
-      missing.push_back(entry.name);
-      continue;
-    }
-    if (entry.as_double != nullptr) *entry.as_double = value;
-    if (entry.as_int != nullptr) *entry.as_int = value;
-    geometry = true;
+    const bool given = (geox.*entry.get)(value);
+    if (!given) missing.push_back(entry.name);
+    if (entry.as_double != nullptr) *entry.as_double = given ? value : 0.0;
+    if (entry.as_int != nullptr) *entry.as_int = given ? value : 0;
+    geometry = geometry || given;
   }
   for (const auto& entry : lengths) {
     double value = 0.0;
     char units[kNameLen] = {};
+    *entry.member = 0.0;
     if (!(geox.*entry.get)(value, units, sizeof units)) {
       missing.push_back(entry.name);
       continue;
     }
-    char scratch[kNameLen] = {};
-    // A length no double holds in inches makes the file unreadable, as a
-    // negative or NaN one does.
-    if (!units_adjust(units, host_names::kUnitsInches, value, &value, scratch, "",
-                      host_names::kUnitsModeAbsolute) ||
-        !std::isfinite(value) || !(value > 0.0)) {
+    // A length the item cannot hold in inches, or in the project's own
+    // units, makes the file unreadable, as a negative or NaN one does.
+    if (!hxrgdx_result_value(units, value, host_names::kUnitsInches, host_names::kUnitsMm)) {
       hxrgdx_result_usable(result_file, false, 0, texts);
       return 0;
     }
@@ -243,6 +244,27 @@ int CHxObj::hxrgdx_load_results(const char* result_file) {
     errors.Append(kMsgNoGeometry);
     if (!quiet) m_printf("%s", kMsgNoGeometry);
     return 0;
+  }
+  // The area of the program's design, per item as the shortcut's is: the
+  // outside area of the tubes of every shell in series. Without one of its
+  // factors there is none (an earlier design's area is no area of this one).
+  taken.area = 0.0;
+  if (taken.no_of_tubes_per_shell > 0 && taken.no_of_shells > 0.0 && taken.tube_od > 0.0 &&
+      taken.tube_length > 0.0) {
+    double od_feet = 0.0;
+    double length_feet = 0.0;
+    char scratch[kNameLen] = {};
+    units_adjust(host_names::kUnitsInches, host_names::kUnitsFeet, taken.tube_od, &od_feet,
+                 scratch, "", host_names::kUnitsModeAbsolute);
+    units_adjust(host_names::kUnitsInches, host_names::kUnitsFeet, taken.tube_length,
+                 &length_feet, scratch, "", host_names::kUnitsModeAbsolute);
+    double area = taken.no_of_tubes_per_shell * taken.no_of_shells * kPi * od_feet * length_feet;
+    if (!hxrgdx_result_value(host_names::kUnitsSf, area, host_names::kUnitsSf,
+                             host_names::kUnitsM2)) {
+      hxrgdx_result_usable(result_file, false, 0, texts);
+      return 0;
+    }
+    taken.area = area;
   }
   hxrgdx_warn_missing_results(kWarnResultsMissing, missing);
   *record = taken;

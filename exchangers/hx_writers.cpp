@@ -419,10 +419,21 @@ void CHxObj::WriteMinimumAreaNote(const char* area_slot, const char* second_sent
   if (!quiet) m_printf("%s", note.c_str());
 }
 
+void CHxObj::WriteArea(const char* slot) {
+  const ResultRow row = {.slot = slot, .form = Form::kPair, .number = &HX_INFO::area,
+                         .english = kUnitsSf, .metric = kUnitsM2};
+  // After the outside program's design the area is that of its geometry
+  // alone: without one, an earlier design's area does not stand beside it.
+  if (rgdx_outcome == RgdxOutcome::kSized && !(record->area > 0.0)) {
+    comp_object->DeleteSlots(slot);
+    return;
+  }
+  WriteResult(comp_object, unit_type, *record, row);
+}
+
 void CHxObj::WriteAreaWithNote(double minimum, bool at_minimum_too, const char* second_sentence,
                                const char* value_lead) {
-  const RowWriter write(comp_object, unit_type, *record);
-  write(nullptr, kArea);
+  WriteArea(kArea.slot);
   const double area = record->area;
   const bool small = area > 0.0 && (at_minimum_too ? area <= minimum : area < minimum);
   if (small) WriteMinimumAreaNote(kArea.slot, second_sentence, value_lead);
@@ -602,8 +613,7 @@ void CHxObj::hxst2_write_results_one_screw(const char* /*database*/) {
 }
 
 void CHxObj::hxst2_write_results_evap(const char* /*database*/) {
-  const RowWriter write(comp_object, unit_type, *record);
-  write(nullptr, kSurfaceArea);
+  WriteArea(kSurfaceArea.slot);
   WriteAreaWithNote(10.0, false, hx_text::kNoteOtherExchanger, hx_text::kNoteValueLead);
 }
 

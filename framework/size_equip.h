@@ -26,6 +26,10 @@ EQ_CAT_TYPE EquipCatTypeOf(const char* category_code, const char* item_model);
 // does not fit `out` (of kNameLen).
 void SimBlockNameOf(CkvValueObject* component, const char* component_name, char* out,
                     std::size_t size);
+// Whether a slot an item writes into its component record holds a result:
+// not a connector or direction list (a name starting with "_"), a message
+// list or the item's "Error" text.
+bool IsResultSlotName(std::string_view name);
 // The error text of a result the record did not take: its slot and why (a
 // value that is not finite, or a refusal), cut to `size`.
 void ResultNotStoredText(const char* slot, bool finite, char* out, std::size_t size);
@@ -407,6 +411,10 @@ class CSizeEquip {
   int hxrgdx_run_ready(const char* program, int launch_mode, const char* deck_file);
   // A notice of the run that stops it: shown, and the item's error (once).
   void hxrgdx_notice(const char* text);
+  // 1 when the run folder lies inside the document's own folder with its
+  // links as they stand now; else 0 with the run's notice naming it. Asked
+  // at the start of every run, before anything is created or removed.
+  int hxrgdx_run_folder_inside();
   // The start of a run, after every check that needs nothing removed: the
   // result database must hold nothing but the link's own (none), the run
   // folder is locked until hxrgdx_end_run, then the type's earlier files go
@@ -433,6 +441,11 @@ class CSizeEquip {
   // else 0 with the fitting text in the errors (shown unless quiet).
   int hxrgdx_result_usable(const char* path, bool readable, int error_count,
                            const RgdxResultTexts& texts);
+  // A result value given in `units`, taken into `english` (the record's
+  // units): 1 when it is a finite number above 0 there and also in the
+  // units the project writes it in (`metric` in a metric project); else 0.
+  int hxrgdx_result_value(const char* units, double& value, const char* english,
+                          const char* metric);
   // The warning of a result that left `missing` (names) as they were, by
   // `format` (%s the names); nothing when none is missing.
   void hxrgdx_warn_missing_results(const char* format, const std::vector<const char*>& missing);

@@ -19,6 +19,11 @@
 namespace {
 
 constexpr const char* kSlotItemError = "Error";
+// Slots an item writes that hold no result: the message lists and the
+// item's error text (connectors, which start with "_", neither).
+constexpr std::string_view kSlotsNoResults[] = {kSlotSizingWarnings, kSlotSizingErrors,
+                                                kSlotSizingNotes, kSlotSizingCalculations,
+                                                kSlotItemError};
 constexpr const char* kPortInlet = "INLET";
 constexpr const char* kPortOutlet = "OUTLET";
 constexpr const char* kMsgBaseGeneralSection = "hxrgdx_info_general_ok1: CSizeEquip called";
@@ -120,12 +125,28 @@ void CSizeEquip::ShowMessage(const char* text) {
   }
 }
 
+bool IsResultSlotName(std::string_view name) {
+  if (name.empty() || name.front() == '_') return false;
+  for (std::string_view other : kSlotsNoResults) {
+    if (name.size() == other.size() && SameTextIgnoringCase(name, other)) return false;
+  }
+  return true;
+}
+
 int CSizeEquip::Commit() {
   // All three steps run whatever the earlier ones answered, but a failed
-  // save or port rewrite must not be reported as a successful commit.
+  // save or port rewrite must not be reported as a successful commit. Such
+  // a commit, or one whose results the record refused in part, leaves no
+  // result of this request: the record's result slots go back to what they
+  // held before it, in every class; its messages, ports and error text stay.
+  CkvSlotsKept before;
+  const bool kept = comp_object != nullptr && comp_object->IsValid() &&
+                    comp_object->KeepSlots(before) != 0;
   const int saved = SaveParameters();
   const int connected = UpdateConnectivity();
   const int written = AddWarningAndError();
+  if (kept && (saved == 0 || connected == 0 || CkvValueObject::WriteRefusedSince(before)))
+    comp_object->PutBackSlots(before, IsResultSlotName);
   if (saved == 0 || connected == 0) return 0;
   return written;
 }

@@ -2,6 +2,7 @@
 // simulation case, blocks, items, streams and their connectors.
 #include "host/kvapi.h"
 
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -340,6 +341,19 @@ int CkvKVPLib::GetProjectDir(CkvProject* project, char* out, std::size_t size) {
   if (store == nullptr) return 0;
   standin::CopyCut(store->ProjectDir(), out, size);
   return 1;
+}
+
+int CkvKVPLib::ProjectDirInside(CkvProject* project) {
+  namespace fs = std::filesystem;
+  const Store* store = standin::StoreOf(project);
+  if (store == nullptr) return 0;
+  std::error_code failed;
+  const fs::path document = fs::weakly_canonical(fs::path(store->document_dir), failed);
+  const fs::path folder =
+      failed ? fs::path() : fs::weakly_canonical(fs::path(store->ProjectDir()), failed);
+  if (failed) return 0;
+  const fs::path inside = folder.lexically_relative(document);
+  return !inside.empty() && *inside.begin() != ".." ? 1 : 0;
 }
 
 // Connectivity wrappers -------------------------------------------------------------------

@@ -192,4 +192,8 @@ class CkvKVPLib {
  public:
   // The project folder (cut to `size`); nonzero when known.
   static int GetProjectDir(CkvProject* project, char* out, std::size_t size);
+  // Nonzero when the project folder, with every link followed as it stands
+  // now, lies inside the document's own folder: runs create and remove
+  // files there, never in another project's.
+  static int ProjectDirInside(CkvProject* project);
 };

@@ -24,6 +24,10 @@ namespace {
 
 Store* Live(Store* store) { return Store::IsAlive(store) ? store : nullptr; }
 
+// Number writes refused as not finite, counted over the process's life so
+// that a caller can tell whether any happened while it watched.
+std::uint64_t g_refused_numbers = 0;
+
 bool IsReservedName(const char* name) {
   return name != nullptr && name[0] == standin::kReservedMark;
 }
@@ -375,6 +379,7 @@ int CkvValueObject::SetValue(const char* name, double number, const char* units,
     // caller ignores this refusal.
     if (Store* store = Live(store_); store != nullptr && IsValid())
       store->NoteNonFiniteWrite(database_, object_, name);
+    ++g_refused_numbers;
     return 0;
   }
   standin::Object* object = WritableObject();
@@ -420,6 +425,79 @@ int CkvValueObject::DeleteSlots(const CStrList& names) {
   standin::Object* object = Stored();
   for (int i = 0; object != nullptr && i < names.GetLength(); ++i)
     object->DeleteSlot(names.GetTextAt(i));
+  return 1;
+}
+
+// CkvValueObject: slots kept and put back ----------------------------------------------
+
+struct CkvSlotsKept::Slots {
+  std::vector<std::pair<std::string, Value>> slots;
+};
+
+CkvSlotsKept::CkvSlotsKept() = default;
+CkvSlotsKept::~CkvSlotsKept() { delete slots_; }
+
+int CkvValueObject::KeepSlots(CkvSlotsKept& kept) {
+  delete kept.slots_;
+  kept.slots_ = nullptr;
+  kept.refused_before_ = g_refused_numbers;
+  if (!IsValid()) return 0;
+  kept.slots_ = new CkvSlotsKept::Slots;
+  if (const standin::Object* object = Stored()) {
+    for (const standin::Slot slot : object->Slots())
+      kept.slots_->slots.emplace_back(std::string(slot.name), slot.value.ToValue());
+  }
+  return 1;
+}
+
+int CkvValueObject::WriteRefusedSince(const CkvSlotsKept& kept) {
+  return g_refused_numbers != kept.refused_before_ ? 1 : 0;
+}
+
+int CkvValueObject::PutBackSlots(const CkvSlotsKept& kept,
+                                 bool (*put_back)(std::string_view name)) {
+  if (kept.slots_ == nullptr) return 0;
+  standin::Object* object = Stored();
+  if (object == nullptr) {
+    // Nothing stands now: only what was kept can come back.
+    bool any = false;
+    for (const auto& [name, value] : kept.slots_->slots) any = any || put_back(name);
+    if (!any) return 1;
+    object = WritableObject();
+    if (object == nullptr) return 0;
+  }
+  std::vector<std::pair<std::string, Value>> now;
+  for (const standin::Slot slot : object->Slots())
+    now.emplace_back(std::string(slot.name), slot.value.ToValue());
+  const auto find = [](const std::vector<std::pair<std::string, Value>>& slots,
+                       std::string_view name) {
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+      if (standin::SameName(slots[i].first, name)) return i;
+    }
+    return slots.size();
+  };
+  // The kept order, each slot as kept or as it is now; then what came since
+  // and stays.
+  std::vector<std::pair<std::string, Value>> wanted;
+  for (const auto& [name, value] : kept.slots_->slots) {
+    if (put_back(name)) {
+      wanted.emplace_back(name, value);
+    } else if (const std::size_t at = find(now, name); at < now.size()) {
+      wanted.push_back(now[at]);
+    }
+  }
+  for (const auto& entry : now) {
+    if (!put_back(entry.first) && find(kept.slots_->slots, entry.first) == kept.slots_->slots.size())
+      wanted.push_back(entry);
+  }
+  if (wanted.size() == now.size()) {
+    bool same = true;
+    for (std::size_t i = 0; same && i < now.size(); ++i)
+      same = wanted[i].first == now[i].first && wanted[i].second == now[i].second;
+    if (same) return 1;
+  }
+  for (const auto& entry : now) object->DeleteSlot(entry.first);
+  for (const auto& [name, value] : wanted) object->SetSlot(name, value);
   return 1;
 }
 

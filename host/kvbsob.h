@@ -66,6 +66,23 @@ class CkvSlot {
   CStrList list_;
 };
 
+// The own slots of one object as they stood when kept (CkvValueObject::
+// KeepSlots), to be put back by PutBackSlots.
+class CkvSlotsKept {
+ public:
+  CkvSlotsKept();
+  ~CkvSlotsKept();
+  CkvSlotsKept(const CkvSlotsKept&) = delete;
+  CkvSlotsKept& operator=(const CkvSlotsKept&) = delete;
+
+ private:
+  friend class CkvValueObject;
+  struct Slots;
+  Slots* slots_ = nullptr;
+  // Number writes refused (not finite) before the slots were kept.
+  std::uint64_t refused_before_ = 0;
+};
+
 // A live view of one stored object: every read and write goes to the store,
 // so a write through one view is seen through every other.
 class CkvValueObject : public CkvBaseMem {
@@ -131,6 +148,18 @@ class CkvValueObject : public CkvBaseMem {
   // picks, as DeleteSlots would with the list of those names; 0 when the
   // object cannot be read.
   int DeleteSlotsWhere(bool (*doomed)(std::string_view name));
+
+  // Keeps the object's own slots as they stand; 0 when it cannot be read.
+  int KeepSlots(CkvSlotsKept& kept);
+  // Nonzero when a number write into any object was refused as not finite
+  // since `kept` was taken.
+  static int WriteRefusedSince(const CkvSlotsKept& kept);
+  // Puts every slot that `put_back` picks back as it was when kept: one
+  // written since returns to its kept value, one added since goes, one
+  // deleted since comes back, each in its kept place; the other slots stay
+  // as they are now. 0 when nothing was kept or the object cannot be
+  // written. `put_back` must pick a name whatever its case.
+  int PutBackSlots(const CkvSlotsKept& kept, bool (*put_back)(std::string_view name));
 
   // Name of the object and of its database.
   const char* Name() const { return object_.c_str(); }

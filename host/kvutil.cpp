@@ -4,11 +4,13 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -38,10 +40,18 @@ std::string FileNameOf(const char* path) {
 }
 
 // In the child, between fork and exec: only calls that are safe there.
+// `parent` is the command's process; `held_fd`, when not -1, a descriptor
+// the program keeps open (the run folder's lock) for as long as it lives.
 [[noreturn]] void RunChild(const char* program, char* const* argv, const char* folder,
-                           int report_fd) {
+                           int report_fd, pid_t parent, int held_fd) {
   int error = 0;
-  if (::chdir(folder) != 0) error = errno;
+  // The program goes when the command goes, however it ends (SIGKILL
+  // included): a program left over would write its results into a later
+  // run. Its own group lets the command stop what it leaves behind.
+  if (::setpgid(0, 0) != 0 || ::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0) error = errno;
+  // The command died before the signal was asked for: nothing will send it.
+  if (error == 0 && ::getppid() != parent) ::_exit(kExecFailedStatus);
+  if (error == 0 && ::chdir(folder) != 0) error = errno;
   if (error == 0) {
     int input = ::open(kNullDevice, O_RDONLY);
     if (input < 0 || ::dup2(input, STDIN_FILENO) < 0) error = errno;
@@ -61,6 +71,8 @@ std::string FileNameOf(const char* path) {
       for (int fd = STDERR_FILENO + 1; fd < last; ++fd) ::fcntl(fd, F_SETFD, FD_CLOEXEC);
     }
   }
+  // The lock stays held while any process of the run lives.
+  if (error == 0 && held_fd >= 0 && ::fcntl(held_fd, F_SETFD, 0) != 0) error = errno;
   if (error == 0) {
     ::execv(program, argv);
     error = errno;
@@ -114,7 +126,8 @@ int CkvAppUtils::CanLaunch(const char* executable, std::string* failure) {
 }
 
 int CkvAppUtils::LaunchProcessWait(const char* executable, const CStrList& arguments,
-                                   const char* run_folder, CkvLaunchReport* report) {
+                                   const char* run_folder, CkvLaunchReport* report,
+                                   const CkvRunFolderLock* held_lock) {
   standin::LaunchRecord& record = standin::LastLaunch();
   record = standin::LaunchRecord{};
   if (report != nullptr) *report = CkvLaunchReport{};
@@ -145,6 +158,8 @@ int CkvAppUtils::LaunchProcessWait(const char* executable, const CStrList& argum
     Tell(report, kMsgCannotStart + *program + ": " + std::strerror(errno));
     return 0;
   }
+  const pid_t parent = ::getpid();
+  const int held_fd = held_lock != nullptr ? held_lock->fd_ : -1;
   pid_t child = ::fork();
   if (child < 0) {
     int error = errno;
@@ -153,7 +168,10 @@ int CkvAppUtils::LaunchProcessWait(const char* executable, const CStrList& argum
     Tell(report, kMsgCannotStart + *program + ": " + std::strerror(error));
     return 0;
   }
-  if (child == 0) RunChild(program->c_str(), argv.data(), folder.c_str(), pipe_ends[1]);
+  if (child == 0)
+    RunChild(program->c_str(), argv.data(), folder.c_str(), pipe_ends[1], parent, held_fd);
+  // Asked of both sides, so the group stands whichever runs first.
+  ::setpgid(child, child);
   ::close(pipe_ends[1]);
 
   int child_error = 0;
@@ -162,6 +180,13 @@ int CkvAppUtils::LaunchProcessWait(const char* executable, const CStrList& argum
     got = ::read(pipe_ends[0], &child_error, sizeof child_error);
   } while (got < 0 && errno == EINTR);
   ::close(pipe_ends[0]);
+  // Ended but not yet reaped, the program still holds its group's number:
+  // whatever it left running in its group is stopped, and nothing else.
+  siginfo_t ended = {};
+  while (::waitid(P_PID, static_cast<id_t>(child), &ended, WEXITED | WNOWAIT) < 0 &&
+         errno == EINTR) {
+  }
+  ::kill(-child, SIGKILL);
   int status = 0;
   while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
   }

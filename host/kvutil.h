@@ -7,6 +7,8 @@
 
 #include "host/kvlista.h"
 
+class CkvRunFolderLock;
+
 // How a program run ended, for the caller to report.
 struct CkvLaunchReport {
   // The exit status of a program that ran.
@@ -23,8 +25,14 @@ class CkvAppUtils {
   // program started and exited; 0 when it is not installed, could not start
   // or was killed. With `report`, the exit status and the cause of a
   // failure go there instead of to the host's output.
+  // The program runs in a process group of its own and is killed when the
+  // calling process ends, however it ends; what it leaves running in its
+  // group is killed once it has ended. With `held_lock`, the program holds
+  // that lock too, so the lock stays taken while any process of the run
+  // lives.
   static int LaunchProcessWait(const char* executable, const CStrList& arguments,
-                               const char* run_folder, CkvLaunchReport* report = nullptr);
+                               const char* run_folder, CkvLaunchReport* report = nullptr,
+                               const CkvRunFolderLock* held_lock = nullptr);
   // Whether `executable` names an installed program that can be started
   // here: 1, else 0 with the cause in `failure`. Asked before anything of an
   // earlier run is removed.
@@ -33,7 +41,7 @@ class CkvAppUtils {
 
 // An exclusive advisory lock on one file of a run folder, never waited for,
 // held until Release or the object's end (the system drops it when the
-// process ends). The folder's device and inode are kept at Acquire, so that
+// process ends, and a program launched holding it has ended too). The folder's device and inode are kept at Acquire, so that
 // a folder name retargeted meanwhile is told apart from the folder locked.
 class CkvRunFolderLock {
  public:
@@ -53,6 +61,8 @@ class CkvRunFolderLock {
   void Release();
 
  private:
+  // The launch hands the lock down to the program it runs.
+  friend class CkvAppUtils;
   int fd_ = -1;
   unsigned long long device_ = 0;
   unsigned long long inode_ = 0;

@@ -81,7 +81,8 @@ bool ReadNumberText(const std::string& text, double& out) {
   if (text.empty() || text.find_first_of("xX") != std::string::npos) return false;
   char* stop = nullptr;
   out = std::strtod(text.c_str(), &stop);
-  return stop != text.c_str() && *stop == '\0' && std::isfinite(out);
+  // The number takes the whole word: a NUL inside it ends no number.
+  return stop == text.c_str() + text.size() && std::isfinite(out);
 }
 
 // A measure of a result line taken into `item`: a positive number in units
@@ -265,8 +266,11 @@ bool CRGDXSHTXINTOUTObj::Parse(const std::string& text) {
     }
     if (key == "TEMA") {
       if (!geox_.tema_.empty() || !units.empty() || value.size() != kTemaLetters) return false;
-      for (char c : value) {
-        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) return false;
+      // Letters of either case, kept in upper case: the deck's letters and
+      // the stored type are the program's own code.
+      for (char& c : value) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        if (!(c >= 'A' && c <= 'Z')) return false;
       }
       geox_.tema_ = value;
       continue;

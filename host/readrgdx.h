@@ -70,6 +70,7 @@ class CRGDXPLFXINTOUTObj {
 // Shell-and-tube (".SXF"), the same rules, keys:
 //   ERRORS          n        fatal errors of the run (required)
 //   TEMA            XYZ      front head, shell and rear head: exactly three letters
+//                            (either case, delivered in upper case)
 //   PARALLEL        n        exchangers in parallel (n >= 1)
 //   SERIES          n        shells in series (n >= 1)
 //   TUBE_LENGTH     x units  tube length (a length units name)

@@ -253,6 +253,8 @@ int CHxPlateFinObj::CheckStreamInfo() {
   if (hot_inlets.GetLength() == hot_outlets.GetLength() &&
       cold_inlets.GetLength() == cold_outlets.GetLength())
     return 1;
+  // Asked again by every step that needs the pairs: the item is told once.
+  if (errors.IsMember(kMsgUnequalStreams)) return 0;
   errors.Append(kMsgUnequalStreams);
   if (!quiet) m_messageBox(nullptr, kMsgUnequalStreams, kBoxCaption, MB_ICONSTOP);
   return 0;

@@ -95,6 +95,9 @@ int CHxPlateFinObj::PLFXInitialize(char* card_db_path, char* deck_name) {
     }
   }
   hxrgdx_note_card_layout(path.c_str());
+  // Pairs the deck could not be written for are known before the earlier
+  // run's files go.
+  if (!CheckStreamInfo()) return 0;
   if (!hxrgdx_begin_run(RGDXAppPLFX, kResultDatabase, kMsgNoResultDatabase)) return 0;
   std::memset(g_plfx_card_db_path, 0, sizeof g_plfx_card_db_path);
   std::memcpy(g_plfx_card_db_path, path.c_str(), path.size() + 1);
@@ -236,16 +239,23 @@ int CHxPlateFinObj::hxrgdx_load_results(const char* result_file) {
                             readable ? reader.Cont().Get_cont_numoferrors() : 0, texts))
     return 0;
   using Getter = int (CRGDXPLFXINTOUTObj_GEOX::*)(double&, char*, std::size_t) const;
+  // Each value in the member's units and in the metric units it is written
+  // in.
   const struct {
     Getter get;
     double* member;
     const char* units;
+    const char* metric;
     const char* name;
   } values[] = {
-      {&CRGDXPLFXINTOUTObj_GEOX::Get_geox_ExchLength, &exch_length, kUnitsInches, kResultLength},
-      {&CRGDXPLFXINTOUTObj_GEOX::Get_geox_ExchWidth, &exch_width, kUnitsInches, kResultWidth},
-      {&CRGDXPLFXINTOUTObj_GEOX::Get_geox_ExchDepth, &exch_depth, kUnitsInches, kResultDepth},
-      {&CRGDXPLFXINTOUTObj_GEOX::Get_geox_ExchVolume, &exch_volume, kUnitsCf, kResultVolume}};
+      {&CRGDXPLFXINTOUTObj_GEOX::Get_geox_ExchLength, &exch_length, kUnitsInches, kUnitsMetre,
+       kResultLength},
+      {&CRGDXPLFXINTOUTObj_GEOX::Get_geox_ExchWidth, &exch_width, kUnitsInches, kUnitsMetre,
+       kResultWidth},
+      {&CRGDXPLFXINTOUTObj_GEOX::Get_geox_ExchDepth, &exch_depth, kUnitsInches, kUnitsMetre,
+       kResultDepth},
+      {&CRGDXPLFXINTOUTObj_GEOX::Get_geox_ExchVolume, &exch_volume, kUnitsCf, kUnitsM3,
+       kResultVolume}};
   // Taken whole or not at all: a result that gives no volume leaves the
   // item as it was.
   double taken[std::size(values)] = {exch_length, exch_width, exch_depth, exch_volume};
@@ -257,11 +267,9 @@ int CHxPlateFinObj::hxrgdx_load_results(const char* result_file) {
       missing.push_back(values[i].name);
       continue;
     }
-    char scratch[kNameLen] = {};
-    // A value no double holds in the member's units makes the file
-    // unreadable, as a negative or NaN one does.
-    if (!units_adjust(units, values[i].units, value, &value, scratch, "", kUnitsModeAbsolute) ||
-        !std::isfinite(value)) {
+    // A value no double holds in the member's units, or in the project's
+    // own, makes the file unreadable, as a negative or NaN one does.
+    if (!hxrgdx_result_value(units, value, values[i].units, values[i].metric)) {
       hxrgdx_result_usable(result_file, false, 0, texts);
       return 0;
     }

@@ -2,6 +2,7 @@
 // block, availability test, launch, file names and clean-up, members of
 // CSizeEquip shared by every class the link serves.
 #include <cctype>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -17,6 +18,7 @@
 #include "host/kvregut.h"
 #include "host/kvutil.h"
 #include "host/rgdxcom.h"
+#include "host/uomcv32.h"
 #include "rigorous/rgdx_card.h"
 #include "rigorous/rgdx_text.h"
 
@@ -93,6 +95,14 @@ void CSizeEquip::hxrgdx_notice(const char* text) {
   if (!errors.IsMember(text)) errors.Append(text);
 }
 
+int CSizeEquip::hxrgdx_run_folder_inside() {
+  char folder[kFileLen] = {};
+  if (!hxrgdx_run_folder(folder)) return 0;
+  if (CkvKVPLib::ProjectDirInside(project)) return 1;
+  hxrgdx_notice(Filled(rgdx_text::kMsgRunFolderOutside, folder).c_str());
+  return 0;
+}
+
 int CSizeEquip::hxrgdx_begin_run(int type, const char* result_database,
                                  const char* no_database_notice) {
   CkvODB results(user_instance, result_database, 1);
@@ -103,7 +113,7 @@ int CSizeEquip::hxrgdx_begin_run(int type, const char* result_database,
     return 0;
   }
   char folder[kFileLen] = {};
-  if (!hxrgdx_run_folder(folder)) return 0;
+  if (!hxrgdx_run_folder(folder) || !hxrgdx_run_folder_inside()) return 0;
   std::string failure;
   switch (g_run_lock.Acquire(folder, rgdx_text::kRunLockFile, &failure)) {
     case CkvRunFolderLock::kBusy:
@@ -287,7 +297,10 @@ int CSizeEquip::hxrgdx_run_program(char* card_db, char* deck_file, char* program
   Status(kStatusPercentLaunch, rgdx_text::kStatusLaunching);
   if (!hxrgdx_same_run_folder(run_folder)) return 0;
   CkvLaunchReport report;
-  const int launched = CkvAppUtils::LaunchProcessWait(executable, arguments, run_folder, &report);
+  // The program holds the run's lock as well: nothing of this run outlives
+  // it unlocked.
+  const int launched =
+      CkvAppUtils::LaunchProcessWait(executable, arguments, run_folder, &report, &g_run_lock);
   Status(kStatusPercentLaunch, rgdx_text::kStatusLaunched);
   if (launched == 0) {
     hxrgdx_notice(report.failure.c_str());
@@ -315,6 +328,7 @@ int CSizeEquip::hxrgdx_run_ready(const char* program, int launch_mode, const cha
     return 0;
   }
   if (program == nullptr || !IsRGDXAvail(program)) return 0;
+  if (!hxrgdx_run_folder_inside()) return 0;
   char run_folder[kFileLen];
   char deck_path[kFileLen];
   if (deck_file == nullptr || !hxrgdx_run_folder(run_folder) ||
@@ -505,6 +519,26 @@ int CSizeEquip::hxrgdx_result_usable(const char* path, bool readable, int error_
   errors.Append(message.c_str());
   if (!quiet) m_printf("%s", message.c_str());
   return 0;
+}
+
+int CSizeEquip::hxrgdx_result_value(const char* units, double& value, const char* english,
+                                    const char* metric) {
+  char scratch[kNameLen] = {};
+  double taken = 0.0;
+  if (!units_adjust(units, english, value, &taken, scratch, "", host_names::kUnitsModeAbsolute) ||
+      !std::isfinite(taken) || !(taken > 0.0))
+    return 0;
+  // A value the item would hold in its own units but not write in the
+  // project's is no more a result than one it cannot hold.
+  if (unit_type != 0) {
+    double written = 0.0;
+    if (!units_adjust(english, metric, taken, &written, scratch, "",
+                      host_names::kUnitsModeAbsolute) ||
+        !std::isfinite(written))
+      return 0;
+  }
+  value = taken;
+  return 1;
 }
 
 void CSizeEquip::hxrgdx_warn_missing_results(const char* format,

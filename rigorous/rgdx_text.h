@@ -80,6 +80,9 @@ inline constexpr const char* kMsgResultDatabaseInUse =
     "program's results.";
 // One run at a time over a project folder: they share the run's file names.
 inline constexpr const char* kRunLockFile = "RGDX.LCK";
+inline constexpr const char* kMsgRunFolderOutside =
+    "The RGDX program was not run: the project folder \"%s\" lies outside the document's own "
+    "folder once its links are followed.";
 inline constexpr const char* kMsgRunBusy =
     "The RGDX program was not run: another RGDX run is under way in the project folder \"%s\".";
 inline constexpr const char* kMsgRunLockFailed =

@@ -9,6 +9,10 @@
 //                     point at the target once the planned outputs are written
 //   rgdx_planned_outputs  files to write: each starts with a line ">>> NAME",
 //                     the lines after it up to the next such line are its text
+//   rgdx_delay_ms     a number: the program waits that long (read at its
+//                     start, like the planned outputs) before writing them
+//
+// The record also holds the program's process id ("pid=").
 #include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -78,6 +82,7 @@ int main(int argc, char** argv) {
     record << "stdin_null=" << (stdin_null ? 1 : 0) << "\n";
     record << "extra_fds=" << extra_fds << "\n";
     record << "argc=" << argc << "\n";
+    record << "pid=" << getpid() << "\n";
     for (int i = 0; i < argc; ++i) record << "arg" << i << "=" << Escaped(argv[i]) << "\n";
   }
   // What a program prints is no part of the command's report.
@@ -86,6 +91,9 @@ int main(int argc, char** argv) {
 
   bool found = false;
   std::string planned = ReadAll("rgdx_planned_outputs", &found);
+  bool delayed = false;
+  const std::string delay = ReadAll("rgdx_delay_ms", &delayed);
+  if (delayed) usleep(static_cast<useconds_t>(std::atol(delay.c_str())) * 1000);
   if (found) {
     std::istringstream lines(planned);
     std::string line;

@@ -181,7 +181,7 @@ TEST_F(PlateFinClassTest, UnequalPairsStopTheProcessSection) {
   doc_["blocks"]["B-LNG3"]["slots"]["HOT INLET STREAM"] = "PF-H1\nPF-H2";
   auto pf = Make("PFRCOMP");
   pf->GetLastInfo();
-  // One error per failing check.
+  // The item is told once, however many steps check the pairs.
   EXPECT_EQ(pf->errors.GetLength(), 1);
   const std::string path = folder_.File("deck");
   FILE* deck = std::fopen(path.c_str(), "wb");
@@ -189,8 +189,8 @@ TEST_F(PlateFinClassTest, UnequalPairsStopTheProcessSection) {
   EXPECT_EQ(pf->hxrgdx_info_proc_ok(deck, card_db), 0);
   std::fclose(deck);
   EXPECT_EQ(rig_test::ReadFile(path), "");
-  EXPECT_EQ(pf->errors.GetLength(), 2);
-  EXPECT_STREQ(pf->errors.GetTextAt(1),
+  EXPECT_EQ(pf->errors.GetLength(), 1);
+  EXPECT_STREQ(pf->errors.GetTextAt(0),
                "Number of Inlet (Hot/Cold) Streams is not equal to Number of Outlet Streams.\n  "
                "Please check Process Block information.");
 }

@@ -2,6 +2,7 @@
 // or by the plate-fin program (the test program standing in for it).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <sstream>
@@ -195,8 +196,9 @@ TEST_F(PlateFinCommandTest, RunWritesTheDeckLaunchesAndReadsTheResults) {
 }
 
 TEST_F(PlateFinCommandTest, ResultsThatAreNotThereOrReportErrorsChangeNothing) {
+  using namespace std::string_literals;
   const struct {
-    const char* planned;
+    std::string planned;
     const char* error;
   } cases[] = {
       {">>> RGDX_PF-R.PLF\nERRORS 3\nLENGTH 5.5 M\n",
@@ -206,6 +208,10 @@ TEST_F(PlateFinCommandTest, ResultsThatAreNotThereOrReportErrorsChangeNothing) {
        "results."},
       // There but without its error count: it could not be read.
       {">>> RGDX_PF-R.PLF\nLENGTH 5.5 M\n",
+       "The RGDX-PLFX (BRZN) result file (RGDX_PF-R.PLF) could not be read. \nUnable to load "
+       "RGDX results."},
+      // A NUL ends no number: "3<NUL>7" is no volume of 3 CF.
+      {">>> RGDX_PF-R.PLF\nERRORS 0\nVOLUME 3\0007 CF\n"s,
        "The RGDX-PLFX (BRZN) result file (RGDX_PF-R.PLF) could not be read. \nUnable to load "
        "RGDX results."},
       // A readable result that gives no volume, nor the three dimensions
@@ -226,7 +232,7 @@ TEST_F(PlateFinCommandTest, ResultsThatAreNotThereOrReportErrorsChangeNothing) {
     EXPECT_FALSE(Saved("PFRCOMP", "PF-R", "CpRemarks2").has_value());
   }
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.error);
+    SCOPED_TRACE(c.planned.c_str());
     std::ofstream(folder_.File("rgdx_planned_outputs")) << c.planned;
     dimensor_app::RunReport run;
     EXPECT_EQ(Size({"PFRCOMP"}, true, run), dimensor_app::kExitSomeFailed);
@@ -402,6 +408,35 @@ TEST_F(PlateFinCommandTest, InstallationComesFromTheOptionOrTheEnvironment) {
   EXPECT_EQ(status, dimensor_app::kExitAllSized) << err.str();
   // No version registered: the launcher is told the default one.
   EXPECT_EQ(rig_test::LaunchRecord(folder_.Path())["arg4"], "24.0");
+}
+
+// Unequal stream pairs are refused before the earlier run's files go, and
+// said once.
+TEST_F(PlateFinCommandTest, UnequalPairsAreRefusedBeforeTheCleanUpOnce) {
+  std::ofstream(folder_.File("rgdx_planned_outputs")) << kResults;
+  // The earlier run's seven files.
+  for (const char* extension : {".PLI", ".PLV", ".PLE", ".PLF", ".PLL", ".PLP", ".PLM"})
+    std::ofstream(folder_.File(std::string("RGDX_PF-R") + extension)) << "earlier";
+  std::ofstream(folder_.File("install.json")) << kInstall;
+  const auto files = Files();
+  // Two hot inlets, one hot exit.
+  std::string text = rig_test::ReadFile(document_);
+  const std::string from = "\"HOT INLET STREAM\": \"PF-H1\", \"HOT EXIT STREAM\": \"PF-H2\",\n"
+                           "      \"COLD INLET STREAM\"";
+  ASSERT_NE(text.find(from), std::string::npos);
+  text.replace(text.find(from), from.size(),
+               "\"HOT INLET STREAM\": \"PF-H1\\nPF-C1\", \"HOT EXIT STREAM\": \"PF-H2\",\n"
+               "      \"COLD INLET STREAM\"");
+  std::ofstream(document_, std::ios::trunc) << text;
+  dimensor_app::RunReport run;
+  EXPECT_EQ(Size({"PFRCOMP"}, true, run), dimensor_app::kExitSomeFailed);
+  ASSERT_EQ(run.items.size(), 1u);
+  EXPECT_EQ(run.items[0].errors,
+            std::vector<std::string>{"Number of Inlet (Hot/Cold) Streams is not equal to Number "
+                                     "of Outlet Streams.\n  Please check Process Block "
+                                     "information."});
+  EXPECT_EQ(Files(), files);
+  EXPECT_EQ(rig_test::ReadFile(folder_.File("RGDX_PF-R.PLF")), "earlier");
 }
 
 }  // namespace

@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <spawn.h>
 #include <sys/file.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <algorithm>
 #include <filesystem>
@@ -19,6 +23,7 @@
 #include "app/options.h"
 #include "app/size_command.h"
 #include "host/standin/store.h"
+#include "host/standin/units.h"
 #include "tests/rigorous/rig_test_support.h"
 
 namespace {
@@ -70,6 +75,30 @@ class ShtxCommandTest : public rig_test::CommandTest {
     // Through a conversion: within a relative 1e-9.
     EXPECT_NEAR(saved->number, inches, inches * 1e-9) << slot;
   }
+  // Sizes E-1 three times: every run `expected`, runs 2 and 3 saving the
+  // same bytes.
+  void SizeThreeTimes(int expected) {
+    std::vector<std::string> saved;
+    for (int run_number = 0; run_number < 3; ++run_number) {
+      dimensor_app::RunReport run;
+      EXPECT_EQ(Size({"E1COMP"}, true, run), expected) << run_number;
+      saved.push_back(rig_test::ReadFile(document_));
+    }
+    EXPECT_EQ(saved[1], saved[2]);
+  }
+
+  // The project folder `name`, a link to a folder "real" beside the
+  // document, that the program of the first run turns into a link to
+  // `elsewhere` once it has written its results.
+  void FolderRetargetedBy(const std::string& name, const std::string& elsewhere) {
+    fs::create_directory(folder_.File("real"));
+    fs::create_directory_symlink(folder_.File("real"), folder_.File(name));
+    Edit("\"user_instance\": 5", "\"user_instance\": 5, \"folder\": \"" + name + "\"");
+    std::ofstream(folder_.File("real/rgdx_planned_outputs")) << kResults;
+    std::ofstream(folder_.File("real/rgdx_relink")) << folder_.File(name) << "\n"
+                                                    << elsewhere << "\n";
+  }
+
   std::string Text(const char* slot) {
     auto saved = Saved(slot);
     return saved.has_value() ? (saved->text.empty() ? standin::NumberText(saved->number)
@@ -112,8 +141,9 @@ TEST_F(ShtxCommandTest, ResultsOfTheProgramStandInTheItem) {
 }
 
 TEST_F(ShtxCommandTest, ResultsThatSizeNothingLeaveTheGeometry) {
+  using namespace std::string_literals;
   const struct {
-    const char* planned;
+    std::string planned;
     const char* error;
   } cases[] = {
       {">>> RGDX_E-1.SXF\nERRORS 2\nTUBE_LENGTH 16 FEET\n",
@@ -124,11 +154,19 @@ TEST_F(ShtxCommandTest, ResultsThatSizeNothingLeaveTheGeometry) {
       {">>> RGDX_E-1.SXF\nERRORS 0\nTEMA AEST\n", kUnreadable},
       {">>> RGDX_E-1.SXF\nERRORS 0x0\nTUBES 210\n", kUnreadable},
       {">>> RGDX_E-1.SXF\nERRORS 0\nTUBES 500\nTUBE_LENGTH 1e308 M\n", kUnreadable},
+      // A length of 0 is no design of 0 in, as a negative one is none; nor is
+      // one that is 0 once in inches (4e-323 MM / 25.4 is below the least
+      // double above 0, 4.9e-324).
+      {">>> RGDX_E-1.SXF\nERRORS 0\nTUBES 500\nTUBE_LENGTH 0 FEET\n", kUnreadable},
+      {">>> RGDX_E-1.SXF\nERRORS 0\nTUBES 500\nTUBE_LENGTH 4e-323 MM\n", kUnreadable},
+      // A NUL ends no number: the number takes the whole word.
+      {">>> RGDX_E-1.SXF\nERRORS 0\nTUBES 500\nTUBE_LENGTH 16\0999 FEET\n"s, kUnreadable},
+      {">>> RGDX_E-1.SXF\nERRORS 0\nTUBES 500\nSHELL_DIAMETER 2\0e9 FEET\n"s, kUnreadable},
       {">>> RGDX_E-1.SXF\nERRORS 0\n",
        "The RGDX-SHTX output gives no exchanger geometry. \nUnable to load RGDX results."},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.planned);
+    SCOPED_TRACE(c.planned.c_str());
     PlanOutputs(c.planned);
     dimensor_app::RunReport run;
     EXPECT_EQ(Size({"E1COMP"}, true, run), dimensor_app::kExitSomeFailed);
@@ -342,7 +380,8 @@ TEST_F(ShtxCommandTest, OneRunAtATimeOverAProjectFolder) {
   const auto files = Files();
   const int held = ::open(folder_.File("RGDX.LCK").c_str(), O_RDWR);
   ASSERT_GE(held, 0);
-  ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+  // A shared hold is enough: the run's own lock is exclusive.
+  ASSERT_EQ(::flock(held, LOCK_SH | LOCK_NB), 0);
   dimensor_app::RunReport run;
   EXPECT_EQ(Size({"E1COMP"}, true, run), dimensor_app::kExitSomeFailed);
   ::close(held);
@@ -371,22 +410,32 @@ TEST_F(ShtxCommandTest, ProgramEndsAndPartialResultsAreTold) {
     EXPECT_EQ(Text(slot), "(absent)") << slot;
   fs::remove(folder_.File("rgdx_signal"));
 
-  std::ofstream(folder_.File("rgdx_exit_status")) << "3";
-  PlanOutputs(">>> RGDX_E-1.SXF\nERRORS 0\nTUBES 500\n");
-  dimensor_app::RunReport partial;
-  EXPECT_EQ(Size({"E1COMP"}, true, partial), dimensor_app::kExitAllSized);
-  ASSERT_EQ(partial.items.size(), 1u);
-  const auto& warnings = partial.items[0].warnings;
-  for (const char* warning :
-       {"The RGDX program ended with status 3.",
-        "The RGDX-SHTX output gives no TEMA type, exchangers in parallel, shells in series, tube "
-        "passes, tube length, shell diameter, tube outside diameter, tube pitch: the exchanger "
-        "keeps its earlier values."})
-    EXPECT_NE(std::find(warnings.begin(), warnings.end(), warning), warnings.end()) << warning;
-  EXPECT_EQ(Text("CpNumberTubesPerShell"), "500");
-  // The program works out no U: none is stored.
-  EXPECT_EQ(Text("Overall U"), "(absent)");
-  EXPECT_EQ(Text("UA"), "(absent)");
+  // Status 1, the commonest failure, as well as any other: the warning
+  // stands beside the results.
+  for (const char* status : {"1", "3"}) {
+    SCOPED_TRACE(status);
+    std::ofstream(folder_.File("rgdx_exit_status"), std::ios::trunc) << status;
+    PlanOutputs(">>> RGDX_E-1.SXF\nERRORS 0\nTUBES 500\n");
+    dimensor_app::RunReport partial;
+    EXPECT_EQ(Size({"E1COMP"}, true, partial), dimensor_app::kExitAllSized);
+    ASSERT_EQ(partial.items.size(), 1u);
+    const auto& warnings = partial.items[0].warnings;
+    for (const std::string& warning :
+         {std::string("The RGDX program ended with status ") + status + ".",
+          std::string("The RGDX-SHTX output gives no TEMA type, exchangers in parallel, shells in "
+                      "series, tube passes, tube length, shell diameter, tube outside diameter, "
+                      "tube pitch: the exchanger keeps its earlier values.")})
+      EXPECT_NE(std::find(warnings.begin(), warnings.end(), warning), warnings.end()) << warning;
+    EXPECT_EQ(Text("CpNumberTubesPerShell"), "500");
+    // What the result did not give is not made up: no default length, passes
+    // or count; the stored diameter stays.
+    for (const char* slot : {"CpTubeLengthExtended", "CpNumberTubePasses", "CpNumberItems"})
+      EXPECT_EQ(Text(slot), "(absent)") << slot;
+    ExpectInches("CpTubeOutsideDiameter", 0.75);
+    // The program works out no U: none is stored.
+    EXPECT_EQ(Text("Overall U"), "(absent)");
+    EXPECT_EQ(Text("UA"), "(absent)");
+  }
 }
 
 // A project folder link retargeted while the program runs is not followed:
@@ -394,12 +443,7 @@ TEST_F(ShtxCommandTest, ProgramEndsAndPartialResultsAreTold) {
 TEST_F(ShtxCommandTest, ProjectFolderRetargetedDuringTheRunIsNotFollowed) {
   rig_test::ScratchFolder outside;
   std::ofstream(outside.File("RGDX_E-1.SXF")) << "ERRORS 0\nTUBES 900\n";
-  fs::create_directory(folder_.File("real"));
-  fs::create_directory_symlink(folder_.File("real"), folder_.File("proj"));
-  Edit("\"user_instance\": 5", "\"user_instance\": 5, \"folder\": \"proj\"");
-  std::ofstream(folder_.File("real/rgdx_planned_outputs")) << kResults;
-  std::ofstream(folder_.File("real/rgdx_relink")) << folder_.File("proj") << "\n"
-                                                  << outside.Path() << "\n";
+  FolderRetargetedBy("proj", outside.Path());
   dimensor_app::RunReport run;
   EXPECT_EQ(Size({"E1COMP"}, true, run), dimensor_app::kExitSomeFailed);
   ASSERT_EQ(run.items.size(), 1u);
@@ -460,13 +504,218 @@ TEST(ShtxReport, ControlBytesAreShownEscaped) {
 
 TEST_F(ShtxCommandTest, SizedAgainTheDocumentSettles) {
   PlanOutputs(kResults);
-  std::vector<std::string> saved;
-  for (int run_number = 0; run_number < 3; ++run_number) {
-    dimensor_app::RunReport run;
-    ASSERT_EQ(Size({"E1COMP"}, true, run), dimensor_app::kExitAllSized) << run_number;
-    saved.push_back(rig_test::ReadFile(document_));
+  SizeThreeTimes(dimensor_app::kExitAllSized);
+}
+
+
+// Units matter ----------------------------------------------------------------------
+
+// A project in English or metric units, the fixture's English values kept.
+class ShtxUnitsTest : public ShtxCommandTest, public ::testing::WithParamInterface<const char*> {
+ protected:
+  void SetUp() override {
+    ShtxCommandTest::SetUp();
+    if (std::string(GetParam()) == "metric")
+      Edit("\"unit_set\": \"english\"", "\"unit_set\": \"metric\"");
   }
-  EXPECT_EQ(saved[1], saved[2]);
+  bool Metric() const { return std::string(GetParam()) == "metric"; }
+  // A saved number converted into `units`.
+  double SavedIn(const char* slot, const char* units) {
+    auto saved = Saved(slot);
+    EXPECT_TRUE(saved.has_value()) << slot;
+    if (!saved) return 0.0;
+    double converted = 0.0;
+    EXPECT_TRUE(standin::ConvertUnits(saved->units, units, saved->number, &converted, false))
+        << saved->units;
+    return converted;
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(UnitSets, ShtxUnitsTest, ::testing::Values("english", "metric"));
+
+// A result that gives part of the geometry writes that part only: what it
+// does not give keeps what was stored before the run, or stays absent.
+TEST_P(ShtxUnitsTest, PartialResultWritesNoBuiltInDefaults) {
+  PlanOutputs(">>> RGDX_E-1.SXF\nERRORS 0\nTUBES 500\n");
+  SizeThreeTimes(dimensor_app::kExitAllSized);
+  EXPECT_EQ(Text("CpNumberTubesPerShell"), "500");
+  for (const char* slot : {"CpTubeLengthExtended", "CpNumberTubePasses", "CpNumberItems",
+                           "CpNumberShells", "CpShellDiameter", "CpTEMAType",
+                           "CpHeatTransferArea"})
+    EXPECT_EQ(Text(slot), "(absent)") << slot;
+  // Stored before the run: kept as stored.
+  ExpectInches("CpTubeOutsideDiameter", 0.75);
+  ExpectInches("CpTubePitch", 1.0);
+}
+
+// After the program's design the area is its geometry's, per item: tubes x
+// shells in series x pi x OD x length. 210 x 2 = 420 tubes; OD 19.05 MM =
+// 0.75 IN = 0.0625 FT; 0.0625 FT x 16 FT = 1 SF per tube over pi; so
+// 420 x pi = 1 319.469 SF, x 0.09290304 M2/SF = 122.5827 M2. The shortcut
+// design's
+// earlier area never stays beside it.
+TEST_P(ShtxUnitsTest, AreaAfterTheProgramIsItsGeometrysArea) {
+  Edit("\"Design Method\": \"shtx\"", "\"Design Method\": \"SHORTCUT\"");
+  Edit("\"CpTubePitchSymbol\": \"SQUARE\"",
+       "\"CpTubePitchSymbol\": \"SQUARE\", \"Overall U\": { \"value\": 100, \"units\": "
+       "\"BTU/H/SF/DEG F\" }");
+  dimensor_app::RunReport shortcut;
+  Size({"E1COMP"}, true, shortcut);
+  ASSERT_EQ(shortcut.items.size(), 1u);
+  ASSERT_TRUE(Saved("CpHeatTransferArea").has_value()) << shortcut.items[0].problem;
+  const double shortcut_area = SavedIn("CpHeatTransferArea", "SF");
+  // The shortcut design stored its method on the record too.
+  Edit("\"Design Method\": \"SHORTCUT\"", "\"Design Method\": \"shtx\"");
+  Edit("\"Design Method\": \"SHORTCUT\"", "\"Design Method\": \"shtx\"");
+  PlanOutputs(kResults);
+  SizeThreeTimes(dimensor_app::kExitAllSized);
+  const double area = 420.0 * 3.1415926536;  // 1 319.469 SF
+  EXPECT_NE(shortcut_area, area);
+  EXPECT_NEAR(SavedIn("CpHeatTransferArea", "SF"), area, area * 1e-9);
+  EXPECT_EQ(Saved("CpHeatTransferArea")->units, Metric() ? "M2" : "SF");
+  if (Metric()) {
+    EXPECT_NEAR(Saved("CpHeatTransferArea")->number, 122.5827, 1e-4);
+  }
+  // Without one of its factors (no tube OD given) there is no area at all.
+  PlanOutputs(">>> RGDX_E-1.SXF\nERRORS 0\nSERIES 2\nTUBE_LENGTH 16 FEET\nTUBES 210\n");
+  SizeThreeTimes(dimensor_app::kExitAllSized);
+  EXPECT_EQ(Text("CpHeatTransferArea"), "(absent)");
+}
+
+// A length the project cannot hold in its own units makes the result
+// unreadable: 1e308 IN is a double, 1e308 x 25.4 = 2.54e309 MM is none (the
+// largest is 1.797e308). Nothing of the failed result is written.
+TEST_P(ShtxUnitsTest, LengthBeyondTheProjectsUnitsIsUnreadable) {
+  PlanOutputs(">>> RGDX_E-1.SXF\nERRORS 0\nTUBES 500\nTUBE_LENGTH 1e308 INCHES\n");
+  dimensor_app::RunReport run;
+  EXPECT_EQ(Size({"E1COMP"}, true, run),
+            Metric() ? dimensor_app::kExitSomeFailed : dimensor_app::kExitAllSized);
+  ASSERT_EQ(run.items.size(), 1u);
+  if (!Metric()) {
+    ExpectInches("CpTubeLengthExtended", 1e308);
+    return;
+  }
+  EXPECT_EQ(run.items[0].errors, std::vector<std::string>{kUnreadable});
+  for (const char* slot : {"CpTubeLengthExtended", "CpNumberTubesPerShell", "CpNumberTubePasses",
+                           "CpNumberItems", "CpDesignGaugePressure", "CpDesignTemperature"})
+    EXPECT_EQ(Text(slot), "(absent)") << slot;
+  // The duty stays as the user stored it.
+  auto duty = Saved("DUTY");
+  ASSERT_TRUE(duty.has_value());
+  EXPECT_EQ(duty->number, -1500000.0);
+  EXPECT_EQ(duty->units, "BTU/H");
+}
+
+// A TEMA type read in lower case is the program's code all the same: stored
+// and sent back in upper case.
+TEST_F(ShtxCommandTest, TemaTypeIsReadInUpperCase) {
+  std::string results = kResults;
+  results.replace(results.find("TEMA AES"), 8, "TEMA aes");
+  PlanOutputs(results);
+  SizeThreeTimes(dimensor_app::kExitAllSized);
+  EXPECT_EQ(Text("CpTEMAType"), "AES");
+  // The last deck was written from the stored type: its letters are A, E, S.
+  auto layout = rig_test::InstallIn(rig_test::ReadFile(document_), folder_.Path());
+  const std::string card = rig_test::CardNumber("Geometry", "Exchanger number");
+  bool found = false;
+  for (const std::string& line : rig_test::DeckLines(folder_.File("RGDX_E-1.SXI"))) {
+    if (line.rfind(card, 0) != 0) continue;
+    found = true;
+    const struct {
+      const char* field;
+      const char* letter;
+    } letters[] = {{"Front end head type", "A"}, {"Shell type", "E"}, {"Rear end head type", "S"}};
+    for (const auto& entry : letters) {
+      std::string text = rig_test::FieldText(line, "Geometry", entry.field);
+      text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
+      EXPECT_EQ(text, entry.letter) << entry.field;
+    }
+  }
+  EXPECT_TRUE(found);
+}
+
+// The project folder is checked at the start of every run: one that an
+// earlier item's program turned into a link to another project's folder
+// fails the next item before anything is created or removed there.
+TEST_F(ShtxCommandTest, ProjectFolderIsCheckedAtTheStartOfEveryRun) {
+  rig_test::ScratchFolder other;
+  std::ofstream(other.File("RGDX_E-2.SXF")) << "ERRORS 0\nTUBES 900\n";
+  FolderRetargetedBy("sub", other.Path());
+  dimensor_app::RunReport run;
+  EXPECT_EQ(Size({"E1COMP", "E2COMP"}, true, run), dimensor_app::kExitSomeFailed);
+  ASSERT_EQ(run.items.size(), 2u);
+  EXPECT_FALSE(run.items[1].ok);
+  const std::string refusal = "The RGDX program was not run: the project folder \"" +
+                              folder_.File("sub") +
+                              "\" lies outside the document's own folder once its links are "
+                              "followed.";
+  EXPECT_NE(std::find(run.items[1].errors.begin(), run.items[1].errors.end(), refusal),
+            run.items[1].errors.end());
+  EXPECT_NE(run.items[1].problem.find(refusal), std::string::npos) << run.items[1].problem;
+  // The other project's folder is as it was.
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(other.Path()))
+    names.push_back(entry.path().filename().string());
+  EXPECT_EQ(names, std::vector<std::string>{"RGDX_E-2.SXF"});
+  EXPECT_EQ(rig_test::ReadFile(other.File("RGDX_E-2.SXF")), "ERRORS 0\nTUBES 900\n");
+}
+
+// A run stopped by a signal leaves no program behind to answer the next
+// run: the program goes with the command, however the command ends.
+TEST_F(ShtxCommandTest, StoppedRunLeavesNoProgramToAnswerTheNextRun) {
+  const std::string install = folder_.File("install.json");
+  std::ofstream(install) << kInstall;
+  std::string results = kResults;
+  results.replace(results.find("SERIES 2"), 8, "SERIES 7");
+  for (int signal_number : {SIGTERM, SIGKILL}) {
+    SCOPED_TRACE(signal_number);
+    fs::remove(folder_.File("rgdx_launch.txt"));
+    // Run A's program writes its result 3 s after it starts.
+    PlanOutputs(results);
+    std::ofstream(folder_.File("rgdx_delay_ms"), std::ios::trunc) << "3000";
+    const std::vector<std::string> args = {DIMENSOR_COMMAND, "size",          document_,
+                                           "--item",         "E1COMP",        "--install-settings",
+                                           install};
+    std::vector<char*> argv;
+    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t command = 0;
+    ASSERT_EQ(posix_spawn(&command, DIMENSOR_COMMAND, &actions, nullptr, argv.data(), environ),
+              0);
+    posix_spawn_file_actions_destroy(&actions);
+    // Stopped while its program works.
+    for (int waited = 0; waited < 600 && !fs::exists(folder_.File("rgdx_launch.txt")); ++waited)
+      ::usleep(50000);
+    ::usleep(100000);
+    const std::string program_pid = rig_test::LaunchRecord(folder_.Path())["pid"];
+    ASSERT_FALSE(program_pid.empty());
+    ::kill(command, signal_number);
+    int status = 0;
+    ASSERT_EQ(::waitpid(command, &status, 0), command);
+    // The program is gone at once (or a zombie waiting to be reaped), long
+    // before it would have written anything.
+    const auto gone = [&] {
+      std::ifstream stat("/proc/" + program_pid + "/stat");
+      std::string pid, name, state;
+      return !(stat >> pid >> name >> state) || state == "Z";
+    };
+    for (int waited = 0; waited < 50 && !gone(); ++waited) ::usleep(20000);
+    EXPECT_TRUE(gone());
+    // Run B's program writes nothing and takes long enough for A's
+    // program, had it lived, to write its result meanwhile.
+    PlanOutputs("");
+    std::ofstream(folder_.File("rgdx_delay_ms"), std::ios::trunc) << "3500";
+    dimensor_app::RunReport run;
+    EXPECT_EQ(Size({"E1COMP"}, true, run), dimensor_app::kExitSomeFailed);
+    ASSERT_EQ(run.items.size(), 1u);
+    EXPECT_EQ(run.items[0].errors, std::vector<std::string>{kNoResultFile});
+    EXPECT_EQ(Text("CpNumberShells"), "(absent)");
+    fs::remove(folder_.File("rgdx_delay_ms"));
+  }
 }
 
 }  // namespace

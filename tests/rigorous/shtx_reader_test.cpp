@@ -15,6 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(ShtxResultReader, OnlyWellFormedFilesAreRead) {
+  using namespace std::string_literals;
   rig_test::ScratchFolder folder;
   const std::string path = folder.File("r.SXF");
   const struct {
@@ -38,6 +39,9 @@ TEST(ShtxResultReader, OnlyWellFormedFilesAreRead) {
       {"ERRORS 0\nTUBE_OD 19.05 M3\n", false},       // not a length
       {"ERRORS 0\nTUBE_OD 19.05\n", false},          // no units
       {"ERRORS 0\nSHELL_DIAMETER -1 M\n", false},
+      {"ERRORS 0\nTUBE_LENGTH 0 FEET\n", false},    // no length of 0
+      {"ERRORS 0\nTUBE_LENGTH 16\0999 FEET\n"s, false},  // a NUL ends no number
+      {"ERRORS 0\nTEMA AEs\n", true},
       {"ERRORS 0\nBAFFLES 3\n", false},              // unknown key
       {"ERRORS 0\n" + std::string(70000, '#') + "\n", false},
   };
@@ -68,7 +72,8 @@ TEST(ShtxResultReader, GettersDeliverWhatWasGivenAndNoMore) {
   EXPECT_EQ(std::memcmp(small, "xyz", 3), 0);
   char tema[16] = {};
   EXPECT_TRUE(geox.Get_geox_Shell_type_TEMA(tema, sizeof tema));
-  EXPECT_STREQ(tema, "aes");
+  // Read in upper case: the program's code whatever case it was written in.
+  EXPECT_STREQ(tema, "AES");
   int value = -1;
   EXPECT_TRUE(geox.Get_geox_Shell_numExch_series(value));
   EXPECT_EQ(value, 2);
