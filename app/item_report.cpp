@@ -2,8 +2,11 @@
 // people or as one JSON document.
 #include "app/item_report.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -51,6 +54,8 @@ constexpr std::string_view kStateFailed = "not sized";
 constexpr std::string_view kTextResults = "results";
 constexpr const char* kTextSaved = "saved ";
 constexpr const char* kTextNothingSaved = "nothing was saved";
+constexpr const char* kTextSpoolUnread =
+    "(the report of the items before this line could not all be read back from its file: ";
 // Where the record's error text is found.
 constexpr const char* kSlotObjectName = "object name";
 constexpr const char* kSlotError = "Error";
@@ -195,21 +200,48 @@ int RunReport::Failed() const { return Count() - Sized(); }
 
 namespace {
 
-// A few dozen writes for the report of a large document.
-constexpr std::size_t kItemsFileBufferBytes = std::size_t{1} << 18;
+// A few dozen writes for the report of a large document; the lines of one
+// block at most wait in memory.
+constexpr std::size_t kItemsFileBlockBytes = std::size_t{1} << 18;
+
+// Writes `text` at `offset` of `fd`; false when the file took less (a full
+// disk, a file size limit).
+bool WriteAt(int fd, std::string_view text, std::size_t offset) {
+  std::size_t written = 0;
+  while (written < text.size()) {
+    const ssize_t n = ::pwrite(fd, text.data() + written, text.size() - written,
+                               static_cast<off_t>(offset + written));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    written += static_cast<std::size_t>(n);
+  }
+  return true;
+}
 
 // Hands the first `bytes` of the report's file to `take`, block by block.
+// False, with `code` the system's reason, when they cannot all be read.
 template <typename Take>
-void ReadItemsFile(std::FILE* file, std::size_t bytes, Take take) {
-  if (file == nullptr || std::fflush(file) != 0) return;
-  std::rewind(file);
-  char block[1 << 16];
-  while (bytes > 0) {
-    const std::size_t read = std::fread(block, 1, std::min(bytes, sizeof block), file);
-    if (read == 0) return;
-    take(std::string_view(block, read));
-    bytes -= read;
+bool ReadItemsFile(std::FILE* file, std::size_t bytes, Take take, int& code) {
+  if (bytes == 0) return true;
+  if (file == nullptr) {
+    code = EBADF;
+    return false;
   }
+  const int fd = ::fileno(file);
+  char block[1 << 16];
+  std::size_t offset = 0;
+  while (offset < bytes) {
+    const ssize_t read = ::pread(fd, block, std::min(bytes - offset, sizeof block),
+                                 static_cast<off_t>(offset));
+    if (read < 0 && errno == EINTR) continue;
+    if (read <= 0) {
+      code = read < 0 ? errno : EIO;
+      return false;
+    }
+    take(std::string_view(block, static_cast<std::size_t>(read)));
+    offset += static_cast<std::size_t>(read);
+  }
+  return true;
 }
 
 }  // namespace
@@ -575,27 +607,20 @@ void RunReport::Add(ItemReport item) {
     items.push_back(std::move(item));
     return;
   }
-  const std::string_view lines = ItemLines(item, item_lines);
-  if (!items_file_tried) {
-    items_file_tried = true;
-    items_file.reset(std::tmpfile());
-    if (items_file) {
-      items_file_buffer = std::make_unique_for_overwrite<char[]>(kItemsFileBufferBytes);
-      std::setvbuf(items_file.get(), items_file_buffer.get(), _IOFBF, kItemsFileBufferBytes);
+  items_text += ItemLines(item, item_lines);
+  if (items_text.size() >= kItemsFileBlockBytes && !items_file_failed) {
+    if (!items_file_tried) {
+      items_file_tried = true;
+      items_file.reset(std::tmpfile());
     }
-  }
-  if (items_file && std::fwrite(lines.data(), 1, lines.size(), items_file.get()) == lines.size()) {
-    items_file_bytes += lines.size();
-  } else {
-    if (items_file) {
-      // The whole items the file took (all there were: none waited here
-      // while it took them) are read back, and the rest waits here.
-      ReadItemsFile(items_file.get(), items_file_bytes,
-                    [this](std::string_view block) { items_text += block; });
-      items_file.reset();
-      items_file_bytes = 0;
+    // A block the file does not take whole stays here, and so does every
+    // later item: the file keeps only the blocks it took.
+    if (items_file && WriteAt(::fileno(items_file.get()), items_text, items_file_bytes)) {
+      items_file_bytes += items_text.size();
+      items_text.clear();
+    } else {
+      items_file_failed = true;
     }
-    items_text += lines;
   }
   outcomes.push_back(Outcome{std::move(item.name), item.ok});
 }
@@ -607,9 +632,16 @@ void WriteItemText(const ItemReport& item, std::ostream& out) {
 }
 
 void WriteTextReport(const RunReport& run, std::ostream& out) {
+  bool whole = true;
   if (run.text_only) {
-    ReadItemsFile(run.items_file.get(), run.items_file_bytes,
-                  [&out](std::string_view block) { out << block; });
+    int code = 0;
+    if (!ReadItemsFile(run.items_file.get(), run.items_file_bytes,
+                       [&out](std::string_view block) { out << block; }, code)) {
+      // Only a fault of the disk itself: the lines the file took are gone.
+      // The report is not whole, and says so where the command looks.
+      out << kTextSpoolUnread << std::strerror(code) << ")\n";
+      whole = false;
+    }
     out << run.items_text;
   } else {
     for (const ItemReport& item : run.items) WriteItemText(item, out);
@@ -622,6 +654,8 @@ void WriteTextReport(const RunReport& run, std::ostream& out) {
   } else {
     out << kTextNothingSaved << (run.error.empty() ? "" : ": " + TerminalText(run.error)) << "\n";
   }
+  // The command tells a report that is not whole as one stdout did not take.
+  if (!whole) out.setstate(std::ios::badbit);
 }
 
 namespace {

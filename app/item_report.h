@@ -53,10 +53,12 @@ struct RunReport {
   // Set for a report that is only wanted as text: each item is written out
   // as its lines as soon as it is sized and keeps only its name and outcome
   // in `outcomes` (not in `items`), so that the report of a large plant
-  // takes next to no room beside the document. The lines wait in a file of
-  // their own, unnamed and gone with the run, or where none can be made, in
-  // `items_text`: a run that stops on a fault reports no item, so nothing is
-  // shown before the end.
+  // takes next to no room beside the document. The lines gather in
+  // `items_text` and go, a large block at a time, to a spool file of their
+  // own, unnamed and gone with the run. Where none can be made, or once it
+  // takes a block short (a full disk), the lines stay in `items_text` to the
+  // end: the report is whole either way. A run that stops on a fault reports
+  // no item, so nothing is shown before the end.
   bool text_only = false;
   struct Outcome {
     std::string name;
@@ -70,12 +72,12 @@ struct RunReport {
   struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
   };
-  // The file's buffer, declared before it so that it outlives it: the
-  // library's own takes a call to the system for every few items.
-  std::unique_ptr<char[]> items_file_buffer;
+  // Written with the system's own calls only, so that every byte counted in
+  // `items_file_bytes` is one the file took.
   std::unique_ptr<std::FILE, FileCloser> items_file;
-  std::size_t items_file_bytes = 0;  // of whole items
+  std::size_t items_file_bytes = 0;  // of whole items, all taken by the file
   bool items_file_tried = false;
+  bool items_file_failed = false;  // no more lines go to the file
   int Count() const;
   int Sized() const;
   int Failed() const;

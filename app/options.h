@@ -11,6 +11,9 @@ namespace dimensor_app {
 inline constexpr int kExitAllSized = 0;
 inline constexpr int kExitSomeFailed = 1;
 inline constexpr int kExitBadInput = 2;
+// The document was sized and saved (or the run had ended with status 1),
+// but the report could not be written to stdout.
+inline constexpr int kExitReportLost = 3;
 
 struct Options {
   std::string document;            // the project document to size

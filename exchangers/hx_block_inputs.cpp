@@ -8,6 +8,7 @@
 
 #include "exchangers/hx_obj.h"
 #include "exchangers/hx_thermal_text.h"
+#include "framework/host_lists.h"
 #include "host/genx32.h"
 #include "host/uomcv32.h"
 
@@ -145,13 +146,6 @@ const SearchRow kFilmAndFoulingRows[] = {
     {hx_text::kSlotShellFouling, &HX_INFO::shell_fouling, kUnitsFouling},
     {hx_text::kSlotTubeFouling, &HX_INFO::tube_fouling, kUnitsFouling},
 };
-
-std::int32_t WholeCount(double value) {
-  const double whole = std::trunc(value);
-  if (!(whole > -2147483648.0)) return INT32_MIN;
-  if (!(whole < 2147483647.0)) return INT32_MAX;
-  return static_cast<std::int32_t>(whole);
-}
 
 // The TEMA shell letter I is written J (the same shell, the current letter).
 void ReplaceShellLetterI(char* tema) {
@@ -374,30 +368,30 @@ void CHxObj::hxinp_get_process_block_info() {
     lib_get_value_c(dbs, objs, hx_text::kSlotHotSide, info.hot_side, sizeof info.hot_side,
                     hx_text::kReadInherit);
   // 12, 13. Passes and shells from the block.
+  // A block count no int holds is not used: the item is not sized.
+  auto count_read = [&](const char* slot, double& value) {
+    return ReadBlockNumber(block, slot, kUnitsNone, value) && !CountBeyondLimit(slot, value);
+  };
   auto block_count = [&](const char* slot) {
     double value = 0.0;
-    return ReadBlockNumber(block, slot, kUnitsNone, value) ? WholeCount(value) : 0;
+    return count_read(slot, value) ? data_access::WholeCount(value) : 0;
   };
   if (info.no_of_shell_passes <= 0)
     info.no_of_shell_passes = block_count("NUMBER OF SHELL PASSES");
   if (info.no_of_tube_passes <= 0) info.no_of_tube_passes = block_count("NUMBER OF TUBE PASSES");
   if (info.no_of_shells <= 0.0 && IsBlockPresent(block)) {
     double shells = 0.0;
-    info.no_of_shells =
-        ReadBlockNumber(block, "NUMBER OF SHELLS", kUnitsNone, shells) ? shells : 0.0;
+    info.no_of_shells = count_read("NUMBER OF SHELLS", shells) ? shells : 0.0;
   }
   // 14. Plate-and-frame items.
   if (stricmpwos(item_code, hx_text::kItemPlateFrame) == 0) {
     if (IsBlockPresent(block)) {
       double value = 0.0;
       if (info.no_of_plates <= 0.0)
-        info.no_of_plates =
-            ReadBlockNumber(block, hx_text::kBlockNumberPlates, kUnitsNone, value) ? value : 0.0;
+        info.no_of_plates = count_read(hx_text::kBlockNumberPlates, value) ? value : 0.0;
       if (info.no_of_items <= 1.0) {
         value = 0.0;
-        info.no_of_items =
-            ReadBlockNumber(block, "NUMBER OF EXCHANGERS PER UNIT", kUnitsNone, value) ? value
-                                                                                       : 0.0;
+        info.no_of_items = count_read("NUMBER OF EXCHANGERS PER UNIT", value) ? value : 0.0;
       }
     }
     if (info.plate_material[0] == '\0')
@@ -407,10 +401,9 @@ void CHxObj::hxinp_get_process_block_info() {
   // 15. Tubes per shell from the block.
   if (info.no_of_tubes_per_shell <= 0) {
     double tubes = 0.0;
-    const bool found =
-        ReadBlockNumber(block, hx_design_text::kSlotTubesPerShell, kUnitsNone, tubes) ||
-        ReadBlockNumber(block, hx_text::kBlockTubesPerShellShort, kUnitsNone, tubes);
-    info.no_of_tubes_per_shell = found ? WholeCount(tubes) : 0;
+    const bool found = count_read(hx_design_text::kSlotTubesPerShell, tubes) ||
+                       count_read(hx_text::kBlockTubesPerShellShort, tubes);
+    info.no_of_tubes_per_shell = found ? data_access::WholeCount(tubes) : 0;
   }
 
   if (stricmpwos(item_code, hx_text::kItemAirCooler) == 0)
@@ -463,11 +456,14 @@ void CHxObj::hxinp_get_fin_info() {
   FillReads reads;
   BindFillReads(reads);
   HX_INFO& info = *record;
-  if (info.fin_pitch <= 0.0)
-    info.fin_pitch = reads.search_number(hx_text::kSlotNumberFins, kUnitsNone);
+  if (info.fin_pitch <= 0.0) {
+    const double fins = reads.search_number(hx_text::kSlotNumberFins, kUnitsNone);
+    if (!CountBeyondLimit(hx_text::kSlotNumberFins, fins)) info.fin_pitch = fins;
+  }
   if (info.no_of_tubes_per_shell <= 1) {
     const double tubes = reads.search_number(hx_text::kSlotNumberTubesPerShell, kUnitsNone);
-    info.no_of_tubes_per_shell = tubes != 0.0 ? WholeCount(tubes) : WholeCount(kDefaultFinTubes);
+    if (!CountBeyondLimit(hx_text::kSlotNumberTubesPerShell, tubes))
+      info.no_of_tubes_per_shell = data_access::WholeCount(tubes != 0.0 ? tubes : kDefaultFinTubes);
   }
   const FillRow length = {
       .sources = {{From::kSearch, hx_design_text::kAcNameTubeLength}, {From::kCriteria, hx_text::kCritTubeLength}},

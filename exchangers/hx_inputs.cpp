@@ -7,6 +7,7 @@
 
 #include "exchangers/hx_obj.h"
 #include "exchangers/hx_thermal_text.h"
+#include "framework/host_lists.h"
 #include "host/genx32.h"
 #include "host/uomcv32.h"
 
@@ -57,14 +58,6 @@ bool IsUnset(const HX_INFO& info, const InputRow& row) {
   return (info.*row.text)[0] == '\0';
 }
 
-// The whole part of a count, kept inside the range of the record's integer.
-std::int32_t WholeCount(double value) {
-  const double whole = std::trunc(value);
-  if (!(whole > -2147483648.0)) return INT32_MIN;
-  if (!(whole < 2147483647.0)) return INT32_MAX;
-  return static_cast<std::int32_t>(whole);
-}
-
 // Reads one slot into the row's field; true when the slot was found. A count
 // in units of a physical measure counts as not found.
 bool ReadSlot(CSizeEquip& owner, CkvValueObject* object, HX_INFO& info, const InputRow& row,
@@ -84,8 +77,10 @@ bool ReadSlot(CSizeEquip& owner, CkvValueObject* object, HX_INFO& info, const In
     char scratch[kUnitsTextLen] = {};
     units_adjust(units, row.units, value, &value, scratch, "", row.mode);
   }
+  // A count no int holds leaves the field as it was: the item is not sized.
+  if ((row.is_count || row.count != nullptr) && owner.CountBeyondLimit(slot, value)) return true;
   if (row.count != nullptr) {
-    info.*row.count = WholeCount(value);
+    info.*row.count = data_access::WholeCount(value);
   } else {
     info.*row.number = row.form == Form::kWhole ? std::trunc(value) : value;
   }

@@ -257,7 +257,8 @@ void AppendValue(const HX_INFO& info, int unit_type, const char* utility_side, c
 
 // One value taken back into the record when the lists hold it. Returns the
 // stream name that does not fit its field (null when none).
-const char* ReadValue(HX_INFO& info, const ListRow& row, CStrList& names, CStrList& values) {
+const char* ReadValue(CSizeEquip& owner, HX_INFO& info, const ListRow& row, CStrList& names,
+                      CStrList& values) {
   if (IsTextKind(row.kind)) {
     const char* found = list2_get_slot_value(&names, &values, row.name, nullptr);
     if (found == nullptr || found[0] == '\0') return nullptr;
@@ -282,10 +283,8 @@ const char* ReadValue(HX_INFO& info, const ListRow& row, CStrList& names, CStrLi
     units_adjust(units, row.english, number, &number, scratch, "", row.mode);
   }
   if (row.count != nullptr) {
-    const double whole = std::trunc(number);
-    info.*row.count = whole > 2147483647.0    ? INT32_MAX
-                      : whole < -2147483648.0 ? INT32_MIN
-                                              : static_cast<std::int32_t>(whole);
+    // A count no int holds keeps the field: the item is not sized.
+    if (!owner.CountBeyondLimit(row.name, number)) info.*row.count = data_access::WholeCount(number);
   } else {
     info.*row.number = row.kind == Kind::kWhole ? std::trunc(number) : number;
   }
@@ -338,7 +337,7 @@ int CHxObj::ReturnValues_ST(CStrList& names, CStrList& values) {
 int CHxObj::SetValues_AC(CStrList& names, CStrList& values) {
   bool names_fit = true;
   for (std::size_t i = 0; i < kAirCoolerReadRows; ++i) {
-    if (const char* refused = ReadValue(*record, kAirCoolerRows[i], names, values)) {
+    if (const char* refused = ReadValue(*this, *record, kAirCoolerRows[i], names, values)) {
       char unused[kNameLen];
       StoreStreamName(unused, refused);
       names_fit = false;
@@ -354,7 +353,7 @@ int CHxObj::SetValues_AC(CStrList& names, CStrList& values) {
 int CHxObj::SetValues_ST(CStrList& names, CStrList& values) {
   bool names_fit = true;
   for (const ListRow& row : kGeneralReadRows) {
-    if (const char* refused = ReadValue(*record, row, names, values)) {
+    if (const char* refused = ReadValue(*this, *record, row, names, values)) {
       char unused[kNameLen];
       StoreStreamName(unused, refused);
       names_fit = false;

@@ -109,7 +109,14 @@ void WriteStatus(const hx_text::StatusStep& step) {
 int CHxObj::Size() {
   // Inputs not yet gathered (the batch order may skip GetLastInfo).
   if (record->hx_model_type == HX_MODEL_NONE && !GetLastInfo()) return RecordSizeOutcome(0);
-  return RecordSizeOutcome(hx_do_sizing());
+  // A count no int holds was refused with an error: nothing is designed
+  // without it, and nothing is written over what the item holds.
+  if (CountRefused()) return RecordSizeOutcome(0);
+  const int result = hx_do_sizing();
+  // A design that found no configuration stops without a word of its own:
+  // the half-given pair of stream slots is named.
+  if (!result && record->hx_model_type == HX_MODEL_NONE) hx_stp_report_half_stream_pair();
+  return RecordSizeOutcome(result);
 }
 
 int CHxObj::RecordSizeOutcome(int result) {

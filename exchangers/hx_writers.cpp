@@ -181,14 +181,17 @@ constexpr int kPercentParameters = 90;
 constexpr int kPercentResults = 91;
 
 // One result in its form, when its value is above 0 (a text: not empty).
-void WriteResult(CkvValueObject* comp, int unit_type, const HX_INFO& info, const ResultRow& row) {
+// A count no int holds is not written as digits cut to fit: `owner` lists it
+// as an error and the slot keeps what it held.
+void WriteResult(CSizeEquip& owner, CkvValueObject* comp, int unit_type, const HX_INFO& info,
+                 const ResultRow& row) {
   switch (row.form) {
     case Form::kText:
       if ((info.*row.text)[0] != '\0') comp->SetValue(row.slot, info.*row.text, 0);
       return;
     case Form::kCount: {
       const double value = row.count != nullptr ? info.*row.count : info.*row.number;
-      if (value <= 0.0) return;
+      if (value <= 0.0 || owner.CountBeyondLimit(row.slot, value)) return;
       char text[64];
       data_access::FormatWholeNumber(value, text, sizeof text);
       comp->SetValue(row.slot, text, 0);
@@ -212,14 +215,15 @@ void Progress(int percent, const char* text) {
 // Writes result rows of one item, each after its progress line when given.
 class RowWriter {
  public:
-  RowWriter(CkvValueObject* comp, int unit_type, const HX_INFO& info)
-      : comp_(comp), unit_type_(unit_type), info_(info) {}
+  RowWriter(CSizeEquip& owner, CkvValueObject* comp, int unit_type, const HX_INFO& info)
+      : owner_(owner), comp_(comp), unit_type_(unit_type), info_(info) {}
   void operator()(const char* progress, const ResultRow& row) const {
     if (progress != nullptr) Progress(kPercentResults, progress);
-    WriteResult(comp_, unit_type_, info_, row);
+    WriteResult(owner_, comp_, unit_type_, info_, row);
   }
 
  private:
+  CSizeEquip& owner_;
   CkvValueObject* comp_;
   int unit_type_;
   const HX_INFO& info_;
@@ -428,7 +432,7 @@ void CHxObj::WriteArea(const char* slot) {
     comp_object->DeleteSlots(slot);
     return;
   }
-  WriteResult(comp_object, unit_type, *record, row);
+  WriteResult(*this, comp_object, unit_type, *record, row);
 }
 
 void CHxObj::WriteAreaWithNote(double minimum, bool at_minimum_too, const char* second_sentence,
@@ -469,7 +473,7 @@ void CHxObj::WriteDesignTemperature(const char* database) {
 // Model writers ---------------------------------------------------------------------------
 
 void CHxObj::hxst2_write_results_1(const char* database) {
-  const RowWriter write(comp_object, unit_type, *record);
+  const RowWriter write(*this, comp_object, unit_type, *record);
   HX_INFO& info = *record;
   const bool large_only = StartsWithIgnoringCase(item_code, "FIXED-T-S") ||
                           StartsWithIgnoringCase(item_code, hx_text::kItemFixedTubesheet) ||
@@ -514,7 +518,7 @@ void CHxObj::hxst2_write_results_1(const char* database) {
 }
 
 void CHxObj::hxst2_write_results_reboiler(const char* database) {
-  const RowWriter write(comp_object, unit_type, *record);
+  const RowWriter write(*this, comp_object, unit_type, *record);
   HX_INFO& info = *record;
   const char* const design_slots[] = {hx_text::kSlotTubeDesignTemperature,
                                       hx_text::kSlotTubeDesignPressure};
@@ -546,7 +550,7 @@ void CHxObj::hxst2_write_results_reboiler(const char* database) {
 }
 
 void CHxObj::hxst2_write_results_fin(const char* database) {
-  const RowWriter write(comp_object, unit_type, *record);
+  const RowWriter write(*this, comp_object, unit_type, *record);
   Progress(kPercentResults, hx_text::kStatusWritingDesignPressure);
   const char* const slots[] = {kSlotDesignP};
   const char* const units[] = {hx_text::kUnitsPsi};
@@ -562,7 +566,7 @@ void CHxObj::hxst2_write_results_fin(const char* database) {
 }
 
 void CHxObj::hxst2_write_results_jacketed(const char* database) {
-  const RowWriter write(comp_object, unit_type, *record);
+  const RowWriter write(*this, comp_object, unit_type, *record);
   Progress(kPercentResults, hx_text::kStatusWritingDesignPressure);
   const char* const slots[] = {kSlotDesignP, kSlotDesignT};
   const char* const units[] = {hx_text::kUnitsPsi, hx_text::kUnitsDegF};
@@ -585,7 +589,7 @@ void CHxObj::hxst2_write_results_jacketed(const char* database) {
 }
 
 void CHxObj::hxst2_write_results_spiral_plt(const char* database) {
-  const RowWriter write(comp_object, unit_type, *record);
+  const RowWriter write(*this, comp_object, unit_type, *record);
   const char* const slots[] = {hx_text::kSlotTubeDesignPressure};
   const char* const units[] = {hx_text::kUnitsPsi};
   if (!UserKeepsDesignValues(slots, 1, units)) {
@@ -598,7 +602,7 @@ void CHxObj::hxst2_write_results_spiral_plt(const char* database) {
 }
 
 void CHxObj::hxst2_write_results_shell_tube(const char* /*database*/) {
-  const RowWriter write(comp_object, unit_type, *record);
+  const RowWriter write(*this, comp_object, unit_type, *record);
   write(hx_text::kStatusWritingItems, kItems);
   Progress(kPercentResults, hx_text::kStatusWritingArea);
   WriteAreaWithNote(80.0, false, hx_text::kNoteOtherExchanger, hx_text::kNoteValueLead);
@@ -606,7 +610,7 @@ void CHxObj::hxst2_write_results_shell_tube(const char* /*database*/) {
 }
 
 void CHxObj::hxst2_write_results_one_screw(const char* /*database*/) {
-  const RowWriter write(comp_object, unit_type, *record);
+  const RowWriter write(*this, comp_object, unit_type, *record);
   write(hx_text::kStatusWritingItems, kItems);
   Progress(kPercentResults, hx_text::kStatusWritingArea);
   WriteAreaWithNote(10.0, false, hx_text::kNoteOtherExchanger, hx_text::kNoteValueLead);
@@ -702,7 +706,7 @@ void CHxObj::hxst2_write_parameters_air(const char* /*database*/) {
 }
 
 void CHxObj::hxst2_write_results_2_air(const char* /*database*/) {
-  const RowWriter write(comp_object, unit_type, *record);
+  const RowWriter write(*this, comp_object, unit_type, *record);
   const HX_INFO& info = *record;
   write(nullptr, kAirCoolerArea);
   if (info.area > 0.0 && info.area < 10.0)

@@ -120,7 +120,11 @@ void CSideHx::ReportMissingProcessData() {
 
 // Design ------------------------------------------------------------------------------
 
-int CSideHx::Size() { return RecordSizeOutcome(DesignFromBlock()); }
+int CSideHx::Size() {
+  // A count no int holds was refused with an error (as in CHxObj::Size).
+  if (CountRefused()) return RecordSizeOutcome(0);
+  return RecordSizeOutcome(DesignFromBlock());
+}
 
 int CSideHx::DesignFromBlock() {
   HX_INFO& r = *record;

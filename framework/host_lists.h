@@ -68,6 +68,10 @@ bool SameStreamName(const char* a, const char* b);
 bool WholeNumberOfText(const char* text, double* value);
 // The whole part of a number (cut toward zero) as a decimal text.
 void FormatWholeNumber(double value, char* out, std::size_t size);
+// The whole part of a count (cut toward zero) held within an int: beyond it,
+// the nearest end of its range. A count past the top is first refused with
+// CSizeEquip::CountBeyondLimit.
+std::int32_t WholeCount(double value);
 // The items a slot stands for: the lines of a text, the items of a list, the
 // whole part of a number, followed by its units when `units_item` is set and
 // the number has units.

@@ -43,6 +43,11 @@ constexpr const char* kNoStreamSlots =
 constexpr const char* kStreamSlotsLooked =
     "\"Hot inlet stream\", \"Cold inlet stream\", \"Shell inlet stream\" and \"Tube inlet "
     "stream\", or \"Inlet stream\" and \"Exit Stream\"";
+// One slot of a pair given without the other: the slot given, the one
+// missing, the record and the block looked in.
+constexpr const char* kHalfStreamPair =
+    "\"%s\" is given but \"%s\" is not (looked for on the component record \"%s\" and the "
+    "simulator block \"%s\"): the exchanger has no %s to size from";
 // Arguments: the side's label, the chosen stream's display name, the label.
 constexpr const char* kMultipleStreamsWarning =
     "WARNING HX SIZING: Multiple Streams Found for the %s.\nThe Sizer has selected the %s "
@@ -160,6 +165,37 @@ int CSizeEquip::hx_stp_report_no_stream_slots() {
     if (!quiet) m_printf("%s", text);
   }
   return 1;
+}
+
+int CSizeEquip::hx_stp_report_half_stream_pair() {
+  // Each pair that makes a configuration, and what the exchanger lacks
+  // without each slot.
+  const struct {
+    const char* slot;
+    const char* missing_means;
+  } kPairs[][2] = {
+      {{kInletSlot, "inlet stream"}, {kExitSlot, "exit stream"}},
+      {{kShellInletSlot, "shell inlet stream"}, {kTubeInletSlot, "tube inlet stream"}},
+  };
+  for (const auto& pair : kPairs) {
+    for (int given = 0; given < 2; ++given) {
+      const auto& missing = pair[1 - given];
+      if (!hx_stp_check_slots_exist(pair[given].slot, nullptr) ||
+          hx_stp_check_slots_exist(missing.slot, nullptr))
+        continue;
+      char text[kMessageLen];
+      std::snprintf(text, sizeof text, kHalfStreamPair, pair[given].slot, missing.slot,
+                    data_access::NamePrefixForMessage(component_name).c_str(),
+                    data_access::NamePrefixForMessage(sim_block_name).c_str(),
+                    missing.missing_means);
+      if (!errors.IsMember(text)) {
+        errors.AddTextList(text, '\n');
+        if (!quiet) m_printf("%s", text);
+      }
+      return 1;
+    }
+  }
+  return 0;
 }
 
 int CSizeEquip::hx_stp_check_hx_model_type() {

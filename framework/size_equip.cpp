@@ -66,6 +66,16 @@ constexpr const char* kMsgNoComponentName =
 constexpr const char* kMsgNoComponentRecord =
     "The \"component name\" \"%s\" of the database \"%s\" names no record of that database. "
     "The item cannot be sized.";
+// An "equipment information" without its object or its "category code" gives
+// no group to size the item by.
+constexpr const char* kMsgNoEquipmentInfo =
+    "The database \"%s\" has no \"equipment information\". The item cannot be sized.";
+constexpr const char* kMsgNoCategoryCode =
+    "The \"equipment information\" of the database \"%s\" has no \"category code\". The item "
+    "cannot be sized.";
+constexpr const char* kMsgEmptyCategoryCode =
+    "The \"category code\" of the \"equipment information\" of the database \"%s\" is empty. "
+    "The item cannot be sized.";
 constexpr const char* kWhatComponentDb = "component database";
 constexpr const char* kWhatSizeDb = "size database";
 constexpr const char* kWhatDatabase = "database";
@@ -283,6 +293,7 @@ CSizeEquip& CSizeEquip::operator=(CSizeEquip& source) {
   quiet = source.quiet;
   simulator_type = source.simulator_type;
   warning_count = source.warning_count;
+  count_refused = source.count_refused;
   unit_type = source.unit_type;
   warnings = source.warnings;
   errors = source.errors;
@@ -671,7 +682,10 @@ int CSizeEquip::size_init_set(int interactive_flag, const char* a0, const char* 
 
   ShowStatus(kStatusEquipmentInfo);
   CkvGenericObject info(user_instance, comp_file, kObjEquipmentInfo, 0, nullptr, 0);
-  if (!info.IsValid() || !info.Exists()) return 0;
+  if (!info.IsValid() || !info.Exists()) {
+    ShowFailure(kMsgNoEquipmentInfo, data_access::NamePrefixForMessage(comp_file).c_str());
+    return 0;
+  }
 
   ShowStatus(kStatusBlockName);
   const NameRead component_read =
@@ -690,10 +704,17 @@ int CSizeEquip::size_init_set(int interactive_flag, const char* a0, const char* 
   }
 
   ShowStatus(kStatusCategoryCode);
-  if (!ReadOwnText(info, kSlotCategoryCode, category_code, kNameLen)) return 0;
+  const bool code_stored = ReadOwnText(info, kSlotCategoryCode, category_code, kNameLen);
   // Codes may be stored blank-padded to their column width; the classes
   // compare them whole.
   text_remove_trailing_blanks(category_code);
+  if (category_code[0] == '\0') {
+    CkvSlot stored;
+    const bool present = code_stored || (info.GetValue(kSlotCategoryCode, stored) && stored.IsValid());
+    ShowFailure(present ? kMsgEmptyCategoryCode : kMsgNoCategoryCode,
+                data_access::NamePrefixForMessage(comp_file).c_str());
+    return 0;
+  }
 
   ShowStatus(kStatusItemCode);
   ReadOwnText(info, kSlotItemTypeCode, item_code, kNameLen);

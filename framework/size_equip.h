@@ -154,6 +154,14 @@ class CSizeEquip {
   bool CountInUnitsOfAMeasure(const char* slot, const char* units);
   // The same for the count `slot` of `object` (read with inheritance).
   bool CountInUnitsOfAMeasure(CkvValueObject* object, const char* slot);
+  // True when a count read from `slot` is beyond what the item's counts
+  // hold (an int: 2 147 483 647 at most, its whole part): it is then not to
+  // be used, and the item lists an error, once per slot, naming the slot and
+  // the value. The item is not sized and the stored value is not written
+  // over (CountRefused).
+  bool CountBeyondLimit(const char* slot, double value);
+  // Whether some count of this object was refused as beyond the limit.
+  bool CountRefused() const { return count_refused; }
 
   // Exported for the host.
   int lib_func_write_msg(const char* a, const char* b, const char* slot, const char* message,
@@ -532,6 +540,11 @@ class CSizeEquip {
   // block (or the missing "Type"); 1 when that error stands, or when the
   // block that "Type" names is missing (the start-up named it already).
   int hx_stp_report_no_stream_slots();
+  // When the stream slots give half of a pair and so no configuration (an
+  // "Exit Stream" without its "Inlet stream", a "Shell inlet stream" without
+  // its "Tube inlet stream"), an error naming the slot that is missing; 1
+  // when that error stands.
+  int hx_stp_report_half_stream_pair();
   // Outputs of kNameLen.
   int hx_stp_get_hot_and_cold_stream_names(const char* owner, const char* end, char* hot_out,
                                            char* cold_out);
@@ -599,6 +612,8 @@ class CSizeEquip {
   // stream_change_marker.h) and kept for the rest of it (every port an item
   // writes asks): -1 not looked at yet.
   int stream_change_marker = -1;
+  // A count read was beyond the limit of the counts (CountBeyondLimit).
+  bool count_refused = false;
 
  public:
   // The lists of a search split, with a view of every listed database's

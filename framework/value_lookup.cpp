@@ -299,6 +299,12 @@ std::string OtherMeasureWarning(const CkvSlot& slot, const char* name, const cha
 constexpr const char* kMsgCountInUnitsOfAMeasure =
     "\"%s\" is given in %s, units of %s; a count is expected. The value is not used.";
 constexpr const char* kCountLikeMeasure = "dimensionless number";
+// Counts are held as an int: a larger one cannot be sized or written back
+// whole.
+constexpr double kLargestCount = 2147483647.0;
+constexpr const char* kMsgCountBeyondLimit =
+    "\"%s\" of %.15g is beyond the largest count, %.0f. The value is not used and the item is "
+    "not sized.";
 
 // The warning for a count found in `units` of a physical measure; empty for
 // a count without units, in units the table does not know, or in units of
@@ -382,6 +388,13 @@ bool WholeNumberOfText(const char* text, double* value) {
   if (begin == end || fault != std::errc() || stop != end) return false;
   *value = static_cast<double>(whole);
   return true;
+}
+
+std::int32_t WholeCount(double value) {
+  const double whole = std::trunc(value);
+  if (!(whole > -2147483648.0)) return INT32_MIN;
+  if (!(whole < 2147483647.0)) return INT32_MAX;
+  return static_cast<std::int32_t>(whole);
 }
 
 void FormatWholeNumber(double value, char* out, std::size_t size) {
@@ -553,6 +566,16 @@ bool CSizeEquip::CountInUnitsOfAMeasure(const char* slot, const char* units) {
   return true;
 }
 
+bool CSizeEquip::CountBeyondLimit(const char* slot, double value) {
+  if (std::trunc(value) <= kLargestCount) return false;
+  char text[kMeasureMessageLen];
+  std::snprintf(text, sizeof text, kMsgCountBeyondLimit,
+                data_access::NamePrefixForMessage(slot).c_str(), value, kLargestCount);
+  if (!errors.IsMember(text)) errors.Append(text);
+  count_refused = true;
+  return true;
+}
+
 int CSizeEquip::lib_get_count(const char* dbs, const char* objs, const char* slot,
                               double* value) {
   if (IsEmptyText(slot) || value == nullptr) return 0;
@@ -562,7 +585,9 @@ int CSizeEquip::lib_get_count(const char* dbs, const char* objs, const char* slo
   if (!SearchSlot(places, slot, found)) return 0;
   if (found.IsNumber() && found.HasUnits() && CountInUnitsOfAMeasure(slot, found.Units()))
     return 0;
-  if (!SlotNumber(found, value)) return 0;
+  double number = *value;
+  if (!SlotNumber(found, &number) || CountBeyondLimit(slot, number)) return 0;
+  *value = number;
   return *value != 0.0 ? 1 : 0;
 }
 
@@ -574,7 +599,11 @@ bool CSizeEquip::CountInUnitsOfAMeasure(CkvValueObject* object, const char* slot
 
 int CSizeEquip::lib_get_count_api(CkvValueObject* object, const char* slot, double* value) {
   if (CountInUnitsOfAMeasure(object, slot)) return 0;
-  return lib_get_value_n_api(object, slot, value, nullptr);
+  double number = *value;
+  const int found = lib_get_value_n_api(object, slot, &number, nullptr);
+  if (found && CountBeyondLimit(slot, number)) return 0;
+  *value = number;
+  return found;
 }
 
 // One-object reads ------------------------------------------------------------

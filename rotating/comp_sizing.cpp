@@ -29,8 +29,6 @@ constexpr double kNoInletTemperatureDegF = -10000.0;
 constexpr double kNoExitTemperatureDegF = 10000.0;
 // Preset of a block read that tells a stored 0 from a missing slot.
 constexpr double kBlockReadMissing = -10001.0;
-// The largest count that "%i" can print.
-constexpr double kLargestIntAsDouble = std::numeric_limits<int>::max();
 constexpr std::size_t kMessageTextLen = 1024;
 constexpr std::size_t kNumberTextLen = 64;
 
@@ -481,14 +479,11 @@ void CCompCore<Info>::comp_siz_results() {
   status(kStatusWritingCount);
   // A cooling tower states even a single item.
   const double fewest_written = kCoolingTower ? 0.0 : 1.0;
-  if (record->item_count > fewest_written) {
+  // A count no int holds is refused with an error, never written cut.
+  if (record->item_count > fewest_written &&
+      !CountBeyondLimit(kSlotNumberItems, record->item_count)) {
     char text[kNumberTextLen] = {};
-    // Counts beyond an int are written whole rather than wrapped.
-    if (record->item_count < kLargestIntAsDouble) {
-      std::snprintf(text, sizeof text, "%i", static_cast<int>(record->item_count));
-    } else {
-      std::snprintf(text, sizeof text, "%.0f", record->item_count);
-    }
+    std::snprintf(text, sizeof text, "%i", static_cast<int>(record->item_count));
     comp_object->SetValue(kSlotNumberItems, text, 0);
   }
   if (kCoolingTower || record->driver_power > 0.0) status(kStatusWritingDriverPower);

@@ -450,7 +450,9 @@ int CPumpObj::SetValues(CStrList& names, CStrList& values) {
         field = found ? number : 0.0;
         break;
       case ScreenRule::kCountOrKeep:
-        if (found && !CountInUnitsOfAMeasure(entry.name, units)) field = number;
+        if (found && !CountInUnitsOfAMeasure(entry.name, units) &&
+            !CountBeyondLimit(entry.name, number))
+          field = number;
         break;
     }
   }

@@ -12,6 +12,7 @@
 #include "rotating/pump_obj.h"
 #include "rotating/inlet_minima.h"
 #include "rotating/running_extreme.h"
+#include "framework/host_lists.h"
 #include "framework/message_text.h"
 
 using namespace pump_text;
@@ -33,8 +34,6 @@ constexpr double kDesignPressureNotFoundPsi = -1.0;
 constexpr double kDesignTemperatureNotFoundDegF = -999.0;
 constexpr double kOperatingTemperatureNoRecordDegF = -999.9;
 constexpr double kSpecificGravityFallback = 1.0;
-// The largest count that "%i" can print.
-constexpr double kLargestIntAsDouble = std::numeric_limits<int>::max();
 // Room for the capacity note.
 constexpr std::size_t kNoteTextLen = 256;
 
@@ -403,13 +402,10 @@ int CPumpObj::pump_write_result(const ResultRow& row) {
           row.slot, row.value);
     case ResultForm::kWholeNumberText: {
       if (!std::isfinite(row.value)) return CheckResultStored(0, row.slot, row.value);
+      // A count no int holds is refused with an error, never written cut.
+      if (CountBeyondLimit(row.slot, row.value)) return 0;
       char text[kNumberTextLen] = {};
-      // Counts beyond an int are written whole rather than wrapped.
-      if (row.value < kLargestIntAsDouble) {
-        std::snprintf(text, sizeof text, "%i", static_cast<int>(row.value));
-      } else {
-        std::snprintf(text, sizeof text, "%.0f", row.value);
-      }
+      std::snprintf(text, sizeof text, "%i", data_access::WholeCount(row.value));
       return CheckResultStored(comp_object->SetValue(row.slot, text, 0), row.slot, row.value);
     }
   }

@@ -32,8 +32,6 @@ constexpr double kWorkShare = 0.5;
 // Densities (GM/CC) that part light organic, hydrocarbon and inorganic gases.
 constexpr double kLightGasDensityLimit = 0.25;
 constexpr double kHydrocarbonGasDensityLimit = 0.5;
-// The largest count that "%i" can print.
-constexpr double kLargestIntAsDouble = std::numeric_limits<int>::max();
 constexpr std::size_t kNumberTextLen = 64;
 
 bool Valid(CkvValueObject* object) { return object && object->IsValid(); }
@@ -429,15 +427,11 @@ int CTurbObj::turbine_write_results() {
     comp_object->SetValue(kSlotFractionalEfficiency, record->fractional_efficiency, kUnitsNone,
                           0);
   }
-  if (record->item_count > 1.0) {
+  // A count no int holds is refused with an error, never written cut.
+  if (record->item_count > 1.0 && !CountBeyondLimit(kSlotNumberItems, record->item_count)) {
     status(kStatusWritingCount);
     char text[kNumberTextLen] = {};
-    // Counts beyond an int are written whole rather than wrapped.
-    if (record->item_count < kLargestIntAsDouble) {
-      std::snprintf(text, sizeof text, "%i", static_cast<int>(record->item_count));
-    } else {
-      std::snprintf(text, sizeof text, "%.0f", record->item_count);
-    }
+    std::snprintf(text, sizeof text, "%i", static_cast<int>(record->item_count));
     comp_object->SetValue(kSlotNumberItems, text, 0);
   }
   if (record->gas_rate > 0.0) {

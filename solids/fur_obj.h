@@ -99,6 +99,12 @@ inline constexpr const char* kMsgHotProcess =
     "Process fluid is specified as hot fluid. Furnace design cannot proceed with this "
     "specification.";
 inline constexpr const char* kMsgUnidentified = "Unable to identify streams for the furnace.";
+// Every name a new fuel stream may take is held by another stream: the
+// utility, and its numbered names up to the limit.
+inline constexpr const char* kMsgFuelNamesUsedUp =
+    "No new fuel stream can be named for utility \"%s\": \"%s\" and its numbered names \"%s-1\" "
+    "to \"%s-%d\" are all taken (a fuel stream takes at most %d numbered names). No fuel "
+    "stream was created.";
 inline constexpr const char* kMsgHotColdNames =
     "Hot and cold inlet streams are not properly specified.";
 inline constexpr const char* kMsgColdNotProper = "Cold stream information is not proper.";

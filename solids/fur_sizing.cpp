@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "framework/host_lists.h"
+#include "framework/message_text.h"
 #include "host/genx32.h"
 #include "host/kvapi.h"
 #include "host/kvname.h"
@@ -31,6 +32,8 @@ constexpr std::size_t kUniqueSuffixLen = 8;
 // Names held by the record.
 constexpr std::size_t kStreamName = sizeof(FUR_INFO::process_inlet_stream);
 constexpr int kStreamChangeAdded = 1;
+// Room for the used-up names message: the base four times and its text.
+constexpr std::size_t kNamesUsedUpMessageLen = 4 * kStreamName + 256;
 
 bool Valid(CkvValueObject* object) { return object && object->IsValid(); }
 
@@ -177,7 +180,14 @@ int CFurObj::fur_add_fuel_str() {
 
   // Room for the base with its number; the record takes the name only whole.
   char name[kStreamName + kUniqueSuffixLen] = {};
-  if (!FirstFreeStreamName(project, base, {}, kLastUniqueNumber, name, sizeof name)) return 0;
+  if (!FirstFreeStreamName(project, base, {}, kLastUniqueNumber, name, sizeof name)) {
+    // The base always fits with its number here: only the numbers ran out.
+    char text[kNamesUsedUpMessageLen];
+    FormatMessage(text, sizeof text, kMsgFuelNamesUsedUp, base, base, base, base,
+                  kLastUniqueNumber, kLastUniqueNumber);
+    Fail(text);
+    return 0;
+  }
   if (!TakeStreamName(record->fuel_inlet_stream, name)) return 0;
   fur_add_fuel_utility(pressure, temperature, fluid, description);
   AddStreamToList(name, kStreamChangeAdded);

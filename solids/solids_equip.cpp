@@ -24,8 +24,6 @@ namespace {
 constexpr std::size_t kMessageTextLen = 256;
 // Room for a count written as text.
 constexpr std::size_t kCountTextLen = 64;
-// The largest count that "%d" can print.
-constexpr double kLargestIntAsDouble = std::numeric_limits<int>::max();
 
 // "12.5 SF", or the number alone without units.
 std::string NumberWithUnits(double value, const char* units) {
@@ -262,7 +260,9 @@ double CSolidsEquip::StoredCount(CkvValueObject* object, const char* slot) {
   data_access::StoreAsText(found, text, sizeof text);
   if (text[0] == '\0') return 0.0;
   double count = 0.0;
-  return convert_todouble(text, &count) == 0 && count > 0.0 ? count : 0.0;
+  if (convert_todouble(text, &count) != 0 || !(count > 0.0)) return 0.0;
+  // A count no int holds is not used: the item is not sized.
+  return CountBeyondLimit(slot, count) ? 0.0 : count;
 }
 
 void CSolidsEquip::WriteResult(const char* slot, double value, const char* units,
@@ -279,14 +279,11 @@ void CSolidsEquip::WriteCount(const char* slot, double count) {
     CheckResultStored(0, slot, count);
     return;
   }
+  // A count no int holds is refused with an error, never written cut.
+  if (CountBeyondLimit(slot, count)) return;
   char text[kCountTextLen] = {};
-  // Counts beyond an int are written whole rather than wrapped.
-  if (count < kLargestIntAsDouble) {
-    // The very digits "%d" gives, without parsing a format per count.
-    *std::to_chars(text, text + sizeof text - 1, static_cast<int>(count)).ptr = '\0';
-  } else {
-    std::snprintf(text, sizeof text, "%.0f", count);
-  }
+  // The very digits "%d" gives, without parsing a format per count.
+  *std::to_chars(text, text + sizeof text - 1, data_access::WholeCount(count)).ptr = '\0';
   comp_object->SetValue(slot, text, 0);
 }
 
@@ -296,6 +293,7 @@ void CSolidsEquip::WriteCountText(const char* slot, double count, const char* te
     CheckResultStored(0, slot, count);
     return;
   }
+  if (CountBeyondLimit(slot, count)) return;
   comp_object->SetValue(slot, text, 0);
 }
 

@@ -27,6 +27,7 @@ constexpr const char* kEquipmentInformationObject = "equipment information";
 constexpr const char* kMsgCannotRead = "cannot read the file";
 constexpr const char* kMsgCannotWrite = "cannot write the file: ";
 constexpr const char* kMsgIsDirectory = "is a directory";
+constexpr const char* kMsgNotRegular = "is not a regular file";
 constexpr const char* kMsgTooLarge = "is larger than the largest document read (";
 constexpr const char* kMsgTooLargeTail = " bytes)";
 constexpr const char* kMsgLocked =
@@ -46,6 +47,29 @@ constexpr int kLinkHopLimit = 40;
 constexpr int kLockAttempts = 8;
 constexpr mode_t kPermissionBits = 07777;
 constexpr mode_t kNewFileMode = 0666;
+
+// What a document or save target that is no regular file is, as the refusal
+// names it. Opening one may wait for a writer (a named pipe) or read without
+// end (a device), so each is refused by its kind before it is opened.
+struct FileKind {
+  mode_t type;
+  const char* says;
+};
+constexpr FileKind kNotRegularKinds[] = {
+    {S_IFDIR, kMsgIsDirectory},
+    {S_IFIFO, "is a named pipe (FIFO), not a regular file"},
+    {S_IFCHR, "is a character device, not a regular file"},
+    {S_IFBLK, "is a block device, not a regular file"},
+    {S_IFSOCK, "is a socket, not a regular file"},
+};
+
+// Why a file of mode `mode` is not read or saved over as a document.
+const char* NotRegularReason(mode_t mode) {
+  for (const FileKind& kind : kNotRegularKinds) {
+    if ((mode & S_IFMT) == kind.type) return kind.says;
+  }
+  return kMsgNotRegular;
+}
 
 }  // namespace
 
@@ -248,14 +272,28 @@ bool ReadAll(int fd, std::size_t max_bytes, std::string& text, bool& too_large) 
 // -1 with `error` on failure.
 int OpenDocument(const std::string& path, bool lock, std::string& error) {
   for (int attempt = 0; attempt < kLockAttempts; ++attempt) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat named_now = {};
+    if (::stat(path.c_str(), &named_now) == 0 && !S_ISREG(named_now.st_mode)) {
+      error = path + ": " + NotRegularReason(named_now.st_mode);
+      return -1;
+    }
+    // Opened without waiting, should the path have become a named pipe
+    // since: the kind is asked again of the file opened.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
       error = path + ": " + kMsgCannotRead + ": " + std::strerror(errno);
       return -1;
     }
     struct stat opened = {};
-    if (::fstat(fd, &opened) != 0 || S_ISDIR(opened.st_mode)) {
-      error = path + ": " + (S_ISDIR(opened.st_mode) ? kMsgIsDirectory : kMsgCannotRead);
+    const bool known = ::fstat(fd, &opened) == 0;
+    if (!known || !S_ISREG(opened.st_mode)) {
+      error = path + ": " + (known ? NotRegularReason(opened.st_mode) : kMsgCannotRead);
+      ::close(fd);
+      return -1;
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+      error = path + ": " + kMsgCannotRead + ": " + std::strerror(errno);
       ::close(fd);
       return -1;
     }
@@ -313,14 +351,18 @@ int LockFile(const std::string& path, LockedFile& locked, std::string& error) {
 }
 
 // Whether the file at `path` is still the one locked, as it was then: the
-// same file (not a link), neither rewritten nor truncated since.
+// same file (not a link), neither rewritten nor truncated since. An edit in
+// place that keeps the size and puts the modification time back (`touch -r`)
+// still moves the change time, which no program can set.
 bool StillTheLockedFile(const LockedFile& locked) {
   struct stat now = {};
   if (::lstat(locked.resolved.c_str(), &now) != 0 || !S_ISREG(now.st_mode)) return false;
+  const auto same_time = [](const timespec& a, const timespec& b) {
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+  };
   return now.st_dev == locked.seen.st_dev && now.st_ino == locked.seen.st_ino &&
-         now.st_size == locked.seen.st_size &&
-         now.st_mtim.tv_sec == locked.seen.st_mtim.tv_sec &&
-         now.st_mtim.tv_nsec == locked.seen.st_mtim.tv_nsec;
+         now.st_size == locked.seen.st_size && same_time(now.st_mtim, locked.seen.st_mtim) &&
+         same_time(now.st_ctim, locked.seen.st_ctim);
 }
 
 }  // namespace

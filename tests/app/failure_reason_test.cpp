@@ -3,6 +3,7 @@
 // shown, never a text a later step added.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -160,6 +161,34 @@ TEST(FailureReason, MissingPiecesAreNamed) {
     d["blocks"]["B1"]["slots"]["EXIT TEMPERATURE"]["value"] = 0;
   });
 
+  // Half of a pair of stream slots gives no configuration: the air cooler's
+  // block without its inlet or its exit, an exchanger's without its tube
+  // inlet.
+  const auto air_cooler_without = [](const char* slot) {
+    return Edited("air-cooler", [slot](Json& d) { d["blocks"]["B1"]["slots"].erase(slot); });
+  };
+  const std::string air_cooler_without_inlet = air_cooler_without("Inlet stream");
+  const std::string air_cooler_without_exit = air_cooler_without("Exit Stream");
+  const std::string shell_inlet_alone = Exchanger([](Json& d) {
+    d["blocks"]["B1"]["slots"] = Json::object({{"Shell inlet stream", "H1"}});
+  });
+  // A pump whose "category code" is empty, though its "sizing class" names
+  // the class: no group to size it by.
+  const std::string pump_without_category = Edited("pump", [](Json& d) {
+    Json& info = d["databases"]["P101COMP"]["equipment information"]["slots"];
+    info["category code"] = "";
+    info["sizing class"] = "pump";
+  });
+  const std::string half_pair =
+      "Size failed: \"%s\" is given but \"%s\" is not (looked for on the component record "
+      "\"%s\" and the simulator block \"B1\"): the exchanger has no %s to size from";
+  const auto half_pair_reason = [&](const char* given, const char* missing, const char* record,
+                                    const char* means) {
+    char text[512];
+    std::snprintf(text, sizeof text, half_pair.c_str(), given, missing, record, means);
+    return std::string(text);
+  };
+
   const std::string no_type_reason =
       "the component record \"E-201\" has no \"Type\" naming its simulator block and no "
       "stream slot of its own " + kStreamSlots + ", and no stream is connected at its ports";
@@ -190,6 +219,17 @@ TEST(FailureReason, MissingPiecesAreNamed) {
       {"\"object name\" not in items", object_not_in_items, "E201COMP", "CHxObj",
        "Commit failed: the component record \"E-201\" names \"E-999\" as its \"object name\", "
        "which is not in items",
+       nullptr},
+      {"air cooler without its inlet stream", air_cooler_without_inlet, "E203COMP", "CHxObj",
+       half_pair_reason("Exit Stream", "Inlet stream", "E-203", "inlet stream"), &Make<CHxObj>},
+      {"air cooler without its exit stream", air_cooler_without_exit, "E203COMP", "CHxObj",
+       half_pair_reason("Inlet stream", "Exit Stream", "E-203", "exit stream"), &Make<CHxObj>},
+      {"shell inlet without tube inlet", shell_inlet_alone, "E201COMP", "CHxObj",
+       half_pair_reason("Shell inlet stream", "Tube inlet stream", "E-201", "tube inlet stream"),
+       nullptr},
+      {"pump with an empty \"category code\"", pump_without_category, "P101COMP", "CPumpObj",
+       "start-up failed: The \"category code\" of the \"equipment information\" of the database "
+       "\"P101COMP\" is empty. The item cannot be sized.",
        nullptr},
       {"crusher without streams", solids_line, "CR2COMP", "CCrshObj",
        std::string("Size failed: ") + crusher_reason, &Make<CCrshObj>},

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <sys/wait.h>
+#include <grp.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -34,6 +35,55 @@ const std::string kExamples = std::string(DIMENSOR_EXAMPLES) + "/";
 
 using app_test::CommandRun;
 using app_test::RunArgs;
+
+// The user and group a root run gives its privileges up for (nobody's).
+constexpr uid_t kUnprivilegedUser = 65534;
+constexpr gid_t kUnprivilegedGroup = 65534;
+
+// One run of the command as a user the permission bits bind: as this
+// process when it is not root, else in a forked child that drops to nobody
+// first (the scratch folder is opened to others for the child to reach).
+CommandRun RunUnprivileged(const std::vector<std::string>& args) {
+  if (::geteuid() != 0) return RunArgs(args);
+  int channel[2];
+  if (::pipe(channel) != 0) return {-1, "", "no pipe"};
+  const pid_t child = ::fork();
+  if (child < 0) return {-1, "", "no fork"};
+  if (child == 0) {
+    ::close(channel[0]);
+    if (::setgroups(0, nullptr) != 0 || ::setgid(kUnprivilegedGroup) != 0 ||
+        ::setuid(kUnprivilegedUser) != 0)
+      ::_exit(127);
+    const CommandRun run = RunArgs(args);
+    // Status, then stdout's length and text, then stderr's text.
+    const std::string message = std::to_string(run.status) + "\n" +
+                                std::to_string(run.out.size()) + "\n" + run.out + run.err;
+    for (std::size_t sent = 0; sent < message.size();) {
+      const ssize_t n = ::write(channel[1], message.data() + sent, message.size() - sent);
+      if (n <= 0) ::_exit(126);
+      sent += static_cast<std::size_t>(n);
+    }
+    ::_exit(0);
+  }
+  ::close(channel[1]);
+  std::string message;
+  char chunk[4096];
+  for (ssize_t n; (n = ::read(channel[0], chunk, sizeof chunk)) > 0;) message.append(chunk, n);
+  ::close(channel[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    return {-1, "", "the child could not run as user " + std::to_string(kUnprivilegedUser)};
+  CommandRun run;
+  std::istringstream in(message);
+  std::size_t out_size = 0;
+  in >> run.status >> out_size;
+  in.get();
+  run.out.resize(out_size);
+  in.read(run.out.data(), static_cast<std::streamsize>(out_size));
+  run.err.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return run;
+}
 
 const ItemReport* FindItem(const RunReport& run, const std::string& name) {
   for (const ItemReport& item : run.items) {
@@ -172,7 +222,8 @@ TEST_F(SizeCommandTest, TextAndJsonReportsNameEveryItemAndTheTotals) {
 // The command keeps each item of a text report only as its text: the report
 // reads as the one written from the whole items, for sized and failed items
 // alike, and of each item only its name and outcome are kept beside the
-// lines, which wait outside the run's memory.
+// lines (a small report's lines wait in memory until they fill a block of
+// the spool file).
 TEST_F(SizeCommandTest, ATextOnlyReportReadsAsTheFullOne) {
   for (const char* fixture : {"general_items.json", "every_class/solids_line.json"}) {
     RunReport full;
@@ -187,8 +238,7 @@ TEST_F(SizeCommandTest, ATextOnlyReportReadsAsTheFullOne) {
     }
     ASSERT_EQ(full.items.size(), text_only.outcomes.size()) << fixture;
     EXPECT_TRUE(text_only.items.empty()) << fixture;
-    EXPECT_TRUE(text_only.items_text.empty()) << fixture;
-    EXPECT_GT(text_only.items_file_bytes, 0u) << fixture;
+    EXPECT_GT(text_only.items_text.size() + text_only.items_file_bytes, 0u) << fixture;
     EXPECT_GT(full.Failed(), 0) << fixture;
     std::ostringstream full_text;
     std::ostringstream short_text;
@@ -731,10 +781,13 @@ TEST_F(SizeCommandTest, UnsavableTargetIsRefusedBeforeSizing) {
     EXPECT_EQ(FileBytes(document), bytes);
     EXPECT_EQ(FileBytes(link), bytes);
   }
-  // Only a process the permission bits bind can be refused by them.
-  if (::geteuid() != 0) {
+  // Only a process the permission bits bind can be refused by them: under
+  // root the run is made in a child that has given its privileges up.
+  {
+    std::filesystem::permissions(folder, std::filesystem::perms::others_exec,
+                                 std::filesystem::perm_options::add);
     const CommandRun run =
-        RunArgs({"size", document, "--output", locked_folder + "/out.json"});
+        RunUnprivileged({"size", document, "--output", locked_folder + "/out.json"});
     EXPECT_EQ(run.status, dimensor_app::kExitBadInput);
     EXPECT_NE(run.err.find(": cannot be saved: cannot write in the folder \""), std::string::npos)
         << run.err;

@@ -41,8 +41,11 @@ TEST(CoreStartup, EveryFailureShowsItsMessageAndLeavesTheObjectInvalid) {
        {"Could not find <KVPPROC>. Please recreate project."}},
       {"simulation data database missing with a simulator", {{"\"PROC\": {},", ""}}, "P101COMP",
        {"Could not find <PROC>. Please recreate project."}},
+      // A missing "equipment information" or "category code" gives no group
+      // to size by: named as the component name is.
       {"no equipment information",
-       {{"\"equipment information\"", "\"equipment info\""}}, "P101COMP", {}},
+       {{"\"equipment information\"", "\"equipment info\""}}, "P101COMP",
+       {"The database \"P101COMP\" has no \"equipment information\". The item cannot be sized."}},
       // A component name that opens no record names the slot, the value and
       // the database (the user can mend the document).
       {"no component name", {{"\"component name\": \"P-101\", ", ""}}, "P101COMP",
@@ -52,7 +55,13 @@ TEST(CoreStartup, EveryFailureShowsItsMessageAndLeavesTheObjectInvalid) {
        "P101COMP",
        {"The \"component name\" \"P-9\" of the database \"P101COMP\" names no record of that "
         "database. The item cannot be sized."}},
-      {"no category code", {{"\"category code\": \"DCP\", ", ""}}, "P101COMP", {}},
+      {"no category code", {{"\"category code\": \"DCP\", ", ""}}, "P101COMP",
+       {"The \"equipment information\" of the database \"P101COMP\" has no \"category code\". "
+        "The item cannot be sized."}},
+      {"empty category code", {{"\"category code\": \"DCP\"", "\"category code\": \"  \""}},
+       "P101COMP",
+       {"The \"category code\" of the \"equipment information\" of the database \"P101COMP\" "
+        "is empty. The item cannot be sized."}},
   };
   for (const FailureCase& c : cases) {
     SCOPED_TRACE(c.title);

@@ -65,6 +65,7 @@ const char* const kRichDocument = R"({
     "TEMPERATURE": {"units": "DEG F", "value": 100},
     "PRESSURE": {"value": -0, "units": "PSIA"},
     "NOTE": "caf\u00e9 \ud83d\ude00 é 😀 ࠀ \t tab",
+    "THREE BYTES": "\u07ff|\u0800|\u20ac|\u2103|\uffff",
     "BIG": 18446744073709551616, "HUGE": 123456789012345678901234567890,
     "NEG": -9223372036854775809, "MIN": -9223372036854775808,
     "MAX": 18446744073709551615, "EXACT": 9007199254740993,
@@ -106,6 +107,27 @@ TEST(DocumentPlainPath, TakesEveryConstructAndLoadsAsTheCheckingReader) {
   for (const std::string& text : {tight, loose}) {
     EXPECT_TRUE(PlainPathTakes(text));
     ExpectSameLoad(text);
+  }
+}
+
+// Escapes at the edges of the two- and three-byte forms are stored as their
+// UTF-8 bytes by both readers: U+07FF is the last of two bytes, U+0800 the
+// first of three; U+20AC = 0010 000010 101100 gives 1110 0010, 10 000010,
+// 10 101100 = E2 82 AC; U+2103 = 0010 000100 000011 gives E2 84 83; U+FFFF
+// the last of three.
+TEST(DocumentPlainPath, ThreeByteEscapesAreStoredAsTheirUtf8Bytes) {
+  const std::string expected =
+      "\xDF\xBF|\xE0\xA0\x80|\xE2\x82\xAC|\xE2\x84\x83|\xEF\xBF\xBF";
+  ASSERT_TRUE(PlainPathTakes(kRichDocument));
+  for (const bool checked : {false, true}) {
+    SCOPED_TRACE(checked ? "checking reader" : "plain reader");
+    standin::Store store;
+    std::string error;
+    ASSERT_TRUE(checked ? standin::LoadDocumentChecked(kRichDocument, "doc.json", store, &error)
+                        : standin::LoadDocument(kRichDocument, "doc.json", store, &error))
+        << error;
+    const std::string saved = standin::SaveDocument(store);
+    EXPECT_NE(saved.find("\"THREE BYTES\": \"" + expected + "\""), std::string::npos) << saved;
   }
 }
 

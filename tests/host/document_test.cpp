@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -230,12 +231,33 @@ TEST(HostDocument, MissingFileIsNamed) {
   EXPECT_EQ(error, "/nonexistent/plant.json: cannot read the file: No such file or directory");
 }
 
-// A device that never ends is read only as far as the size stated.
+// A device that never ends is refused by its kind, unread; a regular file
+// is read only as far as the size stated: one at the size is read (these
+// zeros are then no document), one byte more is refused by its size.
 TEST(HostDocument, ReadingStopsAtTheStatedSize) {
+  constexpr std::size_t kStated = std::size_t{1} << 20;
   std::string error;
-  auto session = standin::Session::LoadFile("/dev/zero", &error, false, {}, std::size_t{1} << 20);
+  auto session = standin::Session::LoadFile("/dev/zero", &error, false, {}, kStated);
   EXPECT_EQ(session, nullptr);
-  EXPECT_EQ(error, "/dev/zero: is larger than the largest document read (1048576 bytes)");
+  EXPECT_EQ(error, "/dev/zero: is a character device, not a regular file");
+  std::string path = (std::filesystem::temp_directory_path() / "dimensor-size-XXXXXX").string();
+  const int fd = ::mkstemp(path.data());
+  ASSERT_GE(fd, 0);
+  ::close(fd);
+  for (const std::size_t size : {kStated, kStated + 1}) {
+    SCOPED_TRACE(size);
+    std::filesystem::resize_file(path, size);
+    error.clear();
+    EXPECT_EQ(standin::Session::LoadFile(path, &error, false, {}, kStated), nullptr);
+    const std::string too_large = path + ": is larger than the largest document read (1048576 bytes)";
+    if (size > kStated) {
+      EXPECT_EQ(error, too_large);
+    } else {
+      EXPECT_NE(error, too_large);
+      EXPECT_FALSE(error.empty());
+    }
+  }
+  std::filesystem::remove(path);
 }
 
 // The parser ends its text at a NUL: a NUL after a whole document is text

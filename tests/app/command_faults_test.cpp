@@ -1,0 +1,376 @@
+// Faults the command once passed over without a word, run through `dimensor
+// size`: a document or save target that is no regular file, an edit that
+// keeps the size and the modification time, a report that its spool or stdout
+// did not take, fuel names used up and counts beyond an int.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/options.h"
+#include "app_test_support.h"
+#include "host/standin/session.h"
+
+namespace {
+
+using app_test::CommandRun;
+using app_test::FileBytes;
+using app_test::RunArgs;
+using Json = nlohmann::ordered_json;
+namespace fs = std::filesystem;
+
+std::string Fixture(const std::string& name) {
+  return std::string(DIMENSOR_FIXTURES) + "/" + name;
+}
+
+// Each test works on scratch copies, so the fixtures stay as shipped.
+class CommandFaultsTest : public ::testing::Test {
+ protected:
+  std::string Copy(const std::string& source, const std::string& name = "doc.json") {
+    scratch_.push_back(app_test::ScratchCopy(source, name));
+    return scratch_.back();
+  }
+  // A scratch document holding `text`.
+  std::string Write(const std::string& text) {
+    const std::string path = Copy(Fixture("app/general_items.json"));
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+    return path;
+  }
+  void TearDown() override {
+    standin::Session::SetBeforeRenameHookForTests(nullptr);
+    for (const std::string& path : scratch_) app_test::RemoveScratch(path);
+  }
+
+ private:
+  std::vector<std::string> scratch_;
+};
+
+// The command's own process through the shell: `redirect` goes after the
+// arguments; stderr (and whatever `redirect` leaves of stdout) comes back.
+struct ProcessRun {
+  int status = -1;
+  std::string said;
+};
+ProcessRun RunProcess(const std::string& setup, const std::vector<std::string>& args,
+                      const std::string& redirect) {
+  std::string command = setup + " exec '" + DIMENSOR_COMMAND + "'";
+  for (const std::string& arg : args) command += " '" + arg + "'";
+  command += " " + redirect;
+  FILE* pipe = ::popen(command.c_str(), "r");
+  ProcessRun run;
+  if (pipe == nullptr) return run;
+  char chunk[4096];
+  for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, pipe)) > 0;) run.said.append(chunk, n);
+  const int status = ::pclose(pipe);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+// A document or save target that is no regular file ------------------------------------
+
+// Each is refused by its kind before it is opened, so nothing waits for a
+// writer or reads without end: status 2, nothing sized, nothing written.
+TEST_F(CommandFaultsTest, NonRegularDocumentsAndTargetsAreRefusedBeforeOpening) {
+  const std::string document = Copy(Fixture("app/general_items.json"));
+  const std::string bytes = FileBytes(document);
+  const fs::path folder = fs::path(document).parent_path();
+  const std::string fifo = (folder / "pipe").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string fifo_link = (folder / "pipe-link.json").string();
+  fs::create_symlink("pipe", fifo_link);
+  const std::string socket_path = (folder / "socket").string();
+  const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(listener, 0);
+  sockaddr_un address = {};
+  address.sun_family = AF_UNIX;
+  ASSERT_LT(socket_path.size(), sizeof address.sun_path);
+  std::snprintf(address.sun_path, sizeof address.sun_path, "%s", socket_path.c_str());
+  ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  struct Case {
+    const char* label;
+    std::vector<std::string> args;
+    std::string message;
+  };
+  const std::string fifo_says = ": is a named pipe (FIFO), not a regular file\n";
+  const Case cases[] = {
+      {"FIFO as DOCUMENT", {"size", fifo}, fifo + fifo_says},
+      {"link to a FIFO as DOCUMENT", {"size", fifo_link}, fifo_link + fifo_says},
+      {"FIFO as DOCUMENT saved elsewhere",
+       {"size", fifo, "--output", (folder / "elsewhere.json").string()}, fifo + fifo_says},
+      {"FIFO as --output", {"size", document, "--output", fifo}, fifo + fifo_says},
+      {"link to a FIFO as --output", {"size", document, "--output", fifo_link},
+       fifo_link + fifo_says},
+      {"device as DOCUMENT", {"size", "/dev/zero"},
+       "/dev/zero: is a character device, not a regular file\n"},
+      {"socket as DOCUMENT", {"size", socket_path},
+       socket_path + ": is a socket, not a regular file\n"},
+      {"directory as --output", {"size", document, "--output", folder.string()},
+       folder.string() + ": is a directory\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    const CommandRun run = RunArgs(c.args);
+    EXPECT_EQ(run.status, dimensor_app::kExitBadInput);
+    EXPECT_EQ(run.err, "dimensor: " + c.message);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(FileBytes(document), bytes);
+  }
+  ::close(listener);
+  EXPECT_TRUE(fs::is_fifo(fifo));
+  EXPECT_EQ(app_test::FolderListing(document), "doc.json pipe pipe-link.json socket");
+  // A new --output target is created as before.
+  const std::string fresh = (folder / "fresh.json").string();
+  const CommandRun created = RunArgs({"size", document, "--item", "G1COMP", "--output", fresh});
+  EXPECT_EQ(created.status, dimensor_app::kExitAllSized) << created.err;
+  EXPECT_TRUE(fs::is_regular_file(fresh));
+}
+
+// An edit that keeps the size and the modification time -----------------------------------
+
+// Another program changes one byte in place during the run and puts the
+// modification time back (`touch -r`): the change time still moved, so the
+// run saves nothing over it, for DOCUMENT and for an --output target alike.
+TEST_F(CommandFaultsTest, EditKeepingSizeAndModificationTimeIsNotSavedOver) {
+  for (const bool to_output : {false, true}) {
+    SCOPED_TRACE(to_output ? "--output target" : "DOCUMENT");
+    const std::string document = Copy(Fixture("app/general_items.json"));
+    const std::string target =
+        to_output ? (fs::path(document).parent_path() / "target.json").string() : document;
+    if (to_output) fs::copy_file(document, target);
+    std::string edited = FileBytes(target);
+    const std::size_t at = edited.find("\"project\"");
+    ASSERT_NE(at, std::string::npos);
+    edited[at + 1] = 'P';  // same size
+    standin::Session::SetBeforeRenameHookForTests([&](const std::string&) {
+      struct stat before = {};
+      ASSERT_EQ(::stat(target.c_str(), &before), 0);
+      const int fd = ::open(target.c_str(), O_WRONLY);
+      ASSERT_GE(fd, 0);
+      ASSERT_EQ(::pwrite(fd, edited.data() + at + 1, 1, static_cast<off_t>(at + 1)), 1);
+      const timespec times[2] = {before.st_atim, before.st_mtim};
+      ASSERT_EQ(::futimens(fd, times), 0);
+      ::close(fd);
+      struct stat after = {};
+      ASSERT_EQ(::stat(target.c_str(), &after), 0);
+      ASSERT_EQ(after.st_size, before.st_size);
+      ASSERT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+      ASSERT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+    });
+    std::vector<std::string> args = {"size", document, "--item", "G1COMP"};
+    if (to_output) args.insert(args.end(), {"--output", target});
+    const CommandRun run = RunArgs(args);
+    standin::Session::SetBeforeRenameHookForTests(nullptr);
+    EXPECT_EQ(run.status, dimensor_app::kExitBadInput);
+    EXPECT_EQ(run.err, "dimensor: document not saved: " + target +
+                           ": was changed by another program during the run; nothing was saved\n");
+    EXPECT_EQ(FileBytes(target), edited);
+    EXPECT_EQ(app_test::FolderListing(document), to_output ? "doc.json target.json" : "doc.json");
+  }
+}
+
+// The report when its spool or stdout does not take it ----------------------------------
+
+// `copies` pumps of the README sample, each without "object name": the
+// report holds their results and calculations, which the document does not.
+std::string ManyPumps(int copies) {
+  Json sample = Json::parse(FileBytes(Fixture("readme/pump.json")));
+  const Json base = sample["databases"]["P101COMP"];
+  Json databases = Json::object();
+  for (int i = 0; i < copies; ++i) {
+    Json database = base;
+    const std::string tag = "P-" + std::to_string(i);
+    database["equipment information"]["slots"]["component name"] = tag;
+    Json record = database["P-101"];
+    database.erase("P-101");
+    record["slots"].erase("object name");
+    database[tag] = record;
+    databases["P" + std::to_string(i) + "COMP"] = database;
+  }
+  for (const char* other : {"UTILITY", "DESIGN", "KVPPROC"}) databases[other] = Json::object();
+  sample["databases"] = databases;
+  return sample.dump();
+}
+
+// Each file the command writes may hold 100 KiB at most (the system's file
+// size limit, as a full disk would): the report's spool takes a part of its
+// first block and then nothing, and the saved document does not fit either.
+// The report still has every item, and says the document was not saved.
+TEST_F(CommandFaultsTest, ReportIsWholeWhenItsSpoolCannotBeWritten) {
+  constexpr int kPumps = 600;
+  const std::string document = Write(ManyPumps(kPumps));
+  const ProcessRun run =
+      RunProcess("trap '' XFSZ; ulimit -f 200;", {"size", document}, "2>/dev/null");
+  EXPECT_EQ(run.status, dimensor_app::kExitBadInput);
+  std::size_t sections = 0;
+  for (std::size_t at = run.said.find(": CPumpObj: not sized: Commit failed: ");
+       at != std::string::npos; at = run.said.find(": CPumpObj: not sized: Commit failed: ", at + 1))
+    ++sections;
+  EXPECT_EQ(sections, static_cast<std::size_t>(kPumps));
+  EXPECT_NE(run.said.find("\nP599COMP: CPumpObj: not sized: "), std::string::npos);
+  EXPECT_NE(run.said.find("\n600 items: 0 sized, 600 failed\nnothing was saved: document not "
+                          "saved: " + document + ": cannot write the file: File too large\n"),
+            std::string::npos)
+      << run.said.substr(run.said.size() > 400 ? run.said.size() - 400 : 0);
+  // Without the limit the same report comes out, and the document is saved.
+  const ProcessRun free = RunProcess("", {"size", document}, "2>/dev/null");
+  EXPECT_EQ(free.status, dimensor_app::kExitSomeFailed);
+  const std::string totals = "600 items: 0 sized, 600 failed\n";
+  EXPECT_EQ(free.said.substr(0, free.said.find(totals)), run.said.substr(0, run.said.find(totals)));
+}
+
+// A stdout that takes nothing (a full device, or closed) is said on stderr
+// with status 3 once the document was saved; a run that saved nothing keeps
+// its status 2.
+TEST_F(CommandFaultsTest, UnwritableStdoutIsNoticed) {
+  const std::string document = Copy(Fixture("app/general_items.json"));
+  struct Case {
+    const char* label;
+    std::vector<std::string> args;
+    const char* redirect;
+    int status;
+    std::string said;
+  };
+  const std::string lost = "dimensor: the report could not be written to stdout: ";
+  const Case cases[] = {
+      {"full", {"size", document, "--item", "G1COMP"}, "2>&1 >/dev/full",
+       dimensor_app::kExitReportLost, lost + "No space left on device\n"},
+      {"closed", {"size", document, "--item", "G1COMP"}, "2>&1 >&-",
+       dimensor_app::kExitReportLost, lost + "Bad file descriptor\n"},
+      {"full, --json", {"size", document, "--item", "G1COMP", "--json"}, "2>&1 >/dev/full",
+       dimensor_app::kExitReportLost, lost + "No space left on device\n"},
+      {"full, nothing saved", {"size", document + ".absent", "--json"}, "2>&1 >/dev/full",
+       dimensor_app::kExitBadInput,
+       "dimensor: " + document + ".absent: cannot read the file: No such file or directory\n" +
+           lost + "No space left on device\n"},
+      {"taken", {"size", document, "--item", "G1COMP"}, "2>&1 >/dev/null",
+       dimensor_app::kExitAllSized, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    const ProcessRun run = RunProcess("", c.args, c.redirect);
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.said, c.said);
+  }
+  // The document was saved all the same, and not with the report in it.
+  app_test::SavedDocument saved(document);
+  ASSERT_TRUE(saved.Loaded());
+  EXPECT_EQ(saved.Slot("G1COMP", "G-1", "CpCodeOfAccount"), "100");
+}
+
+// Fuel stream names ------------------------------------------------------------------------
+
+// The README's fired heater whose block names the utility "GASFUEL", in a
+// project that holds the streams GASFUEL and GASFUEL-1 to GASFUEL-`last`.
+std::string HeaterWithFuelNamesTaken(int last) {
+  Json sample = Json::parse(FileBytes(Fixture("readme/fired-heater.json")));
+  sample["blocks"]["B1"]["slots"]["UTILITY ID"] = "GASFUEL";
+  Json& streams = sample["streams"]["PROCESS"];
+  streams["GASFUEL"] = Json::object({{"slots", Json::object()}});
+  for (int i = 1; i <= last; ++i)
+    streams["GASFUEL-" + std::to_string(i)] = Json::object({{"slots", Json::object()}});
+  return sample.dump();
+}
+
+// A new fuel stream takes the first free of the utility's name and its 9 999
+// numbered names: with GASFUEL-9998 the last one taken, GASFUEL-9999 is made;
+// with GASFUEL-9999 taken too, the commit fails naming the utility and the
+// limit, and no stream is made.
+TEST_F(CommandFaultsTest, FuelStreamNamesUsedUpAreNamed) {
+  {
+    const std::string document = Write(HeaterWithFuelNamesTaken(9998));
+    const CommandRun run = RunArgs({"size", document});
+    EXPECT_EQ(run.status, dimensor_app::kExitAllSized) << run.out;
+    app_test::SavedDocument saved(document);
+    ASSERT_TRUE(saved.Loaded());
+    EXPECT_EQ(saved.Slot("H101COMP", "H-101", "_in__1"),
+              "GASFUEL-9999\nKVP ADDED UTILITY\nFuel Inlet");
+  }
+  const std::string document = Write(HeaterWithFuelNamesTaken(9999));
+  const CommandRun run = RunArgs({"size", document});
+  EXPECT_EQ(run.status, dimensor_app::kExitSomeFailed);
+  const std::string error =
+      "No new fuel stream can be named for utility \"GASFUEL\": \"GASFUEL\" and its numbered "
+      "names \"GASFUEL-1\" to \"GASFUEL-9999\" are all taken (a fuel stream takes at most 9999 "
+      "numbered names). No fuel stream was created.";
+  EXPECT_NE(run.out.find("H101COMP: CFurObj: not sized: Commit failed: " + error + "\n"),
+            std::string::npos)
+      << run.out;
+  app_test::SavedDocument saved(document);
+  ASSERT_TRUE(saved.Loaded());
+  EXPECT_EQ(saved.ItemSlot("H-101", "Sizing Error(s)"), error);
+  EXPECT_EQ(saved.Slot("H101COMP", "H-101", "_in__1"), std::nullopt);
+  EXPECT_EQ(FileBytes(document).find("GASFUEL-10000"), std::string::npos);
+}
+
+// Counts beyond an int ---------------------------------------------------------------------
+
+// A count at the largest an int holds is used; one past it, or 1e308, fails
+// the item with an error naming the slot and the value, and the stored value
+// stays as it was over three runs (run 2 and run 3 byte-identical). The
+// exchanger reads its shells from the component record, the turbine and the
+// fired heater their items through the framework's count read.
+TEST_F(CommandFaultsTest, CountsBeyondAnIntFailTheItemAndStayAsStored) {
+  struct Case {
+    const char* sample;
+    const char* database;
+    const char* record;
+    const char* slot;
+    double value;
+    const char* shown;  // as the error gives it; null: at the limit, used
+  };
+  const Case cases[] = {
+      {"exchanger", "E201COMP", "E-201", "CpNumberShells", 2147483647.0, nullptr},
+      {"exchanger", "E201COMP", "E-201", "CpNumberShells", 2147483648.0, "2147483648"},
+      {"exchanger", "E201COMP", "E-201", "CpNumberShells", 1e308, "1e+308"},
+      {"turbine", "TB101COMP", "TB-101", "CpNumberItems", 2147483648.0, "2147483648"},
+      {"fired-heater", "H101COMP", "H-101", "CpNumberItems", 2147483648.0, "2147483648"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.sample) + " " + c.slot + " " + std::to_string(c.value));
+    Json sample = Json::parse(FileBytes(Fixture(std::string("readme/") + c.sample + ".json")));
+    sample["databases"][c.database][c.record]["slots"][c.slot] = c.value;
+    const std::string document = Write(sample.dump(2));
+    const std::string error = c.shown == nullptr
+                                  ? std::string()
+                                  : "\"" + std::string(c.slot) + "\" of " + c.shown +
+                                        " is beyond the largest count, 2147483647. The value "
+                                        "is not used and the item is not sized.";
+    std::string saved_before;
+    for (int run_number = 1; run_number <= 3; ++run_number) {
+      SCOPED_TRACE(run_number);
+      const CommandRun run = RunArgs({"size", document});
+      if (c.shown == nullptr) {
+        EXPECT_EQ(run.status, dimensor_app::kExitAllSized) << run.out;
+        EXPECT_EQ(run.out.find("beyond the largest count"), std::string::npos) << run.out;
+      } else {
+        EXPECT_EQ(run.status, dimensor_app::kExitSomeFailed);
+        EXPECT_NE(run.out.find("  error: " + error + "\n"), std::string::npos) << run.out;
+        EXPECT_EQ(run.out.find(" sized\n"), std::string::npos) << run.out;
+      }
+      const Json saved = Json::parse(FileBytes(document));
+      const Json& stored = saved["databases"][c.database][c.record]["slots"][c.slot];
+      if (c.shown == nullptr) {
+        EXPECT_EQ(stored, "2147483647");
+      } else {
+        EXPECT_EQ(stored, c.value);
+      }
+      if (run_number == 3) EXPECT_EQ(FileBytes(document), saved_before);
+      saved_before = FileBytes(document);
+    }
+  }
+}
+
+}  // namespace
