@@ -210,7 +210,16 @@ class CSizeEquip {
   // Whole-number counts (trays, shells, items): read as lib_get_value_n
   // reads, but a count stored in units of a physical measure is not used.
   int lib_get_count(const char* dbs, const char* objs, const char* slot, double* value);
+  // A stage number read as a count is, but left to the caller's own stage
+  // range, which is far tighter than an int and names the section besides.
+  int lib_get_stage_number(const char* dbs, const char* objs, const char* slot, double* value);
   int lib_get_count_api(CkvValueObject* object, const char* slot, double* value);
+
+ private:
+  int ReadCountNumber(const char* dbs, const char* objs, const char* slot, double* value,
+                      bool within_int);
+
+ protected:
   int lib_lo_load_list2_all(const char* dbs, const char* object, void** names, void** values);
   int lib_obj_exists(const char* dbs, const char* object);
   // The search lists of the item: "comp\nproc\nproj\nmap" and

@@ -578,6 +578,16 @@ bool CSizeEquip::CountBeyondLimit(const char* slot, double value) {
 
 int CSizeEquip::lib_get_count(const char* dbs, const char* objs, const char* slot,
                               double* value) {
+  return ReadCountNumber(dbs, objs, slot, value, true);
+}
+
+int CSizeEquip::lib_get_stage_number(const char* dbs, const char* objs, const char* slot,
+                                     double* value) {
+  return ReadCountNumber(dbs, objs, slot, value, false);
+}
+
+int CSizeEquip::ReadCountNumber(const char* dbs, const char* objs, const char* slot,
+                                double* value, bool within_int) {
   if (IsEmptyText(slot) || value == nullptr) return 0;
   const SearchPlaces places{comp_object,    component_name, sim_block_object,
                             sim_block_name, project,        SearchViewsFor(dbs, objs)};
@@ -586,7 +596,7 @@ int CSizeEquip::lib_get_count(const char* dbs, const char* objs, const char* slo
   if (found.IsNumber() && found.HasUnits() && CountInUnitsOfAMeasure(slot, found.Units()))
     return 0;
   double number = *value;
-  if (!SlotNumber(found, &number) || CountBeyondLimit(slot, number)) return 0;
+  if (!SlotNumber(found, &number) || (within_int && CountBeyondLimit(slot, number))) return 0;
   *value = number;
   return *value != 0.0 ? 1 : 0;
 }

@@ -279,8 +279,8 @@ int CTwObj::tw_szstp_vireo_read_noted(const char* section, const char* slot, con
 void CTwObj::tw_szstp_vireo_get_tray_info(const char* section, double* spacing, double* stages,
                                           double* diameter, double* start, double* end) {
   const SearchLists lists = MakeSearchLists();
-  lib_get_count(lists.databases, section, kSlotStartStage, start);
-  lib_get_count(lists.databases, section, kSlotEndStage, end);
+  lib_get_stage_number(lists.databases, section, kSlotStartStage, start);
+  lib_get_stage_number(lists.databases, section, kSlotEndStage, end);
   *stages = *end - *start + 1.0;
   if (!tw_szstp_vireo_read_noted(section, kSlotTowerDiameter, kUnitsFeet, diameter))
     *diameter = 0.0;
@@ -297,8 +297,8 @@ void CTwObj::tw_szstp_vireo_get_pack_info(const char* section, double* pack_heig
                                           double* stages, double* diameter, double* start,
                                           double* end) {
   const SearchLists lists = MakeSearchLists();
-  lib_get_count(lists.databases, section, kSlotStartStage, start);
-  lib_get_count(lists.databases, section, kSlotEndStage, end);
+  lib_get_stage_number(lists.databases, section, kSlotStartStage, start);
+  lib_get_stage_number(lists.databases, section, kSlotEndStage, end);
   *stages = *end - *start + 1.0;
   char key[kKeyLen];
   tw_pack_height_key(*start, *end, key, sizeof key);
