@@ -110,13 +110,16 @@ typename CCompCore<Info>::InletMeans CCompCore<Info>::comp_stp_read_inlets() {
   const int in_step = kStatusInletPercent;
   ForEachListedStream(inlet_streams, [&](CkvStream& stream) {
     if (SkippedStreamType(stream)) return;
-    if (StreamValue(stream, kStreamLiquidMassFlow, kUnitsLbPerHour, 0.0) > 0.0) liquid = true;
-    if (StreamValue(stream, kStreamSolidMassFlow, kUnitsLbPerHour, 0.0) > 0.0) solid = true;
+    const auto amount = [&](const char* slot, const char* units, double not_given) {
+      return UsableStreamAmount(StreamValue(stream, slot, units, not_given), not_given,
+                                stream.Name(), slot, units, warnings);
+    };
+    if (amount(kStreamLiquidMassFlow, kUnitsLbPerHour, 0.0) > 0.0) liquid = true;
+    if (amount(kStreamSolidMassFlow, kUnitsLbPerHour, 0.0) > 0.0) solid = true;
     WriteStatus({in_step, kStatusVaporFlow});
-    const double vapor = StreamValue(stream, kStreamVaporMassFlow, kUnitsLbPerHour, 0.0);
+    const double vapor = amount(kStreamVaporMassFlow, kUnitsLbPerHour, 0.0);
     WriteStatus({in_step, kStatusVaporDensity});
-    const double density =
-        StreamValue(stream, kStreamVaporDensity, kUnitsPcf, kDefaultVaporDensityPcf);
+    const double density = amount(kStreamVaporDensity, kUnitsPcf, kDefaultVaporDensityPcf);
     WriteStatus({in_step, kStatusVolumeFlow});
     if (vapor > 0.0 && density > 0.0) {
       const double volume = vapor / density;
@@ -157,6 +160,12 @@ typename CCompCore<Info>::InletMeans CCompCore<Info>::comp_stp_read_inlets() {
   }
   if constexpr (kCoolingTower) {
     if (record->total_inlet_vol_flow <= 0.0) record->total_inlet_vol_flow = volume_sum;
+    // Water alone gives a tower nothing to size on: said as the error, not
+    // left to the liquid warning, which points at the water.
+    if (record->capacity <= 0.0 && record->total_inlet_vol_flow <= 0.0) {
+      errors.AddTextList(kMsgCoolingTowerNoAir, '\n');
+      Show(kMsgCoolingTowerNoAir);
+    }
   } else {
     if (record->max_inlet_vol_flow <= 0.0) record->max_inlet_vol_flow = largest_volume.Value();
   }
@@ -429,8 +438,11 @@ void CCompCore<Info>::comp_siz_results() {
                                                unit_type);
   };
   const SlotNames names = ItemSlotNames();
+  // An item that did not size writes no setting or default (the overdesign
+  // factor, the count) beside the figures its streams gave.
+  const bool failed = outcome.Failed() || record->capacity <= 0.0;
 
-  if (record->overdesign_factor > 0.0) {
+  if (!failed && record->overdesign_factor > 0.0) {
     comp_object->SetValue(kSlotOverdesignFactor, record->overdesign_factor, kUnitsNone, 0);
   }
   if (record->capacity <= 0.0) {
@@ -481,7 +493,7 @@ void CCompCore<Info>::comp_siz_results() {
   status(kStatusWritingCount);
   // A cooling tower states even a single item.
   const double fewest_written = kCoolingTower ? 0.0 : 1.0;
-  if (record->item_count > fewest_written) {
+  if (!failed && record->item_count > fewest_written) {
     char text[kNumberTextLen] = {};
     // Counts beyond an int are written whole rather than wrapped.
     if (record->item_count < kLargestIntAsDouble) {
