@@ -507,11 +507,13 @@ void CCompCore<Info>::comp_siz_results() {
   if (record->driver_power > 0.0) {
     in_unit_set(names.driver_power, record->driver_power, kUnitsHp, kUnitsHp, kUnitsKw);
   }
-  if (record->z_inlet > 0.0) {
+  // A factor of 1 stands where the correlations give none: not written by
+  // an item that did not size.
+  if (!failed && record->z_inlet > 0.0) {
     status(kStatusWritingZInlet);
     comp_object->SetValue(kSlotZInlet, record->z_inlet, kUnitsNone, 0);
   }
-  if (record->z_outlet > 0.0) {
+  if (!failed && record->z_outlet > 0.0) {
     status(kStatusWritingZOutlet);
     comp_object->SetValue(kSlotZOutlet, record->z_outlet, kUnitsNone, 0);
   }

@@ -143,7 +143,8 @@ inline constexpr const char* kMsgNoLiquidDensity =
     "No inlet flow and no \"LIQUID MASS DENSITY\" was found in the inlet stream(s): the "
     "specific gravity is unknown. Cannot estimate pump head.";
 inline constexpr const char* kErrorNoHeadNoDensity =
-    "No pump head: no liquid density was found. The pump is not sized.";
+    "No pump head: neither an inlet flow nor a liquid density gives a specific gravity. The "
+    "pump is not sized.";
 inline constexpr const char* kMsgNoInletFlow =
     "No inlet flow specified. Cannot estimate pump capacity. Please check inlet stream.";
 inline constexpr const char* kMsgDriverPowerLeft =

@@ -218,7 +218,8 @@ TEST(PumpFailures, NothingWorkedOutFromNothing) {
 // The README's cooling tower given water only (50000 LB/H in at 110 DEG F,
 // 49600 LB/H out at 85 DEG F, no vapour):
 // the error says the tower is sized on its air flow and none was found,
-// and nothing is written from the defaults (no overdesign factor, no "1").
+// and nothing is written from the defaults (no overdesign factor, no count
+// "1", no compressibility factors of 1).
 TEST(CoolingTowerFailures, WaterOnlySaysTheAirIsMissing) {
   const std::string error =
       "A cooling tower is sized on its air (vapour) flow: none of its inlet streams gives a "
@@ -266,4 +267,6 @@ TEST(CoolingTowerFailures, WaterOnlySaysTheAirIsMissing) {
       << item->problem;
   EXPECT_FALSE(sized.Has("CT101COMP", "CT-101", "Compressor Overdesign Factor"));
   EXPECT_FALSE(sized.Has("CT101COMP", "CT-101", "CpNumberItems"));
+  EXPECT_FALSE(sized.Has("CT101COMP", "CT-101", "CpCompressibilityFactorInlet"));
+  EXPECT_FALSE(sized.Has("CT101COMP", "CT-101", "CpCompressibilityFactorOutlet"));
 }
