@@ -130,7 +130,7 @@ TEST(TurbineFailures, NoUsableInletTemperatureGivesNoPower) {
 // - a negative "LIQUID MASS FLOW" is named and not used: no flow, the pump
 //   fails, and the head comes from the stream's own 50 PCF:
 //   SG 50 / 62.43 = 0.800897, head (120 - 20) x 2.31 / 0.800897 =
-//   288.427 FEET (87.9126 M), not 231 FEET on water;
+//   288.427 FEET (x 0.3048 = 87.9124 M), not 231 FEET on water;
 // - no flow at all but 50 PCF: the same head;
 // - no flow and no density: no head on water's density, no gravity;
 // - a negative "LIQUID MASS DENSITY" is named and not used: the flow takes
