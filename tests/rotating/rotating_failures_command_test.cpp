@@ -28,11 +28,8 @@ std::string ReadmeTurbine(const json* inlet_temperature, bool metric) {
                 {"MOLECULAR WEIGHT", 18},
                 {"PRIMARY FLUID COMPONENT", "Steam"}};
   if (inlet_temperature) inlet["TEMPERATURE"] = *inlet_temperature;
-  const json document = {
-      {"project", {{"unit_set", metric ? "metric" : "english"}}},
-      {"simulation", json::object()},
-      {"registry", {{"SystemCacheDir", "C:\\KVP\\SYSTEM"}}},
-      {"system_databases", {{"C:\\KVP\\SYSTEM\\zedivi", json::object()}}},
+  json document = solids_test::DocumentFrame(metric);
+  document.update({
       {"databases",
        {{"TB101COMP",
          {{"equipment information",
@@ -54,7 +51,7 @@ std::string ReadmeTurbine(const json* inlet_temperature, bool metric) {
            {{"slots",
              {{"PRESSURE", Quantity(50, "PSIA")},
               {"TEMPERATURE", Quantity(300, "DEG F")}}}}}}}}},
-  };
+  });
   return document.dump(2);
 }
 
@@ -224,11 +221,8 @@ TEST(CoolingTowerFailures, WaterOnlySaysTheAirIsMissing) {
   const std::string error =
       "A cooling tower is sized on its air (vapour) flow: none of its inlet streams gives a "
       "\"VAPOR MASS FLOW\" (water streams do not count). The item is not sized.";
-  const json document = {
-      {"project", json::object()},
-      {"simulation", json::object()},
-      {"registry", {{"SystemCacheDir", "C:\\KVP\\SYSTEM"}}},
-      {"system_databases", {{"C:\\KVP\\SYSTEM\\zedivi", json::object()}}},
+  json document = solids_test::DocumentFrame(false);
+  document.update({
       {"databases",
        {{"CT101COMP",
          {{"equipment information",
@@ -255,7 +249,7 @@ TEST(CoolingTowerFailures, WaterOnlySaysTheAirIsMissing) {
              {{"LIQUID MASS FLOW", Quantity(49600, "LB/H")},
               {"PRESSURE", Quantity(0, "PSIG")},
               {"TEMPERATURE", Quantity(85, "DEG F")}}}}}}}}},
-  };
+  });
   const solids_test::ScratchFile file(document.dump(2));
   solids_test::SizedDocument sized(file.Path());
   ASSERT_FALSE(sized.Item("CT101COMP") == nullptr);

@@ -30,11 +30,8 @@ std::set<std::string> StreamNames(const std::string& saved_path) {
 std::string FiredHeater(double duty, const char* duty_units, bool metric) {
   json block = json::object();
   if (duty_units) block["duty (sim)"] = Quantity(duty, duty_units);
-  const json document = {
-      {"project", {{"unit_set", metric ? "metric" : "english"}}},
-      {"simulation", json::object()},
-      {"registry", {{"SystemCacheDir", "C:\\KVP\\SYSTEM"}}},
-      {"system_databases", {{"C:\\KVP\\SYSTEM\\zedivi", json::object()}}},
+  json document = DocumentFrame(metric);
+  document.update({
       {"databases",
        {{"H101COMP",
          {{"equipment information",
@@ -67,7 +64,7 @@ std::string FiredHeater(double duty, const char* duty_units, bool metric) {
        {{"EFU BOX",
          {{"Furnace fractional efficiency", 0.85},
           {"Fuel heating value", Quantity(20000, "BTU/LB")}}}}},
-  };
+  });
   return document.dump(2);
 }
 
@@ -97,27 +94,19 @@ TEST(FiredHeaterFailures, NoDutyFailsAndWritesNoDutyOrFuel) {
     const ScratchFile file(FiredHeater(1.3e7, one.duty_units, one.metric),
                            std::to_string(&one - cases));
     SizedDocument doc(file.Path());
-    std::string run2;
-    for (int run = 1; run <= 3; ++run) {
-      SCOPED_TRACE(run);
-      if (run > 1) doc.SizeAgain();
-      EXPECT_EQ(doc.Status(), 1);
-      const dimensor_app::ItemReport* item = doc.Item("H101COMP");
-      ASSERT_NE(item, nullptr);
-      EXPECT_FALSE(item->ok);
-      EXPECT_TRUE(Contains(item->errors, kNoDuty)) << Joined(item->errors);
-      EXPECT_TRUE(item->results.empty());
-      for (const char* slot : {"CpDuty", "Furnace duty (fired)", "Furnace duty (absorbed)",
-                               "CpDesignGaugePressure", "Furnace efficiency"}) {
-        EXPECT_FALSE(doc.Has("H101COMP", "H-101", slot)) << slot;
-      }
-      EXPECT_EQ(StreamNames(doc.SavedPath()), (std::set<std::string>{"CRUDE", "HOT-CRUDE"}));
-      const std::string bytes = ReadText(doc.SavedPath());
-      if (run == 2) run2 = bytes;
-      if (run == 3) {
-        EXPECT_EQ(bytes, run2);
-      }
+    doc.SizeThreeTimes([&](int) {
+    EXPECT_EQ(doc.Status(), 1);
+    const dimensor_app::ItemReport* item = doc.Item("H101COMP");
+    ASSERT_NE(item, nullptr);
+    EXPECT_FALSE(item->ok);
+    EXPECT_TRUE(Contains(item->errors, kNoDuty)) << Joined(item->errors);
+    EXPECT_TRUE(item->results.empty());
+    for (const char* slot : {"CpDuty", "Furnace duty (fired)", "Furnace duty (absorbed)",
+                             "CpDesignGaugePressure", "Furnace efficiency"}) {
+      EXPECT_FALSE(doc.Has("H101COMP", "H-101", slot)) << slot;
     }
+    EXPECT_EQ(StreamNames(doc.SavedPath()), (std::set<std::string>{"CRUDE", "HOT-CRUDE"}));
+    });
   }
 }
 
@@ -130,33 +119,25 @@ TEST(FiredHeaterFailures, GivenDutySizesAsBefore) {
     SCOPED_TRACE(metric ? "metric" : "English");
     const ScratchFile file(FiredHeater(1.3e7, "BTU/H", metric), metric ? "metric" : "english");
     SizedDocument doc(file.Path());
-    std::string run2;
-    for (int run = 1; run <= 3; ++run) {
-      SCOPED_TRACE(run);
-      if (run > 1) doc.SizeAgain();
-      EXPECT_EQ(doc.Status(), 0);
-      EXPECT_NEAR(doc.Number("H101COMP", "H-101", "Furnace duty (fired)", "BTU/H"), 1.3e7 / 0.85,
-                  1e-3);
-      EXPECT_NEAR(doc.Number("H101COMP", "H-101", "CpDuty", "BTU/H"), 1.5294118e7, 1.0);
-      const std::set<std::string> streams = StreamNames(doc.SavedPath());
-      ASSERT_EQ(streams.size(), 3u);
-      std::string fuel;
-      for (const std::string& name : streams) {
-        if (name != "CRUDE" && name != "HOT-CRUDE") fuel = name;
-      }
-      CkvStream stream(fuel.c_str(), KV_CLASS_UTILITY_STREAM, doc.Session().Project(), 0);
-      CkvSlot flow;
-      ASSERT_TRUE(stream.GetValue("TOTAL MASS FLOW", flow));
-      double lb_per_hour = 0.0;
-      ASSERT_TRUE(flow.GetValueInUnits("LB/H", lb_per_hour));
-      EXPECT_NEAR(lb_per_hour, 764.706, 1e-3);
-      EXPECT_STREQ(flow.Units(), metric ? "KG/H" : "LB/H");
-      const std::string bytes = ReadText(doc.SavedPath());
-      if (run == 2) run2 = bytes;
-      if (run == 3) {
-        EXPECT_EQ(bytes, run2);
-      }
+    doc.SizeThreeTimes([&](int) {
+    EXPECT_EQ(doc.Status(), 0);
+    EXPECT_NEAR(doc.Number("H101COMP", "H-101", "Furnace duty (fired)", "BTU/H"), 1.3e7 / 0.85,
+                1e-3);
+    EXPECT_NEAR(doc.Number("H101COMP", "H-101", "CpDuty", "BTU/H"), 1.5294118e7, 1.0);
+    const std::set<std::string> streams = StreamNames(doc.SavedPath());
+    ASSERT_EQ(streams.size(), 3u);
+    std::string fuel;
+    for (const std::string& name : streams) {
+      if (name != "CRUDE" && name != "HOT-CRUDE") fuel = name;
     }
+    CkvStream stream(fuel.c_str(), KV_CLASS_UTILITY_STREAM, doc.Session().Project(), 0);
+    CkvSlot flow;
+    ASSERT_TRUE(stream.GetValue("TOTAL MASS FLOW", flow));
+    double lb_per_hour = 0.0;
+    ASSERT_TRUE(flow.GetValueInUnits("LB/H", lb_per_hour));
+    EXPECT_NEAR(lb_per_hour, 764.706, 1e-3);
+    EXPECT_STREQ(flow.Units(), metric ? "KG/H" : "LB/H");
+    });
   }
 }
 
@@ -171,28 +152,20 @@ TEST(CentrifugeFailures, CodeOutsideTheTableFailsNamingIt) {
                         {"LIQUID MASS DENSITY", Quantity(62.4, "PCF")}};
     const ScratchFile file(OneItemDocument(centrifuge), code);
     SizedDocument doc(file.Path());
-    std::string run2;
-    for (int run = 1; run <= 3; ++run) {
-      SCOPED_TRACE(run);
-      if (run > 1) doc.SizeAgain();
-      EXPECT_EQ(doc.Status(), 1);
-      const dimensor_app::ItemReport* item = doc.Item("XCOMP");
-      ASSERT_NE(item, nullptr);
-      EXPECT_FALSE(item->ok);
-      ASSERT_EQ(item->errors.size(), 1u) << Joined(item->errors);
-      EXPECT_EQ(item->errors.front().rfind(std::string("Centrifuge item type code \"") + code +
-                                               "\" has no sizing rule (known codes: \"TUBULAR\"",
-                                           0),
-                0u)
-          << item->errors.front();
-      EXPECT_NE(item->errors.front().find("\"SCROLL CON\""), std::string::npos);
-      EXPECT_TRUE(item->results.empty());
-      const std::string bytes = ReadText(doc.SavedPath());
-      if (run == 2) run2 = bytes;
-      if (run == 3) {
-        EXPECT_EQ(bytes, run2);
-      }
-    }
+    doc.SizeThreeTimes([&](int) {
+    EXPECT_EQ(doc.Status(), 1);
+    const dimensor_app::ItemReport* item = doc.Item("XCOMP");
+    ASSERT_NE(item, nullptr);
+    EXPECT_FALSE(item->ok);
+    ASSERT_EQ(item->errors.size(), 1u) << Joined(item->errors);
+    EXPECT_EQ(item->errors.front().rfind(std::string("Centrifuge item type code \"") + code +
+                                             "\" has no sizing rule (known codes: \"TUBULAR\"",
+                                         0),
+              0u)
+        << item->errors.front();
+    EXPECT_NE(item->errors.front().find("\"SCROLL CON\""), std::string::npos);
+    EXPECT_TRUE(item->results.empty());
+    });
   }
 }
 
@@ -209,20 +182,12 @@ TEST(CentrifugeFailures, ScrollConveyorIsSized) {
     if (metric) document["project"]["unit_set"] = "metric";
     const ScratchFile file(document.dump(), metric ? "metric" : "english");
     SizedDocument doc(file.Path());
-    std::string run2;
-    for (int run = 1; run <= 3; ++run) {
-      SCOPED_TRACE(run);
-      if (run > 1) doc.SizeAgain();
-      EXPECT_EQ(doc.Status(), 0);
-      EXPECT_NEAR(doc.Number("XCOMP", "X-1", "CpCentrifugeDiameter", "INCHES"), 18.0, 1e-9);
-      EXPECT_STREQ(doc.Slot("XCOMP", "X-1", "CpCentrifugeDiameter").Units(),
-                   metric ? "MM" : "INCHES");
-      const std::string bytes = ReadText(doc.SavedPath());
-      if (run == 2) run2 = bytes;
-      if (run == 3) {
-        EXPECT_EQ(bytes, run2);
-      }
-    }
+    doc.SizeThreeTimes([&](int) {
+    EXPECT_EQ(doc.Status(), 0);
+    EXPECT_NEAR(doc.Number("XCOMP", "X-1", "CpCentrifugeDiameter", "INCHES"), 18.0, 1e-9);
+    EXPECT_STREQ(doc.Slot("XCOMP", "X-1", "CpCentrifugeDiameter").Units(),
+                 metric ? "MM" : "INCHES");
+    });
   }
 }
 
