@@ -81,12 +81,14 @@ void CCompCore<Info>::PresetPart() {
   inlet_streams = nullptr;
   exit_streams = nullptr;
   fetch_pending = 1;
+  outcome = SizeOutcome();
 }
 
 template <class Info>
 void CCompCore<Info>::CopyPart(const CCompCore& other) {
   *record = *other.record;
   fetch_pending = other.fetch_pending;
+  outcome = other.outcome;
   CopyStreamLists(inlet_streams, exit_streams, other.inlet_streams, other.exit_streams);
 }
 
@@ -101,6 +103,7 @@ int CCompCore<Info>::Initialize() {
   *record = Info{};
   FreeStreamLists();
   fetch_pending = 1;
+  outcome = SizeOutcome();
   return 1;
 }
 
@@ -382,6 +385,7 @@ int CCompCore<Info>::UpdateConnectivity() {
 
 template <class Info>
 int CCompCore<Info>::Size() {
+  outcome.Begin(errors);
   int result = 1;
   if (fetch_pending) {
     GetDesCriteriaInfo();
@@ -389,7 +393,7 @@ int CCompCore<Info>::Size() {
   }
   if (result == 1) result = comp_stp();
   if (result == 1) comp_siz();
-  return result;
+  return outcome.End(errors, result);
 }
 
 template <class Info>

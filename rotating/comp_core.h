@@ -14,6 +14,7 @@
 #include "rotating/cooltw_info.h"
 #include "rotating/inlet_minima.h"
 #include "rotating/screen_streams.h"
+#include "rotating/stream_amount.h"
 
 // Texts of the compressor (the cooling tower shows the same words) -----------
 namespace comp_text {
@@ -137,6 +138,10 @@ inline constexpr const char* kMsgCompressorPressures =
     "inputs.\nPlease check/modify the corresponding stream(s) information and size again.";
 inline constexpr const char* kMsgDriverTypeRefused =
     "Driver type in design criteria cannot be used. No driver provided";
+// A cooling tower none of whose inlets carries vapour (the air).
+inline constexpr const char* kMsgCoolingTowerNoAir =
+    "A cooling tower is sized on its air (vapour) flow: none of its inlet streams gives a "
+    "\"VAPOR MASS FLOW\" (water streams do not count). The item is not sized.";
 inline constexpr const char* kMsgNoCapacity =
     "Volumetric flow cannot be calculated. Please check inlet and exit stream(s)";
 inline constexpr const char* kMsgIncompleteShown =
@@ -339,6 +344,7 @@ class CCompCore : public CSizeEquip {
   void* inlet_streams = nullptr;
   void* exit_streams = nullptr;
   int fetch_pending = 1;
+  SizeOutcome outcome;
 };
 
 extern template class CCompCore<COMPRESSOR_INFO>;

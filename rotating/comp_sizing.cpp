@@ -108,13 +108,16 @@ typename CCompCore<Info>::InletMeans CCompCore<Info>::comp_stp_read_inlets() {
   const int in_step = kStatusInletPercent;
   ForEachListedStream(inlet_streams, [&](CkvStream& stream) {
     if (SkippedStreamType(stream)) return;
-    if (StreamValue(stream, kStreamLiquidMassFlow, kUnitsLbPerHour, 0.0) > 0.0) liquid = true;
-    if (StreamValue(stream, kStreamSolidMassFlow, kUnitsLbPerHour, 0.0) > 0.0) solid = true;
+    const auto amount = [&](const char* slot, const char* units, double not_given) {
+      return UsableStreamAmount(StreamValue(stream, slot, units, not_given), not_given,
+                                stream.Name(), slot, units, warnings);
+    };
+    if (amount(kStreamLiquidMassFlow, kUnitsLbPerHour, 0.0) > 0.0) liquid = true;
+    if (amount(kStreamSolidMassFlow, kUnitsLbPerHour, 0.0) > 0.0) solid = true;
     WriteStatus({in_step, kStatusVaporFlow});
-    const double vapor = StreamValue(stream, kStreamVaporMassFlow, kUnitsLbPerHour, 0.0);
+    const double vapor = amount(kStreamVaporMassFlow, kUnitsLbPerHour, 0.0);
     WriteStatus({in_step, kStatusVaporDensity});
-    const double density =
-        StreamValue(stream, kStreamVaporDensity, kUnitsPcf, kDefaultVaporDensityPcf);
+    const double density = amount(kStreamVaporDensity, kUnitsPcf, kDefaultVaporDensityPcf);
     WriteStatus({in_step, kStatusVolumeFlow});
     if (vapor > 0.0 && density > 0.0) {
       const double volume = vapor / density;
@@ -155,6 +158,12 @@ typename CCompCore<Info>::InletMeans CCompCore<Info>::comp_stp_read_inlets() {
   }
   if constexpr (kCoolingTower) {
     if (record->total_inlet_vol_flow <= 0.0) record->total_inlet_vol_flow = volume_sum;
+    // Water alone gives a tower nothing to size on: said as the error, not
+    // left to the liquid warning, which points at the water.
+    if (record->capacity <= 0.0 && record->total_inlet_vol_flow <= 0.0) {
+      errors.AddTextList(kMsgCoolingTowerNoAir, '\n');
+      Show(kMsgCoolingTowerNoAir);
+    }
   } else {
     if (record->max_inlet_vol_flow <= 0.0) record->max_inlet_vol_flow = largest_volume.Value();
   }
@@ -427,8 +436,11 @@ void CCompCore<Info>::comp_siz_results() {
                                                unit_type);
   };
   const SlotNames names = ItemSlotNames();
+  // An item that did not size writes no setting or default (the overdesign
+  // factor, the count) beside the figures its streams gave.
+  const bool failed = outcome.Failed() || record->capacity <= 0.0;
 
-  if (record->overdesign_factor > 0.0) {
+  if (!failed && record->overdesign_factor > 0.0) {
     comp_object->SetValue(kSlotOverdesignFactor, record->overdesign_factor, kUnitsNone, 0);
   }
   if (record->capacity <= 0.0) {
@@ -480,7 +492,7 @@ void CCompCore<Info>::comp_siz_results() {
   // A cooling tower states even a single item.
   const double fewest_written = kCoolingTower ? 0.0 : 1.0;
   // A count no int holds is refused with an error, never written cut.
-  if (record->item_count > fewest_written &&
+  if (!failed && record->item_count > fewest_written &&
       !CountBeyondLimit(kSlotNumberItems, record->item_count)) {
     char text[kNumberTextLen] = {};
     std::snprintf(text, sizeof text, "%i", static_cast<int>(record->item_count));
@@ -490,11 +502,13 @@ void CCompCore<Info>::comp_siz_results() {
   if (record->driver_power > 0.0) {
     in_unit_set(names.driver_power, record->driver_power, kUnitsHp, kUnitsHp, kUnitsKw);
   }
-  if (record->z_inlet > 0.0) {
+  // A factor of 1 stands where the correlations give none: not written by
+  // an item that did not size.
+  if (!failed && record->z_inlet > 0.0) {
     status(kStatusWritingZInlet);
     comp_object->SetValue(kSlotZInlet, record->z_inlet, kUnitsNone, 0);
   }
-  if (record->z_outlet > 0.0) {
+  if (!failed && record->z_outlet > 0.0) {
     status(kStatusWritingZOutlet);
     comp_object->SetValue(kSlotZOutlet, record->z_outlet, kUnitsNone, 0);
   }

@@ -71,6 +71,9 @@ void CPumpObj::PresetPumpPart() {
   fetch_pending = 1;
   max_inlet_temp = kTemperatureNotFoundDegF;
   design_temp_unknown = false;
+  given_liquid_density = 0.0;
+  density_assumed = false;
+  outcome = SizeOutcome();
 }
 
 void CPumpObj::CopyPumpPart(const CPumpObj& other) {
@@ -78,6 +81,9 @@ void CPumpObj::CopyPumpPart(const CPumpObj& other) {
   fetch_pending = other.fetch_pending;
   max_inlet_temp = other.max_inlet_temp;
   design_temp_unknown = other.design_temp_unknown;
+  given_liquid_density = other.given_liquid_density;
+  density_assumed = other.density_assumed;
+  outcome = other.outcome;
   CopyStreamLists(inlet_streams, exit_streams, other.inlet_streams, other.exit_streams);
 }
 
@@ -94,6 +100,9 @@ int CPumpObj::Initialize() {
   fetch_pending = 1;
   max_inlet_temp = kTemperatureNotFoundDegF;
   design_temp_unknown = false;
+  given_liquid_density = 0.0;
+  density_assumed = false;
+  outcome = SizeOutcome();
   return 1;
 }
 
@@ -276,14 +285,15 @@ int CPumpObj::UpdateConnectivity() {
 // Request operations -------------------------------------------------------------------
 
 int CPumpObj::Size() {
+  outcome.Begin(errors);
   int result = 1;
   if (fetch_pending) {
     GetDesCriteriaInfo();
     result = GetStreamInfo();
   }
   if (result == 1) result = pump_stp();
-  if (result == 1) return pump_siz();
-  return 0;
+  if (result == 1) result = pump_siz();
+  return outcome.End(errors, result == 1 ? 1 : 0);
 }
 
 int CPumpObj::SaveParameters() {

@@ -8,6 +8,7 @@
 #include "framework/size_equip.h"
 #include "framework/status_steps.h"
 #include "rotating/pump_info.h"
+#include "rotating/stream_amount.h"
 #include "rotating/screen_streams.h"
 
 // Texts of the pump: messages, status lines and slot names --------------------
@@ -137,6 +138,13 @@ inline constexpr const char* kMsgHeadFormula =
 inline constexpr const char* kMsgCapacityFormat =
     "Calc Pump Capacity(%12.2f cuft/hr) = Vol Flowrate(%12.2f cuft/hr)*OverDesignFactor((%4.2f "
     "cuft/hr)";
+// No volume flow and no liquid density of the inlets' own: no head.
+inline constexpr const char* kMsgNoLiquidDensity =
+    "No inlet flow and no \"LIQUID MASS DENSITY\" was found in the inlet stream(s): the "
+    "specific gravity is unknown. Cannot estimate pump head.";
+inline constexpr const char* kErrorNoHeadNoDensity =
+    "No pump head: neither an inlet flow nor a liquid density gives a specific gravity. The "
+    "pump is not sized.";
 inline constexpr const char* kMsgNoInletFlow =
     "No inlet flow specified. Cannot estimate pump capacity. Please check inlet stream.";
 inline constexpr const char* kMsgDriverPowerLeft =
@@ -318,6 +326,9 @@ class CPumpObj : public CSizeEquip {
     const char* english_units = nullptr;
     const char* metric_units = nullptr;
     const char* error_text = nullptr;  // stored as the "Error" text instead, when set
+    // A setting or a default rather than a figure the sizing worked out:
+    // written only by a pump that sized.
+    bool setting = false;
   };
   int pump_write_results();
   // 1 when the result was stored.
@@ -343,4 +354,9 @@ class CPumpObj : public CSizeEquip {
   // Set when the last design rule found no temperature at all: no design
   // temperature is written then.
   bool design_temp_unknown = false;
+  // The liquid density the inlets gave themselves (their mean, PCF), 0 when
+  // none did; and whether the fluid density is only the assumed water's.
+  double given_liquid_density = 0.0;
+  bool density_assumed = false;
+  SizeOutcome outcome;
 };

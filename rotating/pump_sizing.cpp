@@ -13,6 +13,7 @@
 #include "rotating/inlet_minima.h"
 #include "rotating/running_extreme.h"
 #include "framework/host_lists.h"
+#include "rotating/stream_amount.h"
 #include "framework/message_text.h"
 
 using namespace pump_text;
@@ -49,10 +50,17 @@ int CPumpObj::pump_stp() {
   WriteStatus(kStatusExitsDone);
   pump_stp_design_conditions();
   WriteStatus(kStatusDesignDone);
+  // Without a volume flow the inlets' own liquid density stands for the
+  // fluid; the density of water stands for none (no head is worked on it).
   if (record->fluid_density <= 0.0) {
-    record->fluid_density = record->total_vol_flow > 0.0
-                                ? record->total_mass_flow / record->total_vol_flow
-                                : kWaterDensityPcf;
+    if (record->total_vol_flow > 0.0) {
+      record->fluid_density = record->total_mass_flow / record->total_vol_flow;
+    } else if (given_liquid_density > 0.0) {
+      record->fluid_density = given_liquid_density;
+    } else {
+      record->fluid_density = kWaterDensityPcf;
+      density_assumed = true;
+    }
   }
   WriteStatus(kStatusSetupEnd);
   return 1;
@@ -67,22 +75,33 @@ void CPumpObj::pump_stp_read_inlets() {
   }
   double mass_sum = 0.0;
   double volume_sum = 0.0;
+  // The liquid densities the inlets give themselves, for a fluid density
+  // where no volume flow is known.
+  double given_density_sum = 0.0;
+  int given_densities = 0;
   InletMinima minima(0.0, kTemperatureNotFoundDegF);
   RunningMaximum max_temperature(kTemperatureNotFoundDegF, kTemperatureNotFoundDegF);
   RunningMaximum max_viscosity(0.0, 0.0);
   bool vapor = false;
   ForEachListedStream(inlet_streams, [&](CkvStream& stream) {
     const int step = kStatusStreamStepPercent;
+    const auto amount = [&](const char* slot, const char* units, double not_given) {
+      return UsableStreamAmount(StreamValue(stream, slot, units, not_given), not_given,
+                                stream.Name(), slot, units, warnings);
+    };
     WriteStatus({step, kStatusMassFlow});
-    const double liquid = StreamValue(stream, kStreamLiquidMassFlow, kUnitsLbPerHour, 0.0);
-    const double solid = StreamValue(stream, kStreamSolidMassFlow, kUnitsLbPerHour, 0.0);
-    if (StreamValue(stream, kStreamVaporMassFlow, kUnitsLbPerHour, 0.0) > 0.0) vapor = true;
+    const double liquid = amount(kStreamLiquidMassFlow, kUnitsLbPerHour, 0.0);
+    const double solid = amount(kStreamSolidMassFlow, kUnitsLbPerHour, 0.0);
+    if (amount(kStreamVaporMassFlow, kUnitsLbPerHour, 0.0) > 0.0) vapor = true;
     const double mass = liquid + solid;
     WriteStatus({step, kStatusDensity});
-    const double liquid_density =
-        StreamValue(stream, kStreamLiquidDensity, kUnitsPcf, kDefaultLiquidDensityPcf);
-    const double solid_density =
-        StreamValue(stream, kStreamSolidDensity, kUnitsPcf, kDefaultSolidDensityPcf);
+    const double own_density = amount(kStreamLiquidDensity, kUnitsPcf, 0.0);
+    if (own_density > 0.0) {
+      given_density_sum += own_density;
+      ++given_densities;
+    }
+    const double liquid_density = own_density > 0.0 ? own_density : kDefaultLiquidDensityPcf;
+    const double solid_density = amount(kStreamSolidDensity, kUnitsPcf, kDefaultSolidDensityPcf);
     WriteStatus({step, kStatusViscosity});
     const double viscosity = StreamValue(stream, kStreamLiquidViscosity, kUnitsCpoise, 0.0);
     WriteStatus({step, kStatusVolumeFlow});
@@ -113,6 +132,7 @@ void CPumpObj::pump_stp_read_inlets() {
   max_inlet_temp = std::fmax(max_temperature.Value(), record->min_inlet_temp);
   // No inlet density is derived; only the screen sets the minimum.
   if (record->min_density <= 0.0) record->min_density = 0.0;
+  given_liquid_density = given_densities > 0 ? given_density_sum / given_densities : 0.0;
 }
 
 // The exits give only the pressure and temperature ranges.
@@ -181,6 +201,15 @@ int CPumpObj::pump_stp_get_design_pressure() {
 
   const double operating_max =
       exit_pressure > record->max_exit_press ? exit_pressure : record->max_exit_press;
+  // No exit pressure at all: no design pressure is worked out from nothing;
+  // the user's (or an earlier run's) stands as it is.
+  if (!(operating_max > 0.0)) {
+    record->design_press = user_design > 0.0 ? user_design : 0.0;
+    if (record->design_press > 0.0 && record->design_press < minimum) {
+      record->design_press = minimum;
+    }
+    return 1;
+  }
   if (operating_max > user_design) {
     qml_calculate_design_press(equip_full_code, operating_max, &record->design_press, kUnitsPsi);
   } else {
@@ -259,7 +288,7 @@ int CPumpObj::pump_siz() {
   if (record->fractional_efficiency <= 0.0) {
     record->fractional_efficiency = record->efficiency_percent / kPercentPerFraction;
   }
-  if (record->specific_gravity <= 0.0) {
+  if (record->specific_gravity <= 0.0 && !density_assumed) {
     WriteStatus(kStatusSpecificGravity);
     record->specific_gravity = record->fluid_density / kWaterDensityPcf;
     if (record->specific_gravity <= 0.0) record->specific_gravity = kSpecificGravityFallback;
@@ -301,6 +330,14 @@ void CPumpObj::pump_siz_head() {
     calculations.AddTextList(end.message, '\n');
     ShowBox(end.message);
     errors.AddTextList(end.error, '\n');
+    record->head = 0.0;
+    return;
+  }
+  // No flow and no density of its own: the head would be that of water.
+  if (!(record->specific_gravity > 0.0)) {
+    warnings.AddTextList(kMsgNoLiquidDensity, '\n');
+    ShowBox(kMsgNoLiquidDensity);
+    errors.AddTextList(kErrorNoHeadNoDensity, '\n');
     record->head = 0.0;
     return;
   }
@@ -357,15 +394,18 @@ int CPumpObj::pump_write_results() {
   pump_stp_write_design_temp();
   const SlotNames names = ItemSlotNames();
   const bool mass_capacity = IsHdStock();
+  // A pump without a capacity or a head is not sized.
+  const bool failed = outcome.Failed() || !(record->capacity > 0.0);
   // In the order the slots are added to the record.
   const ResultRow rows[] = {
       {nullptr, kSlotOverdesignFactor, record->overdesign_factor, 0.0, ResultForm::kPlainNumber,
-       kUnitsNone},
-      {nullptr, kSlotNumberItems, record->item_count, 1.0, ResultForm::kWholeNumberText},
+       kUnitsNone, nullptr, nullptr, nullptr, true},
+      {nullptr, kSlotNumberItems, record->item_count, 1.0, ResultForm::kWholeNumberText, nullptr,
+       nullptr, nullptr, nullptr, true},
       {kStatusWritingEfficiency, kSlotEfficiencyPercent, record->efficiency_percent, 0.0,
-       ResultForm::kPlainNumber, kUnitsPercent},
+       ResultForm::kPlainNumber, kUnitsPercent, nullptr, nullptr, nullptr, true},
       {nullptr, kSlotFractionalEfficiency, record->fractional_efficiency, 0.0,
-       ResultForm::kPlainNumber, kUnitsNone},
+       ResultForm::kPlainNumber, kUnitsNone, nullptr, nullptr, nullptr, true},
       {kStatusWritingCapacity, names.capacity, record->capacity, 0.0, ResultForm::kInUnitSet,
        mass_capacity ? kUnitsLbPerHour : kUnitsCfh, mass_capacity ? kUnitsLbPerHour : kUnitsCfh,
        mass_capacity ? kUnitsKgPerHour : kUnitsM3PerHour, kMsgIncompleteItem},
@@ -378,6 +418,7 @@ int CPumpObj::pump_write_results() {
   };
   for (const ResultRow& row : rows) {
     if (row.status) WriteStatus({kStatusWritingPercent, row.status});
+    if (failed && row.setting) continue;
     if (row.value > row.written_above) {
       const int stored = pump_write_result(row);
       if (row.error_text) ClearErrorOnceStored(stored);
@@ -413,7 +454,10 @@ int CPumpObj::pump_write_result(const ResultRow& row) {
 }
 
 // The record keeps the absolute pressure; only the written value is gauge.
+// No design pressure was worked out without an exit pressure: nothing is
+// written over the stored one.
 void CPumpObj::pump_stp_write_design_pressure() {
+  if (!(record->design_press > 0.0)) return;
   const double gauge = ConvertUnits(record->design_press, kUnitsPsi, kUnitsPsig);
   CheckResultStored(
       ob_adjust_and_add_in_correct_base_type_api(comp_object, kSlotDesignGaugePressure, gauge,

@@ -14,6 +14,7 @@
 #include "host/strmprp.h"
 #include "rotating/inlet_minima.h"
 #include "rotating/running_extreme.h"
+#include "rotating/stream_amount.h"
 
 using namespace turb_text;
 
@@ -60,6 +61,7 @@ CTurbObj::CTurbObj(CSizeEquip& other) : CSizeEquip(other) { PresetTurbinePart();
 CTurbObj::CTurbObj(CTurbObj& other) : CSizeEquip(other) {
   PresetTurbinePart();
   *record = *other.record;
+  outcome = other.outcome;
   CopyStreamLists(inlet_streams, exit_streams, other.inlet_streams, other.exit_streams);
 }
 
@@ -67,6 +69,7 @@ CTurbObj& CTurbObj::operator=(CTurbObj& other) {
   if (this == &other) return *this;
   CSizeEquip::operator=(other);
   *record = *other.record;
+  outcome = other.outcome;
   CopyStreamLists(inlet_streams, exit_streams, other.inlet_streams, other.exit_streams);
   return *this;
 }
@@ -82,6 +85,7 @@ void CTurbObj::PresetTurbinePart() {
   record->item_count = 1;
   inlet_streams = nullptr;
   exit_streams = nullptr;
+  outcome = SizeOutcome();
 }
 
 int CTurbObj::SetInletStreams(void* list) { return ReplaceStreamList(inlet_streams, list); }
@@ -103,10 +107,12 @@ int CTurbObj::ReturnValues(CStrList& names, CStrList& values) {
 }
 
 int CTurbObj::Size() {
+  outcome.Begin(errors);
   GetDesCriteriaInfo();
-  if (GetStreamInfo() != 1) return 0;
-  if (turb_stp() != 1) return 0;
-  return turb_siz();
+  int result = GetStreamInfo() == 1 ? 1 : 0;
+  if (result == 1) result = turb_stp() == 1 ? 1 : 0;
+  if (result == 1) result = turb_siz();
+  return outcome.End(errors, result);
 }
 
 int CTurbObj::GetStreamInfo() {
@@ -159,14 +165,18 @@ int CTurbObj::turb_stp() {
   char fluid[kNameLen] = {};
   const int in_step = kStatusInletPercent;
   ForEachListedStream(inlet_streams, [&](CkvStream& stream) {
+    const auto amount = [&](const char* slot, const char* units) {
+      return UsableStreamAmount(StreamValue(stream, slot, units, 0.0), 0.0, stream.Name(), slot,
+                                units, warnings);
+    };
     WriteStatus({in_step, kStatusMassFlow});
-    const double mass = StreamValue(stream, kStreamVaporMassFlow, kUnitsLbPerHour, 0.0);
+    const double mass = amount(kStreamVaporMassFlow, kUnitsLbPerHour);
     // The first inlet with vapour that names its fluid gives the fluid.
     if (mass > 0.0 && !fluid[0]) {
       lib_get_value_c_api(&stream, kStreamPrimaryFluid, fluid, sizeof fluid, kReadInherit);
     }
     WriteStatus({in_step, kStatusDensity});
-    const double density = StreamValue(stream, kStreamVaporDensity, kUnitsPcf, 0.0);
+    const double density = amount(kStreamVaporDensity, kUnitsPcf);
     WriteStatus({in_step, kStatusVolumeFlow});
     if (mass > 0.0 && density > 0.0) volume_sum += mass / density;
     WriteStatus({in_step, kStatusOverallMassFlow});
@@ -365,14 +375,17 @@ int CTurbObj::turb_siz() {
 // Isentropic expansion of an ideal gas: W = 0.5 x cp x T x (1 - (P2/P1)^((k-1)/k))
 // x flow, with k = cp / (cp - R/MW). Only inputs that make a real expansion
 // are used: a gas with a molecular weight and a heat capacity above R/MW,
-// and a positive pressure that falls.
+// a positive pressure that falls, and an inlet temperature that was given
+// (the record's 0 means none) and lies above absolute zero.
 int CTurbObj::turbine_calculate_power_output() {
   if (record->cp <= 0.0) calculate_fluid_Cp();
   const double cp_cal = ConvertUnits(record->cp, kUnitsHeatCapacity, kUnitsCalPerGramDegC);
+  const double inlet_rankine = ConvertUnits(record->inlet_temp, kUnitsDegF, kUnitsDegR);
   const bool usable = record->min_mw > 0.0 &&
                       cp_cal > kGasConstantCalPerMolK / record->min_mw &&
                       record->inlet_press > 0.0 && record->exit_press > 0.0 &&
-                      record->exit_press < record->inlet_press;
+                      record->exit_press < record->inlet_press && record->inlet_temp != 0.0 &&
+                      inlet_rankine > 0.0;
   if (!usable) {
     record->power_output = 0.0;
     errors.AddTextList(kMsgNoPower, '\n');
@@ -381,7 +394,6 @@ int CTurbObj::turbine_calculate_power_output() {
   }
   record->cp_cv = cp_cal / (cp_cal - kGasConstantCalPerMolK / record->min_mw);
   const double exponent = (record->cp_cv - 1.0) / record->cp_cv;
-  const double inlet_rankine = ConvertUnits(record->inlet_temp, kUnitsDegF, kUnitsDegR);
   const double power_btu_h =
       record->cp * inlet_rankine *
       (1.0 - compiler_pow_double(record->exit_press / record->inlet_press, exponent)) *
@@ -415,6 +427,9 @@ int CTurbObj::turbine_write_results() {
     ob_adjust_and_add_in_correct_base_type_api(comp_object, slot, value, units, english, metric,
                                                unit_type);
   };
+  // A turbine that did not size writes no setting or default (the
+  // efficiency of 1, the count) beside the figures its streams gave.
+  const bool failed = outcome.Failed();
   WriteStatus(kStatusWritingStart);
   turb_stp_write_design_pressure();
   turb_stp_write_design_temp();
@@ -422,13 +437,14 @@ int CTurbObj::turbine_write_results() {
     status(kStatusWritingPower);
     in_unit_set(kSlotPowerOutput, record->power_output, kUnitsHp, kUnitsHp, kUnitsKw);
   }
-  if (record->fractional_efficiency > 0.0 && record->fractional_efficiency <= 1.0) {
+  if (!failed && record->fractional_efficiency > 0.0 && record->fractional_efficiency <= 1.0) {
     status(kStatusWritingEfficiency);
     comp_object->SetValue(kSlotFractionalEfficiency, record->fractional_efficiency, kUnitsNone,
                           0);
   }
   // A count no int holds is refused with an error, never written cut.
-  if (record->item_count > 1.0 && !CountBeyondLimit(kSlotNumberItems, record->item_count)) {
+  if (!failed && record->item_count > 1.0 &&
+      !CountBeyondLimit(kSlotNumberItems, record->item_count)) {
     status(kStatusWritingCount);
     char text[kNumberTextLen] = {};
     std::snprintf(text, sizeof text, "%i", static_cast<int>(record->item_count));

@@ -7,6 +7,7 @@
 #include "framework/host_names.h"
 #include "framework/size_equip.h"
 #include "framework/status_steps.h"
+#include "rotating/stream_amount.h"
 #include "rotating/turb_info.h"
 
 // Texts of the turbine: messages, status lines and slot names ----------------------
@@ -196,4 +197,5 @@ class CTurbObj : public CSizeEquip {
   TURBINE_INFO info = {};
   void* inlet_streams = nullptr;
   void* exit_streams = nullptr;
+  SizeOutcome outcome;
 };

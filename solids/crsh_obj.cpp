@@ -47,15 +47,17 @@ int CCrshObj::UpdateConnectivity() {
 // Request operations ---------------------------------------------------------------
 
 int CCrshObj::Size() {
-  if (GetStreamInfo() != 1) return 0;
-  cr_setup();
-  cr_siz();
-  MainResultStands(kSlotDriverPower, record->driver_power, kUnitsHp);
-  return 1;
+  return SizeOnce([this] {
+    if (GetStreamInfo() != 1) return 0;
+    cr_setup();
+    cr_siz();
+    MainResultStands(kSlotDriverPower, record->driver_power, kUnitsHp);
+    return 1;
+  });
 }
 
 int CCrshObj::SaveParameters() {
-  if (inputs_read) cr_rep_write_parameters();
+  if (ResultsStand()) cr_rep_write_parameters();
   return 1;
 }
 

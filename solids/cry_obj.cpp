@@ -50,22 +50,24 @@ int CCryObj::UpdateConnectivity() {
 // Request operations ---------------------------------------------------------------
 
 int CCryObj::Size() {
-  if (GetStreamInfo() != 1) return 0;
-  cry_stp();
-  crys_siz();
-  const CRY_INFO& r = *record;
-  if (IsItem(kItemBatchVacuum)) {
-    MainResultStands(kSlotLiquidVolume, r.liquid_volume, kUnitsCf);
-  } else if (IsItem(kItemMechanical)) {
-    MainResultStands(kSlotLength, r.length, kUnitsFeet);
-  } else {
-    MainResultStands(kSlotCrystallizerRate, r.rate, kUnitsLbPerHour);
-  }
-  return 1;
+  return SizeOnce([this] {
+    if (GetStreamInfo() != 1) return 0;
+    cry_stp();
+    crys_siz();
+    const CRY_INFO& r = *record;
+    if (IsItem(kItemBatchVacuum)) {
+      MainResultStands(kSlotLiquidVolume, r.liquid_volume, kUnitsCf);
+    } else if (IsItem(kItemMechanical)) {
+      MainResultStands(kSlotLength, r.length, kUnitsFeet);
+    } else {
+      MainResultStands(kSlotCrystallizerRate, r.rate, kUnitsLbPerHour);
+    }
+    return 1;
+  });
 }
 
 int CCryObj::SaveParameters() {
-  if (inputs_read) crys_rep();
+  if (ResultsStand()) crys_rep();
   return 1;
 }
 

@@ -68,11 +68,12 @@ int CDcObj::UpdateConnectivity() {
 // Request operations ---------------------------------------------------------------
 
 int CDcObj::Size() {
-  GetDesCriteriaInfo();
-  if (GetStreamInfo() != 1) return 0;
-  if (dc_setup() != 1) return 0;
-  dstcoll();
-  return 1;
+  return SizeOnce([this] {
+    GetDesCriteriaInfo();
+    if (GetStreamInfo() != 1) return 0;
+    if (dc_setup() != 1) return 0;
+    return dstcoll();
+  });
 }
 
 int CDcObj::SaveParameters() {

@@ -85,6 +85,10 @@ inline constexpr const char* kMsgCyclonesToItems =
 inline constexpr const char* kMsgDiameterRecalculated =
     "Cyclone diameter will be recalculated for linear velocity of %.0f ft/sec.";
 inline constexpr const char* kMsgDiameterMissing = "Diameter has to be provided.";
+// An item type code no sizing rule knows (the code, then the known codes).
+inline constexpr const char* kMsgUnknownCollector =
+    "Dust collector item type code \"%s\" has no sizing rule (known codes: %s). The item is "
+    "not sized.";
 
 // Status lines of the stream pass, in the order they run.
 inline constexpr StatusStep kStatusStreamsStart[] = {
@@ -149,7 +153,7 @@ class CDcObj : public CSolidsEquip {
                                   const char* slot);
 
   // Sizing (dc_sizing.cpp) -----------------------------------------------------------
-  void dstcoll();
+  int dstcoll();
   void dc_bag();
   void dc_bag_calc_area();
   void dc_cyc_calc_diameter();

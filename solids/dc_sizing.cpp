@@ -1,6 +1,8 @@
 // CDcObj: the sizing rules by kind of collector (bag filter, cyclone,
 // precipitator, scrubber, liquid cyclone) and the report writers.
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 #include "host/genx32.h"
 #include "solids/dc_obj.h"
@@ -27,14 +29,37 @@ constexpr double kDefaultClothRatio = 2.5;
 constexpr double kMinutesPerHour = 60.0;
 // A water cyclone's solids are carried as water (PCF).
 constexpr double kWaterDensityPcf = solids_consts::kWaterDensityPcf;
-// Room for a message or a count text.
+// Room for a message or a count text, and for a message naming the known
+// codes.
 constexpr std::size_t kTextLen = 160;
+constexpr std::size_t kLongTextLen = 512;
+
+// The item type codes a sizing rule knows.
+constexpr const char* kSizedItemCodes[] = {
+    kItemCyclone,  kItemMultipleCyclone, kItemPulseShaker,
+    kItemClothBay, kItemLowVoltage,      kItemHighVoltage,
+    kItemWashers,  kItemCentrifugalPrecipitator, kItemVenturiScrubber,
+    kItemWaterCyclone, kItemOilWater,    kItemPulpStock,
+};
 
 }  // namespace
 
 // Dispatch ------------------------------------------------------------------------------
 
-void CDcObj::dstcoll() {
+// A code outside the rules sizes nothing: the item fails naming it.
+int CDcObj::dstcoll() {
+  bool known = false;
+  std::string codes;
+  for (const char* code : kSizedItemCodes) {
+    known = known || IsItem(code);
+    codes += (codes.empty() ? "\"" : ", \"") + std::string(code) + "\"";
+  }
+  if (!known) {
+    char text[kLongTextLen] = {};
+    std::snprintf(text, sizeof text, kMsgUnknownCollector, item_code, codes.c_str());
+    ReportError(text);
+    return 0;
+  }
   if (IsLiquidCategory()) dc_liq_cyclone();
   if (IsItem(kItemCyclone) || IsItem(kItemMultipleCyclone)) {
     dc_cyc_calc_diameter();
@@ -46,6 +71,7 @@ void CDcObj::dstcoll() {
              IsItem(kItemVenturiScrubber)) {
     dc_update_flows();
   }
+  return 1;
 }
 
 bool CDcObj::SameUnitsStep() {
@@ -244,9 +270,10 @@ void CDcObj::dc_update_flows() {
 // Report ------------------------------------------------------------------------------------------
 
 void CDcObj::dstcoll2() {
-  // Before a set-up has read the item the record holds no results: writing
-  // it would put zeros or defaults over the item's own values.
-  if (!inputs_read) return;
+  // Before a set-up has read the item, or after a sizing that failed, the
+  // record holds no results: writing it would put zeros or defaults (the
+  // 87 DEG F air) over the item's own values.
+  if (!ResultsStand()) return;
   WriteStatus(kStatusReportOpening);
   dstcoll2_write_parameters();
   WriteStatus(kStatusReportCompleted);

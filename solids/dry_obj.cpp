@@ -81,17 +81,19 @@ int CDryObj::UpdateConnectivity() {
 // Request operations ---------------------------------------------------------------
 
 int CDryObj::Size() {
-  GetLastInfo();
-  if (GetStreamInfo() != 1) return 0;
-  dry_stp();
-  dry_siz();
-  const DryerResult main = MainResult();
-  MainResultStands(main.slot, main.value, main.units);
-  return 1;
+  return SizeOnce([this] {
+    GetLastInfo();
+    if (GetStreamInfo() != 1) return 0;
+    dry_stp();
+    dry_siz();
+    const DryerResult main = MainResult();
+    MainResultStands(main.slot, main.value, main.units);
+    return 1;
+  });
 }
 
 int CDryObj::SaveParameters() {
-  if (inputs_read) dry_rep();
+  if (ResultsStand()) dry_rep();
   return 1;
 }
 

@@ -117,11 +117,13 @@ const char* CFltObj::flt_get_outlet_port(CkvStream& stream) {
 // Request operations ---------------------------------------------------------------
 
 int CFltObj::Size() {
-  if (GetStreamInfo() != 1) return 0;
-  if (flt_set() != 1) return 0;
-  flt_siz();
-  flt_check_main_result();
-  return 1;
+  return SizeOnce([this] {
+    if (GetStreamInfo() != 1) return 0;
+    if (flt_set() != 1) return 0;
+    if (flt_siz() != 1) return 0;
+    flt_check_main_result();
+    return 1;
+  });
 }
 
 int CFltObj::SaveParameters() {

@@ -77,6 +77,10 @@ inline constexpr const char* kCountFormat = "%f";
 
 // Messages.
 inline constexpr const char* kMsgNoInletLiquid = "No inlet liquid flow specified.";
+// A centrifuge code outside the sizing table (the code, then the known codes).
+inline constexpr const char* kMsgUnknownCentrifuge =
+    "Centrifuge item type code \"%s\" has no sizing rule (known codes: %s). The item is not "
+    "sized.";
 
 // Status lines, in the order they run.
 inline constexpr StatusStep kStatusSetupStart[] = {
@@ -151,10 +155,10 @@ class CFltObj : public CSolidsEquip {
   const char* flt_get_outlet_port(CkvStream& stream);
 
   // Sizing (flt_sizing.cpp) ------------------------------------------------------------
-  void flt_siz();
+  int flt_siz();
   // A filter whose main result came out 0 or less is named in the errors.
   void flt_check_main_result();
-  void flt_cent_siz();
+  int flt_cent_siz();
   void flt_calculate_area_or_volume();
   // Splits `field` at `limit` (when it reaches the limit, or only when it
   // exceeds it); a value an earlier split of this object left per item

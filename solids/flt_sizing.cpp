@@ -2,6 +2,7 @@
 // bowl length), filter areas and capacities with their limits, and results.
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 #include "framework/circle_constants.h"
 #include "host/genx32.h"
@@ -102,20 +103,19 @@ constexpr AreaBounds kRotaryBounds = {100.0, 2000.0, true};
 constexpr AreaBounds kSewageBounds = {100.0, 600.0, false};
 constexpr AreaBounds kSparklerBounds = {8.0, 110.0, false};
 
-// Room for a count text.
+// Room for a count text, and for a message naming the known codes.
 constexpr std::size_t kTextLen = 64;
+constexpr std::size_t kMessageTextLen = 512;
 
 }  // namespace
 
 // Dispatch and splitting -----------------------------------------------------------------
 
-void CFltObj::flt_siz() {
+int CFltObj::flt_siz() {
   if (record->item_count <= 1.0) record->item_count = 1.0;
-  if (IsCentrifuge()) {
-    flt_cent_siz();
-  } else {
-    flt_calculate_area_or_volume();
-  }
+  if (IsCentrifuge()) return flt_cent_siz();
+  flt_calculate_area_or_volume();
+  return 1;
 }
 
 void CFltObj::SplitAtLimit(double FLT_INFO::*field, double limit, bool split_at_limit) {
@@ -140,13 +140,23 @@ double CFltObj::SplitFlowAtLimit(double flow, double limit) {
 
 // The liquid flow stays the total in CFH in the record: the GPM flow and its
 // split are this sizing's own, so a second sizing starts from the total.
-void CFltObj::flt_cent_siz() {
+// A code outside the table has no diameter rule: the item fails naming it.
+int CFltObj::flt_cent_siz() {
   FLT_INFO& r = *record;
   const CentrifugeType* type = nullptr;
   for (const CentrifugeType& row : kCentrifugeTypes) {
     if (IsItem(row.item_code)) type = &row;
   }
-  if (!type) return;
+  if (!type) {
+    std::string known;
+    for (const CentrifugeType& row : kCentrifugeTypes) {
+      known += (known.empty() ? "\"" : ", \"") + std::string(row.item_code) + "\"";
+    }
+    char text[kMessageTextLen] = {};
+    std::snprintf(text, sizeof text, kMsgUnknownCentrifuge, item_code, known.c_str());
+    ReportError(text);
+    return 0;
+  }
 
   double flow = 0.0;
   if (type->on_solids) {
@@ -185,6 +195,7 @@ void CFltObj::flt_cent_siz() {
     }
     if (r.length == 0.0 && flow < kSmallBowlFlowGpm) r.length = kSmallBowlLengthIn;
   }
+  return 1;
 }
 
 // Filters ---------------------------------------------------------------------------------------
@@ -264,7 +275,7 @@ void CFltObj::flt_rep() {
 }
 
 void CFltObj::flt_rep_write_parameters() {
-  if (!HasComponent()) return;
+  if (!HasComponent() || !ResultsStand()) return;
   const FLT_INFO& r = *record;
   if (r.item_count > 1.0) {
     char text[kTextLen] = {};

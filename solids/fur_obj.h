@@ -123,6 +123,11 @@ inline constexpr const char* kMsgNoExitWithFlow =
     "combustion products) gives a positive \"TOTAL MASS FLOW\".";
 inline constexpr const char* kMsgNoProcessStreams =
     "The process inlet and exit streams of the furnace were not both found.";
+// No positive duty: neither the fired nor the absorbed duty was found.
+inline constexpr const char* kMsgNoDuty =
+    "No furnace duty was found: neither the item's \"CpDuty\" (the fired duty) nor the "
+    "simulator block's \"duty (sim)\" (the absorbed duty) gives a positive duty in units of "
+    "energy per time. The furnace is not sized.";
 inline constexpr const char* kMsgNoProcessFlow =
     "Process inlet stream \"%s\" gives no positive \"TOTAL MASS FLOW\": the process volume "
     "flow cannot be worked out.";

@@ -47,10 +47,16 @@ const char* EnergySlotFor(const char* fluid) {
 
 // Fired duty --------------------------------------------------------------------------
 
+// A heater without a duty is no design: a duty of 0 and a fuel stream of
+// 0 LB/H would stand for a figure that was never given.
 int CFurObj::fur_size() {
   WriteStatus(kStatusFiredDutyStart);
   if (record->fired_duty <= 0.0 && record->efficiency > 0.0) {
     record->fired_duty = record->absorbed_duty / record->efficiency;
+  }
+  if (!(record->fired_duty > 0.0) || !std::isfinite(record->fired_duty)) {
+    Fail(kMsgNoDuty);
+    return 0;
   }
   fired_duty_reached = true;
   WriteStatus(kStatusFiredDutyEnd);

@@ -100,12 +100,14 @@ int CScObj::UpdateConnectivity() {
 // Request operations ---------------------------------------------------------------
 
 int CScObj::Size() {
-  GetDesCriteriaInfo();
-  if (GetStreamInfo() != 1) return 0;
-  if (sc_setup() != 1) return 0;
-  sc_siz();
-  sc_check_results();
-  return 1;
+  return SizeOnce([this] {
+    GetDesCriteriaInfo();
+    if (GetStreamInfo() != 1) return 0;
+    if (sc_setup() != 1) return 0;
+    sc_siz();
+    sc_check_results();
+    return 1;
+  });
 }
 
 // The results that make a screen: its diameter, its length and width, or
@@ -124,7 +126,7 @@ void CScObj::sc_check_results() {
 }
 
 int CScObj::SaveParameters() {
-  if (inputs_read) sc_rep_write_parameters();
+  if (ResultsStand()) sc_rep_write_parameters();
   return 1;
 }
 

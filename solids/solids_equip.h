@@ -250,10 +250,29 @@ class CSolidsEquip : public CSizeEquip {
   // reports write; 0 when none.
   double StoredCount(CkvValueObject* object, const char* slot);
 
+  // Sizing outcome ------------------------------------------------------------------
+  // Runs one Size's steps and keeps whether they failed: a step that
+  // returned 0, or an error said on the way (a main result of 0 or less, no
+  // flow, an unknown type).
+  template <typename Steps>
+  int SizeOnce(Steps steps) {
+    const int errors_before = errors.GetLength();
+    size_failed = true;
+    const int result = steps();
+    size_failed = result == 0 || errors.GetLength() > errors_before;
+    return result;
+  }
+  // Whether the record holds results to write: a Size read the item's
+  // inputs and did not fail. A failed item writes nothing, so that no
+  // default (an air temperature, an area of 0) stands as a result.
+  bool ResultsStand() const { return inputs_read && !size_failed; }
+
   // State -----------------------------------------------------------------------------
   void* inlet_streams = nullptr;
   void* exit_streams = nullptr;
   // Set once a Size has read the item's inputs: before that the record
   // holds no results, and nothing is written over the item's values.
   bool inputs_read = false;
+  // Set when the last Size failed.
+  bool size_failed = false;
 };

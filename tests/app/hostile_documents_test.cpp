@@ -65,10 +65,11 @@ TEST_F(HostileDocumentTest, EachItemFailsAloneWithItsReasonAndTouchesNoOtherReco
        "start-up failed: The component database name \"DDDD"},
       // Cut to 255 characters it would be a stream with ten times the flow.
       {"stream name of 256", "PLONGCOMP", "sizing errors: The stream name \"SSSS"},
-      // LIQUID MASS FLOW in FEET is no mass flow: no flow, no capacity.
+      // LIQUID MASS FLOW in FEET is no mass flow: no flow, no capacity, and
+      // with no density of the stream's own no head on water's density.
       {"units of another dimension", "PUNITCOMP",
-       "the component record carries \"Error\": This item cannot be sized because of "
-       "incomplete information."},
+       "sizing errors: No pump head: neither an inlet flow nor a liquid density gives a specific "
+       "gravity. The pump is not sized."},
       // 160.26 CFH x 1.1e307 is past the largest double.
       {"overflowing capacity", "POVERCOMP",
        "sizing errors: Result \"CpLiquidFlowrate\" could not be written: its value is not a "

@@ -93,8 +93,11 @@ TEST(PumpCommand, DesignTemperatureOnlyFromAGivenTemperature) {
         EXPECT_STREQ(stored.Units(), one.metric ? "DEG C" : "DEG F");
         EXPECT_FALSE(Holds(item->warnings, "design temperature"));
       }
-      EXPECT_EQ(solids_test::Contains(item->notes, one.note ? one.note : "-"), one.note != nullptr)
-          << solids_test::Joined(item->notes);
+      if (one.note) {
+        EXPECT_TRUE(solids_test::Contains(item->notes, one.note)) << solids_test::Joined(item->notes);
+      } else {
+        EXPECT_TRUE(item->notes.empty()) << "no note expected: " << solids_test::Joined(item->notes);
+      }
       EXPECT_FALSE(Holds(item->warnings, "Max. Exit pressure"));
       if (std::isnan(one.exit_psia)) {
         EXPECT_FALSE(item->ok);
@@ -113,8 +116,11 @@ TEST(PumpCommand, DesignTemperatureOnlyFromAGivenTemperature) {
       auto pump = MakePump(*session, "PBARECOMP");
       RunScreenOrder(*pump);
       const std::string notes = pump->GetNotes().Joined("\n");
-      EXPECT_EQ(notes.find(one.note ? one.note : "-") != std::string::npos, one.note != nullptr)
-          << notes;
+      if (one.note) {
+        EXPECT_NE(notes.find(one.note), std::string::npos) << notes;
+      } else {
+        EXPECT_TRUE(notes.empty()) << "no note expected: " << notes;
+      }
     }
     const CkvSlot stored = DatabaseSlot(*session, "PBARECOMP", "P-BARE", "CpDesignTemperature");
     if (std::isnan(one.design_deg_f)) {
@@ -125,24 +131,56 @@ TEST(PumpCommand, DesignTemperatureOnlyFromAGivenTemperature) {
   }
 }
 
-// An exit temperature of 0 DEG F or below is a real one: the minimum
-// criterion (P-BARE moved to "DCP MINIMA", 250 DEG F) raises the rule's
-// -20 + 50 = 30 DEG F to 250 DEG F, and no note or warning is given.
-TEST(PumpCommand, RealColdExitTemperatureIsRaisedByTheMinimumOnly) {
-  json document = json::parse(BarePump(100.0, 120.0, false));
-  document["streams"]["PROCESS"]["SX"]["slots"]["TEMPERATURE"] = {{"value", -20},
-                                                                 {"units", "DEG F"}};
-  document["databases"]["PBARECOMP"]["equipment information"]["slots"]["item type code"] =
-      "MINIMA";
-  document["items"]["P-BARE"]["model"] = "DCP MINIMA";
-  {
-    const solids_test::ScratchFile file(document.dump(2));
+// The criteria's minimum design temperature (P-BARE moved to "DCP MINIMA",
+// 250 DEG F) raises the rule's result on both paths the rule takes:
+// - the exit path: an exit temperature of 0 DEG F or below is a real one,
+//   -20 + 50 = 30 DEG F is raised to 250 DEG F, no note or warning;
+// - the inlet path (no exit, block or component temperature): the largest
+//   inlet temperature 100 + 50 = 150 DEG F is raised to 250 DEG F
+//   ((250 - 32) / 1.8 = 121.1111 DEG C), with the inlet note.
+TEST(PumpCommand, MinimumDesignTemperatureRaisesEitherPath) {
+  const double none = std::nan("");
+  const struct {
+    const char* label;
+    double exit_deg_f;  // NaN: the exit gives no temperature
+    bool metric;
+    const char* note;   // null: none
+  } cases[] = {
+      {"exit path", -20.0, false, nullptr},
+      {"inlet path, English", none, false,
+       "No exit, block or component temperature was found: the design temperature is worked "
+       "out from the largest inlet temperature, 100.00 DEG F."},
+      {"inlet path, metric", none, true,
+       "No exit, block or component temperature was found: the design temperature is worked "
+       "out from the largest inlet temperature, 37.78 DEG C."},
+  };
+  for (const auto& one : cases) {
+    SCOPED_TRACE(one.label);
+    json document = json::parse(BarePump(100.0, 120.0, one.metric));
+    if (!std::isnan(one.exit_deg_f)) {
+      document["streams"]["PROCESS"]["SX"]["slots"]["TEMPERATURE"] = {{"value", one.exit_deg_f},
+                                                                     {"units", "DEG F"}};
+    }
+    document["databases"]["PBARECOMP"]["equipment information"]["slots"]["item type code"] =
+        "MINIMA";
+    document["items"]["P-BARE"]["model"] = "DCP MINIMA";
+    const solids_test::ScratchFile file(document.dump(2), one.label);
     solids_test::SizedDocument sized(file.Path(), {"PBARECOMP"});
     const dimensor_app::ItemReport* item = sized.Item("PBARECOMP");
     ASSERT_NE(item, nullptr);
     EXPECT_NEAR(sized.Number("PBARECOMP", "P-BARE", "CpDesignTemperature", "DEG F"), 250.0,
                 1e-9);
-    EXPECT_FALSE(Holds(item->notes, "design temperature"));
+    if (one.metric) {
+      EXPECT_NEAR(sized.Number("PBARECOMP", "P-BARE", "CpDesignTemperature", "DEG C"), 121.1111,
+                  1e-4);
+    }
+    EXPECT_STREQ(sized.Slot("PBARECOMP", "P-BARE", "CpDesignTemperature").Units(),
+                 one.metric ? "DEG C" : "DEG F");
+    if (one.note) {
+      EXPECT_TRUE(solids_test::Contains(item->notes, one.note)) << solids_test::Joined(item->notes);
+    } else {
+      EXPECT_FALSE(Holds(item->notes, "design temperature"));
+    }
     EXPECT_FALSE(Holds(item->warnings, "design temperature"));
   }
 }

@@ -312,3 +312,44 @@ TEST(PumpExchange, ReturnValuesPairsCarryTheLastStreamEntrysDataWord) {
     }
   }
 }
+
+// A "Minimum Inlet Temperature" the screen gives is an inlet temperature
+// too: P-BARE's streams give none, so the design rule runs on it alone:
+// 180 + 50 = 230 DEG F; metric 82.2222 DEG C (= 180 DEG F) gives
+// (230 - 32) / 1.8 = 110 DEG C, not "No exit, inlet, block or component
+// temperature was found".
+TEST(PumpExchange, ScreenMinimumInletTemperatureIsAnInletTemperature) {
+  const struct {
+    const char* label;
+    bool metric;
+    const char* value_text;
+    double design_shown;  // in the project's units
+  } cases[] = {
+      {"English", false, "180\nDEG F", 230.0},
+      {"metric", true, "82.22222222222223\nDEG C", 110.0},
+  };
+  for (const auto& one : cases) {
+    SCOPED_TRACE(one.label);
+    const std::string text = ReadFixture("pump_cases.json");
+    auto session = Install(one.metric ? Metric(text) : text);
+    ASSERT_TRUE(session);
+    {
+      auto pump = MakePump(*session, "PBARECOMP");
+      CStrList names;
+      CStrList values;
+      names.Append("Minimum Inlet Temperature");
+      values.Append(one.value_text);
+      ASSERT_EQ(pump->SetValues(names, values), 1);
+      pump->Size();
+      pump->Commit();
+      const std::string warnings = pump->GetWarnings().Joined("\n");
+      EXPECT_EQ(warnings.find("No exit, inlet, block or component temperature"),
+                std::string::npos)
+          << warnings;
+    }
+    const CkvSlot stored = DatabaseSlot(*session, "PBARECOMP", "P-BARE", "CpDesignTemperature");
+    EXPECT_STREQ(stored.Units(), one.metric ? "DEG C" : "DEG F");
+    EXPECT_NEAR(stored.Number(), one.design_shown, 1e-9);
+    EXPECT_NEAR(InUnits(stored, "DEG F"), 230.0, 1e-9);
+  }
+}

@@ -72,11 +72,20 @@ struct ErrorCase {
   const char* component_db;
   const char* item;
   const char* warnings;       // the item's "Sizing Warning(s)"
+  const char* box;            // the last message shown in a box
   const char* missing_slot;   // a result that must not be written
   bool writes_error_slot;     // "Error" instead of a capacity
 };
 
 const char* const kNoFlowWarning =
+    "No inlet flow specified. Cannot estimate pump capacity. Please check inlet stream.";
+// No flow and no density of its own: no head on the density of water.
+const char* const kNoDensityWarning =
+    "No inlet flow and no \"LIQUID MASS DENSITY\" was found in the inlet stream(s): the "
+    "specific gravity is unknown. Cannot estimate pump head.";
+const char* const kNoFlowNoDensityWarnings =
+    "No inlet flow and no \"LIQUID MASS DENSITY\" was found in the inlet stream(s): the "
+    "specific gravity is unknown. Cannot estimate pump head.\n"
     "No inlet flow specified. Cannot estimate pump capacity. Please check inlet stream.";
 // Exit 20 PSIA against inlet 20 PSIA: "%6.2f" of 20 is " 20.00".
 const char* const kFlatHeadWarning =
@@ -89,9 +98,10 @@ const char* const kVaporWarning =
     "(Any vapor flow present, will not be used in estimation of pump capacity)";
 
 const ErrorCase kErrorCases[] = {
-    {"PNOFLOWCOMP", "P-NOFLOW", kNoFlowWarning, "CpLiquidFlowrate", true},
-    {"PFLATCOMP", "P-FLAT", kFlatHeadWarning, "CpFluidHead", false},
-    {"PVAPORCOMP", "P-VAPOR", kVaporWarning, "CpDriverPower", false},
+    {"PNOFLOWCOMP", "P-NOFLOW", kNoFlowNoDensityWarnings, kNoFlowWarning, "CpLiquidFlowrate",
+     true},
+    {"PFLATCOMP", "P-FLAT", kFlatHeadWarning, kFlatHeadWarning, "CpFluidHead", false},
+    {"PVAPORCOMP", "P-VAPOR", kVaporWarning, kVaporWarning, "CpDriverPower", false},
 };
 
 const char* const kIncompleteText =
@@ -211,7 +221,7 @@ TEST(PumpBatch, ErrorPathsWarnShowAndWriteWhatTheyCan) {
     }
     EXPECT_STREQ(ProjectItemSlot(*session, error.item, "Sizing Warning(s)").Text(),
                  error.warnings);
-    EXPECT_TRUE(Contains(session->Output().boxes, std::string("Sizing: ") + error.warnings));
+    EXPECT_TRUE(Contains(session->Output().boxes, std::string("Sizing: ") + error.box));
     EXPECT_FALSE(DatabaseSlot(*session, error.component_db, error.item, error.missing_slot)
                      .IsValid());
     const CkvSlot error_slot = DatabaseSlot(*session, error.component_db, error.item, "Error");
@@ -231,10 +241,11 @@ TEST(PumpBatch, NoFlowGoesToCalculationsAndWarningsButNoBoxWhenQuiet) {
     RunBatch(*pump);
     const std::string calculations = pump->GetCalculations().Joined("\n");
     EXPECT_NE(calculations.find(kNoFlowWarning), std::string::npos);
-    // No flow, no volume: the density falls back to water, SG 1, and the
-    // head is still (120 - 20) x 2.31 / 1 = 231 FEET.
-    EXPECT_NEAR(pump->GetPumpInfo().head, 231.0, 1e-9);
-    EXPECT_NEAR(pump->GetPumpInfo().specific_gravity, 1.0, 1e-12);
+    // No flow and no density of the stream's own: no gravity and no head
+    // on the density of water (it would be 231 FEET on SG 1).
+    EXPECT_EQ(pump->GetPumpInfo().head, 0.0);
+    EXPECT_EQ(pump->GetPumpInfo().specific_gravity, 0.0);
+    EXPECT_NE(pump->GetWarnings().Joined("\n").find(kNoDensityWarning), std::string::npos);
   }
   EXPECT_TRUE(session->Output().boxes.empty());
 }

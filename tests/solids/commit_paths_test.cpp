@@ -140,29 +140,39 @@ TEST(SolidsCommit, CrusherKeepsTheItemsFlowWhenItsExitsCarryNoSolids) {
   EXPECT_EQ(sized.object->GetErrors().GetLength(), 1);
 }
 
-// An item code no rule knows is not sized: the collector keeps its unit
-// flow (120000 CFH of gas at 0.075 PCF) but gets no diameter or area; the
-// centrifuge gets no diameter.
+// An item code no rule knows is not sized: Size fails with one error naming
+// the code, and nothing is written: the collector (120000 CFH of gas at
+// 0.075 PCF) gets no flow, diameter or area, the centrifuge no diameter.
 TEST(SolidsCommit, UnknownItemCodesAreNotSized) {
   OneItem collector{"EDC", "NEW KIND"};
   collector.inlet = {{"VAPOR MASS FLOW", Quantity(9000, "LB/H")},
                      {"VAPOR MASS DENSITY", Quantity(0.075, "PCF")}};
   auto gas = SizeOneItem<CDcObj>(collector);
-  ASSERT_EQ(gas.size_code, 1);
+  ASSERT_EQ(gas.size_code, 0);
+  ASSERT_EQ(gas.object->GetErrors().GetLength(), 1);
+  EXPECT_EQ(std::string(gas.object->GetErrors().GetTextAt(0))
+                .rfind("Dust collector item type code \"NEW KIND\" has no sizing rule", 0),
+            0u);
   ASSERT_EQ(gas.object->Commit(), 1);
-  EXPECT_NEAR(ProjectNumber(*gas.session, "XCOMP", "X-1", "CpGasFlowrate", "CFH"), 120000.0, 1e-6);
+  EXPECT_FALSE(ItemHas(*gas.session, "CpGasFlowrate"));
   EXPECT_FALSE(ItemHas(*gas.session, "CpCycloneDiameter"));
   EXPECT_FALSE(ItemHas(*gas.session, "CpSurfaceArea"));
+  EXPECT_FALSE(ItemHas(*gas.session, "CpAirTemperature"));
 
   OneItem centrifuge{"ECT", "NEW KIND"};
   centrifuge.inlet = {{"TOTAL MASS FLOW", Quantity(62400, "LB/H")},
                       {"TOTAL VOLUMETRIC FLOW", Quantity(1000, "CFH")}};
   auto spun = SizeOneItem<CFltObj>(centrifuge);
-  ASSERT_EQ(spun.size_code, 1);
+  ASSERT_EQ(spun.size_code, 0);
+  ASSERT_EQ(spun.object->GetErrors().GetLength(), 1);
+  EXPECT_EQ(std::string(spun.object->GetErrors().GetTextAt(0))
+                .rfind("Centrifuge item type code \"NEW KIND\" has no sizing rule", 0),
+            0u);
   EXPECT_EQ(spun.object->GetFltInfo().diameter, 0.0);
   EXPECT_EQ(spun.object->GetFltInfo().item_count, 1.0);
   ASSERT_EQ(spun.object->Commit(), 1);
   EXPECT_FALSE(ItemHas(*spun.session, "CpCentrifugeDiameter"));
+  EXPECT_FALSE(ItemHas(*spun.session, "CpFlowrate"));
 }
 
 // An exit with no flow at all has no phase the host can tell: no port.

@@ -213,7 +213,8 @@ TEST(FiredHeaterResize, FailedSizingMakesNoFuelAndWritesNothing) {
 // DEG F is found on "Fuel Inlet" and, once sizing succeeds, gets what a new
 // one would: 8.0E6 / 16000 = 500 LB/H at the process's 650 DEG F and 150
 // PSIA, and the ideal-gas density of molecular weight 30 there:
-//   150 PSIA x 30 / (10.7316 x (650 + 459.67) DEG R) = 0.377876 PCF.
+//   150 PSIA x 30 = 4 500; 10.7316 x (650 + 459.67) DEG R = 10.7316 x 1 109.67
+//   = 11 908.53; 4 500 / 11 908.53 = 0.377880 PCF (x 16.01846 = 6.05306 KG/M3).
 TEST(FiredHeaterResize, FoundFuelStreamTakesFlowAndConditions) {
   std::string text = ReplaceAll(Fixture(), "\"_in__1\": \"CRUDE\\nPROCESS\\nINLET\",",
                                 "\"_in__1\": \"CRUDE\\nPROCESS\\nINLET\", \"_in__2\": "
@@ -234,7 +235,7 @@ TEST(FiredHeaterResize, FoundFuelStreamTakesFlowAndConditions) {
   ASSERT_TRUE(session);
   auto heater = MakeHeater(*session);
   EXPECT_EQ(RunBatch(*heater).size, 1);
-  const double density = 150.0 * 30.0 / (10.7316 * (650.0 + 459.67));
+  const double density = 0.377880;  // PCF, worked above
   EXPECT_NEAR(InUnits(FuelSlot(*session, "H-101", "Rate"), "MMBTU/H"), 8.0, 1e-9);
   EXPECT_NEAR(InUnits(FuelSlot(*session, "H-101", "TOTAL MASS FLOW"), "LB/H"), 500.0, 1e-9);
   EXPECT_NEAR(InUnits(FuelSlot(*session, "H-101", "VAPOR MASS FLOW"), "LB/H"), 500.0, 1e-9);
@@ -325,11 +326,11 @@ TEST(FiredHeaterResize, FoundFuelStreamTakesTheDutyWhereANewOneWould) {
 }
 
 // A new fuel of a fluid without property data ("Hydrocarbon Gas" here) is an
-// ideal gas of the molecular weight 30 it is written with (0.377876 PCF at
-// 650 DEG F and 150 PSIA, above); without a pressure no density is known and
-// none is written.
+// ideal gas of the molecular weight 30 it is written with (0.377880 PCF at
+// 650 DEG F and 150 PSIA, worked above); without a pressure no density is
+// known and none is written.
 TEST(FiredHeaterResize, NewFuelDensityIsIdealGasOrNone) {
-  const double density = 150.0 * 30.0 / (10.7316 * (650.0 + 459.67));
+  const double density = 0.377880;  // PCF
   const struct {
     const char* label;
     std::string document;

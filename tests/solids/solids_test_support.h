@@ -84,6 +84,16 @@ inline std::string OneItemDocument(const OneItem& item) {
   return document.dump();
 }
 
+// The parts every document of the tests holds besides its items: an
+// English or metric project, a simulation, the registry's cache folder and
+// an empty property database.
+inline json DocumentFrame(bool metric) {
+  return {{"project", {{"unit_set", metric ? "metric" : "english"}}},
+          {"simulation", json::object()},
+          {"registry", {{"SystemCacheDir", "C:\\KVP\\SYSTEM"}}},
+          {"system_databases", {{"C:\\KVP\\SYSTEM\\zedivi", json::object()}}}};
+}
+
 // A one-item document installed as the host and its object sized once.
 template <class T>
 struct SizedItem {
@@ -232,6 +242,23 @@ class SizedDocument {
     return ports;
   }
   standin::Session& Session() { return *session_; }
+  // Sizes the document three times in a row (the first run is the one the
+  // constructor made), calls `check(run)` after each, and expects runs 2
+  // and 3 to save the same bytes.
+  template <class Check>
+  void SizeThreeTimes(Check check) {
+    std::string second;
+    for (int run = 1; run <= 3; ++run) {
+      SCOPED_TRACE(run);
+      if (run > 1) SizeAgain();
+      check(run);
+      const std::string bytes = ReadText(saved_);
+      if (run == 2) second = bytes;
+      if (run == 3) {
+        EXPECT_EQ(bytes, second) << "runs 2 and 3 saved different documents";
+      }
+    }
+  }
 
  private:
   void Run(const std::string& source, std::vector<std::string> items) {
