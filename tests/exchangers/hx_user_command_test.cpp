@@ -541,3 +541,26 @@ TEST(HxUserCommand, UtilityEnergyFromHeatCapacityEitherWay) {
     }
   }
 }
+
+// The air-cooler engine forms its LMTD by the same rule: the README air
+// cooler's process at 200 -> 190 DEG F (given in DEG C) against the
+// criteria's air at 77 -> 87 DEG F has ends of 113 DEG F (200 - 87, 190 -
+// 77; 112.99999999999983 and 112.99999999999994 after conversion): LMTD
+// 113 DEG F, 62.7778 DEG C as a metric difference.
+TEST(HxUserCommand, AirCoolerEngineTakesTheCommonDifferenceToo) {
+  for (const char* unit_set : kUnitSets) {
+    SCOPED_TRACE(unit_set);
+    json doc = SampleIn("air-cooler", unit_set);
+    json& streams = doc["streams"]["PROCESS"];
+    streams["A-IN"]["slots"]["TEMPERATURE"] = Value(93.33333333333333, "DEG C");
+    streams["A-OUT"]["slots"]["TEMPERATURE"] = Value(87.77777777777777, "DEG C");
+    const std::string path = Scratch(doc, "air.json");
+    EXPECT_EQ(app_test::RunArgs({"size", path, "--item", "E203COMP"}).status, 0);
+    app_test::SavedDocument saved(path);
+    const bool metric = std::string(unit_set) == "metric";
+    EXPECT_NEAR(saved.Number("E203COMP", "E-203", "LMTD (Uncorrected)", metric ? "DEG C" : "DEG F")
+                    .value_or(-1),
+                metric ? 113.0 / 1.8 : 113.0, 1e-6);
+    app_test::RemoveScratch(path);
+  }
+}
