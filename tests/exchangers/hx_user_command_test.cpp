@@ -98,9 +98,13 @@ std::vector<std::string> UtilityStreams(const std::string& path) {
   return names;
 }
 
+// A utility stream's "TOTAL MASS FLOW" in LB/H; -1 when it has none.
 double StreamFlowLbPerHour(const std::string& path, const std::string& stream) {
   const json saved = json::parse(app_test::FileBytes(path));
-  const json& flow = saved["streams"]["KVP ADDED UTILITY"][stream]["slots"]["TOTAL MASS FLOW"];
+  const json& slots = saved["streams"]["KVP ADDED UTILITY"][stream]["slots"];
+  if (!slots.contains("TOTAL MASS FLOW") || !slots["TOTAL MASS FLOW"]["value"].is_number())
+    return -1.0;
+  const json& flow = slots["TOTAL MASS FLOW"];
   const double value = flow["value"].get<double>();
   return flow["units"] == "KG/H" ? value / 0.45359237 : value;
 }
