@@ -52,6 +52,7 @@ constexpr const char* kProblemObjectNotInItems =
 constexpr std::string_view kStateSized = "sized";
 constexpr std::string_view kStateFailed = "not sized";
 constexpr std::string_view kTextResults = "results";
+constexpr std::string_view kTextUtilityUse = "utility and fuel use";
 constexpr const char* kTextSaved = "saved ";
 constexpr const char* kTextNothingSaved = "nothing was saved";
 constexpr const char* kTextSpoolUnread =
@@ -468,9 +469,11 @@ class ItemTextWriter {
     std::size_t texts = item.name.size() + item.class_name.size() + item.problem.size() +
                         item.note.size() + item.tag.size();
     for (const CallCode& call : item.calls) texts += call.call.size();
-    for (const ResultValue& result : item.results)
-      texts += result.slot.size() + result.text.size() + result.units.size();
-    std::size_t lines = kFixedLines + item.calls.size() + item.results.size();
+    for (const std::vector<ResultValue>* values : {&item.results, &item.utility_use})
+      for (const ResultValue& result : *values)
+        texts += result.slot.size() + result.text.size() + result.units.size();
+    std::size_t lines =
+        kFixedLines + item.calls.size() + item.results.size() + item.utility_use.size();
     for (const MessageList& list : kMessageLists) {
       for (const std::string& text : item.*list.items) texts += text.size();
       lines += (item.*list.items).size();
@@ -526,6 +529,18 @@ class ItemTextWriter {
         Put('\n');
       }
     }
+    if (!item.utility_use.empty()) {
+      Put("  "sv);
+      Put(kTextUtilityUse);
+      Put(":\n"sv);
+      for (const ResultValue& use : item.utility_use) {
+        Put("    "sv);
+        Shown(use.slot);
+        Put(": "sv);
+        Result(use);
+        Put('\n');
+      }
+    }
     for (const MessageList& list : kMessageLists) {
       for (const std::string& text : item.*list.items) {
         Put("  "sv);
@@ -538,8 +553,9 @@ class ItemTextWriter {
   }
 
  private:
-  // The item's first line, its note, its calls line and its results' heading.
-  static constexpr std::size_t kFixedLines = 4;
+  // The item's first line, its note, its calls line and the headings of its
+  // results and its utility use.
+  static constexpr std::size_t kFixedLines = 5;
 
   // Only a call that returned 0 is worth a line: the others did what was asked.
   static bool AnyCallFailed(const ItemReport& item) {
@@ -816,15 +832,17 @@ void EachMember(const std::vector<Entry>& entries, NameOf name_of, Member member
 std::size_t ItemJsonRoom(const ItemReport& item) {
   // The item's members and the lines that close its codes, lists, results
   // and itself.
-  constexpr std::size_t kFixedLines = 24;
+  constexpr std::size_t kFixedLines = 26;
   // A result's key, value, units and closing line.
   constexpr std::size_t kLinesPerResult = 4;
   std::size_t texts = item.name.size() + item.class_name.size() + item.tag.size() +
                       item.problem.size() + item.note.size();
-  std::size_t lines = kFixedLines + item.calls.size() + kLinesPerResult * item.results.size();
+  std::size_t lines = kFixedLines + item.calls.size() +
+                      kLinesPerResult * (item.results.size() + item.utility_use.size());
   for (const CallCode& call : item.calls) texts += call.call.size();
-  for (const ResultValue& result : item.results)
-    texts += result.slot.size() + result.text.size() + result.units.size();
+  for (const std::vector<ResultValue>* values : {&item.results, &item.utility_use})
+    for (const ResultValue& result : *values)
+      texts += result.slot.size() + result.text.size() + result.units.size();
   const auto add_texts = [&](const std::vector<std::string>& list) {
     for (const std::string& text : list) texts += text.size();
     lines += list.size();
@@ -864,24 +882,28 @@ std::string_view ItemJson(const ItemReport& item, std::string& room) {
   }
   json.Key("host_messages");
   json.Texts(item.host_messages);
-  json.Key("results");
-  json.OpenObject();
-  EachMember(
-      item.results, [](const ResultValue& result) { return std::string_view(result.slot); },
-      [&json](std::string_view slot, const ResultValue& result) {
-        json.Key(slot);
-        json.OpenObject();
-        json.Key("value");
-        if (result.is_number) {
-          json.Number(result.number);
-        } else {
-          json.Text(result.text);
-        }
-        json.Key("units");
-        json.TextOrNull(result.units);
-        json.Close();
-      });
-  json.Close();
+  const auto values = [&json](const char* key, const std::vector<ResultValue>& entries) {
+    json.Key(key);
+    json.OpenObject();
+    EachMember(
+        entries, [](const ResultValue& result) { return std::string_view(result.slot); },
+        [&json](std::string_view slot, const ResultValue& result) {
+          json.Key(slot);
+          json.OpenObject();
+          json.Key("value");
+          if (result.is_number) {
+            json.Number(result.number);
+          } else {
+            json.Text(result.text);
+          }
+          json.Key("units");
+          json.TextOrNull(result.units);
+          json.Close();
+        });
+    json.Close();
+  };
+  values("results", item.results);
+  values("utility_use", item.utility_use);
   json.Key("problem");
   json.TextOrNull(item.problem);
   if (!item.note.empty()) {

@@ -42,6 +42,8 @@ struct ItemReport {
   std::vector<std::string> calculations;
   std::vector<std::string> host_messages;  // what the host showed meanwhile
   std::vector<ResultValue> results;        // what the run wrote to the record
+  // The flows of the utility and fuel streams a sized item draws, by stream.
+  std::vector<ResultValue> utility_use;
   bool ok = false;
 };
 

@@ -2,6 +2,8 @@
 // host's batch order for each, the host's output on stderr, saving, report.
 #include "app/size_command.h"
 
+#include "app/utility_use.h"
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -192,6 +194,8 @@ ItemReport SizeOneItem(const std::string& item, std::size_t number, std::size_t 
     for (const standin::Store::NonFiniteWrite& write : session.GetStore().TakeNonFiniteWrites())
       lost.push_back(write.slot);
     AddLostResults(lost, report);
+    // What a sized item draws of utilities and fuel; a failed one made none.
+    if (report.ok) report.utility_use = ReadUtilityUse(session.Project(), record);
   }
   echo.EndItem();
   // Kept until the run ends beside every other item's: no room to spare.

@@ -160,17 +160,16 @@ namespace {
 
 // A number from the block, converted into `units` when the block gives a
 // units text ("as stored" when `units` is empty); false when the block is
-// absent or lacks the slot.
-bool ReadBlockNumber(CkvValueObject* block, const char* slot, const char* units, double& out) {
+// absent or lacks the slot, or gives it in units that do not convert.
+bool ReadBlockNumber(CHxObj& owner, CkvValueObject* block, const char* slot, const char* units,
+                     double& out) {
   if (block == nullptr || !block->IsValid()) return false;
   double value = 0.0;
   char stored_units[kUnitsTextLen] = {};
   if (!block->GetValueWithInheritance(slot, value, stored_units, sizeof stored_units))
     return false;
-  if (units != nullptr && units[0] != '\0' && stored_units[0] != '\0') {
-    char scratch[kUnitsTextLen] = {};
-    units_adjust(stored_units, units, value, &value, scratch, "", kUnitsModeAbsolute);
-  }
+  if (!owner.StoredNumberInUnits(slot, stored_units, units, kUnitsModeAbsolute, value))
+    return false;
   out = value;
   return true;
 }
@@ -198,6 +197,7 @@ struct FillReads {
   std::function<bool(const char* name, const char* units, double& out)> criteria_number;
   std::function<bool(const char* name, char* out, std::size_t size)> criteria_text;
   CkvValueObject* block;
+  CHxObj* owner;
   // The search lists the reads go over (filled when they are bound).
   char dbs[kFileLen];
   char objs[kFileLen];
@@ -226,7 +226,7 @@ bool ReadSource(HX_INFO& info, const FillRow& row, const Source& source,
   double value = 0.0;
   switch (source.from) {
     case From::kSearch: value = reads.search_number(source.slot, units); break;
-    case From::kBlock: ReadBlockNumber(reads.block, source.slot, units, value); break;
+    case From::kBlock: ReadBlockNumber(*reads.owner, reads.block, source.slot, units, value); break;
     case From::kCriteria: reads.criteria_number(source.slot, units, value); break;
   }
   if (value == 0.0) return false;
@@ -275,12 +275,13 @@ void CHxObj::BindFillReads(Reads& reads) {
     lib_get_value_c(dbs, objs, slot, out, size, hx_text::kReadInherit);
   };
   reads.criteria_number = [this](const char* name, const char* units, double& out) {
-    return GetValueFromDesCriteria(name, out, units) != 0;
+    return CriterionInUnits(name, units, out);
   };
   reads.criteria_text = [this](const char* name, char* out, std::size_t size) {
     return GetValueFromDesCriteria(name, out, size) != 0;
   };
   reads.block = sim_block_object;
+  reads.owner = this;
 }
 
 // Layer 3: simulator results ---------------------------------------------------------
@@ -332,10 +333,8 @@ void CHxObj::hxinp_get_process_block_info() {
     double value = 0.0;
     char units[kUnitsTextLen] = {};
     lib_get_number_and_units(dbs, objs, slot, &value, units, sizeof units);
-    if (value != 0.0 && units[0] != '\0') {
-      char scratch[kUnitsTextLen] = {};
-      units_adjust(units, kUnitsDegF, value, &value, scratch, "", kUnitsModeDifference);
-    }
+    if (value != 0.0 && !StoredNumberInUnits(slot, units, kUnitsDegF, kUnitsModeDifference, value))
+      return 0.0;
     return value;
   };
   if (info.lmtd <= 0.0) {
@@ -370,7 +369,8 @@ void CHxObj::hxinp_get_process_block_info() {
   // 12, 13. Passes and shells from the block.
   // A block count no int holds is not used: the item is not sized.
   auto count_read = [&](const char* slot, double& value) {
-    return ReadBlockNumber(block, slot, kUnitsNone, value) && !CountBeyondLimit(slot, value);
+    return ReadBlockNumber(*this, block, slot, kUnitsNone, value) &&
+           !CountBeyondLimit(slot, value);
   };
   auto block_count = [&](const char* slot) {
     double value = 0.0;
@@ -437,17 +437,17 @@ int CHxObj::hxinp_get_aircooler_info() {
   FillRows(info, kAirCoolerResultsLead, reads);
   if (info.fin_pitch <= 0.0) {
     info.fin_pitch = reads.search_number(kFinPitchSearchSlot, kUnitsNone);
-    if (info.fin_pitch == 0.0) ReadBlockNumber(block, kFinPitchBlockSlot, kFinPitchUnits, info.fin_pitch);
+    if (info.fin_pitch == 0.0) ReadBlockNumber(*this, block, kFinPitchBlockSlot, kFinPitchUnits, info.fin_pitch);
     // Fins come whole: a pitch between two counts is the next count up.
     info.fin_pitch = std::ceil(info.fin_pitch);
   }
   FillRows(info, kAirCoolerResultsTail, reads);
   // The design program's own area is the area of the design.
   double bare_area = 0.0;
-  if (ReadBlockNumber(block, kBareTubeAreaSlot, kUnitsSf, bare_area)) info.area = bare_area;
+  if (ReadBlockNumber(*this, block, kBareTubeAreaSlot, kUnitsSf, bare_area)) info.area = bare_area;
   if (info.f_factor <= 0.0 && info.lmtd > 0.0) {
     double mtd = 0.0;
-    if (ReadBlockNumber(block, kMtdSlot, kUnitsDegF, mtd)) info.f_factor = mtd / info.lmtd;
+    if (ReadBlockNumber(*this, block, kMtdSlot, kUnitsDegF, mtd)) info.f_factor = mtd / info.lmtd;
   }
   return 1;
 }
@@ -513,8 +513,7 @@ void CHxObj::hxinp_get_design_criteria_info() {
     const bool unset = row.only_exact_zero ? info.*row.number == 0.0 : info.*row.number <= 0.0;
     if (!unset) continue;
     double value = 0.0;
-    info.*row.number =
-        GetValueFromDesCriteria(row.name, value, row.units) ? value : row.fallback;
+    info.*row.number = CriterionInUnits(row.name, row.units, value) ? value : row.fallback;
   }
   if (info.apply_two_thirds_rule[0] == '\0' &&
       !GetValueFromDesCriteria(hx_text::kCritTwoThirdsRule, info.apply_two_thirds_rule,

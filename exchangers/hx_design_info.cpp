@@ -64,9 +64,9 @@ int CHxObj::hxst2_write_design_information(const char* database) {
     if (block == nullptr) return false;
     double value = 0.0;
     char stored[kNameLen] = {};
-    if (!block->GetValueWithInheritance(slot, value, stored, sizeof stored)) return false;
-    char scratch[64] = {};
-    units_adjust(stored, units, value, &value, scratch, "", hx_text::kUnitsModeAbsolute);
+    if (!block->GetValueWithInheritance(slot, value, stored, sizeof stored) ||
+        !StoredNumberInUnits(slot, stored, units, hx_text::kUnitsModeAbsolute, value))
+      return false;
     out = value;
     return true;
   };

@@ -9,6 +9,7 @@
 #include "exchangers/hx_thermal_text.h"
 #include "framework/host_lists.h"
 #include "host/genx32.h"
+#include "host/qml.h"
 #include "host/uomcv32.h"
 
 namespace {
@@ -59,8 +60,9 @@ bool IsUnset(const HX_INFO& info, const InputRow& row) {
 }
 
 // Reads one slot into the row's field; true when the slot was found. A count
-// in units of a physical measure counts as not found.
-bool ReadSlot(CSizeEquip& owner, CkvValueObject* object, HX_INFO& info, const InputRow& row,
+// in units of a physical measure, or a number in units that do not convert
+// into the row's, counts as not found.
+bool ReadSlot(CHxObj& owner, CkvValueObject* object, HX_INFO& info, const InputRow& row,
               const char* slot) {
   if (row.text != nullptr) {
     char text[kNameLen] = {};
@@ -73,10 +75,7 @@ bool ReadSlot(CSizeEquip& owner, CkvValueObject* object, HX_INFO& info, const In
   if (!object->GetValueWithInheritance(slot, value, units, sizeof units)) return false;
   if ((row.is_count || row.count != nullptr) && owner.CountInUnitsOfAMeasure(slot, units))
     return false;
-  if (row.units != nullptr && units[0] != '\0') {
-    char scratch[kUnitsTextLen] = {};
-    units_adjust(units, row.units, value, &value, scratch, "", row.mode);
-  }
+  if (!owner.StoredNumberInUnits(slot, units, row.units, row.mode, value)) return false;
   // A count no int holds leaves the field as it was: the item is not sized.
   if ((row.is_count || row.count != nullptr) && owner.CountBeyondLimit(slot, value)) return true;
   if (row.count != nullptr) {
@@ -99,7 +98,7 @@ void StoreMissing(HX_INFO& info, const InputRow& row) {
 // Layer 2 fills: a row is read only while its field is unset.
 enum class Layer { kReplace, kFill };
 
-void ReadRows(CSizeEquip& owner, CkvValueObject* object, HX_INFO& info, const InputRow* rows,
+void ReadRows(CHxObj& owner, CkvValueObject* object, HX_INFO& info, const InputRow* rows,
               std::size_t count, Layer layer) {
   if (object == nullptr || !object->IsValid()) return;
   for (std::size_t r = 0; r < count; ++r) {
@@ -116,7 +115,7 @@ void ReadRows(CSizeEquip& owner, CkvValueObject* object, HX_INFO& info, const In
 }
 
 template <std::size_t N>
-void ReadRows(CSizeEquip& owner, CkvValueObject* object, HX_INFO& info,
+void ReadRows(CHxObj& owner, CkvValueObject* object, HX_INFO& info,
               const InputRow (&rows)[N], Layer layer) {
   ReadRows(owner, object, info, rows, N, layer);
 }
@@ -344,4 +343,38 @@ void CHxObj::hxinp_get_block_info_Fin() {
 }
 void CHxObj::hxinp_get_block_info_ST() {
   ReadRows(*this, proj_object, *record, kShellTubeRows, Layer::kFill);
+}
+
+// Units of the stored inputs -------------------------------------------------------
+
+bool CHxObj::StoredNumberInUnits(const char* slot, const char* stored_units, const char* units,
+                                 const char* mode, double& value) {
+  if (units == nullptr || units[0] == '\0' || stored_units == nullptr || stored_units[0] == '\0')
+    return true;
+  double converted = value;
+  char scratch[kUnitsTextLen] = {};
+  if (units_adjust(stored_units, units, value, &converted, scratch, "", mode)) {
+    value = converted;
+    return true;
+  }
+  // A value in PSIA where a temperature difference belongs was meant for
+  // another slot: taking its number as it stands would size on it.
+  CkvSlot found;
+  found.SetNumber(value, stored_units);
+  WarnOtherMeasure(found, slot, units);
+  return false;
+}
+
+bool CHxObj::CriterionInUnits(const char* name, const char* units, double& value) {
+  if (name == nullptr) return false;
+  char stored_units[kUnitsTextLen] = {};
+  double read = value;
+  if (qml_get_and_adjust_criteria_n(equip_full_code, name, &read, units != nullptr ? units : "",
+                                    stored_units, sizeof stored_units)) {
+    value = read;
+    return true;
+  }
+  // Not found, or found in units that do not convert: the latter is named.
+  if (stored_units[0] != '\0') StoredNumberInUnits(name, stored_units, units, kUnitsModeAbsolute, read);
+  return false;
 }

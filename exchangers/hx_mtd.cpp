@@ -63,7 +63,7 @@ double OneShellPassFAtUnitRatio(double p) {
 
 // The P of one of N equal shell passes in series that together reach `p`
 // at ratio `r`; not finite when no such P exists.
-double PerShellPassP(double p, double r, int shell_passes) {
+double PerShellPassP(double p, double r, double shell_passes) {
   if (shell_passes <= 1) return p;
   if (!(p < 1.0)) return std::nan("");
   if (UnitRatio(r)) return p / (shell_passes - (shell_passes - 1) * p);
@@ -246,10 +246,10 @@ double CHxObj::calculate_multipass_f_factor(double p, double r) {
   return f < 0.0 ? kFailedF : f;
 }
 
-double CHxObj::SeriesCorrectionFactor(double p, double r, int shells, int shell_passes) {
-  // Two shell passes in a shell are two 1-2 shells in series.
-  const int one_pass_shells = shell_passes <= 1 ? shells : 2 * shells;
-  if (!(p > 0.0 && p < 1.0 && one_pass_shells >= 1)) return std::nan("");
+double CHxObj::SeriesCorrectionFactor(double p, double r, double shells, int shell_passes) {
+  // N shell passes in a shell are N 1-2 shells in series, as for one shell.
+  const double one_pass_shells = shells * (shell_passes <= 1 ? 1 : shell_passes);
+  if (!(p > 0.0 && p < 1.0 && one_pass_shells >= 1.0)) return std::nan("");
   const double per_shell = PerShellPassP(p, r, one_pass_shells);
   if (!(per_shell > 0.0 && per_shell < 1.0)) return std::nan("");
   // The relation answers 1 when it cannot be evaluated; a shell that reaches
@@ -279,8 +279,7 @@ double CHxObj::hxst1_calculate_lmtd(double shell_in, double shell_out, double tu
     AddShown(warnings, quiet, kMsgZeroApproach);
     return 0.0;
   }
-  if (hot_end == cold_end) return hot_end;
-  return (hot_end - cold_end) / std::log(hot_end / cold_end);
+  return lib_log_mean_difference(hot_end, cold_end);
 }
 
 // Temperature difference step --------------------------------------------------------
@@ -312,7 +311,11 @@ void CHxObj::hxst1_calculate_t_diff() {
   f_beyond_shell_passes = false;
   if (worked_out) hxst1_calculate_f_factor(&record->f_factor, record->no_of_shell_passes);
   bool in_series = false;
-  if (record->f_factor < kMinimumGoodF && std::strcmp(program, hx_text::kRigorousDesignedBy) != 0) {
+  // A low F, or one shell that cannot reach the terminals whatever the fit
+  // says (a temperature cross), hands the design to the train of shells
+  // given.
+  if ((record->f_factor < kMinimumGoodF || f_beyond_shell_passes) &&
+      std::strcmp(program, hx_text::kRigorousDesignedBy) != 0) {
     if (record->no_of_shells > 1.0) in_series = hxst1_sizing_shells_series() == 1;
     if (record->f_factor < kMinimumGoodF) AddLowFWarning(record->f_factor);
   }

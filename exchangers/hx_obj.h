@@ -233,6 +233,18 @@ class CHxObj : public CSizeEquip {
   // Public operations -------------------------------------------------------------
   // Back to a record of zeros.
   int Initialize();
+  // A number read from one of the item's input layers (component record,
+  // project item, block, value search), given in `stored_units`, into
+  // `units` (`mode`: an absolute value or a difference). A number without
+  // units, or a row stored as it stands (no `units`), is taken as it is.
+  // Units that do not convert into `units` (of another measure, or unknown)
+  // leave `value` as read and answer false: the value is not used, and the
+  // item warns, once, naming the slot and the units.
+  bool StoredNumberInUnits(const char* slot, const char* stored_units, const char* units,
+                           const char* mode, double& value);
+  // A numeric design criterion in `units`, as GetValueFromDesCriteria reads
+  // it; one in units of another measure is warned as the input layers warn.
+  bool CriterionInUnits(const char* name, const char* units, double& value);
   // Stream-name and utility accessors for the host: each `out` must hold
   // kNameLen characters; a setter keeps at most kNameLen - 1 characters.
   int GetHotInletStream(char* out);
@@ -402,6 +414,12 @@ class CHxObj : public CSizeEquip {
                                   double t_in, double t_out, double pressure,
                                   double energy_per_mass);
   int hx_util_calc_utility_amount(int model_type);
+  // A value of the utility entry `entry` (its `units_slot` holding `units`)
+  // converted into `wanted`; units that cannot give it (unknown, with the
+  // spelling meant where there is one, or of another measure) are warned,
+  // once, naming the entry, the slot and the units: false, `value` as read.
+  bool UtilityValueInUnits(const char* entry, const char* units_slot, const char* units,
+                           const char* wanted, double& value);
   // A sensible utility entry without energy per mass takes heat capacity x
   // temperature change; a warning names the slot when that cannot be had.
   void UtilityEnergyPerMassFromCp();
@@ -475,9 +493,10 @@ class CHxObj : public CSizeEquip {
   double hxst1_cal_ffactor_based_on_GMEquation(double x, int shell_passes);
   double calculate_single_pass_f_factor(double p, double r);
   double calculate_multipass_f_factor(double p, double r);
-  // F of `shells` equal shells in series (one or two shell passes each) that
-  // together reach P at ratio R; not finite when the train cannot reach P.
-  double SeriesCorrectionFactor(double p, double r, int shells, int shell_passes);
+  // F of `shells` equal shells in series (each of `shell_passes` shell
+  // passes, a 1-2 shell per pass) that together reach P at ratio R; not
+  // finite when the train cannot reach P.
+  double SeriesCorrectionFactor(double p, double r, double shells, int shell_passes);
   double hxst1_calculate_lmtd(double shell_in, double shell_out, double tube_in, double tube_out);
   void hxst1_calculate_t_diff();
   // The low-F warning (and its box), once per request whichever step finds it.

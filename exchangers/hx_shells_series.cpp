@@ -57,20 +57,24 @@ int CHxObj::hxst1_sizing_shells_series() {
     }
   }
 
-  // Without a capacity-rate ratio the train cannot be formed: the record
-  // stays as it was, as for a missing stream.
-  const double r = (cold.mass_flow * cold.cp) / (hot.mass_flow * hot.cp);
-  if (!(std::isfinite(r) && r > 0.0)) return 0;
-
   // The exchanger's own terminals; the hot side is the shell side when its
   // inlet is the hotter one.
   const bool shell_hot = record->shell_t_in > record->tube_t_in;
   const double hot_in = shell_hot ? record->shell_t_in : record->tube_t_in;
+  const double hot_out = shell_hot ? record->shell_t_out : record->tube_t_out;
   const double cold_in = shell_hot ? record->tube_t_in : record->shell_t_in;
   const double cold_out = shell_hot ? record->tube_t_out : record->shell_t_out;
+
+  // The capacity-rate ratio from the streams' flows and heat capacities;
+  // where a stream gives neither, the terminals give it, as the duty is one
+  // on both sides: R = (T1 - T2) / (t2 - t1). Without either the train cannot
+  // be formed and the record stays as it was, as for a missing stream.
+  double r = (cold.mass_flow * cold.cp) / (hot.mass_flow * hot.cp);
+  if (!(std::isfinite(r) && r > 0.0)) r = (hot_in - hot_out) / (cold_out - cold_in);
+  if (!(std::isfinite(r) && r > 0.0)) return 0;
   const double p = (cold_out - cold_in) / (hot_in - cold_in);
   // A fraction of a shell is no shell: 2.5 shells are two.
-  const int shells = static_cast<int>(std::floor(record->no_of_shells));
+  const double shells = std::floor(record->no_of_shells);
   const double f = SeriesCorrectionFactor(p, r, shells, record->no_of_shell_passes);
   if (!std::isfinite(f)) {
     f_beyond_shell_passes = true;

@@ -216,6 +216,25 @@ inline constexpr const char* kCalcUtilityEnergyFromCp =
     "%.4f BTU/LB/DEG F x %.2f DEG F = %.2f BTU/LB.";
 // The process of an entry whose phases are not known.
 inline constexpr const char* kProcessUnknown = "process unknown";
+// An entry whose units slot holds units that its values cannot be read in.
+// Arguments: the entry, the units slot, the units, and what is wrong with
+// them (one of the two texts below).
+inline constexpr const char* kMsgUtilityUnitsUnusable =
+    "Utility %s: \"%s\" \"%s\" %s. The entry is not used.";
+// Arguments: the table's name differing only by spelling (the hint), when
+// there is one.
+inline constexpr const char* kUtilityUnitsUnknown = "are units the units table does not know";
+inline constexpr const char* kUtilityUnitsHint = " (did you mean \"%s\"?)";
+// Arguments: the measure of the units, the measure wanted.
+inline constexpr const char* kUtilityUnitsOtherMeasure = "are units of %s, not of %s";
+// An entry without one of the two slots its phases are worked out from:
+// it is still used (stored documents rely on such entries), and its side,
+// whose process is unknown, finds no film or fouling resistance. Arguments:
+// the entry, the slot it lacks.
+inline constexpr const char* kMsgUtilityEntryLacksSlot =
+    "Utility %s gives no \"%s\": its phases and process cannot be worked out, so its side "
+    "takes no film or fouling resistance (an infinite film coefficient) and U comes from the "
+    "other side and the wall alone.";
 inline constexpr const char* kNoteBlockUsageNotUsed =
     "Utility Usage from the block information not used \n because utility resource selected in "
     "KVP (%s) is different from\n the one specified in the process block information (%s).";

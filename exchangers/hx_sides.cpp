@@ -10,6 +10,7 @@
 #include "exchangers/hx_side_support.h"
 #include "exchangers/hx_side_text.h"
 #include "framework/host_lists.h"
+#include "framework/message_text.h"
 #include "host/genx32.h"
 #include "host/kvpstat.h"
 #include "host/phyx32.h"
@@ -318,15 +319,20 @@ int CHxObj::hx_fluid_utility_determine_properties(const char* /*database*/) {
   // An entry in temperature, pressure or energy units the table does not
   // know cannot serve: its values would be taken as they stand. It names no
   // fluid or description either, so no utility stream is made for it.
+  const char* name = r.util_name;
   bool known =
-      hx_side::ConvertKnown(r.util_p, p_units, hx_text::kUnitsPsi, r.util_p) &&
-      hx_side::ConvertKnown(r.util_design_p, p_units, hx_text::kUnitsPsi, r.util_design_p) &&
-      hx_side::ConvertKnown(r.util_t_in, t_units, hx_text::kUnitsDegF, r.util_t_in) &&
-      hx_side::ConvertKnown(r.util_t_out, t_units, hx_text::kUnitsDegF, r.util_t_out) &&
-      hx_side::ConvertKnown(r.util_energy_per_mass, e_units, t::kUnitsBtuPerLb,
-                            r.util_energy_per_mass);
+      UtilityValueInUnits(name, t::kSlotPressureUnits, p_units, hx_text::kUnitsPsi, r.util_p) &&
+      UtilityValueInUnits(name, t::kSlotPressureUnits, p_units, hx_text::kUnitsPsi,
+                          r.util_design_p) &&
+      UtilityValueInUnits(name, t::kSlotTemperatureUnits, t_units, hx_text::kUnitsDegF,
+                          r.util_t_in) &&
+      UtilityValueInUnits(name, t::kSlotTemperatureUnits, t_units, hx_text::kUnitsDegF,
+                          r.util_t_out) &&
+      UtilityValueInUnits(name, t::kSlotEnergyUnits, e_units, t::kUnitsBtuPerLb,
+                          r.util_energy_per_mass);
   if (known && r.util_design_t != t::kNoDesignTemperature)
-    known = hx_side::ConvertKnown(r.util_design_t, t_units, hx_text::kUnitsDegF, r.util_design_t);
+    known = UtilityValueInUnits(name, t::kSlotTemperatureUnits, t_units, hx_text::kUnitsDegF,
+                                r.util_design_t);
   if (!known) return 0;
   CopyText(r.fl2_component, sizeof r.fl2_component, fluid);
   CopyText(r.util_description, sizeof r.util_description, r.util_name);
@@ -356,6 +362,18 @@ int CHxObj::hx_fluid_utility_determine_properties(const char* /*database*/) {
              hx_side::StartsWith(phase_out, hx_text::kPhaseGas))
       process = hx_text::kProcessVaporization;
     CopyText(r.util_ht_process, sizeof r.util_ht_process, process);
+  } else {
+    // The phases need the fluid and its pressure; an entry lacking either
+    // is still used, and the user is told what that costs.
+    const char* lacking = r.fl2_component[0] == '\0' ? t::kSlotFluid
+                          : r.util_p <= 0.0           ? t::kSlotEntryPressure
+                                                      : nullptr;
+    if (lacking != nullptr) {
+      char message[t::kMessageLen];
+      FormatMessage(message, sizeof message, t::kMsgUtilityEntryLacksSlot,
+                    data_access::NamePrefixForMessage(r.util_name).c_str(), lacking);
+      if (!warnings.IsMember(message)) AddWarning(message);
+    }
   }
   return 1;
 }

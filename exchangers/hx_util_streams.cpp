@@ -297,23 +297,32 @@ int CHxObj::hx_util_get_utility_resource(char* entry_out, int& side_out) {
 
   CkvProjectStreamsConfig config(user_instance, util_file, t::kUtilityConfigClass, 0, nullptr);
   if (!config.IsValid() || config.GetNumEntries() <= 0) return 0;
-  for (int i = 0; i < config.GetNumEntries(); ++i) {
-    std::unique_ptr<CkvProjectConfig> entry(config.InstantiateEntry(i));
-    if (entry == nullptr || !entry->IsValid()) continue;
-    char entry_description[kNameLen] = {};
-    entry->GetValue(t::kSlotEntryDescription, entry_description, sizeof entry_description);
+  // The utility streams carry the entry's name as their description, so
+  // the entry is found by its name first, whatever its own "Description"
+  // says ("HP steam 600 psig" for "HPS"); streams described by an entry's
+  // "Description" are still found by it after that.
+  const auto side_of = [&](const char* text) {
     // A side whose stream has no description matches no entry, not even one
     // without a description.
-    if (entry_description[0] == '\0') continue;
-    int side = 0;
-    if (SameTextIgnoringCase(entry_description, shell_description))
-      side = 1;
-    else if (SameTextIgnoringCase(entry_description, tube_description))
-      side = 2;
-    if (side != 0 && std::strlen(entry->Name()) < kNameLen) {
-      CopyText(entry_out, kNameLen, entry->Name());
-      side_out = side;
-      return 1;
+    if (text[0] == '\0') return 0;
+    if (SameTextIgnoringCase(text, shell_description)) return 1;
+    if (SameTextIgnoringCase(text, tube_description)) return 2;
+    return 0;
+  };
+  for (const bool by_name : {true, false}) {
+    for (int i = 0; i < config.GetNumEntries(); ++i) {
+      std::unique_ptr<CkvProjectConfig> entry(config.InstantiateEntry(i));
+      if (entry == nullptr || !entry->IsValid() || std::strlen(entry->Name()) >= kNameLen)
+        continue;
+      char entry_description[kNameLen] = {};
+      if (!by_name)
+        entry->GetValue(t::kSlotEntryDescription, entry_description, sizeof entry_description);
+      const int side = side_of(by_name ? entry->Name() : entry_description);
+      if (side != 0) {
+        CopyText(entry_out, kNameLen, entry->Name());
+        side_out = side;
+        return 1;
+      }
     }
   }
   return 0;

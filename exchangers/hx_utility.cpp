@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string>
 
 #include "exchangers/hx_obj.h"
 #include "exchangers/hx_side_support.h"
@@ -12,6 +13,7 @@
 #include "framework/host_lists.h"
 #include "host/genx32.h"
 #include "host/kvpstat.h"
+#include "host/uomcv32.h"
 #include "framework/message_text.h"
 
 namespace t = hx_side_text;
@@ -102,8 +104,11 @@ int CHxObj::GetAppropriateUtility(char* name_out, const char* process, double t_
                              hx_text::kReadInherit))
       CopyText(units, sizeof units, unit_type == 1 ? t::kUnitsDegC : hx_text::kUnitsDegF);
     // Temperatures in units the table does not know cannot be compared.
-    const bool known = hx_side::ConvertKnown(u_in, units, hx_text::kUnitsDegF, u_in) &&
-                       hx_side::ConvertKnown(u_out, units, hx_text::kUnitsDegF, u_out);
+    const bool known =
+        UtilityValueInUnits(entry->Name(), t::kSlotTemperatureUnits, units, hx_text::kUnitsDegF,
+                            u_in) &&
+        UtilityValueInUnits(entry->Name(), t::kSlotTemperatureUnits, units, hx_text::kUnitsDegF,
+                            u_out);
     const bool suitable = known && is_utility_fluid_ok(process, t_in, t_out, u_in, u_out);
     FormatMessage(text, sizeof text, suitable ? t::kNoteSuitable : t::kNoteNotSuitable,
                   entry->Name());
@@ -138,6 +143,36 @@ int CHxObj::is_utility_fluid_ok(const char* process, double p_in, double p_out, 
       SameTextIgnoringCase(process, t::kProcessCooling))
     return (p_in - u_in > gap && p_out - u_in > gap && p_in - u_out > gap) ? 1 : 0;
   return 0;
+}
+
+bool CHxObj::UtilityValueInUnits(const char* entry, const char* units_slot, const char* units,
+                                 const char* wanted, double& value) {
+  double converted = value;
+  if (hx_side::ConvertKnown(value, units, wanted, converted)) {
+    value = converted;
+    return true;
+  }
+  char meant[kNameLen] = {};
+  char cause[t::kMessageLen] = {};
+  if (!units_is_known(units, meant, sizeof meant)) {
+    std::string unknown = t::kUtilityUnitsUnknown;
+    if (meant[0] != '\0') {
+      FormatMessage(cause, sizeof cause, t::kUtilityUnitsHint, meant);
+      unknown += cause;
+    }
+    CopyText(cause, sizeof cause, unknown.c_str());
+  } else {
+    const char* measure = units_measure(units);
+    const char* measure_wanted = units_measure(wanted);
+    FormatMessage(cause, sizeof cause, t::kUtilityUnitsOtherMeasure, measure ? measure : "",
+                  measure_wanted ? measure_wanted : "");
+  }
+  char text[t::kMessageLen];
+  FormatMessage(text, sizeof text, t::kMsgUtilityUnitsUnusable,
+                data_access::NamePrefixForMessage(entry).c_str(), units_slot,
+                data_access::NamePrefixForMessage(units).c_str(), cause);
+  if (!warnings.IsMember(text)) AddWarning(text);
+  return false;
 }
 
 // Amount -----------------------------------------------------------------------------------------
@@ -305,11 +340,13 @@ int CHxObj::hx_util_update_utility_file(const char* database, const char* fluid,
                         hx_text::kReadInherit);
     // Values in units the table does not know are never matched.
     if (t_units[0] != '\0' &&
-        !(hx_side::ConvertKnown(stored.t_in, t_units, hx_text::kUnitsDegF, stored.t_in) &&
-          hx_side::ConvertKnown(stored.t_out, t_units, hx_text::kUnitsDegF, stored.t_out)))
+        !(UtilityValueInUnits(entry->Name(), t::kSlotTemperatureUnits, t_units,
+                              hx_text::kUnitsDegF, stored.t_in) &&
+          UtilityValueInUnits(entry->Name(), t::kSlotTemperatureUnits, t_units,
+                              hx_text::kUnitsDegF, stored.t_out)))
       continue;
-    if (p_units[0] != '\0' &&
-        !hx_side::ConvertKnown(stored.pressure, p_units, hx_text::kUnitsPsi, stored.pressure))
+    if (p_units[0] != '\0' && !UtilityValueInUnits(entry->Name(), t::kSlotPressureUnits,
+                                                    p_units, hx_text::kUnitsPsi, stored.pressure))
       continue;
     if (hx_util_exists(t_in, t_out, pressure, stored.t_in, stored.t_out, stored.pressure) &&
         std::strlen(entry->Name()) < kNameLen) {

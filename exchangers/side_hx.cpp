@@ -132,14 +132,22 @@ int CSideHx::DesignFromBlock() {
   // its magnitude, as the exchanger designs one, also when the area stored by
   // an earlier run is kept.
   r.duty = std::fabs(r.duty);
+  const bool process_given = r.duty > 0.0 && r.proc_t_out != 0.0 && r.proc_t_in != 0.0;
+  // No utility of the project can serve the side: nothing is designed, and
+  // an area stored by an earlier run is no design of this one either.
+  if (process_given) {
+    CopyText(r.proc_ht_process, sizeof r.proc_ht_process, hx_text::kProcessSensible);
+    if (!hx_fluid_select_utility_fluid()) {
+      AddError(hx_text::kMsgNoUtility);
+      return 0;
+    }
+  }
   area_kept = r.area > 0.0;
   if (area_kept) return 1;
-  if (r.duty <= 0.0 || r.proc_t_out == 0.0 || r.proc_t_in == 0.0) {
+  if (!process_given) {
     ReportMissingProcessData();
     return 0;
   }
-  CopyText(r.proc_ht_process, sizeof r.proc_ht_process, hx_text::kProcessSensible);
-  hx_fluid_select_utility_fluid();
   r.u_coeff = kOverallU;
   NoteOverdesignBelowOne();
   hxst1_obtain_tema_type(r.tema_type, r.no_of_shell_passes);

@@ -36,6 +36,7 @@
 #include "host/kvapi.h"
 #include "host/kvbsob.h"
 #include "host/kvstreamnames.h"
+#include "host/phyx32.h"
 #include "host/qml.h"
 #include "host/standin/store.h"
 #include "host/standin/units.h"
@@ -256,9 +257,7 @@ double LmtdAgainstAir(CkvProject* project, const char* hot_in, const char* hot_o
     return 0.0;
   double hot_end = t_in - air.t_out;
   double cold_end = t_out - air.t_in;
-  if (hot_end <= 0.0 || cold_end <= 0.0) return 0.0;
-  if (std::fabs(hot_end - cold_end) < 1e-9) return hot_end;
-  return (hot_end - cold_end) / std::log(hot_end / cold_end);
+  return lib_log_mean_difference(hot_end, cold_end);
 }
 
 double OrDefault(double value, double fallback) { return value > 0.0 ? value : fallback; }

@@ -207,3 +207,15 @@ double lib_sp_heat_ratio(const char* component, double /*t_k*/, double /*p_atm*/
 }
 
 int lib_math_init() { return 1; }
+
+namespace {
+// Relative gap under which two end differences count as one.
+constexpr double kEqualEndsTolerance = 1e-6;
+}  // namespace
+
+double lib_log_mean_difference(double a, double b) {
+  if (!(a > 0.0 && b > 0.0)) return 0.0;
+  // Past the tolerance the quotient loses at most ten digits of sixteen.
+  if (std::fabs(a - b) <= kEqualEndsTolerance * std::fmax(a, b)) return (a + b) / 2.0;
+  return (a - b) / std::log(a / b);
+}

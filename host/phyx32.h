@@ -88,3 +88,8 @@ double lib_sp_heat_ratio(const char* component, double t_k, double p_atm);
 // Readies the library's numeric routines before a correlation; the stand-in
 // needs nothing and answers 1.
 int lib_math_init();
+// Logarithmic mean of two end temperature differences (any one unit): 0
+// unless both are above 0. Ends within a relative 1e-6 of each other take
+// their mean: the quotient (a - b) / ln(a / b) of two nearly equal ends is
+// cancellation noise (87.60000000000002 against 87.6 gives 128, not 87.6).
+double lib_log_mean_difference(double a, double b);

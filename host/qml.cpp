@@ -82,9 +82,13 @@ bool MarginIn(const char* key, std::optional<standin::RuleMargin> standin::Desig
 }  // namespace
 
 int qml_get_and_adjust_criteria_n(const char* key, const char* name, double* value,
-                                  const char* units) {
+                                  const char* units, char* stored_units,
+                                  std::size_t stored_units_size) {
+  if (stored_units != nullptr && stored_units_size > 0) stored_units[0] = '\0';
   const standin::Value* criterion = FindCriterion(key, name);
   if (criterion == nullptr || value == nullptr) return 0;
+  if (stored_units != nullptr && stored_units_size > 0 && criterion->kind == KV_SLOT_NUMBER)
+    standin::CopyCut(criterion->units, stored_units, stored_units_size);
   double number = 0.0;
   if (criterion->kind == KV_SLOT_TEXT) {
     // A criterion typed as text still counts when it reads as a number.

@@ -357,6 +357,10 @@ int units_open() {
 
 void units_close() { ++standin::Counts().units_close; }
 
-int units_is_known(const char* units) {
-  return units != nullptr && standin::FindUnits(units) != nullptr ? 1 : 0;
+int units_is_known(const char* units, char* meant, std::size_t meant_size) {
+  if (meant != nullptr && meant_size > 0) meant[0] = '\0';
+  if (units != nullptr && standin::FindUnits(units) != nullptr) return 1;
+  if (units != nullptr && meant != nullptr && meant_size > 0)
+    standin::CopyCut(standin::SuggestUnits(units), meant, meant_size);
+  return 0;
 }

@@ -2,6 +2,8 @@
 // between two units texts.
 #pragma once
 
+#include <cstddef>
+
 // 1 for a metric project, any other value English.
 int units_get_unit_type();
 // Converts `in` from `from` units into `to` units into `*out` (in and out may
@@ -15,8 +17,11 @@ int units_adjust(const char* from, const char* to, double in, double* out, char*
 // Opens and closes the units system; calls are counted.
 int units_open();
 void units_close();
-// Nonzero when `units` is a units name of the table.
-int units_is_known(const char* units);
+// Nonzero when `units` is a units name of the table. For an unknown name,
+// `meant` (when given) receives the table's name it differs from only by a
+// common variant spelling ("DEGF" gives "DEG F"; cut to `meant_size`), or
+// an empty text when there is none.
+int units_is_known(const char* units, char* meant = nullptr, std::size_t meant_size = 0);
 // What `units` measures, in words for a message ("mass flow",
 // "temperature"); null for units the table does not know.
 const char* units_measure(const char* units);

@@ -184,6 +184,7 @@ TEST(JsonReport, NamesSetTwiceAndNumbersReadAsTheLibraryWritesThem) {
           "units": null
         }
       },
+      "utility_use": {},
       "problem": null,
       "ok": true
     }

@@ -322,6 +322,29 @@ TEST(Ex3Series, NoTrainFormedKeepsTheSingleShellFactor) {
   }
 }
 
+// Without a stream capacity (a condensing side reads none, a stream without
+// flow gives none) R comes from the terminals: (300 - 170) / (250 - 90) =
+// 0.8125, the streams' own R, so two shells give F 0.72801 as above.
+TEST(Ex3Series, TrainFromTheTerminalsWithoutStreamCapacities) {
+  auto session = InstallThermal();
+  ASSERT_TRUE(session);
+  for (const char* c : {"condensing side", "no flow"}) {
+    SCOPED_TRACE(c);
+    auto hx = MakeHx(*session, "E102COMP");
+    SetSeries(*hx, 2);
+    HX_INFO& r = hx->Rec();
+    if (std::string(c) == "condensing side")
+      CopyText(r.shell_ht_process, sizeof r.shell_ht_process, "condensation");
+    else
+      CopyText(r.hot_in_stream, sizeof r.hot_in_stream, "NO-FLOW");
+    r.f_factor = 0.5;
+    EXPECT_EQ(hx->hxst1_sizing_shells_series(), 1);
+    EXPECT_NEAR(r.f_factor, 0.72801, 5e-5);
+    EXPECT_NEAR(r.lmtd, 63.829, 5e-4);
+    EXPECT_GT(r.area, 0.0);
+  }
+}
+
 TEST(Ex3Series, RecordUnchangedWhenTheShellsCannotBeStepped) {
   auto session = InstallThermal();
   ASSERT_TRUE(session);
@@ -331,8 +354,6 @@ TEST(Ex3Series, RecordUnchangedWhenTheShellsCannotBeStepped) {
     const char* hot_stream;
     const char* cold_stream;
   } cases[] = {
-      {"condensing side", "condensation", "H-IN", "C-OUT"},
-      {"no flow", "sensible", "NO-FLOW", "C-OUT"},
       {"missing stream", "sensible", "H-IN", "NOT-A-STREAM"},
   };
   for (const auto& c : cases) {
