@@ -5,6 +5,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,6 +52,12 @@ class PortsTest : public data_test::DataAccessTest {
     return equip_->comp_object->GetValue(name, text, sizeof text) ? text : kAbsent;
   }
   void SetSlot(const char* name, const char* text) { equip_->comp_object->SetValue(name, text); }
+  // New inlet connectors of the streams, as a rewrite writes them.
+  int AddNewInlets(std::initializer_list<const char*> names) {
+    CStrList streams;
+    for (const char* name : names) streams.Append(name);
+    return equip_->lib_func_add_new_ports("", "", "", &streams, "INLET", "_in_", 1);
+  }
 
   // The next item of the same project, as a run or a screen starts it.
   bool NextItem() {
@@ -218,10 +225,7 @@ TEST_F(PortsTest, RewriteKeepsAConnectorItCannotUse) {
   EXPECT_EQ(Slot("_in__2").substr(0, 3), "LLL");
   EXPECT_EQ(Slot("__STREAMS__IN"), "_in__2");
 
-  CStrList streams;
-  streams.Append("A");
-  streams.Append("B");
-  EXPECT_EQ(equip_->lib_func_add_new_ports("", "", "", &streams, "INLET", "_in_", 1), 1);
+  EXPECT_EQ(AddNewInlets({"A", "B"}), 1);
   EXPECT_EQ(Slot("__STREAMS__IN"), "_in__2\n_in__1\n_in__3");
   EXPECT_EQ(Slot("_in__1"), "A\nPROCESS\nINLET");
   EXPECT_EQ(Slot("_in__3"), "B\nPROCESS\nINLET");
@@ -261,10 +265,7 @@ TEST_F(PortsTest, RewriteOfManyConnectorsDeletesThemTogether) {
   EXPECT_TRUE(Recorded("_STR_MOD_LIST_", "S7"));
   EXPECT_TRUE(Recorded("_STR_MOD_LIST_", "S40"));
 
-  CStrList streams;
-  streams.Append("A");
-  streams.Append("B");
-  EXPECT_EQ(equip_->lib_func_add_new_ports("", "", "", &streams, "INLET", "_in_", 1), 1);
+  EXPECT_EQ(AddNewInlets({"A", "B"}), 1);
   EXPECT_EQ(Slot("__STREAMS__IN"), "_in__20\n_in__1\n_in__2");
   EXPECT_EQ(Slot("_in__2"), "B\nPROCESS\nINLET");
   EXPECT_EQ(Slot("_in__20").substr(0, 3), "LLL");
