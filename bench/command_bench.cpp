@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench/document_copies.h"
@@ -170,9 +171,11 @@ double Median(std::vector<double> values) {
 // on the command's own sized output (a document tool's floor: read into a
 // DOM, written back pretty-printed, synced and renamed). Items whose sizing
 // fails (exit status 1) are part of the work; a refused document (exit
-// status 2) stops the benchmark.
+// status 2) stops the benchmark. Without `peers` the command runs alone (the
+// documents of the growth measures, whose figure is the command's own).
 void CommandBeside(benchmark::State& state, const std::string& name,
-                   const std::function<std::string()>& generate, double copies) {
+                   const std::function<std::string()>& generate, double copies,
+                   bool peers = true) {
   Scratch scratch;
   const std::string pristine = scratch.File("plant.json");
   const std::string document = scratch.File("work.json");
@@ -190,9 +193,9 @@ void CommandBeside(benchmark::State& state, const std::string& name,
   }
   KeepDocument(name, pristine);
   const double document_mib = static_cast<double>(fs::file_size(pristine)) / kBytesPerMiB;
-  const bool have_jq = RunChild({"jq", "--version"}, "/dev/null", measured).ok;
-  const std::string python = PythonInterpreter(echoed, measured);
-  const std::string floor = JsonFloor();
+  const bool have_jq = peers && RunChild({"jq", "--version"}, "/dev/null", measured).ok;
+  const std::string python = peers ? PythonInterpreter(echoed, measured) : std::string();
+  const std::string floor = peers ? JsonFloor() : std::string();
 
   // Other work on the machine slows every child: the one-minute load average
   // before and after the runs goes with the figures.
@@ -262,12 +265,19 @@ void CommandBeside(benchmark::State& state, const std::string& name,
 
 // The documents: pump plants (each pump with its own streams and block),
 // items of every class (copies of the documents of every class the saved-
-// bytes test sizes), and the example plant copied side by side.
+// bytes test sizes), and the example plant copied side by side. The growth
+// documents (BM_DimensorGrowth, the command alone) hold what must stay
+// linear: one pump with many inlet connectors, or its block listing as many
+// inlets; the example plant copied up to 1 600 times, every copy keeping its
+// line names, so that 1 600 streams share each; pumps whose streams have no
+// line name, each its own, or all one.
 const int kRegistered = [] {
-  auto add = [](const std::string& name, std::function<std::string()> generate, double copies) {
-    benchmark::RegisterBenchmark(("BM_DimensorCommand/" + name).c_str(),
-                                 [name, generate, copies](benchmark::State& state) {
-                                   CommandBeside(state, name, generate, copies);
+  auto add = [](const std::string& name, std::function<std::string()> generate, double copies,
+                bool peers = true) {
+    const std::string family = peers ? "BM_DimensorCommand/" : "BM_DimensorGrowth/";
+    benchmark::RegisterBenchmark((family + name).c_str(),
+                                 [name, generate, copies, peers](benchmark::State& state) {
+                                   CommandBeside(state, name, generate, copies, peers);
                                  })
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond)
@@ -279,6 +289,24 @@ const int kRegistered = [] {
   for (int copies : {100, 500, 800})
     add("plant_copies:" + std::to_string(copies),
         [copies] { return dimensor_bench::CopiedDocument({kExamplePlant}, copies); }, copies);
+
+  using dimensor_bench::LineNames;
+  for (int inlets : {1250, 2500, 5000})
+    add("pump_inlets:" + std::to_string(inlets),
+        [inlets] { return dimensor_bench::GenerateManyInlets(inlets, true); }, 0, false);
+  for (int inlets : {1250, 5000})
+    add("block_inlets:" + std::to_string(inlets),
+        [inlets] { return dimensor_bench::GenerateManyInlets(inlets, false); }, 0, false);
+  for (int copies : {100, 200, 1600})
+    add("plant_copies:" + std::to_string(copies),
+        [copies] { return dimensor_bench::CopiedDocument({kExamplePlant}, copies); }, copies,
+        false);
+  const std::pair<const char*, LineNames> kLineNames[] = {
+      {"none", LineNames::kNone}, {"own", LineNames::kOwn}, {"shared", LineNames::kShared}};
+  for (const auto& [label, line_names] : kLineNames)
+    add(std::string("pumps_line_names:") + label + ":10000",
+        [line_names = line_names] { return dimensor_bench::GeneratePlant(10000, 0, line_names); },
+        0, false);
   return 0;
 }();
 

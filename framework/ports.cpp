@@ -166,6 +166,11 @@ class KeySet {
     }
     return false;
   }
+  void Clear() {
+    scanned_.clear();
+    scanned_count_ = 0;
+    hashed_.clear();
+  }
   void Insert(const std::string& key) {
     if (!hashed_.empty()) {
       hashed_.insert(key);
@@ -426,8 +431,29 @@ int CSizeEquip::lib_fun_delete_old_ports(const char* db, const char* object, int
   void* slot_names = list2_create();
   if (slot_names != nullptr) {
     lib_func_get_connector_list(direction, slot_names);
+    // Many connectors are deleted together: one at a time, each deletion
+    // moved every later slot of an item of thousands of connectors. A name
+    // listed twice is read again as it would be after its deletion, so what
+    // is pending goes first. A handful are deleted as they are read.
+    struct Pending {
+      CStrList names;
+      KeySet keys;
+      std::string key;
+    };
+    std::optional<Pending> pending;
+    if (list2_length(slot_names) > static_cast<int>(kKeysScannedAtMost)) pending.emplace();
+    auto delete_pending = [&] {
+      if (pending->names.GetLength() > 0 && holder.IsValid()) holder.DeleteSlots(pending->names);
+      pending->names.RemoveAll();
+      pending->keys.Clear();
+    };
     for (int i = 0; i < list2_length(slot_names); ++i) {
       const char* slot = list2_get_item(slot_names, i, nullptr);
+      if (pending) {
+        pending->key.clear();
+        AppendFolded(pending->key, slot);
+        if (pending->keys.Contains(pending->key)) delete_pending();
+      }
       std::string stream;
       std::string port;
       ReadConnector(holder.IsValid() ? &holder : nullptr, slot, stream, port);
@@ -437,8 +463,14 @@ int CSizeEquip::lib_fun_delete_old_ports(const char* db, const char* object, int
         continue;
       }
       if (!stream.empty()) AddStreamToList(stream.c_str(), kStreamModified);
-      if (holder.IsValid()) holder.DeleteSlots(slot);
+      if (pending) {
+        pending->names.Append(slot);
+        pending->keys.Insert(pending->key);
+      } else if (holder.IsValid()) {
+        holder.DeleteSlots(slot);
+      }
     }
+    if (pending) delete_pending();
   }
   if (slot_names != nullptr) list2_delete(slot_names);
   if (project != nullptr) DeleteDirectionList(holder, direction);

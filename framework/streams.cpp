@@ -3,7 +3,9 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
+#include <unordered_set>
 
 #include "framework/host_lists.h"
 #include "framework/host_names.h"
@@ -18,6 +20,10 @@ namespace {
 
 // A connector's value is read whole before it is split into its three lines.
 constexpr std::size_t kConnectorTextLen = 6000;
+// An item has a connector or two a direction, which a scan of the streams
+// listed finds sooner than a hash; past this many the listed names are
+// hashed, so that gathering many connectors' streams stays one pass.
+constexpr int kConnectorsScannedAtMost = 16;
 // Mode of the host's conversion for an absolute value (not a difference).
 constexpr const char* kMsgStreamNameTooLong =
     "The stream name \"%s...\" is longer than %zu characters. The stream is not used.";
@@ -181,6 +187,18 @@ int CSizeEquip::lib_func_obtain_streams_from_connections(int direction, const ch
   CStrList connectors;
   ReadConnectorNames(comp_object, direction, connectors);
 
+  // A stream is listed once, as list2_member compares names (ignoring the
+  // case of a to z, as StreamNameKey folds them), after what the list held.
+  std::optional<std::unordered_set<std::string>> listed;
+  if (connectors.GetLength() > kConnectorsScannedAtMost) {
+    listed.emplace();
+    for (int i = 0; i < list2_length(list); ++i)
+      listed->insert(StreamNameKey(list2_get_item(list, i, nullptr)));
+  }
+  auto listed_already = [&](const char* stream) {
+    return listed ? !listed->insert(StreamNameKey(stream)).second : list2_member(list, stream) != 0;
+  };
+
   const bool any_port = IsEmptyText(port);
   for (int i = 0; i < connectors.GetLength(); ++i) {
     const char* connector = connectors.GetTextAt(i);
@@ -201,7 +219,7 @@ int CSizeEquip::lib_func_obtain_streams_from_connections(int direction, const ch
     text_remove_trailing_blanks(line);
     char stream[kStreamNameLen] = {};
     if (!TakeWholeStreamName(line, stream, sizeof stream)) continue;
-    if (stream[0] == '\0' || list2_member(list, stream)) continue;
+    if (stream[0] == '\0' || listed_already(stream)) continue;
     if (!list2_append_to_end(list, stream, 0)) break;
   }
   return (list != nullptr && list2_length(list) > 0) ? 1 : 0;

@@ -423,8 +423,11 @@ int CkvValueObject::DeleteSlots(const char* name) {
 int CkvValueObject::DeleteSlots(const CStrList& names) {
   if (!IsValid()) return 0;
   standin::Object* object = Stored();
-  for (int i = 0; object != nullptr && i < names.GetLength(); ++i)
-    object->DeleteSlot(names.GetTextAt(i));
+  if (object == nullptr) return 1;
+  // Up to each name's first NUL, as a name of the list is read one by one.
+  object->DeleteSlots(static_cast<std::size_t>(names.GetLength()), [&](std::size_t i) {
+    return std::string_view(names.GetTextAt(static_cast<int>(i)));
+  });
   return 1;
 }
 
@@ -580,7 +583,7 @@ int CkvValueObject::DeleteSlotsWhere(bool (*doomed)(std::string_view name)) {
     const std::string_view name(slot.name.data());
     if (doomed(name)) names.emplace_back(name);
   }
-  for (const std::string& name : names) object->DeleteSlot(name.c_str());
+  object->DeleteSlots(names.size(), [&](std::size_t i) { return std::string_view(names[i]); });
   return 1;
 }
 

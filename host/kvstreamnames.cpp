@@ -55,30 +55,44 @@ std::size_t ClassSlot(int class_id) {
 }
 
 // Positions of one kind of name of the streams of every class by hash: an
-// open-addressing table. The names stay in the store; a position found is
-// confirmed against the stored stream's name, so that nothing is kept twice.
+// open-addressing table of one entry per name. The names stay in the store; a
+// position found is confirmed against the stored stream's name, so that
+// nothing is kept twice. A name that several streams carry (the line name of
+// a plant's copies, or of every stream of a unit) keeps its positions in a
+// run of their own, in the order they were read, so that neither adding a
+// stream nor asking for a name walks past every earlier stream of that name.
 struct PositionsByName {
   // The class's place in standin::kStreamClasses, in the low bits of an
-  // entry's tag.
+  // entry's tag; above it, whether the entry's position is that of a run.
   static constexpr std::uint32_t kClassBits = 2;
   static constexpr std::uint32_t kClassMask = (1u << kClassBits) - 1;
+  static constexpr std::uint32_t kRunBit = kClassMask + 1;
+  static constexpr std::uint32_t kTagMask = ~(kClassMask | kRunBit);
   static_assert(kClassCount <= kClassMask + 1);
 
   struct Entry {
-    std::uint32_t position_plus_one = 0;  // 0: free
-    std::uint32_t tag = 0;                // low bits of the name's hash, and the class
+    std::uint32_t position_plus_one = 0;  // 0: free; with kRunBit, the run's
+    std::uint32_t tag = 0;                // bits of the name's hash, the class, kRunBit
+  };
+  // A stream of a run: its class's place and its position.
+  struct Place {
+    std::uint32_t class_slot;
+    std::uint32_t position;
   };
   std::vector<Entry> table;
+  std::vector<std::vector<Place>> runs;
   unsigned shift = 0;  // 64 less the bits of the table's size
   std::size_t entries = 0;
 
   static std::uint32_t TagOf(std::uint64_t hash) {
-    return static_cast<std::uint32_t>(hash) & ~kClassMask;
+    return static_cast<std::uint32_t>(hash) & kTagMask;
   }
   // Room for `count` entries; nothing in it.
   void Reset(std::size_t count) {
     table.clear();
     table.shrink_to_fit();
+    runs.clear();
+    runs.shrink_to_fit();
     entries = 0;
     if (count == 0) return;
     unsigned bits = kFirstTableBits;
@@ -92,13 +106,44 @@ struct PositionsByName {
   }
   // The top bits of the hash, which its last multiply spread best.
   std::size_t FirstSlot(std::uint64_t hash) const { return static_cast<std::size_t>(hash >> shift); }
-  void Put(std::size_t class_slot, std::size_t position, std::uint64_t hash) {
+  // The streams of an entry, in the order they were put.
+  template <typename Each>
+  void EachPlace(const Entry& entry, Each&& each) const {
+    if ((entry.tag & kRunBit) == 0) {
+      each(Place{entry.tag & kClassMask, entry.position_plus_one - 1});
+      return;
+    }
+    for (const Place place : runs[entry.position_plus_one - 1]) {
+      if (!each(place)) return;
+    }
+  }
+  // Adds the stream at `position` of class `class_slot`: to the entry of a
+  // name of the same hash bits for which `same_name(place)` holds (the
+  // entry's first stream), else as a new entry.
+  template <typename IsSame>
+  void Put(std::size_t class_slot, std::size_t position, std::uint64_t hash, IsSame&& same_name) {
     const std::size_t mask = table.size() - 1;
-    std::size_t at = FirstSlot(hash);
-    while (table[at].position_plus_one != 0) at = (at + 1) & mask;
+    const std::uint32_t tag = TagOf(hash);
     // The store counts a database's objects in 32 bits, so a position fits.
-    table[at] = {static_cast<std::uint32_t>(position + 1),
-                 TagOf(hash) | static_cast<std::uint32_t>(class_slot)};
+    const Place place{static_cast<std::uint32_t>(class_slot), static_cast<std::uint32_t>(position)};
+    std::size_t at = FirstSlot(hash);
+    for (; table[at].position_plus_one != 0; at = (at + 1) & mask) {
+      Entry& entry = table[at];
+      if ((entry.tag & kTagMask) != tag) continue;
+      Place first{};
+      EachPlace(entry, [&](const Place held) {
+        first = held;
+        return false;
+      });
+      if (!same_name(first)) continue;
+      if ((entry.tag & kRunBit) == 0) {
+        runs.push_back({first});
+        entry = {static_cast<std::uint32_t>(runs.size()), tag | kRunBit};
+      }
+      runs[entry.position_plus_one - 1].push_back(place);
+      return;
+    }
+    table[at] = {place.position + 1, tag | place.class_slot};
     ++entries;
   }
 };
@@ -183,8 +228,14 @@ void ReadStreams(StreamNameIndex& index, bool from_start) {
     const std::vector<standin::Object>& streams = *read.streams;
     for (std::size_t i = from_start ? 0 : read.indexed; i < streams.size(); ++i) {
       for (std::size_t w = 0; w < kWhichCount; ++w) {
-        if (const std::string* name = NameOf(streams[i], Which(w)))
-          index.by[w].Put(c, i, NameHash(*name));
+        const std::string* name = NameOf(streams[i], Which(w));
+        if (name == nullptr) continue;
+        index.by[w].Put(c, i, NameHash(*name), [&](const PositionsByName::Place held) {
+          const std::vector<standin::Object>& holder = *index.classes[held.class_slot].streams;
+          const std::string* held_name =
+              held.position < holder.size() ? NameOf(holder[held.position], Which(w)) : nullptr;
+          return held_name != nullptr && SameName(*held_name, *name);
+        });
       }
     }
     read.indexed = streams.size();
@@ -283,28 +334,29 @@ bool EachNamed(StreamNameIndex& index, const Asked& asked, NameKind kind, Found&
   const std::size_t kinds = kind == NameKind::kOwn ? std::size_t{1} : std::size_t{kWhichCount};
   for (bool read_again = false;; read_again = true) {
     bool moved = false;
+    bool done = false;
     for (std::size_t w = 0; w < kinds && !moved; ++w) {
       const PositionsByName& names = index.by[w];
       if (names.table.empty()) continue;
       const std::size_t mask = names.table.size() - 1;
       for (std::size_t at = names.FirstSlot(asked.hash);
-           names.table[at].position_plus_one != 0; at = (at + 1) & mask) {
+           names.table[at].position_plus_one != 0 && !moved; at = (at + 1) & mask) {
         const PositionsByName::Entry& entry = names.table[at];
-        if ((entry.tag & ~PositionsByName::kClassMask) != tag) continue;
-        const std::size_t c = entry.tag & PositionsByName::kClassMask;
-        const std::vector<standin::Object>& streams = *index.classes[c].streams;
-        const std::size_t position = entry.position_plus_one - 1;
-        const standin::Object* stream = position < streams.size() ? &streams[position] : nullptr;
-        const std::string* name = stream != nullptr ? NameOf(*stream, Which(w)) : nullptr;
-        if (name != nullptr && SameName(*name, asked.name)) {
-          if (found(*stream, c)) return true;
-          continue;
-        }
-        // Another name of the same tag is no sign of a move.
-        if (!read_again && (name == nullptr || PositionsByName::TagOf(NameHash(*name)) != tag)) {
-          moved = true;
-          break;
-        }
+        if ((entry.tag & PositionsByName::kTagMask) != tag) continue;
+        names.EachPlace(entry, [&](const PositionsByName::Place place) {
+          const std::vector<standin::Object>& streams = *index.classes[place.class_slot].streams;
+          const standin::Object* stream =
+              place.position < streams.size() ? &streams[place.position] : nullptr;
+          const std::string* name = stream != nullptr ? NameOf(*stream, Which(w)) : nullptr;
+          if (name != nullptr && SameName(*name, asked.name)) {
+            done = found(*stream, place.class_slot);
+            return !done;
+          }
+          // Another name of the same tag is no sign of a move.
+          moved = !read_again && (name == nullptr || PositionsByName::TagOf(NameHash(*name)) != tag);
+          return !moved;
+        });
+        if (done) return true;
       }
     }
     if (!moved) return false;

@@ -819,6 +819,27 @@ bool Object::DeleteSlot(std::string_view name) {
   return true;
 }
 
+std::size_t Object::DeleteMarked(const std::vector<bool>& doomed) {
+  std::size_t first = 0;
+  while (first < slots_.size() && !doomed[first]) ++first;
+  if (first == slots_.size()) return 0;
+  std::size_t kept = first;
+  for (std::size_t i = first; i < slots_.size(); ++i) {
+    if (doomed[i]) {
+      if (index_) index_->Erase(names_->Fold(slots_[i].Name()));
+    } else {
+      if (kept != i) slots_[kept] = std::move(slots_[i]);
+      ++kept;
+    }
+  }
+  const std::size_t deleted = slots_.size() - kept;
+  slots_.erase(slots_.begin() + static_cast<std::ptrdiff_t>(kept), slots_.end());
+  name_marks_ = 0;
+  for (const PackedSlot& slot : slots_) name_marks_ |= NameMark(names_->Text(slot.Name()));
+  if (index_) Reindex(first);
+  return deleted;
+}
+
 void Object::Reindex(std::size_t from) {
   for (std::size_t i = from; i < slots_.size(); ++i)
     index_->Set(names_->Fold(slots_[i].Name()), static_cast<std::uint32_t>(i));

@@ -688,6 +688,27 @@ class Object {
   bool AddSlot(std::string_view name, const ValueView& value);
   // True when the slot was there.
   bool DeleteSlot(std::string_view name);
+  // Deletes the slot of each of `count` names (`name_at(i)`, ignoring case)
+  // that the object holds, as DeleteSlot of each in turn would; the number
+  // deleted. An object of many slots loses them in one pass over its slots:
+  // one at a time, each deletion moved every later slot of an item of
+  // thousands of connectors. A handful of slots are deleted one by one.
+  template <typename NameAt>
+  std::size_t DeleteSlots(std::size_t count, NameAt&& name_at) {
+    std::size_t deleted = 0;
+    if (!index_) {
+      for (std::size_t i = 0; i < count; ++i) deleted += DeleteSlot(name_at(i)) ? 1 : 0;
+      return deleted;
+    }
+    // Found before any moves: a slot holds one name, so the slots found are
+    // those the deletions one by one would take, named twice or not.
+    std::vector<bool> doomed(slots_.size(), false);
+    for (std::size_t i = 0; i < count; ++i) {
+      if (const std::optional<std::size_t> position = SlotPosition(name_at(i)))
+        doomed[*position] = true;
+    }
+    return DeleteMarked(doomed);
+  }
   // Room for `count` more slots, so that adding them moves none.
   void ReserveSlots(std::size_t count) { slots_.reserve(slots_.size() + count); }
 
@@ -712,6 +733,8 @@ class Object {
   // Adds a slot of a name the object does not hold.
   void Append(std::string_view name, const ValueView& value);
   void Reindex(std::size_t from);
+  // Deletes the slots marked, keeping the others in their order.
+  std::size_t DeleteMarked(const std::vector<bool>& doomed);
 
   // A bit for each slot's name (NameMark), so that most look-ups of a slot
   // the object does not hold end before its names are read.

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,6 +52,12 @@ class PortsTest : public data_test::DataAccessTest {
     return equip_->comp_object->GetValue(name, text, sizeof text) ? text : kAbsent;
   }
   void SetSlot(const char* name, const char* text) { equip_->comp_object->SetValue(name, text); }
+  // New inlet connectors of the streams, as a rewrite writes them.
+  int AddNewInlets(std::initializer_list<const char*> names) {
+    CStrList streams;
+    for (const char* name : names) streams.Append(name);
+    return equip_->lib_func_add_new_ports("", "", "", &streams, "INLET", "_in_", 1);
+  }
 
   // The next item of the same project, as a run or a screen starts it.
   bool NextItem() {
@@ -218,14 +225,51 @@ TEST_F(PortsTest, RewriteKeepsAConnectorItCannotUse) {
   EXPECT_EQ(Slot("_in__2").substr(0, 3), "LLL");
   EXPECT_EQ(Slot("__STREAMS__IN"), "_in__2");
 
-  CStrList streams;
-  streams.Append("A");
-  streams.Append("B");
-  EXPECT_EQ(equip_->lib_func_add_new_ports("", "", "", &streams, "INLET", "_in_", 1), 1);
+  EXPECT_EQ(AddNewInlets({"A", "B"}), 1);
   EXPECT_EQ(Slot("__STREAMS__IN"), "_in__2\n_in__1\n_in__3");
   EXPECT_EQ(Slot("_in__1"), "A\nPROCESS\nINLET");
   EXPECT_EQ(Slot("_in__3"), "B\nPROCESS\nINLET");
   EXPECT_EQ(Slot("_in__2").substr(0, 3), "LLL");
+}
+
+// An item of many connectors (more than the record keeps without an index)
+// loses them together, as it lost them one by one: every listed connector
+// goes, also one listed twice in another case and one the record lacks; the
+// one whose stream name is too long stays listed; every other slot keeps its
+// place, and the record's slots are found as before.
+TEST_F(PortsTest, RewriteOfManyConnectorsDeletesThemTogether) {
+  ASSERT_NO_FATAL_FAILURE(Load(true));
+  const std::string too_long(300, 'L');
+  std::string listed;
+  for (int k = 1; k <= 40; ++k) {
+    const std::string slot = "_in__" + std::to_string(k);
+    const std::string stream = k == 20 ? too_long : "S" + std::to_string(k);
+    SetSlot(slot.c_str(), (stream + "\nPROCESS\nINLET").c_str());
+    listed += slot + "\n";
+  }
+  listed += "_IN__7\n_in__99";
+  SetSlot("Note", "after");
+  SetSlot("__STREAMS__IN", listed.c_str());
+
+  EXPECT_EQ(equip_->lib_fun_delete_old_ports("COMPDB", "C1", 1), 1);
+  CStrList names;
+  ASSERT_EQ(equip_->comp_object->LoadAllSlotNames(names), 1);
+  // The fixture's record holds "object name", "Type", the list, _in__1 and
+  // _in__2; _in__3 to _in__40 and Note came after. The list is written anew
+  // after the deletions, so it comes last.
+  EXPECT_EQ(names.Joined("|"), "object name|Type|_in__20|Note|__STREAMS__IN");
+  EXPECT_EQ(Slot("__STREAMS__IN"), "_in__20");
+  EXPECT_EQ(Slot("Note"), "after");
+  EXPECT_EQ(Slot("_in__7"), kAbsent);
+  EXPECT_EQ(Slot("_in__40"), kAbsent);
+  EXPECT_TRUE(Recorded("_STR_MOD_LIST_", "S7"));
+  EXPECT_TRUE(Recorded("_STR_MOD_LIST_", "S40"));
+
+  EXPECT_EQ(AddNewInlets({"A", "B"}), 1);
+  EXPECT_EQ(Slot("__STREAMS__IN"), "_in__20\n_in__1\n_in__2");
+  EXPECT_EQ(Slot("_in__2"), "B\nPROCESS\nINLET");
+  EXPECT_EQ(Slot("_in__20").substr(0, 3), "LLL");
+  EXPECT_EQ(Slot("Note"), "after");
 }
 
 // Each rewrite deletes from the record it names, whichever it named before:

@@ -182,6 +182,47 @@ TEST_F(StreamsTest, ChoosesTheLargestTotalMassFlow) {
   }
 }
 
+// Streams gathered from connectors are listed once each, in the order of
+// the connectors, after what the caller's list held; names compare ignoring
+// the case of a to z and trailing blanks. A few connectors and many (an item
+// fed by thousands) list alike.
+TEST_F(StreamsTest, GathersEachConnectedStreamOnceInConnectorOrder) {
+  // Of 2n connectors, connector k names F<k> for k <= n, then "f<k-n>  "
+  // (lower case, trailing blanks): each stream twice. Streams whose number
+  // is a multiple of 4 are on port FEED, the others on INLET.
+  struct Case {
+    int streams;  // n
+    const char* expected;
+  };
+  const Case cases[] = {
+      // 8 connectors (scanned): F3 held already, F4 on FEED.
+      {4, "F3|F1|F2"},
+      // 40 connectors (hashed): F3 held, F4, F8, F12, F16 and F20 on FEED.
+      {20, "F3|F1|F2|F5|F6|F7|F9|F10|F11|F13|F14|F15|F17|F18|F19"},
+  };
+  for (const Case& c : cases) {
+    std::string names;
+    for (int k = 1; k <= 2 * c.streams; ++k) {
+      const bool second = k > c.streams;
+      const int stream = second ? k - c.streams : k;
+      const std::string line =
+          (second ? "f" : "F") + std::to_string(stream) + (second ? "  " : "");
+      const char* port = stream % 4 == 0 ? "FEED" : "INLET";
+      const std::string slot = "_in__" + std::to_string(k);
+      ASSERT_EQ(equip_->comp_object->SetValue(slot.c_str(),
+                                              (line + "\nPROCESS\n" + port).c_str()),
+                1);
+      names += (names.empty() ? "" : "\n") + slot;
+    }
+    ASSERT_EQ(equip_->comp_object->SetValue("__STREAMS__IN", names.c_str()), 1);
+    void* list = list2_create();
+    list2_append_to_end(list, "F3", 0);
+    EXPECT_EQ(equip_->GetStreams(1, "", "INLET", list), 1) << c.streams;
+    EXPECT_EQ(Joined(list), c.expected) << c.streams;
+    list2_delete(list);
+  }
+}
+
 TEST_F(StreamsTest, FindsAConnectedStreamOnAnyPort) {
   EXPECT_EQ(equip_->lib_func_IsStreamInList(1, "a "), 1);
   EXPECT_EQ(equip_->lib_func_IsStreamInList(1, "B"), 1);

@@ -709,6 +709,59 @@ TEST(HostStoreLayout, ManySlotsAreFoundThroughRemovalsAndAdditions) {
   ASSERT_EQ(object.Slots().size(), held.size());
 }
 
+// Slots deleted together leave the object as deleting them one by one
+// leaves it: the same slots in the same order, each name found or not as
+// before, in objects below and above the size that has an index, with names
+// asked twice, in another case, and not held.
+TEST(HostStoreLayout, SlotsDeletedTogetherLeaveWhatOneByOneLeaves) {
+  struct Case {
+    int slots;
+    std::vector<std::string> doomed;
+    std::size_t deleted;
+  };
+  const Case cases[] = {
+      {10, {"Slot 3", "SLOT 7", "slot 3", "Slot 99"}, 2},
+      {10, {}, 0},
+      {10, {"Slot 0", "Slot 1", "Slot 2", "Slot 3", "Slot 4", "Slot 5", "Slot 6", "Slot 7",
+            "Slot 8", "Slot 9"}, 10},
+      // 60 slots: indexed. Slot 0 is the first, Slot 59 the last.
+      {60, {"SLOT 59", "Slot 0", "slot 30", "Slot 31", "Slot 0", "Slot 60"}, 4},
+      {60, {"Slot 12"}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.slots) + " slots, " + std::to_string(c.doomed.size()) +
+                 " names");
+    standin::Store store;
+    standin::Database& database = store.AddDatabase("D", standin::DatabaseKind::kProject);
+    database.Add("One by one");
+    database.Add("Together");
+    standin::Object& one_by_one = *database.Find("One by one");
+    standin::Object& together = *database.Find("Together");
+    for (int n = 0; n < c.slots; ++n) {
+      for (standin::Object* object : {&one_by_one, &together})
+        object->SetSlot("Slot " + std::to_string(n), Value::Number(n));
+    }
+    for (const std::string& name : c.doomed) one_by_one.DeleteSlot(name);
+    EXPECT_EQ(together.DeleteSlots(c.doomed.size(), [&](std::size_t i) { return c.doomed[i]; }),
+              c.deleted);
+    ASSERT_EQ(together.Slots().size(), one_by_one.Slots().size());
+    for (std::size_t i = 0; i < together.Slots().size(); ++i)
+      EXPECT_EQ(together.Slots()[i].name, one_by_one.Slots()[i].name) << i;
+    // Then a slot added, and every name asked in another case.
+    for (standin::Object* object : {&one_by_one, &together})
+      object->SetSlot("Added", Value::Number(-1));
+    for (int n = 0; n <= c.slots; ++n) {
+      const std::string shouted = "SLOT " + std::to_string(n);
+      const std::optional<standin::ValueView> found = together.FindSlot(shouted);
+      ASSERT_EQ(found.has_value(), one_by_one.FindSlot(shouted).has_value()) << shouted;
+      if (found) {
+        EXPECT_EQ(found->number, n);
+      }
+    }
+    EXPECT_EQ(together.FindSlot("ADDED")->number, -1);
+  }
+}
+
 // Names that differ only in the case of a to z are one name to every index,
 // whatever their length and wherever the letter stands; any other byte, and
 // the length, tell names apart.

@@ -302,3 +302,73 @@ TEST(HostStreamNames, OneNameAskedAgainFollowsEveryChangeOfItsStreams) {
   }
   EXPECT_EQ(first(), KV_CLASS_PROCESS_STREAM);
 }
+
+// Many streams carrying one line name (each copy of a plant keeps its line
+// names), and one own name in every class: each stream of the name takes
+// part, the last of them in document order as well as the first, also
+// streams of the name added after the first question and after one of them
+// was removed.
+TEST(HostStreamNames, EveryStreamOfASharedNameTakesPart) {
+  std::string process;
+  for (int n = 1; n <= 40; ++n) {
+    process += (n > 1 ? ", " : "") + std::string("\"P") + std::to_string(n) +
+               "\": { \"line_name\": \"Shared line\", \"slots\": {} }";
+  }
+  auto session = host_test::InstallJson(host_test::MinimalDocument(R"(,
+    "streams": {
+      "PROCESS": { )" + process + R"(, "S1": { "slots": {} } },
+      "KVP ADDED UTILITY": { "U1": { "line_name": "Utility line", "slots": {} },
+                             "U2": { "line_name": "utility LINE", "slots": {} },
+                             "U3": { "line_name": "Utility line", "slots": {} },
+                             "U4": { "line_name": "Shared line", "slots": {} },
+                             "S1": { "slots": {} } },
+      "USER ADDED PROCESS": { "S1": { "slots": {} } },
+      "KVP ADDED PREMAP": { "s1": { "slots": {} } } })"));
+  ASSERT_TRUE(session);
+  CkvProject* project = session->Project();
+  const auto own = [](std::initializer_list<const char*> names) {
+    std::set<std::string> keys;
+    for (const char* name : names) keys.insert(StreamNameKey(name));
+    return keys;
+  };
+  struct Case {
+    const char* name;
+    std::set<std::string> except;
+    int taken;
+  };
+  const Case cases[] = {
+      {"SHARED LINE", {}, 1},
+      {"Shared line", own({"U4"}), 1},  // the process streams hold it too
+      {"Utility line", own({"U1", "U2", "U3"}), 0},
+      {"Utility line", own({"U1", "U2"}), 1},  // U3, the last, is not the caller's
+      {"Utility line", own({"U2", "U3"}), 1},  // U1, the first
+      {"Utility line", own({"U1", "U3"}), 1},  // U2, spelt otherwise
+      {"Shared", {}, 0},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(StreamNameTaken(project, c.name, c.except), c.taken)
+        << c.name << " less " << c.except.size();
+
+  // One own name in each class: the first class of every order.
+  const int orders[][4] = {
+      {KV_CLASS_PREMAP_STREAM, KV_CLASS_PROCESS_STREAM, KV_CLASS_UTILITY_STREAM,
+       KV_CLASS_USER_PROCESS_STREAM},
+      {KV_CLASS_UTILITY_STREAM, KV_CLASS_PREMAP_STREAM, KV_CLASS_PROCESS_STREAM,
+       KV_CLASS_USER_PROCESS_STREAM},
+      {KV_CLASS_USER_PROCESS_STREAM, KV_CLASS_UTILITY_STREAM, KV_CLASS_PREMAP_STREAM,
+       KV_CLASS_PROCESS_STREAM}};
+  for (const auto& order : orders)
+    EXPECT_EQ(FirstStreamClassNamed(project, "S1", order, 4), order[0]);
+
+  // A utility stream of the name added after the first questions, then the
+  // first of them removed (the index is read again).
+  StreamsOf(*session, KV_CLASS_UTILITY_STREAM).Add("U5").line_name = std::string("UTILITY LINE");
+  EXPECT_EQ(StreamNameTaken(project, "Utility line", own({"U1", "U2", "U3"})), 1);
+  EXPECT_EQ(StreamNameTaken(project, "Utility line", own({"U1", "U2", "U3", "U5"})), 0);
+  ASSERT_TRUE(StreamsOf(*session, KV_CLASS_UTILITY_STREAM).Remove("U1"));
+  EXPECT_EQ(StreamNameTaken(project, "Utility line", own({"U2", "U3", "U5"})), 0);
+  EXPECT_EQ(StreamNameTaken(project, "Utility line", own({"U2", "U3"})), 1);
+  EXPECT_EQ(StreamNameTaken(project, "Shared line", own({"U4"})), 1);
+  ASSERT_TRUE(StreamsOf(*session, KV_CLASS_PROCESS_STREAM).Remove("P40"));
+  EXPECT_EQ(StreamNameTaken(project, "Shared line", own({"U4"})), 1);
+}
