@@ -33,6 +33,7 @@ CHxObj::CHxObj(CHxObj& other) : CSizeEquip(other) {
   *record = *other.record;
   // The copied record is the design's, failed or not.
   size_outcome = other.size_outcome;
+  utility_streams_refused = other.utility_streams_refused;
 }
 
 CHxObj& CHxObj::operator=(CHxObj& other) {
@@ -41,6 +42,7 @@ CHxObj& CHxObj::operator=(CHxObj& other) {
   record = &info;
   *record = *other.record;
   size_outcome = other.size_outcome;
+  utility_streams_refused = other.utility_streams_refused;
   return *this;
 }
 
@@ -222,6 +224,7 @@ int CHxObj::SaveParameters() {
   // are written by the commit all the same.
   if (size_outcome == SizeOutcome::kFailed) return 1;
   hx_util_calc_info();
+  if (utility_streams_refused) return 0;
   hxst2(comp_file);
   return 1;
 }

@@ -387,6 +387,10 @@ class CHxObj : public CSizeEquip {
                                   const char* description, double amount, double t_in,
                                   double t_out, double pressure, double duty);
   int hx_util_get_name(const char* description, char* in_name_out, char* out_name_out);
+  // Lists why no utility stream could be named and keeps the commit from
+  // standing without it.
+  template <typename... Args>
+  void RefuseUtilityStreams(const char* format, Args... args);
   void hx_util_add_fl_prop(const char* description, const char* stream_name, const char* fluid,
                            double amount, double temperature, double pressure,
                            const char* phase, const char* property_component, double duty);
@@ -684,6 +688,9 @@ class CHxObj : public CSizeEquip {
   // and defaults), so the values an earlier run or the user stored stay.
   enum class SizeOutcome { kNotRun, kSized, kFailed };
   SizeOutcome size_outcome = SizeOutcome::kNotRun;
+  // A utility stream that could not be named fails the commit, as a fired
+  // heater's fuel stream does: the design would stand without its utility.
+  bool utility_streams_refused = false;
   // Records how a design ended and passes its result on.
   int RecordSizeOutcome(int result);
 

@@ -166,6 +166,13 @@ inline constexpr HotOil kHotOils[] = {
 };
 // A name of the project's streams is tried with these numbered suffixes.
 inline constexpr int kMaxStreamNameSuffix = 10000;
+inline constexpr const char* kMsgUtilityNamesUsedUp =
+    "No new utility stream can be named for utility \"%s\": \"%s\" and its numbered names "
+    "\"%s-1\" to \"%s-%d\" are all taken or do not fit in a stream name (a utility stream "
+    "takes at most %d numbered names). No utility stream was created.";
+inline constexpr const char* kMsgUtilityStreamNameTooLong =
+    "No utility stream can be named for utility \"%s\": its stream name does not fit in a "
+    "stream name. No utility stream was created.";
 
 // Utility selection and specifications ------------------------------------------------------------
 inline constexpr int kUtilityConfigClass = 2005;

@@ -11,6 +11,7 @@
 #include "exchangers/hx_side_support.h"
 #include "exchangers/hx_side_text.h"
 #include "framework/host_lists.h"
+#include "framework/message_text.h"
 #include "host/genx32.h"
 #include "host/kvname.h"
 #include "host/kvstreamnames.h"
@@ -64,6 +65,14 @@ double LibraryDensityPcf(const char* component, double t_f, double p_psi, const 
 
 // Names ----------------------------------------------------------------------------------
 
+template <typename... Args>
+void CHxObj::RefuseUtilityStreams(const char* format, Args... args) {
+  char text[4 * kNameLen + 256];
+  FormatMessage(text, sizeof text, format, args...);
+  AddError(text);
+  utility_streams_refused = true;
+}
+
 int CHxObj::hx_util_get_name(const char* description, char* in_name_out, char* out_name_out) {
   in_name_out[0] = '\0';
   out_name_out[0] = '\0';
@@ -96,12 +105,18 @@ int CHxObj::hx_util_get_name(const char* description, char* in_name_out, char* o
     // A base or a numbered name that does not fit is refused, never cut into
     // a name that may belong to another stream.
     const int length = std::snprintf(base, sizeof base, formats[end], description);
-    if (length < 0 || static_cast<std::size_t>(length) >= sizeof base) return 0;
-    if (!NameUtilStream(base, object_name, name, sizeof name)) return 0;
+    if (length < 0 || static_cast<std::size_t>(length) >= sizeof base ||
+        !NameUtilStream(base, object_name, name, sizeof name)) {
+      RefuseUtilityStreams(t::kMsgUtilityStreamNameTooLong, description);
+      return 0;
+    }
     char candidate[kNameLen];
     if (!FirstFreeStreamName(project, name, own, t::kMaxStreamNameSuffix, candidate,
-                             sizeof candidate))
+                             sizeof candidate)) {
+      RefuseUtilityStreams(t::kMsgUtilityNamesUsedUp, description, name, name, name,
+                           t::kMaxStreamNameSuffix, t::kMaxStreamNameSuffix);
       return 0;
+    }
     CopyText(outputs[end], kNameLen, candidate);
   }
   return in_name_out[0] != '\0' && out_name_out[0] != '\0' ? 1 : 0;

@@ -1,7 +1,7 @@
 // Faults the command once passed over without a word, run through `dimensor
 // size`: a document or save target that is no regular file, an edit that
 // keeps the size and the modification time, a report that its spool or stdout
-// did not take, fuel names used up and counts beyond an int.
+// did not take, fuel and utility stream names used up and counts beyond an int.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/socket.h>
@@ -270,49 +270,84 @@ TEST_F(CommandFaultsTest, UnwritableStdoutIsNoticed) {
   EXPECT_EQ(saved.Slot("G1COMP", "G-1", "CpCodeOfAccount"), "100");
 }
 
-// Fuel stream names ------------------------------------------------------------------------
+// Stream names used up ---------------------------------------------------------------------
 
-// The README's fired heater whose block names the utility "GASFUEL", in a
-// project that holds the streams GASFUEL and GASFUEL-1 to GASFUEL-`last`.
-std::string HeaterWithFuelNamesTaken(int last) {
-  Json sample = Json::parse(FileBytes(Fixture("readme/fired-heater.json")));
-  sample["blocks"]["B1"]["slots"]["UTILITY ID"] = "GASFUEL";
-  Json& streams = sample["streams"]["PROCESS"];
-  streams["GASFUEL"] = Json::object({{"slots", Json::object()}});
+// A README document whose new stream is named from `base`, in a project that
+// also holds the streams `base` and `base`-1 to `base`-`last`.
+std::string WithNamesTaken(const char* sample, const std::string& base, int last) {
+  Json document = Json::parse(FileBytes(Fixture(sample)));
+  if (std::string(sample) == "readme/fired-heater.json")
+    document["blocks"]["B1"]["slots"]["UTILITY ID"] = base;
+  Json& streams = document["streams"]["PROCESS"];
+  streams[base] = Json::object({{"slots", Json::object()}});
   for (int i = 1; i <= last; ++i)
-    streams["GASFUEL-" + std::to_string(i)] = Json::object({{"slots", Json::object()}});
-  return sample.dump();
+    streams[base + "-" + std::to_string(i)] = Json::object({{"slots", Json::object()}});
+  return document.dump();
 }
 
-// A new fuel stream takes the first free of the utility's name and its 9 999
-// numbered names: with GASFUEL-9998 the last one taken, GASFUEL-9999 is made;
-// with GASFUEL-9999 taken too, the commit fails naming the utility and the
-// limit, and no stream is made.
-TEST_F(CommandFaultsTest, FuelStreamNamesUsedUpAreNamed) {
-  {
-    const std::string document = Write(HeaterWithFuelNamesTaken(9998));
+// A new fuel or utility stream takes the first free of its name and the
+// numbered names after it: a fired heater's fuel "GASFUEL" up to GASFUEL-9999,
+// an exchanger's cooling-water inlet "CW Inlet" up to "CW Inlet-10000". With
+// the last but one taken the last is made; with all taken the commit fails
+// naming the utility and the limit, no stream is made and no result written.
+TEST_F(CommandFaultsTest, StreamNamesUsedUpAreNamed) {
+  struct Case {
+    const char* sample;
+    const char* database;
+    const char* record;
+    const char* base;
+    int last;
+    const char* made_connector;  // the connector naming the last stream made
+    const char* made;
+    const char* item;
+    std::string error;
+    const char* result;  // a result slot the failed commit leaves unwritten
+  };
+  const Case cases[] = {
+      {"readme/fired-heater.json", "H101COMP", "H-101", "GASFUEL", 9999, "_in__1",
+       "GASFUEL-9999\nKVP ADDED UTILITY\nFuel Inlet", "CFurObj",
+       "No new fuel stream can be named for utility \"GASFUEL\": \"GASFUEL\" and its numbered "
+       "names \"GASFUEL-1\" to \"GASFUEL-9999\" are all taken (a fuel stream takes at most 9999 "
+       "numbered names). No fuel stream was created.",
+       nullptr},
+      {"readme/exchanger-utility.json", "E202COMP", "E-202", "CW Inlet", 10000, nullptr,
+       "CW Inlet-10000", "CHxObj",
+       "No new utility stream can be named for utility \"CW\": \"CW Inlet\" and its numbered "
+       "names \"CW Inlet-1\" to \"CW Inlet-10000\" are all taken or do not fit in a stream "
+       "name (a utility stream takes at most 10000 numbered names). No utility stream was "
+       "created.",
+       "CpHeatTransferArea"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sample);
+    {
+      const std::string document = Write(WithNamesTaken(c.sample, c.base, c.last - 1));
+      const CommandRun run = RunArgs({"size", document});
+      EXPECT_EQ(run.status, dimensor_app::kExitAllSized) << run.out;
+      app_test::SavedDocument saved(document);
+      ASSERT_TRUE(saved.Loaded());
+      if (c.made_connector != nullptr)
+        EXPECT_EQ(saved.Slot(c.database, c.record, c.made_connector), c.made);
+      EXPECT_NE(FileBytes(document).find(std::string("\"") + c.base + "-" +
+                                         std::to_string(c.last) + "\""),
+                std::string::npos);
+    }
+    const std::string document = Write(WithNamesTaken(c.sample, c.base, c.last));
     const CommandRun run = RunArgs({"size", document});
-    EXPECT_EQ(run.status, dimensor_app::kExitAllSized) << run.out;
+    EXPECT_EQ(run.status, dimensor_app::kExitSomeFailed);
+    EXPECT_NE(run.out.find(std::string(c.database) + ": " + c.item +
+                           ": not sized: Commit failed: " + c.error + "\n"),
+              std::string::npos)
+        << run.out;
     app_test::SavedDocument saved(document);
     ASSERT_TRUE(saved.Loaded());
-    EXPECT_EQ(saved.Slot("H101COMP", "H-101", "_in__1"),
-              "GASFUEL-9999\nKVP ADDED UTILITY\nFuel Inlet");
+    EXPECT_EQ(saved.ItemSlot(c.record, "Sizing Error(s)"), c.error);
+    EXPECT_EQ(saved.Slot(c.database, c.record, "_in__1"), std::nullopt);
+    if (c.result != nullptr) EXPECT_EQ(saved.Slot(c.database, c.record, c.result), std::nullopt);
+    EXPECT_EQ(FileBytes(document).find(std::string("\"") + c.base + "-" +
+                                       std::to_string(c.last + 1) + "\""),
+              std::string::npos);
   }
-  const std::string document = Write(HeaterWithFuelNamesTaken(9999));
-  const CommandRun run = RunArgs({"size", document});
-  EXPECT_EQ(run.status, dimensor_app::kExitSomeFailed);
-  const std::string error =
-      "No new fuel stream can be named for utility \"GASFUEL\": \"GASFUEL\" and its numbered "
-      "names \"GASFUEL-1\" to \"GASFUEL-9999\" are all taken (a fuel stream takes at most 9999 "
-      "numbered names). No fuel stream was created.";
-  EXPECT_NE(run.out.find("H101COMP: CFurObj: not sized: Commit failed: " + error + "\n"),
-            std::string::npos)
-      << run.out;
-  app_test::SavedDocument saved(document);
-  ASSERT_TRUE(saved.Loaded());
-  EXPECT_EQ(saved.ItemSlot("H-101", "Sizing Error(s)"), error);
-  EXPECT_EQ(saved.Slot("H101COMP", "H-101", "_in__1"), std::nullopt);
-  EXPECT_EQ(FileBytes(document).find("GASFUEL-10000"), std::string::npos);
 }
 
 // Counts beyond an int ---------------------------------------------------------------------
