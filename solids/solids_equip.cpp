@@ -49,7 +49,7 @@ CSolidsEquip::CSolidsEquip(CSizeEquip& other) : CSizeEquip(other) {}
 CSolidsEquip::CSolidsEquip(CSolidsEquip& other) : CSizeEquip(other) {
   CopyStreamLists(inlet_streams, exit_streams, other.inlet_streams, other.exit_streams);
   inputs_read = other.inputs_read;
-  size_failed = other.size_failed;
+  outcome = other.outcome;
 }
 
 CSolidsEquip::~CSolidsEquip() {
@@ -62,7 +62,7 @@ CSolidsEquip& CSolidsEquip::AssignSolidsPart(CSolidsEquip& other) {
   CSizeEquip::operator=(other);
   CopyStreamLists(inlet_streams, exit_streams, other.inlet_streams, other.exit_streams);
   inputs_read = other.inputs_read;
-  size_failed = other.size_failed;
+  outcome = other.outcome;
   return *this;
 }
 

@@ -8,6 +8,7 @@
 
 #include "framework/host_names.h"
 #include "framework/size_equip.h"
+#include "framework/size_outcome.h"
 #include "host/kvapi.h"
 
 // Texts every solids-handling class uses ---------------------------------------
@@ -256,16 +257,10 @@ class CSolidsEquip : public CSizeEquip {
   // flow, an unknown type).
   template <typename Steps>
   int SizeOnce(Steps steps) {
-    const int errors_before = errors.GetLength();
-    size_failed = true;
-    const int result = steps();
-    size_failed = result == 0 || errors.GetLength() > errors_before;
-    return result;
+    outcome.Begin(errors);
+    return outcome.End(errors, steps());
   }
-  // Whether the record holds results to write: a Size read the item's
-  // inputs and did not fail. A failed item writes nothing, so that no
-  // default (an air temperature, an area of 0) stands as a result.
-  bool ResultsStand() const { return inputs_read && !size_failed; }
+  bool ResultsStand() const { return inputs_read && !outcome.Failed(); }
 
   // State -----------------------------------------------------------------------------
   void* inlet_streams = nullptr;
@@ -274,5 +269,5 @@ class CSolidsEquip : public CSizeEquip {
   // holds no results, and nothing is written over the item's values.
   bool inputs_read = false;
   // Set when the last Size failed.
-  bool size_failed = false;
+  SizeOutcome outcome;
 };
