@@ -20,13 +20,6 @@ using doc_test::FileBytes;
 
 class TowerCommandTest : public doc_test::CommandTest {};
 
-std::string DoubleDiameter(std::string text) {
-  text = Replace(text, "\"category code\": \"DTW\"", "\"category code\": \"DDDT\"");
-  text = Replace(text, "\"model\": \"DTW TRAYED\"", "\"model\": \"DDDT TRAYED\"");
-  return Replace(text, "\"design_criteria\": { \"DTW TRAYED\"",
-                 "\"design_criteria\": { \"DDDT TRAYED\"");
-}
-
 // The column of the process-data fixture sized end to end. Worked by hand:
 // viscosity 0.324 (42 PCF = 0.6728 g/cc)^0.5 = 0.2658 cP; O'Connell
 // 0.492 (0.2658 x 1.5)^-0.245 = 0.6163 (cap 0.75); liquid 79 366 LB/H at 42

@@ -22,10 +22,6 @@ using doc_test::FileBytes;
 
 class TowerFaultsTest : public doc_test::CommandTest {};
 
-std::string WithComponentSlots(const std::string& text, const std::string& slots) {
-  return Replace(text, "\"object name\": \"T-101\",", "\"object name\": \"T-101\", " + slots + ",");
-}
-
 // The fixture column with stage flow objects: 14 stages, the rows 1 and 14
 // the condenser's and the reboiler's, every stage at the block's largest
 // flows (300 and 250 KMOL/H), so a stage design equals the whole-tower one.

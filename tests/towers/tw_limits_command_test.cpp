@@ -78,10 +78,6 @@ void TowerLimitsTest::SizeThreeTimes(const std::vector<Row>& rows) {
   }
 }
 
-std::string WithComponentSlots(const std::string& text, const std::string& slots) {
-  return Replace(text, "\"object name\": \"T-101\",", "\"object name\": \"T-101\", " + slots + ",");
-}
-
 // The multi-section fixture without a condenser and a reboiler: every stage
 // of the block is a column stage, the first section reaches up to stage 1
 // and the last one down to stage N.

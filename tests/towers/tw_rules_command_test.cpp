@@ -38,17 +38,6 @@ class TowerRulesTest : public doc_test::CommandTest {
   }
 };
 
-std::string WithComponentSlots(const std::string& text, const std::string& slots) {
-  return Replace(text, "\"object name\": \"T-101\",", "\"object name\": \"T-101\", " + slots + ",");
-}
-
-std::string DoubleDiameter(std::string text) {
-  text = Replace(text, "\"category code\": \"DTW\"", "\"category code\": \"DDDT\"");
-  text = Replace(text, "\"model\": \"DTW TRAYED\"", "\"model\": \"DDDT TRAYED\"");
-  return Replace(text, "\"design_criteria\": { \"DTW TRAYED\"",
-                 "\"design_criteria\": { \"DDDT TRAYED\"");
-}
-
 // The document with one more criterion under `key`.
 std::string WithCriterion(const std::string& text, const std::string& key,
                           const std::string& criterion) {

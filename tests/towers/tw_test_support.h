@@ -117,6 +117,19 @@ inline std::string Metric(const std::string& text) {
   return Replace(text, "\"unit_set\": \"english\"", "\"unit_set\": \"metric\"");
 }
 
+// The column fixture with more slots on the component record T-101.
+inline std::string WithComponentSlots(const std::string& text, const std::string& slots) {
+  return Replace(text, "\"object name\": \"T-101\",", "\"object name\": \"T-101\", " + slots + ",");
+}
+
+// The column fixture as a two-diameter "DDDT" column of trays.
+inline std::string DoubleDiameter(std::string text) {
+  text = Replace(text, "\"category code\": \"DTW\"", "\"category code\": \"DDDT\"");
+  text = Replace(text, "\"model\": \"DTW TRAYED\"", "\"model\": \"DDDT TRAYED\"");
+  return Replace(text, "\"design_criteria\": { \"DTW TRAYED\"",
+                 "\"design_criteria\": { \"DDDT TRAYED\"");
+}
+
 // The column fixture whose block names no streams.
 inline std::string WithoutStreamSlots(std::string text) {
   for (const char* slot : {R"("Inlet stream": "F1",)", R"("REFLUX": "R1",)",
