@@ -45,6 +45,36 @@ TEST(DustCollector, CycloneAndBagFilterAreSizedThroughTheCommand) {
             (std::vector<std::string>{"G4 VAPOR OUTLET", "D4 OUTLET"}));
 }
 
+// The component's cell count stands unless it is 1 or less: then the block's
+// "NUMBER OF CELLS" is taken. BF-1 with the block giving 4 cells, one being
+// cleaned, 25 SF x 80 bags a cell and 720000 CFH of gas:
+//   component 1 -> block's 4 cells: 25 x 80 x (4 - 1) = 6000 SF, 720000 / (60 x 6000) = 2.0 CFM/SF;
+//   component 2 -> its own 2 cells: 25 x 80 x (2 - 1) = 2000 SF, 6.0 CFM/SF;
+//   component 3 -> its own 3 cells: 25 x 80 x (3 - 1) = 4000 SF, 3.0 CFM/SF.
+// Each row is sized three times: the count read back gives the same cloth.
+TEST(DustCollector, ComponentCountOfOneCellLetsTheBlocksCountIn) {
+  struct Row {
+    int component_cells;
+    double area_sf;
+    double ratio_cfm_per_sf;
+  };
+  const Row rows[] = {{1, 6000.0, 2.0}, {2, 2000.0, 6.0}, {3, 4000.0, 3.0}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.component_cells);
+    json document = json::parse(ReadText(FixturePath(kFixture)));
+    document["databases"]["DC2COMP"]["BF-1"]["slots"]["CpNumberCells"] = row.component_cells;
+    document["blocks"]["BFB"]["slots"]["NUMBER OF CELLS"] = 4;
+    const ScratchFile file(document.dump(2), std::to_string(row.component_cells));
+    SizedDocument doc(file.Path(), {"DC2COMP"});
+    doc.SizeThreeTimes([&](int) {
+      EXPECT_EQ(doc.Status(), 0);
+      EXPECT_NEAR(doc.Number("DC2COMP", "BF-1", "CpSurfaceArea", "SF"), row.area_sf, 1e-6);
+      EXPECT_NEAR(doc.Slot("DC2COMP", "BF-1", "CpAirMediaRatio").Number(), row.ratio_cfm_per_sf,
+                  1e-12);
+    });
+  }
+}
+
 // OW-1: 6240 LB/H of water at 62.4 PCF = 100 CFH; exits of 56.16 and 49.92
 // PCF give gravities 0.9 and 0.8, the lowest 0.8; 2.2 cyclones per manifold
 // round up to 3.
