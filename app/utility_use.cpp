@@ -5,6 +5,7 @@
 #include <string>
 
 #include "framework/equip_types.h"
+#include "framework/host_lists.h"
 #include "host/kvlista.h"
 
 namespace dimensor_app {
@@ -15,19 +16,10 @@ constexpr const char* kSlotTotalMassFlow = "TOTAL MASS FLOW";
 
 // The lines of a slot: a list's items, or a text's lines.
 std::vector<std::string> LinesOf(const CkvSlot& slot) {
+  CStrList items;
+  data_access::AppendSlotItems(slot, items, false);
   std::vector<std::string> lines;
-  if (slot.IsList()) {
-    const CStrList items = slot.List();
-    for (int i = 0; i < items.GetLength(); ++i) lines.emplace_back(items.GetAt(i)->Item());
-  } else if (slot.IsText()) {
-    const std::string text = slot.Text();
-    std::size_t start = 0;
-    for (std::size_t end = text.find('\n'); ; end = text.find('\n', start)) {
-      lines.push_back(text.substr(start, end - start));
-      if (end == std::string::npos) break;
-      start = end + 1;
-    }
-  }
+  for (int i = 0; i < items.GetLength(); ++i) lines.emplace_back(items.GetTextAt(i));
   return lines;
 }
 

@@ -80,6 +80,13 @@ void AppendSlotItems(const CkvSlot& slot, CStrList& items, bool units_item);
 // whole part; nothing to say leaves `text` as the caller set it.
 void StoreAsText(const CkvSlot& slot, char* text, std::size_t size);
 
+// A state no fluid can have, as the stream reads refuse it: why `value` in
+// `units` is a temperature below absolute zero (or, for the second, an
+// absolute pressure of zero or less, a gauge value taken absolute first);
+// null when it may be one, or when `units` are not of that measure.
+const char* ImpossibleTemperature(double value, const char* units);
+const char* ImpossiblePressure(double value, const char* units);
+
 // Names of a constant table as one host list, for the calls that take
 // several slots at once (one look-up of the object for all of them).
 template <std::size_t N>

@@ -445,6 +445,18 @@ void StoreAsText(const CkvSlot& slot, char* text, std::size_t size) {
   if (!joined.empty()) CopyText(text, size, joined.c_str());
 }
 
+const char* ImpossibleTemperature(double value, const char* units) {
+  if (IsEmptyText(units) || FactsOfUnits(units).measure != StateMeasure::kTemperature)
+    return nullptr;
+  return ImpossibleStreamState(value, units, StateMeasure::kTemperature);
+}
+
+const char* ImpossiblePressure(double value, const char* units) {
+  if (IsEmptyText(units) || FactsOfUnits(units).measure != StateMeasure::kPressure)
+    return nullptr;
+  return ImpossibleStreamState(value, units, StateMeasure::kPressure);
+}
+
 }  // namespace data_access
 
 // Search reads ----------------------------------------------------------------

@@ -226,9 +226,6 @@ inline constexpr const char* kFormatMsgTooManyStages =
 // absolute is no state of a fluid.
 inline constexpr const char* kFormatMsgImpossibleStage =
     "\"%s\" of %g %s is %s and is not used.";
-inline constexpr const char* kStateBelowAbsoluteZero = "below absolute zero";
-inline constexpr const char* kStateNoAbsolutePressure = "not above zero absolute pressure";
-inline constexpr const char* kUnitsDegR = "DEG R";
 inline constexpr const char* kMsgNoPressures = "Column pressures could not be obtained.";
 inline constexpr const char* kMsgNoTemperatures = "Column temperatures could not be obtained.";
 inline constexpr const char* kMsgNoLiquidFlows = "Column liquid flows could not be obtained.";

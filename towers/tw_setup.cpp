@@ -10,6 +10,7 @@
 #include "host/kvlista.h"
 #include "host/ucnv32.h"
 #include "towers/tw_obj.h"
+#include "framework/host_lists.h"
 #include "towers/tw_tables.h"
 #include "framework/message_text.h"
 
@@ -305,14 +306,11 @@ int CTwObj::tw_setup_get_stage_max_and_min_values(const char* name, double& max,
 // possible state or another profile, whose values are no states.
 const char* CTwObj::tw_setup_impossible_stage_state(const char* profile, double value,
                                                     const char* units) {
-  const bool temperature = std::strcmp(profile, kProfileTemperature) == 0;
-  const bool pressure = std::strcmp(profile, kProfilePressure) == 0;
-  if (!temperature && !pressure) return nullptr;
-  double absolute = 0.0;
-  if (!ConvertUnitsChecked(value, units, temperature ? kUnitsDegR : kUnitsPsia, absolute))
-    return nullptr;
-  if (temperature) return absolute < 0.0 ? kStateBelowAbsoluteZero : nullptr;
-  return absolute <= 0.0 ? kStateNoAbsolutePressure : nullptr;
+  if (std::strcmp(profile, kProfileTemperature) == 0)
+    return data_access::ImpossibleTemperature(value, units);
+  if (std::strcmp(profile, kProfilePressure) == 0)
+    return data_access::ImpossiblePressure(value, units);
+  return nullptr;
 }
 
 void CTwObj::tw_setup_warn_impossible_stage(const char* slot, double value, const char* units,

@@ -326,8 +326,9 @@ TEST_F(CommandFaultsTest, StreamNamesUsedUpAreNamed) {
       EXPECT_EQ(run.status, dimensor_app::kExitAllSized) << run.out;
       app_test::SavedDocument saved(document);
       ASSERT_TRUE(saved.Loaded());
-      if (c.made_connector != nullptr)
+      if (c.made_connector != nullptr) {
         EXPECT_EQ(saved.Slot(c.database, c.record, c.made_connector), c.made);
+      }
       EXPECT_NE(FileBytes(document).find(std::string("\"") + c.base + "-" +
                                          std::to_string(c.last) + "\""),
                 std::string::npos);
@@ -343,7 +344,9 @@ TEST_F(CommandFaultsTest, StreamNamesUsedUpAreNamed) {
     ASSERT_TRUE(saved.Loaded());
     EXPECT_EQ(saved.ItemSlot(c.record, "Sizing Error(s)"), c.error);
     EXPECT_EQ(saved.Slot(c.database, c.record, "_in__1"), std::nullopt);
-    if (c.result != nullptr) EXPECT_EQ(saved.Slot(c.database, c.record, c.result), std::nullopt);
+    if (c.result != nullptr) {
+      EXPECT_EQ(saved.Slot(c.database, c.record, c.result), std::nullopt);
+    }
     EXPECT_EQ(FileBytes(document).find(std::string("\"") + c.base + "-" +
                                        std::to_string(c.last + 1) + "\""),
               std::string::npos);
@@ -402,7 +405,9 @@ TEST_F(CommandFaultsTest, CountsBeyondAnIntFailTheItemAndStayAsStored) {
       } else {
         EXPECT_EQ(stored, c.value);
       }
-      if (run_number == 3) EXPECT_EQ(FileBytes(document), saved_before);
+      if (run_number == 3) {
+        EXPECT_EQ(FileBytes(document), saved_before);
+      }
       saved_before = FileBytes(document);
     }
   }
