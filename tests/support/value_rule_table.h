@@ -103,7 +103,9 @@ class Checker : public doc_test::CommandTest {
       CheckSaved(path, row.expects);
       const std::string bytes = doc_test::FileBytes(path);
       if (run == 2) second = bytes;
-      if (run == 3) EXPECT_EQ(bytes, second) << "runs 2 and 3 saved different documents";
+      if (run == 3) {
+        EXPECT_EQ(bytes, second) << "runs 2 and 3 saved different documents";
+      }
     }
   }
 
@@ -129,7 +131,9 @@ class Checker : public doc_test::CommandTest {
       if (e.number) {
         ASSERT_TRUE(slot.IsNumber());
         double value = slot.Number();
-        if (!e.units.empty()) ASSERT_TRUE(slot.GetValueInUnits(e.units.c_str(), value));
+        if (!e.units.empty()) {
+          ASSERT_TRUE(slot.GetValueInUnits(e.units.c_str(), value));
+        }
         EXPECT_NEAR(value, *e.number, std::fabs(*e.number) * e.tolerance + 1e-12)
             << "in " << e.units;
       }
