@@ -5,12 +5,20 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 jobs=$(nproc)
+# Where ccache is installed the build goes through it (CMakeLists.txt): paths
+# relative to the checkout let another checkout of the same tree hit the
+# same entries, and the test suites' precompiled headers be cached too.
+export CCACHE_BASEDIR="$PWD"
+export CCACHE_SLOPPINESS="pch_defines,time_macros,include_file_mtime,include_file_ctime"
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
 
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DDIMENSOR_SANITIZE=ON -DDIMENSOR_BENCH=OFF >/dev/null
+# Line tables are all a sanitizer report needs to name its places; full
+# debug information only makes the build's objects larger and slower to write.
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1" \
+  -DDIMENSOR_SANITIZE=ON -DDIMENSOR_BENCH=OFF >/dev/null
 cmake --build build-asan -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-asan --output-on-failure -j"$jobs"
