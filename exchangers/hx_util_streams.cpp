@@ -12,6 +12,7 @@
 #include "exchangers/hx_side_text.h"
 #include "framework/host_lists.h"
 #include "framework/message_text.h"
+#include "framework/number_text.h"
 #include "host/genx32.h"
 #include "host/kvname.h"
 #include "host/kvstreamnames.h"
@@ -306,7 +307,7 @@ int CHxObj::hx_util_get_utility_resource(char* entry_out, int& side_out) {
     if (value.IsText())
       CopyText(side.description, kNameLen, value.Text());
     else if (value.IsNumber())
-      std::snprintf(side.description, kNameLen, "%.0f", std::trunc(value.Number()));
+      FormatNumberText(side.description, kNameLen, "%.0f", std::trunc(value.Number()));
   }
   if (tube_description[0] == '\0' && shell_description[0] == '\0') return 0;
 

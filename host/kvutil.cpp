@@ -2,17 +2,25 @@
 // waiting for it, and padding texts.
 #include "host/kvutil.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/prctl.h>
+#include <sys/signalfd.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <initializer_list>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -26,11 +34,28 @@ constexpr const char* kNullDevice = "/dev/null";
 constexpr int kExecFailedStatus = 127;
 // Descriptors looked at when they have to be marked one by one.
 constexpr int kMaxDescriptorScan = 65536;
+// How long the processes of a run may take to end once killed, in
+// milliseconds: past it the run fails naming one that would not end.
+constexpr long kReapBoundMs = 10000;
+// Pause between two rounds of killing what a run left, in milliseconds.
+constexpr long kReapRoundMs = 2;
+// A run record is a few short lines: anything longer is none.
+constexpr std::size_t kRecordMaxBytes = 4096;
+constexpr const char* kProcFolder = "/proc";
+constexpr const char* kBootIdFile = "/proc/sys/kernel/random/boot_id";
 constexpr const char* kMsgNotInstalled = "Program not installed here: ";
 constexpr const char* kMsgNoRunFolder = "Program not run: no absolute run folder for ";
 constexpr const char* kMsgCannotStart = "Program could not be started: ";
 constexpr const char* kMsgKilled = "Program was stopped by signal ";
 constexpr const char* kMsgExitStatus = " ended with status ";
+constexpr const char* kMsgNoRecord = "Program not run: its run could not be recorded: ";
+constexpr const char* kMsgWouldNotEnd = "A process of the program's run would not end (pid ";
+constexpr const char* kMsgSupervisorLost = "Program run lost its supervisor (";
+// The record's keys, one a line, each followed by its numbers.
+constexpr const char* kKeyBoot = "boot_id";
+constexpr const char* kKeySession = "session";
+constexpr const char* kKeySupervisor = "supervisor";
+constexpr const char* kKeyProgram = "program";
 
 // The file name part of a path written with either separator.
 std::string FileNameOf(const char* path) {
@@ -39,19 +64,273 @@ std::string FileNameOf(const char* path) {
   return cut == std::string::npos ? text : text.substr(cut + 1);
 }
 
-// In the child, between fork and exec: only calls that are safe there.
-// `parent` is the command's process; `held_fd`, when not -1, a descriptor
-// the program keeps open (the run folder's lock) for as long as it lives.
-[[noreturn]] void RunChild(const char* program, char* const* argv, const char* folder,
-                           int report_fd, pid_t parent, int held_fd) {
+// Processes as /proc shows them ---------------------------------------------------
+// These run in the supervisor too, a fork of the command: system calls and
+// stack buffers only, nothing allocated.
+
+struct ProcStat {
+  long ppid = 0;
+  long session = 0;
+  unsigned long long start = 0;
+  char state = '\0';
+};
+
+// Writes `value` in decimal at `out`; returns the end.
+char* PutDecimal(char* out, unsigned long long value) {
+  char digits[24];
+  int count = 0;
+  do {
+    digits[count++] = static_cast<char>('0' + value % 10);
+    value /= 10;
+  } while (value != 0);
+  while (count > 0) *out++ = digits[--count];
+  return out;
+}
+
+bool ReadProcStat(long pid, ProcStat* out) {
+  char path[48] = "/proc/";
+  char* end = PutDecimal(path + 6, static_cast<unsigned long long>(pid));
+  std::memcpy(end, "/stat", 6);
+  const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  char text[1024];
+  ssize_t got = 0;
+  do {
+    got = ::read(fd, text, sizeof text - 1);
+  } while (got < 0 && errno == EINTR);
+  ::close(fd);
+  if (got <= 0) return false;
+  text[got] = '\0';
+  // The command name may hold blanks and brackets: the fields follow the
+  // last ')'.
+  const char* p = nullptr;
+  for (ssize_t i = got - 1; i >= 0; --i) {
+    if (text[i] == ')') {
+      p = text + i + 1;
+      break;
+    }
+  }
+  if (p == nullptr) return false;
+  // Fields after the name: state, ppid, pgrp, session, ... start time is
+  // the twentieth.
+  unsigned long long fields[20] = {};
+  char state = '\0';
+  for (int field = 0; field < 20; ++field) {
+    while (*p == ' ') ++p;
+    if (*p == '\0') return false;
+    if (field == 0) {
+      state = *p++;
+    } else {
+      bool negative = *p == '-';
+      if (negative) ++p;
+      unsigned long long value = 0;
+      while (*p >= '0' && *p <= '9') value = value * 10 + static_cast<unsigned>(*p++ - '0');
+      fields[field] = negative ? 0 : value;
+    }
+    while (*p != ' ' && *p != '\0') ++p;
+  }
+  out->state = state;
+  out->ppid = static_cast<long>(fields[1]);
+  out->session = static_cast<long>(fields[3]);
+  out->start = fields[19];
+  return true;
+}
+
+// Calls `visit(pid)` for every process the system shows.
+template <class Visit>
+void ForEachProcess(Visit visit) {
+  const int folder = ::open(kProcFolder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder < 0) return;
+  alignas(8) char entries[4096];
+  for (;;) {
+    const long got = ::syscall(SYS_getdents64, folder, entries, sizeof entries);
+    if (got <= 0) break;
+    for (long at = 0; at < got;) {
+      const auto* entry = reinterpret_cast<const struct dirent64*>(entries + at);
+      at += entry->d_reclen;
+      long pid = 0;
+      const char* name = entry->d_name;
+      for (; *name >= '0' && *name <= '9'; ++name) pid = pid * 10 + (*name - '0');
+      if (*name == '\0' && pid > 0) visit(pid);
+    }
+  }
+  ::close(folder);
+}
+
+// Whether `pid` is a running process (not a zombie) started at `start`.
+bool Runs(long pid, unsigned long long start) {
+  ProcStat stat;
+  return pid > 0 && ReadProcStat(pid, &stat) && stat.state != 'Z' && stat.start == start;
+}
+
+// The machine's boot id into `out` (empty when not known).
+void ReadBootId(char* out, std::size_t size) {
+  out[0] = '\0';
+  const int fd = ::open(kBootIdFile, O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return;
+  ssize_t got = ::read(fd, out, size - 1);
+  ::close(fd);
+  if (got < 0) got = 0;
+  out[got] = '\0';
+  for (ssize_t i = 0; i < got; ++i) {
+    if (out[i] == '\n' || out[i] == ' ') {
+      out[i] = '\0';
+      break;
+    }
+  }
+}
+
+long NowMs() {
+  struct timespec now = {};
+  ::clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<long>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
+void SleepMs(long ms) {
+  struct timespec pause = {ms / 1000, (ms % 1000) * 1000000};
+  while (::nanosleep(&pause, &pause) != 0 && errno == EINTR) {
+  }
+}
+
+// The run's record -------------------------------------------------------------------
+
+// Writes the record of a run into `folder_fd` under `name`: a new file
+// renamed into place, never written through a file or link already there.
+// 0, or the error.
+int WriteRunRecord(int folder_fd, const char* name, long session, long supervisor,
+                   unsigned long long supervisor_start, long program,
+                   unsigned long long program_start) {
+  char boot[64];
+  ReadBootId(boot, sizeof boot);
+  char text[512];
+  char* p = text;
+  const auto put = [&](const char* word) {
+    const std::size_t length = std::strlen(word);
+    std::memcpy(p, word, length);
+    p += length;
+  };
+  put(kKeyBoot);
+  put(" ");
+  put(boot);
+  put("\n");
+  put(kKeySession);
+  put(" ");
+  p = PutDecimal(p, static_cast<unsigned long long>(session));
+  put("\n");
+  put(kKeySupervisor);
+  put(" ");
+  p = PutDecimal(p, static_cast<unsigned long long>(supervisor));
+  put(" ");
+  p = PutDecimal(p, supervisor_start);
+  put("\n");
+  put(kKeyProgram);
+  put(" ");
+  p = PutDecimal(p, static_cast<unsigned long long>(program));
+  put(" ");
+  p = PutDecimal(p, program_start);
+  put("\n");
+  // The new file's name is the record's with the supervisor's number.
+  char fresh[300];
+  const std::size_t name_length = std::strlen(name);
+  if (name_length + 32 > sizeof fresh) return ENAMETOOLONG;
+  std::memcpy(fresh, name, name_length);
+  char* end = fresh + name_length;
+  std::memcpy(end, ".new", 4);
+  end = PutDecimal(end + 4, static_cast<unsigned long long>(supervisor));
+  *end = '\0';
+  const int fd = ::openat(folder_fd, fresh, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                          0644);
+  if (fd < 0) return errno;
+  const std::size_t length = static_cast<std::size_t>(p - text);
   int error = 0;
-  // The program goes when the command goes, however it ends (SIGKILL
-  // included): a program left over would write its results into a later
-  // run. Its own group lets the command stop what it leaves behind.
-  if (::setpgid(0, 0) != 0 || ::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0) error = errno;
-  // The command died before the signal was asked for: nothing will send it.
+  if (::write(fd, text, length) != static_cast<ssize_t>(length)) error = errno != 0 ? errno : EIO;
+  if (::close(fd) != 0 && error == 0) error = errno;
+  if (error == 0 && ::renameat(folder_fd, fresh, folder_fd, name) != 0) error = errno;
+  if (error != 0) ::unlinkat(folder_fd, fresh, 0);
+  return error;
+}
+
+// Reads a run record from `folder_fd`: a regular file (never a link) of a
+// few lines; false when there is none or it is not one.
+bool ReadRunRecord(int folder_fd, const char* name, CkvRunRecord* record) {
+  const int fd = ::openat(folder_fd, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat kind = {};
+  std::string text;
+  if (::fstat(fd, &kind) == 0 && S_ISREG(kind.st_mode) &&
+      static_cast<std::size_t>(kind.st_size) <= kRecordMaxBytes) {
+    char buffer[kRecordMaxBytes];
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got > 0) text.assign(buffer, static_cast<std::size_t>(got));
+  }
+  ::close(fd);
+  std::istringstream lines(text);
+  std::string key;
+  bool boot = false, session = false, supervisor = false, program = false;
+  while (lines >> key) {
+    if (key == kKeyBoot) {
+      boot = static_cast<bool>(lines >> record->boot_id);
+    } else if (key == kKeySession) {
+      session = static_cast<bool>(lines >> record->session);
+    } else if (key == kKeySupervisor) {
+      supervisor = static_cast<bool>(lines >> record->supervisor >> record->supervisor_start);
+    } else if (key == kKeyProgram) {
+      program = static_cast<bool>(lines >> record->program >> record->program_start);
+    } else {
+      return false;
+    }
+  }
+  return boot && session && supervisor && program;
+}
+
+// The program and the supervisor -----------------------------------------------------
+
+// What the supervisor tells the command once the run is over.
+struct RunOutcome {
+  enum Kind : int { kNone, kExited, kSignaled, kCannotStart, kNoRecord, kWouldNotEnd };
+  int kind = kNone;
+  int value = 0;  // exit status, signal or error
+  long pid = 0;   // the process that would not end
+};
+
+// What the program's process needs, all built before the first fork.
+struct ProgramPlan {
+  const char* program;
+  char* const* argv;
+  const char* folder;
+  int held_fd;             // the run folder's lock, -1 for none
+  const char* record_name;  // where the run is recorded, with the lock
+};
+
+// Puts every signal back as a program expects it: the supervisor ignores
+// some and blocks one, and an ignored signal stays ignored across exec.
+void DefaultSignals() {
+  struct sigaction plain = {};
+  plain.sa_handler = SIG_DFL;
+  sigemptyset(&plain.sa_mask);
+  for (int number = 1; number < NSIG; ++number) {
+    if (number != SIGKILL && number != SIGSTOP) ::sigaction(number, &plain, nullptr);
+  }
+  sigset_t none;
+  sigemptyset(&none);
+  ::sigprocmask(SIG_SETMASK, &none, nullptr);
+}
+
+// In the program's process, between fork and exec: only calls that are safe
+// there. `go_fd` is read until the supervisor has recorded the run.
+[[noreturn]] void RunProgram(const ProgramPlan& plan, int report_fd, int go_fd, pid_t parent) {
+  int error = 0;
+  DefaultSignals();
+  // Leader of a session of its own: every process it starts that does not
+  // leave the session is found by it. It goes when the supervisor goes,
+  // however the supervisor ends.
+  if (::setsid() < 0 || ::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0) error = errno;
+  // The supervisor died before the signal was asked for: nothing will send it.
   if (error == 0 && ::getppid() != parent) ::_exit(kExecFailedStatus);
-  if (error == 0 && ::chdir(folder) != 0) error = errno;
+  char ignored_byte = 0;
+  while (error == 0 && ::read(go_fd, &ignored_byte, 1) < 0 && errno == EINTR) {
+  }
+  if (error == 0 && ::chdir(plan.folder) != 0) error = errno;
   if (error == 0) {
     int input = ::open(kNullDevice, O_RDONLY);
     if (input < 0 || ::dup2(input, STDIN_FILENO) < 0) error = errno;
@@ -71,15 +350,179 @@ std::string FileNameOf(const char* path) {
       for (int fd = STDERR_FILENO + 1; fd < last; ++fd) ::fcntl(fd, F_SETFD, FD_CLOEXEC);
     }
   }
-  // The lock stays held while any process of the run lives.
-  if (error == 0 && held_fd >= 0 && ::fcntl(held_fd, F_SETFD, 0) != 0) error = errno;
+  // The lock stays held while the program lives.
+  if (error == 0 && plan.held_fd >= 0 && ::fcntl(plan.held_fd, F_SETFD, 0) != 0) error = errno;
   if (error == 0) {
-    ::execv(program, argv);
+    ::execv(plan.program, plan.argv);
     error = errno;
   }
   ssize_t ignored = ::write(report_fd, &error, sizeof error);
   (void)ignored;
   ::_exit(kExecFailedStatus);
+}
+
+// Kills the program's session and every process the supervisor has
+// adopted, reaping them, until it has none left or `deadline` passes.
+// Returns 0, or a process that would not end. The program's own end, when
+// it is reaped here, goes into `status`.
+long KillAndReap(pid_t program, int* status, bool* program_reaped, long deadline) {
+  const long self = static_cast<long>(::getpid());
+  const auto reap = [&] {
+    int ended = 0;
+    pid_t reaped = 0;
+    while ((reaped = ::waitpid(-1, &ended, WNOHANG)) > 0) {
+      if (reaped == program) {
+        *status = ended;
+        *program_reaped = true;
+      }
+    }
+    // Every process of the session descends from the program, and every
+    // one whose parent ends comes to the supervisor: no child left is all
+    // gone.
+    return reaped < 0 && errno == ECHILD;
+  };
+  for (;;) {
+    if (reap()) return 0;
+    long alive = 0;
+    ForEachProcess([&](long pid) {
+      ProcStat stat;
+      if (pid == self || !ReadProcStat(pid, &stat)) return;
+      if (stat.session == static_cast<long>(program) || stat.ppid == self) {
+        ::kill(static_cast<pid_t>(pid), SIGKILL);
+        if (stat.state != 'Z' || stat.ppid != self) alive = pid;
+      }
+    });
+    if (reap()) return 0;
+    if (NowMs() > deadline) return alive != 0 ? alive : static_cast<long>(program);
+    SleepMs(kReapRoundMs);
+  }
+}
+
+void Tell(int fd, const RunOutcome& outcome) {
+  ssize_t ignored = ::write(fd, &outcome, sizeof outcome);
+  (void)ignored;
+}
+
+// Closes every descriptor but the standard ones and `keep`.
+void CloseAllBut(std::initializer_list<int> keep) {
+  int sorted[8];
+  int count = 0;
+  for (int fd : keep) {
+    if (fd <= STDERR_FILENO || count == 8) continue;
+    int at = count++;
+    for (; at > 0 && sorted[at - 1] > fd; --at) sorted[at] = sorted[at - 1];
+    sorted[at] = fd;
+  }
+  unsigned first = STDERR_FILENO + 1;
+  for (int i = 0; i < count; ++i) {
+    if (static_cast<unsigned>(sorted[i]) > first)
+      ::close_range(first, static_cast<unsigned>(sorted[i]) - 1, 0);
+    first = static_cast<unsigned>(sorted[i]) + 1;
+  }
+  ::close_range(first, ~0U, 0);
+}
+
+// The supervisor: a fork of the command, never exec'd, in a process group
+// of its own (a signal to the command's group does not reach it), the
+// adoptive parent of every process the program leaves. `life_fd` reads end
+// of file once the command is gone; the outcome goes to `outcome_fd`.
+[[noreturn]] void Supervise(const ProgramPlan& plan, int life_fd, int outcome_fd) {
+  RunOutcome outcome;
+  const auto fail = [&](int kind, int value) {
+    outcome.kind = kind;
+    outcome.value = value;
+    Tell(outcome_fd, outcome);
+    ::_exit(0);
+  };
+  ::setpgid(0, 0);
+  // Only SIGKILL stops the supervisor before it has cleaned up.
+  struct sigaction ignore = {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  for (int number : {SIGTERM, SIGINT, SIGHUP, SIGPIPE, SIGQUIT, SIGXFSZ})
+    ::sigaction(number, &ignore, nullptr);
+  CloseAllBut({life_fd, outcome_fd, plan.held_fd});
+  sigset_t child_ended;
+  sigemptyset(&child_ended);
+  sigaddset(&child_ended, SIGCHLD);
+  ::sigprocmask(SIG_BLOCK, &child_ended, nullptr);
+  const int child_fd = ::signalfd(-1, &child_ended, SFD_CLOEXEC | SFD_NONBLOCK);
+  if (child_fd < 0 || ::prctl(PR_SET_CHILD_SUBREAPER, 1) != 0) fail(RunOutcome::kCannotStart, errno);
+  int report_ends[2];
+  int go_ends[2];
+  if (::pipe2(report_ends, O_CLOEXEC) != 0) fail(RunOutcome::kCannotStart, errno);
+  if (::pipe2(go_ends, O_CLOEXEC) != 0) fail(RunOutcome::kCannotStart, errno);
+  const pid_t self = ::getpid();
+  const pid_t program = ::fork();
+  if (program < 0) fail(RunOutcome::kCannotStart, errno);
+  if (program == 0) {
+    ::close(report_ends[0]);
+    ::close(go_ends[1]);
+    RunProgram(plan, report_ends[1], go_ends[0], self);
+  }
+  ::close(report_ends[1]);
+  ::close(go_ends[0]);
+  int status = 0;
+  bool reaped = false;
+  // The run is on record before the program does anything.
+  if (plan.held_fd >= 0) {
+    ProcStat mine, its;
+    const bool known = ReadProcStat(self, &mine) && ReadProcStat(program, &its);
+    const int error = known ? WriteRunRecord(plan.held_fd, plan.record_name, program, self,
+                                             mine.start, program, its.start)
+                            : ESRCH;
+    if (error != 0) {
+      KillAndReap(program, &status, &reaped, NowMs() + kReapBoundMs);
+      fail(RunOutcome::kNoRecord, error);
+    }
+  }
+  ::close(go_ends[1]);
+  int exec_error = 0;
+  ssize_t got = 0;
+  do {
+    got = ::read(report_ends[0], &exec_error, sizeof exec_error);
+  } while (got < 0 && errno == EINTR);
+  ::close(report_ends[0]);
+  bool command_gone = false;
+  while (got != static_cast<ssize_t>(sizeof exec_error) && !reaped) {
+    struct pollfd watched[2] = {{life_fd, POLLIN, 0}, {child_fd, POLLIN, 0}};
+    if (::poll(watched, 2, -1) < 0) {
+      if (errno == EINTR) continue;
+      break;
+    }
+    if (watched[0].revents != 0) {
+      command_gone = true;
+      break;
+    }
+    struct signalfd_siginfo drained[8];
+    while (::read(child_fd, drained, sizeof drained) > 0) {
+    }
+    int ended = 0;
+    pid_t done = 0;
+    while ((done = ::waitpid(-1, &ended, WNOHANG)) > 0) {
+      if (done == program) {
+        status = ended;
+        reaped = true;
+      }
+    }
+  }
+  const long stuck = KillAndReap(program, &status, &reaped, NowMs() + kReapBoundMs);
+  if (command_gone) ::_exit(0);
+  if (got == static_cast<ssize_t>(sizeof exec_error)) {
+    outcome.kind = RunOutcome::kCannotStart;
+    outcome.value = exec_error;
+  } else if (stuck != 0) {
+    outcome.kind = RunOutcome::kWouldNotEnd;
+    outcome.pid = stuck;
+  } else if (WIFSIGNALED(status)) {
+    outcome.kind = RunOutcome::kSignaled;
+    outcome.value = WTERMSIG(status);
+  } else {
+    outcome.kind = RunOutcome::kExited;
+    outcome.value = WIFEXITED(status) ? WEXITSTATUS(status) : 0;
+  }
+  Tell(outcome_fd, outcome);
+  ::_exit(0);
 }
 
 }  // namespace
@@ -144,7 +587,8 @@ int CkvAppUtils::LaunchProcessWait(const char* executable, const CStrList& argum
     return 0;
   }
 
-  // Everything the child needs is built before the fork.
+  // Everything the supervisor and the program need is built before the
+  // fork.
   std::vector<std::string> texts;
   texts.push_back(*program);
   for (int i = 0; i < arguments.GetLength(); ++i) texts.emplace_back(arguments.GetTextAt(i));
@@ -152,55 +596,77 @@ int CkvAppUtils::LaunchProcessWait(const char* executable, const CStrList& argum
   for (std::string& text : texts) argv.push_back(text.data());
   argv.push_back(nullptr);
   const std::string folder(run_folder);
+  const bool locked = held_lock != nullptr && held_lock->fd_ >= 0;
+  const ProgramPlan plan = {program->c_str(), argv.data(), folder.c_str(),
+                            locked ? held_lock->fd_ : -1,
+                            locked ? held_lock->record_name_.c_str() : ""};
 
-  int pipe_ends[2];
-  if (::pipe2(pipe_ends, O_CLOEXEC) != 0) {
+  // Only the command holds the write end of `life`: the supervisor reads
+  // end of file when the command is gone, however it ended.
+  int life[2];
+  int outcome_ends[2];
+  if (::pipe2(life, O_CLOEXEC) != 0) {
     Tell(report, kMsgCannotStart + *program + ": " + std::strerror(errno));
     return 0;
   }
-  const pid_t parent = ::getpid();
-  const int held_fd = held_lock != nullptr ? held_lock->fd_ : -1;
-  pid_t child = ::fork();
-  if (child < 0) {
-    int error = errno;
-    ::close(pipe_ends[0]);
-    ::close(pipe_ends[1]);
+  if (::pipe2(outcome_ends, O_CLOEXEC) != 0) {
+    const int error = errno;
+    ::close(life[0]);
+    ::close(life[1]);
     Tell(report, kMsgCannotStart + *program + ": " + std::strerror(error));
     return 0;
   }
-  if (child == 0)
-    RunChild(program->c_str(), argv.data(), folder.c_str(), pipe_ends[1], parent, held_fd);
-  // Asked of both sides, so the group stands whichever runs first.
-  ::setpgid(child, child);
-  ::close(pipe_ends[1]);
+  const pid_t supervisor = ::fork();
+  if (supervisor < 0) {
+    const int error = errno;
+    for (int fd : {life[0], life[1], outcome_ends[0], outcome_ends[1]}) ::close(fd);
+    Tell(report, kMsgCannotStart + *program + ": " + std::strerror(error));
+    return 0;
+  }
+  if (supervisor == 0) {
+    ::close(life[1]);
+    ::close(outcome_ends[0]);
+    Supervise(plan, life[0], outcome_ends[1]);
+  }
+  ::close(life[0]);
+  ::close(outcome_ends[1]);
 
-  int child_error = 0;
+  RunOutcome outcome;
   ssize_t got = 0;
   do {
-    got = ::read(pipe_ends[0], &child_error, sizeof child_error);
+    got = ::read(outcome_ends[0], &outcome, sizeof outcome);
   } while (got < 0 && errno == EINTR);
-  ::close(pipe_ends[0]);
-  // Ended but not yet reaped, the program still holds its group's number:
-  // whatever it left running in its group is stopped, and nothing else.
-  siginfo_t ended = {};
-  while (::waitid(P_PID, static_cast<id_t>(child), &ended, WEXITED | WNOWAIT) < 0 &&
-         errno == EINTR) {
+  ::close(outcome_ends[0]);
+  int supervisor_status = 0;
+  while (::waitpid(supervisor, &supervisor_status, 0) < 0 && errno == EINTR) {
   }
-  ::kill(-child, SIGKILL);
-  int status = 0;
-  while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-  }
+  ::close(life[1]);
   record.program = *program;
-  if (got == static_cast<ssize_t>(sizeof child_error)) {
-    Tell(report, kMsgCannotStart + *program + ": " + std::strerror(child_error));
+  if (got != static_cast<ssize_t>(sizeof outcome)) {
+    const std::string how = WIFSIGNALED(supervisor_status)
+                                ? "signal " + std::to_string(WTERMSIG(supervisor_status))
+                                : "status " + std::to_string(WEXITSTATUS(supervisor_status));
+    Tell(report, kMsgSupervisorLost + how + "): " + *program);
     return 0;
   }
-  if (WIFSIGNALED(status)) {
-    Tell(report, kMsgKilled + std::to_string(WTERMSIG(status)) + ": " + *program);
-    return 0;
+  switch (outcome.kind) {
+    case RunOutcome::kCannotStart:
+      Tell(report, kMsgCannotStart + *program + ": " + std::strerror(outcome.value));
+      return 0;
+    case RunOutcome::kNoRecord:
+      Tell(report, kMsgNoRecord + *program + ": " + std::strerror(outcome.value));
+      return 0;
+    case RunOutcome::kWouldNotEnd:
+      Tell(report, kMsgWouldNotEnd + std::to_string(outcome.pid) + "): " + *program);
+      return 0;
+    case RunOutcome::kSignaled:
+      Tell(report, kMsgKilled + std::to_string(outcome.value) + ": " + *program);
+      return 0;
+    default:
+      break;
   }
   record.started = true;
-  record.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : 0;
+  record.exit_status = outcome.value;
   if (report != nullptr) {
     report->exit_status = record.exit_status;
   } else if (record.exit_status != 0) {
@@ -216,16 +682,20 @@ CkvRunFolderLock::~CkvRunFolderLock() { Release(); }
 void CkvRunFolderLock::Release() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
+  has_earlier_ = false;
+  earlier_ = CkvRunRecord{};
 }
 
-CkvRunFolderLock::Outcome CkvRunFolderLock::Acquire(const char* folder, const char* file_name,
+CkvRunFolderLock::Outcome CkvRunFolderLock::Acquire(const char* folder, const char* record_name,
                                                     std::string* failure) {
   Release();
   const auto fail = [&](int code) {
     if (failure != nullptr) *failure = std::strerror(code);
     return kFailed;
   };
-  if (folder == nullptr || file_name == nullptr) return fail(EINVAL);
+  if (folder == nullptr || record_name == nullptr) return fail(EINVAL);
+  // The folder itself is locked: no file of it, removed or replaced, can
+  // let a second run in beside the first.
   const int dir = ::open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir < 0) return fail(errno);
   struct stat identity = {};
@@ -234,20 +704,36 @@ CkvRunFolderLock::Outcome CkvRunFolderLock::Acquire(const char* folder, const ch
     ::close(dir);
     return fail(code);
   }
-  const int fd = ::openat(dir, file_name, O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-  const int open_error = errno;
-  ::close(dir);
-  if (fd < 0) return fail(open_error);
-  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+  if (::flock(dir, LOCK_EX | LOCK_NB) != 0) {
     const int code = errno;
-    ::close(fd);
+    ::close(dir);
     if (code == EWOULDBLOCK) return kBusy;
     return fail(code);
   }
-  fd_ = fd;
+  fd_ = dir;
   device_ = identity.st_dev;
   inode_ = identity.st_ino;
+  record_name_ = record_name;
+  has_earlier_ = ReadRunRecord(fd_, record_name, &earlier_);
   return kTaken;
+}
+
+long CkvRunFolderLock::EarlierRunProcess() const {
+  if (fd_ < 0 || !has_earlier_) return 0;
+  // A record of another boot names no process of this one.
+  char boot[64];
+  ReadBootId(boot, sizeof boot);
+  if (earlier_.boot_id != boot) return 0;
+  if (Runs(earlier_.supervisor, earlier_.supervisor_start)) return earlier_.supervisor;
+  if (Runs(earlier_.program, earlier_.program_start)) return earlier_.program;
+  long found = 0;
+  ForEachProcess([&](long pid) {
+    ProcStat stat;
+    if (found == 0 && ReadProcStat(pid, &stat) && stat.session == earlier_.session &&
+        stat.state != 'Z')
+      found = pid;
+  });
+  return found;
 }
 
 bool CkvRunFolderLock::SameFolder(const char* folder) const {

@@ -22,14 +22,19 @@ class CkvAppUtils {
   // Runs the installed program that `executable` names (its file name picks
   // the program; the folder part is not read) with `arguments` as separate
   // arguments, in `run_folder`, and waits for it to end. Nonzero when the
-  // program started and exited; 0 when it is not installed, could not start
-  // or was killed. With `report`, the exit status and the cause of a
-  // failure go there instead of to the host's output.
-  // The program runs in a process group of its own and is killed when the
-  // calling process ends, however it ends; what it leaves running in its
-  // group is killed once it has ended. With `held_lock`, the program holds
-  // that lock too, so the lock stays taken while any process of the run
-  // lives.
+  // program started and exited; 0 when it is not installed, could not start,
+  // was killed, or left a process that would not end. With `report`, the
+  // exit status and the cause of a failure go there instead of to the
+  // host's output.
+  // A supervisor of the calling process's own (forked, in a process group
+  // of its own, the adoptive parent of every process the program leaves)
+  // starts the program as leader of a new session. When the program ends,
+  // or the calling process is gone however it ended, the supervisor kills
+  // the program's session and every process it adopted, reaps them until
+  // none is left, and only then ends: this returns after that, so nothing
+  // the program started runs on when its results are read. With
+  // `held_lock`, the supervisor and the program hold that lock too, and the
+  // run is recorded in the lock's record file before the program starts.
   static int LaunchProcessWait(const char* executable, const CStrList& arguments,
                                const char* run_folder, CkvLaunchReport* report = nullptr,
                                const CkvRunFolderLock* held_lock = nullptr);
@@ -39,10 +44,26 @@ class CkvAppUtils {
   static int CanLaunch(const char* executable, std::string* failure);
 };
 
-// An exclusive advisory lock on one file of a run folder, never waited for,
-// held until Release or the object's end (the system drops it when the
-// process ends, and a program launched holding it has ended too). The folder's device and inode are kept at Acquire, so that
-// a folder name retargeted meanwhile is told apart from the folder locked.
+// The processes of one program run, as its record file keeps them: the
+// machine's boot, the program's session, and the supervisor and program
+// with their start times (so that a number taken again by another process
+// is told apart).
+struct CkvRunRecord {
+  std::string boot_id;
+  long session = 0;
+  long supervisor = 0;
+  unsigned long long supervisor_start = 0;
+  long program = 0;
+  unsigned long long program_start = 0;
+};
+
+// An exclusive advisory lock on a run folder itself (its own descriptor,
+// kept open), never waited for, held until Release or the object's end (the
+// system drops it when the process ends, and the processes of a run
+// launched holding it have ended too). Removing or replacing a file of the
+// folder never frees it. The folder's device and inode are kept at Acquire,
+// so that a folder name retargeted meanwhile is told apart from the folder
+// locked.
 class CkvRunFolderLock {
  public:
   enum Outcome { kTaken, kBusy, kFailed };
@@ -51,21 +72,30 @@ class CkvRunFolderLock {
   CkvRunFolderLock(const CkvRunFolderLock&) = delete;
   CkvRunFolderLock& operator=(const CkvRunFolderLock&) = delete;
 
-  // Locks `file_name` in `folder` (created when missing, never through a
-  // link); a lock already held is released first. `failure` names the cause
-  // of kFailed.
-  Outcome Acquire(const char* folder, const char* file_name, std::string* failure);
+  // Locks `folder`; a lock already held is released first. `record_name`
+  // is the file of the folder where a launch holding the lock records its
+  // run; the earlier run's record is read from it once the lock is taken.
+  // `failure` names the cause of kFailed.
+  Outcome Acquire(const char* folder, const char* record_name, std::string* failure);
+  // The process id of a process of the earlier run recorded in the folder
+  // that still runs (its supervisor, its program or any process of the
+  // program's session), or 0.
+  long EarlierRunProcess() const;
   // True while held and `folder` still names the folder locked.
   bool SameFolder(const char* folder) const;
   bool Held() const { return fd_ >= 0; }
   void Release();
 
  private:
-  // The launch hands the lock down to the program it runs.
+  // The launch hands the lock down to the program it runs and writes the
+  // run's record.
   friend class CkvAppUtils;
   int fd_ = -1;
   unsigned long long device_ = 0;
   unsigned long long inode_ = 0;
+  std::string record_name_;
+  bool has_earlier_ = false;
+  CkvRunRecord earlier_;
 };
 
 // Pads `text` with blanks up to `length` characters (never past `size` - 1);

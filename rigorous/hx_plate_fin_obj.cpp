@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "framework/number_text.h"
 #include "host/genx32.h"
 #include "host/kvpstat.h"
 #include "host/qml.h"
@@ -399,8 +400,10 @@ int CHxPlateFinObj::hxpf_write_results_forCitem() {
   WriteStatus(kStatusWritingPercent, kStatusWritingCItem);
   if (!(exch_volume > 0.0)) return 0;
   char remarks[kValueTextLen] = {};
-  std::snprintf(remarks, sizeof remarks, kRemarksFormat, exch_volume);
-  comp_object->SetValue(kSlotRemarks2, remarks);
+  // A volume whose remark would not fit is stated short, never cut into
+  // another volume.
+  if (FormatNumberText(remarks, sizeof remarks, kRemarksFormat, exch_volume))
+    comp_object->SetValue(kSlotRemarks2, remarks);
   comp_object->SetValue(kSlotItemClassification, kItemClassification);
   comp_object->SetValue(kSlotItemType, kItemType);
   if (no_of_exchangers >= 1)

@@ -127,6 +127,13 @@ int CSizeEquip::hxrgdx_begin_run(int type, const char* result_database,
   }
   g_run_owner = this;
   g_run_folder = folder;
+  // A process an earlier run left (its supervisor killed outright) could
+  // still write into this run's files.
+  if (const long pid = g_run_lock.EarlierRunProcess()) {
+    hxrgdx_notice(Filled(rgdx_text::kMsgEarlierRunLives, pid).c_str());
+    hxrgdx_end_run();
+    return 0;
+  }
   if (!hxrgdx_delete_previous_RGDX_files(type)) {
     hxrgdx_end_run();
     return 0;
@@ -297,13 +304,17 @@ int CSizeEquip::hxrgdx_run_program(char* card_db, char* deck_file, char* program
   Status(kStatusPercentLaunch, rgdx_text::kStatusLaunching);
   if (!hxrgdx_same_run_folder(run_folder)) return 0;
   CkvLaunchReport report;
-  // The program holds the run's lock as well: nothing of this run outlives
-  // it unlocked.
+  // The run's supervisor and program hold its lock as well; the launch
+  // returns once every process of the run has ended.
   const int launched =
       CkvAppUtils::LaunchProcessWait(executable, arguments, run_folder, &report, &g_run_lock);
   Status(kStatusPercentLaunch, rgdx_text::kStatusLaunched);
   if (launched == 0) {
     hxrgdx_notice(report.failure.c_str());
+    return 0;
+  }
+  if (const long pid = g_run_lock.EarlierRunProcess()) {
+    hxrgdx_notice(Filled(rgdx_text::kMsgEarlierRunLivesAtResults, pid).c_str());
     return 0;
   }
   // A program that failed may still have left results: they are read, and

@@ -79,12 +79,20 @@ inline constexpr const char* kMsgResultDatabaseInUse =
     "The RGDX program was not run: the database \"%s\" holds objects that are not the "
     "program's results.";
 // One run at a time over a project folder: they share the run's file names.
+// The record of the last program run of a folder (the lock is the
+// folder's own).
 inline constexpr const char* kRunLockFile = "RGDX.LCK";
 inline constexpr const char* kMsgRunFolderOutside =
     "The RGDX program was not run: the project folder \"%s\" lies outside the document's own "
     "folder once its links are followed.";
 inline constexpr const char* kMsgRunBusy =
     "The RGDX program was not run: another RGDX run is under way in the project folder \"%s\".";
+inline constexpr const char* kMsgEarlierRunLives =
+    "The RGDX program was not run: a process of an earlier RGDX run in this folder still runs "
+    "(pid %ld).";
+inline constexpr const char* kMsgEarlierRunLivesAtResults =
+    "The RGDX results were not read: a process of an earlier RGDX run in this folder still runs "
+    "(pid %ld).";
 inline constexpr const char* kMsgRunLockFailed =
     "The RGDX program was not run: the project folder \"%s\" could not be locked (%s).";
 inline constexpr const char* kMsgRunFolderChanged =

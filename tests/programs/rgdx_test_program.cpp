@@ -11,13 +11,40 @@
 //                     the lines after it up to the next such line are its text
 //   rgdx_delay_ms     a number: the program waits that long (read at its
 //                     start, like the planned outputs) before writing them
+//   rgdx_worker       "MODE DELAY_MS [MB]": the program starts a worker that
+//                     writes rgdx_worker_outputs (same form as the planned
+//                     outputs) DELAY_MS after it started, having first
+//                     touched MB megabytes (slow to die once killed). MODE:
+//                       waited   the worker closes every inherited file and
+//                                the program waits for it;
+//                       lock     the worker keeps every inherited file (the
+//                                run's lock among them) and the program
+//                                waits for it;
+//                       group    the worker closes its files and the program
+//                                ends at once, leaving it in its group;
+//                       keeps    the worker keeps its files and the program
+//                                ends at once;
+//                       session  the same in a session of its own.
+//   rgdx_hold         present: once set up (its worker started), the program
+//                     waits until rgdx_release is there
+//   rgdx_check_lock   present: the program ends with status 86 unless it
+//                     holds a descriptor of its working folder and that
+//                     folder is locked
 //
+// With a worker, a hold or a delay the program tells the test it is set up through
+// "rgdx_ready" (made whole at once): its own and its worker's process ids.
 // The record also holds the program's process id ("pid=").
 #include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <cstdlib>
 #include <cstdio>
 #include <fstream>
@@ -68,6 +95,91 @@ std::string ReadAll(const char* path, bool* found) {
   return text.str();
 }
 
+// The status of a program that finds the run's lock not held.
+constexpr int kLockNotHeldStatus = 86;
+// How long a held program waits for its release at most.
+constexpr int kHoldLimitMs = 30000;
+
+// Writes files planned in the ">>> NAME" form.
+void WriteOutputs(const std::string& planned) {
+  std::istringstream lines(planned);
+  std::string line;
+  std::ofstream out;
+  while (std::getline(lines, line)) {
+    if (line.rfind(">>> ", 0) == 0) {
+      if (out.is_open()) out.close();
+      out.open(line.substr(4), std::ios::binary);
+    } else if (out.is_open()) {
+      out << line << "\n";
+    }
+  }
+}
+
+// Writes `name` whole at once: a reader never sees half of it.
+void WriteWhole(const std::string& name, const std::string& text) {
+  const std::string fresh = name + ".part";
+  std::ofstream(fresh, std::ios::binary) << text;
+  std::rename(fresh.c_str(), name.c_str());
+}
+
+// Whether this process holds a descriptor of its working folder and the
+// folder is locked (a second exclusive lock on it is refused).
+bool RunLockHeld() {
+  struct stat here {};
+  if (stat(".", &here) != 0) return false;
+  bool inherited = false;
+  for (int fd = STDERR_FILENO + 1; fd < 1024; ++fd) {
+    struct stat open_one {};
+    if (fstat(fd, &open_one) == 0 && S_ISDIR(open_one.st_mode) &&
+        open_one.st_dev == here.st_dev && open_one.st_ino == here.st_ino)
+      inherited = true;
+  }
+  const int probe = open(".", O_RDONLY | O_DIRECTORY);
+  if (probe < 0) return false;
+  const bool locked = flock(probe, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+  close(probe);
+  return inherited && locked;
+}
+
+// Starts the worker `spec` asks for; its process id, or -1.
+pid_t StartWorker(const std::string& spec, std::string* mode) {
+  std::istringstream words(spec);
+  long delay_ms = 0;
+  long megabytes = 0;
+  words >> *mode >> delay_ms >> megabytes;
+  bool found = false;
+  const std::string outputs = ReadAll("rgdx_worker_outputs", &found);
+  int set_up[2];
+  if (pipe(set_up) != 0) return -1;
+  const pid_t worker = fork();
+  if (worker != 0) {
+    close(set_up[1]);
+    char byte = 0;
+    // Returns once the worker is set up (or gone).
+    while (read(set_up[0], &byte, 1) < 0 && errno == EINTR) {
+    }
+    close(set_up[0]);
+    return worker;
+  }
+  close(set_up[0]);
+  if (*mode != "lock" && *mode != "keeps") {
+    for (int fd = STDERR_FILENO + 1; fd < 1024; ++fd) {
+      if (fd != set_up[1]) close(fd);
+    }
+  }
+  if (*mode == "session") setsid();
+  if (megabytes > 0) {
+    const std::size_t bytes = static_cast<std::size_t>(megabytes) << 20;
+    void* memory =
+        mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (memory != MAP_FAILED) std::memset(memory, 1, bytes);
+  }
+  close(set_up[1]);
+  usleep(static_cast<useconds_t>(delay_ms) * 1000);
+  WriteOutputs(outputs);
+  _exit(0);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -90,23 +202,31 @@ int main(int argc, char** argv) {
   std::fflush(stdout);
 
   bool found = false;
+  ReadAll("rgdx_check_lock", &found);
+  if (found && !RunLockHeld()) return kLockNotHeldStatus;
   std::string planned = ReadAll("rgdx_planned_outputs", &found);
+  const bool planned_found = found;
   bool delayed = false;
   const std::string delay = ReadAll("rgdx_delay_ms", &delayed);
-  if (delayed) usleep(static_cast<useconds_t>(std::atol(delay.c_str())) * 1000);
-  if (found) {
-    std::istringstream lines(planned);
-    std::string line;
-    std::ofstream out;
-    while (std::getline(lines, line)) {
-      if (line.rfind(">>> ", 0) == 0) {
-        if (out.is_open()) out.close();
-        out.open(line.substr(4), std::ios::binary);
-      } else if (out.is_open()) {
-        out << line << "\n";
-      }
+  const std::string worker_spec = ReadAll("rgdx_worker", &found);
+  std::string mode;
+  const pid_t worker = found ? StartWorker(worker_spec, &mode) : -1;
+  bool hold = false;
+  ReadAll("rgdx_hold", &hold);
+  if (worker > 0 || hold || delayed)
+    WriteWhole("rgdx_ready", std::to_string(getpid()) + " " + std::to_string(worker) + "\n");
+  if (worker > 0 && (mode == "waited" || mode == "lock")) {
+    int ignored = 0;
+    while (waitpid(worker, &ignored, 0) < 0 && errno == EINTR) {
     }
   }
+  for (int waited = 0; hold && waited < kHoldLimitMs; waited += 5) {
+    ReadAll("rgdx_release", &found);
+    if (found) break;
+    usleep(5000);
+  }
+  if (delayed) usleep(static_cast<useconds_t>(std::atol(delay.c_str())) * 1000);
+  if (planned_found) WriteOutputs(planned);
   std::istringstream relink(ReadAll("rgdx_relink", &found));
   std::string link, target;
   if (found && std::getline(relink, link) && std::getline(relink, target)) {

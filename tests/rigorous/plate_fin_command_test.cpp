@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "app/item_report.h"
 #include "app/options.h"
 #include "app/size_command.h"
@@ -344,6 +346,43 @@ TEST_F(PlateFinCommandTest, ExamplePlantSizesItsPlateFinItemFromItsDimensions) {
   ASSERT_EQ(Size({}, false, run), dimensor_app::kExitAllSized);
   ExpectNumber("E201COMP", "E-201", "CpExchangerVolume", 96.0, "CF");
   ExpectNumber("E201COMP", "E-201", "CpNumberItems", 2.0, "");
+}
+
+// The remark states the volume the item holds, never a number cut short:
+// "%5.3f" while the remark fits its text of 160 bytes (159 characters),
+// else the volume as "%.6g". "Exch.Vol.(from BRZN) = " takes 23 characters
+// and " CUFT" 5, leaving 131: a volume of 127 digits and ".000". 2e126 has
+// 127 digits (159 in all: fits); 2e127 has 128 (160: does not).
+TEST_F(PlateFinCommandTest, RemarkStatesTheVolumeWhole) {
+  const struct {
+    double volume;
+    const char* remark;  // empty: the long form, checked by its parts
+  } cases[] = {{2e126, ""},
+               {2e127, "Exch.Vol.(from BRZN) = 2e+127 CUFT"},
+               {1e200, "Exch.Vol.(from BRZN) = 1e+200 CUFT"}};
+  const std::string pristine = rig_test::ReadFile(document_);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.volume);
+    auto json = nlohmann::json::parse(pristine);
+    json["databases"]["PFCCOMP"]["PF-C"]["slots"]["CpExchangerVolume"] = {{"value", c.volume},
+                                                                          {"units", "CF"}};
+    std::ofstream(document_, std::ios::trunc) << json.dump(2);
+    dimensor_app::RunReport run;
+    EXPECT_EQ(Size({"PFCCOMP"}, false, run), dimensor_app::kExitAllSized);
+    auto saved = Saved("PFCCOMP", "PF-C", "CpRemarks2");
+    ASSERT_TRUE(saved.has_value());
+    if (*c.remark != '\0') {
+      EXPECT_EQ(saved->text, c.remark);
+      continue;
+    }
+    const std::string& remark = saved->text;
+    ASSERT_EQ(remark.size(), 159u) << remark;
+    EXPECT_EQ(remark.substr(0, 23), "Exch.Vol.(from BRZN) = ");
+    EXPECT_EQ(remark.substr(150), ".000 CUFT");
+    const std::string digits = remark.substr(23, 127);
+    EXPECT_EQ(digits.find_first_not_of("0123456789"), std::string::npos) << digits;
+    EXPECT_NEAR(std::stod(digits), 2e126, 2e126 * 1e-15);
+  }
 }
 
 // The screen's order: GetLastInfo, ReturnValues, SetValues, Size, Commit.

@@ -173,6 +173,17 @@ TEST_F(RgdxLaunchTest, ProgramEndsAreTold) {
   EXPECT_FALSE(fs::exists(folder_.File("rgdx_launch.txt")));
 }
 
+// The other side of the program's own check of the run lock: a launch
+// holding no lock hands none down, and the test program says so with its
+// status 86.
+TEST_F(RgdxLaunchTest, LaunchWithoutTheRunLockHandsNoneDown) {
+  rig_test::InstallationFor installation(rig_test::TestInstallation());
+  std::ofstream(folder_.File("rgdx_check_lock")) << "";
+  EXPECT_EQ(Run(1, 0), 1);
+  EXPECT_TRUE(standin::LastLaunch().started);
+  EXPECT_EQ(standin::LastLaunch().exit_status, 86);
+}
+
 TEST_F(RgdxLaunchTest, FailingSectionLaunchesNothing) {
   rig_test::InstallationFor installation(rig_test::TestInstallation());
   equip_->failing_section = 3;

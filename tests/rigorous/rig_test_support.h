@@ -5,7 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/types.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -289,5 +297,78 @@ class RigTestEquip : public CSizeEquip {
     return hxrgdx_info_mainandphysical_property_ok(deck, card_db, "PF-H1", "PF-H2", 1);
   }
 };
+
+// Processes of a run seen from outside ------------------------------------------
+
+// Whether `pid` no longer runs: gone, or a zombie waiting to be reaped.
+inline bool Gone(long pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+  const std::size_t name_end = text.rfind(')');
+  return name_end == std::string::npos || name_end + 2 >= text.size() ||
+         text[name_end + 2] == 'Z';
+}
+
+// Polls `done` every 5 ms for at most `limit_ms`; its last answer.
+template <class Done>
+bool Within(int limit_ms, Done done) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(limit_ms);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > end) return done();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return true;
+}
+
+// The process ids the test program wrote into "rgdx_ready" once set up:
+// its own and its worker's (-1 without one); empty when it never was.
+inline std::vector<long> ReadyPids(const std::string& folder, int limit_ms = 20000) {
+  const std::string ready = folder + "/rgdx_ready";
+  if (!Within(limit_ms, [&] { return std::filesystem::exists(ready); })) return {};
+  std::istringstream words(ReadFile(ready));
+  std::vector<long> pids;
+  long pid = 0;
+  while (words >> pid) pids.push_back(pid);
+  return pids;
+}
+
+// The supervisor's process id in a folder's run record "RGDX.LCK" (0 when
+// there is none).
+inline long RecordedSupervisor(const std::string& folder) {
+  std::istringstream lines(ReadFile(folder + "/RGDX.LCK"));
+  std::string key;
+  long value = 0;
+  while (lines >> key) {
+    if (key == "supervisor" && lines >> value) return value;
+    std::string rest;
+    std::getline(lines, rest);
+  }
+  return 0;
+}
+
+// Starts `dimensor size DOCUMENT --item ITEM... --install-settings
+// SETTINGS` as a process of its own, its output thrown away; its pid.
+inline pid_t SpawnSize(const std::string& document, const std::vector<std::string>& items,
+                       const std::string& settings) {
+  std::vector<std::string> args = {DIMENSOR_COMMAND, "size", document};
+  for (const std::string& item : items) {
+    args.push_back("--item");
+    args.push_back(item);
+  }
+  args.push_back("--install-settings");
+  args.push_back(settings);
+  std::vector<char*> argv;
+  for (std::string& arg : args) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  pid_t command = 0;
+  const int spawned =
+      posix_spawn(&command, DIMENSOR_COMMAND, &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  return spawned == 0 ? command : -1;
+}
 
 }  // namespace rig_test

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <spawn.h>
 #include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -378,9 +377,10 @@ TEST_F(ShtxCommandTest, OneRunAtATimeOverAProjectFolder) {
   dimensor_app::RunReport first;
   ASSERT_EQ(Size({"E1COMP"}, true, first), dimensor_app::kExitAllSized);
   const auto files = Files();
-  const int held = ::open(folder_.File("RGDX.LCK").c_str(), O_RDWR);
+  // The lock is the folder's own; a shared hold is enough: the run's own
+  // lock is exclusive.
+  const int held = ::open(folder_.Path().c_str(), O_RDONLY | O_DIRECTORY);
   ASSERT_GE(held, 0);
-  // A shared hold is enough: the run's own lock is exclusive.
   ASSERT_EQ(::flock(held, LOCK_SH | LOCK_NB), 0);
   dimensor_app::RunReport run;
   EXPECT_EQ(Size({"E1COMP"}, true, run), dimensor_app::kExitSomeFailed);
@@ -661,7 +661,8 @@ TEST_F(ShtxCommandTest, ProjectFolderIsCheckedAtTheStartOfEveryRun) {
 }
 
 // A run stopped by a signal leaves no program behind to answer the next
-// run: the program goes with the command, however the command ends.
+// run: the program goes with the command, however the command ends, and
+// so does the supervisor that ran it.
 TEST_F(ShtxCommandTest, StoppedRunLeavesNoProgramToAnswerTheNextRun) {
   const std::string install = folder_.File("install.json");
   std::ofstream(install) << kInstall;
@@ -669,52 +670,38 @@ TEST_F(ShtxCommandTest, StoppedRunLeavesNoProgramToAnswerTheNextRun) {
   results.replace(results.find("SERIES 2"), 8, "SERIES 7");
   for (int signal_number : {SIGTERM, SIGKILL}) {
     SCOPED_TRACE(signal_number);
-    fs::remove(folder_.File("rgdx_launch.txt"));
-    // Run A's program writes its result 3 s after it starts.
+    for (const char* name : {"rgdx_launch.txt", "rgdx_ready", "RGDX.LCK"})
+      fs::remove(folder_.File(name));
+    // Run A's program writes its result 3 s after it is set up.
     PlanOutputs(results);
     std::ofstream(folder_.File("rgdx_delay_ms"), std::ios::trunc) << "3000";
-    const std::vector<std::string> args = {DIMENSOR_COMMAND, "size",          document_,
-                                           "--item",         "E1COMP",        "--install-settings",
-                                           install};
-    std::vector<char*> argv;
-    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t command = 0;
-    ASSERT_EQ(posix_spawn(&command, DIMENSOR_COMMAND, &actions, nullptr, argv.data(), environ),
-              0);
-    posix_spawn_file_actions_destroy(&actions);
-    // Stopped while its program works.
-    for (int waited = 0; waited < 600 && !fs::exists(folder_.File("rgdx_launch.txt")); ++waited)
-      ::usleep(50000);
-    ::usleep(100000);
+    const pid_t command = rig_test::SpawnSize(document_, {"E1COMP"}, install);
+    ASSERT_GT(command, 0);
+    // Stopped while its program works: it tells when it is set up.
+    const std::vector<long> ready = rig_test::ReadyPids(folder_.Path());
+    ASSERT_FALSE(ready.empty());
     const std::string program_pid = rig_test::LaunchRecord(folder_.Path())["pid"];
     ASSERT_FALSE(program_pid.empty());
+    EXPECT_EQ(program_pid, std::to_string(ready[0]));
+    const long supervisor = rig_test::RecordedSupervisor(folder_.Path());
+    ASSERT_GT(supervisor, 0);
     ::kill(command, signal_number);
     int status = 0;
     ASSERT_EQ(::waitpid(command, &status, 0), command);
     // The program is gone at once (or a zombie waiting to be reaped), long
-    // before it would have written anything.
-    const auto gone = [&] {
-      std::ifstream stat("/proc/" + program_pid + "/stat");
-      std::string pid, name, state;
-      return !(stat >> pid >> name >> state) || state == "Z";
-    };
-    for (int waited = 0; waited < 50 && !gone(); ++waited) ::usleep(20000);
-    EXPECT_TRUE(gone());
-    // Run B's program writes nothing and takes long enough for A's
-    // program, had it lived, to write its result meanwhile.
+    // before it would have written anything; its supervisor too.
+    const auto gone = [&] { return rig_test::Gone(std::stol(program_pid)); };
+    EXPECT_TRUE(rig_test::Within(2000, gone));
+    EXPECT_TRUE(rig_test::Within(2000, [&] { return rig_test::Gone(supervisor); }));
+    // Run B's program writes nothing: with nothing of run A alive, no
+    // result of A's can come while B runs.
     PlanOutputs("");
-    std::ofstream(folder_.File("rgdx_delay_ms"), std::ios::trunc) << "3500";
+    fs::remove(folder_.File("rgdx_delay_ms"));
     dimensor_app::RunReport run;
     EXPECT_EQ(Size({"E1COMP"}, true, run), dimensor_app::kExitSomeFailed);
     ASSERT_EQ(run.items.size(), 1u);
     EXPECT_EQ(run.items[0].errors, std::vector<std::string>{kNoResultFile});
     EXPECT_EQ(Text("CpNumberShells"), "(absent)");
-    fs::remove(folder_.File("rgdx_delay_ms"));
   }
 }
 
