@@ -338,6 +338,35 @@ TEST_F(SizeCommandTest, SizingTwiceGivesTheSameDocumentAsSizingOnce) {
   EXPECT_EQ(FileBytes(document), once);
 }
 
+// A component database named as the size database ("SIZE") makes the size
+// object the component record itself: nothing is copied into it, so the
+// record keeps its "object name" and every run sizes it alike.
+TEST_F(SizeCommandTest, ComponentDatabaseNamedAsTheSizeDatabaseStaysWhole) {
+  const std::string document = Copy(std::string(DIMENSOR_FIXTURES) + "/readme/general.json");
+  {
+    std::string text = FileBytes(document);
+    const std::size_t at = text.find("\"M101COMP\"");
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, 10, "\"SIZE\"");
+    std::ofstream(document, std::ios::binary | std::ios::trunc) << text;
+  }
+  std::string second;
+  for (int run = 1; run <= 3; ++run) {
+    SCOPED_TRACE(run);
+    const CommandRun sized = RunArgs({"size", document});
+    EXPECT_EQ(sized.status, dimensor_app::kExitAllSized) << sized.err;
+    EXPECT_NE(sized.out.find("SIZE: "), std::string::npos) << sized.out;
+    EXPECT_EQ(sized.out.find("not sized"), std::string::npos) << sized.out;
+    SavedDocument saved(document);
+    ASSERT_TRUE(saved.Loaded());
+    EXPECT_EQ(saved.Slot("SIZE", "M-101", "object name"), "M-101");
+    if (run == 2) second = FileBytes(document);
+    if (run == 3) {
+      EXPECT_EQ(FileBytes(document), second);
+    }
+  }
+}
+
 // The command proper exits once its report is out and leaves the document's
 // store to the exit: it must still save and report as a run that frees its
 // store does, and let go of the files it held (the document sized in place,
