@@ -51,6 +51,10 @@ struct RunReport {
   std::string document;
   std::string saved_to;  // empty when the document was not saved
   std::string error;     // why the run stopped with nothing saved, when it did
+  // The standard stream ("stdout" or "stderr") that is the file the run
+  // would save to, when the run was refused for it: nothing is written to
+  // that stream, which holds the document.
+  std::string stream_is_target;
   std::vector<ItemReport> items;
   // Set for a report that is only wanted as text: each item is written out
   // as its lines as soon as it is sized and keeps only its name and outcome

@@ -1,6 +1,7 @@
 // The dimensor command's entry point: hands the arguments to the command and
 // tells it whether stderr is a terminal that can show a progress line.
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -82,6 +83,11 @@ class ReportOut : public std::streambuf {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A file-size limit (ulimit -f) makes a write past it fail with "File too
+  // large" instead of ending the command without a word: the save then says
+  // so and removes its temporary file, and the report is still written.
+  // An outside program the run starts gets the default back.
+  ::signal(SIGXFSZ, SIG_IGN);
   ReportOut report_out(StandardStreamsOpen());
   std::ostream out(&report_out);
   // Nothing has been saved when a run ends in one of these: bad input's status.

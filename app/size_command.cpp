@@ -17,6 +17,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "app/item_facts.h"
 #include "app/item_report.h"
@@ -24,6 +26,7 @@
 #include "framework/stream_change_marker.h"
 #include "host/kvapi.h"
 #include "host/standin/install.h"
+#include "host/standin/named_file.h"
 #include "host/standin/session.h"
 #include "host/standin/store.h"
 
@@ -46,10 +49,18 @@ constexpr const char* kErrorHardLinkOfDocument =
     ": is DOCUMENT itself under another name (a hard link); an in-place save replaces DOCUMENT "
     "and would leave that name with the old text: name another file, or DOCUMENT itself";
 constexpr const char* kErrorFolderMissing = ": cannot be saved: no folder \"";
+constexpr const char* kErrorCannotSave = ": cannot be saved: ";
+constexpr const char* kErrorStreamIsTarget = " is the file the document is saved to";
 constexpr const char* kErrorFolderNotWritable = ": cannot be saved: cannot write in the folder \"";
 constexpr const char* kTextNoItems = "(none)";
 constexpr const char* kUsageHint = "Try 'dimensor --help'.";
 constexpr const char* kInstallSettingsVariable = "DIMENSOR_INSTALL_SETTINGS";
+// The streams a save may not replace, by their descriptor and name.
+struct StandardStream {
+  int fd;
+  const char* name;
+};
+constexpr StandardStream kStandardStreams[] = {{STDOUT_FILENO, "stdout"}, {STDERR_FILENO, "stderr"}};
 // Terminal control for the progress line: back to the line start, clear it.
 constexpr const char* kProgressLineStart = "\r";
 constexpr const char* kProgressLineClear = "\r\x1b[K";
@@ -124,28 +135,31 @@ class HostEcho {
 };
 
 // The items to size: every component database, or the named ones (matched
-// ignoring case, each once, in the order named). False with `error` when a
-// name is no item of the document.
+// ignoring case, each once, in the order named). A name two items share
+// stands for the later of them in the document. False with `error` when a
+// name is no item of the document. Each name is looked up once in an index
+// of the items, so naming every item of a large plant costs what sizing
+// them all does.
 bool ChooseItems(const std::vector<std::string>& named, const std::vector<std::string>& all,
                  std::vector<std::string>& chosen, std::string& error) {
   if (named.empty()) {
     chosen = all;
     return true;
   }
+  std::unordered_map<std::string_view, const std::string*, standin::NameHash, standin::NameEqual>
+      items;
+  items.reserve(all.size());
+  for (const std::string& item : all) items.insert_or_assign(std::string_view(item), &item);
+  std::unordered_set<const std::string*> taken;
   for (const std::string& name : named) {
-    const std::string* match = nullptr;
-    for (const std::string& item : all) {
-      if (standin::SameName(item, name)) match = &item;
-    }
-    if (match == nullptr) {
+    const auto match = items.find(std::string_view(name));
+    if (match == items.end()) {
       std::string known;
       for (const std::string& item : all) known += (known.empty() ? "" : ", ") + item;
       error = kErrorUnknownItem + name + kErrorUnknownItemTail + (known.empty() ? kTextNoItems : known);
       return false;
     }
-    bool already = false;
-    for (const std::string& item : chosen) already = already || item == *match;
-    if (!already) chosen.push_back(*match);
+    if (taken.insert(match->second).second) chosen.push_back(*match->second);
   }
   return true;
 }
@@ -263,15 +277,16 @@ static SavePlace WhereSaved(const Options& options) {
 }
 
 // Why nothing could be saved at `target`, found before any item is sized:
-// its folder (that of the file it names once links are resolved) must be
-// there, be a folder and take new files. Empty when a save may go ahead.
+// its folder (that of the file at the end of its chain of links, at most as
+// many as the system follows) must be there, be a folder and take new
+// files; a chain that loops has no end to save to. Empty when a save may go
+// ahead.
 static std::string SaveFolderProblem(const std::string& target) {
   namespace fs = std::filesystem;
-  std::error_code failed;
-  fs::path file = fs::exists(fs::symlink_status(target, failed)) ? fs::weakly_canonical(target, failed)
-                                                                 : fs::path(target);
-  if (failed) file = fs::path(target);
-  fs::path folder = file.parent_path();
+  std::string end;
+  std::string why;
+  if (!standin::ResolveLinks(target, end, why)) return target + kErrorCannotSave + why;
+  fs::path folder = fs::path(end).parent_path();
   if (folder.empty()) folder = ".";
   struct stat info = {};
   if (::stat(folder.c_str(), &info) != 0)
@@ -281,6 +296,22 @@ static std::string SaveFolderProblem(const std::string& target) {
   if (::access(folder.c_str(), W_OK | X_OK) != 0)
     return target + kErrorFolderNotWritable + folder.string() + "\": " + std::strerror(errno);
   return {};
+}
+
+// The standard stream (stdout, stderr) that is the file `target` names:
+// the save replaces that file, and whatever was written to the stream would
+// be lost with the old one (or, appended, land in the saved document).
+// Null when neither is.
+static const char* StreamThatIsTarget(const std::string& target) {
+  struct stat saved = {};
+  if (::stat(target.c_str(), &saved) != 0) return nullptr;
+  for (const StandardStream& stream : kStandardStreams) {
+    struct stat open = {};
+    if (::fstat(stream.fd, &open) == 0 && open.st_dev == saved.st_dev &&
+        open.st_ino == saved.st_ino)
+      return stream.name;
+  }
+  return nullptr;
 }
 
 int SizeDocument(const Options& options, RunReport& run, std::ostream& err) {
@@ -312,6 +343,14 @@ int SizeDocument(const Options& options, RunReport& run, std::ostream& err) {
   }
   if (const std::string problem = SaveFolderProblem(target); !problem.empty()) {
     return refuse(problem);
+  }
+  if (const char* stream = StreamThatIsTarget(target); stream != nullptr) {
+    run.stream_is_target = stream;
+    run.error = std::string(stream) + kErrorStreamIsTarget;
+    // A stderr that is the document is not written to: the refusal would
+    // land in the document; the status says it.
+    if (run.stream_is_target != kStandardStreams[1].name) err << kProgramPrefix << run.error << "\n";
+    return kExitBadInput;
   }
   // A file saved over that another run sizes in place is its document too;
   // its lock comes before the load, so the file saved is the one named now.
@@ -378,7 +417,8 @@ int RunSize(const Options& options, std::ostream& out, std::ostream& err) {
   // item report; one that was sized is reported even when it could not be
   // saved.
   if (stopped || run.document.empty()) {
-    if (options.json) WriteJsonError(options.document, run.error, out);
+    if (options.json && run.stream_is_target != kStandardStreams[0].name)
+      WriteJsonError(options.document, run.error, out);
     return kExitBadInput;
   }
   if (options.json) {

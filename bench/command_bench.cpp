@@ -36,6 +36,7 @@ struct ChildRun {
   double seconds = 0.0;
   double peak_mib = 0.0;
   double instructions = -1.0;  // user space; -1 where the machine counts none
+  double cpu_seconds = 0.0;    // user and system
 };
 
 // Runs `argv` with its standard output into `stdout_path` and its standard
@@ -62,7 +63,7 @@ ChildRun RunChild(const std::vector<std::string>& argv, const std::string& stdou
     if (waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0) {
       std::ifstream result(result_path);
       long peak_kib = 0;
-      if (result >> run.status >> run.seconds >> peak_kib >> run.instructions) {
+      if (result >> run.status >> run.seconds >> peak_kib >> run.instructions >> run.cpu_seconds) {
         run.ok = run.status == 0;
         run.peak_mib = static_cast<double>(peak_kib) / kKiBPerMiB;
       }
@@ -143,14 +144,18 @@ int Runs() {
 }
 
 // With DIMENSOR_BENCH_KEEP set to a folder, each generated document is
-// copied there as NAME.json (':' as '_'), to profile the command on it.
-void KeepDocument(std::string name, const std::string& path) {
+// copied there as NAME.json (':' as '_'), to profile the command on it; the
+// items it is run with, when named, go to NAME.items, one a line.
+void KeepDocument(std::string name, const std::string& path, const std::vector<std::string>& items) {
   const char* folder = std::getenv("DIMENSOR_BENCH_KEEP");
   if (folder == nullptr || *folder == '\0') return;
   std::replace(name.begin(), name.end(), ':', '_');
   std::error_code ignored;
   fs::copy_file(path, fs::path(folder) / (name + ".json"), fs::copy_options::overwrite_existing,
                 ignored);
+  if (items.empty()) return;
+  std::ofstream listed(fs::path(folder) / (name + ".items"), std::ios::binary);
+  for (const std::string& item : items) listed << item << "\n";
 }
 
 double LoadAverage() {
@@ -173,9 +178,10 @@ double Median(std::vector<double> values) {
 // fails (exit status 1) are part of the work; a refused document (exit
 // status 2) stops the benchmark. Without `peers` the command runs alone (the
 // documents of the growth measures, whose figure is the command's own).
+// `items`, when given, are named after --item.
 void CommandBeside(benchmark::State& state, const std::string& name,
                    const std::function<std::string()>& generate, double copies,
-                   bool peers = true) {
+                   bool peers = true, const std::vector<std::string>& items = {}) {
   Scratch scratch;
   const std::string pristine = scratch.File("plant.json");
   const std::string document = scratch.File("work.json");
@@ -191,7 +197,12 @@ void CommandBeside(benchmark::State& state, const std::string& name,
     std::ofstream out(pristine, std::ios::binary);
     out << text;
   }
-  KeepDocument(name, pristine);
+  KeepDocument(name, pristine, items);
+  std::vector<std::string> command_args = {Command(), "size", document};
+  if (!items.empty()) {
+    command_args.push_back("--item");
+    command_args.insert(command_args.end(), items.begin(), items.end());
+  }
   const double document_mib = static_cast<double>(fs::file_size(pristine)) / kBytesPerMiB;
   const bool have_jq = peers && RunChild({"jq", "--version"}, "/dev/null", measured).ok;
   const std::string python = peers ? PythonInterpreter(echoed, measured) : std::string();
@@ -200,17 +211,18 @@ void CommandBeside(benchmark::State& state, const std::string& name,
   // Other work on the machine slows every child: the one-minute load average
   // before and after the runs goes with the figures.
   const double load_before = LoadAverage();
-  std::vector<double> command_s, python_s, jq_s, floor_s;
+  std::vector<double> command_s, command_cpu_s, python_s, jq_s, floor_s;
   double command_peak = 0.0, python_peak = 0.0, jq_peak = 0.0, floor_peak = 0.0;
   double command_instructions = -1.0, floor_instructions = -1.0, sized_mib = 0.0;
   for (auto _ : state) {
     fs::copy_file(pristine, document, fs::copy_options::overwrite_existing);
-    const ChildRun command = RunChild({Command(), "size", document}, report, measured);
+    const ChildRun command = RunChild(command_args, report, measured);
     if (command.status != 0 && command.status != 1) {
       state.SkipWithError("dimensor size refused the document");
       break;
     }
     command_s.push_back(command.seconds);
+    command_cpu_s.push_back(command.cpu_seconds);
     command_peak = std::max(command_peak, command.peak_mib);
     command_instructions = command.instructions;
     sized_mib = static_cast<double>(fs::file_size(document)) / kBytesPerMiB;
@@ -240,6 +252,7 @@ void CommandBeside(benchmark::State& state, const std::string& name,
   state.counters["load_before"] = load_before;
   state.counters["load_after"] = LoadAverage();
   state.counters["command_ms"] = 1000.0 * command;
+  state.counters["command_cpu_ms"] = 1000.0 * Median(command_cpu_s);
   state.counters["peak_MiB"] = command_peak;
   state.counters["peak_vs_file"] = command_peak / document_mib;
   if (copies > 0) state.counters["ms_per_copy"] = 1000.0 * command / copies;
@@ -273,11 +286,11 @@ void CommandBeside(benchmark::State& state, const std::string& name,
 // line name, each its own, or all one.
 const int kRegistered = [] {
   auto add = [](const std::string& name, std::function<std::string()> generate, double copies,
-                bool peers = true) {
+                bool peers = true, std::vector<std::string> items = {}) {
     const std::string family = peers ? "BM_DimensorCommand/" : "BM_DimensorGrowth/";
     benchmark::RegisterBenchmark((family + name).c_str(),
-                                 [name, generate, copies, peers](benchmark::State& state) {
-                                   CommandBeside(state, name, generate, copies, peers);
+                                 [name, generate, copies, peers, items](benchmark::State& state) {
+                                   CommandBeside(state, name, generate, copies, peers, items);
                                  })
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond)
@@ -307,6 +320,19 @@ const int kRegistered = [] {
     add(std::string("pumps_line_names:") + label + ":10000",
         [line_names = line_names] { return dimensor_bench::GeneratePlant(10000, 0, line_names); },
         0, false);
+  // Every item of a pump plant named after --item, against the same plant
+  // sized whole: each name is one look-up, so naming them all costs what
+  // sizing them does.
+  const auto every_pump = [](int pumps) {
+    std::vector<std::string> names;
+    for (int i = 0; i < pumps; ++i) names.push_back(dimensor_bench::ItemName("P", i) + "COMP");
+    return names;
+  };
+  for (int pumps : {1000, 2000, 4000, 12000}) {
+    const auto plant = [pumps] { return dimensor_bench::GeneratePlant(pumps, 0); };
+    add("pumps_named:" + std::to_string(pumps), plant, 0, false, every_pump(pumps));
+    add("pumps_whole:" + std::to_string(pumps), plant, 0, false);
+  }
   return 0;
 }();
 

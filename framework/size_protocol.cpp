@@ -1,5 +1,7 @@
 // CSizeEquip request protocol: Commit, the message write-back into the
 // project item and the size database, the base virtual bodies and the report writer.
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -195,7 +197,18 @@ int CSizeEquip::UpdateSizeInfo() {
   // Numbered message slots left by an earlier request would outlive this
   // one's shorter lists, so every one of them goes before the new ones are
   // written; a copy takes them out with the slots kept from the size database.
-  if (comp_object != nullptr && comp_object->IsValid())
+  // A component database named as the size database makes the size object
+  // the component record itself: a copy into it would only take the record's
+  // own "object name" and the other slots kept out of the size database.
+  const auto same_name = [](std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+      return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
+    });
+  };
+  const bool is_component_record = comp_object != nullptr &&
+                                   same_name(comp_object->Fn(), size_object.Fn()) &&
+                                   same_name(comp_object->Name(), size_object.Name());
+  if (comp_object != nullptr && comp_object->IsValid() && !is_component_record)
     copied = size_object.CopyAllSlotsFrom(*comp_object, IsLeftOutOfSizeDb);
   if (copied == 0) size_object.DeleteSlotsWhere(IsNumberedMessageSlot);
   struct NumberedList {

@@ -1,46 +1,26 @@
 // The result file readers of the RGDX programs (readrgdx.h).
 #include "host/readrgdx.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
 
+#include "host/standin/named_file.h"
 #include "host/standin/store.h"
 #include "host/standin/units.h"
 
 namespace {
 
-constexpr off_t kMaxResultFileBytes = 64 * 1024;
+constexpr std::size_t kMaxResultFileBytes = 64 * 1024;
+constexpr const char* kResultFileWhat = "result file";
 
 // The whole file, read without following a link; false when it is no
 // regular file or too large.
 bool ReadRegularFile(const char* path, std::string& out) {
   if (path == nullptr || *path == '\0') return false;
-  const int fd = ::open(path, O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return false;
-  struct stat info {};
-  bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= kMaxResultFileBytes;
-  if (ok) {
-    char buffer[4096];
-    for (;;) {
-      const ssize_t got = ::read(fd, buffer, sizeof buffer);
-      if (got < 0 && errno == EINTR) continue;
-      if (got < 0) ok = false;
-      if (got <= 0) break;
-      out.append(buffer, static_cast<std::size_t>(got));
-      if (out.size() > static_cast<std::size_t>(kMaxResultFileBytes)) {
-        ok = false;
-        break;
-      }
-    }
-  }
-  ::close(fd);
-  return ok;
+  std::string unused;
+  return standin::ReadRegularFile(path, standin::Links::kRefuse, kMaxResultFileBytes,
+                                  kResultFileWhat, out, unused);
 }
 
 // The largest count a result file may give.

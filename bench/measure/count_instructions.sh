@@ -12,10 +12,12 @@
 # DIMENSOR: the command to count (build/app/dimensor by default); another
 # build of it gives the figures before a change.
 #
-# Each document is sized as a fresh copy. Prints one line a document
-# ("name instructions exit-status") and then each growth, its ratio and its
-# target; exits 1 when a target is missed, 2 when a document is missing or
-# refused.
+# Each document is sized as a fresh copy, with `--item` and the names of
+# NAME.items when the benchmark kept one beside it. Prints one line a
+# document ("name instructions exit-status") and then each growth, its ratio
+# and its target; exits 1 when a target is missed, 2 when a document is
+# missing or refused. DIMENSOR_COUNT_NAMES (names, blank-separated) counts
+# only those documents, and the growths between them.
 set -euo pipefail
 
 documents=${1:?usage: $0 DOCUMENTS [DIMENSOR]}
@@ -30,9 +32,14 @@ count() {
   local name=$1 source="$documents/$1.json"
   [ -f "$source" ] || { echo "$source is missing" >&2; exit 2; }
   cp "$source" "$scratch/work.json"
+  local items=()
+  if [ -f "$documents/$1.items" ]; then
+    mapfile -t items <"$documents/$1.items"
+    items=(--item "${items[@]}")
+  fi
   local status=0
   valgrind --tool=callgrind --callgrind-out-file=/dev/null "$dimensor" size "$scratch/work.json" \
-    >"$scratch/report.txt" 2>"$scratch/valgrind.txt" || status=$?
+    "${items[@]}" >"$scratch/report.txt" 2>"$scratch/valgrind.txt" || status=$?
   # Items whose sizing fails (status 1) are part of the work; a refusal is not.
   if [ "$status" -gt 1 ]; then
     echo "$name: dimensor exited $status" >&2
@@ -53,12 +60,16 @@ growths=(
   "plant_copies_1600 plant_copies_200 8.15 8 x the copies (linear: 8)"
   "pumps_line_names_shared_10000 pumps_line_names_own_10000 1.1 every stream one line name, against each its own"
   "pumps_line_names_own_10000 pumps_line_names_none_10000 1.1 each stream its own line name, against none"
+  "pumps_named_4000 pumps_named_1000 4.5 4 x the pumps, every one named after --item (linear: 4)"
+  "pumps_named_2000 pumps_named_1000 2.25 2 x the pumps, every one named after --item (linear: 2)"
+  "pumps_named_4000 pumps_whole_4000 1.5 every pump named after --item, against none named"
 )
 
-for name in pump_inlets_1250 pump_inlets_2500 pump_inlets_5000 block_inlets_1250 \
-            block_inlets_5000 plant_copies_100 plant_copies_200 plant_copies_1600 \
-            pumps_line_names_none_10000 pumps_line_names_own_10000 \
-            pumps_line_names_shared_10000; do
+all="pump_inlets_1250 pump_inlets_2500 pump_inlets_5000 block_inlets_1250 block_inlets_5000
+     plant_copies_100 plant_copies_200 plant_copies_1600 pumps_line_names_none_10000
+     pumps_line_names_own_10000 pumps_line_names_shared_10000 pumps_named_1000 pumps_named_2000
+     pumps_named_4000 pumps_whole_1000 pumps_whole_4000"
+for name in ${DIMENSOR_COUNT_NAMES:-$all}; do
   count "$name"
 done
 
@@ -66,6 +77,7 @@ missed=0
 echo
 for growth in "${growths[@]}"; do
   read -r larger smaller target what <<<"$growth"
+  [ -n "${counted[$larger]:-}" ] && [ -n "${counted[$smaller]:-}" ] || continue
   ratio=$(awk -v a="${counted[$larger]}" -v b="${counted[$smaller]}" 'BEGIN { printf "%.3f", a / b }')
   verdict=$(awk -v r="$ratio" -v t="$target" 'BEGIN { print (r <= t) ? "met" : "MISSED" }')
   [ "$verdict" = met ] || missed=1

@@ -1,5 +1,5 @@
 // A small go-between of the whole-command benchmark: runs one program and
-// writes its exit status, wall time and peak memory to a file.
+// writes its exit status, wall time, peak memory and CPU time to a file.
 //
 // The peak of a process started straight from the benchmark is wrong: Linux
 // carries the parent's own peak into a child's `ru_maxrss` across the exec,
@@ -8,10 +8,11 @@
 //
 //   dimensor_measured_run RESULT_FILE PROGRAM [ARGUMENTS...]
 //
-// RESULT_FILE receives "STATUS SECONDS PEAK_KIB INSTRUCTIONS" on one line
-// (status -1 when the program did not exit or could not be started;
+// RESULT_FILE receives "STATUS SECONDS PEAK_KIB INSTRUCTIONS CPU_SECONDS" on
+// one line (status -1 when the program did not exit or could not be started;
 // instructions in user space, -1 where the machine has no counters for
-// them, as virtual machines often have not). Standard input, output and
+// them, as virtual machines often have not; CPU time user and system, which
+// other work on a shared machine stretches less than the wall time). Standard input, output and
 // error are the program's.
 #include <linux/perf_event.h>
 #include <sys/ioctl.h>
@@ -68,12 +69,17 @@ int main(int argc, char** argv) {
   close(go[1]);
   int status = -1;
   long peak_kib = 0;
+  double cpu_seconds = 0.0;
   if (started) {
     int wait_status = 0;
     rusage usage{};
     if (wait4(pid, &wait_status, 0, &usage) == pid) {
       status = WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : -1;
       peak_kib = usage.ru_maxrss;
+      const auto of = [](const timeval& time) {
+        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
+      };
+      cpu_seconds = of(usage.ru_utime) + of(usage.ru_stime);
     }
   }
   long long instructions = -1;
@@ -86,6 +92,7 @@ int main(int argc, char** argv) {
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   std::FILE* result = std::fopen(argv[1], "w");
   if (result == nullptr) return 2;
-  std::fprintf(result, "%d %.6f %ld %lld\n", status, seconds, peak_kib, instructions);
+  std::fprintf(result, "%d %.6f %ld %lld %.6f\n", status, seconds, peak_kib, instructions,
+               cpu_seconds);
   return std::fclose(result) == 0 ? 0 : 2;
 }

@@ -74,6 +74,8 @@ constexpr const char* kMsgNoParent = "no parent object \"";
 constexpr const char* kMsgDuplicateName = "duplicate name (names match ignoring case): \"";
 constexpr const char* kMsgReservedName = "names beginning with \"#\" are reserved";
 constexpr const char* kMsgEmptyName = "empty name";
+constexpr const char* kMsgTooDeep = "nested deeper than ";
+constexpr const char* kMsgTooDeepTail = " objects and lists";
 constexpr const char* kMsgNulCharacter = "a NUL character is not allowed in a name or text";
 constexpr const char* kMsgNoCurves = "a chart needs at least one curve";
 constexpr const char* kMsgFewPoints = "a curve needs at least two points";
@@ -303,6 +305,11 @@ class TreeBuilder : public nlohmann::json_sax<Json> {
     return false;
   }
   bool Open(bool is_object) {
+    if (frames_.size() >= kMaxNestingDepth) {
+      fault_path_ = Path(frames_.size());
+      fault_ = kMsgTooDeep + std::to_string(kMaxNestingDepth) + kMsgTooDeepTail;
+      return false;
+    }
     const bool streamed = is_object && Streamed(frames_.size());
     frames_.emplace_back(is_object);
     frames_.back().streamed = streamed;

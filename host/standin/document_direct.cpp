@@ -436,7 +436,9 @@ bool DirectReader::SkipValue() {
       ++at_;
       if (depth == 0) return true;
     } else if (c == '{' || c == '[') {
-      ++depth;
+      // A section skipped lies in the root object: nesting past the
+      // format's limit, the root counted, is the checking reader's to refuse.
+      if (++depth + 1 > static_cast<int>(kMaxNestingDepth)) return false;
       ++at_;
     } else if (c == '}' || c == ']') {
       if (depth == 0) return true;  // the end of an empty or scalar value

@@ -10,6 +10,11 @@
 
 namespace standin::document_format {
 
+// The most objects and lists a document may have open at once, the root
+// object counted. The format itself nests a few levels; a document nested
+// past this is refused while it is read, before its depth takes memory.
+inline constexpr std::size_t kMaxNestingDepth = 64;
+
 inline constexpr const char* kSectionProject = "project";
 inline constexpr const char* kSectionSimulation = "simulation";
 inline constexpr const char* kSectionRegistry = "registry";

@@ -3,9 +3,9 @@
 #include "host/standin/install.h"
 
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
+
+#include "host/standin/named_file.h"
 
 namespace standin {
 
@@ -20,7 +20,8 @@ constexpr const char* kFieldExecutables = "executables";
 constexpr const char* kFieldClipboardDir = "clipboard_dir";
 constexpr const char* kFieldDocumentCardLayout = "document_card_layout";
 
-constexpr const char* kMsgCannotRead = "cannot be read";
+// What a refusal of a settings file too large calls it.
+constexpr const char* kSettingsWhat = "settings file";
 constexpr const char* kMsgMalformed = "malformed JSON";
 constexpr const char* kMsgExpectedObject = "expected an object";
 constexpr const char* kMsgExpectedText = "expected a text";
@@ -103,14 +104,13 @@ bool ParseInstallSettings(const std::string& json_text, const std::string& sourc
 }
 
 bool LoadInstallSettings(const std::string& path, InstallSettings& out, std::string* error) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  if (file) text << file.rdbuf();
-  if (!file || file.bad()) {
-    if (error != nullptr) *error = path + ": " + kMsgCannotRead;
+  std::string text;
+  std::string fault;
+  if (!ReadRegularFile(path, Links::kFollow, kMaxInstallSettingsBytes, kSettingsWhat, text, fault)) {
+    if (error != nullptr) *error = std::move(fault);
     return false;
   }
-  return ParseInstallSettings(text.str(), path, out, error);
+  return ParseInstallSettings(text, path, out, error);
 }
 
 void SetInstallSettings(std::optional<InstallSettings> settings) {

@@ -5,6 +5,7 @@
 // runs.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -31,7 +32,10 @@ struct InstallSettings {
 };
 
 // Reads an installation-settings file (JSON). False with `error` naming the
-// fault; every program path must be absolute.
+// fault; every program path must be absolute. A file that is no regular file
+// (a folder, a named pipe, a device) is refused by its kind before it is
+// opened, as a document is, and one past kMaxInstallSettingsBytes is refused.
+constexpr std::size_t kMaxInstallSettingsBytes = std::size_t{1} << 20;  // 1 MiB
 bool LoadInstallSettings(const std::string& path, InstallSettings& out, std::string* error);
 bool ParseInstallSettings(const std::string& json, const std::string& source, InstallSettings& out,
                           std::string* error);

@@ -17,6 +17,7 @@
 #include "host/standin/context.h"
 #include "host/standin/document.h"
 #include "host/standin/install.h"
+#include "host/standin/named_file.h"
 #include "host/standin/store.h"
 
 namespace standin {
@@ -24,15 +25,12 @@ namespace standin {
 namespace {
 
 constexpr const char* kEquipmentInformationObject = "equipment information";
-constexpr const char* kMsgCannotRead = "cannot read the file";
 constexpr const char* kMsgCannotWrite = "cannot write the file: ";
-constexpr const char* kMsgIsDirectory = "is a directory";
-constexpr const char* kMsgNotRegular = "is not a regular file";
-constexpr const char* kMsgTooLarge = "is larger than the largest document read (";
-constexpr const char* kMsgTooLargeTail = " bytes)";
+constexpr const char* kMsgCannotRead = "cannot read the file";
+// What a refusal of a document too large calls it.
+constexpr const char* kDocumentWhat = "document";
 constexpr const char* kMsgLocked =
     "is being sized by another run; try again when that run has finished";
-constexpr const char* kMsgTooManyLinks = "too many symbolic links";
 constexpr const char* kMsgReadOnly = "is read-only";
 constexpr const char* kMsgChangedMeanwhile =
     "was changed by another program during the run; nothing was saved";
@@ -40,36 +38,11 @@ constexpr const char* kMsgChangedMeanwhile =
 // document. It never ends like the document and says whose it is.
 constexpr const char* kTempMark = ".dimensor-tmp-";
 constexpr const char* kTempUnique = "XXXXXX";
-// Links are followed this far before the save gives up (as the system does).
-constexpr int kLinkHopLimit = 40;
 // A document another run replaced between our open and our lock is opened
 // again this many times before the load gives up.
 constexpr int kLockAttempts = 8;
 constexpr mode_t kPermissionBits = 07777;
 constexpr mode_t kNewFileMode = 0666;
-
-// What a document or save target that is no regular file is, as the refusal
-// names it. Opening one may wait for a writer (a named pipe) or read without
-// end (a device), so each is refused by its kind before it is opened.
-struct FileKind {
-  mode_t type;
-  const char* says;
-};
-constexpr FileKind kNotRegularKinds[] = {
-    {S_IFDIR, kMsgIsDirectory},
-    {S_IFIFO, "is a named pipe (FIFO), not a regular file"},
-    {S_IFCHR, "is a character device, not a regular file"},
-    {S_IFBLK, "is a block device, not a regular file"},
-    {S_IFSOCK, "is a socket, not a regular file"},
-};
-
-// Why a file of mode `mode` is not read or saved over as a document.
-const char* NotRegularReason(mode_t mode) {
-  for (const FileKind& kind : kNotRegularKinds) {
-    if ((mode & S_IFMT) == kind.type) return kind.says;
-  }
-  return kMsgNotRegular;
-}
 
 }  // namespace
 
@@ -237,66 +210,14 @@ std::unique_ptr<Session> Session::LoadOwnedText(std::string json, const std::str
 
 namespace {
 
-// The whole file in one read of its size (a file that grows meanwhile is
-// read on to its end), into a text of exactly that size: no copies through a
-// growing buffer. Past `max_bytes` it stops and says so in `too_large`.
-bool ReadAll(int fd, std::size_t max_bytes, std::string& text, bool& too_large) {
-  struct stat info = {};
-  std::size_t size = 0;
-  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0)
-    size = static_cast<std::size_t>(info.st_size);
-  too_large = size > max_bytes;
-  if (too_large) return false;
-  text.resize(size + 1);  // one byte more tells the end without a second read
-  std::size_t filled = 0;
-  for (;;) {
-    if (filled == text.size()) {
-      // One byte past the limit tells a text that is too large.
-      too_large = filled > max_bytes;
-      if (too_large) return false;
-      text.resize(std::min(text.size() * 2, max_bytes + 1));
-    }
-    const ssize_t n = ::read(fd, text.data() + filled, text.size() - filled);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return false;
-    if (n == 0) break;
-    filled += static_cast<std::size_t>(n);
-  }
-  text.resize(filled);
-  return true;
-}
-
 // Opens the document for reading; with `lock`, also takes its advisory lock
 // (never waiting for it) and makes sure the file locked is still the one the
 // path names: a run that saved meanwhile has renamed a new file over it.
 // -1 with `error` on failure.
 int OpenDocument(const std::string& path, bool lock, std::string& error) {
   for (int attempt = 0; attempt < kLockAttempts; ++attempt) {
-    struct stat named_now = {};
-    if (::stat(path.c_str(), &named_now) == 0 && !S_ISREG(named_now.st_mode)) {
-      error = path + ": " + NotRegularReason(named_now.st_mode);
-      return -1;
-    }
-    // Opened without waiting, should the path have become a named pipe
-    // since: the kind is asked again of the file opened.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-      error = path + ": " + kMsgCannotRead + ": " + std::strerror(errno);
-      return -1;
-    }
-    struct stat opened = {};
-    const bool known = ::fstat(fd, &opened) == 0;
-    if (!known || !S_ISREG(opened.st_mode)) {
-      error = path + ": " + (known ? NotRegularReason(opened.st_mode) : kMsgCannotRead);
-      ::close(fd);
-      return -1;
-    }
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
-      error = path + ": " + kMsgCannotRead + ": " + std::strerror(errno);
-      ::close(fd);
-      return -1;
-    }
+    const int fd = OpenRegularFile(path, Links::kFollow, error);
+    if (fd < 0) return -1;
     if (!lock) return fd;
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
       const int code = errno;
@@ -304,9 +225,10 @@ int OpenDocument(const std::string& path, bool lock, std::string& error) {
       ::close(fd);
       return -1;
     }
+    struct stat opened = {};
     struct stat named = {};
-    if (::stat(path.c_str(), &named) == 0 && named.st_dev == opened.st_dev &&
-        named.st_ino == opened.st_ino)
+    if (::fstat(fd, &opened) == 0 && ::stat(path.c_str(), &named) == 0 &&
+        named.st_dev == opened.st_dev && named.st_ino == opened.st_ino)
       return fd;
     ::close(fd);
   }
@@ -406,9 +328,8 @@ std::unique_ptr<Session> Session::LoadFile(const std::string& path, std::string*
   if (!ReadAll(fd, max_bytes, text, too_large)) {
     ::close(fd);
     if (error != nullptr) {
-      *error = path + ": " +
-               (too_large ? kMsgTooLarge + std::to_string(max_bytes) + kMsgTooLargeTail
-                          : std::string(kMsgCannotRead));
+      *error = too_large ? TooLargeMessage(path, kDocumentWhat, max_bytes)
+                         : path + ": " + kMsgCannotRead;
     }
     return nullptr;
   }
@@ -491,28 +412,6 @@ void SyncFolder(const std::string& folder) {
 
 namespace {
 
-// The file a save replaces: `path`, or the end of the chain of symbolic
-// links it starts, so that the link stays and its target gets the document.
-bool ResolveLinks(const std::string& path, std::string& target, std::string& error) {
-  namespace fs = std::filesystem;
-  fs::path current = path;
-  for (int hop = 0; hop < kLinkHopLimit; ++hop) {
-    std::error_code code;
-    if (!fs::is_symlink(fs::symlink_status(current, code))) {
-      target = current.string();
-      return true;
-    }
-    fs::path next = fs::read_symlink(current, code);
-    if (code) {
-      error = code.message();
-      return false;
-    }
-    current = next.is_absolute() ? next : current.parent_path() / next;
-  }
-  error = kMsgTooManyLinks;
-  return false;
-}
-
 // Permission bits for a new document: what the process's file mode mask
 // leaves of read and write for all.
 mode_t NewFileMode() {
@@ -546,7 +445,7 @@ bool Session::SaveFile(const std::string& path, std::string* error) const {
   // the process may set them.
   struct stat existing = {};
   const bool exists = ::stat(target.c_str(), &existing) == 0;
-  if (exists && S_ISDIR(existing.st_mode)) return fail(kMsgIsDirectory);
+  if (exists && S_ISDIR(existing.st_mode)) return fail(NotRegularReason(existing.st_mode));
 
   // Created exclusively under a name of its own, so it is never opened
   // through a file or link that someone placed there.

@@ -119,6 +119,16 @@ TEST_F(CommandFaultsTest, NonRegularDocumentsAndTargetsAreRefusedBeforeOpening) 
        socket_path + ": is a socket, not a regular file\n"},
       {"directory as --output", {"size", document, "--output", folder.string()},
        folder.string() + ": is a directory\n"},
+      // The installation settings are read by name as the document is.
+      {"FIFO as settings", {"size", document, "--install-settings", fifo}, fifo + fifo_says},
+      {"link to a FIFO as settings", {"size", document, "--install-settings", fifo_link},
+       fifo_link + fifo_says},
+      {"device as settings", {"size", document, "--install-settings", "/dev/zero"},
+       "/dev/zero: is a character device, not a regular file\n"},
+      {"directory as settings", {"size", document, "--install-settings", folder.string()},
+       folder.string() + ": is a directory\n"},
+      {"socket as settings", {"size", document, "--install-settings", socket_path},
+       socket_path + ": is a socket, not a regular file\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
@@ -128,6 +138,12 @@ TEST_F(CommandFaultsTest, NonRegularDocumentsAndTargetsAreRefusedBeforeOpening) 
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(FileBytes(document), bytes);
   }
+  // The settings named by the environment are read the same way.
+  ::setenv("DIMENSOR_INSTALL_SETTINGS", fifo.c_str(), 1);
+  const CommandRun from_environment = RunArgs({"size", document});
+  ::unsetenv("DIMENSOR_INSTALL_SETTINGS");
+  EXPECT_EQ(from_environment.status, dimensor_app::kExitBadInput);
+  EXPECT_EQ(from_environment.err, "dimensor: " + fifo + fifo_says);
   ::close(listener);
   EXPECT_TRUE(fs::is_fifo(fifo));
   EXPECT_EQ(app_test::FolderListing(document), "doc.json pipe pipe-link.json socket");
@@ -136,6 +152,26 @@ TEST_F(CommandFaultsTest, NonRegularDocumentsAndTargetsAreRefusedBeforeOpening) 
   const CommandRun created = RunArgs({"size", document, "--item", "G1COMP", "--output", fresh});
   EXPECT_EQ(created.status, dimensor_app::kExitAllSized) << created.err;
   EXPECT_TRUE(fs::is_regular_file(fresh));
+}
+
+// A settings file of 1 MiB (2^20 = 1048576 bytes) is read; one byte more is
+// refused unread, as a device that never ends would be.
+TEST_F(CommandFaultsTest, InstallSettingsAreReadUpToTheirBound) {
+  const std::string document = Copy(Fixture("app/general_items.json"));
+  const std::string bytes = FileBytes(document);
+  const std::string at = Copy(Fixture("app/general_items.json"), "at.json");
+  const std::string past = Copy(Fixture("app/general_items.json"), "past.json");
+  // "{}" and blanks: settings that set nothing.
+  std::ofstream(at, std::ios::binary | std::ios::trunc) << "{}" << std::string(1048576 - 2, ' ');
+  std::ofstream(past, std::ios::binary | std::ios::trunc) << "{}" << std::string(1048577 - 2, ' ');
+  ASSERT_EQ(fs::file_size(at), 1048576u);
+  const CommandRun refused = RunArgs({"size", document, "--install-settings", past});
+  EXPECT_EQ(refused.status, dimensor_app::kExitBadInput);
+  EXPECT_EQ(refused.err,
+            "dimensor: " + past + ": is larger than the largest settings file read (1048576 bytes)\n");
+  EXPECT_EQ(FileBytes(document), bytes);
+  const CommandRun read = RunArgs({"size", document, "--item", "G1COMP", "--install-settings", at});
+  EXPECT_EQ(read.status, dimensor_app::kExitAllSized) << read.err;
 }
 
 // An edit that keeps the size and the modification time -----------------------------------
@@ -205,14 +241,15 @@ std::string ManyPumps(int copies) {
 }
 
 // Each file the command writes may hold 100 KiB at most (the system's file
-// size limit, as a full disk would): the report's spool takes a part of its
-// first block and then nothing, and the saved document does not fit either.
+// size limit, as a full disk would; its signal does not end the command):
+// the report's spool takes a part of its first block and then nothing, and
+// the saved document does not fit either.
 // The report still has every item, and says the document was not saved.
 TEST_F(CommandFaultsTest, ReportIsWholeWhenItsSpoolCannotBeWritten) {
   constexpr int kPumps = 600;
   const std::string document = Write(ManyPumps(kPumps));
   const ProcessRun run =
-      RunProcess("trap '' XFSZ; ulimit -f 200;", {"size", document}, "2>/dev/null");
+      RunProcess("ulimit -f 200;", {"size", document}, "2>/dev/null");
   EXPECT_EQ(run.status, dimensor_app::kExitBadInput);
   std::size_t sections = 0;
   for (std::size_t at = run.said.find(": CPumpObj: not sized: Commit failed: ");
@@ -268,6 +305,143 @@ TEST_F(CommandFaultsTest, UnwritableStdoutIsNoticed) {
   app_test::SavedDocument saved(document);
   ASSERT_TRUE(saved.Loaded());
   EXPECT_EQ(saved.Slot("G1COMP", "G-1", "CpCodeOfAccount"), "100");
+}
+
+// A file-size limit (ulimit -f; dash counts 512-byte blocks) ends no run by
+// its signal: the save says "File too large" and leaves no temporary file,
+// the document stays as it was and the report comes out whole (status 2); a
+// saved run whose report stdout does not take ends with status 3.
+TEST_F(CommandFaultsTest, FileSizeLimitIsToldNotSignalled) {
+  const std::string document = Copy(std::string(DIMENSOR_EXAMPLES) + "/plant.json");
+  const std::string bytes = FileBytes(document);
+  // 16 blocks = 8 KiB, under the 27 KiB plant.
+  const ProcessRun limited = RunProcess("ulimit -f 16;", {"size", document}, "2>&1");
+  EXPECT_EQ(limited.status, dimensor_app::kExitBadInput);
+  EXPECT_NE(limited.said.find("dimensor: document not saved: " + document +
+                              ": cannot write the file: File too large\n"),
+            std::string::npos)
+      << limited.said;
+  EXPECT_NE(limited.said.find(" items: "), std::string::npos) << limited.said;
+  EXPECT_EQ(FileBytes(document), bytes);
+  EXPECT_EQ(app_test::FolderListing(document), "doc.json");
+  // The same run without the limit saves, and its report is the one said
+  // above but for its last line.
+  const ProcessRun free = RunProcess("", {"size", document}, "2>/dev/null");
+  EXPECT_NE(free.status, dimensor_app::kExitBadInput);
+  const std::string report = free.said.substr(0, free.said.rfind(" items: "));
+  EXPECT_NE(limited.said.find(report), std::string::npos);
+
+  // A small document (7 KiB sized) saved under a limit of 64 blocks = 32 KiB,
+  // its report appended to a file already that long.
+  const std::string small = Copy(Fixture("app/general_items.json"));
+  const std::string report_file = (fs::path(small).parent_path() / "report.txt").string();
+  std::ofstream(report_file, std::ios::binary) << std::string(32768, '.');
+  const ProcessRun cut =
+      RunProcess("ulimit -f 64;", {"size", small, "--item", "G1COMP"}, "2>&1 >>'" + report_file + "'");
+  EXPECT_EQ(cut.status, dimensor_app::kExitReportLost);
+  EXPECT_EQ(cut.said, "dimensor: the report could not be written to stdout: File too large\n");
+  app_test::SavedDocument saved(small);
+  ASSERT_TRUE(saved.Loaded());
+  EXPECT_EQ(saved.Slot("G1COMP", "G-1", "CpCodeOfAccount"), "100");
+}
+
+// A save target that is stdout or stderr ---------------------------------------------------
+
+// The save replaces the file stdout or stderr writes to: the report would be
+// lost with the old file, or (appended) land in the document. Refused before
+// anything is sized, status 2, and nothing written to that stream.
+TEST_F(CommandFaultsTest, StdoutOrStderrThatIsTheTargetIsRefused) {
+  const std::string document = Copy(Fixture("app/general_items.json"));
+  const std::string bytes = FileBytes(document);
+  const std::string output = (fs::path(document).parent_path() / "out.json").string();
+  struct Case {
+    const char* label;
+    std::vector<std::string> args;
+    std::string redirect;
+    std::string said;     // what stderr (or stdout) shows
+    std::string in_file;  // what the redirected file holds after
+  };
+  const std::string stdout_says = "dimensor: stdout is the file the document is saved to\n";
+  const Case cases[] = {
+      {"stdout appended to DOCUMENT", {"size", document}, "2>&1 >>'" + document + "'", stdout_says,
+       bytes},
+      {"stdout appended to DOCUMENT, --json", {"size", document, "--json"},
+       "2>&1 >>'" + document + "'", stdout_says, bytes},
+      {"stdout to --output", {"size", document, "--output", output}, "2>&1 >'" + output + "'",
+       stdout_says, ""},
+      // stderr is the document: nothing is said there, the status tells it.
+      {"stderr appended to DOCUMENT", {"size", document}, "2>>'" + document + "'", "", bytes},
+      {"stderr to --output", {"size", document, "--output", output}, "2>'" + output + "'", "", ""},
+      {"stderr to --output, --json", {"size", document, "--output", output, "--json"},
+       "2>'" + output + "'",
+       "{\n  \"document\": \"" + document +
+           "\",\n  \"error\": \"stderr is the file the document is saved to\"\n}\n",
+       ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    const ProcessRun run = RunProcess("", c.args, c.redirect);
+    EXPECT_EQ(run.status, dimensor_app::kExitBadInput);
+    EXPECT_EQ(run.said, c.said);
+    EXPECT_EQ(FileBytes(document), bytes);
+    EXPECT_EQ(FileBytes(c.args.size() > 2 && c.args[2] == "--output" ? output : document),
+              c.in_file);
+  }
+  // stdout elsewhere: the run goes ahead.
+  const ProcessRun elsewhere =
+      RunProcess("", {"size", document, "--item", "G1COMP", "--output", output}, "2>&1 >/dev/null");
+  EXPECT_EQ(elsewhere.status, dimensor_app::kExitAllSized) << elsewhere.said;
+}
+
+// --output through links -------------------------------------------------------------------
+
+// An --output link chain is followed to its end before anything is sized:
+// an end in a folder not there, or a chain that loops or passes the 40
+// links the system follows, is refused as a missing folder is; 40 links
+// are saved through.
+TEST_F(CommandFaultsTest, OutputLinksAreFollowedBeforeSizing) {
+  const std::string document = Copy(Fixture("app/general_items.json"));
+  const std::string bytes = FileBytes(document);
+  const fs::path folder = fs::path(document).parent_path();
+  const auto chain = [&](const std::string& prefix, int links) {
+    for (int i = 0; i < links; ++i) {
+      const std::string next = i + 1 < links ? prefix + std::to_string(i + 1) : prefix + "-end.json";
+      fs::create_symlink(next, folder / (prefix + std::to_string(i)));
+    }
+    return (folder / (prefix + "0")).string();
+  };
+  const std::string dangling = (folder / "dangling.json").string();
+  fs::create_symlink("missing/out.json", dangling);
+  const std::string loop = (folder / "loop-a").string();
+  fs::create_symlink("loop-b", loop);
+  fs::create_symlink("loop-a", folder / "loop-b");
+  const std::string long_chain = chain("b", 41);
+  struct Case {
+    const char* label;
+    std::string output;
+    std::string says;
+  };
+  const Case cases[] = {
+      {"link into a folder not there", dangling,
+       dangling + ": cannot be saved: no folder \"" + (folder / "missing").string() +
+           "\": No such file or directory\n"},
+      {"a loop", loop, loop + ": cannot be saved: too many symbolic links\n"},
+      {"41 links", long_chain, long_chain + ": cannot be saved: too many symbolic links\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    const CommandRun run = RunArgs({"size", document, "--output", c.output});
+    EXPECT_EQ(run.status, dimensor_app::kExitBadInput);
+    EXPECT_EQ(run.err, "dimensor: " + c.says);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(FileBytes(document), bytes);
+  }
+  EXPECT_FALSE(fs::exists(folder / "b-end.json"));
+  const std::string fits = chain("a", 40);
+  const CommandRun saved = RunArgs({"size", document, "--item", "G1COMP", "--output", fits});
+  EXPECT_EQ(saved.status, dimensor_app::kExitAllSized) << saved.err;
+  EXPECT_TRUE(fs::is_regular_file(folder / "a-end.json"));
+  EXPECT_TRUE(fs::is_symlink(fits));
 }
 
 // Stream names used up ---------------------------------------------------------------------

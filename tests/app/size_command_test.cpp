@@ -338,6 +338,35 @@ TEST_F(SizeCommandTest, SizingTwiceGivesTheSameDocumentAsSizingOnce) {
   EXPECT_EQ(FileBytes(document), once);
 }
 
+// A component database named as the size database ("SIZE") makes the size
+// object the component record itself: nothing is copied into it, so the
+// record keeps its "object name" and every run sizes it alike.
+TEST_F(SizeCommandTest, ComponentDatabaseNamedAsTheSizeDatabaseStaysWhole) {
+  const std::string document = Copy(std::string(DIMENSOR_FIXTURES) + "/readme/general.json");
+  {
+    std::string text = FileBytes(document);
+    const std::size_t at = text.find("\"M101COMP\"");
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, 10, "\"SIZE\"");
+    std::ofstream(document, std::ios::binary | std::ios::trunc) << text;
+  }
+  std::string second;
+  for (int run = 1; run <= 3; ++run) {
+    SCOPED_TRACE(run);
+    const CommandRun sized = RunArgs({"size", document});
+    EXPECT_EQ(sized.status, dimensor_app::kExitAllSized) << sized.err;
+    EXPECT_NE(sized.out.find("SIZE: "), std::string::npos) << sized.out;
+    EXPECT_EQ(sized.out.find("not sized"), std::string::npos) << sized.out;
+    SavedDocument saved(document);
+    ASSERT_TRUE(saved.Loaded());
+    EXPECT_EQ(saved.Slot("SIZE", "M-101", "object name"), "M-101");
+    if (run == 2) second = FileBytes(document);
+    if (run == 3) {
+      EXPECT_EQ(FileBytes(document), second);
+    }
+  }
+}
+
 // The command proper exits once its report is out and leaves the document's
 // store to the exit: it must still save and report as a run that frees its
 // store does, and let go of the files it held (the document sized in place,
@@ -587,6 +616,35 @@ TEST_F(SizeCommandTest, OutOfAddressSpaceExitsTwoWithNothingWritten) {
 #endif
 }
 
+// A slot value nested 1 000 000 lists deep (2 MB) is refused once it passes
+// 64 levels, while it is read: within an address space of 50 MiB, where
+// reading it whole took some 200 MB.
+TEST_F(SizeCommandTest, DeepNestingIsRefusedWithinFiftyMegabytes) {
+#ifdef DIMENSOR_COMMAND_SANITIZED
+  GTEST_SKIP() << "the sanitizers' allocator needs more address space than it is given here";
+#else
+  constexpr int kDepth = 1000000;
+  const std::string document = Copy(kFixtures + "general_items.json");
+  std::ofstream(document, std::ios::binary | std::ios::trunc)
+      << R"({"project": {}, "databases": {"DB": {"O": {"slots": {"S": )" << std::string(kDepth, '[')
+      << std::string(kDepth, ']') << "}}}}}";
+  const std::string command = "ulimit -v 51200; exec '" + std::string(DIMENSOR_COMMAND) +
+                              "' size '" + document + "' 2>&1";
+  FILE* pipe = ::popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string said;
+  char chunk[256];
+  for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, pipe)) > 0;) said.append(chunk, n);
+  const int status = ::pclose(pipe);
+  ASSERT_TRUE(WIFEXITED(status)) << said;
+  EXPECT_EQ(WEXITSTATUS(status), dimensor_app::kExitBadInput);
+  // Root, databases, DB, O and slots are 5 levels; the 60th list is the 65th.
+  std::string path = "/databases/DB/O/slots/S";
+  for (int list = 1; list < 60; ++list) path += "/0";
+  EXPECT_EQ(said, "dimensor: " + document + ": " + path + ": nested deeper than 64 objects and lists\n");
+#endif
+}
+
 TEST_F(SizeCommandTest, DocumentHeldByAnotherRunOrADirectoryIsBadInput) {
   const std::string document = Copy(kFixtures + "general_items.json");
   const std::string bytes = FileBytes(document);
@@ -745,6 +803,30 @@ TEST_F(SizeCommandTest, NamedItemsAreSizedAloneAndOutputGoesWhereAsked) {
   SavedDocument saved(output);
   EXPECT_EQ(saved.Slot("G1COMP", "G-1", "CpCodeOfAccount"), "100");
   EXPECT_EQ(saved.Slot("MXCOMP", "MX-1", "__STREAMS__IN"), std::nullopt);
+}
+
+// Named items are sized in the order named, each once whatever the case it
+// is named in; a name no item has is refused, listing the items.
+TEST_F(SizeCommandTest, NamedItemsComeInTheOrderNamedEachOnce) {
+  const std::string document = Copy(kFixtures + "general_items.json");
+  const std::string output =
+      (std::filesystem::path(document).parent_path() / "out.json").string();
+  const CommandRun run = RunArgs({"size", document, "--item", "mxcomp", "g1comp", "MXCOMP",
+                                  "G1comp", "--output", output});
+  EXPECT_EQ(run.status, dimensor_app::kExitAllSized) << run.err;
+  const std::size_t mixer = run.out.find("MXCOMP: CQObj: sized\n");
+  const std::size_t general = run.out.find("G1COMP: CQObj: sized\n");
+  ASSERT_NE(mixer, std::string::npos) << run.out;
+  ASSERT_NE(general, std::string::npos) << run.out;
+  EXPECT_LT(mixer, general);
+  EXPECT_NE(run.out.find("2 items: 2 sized, 0 failed\n"), std::string::npos) << run.out;
+  const CommandRun unknown =
+      RunArgs({"size", document, "--item", "G1COMP", "G1COMPX", "--output", output});
+  EXPECT_EQ(unknown.status, dimensor_app::kExitBadInput);
+  EXPECT_EQ(unknown.err,
+            "dimensor: no item \"G1COMPX\" in the document (an item is named by its component "
+            "database, the one holding its \"equipment information\"); items: G1COMP, G2COMP, "
+            "LNGCOMP, MXCOMP, HXCOMP, ODDCOMP, BARECOMP\n");
 }
 
 // A target that cannot be saved is found before anything is sized: a

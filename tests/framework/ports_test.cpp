@@ -272,6 +272,55 @@ TEST_F(PortsTest, RewriteOfManyConnectorsDeletesThemTogether) {
   EXPECT_EQ(Slot("Note"), "after");
 }
 
+// 40 inlet connectors whose list names one of them twice (again later, in
+// another case, or at once) are rewritten into the very document that the
+// same list without the repeat gives: the repeat is read after the deletion
+// it follows, and nothing else of the record moves.
+TEST_F(PortsTest, RepeatedConnectorInALongListWritesWhatTheListWithoutItWrites) {
+  struct Case {
+    const char* label;
+    int repeated;         // the connector listed twice
+    int after;            // the repeat is listed after this connector
+    const char* prefix;   // the repeat's spelling of "_in__"
+  };
+  const Case cases[] = {
+      {"again later", 7, 30, "_in__"},
+      {"in another case", 7, 30, "_IN__"},
+      {"at once", 12, 12, "_in__"},
+      {"the last listed", 40, 40, "_In__"},
+  };
+  // The document after the rewrite and two new inlets, with `repeat` listing
+  // one connector twice (or not at all, when null).
+  const auto rewritten = [&](const Case* repeat) {
+    Load(true);
+    std::string listed;
+    for (int k = 1; k <= 40; ++k) {
+      const std::string slot = "_in__" + std::to_string(k);
+      SetSlot(slot.c_str(), ("S" + std::to_string(k) + "\nPROCESS\nINLET").c_str());
+      listed += slot + "\n";
+      if (repeat != nullptr && k == repeat->after)
+        listed += repeat->prefix + std::to_string(repeat->repeated) + "\n";
+    }
+    listed.pop_back();
+    SetSlot("Note", "after");
+    SetSlot("__STREAMS__IN", listed.c_str());
+    EXPECT_EQ(equip_->lib_fun_delete_old_ports("COMPDB", "C1", 1), 1);
+    EXPECT_EQ(AddNewInlets({"A", "B"}), 1);
+    const std::string text = session_->SaveText();
+    Unload();
+    return text;
+  };
+  const std::string plain = rewritten(nullptr);
+  // The fixture's two connectors and the 40 are gone; the new inlets took the
+  // first free numbers.
+  EXPECT_NE(plain.find("\"__STREAMS__IN\": \"_in__1\\n_in__2\""), std::string::npos) << plain;
+  EXPECT_EQ(plain.find("_in__40"), std::string::npos);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    EXPECT_EQ(rewritten(&c), plain);
+  }
+}
+
 // Each rewrite deletes from the record it names, whichever it named before:
 // the item's own record direction by direction, then another record that
 // the item's lists name connectors of.

@@ -306,3 +306,56 @@ TEST(DocumentPlainPath, DamagedDocumentsLoadAsTheCheckingReaderLoadsThem) {
 }
 
 }  // namespace
+
+namespace {
+
+// A document whose value at `where` is `lists` lists, one inside the other,
+// around a text.
+std::string NestedDocument(const std::string& where, int lists) {
+  const std::string value = std::string(lists, '[') + "\"x\"" + std::string(lists, ']');
+  if (where == "registry") return R"({"project": {}, "registry": {"K": )" + value + "}}";
+  return R"({"project": {}, "databases": {"DB": {"O": {"slots": {"S": )" + value + "}}}}}";
+}
+
+// "/0" `count` times: the path of the innermost of nested lists.
+std::string Zeros(int count) {
+  std::string path;
+  for (int i = 0; i < count; ++i) path += "/0";
+  return path;
+}
+
+}  // namespace
+
+// Both readers refuse nesting past 64 objects and lists open at once (the
+// root counted) with one message, and read up to it as before: in a large
+// section that the plain path reads itself, and in a small one it hands on.
+TEST(DocumentPlainPath, NestingPastTheLimitIsRefusedByBothReaders) {
+  struct Case {
+    const char* where;
+    int lists;
+    std::string error;
+  };
+  const std::string deeper = ": nested deeper than 64 objects and lists";
+  const Case cases[] = {
+      // root, databases, DB, O, slots: 5 open, + 59 lists = 64; the inner
+      // list is the first item of a slot's list, which must be a text.
+      {"databases", 59, "doc.json: /databases/DB/O/slots/S/0: expected a text"},
+      // + 60 lists = 65: the 60th list, inside 59, is refused.
+      {"databases", 60, "doc.json: /databases/DB/O/slots/S" + Zeros(59) + deeper},
+      // root, registry: 2 open, + 62 lists = 64; a registry value is a text.
+      {"registry", 62, "doc.json: /registry/K: expected a text"},
+      {"registry", 63, "doc.json: /registry/K" + Zeros(62) + deeper},
+  };
+  for (const Case& c : cases) {
+    for (const bool checked : {false, true}) {
+      SCOPED_TRACE(std::string(c.where) + " " + std::to_string(c.lists) +
+                   (checked ? " checking reader" : " plain reader"));
+      const Outcome outcome = Load(NestedDocument(c.where, c.lists), checked);
+      EXPECT_FALSE(outcome.loaded);
+      EXPECT_EQ(outcome.error, c.error);
+    }
+  }
+  // A small section nested past the limit is handed on unread.
+  EXPECT_TRUE(PlainPathTakes(NestedDocument("registry", 62)));
+  EXPECT_FALSE(PlainPathTakes(NestedDocument("registry", 63)));
+}

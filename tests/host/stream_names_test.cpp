@@ -3,8 +3,11 @@
 // the first question, and streams removed from under the index.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <set>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "host/kvapi.h"
@@ -371,4 +374,67 @@ TEST(HostStreamNames, EveryStreamOfASharedNameTakesPart) {
   EXPECT_EQ(StreamNameTaken(project, "Shared line", own({"U4"})), 1);
   ASSERT_TRUE(StreamsOf(*session, KV_CLASS_PROCESS_STREAM).Remove("P40"));
   EXPECT_EQ(StreamNameTaken(project, "Shared line", own({"U4"})), 1);
+}
+
+namespace {
+
+// Two names that the stream name index cannot tell apart by what it keeps of
+// their hash: the same tag (the low 32 bits but the 3 the index keeps for
+// itself) and the same first place in a table of 16 (the top 4 bits), so that
+// the second name put or asked meets the first one's entry. Found by trying
+// numbered names: 33 bits, about 110 000 names by the birthday bound.
+std::pair<std::string, std::string> StreamNamesOfOneTag() {
+  std::unordered_map<std::uint64_t, std::string> seen;
+  for (int n = 0;; ++n) {
+    std::string name = "Stream " + std::to_string(n);
+    const std::uint64_t hash = standin::NameHash{}(name);
+    const std::uint64_t kept = ((hash & 0xFFFFFFF8u) << 4) | (hash >> 60);
+    const auto [first, added] = seen.emplace(kept, name);
+    if (!added) return {first->second, name};
+  }
+}
+
+}  // namespace
+
+// Two stream names whose tags collide are each found as their own streams,
+// whichever the index put first, by own name and by line name, and when the
+// second is made after the first question.
+TEST(HostStreamNames, NamesOfOneTagAreEachFoundAsTheirOwn) {
+  const auto [first, second] = StreamNamesOfOneTag();
+  ASSERT_NE(StreamNameKey(first.c_str()), StreamNameKey(second.c_str()));
+  const int process_first[] = {KV_CLASS_PROCESS_STREAM, KV_CLASS_USER_PROCESS_STREAM};
+  const int user_first[] = {KV_CLASS_USER_PROCESS_STREAM, KV_CLASS_PROCESS_STREAM};
+  const std::set<std::string> none;
+  for (const bool swapped : {false, true}) {
+    // `in_process` is read into the index before `in_user`.
+    const std::string& in_process = swapped ? second : first;
+    const std::string& in_user = swapped ? first : second;
+    SCOPED_TRACE(in_process + " read first");
+    auto session = host_test::InstallJson(host_test::MinimalDocument(R"(,
+      "streams": {
+        "PROCESS": { ")" + in_process + R"(": { "slots": {} },
+                     "L1": { "line_name": ")" + in_user + R"(", "slots": {} } },
+        "USER ADDED PROCESS": { ")" + in_user + R"(": { "slots": {} } } })"));
+    ASSERT_TRUE(session);
+    CkvProject* project = session->Project();
+    EXPECT_EQ(FirstStreamClassNamed(project, in_process.c_str(), user_first, 2),
+              KV_CLASS_PROCESS_STREAM);
+    EXPECT_EQ(FirstStreamClassNamed(project, in_user.c_str(), process_first, 2),
+              KV_CLASS_USER_PROCESS_STREAM);
+    EXPECT_EQ(StreamNameTaken(project, in_process.c_str(), none), 1);
+    EXPECT_EQ(StreamNameTaken(project, in_user.c_str(), none), 1);
+    // The line name alone is no stream's own name.
+    const int process_only[] = {KV_CLASS_PROCESS_STREAM};
+    EXPECT_EQ(FirstStreamClassNamed(project, in_user.c_str(), process_only, 1), 0);
+    // A stream of the other name made after these questions.
+    {
+      CkvStream made(in_user.c_str(), KV_CLASS_UTILITY_STREAM, project, 1);
+      ASSERT_EQ(made.SetValue("TEMPERATURE", 75.0, "DEG F"), 1);
+    }
+    const int utility_first[] = {KV_CLASS_UTILITY_STREAM, KV_CLASS_PROCESS_STREAM};
+    EXPECT_EQ(FirstStreamClassNamed(project, in_user.c_str(), utility_first, 2),
+              KV_CLASS_UTILITY_STREAM);
+    EXPECT_EQ(FirstStreamClassNamed(project, in_process.c_str(), utility_first, 2),
+              KV_CLASS_PROCESS_STREAM);
+  }
 }
