@@ -1,11 +1,13 @@
 // CHxObj stored inputs: the component record (the user's own values, which
 // replace) and the project item (which fills what is still unset).
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <strings.h>
 
 #include "exchangers/hx_obj.h"
+#include "exchangers/hx_thermal_support.h"
 #include "exchangers/hx_thermal_text.h"
 #include "framework/host_lists.h"
 #include "host/genx32.h"
@@ -34,7 +36,7 @@ constexpr std::size_t kUnitsTextLen = 64;
 // What a row stores when none of its slots is found.
 enum class Missing { kKeep, kZero, kOne };
 // How a number read is stored.
-enum class Form { kNumber, kWhole };
+enum class Form { kNumber, kWhole, kShells };
 
 // One stored input: up to three slot names (the first found wins, or, with
 // `retry_while_unset`, the next is read while the field is still unset), the
@@ -81,6 +83,7 @@ bool ReadSlot(CHxObj& owner, CkvValueObject* object, HX_INFO& info, const InputR
   if (row.count != nullptr) {
     info.*row.count = data_access::WholeCount(value);
   } else {
+    if (row.form == Form::kShells) value = owner.WholeShellCount(slot, value);
     info.*row.number = row.form == Form::kWhole ? std::trunc(value) : value;
   }
   return true;
@@ -128,7 +131,7 @@ const InputRow kCountRows[] = {
     {.slots = {hx_text::kSlotNumberTubePasses}, .count = &HX_INFO::no_of_tube_passes,
      .missing = Missing::kZero},
     {.slots = {hx_text::kSlotNumberShells}, .number = &HX_INFO::no_of_shells, .missing = Missing::kZero,
-     .is_count = true},
+     .form = Form::kShells, .is_count = true},
 };
 const InputRow kAreaRow = {
     .slots = {hx_text::kSlotHeatTransferArea, "heat transfer area", hx_design_text::kAcNameArea},
@@ -363,6 +366,16 @@ bool CHxObj::StoredNumberInUnits(const char* slot, const char* stored_units, con
   found.SetNumber(value, stored_units);
   WarnOtherMeasure(found, slot, units);
   return false;
+}
+
+double CHxObj::WholeShellCount(const char* slot, double value) {
+  // A fraction of a shell is no shell; a count under one is one shell.
+  if (!(value > 0.0) || value == std::floor(value)) return value;
+  const double whole = std::max(1.0, std::floor(value));
+  const std::string text =
+      hx_thermal::FormatText(hx_design_text::kMsgShellsMadeWhole, slot, value, whole);
+  if (!warnings.IsMember(text.c_str())) AddWarning(text.c_str());
+  return whole;
 }
 
 bool CHxObj::CriterionInUnits(const char* name, const char* units, double& value) {
