@@ -168,15 +168,13 @@ void NormalizeAirCoolerProcess(HX_INFO& record) {
 }
 
 // Reads a U limit under the specific key, else the general key, into `field`
-// converted into BTU/H/SF/DEG F.
-void ReadLimit(PropertyObject& object, const char* prefix, const std::string& specific_suffix,
-               const std::string& general_suffix, double& field) {
-  char units[kNameLen] = "";
-  bool found = object.Read((prefix + specific_suffix).c_str(), field, units, sizeof units);
-  if (!found) found = object.Read((prefix + general_suffix).c_str(), field, units, sizeof units);
-  if (!found) return;
-  char scratch[kNameLen] = "";
-  units_adjust(units, kUnitsU, field, &field, scratch, "", hx_text::kUnitsModeAbsolute);
+// converted into BTU/H/SF/DEG F; a limit in units of another measure is
+// warned and not used.
+void ReadLimit(CHxObj& owner, PropertyObject& object, const char* prefix,
+               const std::string& specific_suffix, const std::string& general_suffix,
+               double& field) {
+  if (!hx_thermal::ReadInUnits(owner, object, (prefix + specific_suffix).c_str(), kUnitsU, field))
+    hx_thermal::ReadInUnits(owner, object, (prefix + general_suffix).c_str(), kUnitsU, field);
 }
 
 }  // namespace
@@ -198,8 +196,8 @@ void CHxObj::hxst1_GetRange_u_coeff_for_air_cooler() {
   }
   PropertyObject fluid(user_instance, prop_db, r.tube_fluid);
   if (fluid.Usable()) {
-    ReadLimit(fluid, kUacLowerPrefix, specific, general, r.u_coeff_low);
-    ReadLimit(fluid, kUacUpperPrefix, specific, general, r.u_coeff_high);
+    ReadLimit(*this, fluid, kUacLowerPrefix, specific, general, r.u_coeff_low);
+    ReadLimit(*this, fluid, kUacUpperPrefix, specific, general, r.u_coeff_high);
   } else {
     r.u_coeff_low = kDefaultULow;
     r.u_coeff_high = kDefaultUHigh;
@@ -227,7 +225,7 @@ void CHxObj::hxst1_calculate_u_coeff_for_air_cooler() {
     }
   }
   PropertyObject air(user_instance, prop_db, hx_text::kFluidAir);
-  air.Read(key.c_str(), r.u_coeff);
+  hx_thermal::ReadInUnits(*this, air, key.c_str(), kUnitsU, r.u_coeff);
   if (r.u_coeff <= 0.0) r.u_coeff = kDefaultAirCoolerU;
 }
 

@@ -435,6 +435,12 @@ class CHxObj : public CSizeEquip {
   // converted into `wanted`; units that cannot give it (unknown, with the
   // spelling meant where there is one, or of another measure) are warned,
   // once, naming the entry, the slot and the units: false, `value` as read.
+  // A number of a utility entry into `value` in `wanted`: in the units it
+  // carries, else in the entry's `entry_units` (of `units_slot`); an absent
+  // slot leaves `value`; false (warned) when the units cannot be converted.
+  bool UtilityEntryNumber(CkvValueObject* entry, const char* name, const char* slot,
+                          const char* units_slot, const char* entry_units, const char* wanted,
+                          double& value);
   bool UtilityValueInUnits(const char* entry, const char* units_slot, const char* units,
                            const char* wanted, double& value);
   // A sensible utility entry without energy per mass takes heat capacity x

@@ -100,17 +100,15 @@ int CHxObj::GetAppropriateUtility(char* name_out, const char* process, double t_
     double u_in = 0.0;
     double u_out = 0.0;
     char units[kNameLen] = {};
-    lib_get_value_n_api(entry.get(), hx_text::kSlotInletTemperature, &u_in, hx_text::kReadInherit);
-    lib_get_value_n_api(entry.get(), t::kSlotExitTemperature, &u_out, hx_text::kReadInherit);
     if (!lib_get_value_c_api(entry.get(), t::kSlotTemperatureUnits, units, sizeof units,
                              hx_text::kReadInherit))
       CopyText(units, sizeof units, unit_type == 1 ? t::kUnitsDegC : hx_text::kUnitsDegF);
     // Temperatures in units the table does not know cannot be compared.
     const bool known =
-        UtilityValueInUnits(entry->Name(), t::kSlotTemperatureUnits, units, hx_text::kUnitsDegF,
-                            u_in) &&
-        UtilityValueInUnits(entry->Name(), t::kSlotTemperatureUnits, units, hx_text::kUnitsDegF,
-                            u_out);
+        UtilityEntryNumber(entry.get(), entry->Name(), hx_text::kSlotInletTemperature,
+                           t::kSlotTemperatureUnits, units, hx_text::kUnitsDegF, u_in) &&
+        UtilityEntryNumber(entry.get(), entry->Name(), t::kSlotExitTemperature,
+                           t::kSlotTemperatureUnits, units, hx_text::kUnitsDegF, u_out);
     const bool suitable = known && is_utility_fluid_ok(process, t_in, t_out, u_in, u_out);
     FormatMessage(text, sizeof text, suitable ? t::kNoteSuitable : t::kNoteNotSuitable,
                   entry->Name());
@@ -190,6 +188,21 @@ int CHxObj::is_utility_fluid_ok(const char* process, double p_in, double p_out, 
       SameTextIgnoringCase(process, t::kProcessCooling))
     return (p_in - u_in > gap && p_out - u_in > gap && p_in - u_out > gap) ? 1 : 0;
   return 0;
+}
+
+bool CHxObj::UtilityEntryNumber(CkvValueObject* entry, const char* name, const char* slot,
+                                const char* units_slot, const char* entry_units,
+                                const char* wanted, double& value) {
+  double number = 0.0;
+  char carried[kNameLen] = {};
+  if (!entry->GetValueWithInheritance(slot, number, carried, sizeof carried)) return true;
+  // The number's own units, when it carries any, before the entry's.
+  const bool own = carried[0] != '\0';
+  if (!UtilityValueInUnits(name, own ? slot : units_slot, own ? carried : entry_units, wanted,
+                           number))
+    return false;
+  value = number;
+  return true;
 }
 
 bool CHxObj::UtilityValueInUnits(const char* entry, const char* units_slot, const char* units,
