@@ -53,6 +53,9 @@ struct InputRow {
   bool retry_while_unset = false;
   // A whole number of things read into `number` (a `count` field always is).
   bool is_count = false;
+  // A value whose sign means something (a duty taken from the stream); any
+  // other input below 0 is no design input.
+  bool signed_value = false;
 };
 
 bool IsUnset(const HX_INFO& info, const InputRow& row) {
@@ -78,6 +81,11 @@ bool ReadSlot(CHxObj& owner, CkvValueObject* object, HX_INFO& info, const InputR
   if ((row.is_count || row.count != nullptr) && owner.CountInUnitsOfAMeasure(slot, units))
     return false;
   if (!owner.StoredNumberInUnits(slot, units, row.units, row.mode, value)) return false;
+  // Warned, and the field left as it was, as for a value not given.
+  if (!row.signed_value && value < 0.0) {
+    owner.GivenDesignInput(slot, value, units);
+    return true;
+  }
   // A count no int holds leaves the field as it was: the item is not sized.
   if ((row.is_count || row.count != nullptr) && owner.CountBeyondLimit(slot, value)) return true;
   if (row.count != nullptr) {
@@ -247,7 +255,8 @@ void CHxObj::hxinp_get_kvpcomp_info() {
   const InputRow lead[] = {
       {.slots = {hx_text::kSlotNumberItems}, .number = &HX_INFO::no_of_items, .missing = Missing::kZero,
        .form = Form::kWhole, .is_count = true},
-      {.slots = {duty_slot}, .number = &HX_INFO::duty, .units = kUnitsBtuPerHour},
+      {.slots = {duty_slot}, .number = &HX_INFO::duty, .units = kUnitsBtuPerHour,
+       .signed_value = true},
   };
   ReadRows(*this, comp_object, *record, lead, Layer::kReplace);
   // The TEMA type has its own short field.
@@ -298,7 +307,8 @@ void CHxObj::hxinp_get_block_info() {
   if (record->duty == 0.0) {
     char duty_slot[kNameLen] = {};
     GetNewSlotNameField(hx_text::kSlotDuty, duty_slot);
-    const InputRow duty = {.slots = {duty_slot}, .number = &HX_INFO::duty, .units = kUnitsBtuPerHour};
+    const InputRow duty = {.slots = {duty_slot}, .number = &HX_INFO::duty, .units = kUnitsBtuPerHour,
+                           .signed_value = true};
     ReadRows(*this, proj_object, *record, &duty, 1, Layer::kReplace);
   }
   if (record->tema_type[0] == '\0') hxinp_read_tema_letters();
@@ -366,6 +376,16 @@ bool CHxObj::StoredNumberInUnits(const char* slot, const char* stored_units, con
   found.SetNumber(value, stored_units);
   WarnOtherMeasure(found, slot, units);
   return false;
+}
+
+bool CHxObj::GivenDesignInput(const char* slot, double value, const char* units) {
+  if (value < 0.0) {
+    const std::string text = hx_thermal::FormatText(
+        hx_text::kMsgNegativeInput, slot, value, units != nullptr && units[0] != '\0' ? " " : "",
+        units != nullptr ? units : "");
+    if (!warnings.IsMember(text.c_str())) AddWarning(text.c_str());
+  }
+  return value > 0.0;
 }
 
 double CHxObj::WholeShellCount(const char* slot, double value) {

@@ -338,6 +338,12 @@ int CHxObj::hx_fluid_utility_determine_properties(const char* /*database*/) {
       known = false;
   }
   entry.reset();
+  // An energy per mass below 0 is no figure of the utility: the flow is then
+  // worked out as without it.
+  if (known && r.util_energy_per_mass < 0.0) {
+    GivenDesignInput(t::kSlotEnergyPerMass, r.util_energy_per_mass, t::kUnitsBtuPerLb);
+    r.util_energy_per_mass = 0.0;
+  }
   if (!known) return 0;
   CopyText(r.fl2_component, sizeof r.fl2_component, fluid);
   CopyText(r.util_description, sizeof r.util_description, r.util_name);

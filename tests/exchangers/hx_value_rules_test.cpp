@@ -110,3 +110,65 @@ TEST(HxValueRules, NumbersAreReadInTheUnitsTheyCarry) {
     }
   }
 }
+
+// A design input below 0 is warned naming its slot and value and not used,
+// on each layer the exchanger reads it from; the design goes on as without
+// it, English and metric:
+//   "Overall U" -80 on the project item: U worked out, 1 / (0.006 + 0.002 /
+//   0.75) = 115.385, 3.6E6 / (115.385 x 0.910481 x 139.042) = 246.454 SF.
+//   "CpNumberShells" -3 on the component record: one shell, the same.
+//   The utility's "Energy transfer per unit mass" -50 BTU/LB, cooling the
+//   README process to 90 DEG F: 60,000 x 0.55 x 90 = 2.97E6 BTU/H over the
+//   water's 1 BTU/LB/DEG F x (100 - 75) = 25 BTU/LB = 118,800 LB/H (+50
+//   would give 59,400).
+TEST(HxValueRules, NegativeDesignInputsAreWarnedAndNotUsed) {
+  const struct {
+    const char* name;
+    const char* sample;
+    const char* db;
+    const char* item;
+    std::function<void(json&)> edit;
+    const char* warning;
+    double area_sf;     // 0: not checked
+    double cw_lb_per_h;  // 0: not checked
+  } cases[] = {
+      {"Overall U on the project item", "exchanger", "E201COMP", "E-201",
+       [](json& doc) { doc["items"]["E-201"]["slots"]["Overall U"] = Value(-80, "BTU/H/SF/DEG F"); },
+       "\"Overall U\" of -80 BTU/H/SF/DEG F is below 0 and is not used.", 246.454, 0},
+      {"CpNumberShells on the component record", "exchanger", "E201COMP", "E-201",
+       [](json& doc) { Record(doc, "E201COMP", "E-201")["CpNumberShells"] = -3; },
+       "\"CpNumberShells\" of -3 is below 0 and is not used.", 246.454, 0},
+      {"utility energy per mass", "exchanger-utility", "E202COMP", "E-202",
+       [](json& doc) {
+         doc["streams"]["PROCESS"]["P-OUT"]["slots"]["TEMPERATURE"] = Value(90, "DEG F");
+         json& cw = doc["databases"]["UTILITY"]["CW"]["slots"];
+         cw["Energy transfer per unit mass"] = -50;
+         cw["Energy units"] = "BTU/LB";
+       },
+       "\"Energy transfer per unit mass\" of -50 BTU/LB is below 0 and is not used.", 0, 118800},
+  };
+  for (const char* unit_set : kUnitSets) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(testing::Message() << unit_set << ", " << c.name);
+      json doc = SampleIn(c.sample, unit_set);
+      c.edit(doc);
+      const std::string path = Scratch(doc, "negative.json");
+      const app_test::CommandRun run = app_test::RunArgs({"size", path, "--item", c.db});
+      EXPECT_EQ(run.status, 0) << run.out;
+      EXPECT_NE(run.out.find("  warning: " + std::string(c.warning) + "\n"), std::string::npos)
+          << run.out;
+      app_test::SavedDocument saved(path);
+      ASSERT_TRUE(saved.Loaded());
+      EXPECT_NEAR(saved.Number(c.db, c.item, "Overall U", "BTU/H/SF/DEG F").value_or(-1), 115.385,
+                  1e-3);
+      if (c.area_sf > 0) {
+        EXPECT_NEAR(saved.Number(c.db, c.item, "CpHeatTransferArea", "SF").value_or(-1),
+                    c.area_sf, 1e-3);
+      }
+      if (c.cw_lb_per_h > 0) {
+        EXPECT_NEAR(StreamFlowLbPerHour(path, "CW Inlet"), c.cw_lb_per_h, 1e-6 * c.cw_lb_per_h);
+      }
+      app_test::RemoveScratch(path);
+    }
+  }
+}
