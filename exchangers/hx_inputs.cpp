@@ -83,7 +83,7 @@ bool ReadSlot(CHxObj& owner, CkvValueObject* object, HX_INFO& info, const InputR
   if (!owner.StoredNumberInUnits(slot, units, row.units, row.mode, value)) return false;
   // Warned, and the field left as it was, as for a value not given.
   if (!row.signed_value && value < 0.0) {
-    owner.GivenDesignInput(slot, value, units);
+    owner.IsGivenInput(slot, value, units);
     return true;
   }
   // A count no int holds leaves the field as it was: the item is not sized.
@@ -376,16 +376,6 @@ bool CHxObj::StoredNumberInUnits(const char* slot, const char* stored_units, con
   found.SetNumber(value, stored_units);
   WarnOtherMeasure(found, slot, units);
   return false;
-}
-
-bool CHxObj::GivenDesignInput(const char* slot, double value, const char* units) {
-  if (value < 0.0) {
-    const std::string text = hx_thermal::FormatText(
-        hx_text::kMsgNegativeInput, slot, value, units != nullptr && units[0] != '\0' ? " " : "",
-        units != nullptr ? units : "");
-    if (!warnings.IsMember(text.c_str())) AddWarning(text.c_str());
-  }
-  return value > 0.0;
 }
 
 double CHxObj::WholeShellCount(const char* slot, double value) {

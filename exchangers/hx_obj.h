@@ -17,10 +17,6 @@ namespace hx_text {
 // The host names every class shares: units, stream slots, box caption.
 using namespace host_names;
 
-// A design input below 0: the slot, the value and its units (when any).
-inline constexpr const char* kMsgNegativeInput =
-    "\"%s\" of %g%s%s is below 0 and is not used.";
-
 // One progress line of the host's status bar, in the sizing mode.
 struct StatusStep {
   int percent;
@@ -245,9 +241,8 @@ class CHxObj : public CSizeEquip {
   // Units that do not convert into `units` (of another measure, or unknown)
   // leave `value` as read and answer false: the value is not used, and the
   // item warns, once, naming the slot and the units.
-  // A design input (U, UA, a count, a utility's energy per mass) is given
-  // when above 0; below 0 it is warned naming slot and value, and not used.
-  bool GivenDesignInput(const char* slot, double value, const char* units);
+  // The shared rule for a design input below 0, for the input readers.
+  using CSizeEquip::IsGivenInput;
   // Shells in series as read (any layer, the screen): a fraction is made
   // whole (at least one shell), with a warning naming slot and value.
   double WholeShellCount(const char* slot, double value);

@@ -341,7 +341,7 @@ int CHxObj::hx_fluid_utility_determine_properties(const char* /*database*/) {
   // An energy per mass below 0 is no figure of the utility: the flow is then
   // worked out as without it.
   if (known && r.util_energy_per_mass < 0.0) {
-    GivenDesignInput(t::kSlotEnergyPerMass, r.util_energy_per_mass, t::kUnitsBtuPerLb);
+    IsGivenInput(t::kSlotEnergyPerMass, r.util_energy_per_mass, t::kUnitsBtuPerLb);
     r.util_energy_per_mass = 0.0;
   }
   if (!known) return 0;

@@ -134,10 +134,10 @@ TEST(HxValueRules, NegativeDesignInputsAreWarnedAndNotUsed) {
   } cases[] = {
       {"Overall U on the project item", "exchanger", "E201COMP", "E-201",
        [](json& doc) { doc["items"]["E-201"]["slots"]["Overall U"] = Value(-80, "BTU/H/SF/DEG F"); },
-       "\"Overall U\" of -80 BTU/H/SF/DEG F is below 0 and is not used.", 246.454, 0},
+       "\"Overall U\" of -80 BTU/H/SF/DEG F is not above 0: it is not used.", 246.454, 0},
       {"CpNumberShells on the component record", "exchanger", "E201COMP", "E-201",
        [](json& doc) { Record(doc, "E201COMP", "E-201")["CpNumberShells"] = -3; },
-       "\"CpNumberShells\" of -3 is below 0 and is not used.", 246.454, 0},
+       "\"CpNumberShells\" of -3 is not above 0: it is not used.", 246.454, 0},
       {"utility energy per mass", "exchanger-utility", "E202COMP", "E-202",
        [](json& doc) {
          doc["streams"]["PROCESS"]["P-OUT"]["slots"]["TEMPERATURE"] = Value(90, "DEG F");
@@ -145,7 +145,7 @@ TEST(HxValueRules, NegativeDesignInputsAreWarnedAndNotUsed) {
          cw["Energy transfer per unit mass"] = -50;
          cw["Energy units"] = "BTU/LB";
        },
-       "\"Energy transfer per unit mass\" of -50 BTU/LB is below 0 and is not used.", 0, 118800},
+       "\"Energy transfer per unit mass\" of -50 BTU/LB is not above 0: it is not used.", 0, 118800},
   };
   for (const char* unit_set : kUnitSets) {
     for (const auto& c : cases) {
