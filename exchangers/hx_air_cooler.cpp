@@ -1,5 +1,6 @@
 // CHxObj: the air cooler's coefficient range and overall coefficient, and the
 // bridge to the host's air-cooler engine through name and value lists.
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -124,19 +125,22 @@ constexpr double kDefaultUHigh = 140.0;
 constexpr double kULimitSpan = 50.0;
 // U of an air cooler when the property database gives none.
 constexpr double kDefaultAirCoolerU = 50.0;
-// Holds the host's short number text (at most 15 significant digits, an
-// exponent and a sign).
-constexpr std::size_t kShortNumberLen = 32;
+// Holds the shortest text of any double that reads back as the same double
+// (17 significant digits, a sign, a point and an exponent).
+constexpr std::size_t kExactNumberLen = 32;
 
-// Decimals of "%f", which the engine's value-and-units texts use.
-constexpr int kFixedDecimals = 6;
+// The shortest text that reads back as exactly `value`: a figure crosses to
+// the engine and back without loss, so that a value an earlier run wrote
+// designs as it did then.
+std::string ExactNumber(double value) {
+  char number[kExactNumberLen];
+  const std::to_chars_result written = std::to_chars(number, number + sizeof number, value);
+  return std::string(number, written.ptr);
+}
 
-// The engine's value-and-units text, kAcValueWithUnitsFormat, without a
-// printf pass for a finite value.
+// The engine's value-and-units text: the number, a line feed, the units.
 std::string ValueWithUnits(double value, const char* units) {
-  if (!std::isfinite(value))
-    return hx_thermal::FormatText(kAcValueWithUnitsFormat, value, units);
-  std::string text = hx_thermal::FixedNumber(value, 0, kFixedDecimals);
+  std::string text = ExactNumber(value);
   text += '\n';
   text += units;
   return text;
@@ -164,15 +168,13 @@ void NormalizeAirCoolerProcess(HX_INFO& record) {
 }
 
 // Reads a U limit under the specific key, else the general key, into `field`
-// converted into BTU/H/SF/DEG F.
-void ReadLimit(PropertyObject& object, const char* prefix, const std::string& specific_suffix,
-               const std::string& general_suffix, double& field) {
-  char units[kNameLen] = "";
-  bool found = object.Read((prefix + specific_suffix).c_str(), field, units, sizeof units);
-  if (!found) found = object.Read((prefix + general_suffix).c_str(), field, units, sizeof units);
-  if (!found) return;
-  char scratch[kNameLen] = "";
-  units_adjust(units, kUnitsU, field, &field, scratch, "", hx_text::kUnitsModeAbsolute);
+// converted into BTU/H/SF/DEG F; a limit in units of another measure is
+// warned and not used.
+void ReadLimit(CHxObj& owner, PropertyObject& object, const char* prefix,
+               const std::string& specific_suffix, const std::string& general_suffix,
+               double& field) {
+  if (!hx_thermal::ReadInUnits(owner, object, (prefix + specific_suffix).c_str(), kUnitsU, field))
+    hx_thermal::ReadInUnits(owner, object, (prefix + general_suffix).c_str(), kUnitsU, field);
 }
 
 }  // namespace
@@ -194,8 +196,8 @@ void CHxObj::hxst1_GetRange_u_coeff_for_air_cooler() {
   }
   PropertyObject fluid(user_instance, prop_db, r.tube_fluid);
   if (fluid.Usable()) {
-    ReadLimit(fluid, kUacLowerPrefix, specific, general, r.u_coeff_low);
-    ReadLimit(fluid, kUacUpperPrefix, specific, general, r.u_coeff_high);
+    ReadLimit(*this, fluid, kUacLowerPrefix, specific, general, r.u_coeff_low);
+    ReadLimit(*this, fluid, kUacUpperPrefix, specific, general, r.u_coeff_high);
   } else {
     r.u_coeff_low = kDefaultULow;
     r.u_coeff_high = kDefaultUHigh;
@@ -223,7 +225,7 @@ void CHxObj::hxst1_calculate_u_coeff_for_air_cooler() {
     }
   }
   PropertyObject air(user_instance, prop_db, hx_text::kFluidAir);
-  air.Read(key.c_str(), r.u_coeff);
+  hx_thermal::ReadInUnits(*this, air, key.c_str(), kUnitsU, r.u_coeff);
   if (r.u_coeff <= 0.0) r.u_coeff = kDefaultAirCoolerU;
 }
 
@@ -246,9 +248,7 @@ int CHxObj::PrepareAirCoolerInput(CStrList& names, CStrList& values) {
     if (row.send == Send::kWithUnits) {
       values.Append(ValueWithUnits(value, row.units).c_str(), 0);
     } else {
-      char number[kShortNumberLen];
-      compiler_float_to_string(value, number, sizeof number);
-      values.Append(number, 0);
+      values.Append(ExactNumber(value).c_str(), 0);
     }
   }
   return 1;

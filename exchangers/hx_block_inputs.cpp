@@ -48,6 +48,7 @@ constexpr double kDefaultAirIn = 77.0;
 constexpr double kDefaultAirOut = 87.0;
 
 // Simulator and design-program slots.
+constexpr const char* kBlockNumberShells = "NUMBER OF SHELLS";
 constexpr const char* kTvxProgramSlot = "TVXProgram";
 constexpr const char* kTvxFileSlot = "TVXFileName";
 constexpr const char* kAirCoolerProgram = "FNCXPLUS";
@@ -381,7 +382,8 @@ void CHxObj::hxinp_get_process_block_info() {
   if (info.no_of_tube_passes <= 0) info.no_of_tube_passes = block_count("NUMBER OF TUBE PASSES");
   if (info.no_of_shells <= 0.0 && IsBlockPresent(block)) {
     double shells = 0.0;
-    info.no_of_shells = count_read("NUMBER OF SHELLS", shells) ? shells : 0.0;
+    info.no_of_shells =
+        count_read(kBlockNumberShells, shells) ? WholeShellCount(kBlockNumberShells, shells) : 0.0;
   }
   // 14. Plate-and-frame items.
   if (stricmpwos(item_code, hx_text::kItemPlateFrame) == 0) {

@@ -248,11 +248,17 @@ int CHxObj::hx_design_korvan_air_cooler() {
   hxst1_GetRange_u_coeff_for_air_cooler();
   NoteOverdesignBelowOne();
   DropImpossibleGivenF();
+  bool f_fallback = false;
   if (info.f_factor <= 0.0) {
     hxst1_calculate_f_factor_for_ac(&info.f_factor, info.no_of_shell_passes, info.tube_t_in,
                                     info.tube_t_out, info.shell_t_in, info.shell_t_out);
+    f_fallback = f_from_fallback;
     if (info.f_factor <= 0.0) info.f_factor = hx_text::kAirCoolerDefaultF;
   }
+  // One bundle: the same rule as the exchanger's shells in series.
+  if (!ShellsReachTerminals(info.tube_t_in, info.tube_t_out, info.shell_t_in, info.shell_t_out,
+                            info.no_of_shell_passes, 1.0, f_fallback))
+    return 0;
   int result = PrepareAirCoolerInput(names, values);
   if (!result) return 0;
 

@@ -78,7 +78,7 @@ int CHxObj::hxst1(char* /*database*/) {
   Status(kStatusShellPassForF);
   if (r.no_of_shell_passes == 0) hxst1_determine_shell_pass(&r.no_of_shell_passes, r.tema_type);
   Status(kStatusDeterminingLmtd);
-  hxst1_calculate_t_diff();
+  if (!hxst1_calculate_t_diff()) return 0;
 
   Status(kStatusCheckingMtd);
   if (r.area <= 0.0 && r.corrected_mtd <= kMinimumCorrectedMtdDegF) {
@@ -97,9 +97,19 @@ int CHxObj::hxst1(char* /*database*/) {
   }
 
   Status(kStatusAreaBegin);
+  hxst1_area_from_u_or_ua();
+  Status(kStatusAreaDone);
+  return 1;
+}
+
+void CHxObj::hxst1_area_from_u_or_ua() {
+  HX_INFO& r = *record;
+  // A kept area (given, or read back) stands.
   if (r.area <= 0.0) {
     Status(kStatusAreaObtain);
     if (r.ua > 0.0) {
+      // The duty and mean difference (of one shell or of a train) do not
+      // enter: the UA given is the design's, and it is written as given.
       Status(kStatusAreaFromUa);
       r.raw_area = r.ua / r.u_coeff;
       hx_thermal::AddShown(warnings, quiet, kMsgAreaFromUa);
@@ -111,8 +121,6 @@ int CHxObj::hxst1(char* /*database*/) {
   }
   if (r.raw_area > 0.0) r.area_with_overdesign = r.raw_area * r.overdesign_factor;
   r.area = std::max(r.area, r.area_with_overdesign);
-  Status(kStatusAreaDone);
-  return 1;
 }
 
 void CHxObj::NoteOverdesignBelowOne() {

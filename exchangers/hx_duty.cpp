@@ -165,6 +165,9 @@ double CHxObj::CalculateDutyBasedOnStream2(const char* component, DutyStreamEnd 
 
   const double q_sensible = lh * cp_l * (th - tc) + (lc - lh) * cp_l * (tu - tc) +
                             (vh - vc) * cp_v * (th - tu) + vc * cp_v * (th - tc);
+  WarnDutyPhaseCpMissing(cp_l, lh > 0.0 || lc > lh, t::kPhaseNameLiquid,
+                         hx_text::kStreamLiquidCp);
+  WarnDutyPhaseCpMissing(cp_v, vc > 0.0 || vh > vc, t::kPhaseNameVapor, hx_text::kStreamVaporCp);
   double q_latent = 0.0;
   if (has_tb) {
     const double tb_k = hx_side::Convert(tb, hx_text::kUnitsDegF, t::kUnitsDegK);
@@ -176,6 +179,7 @@ double CHxObj::CalculateDutyBasedOnStream2(const char* component, DutyStreamEnd 
       calculations.AddTextList(text, '\n');
     }
     q_latent = std::fabs(q_latent);
+    if (vaporized != 0.0) WarnDutyLatentMissing(component, latent);
   }
   const double total = q_solids + q_sensible + q_latent;
   FormatMessage(text, sizeof text, t::kCalcDutyTotals, q_sensible, q_solids, q_latent, total);
@@ -237,7 +241,31 @@ double CHxObj::hxst1CalcDutyBasedOnFlow(const char* component, const char* phase
       char units[kNameLen] = {};
       if (!object.GetValueWithInheritance(t::kSlotTb, tb, units, sizeof units)) tb = 0.0;
     }
-    q_latent = std::fabs(flow * lib_lat(component, tb, p_atm));
+    const double latent = lib_lat(component, tb, p_atm);
+    q_latent = std::fabs(flow * latent);
+    WarnDutyLatentMissing(component, latent);
   }
+  WarnDutyPhaseCpMissing(cp, t_out != t_in,
+                         hx_side::IsGasPhase(phase) ? t::kPhaseNameVapor : t::kPhaseNameLiquid,
+                         hx_side::IsGasPhase(phase) ? hx_text::kStreamVaporCp
+                                                    : hx_text::kStreamLiquidCp);
   return q_sensible + q_latent;
+}
+
+// Heat the duty leaves out for want of data ---------------------------------------------------
+
+void CHxObj::WarnDutyLatentMissing(const char* component, double latent) {
+  if (latent > 0.0) return;
+  const std::string text =
+      component == nullptr || component[0] == '\0'
+          ? std::string(t::kMsgDutyNoComponentLatent)
+          : hx_thermal::FormatText(t::kMsgDutyNoLatent, component);
+  if (!warnings.IsMember(text.c_str())) AddWarning(text.c_str());
+}
+
+void CHxObj::WarnDutyPhaseCpMissing(double cp, bool phase_heated, const char* phase_name,
+                                    const char* slot) {
+  if (cp > 0.0 || !phase_heated) return;
+  const std::string text = hx_thermal::FormatText(t::kMsgDutyNoPhaseCp, phase_name, slot);
+  if (!warnings.IsMember(text.c_str())) AddWarning(text.c_str());
 }

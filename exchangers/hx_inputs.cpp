@@ -1,11 +1,13 @@
 // CHxObj stored inputs: the component record (the user's own values, which
 // replace) and the project item (which fills what is still unset).
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <strings.h>
 
 #include "exchangers/hx_obj.h"
+#include "exchangers/hx_thermal_support.h"
 #include "exchangers/hx_thermal_text.h"
 #include "framework/host_lists.h"
 #include "host/genx32.h"
@@ -34,7 +36,7 @@ constexpr std::size_t kUnitsTextLen = 64;
 // What a row stores when none of its slots is found.
 enum class Missing { kKeep, kZero, kOne };
 // How a number read is stored.
-enum class Form { kNumber, kWhole };
+enum class Form { kNumber, kWhole, kShells };
 
 // One stored input: up to three slot names (the first found wins, or, with
 // `retry_while_unset`, the next is read while the field is still unset), the
@@ -51,6 +53,9 @@ struct InputRow {
   bool retry_while_unset = false;
   // A whole number of things read into `number` (a `count` field always is).
   bool is_count = false;
+  // A value whose sign means something (a duty taken from the stream); any
+  // other input below 0 is no design input.
+  bool signed_value = false;
 };
 
 bool IsUnset(const HX_INFO& info, const InputRow& row) {
@@ -76,11 +81,17 @@ bool ReadSlot(CHxObj& owner, CkvValueObject* object, HX_INFO& info, const InputR
   if ((row.is_count || row.count != nullptr) && owner.CountInUnitsOfAMeasure(slot, units))
     return false;
   if (!owner.StoredNumberInUnits(slot, units, row.units, row.mode, value)) return false;
+  // Warned, and the field left as it was, as for a value not given.
+  if (!row.signed_value && value < 0.0) {
+    owner.IsGivenInput(slot, value, units);
+    return true;
+  }
   // A count no int holds leaves the field as it was: the item is not sized.
   if ((row.is_count || row.count != nullptr) && owner.CountBeyondLimit(slot, value)) return true;
   if (row.count != nullptr) {
     info.*row.count = data_access::WholeCount(value);
   } else {
+    if (row.form == Form::kShells) value = owner.WholeShellCount(slot, value);
     info.*row.number = row.form == Form::kWhole ? std::trunc(value) : value;
   }
   return true;
@@ -128,7 +139,7 @@ const InputRow kCountRows[] = {
     {.slots = {hx_text::kSlotNumberTubePasses}, .count = &HX_INFO::no_of_tube_passes,
      .missing = Missing::kZero},
     {.slots = {hx_text::kSlotNumberShells}, .number = &HX_INFO::no_of_shells, .missing = Missing::kZero,
-     .is_count = true},
+     .form = Form::kShells, .is_count = true},
 };
 const InputRow kAreaRow = {
     .slots = {hx_text::kSlotHeatTransferArea, "heat transfer area", hx_design_text::kAcNameArea},
@@ -244,7 +255,8 @@ void CHxObj::hxinp_get_kvpcomp_info() {
   const InputRow lead[] = {
       {.slots = {hx_text::kSlotNumberItems}, .number = &HX_INFO::no_of_items, .missing = Missing::kZero,
        .form = Form::kWhole, .is_count = true},
-      {.slots = {duty_slot}, .number = &HX_INFO::duty, .units = kUnitsBtuPerHour},
+      {.slots = {duty_slot}, .number = &HX_INFO::duty, .units = kUnitsBtuPerHour,
+       .signed_value = true},
   };
   ReadRows(*this, comp_object, *record, lead, Layer::kReplace);
   // The TEMA type has its own short field.
@@ -295,7 +307,8 @@ void CHxObj::hxinp_get_block_info() {
   if (record->duty == 0.0) {
     char duty_slot[kNameLen] = {};
     GetNewSlotNameField(hx_text::kSlotDuty, duty_slot);
-    const InputRow duty = {.slots = {duty_slot}, .number = &HX_INFO::duty, .units = kUnitsBtuPerHour};
+    const InputRow duty = {.slots = {duty_slot}, .number = &HX_INFO::duty, .units = kUnitsBtuPerHour,
+                           .signed_value = true};
     ReadRows(*this, proj_object, *record, &duty, 1, Layer::kReplace);
   }
   if (record->tema_type[0] == '\0') hxinp_read_tema_letters();
@@ -363,6 +376,16 @@ bool CHxObj::StoredNumberInUnits(const char* slot, const char* stored_units, con
   found.SetNumber(value, stored_units);
   WarnOtherMeasure(found, slot, units);
   return false;
+}
+
+double CHxObj::WholeShellCount(const char* slot, double value) {
+  // A fraction of a shell is no shell; a count under one is one shell.
+  if (!(value > 0.0) || value == std::floor(value)) return value;
+  const double whole = std::max(1.0, std::floor(value));
+  const std::string text =
+      hx_thermal::FormatText(hx_design_text::kMsgShellsMadeWhole, slot, value, whole);
+  if (!warnings.IsMember(text.c_str())) AddWarning(text.c_str());
+  return whole;
 }
 
 bool CHxObj::CriterionInUnits(const char* name, const char* units, double& value) {

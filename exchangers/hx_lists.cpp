@@ -49,6 +49,7 @@ enum class Kind {
   kNumber,      // dimensionless number
   kCount,       // integer count, "%d"
   kWhole,       // whole number held as a double, "%d" of its whole part
+  kShells,      // shells in series held as a double: made whole, with a warning
   kUtilitySide  // derived from the utility's and the sides' temperatures
 };
 
@@ -77,6 +78,9 @@ constexpr ListRow UnitsRow(const char* name, double HX_INFO::*field, const char*
 }
 constexpr ListRow NumberRow(const char* name, double HX_INFO::*field) {
   return {.name = name, .kind = Kind::kNumber, .number = field};
+}
+constexpr ListRow ShellsRow(const char* name, double HX_INFO::*field) {
+  return {.name = name, .kind = Kind::kShells, .number = field};
 }
 constexpr ListRow WholeRow(const char* name, double HX_INFO::*field) {
   return {.name = name, .kind = Kind::kWhole, .number = field};
@@ -188,7 +192,7 @@ const ListRow kGeneralReadRows[] = {
     kGeneralShownRows[21],  // overdesign
     kGeneralShownRows[22],  // TEMA type
     kGeneralShownRows[23],  // shell diameter
-    WholeRow(hx_text::kSlotNumberShells, &HX_INFO::no_of_shells),
+    ShellsRow(hx_text::kSlotNumberShells, &HX_INFO::no_of_shells),
     kGeneralShownRows[25],  // shell passes
     kGeneralShownRows[33],  // plates
     kGeneralShownRows[34],  // plate material
@@ -232,6 +236,7 @@ void AppendValue(const HX_INFO& info, int unit_type, const char* utility_side, c
         std::snprintf(text, sizeof text, "%d", info.*row.count);
         break;
       case Kind::kWhole:
+      case Kind::kShells:
         data_access::FormatWholeNumber(value, text, sizeof text);
         break;
       case Kind::kNumber:
@@ -257,7 +262,7 @@ void AppendValue(const HX_INFO& info, int unit_type, const char* utility_side, c
 
 // One value taken back into the record when the lists hold it. Returns the
 // stream name that does not fit its field (null when none).
-const char* ReadValue(CSizeEquip& owner, HX_INFO& info, const ListRow& row, CStrList& names,
+const char* ReadValue(CHxObj& owner, HX_INFO& info, const ListRow& row, CStrList& names,
                       CStrList& values) {
   if (IsTextKind(row.kind)) {
     const char* found = list2_get_slot_value(&names, &values, row.name, nullptr);
@@ -286,6 +291,7 @@ const char* ReadValue(CSizeEquip& owner, HX_INFO& info, const ListRow& row, CStr
     // A count no int holds keeps the field: the item is not sized.
     if (!owner.CountBeyondLimit(row.name, number)) info.*row.count = data_access::WholeCount(number);
   } else {
+    if (row.kind == Kind::kShells) number = owner.WholeShellCount(row.name, number);
     info.*row.number = row.kind == Kind::kWhole ? std::trunc(number) : number;
   }
   return nullptr;

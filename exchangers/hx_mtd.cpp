@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
 
 #include "exchangers/hx_obj.h"
 #include "exchangers/hx_request_text.h"
@@ -33,6 +34,8 @@ constexpr std::size_t kTvxProgramLen = 50;
 constexpr double kUnitRatioTolerance = 1e-6;
 // No correction factor exceeds 1; a given one that does is no factor.
 constexpr double kMostF = 1.0;
+// The most shells in series the least count names (the largest count).
+constexpr double kMostShellsCounted = 2147483647.0;
 
 // Linear fit of F against x = (T2 - t2) / (T1 - t1) by shell passes
 // (Gulyani-Mohanty), passes 1 and any count not listed use the first row.
@@ -74,22 +77,96 @@ double PerShellPassP(double p, double r, double shell_passes) {
   return (1.0 - x) / (r - x);
 }
 
-// True when a counter-current exchanger could serve the terminals (P and R x P
-// below 1) but the given shell passes cannot: one 1-2 shell pass reaches at
-// most P = 2 / (R + 1 + sqrt(R^2 + 1)).
-bool BeyondShellPasses(double hot_in, double hot_out, double cold_in, double cold_out,
-                       int shell_passes) {
-  const double hot_change = hot_in - hot_out;
-  const double cold_change = cold_out - cold_in;
-  if (!(hot_change > 0.0 && cold_change > 0.0 && hot_in > cold_in)) return false;
-  const double r = hot_change / cold_change;
-  const double p = cold_change / (hot_in - cold_in);
-  if (!(p < 1.0 && r * p < 1.0)) return false;
-  const double per_pass = PerShellPassP(p, r, shell_passes);
-  return std::isfinite(per_pass) && per_pass * (r + 1.0 + std::sqrt(r * r + 1.0)) >= 2.0;
+// Largest P one 1-2 shell pass reaches at ratio R, P = 2 / (R + 1 + sqrt(R^2 + 1)):
+// its F falls to 0 there.
+double OnePassLimit(double r) { return 2.0 / (r + 1.0 + std::sqrt(r * r + 1.0)); }
+
+// True when `one_pass_shells` equal 1-2 shell passes in series reach P at
+// ratio R (a P1 that cannot be formed is no evidence against them).
+bool PassesReach(double p, double r, double one_pass_shells) {
+  const double per_pass = PerShellPassP(p, r, one_pass_shells);
+  return !std::isfinite(per_pass) || per_pass < OnePassLimit(r);
+}
+
+// Hot and cold ends as a tie is settled: the tube when its ends are those of
+// a hot side, else the shell when its ends are; false when neither side can
+// be hot.
+bool AssignHotCold(double shell_in, double shell_out, double tube_in, double tube_out,
+                   double& hot_in, double& hot_out, double& cold_in, double& cold_out) {
+  const bool tube_hot_consistent = !(shell_in > shell_out || tube_out > tube_in);
+  const bool shell_hot_consistent = !(shell_out - shell_in > kSameTemperatureDegF ||
+                                      tube_in - tube_out > kSameTemperatureDegF);
+  const double tube_top = std::max(tube_in, tube_out);
+  const double shell_top = std::max(shell_in, shell_out);
+  // The hotter side is hot, a tie going to the tube; at a tie a tube that
+  // is heated while the shell cools leaves the shell hot (a zero approach,
+  // not an unrealistic pair).
+  const bool tube_hot = tube_top > shell_top ||
+                        (tube_top == shell_top && (tube_hot_consistent || !shell_hot_consistent));
+  if (tube_hot) {
+    if (!tube_hot_consistent) return false;
+    hot_in = tube_in;
+    hot_out = tube_out;
+    cold_in = shell_in;
+    cold_out = shell_out;
+    return true;
+  }
+  if (!shell_hot_consistent) return false;
+  hot_in = shell_in;
+  hot_out = shell_out;
+  cold_in = tube_in;
+  cold_out = tube_out;
+  if (std::fabs(shell_in - shell_out) < kSameTemperatureDegF) hot_in = hot_out = shell_out;
+  if (std::fabs(tube_out - tube_in) < kSameTemperatureDegF) cold_in = cold_out = tube_in;
+  return true;
 }
 
 }  // namespace
+
+// Shells the terminals need ---------------------------------------------------------
+
+int CHxObj::LeastShellsInSeries(double hot_in, double hot_out, double cold_in, double cold_out,
+                                int shell_passes) {
+  const double hot_change = hot_in - hot_out;
+  const double cold_change = cold_out - cold_in;
+  // No change on a side, or a pair no counter-current exchanger serves
+  // (a cross the LMTD reports): no count of shells mends it.
+  if (!(hot_change > 0.0 && cold_change > 0.0 && hot_in > cold_in)) return 1;
+  const double r = hot_change / cold_change;
+  const double p = cold_change / (hot_in - cold_in);
+  if (!(p < 1.0 && r * p < 1.0)) return 1;
+  const double passes = shell_passes > 1 ? shell_passes : 1;
+  if (PassesReach(p, r, passes)) return 1;
+  // The one-pass shells the limit asks for, from P1 = limit solved for N:
+  // at R = 1, N = P (1 - limit) / (limit (1 - P)); else N = ln(base) /
+  // ln(X at the limit), X = (1 - limit R) / (1 - limit). Started a shell
+  // below that and stepped up, so that rounding cannot skip the least.
+  const double limit = OnePassLimit(r);
+  const double one_pass_shells =
+      UnitRatio(r) ? p * (1.0 - limit) / (limit * (1.0 - p))
+                   : std::log((1.0 - r * p) / (1.0 - p)) / std::log((1.0 - limit * r) / (1.0 - limit));
+  double shells = std::floor(one_pass_shells / passes) - 1.0;
+  if (!(shells >= 1.0)) shells = 1.0;
+  while (shells < kMostShellsCounted && !PassesReach(p, r, shells * passes)) shells += 1.0;
+  return static_cast<int>(std::min(shells, kMostShellsCounted));
+}
+
+int CHxObj::ShellsReachTerminals(double hot_in, double hot_out, double cold_in,
+                                 double cold_out, int shell_passes, double shells_given,
+                                 bool f_from_fallback) {
+  const int least = LeastShellsInSeries(hot_in, hot_out, cold_in, cold_out, shell_passes);
+  const double given = shells_given >= 1.0 ? std::floor(shells_given) : 1.0;
+  if (least <= given) return 1;
+  if (f_from_fallback) {
+    // Neither relation gave an F: the default would size an exchanger that
+    // cannot work.
+    AddError(hx_thermal::FormatText(kErrShellsCannotReach, given, least).c_str());
+    return 0;
+  }
+  const std::string warning = hx_thermal::FormatText(kMsgFBeyondShellPasses, least);
+  if (!warnings.IsMember(warning.c_str())) hx_thermal::AddShown(warnings, quiet, warning.c_str());
+  return 1;
+}
 
 // Hot and cold view -------------------------------------------------------------
 
@@ -100,26 +177,10 @@ void CHxObj::hxst1_assign_hot_and_cold_fluids(double shell_in, double shell_out,
   double t2_hot = 0.0;
   double t1_cold = 0.0;
   double t2_cold = 0.0;
-  bool consistent = true;
-  if (std::max(tube_in, tube_out) >= std::max(shell_in, shell_out)) {
-    // The tube side is hot; a tie goes to the tube.
-    consistent = !(shell_in > shell_out || tube_out > tube_in);
-    t1_hot = tube_in;
-    t2_hot = tube_out;
-    t1_cold = shell_in;
-    t2_cold = shell_out;
-  } else {
-    consistent = !(shell_out - shell_in > kSameTemperatureDegF ||
-                   tube_in - tube_out > kSameTemperatureDegF);
-    t1_hot = shell_in;
-    t2_hot = shell_out;
-    t1_cold = tube_in;
-    t2_cold = tube_out;
-    if (std::fabs(shell_in - shell_out) < kSameTemperatureDegF) t1_hot = t2_hot = shell_out;
-    if (std::fabs(tube_out - tube_in) < kSameTemperatureDegF) t1_cold = t2_cold = tube_in;
-  }
-  if (!consistent) {
-    AddShown(warnings, quiet, kMsgUnrealisticTemperatures);
+  if (!AssignHotCold(shell_in, shell_out, tube_in, tube_out, t1_hot, t2_hot, t1_cold, t2_cold)) {
+    // The F and the LMTD both look at the pair: one warning is enough.
+    if (!warnings.IsMember(kMsgUnrealisticTemperatures))
+      AddShown(warnings, quiet, kMsgUnrealisticTemperatures);
     return;
   }
   *hot_in = t1_hot;
@@ -141,13 +202,13 @@ void CHxObj::hxst1_calculate_f_factor(double* f, int shell_passes) {
   hxst1_assign_hot_and_cold_fluids(record->shell_t_in, record->shell_t_out, record->tube_t_in,
                                    record->tube_t_out, &hot_in, &hot_out, &cold_in, &cold_out);
   hxst1_calculate_f_factor_for_ac(f, shell_passes, hot_in, hot_out, cold_in, cold_out);
-  f_beyond_shell_passes = BeyondShellPasses(hot_in, hot_out, cold_in, cold_out, shell_passes);
 }
 
 void CHxObj::hxst1_calculate_f_factor_for_ac(double* f, int shell_passes, double hot_in,
                                              double hot_out, double cold_in, double cold_out) {
   const double hot_change = hot_in - hot_out;
   const double cold_change = cold_out - cold_in;
+  f_from_fallback = false;
   if ((hot_change == 0.0 && cold_change == 0.0) || hot_in == cold_in) {
     *f = kFallbackF;
     return;
@@ -159,7 +220,10 @@ void CHxObj::hxst1_calculate_f_factor_for_ac(double* f, int shell_passes, double
   const double x = (hot_out - cold_out) / (hot_in - cold_in);
   const double f_gm = hxst1_cal_ffactor_based_on_GMEquation(x, shell_passes);
   double result = std::min(f_bmn, f_gm);
-  if (result == kFailedF) result = kFallbackF;
+  if (result == kFailedF) {
+    result = kFallbackF;
+    f_from_fallback = true;
+  }
   *f = result;
 }
 
@@ -272,11 +336,16 @@ double CHxObj::hxst1_calculate_lmtd(double shell_in, double shell_out, double tu
   const double hot_end = hot_in - cold_out;
   const double cold_end = hot_out - cold_in;
   if (hot_end < 0.0 || cold_end < 0.0) {
-    AddShown(warnings, quiet, kMsgTemperatureCross);
+    if (!warnings.IsMember(kMsgTemperatureCross)) AddShown(warnings, quiet, kMsgTemperatureCross);
     return 0.0;
   }
   if (hot_end == 0.0 || cold_end == 0.0) {
-    AddShown(warnings, quiet, kMsgZeroApproach);
+    const std::string text = hot_end == 0.0
+        ? hx_thermal::FormatText(kMsgZeroApproach, kEndHot, kEndHotInlet, hot_in, kEndColdExit,
+                                 cold_out)
+        : hx_thermal::FormatText(kMsgZeroApproach, kEndCold, kEndHotExit, hot_out, kEndColdInlet,
+                                 cold_in);
+    if (!warnings.IsMember(text.c_str())) AddShown(warnings, quiet, text.c_str());
     return 0.0;
   }
   return lib_log_mean_difference(hot_end, cold_end);
@@ -299,7 +368,7 @@ void CHxObj::DropImpossibleGivenF() {
   record->f_factor = 0.0;
 }
 
-void CHxObj::hxst1_calculate_t_diff() {
+int CHxObj::hxst1_calculate_t_diff() {
   char program[kTvxProgramLen] = "";
   if (sim_block_object != nullptr)
     lib_get_value_c_api(sim_block_object, hx_text::kSlotTvxProgram, program, sizeof program,
@@ -308,26 +377,37 @@ void CHxObj::hxst1_calculate_t_diff() {
   hx_thermal::Status(kStatusCorrectionFactor);
   DropImpossibleGivenF();
   const bool worked_out = record->f_factor <= 0.0;
-  f_beyond_shell_passes = false;
+  f_from_fallback = false;
   if (worked_out) hxst1_calculate_f_factor(&record->f_factor, record->no_of_shell_passes);
-  bool in_series = false;
+  const bool fallback = worked_out && f_from_fallback;
+  // The shells the terminals need, whether F was worked out, read back from
+  // an earlier run or given.
+  double hot_in = 0.0;
+  double hot_out = 0.0;
+  double cold_in = 0.0;
+  double cold_out = 0.0;
+  AssignHotCold(record->shell_t_in, record->shell_t_out, record->tube_t_in, record->tube_t_out,
+                hot_in, hot_out, cold_in, cold_out);
+  const int least =
+      LeastShellsInSeries(hot_in, hot_out, cold_in, cold_out, record->no_of_shell_passes);
   // A low F, or one shell that cannot reach the terminals whatever the fit
   // says (a temperature cross), hands the design to the train of shells
   // given.
-  if ((record->f_factor < kMinimumGoodF || f_beyond_shell_passes) &&
+  if ((record->f_factor < kMinimumGoodF || least > 1) &&
       std::strcmp(program, hx_text::kRigorousDesignedBy) != 0) {
-    if (record->no_of_shells > 1.0) in_series = hxst1_sizing_shells_series() == 1;
+    if (record->no_of_shells > 1.0) hxst1_sizing_shells_series();
     if (record->f_factor < kMinimumGoodF) AddLowFWarning(record->f_factor);
   }
-  // The factor stands (worked out, or the train of shells could not form
-  // one), but no arrangement of these shells reaches the terminals: say so
-  // rather than size it silently.
-  if (!in_series && f_beyond_shell_passes)
-    hx_thermal::AddShown(warnings, quiet, kMsgFBeyondShellPasses);
+  // Too few shells: a factor a relation gave stands with the least count
+  // named; the default F stands for nothing and the item is not sized.
+  if (!ShellsReachTerminals(hot_in, hot_out, cold_in, cold_out, record->no_of_shell_passes,
+                            record->no_of_shells, fallback))
+    return 0;
 
   hx_thermal::Status(kStatusLmtd);
   if (record->lmtd <= 0.0)
     record->lmtd = hxst1_calculate_lmtd(record->shell_t_in, record->shell_t_out,
                                         record->tube_t_in, record->tube_t_out);
   record->corrected_mtd = record->lmtd > 0.0 ? record->f_factor * record->lmtd : 0.0;
+  return 1;
 }

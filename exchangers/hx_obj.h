@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 #include "exchangers/hx_info.h"
 #include "framework/host_names.h"
@@ -240,6 +241,11 @@ class CHxObj : public CSizeEquip {
   // Units that do not convert into `units` (of another measure, or unknown)
   // leave `value` as read and answer false: the value is not used, and the
   // item warns, once, naming the slot and the units.
+  // The shared rule for a design input below 0, for the input readers.
+  using CSizeEquip::IsGivenInput;
+  // Shells in series as read (any layer, the screen): a fraction is made
+  // whole (at least one shell), with a warning naming slot and value.
+  double WholeShellCount(const char* slot, double value);
   bool StoredNumberInUnits(const char* slot, const char* stored_units, const char* units,
                            const char* mode, double& value);
   // A numeric design criterion in `units`, as GetValueFromDesCriteria reads
@@ -379,6 +385,11 @@ class CHxObj : public CSizeEquip {
   double CalculateDutyBasedOnStream_EstimateTb(const char* component, double p_psi,
                                                double t_cold, double t_hot);
   void hxst1_calculate_duty();
+  // The latent heat, or a present phase's specific heat, the duty takes as
+  // 0 for want of data: warned once, naming what is missing.
+  void WarnDutyLatentMissing(const char* component, double latent);
+  void WarnDutyPhaseCpMissing(double cp, bool phase_heated, const char* phase_name,
+                              const char* slot);
   double hxst1CalcDutyBasedOnFlow(const char* component, const char* phase, const char* process,
                                   double flow, double p, double t_in, double t_out);
 
@@ -406,6 +417,10 @@ class CHxObj : public CSizeEquip {
   // Utility selection and specifications (hx_utility.cpp); names of kNameLen.
   int hx_util_determine(char* name_out, const char* process, double t_in, double t_out);
   int GetAppropriateUtility(char* name_out, const char* process, double t_in, double t_out);
+  // The first approach that keeps `entry` from serving the process, as a
+  // message naming both temperatures (DEG F); empty when it serves.
+  std::string UtilityEndThatFails(const char* entry, const char* process, double p_in,
+                                  double p_out, double u_in, double u_out);
   int is_utility_fluid_ok(const char* process, double p_in, double p_out, double u_in,
                           double u_out);
   int hx_util_exists(double a, double b, double c, double ref_a, double ref_b, double ref_c);
@@ -422,6 +437,12 @@ class CHxObj : public CSizeEquip {
   // converted into `wanted`; units that cannot give it (unknown, with the
   // spelling meant where there is one, or of another measure) are warned,
   // once, naming the entry, the slot and the units: false, `value` as read.
+  // A number of a utility entry into `value` in `wanted`: in the units it
+  // carries, else in the entry's `entry_units` (of `units_slot`); an absent
+  // slot leaves `value`; false (warned) when the units cannot be converted.
+  bool UtilityEntryNumber(CkvValueObject* entry, const char* name, const char* slot,
+                          const char* units_slot, const char* entry_units, const char* wanted,
+                          double& value);
   bool UtilityValueInUnits(const char* entry, const char* units_slot, const char* units,
                            const char* wanted, double& value);
   // A sensible utility entry without energy per mass takes heat capacity x
@@ -476,6 +497,10 @@ class CHxObj : public CSizeEquip {
   int hx_preac();
   // Exported for the host: area from duty, U and corrected MTD.
   void hxst1_calculate_area();
+  // The one area rule of the single shell, the train of shells and the side
+  // heater: a given UA gives UA / U, else duty / (U x corrected MTD) with
+  // its UA; the overdesign after it. A kept area stands.
+  void hxst1_area_from_u_or_ua();
   // A given overdesign below 1 is used, with a warning.
   void NoteOverdesignBelowOne();
   // Exported for the host: shell diameter in the pitch's units.
@@ -502,7 +527,19 @@ class CHxObj : public CSizeEquip {
   // finite when the train cannot reach P.
   double SeriesCorrectionFactor(double p, double r, double shells, int shell_passes);
   double hxst1_calculate_lmtd(double shell_in, double shell_out, double tube_in, double tube_out);
-  void hxst1_calculate_t_diff();
+  // F, LMTD and corrected MTD of the record; 0 (with an error) when the
+  // shells given cannot reach the terminals and no relation gave an F.
+  int hxst1_calculate_t_diff();
+  // The least count of shells in series, each of `shell_passes` 1-2 shell
+  // passes, that reaches the terminals (DEG F); 1 when one shell does, or
+  // when no count mends the pair (no change on a side, a cross).
+  int LeastShellsInSeries(double hot_in, double hot_out, double cold_in, double cold_out,
+                          int shell_passes);
+  // The one feasibility rule of every route that forms an F: when fewer
+  // shells than the least count are given, a warning naming the count, or,
+  // when the F is the default of failed relations, an error and 0.
+  int ShellsReachTerminals(double hot_in, double hot_out, double cold_in, double cold_out,
+                           int shell_passes, double shells_given, bool f_from_fallback);
   // The low-F warning (and its box), once per request whichever step finds it.
   void AddLowFWarning(double f);
   // A given F above 1 is dropped with a warning, so that it is worked out.
@@ -818,7 +855,7 @@ class CHxObj : public CSizeEquip {
   // State, in the host's member order --------------------------------------------------
   HX_INFO* record = nullptr;
   HX_INFO info = {};
-  // Set by hxst1_calculate_f_factor: the terminals need more shells in
-  // series than the shell passes give.
-  bool f_beyond_shell_passes = false;
+  // Set by the F factor step: neither relation could be evaluated and F is
+  // the default.
+  bool f_from_fallback = false;
 };

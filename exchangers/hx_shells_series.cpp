@@ -33,11 +33,14 @@ int CHxObj::hxst1_sizing_shells_series() {
     };
     const Source sources[] = {{record->hot_in_stream, &hot}, {record->cold_out_stream, &cold}};
     for (const Source& source : sources) {
+      // A side without a stream (a utility, whose streams are made when
+      // the item is saved) gives no capacity: R then comes from the
+      // terminals.
       char class_text[kNameLen] = "";
       int class_id = 0;
-      if (!lib_stream_type(source.name, class_text, class_id)) return 0;
+      if (!lib_stream_type(source.name, class_text, class_id)) continue;
       CkvStream* stream = hx_thermal::OpenStream(source.name, class_id, project);
-      if (stream == nullptr) return 0;
+      if (stream == nullptr) continue;
       double total = 0.0;
       double liquid_cp = 0.0;
       double vapor = 0.0;
@@ -68,7 +71,7 @@ int CHxObj::hxst1_sizing_shells_series() {
   // The capacity-rate ratio from the streams' flows and heat capacities;
   // where a stream gives neither, the terminals give it, as the duty is one
   // on both sides: R = (T1 - T2) / (t2 - t1). Without either the train cannot
-  // be formed and the record stays as it was, as for a missing stream.
+  // be formed and the record stays as it was.
   double r = (cold.mass_flow * cold.cp) / (hot.mass_flow * hot.cp);
   if (!(std::isfinite(r) && r > 0.0)) r = (hot_in - hot_out) / (cold_out - cold_in);
   if (!(std::isfinite(r) && r > 0.0)) return 0;
@@ -76,32 +79,18 @@ int CHxObj::hxst1_sizing_shells_series() {
   // A fraction of a shell is no shell: 2.5 shells are two.
   const double shells = std::floor(record->no_of_shells);
   const double f = SeriesCorrectionFactor(p, r, shells, record->no_of_shell_passes);
-  if (!std::isfinite(f)) {
-    f_beyond_shell_passes = true;
-    return 0;
-  }
+  // Too few shells: the caller names the least count.
+  if (!std::isfinite(f)) return 0;
   const double lmtd = hxst1_calculate_lmtd(record->shell_t_in, record->shell_t_out,
                                            record->tube_t_in, record->tube_t_out);
   if (!(lmtd > 0.0)) return 0;
 
-  const HX_INFO before = *record;
+  // The train sets the factor and the mean difference only: U and the area
+  // (from the duty, or from a given UA) follow as for a single shell.
   record->series_hot_t_in = hot_in;
   record->series_cold_t_out = cold_out;
   record->f_factor = f;
   record->lmtd = lmtd;
   record->corrected_mtd = f * lmtd;
-  // A given U stands, else films, fouling and wall as for a single shell.
-  if (record->u_coeff <= 0.0) hxst1_calculate_u_coeff_rigorous();
-  const double raw_area = record->duty / (record->u_coeff * record->corrected_mtd);
-  if (!(std::isfinite(raw_area) && raw_area > 0.0)) {
-    *record = before;
-    return 0;
-  }
-  // The overdesign applies once, after the series area, as on every route.
-  const double overdesign = record->overdesign_factor > 0.0 ? record->overdesign_factor : 1.0;
-  record->raw_area = raw_area;
-  record->area_with_overdesign = raw_area * overdesign;
-  record->area = record->area_with_overdesign;
-  if (record->ua <= 0.0) record->ua = record->duty / record->corrected_mtd;
   return 1;
 }

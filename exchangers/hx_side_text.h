@@ -135,6 +135,21 @@ inline constexpr const char* kCalcLatent =
 inline constexpr const char* kCalcDutyTotals =
     "Sensible Heat(BTU/hr): Liq and Vapor = %9.3f; Solids = %9.3f\nLatent Heat(BTU/hr) = "
     "%12.3f\nTotal Heat(BTU/hr) = %12.3f";
+// A phase change or a phase's sensible heat the duty leaves out, for want of
+// data (the figure stands: without the data the heat is taken as 0).
+inline constexpr const char* kMsgDutyNoComponentLatent =
+    "The duty leaves out the latent heat of the phase change: no \"PRIMARY FLUID COMPONENT\" "
+    "is given, so its latent heat is taken as 0.";
+// Argument: the component.
+inline constexpr const char* kMsgDutyNoLatent =
+    "The duty leaves out the latent heat of the phase change: the property database gives no "
+    "\"LATENT HEAT\" of \"%s\", so it is taken as 0.";
+// Arguments: the phase ("liquid", "vapor") and its stream slot.
+inline constexpr const char* kMsgDutyNoPhaseCp =
+    "The duty leaves out the sensible heat of the %s: no \"%s\" is given on the streams and "
+    "the property database gives none for the component, so it is taken as 0.";
+inline constexpr const char* kPhaseNameLiquid = "liquid";
+inline constexpr const char* kPhaseNameVapor = "vapor";
 // Marker of "no boiling point": no latent heat.
 inline constexpr double kNoBoilingPointDegF = -9999.0;
 // Fraction of the end-to-end range by which a boiling point outside it is
@@ -205,6 +220,16 @@ inline constexpr const char* kNoteSuitable = "Utility %s suitable";
 inline constexpr const char* kNoteNotSuitable = "Utility %s not suitable";
 inline constexpr const char* kNoteChosen =
     "Utility %s chosen based on min abs diff in terminal T conditions.";
+// Why an entry cannot serve, given after the entry's name when no entry
+// serves. Arguments: the entry, the utility's end and temperature, "above"
+// or "below", the process end and temperature (DEG F).
+inline constexpr const char* kMsgUtilityEndFails =
+    "Utility %s not suitable: its %s temperature %g DEG F is not more than 1 DEG F %s the "
+    "process %s temperature %g DEG F.";
+inline constexpr const char* kEndInlet = "inlet";
+inline constexpr const char* kEndExit = "exit";
+inline constexpr const char* kAbove = "above";
+inline constexpr const char* kBelow = "below";
 inline constexpr const char* kMsgNoSuitableUtility =
     "Specified utilities are unable to perform the heat transfer. Please check utility "
     "specification.";

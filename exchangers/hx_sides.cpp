@@ -288,22 +288,12 @@ int CHxObj::hx_fluid_utility_determine_properties(const char* /*database*/) {
   std::unique_ptr<CkvProjectConfig> entry(config.InstantiateEntry(r.util_name));
   if (entry == nullptr || !entry->IsValid()) return 0;
 
-  auto number = [&entry, this](const char* slot, double fallback) {
-    double value = 0.0;
-    return lib_get_value_n_api(entry.get(), slot, &value, hx_text::kReadInherit) ? value
-                                                                                 : fallback;
-  };
   // The reads count a text already in the buffer as found: start empty.
   auto text = [&entry, this](const char* slot, char* out, const char* fallback) {
     out[0] = '\0';
     if (!lib_get_value_c_api(entry.get(), slot, out, kNameLen, hx_text::kReadInherit))
       CopyText(out, kNameLen, fallback);
   };
-  r.util_t_in = number(hx_text::kSlotInletTemperature, 0.0);
-  r.util_t_out = number(t::kSlotExitTemperature, 0.0);
-  r.util_p = number(t::kSlotEntryPressure, 0.0);
-  r.util_design_p = number(t::kSlotDesignPressure, 0.0);
-  r.util_design_t = number(t::kSlotDesignTemperature, t::kNoDesignTemperature);
   const bool metric = unit_type == 1;
   char t_units[kNameLen];
   char p_units[kNameLen];
@@ -311,28 +301,49 @@ int CHxObj::hx_fluid_utility_determine_properties(const char* /*database*/) {
   text(t::kSlotTemperatureUnits, t_units, metric ? t::kUnitsDegC : hx_text::kUnitsDegF);
   text(t::kSlotPressureUnits, p_units, metric ? t::kUnitsKpa : hx_text::kUnitsPsi);
   text(t::kSlotEnergyUnits, e_units, metric ? t::kUnitsCalPerG : t::kUnitsBtuPerLb);
-  r.util_energy_per_mass = number(t::kSlotEnergyPerMass, 0.0);
   char fluid[kNameLen];
   text(t::kSlotFluid, fluid, "");
-  entry.reset();
 
   // An entry in temperature, pressure or energy units the table does not
   // know cannot serve: its values would be taken as they stand. It names no
-  // fluid or description either, so no utility stream is made for it.
+  // fluid or description either, so no utility stream is made for it. A
+  // number that carries its own units is read in them.
   const char* name = r.util_name;
-  bool known =
-      UtilityValueInUnits(name, t::kSlotPressureUnits, p_units, hx_text::kUnitsPsi, r.util_p) &&
-      UtilityValueInUnits(name, t::kSlotPressureUnits, p_units, hx_text::kUnitsPsi,
-                          r.util_design_p) &&
-      UtilityValueInUnits(name, t::kSlotTemperatureUnits, t_units, hx_text::kUnitsDegF,
-                          r.util_t_in) &&
-      UtilityValueInUnits(name, t::kSlotTemperatureUnits, t_units, hx_text::kUnitsDegF,
-                          r.util_t_out) &&
-      UtilityValueInUnits(name, t::kSlotEnergyUnits, e_units, t::kUnitsBtuPerLb,
-                          r.util_energy_per_mass);
-  if (known && r.util_design_t != t::kNoDesignTemperature)
-    known = UtilityValueInUnits(name, t::kSlotTemperatureUnits, t_units, hx_text::kUnitsDegF,
-                                r.util_design_t);
+  struct EntryNumber {
+    const char* slot;
+    const char* units_slot;
+    const char* units;
+    const char* wanted;
+    double* field;
+    double missing;
+  };
+  const EntryNumber numbers[] = {
+      {t::kSlotEntryPressure, t::kSlotPressureUnits, p_units, hx_text::kUnitsPsi, &r.util_p, 0.0},
+      {t::kSlotDesignPressure, t::kSlotPressureUnits, p_units, hx_text::kUnitsPsi,
+       &r.util_design_p, 0.0},
+      {hx_text::kSlotInletTemperature, t::kSlotTemperatureUnits, t_units, hx_text::kUnitsDegF,
+       &r.util_t_in, 0.0},
+      {t::kSlotExitTemperature, t::kSlotTemperatureUnits, t_units, hx_text::kUnitsDegF,
+       &r.util_t_out, 0.0},
+      {t::kSlotEnergyPerMass, t::kSlotEnergyUnits, e_units, t::kUnitsBtuPerLb,
+       &r.util_energy_per_mass, 0.0},
+      {t::kSlotDesignTemperature, t::kSlotTemperatureUnits, t_units, hx_text::kUnitsDegF,
+       &r.util_design_t, t::kNoDesignTemperature},
+  };
+  bool known = true;
+  for (const EntryNumber& number : numbers) {
+    *number.field = number.missing;
+    if (known && !UtilityEntryNumber(entry.get(), name, number.slot, number.units_slot,
+                                     number.units, number.wanted, *number.field))
+      known = false;
+  }
+  entry.reset();
+  // An energy per mass below 0 is no figure of the utility: the flow is then
+  // worked out as without it.
+  if (known && r.util_energy_per_mass < 0.0) {
+    IsGivenInput(t::kSlotEnergyPerMass, r.util_energy_per_mass, t::kUnitsBtuPerLb);
+    r.util_energy_per_mass = 0.0;
+  }
   if (!known) return 0;
   CopyText(r.fl2_component, sizeof r.fl2_component, fluid);
   CopyText(r.util_description, sizeof r.util_description, r.util_name);

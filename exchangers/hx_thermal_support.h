@@ -116,4 +116,18 @@ class PropertyObject {
   bool usable_ = false;
 };
 
+// The number under `key` converted from the units it is stored in into
+// `units`; false when absent, or, warned by `owner` naming the key and the
+// units, when they are of another measure (the number is then not used).
+inline bool ReadInUnits(CHxObj& owner, PropertyObject& object, const char* key,
+                        const char* units, double& value) {
+  char stored[kNameLen] = "";
+  double number = 0.0;
+  if (!object.Read(key, number, stored, sizeof stored)) return false;
+  if (!owner.StoredNumberInUnits(key, stored, units, hx_text::kUnitsModeAbsolute, number))
+    return false;
+  value = number;
+  return true;
+}
+
 }  // namespace hx_thermal

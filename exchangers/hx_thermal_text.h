@@ -92,9 +92,17 @@ inline constexpr const char* kMsgUnrealisticTemperatures =
 inline constexpr const char* kMsgTemperatureCross =
     "Fluid temperatures may be unrealistic. Temperature crossover exists. Please check tube and "
     "shell side inlet and outlet temperatures";
+// Names the end whose approach is zero and its two temperatures (DEG F).
 inline constexpr const char* kMsgZeroApproach =
-    "Fluid temperatures may be unrealistic. Temperature approach at one end\tof the heat "
-    "exchanger is zero. Please check tube and shell side inlet and outlet temperatures";
+    "Fluid temperatures may be unrealistic. Temperature approach at the %s end of the heat "
+    "exchanger is zero (%s %.2f DEG F, %s %.2f DEG F). Please check tube and shell side inlet "
+    "and outlet temperatures";
+inline constexpr const char* kEndHot = "hot";
+inline constexpr const char* kEndCold = "cold";
+inline constexpr const char* kEndHotInlet = "hot inlet";
+inline constexpr const char* kEndHotExit = "hot exit";
+inline constexpr const char* kEndColdInlet = "cold inlet";
+inline constexpr const char* kEndColdExit = "cold exit";
 inline constexpr const char* kCalcFHeading = "------------Determining F factor-----------";
 inline constexpr const char* kCalcFMethods =
     "F estimated using 'Bowman - Mueller - Nagle' equation and then also using Gulyani - MOhanty";
@@ -103,11 +111,21 @@ inline constexpr const char* kCalcFFinal =
 inline constexpr const char* kMsgGivenFAboveOne =
     "Temperature Correction Factor (%6.2f) given is above 1 and is not used. It is worked out "
     "from the temperatures.";
+// With the least count of shells in series (of the item's shell passes)
+// that reaches the terminals.
 inline constexpr const char* kMsgFBeyondShellPasses =
     "Temperature Correction Factor cannot be formed for these terminal temperatures with the "
-    "shell passes given. More shells in series are needed.";
+    "shell passes given. More shells in series are needed: at least %d shells in series.";
+// The shells given, and the least count.
+inline constexpr const char* kErrShellsCannotReach =
+    "Temperature Correction Factor cannot be formed for these terminal temperatures with %.0f "
+    "shell(s) in series of the shell passes given. More shells in series are needed: at least "
+    "%d shells in series. The item is not sized.";
 
 // Shells in series ----------------------------------------------------------------
+// The slot, the count read and the whole count designed.
+inline constexpr const char* kMsgShellsMadeWhole =
+    "\"%s\" of %g is not a whole number of shells in series: %g shell(s) are designed.";
 
 // Overall coefficient: property-database keys ----------------------------------------
 // A key is its kind's head and the process ("Film resistance - condensation"),
@@ -131,8 +149,6 @@ inline constexpr const char* kUacLowerPrefix = "U_AC LOWER LIMIT - ";
 inline constexpr const char* kUacUpperPrefix = "U_AC UPPER LIMIT - ";
 inline constexpr const char* kProcessSensibleAc = "Sensible";
 inline constexpr const char* kClassMiscOrganicGas = "Miscellaneous Organic Gas";
-// A value sent to the engine with its units: the number, a line feed, the units.
-inline constexpr const char* kAcValueWithUnitsFormat = "%f\n%s";
 inline constexpr const char* kAcNameHotOutlet = "HOT OUTLET STREAM";
 inline constexpr const char* kAcNameBays = "CpNumberBays";
 inline constexpr const char* kAcNameBayWidth = "CpBayWidth";

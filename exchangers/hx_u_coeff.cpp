@@ -77,13 +77,16 @@ namespace {
 
 // The resistance under the specific key, else the general key, first in the
 // fluid's object and, while nothing positive is found, in the phase object.
-double SearchResistance(unsigned user_instance, const char* prop_db, const char* fluid,
-                        const char* phase_object, const std::string& specific,
+// A resistance in H SF DEG F/BTU, converted from the units it is stored in;
+// one in units of another measure is warned and not used.
+double SearchResistance(CHxObj& owner, unsigned user_instance, const char* prop_db,
+                        const char* fluid, const char* phase_object, const std::string& specific,
                         const std::string& general) {
   double value = 0.0;
   for (const char* object_name : {fluid, phase_object}) {
     PropertyObject object(user_instance, prop_db, object_name);
-    if (!object.Read(specific.c_str(), value)) object.Read(general.c_str(), value);
+    if (!hx_thermal::ReadInUnits(owner, object, specific.c_str(), hx_text::kUnitsFouling, value))
+      hx_thermal::ReadInUnits(owner, object, general.c_str(), hx_text::kUnitsFouling, value);
     if (value > 0.0) break;
   }
   return value;
@@ -93,7 +96,7 @@ double SearchResistance(unsigned user_instance, const char* prop_db, const char*
 
 namespace {
 
-double LookUpResistance(unsigned user_instance, const char* prop_db, const KeyFamily& family,
+double LookUpResistance(CHxObj& owner, unsigned user_instance, const char* prop_db, const KeyFamily& family,
                         const char* phase, const char* fluid, const char* process, double t_in,
                         double t_out, double p) {
   const char* phase_object =
@@ -108,10 +111,10 @@ double LookUpResistance(unsigned user_instance, const char* prop_db, const KeyFa
   } else {
     specific = KeyOf(family, kKeyPressureInfix, PressureClassOf(family, p));
   }
-  return SearchResistance(user_instance, prop_db, fluid, phase_object, specific, general);
+  return SearchResistance(owner, user_instance, prop_db, fluid, phase_object, specific, general);
 }
 
-double LookUpLiquidResistance(unsigned user_instance, const char* prop_db,
+double LookUpLiquidResistance(CHxObj& owner, unsigned user_instance, const char* prop_db,
                               const KeyFamily& family, const char* fluid, const char* process,
                               double t_in, double t_out) {
   const char* text = process ? process : "";
@@ -120,7 +123,7 @@ double LookUpLiquidResistance(unsigned user_instance, const char* prop_db,
       !SameTextIgnoringCase(process, hx_text::kProcessSensible)
           ? general
           : KeyOf(family, text, t_in < t_out ? kKeyHeatingTail : kKeyCoolingTail);
-  return SearchResistance(user_instance, prop_db, fluid, hx_text::kPhaseLiquid, specific, general);
+  return SearchResistance(owner, user_instance, prop_db, fluid, hx_text::kPhaseLiquid, specific, general);
 }
 
 // A film coefficient is the inverse of the resistance found; anything that
@@ -134,25 +137,25 @@ double FilmFromResistance(double resistance) {
 double CHxObj::hxst1_get_film_htc(const char* phase, const char* fluid, const char* process,
                                   double t_in, double t_out, double p) {
   return FilmFromResistance(
-      LookUpResistance(user_instance, prop_db, kFilm, phase, fluid, process, t_in, t_out, p));
+      LookUpResistance(*this, user_instance, prop_db, kFilm, phase, fluid, process, t_in, t_out, p));
 }
 
 double CHxObj::hxst1_get_fouling_htc(const char* phase, const char* fluid, const char* process,
                                      double t_in, double t_out, double p) {
-  return LookUpResistance(user_instance, prop_db, kFouling, phase, fluid, process, t_in, t_out,
+  return LookUpResistance(*this, user_instance, prop_db, kFouling, phase, fluid, process, t_in, t_out,
                           p);
 }
 
 double CHxObj::hxst1_get_liquid_or_phase_change_film_htc(const char* fluid, const char* process,
                                                          double t_in, double t_out) {
   return FilmFromResistance(
-      LookUpLiquidResistance(user_instance, prop_db, kFilm, fluid, process, t_in, t_out));
+      LookUpLiquidResistance(*this, user_instance, prop_db, kFilm, fluid, process, t_in, t_out));
 }
 
 double CHxObj::hxst1_get_liquid_or_phase_change_fouling_htc(const char* fluid,
                                                             const char* process, double t_in,
                                                             double t_out) {
-  return LookUpLiquidResistance(user_instance, prop_db, kFouling, fluid, process, t_in, t_out);
+  return LookUpLiquidResistance(*this, user_instance, prop_db, kFouling, fluid, process, t_in, t_out);
 }
 
 double CHxObj::hxst1_get_sensible_gas_film_htc(const char* /*text*/, double x) {
@@ -180,7 +183,7 @@ void CHxObj::hxst1_get_quick_lining_h(double* out) {
 
   double conductivity = 0.0;
   PropertyObject materials(user_instance, prop_db, kObjectTubeConductivity);
-  materials.Read(material, conductivity);
+  hx_thermal::ReadInUnits(*this, materials, material, kUnitsConductivity, conductivity);
 
   double wall = record->tube_thickness;
   if (wall <= 0.0) {

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "exchangers/hx_obj.h"
 #include "exchangers/hx_side_support.h"
@@ -75,6 +76,7 @@ int CHxObj::GetAppropriateUtility(char* name_out, const char* process, double t_
   double best_out = t::kNoDifferenceYet;
   char best[kNameLen] = {};
   bool announced = false;
+  std::vector<std::string> causes;
   char text[t::kMessageLen];
   // The choice only reads the entries: their count stands for the whole walk.
   const int entry_count = config.GetNumEntries();
@@ -98,22 +100,28 @@ int CHxObj::GetAppropriateUtility(char* name_out, const char* process, double t_
     double u_in = 0.0;
     double u_out = 0.0;
     char units[kNameLen] = {};
-    lib_get_value_n_api(entry.get(), hx_text::kSlotInletTemperature, &u_in, hx_text::kReadInherit);
-    lib_get_value_n_api(entry.get(), t::kSlotExitTemperature, &u_out, hx_text::kReadInherit);
     if (!lib_get_value_c_api(entry.get(), t::kSlotTemperatureUnits, units, sizeof units,
                              hx_text::kReadInherit))
       CopyText(units, sizeof units, unit_type == 1 ? t::kUnitsDegC : hx_text::kUnitsDegF);
     // Temperatures in units the table does not know cannot be compared.
     const bool known =
-        UtilityValueInUnits(entry->Name(), t::kSlotTemperatureUnits, units, hx_text::kUnitsDegF,
-                            u_in) &&
-        UtilityValueInUnits(entry->Name(), t::kSlotTemperatureUnits, units, hx_text::kUnitsDegF,
-                            u_out);
+        UtilityEntryNumber(entry.get(), entry->Name(), hx_text::kSlotInletTemperature,
+                           t::kSlotTemperatureUnits, units, hx_text::kUnitsDegF, u_in) &&
+        UtilityEntryNumber(entry.get(), entry->Name(), t::kSlotExitTemperature,
+                           t::kSlotTemperatureUnits, units, hx_text::kUnitsDegF, u_out);
     const bool suitable = known && is_utility_fluid_ok(process, t_in, t_out, u_in, u_out);
     FormatMessage(text, sizeof text, suitable ? t::kNoteSuitable : t::kNoteNotSuitable,
                   entry->Name());
     notes.AddTextList(text, '\n');
-    if (!suitable) continue;
+    if (!suitable) {
+      // Told only when no entry serves: then the user needs each cause.
+      if (known) {
+        const std::string cause = UtilityEndThatFails(entry->Name(), process, t_in, t_out, u_in,
+                                                      u_out);
+        if (!cause.empty()) causes.push_back(cause);
+      }
+      continue;
+    }
     const double d_in = std::fabs(u_in - t_out);
     const double d_out = std::fabs(u_out - t_in);
     if (d_in <= best_in && d_out <= best_out) {
@@ -130,7 +138,44 @@ int CHxObj::GetAppropriateUtility(char* name_out, const char* process, double t_
   }
   notes.AddTextList(t::kMsgNoSuitableUtility, '\n');
   AddError(t::kMsgNoSuitableUtility);
+  for (const std::string& cause : causes) {
+    if (!errors.IsMember(cause.c_str())) AddError(cause.c_str());
+  }
   return 0;
+}
+
+namespace {
+
+// One approach an entry must clear: a utility end beyond a process end by
+// more than the minimum, above it for a source, below it for a sink.
+struct ApproachCheck {
+  bool utility_inlet;
+  bool process_inlet;
+};
+// In the order the choice tests them: the utility inlet against the process
+// inlet and exit, then the utility exit against the process inlet.
+constexpr ApproachCheck kApproachChecks[] = {{true, true}, {true, false}, {false, true}};
+
+}  // namespace
+
+std::string CHxObj::UtilityEndThatFails(const char* entry, const char* process, double p_in,
+                                        double p_out, double u_in, double u_out) {
+  const bool source = SameTextIgnoringCase(process, hx_text::kProcessVaporization) ||
+                      SameTextIgnoringCase(process, t::kProcessHeating);
+  for (const ApproachCheck& check : kApproachChecks) {
+    const double utility = check.utility_inlet ? u_in : u_out;
+    const double stream = check.process_inlet ? p_in : p_out;
+    const double approach = source ? utility - stream : stream - utility;
+    if (approach > t::kMinimumApproachDegF) continue;
+    char text[t::kMessageLen];
+    FormatMessage(text, sizeof text, t::kMsgUtilityEndFails,
+                  data_access::NamePrefixForMessage(entry).c_str(),
+                  check.utility_inlet ? t::kEndInlet : t::kEndExit, utility,
+                  source ? t::kAbove : t::kBelow,
+                  check.process_inlet ? t::kEndInlet : t::kEndExit, stream);
+    return text;
+  }
+  return {};
 }
 
 int CHxObj::is_utility_fluid_ok(const char* process, double p_in, double p_out, double u_in,
@@ -143,6 +188,21 @@ int CHxObj::is_utility_fluid_ok(const char* process, double p_in, double p_out, 
       SameTextIgnoringCase(process, t::kProcessCooling))
     return (p_in - u_in > gap && p_out - u_in > gap && p_in - u_out > gap) ? 1 : 0;
   return 0;
+}
+
+bool CHxObj::UtilityEntryNumber(CkvValueObject* entry, const char* name, const char* slot,
+                                const char* units_slot, const char* entry_units,
+                                const char* wanted, double& value) {
+  double number = 0.0;
+  char carried[kNameLen] = {};
+  if (!entry->GetValueWithInheritance(slot, number, carried, sizeof carried)) return true;
+  // The number's own units, when it carries any, before the entry's.
+  const bool own = carried[0] != '\0';
+  if (!UtilityValueInUnits(name, own ? slot : units_slot, own ? carried : entry_units, wanted,
+                           number))
+    return false;
+  value = number;
+  return true;
 }
 
 bool CHxObj::UtilityValueInUnits(const char* entry, const char* units_slot, const char* units,

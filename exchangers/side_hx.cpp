@@ -151,17 +151,15 @@ int CSideHx::DesignFromBlock() {
   r.u_coeff = kOverallU;
   NoteOverdesignBelowOne();
   hxst1_obtain_tema_type(r.tema_type, r.no_of_shell_passes);
-  hxst1_calculate_t_diff();
+  if (!hxst1_calculate_t_diff()) return 0;
   // Without a given mean temperature difference there is nothing to drive
   // the duty across.
   if (r.corrected_mtd <= 0.0) {
-    hx_thermal::AddShown(errors, quiet, hx_design_text::kErrNoTemperatureDifference);
+    hx_thermal::AddShown(errors, quiet,
+                         r.lmtd <= 0.0 ? kErrNoLmtd : hx_design_text::kErrNoTemperatureDifference);
     return 0;
   }
-  r.raw_area = r.duty / (r.u_coeff * r.corrected_mtd);
-  r.ua = r.duty / r.corrected_mtd;
-  if (r.raw_area > 0.0) r.area_with_overdesign = r.raw_area * r.overdesign_factor;
-  r.area = std::max(r.area, r.area_with_overdesign);
+  hxst1_area_from_u_or_ua();
   return 1;
 }
 

@@ -18,6 +18,12 @@ inline constexpr const char* kMsgNoBlock =
     "the component record \"%s\" has no \"Type\" naming the simulator block that gives the "
     "duty and the process temperatures";
 inline constexpr const char* kMsgBlockLacks = "the simulator block \"%s\" gives no \"%s\" (none, or 0)";
+// No mean temperature difference: the side has no streams, so its "LMTD"
+// must be given.
+inline constexpr const char* kErrNoLmtd =
+    "No \"LMTD\" is given: a side heater's temperature difference is its \"LMTD\" on the "
+    "project item or the component record. Temperature difference is insufficient to perform "
+    "the heat transfer.";
 // The side heater's fixed overall coefficient, BTU/H/SF/DEG F.
 inline constexpr double kOverallU = 50.0;
 

@@ -122,24 +122,19 @@ constexpr double kMinutesPerHour = 60.0;
 constexpr double kInchesPerFoot = 12.0;
 constexpr double kPi = 3.14159265358979323846;
 
-// The engine's value texts: a plain number as "%.10g", a number with units
-// as "%f" and a units line, cut to kValueTextLen - 1 characters as the
-// host's fixed text of kValueTextLen characters cuts them.
+// The engine's value texts: a number (and, when it has units, a line feed
+// and the units), the number as the shortest text that reads back as the
+// same double, so that no figure loses digits on its way back to the
+// design. The host's fixed text holds kValueTextLen characters.
 constexpr std::size_t kValueTextLen = 96;
-constexpr int kPlainDigits = 10;
-constexpr int kFixedDecimals = 6;
-// "%f" of the largest double: a sign, 309 digits, the point and 6 decimals.
-constexpr std::size_t kFixedTextMax = 320;
+// The shortest exact text of any double: 17 digits, a sign, a point and an
+// exponent.
+constexpr std::size_t kExactNumberLen = 32;
 
 // Writes the value text of `value` (and `units`, when not empty) into `text`.
 void FormatValueText(double value, const char* units, char (&text)[kValueTextLen]) {
-  char digits[kFixedTextMax];
-  const std::to_chars_result written =
-      *units == '\0'
-          ? std::to_chars(digits, std::end(digits), value, std::chars_format::general,
-                          kPlainDigits)
-          : std::to_chars(digits, std::end(digits), value, std::chars_format::fixed,
-                          kFixedDecimals);
+  char digits[kExactNumberLen];
+  const std::to_chars_result written = std::to_chars(digits, std::end(digits), value);
   std::size_t length = 0;
   auto put = [&](std::string_view piece) {
     const std::size_t room = kValueTextLen - 1 - length;

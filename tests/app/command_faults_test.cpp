@@ -531,9 +531,11 @@ TEST_F(CommandFaultsTest, StreamNamesUsedUpAreNamed) {
 
 // A count at the largest an int holds is used; one past it, or 1e308, fails
 // the item with an error naming the slot and the value, and the stored value
-// stays as it was over three runs (run 2 and run 3 byte-identical). The
-// exchanger reads its shells from the component record, the turbine and the
-// fired heater their items through the framework's count read.
+// stays as it was over three runs (run 2 and run 3 byte-identical), with no
+// result written. The exchanger reads its shells, shell passes and tube
+// passes from the component record and its shells from the simulator block
+// too, the turbine and the fired heater their items through the framework's
+// count read.
 TEST_F(CommandFaultsTest, CountsBeyondAnIntFailTheItemAndStayAsStored) {
   struct Case {
     const char* sample;
@@ -541,19 +543,42 @@ TEST_F(CommandFaultsTest, CountsBeyondAnIntFailTheItemAndStayAsStored) {
     const char* record;
     const char* slot;
     double value;
-    const char* shown;  // as the error gives it; null: at the limit, used
+    const char* shown;   // as the error gives it; null: at the limit, used
+    const char* block;   // the simulator block holding the slot; null: the record
+    const char* result;  // a result slot a refused count leaves unwritten; null: none
+    const char* stored;  // the record's value after a run at the limit
   };
   const Case cases[] = {
-      {"exchanger", "E201COMP", "E-201", "CpNumberShells", 2147483647.0, nullptr},
-      {"exchanger", "E201COMP", "E-201", "CpNumberShells", 2147483648.0, "2147483648"},
-      {"exchanger", "E201COMP", "E-201", "CpNumberShells", 1e308, "1e+308"},
-      {"turbine", "TB101COMP", "TB-101", "CpNumberItems", 2147483648.0, "2147483648"},
-      {"fired-heater", "H101COMP", "H-101", "CpNumberItems", 2147483648.0, "2147483648"},
+      {"exchanger", "E201COMP", "E-201", "CpNumberShells", 2147483647.0, nullptr, nullptr,
+       nullptr, "2147483647"},
+      {"exchanger", "E201COMP", "E-201", "CpNumberShells", 2147483648.0, "2147483648", nullptr,
+       "CpHeatTransferArea", nullptr},
+      {"exchanger", "E201COMP", "E-201", "CpNumberShells", 1e308, "1e+308", nullptr,
+       "CpHeatTransferArea", nullptr},
+      {"exchanger", "E201COMP", "E-201", "CpNumberShellPasses", 2147483647.0, nullptr, nullptr,
+       nullptr, "2147483647"},
+      {"exchanger", "E201COMP", "E-201", "CpNumberShellPasses", 3e9, "3000000000", nullptr,
+       "CpHeatTransferArea", nullptr},
+      {"exchanger", "E201COMP", "E-201", "CpNumberTubePasses", 2147483647.0, nullptr, nullptr,
+       nullptr, "2147483647"},
+      {"exchanger", "E201COMP", "E-201", "CpNumberTubePasses", 3e9, "3000000000", nullptr,
+       "CpHeatTransferArea", nullptr},
+      {"exchanger", "E201COMP", "E-201", "NUMBER OF SHELLS", 2147483647.0, nullptr, "B1", nullptr,
+       nullptr},
+      {"exchanger", "E201COMP", "E-201", "NUMBER OF SHELLS", 3e9, "3000000000", "B1",
+       "CpHeatTransferArea", nullptr},
+      {"turbine", "TB101COMP", "TB-101", "CpNumberItems", 2147483648.0, "2147483648", nullptr,
+       nullptr, nullptr},
+      {"fired-heater", "H101COMP", "H-101", "CpNumberItems", 2147483648.0, "2147483648", nullptr,
+       nullptr, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.sample) + " " + c.slot + " " + std::to_string(c.value));
     Json sample = Json::parse(FileBytes(Fixture(std::string("readme/") + c.sample + ".json")));
-    sample["databases"][c.database][c.record]["slots"][c.slot] = c.value;
+    if (c.block != nullptr)
+      sample["blocks"][c.block]["slots"][c.slot] = c.value;
+    else
+      sample["databases"][c.database][c.record]["slots"][c.slot] = c.value;
     const std::string document = Write(sample.dump(2));
     const std::string error = c.shown == nullptr
                                   ? std::string()
@@ -573,11 +598,17 @@ TEST_F(CommandFaultsTest, CountsBeyondAnIntFailTheItemAndStayAsStored) {
         EXPECT_EQ(run.out.find(" sized\n"), std::string::npos) << run.out;
       }
       const Json saved = Json::parse(FileBytes(document));
-      const Json& stored = saved["databases"][c.database][c.record]["slots"][c.slot];
-      if (c.shown == nullptr) {
-        EXPECT_EQ(stored, "2147483647");
+      const Json& stored =
+          c.block != nullptr ? saved["blocks"][c.block]["slots"][c.slot]
+                             : saved["databases"][c.database][c.record]["slots"][c.slot];
+      if (c.shown == nullptr && c.block == nullptr) {
+        EXPECT_EQ(stored, c.stored);
       } else {
         EXPECT_EQ(stored, c.value);
+      }
+      if (c.result != nullptr) {
+        EXPECT_FALSE(saved["databases"][c.database][c.record]["slots"].contains(c.result))
+            << c.result;
       }
       if (run_number == 3) {
         EXPECT_EQ(FileBytes(document), saved_before);

@@ -100,9 +100,10 @@ TEST(HxReviewCommand, ShellsInSeriesAsATrainOfOneTwoShells) {
 //   at R = 1 gives F = 0.99794 (0.9 before); LMTD 180; 4E5 / (74.6233 x
 //   0.99794 x 180) x 1.15 = 34.317 SF.
 // - E-404, hot 200 -> 100 against cold 80 -> 180: R = 1, P = 0.8333 beyond
-//   one shell (at most 2/(2 + 1.41421) = 0.5858); both relations fail, F 0.9
-//   stands with a warning; LMTD 20; 2E6 / (74.6233 x 0.9 x 20) x 1.15 =
-//   1712.30 SF, sized.
+//   one shell (at most 2/(2 + 1.41421) = 0.5858); both relations fail, so F
+//   would be the default 0.9 for a shell that cannot work: the item is not
+//   sized, and the error names the least count, N shells needing P1 =
+//   0.8333 / (N - (N - 1) 0.8333) = 0.8333, 0.7143, 0.625, 0.5556: 4.
 // - E-405, a given F 1.5 and overdesign 0.9 on hot 320 -> 200 against cold
 //   80 -> 160: F worked out, R = 1.5, P = 1/3, 0.91048; LMTD 139.042;
 //   3.6E6 / (74.6233 x 0.91048 x 139.042) = 381.07 SF x 0.9 = 342.97 SF.
@@ -113,12 +114,13 @@ TEST(HxReviewCommand, CorrectionFactorLimitsAndWarnings) {
   EXPECT_EQ(app_test::RunArgs({"size", path, "--item", "E403COMP", "E404COMP", "E405COMP",
                                "E406COMP"})
                 .status,
-            0);
+            1);
   app_test::SavedDocument saved(path);
   ASSERT_TRUE(saved.Loaded());
   const std::string beyond =
-      "Temperature Correction Factor cannot be formed for these terminal temperatures with the "
-      "shell passes given. More shells in series are needed.";
+      "Temperature Correction Factor cannot be formed for these terminal temperatures with 1 "
+      "shell(s) in series of the shell passes given. More shells in series are needed: at least "
+      "4 shells in series. The item is not sized.";
   const std::string given_f =
       "Temperature Correction Factor (  1.50) given is above 1 and is not used. It is worked out "
       "from the temperatures.";
@@ -132,12 +134,19 @@ TEST(HxReviewCommand, CorrectionFactorLimitsAndWarnings) {
     const std::string* warnings[2];
   } cases[] = {
       {"E403COMP", "E-403", 0.99794, 34.317, {}},
-      {"E404COMP", "E-404", 0.9, 1712.30, {&beyond}},
+      {"E404COMP", "E-404", 0, 0, {}},
       {"E405COMP", "E-405", 0.91048, 342.97, {&overdesign, &given_f}},
       {"E406COMP", "E-406", 0.75, 532.01, {&low_f}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.item);
+    if (c.f == 0) {
+      // Not sized: the error, and no factor or area.
+      EXPECT_EQ(saved.ItemSlot(c.item, "Sizing Error(s)").value_or(""), beyond);
+      EXPECT_FALSE(saved.Slot(c.db, c.item, "TEMPERATURE CORRECTION FACTOR"));
+      EXPECT_FALSE(saved.Slot(c.db, c.item, "CpHeatTransferArea"));
+      continue;
+    }
     EXPECT_NEAR(Factor(saved, c.db, c.item), c.f, 5e-5);
     EXPECT_NEAR(*saved.Number(c.db, c.item, "CpHeatTransferArea", "SF"), c.area, 5e-3);
     const std::string warnings = saved.ItemSlot(c.item, "Sizing Warning(s)").value_or("");

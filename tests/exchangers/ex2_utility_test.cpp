@@ -125,7 +125,12 @@ TEST(HxUtilityChoice, SuitabilityNeedsMoreThanOneDegreeAtEachEnd) {
   const char* error =
       "Specified utilities are unable to perform the heat transfer. Please check utility "
       "specification.";
-  EXPECT_EQ(ex2_test::Joined(hx->Errors()), error);
+  // The cause follows: HS1's inlet, 300 DEG F, clears the process exit of
+  // 299.5 DEG F by 0.5, not by more than 1.
+  EXPECT_EQ(ex2_test::Joined(hx->Errors()),
+            std::string(error) +
+                "\nUtility HS1 not suitable: its inlet temperature 300 DEG F is not more than 1 "
+                "DEG F above the process exit temperature 299.5 DEG F.");
   EXPECT_TRUE(Has(hx->Notes(), "Utility HS1 not suitable"));
   EXPECT_TRUE(Has(hx->Notes(), error));
 }

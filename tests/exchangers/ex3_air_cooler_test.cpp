@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "ex3_test_support.h"
@@ -100,13 +101,14 @@ TEST(Ex3AirCooler, InputListsInTheEnginesOrder) {
   EXPECT_STREQ(names.GetTextAt(0), "HOT INLET STREAM");
   EXPECT_STREQ(values.GetTextAt(0), "AC-IN");
   EXPECT_STREQ(names.GetTextAt(2), "DUTY");
-  EXPECT_STREQ(values.GetTextAt(2), "1200000.000000\nBTU/H");
+  // Each number as the shortest text that reads back as the same double.
+  EXPECT_STREQ(values.GetTextAt(2), "1200000\nBTU/H");
   EXPECT_STREQ(names.GetTextAt(3), "CpNumberBays");
   EXPECT_STREQ(values.GetTextAt(3), "0");
   EXPECT_STREQ(names.GetTextAt(10), "HX Overdesign Factor");
   EXPECT_STREQ(values.GetTextAt(10), "1.15");
   EXPECT_STREQ(names.GetTextAt(23), "LMTD");
-  EXPECT_STREQ(values.GetTextAt(23), "0.000000\nDEG F");
+  EXPECT_STREQ(values.GetTextAt(23), "0\nDEG F");
   // Without hot stream names the rows are not sent.
   hx->Rec().hot_in_stream[0] = '\0';
   hx->Rec().hot_out_stream[0] = '\0';
@@ -217,13 +219,15 @@ TEST(Ex3AirCooler, FixedNumbersAreTheTextsPrintfGives) {
   }
 }
 
-// The engine hands its results back as texts of a 96-character field:
-// "%.10g" for a plain number, "%f" and a units line otherwise, cut at 95
-// characters. A fin pitch and a fin height given are handed back as they
-// came, so each text must be the very text printf gives, the cut included.
-TEST(Ex3AirCooler, EngineValueTextsAreTheTextsPrintfGives) {
+// The engine hands its results back as texts of a 96-character field, each
+// number the shortest text that reads back as the very same double (with a
+// units line where it has units), so that no figure loses digits on its way
+// back: a fin pitch and a fin height given come back as they went, the
+// largest double and 1E300 included.
+TEST(Ex3AirCooler, EngineValueTextsReadBackExactly) {
   const double values[] = {0.1,    1.0005, 2.0625, 123456.789, 1e15 + 0.5,
-                           2.5e-4, 999999.9995, 1e-300, 1e22, 1e300, 1.7976931348623157e308};
+                           2.5e-4, 999999.9995, 1e-300, 1e22, 1e300, 1.7976931348623157e308,
+                           66.91519852345678};
   for (double value : values) {
     SCOPED_TRACE(value);
     char given[64];
@@ -243,29 +247,23 @@ TEST(Ex3AirCooler, EngineValueTextsAreTheTextsPrintfGives) {
     CStrList errors;
     ASSERT_NE(DoAirCoolerSizing(nullptr, names, values_list, warnings, errors, 0), 0);
     const CkvStrListPair pair(names, values_list);
-    char expected[96];
-    std::snprintf(expected, sizeof expected, "%.10g", value);
-    EXPECT_STREQ(pair.Lookup("CpFinPitch"), expected);
-    std::snprintf(expected, sizeof expected, "%f\n%s", value, "INCHES");
-    EXPECT_STREQ(pair.Lookup("CpTubeFinHeight"), expected);
+    const std::string pitch = pair.Lookup("CpFinPitch");
+    EXPECT_EQ(std::strtod(pitch.c_str(), nullptr), value) << pitch;
+    const std::string height = pair.Lookup("CpTubeFinHeight");
+    const std::size_t line_feed = height.find('\n');
+    ASSERT_NE(line_feed, std::string::npos) << height;
+    EXPECT_EQ(std::strtod(height.substr(0, line_feed).c_str(), nullptr), value) << height;
+    EXPECT_EQ(height.substr(line_feed + 1), "INCHES");
   }
-}
-
-// A duty of 1E300 BTU/H prints as 301 digits before ".000000": the text
-// handed back is its first 95 characters, all digits. The double nearest
-// 1E300 is 1.00000000000000005E300, so they open with a 1 and 16 zeros.
-TEST(Ex3AirCooler, EngineCutsALongValueTextAtTheField) {
+  // A duty of 1E300 BTU/H is handed back whole, not as 95 of its 301 digits.
   CStrList names;
-  CStrList values;
+  CStrList texts;
   names.Append("DUTY");
-  values.Append("1e300\nBTU/H");
+  texts.Append("1e300\nBTU/H");
   names.Append("LMTD");
-  values.Append("50\nDEG F");
+  texts.Append("50\nDEG F");
   CStrList warnings;
   CStrList errors;
-  ASSERT_NE(DoAirCoolerSizing(nullptr, names, values, warnings, errors, 0), 0);
-  const std::string duty = CkvStrListPair(names, values).Lookup("DUTY");
-  EXPECT_EQ(duty.size(), 95u);
-  EXPECT_EQ(duty.find_first_not_of("0123456789"), std::string::npos) << duty;
-  EXPECT_EQ(duty.substr(0, 17), "10000000000000000");
+  ASSERT_NE(DoAirCoolerSizing(nullptr, names, texts, warnings, errors, 0), 0);
+  EXPECT_STREQ(CkvStrListPair(names, texts).Lookup("DUTY"), "1e+300\nBTU/H");
 }

@@ -38,6 +38,16 @@ void SetSeries(ThermalHx& hx, double shells) {
   r.duty = 2.08e6;
 }
 
+// The driver's steps after the temperature difference: U when none is
+// given (films, fouling and wall), then the one area rule, no overdesign
+// given taken as 1.
+void DesignArea(ThermalHx& hx) {
+  HX_INFO& r = hx.Rec();
+  if (r.overdesign_factor == 0.0) r.overdesign_factor = 1.0;
+  if (r.u_coeff == 0.0) hx.hxst1_calculate_u_coeff_rigorous();
+  hx.hxst1_area_from_u_or_ua();
+}
+
 }  // namespace
 
 TEST(Ex3Mtd, FactorAndLmtdFromTheSideTemperatures) {
@@ -177,7 +187,9 @@ TEST(Ex3Mtd, UnrealisticTemperaturesWarnAndFallBack) {
     EXPECT_EQ(Joined(hx->GetWarnings()), kCross);
     auto zero = MakeHx(*session, "E101COMP");
     EXPECT_EQ(zero->hxst1_calculate_lmtd(200, 100, 100, 150), 0.0);
-    EXPECT_TRUE(Has(zero->GetWarnings(), "Temperature approach at one end\tof the heat"));
+    EXPECT_TRUE(Has(zero->GetWarnings(),
+                    "Temperature approach at the cold end of the heat exchanger is zero (hot "
+                    "exit 100.00 DEG F, cold inlet 100.00 DEG F)."));
   }
 }
 
@@ -235,7 +247,10 @@ TEST(Ex3Series, TrainOfShellsFromTheOverallPAndR) {
   EXPECT_NEAR(f_before, 0.34351, 5e-5);
 
   r.overdesign_factor = 1.15;
-  hx->hxst1_calculate_t_diff();
+  EXPECT_EQ(hx->hxst1_calculate_t_diff(), 1);
+  // The train sets F and the LMTD; U and the area follow as for one shell.
+  EXPECT_EQ(r.area, 0.0);
+  DesignArea(*hx);
   EXPECT_NEAR(r.f_factor, 0.89685, 5e-5);
   EXPECT_NEAR(r.lmtd, 63.829, 5e-4);
   EXPECT_NEAR(r.corrected_mtd, r.f_factor * r.lmtd, 1e-9);
@@ -284,6 +299,7 @@ TEST(Ex3Series, ShellCountPassesAndAGivenU) {
     r.no_of_shell_passes = c.passes;
     r.u_coeff = c.given_u;
     hx->hxst1_calculate_t_diff();
+    DesignArea(*hx);
     EXPECT_NEAR(r.f_factor, c.f, 5e-5);
     EXPECT_NEAR(r.lmtd, 63.829, 5e-4);
     EXPECT_NEAR(r.area, c.area, 5e-3);
@@ -318,30 +334,35 @@ TEST(Ex3Series, NoTrainFormedKeepsTheSingleShellFactor) {
     EXPECT_NEAR(r.f_factor, c.f, 5e-5);
     EXPECT_EQ(r.area, 0.0);
     EXPECT_TRUE(Has(hx->GetWarnings(), c.low_f));
-    EXPECT_TRUE(Has(hx->GetWarnings(), "More shells in series are needed."));
+    // Two 1-2 shells: X = 1.6^(1/2) = 1.26491, P1 = 0.58555, under 0.64496.
+    EXPECT_TRUE(Has(hx->GetWarnings(),
+                    "More shells in series are needed: at least 2 shells in series."));
   }
 }
 
 // Without a stream capacity (a condensing side reads none, a stream without
-// flow gives none) R comes from the terminals: (300 - 170) / (250 - 90) =
-// 0.8125, the streams' own R, so two shells give F 0.72801 as above.
+// flow gives none, a side without a stream, such as a utility's, has none)
+// R comes from the terminals: (300 - 170) / (250 - 90) = 0.8125, the
+// streams' own R, so two shells give F 0.72801 as above.
 TEST(Ex3Series, TrainFromTheTerminalsWithoutStreamCapacities) {
   auto session = InstallThermal();
   ASSERT_TRUE(session);
-  for (const char* c : {"condensing side", "no flow"}) {
+  for (const char* c : {"condensing side", "no flow", "missing stream"}) {
     SCOPED_TRACE(c);
     auto hx = MakeHx(*session, "E102COMP");
     SetSeries(*hx, 2);
     HX_INFO& r = hx->Rec();
     if (std::string(c) == "condensing side")
       CopyText(r.shell_ht_process, sizeof r.shell_ht_process, "condensation");
-    else
+    else if (std::string(c) == "no flow")
       CopyText(r.hot_in_stream, sizeof r.hot_in_stream, "NO-FLOW");
+    else
+      CopyText(r.cold_out_stream, sizeof r.cold_out_stream, "NOT-A-STREAM");
     r.f_factor = 0.5;
     EXPECT_EQ(hx->hxst1_sizing_shells_series(), 1);
     EXPECT_NEAR(r.f_factor, 0.72801, 5e-5);
     EXPECT_NEAR(r.lmtd, 63.829, 5e-4);
-    EXPECT_GT(r.area, 0.0);
+    EXPECT_NEAR(r.corrected_mtd, 0.72801 * 63.829, 5e-3);
   }
 }
 
@@ -354,7 +375,8 @@ TEST(Ex3Series, RecordUnchangedWhenTheShellsCannotBeStepped) {
     const char* hot_stream;
     const char* cold_stream;
   } cases[] = {
-      {"missing stream", "sensible", "H-IN", "NOT-A-STREAM"},
+      // No change on the cold side: R = 130 / 0 cannot be formed.
+      {"no cold change", "sensible", "H-IN", "C-OUT"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
@@ -364,6 +386,7 @@ TEST(Ex3Series, RecordUnchangedWhenTheShellsCannotBeStepped) {
     CopyText(r.shell_ht_process, sizeof r.shell_ht_process, c.shell_process);
     CopyText(r.hot_in_stream, sizeof r.hot_in_stream, c.hot_stream);
     CopyText(r.cold_out_stream, sizeof r.cold_out_stream, c.cold_stream);
+    r.tube_t_out = r.tube_t_in;
     r.f_factor = 0.5;
     const HX_INFO before = r;
     EXPECT_EQ(hx->hxst1_sizing_shells_series(), 0);

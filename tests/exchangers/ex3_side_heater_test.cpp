@@ -135,14 +135,17 @@ TEST(Ex3SideHeater, GivenAreaMissingLmtdNegativeDutyAndNoBlock) {
     EXPECT_STREQ(hx->Rec().tema_type, "");
   }
   {
-    // No LMTD: no temperature difference to design with.
+    // No LMTD: no temperature difference to design with, and the error says
+    // where it is given.
     auto hx = MakeSide(*session, "E203COMP", /*interactive=*/1);
     hx->GetLastInfo();
     EXPECT_EQ(hx->Size(), 0);
-    EXPECT_EQ(Joined(hx->GetErrors()),
-              "Temperature difference is insufficient to perform the heat transfer.");
-    EXPECT_EQ(session->Output().printed.back(),
-              "Temperature difference is insufficient to perform the heat transfer.");
+    const char* no_lmtd =
+        "No \"LMTD\" is given: a side heater's temperature difference is its \"LMTD\" on the "
+        "project item or the component record. Temperature difference is insufficient to "
+        "perform the heat transfer.";
+    EXPECT_EQ(Joined(hx->GetErrors()), no_lmtd);
+    EXPECT_EQ(session->Output().printed.back(), no_lmtd);
     EXPECT_EQ(hx->Rec().area, 0);
     EXPECT_TRUE(std::isfinite(hx->Rec().raw_area));
   }
