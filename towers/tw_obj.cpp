@@ -71,6 +71,7 @@ void CTwObj::CopyTowerPart(const CTwObj& other) {
   multi_section_flag = other.multi_section_flag;
   sizing_stopped = other.sizing_stopped;
   reactor_declined = other.reactor_declined;
+  stages_given = other.stages_given;
   pack_height_map = other.pack_height_map;
   // Copies first, then the old lists go: a list is never shared or freed twice.
   void* copies[kStreamListCount];
@@ -380,6 +381,7 @@ int CTwObj::GetValueFromDesCriteria(const char* name, char* text, std::size_t si
   if (!IsMultiSectionTower() && qml_get_criteria_value_c(equip_full_code, name, text, size))
     return 1;
   const char* key = CriteriaKeyOfCode();
+  WarnOwnCriterionUnread(name, key);
   return key != nullptr && qml_get_criteria_value_c(key, name, text, size) ? 1 : 0;
 }
 
@@ -387,7 +389,19 @@ int CTwObj::GetValueFromDesCriteria(const char* name, double& value, const char*
   if (!IsMultiSectionTower() && qml_get_and_adjust_criteria_n(equip_full_code, name, &value, units))
     return 1;
   const char* key = CriteriaKeyOfCode();
+  WarnOwnCriterionUnread(name, key);
   return key != nullptr && qml_get_and_adjust_criteria_n(key, name, &value, units) ? 1 : 0;
+}
+
+void CTwObj::WarnOwnCriterionUnread(const char* name, const char* key_read) {
+  if (!IsMultiSectionTower() || key_read == nullptr || equip_full_code[0] == '\0' ||
+      SameTextIgnoringCase(equip_full_code, key_read))
+    return;
+  char text[kFileLen] = {};
+  if (!qml_get_criteria_value_c(equip_full_code, name, text, sizeof text)) return;
+  char message[2 * kNameLen + 160];
+  std::snprintf(message, sizeof message, kFormatMsgOwnCriteriaUnread, equip_full_code, key_read);
+  ReportWarningOnce(message);
 }
 
 // The general key of the item's kind: every trayed code falls back to
