@@ -1052,6 +1052,10 @@ class CTwObj : public CSizeEquip {
                                        double tangent_height, double pack_height,
                                        const char* section_material);
   void twst2_write_vacuum(const char* slot);
+  // The column's lowest operating pressure (PSI absolute): its stage
+  // pressures' minimum (a reactor's lower block pressure, a shortcut
+  // column's distillate), else its highest; 0 when it has none.
+  double twst2_lowest_operating_pressure() const;
   // Nonzero when the component record holds a value in `slot`.
   bool twst2_item_holds(const char* slot);
   // A plain number write that never puts a value not above 0 over a stored

@@ -92,6 +92,10 @@ int CTwObj::tw_preac() {
     tw->stream_max_pressure = tw_preac_read(kSlotInletPressure, {kSlotInletPressure}, kUnitsPsi);
   const double exit_pressure = tw_preac_read(kSlotExitPressure, {kSlotExitPressure}, kUnitsPsi);
   tw->max_stage_pressure = std::max(tw->stream_max_pressure, exit_pressure);
+  // The lower of the two pressures given is the one a vacuum design asks.
+  tw->min_stage_pressure = tw->stream_max_pressure > 0.0 && exit_pressure > 0.0
+                               ? std::min(tw->stream_max_pressure, exit_pressure)
+                               : tw->max_stage_pressure;
   return 1;
 }
 

@@ -18,8 +18,12 @@ using namespace tw_text;
 
 namespace {
 
-// Below this absolute pressure (PSI) the column also gets a vacuum design.
+// Below this absolute pressure (PSI) a kept design pressure also gets a
+// vacuum design.
 constexpr double kVacuumLimitPsi = 14.6;
+
+// PLACEHOLDER until the framework's rule lands.
+bool OperatesBelowAtmosphere(double psia) { return psia > 0.0 && 14.6 - psia > 0.01; }
 // Full vacuum as written (PSIG).
 constexpr double kFullVacuumPsig = -14.6;
 // A result that passed through the project's units reads back a hair off its
@@ -181,8 +185,14 @@ void CTwObj::twst2_write_parameters_DTW() {
     const double gauge = ConvertUnits(pressure, kUnitsPsi, kUnitsPsig);
     ob_adjust_and_add_in_correct_base_type_api(comp_object, pressure_slot.c_str(), gauge,
                                                kUnitsPsig, kUnitsPsig, kUnitsKpa, unit_type);
-    if (tw->design_pressure < kVacuumLimitPsi)
-      twst2_write_vacuum(Suffixed(kSlotVacuumPressure, section_name).c_str());
+    // A column that operates below the atmosphere gets a vacuum design; a
+    // derived design pressure (at least 25 PSI above the operating one) is
+    // never below it, so the derived case asks the operating pressure. A
+    // design pressure kept from the project item is its own test.
+    const bool vacuum = pressure_taken
+                            ? tw->design_pressure < kVacuumLimitPsi
+                            : OperatesBelowAtmosphere(twst2_lowest_operating_pressure());
+    if (vacuum) twst2_write_vacuum(Suffixed(kSlotVacuumPressure, section_name).c_str());
   }
   // The operating temperature only when the report step derived one or the
   // item holds one.
@@ -261,7 +271,14 @@ void CTwObj::twst2_write_parameters_DDDT() {
                                                c.metric, unit_type);
   }
   twst2_write_overhead_mol_weight();
-  if (tw->design_pressure < kVacuumLimitPsi) twst2_write_vacuum(kSlotVacuumPressure);
+  if (OperatesBelowAtmosphere(twst2_lowest_operating_pressure()))
+    twst2_write_vacuum(kSlotVacuumPressure);
+}
+
+double CTwObj::twst2_lowest_operating_pressure() const {
+  if (tw->min_stage_pressure > 0.0) return tw->min_stage_pressure;
+  if (tw->max_stage_pressure > 0.0) return tw->max_stage_pressure;
+  return tw->stream_max_pressure > 0.0 ? tw->stream_max_pressure : 0.0;
 }
 
 // The vacuum design pressure is a gauge value, read and written on the gauge

@@ -20,8 +20,8 @@ using namespace tw_test;
 using doc_test::CommandRun;
 using doc_test::FileBytes;
 
-// A written result: `units` null for a plain number, else compared within
-// `tolerance` in those units.
+// A written result: `units` null for a plain number, else compared in those
+// units within 1e-3 (relative above 1), the hand figures' rounding.
 struct Figure {
   const char* slot;
   const char* units;
@@ -83,7 +83,7 @@ void TowerOddInputsTest::SizeThreeTimes(const std::vector<Row>& rows) {
         } else {
           double value = std::nan("");
           slot.GetValueInUnits(figure.units, value);
-          EXPECT_NEAR(value, figure.value, 1e-6 * std::max(1.0, std::fabs(figure.value)));
+          EXPECT_NEAR(value, figure.value, 1e-3 * std::max(1.0, std::fabs(figure.value)));
         }
       }
       for (const char* slot : row.absent)
@@ -278,6 +278,90 @@ TEST_F(TowerOddInputsTest, CriteriaAMultiSectionTowerDoesNotReadAreSaid) {
        {bed_default}, {},
        {{"CpNumberPackedSections", nullptr, 27}, {"CpTotalPackingHeight", "FEET", 27.0}},
        {}},
+  };
+  SizeThreeTimes(rows);
+}
+
+// A document's stage pressures (PSIA) in place of the README's 40 / 35.
+std::string WithStagePressures(const std::string& text, const char* max, const char* min) {
+  std::string out = Replace(text, R"("Stage pressure MAXIMUM VALUE": { "value": 40,)",
+                            std::string(R"("Stage pressure MAXIMUM VALUE": { "value": )") + max +
+                                ",");
+  return Replace(out, R"("Stage pressure MINIMUM VALUE": { "value": 35,)",
+                 std::string(R"("Stage pressure MINIMUM VALUE": { "value": )") + min + ",");
+}
+
+// A column that operates below the atmosphere gets a vacuum design, on every
+// tower path: its lowest operating pressure (the stage pressures' minimum; a
+// reactor's lower block pressure) more than 0.01 PSI below 14.6 PSIA. The
+// README columns at 5 / 2 PSIA: the design pressure is max(1.1 x (5 -
+// 14.696), 5 - 14.696 + 25) = 15.304 PSIG (30 PSIA, as the two-diameter
+// writer stores it), above 0, so with nothing stored the vacuum design is
+// full vacuum, -14.6 PSIG = -100.663 KPAG (15.304 PSIG = 105.517 KPAG).
+// The reactor at "INLET PRESSURE" 5 PSIA alike. The limit: a lowest stage
+// pressure of 14.58 PSIA is 0.02 PSI below, a vacuum column; 14.59 PSIA is
+// 0.01 below, not. The README column at 40 / 35 PSIA has none (design 40 -
+// 14.696 + 25 = 50.304 PSIG). A design pressure kept from the project item
+// ("CpAllowResize" "No") is its own test: -5 PSIG kept (9.696 PSIA) on the
+// column at 40 / 35 PSIA gets the vacuum design min(-5, 0) = -5 PSIG;
+// 15.304 PSIG kept (30 PSIA) on the column at 5 / 2 PSIA none.
+TEST_F(TowerOddInputsTest, ColumnsOperatingBelowTheAtmosphereGetAVacuumDesign) {
+  const std::string trayed = Readme("tower-trayed.json");
+  const std::string dual = Readme("tower-two-diameter.json");
+  const std::string multi = Readme("tower-multi.json");
+  const std::string reactor = Replace(
+      Readme("tower-reactor.json"), R"("INLET PRESSURE": { "value": 300, "units": "PSIA" })",
+      R"("INLET PRESSURE": { "value": 5, "units": "PSIA" })");
+  auto kept = [&](const char* gauge, const char* max, const char* min) {
+    return Replace(WithStagePressures(trayed, max, min), R"("items": { "T-101": {} })",
+                   std::string(R"("items": { "T-101": { "slots": { "CpAllowResize": "No", )"
+                               R"("CpDesignGaugePressure": { "value": )") +
+                       gauge + R"(, "units": "PSIG" } } } })");
+  };
+  auto metric = [](const std::string& text) {
+    return Replace(text, "\"project\": {}", "\"project\": { \"unit_set\": \"metric\" }");
+  };
+  const char* vacuum = "CpVacuumDesignGaugePressure";
+  const std::vector<Row> rows = {
+      {"trayed, 5 / 2 PSIA", WithStagePressures(trayed, "5", "2"), "T101COMP", "T-101", 0,
+       nullptr, {}, {},
+       {{"CpDesignGaugePressure", "PSIG", 15.304}, {vacuum, "PSIG", -14.6}}, {}},
+      {"trayed, 5 / 2 PSIA, metric", metric(WithStagePressures(trayed, "5", "2")), "T101COMP",
+       "T-101", 0, nullptr, {}, {},
+       {{"CpDesignGaugePressure", "KPAG", 105.517}, {vacuum, "KPAG", -100.663}}, {}},
+      {"reactor, inlet 5 PSIA", reactor, "R101COMP", "R-101", 0, nullptr, {}, {},
+       {{"CpDesignGaugePressure", "PSIG", 15.304}, {vacuum, "PSIG", -14.6}}, {}},
+      {"two-diameter, 5 / 2 PSIA", WithStagePressures(dual, "5", "2"), "T102COMP", "T-102", 0,
+       nullptr, {}, {},
+       {{"CpDesignPressureBottomSection", "PSIA", 30.0},
+        {"CpDesignPressureTopSection", "PSIA", 30.0},
+        {vacuum, "PSIG", -14.6}},
+       {}},
+      {"multi-section, 5 / 2 PSIA", WithStagePressures(multi, "5", "2"), "T401COMP", "T-401", 0,
+       nullptr, {}, {},
+       {{"CpDesignPressureTopSection", "PSIG", 15.304},
+        {"CpVacuumDesignGaugePressureTopSection", "PSIG", -14.6},
+        {"CpVacuumDesignGaugePressureBottomSection", "PSIG", -14.6}},
+       {}},
+      {"multi-section, 5 / 2 PSIA, metric", metric(WithStagePressures(multi, "5", "2")),
+       "T401COMP", "T-401", 0, nullptr, {}, {},
+       {{"CpVacuumDesignGaugePressureTopSection", "KPAG", -100.663},
+        {"CpVacuumDesignGaugePressureBottomSection", "KPAG", -100.663}},
+       {}},
+      {"trayed, lowest 14.58 PSIA", WithStagePressures(trayed, "20", "14.58"), "T101COMP",
+       "T-101", 0, nullptr, {}, {}, {{vacuum, "PSIG", -14.6}}, {}},
+      {"trayed, lowest 14.59 PSIA", WithStagePressures(trayed, "20", "14.59"), "T101COMP",
+       "T-101", 0, nullptr, {}, {}, {}, {vacuum}},
+      {"trayed, 40 / 35 PSIA", trayed, "T101COMP", "T-101", 0, nullptr, {}, {},
+       {{"CpDesignGaugePressure", "PSIG", 50.304}}, {vacuum}},
+      {"two-diameter, 40 / 35 PSIA", dual, "T102COMP", "T-102", 0, nullptr, {}, {}, {},
+       {vacuum}},
+      {"multi-section, 40 / 35 PSIA", multi, "T401COMP", "T-401", 0, nullptr, {}, {}, {},
+       {"CpVacuumDesignGaugePressureTopSection", "CpVacuumDesignGaugePressureBottomSection"}},
+      {"kept -5 PSIG", kept("-5", "40", "35"), "T101COMP", "T-101", 0, nullptr, {}, {},
+       {{"CpDesignGaugePressure", "PSIG", -5.0}, {vacuum, "PSIG", -5.0}}, {}},
+      {"kept 15.304 PSIG", kept("15.304", "5", "2"), "T101COMP", "T-101", 0, nullptr, {}, {},
+       {{"CpDesignGaugePressure", "PSIG", 15.304}}, {vacuum}},
   };
   SizeThreeTimes(rows);
 }
