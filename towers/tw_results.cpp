@@ -22,7 +22,8 @@ namespace {
 // vacuum design.
 constexpr double kVacuumLimitPsi = 14.6;
 
-// PLACEHOLDER until the framework's rule lands.
+// A column operates below the atmosphere as a vessel does: its lowest
+// operating pressure more than 0.01 PSI below 14.6 PSIA.
 bool OperatesBelowAtmosphere(double psia) { return psia > 0.0 && 14.6 - psia > 0.01; }
 // Full vacuum as written (PSIG).
 constexpr double kFullVacuumPsig = -14.6;
