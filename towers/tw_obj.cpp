@@ -385,12 +385,28 @@ int CTwObj::GetValueFromDesCriteria(const char* name, char* text, std::size_t si
   return key != nullptr && qml_get_criteria_value_c(key, name, text, size) ? 1 : 0;
 }
 
+// A criterion in units of another measure (an HETP in PSIA) is meant for
+// something else: said, and not used; the general key is not asked for it
+// either.
 int CTwObj::GetValueFromDesCriteria(const char* name, double& value, const char* units) {
-  if (!IsMultiSectionTower() && qml_get_and_adjust_criteria_n(equip_full_code, name, &value, units))
-    return 1;
+  char stored_units[kNameLen] = {};
+  if (!IsMultiSectionTower()) {
+    if (qml_get_and_adjust_criteria_n(equip_full_code, name, &value, units, stored_units,
+                                      sizeof stored_units))
+      return 1;
+    if (stored_units[0] != '\0') {
+      WarnOtherMeasure(name, stored_units, units);
+      return 0;
+    }
+  }
   const char* key = CriteriaKeyOfCode();
   WarnOwnCriterionUnread(name, key);
-  return key != nullptr && qml_get_and_adjust_criteria_n(key, name, &value, units) ? 1 : 0;
+  if (key == nullptr) return 0;
+  stored_units[0] = '\0';
+  if (qml_get_and_adjust_criteria_n(key, name, &value, units, stored_units, sizeof stored_units))
+    return 1;
+  WarnOtherMeasure(name, stored_units, units);
+  return 0;
 }
 
 void CTwObj::WarnOwnCriterionUnread(const char* name, const char* key_read) {

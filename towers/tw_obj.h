@@ -1056,6 +1056,8 @@ class CTwObj : public CSizeEquip {
   // pressures' minimum (a reactor's lower block pressure, a shortcut
   // column's distillate), else its highest; 0 when it has none.
   double twst2_lowest_operating_pressure() const;
+  // Whether the column operates below the atmosphere (gets a vacuum design).
+  bool twst2_operates_below_atmosphere() const;
   // Nonzero when the component record holds a value in `slot`.
   bool twst2_item_holds(const char* slot);
   // A plain number write that never puts a value not above 0 over a stored

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "framework/value_rules.h"
 #include "host/genx32.h"
 #include "host/qml.h"
 #include "host/strmprp.h"
@@ -18,13 +19,10 @@ using namespace tw_text;
 
 namespace {
 
-// Below this absolute pressure (PSI) a kept design pressure also gets a
-// vacuum design.
-constexpr double kVacuumLimitPsi = 14.6;
+// Below this absolute pressure (PSI) a kept design pressure gets a vacuum
+// design.
+constexpr double kVacuumLimitPsi = value_rules::kVacuumLimitPsia;
 
-// A column operates below the atmosphere as a vessel does: its lowest
-// operating pressure more than 0.01 PSI below 14.6 PSIA.
-bool OperatesBelowAtmosphere(double psia) { return psia > 0.0 && 14.6 - psia > 0.01; }
 // Full vacuum as written (PSIG).
 constexpr double kFullVacuumPsig = -14.6;
 // A result that passed through the project's units reads back a hair off its
@@ -192,7 +190,7 @@ void CTwObj::twst2_write_parameters_DTW() {
     // design pressure kept from the project item is its own test.
     const bool vacuum = pressure_taken
                             ? tw->design_pressure < kVacuumLimitPsi
-                            : OperatesBelowAtmosphere(twst2_lowest_operating_pressure());
+                            : twst2_operates_below_atmosphere();
     if (vacuum) twst2_write_vacuum(Suffixed(kSlotVacuumPressure, section_name).c_str());
   }
   // The operating temperature only when the report step derived one or the
@@ -272,8 +270,14 @@ void CTwObj::twst2_write_parameters_DDDT() {
                                                c.metric, unit_type);
   }
   twst2_write_overhead_mol_weight();
-  if (OperatesBelowAtmosphere(twst2_lowest_operating_pressure()))
-    twst2_write_vacuum(kSlotVacuumPressure);
+  if (twst2_operates_below_atmosphere()) twst2_write_vacuum(kSlotVacuumPressure);
+}
+
+// The vessels' rule, on the column's lowest operating pressure; a column
+// without any pressure has none to test.
+bool CTwObj::twst2_operates_below_atmosphere() const {
+  const double lowest = twst2_lowest_operating_pressure();
+  return lowest > 0.0 && value_rules::OperatesBelowAtmosphere(lowest);
 }
 
 double CTwObj::twst2_lowest_operating_pressure() const {
