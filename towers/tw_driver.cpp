@@ -48,8 +48,9 @@ int CTwObj::tw_main() {
     return 0;
   }
   if (IsPackedCode()) {
+    // A reactor recognised is sized, or refused (its packing without height).
     const int reactor = tw_preac();
-    if (reactor != 0) return reactor;
+    if (reactor != 0) return design_failed ? 0 : reactor;
   }
   WriteStatus(kStatusProcessInfo);
   if (item_code[0] == '\0') {

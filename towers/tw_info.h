@@ -90,6 +90,7 @@ struct PACKING_INFO {
   double tower_diameter;              // FEET
   double HETP;                        // FEET
   double max_section_height;          // FEET
+  int max_section_height_default;     // 1 when no input gave max_section_height
   double packing_factor;              // -
   double c_factor_design;             // FPS
   double c_factor_flood;              // FPS

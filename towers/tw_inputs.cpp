@@ -336,9 +336,10 @@ void CTwObj::GetDesCriteriaInfo() {
       // A criterion of 0 or less is not given either: the default, or the
       // estimate a default of 0 leaves the field to, stands for it.
       double value = 0.0;
-      *row.number = GetValueFromDesCriteria(row.criterion, value, row.units) && IsGiven(value)
-                        ? value
-                        : row.number_default;
+      const bool given = GetValueFromDesCriteria(row.criterion, value, row.units) && IsGiven(value);
+      *row.number = given ? value : row.number_default;
+      if (row.number == &packing->max_section_height)
+        packing->max_section_height_default = given ? 0 : 1;
       continue;
     }
     if (row.text[0] != '\0') continue;
@@ -354,6 +355,16 @@ void CTwObj::GetDesCriteriaInfo() {
                      : kDefaultStructuredPacking;
     CopyText(row.text, row.text_size, fallback);
   }
+}
+
+// Packed beds worked out on the default largest bed are as short as 1 ft:
+// a tall packing becomes many beds, which the user is told.
+void CTwObj::tw_warn_bed_height_default() {
+  if (!packing->max_section_height_default) return;
+  char message[kFileLen];
+  std::snprintf(message, sizeof message, kFormatMsgBedHeightDefault,
+                LengthText(packing->max_section_height).c_str());
+  ReportWarningOnce(message);
 }
 
 // Input checks after the screen's values ----------------------------------------------

@@ -242,12 +242,8 @@ int CMultiTwObj::readSection(const char* name, const char* list_kind, SECTION_IN
   }
   // Stages that run backwards, lie below stage 1 or beyond any column have
   // no place in the stage map: the section is left out, and said so.
-  if (!IsStageRangeWithin(start, end)) {
+  if (!tw_section_stages_usable(name, start, end)) {
     if (filed_hetp) tw_pack_adjust_pack_height_map(start, end, 0.0, 0.0);
-    char message[kNameLen + 256];
-    std::snprintf(message, sizeof message, kFormatMsgSectionStagesSkipped, name, start, end,
-                  kMostStages);
-    ReportWarning(message);
     return 0;
   }
   record.tower_diameter = diameter;

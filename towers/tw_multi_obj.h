@@ -28,10 +28,6 @@ inline constexpr const char* kSuffixMiddle = "MiddleSection";
 inline constexpr const char* kSuffixBottom = "BottomSection";
 // A ZEMOR block numbering its stages from the top when this is 1.
 inline constexpr const char* kSlotTopDownNumbering = "TopDownNumbering";
-// A simulator section whose stages cannot be placed on the column.
-inline constexpr const char* kFormatMsgSectionStagesSkipped =
-    "Simulator section %s is not used: its stages %.15g to %.15g are not a range within "
-    "stages 1 to %d.";
 // Calculation lines of a section's height as written.
 inline constexpr const char* kFormatTraceSectionJoined =
     "Section %d height(%6.2f ft) = this part(%6.2f ft) + part before(%6.2f ft) - BotHt(%6.2f ft) "

@@ -161,7 +161,7 @@ bool CMultiTwObj::PackedSectionHeight(int section_number, const SECTION_INFO* re
   GetTowerPkStruct(pack);
   // A packed height that failed (an HETP of 0 or less) is no section: its
   // 0 ft of packing and 0 ft column are never written as one.
-  if (!IsGiven(pack.pack_height)) return false;
+  if (!tw_pack_height_stands(pack.pack_height, tw_pack_hetp_reason().c_str())) return false;
   double h = pack.tangent_height;
   if (section_number == previous.number) {
     pack.tower_diameter = std::max(previous.diameter, *diameter);
@@ -178,10 +178,11 @@ bool CMultiTwObj::PackedSectionHeight(int section_number, const SECTION_INFO* re
 // packed height over the largest bed.
 bool CMultiTwObj::BedsWithinLimit(const PACKING_INFO& pack) {
   double beds = pack.number_of_sections;
-  if (!(beds > 0.0) && pack.pack_height > 0.0 && pack.max_section_height > 0.0)
-    beds = std::ceil(pack.pack_height / pack.max_section_height);
+  const bool worked_out = !(beds > 0.0) && pack.pack_height > 0.0 && pack.max_section_height > 0.0;
+  if (worked_out) beds = std::ceil(pack.pack_height / pack.max_section_height);
   SetTowerPkStruct(pack);
   if (!tw_pack_check_bed_count(beds)) return false;
+  if (worked_out) tw_warn_bed_height_default();
   tw_pack_warn_given_beds();
   return true;
 }

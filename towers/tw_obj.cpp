@@ -71,6 +71,7 @@ void CTwObj::CopyTowerPart(const CTwObj& other) {
   multi_section_flag = other.multi_section_flag;
   sizing_stopped = other.sizing_stopped;
   reactor_declined = other.reactor_declined;
+  stages_given = other.stages_given;
   pack_height_map = other.pack_height_map;
   // Copies first, then the old lists go: a list is never shared or freed twice.
   void* copies[kStreamListCount];
@@ -380,14 +381,43 @@ int CTwObj::GetValueFromDesCriteria(const char* name, char* text, std::size_t si
   if (!IsMultiSectionTower() && qml_get_criteria_value_c(equip_full_code, name, text, size))
     return 1;
   const char* key = CriteriaKeyOfCode();
+  WarnOwnCriterionUnread(name, key);
   return key != nullptr && qml_get_criteria_value_c(key, name, text, size) ? 1 : 0;
 }
 
+// A criterion in units of another measure (an HETP in PSIA) is meant for
+// something else: said, and not used; the general key is not asked for it
+// either.
 int CTwObj::GetValueFromDesCriteria(const char* name, double& value, const char* units) {
-  if (!IsMultiSectionTower() && qml_get_and_adjust_criteria_n(equip_full_code, name, &value, units))
-    return 1;
+  char stored_units[kNameLen] = {};
+  if (!IsMultiSectionTower()) {
+    if (qml_get_and_adjust_criteria_n(equip_full_code, name, &value, units, stored_units,
+                                      sizeof stored_units))
+      return 1;
+    if (stored_units[0] != '\0') {
+      WarnOtherMeasure(name, stored_units, units);
+      return 0;
+    }
+  }
   const char* key = CriteriaKeyOfCode();
-  return key != nullptr && qml_get_and_adjust_criteria_n(key, name, &value, units) ? 1 : 0;
+  WarnOwnCriterionUnread(name, key);
+  if (key == nullptr) return 0;
+  stored_units[0] = '\0';
+  if (qml_get_and_adjust_criteria_n(key, name, &value, units, stored_units, sizeof stored_units))
+    return 1;
+  WarnOtherMeasure(name, stored_units, units);
+  return 0;
+}
+
+void CTwObj::WarnOwnCriterionUnread(const char* name, const char* key_read) {
+  if (!IsMultiSectionTower() || key_read == nullptr || equip_full_code[0] == '\0' ||
+      SameTextIgnoringCase(equip_full_code, key_read))
+    return;
+  char text[kFileLen] = {};
+  if (!qml_get_criteria_value_c(equip_full_code, name, text, sizeof text)) return;
+  char message[2 * kNameLen + 160];
+  std::snprintf(message, sizeof message, kFormatMsgOwnCriteriaUnread, equip_full_code, key_read);
+  ReportWarningOnce(message);
 }
 
 // The general key of the item's kind: every trayed code falls back to

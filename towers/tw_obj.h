@@ -222,6 +222,18 @@ inline constexpr const char* kMsgNoStages = "Column stages could not be obtained
 inline constexpr const char* kFormatMsgTooManyStages =
     "The column's %.15g stages (condenser and reboiler not counted) are beyond the limit of "
     "%d stages; it is not sized.";
+// A multi-section tower's own model key holds criteria it does not read.
+inline constexpr const char* kFormatMsgOwnCriteriaUnread =
+    "The design criteria under \"%s\" (the item's model) are not read for a multi-section "
+    "tower: its sections read those under \"%s\".";
+// A packed bed that no input gives a largest height.
+inline constexpr const char* kFormatMsgBedHeightDefault =
+    "No \"Packed Section Height\" is given (component record, project item or design "
+    "criteria): each packed bed is at most %s tall.";
+// The same, for a count given with a fraction: the count given is shown.
+inline constexpr const char* kFormatMsgTooManyStagesGiven =
+    "The column's %.15g stages (from \"Number of stages\" %.15g; condenser and reboiler not "
+    "counted) are beyond the limit of %d stages; it is not sized.";
 // A stage temperature below absolute zero or a stage pressure not above zero
 // absolute is no state of a fluid.
 inline constexpr const char* kFormatMsgImpossibleStage =
@@ -478,13 +490,18 @@ inline constexpr const char* kFormatTracePackedSections =
     "dNoSection(%f) = __max( 1, packing->pack_height(%6.2f) / packing->max_section_height(%6.2f) )";
 inline constexpr const char* kFormatTracePackHeight =
     "pack_ht(%6.2f) = packing->HETP(%6.2f) * no_of_trays(%.2f)";
+// The heights in these two are lengths in the project's units ("27 ft",
+// "8.2296 m").
 inline constexpr const char* kFormatMsgTooManyBeds =
-    "Number of packed beds %.15g is beyond the limit of %d beds (packed height %.15g ft, "
-    "largest bed %.15g ft).";
+    "Number of packed beds %.15g is beyond the limit of %d beds (packed height %s, "
+    "largest bed %s).";
 // A given bed count kept, although its beds are taller than the largest bed.
 inline constexpr const char* kFormatMsgFewBeds =
-    "The given %d packed beds hold %.15g ft of packing, %.15g ft a bed, above the largest bed "
-    "of %.15g ft (\"Packed Section Height\"); the given number of beds is kept.";
+    "The given %d packed beds hold %s of packing, %s a bed, above the largest bed "
+    "of %s (\"Packed Section Height\"); the given number of beds is kept.";
+// A length in a message: feet in an English project, metres in a metric one.
+inline constexpr const char* kFormatLengthFeet = "%.15g ft";
+inline constexpr const char* kFormatLengthMetres = "%.15g m";
 inline constexpr const char* kTraceHetp = "----Calculating HETP: tw_pack_calculate_HETP()-----";
 inline constexpr const char* kFormatTracePackedHeight =
     "total_height(%6.2f) = pack_ht(%6.2f) + vap_ht(%6.2f) + bot_ht(%6.2f)";
@@ -503,6 +520,10 @@ inline constexpr const char* kFormatMsgHetpNotAboveZero =
     "The HETP of %g FEET of packing \"%s\" is not above 0, so it gives no packing height. "
     "The packed tower is not sized.";
 inline constexpr const char* kUnitsKgPerMHour = "KG/M/H";
+// A reactor shorter than the clearance its packing stops below the tangent.
+inline constexpr const char* kFormatMsgReactorTooShort =
+    "The reactor's length of %s leaves no packing below its %s clearance (packed height %s, "
+    "not above 0): the reactor is not sized.";
 
 // Reactor columns.
 inline constexpr const char* kSlotReactorVolume = "Reactor volume (sim)";
@@ -676,6 +697,8 @@ class CTwObj : public CSizeEquip {
 
   // Design criteria and input checks (tw_inputs.cpp) ---------------------------------
   void GetDesCriteriaInfo();
+  // The warning of packed beds worked out on the default bed height.
+  void tw_warn_bed_height_default();
   int tw_design_check_design_inputs(const char* code);
 
   // Streams and ports (tw_streams.cpp) -------------------------------------------------
@@ -813,8 +836,14 @@ class CTwObj : public CSizeEquip {
                                      const char* rating_slot, const char* quantity,
                                      const char* unit_shown);
   // False, with the error naming the section, when a section of a
-  // double-diameter tower has no diameter or starts after its end.
+  // double-diameter tower has no diameter or stages outside 1..the limit
+  // (backwards included); false, with a warning, when a section of a
+  // single-diameter column has such stages (it is left out).
   bool tw_szstp_section_stands(const char* section, const TW_SECTION_READING& reading);
+  // The stage-range rule of a single-diameter column's section: true when
+  // its stages lie within 1..the limit; else the section is left out, with
+  // the warning naming it and its stages.
+  bool tw_section_stages_usable(const char* section, double start, double end);
   // A section value from `units` into `target`; false, with the warning
   // naming the units and the value set to 0 (not given), when they do not
   // convert.
@@ -880,7 +909,8 @@ class CTwObj : public CSizeEquip {
   // A given tray count made whole and held within an int; beyond what the
   // stage limit needs at `efficiency` it fails the design, named by `which`.
   void tw_main_take_given_trays(double& trays, double efficiency, const char* which);
-  // Steps of designs built elsewhere: reactor columns (0: not a reactor),
+  // Steps of designs built elsewhere: reactor columns (0: not a reactor; 1
+  // with `design_failed` set: a reactor refused),
   // the simulator's own sizing results (0: none, so the own design runs) and
   // the packed design.
   int tw_preac();
@@ -935,6 +965,14 @@ class CTwObj : public CSizeEquip {
                                                       double vapor_mass_flow, double liq_density,
                                                       double vap_density);
   void tw_pack_calculate_HETP(double diameter);
+  // The one rule of a packed height: one not above 0 gives no column, so
+  // the design fails with `reason` (once: a failure already said stands).
+  // True when the height is above 0.
+  bool tw_pack_height_stands(double pack_height, const char* reason);
+  // The reason of a packed height that the HETP left not above 0.
+  std::string tw_pack_hetp_reason() const;
+  // A length (FEET) as a message shows it, in the project's units.
+  std::string LengthText(double feet) const;
   // The whole-tower design: defaults, factor, pressure drop at flood, flood
   // diameter; 0 when it gives none.
   int tw_pack_whole_tower();
@@ -1014,6 +1052,12 @@ class CTwObj : public CSizeEquip {
                                        double tangent_height, double pack_height,
                                        const char* section_material);
   void twst2_write_vacuum(const char* slot);
+  // The column's lowest operating pressure (PSI absolute): its stage
+  // pressures' minimum (a reactor's lower block pressure, a shortcut
+  // column's distillate), else its highest; 0 when it has none.
+  double twst2_lowest_operating_pressure() const;
+  // Whether the column operates below the atmosphere (gets a vacuum design).
+  bool twst2_operates_below_atmosphere() const;
   // Nonzero when the component record holds a value in `slot`.
   bool twst2_item_holds(const char* slot);
   // A plain number write that never puts a value not above 0 over a stored
@@ -1038,6 +1082,10 @@ class CTwObj : public CSizeEquip {
   bool IsPackedCode() const;
   // The design criteria's general key of the item's kind, null for none.
   const char* CriteriaKeyOfCode() const;
+  // A multi-section tower reads only the general key of a section's kind:
+  // a criterion `name` that its own model's key holds is not read, and said
+  // so once per pair of keys.
+  void WarnOwnCriterionUnread(const char* name, const char* key_read);
   // An error text into the error list, shown unless quiet.
   void ReportError(const char* text);
   // A warning text into the warning list, shown unless quiet.
@@ -1097,6 +1145,10 @@ class CTwObj : public CSizeEquip {
   // Set by a diameter design that failed with an error: no fallback design
   // may then stand for it.
   int design_failed = 0;
+  // The stage count as the document gave it ("Number of stages"), before it
+  // was made whole and the condenser and reboiler took theirs; 0 when the
+  // count came from elsewhere (a stage table).
+  double stages_given = 0.0;
 
  private:
   void PresetTowerPart();

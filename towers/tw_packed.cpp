@@ -350,8 +350,10 @@ void CTwObj::tw_pack_calc_packedheight_for_dtw() {
                   packing->max_section_height);
     calculations.AddTextList(line, '\n');
   }
-  if (tw_pack_check_bed_count(std::ceil(sections)))
+  if (tw_pack_check_bed_count(std::ceil(sections))) {
     packing->number_of_sections = TowerCount(std::ceil(sections));
+    tw_warn_bed_height_default();
+  }
 }
 
 // A simulator packing section of the same stage count wins; without
@@ -380,7 +382,9 @@ void CTwObj::tw_pack_pack_height_by_entry(double* pack_height, double diameter, 
                                           const std::function<bool(double, double)>& fits) {
   auto criterion_or_rules = [&]() {
     double hetp = 0.0;
-    if (GetValueFromDesCriteria(kSlotHetp, hetp, kUnitsFeet)) {
+    // A criterion of 0 gives no HETP, as the record's 0 does: the rules
+    // estimate it. A negative one stands, and refuses the packing.
+    if (GetValueFromDesCriteria(kSlotHetp, hetp, kUnitsFeet) && hetp != 0.0) {
       packing->HETP = hetp;
     } else {
       tw_pack_calculate_HETP(diameter);
@@ -421,18 +425,28 @@ void CTwObj::tw_pack_pack_height_by_entry(double* pack_height, double diameter, 
   calculations.AddTextList(line, '\n');
   // An HETP of 0 or less (a packing name without a leading size, a negative
   // one given) gives no packing at all: no column is sized on it.
-  if (!(*pack_height > 0.0) && !(packing->HETP > 0.0) && !design_failed) {
-    std::snprintf(line, sizeof line, kFormatMsgHetpNotAboveZero, packing->HETP,
-                  packing->packing_material);
-    ReportDesignFailure(line);
-  }
+  if (!(packing->HETP > 0.0)) tw_pack_height_stands(*pack_height, tw_pack_hetp_reason().c_str());
+}
+
+bool CTwObj::tw_pack_height_stands(double pack_height, const char* reason) {
+  if (pack_height > 0.0) return true;
+  if (!design_failed) ReportDesignFailure(reason);
+  return false;
+}
+
+std::string CTwObj::tw_pack_hetp_reason() const {
+  char line[kLineLen];
+  std::snprintf(line, sizeof line, kFormatMsgHetpNotAboveZero, packing->HETP,
+                packing->packing_material);
+  return line;
 }
 
 int CTwObj::tw_pack_check_bed_count(double beds) {
   if (!(beds > kMostPackedBeds)) return 1;
   char message[kLineLen];
   std::snprintf(message, sizeof message, kFormatMsgTooManyBeds, beds, kMostPackedBeds,
-                packing->pack_height, packing->max_section_height);
+                LengthText(packing->pack_height).c_str(),
+                LengthText(packing->max_section_height).c_str());
   ReportDesignFailure(message);
   return 0;
 }
@@ -445,9 +459,20 @@ void CTwObj::tw_pack_warn_given_beds() {
   // A height that passed through a unit conversion may sit a hair above.
   if (!(bed_height > packing->max_section_height * (1.0 + kBedHeightTolerance))) return;
   char message[kLineLen];
-  std::snprintf(message, sizeof message, kFormatMsgFewBeds, beds, packing->pack_height,
-                bed_height, packing->max_section_height);
+  std::snprintf(message, sizeof message, kFormatMsgFewBeds, beds,
+                LengthText(packing->pack_height).c_str(), LengthText(bed_height).c_str(),
+                LengthText(packing->max_section_height).c_str());
   ReportWarning(message);
+}
+
+std::string CTwObj::LengthText(double feet) const {
+  char text[64];
+  if (unit_type != 0)
+    std::snprintf(text, sizeof text, kFormatLengthMetres,
+                  ConvertUnits(feet, kUnitsFeet, kUnitsMetre));
+  else
+    std::snprintf(text, sizeof text, kFormatLengthFeet, feet);
+  return text;
 }
 
 void CTwObj::tw_pack_calculate_HETP(double diameter) {

@@ -2,6 +2,7 @@
 // is sized as a plug-flow vessel from its volume and one given dimension.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "framework/circle_constants.h"
 #include "host/genx32.h"
@@ -18,6 +19,8 @@ constexpr double kCylinderAreaFactor = 4.0;  // area = pi D^2 / 4
 // The packing of a single-diameter reactor stops this far below its
 // tangent line (FEET).
 constexpr double kPackingClearanceFt = 1.0;
+// Room for the reason of a reactor refused.
+constexpr std::size_t kReasonLen = 384;
 
 }  // namespace
 
@@ -60,6 +63,17 @@ int CTwObj::tw_preac() {
     packing->tower_diameter = diameter;
     packing->tangent_height = compiler_round_up_by_half(tw->tangent_height);
     packing->pack_height = packing->tangent_height - kPackingClearanceFt;
+    char reason[kReasonLen];
+    std::snprintf(reason, sizeof reason, kFormatMsgReactorTooShort,
+                  LengthText(packing->tangent_height).c_str(),
+                  LengthText(kPackingClearanceFt).c_str(),
+                  LengthText(packing->pack_height).c_str());
+    // A reactor whose packing has no height is no design: nothing of it is
+    // written, and the item fails.
+    if (!tw_pack_height_stands(packing->pack_height, reason)) {
+      packing->tower_diameter = packing->tangent_height = packing->pack_height = 0.0;
+      return 1;
+    }
   } else {
     packing->top_diameter = diameter;
     packing->bottom_diameter = diameter;
@@ -78,6 +92,10 @@ int CTwObj::tw_preac() {
     tw->stream_max_pressure = tw_preac_read(kSlotInletPressure, {kSlotInletPressure}, kUnitsPsi);
   const double exit_pressure = tw_preac_read(kSlotExitPressure, {kSlotExitPressure}, kUnitsPsi);
   tw->max_stage_pressure = std::max(tw->stream_max_pressure, exit_pressure);
+  // The lower of the two pressures given is the one a vacuum design asks.
+  tw->min_stage_pressure = tw->stream_max_pressure > 0.0 && exit_pressure > 0.0
+                               ? std::min(tw->stream_max_pressure, exit_pressure)
+                               : tw->max_stage_pressure;
   return 1;
 }
 

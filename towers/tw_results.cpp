@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "framework/value_rules.h"
 #include "host/genx32.h"
 #include "host/qml.h"
 #include "host/strmprp.h"
@@ -18,8 +19,10 @@ using namespace tw_text;
 
 namespace {
 
-// Below this absolute pressure (PSI) the column also gets a vacuum design.
-constexpr double kVacuumLimitPsi = 14.6;
+// Below this absolute pressure (PSI) a kept design pressure gets a vacuum
+// design.
+constexpr double kVacuumLimitPsi = value_rules::kVacuumLimitPsia;
+
 // Full vacuum as written (PSIG).
 constexpr double kFullVacuumPsig = -14.6;
 // A result that passed through the project's units reads back a hair off its
@@ -181,8 +184,14 @@ void CTwObj::twst2_write_parameters_DTW() {
     const double gauge = ConvertUnits(pressure, kUnitsPsi, kUnitsPsig);
     ob_adjust_and_add_in_correct_base_type_api(comp_object, pressure_slot.c_str(), gauge,
                                                kUnitsPsig, kUnitsPsig, kUnitsKpa, unit_type);
-    if (tw->design_pressure < kVacuumLimitPsi)
-      twst2_write_vacuum(Suffixed(kSlotVacuumPressure, section_name).c_str());
+    // A column that operates below the atmosphere gets a vacuum design; a
+    // derived design pressure (at least 25 PSI above the operating one) is
+    // never below it, so the derived case asks the operating pressure. A
+    // design pressure kept from the project item is its own test.
+    const bool vacuum = pressure_taken
+                            ? tw->design_pressure < kVacuumLimitPsi
+                            : twst2_operates_below_atmosphere();
+    if (vacuum) twst2_write_vacuum(Suffixed(kSlotVacuumPressure, section_name).c_str());
   }
   // The operating temperature only when the report step derived one or the
   // item holds one.
@@ -261,7 +270,20 @@ void CTwObj::twst2_write_parameters_DDDT() {
                                                c.metric, unit_type);
   }
   twst2_write_overhead_mol_weight();
-  if (tw->design_pressure < kVacuumLimitPsi) twst2_write_vacuum(kSlotVacuumPressure);
+  if (twst2_operates_below_atmosphere()) twst2_write_vacuum(kSlotVacuumPressure);
+}
+
+// The vessels' rule, on the column's lowest operating pressure; a column
+// without any pressure has none to test.
+bool CTwObj::twst2_operates_below_atmosphere() const {
+  const double lowest = twst2_lowest_operating_pressure();
+  return lowest > 0.0 && value_rules::OperatesBelowAtmosphere(lowest);
+}
+
+double CTwObj::twst2_lowest_operating_pressure() const {
+  if (tw->min_stage_pressure > 0.0) return tw->min_stage_pressure;
+  if (tw->max_stage_pressure > 0.0) return tw->max_stage_pressure;
+  return tw->stream_max_pressure > 0.0 ? tw->stream_max_pressure : 0.0;
 }
 
 // The vacuum design pressure is a gauge value, read and written on the gauge

@@ -96,6 +96,11 @@ inline constexpr const char* kFormatSectionReversed =
 inline constexpr const char* kFormatSectionOutOfRange =
     "Simulator section \"%s\" runs from stage %.15g to stage %.15g, not within stages 1 to %d: "
     "the double-diameter tower is not sized.";
+// A simulator section whose stages cannot be placed on a single-diameter
+// column (one diameter, or one of a multi-section tower's sections).
+inline constexpr const char* kFormatMsgSectionStagesSkipped =
+    "Simulator section %s is not used: its stages %.15g to %.15g are not a range within "
+    "stages 1 to %d.";
 inline constexpr const char* kFormatSectionUnitsUnusable =
     "%s given in units \"%s\", which do not convert into %s: the value is not used.";
 inline constexpr const char* kMsgNoDesignResults =

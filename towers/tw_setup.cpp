@@ -44,13 +44,18 @@ constexpr char kReboilerMark = 'R';
 
 int CTwObj::tw_setup_main() {
   WriteStatus(kStatusCheckingModel);
+  stages_given = 0.0;
   // A stage count beyond any column would be designed into as many trays.
   auto within_limit = [this]() {
     if (!(tw->number_of_stages > kMostStages)) return 1;
     // Room for the whole message with the longest number either field can show.
     char message[2 * kNameLen];
-    std::snprintf(message, sizeof message, kFormatMsgTooManyStages, tw->number_of_stages,
-                  kMostStages);
+    if (stages_given > 0.0 && stages_given != std::floor(stages_given))
+      std::snprintf(message, sizeof message, kFormatMsgTooManyStagesGiven, tw->number_of_stages,
+                    stages_given, kMostStages);
+    else
+      std::snprintf(message, sizeof message, kFormatMsgTooManyStages, tw->number_of_stages,
+                    kMostStages);
     ReportError(message);
     return 0;
   };
@@ -148,6 +153,7 @@ void CTwObj::tw_vireo_get_tray_info() {
   double stages = 0.0;
   lib_get_count(lists.databases, lists.objects, kSlotNumberOfStages, &stages);
   if (stages > 0.0) {
+    stages_given = stages;
     tw->number_of_stages = std::ceil(stages);
     tw->start_stage = 1.0;
     tw->end_stage = tw->number_of_stages;
@@ -190,6 +196,7 @@ int CTwObj::tw_setup_get_theoretical_number_of_stages() {
   if (!(stages > 0.0))
     lib_get_count(lists.databases, lists.objects, kSlotNumberOfStages, &stages);
   if (stages > 0.0) {
+    stages_given = stages;
     tw->number_of_stages = stages;
     tw->start_stage = 2.0;
     tw->end_stage = stages;

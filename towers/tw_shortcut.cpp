@@ -56,6 +56,7 @@ int CTwObj::tw_setup_for_shortcut_models(int shortcut_case) {
       ReportError(kMsgNoOperatingStages);
       return 0;
     }
+    stages_given = stages;
     tw->number_of_stages = stages;
     tw->start_stage = 1.0;
     tw->end_stage = std::ceil(stages);

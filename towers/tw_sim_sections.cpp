@@ -35,6 +35,9 @@ constexpr int kZemorPackPass = 2;
 // Start stages of a ZEMOR group closer than this belong to one section run.
 constexpr double kSameRunStages = 1.0;
 
+// A section that gives stage numbers (a section without any is read as 0 to 0).
+bool HasStageRange(double start, double end) { return start != 0.0 || end != 0.0; }
+
 // Tray internal types by their first five characters.
 constexpr const char* kTrayPrefixes[] = {kTrayPrefixSieve, kTrayPrefixValve,
                                          kTrayPrefixBubbleCap, kTrayPrefixTurbo};
@@ -228,7 +231,11 @@ void CTwObj::tw_szstp_check_sizing_object(const char* kind, const char* section,
 // as a 0 ft section (or negative trays), and one below stage 1 or beyond the
 // stage limit as trays no column has.
 bool CTwObj::tw_szstp_section_stands(const char* section, const TW_SECTION_READING& reading) {
-  if (IsSingleDiameter()) return true;
+  // A section without stage numbers has no range to place: one diameter
+  // takes it as one stage.
+  if (IsSingleDiameter())
+    return !HasStageRange(reading.start, reading.end) ||
+           tw_section_stages_usable(section, reading.start, reading.end);
   char message[kLineLen];
   if (!(reading.diameter > 0.0)) {
     std::snprintf(message, sizeof message, kFormatSectionWithoutDiameter, section);
@@ -242,6 +249,17 @@ bool CTwObj::tw_szstp_section_stands(const char* section, const TW_SECTION_READI
     return true;
   }
   if (!design_failed) ReportDesignFailure(message);
+  return false;
+}
+
+// A single-diameter column has no place for stages outside it: the section
+// is left out and the column designed as without it.
+bool CTwObj::tw_section_stages_usable(const char* section, double start, double end) {
+  if (IsStageRangeWithin(start, end)) return true;
+  char message[kLineLen];
+  std::snprintf(message, sizeof message, kFormatMsgSectionStagesSkipped, section, start, end,
+                kMostStages);
+  ReportWarning(message);
   return false;
 }
 
@@ -306,7 +324,9 @@ void CTwObj::tw_szstp_vireo_get_pack_info(const char* section, double* pack_heig
     *diameter = 0.0;
   if (!tw_szstp_vireo_read_noted(section, kSlotTowerHeight, kUnitsFeet, pack_height))
     *pack_height = 0.0;
-  if (packing->HETP > 0.0) return;
+  // A section outside the column's stages is never used, nor its HETP.
+  if (packing->HETP > 0.0 || (HasStageRange(*start, *end) && !IsStageRangeWithin(*start, *end)))
+    return;
   double hetp = 0.0;
   // The first section of a stage range keeps its HETP.
   if (lib_get_and_adjust(lists.databases, section, kSlotHetp, &hetp, kUnitsFeet) &&

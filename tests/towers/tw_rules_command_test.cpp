@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/size_command.h"
@@ -285,14 +286,18 @@ TEST_F(TowerRulesTest, ColumnOfOneTrayWithoutSumpIsNotSized) {
 // A "DDDT" simulator section starting below stage 1 or ending beyond 1000
 // fails the tower, naming the section and its stages; nothing is written.
 // (1000 / 0.8 = 1250 trays would otherwise be stacked for an end at 1001.)
+// One ending at stage 1000 is on the limit and sized: the bottom section
+// 10..1000 = 991 stages, 991 / 0.8 = 1238.75, 1239 trays; (1239 - 1) x 24
+// in = 2476 ft + 6 ft sump = 2482 ft.
 TEST_F(TowerRulesTest, DoubleDiameterSectionOutsideTheStagesFails) {
   struct Case {
     const char* name;
     const char* from;
     const char* to;
-    const char* error;
+    const char* error;  // null: sized
   };
   const Case cases[] = {
+      {"end 1000", "\"end stage\": 20,", "\"end stage\": 1000,", nullptr},
       {"end 1001", "\"end stage\": 20,", "\"end stage\": 1001,",
        "Simulator section \"T103-S2\" runs from stage 10 to stage 1001, not within stages 1 to "
        "1000"},
@@ -305,9 +310,15 @@ TEST_F(TowerRulesTest, DoubleDiameterSectionOutsideTheStagesFails) {
     SCOPED_TRACE(c.name);
     const std::string path = Write(Replace(ReadFixture("sections.json"), c.from, c.to));
     const CommandRun run = Run({"size", path});
+    Saved saved(path);
+    if (c.error == nullptr) {
+      EXPECT_EQ(run.status, 0) << run.out;
+      EXPECT_EQ(saved.Slot("CpNumberTraysBottomSection").Number(), 1239);
+      EXPECT_NEAR(saved.Number("CpTangentTangentHeightBottomSection", "FEET"), 2482.0, 1e-9);
+      continue;
+    }
     EXPECT_EQ(run.status, 1) << run.out;
     EXPECT_NE(run.out.find(std::string("error: ") + c.error), std::string::npos) << run.out;
-    Saved saved(path);
     for (const char* slot : {"CpNumberTraysTopSection", "CpNumberTraysBottomSection",
                              "CpTangentTangentHeightTopSection",
                              "CpTangentTangentHeightBottomSection", "CpDiameterTopSection"})
@@ -409,6 +420,9 @@ TEST_F(TowerRulesTest, GivenTrayCountsBeyondTheStageLimitFail) {
     const char* name;
     std::string text;
     const char* error;
+    // Given on the component record, so stored before the run and left as
+    // the user gave them (FEET for a height, else a count).
+    std::vector<std::pair<const char*, double>> kept = {};
   };
   const std::string column = ReadFixture("column.json");
   const Case cases[] = {
@@ -423,6 +437,14 @@ TEST_F(TowerRulesTest, GivenTrayCountsBeyondTheStageLimitFail) {
       {"multi-section section",
        WithComponentSlots(ReadFixture("multi.json"), R"("CpNumberTraysTopSection": 1e12)"),
        "error: The given 2147483647 trays are more than the 1623 trays"},
+      // With a height of its own the section has nothing more to work out:
+      // only the refused trays keep it from being written.
+      {"multi-section section with its height",
+       WithComponentSlots(ReadFixture("multi.json"),
+                          R"("CpNumberTraysTopSection": 5000, )"
+                          R"("CpTangentTangentHeightTopSection": { "value": 40, "units": "FEET" })"),
+       "error: The given 5000 trays are more than the 1623 trays",
+       {{"CpNumberTraysTopSection", 5000}, {"CpTangentTangentHeightTopSection", 40}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -434,9 +456,23 @@ TEST_F(TowerRulesTest, GivenTrayCountsBeyondTheStageLimitFail) {
     // The refused column or section writes no geometry (the given count
     // stays as the user stored it); a multi-section tower's other section is
     // sized on its own.
+    auto kept = [&](const char* slot) {
+      for (const auto& [name, value] : c.kept)
+        if (std::string(name) == slot) return true;
+      return false;
+    };
     for (const char* slot : {"CpTangentTangentHeight", "CpVesselDiameter",
                              "CpTangentTangentHeightTopSection", "CpDiameterTopSection"})
-      EXPECT_FALSE(saved.Slot(slot).IsValid()) << slot;
+      if (!kept(slot)) {
+        EXPECT_FALSE(saved.Slot(slot).IsValid()) << slot;
+      }
+    for (const auto& [slot, value] : c.kept) {
+      if (std::string(slot).find("Height") != std::string::npos) {
+        EXPECT_NEAR(saved.Number(slot, "FEET"), value, 1e-9) << slot;
+      } else {
+        EXPECT_EQ(saved.Slot(slot).Number(), value) << slot;
+      }
+    }
     if (c.text.find("DDDT") != std::string::npos) {
       EXPECT_FALSE(saved.Slot("CpTangentTangentHeightBottomSection").IsValid());
       EXPECT_FALSE(saved.Slot("CpDiameterBottomSection").IsValid());
@@ -451,40 +487,66 @@ TEST_F(TowerRulesTest, GivenTrayCountsBeyondTheStageLimitFail) {
   // The same count given is at the limit, not beyond it.
   const std::string given = Write(WithComponentSlots(column, R"("CpNumberTrays": 1623)"), "g.json");
   EXPECT_EQ(Run({"size", given}).status, 0);
+  // A fractional count given is made whole upwards: 10.5 is 11 trays, (11 -
+  // 1) x 24 in + 4 ft + 6 ft = 30 ft (cut down, 10 trays and 28 ft).
+  const std::string fraction =
+      Write(WithComponentSlots(column, R"("CpNumberTrays": 10.5)"), "fraction.json");
+  SizeThreeTimes(fraction, [](Saved& saved) {
+    EXPECT_EQ(saved.Slot("CpNumberTrays").Number(), 11);
+    EXPECT_NEAR(saved.Number("CpTangentTangentHeight", "FEET"), 30.0, 1e-9);
+  });
 }
 
 // A given bed count stands, but beds taller than the largest bed are said:
 // 27 ft of packing in 1 given bed is 27 ft a bed, above the criterion's 20
 // ft; in 2 beds 13.5 ft, within it (and at a largest bed of 13.5 ft, on it).
+// In a metric project the largest bed 4.1148 m (13.5 ft) and the packing
+// 8.2296 m (27 ft) written and read back pass through the units: 2 beds of
+// 4.1148 m are still on the limit, run after run.
 TEST_F(TowerRulesTest, GivenBedCountTooSmallIsKeptAndSaid) {
   struct Case {
     const char* name;
     int beds;
     double largest;
+    const char* units;
+    bool metric;
     bool warned;
   };
-  const Case cases[] = {
-      {"1 bed", 1, 20, true}, {"2 beds", 2, 20, false}, {"2 beds at 13.5 ft", 2, 13.5, false}};
+  const Case cases[] = {{"1 bed", 1, 20, "FEET", false, true},
+                        {"2 beds", 2, 20, "FEET", false, false},
+                        {"2 beds at 13.5 ft", 2, 13.5, "FEET", false, false},
+                        {"2 beds at 4.1148 m, metric", 2, 4.1148, "M", true, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::string text = WithComponentSlots(
         ReadFixture("packed.json"), "\"CpNumberPackedSections\": " + std::to_string(c.beds));
-    char largest[64];
-    std::snprintf(largest, sizeof largest, "\"Packed Section Height\": { \"value\": %g,",
-                  c.largest);
-    text = Replace(text, "\"Packed Section Height\": { \"value\": 20,", largest);
-    const std::string path = Write(text);
-    const CommandRun run = Run({"size", path});
-    ASSERT_EQ(run.status, 0) << run.out;
-    EXPECT_EQ(run.out.find("warning: The given 1 packed beds hold 27 ft of packing, 27 ft a bed, "
-                           "above the largest bed of 20 ft") != std::string::npos,
-              c.warned)
-        << run.out;
-    if (!c.warned) {
-      EXPECT_EQ(run.out.find("packed beds hold"), std::string::npos) << run.out;
+    char largest[96];
+    std::snprintf(largest, sizeof largest,
+                  "\"Packed Section Height\": { \"value\": %.10g, \"units\": \"%s\" }",
+                  c.largest, c.units);
+    text = Replace(text, "\"Packed Section Height\": { \"value\": 20, \"units\": \"FEET\" }",
+                   largest);
+    const std::string path = Write(c.metric ? Metric(text) : text);
+    std::vector<std::string> runs;
+    for (int run_number = 1; run_number <= 3; ++run_number) {
+      SCOPED_TRACE(run_number);
+      const CommandRun run = Run({"size", path});
+      ASSERT_EQ(run.status, 0) << run.out;
+      if (run_number == 1) {
+        EXPECT_EQ(run.out.find("warning: The given 1 packed beds hold 27 ft of packing, 27 ft a "
+                               "bed, above the largest bed of 20 ft") != std::string::npos,
+                  c.warned)
+            << run.out;
+      }
+      if (!c.warned) {
+        EXPECT_EQ(run.out.find("packed beds hold"), std::string::npos) << run.out;
+      }
+      runs.push_back(FileBytes(path));
+      Saved saved(path);
+      EXPECT_EQ(saved.Slot("CpNumberPackedSections").Number(), c.beds);
+      EXPECT_NEAR(saved.Number("CpTotalPackingHeight", "FEET"), 27.0, 1e-9);
     }
-    Saved saved(path);
-    EXPECT_EQ(saved.Slot("CpNumberPackedSections").Number(), c.beds);
+    EXPECT_EQ(runs[1], runs[2]);
   }
 }
 

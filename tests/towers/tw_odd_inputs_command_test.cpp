@@ -1,0 +1,369 @@
+// Tests of towers through the dimensor command on odd inputs a new user
+// gives: a reactor shorter than its packing clearance, simulator sections
+// outside the column's stages, a fractional stage count beyond the limit,
+// bed messages in a metric project and criteria a multi-section tower does
+// not read. Every document is sized three times: run 2 writes the figures
+// of run 1, runs 2 and 3 save the same bytes.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "app/size_command.h"
+#include "tw_test_support.h"
+
+namespace {
+
+using namespace tw_test;
+
+using doc_test::CommandRun;
+using doc_test::FileBytes;
+
+// A written result: `units` null for a plain number, else compared in those
+// units within 1e-3 (relative above 1), the hand figures' rounding.
+struct Figure {
+  const char* slot;
+  const char* units;
+  double value;
+};
+
+// One document sized three times: its exit status, the error line (or
+// none), the warnings it must hold and must not hold, the figures written
+// and the slots that must not be there.
+struct Row {
+  const char* name;
+  std::string text;
+  const char* database;
+  const char* object;
+  int status;
+  const char* error;
+  std::vector<std::string> warnings;
+  std::vector<std::string> no_warnings;
+  std::vector<Figure> written;
+  std::vector<const char*> absent;
+};
+
+class TowerOddInputsTest : public doc_test::CommandTest {
+ protected:
+  void SizeThreeTimes(const std::vector<Row>& rows);
+};
+
+void TowerOddInputsTest::SizeThreeTimes(const std::vector<Row>& rows) {
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const std::string path = Write(row.text);
+    std::vector<std::string> saved_runs;
+    for (int run = 1; run <= 3; ++run) {
+      SCOPED_TRACE(run);
+      const CommandRun sized = Run({"size", path});
+      EXPECT_EQ(sized.status, row.status) << sized.out << sized.err;
+      if (row.error != nullptr) {
+        EXPECT_NE(sized.out.find(std::string("  error: ") + row.error + "\n"), std::string::npos)
+            << sized.out;
+      } else {
+        EXPECT_EQ(sized.out.find("  error: "), std::string::npos) << sized.out;
+      }
+      // The warnings said by the first run; later runs read the values
+      // the first one wrote back as the item's own.
+      if (run == 1) {
+        for (const std::string& warning : row.warnings)
+          EXPECT_NE(sized.out.find("  warning: " + warning + "\n"), std::string::npos)
+              << sized.out;
+        for (const std::string& warning : row.no_warnings)
+          EXPECT_EQ(sized.out.find(warning), std::string::npos) << sized.out;
+      }
+      Saved saved(path);
+      for (const Figure& figure : row.written) {
+        SCOPED_TRACE(figure.slot);
+        CkvSlot slot = saved.Slot(figure.slot, row.object, row.database);
+        ASSERT_TRUE(slot.IsValid());
+        if (figure.units == nullptr) {
+          EXPECT_EQ(slot.Number(), figure.value);
+        } else {
+          double value = std::nan("");
+          slot.GetValueInUnits(figure.units, value);
+          EXPECT_NEAR(value, figure.value, 1e-3 * std::max(1.0, std::fabs(figure.value)));
+        }
+      }
+      for (const char* slot : row.absent)
+        EXPECT_FALSE(saved.Slot(slot, row.object, row.database).IsValid()) << slot;
+      saved_runs.push_back(FileBytes(path));
+    }
+    EXPECT_EQ(saved_runs[2], saved_runs[1]);
+  }
+}
+
+// The README's documents, English or metric.
+std::string Readme(const char* name, bool metric = false) {
+  const std::string text = doc_test::ReadFixture("readme", name);
+  return metric ? Replace(text, "\"project\": {}", "\"project\": { \"unit_set\": \"metric\" }")
+                : text;
+}
+
+// The README reactor with its volume in CF.
+std::string Reactor(const char* volume_cf, bool metric = false) {
+  return Replace(Readme("tower-reactor.json", metric),
+                 R"J("Reactor volume (sim)": { "value": 250, "units": "CF" })J",
+                 std::string(R"J("Reactor volume (sim)": { "value": )J") + volume_cf +
+                     R"J(, "units": "CF" })J");
+}
+
+// A single-diameter reactor's packing stops 1 ft below its tangent line: a
+// reactor no longer than that has no packing and is refused, its geometry
+// never written. Diameter 5.2 ft, L = 4V / (pi D^2) = V / 21.2372 SF:
+//  - 10 CF: 0.471 ft, made 0.5 ft; packing 0.5 - 1 = -0.5 ft: refused;
+//  - 20 CF: 0.942 ft, made 1.0 ft; packing 0 ft, at the limit: refused;
+//  - 25 CF: 1.177 ft, made 1.5 ft; packing 0.5 ft: sized, 5.5 ft (5.2 made
+//    half-foot), 1.5 ft tall.
+// Metric: 0.5 ft = 0.1524 m, 1 ft = 0.3048 m, -0.5 ft = -0.1524 m.
+TEST_F(TowerOddInputsTest, ReactorNoLongerThanItsPackingClearanceIsRefused) {
+  const std::vector<const char*> geometry = {"CpVesselDiameter", "CpTangentTangentHeight",
+                                             "CpTotalPackingHeight"};
+  const std::vector<Row> rows = {
+      {"10 CF", Reactor("10"), "R101COMP", "R-101", 1,
+       "The reactor's length of 0.5 ft leaves no packing below its 1 ft clearance (packed "
+       "height -0.5 ft, not above 0): the reactor is not sized.",
+       {}, {}, {}, geometry},
+      {"10 CF, metric", Reactor("10", true), "R101COMP", "R-101", 1,
+       "The reactor's length of 0.1524 m leaves no packing below its 0.3048 m clearance "
+       "(packed height -0.1524 m, not above 0): the reactor is not sized.",
+       {}, {}, {}, geometry},
+      {"20 CF, packing 0 ft", Reactor("20"), "R101COMP", "R-101", 1,
+       "The reactor's length of 1 ft leaves no packing below its 1 ft clearance (packed "
+       "height 0 ft, not above 0): the reactor is not sized.",
+       {}, {}, {}, geometry},
+      {"25 CF, packing 0.5 ft", Reactor("25"), "R101COMP", "R-101", 0, nullptr, {},
+       {"not sized"},
+       {{"CpVesselDiameter", "FEET", 5.5},
+        {"CpTangentTangentHeight", "FEET", 1.5},
+        {"CpTotalPackingHeight", "FEET", 0.5}},
+       {}},
+  };
+  SizeThreeTimes(rows);
+}
+
+// The README trayed column given one simulator sizing section S1 (4.5 ft,
+// 18 in). Stages outside 1..1000, or running backwards, place it on no
+// column: it is left out with a warning and the column designed as
+// without it, its own design: 14 stages at the O'Connell efficiency
+// 0.616347, 14 / 0.616347 = 22.71, 23 trays; (23 - 1) x 24 in = 44 ft;
+// 4 ft. Within the stages (2 to 13, and 2 to 1000 at the limit) the
+// section stands: 4.5 ft and 18 in.
+TEST_F(TowerOddInputsTest, SingleDiameterSectionOutsideTheStagesIsLeftOut) {
+  auto with_section = [](int start, int end) {
+    std::string text = Readme("tower-trayed.json");
+    text = Replace(text, R"("PROC": {})",
+                   R"("PROC": { "S1": { "slots": { "start stage": )" + std::to_string(start) +
+                       R"(, "end stage": )" + std::to_string(end) + R"(,
+        "TOWER DIAMETER": { "value": 4.5, "units": "FEET" },
+        "Tray Spacing": { "value": 18, "units": "INCHES" } } } })");
+    return Replace(text, R"("REFLUX": "REFLUX", "Overhead Exit": "OVHD")",
+                   R"("REFLUX": "REFLUX", "Overhead Exit": "OVHD", )"
+                   R"("TRAY SIZING SECTIONS": ["S1"])");
+  };
+  auto skipped = [](const char* stages) {
+    return std::string("Simulator section S1 is not used: its stages ") + stages +
+           " are not a range within stages 1 to 1000.";
+  };
+  const std::vector<Figure> own_design = {{"CpNumberTrays", nullptr, 23},
+                                          {"CpTangentTangentHeight", "FEET", 44.0},
+                                          {"CpVesselDiameter", "FEET", 4.0},
+                                          {"CpTraySpacing", "INCHES", 24.0}};
+  const std::vector<Row> rows = {
+      {"2 to 1001", with_section(2, 1001), "T101COMP", "T-101", 0, nullptr,
+       {skipped("2 to 1001")}, {}, own_design, {}},
+      {"-5 to 13", with_section(-5, 13), "T101COMP", "T-101", 0, nullptr,
+       {skipped("-5 to 13")}, {}, own_design, {}},
+      {"13 to 2", with_section(13, 2), "T101COMP", "T-101", 0, nullptr,
+       {skipped("13 to 2")}, {}, own_design, {}},
+      {"2 to 13", with_section(2, 13), "T101COMP", "T-101", 0, nullptr, {},
+       {"is not used"},
+       {{"CpVesselDiameter", "FEET", 4.5}, {"CpTraySpacing", "INCHES", 18.0}},
+       {}},
+      {"2 to 1000", with_section(2, 1000), "T101COMP", "T-101", 0, nullptr, {},
+       {"is not used"},
+       {{"CpVesselDiameter", "FEET", 4.5}, {"CpTraySpacing", "INCHES", 18.0}},
+       {}},
+  };
+  SizeThreeTimes(rows);
+}
+
+// A stage count is made whole upwards: the README trayed column (no
+// condenser or reboiler) given "Number of stages" 1000.5 has 1001 stages,
+// beyond the 1000 the limit allows, and the error shows the count given.
+// 1000 stages stand: 1000 / 0.616347 = 1622.46, 1623 trays.
+TEST_F(TowerOddInputsTest, FractionalStageCountBeyondTheLimitShowsTheCountGiven) {
+  const std::string column = Readme("tower-trayed.json");
+  const std::vector<Row> rows = {
+      {"1000.5", Replace(column, "\"Number of stages\": 14", "\"Number of stages\": 1000.5"),
+       "T101COMP", "T-101", 1,
+       "The column's 1001 stages (from \"Number of stages\" 1000.5; condenser and reboiler not "
+       "counted) are beyond the limit of 1000 stages; it is not sized.",
+       {}, {}, {},
+       {"CpNumberTrays", "CpVesselDiameter", "CpTangentTangentHeight"}},
+      {"1000", Replace(column, "\"Number of stages\": 14", "\"Number of stages\": 1000"),
+       "T101COMP", "T-101", 0, nullptr, {}, {}, {{"CpNumberTrays", nullptr, 1623}}, {}},
+  };
+  SizeThreeTimes(rows);
+}
+
+// The bed messages speak the project's lengths. The packed fixture: 12
+// stages x 2.25 ft = 27 ft of packing, largest bed 20 ft. One bed given:
+// 27 ft a bed, kept with the warning; 101 given: beyond the 100-bed limit.
+// Metric: 27 ft = 8.2296 m, 20 ft = 6.096 m.
+TEST_F(TowerOddInputsTest, BedMessagesSpeakTheProjectsLengths) {
+  const std::string packed = ReadFixture("packed.json");
+  const std::vector<Row> rows = {
+      {"one bed, English", WithComponentSlots(packed, "\"CpNumberPackedSections\": 1"),
+       "T101COMP", "T-101", 0, nullptr,
+       {"The given 1 packed beds hold 27 ft of packing, 27 ft a bed, above the largest bed of "
+        "20 ft (\"Packed Section Height\"); the given number of beds is kept."},
+       {}, {{"CpNumberPackedSections", nullptr, 1}}, {}},
+      {"one bed, metric", Metric(WithComponentSlots(packed, "\"CpNumberPackedSections\": 1")),
+       "T101COMP", "T-101", 0, nullptr,
+       {"The given 1 packed beds hold 8.2296 m of packing, 8.2296 m a bed, above the largest "
+        "bed of 6.096 m (\"Packed Section Height\"); the given number of beds is kept."},
+       {}, {{"CpNumberPackedSections", nullptr, 1}}, {}},
+      {"101 beds, metric",
+       Metric(WithComponentSlots(packed, "\"CpNumberPackedSections\": 101")), "T101COMP",
+       "T-101", 1,
+       "Number of packed beds 101 is beyond the limit of 100 beds (packed height 8.2296 m, "
+       "largest bed 6.096 m).",
+       {}, {}, {}, {"CpTotalPackingHeight", "CpTangentTangentHeight"}},
+  };
+  SizeThreeTimes(rows);
+}
+
+// A multi-section tower reads the criteria of "DTW TRAYED" and "DTW
+// PACKED" only. The README multi-section tower (packed section 10-20: 11
+// stages x 1.5 ft, the 1.0PPR rule, = 16.5 ft of packing):
+//  - its model "DTW VACUUM" holding "Packed Section Height" 8 ft: not read,
+//    said naming both keys; the beds take the 1 ft default, said too:
+//    16.5 / 1 = 16.5, 17 beds;
+//  - the 8 ft under "DTW PACKED": read, 16.5 / 8 = 2.06, 3 beds, no word.
+// The packed fixture (single diameter, 27 ft) without its "Packed Section
+// Height" takes the default too and says so: 27 beds of 1 ft.
+TEST_F(TowerOddInputsTest, CriteriaAMultiSectionTowerDoesNotReadAreSaid) {
+  const std::string multi = Readme("tower-multi.json");
+  const std::string bed_default =
+      "No \"Packed Section Height\" is given (component record, project item or design "
+      "criteria): each packed bed is at most 1 ft tall.";
+  const std::string own_unread =
+      "The design criteria under \"DTW VACUUM\" (the item's model) are not read for a "
+      "multi-section tower: its sections read those under \"DTW PACKED\".";
+  auto with_criteria = [&](const char* key) {
+    std::string text = Replace(multi, R"("items": { "T-401": {} })",
+                               R"("items": { "T-401": { "model": "DTW VACUUM" } })");
+    return Replace(text, R"("TRAY SIZING SECTIONS": ["TS1"], "packing sizing sections": ["PS1"] } } })",
+                   std::string(R"("TRAY SIZING SECTIONS": ["TS1"], "packing sizing sections": ["PS1"] } } },
+  "design_criteria": { ")") + key +
+                       R"(": { "Packed Section Height": { "value": 8, "units": "FEET" } } })");
+  };
+  const std::string packed = Replace(ReadFixture("packed.json"),
+                                     R"("Packed Section Height": { "value": 20, "units": "FEET" },)",
+                                     "");
+  const std::vector<Row> rows = {
+      {"multi-section, own model's key", with_criteria("DTW VACUUM"), "T401COMP", "T-401", 0,
+       nullptr, {own_unread, bed_default}, {},
+       {{"CpNumberPackedSectionsBottomSection", nullptr, 17},
+        {"CpPackingHeight1BottomSection", "FEET", 16.5}},
+       {}},
+      {"multi-section, general key", with_criteria("DTW PACKED"), "T401COMP", "T-401", 0,
+       nullptr, {}, {"are not read", "Packed Section Height\" is given"},
+       {{"CpNumberPackedSectionsBottomSection", nullptr, 3},
+        {"CpPackingHeight1BottomSection", "FEET", 16.5}},
+       {}},
+      {"single diameter, no bed height", packed, "T101COMP", "T-101", 0, nullptr,
+       {bed_default}, {},
+       {{"CpNumberPackedSections", nullptr, 27}, {"CpTotalPackingHeight", "FEET", 27.0}},
+       {}},
+  };
+  SizeThreeTimes(rows);
+}
+
+// A document's stage pressures (PSIA) in place of the README's 40 / 35.
+std::string WithStagePressures(const std::string& text, const char* max, const char* min) {
+  std::string out = Replace(text, R"("Stage pressure MAXIMUM VALUE": { "value": 40,)",
+                            std::string(R"("Stage pressure MAXIMUM VALUE": { "value": )") + max +
+                                ",");
+  return Replace(out, R"("Stage pressure MINIMUM VALUE": { "value": 35,)",
+                 std::string(R"("Stage pressure MINIMUM VALUE": { "value": )") + min + ",");
+}
+
+// A column that operates below the atmosphere gets a vacuum design, on every
+// tower path: its lowest operating pressure (the stage pressures' minimum; a
+// reactor's lower block pressure) more than 0.01 PSI below 14.6 PSIA. The
+// README columns at 5 / 2 PSIA: the design pressure is max(1.1 x (5 -
+// 14.696), 5 - 14.696 + 25) = 15.304 PSIG (30 PSIA, as the two-diameter
+// writer stores it), above 0, so with nothing stored the vacuum design is
+// full vacuum, -14.6 PSIG = -100.663 KPAG (15.304 PSIG = 105.517 KPAG).
+// The reactor at "INLET PRESSURE" 5 PSIA alike. The limit: a lowest stage
+// pressure of 14.58 PSIA is 0.02 PSI below, a vacuum column; 14.59 PSIA is
+// 0.01 below, not. The README column at 40 / 35 PSIA has none (design 40 -
+// 14.696 + 25 = 50.304 PSIG). A design pressure kept from the project item
+// ("CpAllowResize" "No") is its own test: -5 PSIG kept (9.696 PSIA) on the
+// column at 40 / 35 PSIA gets the vacuum design min(-5, 0) = -5 PSIG;
+// 15.304 PSIG kept (30 PSIA) on the column at 5 / 2 PSIA none.
+TEST_F(TowerOddInputsTest, ColumnsOperatingBelowTheAtmosphereGetAVacuumDesign) {
+  const std::string trayed = Readme("tower-trayed.json");
+  const std::string dual = Readme("tower-two-diameter.json");
+  const std::string multi = Readme("tower-multi.json");
+  const std::string reactor = Replace(
+      Readme("tower-reactor.json"), R"("INLET PRESSURE": { "value": 300, "units": "PSIA" })",
+      R"("INLET PRESSURE": { "value": 5, "units": "PSIA" })");
+  auto kept = [&](const char* gauge, const char* max, const char* min) {
+    return Replace(WithStagePressures(trayed, max, min), R"("items": { "T-101": {} })",
+                   std::string(R"("items": { "T-101": { "slots": { "CpAllowResize": "No", )"
+                               R"("CpDesignGaugePressure": { "value": )") +
+                       gauge + R"(, "units": "PSIG" } } } })");
+  };
+  auto metric = [](const std::string& text) {
+    return Replace(text, "\"project\": {}", "\"project\": { \"unit_set\": \"metric\" }");
+  };
+  const char* vacuum = "CpVacuumDesignGaugePressure";
+  const std::vector<Row> rows = {
+      {"trayed, 5 / 2 PSIA", WithStagePressures(trayed, "5", "2"), "T101COMP", "T-101", 0,
+       nullptr, {}, {},
+       {{"CpDesignGaugePressure", "PSIG", 15.304}, {vacuum, "PSIG", -14.6}}, {}},
+      {"trayed, 5 / 2 PSIA, metric", metric(WithStagePressures(trayed, "5", "2")), "T101COMP",
+       "T-101", 0, nullptr, {}, {},
+       {{"CpDesignGaugePressure", "KPAG", 105.517}, {vacuum, "KPAG", -100.663}}, {}},
+      {"reactor, inlet 5 PSIA", reactor, "R101COMP", "R-101", 0, nullptr, {}, {},
+       {{"CpDesignGaugePressure", "PSIG", 15.304}, {vacuum, "PSIG", -14.6}}, {}},
+      {"two-diameter, 5 / 2 PSIA", WithStagePressures(dual, "5", "2"), "T102COMP", "T-102", 0,
+       nullptr, {}, {},
+       {{"CpDesignPressureBottomSection", "PSIA", 30.0},
+        {"CpDesignPressureTopSection", "PSIA", 30.0},
+        {vacuum, "PSIG", -14.6}},
+       {}},
+      {"multi-section, 5 / 2 PSIA", WithStagePressures(multi, "5", "2"), "T401COMP", "T-401", 0,
+       nullptr, {}, {},
+       {{"CpDesignPressureTopSection", "PSIG", 15.304},
+        {"CpVacuumDesignGaugePressureTopSection", "PSIG", -14.6},
+        {"CpVacuumDesignGaugePressureBottomSection", "PSIG", -14.6}},
+       {}},
+      {"multi-section, 5 / 2 PSIA, metric", metric(WithStagePressures(multi, "5", "2")),
+       "T401COMP", "T-401", 0, nullptr, {}, {},
+       {{"CpVacuumDesignGaugePressureTopSection", "KPAG", -100.663},
+        {"CpVacuumDesignGaugePressureBottomSection", "KPAG", -100.663}},
+       {}},
+      {"trayed, lowest 14.58 PSIA", WithStagePressures(trayed, "20", "14.58"), "T101COMP",
+       "T-101", 0, nullptr, {}, {}, {{vacuum, "PSIG", -14.6}}, {}},
+      {"trayed, lowest 14.59 PSIA", WithStagePressures(trayed, "20", "14.59"), "T101COMP",
+       "T-101", 0, nullptr, {}, {}, {}, {vacuum}},
+      {"trayed, 40 / 35 PSIA", trayed, "T101COMP", "T-101", 0, nullptr, {}, {},
+       {{"CpDesignGaugePressure", "PSIG", 50.304}}, {vacuum}},
+      {"two-diameter, 40 / 35 PSIA", dual, "T102COMP", "T-102", 0, nullptr, {}, {}, {},
+       {vacuum}},
+      {"multi-section, 40 / 35 PSIA", multi, "T401COMP", "T-401", 0, nullptr, {}, {}, {},
+       {"CpVacuumDesignGaugePressureTopSection", "CpVacuumDesignGaugePressureBottomSection"}},
+      {"kept -5 PSIG", kept("-5", "40", "35"), "T101COMP", "T-101", 0, nullptr, {}, {},
+       {{"CpDesignGaugePressure", "PSIG", -5.0}, {vacuum, "PSIG", -5.0}}, {}},
+      {"kept 15.304 PSIG", kept("15.304", "5", "2"), "T101COMP", "T-101", 0, nullptr, {}, {},
+       {{"CpDesignGaugePressure", "PSIG", 15.304}}, {vacuum}},
+  };
+  SizeThreeTimes(rows);
+}
+
+}  // namespace
