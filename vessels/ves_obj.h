@@ -124,13 +124,14 @@ inline constexpr const char* kSkipStreamPrefix = "NONE";
 inline constexpr const char* kSlotGaugePressure = "GAUGE PRESSURE";
 inline constexpr const char* kSlotBlockDesignTemperature = "Design temperature";
 
+// The first line of each part names the cause: it is the reason a report
+// gives for the refusal.
 inline constexpr const char* kMsgNoInletPart =
-    "Stream Selection may be incorrect. Please verify.\nNo Inlet streams found. \n(Please check "
+    "No inlet stream was found. Stream Selection may be incorrect. Please verify.\n(Please check "
     "process information loaded and/or PFD to see connected streams)\n\n";
-inline constexpr const char* kMsgTooManyExitsPart =
-    "Stream Selection may be incorrect. Please verify.\nMaximum number of Exit Streams allowed = "
-    "3. Number of Exit Streams Available = %d. \n(Please check process information loaded and/or "
-    "PFD to see connected streams)\n\n";
+inline constexpr const char* kFmtTooManyExitsPart =
+    "%d exit streams were found, at most 3 are allowed. Stream Selection may be incorrect. Please "
+    "verify.\n(Please check process information loaded and/or PFD to see connected streams)\n\n";
 inline constexpr const char* kMsgNoInletFlows =
     "This item cannot be sized. Inlet flows are not present.";
 inline constexpr const char* kMsgInletFlowsOnly = "Vessel capacity will be based on inlet flows only.";

@@ -90,7 +90,7 @@ int CVesObj::GetStreamInfo() {
   if (inlets < 1) text += kMsgNoInletPart;
   if (exits > kMaxExits) {
     char part[512];
-    std::snprintf(part, sizeof part, kMsgTooManyExitsPart, exits);
+    std::snprintf(part, sizeof part, kFmtTooManyExitsPart, exits);
     text += part;
   }
   if (text != reported_stream_error) {
@@ -285,7 +285,10 @@ void CVesObj::vsstream_assign_liquid_streams(double density1, const char* name1,
     CopyText(r.light_liq_outlet, sizeof r.light_liq_outlet, name2);
     light_density = density2;
     heavy_density = density1;
-  } else if (density2 > density1) {
+  } else if (density2 >= density1) {
+    // On an exact tie the first candidate stays the light liquid: a later run
+    // reads the exits back in port order, the liquid outlet first, and a tie
+    // given to the second name would swap the outlets on every run.
     CopyText(r.light_liq_outlet, sizeof r.light_liq_outlet, name1);
     CopyText(r.heavy_liq_outlet, sizeof r.heavy_liq_outlet, name2);
   } else {

@@ -374,8 +374,10 @@ TEST_F(StorageCommandTest, InletFlowsWarningOnlyWhereTrueAndEachErrorOnce) {
   const std::string path = Write(text);
   const CommandRun run = Run({"size", path, "--item", "TK1COMP"});
   EXPECT_EQ(run.status, 1);
-  for (const char* line : {"  error: Stream Selection may be incorrect. Please verify.\n",
-                           "  error: No Inlet streams found. \n"}) {
+  for (const char* line : {"  error: No inlet stream was found. Stream Selection may be "
+                           "incorrect. Please verify.\n",
+                           "  error: (Please check process information loaded and/or PFD to "
+                           "see connected streams)\n"}) {
     EXPECT_NE(run.out.find(line), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find(line), run.out.rfind(line)) << run.out;
   }

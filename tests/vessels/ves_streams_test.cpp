@@ -79,7 +79,8 @@ TEST(VesselStreams, LightAndHeavyLiquidAssignment) {
       {0.0, 45.0, "B", "OLD", "Light liquid stream = B (den= 45.0000)"},
       {50.0, 62.4, "A", "B", "Heavy liquid stream = B(den= 62.4000)"},
       {62.4, 50.0, "B", "A", "Heavy liquid stream = A(den= 62.4000)"},
-      {50.0, 50.0, "B", "A", "Light liquid stream = B (den= 50.0000)"},
+      // A tie keeps the order read: the first candidate is the light liquid.
+      {50.0, 50.0, "A", "B", "Light liquid stream = A (den= 50.0000)"},
   };
   auto session = Install(ReadFixture("separator.json"));
   for (const Case& c : cases) {
@@ -178,7 +179,7 @@ TEST(VesselStreams, SizingTwiceCountsTheInletsOnce) {
 
 TEST(VesselStreams, StreamErrors) {
   const std::string no_inlet =
-      "Stream Selection may be incorrect. Please verify.\nNo Inlet streams found. \n(Please "
+      "No inlet stream was found. Stream Selection may be incorrect. Please verify.\n(Please "
       "check process information loaded and/or PFD to see connected streams)\n\n";
   {
     auto session = Install(
@@ -197,8 +198,8 @@ TEST(VesselStreams, StreamErrors) {
     auto vessel = MakeVessel(*session);
     EXPECT_EQ(vessel->Size(), 0);
     EXPECT_TRUE(HasLine(vessel->Errors(),
-                        "Maximum number of Exit Streams allowed = 3. Number of Exit Streams "
-                        "Available = 4. "));
+                        "4 exit streams were found, at most 3 are allowed. Stream Selection "
+                        "may be incorrect. Please verify."));
   }
   {
     auto session = Install(WithExtraStreams());
