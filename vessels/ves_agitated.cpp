@@ -72,11 +72,11 @@ void CVesObj::agvs_write_rep() {
   } else {
     char slot[kNameLen] = {};
     GetNewSlotNameField(kGenericDiameter, slot);
-    if (r.diameter > 0.0) WriteUnitResult(slot, r.diameter, kUnitsFeet, kUnitsMetre);
+    WriteDesignResult(slot, r.diameter, kUnitsFeet, kUnitsMetre);
     slot[0] = '\0';
     GetNewSlotNameField(kGenericHeight, slot);
-    if (r.height > 0.0) WriteUnitResult(slot, r.height, kUnitsFeet, kUnitsMetre);
-    if (r.capacity > 0.0) WriteUnitResult(kSlotLiquidVolume, r.capacity, kUnitsCf, kUnitsM3);
+    WriteDesignResult(slot, r.height, kUnitsFeet, kUnitsMetre);
+    WriteDesignResult(kSlotLiquidVolume, r.capacity, kUnitsCf, kUnitsM3);
   }
   WriteDesignConditions(kAgitatedConditions);
 }

@@ -548,6 +548,13 @@ class CVesObj : public CSizeEquip {
   // the writer.
   void WriteDesignConditions(const DesignConditionForm& form);
   void WriteUnitResult(const char* slot, double value, const char* english, const char* metric);
+  // A dimension or capacity of the design: written only when the last design
+  // of this object completed and the value is above 0. A failed design
+  // leaves the item's own (a hold-up worked out before the failure is no
+  // vessel, and a later run would read it back as the user's capacity).
+  void WriteDesignResult(const char* slot, double value, const char* english, const char* metric);
+  // True when the last design of this object completed.
+  bool DesignCompleted() const { return design_completed; }
   void WritePlainResult(const char* slot, double value);
 
   unsigned char keep_design_conditions = 0;
@@ -564,7 +571,7 @@ class CVesObj : public CSizeEquip {
   // only then are they written.
   bool design_conditions_known = false;
   // Set when the last design of this object completed: only then does a
-  // cell bank write its cells.
+  // writer write dimensions, capacity or cells.
   bool design_completed = false;
   // The stream-selection error last reported: GetLastInfo and Size both
   // check the stream lists, and the same refusal is said once.

@@ -30,6 +30,11 @@ void CVesObj::WriteUnitResult(const char* slot, double value, const char* englis
                     slot, value);
 }
 
+void CVesObj::WriteDesignResult(const char* slot, double value, const char* english,
+                                const char* metric) {
+  if (design_completed && value > 0.0) WriteUnitResult(slot, value, english, metric);
+}
+
 void CVesObj::WritePlainResult(const char* slot, double value) {
   CheckResultStored(comp_object->SetValue(slot, value, "", 0), slot, value);
 }
@@ -39,11 +44,11 @@ void CVesObj::proc_vs_write_results() {
   const VESSEL_INFO& r = *record;
   WriteStatus(kStatusWriting);
   WriteStatus(kStatusWritingCapacity);
-  if (r.capacity > 0.0) WriteUnitResult(kSlotLiquidVolume, r.capacity, kUnitsCf, kUnitsM3);
+  WriteDesignResult(kSlotLiquidVolume, r.capacity, kUnitsCf, kUnitsM3);
   WriteStatus(kStatusWritingDiameter);
   char slot[kNameLen] = {};
   GetNewSlotNameField(kGenericDiameter, slot);
-  if (r.diameter > 0.0) WriteUnitResult(slot, r.diameter, kUnitsFeet, kUnitsMetre);
+  WriteDesignResult(slot, r.diameter, kUnitsFeet, kUnitsMetre);
   if (r.hd_ratio > 0.0) WritePlainResult(kSlotProcessHd, r.hd_ratio);
   if (r.residence_time > 0.0)
     WriteUnitResult(kSlotResidenceTime, r.residence_time, kUnitsMinute, kUnitsMinute);
@@ -57,15 +62,14 @@ void CVesObj::proc_vs_write_results() {
 
   if (IsHorizontal()) {
     WriteStatus(kStatusWritingLength);
-    if (r.height > 0.0) WriteUnitResult(kSlotTangentLength, r.height, kUnitsFeet, kUnitsMetre);
+    WriteDesignResult(kSlotTangentLength, r.height, kUnitsFeet, kUnitsMetre);
     WriteStatus(kStatusWritingBoot);
     const struct {
       const char* slot;
       double value;
     } lengths[] = {{kSlotDripLegDiameter, r.boot_diameter},
                    {kSlotDripLegLength, r.boot_length}};
-    for (const auto& row : lengths)
-      if (row.value > 0.0) WriteUnitResult(row.slot, row.value, kUnitsFeet, kUnitsMetre);
+    for (const auto& row : lengths) WriteDesignResult(row.slot, row.value, kUnitsFeet, kUnitsMetre);
     if (r.r_vc > 0.0) WritePlainResult(kSlotVaporAreaRatio, r.r_vc);
     if (r.sep_factor_mult > 0.0) WritePlainResult(kSlotSepFactorMult, r.sep_factor_mult);
     if (r.min_boot_length > 0.0)
@@ -78,11 +82,11 @@ void CVesObj::proc_vs_write_results() {
     WriteStatus(kStatusWritingHeight);
     slot[0] = '\0';
     GetNewSlotNameField(kGenericHeight, slot);
+    WriteDesignResult(slot, r.height, kUnitsFeet, kUnitsMetre);
     const struct {
       const char* slot;
       double value;
-    } lengths[] = {{slot, r.height},
-                   {kSlotDisengagementHeight, r.ht_dis},
+    } lengths[] = {{kSlotDisengagementHeight, r.ht_dis},
                    {kSlotHeightAboveMist, r.ht_hll},
                    {kSlotMistHeight, r.ht_me},
                    {kSlotMinLiquidLevel, r.min_liq_level},

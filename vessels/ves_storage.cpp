@@ -226,9 +226,9 @@ void CVesObj::st_sp_write_results() {
   WriteHoldingInputs();
   WriteStatus(kStatusSphereWriting);
   WriteStatus(kStatusSphereCapacity);
-  if (r.capacity > 0.0) WriteUnitResult(kSlotLiquidVolume, r.capacity, kUnitsCf, kUnitsM3);
+  WriteDesignResult(kSlotLiquidVolume, r.capacity, kUnitsCf, kUnitsM3);
   WriteStatus(kStatusSphereDiameterOut);
-  if (r.diameter > 0.0) WriteUnitResult(kSlotVesselDiameter, r.diameter, kUnitsFeet, kUnitsMetre);
+  WriteDesignResult(kSlotVesselDiameter, r.diameter, kUnitsFeet, kUnitsMetre);
   WriteDesignConditions(kSphereConditions);
 }
 
@@ -237,11 +237,11 @@ void CVesObj::spheroid_write_results() {
   WriteHoldingInputs();
   WriteStatus(kStatusSpheroidWriting);
   WriteStatus(kStatusSpheroidCapacity);
-  if (r.capacity > 0.0) WriteUnitResult(kSlotLiquidVolume, r.capacity, kUnitsCf, kUnitsM3);
+  WriteDesignResult(kSlotLiquidVolume, r.capacity, kUnitsCf, kUnitsM3);
   WriteStatus(kStatusSpheroidDiameterOut);
-  if (r.diameter > 0.0) WriteUnitResult(kSlotVesselDiameter, r.diameter, kUnitsFeet, kUnitsMetre);
+  WriteDesignResult(kSlotVesselDiameter, r.diameter, kUnitsFeet, kUnitsMetre);
   WriteStatus(kStatusSpheroidHeightOut);
-  if (r.height > 0.0) WriteUnitResult(kSlotVesselHeight, r.height, kUnitsFeet, kUnitsMetre);
+  WriteDesignResult(kSlotVesselHeight, r.height, kUnitsFeet, kUnitsMetre);
   WriteDesignConditions(kSpheroidConditions);
 }
 
@@ -250,9 +250,9 @@ void CVesObj::stor_vs_write_results() {
   WriteHoldingInputs();
   WriteStatus(kStatusWriting);
   WriteStatus(kStatusWritingDiameter);
-  if (r.diameter > 0.0) WriteUnitResult(kSlotVesselDiameter, r.diameter, kUnitsFeet, kUnitsMetre);
+  WriteDesignResult(kSlotVesselDiameter, r.diameter, kUnitsFeet, kUnitsMetre);
   WriteStatus(kStatusStorageHeightOut);
-  if (r.height > 0.0) WriteUnitResult(kSlotVesselHeight, r.height, kUnitsFeet, kUnitsMetre);
+  WriteDesignResult(kSlotVesselHeight, r.height, kUnitsFeet, kUnitsMetre);
   WriteStorageCapacity();
   WriteDesignConditions(kStorageConditions);
 }
@@ -322,7 +322,7 @@ void CVesObj::WriteStorageCapacity() {
     const bool writable = ConvertUnitsChecked(r.capacity, kUnitsCf, units, volume);
     // The units text goes only with a capacity: a failed design states
     // nothing of a volume it never worked out.
-    const bool written = writable && r.capacity > 0.0;
+    const bool written = writable && r.capacity > 0.0 && DesignCompleted();
     WriteStatus(kStatusCapacityUnits);
     if (written && !units_given) comp_object->SetValue(kSlotVolumeUnits, units, 0);
     WriteStatus(kStatusWritingCapacity);
@@ -333,5 +333,5 @@ void CVesObj::WriteStorageCapacity() {
   const bool live_bottom = stricmpwos(item_code, kItemLiveBottom) == 0;
   WriteStatus(gas_holder || live_bottom ? kStatusWritingCapacity : kStatusWritingVolume);
   const char* slot = gas_holder ? kSlotGasVolume : live_bottom ? kSlotSolidVolume : kSlotLiquidVolume;
-  if (r.capacity > 0.0) WriteUnitResult(slot, r.capacity, kUnitsCf, kUnitsM3);
+  WriteDesignResult(slot, r.capacity, kUnitsCf, kUnitsM3);
 }
