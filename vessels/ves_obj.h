@@ -149,6 +149,9 @@ inline constexpr const char* kFmtLiquidAssignment =
     "Light liquid stream = %s (den= %5.4f)\nHeavy liquid stream = %s(den= %5.4f)";
 inline constexpr const char* kMsgStreamNameTooLong =
     "A connected stream name is too long to be held; that stream is not used.";
+inline constexpr const char* kFmtCapacityNotTheShells =
+    "The capacity given, %.2f %s, is not what the vessel of the dimensions given holds, %.2f %s: "
+    "that vessel's capacity is used.";
 inline constexpr const char* kFmtCapacityUnitsUnknown =
     "Capacity units \"%s\" are not a known volume unit.";
 inline constexpr const char* kFmtLiquidVolumeNotRead =
@@ -501,6 +504,30 @@ class CVesObj : public CSizeEquip {
   int stor_vs();
   static double st_sp_calculate_sphere_volume(double diameter);
   static double spheroid_cal_vol(double diameter, double height);
+  // The dimensions the designs work out from a capacity V (CF) before
+  // rounding: a sphere's diameter (the true cube root of 6V/π), a spheroid's
+  // diameter at a height-to-diameter ratio and its height from that
+  // diameter, a vertical cylinder's likewise (FEET).
+  static double SphereDiameterFor(double capacity);
+  static double SpheroidDiameterFor(double capacity, double ratio);
+  static double SpheroidHeightFor(double capacity, double diameter);
+  static double CylinderDiameterFor(double capacity, double ratio);
+  static double CylinderHeightFor(double capacity, double diameter);
+  // True when every dimension of this item's shape is given: the diameter
+  // of a sphere, diameter and height of a spheroid, storage tank or agitated
+  // vessel. A process vessel has no such shell rule.
+  bool ShellGiven(bool diameter_given, bool height_given) const;
+  // The capacity of the shell of the record's dimensions (CF).
+  double ShellCapacity() const;
+  // True when the record's dimensions are those the design of this shape
+  // gives `capacity` (CF) alone, rounded up: a capacity given beside the
+  // dimensions designed from it, which a later run reads back.
+  bool DesignedFrom(double capacity) const;
+  // With every dimension of the shape given, the vessel is that shell: its
+  // capacity replaces the record's. A capacity given (above 0) that differs
+  // is set aside with a warning naming it and the shell's, in the units the
+  // capacity is written in.
+  void TakeShellCapacity();
   // The larger of the exit and inlet liquid volume flows (CF/H).
   double LargerLiquidFlow() const;
   // The liquid held for the holding days and hours (CF).

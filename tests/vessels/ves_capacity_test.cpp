@@ -25,6 +25,112 @@ std::string Storage() { return ReadFixture("storage.json"); }
 
 using CapacityCommandTest = VesselCommandTest;
 
+// The document `text` with `slots` added to the component record of
+// `database`/`object`, and the unit set `unit_set`.
+std::string WithSlots(const std::string& text, const char* database, const char* object,
+                      const Json& slots, const char* unit_set = "english") {
+  Json document = Json::parse(text);
+  document["project"]["unit_set"] = unit_set;
+  for (const auto& [name, value] : slots.items())
+    document["databases"][database][object]["slots"][name] = value;
+  return document.dump(2);
+}
+
+Json Quantity(double value, const char* units) { return Json{{"value", value}, {"units", units}}; }
+
+// Given shells ------------------------------------------------------------------
+
+// With every dimension of its shape given, a vessel is that shell: the
+// capacity written is the shell's, and a capacity given that differs is set
+// aside with a warning naming both. A sphere or spheroid writes its capacity
+// where it reads it, so the next run reads the shell's back and says
+// nothing; a "STORAGE" tank's capacity slot is not its result slot, so the
+// 50 000 GALLONS stay the user's and are named in every run.
+TEST_F(CapacityCommandTest, GivenCapacityBesideAGivenShellGivesWay) {
+  const struct {
+    const char* name;
+    const char* database;
+    const char* object;
+    Json slots;
+    const char* unit_set;
+    const char* capacity_units;  // null: a plain number
+    double capacity;
+    const char* warning;
+    bool warned_every_run;
+  } rows[] = {
+      // π/6 × 20³ = 0.5235988 × 8000 = 4188.79 CF.
+      {"sphere", "SP1COMP", "SP-1",
+       {{"CpVesselDiameter", Quantity(20, "FEET")}, {"CpLiquidVolume", Quantity(9000, "CF")}},
+       "english", "CF", 4188.790,
+       "The capacity given, 9000.00 CF, is not what the vessel of the dimensions given holds, "
+       "4188.79 CF: that vessel's capacity is used.",
+       false},
+      // 4188.79 CF × 0.0283168 = 118.613 M3; 9000 CF = 254.852 M3.
+      {"metric sphere", "SP1COMP", "SP-1",
+       {{"CpVesselDiameter", Quantity(20, "FEET")}, {"CpLiquidVolume", Quantity(9000, "CF")}},
+       "metric", "M3", 118.613,
+       "The capacity given, 254.85 M3, is not what the vessel of the dimensions given holds, "
+       "118.61 M3: that vessel's capacity is used.",
+       false},
+      // π/6 × 30² × 12 = 0.5235988 × 10 800 = 5654.87 CF.
+      {"spheroid", "SD1COMP", "SD-1",
+       {{"CpVesselDiameter", Quantity(30, "FEET")}, {"CpVesselHeight", Quantity(12, "FEET")},
+        {"CpLiquidVolume", Quantity(9000, "CF")}},
+       "english", "CF", 5654.867,
+       "The capacity given, 9000.00 CF, is not what the vessel of the dimensions given holds, "
+       "5654.87 CF: that vessel's capacity is used.",
+       false},
+      // 5654.87 CF × 0.0283168 = 160.128 M3.
+      {"metric spheroid", "SD1COMP", "SD-1",
+       {{"CpVesselDiameter", Quantity(30, "FEET")}, {"CpVesselHeight", Quantity(12, "FEET")},
+        {"CpLiquidVolume", Quantity(9000, "CF")}},
+       "metric", "M3", 160.128,
+       "The capacity given, 254.85 M3, is not what the vessel of the dimensions given holds, "
+       "160.13 M3: that vessel's capacity is used.",
+       false},
+      // π/4 × 40² × 30 = 37 699.11 CF × 7.4805195 gal/CF = 282 008.94 gal.
+      {"storage tank", "TK1COMP", "TK-1",
+       {{"CpVesselDiameter", Quantity(40, "FEET")}, {"CpVesselHeight", Quantity(30, "FEET")},
+        {"CpLiquidVolumeGallonsBarrels", 50000}},
+       "english", nullptr, 282008.94,
+       "The capacity given, 50000.00 GALLONS, is not what the vessel of the dimensions given "
+       "holds, 282008.94 GALLONS: that vessel's capacity is used.",
+       true},
+      {"metric storage tank in gallons", "TK1COMP", "TK-1",
+       {{"CpVesselDiameter", Quantity(12.192, "M")}, {"CpVesselHeight", Quantity(9.144, "M")},
+        {"CpLiquidVolumeGallonsBarrels", 50000}, {"CpVolumeUnits", "GALLONS"}},
+       "metric", nullptr, 282008.94,
+       "The capacity given, 50000.00 GALLONS, is not what the vessel of the dimensions given "
+       "holds, 282008.94 GALLONS: that vessel's capacity is used.",
+       true},
+      // An agitated vessel of given dimensions is their cylinder: π/4 × 4² ×
+      // 8 = 100.53 CF.
+      {"agitated vessel", "AG1COMP", "AG-1",
+       {{"CpVesselDiameter", Quantity(4, "FEET")}, {"CpTangentTangentHeight", Quantity(8, "FEET")},
+        {"CpLiquidVolume", Quantity(50, "CF")}},
+       "english", "CF", 100.531,
+       "The capacity given, 50.00 CF, is not what the vessel of the dimensions given holds, "
+       "100.53 CF: that vessel's capacity is used.",
+       false},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const std::string path =
+        Write(WithSlots(Storage(), row.database, row.object, row.slots, row.unit_set));
+    SizeThreeTimes(path, {"--item", row.database},
+                   [&](int run, const CommandRun& report, standin::Session& s) {
+      ASSERT_EQ(report.status, 0) << report.out;
+      const bool warned = report.out.find(std::string("  warning: ") + row.warning + "\n") !=
+                          std::string::npos;
+      EXPECT_EQ(warned, run == 1 || row.warned_every_run) << report.out;
+      CkvSlot capacity = DatabaseSlot(s, row.database, row.object, "CpLiquidVolume");
+      ASSERT_TRUE(capacity.IsNumber());
+      EXPECT_STREQ(capacity.Units(), row.capacity_units != nullptr ? row.capacity_units : "");
+      EXPECT_NEAR(capacity.Number(), row.capacity, 1e-3);
+    });
+  }
+}
+
 // Failed designs ---------------------------------------------------------------
 
 // The agitated vessel fed 9000 LB/H of liquid without a density (62.4 PCF)

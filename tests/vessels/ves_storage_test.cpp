@@ -220,6 +220,9 @@ TEST_F(StorageCommandTest, GivenCapacityIsTheWrittenTanksInEveryRun) {
       // no number the user left in the result slot.
       EXPECT_EQ(sized.out.find("Vessel capacity will be based"), std::string::npos) << sized.out;
       EXPECT_EQ(sized.out.find("does not read"), std::string::npos) << sized.out;
+      // Nor are the dimensions designed from the capacity given, read back
+      // beside it, at odds with it.
+      EXPECT_EQ(sized.out.find("is not what the vessel"), std::string::npos) << sized.out;
       ExpectFigures(*Load(path), c.figures);
       saved_runs.push_back(FileBytes(path));
     }
