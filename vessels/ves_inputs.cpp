@@ -2,6 +2,7 @@
 // stream step: the item's own inputs (component record, simulator block),
 // the project item's design choices, and the design criteria with their
 // built-in defaults.
+#include <cstdio>
 #include <cstring>
 
 #include "host/genx32.h"
@@ -245,11 +246,32 @@ void CVesObj::GetDesCriteriaInfo() {
   }
 }
 
+bool CVesObj::GivenInput(const char* slot, double value, const char* units) {
+  if (value > 0.0) return true;
+  if (value < 0.0) {
+    char text[kFormattedTextLen] = {};
+    std::snprintf(text, sizeof text, "\"%s\" %g %s is not above 0: not used.", slot, value,
+                  units ? units : "");
+    warnings.AddTextList(text, '\n');
+  }
+  return false;
+}
+
 void CVesObj::CriterionOrDefault(double& field, const char* name, const char* units,
                                  double fallback) {
   if (field > 0.0) return;
-  if (name != nullptr && GetValueFromDesCriteria(name, field, units)) return;
-  field = fallback;
+  // A value of 0 or less, from the item layers or the criteria, is not given
+  // (a negative one is named): a negative clearance or residence time would
+  // shrink the vessel below its liquid.
+  if (name == nullptr) {
+    field = fallback;
+    return;
+  }
+  if (field < 0.0) GivenInput(name, field, units);
+  double criterion = 0.0;
+  field = GetValueFromDesCriteria(name, criterion, units) && GivenInput(name, criterion, units)
+              ? criterion
+              : fallback;
 }
 
 double CVesObj::vsinp_proc_vs_determine_ht_dia_ratio(const char* criterion_name,
@@ -271,7 +293,10 @@ void CVesObj::vsinp_proc_vs_get_des() {
                      horizontal ? 0.2 : 1.0);
   CriterionOrDefault(r.sep_factor_mult, horizontal ? kSlotSepFactorMult : nullptr, kNoUnits,
                      horizontal ? 1.25 : 1.0);
-  CriterionOrDefault(r.kv_factor, kSlotSeparationFactor, kNoUnits, 0.0);
+  // Kv keeps what it is given: a negative one stands for the correlation's
+  // replacement value.
+  if (!(r.kv_factor > 0.0) && !GetValueFromDesCriteria(kSlotSeparationFactor, r.kv_factor, kNoUnits))
+    r.kv_factor = 0.0;
   CriterionOrDefault(r.min_diameter, kSlotMinDiameter, kUnitsFeet, 0.0);
   if (r.sizing_method[0] == '\0' &&
       !GetValueFromDesCriteria(kSlotSizingMethod, r.sizing_method, sizeof r.sizing_method))
