@@ -2,7 +2,6 @@
 // stream step: the item's own inputs (component record, simulator block),
 // the project item's design choices, and the design criteria with their
 // built-in defaults.
-#include <cstdio>
 #include <cstring>
 
 #include "host/genx32.h"
@@ -246,17 +245,6 @@ void CVesObj::GetDesCriteriaInfo() {
   }
 }
 
-bool CVesObj::GivenInput(const char* slot, double value, const char* units) {
-  if (value > 0.0) return true;
-  if (value < 0.0) {
-    char text[kFormattedTextLen] = {};
-    std::snprintf(text, sizeof text, "\"%s\" %g %s is not above 0: not used.", slot, value,
-                  units ? units : "");
-    warnings.AddTextList(text, '\n');
-  }
-  return false;
-}
-
 void CVesObj::CriterionOrDefault(double& field, const char* name, const char* units,
                                  double fallback) {
   if (field > 0.0) return;
@@ -267,9 +255,9 @@ void CVesObj::CriterionOrDefault(double& field, const char* name, const char* un
     field = fallback;
     return;
   }
-  if (field < 0.0) GivenInput(name, field, units);
+  if (field < 0.0) IsGivenInput(name, field, units);
   double criterion = 0.0;
-  field = GetValueFromDesCriteria(name, criterion, units) && GivenInput(name, criterion, units)
+  field = GetValueFromDesCriteria(name, criterion, units) && IsGivenInput(name, criterion, units)
               ? criterion
               : fallback;
 }

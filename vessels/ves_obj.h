@@ -452,9 +452,6 @@ class CVesObj : public CSizeEquip {
   void vsinp_storage_get_des();
   void vsinp_proc_vs_get_des();
   double vsinp_proc_vs_determine_ht_dia_ratio(const char* criterion_name, double design_pressure);
-  // True when a design input is above 0; a negative one is warned naming
-  // slot and value.
-  bool GivenInput(const char* slot, double value, const char* units);
   // One criterion into a field that is 0 or less, else its default.
   void CriterionOrDefault(double& field, const char* name, const char* units, double fallback);
 
