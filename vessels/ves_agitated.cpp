@@ -20,7 +20,7 @@ constexpr double kRelativeTolerance = 1e-9;
 
 // Agitated vessels state only their design conditions, and none that the
 // user kept.
-constexpr DesignConditionForm kAgitatedConditions = {false, false, 0.0, nullptr};
+constexpr DesignConditionForm kAgitatedConditions = {false, false, nullptr};
 
 }  // namespace
 

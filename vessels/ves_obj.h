@@ -385,8 +385,6 @@ struct DesignConditionForm {
   bool with_operating_temperature;
   // Kept design conditions are still written (else the writer ends there).
   bool kept_conditions_written;
-  // The vacuum rule applies below 14.6 PSIA by more than this (PSI).
-  double vacuum_margin_psi;
   // The closing progress step; null for none.
   const ves_text::StatusStep* closing;
 };

@@ -5,22 +5,18 @@
 #include "host/kvpstat.h"
 #include "host/qml.h"
 #include "host/strmprp.h"
+#include "framework/value_rules.h"
 #include "vessels/ves_obj.h"
 
 using namespace ves_text;
 
 namespace {
 
-// Below this absolute pressure (PSI), by more than the margin, a vessel also
-// gets a vacuum design pressure.
-constexpr double kVacuumLimitPsi = 14.6;
-constexpr double kVacuumMarginPsi = 0.01;
-// Full vacuum as written (PSIG).
+// Full vacuum as written (PSIG), and the largest vacuum a design takes.
 constexpr double kFullVacuumPsig = -14.6;
-// The process vessel's form: operating temperature, "EVT" split, vacuum
-// more than 0.01 PSI below 14.6 PSIA, a closing step.
-constexpr DesignConditionForm kProcessVesselConditions = {true, true, kVacuumMarginPsi,
-                                                          &kStatusResultsDone};
+// The process vessel's form: operating temperature, "EVT" split, a closing
+// step.
+constexpr DesignConditionForm kProcessVesselConditions = {true, true, &kStatusResultsDone};
 }  // namespace
 
 void CVesObj::WriteUnitResult(const char* slot, double value, const char* english,
@@ -116,7 +112,7 @@ void CVesObj::WriteDesignConditions(const DesignConditionForm& form) {
     }
     WriteUnitResult(kSlotDesignGaugePressure, design_gauge, kUnitsPsig, kUnitsKpa);
     if (keep_design_conditions) return;
-    if (r.op_press >= 0.0 && kVacuumLimitPsi - r.op_press > form.vacuum_margin_psi) {
+    if (r.op_press >= 0.0 && value_rules::OperatesBelowAtmosphere(r.op_press)) {
       // The stored value is compared with a gauge rule value: read as gauge
       // in either unit set (read as absolute it would stand 14.7 PSI higher).
       double stored = 0.0;
@@ -125,7 +121,7 @@ void CVesObj::WriteDesignConditions(const DesignConditionForm& form) {
       qml_calculate_design_press(equip_full_code, r.op_press, &rule, kUnitsPsi);
       rule = ConvertUnits(rule, kUnitsPsi, kUnitsPsig);
       double vacuum = rule <= stored ? rule : stored;
-      if (std::fabs(vacuum) > kVacuumLimitPsi || vacuum == 0.0) vacuum = kFullVacuumPsig;
+      if (std::fabs(vacuum) > value_rules::kVacuumLimitPsia || vacuum == 0.0) vacuum = kFullVacuumPsig;
       WriteUnitResult(kSlotVacuumPressure, vacuum, kUnitsPsig, kUnitsKpa);
     }
   }

@@ -36,9 +36,9 @@ double Pow(double base, double exponent) { return CSizeEquip::compiler_pow_doubl
 // Spheres and spheroids state their conditions as a process vessel does
 // (only the spheroid with a closing step); a storage tank only its design
 // conditions, and none that the user kept.
-constexpr DesignConditionForm kSphereConditions = {true, true, 0.0, nullptr};
-constexpr DesignConditionForm kSpheroidConditions = {true, true, 0.0, &kStatusSpheroidDone};
-constexpr DesignConditionForm kStorageConditions = {false, false, 0.0, nullptr};
+constexpr DesignConditionForm kSphereConditions = {true, true, nullptr};
+constexpr DesignConditionForm kSpheroidConditions = {true, true, &kStatusSpheroidDone};
+constexpr DesignConditionForm kStorageConditions = {false, false, nullptr};
 
 }  // namespace
 

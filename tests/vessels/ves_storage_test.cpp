@@ -580,19 +580,23 @@ TEST(StorageResults, CapacitySlotByItemCodeAndKeptDesignConditions) {
   }
 }
 
-// The vacuum rule of these writers applies below 14.6 PSIA with no margin:
-// 14.595 PSIA gets a vacuum pressure here, not on a process vessel.
-TEST(StorageResults, VacuumBelowAtmosphereWithoutMargin) {
-  for (const char* database : {"TK1COMP", "SP1COMP", "AG1COMP"}) {
-    SCOPED_TRACE(database);
-    auto session = Install(Storage());
-    auto vessel = StorageVessel(*session, database);
-    ASSERT_EQ(vessel->Size(), 1);
-    vessel->Record().op_press = 14.595;
-    vessel->Commit();
-    std::string object = std::string(database).substr(0, 2) + "-1";
-    EXPECT_NEAR(Number(*session, "CpVacuumDesignGaugePressure", "PSIG", database, object.c_str()),
-                -14.6, 1e-9);
+// These writers share the vacuum test of a process vessel and a column: more
+// than 0.01 PSI below 14.6 PSIA. 14.595 PSIA is within it (no vacuum
+// pressure), 14.58 PSIA beyond it (a vacuum pressure written).
+TEST(StorageResults, VacuumMoreThanTheMarginBelowAtmosphere) {
+  for (const char* database : {"TK1COMP", "SP1COMP", "SD1COMP", "AG1COMP"}) {
+    for (const double pressure : {14.595, 14.58}) {
+      SCOPED_TRACE(std::string(database) + " " + std::to_string(pressure));
+      auto session = Install(Storage());
+      auto vessel = StorageVessel(*session, database);
+      ASSERT_EQ(vessel->Size(), 1);
+      vessel->Record().op_press = pressure;
+      vessel->Commit();
+      std::string object = std::string(database).substr(0, 2) + "-1";
+      EXPECT_EQ(DatabaseSlot(*session, database, object.c_str(), "CpVacuumDesignGaugePressure")
+                    .IsValid(),
+                pressure < 14.59);
+    }
   }
 }
 

@@ -54,11 +54,15 @@ TEST(VesselStreams, StreamReadDefaults) {
   double vap = 0, liq = 0, liq_vol = 0, vap_vol = 0, pressure = 0, temperature = 0;
   vessel->vsstream_get_stream_flow_properties("BARE", &vap, &liq, &liq_vol, &vap_vol, &pressure,
                                               &temperature);
-  EXPECT_EQ(temperature, 77.0);
+  // 0 °F is a temperature; only a stream that gives none is taken at 77 °F.
+  EXPECT_EQ(temperature, 0.0);
   EXPECT_EQ(pressure, 15.0);
   EXPECT_DOUBLE_EQ(liq_vol, 124.8 / 40.0);
   // 300 LB/H at 0.075 PCF, the liquid density notwithstanding.
   EXPECT_DOUBLE_EQ(vap_vol, 4000.0);
+  vessel->vsstream_get_stream_flow_properties("L50", &vap, &liq, &liq_vol, &vap_vol, &pressure,
+                                              &temperature);
+  EXPECT_EQ(temperature, 77.0);
 
   double untouched = -1.0;
   vessel->vsstream_get_stream_flow_properties("NO SUCH", &untouched, &untouched, &untouched,
