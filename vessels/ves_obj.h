@@ -439,6 +439,11 @@ class CVesObj : public CSizeEquip {
 
   // Inputs and design criteria.
   void vs_main_get_user_input_from_add_module_screen();
+  // A "STORAGE" tank's capacity from `object`'s `slot` into `capacity` (CF):
+  // a number carrying units is read in them, a plain number in the tank's
+  // capacity units. False, leaving `capacity`, when the slot gives no
+  // capacity above 0 (a negative one is named).
+  bool ReadStorageCapacity(CkvValueObject* object, const char* slot, double& capacity);
   int vsinp_get_process_info();
   int vsinp_agvs();
   int vsinp_storage();
