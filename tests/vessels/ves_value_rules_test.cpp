@@ -4,6 +4,7 @@
 // design inputs (criteria, capacities) of 0 or less.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,14 @@ std::string SeparatorAt(double temperature, const char* unit_set) {
   Json document = Fixture("separator.json", unit_set);
   for (const char* stream : {"FEED", "VAP", "LIQ"})
     document["streams"]["PROCESS"][stream]["slots"]["TEMPERATURE"] = Quantity(temperature, "DEG F");
+  return document.dump(2);
+}
+
+// The separator with its three streams at `pressure` PSIA.
+std::string SeparatorAtPressure(double pressure, const char* unit_set) {
+  Json document = Fixture("separator.json", unit_set);
+  for (const char* stream : {"FEED", "VAP", "LIQ"})
+    document["streams"]["PROCESS"][stream]["slots"]["PRESSURE"] = Quantity(pressure, "PSIA");
   return document.dump(2);
 }
 
@@ -155,6 +164,37 @@ TEST(VesselValueRules, OneTable) {
                     {},
                     {},
                     true});
+  }
+
+  // Operating below the atmosphere ------------------------------------------
+  // At 5 PSIA (more than 0.01 PSI below 14.6): 5 - 14.696 = -9.696 PSIG,
+  // design max(1.1 × -9.696, -9.696 + 25) = 15.304 PSIG; the vacuum rule's
+  // 15.304 PSIG against nothing stored (0) gives 0, full vacuum: -14.6 PSIG
+  // = -14.6 × 6.894757 = -100.663 KPAG. At 40 PSIA none is written.
+  const struct {
+    double pressure;
+    const char* unit_set;
+    const char* units;
+    double design;
+    double vacuum;  // NaN: none written
+  } vacuums[] = {
+      {5.0, "english", "PSIG", 15.304, -14.6},
+      {5.0, "metric", "KPAG", 105.5174, -100.6635},
+      {40.0, "english", "PSIG", 50.304, std::nan("")},
+  };
+  for (const auto& c : vacuums) {
+    std::vector<value_rule_table::Expect> expects = {
+        Number("V101COMP", "V-101", "CpDesignGaugePressure", c.design, c.units, 1e-5)};
+    if (std::isnan(c.vacuum)) {
+      expects.push_back(Absent("V101COMP", "V-101", "CpVacuumDesignGaugePressure"));
+    } else {
+      expects.push_back(
+          Number("V101COMP", "V-101", "CpVacuumDesignGaugePressure", c.vacuum, c.units, 1e-5));
+    }
+    rows.push_back({std::string("vertical separator at ") + std::to_string(c.pressure) +
+                        " PSIA, " + c.unit_set,
+                    SeparatorAtPressure(c.pressure, c.unit_set), {"--item", "V101COMP"}, 0,
+                    expects, {}, {}, true});
   }
 
   // Kept design values no fluid can have -------------------------------------
