@@ -20,7 +20,7 @@ constexpr double kRelativeTolerance = 1e-9;
 
 // Agitated vessels state only their design conditions, and none that the
 // user kept.
-constexpr DesignConditionForm kAgitatedConditions = {false, false, 0.0, nullptr};
+constexpr DesignConditionForm kAgitatedConditions = {false, false, nullptr};
 
 }  // namespace
 
@@ -33,15 +33,17 @@ int CVesObj::agvs_siz() {
   const bool diameter_given = r.diameter > 0.0;
   const bool height_given = r.height > 0.0;
   WriteStatus(kStatusAgitatedVolume);
-  if (CapacityFromFlows())
+  if (ShellGiven(diameter_given, height_given)) {
+    TakeShellCapacity();
+  } else if (CapacityFromFlows()) {
     r.capacity = proc_ves_determine_liq_vol(r.residence_time, LargerLiquidFlow());
+  }
   if (!WorkedOut(r.capacity, kMsgNoCapacity)) return 0;
   WriteStatus(kStatusAgitatedDiameter);
-  if (!diameter_given)
-    r.diameter = compiler_pow_double(4.0 * r.capacity / (kPi * r.hd_ratio), kCubeRoot);
+  if (!diameter_given) r.diameter = CylinderDiameterFor(r.capacity, r.hd_ratio);
   if (!WorkedOut(r.diameter, kMsgNoDiameter)) return 0;
   WriteStatus(kStatusAgitatedHeight);
-  if (!height_given) r.height = 4.0 * r.capacity / kPi / (r.diameter * r.diameter);
+  if (!height_given) r.height = CylinderHeightFor(r.capacity, r.diameter);
   if (!WorkedOut(r.height, kMsgNoHeight)) return 0;
   if (!height_given) {
     WriteStatus(kStatusDisengagementSpace);
@@ -72,11 +74,11 @@ void CVesObj::agvs_write_rep() {
   } else {
     char slot[kNameLen] = {};
     GetNewSlotNameField(kGenericDiameter, slot);
-    if (r.diameter > 0.0) WriteUnitResult(slot, r.diameter, kUnitsFeet, kUnitsMetre);
+    WriteDesignResult(slot, r.diameter, kUnitsFeet, kUnitsMetre);
     slot[0] = '\0';
     GetNewSlotNameField(kGenericHeight, slot);
-    if (r.height > 0.0) WriteUnitResult(slot, r.height, kUnitsFeet, kUnitsMetre);
-    if (r.capacity > 0.0) WriteUnitResult(kSlotLiquidVolume, r.capacity, kUnitsCf, kUnitsM3);
+    WriteDesignResult(slot, r.height, kUnitsFeet, kUnitsMetre);
+    WriteDesignResult(kSlotLiquidVolume, r.capacity, kUnitsCf, kUnitsM3);
   }
   WriteDesignConditions(kAgitatedConditions);
 }

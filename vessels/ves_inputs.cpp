@@ -83,30 +83,49 @@ constexpr double kMetricLllToTangentMm = 150.0;
 
 // Layer 1: the item's own inputs ----------------------------------------------
 
+bool CVesObj::ReadStorageCapacity(CkvValueObject* object, const char* slot, double& capacity) {
+  if (object == nullptr) return false;
+  double plain = 0.0;
+  if (lib_read_value_api(object, slot, "", &plain) != Found::kValue) return false;
+  // A number that carries its units is read in them; a plain number is in
+  // the tank's capacity units.
+  CkvSlot found;
+  const bool own_units = object->GetValueWithInheritance(slot, found) && found.IsNumber() &&
+                         found.HasUnits();
+  char units[kNameLen] = {};
+  double cf = 0.0;
+  if (own_units) {
+    CopyText(units, sizeof units, found.Units());
+    if (lib_read_value_api(object, slot, kUnitsCf, &cf) != Found::kValue) return false;
+  } else {
+    CapacityUnits(units, sizeof units);
+    // A number in units that are no volume unit is no capacity: taken as CF
+    // it could be any size (the design refuses such a tank).
+    if (!ConvertUnitsChecked(plain, units, kUnitsCf, cf)) return false;
+  }
+  if (!IsGivenInput(slot, plain, units)) return false;
+  capacity = cf;
+  return true;
+}
+
 void CVesObj::vs_main_get_user_input_from_add_module_screen() {
   VESSEL_INFO& r = *record;
   CkvValueObject* component = comp_object;
   CkvValueObject* block = sim_block_object;
+  // The first source that gives a value above 0 fills a field still unset; a
+  // value of 0 or less is not given (a negative one is named) and the next
+  // source is tried.
   auto fill = [&](double& field, CkvValueObject* object, const char* slot, const char* units) {
-    if (field <= 0.0 && object != nullptr) lib_get_and_adjust_api(object, slot, &field, units);
+    if (field > 0.0 || object == nullptr) return;
+    double value = 0.0;
+    if (lib_read_value_api(object, slot, units, &value) == Found::kValue &&
+        IsGivenInput(slot, value, units))
+      field = value;
   };
 
   if (stricmpwos(item_code, kItemStorage) == 0) {
-    if (r.capacity <= 0.0) {
-      double number = 0.0;
-      bool found = component != nullptr &&
-                   lib_get_value_n_api(component, kSlotLiquidVolumeGallons, &number, kReadInherit);
-      if (!found && block != nullptr)
-        found = lib_get_value_n_api(block, kSlotBlockCapacity, &number, kReadInherit) != 0;
-      if (found) {
-        char units[kNameLen] = {};
-        CapacityUnits(units, sizeof units);
-        // A number in units that are no volume unit is no capacity: taken
-        // as CF it could be any size (the design refuses such a tank).
-        double capacity = 0.0;
-        if (ConvertUnitsChecked(number, units, kUnitsCf, capacity)) r.capacity = capacity;
-      }
-    }
+    if (r.capacity <= 0.0 && !ReadStorageCapacity(component, kSlotLiquidVolumeGallons, r.capacity))
+      ReadStorageCapacity(block, kSlotBlockCapacity, r.capacity);
   } else if (stricmpwos(item_code, kItemGasHolder) == 0) {
     fill(r.capacity, component, kSlotGasVolume, kUnitsCf);
     fill(r.capacity, block, kSlotBlockCapacity, kUnitsCf);
@@ -248,8 +267,18 @@ void CVesObj::GetDesCriteriaInfo() {
 void CVesObj::CriterionOrDefault(double& field, const char* name, const char* units,
                                  double fallback) {
   if (field > 0.0) return;
-  if (name != nullptr && GetValueFromDesCriteria(name, field, units)) return;
-  field = fallback;
+  // A value of 0 or less, from the item layers or the criteria, is not given
+  // (a negative one is named): a negative clearance or residence time would
+  // shrink the vessel below its liquid.
+  if (name == nullptr) {
+    field = fallback;
+    return;
+  }
+  if (field < 0.0) IsGivenInput(name, field, units);
+  double criterion = 0.0;
+  field = GetValueFromDesCriteria(name, criterion, units) && IsGivenInput(name, criterion, units)
+              ? criterion
+              : fallback;
 }
 
 double CVesObj::vsinp_proc_vs_determine_ht_dia_ratio(const char* criterion_name,
@@ -271,7 +300,10 @@ void CVesObj::vsinp_proc_vs_get_des() {
                      horizontal ? 0.2 : 1.0);
   CriterionOrDefault(r.sep_factor_mult, horizontal ? kSlotSepFactorMult : nullptr, kNoUnits,
                      horizontal ? 1.25 : 1.0);
-  CriterionOrDefault(r.kv_factor, kSlotSeparationFactor, kNoUnits, 0.0);
+  // Kv keeps what it is given: a negative one stands for the correlation's
+  // replacement value.
+  if (!(r.kv_factor > 0.0) && !GetValueFromDesCriteria(kSlotSeparationFactor, r.kv_factor, kNoUnits))
+    r.kv_factor = 0.0;
   CriterionOrDefault(r.min_diameter, kSlotMinDiameter, kUnitsFeet, 0.0);
   if (r.sizing_method[0] == '\0' &&
       !GetValueFromDesCriteria(kSlotSizingMethod, r.sizing_method, sizeof r.sizing_method))

@@ -124,13 +124,14 @@ inline constexpr const char* kSkipStreamPrefix = "NONE";
 inline constexpr const char* kSlotGaugePressure = "GAUGE PRESSURE";
 inline constexpr const char* kSlotBlockDesignTemperature = "Design temperature";
 
+// The first line of each part names the cause: it is the reason a report
+// gives for the refusal.
 inline constexpr const char* kMsgNoInletPart =
-    "Stream Selection may be incorrect. Please verify.\nNo Inlet streams found. \n(Please check "
+    "No inlet stream was found. Stream Selection may be incorrect. Please verify.\n(Please check "
     "process information loaded and/or PFD to see connected streams)\n\n";
-inline constexpr const char* kMsgTooManyExitsPart =
-    "Stream Selection may be incorrect. Please verify.\nMaximum number of Exit Streams allowed = "
-    "3. Number of Exit Streams Available = %d. \n(Please check process information loaded and/or "
-    "PFD to see connected streams)\n\n";
+inline constexpr const char* kFmtTooManyExitsPart =
+    "%d exit streams were found, at most 3 are allowed. Stream Selection may be incorrect. Please "
+    "verify.\n(Please check process information loaded and/or PFD to see connected streams)\n\n";
 inline constexpr const char* kMsgNoInletFlows =
     "This item cannot be sized. Inlet flows are not present.";
 inline constexpr const char* kMsgInletFlowsOnly = "Vessel capacity will be based on inlet flows only.";
@@ -148,6 +149,9 @@ inline constexpr const char* kFmtLiquidAssignment =
     "Light liquid stream = %s (den= %5.4f)\nHeavy liquid stream = %s(den= %5.4f)";
 inline constexpr const char* kMsgStreamNameTooLong =
     "A connected stream name is too long to be held; that stream is not used.";
+inline constexpr const char* kFmtCapacityNotTheShells =
+    "The capacity given, %.2f %s, is not what the vessel of the dimensions given holds, %.2f %s: "
+    "that vessel's capacity is used.";
 inline constexpr const char* kFmtCapacityUnitsUnknown =
     "Capacity units \"%s\" are not a known volume unit.";
 inline constexpr const char* kFmtLiquidVolumeNotRead =
@@ -381,8 +385,6 @@ struct DesignConditionForm {
   bool with_operating_temperature;
   // Kept design conditions are still written (else the writer ends there).
   bool kept_conditions_written;
-  // The vacuum rule applies below 14.6 PSIA by more than this (PSI).
-  double vacuum_margin_psi;
   // The closing progress step; null for none.
   const ves_text::StatusStep* closing;
 };
@@ -437,6 +439,11 @@ class CVesObj : public CSizeEquip {
 
   // Inputs and design criteria.
   void vs_main_get_user_input_from_add_module_screen();
+  // A "STORAGE" tank's capacity from `object`'s `slot` into `capacity` (CF):
+  // a number carrying units is read in them, a plain number in the tank's
+  // capacity units. False, leaving `capacity`, when the slot gives no
+  // capacity above 0 (a negative one is named).
+  bool ReadStorageCapacity(CkvValueObject* object, const char* slot, double& capacity);
   int vsinp_get_process_info();
   int vsinp_agvs();
   int vsinp_storage();
@@ -500,6 +507,30 @@ class CVesObj : public CSizeEquip {
   int stor_vs();
   static double st_sp_calculate_sphere_volume(double diameter);
   static double spheroid_cal_vol(double diameter, double height);
+  // The dimensions the designs work out from a capacity V (CF) before
+  // rounding: a sphere's diameter (the true cube root of 6V/π), a spheroid's
+  // diameter at a height-to-diameter ratio and its height from that
+  // diameter, a vertical cylinder's likewise (FEET).
+  static double SphereDiameterFor(double capacity);
+  static double SpheroidDiameterFor(double capacity, double ratio);
+  static double SpheroidHeightFor(double capacity, double diameter);
+  static double CylinderDiameterFor(double capacity, double ratio);
+  static double CylinderHeightFor(double capacity, double diameter);
+  // True when every dimension of this item's shape is given: the diameter
+  // of a sphere, diameter and height of a spheroid, storage tank or agitated
+  // vessel. A process vessel has no such shell rule.
+  bool ShellGiven(bool diameter_given, bool height_given) const;
+  // The capacity of the shell of the record's dimensions (CF).
+  double ShellCapacity() const;
+  // True when the record's dimensions are those the design of this shape
+  // gives `capacity` (CF) alone, rounded up: a capacity given beside the
+  // dimensions designed from it, which a later run reads back.
+  bool DesignedFrom(double capacity) const;
+  // With every dimension of the shape given, the vessel is that shell: its
+  // capacity replaces the record's. A capacity given (above 0) that differs
+  // is set aside with a warning naming it and the shell's, in the units the
+  // capacity is written in.
+  void TakeShellCapacity();
   // The larger of the exit and inlet liquid volume flows (CF/H).
   double LargerLiquidFlow() const;
   // The liquid held for the holding days and hours (CF).
@@ -547,6 +578,13 @@ class CVesObj : public CSizeEquip {
   // the writer.
   void WriteDesignConditions(const DesignConditionForm& form);
   void WriteUnitResult(const char* slot, double value, const char* english, const char* metric);
+  // A dimension or capacity of the design: written only when the last design
+  // of this object completed and the value is above 0. A failed design
+  // leaves the item's own (a hold-up worked out before the failure is no
+  // vessel, and a later run would read it back as the user's capacity).
+  void WriteDesignResult(const char* slot, double value, const char* english, const char* metric);
+  // True when the last design of this object completed.
+  bool DesignCompleted() const { return design_completed; }
   void WritePlainResult(const char* slot, double value);
 
   unsigned char keep_design_conditions = 0;
@@ -563,7 +601,7 @@ class CVesObj : public CSizeEquip {
   // only then are they written.
   bool design_conditions_known = false;
   // Set when the last design of this object completed: only then does a
-  // cell bank write its cells.
+  // writer write dimensions, capacity or cells.
   bool design_completed = false;
   // The stream-selection error last reported: GetLastInfo and Size both
   // check the stream lists, and the same refusal is said once.

@@ -5,22 +5,18 @@
 #include "host/kvpstat.h"
 #include "host/qml.h"
 #include "host/strmprp.h"
+#include "framework/value_rules.h"
 #include "vessels/ves_obj.h"
 
 using namespace ves_text;
 
 namespace {
 
-// Below this absolute pressure (PSI), by more than the margin, a vessel also
-// gets a vacuum design pressure.
-constexpr double kVacuumLimitPsi = 14.6;
-constexpr double kVacuumMarginPsi = 0.01;
-// Full vacuum as written (PSIG).
+// Full vacuum as written (PSIG), and the largest vacuum a design takes.
 constexpr double kFullVacuumPsig = -14.6;
-// The process vessel's form: operating temperature, "EVT" split, vacuum
-// more than 0.01 PSI below 14.6 PSIA, a closing step.
-constexpr DesignConditionForm kProcessVesselConditions = {true, true, kVacuumMarginPsi,
-                                                          &kStatusResultsDone};
+// The process vessel's form: operating temperature, "EVT" split, a closing
+// step.
+constexpr DesignConditionForm kProcessVesselConditions = {true, true, &kStatusResultsDone};
 }  // namespace
 
 void CVesObj::WriteUnitResult(const char* slot, double value, const char* english,
@@ -28,6 +24,11 @@ void CVesObj::WriteUnitResult(const char* slot, double value, const char* englis
   CheckResultStored(ob_adjust_and_add_in_correct_base_type_api(comp_object, slot, value, english,
                                                                english, metric, unit_type),
                     slot, value);
+}
+
+void CVesObj::WriteDesignResult(const char* slot, double value, const char* english,
+                                const char* metric) {
+  if (design_completed && value > 0.0) WriteUnitResult(slot, value, english, metric);
 }
 
 void CVesObj::WritePlainResult(const char* slot, double value) {
@@ -39,11 +40,11 @@ void CVesObj::proc_vs_write_results() {
   const VESSEL_INFO& r = *record;
   WriteStatus(kStatusWriting);
   WriteStatus(kStatusWritingCapacity);
-  if (r.capacity > 0.0) WriteUnitResult(kSlotLiquidVolume, r.capacity, kUnitsCf, kUnitsM3);
+  WriteDesignResult(kSlotLiquidVolume, r.capacity, kUnitsCf, kUnitsM3);
   WriteStatus(kStatusWritingDiameter);
   char slot[kNameLen] = {};
   GetNewSlotNameField(kGenericDiameter, slot);
-  if (r.diameter > 0.0) WriteUnitResult(slot, r.diameter, kUnitsFeet, kUnitsMetre);
+  WriteDesignResult(slot, r.diameter, kUnitsFeet, kUnitsMetre);
   if (r.hd_ratio > 0.0) WritePlainResult(kSlotProcessHd, r.hd_ratio);
   if (r.residence_time > 0.0)
     WriteUnitResult(kSlotResidenceTime, r.residence_time, kUnitsMinute, kUnitsMinute);
@@ -57,15 +58,14 @@ void CVesObj::proc_vs_write_results() {
 
   if (IsHorizontal()) {
     WriteStatus(kStatusWritingLength);
-    if (r.height > 0.0) WriteUnitResult(kSlotTangentLength, r.height, kUnitsFeet, kUnitsMetre);
+    WriteDesignResult(kSlotTangentLength, r.height, kUnitsFeet, kUnitsMetre);
     WriteStatus(kStatusWritingBoot);
     const struct {
       const char* slot;
       double value;
     } lengths[] = {{kSlotDripLegDiameter, r.boot_diameter},
                    {kSlotDripLegLength, r.boot_length}};
-    for (const auto& row : lengths)
-      if (row.value > 0.0) WriteUnitResult(row.slot, row.value, kUnitsFeet, kUnitsMetre);
+    for (const auto& row : lengths) WriteDesignResult(row.slot, row.value, kUnitsFeet, kUnitsMetre);
     if (r.r_vc > 0.0) WritePlainResult(kSlotVaporAreaRatio, r.r_vc);
     if (r.sep_factor_mult > 0.0) WritePlainResult(kSlotSepFactorMult, r.sep_factor_mult);
     if (r.min_boot_length > 0.0)
@@ -78,11 +78,11 @@ void CVesObj::proc_vs_write_results() {
     WriteStatus(kStatusWritingHeight);
     slot[0] = '\0';
     GetNewSlotNameField(kGenericHeight, slot);
+    WriteDesignResult(slot, r.height, kUnitsFeet, kUnitsMetre);
     const struct {
       const char* slot;
       double value;
-    } lengths[] = {{slot, r.height},
-                   {kSlotDisengagementHeight, r.ht_dis},
+    } lengths[] = {{kSlotDisengagementHeight, r.ht_dis},
                    {kSlotHeightAboveMist, r.ht_hll},
                    {kSlotMistHeight, r.ht_me},
                    {kSlotMinLiquidLevel, r.min_liq_level},
@@ -112,7 +112,7 @@ void CVesObj::WriteDesignConditions(const DesignConditionForm& form) {
     }
     WriteUnitResult(kSlotDesignGaugePressure, design_gauge, kUnitsPsig, kUnitsKpa);
     if (keep_design_conditions) return;
-    if (r.op_press >= 0.0 && kVacuumLimitPsi - r.op_press > form.vacuum_margin_psi) {
+    if (r.op_press >= 0.0 && value_rules::OperatesBelowAtmosphere(r.op_press)) {
       // The stored value is compared with a gauge rule value: read as gauge
       // in either unit set (read as absolute it would stand 14.7 PSI higher).
       double stored = 0.0;
@@ -121,7 +121,7 @@ void CVesObj::WriteDesignConditions(const DesignConditionForm& form) {
       qml_calculate_design_press(equip_full_code, r.op_press, &rule, kUnitsPsi);
       rule = ConvertUnits(rule, kUnitsPsi, kUnitsPsig);
       double vacuum = rule <= stored ? rule : stored;
-      if (std::fabs(vacuum) > kVacuumLimitPsi || vacuum == 0.0) vacuum = kFullVacuumPsig;
+      if (std::fabs(vacuum) > value_rules::kVacuumLimitPsia || vacuum == 0.0) vacuum = kFullVacuumPsig;
       WriteUnitResult(kSlotVacuumPressure, vacuum, kUnitsPsig, kUnitsKpa);
     }
   }

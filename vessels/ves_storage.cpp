@@ -36,9 +36,9 @@ double Pow(double base, double exponent) { return CSizeEquip::compiler_pow_doubl
 // Spheres and spheroids state their conditions as a process vessel does
 // (only the spheroid with a closing step); a storage tank only its design
 // conditions, and none that the user kept.
-constexpr DesignConditionForm kSphereConditions = {true, true, 0.0, nullptr};
-constexpr DesignConditionForm kSpheroidConditions = {true, true, 0.0, &kStatusSpheroidDone};
-constexpr DesignConditionForm kStorageConditions = {false, false, 0.0, nullptr};
+constexpr DesignConditionForm kSphereConditions = {true, true, nullptr};
+constexpr DesignConditionForm kSpheroidConditions = {true, true, &kStatusSpheroidDone};
+constexpr DesignConditionForm kStorageConditions = {false, false, nullptr};
 
 }  // namespace
 
@@ -53,6 +53,113 @@ double CVesObj::st_sp_calculate_sphere_volume(double diameter) {
 // the volume, and the tank comes out 2.5 times too large).
 double CVesObj::spheroid_cal_vol(double diameter, double height) {
   return kSixthPi * diameter * diameter * height;
+}
+
+double CVesObj::SphereDiameterFor(double capacity) {
+  // The true cube root: a sphere has no height that would recover what the
+  // power 0.33 leaves short (9 % at 9 000 CF).
+  return std::cbrt(6.0 * capacity / kPi);
+}
+
+// With H = ratio × D, π/6 × D² × H gives D = (6V / (ratio × π))^0.33.
+double CVesObj::SpheroidDiameterFor(double capacity, double ratio) {
+  return Pow(6.0 * capacity / (ratio * kPi), kCubeRoot);
+}
+
+// The height from the unrounded diameter holds the whole volume.
+double CVesObj::SpheroidHeightFor(double capacity, double diameter) {
+  return 6.0 * capacity / (kPi * diameter * diameter);
+}
+
+double CVesObj::CylinderDiameterFor(double capacity, double ratio) {
+  return Pow(4.0 * capacity / (kPi * ratio), kCubeRoot);
+}
+
+double CVesObj::CylinderHeightFor(double capacity, double diameter) {
+  return 4.0 * capacity / kPi / (diameter * diameter);
+}
+
+bool CVesObj::ShellGiven(bool diameter_given, bool height_given) const {
+  switch (SizingKind()) {
+    case VesselSizingKind::kSphere: return diameter_given;
+    case VesselSizingKind::kSpheroid:
+    case VesselSizingKind::kStorageTank:
+    case VesselSizingKind::kAgitated: return diameter_given && height_given;
+    case VesselSizingKind::kProcess: break;
+  }
+  return false;
+}
+
+double CVesObj::ShellCapacity() const {
+  const VESSEL_INFO& r = *record;
+  switch (SizingKind()) {
+    case VesselSizingKind::kSphere: return st_sp_calculate_sphere_volume(r.diameter);
+    case VesselSizingKind::kSpheroid: return spheroid_cal_vol(r.diameter, r.height);
+    case VesselSizingKind::kStorageTank:
+    case VesselSizingKind::kAgitated: return determine_cylinder_capacity(r.diameter, r.height);
+    case VesselSizingKind::kProcess: break;
+  }
+  return 0.0;
+}
+
+bool CVesObj::DesignedFrom(double capacity) const {
+  const VESSEL_INFO& r = *record;
+  double diameter = 0.0;
+  double height = 0.0;
+  switch (SizingKind()) {
+    case VesselSizingKind::kSphere:
+      diameter = SphereDiameterFor(capacity);
+      break;
+    case VesselSizingKind::kSpheroid:
+      diameter = SpheroidDiameterFor(capacity, r.hd_ratio > 0.0 ? r.hd_ratio : kDefaultSpheroidRatio);
+      height = SpheroidHeightFor(capacity, diameter);
+      break;
+    case VesselSizingKind::kStorageTank:
+      diameter = CylinderDiameterFor(capacity, r.hd_ratio > 0.0 ? r.hd_ratio : kDefaultStorageRatio);
+      height = CylinderHeightFor(capacity, diameter);
+      break;
+    case VesselSizingKind::kAgitated:
+      diameter = CylinderDiameterFor(capacity, r.hd_ratio);
+      height = CylinderHeightFor(capacity, diameter) + r.ht_dis;
+      break;
+    case VesselSizingKind::kProcess: return false;
+  }
+  auto same = [](double worked_out, double given) {
+    if (!std::isfinite(worked_out) || !(worked_out > 0.0)) return false;
+    const double rounded = compiler_round_up_by_half(worked_out);
+    return std::fabs(rounded - given) <= kSameCapacityTolerance * rounded;
+  };
+  if (!same(diameter, r.diameter)) return false;
+  return SizingKind() == VesselSizingKind::kSphere || same(height, r.height);
+}
+
+void CVesObj::TakeShellCapacity() {
+  VESSEL_INFO& r = *record;
+  const double given = r.capacity;
+  const double shell = ShellCapacity();
+  r.capacity = shell;
+  if (!(given > 0.0) || !(shell > 0.0)) return;
+  // The shell's capacity read back from an earlier run, or the capacity
+  // these dimensions were designed from (a tank's capacity slot is not its
+  // result slot), is not at odds with them.
+  if (std::fabs(given - shell) <= kSameCapacityTolerance * shell || DesignedFrom(given)) return;
+  char units[kNameLen] = {};
+  double given_out = 0.0;
+  double shell_out = 0.0;
+  if (stricmpwos(item_code, kItemStorage) == 0) {
+    if (!StorageCapacityOut(given, units, sizeof units, given_out) ||
+        !StorageCapacityOut(shell, units, sizeof units, shell_out))
+      return;
+  } else {
+    const char* out = unit_type == 1 ? kUnitsM3 : kUnitsCf;
+    CopyText(units, sizeof units, out);
+    given_out = ConvertUnits(given, kUnitsCf, out);
+    shell_out = ConvertUnits(shell, kUnitsCf, out);
+  }
+  char text[kFormattedTextLen] = {};
+  std::snprintf(text, sizeof text, kFmtCapacityNotTheShells, given_out, units, shell_out, units);
+  warnings.AddTextList(text, '\n');
+  ShowMessage(text);
 }
 
 double CVesObj::LargerLiquidFlow() const {
@@ -70,9 +177,9 @@ bool CVesObj::CapacityFromFlows() const {
   const VESSEL_INFO& r = *record;
   const bool both_given = r.diameter > 0.0 && r.height > 0.0;
   switch (SizingKind()) {
-    case VesselSizingKind::kAgitated: return r.capacity <= 0.0;
-    case VesselSizingKind::kSphere: return r.capacity == 0.0 && !(r.diameter > 0.0);
-    case VesselSizingKind::kSpheroid: return r.capacity == 0.0 && !both_given;
+    case VesselSizingKind::kAgitated: return r.capacity <= 0.0 && !both_given;
+    case VesselSizingKind::kSphere: return r.capacity <= 0.0 && !(r.diameter > 0.0);
+    case VesselSizingKind::kSpheroid: return r.capacity <= 0.0 && !both_given;
     case VesselSizingKind::kStorageTank: return r.capacity <= 0.0 && !both_given;
     case VesselSizingKind::kProcess: break;
   }
@@ -99,13 +206,14 @@ int CVesObj::st_sp() {
   WriteStatus(kStatusHoldingTime);
   WriteStatus(kStatusDetailedSizing);
   WriteStatus(kStatusVolume);
-  if (r.capacity == 0.0)
-    r.capacity = CapacityFromFlows() ? HoldingVolume() : st_sp_calculate_sphere_volume(r.diameter);
+  if (ShellGiven(diameter_given, false)) {
+    TakeShellCapacity();
+  } else if (CapacityFromFlows()) {
+    r.capacity = HoldingVolume();
+  }
   if (!WorkedOut(r.capacity, kMsgNoCapacity)) return 0;
   WriteStatus(kStatusSphereDiameter);
-  // The true cube root: a sphere has no height that would recover what the
-  // power 0.33 leaves short (9 % at 9 000 CF).
-  if (!diameter_given) r.diameter = std::cbrt(6.0 * r.capacity / kPi);
+  if (!diameter_given) r.diameter = SphereDiameterFor(r.capacity);
   if (!WorkedOut(r.diameter, kMsgNoDiameter)) return 0;
   WriteStatus(kStatusSphereRounding);
   WriteStatus(kStatusVesselCapacity);
@@ -129,21 +237,22 @@ int CVesObj::spheroid() {
   TakeDefaultHoldingTime(r);
   WriteStatus(kStatusDetailedSizing);
   WriteStatus(kStatusVolume);
-  if (r.capacity == 0.0)
-    r.capacity = CapacityFromFlows() ? HoldingVolume() : spheroid_cal_vol(r.diameter, r.height);
+  if (ShellGiven(diameter_given, height_given)) {
+    TakeShellCapacity();
+  } else if (CapacityFromFlows()) {
+    r.capacity = HoldingVolume();
+  }
   if (!WorkedOut(r.capacity, kMsgNoCapacity)) return 0;
   WriteStatus(kStatusDimensions);
   WriteStatus(kStatusObtainDiameter);
   WriteStatus(kStatusSpheroidDiameter);
-  // With H = ratio × D, π/6 × D² × H gives D = (6V / (ratio × π))^0.33; the
-  // height from the unrounded diameter then holds the whole volume.
   if (!diameter_given) {
     r.diameter = height_given ? Pow(6.0 * r.capacity / (kPi * r.height), kSquareRoot)
-                              : Pow(6.0 * r.capacity / (r.hd_ratio * kPi), kCubeRoot);
+                              : SpheroidDiameterFor(r.capacity, r.hd_ratio);
   }
   if (!WorkedOut(r.diameter, kMsgNoDiameter)) return 0;
   WriteStatus(kStatusObtainHeight);
-  if (!height_given) r.height = 6.0 * r.capacity / (kPi * r.diameter * r.diameter);
+  if (!height_given) r.height = SpheroidHeightFor(r.capacity, r.diameter);
   if (!WorkedOut(r.height, kMsgNoHeight)) return 0;
   WriteStatus(kStatusRoundDimensions);
   WriteStatus(kStatusVesselCapacity);
@@ -175,10 +284,10 @@ int CVesObj::stor_vs() {
   // beside a capacity given, since a second run reads the first run's
   // dimensions back beside the user's capacity, and the capacity written
   // must be that of the tank written with it.
-  const bool both_given = diameter_given && height_given;
+  const bool both_given = ShellGiven(diameter_given, height_given);
   const bool capacity_given = r.capacity > 0.0 && !both_given;
   if (both_given) {
-    r.capacity = determine_cylinder_capacity(r.diameter, r.height);
+    TakeShellCapacity();
   } else if (!capacity_given) {
     // The liquid inventory is the tank less its vapour free space.
     r.capacity = HoldingVolume() * kWholeTankPercent / (kWholeTankPercent - r.vapor_free_space);
@@ -188,11 +297,11 @@ int CVesObj::stor_vs() {
   WriteStatus(kStatusObtainDiameter);
   if (!diameter_given) {
     r.diameter = height_given ? Pow(4.0 * r.capacity / (kPi * r.height), kSquareRoot)
-                              : Pow(4.0 * r.capacity / (kPi * r.hd_ratio), kCubeRoot);
+                              : CylinderDiameterFor(r.capacity, r.hd_ratio);
   }
   if (!WorkedOut(r.diameter, kMsgNoDiameter)) return 0;
   WriteStatus(kStatusObtainHeight);
-  if (!height_given) r.height = 4.0 * r.capacity / kPi / (r.diameter * r.diameter);
+  if (!height_given) r.height = CylinderHeightFor(r.capacity, r.diameter);
   if (!WorkedOut(r.height, kMsgNoHeight)) return 0;
   WriteStatus(kStatusStorageRatio);
   if (!diameter_given && !height_given) {
@@ -226,9 +335,9 @@ void CVesObj::st_sp_write_results() {
   WriteHoldingInputs();
   WriteStatus(kStatusSphereWriting);
   WriteStatus(kStatusSphereCapacity);
-  if (r.capacity > 0.0) WriteUnitResult(kSlotLiquidVolume, r.capacity, kUnitsCf, kUnitsM3);
+  WriteDesignResult(kSlotLiquidVolume, r.capacity, kUnitsCf, kUnitsM3);
   WriteStatus(kStatusSphereDiameterOut);
-  if (r.diameter > 0.0) WriteUnitResult(kSlotVesselDiameter, r.diameter, kUnitsFeet, kUnitsMetre);
+  WriteDesignResult(kSlotVesselDiameter, r.diameter, kUnitsFeet, kUnitsMetre);
   WriteDesignConditions(kSphereConditions);
 }
 
@@ -237,11 +346,11 @@ void CVesObj::spheroid_write_results() {
   WriteHoldingInputs();
   WriteStatus(kStatusSpheroidWriting);
   WriteStatus(kStatusSpheroidCapacity);
-  if (r.capacity > 0.0) WriteUnitResult(kSlotLiquidVolume, r.capacity, kUnitsCf, kUnitsM3);
+  WriteDesignResult(kSlotLiquidVolume, r.capacity, kUnitsCf, kUnitsM3);
   WriteStatus(kStatusSpheroidDiameterOut);
-  if (r.diameter > 0.0) WriteUnitResult(kSlotVesselDiameter, r.diameter, kUnitsFeet, kUnitsMetre);
+  WriteDesignResult(kSlotVesselDiameter, r.diameter, kUnitsFeet, kUnitsMetre);
   WriteStatus(kStatusSpheroidHeightOut);
-  if (r.height > 0.0) WriteUnitResult(kSlotVesselHeight, r.height, kUnitsFeet, kUnitsMetre);
+  WriteDesignResult(kSlotVesselHeight, r.height, kUnitsFeet, kUnitsMetre);
   WriteDesignConditions(kSpheroidConditions);
 }
 
@@ -250,9 +359,9 @@ void CVesObj::stor_vs_write_results() {
   WriteHoldingInputs();
   WriteStatus(kStatusWriting);
   WriteStatus(kStatusWritingDiameter);
-  if (r.diameter > 0.0) WriteUnitResult(kSlotVesselDiameter, r.diameter, kUnitsFeet, kUnitsMetre);
+  WriteDesignResult(kSlotVesselDiameter, r.diameter, kUnitsFeet, kUnitsMetre);
   WriteStatus(kStatusStorageHeightOut);
-  if (r.height > 0.0) WriteUnitResult(kSlotVesselHeight, r.height, kUnitsFeet, kUnitsMetre);
+  WriteDesignResult(kSlotVesselHeight, r.height, kUnitsFeet, kUnitsMetre);
   WriteStorageCapacity();
   WriteDesignConditions(kStorageConditions);
 }
@@ -322,7 +431,7 @@ void CVesObj::WriteStorageCapacity() {
     const bool writable = ConvertUnitsChecked(r.capacity, kUnitsCf, units, volume);
     // The units text goes only with a capacity: a failed design states
     // nothing of a volume it never worked out.
-    const bool written = writable && r.capacity > 0.0;
+    const bool written = writable && r.capacity > 0.0 && DesignCompleted();
     WriteStatus(kStatusCapacityUnits);
     if (written && !units_given) comp_object->SetValue(kSlotVolumeUnits, units, 0);
     WriteStatus(kStatusWritingCapacity);
@@ -333,5 +442,5 @@ void CVesObj::WriteStorageCapacity() {
   const bool live_bottom = stricmpwos(item_code, kItemLiveBottom) == 0;
   WriteStatus(gas_holder || live_bottom ? kStatusWritingCapacity : kStatusWritingVolume);
   const char* slot = gas_holder ? kSlotGasVolume : live_bottom ? kSlotSolidVolume : kSlotLiquidVolume;
-  if (r.capacity > 0.0) WriteUnitResult(slot, r.capacity, kUnitsCf, kUnitsM3);
+  WriteDesignResult(slot, r.capacity, kUnitsCf, kUnitsM3);
 }

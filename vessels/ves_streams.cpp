@@ -37,6 +37,9 @@ struct StreamRead {
   double vap_vol = 0.0;
   double pressure = 0.0;
   double temperature = 0.0;
+  // Set when the stream was read (a stream of the project): its temperature
+  // is then a value, 0 °F included.
+  bool read = false;
 };
 
 // A stream name as the step uses it: trailing blanks removed; empty when the
@@ -90,7 +93,7 @@ int CVesObj::GetStreamInfo() {
   if (inlets < 1) text += kMsgNoInletPart;
   if (exits > kMaxExits) {
     char part[512];
-    std::snprintf(part, sizeof part, kMsgTooManyExitsPart, exits);
+    std::snprintf(part, sizeof part, kFmtTooManyExitsPart, exits);
     text += part;
   }
   if (text != reported_stream_error) {
@@ -113,8 +116,10 @@ void CVesObj::vsstream_get_stream_flow_properties(const char* name, double* vap_
     return;
   CkvStream stream(name, class_id, project, 0);
   if (!stream.IsValid()) return;
+  // A temperature found is a value, 0 °F included; one the reader refuses (a
+  // state no fluid can have, already named) is as none.
   double value = 0.0;
-  *temperature = lib_get_and_adjust_api(&stream, kStreamTemperature, &value, kUnitsDegF)
+  *temperature = lib_read_value_api(&stream, kStreamTemperature, kUnitsDegF, &value) == Found::kValue
                      ? value
                      : kDefaultTemperatureF;
   value = 0.0;
@@ -146,9 +151,12 @@ int CVesObj::vsstream() {
   // One stream's flows, pressure and temperature, cleared before the read.
   auto ReadStream = [this](const char* name) {
     StreamRead stream;
+    stream.temperature = kLowestTemperature;
     vsstream_get_stream_flow_properties(name, &stream.vap_mass, &stream.liq_mass,
                                         &stream.liq_vol, &stream.vap_vol, &stream.pressure,
                                         &stream.temperature);
+    stream.read = stream.temperature != kLowestTemperature;
+    if (!stream.read) stream.temperature = 0.0;
     return stream;
   };
   StreamRead exits[kMaxExits];
@@ -158,7 +166,8 @@ int CVesObj::vsstream() {
   double max_inlet_temp = kLowestTemperature;
   double max_exit_temp = kLowestTemperature;
   // A stream that was read always reports a temperature (77 when it gives
-  // none); without one there is nothing to work conditions out from.
+  // none, 0 °F when it gives 0); without one there is nothing to work
+  // conditions out from.
   bool stream_read = false;
 
   WriteStatus(kStatusInlets);
@@ -184,8 +193,8 @@ int CVesObj::vsstream() {
     r.total_inlet_liq_vol_flow += in.liq_vol;
     r.total_inlet_vap_vol_flow += in.vap_vol;
     max_inlet_press = std::max(max_inlet_press, in.pressure);
-    max_inlet_temp = std::max(max_inlet_temp, in.temperature);
-    stream_read = stream_read || in.temperature != 0.0;
+    if (in.read) max_inlet_temp = std::max(max_inlet_temp, in.temperature);
+    stream_read = stream_read || in.read;
   }
 
   WriteStatus(kStatusExits);
@@ -201,8 +210,8 @@ int CVesObj::vsstream() {
     StreamRead& out = exits[used++];
     out = ReadStream(name.c_str());
     max_exit_press = std::max(max_exit_press, out.pressure);
-    max_exit_temp = std::max(max_exit_temp, out.temperature);
-    stream_read = stream_read || out.temperature != 0.0;
+    if (out.read) max_exit_temp = std::max(max_exit_temp, out.temperature);
+    stream_read = stream_read || out.read;
     if (out.vap_mass > 0.0 && out.vap_mass > out.liq_mass) {
       CopyText(r.vapor_outlet, sizeof r.vapor_outlet, name.c_str());
     } else if (candidate_count < 2) {
@@ -252,10 +261,19 @@ int CVesObj::vsstream() {
                                                       sizeof allow, kReadInherit))
     allow[0] = '\0';
   if (SameTextIgnoringCase(allow, kAllowResizeNo)) {
-    lib_get_and_adjust_api(proj_object, kSlotDesignGaugePressure, &r.design_press, kUnitsPsi);
-    if (r.design_press != 0.0) {
-      lib_get_and_adjust_api(proj_object, kSlotDesignTemperature, &r.design_temp, kUnitsDegF);
-      if (r.design_temp != 0.0) keep_design_conditions = 1;
+    // Both kept values are read, so that each one no fluid can have is named;
+    // either refused, the vessel is designed from its streams.
+    double kept_press = 0.0;
+    double kept_temp = 0.0;
+    const Found press = lib_read_value_api(proj_object, kSlotDesignGaugePressure, kUnitsPsi, &kept_press);
+    const Found temp = lib_read_value_api(proj_object, kSlotDesignTemperature, kUnitsDegF, &kept_temp);
+    if (press == Found::kValue && kept_press != 0.0 && temp == Found::kValue && kept_temp != 0.0) {
+      r.design_press = kept_press;
+      r.design_temp = kept_temp;
+      keep_design_conditions = 1;
+    } else if (press == Found::kValue && kept_press != 0.0) {
+      // Only the pressure kept: it stands, and the temperature follows the rule.
+      r.design_press = kept_press;
     }
   }
   if (!keep_design_conditions)
@@ -285,7 +303,10 @@ void CVesObj::vsstream_assign_liquid_streams(double density1, const char* name1,
     CopyText(r.light_liq_outlet, sizeof r.light_liq_outlet, name2);
     light_density = density2;
     heavy_density = density1;
-  } else if (density2 > density1) {
+  } else if (density2 >= density1) {
+    // On an exact tie the first candidate stays the light liquid: a later run
+    // reads the exits back in port order, the liquid outlet first, and a tie
+    // given to the second name would swap the outlets on every run.
     CopyText(r.light_liq_outlet, sizeof r.light_liq_outlet, name1);
     CopyText(r.heavy_liq_outlet, sizeof r.heavy_liq_outlet, name2);
   } else {
@@ -321,11 +342,11 @@ void CVesObj::vsstream_get_design_temp_and_pressure(double max_inlet_temp, doubl
   }
 
   if (r.op_temp <= 0.0) r.op_temp = std::max(max_inlet_temp, max_exit_temp);
+  // A stored design temperature of 0 °F is one.
   double stored = 0.0;
-  if (!(comp_object &&
-        lib_get_and_adjust_api(comp_object, kSlotDesignTemperature, &stored, kUnitsDegF)) &&
-      !(sim_block_object &&
-        lib_get_and_adjust_api(sim_block_object, kSlotBlockDesignTemperature, &stored, kUnitsDegF)))
+  if (lib_read_value_api(comp_object, kSlotDesignTemperature, kUnitsDegF, &stored) != Found::kValue &&
+      lib_read_value_api(sim_block_object, kSlotBlockDesignTemperature, kUnitsDegF, &stored) !=
+          Found::kValue)
     stored = kNoStoredDesignTemp;
   const double rule_temp = std::max(r.op_temp, stored);
   if (r.design_temp <= 0.0) {

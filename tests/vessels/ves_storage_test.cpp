@@ -220,6 +220,9 @@ TEST_F(StorageCommandTest, GivenCapacityIsTheWrittenTanksInEveryRun) {
       // no number the user left in the result slot.
       EXPECT_EQ(sized.out.find("Vessel capacity will be based"), std::string::npos) << sized.out;
       EXPECT_EQ(sized.out.find("does not read"), std::string::npos) << sized.out;
+      // Nor are the dimensions designed from the capacity given, read back
+      // beside it, at odds with it.
+      EXPECT_EQ(sized.out.find("is not what the vessel"), std::string::npos) << sized.out;
       ExpectFigures(*Load(path), c.figures);
       saved_runs.push_back(FileBytes(path));
     }
@@ -374,8 +377,10 @@ TEST_F(StorageCommandTest, InletFlowsWarningOnlyWhereTrueAndEachErrorOnce) {
   const std::string path = Write(text);
   const CommandRun run = Run({"size", path, "--item", "TK1COMP"});
   EXPECT_EQ(run.status, 1);
-  for (const char* line : {"  error: Stream Selection may be incorrect. Please verify.\n",
-                           "  error: No Inlet streams found. \n"}) {
+  for (const char* line : {"  error: No inlet stream was found. Stream Selection may be "
+                           "incorrect. Please verify.\n",
+                           "  error: (Please check process information loaded and/or PFD to "
+                           "see connected streams)\n"}) {
     EXPECT_NE(run.out.find(line), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find(line), run.out.rfind(line)) << run.out;
   }
@@ -575,19 +580,23 @@ TEST(StorageResults, CapacitySlotByItemCodeAndKeptDesignConditions) {
   }
 }
 
-// The vacuum rule of these writers applies below 14.6 PSIA with no margin:
-// 14.595 PSIA gets a vacuum pressure here, not on a process vessel.
-TEST(StorageResults, VacuumBelowAtmosphereWithoutMargin) {
-  for (const char* database : {"TK1COMP", "SP1COMP", "AG1COMP"}) {
-    SCOPED_TRACE(database);
-    auto session = Install(Storage());
-    auto vessel = StorageVessel(*session, database);
-    ASSERT_EQ(vessel->Size(), 1);
-    vessel->Record().op_press = 14.595;
-    vessel->Commit();
-    std::string object = std::string(database).substr(0, 2) + "-1";
-    EXPECT_NEAR(Number(*session, "CpVacuumDesignGaugePressure", "PSIG", database, object.c_str()),
-                -14.6, 1e-9);
+// These writers share the vacuum test of a process vessel and a column: more
+// than 0.01 PSI below 14.6 PSIA. 14.595 PSIA is within it (no vacuum
+// pressure), 14.58 PSIA beyond it (a vacuum pressure written).
+TEST(StorageResults, VacuumMoreThanTheMarginBelowAtmosphere) {
+  for (const char* database : {"TK1COMP", "SP1COMP", "SD1COMP", "AG1COMP"}) {
+    for (const double pressure : {14.595, 14.58}) {
+      SCOPED_TRACE(std::string(database) + " " + std::to_string(pressure));
+      auto session = Install(Storage());
+      auto vessel = StorageVessel(*session, database);
+      ASSERT_EQ(vessel->Size(), 1);
+      vessel->Record().op_press = pressure;
+      vessel->Commit();
+      std::string object = std::string(database).substr(0, 2) + "-1";
+      EXPECT_EQ(DatabaseSlot(*session, database, object.c_str(), "CpVacuumDesignGaugePressure")
+                    .IsValid(),
+                pressure < 14.59);
+    }
   }
 }
 

@@ -54,11 +54,15 @@ TEST(VesselStreams, StreamReadDefaults) {
   double vap = 0, liq = 0, liq_vol = 0, vap_vol = 0, pressure = 0, temperature = 0;
   vessel->vsstream_get_stream_flow_properties("BARE", &vap, &liq, &liq_vol, &vap_vol, &pressure,
                                               &temperature);
-  EXPECT_EQ(temperature, 77.0);
+  // 0 °F is a temperature; only a stream that gives none is taken at 77 °F.
+  EXPECT_EQ(temperature, 0.0);
   EXPECT_EQ(pressure, 15.0);
   EXPECT_DOUBLE_EQ(liq_vol, 124.8 / 40.0);
   // 300 LB/H at 0.075 PCF, the liquid density notwithstanding.
   EXPECT_DOUBLE_EQ(vap_vol, 4000.0);
+  vessel->vsstream_get_stream_flow_properties("L50", &vap, &liq, &liq_vol, &vap_vol, &pressure,
+                                              &temperature);
+  EXPECT_EQ(temperature, 77.0);
 
   double untouched = -1.0;
   vessel->vsstream_get_stream_flow_properties("NO SUCH", &untouched, &untouched, &untouched,
@@ -79,7 +83,8 @@ TEST(VesselStreams, LightAndHeavyLiquidAssignment) {
       {0.0, 45.0, "B", "OLD", "Light liquid stream = B (den= 45.0000)"},
       {50.0, 62.4, "A", "B", "Heavy liquid stream = B(den= 62.4000)"},
       {62.4, 50.0, "B", "A", "Heavy liquid stream = A(den= 62.4000)"},
-      {50.0, 50.0, "B", "A", "Light liquid stream = B (den= 50.0000)"},
+      // A tie keeps the order read: the first candidate is the light liquid.
+      {50.0, 50.0, "A", "B", "Light liquid stream = A (den= 50.0000)"},
   };
   auto session = Install(ReadFixture("separator.json"));
   for (const Case& c : cases) {
@@ -178,7 +183,7 @@ TEST(VesselStreams, SizingTwiceCountsTheInletsOnce) {
 
 TEST(VesselStreams, StreamErrors) {
   const std::string no_inlet =
-      "Stream Selection may be incorrect. Please verify.\nNo Inlet streams found. \n(Please "
+      "No inlet stream was found. Stream Selection may be incorrect. Please verify.\n(Please "
       "check process information loaded and/or PFD to see connected streams)\n\n";
   {
     auto session = Install(
@@ -197,8 +202,8 @@ TEST(VesselStreams, StreamErrors) {
     auto vessel = MakeVessel(*session);
     EXPECT_EQ(vessel->Size(), 0);
     EXPECT_TRUE(HasLine(vessel->Errors(),
-                        "Maximum number of Exit Streams allowed = 3. Number of Exit Streams "
-                        "Available = 4. "));
+                        "4 exit streams were found, at most 3 are allowed. Stream Selection "
+                        "may be incorrect. Please verify."));
   }
   {
     auto session = Install(WithExtraStreams());

@@ -96,6 +96,26 @@ class VesselCommandTest : public doc_test::CommandTest {
     if (session) session->Install();
     return session;
   }
+
+  // Sizes the document at `path` three times with `args` after the path,
+  // calling `check(run, report)` after each run with the saved document
+  // loaded; runs 2 and 3 must save the same bytes.
+  template <typename Check>
+  void SizeThreeTimes(const std::string& path, const std::vector<std::string>& args, Check check) {
+    std::vector<std::string> command = {"size", path};
+    command.insert(command.end(), args.begin(), args.end());
+    std::string second;
+    for (int run = 1; run <= 3; ++run) {
+      SCOPED_TRACE("run " + std::to_string(run));
+      const doc_test::CommandRun report = Run(command);
+      auto saved = Load(path);
+      if (saved) check(run, report, *saved);
+      if (run == 2) second = doc_test::FileBytes(path);
+      if (run == 3) {
+        EXPECT_EQ(doc_test::FileBytes(path), second) << "runs 2 and 3 saved different documents";
+      }
+    }
+  }
 };
 
 // A number slot of the component record in `units`; NaN when absent.
