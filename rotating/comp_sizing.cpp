@@ -264,38 +264,63 @@ void CCompCore<Info>::comp_stp_settle_means(const InletMeans& inlets, const Exit
 
 
 // A compressor raises the pressure and an expander lowers it; a cooling tower
-// only moves air, so any order sizes as long as one pressure is known.
+// only moves air, so any order sizes as long as one pressure is known. A
+// pressure that is missing is said as such, not as an order that was never
+// compared.
 template <class Info>
 int CCompCore<Info>::CheckPressureOrder() {
   double& inlet = record->min_inlet_press;
   double& exit = record->max_exit_press;
-  const char* format = nullptr;
+  bool in_order = true;
   if constexpr (kCoolingTower) {
     if (inlet <= 0.0 && exit <= 0.0) {
-      format = kMsgCompressorPressures;
-    } else if (inlet <= 0.0) {
-      inlet = exit;
-    } else if (exit <= 0.0) {
-      exit = inlet;
+      errors.AddTextList(kMsgCoolingTowerNoPressure, '\n');
+      Show(kMsgCoolingTowerNoPressure);
+      return 0;
     }
-  } else if (IsExpander()) {
-    if (exit >= inlet) format = kMsgExpanderPressures;
-  } else if (inlet >= exit) {
-    format = kMsgCompressorPressures;
+    if (inlet <= 0.0) inlet = exit;
+    if (exit <= 0.0) exit = inlet;
+  } else {
+    in_order = IsExpander() ? exit < inlet : inlet < exit;
   }
-  if (format == nullptr) {
+  if (in_order) {
     WriteStatus(kStatusSetupEnd);
     return 1;
   }
+  const char* item = IsExpander() ? kItemNameExpander : kItemNameCompressor;
+  const struct {
+    double pressure;
+    const char* end;
+    const char* block_slot;
+  } ends[] = {
+      {inlet, kEndInlet, kSlotBlockInletPressure},
+      {exit, kEndExit, kSlotBlockExitPressure},
+  };
   char text[kMessageTextLen] = {};
-  std::snprintf(text, sizeof text, format, exit, inlet);
+  bool missing = false;
+  for (const auto& end : ends) {
+    if (end.pressure > 0.0) continue;
+    std::snprintf(text, sizeof text, kMsgNoPressure, end.end, end.end, end.block_slot, item);
+    SayPressureError(text);
+    missing = true;
+  }
+  if (missing) return 0;
+  std::snprintf(text, sizeof text,
+                IsExpander() ? kMsgExpanderPressures : kMsgCompressorPressures, exit, inlet);
+  SayPressureError(text);
+  return 0;
+}
+
+// An expander's pressure errors stop the user with a box; a compressor's are
+// printed.
+template <class Info>
+void CCompCore<Info>::SayPressureError(const char* text) {
   errors.AddTextList(text, '\n');
   if (IsExpander()) {
     if (!quiet) m_messageBox(nullptr, text, kBoxCaption, MB_ICONSTOP);
   } else {
     Show(text);
   }
-  return 0;
 }
 
 // Operating and design values ---------------------------------------------------------
@@ -385,6 +410,16 @@ double CCompCore<Info>::CorrelatedZ(double temperature, double pressure) {
   return z > 0.0 ? z : 1.0;
 }
 
+// A compressor is sized on its largest inlet, a cooling tower on them all.
+template <class Info>
+double CCompCore<Info>::InletVolumeFlow() const {
+  if constexpr (kCoolingTower) {
+    return record->total_inlet_vol_flow;
+  } else {
+    return record->max_inlet_vol_flow;
+  }
+}
+
 template <class Info>
 void CCompCore<Info>::comp_siz() {
   WriteStatus(kStatusCheckingInputs);
@@ -410,12 +445,7 @@ void CCompCore<Info>::comp_siz() {
     record->z_outlet = CorrelatedZ(record->max_exit_temp, record->max_exit_press);
   }
   WriteStatus(kStatusCapacity);
-  double flow = 0.0;
-  if constexpr (kCoolingTower) {
-    flow = record->total_inlet_vol_flow;
-  } else {
-    flow = record->max_inlet_vol_flow;
-  }
+  const double flow = InletVolumeFlow();
   if (record->capacity <= 0.0 && flow > 0.0) record->capacity = flow * record->overdesign_factor;
   if (record->capacity <= 0.0) {
     warnings.AddTextList(kMsgNoCapacity, '\n');
@@ -443,7 +473,9 @@ void CCompCore<Info>::comp_siz_results() {
   if (!failed && record->overdesign_factor > 0.0) {
     comp_object->SetValue(kSlotOverdesignFactor, record->overdesign_factor, kUnitsNone, 0);
   }
-  if (record->capacity <= 0.0) {
+  // The flow is said to be missing only where it is: an item that failed on
+  // its pressures before a capacity was worked out has said why.
+  if (record->capacity <= 0.0 && !(InletVolumeFlow() > 0.0)) {
     Show(kMsgIncompleteShown);
     comp_object->SetValue(kSlotError, kMsgIncompleteItem, 0);
     errors.AddTextList(kMsgIncompleteItem, '\n');
@@ -556,6 +588,7 @@ void CCompCore<Info>::comp_siz_results() {
   template typename CCompCore<Info>::ExitMeans CCompCore<Info>::comp_stp_read_exits();  \
   template void CCompCore<Info>::comp_stp_settle_means(const InletMeans&, const ExitMeans&); \
   template int CCompCore<Info>::CheckPressureOrder();                                  \
+  template void CCompCore<Info>::SayPressureError(const char*);                        \
   template bool CCompCore<Info>::SkippedStreamType(CkvStream&);                        \
   template void CCompCore<Info>::AssignDesign(const DesignRow&, double);               \
   template void CCompCore<Info>::comp_stp_assign_min_press(double);                    \
@@ -565,6 +598,7 @@ void CCompCore<Info>::comp_siz_results() {
   template double CCompCore<Info>::comp_stp_calculate_specific_heat_ratio(const char*, \
                                                                           double, double); \
   template double CCompCore<Info>::CorrelatedZ(double, double);                        \
+  template double CCompCore<Info>::InletVolumeFlow() const;                            \
   template void CCompCore<Info>::comp_siz();                                           \
   template void CCompCore<Info>::comp_siz_results();
 DIMENSOR_COMP_SIZING_STEPS(COMPRESSOR_INFO)

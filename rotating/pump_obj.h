@@ -326,8 +326,9 @@ class CPumpObj : public CSizeEquip {
     const char* english_units = nullptr;
     const char* metric_units = nullptr;
     const char* error_text = nullptr;  // stored as the "Error" text instead, when set
-    // A setting or a default rather than a figure the sizing worked out:
-    // written only by a pump that sized.
+    // A setting, a default or a figure scaled by one (the capacity carries
+    // the overdesign factor) rather than what the streams gave: written
+    // only by a pump that sized.
     bool setting = false;
   };
   int pump_write_results();

@@ -408,7 +408,7 @@ int CPumpObj::pump_write_results() {
        ResultForm::kPlainNumber, kUnitsNone, nullptr, nullptr, nullptr, true},
       {kStatusWritingCapacity, names.capacity, record->capacity, 0.0, ResultForm::kInUnitSet,
        mass_capacity ? kUnitsLbPerHour : kUnitsCfh, mass_capacity ? kUnitsLbPerHour : kUnitsCfh,
-       mass_capacity ? kUnitsKgPerHour : kUnitsM3PerHour, kMsgIncompleteItem},
+       mass_capacity ? kUnitsKgPerHour : kUnitsM3PerHour, kMsgIncompleteItem, true},
       {kStatusWritingHead, kSlotFluidHead, record->head, 0.0, ResultForm::kInUnitSet, kUnitsFeet,
        kUnitsFeet, kUnitsMetre},
       {kStatusWritingGravity, kSlotSpecificGravity, record->specific_gravity, 0.0,
@@ -418,13 +418,16 @@ int CPumpObj::pump_write_results() {
   };
   for (const ResultRow& row : rows) {
     if (row.status) WriteStatus({kStatusWritingPercent, row.status});
-    if (failed && row.setting) continue;
-    if (row.value > row.written_above) {
-      const int stored = pump_write_result(row);
-      if (row.error_text) ClearErrorOnceStored(stored);
-    } else if (row.error_text) {
-      comp_object->SetValue(kSlotError, row.error_text, 0);
+    const bool has_value = row.value > row.written_above;
+    if (!has_value) {
+      // The capacity's error text stands for a capacity that could not be
+      // worked out, whether or not the pump failed on something else too.
+      if (row.error_text) comp_object->SetValue(kSlotError, row.error_text, 0);
+      continue;
     }
+    if (failed && row.setting) continue;
+    const int stored = pump_write_result(row);
+    if (row.error_text) ClearErrorOnceStored(stored);
   }
   WriteStatus(kStatusWritingDone);
   return 1;

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "framework/stream_lists.h"
 #include "host/genx32.h"
@@ -34,6 +36,8 @@ constexpr double kWorkShare = 0.5;
 constexpr double kLightGasDensityLimit = 0.25;
 constexpr double kHydrocarbonGasDensityLimit = 0.5;
 constexpr std::size_t kNumberTextLen = 64;
+// Room for a cause of a missing power, with a fluid name.
+constexpr std::size_t kMessageTextLen = 512;
 
 bool Valid(CkvValueObject* object) { return object && object->IsValid(); }
 
@@ -219,12 +223,13 @@ int CTurbObj::turb_stp() {
                              kUnitsPsi) &&
       lib_get_and_adjust_api(proj_object, kSlotDesignTemperature, &record->design_temp,
                              kUnitsDegF)) {
+    record->design_temp_given = true;
     allow_resize = false;
   }
   if (allow_resize) {
     WriteStatus(kStatusDesign);
     if (record->design_press <= 0.0) turb_stp_get_design_pressure();
-    if (record->design_temp == 0.0) turb_stp_get_design_temp();
+    if (!record->design_temp_given) turb_stp_get_design_temp();
   }
   WriteStatus(kStatusSetupEnd);
   if (record->fluid_density <= 0.0) {
@@ -273,8 +278,14 @@ void CTurbObj::turb_assign_temperatures(double min_inlet_temp, double max_exit_t
   auto is_marker = [](double value) {
     return value == kNoStreamValue || value == kNoItemTemperatureDegF;
   };
-  if (record->inlet_temp == 0.0 && !is_marker(inlet)) record->inlet_temp = inlet;
-  if (record->exit_temp == 0.0 && !is_marker(exit)) record->exit_temp = exit;
+  if (!record->inlet_temp_given && !is_marker(inlet)) {
+    record->inlet_temp = inlet;
+    record->inlet_temp_given = true;
+  }
+  if (!record->exit_temp_given && !is_marker(exit)) {
+    record->exit_temp = exit;
+    record->exit_temp_given = true;
+  }
 }
 
 void CTurbObj::turb_stp_get_design_pressure() {
@@ -289,13 +300,22 @@ void CTurbObj::turb_stp_get_design_pressure() {
 void CTurbObj::turb_stp_get_design_temp() {
   bool given = false;
   double design = 0.0;
-  for (double value : {record->design_temp, record->inlet_temp, record->exit_temp}) {
-    if (value == 0.0) continue;
-    if (!given || value > design) design = value;
+  const struct {
+    double value;
+    bool given;
+  } temperatures[] = {
+      {record->design_temp, record->design_temp_given},
+      {record->inlet_temp, record->inlet_temp_given},
+      {record->exit_temp, record->exit_temp_given},
+  };
+  for (const auto& one : temperatures) {
+    if (!one.given) continue;
+    if (!given || one.value > design) design = one.value;
     given = true;
   }
   if (!given) return;
   qml_calculate_design_temp(equip_full_code, design, &record->design_temp, kUnitsDegF);
+  record->design_temp_given = true;
 }
 
 // Sizing -----------------------------------------------------------------------------------
@@ -376,27 +396,54 @@ int CTurbObj::turb_siz() {
 // x flow, with k = cp / (cp - R/MW). Only inputs that make a real expansion
 // are used: a gas with a molecular weight and a heat capacity above R/MW,
 // a positive pressure that falls, and an inlet temperature that was given
-// (the record's 0 means none) and lies above absolute zero.
+// and lies above absolute zero. Each input that fails is named, then the
+// power error closes the list.
 int CTurbObj::turbine_calculate_power_output() {
   if (record->cp <= 0.0) calculate_fluid_Cp();
   const double cp_cal = ConvertUnits(record->cp, kUnitsHeatCapacity, kUnitsCalPerGramDegC);
   const double inlet_rankine = ConvertUnits(record->inlet_temp, kUnitsDegF, kUnitsDegR);
-  const bool usable = record->min_mw > 0.0 &&
-                      cp_cal > kGasConstantCalPerMolK / record->min_mw &&
-                      record->inlet_press > 0.0 && record->exit_press > 0.0 &&
-                      record->exit_press < record->inlet_press && record->inlet_temp != 0.0 &&
-                      inlet_rankine > 0.0;
-  if (!usable) {
+  const double mw = record->min_mw;
+  const double r_per_mw = mw > 0.0 ? kGasConstantCalPerMolK / mw : 0.0;
+  const double inlet = record->inlet_press;
+  const double exit = record->exit_press;
+  char text[kMessageTextLen] = {};
+  std::vector<std::string> causes;
+  const auto say = [&](const char* line) { causes.emplace_back(line); };
+  if (!(mw > 0.0)) say(kMsgNoMolecularWeight);
+  if (!(cp_cal > 0.0)) {
+    std::snprintf(text, sizeof text, kMsgNoHeatCapacity, record->fluid);
+    say(text);
+  } else if (mw > 0.0 && !(cp_cal > r_per_mw)) {
+    std::snprintf(text, sizeof text, kMsgHeatCapacityNotAboveR, record->fluid, cp_cal, r_per_mw,
+                  mw);
+    say(text);
+  }
+  if (!(inlet > 0.0)) say(kMsgNoInletPressure);
+  if (!(exit > 0.0)) say(kMsgNoExitPressure);
+  if (inlet > 0.0 && exit > 0.0 && !(exit < inlet)) {
+    std::snprintf(text, sizeof text, kMsgPressureNotFalling, exit, inlet);
+    say(text);
+  }
+  if (!record->inlet_temp_given) {
+    say(kMsgNoInletTemperature);
+  } else if (!(inlet_rankine > 0.0)) {
+    std::snprintf(text, sizeof text, kMsgInletTemperatureNotAboveZero, record->inlet_temp);
+    say(text);
+  }
+  if (!causes.empty()) {
     record->power_output = 0.0;
+    for (const std::string& cause : causes) {
+      errors.AddTextList(cause.c_str(), '\n');
+      ShowMessage(cause.c_str());
+    }
     errors.AddTextList(kMsgNoPower, '\n');
     ShowMessage(kMsgNoPower);
     return 0;
   }
-  record->cp_cv = cp_cal / (cp_cal - kGasConstantCalPerMolK / record->min_mw);
+  record->cp_cv = cp_cal / (cp_cal - r_per_mw);
   const double exponent = (record->cp_cv - 1.0) / record->cp_cv;
   const double power_btu_h =
-      record->cp * inlet_rankine *
-      (1.0 - compiler_pow_double(record->exit_press / record->inlet_press, exponent)) *
+      record->cp * inlet_rankine * (1.0 - compiler_pow_double(exit / inlet, exponent)) *
       kWorkShare * record->gas_rate;
   record->power_output = ConvertUnits(power_btu_h, kUnitsBtuPerHour, kUnitsHp);
   return 1;
@@ -470,9 +517,9 @@ int CTurbObj::turbine_write_results() {
     const char* metric;
   } conditions[] = {
       {kStatusWritingInletTemperature, kSlotGasInletTemperature, record->inlet_temp,
-       record->inlet_temp != 0.0, kUnitsDegF, kUnitsDegF, kUnitsDegC},
+       record->inlet_temp_given, kUnitsDegF, kUnitsDegF, kUnitsDegC},
       {kStatusWritingOutletTemperature, kSlotGasOutletTemperature, record->exit_temp,
-       record->exit_temp != 0.0, kUnitsDegF, kUnitsDegF, kUnitsDegC},
+       record->exit_temp_given, kUnitsDegF, kUnitsDegF, kUnitsDegC},
       {kStatusWritingInletPressure, kSlotGasInletPressure, record->inlet_press,
        record->inlet_press > 0.0, kUnitsPsia, kUnitsPsia, kUnitsKpa},
       {kStatusWritingOutletPressure, kSlotGasOutletPressure, record->exit_press,
@@ -498,7 +545,7 @@ void CTurbObj::turb_stp_write_design_pressure() {
 }
 
 void CTurbObj::turb_stp_write_design_temp() {
-  if (record->design_temp == 0.0) return;
+  if (!record->design_temp_given) return;
   for (const char* slot : {kSlotDesignTemperature, kSlotOperatingTemperature}) {
     ob_adjust_and_add_in_correct_base_type_api(comp_object, slot, record->design_temp,
                                                kUnitsDegF, kUnitsDegF, kUnitsDegC, unit_type);

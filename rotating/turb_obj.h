@@ -70,6 +70,29 @@ inline constexpr const char* kUnitsCalPerGramDegC = "CAL/G/DEG C";
 // Messages.
 inline constexpr const char* kMsgNoPower =
     "Turbine power output cannot be calculated. Please check inlet and exit stream(s).";
+// What the expansion lacks, said before the line above, one line per cause.
+inline constexpr const char* kMsgNoMolecularWeight =
+    "No molecular weight was found: no inlet stream gives a \"MOLECULAR WEIGHT\".";
+inline constexpr const char* kMsgNoHeatCapacity =
+    "No vapour heat capacity of \"%s\" was found in the property data (\"HEAT CAPACITY "
+    "VAPOR\").";
+inline constexpr const char* kMsgHeatCapacityNotAboveR =
+    "The vapour heat capacity of \"%s\" (%g BTU/LB/DEG F) is not above R/MW (%g BTU/LB/DEG F "
+    "for a molecular weight of %g): it describes no gas.";
+inline constexpr const char* kMsgNoInletPressure =
+    "No inlet pressure was found: neither the inlet stream(s) (\"PRESSURE\") nor the item "
+    "(\"INLET PRESSURE\", \"CpSteamGaugePressure\") gives one.";
+inline constexpr const char* kMsgNoExitPressure =
+    "No exit pressure was found: neither the exit stream(s) (\"PRESSURE\") nor the item "
+    "(\"EXIT PRESSURE\") gives one.";
+inline constexpr const char* kMsgPressureNotFalling =
+    "The exit pressure (%.3f PSIA) is not below the inlet pressure (%.3f PSIA): a turbine "
+    "expands its gas.";
+inline constexpr const char* kMsgNoInletTemperature =
+    "No inlet temperature was found: neither the inlet stream(s) (\"TEMPERATURE\") nor the "
+    "item (\"CpDesignTemperatureInlet\", \"Inlet temperature\") gives one.";
+inline constexpr const char* kMsgInletTemperatureNotAboveZero =
+    "The inlet temperature (%.2f DEG F) is not above absolute zero.";
 
 // Status lines, in the order they run.
 inline constexpr StatusStep kStatusSetupStart[] = {
