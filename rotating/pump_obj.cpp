@@ -347,6 +347,7 @@ int CPumpObj::ReturnValues(CStrList& names, CStrList& values) {
     const char* internal_units;  // null: a number without units
     const char* english_units;
     const char* metric_units;
+    bool shown_at_zero = false;  // a temperature that is set: 0 DEG F is one
   } pairs[] = {
       {kScreenOverdesignFactor, record->overdesign_factor, nullptr, nullptr, nullptr},
       {slot_names.viscosity, record->max_viscosity, kUnitsCpoise, kUnitsCpoise, kUnitsMpaS},
@@ -355,14 +356,15 @@ int CPumpObj::ReturnValues(CStrList& names, CStrList& values) {
        mass_capacity ? kUnitsKgPerHour : kUnitsLitrePerSecond},
       {kSlotDriverPower, record->driver_power, kUnitsHp, kUnitsHp, kUnitsKw},
       {kScreenDesignPressure, record->design_press, kUnitsPsi, kUnitsPsi, kUnitsKpa},
-      {kSlotDesignTemperature, record->design_temp, kUnitsDegF, kUnitsDegF, kUnitsDegC},
+      {kSlotDesignTemperature, record->design_temp, kUnitsDegF, kUnitsDegF, kUnitsDegC,
+       record->design_temp_set && !design_temp_unknown},
       {kSlotFluidHead, record->head, kUnitsFeet, kUnitsFeet, kUnitsMetre},
       {kSlotNumberItems, record->item_count, nullptr, nullptr, nullptr},
       {kSlotEfficiencyPercent, record->efficiency_percent, nullptr, nullptr, nullptr},
       {kSlotSpecificGravity, record->specific_gravity, nullptr, nullptr, nullptr},
   };
   for (const auto& pair : pairs) {
-    if (pair.value == 0.0) continue;
+    if (pair.value == 0.0 && !pair.shown_at_zero) continue;
     char text[kValueTextLen] = {};
     ScreenValueText(pair.value, pair.internal_units, pair.english_units, pair.metric_units,
                     unit_type, text, sizeof text);
@@ -412,6 +414,8 @@ int CPumpObj::SetValues(CStrList& names, CStrList& values) {
     double PUMP_INFO::*field;
     ScreenRule rule;
     const char* units;
+    // A temperature's presence, apart from its value (0 DEG F is one).
+    bool PUMP_INFO::*set = nullptr;
   } fields[] = {
       {kScreenOverdesignFactor, &PUMP_INFO::overdesign_factor, ScreenRule::kPositiveFactor,
        nullptr},
@@ -424,10 +428,12 @@ int CPumpObj::SetValues(CStrList& names, CStrList& values) {
       {kScreenMinInletPressure, &PUMP_INFO::min_inlet_press, ScreenRule::kConverted, kUnitsPsi},
       {kScreenMaxExitPressure, &PUMP_INFO::max_exit_press, ScreenRule::kConverted, kUnitsPsi},
       {kScreenMinInletTemperature, &PUMP_INFO::min_inlet_temp, ScreenRule::kConverted,
-       kUnitsDegF},
-      {kScreenMaxExitTemperature, &PUMP_INFO::max_exit_temp, ScreenRule::kConverted, kUnitsDegF},
+       kUnitsDegF, &PUMP_INFO::min_inlet_temp_set},
+      {kScreenMaxExitTemperature, &PUMP_INFO::max_exit_temp, ScreenRule::kConverted, kUnitsDegF,
+       &PUMP_INFO::max_exit_temp_set},
       {kScreenDesignPressure, &PUMP_INFO::design_press, ScreenRule::kConverted, kUnitsPsi},
-      {kSlotDesignTemperature, &PUMP_INFO::design_temp, ScreenRule::kConverted, kUnitsDegF},
+      {kSlotDesignTemperature, &PUMP_INFO::design_temp, ScreenRule::kConverted, kUnitsDegF,
+       &PUMP_INFO::design_temp_set},
       {kScreenFluidDensity, &PUMP_INFO::fluid_density, ScreenRule::kConverted, kUnitsPcf},
       // A stock pump's capacity comes back as the mass flow it was shown as.
       {slot_names.capacity, &PUMP_INFO::capacity, ScreenRule::kConverted,
@@ -452,8 +458,10 @@ int CPumpObj::SetValues(CStrList& names, CStrList& values) {
       case ScreenRule::kConverted:
         if (!found) {
           field = 0.0;
+          if (entry.set) record->*entry.set = false;
         } else if (units[0]) {
           field = ConvertUnits(number, units, entry.units);
+          if (entry.set) record->*entry.set = true;
         }
         break;
       case ScreenRule::kPlainOrZero:

@@ -127,7 +127,10 @@ void CPumpObj::pump_stp_read_inlets() {
   if (record->min_mw <= 0.0) record->min_mw = minima.mw.Value();
   if (record->min_inlet_press <= 0.0) record->min_inlet_press = minima.pressure.Value();
   if (record->max_viscosity <= 0.0) record->max_viscosity = max_viscosity.Value();
-  if (record->min_inlet_temp == 0.0) record->min_inlet_temp = minima.temperature.Value();
+  if (!record->min_inlet_temp_set) {
+    record->min_inlet_temp = minima.temperature.Value();
+    record->min_inlet_temp_set = true;
+  }
   // A minimum inlet temperature given on the screen is an inlet temperature too.
   max_inlet_temp = std::fmax(max_temperature.Value(), record->min_inlet_temp);
   // No inlet density is derived; only the screen sets the minimum.
@@ -158,7 +161,10 @@ void CPumpObj::pump_stp_read_exits() {
     ShowBox(kMsgExitVapor);
   }
   if (record->max_exit_press <= 0.0) record->max_exit_press = max_pressure.Value();
-  if (record->max_exit_temp == 0.0) record->max_exit_temp = max_temperature.Value();
+  if (!record->max_exit_temp_set) {
+    record->max_exit_temp = max_temperature.Value();
+    record->max_exit_temp_set = true;
+  }
 }
 
 // Design conditions ----------------------------------------------------------------------
@@ -172,12 +178,13 @@ void CPumpObj::pump_stp_design_conditions() {
                              kUnitsPsi) &&
       lib_get_and_adjust_api(proj_object, kSlotDesignTemperature, &record->design_temp,
                              kUnitsDegF)) {
+    record->design_temp_set = true;
     allow_resize = false;
   }
   design_temp_unknown = false;
   if (!allow_resize) return;
   if (record->design_press <= 0.0) pump_stp_get_design_pressure();
-  if (record->design_temp == 0.0) pump_stp_get_design_temp();
+  if (!record->design_temp_set) pump_stp_get_design_temp();
 }
 
 int CPumpObj::pump_stp_get_design_pressure() {
@@ -260,6 +267,7 @@ int CPumpObj::pump_stp_get_design_temp() {
     qml_calculate_design_temp(equip_full_code, operating_max, &record->design_temp, kUnitsDegF);
   }
   if (record->design_temp < minimum) record->design_temp = minimum;
+  record->design_temp_set = true;
   return 1;
 }
 
@@ -278,6 +286,7 @@ void CPumpObj::DesignTemperatureFromInlets(double minimum) {
   notes.AddTextList(note, '\n');
   qml_calculate_design_temp(equip_full_code, max_inlet_temp, &record->design_temp, kUnitsDegF);
   if (record->design_temp < minimum) record->design_temp = minimum;
+  record->design_temp_set = true;
 }
 
 // Sizing -----------------------------------------------------------------------------------
