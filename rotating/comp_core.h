@@ -344,6 +344,7 @@ class CCompCore : public CSizeEquip {
   // One design value from its operating value (see the routines above).
   struct DesignRow;
   void AssignDesign(const DesignRow& row, double operating);
+  bool ReadPresent(CkvValueObject* object, const char* slot, const char* units, double* value);
   bool SkippedStreamType(CkvStream& stream);
   int CheckPressureOrder();
   void SayPressureError(const char* text);

@@ -1,6 +1,7 @@
 // CCompCore: the stream set-up with the operating and design conditions, the
 // sizing (driver type, compressibility, capacity) and the result writer of
 // compressors and cooling towers.
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <limits>
@@ -27,8 +28,6 @@ constexpr double kDefaultVaporDensityPcf = 0.075;
 // so no design value and no correlation is ever worked out from them.
 constexpr double kNoInletTemperatureDegF = -10000.0;
 constexpr double kNoExitTemperatureDegF = 10000.0;
-// Preset of a block read that tells a stored 0 from a missing slot.
-constexpr double kBlockReadMissing = -10001.0;
 constexpr std::size_t kMessageTextLen = 1024;
 constexpr std::size_t kNumberTextLen = 64;
 
@@ -51,18 +50,20 @@ struct RunningMean {
 
 }  // namespace
 
-// One operating value with its design value.
+// One operating value with its design value. A temperature's presence is
+// kept in its flag (0 DEG F is a temperature); a pressure is absolute, so
+// one of 0 or less is none.
 template <class Info>
 struct CCompCore<Info>::DesignRow {
   double Info::*operating;
+  bool Info::*operating_set;  // null for a pressure
   const char* block_slot;
   const char* block_units;
-  bool block_zero_taken;  // a block value of 0 counts (exit temperature)
   double Info::*design;
+  bool Info::*design_set;  // null for a pressure
   const char* design_slot;
   const char* project_units;  // units the project item's design slot is read in
   const char* design_units;   // units the component record's design slot is read in
-  bool pressure;
 };
 
 // Stream set-up -----------------------------------------------------------------------
@@ -167,7 +168,7 @@ typename CCompCore<Info>::InletMeans CCompCore<Info>::comp_stp_read_inlets() {
   } else {
     if (record->max_inlet_vol_flow <= 0.0) record->max_inlet_vol_flow = largest_volume.Value();
   }
-  if (record->min_inlet_temp == 0.0) comp_stp_assign_min_temp(min_temperature.Value());
+  if (!record->min_inlet_temp_set) comp_stp_assign_min_temp(min_temperature.Value());
   if (record->min_inlet_press <= 0.0) comp_stp_assign_min_press(min_pressure.Value());
   return {mw.Value(), z_in.Value(), ratio_in.Value()};
 }
@@ -231,7 +232,7 @@ typename CCompCore<Info>::ExitMeans CCompCore<Info>::comp_stp_read_exits() {
     Show(kMsgExitSolid);
   }
   if (record->max_exit_press <= 0.0) comp_stp_assign_max_press(max_pressure.Value());
-  if (record->max_exit_temp == 0.0) comp_stp_assign_max_temp(max_temperature);
+  if (!record->max_exit_temp_set) comp_stp_assign_max_temp(max_temperature);
   means.z = z_out.Value();
   means.ratio = ratio_out.Value();
   return means;
@@ -327,66 +328,94 @@ void CCompCore<Info>::SayPressureError(const char* text) {
 
 template <class Info>
 void CCompCore<Info>::AssignDesign(const DesignRow& row, double operating) {
-  double& value = record->*row.operating;
-  if (Valid(sim_block_object)) {
-    double block = row.block_zero_taken ? kBlockReadMissing : 0.0;
-    lib_get_and_adjust_api(sim_block_object, row.block_slot, &block, row.block_units);
-    const bool qualifies = row.block_zero_taken
-                               ? block > kNoInletTemperatureDegF
-                               : (row.pressure ? block > 0.0
-                                               : block != 0.0 && block > kNoInletTemperatureDegF);
-    if (qualifies) operating = block;
+  const bool pressure = row.operating_set == nullptr;
+  // A pressure must be above 0 to be one; a temperature that is found is one.
+  const auto usable = [&](double value) {
+    return pressure ? value > 0.0 : !IsTemperatureMarker(value);
+  };
+  double block = 0.0;
+  if (Valid(sim_block_object) &&
+      ReadPresent(sim_block_object, row.block_slot, row.block_units, &block) && usable(block)) {
+    operating = block;
   }
-  value = operating;
+  record->*row.operating = operating;
+  if (!pressure) record->*row.operating_set = true;
 
   double& design = record->*row.design;
+  const auto take_design = [&](double value) {
+    design = value;
+    if (!pressure) record->*row.design_set = true;
+  };
+  const bool design_known = pressure ? design != 0.0 : record->*row.design_set;
   if constexpr (!kCoolingTower) {
-    if (lib_resize_locked() &&
-        lib_get_and_adjust_api(proj_object, row.design_slot, &design, row.project_units)) {
-      return;
+    // A value already in the field counts for the lock, as the project
+    // item's own does.
+    double locked = 0.0;
+    if (lib_resize_locked()) {
+      if (ReadPresent(proj_object, row.design_slot, row.project_units, &locked) &&
+          (!pressure || locked != 0.0)) {
+        take_design(locked);
+        return;
+      }
+      if (design_known) return;
     }
   }
   double stored = 0.0;
-  lib_get_and_adjust_api(comp_object, row.design_slot, &stored, row.design_units);
-  if (stored > 0.0) {
-    design = stored;
+  if (ReadPresent(comp_object, row.design_slot, row.design_units, &stored) &&
+      (!pressure || stored > 0.0)) {
+    take_design(stored);
     return;
   }
-  if (value <= 0.0) return;
-  if (row.pressure) {
-    qml_calculate_design_press(equip_full_code, value, &design, kUnitsPsi);
-  } else if (!IsTemperatureMarker(value)) {
-    qml_calculate_design_temp(equip_full_code, value, &design, kUnitsDegF);
+  if (!usable(operating)) return;
+  if (pressure) {
+    qml_calculate_design_press(equip_full_code, operating, &design, kUnitsPsi);
+  } else {
+    qml_calculate_design_temp(equip_full_code, operating, &design, kUnitsDegF);
+    record->*row.design_set = true;
   }
+}
+
+// A number an object holds in `slot`, in `units`; 0 included. False when
+// the object or the slot is missing or its value is not used.
+template <class Info>
+bool CCompCore<Info>::ReadPresent(CkvValueObject* object, const char* slot, const char* units,
+                                  double* value) {
+  double number = std::numeric_limits<double>::quiet_NaN();
+  lib_get_and_adjust_api(object, slot, &number, units);
+  if (std::isnan(number)) return false;
+  *value = number;
+  return true;
 }
 
 template <class Info>
 void CCompCore<Info>::comp_stp_assign_min_press(double stream_value) {
-  AssignDesign({&Info::min_inlet_press, kSlotBlockInletPressure, kUnitsPsi, false,
-                &Info::design_inlet_press, kSlotDesignPressureInlet, kUnitsPsi, kUnitsPsia, true},
+  AssignDesign({&Info::min_inlet_press, nullptr, kSlotBlockInletPressure, kUnitsPsi,
+                &Info::design_inlet_press, nullptr, kSlotDesignPressureInlet, kUnitsPsi,
+                kUnitsPsia},
                stream_value);
 }
 
 template <class Info>
 void CCompCore<Info>::comp_stp_assign_max_press(double stream_value) {
-  AssignDesign({&Info::max_exit_press, kSlotBlockExitPressure, kUnitsPsi, false,
-                &Info::design_exit_press, kSlotDesignPressureOutlet, kUnitsPsi, kUnitsPsia, true},
+  AssignDesign({&Info::max_exit_press, nullptr, kSlotBlockExitPressure, kUnitsPsi,
+                &Info::design_exit_press, nullptr, kSlotDesignPressureOutlet, kUnitsPsi,
+                kUnitsPsia},
                stream_value);
 }
 
 template <class Info>
 void CCompCore<Info>::comp_stp_assign_min_temp(double stream_value) {
-  AssignDesign({&Info::min_inlet_temp, kSlotBlockInletTemperature, kUnitsDegF, false,
-                &Info::design_inlet_temp, kSlotDesignTemperatureInlet, kUnitsDegF, kUnitsDegF,
-                false},
+  AssignDesign({&Info::min_inlet_temp, &Info::min_inlet_temp_set, kSlotBlockInletTemperature,
+                kUnitsDegF, &Info::design_inlet_temp, &Info::design_inlet_temp_set,
+                kSlotDesignTemperatureInlet, kUnitsDegF, kUnitsDegF},
                stream_value);
 }
 
 template <class Info>
 void CCompCore<Info>::comp_stp_assign_max_temp(double stream_value) {
-  AssignDesign({&Info::max_exit_temp, kSlotBlockExitTemperature, kUnitsDegF, true,
-                &Info::design_exit_temp, kSlotDesignTemperatureOutlet, kUnitsDegF, kUnitsDegF,
-                false},
+  AssignDesign({&Info::max_exit_temp, &Info::max_exit_temp_set, kSlotBlockExitTemperature,
+                kUnitsDegF, &Info::design_exit_temp, &Info::design_exit_temp_set,
+                kSlotDesignTemperatureOutlet, kUnitsDegF, kUnitsDegF},
                stream_value);
 }
 
@@ -502,12 +531,12 @@ void CCompCore<Info>::comp_siz_results() {
     GetNewSlotNameField(kGenericExitPressure, slot);
     write_gauge(slot, record->design_exit_press);
   }
-  if (record->design_inlet_temp > 0.0) {
+  if (record->design_inlet_temp_set) {
     status(kStatusWritingInletTemperature);
     in_unit_set(kSlotDesignTemperatureInlet, record->design_inlet_temp, kUnitsDegF, kUnitsDegF,
                 kUnitsDegC);
   }
-  if (record->design_exit_temp > 0.0) {
+  if (record->design_exit_temp_set) {
     status(kStatusWritingExitTemperature);
     in_unit_set(kSlotDesignTemperatureOutlet, record->design_exit_temp, kUnitsDegF, kUnitsDegF,
                 kUnitsDegC);
@@ -591,6 +620,8 @@ void CCompCore<Info>::comp_siz_results() {
   template void CCompCore<Info>::SayPressureError(const char*);                        \
   template bool CCompCore<Info>::SkippedStreamType(CkvStream&);                        \
   template void CCompCore<Info>::AssignDesign(const DesignRow&, double);               \
+  template bool CCompCore<Info>::ReadPresent(CkvValueObject*, const char*, const char*, \
+                                             double*);                                 \
   template void CCompCore<Info>::comp_stp_assign_min_press(double);                    \
   template void CCompCore<Info>::comp_stp_assign_max_press(double);                    \
   template void CCompCore<Info>::comp_stp_assign_min_temp(double);                    \
