@@ -1,7 +1,6 @@
 // CCompCore: the stream set-up with the operating and design conditions, the
 // sizing (driver type, compressibility, capacity) and the result writer of
 // compressors and cooling towers.
-#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <limits>
@@ -125,8 +124,8 @@ typename CCompCore<Info>::InletMeans CCompCore<Info>::comp_stp_read_inlets() {
       volume_sum += volume;
       largest_volume.Add(volume);
     }
-    const auto [pressure, temperature] = StreamPressureAndTemperature(
-        stream, in_step, kStatusPressure, kStatusInletTemperature, kNoInletTemperatureDegF);
+    const auto [pressure, temperature] =
+        ReadStreamConditions(stream, in_step, kStatusInletTemperature, kNoInletTemperatureDegF);
     WriteStatus({in_step, kStatusMinInletPressure});
     min_pressure.Add(pressure);
     WriteStatus({in_step, kStatusMinInletTemperature});
@@ -198,8 +197,8 @@ typename CCompCore<Info>::ExitMeans CCompCore<Info>::comp_stp_read_exits() {
     } else if (!fluid[0]) {
       CopyText(fluid, sizeof means.fluid, kDefaultFluid);
     }
-    const auto [pressure, temperature] = StreamPressureAndTemperature(
-        stream, out_step, kStatusPressure, kStatusExitTemperature, kNoExitTemperatureDegF);
+    const auto [pressure, temperature] =
+        ReadStreamConditions(stream, out_step, kStatusExitTemperature, kNoExitTemperatureDegF);
     WriteStatus({out_step, kStatusMaxExitPressure});
     max_pressure.Add(pressure);
     WriteStatus({out_step, kStatusMaxExitTemperature});
@@ -380,11 +379,20 @@ void CCompCore<Info>::AssignDesign(const DesignRow& row, double operating) {
 template <class Info>
 bool CCompCore<Info>::ReadPresent(CkvValueObject* object, const char* slot, const char* units,
                                   double* value) {
-  double number = std::numeric_limits<double>::quiet_NaN();
-  lib_get_and_adjust_api(object, slot, &number, units);
-  if (std::isnan(number)) return false;
-  *value = number;
-  return true;
+  return lib_read_value_api(object, slot, units, value) == Found::kValue;
+}
+
+// A stream's pressure (PSI; 0 when it gives none) and temperature (DEG F;
+// `no_temperature` when it gives none): 0 DEG F is a temperature.
+template <class Info>
+typename CCompCore<Info>::StreamConditions CCompCore<Info>::ReadStreamConditions(
+    CkvStream& stream, int percent, const char* temperature_status, double no_temperature) {
+  StreamConditions conditions = {0.0, no_temperature};
+  WriteStatus({percent, kStatusPressure});
+  ReadPresent(&stream, kStreamPressure, kUnitsPsi, &conditions.pressure);
+  WriteStatus({percent, temperature_status});
+  ReadPresent(&stream, kStreamTemperature, kUnitsDegF, &conditions.temperature);
+  return conditions;
 }
 
 template <class Info>
@@ -622,6 +630,8 @@ void CCompCore<Info>::comp_siz_results() {
   template void CCompCore<Info>::AssignDesign(const DesignRow&, double);               \
   template bool CCompCore<Info>::ReadPresent(CkvValueObject*, const char*, const char*, \
                                              double*);                                 \
+  template typename CCompCore<Info>::StreamConditions                                  \
+  CCompCore<Info>::ReadStreamConditions(CkvStream&, int, const char*, double);         \
   template void CCompCore<Info>::comp_stp_assign_min_press(double);                    \
   template void CCompCore<Info>::comp_stp_assign_max_press(double);                    \
   template void CCompCore<Info>::comp_stp_assign_min_temp(double);                    \

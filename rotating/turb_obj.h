@@ -197,6 +197,10 @@ class CTurbObj : public CSizeEquip {
   // Set-up ------------------------------------------------------------------------
   int GetDesCriteriaInfo();
   int turb_stp();
+  // A stream's pressure and temperature, 0 DEG F included.
+  StreamConditions ReadStreamConditions(CkvStream& stream, int percent,
+                                        const char* pressure_status,
+                                        const char* temperature_status, double no_temperature);
   // A value of the component record, else of the block, converted into
   // `units`; `not_given` when neither holds one other than 0.
   double ItemValue(const char* slot, const char* block_slot, const char* units,
