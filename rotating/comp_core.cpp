@@ -238,6 +238,10 @@ int CCompCore<Info>::comp_stp_get_block_info() {
   record->overdesign_factor = 0.0;
   lib_get_value_n_api(proj_object, kSlotOverdesignFactor, &record->overdesign_factor,
                       kReadInherit);
+  // A factor of 0 or less scales no capacity: the criteria decide then.
+  if (!IsGivenInput(kSlotOverdesignFactor, record->overdesign_factor)) {
+    record->overdesign_factor = 0.0;
+  }
   const SlotNames names = ItemSlotNames();
   if (record->capacity <= 0.0) {
     lib_get_and_adjust_api(proj_object, names.capacity, &record->capacity, kUnitsCfh);
@@ -336,8 +340,10 @@ template <class Info>
 int CCompCore<Info>::GetDesCriteriaInfo() {
   if (record->overdesign_factor <= 0.0) {
     double factor = 0.0;
+    // A criterion of 0 or less is no factor: the default stands.
     record->overdesign_factor =
-        GetValueFromDesCriteria(kSlotOverdesignFactor, factor, kUnitsNone)
+        GetValueFromDesCriteria(kSlotOverdesignFactor, factor, kUnitsNone) &&
+                IsGivenInput(kSlotOverdesignFactor, factor)
             ? factor
             : (kCoolingTower ? kCoolingTowerOverdesign : kCompressorOverdesign);
   }
@@ -506,7 +512,8 @@ int CCompCore<Info>::SetValues(CStrList& names, CStrList& values) {
   double number = 0.0;
   char units[kNameLen] = {};
   if constexpr (!kCoolingTower) {
-    if (screen_number(kScreenOverdesignFactor, &number, units) && number > 0.0) {
+    if (screen_number(kScreenOverdesignFactor, &number, units) &&
+        IsGivenInput(kScreenOverdesignFactor, number)) {
       record->overdesign_factor = number;
     }
   }

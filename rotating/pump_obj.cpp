@@ -154,6 +154,10 @@ int CPumpObj::pump_stp_get_block_info() {
   record->overdesign_factor = 0.0;
   lib_get_value_n_api(proj_object, kSlotOverdesignFactor, &record->overdesign_factor,
                       kReadInherit);
+  // A factor of 0 or less scales no capacity: the criteria decide then.
+  if (!IsGivenInput(kSlotOverdesignFactor, record->overdesign_factor)) {
+    record->overdesign_factor = 0.0;
+  }
   pump_stp_read_stored_layer(proj_object);
   return 1;
 }
@@ -245,9 +249,12 @@ void CPumpObj::pump_stp_get_proc_efficiency() {
 int CPumpObj::GetDesCriteriaInfo() {
   if (record->overdesign_factor <= 0.0) {
     double factor = 0.0;
-    record->overdesign_factor = GetValueFromDesCriteria(kSlotOverdesignFactor, factor, kUnitsNone)
-                                    ? factor
-                                    : kDefaultOverdesignFactor;
+    // A criterion of 0 or less is no factor: the default stands.
+    record->overdesign_factor =
+        GetValueFromDesCriteria(kSlotOverdesignFactor, factor, kUnitsNone) &&
+                IsGivenInput(kSlotOverdesignFactor, factor)
+            ? factor
+            : kDefaultOverdesignFactor;
   }
   return 1;
 }
@@ -453,7 +460,7 @@ int CPumpObj::SetValues(CStrList& names, CStrList& values) {
     double& field = record->*entry.field;
     switch (entry.rule) {
       case ScreenRule::kPositiveFactor:
-        if (found && number > 0.0) field = number;
+        if (found && IsGivenInput(entry.name, number)) field = number;
         break;
       case ScreenRule::kConverted:
         if (!found) {

@@ -194,11 +194,12 @@ void CPumpObj::pump_stp_read_exits() {
 // the design rules fill the ones still open.
 void CPumpObj::pump_stp_design_conditions() {
   bool allow_resize = true;
+  // A design temperature of 0 DEG F pins the design as any other does.
   if (lib_resize_locked() &&
       lib_get_and_adjust_api(proj_object, kSlotDesignGaugePressure, &record->design_press,
                              kUnitsPsi) &&
-      lib_get_and_adjust_api(proj_object, kSlotDesignTemperature, &record->design_temp,
-                             kUnitsDegF)) {
+      lib_read_value_api(proj_object, kSlotDesignTemperature, kUnitsDegF,
+                         &record->design_temp) == Found::kValue) {
     record->design_temp_set = true;
     allow_resize = false;
   }
@@ -253,10 +254,15 @@ int CPumpObj::pump_stp_get_design_temp() {
     minimum = 0.0;
   }
   // The component record's slot, else the block's; none when neither.
+  // 0 DEG F is a temperature.
   auto read_pair = [&](const char* own_slot, const char* block_slot) -> std::optional<double> {
     double value = 0.0;
-    if (lib_get_and_adjust_api(comp_object, own_slot, &value, kUnitsDegF)) return value;
-    if (lib_get_and_adjust_api(sim_block_object, block_slot, &value, kUnitsDegF)) return value;
+    if (lib_read_value_api(comp_object, own_slot, kUnitsDegF, &value) == Found::kValue) {
+      return value;
+    }
+    if (lib_read_value_api(sim_block_object, block_slot, kUnitsDegF, &value) == Found::kValue) {
+      return value;
+    }
     return std::nullopt;
   };
   const std::optional<double> exit_found =

@@ -36,6 +36,8 @@ constexpr double kWorkShare = 0.5;
 constexpr double kLightGasDensityLimit = 0.25;
 constexpr double kHydrocarbonGasDensityLimit = 0.5;
 constexpr std::size_t kNumberTextLen = 64;
+// The power as worked out when the criteria give no overdesign factor.
+constexpr double kDefaultOverdesignFactor = 1.0;
 // Room for a cause of a missing power, with a fluid name.
 constexpr std::size_t kMessageTextLen = 512;
 
@@ -155,8 +157,11 @@ int CTurbObj::SaveParameters() {
 int CTurbObj::GetDesCriteriaInfo() {
   if (record->overdesign_factor <= 0.0) {
     double factor = 0.0;
-    record->overdesign_factor =
-        GetValueFromDesCriteria(kCriterionOverdesign, factor, kUnitsNone) ? factor : 1.0;
+    // A criterion of 0 or less is no factor: the default stands.
+    record->overdesign_factor = GetValueFromDesCriteria(kCriterionOverdesign, factor, kUnitsNone) &&
+                                        IsGivenInput(kCriterionOverdesign, factor)
+                                    ? factor
+                                    : kDefaultOverdesignFactor;
   }
   return 1;
 }
@@ -218,11 +223,12 @@ int CTurbObj::turb_stp() {
 
   // The project item may pin both design values.
   bool allow_resize = true;
+  // A design temperature of 0 DEG F pins the design as any other does.
   if (lib_resize_locked() &&
       lib_get_and_adjust_api(proj_object, kSlotDesignGaugePressure, &record->design_press,
                              kUnitsPsi) &&
-      lib_get_and_adjust_api(proj_object, kSlotDesignTemperature, &record->design_temp,
-                             kUnitsDegF)) {
+      lib_read_value_api(proj_object, kSlotDesignTemperature, kUnitsDegF,
+                         &record->design_temp) == Found::kValue) {
     record->design_temp_given = true;
     allow_resize = false;
   }
@@ -263,8 +269,10 @@ CSizeEquip::StreamConditions CTurbObj::ReadStreamConditions(CkvStream& stream, i
 double CTurbObj::ItemValue(const char* slot, const char* block_slot, const char* units,
                            double not_given) {
   double value = 0.0;
-  if (lib_get_and_adjust_api(comp_object, slot, &value, units)) return value;
-  if (lib_get_and_adjust_api(sim_block_object, block_slot, &value, units)) return value;
+  if (lib_read_value_api(comp_object, slot, units, &value) == Found::kValue) return value;
+  if (lib_read_value_api(sim_block_object, block_slot, units, &value) == Found::kValue) {
+    return value;
+  }
   return not_given;
 }
 

@@ -202,7 +202,8 @@ class CTurbObj : public CSizeEquip {
                                         const char* pressure_status,
                                         const char* temperature_status, double no_temperature);
   // A value of the component record, else of the block, converted into
-  // `units`; `not_given` when neither holds one other than 0.
+  // `units` (0 included: 0 DEG F is a temperature); `not_given` when neither
+  // holds one.
   double ItemValue(const char* slot, const char* block_slot, const char* units,
                    double not_given);
   void turb_assign_pressures(double min_inlet_press, double max_exit_press);
