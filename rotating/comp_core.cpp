@@ -191,15 +191,20 @@ int CCompCore<Info>::comp_stp_get_kvpcomp_info() {
     double Info::*field;
     const char* slot;
     const char* units;
+    bool Info::*set;  // a temperature's presence (0 DEG F is one); null for a pressure
   } designs[] = {
-      {&Info::design_inlet_temp, kSlotDesignTemperatureInlet, kUnitsDegF},
-      {&Info::design_exit_temp, kSlotDesignTemperatureOutlet, kUnitsDegF},
-      {&Info::design_inlet_press, kSlotDesignPressureInlet, kUnitsPsia},
-      {&Info::design_exit_press, kSlotDesignPressureOutlet, kUnitsPsia},
+      {&Info::design_inlet_temp, kSlotDesignTemperatureInlet, kUnitsDegF,
+       &Info::design_inlet_temp_set},
+      {&Info::design_exit_temp, kSlotDesignTemperatureOutlet, kUnitsDegF,
+       &Info::design_exit_temp_set},
+      {&Info::design_inlet_press, kSlotDesignPressureInlet, kUnitsPsia, nullptr},
+      {&Info::design_exit_press, kSlotDesignPressureOutlet, kUnitsPsia, nullptr},
   };
   for (const auto& read : designs) {
-    record->*read.field = 0.0;
-    lib_get_and_adjust_api(comp_object, read.slot, &(record->*read.field), read.units);
+    double& field = record->*read.field;
+    field = 0.0;
+    const bool found = ReadPresent(comp_object, read.slot, read.units, &field);
+    if (read.set) record->*read.set = found;
   }
   return 1;
 }
@@ -233,6 +238,10 @@ int CCompCore<Info>::comp_stp_get_block_info() {
   record->overdesign_factor = 0.0;
   lib_get_value_n_api(proj_object, kSlotOverdesignFactor, &record->overdesign_factor,
                       kReadInherit);
+  // A factor of 0 or less scales no capacity: the criteria decide then.
+  if (!IsGivenInput(kSlotOverdesignFactor, record->overdesign_factor)) {
+    record->overdesign_factor = 0.0;
+  }
   const SlotNames names = ItemSlotNames();
   if (record->capacity <= 0.0) {
     lib_get_and_adjust_api(proj_object, names.capacity, &record->capacity, kUnitsCfh);
@@ -331,8 +340,10 @@ template <class Info>
 int CCompCore<Info>::GetDesCriteriaInfo() {
   if (record->overdesign_factor <= 0.0) {
     double factor = 0.0;
+    // A criterion of 0 or less is no factor: the default stands.
     record->overdesign_factor =
-        GetValueFromDesCriteria(kSlotOverdesignFactor, factor, kUnitsNone)
+        GetValueFromDesCriteria(kSlotOverdesignFactor, factor, kUnitsNone) &&
+                IsGivenInput(kSlotOverdesignFactor, factor)
             ? factor
             : (kCoolingTower ? kCoolingTowerOverdesign : kCompressorOverdesign);
   }
@@ -454,6 +465,7 @@ int CCompCore<Info>::ReturnValues(CStrList& names, CStrList& values) {
     const char* internal_units;  // null: a number without units
     const char* english_units;
     const char* metric_units;
+    bool shown_at_zero = false;  // a temperature that is set: 0 DEG F is one
   } pairs[] = {
       {slot_names.capacity, record->capacity, kUnitsCfh, kUnitsCfm, kUnitsM3PerHour},
       {kScreenOverdesignFactor, overdesign, nullptr, nullptr, nullptr},
@@ -461,12 +473,14 @@ int CCompCore<Info>::ReturnValues(CStrList& names, CStrList& values) {
       {kSlotZInlet, record->z_inlet, nullptr, nullptr, nullptr},
       {kSlotZOutlet, record->z_outlet, nullptr, nullptr, nullptr},
       {kSlotSpecificHeatRatio, record->cp_cv, nullptr, nullptr, nullptr},
-      {kScreenMinInletTemperature, record->min_inlet_temp, kUnitsDegF, kUnitsDegF, kUnitsDegC},
-      {kScreenMaxExitTemperature, record->max_exit_temp, kUnitsDegF, kUnitsDegF, kUnitsDegC},
+      {kScreenMinInletTemperature, record->min_inlet_temp, kUnitsDegF, kUnitsDegF, kUnitsDegC,
+       record->min_inlet_temp_set},
+      {kScreenMaxExitTemperature, record->max_exit_temp, kUnitsDegF, kUnitsDegF, kUnitsDegC,
+       record->max_exit_temp_set},
       {kScreenMaxExitPressure, record->max_exit_press, kUnitsPsi, kUnitsPsi, kUnitsKpa},
   };
   for (const auto& pair : pairs) {
-    if (pair.value == 0.0) continue;
+    if (pair.value == 0.0 && !pair.shown_at_zero) continue;
     char text[kValueTextLen] = {};
     ScreenValueText(pair.value, pair.internal_units, pair.english_units, pair.metric_units,
                     unit_type, text, sizeof text);
@@ -498,7 +512,8 @@ int CCompCore<Info>::SetValues(CStrList& names, CStrList& values) {
   double number = 0.0;
   char units[kNameLen] = {};
   if constexpr (!kCoolingTower) {
-    if (screen_number(kScreenOverdesignFactor, &number, units) && number > 0.0) {
+    if (screen_number(kScreenOverdesignFactor, &number, units) &&
+        IsGivenInput(kScreenOverdesignFactor, number)) {
       record->overdesign_factor = number;
     }
   }

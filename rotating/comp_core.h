@@ -137,6 +137,21 @@ inline constexpr const char* kMsgCompressorPressures =
     "Maximum exit pressure found to be lesser than the minimum inlet pressure.\nMaximum exit P "
     "= %8.3f PSI;\nMinimum inlet P = %8.3f PSI;\nCompressor cannot be sized with these "
     "inputs.\nPlease check/modify the corresponding stream(s) information and size again.";
+// A pressure that neither the streams nor the block gave, where the pressure
+// order needs it: which end ("inlet", "exit"), the block slot asked and the
+// item ("compressor", "expander").
+inline constexpr const char* kMsgNoPressure =
+    "No %s pressure was found: neither the %s stream(s) (\"PRESSURE\") nor the block "
+    "(\"%s\") gives one. The %s cannot be sized.";
+inline constexpr const char* kEndInlet = "inlet";
+inline constexpr const char* kEndExit = "exit";
+inline constexpr const char* kItemNameCompressor = "compressor";
+inline constexpr const char* kItemNameExpander = "expander";
+// A cooling tower moves air at any pressure order, but needs one pressure.
+inline constexpr const char* kMsgCoolingTowerNoPressure =
+    "No inlet or exit pressure was found: neither the streams (\"PRESSURE\") nor the block "
+    "(\"Inlet pressure-gauge\", \"Exit pressure -gauge\") gives one. The cooling tower "
+    "cannot be sized.";
 inline constexpr const char* kMsgDriverTypeRefused =
     "Driver type in design criteria cannot be used. No driver provided";
 // A cooling tower none of whose inlets carries vapour (the air).
@@ -330,8 +345,16 @@ class CCompCore : public CSizeEquip {
   // One design value from its operating value (see the routines above).
   struct DesignRow;
   void AssignDesign(const DesignRow& row, double operating);
+  // A number of `object` in `units`, 0 included (the shared reader's
+  // "value"); false when absent or not used.
+  bool ReadPresent(CkvValueObject* object, const char* slot, const char* units, double* value);
+  StreamConditions ReadStreamConditions(CkvStream& stream, int percent,
+                                        const char* temperature_status, double no_temperature);
   bool SkippedStreamType(CkvStream& stream);
   int CheckPressureOrder();
+  void SayPressureError(const char* text);
+  // The inlet volume flow the capacity is worked from (CFH; 0 when none).
+  double InletVolumeFlow() const;
   void comp_siz();
   // A compressibility factor at an operating point, 1 when the correlations
   // give none; 0 (left open) at a "not given" marker.

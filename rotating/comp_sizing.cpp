@@ -27,8 +27,6 @@ constexpr double kDefaultVaporDensityPcf = 0.075;
 // so no design value and no correlation is ever worked out from them.
 constexpr double kNoInletTemperatureDegF = -10000.0;
 constexpr double kNoExitTemperatureDegF = 10000.0;
-// Preset of a block read that tells a stored 0 from a missing slot.
-constexpr double kBlockReadMissing = -10001.0;
 constexpr std::size_t kMessageTextLen = 1024;
 constexpr std::size_t kNumberTextLen = 64;
 
@@ -51,18 +49,20 @@ struct RunningMean {
 
 }  // namespace
 
-// One operating value with its design value.
+// One operating value with its design value. A temperature's presence is
+// kept in its flag (0 DEG F is a temperature); a pressure is absolute, so
+// one of 0 or less is none.
 template <class Info>
 struct CCompCore<Info>::DesignRow {
   double Info::*operating;
+  bool Info::*operating_set;  // null for a pressure
   const char* block_slot;
   const char* block_units;
-  bool block_zero_taken;  // a block value of 0 counts (exit temperature)
   double Info::*design;
+  bool Info::*design_set;  // null for a pressure
   const char* design_slot;
   const char* project_units;  // units the project item's design slot is read in
   const char* design_units;   // units the component record's design slot is read in
-  bool pressure;
 };
 
 // Stream set-up -----------------------------------------------------------------------
@@ -124,8 +124,8 @@ typename CCompCore<Info>::InletMeans CCompCore<Info>::comp_stp_read_inlets() {
       volume_sum += volume;
       largest_volume.Add(volume);
     }
-    const auto [pressure, temperature] = StreamPressureAndTemperature(
-        stream, in_step, kStatusPressure, kStatusInletTemperature, kNoInletTemperatureDegF);
+    const auto [pressure, temperature] =
+        ReadStreamConditions(stream, in_step, kStatusInletTemperature, kNoInletTemperatureDegF);
     WriteStatus({in_step, kStatusMinInletPressure});
     min_pressure.Add(pressure);
     WriteStatus({in_step, kStatusMinInletTemperature});
@@ -167,7 +167,7 @@ typename CCompCore<Info>::InletMeans CCompCore<Info>::comp_stp_read_inlets() {
   } else {
     if (record->max_inlet_vol_flow <= 0.0) record->max_inlet_vol_flow = largest_volume.Value();
   }
-  if (record->min_inlet_temp == 0.0) comp_stp_assign_min_temp(min_temperature.Value());
+  if (!record->min_inlet_temp_set) comp_stp_assign_min_temp(min_temperature.Value());
   if (record->min_inlet_press <= 0.0) comp_stp_assign_min_press(min_pressure.Value());
   return {mw.Value(), z_in.Value(), ratio_in.Value()};
 }
@@ -197,8 +197,8 @@ typename CCompCore<Info>::ExitMeans CCompCore<Info>::comp_stp_read_exits() {
     } else if (!fluid[0]) {
       CopyText(fluid, sizeof means.fluid, kDefaultFluid);
     }
-    const auto [pressure, temperature] = StreamPressureAndTemperature(
-        stream, out_step, kStatusPressure, kStatusExitTemperature, kNoExitTemperatureDegF);
+    const auto [pressure, temperature] =
+        ReadStreamConditions(stream, out_step, kStatusExitTemperature, kNoExitTemperatureDegF);
     WriteStatus({out_step, kStatusMaxExitPressure});
     max_pressure.Add(pressure);
     WriteStatus({out_step, kStatusMaxExitTemperature});
@@ -231,7 +231,7 @@ typename CCompCore<Info>::ExitMeans CCompCore<Info>::comp_stp_read_exits() {
     Show(kMsgExitSolid);
   }
   if (record->max_exit_press <= 0.0) comp_stp_assign_max_press(max_pressure.Value());
-  if (record->max_exit_temp == 0.0) comp_stp_assign_max_temp(max_temperature);
+  if (!record->max_exit_temp_set) comp_stp_assign_max_temp(max_temperature);
   means.z = z_out.Value();
   means.ratio = ratio_out.Value();
   return means;
@@ -264,104 +264,166 @@ void CCompCore<Info>::comp_stp_settle_means(const InletMeans& inlets, const Exit
 
 
 // A compressor raises the pressure and an expander lowers it; a cooling tower
-// only moves air, so any order sizes as long as one pressure is known.
+// only moves air, so any order sizes as long as one pressure is known. A
+// pressure that is missing is said as such, not as an order that was never
+// compared.
 template <class Info>
 int CCompCore<Info>::CheckPressureOrder() {
   double& inlet = record->min_inlet_press;
   double& exit = record->max_exit_press;
-  const char* format = nullptr;
+  bool in_order = true;
   if constexpr (kCoolingTower) {
     if (inlet <= 0.0 && exit <= 0.0) {
-      format = kMsgCompressorPressures;
-    } else if (inlet <= 0.0) {
-      inlet = exit;
-    } else if (exit <= 0.0) {
-      exit = inlet;
+      errors.AddTextList(kMsgCoolingTowerNoPressure, '\n');
+      Show(kMsgCoolingTowerNoPressure);
+      return 0;
     }
-  } else if (IsExpander()) {
-    if (exit >= inlet) format = kMsgExpanderPressures;
-  } else if (inlet >= exit) {
-    format = kMsgCompressorPressures;
+    if (inlet <= 0.0) inlet = exit;
+    if (exit <= 0.0) exit = inlet;
+  } else {
+    in_order = IsExpander() ? exit < inlet : inlet < exit;
   }
-  if (format == nullptr) {
+  if (in_order) {
     WriteStatus(kStatusSetupEnd);
     return 1;
   }
+  const char* item = IsExpander() ? kItemNameExpander : kItemNameCompressor;
+  const struct {
+    double pressure;
+    const char* end;
+    const char* block_slot;
+  } ends[] = {
+      {inlet, kEndInlet, kSlotBlockInletPressure},
+      {exit, kEndExit, kSlotBlockExitPressure},
+  };
   char text[kMessageTextLen] = {};
-  std::snprintf(text, sizeof text, format, exit, inlet);
+  bool missing = false;
+  for (const auto& end : ends) {
+    if (end.pressure > 0.0) continue;
+    std::snprintf(text, sizeof text, kMsgNoPressure, end.end, end.end, end.block_slot, item);
+    SayPressureError(text);
+    missing = true;
+  }
+  if (missing) return 0;
+  std::snprintf(text, sizeof text,
+                IsExpander() ? kMsgExpanderPressures : kMsgCompressorPressures, exit, inlet);
+  SayPressureError(text);
+  return 0;
+}
+
+// An expander's pressure errors stop the user with a box; a compressor's are
+// printed.
+template <class Info>
+void CCompCore<Info>::SayPressureError(const char* text) {
   errors.AddTextList(text, '\n');
   if (IsExpander()) {
     if (!quiet) m_messageBox(nullptr, text, kBoxCaption, MB_ICONSTOP);
   } else {
     Show(text);
   }
-  return 0;
 }
 
 // Operating and design values ---------------------------------------------------------
 
 template <class Info>
 void CCompCore<Info>::AssignDesign(const DesignRow& row, double operating) {
-  double& value = record->*row.operating;
-  if (Valid(sim_block_object)) {
-    double block = row.block_zero_taken ? kBlockReadMissing : 0.0;
-    lib_get_and_adjust_api(sim_block_object, row.block_slot, &block, row.block_units);
-    const bool qualifies = row.block_zero_taken
-                               ? block > kNoInletTemperatureDegF
-                               : (row.pressure ? block > 0.0
-                                               : block != 0.0 && block > kNoInletTemperatureDegF);
-    if (qualifies) operating = block;
+  const bool pressure = row.operating_set == nullptr;
+  // A pressure must be above 0 to be one; a temperature that is found is one.
+  const auto usable = [&](double value) {
+    return pressure ? value > 0.0 : !IsTemperatureMarker(value);
+  };
+  double block = 0.0;
+  if (Valid(sim_block_object) &&
+      ReadPresent(sim_block_object, row.block_slot, row.block_units, &block) && usable(block)) {
+    operating = block;
   }
-  value = operating;
+  record->*row.operating = operating;
+  if (!pressure) record->*row.operating_set = true;
 
   double& design = record->*row.design;
+  const auto take_design = [&](double value) {
+    design = value;
+    if (!pressure) record->*row.design_set = true;
+  };
+  const bool design_known = pressure ? design != 0.0 : record->*row.design_set;
   if constexpr (!kCoolingTower) {
-    if (lib_resize_locked() &&
-        lib_get_and_adjust_api(proj_object, row.design_slot, &design, row.project_units)) {
-      return;
+    // A value already in the field counts for the lock, as the project
+    // item's own does.
+    double locked = 0.0;
+    if (lib_resize_locked()) {
+      if (ReadPresent(proj_object, row.design_slot, row.project_units, &locked) &&
+          (!pressure || locked != 0.0)) {
+        take_design(locked);
+        return;
+      }
+      if (design_known) return;
     }
   }
   double stored = 0.0;
-  lib_get_and_adjust_api(comp_object, row.design_slot, &stored, row.design_units);
-  if (stored > 0.0) {
-    design = stored;
+  if (ReadPresent(comp_object, row.design_slot, row.design_units, &stored) &&
+      (!pressure || stored > 0.0)) {
+    take_design(stored);
     return;
   }
-  if (value <= 0.0) return;
-  if (row.pressure) {
-    qml_calculate_design_press(equip_full_code, value, &design, kUnitsPsi);
-  } else if (!IsTemperatureMarker(value)) {
-    qml_calculate_design_temp(equip_full_code, value, &design, kUnitsDegF);
+  if (!usable(operating)) return;
+  if (pressure) {
+    qml_calculate_design_press(equip_full_code, operating, &design, kUnitsPsi);
+  } else {
+    qml_calculate_design_temp(equip_full_code, operating, &design, kUnitsDegF);
+    record->*row.design_set = true;
   }
+}
+
+// A number an object holds in `slot`, in `units`; 0 included. False when
+// the object or the slot is missing or its value is not used.
+template <class Info>
+bool CCompCore<Info>::ReadPresent(CkvValueObject* object, const char* slot, const char* units,
+                                  double* value) {
+  return lib_read_value_api(object, slot, units, value) == Found::kValue;
+}
+
+// A stream's pressure (PSI; 0 when it gives none) and temperature (DEG F;
+// `no_temperature` when it gives none): 0 DEG F is a temperature.
+template <class Info>
+typename CCompCore<Info>::StreamConditions CCompCore<Info>::ReadStreamConditions(
+    CkvStream& stream, int percent, const char* temperature_status, double no_temperature) {
+  StreamConditions conditions = {0.0, no_temperature};
+  WriteStatus({percent, kStatusPressure});
+  ReadPresent(&stream, kStreamPressure, kUnitsPsi, &conditions.pressure);
+  WriteStatus({percent, temperature_status});
+  ReadPresent(&stream, kStreamTemperature, kUnitsDegF, &conditions.temperature);
+  return conditions;
 }
 
 template <class Info>
 void CCompCore<Info>::comp_stp_assign_min_press(double stream_value) {
-  AssignDesign({&Info::min_inlet_press, kSlotBlockInletPressure, kUnitsPsi, false,
-                &Info::design_inlet_press, kSlotDesignPressureInlet, kUnitsPsi, kUnitsPsia, true},
+  AssignDesign({&Info::min_inlet_press, nullptr, kSlotBlockInletPressure, kUnitsPsi,
+                &Info::design_inlet_press, nullptr, kSlotDesignPressureInlet, kUnitsPsi,
+                kUnitsPsia},
                stream_value);
 }
 
 template <class Info>
 void CCompCore<Info>::comp_stp_assign_max_press(double stream_value) {
-  AssignDesign({&Info::max_exit_press, kSlotBlockExitPressure, kUnitsPsi, false,
-                &Info::design_exit_press, kSlotDesignPressureOutlet, kUnitsPsi, kUnitsPsia, true},
+  AssignDesign({&Info::max_exit_press, nullptr, kSlotBlockExitPressure, kUnitsPsi,
+                &Info::design_exit_press, nullptr, kSlotDesignPressureOutlet, kUnitsPsi,
+                kUnitsPsia},
                stream_value);
 }
 
 template <class Info>
 void CCompCore<Info>::comp_stp_assign_min_temp(double stream_value) {
-  AssignDesign({&Info::min_inlet_temp, kSlotBlockInletTemperature, kUnitsDegF, false,
-                &Info::design_inlet_temp, kSlotDesignTemperatureInlet, kUnitsDegF, kUnitsDegF,
-                false},
+  AssignDesign({&Info::min_inlet_temp, &Info::min_inlet_temp_set, kSlotBlockInletTemperature,
+                kUnitsDegF, &Info::design_inlet_temp, &Info::design_inlet_temp_set,
+                kSlotDesignTemperatureInlet, kUnitsDegF, kUnitsDegF},
                stream_value);
 }
 
 template <class Info>
 void CCompCore<Info>::comp_stp_assign_max_temp(double stream_value) {
-  AssignDesign({&Info::max_exit_temp, kSlotBlockExitTemperature, kUnitsDegF, true,
-                &Info::design_exit_temp, kSlotDesignTemperatureOutlet, kUnitsDegF, kUnitsDegF,
-                false},
+  AssignDesign({&Info::max_exit_temp, &Info::max_exit_temp_set, kSlotBlockExitTemperature,
+                kUnitsDegF, &Info::design_exit_temp, &Info::design_exit_temp_set,
+                kSlotDesignTemperatureOutlet, kUnitsDegF, kUnitsDegF},
                stream_value);
 }
 
@@ -383,6 +445,16 @@ double CCompCore<Info>::CorrelatedZ(double temperature, double pressure) {
   const double z = lib_z_for_phase(record->fluid, ConvertUnits(temperature, kUnitsDegF, kUnitsDegK),
                                    ConvertUnits(pressure, kUnitsPsi, kUnitsAtm), kPhaseGas);
   return z > 0.0 ? z : 1.0;
+}
+
+// A compressor is sized on its largest inlet, a cooling tower on them all.
+template <class Info>
+double CCompCore<Info>::InletVolumeFlow() const {
+  if constexpr (kCoolingTower) {
+    return record->total_inlet_vol_flow;
+  } else {
+    return record->max_inlet_vol_flow;
+  }
 }
 
 template <class Info>
@@ -410,12 +482,7 @@ void CCompCore<Info>::comp_siz() {
     record->z_outlet = CorrelatedZ(record->max_exit_temp, record->max_exit_press);
   }
   WriteStatus(kStatusCapacity);
-  double flow = 0.0;
-  if constexpr (kCoolingTower) {
-    flow = record->total_inlet_vol_flow;
-  } else {
-    flow = record->max_inlet_vol_flow;
-  }
+  const double flow = InletVolumeFlow();
   if (record->capacity <= 0.0 && flow > 0.0) record->capacity = flow * record->overdesign_factor;
   if (record->capacity <= 0.0) {
     warnings.AddTextList(kMsgNoCapacity, '\n');
@@ -443,7 +510,9 @@ void CCompCore<Info>::comp_siz_results() {
   if (!failed && record->overdesign_factor > 0.0) {
     comp_object->SetValue(kSlotOverdesignFactor, record->overdesign_factor, kUnitsNone, 0);
   }
-  if (record->capacity <= 0.0) {
+  // The flow is said to be missing only where it is: an item that failed on
+  // its pressures before a capacity was worked out has said why.
+  if (record->capacity <= 0.0 && !(InletVolumeFlow() > 0.0)) {
     Show(kMsgIncompleteShown);
     comp_object->SetValue(kSlotError, kMsgIncompleteItem, 0);
     errors.AddTextList(kMsgIncompleteItem, '\n');
@@ -470,12 +539,12 @@ void CCompCore<Info>::comp_siz_results() {
     GetNewSlotNameField(kGenericExitPressure, slot);
     write_gauge(slot, record->design_exit_press);
   }
-  if (record->design_inlet_temp > 0.0) {
+  if (record->design_inlet_temp_set) {
     status(kStatusWritingInletTemperature);
     in_unit_set(kSlotDesignTemperatureInlet, record->design_inlet_temp, kUnitsDegF, kUnitsDegF,
                 kUnitsDegC);
   }
-  if (record->design_exit_temp > 0.0) {
+  if (record->design_exit_temp_set) {
     status(kStatusWritingExitTemperature);
     in_unit_set(kSlotDesignTemperatureOutlet, record->design_exit_temp, kUnitsDegF, kUnitsDegF,
                 kUnitsDegC);
@@ -556,8 +625,13 @@ void CCompCore<Info>::comp_siz_results() {
   template typename CCompCore<Info>::ExitMeans CCompCore<Info>::comp_stp_read_exits();  \
   template void CCompCore<Info>::comp_stp_settle_means(const InletMeans&, const ExitMeans&); \
   template int CCompCore<Info>::CheckPressureOrder();                                  \
+  template void CCompCore<Info>::SayPressureError(const char*);                        \
   template bool CCompCore<Info>::SkippedStreamType(CkvStream&);                        \
   template void CCompCore<Info>::AssignDesign(const DesignRow&, double);               \
+  template bool CCompCore<Info>::ReadPresent(CkvValueObject*, const char*, const char*, \
+                                             double*);                                 \
+  template typename CCompCore<Info>::StreamConditions                                  \
+  CCompCore<Info>::ReadStreamConditions(CkvStream&, int, const char*, double);         \
   template void CCompCore<Info>::comp_stp_assign_min_press(double);                    \
   template void CCompCore<Info>::comp_stp_assign_max_press(double);                    \
   template void CCompCore<Info>::comp_stp_assign_min_temp(double);                    \
@@ -565,6 +639,7 @@ void CCompCore<Info>::comp_siz_results() {
   template double CCompCore<Info>::comp_stp_calculate_specific_heat_ratio(const char*, \
                                                                           double, double); \
   template double CCompCore<Info>::CorrelatedZ(double, double);                        \
+  template double CCompCore<Info>::InletVolumeFlow() const;                            \
   template void CCompCore<Info>::comp_siz();                                           \
   template void CCompCore<Info>::comp_siz_results();
 DIMENSOR_COMP_SIZING_STEPS(COMPRESSOR_INFO)

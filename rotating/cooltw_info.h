@@ -10,8 +10,8 @@ struct COOLTW_INFO {
   double z_outlet;              // outlet compressibility factor (-)
   double min_inlet_press;       // smallest inlet pressure (PSI absolute)
   double max_exit_press;        // largest exit pressure (PSI absolute)
-  double min_inlet_temp;        // DEG F; not given is exactly 0, -10000 when no inlet gives one
-  double max_exit_temp;         // DEG F; not given is exactly 0, 10000 when no exit gives one
+  double min_inlet_temp;        // DEG F; -10000 when no inlet gives one; see the flags
+  double max_exit_temp;         // DEG F; 10000 when no exit gives one; see the flags
   double design_inlet_press;    // PSI absolute; written as a gauge pressure
   double design_exit_press;     // PSI absolute; written as a gauge pressure
   double design_inlet_temp;     // DEG F
@@ -24,4 +24,10 @@ struct COOLTW_INFO {
   double cp_cv;                 // ratio of specific heats (-)
   char fluid[128];              // primary fluid component of the exits
   char driver_type[256];        // driver type; "NONE" for none
+  // 0 DEG F is a temperature: whether each temperature is set is kept apart
+  // from its value.
+  bool min_inlet_temp_set;
+  bool max_exit_temp_set;
+  bool design_inlet_temp_set;
+  bool design_exit_temp_set;
 };

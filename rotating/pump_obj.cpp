@@ -154,6 +154,10 @@ int CPumpObj::pump_stp_get_block_info() {
   record->overdesign_factor = 0.0;
   lib_get_value_n_api(proj_object, kSlotOverdesignFactor, &record->overdesign_factor,
                       kReadInherit);
+  // A factor of 0 or less scales no capacity: the criteria decide then.
+  if (!IsGivenInput(kSlotOverdesignFactor, record->overdesign_factor)) {
+    record->overdesign_factor = 0.0;
+  }
   pump_stp_read_stored_layer(proj_object);
   return 1;
 }
@@ -245,9 +249,12 @@ void CPumpObj::pump_stp_get_proc_efficiency() {
 int CPumpObj::GetDesCriteriaInfo() {
   if (record->overdesign_factor <= 0.0) {
     double factor = 0.0;
-    record->overdesign_factor = GetValueFromDesCriteria(kSlotOverdesignFactor, factor, kUnitsNone)
-                                    ? factor
-                                    : kDefaultOverdesignFactor;
+    // A criterion of 0 or less is no factor: the default stands.
+    record->overdesign_factor =
+        GetValueFromDesCriteria(kSlotOverdesignFactor, factor, kUnitsNone) &&
+                IsGivenInput(kSlotOverdesignFactor, factor)
+            ? factor
+            : kDefaultOverdesignFactor;
   }
   return 1;
 }
@@ -347,6 +354,7 @@ int CPumpObj::ReturnValues(CStrList& names, CStrList& values) {
     const char* internal_units;  // null: a number without units
     const char* english_units;
     const char* metric_units;
+    bool shown_at_zero = false;  // a temperature that is set: 0 DEG F is one
   } pairs[] = {
       {kScreenOverdesignFactor, record->overdesign_factor, nullptr, nullptr, nullptr},
       {slot_names.viscosity, record->max_viscosity, kUnitsCpoise, kUnitsCpoise, kUnitsMpaS},
@@ -355,14 +363,15 @@ int CPumpObj::ReturnValues(CStrList& names, CStrList& values) {
        mass_capacity ? kUnitsKgPerHour : kUnitsLitrePerSecond},
       {kSlotDriverPower, record->driver_power, kUnitsHp, kUnitsHp, kUnitsKw},
       {kScreenDesignPressure, record->design_press, kUnitsPsi, kUnitsPsi, kUnitsKpa},
-      {kSlotDesignTemperature, record->design_temp, kUnitsDegF, kUnitsDegF, kUnitsDegC},
+      {kSlotDesignTemperature, record->design_temp, kUnitsDegF, kUnitsDegF, kUnitsDegC,
+       record->design_temp_set && !design_temp_unknown},
       {kSlotFluidHead, record->head, kUnitsFeet, kUnitsFeet, kUnitsMetre},
       {kSlotNumberItems, record->item_count, nullptr, nullptr, nullptr},
       {kSlotEfficiencyPercent, record->efficiency_percent, nullptr, nullptr, nullptr},
       {kSlotSpecificGravity, record->specific_gravity, nullptr, nullptr, nullptr},
   };
   for (const auto& pair : pairs) {
-    if (pair.value == 0.0) continue;
+    if (pair.value == 0.0 && !pair.shown_at_zero) continue;
     char text[kValueTextLen] = {};
     ScreenValueText(pair.value, pair.internal_units, pair.english_units, pair.metric_units,
                     unit_type, text, sizeof text);
@@ -412,6 +421,8 @@ int CPumpObj::SetValues(CStrList& names, CStrList& values) {
     double PUMP_INFO::*field;
     ScreenRule rule;
     const char* units;
+    // A temperature's presence, apart from its value (0 DEG F is one).
+    bool PUMP_INFO::*set = nullptr;
   } fields[] = {
       {kScreenOverdesignFactor, &PUMP_INFO::overdesign_factor, ScreenRule::kPositiveFactor,
        nullptr},
@@ -424,10 +435,12 @@ int CPumpObj::SetValues(CStrList& names, CStrList& values) {
       {kScreenMinInletPressure, &PUMP_INFO::min_inlet_press, ScreenRule::kConverted, kUnitsPsi},
       {kScreenMaxExitPressure, &PUMP_INFO::max_exit_press, ScreenRule::kConverted, kUnitsPsi},
       {kScreenMinInletTemperature, &PUMP_INFO::min_inlet_temp, ScreenRule::kConverted,
-       kUnitsDegF},
-      {kScreenMaxExitTemperature, &PUMP_INFO::max_exit_temp, ScreenRule::kConverted, kUnitsDegF},
+       kUnitsDegF, &PUMP_INFO::min_inlet_temp_set},
+      {kScreenMaxExitTemperature, &PUMP_INFO::max_exit_temp, ScreenRule::kConverted, kUnitsDegF,
+       &PUMP_INFO::max_exit_temp_set},
       {kScreenDesignPressure, &PUMP_INFO::design_press, ScreenRule::kConverted, kUnitsPsi},
-      {kSlotDesignTemperature, &PUMP_INFO::design_temp, ScreenRule::kConverted, kUnitsDegF},
+      {kSlotDesignTemperature, &PUMP_INFO::design_temp, ScreenRule::kConverted, kUnitsDegF,
+       &PUMP_INFO::design_temp_set},
       {kScreenFluidDensity, &PUMP_INFO::fluid_density, ScreenRule::kConverted, kUnitsPcf},
       // A stock pump's capacity comes back as the mass flow it was shown as.
       {slot_names.capacity, &PUMP_INFO::capacity, ScreenRule::kConverted,
@@ -447,13 +460,15 @@ int CPumpObj::SetValues(CStrList& names, CStrList& values) {
     double& field = record->*entry.field;
     switch (entry.rule) {
       case ScreenRule::kPositiveFactor:
-        if (found && number > 0.0) field = number;
+        if (found && IsGivenInput(entry.name, number)) field = number;
         break;
       case ScreenRule::kConverted:
         if (!found) {
           field = 0.0;
+          if (entry.set) record->*entry.set = false;
         } else if (units[0]) {
           field = ConvertUnits(number, units, entry.units);
+          if (entry.set) record->*entry.set = true;
         }
         break;
       case ScreenRule::kPlainOrZero:

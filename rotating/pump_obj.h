@@ -294,6 +294,10 @@ class CPumpObj : public CSizeEquip {
 
   // Stream set-up and design conditions (pump_sizing.cpp) ----------------------------
   int pump_stp();
+  // A stream's pressure and temperature, 0 DEG F included.
+  StreamConditions ReadStreamConditions(CkvStream& stream, int percent,
+                                        const char* pressure_status,
+                                        const char* temperature_status, double no_temperature);
   void pump_stp_read_inlets();
   void pump_stp_read_exits();
   void pump_stp_design_conditions();
@@ -327,8 +331,9 @@ class CPumpObj : public CSizeEquip {
     const char* english_units = nullptr;
     const char* metric_units = nullptr;
     const char* error_text = nullptr;  // stored as the "Error" text instead, when set
-    // A setting or a default rather than a figure the sizing worked out:
-    // written only by a pump that sized.
+    // A setting, a default or a figure scaled by one (the capacity carries
+    // the overdesign factor) rather than what the streams gave: written
+    // only by a pump that sized.
     bool setting = false;
   };
   int pump_write_results();

@@ -66,6 +66,27 @@ int CPumpObj::pump_stp() {
   return 1;
 }
 
+// A stream's pressure (PSI; 0 when it gives none) and temperature (DEG F;
+// `no_temperature` when it gives none), each under its own progress line:
+// 0 DEG F is a temperature.
+CSizeEquip::StreamConditions CPumpObj::ReadStreamConditions(CkvStream& stream, int percent,
+                                                          const char* pressure_status,
+                                                          const char* temperature_status,
+                                                          double no_temperature) {
+  StreamConditions conditions = {0.0, no_temperature};
+  WriteStatus({percent, pressure_status});
+  if (lib_read_value_api(&stream, kStreamPressure, kUnitsPsi, &conditions.pressure) !=
+      Found::kValue) {
+    conditions.pressure = 0.0;
+  }
+  WriteStatus({percent, temperature_status});
+  if (lib_read_value_api(&stream, kStreamTemperature, kUnitsDegF, &conditions.temperature) !=
+      Found::kValue) {
+    conditions.temperature = no_temperature;
+  }
+  return conditions;
+}
+
 // Sums the liquid and solid flows of the inlets and takes the extremes the
 // sizing needs; vapour is only reported, never pumped.
 void CPumpObj::pump_stp_read_inlets() {
@@ -108,7 +129,7 @@ void CPumpObj::pump_stp_read_inlets() {
     volume_sum += liquid / liquid_density + solid / solid_density;
     WriteStatus({step, kStatusOverallMassFlow});
     mass_sum += mass;
-    const auto [pressure, temperature] = StreamPressureAndTemperature(
+    const auto [pressure, temperature] = ReadStreamConditions(
         stream, step, kStatusPressure, kStatusTemperature, kTemperatureNotFoundDegF);
     WriteStatus({step, kStatusMolecularWeight});
     double mw = 0.0;
@@ -127,7 +148,10 @@ void CPumpObj::pump_stp_read_inlets() {
   if (record->min_mw <= 0.0) record->min_mw = minima.mw.Value();
   if (record->min_inlet_press <= 0.0) record->min_inlet_press = minima.pressure.Value();
   if (record->max_viscosity <= 0.0) record->max_viscosity = max_viscosity.Value();
-  if (record->min_inlet_temp == 0.0) record->min_inlet_temp = minima.temperature.Value();
+  if (!record->min_inlet_temp_set) {
+    record->min_inlet_temp = minima.temperature.Value();
+    record->min_inlet_temp_set = true;
+  }
   // A minimum inlet temperature given on the screen is an inlet temperature too.
   max_inlet_temp = std::fmax(max_temperature.Value(), record->min_inlet_temp);
   // No inlet density is derived; only the screen sets the minimum.
@@ -146,7 +170,7 @@ void CPumpObj::pump_stp_read_exits() {
   ForEachListedStream(exit_streams, [&](CkvStream& stream) {
     if (StreamValue(stream, kStreamVaporMassFlow, kUnitsLbPerHour, 0.0) > 0.0) vapor = true;
     const auto [pressure, temperature] =
-        StreamPressureAndTemperature(stream, kStatusExitStepPercent, kStatusPressure,
+        ReadStreamConditions(stream, kStatusExitStepPercent, kStatusPressure,
                                      kStatusTemperature, kTemperatureNotFoundDegF);
     WriteStatus({kStatusStreamStepPercent, kStatusMaxExitPressure});
     max_pressure.Add(pressure);
@@ -158,7 +182,10 @@ void CPumpObj::pump_stp_read_exits() {
     ShowBox(kMsgExitVapor);
   }
   if (record->max_exit_press <= 0.0) record->max_exit_press = max_pressure.Value();
-  if (record->max_exit_temp == 0.0) record->max_exit_temp = max_temperature.Value();
+  if (!record->max_exit_temp_set) {
+    record->max_exit_temp = max_temperature.Value();
+    record->max_exit_temp_set = true;
+  }
 }
 
 // Design conditions ----------------------------------------------------------------------
@@ -167,17 +194,19 @@ void CPumpObj::pump_stp_read_exits() {
 // the design rules fill the ones still open.
 void CPumpObj::pump_stp_design_conditions() {
   bool allow_resize = true;
+  // A design temperature of 0 DEG F pins the design as any other does.
   if (lib_resize_locked() &&
       lib_get_and_adjust_api(proj_object, kSlotDesignGaugePressure, &record->design_press,
                              kUnitsPsi) &&
-      lib_get_and_adjust_api(proj_object, kSlotDesignTemperature, &record->design_temp,
-                             kUnitsDegF)) {
+      lib_read_value_api(proj_object, kSlotDesignTemperature, kUnitsDegF,
+                         &record->design_temp) == Found::kValue) {
+    record->design_temp_set = true;
     allow_resize = false;
   }
   design_temp_unknown = false;
   if (!allow_resize) return;
   if (record->design_press <= 0.0) pump_stp_get_design_pressure();
-  if (record->design_temp == 0.0) pump_stp_get_design_temp();
+  if (!record->design_temp_set) pump_stp_get_design_temp();
 }
 
 int CPumpObj::pump_stp_get_design_pressure() {
@@ -225,10 +254,15 @@ int CPumpObj::pump_stp_get_design_temp() {
     minimum = 0.0;
   }
   // The component record's slot, else the block's; none when neither.
+  // 0 DEG F is a temperature.
   auto read_pair = [&](const char* own_slot, const char* block_slot) -> std::optional<double> {
     double value = 0.0;
-    if (lib_get_and_adjust_api(comp_object, own_slot, &value, kUnitsDegF)) return value;
-    if (lib_get_and_adjust_api(sim_block_object, block_slot, &value, kUnitsDegF)) return value;
+    if (lib_read_value_api(comp_object, own_slot, kUnitsDegF, &value) == Found::kValue) {
+      return value;
+    }
+    if (lib_read_value_api(sim_block_object, block_slot, kUnitsDegF, &value) == Found::kValue) {
+      return value;
+    }
     return std::nullopt;
   };
   const std::optional<double> exit_found =
@@ -260,6 +294,7 @@ int CPumpObj::pump_stp_get_design_temp() {
     qml_calculate_design_temp(equip_full_code, operating_max, &record->design_temp, kUnitsDegF);
   }
   if (record->design_temp < minimum) record->design_temp = minimum;
+  record->design_temp_set = true;
   return 1;
 }
 
@@ -278,6 +313,7 @@ void CPumpObj::DesignTemperatureFromInlets(double minimum) {
   notes.AddTextList(note, '\n');
   qml_calculate_design_temp(equip_full_code, max_inlet_temp, &record->design_temp, kUnitsDegF);
   if (record->design_temp < minimum) record->design_temp = minimum;
+  record->design_temp_set = true;
 }
 
 // Sizing -----------------------------------------------------------------------------------
@@ -408,7 +444,7 @@ int CPumpObj::pump_write_results() {
        ResultForm::kPlainNumber, kUnitsNone, nullptr, nullptr, nullptr, true},
       {kStatusWritingCapacity, names.capacity, record->capacity, 0.0, ResultForm::kInUnitSet,
        mass_capacity ? kUnitsLbPerHour : kUnitsCfh, mass_capacity ? kUnitsLbPerHour : kUnitsCfh,
-       mass_capacity ? kUnitsKgPerHour : kUnitsM3PerHour, kMsgIncompleteItem},
+       mass_capacity ? kUnitsKgPerHour : kUnitsM3PerHour, kMsgIncompleteItem, true},
       {kStatusWritingHead, kSlotFluidHead, record->head, 0.0, ResultForm::kInUnitSet, kUnitsFeet,
        kUnitsFeet, kUnitsMetre},
       {kStatusWritingGravity, kSlotSpecificGravity, record->specific_gravity, 0.0,
@@ -418,13 +454,16 @@ int CPumpObj::pump_write_results() {
   };
   for (const ResultRow& row : rows) {
     if (row.status) WriteStatus({kStatusWritingPercent, row.status});
-    if (failed && row.setting) continue;
-    if (row.value > row.written_above) {
-      const int stored = pump_write_result(row);
-      if (row.error_text) ClearErrorOnceStored(stored);
-    } else if (row.error_text) {
-      comp_object->SetValue(kSlotError, row.error_text, 0);
+    const bool has_value = row.value > row.written_above;
+    if (!has_value) {
+      // The capacity's error text stands for a capacity that could not be
+      // worked out, whether or not the pump failed on something else too.
+      if (row.error_text) comp_object->SetValue(kSlotError, row.error_text, 0);
+      continue;
     }
+    if (failed && row.setting) continue;
+    const int stored = pump_write_result(row);
+    if (row.error_text) ClearErrorOnceStored(stored);
   }
   WriteStatus(kStatusWritingDone);
   return 1;

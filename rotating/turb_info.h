@@ -17,10 +17,15 @@ struct TURBINE_INFO {
   double min_mw;                 // smallest positive inlet molecular weight (-)
   double inlet_press;            // inlet pressure (PSI absolute)
   double exit_press;             // exit pressure (PSI absolute)
-  double inlet_temp;             // DEG F; not given is exactly 0
-  double exit_temp;              // DEG F; not given is exactly 0
+  double inlet_temp;             // DEG F; see inlet_temp_given
+  double exit_temp;              // DEG F; see exit_temp_given
   double design_press;           // PSI absolute; written as a gauge pressure
-  double design_temp;            // DEG F; not given is exactly 0
+  double design_temp;            // DEG F; see design_temp_given
   double fluid_density;          // gas rate over volume flow (PCF)
   double fractional_efficiency;  // written only (-)
+  // 0 DEG F is a temperature: whether each temperature above holds one is
+  // kept apart from its value.
+  bool inlet_temp_given;
+  bool exit_temp_given;
+  bool design_temp_given;
 };

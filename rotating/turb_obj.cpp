@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "framework/stream_lists.h"
 #include "host/genx32.h"
@@ -34,6 +36,10 @@ constexpr double kWorkShare = 0.5;
 constexpr double kLightGasDensityLimit = 0.25;
 constexpr double kHydrocarbonGasDensityLimit = 0.5;
 constexpr std::size_t kNumberTextLen = 64;
+// The power as worked out when the criteria give no overdesign factor.
+constexpr double kDefaultOverdesignFactor = 1.0;
+// Room for a cause of a missing power, with a fluid name.
+constexpr std::size_t kMessageTextLen = 512;
 
 bool Valid(CkvValueObject* object) { return object && object->IsValid(); }
 
@@ -151,8 +157,11 @@ int CTurbObj::SaveParameters() {
 int CTurbObj::GetDesCriteriaInfo() {
   if (record->overdesign_factor <= 0.0) {
     double factor = 0.0;
-    record->overdesign_factor =
-        GetValueFromDesCriteria(kCriterionOverdesign, factor, kUnitsNone) ? factor : 1.0;
+    // A criterion of 0 or less is no factor: the default stands.
+    record->overdesign_factor = GetValueFromDesCriteria(kCriterionOverdesign, factor, kUnitsNone) &&
+                                        IsGivenInput(kCriterionOverdesign, factor)
+                                    ? factor
+                                    : kDefaultOverdesignFactor;
   }
   return 1;
 }
@@ -181,7 +190,7 @@ int CTurbObj::turb_stp() {
     if (mass > 0.0 && density > 0.0) volume_sum += mass / density;
     WriteStatus({in_step, kStatusOverallMassFlow});
     mass_sum += mass;
-    const auto [pressure, temperature] = StreamPressureAndTemperature(
+    const auto [pressure, temperature] = ReadStreamConditions(
         stream, in_step, kStatusPressure, kStatusTemperature, kNoStreamValue);
     WriteStatus({in_step, kStatusMolecularWeight});
     double mw = 0.0;
@@ -201,7 +210,7 @@ int CTurbObj::turb_stp() {
   ForEachListedStream(exit_streams, [&](CkvStream& stream) {
     WriteStatus({out_step, kStatusExitVaporFlow});
     StreamValue(stream, kStreamVaporMassFlow, kUnitsLbPerHour, 0.0);
-    const auto [pressure, temperature] = StreamPressureAndTemperature(
+    const auto [pressure, temperature] = ReadStreamConditions(
         stream, out_step, kStatusPressure, kStatusTemperature, kNoStreamValue);
     WriteStatus({out_step, kStatusMaxExitPressure});
     max_pressure.Add(pressure);
@@ -214,17 +223,19 @@ int CTurbObj::turb_stp() {
 
   // The project item may pin both design values.
   bool allow_resize = true;
+  // A design temperature of 0 DEG F pins the design as any other does.
   if (lib_resize_locked() &&
       lib_get_and_adjust_api(proj_object, kSlotDesignGaugePressure, &record->design_press,
                              kUnitsPsi) &&
-      lib_get_and_adjust_api(proj_object, kSlotDesignTemperature, &record->design_temp,
-                             kUnitsDegF)) {
+      lib_read_value_api(proj_object, kSlotDesignTemperature, kUnitsDegF,
+                         &record->design_temp) == Found::kValue) {
+    record->design_temp_given = true;
     allow_resize = false;
   }
   if (allow_resize) {
     WriteStatus(kStatusDesign);
     if (record->design_press <= 0.0) turb_stp_get_design_pressure();
-    if (record->design_temp == 0.0) turb_stp_get_design_temp();
+    if (!record->design_temp_given) turb_stp_get_design_temp();
   }
   WriteStatus(kStatusSetupEnd);
   if (record->fluid_density <= 0.0) {
@@ -234,11 +245,34 @@ int CTurbObj::turb_stp() {
   return 1;
 }
 
+// A stream's pressure (PSI; 0 when it gives none) and temperature (DEG F;
+// `no_temperature` when it gives none), each under its own progress line:
+// 0 DEG F is a temperature.
+CSizeEquip::StreamConditions CTurbObj::ReadStreamConditions(CkvStream& stream, int percent,
+                                                          const char* pressure_status,
+                                                          const char* temperature_status,
+                                                          double no_temperature) {
+  StreamConditions conditions = {0.0, no_temperature};
+  WriteStatus({percent, pressure_status});
+  if (lib_read_value_api(&stream, kStreamPressure, kUnitsPsi, &conditions.pressure) !=
+      Found::kValue) {
+    conditions.pressure = 0.0;
+  }
+  WriteStatus({percent, temperature_status});
+  if (lib_read_value_api(&stream, kStreamTemperature, kUnitsDegF, &conditions.temperature) !=
+      Found::kValue) {
+    conditions.temperature = no_temperature;
+  }
+  return conditions;
+}
+
 double CTurbObj::ItemValue(const char* slot, const char* block_slot, const char* units,
                            double not_given) {
   double value = 0.0;
-  if (lib_get_and_adjust_api(comp_object, slot, &value, units)) return value;
-  if (lib_get_and_adjust_api(sim_block_object, block_slot, &value, units)) return value;
+  if (lib_read_value_api(comp_object, slot, units, &value) == Found::kValue) return value;
+  if (lib_read_value_api(sim_block_object, block_slot, units, &value) == Found::kValue) {
+    return value;
+  }
   return not_given;
 }
 
@@ -273,8 +307,14 @@ void CTurbObj::turb_assign_temperatures(double min_inlet_temp, double max_exit_t
   auto is_marker = [](double value) {
     return value == kNoStreamValue || value == kNoItemTemperatureDegF;
   };
-  if (record->inlet_temp == 0.0 && !is_marker(inlet)) record->inlet_temp = inlet;
-  if (record->exit_temp == 0.0 && !is_marker(exit)) record->exit_temp = exit;
+  if (!record->inlet_temp_given && !is_marker(inlet)) {
+    record->inlet_temp = inlet;
+    record->inlet_temp_given = true;
+  }
+  if (!record->exit_temp_given && !is_marker(exit)) {
+    record->exit_temp = exit;
+    record->exit_temp_given = true;
+  }
 }
 
 void CTurbObj::turb_stp_get_design_pressure() {
@@ -289,13 +329,22 @@ void CTurbObj::turb_stp_get_design_pressure() {
 void CTurbObj::turb_stp_get_design_temp() {
   bool given = false;
   double design = 0.0;
-  for (double value : {record->design_temp, record->inlet_temp, record->exit_temp}) {
-    if (value == 0.0) continue;
-    if (!given || value > design) design = value;
+  const struct {
+    double value;
+    bool given;
+  } temperatures[] = {
+      {record->design_temp, record->design_temp_given},
+      {record->inlet_temp, record->inlet_temp_given},
+      {record->exit_temp, record->exit_temp_given},
+  };
+  for (const auto& one : temperatures) {
+    if (!one.given) continue;
+    if (!given || one.value > design) design = one.value;
     given = true;
   }
   if (!given) return;
   qml_calculate_design_temp(equip_full_code, design, &record->design_temp, kUnitsDegF);
+  record->design_temp_given = true;
 }
 
 // Sizing -----------------------------------------------------------------------------------
@@ -376,27 +425,54 @@ int CTurbObj::turb_siz() {
 // x flow, with k = cp / (cp - R/MW). Only inputs that make a real expansion
 // are used: a gas with a molecular weight and a heat capacity above R/MW,
 // a positive pressure that falls, and an inlet temperature that was given
-// (the record's 0 means none) and lies above absolute zero.
+// and lies above absolute zero. Each input that fails is named, then the
+// power error closes the list.
 int CTurbObj::turbine_calculate_power_output() {
   if (record->cp <= 0.0) calculate_fluid_Cp();
   const double cp_cal = ConvertUnits(record->cp, kUnitsHeatCapacity, kUnitsCalPerGramDegC);
   const double inlet_rankine = ConvertUnits(record->inlet_temp, kUnitsDegF, kUnitsDegR);
-  const bool usable = record->min_mw > 0.0 &&
-                      cp_cal > kGasConstantCalPerMolK / record->min_mw &&
-                      record->inlet_press > 0.0 && record->exit_press > 0.0 &&
-                      record->exit_press < record->inlet_press && record->inlet_temp != 0.0 &&
-                      inlet_rankine > 0.0;
-  if (!usable) {
+  const double mw = record->min_mw;
+  const double r_per_mw = mw > 0.0 ? kGasConstantCalPerMolK / mw : 0.0;
+  const double inlet = record->inlet_press;
+  const double exit = record->exit_press;
+  char text[kMessageTextLen] = {};
+  std::vector<std::string> causes;
+  const auto say = [&](const char* line) { causes.emplace_back(line); };
+  if (!(mw > 0.0)) say(kMsgNoMolecularWeight);
+  if (!(cp_cal > 0.0)) {
+    std::snprintf(text, sizeof text, kMsgNoHeatCapacity, record->fluid);
+    say(text);
+  } else if (mw > 0.0 && !(cp_cal > r_per_mw)) {
+    std::snprintf(text, sizeof text, kMsgHeatCapacityNotAboveR, record->fluid, cp_cal, r_per_mw,
+                  mw);
+    say(text);
+  }
+  if (!(inlet > 0.0)) say(kMsgNoInletPressure);
+  if (!(exit > 0.0)) say(kMsgNoExitPressure);
+  if (inlet > 0.0 && exit > 0.0 && !(exit < inlet)) {
+    std::snprintf(text, sizeof text, kMsgPressureNotFalling, exit, inlet);
+    say(text);
+  }
+  if (!record->inlet_temp_given) {
+    say(kMsgNoInletTemperature);
+  } else if (!(inlet_rankine > 0.0)) {
+    std::snprintf(text, sizeof text, kMsgInletTemperatureNotAboveZero, record->inlet_temp);
+    say(text);
+  }
+  if (!causes.empty()) {
     record->power_output = 0.0;
+    for (const std::string& cause : causes) {
+      errors.AddTextList(cause.c_str(), '\n');
+      ShowMessage(cause.c_str());
+    }
     errors.AddTextList(kMsgNoPower, '\n');
     ShowMessage(kMsgNoPower);
     return 0;
   }
-  record->cp_cv = cp_cal / (cp_cal - kGasConstantCalPerMolK / record->min_mw);
+  record->cp_cv = cp_cal / (cp_cal - r_per_mw);
   const double exponent = (record->cp_cv - 1.0) / record->cp_cv;
   const double power_btu_h =
-      record->cp * inlet_rankine *
-      (1.0 - compiler_pow_double(record->exit_press / record->inlet_press, exponent)) *
+      record->cp * inlet_rankine * (1.0 - compiler_pow_double(exit / inlet, exponent)) *
       kWorkShare * record->gas_rate;
   record->power_output = ConvertUnits(power_btu_h, kUnitsBtuPerHour, kUnitsHp);
   return 1;
@@ -470,9 +546,9 @@ int CTurbObj::turbine_write_results() {
     const char* metric;
   } conditions[] = {
       {kStatusWritingInletTemperature, kSlotGasInletTemperature, record->inlet_temp,
-       record->inlet_temp != 0.0, kUnitsDegF, kUnitsDegF, kUnitsDegC},
+       record->inlet_temp_given, kUnitsDegF, kUnitsDegF, kUnitsDegC},
       {kStatusWritingOutletTemperature, kSlotGasOutletTemperature, record->exit_temp,
-       record->exit_temp != 0.0, kUnitsDegF, kUnitsDegF, kUnitsDegC},
+       record->exit_temp_given, kUnitsDegF, kUnitsDegF, kUnitsDegC},
       {kStatusWritingInletPressure, kSlotGasInletPressure, record->inlet_press,
        record->inlet_press > 0.0, kUnitsPsia, kUnitsPsia, kUnitsKpa},
       {kStatusWritingOutletPressure, kSlotGasOutletPressure, record->exit_press,
@@ -498,7 +574,7 @@ void CTurbObj::turb_stp_write_design_pressure() {
 }
 
 void CTurbObj::turb_stp_write_design_temp() {
-  if (record->design_temp == 0.0) return;
+  if (!record->design_temp_given) return;
   for (const char* slot : {kSlotDesignTemperature, kSlotOperatingTemperature}) {
     ob_adjust_and_add_in_correct_base_type_api(comp_object, slot, record->design_temp,
                                                kUnitsDegF, kUnitsDegF, kUnitsDegC, unit_type);

@@ -71,6 +71,29 @@ inline constexpr const char* kUnitsCalPerGramDegC = "CAL/G/DEG C";
 // Messages.
 inline constexpr const char* kMsgNoPower =
     "Turbine power output cannot be calculated. Please check inlet and exit stream(s).";
+// What the expansion lacks, said before the line above, one line per cause.
+inline constexpr const char* kMsgNoMolecularWeight =
+    "No molecular weight was found: no inlet stream gives a \"MOLECULAR WEIGHT\".";
+inline constexpr const char* kMsgNoHeatCapacity =
+    "No vapour heat capacity of \"%s\" was found in the property data (\"HEAT CAPACITY "
+    "VAPOR\").";
+inline constexpr const char* kMsgHeatCapacityNotAboveR =
+    "The vapour heat capacity of \"%s\" (%g BTU/LB/DEG F) is not above R/MW (%g BTU/LB/DEG F "
+    "for a molecular weight of %g): it describes no gas.";
+inline constexpr const char* kMsgNoInletPressure =
+    "No inlet pressure was found: neither the inlet stream(s) (\"PRESSURE\") nor the item "
+    "(\"INLET PRESSURE\", \"CpSteamGaugePressure\") gives one.";
+inline constexpr const char* kMsgNoExitPressure =
+    "No exit pressure was found: neither the exit stream(s) (\"PRESSURE\") nor the item "
+    "(\"EXIT PRESSURE\") gives one.";
+inline constexpr const char* kMsgPressureNotFalling =
+    "The exit pressure (%.3f PSIA) is not below the inlet pressure (%.3f PSIA): a turbine "
+    "expands its gas.";
+inline constexpr const char* kMsgNoInletTemperature =
+    "No inlet temperature was found: neither the inlet stream(s) (\"TEMPERATURE\") nor the "
+    "item (\"CpDesignTemperatureInlet\", \"Inlet temperature\") gives one.";
+inline constexpr const char* kMsgInletTemperatureNotAboveZero =
+    "The inlet temperature (%.2f DEG F) is not above absolute zero.";
 
 // Status lines, in the order they run.
 inline constexpr StatusStep kStatusSetupStart[] = {
@@ -174,8 +197,13 @@ class CTurbObj : public CSizeEquip {
   // Set-up ------------------------------------------------------------------------
   int GetDesCriteriaInfo();
   int turb_stp();
+  // A stream's pressure and temperature, 0 DEG F included.
+  StreamConditions ReadStreamConditions(CkvStream& stream, int percent,
+                                        const char* pressure_status,
+                                        const char* temperature_status, double no_temperature);
   // A value of the component record, else of the block, converted into
-  // `units`; `not_given` when neither holds one other than 0.
+  // `units` (0 included: 0 DEG F is a temperature); `not_given` when neither
+  // holds one.
   double ItemValue(const char* slot, const char* block_slot, const char* units,
                    double not_given);
   void turb_assign_pressures(double min_inlet_press, double max_exit_press);

@@ -576,8 +576,11 @@ TEST(CoolingTower, NoPressureAtAllIsRefused) {
   auto tower = Make<CCoolTwObj>(*session, "CT1COMP");
   tower->GetLastInfo();
   EXPECT_EQ(tower->Size(), 0);
-  EXPECT_TRUE(Contains(Lines(tower->GetErrors()), "Maximum exit P =    0.000 PSI;"));
-  EXPECT_TRUE(Contains(Lines(tower->GetErrors()), "Compressor cannot be sized with these inputs."));
+  EXPECT_EQ(Lines(tower->GetErrors()),
+            std::vector<std::string>{
+                "No inlet or exit pressure was found: neither the streams (\"PRESSURE\") nor the "
+                "block (\"Inlet pressure-gauge\", \"Exit pressure -gauge\") gives one. The "
+                "cooling tower cannot be sized."});
 }
 
 TEST(CompressorCommand, ClassesChosenForTheItems) {

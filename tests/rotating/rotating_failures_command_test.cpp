@@ -133,7 +133,8 @@ TEST(TurbineFailures, NoUsableInletTemperatureGivesNoPower) {
 // - a negative "LIQUID MASS DENSITY" is named and not used: the flow takes
 //   the stream default 62.4 PCF (10000 / 62.4 = 160.256 CFH), head
 //   100 x 2.31 / (62.4 / 62.43) = 231.111 FEET, and the pump sizes.
-// A failed pump writes no efficiency or overdesign factor of its own.
+// A failed pump writes no efficiency, overdesign factor or capacity (the
+// first row's 160.256 x 1.1 = 176.282 CFH is not written).
 TEST(PumpFailures, NothingWorkedOutFromNothing) {
   const double none = std::nan("");
   const json no_flow = {{"LIQUID MASS FLOW", nullptr}, {"LIQUID MASS DENSITY", Quantity(50, "PCF")}};
@@ -205,7 +206,7 @@ TEST(PumpFailures, NothingWorkedOutFromNothing) {
     }
     if (!one.sized) {
       for (const char* slot : {"CpPumpEfficiencyPercent", "PUMP FRACTIONAL EFFICIENCY",
-                               "Pump overdesign factor"}) {
+                               "Pump overdesign factor", "CpLiquidFlowrate"}) {
         EXPECT_FALSE(sized.Has("PBARECOMP", "P-BARE", slot)) << slot;
       }
     }
@@ -263,4 +264,64 @@ TEST(CoolingTowerFailures, WaterOnlySaysTheAirIsMissing) {
   EXPECT_FALSE(sized.Has("CT101COMP", "CT-101", "CpNumberItems"));
   EXPECT_FALSE(sized.Has("CT101COMP", "CT-101", "CpCompressibilityFactorInlet"));
   EXPECT_FALSE(sized.Has("CT101COMP", "CT-101", "CpCompressibilityFactorOutlet"));
+}
+
+// The README pump with its exit stream's "PRESSURE" removed fails for want
+// of a head (exit 1 on every run) and keeps only what its streams gave, over
+// three runs (runs 2 and 3 byte-identical):
+// - criterion "Pump overdesign factor" 1.2: no capacity (10000 / 50 x 1.2 =
+//   240 CFH is not written), no factor; the gravity 50 / 62.43 = 0.800897
+//   and the design temperature 101 + 50 = 151 DEG F stay;
+// - a stored "CpDesignGaugePressure" of 10 PSIG with the criterion "Minimum
+//   Design Pressure": raised to a minimum of 50 PSIG, kept at one of 10
+//   (the limit itself) or 5 PSIG.
+TEST(PumpFailures, NoExitPressureKeepsOnlyWhatTheStreamsGave) {
+  const double none = std::nan("");
+  const struct {
+    const char* label;
+    json criteria;
+    double stored_design_psig;  // NaN: none on the component record
+    double design_psig;         // NaN: none written
+  } rows[] = {
+      {"overdesign 1.2", {{"Pump overdesign factor", 1.2}}, none, none},
+      {"stored 10, minimum 50", {{"Minimum Design Pressure", Quantity(50, "PSIG")}}, 10.0, 50.0},
+      {"stored 10, minimum 10", {{"Minimum Design Pressure", Quantity(10, "PSIG")}}, 10.0, 10.0},
+      {"stored 10, minimum 5", {{"Minimum Design Pressure", Quantity(5, "PSIG")}}, 10.0, 10.0},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.label);
+    json document = json::parse(
+        solids_test::ReadText(std::string(DIMENSOR_FIXTURES) + "/readme/pump.json"));
+    document["streams"]["PROCESS"]["S2"]["slots"].erase("PRESSURE");
+    document["items"]["P-101"]["model"] = "DCP CENTRIF";
+    document["design_criteria"] = {{"DCP CENTRIF", row.criteria}};
+    if (!std::isnan(row.stored_design_psig)) {
+      document["databases"]["P101COMP"]["P-101"]["slots"]["CpDesignGaugePressure"] =
+          Quantity(row.stored_design_psig, "PSIG");
+    }
+    const solids_test::ScratchFile file(document.dump(2), row.label);
+    solids_test::SizedDocument sized(file.Path());
+    sized.SizeThreeTimes([&](int) {
+      EXPECT_EQ(sized.Status(), 1);
+      const dimensor_app::ItemReport* item = sized.Item("P101COMP");
+      ASSERT_NE(item, nullptr);
+      EXPECT_FALSE(item->ok);
+      EXPECT_TRUE(solids_test::Contains(
+          item->errors, "No pump head: no exit pressure was found. The pump is not sized."))
+          << Joined(item->errors);
+      for (const char* slot : {"CpLiquidFlowrate", "Pump overdesign factor", "Error",
+                               "CpFluidHead", "CpPumpEfficiencyPercent"}) {
+        EXPECT_FALSE(sized.Has("P101COMP", "P-101", slot)) << slot;
+      }
+      EXPECT_NEAR(sized.Slot("P101COMP", "P-101", "CpFluidSpecificGravity").Number(),
+                  50.0 / 62.43, 1e-9);
+      EXPECT_NEAR(sized.Number("P101COMP", "P-101", "CpDesignTemperature", "DEG F"), 151.0, 1e-9);
+      const double design = sized.Number("P101COMP", "P-101", "CpDesignGaugePressure", "PSIG");
+      if (std::isnan(row.design_psig)) {
+        EXPECT_TRUE(std::isnan(design)) << design;
+      } else {
+        EXPECT_NEAR(design, row.design_psig, 1e-9);
+      }
+    });
+  }
 }

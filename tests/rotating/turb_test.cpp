@@ -66,20 +66,29 @@ TEST(TurbineBatch, SteamTurbinePowerAndResultsStayOnResizing) {
   }
 }
 
-// Inputs that make no expansion give no power, an error and Size 0.
+// Inputs that make no expansion give no power, the cause named, the power
+// error after it and Size 0.
 TEST(TurbineBatch, UnusableInputsGiveNoPower) {
   const std::string fixture = Fixture();
+  const char* const no_power =
+      "Turbine power output cannot be calculated. Please check inlet and exit stream(s).";
   const struct {
     const char* label;
     std::string document;
+    const char* cause;
   } cases[] = {
-      {"no molecular weight", ReplaceAll(fixture, "\"MOLECULAR WEIGHT\": 18.0,", "")},
+      {"no molecular weight", ReplaceAll(fixture, "\"MOLECULAR WEIGHT\": 18.0,", ""),
+       "No molecular weight was found: no inlet stream gives a \"MOLECULAR WEIGHT\"."},
       // The exit above the inlet: no expansion.
       {"pressure rises",
-       ReplaceAll(fixture, "\"value\": 50, \"units\": \"PSIA\"", "\"value\": 500, \"units\": \"PSIA\"")},
+       ReplaceAll(fixture, "\"value\": 50, \"units\": \"PSIA\"", "\"value\": 500, \"units\": \"PSIA\""),
+       "The exit pressure (500.000 PSIA) is not below the inlet pressure (400.000 PSIA): a "
+       "turbine expands its gas."},
       // A fluid without heat capacity data: cp 0 is not above R / MW.
       {"unknown fluid", ReplaceAll(fixture, "\"PRIMARY FLUID COMPONENT\": \"Steam\"",
-                                   "\"PRIMARY FLUID COMPONENT\": \"Unlisted\"")},
+                                   "\"PRIMARY FLUID COMPONENT\": \"Unlisted\""),
+       "No vapour heat capacity of \"Unlisted\" was found in the property data (\"HEAT "
+       "CAPACITY VAPOR\")."},
   };
   for (const auto& one : cases) {
     SCOPED_TRACE(one.label);
@@ -89,13 +98,11 @@ TEST(TurbineBatch, UnusableInputsGiveNoPower) {
       auto turbine = MakeTurbine(*session, /*interactive=*/1);
       EXPECT_EQ(RunBatch(*turbine).size, 0);
       EXPECT_EQ(turbine->GetTurbineInfo().power_output, 0.0);
-      ASSERT_EQ(turbine->GetErrors().GetLength(), 1);
-      EXPECT_STREQ(turbine->GetErrors().GetTextAt(0),
-                   "Turbine power output cannot be calculated. Please check inlet and exit "
-                   "stream(s).");
-      EXPECT_TRUE(Contains(session->Output().printed,
-                           "Turbine power output cannot be calculated. Please check inlet and "
-                           "exit stream(s)."));
+      ASSERT_EQ(turbine->GetErrors().GetLength(), 2);
+      EXPECT_STREQ(turbine->GetErrors().GetTextAt(0), one.cause);
+      EXPECT_STREQ(turbine->GetErrors().GetTextAt(1), no_power);
+      EXPECT_TRUE(Contains(session->Output().printed, one.cause));
+      EXPECT_TRUE(Contains(session->Output().printed, no_power));
     }
     EXPECT_FALSE(TurbSlot(*session, "CpPowerOutput").IsValid());
     EXPECT_FALSE(TurbSlot(*session, "Heat capacity ratio").IsValid());

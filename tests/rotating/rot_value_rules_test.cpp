@@ -1,0 +1,222 @@
+// The shared value rules as the pump, the compressor and the turbine read
+// them, through the dimensor command: 0 DEG F is a temperature, a negative
+// stream amount is left out beside a good stream, and an overdesign factor
+// of 0 or less is not given.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "nlohmann/json.hpp"
+#include "tests/support/doc_test_support.h"
+#include "tests/support/value_rule_table.h"
+
+namespace {
+
+using nlohmann::json;
+using value_rule_table::Absent;
+using value_rule_table::Number;
+using value_rule_table::Row;
+
+json Quantity(double value, const char* units) { return {{"value", value}, {"units", units}}; }
+
+json Readme(const char* sample) {
+  return json::parse(doc_test::ReadFixture("readme", std::string(sample) + ".json"));
+}
+
+json& Slots(json& document, const char* stream) {
+  return document["streams"]["PROCESS"][stream]["slots"];
+}
+
+// A README sample with a second inlet `name` of `slots` listed after the
+// block's first.
+json WithSecondInlet(const char* sample, const char* first, const char* name, const json& slots) {
+  json document = Readme(sample);
+  Slots(document, name) = slots;
+  document["blocks"]["B1"]["slots"]["Inlet stream"] = json::array({first, name});
+  return document;
+}
+
+// A README sample whose item takes the criteria of `model`.
+json WithCriterion(const char* sample, const char* item, const char* model, const char* criterion,
+                   double value) {
+  json document = Readme(sample);
+  document["items"][item]["model"] = model;
+  document["design_criteria"] = {{model, {{criterion, value}}}};
+  return document;
+}
+
+constexpr const char* kNoPumpDesignTemperature = "No exit, inlet, block or component temperature";
+
+}  // namespace
+
+TEST(RotatingValueRules, PumpCompressorAndTurbine) {
+  std::vector<Row> rows;
+
+  // 0 is a value ------------------------------------------------------------
+
+  // Air (cp 0.24 BTU/LB/DEG F, MW 29) from 400 to 50 PSIA at 0 DEG F, 20000
+  // LB/H: (k - 1)/k = 1.98719 / (29 x 0.24) = 0.285516; 0.24 x 459.67 x
+  // (1 - 0.125^0.285516) x 0.5 x 20000 = 493 936 BTU/H / 2544.43 = 194.124
+  // HP. The exit gives no temperature: design 0 + 50 = 50 DEG F.
+  {
+    json document = Readme("turbine");
+    json& inlet = Slots(document, "HP-STEAM");
+    inlet["TEMPERATURE"] = Quantity(0, "DEG F");
+    inlet["PRIMARY FLUID COMPONENT"] = "Air";
+    inlet["MOLECULAR WEIGHT"] = 29;
+    Slots(document, "LP-STEAM").erase("TEMPERATURE");
+    Row row;
+    row.name = "turbine, air inlet at 0 DEG F";
+    row.document = document.dump(2);
+    row.expects = {Number("TB101COMP", "TB-101", "CpPowerOutput", 194.124, "HP", 1e-5),
+                   Number("TB101COMP", "TB-101", "Gas inlet temperature", 0.0, "DEG F"),
+                   Number("TB101COMP", "TB-101", "CpDesignTemperature", 50.0, "DEG F")};
+    row.report_lacks = {"No inlet temperature", "cannot be calculated"};
+    row.three_runs = true;
+    rows.push_back(row);
+  }
+  // The README pump's exit at 0 DEG F: design 0 + 50 = 50 DEG F.
+  {
+    json document = Readme("pump");
+    Slots(document, "S2")["TEMPERATURE"] = Quantity(0, "DEG F");
+    Row row;
+    row.name = "pump, exit at 0 DEG F";
+    row.document = document.dump(2);
+    row.expects = {Number("P101COMP", "P-101", "CpDesignTemperature", 50.0, "DEG F")};
+    row.report_lacks = {kNoPumpDesignTemperature};
+    row.three_runs = true;
+    rows.push_back(row);
+  }
+  // The README compressor's inlet at 0 DEG F: design 0 + 50 = 50 DEG F; with
+  // no inlet temperature at all, none.
+  {
+    json document = Readme("compressor");
+    Slots(document, "GAS-IN")["TEMPERATURE"] = Quantity(0, "DEG F");
+    Row row;
+    row.name = "compressor, inlet at 0 DEG F";
+    row.document = document.dump(2);
+    row.expects = {Number("K101COMP", "K-101", "CpDesignTemperatureInlet", 50.0, "DEG F")};
+    row.three_runs = true;
+    rows.push_back(row);
+
+    Slots(document, "GAS-IN").erase("TEMPERATURE");
+    row.name = "compressor, inlet without temperature";
+    row.document = document.dump(2);
+    row.expects = {Absent("K101COMP", "K-101", "CpDesignTemperatureInlet")};
+    rows.push_back(row);
+  }
+  // Metric, suction at -40 DEG C (-40 DEG F): design -40 + 50 = 10 DEG F =
+  // -12.2222 DEG C.
+  {
+    json document = Readme("compressor");
+    document["project"]["unit_set"] = "metric";
+    Slots(document, "GAS-IN")["TEMPERATURE"] = Quantity(-40, "DEG C");
+    Row row;
+    row.name = "compressor, metric suction at -40 DEG C";
+    row.document = document.dump(2);
+    row.expects = {Number("K101COMP", "K-101", "CpDesignTemperatureInlet", -12.2222222, "DEG C")};
+    row.three_runs = true;
+    rows.push_back(row);
+  }
+
+  // A negative stream amount is left out -----------------------------------
+
+  // 10000 LB/H at 50 PCF beside -4000 LB/H at 50 PCF: 10000 / 50 = 200 CFH
+  // (with the negative flow 6000 / 50 = 120).
+  {
+    Row row;
+    row.name = "pump, negative second inlet";
+    row.document = WithSecondInlet("pump", "S1", "S3",
+                                   {{"LIQUID MASS FLOW", Quantity(-4000, "LB/H")},
+                                    {"LIQUID MASS DENSITY", Quantity(50, "PCF")},
+                                    {"PRESSURE", Quantity(20, "PSIA")}})
+                       .dump(2);
+    row.expects = {Number("P101COMP", "P-101", "CpLiquidFlowrate", 200.0, "CFH")};
+    row.report_has = {"Stream \"S3\" gives a negative \"LIQUID MASS FLOW\" (-4000 LB/H): it is "
+                      "not used."};
+    rows.push_back(row);
+  }
+  // 1200 LB/H at 0.08 PCF = 15000 CFH beside -2400 LB/H at -0.08 PCF (taken
+  // as they stand, 30000 CFH would be the largest): 15000 x 1.1 = 16500 CFH.
+  {
+    Row row;
+    row.name = "compressor, negative second inlet";
+    row.document = WithSecondInlet("compressor", "GAS-IN", "GAS-2",
+                                   {{"VAPOR MASS FLOW", Quantity(-2400, "LB/H")},
+                                    {"VAPOR MASS DENSITY", Quantity(-0.08, "PCF")},
+                                    {"PRESSURE", Quantity(30, "PSIA")}})
+                       .dump(2);
+    row.expects = {Number("K101COMP", "K-101", "CpActualGasFlowrateInlet", 16500.0, "CFH")};
+    row.report_has = {
+        "Stream \"GAS-2\" gives a negative \"VAPOR MASS FLOW\" (-2400 LB/H): it is not used.",
+        "Stream \"GAS-2\" gives a negative \"VAPOR MASS DENSITY\" (-0.08 PCF): it is not used."};
+    rows.push_back(row);
+  }
+  // 20000 LB/H of steam beside -5000 LB/H: gas rate 20000 LB/H and the
+  // README's 831.636 HP (15000 LB/H would give 623.727 HP).
+  {
+    Row row;
+    row.name = "turbine, negative second inlet";
+    row.document =
+        WithSecondInlet("turbine", "HP-STEAM", "HP-2",
+                        {{"VAPOR MASS FLOW", Quantity(-5000, "LB/H")}})
+            .dump(2);
+    row.expects = {Number("TB101COMP", "TB-101", "Gas rate", 20000.0, "LB/H"),
+                   Number("TB101COMP", "TB-101", "CpPowerOutput", 831.636, "HP", 1e-6)};
+    row.report_has = {
+        "Stream \"HP-2\" gives a negative \"VAPOR MASS FLOW\" (-5000 LB/H): it is not used."};
+    rows.push_back(row);
+  }
+
+  // An overdesign factor of 0 or less is not given -------------------------
+
+  // Pump criterion: -1.2 warned and 0 silently give the default 1: 10000 /
+  // 50 = 200 CFH; 1.2 gives 240 CFH.
+  const struct {
+    double factor;
+    double capacity_cfh;
+  } pump_factors[] = {{-1.2, 200.0}, {0.0, 200.0}, {1.2, 240.0}};
+  const std::string pump_refused = "\"Pump overdesign factor\" of -1.2 is not above 0";
+  for (const auto& one : pump_factors) {
+    Row row;
+    row.name = "pump, overdesign criterion " + std::to_string(one.factor);
+    row.document =
+        WithCriterion("pump", "P-101", "DCP CENTRIF", "Pump overdesign factor", one.factor)
+            .dump(2);
+    row.expects = {Number("P101COMP", "P-101", "CpLiquidFlowrate", one.capacity_cfh, "CFH")};
+    if (one.factor < 0.0) {
+      row.report_has = {pump_refused + ": it is not used."};
+    } else {
+      row.report_lacks = {"is not above 0"};
+    }
+    rows.push_back(row);
+  }
+  // Compressor criterion -1.1: the default 1.1 stands, 15000 x 1.1 = 16500
+  // CFH (with -1.1 there would be no capacity).
+  {
+    Row row;
+    row.name = "compressor, overdesign criterion -1.1";
+    row.document = WithCriterion("compressor", "K-101", "EGC CENTRIF",
+                                 "Compressor Overdesign Factor", -1.1)
+                       .dump(2);
+    row.expects = {Number("K101COMP", "K-101", "CpActualGasFlowrateInlet", 16500.0, "CFH")};
+    row.report_has = {
+        "\"Compressor Overdesign Factor\" of -1.1 is not above 0: it is not used."};
+    row.report_lacks = {"Volumetric flow cannot be calculated"};
+    rows.push_back(row);
+  }
+  // Turbine criterion -1.05: the default 1 stands, the README's 831.636 HP.
+  {
+    Row row;
+    row.name = "turbine, overdesign criterion -1.05";
+    row.document = WithCriterion("turbine", "TB-101", "ETUR STEAM", "Turbine overdesign factor",
+                                 -1.05)
+                       .dump(2);
+    row.expects = {Number("TB101COMP", "TB-101", "CpPowerOutput", 831.636, "HP", 1e-6)};
+    row.report_has = {"\"Turbine overdesign factor\" of -1.05 is not above 0: it is not used."};
+    rows.push_back(row);
+  }
+
+  value_rule_table::CheckRows(rows);
+}
