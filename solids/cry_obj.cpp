@@ -55,6 +55,7 @@ int CCryObj::Size() {
     cry_stp();
     crys_siz();
     const CRY_INFO& r = *record;
+    CountStands(kSlotNumberItems, r.item_count);
     if (IsItem(kItemBatchVacuum)) {
       MainResultStands(kSlotLiquidVolume, r.liquid_volume, kUnitsCf);
     } else if (IsItem(kItemMechanical)) {

@@ -72,7 +72,13 @@ int CDcObj::Size() {
     GetDesCriteriaInfo();
     if (GetStreamInfo() != 1) return 0;
     if (dc_setup() != 1) return 0;
-    return dstcoll();
+    if (dstcoll() != 1) return 0;
+    // The cyclones are written as a count (of items, or per manifold).
+    if (record->cyclone_count > 1.0 || (IsLiquidCategory() && record->cyclone_count >= 1.0)) {
+      CountStands(IsLiquidCategory() ? kSlotCyclonesPerManifold : kSlotNumberItems,
+                  record->cyclone_count);
+    }
+    return 1;
   });
 }
 

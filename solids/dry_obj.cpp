@@ -88,6 +88,7 @@ int CDryObj::Size() {
     dry_siz();
     const DryerResult main = MainResult();
     MainResultStands(main.slot, main.value, main.units);
+    if (record->item_count > 1.0) CountStands(kSlotNumberItems, record->item_count);
     return 1;
   });
 }

@@ -122,6 +122,7 @@ int CFltObj::Size() {
     if (flt_set() != 1) return 0;
     if (flt_siz() != 1) return 0;
     flt_check_main_result();
+    if (record->item_count > 1.0) CountStands(kSlotNumberItems, record->item_count);
     return 1;
   });
 }

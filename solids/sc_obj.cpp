@@ -114,6 +114,10 @@ int CScObj::Size() {
 // its decks and area.
 void CScObj::sc_check_results() {
   const SC_INFO& r = *record;
+  CountStands(kSlotNumberItems, r.item_count);
+  if (!IsItem(kItemCircular) && !IsItem(kItemRectangle)) {
+    CountStands(kSlotNumberDecks, r.number_of_decks);
+  }
   if (IsItem(kItemCircular)) {
     MainResultStands(kSlotScreenDiameter, r.diameter, kUnitsInches);
   } else if (IsItem(kItemRectangle)) {

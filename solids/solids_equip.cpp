@@ -267,6 +267,14 @@ double CSolidsEquip::StoredCount(CkvValueObject* object, const char* slot) {
   return CountBeyondLimit(slot, count) ? 0.0 : count;
 }
 
+bool CSolidsEquip::CountStands(const char* slot, double count) {
+  if (!std::isfinite(count)) {
+    CheckResultStored(0, slot, count);
+    return false;
+  }
+  return !CountBeyondLimit(slot, count);
+}
+
 void CSolidsEquip::WriteResult(const char* slot, double value, const char* units,
                                const char* english_units, const char* metric_units) {
   if (!HasComponent()) return;

@@ -247,6 +247,10 @@ class CSolidsEquip : public CSizeEquip {
   // A fixed minimum taken for a result the inputs gave nothing for (`value`
   // 0 or less): noted once, and the minimum returned.
   double TakeMinimumWithNote(double value, double minimum, const char* slot, const char* units);
+  // A count the writer will store, checked while the item is sized, before
+  // any result is written: one not finite or beyond what an int holds is
+  // named in the errors and fails the item. True when it stands.
+  bool CountStands(const char* slot, double count);
   // A count `object` holds in `slot`, as a number or as the text the
   // reports write; 0 when none.
   double StoredCount(CkvValueObject* object, const char* slot);

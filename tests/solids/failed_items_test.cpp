@@ -1,0 +1,89 @@
+// Solids-handling items that fail, through the dimensor command: a count no
+// int holds, a code no sizing rule knows, an input the sizing cannot do
+// without. Each fails on every run, names its cause and writes nothing.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/solids/solids_test_support.h"
+
+using namespace solids_test;
+
+namespace {
+
+struct FailedItem {
+  const char* label;
+  bool metric;
+  OneItem item;
+  const char* error_part;  // a text the item's errors hold
+  std::vector<const char*> absent;  // result slots the item must not hold
+};
+
+void CheckFailedItems(const std::vector<FailedItem>& rows) {
+  for (const FailedItem& row : rows) {
+    SCOPED_TRACE(row.label);
+    json document = json::parse(OneItemDocument(row.item));
+    if (row.metric) document["project"]["unit_set"] = "metric";
+    const ScratchFile file(document.dump(), row.label);
+    SizedDocument doc(file.Path());
+    doc.SizeThreeTimes([&](int) {
+      EXPECT_EQ(doc.Status(), 1);
+      const dimensor_app::ItemReport* report = doc.Item("XCOMP");
+      ASSERT_NE(report, nullptr);
+      EXPECT_FALSE(report->ok);
+      EXPECT_NE(Joined(report->errors).find(row.error_part), std::string::npos)
+          << Joined(report->errors);
+      std::string written;
+      for (const auto& result : report->results) written += result.slot + " ";
+      EXPECT_TRUE(report->results.empty()) << written;
+      for (const char* slot : row.absent) EXPECT_FALSE(doc.Has("XCOMP", "X-1", slot)) << slot;
+    });
+  }
+}
+
+json Solids(double flow, const char* units) {
+  return {{"SOLID MASS FLOW", Quantity(flow, units)}};
+}
+
+constexpr const char* kBeyondLargestCount = "beyond the largest count, 2147483647";
+
+}  // namespace
+
+// A count no int holds fails the item before anything is written: no
+// one-unit design of the largest screen, dryer or crystallizer stands, so a
+// second run has nothing of its own to read back as given and fails alike.
+//   Screen, 1E308 LB/H = 5E304 TPH, / 3 TPH/SF = 1.67E304 SF, / 192 SF a
+//   screen = 8.7E301 screens. Metric 1E307 KG/H = 2.2E307 LB/H: 3.7E303 SF,
+//   1.9E301 screens.
+//   Rotary dryer, 1E307 KG/H of solids = 2.36E305 CFH at 93.6 PCF, x 0.75 x
+//   4 = 7.1E305 CF, D = (7.1E305 / pi)^(1/3) = 6.1E101 FEET, area 4 pi D^2 =
+//   4.7E204 SF, / 2000 SF = 2.3E201 dryers.
+//   Oslo crystallizer, 2.2E307 LB/H / 572 000 LB/H a unit = 3.9E301 units.
+//   "SCROLL CON" centrifuge, 1E306 LB/H of water at 62.4 PCF = 1.6E304 CFH
+//   = 2E303 GPM, / 475 GPM a machine = 4.2E300 machines.
+TEST(SolidsFailedItems, CountBeyondAnIntWritesNothing) {
+  const std::vector<const char*> screen = {"CpNumberItems", "CpLength", "CpWidth",
+                                           "CpSurfaceArea", "CpNumberDecks"};
+  OneItem centrifuge{"ECT", "SCROLL CON"};
+  centrifuge.inlet = {{"LIQUID MASS FLOW", Quantity(1e306, "LB/H")},
+                      {"LIQUID MASS DENSITY", Quantity(62.4, "PCF")}};
+  OneItem english_screen{"EVS", "RECTANGLE"};
+  english_screen.inlet = Solids(1e308, "LB/H");
+  OneItem metric_screen{"EVS", "RECTANGLE"};
+  metric_screen.inlet = Solids(1e307, "KG/H");
+  OneItem dryer{"ERD", "DIRECT"};
+  dryer.exit = Solids(1e307, "KG/H");
+  OneItem crystallizer{"ECRY", "OSLO"};
+  crystallizer.exit = Solids(1e307, "KG/H");
+  CheckFailedItems({
+      {"screen, English", false, english_screen, kBeyondLargestCount, screen},
+      {"screen, metric", true, metric_screen, kBeyondLargestCount, screen},
+      {"rotary dryer, metric", true, dryer, kBeyondLargestCount,
+       {"CpNumberItems", "CpSurfaceArea"}},
+      {"Oslo crystallizer, metric", true, crystallizer, kBeyondLargestCount,
+       {"CpNumberItems", "CpCrystallizerRate"}},
+      {"scroll conveyor centrifuge", false, centrifuge, kBeyondLargestCount,
+       {"CpNumberItems", "CpFlowrate", "CpCentrifugeDiameter"}},
+  });
+}
