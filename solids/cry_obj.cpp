@@ -51,6 +51,7 @@ int CCryObj::UpdateConnectivity() {
 
 int CCryObj::Size() {
   return SizeOnce([this] {
+    if (!ItemCodeKnown(kKindCrystallizer, kSizedItemCodes)) return 0;
     if (GetStreamInfo() != 1) return 0;
     cry_stp();
     crys_siz();

@@ -85,10 +85,8 @@ inline constexpr const char* kMsgCyclonesToItems =
 inline constexpr const char* kMsgDiameterRecalculated =
     "Cyclone diameter will be recalculated for linear velocity of %.0f ft/sec.";
 inline constexpr const char* kMsgDiameterMissing = "Diameter has to be provided.";
-// An item type code no sizing rule knows (the code, then the known codes).
-inline constexpr const char* kMsgUnknownCollector =
-    "Dust collector item type code \"%s\" has no sizing rule (known codes: %s). The item is "
-    "not sized.";
+// The kind of equipment a message on an unknown item type code names.
+inline constexpr const char* kKindDustCollector = "Dust collector";
 
 // Status lines of the stream pass, in the order they run.
 inline constexpr StatusStep kStatusStreamsStart[] = {

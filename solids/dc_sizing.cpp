@@ -29,10 +29,8 @@ constexpr double kDefaultClothRatio = 2.5;
 constexpr double kMinutesPerHour = 60.0;
 // A water cyclone's solids are carried as water (PCF).
 constexpr double kWaterDensityPcf = solids_consts::kWaterDensityPcf;
-// Room for a message or a count text, and for a message naming the known
-// codes.
+// Room for a message or a count text.
 constexpr std::size_t kTextLen = 160;
-constexpr std::size_t kLongTextLen = 512;
 
 // The item type codes a sizing rule knows.
 constexpr const char* kSizedItemCodes[] = {
@@ -48,18 +46,7 @@ constexpr const char* kSizedItemCodes[] = {
 
 // A code outside the rules sizes nothing: the item fails naming it.
 int CDcObj::dstcoll() {
-  bool known = false;
-  std::string codes;
-  for (const char* code : kSizedItemCodes) {
-    known = known || IsItem(code);
-    codes += (codes.empty() ? "\"" : ", \"") + std::string(code) + "\"";
-  }
-  if (!known) {
-    char text[kLongTextLen] = {};
-    std::snprintf(text, sizeof text, kMsgUnknownCollector, item_code, codes.c_str());
-    ReportError(text);
-    return 0;
-  }
+  if (!ItemCodeKnown(kKindDustCollector, kSizedItemCodes)) return 0;
   if (IsLiquidCategory()) dc_liq_cyclone();
   if (IsItem(kItemCyclone) || IsItem(kItemMultipleCyclone)) {
     dc_cyc_calc_diameter();

@@ -267,6 +267,19 @@ double CSolidsEquip::StoredCount(CkvValueObject* object, const char* slot) {
   return CountBeyondLimit(slot, count) ? 0.0 : count;
 }
 
+bool CSolidsEquip::ItemCodeKnown(const char* kind, std::span<const char* const> known) {
+  std::string codes;
+  for (const char* code : known) {
+    if (stricmpwos(item_code, code) == 0) return true;
+    codes += (codes.empty() ? "\"" : ", \"") + std::string(code) + "\"";
+  }
+  const int length = std::snprintf(nullptr, 0, kMsgUnknownItemCode, kind, item_code, codes.c_str());
+  std::string text(length > 0 ? static_cast<std::size_t>(length) : 0, '\0');
+  std::snprintf(text.data(), text.size() + 1, kMsgUnknownItemCode, kind, item_code, codes.c_str());
+  ReportError(text.c_str());
+  return false;
+}
+
 bool CSolidsEquip::CountStands(const char* slot, double count) {
   if (!std::isfinite(count)) {
     CheckResultStored(0, slot, count);

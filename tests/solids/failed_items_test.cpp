@@ -3,6 +3,7 @@
 // without. Each fails on every run, names its cause and writes nothing.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -86,4 +87,78 @@ TEST(SolidsFailedItems, CountBeyondAnIntWritesNothing) {
       {"scroll conveyor centrifuge", false, centrifuge, kBeyondLargestCount,
        {"CpNumberItems", "CpFlowrate", "CpCentrifugeDiameter"}},
   });
+}
+
+// Every class with a code table: a code outside it either fails, naming
+// the code and every known code in the table's order (crystallizer,
+// centrifuge, dust collector), or is sized by the rule its class gives
+// other codes (screen, filter, crusher, dryer).
+TEST(SolidsCodeTables, UnknownCodeFailsOrTakesTheRuleForOtherCodes) {
+  OneItem crystallizer{"ECRY", "DTB"};
+  crystallizer.exit = Solids(1.3e6, "LB/H");
+  OneItem centrifuge{"ECT", "SCROLL"};
+  centrifuge.inlet = {{"LIQUID MASS FLOW", Quantity(7488, "LB/H")},
+                      {"LIQUID MASS DENSITY", Quantity(62.4, "PCF")}};
+  OneItem collector{"EDC", "NO SUCH"};
+  collector.inlet = {{"VAPOR MASS FLOW", Quantity(9000, "LB/H")},
+                     {"VAPOR MASS DENSITY", Quantity(0.075, "PCF")}};
+  CheckFailedItems({
+      {"crystallizer \"DTB\"", false, crystallizer,
+       "Crystallizer item type code \"DTB\" has no sizing rule (known codes: \"BATCH VAC\", "
+       "\"OSLO\", \"MECHANICAL\"). The item is not sized.",
+       {"CpNumberItems", "CpCrystallizerRate", "CpLiquidVolume", "CpLength"}},
+      {"centrifuge \"SCROLL\"", false, centrifuge,
+       "Centrifuge item type code \"SCROLL\" has no sizing rule (known codes: \"TUBULAR\", "
+       "\"DISK\", \"BATCH TOP\", \"BATCH BOTM\", \"BATCH AUTO\", \"INVERTING\", \"BOT UNLOAD\", "
+       "\"TOP UNLOAD\", \"SOLID BOWL\", \"SCREEN BWL\", \"RECIP CONV\", \"SCROLL CON\", "
+       "\"VIBRATORY\"). The item is not sized.",
+       {"CpNumberItems", "CpFlowrate", "CpCentrifugeDiameter"}},
+      {"dust collector \"NO SUCH\"", false, collector,
+       "Dust collector item type code \"NO SUCH\" has no sizing rule (known codes: "
+       "\"CYCLONE\", \"MULT CYCLO\", \"PULSE SHKR\", \"CLOTH BAY\", \"ELC L VOLT\", "
+       "\"ELC H VOLT\", \"WASHERS\", \"CENTRF PRE\", \"VENTURI SC\", \"WATER CYCL\", "
+       "\"OIL WATER\", \"PULP STOCK\"). The item is not sized.",
+       {"CpGasFlowrate", "CpCycloneDiameter", "CpAirTemperature", "CpNumberItems"}},
+  });
+
+  const struct {
+    const char* label;
+    OneItem item;
+    const char* slot;
+    const char* units;
+    double value;
+  } sized[] = {
+      // Screen: 300 000 LB/H = 150 TPH, / 3 TPH/SF = 50 SF: one deck.
+      {"screen \"TROMMEL\": decks", {"EVS", "TROMMEL", {}, {}, Solids(300000, "LB/H")},
+       "CpSurfaceArea", "SF", 50.0},
+      // Filter: 3120 LB/H of solids at 93.6 PCF = 33.333 CFH, / 0.033 FEET of
+      // cake x 0.0833 HOUR = 84.141 SF (6240 LB/H of liquid at 62.4 PCF =
+      // 100 CFH makes it a feed).
+      {"filter \"MEMBRANE\": area",
+       {"EF", "MEMBRANE", {}, {},
+        {{"SOLID MASS FLOW", Quantity(3120, "LB/H")},
+         {"LIQUID MASS FLOW", Quantity(6240, "LB/H")},
+         {"LIQUID MASS DENSITY", Quantity(62.4, "PCF")}}},
+       "CpSurfaceArea", "SF", 3120.0 / 93.6 / 0.033 * 0.0833},
+      // Crusher: 240 000 LB/H = 120 TPH = 2 tons a minute; outlet 0.5 FEET,
+      // feed 2 FEET: 1.46 x 2 x 13.81 x (1/sqrt(0.5) - 1/sqrt(2)) =
+      // 28.5142 HP.
+      {"crusher \"JAW\": outlet diameter",
+       {"ECR", "JAW", {{"OUTLET DIAMETER", Quantity(0.5, "FEET")}}, {}, {},
+        Solids(240000, "LB/H")},
+       "CpDriverPower", "HP", 1.46 * 2.0 * 13.81 * (1.0 / std::sqrt(0.5) - 1.0 / std::sqrt(2.0))},
+      // Tray dryer: 1563.12 LB/H of solids at 93.6 PCF = 16.7 CFH, / 0.167
+      // CFH per SF = 100 SF, a tray 10 FEET square.
+      {"dryer \"FLASH\" under \"ED\": tray",
+       {"ED", "FLASH", {}, {}, {}, Solids(1563.12, "LB/H")}, "CpTrayArea", "SF", 100.0},
+  };
+  for (const auto& one : sized) {
+    SCOPED_TRACE(one.label);
+    const ScratchFile file(OneItemDocument(one.item), one.label);
+    SizedDocument doc(file.Path());
+    doc.SizeThreeTimes([&](int) {
+      EXPECT_EQ(doc.Status(), 0);
+      EXPECT_NEAR(doc.Number("XCOMP", "X-1", one.slot, one.units), one.value, 1e-9 * one.value);
+    });
+  }
 }
