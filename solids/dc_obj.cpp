@@ -189,12 +189,12 @@ int CDcObj::dc_setup() {
   return 1;
 }
 
-// The high-voltage precipitator keeps its efficiency as the item gives it.
+// The high-voltage precipitator keeps its efficiency as the item gives it;
+// none given is none written (no efficiency of 1 stands for one).
 int CDcObj::dc_stp_esp() {
   DC_INFO& r = *record;
   ReadNumberWhileNotPositive(r.efficiency, {comp_object}, kSlotRemovalEfficiency);
   ReadNumberWhileNotPositive(r.efficiency, {sim_block_object}, kSlotBlockOverallEfficiency);
-  if (r.efficiency <= 0.0) r.efficiency = 1.0;
   ReadWhileNotPositive(r.migration_velocity, {comp_object}, kSlotMigrationVelocity, kUnitsFps);
   ReadWhileNotPositive(r.migration_velocity, {sim_block_object}, kSlotBlockVolumeRatio, kUnitsFps);
   return dcstream();

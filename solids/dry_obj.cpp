@@ -340,7 +340,8 @@ void CDryObj::dry_rep_write_parameters() {
   if (main.value > 0.0) {
     WriteResult(main.slot, main.value, main.units, main.units, main.metric_units);
   }
-  if (main.with_vapour_flow) {
+  // No vapour exit is no vapour flow: no 0 LB/H stands for one.
+  if (main.with_vapour_flow && r.vapour_out_flow > 0.0) {
     WriteResult(kSlotFlowrate, r.vapour_out_flow, kUnitsLbPerHour, kUnitsLbPerHour,
                 kUnitsKgPerHour);
   }

@@ -315,6 +315,12 @@ void CScObj::sc_calculate_length_width() {
   if (r.length <= 0.0 && r.width <= 0.0) {
     r.width = Exceeds(r.area, kWideRectangleAreaSf) ? kWideWidthFt : kNarrowWidthFt;
     r.length = r.area / r.width;
+    // A length raised to the shortest built takes the width the area then
+    // needs: the pair a later run reads back as given gives the same pair.
+    if (Below(r.length, kMinLengthFt)) {
+      r.length = kMinLengthFt;
+      r.width = r.area / kMinLengthFt;
+    }
   } else if (r.length <= 0.0) {
     r.length = r.area / r.width;
   } else {

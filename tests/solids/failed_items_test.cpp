@@ -162,3 +162,26 @@ TEST(SolidsCodeTables, UnknownCodeFailsOrTakesTheRuleForOtherCodes) {
     });
   }
 }
+
+// A liquid cyclone or oil-water separator is laid out on its diameter: one
+// given neither on the item nor on the block fails the item, naming both
+// slots, with nothing written (no per-manifold count of 1, no 801.282 CFH =
+// 50 000 LB/H / 62.4 PCF, no 50 000 LB/H of water as the solids).
+TEST(SolidsFailedItems, LiquidCycloneWithoutItsDiameter) {
+  const json water = {{"LIQUID MASS FLOW", Quantity(50000, "LB/H")},
+                      {"LIQUID MASS DENSITY", Quantity(62.4, "PCF")}};
+  OneItem separator{"ESE", "OIL WATER"};
+  separator.inlet = water;
+  OneItem cyclone{"ESE", "WATER CYCL"};
+  cyclone.inlet = water;
+  CheckFailedItems({
+      {"oil-water separator", false, separator,
+       "Diameter has to be provided: neither the item's \"CpDiameterWidth\" nor the block's "
+       "\"DIAMETER OR WIDTH\" gives one. The item is not sized.",
+       {"CpNumberCyclonesPerManifold", "CpLiquidFlowrate", "CpDiameterWidth", "CpLength"}},
+      {"water cyclone, metric", true, cyclone,
+       "Diameter has to be provided: neither the item's \"CpCycloneDiameter\" nor the block's "
+       "\"CYCLONE DIAMETER\" gives one. The item is not sized.",
+       {"CpNumberCyclonesPerManifold", "CpSolidFlowrate", "CpCycloneDiameter"}},
+  });
+}
