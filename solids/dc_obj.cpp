@@ -212,8 +212,8 @@ int CDcObj::dcstream() {
   bool temperature_found = false;
   double max_temperature = 0.0;
   ForEachListedStream(inlet_streams, [&](CkvStream& stream) {
-    const double flow = StreamValue(stream, flow_slot, kUnitsLbPerHour);
-    double density = StreamValue(stream, density_slot, kUnitsPcf);
+    const double flow = StreamAmount(stream, flow_slot, kUnitsLbPerHour);
+    double density = StreamAmount(stream, density_slot, kUnitsPcf);
     if (density <= 0.0) density = default_density;
     if (flow > 0.0) inlet_volume += flow / density;
     const double temperature = StreamValue(stream, kStreamTemperature, kUnitsDegF);
@@ -227,7 +227,7 @@ int CDcObj::dcstream() {
   double lowest_gravity = 0.0;
   ForEachListedStream(exit_streams, [&](CkvStream& stream) {
     WriteStatus(kStatusExitStream);
-    const double density = StreamValue(stream, kStreamLiquidDensity, kUnitsPcf);
+    const double density = StreamAmount(stream, kStreamLiquidDensity, kUnitsPcf);
     if (density <= 0.0) return;
     const double gravity = density / solids_consts::kWaterDensityPcf;
     if (gravity < 1.0 && (lowest_gravity <= 0.0 || gravity < lowest_gravity)) {

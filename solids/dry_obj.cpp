@@ -130,7 +130,7 @@ int CDryObj::dry_stp() {
   double liquid_in = 0.0;
   ForEachListedStream(inlet_streams, [&](CkvStream& stream) {
     WriteStatus({45, kStatusLiquidFlow});
-    liquid_in += StreamValue(stream, kStreamLiquidMassFlow, kUnitsLbPerHour);
+    liquid_in += StreamAmount(stream, kStreamLiquidMassFlow, kUnitsLbPerHour);
   });
   if (r.liquid_in_flow <= 0.0) r.liquid_in_flow = liquid_in;
   WriteStatus(kStatusExitsStart);
@@ -140,13 +140,13 @@ int CDryObj::dry_stp() {
   SolidFlows solids = {};
   ForEachListedStream(exit_streams, [&](CkvStream& stream) {
     WriteStatus({55, kStatusLiquidFlow});
-    liquid_out += StreamValue(stream, kStreamLiquidMassFlow, kUnitsLbPerHour);
+    liquid_out += StreamAmount(stream, kStreamLiquidMassFlow, kUnitsLbPerHour);
     WriteStatus(kStatusExitSolids);
     const SolidFlows flows = simulator_type == KV_SIM_WINGEMS
                                  ? dry_stp_get_stream_solid_flow_rate_for_wingems(stream)
                                  : dry_stp_get_stream_solid_flow_info(stream);
     WriteStatus(kStatusExitVapour);
-    const double vapour = StreamValue(stream, kStreamVaporMassFlow, kUnitsLbPerHour);
+    const double vapour = StreamAmount(stream, kStreamVaporMassFlow, kUnitsLbPerHour);
     WriteStatus(kStatusExitDone);
     if (flows.mass <= 0.0 && vapour > 0.0) vapour_out += vapour;
     solids.mass += flows.mass;
@@ -168,7 +168,7 @@ int CDryObj::dry_stp() {
 
 CDryObj::SolidFlows CDryObj::dry_stp_get_stream_solid_flow_info(CkvStream& stream) {
   SolidFlows flows = {};
-  flows.mass = StreamValue(stream, kStreamSolidMassFlow, kUnitsLbPerHour);
+  flows.mass = StreamAmount(stream, kStreamSolidMassFlow, kUnitsLbPerHour);
   if (flows.mass == 0.0) {
     const double difference = SolidsByDifference(stream);
     flows.mass = difference > kSmallestSolidsByDifference ? difference : 0.0;

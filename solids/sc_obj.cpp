@@ -184,11 +184,11 @@ int CScObj::sc_setup_get_solid_flow() {
 
 // The solids of a stream, else its solid fraction of the total.
 double CScObj::sc_stp_get_stream_solid_flow_rate_for_vireo(CkvStream& stream) {
-  const double solids = StreamValue(stream, kStreamSolidMassFlow, kUnitsLbPerHour);
+  const double solids = StreamAmount(stream, kStreamSolidMassFlow, kUnitsLbPerHour);
   if (solids != 0.0) return solids;
   double fraction = 0.0;
   lib_get_value_n_api(&stream, kStreamSolidFraction, &fraction, kReadInherit);
-  const double total = StreamValue(stream, kStreamTotalMassFlow, kUnitsLbPerHour);
+  const double total = StreamAmount(stream, kStreamTotalMassFlow, kUnitsLbPerHour);
   return total > 0.0 ? fraction * total : 0.0;
 }
 

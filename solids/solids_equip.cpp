@@ -11,6 +11,7 @@
 
 #include "framework/host_lists.h"
 #include "framework/stream_lists.h"
+#include "rotating/stream_amount.h"
 #include "host/genx32.h"
 #include "host/kvpstat.h"
 #include "host/strmprp.h"
@@ -126,16 +127,21 @@ double CSolidsEquip::StreamValue(CkvStream& stream, const char* slot, const char
   return lib_get_and_adjust_api(&stream, slot, &value, units) ? value : 0.0;
 }
 
+double CSolidsEquip::StreamAmount(CkvStream& stream, const char* slot, const char* units) {
+  return UsableStreamAmount(StreamValue(stream, slot, units), 0.0, stream.Name(), slot, units,
+                            warnings);
+}
+
 double CSolidsEquip::SolidsByDifference(CkvStream& stream) {
-  const double liquid = StreamValue(stream, kStreamLiquidMassFlow, kUnitsLbPerHour);
-  const double vapour = StreamValue(stream, kStreamVaporMassFlow, kUnitsLbPerHour);
-  const double total = StreamValue(stream, kStreamTotalMassFlow, kUnitsLbPerHour);
+  const double liquid = StreamAmount(stream, kStreamLiquidMassFlow, kUnitsLbPerHour);
+  const double vapour = StreamAmount(stream, kStreamVaporMassFlow, kUnitsLbPerHour);
+  const double total = StreamAmount(stream, kStreamTotalMassFlow, kUnitsLbPerHour);
   return total - liquid - vapour;
 }
 
 CSolidsEquip::SolidFlows CSolidsEquip::StreamSolids(CkvStream& stream) {
   SolidFlows flows = {};
-  flows.mass = StreamValue(stream, kStreamSolidMassFlow, kUnitsLbPerHour);
+  flows.mass = StreamAmount(stream, kStreamSolidMassFlow, kUnitsLbPerHour);
   if (flows.mass == 0.0) {
     const double difference = SolidsByDifference(stream);
     flows.mass = difference > 0.0 ? difference : 0.0;
@@ -145,7 +151,7 @@ CSolidsEquip::SolidFlows CSolidsEquip::StreamSolids(CkvStream& stream) {
 }
 
 double CSolidsEquip::SolidVolumeFlow(CkvStream& stream, double solid_flow) {
-  double density = StreamValue(stream, kStreamSolidDensity, kUnitsPcf);
+  double density = StreamAmount(stream, kStreamSolidDensity, kUnitsPcf);
   if (density <= 0.0) density = solids_consts::kDefaultSolidDensityPcf;
   return solid_flow > 0.0 ? solid_flow / density : 0.0;
 }
@@ -161,6 +167,7 @@ CSolidsEquip::LiquorFlows CSolidsEquip::WinGemsFlows(CkvStream& stream) {
   if (!lib_get_number_and_units_api(&stream, kStreamLiquidMassFlow, &liquid, units, sizeof units)) {
     liquid = 0.0;
   }
+  liquid = UsableStreamAmount(liquid, 0.0, stream.Name(), kStreamLiquidMassFlow, units, warnings);
   LiquorFlows flows = {};
   flows.solid_flow = (ratio > 0.0 && liquid > 0.0) ? ratio * liquid : 0.0;
   flows.liquid_flow = liquid > 0.0 ? liquid : 0.0;

@@ -178,12 +178,17 @@ class CSolidsEquip : public CSizeEquip {
   // One slot of a stream converted into `units`, read afresh; 0 when the
   // stream lacks it (or holds 0).
   double StreamValue(CkvStream& stream, const char* slot, const char* units);
+  // A flow or density of a stream as StreamValue reads it; a negative one is
+  // no amount of anything: it is warned about (stream, slot, value) and 0
+  // stands in its place, as for a stream that lacks the slot.
+  double StreamAmount(CkvStream& stream, const char* slot, const char* units);
   // Total less liquid less vapour mass flow of a stream (LB/H), as it
   // comes out (may be 0 or less).
   double SolidsByDifference(CkvStream& stream);
   // The solids of a stream by the rule most classes share: its "SOLID MASS
   // FLOW", else what its total leaves over liquid and vapour (0 when that is
-  // not positive); the volume at its solid density.
+  // not positive); the volume at its solid density. Negative flows are left
+  // out with a warning.
   struct SolidFlows {
     double mass;    // LB/H
     double volume;  // CFH
