@@ -146,11 +146,12 @@ int CDcObj::dc_setup() {
   // unset field, never a criterion of the user's.
   if (r.air_temperature == kAirTemperatureNotGiven ||
       r.air_temperature == kDefaultAirTemperatureDegF) {
-    // A stored 0 counts as not given.
+    // A temperature that is there is a value, 0 DEG F included.
     const auto read_temperature = [&](CkvValueObject* object, const char* slot) {
       double read = 0.0;
-      return lib_get_and_adjust_api(object, slot, &read, kUnitsDegF) ? read
-                                                                     : kTemperatureNotFoundDegF;
+      return lib_read_value_api(object, slot, kUnitsDegF, &read) == Found::kValue
+                 ? read
+                 : kTemperatureNotFoundDegF;
     };
     double candidate = read_temperature(component, kSlotAirTemperature);
     if (candidate <= kTemperatureNotFoundDegF) {
@@ -216,8 +217,11 @@ int CDcObj::dcstream() {
     double density = StreamAmount(stream, density_slot, kUnitsPcf);
     if (density <= 0.0) density = default_density;
     if (flow > 0.0) inlet_volume += flow / density;
-    const double temperature = StreamValue(stream, kStreamTemperature, kUnitsDegF);
-    if (temperature != 0.0 && (!temperature_found || temperature > max_temperature)) {
+    // A temperature that is there is a value, 0 DEG F included.
+    double temperature = 0.0;
+    const bool found =
+        lib_read_value_api(&stream, kStreamTemperature, kUnitsDegF, &temperature) == Found::kValue;
+    if (found && (!temperature_found || temperature > max_temperature)) {
       max_temperature = temperature;
       temperature_found = true;
     }

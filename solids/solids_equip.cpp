@@ -11,7 +11,7 @@
 
 #include "framework/host_lists.h"
 #include "framework/stream_lists.h"
-#include "rotating/stream_amount.h"
+#include "framework/stream_amount.h"
 #include "host/genx32.h"
 #include "host/kvpstat.h"
 #include "host/strmprp.h"
