@@ -39,6 +39,12 @@ void CheckFailedItems(const std::vector<FailedItem>& rows) {
       for (const auto& result : report->results) written += result.slot + " ";
       EXPECT_TRUE(report->results.empty()) << written;
       for (const char* slot : row.absent) EXPECT_FALSE(doc.Has("XCOMP", "X-1", slot)) << slot;
+      // No stream is made: the document keeps its inlet and exit alone.
+      const json saved = json::parse(ReadText(doc.SavedPath()));
+      std::vector<std::string> streams;
+      for (const auto& [name, stream] : saved["streams"]["PROCESS"].items()) streams.push_back(name);
+      EXPECT_EQ(streams, (std::vector<std::string>{"IN", "OUT"}));
+      EXPECT_EQ(saved["streams"].size(), 1u);
     });
   }
 }
