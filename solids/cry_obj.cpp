@@ -20,7 +20,8 @@ constexpr double kMinBatchVolumeCf = 115.0;
 constexpr double kMaxBatchVolumeCf = 1095.0;
 // Oslo crystallizer: at most 572000 LB/H of crystals a unit.
 constexpr double kMaxOsloRateLbPerHour = 572000.0;
-// Mechanical crystallizer length when the item gives none.
+// Mechanical crystallizer length when the item gives none (no rate gives
+// one).
 constexpr double kDefaultMechanicalLengthFt = 30.0;
 
 }  // namespace
@@ -51,10 +52,12 @@ int CCryObj::UpdateConnectivity() {
 
 int CCryObj::Size() {
   return SizeOnce([this] {
+    if (!ItemCodeKnown(kKindCrystallizer, kSizedItemCodes)) return 0;
     if (GetStreamInfo() != 1) return 0;
     cry_stp();
     crys_siz();
     const CRY_INFO& r = *record;
+    CountStands(kSlotNumberItems, r.item_count);
     if (IsItem(kItemBatchVacuum)) {
       MainResultStands(kSlotLiquidVolume, r.liquid_volume, kUnitsCf);
     } else if (IsItem(kItemMechanical)) {
@@ -184,7 +187,10 @@ void CCryObj::crys_mec() {
   lib_get_and_adjust_api(comp_object, kSlotLength, &r.length, kUnitsFeet);
   if (r.length <= 0.0)
     lib_get_and_adjust_api(sim_block_object, kSlotBlockLength, &r.length, kUnitsFeet);
-  if (r.length <= 0.0) r.length = kDefaultMechanicalLengthFt;
+  if (r.length <= 0.0) {
+    r.length =
+        TakeMinimumWithNote(r.length, kDefaultMechanicalLengthFt, kSlotLength, kUnitsFeet);
+  }
 }
 
 // Report ------------------------------------------------------------------------------

@@ -13,6 +13,10 @@ using solids_text::StatusStep;
 inline constexpr const char* kItemBatchVacuum = "BATCH VAC";
 inline constexpr const char* kItemOslo = "OSLO";
 inline constexpr const char* kItemMechanical = "MECHANICAL";
+// The codes a sizing rule knows, and the kind of equipment a message on any
+// other code names.
+inline constexpr const char* kSizedItemCodes[] = {kItemBatchVacuum, kItemOslo, kItemMechanical};
+inline constexpr const char* kKindCrystallizer = "Crystallizer";
 
 // Inputs of the component record and the block.
 inline constexpr const char* kSlotLiquidVolume = "CpLiquidVolume";

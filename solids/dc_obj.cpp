@@ -72,7 +72,13 @@ int CDcObj::Size() {
     GetDesCriteriaInfo();
     if (GetStreamInfo() != 1) return 0;
     if (dc_setup() != 1) return 0;
-    return dstcoll();
+    if (dstcoll() != 1) return 0;
+    // The cyclones are written as a count (of items, or per manifold).
+    if (record->cyclone_count > 1.0 || (IsLiquidCategory() && record->cyclone_count >= 1.0)) {
+      CountStands(IsLiquidCategory() ? kSlotCyclonesPerManifold : kSlotNumberItems,
+                  record->cyclone_count);
+    }
+    return 1;
   });
 }
 
@@ -140,11 +146,12 @@ int CDcObj::dc_setup() {
   // unset field, never a criterion of the user's.
   if (r.air_temperature == kAirTemperatureNotGiven ||
       r.air_temperature == kDefaultAirTemperatureDegF) {
-    // A stored 0 counts as not given.
+    // A temperature that is there is a value, 0 DEG F included.
     const auto read_temperature = [&](CkvValueObject* object, const char* slot) {
       double read = 0.0;
-      return lib_get_and_adjust_api(object, slot, &read, kUnitsDegF) ? read
-                                                                     : kTemperatureNotFoundDegF;
+      return lib_read_value_api(object, slot, kUnitsDegF, &read) == Found::kValue
+                 ? read
+                 : kTemperatureNotFoundDegF;
     };
     double candidate = read_temperature(component, kSlotAirTemperature);
     if (candidate <= kTemperatureNotFoundDegF) {
@@ -183,12 +190,12 @@ int CDcObj::dc_setup() {
   return 1;
 }
 
-// The high-voltage precipitator keeps its efficiency as the item gives it.
+// The high-voltage precipitator keeps its efficiency as the item gives it;
+// none given is none written (no efficiency of 1 stands for one).
 int CDcObj::dc_stp_esp() {
   DC_INFO& r = *record;
   ReadNumberWhileNotPositive(r.efficiency, {comp_object}, kSlotRemovalEfficiency);
   ReadNumberWhileNotPositive(r.efficiency, {sim_block_object}, kSlotBlockOverallEfficiency);
-  if (r.efficiency <= 0.0) r.efficiency = 1.0;
   ReadWhileNotPositive(r.migration_velocity, {comp_object}, kSlotMigrationVelocity, kUnitsFps);
   ReadWhileNotPositive(r.migration_velocity, {sim_block_object}, kSlotBlockVolumeRatio, kUnitsFps);
   return dcstream();
@@ -206,12 +213,15 @@ int CDcObj::dcstream() {
   bool temperature_found = false;
   double max_temperature = 0.0;
   ForEachListedStream(inlet_streams, [&](CkvStream& stream) {
-    const double flow = StreamValue(stream, flow_slot, kUnitsLbPerHour);
-    double density = StreamValue(stream, density_slot, kUnitsPcf);
+    const double flow = StreamAmount(stream, flow_slot, kUnitsLbPerHour);
+    double density = StreamAmount(stream, density_slot, kUnitsPcf);
     if (density <= 0.0) density = default_density;
     if (flow > 0.0) inlet_volume += flow / density;
-    const double temperature = StreamValue(stream, kStreamTemperature, kUnitsDegF);
-    if (temperature != 0.0 && (!temperature_found || temperature > max_temperature)) {
+    // A temperature that is there is a value, 0 DEG F included.
+    double temperature = 0.0;
+    const bool found =
+        lib_read_value_api(&stream, kStreamTemperature, kUnitsDegF, &temperature) == Found::kValue;
+    if (found && (!temperature_found || temperature > max_temperature)) {
       max_temperature = temperature;
       temperature_found = true;
     }
@@ -221,7 +231,7 @@ int CDcObj::dcstream() {
   double lowest_gravity = 0.0;
   ForEachListedStream(exit_streams, [&](CkvStream& stream) {
     WriteStatus(kStatusExitStream);
-    const double density = StreamValue(stream, kStreamLiquidDensity, kUnitsPcf);
+    const double density = StreamAmount(stream, kStreamLiquidDensity, kUnitsPcf);
     if (density <= 0.0) return;
     const double gravity = density / solids_consts::kWaterDensityPcf;
     if (gravity < 1.0 && (lowest_gravity <= 0.0 || gravity < lowest_gravity)) {

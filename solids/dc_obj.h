@@ -84,11 +84,18 @@ inline constexpr const char* kMsgCyclonesToItems =
     "Number of cyclones changed to number of identical items given by user.";
 inline constexpr const char* kMsgDiameterRecalculated =
     "Cyclone diameter will be recalculated for linear velocity of %.0f ft/sec.";
-inline constexpr const char* kMsgDiameterMissing = "Diameter has to be provided.";
-// An item type code no sizing rule knows (the code, then the known codes).
-inline constexpr const char* kMsgUnknownCollector =
-    "Dust collector item type code \"%s\" has no sizing rule (known codes: %s). The item is "
-    "not sized.";
+// A liquid cyclone or separator without its diameter (the item's slot, the
+// block's slot).
+inline constexpr const char* kMsgDiameterMissing =
+    "Diameter has to be provided: neither the item's \"%s\" nor the block's \"%s\" gives one. "
+    "The item is not sized.";
+// A bag layout whose cells being cleaned leave no cloth (the cells being
+// cleaned, the cells): the area comes from the air-to-cloth ratio.
+inline constexpr const char* kMsgCleanedCellsNotFewer =
+    "The cells being cleaned (%g) are not fewer than the cells (%g): the bag layout leaves no "
+    "cloth and is not used.";
+// The kind of equipment a message on an unknown item type code names.
+inline constexpr const char* kKindDustCollector = "Dust collector";
 
 // Status lines of the stream pass, in the order they run.
 inline constexpr StatusStep kStatusStreamsStart[] = {
@@ -157,7 +164,8 @@ class CDcObj : public CSolidsEquip {
   void dc_bag();
   void dc_bag_calc_area();
   void dc_cyc_calc_diameter();
-  void dc_liq_cyclone();
+  // False when the diameter the sizing needs is missing (named in the errors).
+  bool dc_liq_cyclone();
   void dc_elec();
   void dc_update_flows();
   // The cyclone count follows the item count; true when it did.

@@ -29,10 +29,8 @@ constexpr double kDefaultClothRatio = 2.5;
 constexpr double kMinutesPerHour = 60.0;
 // A water cyclone's solids are carried as water (PCF).
 constexpr double kWaterDensityPcf = solids_consts::kWaterDensityPcf;
-// Room for a message or a count text, and for a message naming the known
-// codes.
+// Room for a message or a count text.
 constexpr std::size_t kTextLen = 160;
-constexpr std::size_t kLongTextLen = 512;
 
 // The item type codes a sizing rule knows.
 constexpr const char* kSizedItemCodes[] = {
@@ -48,19 +46,8 @@ constexpr const char* kSizedItemCodes[] = {
 
 // A code outside the rules sizes nothing: the item fails naming it.
 int CDcObj::dstcoll() {
-  bool known = false;
-  std::string codes;
-  for (const char* code : kSizedItemCodes) {
-    known = known || IsItem(code);
-    codes += (codes.empty() ? "\"" : ", \"") + std::string(code) + "\"";
-  }
-  if (!known) {
-    char text[kLongTextLen] = {};
-    std::snprintf(text, sizeof text, kMsgUnknownCollector, item_code, codes.c_str());
-    ReportError(text);
-    return 0;
-  }
-  if (IsLiquidCategory()) dc_liq_cyclone();
+  if (!ItemCodeKnown(kKindDustCollector, kSizedItemCodes)) return 0;
+  if (IsLiquidCategory() && !dc_liq_cyclone()) return 0;
   if (IsItem(kItemCyclone) || IsItem(kItemMultipleCyclone)) {
     dc_cyc_calc_diameter();
   } else if (IsItem(kItemPulseShaker) || IsItem(kItemClothBay)) {
@@ -125,6 +112,13 @@ void CDcObj::dc_bag_calc_area() {
 
   const double net_area =
       (area_per_bag > 0.0 && bags > 0.0) ? area_per_bag * bags * (cells - cleaned) : 0.0;
+  // A layout that would have given the cloth, but for the cells being
+  // cleaned, is set aside with a word rather than in silence.
+  if (area_per_bag > 0.0 && bags > 0.0 && cleaned >= cells) {
+    char text[kTextLen] = {};
+    std::snprintf(text, sizeof text, kMsgCleanedCellsNotFewer, cleaned, cells);
+    if (!warnings.IsMember(text)) ReportWarning(text, true);
+  }
 
   // The units are settled first: the ratio is the flow of one unit over the
   // cloth of one unit, and "CpSurfaceArea" (an earlier run's included) is
@@ -212,7 +206,7 @@ double CDcObj::CyclonesPerManifold() {
   return count > 0.0 ? count : 0.0;
 }
 
-void CDcObj::dc_liq_cyclone() {
+bool CDcObj::dc_liq_cyclone() {
   DC_INFO& r = *record;
   CkvValueObject* component = comp_object;
   CkvValueObject* block = sim_block_object;
@@ -228,13 +222,21 @@ void CDcObj::dc_liq_cyclone() {
     if (value > 0.0) field = value;
   };
 
+  // The slots a diameter is read from, named when none gives one.
+  const char* diameter_slot = kSlotCycloneDiameter;
+  const char* block_diameter_slot = kSlotBlockCycloneDiameter;
   if (IsItem(kItemWaterCyclone)) {
+    // The diameter is written back as "CpCycloneDiameter", where a water
+    // cyclone sized again finds it, as a pulp-stock cyclone does.
+    take(r.diameter, candidate(kSlotCycloneDiameter, kSlotBlockCycloneDiameter, kUnitsFeet));
     take(r.unit_gas_flow,
          candidate(kSlotSolidFlowrate, kSlotBlockCapacity, kUnitsLbPerHour) / kWaterDensityPcf);
     take(r.cyclone_count, CyclonesPerManifold());
   } else if (IsItem(kItemOilWater)) {
     take(r.unit_gas_flow, candidate(kSlotLiquidFlowrate, kSlotBlockFlowRate, kUnitsCfh));
     take(r.diameter, candidate(kSlotDiameterWidth, kSlotBlockDiameterWidth, kUnitsFeet));
+    diameter_slot = kSlotDiameterWidth;
+    block_diameter_slot = kSlotBlockDiameterWidth;
     take(r.cyclone_length, candidate(kSlotLength, kSlotBlockLength, kUnitsFeet));
     double gravity = 0.0;
     lib_get_value_n_api(component, kSlotOilGravity, &gravity, kReadInherit);
@@ -246,7 +248,11 @@ void CDcObj::dc_liq_cyclone() {
     take(r.unit_gas_flow, candidate(kSlotLiquidFlowrate, kSlotBlockCapacity, kUnitsCfh));
     take(r.cyclone_count, CyclonesPerManifold());
   }
-  if (r.diameter <= 0.0) ReportWarning(kMsgDiameterMissing, true);
+  if (r.diameter > 0.0) return true;
+  char text[kTextLen * 2] = {};
+  std::snprintf(text, sizeof text, kMsgDiameterMissing, diameter_slot, block_diameter_slot);
+  ReportError(text);
+  return false;
 }
 
 // Precipitators and scrubbers -------------------------------------------------------------------

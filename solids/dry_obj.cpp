@@ -88,6 +88,7 @@ int CDryObj::Size() {
     dry_siz();
     const DryerResult main = MainResult();
     MainResultStands(main.slot, main.value, main.units);
+    if (record->item_count > 1.0) CountStands(kSlotNumberItems, record->item_count);
     return 1;
   });
 }
@@ -129,7 +130,7 @@ int CDryObj::dry_stp() {
   double liquid_in = 0.0;
   ForEachListedStream(inlet_streams, [&](CkvStream& stream) {
     WriteStatus({45, kStatusLiquidFlow});
-    liquid_in += StreamValue(stream, kStreamLiquidMassFlow, kUnitsLbPerHour);
+    liquid_in += StreamAmount(stream, kStreamLiquidMassFlow, kUnitsLbPerHour);
   });
   if (r.liquid_in_flow <= 0.0) r.liquid_in_flow = liquid_in;
   WriteStatus(kStatusExitsStart);
@@ -139,13 +140,13 @@ int CDryObj::dry_stp() {
   SolidFlows solids = {};
   ForEachListedStream(exit_streams, [&](CkvStream& stream) {
     WriteStatus({55, kStatusLiquidFlow});
-    liquid_out += StreamValue(stream, kStreamLiquidMassFlow, kUnitsLbPerHour);
+    liquid_out += StreamAmount(stream, kStreamLiquidMassFlow, kUnitsLbPerHour);
     WriteStatus(kStatusExitSolids);
     const SolidFlows flows = simulator_type == KV_SIM_WINGEMS
                                  ? dry_stp_get_stream_solid_flow_rate_for_wingems(stream)
                                  : dry_stp_get_stream_solid_flow_info(stream);
     WriteStatus(kStatusExitVapour);
-    const double vapour = StreamValue(stream, kStreamVaporMassFlow, kUnitsLbPerHour);
+    const double vapour = StreamAmount(stream, kStreamVaporMassFlow, kUnitsLbPerHour);
     WriteStatus(kStatusExitDone);
     if (flows.mass <= 0.0 && vapour > 0.0) vapour_out += vapour;
     solids.mass += flows.mass;
@@ -167,7 +168,7 @@ int CDryObj::dry_stp() {
 
 CDryObj::SolidFlows CDryObj::dry_stp_get_stream_solid_flow_info(CkvStream& stream) {
   SolidFlows flows = {};
-  flows.mass = StreamValue(stream, kStreamSolidMassFlow, kUnitsLbPerHour);
+  flows.mass = StreamAmount(stream, kStreamSolidMassFlow, kUnitsLbPerHour);
   if (flows.mass == 0.0) {
     const double difference = SolidsByDifference(stream);
     flows.mass = difference > kSmallestSolidsByDifference ? difference : 0.0;
@@ -339,7 +340,8 @@ void CDryObj::dry_rep_write_parameters() {
   if (main.value > 0.0) {
     WriteResult(main.slot, main.value, main.units, main.units, main.metric_units);
   }
-  if (main.with_vapour_flow) {
+  // No vapour exit is no vapour flow: no 0 LB/H stands for one.
+  if (main.with_vapour_flow && r.vapour_out_flow > 0.0) {
     WriteResult(kSlotFlowrate, r.vapour_out_flow, kUnitsLbPerHour, kUnitsLbPerHour,
                 kUnitsKgPerHour);
   }

@@ -122,6 +122,7 @@ int CFltObj::Size() {
     if (flt_set() != 1) return 0;
     if (flt_siz() != 1) return 0;
     flt_check_main_result();
+    if (record->item_count > 1.0) CountStands(kSlotNumberItems, record->item_count);
     return 1;
   });
 }
@@ -173,10 +174,10 @@ CFltObj::StreamFlows CFltObj::flt_stp_get_reqd_stream_flow(CkvStream& stream) {
   const SolidFlows solids = StreamSolids(stream);
   flows.solid_flow = solids.mass;
   flows.solid_vol_flow = solids.volume;
-  flows.total_flow = StreamValue(stream, kStreamTotalMassFlow, kUnitsLbPerHour);
-  flows.total_vol_flow = StreamValue(stream, kStreamTotalVolumeFlow, kUnitsCfh);
-  const double liquid = StreamValue(stream, kStreamLiquidMassFlow, kUnitsLbPerHour);
-  const double density = StreamValue(stream, kStreamLiquidDensity, kUnitsPcf);
+  flows.total_flow = StreamAmount(stream, kStreamTotalMassFlow, kUnitsLbPerHour);
+  flows.total_vol_flow = StreamAmount(stream, kStreamTotalVolumeFlow, kUnitsCfh);
+  const double liquid = StreamAmount(stream, kStreamLiquidMassFlow, kUnitsLbPerHour);
+  const double density = StreamAmount(stream, kStreamLiquidDensity, kUnitsPcf);
   flows.liquid_vol_flow = density > 0.0 ? liquid / density : 0.0;
   return flows;
 }

@@ -77,10 +77,8 @@ inline constexpr const char* kCountFormat = "%f";
 
 // Messages.
 inline constexpr const char* kMsgNoInletLiquid = "No inlet liquid flow specified.";
-// A centrifuge code outside the sizing table (the code, then the known codes).
-inline constexpr const char* kMsgUnknownCentrifuge =
-    "Centrifuge item type code \"%s\" has no sizing rule (known codes: %s). The item is not "
-    "sized.";
+// The kind of equipment a message on an unknown item type code names.
+inline constexpr const char* kKindCentrifuge = "Centrifuge";
 
 // Status lines, in the order they run.
 inline constexpr StatusStep kStatusSetupStart[] = {

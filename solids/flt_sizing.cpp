@@ -1,5 +1,7 @@
 // CFltObj: centrifuge sizing by type (diameter correlations, basket volume,
 // bowl length), filter areas and capacities with their limits, and results.
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -103,9 +105,8 @@ constexpr AreaBounds kRotaryBounds = {100.0, 2000.0, true};
 constexpr AreaBounds kSewageBounds = {100.0, 600.0, false};
 constexpr AreaBounds kSparklerBounds = {8.0, 110.0, false};
 
-// Room for a count text, and for a message naming the known codes.
+// Room for a count text.
 constexpr std::size_t kTextLen = 64;
-constexpr std::size_t kMessageTextLen = 512;
 
 }  // namespace
 
@@ -148,13 +149,10 @@ int CFltObj::flt_cent_siz() {
     if (IsItem(row.item_code)) type = &row;
   }
   if (!type) {
-    std::string known;
-    for (const CentrifugeType& row : kCentrifugeTypes) {
-      known += (known.empty() ? "\"" : ", \"") + std::string(row.item_code) + "\"";
-    }
-    char text[kMessageTextLen] = {};
-    std::snprintf(text, sizeof text, kMsgUnknownCentrifuge, item_code, known.c_str());
-    ReportError(text);
+    std::array<const char*, std::size(kCentrifugeTypes)> known = {};
+    std::transform(std::begin(kCentrifugeTypes), std::end(kCentrifugeTypes), known.begin(),
+                   [](const CentrifugeType& row) { return row.item_code; });
+    ItemCodeKnown(kKindCentrifuge, known);
     return 0;
   }
 

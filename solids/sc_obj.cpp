@@ -114,6 +114,10 @@ int CScObj::Size() {
 // its decks and area.
 void CScObj::sc_check_results() {
   const SC_INFO& r = *record;
+  CountStands(kSlotNumberItems, r.item_count);
+  if (!IsItem(kItemCircular) && !IsItem(kItemRectangle)) {
+    CountStands(kSlotNumberDecks, r.number_of_decks);
+  }
   if (IsItem(kItemCircular)) {
     MainResultStands(kSlotScreenDiameter, r.diameter, kUnitsInches);
   } else if (IsItem(kItemRectangle)) {
@@ -180,11 +184,11 @@ int CScObj::sc_setup_get_solid_flow() {
 
 // The solids of a stream, else its solid fraction of the total.
 double CScObj::sc_stp_get_stream_solid_flow_rate_for_vireo(CkvStream& stream) {
-  const double solids = StreamValue(stream, kStreamSolidMassFlow, kUnitsLbPerHour);
+  const double solids = StreamAmount(stream, kStreamSolidMassFlow, kUnitsLbPerHour);
   if (solids != 0.0) return solids;
   double fraction = 0.0;
   lib_get_value_n_api(&stream, kStreamSolidFraction, &fraction, kReadInherit);
-  const double total = StreamValue(stream, kStreamTotalMassFlow, kUnitsLbPerHour);
+  const double total = StreamAmount(stream, kStreamTotalMassFlow, kUnitsLbPerHour);
   return total > 0.0 ? fraction * total : 0.0;
 }
 
@@ -311,6 +315,12 @@ void CScObj::sc_calculate_length_width() {
   if (r.length <= 0.0 && r.width <= 0.0) {
     r.width = Exceeds(r.area, kWideRectangleAreaSf) ? kWideWidthFt : kNarrowWidthFt;
     r.length = r.area / r.width;
+    // A length raised to the shortest built takes the width the area then
+    // needs: the pair a later run reads back as given gives the same pair.
+    if (Below(r.length, kMinLengthFt)) {
+      r.length = kMinLengthFt;
+      r.width = r.area / kMinLengthFt;
+    }
   } else if (r.length <= 0.0) {
     r.length = r.area / r.width;
   } else {

@@ -11,6 +11,7 @@
 
 #include "framework/host_lists.h"
 #include "framework/stream_lists.h"
+#include "framework/stream_amount.h"
 #include "host/genx32.h"
 #include "host/kvpstat.h"
 #include "host/strmprp.h"
@@ -126,16 +127,21 @@ double CSolidsEquip::StreamValue(CkvStream& stream, const char* slot, const char
   return lib_get_and_adjust_api(&stream, slot, &value, units) ? value : 0.0;
 }
 
+double CSolidsEquip::StreamAmount(CkvStream& stream, const char* slot, const char* units) {
+  return UsableStreamAmount(StreamValue(stream, slot, units), 0.0, stream.Name(), slot, units,
+                            warnings);
+}
+
 double CSolidsEquip::SolidsByDifference(CkvStream& stream) {
-  const double liquid = StreamValue(stream, kStreamLiquidMassFlow, kUnitsLbPerHour);
-  const double vapour = StreamValue(stream, kStreamVaporMassFlow, kUnitsLbPerHour);
-  const double total = StreamValue(stream, kStreamTotalMassFlow, kUnitsLbPerHour);
+  const double liquid = StreamAmount(stream, kStreamLiquidMassFlow, kUnitsLbPerHour);
+  const double vapour = StreamAmount(stream, kStreamVaporMassFlow, kUnitsLbPerHour);
+  const double total = StreamAmount(stream, kStreamTotalMassFlow, kUnitsLbPerHour);
   return total - liquid - vapour;
 }
 
 CSolidsEquip::SolidFlows CSolidsEquip::StreamSolids(CkvStream& stream) {
   SolidFlows flows = {};
-  flows.mass = StreamValue(stream, kStreamSolidMassFlow, kUnitsLbPerHour);
+  flows.mass = StreamAmount(stream, kStreamSolidMassFlow, kUnitsLbPerHour);
   if (flows.mass == 0.0) {
     const double difference = SolidsByDifference(stream);
     flows.mass = difference > 0.0 ? difference : 0.0;
@@ -145,7 +151,7 @@ CSolidsEquip::SolidFlows CSolidsEquip::StreamSolids(CkvStream& stream) {
 }
 
 double CSolidsEquip::SolidVolumeFlow(CkvStream& stream, double solid_flow) {
-  double density = StreamValue(stream, kStreamSolidDensity, kUnitsPcf);
+  double density = StreamAmount(stream, kStreamSolidDensity, kUnitsPcf);
   if (density <= 0.0) density = solids_consts::kDefaultSolidDensityPcf;
   return solid_flow > 0.0 ? solid_flow / density : 0.0;
 }
@@ -161,6 +167,7 @@ CSolidsEquip::LiquorFlows CSolidsEquip::WinGemsFlows(CkvStream& stream) {
   if (!lib_get_number_and_units_api(&stream, kStreamLiquidMassFlow, &liquid, units, sizeof units)) {
     liquid = 0.0;
   }
+  liquid = UsableStreamAmount(liquid, 0.0, stream.Name(), kStreamLiquidMassFlow, units, warnings);
   LiquorFlows flows = {};
   flows.solid_flow = (ratio > 0.0 && liquid > 0.0) ? ratio * liquid : 0.0;
   flows.liquid_flow = liquid > 0.0 ? liquid : 0.0;
@@ -265,6 +272,27 @@ double CSolidsEquip::StoredCount(CkvValueObject* object, const char* slot) {
   if (convert_todouble(text, &count) != 0 || !(count > 0.0)) return 0.0;
   // A count no int holds is not used: the item is not sized.
   return CountBeyondLimit(slot, count) ? 0.0 : count;
+}
+
+bool CSolidsEquip::ItemCodeKnown(const char* kind, std::span<const char* const> known) {
+  std::string codes;
+  for (const char* code : known) {
+    if (stricmpwos(item_code, code) == 0) return true;
+    codes += (codes.empty() ? "\"" : ", \"") + std::string(code) + "\"";
+  }
+  const int length = std::snprintf(nullptr, 0, kMsgUnknownItemCode, kind, item_code, codes.c_str());
+  std::string text(length > 0 ? static_cast<std::size_t>(length) : 0, '\0');
+  std::snprintf(text.data(), text.size() + 1, kMsgUnknownItemCode, kind, item_code, codes.c_str());
+  ReportError(text.c_str());
+  return false;
+}
+
+bool CSolidsEquip::CountStands(const char* slot, double count) {
+  if (!std::isfinite(count)) {
+    CheckResultStored(0, slot, count);
+    return false;
+  }
+  return !CountBeyondLimit(slot, count);
 }
 
 void CSolidsEquip::WriteResult(const char* slot, double value, const char* units,

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 #include <initializer_list>
+#include <span>
 
 #include "framework/host_names.h"
 #include "framework/size_equip.h"
@@ -78,6 +79,10 @@ inline constexpr const char* kMsgMainResultNotPositive =
     "Result \"%s\" was worked out as %s, not a positive number. The item is not sized.";
 inline constexpr const char* kMsgMinimumTaken =
     "Result \"%s\" could not be worked out from the inputs; the minimum of %s is taken.";
+// An item type code outside a class's code table (the kind of equipment,
+// the code, then the known codes).
+inline constexpr const char* kMsgUnknownItemCode =
+    "%s item type code \"%s\" has no sizing rule (known codes: %s). The item is not sized.";
 
 }  // namespace solids_text
 
@@ -173,12 +178,17 @@ class CSolidsEquip : public CSizeEquip {
   // One slot of a stream converted into `units`, read afresh; 0 when the
   // stream lacks it (or holds 0).
   double StreamValue(CkvStream& stream, const char* slot, const char* units);
+  // A flow or density of a stream as StreamValue reads it; a negative one is
+  // no amount of anything: it is warned about (stream, slot, value) and 0
+  // stands in its place, as for a stream that lacks the slot.
+  double StreamAmount(CkvStream& stream, const char* slot, const char* units);
   // Total less liquid less vapour mass flow of a stream (LB/H), as it
   // comes out (may be 0 or less).
   double SolidsByDifference(CkvStream& stream);
   // The solids of a stream by the rule most classes share: its "SOLID MASS
   // FLOW", else what its total leaves over liquid and vapour (0 when that is
-  // not positive); the volume at its solid density.
+  // not positive); the volume at its solid density. Negative flows are left
+  // out with a warning.
   struct SolidFlows {
     double mass;    // LB/H
     double volume;  // CFH
@@ -247,6 +257,14 @@ class CSolidsEquip : public CSizeEquip {
   // A fixed minimum taken for a result the inputs gave nothing for (`value`
   // 0 or less): noted once, and the minimum returned.
   double TakeMinimumWithNote(double value, double minimum, const char* slot, const char* units);
+  // Whether the item's type code is one of `known` (ignoring case and
+  // blanks). A code no sizing rule knows sizes nothing: the item fails with
+  // an error naming the kind of equipment, the code and the known codes.
+  bool ItemCodeKnown(const char* kind, std::span<const char* const> known);
+  // A count the writer will store, checked while the item is sized, before
+  // any result is written: one not finite or beyond what an int holds is
+  // named in the errors and fails the item. True when it stands.
+  bool CountStands(const char* slot, double count);
   // A count `object` holds in `slot`, as a number or as the text the
   // reports write; 0 when none.
   double StoredCount(CkvValueObject* object, const char* slot);

@@ -77,16 +77,32 @@ TEST(DustCollector, ComponentCountOfOneCellLetsTheBlocksCountIn) {
 
 // OW-1: 6240 LB/H of water at 62.4 PCF = 100 CFH; exits of 56.16 and 49.92
 // PCF give gravities 0.9 and 0.8, the lowest 0.8; 2.2 cyclones per manifold
-// round up to 3.
-TEST(DustCollector, OilWaterSeparatorRoundsItsCyclonesAndWarnsWithoutADiameter) {
-  SizedDocument doc(kFixture, {"DC4COMP"});
+// round up to 3. Without a diameter the separator cannot be laid out: it
+// fails naming where the diameter was looked for and writes nothing (its
+// own 2.2 stays); given 4 FEET it is sized.
+TEST(DustCollector, OilWaterSeparatorRoundsItsCyclonesAndFailsWithoutADiameter) {
+  {
+    SizedDocument doc(kFixture, {"DC4COMP"});
+    EXPECT_EQ(doc.Status(), 1);
+    ASSERT_NE(doc.Item("DC4COMP"), nullptr);
+    EXPECT_TRUE(Contains(doc.Item("DC4COMP")->errors,
+                         "Diameter has to be provided: neither the item's \"CpDiameterWidth\" nor "
+                         "the block's \"DIAMETER OR WIDTH\" gives one. The item is not sized."))
+        << Joined(doc.Item("DC4COMP")->errors);
+    EXPECT_NEAR(doc.Slot("DC4COMP", "OW-1", "CpNumberCyclonesPerManifold").Number(), 2.2, 1e-12);
+    for (const char* slot : {"CpLiquidFlowrate", "CpOilSpecificGravity", "CpDiameterWidth"}) {
+      EXPECT_FALSE(doc.Has("DC4COMP", "OW-1", slot)) << slot;
+    }
+  }
+  json document = json::parse(ReadText(FixturePath(kFixture)));
+  document["databases"]["DC4COMP"]["OW-1"]["slots"]["CpDiameterWidth"] = Quantity(4, "FEET");
+  const ScratchFile file(document.dump(2));
+  SizedDocument doc(file.Path(), {"DC4COMP"});
   EXPECT_EQ(doc.Status(), 0);
   EXPECT_EQ(doc.Text("DC4COMP", "OW-1", "CpNumberCyclonesPerManifold"), "3");
   EXPECT_NEAR(doc.Number("DC4COMP", "OW-1", "CpLiquidFlowrate", "CFH"), 100.0, 1e-9);
   EXPECT_NEAR(doc.Slot("DC4COMP", "OW-1", "CpOilSpecificGravity").Number(), 0.8, 1e-12);
-  EXPECT_FALSE(doc.Has("DC4COMP", "OW-1", "CpDiameterWidth"));
-  ASSERT_NE(doc.Item("DC4COMP"), nullptr);
-  EXPECT_TRUE(Contains(doc.Item("DC4COMP")->warnings, "Diameter has to be provided."));
+  EXPECT_NEAR(doc.Number("DC4COMP", "OW-1", "CpDiameterWidth", "FEET"), 4.0, 1e-12);
 }
 
 // No streams: nothing is sized, each missing side is named with where it

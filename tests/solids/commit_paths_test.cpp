@@ -210,7 +210,9 @@ TEST(SolidsCommit, OsloRateReadBackKeepsItsStoredCount) {
 // unit flow stands for the cyclones together, so sizing the object again
 // keeps 100 CFH rather than sharing it out once more (33.3).
 TEST(SolidsCommit, OilWaterSeparatorSizedTwiceKeepsItsFlow) {
-  OneItem separator{"ESE", "OIL WATER", {{"CpNumberCyclonesPerManifold", 2.2}}};
+  OneItem separator{"ESE",
+                    "OIL WATER",
+                    {{"CpNumberCyclonesPerManifold", 2.2}, {"CpDiameterWidth", Quantity(4, "FEET")}}};
   separator.inlet = {{"LIQUID MASS FLOW", Quantity(6240, "LB/H")},
                      {"LIQUID MASS DENSITY", Quantity(62.4, "PCF")}};
   auto sized = SizeOneItem<CDcObj>(separator);

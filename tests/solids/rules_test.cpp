@@ -98,15 +98,19 @@ TEST(CollectorRules, CycloneDiameterAndCount) {
             "Cyclone diameter will be recalculated for linear velocity of 150 ft/sec.");
 }
 
-// A water cyclone's solids are water: 6240 LB/H is 100 CFH. A pulp-stock
-// cyclone keeps 2.2 per manifold.
+// A water cyclone's solids are water: 6240 LB/H is 100 CFH; its diameter is
+// its own "CpCycloneDiameter". A pulp-stock cyclone keeps 2.2 per manifold.
 TEST(CollectorRules, LiquidCyclones) {
-  OneItem water{"ESE", "WATER CYCL", {{"CpSolidFlowrate", Quantity(6240, "LB/H")}}};
+  OneItem water{"ESE",
+                "WATER CYCL",
+                {{"CpSolidFlowrate", Quantity(6240, "LB/H")},
+                 {"CpCycloneDiameter", Quantity(1, "FEET")}}};
   water.inlet = {{"LIQUID MASS FLOW", Quantity(624, "LB/H")}};
   auto sized = SizeOneItem<CDcObj>(water);
   ASSERT_EQ(sized.size_code, 1);
   EXPECT_DOUBLE_EQ(sized.object->GetDcInfo().unit_gas_flow, 100.0);
-  EXPECT_EQ(sized.object->GetWarnings().Joined("\n"), "Diameter has to be provided.");
+  EXPECT_DOUBLE_EQ(sized.object->GetDcInfo().diameter, 1.0);
+  EXPECT_EQ(sized.object->GetWarnings().GetLength(), 0);
 
   OneItem pulp{"DSE",
                "PULP STOCK",

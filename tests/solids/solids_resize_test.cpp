@@ -187,9 +187,9 @@ TEST(PaddedCategoryCodes, SizeAsTheTrimmedCode) {
 // Main results of 0 or less fail with an error naming them and are not
 // written; a fixed minimum stays with a note.
 //   mill (no diameter): no power, 0 HP;
-//   cone crusher, exits of -2000 LB/H of solids: Bond's law gives
-//     1.46 x (-1 / 60) x 13.81 x (1 / 0.5^0.5 - 1 / 2^0.5) = -0.237619 HP;
-//   Oslo crystallizer, exits of -12345.6 LB/H of crystals;
+//   cone crusher, exits of -2000 LB/H of solids: a negative flow is left
+//     out (warned), so no solids: Bond's law gives 0 HP;
+//   Oslo crystallizer, exits of -12345.6 LB/H of crystals, left out: 0 LB/H;
 //   air dryer without a gas exit: 0 CFH;
 //   rotary drum and disk filters with no solids, or -3000 LB/H: no solids
 //     volume, so an area of 0 / 0.033 x 0.0833 = 0 SF, which the block's
@@ -209,11 +209,11 @@ TEST(MainResults, ZeroOrLessIsNotSized) {
        "not sized."},
       {"ECR", "CONE", {{"CpMantleDiameter", Quantity(0.5, "FEET")}}, Solids(-2000),
        "CpDriverPower",
-       "Result \"CpDriverPower\" was worked out as -0.237619 HP, not a positive number. The item "
-       "is not sized."},
+       "Result \"CpDriverPower\" was worked out as 0 HP, not a positive number. The item is "
+       "not sized."},
       {"ECRY", "OSLO", json::object(), Solids(-12345.6), "CpCrystallizerRate",
-       "Result \"CpCrystallizerRate\" was worked out as -12345.6 LB/H, not a positive number. "
-       "The item is not sized."},
+       "Result \"CpCrystallizerRate\" was worked out as 0 LB/H, not a positive number. The item "
+       "is not sized."},
       {"EAD", "ROTARY", json::object(), Solids(1000), "CpGasFlowrate",
        "Result \"CpGasFlowrate\" was worked out as 0 CFH, not a positive number. The item is not "
        "sized."},
