@@ -56,14 +56,14 @@ CFurObj::CFurObj(CSizeEquip& other) : CSizeEquip(other) { PresetFurnacePart(); }
 CFurObj::CFurObj(CFurObj& other) : CSizeEquip(other) {
   PresetFurnacePart();
   *record = *other.record;
-  fired_duty_reached = other.fired_duty_reached;
+  outcome = other.outcome;
 }
 
 CFurObj& CFurObj::operator=(CFurObj& other) {
   if (this == &other) return *this;
   CSizeEquip::operator=(other);
   *record = *other.record;
-  fired_duty_reached = other.fired_duty_reached;
+  outcome = other.outcome;
   return *this;
 }
 
@@ -120,12 +120,11 @@ int CFurObj::ReturnValues(CStrList& names, CStrList& values) {
 }
 
 int CFurObj::Size() {
-  fired_duty_reached = false;
-  errors_before_size = errors.GetLength();
+  outcome.Begin(errors);
   GetDesCriteriaInfo();
   furnace_main_get_block_info();
-  if (GetStreamInfo() == 0) return 0;
-  return fur_size();
+  const int result = GetStreamInfo() != 0 ? fur_size() : 0;
+  return outcome.End(errors, result);
 }
 
 // Inputs ------------------------------------------------------------------------------
@@ -539,7 +538,7 @@ int CFurObj::VolumeFlowResult() {
     record->vol_flow = record->mass_flow / record->density;
   }
   if (record->vol_flow > 0.0) return 1;
-  if (errors.GetLength() > errors_before_size) return 0;
+  if (outcome.ErrorsSaid(errors)) return 0;
   if (!record->process_inlet_stream[0] || !record->process_exit_stream[0]) {
     Fail(kMsgNoProcessStreams);
   } else {

@@ -6,6 +6,7 @@
 
 #include "framework/host_names.h"
 #include "framework/size_equip.h"
+#include "framework/size_outcome.h"
 #include "framework/status_steps.h"
 #include "solids/fur_info.h"
 
@@ -273,9 +274,8 @@ class CFurObj : public CSizeEquip {
   // State, in the host's member order ----------------------------------------------
   FUR_INFO* record = nullptr;
   FUR_INFO info = {};
-  // Set when the last Size reached the fired duty: only then are there
-  // results and a fuel to write.
-  bool fired_duty_reached = false;
-  // Errors the item held when the last Size began.
-  int errors_before_size = 0;
+  // Whether the last Size failed: a failed item (a step that returned 0, or
+  // an error said on the way, a refused count among them) writes no result
+  // and makes or updates no fuel stream.
+  SizeOutcome outcome;
 };
