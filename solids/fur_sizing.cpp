@@ -218,12 +218,16 @@ void CFurObj::fur_get_util_data(const char* utility, double* pressure, double* t
   if (!specifications.IsValid()) return;
   std::unique_ptr<CkvProjectConfig> entry(specifications.InstantiateEntry(utility));
   if (!entry) return;
+  // Each in the units it carries (a plain number in DEG F and PSIA); 0 DEG F
+  // is a temperature like any other.
   double number = 0.0;
-  if (lib_get_value_n_api(entry.get(), kEntryInletTemperature, &number, kReadInherit)) {
+  if (lib_read_value_api(entry.get(), kEntryInletTemperature, kUnitsDegF, &number) ==
+      Found::kValue) {
     *temperature = number;
   }
   number = 0.0;
-  if (lib_get_value_n_api(entry.get(), kEntryPressure, &number, kReadInherit)) *pressure = number;
+  if (lib_read_value_api(entry.get(), kEntryPressure, kUnitsPsia, &number) == Found::kValue)
+    *pressure = number;
   char text[kNameLen] = {};
   if (lib_get_value_c_api(entry.get(), kEntryFluid, text, sizeof text, kReadInherit)) {
     CopyText(fluid_out, kNameLen, text);

@@ -70,9 +70,10 @@ constexpr const char* kNotFinite = "its value is not a finite number";
 
 // One table of items that fail: the README heater with a count beyond an
 // int (failed by its Size); the README heater and utility exchanger whose
-// design pressure comes out beyond any number (1E308 PSIA x 1.1 is not
-// finite: the record refuses it, so the commit fails after the fuel or "CW"
-// streams were made); the README side heater whose area is not finite. Each
+// process inlet is at 1E308 PSIA (the design pressure worked from it is no
+// finite number: the record refuses it, so the commit fails after the fuel
+// or "CW" streams were made); the README side heater whose area is not
+// finite. Each
 // fails on all three runs with its cause named; the saved document keeps
 // exactly the streams it came with, the component record exactly its slots
 // (no result), and every connector names one of those streams (no "Fuel

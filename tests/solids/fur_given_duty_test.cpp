@@ -74,3 +74,39 @@ TEST(FiredHeaterGivenDuty, AbsorbedDutyIsFiredTimesEfficiency) {
     });
   }
 }
+
+// A heating value below 0 is no heating value: warned about by its name and
+// value and not used, as a missing one (the fuel flow is not worked out: the
+// new fuel stream holds 0 LB/H, as the README gives for a missing one); the
+// heater is sized all the same (fired 6.8E6 BTU/H at efficiency 1).
+TEST(FiredHeaterGivenDuty, NegativeHeatingValueIsNotUsed) {
+  const struct {
+    const char* label;
+    bool given;
+    double heating_value;
+    const char* warning;
+  } cases[] = {
+      {"negative", true, -16000,
+       "\"Fuel heating value\" of -16000 BTU/LB is not above 0: it is not used."},
+      {"missing", false, 0,
+       "Fuel heating value not found in design criteria. Fuel flow is not calculated."},
+  };
+  for (const auto& one : cases) {
+    SCOPED_TRACE(one.label);
+    json document =
+        json::parse(ReadText(std::string(DIMENSOR_FIXTURES) + "/readme/fired-heater.json"));
+    json& criteria = document["design_criteria"]["EFU BOX"];
+    criteria.erase("Fuel heating value");
+    if (one.given) criteria["Fuel heating value"] = Quantity(one.heating_value, "BTU/LB");
+    const ScratchFile file(document.dump(2), one.label);
+    SizedDocument doc(file.Path());
+    doc.SizeThreeTimes([&](int) {
+      EXPECT_EQ(doc.Status(), 0);
+      const dimensor_app::ItemReport* item = doc.Item("H101COMP");
+      ASSERT_NE(item, nullptr);
+      EXPECT_TRUE(Contains(item->warnings, one.warning)) << Joined(item->warnings);
+      EXPECT_NEAR(doc.Number("H101COMP", "H-101", "Furnace duty (fired)", "BTU/H"), 6.8e6, 1e-3);
+      EXPECT_EQ(FuelFlow(doc, "LB/H"), 0.0);
+    });
+  }
+}
