@@ -171,6 +171,7 @@ void CHxObj::hx_util_add_fl_prop(const char* description, const char* stream_nam
   const char* component =
       property_component != nullptr && *property_component != '\0' ? property_component
                                                                     : t::kFluidWater;
+  KeepStreamForCommit(stream_name, KV_CLASS_UTILITY_STREAM);
   StreamPtr stream(new (0) CkvStream(stream_name, KV_CLASS_UTILITY_STREAM, project, 1));
   if (stream == nullptr || !stream->IsValid()) return;
   CkvStream* s = stream.get();
@@ -250,6 +251,7 @@ void CHxObj::hx_util_add_fluid_related_prop(const char* description, const char*
     density_component = hx_text::kComponentLightHcLiquid;
   }
 
+  KeepStreamForCommit(stream_name, KV_CLASS_UTILITY_STREAM);
   StreamPtr stream(new (0) CkvStream(stream_name, KV_CLASS_UTILITY_STREAM, project, 1));
   if (stream == nullptr || !stream->IsValid()) return;
   CkvStream* s = stream.get();

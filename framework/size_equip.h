@@ -346,6 +346,10 @@ class CSizeEquip {
   int lib_func_write_connector_list(void* slot_names, int direction);
   int lib_func_delete_connectors(const char* db, const char* object, int direction);
   int AddStreamToList(const char* stream, int operation);
+  // Called before a stream is created or written during this object's
+  // Commit: a Commit that fails removes each stream it created, with the
+  // item's connectors naming it, and puts each one it found back as it was.
+  void KeepStreamForCommit(const char* stream, int class_id);
   int lib_fun_delete_old_ports(const char* db, const char* object, int direction);
   int lib_func_add_new_ports(const char* db, const char* object, const char* list_slot,
                              void* streams, const char* port, const char* prefix, int direction);

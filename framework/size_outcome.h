@@ -13,14 +13,22 @@ class SizeOutcome {
   void Begin(const CStrList& errors) {
     errors_before_ = errors.GetLength();
     failed_ = true;
+    ran_ = true;
   }
   int End(const CStrList& errors, int result) {
     failed_ = result == 0 || errors.GetLength() > errors_before_;
     return result;
   }
   bool Failed() const { return failed_; }
+  // Whether a Size has begun on this object: before that there is no result
+  // to write, and nothing failed either.
+  bool Ran() const { return ran_; }
+  // Whether an error was said since the last Size began: a step that finds
+  // nothing to work on names its own cause only when none was named before.
+  bool ErrorsSaid(const CStrList& errors) const { return errors.GetLength() > errors_before_; }
 
  private:
   int errors_before_ = 0;
   bool failed_ = false;
+  bool ran_ = false;
 };

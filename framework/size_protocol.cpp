@@ -8,6 +8,7 @@
 #include <cstring>
 #include <deque>
 #include <iterator>
+#include <list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,9 @@ constexpr std::string_view kSlotsNoResults[] = {kSlotSizingWarnings, kSlotSizing
                                                 kSlotSizingNotes, kSlotSizingCalculations,
                                                 kSlotItemError};
 constexpr const char* kPortInlet = "INLET";
+// Connector directions: where the item is a stream's sink, and its source.
+constexpr int kInletDirection = 1;
+constexpr int kExitDirection = 2;
 constexpr const char* kPortOutlet = "OUTLET";
 constexpr const char* kMsgBaseGeneralSection = "hxrgdx_info_general_ok1: CSizeEquip called";
 
@@ -114,6 +118,59 @@ const char* NumberedSlotName(std::string_view format, std::deque<std::string>& m
   return made[static_cast<std::size_t>(number)].c_str();
 }
 
+// A stream a running Commit created or wrote, as it stood before: none, or
+// its slots.
+struct KeptStream {
+  KeptStream(const char* stream, int id) : name(stream), class_id(id) {}
+  std::string name;
+  int class_id;
+  bool existed = false;
+  CkvSlotsKept slots;
+};
+
+// The streams kept by the Commit running on this thread, and whose it is.
+struct CommitStreams {
+  const CSizeEquip* owner = nullptr;
+  std::list<KeptStream> streams;
+};
+thread_local CommitStreams* running_commit = nullptr;
+
+// Makes `streams` the running Commit's for as long as it lives.
+class RunningCommit {
+ public:
+  explicit RunningCommit(CommitStreams& streams) : outer_(running_commit) {
+    running_commit = &streams;
+  }
+  ~RunningCommit() { running_commit = outer_; }
+  RunningCommit(const RunningCommit&) = delete;
+  RunningCommit& operator=(const RunningCommit&) = delete;
+
+ private:
+  CommitStreams* outer_;
+};
+
+// The host's text of a stream class, as connectors name it; null when none.
+const char* StreamClassText(int class_id) {
+  for (const data_access::StreamClass& known : data_access::kStreamProbeOrder) {
+    if (known.id == class_id) return known.text;
+  }
+  return nullptr;
+}
+
+// Puts every kept stream back: one that was created goes, one found again
+// takes back the slots it held. The streams removed are listed in `removed`.
+void PutBackStreams(CkvProject* project, std::list<KeptStream>& kept,
+                    std::vector<const KeptStream*>& removed) {
+  for (KeptStream& stream : kept) {
+    CkvStream view(stream.name.c_str(), stream.class_id, project, 0);
+    if (stream.existed) {
+      view.PutBackSlots(stream.slots, [](std::string_view) { return true; });
+    } else if (view.Remove()) {
+      removed.push_back(&stream);
+    }
+  }
+}
+
 }  // namespace
 
 // Protocol ---------------------------------------------------------------------
@@ -138,19 +195,87 @@ bool IsResultSlotName(std::string_view name) {
 int CSizeEquip::Commit() {
   // All three steps run whatever the earlier ones answered, but a failed
   // save or port rewrite must not be reported as a successful commit. Such
-  // a commit, or one whose results the record refused in part, leaves no
-  // result of this request: the record's result slots go back to what they
-  // held before it, in every class; its messages, ports and error text stay.
+  // a commit, one whose results the record refused in part, and one after a
+  // count refused as beyond the limit (whatever the class's own writer did
+  // with it) leave no result of this request: the record's result slots go
+  // back to what they held before it, in every class, the streams it created
+  // go with the connectors naming them, and a stream it found again goes
+  // back to what it held; its messages, other ports and error text stay.
   CkvSlotsKept before;
   const bool kept = comp_object != nullptr && comp_object->IsValid() &&
                     comp_object->KeepSlots(before) != 0;
-  const int saved = SaveParameters();
-  const int connected = UpdateConnectivity();
+  CommitStreams streams;
+  streams.owner = this;
+  int saved = 0;
+  int connected = 0;
+  {
+    const RunningCommit running(streams);
+    saved = SaveParameters();
+    connected = UpdateConnectivity();
+  }
+  const bool failed = saved == 0 || connected == 0 ||
+                      CkvValueObject::WriteRefusedSince(before) || CountRefused();
+  if (failed) {
+    if (kept) comp_object->PutBackSlots(before, IsResultSlotName);
+    std::vector<const KeptStream*> removed;
+    PutBackStreams(project, streams.streams, removed);
+    // The item's connectors naming a removed stream go, and each direction
+    // list keeps the others in their order.
+    const auto names_removed = [&](const char* slot) {
+      char stream[kStreamNameLen];
+      char class_text[kNameLen];
+      char port[kNameLen];
+      lib_func_get_conn_str_prop(comp_file, component_name, slot, stream, class_text, port);
+      for (const KeptStream* gone : removed) {
+        const char* text = StreamClassText(gone->class_id);
+        if (data_access::SameStreamName(stream, gone->name.c_str()) && text != nullptr &&
+            SameTextIgnoringCase(class_text, text))
+          return true;
+      }
+      return false;
+    };
+    for (const int direction : {kInletDirection, kExitDirection}) {
+      if (removed.empty() || comp_object == nullptr || !comp_object->IsValid()) break;
+      void* slots = list2_create();
+      void* staying = list2_create();
+      if (slots != nullptr && staying != nullptr) {
+        lib_func_get_connector_list(direction, slots);
+        bool dropped = false;
+        for (int i = 0; i < list2_length(slots); ++i) {
+          const char* slot = list2_get_item(slots, i, nullptr);
+          if (slot == nullptr) continue;
+          if (names_removed(slot)) {
+            comp_object->DeleteSlots(slot);
+            dropped = true;
+          } else {
+            list2_append_to_end(staying, slot, 0);
+          }
+        }
+        if (dropped && list2_length(staying) > 0) lib_func_write_connector_list(staying, direction);
+        if (dropped && list2_length(staying) == 0)
+          lib_func_delete_connectors(comp_file, component_name, direction);
+      }
+      if (slots != nullptr) list2_delete(slots);
+      if (staying != nullptr) list2_delete(staying);
+    }
+  }
   const int written = AddWarningAndError();
-  if (kept && (saved == 0 || connected == 0 || CkvValueObject::WriteRefusedSince(before)))
-    comp_object->PutBackSlots(before, IsResultSlotName);
   if (saved == 0 || connected == 0) return 0;
   return written;
+}
+
+void CSizeEquip::KeepStreamForCommit(const char* stream, int class_id) {
+  CommitStreams* commit = running_commit;
+  if (commit == nullptr || commit->owner != this || stream == nullptr || stream[0] == '\0')
+    return;
+  // What the stream held when this Commit first touched it is what comes back.
+  for (const KeptStream& kept : commit->streams) {
+    if (kept.class_id == class_id && data_access::SameStreamName(kept.name.c_str(), stream))
+      return;
+  }
+  KeptStream& kept = commit->streams.emplace_back(stream, class_id);
+  CkvStream view(stream, class_id, project, 0);
+  kept.existed = view.IsValid() && view.KeepSlots(kept.slots) != 0;
 }
 
 int CSizeEquip::AddWarningAndError() {

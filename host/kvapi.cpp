@@ -192,6 +192,13 @@ int CkvStream::GetLineName(char* out, std::size_t size) {
   return 1;
 }
 
+int CkvStream::Remove() {
+  Store* store = Live(store_);
+  if (store == nullptr || !project_valid_ || Stored() == nullptr) return 0;
+  standin::Database* streams = store->FindDatabase(database_);
+  return streams != nullptr && streams->Remove(object_) ? 1 : 0;
+}
+
 TList* CkvItemObject::GetConnectors(int direction, int /*flag*/, void* /*reserved*/) {
   auto* list = new TList;
   Store* store = Live(store_);

@@ -105,6 +105,9 @@ class CkvStream : public CkvItemObject {
   int ClassId() const { return class_id_; }
   // The stream's line name (cut to `size`); nonzero when it has one.
   int GetLineName(char* out, std::size_t size);
+  // Removes the stream, its slots and line name with it, from the project;
+  // connectors that name it are their items' own. 0 when it is not stored.
+  int Remove();
 
  private:
   int class_id_;

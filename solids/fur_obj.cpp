@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "framework/stream_amount.h"
 #include "host/genx32.h"
 #include "host/kvlista.h"
 #include "host/kvpstat.h"
@@ -56,14 +57,14 @@ CFurObj::CFurObj(CSizeEquip& other) : CSizeEquip(other) { PresetFurnacePart(); }
 CFurObj::CFurObj(CFurObj& other) : CSizeEquip(other) {
   PresetFurnacePart();
   *record = *other.record;
-  fired_duty_reached = other.fired_duty_reached;
+  outcome = other.outcome;
 }
 
 CFurObj& CFurObj::operator=(CFurObj& other) {
   if (this == &other) return *this;
   CSizeEquip::operator=(other);
   *record = *other.record;
-  fired_duty_reached = other.fired_duty_reached;
+  outcome = other.outcome;
   return *this;
 }
 
@@ -120,30 +121,33 @@ int CFurObj::ReturnValues(CStrList& names, CStrList& values) {
 }
 
 int CFurObj::Size() {
-  fired_duty_reached = false;
-  errors_before_size = errors.GetLength();
+  outcome.Begin(errors);
   GetDesCriteriaInfo();
   furnace_main_get_block_info();
-  if (GetStreamInfo() == 0) return 0;
-  return fur_size();
+  const int result = GetStreamInfo() != 0 ? fur_size() : 0;
+  return outcome.End(errors, result);
 }
 
 // Inputs ------------------------------------------------------------------------------
 
 // Without a heating value the fuel flow is left open: a default of 1 BTU/LB
-// would pass the fired duty off as a mass flow.
+// would pass the fired duty off as a mass flow. An efficiency above 1 (85
+// meant as a percent) or a heating value below 0 is warned about and not
+// used, as a missing one.
 void CFurObj::GetDesCriteriaInfo() {
   if (record->efficiency <= 0.0) {
     double efficiency = 0.0;
+    const bool found = GetValueFromDesCriteria(kCriterionEfficiency, efficiency, kUnitsNone) != 0;
     record->efficiency =
-        GetValueFromDesCriteria(kCriterionEfficiency, efficiency, kUnitsNone) ? efficiency : 1.0;
+        found && IsUsableFraction(kCriterionEfficiency, efficiency) ? efficiency : 1.0;
   }
   if (record->fuel_heating_value <= 0.0) {
     double value = 0.0;
-    if (GetValueFromDesCriteria(kCriterionHeatingValue, value, kUnitsBtuPerLb)) {
+    const bool found = GetValueFromDesCriteria(kCriterionHeatingValue, value, kUnitsBtuPerLb) != 0;
+    record->fuel_heating_value = 0.0;
+    if (found && IsGivenInput(kCriterionHeatingValue, value, kUnitsBtuPerLb)) {
       record->fuel_heating_value = value;
-    } else {
-      record->fuel_heating_value = 0.0;
+    } else if (!found || value == 0.0) {
       warnings.AddTextList(kMsgNoHeatingValue, '\n');
     }
   }
@@ -181,7 +185,8 @@ void CFurObj::furnace_main_get_block_info() {
     record->absorbed_duty = std::fabs(record->absorbed_duty);
   }
   double efficiency = 0.0;
-  if (lib_get_value_n_api(block, kSlotCombustionEfficiency, &efficiency, kReadInherit)) {
+  if (lib_get_value_n_api(block, kSlotCombustionEfficiency, &efficiency, kReadInherit) &&
+      IsUsableFraction(kSlotCombustionEfficiency, efficiency)) {
     record->efficiency = efficiency;
   }
 }
@@ -236,11 +241,11 @@ int CFurObj::fur_des_get_str_from_con() {
   // out as it did from the block, or a gas heater turns liquid on resizing.
   if (!record->process_phase[0]) FillPhase();
   record->mass_flow = in.flow;
-  if (record->density <= 0.0 &&
-      !lib_get_and_adjust(proc_file, record->process_inlet_stream, kStreamTotalDensity,
-                          &record->density, kUnitsPcf)) {
-    Show(kMsgNoDensity);
-    record->density = kWaterDensityPcf;
+  if (record->density <= 0.0) {
+    double density = 0.0;
+    lib_get_and_adjust(proc_file, record->process_inlet_stream, kStreamTotalDensity, &density,
+                       kUnitsPcf);
+    TakeDensity(density, record->process_inlet_stream);
   }
   return CompleteRecord(in, out);
 }
@@ -285,7 +290,7 @@ int CFurObj::fur_des_get_info_from_in_ex_stream() {
   auto flow_of = [&](const char* name) {
     double flow = 0.0;
     lib_get_and_adjust(dbs, name, kStreamTotalMassFlow, &flow, kUnitsLbPerHour);
-    return flow;
+    return UsableStreamAmount(flow, 0.0, name, kStreamTotalMassFlow, kUnitsLbPerHour, warnings);
   };
   auto on_list = [](void* list, const char* name) { return list && list2_member(list, name); };
   // Walks the names of `slot`; `choose(name, flow)` keeps the candidates.
@@ -475,7 +480,8 @@ int CFurObj::furnace_stp_get_stream_info(const char* inlet, const char* exit,
     if (!lib_stream_type(name, class_text, class_id)) return false;
     CkvStream stream(name, class_id, project, 0);
     if (!stream.IsValid()) return false;
-    *flow = StreamValue(stream, kStreamTotalMassFlow, kUnitsLbPerHour, 0.0);
+    *flow = UsableStreamAmount(StreamValue(stream, kStreamTotalMassFlow, kUnitsLbPerHour, 0.0),
+                               0.0, name, kStreamTotalMassFlow, kUnitsLbPerHour, warnings);
     *press = StreamValue(stream, kStreamPressure, kUnitsPsi, 0.0);
     *temp = StreamValue(stream, kStreamTemperature, kUnitsDegF, 0.0);
     return true;
@@ -501,11 +507,18 @@ void CFurObj::FillPhase() {
 
 void CFurObj::FillDensity(CkvStream* stream) {
   if (record->density > 0.0) return;
-  if (stream == nullptr ||
-      !lib_get_and_adjust_api(stream, kStreamTotalDensity, &record->density, kUnitsPcf)) {
+  double density = 0.0;
+  if (stream != nullptr) lib_get_and_adjust_api(stream, kStreamTotalDensity, &density, kUnitsPcf);
+  TakeDensity(density, stream != nullptr ? stream->Name() : "");
+}
+
+void CFurObj::TakeDensity(double density, const char* stream) {
+  density = UsableStreamAmount(density, 0.0, stream, kStreamTotalDensity, kUnitsPcf, warnings);
+  if (density <= 0.0) {
     Show(kMsgNoDensity);
-    record->density = kWaterDensityPcf;
+    density = kWaterDensityPcf;
   }
+  record->density = density;
 }
 
 int CFurObj::ReadProcessEnds(EndConditions& in, EndConditions& out,
@@ -539,7 +552,7 @@ int CFurObj::VolumeFlowResult() {
     record->vol_flow = record->mass_flow / record->density;
   }
   if (record->vol_flow > 0.0) return 1;
-  if (errors.GetLength() > errors_before_size) return 0;
+  if (outcome.ErrorsSaid(errors)) return 0;
   if (!record->process_inlet_stream[0] || !record->process_exit_stream[0]) {
     Fail(kMsgNoProcessStreams);
   } else {

@@ -6,6 +6,7 @@
 
 #include "framework/host_names.h"
 #include "framework/size_equip.h"
+#include "framework/size_outcome.h"
 #include "framework/status_steps.h"
 #include "solids/fur_info.h"
 
@@ -235,6 +236,9 @@ class CFurObj : public CSizeEquip {
   void FillPhase();
   // Fills an unknown density from the stream, else water's (with a notice).
   void FillDensity(CkvStream* stream);
+  // The process density `stream` gave: a negative one is warned about and,
+  // as a missing one, gives water's (with a notice).
+  void TakeDensity(double density, const char* stream);
   // Opens the process inlet, completes the phase and density from it and
   // reads the conditions of both ends; 0 when the inlet cannot be opened.
   int ReadProcessEnds(EndConditions& in, EndConditions& out, const char* failure_message,
@@ -273,9 +277,8 @@ class CFurObj : public CSizeEquip {
   // State, in the host's member order ----------------------------------------------
   FUR_INFO* record = nullptr;
   FUR_INFO info = {};
-  // Set when the last Size reached the fired duty: only then are there
-  // results and a fuel to write.
-  bool fired_duty_reached = false;
-  // Errors the item held when the last Size began.
-  int errors_before_size = 0;
+  // Whether the last Size failed: a failed item (a step that returned 0, or
+  // an error said on the way, a refused count among them) writes no result
+  // and makes or updates no fuel stream.
+  SizeOutcome outcome;
 };

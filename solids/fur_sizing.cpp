@@ -48,25 +48,31 @@ const char* EnergySlotFor(const char* fluid) {
 // Fired duty --------------------------------------------------------------------------
 
 // A heater without a duty is no design: a duty of 0 and a fuel stream of
-// 0 LB/H would stand for a figure that was never given.
+// 0 LB/H would stand for a figure that was never given. Either duty gives
+// the other through the efficiency: a fired duty given as "CpDuty" leaves
+// the simulator's absorbed duty unread, and an absorbed duty of 0 beside it
+// would be a figure that came from nothing.
 int CFurObj::fur_size() {
   WriteStatus(kStatusFiredDutyStart);
   if (record->fired_duty <= 0.0 && record->efficiency > 0.0) {
     record->fired_duty = record->absorbed_duty / record->efficiency;
+  } else if (record->absorbed_duty <= 0.0 && record->fired_duty > 0.0 &&
+             record->efficiency > 0.0) {
+    record->absorbed_duty = record->fired_duty * record->efficiency;
   }
   if (!(record->fired_duty > 0.0) || !std::isfinite(record->fired_duty)) {
     Fail(kMsgNoDuty);
     return 0;
   }
-  fired_duty_reached = true;
   WriteStatus(kStatusFiredDutyEnd);
   return 1;
 }
 
-// A sizing that never reached the fired duty has no design conditions, flow
-// or duty to write and no fuel to make: the item keeps what it holds.
+// A failed sizing (one that never reached the fired duty, or said an error
+// on the way, such as a refused count) has no design conditions, flow or
+// duty to write and no fuel to make: the item keeps what it holds.
 int CFurObj::SaveParameters() {
-  if (!fired_duty_reached) return 1;
+  if (!outcome.Ran() || outcome.Failed()) return 1;
   fur_write_results();
   return fur_update_fuel_info();
 }
@@ -148,6 +154,7 @@ int CFurObj::fur_update_fuel_info() {
       class_id != KV_CLASS_PROCESS_STREAM) {
     return 1;
   }
+  KeepStreamForCommit(name, class_id);
   CkvStream stream(name, class_id, project, 0);
   if (!stream.IsValid()) return 1;
   char utility[kNameLen] = {};
@@ -211,12 +218,16 @@ void CFurObj::fur_get_util_data(const char* utility, double* pressure, double* t
   if (!specifications.IsValid()) return;
   std::unique_ptr<CkvProjectConfig> entry(specifications.InstantiateEntry(utility));
   if (!entry) return;
+  // Each in the units it carries (a plain number in DEG F and PSIA); 0 DEG F
+  // is a temperature like any other.
   double number = 0.0;
-  if (lib_get_value_n_api(entry.get(), kEntryInletTemperature, &number, kReadInherit)) {
+  if (lib_read_value_api(entry.get(), kEntryInletTemperature, kUnitsDegF, &number) ==
+      Found::kValue) {
     *temperature = number;
   }
   number = 0.0;
-  if (lib_get_value_n_api(entry.get(), kEntryPressure, &number, kReadInherit)) *pressure = number;
+  if (lib_read_value_api(entry.get(), kEntryPressure, kUnitsPsia, &number) == Found::kValue)
+    *pressure = number;
   char text[kNameLen] = {};
   if (lib_get_value_c_api(entry.get(), kEntryFluid, text, sizeof text, kReadInherit)) {
     CopyText(fluid_out, kNameLen, text);
@@ -229,6 +240,7 @@ void CFurObj::fur_get_util_data(const char* utility, double* pressure, double* t
 
 void CFurObj::fur_add_fuel_utility(double pressure_psia, double temperature_deg_f,
                                    const char* fluid, const char* description) {
+  KeepStreamForCommit(record->fuel_inlet_stream, KV_CLASS_UTILITY_STREAM);
   CkvStream stream(record->fuel_inlet_stream, KV_CLASS_UTILITY_STREAM, project, 1);
   if (!stream.IsValid()) return;
   stream.SetValue(kSlotObjectName, record->fuel_inlet_stream, 0);
