@@ -162,7 +162,7 @@ int CCompCore<Info>::ReadIntercoolerTemperature(CkvValueObject* object, double* 
       !ConvertUnitsChecked(found.Number(), found.Units(), kUnitsDegF, temperature))
     return 0;
   *value = temperature;
-  return *value != 0.0 ? 1 : 0;
+  return 1;  // 0 DEG F is a temperature
 }
 
 // Stored-input layers ---------------------------------------------------------------
@@ -255,11 +255,10 @@ int CCompCore<Info>::comp_stp_get_block_info() {
   }
   ReadStoredCompressibility(proj_object, /*only_open=*/true);
   if constexpr (!kCoolingTower) {
-    if (record->intercooler_temp <= 0.0) {
+    if (!record->intercooler_temp_set) {
       record->intercooler_temp = 0.0;
-      if (!ReadIntercoolerTemperature(proj_object, &record->intercooler_temp)) {
-        record->intercooler_temp = 0.0;
-      }
+      record->intercooler_temp_set =
+          ReadIntercoolerTemperature(proj_object, &record->intercooler_temp) != 0;
     }
   }
   return 1;
@@ -325,12 +324,12 @@ int CCompCore<Info>::comp_stp_get_proc_info() {
     apply(cooling_tower_reads);
   } else {
     apply(compressor_reads);
-    if (record->intercooler_temp <= 0.0) {
+    if (!record->intercooler_temp_set) {
       record->intercooler_temp = 0.0;
-      if (!lib_get_and_adjust_api(block, kSlotBlockIntercoolerTemperature,
-                                  &record->intercooler_temp, kUnitsDegF)) {
-        record->intercooler_temp = 0.0;
-      }
+      record->intercooler_temp_set =
+          lib_read_value_api(block, kSlotBlockIntercoolerTemperature, kUnitsDegF,
+                             &record->intercooler_temp) == Found::kValue;
+      if (!record->intercooler_temp_set) record->intercooler_temp = 0.0;
     }
   }
   return 1;
@@ -454,10 +453,12 @@ int CCompCore<Info>::ReturnValues(CStrList& names, CStrList& values) {
   const SlotNames slot_names = ItemSlotNames();
   double overdesign = record->overdesign_factor;
   double intercooler = 0.0;
+  bool intercooler_shown = false;  // 0 DEG F is a temperature
   if constexpr (kCoolingTower) {
     overdesign = 0.0;  // a cooling tower shows no overdesign factor
   } else {
     intercooler = record->intercooler_temp;
+    intercooler_shown = record->intercooler_temp_set;
   }
   const struct {
     const char* name;
@@ -489,7 +490,7 @@ int CCompCore<Info>::ReturnValues(CStrList& names, CStrList& values) {
   if (record->fluid[0]) {
     list2_add_slot_value(&names, &values, kScreenFluid, record->fluid, later_data);
   }
-  if (intercooler != 0.0) {
+  if (intercooler_shown) {
     char text[kValueTextLen] = {};
     ScreenValueText(intercooler, kUnitsDegF, kUnitsDegF, kUnitsDegC, unit_type, text,
                     sizeof text);
@@ -554,17 +555,20 @@ int CCompCore<Info>::SetValues(CStrList& names, CStrList& values) {
     if (screen_number(entry.name, &number, units) && number > 0.0) record->*entry.field = number;
   }
   if constexpr (!kCoolingTower) {
-    if (record->intercooler_temp == 0.0) {
+    if (!record->intercooler_temp_set) {
       units[0] = '\0';
       if (screen_number(kSlotIntercoolerTemperature, &number, units)) {
-        // A bare number is taken as DEG F.
+        // A bare number is taken as DEG F; 0 DEG F is a temperature.
         double temperature = number;
-        if (units[0] && !ConvertUnitsChecked(number, units, kUnitsDegF, temperature))
-          temperature = 0.0;
-        if (temperature > 0.0) record->intercooler_temp = temperature;
-      } else if (!ReadIntercoolerTemperature(proj_object, &record->intercooler_temp) &&
-                 !lib_get_and_adjust_api(sim_block_object, kSlotBlockIntercoolerTemperature,
-                                         &record->intercooler_temp, kUnitsDegF)) {
+        if (!units[0] || ConvertUnitsChecked(number, units, kUnitsDegF, temperature)) {
+          record->intercooler_temp = temperature;
+          record->intercooler_temp_set = true;
+        }
+      } else if (ReadIntercoolerTemperature(proj_object, &record->intercooler_temp) ||
+                 lib_read_value_api(sim_block_object, kSlotBlockIntercoolerTemperature,
+                                    kUnitsDegF, &record->intercooler_temp) == Found::kValue) {
+        record->intercooler_temp_set = true;
+      } else {
         record->intercooler_temp = 0.0;
       }
     }

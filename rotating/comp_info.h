@@ -17,7 +17,7 @@ struct COMPRESSOR_INFO {
   double design_exit_press;      // PSI absolute; written as a gauge pressure
   double design_inlet_temp;      // DEG F
   double design_exit_temp;       // DEG F
-  double intercooler_temp;       // intercooler outlet temperature (DEG F)
+  double intercooler_temp;       // intercooler outlet temperature (DEG F); see the flags
   double driver_power;           // user or simulator value only (HP)
   double max_inlet_vol_flow;     // largest inlet vapour volume flow (CFH)
   double overdesign_factor;      // capacity overdesign factor (-)
@@ -32,4 +32,5 @@ struct COMPRESSOR_INFO {
   bool max_exit_temp_set;
   bool design_inlet_temp_set;
   bool design_exit_temp_set;
+  bool intercooler_temp_set;
 };

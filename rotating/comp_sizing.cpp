@@ -605,7 +605,7 @@ void CCompCore<Info>::comp_siz_results() {
         comp_object->SetValue(kSlotIsentropicEfficiency, efficiency, kUnitsPercent, 0);
       }
     }
-    if (record->intercooler_temp > 0.0 &&
+    if (record->intercooler_temp_set &&
         StartsWithIgnoringCase(category_code, kCategoryIntercooler)) {
       in_unit_set(kSlotIntercoolerTemperature, record->intercooler_temp, kUnitsDegF, kUnitsDegF,
                   kUnitsDegC);

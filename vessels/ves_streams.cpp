@@ -12,6 +12,7 @@
 #include "host/genx32.h"
 #include "host/kvlista.h"
 #include "host/qml.h"
+#include "framework/stream_amount.h"
 #include "vessels/ves_obj.h"
 
 using namespace ves_text;
@@ -125,21 +126,24 @@ void CVesObj::vsstream_get_stream_flow_properties(const char* name, double* vap_
   value = 0.0;
   *pressure =
       lib_get_and_adjust_api(&stream, kStreamPressure, &value, kUnitsPsi) ? value : kDefaultPressurePsi;
-  double liquid = 0.0;
-  double vapor = 0.0;
-  if (!lib_get_and_adjust_api(&stream, kStreamLiquidMassFlow, &liquid, kUnitsLbPerHour)) liquid = 0.0;
-  if (!lib_get_and_adjust_api(&stream, kStreamVaporMassFlow, &vapor, kUnitsLbPerHour)) vapor = 0.0;
+  // A negative flow or density is no amount: named, and left out as if the
+  // stream lacked it (a negative inlet would shrink the vessel).
+  auto amount = [&](const char* slot, const char* units) {
+    double read = 0.0;
+    if (!lib_get_and_adjust_api(&stream, slot, &read, units)) return 0.0;
+    return UsableStreamAmount(read, 0.0, name, slot, units, warnings);
+  };
+  const double liquid = amount(kStreamLiquidMassFlow, kUnitsLbPerHour);
+  const double vapor = amount(kStreamVaporMassFlow, kUnitsLbPerHour);
   *liq_mass = liquid;
   *vap_mass = vapor;
   if (liquid > 0.0) {
-    double density = 0.0;
-    lib_get_and_adjust_api(&stream, kStreamLiquidDensity, &density, kUnitsPcf);
+    double density = amount(kStreamLiquidDensity, kUnitsPcf);
     if (density <= 0.0) density = kDefaultLiquidDensity;
     *liq_vol = liquid / density;
   }
   if (vapor > 0.0) {
-    double density = 0.0;
-    lib_get_and_adjust_api(&stream, kStreamVaporDensity, &density, kUnitsPcf);
+    double density = amount(kStreamVaporDensity, kUnitsPcf);
     if (density <= 0.0) density = kDefaultVaporDensity;
     *vap_vol = vapor / density;
   }

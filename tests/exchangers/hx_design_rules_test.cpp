@@ -314,6 +314,13 @@ TEST(HxDesignRules, AirCoolerDesignsTheSameOnEveryRun) {
 //   temperatures are not called unrealistic.
 //   CW 75 -> 100 DEG F against a process leaving at 70 DEG F: the inlet is
 //   not below the process exit.
+//   The README air cooler cooling to 80 DEG F against air 77 -> 87 DEG F:
+//   R = 140 / 10 = 14, P = 10 / 143 = 0.06993, beyond one pass (at most 2 /
+//   (15 + sqrt 197) = 0.068881); two passes: X = ((1 - R P) / (1 - P))^(1/2)
+//   = 0.150187, P1 = 0.061359: at least 2, warned; the fit's F 1.208 x (80 -
+//   87) / 143 + 0.8037 = 0.744567 stands, U 74 (the middle of 8 and 140),
+//   LMTD (133 - 3) / ln(133 / 3) = 34.2851: 2.52E6 / (74 x 0.744567 x
+//   34.2851) = 1334.012 SF.
 //   1.5 shells (record or block): one shell, with a warning; one shell
 //   gives min(BMN 0.744726, fit 1.208 x (200 - 212) / 240 + 0.8037 =
 //   0.7433) = 0.7433 (R 0.90909, P 0.55), LMTD (108 - 120) / ln(108 / 120)
@@ -394,6 +401,12 @@ TEST(HxDesignRules, MessagesNameTheCause) {
        {"Utility CW not suitable: its inlet temperature 75 DEG F is not more than 1 DEG F "
         "below the process exit temperature 70 DEG F."},
        {}},
+      {"air cooler beyond one pass", "air-cooler", "E203COMP", "E-203",
+       [](json& doc) {
+         doc["streams"]["PROCESS"]["A-OUT"]["slots"]["TEMPERATURE"] = Value(80, "DEG F");
+       },
+       0, "CpBareTubeAreaFirstService", "SF", 1334.012,
+       {"More shells in series are needed: at least 2 shells in series."}, {}},
       {"1 shell", "exchanger", "E201COMP", "E-201", fraction_of_a_shell(false, 1), 0,
        "CpHeatTransferArea", "SF", 354.367, {}, {shells_whole}},
       {"1.5 shells on the record", "exchanger", "E201COMP", "E-201",

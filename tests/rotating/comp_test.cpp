@@ -384,7 +384,9 @@ TEST(CompressorInputs, IntercoolerTemperatureInDegF) {
   const struct {
     const char* shown;
     double degf;
-  } screen[] = {{"40\nDEG C", 104.0}, {"95", 95.0}};
+  } screen[] = {{"40\nDEG C", 104.0}, {"95", 95.0},
+                // 0 DEG F and below are temperatures: -40 DEG C = -40 DEG F.
+                {"0", 0.0}, {"-40\nDEG C", -40.0}};
   for (const auto& one : screen) {
     SCOPED_TRACE(one.shown);
     auto session = Install(text);

@@ -73,7 +73,6 @@ TEST(RotatingValueRules, PumpCompressorAndTurbine) {
                    Number("TB101COMP", "TB-101", "Gas inlet temperature", 0.0, "DEG F"),
                    Number("TB101COMP", "TB-101", "CpDesignTemperature", 50.0, "DEG F")};
     row.report_lacks = {"No inlet temperature", "cannot be calculated"};
-    row.three_runs = true;
     rows.push_back(row);
   }
   // The README pump's exit at 0 DEG F: design 0 + 50 = 50 DEG F.
@@ -85,7 +84,6 @@ TEST(RotatingValueRules, PumpCompressorAndTurbine) {
     row.document = document.dump(2);
     row.expects = {Number("P101COMP", "P-101", "CpDesignTemperature", 50.0, "DEG F")};
     row.report_lacks = {kNoPumpDesignTemperature};
-    row.three_runs = true;
     rows.push_back(row);
   }
   // The README compressor's inlet at 0 DEG F: design 0 + 50 = 50 DEG F; with
@@ -97,7 +95,6 @@ TEST(RotatingValueRules, PumpCompressorAndTurbine) {
     row.name = "compressor, inlet at 0 DEG F";
     row.document = document.dump(2);
     row.expects = {Number("K101COMP", "K-101", "CpDesignTemperatureInlet", 50.0, "DEG F")};
-    row.three_runs = true;
     rows.push_back(row);
 
     Slots(document, "GAS-IN").erase("TEMPERATURE");
@@ -116,7 +113,6 @@ TEST(RotatingValueRules, PumpCompressorAndTurbine) {
     row.name = "compressor, metric suction at -40 DEG C";
     row.document = document.dump(2);
     row.expects = {Number("K101COMP", "K-101", "CpDesignTemperatureInlet", -12.2222222, "DEG C")};
-    row.three_runs = true;
     rows.push_back(row);
   }
 
@@ -218,5 +214,8 @@ TEST(RotatingValueRules, PumpCompressorAndTurbine) {
     rows.push_back(row);
   }
 
+  // Every result is read back by the next run (a stored capacity or power
+  // is the user's): each row is sized three times.
+  for (Row& row : rows) row.three_runs = true;
   value_rule_table::CheckRows(rows);
 }

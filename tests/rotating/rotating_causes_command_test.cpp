@@ -57,6 +57,18 @@ TEST(RotatingCauses, FailedItemsNameWhatIsMissingOrWrong) {
         "(\"Exit pressure -gauge\") gives one. The compressor cannot be sized."},
        {"lesser than", "Maximum exit P", kFlowBlamed[0], kFlowBlamed[1]},
        {"CpActualGasFlowrateInlet", "Error", "Compressor Overdesign Factor"}},
+      // A turbo-expander lets the pressure fall from its inlet's.
+      {"expander without inlet pressure", "compressor", "K101COMP", "K-101",
+       [](json& d) {
+         json& record = d["databases"]["K101COMP"]["equipment information"]["slots"];
+         record["category code"] = "DTUR";
+         record["item type code"] = "TURBOEXP";
+         Stream(d, "GAS-IN").erase("PRESSURE");
+       },
+       {"No inlet pressure was found: neither the inlet stream(s) (\"PRESSURE\") nor the block "
+        "(\"Inlet pressure-gauge\") gives one. The expander cannot be sized."},
+       {"lesser than", "Maximum exit P", kFlowBlamed[0], kFlowBlamed[1]},
+       {"CpActualGasFlowrateInlet", "Error"}},
       // Exit 20 below inlet 30 PSIA: both named with their values.
       {"compressor exit below inlet", "compressor", "K101COMP", "K-101",
        [](json& d) { Stream(d, "GAS-OUT")["PRESSURE"] = Quantity(20, "PSIA"); },

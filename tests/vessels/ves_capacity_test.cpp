@@ -3,6 +3,7 @@
 // beside every dimension of its shape gives way to the shell's.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <string>
@@ -129,6 +130,24 @@ TEST_F(CapacityCommandTest, GivenCapacityBesideAGivenShellGivesWay) {
       EXPECT_NEAR(capacity.Number(), row.capacity, 1e-3);
     });
   }
+}
+
+// The screen's order of calls keeps the rule: the sphere of 20 ft given
+// 9000 CF holds π/6 × 20³ = 4188.79 CF, and the capacity set aside is named
+// once.
+TEST(GivenShell, ScreenOrderTakesTheShellsCapacity) {
+  auto session = Install(WithSlots(
+      Storage(), "SP1COMP", "SP-1",
+      {{"CpVesselDiameter", Quantity(20, "FEET")}, {"CpLiquidVolume", Quantity(9000, "CF")}}));
+  auto sphere = MakeVessel(*session, "SP1COMP");
+  ASSERT_EQ(SizeInScreenOrder(*sphere), 1);
+  EXPECT_NEAR(sphere->Record().capacity, 4188.790, 1e-3);
+  EXPECT_NEAR(Number(*session, "CpLiquidVolume", "CF", "SP1COMP", "SP-1"), 4188.790, 1e-3);
+  const std::vector<std::string> warnings = Lines(sphere->Warnings());
+  EXPECT_EQ(std::count(warnings.begin(), warnings.end(),
+                       "The capacity given, 9000.00 CF, is not what the vessel of the dimensions "
+                       "given holds, 4188.79 CF: that vessel's capacity is used."),
+            1);
 }
 
 // Failed designs ---------------------------------------------------------------

@@ -272,6 +272,28 @@ TEST(VesselValueRules, OneTable) {
   rows.push_back({"agitated vessel: control without criteria", AgitatedWithoutDensity().dump(2),
                   {"--item", "AG1COMP"}, 0, agitated, {}, {"is not above 0"}, false});
 
+  // No negative amounts: a second inlet of -4000 LB/H at 60 PCF beside
+  // SLURRY's 9000 LB/H. Left out, the vessel holds 150 CF/H for 10 min, 25
+  // CF: D = (4 × 25 / (3π))^0.33 = 2.180 → 2.5 ft, H = 4 × 25 / π / 2.180²
+  // + 1 = 7.70 → 8 ft (summed, 83.3 CF/H would give 13.9 CF and 2 ft).
+  {
+    Json document = Fixture("storage.json");
+    Slots(document, "AG1COMP", "AG-1")["Inlet stream"] = Json::array({"SLURRY", "NEG"});
+    document["streams"]["PROCESS"]["NEG"]["slots"] = {
+        {"LIQUID MASS FLOW", Quantity(-4000, "LB/H")},
+        {"LIQUID MASS DENSITY", Quantity(60, "PCF")},
+        {"TEMPERATURE", Quantity(80, "DEG F")},
+        {"PRESSURE", Quantity(20, "PSIA")}};
+    rows.push_back({"agitated vessel: a negative inlet flow beside a good one", document.dump(2),
+                    {"--item", "AG1COMP"}, 0,
+                    {Number("AG1COMP", "AG-1", "CpVesselDiameter", 2.5, "FEET", 1e-12),
+                     Number("AG1COMP", "AG-1", "CpTangentTangentHeight", 8.0, "FEET", 1e-12),
+                     Number("AG1COMP", "AG-1", "CpLiquidVolume", 39.2699, "CF", 1e-5)},
+                    {"Stream \"NEG\" gives a negative \"LIQUID MASS FLOW\" (-4000 LB/H): it is not "
+                     "used."},
+                    {}, true});
+  }
+
   // A capacity of -500 CF (-500 gal for the tank) is not given: each vessel
   // sizes from its flows. 2000 / 50 = 40 CF/H × 720 h = 28 800 CF. Sphere:
   // ∛(6 × 28 800 / π) = 38.03 → 38.5 ft, π/6 × 38.5³ = 29 880.01 CF.
