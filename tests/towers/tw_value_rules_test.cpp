@@ -201,6 +201,16 @@ TEST(TowerValueRules, EveryReadFollowsTheSharedRules) {
        {"\"Tray Efficiency\" of 5 is no fraction between 0 and 1: it is not used."},
        {},
        true},
+      // The item's own efficiency is held by the same rule where the
+      // estimate is made.
+      {"trayed, item efficiency 5",
+       Replace(Readme("tower-trayed.json"), R"("object name": "T-101", "Type": "B1")",
+               R"("object name": "T-101", "Type": "B1", "Tray Efficiency": 5)"),
+       {}, 0,
+       {Number("T101COMP", "T-101", "CpNumberTrays", 23, "")},
+       {"\"Tray Efficiency\" of 5 is no fraction between 0 and 1: it is not used."},
+       {},
+       true},
       {"trayed, criterion efficiency 1.01", TrayedWith(R"("Tray Efficiency": 1.01)"), {}, 0,
        {Number("T101COMP", "T-101", "CpNumberTrays", 23, "")},
        {"\"Tray Efficiency\" of 1.01 is no fraction between 0 and 1: it is not used."},
