@@ -23,6 +23,7 @@ struct QM_TW_INFO {
   double min_stage_pressure;          // PSI
   double max_stage_temperature;       // DEG F
   double min_stage_temperature;       // DEG F
+  int stage_temperature_found;        // 1 when the two above hold temperatures (0 DEG F a value)
   double max_liquid_flow;             // LB/H
   double max_vapor_flow;              // LB/H
   double vap_density;                 // PCF

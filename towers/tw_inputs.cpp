@@ -336,7 +336,10 @@ void CTwObj::GetDesCriteriaInfo() {
       // A criterion of 0 or less is not given either: the default, or the
       // estimate a default of 0 leaves the field to, stands for it.
       double value = 0.0;
-      const bool given = GetValueFromDesCriteria(row.criterion, value, row.units) && IsGiven(value);
+      // An efficiency is a fraction: above 1 it is said and not used.
+      const bool efficiency = row.number == &tw->tray_efficiency;
+      const bool given = GetValueFromDesCriteria(row.criterion, value, row.units) &&
+                         (efficiency ? IsUsableFraction(row.criterion, value) : IsGiven(value));
       *row.number = given ? value : row.number_default;
       if (row.number == &packing->max_section_height)
         packing->max_section_height_default = given ? 0 : 1;

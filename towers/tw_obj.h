@@ -775,13 +775,25 @@ class CTwObj : public CSizeEquip {
   int tw_setup_for_shortcut_models(int shortcut_case);
   int tw_setup_get_tray_no_for_shortcut_simsci();
   int tw_setup_get_process_info_for_shortcut_tower_models();
-  int tw_shortcut_tower_model_get_inlet_stream_info();
-  int tw_shortcut_tower_model_get_exit_stream_info();
+  // Which stage temperatures the shortcut column's streams gave: a
+  // temperature of 0 DEG F is one, so presence is kept apart.
+  struct ShortcutTemperatures {
+    bool max = false;
+    bool min = false;
+    // Exits there, but none with a usable temperature: no distillate.
+    bool no_distillate = false;
+  };
+  int tw_shortcut_tower_model_get_inlet_stream_info(ShortcutTemperatures& found);
+  int tw_shortcut_tower_model_get_exit_stream_info(ShortcutTemperatures& found);
   double tw_setup_get_vireo_reflux_ratio();
   double tw_setup_get_simsci_reflux_ratio();
   // A stream property in `units` (or a plain number without units), 0 when
   // the stream does not carry it.
   double tw_shortcut_stream_value(const char* stream, const char* slot, const char* units);
+  // The same with its presence (0 included); a state no fluid can have is
+  // warned where read and refused.
+  Found tw_shortcut_stream_read(const char* stream, const char* slot, const char* units,
+                                double* value);
   // 1 when the stage table named by `slot` of the block data has a non-empty
   // value under `key`.
   int tw_shortcut_duty_listed(const char* slot, const char* key);
@@ -1000,6 +1012,12 @@ class CTwObj : public CSizeEquip {
   // order while the value is still not above 0.
   double tw_preac_read(const char* component_slot, std::initializer_list<const char*> block_slots,
                        const char* units);
+  // One reactor state (a temperature, a pressure): the first place that
+  // holds a usable value, 0 included; false when none does (a state no fluid
+  // can have is warned where read and not used).
+  bool tw_preac_read_state(const char* component_slot,
+                           std::initializer_list<const char*> block_slots, const char* units,
+                           double* value);
 
   // Stage diameters, double-diameter split and heights (tw_heights.cpp) -----------------
   int twdia_calc_diameter_dtw(double* diameter);

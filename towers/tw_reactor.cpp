@@ -34,6 +34,18 @@ double CTwObj::tw_preac_read(const char* component_slot,
   return value;
 }
 
+bool CTwObj::tw_preac_read_state(const char* component_slot,
+                                 std::initializer_list<const char*> block_slots,
+                                 const char* units, double* value) {
+  if (comp_object != nullptr &&
+      lib_read_value_api(comp_object, component_slot, units, value) == Found::kValue)
+    return true;
+  if (sim_block_object == nullptr) return false;
+  for (const char* slot : block_slots)
+    if (lib_read_value_api(sim_block_object, slot, units, value) == Found::kValue) return true;
+  return false;
+}
+
 int CTwObj::tw_pre_is_reactor() {
   const double volume = tw_preac_read(kSlotReactorVolume, {kSlotReactorVolume}, kUnitsCf);
   const double diameter = tw_preac_read(
@@ -82,12 +94,22 @@ int CTwObj::tw_preac() {
     packing->top_pack_height = compiler_round_up_by_half(packing->top_tangent_height);
     packing->bottom_pack_height = compiler_round_up_by_half(packing->bottom_tangent_height);
   }
-  if (!(tw->stream_max_temperature > 0.0))
-    tw->stream_max_temperature = tw_preac_read(
-        kSlotReactorInletTemperature, {kSlotBlockInletTemperature}, kUnitsDegF);
-  const double exit_temperature =
-      tw_preac_read(kSlotReactorExitTemperature, {kSlotBlockExitTemperature}, kUnitsDegF);
-  tw->max_stage_temperature = std::max(tw->stream_max_temperature, exit_temperature);
+  // The design conditions come from the temperatures and pressures given, a
+  // temperature of 0 DEG F included; one no fluid can have is left out.
+  // The inlet's from its streams when they gave one, else from the block.
+  bool inlet_known = tw->stream_max_temperature > 0.0;
+  if (!inlet_known)
+    inlet_known = tw_preac_read_state(kSlotReactorInletTemperature, {kSlotBlockInletTemperature},
+                                      kUnitsDegF, &tw->stream_max_temperature);
+  double exit_temperature = 0.0;
+  const bool exit_known = tw_preac_read_state(
+      kSlotReactorExitTemperature, {kSlotBlockExitTemperature}, kUnitsDegF, &exit_temperature);
+  if (inlet_known || exit_known) {
+    tw->max_stage_temperature = inlet_known && exit_known
+                                    ? std::max(tw->stream_max_temperature, exit_temperature)
+                                    : (inlet_known ? tw->stream_max_temperature : exit_temperature);
+    tw->stage_temperature_found = 1;
+  }
   if (!(tw->stream_max_pressure > 0.0))
     tw->stream_max_pressure = tw_preac_read(kSlotInletPressure, {kSlotInletPressure}, kUnitsPsi);
   const double exit_pressure = tw_preac_read(kSlotExitPressure, {kSlotExitPressure}, kUnitsPsi);

@@ -106,8 +106,10 @@ void CTwObj::twst2_results() {
 // Design conditions ------------------------------------------------------------------------
 
 void CTwObj::twst2_get_design_T_and_P_from_report() {
-  tw->operating_temperature =
-      tw->max_stage_temperature != 0.0 ? tw->max_stage_temperature : tw->stream_max_temperature;
+  // A stage temperature of 0 DEG F is the column's, not a missing one.
+  tw->operating_temperature = tw->stage_temperature_found || tw->max_stage_temperature != 0.0
+                                  ? tw->max_stage_temperature
+                                  : tw->stream_max_temperature;
   tw->operating_pressure =
       tw->max_stage_pressure != 0.0 ? tw->max_stage_pressure : tw->stream_max_pressure;
   qml_calculate_design_temp(equip_full_code, tw->operating_temperature, &tw->design_temperature,
@@ -122,7 +124,8 @@ void CTwObj::twst2_get_design_T_and_P_from_report() {
 // still in the report's units, which are no operating data either.
 bool CTwObj::twst2_has_operating_data() const {
   if (sizing_stopped) return false;
-  const bool temperature = tw->max_stage_temperature != 0.0 || tw->stream_max_temperature != 0.0;
+  const bool temperature = tw->stage_temperature_found || tw->max_stage_temperature != 0.0 ||
+                           tw->stream_max_temperature != 0.0;
   const bool pressure = tw->max_stage_pressure != 0.0 || tw->stream_max_pressure != 0.0;
   return temperature && pressure;
 }

@@ -188,6 +188,13 @@ inline constexpr const char* kMsgNoInletStreams = "Inlet stream information is n
 inline constexpr const char* kMsgNoStageLiquidFlow = "Stage liquid flow cannot be estimated.";
 inline constexpr const char* kMsgNoStageVaporFlow = "Stage vapor flow cannot be estimated.";
 inline constexpr const char* kMsgNoStageTemperatures = "Stage temperatures cannot be estimated.";
+// A shortcut column's exit that gives no temperature, and none that does.
+inline constexpr const char* kFormatMsgExitWithoutTemperature =
+    "Exit stream \"%s\" gives no \"TEMPERATURE\": it is not taken as the distillate (the "
+    "coldest exit).";
+inline constexpr const char* kMsgNoExitTemperature =
+    "No exit stream gives a usable \"TEMPERATURE\": the distillate (the coldest exit) cannot be "
+    "chosen.";
 inline constexpr const char* kMsgNoStagePressures = "Stage pressures cannot be estimated.";
 inline constexpr const char* kMsgNoMolWeights = "Molecular weights cannot be estimated.";
 inline constexpr const char* kSlotRrMinTable = "TRAY R/R-MIN";

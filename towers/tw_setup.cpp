@@ -99,6 +99,7 @@ int CTwObj::tw_setup_main() {
       return 0;
     }
   }
+  tw->stage_temperature_found = 1;
   WriteStatus(kStatusLiquidMw);
   tw_setup_get_liq_mw_and_den();
   WriteStatus(kStatusVaporMw);
@@ -239,8 +240,17 @@ int CTwObj::tw_setup_get_theoretical_number_of_stages() {
 int CTwObj::tw_setup_get_stage_max_and_min_values(const char* name, double& max, double& min,
                                                   ReportUnitsReads& reads) {
   const SearchLists lists = MakeSearchLists();
-  // Each extreme is a number, with its own units or plain; a value of 0 is
-  // no value.
+  // A stage temperature or gauge pressure of 0 is a state like any other:
+  // its presence comes from the slot. A flow of 0 is no flow.
+  const bool states = std::strcmp(name, kProfileTemperature) == 0 ||
+                      std::strcmp(name, kProfilePressure) == 0;
+  auto holds_zero = [&](const char* slot) {
+    double value = 0.0;
+    return states &&
+           lib_read_value(lists.databases, lists.objects, slot, "", &value) == Found::kValue &&
+           value == 0.0;
+  };
+  // Each extreme is a number, with its own units or plain.
   struct Extreme {
     const char* format;
     char slot[kSlotNameLen];
@@ -254,7 +264,7 @@ int CTwObj::tw_setup_get_stage_max_and_min_values(const char* name, double& max,
     FormatMessage(extreme.slot, sizeof extreme.slot, extreme.format, name);
     lib_get_number_and_units(lists.databases, lists.objects, extreme.slot, &extreme.value,
                              extreme.units, sizeof extreme.units);
-    if (extreme.value == 0.0) {
+    if (extreme.value == 0.0 && !holds_zero(extreme.slot)) {
       found = false;
       break;
     }
@@ -292,17 +302,22 @@ int CTwObj::tw_setup_get_stage_max_and_min_values(const char* name, double& max,
   bool refused = false;
   bool used = false;
   for (int i = 0; i < count; ++i) {
-    const double value = TableNumber(list2_get_item(rows.values, i, nullptr));
-    if (value == 0.0) continue;
+    const char* text = list2_get_item(rows.values, i, nullptr);
+    const double value = TableNumber(text);
+    // A row of 0 is a temperature or a gauge pressure; a row that is no
+    // number, or a flow of 0, gives nothing.
+    if (states ? !tw_tables::IsTableNumber(text) : value == 0.0) continue;
     // A table of many stages is said once, by its first refused value.
     if (const char* state = tw_setup_impossible_stage_state(name, value, report_units)) {
       if (!refused) tw_setup_warn_impossible_stage(table, value, report_units, state);
       refused = true;
       continue;
     }
+    // The extremes start from the first value used, not from 0: a column
+    // whose stages are all below 0 has its maximum below 0.
+    if (!used || value < min) min = value;
+    if (!used || value > max) max = value;
     used = true;
-    if (min == 0.0 || value < min) min = value;
-    if (value > max) max = value;
   }
   // A table whose every state was refused gives no profile.
   return refused && !used ? 0 : 1;

@@ -22,14 +22,26 @@ namespace {
 constexpr double kDefaultRrMinimum = 2.0;
 // A row of the R/R-minimum table matches within this much.
 constexpr double kRrMinimumTolerance = 0.01;
-// The coldest exit so far starts above any exit temperature (DEG F).
-constexpr double kColdestStartDegF = 10000.0;
 // Ideal-gas vapour density rho = P M / (c T) with P in ATM and T in K; the
 // column set-up uses c = 1.1835 as it stands (not the gas constant 1.3144
 // ATM CF / (LBMOL K)).
 constexpr double kVaporDensityConstant = 1.1835;
 // Room for a stage key of a duty table.
 constexpr std::size_t kKeyLen = 64;
+
+// Fills a missing one of a largest and a smallest state from the other and
+// lifts the largest to a larger smallest; false when neither was given. A
+// state of 0 is one (0 DEG F), so presence is told apart.
+bool SettleStates(double& max, bool has_max, double& min, bool has_min) {
+  if (!has_max && !has_min) return false;
+  if (!has_max)
+    max = min;
+  else if (!has_min)
+    min = max;
+  else if (min > max)
+    max = min;
+  return true;
+}
 
 // Fills a zero one of a largest and a smallest value from the other and lifts
 // the largest to a larger smallest; false when both are 0.
@@ -139,8 +151,9 @@ int CTwObj::tw_shortcut_duty_listed(const char* slot, const char* key) {
 // Process data ------------------------------------------------------------------------------
 
 int CTwObj::tw_setup_get_process_info_for_shortcut_tower_models() {
-  if (!tw_shortcut_tower_model_get_inlet_stream_info()) return 0;
-  tw_shortcut_tower_model_get_exit_stream_info();
+  ShortcutTemperatures found;
+  if (!tw_shortcut_tower_model_get_inlet_stream_info(found)) return 0;
+  if (!tw_shortcut_tower_model_get_exit_stream_info(found)) return 0;
 
   WriteStatus(kStatusShortcutVaporFlow);
   double reflux_ratio = 0.0;
@@ -155,15 +168,22 @@ int CTwObj::tw_setup_get_process_info_for_shortcut_tower_models() {
     ReportError(kMsgNoStageLiquidFlow);
     return 0;
   }
+  // Without a distillate there is no vapour flow to estimate: the cause is
+  // the exits' temperatures, said as such.
+  if (found.no_distillate) {
+    ReportError(kMsgNoExitTemperature);
+    return 0;
+  }
   if (!(tw->max_vapor_flow > 0.0)) {
     ReportError(kMsgNoStageVaporFlow);
     return 0;
   }
   WriteStatus(kStatusShortcutTemperatures);
-  if (!SettlePair(tw->max_stage_temperature, tw->min_stage_temperature)) {
+  if (!SettleStates(tw->max_stage_temperature, found.max, tw->min_stage_temperature, found.min)) {
     ReportError(kMsgNoStageTemperatures);
     return 0;
   }
+  tw->stage_temperature_found = 1;
   WriteStatus(kStatusShortcutPressures);
   if (!SettlePair(tw->max_stage_pressure, tw->min_stage_pressure)) {
     ReportError(kMsgNoStagePressures);
@@ -201,22 +221,29 @@ int CTwObj::tw_setup_get_process_info_for_shortcut_tower_models() {
 // can have (below absolute zero, not above zero absolute pressure) is
 // reported and not used, as every other stream read does.
 double CTwObj::tw_shortcut_stream_value(const char* stream, const char* slot, const char* units) {
-  char class_text[kNameLen] = {};
-  int class_id = 0;
-  if (units != nullptr && lib_stream_type(stream, class_text, class_id)) {
-    CkvStream found(stream, class_id, project, 0);
-    if (found.IsValid()) return StreamValue(found, slot, units, 0.0);
-  }
-  const SearchLists lists = MakeSearchLists();
-  double value = 0.0;
-  if (units == nullptr)
+  if (units == nullptr) {
+    const SearchLists lists = MakeSearchLists();
+    double value = 0.0;
     lib_get_value_n(lists.databases, stream, slot, &value, kReadInherit);
-  else
-    lib_get_and_adjust(lists.databases, stream, slot, &value, units);
-  return value;
+    return value;
+  }
+  double value = 0.0;
+  return tw_shortcut_stream_read(stream, slot, units, &value) == Found::kValue ? value : 0.0;
 }
 
-int CTwObj::tw_shortcut_tower_model_get_inlet_stream_info() {
+CSizeEquip::Found CTwObj::tw_shortcut_stream_read(const char* stream, const char* slot,
+                                                  const char* units, double* value) {
+  char class_text[kNameLen] = {};
+  int class_id = 0;
+  if (lib_stream_type(stream, class_text, class_id)) {
+    CkvStream found(stream, class_id, project, 0);
+    if (found.IsValid()) return lib_read_value_api(&found, slot, units, value);
+  }
+  const SearchLists lists = MakeSearchLists();
+  return lib_read_value(lists.databases, stream, slot, units, value);
+}
+
+int CTwObj::tw_shortcut_tower_model_get_inlet_stream_info(ShortcutTemperatures& found) {
   WriteStatus(kStatusCheckingInlets);
   WriteStatus(kStatusShortcutInlets);
   if (inlet_streams == nullptr || list2_length(inlet_streams) == 0) {
@@ -231,8 +258,13 @@ int CTwObj::tw_shortcut_tower_model_get_inlet_stream_info() {
     tw->max_liquid_flow = std::max(tw->max_liquid_flow, liquid);
     tw->liq_density =
         std::max(tw->liq_density, tw_shortcut_stream_value(name, kStreamLiquidDensity, kUnitsPcf));
-    tw->max_stage_temperature = std::max(
-        tw->max_stage_temperature, tw_shortcut_stream_value(name, kStreamTemperature, kUnitsDegF));
+    double temperature = 0.0;
+    if (tw_shortcut_stream_read(name, kStreamTemperature, kUnitsDegF, &temperature) ==
+        Found::kValue) {
+      tw->max_stage_temperature =
+          found.max ? std::max(tw->max_stage_temperature, temperature) : temperature;
+      found.max = true;
+    }
     tw->max_stage_pressure = std::max(
         tw->max_stage_pressure, tw_shortcut_stream_value(name, kStreamPressure, kUnitsPsi));
     tw->liq_mol_weight = std::max(tw->liq_mol_weight,
@@ -241,15 +273,16 @@ int CTwObj::tw_shortcut_tower_model_get_inlet_stream_info() {
   return 1;
 }
 
-int CTwObj::tw_shortcut_tower_model_get_exit_stream_info() {
+int CTwObj::tw_shortcut_tower_model_get_exit_stream_info(ShortcutTemperatures& found) {
   WriteStatus(kStatusShortcutExits);
   struct Exit {
     const char* name;
     double density, temperature, pressure, total_flow, mol_weight;
+    bool has_temperature;
   };
   // A non-distillate exit: its liquid may be the largest, and it bounds the
   // stage temperature and pressure from above.
-  auto contribute = [this](const Exit& exit) {
+  auto contribute = [this, &found](const Exit& exit) {
     const double liquid = tw_shortcut_stream_value(exit.name, kStreamLiquidMassFlow,
                                                    kUnitsLbPerHour);
     if (liquid > tw->max_liquid_flow) {
@@ -257,22 +290,43 @@ int CTwObj::tw_shortcut_tower_model_get_exit_stream_info() {
       tw->liq_mol_weight = std::max(tw->liq_mol_weight, exit.mol_weight);
       tw->liq_density = std::max(tw->liq_density, exit.density);
     }
-    tw->max_stage_temperature = std::max(tw->max_stage_temperature, exit.temperature);
+    if (exit.has_temperature) {
+      tw->max_stage_temperature =
+          found.max ? std::max(tw->max_stage_temperature, exit.temperature) : exit.temperature;
+      found.max = true;
+    }
     tw->max_stage_pressure = std::max(tw->max_stage_pressure, exit.pressure);
   };
-  double coldest = kColdestStartDegF;
+  double coldest = 0.0;
   bool have_distillate = false;
+  bool any_exit = false;
   Exit distillate = {};
   for (int i = 0; exit_streams != nullptr && i < list2_length(exit_streams); ++i) {
     const char* name = list2_get_item(exit_streams, i, nullptr);
     if (name == nullptr || *name == '\0') continue;
-    const Exit exit = {name,
-                       tw_shortcut_stream_value(name, kStreamLiquidDensity, kUnitsPcf),
-                       tw_shortcut_stream_value(name, kStreamTemperature, kUnitsDegF),
-                       tw_shortcut_stream_value(name, kStreamPressure, kUnitsPsi),
-                       tw_shortcut_stream_value(name, kStreamTotalMassFlow, kUnitsLbPerHour),
-                       tw_shortcut_stream_value(name, kStreamMolecularWeight, nullptr)};
-    if (exit.temperature < coldest) {
+    any_exit = true;
+    Exit exit = {name,
+                 tw_shortcut_stream_value(name, kStreamLiquidDensity, kUnitsPcf),
+                 0.0,
+                 tw_shortcut_stream_value(name, kStreamPressure, kUnitsPsi),
+                 tw_shortcut_stream_value(name, kStreamTotalMassFlow, kUnitsLbPerHour),
+                 tw_shortcut_stream_value(name, kStreamMolecularWeight, nullptr),
+                 false};
+    const Found temperature =
+        tw_shortcut_stream_read(name, kStreamTemperature, kUnitsDegF, &exit.temperature);
+    exit.has_temperature = temperature == Found::kValue;
+    // An exit without a usable temperature cannot be the coldest: it is no
+    // candidate for the distillate, but its flows and pressure count.
+    if (!exit.has_temperature) {
+      if (temperature == Found::kAbsent) {
+        char message[kNameLen + 160];
+        std::snprintf(message, sizeof message, kFormatMsgExitWithoutTemperature, name);
+        ReportWarning(message);
+      }
+      contribute(exit);
+      continue;
+    }
+    if (!have_distillate || exit.temperature < coldest) {
       // A distillate displaced by a colder exit counts like any other exit,
       // so the design conditions do not depend on the order of the exits.
       if (have_distillate) contribute(distillate);
@@ -280,6 +334,7 @@ int CTwObj::tw_shortcut_tower_model_get_exit_stream_info() {
       have_distillate = true;
       coldest = exit.temperature;
       tw->min_stage_temperature = exit.temperature;
+      found.min = true;
       tw->min_stage_pressure = exit.pressure;
       tw->distillate_flow = exit.total_flow;
       tw->vap_mol_weight = exit.mol_weight;
@@ -287,6 +342,7 @@ int CTwObj::tw_shortcut_tower_model_get_exit_stream_info() {
       contribute(exit);
     }
   }
+  found.no_distillate = any_exit && !have_distillate;
   return 1;
 }
 

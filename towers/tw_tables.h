@@ -18,6 +18,12 @@ inline double TableNumber(const char* text) {
   return value;
 }
 
+// Whether a table text is a number at all (0 included).
+inline bool IsTableNumber(const char* text) {
+  double value = 0.0;
+  return text != nullptr && convert_todouble(text, &value) == 0;
+}
+
 // Two loaded lists freed on every path.
 struct LoadedTable {
   void* names = nullptr;

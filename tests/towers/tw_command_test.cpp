@@ -611,8 +611,8 @@ std::string SimsciShortcut(const char* row_label) {
 // condenser's stage: no stage left, so no column.
 // A stream state no fluid can have is reported and not used, as if the
 // stream did not give it: the column is the one of the document without
-// that value. With every stream at -1000 DEG F and -50 PSIA no temperature
-// is left, so no column.
+// that value. With every stream at -1000 DEG F and -50 PSIA no exit
+// temperature is left to choose the distillate by, so no column.
 TEST_F(TowerCommandTest, ShortcutStreamStatesNoFluidCanHaveAreNotUsed) {
   const std::string shortcut = ReadFixture("shortcut.json");
   const std::string dist_pressure = R"("PRESSURE": { "value": 55, "units": "PSIA" },)";
@@ -664,7 +664,9 @@ TEST_F(TowerCommandTest, ShortcutStreamStatesNoFluidCanHaveAreNotUsed) {
   const std::string path = Write(frozen);
   const CommandRun run = Run({"size", path});
   EXPECT_EQ(run.status, 1);
-  EXPECT_NE(run.out.find("  error: Stage temperatures cannot be estimated.\n"), std::string::npos)
+  EXPECT_NE(run.out.find("  error: No exit stream gives a usable \"TEMPERATURE\": the "
+                         "distillate (the coldest exit) cannot be chosen.\n"),
+            std::string::npos)
       << run.out;
 }
 

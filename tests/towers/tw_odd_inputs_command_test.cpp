@@ -282,6 +282,45 @@ TEST_F(TowerOddInputsTest, CriteriaAMultiSectionTowerDoesNotReadAreSaid) {
   SizeThreeTimes(rows);
 }
 
+// The README shortcut column chooses its distillate, the coldest exit, among
+// the exits with a usable temperature; BTMS without one (none given, or
+// -1000 F) is no candidate, and DIST stays the distillate: 16.6 stages /
+// 0.60043 = 27.6, 28 trays, 27 x 24 in = 54 ft; the pressure from BTMS, 62
+// PSIA: 62 - 14.696 + 25 = 72.304 PSIG. Without any exit temperature there
+// is no distillate, and the column fails saying so.
+TEST_F(TowerOddInputsTest, ShortcutExitWithoutATemperatureIsNoDistillate) {
+  const std::string shortcut = Readme("tower-shortcut.json");
+  const std::string btms = R"("BTMS": { "slots": {
+      "TEMPERATURE": { "value": 300, "units": "DEG F" },)";
+  const std::string dist = R"("DIST": { "slots": {
+      "TEMPERATURE": { "value": 110, "units": "DEG F" },)";
+  const std::vector<Figure> sized = {{"CpNumberTrays", nullptr, 28},
+                                     {"CpTangentTangentHeight", "FEET", 54.0},
+                                     {"CpDesignGaugePressure", "PSIG", 72.304}};
+  const std::vector<Row> rows = {
+      {"BTMS without temperature", Replace(shortcut, btms, R"("BTMS": { "slots": {)"),
+       "T301COMP", "T-301", 0, nullptr,
+       {"Exit stream \"BTMS\" gives no \"TEMPERATURE\": it is not taken as the distillate (the "
+        "coldest exit)."},
+       {}, sized, {}},
+      {"BTMS at -1000 F",
+       Replace(shortcut, btms, R"("BTMS": { "slots": {
+      "TEMPERATURE": { "value": -1000, "units": "DEG F" },)"),
+       "T301COMP", "T-301", 0, nullptr,
+       {"Stream \"BTMS\": \"TEMPERATURE\" of -1000 DEG F is below absolute zero and is not "
+        "used."},
+       {}, sized, {}},
+      {"no exit temperature",
+       Replace(Replace(shortcut, btms, R"("BTMS": { "slots": {)"), dist,
+               R"("DIST": { "slots": {)"),
+       "T301COMP", "T-301", 1,
+       "No exit stream gives a usable \"TEMPERATURE\": the distillate (the coldest exit) cannot "
+       "be chosen.",
+       {}, {}, {}, {"CpNumberTrays", "CpTangentTangentHeight", "CpDesignGaugePressure"}},
+  };
+  SizeThreeTimes(rows);
+}
+
 // A document's stage pressures (PSIA) in place of the README's 40 / 35.
 std::string WithStagePressures(const std::string& text, const char* max, const char* min) {
   std::string out = Replace(text, R"("Stage pressure MAXIMUM VALUE": { "value": 40,)",

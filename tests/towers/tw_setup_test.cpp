@@ -142,9 +142,10 @@ TEST(TowerSetup, ProfileWithoutMinimumSlotIsReadFromItsStageTable) {
   auto tower = MakeTower(*session);
   tower->GetLastInfo();
   ASSERT_EQ(tower->tw_setup_main(), 1);
-  // 95 and 40 C; the 0 and the non-number rows are skipped.
+  // 95 and 0 C: a row of 0 is a temperature like any other (32 F); the
+  // non-number row is skipped.
   EXPECT_NEAR(tower->Tray().max_stage_temperature, 203.0, 1e-9);
-  EXPECT_NEAR(tower->Tray().min_stage_temperature, 104.0, 1e-9);
+  EXPECT_NEAR(tower->Tray().min_stage_temperature, 32.0, 1e-9);
 }
 
 TEST(TowerSetup, FailedStepsStopWithTheirErrors) {
