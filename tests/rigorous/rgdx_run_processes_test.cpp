@@ -268,7 +268,9 @@ TEST_P(RgdxRunProcessesTest, ProgramHoldsTheRunLock) {
 // worker lives, and goes ahead once it has ended.
 TEST_P(RgdxRunProcessesTest, LeftoverOfAKilledSupervisorRefusesTheNextRun) {
   Prepare("waited 30000", GetParam().late_results, true, "");
-  const pid_t command = rig_test::SpawnSize(document_, {GetParam().item}, settings_);
+  rig_test::ScratchFolder elsewhere;
+  const std::string report = elsewhere.File("report.txt");
+  const pid_t command = rig_test::SpawnSize(document_, {GetParam().item}, settings_, report);
   ASSERT_GT(command, 0);
   const std::vector<long> pids = rig_test::ReadyPids(folder_.Path());
   const long supervisor = rig_test::RecordedSupervisor(folder_.Path());
@@ -278,6 +280,9 @@ TEST_P(RgdxRunProcessesTest, LeftoverOfAKilledSupervisorRefusesTheNextRun) {
   int status = 0;
   ASSERT_EQ(::waitpid(command, &status, 0), command);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == dimensor_app::kExitSomeFailed);
+  EXPECT_NE(rig_test::ReadFile(report).find("Program run lost its supervisor (signal 9): "),
+            std::string::npos)
+      << rig_test::ReadFile(report);
   // The program goes with its supervisor; the worker does not.
   EXPECT_TRUE(rig_test::Within(2000, [&] { return rig_test::Gone(pids[0]); }));
   ASSERT_FALSE(rig_test::Gone(pids[1]));

@@ -347,9 +347,10 @@ inline long RecordedSupervisor(const std::string& folder) {
 }
 
 // Starts `dimensor size DOCUMENT --item ITEM... --install-settings
-// SETTINGS` as a process of its own, its output thrown away; its pid.
+// SETTINGS` as a process of its own, its report in `report` (else thrown
+// away, as its errors are); its pid.
 inline pid_t SpawnSize(const std::string& document, const std::vector<std::string>& items,
-                       const std::string& settings) {
+                       const std::string& settings, const std::string& report = "/dev/null") {
   std::vector<std::string> args = {DIMENSOR_COMMAND, "size", document};
   for (const std::string& item : items) {
     args.push_back("--item");
@@ -362,7 +363,8 @@ inline pid_t SpawnSize(const std::string& document, const std::vector<std::strin
   argv.push_back(nullptr);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, report.c_str(),
+                                   O_WRONLY | O_CREAT | O_TRUNC, 0600);
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
   pid_t command = 0;
   const int spawned =
