@@ -207,6 +207,38 @@ class CSizeEquip {
   // Warns, once, that `slot` was found as a number whose own units measure
   // something else than `units` (the value is then not used).
   void WarnOtherMeasure(const CkvSlot& found, const char* slot, const char* units);
+  // The same for a value named `name` given in `given_units`.
+  void WarnOtherMeasure(const char* name, const char* given_units, const char* units);
+
+  // Values whose presence matters apart from the number: a temperature or a
+  // gauge pressure of 0 is a state like any other, so "found" cannot be
+  // told by a non-zero number. The lib_get_... reads above are these reads
+  // with today's "found and non-zero" answer.
+  enum class Found {
+    kAbsent,   // no such slot (or the object cannot be read): the value stays
+    kRefused,  // a slot whose value is not used, already warned about: units
+               // of another measure, a state no fluid can have
+    kValue,    // a value, 0 included, in the units asked for
+  };
+  // `slot` by the layered search (`dbs`, `objs` as lib_get_value_n), or of
+  // one object, converted into `units` from the units the number carries (a
+  // text slot is a units name for the caller's preset, as today); null or
+  // empty `units` take the plain number as stored. A temperature below
+  // absolute zero or an absolute pressure of 0 or less, on any object, is
+  // warned naming the object, the slot and the value, and refused.
+  Found lib_read_value(const char* dbs, const char* objs, const char* slot, const char* units,
+                       double* value);
+  Found lib_read_value_api(CkvValueObject* object, const char* slot, const char* units,
+                           double* value);
+  // A design input (a user's entry, a criterion, a block's figure) that
+  // only means something above 0: 0 or less is not given. A negative one is
+  // warned, once, naming the slot and the value (in `units` when given).
+  // True when `value` is above 0.
+  bool IsGivenInput(const char* slot, double value, const char* units = nullptr);
+  // A fraction (an efficiency): used when above 0 and at most 1. Above 1 or
+  // below 0 it is warned, once, naming the slot and the value; 0 is not
+  // given, silently. True when `value` may be used.
+  bool IsUsableFraction(const char* slot, double value);
   // Whole-number counts (trays, shells, items): read as lib_get_value_n
   // reads, but a count stored in units of a physical measure is not used.
   int lib_get_count(const char* dbs, const char* objs, const char* slot, double* value);

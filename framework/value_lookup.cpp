@@ -78,6 +78,9 @@ constexpr const char* kBelowAbsoluteZero = "below absolute zero";
 constexpr const char* kNoAbsolutePressure = "not above zero absolute pressure";
 constexpr const char* kMsgImpossibleStreamState =
     "Stream \"%s\": \"%s\" of %g %s is %s and is not used.";
+// The same of any other object: a block, a component record, a project item.
+constexpr const char* kMsgImpossibleObjectState =
+    "Object \"%s\": \"%s\" of %g %s is %s and is not used.";
 constexpr std::size_t kStateMessageLen = 320;
 
 // What a stream state given in some units can be checked for: units that
@@ -200,21 +203,23 @@ void NoteOwnObjects(CSizeEquip::SearchViews& lists, const char* component_name,
 }
 
 // Reads `slot` of the stream `name` names in the class the probe found,
-// through the view the search keeps for that name and class.
-bool ReadListedStream(CkvProject* project, CSizeEquip::SearchViews::ListedName& name,
-                      const data_access::StreamClass& stream_class, const char* slot,
-                      CkvSlot& found) {
+// through the view the search keeps for that name and class: the view when
+// the slot was read, else null.
+CkvStream* ReadListedStream(CkvProject* project, CSizeEquip::SearchViews::ListedName& name,
+                            const data_access::StreamClass& stream_class, const char* slot,
+                            CkvSlot& found) {
   const std::size_t place =
       static_cast<std::size_t>(&stream_class - std::begin(data_access::kStreamProbeOrder));
   std::unique_ptr<CkvStream>& stream = name.streams[place];
   if (!stream) stream.reset(new (0) CkvStream(name.text.c_str(), stream_class.id, project, 0));
-  return ReadFromObject(stream.get(), slot, found);
+  return ReadFromObject(stream.get(), slot, found) ? stream.get() : nullptr;
 }
 
 // The search: the item's component record and block by name, then every
 // listed name that is a stream, then every database with every name. The
 // first slot found wins.
-bool SearchSlot(const SearchPlaces& places, const char* slot, CkvSlot& found) {
+bool SearchSlot(const SearchPlaces& places, const char* slot, CkvSlot& found,
+                CkvValueObject** from = nullptr) {
   CSizeEquip::SearchViews& lists = places.lists;
 
   // A block mapped under the component's own name is still the block: it
@@ -224,7 +229,10 @@ bool SearchSlot(const SearchPlaces& places, const char* slot, CkvSlot& found) {
     CkvValueObject* own = lists.own_order[i] == CSizeEquip::SearchViews::OwnObject::kComponent
                               ? places.component
                               : places.block;
-    if (ReadFromObject(own, slot, found)) return true;
+    if (ReadFromObject(own, slot, found)) {
+      if (from != nullptr) *from = own;
+      return true;
+    }
   }
 
   const std::uint64_t generation = StreamNamesGeneration();
@@ -233,14 +241,21 @@ bool SearchSlot(const SearchPlaces& places, const char* slot, CkvSlot& found) {
       name.stream_class = data_access::ProbeStreamClass(places.project, name.text.c_str());
       name.probed_at = generation;
     }
-    if (name.stream_class != nullptr &&
-        ReadListedStream(places.project, name, *name.stream_class, slot, found))
+    if (name.stream_class == nullptr) continue;
+    if (CkvStream* stream =
+            ReadListedStream(places.project, name, *name.stream_class, slot, found)) {
+      if (from != nullptr) *from = stream;
       return true;
+    }
   }
 
   if (places.project != nullptr) {
-    for (const std::unique_ptr<CkvGenericObject>& object : lists.objects)
-      if (ReadFromObject(object.get(), slot, found)) return true;
+    for (const std::unique_ptr<CkvGenericObject>& object : lists.objects) {
+      if (ReadFromObject(object.get(), slot, found)) {
+        if (from != nullptr) *from = object.get();
+        return true;
+      }
+    }
   }
   found.Clear();
   return false;
@@ -280,16 +295,21 @@ constexpr std::size_t kMeasureMessageLen = 400;
 
 // The warning for a number slot whose own units measure another quantity
 // than `wanted`; empty when they measure the same (or either is unknown).
-std::string OtherMeasureWarning(const CkvSlot& slot, const char* name, const char* wanted) {
-  if (!slot.IsNumber() || !slot.HasUnits() || IsEmptyText(wanted)) return {};
-  const char* given = units_measure(slot.Units());
+std::string OtherMeasureWarning(const char* units, const char* name, const char* wanted) {
+  if (IsEmptyText(units) || IsEmptyText(wanted)) return {};
+  const char* given = units_measure(units);
   const char* expected = units_measure(wanted);
   if (given == nullptr || expected == nullptr || std::strcmp(given, expected) == 0) return {};
   char text[kMeasureMessageLen];
   std::snprintf(text, sizeof text, kMsgUnitsOfAnotherMeasure,
                 data_access::NamePrefixForMessage(name).c_str(),
-                data_access::NamePrefixForMessage(slot.Units()).c_str(), given, expected);
+                data_access::NamePrefixForMessage(units).c_str(), given, expected);
   return text;
+}
+
+std::string OtherMeasureWarning(const CkvSlot& slot, const char* name, const char* wanted) {
+  if (!slot.IsNumber() || !slot.HasUnits()) return {};
+  return OtherMeasureWarning(slot.Units(), name, wanted);
 }
 
 // A count is a plain number: one given in units of a physical measure (a
@@ -350,6 +370,59 @@ bool StoreAdjusted(const CkvSlot& slot, double* value, const char* wanted,
   *value = number;
   return true;
 }
+
+// Why `object`'s `slot`, read as `number` in `units` (of `measure`), is no
+// state a fluid can have, as a warning; empty when it may be one. A stream
+// is named as a stream, any other object (a block, a record, an item) as
+// an object.
+std::string ImpossibleStateWarning(CkvValueObject* object, const char* slot, double number,
+                                   const char* units, StateMeasure measure) {
+  const char* problem = ImpossibleStreamState(number, units, measure);
+  if (problem == nullptr) return {};
+  char text[kStateMessageLen];
+  std::snprintf(text, sizeof text,
+                StreamOf(object) != nullptr ? kMsgImpossibleStreamState
+                                            : kMsgImpossibleObjectState,
+                data_access::NamePrefixForMessage(object->Name()).c_str(),
+                data_access::NamePrefixForMessage(slot).c_str(), number, units, problem);
+  return text;
+}
+
+// What a slot found on `object` gives in `units`: true with `*value` set, or
+// false when it is not used, the reason warned (once) in `warnings`.
+// `wanted_facts`, when given, are the facts of `units` already looked up.
+bool TakeFoundValue(CkvValueObject* object, const CkvSlot& found, const char* slot,
+                    const char* units, double* value, CStrList& warnings,
+                    const UnitsFacts* wanted_facts = nullptr) {
+  const bool units_wanted = !IsEmptyText(units);
+  double number = *value;
+  if (!StoreAdjusted(found, &number, units, wanted_facts)) {
+    const std::string text = OtherMeasureWarning(found, slot, units);
+    if (!text.empty() && !warnings.IsMember(text.c_str())) warnings.Append(text.c_str());
+    return false;
+  }
+  // A state no fluid can have is no value at all, wherever it is read: it
+  // is reported and the reader goes on as if the object had not given it.
+  // Only a number in units of temperature or pressure can be one.
+  const char* state_units = units_wanted ? units : found.HasUnits() ? found.Units() : "";
+  const StateMeasure measure = IsEmptyText(state_units) ? StateMeasure::kNeither
+                               : wanted_facts != nullptr ? wanted_facts->measure
+                                                         : FactsOfUnits(state_units).measure;
+  if (measure != StateMeasure::kNeither && object != nullptr) {
+    const std::string text = ImpossibleStateWarning(object, slot, number, state_units, measure);
+    if (!text.empty()) {
+      if (!warnings.IsMember(text.c_str())) warnings.Append(text.c_str());
+      return false;
+    }
+  }
+  *value = number;
+  return true;
+}
+
+// A design input or a fraction not used: the slot and the value.
+constexpr const char* kMsgInputNotAboveZero = "\"%s\" of %g%s%s is not above 0: it is not used.";
+constexpr const char* kMsgFractionOutOfRange =
+    "\"%s\" of %g is no fraction between 0 and 1: it is not used.";
 
 }  // namespace
 
@@ -556,14 +629,49 @@ int CSizeEquip::lib_get_number_and_units(const char* dbs, const char* objs, cons
 int CSizeEquip::lib_get_and_adjust(const char* dbs, const char* objs, const char* slot,
                                    double* value, const char* units) {
   if (IsEmptyText(slot) || value == nullptr) return 0;
+  if (lib_read_value(dbs, objs, slot, units, value) == Found::kRefused) return 0;
+  return *value != 0.0 ? 1 : 0;
+}
+
+CSizeEquip::Found CSizeEquip::lib_read_value(const char* dbs, const char* objs, const char* slot,
+                                             const char* units, double* value) {
+  if (IsEmptyText(slot) || value == nullptr) return Found::kAbsent;
   const SearchPlaces places{comp_object,    component_name, sim_block_object,
                             sim_block_name, project,        SearchViewsFor(dbs, objs)};
   CkvSlot found;
-  if (SearchSlot(places, slot, found) && !StoreAdjusted(found, value, units)) {
-    WarnOtherMeasure(found, slot, units);
-    return 0;
+  CkvValueObject* from = nullptr;
+  if (!SearchSlot(places, slot, found, &from)) return Found::kAbsent;
+  return TakeFoundValue(from, found, slot, units, value, warnings) ? Found::kValue
+                                                                  : Found::kRefused;
+}
+
+bool CSizeEquip::IsGivenInput(const char* slot, double value, const char* units) {
+  if (value > 0.0) return true;
+  if (value < 0.0) {
+    char text[kMeasureMessageLen];
+    const bool with_units = !IsEmptyText(units);
+    std::snprintf(text, sizeof text, kMsgInputNotAboveZero,
+                  data_access::NamePrefixForMessage(slot).c_str(), value, with_units ? " " : "",
+                  with_units ? data_access::NamePrefixForMessage(units).c_str() : "");
+    if (!warnings.IsMember(text)) warnings.Append(text);
   }
-  return *value != 0.0 ? 1 : 0;
+  return false;
+}
+
+bool CSizeEquip::IsUsableFraction(const char* slot, double value) {
+  if (value > 0.0 && value <= 1.0) return true;
+  if (value != 0.0) {
+    char text[kMeasureMessageLen];
+    std::snprintf(text, sizeof text, kMsgFractionOutOfRange,
+                  data_access::NamePrefixForMessage(slot).c_str(), value);
+    if (!warnings.IsMember(text)) warnings.Append(text);
+  }
+  return false;
+}
+
+void CSizeEquip::WarnOtherMeasure(const char* name, const char* given_units, const char* units) {
+  const std::string text = OtherMeasureWarning(given_units, name, units);
+  if (!text.empty() && !warnings.IsMember(text.c_str())) warnings.Append(text.c_str());
 }
 
 void CSizeEquip::WarnOtherMeasure(const CkvSlot& found, const char* slot, const char* units) {
@@ -665,35 +773,20 @@ int CSizeEquip::lib_get_and_adjust_api(CkvValueObject* object, const char* slot,
   // The read asks the view whether it may be read; only a slot not read
   // needs to know whether the view could be.
   if (!ReadFromObject(object, slot, found)) return object->IsValid() && *value != 0.0 ? 1 : 0;
-  const bool units_wanted = !IsEmptyText(units);
-  const UnitsFacts wanted_facts = units_wanted ? FactsOfUnits(units) : UnitsFacts{};
-  double number = *value;
-  if (!StoreAdjusted(found, &number, units, units_wanted ? &wanted_facts : nullptr)) {
-    WarnOtherMeasure(found, slot, units);
+  const UnitsFacts wanted_facts = !IsEmptyText(units) ? FactsOfUnits(units) : UnitsFacts{};
+  if (!TakeFoundValue(object, found, slot, units, value, warnings,
+                      !IsEmptyText(units) ? &wanted_facts : nullptr))
     return 0;
-  }
-  // A stream state no fluid can have is no value at all: it is reported and
-  // the reader goes on as if the stream had not given it. Only a state in
-  // units of temperature or pressure can be impossible, which is asked first.
-  const char* state_units = units_wanted ? units : found.HasUnits() ? found.Units() : "";
-  const StateMeasure measure = units_wanted                 ? wanted_facts.measure
-                               : IsEmptyText(state_units) ? StateMeasure::kNeither
-                                                          : FactsOfUnits(state_units).measure;
-  auto* stream = measure != StateMeasure::kNeither ? StreamOf(object) : nullptr;
-  if (stream != nullptr) {
-    const char* problem = ImpossibleStreamState(number, state_units, measure);
-    if (problem != nullptr) {
-      char text[kStateMessageLen];
-      std::snprintf(text, sizeof text, kMsgImpossibleStreamState,
-                    data_access::NamePrefixForMessage(stream->Name()).c_str(),
-                    data_access::NamePrefixForMessage(slot).c_str(), number, state_units,
-                    problem);
-      if (!warnings.IsMember(text)) warnings.Append(text);
-      return 0;
-    }
-  }
-  *value = number;
   return *value != 0.0 ? 1 : 0;
+}
+
+CSizeEquip::Found CSizeEquip::lib_read_value_api(CkvValueObject* object, const char* slot,
+                                                 const char* units, double* value) {
+  if (object == nullptr || IsEmptyText(slot) || value == nullptr) return Found::kAbsent;
+  CkvSlot found;
+  if (!ReadFromObject(object, slot, found)) return Found::kAbsent;
+  return TakeFoundValue(object, found, slot, units, value, warnings) ? Found::kValue
+                                                                    : Found::kRefused;
 }
 
 // Whole objects ---------------------------------------------------------------

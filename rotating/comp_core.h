@@ -9,12 +9,13 @@
 
 #include "framework/host_names.h"
 #include "framework/size_equip.h"
+#include "framework/size_outcome.h"
 #include "framework/status_steps.h"
+#include "framework/stream_amount.h"
 #include "rotating/comp_info.h"
 #include "rotating/cooltw_info.h"
 #include "rotating/inlet_minima.h"
 #include "rotating/screen_streams.h"
-#include "rotating/stream_amount.h"
 
 // Texts of the compressor (the cooling tower shows the same words) -----------
 namespace comp_text {

@@ -6,9 +6,10 @@
 
 #include "framework/host_names.h"
 #include "framework/size_equip.h"
+#include "framework/size_outcome.h"
 #include "framework/status_steps.h"
+#include "framework/stream_amount.h"
 #include "rotating/pump_info.h"
-#include "rotating/stream_amount.h"
 #include "rotating/screen_streams.h"
 
 // Texts of the pump: messages, status lines and slot names --------------------

@@ -13,7 +13,7 @@
 #include "rotating/inlet_minima.h"
 #include "rotating/running_extreme.h"
 #include "framework/host_lists.h"
-#include "rotating/stream_amount.h"
+#include "framework/stream_amount.h"
 #include "framework/message_text.h"
 
 using namespace pump_text;

@@ -14,7 +14,7 @@
 #include "host/strmprp.h"
 #include "rotating/inlet_minima.h"
 #include "rotating/running_extreme.h"
-#include "rotating/stream_amount.h"
+#include "framework/stream_amount.h"
 
 using namespace turb_text;
 

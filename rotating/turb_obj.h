@@ -6,8 +6,9 @@
 
 #include "framework/host_names.h"
 #include "framework/size_equip.h"
+#include "framework/size_outcome.h"
 #include "framework/status_steps.h"
-#include "rotating/stream_amount.h"
+#include "framework/stream_amount.h"
 #include "rotating/turb_info.h"
 
 // Texts of the turbine: messages, status lines and slot names ----------------------

@@ -56,6 +56,12 @@ class DataTestEquip : public CSizeEquip {
   using CSizeEquip::lib_get_value_n_api;
   using CSizeEquip::lib_lo_load_list2_all;
   using CSizeEquip::lib_obj_exists;
+  using CSizeEquip::lib_read_value;
+  using CSizeEquip::lib_read_value_api;
+  using CSizeEquip::Found;
+  using CSizeEquip::IsGivenInput;
+  using CSizeEquip::IsUsableFraction;
+  using CSizeEquip::GetValueFromDesCriteria;
 
   // Streams -------------------------------------------------------------------
   using CSizeEquip::GetStreamID;

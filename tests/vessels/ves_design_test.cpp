@@ -244,7 +244,9 @@ TEST(VesselResults, VacuumDesignPressure) {
       {9.696, R"(, "CpVacuumDesignGaugePressure": { "value": -10, "units": "PSIG" })", false, -10.0},
       {9.696, "", false, -5.0},
       {14.0, "", false, -0.696},
-      {9.696, R"(, "CpVacuumDesignGaugePressure": { "value": -20, "units": "PSIG" })", false, -14.6},
+      // -20 PSIG is -5.304 PSIA, no pressure at all: the stored value is
+      // refused and the rule's -5 stands.
+      {9.696, R"(, "CpVacuumDesignGaugePressure": { "value": -20, "units": "PSIG" })", false, -5.0},
       {9.696, "", true, none},
       // The stored value is a gauge pressure in either unit set.
       {9.696, R"(, "CpVacuumDesignGaugePressure": { "value": -68.9476, "units": "KPAG" })", false,

@@ -1,11 +1,10 @@
-// Stream amounts as the pump, the compressor (with the cooling tower) and
-// the turbine take them, beside the outcome of one sizing they share.
+// UsableStreamAmount: the rule every class reads a stream's flow or density
+// through, so that a negative amount is left out, and said, alike everywhere.
 #pragma once
 
-#include "framework/size_outcome.h"
 #include "host/kvlista.h"
 
-// Texts of the rule, shown alike by every rotating class.
+// Texts of the rule, shown alike by every class.
 namespace stream_amount_text {
 // A negative flow or density of a stream: the stream, the slot, the value and
 // its units.

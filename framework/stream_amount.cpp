@@ -1,5 +1,5 @@
 // UsableStreamAmount: a stream's negative flow or density said and left out.
-#include "rotating/stream_amount.h"
+#include "framework/stream_amount.h"
 
 #include <cstdio>
 

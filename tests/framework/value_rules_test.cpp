@@ -1,0 +1,201 @@
+// Tests of the readers every class reads its values through: presence apart
+// from the number, the units a number carries, states no fluid can have on
+// any object, design inputs of 0 or less, fractions, and criteria in units
+// of another measure.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data_test_equip.h"
+#include "framework/value_rules.h"
+#include "tests/support/doc_test_support.h"
+
+namespace {
+
+using data_test::DataAccessTest;
+using data_test::Edit;
+using Found = data_test::DataTestEquip::Found;
+
+constexpr const char* kDatabases = "COMPDB\nPROC\nKVPPROJ\nKVPPROC";
+constexpr const char* kObjects = "C1\nB1\nS1";
+
+// The component record C1 and its block B1 gain these slots.
+const std::vector<Edit> kStateSlots = {
+    {R"("PLAIN": 7,)", R"("PLAIN": 7,
+        "ZERO F": { "value": 0, "units": "DEG F" },
+        "ZERO C": { "value": 0, "units": "DEG C" },
+        "ABSOLUTE ZERO": { "value": -459.67, "units": "DEG F" },
+        "BELOW ABSOLUTE ZERO": { "value": -460, "units": "DEG F" },
+        "COLD": { "value": -1000, "units": "DEG F" },
+        "ZERO GAUGE": { "value": 0, "units": "PSIG" },
+        "NO PRESSURE": { "value": 0, "units": "PSIA" },
+        "VACUUM GAUGE": { "value": -14.696, "units": "PSIG" },
+        "GALLONS": { "value": 500000, "units": "GALLONS" },)"},
+    {R"("ITEM MODEL": "HEATX",)",
+     R"("ITEM MODEL": "HEATX", "INLET TEMPERATURE": { "value": -1000, "units": "DEG F" },
+        "INLET PRESSURE": { "value": -50, "units": "PSIA" },)"}};
+
+class ValueRulesTest : public DataAccessTest {
+ protected:
+  void SetUp() override { ASSERT_NO_FATAL_FAILURE(Load("data_lookup.json", kStateSlots)); }
+  std::vector<std::string> Warnings() { return doc_test::Lines(equip_->warnings); }
+};
+
+// One row a read: what it finds, the value in the units asked for, and the
+// warning it gives (empty: none).
+struct ReadRow {
+  const char* slot;
+  const char* units;
+  Found found;
+  double value;
+  const char* warning;
+};
+
+TEST_F(ValueRulesTest, ComponentRecordReadsTellAbsentRefusedAndValue) {
+  const ReadRow rows[] = {
+      // 0 is a value where 0 is a state: the old answer "found and non-zero"
+      // could not tell 0 °F from no temperature.
+      {"ZERO F", "DEG F", Found::kValue, 0.0, ""},
+      {"ZERO C", "DEG F", Found::kValue, 32.0, ""},                 // 0 °C = 32 °F
+      {"ZERO GAUGE", "PSIG", Found::kValue, 0.0, ""},
+      {"ZERO GAUGE", "PSIA", Found::kValue, 14.696, ""},            // 0 + 14.696
+      {"ZERO", "", Found::kValue, 0.0, ""},                         // a plain number
+      // The edge of the impossible: 0 °R stands, a hair below it does not.
+      {"ABSOLUTE ZERO", "DEG R", Found::kValue, 0.0, ""},
+      {"BELOW ABSOLUTE ZERO", "DEG F", Found::kRefused, -7.0,
+       "Object \"C1\": \"BELOW ABSOLUTE ZERO\" of -460 DEG F is below absolute zero"},
+      {"COLD", "DEG C", Found::kRefused, -7.0, "is below absolute zero and is not used."},
+      {"NO PRESSURE", "PSIA", Found::kRefused, -7.0,
+       "Object \"C1\": \"NO PRESSURE\" of 0 PSIA is not above zero absolute pressure"},
+      // -14.696 PSIG is 0 PSIA exactly.
+      {"VACUUM GAUGE", "PSIG", Found::kRefused, -7.0, "not above zero absolute pressure"},
+      // The units a number carries hold: 500 000 gal = 66 840.28 CF (231 in3 a gallon).
+      {"GALLONS", "CF", Found::kValue, 66840.2778, ""},
+      {"LENGTH", "PSIA", Found::kRefused, -7.0, "\"LENGTH\" is given in FEET"},
+      {"NOT THERE", "DEG F", Found::kAbsent, -7.0, ""},
+  };
+  for (const ReadRow& row : rows) {
+    SCOPED_TRACE(std::string(row.slot) + " in " + row.units);
+    equip_->warnings.RemoveAll();
+    double value = -7.0;  // stays when nothing is used
+    EXPECT_EQ(equip_->lib_read_value_api(equip_->comp_object, row.slot, row.units, &value),
+              row.found);
+    EXPECT_NEAR(value, row.value, 1e-3);
+    const std::vector<std::string> warnings = Warnings();
+    if (*row.warning == '\0') {
+      EXPECT_TRUE(warnings.empty()) << warnings.front();
+    } else {
+      ASSERT_EQ(warnings.size(), 1u);
+      EXPECT_NE(warnings.front().find(row.warning), std::string::npos) << warnings.front();
+    }
+    // The layered search reads the record first and says the same.
+    equip_->warnings.RemoveAll();
+    double searched = -7.0;
+    EXPECT_EQ(equip_->lib_read_value(kDatabases, kObjects, row.slot, row.units, &searched),
+              row.found);
+    EXPECT_NEAR(searched, row.value, 1e-3);
+    EXPECT_EQ(Warnings().size(), *row.warning == '\0' ? 0u : 1u);
+  }
+}
+
+TEST_F(ValueRulesTest, OldReadsKeepFoundAndNonZeroButRefuseImpossibleStates) {
+  double value = -7.0;
+  EXPECT_EQ(equip_->lib_get_and_adjust_api(equip_->comp_object, "ZERO F", &value, "DEG F"), 0);
+  EXPECT_EQ(value, 0.0);
+  value = 5.0;
+  EXPECT_EQ(equip_->lib_get_and_adjust(kDatabases, kObjects, "COLD", &value, "DEG F"), 0);
+  EXPECT_EQ(value, 5.0);
+  // A block's state is checked as a stream's is.
+  value = 5.0;
+  EXPECT_EQ(equip_->lib_get_and_adjust_api(equip_->sim_block_object, "INLET TEMPERATURE", &value,
+                                           "DEG F"),
+            0);
+  EXPECT_EQ(value, 5.0);
+  value = 5.0;
+  EXPECT_EQ(equip_->lib_get_and_adjust_api(equip_->sim_block_object, "INLET PRESSURE", &value,
+                                           "PSIA"),
+            0);
+  EXPECT_EQ(value, 5.0);
+  const std::vector<std::string> warnings = Warnings();
+  ASSERT_EQ(warnings.size(), 3u);
+  EXPECT_EQ(warnings[1],
+            "Object \"B1\": \"INLET TEMPERATURE\" of -1000 DEG F is below absolute zero and is "
+            "not used.");
+  EXPECT_EQ(warnings[2],
+            "Object \"B1\": \"INLET PRESSURE\" of -50 PSIA is not above zero absolute pressure "
+            "and is not used.");
+}
+
+TEST_F(ValueRulesTest, DesignInputsAboveZeroAndFractionsUpToOne) {
+  struct Row {
+    double value;
+    bool given;
+    const char* warning;
+  };
+  const Row inputs[] = {
+      {2.0, true, ""},
+      {1e-9, true, ""},
+      {0.0, false, ""},  // 0 is "not given" by the records' own convention
+      {-2.0, false, "\"Clearance\" of -2 FEET is not above 0: it is not used."},
+  };
+  for (const Row& row : inputs) {
+    SCOPED_TRACE(row.value);
+    equip_->warnings.RemoveAll();
+    EXPECT_EQ(equip_->IsGivenInput("Clearance", row.value, "FEET"), row.given);
+    const std::vector<std::string> warnings = Warnings();
+    EXPECT_EQ(warnings.size(), *row.warning == '\0' ? 0u : 1u);
+    if (!warnings.empty()) EXPECT_EQ(warnings.front(), row.warning);
+  }
+  const Row fractions[] = {
+      {1.0, true, ""},  // at the limit
+      {0.85, true, ""},
+      {1.25, false, "\"Efficiency\" of 1.25 is no fraction between 0 and 1: it is not used."},
+      {85.0, false, "\"Efficiency\" of 85 is no fraction between 0 and 1: it is not used."},
+      {0.0, false, ""},
+      {-0.5, false, "\"Efficiency\" of -0.5 is no fraction between 0 and 1: it is not used."},
+  };
+  for (const Row& row : fractions) {
+    SCOPED_TRACE(row.value);
+    equip_->warnings.RemoveAll();
+    EXPECT_EQ(equip_->IsUsableFraction("Efficiency", row.value), row.given);
+    const std::vector<std::string> warnings = Warnings();
+    EXPECT_EQ(warnings.size(), *row.warning == '\0' ? 0u : 1u);
+    if (!warnings.empty()) EXPECT_EQ(warnings.front(), row.warning);
+  }
+}
+
+TEST_F(ValueRulesTest, CriterionInUnitsOfAnotherMeasureIsSaidAndNotUsed) {
+  ASSERT_NO_FATAL_FAILURE(Load(
+      "data_lookup.json",
+      {{R"("display_names": {})", R"("display_names": {},
+        "design_criteria": { "DCP CENTRIF": {
+          "HETP": { "value": 0.6096, "units": "M" },
+          "Bad HETP": { "value": 2, "units": "PSIA" },
+          "Plain": 3 } })"}}));
+  double hetp = 0.0;
+  EXPECT_EQ(equip_->GetValueFromDesCriteria("HETP", hetp, "FEET"), 1);
+  EXPECT_NEAR(hetp, 2.0, 1e-9);  // 0.6096 m = 2 ft
+  double plain = 0.0;
+  EXPECT_EQ(equip_->GetValueFromDesCriteria("Plain", plain, "FEET"), 1);
+  EXPECT_EQ(plain, 3.0);  // a plain number keeps today's reading
+  EXPECT_TRUE(equip_->warnings.GetLength() == 0);
+  double bad = 7.0;
+  EXPECT_EQ(equip_->GetValueFromDesCriteria("Bad HETP", bad, "FEET"), 0);
+  EXPECT_EQ(bad, 7.0);
+  const std::vector<std::string> warnings = Warnings();
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_NE(warnings.front().find("\"Bad HETP\" is given in PSIA"), std::string::npos)
+      << warnings.front();
+}
+
+TEST(VacuumRule, MoreThanTheMarginBelowTheLimit) {
+  // 14.6 PSIA with a margin of 0.01 PSI: 14.59 is at the margin, not below it.
+  EXPECT_TRUE(value_rules::OperatesBelowAtmosphere(5.0));
+  EXPECT_TRUE(value_rules::OperatesBelowAtmosphere(14.589));
+  EXPECT_FALSE(value_rules::OperatesBelowAtmosphere(14.591));
+  EXPECT_FALSE(value_rules::OperatesBelowAtmosphere(14.6));
+  EXPECT_FALSE(value_rules::OperatesBelowAtmosphere(40.0));
+}
+
+}  // namespace
