@@ -371,13 +371,16 @@ double CSizeEquip::StreamValue(CkvStream& stream, const char* slot, const char* 
 CSizeEquip::StreamConditions CSizeEquip::StreamPressureAndTemperature(
     CkvStream& stream, int percent, const char* pressure_status, const char* temperature_status,
     double no_temperature) {
-  StreamConditions conditions = {};
+  StreamConditions conditions = {0.0, no_temperature};
   WriteStatus({percent, pressure_status});
   conditions.pressure =
       StreamValue(stream, host_names::kStreamPressure, host_names::kUnitsPsi, 0.0);
   WriteStatus({percent, temperature_status});
-  conditions.temperature =
-      StreamValue(stream, host_names::kStreamTemperature, host_names::kUnitsDegF, no_temperature);
+  // 0 DEG F is a temperature: whether the stream gives one is its slot's
+  // answer, not the number's.
+  if (lib_read_value_api(&stream, host_names::kStreamTemperature, host_names::kUnitsDegF,
+                         &conditions.temperature) != Found::kValue)
+    conditions.temperature = no_temperature;
   return conditions;
 }
 

@@ -17,6 +17,7 @@
 
 #include "framework/host_lists.h"
 #include "framework/host_names.h"
+#include "framework/number_text.h"
 #include "framework/size_equip.h"
 #include "host/genx32.h"
 #include "host/kvstreamnames.h"
@@ -486,7 +487,9 @@ void FormatWholeNumber(double value, char* out, std::size_t size) {
     }
     std::snprintf(out, size, "%d", static_cast<int>(whole));
   } else {
-    std::snprintf(out, size, "%.0f", whole);
+    // Printed whole when it fits; a number too long for `out` is written
+    // short ("1e+300"), never cut into other digits.
+    FormatNumberText(out, size, "%.0f", whole);
   }
 }
 

@@ -348,8 +348,6 @@ class CCompCore : public CSizeEquip {
   // A number of `object` in `units`, 0 included (the shared reader's
   // "value"); false when absent or not used.
   bool ReadPresent(CkvValueObject* object, const char* slot, const char* units, double* value);
-  StreamConditions ReadStreamConditions(CkvStream& stream, int percent,
-                                        const char* temperature_status, double no_temperature);
   bool SkippedStreamType(CkvStream& stream);
   int CheckPressureOrder();
   void SayPressureError(const char* text);

@@ -125,7 +125,8 @@ typename CCompCore<Info>::InletMeans CCompCore<Info>::comp_stp_read_inlets() {
       largest_volume.Add(volume);
     }
     const auto [pressure, temperature] =
-        ReadStreamConditions(stream, in_step, kStatusInletTemperature, kNoInletTemperatureDegF);
+        StreamPressureAndTemperature(stream, in_step, kStatusPressure, kStatusInletTemperature,
+                                     kNoInletTemperatureDegF);
     WriteStatus({in_step, kStatusMinInletPressure});
     min_pressure.Add(pressure);
     WriteStatus({in_step, kStatusMinInletTemperature});
@@ -198,7 +199,8 @@ typename CCompCore<Info>::ExitMeans CCompCore<Info>::comp_stp_read_exits() {
       CopyText(fluid, sizeof means.fluid, kDefaultFluid);
     }
     const auto [pressure, temperature] =
-        ReadStreamConditions(stream, out_step, kStatusExitTemperature, kNoExitTemperatureDegF);
+        StreamPressureAndTemperature(stream, out_step, kStatusPressure, kStatusExitTemperature,
+                                     kNoExitTemperatureDegF);
     WriteStatus({out_step, kStatusMaxExitPressure});
     max_pressure.Add(pressure);
     WriteStatus({out_step, kStatusMaxExitTemperature});
@@ -380,19 +382,6 @@ template <class Info>
 bool CCompCore<Info>::ReadPresent(CkvValueObject* object, const char* slot, const char* units,
                                   double* value) {
   return lib_read_value_api(object, slot, units, value) == Found::kValue;
-}
-
-// A stream's pressure (PSI; 0 when it gives none) and temperature (DEG F;
-// `no_temperature` when it gives none): 0 DEG F is a temperature.
-template <class Info>
-typename CCompCore<Info>::StreamConditions CCompCore<Info>::ReadStreamConditions(
-    CkvStream& stream, int percent, const char* temperature_status, double no_temperature) {
-  StreamConditions conditions = {0.0, no_temperature};
-  WriteStatus({percent, kStatusPressure});
-  ReadPresent(&stream, kStreamPressure, kUnitsPsi, &conditions.pressure);
-  WriteStatus({percent, temperature_status});
-  ReadPresent(&stream, kStreamTemperature, kUnitsDegF, &conditions.temperature);
-  return conditions;
 }
 
 template <class Info>
@@ -630,8 +619,6 @@ void CCompCore<Info>::comp_siz_results() {
   template void CCompCore<Info>::AssignDesign(const DesignRow&, double);               \
   template bool CCompCore<Info>::ReadPresent(CkvValueObject*, const char*, const char*, \
                                              double*);                                 \
-  template typename CCompCore<Info>::StreamConditions                                  \
-  CCompCore<Info>::ReadStreamConditions(CkvStream&, int, const char*, double);         \
   template void CCompCore<Info>::comp_stp_assign_min_press(double);                    \
   template void CCompCore<Info>::comp_stp_assign_max_press(double);                    \
   template void CCompCore<Info>::comp_stp_assign_min_temp(double);                    \

@@ -294,10 +294,6 @@ class CPumpObj : public CSizeEquip {
 
   // Stream set-up and design conditions (pump_sizing.cpp) ----------------------------
   int pump_stp();
-  // A stream's pressure and temperature, 0 DEG F included.
-  StreamConditions ReadStreamConditions(CkvStream& stream, int percent,
-                                        const char* pressure_status,
-                                        const char* temperature_status, double no_temperature);
   void pump_stp_read_inlets();
   void pump_stp_read_exits();
   void pump_stp_design_conditions();

@@ -66,27 +66,6 @@ int CPumpObj::pump_stp() {
   return 1;
 }
 
-// A stream's pressure (PSI; 0 when it gives none) and temperature (DEG F;
-// `no_temperature` when it gives none), each under its own progress line:
-// 0 DEG F is a temperature.
-CSizeEquip::StreamConditions CPumpObj::ReadStreamConditions(CkvStream& stream, int percent,
-                                                          const char* pressure_status,
-                                                          const char* temperature_status,
-                                                          double no_temperature) {
-  StreamConditions conditions = {0.0, no_temperature};
-  WriteStatus({percent, pressure_status});
-  if (lib_read_value_api(&stream, kStreamPressure, kUnitsPsi, &conditions.pressure) !=
-      Found::kValue) {
-    conditions.pressure = 0.0;
-  }
-  WriteStatus({percent, temperature_status});
-  if (lib_read_value_api(&stream, kStreamTemperature, kUnitsDegF, &conditions.temperature) !=
-      Found::kValue) {
-    conditions.temperature = no_temperature;
-  }
-  return conditions;
-}
-
 // Sums the liquid and solid flows of the inlets and takes the extremes the
 // sizing needs; vapour is only reported, never pumped.
 void CPumpObj::pump_stp_read_inlets() {
@@ -129,7 +108,7 @@ void CPumpObj::pump_stp_read_inlets() {
     volume_sum += liquid / liquid_density + solid / solid_density;
     WriteStatus({step, kStatusOverallMassFlow});
     mass_sum += mass;
-    const auto [pressure, temperature] = ReadStreamConditions(
+    const auto [pressure, temperature] = StreamPressureAndTemperature(
         stream, step, kStatusPressure, kStatusTemperature, kTemperatureNotFoundDegF);
     WriteStatus({step, kStatusMolecularWeight});
     double mw = 0.0;
@@ -170,7 +149,7 @@ void CPumpObj::pump_stp_read_exits() {
   ForEachListedStream(exit_streams, [&](CkvStream& stream) {
     if (StreamValue(stream, kStreamVaporMassFlow, kUnitsLbPerHour, 0.0) > 0.0) vapor = true;
     const auto [pressure, temperature] =
-        ReadStreamConditions(stream, kStatusExitStepPercent, kStatusPressure,
+        StreamPressureAndTemperature(stream, kStatusExitStepPercent, kStatusPressure,
                                      kStatusTemperature, kTemperatureNotFoundDegF);
     WriteStatus({kStatusStreamStepPercent, kStatusMaxExitPressure});
     max_pressure.Add(pressure);

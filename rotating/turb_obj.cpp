@@ -190,7 +190,7 @@ int CTurbObj::turb_stp() {
     if (mass > 0.0 && density > 0.0) volume_sum += mass / density;
     WriteStatus({in_step, kStatusOverallMassFlow});
     mass_sum += mass;
-    const auto [pressure, temperature] = ReadStreamConditions(
+    const auto [pressure, temperature] = StreamPressureAndTemperature(
         stream, in_step, kStatusPressure, kStatusTemperature, kNoStreamValue);
     WriteStatus({in_step, kStatusMolecularWeight});
     double mw = 0.0;
@@ -210,7 +210,7 @@ int CTurbObj::turb_stp() {
   ForEachListedStream(exit_streams, [&](CkvStream& stream) {
     WriteStatus({out_step, kStatusExitVaporFlow});
     StreamValue(stream, kStreamVaporMassFlow, kUnitsLbPerHour, 0.0);
-    const auto [pressure, temperature] = ReadStreamConditions(
+    const auto [pressure, temperature] = StreamPressureAndTemperature(
         stream, out_step, kStatusPressure, kStatusTemperature, kNoStreamValue);
     WriteStatus({out_step, kStatusMaxExitPressure});
     max_pressure.Add(pressure);
@@ -243,27 +243,6 @@ int CTurbObj::turb_stp() {
         record->vol_flow > 0.0 ? record->gas_rate / record->vol_flow : kWaterDensityPcf;
   }
   return 1;
-}
-
-// A stream's pressure (PSI; 0 when it gives none) and temperature (DEG F;
-// `no_temperature` when it gives none), each under its own progress line:
-// 0 DEG F is a temperature.
-CSizeEquip::StreamConditions CTurbObj::ReadStreamConditions(CkvStream& stream, int percent,
-                                                          const char* pressure_status,
-                                                          const char* temperature_status,
-                                                          double no_temperature) {
-  StreamConditions conditions = {0.0, no_temperature};
-  WriteStatus({percent, pressure_status});
-  if (lib_read_value_api(&stream, kStreamPressure, kUnitsPsi, &conditions.pressure) !=
-      Found::kValue) {
-    conditions.pressure = 0.0;
-  }
-  WriteStatus({percent, temperature_status});
-  if (lib_read_value_api(&stream, kStreamTemperature, kUnitsDegF, &conditions.temperature) !=
-      Found::kValue) {
-    conditions.temperature = no_temperature;
-  }
-  return conditions;
 }
 
 double CTurbObj::ItemValue(const char* slot, const char* block_slot, const char* units,
@@ -369,8 +348,11 @@ int CTurbObj::turb_siz() {
       auto efficiency_of = [&](CkvValueObject* object) {
         double value = 0.0;
         char units[kNameLen] = {};
+        // An efficiency above 1 (85 meant as a percent) is said and the
+        // default stands, as for the other classes' fractions.
         return lib_get_number_and_units_api(object, kSlotEfficiency, &value, units,
-                                            sizeof units)
+                                            sizeof units) &&
+                       IsUsableFraction(kSlotEfficiency, value)
                    ? value
                    : 1.0;
       };

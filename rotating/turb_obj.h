@@ -197,10 +197,6 @@ class CTurbObj : public CSizeEquip {
   // Set-up ------------------------------------------------------------------------
   int GetDesCriteriaInfo();
   int turb_stp();
-  // A stream's pressure and temperature, 0 DEG F included.
-  StreamConditions ReadStreamConditions(CkvStream& stream, int percent,
-                                        const char* pressure_status,
-                                        const char* temperature_status, double no_temperature);
   // A value of the component record, else of the block, converted into
   // `units` (0 included: 0 DEG F is a temperature); `not_given` when neither
   // holds one.

@@ -7,9 +7,8 @@ scripts/install-deps.sh
 jobs=$(nproc)
 # Where ccache is installed the build goes through it (CMakeLists.txt): paths
 # relative to the checkout let another checkout of the same tree hit the
-# same entries, and the test suites' precompiled headers be cached too.
+# same entries.
 export CCACHE_BASEDIR="$PWD"
-export CCACHE_SLOPPINESS="pch_defines,time_macros,include_file_mtime,include_file_ctime"
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$jobs"

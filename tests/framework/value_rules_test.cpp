@@ -145,7 +145,9 @@ TEST_F(ValueRulesTest, DesignInputsAboveZeroAndFractionsUpToOne) {
     EXPECT_EQ(equip_->IsGivenInput("Clearance", row.value, "FEET"), row.given);
     const std::vector<std::string> warnings = Warnings();
     EXPECT_EQ(warnings.size(), *row.warning == '\0' ? 0u : 1u);
-    if (!warnings.empty()) EXPECT_EQ(warnings.front(), row.warning);
+    if (!warnings.empty()) {
+      EXPECT_EQ(warnings.front(), row.warning);
+    }
   }
   const Row fractions[] = {
       {1.0, true, ""},  // at the limit
@@ -161,7 +163,9 @@ TEST_F(ValueRulesTest, DesignInputsAboveZeroAndFractionsUpToOne) {
     EXPECT_EQ(equip_->IsUsableFraction("Efficiency", row.value), row.given);
     const std::vector<std::string> warnings = Warnings();
     EXPECT_EQ(warnings.size(), *row.warning == '\0' ? 0u : 1u);
-    if (!warnings.empty()) EXPECT_EQ(warnings.front(), row.warning);
+    if (!warnings.empty()) {
+      EXPECT_EQ(warnings.front(), row.warning);
+    }
   }
 }
 
@@ -187,6 +191,20 @@ TEST_F(ValueRulesTest, CriterionInUnitsOfAnotherMeasureIsSaidAndNotUsed) {
   ASSERT_EQ(warnings.size(), 1u);
   EXPECT_NE(warnings.front().find("\"Bad HETP\" is given in PSIA"), std::string::npos)
       << warnings.front();
+}
+
+TEST_F(ValueRulesTest, NumberReadAsTextIsNeverCut) {
+  // 1e300 printed whole is 301 digits, more than a number's text holds: it
+  // is written short, not cut into another number. 1e15 fits whole.
+  ASSERT_NO_FATAL_FAILURE(Load("data_lookup.json", {{R"("PLAIN": 7,)", R"("PLAIN": 7,
+        "HUGE": 1e300, "LARGE": 1e15,)"}}));
+  char text[kNameLen] = {};
+  EXPECT_EQ(equip_->lib_get_value_c(kDatabases, kObjects, "HUGE", text, sizeof text, "inherit"),
+            1);
+  EXPECT_STREQ(text, "1e+300");
+  EXPECT_EQ(equip_->lib_get_value_c(kDatabases, kObjects, "LARGE", text, sizeof text, "inherit"),
+            1);
+  EXPECT_STREQ(text, "1000000000000000");
 }
 
 TEST(VacuumRule, MoreThanTheMarginBelowTheLimit) {

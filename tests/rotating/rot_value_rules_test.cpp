@@ -214,6 +214,26 @@ TEST(RotatingValueRules, PumpCompressorAndTurbine) {
     rows.push_back(row);
   }
 
+  // A turbine's efficiency is a fraction, written as the item's "FRACTIONAL
+  // EFFICIENCY" beside a power it does not change (the README's 831.636 HP):
+  // 0.5 is written as given; 85, a percent typed as a fraction, is said and
+  // the default 1 stands, where before it was dropped without a word.
+  for (const double efficiency : {0.5, 85.0}) {
+    Row row;
+    json document = Readme("turbine");
+    document["databases"]["TB101COMP"]["TB-101"]["slots"]["EFFICIENCY"] =
+        Quantity(efficiency, "FRACTION");
+    row.name = "turbine, efficiency " + std::to_string(efficiency);
+    row.document = document.dump(2);
+    row.expects = {Number("TB101COMP", "TB-101", "CpPowerOutput", 831.636, "HP", 1e-6),
+                   Number("TB101COMP", "TB-101", "FRACTIONAL EFFICIENCY",
+                          efficiency > 1.0 ? 1.0 : 0.5, "")};
+    if (efficiency > 1.0) {
+      row.report_has = {"\"EFFICIENCY\" of 85 is no fraction between 0 and 1: it is not used."};
+    }
+    rows.push_back(row);
+  }
+
   // Every result is read back by the next run (a stored capacity or power
   // is the user's): each row is sized three times.
   for (Row& row : rows) row.three_runs = true;
