@@ -137,43 +137,46 @@ int CFurObj::Size() {
 // Inputs ------------------------------------------------------------------------------
 
 // Without a heating value the fuel flow is left open: a default of 1 BTU/LB
-// would pass the fired duty off as a mass flow. An efficiency above 1 (85
-// meant as a percent) or a heating value below 0 is warned about and not
-// used, as a missing one.
+// would pass the fired duty off as a mass flow. An efficiency is a fraction
+// ({85, "PERCENT"} is 0.85; a plain 85 is no fraction); one outside (0, 1],
+// or a heating value below 0, is warned about by the reader and not used, as
+// a missing one, and said only so.
 void CFurObj::GetDesCriteriaInfo() {
   if (record->efficiency <= 0.0) {
     double efficiency = 0.0;
-    const bool found = GetValueFromDesCriteria(kCriterionEfficiency, efficiency, kUnitsNone) != 0;
-    record->efficiency =
-        found && IsUsableFraction(kCriterionEfficiency, efficiency) ? efficiency : 1.0;
+    record->efficiency = ReadCriterionFraction(kCriterionEfficiency, kUnitsFraction,
+                                               FractionRule::kFraction,
+                                               &efficiency) == Found::kValue
+                             ? efficiency
+                             : 1.0;
   }
   if (record->fuel_heating_value <= 0.0) {
     double value = 0.0;
-    const bool found = GetValueFromDesCriteria(kCriterionHeatingValue, value, kUnitsBtuPerLb) != 0;
-    record->fuel_heating_value = 0.0;
-    if (found && IsGivenInput(kCriterionHeatingValue, value, kUnitsBtuPerLb)) {
-      record->fuel_heating_value = value;
-    } else if (!found || value == 0.0) {
-      warnings.AddTextList(kMsgNoHeatingValue, '\n');
-    }
+    const Found found = ReadCriterionDesignInput(kCriterionHeatingValue, kUnitsBtuPerLb, &value);
+    record->fuel_heating_value = found == Found::kValue ? value : 0.0;
+    if (found == Found::kAbsent) warnings.AddTextList(kMsgNoHeatingValue, '\n');
   }
 }
 
 void CFurObj::furnace_main_get_block_info() {
   CkvValueObject* block = sim_block_object;
+  // A count of 0 or less is no count: a negative one is said, and 1 stands.
   double count = 0.0;
-  record->item_count =
-      lib_get_count_api(comp_object, kSlotNumberItems, &count) ? count : 1.0;
+  record->item_count = lib_get_count_api(comp_object, kSlotNumberItems, &count) &&
+                               IsGivenInput(kSlotNumberItems, count)
+                           ? count
+                           : 1.0;
   if (record->item_count <= 1.0 && Valid(block)) {
     count = 0.0;
-    record->item_count =
-        lib_get_count_api(block, kSlotNumberItems, &count) ? count : 1.0;
+    record->item_count = lib_get_count_api(block, kSlotNumberItems, &count) &&
+                                 IsGivenInput(kSlotNumberItems, count)
+                             ? count
+                             : 1.0;
   }
   // A negative "CpDuty" is said and not used: the simulator's duty decides.
   if (record->fired_duty == 0.0 && Valid(comp_object)) {
     double duty = 0.0;
-    if (lib_get_and_adjust_api(comp_object, kSlotDuty, &duty, kUnitsBtuPerHour) &&
-        IsGivenInput(kSlotDuty, duty, kUnitsBtuPerHour)) {
+    if (ReadDesignInputApi(comp_object, kSlotDuty, kUnitsBtuPerHour, &duty) == Found::kValue) {
       record->fired_duty = duty;
     }
   }
@@ -189,15 +192,20 @@ void CFurObj::furnace_main_get_block_info() {
         {block, kSlotHeatDutySim},        {block, kSlotSpecifiedDuty},
         {block, kSlotDutySimUpper},
     };
+    // The simulator's duty is signed by its own convention: a heater's
+    // absorbed duty is its size.
     for (const auto& read : duties) {
       if (record->absorbed_duty != 0.0) break;
-      lib_get_and_adjust_api(read.object, read.slot, &record->absorbed_duty, kUnitsBtuPerHour);
+      double duty = 0.0;
+      if (ReadDesignValueApi(read.object, read.slot, kUnitsBtuPerHour, &duty) == Found::kValue) {
+        record->absorbed_duty = duty;
+      }
     }
     record->absorbed_duty = std::fabs(record->absorbed_duty);
   }
   double efficiency = 0.0;
-  if (lib_get_value_n_api(block, kSlotCombustionEfficiency, &efficiency, kReadInherit) &&
-      IsUsableFraction(kSlotCombustionEfficiency, efficiency)) {
+  if (ReadFractionApi(block, kSlotCombustionEfficiency, kUnitsFraction, FractionRule::kFraction,
+                      &efficiency) == Found::kValue) {
     record->efficiency = efficiency;
   }
 }
@@ -494,8 +502,10 @@ int CFurObj::furnace_stp_get_stream_info(const char* inlet, const char* exit,
     if (!lib_stream_type(name, class_text, class_id)) return false;
     CkvStream stream(name, class_id, project, 0);
     if (!stream.IsValid()) return false;
-    end->flow = UsableStreamAmount(StreamValue(stream, kStreamTotalMassFlow, kUnitsLbPerHour, 0.0),
-                                   0.0, name, kStreamTotalMassFlow, kUnitsLbPerHour, warnings);
+    if (ReadStreamAmount(&stream, kStreamTotalMassFlow, kUnitsLbPerHour, &end->flow) !=
+        Found::kValue) {
+      end->flow = 0.0;
+    }
     end->has_pressure =
         lib_read_value_api(&stream, kStreamPressure, kUnitsPsia, &end->pressure) == Found::kValue;
     end->has_temperature = lib_read_value_api(&stream, kStreamTemperature, kUnitsDegF,
@@ -525,7 +535,10 @@ void CFurObj::FillPhase() {
 void CFurObj::FillDensity(CkvStream* stream) {
   if (record->density > 0.0) return;
   double density = 0.0;
-  if (stream != nullptr) lib_get_and_adjust_api(stream, kStreamTotalDensity, &density, kUnitsPcf);
+  if (stream != nullptr &&
+      ReadStreamAmount(stream, kStreamTotalDensity, kUnitsPcf, &density) != Found::kValue) {
+    density = 0.0;
+  }
   TakeDensity(density, stream != nullptr ? stream->Name() : "");
 }
 

@@ -315,7 +315,7 @@ void CFurObj::UpdateFuelConditions(CkvStream& stream, FuelEntry& entry) {
   fuel.fluid = fluid;
   fuel.molecular_weight = kFuelMolecularWeight;
   double own_mw = 0.0;
-  if (lib_get_value_n_api(&stream, kStreamMolecularWeight, &own_mw, kReadInherit) && own_mw > 0.0) {
+  if (ReadDesignInputApi(&stream, kStreamMolecularWeight, kUnitsNone, &own_mw) == Found::kValue) {
     fuel.molecular_weight = own_mw;
   }
   WriteFuelConditions(stream, fuel, false);

@@ -23,6 +23,7 @@ using nlohmann::json;
 using value_rule_table::Expect;
 using value_rule_table::Number;
 using value_rule_table::Row;
+using value_rule_table::Text;
 
 json Quantity(double value, const char* units) { return {{"value", value}, {"units", units}}; }
 
@@ -424,6 +425,12 @@ TEST(FiredHeaterValueRules, StatesDutiesAndFuelStream) {
               {HeaterNumber(kFiredDuty, 6.8e6, "BTU/H")}, {})
         .item_warnings = "\"Fuel heating value\" of -16000 BTU/LB is not above 0: it is not used.";
     table.rows.back().row.report_lacks = {"not found in design criteria"};
+    // A negative count of items is said, and 1 stands.
+    json negative_count = ReadmeHeater();
+    negative_count["databases"]["H101COMP"]["H-101"]["slots"]["CpNumberItems"] = -3;
+    table.Add("\"CpNumberItems\" -3" + set, project(negative_count),
+              {HeaterNumber(kFiredDuty, 6.8e6, "BTU/H")},
+              {"\"CpNumberItems\" of -3 is not above 0: it is not used."});
   }
   table.Check();
 }
@@ -448,4 +455,93 @@ TEST(FiredHeaterFuelStream, SecondRunRewritesNothing) {
     EXPECT_EQ(second, first);
     checker.Finish();
   }
+}
+
+namespace {
+
+// The README heater absorbing 3.6E7 BTU/H, its fuel of 20000 BTU/LB.
+json HeaterOf36Million() {
+  json document = ReadmeHeater();
+  document["blocks"]["B1"]["slots"]["duty (sim)"] = Quantity(3.6e7, "BTU/H");
+  document["design_criteria"]["EFU BOX"]["Fuel heating value"] = Quantity(20000, "BTU/LB");
+  return document;
+}
+
+}  // namespace
+
+// An efficiency is read as a fraction in the units it carries, from the
+// criteria or the block, on both sides of 1; a negative phase flow of the
+// process is said and left out.
+TEST(FiredHeaterValueRules, EfficienciesInTheirUnitsAndPhaseFlows) {
+  const char* kFiredDuty = "Furnace duty (fired)";
+  const char* kEfficiency = "Furnace efficiency";
+  HeaterTable table;
+  for (const bool metric : {false, true}) {
+    const std::string set = metric ? " (metric)" : " (English)";
+    const auto project = [metric](json document) {
+      return metric ? Metric(std::move(document)) : document;
+    };
+    const auto with_efficiency = [&](const char* where, json efficiency) {
+      json document = HeaterOf36Million();
+      if (std::string(where) == "criterion") {
+        document["design_criteria"]["EFU BOX"]["Furnace fractional efficiency"] = efficiency;
+      } else {
+        document["blocks"]["B1"]["slots"]["COMBUSTION EFFICIENCY"] = efficiency;
+      }
+      return project(document);
+    };
+    // {85, "PERCENT"} is 0.85: 3.6E7 / 0.85 = 4.23529E7 BTU/H fired, and
+    // 4.23529E7 / 20000 = 2117.65 LB/H of fuel (metric 2117.65 x 0.45359237 = 960.549 KG/H).
+    for (const char* where : {"criterion", "block"}) {
+      table.Add(std::string(where) + " efficiency {85, \"PERCENT\"}" + set,
+                with_efficiency(where, Quantity(85, "PERCENT")),
+                {HeaterNumber(kFiredDuty, 4.2352941e7, "BTU/H"),
+                 HeaterNumber(kEfficiency, 0.85, "")},
+                {},
+                {{"H-101", "TOTAL MASS FLOW", metric ? 960.548548 : 2117.647059,
+                  metric ? "KG/H" : "LB/H", 1e-6}});
+      table.rows.back().row.report_lacks = {"no fraction between 0 and 1"};
+    }
+    // At the limit, 100 PERCENT and a plain 1 are the whole duty: 3.6E7
+    // BTU/H fired, 3.6E7 / 20000 = 1800 LB/H; 100.0001 PERCENT is past it,
+    // said and not used, and 1 stands alike.
+    const std::vector<StreamExpect> fuel_1800 = {
+        {"H-101", "TOTAL MASS FLOW", 1800.0, "LB/H", 1e-9}};
+    table.Add("criterion efficiency {100, \"PERCENT\"}" + set,
+              with_efficiency("criterion", Quantity(100, "PERCENT")),
+              {HeaterNumber(kFiredDuty, 3.6e7, "BTU/H"), HeaterNumber(kEfficiency, 1.0, "")}, {},
+              fuel_1800);
+    table.rows.back().row.report_lacks = {"no fraction between 0 and 1"};
+    table.Add("block efficiency 1" + set, with_efficiency("block", 1),
+              {HeaterNumber(kFiredDuty, 3.6e7, "BTU/H"), HeaterNumber(kEfficiency, 1.0, "")}, {},
+              fuel_1800);
+    table.rows.back().row.report_lacks = {"no fraction between 0 and 1"};
+    for (const char* where : {"criterion", "block"}) {
+      const std::string slot = std::string(where) == "criterion" ? "Furnace fractional efficiency"
+                                                                 : "COMBUSTION EFFICIENCY";
+      table.Add(std::string(where) + " efficiency {100.0001, \"PERCENT\"}" + set,
+                with_efficiency(where, Quantity(100.0001, "PERCENT")),
+                {HeaterNumber(kFiredDuty, 3.6e7, "BTU/H"), HeaterNumber(kEfficiency, 1.0, "")},
+                {"\"" + slot + "\" of 100", "is no fraction between 0 and 1: it is not used."},
+                fuel_1800);
+    }
+    // A negative efficiency is said the same way.
+    table.Add("block efficiency -0.85" + set, with_efficiency("block", -0.85),
+              {HeaterNumber(kFiredDuty, 3.6e7, "BTU/H"), HeaterNumber(kEfficiency, 1.0, "")},
+              {"\"COMBUSTION EFFICIENCY\" of -0.85 is no fraction between 0 and 1: it is not "
+               "used."},
+              fuel_1800);
+
+    // The README heater whose crude gives a "LIQUID MASS FLOW" of -50000
+    // LB/H: left out as if the stream lacked it, so no phase flow makes the
+    // crude a liquid: "GAS", 50000 / 50 = 1000 CFH = 16.6667 CFM. (The
+    // warning naming it comes with the shared phase-flow reader.)
+    json negative_liquid = ReadmeHeater();
+    CrudeSlots(negative_liquid)["LIQUID MASS FLOW"] = Quantity(-50000, "LB/H");
+    table.Add("process \"LIQUID MASS FLOW\" -50000 LB/H" + set, project(negative_liquid),
+              {Text("H101COMP", "H-101", "CpProcessType", "GAS"),
+               HeaterNumber("CpStandardGasFlowrate", 16.6666667, "CFM")},
+              {});
+  }
+  table.Check();
 }
