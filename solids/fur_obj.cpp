@@ -58,6 +58,8 @@ CFurObj::CFurObj(CFurObj& other) : CSizeEquip(other) {
   PresetFurnacePart();
   *record = *other.record;
   outcome = other.outcome;
+  max_temp_known = other.max_temp_known;
+  max_press_known = other.max_press_known;
 }
 
 CFurObj& CFurObj::operator=(CFurObj& other) {
@@ -65,6 +67,8 @@ CFurObj& CFurObj::operator=(CFurObj& other) {
   CSizeEquip::operator=(other);
   *record = *other.record;
   outcome = other.outcome;
+  max_temp_known = other.max_temp_known;
+  max_press_known = other.max_press_known;
   return *this;
 }
 
@@ -72,6 +76,8 @@ void CFurObj::PresetFurnacePart() {
   record = &info;
   *record = FUR_INFO{};
   record->item_count = 1;
+  max_temp_known = false;
+  max_press_known = false;
 }
 
 
@@ -131,40 +137,48 @@ int CFurObj::Size() {
 // Inputs ------------------------------------------------------------------------------
 
 // Without a heating value the fuel flow is left open: a default of 1 BTU/LB
-// would pass the fired duty off as a mass flow. An efficiency above 1 (85
-// meant as a percent) or a heating value below 0 is warned about and not
-// used, as a missing one.
+// would pass the fired duty off as a mass flow. An efficiency is a fraction
+// ({85, "PERCENT"} is 0.85; a plain 85 is no fraction); one outside (0, 1],
+// or a heating value below 0, is warned about by the reader and not used, as
+// a missing one, and said only so.
 void CFurObj::GetDesCriteriaInfo() {
   if (record->efficiency <= 0.0) {
     double efficiency = 0.0;
-    const bool found = GetValueFromDesCriteria(kCriterionEfficiency, efficiency, kUnitsNone) != 0;
-    record->efficiency =
-        found && IsUsableFraction(kCriterionEfficiency, efficiency) ? efficiency : 1.0;
+    record->efficiency = ReadCriterionFraction(kCriterionEfficiency, kUnitsFraction,
+                                               FractionRule::kFraction,
+                                               &efficiency) == Found::kValue
+                             ? efficiency
+                             : 1.0;
   }
   if (record->fuel_heating_value <= 0.0) {
     double value = 0.0;
-    const bool found = GetValueFromDesCriteria(kCriterionHeatingValue, value, kUnitsBtuPerLb) != 0;
-    record->fuel_heating_value = 0.0;
-    if (found && IsGivenInput(kCriterionHeatingValue, value, kUnitsBtuPerLb)) {
-      record->fuel_heating_value = value;
-    } else if (!found || value == 0.0) {
-      warnings.AddTextList(kMsgNoHeatingValue, '\n');
-    }
+    const Found found = ReadCriterionDesignInput(kCriterionHeatingValue, kUnitsBtuPerLb, &value);
+    record->fuel_heating_value = found == Found::kValue ? value : 0.0;
+    if (found == Found::kAbsent) warnings.AddTextList(kMsgNoHeatingValue, '\n');
   }
 }
 
 void CFurObj::furnace_main_get_block_info() {
   CkvValueObject* block = sim_block_object;
+  // A count of 0 or less is no count: a negative one is said, and 1 stands.
   double count = 0.0;
-  record->item_count =
-      lib_get_count_api(comp_object, kSlotNumberItems, &count) ? count : 1.0;
+  record->item_count = lib_get_count_api(comp_object, kSlotNumberItems, &count) &&
+                               IsGivenInput(kSlotNumberItems, count)
+                           ? count
+                           : 1.0;
   if (record->item_count <= 1.0 && Valid(block)) {
     count = 0.0;
-    record->item_count =
-        lib_get_count_api(block, kSlotNumberItems, &count) ? count : 1.0;
+    record->item_count = lib_get_count_api(block, kSlotNumberItems, &count) &&
+                                 IsGivenInput(kSlotNumberItems, count)
+                             ? count
+                             : 1.0;
   }
+  // A negative "CpDuty" is said and not used: the simulator's duty decides.
   if (record->fired_duty == 0.0 && Valid(comp_object)) {
-    lib_get_and_adjust_api(comp_object, kSlotDuty, &record->fired_duty, kUnitsBtuPerHour);
+    double duty = 0.0;
+    if (ReadDesignInputApi(comp_object, kSlotDuty, kUnitsBtuPerHour, &duty) == Found::kValue) {
+      record->fired_duty = duty;
+    }
   }
   // A duty given as "CpDuty" is the fired duty; the simulator's absorbed duty
   // is then not needed.
@@ -178,15 +192,20 @@ void CFurObj::furnace_main_get_block_info() {
         {block, kSlotHeatDutySim},        {block, kSlotSpecifiedDuty},
         {block, kSlotDutySimUpper},
     };
+    // The simulator's duty is signed by its own convention: a heater's
+    // absorbed duty is its size.
     for (const auto& read : duties) {
       if (record->absorbed_duty != 0.0) break;
-      lib_get_and_adjust_api(read.object, read.slot, &record->absorbed_duty, kUnitsBtuPerHour);
+      double duty = 0.0;
+      if (ReadDesignValueApi(read.object, read.slot, kUnitsBtuPerHour, &duty) == Found::kValue) {
+        record->absorbed_duty = duty;
+      }
     }
     record->absorbed_duty = std::fabs(record->absorbed_duty);
   }
   double efficiency = 0.0;
-  if (lib_get_value_n_api(block, kSlotCombustionEfficiency, &efficiency, kReadInherit) &&
-      IsUsableFraction(kSlotCombustionEfficiency, efficiency)) {
+  if (ReadFractionApi(block, kSlotCombustionEfficiency, kUnitsFraction, FractionRule::kFraction,
+                      &efficiency) == Found::kValue) {
     record->efficiency = efficiency;
   }
 }
@@ -232,8 +251,8 @@ int CFurObj::fur_des_get_str_from_con() {
   TakeConnected(2, kPortOutlet, record->process_exit_stream);
   if (!record->process_inlet_stream[0] || !record->process_exit_stream[0]) return 0;
 
-  EndConditions in = {};
-  EndConditions out = {};
+  EndConditions in;
+  EndConditions out;
   if (!ReadEnds(record->process_inlet_stream, record->process_exit_stream, in, out)) {
     Warn(kMsgStreamsNotProper);
   }
@@ -332,8 +351,8 @@ int CFurObj::fur_des_get_info_from_in_ex_stream() {
   // A stream is taken only with a flow: say which end found none.
   if (!record->process_inlet_stream[0]) Fail(kMsgNoInletWithFlow);
   if (!record->process_exit_stream[0]) Fail(kMsgNoExitWithFlow);
-  EndConditions in = {};
-  EndConditions out = {};
+  EndConditions in;
+  EndConditions out;
   if (record->process_inlet_stream[0] && record->process_exit_stream[0]) {
     if (!ReadProcessEnds(in, out, kMsgStreamsNotProper, true, false)) return 0;
     record->mass_flow = in.flow;
@@ -358,24 +377,24 @@ int CFurObj::fur_des_get_info_from_hot_cold_stream() {
       !record->fuel_inlet_stream[0]) {
     Warn(kMsgHotColdNames);
   }
-  EndConditions in = {};
-  EndConditions out = {};
+  EndConditions in;
+  EndConditions out;
   if (record->process_inlet_stream[0] && record->process_exit_stream[0] &&
       !ReadProcessEnds(in, out, kMsgColdNotProper, false, false)) {
     return 0;
   }
-  double max_temp = in.temperature > out.temperature ? in.temperature : out.temperature;
-  double max_press = in.pressure > out.pressure ? in.pressure : out.pressure;
+  Highest max_temp;
+  Highest max_press;
+  TakeEnd(in, &max_temp, &max_press);
+  TakeEnd(out, &max_temp, &max_press);
   if (record->mass_flow <= 0.0) record->mass_flow = in.flow;
   if (record->fuel_inlet_stream[0]) {
-    EndConditions fuel = {};
-    EndConditions none = {};
+    EndConditions fuel;
+    EndConditions none;
     if (!ReadEnds(record->fuel_inlet_stream, "", fuel, none)) return 0;
-    if (fuel.temperature > max_temp) max_temp = fuel.temperature;
-    if (fuel.pressure > max_press) max_press = fuel.pressure;
+    TakeEnd(fuel, &max_temp, &max_press);
   }
-  if (record->max_temp <= 0.0) record->max_temp = max_temp;
-  if (record->max_press <= 0.0) record->max_press = max_press;
+  TakeMaxima(max_temp, max_press);
   return VolumeFlowResult();
 }
 
@@ -386,36 +405,36 @@ int CFurObj::fur_des_get_info_from_cold_util_stream() {
   if (!record->process_exit_stream[0]) {
     FirstNameOfSlot(kSlotExitStream, record->process_exit_stream);
   }
-  EndConditions in = {};
-  EndConditions out = {};
+  EndConditions in;
+  EndConditions out;
   if (record->process_inlet_stream[0] && record->process_exit_stream[0] &&
       !ReadProcessEnds(in, out, kMsgColdUtilNotProper, false, true)) {
     return 0;
   }
   if (record->mass_flow <= 0.0) record->mass_flow = in.flow;
-  double max_temp = in.temperature > out.temperature ? in.temperature : out.temperature;
-  double max_press = in.pressure > out.pressure ? in.pressure : out.pressure;
-  // The firing side is known only by its conditions on the item or block.
+  Highest max_temp;
+  Highest max_press;
+  TakeEnd(in, &max_temp, &max_press);
+  TakeEnd(out, &max_temp, &max_press);
+  // The firing side is known only by its states on the item, else the block.
   const struct {
     const char* slot;
-    double* value;
+    Highest* highest;
     const char* units;
   } hot_side[] = {
-      {kSlotHotInletPressure, &in.pressure, kUnitsPsi},
-      {kSlotHotExitPressure, &out.pressure, kUnitsPsi},
-      {kSlotHotInletTemperature, &in.temperature, kUnitsDegF},
-      {kSlotHotExitTemperature, &out.temperature, kUnitsDegF},
+      {kSlotHotInletPressure, &max_press, kUnitsPsia},
+      {kSlotHotExitPressure, &max_press, kUnitsPsia},
+      {kSlotHotInletTemperature, &max_temp, kUnitsDegF},
+      {kSlotHotExitTemperature, &max_temp, kUnitsDegF},
   };
   for (const auto& read : hot_side) {
-    lib_get_and_adjust_api(comp_object, read.slot, read.value, read.units);
-    if (*read.value <= 0.0) lib_get_and_adjust_api(sim_block_object, read.slot, read.value, read.units);
+    double value = 0.0;
+    if (lib_read_value_api(comp_object, read.slot, read.units, &value) == Found::kValue ||
+        lib_read_value_api(sim_block_object, read.slot, read.units, &value) == Found::kValue) {
+      read.highest->Take(value, true);
+    }
   }
-  if (record->max_temp <= 0.0) {
-    record->max_temp = std::fmax(max_temp, std::fmax(in.temperature, out.temperature));
-  }
-  if (record->max_press <= 0.0) {
-    record->max_press = std::fmax(max_press, std::fmax(in.pressure, out.pressure));
-  }
+  TakeMaxima(max_temp, max_press);
   return VolumeFlowResult();
 }
 
@@ -433,16 +452,22 @@ int CFurObj::fur_des_get_info_from_shell_tube_stream() {
   }
   // The hotter side fires the cooler one.
   auto side_temperature = [&](const char* inlet, const char* exit, const char* message) {
-    if (!inlet[0] || !exit[0]) return 0.0;
-    EndConditions in = {};
-    EndConditions out = {};
+    Highest side;
+    if (!inlet[0] || !exit[0]) return side;
+    EndConditions in;
+    EndConditions out;
     if (!ReadEnds(inlet, exit, in, out)) Show(message);
-    return std::fmax(in.temperature, out.temperature);
+    side.Take(in.temperature, in.has_temperature);
+    side.Take(out.temperature, out.has_temperature);
+    return side;
   };
-  const double shell_temp = side_temperature(shell_in, shell_out, kMsgShellNotProper);
-  const double tube_temp = side_temperature(tube_in, tube_out, kMsgTubeNotProper);
+  const Highest shell_temp = side_temperature(shell_in, shell_out, kMsgShellNotProper);
+  const Highest tube_temp = side_temperature(tube_in, tube_out, kMsgTubeNotProper);
   if (need_names) {
-    const bool shell_is_process = tube_temp >= shell_temp;
+    // A side that gives no temperature is not the hotter one; with neither
+    // known the shell side is the process.
+    const bool shell_is_process =
+        !shell_temp.known || (tube_temp.known && tube_temp.value >= shell_temp.value);
     const char* process_in = shell_is_process ? shell_in : tube_in;
     const char* process_out = shell_is_process ? shell_out : tube_out;
     const char* fuel = shell_is_process ? tube_in : shell_in;
@@ -456,45 +481,47 @@ int CFurObj::fur_des_get_info_from_shell_tube_stream() {
       CopyText(record->fuel_inlet_stream, kStreamName, fuel);
     }
   }
-  EndConditions in = {};
-  EndConditions out = {};
+  EndConditions in;
+  EndConditions out;
   if (record->process_inlet_stream[0] && record->process_exit_stream[0] &&
       !ReadProcessEnds(in, out, nullptr, false, false)) {
     return 0;
   }
   if (record->mass_flow <= 0.0) record->mass_flow = in.flow;
-  if (record->max_temp <= 0.0) record->max_temp = std::fmax(in.temperature, out.temperature);
-  if (record->max_press <= 0.0) record->max_press = std::fmax(in.pressure, out.pressure);
-  return VolumeFlowResult();
+  return CompleteRecord(in, out);
 }
 
 // Stream conditions ---------------------------------------------------------------------
 
 int CFurObj::furnace_stp_get_stream_info(const char* inlet, const char* exit,
-                                         double* inlet_temp, double* inlet_press,
-                                         double* inlet_flow, double* exit_temp,
-                                         double* exit_press, double* exit_flow) {
-  auto read = [&](const char* name, double* temp, double* press, double* flow) {
+                                         EndConditions* in, EndConditions* out) {
+  auto read = [&](const char* name, EndConditions* end) {
+    *end = EndConditions{};
     char class_text[kNameLen] = {};
     int class_id = 0;
     if (!lib_stream_type(name, class_text, class_id)) return false;
     CkvStream stream(name, class_id, project, 0);
     if (!stream.IsValid()) return false;
-    *flow = UsableStreamAmount(StreamValue(stream, kStreamTotalMassFlow, kUnitsLbPerHour, 0.0),
-                               0.0, name, kStreamTotalMassFlow, kUnitsLbPerHour, warnings);
-    *press = StreamValue(stream, kStreamPressure, kUnitsPsi, 0.0);
-    *temp = StreamValue(stream, kStreamTemperature, kUnitsDegF, 0.0);
+    if (ReadStreamAmount(&stream, kStreamTotalMassFlow, kUnitsLbPerHour, &end->flow) !=
+        Found::kValue) {
+      end->flow = 0.0;
+    }
+    end->has_pressure =
+        lib_read_value_api(&stream, kStreamPressure, kUnitsPsia, &end->pressure) == Found::kValue;
+    end->has_temperature = lib_read_value_api(&stream, kStreamTemperature, kUnitsDegF,
+                                              &end->temperature) == Found::kValue;
+    if (!end->has_pressure) end->pressure = 0.0;
+    if (!end->has_temperature) end->temperature = 0.0;
     return true;
   };
-  if (inlet && *inlet && !read(inlet, inlet_temp, inlet_press, inlet_flow)) return 0;
+  if (inlet && *inlet && !read(inlet, in)) return 0;
   if (!exit || !*exit) return 1;
-  return read(exit, exit_temp, exit_press, exit_flow) ? 1 : 0;
+  return read(exit, out) ? 1 : 0;
 }
 
 int CFurObj::ReadEnds(const char* inlet, const char* exit, EndConditions& in,
                       EndConditions& out) {
-  return furnace_stp_get_stream_info(inlet, exit, &in.temperature, &in.pressure, &in.flow,
-                                     &out.temperature, &out.pressure, &out.flow);
+  return furnace_stp_get_stream_info(inlet, exit, &in, &out);
 }
 
 void CFurObj::FillPhase() {
@@ -508,7 +535,10 @@ void CFurObj::FillPhase() {
 void CFurObj::FillDensity(CkvStream* stream) {
   if (record->density > 0.0) return;
   double density = 0.0;
-  if (stream != nullptr) lib_get_and_adjust_api(stream, kStreamTotalDensity, &density, kUnitsPcf);
+  if (stream != nullptr &&
+      ReadStreamAmount(stream, kStreamTotalDensity, kUnitsPcf, &density) != Found::kValue) {
+    density = 0.0;
+  }
   TakeDensity(density, stream != nullptr ? stream->Name() : "");
 }
 
@@ -542,9 +572,30 @@ int CFurObj::ReadProcessEnds(EndConditions& in, EndConditions& out,
 }
 
 int CFurObj::CompleteRecord(const EndConditions& in, const EndConditions& out) {
-  if (record->max_temp <= 0.0) record->max_temp = std::fmax(in.temperature, out.temperature);
-  if (record->max_press <= 0.0) record->max_press = std::fmax(in.pressure, out.pressure);
+  Highest max_temp;
+  Highest max_press;
+  TakeEnd(in, &max_temp, &max_press);
+  TakeEnd(out, &max_temp, &max_press);
+  TakeMaxima(max_temp, max_press);
   return VolumeFlowResult();
+}
+
+void CFurObj::TakeEnd(const EndConditions& end, Highest* temperature, Highest* pressure) {
+  temperature->Take(end.temperature, end.has_temperature);
+  pressure->Take(end.pressure, end.has_pressure);
+}
+
+// A state found by an earlier Size of this object stays, as the other
+// fields the readers fill do.
+void CFurObj::TakeMaxima(const Highest& temperature, const Highest& pressure) {
+  if (!max_temp_known && temperature.known) {
+    record->max_temp = temperature.value;
+    max_temp_known = true;
+  }
+  if (!max_press_known && pressure.known) {
+    record->max_press = pressure.value;
+    max_press_known = true;
+  }
 }
 
 int CFurObj::VolumeFlowResult() {

@@ -124,6 +124,17 @@ inline constexpr const char* kMsgNoExitWithFlow =
     "combustion products) gives a positive \"TOTAL MASS FLOW\".";
 inline constexpr const char* kMsgNoProcessStreams =
     "The process inlet and exit streams of the furnace were not both found.";
+// A design state needs a stream that gives its operating state.
+inline constexpr const char* kMsgNoDesignPressure =
+    "The design pressure could not be worked out: no stream of the furnace gives a "
+    "\"PRESSURE\". \"CpDesignGaugePressure\" is not written.";
+inline constexpr const char* kMsgNoDesignTemperature =
+    "The design temperature could not be worked out: no stream of the furnace gives a "
+    "\"TEMPERATURE\". \"CpDesignTemperature\" is not written.";
+// The absorbed duty over an efficiency so small that the quotient overflows.
+inline constexpr const char* kMsgFiredDutyNotFinite =
+    "The fired duty (the absorbed duty %g BTU/H over the efficiency %g) is not a finite "
+    "number. The furnace is not sized.";
 // No positive duty: neither the fired nor the absorbed duty was found.
 inline constexpr const char* kMsgNoDuty =
     "No furnace duty was found: neither the item's \"CpDuty\" (the fired duty) nor the "
@@ -213,15 +224,28 @@ class CFurObj : public CSizeEquip {
   int fur_des_get_info_from_hot_cold_stream();
   int fur_des_get_info_from_cold_util_stream();
   int fur_des_get_info_from_shell_tube_stream();
-  // Conditions of one stream end.
+  // Conditions of one stream end: a temperature or pressure the stream does
+  // not give (or gives in a state no fluid has) is not known, never 0.
   struct EndConditions {
-    double temperature;
-    double pressure;
-    double flow;
+    double temperature = 0.0;
+    double pressure = 0.0;
+    double flow = 0.0;
+    bool has_temperature = false;
+    bool has_pressure = false;
   };
-  int furnace_stp_get_stream_info(const char* inlet, const char* exit, double* inlet_temp,
-                                  double* inlet_press, double* inlet_flow, double* exit_temp,
-                                  double* exit_press, double* exit_flow);
+  // The highest of the values that are known; known when one of them is.
+  struct Highest {
+    double value = 0.0;
+    bool known = false;
+    void Take(double candidate, bool given) {
+      if (given && (!known || candidate > value)) {
+        value = candidate;
+        known = true;
+      }
+    }
+  };
+  int furnace_stp_get_stream_info(const char* inlet, const char* exit, EndConditions* in,
+                                  EndConditions* out);
   int ReadEnds(const char* inlet, const char* exit, EndConditions& in, EndConditions& out);
   // Copies a stream name into a record name (`dest` of 256 characters); a
   // name that does not fit is refused with the framework's error and `dest`
@@ -244,6 +268,10 @@ class CFurObj : public CSizeEquip {
   int ReadProcessEnds(EndConditions& in, EndConditions& out, const char* failure_message,
                       bool warn, bool phase_always);
   int CompleteRecord(const EndConditions& in, const EndConditions& out);
+  // The states `end` gives, each beside the highest of its measure.
+  static void TakeEnd(const EndConditions& end, Highest* temperature, Highest* pressure);
+  // The largest operating temperature and pressure, where not known yet.
+  void TakeMaxima(const Highest& temperature, const Highest& pressure);
   // 1 when the process volume flow is positive; else 0, with its cause
   // named in the errors unless this sizing named one already.
   int VolumeFlowResult();
@@ -256,23 +284,32 @@ class CFurObj : public CSizeEquip {
   void WriteDuty(const char* slot, double duty);
   int fur_update_fuel_info();
   int fur_add_fuel_str();
-  void fur_get_util_data(const char* utility, double* pressure, double* temperature,
-                         char* fluid_out, char* description_out);
-  void fur_add_fuel_utility(double pressure_psia, double temperature_deg_f, const char* fluid,
-                            const char* description);
+  // The fuel's state, fluid and description from the utility entry named
+  // `utility`, else the process's largest operating state, "Hydrocarbon Gas"
+  // and "Fuel"; a state neither gives is not known.
+  struct FuelEntry {
+    Highest pressure_psia;
+    Highest temperature_deg_f;
+    char fluid[kNameLen] = {};
+    char description[kNameLen] = {};
+  };
+  void fur_get_util_data(const char* utility, FuelEntry* entry);
+  void fur_add_fuel_utility(const FuelEntry& entry);
   int fur_str_add_energy(CkvStream* stream, const char* slot, double duty_btu_h);
   // The name a new fuel stream is made from: the block's "UTILITY ID", else
   // the host's utility name of the item's fuel port (`base` of `size`).
   bool FuelBaseName(char* base, std::size_t size);
+  // The entry of the utility a fuel stream found again was made from.
+  void FuelEntryOf(const char* stream_name, FuelEntry* entry);
   struct FuelConditions {
-    double pressure_psia;
-    double temperature_deg_f;
+    Highest pressure_psia;
+    Highest temperature_deg_f;
     const char* fluid;
     double molecular_weight;
   };
   void WriteFuelConditions(CkvStream& stream, const FuelConditions& fuel, bool new_stream);
   // A fuel stream found again gets the flow and conditions a new one would.
-  void UpdateFuelConditions(CkvStream& stream);
+  void UpdateFuelConditions(CkvStream& stream, FuelEntry& entry);
 
   // State, in the host's member order ----------------------------------------------
   FUR_INFO* record = nullptr;
@@ -281,4 +318,8 @@ class CFurObj : public CSizeEquip {
   // an error said on the way, a refused count among them) writes no result
   // and makes or updates no fuel stream.
   SizeOutcome outcome;
+  // Whether `max_temp` and `max_press` hold a state a stream gave: 0 DEG F
+  // and temperatures below it are states too, so the number cannot tell.
+  bool max_temp_known = false;
+  bool max_press_known = false;
 };

@@ -34,6 +34,8 @@ constexpr std::size_t kStreamName = sizeof(FUR_INFO::process_inlet_stream);
 constexpr int kStreamChangeAdded = 1;
 // Room for the used-up names message: the base four times and its text.
 constexpr std::size_t kNamesUsedUpMessageLen = 4 * kStreamName + 256;
+// Room for the overflowed duty message and its two numbers.
+constexpr std::size_t kFiredDutyMessageLen = 256;
 
 bool Valid(CkvValueObject* object) { return object && object->IsValid(); }
 
@@ -60,10 +62,22 @@ int CFurObj::fur_size() {
              record->efficiency > 0.0) {
     record->absorbed_duty = record->fired_duty * record->efficiency;
   }
-  if (!(record->fired_duty > 0.0) || !std::isfinite(record->fired_duty)) {
+  // A duty found but divided into an overflow is no missing duty: say so.
+  if (record->fired_duty > 0.0 && !std::isfinite(record->fired_duty)) {
+    char text[kFiredDutyMessageLen];
+    FormatMessage(text, sizeof text, kMsgFiredDutyNotFinite, record->absorbed_duty,
+                  record->efficiency);
+    Fail(text);
+    return 0;
+  }
+  if (!(record->fired_duty > 0.0)) {
     Fail(kMsgNoDuty);
     return 0;
   }
+  // The design states are worked out from the largest operating ones; a
+  // heater whose streams give none has no design state to write.
+  if (!max_press_known) Warn(kMsgNoDesignPressure);
+  if (!max_temp_known) Warn(kMsgNoDesignTemperature);
   WriteStatus(kStatusFiredDutyEnd);
   return 1;
 }
@@ -99,20 +113,27 @@ int CFurObj::UpdateConnectivity() {
 
 // Results ------------------------------------------------------------------------------------
 
+// A design state that no stream gave an operating state for is not written
+// (Size said so): the rule applied to nothing would pass 0 PSIA or 0 DEG F
+// off as an operating state.
 int CFurObj::fur_write_results() {
   WriteStatus(kStatusDesignPressure);
-  double design_press = 0.0;
-  qml_calculate_design_press(equip_full_code, record->max_press, &design_press, kUnitsPsi);
-  design_press = ConvertUnits(design_press, kUnitsPsi, kUnitsPsig);
-  WriteStatus(kStatusWritingPressure);
-  hxst2_calculate_design_conditions(comp_file, kSlotDesignGaugePressure, design_press,
-                                    kUnitsPsig, 2);
+  if (max_press_known) {
+    double design_press = 0.0;
+    qml_calculate_design_press(equip_full_code, record->max_press, &design_press, kUnitsPsi);
+    design_press = ConvertUnits(design_press, kUnitsPsi, kUnitsPsig);
+    WriteStatus(kStatusWritingPressure);
+    hxst2_calculate_design_conditions(comp_file, kSlotDesignGaugePressure, design_press,
+                                      kUnitsPsig, 2);
+  }
   WriteStatus(kStatusDesignTemperature);
-  double design_temp = 0.0;
-  qml_calculate_design_temp(equip_full_code, record->max_temp, &design_temp, kUnitsDegF);
-  WriteStatus(kStatusWritingTemperature);
-  hxst2_calculate_design_conditions(comp_file, kSlotDesignTemperature, design_temp, kUnitsDegF,
-                                    1);
+  if (max_temp_known) {
+    double design_temp = 0.0;
+    qml_calculate_design_temp(equip_full_code, record->max_temp, &design_temp, kUnitsDegF);
+    WriteStatus(kStatusWritingTemperature);
+    hxst2_calculate_design_conditions(comp_file, kSlotDesignTemperature, design_temp,
+                                      kUnitsDegF, 1);
+  }
 
   if (!Valid(comp_object)) return 1;
   WriteStatus(kStatusWritingProcess);
@@ -161,13 +182,17 @@ int CFurObj::fur_update_fuel_info() {
   if (lib_get_value_c(proc_file, name, kSlotUtilityId, utility, sizeof utility, kReadInherit)) {
     stream.SetValue(kSlotDescription, utility, 0);
   } else {
-    stream.SetValue(kSlotDescription, kDefaultDescription, 0);
+    // Described as a new stream of its utility was, so that a second run
+    // rewrites nothing the first one made.
+    FuelEntry entry;
+    FuelEntryOf(name, &entry);
+    stream.SetValue(kSlotDescription, entry.description, 0);
     stream.SetValue(kSlotStreamType, kStreamTypeUtility, 0);
     fur_str_add_energy(&stream, kSlotRate, record->fired_duty);
     // A utility stream is the heater's own fuel: it follows the duty and
     // conditions as a new one would. Another class's flows are the
     // simulator's.
-    if (class_id == KV_CLASS_UTILITY_STREAM) UpdateFuelConditions(stream);
+    if (class_id == KV_CLASS_UTILITY_STREAM) UpdateFuelConditions(stream, entry);
   }
   return 1;
 }
@@ -178,6 +203,12 @@ bool CFurObj::FuelBaseName(char* base, std::size_t size) {
          NameUtilStream(object_name, kPortFuelInlet, base, kNameLen);
 }
 
+void CFurObj::FuelEntryOf(const char* stream_name, FuelEntry* entry) {
+  char base[kStreamName + 1] = {};
+  if (!FuelBaseName(base, sizeof base)) CopyText(base, sizeof base, stream_name);
+  fur_get_util_data(base, entry);
+}
+
 // A new fuel stream takes a name that no stream and no stream line of the
 // project has, so that no other item's stream is written over.
 int CFurObj::fur_add_fuel_str() {
@@ -185,11 +216,8 @@ int CFurObj::fur_add_fuel_str() {
   // id shows as too long instead of being cut into another name.
   char base[kStreamName + 1] = {};
   if (!FuelBaseName(base, sizeof base)) return 0;
-  double pressure = 0.0;
-  double temperature = 0.0;
-  char fluid[kNameLen] = {};
-  char description[kNameLen] = {};
-  fur_get_util_data(base, &pressure, &temperature, fluid, description);
+  FuelEntry entry;
+  fur_get_util_data(base, &entry);
 
   // Room for the base with its number; the record takes the name only whole.
   char name[kStreamName + kUniqueSuffixLen] = {};
@@ -202,66 +230,77 @@ int CFurObj::fur_add_fuel_str() {
     return 0;
   }
   if (!TakeStreamName(record->fuel_inlet_stream, name)) return 0;
-  fur_add_fuel_utility(pressure, temperature, fluid, description);
+  fur_add_fuel_utility(entry);
   AddStreamToList(name, kStreamChangeAdded);
   return 1;
 }
 
-void CFurObj::fur_get_util_data(const char* utility, double* pressure, double* temperature,
-                                char* fluid_out, char* description_out) {
-  *temperature = record->max_temp;
-  *pressure = record->max_press;
-  CopyText(fluid_out, kNameLen, kDefaultFluid);
-  CopyText(description_out, kNameLen, kDefaultDescription);
+void CFurObj::fur_get_util_data(const char* utility, FuelEntry* entry) {
+  *entry = FuelEntry{};
+  CopyText(entry->fluid, sizeof entry->fluid, kDefaultFluid);
+  CopyText(entry->description, sizeof entry->description, kDefaultDescription);
+  // The entry's own state wins; the process's stands only where the entry
+  // gives none, and neither may be a state no stream gave.
+  auto fall_back = [&] {
+    Highest& temperature = entry->temperature_deg_f;
+    Highest& pressure = entry->pressure_psia;
+    if (!temperature.known) temperature.Take(record->max_temp, max_temp_known);
+    if (!pressure.known) pressure.Take(record->max_press, max_press_known);
+  };
   CkvProjectStreamsConfig specifications(user_instance, util_file[0] ? util_file : kUtilityDatabase,
                                          kUtilitySpecificationsClass, 0, "");
-  if (!specifications.IsValid()) return;
-  std::unique_ptr<CkvProjectConfig> entry(specifications.InstantiateEntry(utility));
-  if (!entry) return;
+  if (!specifications.IsValid()) return fall_back();
+  std::unique_ptr<CkvProjectConfig> config(specifications.InstantiateEntry(utility));
+  if (!config) return fall_back();
   // Each in the units it carries (a plain number in DEG F and PSIA); 0 DEG F
   // is a temperature like any other.
   double number = 0.0;
-  if (lib_read_value_api(entry.get(), kEntryInletTemperature, kUnitsDegF, &number) ==
+  if (lib_read_value_api(config.get(), kEntryInletTemperature, kUnitsDegF, &number) ==
       Found::kValue) {
-    *temperature = number;
+    entry->temperature_deg_f.Take(number, true);
   }
   number = 0.0;
-  if (lib_read_value_api(entry.get(), kEntryPressure, kUnitsPsia, &number) == Found::kValue)
-    *pressure = number;
+  if (lib_read_value_api(config.get(), kEntryPressure, kUnitsPsia, &number) == Found::kValue) {
+    entry->pressure_psia.Take(number, true);
+  }
   char text[kNameLen] = {};
-  if (lib_get_value_c_api(entry.get(), kEntryFluid, text, sizeof text, kReadInherit)) {
-    CopyText(fluid_out, kNameLen, text);
+  if (lib_get_value_c_api(config.get(), kEntryFluid, text, sizeof text, kReadInherit)) {
+    CopyText(entry->fluid, sizeof entry->fluid, text);
   }
   text[0] = '\0';
-  if (lib_get_value_c_api(entry.get(), kEntryDescription, text, sizeof text, kReadInherit)) {
-    CopyText(description_out, kNameLen, text);
+  if (lib_get_value_c_api(config.get(), kEntryDescription, text, sizeof text, kReadInherit)) {
+    CopyText(entry->description, sizeof entry->description, text);
   }
+  fall_back();
 }
 
-void CFurObj::fur_add_fuel_utility(double pressure_psia, double temperature_deg_f,
-                                   const char* fluid, const char* description) {
+// Every fuel stream a heater found again gets "Rate" (with its description
+// and type): a new one carries it from the start, beside the "DUTY" of a
+// fluid other than "Fuel", so that the second run adds nothing.
+void CFurObj::fur_add_fuel_utility(const FuelEntry& entry) {
   KeepStreamForCommit(record->fuel_inlet_stream, KV_CLASS_UTILITY_STREAM);
   CkvStream stream(record->fuel_inlet_stream, KV_CLASS_UTILITY_STREAM, project, 1);
   if (!stream.IsValid()) return;
   stream.SetValue(kSlotObjectName, record->fuel_inlet_stream, 0);
   stream.SetValue(kSlotStreamType, kStreamTypeUtility, 0);
-  stream.SetValue(kSlotDescription, description, 0);
-  fur_str_add_energy(&stream, EnergySlotFor(fluid), record->fired_duty);
-  stream.SetValue(kSlotPrimaryFluid, fluid, 0);
+  stream.SetValue(kSlotDescription, entry.description, 0);
+  fur_str_add_energy(&stream, kSlotRate, record->fired_duty);
+  const char* energy_slot = EnergySlotFor(entry.fluid);
+  if (energy_slot != kSlotRate) fur_str_add_energy(&stream, energy_slot, record->fired_duty);
+  stream.SetValue(kSlotPrimaryFluid, entry.fluid, 0);
   stream.SetValue(kSlotVaporFraction, kVaporFractionGas, kUnitsNone, 0);
   stream.SetValue(kStreamMolecularWeight, kFuelMolecularWeight, kUnitsNone, 0);
-  WriteFuelConditions(stream, {pressure_psia, temperature_deg_f, fluid, kFuelMolecularWeight},
+  WriteFuelConditions(stream,
+                      {entry.pressure_psia, entry.temperature_deg_f, entry.fluid,
+                       kFuelMolecularWeight},
                       true);
-  st_prop_get_all_prop_api(&stream, fluid);
+  st_prop_get_all_prop_api(&stream, entry.fluid);
 }
 
-void CFurObj::UpdateFuelConditions(CkvStream& stream) {
-  char base[kStreamName + 1] = {};
-  if (!FuelBaseName(base, sizeof base)) CopyText(base, sizeof base, record->fuel_inlet_stream);
-  FuelConditions fuel = {};
-  char fluid[kNameLen] = {};
-  char description[kNameLen] = {};
-  fur_get_util_data(base, &fuel.pressure_psia, &fuel.temperature_deg_f, fluid, description);
+void CFurObj::UpdateFuelConditions(CkvStream& stream, FuelEntry& entry) {
+  FuelConditions fuel = {entry.pressure_psia, entry.temperature_deg_f, nullptr,
+                         kFuelMolecularWeight};
+  char* fluid = entry.fluid;
   // The duty goes where a new stream of this utility would hold it, so that
   // an earlier run's duty there does not stay beside the new "Rate".
   const char* energy_slot = EnergySlotFor(fluid);
@@ -271,12 +310,12 @@ void CFurObj::UpdateFuelConditions(CkvStream& stream) {
   if (lib_get_value_c_api(&stream, kSlotPrimaryFluid, own_fluid, sizeof own_fluid,
                           kReadInherit) &&
       own_fluid[0]) {
-    CopyText(fluid, sizeof fluid, own_fluid);
+    CopyText(fluid, sizeof entry.fluid, own_fluid);
   }
   fuel.fluid = fluid;
   fuel.molecular_weight = kFuelMolecularWeight;
   double own_mw = 0.0;
-  if (lib_get_value_n_api(&stream, kStreamMolecularWeight, &own_mw, kReadInherit) && own_mw > 0.0) {
+  if (ReadDesignInputApi(&stream, kStreamMolecularWeight, kUnitsNone, &own_mw) == Found::kValue) {
     fuel.molecular_weight = own_mw;
   }
   WriteFuelConditions(stream, fuel, false);
@@ -299,16 +338,27 @@ void CFurObj::WriteFuelConditions(CkvStream& stream, const FuelConditions& fuel,
     in_unit_set(kStreamTotalMassFlow, fuel_flow, kUnitsLbPerHour, kUnitsLbPerHour,
                 kUnitsKgPerHour);
   }
-  in_unit_set(kStreamTemperature, fuel.temperature_deg_f, kUnitsDegF, kUnitsDegF, kUnitsDegC);
-  in_unit_set(kStreamPressure, fuel.pressure_psia, kUnitsPsia, kUnitsPsia, kUnitsKpa);
+  // A state neither the utility entry nor a process stream gave is not
+  // written, nor is a density that would need it.
+  const Highest& temperature = fuel.temperature_deg_f;
+  const Highest& pressure = fuel.pressure_psia;
+  if (temperature.known) {
+    in_unit_set(kStreamTemperature, temperature.value, kUnitsDegF, kUnitsDegF, kUnitsDegC);
+  }
+  if (pressure.known) {
+    in_unit_set(kStreamPressure, pressure.value, kUnitsPsia, kUnitsPsia, kUnitsKpa);
+  }
   if (flow_known || new_stream) {
     in_unit_set(kStreamVaporMassFlow, fuel_flow, kUnitsLbPerHour, kUnitsLbPerHour,
                 kUnitsKgPerHour);
   }
-  const double t_k = ConvertUnits(fuel.temperature_deg_f, kUnitsDegF, kUnitsDegK);
-  const double p_atm = ConvertUnits(fuel.pressure_psia, kUnitsPsi, kUnitsAtm);
+  if (!temperature.known || !pressure.known) return;
+  const double t_k = ConvertUnits(temperature.value, kUnitsDegF, kUnitsDegK);
+  const double p_atm = ConvertUnits(pressure.value, kUnitsPsi, kUnitsAtm);
   double density_gm_cc = lib_den_for_phase(fuel.fluid, t_k, p_atm, kPhaseGas);
-  if (!(density_gm_cc > 0.0)) density_gm_cc = lib_ideal_gas_density(fuel.molecular_weight, t_k, p_atm);
+  if (!(density_gm_cc > 0.0)) {
+    density_gm_cc = lib_ideal_gas_density(fuel.molecular_weight, t_k, p_atm);
+  }
   if (!(density_gm_cc > 0.0) || !std::isfinite(density_gm_cc)) return;
   const double density = ConvertUnits(density_gm_cc, kUnitsGmPerCc, kUnitsPcf);
   in_unit_set(kStreamVaporDensity, density, kUnitsPcf, kUnitsPcf, kUnitsKgPerM3);
