@@ -384,7 +384,7 @@ bool StoreAdjusted(const CkvSlot& slot, double* value, const char* wanted,
 // A design input or a fraction not used: the slot and the value.
 constexpr const char* kMsgInputNotAboveZero = "\"%s\" of %g%s%s is not above 0: it is not used.";
 constexpr const char* kMsgFractionOutOfRange =
-    "\"%s\" of %g%s%s is no fraction between 0 and 1: it is not used.";
+    "\"%s\" of %.10g%s%s is no fraction between 0 and 1: it is not used.";
 // A slot that holds a text where a number is wanted: a units name alone
 // ("DEG C") or a word ("hot").
 constexpr const char* kMsgTextNoNumber = "\"%s\" holds the text \"%s\", no number: it is not used.";

@@ -109,7 +109,7 @@ TEST_F(MeasureReadersTest, FractionsAndFactorsInTheUnitsTheyCarry) {
       {"EFF FULL", "FRACTION", Rule::kFraction, Found::kValue, 1.0, ""},
       {"EFF ONE", "FRACTION", Rule::kFraction, Found::kValue, 1.0, ""},
       {"EFF OVER", "FRACTION", Rule::kFraction, Found::kRefused, -7.0,
-       "\"EFF OVER\" of 100 PERCENT is no fraction between 0 and 1: it is not used."},
+       "\"EFF OVER\" of 100.0001 PERCENT is no fraction between 0 and 1: it is not used."},
       // A plain number keeps its reading: 85 is no fraction, 0.85 is one.
       {"EFF PLAIN", "FRACTION", Rule::kFraction, Found::kValue, 0.85, ""},
       {"EFF EIGHTY FIVE", "FRACTION", Rule::kFraction, Found::kRefused, -7.0,
