@@ -340,11 +340,16 @@ TEST_F(CommandFaultsTest, PipeWithoutReaderIsToldOrPassedOver) {
 
   // The same run with its stderr kept shows what it says there, and its report.
   const std::string plain = Copy(Fixture("app/general_items.json"));
-  const CommandRun shown = RunArgs({"size", plain});
+  // G1COMP is sized; LNGCOMP fails, saying why on stderr.
+  const std::vector<std::string> items = {"--item", "G1COMP", "--item", "LNGCOMP"};
+  std::vector<std::string> args = {"size", plain};
+  args.insert(args.end(), items.begin(), items.end());
+  const CommandRun shown = RunArgs(args);
   ASSERT_FALSE(shown.err.empty()) << "the document says nothing on stderr";
   const std::string sized = Copy(Fixture("app/general_items.json"));
   const std::string report_file = (fs::path(sized).parent_path() / "report.txt").string();
-  EXPECT_EQ(RunWithClosedPipe({"size", sized}, STDERR_FILENO, report_file), shown.status);
+  args[1] = sized;
+  EXPECT_EQ(RunWithClosedPipe(args, STDERR_FILENO, report_file), shown.status);
   EXPECT_EQ(app_test::ReplaceAll(FileBytes(report_file), sized, plain), shown.out);
   app_test::SavedDocument saved(sized);
   ASSERT_TRUE(saved.Loaded());
