@@ -86,8 +86,12 @@ int main(int argc, char** argv) {
   // A file-size limit (ulimit -f) makes a write past it fail with "File too
   // large" instead of ending the command without a word: the save then says
   // so and removes its temporary file, and the report is still written.
-  // An outside program the run starts gets the default back.
+  // A stdout or stderr whose reader has gone makes a write fail with EPIPE
+  // instead of ending the command: a report stdout did not take is told
+  // like any other write error, and a stderr that takes no more text never
+  // stops a run. An outside program the run starts gets both defaults back.
   ::signal(SIGXFSZ, SIG_IGN);
+  ::signal(SIGPIPE, SIG_IGN);
   ReportOut report_out(StandardStreamsOpen());
   std::ostream out(&report_out);
   // Nothing has been saved when a run ends in one of these: bad input's status.

@@ -51,6 +51,7 @@ constexpr const char* kErrorHardLinkOfDocument =
 constexpr const char* kErrorFolderMissing = ": cannot be saved: no folder \"";
 constexpr const char* kErrorCannotSave = ": cannot be saved: ";
 constexpr const char* kErrorStreamIsTarget = " is the file the document is saved to";
+constexpr const char* kErrorStreamIsDocument = " is DOCUMENT, the file being sized";
 constexpr const char* kErrorFolderNotWritable = ": cannot be saved: cannot write in the folder \"";
 constexpr const char* kTextNoItems = "(none)";
 constexpr const char* kUsageHint = "Try 'dimensor --help'.";
@@ -300,9 +301,10 @@ static std::string SaveFolderProblem(const std::string& target) {
 
 // The standard stream (stdout, stderr) that is the file `target` names:
 // the save replaces that file, and whatever was written to the stream would
-// be lost with the old one (or, appended, land in the saved document).
+// be lost with the old one (or, appended, land in the saved document); a
+// stream appended to DOCUMENT saved elsewhere would leave it no document.
 // Null when neither is.
-static const char* StreamThatIsTarget(const std::string& target) {
+static const char* StreamThatIsFile(const std::string& target) {
   struct stat saved = {};
   if (::stat(target.c_str(), &saved) != 0) return nullptr;
   for (const StandardStream& stream : kStandardStreams) {
@@ -344,9 +346,15 @@ int SizeDocument(const Options& options, RunReport& run, std::ostream& err) {
   if (const std::string problem = SaveFolderProblem(target); !problem.empty()) {
     return refuse(problem);
   }
-  if (const char* stream = StreamThatIsTarget(target); stream != nullptr) {
+  const char* stream = StreamThatIsFile(target);
+  const char* error_tail = kErrorStreamIsTarget;
+  if (stream == nullptr && !in_place) {
+    stream = StreamThatIsFile(options.document);
+    error_tail = kErrorStreamIsDocument;
+  }
+  if (stream != nullptr) {
     run.stream_is_target = stream;
-    run.error = std::string(stream) + kErrorStreamIsTarget;
+    run.error = std::string(stream) + error_tail;
     // A stderr that is the document is not written to: the refusal would
     // land in the document; the status says it.
     if (run.stream_is_target != kStandardStreams[1].name) err << kProgramPrefix << run.error << "\n";

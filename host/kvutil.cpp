@@ -48,7 +48,7 @@ constexpr const char* kMsgNoRunFolder = "Program not run: no absolute run folder
 constexpr const char* kMsgCannotStart = "Program could not be started: ";
 constexpr const char* kMsgKilled = "Program was stopped by signal ";
 constexpr const char* kMsgExitStatus = " ended with status ";
-constexpr const char* kMsgNoRecord = "Program not run: its run could not be recorded: ";
+constexpr const char* kMsgNoRecord = "Program not run: its run could not be recorded in ";
 constexpr const char* kMsgWouldNotEnd = "A process of the program's run would not end (pid ";
 constexpr const char* kMsgSupervisorLost = "Program run lost its supervisor (";
 // The record's keys, one a line, each followed by its numbers.
@@ -56,6 +56,9 @@ constexpr const char* kKeyBoot = "boot_id";
 constexpr const char* kKeySession = "session";
 constexpr const char* kKeySupervisor = "supervisor";
 constexpr const char* kKeyProgram = "program";
+// The boot id of a record written where the machine's is not known: a word
+// of its own, so the record reads back; it matches no boot.
+constexpr const char* kBootUnknown = "unknown";
 
 // The file name part of a path written with either separator.
 std::string FileNameOf(const char* path) {
@@ -87,10 +90,8 @@ char* PutDecimal(char* out, unsigned long long value) {
   return out;
 }
 
-bool ReadProcStat(long pid, ProcStat* out) {
-  char path[48] = "/proc/";
-  char* end = PutDecimal(path + 6, static_cast<unsigned long long>(pid));
-  std::memcpy(end, "/stat", 6);
+// Reads a stat file of /proc (a process's or a thread's).
+bool ReadStatFile(const char* path, ProcStat* out) {
   const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
   char text[1024];
@@ -136,6 +137,13 @@ bool ReadProcStat(long pid, ProcStat* out) {
   return true;
 }
 
+bool ReadProcStat(long pid, ProcStat* out) {
+  char path[48] = "/proc/";
+  char* end = PutDecimal(path + 6, static_cast<unsigned long long>(pid));
+  std::memcpy(end, "/stat", 6);
+  return ReadStatFile(path, out);
+}
+
 // Calls `visit(pid)` for every process the system shows.
 template <class Visit>
 void ForEachProcess(Visit visit) {
@@ -157,10 +165,47 @@ void ForEachProcess(Visit visit) {
   ::close(folder);
 }
 
-// Whether `pid` is a running process (not a zombie) started at `start`.
+// Whether a process whose main thread reads `state` still lives: a main
+// thread that has ended shows 'Z' while the process's other threads run on,
+// so those are looked at too.
+bool Lives(long pid, char state) {
+  if (state != 'Z' && state != 'X') return true;
+  char path[48] = "/proc/";
+  char* end = PutDecimal(path + 6, static_cast<unsigned long long>(pid));
+  std::memcpy(end, "/task", 6);
+  const int folder = ::open(path, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder < 0) return false;
+  bool lives = false;
+  alignas(8) char entries[4096];
+  for (;;) {
+    const long got = ::syscall(SYS_getdents64, folder, entries, sizeof entries);
+    if (got <= 0 || lives) break;
+    for (long at = 0; at < got && !lives;) {
+      const auto* entry = reinterpret_cast<const struct dirent64*>(entries + at);
+      at += entry->d_reclen;
+      long tid = 0;
+      const char* name = entry->d_name;
+      for (; *name >= '0' && *name <= '9'; ++name) tid = tid * 10 + (*name - '0');
+      if (*name != '\0' || tid <= 0) continue;
+      // A thread's own stat reads like a process's.
+      char thread_path[96] = "/proc/";
+      char* p = PutDecimal(thread_path + 6, static_cast<unsigned long long>(pid));
+      std::memcpy(p, "/task/", 6);
+      p = PutDecimal(p + 6, static_cast<unsigned long long>(tid));
+      std::memcpy(p, "/stat", 6);
+      ProcStat thread;
+      if (ReadStatFile(thread_path, &thread) && thread.state != 'Z' && thread.state != 'X')
+        lives = true;
+    }
+  }
+  ::close(folder);
+  return lives;
+}
+
+// Whether `pid` is a live process started at `start`.
 bool Runs(long pid, unsigned long long start) {
   ProcStat stat;
-  return pid > 0 && ReadProcStat(pid, &stat) && stat.state != 'Z' && stat.start == start;
+  return pid > 0 && ReadProcStat(pid, &stat) && stat.start == start && Lives(pid, stat.state);
 }
 
 // The machine's boot id into `out` (empty when not known).
@@ -211,7 +256,7 @@ int WriteRunRecord(int folder_fd, const char* name, long session, long superviso
   };
   put(kKeyBoot);
   put(" ");
-  put(boot);
+  put(boot[0] != '\0' ? boot : kBootUnknown);
   put("\n");
   put(kKeySession);
   put(" ");
@@ -251,11 +296,16 @@ int WriteRunRecord(int folder_fd, const char* name, long session, long superviso
 }
 
 // Reads a run record from `folder_fd`: a regular file (never a link) of a
-// few lines; false when there is none or it is not one.
-bool ReadRunRecord(int folder_fd, const char* name, CkvRunRecord* record) {
-  const int fd = ::openat(folder_fd, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return false;
+// few lines, every key once with its numbers.
+CkvRunFolderLock::Record ReadRunRecord(int folder_fd, const char* name, CkvRunRecord* record) {
   struct stat kind = {};
+  if (::fstatat(folder_fd, name, &kind, AT_SYMLINK_NOFOLLOW) != 0)
+    return errno == ENOENT ? CkvRunFolderLock::kNoRecord : CkvRunFolderLock::kUnreadable;
+  // A link is replaced by the next record; anything else but a file could
+  // not be.
+  if (!S_ISREG(kind.st_mode) && !S_ISLNK(kind.st_mode)) return CkvRunFolderLock::kNotAFile;
+  const int fd = ::openat(folder_fd, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return CkvRunFolderLock::kUnreadable;
   std::string text;
   if (::fstat(fd, &kind) == 0 && S_ISREG(kind.st_mode) &&
       static_cast<std::size_t>(kind.st_size) <= kRecordMaxBytes) {
@@ -267,20 +317,29 @@ bool ReadRunRecord(int folder_fd, const char* name, CkvRunRecord* record) {
   std::istringstream lines(text);
   std::string key;
   bool boot = false, session = false, supervisor = false, program = false;
-  while (lines >> key) {
+  bool fits = true;
+  while (fits && lines >> key) {
+    bool* seen = nullptr;
     if (key == kKeyBoot) {
-      boot = static_cast<bool>(lines >> record->boot_id);
+      seen = &boot;
+      fits = static_cast<bool>(lines >> record->boot_id);
     } else if (key == kKeySession) {
-      session = static_cast<bool>(lines >> record->session);
+      seen = &session;
+      fits = static_cast<bool>(lines >> record->session) && record->session > 0;
     } else if (key == kKeySupervisor) {
-      supervisor = static_cast<bool>(lines >> record->supervisor >> record->supervisor_start);
+      seen = &supervisor;
+      fits = static_cast<bool>(lines >> record->supervisor >> record->supervisor_start) &&
+             record->supervisor > 0;
     } else if (key == kKeyProgram) {
-      program = static_cast<bool>(lines >> record->program >> record->program_start);
-    } else {
-      return false;
+      seen = &program;
+      fits = static_cast<bool>(lines >> record->program >> record->program_start) &&
+             record->program > 0;
     }
+    fits = fits && seen != nullptr && !*seen;
+    if (seen != nullptr) *seen = true;
   }
-  return boot && session && supervisor && program;
+  return fits && boot && session && supervisor && program ? CkvRunFolderLock::kRecorded
+                                                          : CkvRunFolderLock::kUnreadable;
 }
 
 // The program and the supervisor -----------------------------------------------------
@@ -316,6 +375,18 @@ void DefaultSignals() {
   ::sigprocmask(SIG_SETMASK, &none, nullptr);
 }
 
+// Whether a close_range that failed with `error` should be done one
+// descriptor at a time: a kernel without it, a flag it does not know, or a
+// filter that refuses it.
+bool CloseOneByOne(int error) { return error == ENOSYS || error == EINVAL || error == EPERM; }
+
+// The highest descriptor number looked at when they go one by one.
+int DescriptorScanEnd() {
+  const long open_max = ::sysconf(_SC_OPEN_MAX);
+  return open_max > 0 && open_max < kMaxDescriptorScan ? static_cast<int>(open_max)
+                                                       : kMaxDescriptorScan;
+}
+
 // In the program's process, between fork and exec: only calls that are safe
 // there. `go_fd` is read until the supervisor has recorded the run.
 [[noreturn]] void RunProgram(const ProgramPlan& plan, int report_fd, int go_fd, pid_t parent) {
@@ -341,12 +412,10 @@ void DefaultSignals() {
   // Nothing the host has open is handed down to the program; a kernel
   // without close_range gets every descriptor marked one by one.
   if (error == 0 && ::close_range(STDERR_FILENO + 1, ~0U, CLOSE_RANGE_CLOEXEC) != 0) {
-    if (errno != ENOSYS && errno != EINVAL) {
+    if (!CloseOneByOne(errno)) {
       error = errno;
     } else {
-      const long open_max = ::sysconf(_SC_OPEN_MAX);
-      const int last = open_max > 0 && open_max < kMaxDescriptorScan ? static_cast<int>(open_max)
-                                                                      : kMaxDescriptorScan;
+      const int last = DescriptorScanEnd();
       for (int fd = STDERR_FILENO + 1; fd < last; ++fd) ::fcntl(fd, F_SETFD, FD_CLOEXEC);
     }
   }
@@ -361,46 +430,117 @@ void DefaultSignals() {
   ::_exit(kExecFailedStatus);
 }
 
+// A descriptor of the process `pid` is now, or -1 (gone, or a kernel
+// without them: `*none` is then set).
+int OpenProcess(long pid, bool* none) {
+  const long fd = ::syscall(SYS_pidfd_open, static_cast<pid_t>(pid), 0);
+  if (fd < 0 && (errno == ENOSYS || errno == EPERM)) *none = true;
+  return fd < 0 ? -1 : static_cast<int>(fd);
+}
+
+// Whether the program has ended, seen without reaping it: its zombie keeps
+// its number, so no other process can take it or lead a session of it.
+bool ProgramEnded(pid_t program) {
+  siginfo_t info = {};
+  return ::waitid(P_PID, static_cast<id_t>(program), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+         info.si_pid == program;
+}
+
 // Kills the program's session and every process the supervisor has
-// adopted, reaping them, until it has none left or `deadline` passes.
-// Returns 0, or a process that would not end. The program's own end, when
-// it is reaped here, goes into `status`.
+// adopted, reaping the adopted ones by their own numbers, until none is
+// left or `deadline` passes; only then is the program reaped (its end into
+// `status`), so that its session's number is never another process's
+// while its members are killed. Each process is signalled through a
+// descriptor opened before its session is read, where the kernel has them:
+// a process that ended meanwhile and whose number was taken again is never
+// signalled. Returns 0, or a process that would not end.
 long KillAndReap(pid_t program, int* status, bool* program_reaped, long deadline) {
   const long self = static_cast<long>(::getpid());
-  const auto reap = [&] {
-    int ended = 0;
-    pid_t reaped = 0;
-    while ((reaped = ::waitpid(-1, &ended, WNOHANG)) > 0) {
-      if (reaped == program) {
-        *status = ended;
-        *program_reaped = true;
-      }
-    }
-    // Every process of the session descends from the program, and every
-    // one whose parent ends comes to the supervisor: no child left is all
-    // gone.
-    return reaped < 0 && errno == ECHILD;
-  };
+  bool no_descriptors = false;
   for (;;) {
-    if (reap()) return 0;
+    long members = 0;  // processes of the program's session but the program
+    long adopted = 0;  // children other than the program, not yet reaped
     long alive = 0;
     ForEachProcess([&](long pid) {
       ProcStat stat;
       if (pid == self || !ReadProcStat(pid, &stat)) return;
-      if (stat.session == static_cast<long>(program) || stat.ppid == self) {
+      const bool own_child = stat.ppid == self;
+      const bool in_session = !*program_reaped && stat.session == static_cast<long>(program);
+      if (!own_child && !in_session) return;
+      if (own_child) {
+        // A child's number stays its own until it is reaped here.
         ::kill(static_cast<pid_t>(pid), SIGKILL);
-        if (stat.state != 'Z' || stat.ppid != self) alive = pid;
+      } else {
+        int fd = -1;
+        if (!no_descriptors) {
+          fd = OpenProcess(pid, &no_descriptors);
+          if (fd < 0 && errno == ESRCH) return;
+        }
+        // Read again once the descriptor holds the process: a number taken
+        // meanwhile by a process of another session is left alone.
+        ProcStat again;
+        if (!ReadProcStat(pid, &again) || again.session != static_cast<long>(program)) {
+          if (fd >= 0) ::close(fd);
+          return;
+        }
+        if (fd >= 0) {
+          ::syscall(SYS_pidfd_send_signal, fd, SIGKILL, nullptr, 0);
+          ::close(fd);
+        } else if (no_descriptors) {
+          ::kill(static_cast<pid_t>(pid), SIGKILL);
+        }
       }
+      if (pid == static_cast<long>(program)) return;
+      if (own_child) {
+        int ended = 0;
+        if (::waitpid(static_cast<pid_t>(pid), &ended, WNOHANG) == static_cast<pid_t>(pid)) return;
+        ++adopted;
+      }
+      if (in_session) ++members;
+      if (Lives(pid, stat.state) || !own_child) alive = pid;
     });
-    if (reap()) return 0;
+    if (!*program_reaped && members == 0 && adopted == 0 && ProgramEnded(program)) {
+      while (::waitpid(program, status, 0) < 0 && errno == EINTR) {
+      }
+      *program_reaped = true;
+    }
+    if (*program_reaped && adopted == 0) {
+      // Every process of the session descends from the program, and every
+      // one whose parent ends comes to the supervisor: no child left is all
+      // gone.
+      siginfo_t info = {};
+      if (::waitid(P_ALL, 0, &info, WEXITED | WNOHANG | WNOWAIT) < 0 && errno == ECHILD) return 0;
+    }
     if (NowMs() > deadline) return alive != 0 ? alive : static_cast<long>(program);
     SleepMs(kReapRoundMs);
   }
 }
 
+// Reaps, by their own numbers, the children that have ended but the
+// program, whose zombie stays until its session is empty.
+void ReapAdopted(pid_t program) {
+  const long self = static_cast<long>(::getpid());
+  ForEachProcess([&](long pid) {
+    ProcStat stat;
+    if (pid == static_cast<long>(program) || !ReadProcStat(pid, &stat) || stat.ppid != self ||
+        stat.state != 'Z')
+      return;
+    int ended = 0;
+    ::waitpid(static_cast<pid_t>(pid), &ended, WNOHANG);
+  });
+}
+
 void Tell(int fd, const RunOutcome& outcome) {
   ssize_t ignored = ::write(fd, &outcome, sizeof outcome);
   (void)ignored;
+}
+
+// Closes the descriptors from `first` to `last`.
+void CloseRange(unsigned first, unsigned last) {
+  if (first > last) return;
+  if (::close_range(first, last, 0) == 0 || !CloseOneByOne(errno)) return;
+  const unsigned end = static_cast<unsigned>(DescriptorScanEnd());
+  for (unsigned fd = first; fd <= last && fd < end; ++fd) ::close(static_cast<int>(fd));
 }
 
 // Closes every descriptor but the standard ones and `keep`.
@@ -416,10 +556,19 @@ void CloseAllBut(std::initializer_list<int> keep) {
   unsigned first = STDERR_FILENO + 1;
   for (int i = 0; i < count; ++i) {
     if (static_cast<unsigned>(sorted[i]) > first)
-      ::close_range(first, static_cast<unsigned>(sorted[i]) - 1, 0);
+      CloseRange(first, static_cast<unsigned>(sorted[i]) - 1);
     first = static_cast<unsigned>(sorted[i]) + 1;
   }
-  ::close_range(first, ~0U, 0);
+  CloseRange(first, ~0U);
+}
+
+// Puts SIGCHLD at its default: ignored (as a caller may hand it down), the
+// system reaps every child itself, and a wait for one never returns it.
+void DefaultChildSignal(struct sigaction* before = nullptr) {
+  struct sigaction plain = {};
+  plain.sa_handler = SIG_DFL;
+  sigemptyset(&plain.sa_mask);
+  ::sigaction(SIGCHLD, &plain, before);
 }
 
 // The supervisor: a fork of the command, never exec'd, in a process group
@@ -441,6 +590,7 @@ void CloseAllBut(std::initializer_list<int> keep) {
   sigemptyset(&ignore.sa_mask);
   for (int number : {SIGTERM, SIGINT, SIGHUP, SIGPIPE, SIGQUIT, SIGXFSZ})
     ::sigaction(number, &ignore, nullptr);
+  DefaultChildSignal();
   CloseAllBut({life_fd, outcome_fd, plan.held_fd});
   sigset_t child_ended;
   sigemptyset(&child_ended);
@@ -484,7 +634,7 @@ void CloseAllBut(std::initializer_list<int> keep) {
   } while (got < 0 && errno == EINTR);
   ::close(report_ends[0]);
   bool command_gone = false;
-  while (got != static_cast<ssize_t>(sizeof exec_error) && !reaped) {
+  while (got != static_cast<ssize_t>(sizeof exec_error) && !ProgramEnded(program)) {
     struct pollfd watched[2] = {{life_fd, POLLIN, 0}, {child_fd, POLLIN, 0}};
     if (::poll(watched, 2, -1) < 0) {
       if (errno == EINTR) continue;
@@ -497,16 +647,11 @@ void CloseAllBut(std::initializer_list<int> keep) {
     struct signalfd_siginfo drained[8];
     while (::read(child_fd, drained, sizeof drained) > 0) {
     }
-    int ended = 0;
-    pid_t done = 0;
-    while ((done = ::waitpid(-1, &ended, WNOHANG)) > 0) {
-      if (done == program) {
-        status = ended;
-        reaped = true;
-      }
-    }
+    ReapAdopted(program);
   }
   const long stuck = KillAndReap(program, &status, &reaped, NowMs() + kReapBoundMs);
+  // Every process of the run is known dead: its record has served.
+  if (stuck == 0 && plan.held_fd >= 0) ::unlinkat(plan.held_fd, plan.record_name, 0);
   if (command_gone) ::_exit(0);
   if (got == static_cast<ssize_t>(sizeof exec_error)) {
     outcome.kind = RunOutcome::kCannotStart;
@@ -616,9 +761,14 @@ int CkvAppUtils::LaunchProcessWait(const char* executable, const CStrList& argum
     Tell(report, kMsgCannotStart + *program + ": " + std::strerror(error));
     return 0;
   }
+  // The command's own wait for the supervisor needs SIGCHLD at its default;
+  // a caller's own setting is put back once the run is over.
+  struct sigaction caller_child = {};
+  DefaultChildSignal(&caller_child);
   const pid_t supervisor = ::fork();
   if (supervisor < 0) {
     const int error = errno;
+    ::sigaction(SIGCHLD, &caller_child, nullptr);
     for (int fd : {life[0], life[1], outcome_ends[0], outcome_ends[1]}) ::close(fd);
     Tell(report, kMsgCannotStart + *program + ": " + std::strerror(error));
     return 0;
@@ -640,6 +790,7 @@ int CkvAppUtils::LaunchProcessWait(const char* executable, const CStrList& argum
   int supervisor_status = 0;
   while (::waitpid(supervisor, &supervisor_status, 0) < 0 && errno == EINTR) {
   }
+  ::sigaction(SIGCHLD, &caller_child, nullptr);
   ::close(life[1]);
   record.program = *program;
   if (got != static_cast<ssize_t>(sizeof outcome)) {
@@ -654,7 +805,8 @@ int CkvAppUtils::LaunchProcessWait(const char* executable, const CStrList& argum
       Tell(report, kMsgCannotStart + *program + ": " + std::strerror(outcome.value));
       return 0;
     case RunOutcome::kNoRecord:
-      Tell(report, kMsgNoRecord + *program + ": " + std::strerror(outcome.value));
+      Tell(report, kMsgNoRecord + std::string(plan.record_name) + " (" +
+                       std::strerror(outcome.value) + "): " + *program);
       return 0;
     case RunOutcome::kWouldNotEnd:
       Tell(report, kMsgWouldNotEnd + std::to_string(outcome.pid) + "): " + *program);
@@ -682,7 +834,7 @@ CkvRunFolderLock::~CkvRunFolderLock() { Release(); }
 void CkvRunFolderLock::Release() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
-  has_earlier_ = false;
+  record_ = kNoRecord;
   earlier_ = CkvRunRecord{};
 }
 
@@ -714,23 +866,31 @@ CkvRunFolderLock::Outcome CkvRunFolderLock::Acquire(const char* folder, const ch
   device_ = identity.st_dev;
   inode_ = identity.st_ino;
   record_name_ = record_name;
-  has_earlier_ = ReadRunRecord(fd_, record_name, &earlier_);
+  record_ = ReadRunRecord(fd_, record_name, &earlier_);
   return kTaken;
 }
 
 long CkvRunFolderLock::EarlierRunProcess() const {
-  if (fd_ < 0 || !has_earlier_) return 0;
-  // A record of another boot names no process of this one.
+  if (fd_ < 0 || record_ != kRecorded) return 0;
+  // A record of another boot names no process of this one; a boot not
+  // known on either side may be this one.
   char boot[64];
   ReadBootId(boot, sizeof boot);
-  if (earlier_.boot_id != boot) return 0;
+  if (boot[0] != '\0' && earlier_.boot_id != kBootUnknown && earlier_.boot_id != boot) return 0;
   if (Runs(earlier_.supervisor, earlier_.supervisor_start)) return earlier_.supervisor;
   if (Runs(earlier_.program, earlier_.program_start)) return earlier_.program;
+  // The session's number could not be taken while the earlier session had
+  // a member: a live process holding it, started at another time than the
+  // program, leads a new session that is no part of the earlier run.
+  ProcStat leader;
+  if (ReadProcStat(earlier_.session, &leader) && leader.start != earlier_.program_start &&
+      Lives(earlier_.session, leader.state))
+    return 0;
   long found = 0;
   ForEachProcess([&](long pid) {
     ProcStat stat;
     if (found == 0 && ReadProcStat(pid, &stat) && stat.session == earlier_.session &&
-        stat.state != 'Z')
+        Lives(pid, stat.state))
       found = pid;
   });
   return found;

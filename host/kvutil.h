@@ -33,8 +33,10 @@ class CkvAppUtils {
   // the program's session and every process it adopted, reaps them until
   // none is left, and only then ends: this returns after that, so nothing
   // the program started runs on when its results are read. With
-  // `held_lock`, the supervisor and the program hold that lock too, and the
-  // run is recorded in the lock's record file before the program starts.
+  // `held_lock`, the supervisor and the program hold that lock too, the
+  // run is recorded in the lock's record file before the program starts,
+  // and the record is removed once every process of the run has ended.
+  // SIGCHLD is at its default for the run, whatever the caller set.
   static int LaunchProcessWait(const char* executable, const CStrList& arguments,
                                const char* run_folder, CkvLaunchReport* report = nullptr,
                                const CkvRunFolderLock* held_lock = nullptr);
@@ -67,6 +69,11 @@ struct CkvRunRecord {
 class CkvRunFolderLock {
  public:
   enum Outcome { kTaken, kBusy, kFailed };
+  // What the folder held under the record's name when the lock was taken:
+  // nothing, a record read whole, something that is no record (it is
+  // replaced by the next one), or something that is neither a file nor a
+  // link and could not be replaced.
+  enum Record { kNoRecord, kRecorded, kUnreadable, kNotAFile };
   CkvRunFolderLock() = default;
   ~CkvRunFolderLock();
   CkvRunFolderLock(const CkvRunFolderLock&) = delete;
@@ -79,8 +86,11 @@ class CkvRunFolderLock {
   Outcome Acquire(const char* folder, const char* record_name, std::string* failure);
   // The process id of a process of the earlier run recorded in the folder
   // that still runs (its supervisor, its program or any process of the
-  // program's session), or 0.
+  // program's session while no other process holds the session's number),
+  // or 0. A process lives while any of its threads does.
   long EarlierRunProcess() const;
+  // What the folder held under the record's name at Acquire.
+  Record EarlierRecord() const { return record_; }
   // True while held and `folder` still names the folder locked.
   bool SameFolder(const char* folder) const;
   bool Held() const { return fd_ >= 0; }
@@ -94,7 +104,7 @@ class CkvRunFolderLock {
   unsigned long long device_ = 0;
   unsigned long long inode_ = 0;
   std::string record_name_;
-  bool has_earlier_ = false;
+  Record record_ = kNoRecord;
   CkvRunRecord earlier_;
 };
 

@@ -127,10 +127,25 @@ int CSizeEquip::hxrgdx_begin_run(int type, const char* result_database,
   }
   g_run_owner = this;
   g_run_folder = folder;
+  switch (g_run_lock.EarlierRecord()) {
+    case CkvRunFolderLock::kNotAFile:
+      hxrgdx_notice(
+          Filled(rgdx_text::kMsgRunRecordNotAFile, folder, rgdx_text::kRunLockFile).c_str());
+      hxrgdx_end_run();
+      return 0;
+    case CkvRunFolderLock::kUnreadable: {
+      const std::string warning =
+          Filled(rgdx_text::kWarnRunRecordUnreadable, folder, rgdx_text::kRunLockFile);
+      if (!warnings.IsMember(warning.c_str())) warnings.Append(warning.c_str());
+      break;
+    }
+    default:
+      break;
+  }
   // A process an earlier run left (its supervisor killed outright) could
   // still write into this run's files.
   if (const long pid = g_run_lock.EarlierRunProcess()) {
-    hxrgdx_notice(Filled(rgdx_text::kMsgEarlierRunLives, pid).c_str());
+    hxrgdx_notice(Filled(rgdx_text::kMsgEarlierRunLives, rgdx_text::kRunLockFile, pid).c_str());
     hxrgdx_end_run();
     return 0;
   }
@@ -314,7 +329,8 @@ int CSizeEquip::hxrgdx_run_program(char* card_db, char* deck_file, char* program
     return 0;
   }
   if (const long pid = g_run_lock.EarlierRunProcess()) {
-    hxrgdx_notice(Filled(rgdx_text::kMsgEarlierRunLivesAtResults, pid).c_str());
+    hxrgdx_notice(
+        Filled(rgdx_text::kMsgEarlierRunLivesAtResults, rgdx_text::kRunLockFile, pid).c_str());
     return 0;
   }
   // A program that failed may still have left results: they are read, and

@@ -85,14 +85,24 @@ inline constexpr const char* kRunLockFile = "RGDX.LCK";
 inline constexpr const char* kMsgRunFolderOutside =
     "The RGDX program was not run: the project folder \"%s\" lies outside the document's own "
     "folder once its links are followed.";
+// Any program's lock on the folder holds a run off, not only another run's.
 inline constexpr const char* kMsgRunBusy =
-    "The RGDX program was not run: another RGDX run is under way in the project folder \"%s\".";
+    "The RGDX program was not run: the project folder \"%s\" is locked by another program "
+    "(another RGDX run under way there, or any program holding a lock on the folder).";
 inline constexpr const char* kMsgEarlierRunLives =
-    "The RGDX program was not run: a process of an earlier RGDX run in this folder still runs "
-    "(pid %ld).";
+    "The RGDX program was not run: a process of an earlier RGDX run recorded in \"%s\" of this "
+    "folder still runs (pid %ld).";
 inline constexpr const char* kMsgEarlierRunLivesAtResults =
-    "The RGDX results were not read: a process of an earlier RGDX run in this folder still runs "
-    "(pid %ld).";
+    "The RGDX results were not read: a process of an earlier RGDX run recorded in \"%s\" of "
+    "this folder still runs (pid %ld).";
+// The record's name stands where a run is recorded; found before any file
+// of an earlier run goes.
+inline constexpr const char* kMsgRunRecordNotAFile =
+    "The RGDX program was not run: the run record \"%s/%s\" is neither a file nor a link "
+    "and cannot be replaced.";
+inline constexpr const char* kWarnRunRecordUnreadable =
+    "The earlier RGDX run's record \"%s/%s\" could not be read: the processes of that run "
+    "were not checked.";
 inline constexpr const char* kMsgRunLockFailed =
     "The RGDX program was not run: the project folder \"%s\" could not be locked (%s).";
 inline constexpr const char* kMsgRunFolderChanged =

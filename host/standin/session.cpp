@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -34,6 +35,11 @@ constexpr const char* kMsgLocked =
 constexpr const char* kMsgReadOnly = "is read-only";
 constexpr const char* kMsgChangedMeanwhile =
     "was changed by another program during the run; nothing was saved";
+constexpr const char* kMsgCreatedMeanwhile =
+    "was created by another program during the run and is not replaced; nothing was saved";
+// A locked file whose change time alone moved is read again in pieces of
+// this size to compare its bytes with those loaded.
+constexpr std::size_t kCompareChunkBytes = std::size_t{1} << 16;
 // A save in progress: "<document name>.dimensor-tmp-XXXXXX" beside the
 // document. It never ends like the document and says whose it is.
 constexpr const char* kTempMark = ".dimensor-tmp-";
@@ -46,14 +52,54 @@ constexpr mode_t kNewFileMode = 0666;
 
 }  // namespace
 
+namespace {
+
+// A digest of a file's bytes, taken as they are read: two 64-bit lanes
+// mixed a word at a time, so that bytes read again compare with the bytes
+// loaded without keeping them.
+class ContentDigest {
+ public:
+  void Add(std::string_view bytes) {
+    for (const char byte : bytes) {
+      word_ |= static_cast<std::uint64_t>(static_cast<unsigned char>(byte)) << (8 * filled_);
+      if (++filled_ == 8) Mix();
+    }
+    length_ += bytes.size();
+  }
+  bool operator==(const ContentDigest& other) const {
+    return first_ == other.first_ && second_ == other.second_ && word_ == other.word_ &&
+           filled_ == other.filled_ && length_ == other.length_;
+  }
+
+ private:
+  void Mix() {
+    first_ = (first_ ^ word_) * 0x100000001b3ULL;
+    first_ ^= first_ >> 29;
+    second_ = (second_ + word_) * 0x9e3779b97f4a7c15ULL;
+    second_ ^= second_ >> 31;
+    word_ = 0;
+    filled_ = 0;
+  }
+  std::uint64_t first_ = 0xcbf29ce484222325ULL;
+  std::uint64_t second_ = 0x84222325cbf29ce4ULL;
+  std::uint64_t word_ = 0;
+  int filled_ = 0;
+  std::uint64_t length_ = 0;
+};
+
+}  // namespace
+
 // A file this session locked: the path it was named by, the file that path
 // named once every link was resolved, and what the file was when it was
-// locked, so that a save can tell whether another program replaced it.
+// locked (and the digest of its bytes as read), so that a save can tell
+// whether another program replaced or rewrote it.
 struct LockedFile {
   std::string named;
   std::string resolved;
   int fd = -1;
   struct stat seen = {};
+  bool digested = false;
+  ContentDigest digest;
 };
 
 // Everything one session holds. The current host of a thread is one of these.
@@ -69,6 +115,9 @@ struct HostContext {
   // the run saves over when it is another one.
   LockedFile document_lock;
   LockedFile target_lock;
+  // A save target that was not there when the run began: another program
+  // that creates it meanwhile is never replaced.
+  std::string new_target;
   std::function<void(const std::string&)> print_sink;
   std::function<void(int, std::string_view)> status_sink;
   bool recording = true;
@@ -272,31 +321,69 @@ int LockFile(const std::string& path, LockedFile& locked, std::string& error) {
   return fd;
 }
 
+// Reads the bytes of `fd` from its start into `digest`; false on a read
+// error.
+bool DigestOf(int fd, ContentDigest& digest) {
+  std::string chunk(kCompareChunkBytes, '\0');
+  off_t offset = 0;
+  for (;;) {
+    const ssize_t got = ::pread(fd, chunk.data(), chunk.size(), offset);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return false;
+    if (got == 0) return true;
+    digest.Add(std::string_view(chunk.data(), static_cast<std::size_t>(got)));
+    offset += got;
+  }
+}
+
 // Whether the file at `path` is still the one locked, as it was then: the
 // same file (not a link), neither rewritten nor truncated since. An edit in
 // place that keeps the size and puts the modification time back (`touch -r`)
-// still moves the change time, which no program can set.
+// still moves the change time, which no program can set; so does a link
+// made, a chmod or an access time set, which change no byte: where only the
+// change time moved, the bytes are read again and compared with those
+// loaded.
 bool StillTheLockedFile(const LockedFile& locked) {
   struct stat now = {};
   if (::lstat(locked.resolved.c_str(), &now) != 0 || !S_ISREG(now.st_mode)) return false;
   const auto same_time = [](const timespec& a, const timespec& b) {
     return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
   };
-  return now.st_dev == locked.seen.st_dev && now.st_ino == locked.seen.st_ino &&
-         now.st_size == locked.seen.st_size && same_time(now.st_mtim, locked.seen.st_mtim) &&
-         same_time(now.st_ctim, locked.seen.st_ctim);
+  if (now.st_dev != locked.seen.st_dev || now.st_ino != locked.seen.st_ino ||
+      now.st_size != locked.seen.st_size || !same_time(now.st_mtim, locked.seen.st_mtim))
+    return false;
+  if (same_time(now.st_ctim, locked.seen.st_ctim)) return true;
+  ContentDigest again;
+  return locked.digested && DigestOf(locked.fd, again) && again == locked.digest;
 }
 
 }  // namespace
 
 namespace {
 
-// Locks the existing file at `path` that a session will save over; a file
-// not there is fine (nothing to lock, `locked` stays empty).
-bool LockTargetIfPresent(const std::string& path, LockedFile& locked, std::string& error) {
+// Locks the existing file at `path` that a session will save over, its
+// bytes digested; a file not there is fine (nothing to lock, `locked`
+// stays empty, `absent` set).
+bool LockTargetIfPresent(const std::string& path, LockedFile& locked, bool& absent,
+                         std::string& error) {
   struct stat present = {};
-  if (::stat(path.c_str(), &present) != 0) return true;
-  return LockFile(path, locked, error) >= 0;
+  absent = ::stat(path.c_str(), &present) != 0;
+  if (absent) return true;
+  if (LockFile(path, locked, error) < 0) return false;
+  locked.digested = DigestOf(locked.fd, locked.digest);
+  return true;
+}
+
+// Renames `temp` to `target` only while no file is there; where the file
+// system cannot say so in the rename, a hard link does (it never replaces
+// a file), and the temporary name goes. 0, or the error.
+int RenameIfAbsent(const std::string& temp, const std::string& target) {
+  if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0)
+    return 0;
+  if (errno != EINVAL && errno != ENOSYS) return errno;
+  if (::link(temp.c_str(), target.c_str()) != 0) return errno;
+  ::unlink(temp.c_str());
+  return 0;
 }
 
 }  // namespace
@@ -313,7 +400,8 @@ std::unique_ptr<Session> Session::LoadFile(const std::string& path, std::string*
       if (file.fd >= 0) ::close(file.fd);
     }
   } target_guard{target};
-  if (!save_target.empty() && !LockTargetIfPresent(save_target, target, fault)) {
+  bool target_absent = false;
+  if (!save_target.empty() && !LockTargetIfPresent(save_target, target, target_absent, fault)) {
     if (error != nullptr) *error = fault;
     return nullptr;
   }
@@ -333,6 +421,10 @@ std::unique_ptr<Session> Session::LoadFile(const std::string& path, std::string*
     }
     return nullptr;
   }
+  if (hold_lock) {
+    locked.digest.Add(text);
+    locked.digested = true;
+  }
   std::unique_ptr<Session> session = LoadOwnedText(std::move(text), path, error);
   if (session != nullptr && hold_lock) {
     session->impl_->document_lock = std::move(locked);
@@ -342,6 +434,7 @@ std::unique_ptr<Session> Session::LoadFile(const std::string& path, std::string*
   if (session != nullptr) {
     session->impl_->target_lock = target;
     target.fd = -1;
+    if (target_absent) session->impl_->new_target = save_target;
   }
   return session;
 }
@@ -492,7 +585,16 @@ bool Session::SaveFile(const std::string& path, std::string* error) const {
     if (error != nullptr) *error = path + ": " + kMsgChangedMeanwhile;
     return false;
   }
-  if (::rename(temp.c_str(), target.c_str()) != 0) return fail(std::strerror(errno));
+  if (locked == nullptr && !impl_->new_target.empty() && path == impl_->new_target) {
+    const int code = RenameIfAbsent(temp, target);
+    if (code == EEXIST) {
+      if (error != nullptr) *error = path + ": " + kMsgCreatedMeanwhile;
+      return false;
+    }
+    if (code != 0) return fail(std::strerror(code));
+  } else if (::rename(temp.c_str(), target.c_str()) != 0) {
+    return fail(std::strerror(errno));
+  }
   guard.kept = true;
   SyncFolder(std::filesystem::path(target).parent_path().string());
   return true;

@@ -217,6 +217,145 @@ TEST_F(CommandFaultsTest, EditKeepingSizeAndModificationTimeIsNotSavedOver) {
   }
 }
 
+// Another program changes only what the file's change time covers during
+// the run (a hard link made, a chmod, an access time set): the bytes are
+// those loaded, so the run saves, for DOCUMENT and for an --output target
+// alike. (An edit of the bytes with the times put back is refused above.)
+TEST_F(CommandFaultsTest, MetadataChangeAloneDoesNotStopTheSave) {
+  const struct {
+    const char* label;
+    std::function<void(const std::string&)> change;
+  } changes[] = {
+      {"hard link",
+       [](const std::string& path) {
+         ASSERT_EQ(::link(path.c_str(), (path + ".link").c_str()), 0);
+       }},
+      {"chmod", [](const std::string& path) { ASSERT_EQ(::chmod(path.c_str(), 0640), 0); }},
+      {"access time",
+       [](const std::string& path) {
+         const timespec times[2] = {{1000000000, 0}, {0, UTIME_OMIT}};
+         ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+       }},
+  };
+  for (const auto& c : changes) {
+    for (const bool to_output : {false, true}) {
+      SCOPED_TRACE(std::string(c.label) + (to_output ? ", --output target" : ", DOCUMENT"));
+      const std::string document = Copy(Fixture("app/general_items.json"));
+      const std::string target =
+          to_output ? (fs::path(document).parent_path() / "target.json").string() : document;
+      if (to_output) fs::copy_file(document, target);
+      struct stat before = {};
+      ASSERT_EQ(::stat(target.c_str(), &before), 0);
+      standin::Session::SetBeforeRenameHookForTests([&](const std::string&) {
+        c.change(target);
+        struct stat after = {};
+        ASSERT_EQ(::stat(target.c_str(), &after), 0);
+        // Only the change time moved.
+        ASSERT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+        ASSERT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+        ASSERT_EQ(after.st_size, before.st_size);
+      });
+      std::vector<std::string> args = {"size", document, "--item", "G1COMP"};
+      if (to_output) args.insert(args.end(), {"--output", target});
+      const CommandRun run = RunArgs(args);
+      standin::Session::SetBeforeRenameHookForTests(nullptr);
+      EXPECT_EQ(run.status, dimensor_app::kExitAllSized) << run.err;
+      app_test::SavedDocument saved(target);
+      ASSERT_TRUE(saved.Loaded());
+      EXPECT_EQ(saved.Slot("G1COMP", "G-1", "CpCodeOfAccount"), "100");
+    }
+  }
+}
+
+// Two runs save to one --output file that was not there when they began:
+// the one that saves second finds the other's file and does not replace
+// it; it says so, status 2, and leaves no temporary file.
+TEST_F(CommandFaultsTest, NewOutputCreatedMeanwhileIsNotReplaced) {
+  const std::string document = Copy(Fixture("app/general_items.json"));
+  const std::string target = (fs::path(document).parent_path() / "out.json").string();
+  standin::Session::SetBeforeRenameHookForTests(
+      [&](const std::string&) { std::ofstream(target, std::ios::binary) << "the other run's\n"; });
+  const CommandRun run = RunArgs({"size", document, "--item", "G1COMP", "--output", target});
+  standin::Session::SetBeforeRenameHookForTests(nullptr);
+  EXPECT_EQ(run.status, dimensor_app::kExitBadInput);
+  EXPECT_EQ(run.err, "dimensor: document not saved: " + target +
+                         ": was created by another program during the run and is not replaced; "
+                         "nothing was saved\n");
+  EXPECT_EQ(FileBytes(target), "the other run's\n");
+  EXPECT_EQ(app_test::FolderListing(document), "doc.json out.json");
+  // Not there at the save either: it is written.
+  fs::remove(target);
+  const CommandRun alone = RunArgs({"size", document, "--item", "G1COMP", "--output", target});
+  EXPECT_EQ(alone.status, dimensor_app::kExitAllSized) << alone.err;
+  app_test::SavedDocument saved(target);
+  ASSERT_TRUE(saved.Loaded());
+  EXPECT_EQ(saved.Slot("G1COMP", "G-1", "CpCodeOfAccount"), "100");
+}
+
+// A stream whose reader has gone ------------------------------------------------------------
+
+// The command with one of its streams a pipe whose reader has gone, the
+// other to `other_file`: its exit status (-1 when a signal ended it).
+int RunWithClosedPipe(const std::vector<std::string>& args, int closed_stream,
+                      const std::string& other_file) {
+  int ends[2];
+  if (::pipe(ends) != 0) return -2;
+  ::close(ends[0]);
+  std::vector<std::string> copies = {DIMENSOR_COMMAND};
+  copies.insert(copies.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& arg : copies) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    const int other = ::open(other_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ::dup2(ends[1], closed_stream);
+    ::dup2(other, closed_stream == STDOUT_FILENO ? STDERR_FILENO : STDOUT_FILENO);
+    ::execv(argv[0], argv.data());
+    ::_exit(127);
+  }
+  ::close(ends[1]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// stdout a pipe whose reader has gone (`| true`): told like any other
+// write error, status 3, the document saved. stderr such a pipe (`2>&1
+// >report.txt | head -1`): the run goes on through every host message,
+// saves, and its report is whole.
+TEST_F(CommandFaultsTest, PipeWithoutReaderIsToldOrPassedOver) {
+  const std::string document = Copy(Fixture("app/general_items.json"));
+  const std::string err_file = (fs::path(document).parent_path() / "err.txt").string();
+  EXPECT_EQ(RunWithClosedPipe({"size", document, "--item", "G1COMP"}, STDOUT_FILENO, err_file),
+            dimensor_app::kExitReportLost);
+  EXPECT_EQ(FileBytes(err_file),
+            "dimensor: the report could not be written to stdout: Broken pipe\n");
+  {
+    app_test::SavedDocument saved(document);
+    ASSERT_TRUE(saved.Loaded());
+    EXPECT_EQ(saved.Slot("G1COMP", "G-1", "CpCodeOfAccount"), "100");
+  }
+  fs::remove(err_file);
+
+  // The same run with its stderr kept shows what it says there, and its report.
+  const std::string plain = Copy(Fixture("app/general_items.json"));
+  // G1COMP is sized; LNGCOMP fails, saying why on stderr.
+  const std::vector<std::string> items = {"--item", "G1COMP", "--item", "LNGCOMP"};
+  std::vector<std::string> args = {"size", plain};
+  args.insert(args.end(), items.begin(), items.end());
+  const CommandRun shown = RunArgs(args);
+  ASSERT_FALSE(shown.err.empty()) << "the document says nothing on stderr";
+  const std::string sized = Copy(Fixture("app/general_items.json"));
+  const std::string report_file = (fs::path(sized).parent_path() / "report.txt").string();
+  args[1] = sized;
+  EXPECT_EQ(RunWithClosedPipe(args, STDERR_FILENO, report_file), shown.status);
+  EXPECT_EQ(app_test::ReplaceAll(FileBytes(report_file), sized, plain), shown.out);
+  app_test::SavedDocument saved(sized);
+  ASSERT_TRUE(saved.Loaded());
+  EXPECT_EQ(saved.Slot("G1COMP", "G-1", "CpCodeOfAccount"), "100");
+}
+
 // The report when its spool or stdout does not take it ----------------------------------
 
 // `copies` pumps of the README sample, each without "object name": the
@@ -348,8 +487,9 @@ TEST_F(CommandFaultsTest, FileSizeLimitIsToldNotSignalled) {
 // A save target that is stdout or stderr ---------------------------------------------------
 
 // The save replaces the file stdout or stderr writes to: the report would be
-// lost with the old file, or (appended) land in the document. Refused before
-// anything is sized, status 2, and nothing written to that stream.
+// lost with the old file, or (appended) land in the document; appended to
+// DOCUMENT saved elsewhere, it would leave DOCUMENT no document. Refused
+// before anything is sized, status 2, and nothing written to that stream.
 TEST_F(CommandFaultsTest, StdoutOrStderrThatIsTheTargetIsRefused) {
   const std::string document = Copy(Fixture("app/general_items.json"));
   const std::string bytes = FileBytes(document);
@@ -363,16 +503,38 @@ TEST_F(CommandFaultsTest, StdoutOrStderrThatIsTheTargetIsRefused) {
   };
   const std::string stdout_says = "dimensor: stdout is the file the document is saved to\n";
   const Case cases[] = {
-      {"stdout appended to DOCUMENT", {"size", document}, "2>&1 >>'" + document + "'", stdout_says,
+      {"stdout appended to DOCUMENT",
+       {"size", document},
+       "2>&1 >>'" + document + "'",
+       stdout_says,
        bytes},
-      {"stdout appended to DOCUMENT, --json", {"size", document, "--json"},
-       "2>&1 >>'" + document + "'", stdout_says, bytes},
-      {"stdout to --output", {"size", document, "--output", output}, "2>&1 >'" + output + "'",
-       stdout_says, ""},
+      {"stdout appended to DOCUMENT, --json",
+       {"size", document, "--json"},
+       "2>&1 >>'" + document + "'",
+       stdout_says,
+       bytes},
+      {"stdout to --output",
+       {"size", document, "--output", output},
+       "2>&1 >'" + output + "'",
+       stdout_says,
+       ""},
+      // DOCUMENT saved elsewhere: a report appended to it would leave it no
+      // document for the next run.
+      {"stdout appended to DOCUMENT, --output",
+       {"size", document, "--output", output},
+       "2>&1 >>'" + document + "'",
+       "dimensor: stdout is DOCUMENT, the file being sized\n",
+       ""},
       // stderr is the document: nothing is said there, the status tells it.
       {"stderr appended to DOCUMENT", {"size", document}, "2>>'" + document + "'", "", bytes},
+      {"stderr appended to DOCUMENT, --output",
+       {"size", document, "--output", output},
+       "2>>'" + document + "'",
+       "",
+       ""},
       {"stderr to --output", {"size", document, "--output", output}, "2>'" + output + "'", "", ""},
-      {"stderr to --output, --json", {"size", document, "--output", output, "--json"},
+      {"stderr to --output, --json",
+       {"size", document, "--output", output, "--json"},
        "2>'" + output + "'",
        "{\n  \"document\": \"" + document +
            "\",\n  \"error\": \"stderr is the file the document is saved to\"\n}\n",

@@ -2,6 +2,10 @@
 // started in "rgdx_launch.txt" of its working folder and writes the file the
 // test prepared.
 //
+// It also writes the "SigIgn" and "SigBlk" lines of its /proc/self/status
+// (the signals it was started with ignored and blocked) into
+// "rgdx_signals.txt".
+//
 // Prepared by the test in the working folder (all optional):
 //   rgdx_exit_status  a number: the exit status (default 0)
 //   rgdx_signal       present: the program kills itself
@@ -11,10 +15,12 @@
 //                     the lines after it up to the next such line are its text
 //   rgdx_delay_ms     a number: the program waits that long (read at its
 //                     start, like the planned outputs) before writing them
-//   rgdx_worker       "MODE DELAY_MS [MB]": the program starts a worker that
-//                     writes rgdx_worker_outputs (same form as the planned
-//                     outputs) DELAY_MS after it started, having first
-//                     touched MB megabytes (slow to die once killed). MODE:
+//   rgdx_worker       "MODE DELAY_MS [MB [thread]]": the program starts a
+//                     worker that writes rgdx_worker_outputs (same form as
+//                     the planned outputs) DELAY_MS after it started, having
+//                     first touched MB megabytes (slow to die once killed);
+//                     with "thread", the worker's main thread ends at once
+//                     and a second thread does the rest. MODE:
 //                       waited   the worker closes every inherited file and
 //                                the program waits for it;
 //                       lock     the worker keeps every inherited file (the
@@ -36,6 +42,7 @@
 // The record also holds the program's process id ("pid=").
 #include <dirent.h>
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -44,9 +51,9 @@
 
 #include <cerrno>
 #include <csignal>
-#include <cstring>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -141,12 +148,37 @@ bool RunLockHeld() {
   return inherited && locked;
 }
 
+// The "SigIgn" and "SigBlk" lines of this process's status, as they read.
+std::string SignalMasks() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  std::string masks;
+  while (std::getline(status, line)) {
+    if (line.rfind("SigIgn:", 0) == 0 || line.rfind("SigBlk:", 0) == 0) masks += line + "\n";
+  }
+  return masks;
+}
+
+// What a worker does once set up: waits, then writes its outputs.
+struct WorkerTask {
+  long delay_ms;
+  std::string outputs;
+};
+
+void* RunWorkerTask(void* argument) {
+  const auto* task = static_cast<const WorkerTask*>(argument);
+  usleep(static_cast<useconds_t>(task->delay_ms) * 1000);
+  WriteOutputs(task->outputs);
+  _exit(0);
+}
+
 // Starts the worker `spec` asks for; its process id, or -1.
 pid_t StartWorker(const std::string& spec, std::string* mode) {
   std::istringstream words(spec);
   long delay_ms = 0;
   long megabytes = 0;
-  words >> *mode >> delay_ms >> megabytes;
+  std::string threaded;
+  words >> *mode >> delay_ms >> megabytes >> threaded;
   bool found = false;
   const std::string outputs = ReadAll("rgdx_worker_outputs", &found);
   int set_up[2];
@@ -174,9 +206,18 @@ pid_t StartWorker(const std::string& spec, std::string* mode) {
         mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (memory != MAP_FAILED) std::memset(memory, 1, bytes);
   }
+  static WorkerTask task;
+  task = {delay_ms, outputs};
+  if (threaded == "thread") {
+    pthread_t second;
+    if (pthread_create(&second, nullptr, RunWorkerTask, &task) != 0) _exit(1);
+    close(set_up[1]);
+    // The process lives on in its second thread; its main thread shows as
+    // a zombie.
+    pthread_exit(nullptr);
+  }
   close(set_up[1]);
-  usleep(static_cast<useconds_t>(delay_ms) * 1000);
-  WriteOutputs(outputs);
+  RunWorkerTask(&task);
   _exit(0);
 }
 
@@ -197,6 +238,7 @@ int main(int argc, char** argv) {
     record << "pid=" << getpid() << "\n";
     for (int i = 0; i < argc; ++i) record << "arg" << i << "=" << Escaped(argv[i]) << "\n";
   }
+  WriteWhole("rgdx_signals.txt", SignalMasks());
   // What a program prints is no part of the command's report.
   std::printf("rgdx test program output\n");
   std::fflush(stdout);

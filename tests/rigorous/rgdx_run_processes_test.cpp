@@ -2,16 +2,22 @@
 // programs: the processes a program starts end with its run, stopped or
 // not; the run lock is the folder's own; an earlier run's leftover is
 // refused by its record.
+#include <fcntl.h>
 #include <gtest/gtest.h>
-
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
+#include <cstddef>
 #include <filesystem>
+#include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "app/item_report.h"
 #include "app/options.h"
@@ -57,6 +63,102 @@ const LinkProgram kPrograms[] = {
      "No RGDX-PLFX (BRZN) result file (RGDX_PF-R.PLF) was found. \nUnable to load RGDX "
      "results."},
 };
+
+// How the command is started: signals it finds ignored or blocked, and a
+// close_range that a filter refuses with `close_range_error` (0: allowed).
+struct StartedWith {
+  std::vector<int> ignored;
+  std::vector<int> blocked;
+  int close_range_error = 0;
+};
+
+// The status a child ends with when the filter could not be put in place.
+constexpr int kNoFilterStatus = 99;
+
+// Refuses close_range with `error` in this process and what it starts.
+bool RefuseCloseRange(int error) {
+  struct sock_filter filter[] = {
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(struct seccomp_data, nr)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_close_range, 0, 1),
+      BPF_STMT(BPF_RET | BPF_K,
+               SECCOMP_RET_ERRNO | (static_cast<unsigned>(error) & SECCOMP_RET_DATA)),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+  };
+  struct sock_fprog program = {static_cast<unsigned short>(std::size(filter)), filter};
+  return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+         ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
+
+// Starts `args` (the first the program) as `how` says, stdout and stderr to
+// `out` and `err` (files, "" for /dev/null); its pid.
+pid_t SpawnStarted(const std::vector<std::string>& args, const StartedWith& how,
+                   const std::string& out = "", const std::string& err = "") {
+  std::vector<std::string> copies = args;
+  std::vector<char*> argv;
+  for (std::string& arg : copies) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  const std::string out_path = out.empty() ? "/dev/null" : out;
+  const std::string err_path = err.empty() ? "/dev/null" : err;
+  const pid_t child = ::fork();
+  if (child != 0) return child;
+  const int out_fd = ::open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  const int err_fd = ::open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  if (out_fd < 0 || err_fd < 0) ::_exit(127);
+  ::dup2(out_fd, STDOUT_FILENO);
+  ::dup2(err_fd, STDERR_FILENO);
+  for (int number : how.ignored) ::signal(number, SIG_IGN);
+  sigset_t blocked;
+  sigemptyset(&blocked);
+  for (int number : how.blocked) sigaddset(&blocked, number);
+  ::sigprocmask(SIG_SETMASK, &blocked, nullptr);
+  if (how.close_range_error != 0 && !RefuseCloseRange(how.close_range_error))
+    ::_exit(kNoFilterStatus);
+  ::execv(argv[0], argv.data());
+  ::_exit(127);
+}
+
+// Waits at most `limit_ms` for `pid`: its exit status, or -1 when it had
+// to be killed (a run that hangs), -2 when it ended by a signal.
+int WaitWithin(pid_t pid, long limit_ms) {
+  int status = 0;
+  const bool ended =
+      rig_test::Within(limit_ms, [&] { return ::waitpid(pid, &status, WNOHANG) == pid; });
+  if (!ended) {
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, &status, 0);
+    return -1;
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -2;
+}
+
+// Signals a batch runner may hand down ignored, and some blocked.
+const StartedWith kSignalsIgnored = {
+    {SIGCHLD, SIGHUP, SIGINT, SIGQUIT, SIGPIPE, SIGTERM, SIGXFSZ, SIGUSR1}, {SIGUSR2, SIGALRM}, 0};
+
+// The start time of `pid`: the 22nd field of its stat, the 20th after the
+// name's closing bracket.
+unsigned long long StartTime(long pid) {
+  const std::string text = rig_test::ReadFile("/proc/" + std::to_string(pid) + "/stat");
+  std::istringstream fields(text.substr(text.rfind(')') + 1));
+  std::string field;
+  for (int i = 0; i < 20 && fields >> field; ++i) {
+  }
+  return std::stoull(field);
+}
+
+// Whether any thread of `pid` still runs (its main thread may have ended).
+bool AnyThreadLives(long pid) {
+  std::error_code error;
+  for (const auto& task : fs::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
+    std::istringstream stat(rig_test::ReadFile(task.path().string() + "/stat"));
+    std::string text = stat.str();
+    const std::size_t close = text.rfind(')');
+    if (close != std::string::npos && close + 2 < text.size() && text[close + 2] != 'Z' &&
+        text[close + 2] != 'X')
+      return true;
+  }
+  return false;
+}
 
 class RgdxRunProcessesTest : public rig_test::CommandTest,
                              public ::testing::WithParamInterface<LinkProgram> {
@@ -216,9 +318,10 @@ TEST_P(RgdxRunProcessesTest, NextItemWaitsForNoKilledWorker) {
 // document in that folder is refused; the first ends sized. The record itself replaces a link of its name,
 // never writing through it.
 TEST_P(RgdxRunProcessesTest, RemovedOrReplacedRecordLetsNoRunBeside) {
-  const std::string busy = "The RGDX program was not run: another RGDX run is under way in the "
-                           "project folder \"" +
-                           fs::canonical(folder_.Path()).string() + "\".";
+  const std::string busy = "The RGDX program was not run: the project folder \"" +
+                           fs::canonical(folder_.Path()).string() +
+                           "\" is locked by another program (another RGDX run under way there, "
+                           "or any program holding a lock on the folder).";
   for (const char* change : {"removed", "replaced", "linked"}) {
     SCOPED_TRACE(change);
     fs::remove(document_);
@@ -265,42 +368,269 @@ TEST_P(RgdxRunProcessesTest, ProgramHoldsTheRunLock) {
 
 // A supervisor killed outright loses sight of a worker that outlives its
 // program; the run's record keeps it: the next run is refused while the
-// worker lives, and goes ahead once it has ended.
+// worker lives, and goes ahead once it has ended. A worker whose main
+// thread has ended lives on in its other thread (its main thread reads as
+// a zombie) and is refused all the same.
 TEST_P(RgdxRunProcessesTest, LeftoverOfAKilledSupervisorRefusesTheNextRun) {
-  Prepare("waited 30000", GetParam().late_results, true, "");
-  rig_test::ScratchFolder elsewhere;
-  const std::string report = elsewhere.File("report.txt");
-  const pid_t command = rig_test::SpawnSize(document_, {GetParam().item}, settings_, report);
-  ASSERT_GT(command, 0);
-  const std::vector<long> pids = rig_test::ReadyPids(folder_.Path());
-  const long supervisor = rig_test::RecordedSupervisor(folder_.Path());
-  ASSERT_EQ(pids.size(), 2u);
-  ASSERT_GT(supervisor, 0);
-  ::kill(static_cast<pid_t>(supervisor), SIGKILL);
-  int status = 0;
-  ASSERT_EQ(::waitpid(command, &status, 0), command);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == dimensor_app::kExitSomeFailed);
-  EXPECT_NE(rig_test::ReadFile(report).find("Program run lost its supervisor (signal 9): "),
-            std::string::npos)
-      << rig_test::ReadFile(report);
-  // The program goes with its supervisor; the worker does not.
-  EXPECT_TRUE(rig_test::Within(2000, [&] { return rig_test::Gone(pids[0]); }));
-  ASSERT_FALSE(rig_test::Gone(pids[1]));
-  Calm();
-  dimensor_app::RunReport refused;
-  EXPECT_EQ(SizeItems({GetParam().item}, refused), dimensor_app::kExitSomeFailed);
-  ASSERT_EQ(refused.items.size(), 1u);
-  EXPECT_EQ(refused.items[0].errors,
-            std::vector<std::string>{
-                "The RGDX program was not run: a process of an earlier RGDX run in this folder "
-                "still runs (pid " +
-                std::to_string(pids[1]) + ")."});
-  ::kill(static_cast<pid_t>(pids[1]), SIGKILL);
-  ASSERT_TRUE(rig_test::Within(2000, [&] { return rig_test::Gone(pids[1]); }));
-  std::ofstream(folder_.File("rgdx_planned_outputs"), std::ios::trunc) << GetParam().results;
-  dimensor_app::RunReport next;
-  EXPECT_EQ(SizeItems({GetParam().item}, next), dimensor_app::kExitAllSized);
-  EXPECT_EQ(Result(), GetParam().sized_text);
+  for (const char* worker : {"waited 30000", "waited 30000 0 thread"}) {
+    SCOPED_TRACE(worker);
+    fs::remove(document_);
+    CopyFixture(GetParam().fixture);
+    Prepare(worker, GetParam().late_results, true, "");
+    rig_test::ScratchFolder elsewhere;
+    const std::string report = elsewhere.File("report.txt");
+    const pid_t command = rig_test::SpawnSize(document_, {GetParam().item}, settings_, report);
+    ASSERT_GT(command, 0);
+    const std::vector<long> pids = rig_test::ReadyPids(folder_.Path());
+    const long supervisor = rig_test::RecordedSupervisor(folder_.Path());
+    ASSERT_EQ(pids.size(), 2u);
+    ASSERT_GT(supervisor, 0);
+    ::kill(static_cast<pid_t>(supervisor), SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(command, &status, 0), command);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == dimensor_app::kExitSomeFailed);
+    EXPECT_NE(rig_test::ReadFile(report).find("Program run lost its supervisor (signal 9): "),
+              std::string::npos)
+        << rig_test::ReadFile(report);
+    // The program goes with its supervisor; the worker does not.
+    EXPECT_TRUE(rig_test::Within(2000, [&] { return rig_test::Gone(pids[0]); }));
+    ASSERT_TRUE(AnyThreadLives(pids[1]));
+    Calm();
+    dimensor_app::RunReport refused;
+    EXPECT_EQ(SizeItems({GetParam().item}, refused), dimensor_app::kExitSomeFailed);
+    ASSERT_EQ(refused.items.size(), 1u);
+    EXPECT_EQ(refused.items[0].errors,
+              std::vector<std::string>{
+                  "The RGDX program was not run: a process of an earlier RGDX run recorded in "
+                  "\"RGDX.LCK\" of this folder still runs (pid " +
+                  std::to_string(pids[1]) + ")."});
+    ::kill(static_cast<pid_t>(pids[1]), SIGKILL);
+    ASSERT_TRUE(rig_test::Within(2000, [&] { return !AnyThreadLives(pids[1]); }));
+    std::ofstream(folder_.File("rgdx_planned_outputs"), std::ios::trunc) << GetParam().results;
+    dimensor_app::RunReport next;
+    EXPECT_EQ(SizeItems({GetParam().item}, next), dimensor_app::kExitAllSized);
+    EXPECT_EQ(Result(), GetParam().sized_text);
+    // Every process of that run has ended: its record is gone with it.
+    EXPECT_FALSE(fs::exists(fs::symlink_status(folder_.File("RGDX.LCK"))));
+  }
+}
+
+// The command started with SIGCHLD and other signals ignored and some
+// blocked (a batch runner's habit) ends its run and says it sized, within
+// a few seconds rather than never; the program starts with every signal at
+// its default and none blocked, started either way; and once every process
+// of the run has ended its record is gone.
+TEST_P(RgdxRunProcessesTest, ProgramStartsWithSignalsAtTheirDefaults) {
+  const std::string all_default = "SigBlk:\t0000000000000000\nSigIgn:\t0000000000000000\n";
+  for (const bool ignoring : {false, true}) {
+    SCOPED_TRACE(ignoring ? "signals ignored and blocked" : "signals at their defaults");
+    fs::remove(document_);
+    CopyFixture(GetParam().fixture);
+    Prepare("", "", false, GetParam().results);
+    const pid_t command = SpawnStarted({DIMENSOR_COMMAND, "size", document_, "--item",
+                                        GetParam().item, "--install-settings", settings_},
+                                       ignoring ? kSignalsIgnored : StartedWith{});
+    ASSERT_GT(command, 0);
+    EXPECT_EQ(WaitWithin(command, 10000), dimensor_app::kExitAllSized);
+    EXPECT_EQ(Result(), GetParam().sized_text);
+    EXPECT_EQ(rig_test::ReadFile(folder_.File("rgdx_signals.txt")), all_default);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(folder_.File("RGDX.LCK"))));
+  }
+}
+
+// A record left under the record's name that is no file nor link (a
+// folder, a named pipe) cannot be replaced: the run is refused naming it,
+// before the earlier run's files are touched and before the program starts.
+TEST_P(RgdxRunProcessesTest, RecordThatIsNoFileIsFoundBeforeAnythingIsRemoved) {
+  for (const bool folder : {true, false}) {
+    SCOPED_TRACE(folder ? "a folder" : "a named pipe");
+    Prepare("", "", false, GetParam().results);
+    const std::string record = folder_.File("RGDX.LCK");
+    fs::remove_all(record);
+    if (folder) {
+      ASSERT_TRUE(fs::create_directory(record));
+    } else {
+      ASSERT_EQ(::mkfifo(record.c_str(), 0600), 0);
+    }
+    // The earlier run's result.
+    std::ofstream(folder_.File(GetParam().result_file)) << "earlier\n";
+    const auto files = Files();
+    dimensor_app::RunReport run;
+    EXPECT_EQ(SizeItems({GetParam().item}, run), dimensor_app::kExitSomeFailed);
+    ASSERT_EQ(run.items.size(), 1u);
+    EXPECT_EQ(run.items[0].errors,
+              std::vector<std::string>{"The RGDX program was not run: the run record \"" +
+                                       fs::canonical(folder_.Path()).string() +
+                                       "/RGDX.LCK\" is neither a file nor a link and cannot be "
+                                       "replaced."});
+    EXPECT_EQ(Files(), files);
+    EXPECT_EQ(rig_test::ReadFile(folder_.File(GetParam().result_file)), "earlier\n");
+    EXPECT_EQ(Result(), "(absent)");
+    fs::remove_all(record);
+  }
+}
+
+// A record that cannot be read (no boot word, a stray text, a link) is
+// named in the item's warnings; the run goes ahead and its own record
+// replaces it, gone once the run has ended.
+TEST_P(RgdxRunProcessesTest, UnreadableRecordIsNamedAndReplaced) {
+  const std::string warning = "The earlier RGDX run's record \"" +
+                              fs::canonical(folder_.Path()).string() +
+                              "/RGDX.LCK\" could not be read: the processes of that run were not "
+                              "checked.";
+  const char* records[] = {"boot_id \nsession 5\nsupervisor 5 1\nprogram 5 1\n", "stray text\n",
+                           "boot_id unknown\nsession 5\nsession 6\nsupervisor 5 1\nprogram 5 1\n",
+                           nullptr};
+  for (const char* text : records) {
+    SCOPED_TRACE(text != nullptr ? text : "a link");
+    fs::remove(document_);
+    CopyFixture(GetParam().fixture);
+    Prepare("", "", false, GetParam().results);
+    const std::string record = folder_.File("RGDX.LCK");
+    if (text != nullptr) {
+      std::ofstream(record) << text;
+    } else {
+      fs::create_symlink(folder_.File("elsewhere"), record);
+    }
+    dimensor_app::RunReport run;
+    EXPECT_EQ(SizeItems({GetParam().item}, run), dimensor_app::kExitAllSized);
+    ASSERT_EQ(run.items.size(), 1u);
+    EXPECT_EQ(std::count(run.items[0].warnings.begin(), run.items[0].warnings.end(), warning), 1);
+    EXPECT_EQ(Result(), GetParam().sized_text);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(record)));
+  }
+}
+
+// An earlier run's record whose session number a new session holds: the
+// leader started at another time than the recorded program is no process
+// of that run, and the run goes ahead; started at the recorded time it is
+// the program itself, and the run is refused naming it, also where the
+// record's boot is not known. A record of another boot names no process.
+TEST_P(RgdxRunProcessesTest, SessionNumberTakenAgainIsNoProcessOfTheEarlierRun) {
+  const pid_t leader = ::fork();
+  if (leader == 0) {
+    ::setsid();
+    for (;;) ::pause();
+  }
+  ASSERT_GT(leader, 0);
+  ASSERT_TRUE(rig_test::Within(2000, [&] { return ::getsid(leader) == leader; }));
+  const unsigned long long start = StartTime(leader);
+  ASSERT_GT(start, 0u);
+  const std::string boot = [] {
+    std::string text = rig_test::ReadFile("/proc/sys/kernel/random/boot_id");
+    return text.substr(0, text.find('\n'));
+  }();
+  const std::string refusal =
+      "The RGDX program was not run: a process of an earlier RGDX run "
+      "recorded in \"RGDX.LCK\" of this folder still runs (pid " +
+      std::to_string(leader) + ").";
+  const struct {
+    const char* label;
+    std::string boot;
+    unsigned long long program_start;
+    bool refused;
+  } cases[] = {
+      {"a new session", boot, start + 1, false},
+      {"the recorded program", boot, start, true},
+      {"the recorded program, boot not known", "unknown", start, true},
+      {"another boot", "00000000-0000-0000-0000-000000000000", start, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    fs::remove(document_);
+    CopyFixture(GetParam().fixture);
+    Prepare("", "", false, GetParam().results);
+    const std::string number = std::to_string(leader);
+    std::ofstream(folder_.File("RGDX.LCK"))
+        << "boot_id " << c.boot << "\nsession " << number << "\nsupervisor " << number << " "
+        << start + 1 << "\nprogram " << number << " " << c.program_start << "\n";
+    dimensor_app::RunReport run;
+    const int status = SizeItems({GetParam().item}, run);
+    ASSERT_EQ(run.items.size(), 1u);
+    if (c.refused) {
+      EXPECT_EQ(status, dimensor_app::kExitSomeFailed);
+      EXPECT_EQ(run.items[0].errors, std::vector<std::string>{refusal});
+    } else {
+      EXPECT_EQ(status, dimensor_app::kExitAllSized)
+          << ::testing::PrintToString(run.items[0].errors);
+      EXPECT_EQ(Result(), GetParam().sized_text);
+    }
+  }
+  ::kill(leader, SIGKILL);
+  ::waitpid(leader, nullptr, 0);
+}
+
+// Where close_range is refused (a filter answering EPERM, a kernel without
+// it, a flag it does not know), descriptors are closed one by one: the
+// program starts, holding the run's lock and nothing else of the command,
+// and the supervisor keeps no descriptor of the document.
+TEST_P(RgdxRunProcessesTest, DescriptorsCloseOneByOneWhereCloseRangeIsRefused) {
+  for (const int error : {EPERM, ENOSYS, EINVAL}) {
+    SCOPED_TRACE(std::strerror(error));
+    fs::remove(document_);
+    CopyFixture(GetParam().fixture);
+    Prepare("", "", true, GetParam().results);
+    StartedWith how;
+    how.close_range_error = error;
+    const pid_t command = SpawnStarted({DIMENSOR_COMMAND, "size", document_, "--item",
+                                        GetParam().item, "--install-settings", settings_},
+                                       how);
+    ASSERT_GT(command, 0);
+    if (rig_test::Within(300, [&] {
+          int status = 0;
+          return ::waitpid(command, &status, WNOHANG) == command && WIFEXITED(status) &&
+                 WEXITSTATUS(status) == kNoFilterStatus;
+        }))
+      GTEST_SKIP() << "no system call filter can be put in place here";
+    ASSERT_EQ(rig_test::ReadyPids(folder_.Path()).size(), 2u);
+    const long supervisor = rig_test::RecordedSupervisor(folder_.Path());
+    ASSERT_GT(supervisor, 0);
+    const fs::path document = fs::canonical(document_);
+    std::error_code listing;
+    for (const auto& fd :
+         fs::directory_iterator("/proc/" + std::to_string(supervisor) + "/fd", listing)) {
+      std::error_code unread;
+      EXPECT_NE(fs::read_symlink(fd.path(), unread), document) << fd.path();
+    }
+    EXPECT_FALSE(listing) << listing.message();
+    std::ofstream(folder_.File("rgdx_release")) << "";
+    EXPECT_EQ(WaitWithin(command, 10000), dimensor_app::kExitAllSized);
+    EXPECT_EQ(rig_test::LaunchRecord(folder_.Path())["extra_fds"], "1");
+    EXPECT_EQ(Result(), GetParam().sized_text);
+  }
+}
+
+// A process number of a run is never another session's while the run
+// kills what it left, in a private pid namespace where numbers can be
+// handed out on purpose (root only; skipped where it cannot be made):
+// - during: the program leaves a worker of 1 GB in a session of its own
+//   (slow to die); once the program's number is free again, a new process
+//   takes it and leads its own session: it survives the run, which sizes;
+// - after: a clean run's program number taken again the same way refuses
+//   no later run, and the new session's leader survives it.
+TEST_P(RgdxRunProcessesTest, NumberTakenAgainIsNeverKilledNorRefused) {
+  if (::geteuid() != 0) GTEST_SKIP() << "a private pid namespace needs root";
+  for (const char* mode : {"during", "after"}) {
+    SCOPED_TRACE(mode);
+    fs::remove(document_);
+    CopyFixture(GetParam().fixture);
+    Prepare(std::string(mode) == "during" ? "session 10000 256" : "", "", false,
+            GetParam().results);
+    // The program tells its number in "rgdx_ready" with or without a worker.
+    std::ofstream(folder_.File("rgdx_delay_ms")) << "0";
+    const std::string said = folder_.File("probe.txt");
+    const pid_t probe =
+        SpawnStarted({"/usr/bin/unshare", "--pid", "--fork", "--mount-proc",
+                      DIMENSOR_PID_REUSE_PROBE, folder_.Path(), mode, DIMENSOR_COMMAND, "size",
+                      document_, "--item", GetParam().item, "--install-settings", settings_},
+                     StartedWith{}, said);
+    ASSERT_GT(probe, 0);
+    const int status = WaitWithin(probe, 20000);
+    if (status == 77) GTEST_SKIP() << rig_test::ReadFile(said);
+    if (status != 0) GTEST_SKIP() << "no private pid namespace here (status " << status << ")";
+    EXPECT_EQ(rig_test::ReadFile(said), "command=0\ntaker=alive\n");
+    EXPECT_EQ(Result(), GetParam().sized_text);
+  }
 }
 
 }  // namespace

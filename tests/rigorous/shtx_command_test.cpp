@@ -387,9 +387,10 @@ TEST_F(ShtxCommandTest, OneRunAtATimeOverAProjectFolder) {
   ::close(held);
   ASSERT_EQ(run.items.size(), 1u);
   EXPECT_EQ(run.items[0].errors,
-            std::vector<std::string>{"The RGDX program was not run: another RGDX run is under way "
-                                     "in the project folder \"" +
-                                     fs::canonical(folder_.Path()).string() + "\"."});
+            std::vector<std::string>{"The RGDX program was not run: the project folder \"" +
+                                     fs::canonical(folder_.Path()).string() +
+                                     "\" is locked by another program (another RGDX run under "
+                                     "way there, or any program holding a lock on the folder)."});
   EXPECT_EQ(Files(), files);
   // Released by the run that held it: the next run goes ahead.
   dimensor_app::RunReport again;
