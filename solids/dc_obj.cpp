@@ -127,17 +127,17 @@ int CDcObj::dc_setup() {
   inputs_read = true;
 
   if (r.item_count <= 1.0) {
-    lib_get_count_api(component, kSlotNumberItems, &r.item_count);
+    ReadUnitCount(component, kSlotNumberItems, &r.item_count);
     if (r.item_count <= 1.0)
-      lib_get_count_api(block, kSlotNumberItems, &r.item_count);
+      ReadUnitCount(block, kSlotNumberItems, &r.item_count);
   }
   if (r.item_count <= 0.0) r.item_count = 1.0;
   if (IsItem(kItemHighVoltage)) return dc_stp_esp();
 
   if (r.cyclone_count <= 1.0) {
-    lib_get_count_api(component, kSlotNumberOfCyclones, &r.cyclone_count);
+    ReadUnitCount(component, kSlotNumberOfCyclones, &r.cyclone_count);
     if (r.cyclone_count <= 1.0) {
-      lib_get_count_api(block, kSlotNumberOfCyclones, &r.cyclone_count);
+      ReadUnitCount(block, kSlotNumberOfCyclones, &r.cyclone_count);
     }
   }
   if (r.cyclone_count <= 0.0) r.cyclone_count = 1.0;

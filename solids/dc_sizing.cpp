@@ -87,14 +87,14 @@ void CDcObj::dc_bag_calc_area() {
   CkvValueObject* block = sim_block_object;
 
   double cells = 1.0;
-  if (!lib_get_count_api(component, kSlotNumberCells, &cells)) {
-    lib_get_count_api(component, kSlotCells, &cells);
+  if (!ReadUnitCount(component, kSlotNumberCells, &cells)) {
+    ReadUnitCount(component, kSlotCells, &cells);
   }
-  if (cells <= 1.0) lib_get_count_api(block, kSlotCells, &cells);
+  if (cells <= 1.0) ReadUnitCount(block, kSlotCells, &cells);
   if (cells <= 1.0) cells = 1.0;
 
   double cleaned = 0.0;
-  if (!lib_get_count_api(block, kSlotCellsCleaned, &cleaned)) cleaned = 0.0;
+  if (!ReadUnitCount(block, kSlotCellsCleaned, &cleaned)) cleaned = 0.0;
 
   double area_per_bag = 0.0;
   lib_get_and_adjust_api(component, kSlotAreaPerBag, &area_per_bag, kUnitsSf);
@@ -104,9 +104,9 @@ void CDcObj::dc_bag_calc_area() {
   }
 
   double bags = 0.0;
-  lib_get_count_api(component, kSlotBagsPerCell, &bags);
+  ReadUnitCount(component, kSlotBagsPerCell, &bags);
   if (bags <= 0.0 && block && block->IsValid() &&
-      !lib_get_count_api(block, kSlotBlockBagsPerCell, &bags)) {
+      !ReadUnitCount(block, kSlotBlockBagsPerCell, &bags)) {
     bags = 1.0;
   }
 
@@ -149,6 +149,12 @@ void CDcObj::dc_bag_calc_area() {
     }
     if (!ratio_computed && r.filter_area > 0.0 && r.efficiency > 0.0) {
       r.filter_area /= r.efficiency;
+      // The cloth the efficiency adds carries the same gas: the ratio is
+      // the unit's gas over its cloth, as a later run reading the area back
+      // works it out.
+      if (r.unit_gas_flow > 0.0) {
+        r.air_to_cloth_ratio = r.unit_gas_flow / (kMinutesPerHour * r.filter_area);
+      }
     }
   }
 }
@@ -198,11 +204,11 @@ void CDcObj::dc_cyc_calc_diameter() {
 
 double CDcObj::CyclonesPerManifold() {
   double count = 0.0;
-  if (!lib_get_count_api(comp_object, kSlotCyclonesPerManifold, &count)) {
-    lib_get_count_api(comp_object, kSlotCyclonesManifold, &count);
+  if (!ReadUnitCount(comp_object, kSlotCyclonesPerManifold, &count)) {
+    ReadUnitCount(comp_object, kSlotCyclonesManifold, &count);
   }
   if (count <= 0.0)
-    lib_get_count_api(sim_block_object, kSlotCyclonesManifold, &count);
+    ReadUnitCount(sim_block_object, kSlotCyclonesManifold, &count);
   return count > 0.0 ? count : 0.0;
 }
 
@@ -242,7 +248,7 @@ bool CDcObj::dc_liq_cyclone() {
     lib_get_value_n_api(component, kSlotOilGravity, &gravity, kReadInherit);
     if (gravity <= 0.0) lib_get_value_n_api(block, kSlotBlockOilGravity, &gravity, kReadInherit);
     take(r.specific_gravity, gravity);
-    take(r.cyclone_count, std::ceil(CyclonesPerManifold()));
+    take(r.cyclone_count, CyclonesPerManifold());
   } else if (IsItem(kItemPulpStock)) {
     take(r.diameter, candidate(kSlotCycloneDiameter, kSlotBlockCycloneDiameter, kUnitsFeet));
     take(r.unit_gas_flow, candidate(kSlotLiquidFlowrate, kSlotBlockCapacity, kUnitsCfh));
@@ -317,11 +323,7 @@ void CDcObj::dstcoll2_edc_report() {
   if (r.unit_gas_flow > 0.0) {
     WriteResult(kSlotGasFlowrate, r.unit_gas_flow, kUnitsCfh, kUnitsCfh, kUnitsM3PerHour);
   }
-  if (r.cyclone_count > 1.0) {
-    char text[kTextLen] = {};
-    compiler_float_to_string(r.cyclone_count, text, sizeof text);
-    WriteCountText(kSlotNumberItems, r.cyclone_count, text);
-  }
+  if (r.cyclone_count > 1.0) WriteCount(kSlotNumberItems, r.cyclone_count);
   WriteResult(kSlotAirTemperature, r.air_temperature, kUnitsDegF, kUnitsDegF, kUnitsDegC);
 }
 
@@ -339,11 +341,7 @@ void CDcObj::dstcoll2_ese_report() {
   if (r.cyclone_length > 0.0) {
     WriteResult(kSlotLength, r.cyclone_length, kUnitsFeet, kUnitsFeet, kUnitsMetre);
   }
-  if (r.cyclone_count >= 1.0) {
-    char text[kTextLen] = {};
-    compiler_float_to_string(r.cyclone_count, text, sizeof text);
-    WriteCountText(kSlotCyclonesPerManifold, r.cyclone_count, text);
-  }
+  if (r.cyclone_count >= 1.0) WriteCount(kSlotCyclonesPerManifold, r.cyclone_count);
   if (r.unit_gas_flow > 0.0 && water) {
     WriteResult(kSlotSolidFlowrate, r.unit_gas_flow * kWaterDensityPcf, kUnitsLbPerHour,
                 kUnitsLbPerHour, kUnitsKgPerHour);

@@ -215,8 +215,9 @@ void CFltObj::flt_set_block_info() {
       }
     }
   };
-  auto read_number_reset = [&](double& field, CkvValueObject* object, const char* slot) {
-    if (object && !lib_get_value_n_api(object, slot, &field, kReadInherit)) field = 0.0;
+  // A count of disks is whole, as every count of units.
+  auto read_count_reset = [&](double& field, CkvValueObject* object, const char* slot) {
+    if (object && !ReadUnitCount(object, slot, &field)) field = 0.0;
   };
   // Each group below runs only while its field is not known yet.
   auto when_open = [](double field) { return field <= 0.0; };
@@ -229,8 +230,8 @@ void CFltObj::flt_set_block_info() {
                 {block, kSlotDriverPowerSim}});
   }
   if (IsReaderItem(kItemRotaryDisk)) {
-    read_number_reset(r.disk_count, component, kSlotNumberDisks);
-    if (r.disk_count <= 0.0) read_number_reset(r.disk_count, block, kSlotBlockNumberDisks);
+    read_count_reset(r.disk_count, component, kSlotNumberDisks);
+    if (r.disk_count <= 0.0) read_count_reset(r.disk_count, block, kSlotBlockNumberDisks);
     read_group(r.diameter, kUnitsInches,
                {{component, kSlotDiskDiameter, true}, {block, kSlotBlockDiskDiameter, true}});
   }

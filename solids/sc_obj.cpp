@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "framework/circle_constants.h"
+#include "framework/message_text.h"
 #include "host/genx32.h"
 
 using namespace sc_text;
@@ -70,6 +71,8 @@ const char* OpeningKeyOf(double opening) {
 
 // Room for a criterion text longer than a feed material name may be.
 constexpr std::size_t kCriterionTextLen = 512;
+// Room for a note with two numbers.
+constexpr std::size_t kNoteLen = 256;
 
 }  // namespace
 
@@ -322,8 +325,22 @@ void CScObj::sc_calculate_length_width() {
       r.width = r.area / kMinLengthFt;
     }
   } else if (r.length <= 0.0) {
+    // The width the user gave stays: a length raised to the shortest built
+    // makes more screen, and the area says so. Read back with this length,
+    // the pair gives itself again.
     r.length = r.area / r.width;
+    if (Below(r.length, kMinLengthFt)) {
+      const double needed = r.length;
+      r.length = kMinLengthFt;
+      r.area = r.length * r.width;
+      char text[kNoteLen] = {};
+      FormatMessage(text, sizeof text, kMsgLengthRaisedAtGivenWidth, needed, r.area);
+      if (!notes.IsMember(text)) notes.AddTextList(text, '\n');
+    }
   } else {
+    // A length is raised to the shortest built before the width is worked
+    // from it, so the pair holds the area on every run.
+    if (Below(r.length, kMinLengthFt)) r.length = kMinLengthFt;
     r.width = r.area / r.length;
   }
   if (Below(r.length, kMinLengthFt)) r.length = kMinLengthFt;

@@ -270,8 +270,31 @@ double CSolidsEquip::StoredCount(CkvValueObject* object, const char* slot) {
   if (text[0] == '\0') return 0.0;
   double count = 0.0;
   if (convert_todouble(text, &count) != 0 || !(count > 0.0)) return 0.0;
+  count = WholeCountUpwards(slot, count);
   // A count no int holds is not used: the item is not sized.
   return CountBeyondLimit(slot, count) ? 0.0 : count;
+}
+
+int CSolidsEquip::ReadUnitCount(CkvValueObject* object, const char* slot, double* count) {
+  double read = *count;
+  const int found = lib_get_count_api(object, slot, &read);
+  if (!found) return 0;
+  read = WholeCountUpwards(slot, read);
+  if (CountBeyondLimit(slot, read)) return 0;
+  *count = read;
+  return found;
+}
+
+double CSolidsEquip::WholeCountUpwards(const char* slot, double count) {
+  if (!(count > 0.0) || !std::isfinite(count)) return count;
+  const double nearest = std::round(count);
+  if (std::fabs(count - nearest) <= solids_limits::kRelativeTolerance * std::fmax(1.0, count))
+    return nearest;
+  const double whole = std::ceil(count);
+  char text[kMessageTextLen] = {};
+  std::snprintf(text, sizeof text, kMsgCountNotWhole, slot, count, whole);
+  if (!warnings.IsMember(text)) warnings.AddTextList(text, '\n');
+  return whole;
 }
 
 bool CSolidsEquip::ItemCodeKnown(const char* kind, std::span<const char* const> known) {
@@ -314,16 +337,6 @@ void CSolidsEquip::WriteCount(const char* slot, double count) {
   char text[kCountTextLen] = {};
   // The very digits "%d" gives, without parsing a format per count.
   *std::to_chars(text, text + sizeof text - 1, data_access::WholeCount(count)).ptr = '\0';
-  comp_object->SetValue(slot, text, 0);
-}
-
-void CSolidsEquip::WriteCountText(const char* slot, double count, const char* text) {
-  if (!HasComponent()) return;
-  if (!std::isfinite(count)) {
-    CheckResultStored(0, slot, count);
-    return;
-  }
-  if (CountBeyondLimit(slot, count)) return;
   comp_object->SetValue(slot, text, 0);
 }
 

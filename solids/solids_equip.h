@@ -81,6 +81,10 @@ inline constexpr const char* kMsgMinimumTaken =
     "Result \"%s\" could not be worked out from the inputs; the minimum of %s is taken.";
 // An item type code outside a class's code table (the kind of equipment,
 // the code, then the known codes).
+// A count of units given as a fraction (the slot, the value, the whole
+// count used).
+inline constexpr const char* kMsgCountNotWhole =
+    "\"%s\" of %g is not a whole count: %g is used.";
 inline constexpr const char* kMsgUnknownItemCode =
     "%s item type code \"%s\" has no sizing rule (known codes: %s). The item is not sized.";
 
@@ -246,8 +250,6 @@ class CSolidsEquip : public CSizeEquip {
   // units it cannot take) is named in the errors.
   // A count as a text of its whole part ("%d"-like).
   void WriteCount(const char* slot, double count);
-  // A count as the given text (formatted by the caller).
-  void WriteCountText(const char* slot, double count, const char* text);
   // A number with a fixed units text.
   void WritePlain(const char* slot, double value, const char* units);
   bool HasComponent();
@@ -266,8 +268,17 @@ class CSolidsEquip : public CSizeEquip {
   // named in the errors and fails the item. True when it stands.
   bool CountStands(const char* slot, double count);
   // A count `object` holds in `slot`, as a number or as the text the
-  // reports write; 0 when none.
+  // reports write, made whole upwards (WholeCountUpwards); 0 when none.
   double StoredCount(CkvValueObject* object, const char* slot);
+  // A count of units of `object`'s `slot` read as lib_get_count_api reads
+  // it, made whole upwards (WholeCountUpwards); the field keeps its value
+  // when the read finds nothing usable. What the read returns.
+  int ReadUnitCount(CkvValueObject* object, const char* slot, double* count);
+  // There is no part of a unit: a positive count that is not whole is the
+  // next whole one, warned naming the slot and the value. A count within
+  // the tolerance of a whole one (read back through a conversion) is that
+  // one, silently.
+  double WholeCountUpwards(const char* slot, double count);
 
   // Sizing outcome ------------------------------------------------------------------
   // Runs one Size's steps and keeps whether they failed: a step that
