@@ -71,10 +71,8 @@ bool CDcObj::SameUnitsStep() {
 }
 
 double CDcObj::GivenUnitFlow() {
-  double given = 0.0;
-  lib_get_and_adjust_api(comp_object, kSlotGasFlowrate, &given, kUnitsCfh);
-  if (given <= 0.0) lib_get_and_adjust_api(sim_block_object, kSlotBlockFlowRate, &given, kUnitsCfh);
-  return given > 0.0 ? given : 0.0;
+  const double given = DesignInput(comp_object, kSlotGasFlowrate, kUnitsCfh);
+  return given > 0.0 ? given : DesignInput(sim_block_object, kSlotBlockFlowRate, kUnitsCfh);
 }
 
 // Bag filter -----------------------------------------------------------------------------
@@ -97,11 +95,8 @@ void CDcObj::dc_bag_calc_area() {
   if (!ReadUnitCount(block, kSlotCellsCleaned, &cleaned)) cleaned = 0.0;
 
   double area_per_bag = 0.0;
-  lib_get_and_adjust_api(component, kSlotAreaPerBag, &area_per_bag, kUnitsSf);
-  if (area_per_bag <= 0.0) lib_get_and_adjust_api(block, kSlotAreaPerBag, &area_per_bag, kUnitsSf);
-  if (area_per_bag <= 0.0) {
-    lib_get_and_adjust_api(block, kSlotBlockAreaPerBag, &area_per_bag, kUnitsSf);
-  }
+  FillDesignInput(area_per_bag, {component, block}, kSlotAreaPerBag, kUnitsSf);
+  FillDesignInput(area_per_bag, {block}, kSlotBlockAreaPerBag, kUnitsSf);
 
   double bags = 0.0;
   ReadUnitCount(component, kSlotBagsPerCell, &bags);
@@ -219,10 +214,8 @@ bool CDcObj::dc_liq_cyclone() {
   // A candidate read from the item, then the block, that replaces the field
   // only when positive.
   auto candidate = [&](const char* own_slot, const char* block_slot, const char* units) {
-    double value = 0.0;
-    lib_get_and_adjust_api(component, own_slot, &value, units);
-    if (value <= 0.0) lib_get_and_adjust_api(block, block_slot, &value, units);
-    return value;
+    const double value = DesignInput(component, own_slot, units);
+    return value > 0.0 ? value : DesignInput(block, block_slot, units);
   };
   auto take = [](double& field, double value) {
     if (value > 0.0) field = value;
@@ -244,10 +237,7 @@ bool CDcObj::dc_liq_cyclone() {
     diameter_slot = kSlotDiameterWidth;
     block_diameter_slot = kSlotBlockDiameterWidth;
     take(r.cyclone_length, candidate(kSlotLength, kSlotBlockLength, kUnitsFeet));
-    double gravity = 0.0;
-    lib_get_value_n_api(component, kSlotOilGravity, &gravity, kReadInherit);
-    if (gravity <= 0.0) lib_get_value_n_api(block, kSlotBlockOilGravity, &gravity, kReadInherit);
-    take(r.specific_gravity, gravity);
+    take(r.specific_gravity, candidate(kSlotOilGravity, kSlotBlockOilGravity, kUnitsNone));
     take(r.cyclone_count, CyclonesPerManifold());
   } else if (IsItem(kItemPulpStock)) {
     take(r.diameter, candidate(kSlotCycloneDiameter, kSlotBlockCycloneDiameter, kUnitsFeet));

@@ -198,7 +198,8 @@ void CFltObj::flt_set_block_info() {
   CkvValueObject* component = comp_object;
   CkvValueObject* block = sim_block_object;
   // A read that fills `field` only while it is 0 or less; a reset read sets
-  // it to 0 when it finds nothing.
+  // it to 0 when its slot is refused (a negative, warned), while one that
+  // gives nothing leaves a value already held.
   struct Read {
     CkvValueObject* object;
     const char* slot;
@@ -210,7 +211,11 @@ void CFltObj::flt_set_block_info() {
       if (!first && field > 0.0) break;
       first = false;
       if (!read.object) continue;
-      if (!lib_get_and_adjust_api(read.object, read.slot, &field, units) && read.reset) {
+      double value = 0.0;
+      const Found found = ReadDesignInputApi(read.object, read.slot, units, &value);
+      if (found == Found::kValue) {
+        field = value;
+      } else if (read.reset && found == Found::kRefused) {
         field = 0.0;
       }
     }
@@ -274,7 +279,7 @@ void CFltObj::flt_set_block_info() {
                 {block, kSlotInsideLengthSim}});
     // A bowl's cylinder is not its length: the cone is added by the sizing.
     if (r.length <= 0.0) {
-      lib_get_and_adjust_api(block, kSlotBlockCylinderLength, &r.cylinder_length, kUnitsInches);
+      FillDesignInput(r.cylinder_length, {block}, kSlotBlockCylinderLength, kUnitsInches);
     }
   }
   if (when_open(r.area)) {

@@ -236,8 +236,7 @@ void CFltObj::flt_calculate_area_or_volume() {
   };
   if (IsLeaf()) bound_area(kLeafBounds);
   if (IsItem(kItemRotaryDisk) || IsItem(kItemRotaryDrum)) {
-    double simulator_area = 0.0;
-    lib_get_and_adjust_api(sim_block_object, kSlotBlockFilterArea, &simulator_area, kUnitsSf);
+    const double simulator_area = DesignInput(sim_block_object, kSlotBlockFilterArea, kUnitsSf);
     // The simulator's own filter area is kept as it is.
     if (std::fabs(simulator_area - r.area) > kSimulatorAreaTolerance) bound_area(kRotaryBounds);
   }

@@ -426,3 +426,152 @@ TEST(SolidsValueRules, FailuresNameTheirCause) {
        {}, {"beyond the largest count"}, true},
   });
 }
+
+// A screen's "SOLID FRACTION" is a fraction of the stream's total: a number
+// carrying PERCENT is read as one ({50, "PERCENT"} is 0.5), and one outside
+// (0, 1] is warned and not used, the stream then giving no solids.
+//   240 000 LB/H at 0.5: 120 000 LB/H = 60 TPH, / 3 TPH/SF = 20 SF, one
+//   screen 6 x 3.333 FEET. At 100 PERCENT or 1: 240 000 LB/H = 40 SF, 8 x 5.
+//   Beside an inlet of 240 000 LB/H of solids (40 SF), a second inlet of
+//   400 000 LB/H at 1.5, -0.25 or 100.0001 PERCENT adds nothing: 40 SF (it
+//   added 600 000, -100 000 and 400 000.4 LB/H). At 0.5 (control) it adds
+//   200 000: 440 000 LB/H = 220 TPH = 73.333 SF, 5 FEET wide, 14.667 long.
+TEST(SolidsValueRules, ScreenSolidFractionIsAFraction) {
+  const auto single = [](const json& fraction) {
+    OneItem item{"EVS", "RECTANGLE"};
+    item.inlet = {{"TOTAL MASS FLOW", Quantity(240000, "LB/H")}, {"SOLID FRACTION", fraction}};
+    return OneItemDocument(item);
+  };
+  const auto beside_solids = [](const json& fraction) {
+    OneItem item{"EVS", "RECTANGLE"};
+    item.inlet = {{"SOLID MASS FLOW", Quantity(240000, "LB/H")}};
+    return WithSecondStream(
+        item, true,
+        {{"TOTAL MASS FLOW", Quantity(400000, "LB/H")}, {"SOLID FRACTION", fraction}});
+  };
+  const auto screen = [](double area_sf, double length_ft, double width_ft) {
+    return std::vector<value_rule_table::Expect>{
+        Text("XCOMP", "X-1", "CpNumberItems", "1"),
+        Number("XCOMP", "X-1", "CpSurfaceArea", area_sf, "SF"),
+        Number("XCOMP", "X-1", "CpLength", length_ft, "FEET"),
+        Number("XCOMP", "X-1", "CpWidth", width_ft, "FEET")};
+  };
+  value_rule_table::CheckRows({
+      {"screen, {50, \"PERCENT\"} of 240 000 LB/H", single(Quantity(50, "PERCENT")), {}, 0,
+       screen(20, 6, 20.0 / 6.0), {}, {"SOLID FRACTION"}, true},
+      {"screen, {50, \"PERCENT\"} of 240 000 LB/H, metric",
+       Metric(single(Quantity(50, "PERCENT"))), {}, 0, screen(20, 6, 20.0 / 6.0), {},
+       {"SOLID FRACTION"}, true},
+      {"screen, 0.5 of 240 000 LB/H (control)", single(0.5), {}, 0, screen(20, 6, 20.0 / 6.0),
+       {}, {"SOLID FRACTION"}, true},
+      {"screen, {100, \"PERCENT\"}, at the limit", single(Quantity(100, "PERCENT")), {}, 0,
+       screen(40, 8, 5), {}, {"SOLID FRACTION"}, true},
+      {"screen, 1, at the limit", single(1), {}, 0, screen(40, 8, 5), {}, {"SOLID FRACTION"},
+       true},
+      {"screen, 1.5 beside 240 000 LB/H of solids", beside_solids(1.5), {}, 0, screen(40, 8, 5),
+       {"\"SOLID FRACTION\""}, {}, true},
+      {"screen, -0.25 beside 240 000 LB/H of solids", beside_solids(-0.25), {}, 0,
+       screen(40, 8, 5), {"\"SOLID FRACTION\""}, {}, true},
+      {"screen, {100.0001, \"PERCENT\"} beside 240 000 LB/H of solids, metric",
+       Metric(beside_solids(Quantity(100.0001, "PERCENT"))), {}, 0, screen(40, 8, 5),
+       {"\"SOLID FRACTION\""}, {}, true},
+      {"screen, 0.5 beside 240 000 LB/H of solids (control)", beside_solids(0.5), {}, 0,
+       screen(440000.0 / 2000.0 / 3.0, 440000.0 / 2000.0 / 3.0 / 5.0, 5), {},
+       {"SOLID FRACTION"}, true},
+      {"screen, 1.5 alone: no solids", single(1.5), {}, 1,
+       {Absent("XCOMP", "X-1", "CpSurfaceArea"), Absent("XCOMP", "X-1", "CpLength")},
+       {"\"SOLID FRACTION\"", "No inlet solid flow specified."}, {}, true},
+  });
+}
+
+// The dust collector reads its air temperature criterion as a temperature:
+// one no gas can have is warned and the default stands.
+//   README cyclone whose inlet gives no "TEMPERATURE": criterion
+//   "Air Cooler Inlet Temperature" {-1000, "DEG F"} is below absolute zero:
+//   87 DEG F (30.5556 DEG C). Control {100, "DEG F"}: 100 DEG F.
+TEST(SolidsValueRules, AirTemperatureCriterionIsATemperature) {
+  const auto cyclone = [](const json& criterion, bool metric) {
+    OneItem item = ReadmeCyclone();
+    item.inlet.erase("TEMPERATURE");
+    json document = json::parse(OneItemDocument(item));
+    document["design_criteria"]["EDC CYCLONE"]["Air Cooler Inlet Temperature"] = criterion;
+    if (metric) document["project"]["unit_set"] = "metric";
+    return document.dump();
+  };
+  value_rule_table::CheckRows({
+      {"cyclone, criterion -1000 DEG F", cyclone(Quantity(-1000, "DEG F"), false), {}, 0,
+       {Number("XCOMP", "X-1", "CpAirTemperature", 87, "DEG F")},
+       {"\"Air Cooler Inlet Temperature\""}, {}, true},
+      {"cyclone, criterion -1000 DEG F, metric", cyclone(Quantity(-1000, "DEG F"), true), {}, 0,
+       {Number("XCOMP", "X-1", "CpAirTemperature", 87, "DEG F")},
+       {"\"Air Cooler Inlet Temperature\""}, {}, true},
+      {"cyclone, criterion 100 DEG F (control)", cyclone(Quantity(100, "DEG F"), false), {}, 0,
+       {Number("XCOMP", "X-1", "CpAirTemperature", 100, "DEG F")}, {},
+       {"\"Air Cooler Inlet Temperature\""}, true},
+  });
+}
+
+// A negative input of the user's is warned, with the number and units the
+// user wrote, and not used; the item sizes as without it.
+//   Crusher, 240 000 LB/H = 2 tons a minute, mantle 0.5 FEET: 28.5142 HP
+//   (as in the first table), "CpDriverPower" -50 HP (metric -37.285 KW)
+//   not used. Filter "MEMBRANE": 3120 LB/H at 93.6 PCF = 33.333 CFH, /
+//   0.033 x 0.0833 = 84.141 SF, "CpSurfaceArea" -50 SF not used. Oslo
+//   crystallizer, 1.3E6 LB/H: 3 of 572 000 LB/H, "CpCrystallizerRate" -5000
+//   LB/H not used. Spray dryer, 10 000 LB/H of liquid in and 1 LB/H out:
+//   9999 LB/H evaporated, "CpEvaporationRate" -3000 LB/H not used.
+TEST(SolidsValueRules, NegativeInputsAreWarned) {
+  OneItem crusher{"ECR", "CONE", {{"CpMantleDiameter", Quantity(0.5, "FEET")}}};
+  crusher.exit = Solids(240000);
+  const double crusher_hp = 1.46 * 2.0 * 13.81 * (1.0 / std::sqrt(0.5) - 1.0 / std::sqrt(2.0));
+  OneItem filter{"EF", "MEMBRANE", {{"CpSurfaceArea", Quantity(-50, "SF")}}};
+  filter.inlet = {{"SOLID MASS FLOW", Quantity(3120, "LB/H")},
+                  {"LIQUID MASS FLOW", Quantity(6240, "LB/H")},
+                  {"LIQUID MASS DENSITY", Quantity(62.4, "PCF")}};
+  OneItem crystallizer{"ECRY", "OSLO", {{"CpCrystallizerRate", Quantity(-5000, "LB/H")}}};
+  crystallizer.exit = Solids(1.3e6);
+  OneItem dryer{"ED", "SPRAY", {{"CpEvaporationRate", Quantity(-3000, "LB/H")}}};
+  dryer.inlet = {{"LIQUID MASS FLOW", Quantity(10000, "LB/H")}};
+  const auto with_own = [](OneItem item, const char* slot, const json& value) {
+    item.own[slot] = value;
+    return OneItemDocument(item);
+  };
+  // The result is written over the user's negative entry, so only the first
+  // run meets the entry and warns; every run writes the same figure.
+  struct Case {
+    const char* name;
+    std::string document;
+    std::vector<value_rule_table::Expect> expects;
+    const char* warning;
+  };
+  const std::vector<Case> cases = {
+      {"crusher, \"CpDriverPower\" -50 HP", with_own(crusher, "CpDriverPower", Quantity(-50, "HP")),
+       {Number("XCOMP", "X-1", "CpDriverPower", crusher_hp, "HP")},
+       "\"CpDriverPower\" of -50 HP is not above 0: it is not used."},
+      {"crusher, metric, \"CpDriverPower\" -37.285 KW",
+       Metric(with_own(crusher, "CpDriverPower", Quantity(-37.285, "KW"))),
+       {Number("XCOMP", "X-1", "CpDriverPower", crusher_hp, "HP")},
+       "\"CpDriverPower\" of -37.285 KW is not above 0: it is not used."},
+      {"filter, \"CpSurfaceArea\" -50 SF", OneItemDocument(filter),
+       {Number("XCOMP", "X-1", "CpSurfaceArea", 3120.0 / 93.6 / 0.033 * 0.0833, "SF")},
+       "\"CpSurfaceArea\" of -50 SF is not above 0: it is not used."},
+      {"Oslo crystallizer, \"CpCrystallizerRate\" -5000 LB/H", OneItemDocument(crystallizer),
+       {Text("XCOMP", "X-1", "CpNumberItems", "3"),
+        Number("XCOMP", "X-1", "CpCrystallizerRate", 572000, "LB/H")},
+       "\"CpCrystallizerRate\" of -5000 LB/H is not above 0: it is not used."},
+      {"spray dryer, \"CpEvaporationRate\" -3000 LB/H", OneItemDocument(dryer),
+       {Number("XCOMP", "X-1", "CpEvaporationRate", 9999, "LB/H")},
+       "\"CpEvaporationRate\" of -3000 LB/H is not above 0: it is not used."},
+  };
+  std::vector<value_rule_table::Row> rows;
+  for (const Case& one : cases) {
+    rows.push_back({std::string(one.name) + ": the warning", one.document, {}, 0, one.expects,
+                    {one.warning}, {}, false});
+    rows.push_back({std::string(one.name) + ": three runs", one.document, {}, 0, one.expects, {},
+                    {}, true});
+  }
+  rows.push_back({"crusher (control)", OneItemDocument(crusher), {}, 0,
+                  {Number("XCOMP", "X-1", "CpDriverPower", crusher_hp, "HP")}, {},
+                  {"is not above 0"}, true});
+  value_rule_table::CheckRows(rows);
+}
