@@ -75,9 +75,7 @@ int CCrshObj::cr_setup() {
   WriteStatus(kStatusDesignInformation);
   cr_stp_get_block_info();
   WriteStatus(kStatusProcessInformation);
-  if (r.product_size <= 0.0) {
-    lib_get_and_adjust_api(sim_block_object, kSlotBlockProductSize, &r.product_size, kUnitsFeet);
-  }
+  FillDesignInput(r.product_size, {sim_block_object}, kSlotBlockProductSize, kUnitsFeet);
   inputs_read = true;
   return 1;
 }
@@ -103,17 +101,16 @@ int CCrshObj::cr_stp_get_block_info() {
                  {block, kSlotBlockDriverPower},
                  {component, kSlotDriverPowerSim},
                  {block, kSlotDriverPowerSim}};
-    for (const auto& read : reads) {
-      if (power <= 0.0) lib_get_and_adjust_api(read.object, read.slot, &power, kUnitsHp);
-    }
+    for (const auto& read : reads) FillDesignInput(power, {read.object}, read.slot, kUnitsHp);
     r.driver_power = power > 0.0 ? power : 0.0;
   }
   if (r.size <= 0.0) {
     double candidate = 0.0;
-    // A read that finds nothing leaves no candidate.
+    // A read that finds nothing (or 0, or a negative, warned) leaves no
+    // candidate.
     const auto read = [&](CkvValueObject* object, const char* slot) {
-      if (!lib_get_and_adjust_api(object, slot, &candidate, kUnitsFeet)) candidate = 0.0;
-      return candidate != 0.0;
+      candidate = DesignInput(object, slot, kUnitsFeet);
+      return candidate > 0.0;
     };
     if (IsItem(kItemCone) || IsItem(kItemGyratory)) {
       read(component, kSlotMantleDiameter);

@@ -131,22 +131,14 @@ void CCryObj::crys_bat() {
   CRY_INFO& r = *record;
   CkvValueObject* component = comp_object;
   CkvValueObject* block = sim_block_object;
-  if (r.liquid_volume <= 0.0 &&
-      lib_get_and_adjust_api(component, kSlotLiquidVolume, &r.liquid_volume, kUnitsCf) &&
-      r.liquid_volume > 0.0) {
-    TakeStoredCount();
-  }
-  if (r.liquid_volume <= 0.0)
-    lib_get_and_adjust_api(block, kSlotBlockCapacity, &r.liquid_volume, kUnitsCf);
-  if (r.liquid_volume <= 0.0)
-    lib_get_and_adjust_api(component, kSlotCapacitySim, &r.liquid_volume, kUnitsCf);
-  if (r.liquid_volume <= 0.0)
-    lib_get_and_adjust_api(block, kSlotCapacitySim, &r.liquid_volume, kUnitsCf);
   if (r.liquid_volume <= 0.0) {
-    if (r.product_size <= 0.0)
-      lib_get_and_adjust_api(component, kSlotProductSize, &r.product_size, kUnitsMm);
-    if (r.product_size <= 0.0)
-      lib_get_and_adjust_api(block, kSlotProductSize, &r.product_size, kUnitsMm);
+    FillDesignInput(r.liquid_volume, {component}, kSlotLiquidVolume, kUnitsCf);
+    if (r.liquid_volume > 0.0) TakeStoredCount();
+  }
+  FillDesignInput(r.liquid_volume, {block}, kSlotBlockCapacity, kUnitsCf);
+  FillDesignInput(r.liquid_volume, {component, block}, kSlotCapacitySim, kUnitsCf);
+  if (r.liquid_volume <= 0.0) {
+    FillDesignInput(r.product_size, {component, block}, kSlotProductSize, kUnitsMm);
     if (r.product_size <= 0.0) r.product_size = kDefaultProductSizeMm;
     if (r.growth_rate <= 0.0) r.growth_rate = kDefaultGrowthRateMmPerHour;
     if (r.residence_time <= 0.0)
@@ -161,18 +153,11 @@ void CCryObj::crys_bat() {
 // A rate from the exit streams wins over the item's.
 void CCryObj::crys_osl() {
   CRY_INFO& r = *record;
-  double candidate = 0.0;
-  bool own_rate =
-      lib_get_and_adjust_api(comp_object, kSlotCrystallizerRate, &candidate, kUnitsLbPerHour) != 0;
-  if (candidate <= 0.0) {
-    own_rate = false;
-    lib_get_and_adjust_api(sim_block_object, kSlotBlockRate, &candidate, kUnitsLbPerHour);
-  }
+  double candidate = DesignInput(comp_object, kSlotCrystallizerRate, kUnitsLbPerHour);
+  const bool own_rate = candidate > 0.0;
+  FillDesignInput(candidate, {sim_block_object}, kSlotBlockRate, kUnitsLbPerHour);
   if (r.rate <= 0.0) {
-    if (candidate <= 0.0)
-      lib_get_and_adjust_api(comp_object, kSlotRateSim, &candidate, kUnitsLbPerHour);
-    if (candidate <= 0.0)
-      lib_get_and_adjust_api(sim_block_object, kSlotRateSim, &candidate, kUnitsLbPerHour);
+    FillDesignInput(candidate, {comp_object, sim_block_object}, kSlotRateSim, kUnitsLbPerHour);
     if (candidate > 0.0) {
       r.rate = candidate;
       if (own_rate) TakeStoredCount();
@@ -184,9 +169,8 @@ void CCryObj::crys_osl() {
 void CCryObj::crys_mec() {
   CRY_INFO& r = *record;
   if (r.length > 0.0) return;
-  lib_get_and_adjust_api(comp_object, kSlotLength, &r.length, kUnitsFeet);
-  if (r.length <= 0.0)
-    lib_get_and_adjust_api(sim_block_object, kSlotBlockLength, &r.length, kUnitsFeet);
+  FillDesignInput(r.length, {comp_object}, kSlotLength, kUnitsFeet);
+  FillDesignInput(r.length, {sim_block_object}, kSlotBlockLength, kUnitsFeet);
   if (r.length <= 0.0) {
     r.length =
         TakeMinimumWithNote(r.length, kDefaultMechanicalLengthFt, kSlotLength, kUnitsFeet);

@@ -2,6 +2,8 @@
 // (criteria, item and block inputs, the pass over the streams).
 #include "solids/dc_obj.h"
 
+#include <utility>
+
 #include "host/genx32.h"
 #include "framework/message_text.h"
 
@@ -22,7 +24,6 @@ constexpr double kTemperatureNotFoundDegF = -999.0;
 constexpr double kDefaultGasDensityPcf = 0.081;
 // An efficiency above this is a percentage.
 constexpr double kLargestEfficiencyFraction = 1.0;
-constexpr double kPercentPerFraction = 100.0;
 // Room for the air temperature note.
 constexpr std::size_t kMessageLen = 160;
 
@@ -89,17 +90,20 @@ int CDcObj::SaveParameters() {
 
 // Set-up ------------------------------------------------------------------------------
 
+// A criterion refused (another measure, a temperature no gas has) is warned
+// by the reader and leaves the default, as one not given.
 void CDcObj::GetDesCriteriaInfo() {
   if (record->inlet_velocity <= 0.0) {
     double velocity = 0.0;
-    record->inlet_velocity = GetValueFromDesCriteria(kCriterionInletVelocity, velocity, kUnitsFps)
-                                 ? velocity
-                                 : kDefaultInletVelocityFps;
+    record->inlet_velocity =
+        ReadCriterionDesignInput(kCriterionInletVelocity, kUnitsFps, &velocity) == Found::kValue
+            ? velocity
+            : kDefaultInletVelocityFps;
   }
   if (record->air_temperature == kAirTemperatureNotGiven) {
     double temperature = 0.0;
     record->air_temperature =
-        GetValueFromDesCriteria(kCriterionAirTemperature, temperature, kUnitsDegF)
+        ReadCriterion(kCriterionAirTemperature, kUnitsDegF, &temperature) == Found::kValue
             ? temperature
             : kDefaultAirTemperatureDegF;
   }
@@ -107,16 +111,31 @@ void CDcObj::GetDesCriteriaInfo() {
 
 void CDcObj::ReadWhileNotPositive(double& field, std::initializer_list<CkvValueObject*> objects,
                                   const char* slot, const char* units) {
-  for (CkvValueObject* object : objects) {
-    if (field <= 0.0) lib_get_and_adjust_api(object, slot, &field, units);
-  }
+  FillDesignInput(field, objects, slot, units);
 }
 
-void CDcObj::ReadNumberWhileNotPositive(double& field,
-                                        std::initializer_list<CkvValueObject*> objects,
-                                        const char* slot) {
+// The collector's efficiency is kept in PERCENT: a number with units comes
+// in as a percentage, and a plain one above 1 is one too (90 is 0.9), while
+// a plain one up to 1 is the fraction itself. Above 100 % it is warned and
+// not used.
+double CDcObj::ReadEfficiency(CkvValueObject* object, const char* slot) {
+  double percent = 0.0;
+  if (ReadFractionApi(object, slot, kUnitsPercent, FractionRule::kFactor, &percent) !=
+      Found::kValue)
+    return 0.0;
+  if (percent <= kLargestEfficiencyFraction) return percent;
+  double fraction = 0.0;
+  return TakeFraction(slot, percent, kUnitsPercent, kUnitsAsFraction, FractionRule::kFraction,
+                      &fraction) == Found::kValue
+             ? fraction
+             : 0.0;
+}
+
+void CDcObj::ReadEfficiencyWhileNotPositive(double& field,
+                                            std::initializer_list<CkvValueObject*> objects,
+                                            const char* slot) {
   for (CkvValueObject* object : objects) {
-    if (field <= 0.0) lib_get_value_n_api(object, slot, &field, kReadInherit);
+    if (field <= 0.0) field = ReadEfficiency(object, slot);
   }
 }
 
@@ -127,17 +146,17 @@ int CDcObj::dc_setup() {
   inputs_read = true;
 
   if (r.item_count <= 1.0) {
-    lib_get_count_api(component, kSlotNumberItems, &r.item_count);
+    ReadUnitCount(component, kSlotNumberItems, &r.item_count);
     if (r.item_count <= 1.0)
-      lib_get_count_api(block, kSlotNumberItems, &r.item_count);
+      ReadUnitCount(block, kSlotNumberItems, &r.item_count);
   }
   if (r.item_count <= 0.0) r.item_count = 1.0;
   if (IsItem(kItemHighVoltage)) return dc_stp_esp();
 
   if (r.cyclone_count <= 1.0) {
-    lib_get_count_api(component, kSlotNumberOfCyclones, &r.cyclone_count);
+    ReadUnitCount(component, kSlotNumberOfCyclones, &r.cyclone_count);
     if (r.cyclone_count <= 1.0) {
-      lib_get_count_api(block, kSlotNumberOfCyclones, &r.cyclone_count);
+      ReadUnitCount(block, kSlotNumberOfCyclones, &r.cyclone_count);
     }
   }
   if (r.cyclone_count <= 0.0) r.cyclone_count = 1.0;
@@ -166,7 +185,8 @@ int CDcObj::dc_setup() {
   ReadWhileNotPositive(r.filter_area, {component}, kSlotSurfaceArea, kUnitsSf);
   ReadWhileNotPositive(r.filter_area, {block}, kSlotBlockSurfaceArea, kUnitsSf);
   if (r.air_to_cloth_ratio <= 0.0) {
-    lib_get_and_adjust_api(component, kSlotSurfaceArea, &r.filter_area, kUnitsSf);
+    const double own_area = DesignInput(component, kSlotSurfaceArea, kUnitsSf);
+    if (own_area > 0.0) r.filter_area = own_area;
     ReadWhileNotPositive(r.filter_area, {block}, kSlotBlockSurfaceArea, kUnitsSf);
     ReadWhileNotPositive(r.filter_area, {block}, kSlotBlockFilterArea, kUnitsSf);
   }
@@ -178,9 +198,8 @@ int CDcObj::dc_setup() {
   ReadWhileNotPositive(r.inlet_width, {component, block}, kSlotInletWidth, kUnitsFeet);
   ReadWhileNotPositive(r.cyclone_length, {component, block}, kSlotCycloneLength, kUnitsFeet);
 
-  ReadNumberWhileNotPositive(r.efficiency, {component, block}, kSlotEfficiency);
+  ReadEfficiencyWhileNotPositive(r.efficiency, {component, block}, kSlotEfficiency);
   if (r.efficiency <= 0.0) r.efficiency = 1.0;
-  if (r.efficiency > kLargestEfficiencyFraction) r.efficiency /= kPercentPerFraction;
 
   // A unit flow known (given, or left by an earlier sizing) stands for all
   // the units together.
@@ -194,8 +213,18 @@ int CDcObj::dc_setup() {
 // none given is none written (no efficiency of 1 stands for one).
 int CDcObj::dc_stp_esp() {
   DC_INFO& r = *record;
-  ReadNumberWhileNotPositive(r.efficiency, {comp_object}, kSlotRemovalEfficiency);
-  ReadNumberWhileNotPositive(r.efficiency, {sim_block_object}, kSlotBlockOverallEfficiency);
+  // A percentage slot: {0.99, "FRACTION"} is 99, above 100 is warned and
+  // not used.
+  using Source = std::pair<CkvValueObject*, const char*>;
+  for (const auto& [object, slot] : {Source{comp_object, kSlotRemovalEfficiency},
+                                     Source{sim_block_object, kSlotBlockOverallEfficiency}}) {
+    double percent = 0.0;
+    if (r.efficiency <= 0.0 &&
+        ReadFractionApi(object, slot, kUnitsPercent, FractionRule::kFraction, &percent) ==
+            Found::kValue) {
+      r.efficiency = percent;
+    }
+  }
   ReadWhileNotPositive(r.migration_velocity, {comp_object}, kSlotMigrationVelocity, kUnitsFps);
   ReadWhileNotPositive(r.migration_velocity, {sim_block_object}, kSlotBlockVolumeRatio, kUnitsFps);
   return dcstream();

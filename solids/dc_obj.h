@@ -151,13 +151,16 @@ class CDcObj : public CSolidsEquip {
   int dc_setup();
   int dc_stp_esp();
   int dcstream();
-  // Converted reads of `slot` of each object in turn while `field` is not
+  // Design inputs of `slot` of each object in turn while `field` is not
   // positive.
   void ReadWhileNotPositive(double& field, std::initializer_list<CkvValueObject*> objects,
                             const char* slot, const char* units);
-  // Number reads likewise.
-  void ReadNumberWhileNotPositive(double& field, std::initializer_list<CkvValueObject*> objects,
-                                  const char* slot);
+  // The collection efficiency of `object`'s `slot` as a fraction; 0 when
+  // none is given or usable.
+  double ReadEfficiency(CkvValueObject* object, const char* slot);
+  // Efficiency reads of each object in turn while `field` is not positive.
+  void ReadEfficiencyWhileNotPositive(double& field, std::initializer_list<CkvValueObject*> objects,
+                                      const char* slot);
 
   // Sizing (dc_sizing.cpp) -----------------------------------------------------------
   int dstcoll();

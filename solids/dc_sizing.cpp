@@ -71,10 +71,8 @@ bool CDcObj::SameUnitsStep() {
 }
 
 double CDcObj::GivenUnitFlow() {
-  double given = 0.0;
-  lib_get_and_adjust_api(comp_object, kSlotGasFlowrate, &given, kUnitsCfh);
-  if (given <= 0.0) lib_get_and_adjust_api(sim_block_object, kSlotBlockFlowRate, &given, kUnitsCfh);
-  return given > 0.0 ? given : 0.0;
+  const double given = DesignInput(comp_object, kSlotGasFlowrate, kUnitsCfh);
+  return given > 0.0 ? given : DesignInput(sim_block_object, kSlotBlockFlowRate, kUnitsCfh);
 }
 
 // Bag filter -----------------------------------------------------------------------------
@@ -87,26 +85,23 @@ void CDcObj::dc_bag_calc_area() {
   CkvValueObject* block = sim_block_object;
 
   double cells = 1.0;
-  if (!lib_get_count_api(component, kSlotNumberCells, &cells)) {
-    lib_get_count_api(component, kSlotCells, &cells);
+  if (!ReadUnitCount(component, kSlotNumberCells, &cells)) {
+    ReadUnitCount(component, kSlotCells, &cells);
   }
-  if (cells <= 1.0) lib_get_count_api(block, kSlotCells, &cells);
+  if (cells <= 1.0) ReadUnitCount(block, kSlotCells, &cells);
   if (cells <= 1.0) cells = 1.0;
 
   double cleaned = 0.0;
-  if (!lib_get_count_api(block, kSlotCellsCleaned, &cleaned)) cleaned = 0.0;
+  if (!ReadUnitCount(block, kSlotCellsCleaned, &cleaned)) cleaned = 0.0;
 
   double area_per_bag = 0.0;
-  lib_get_and_adjust_api(component, kSlotAreaPerBag, &area_per_bag, kUnitsSf);
-  if (area_per_bag <= 0.0) lib_get_and_adjust_api(block, kSlotAreaPerBag, &area_per_bag, kUnitsSf);
-  if (area_per_bag <= 0.0) {
-    lib_get_and_adjust_api(block, kSlotBlockAreaPerBag, &area_per_bag, kUnitsSf);
-  }
+  FillDesignInput(area_per_bag, {component, block}, kSlotAreaPerBag, kUnitsSf);
+  FillDesignInput(area_per_bag, {block}, kSlotBlockAreaPerBag, kUnitsSf);
 
   double bags = 0.0;
-  lib_get_count_api(component, kSlotBagsPerCell, &bags);
+  ReadUnitCount(component, kSlotBagsPerCell, &bags);
   if (bags <= 0.0 && block && block->IsValid() &&
-      !lib_get_count_api(block, kSlotBlockBagsPerCell, &bags)) {
+      !ReadUnitCount(block, kSlotBlockBagsPerCell, &bags)) {
     bags = 1.0;
   }
 
@@ -149,6 +144,12 @@ void CDcObj::dc_bag_calc_area() {
     }
     if (!ratio_computed && r.filter_area > 0.0 && r.efficiency > 0.0) {
       r.filter_area /= r.efficiency;
+      // The cloth the efficiency adds carries the same gas: the ratio is
+      // the unit's gas over its cloth, as a later run reading the area back
+      // works it out.
+      if (r.unit_gas_flow > 0.0) {
+        r.air_to_cloth_ratio = r.unit_gas_flow / (kMinutesPerHour * r.filter_area);
+      }
     }
   }
 }
@@ -198,11 +199,11 @@ void CDcObj::dc_cyc_calc_diameter() {
 
 double CDcObj::CyclonesPerManifold() {
   double count = 0.0;
-  if (!lib_get_count_api(comp_object, kSlotCyclonesPerManifold, &count)) {
-    lib_get_count_api(comp_object, kSlotCyclonesManifold, &count);
+  if (!ReadUnitCount(comp_object, kSlotCyclonesPerManifold, &count)) {
+    ReadUnitCount(comp_object, kSlotCyclonesManifold, &count);
   }
   if (count <= 0.0)
-    lib_get_count_api(sim_block_object, kSlotCyclonesManifold, &count);
+    ReadUnitCount(sim_block_object, kSlotCyclonesManifold, &count);
   return count > 0.0 ? count : 0.0;
 }
 
@@ -213,10 +214,8 @@ bool CDcObj::dc_liq_cyclone() {
   // A candidate read from the item, then the block, that replaces the field
   // only when positive.
   auto candidate = [&](const char* own_slot, const char* block_slot, const char* units) {
-    double value = 0.0;
-    lib_get_and_adjust_api(component, own_slot, &value, units);
-    if (value <= 0.0) lib_get_and_adjust_api(block, block_slot, &value, units);
-    return value;
+    const double value = DesignInput(component, own_slot, units);
+    return value > 0.0 ? value : DesignInput(block, block_slot, units);
   };
   auto take = [](double& field, double value) {
     if (value > 0.0) field = value;
@@ -238,11 +237,8 @@ bool CDcObj::dc_liq_cyclone() {
     diameter_slot = kSlotDiameterWidth;
     block_diameter_slot = kSlotBlockDiameterWidth;
     take(r.cyclone_length, candidate(kSlotLength, kSlotBlockLength, kUnitsFeet));
-    double gravity = 0.0;
-    lib_get_value_n_api(component, kSlotOilGravity, &gravity, kReadInherit);
-    if (gravity <= 0.0) lib_get_value_n_api(block, kSlotBlockOilGravity, &gravity, kReadInherit);
-    take(r.specific_gravity, gravity);
-    take(r.cyclone_count, std::ceil(CyclonesPerManifold()));
+    take(r.specific_gravity, candidate(kSlotOilGravity, kSlotBlockOilGravity, kUnitsNone));
+    take(r.cyclone_count, CyclonesPerManifold());
   } else if (IsItem(kItemPulpStock)) {
     take(r.diameter, candidate(kSlotCycloneDiameter, kSlotBlockCycloneDiameter, kUnitsFeet));
     take(r.unit_gas_flow, candidate(kSlotLiquidFlowrate, kSlotBlockCapacity, kUnitsCfh));
@@ -317,11 +313,7 @@ void CDcObj::dstcoll2_edc_report() {
   if (r.unit_gas_flow > 0.0) {
     WriteResult(kSlotGasFlowrate, r.unit_gas_flow, kUnitsCfh, kUnitsCfh, kUnitsM3PerHour);
   }
-  if (r.cyclone_count > 1.0) {
-    char text[kTextLen] = {};
-    compiler_float_to_string(r.cyclone_count, text, sizeof text);
-    WriteCountText(kSlotNumberItems, r.cyclone_count, text);
-  }
+  if (r.cyclone_count > 1.0) WriteCount(kSlotNumberItems, r.cyclone_count);
   WriteResult(kSlotAirTemperature, r.air_temperature, kUnitsDegF, kUnitsDegF, kUnitsDegC);
 }
 
@@ -339,11 +331,7 @@ void CDcObj::dstcoll2_ese_report() {
   if (r.cyclone_length > 0.0) {
     WriteResult(kSlotLength, r.cyclone_length, kUnitsFeet, kUnitsFeet, kUnitsMetre);
   }
-  if (r.cyclone_count >= 1.0) {
-    char text[kTextLen] = {};
-    compiler_float_to_string(r.cyclone_count, text, sizeof text);
-    WriteCountText(kSlotCyclonesPerManifold, r.cyclone_count, text);
-  }
+  if (r.cyclone_count >= 1.0) WriteCount(kSlotCyclonesPerManifold, r.cyclone_count);
   if (r.unit_gas_flow > 0.0 && water) {
     WriteResult(kSlotSolidFlowrate, r.unit_gas_flow * kWaterDensityPcf, kUnitsLbPerHour,
                 kUnitsLbPerHour, kUnitsKgPerHour);

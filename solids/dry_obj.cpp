@@ -109,15 +109,10 @@ int CDryObj::GetLastInfo() {
   } reads[] = {{comp_object, kSlotEvaporationRate},
                {proj_object, kSlotEvaporationRate},
                {sim_block_object, kSlotBlockEvaporationRate}};
-  char units[kNameLen] = {};
+  // A rate in units that are not a mass flow, or a negative one, is warned
+  // and counts as not given.
   for (const auto& read : reads) {
-    if (r.evaporation_rate > 0.0) break;
-    units[0] = '\0';
-    lib_get_number_and_units_api(read.object, read.slot, &r.evaporation_rate, units, sizeof units);
-    // A rate in units that are not a mass flow counts as not given.
-    if (units[0] != '\0' && !CSizeEquip::ConvertUnitsChecked(r.evaporation_rate, units,
-                                                             kUnitsLbPerHour, r.evaporation_rate))
-      r.evaporation_rate = 0.0;
+    FillDesignInput(r.evaporation_rate, {read.object}, read.slot, kUnitsLbPerHour);
   }
   return 1;
 }
@@ -186,14 +181,15 @@ CDryObj::SolidFlows CDryObj::dry_stp_get_stream_solid_flow_rate_for_wingems(CkvS
 void CDryObj::dry_stp_sizing() {
   if (!proj_object || !proj_object->IsValid()) return;
   DRY_INFO& r = *record;
-  if (!lib_get_and_adjust_api(proj_object, kSlotTrayArea, &r.area, kUnitsSf) &&
-      !lib_get_and_adjust_api(sim_block_object, kSlotBlockTrayArea, &r.area, kUnitsSf)) {
-    r.area = 0.0;
-  }
-  if (!lib_get_and_adjust_api(proj_object, kSlotTrayLength, &r.length, kUnitsFeet) &&
-      !lib_get_and_adjust_api(sim_block_object, kSlotTrayLength, &r.length, kUnitsFeet)) {
-    r.length = 0.0;
-  }
+  // Read afresh: a value already held stands only when neither gives one.
+  const auto take = [&](double& field, const char* own_slot, const char* block_slot,
+                        const char* units) {
+    double value = DesignInput(proj_object, own_slot, units);
+    if (value <= 0.0) value = DesignInput(sim_block_object, block_slot, units);
+    if (value > 0.0) field = value;
+  };
+  take(r.area, kSlotTrayArea, kSlotBlockTrayArea, kUnitsSf);
+  take(r.length, kSlotTrayLength, kSlotTrayLength, kUnitsFeet);
 }
 
 // Sizing ------------------------------------------------------------------------------

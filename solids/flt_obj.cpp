@@ -198,7 +198,8 @@ void CFltObj::flt_set_block_info() {
   CkvValueObject* component = comp_object;
   CkvValueObject* block = sim_block_object;
   // A read that fills `field` only while it is 0 or less; a reset read sets
-  // it to 0 when it finds nothing.
+  // it to 0 when its slot is refused (a negative, warned), while one that
+  // gives nothing leaves a value already held.
   struct Read {
     CkvValueObject* object;
     const char* slot;
@@ -210,13 +211,18 @@ void CFltObj::flt_set_block_info() {
       if (!first && field > 0.0) break;
       first = false;
       if (!read.object) continue;
-      if (!lib_get_and_adjust_api(read.object, read.slot, &field, units) && read.reset) {
+      double value = 0.0;
+      const Found found = ReadDesignInputApi(read.object, read.slot, units, &value);
+      if (found == Found::kValue) {
+        field = value;
+      } else if (read.reset && found == Found::kRefused) {
         field = 0.0;
       }
     }
   };
-  auto read_number_reset = [&](double& field, CkvValueObject* object, const char* slot) {
-    if (object && !lib_get_value_n_api(object, slot, &field, kReadInherit)) field = 0.0;
+  // A count of disks is whole, as every count of units.
+  auto read_count_reset = [&](double& field, CkvValueObject* object, const char* slot) {
+    if (object && !ReadUnitCount(object, slot, &field)) field = 0.0;
   };
   // Each group below runs only while its field is not known yet.
   auto when_open = [](double field) { return field <= 0.0; };
@@ -229,8 +235,8 @@ void CFltObj::flt_set_block_info() {
                 {block, kSlotDriverPowerSim}});
   }
   if (IsReaderItem(kItemRotaryDisk)) {
-    read_number_reset(r.disk_count, component, kSlotNumberDisks);
-    if (r.disk_count <= 0.0) read_number_reset(r.disk_count, block, kSlotBlockNumberDisks);
+    read_count_reset(r.disk_count, component, kSlotNumberDisks);
+    if (r.disk_count <= 0.0) read_count_reset(r.disk_count, block, kSlotBlockNumberDisks);
     read_group(r.diameter, kUnitsInches,
                {{component, kSlotDiskDiameter, true}, {block, kSlotBlockDiskDiameter, true}});
   }
@@ -273,7 +279,7 @@ void CFltObj::flt_set_block_info() {
                 {block, kSlotInsideLengthSim}});
     // A bowl's cylinder is not its length: the cone is added by the sizing.
     if (r.length <= 0.0) {
-      lib_get_and_adjust_api(block, kSlotBlockCylinderLength, &r.cylinder_length, kUnitsInches);
+      FillDesignInput(r.cylinder_length, {block}, kSlotBlockCylinderLength, kUnitsInches);
     }
   }
   if (when_open(r.area)) {

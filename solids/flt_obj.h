@@ -73,7 +73,6 @@ inline constexpr const char* kSlotFrameCapacity = "CpFrameCapacity";
 inline constexpr const char* kSlotFeedSizeSelection = "CpProductFeedSizeSelection";
 inline constexpr const char* kFeedSizeMedium = "MEDIUM";
 inline constexpr const char* kSlotSolidFlowrate = "CpSolidFlowrate";
-inline constexpr const char* kCountFormat = "%f";
 
 // Messages.
 inline constexpr const char* kMsgNoInletLiquid = "No inlet liquid flow specified.";

@@ -105,9 +105,6 @@ constexpr AreaBounds kRotaryBounds = {100.0, 2000.0, true};
 constexpr AreaBounds kSewageBounds = {100.0, 600.0, false};
 constexpr AreaBounds kSparklerBounds = {8.0, 110.0, false};
 
-// Room for a count text.
-constexpr std::size_t kTextLen = 64;
-
 }  // namespace
 
 // Dispatch and splitting -----------------------------------------------------------------
@@ -239,8 +236,7 @@ void CFltObj::flt_calculate_area_or_volume() {
   };
   if (IsLeaf()) bound_area(kLeafBounds);
   if (IsItem(kItemRotaryDisk) || IsItem(kItemRotaryDrum)) {
-    double simulator_area = 0.0;
-    lib_get_and_adjust_api(sim_block_object, kSlotBlockFilterArea, &simulator_area, kUnitsSf);
+    const double simulator_area = DesignInput(sim_block_object, kSlotBlockFilterArea, kUnitsSf);
     // The simulator's own filter area is kept as it is.
     if (std::fabs(simulator_area - r.area) > kSimulatorAreaTolerance) bound_area(kRotaryBounds);
   }
@@ -275,11 +271,7 @@ void CFltObj::flt_rep() {
 void CFltObj::flt_rep_write_parameters() {
   if (!HasComponent() || !ResultsStand()) return;
   const FLT_INFO& r = *record;
-  if (r.item_count > 1.0) {
-    char text[kTextLen] = {};
-    std::snprintf(text, sizeof text, kCountFormat, r.item_count);
-    WriteCountText(kSlotNumberItems, r.item_count, text);
-  }
+  if (r.item_count > 1.0) WriteCount(kSlotNumberItems, r.item_count);
   if (IsCentrifuge()) {
     if (r.solid_mass_flow > 0.0) {
       WriteResult(kSlotFlowrate, r.solid_mass_flow, kUnitsLbPerHour, kUnitsLbPerHour,

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "framework/circle_constants.h"
+#include "framework/message_text.h"
 #include "host/genx32.h"
 
 using namespace sc_text;
@@ -70,6 +71,8 @@ const char* OpeningKeyOf(double opening) {
 
 // Room for a criterion text longer than a feed material name may be.
 constexpr std::size_t kCriterionTextLen = 512;
+// Room for a note with two numbers.
+constexpr std::size_t kNoteLen = 256;
 
 }  // namespace
 
@@ -153,9 +156,10 @@ void CScObj::GetDesCriteriaInfo() {
   }
   if (r.opening_size <= 0.0) {
     double opening = 0.0;
-    r.opening_size = GetValueFromDesCriteria(kCriterionOpeningSize, opening, kUnitsInches)
-                         ? opening
-                         : kDefaultOpeningInches;
+    r.opening_size =
+        ReadCriterionDesignInput(kCriterionOpeningSize, kUnitsInches, &opening) == Found::kValue
+            ? opening
+            : kDefaultOpeningInches;
   }
 }
 
@@ -182,12 +186,16 @@ int CScObj::sc_setup_get_solid_flow() {
   return 1;
 }
 
-// The solids of a stream, else its solid fraction of the total.
+// The solids of a stream, else its solid fraction of the total. The
+// fraction is one of the total ({50, "PERCENT"} is 0.5); one outside (0, 1]
+// is warned and not used: the stream then gives no solids.
 double CScObj::sc_stp_get_stream_solid_flow_rate_for_vireo(CkvStream& stream) {
   const double solids = StreamAmount(stream, kStreamSolidMassFlow, kUnitsLbPerHour);
   if (solids != 0.0) return solids;
   double fraction = 0.0;
-  lib_get_value_n_api(&stream, kStreamSolidFraction, &fraction, kReadInherit);
+  if (ReadFractionApi(&stream, kStreamSolidFraction, kUnitsAsFraction, FractionRule::kFraction,
+                      &fraction) != Found::kValue)
+    return 0.0;
   const double total = StreamAmount(stream, kStreamTotalMassFlow, kUnitsLbPerHour);
   return total > 0.0 ? fraction * total : 0.0;
 }
@@ -210,8 +218,8 @@ int CScObj::sc_setup_block_info() {
       if (r.item_count <= 0.0) r.item_count = 1.0;
     }
   }
-  if (r.area <= 0.0) lib_get_and_adjust_api(component, kSlotSurfaceArea, &r.area, kUnitsSf);
-  if (r.area <= 0.0) lib_get_and_adjust_api(block, kSlotBlockArea, &r.area, kUnitsSf);
+  FillDesignInput(r.area, {component}, kSlotSurfaceArea, kUnitsSf);
+  FillDesignInput(r.area, {block}, kSlotBlockArea, kUnitsSf);
   if (r.number_of_decks <= 1.0) {
     r.number_of_decks = StoredCount(component, kSlotNumberDecks);
     if (r.number_of_decks == 0.0) r.number_of_decks = StoredCount(component, kSlotDecks);
@@ -220,30 +228,22 @@ int CScObj::sc_setup_block_info() {
       if (block_decks != 0.0) r.number_of_decks = block_decks;
     }
   }
-  if (r.diameter <= 0.0 &&
-      !lib_get_and_adjust_api(component, kSlotScreenDiameter, &r.diameter, kUnitsInches)) {
-    lib_get_and_adjust_api(block, kSlotBlockDiameter, &r.diameter, kUnitsInches);
-  }
-  if (r.length <= 0.0 && !lib_get_and_adjust_api(component, kSlotLength, &r.length, kUnitsFeet)) {
-    lib_get_and_adjust_api(block, kSlotBlockLength, &r.length, kUnitsFeet);
-  }
-  if (r.width <= 0.0 && !lib_get_and_adjust_api(component, kSlotWidth, &r.width, kUnitsFeet)) {
-    lib_get_and_adjust_api(block, kSlotBlockWidth, &r.width, kUnitsFeet);
-  }
+  FillDesignInput(r.diameter, {component}, kSlotScreenDiameter, kUnitsInches);
+  FillDesignInput(r.diameter, {block}, kSlotBlockDiameter, kUnitsInches);
+  FillDesignInput(r.length, {component}, kSlotLength, kUnitsFeet);
+  FillDesignInput(r.length, {block}, kSlotBlockLength, kUnitsFeet);
+  FillDesignInput(r.width, {component}, kSlotWidth, kUnitsFeet);
+  FillDesignInput(r.width, {block}, kSlotBlockWidth, kUnitsFeet);
   if (r.opening_size == kDefaultOpeningInches && simulator_type != KV_SIM_WINGEMS) {
-    lib_get_and_adjust_api(component, kSlotOpeningSize, &r.opening_size, kUnitsInches);
-    if (r.opening_size <= 0.0) {
-      lib_get_and_adjust_api(block, kSlotOpeningSize, &r.opening_size, kUnitsInches);
-    }
+    const double opening = DesignInput(component, kSlotOpeningSize, kUnitsInches);
+    r.opening_size = opening > 0.0 ? opening : DesignInput(block, kSlotOpeningSize, kUnitsInches);
+    // Neither gives one: the opening stays the criterion's default.
+    if (r.opening_size <= 0.0) r.opening_size = kDefaultOpeningInches;
   }
   if (r.base_capacity <= 0.0) ReadBaseCapacity(OpeningKeyOf(r.opening_size));
   if (r.base_capacity <= 0.0) r.base_capacity = kDefaultBaseCapacity;
-  if (r.solid_flow <= 0.0) {
-    double flow = 0.0;
-    lib_get_and_adjust_api(component, kSlotFlowrate, &flow, kUnitsLbPerHour);
-    if (flow <= 0.0) lib_get_and_adjust_api(block, kSlotBlockRate, &flow, kUnitsLbPerHour);
-    if (flow > 0.0) r.solid_flow = flow;
-  }
+  FillDesignInput(r.solid_flow, {component}, kSlotFlowrate, kUnitsLbPerHour);
+  FillDesignInput(r.solid_flow, {block}, kSlotBlockRate, kUnitsLbPerHour);
   return 1;
 }
 
@@ -255,7 +255,7 @@ void CScObj::ReadBaseCapacity(const char* opening_key) {
   if (!property_db.Exists()) return;
   CkvSysGenericObject table(user_instance, prop_db, record->feed_material, 0, nullptr);
   if (!table.IsValid() || !table.Exists()) return;
-  lib_get_value_n_api(&table, opening_key, &record->base_capacity, kReadInherit);
+  record->base_capacity = DesignInput(&table, opening_key, kUnitsNone);
 }
 
 // Sizing ------------------------------------------------------------------------------
@@ -322,8 +322,22 @@ void CScObj::sc_calculate_length_width() {
       r.width = r.area / kMinLengthFt;
     }
   } else if (r.length <= 0.0) {
+    // The width the user gave stays: a length raised to the shortest built
+    // makes more screen, and the area says so. Read back with this length,
+    // the pair gives itself again.
     r.length = r.area / r.width;
+    if (Below(r.length, kMinLengthFt)) {
+      const double needed = r.length;
+      r.length = kMinLengthFt;
+      r.area = r.length * r.width;
+      char text[kNoteLen] = {};
+      FormatMessage(text, sizeof text, kMsgLengthRaisedAtGivenWidth, needed, r.area);
+      if (!notes.IsMember(text)) notes.AddTextList(text, '\n');
+    }
   } else {
+    // A length is raised to the shortest built before the width is worked
+    // from it, so the pair holds the area on every run.
+    if (Below(r.length, kMinLengthFt)) r.length = kMinLengthFt;
     r.width = r.area / r.length;
   }
   if (Below(r.length, kMinLengthFt)) r.length = kMinLengthFt;

@@ -35,6 +35,11 @@ inline constexpr const char* kMsgNoInletSolids = "No inlet solid flow specified.
 inline constexpr const char* kMsgFeedMaterialTooLong =
     "The feed material name is too long to name a property table; the capacity per area is "
     "taken as 3 TPH/SF.";
+// A given width keeps its place: the length its area needs (FEET) is under
+// the shortest built, so the screen is that long and its area grows (SF).
+inline constexpr const char* kMsgLengthRaisedAtGivenWidth =
+    "The length the area needs at the given width, %g FEET, is under the shortest built, 6 FEET: "
+    "the screen is 6 FEET long and its area %g SF.";
 
 // Status lines, in the order they run.
 inline constexpr StatusStep kStatusSolidsStart[] = {

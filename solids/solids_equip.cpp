@@ -128,8 +128,22 @@ double CSolidsEquip::StreamValue(CkvStream& stream, const char* slot, const char
 }
 
 double CSolidsEquip::StreamAmount(CkvStream& stream, const char* slot, const char* units) {
-  return UsableStreamAmount(StreamValue(stream, slot, units), 0.0, stream.Name(), slot, units,
-                            warnings);
+  double value = 0.0;
+  return ReadStreamAmount(&stream, slot, units, &value) == Found::kValue ? value : 0.0;
+}
+
+double CSolidsEquip::DesignInput(CkvValueObject* object, const char* slot, const char* units) {
+  double value = 0.0;
+  return ReadDesignInputApi(object, slot, units, &value) == Found::kValue ? value : 0.0;
+}
+
+void CSolidsEquip::FillDesignInput(double& field, std::initializer_list<CkvValueObject*> objects,
+                                   const char* slot, const char* units) {
+  for (CkvValueObject* object : objects) {
+    if (field > 0.0) return;
+    const double value = DesignInput(object, slot, units);
+    if (value > 0.0) field = value;
+  }
 }
 
 double CSolidsEquip::SolidsByDifference(CkvStream& stream) {
@@ -157,29 +171,32 @@ double CSolidsEquip::SolidVolumeFlow(CkvStream& stream, double solid_flow) {
 }
 
 CSolidsEquip::LiquorFlows CSolidsEquip::WinGemsFlows(CkvStream& stream) {
-  char units[kNameLen] = {};
+  // WinGEMS writes its numbers with their units: one without is not taken.
+  // The ratio is a factor of the liquor ({10, "PERCENT"} is 0.1); the liquor
+  // a mass flow, refused (warned) in units of another measure or negative.
   double ratio = 0.0;
-  if (!lib_get_number_and_units_api(&stream, kStreamSolidToLiquorRatio, &ratio, units,
-                                    sizeof units)) {
+  if (!CarriesUnits(stream, kStreamSolidToLiquorRatio) ||
+      ReadFractionApi(&stream, kStreamSolidToLiquorRatio, kUnitsAsFraction, FractionRule::kFactor,
+                      &ratio) != Found::kValue) {
     ratio = 0.0;
   }
   double liquid = 0.0;
-  if (!lib_get_number_and_units_api(&stream, kStreamLiquidMassFlow, &liquid, units, sizeof units)) {
+  if (!CarriesUnits(stream, kStreamLiquidMassFlow) ||
+      ReadStreamAmount(&stream, kStreamLiquidMassFlow, kUnitsLbPerHour, &liquid) != Found::kValue) {
     liquid = 0.0;
   }
-  liquid = UsableStreamAmount(liquid, 0.0, stream.Name(), kStreamLiquidMassFlow, units, warnings);
   LiquorFlows flows = {};
-  flows.solid_flow = (ratio > 0.0 && liquid > 0.0) ? ratio * liquid : 0.0;
   flows.liquid_flow = liquid > 0.0 ? liquid : 0.0;
-  // Flows in units that are not a mass flow count as not given.
-  if (units[0] != '\0' &&
-      !(CSizeEquip::ConvertUnitsChecked(flows.solid_flow, units, kUnitsLbPerHour,
-                                        flows.solid_flow) &&
-        CSizeEquip::ConvertUnitsChecked(flows.liquid_flow, units, kUnitsLbPerHour,
-                                        flows.liquid_flow))) {
-    flows = {};
-  }
+  flows.solid_flow = ratio > 0.0 ? ratio * flows.liquid_flow : 0.0;
   return flows;
+}
+
+bool CSolidsEquip::CarriesUnits(CkvValueObject& object, const char* slot) {
+  // Only the slot's units are asked for: its number is read by the reader
+  // of its measure.
+  CkvSlot found;
+  return object.GetValueWithInheritance(slot, found) && found.IsValid() && found.IsNumber() &&
+         found.HasUnits();
 }
 
 CSolidsEquip::SolidFlows CSolidsEquip::WinGemsSolids(CkvStream& stream) {
@@ -270,8 +287,31 @@ double CSolidsEquip::StoredCount(CkvValueObject* object, const char* slot) {
   if (text[0] == '\0') return 0.0;
   double count = 0.0;
   if (convert_todouble(text, &count) != 0 || !(count > 0.0)) return 0.0;
+  count = WholeCountUpwards(slot, count);
   // A count no int holds is not used: the item is not sized.
   return CountBeyondLimit(slot, count) ? 0.0 : count;
+}
+
+int CSolidsEquip::ReadUnitCount(CkvValueObject* object, const char* slot, double* count) {
+  double read = *count;
+  const int found = lib_get_count_api(object, slot, &read);
+  if (!found) return 0;
+  read = WholeCountUpwards(slot, read);
+  if (CountBeyondLimit(slot, read)) return 0;
+  *count = read;
+  return found;
+}
+
+double CSolidsEquip::WholeCountUpwards(const char* slot, double count) {
+  if (!(count > 0.0) || !std::isfinite(count)) return count;
+  const double nearest = std::round(count);
+  if (std::fabs(count - nearest) <= solids_limits::kRelativeTolerance * std::fmax(1.0, count))
+    return nearest;
+  const double whole = std::ceil(count);
+  char text[kMessageTextLen] = {};
+  std::snprintf(text, sizeof text, kMsgCountNotWhole, slot, count, whole);
+  if (!warnings.IsMember(text)) warnings.AddTextList(text, '\n');
+  return whole;
 }
 
 bool CSolidsEquip::ItemCodeKnown(const char* kind, std::span<const char* const> known) {
@@ -314,16 +354,6 @@ void CSolidsEquip::WriteCount(const char* slot, double count) {
   char text[kCountTextLen] = {};
   // The very digits "%d" gives, without parsing a format per count.
   *std::to_chars(text, text + sizeof text - 1, data_access::WholeCount(count)).ptr = '\0';
-  comp_object->SetValue(slot, text, 0);
-}
-
-void CSolidsEquip::WriteCountText(const char* slot, double count, const char* text) {
-  if (!HasComponent()) return;
-  if (!std::isfinite(count)) {
-    CheckResultStored(0, slot, count);
-    return;
-  }
-  if (CountBeyondLimit(slot, count)) return;
   comp_object->SetValue(slot, text, 0);
 }
 

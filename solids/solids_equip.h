@@ -57,6 +57,8 @@ inline constexpr const char* kSlotFlowrate = "CpFlowrate";
 inline constexpr const char* kUnitsTph = "TPH";
 inline constexpr const char* kUnitsMPerS = "M/S";
 inline constexpr const char* kUnitsHour = "HOUR";
+// The dimensionless units a fraction is read in ({50, "PERCENT"} is 0.5).
+inline constexpr const char* kUnitsAsFraction = "FRACTION";
 
 // The report stage: the opening lines, and the closing line.
 inline constexpr StatusStep kStatusReportPreparing = {
@@ -81,6 +83,10 @@ inline constexpr const char* kMsgMinimumTaken =
     "Result \"%s\" could not be worked out from the inputs; the minimum of %s is taken.";
 // An item type code outside a class's code table (the kind of equipment,
 // the code, then the known codes).
+// A count of units given as a fraction (the slot, the value, the whole
+// count used).
+inline constexpr const char* kMsgCountNotWhole =
+    "\"%s\" of %g is not a whole count: %g is used.";
 inline constexpr const char* kMsgUnknownItemCode =
     "%s item type code \"%s\" has no sizing rule (known codes: %s). The item is not sized.";
 
@@ -178,6 +184,16 @@ class CSolidsEquip : public CSizeEquip {
   // One slot of a stream converted into `units`, read afresh; 0 when the
   // stream lacks it (or holds 0).
   double StreamValue(CkvStream& stream, const char* slot, const char* units);
+  // Inputs of the item, its block, its project item or a property table --------------
+  // A design input of `object`'s `slot` converted into `units` (a dimension,
+  // a given flow or area, a power, a plain ratio): the value when above 0;
+  // 0 when absent, 0 or refused (a negative is warned by the reader, with
+  // the number and units the user wrote).
+  double DesignInput(CkvValueObject* object, const char* slot, const char* units);
+  // `field`, while not positive, takes the design input of each object in
+  // turn.
+  void FillDesignInput(double& field, std::initializer_list<CkvValueObject*> objects,
+                       const char* slot, const char* units);
   // A flow or density of a stream as StreamValue reads it; a negative one is
   // no amount of anything: it is warned about (stream, slot, value) and 0
   // stands in its place, as for a stream that lacks the slot.
@@ -197,14 +213,16 @@ class CSolidsEquip : public CSizeEquip {
   // Solids volume flow (CFH) of `solid_flow` (LB/H) at the stream's solid
   // density, 93.6 PCF when the stream gives none.
   double SolidVolumeFlow(CkvStream& stream, double solid_flow);
-  // WinGEMS streams carry their solids as a ratio to the liquor: both
-  // numbers are taken only with a units text known by then (one shared
-  // text); both flows in LB/H, 0 when not given.
+  // WinGEMS streams carry their solids as a ratio to the liquor: each
+  // number is taken only with its own units text; both flows in LB/H, 0
+  // when not given.
   struct LiquorFlows {
     double solid_flow;
     double liquid_flow;
   };
   LiquorFlows WinGemsFlows(CkvStream& stream);
+  // Whether `slot` of `object` holds a number with a units text.
+  static bool CarriesUnits(CkvValueObject& object, const char* slot);
   // The WinGEMS solids of a stream, their volume at 93.6 PCF.
   SolidFlows WinGemsSolids(CkvStream& stream);
 
@@ -246,8 +264,6 @@ class CSolidsEquip : public CSizeEquip {
   // units it cannot take) is named in the errors.
   // A count as a text of its whole part ("%d"-like).
   void WriteCount(const char* slot, double count);
-  // A count as the given text (formatted by the caller).
-  void WriteCountText(const char* slot, double count, const char* text);
   // A number with a fixed units text.
   void WritePlain(const char* slot, double value, const char* units);
   bool HasComponent();
@@ -266,8 +282,17 @@ class CSolidsEquip : public CSizeEquip {
   // named in the errors and fails the item. True when it stands.
   bool CountStands(const char* slot, double count);
   // A count `object` holds in `slot`, as a number or as the text the
-  // reports write; 0 when none.
+  // reports write, made whole upwards (WholeCountUpwards); 0 when none.
   double StoredCount(CkvValueObject* object, const char* slot);
+  // A count of units of `object`'s `slot` read as lib_get_count_api reads
+  // it, made whole upwards (WholeCountUpwards); the field keeps its value
+  // when the read finds nothing usable. What the read returns.
+  int ReadUnitCount(CkvValueObject* object, const char* slot, double* count);
+  // There is no part of a unit: a positive count that is not whole is the
+  // next whole one, warned naming the slot and the value. A count within
+  // the tolerance of a whole one (read back through a conversion) is that
+  // one, silently.
+  double WholeCountUpwards(const char* slot, double count);
 
   // Sizing outcome ------------------------------------------------------------------
   // Runs one Size's steps and keeps whether they failed: a step that

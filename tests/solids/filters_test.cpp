@@ -62,7 +62,8 @@ TEST(Filter, BowlCentrifugeSizedTwiceReadsItsTotalFlowBothTimes) {
   CkvGenericObject large_item(session->Project(), "C3COMP", "CF-3", 0, nullptr, 0);
   char count[64] = {};
   large_item.GetValue("CpNumberItems", count, sizeof count);
-  EXPECT_STREQ(count, "2.000000");
+  // Whole digits, as every solids count.
+  EXPECT_STREQ(count, "2");
 }
 
 // A split leaves the value per item; sizing again splits the items

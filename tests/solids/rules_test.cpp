@@ -49,7 +49,9 @@ TEST(CollectorRules, BagFilterAreaAndRatio) {
         {},
         {{"FLOW RATE", Quantity(150000, "CFH")}, {"EFFICIENCY OF CYCLONE (SIM)", 90}},
         Gas(150000)},
-       2.5,
+       // The ratio is the unit's gas over its cloth, the cloth the
+       // efficiency added included: 150 000 / 60 / 1111.11 = 2.25.
+       2.25,
        1000.0 / 0.9},
       {{"EDC",
         "CLOTH BAY",
@@ -99,7 +101,8 @@ TEST(CollectorRules, CycloneDiameterAndCount) {
 }
 
 // A water cyclone's solids are water: 6240 LB/H is 100 CFH; its diameter is
-// its own "CpCycloneDiameter". A pulp-stock cyclone keeps 2.2 per manifold.
+// its own "CpCycloneDiameter". A pulp-stock cyclone given 2.2 per manifold
+// has 3, warned: there is no part of a cyclone.
 TEST(CollectorRules, LiquidCyclones) {
   OneItem water{"ESE",
                 "WATER CYCL",
@@ -117,8 +120,9 @@ TEST(CollectorRules, LiquidCyclones) {
                {{"NO. CYCLONE/MANIFOLD", 2.2}, {"CpCycloneDiameter", Quantity(1, "FEET")}}};
   pulp.inlet = water.inlet;
   auto kept = SizeOneItem<CDcObj>(pulp);
-  EXPECT_DOUBLE_EQ(kept.object->GetDcInfo().cyclone_count, 2.2);
-  EXPECT_EQ(kept.object->GetWarnings().GetLength(), 0);
+  EXPECT_DOUBLE_EQ(kept.object->GetDcInfo().cyclone_count, 3.0);
+  EXPECT_EQ(kept.object->GetWarnings().Joined("\n"),
+            "\"NO. CYCLONE/MANIFOLD\" of 2.2 is not a whole count: 3 is used.");
 }
 
 // Screens ---------------------------------------------------------------------------------
