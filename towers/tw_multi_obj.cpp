@@ -163,6 +163,7 @@ void CMultiTwObj::Initialize() {
 }
 
 void CMultiTwObj::setTowerConfig() {
+  sections_held.clear();
   std::unique_ptr<char[]> list(new (std::nothrow) char[kSectionListLen]);
   if (!list) return;
   const SearchLists lists = MakeSearchLists();
@@ -179,14 +180,12 @@ void CMultiTwObj::calcSections(const char* slot, char* names, const char* kind) 
     SECTION_INFO record = {};
     bool filed_hetp = false;
     if (!readSection(name, kind, record, filed_hetp)) continue;
-    bool overlaps = false;
-    for (const auto& [start, held] : sections) {
-      if (!(record.start_stage > held.end_stage) && !(held.start_stage > record.end_stage)) {
-        overlaps = true;
-        break;
-      }
-    }
-    if (overlaps) {
+    // A section that shares stages with one read before it (a rating and a
+    // sizing report of the same run) is not used, and said: the stages are
+    // counted once, in the section read first.
+    double start = record.start_stage;
+    double end = record.end_stage;
+    if (!tw_section_count_stages_once(name, start, end, true)) {
       // The section held keeps its HETP: only an entry this section filed
       // itself goes (both may cover the same stages).
       if (IsPackedKind(record.internal_type) && filed_hetp)

@@ -9,6 +9,7 @@
 #include <map>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "framework/host_names.h"
 #include "framework/size_equip.h"
@@ -550,6 +551,8 @@ inline constexpr const char* kSlotDesignGaugePressure = "CpDesignGaugePressure";
 inline constexpr const char* kSlotDesignPressure = "CpDesignPressure";
 inline constexpr const char* kSlotDesignTemperature = "CpDesignTemperature";
 inline constexpr const char* kSlotVacuumPressure = "CpVacuumDesignGaugePressure";
+inline constexpr const char* kSlotDesignPressureBottom = "CpDesignPressureBottomSection";
+inline constexpr const char* kSlotDesignTemperatureBottom = "CpDesignTemperatureBottomSection";
 inline constexpr const char* kSlotOperatingTemperature = "CpOperatingTemperature";
 inline constexpr const char* kCriterionMinPressure = "Minimum Design Pressure";
 inline constexpr const char* kCriterionMinTemperature = "Minimum Design Temperature";
@@ -728,6 +731,10 @@ class CTwObj : public CSizeEquip {
   // nothing read without a source); 1 when `out` then holds a text.
   int tw_setup_report_units(ReportUnitsReads& reads, const char* slot, char* out,
                             std::size_t size);
+  // The lowest pressure (PSI) of the stage table's stages `start` to `end`;
+  // false when the pressures come from no stage table or none of its stages
+  // in that range gives one.
+  bool tw_setup_lowest_stage_pressure(double start, double end, double* lowest);
   int tw_setup_get_stage_max_and_min_values(const char* name, double& max, double& min,
                                             ReportUnitsReads& reads);
   // Why `value` (in `units`) of the profile is no state of a fluid: a stage
@@ -851,7 +858,17 @@ class CTwObj : public CSizeEquip {
   // double-diameter tower has no diameter or stages outside 1..the limit
   // (backwards included); false, with a warning, when a section of a
   // single-diameter column has such stages (it is left out).
-  bool tw_szstp_section_stands(const char* section, const TW_SECTION_READING& reading);
+  // A section that stands is then counted once (double diameter): its
+  // stages less those a section read before holds.
+  bool tw_szstp_section_stands(const char* section, TW_SECTION_READING& reading);
+  // The stages `start` to `end` of `section` less those a section read
+  // before in this sizing holds, said naming both; false when none is left,
+  // or (`drop_on_overlap`, a multi-section tower's rule) when it shares any.
+  // The range kept is held for the sections after it.
+  bool tw_section_count_stages_once(const char* section, double& start, double& end,
+                                    bool drop_on_overlap = false);
+  // Says the stages that lie between two sections read and belong to none.
+  void tw_section_warn_gaps();
   // The stage-range rule of a single-diameter column's section: true when
   // its stages lie within 1..the limit; else the section is left out, with
   // the warning naming it and its stages.
@@ -1069,7 +1086,18 @@ class CTwObj : public CSizeEquip {
   void twst2_write_dddt_packed_section(const SectionNames& names, double diameter,
                                        double tangent_height, double pack_height,
                                        const char* section_material);
-  void twst2_write_vacuum(const char* slot);
+  // The vacuum design pressure: the lower of the design pressure as gauge
+  // (when `design_known`) and a stored one, full vacuum when that is 0 or
+  // above or beyond full vacuum.
+  void twst2_write_vacuum(const char* slot, bool design_known);
+  // Whether the column gets a vacuum design: it operates below the
+  // atmosphere, or its design pressure kept from the project item is below
+  // it.
+  bool twst2_needs_vacuum(bool pressure_kept) const;
+  // The design temperature / pressure kept from the project item's `slot`
+  // into the record; false when it keeps none.
+  bool twst2_read_kept_temperature(const char* slot);
+  bool twst2_read_kept_pressure(const char* slot);
   // The column's lowest operating pressure (PSI absolute): its stage
   // pressures' minimum (a reactor's lower block pressure, a shortcut
   // column's distillate), else its highest; 0 when it has none.
@@ -1150,6 +1178,14 @@ class CTwObj : public CSizeEquip {
   void* side_exchanger_inlet_streams = nullptr;
   void* decanter_inlet_streams = nullptr;
   std::map<std::string, double> pack_height_map;
+  // The sections read by the running section step, with the stages each
+  // keeps: a stage is counted in one section only. Rebuilt by every step.
+  struct HeldSection {
+    std::string name;
+    double start;
+    double end;
+  };
+  std::vector<HeldSection> sections_held;
   // The first SaveParameters of this object removes the numbered warning
   // slots of earlier requests that it does not fill.
   int saved_parameters = 0;

@@ -19,10 +19,6 @@ using namespace tw_text;
 
 namespace {
 
-// Below this absolute pressure (PSI) a kept design pressure gets a vacuum
-// design.
-constexpr double kVacuumLimitPsi = value_rules::kVacuumLimitPsia;
-
 // Full vacuum as written (PSIG).
 constexpr double kFullVacuumPsig = -14.6;
 // A result that passed through the project's units reads back a hair off its
@@ -159,11 +155,8 @@ void CTwObj::twst2_write_parameters_DTW() {
   bool pressure_taken = false;
   bool temperature_taken = false;
   if (!allow_resize) {
-    lib_get_and_adjust_api(proj_object, pressure_slot.c_str(), &tw->design_pressure, kUnitsPsi);
-    lib_get_and_adjust_api(proj_object, temperature_slot.c_str(), &tw->design_temperature,
-                           kUnitsDegF);
-    pressure_taken = tw->design_pressure != 0.0;
-    temperature_taken = tw->design_temperature != 0.0;
+    pressure_taken = twst2_read_kept_pressure(pressure_slot.c_str());
+    temperature_taken = twst2_read_kept_temperature(temperature_slot.c_str());
   }
   // Only a value kept from the project item or derived by the design rules
   // is written: one neither kept nor derived stays as the item holds it (a
@@ -187,15 +180,10 @@ void CTwObj::twst2_write_parameters_DTW() {
     const double gauge = ConvertUnits(pressure, kUnitsPsi, kUnitsPsig);
     ob_adjust_and_add_in_correct_base_type_api(comp_object, pressure_slot.c_str(), gauge,
                                                kUnitsPsig, kUnitsPsig, kUnitsKpa, unit_type);
-    // A column that operates below the atmosphere gets a vacuum design; a
-    // derived design pressure (at least 25 PSI above the operating one) is
-    // never below it, so the derived case asks the operating pressure. A
-    // design pressure kept from the project item is its own test.
-    const bool vacuum = pressure_taken
-                            ? tw->design_pressure < kVacuumLimitPsi
-                            : twst2_operates_below_atmosphere();
-    if (vacuum) twst2_write_vacuum(Suffixed(kSlotVacuumPressure, section_name).c_str());
   }
+  if (twst2_needs_vacuum(pressure_taken))
+    twst2_write_vacuum(Suffixed(kSlotVacuumPressure, section_name).c_str(),
+                       pressure_taken || derived);
   // The operating temperature only when the report step derived one or the
   // item holds one.
   const std::string operating_slot = Suffixed(kSlotOperatingTemperature, section_name);
@@ -227,11 +215,14 @@ void CTwObj::twst2_write_parameters_DDDT() {
   GetValueFromDesCriteria(kCriterionMinPressure, minimum_pressure, kUnitsPsi);
   GetValueFromDesCriteria(kCriterionMinTemperature, minimum_temperature, kUnitsDegF);
   if (!AllowsResize(proj_object)) {
-    lib_get_and_adjust_api(proj_object, "CpDesignPressureBottomSection", &tw->design_pressure,
-                           kUnitsPsi);
-    lib_get_and_adjust_api(proj_object, "CpDesignTemperatureBottomSection",
-                           &tw->design_temperature, kUnitsDegF);
-    if (tw->design_pressure != 0.0 && tw->design_temperature != 0.0) return;
+    const bool pressure_taken = twst2_read_kept_pressure(kSlotDesignPressureBottom);
+    const bool temperature_taken = twst2_read_kept_temperature(kSlotDesignTemperatureBottom);
+    // Both kept: no design condition is written, but a column below the
+    // atmosphere (or kept below it) still gets its vacuum design.
+    if (pressure_taken && temperature_taken) {
+      if (twst2_needs_vacuum(true)) twst2_write_vacuum(kSlotVacuumPressure, true);
+      return;
+    }
   }
   if (!twst2_has_operating_data()) {
     twst2_write_overhead_mol_weight();
@@ -249,10 +240,10 @@ void CTwObj::twst2_write_parameters_DDDT() {
     const char* metric;
   };
   const Condition conditions[] = {
-      {"CpDesignPressureBottomSection", nullptr, kUnitsPsi, tw->design_pressure, minimum_pressure,
-       true, kUnitsPsia, kUnitsKpa},
-      {"CpDesignTemperatureBottomSection", "BOTTOM DESIGN TEMP.", kUnitsDegF,
-       tw->design_temperature, minimum_temperature, true, kUnitsDegF, kUnitsDegC},
+      {kSlotDesignPressureBottom, nullptr, kUnitsPsi, tw->design_pressure, minimum_pressure, true,
+       kUnitsPsia, kUnitsKpa},
+      {kSlotDesignTemperatureBottom, "BOTTOM DESIGN TEMP.", kUnitsDegF, tw->design_temperature,
+       minimum_temperature, true, kUnitsDegF, kUnitsDegC},
       {"CpOperatingTemperatureBottomSection", "BOTTOM OPER. TEMP.", kUnitsDegF,
        tw->operating_temperature, 0.0, false, kUnitsDegF, kUnitsDegC},
       {"CpDesignPressureTopSection", "TOP DESIGN PRESSURE", kUnitsPsi, tw->design_pressure,
@@ -273,7 +264,33 @@ void CTwObj::twst2_write_parameters_DDDT() {
                                                c.metric, unit_type);
   }
   twst2_write_overhead_mol_weight();
-  if (twst2_operates_below_atmosphere()) twst2_write_vacuum(kSlotVacuumPressure);
+  if (twst2_needs_vacuum(false)) twst2_write_vacuum(kSlotVacuumPressure, true);
+}
+
+// A design temperature kept from the project item: 0 DEG F is kept as any
+// other; one no fluid can have is warned and not kept.
+bool CTwObj::twst2_read_kept_temperature(const char* slot) {
+  double value = 0.0;
+  if (lib_read_value_api(proj_object, slot, kUnitsDegF, &value) != Found::kValue) return false;
+  tw->design_temperature = value;
+  return true;
+}
+
+// A design pressure kept from the project item (absolute PSI); a vacuum
+// rating kept as a gauge value is a design value, not a state.
+bool CTwObj::twst2_read_kept_pressure(const char* slot) {
+  double value = 0.0;
+  if (!lib_get_and_adjust_api(proj_object, slot, &value, kUnitsPsi) || value == 0.0) return false;
+  tw->design_pressure = value;
+  return true;
+}
+
+// One rule for every column (the vessels' too): a vacuum design when the
+// column operates below the atmosphere, or when the design pressure kept
+// from the project item is itself below it, both within the one margin.
+bool CTwObj::twst2_needs_vacuum(bool pressure_kept) const {
+  if (pressure_kept && value_rules::OperatesBelowAtmosphere(tw->design_pressure)) return true;
+  return twst2_has_operating_data() && twst2_operates_below_atmosphere();
 }
 
 // The vessels' rule, on the column's lowest operating pressure; a column
@@ -292,12 +309,18 @@ double CTwObj::twst2_lowest_operating_pressure() const {
 // The vacuum design pressure is a gauge value, read and written on the gauge
 // basis in both unit sets (as absolute "PSI" a metric project would store a
 // negative absolute pressure, and read its own value back 14.7 PSI off).
-void CTwObj::twst2_write_vacuum(const char* slot) {
+void CTwObj::twst2_write_vacuum(const char* slot, bool design_known) {
   double stored = 0.0;
   if (comp_object != nullptr) lib_get_and_adjust_api(comp_object, slot, &stored, kUnitsPsig);
-  tw->design_pressure = ConvertUnits(tw->design_pressure, kUnitsPsi, kUnitsPsig);
-  double vacuum = tw->design_pressure > stored ? stored : tw->design_pressure;
-  if (std::fabs(vacuum) > std::fabs(kFullVacuumPsig) || vacuum == 0.0) vacuum = kFullVacuumPsig;
+  double vacuum = stored;
+  // Without a design pressure (only a temperature kept) the stored value,
+  // else full vacuum, stands.
+  if (design_known) {
+    tw->design_pressure = ConvertUnits(tw->design_pressure, kUnitsPsi, kUnitsPsig);
+    vacuum = std::min(tw->design_pressure, stored);
+  }
+  // A figure of 0 or above is no vacuum, one beyond full vacuum none either.
+  if (vacuum >= 0.0 || vacuum < kFullVacuumPsig) vacuum = kFullVacuumPsig;
   ob_adjust_and_add_in_correct_base_type_api(comp_object, slot, vacuum, kUnitsPsig, kUnitsPsig,
                                              kUnitsKpa, unit_type);
 }

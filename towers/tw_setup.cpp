@@ -50,9 +50,11 @@ int CTwObj::tw_setup_main() {
     if (!(tw->number_of_stages > kMostStages)) return 1;
     // Room for the whole message with the longest number either field can show.
     char message[2 * kNameLen];
+    // Stages are made whole upwards in what is said: a shortcut model
+    // designs on the fraction, but a column has no half stage.
     if (stages_given > 0.0 && stages_given != std::floor(stages_given))
-      std::snprintf(message, sizeof message, kFormatMsgTooManyStagesGiven, tw->number_of_stages,
-                    stages_given, kMostStages);
+      std::snprintf(message, sizeof message, kFormatMsgTooManyStagesGiven,
+                    std::ceil(tw->number_of_stages), stages_given, kMostStages);
     else
       std::snprintf(message, sizeof message, kFormatMsgTooManyStages, tw->number_of_stages,
                     kMostStages);
@@ -321,6 +323,33 @@ int CTwObj::tw_setup_get_stage_max_and_min_values(const char* name, double& max,
   }
   // A table whose every state was refused gives no profile.
   return refused && !used ? 0 : 1;
+}
+
+bool CTwObj::tw_setup_lowest_stage_pressure(double start, double end, double* lowest) {
+  const SearchLists lists = MakeSearchLists();
+  char table[kNameLen] = {};
+  if (!ReadObjectName(lists, kProfilePressure, table, sizeof table)) return false;
+  LoadedTable rows;
+  if (!lib_lo_load_list2_all(lists.databases, table, &rows.names, &rows.values)) return false;
+  lo_load_list2_trim(rows.names, rows.values);
+  ReportUnitsReads reads;
+  char units[kNameLen] = {};
+  tw_setup_get_profile_units(kProfilePressure, units, sizeof units, reads);
+  bool found = false;
+  const int count = list2_length(rows.names);
+  for (int i = 0; i < count; ++i) {
+    const double stage = TableNumber(list2_get_item(rows.names, i, nullptr));
+    if (stage < start || stage > end) continue;
+    const char* text = list2_get_item(rows.values, i, nullptr);
+    // A pressure no fluid can have was said when the column read the table.
+    if (!tw_tables::IsTableNumber(text)) continue;
+    const double value = TableNumber(text);
+    if (tw_setup_impossible_stage_state(kProfilePressure, value, units) != nullptr) continue;
+    const double psi = ConvertUnits(value, units, kUnitsPsi);
+    if (!found || psi < *lowest) *lowest = psi;
+    found = true;
+  }
+  return found;
 }
 
 // A stage temperature below absolute zero, or a stage pressure not above zero

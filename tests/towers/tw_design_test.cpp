@@ -319,6 +319,8 @@ TEST_F(TowerDesign, VacuumDesignPressureRule) {
       {5.0, "", 5.0 - 14.696},  // the gauge design pressure
       {0.0, "", -14.6},         // -14.696 is beyond full vacuum
       {5.0, R"("CpVacuumDesignGaugePressure": { "value": -12, "units": "PSIG" },)", -12.0},
+      // 30 PSIA is 15.304 PSIG; a stored 5 PSIG is the lower, but no vacuum.
+      {30.0, R"("CpVacuumDesignGaugePressure": { "value": 5, "units": "PSIG" },)", -14.6},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.design_psia);
@@ -326,7 +328,7 @@ TEST_F(TowerDesign, VacuumDesignPressureRule) {
                                    std::string("\"object name\": \"T-101\",") + c.stored));
     auto tower = MakeTower(*session);
     tower->Tray().design_pressure = c.design_psia;
-    tower->twst2_write_vacuum("CpVacuumDesignGaugePressure");
+    tower->twst2_write_vacuum("CpVacuumDesignGaugePressure", true);
     CkvSlot written = DatabaseSlot(*session, "T101COMP", "T-101", "CpVacuumDesignGaugePressure");
     double value = 0.0;
     ASSERT_TRUE(written.GetValueInUnits("PSIG", value));
