@@ -1086,14 +1086,11 @@ class CTwObj : public CSizeEquip {
   void twst2_write_dddt_packed_section(const SectionNames& names, double diameter,
                                        double tangent_height, double pack_height,
                                        const char* section_material);
-  // The vacuum design pressure: the lower of the design pressure as gauge
-  // (when `design_known`) and a stored one, full vacuum when that is 0 or
-  // above or beyond full vacuum.
-  void twst2_write_vacuum(const char* slot, bool design_known);
-  // Whether the column gets a vacuum design: it operates below the
-  // atmosphere, or its design pressure kept from the project item is below
-  // it.
-  bool twst2_needs_vacuum(bool pressure_kept) const;
+  // The vacuum design of the column into `slot`, by the rule every column
+  // and vessel shares (value_rules::VacuumDesignGaugePressure): its lowest
+  // operating pressure, the design pressure kept (`pressure_kept`), and the
+  // design pressure (`design_known`) as the figure.
+  void twst2_write_vacuum(const char* slot, bool pressure_kept, bool design_known);
   // The design temperature / pressure kept from the project item's `slot`
   // into the record; false when it keeps none.
   bool twst2_read_kept_temperature(const char* slot);

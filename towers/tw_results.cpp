@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "framework/value_rules.h"
@@ -19,8 +20,6 @@ using namespace tw_text;
 
 namespace {
 
-// Full vacuum as written (PSIG).
-constexpr double kFullVacuumPsig = -14.6;
 // A result that passed through the project's units reads back a hair off its
 // half foot (105 ft stored as 32004 MM reads 105.00000000000001 ft): within
 // this relative distance of a step it stays on the step, so that a result
@@ -181,9 +180,8 @@ void CTwObj::twst2_write_parameters_DTW() {
     ob_adjust_and_add_in_correct_base_type_api(comp_object, pressure_slot.c_str(), gauge,
                                                kUnitsPsig, kUnitsPsig, kUnitsKpa, unit_type);
   }
-  if (twst2_needs_vacuum(pressure_taken))
-    twst2_write_vacuum(Suffixed(kSlotVacuumPressure, section_name).c_str(),
-                       pressure_taken || derived);
+  twst2_write_vacuum(Suffixed(kSlotVacuumPressure, section_name).c_str(), pressure_taken,
+                     pressure_taken || derived);
   // The operating temperature only when the report step derived one or the
   // item holds one.
   const std::string operating_slot = Suffixed(kSlotOperatingTemperature, section_name);
@@ -220,7 +218,7 @@ void CTwObj::twst2_write_parameters_DDDT() {
     // Both kept: no design condition is written, but a column below the
     // atmosphere (or kept below it) still gets its vacuum design.
     if (pressure_taken && temperature_taken) {
-      if (twst2_needs_vacuum(true)) twst2_write_vacuum(kSlotVacuumPressure, true);
+      twst2_write_vacuum(kSlotVacuumPressure, true, true);
       return;
     }
   }
@@ -264,7 +262,7 @@ void CTwObj::twst2_write_parameters_DDDT() {
                                                c.metric, unit_type);
   }
   twst2_write_overhead_mol_weight();
-  if (twst2_needs_vacuum(false)) twst2_write_vacuum(kSlotVacuumPressure, true);
+  twst2_write_vacuum(kSlotVacuumPressure, false, true);
 }
 
 // A design temperature kept from the project item: 0 DEG F is kept as any
@@ -285,14 +283,6 @@ bool CTwObj::twst2_read_kept_pressure(const char* slot) {
   return true;
 }
 
-// One rule for every column (the vessels' too): a vacuum design when the
-// column operates below the atmosphere, or when the design pressure kept
-// from the project item is itself below it, both within the one margin.
-bool CTwObj::twst2_needs_vacuum(bool pressure_kept) const {
-  if (pressure_kept && value_rules::OperatesBelowAtmosphere(tw->design_pressure)) return true;
-  return twst2_has_operating_data() && twst2_operates_below_atmosphere();
-}
-
 // The vessels' rule, on the column's lowest operating pressure; a column
 // without any pressure has none to test.
 bool CTwObj::twst2_operates_below_atmosphere() const {
@@ -306,22 +296,31 @@ double CTwObj::twst2_lowest_operating_pressure() const {
   return tw->stream_max_pressure > 0.0 ? tw->stream_max_pressure : 0.0;
 }
 
-// The vacuum design pressure is a gauge value, read and written on the gauge
-// basis in both unit sets (as absolute "PSI" a metric project would store a
-// negative absolute pressure, and read its own value back 14.7 PSI off).
-void CTwObj::twst2_write_vacuum(const char* slot, bool design_known) {
-  double stored = 0.0;
-  if (comp_object != nullptr) lib_get_and_adjust_api(comp_object, slot, &stored, kUnitsPsig);
-  double vacuum = stored;
+// One rule for every column and vessel: a vacuum design when the column
+// operates below the atmosphere, or when the design pressure kept from the
+// project item is itself below it. The vacuum design pressure is a gauge
+// value, read and written on the gauge basis in both unit sets (as absolute
+// "PSI" a metric project would store a negative absolute pressure, and read
+// its own value back 14.7 PSI off).
+void CTwObj::twst2_write_vacuum(const char* slot, bool pressure_kept, bool design_known) {
+  std::optional<double> lowest;
+  const double operating = twst2_lowest_operating_pressure();
+  if (twst2_has_operating_data() && operating > 0.0) lowest = operating;
+  std::optional<double> kept;
+  if (pressure_kept) kept = tw->design_pressure;
+  std::optional<double> stored;
+  double value = 0.0;
+  if (comp_object != nullptr && lib_get_and_adjust_api(comp_object, slot, &value, kUnitsPsig))
+    stored = value;
   // Without a design pressure (only a temperature kept) the stored value,
   // else full vacuum, stands.
-  if (design_known) {
-    tw->design_pressure = ConvertUnits(tw->design_pressure, kUnitsPsi, kUnitsPsig);
-    vacuum = std::min(tw->design_pressure, stored);
-  }
-  // A figure of 0 or above is no vacuum, one beyond full vacuum none either.
-  if (vacuum >= 0.0 || vacuum < kFullVacuumPsig) vacuum = kFullVacuumPsig;
-  ob_adjust_and_add_in_correct_base_type_api(comp_object, slot, vacuum, kUnitsPsig, kUnitsPsig,
+  const double design = design_known ? ConvertUnits(tw->design_pressure, kUnitsPsi, kUnitsPsig)
+                                     : 0.0;
+  const std::optional<double> vacuum =
+      value_rules::VacuumDesignGaugePressure(lowest, kept, design, stored);
+  if (!vacuum) return;
+  if (design_known) tw->design_pressure = design;
+  ob_adjust_and_add_in_correct_base_type_api(comp_object, slot, *vacuum, kUnitsPsig, kUnitsPsig,
                                              kUnitsKpa, unit_type);
 }
 

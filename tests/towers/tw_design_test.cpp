@@ -327,8 +327,12 @@ TEST_F(TowerDesign, VacuumDesignPressureRule) {
     auto session = Install(Replace(ReadFixture("column.json"), "\"object name\": \"T-101\",",
                                    std::string("\"object name\": \"T-101\",") + c.stored));
     auto tower = MakeTower(*session);
+    // A column operating at 5 / 2 PSIA, below the atmosphere.
+    tower->Tray().stage_temperature_found = 1;
+    tower->Tray().max_stage_pressure = 5.0;
+    tower->Tray().min_stage_pressure = 2.0;
     tower->Tray().design_pressure = c.design_psia;
-    tower->twst2_write_vacuum("CpVacuumDesignGaugePressure", true);
+    tower->twst2_write_vacuum("CpVacuumDesignGaugePressure", false, true);
     CkvSlot written = DatabaseSlot(*session, "T101COMP", "T-101", "CpVacuumDesignGaugePressure");
     double value = 0.0;
     ASSERT_TRUE(written.GetValueInUnits("PSIG", value));
