@@ -13,6 +13,9 @@ namespace {
 
 using Layer = CTwObj::InputLayer;
 
+// The unit a fraction is read in.
+constexpr const char* kUnitsFractionOwn = "FRACTION";
+
 // A number input: the first slot of `slots` that exists gives the value,
 // converted from its stored units into `units` (none: taken as stored).
 struct NumberInput {
@@ -23,6 +26,11 @@ struct NumberInput {
   bool zero_when_missing;
   // A whole number of things: in units of a physical measure it is not used.
   bool is_count = false;
+  // A fraction or factor (an efficiency, a flooding or derating factor):
+  // taken as a fraction from the dimensionless units it carries, used only
+  // within (0, 1]. Every other number is a design input: used above 0, a
+  // negative one said.
+  bool is_fraction = false;
 };
 
 struct TextInput {
@@ -64,38 +72,52 @@ bool HoldsAny(CkvValueObject* object, std::initializer_list<const char*> slots) 
 }
 
 // A number stored without units is taken in `units`; one in units that do
-// not convert into them (another dimension) counts as not given, and so does
-// a count (`counting` given) in units of a physical measure.
-bool ReadNumber(CkvValueObject* object, const char* slot, const char* units, double& out,
-                CSizeEquip* counting = nullptr) {
+// not convert into them (another dimension) counts as not given (said), and
+// so does a count (`counting` given) in units of a physical measure. A
+// fraction is read in FRACTION ({80, "PERCENT"} is 0.8).
+bool ReadNumber(CTwObj& owner, CkvValueObject* object, const char* slot, const char* units,
+                double& out, bool counting = false, bool fraction = false) {
   double value = 0.0;
   char stored_units[kNameLen] = {};
   if (!object->GetValueWithInheritance(slot, value, stored_units, sizeof stored_units))
     return false;
-  if (counting != nullptr && counting->CountInUnitsOfAMeasure(slot, stored_units)) return false;
-  if (units != nullptr && *units != '\0' && stored_units[0] != '\0' &&
-      !CTwObj::ConvertUnitsChecked(value, stored_units, units, value))
+  if (counting && owner.CountInUnitsOfAMeasure(slot, stored_units)) return false;
+  const char* wanted = fraction ? kUnitsFractionOwn : units;
+  if (wanted != nullptr && *wanted != '\0' && stored_units[0] != '\0' &&
+      !CTwObj::ConvertUnitsChecked(value, stored_units, wanted, value)) {
+    owner.tw_warn_other_measure(slot, stored_units, wanted);
     return false;
+  }
   out = value;
   return true;
 }
 
 // The first existing slot of the list into `out`; false when none exists.
-bool ReadFirstNumber(CkvValueObject* object, std::initializer_list<const char*> slots,
-                     const char* units, double& out, CSizeEquip* counting = nullptr) {
+bool ReadFirstNumber(CTwObj& owner, CkvValueObject* object,
+                     std::initializer_list<const char*> slots, const char* units, double& out,
+                     bool counting = false, bool fraction = false, const char** found = nullptr) {
   for (const char* slot : slots)
-    if (ReadNumber(object, slot, units, out, counting)) return true;
+    if (ReadNumber(owner, object, slot, units, out, counting, fraction)) {
+      if (found != nullptr) *found = slot;
+      return true;
+    }
   return false;
 }
 
-void ReadNumbers(CSizeEquip& owner, CkvValueObject* object, Layer layer,
+// A negative design input, or a fraction outside (0, 1], is said and not
+// used: the field stays as it is. 0 is not given, silently.
+void ReadNumbers(CTwObj& owner, CkvValueObject* object, Layer layer,
                  std::initializer_list<NumberInput> rows) {
   for (const NumberInput& row : rows) {
     if (layer == Layer::kProject && *row.field > 0.0) continue;
     double value = 0.0;
-    if (ReadFirstNumber(object, row.slots, row.units, value,
-                        row.is_count ? &owner : nullptr)) {
-      *row.field = value;
+    const char* slot = nullptr;
+    if (ReadFirstNumber(owner, object, row.slots, row.units, value, row.is_count,
+                        row.is_fraction, &slot)) {
+      const bool refused = row.is_fraction ? value != 0.0 && !owner.tw_fraction_usable(slot, value)
+                                           : value < 0.0 && !owner.tw_input_given(slot, value,
+                                                                                  row.units);
+      if (!refused) *row.field = value;
     } else if (row.zero_when_missing) {
       *row.field = 0.0;
     }
@@ -119,6 +141,17 @@ void ReadTexts(CkvValueObject* object, Layer layer, std::initializer_list<TextIn
 }
 
 }  // namespace
+
+// The shared rules of the framework, for the readers above.
+bool CTwObj::tw_input_given(const char* slot, double value, const char* units) {
+  return IsGivenInput(slot, value, units);
+}
+bool CTwObj::tw_fraction_usable(const char* slot, double value) {
+  return IsUsableFraction(slot, value);
+}
+void CTwObj::tw_warn_other_measure(const char* slot, const char* given, const char* wanted) {
+  WarnOtherMeasure(slot, given, wanted);
+}
 
 // Item inputs ------------------------------------------------------------------------
 
@@ -178,13 +211,12 @@ void CTwObj::tw_main_get_sizingparameters(CkvValueObject* object, InputLayer lay
   if (!single && !dual) return;
   if (IsTrayedCode()) {
     const bool efficiency_unset = tw->tray_efficiency <= 0.0;
-    double found_efficiency = 0.0;
-    const bool efficiency_slot = ReadNumber(object, kSlotTrayEfficiency, kUnitsNone,
-                                            found_efficiency);
+    const bool efficiency_slot = HoldsAny(object, {kSlotTrayEfficiency});
     ReadNumbers(*this, object, layer,
-                {{&tw->tray_efficiency, {kSlotTrayEfficiency}, kUnitsNone, false},
-                 {&tw->flooding_factor, {kSlotTrayFloodingFactor}, kUnitsNone, false},
-                 {&tw->derating_factor, {kSlotTrayDeratingFactor}, kUnitsNone, false}});
+                {{&tw->tray_efficiency, {kSlotTrayEfficiency}, kUnitsNone, false, false, true},
+                 {&tw->flooding_factor, {kSlotTrayFloodingFactor}, kUnitsNone, false, false, true},
+                 {&tw->derating_factor, {kSlotTrayDeratingFactor}, kUnitsNone, false, false,
+                  true}});
     if (layer == InputLayer::kProject && efficiency_unset && !efficiency_slot &&
         IsTrayEfficiencyGiven())
       tw->tray_efficiency = 1.0;
@@ -196,8 +228,10 @@ void CTwObj::tw_main_get_sizingparameters(CkvValueObject* object, InputLayer lay
   } else if (IsPackedCode()) {
     ReadNumbers(*this, object, layer,
                 {{&packing->packing_factor, {kSlotPackingFactor}, kUnitsNone, false},
-                 {&packing->derate_factor, {kSlotPackedDeratingFactor}, kUnitsNone, false},
-                 {&packing->flood_approach, {kSlotPackedFloodingFactor}, kUnitsNone, false},
+                 {&packing->derate_factor, {kSlotPackedDeratingFactor}, kUnitsNone, false, false,
+                  true},
+                 {&packing->flood_approach, {kSlotPackedFloodingFactor}, kUnitsNone, false, false,
+                  true},
                  {&packing->max_section_height, {kSlotPackedSectionHeight}, kUnitsFeet, false},
                  {&packing->HETP, {kSlotHetp}, kUnitsFeet, false}});
   }
@@ -233,8 +267,8 @@ void CTwObj::tw_main_get_dimensions(CkvValueObject* object, InputLayer layer) {
     if (layer == InputLayer::kComponent || packing->number_of_sections <= 0) {
       double sections = 0.0;
       packing->number_of_sections =
-          ReadFirstNumber(object, {kSlotCpPackedSections, kSlotPackedSections}, kUnitsNone,
-                          sections, this)
+          ReadFirstNumber(*this, object, {kSlotCpPackedSections, kSlotPackedSections}, kUnitsNone,
+                          sections, true)
               ? TowerCount(std::ceil(sections))
               : 0;
     }
@@ -303,6 +337,8 @@ void CTwObj::GetDesCriteriaInfo() {
     const char* units;
     double number_default;
     const char* text_default;  // null for the packing material
+    // A fraction or factor: read as a fraction, used within (0, 1].
+    bool fraction = false;
   };
   const Row rows[] = {
       {kCriterionRrMinimum, &tw->rr_minimum, nullptr, 0, kUnitsNone, 2.0, ""},
@@ -312,10 +348,10 @@ void CTwObj::GetDesCriteriaInfo() {
        0.0, kDefaultTrayThickness},
       {kCriterionFoaming, nullptr, tw->foaming_tendency, sizeof tw->foaming_tendency, nullptr,
        0.0, kDefaultFoaming},
-      {kSlotTrayFloodingFactor, &tw->flooding_factor, nullptr, 0, kUnitsNone, 0.9, ""},
-      {kSlotTrayDeratingFactor, &tw->derating_factor, nullptr, 0, kUnitsNone, 0.0, ""},
+      {kSlotTrayFloodingFactor, &tw->flooding_factor, nullptr, 0, kUnitsFractionOwn, 0.9, "", true},
+      {kSlotTrayDeratingFactor, &tw->derating_factor, nullptr, 0, kUnitsFractionOwn, 0.0, "", true},
       {kCriterionVolatility, &tw->relative_volatility, nullptr, 0, kUnitsNone, 1.5, ""},
-      {kSlotTrayEfficiency, &tw->tray_efficiency, nullptr, 0, kUnitsNone, 0.0, ""},
+      {kSlotTrayEfficiency, &tw->tray_efficiency, nullptr, 0, kUnitsFractionOwn, 0.0, "", true},
       {kSlotCpTraySpacing, &tw->tray_spacing, nullptr, 0, kUnitsInches, 0.0, ""},
       {kSlotPackingType, nullptr, packing->packing_type, sizeof packing->packing_type, nullptr,
        0.0, kDefaultPackingType},
@@ -324,8 +360,8 @@ void CTwObj::GetDesCriteriaInfo() {
       {kSlotPackingFactor, &packing->packing_factor, nullptr, 0, kUnitsNone, 0.0, ""},
       {kCriterionSurfaceArea, &packing->surface_area, nullptr, 0, kUnitsSfPerCf, 75.0, ""},
       {kSlotPackedSectionHeight, &packing->max_section_height, nullptr, 0, kUnitsFeet, 1.0, ""},
-      {kSlotPackedDeratingFactor, &packing->derate_factor, nullptr, 0, kUnitsNone, 1.0, ""},
-      {kSlotPackedFloodingFactor, &packing->flood_approach, nullptr, 0, kUnitsNone, 0.8, ""},
+      {kSlotPackedDeratingFactor, &packing->derate_factor, nullptr, 0, kUnitsFractionOwn, 1.0, "", true},
+      {kSlotPackedFloodingFactor, &packing->flood_approach, nullptr, 0, kUnitsFractionOwn, 0.8, "", true},
       {kSlotBottomSumpHeight, &tw->bottom_sump_height, nullptr, 0, kUnitsFeet, 0.0, ""},
       {kSlotVaporDisengagementHeight, &tw->vapor_disengagement_height, nullptr, 0, kUnitsFeet,
        0.0, ""},
@@ -336,10 +372,10 @@ void CTwObj::GetDesCriteriaInfo() {
       // A criterion of 0 or less is not given either: the default, or the
       // estimate a default of 0 leaves the field to, stands for it.
       double value = 0.0;
-      // An efficiency is a fraction: above 1 it is said and not used.
-      const bool efficiency = row.number == &tw->tray_efficiency;
+      // A fraction above 1, or a negative input, is said and not used.
       const bool given = GetValueFromDesCriteria(row.criterion, value, row.units) &&
-                         (efficiency ? IsUsableFraction(row.criterion, value) : IsGiven(value));
+                         (row.fraction ? IsUsableFraction(row.criterion, value)
+                                       : IsGivenInput(row.criterion, value, row.units));
       *row.number = given ? value : row.number_default;
       if (row.number == &packing->max_section_height)
         packing->max_section_height_default = given ? 0 : 1;

@@ -625,6 +625,12 @@ class CTwObj : public CSizeEquip {
   // One layer of item inputs: the component record replaces what the records
   // hold; the project item fills only unset fields.
   enum class InputLayer { kComponent, kProject };
+  // The framework's rules for a number the item-input readers hold: a design
+  // input used above 0 (a negative one said), a fraction used within (0, 1]
+  // (else said), a number in units of another measure said.
+  bool tw_input_given(const char* slot, double value, const char* units);
+  bool tw_fraction_usable(const char* slot, double value);
+  void tw_warn_other_measure(const char* slot, const char* given, const char* wanted);
 
   // `value` from one units name into another through the host (unchanged when
   // either is empty or the host cannot convert).
@@ -797,6 +803,10 @@ class CTwObj : public CSizeEquip {
   // A stream property in `units` (or a plain number without units), 0 when
   // the stream does not carry it.
   double tw_shortcut_stream_value(const char* stream, const char* slot, const char* units);
+  // A stream's flow or density in `units`; a negative one is said and left
+  // out (0), as a missing one.
+  double tw_stream_amount(CkvStream& stream, const char* name, const char* slot,
+                          const char* units);
   // The same with its presence (0 included); a state no fluid can have is
   // warned where read and refused.
   Found tw_shortcut_stream_read(const char* stream, const char* slot, const char* units,

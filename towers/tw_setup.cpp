@@ -9,6 +9,7 @@
 #include "host/genx32.h"
 #include "host/kvlista.h"
 #include "host/ucnv32.h"
+#include "framework/stream_amount.h"
 #include "towers/tw_obj.h"
 #include "framework/host_lists.h"
 #include "towers/tw_tables.h"
@@ -491,7 +492,7 @@ void CTwObj::tw_setup_phase_properties(void* first, void* second, const char* de
     double mw = 0.0;
     double rho = 0.0;
     lib_get_value_n_api(&stream, kStreamMolecularWeight, &mw, kReadInherit);
-    lib_get_and_adjust_api(&stream, density_slot, &rho, kUnitsPcf);
+    rho = tw_stream_amount(stream, name, density_slot, kUnitsPcf);
     found.Take(mw, rho);
   }
   if (found.mol_weight > 0.0) mol_weight = found.mol_weight;
@@ -642,6 +643,15 @@ void CTwObj::tw_setup_get_stream_max_temp_and_pressure(int, const char*) {
 }
 
 // Small services ------------------------------------------------------------------------
+
+// A stream's flow or density in `units`: a negative one is left out as if
+// absent (0), and said naming the stream, the slot and the value.
+double CTwObj::tw_stream_amount(CkvStream& stream, const char* name, const char* slot,
+                                const char* units) {
+  double value = 0.0;
+  if (!lib_get_and_adjust_api(&stream, slot, &value, units)) return 0.0;
+  return UsableStreamAmount(value, 0.0, name, slot, units, warnings);
+}
 
 int CTwObj::check_exists(const char* duty) {
   const SearchLists lists = MakeSearchLists();

@@ -8,6 +8,7 @@
 #include "host/genx32.h"
 #include "host/kvlista.h"
 #include "host/ucnv32.h"
+#include "framework/stream_amount.h"
 #include "towers/tw_obj.h"
 #include "towers/tw_tables.h"
 
@@ -228,7 +229,11 @@ double CTwObj::tw_shortcut_stream_value(const char* stream, const char* slot, co
     return value;
   }
   double value = 0.0;
-  return tw_shortcut_stream_read(stream, slot, units, &value) == Found::kValue ? value : 0.0;
+  if (tw_shortcut_stream_read(stream, slot, units, &value) != Found::kValue) return 0.0;
+  // A negative flow or density is left out as if absent, and said.
+  if (std::strcmp(units, kUnitsLbPerHour) == 0 || std::strcmp(units, kUnitsPcf) == 0)
+    return UsableStreamAmount(value, 0.0, stream, slot, units, warnings);
+  return value;
 }
 
 CSizeEquip::Found CTwObj::tw_shortcut_stream_read(const char* stream, const char* slot,
