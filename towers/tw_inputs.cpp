@@ -13,9 +13,6 @@ namespace {
 
 using Layer = CTwObj::InputLayer;
 
-// The unit a fraction is read in.
-constexpr const char* kUnitsFractionOwn = "FRACTION";
-
 // A number input: the first slot of `slots` that exists gives the value,
 // converted from its stored units into `units` (none: taken as stored).
 struct NumberInput {
@@ -71,54 +68,33 @@ bool HoldsAny(CkvValueObject* object, std::initializer_list<const char*> slots) 
   return false;
 }
 
-// A number stored without units is taken in `units`; one in units that do
-// not convert into them (another dimension) counts as not given (said), and
-// so does a count (`counting` given) in units of a physical measure. A
-// fraction is read in FRACTION ({80, "PERCENT"} is 0.8).
-bool ReadNumber(CTwObj& owner, CkvValueObject* object, const char* slot, const char* units,
-                double& out, bool counting = false, bool fraction = false) {
-  double value = 0.0;
-  char stored_units[kNameLen] = {};
-  if (!object->GetValueWithInheritance(slot, value, stored_units, sizeof stored_units))
-    return false;
-  if (counting && owner.CountInUnitsOfAMeasure(slot, stored_units)) return false;
-  const char* wanted = fraction ? kUnitsFractionOwn : units;
-  if (wanted != nullptr && *wanted != '\0' && stored_units[0] != '\0' &&
-      !CTwObj::ConvertUnitsChecked(value, stored_units, wanted, value)) {
-    owner.tw_warn_other_measure(slot, stored_units, wanted);
-    return false;
+// The first slot of the list that gives a value, by the reader of the
+// row's measure; a slot whose value is refused (said) ends the search.
+CSizeEquip::Found ReadFirstNumber(CTwObj& owner, CkvValueObject* object,
+                                  std::initializer_list<const char*> slots, const char* units,
+                                  CTwObj::ItemMeasure measure, double& out) {
+  for (const char* slot : slots) {
+    const CSizeEquip::Found found = owner.tw_read_item_number(object, slot, units, measure, &out);
+    if (found != CSizeEquip::Found::kAbsent) return found;
   }
-  out = value;
-  return true;
+  return CSizeEquip::Found::kAbsent;
 }
 
-// The first existing slot of the list into `out`; false when none exists.
-bool ReadFirstNumber(CTwObj& owner, CkvValueObject* object,
-                     std::initializer_list<const char*> slots, const char* units, double& out,
-                     bool counting = false, bool fraction = false, const char** found = nullptr) {
-  for (const char* slot : slots)
-    if (ReadNumber(owner, object, slot, units, out, counting, fraction)) {
-      if (found != nullptr) *found = slot;
-      return true;
-    }
-  return false;
-}
-
-// A negative design input, or a fraction outside (0, 1], is said and not
-// used: the field stays as it is. 0 is not given, silently.
+// A refused value (a negative input, a fraction outside (0, 1], units of
+// another measure) is said and the field stays as it is; 0 is not given.
 void ReadNumbers(CTwObj& owner, CkvValueObject* object, Layer layer,
                  std::initializer_list<NumberInput> rows) {
   for (const NumberInput& row : rows) {
     if (layer == Layer::kProject && *row.field > 0.0) continue;
+    const CTwObj::ItemMeasure measure = row.is_fraction ? CTwObj::ItemMeasure::kFraction
+                                        : row.is_count  ? CTwObj::ItemMeasure::kCount
+                                                        : CTwObj::ItemMeasure::kInput;
     double value = 0.0;
-    const char* slot = nullptr;
-    if (ReadFirstNumber(owner, object, row.slots, row.units, value, row.is_count,
-                        row.is_fraction, &slot)) {
-      const bool refused = row.is_fraction ? value != 0.0 && !owner.tw_fraction_usable(slot, value)
-                                           : value < 0.0 && !owner.tw_input_given(slot, value,
-                                                                                  row.units);
-      if (!refused) *row.field = value;
-    } else if (row.zero_when_missing) {
+    const CSizeEquip::Found found =
+        ReadFirstNumber(owner, object, row.slots, row.units, measure, value);
+    if (found == CSizeEquip::Found::kValue) {
+      *row.field = value;
+    } else if (found == CSizeEquip::Found::kAbsent && row.zero_when_missing) {
       *row.field = 0.0;
     }
   }
@@ -142,15 +118,17 @@ void ReadTexts(CkvValueObject* object, Layer layer, std::initializer_list<TextIn
 
 }  // namespace
 
-// The shared rules of the framework, for the readers above.
-bool CTwObj::tw_input_given(const char* slot, double value, const char* units) {
-  return IsGivenInput(slot, value, units);
-}
-bool CTwObj::tw_fraction_usable(const char* slot, double value) {
-  return IsUsableFraction(slot, value);
-}
-void CTwObj::tw_warn_other_measure(const char* slot, const char* given, const char* wanted) {
-  WarnOtherMeasure(slot, given, wanted);
+CSizeEquip::Found CTwObj::tw_read_item_number(CkvValueObject* object, const char* slot,
+                                              const char* units, ItemMeasure measure,
+                                              double* value) {
+  if (!IsUsable(object)) return Found::kAbsent;
+  double number = 0.0;
+  char stored[kNameLen] = {};
+  if (!object->GetValueWithInheritance(slot, number, stored, sizeof stored)) return Found::kAbsent;
+  if (measure == ItemMeasure::kFraction)
+    return TakeFraction(slot, number, stored, kUnitsFractionOwn, FractionRule::kFraction, value);
+  if (measure == ItemMeasure::kCount && CountInUnitsOfAMeasure(slot, stored)) return Found::kRefused;
+  return TakeDesignInput(slot, number, stored, units, value);
 }
 
 // Item inputs ------------------------------------------------------------------------
@@ -268,7 +246,7 @@ void CTwObj::tw_main_get_dimensions(CkvValueObject* object, InputLayer layer) {
       double sections = 0.0;
       packing->number_of_sections =
           ReadFirstNumber(*this, object, {kSlotCpPackedSections, kSlotPackedSections}, kUnitsNone,
-                          sections, true)
+                          ItemMeasure::kCount, sections) == Found::kValue
               ? TowerCount(std::ceil(sections))
               : 0;
     }
@@ -372,10 +350,12 @@ void CTwObj::GetDesCriteriaInfo() {
       // A criterion of 0 or less is not given either: the default, or the
       // estimate a default of 0 leaves the field to, stands for it.
       double value = 0.0;
-      // A fraction above 1, or a negative input, is said and not used.
-      const bool given = GetValueFromDesCriteria(row.criterion, value, row.units) &&
-                         (row.fraction ? IsUsableFraction(row.criterion, value)
-                                       : IsGivenInput(row.criterion, value, row.units));
+      // A fraction outside (0, 1], or a negative input, is said and not
+      // used.
+      const bool given =
+          (row.fraction ? tw_read_criterion_fraction(row.criterion, &value)
+                        : tw_read_criterion_input(row.criterion, row.units, &value)) ==
+          Found::kValue;
       *row.number = given ? value : row.number_default;
       if (row.number == &packing->max_section_height)
         packing->max_section_height_default = given ? 0 : 1;

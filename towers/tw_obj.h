@@ -574,6 +574,8 @@ inline constexpr const char* kDefaultSectionPacking = "1.0PPR";
 
 // Units names.
 inline constexpr const char* kUnitsSfPerCf = "SF/CF";
+// The unit efficiencies and flooding and derating factors are read in.
+inline constexpr const char* kUnitsFractionOwn = "FRACTION";
 
 }  // namespace tw_text
 
@@ -625,12 +627,23 @@ class CTwObj : public CSizeEquip {
   // One layer of item inputs: the component record replaces what the records
   // hold; the project item fills only unset fields.
   enum class InputLayer { kComponent, kProject };
-  // The framework's rules for a number the item-input readers hold: a design
-  // input used above 0 (a negative one said), a fraction used within (0, 1]
-  // (else said), a number in units of another measure said.
-  bool tw_input_given(const char* slot, double value, const char* units);
-  bool tw_fraction_usable(const char* slot, double value);
-  void tw_warn_other_measure(const char* slot, const char* given, const char* wanted);
+  // What an item input measures: a design input (a dimension, a ratio), a
+  // whole number of things, or a fraction or factor.
+  enum class ItemMeasure { kInput, kCount, kFraction };
+  // `slot` of `object` (with inheritance) by the framework's reader for its
+  // measure: a design input in `units` used above 0 (a negative one said),
+  // a count the same (in units of a physical measure said and not used), a
+  // fraction read in FRACTION from the units it carries and used within
+  // (0, 1] (else said). 0 is absent.
+  Found tw_read_item_number(CkvValueObject* object, const char* slot, const char* units,
+                            ItemMeasure measure, double* value);
+  // The tower's design criteria, from the first key that holds `name` (the
+  // item's model, not for a multi-section tower; then the general key of its
+  // kind), by the framework's reader for their measure: a design input in
+  // `units`, a fraction, or a temperature or pressure (a state) in `units`.
+  Found tw_read_criterion_input(const char* name, const char* units, double* value);
+  Found tw_read_criterion_fraction(const char* name, double* value);
+  Found tw_read_criterion_state(const char* name, const char* units, double* value);
 
   // `value` from one units name into another through the host (unchanged when
   // either is empty or the host cannot convert).
@@ -638,7 +651,9 @@ class CTwObj : public CSizeEquip {
   // Design criteria under the item's key, else the general tower key of its
   // item code.
   int GetValueFromDesCriteria(const char* name, char* text, std::size_t size = kNameLen);
-  int GetValueFromDesCriteria(const char* name, double& value, const char* units);
+  // The criterion as written, from the first key that holds it as a number:
+  // its number and its own units (`units` of kNameLen), with the key read.
+  Found tw_criterion_written(const char* name, double* number, char* units, const char** key);
 
   // Virtual operations, in the host's slot order ----------------------------------
   int Size() override;

@@ -125,11 +125,14 @@ bool CTwObj::twst2_has_operating_data() const {
   return temperature && pressure;
 }
 
+// A stored design pressure or temperature is a design value (a vacuum
+// rating may be one): read as such, 0 when none is stored.
 double CTwObj::twst2_stored(const char* slot, const char* units) {
   const SearchLists lists = MakeSearchLists();
   double value = 0.0;
-  lib_get_and_adjust(lists.databases, lists.objects, slot, &value, units);
-  return value;
+  return ReadDesignValue(lists.databases, lists.objects, slot, units, &value) == Found::kValue
+             ? value
+             : 0.0;
 }
 
 namespace {
@@ -171,7 +174,7 @@ void CTwObj::twst2_write_parameters_DTW() {
   }
   if (pressure_taken || derived) {
     double minimum_pressure = 0.0;
-    GetValueFromDesCriteria(kCriterionMinPressure, minimum_pressure, kUnitsPsi);
+    tw_read_criterion_state(kCriterionMinPressure, kUnitsPsi, &minimum_pressure);
     const double stored_pressure = twst2_stored(pressure_slot.c_str(), kUnitsPsi);
     double pressure =
         tw->design_pressure > stored_pressure ? tw->design_pressure : stored_pressure;
@@ -194,7 +197,7 @@ void CTwObj::twst2_write_parameters_DTW() {
   }
   if (temperature_taken || derived) {
     double minimum_temperature = 0.0;
-    GetValueFromDesCriteria(kCriterionMinTemperature, minimum_temperature, kUnitsDegF);
+    tw_read_criterion_state(kCriterionMinTemperature, kUnitsDegF, &minimum_temperature);
     stored = twst2_stored(temperature_slot.c_str(), kUnitsDegF);
     if (stored == 0.0) stored = tw->design_temperature;
     double temperature = std::max(tw->design_temperature, stored);
@@ -210,8 +213,8 @@ void CTwObj::twst2_write_parameters_DDDT() {
   WriteStatus(kStatusDesignConditions);
   double minimum_pressure = 0.0;
   double minimum_temperature = 0.0;
-  GetValueFromDesCriteria(kCriterionMinPressure, minimum_pressure, kUnitsPsi);
-  GetValueFromDesCriteria(kCriterionMinTemperature, minimum_temperature, kUnitsDegF);
+  tw_read_criterion_state(kCriterionMinPressure, kUnitsPsi, &minimum_pressure);
+  tw_read_criterion_state(kCriterionMinTemperature, kUnitsDegF, &minimum_temperature);
   if (!AllowsResize(proj_object)) {
     const bool pressure_taken = twst2_read_kept_pressure(kSlotDesignPressureBottom);
     const bool temperature_taken = twst2_read_kept_temperature(kSlotDesignTemperatureBottom);
@@ -278,7 +281,8 @@ bool CTwObj::twst2_read_kept_temperature(const char* slot) {
 // rating kept as a gauge value is a design value, not a state.
 bool CTwObj::twst2_read_kept_pressure(const char* slot) {
   double value = 0.0;
-  if (!lib_get_and_adjust_api(proj_object, slot, &value, kUnitsPsi) || value == 0.0) return false;
+  if (ReadDesignValueApi(proj_object, slot, kUnitsPsi, &value) != Found::kValue || value == 0.0)
+    return false;
   tw->design_pressure = value;
   return true;
 }
@@ -310,8 +314,7 @@ void CTwObj::twst2_write_vacuum(const char* slot, bool pressure_kept, bool desig
   if (pressure_kept) kept = tw->design_pressure;
   std::optional<double> stored;
   double value = 0.0;
-  if (comp_object != nullptr && lib_get_and_adjust_api(comp_object, slot, &value, kUnitsPsig))
-    stored = value;
+  if (ReadDesignValueApi(comp_object, slot, kUnitsPsig, &value) == Found::kValue) stored = value;
   // Without a design pressure (only a temperature kept) the stored value,
   // else full vacuum, stands.
   const double design = design_known ? ConvertUnits(tw->design_pressure, kUnitsPsi, kUnitsPsig)

@@ -9,7 +9,6 @@
 #include "host/genx32.h"
 #include "host/kvlista.h"
 #include "host/ucnv32.h"
-#include "framework/stream_amount.h"
 #include "towers/tw_obj.h"
 #include "framework/host_lists.h"
 #include "towers/tw_tables.h"
@@ -183,9 +182,11 @@ void CTwObj::tw_vireo_get_tray_info() {
 
 int CTwObj::tw_setup_vireo_reb_thermosiphon() {
   const SearchLists lists = MakeSearchLists();
+  // A vapour fraction given (in (0, 1]; outside it said) marks a
+  // thermosiphon.
   double fraction = 0.0;
-  return lib_get_value_n(lists.databases, lists.objects, kSlotReboilerVaporFraction, &fraction,
-                         kReadInherit) != 0 && fraction != 0.0
+  return ReadFraction(lists.databases, lists.objects, kSlotReboilerVaporFraction,
+                      kUnitsFractionOwn, FractionRule::kFraction, &fraction) != Found::kAbsent
              ? 1
              : 0;
 }
@@ -262,18 +263,29 @@ int CTwObj::tw_setup_get_stage_max_and_min_values(const char* name, double& max,
   };
   Extreme extremes[] = {{kFormatProfileMaximum, {}, {}, 0.0},
                         {kFormatProfileMinimum, {}, {}, 0.0}};
+  char report_units[kNameLen] = {};
+  const int named = tw_setup_get_profile_units(name, report_units, sizeof report_units, reads);
   bool found = true;
   for (Extreme& extreme : extremes) {
     FormatMessage(extreme.slot, sizeof extreme.slot, extreme.format, name);
-    lib_get_number_and_units(lists.databases, lists.objects, extreme.slot, &extreme.value,
-                             extreme.units, sizeof extreme.units);
+    // The number with the units it is written in: the report's units rule
+    // below compares them with the report's own, and the state is tested in
+    // them. The item and its block hold a report's extremes.
+    bool held = false;
+    for (CkvValueObject* object : {static_cast<CkvValueObject*>(comp_object),
+                                   static_cast<CkvValueObject*>(sim_block_object)}) {
+      if (held || object == nullptr || !object->IsValid()) continue;
+      held = object->GetValueWithInheritance(extreme.slot, extreme.value, extreme.units,
+                                             sizeof extreme.units);
+    }
+    if (!held)
+      lib_get_number_and_units(lists.databases, lists.objects, extreme.slot, &extreme.value,
+                               extreme.units, sizeof extreme.units);
     if (extreme.value == 0.0 && !holds_zero(extreme.slot)) {
       found = false;
       break;
     }
   }
-  char report_units[kNameLen] = {};
-  const int named = tw_setup_get_profile_units(name, report_units, sizeof report_units, reads);
   // An extreme no fluid can have is not used (said in the units it was
   // given in): the stage table, else no profile at all, stands for the pair.
   if (found) {
@@ -633,8 +645,12 @@ void CTwObj::tw_setup_get_stream_max_temp_and_pressure(int, const char*) {
     } else if (tw->primary_fluid[0] == '\0') {
       CopyText(tw->primary_fluid, sizeof tw->primary_fluid, kDefaultPrimaryFluid);
     }
-    lib_get_and_adjust_api(&stream, kStreamPressure, &tw->stream_pressure, kUnitsPsi);
-    lib_get_and_adjust_api(&stream, kStreamTemperature, &tw->stream_temperature, kUnitsDegF);
+    // A state no fluid can have is said and left out, as a missing one.
+    double state = 0.0;
+    if (lib_read_value_api(&stream, kStreamPressure, kUnitsPsi, &state) == Found::kValue)
+      tw->stream_pressure = state;
+    if (lib_read_value_api(&stream, kStreamTemperature, kUnitsDegF, &state) == Found::kValue)
+      tw->stream_temperature = state;
     tw->stream_max_temperature = std::max(max_temperature, tw->stream_temperature);
     tw->stream_max_pressure = std::max(max_pressure, tw->stream_pressure);
     max_temperature = tw->stream_max_temperature;
@@ -648,9 +664,9 @@ void CTwObj::tw_setup_get_stream_max_temp_and_pressure(int, const char*) {
 // absent (0), and said naming the stream, the slot and the value.
 double CTwObj::tw_stream_amount(CkvStream& stream, const char* name, const char* slot,
                                 const char* units) {
+  (void)name;
   double value = 0.0;
-  if (!lib_get_and_adjust_api(&stream, slot, &value, units)) return 0.0;
-  return UsableStreamAmount(value, 0.0, name, slot, units, warnings);
+  return ReadStreamAmount(&stream, slot, units, &value) == Found::kValue ? value : 0.0;
 }
 
 int CTwObj::check_exists(const char* duty) {

@@ -522,4 +522,89 @@ TEST(TowerValueRules, ValuesAreReadByTheirMeasure) {
   value_rule_table::CheckRows(rows);
 }
 
+// Fractions in the units they carry and within (0, 1], negative design
+// inputs and stream amounts said and not used. The README trayed column
+// (14 stages, default flooding 0.9: 4.0 ft) and packed column (flooding 0.8:
+// 4.5 ft), and the two-diameter column (5.5 / 5.5 ft).
+TEST(TowerValueRules, FractionsInputsAndAmountsByTheirMeasure) {
+  const std::string trayed = Readme("tower-trayed.json");
+  auto trayed_item = [&](const std::string& slots) {
+    return Replace(trayed, R"("object name": "T-101", "Type": "B1")",
+                   R"("object name": "T-101", "Type": "B1", )" + slots);
+  };
+  // The two-diameter column designed by itself (no simulator sections).
+  const std::string dual = Replace(Replace(Readme("tower-two-diameter.json"),
+                                           R"(,
+    "TRAY SIZING SECTIONS": ["S1", "S2"])", ""),
+                                   R"("object name": "T-102", "Type": "B1")",
+                                   R"("object name": "T-102", "Type": "B1", )"
+                                   R"("Trayed Tower Flooding Factor": 90)");
+  const std::string packed = PackedWith(R"("Packed Tower Flooding Factor": 80)");
+  std::vector<Row> rows;
+  // {80, "PERCENT"} of 12 stages: 12 / 0.8 = 15 trays; the plain 0.8 alike.
+  const std::string twelve = Replace(trayed, R"("Number of stages": 14,)",
+                                     R"("Number of stages": 12,)");
+  AddBothUnitSets(rows, {"trayed, efficiency 80 PERCENT, 12 stages",
+                         Replace(twelve, R"("object name": "T-101", "Type": "B1")",
+                                 R"("object name": "T-101", "Type": "B1", )"
+                                 R"("Tray Efficiency": { "value": 80, "units": "PERCENT" })"),
+                         {}, 0, {Number("T101COMP", "T-101", "CpNumberTrays", 15, "")}, {},
+                         {"no fraction"}, true});
+  AddBothUnitSets(rows, {"trayed, efficiency 0.8, 12 stages",
+                         Replace(twelve, R"("object name": "T-101", "Type": "B1")",
+                                 R"("object name": "T-101", "Type": "B1", "Tray Efficiency": 0.8)"),
+                         {}, 0, {Number("T101COMP", "T-101", "CpNumberTrays", 15, "")}, {}, {},
+                         true});
+  // Factors above 1 are said and not used: the defaults stand.
+  AddBothUnitSets(rows, {"trayed, flooding factor 90", trayed_item(R"("Trayed Tower Flooding Factor": 90)"),
+                         {}, 0, {Number("T101COMP", "T-101", "CpVesselDiameter", 4.0, "FEET")},
+                         {"\"Trayed Tower Flooding Factor\" of 90 "}, {}, true});
+  AddBothUnitSets(rows, {"trayed, derating factor 90", trayed_item(R"("Trayed Tower Derating Factor": 90)"),
+                         {}, 0, {Number("T101COMP", "T-101", "CpVesselDiameter", 4.0, "FEET")},
+                         {"\"Trayed Tower Derating Factor\" of 90 "}, {}, true});
+  AddBothUnitSets(rows, {"trayed, criterion flooding factor 90",
+                         TrayedWith(R"("Trayed Tower Flooding Factor": 90)"), {}, 0,
+                         {Number("T101COMP", "T-101", "CpVesselDiameter", 4.0, "FEET")},
+                         {"\"Trayed Tower Flooding Factor\" of 90 "}, {}, true});
+  AddBothUnitSets(rows, {"two-diameter, flooding factor 90", dual, {}, 0,
+                         {Number("T102COMP", "T-102", "CpDiameterBottomSection", 5.5, "FEET"),
+                          Number("T102COMP", "T-102", "CpDiameterTopSection", 5.5, "FEET")},
+                         {"\"Trayed Tower Flooding Factor\" of 90 "}, {}, true});
+  AddBothUnitSets(rows, {"packed, criterion flooding factor 80", packed, {}, 0,
+                         {Number("T201COMP", "T-201", "CpVesselDiameter", 4.5, "FEET")},
+                         {"\"Packed Tower Flooding Factor\" of 80 "}, {}, true});
+  // Control: 0.9 given is the default's figure, nothing said.
+  AddBothUnitSets(rows, {"trayed, flooding factor 0.9",
+                         trayed_item(R"("Trayed Tower Flooding Factor": 0.9)"), {}, 0,
+                         {Number("T101COMP", "T-101", "CpVesselDiameter", 4.0, "FEET")}, {},
+                         {"is no fraction", "is not above 0"}, true});
+  // Negative design inputs are said naming the slot and the value, and the
+  // column is designed as without them (the README column: 4.0 ft).
+  for (const char* slot :
+       {R"("CpTangentTangentHeight": { "value": -5, "units": "FEET" })",
+        R"("CpVesselDiameter": { "value": -3, "units": "FEET" })",
+        R"("CpTraySpacing": { "value": -24, "units": "INCHES" })", R"("CpNumberTrays": -3)",
+        R"("Bottom Sump Height": { "value": -2, "units": "FEET" })", R"("Tray Efficiency": -0.8)"}) {
+    const std::string name = std::string(slot).substr(0, std::string(slot).find(':'));
+    AddBothUnitSets(rows, {"trayed, " + name + " negative", trayed_item(slot), {}, 0,
+                           {Number("T101COMP", "T-101", "CpVesselDiameter", 4.0, "FEET")},
+                           {name + " of -"}, {}, false});
+  }
+  AddBothUnitSets(rows, {"packed, criterion Packed Section Height -5",
+                         Replace(Readme("tower-packed.json"),
+                                 R"("Packed Section Height": { "value": 20,)",
+                                 R"("Packed Section Height": { "value": -5,)"),
+                         {}, 0, {}, {"\"Packed Section Height\" of -5 FEET is not above 0"}, {},
+                         false});
+  // A negative stream density is said naming the stream, the slot and the
+  // value, and left out: the README column's reflux without it.
+  AddBothUnitSets(rows, {"trayed, reflux density -42 PCF",
+                         Replace(trayed, R"("LIQUID MASS DENSITY": { "value": 42,)",
+                                 R"("LIQUID MASS DENSITY": { "value": -42,)"),
+                         {}, 0, {},
+                         {"Stream \"REFLUX\" gives a negative \"LIQUID MASS DENSITY\" (-42 PCF)"},
+                         {}, true});
+  value_rule_table::CheckRows(rows);
+}
+
 }  // namespace
