@@ -259,6 +259,9 @@ void CTwObj::twst1_calc_ht_for_dddt() {
       tw_pack_calculate_pack_height(&packing->top_pack_height, packing->top_diameter,
                                     packing->top_stages);
     }
+    // Its beds are as short as the default largest bed, as a column of one
+    // diameter's: said alike.
+    if (packing->top_pack_height > 0.0) tw_warn_bed_height_default();
     if (!IsGiven(packing->top_tangent_height)) {
       calculations.AddTextList(kTraceTopPacked, '\n');
       tw_pack_calculate_height(&packing->top_tangent_height, packing->top_pack_height,
@@ -272,6 +275,9 @@ void CTwObj::twst1_calc_ht_for_dddt() {
       tw_pack_calculate_pack_height(&packing->bottom_pack_height, packing->bottom_diameter,
                                     packing->bottom_stages);
     }
+    // Its beds are as short as the default largest bed, as a column of one
+    // diameter's: said alike.
+    if (packing->bottom_pack_height > 0.0) tw_warn_bed_height_default();
     if (!IsGiven(packing->bottom_tangent_height)) {
       calculations.AddTextList(kTraceBottomPacked, '\n');
       tw_pack_calculate_height(&packing->bottom_tangent_height, packing->bottom_pack_height,

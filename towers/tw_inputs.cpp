@@ -23,6 +23,11 @@ struct NumberInput {
   bool zero_when_missing;
   // A whole number of things: in units of a physical measure it is not used.
   bool is_count = false;
+  // A fraction or factor (an efficiency, a flooding or derating factor):
+  // taken as a fraction from the dimensionless units it carries, used only
+  // within (0, 1]. Every other number is a design input: used above 0, a
+  // negative one said.
+  bool is_fraction = false;
 };
 
 struct TextInput {
@@ -63,40 +68,33 @@ bool HoldsAny(CkvValueObject* object, std::initializer_list<const char*> slots) 
   return false;
 }
 
-// A number stored without units is taken in `units`; one in units that do
-// not convert into them (another dimension) counts as not given, and so does
-// a count (`counting` given) in units of a physical measure.
-bool ReadNumber(CkvValueObject* object, const char* slot, const char* units, double& out,
-                CSizeEquip* counting = nullptr) {
-  double value = 0.0;
-  char stored_units[kNameLen] = {};
-  if (!object->GetValueWithInheritance(slot, value, stored_units, sizeof stored_units))
-    return false;
-  if (counting != nullptr && counting->CountInUnitsOfAMeasure(slot, stored_units)) return false;
-  if (units != nullptr && *units != '\0' && stored_units[0] != '\0' &&
-      !CTwObj::ConvertUnitsChecked(value, stored_units, units, value))
-    return false;
-  out = value;
-  return true;
+// The first slot of the list that gives a value, by the reader of the
+// row's measure; a slot whose value is refused (said) ends the search.
+CSizeEquip::Found ReadFirstNumber(CTwObj& owner, CkvValueObject* object,
+                                  std::initializer_list<const char*> slots, const char* units,
+                                  CTwObj::ItemMeasure measure, double& out) {
+  for (const char* slot : slots) {
+    const CSizeEquip::Found found = owner.tw_read_item_number(object, slot, units, measure, &out);
+    if (found != CSizeEquip::Found::kAbsent) return found;
+  }
+  return CSizeEquip::Found::kAbsent;
 }
 
-// The first existing slot of the list into `out`; false when none exists.
-bool ReadFirstNumber(CkvValueObject* object, std::initializer_list<const char*> slots,
-                     const char* units, double& out, CSizeEquip* counting = nullptr) {
-  for (const char* slot : slots)
-    if (ReadNumber(object, slot, units, out, counting)) return true;
-  return false;
-}
-
-void ReadNumbers(CSizeEquip& owner, CkvValueObject* object, Layer layer,
+// A refused value (a negative input, a fraction outside (0, 1], units of
+// another measure) is said and the field stays as it is; 0 is not given.
+void ReadNumbers(CTwObj& owner, CkvValueObject* object, Layer layer,
                  std::initializer_list<NumberInput> rows) {
   for (const NumberInput& row : rows) {
     if (layer == Layer::kProject && *row.field > 0.0) continue;
+    const CTwObj::ItemMeasure measure = row.is_fraction ? CTwObj::ItemMeasure::kFraction
+                                        : row.is_count  ? CTwObj::ItemMeasure::kCount
+                                                        : CTwObj::ItemMeasure::kInput;
     double value = 0.0;
-    if (ReadFirstNumber(object, row.slots, row.units, value,
-                        row.is_count ? &owner : nullptr)) {
+    const CSizeEquip::Found found =
+        ReadFirstNumber(owner, object, row.slots, row.units, measure, value);
+    if (found == CSizeEquip::Found::kValue) {
       *row.field = value;
-    } else if (row.zero_when_missing) {
+    } else if (found == CSizeEquip::Found::kAbsent && row.zero_when_missing) {
       *row.field = 0.0;
     }
   }
@@ -119,6 +117,19 @@ void ReadTexts(CkvValueObject* object, Layer layer, std::initializer_list<TextIn
 }
 
 }  // namespace
+
+CSizeEquip::Found CTwObj::tw_read_item_number(CkvValueObject* object, const char* slot,
+                                              const char* units, ItemMeasure measure,
+                                              double* value) {
+  if (!IsUsable(object)) return Found::kAbsent;
+  double number = 0.0;
+  char stored[kNameLen] = {};
+  if (!object->GetValueWithInheritance(slot, number, stored, sizeof stored)) return Found::kAbsent;
+  if (measure == ItemMeasure::kFraction)
+    return TakeFraction(slot, number, stored, kUnitsFractionOwn, FractionRule::kFraction, value);
+  if (measure == ItemMeasure::kCount && CountInUnitsOfAMeasure(slot, stored)) return Found::kRefused;
+  return TakeDesignInput(slot, number, stored, units, value);
+}
 
 // Item inputs ------------------------------------------------------------------------
 
@@ -178,13 +189,12 @@ void CTwObj::tw_main_get_sizingparameters(CkvValueObject* object, InputLayer lay
   if (!single && !dual) return;
   if (IsTrayedCode()) {
     const bool efficiency_unset = tw->tray_efficiency <= 0.0;
-    double found_efficiency = 0.0;
-    const bool efficiency_slot = ReadNumber(object, kSlotTrayEfficiency, kUnitsNone,
-                                            found_efficiency);
+    const bool efficiency_slot = HoldsAny(object, {kSlotTrayEfficiency});
     ReadNumbers(*this, object, layer,
-                {{&tw->tray_efficiency, {kSlotTrayEfficiency}, kUnitsNone, false},
-                 {&tw->flooding_factor, {kSlotTrayFloodingFactor}, kUnitsNone, false},
-                 {&tw->derating_factor, {kSlotTrayDeratingFactor}, kUnitsNone, false}});
+                {{&tw->tray_efficiency, {kSlotTrayEfficiency}, kUnitsNone, false, false, true},
+                 {&tw->flooding_factor, {kSlotTrayFloodingFactor}, kUnitsNone, false, false, true},
+                 {&tw->derating_factor, {kSlotTrayDeratingFactor}, kUnitsNone, false, false,
+                  true}});
     if (layer == InputLayer::kProject && efficiency_unset && !efficiency_slot &&
         IsTrayEfficiencyGiven())
       tw->tray_efficiency = 1.0;
@@ -196,8 +206,10 @@ void CTwObj::tw_main_get_sizingparameters(CkvValueObject* object, InputLayer lay
   } else if (IsPackedCode()) {
     ReadNumbers(*this, object, layer,
                 {{&packing->packing_factor, {kSlotPackingFactor}, kUnitsNone, false},
-                 {&packing->derate_factor, {kSlotPackedDeratingFactor}, kUnitsNone, false},
-                 {&packing->flood_approach, {kSlotPackedFloodingFactor}, kUnitsNone, false},
+                 {&packing->derate_factor, {kSlotPackedDeratingFactor}, kUnitsNone, false, false,
+                  true},
+                 {&packing->flood_approach, {kSlotPackedFloodingFactor}, kUnitsNone, false, false,
+                  true},
                  {&packing->max_section_height, {kSlotPackedSectionHeight}, kUnitsFeet, false},
                  {&packing->HETP, {kSlotHetp}, kUnitsFeet, false}});
   }
@@ -233,8 +245,8 @@ void CTwObj::tw_main_get_dimensions(CkvValueObject* object, InputLayer layer) {
     if (layer == InputLayer::kComponent || packing->number_of_sections <= 0) {
       double sections = 0.0;
       packing->number_of_sections =
-          ReadFirstNumber(object, {kSlotCpPackedSections, kSlotPackedSections}, kUnitsNone,
-                          sections, this)
+          ReadFirstNumber(*this, object, {kSlotCpPackedSections, kSlotPackedSections}, kUnitsNone,
+                          ItemMeasure::kCount, sections) == Found::kValue
               ? TowerCount(std::ceil(sections))
               : 0;
     }
@@ -303,6 +315,8 @@ void CTwObj::GetDesCriteriaInfo() {
     const char* units;
     double number_default;
     const char* text_default;  // null for the packing material
+    // A fraction or factor: read as a fraction, used within (0, 1].
+    bool fraction = false;
   };
   const Row rows[] = {
       {kCriterionRrMinimum, &tw->rr_minimum, nullptr, 0, kUnitsNone, 2.0, ""},
@@ -312,10 +326,10 @@ void CTwObj::GetDesCriteriaInfo() {
        0.0, kDefaultTrayThickness},
       {kCriterionFoaming, nullptr, tw->foaming_tendency, sizeof tw->foaming_tendency, nullptr,
        0.0, kDefaultFoaming},
-      {kSlotTrayFloodingFactor, &tw->flooding_factor, nullptr, 0, kUnitsNone, 0.9, ""},
-      {kSlotTrayDeratingFactor, &tw->derating_factor, nullptr, 0, kUnitsNone, 0.0, ""},
+      {kSlotTrayFloodingFactor, &tw->flooding_factor, nullptr, 0, kUnitsFractionOwn, 0.9, "", true},
+      {kSlotTrayDeratingFactor, &tw->derating_factor, nullptr, 0, kUnitsFractionOwn, 0.0, "", true},
       {kCriterionVolatility, &tw->relative_volatility, nullptr, 0, kUnitsNone, 1.5, ""},
-      {kSlotTrayEfficiency, &tw->tray_efficiency, nullptr, 0, kUnitsNone, 0.0, ""},
+      {kSlotTrayEfficiency, &tw->tray_efficiency, nullptr, 0, kUnitsFractionOwn, 0.0, "", true},
       {kSlotCpTraySpacing, &tw->tray_spacing, nullptr, 0, kUnitsInches, 0.0, ""},
       {kSlotPackingType, nullptr, packing->packing_type, sizeof packing->packing_type, nullptr,
        0.0, kDefaultPackingType},
@@ -324,8 +338,8 @@ void CTwObj::GetDesCriteriaInfo() {
       {kSlotPackingFactor, &packing->packing_factor, nullptr, 0, kUnitsNone, 0.0, ""},
       {kCriterionSurfaceArea, &packing->surface_area, nullptr, 0, kUnitsSfPerCf, 75.0, ""},
       {kSlotPackedSectionHeight, &packing->max_section_height, nullptr, 0, kUnitsFeet, 1.0, ""},
-      {kSlotPackedDeratingFactor, &packing->derate_factor, nullptr, 0, kUnitsNone, 1.0, ""},
-      {kSlotPackedFloodingFactor, &packing->flood_approach, nullptr, 0, kUnitsNone, 0.8, ""},
+      {kSlotPackedDeratingFactor, &packing->derate_factor, nullptr, 0, kUnitsFractionOwn, 1.0, "", true},
+      {kSlotPackedFloodingFactor, &packing->flood_approach, nullptr, 0, kUnitsFractionOwn, 0.8, "", true},
       {kSlotBottomSumpHeight, &tw->bottom_sump_height, nullptr, 0, kUnitsFeet, 0.0, ""},
       {kSlotVaporDisengagementHeight, &tw->vapor_disengagement_height, nullptr, 0, kUnitsFeet,
        0.0, ""},
@@ -336,10 +350,12 @@ void CTwObj::GetDesCriteriaInfo() {
       // A criterion of 0 or less is not given either: the default, or the
       // estimate a default of 0 leaves the field to, stands for it.
       double value = 0.0;
-      // An efficiency is a fraction: above 1 it is said and not used.
-      const bool efficiency = row.number == &tw->tray_efficiency;
-      const bool given = GetValueFromDesCriteria(row.criterion, value, row.units) &&
-                         (efficiency ? IsUsableFraction(row.criterion, value) : IsGiven(value));
+      // A fraction outside (0, 1], or a negative input, is said and not
+      // used.
+      const bool given =
+          (row.fraction ? tw_read_criterion_fraction(row.criterion, &value)
+                        : tw_read_criterion_input(row.criterion, row.units, &value)) ==
+          Found::kValue;
       *row.number = given ? value : row.number_default;
       if (row.number == &packing->max_section_height)
         packing->max_section_height_default = given ? 0 : 1;

@@ -59,35 +59,23 @@ bool HoldsSlot(CkvValueObject& object, const char* slot) {
   return object.GetValueWithInheritance(slot, held) && held.IsValid();
 }
 
-// A number of `object`'s first existing slot, converted from its stored
-// units into `units` (none: taken as stored); a value in units that do not
-// convert counts as not given, and so does a count (`counting` given) in
-// units of a physical measure.
-bool ReadNumber(CkvValueObject* object, std::initializer_list<std::string> slots,
-                const char* units, double& out, CSizeEquip* counting = nullptr) {
+// A number field read only while it is unset, from the first slot that
+// gives a value by the reader of its measure (a design input, or a count
+// when `count`): a stored value of 0 or less is not given, a negative one
+// said; a refused value ends the search.
+void FillNumber(CTwObj& owner, CkvValueObject* object, double& field,
+                std::initializer_list<std::string> slots, const char* units,
+                bool count = false) {
+  if (IsGiven(field)) return;
+  const CTwObj::ItemMeasure measure =
+      count ? CTwObj::ItemMeasure::kCount : CTwObj::ItemMeasure::kInput;
   for (const std::string& slot : slots) {
     double value = 0.0;
-    char stored_units[kNameLen] = {};
-    if (!object->GetValueWithInheritance(slot.c_str(), value, stored_units, sizeof stored_units))
-      continue;
-    if (counting != nullptr && counting->CountInUnitsOfAMeasure(slot.c_str(), stored_units))
-      continue;
-    if (units != nullptr && stored_units[0] != '\0' &&
-        !CSizeEquip::ConvertUnitsChecked(value, stored_units, units, value))
-      continue;
-    out = value;
-    return true;
+    const CSizeEquip::Found found =
+        owner.tw_read_item_number(object, slot.c_str(), units, measure, &value);
+    if (found == CSizeEquip::Found::kValue) field = value;
+    if (found != CSizeEquip::Found::kAbsent) return;
   }
-  return false;
-}
-
-// A number field read only while it is unset; a stored value of 0 or less
-// is not given either.
-void FillNumber(CkvValueObject* object, double& field, std::initializer_list<std::string> slots,
-                const char* units, CSizeEquip* counting = nullptr) {
-  if (IsGiven(field)) return;
-  double value = 0.0;
-  if (ReadNumber(object, slots, units, value, counting) && IsGiven(value)) field = value;
 }
 
 // The first non-empty text of `slots` into `field`; false when none.
@@ -163,6 +151,7 @@ void CMultiTwObj::Initialize() {
 }
 
 void CMultiTwObj::setTowerConfig() {
+  sections_held.clear();
   std::unique_ptr<char[]> list(new (std::nothrow) char[kSectionListLen]);
   if (!list) return;
   const SearchLists lists = MakeSearchLists();
@@ -179,14 +168,12 @@ void CMultiTwObj::calcSections(const char* slot, char* names, const char* kind) 
     SECTION_INFO record = {};
     bool filed_hetp = false;
     if (!readSection(name, kind, record, filed_hetp)) continue;
-    bool overlaps = false;
-    for (const auto& [start, held] : sections) {
-      if (!(record.start_stage > held.end_stage) && !(held.start_stage > record.end_stage)) {
-        overlaps = true;
-        break;
-      }
-    }
-    if (overlaps) {
+    // A section that shares stages with one read before it (a rating and a
+    // sizing report of the same run) is not used, and said: the stages are
+    // counted once, in the section read first.
+    double start = record.start_stage;
+    double end = record.end_stage;
+    if (!tw_section_count_stages_once(name, start, end, true)) {
       // The section held keeps its HETP: only an entry this section filed
       // itself goes (both may cover the same stages).
       if (IsPackedKind(record.internal_type) && filed_hetp)
@@ -540,28 +527,28 @@ void CMultiTwObj::tw_get_section_values(CkvValueObject* object, const char* suff
   const std::string s = suffix;
   if (SameTextIgnoringCase(item_code, kItemTrayed)) {
     QM_TW_INFO& tray = internals->tray_info;
-    FillNumber(object, tray.tower_diameter, {kSlotDiameter + s}, kUnitsFeet);
-    FillNumber(object, tray.tray_spacing, {kSlotCpTraySpacing + s, kSlotTraySpacing},
+    FillNumber(*this, object, tray.tower_diameter, {kSlotDiameter + s}, kUnitsFeet);
+    FillNumber(*this, object, tray.tray_spacing, {kSlotCpTraySpacing + s, kSlotTraySpacing},
                kUnitsInches);
     if (tray.tray_type[0] == '\0' &&
         !ReadText(object, {kSlotCpTrayType + s, kSlotTrayType}, tray.tray_type,
                   sizeof tray.tray_type))
       CopyText(tray.tray_type, sizeof tray.tray_type, kTrayTypeSieve);
-    FillNumber(object, tray.tangent_height, {kSlotTangentHeight + s}, kUnitsFeet);
-    FillNumber(object, tray.number_of_trays, {kSlotCpNumberTrays + s, kSlotNumberTrays},
-               nullptr, this);
+    FillNumber(*this, object, tray.tangent_height, {kSlotTangentHeight + s}, kUnitsFeet);
+    FillNumber(*this, object, tray.number_of_trays, {kSlotCpNumberTrays + s, kSlotNumberTrays},
+               kUnitsNone, true);
     return;
   }
   PACKING_INFO& pack = internals->packing_info;
   const bool second = pack.second_packed_subsection != 0;
   const std::string material = (second ? kSlotPackingMaterial2 : kSlotPackingMaterial1) + s;
   const std::string height = (second ? kSlotPackingHeight2 : kSlotPackingHeight1) + s;
-  FillNumber(object, pack.tower_diameter, {kSlotDiameter + s}, kUnitsFeet);
+  FillNumber(*this, object, pack.tower_diameter, {kSlotDiameter + s}, kUnitsFeet);
   if (pack.packing_material[0] == '\0')
     ReadText(object, {material, kSlotPackingType}, pack.packing_material,
              sizeof pack.packing_material);
-  FillNumber(object, pack.tangent_height, {kSlotTangentHeight + s}, kUnitsFeet);
-  FillNumber(object, pack.pack_height, {height, kSlotTotalPackingHeight}, kUnitsFeet);
+  FillNumber(*this, object, pack.tangent_height, {kSlotTangentHeight + s}, kUnitsFeet);
+  FillNumber(*this, object, pack.pack_height, {height, kSlotTotalPackingHeight}, kUnitsFeet);
   if (pack.packing_material[0] != '\0') return;
   // The sections' packings of a double-diameter item: the component record
   // holds the Cp names, the project item the report's.

@@ -57,6 +57,12 @@ int CMultiTwObj::SizeOneSection(const std::string& token, CInternals& internals,
   // conditions, sump and vapour heights.
   LoadSection(internals);
   if (!sizeSection()) return 0;
+  // A section operates at its own stages' pressures: one at the bottom of a
+  // vacuum column is tested for vacuum on them, not on the column's lowest.
+  double lowest = 0.0;
+  if (record != nullptr &&
+      tw_setup_lowest_stage_pressure(record->start_stage, record->end_stage, &lowest))
+    tw->min_stage_pressure = lowest;
   if (record != nullptr) {
     // The simulator's section as the first of two groups, the second empty.
     const TW_SECTION_GROUPS groups = {

@@ -385,28 +385,51 @@ int CTwObj::GetValueFromDesCriteria(const char* name, char* text, std::size_t si
   return key != nullptr && qml_get_criteria_value_c(key, name, text, size) ? 1 : 0;
 }
 
-// A criterion in units of another measure (an HETP in PSIA) is meant for
-// something else: said, and not used; the general key is not asked for it
-// either.
-int CTwObj::GetValueFromDesCriteria(const char* name, double& value, const char* units) {
-  char stored_units[kNameLen] = {};
-  if (!IsMultiSectionTower()) {
-    if (qml_get_and_adjust_criteria_n(equip_full_code, name, &value, units, stored_units,
-                                      sizeof stored_units))
-      return 1;
-    if (stored_units[0] != '\0') {
-      WarnOtherMeasure(name, stored_units, units);
-      return 0;
+// The first key that holds the criterion as a number answers for it: one of
+// the item's model in units of another measure is refused by the reader, not
+// looked for under the general key. A text that is no number is not held.
+CSizeEquip::Found CTwObj::tw_criterion_written(const char* name, double* number, char* units,
+                                               const char** key) {
+  const char* keys[2] = {IsMultiSectionTower() ? nullptr : equip_full_code, CriteriaKeyOfCode()};
+  if (keys[0] == nullptr) WarnOwnCriterionUnread(name, keys[1]);
+  for (const char* k : keys) {
+    if (k == nullptr || *k == '\0') continue;
+    units[0] = '\0';
+    if (qml_get_and_adjust_criteria_n(k, name, number, kUnitsNone, units, kNameLen)) {
+      *key = k;
+      return Found::kValue;
     }
   }
-  const char* key = CriteriaKeyOfCode();
-  WarnOwnCriterionUnread(name, key);
-  if (key == nullptr) return 0;
-  stored_units[0] = '\0';
-  if (qml_get_and_adjust_criteria_n(key, name, &value, units, stored_units, sizeof stored_units))
-    return 1;
-  WarnOtherMeasure(name, stored_units, units);
-  return 0;
+  return Found::kAbsent;
+}
+
+CSizeEquip::Found CTwObj::tw_read_criterion_input(const char* name, const char* units,
+                                                  double* value) {
+  double number = 0.0;
+  char stored[kNameLen] = {};
+  const char* key = nullptr;
+  const Found found = tw_criterion_written(name, &number, stored, &key);
+  if (found != Found::kValue) return found;
+  return TakeDesignInput(name, number, stored, units, value);
+}
+
+CSizeEquip::Found CTwObj::tw_read_criterion_fraction(const char* name, double* value) {
+  double number = 0.0;
+  char stored[kNameLen] = {};
+  const char* key = nullptr;
+  const Found found = tw_criterion_written(name, &number, stored, &key);
+  if (found != Found::kValue) return found;
+  return TakeFraction(name, number, stored, kUnitsFractionOwn, FractionRule::kFraction, value);
+}
+
+CSizeEquip::Found CTwObj::tw_read_criterion_state(const char* name, const char* units,
+                                                  double* value) {
+  double number = 0.0;
+  char stored[kNameLen] = {};
+  const char* key = nullptr;
+  const Found found = tw_criterion_written(name, &number, stored, &key);
+  if (found != Found::kValue) return found;
+  return TakeState(key, name, number, stored, units, value);
 }
 
 void CTwObj::WarnOwnCriterionUnread(const char* name, const char* key_read) {

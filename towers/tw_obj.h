@@ -9,6 +9,7 @@
 #include <map>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "framework/host_names.h"
 #include "framework/size_equip.h"
@@ -550,6 +551,8 @@ inline constexpr const char* kSlotDesignGaugePressure = "CpDesignGaugePressure";
 inline constexpr const char* kSlotDesignPressure = "CpDesignPressure";
 inline constexpr const char* kSlotDesignTemperature = "CpDesignTemperature";
 inline constexpr const char* kSlotVacuumPressure = "CpVacuumDesignGaugePressure";
+inline constexpr const char* kSlotDesignPressureBottom = "CpDesignPressureBottomSection";
+inline constexpr const char* kSlotDesignTemperatureBottom = "CpDesignTemperatureBottomSection";
 inline constexpr const char* kSlotOperatingTemperature = "CpOperatingTemperature";
 inline constexpr const char* kCriterionMinPressure = "Minimum Design Pressure";
 inline constexpr const char* kCriterionMinTemperature = "Minimum Design Temperature";
@@ -571,6 +574,8 @@ inline constexpr const char* kDefaultSectionPacking = "1.0PPR";
 
 // Units names.
 inline constexpr const char* kUnitsSfPerCf = "SF/CF";
+// The unit efficiencies and flooding and derating factors are read in.
+inline constexpr const char* kUnitsFractionOwn = "FRACTION";
 
 }  // namespace tw_text
 
@@ -622,6 +627,23 @@ class CTwObj : public CSizeEquip {
   // One layer of item inputs: the component record replaces what the records
   // hold; the project item fills only unset fields.
   enum class InputLayer { kComponent, kProject };
+  // What an item input measures: a design input (a dimension, a ratio), a
+  // whole number of things, or a fraction or factor.
+  enum class ItemMeasure { kInput, kCount, kFraction };
+  // `slot` of `object` (with inheritance) by the framework's reader for its
+  // measure: a design input in `units` used above 0 (a negative one said),
+  // a count the same (in units of a physical measure said and not used), a
+  // fraction read in FRACTION from the units it carries and used within
+  // (0, 1] (else said). 0 is absent.
+  Found tw_read_item_number(CkvValueObject* object, const char* slot, const char* units,
+                            ItemMeasure measure, double* value);
+  // The tower's design criteria, from the first key that holds `name` (the
+  // item's model, not for a multi-section tower; then the general key of its
+  // kind), by the framework's reader for their measure: a design input in
+  // `units`, a fraction, or a temperature or pressure (a state) in `units`.
+  Found tw_read_criterion_input(const char* name, const char* units, double* value);
+  Found tw_read_criterion_fraction(const char* name, double* value);
+  Found tw_read_criterion_state(const char* name, const char* units, double* value);
 
   // `value` from one units name into another through the host (unchanged when
   // either is empty or the host cannot convert).
@@ -629,7 +651,9 @@ class CTwObj : public CSizeEquip {
   // Design criteria under the item's key, else the general tower key of its
   // item code.
   int GetValueFromDesCriteria(const char* name, char* text, std::size_t size = kNameLen);
-  int GetValueFromDesCriteria(const char* name, double& value, const char* units);
+  // The criterion as written, from the first key that holds it as a number:
+  // its number and its own units (`units` of kNameLen), with the key read.
+  Found tw_criterion_written(const char* name, double* number, char* units, const char** key);
 
   // Virtual operations, in the host's slot order ----------------------------------
   int Size() override;
@@ -728,6 +752,10 @@ class CTwObj : public CSizeEquip {
   // nothing read without a source); 1 when `out` then holds a text.
   int tw_setup_report_units(ReportUnitsReads& reads, const char* slot, char* out,
                             std::size_t size);
+  // The lowest pressure (PSI) of the stage table's stages `start` to `end`;
+  // false when the pressures come from no stage table or none of its stages
+  // in that range gives one.
+  bool tw_setup_lowest_stage_pressure(double start, double end, double* lowest);
   int tw_setup_get_stage_max_and_min_values(const char* name, double& max, double& min,
                                             ReportUnitsReads& reads);
   // Why `value` (in `units`) of the profile is no state of a fluid: a stage
@@ -790,6 +818,10 @@ class CTwObj : public CSizeEquip {
   // A stream property in `units` (or a plain number without units), 0 when
   // the stream does not carry it.
   double tw_shortcut_stream_value(const char* stream, const char* slot, const char* units);
+  // A stream's flow or density in `units`; a negative one is said and left
+  // out (0), as a missing one.
+  double tw_stream_amount(CkvStream& stream, const char* name, const char* slot,
+                          const char* units);
   // The same with its presence (0 included); a state no fluid can have is
   // warned where read and refused.
   Found tw_shortcut_stream_read(const char* stream, const char* slot, const char* units,
@@ -851,7 +883,17 @@ class CTwObj : public CSizeEquip {
   // double-diameter tower has no diameter or stages outside 1..the limit
   // (backwards included); false, with a warning, when a section of a
   // single-diameter column has such stages (it is left out).
-  bool tw_szstp_section_stands(const char* section, const TW_SECTION_READING& reading);
+  // A section that stands is then counted once (double diameter): its
+  // stages less those a section read before holds.
+  bool tw_szstp_section_stands(const char* section, TW_SECTION_READING& reading);
+  // The stages `start` to `end` of `section` less those a section read
+  // before in this sizing holds, said naming both; false when none is left,
+  // or (`drop_on_overlap`, a multi-section tower's rule) when it shares any.
+  // The range kept is held for the sections after it.
+  bool tw_section_count_stages_once(const char* section, double& start, double& end,
+                                    bool drop_on_overlap = false);
+  // Says the stages that lie between two sections read and belong to none.
+  void tw_section_warn_gaps();
   // The stage-range rule of a single-diameter column's section: true when
   // its stages lie within 1..the limit; else the section is left out, with
   // the warning naming it and its stages.
@@ -1069,7 +1111,15 @@ class CTwObj : public CSizeEquip {
   void twst2_write_dddt_packed_section(const SectionNames& names, double diameter,
                                        double tangent_height, double pack_height,
                                        const char* section_material);
-  void twst2_write_vacuum(const char* slot);
+  // The vacuum design of the column into `slot`, by the rule every column
+  // and vessel shares (value_rules::VacuumDesignGaugePressure): its lowest
+  // operating pressure, the design pressure kept (`pressure_kept`), and the
+  // design pressure (`design_known`) as the figure.
+  void twst2_write_vacuum(const char* slot, bool pressure_kept, bool design_known);
+  // The design temperature / pressure kept from the project item's `slot`
+  // into the record; false when it keeps none.
+  bool twst2_read_kept_temperature(const char* slot);
+  bool twst2_read_kept_pressure(const char* slot);
   // The column's lowest operating pressure (PSI absolute): its stage
   // pressures' minimum (a reactor's lower block pressure, a shortcut
   // column's distillate), else its highest; 0 when it has none.
@@ -1150,6 +1200,14 @@ class CTwObj : public CSizeEquip {
   void* side_exchanger_inlet_streams = nullptr;
   void* decanter_inlet_streams = nullptr;
   std::map<std::string, double> pack_height_map;
+  // The sections read by the running section step, with the stages each
+  // keeps: a stage is counted in one section only. Rebuilt by every step.
+  struct HeldSection {
+    std::string name;
+    double start;
+    double end;
+  };
+  std::vector<HeldSection> sections_held;
   // The first SaveParameters of this object removes the numbered warning
   // slots of earlier requests that it does not fill.
   int saved_parameters = 0;

@@ -382,9 +382,9 @@ void CTwObj::tw_pack_pack_height_by_entry(double* pack_height, double diameter, 
                                           const std::function<bool(double, double)>& fits) {
   auto criterion_or_rules = [&]() {
     double hetp = 0.0;
-    // A criterion of 0 gives no HETP, as the record's 0 does: the rules
-    // estimate it. A negative one stands, and refuses the packing.
-    if (GetValueFromDesCriteria(kSlotHetp, hetp, kUnitsFeet) && hetp != 0.0) {
+    // A criterion of 0 gives no HETP, as the record's 0 does, and a
+    // negative one is said: the rules estimate it.
+    if (tw_read_criterion_input(kSlotHetp, kUnitsFeet, &hetp) == Found::kValue) {
       packing->HETP = hetp;
     } else {
       tw_pack_calculate_HETP(diameter);

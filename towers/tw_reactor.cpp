@@ -26,12 +26,14 @@ constexpr std::size_t kReasonLen = 384;
 
 double CTwObj::tw_preac_read(const char* component_slot,
                              std::initializer_list<const char*> block_slots, const char* units) {
+  // A reactor's dimension is a design input: 0 or less not given, a
+  // negative one said.
   double value = 0.0;
-  if (comp_object != nullptr) lib_get_and_adjust_api(comp_object, component_slot, &value, units);
-  if (value > 0.0 || sim_block_object == nullptr) return value;
+  if (ReadDesignInputApi(comp_object, component_slot, units, &value) == Found::kValue)
+    return value;
   for (const char* slot : block_slots)
-    if (lib_get_and_adjust_api(sim_block_object, slot, &value, units)) break;
-  return value;
+    if (ReadDesignInputApi(sim_block_object, slot, units, &value) == Found::kValue) return value;
+  return 0.0;
 }
 
 bool CTwObj::tw_preac_read_state(const char* component_slot,
@@ -110,9 +112,13 @@ int CTwObj::tw_preac() {
                                     : (inlet_known ? tw->stream_max_temperature : exit_temperature);
     tw->stage_temperature_found = 1;
   }
-  if (!(tw->stream_max_pressure > 0.0))
-    tw->stream_max_pressure = tw_preac_read(kSlotInletPressure, {kSlotInletPressure}, kUnitsPsi);
-  const double exit_pressure = tw_preac_read(kSlotExitPressure, {kSlotExitPressure}, kUnitsPsi);
+  double block_pressure = 0.0;
+  if (!(tw->stream_max_pressure > 0.0) &&
+      tw_preac_read_state(kSlotInletPressure, {kSlotInletPressure}, kUnitsPsi, &block_pressure))
+    tw->stream_max_pressure = block_pressure;
+  double exit_pressure = 0.0;
+  if (!tw_preac_read_state(kSlotExitPressure, {kSlotExitPressure}, kUnitsPsi, &exit_pressure))
+    exit_pressure = 0.0;
   tw->max_stage_pressure = std::max(tw->stream_max_pressure, exit_pressure);
   // The lower of the two pressures given is the one a vacuum design asks.
   tw->min_stage_pressure = tw->stream_max_pressure > 0.0 && exit_pressure > 0.0

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "framework/value_rules.h"
@@ -19,12 +20,6 @@ using namespace tw_text;
 
 namespace {
 
-// Below this absolute pressure (PSI) a kept design pressure gets a vacuum
-// design.
-constexpr double kVacuumLimitPsi = value_rules::kVacuumLimitPsia;
-
-// Full vacuum as written (PSIG).
-constexpr double kFullVacuumPsig = -14.6;
 // A result that passed through the project's units reads back a hair off its
 // half foot (105 ft stored as 32004 MM reads 105.00000000000001 ft): within
 // this relative distance of a step it stays on the step, so that a result
@@ -130,11 +125,14 @@ bool CTwObj::twst2_has_operating_data() const {
   return temperature && pressure;
 }
 
+// A stored design pressure or temperature is a design value (a vacuum
+// rating may be one): read as such, 0 when none is stored.
 double CTwObj::twst2_stored(const char* slot, const char* units) {
   const SearchLists lists = MakeSearchLists();
   double value = 0.0;
-  lib_get_and_adjust(lists.databases, lists.objects, slot, &value, units);
-  return value;
+  return ReadDesignValue(lists.databases, lists.objects, slot, units, &value) == Found::kValue
+             ? value
+             : 0.0;
 }
 
 namespace {
@@ -159,11 +157,8 @@ void CTwObj::twst2_write_parameters_DTW() {
   bool pressure_taken = false;
   bool temperature_taken = false;
   if (!allow_resize) {
-    lib_get_and_adjust_api(proj_object, pressure_slot.c_str(), &tw->design_pressure, kUnitsPsi);
-    lib_get_and_adjust_api(proj_object, temperature_slot.c_str(), &tw->design_temperature,
-                           kUnitsDegF);
-    pressure_taken = tw->design_pressure != 0.0;
-    temperature_taken = tw->design_temperature != 0.0;
+    pressure_taken = twst2_read_kept_pressure(pressure_slot.c_str());
+    temperature_taken = twst2_read_kept_temperature(temperature_slot.c_str());
   }
   // Only a value kept from the project item or derived by the design rules
   // is written: one neither kept nor derived stays as the item holds it (a
@@ -179,7 +174,7 @@ void CTwObj::twst2_write_parameters_DTW() {
   }
   if (pressure_taken || derived) {
     double minimum_pressure = 0.0;
-    GetValueFromDesCriteria(kCriterionMinPressure, minimum_pressure, kUnitsPsi);
+    tw_read_criterion_state(kCriterionMinPressure, kUnitsPsi, &minimum_pressure);
     const double stored_pressure = twst2_stored(pressure_slot.c_str(), kUnitsPsi);
     double pressure =
         tw->design_pressure > stored_pressure ? tw->design_pressure : stored_pressure;
@@ -187,15 +182,9 @@ void CTwObj::twst2_write_parameters_DTW() {
     const double gauge = ConvertUnits(pressure, kUnitsPsi, kUnitsPsig);
     ob_adjust_and_add_in_correct_base_type_api(comp_object, pressure_slot.c_str(), gauge,
                                                kUnitsPsig, kUnitsPsig, kUnitsKpa, unit_type);
-    // A column that operates below the atmosphere gets a vacuum design; a
-    // derived design pressure (at least 25 PSI above the operating one) is
-    // never below it, so the derived case asks the operating pressure. A
-    // design pressure kept from the project item is its own test.
-    const bool vacuum = pressure_taken
-                            ? tw->design_pressure < kVacuumLimitPsi
-                            : twst2_operates_below_atmosphere();
-    if (vacuum) twst2_write_vacuum(Suffixed(kSlotVacuumPressure, section_name).c_str());
   }
+  twst2_write_vacuum(Suffixed(kSlotVacuumPressure, section_name).c_str(), pressure_taken,
+                     pressure_taken || derived);
   // The operating temperature only when the report step derived one or the
   // item holds one.
   const std::string operating_slot = Suffixed(kSlotOperatingTemperature, section_name);
@@ -208,7 +197,7 @@ void CTwObj::twst2_write_parameters_DTW() {
   }
   if (temperature_taken || derived) {
     double minimum_temperature = 0.0;
-    GetValueFromDesCriteria(kCriterionMinTemperature, minimum_temperature, kUnitsDegF);
+    tw_read_criterion_state(kCriterionMinTemperature, kUnitsDegF, &minimum_temperature);
     stored = twst2_stored(temperature_slot.c_str(), kUnitsDegF);
     if (stored == 0.0) stored = tw->design_temperature;
     double temperature = std::max(tw->design_temperature, stored);
@@ -224,14 +213,17 @@ void CTwObj::twst2_write_parameters_DDDT() {
   WriteStatus(kStatusDesignConditions);
   double minimum_pressure = 0.0;
   double minimum_temperature = 0.0;
-  GetValueFromDesCriteria(kCriterionMinPressure, minimum_pressure, kUnitsPsi);
-  GetValueFromDesCriteria(kCriterionMinTemperature, minimum_temperature, kUnitsDegF);
+  tw_read_criterion_state(kCriterionMinPressure, kUnitsPsi, &minimum_pressure);
+  tw_read_criterion_state(kCriterionMinTemperature, kUnitsDegF, &minimum_temperature);
   if (!AllowsResize(proj_object)) {
-    lib_get_and_adjust_api(proj_object, "CpDesignPressureBottomSection", &tw->design_pressure,
-                           kUnitsPsi);
-    lib_get_and_adjust_api(proj_object, "CpDesignTemperatureBottomSection",
-                           &tw->design_temperature, kUnitsDegF);
-    if (tw->design_pressure != 0.0 && tw->design_temperature != 0.0) return;
+    const bool pressure_taken = twst2_read_kept_pressure(kSlotDesignPressureBottom);
+    const bool temperature_taken = twst2_read_kept_temperature(kSlotDesignTemperatureBottom);
+    // Both kept: no design condition is written, but a column below the
+    // atmosphere (or kept below it) still gets its vacuum design.
+    if (pressure_taken && temperature_taken) {
+      twst2_write_vacuum(kSlotVacuumPressure, true, true);
+      return;
+    }
   }
   if (!twst2_has_operating_data()) {
     twst2_write_overhead_mol_weight();
@@ -249,10 +241,10 @@ void CTwObj::twst2_write_parameters_DDDT() {
     const char* metric;
   };
   const Condition conditions[] = {
-      {"CpDesignPressureBottomSection", nullptr, kUnitsPsi, tw->design_pressure, minimum_pressure,
-       true, kUnitsPsia, kUnitsKpa},
-      {"CpDesignTemperatureBottomSection", "BOTTOM DESIGN TEMP.", kUnitsDegF,
-       tw->design_temperature, minimum_temperature, true, kUnitsDegF, kUnitsDegC},
+      {kSlotDesignPressureBottom, nullptr, kUnitsPsi, tw->design_pressure, minimum_pressure, true,
+       kUnitsPsia, kUnitsKpa},
+      {kSlotDesignTemperatureBottom, "BOTTOM DESIGN TEMP.", kUnitsDegF, tw->design_temperature,
+       minimum_temperature, true, kUnitsDegF, kUnitsDegC},
       {"CpOperatingTemperatureBottomSection", "BOTTOM OPER. TEMP.", kUnitsDegF,
        tw->operating_temperature, 0.0, false, kUnitsDegF, kUnitsDegC},
       {"CpDesignPressureTopSection", "TOP DESIGN PRESSURE", kUnitsPsi, tw->design_pressure,
@@ -273,7 +265,26 @@ void CTwObj::twst2_write_parameters_DDDT() {
                                                c.metric, unit_type);
   }
   twst2_write_overhead_mol_weight();
-  if (twst2_operates_below_atmosphere()) twst2_write_vacuum(kSlotVacuumPressure);
+  twst2_write_vacuum(kSlotVacuumPressure, false, true);
+}
+
+// A design temperature kept from the project item: 0 DEG F is kept as any
+// other; one no fluid can have is warned and not kept.
+bool CTwObj::twst2_read_kept_temperature(const char* slot) {
+  double value = 0.0;
+  if (lib_read_value_api(proj_object, slot, kUnitsDegF, &value) != Found::kValue) return false;
+  tw->design_temperature = value;
+  return true;
+}
+
+// A design pressure kept from the project item (absolute PSI); a vacuum
+// rating kept as a gauge value is a design value, not a state.
+bool CTwObj::twst2_read_kept_pressure(const char* slot) {
+  double value = 0.0;
+  if (ReadDesignValueApi(proj_object, slot, kUnitsPsi, &value) != Found::kValue || value == 0.0)
+    return false;
+  tw->design_pressure = value;
+  return true;
 }
 
 // The vessels' rule, on the column's lowest operating pressure; a column
@@ -289,16 +300,30 @@ double CTwObj::twst2_lowest_operating_pressure() const {
   return tw->stream_max_pressure > 0.0 ? tw->stream_max_pressure : 0.0;
 }
 
-// The vacuum design pressure is a gauge value, read and written on the gauge
-// basis in both unit sets (as absolute "PSI" a metric project would store a
-// negative absolute pressure, and read its own value back 14.7 PSI off).
-void CTwObj::twst2_write_vacuum(const char* slot) {
-  double stored = 0.0;
-  if (comp_object != nullptr) lib_get_and_adjust_api(comp_object, slot, &stored, kUnitsPsig);
-  tw->design_pressure = ConvertUnits(tw->design_pressure, kUnitsPsi, kUnitsPsig);
-  double vacuum = tw->design_pressure > stored ? stored : tw->design_pressure;
-  if (std::fabs(vacuum) > std::fabs(kFullVacuumPsig) || vacuum == 0.0) vacuum = kFullVacuumPsig;
-  ob_adjust_and_add_in_correct_base_type_api(comp_object, slot, vacuum, kUnitsPsig, kUnitsPsig,
+// One rule for every column and vessel: a vacuum design when the column
+// operates below the atmosphere, or when the design pressure kept from the
+// project item is itself below it. The vacuum design pressure is a gauge
+// value, read and written on the gauge basis in both unit sets (as absolute
+// "PSI" a metric project would store a negative absolute pressure, and read
+// its own value back 14.7 PSI off).
+void CTwObj::twst2_write_vacuum(const char* slot, bool pressure_kept, bool design_known) {
+  std::optional<double> lowest;
+  const double operating = twst2_lowest_operating_pressure();
+  if (twst2_has_operating_data() && operating > 0.0) lowest = operating;
+  std::optional<double> kept;
+  if (pressure_kept) kept = tw->design_pressure;
+  std::optional<double> stored;
+  double value = 0.0;
+  if (ReadDesignValueApi(comp_object, slot, kUnitsPsig, &value) == Found::kValue) stored = value;
+  // Without a design pressure (only a temperature kept) the stored value,
+  // else full vacuum, stands.
+  const double design = design_known ? ConvertUnits(tw->design_pressure, kUnitsPsi, kUnitsPsig)
+                                     : 0.0;
+  const std::optional<double> vacuum =
+      value_rules::VacuumDesignGaugePressure(lowest, kept, design, stored);
+  if (!vacuum) return;
+  if (design_known) tw->design_pressure = design;
+  ob_adjust_and_add_in_correct_base_type_api(comp_object, slot, *vacuum, kUnitsPsig, kUnitsPsig,
                                              kUnitsKpa, unit_type);
 }
 

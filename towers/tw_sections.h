@@ -101,6 +101,23 @@ inline constexpr const char* kFormatSectionOutOfRange =
 inline constexpr const char* kFormatMsgSectionStagesSkipped =
     "Simulator section %s is not used: its stages %.15g to %.15g are not a range within "
     "stages 1 to %d.";
+// Two sections that share stages: each stage counted once, in the section
+// read first.
+inline constexpr const char* kFormatMsgSectionsOverlap =
+    "Sections %s (stages %.15g to %.15g) and %s (stages %.15g to %.15g) share stages %.15g to "
+    "%.15g: they are counted once, in %s; %s takes stages %.15g to %.15g.";
+// A multi-section tower's section that shares stages with one read before
+// it is not used (the sections read first win).
+inline constexpr const char* kFormatMsgSectionDropped =
+    "Section %s (stages %.15g to %.15g) shares stages %.15g to %.15g with section %s (stages "
+    "%.15g to %.15g), which is read first: %s is not used.";
+inline constexpr const char* kFormatMsgSectionWithin =
+    "Section %s (stages %.15g to %.15g) lies within section %s (stages %.15g to %.15g): its "
+    "stages are counted once, in %s, and %s is not used.";
+// Stages that no section of a double-diameter column holds.
+inline constexpr const char* kFormatMsgSectionsGap =
+    "Stages %.15g to %.15g lie between sections %s (stages %.15g to %.15g) and %s (stages "
+    "%.15g to %.15g) and belong to neither: they are not designed.";
 inline constexpr const char* kFormatSectionUnitsUnusable =
     "%s given in units \"%s\", which do not convert into %s: the value is not used.";
 inline constexpr const char* kMsgNoDesignResults =

@@ -50,9 +50,11 @@ int CTwObj::tw_setup_main() {
     if (!(tw->number_of_stages > kMostStages)) return 1;
     // Room for the whole message with the longest number either field can show.
     char message[2 * kNameLen];
+    // Stages are made whole upwards in what is said: a shortcut model
+    // designs on the fraction, but a column has no half stage.
     if (stages_given > 0.0 && stages_given != std::floor(stages_given))
-      std::snprintf(message, sizeof message, kFormatMsgTooManyStagesGiven, tw->number_of_stages,
-                    stages_given, kMostStages);
+      std::snprintf(message, sizeof message, kFormatMsgTooManyStagesGiven,
+                    std::ceil(tw->number_of_stages), stages_given, kMostStages);
     else
       std::snprintf(message, sizeof message, kFormatMsgTooManyStages, tw->number_of_stages,
                     kMostStages);
@@ -180,9 +182,11 @@ void CTwObj::tw_vireo_get_tray_info() {
 
 int CTwObj::tw_setup_vireo_reb_thermosiphon() {
   const SearchLists lists = MakeSearchLists();
+  // A vapour fraction given (in (0, 1]; outside it said) marks a
+  // thermosiphon.
   double fraction = 0.0;
-  return lib_get_value_n(lists.databases, lists.objects, kSlotReboilerVaporFraction, &fraction,
-                         kReadInherit) != 0 && fraction != 0.0
+  return ReadFraction(lists.databases, lists.objects, kSlotReboilerVaporFraction,
+                      kUnitsFractionOwn, FractionRule::kFraction, &fraction) != Found::kAbsent
              ? 1
              : 0;
 }
@@ -259,18 +263,29 @@ int CTwObj::tw_setup_get_stage_max_and_min_values(const char* name, double& max,
   };
   Extreme extremes[] = {{kFormatProfileMaximum, {}, {}, 0.0},
                         {kFormatProfileMinimum, {}, {}, 0.0}};
+  char report_units[kNameLen] = {};
+  const int named = tw_setup_get_profile_units(name, report_units, sizeof report_units, reads);
   bool found = true;
   for (Extreme& extreme : extremes) {
     FormatMessage(extreme.slot, sizeof extreme.slot, extreme.format, name);
-    lib_get_number_and_units(lists.databases, lists.objects, extreme.slot, &extreme.value,
-                             extreme.units, sizeof extreme.units);
+    // The number with the units it is written in: the report's units rule
+    // below compares them with the report's own, and the state is tested in
+    // them. The item and its block hold a report's extremes.
+    bool held = false;
+    for (CkvValueObject* object : {static_cast<CkvValueObject*>(comp_object),
+                                   static_cast<CkvValueObject*>(sim_block_object)}) {
+      if (held || object == nullptr || !object->IsValid()) continue;
+      held = object->GetValueWithInheritance(extreme.slot, extreme.value, extreme.units,
+                                             sizeof extreme.units);
+    }
+    if (!held)
+      lib_get_number_and_units(lists.databases, lists.objects, extreme.slot, &extreme.value,
+                               extreme.units, sizeof extreme.units);
     if (extreme.value == 0.0 && !holds_zero(extreme.slot)) {
       found = false;
       break;
     }
   }
-  char report_units[kNameLen] = {};
-  const int named = tw_setup_get_profile_units(name, report_units, sizeof report_units, reads);
   // An extreme no fluid can have is not used (said in the units it was
   // given in): the stage table, else no profile at all, stands for the pair.
   if (found) {
@@ -321,6 +336,33 @@ int CTwObj::tw_setup_get_stage_max_and_min_values(const char* name, double& max,
   }
   // A table whose every state was refused gives no profile.
   return refused && !used ? 0 : 1;
+}
+
+bool CTwObj::tw_setup_lowest_stage_pressure(double start, double end, double* lowest) {
+  const SearchLists lists = MakeSearchLists();
+  char table[kNameLen] = {};
+  if (!ReadObjectName(lists, kProfilePressure, table, sizeof table)) return false;
+  LoadedTable rows;
+  if (!lib_lo_load_list2_all(lists.databases, table, &rows.names, &rows.values)) return false;
+  lo_load_list2_trim(rows.names, rows.values);
+  ReportUnitsReads reads;
+  char units[kNameLen] = {};
+  tw_setup_get_profile_units(kProfilePressure, units, sizeof units, reads);
+  bool found = false;
+  const int count = list2_length(rows.names);
+  for (int i = 0; i < count; ++i) {
+    const double stage = TableNumber(list2_get_item(rows.names, i, nullptr));
+    if (stage < start || stage > end) continue;
+    const char* text = list2_get_item(rows.values, i, nullptr);
+    // A pressure no fluid can have was said when the column read the table.
+    if (!tw_tables::IsTableNumber(text)) continue;
+    const double value = TableNumber(text);
+    if (tw_setup_impossible_stage_state(kProfilePressure, value, units) != nullptr) continue;
+    const double psi = ConvertUnits(value, units, kUnitsPsi);
+    if (!found || psi < *lowest) *lowest = psi;
+    found = true;
+  }
+  return found;
 }
 
 // A stage temperature below absolute zero, or a stage pressure not above zero
@@ -462,7 +504,7 @@ void CTwObj::tw_setup_phase_properties(void* first, void* second, const char* de
     double mw = 0.0;
     double rho = 0.0;
     lib_get_value_n_api(&stream, kStreamMolecularWeight, &mw, kReadInherit);
-    lib_get_and_adjust_api(&stream, density_slot, &rho, kUnitsPcf);
+    rho = tw_stream_amount(stream, name, density_slot, kUnitsPcf);
     found.Take(mw, rho);
   }
   if (found.mol_weight > 0.0) mol_weight = found.mol_weight;
@@ -603,8 +645,12 @@ void CTwObj::tw_setup_get_stream_max_temp_and_pressure(int, const char*) {
     } else if (tw->primary_fluid[0] == '\0') {
       CopyText(tw->primary_fluid, sizeof tw->primary_fluid, kDefaultPrimaryFluid);
     }
-    lib_get_and_adjust_api(&stream, kStreamPressure, &tw->stream_pressure, kUnitsPsi);
-    lib_get_and_adjust_api(&stream, kStreamTemperature, &tw->stream_temperature, kUnitsDegF);
+    // A state no fluid can have is said and left out, as a missing one.
+    double state = 0.0;
+    if (lib_read_value_api(&stream, kStreamPressure, kUnitsPsi, &state) == Found::kValue)
+      tw->stream_pressure = state;
+    if (lib_read_value_api(&stream, kStreamTemperature, kUnitsDegF, &state) == Found::kValue)
+      tw->stream_temperature = state;
     tw->stream_max_temperature = std::max(max_temperature, tw->stream_temperature);
     tw->stream_max_pressure = std::max(max_pressure, tw->stream_pressure);
     max_temperature = tw->stream_max_temperature;
@@ -613,6 +659,15 @@ void CTwObj::tw_setup_get_stream_max_temp_and_pressure(int, const char*) {
 }
 
 // Small services ------------------------------------------------------------------------
+
+// A stream's flow or density in `units`: a negative one is left out as if
+// absent (0), and said naming the stream, the slot and the value.
+double CTwObj::tw_stream_amount(CkvStream& stream, const char* name, const char* slot,
+                                const char* units) {
+  (void)name;
+  double value = 0.0;
+  return ReadStreamAmount(&stream, slot, units, &value) == Found::kValue ? value : 0.0;
+}
 
 int CTwObj::check_exists(const char* duty) {
   const SearchLists lists = MakeSearchLists();

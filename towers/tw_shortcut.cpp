@@ -8,6 +8,7 @@
 #include "host/genx32.h"
 #include "host/kvlista.h"
 #include "host/ucnv32.h"
+#include "framework/stream_amount.h"
 #include "towers/tw_obj.h"
 #include "towers/tw_tables.h"
 
@@ -228,7 +229,21 @@ double CTwObj::tw_shortcut_stream_value(const char* stream, const char* slot, co
     return value;
   }
   double value = 0.0;
-  return tw_shortcut_stream_read(stream, slot, units, &value) == Found::kValue ? value : 0.0;
+  // A flow or density is an amount: a negative one is left out as if
+  // absent, and said.
+  const bool amount =
+      std::strcmp(units, kUnitsLbPerHour) == 0 || std::strcmp(units, kUnitsPcf) == 0;
+  if (amount) {
+    char class_text[kNameLen] = {};
+    int class_id = 0;
+    if (lib_stream_type(stream, class_text, class_id)) {
+      CkvStream found(stream, class_id, project, 0);
+      if (found.IsValid())
+        return ReadStreamAmount(&found, slot, units, &value) == Found::kValue ? value : 0.0;
+    }
+  }
+  if (tw_shortcut_stream_read(stream, slot, units, &value) != Found::kValue) return 0.0;
+  return amount ? UsableStreamAmount(value, 0.0, stream, slot, units, warnings) : value;
 }
 
 CSizeEquip::Found CTwObj::tw_shortcut_stream_read(const char* stream, const char* slot,
@@ -361,7 +376,7 @@ double CTwObj::tw_setup_get_simsci_reflux_ratio() {
   lib_get_value_n(lists.databases, lists.objects, kSlotMinimumRefluxRatio, &minimum,
                   kReadInherit);
   double rr_minimum = 0.0;
-  if (!GetValueFromDesCriteria(kCriterionRrMinimum, rr_minimum, kUnitsNone) || rr_minimum == 0.0)
+  if (tw_read_criterion_input(kCriterionRrMinimum, kUnitsNone, &rr_minimum) != Found::kValue)
     rr_minimum = kDefaultRrMinimum;
   return minimum > 0.0 ? minimum * rr_minimum : 0.0;
 }

@@ -91,6 +91,7 @@ int CTwObj::tw_szstp_main() {
       return 0;
     }
   }
+  sections_held.clear();
   TW_SECTION_GROUPS trayed = {};
   TW_SECTION_GROUPS packed = {};
   CStrList tray_types;
@@ -115,6 +116,7 @@ int CTwObj::tw_szstp_main() {
     default:
       break;
   }
+  if (!IsSingleDiameter()) tw_section_warn_gaps();
   if (trayed.diameter1 == 0.0 && trayed.diameter2 == 0.0 && packed.diameter1 == 0.0 &&
       packed.diameter2 == 0.0)
     return 0;
@@ -230,7 +232,7 @@ void CTwObj::tw_szstp_check_sizing_object(const char* kind, const char* section,
 // the column: one without a diameter, or running backwards, would be sized
 // as a 0 ft section (or negative trays), and one below stage 1 or beyond the
 // stage limit as trays no column has.
-bool CTwObj::tw_szstp_section_stands(const char* section, const TW_SECTION_READING& reading) {
+bool CTwObj::tw_szstp_section_stands(const char* section, TW_SECTION_READING& reading) {
   // A section without stage numbers has no range to place: one diameter
   // takes it as one stage.
   if (IsSingleDiameter())
@@ -246,10 +248,78 @@ bool CTwObj::tw_szstp_section_stands(const char* section, const TW_SECTION_READI
     std::snprintf(message, sizeof message, kFormatSectionOutOfRange, section, reading.start,
                   reading.end, kMostStages);
   } else {
+    const double start = reading.start;
+    const double end = reading.end;
+    if (!tw_section_count_stages_once(section, reading.start, reading.end)) return false;
+    if (reading.start != start || reading.end != end) {
+      reading.stages = reading.end - reading.start + 1.0;
+      tw_pack_adjust_pack_height_map(start, end, reading.start, reading.end);
+    }
     return true;
   }
   if (!design_failed) ReportDesignFailure(message);
   return false;
+}
+
+bool CTwObj::tw_section_count_stages_once(const char* section, double& start, double& end,
+                                          bool drop_on_overlap) {
+  // Room for the texts with four section names.
+  char message[kLineLen + 4 * kNameLen];
+  const std::string name = std::string("\"") + section + "\"";
+  for (const HeldSection& held : sections_held) {
+    if (start > held.end || held.start > end) continue;
+    const std::string other = "\"" + held.name + "\"";
+    if (!(start < held.start) && !(end > held.end)) {
+      std::snprintf(message, sizeof message, kFormatMsgSectionWithin, name.c_str(), start, end,
+                    other.c_str(), held.start, held.end, other.c_str(), name.c_str());
+      ReportWarning(message);
+      return false;
+    }
+    const double shared_start = std::max(start, held.start);
+    const double shared_end = std::min(end, held.end);
+    if (drop_on_overlap) {
+      std::snprintf(message, sizeof message, kFormatMsgSectionDropped, name.c_str(), start, end,
+                    shared_start, shared_end, other.c_str(), held.start, held.end, name.c_str());
+      ReportWarning(message);
+      return false;
+    }
+    double kept_start = start;
+    double kept_end = end;
+    // The stages on the side that the section held does not reach; where
+    // it lies within this one, the longer side.
+    if (!(start < held.start))
+      kept_start = held.end + 1.0;
+    else if (!(end > held.end) || held.start - start >= end - held.end)
+      kept_end = held.start - 1.0;
+    else
+      kept_start = held.end + 1.0;
+    std::snprintf(message, sizeof message, kFormatMsgSectionsOverlap, other.c_str(), held.start,
+                  held.end, name.c_str(), start, end, shared_start, shared_end, other.c_str(),
+                  name.c_str(), kept_start, kept_end);
+    ReportWarning(message);
+    start = kept_start;
+    end = kept_end;
+  }
+  sections_held.push_back({section, start, end});
+  return true;
+}
+
+void CTwObj::tw_section_warn_gaps() {
+  std::vector<HeldSection> ordered = sections_held;
+  std::sort(ordered.begin(), ordered.end(),
+            [](const HeldSection& a, const HeldSection& b) { return a.start < b.start; });
+  char message[kLineLen + 2 * kNameLen];
+  for (std::size_t i = 1; i < ordered.size(); ++i) {
+    const HeldSection& above = ordered[i - 1];
+    const HeldSection& below = ordered[i];
+    if (!(below.start > above.end + 1.0)) continue;
+    const std::string first = "\"" + above.name + "\"";
+    const std::string second = "\"" + below.name + "\"";
+    std::snprintf(message, sizeof message, kFormatMsgSectionsGap, above.end + 1.0,
+                  below.start - 1.0, first.c_str(), above.start, above.end, second.c_str(),
+                  below.start, below.end);
+    ReportWarning(message);
+  }
 }
 
 // A single-diameter column has no place for stages outside it: the section
@@ -486,8 +556,10 @@ void CTwObj::tw_stp2_simsci_get_tray_info_and_tray_type(TW_SECTION_GROUPS& group
       if (type_table[0] != '\0' &&
           tw_stp2_get_section_val(key.c_str(), type_table, type, sizeof type))
         types.Append(type, 0);
-      if (tw_szstp_section_stands(key.c_str(), reading))
-        tw_szstp_assign_values(kKindTray, reading, groups);
+      // The stages this section keeps are its own: the next section's
+      // reading starts from those it was reported with.
+      TW_SECTION_READING own = reading;
+      if (tw_szstp_section_stands(key.c_str(), own)) tw_szstp_assign_values(kKindTray, own, groups);
     }
   }
 }

@@ -4,6 +4,7 @@
 
 #include "host/genx32.h"
 #include "host/kvlista.h"
+#include "framework/stream_amount.h"
 #include "towers/tw_obj.h"
 
 using namespace tw_text;
@@ -80,7 +81,10 @@ void CTwObj::GetOvhdBottomsStreams() {
   for (int i = 0; i < count; ++i) {
     const char* name = list2_get_item(exit_streams, i, nullptr);
     CkvStream stream(name, kProcessStreamClass, project, 0);
-    lib_get_and_adjust_api(&stream, kStreamTotalDensity, &density, kUnitsPcf);
+    // A negative density is left out (said), as a missing one: the density
+    // of the stream before stands.
+    const double read = tw_stream_amount(stream, name, kStreamTotalDensity, kUnitsPcf);
+    if (read > 0.0) density = read;
     if (i == 0) {
       lightest_density = heaviest_density = density;
       continue;

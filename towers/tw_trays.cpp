@@ -70,6 +70,8 @@ constexpr double kMinimumColumnAreaFactor = 0.7853981634;
 
 // Room for a calculation line.
 constexpr std::size_t kLineLen = 512;
+// The installation's factors and fractions are read as fractions.
+constexpr const char* kFractionUnits = "FRACTION";
 
 // a / b, or 0 when b is 0: a guard that keeps infinities out of the design.
 double Ratio(double a, double b) { return b != 0.0 ? a / b : 0.0; }
@@ -81,7 +83,8 @@ double Defined(double value) { return std::isnan(value) ? 0.0 : value; }
 
 }  // namespace
 
-// The installation's sieve-tray objects, each read as stored.
+// The installation's sieve-tray objects, each number read in the units it
+// carries (a plain number as stored).
 struct CTwObj::SieveObjects {
   SieveObjects(unsigned user_instance, const char* path)
       : user_instance_(user_instance),
@@ -91,19 +94,23 @@ struct CTwObj::SieveObjects {
     present_ = database.Exists() && parameters_.IsValid() && parameters_.Exists();
   }
   bool Present() const { return present_; }
-  double Parameter(const char* slot) { return Number(parameters_, slot); }
-  double Keyed(const char* object, const char* slot) {
+  double Parameter(const char* slot, const char* units) { return Number(parameters_, slot, units); }
+  double Keyed(const char* object, const char* slot, const char* units) {
     if (!present_) return 0.0;
     CkvSysGenericObject keyed(user_instance_, path_, object, 0, nullptr);
-    return Number(keyed, slot);
+    return Number(keyed, slot, units);
   }
 
  private:
-  double Number(CkvSysGenericObject& object, const char* slot) {
+  // In `units`; a number in units that do not convert into them is no
+  // value (0, the default stands).
+  double Number(CkvSysGenericObject& object, const char* slot, const char* units) {
     if (!present_ || !object.IsValid()) return 0.0;
     double value = 0.0;
-    char units[kNameLen] = {};
-    return object.GetValueWithInheritance(slot, value, units, sizeof units) ? value : 0.0;
+    char stored[kNameLen] = {};
+    if (!object.GetValueWithInheritance(slot, value, stored, sizeof stored)) return 0.0;
+    if (stored[0] == '\0') return value;
+    return CTwObj::ConvertUnitsChecked(value, stored, units, value) ? value : 0.0;
   }
   unsigned user_instance_;
   const char* path_;
@@ -185,10 +192,11 @@ void CTwObj::twst1_get_sieve_tray_defaults() {
     CopyText(tw->foaming_tendency, sizeof tw->foaming_tendency, kDefaultFoaming);
   WriteStatus(kStatusSieveDiameter);
   if (tw->tray_hole_diameter == 0.0) tw->tray_hole_diameter = kDefaultHoleDiameterIn;
-  if (tw->weir_height == 0.0) tw->weir_height = objects.Parameter(kSlotWeirHeight);
+  if (tw->weir_height == 0.0) tw->weir_height = objects.Parameter(kSlotWeirHeight, kUnitsInches);
   if (!(tw->weir_height > 0.0)) tw->weir_height = kDefaultWeirHeightIn;
   WriteStatus(kStatusWeirHeight);
-  if (tw->fractional_hole_area == 0.0) tw->fractional_hole_area = objects.Parameter(kSlotHoleArea);
+  if (tw->fractional_hole_area == 0.0)
+    tw->fractional_hole_area = objects.Parameter(kSlotHoleArea, kFractionUnits);
   if (!(tw->fractional_hole_area > 0.0)) tw->fractional_hole_area = kDefaultHoleArea;
   WriteStatus(kStatusHoleArea);
   WriteStatus(kStatusTrayPitch);
@@ -201,7 +209,7 @@ void CTwObj::twst1_get_sieve_tray_defaults() {
                                                                          : kSpacingClassLarge;
     char object[kNameLen];
     std::snprintf(object, sizeof object, kFormatDowncomerObject, spacing_class);
-    tw->downcomer_velocity = objects.Keyed(object, tw->foaming_tendency);
+    tw->downcomer_velocity = objects.Keyed(object, tw->foaming_tendency, kUnitsFps);
     if (!(tw->downcomer_velocity > 0.0)) tw->downcomer_velocity = kDefaultDowncomerVelocityFps;
   }
 }
@@ -327,9 +335,10 @@ double CTwObj::twst1_calc_stage_diameter(double liquid_mass_flow, double vapor_m
 
 void CTwObj::twst1_derating_and_flooding_defaults(SieveObjects& objects) {
   if (tw->derating_factor == 0.0)
-    tw->derating_factor = objects.Keyed(kObjectSieveDerating, tw->foaming_tendency);
+    tw->derating_factor = objects.Keyed(kObjectSieveDerating, tw->foaming_tendency, kFractionUnits);
   if (!(tw->derating_factor > 0.0)) tw->derating_factor = kDefaultDeratingFactor;
-  if (tw->flooding_factor == 0.0) tw->flooding_factor = objects.Parameter(kSlotFloodingFactor);
+  if (tw->flooding_factor == 0.0)
+    tw->flooding_factor = objects.Parameter(kSlotFloodingFactor, kFractionUnits);
   if (!(tw->flooding_factor > 0.0)) tw->flooding_factor = kDefaultFloodingFactor;
 }
 
@@ -337,7 +346,8 @@ void CTwObj::twst1_derating_and_flooding_defaults(SieveObjects& objects) {
 
 void CTwObj::twst1_get_bubble_cap_defaults() {
   SieveObjects objects(user_instance, prop_db);
-  if (tw->flooding_factor == 0.0) tw->flooding_factor = objects.Parameter(kSlotFloodingFactor);
+  if (tw->flooding_factor == 0.0)
+    tw->flooding_factor = objects.Parameter(kSlotFloodingFactor, kFractionUnits);
   if (!(tw->flooding_factor > 0.0)) tw->flooding_factor = kDefaultFloodingFactor;
   if (!IsGiven(tw->tray_spacing)) tw->tray_spacing = kDefaultTraySpacingIn;
   if (!(tw->bubble_cap_factor > 0.0)) tw->bubble_cap_factor = kDefaultBubbleCapK;

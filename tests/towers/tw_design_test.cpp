@@ -319,14 +319,20 @@ TEST_F(TowerDesign, VacuumDesignPressureRule) {
       {5.0, "", 5.0 - 14.696},  // the gauge design pressure
       {0.0, "", -14.6},         // -14.696 is beyond full vacuum
       {5.0, R"("CpVacuumDesignGaugePressure": { "value": -12, "units": "PSIG" },)", -12.0},
+      // 30 PSIA is 15.304 PSIG; a stored 5 PSIG is the lower, but no vacuum.
+      {30.0, R"("CpVacuumDesignGaugePressure": { "value": 5, "units": "PSIG" },)", -14.6},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.design_psia);
     auto session = Install(Replace(ReadFixture("column.json"), "\"object name\": \"T-101\",",
                                    std::string("\"object name\": \"T-101\",") + c.stored));
     auto tower = MakeTower(*session);
+    // A column operating at 5 / 2 PSIA, below the atmosphere.
+    tower->Tray().stage_temperature_found = 1;
+    tower->Tray().max_stage_pressure = 5.0;
+    tower->Tray().min_stage_pressure = 2.0;
     tower->Tray().design_pressure = c.design_psia;
-    tower->twst2_write_vacuum("CpVacuumDesignGaugePressure");
+    tower->twst2_write_vacuum("CpVacuumDesignGaugePressure", false, true);
     CkvSlot written = DatabaseSlot(*session, "T101COMP", "T-101", "CpVacuumDesignGaugePressure");
     double value = 0.0;
     ASSERT_TRUE(written.GetValueInUnits("PSIG", value));

@@ -366,8 +366,10 @@ TEST_F(TowerFaultsTest, FailedPackedTowerLeavesNothingForTheNextRun) {
 
 // A packing height needs an HETP above 0: a packing name without a leading
 // size (nominal 0 in, HETP 1.5 x 0 = 0 ft; the 6.13 ft column is above 2 ft,
-// so its diameter does not stand in), a negative HETP on the item, and a
-// negative size (1.5 x -3 = -4.5 ft) fail naming the HETP and the packing.
+// so its diameter does not stand in) and a negative size (1.5 x -3 = -4.5
+// ft) fail naming the HETP and the packing. A negative HETP on the item is a
+// design input not used, and said: the rule's 1.5 x 1.5 = 2.25 ft x 12
+// stages = 27 ft of packing stands.
 TEST_F(TowerFaultsTest, PackedColumnWithoutAnHetpAboveZeroFails) {
   struct Case {
     const char* component;
@@ -377,9 +379,6 @@ TEST_F(TowerFaultsTest, PackedColumnWithoutAnHetpAboveZeroFails) {
       {R"("CpPackingType": "IMTP40")",
        "The HETP of 0 FEET of packing \"IMTP40\" is not above 0, so it gives no packing height. "
        "The packed tower is not sized."},
-      {R"("CpPackingType": "1.5PPR", "HETP": { "value": -3, "units": "FEET" })",
-       "The HETP of -3 FEET of packing \"1.5PPR\" is not above 0, so it gives no packing "
-       "height. The packed tower is not sized."},
       {R"("CpPackingType": "-3.0PPR")",
        "The HETP of -4.5 FEET of packing \"-3.0PPR\" is not above 0, so it gives no packing "
        "height. The packed tower is not sized."},
@@ -397,6 +396,15 @@ TEST_F(TowerFaultsTest, PackedColumnWithoutAnHetpAboveZeroFails) {
                              "CpNumberPackedSections"})
       EXPECT_FALSE(saved.Slot(slot).IsValid()) << slot;
   }
+  const std::string path =
+      Write(Replace(ReadFixture("packed.json"), R"("CpPackingType": "1.5PPR")",
+                    R"("CpPackingType": "1.5PPR", "HETP": { "value": -3, "units": "FEET" })"));
+  const CommandRun run = Run({"size", path});
+  EXPECT_EQ(run.status, 0) << run.out;
+  EXPECT_NE(run.out.find("\"HETP\" of -3 FEET is not above 0: it is not used."),
+            std::string::npos)
+      << run.out;
+  EXPECT_NEAR(Saved(path).Number("CpTotalPackingHeight", "FEET"), 27.0, 1e-9);
 }
 
 // The sections fixture's report with one section changed: a section

@@ -343,7 +343,8 @@ std::string WithStagePressures(const std::string& text, const char* max, const c
 // 14.696 + 25 = 50.304 PSIG). A design pressure kept from the project item
 // ("CpAllowResize" "No") is its own test: -5 PSIG kept (9.696 PSIA) on the
 // column at 40 / 35 PSIA gets the vacuum design min(-5, 0) = -5 PSIG;
-// 15.304 PSIG kept (30 PSIA) on the column at 5 / 2 PSIA none.
+// 15.304 PSIG kept (30 PSIA) on the column at 5 / 2 PSIA, which operates
+// below the atmosphere, full vacuum (the kept figure is above 0).
 TEST_F(TowerOddInputsTest, ColumnsOperatingBelowTheAtmosphereGetAVacuumDesign) {
   const std::string trayed = Readme("tower-trayed.json");
   const std::string dual = Readme("tower-two-diameter.json");
@@ -400,7 +401,7 @@ TEST_F(TowerOddInputsTest, ColumnsOperatingBelowTheAtmosphereGetAVacuumDesign) {
       {"kept -5 PSIG", kept("-5", "40", "35"), "T101COMP", "T-101", 0, nullptr, {}, {},
        {{"CpDesignGaugePressure", "PSIG", -5.0}, {vacuum, "PSIG", -5.0}}, {}},
       {"kept 15.304 PSIG", kept("15.304", "5", "2"), "T101COMP", "T-101", 0, nullptr, {}, {},
-       {{"CpDesignGaugePressure", "PSIG", 15.304}}, {vacuum}},
+       {{"CpDesignGaugePressure", "PSIG", 15.304}, {vacuum, "PSIG", -14.6}}, {}},
   };
   SizeThreeTimes(rows);
 }

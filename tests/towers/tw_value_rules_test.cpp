@@ -5,6 +5,7 @@
 // dimensor command three times.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -219,6 +220,390 @@ TEST(TowerValueRules, EveryReadFollowsTheSharedRules) {
   };
   for (const Row& row : warned)
     for (const Row& split : WarnedOnce(row)) rows.push_back(split);
+  value_rule_table::CheckRows(rows);
+}
+
+// The README trayed column at stage pressures `max` / `min` PSIA, with
+// `item_slots` on the project item.
+std::string TrayedAt(const char* max, const char* min, const std::string& item_slots = "") {
+  std::string text = Replace(Readme("tower-trayed.json"),
+                             R"("Stage pressure MAXIMUM VALUE": { "value": 40,)",
+                             std::string(R"("Stage pressure MAXIMUM VALUE": { "value": )") + max +
+                                 ",");
+  text = Replace(text, R"("Stage pressure MINIMUM VALUE": { "value": 35,)",
+                 std::string(R"("Stage pressure MINIMUM VALUE": { "value": )") + min + ",");
+  if (item_slots.empty()) return text;
+  return Replace(text, R"("items": { "T-101": {} })",
+                 R"("items": { "T-101": { "slots": { "CpAllowResize": "No", )" + item_slots +
+                     " } } }");
+}
+
+std::string Metric(const std::string& text) {
+  return Replace(text, "\"project\": {}", "\"project\": { \"unit_set\": \"metric\" }");
+}
+
+// A row and its metric twin (figures checked in the same units).
+void AddBothUnitSets(std::vector<Row>& rows, const Row& row) {
+  rows.push_back(row);
+  Row metric = row;
+  metric.name += ", metric";
+  metric.document = Metric(row.document);
+  rows.push_back(metric);
+}
+
+// One vacuum rule for every column: a vacuum design when the column
+// operates more than 0.01 PSI below 14.6 PSIA, or when the design pressure
+// kept from the project item ("CpAllowResize" "No") is itself so far below;
+// the figure is the lower of the design pressure as gauge and a stored one,
+// full vacuum (-14.6 PSIG) when that is 0 or above. Gauge = absolute -
+// 14.696 PSI.
+TEST(TowerValueRules, OneVacuumRuleForEveryColumn) {
+  const char* vacuum = "CpVacuumDesignGaugePressure";
+  const char* design = "CpDesignGaugePressure";
+  auto kept_psia = [](const char* psia) {
+    return std::string(R"("CpDesignGaugePressure": { "value": )") + psia +
+           R"(, "units": "PSIA" })";
+  };
+  const std::string dual = Replace(
+      Replace(Replace(Readme("tower-two-diameter.json"),
+                      R"("Stage pressure MAXIMUM VALUE": { "value": 40,)",
+                      R"("Stage pressure MAXIMUM VALUE": { "value": 5,)"),
+              R"("Stage pressure MINIMUM VALUE": { "value": 35,)",
+              R"("Stage pressure MINIMUM VALUE": { "value": 2,)"),
+      R"("items": { "T-102": {} })",
+      R"("items": { "T-102": { "slots": { "CpAllowResize": "No",
+        "CpDesignPressureBottomSection": { "value": 10, "units": "PSIA" },
+        "CpDesignTemperatureBottomSection": { "value": 300, "units": "DEG F" } } } })");
+  // The README reactor at block pressures `inlet` and `exit` PSIA.
+  auto reactor = [](const char* inlet, const char* exit) {
+    return Replace(Readme("tower-reactor.json"),
+                   R"("INLET PRESSURE": { "value": 300, "units": "PSIA" })",
+                   std::string(R"("INLET PRESSURE": { "value": )") + inlet +
+                       R"(, "units": "PSIA" }, "EXIT PRESSURE": { "value": )" + exit +
+                       R"(, "units": "PSIA" })");
+  };
+  std::vector<Row> rows;
+  const std::vector<Row> english = {
+      // Control: 40 / 35 PSIA, design 40 + 25 = 65 PSIA = 50.304 PSIG.
+      {"trayed, 40 / 35 PSIA", TrayedAt("40", "35"), {}, 0,
+       {Number("T101COMP", "T-101", design, 50.304, "PSIG"), Absent("T101COMP", "T-101", vacuum)},
+       {}, {}, true},
+      // Kept on a column at 40 / 20 PSIA: 14.6 - 14.59 = 0.01 is at the
+      // margin, no vacuum (design 14.59 - 14.696 = -0.106 PSIG); 14.58 is
+      // 0.02 below: vacuum -0.116 PSIG; 14.6 none.
+      {"trayed, 40 / 20 PSIA, kept 14.59 PSIA", TrayedAt("40", "20", kept_psia("14.59")), {}, 0,
+       {Number("T101COMP", "T-101", design, -0.106, "PSIG"), Absent("T101COMP", "T-101", vacuum)},
+       {}, {}, true},
+      {"trayed, 40 / 20 PSIA, kept 14.58 PSIA", TrayedAt("40", "20", kept_psia("14.58")), {}, 0,
+       {Number("T101COMP", "T-101", design, -0.116, "PSIG"),
+        Number("T101COMP", "T-101", vacuum, -0.116, "PSIG")},
+       {}, {}, true},
+      {"trayed, 40 / 20 PSIA, kept 14.6 PSIA", TrayedAt("40", "20", kept_psia("14.6")), {}, 0,
+       {Number("T101COMP", "T-101", design, -0.096, "PSIG"), Absent("T101COMP", "T-101", vacuum)},
+       {}, {}, true},
+      // Operating at 5 / 2 PSIA: a kept -5 PSIG is the figure; a kept 30
+      // PSIA (15.304 PSIG) is above 0, full vacuum; a kept temperature alone
+      // leaves no design pressure: full vacuum.
+      {"trayed, 5 / 2 PSIA, kept -5 PSIG",
+       TrayedAt("5", "2", R"("CpDesignGaugePressure": { "value": -5, "units": "PSIG" })"), {}, 0,
+       {Number("T101COMP", "T-101", design, -5.0, "PSIG"),
+        Number("T101COMP", "T-101", vacuum, -5.0, "PSIG")},
+       {}, {}, true},
+      {"trayed, 5 / 2 PSIA, kept 30 PSIA", TrayedAt("5", "2", kept_psia("30")), {}, 0,
+       {Number("T101COMP", "T-101", design, 15.304, "PSIG"),
+        Number("T101COMP", "T-101", vacuum, -14.6, "PSIG")},
+       {}, {}, true},
+      {"trayed, 5 / 2 PSIA, kept 300 DEG F only",
+       TrayedAt("5", "2", R"("CpDesignTemperature": { "value": 300, "units": "DEG F" })"), {}, 0,
+       {Absent("T101COMP", "T-101", design),
+        Number("T101COMP", "T-101", vacuum, -14.6, "PSIG")},
+       {}, {}, true},
+      // Two diameters at 5 / 2 PSIA with both bottom design values kept: no
+      // design condition written, the vacuum design 10 - 14.696 = -4.696.
+      {"two-diameter, 5 / 2 PSIA, both kept, 10 PSIA", dual, {}, 0,
+       {Absent("T102COMP", "T-102", "CpDesignPressureBottomSection"),
+        Number("T102COMP", "T-102", vacuum, -4.696, "PSIG")},
+       {}, {}, true},
+      // A reactor whose exit is below the atmosphere and its inlet above,
+      // and the mirror: design max(20, 10) + 25 = 45 PSIA = 30.304 PSIG; the
+      // lower 10 PSIA operates below: full vacuum.
+      {"reactor, inlet 20 / exit 10 PSIA", reactor("20", "10"), {}, 0,
+       {Number("R101COMP", "R-101", design, 30.304, "PSIG"),
+        Number("R101COMP", "R-101", vacuum, -14.6, "PSIG")},
+       {}, {}, true},
+      {"reactor, inlet 10 / exit 20 PSIA", reactor("10", "20"), {}, 0,
+       {Number("R101COMP", "R-101", design, 30.304, "PSIG"),
+        Number("R101COMP", "R-101", vacuum, -14.6, "PSIG")},
+       {}, {}, true},
+  };
+  for (const Row& row : english) AddBothUnitSets(rows, row);
+  value_rule_table::CheckRows(rows);
+}
+
+// Each section of a multi-section tower is tested for vacuum on its own
+// stages' lowest pressure, from the block's stage table. The README tower:
+// TS1 = stages 1-9 (top), PS1 = 10-20 (bottom).
+TEST(TowerValueRules, EachSectionTestedForVacuumOnItsOwnStages) {
+  // A stage table of 20 stages: `pressure(i)` PSIA at stage i.
+  auto multi = [](double (*pressure)(int)) {
+    std::string table;
+    for (int stage = 1; stage <= 20; ++stage) {
+      char row[64];
+      std::snprintf(row, sizeof row, "%s\"%d\": \"%g\"", stage == 1 ? "" : ", ", stage,
+                    pressure(stage));
+      table += row;
+    }
+    std::string text = Replace(
+        Readme("tower-multi.json"),
+        R"("Stage pressure MAXIMUM VALUE": { "value": 40, "units": "PSIA" },
+    "Stage pressure MINIMUM VALUE": { "value": 35, "units": "PSIA" },)",
+        R"("Stage pressure": "PTAB", "stage pressure units": "PSIA",)");
+    return Replace(text, R"("PROC": {)",
+                   R"("PROC": {
+      "PTAB": { "slots": { )" + table + " } },");
+  };
+  const char* top = "CpVacuumDesignGaugePressureTopSection";
+  const char* bottom = "CpVacuumDesignGaugePressureBottomSection";
+  std::vector<Row> rows;
+  // Stages 1-19 at 20 PSIA, stage 20 at 14.58 (0.02 below the limit): the
+  // bottom section only. Design 20 + 25 = 45 PSIA = 30.304 PSIG.
+  AddBothUnitSets(rows, {"multi-section, bottom stage at 14.58 PSIA",
+                         multi([](int stage) { return stage == 20 ? 14.58 : 20.0; }), {}, 0,
+                         {Absent("T401COMP", "T-401", top),
+                          Number("T401COMP", "T-401", bottom, -14.6, "PSIG"),
+                          Number("T401COMP", "T-401", "CpDesignPressureBottomSection", 30.304,
+                                 "PSIG")},
+                         {}, {}, true});
+  // Stages 1-9 at 5 to 13 PSIA, 10-20 at 15 to 25: the top section only.
+  AddBothUnitSets(rows, {"multi-section, top stages at 5 to 13 PSIA",
+                         multi([](int stage) { return stage + 4.0 + (stage >= 10 ? 1.0 : 0.0); }),
+                         {}, 0,
+                         {Number("T401COMP", "T-401", top, -14.6, "PSIG"),
+                          Absent("T401COMP", "T-401", bottom)},
+                         {}, {}, true});
+  // Control: every stage at 20 PSIA, neither.
+  AddBothUnitSets(rows, {"multi-section, every stage at 20 PSIA",
+                         multi([](int) { return 20.0; }), {}, 0,
+                         {Absent("T401COMP", "T-401", top), Absent("T401COMP", "T-401", bottom)},
+                         {}, {}, true});
+  value_rule_table::CheckRows(rows);
+}
+
+// Sections that share stages count them once, in the section read first, and
+// a gap between the sections of a two-diameter column is said; each named
+// with its stages. The README columns take the O'Connell efficiency of the
+// default liquid (62.4 PCF: 0.324 cP x 0.99955^0.5 = 0.32393 cP; a 1.5):
+// 0.492 x (0.32393 x 1.5)^-0.245 = 0.58717.
+TEST(TowerValueRules, SectionsCountEveryStageOnce) {
+  const std::string multi = Replace(Readme("tower-multi.json"), R"("start stage": 10, "end stage": 20,)",
+                                    R"("start stage": 5, "end stage": 20,)");
+  auto dual = [](const char* start) {
+    return Replace(Readme("tower-two-diameter.json"), R"("start stage": 10, "end stage": 20,)",
+                   std::string(R"("start stage": )") + start + R"(, "end stage": 20,)");
+  };
+  std::vector<Row> rows;
+  // A multi-section tower takes the section read first and leaves out one
+  // that shares its stages (a rating and a sizing report of one run): PS1 =
+  // 5-20 beside TS1 = 1-9 is not used, and said; TS1 reaches down over the
+  // free stages, one trayed section of 20 / 0.58717 = 34.06, 35 trays.
+  AddBothUnitSets(rows, {"multi-section, PS1 = 5-20 over TS1 = 1-9", multi, {}, 0,
+                         {Number("T401COMP", "T-401", "Number of Trayed Sections", 1, ""),
+                          Number("T401COMP", "T-401", "Number of Packed Sections", 0, ""),
+                          Number("T401COMP", "T-401", "CpNumberTraysBottomSection", 35, "")},
+                         {"Section \"PS1\" (stages 5 to 20) shares stages 5 to 9 with section "
+                          "\"TS1\" (stages 1 to 9), which is read first: \"PS1\" is not used."},
+                         {}, true});
+  // S2 = 5-20 beside S1 = 2-9: the bottom keeps 10-20, 11 / 0.58717 =
+  // 18.73, 19 trays; the top 8 / 0.58717 = 13.62, 14.
+  AddBothUnitSets(rows, {"two-diameter, S2 = 5-20 over S1 = 2-9", dual("5"), {}, 0,
+                         {Number("T102COMP", "T-102", "CpNumberTraysBottomSection", 19, ""),
+                          Number("T102COMP", "T-102", "CpNumberTraysTopSection", 14, "")},
+                         {"Sections \"S1\" (stages 2 to 9) and \"S2\" (stages 5 to 20) share "
+                          "stages 5 to 9: they are counted once, in \"S1\"; \"S2\" takes stages "
+                          "10 to 20."},
+                         {}, true});
+  // S2 = 12-20: stages 10 and 11 belong to neither; the bottom 9 / 0.58717
+  // = 15.33, 16 trays.
+  AddBothUnitSets(rows, {"two-diameter, S2 = 12-20 after S1 = 2-9", dual("12"), {}, 0,
+                         {Number("T102COMP", "T-102", "CpNumberTraysBottomSection", 16, ""),
+                          Number("T102COMP", "T-102", "CpNumberTraysTopSection", 14, "")},
+                         {"Stages 10 to 11 lie between sections \"S1\" (stages 2 to 9) and \"S2\" "
+                          "(stages 12 to 20) and belong to neither: they are not designed."},
+                         {}, true});
+  // Control: the README column, S2 = 10-20: 19 and 14 trays, nothing said.
+  AddBothUnitSets(rows, {"two-diameter, README sections", dual("10"), {}, 0,
+                         {Number("T102COMP", "T-102", "CpNumberTraysBottomSection", 19, ""),
+                          Number("T102COMP", "T-102", "CpNumberTraysTopSection", 14, "")},
+                         {},
+                         {"share stages", "belong to neither"}, true});
+  value_rule_table::CheckRows(rows);
+}
+
+// A stage count is made whole upwards where it is said: a shortcut column of
+// 1000.5 stages has 1001, beyond the limit; 1000 is within it. A packed
+// column of two diameters whose beds take the 1 ft default says so, as a
+// column of one diameter does; one given its "Packed Section Height" not.
+TEST(TowerValueRules, StageCountsAndDefaultBedsAreSaidAsTheReadmeSays) {
+  const std::string shortcut = Readme("tower-shortcut.json");
+  // Its criteria under "DTW PACKED", the key every packed code falls back
+  // to.
+  const std::string dual_packed = Replace(Readme("tower-packed.json"), R"("category code": "DTW")",
+                                          R"("category code": "DDDT")");
+  const std::string default_beds =
+      "No \"Packed Section Height\" is given (component record, project item or design "
+      "criteria): each packed bed is at most ";
+  std::vector<Row> rows;
+  AddBothUnitSets(rows, {"shortcut, 1000.5 stages",
+                         Replace(shortcut, R"("Number of stages": 16.6,)",
+                                 R"("Number of stages": 1000.5,)"),
+                         {}, 1,
+                         {Absent("T301COMP", "T-301", "CpNumberTrays")},
+                         {"The column's 1001 stages (from \"Number of stages\" 1000.5; condenser "
+                          "and reboiler not counted) are beyond the limit of 1000 stages; it is "
+                          "not sized."},
+                         {}, true});
+  AddBothUnitSets(rows, {"shortcut, 1000 stages",
+                         Replace(shortcut, R"("Number of stages": 16.6,)",
+                                 R"("Number of stages": 1000,)"),
+                         {}, 0, {}, {}, {"beyond the limit"}, true});
+  AddBothUnitSets(rows, {"two-diameter packed, beds at the default",
+                         Replace(dual_packed, R"("DTW PACKED": { "Packed Section Height")",
+                                 R"("DTW PACKED": { "Packed Section Heights")"),
+                         {}, 0, {}, {default_beds}, {}, true});
+  AddBothUnitSets(rows, {"two-diameter packed, beds of 20 ft", dual_packed, {}, 0, {}, {},
+                         {default_beds}, true});
+  value_rule_table::CheckRows(rows);
+}
+
+// Values read by their measure: a kept design temperature of 0 DEG F is a
+// temperature; an installation figure is read in the units it carries.
+TEST(TowerValueRules, ValuesAreReadByTheirMeasure) {
+  // The README trayed column (40 / 35 PSIA, 280 F) with the project item's
+  // "CpAllowResize" "No" and a kept design temperature: written as kept
+  // (the criteria give no minimum), no operating temperature.
+  auto kept_temperature = [](const char* deg_f) {
+    return Replace(Readme("tower-trayed.json"), R"("items": { "T-101": {} })",
+                   std::string(R"("items": { "T-101": { "slots": { "CpAllowResize": "No", )"
+                               R"("CpDesignTemperature": { "value": )") +
+                       deg_f + R"(, "units": "DEG F" } } } })");
+  };
+  // The installation's downcomer liquid velocity of 24 in trays ("Low"
+  // foaming): 0.045 M/S = 0.045 / 0.3048 = 0.147638 FPS.
+  auto downcomer = [](const char* velocity) {
+    return Replace(Readme("tower-trayed.json"), R"("C:\\KVP\\SYSTEM\\zedivi": {})",
+                   std::string(R"("C:\\KVP\\SYSTEM\\zedivi": {
+      "Sieve tray parameters": { "slots": {} },
+      "Sieve tray downcomer liquid velocity - 24 TS": { "slots": { "Low": )") +
+                       velocity + " } } }");
+  };
+  std::vector<Row> rows;
+  AddBothUnitSets(rows, {"trayed, kept design temperature 0 DEG F", kept_temperature("0"), {}, 0,
+                         {Number("T101COMP", "T-101", "CpDesignTemperature", 0.0, "DEG F"),
+                          Absent("T101COMP", "T-101", "CpOperatingTemperature")},
+                         {}, {}, true});
+  AddBothUnitSets(rows, {"trayed, kept design temperature 1 DEG F", kept_temperature("1"), {}, 0,
+                         {Number("T101COMP", "T-101", "CpDesignTemperature", 1.0, "DEG F"),
+                          Absent("T101COMP", "T-101", "CpOperatingTemperature")},
+                         {}, {}, true});
+  // The same velocity in M/S and in FPS size alike (4 ft, the figure worked
+  // for this column); a plain 0.045 is taken as FPS, a tenth of the
+  // velocity, whose downcomers ask a wider column (4.5 ft).
+  AddBothUnitSets(rows, {"sieve downcomer velocity 0.045 M/S",
+                         downcomer(R"({ "value": 0.045, "units": "M/S" })"), {}, 0,
+                         {Number("T101COMP", "T-101", "CpVesselDiameter", 4.0, "FEET")}, {}, {},
+                         true});
+  AddBothUnitSets(rows, {"sieve downcomer velocity 0.147638 FPS",
+                         downcomer(R"({ "value": 0.147638, "units": "FPS" })"), {}, 0,
+                         {Number("T101COMP", "T-101", "CpVesselDiameter", 4.0, "FEET")}, {}, {},
+                         true});
+  AddBothUnitSets(rows, {"sieve downcomer velocity plain 0.045", downcomer("0.045"), {}, 0,
+                         {Number("T101COMP", "T-101", "CpVesselDiameter", 4.5, "FEET")}, {}, {},
+                         true});
+  value_rule_table::CheckRows(rows);
+}
+
+// Fractions in the units they carry and within (0, 1], negative design
+// inputs and stream amounts said and not used. The README trayed column
+// (14 stages, default flooding 0.9: 4.0 ft) and packed column (flooding 0.8:
+// 4.5 ft), and the two-diameter column (5.5 / 5.5 ft).
+TEST(TowerValueRules, FractionsInputsAndAmountsByTheirMeasure) {
+  const std::string trayed = Readme("tower-trayed.json");
+  auto trayed_item = [&](const std::string& slots) {
+    return Replace(trayed, R"("object name": "T-101", "Type": "B1")",
+                   R"("object name": "T-101", "Type": "B1", )" + slots);
+  };
+  // The two-diameter column designed by itself (no simulator sections).
+  const std::string dual = Replace(Replace(Readme("tower-two-diameter.json"),
+                                           R"(,
+    "TRAY SIZING SECTIONS": ["S1", "S2"])", ""),
+                                   R"("object name": "T-102", "Type": "B1")",
+                                   R"("object name": "T-102", "Type": "B1", )"
+                                   R"("Trayed Tower Flooding Factor": 90)");
+  const std::string packed = PackedWith(R"("Packed Tower Flooding Factor": 80)");
+  std::vector<Row> rows;
+  // {80, "PERCENT"} of 12 stages: 12 / 0.8 = 15 trays; the plain 0.8 alike.
+  const std::string twelve = Replace(trayed, R"("Number of stages": 14,)",
+                                     R"("Number of stages": 12,)");
+  AddBothUnitSets(rows, {"trayed, efficiency 80 PERCENT, 12 stages",
+                         Replace(twelve, R"("object name": "T-101", "Type": "B1")",
+                                 R"("object name": "T-101", "Type": "B1", )"
+                                 R"("Tray Efficiency": { "value": 80, "units": "PERCENT" })"),
+                         {}, 0, {Number("T101COMP", "T-101", "CpNumberTrays", 15, "")}, {},
+                         {"no fraction"}, true});
+  AddBothUnitSets(rows, {"trayed, efficiency 0.8, 12 stages",
+                         Replace(twelve, R"("object name": "T-101", "Type": "B1")",
+                                 R"("object name": "T-101", "Type": "B1", "Tray Efficiency": 0.8)"),
+                         {}, 0, {Number("T101COMP", "T-101", "CpNumberTrays", 15, "")}, {}, {},
+                         true});
+  // Factors above 1 are said and not used: the defaults stand.
+  AddBothUnitSets(rows, {"trayed, flooding factor 90", trayed_item(R"("Trayed Tower Flooding Factor": 90)"),
+                         {}, 0, {Number("T101COMP", "T-101", "CpVesselDiameter", 4.0, "FEET")},
+                         {"\"Trayed Tower Flooding Factor\" of 90 "}, {}, true});
+  AddBothUnitSets(rows, {"trayed, derating factor 90", trayed_item(R"("Trayed Tower Derating Factor": 90)"),
+                         {}, 0, {Number("T101COMP", "T-101", "CpVesselDiameter", 4.0, "FEET")},
+                         {"\"Trayed Tower Derating Factor\" of 90 "}, {}, true});
+  AddBothUnitSets(rows, {"trayed, criterion flooding factor 90",
+                         TrayedWith(R"("Trayed Tower Flooding Factor": 90)"), {}, 0,
+                         {Number("T101COMP", "T-101", "CpVesselDiameter", 4.0, "FEET")},
+                         {"\"Trayed Tower Flooding Factor\" of 90 "}, {}, true});
+  AddBothUnitSets(rows, {"two-diameter, flooding factor 90", dual, {}, 0,
+                         {Number("T102COMP", "T-102", "CpDiameterBottomSection", 5.5, "FEET"),
+                          Number("T102COMP", "T-102", "CpDiameterTopSection", 5.5, "FEET")},
+                         {"\"Trayed Tower Flooding Factor\" of 90 "}, {}, true});
+  AddBothUnitSets(rows, {"packed, criterion flooding factor 80", packed, {}, 0,
+                         {Number("T201COMP", "T-201", "CpVesselDiameter", 4.5, "FEET")},
+                         {"\"Packed Tower Flooding Factor\" of 80 "}, {}, true});
+  // Control: 0.9 given is the default's figure, nothing said.
+  AddBothUnitSets(rows, {"trayed, flooding factor 0.9",
+                         trayed_item(R"("Trayed Tower Flooding Factor": 0.9)"), {}, 0,
+                         {Number("T101COMP", "T-101", "CpVesselDiameter", 4.0, "FEET")}, {},
+                         {"is no fraction", "is not above 0"}, true});
+  // Negative design inputs are said naming the slot and the value, and the
+  // column is designed as without them (the README column: 4.0 ft).
+  for (const char* slot :
+       {R"("CpTangentTangentHeight": { "value": -5, "units": "FEET" })",
+        R"("CpVesselDiameter": { "value": -3, "units": "FEET" })",
+        R"("CpTraySpacing": { "value": -24, "units": "INCHES" })", R"("CpNumberTrays": -3)",
+        R"("Bottom Sump Height": { "value": -2, "units": "FEET" })", R"("Tray Efficiency": -0.8)"}) {
+    const std::string name = std::string(slot).substr(0, std::string(slot).find(':'));
+    AddBothUnitSets(rows, {"trayed, " + name + " negative", trayed_item(slot), {}, 0,
+                           {Number("T101COMP", "T-101", "CpVesselDiameter", 4.0, "FEET")},
+                           {name + " of -"}, {}, false});
+  }
+  AddBothUnitSets(rows, {"packed, criterion Packed Section Height -5",
+                         Replace(Readme("tower-packed.json"),
+                                 R"("Packed Section Height": { "value": 20,)",
+                                 R"("Packed Section Height": { "value": -5,)"),
+                         {}, 0, {}, {"\"Packed Section Height\" of -5 FEET is not above 0"}, {},
+                         false});
+  // A negative stream density is said naming the stream, the slot and the
+  // value, and left out: the README column's reflux without it.
+  AddBothUnitSets(rows, {"trayed, reflux density -42 PCF",
+                         Replace(trayed, R"("LIQUID MASS DENSITY": { "value": 42,)",
+                                 R"("LIQUID MASS DENSITY": { "value": -42,)"),
+                         {}, 0, {},
+                         {"Stream \"REFLUX\" gives a negative \"LIQUID MASS DENSITY\" (-42 PCF)"},
+                         {}, true});
   value_rule_table::CheckRows(rows);
 }
 
