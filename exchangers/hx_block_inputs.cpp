@@ -382,8 +382,11 @@ void CHxObj::hxinp_get_process_block_info() {
   if (info.no_of_tube_passes <= 0) info.no_of_tube_passes = block_count("NUMBER OF TUBE PASSES");
   if (info.no_of_shells <= 0.0 && IsBlockPresent(block)) {
     double shells = 0.0;
-    info.no_of_shells =
-        count_read(kBlockNumberShells, shells) ? WholeShellCount(kBlockNumberShells, shells) : 0.0;
+    // A count below 0 is no count: said, and the design goes on without it.
+    info.no_of_shells = count_read(kBlockNumberShells, shells) &&
+                                IsGivenInput(kBlockNumberShells, shells)
+                            ? WholeShellCount(kBlockNumberShells, shells)
+                            : 0.0;
   }
   // 14. Plate-and-frame items.
   if (stricmpwos(item_code, hx_text::kItemPlateFrame) == 0) {
@@ -504,18 +507,24 @@ void CHxObj::hxinp_get_design_criteria_info() {
     const char* units;
     double fallback;
     bool only_exact_zero;
+    const char* key;  // null: the item's model
   };
+  // The air is read once, here, and handed to the air-cooler engine with the
+  // rest of the design: F and the engine's LMTD work from the same air.
   const CriterionRow rows[] = {
       {hx_text::kCritOverdesign, &HX_INFO::overdesign_factor, kUnitsNone, kDefaultOverdesign,
-       false},
-      {hx_text::kCritAirIn, &HX_INFO::air_t_in, kUnitsDegF, kDefaultAirIn, true},
-      {hx_text::kCritAirOut, &HX_INFO::air_t_out, kUnitsDegF, kDefaultAirOut, true},
+       false, nullptr},
+      {hx_text::kCritAirIn, &HX_INFO::air_t_in, kUnitsDegF, kDefaultAirIn, true,
+       AirCriteriaKey()},
+      {hx_text::kCritAirOut, &HX_INFO::air_t_out, kUnitsDegF, kDefaultAirOut, true,
+       AirCriteriaKey()},
   };
   for (const CriterionRow& row : rows) {
     const bool unset = row.only_exact_zero ? info.*row.number == 0.0 : info.*row.number <= 0.0;
     if (!unset) continue;
     double value = 0.0;
-    info.*row.number = CriterionInUnits(row.name, row.units, value) ? value : row.fallback;
+    info.*row.number =
+        CriterionInUnits(row.name, row.units, value, row.key) ? value : row.fallback;
   }
   if (info.apply_two_thirds_rule[0] == '\0' &&
       !GetValueFromDesCriteria(hx_text::kCritTwoThirdsRule, info.apply_two_thirds_rule,

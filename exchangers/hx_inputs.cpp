@@ -388,11 +388,16 @@ double CHxObj::WholeShellCount(const char* slot, double value) {
   return whole;
 }
 
-bool CHxObj::CriterionInUnits(const char* name, const char* units, double& value) {
+const char* CHxObj::AirCriteriaKey() const {
+  return equip_full_code[0] != '\0' ? equip_full_code : hx_text::kAirCoolerCriteriaKey;
+}
+
+bool CHxObj::CriterionInUnits(const char* name, const char* units, double& value,
+                              const char* key) {
   if (name == nullptr) return false;
   char stored_units[kUnitsTextLen] = {};
   double read = value;
-  if (qml_get_and_adjust_criteria_n(equip_full_code, name, &read, units != nullptr ? units : "",
+  if (qml_get_and_adjust_criteria_n(key != nullptr ? key : equip_full_code, name, &read, units != nullptr ? units : "",
                                     stored_units, sizeof stored_units)) {
     value = read;
     return true;

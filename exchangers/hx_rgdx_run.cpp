@@ -79,7 +79,9 @@ int CHxObj::hxrgdx_screen_info() {
   // Streams the set-up already found wanting never reach the program: the
   // errors it listed say why.
   if (errors.GetLength() > 0) return 0;
-  if (!hx_stp_get_stream_data(HX_MODEL_HOT_COLD) || !hxrgdx_streams_usable()) return 0;
+  if (!hx_stp_get_stream_data(HX_MODEL_HOT_COLD, /*temperatures_needed=*/true) ||
+      !hxrgdx_streams_usable())
+    return 0;
   Status(kStatusPercentChecked, kStatusDesignStart);
   if (!hx_fluid(HX_MODEL_HOT_COLD)) {
     hxrgdx_notice(kMsgSidesNotProper);

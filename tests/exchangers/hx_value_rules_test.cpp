@@ -155,3 +155,190 @@ TEST(HxValueRules, ExchangerReadsFollowTheSharedRules) {
   }
   value_rule_table::CheckRows(rows);
 }
+
+namespace {
+
+using value_rule_table::Absent;
+using value_rule_table::Number;
+
+// A figure to six significant digits.
+constexpr double kSix = 4e-6;
+
+// The exchanger of fixed terminals: H1 300 -> H2 `hot_out`, C1 100 -> C2
+// `cold_out` DEG F, "DUTY" 3E6 BTU/H on the component record, "Overall U"
+// 100 on the project item.
+json FixedTerminals(const char* unit_set, double hot_out, double cold_out) {
+  json doc = SampleIn("exchanger", unit_set);
+  Temperatures(doc, {300, hot_out, 100, cold_out}, "DEG F");
+  Record(doc, "E201COMP", "E-201")["DUTY"] = Value(3e6, "BTU/H");
+  ProjectItem(doc, "E-201")["Overall U"] = Value(100, "BTU/H/SF/DEG F");
+  return doc;
+}
+
+// The README air cooler with "Overall U" 60 on the project item.
+json AirCooler(const char* unit_set) {
+  json doc = SampleIn("air-cooler", unit_set);
+  ProjectItem(doc, "E-203")["Overall U"] = Value(60, "BTU/H/SF/DEG F");
+  return doc;
+}
+
+void Air(json& doc, const char* key, double in, double out) {
+  json& criteria = doc["design_criteria"][key];
+  criteria["Air Cooler Inlet Temperature"] = Value(in, "DEG F");
+  criteria["Air Cooler Exit Temperature"] = Value(out, "DEG F");
+}
+
+value_rule_table::Row SizedRow(const std::string& name, const json& doc, const char* db) {
+  value_rule_table::Row row;
+  row.name = name;
+  row.document = doc.dump(1);
+  row.args = {"--item", db};
+  row.three_runs = true;
+  return row;
+}
+
+}  // namespace
+
+// Rows, each in an English and a metric project, three runs:
+//   Air cooler, 1.44E6 BTU/H (30,000 LB/H x 0.6 x 80), U 60: one air for F
+//   and the engine's LMTD, read under the item's model, else "DHE AIR
+//   COOLER". Air 95 -> 125 DEG F: LMTD (95 - 45) / ln(95 / 45) = 66.9152;
+//   P = 30 / 125 = 0.24, R = 80 / 30: Bowman-Mueller-Nagle F 0.899973 (the
+//   fit, 1.208 x 0.12 + 0.8037 = 0.9487, is higher); 1.44E6 / (60 x 0.899973
+//   x 66.9152) = 398.526 SF, with or without a model of the item's own. No
+//   criteria (control): 77 -> 87, LMTD 93.6813, F 0.984172, 260.308 SF.
+//   Air 100 -> 280 DEG F against 300 -> 120: R = 1, P = 0.9; a pass reaches
+//   P1 < 2 / (2 + sqrt 2) = 0.585786, P1 = 0.9 / (0.1 N + 0.9): N > 6.36, at
+//   least 7 shells: exit 1 and no design written.
+//   UA of a kept area = duty / (F x LMTD): hot 300 -> 200, cold 100 -> 150,
+//   P 0.25, R 2: F 0.942046, LMTD 50 / ln 1.5 = 123.315; 3E6 / (0.942046 x
+//   123.315) = 25,824.5 BTU/H/DEG F, with "CpHeatTransferArea" 500 SF, and
+//   with "RAW SURFACE AREA" 300 SF x 1.2 = 360 SF; the README utility
+//   exchanger with 500 SF: 2.31E6 / (0.887832 x 54.4347) = 47,797.5.
+//   Shells in series, hot 300 -> 150, cold 100 -> 250: R = 1, both ends 50,
+//   LMTD 50; F of 10^5 shells and more is 1 (P1 tiny): 3E6 / (100 x 50) =
+//   600 SF. Capacities of R 2 (20,000 and 40,000 LB/H at 1 BTU/LB/DEG F)
+//   against terminals of R 1 leave no train of 3 shells: said, and the one
+//   shell's fit, 1.208 x (-0.5) + 0.8037 = 0.1997, stands: 3004.51 SF.
+//   Side heater, 2.4E6 BTU/H, U 50, LMTD 60: a given F of 1.5 is said and
+//   0.9 used on every run (888.889 SF); an inlet at 0 DEG F is a
+//   temperature: 2.4E6 / (50 x 0.9 x 60) = 888.889 SF.
+TEST(HxValueRules, OneAirKeptAreasShellTrainsAndSideHeaterChecks) {
+  const std::string too_few_shells = "at least 7 shells in series. The item is not sized.";
+  const std::string f_above_one =
+      "Temperature Correction Factor (  1.50) given is above 1 and is not used.";
+  std::vector<value_rule_table::Row> rows;
+  for (const char* unit_set : kUnitSets) {
+    const std::string set = std::string(unit_set) + ", ";
+    // A mean difference is saved in the project's units of a difference:
+    // DEG C of 1.8 DEG F each in a metric project.
+    const bool metric = std::string(unit_set) == "metric";
+    auto air_cooler = [&](const char* name, json doc, double lmtd, double area) {
+      value_rule_table::Row row = SizedRow(set + name, doc, "E203COMP");
+      row.expects = {Number("E203COMP", "E-203", "LMTD (Uncorrected)", metric ? lmtd / 1.8 : lmtd,
+                            metric ? "DEG C" : "DEG F", kSix),
+                     Number("E203COMP", "E-203", "CpBareTubeAreaFirstService", area, "SF", kSix)};
+      rows.push_back(row);
+    };
+    json doc = AirCooler(unit_set);
+    air_cooler("air cooler without criteria", doc, 93.6813, 260.308);
+    Air(doc, "DHE AIR COOLER", 95, 125);
+    air_cooler("air cooler without a model, air of \"DHE AIR COOLER\"", doc, 66.9152, 398.526);
+    doc = AirCooler(unit_set);
+    doc["items"]["E-203"]["model"] = "MY AC";
+    Air(doc, "MY AC", 95, 125);
+    Air(doc, "DHE AIR COOLER", 77, 87);
+    air_cooler("air cooler with the air under its model", doc, 66.9152, 398.526);
+
+    doc = SampleIn("air-cooler", unit_set);
+    doc["streams"]["PROCESS"]["A-IN"]["slots"]["TEMPERATURE"] = Value(300, "DEG F");
+    doc["streams"]["PROCESS"]["A-OUT"]["slots"]["TEMPERATURE"] = Value(120, "DEG F");
+    Air(doc, "DHE AIR COOLER", 100, 280);
+    value_rule_table::Row row = SizedRow(set + "air cooler no bundle can reach", doc, "E203COMP");
+    row.status = 1;
+    row.report_has = {too_few_shells};
+    for (const char* slot : {"CpBareTubeAreaFirstService", "Overall U", "DUTY", "CpNumberBays",
+                             "CpPowerPerFan"})
+      row.expects.push_back(Absent("E203COMP", "E-203", slot));
+    rows.push_back(row);
+
+    auto kept_area = [&](const char* name, json doc, const char* db, const char* item,
+                         double area, double ua) {
+      value_rule_table::Row row = SizedRow(set + name, doc, db);
+      row.expects = {Number(db, item, "CpHeatTransferArea", area, "SF", kSix),
+                     Number(db, item, "UA", ua, "BTU/H/DEG F", kSix)};
+      rows.push_back(row);
+    };
+    doc = FixedTerminals(unit_set, 200, 150);
+    Record(doc, "E201COMP", "E-201")["CpHeatTransferArea"] = Value(500, "SF");
+    kept_area("given area 500 SF", doc, "E201COMP", "E-201", 500, 25824.5);
+    doc = FixedTerminals(unit_set, 200, 150);
+    ProjectItem(doc, "E-201")["RAW SURFACE AREA"] = Value(300, "SF");
+    ProjectItem(doc, "E-201")["Heat Exchanger Area Minimum Overdesign Factor"] = 1.2;
+    kept_area("raw area 300 SF with overdesign 1.2", doc, "E201COMP", "E-201", 360, 25824.5);
+    doc = SampleIn("exchanger-utility", unit_set);
+    Record(doc, "E202COMP", "E-202")["CpHeatTransferArea"] = Value(500, "SF");
+    kept_area("utility exchanger given 500 SF", doc, "E202COMP", "E-202", 500, 47797.5);
+
+    for (const double shells : {1e5, 1e6, 1e8, 2147483647.0}) {
+      doc = FixedTerminals(unit_set, 150, 250);
+      Record(doc, "E201COMP", "E-201")["CpNumberShells"] = shells;
+      row = SizedRow(set + "shells in series: " + std::to_string(shells), doc, "E201COMP");
+      row.expects = {Number("E201COMP", "E-201", "TEMPERATURE CORRECTION FACTOR", 1.0, "", kSix),
+                     Number("E201COMP", "E-201", "CpHeatTransferArea", 600, "SF", kSix)};
+      row.report_lacks = {"warning: Temperature Correction Factor", "shells in series are needed"};
+      rows.push_back(row);
+    }
+    doc = FixedTerminals(unit_set, 150, 250);
+    Record(doc, "E201COMP", "E-201")["CpNumberShells"] = 3;
+    json& streams = doc["streams"]["PROCESS"];
+    streams["H1"]["slots"]["TOTAL MASS FLOW"] = Value(20000, "LB/H");
+    streams["H1"]["slots"]["LIQUID SPECIFIC HEAT CAPACITY"] = Value(1, "BTU/LB/DEG F");
+    streams["C2"]["slots"]["TOTAL MASS FLOW"] = Value(40000, "LB/H");
+    streams["C2"]["slots"]["LIQUID SPECIFIC HEAT CAPACITY"] = Value(1, "BTU/LB/DEG F");
+    row = SizedRow(set + "capacities contradict the terminals", doc, "E201COMP");
+    row.expects = {Number("E201COMP", "E-201", "TEMPERATURE CORRECTION FACTOR", 0.1997, "", kSix),
+                   Number("E201COMP", "E-201", "CpHeatTransferArea", 3004.51, "SF", kSix)};
+    row.report_has = {
+        "The train of 3 shells in series cannot be formed: the streams' flows and heat "
+        "capacities give a capacity-rate ratio R of 2, the terminal temperatures R 1."};
+    rows.push_back(row);
+
+    auto side_heater = [&](const char* name, json doc, const std::vector<std::string>& has) {
+      value_rule_table::Row row = SizedRow(set + name, doc, "E204COMP");
+      row.expects = {Number("E204COMP", "E-204", "TEMPERATURE CORRECTION FACTOR", 0.9, "", kSix),
+                     Number("E204COMP", "E-204", "CpHeatTransferArea", 888.889, "SF", kSix)};
+      row.report_has = has;
+      rows.push_back(row);
+    };
+    doc = SampleIn("side-heater", unit_set);
+    side_heater("side heater control", doc, {});
+    ProjectItem(doc, "E-204")["TEMPERATURE CORRECTION FACTOR"] = 1.5;
+    side_heater("side heater F 1.5", doc, {f_above_one});
+    doc = SampleIn("side-heater", unit_set);
+    doc["blocks"]["B1"]["slots"]["Inlet temperature"] = Value(0, "DEG F");
+    side_heater("side heater inlet 0 DEG F", doc, {});
+  }
+  value_rule_table::CheckRows(rows);
+}
+
+// A metric project's results read back as inputs (the U the air-cooler
+// engine chose, a duty in W) are those run 1 designed with: the plant's
+// figures are the same double on every run.
+TEST(HxValueRules, MetricResultsReadBackAsRunOneUsedThem) {
+  json doc = json::parse(app_test::FileBytes(std::string(DIMENSOR_EXAMPLES) + "/exchanger-plant.json"));
+  Metric(doc);
+  const std::string path = Scratch(doc, "plant-metric.json");
+  for (int run = 1; run <= 3; ++run) {
+    SCOPED_TRACE("run " + std::to_string(run));
+    ASSERT_EQ(app_test::RunArgs({"size", path}).status, 0);
+    const json saved = json::parse(app_test::FileBytes(path));
+    const json& area = saved["databases"]["E203COMP"]["E-203"]["slots"]["CpBareTubeAreaFirstService"];
+    EXPECT_EQ(area["value"].get<double>(), 37.02429532448668);
+    for (const char* stream : {"CW1 Inlet", "CW1 Exit"}) {
+      const json& flow = saved["streams"]["KVP ADDED UTILITY"][stream]["slots"]["TOTAL MASS FLOW"];
+      EXPECT_EQ(flow["value"].get<double>(), 4191.1934988) << stream;
+    }
+  }
+  app_test::RemoveScratch(path);
+}
