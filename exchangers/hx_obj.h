@@ -36,6 +36,9 @@ inline constexpr const char* kItemUTube = "U TUBE";
 inline constexpr const char* kItemFloatHead = "FLOAT HEAD";
 inline constexpr const char* kModelFendol = "FENDOL";
 inline constexpr const char* kSlotDuty = "DUTY";
+// The own unit of the exchanger's factors (overdesign, F): a number that
+// carries PERCENT is read into it.
+inline constexpr const char* kUnitsFraction = "FRACTION";
 
 // Stored inputs.
 inline constexpr const char* kMsgTemaLettersMissing =
@@ -259,6 +262,13 @@ class CHxObj : public CSizeEquip {
   // Shells in series as read (any layer, the screen): a fraction is made
   // whole (at least one shell), with a warning naming slot and value.
   double WholeShellCount(const char* slot, double value);
+  // What a factor read from a stored input or a screen list gave.
+  enum class FactorRead { kValue, kAbsent, kRefused };
+  // An overdesign factor or a given F (`number` with the `units` it was
+  // written in, empty for a plain number) as a FRACTION: {120, "PERCENT"} is
+  // 1.2; 0 is absent; a negative one is warned, naming the slot and the
+  // value as written, and refused.
+  FactorRead TakeFactor(const char* slot, double number, const char* units, double* value);
   bool StoredNumberInUnits(const char* slot, const char* stored_units, const char* units,
                            const char* mode, double& value);
   // A numeric design criterion in `units`, as GetValueFromDesCriteria reads
@@ -268,6 +278,9 @@ class CHxObj : public CSizeEquip {
   // The key the air of an air cooler is read under: the item's model, else
   // the general air-cooler key.
   const char* AirCriteriaKey() const;
+  // An air temperature criterion under AirCriteriaKey, in DEG F, read as a
+  // state.
+  Found ReadAirCriterion(const char* name, double* deg_f);
   // Stream-name and utility accessors for the host: each `out` must hold
   // kNameLen characters; a setter keeps at most kNameLen - 1 characters.
   int GetHotInletStream(char* out);

@@ -124,8 +124,8 @@ int CHxObj::hxrgdx_streams_usable() {
     // Read from a value no slot can give: a slot the stream lacks leaves it.
     const auto gives = [&](const char* slot, const char* units) {
       double value = std::nan("");
-      lib_get_and_adjust_api(stream, slot, &value, units);
-      return !std::isnan(value);
+      return lib_read_value_api(stream, slot, units, &value) == Found::kValue &&
+             !std::isnan(value);
     };
     const char* lacking = nullptr;
     if (!gives(host_names::kStreamTemperature, host_names::kUnitsDegF)) {

@@ -263,10 +263,6 @@ inline constexpr const char* kUtilityUnitsOtherMeasure = "are units of %s, not o
 // it is still used (stored documents rely on such entries), and its side,
 // whose process is unknown, finds no film or fouling resistance. Arguments:
 // the entry, the slot it lacks.
-// Arguments: the entry, the slot, the number and units as written, and why
-// no fluid can be in that state.
-inline constexpr const char* kMsgUtilityImpossibleState =
-    "Utility %s: \"%s\" of %g %s is %s. The entry is not used.";
 inline constexpr const char* kMsgUtilityEntryLacksSlot =
     "Utility %s gives no \"%s\": its phases and process cannot be worked out, so its side "
     "takes no film or fouling resistance (an infinite film coefficient) and U comes from the "

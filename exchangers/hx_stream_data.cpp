@@ -87,14 +87,14 @@ int CHxObj::hx_stp_get_stream_info(const char* inlet, const char* exit, double* 
     if (stream != nullptr) {
       lib_get_and_adjust_api(stream, hx_text::kStreamTotalMassFlow, end.flow,
                              hx_text::kUnitsLbPerHour);
-      lib_get_and_adjust_api(stream, t::kStreamPressure, end.pressure, hx_text::kUnitsPsi);
+      lib_read_value_api(stream, t::kStreamPressure, hx_text::kUnitsPsi, end.pressure);
       temperature = lib_read_value_api(stream, hx_text::kStreamTemperature, hx_text::kUnitsDegF,
                                        end.temperature);
       delete stream;
     } else {
       lib_get_and_adjust(dbs, end.stream, hx_text::kStreamTotalMassFlow, end.flow,
                          hx_text::kUnitsLbPerHour);
-      lib_get_and_adjust(dbs, end.stream, t::kStreamPressure, end.pressure, hx_text::kUnitsPsi);
+      lib_read_value(dbs, end.stream, t::kStreamPressure, hx_text::kUnitsPsi, end.pressure);
       temperature = lib_read_value(dbs, end.stream, hx_text::kStreamTemperature,
                                    hx_text::kUnitsDegF, end.temperature);
     }
@@ -143,9 +143,10 @@ double CHxObj::BlockNumber(const char* slot, const char* units) {
   char objs[kFileLen];
   BuildDatabaseList(dbs, sizeof dbs);
   BuildObjectList(objs, sizeof objs);
+  // In the measure's units: a steam state no fluid can have is said and
+  // counts as not given.
   double value = 0.0;
-  lib_get_and_adjust(dbs, objs, slot, &value, units);
-  return value;
+  return lib_read_value(dbs, objs, slot, units, &value) == Found::kValue ? value : 0.0;
 }
 
 void CHxObj::hx_stp_read_side_pair(bool hot) {
@@ -278,7 +279,9 @@ int CHxObj::hx_stp_get_stream_info_for_hot_util_stream() {
   BuildObjectList(objs, sizeof objs);
   for (const BlockField& entry : fields) {
     Status(entry.value.status);
-    if (!lib_get_and_adjust(dbs, objs, entry.value.slot, &entry.field, entry.value.units))
+    // The block's utility states: absent or refused take the fallback.
+    if (lib_read_value(dbs, objs, entry.value.slot, entry.value.units, &entry.field) !=
+        Found::kValue)
       entry.field = entry.value.fallback;
   }
 

@@ -201,16 +201,12 @@ bool CHxObj::UtilityEntryNumber(CkvValueObject* entry, const char* name, const c
   // The number's own units, when it carries any, before the entry's.
   const bool own = carried[0] != '\0';
   const char* units = own ? carried : entry_units;
-  // A temperature below absolute zero is no state of the utility: the
-  // entry cannot serve, and the user is told with the number as written.
-  if (const char* why = data_access::ImpossibleTemperature(number, units)) {
-    char text[t::kMessageLen];
-    std::snprintf(text, sizeof text, t::kMsgUtilityImpossibleState,
-                  data_access::NamePrefixForMessage(name).c_str(), slot, number, units, why);
-    if (!warnings.IsMember(text)) AddWarning(text);
-    return false;
-  }
+  const double written = number;
   if (!UtilityValueInUnits(name, own ? slot : units_slot, units, wanted, number)) return false;
+  // A temperature is a state of the utility: one below absolute zero is
+  // said with the number as written, and the entry cannot serve.
+  if (std::strcmp(wanted, hx_text::kUnitsDegF) == 0)
+    return TakeState(name, slot, written, units, wanted, &value) == Found::kValue;
   value = number;
   return true;
 }

@@ -403,8 +403,11 @@ bool CHxObj::UserKeepsDesignValues(const char* const* slots, std::size_t count,
       char no_units[1] = {};
       if (!proj_object->GetValueWithInheritance(slots[i], value, no_units, 0)) return false;
     } else {
+      // A kept design value may be a vacuum rating or 0 PSIG: present in
+      // its measure is enough.
       double value = 0.0;
-      if (!lib_get_and_adjust_api(proj_object, slots[i], &value, units[i])) return false;
+      if (ReadDesignValueApi(proj_object, slots[i], units[i], &value) != Found::kValue)
+        return false;
     }
   }
   return true;

@@ -91,7 +91,8 @@ void CSideHx::GetProcessData() {
                                   &value) == Found::kValue;
   if (exit_given) r.proc_t_out = value;
   value = 0.0;
-  if (lib_get_and_adjust_api(sim_block_object, kSlotStagePressure, &value, hx_text::kUnitsPsi)) {
+  if (lib_read_value_api(sim_block_object, kSlotStagePressure, hx_text::kUnitsPsi, &value) ==
+      Found::kValue) {
     r.proc_p_in = value;
     r.proc_p_out = value;
   }

@@ -342,3 +342,165 @@ TEST(HxValueRules, MetricResultsReadBackAsRunOneUsedThem) {
   }
   app_test::RemoveScratch(path);
 }
+
+// Rows, each in an English and a metric project, three runs:
+//   Factors in the units they carry: the exchanger of fixed terminals (hot
+//   300 -> 200, cold 100 -> 150, F 0.942046, LMTD 123.315, U 100): raw
+//   3E6 / (100 x 0.942046 x 123.315) = 258.245 SF; an overdesign of {120,
+//   "PERCENT"} on the project item or as the criterion of the item's model
+//   is 1.2: 309.894 SF; {100, "PERCENT"} and 1 are 1: 258.245 SF. A given F
+//   of {85, "PERCENT"} is 0.85: 3E6 / (100 x 0.85 x 123.315) = 286.211 SF;
+//   {100, "PERCENT"} is 1: 243.280 SF; {100.0001, "PERCENT"} is above 1, said
+//   and worked out: 258.245 SF. The side heater with {120, "PERCENT"}: 1.2 x
+//   888.889 = 1066.67 SF; the air cooler (U 60): 1.2 x 260.308 = 312.369 SF.
+//   A stream without its temperature: C1 absent or at -1000 DEG F fails
+//   naming it (exit 1, nothing written); with LMTD 120 and F 0.9 given, 3E6 /
+//   (100 x 0.9 x 120) = 277.778 SF and no F worked out; with UA 25,000, 25,000
+//   / 100 = 250 SF and no F or LMTD written. A utility entry at -1000 / -900
+//   DEG F, or without its inlet temperature, serves nothing: exit 1.
+//   Impossible design states on the block are said and the design works
+//   them out: the air cooler's tube at 220 DEG F, 50 PSIA x 1.1 -> 55 PSIA,
+//   the larger with +25 PSI: 75 PSIA = 60.304 PSIG; the README exchanger's
+//   shell 320 + 50 = 370 DEG F, 150 PSIA + 25 = 175 PSIA = 160.304 PSIG.
+//   C1's "LIQUID MASS FLOW" -45,000 LB/H is said and left out (the figures
+//   are those without it). Block "NUMBER OF SHELLS" -3 is said, one shell.
+TEST(HxValueRules, FactorsInTheirUnitsMissingTemperaturesAndImpossibleStates) {
+  std::vector<value_rule_table::Row> rows;
+  for (const char* unit_set : kUnitSets) {
+    const std::string set = std::string(unit_set) + ", ";
+    auto area = [&](const std::string& name, const json& doc, const char* db, const char* item,
+                    const char* slot, double sf, std::vector<std::string> has = {}) {
+      value_rule_table::Row row = SizedRow(set + name, doc, db);
+      row.expects = {Number(db, item, slot, sf, "SF", kSix)};
+      row.report_has = std::move(has);
+      rows.push_back(row);
+      return &rows.back();
+    };
+    const char* e201 = "E201COMP";
+    const char* area_slot = "CpHeatTransferArea";
+    const char* overdesign = "Heat Exchanger Area Minimum Overdesign Factor";
+    json doc = FixedTerminals(unit_set, 200, 150);
+    area("fixed terminals control", doc, e201, "E-201", area_slot, 258.245);
+    ProjectItem(doc, "E-201")[overdesign] = Value(120, "PERCENT");
+    area("overdesign 120 PERCENT on the project item", doc, e201, "E-201", area_slot, 309.894);
+    doc = FixedTerminals(unit_set, 200, 150);
+    doc["items"]["E-201"]["model"] = "DHE FIXED T S";
+    doc["design_criteria"]["DHE FIXED T S"][overdesign] = Value(120, "PERCENT");
+    area("overdesign 120 PERCENT as the criterion", doc, e201, "E-201", area_slot, 309.894);
+    for (const auto& [given, label] :
+         {std::pair{Value(100, "PERCENT"), "100 PERCENT"}, std::pair{json(1), "1"}}) {
+      doc = FixedTerminals(unit_set, 200, 150);
+      ProjectItem(doc, "E-201")[overdesign] = given;
+      area(std::string("overdesign ") + label, doc, e201, "E-201", area_slot, 258.245);
+    }
+    const struct {
+      const char* label;
+      double percent;
+      double sf;
+      const char* warning;
+    } f_rows[] = {{"F 85 PERCENT", 85, 286.211, nullptr},
+                  {"F 100 PERCENT", 100, 243.280, nullptr},
+                  {"F 100.0001 PERCENT", 100.0001, 258.245, "given is above 1 and is not used"}};
+    for (const auto& f : f_rows) {
+      doc = FixedTerminals(unit_set, 200, 150);
+      ProjectItem(doc, "E-201")["TEMPERATURE CORRECTION FACTOR"] = Value(f.percent, "PERCENT");
+      value_rule_table::Row* row = area(f.label, doc, e201, "E-201", area_slot, f.sf);
+      if (f.warning != nullptr) row->report_has = {f.warning};
+    }
+    doc = SampleIn("side-heater", unit_set);
+    ProjectItem(doc, "E-204")[overdesign] = Value(120, "PERCENT");
+    area("side heater overdesign 120 PERCENT", doc, "E204COMP", "E-204", area_slot, 1066.67);
+    doc = AirCooler(unit_set);
+    ProjectItem(doc, "E-203")[overdesign] = Value(120, "PERCENT");
+    area("air cooler overdesign 120 PERCENT", doc, "E203COMP", "E-203",
+         "CpBareTubeAreaFirstService", 312.369);
+
+    const std::string c1_named = "Stream \"C1\" gives no usable \"TEMPERATURE\"";
+    for (const bool below_zero : {false, true}) {
+      doc = FixedTerminals(unit_set, 200, 150);
+      json& c1 = doc["streams"]["PROCESS"]["C1"]["slots"];
+      if (below_zero)
+        c1["TEMPERATURE"] = Value(-1000, "DEG F");
+      else
+        c1.erase("TEMPERATURE");
+      value_rule_table::Row row =
+          SizedRow(set + (below_zero ? "C1 at -1000 DEG F" : "C1 without TEMPERATURE"), doc, e201);
+      row.status = 1;
+      row.report_has = {c1_named};
+      row.expects = {Absent(e201, "E-201", area_slot),
+                     Absent(e201, "E-201", "TEMPERATURE CORRECTION FACTOR")};
+      rows.push_back(row);
+      if (below_zero) continue;
+      json given = doc;
+      ProjectItem(given, "E-201")["LMTD"] = Value(120, "DEG F");
+      ProjectItem(given, "E-201")["TEMPERATURE CORRECTION FACTOR"] = 0.9;
+      area("C1 without TEMPERATURE, LMTD and F given", given, e201, "E-201", area_slot, 277.778,
+           {c1_named});
+      given = doc;
+      ProjectItem(given, "E-201")["UA"] = Value(25000, "BTU/H/DEG F");
+      value_rule_table::Row* ua =
+          area("C1 without TEMPERATURE, UA given", given, e201, "E-201", area_slot, 250, {c1_named});
+      ua->expects.push_back(Absent(e201, "E-201", "TEMPERATURE CORRECTION FACTOR"));
+      ua->expects.push_back(Absent(e201, "E-201", "LMTD (Uncorrected)"));
+    }
+    for (const bool impossible : {true, false}) {
+      doc = SampleIn("exchanger-utility", unit_set);
+      json& cw = doc["databases"]["UTILITY"]["CW"]["slots"];
+      if (impossible) {
+        cw["Inlet temperature"] = Value(-1000, "DEG F");
+        cw["Exit temperature"] = Value(-900, "DEG F");
+      } else {
+        cw.erase("Inlet temperature");
+      }
+      value_rule_table::Row row = SizedRow(
+          set + (impossible ? "utility entry at -1000 DEG F" : "utility entry without inlet"), doc,
+          "E202COMP");
+      row.status = 1;
+      row.report_has = {"No appropriate utility available. Please check the utility specification file."};
+      if (impossible) row.report_has.push_back("\"Inlet temperature\" of -1000 DEG F is below absolute zero");
+      row.expects = {Absent("E202COMP", "E-202", "CpHeatTransferArea")};
+      rows.push_back(row);
+    }
+
+    doc = SampleIn("air-cooler", unit_set);
+    json& block = doc["blocks"]["B1"]["slots"];
+    block["Tube Design Temperature"] = Value(-1000, "DEG F");
+    block["Tube Design Pressure"] = Value(-50, "PSIA");
+    value_rule_table::Row row = SizedRow(set + "air cooler impossible tube design", doc, "E203COMP");
+    row.expects = {Number("E203COMP", "E-203", "CpDesignTemperatureInlet", 220, "DEG F", kSix),
+                   Number("E203COMP", "E-203", "CpDesignGaugePressureFirstService", 60.304, "PSIG",
+                          kSix)};
+    row.report_has = {"\"Tube Design Temperature\" of -1000 DEG F is below absolute zero"};
+    rows.push_back(row);
+    doc = SampleIn("exchanger", unit_set);
+    json& b1 = doc["blocks"]["B1"]["slots"];
+    b1["Shell Design Temperature"] = Value(-1000, "DEG F");
+    b1["Shell Design Pressure"] = Value(-50, "PSIA");
+    row = SizedRow(set + "exchanger impossible shell design", doc, e201);
+    row.expects = {Number(e201, "E-201", "CpDesignTemperatureShell", 370, "DEG F", kSix),
+                   Number(e201, "E-201", "CpDesignTemperatureTube", 370, "DEG F", kSix),
+                   Number(e201, "E-201", "CpDesignGaugePressureShell", 160.304, "PSIG", kSix)};
+    rows.push_back(row);
+
+    doc = SampleIn("exchanger", unit_set);
+    json control = doc;
+    doc["streams"]["PROCESS"]["C1"]["slots"]["LIQUID MASS FLOW"] = Value(-45000, "LB/H");
+    row = SizedRow(set + "C1 LIQUID MASS FLOW -45000", doc, e201);
+    row.report_has = {"Stream \"C1\" gives a negative \"LIQUID MASS FLOW\""};
+    control["streams"]["PROCESS"]["C1"]["slots"].erase("LIQUID MASS FLOW");
+    row.expects = {Number(e201, "E-201", area_slot, 2151.33, "SF", kSix)};
+    rows.push_back(row);
+    row = SizedRow(set + "C1 without LIQUID MASS FLOW", control, e201);
+    row.expects = {Number(e201, "E-201", area_slot, 2151.33, "SF", kSix)};
+    row.report_lacks = {"gives a negative"};
+    rows.push_back(row);
+
+    doc = SampleIn("exchanger", unit_set);
+    doc["blocks"]["B1"]["slots"]["NUMBER OF SHELLS"] = -3;
+    row = SizedRow(set + "block NUMBER OF SHELLS -3", doc, e201);
+    row.expects = {Number(e201, "E-201", area_slot, 246.454, "SF", kSix)};
+    row.report_has = {"\"NUMBER OF SHELLS\" of -3 is not above 0: it is not used."};
+    rows.push_back(row);
+  }
+  value_rule_table::CheckRows(rows);
+}
