@@ -62,6 +62,10 @@ constexpr ExchangeRow kSentRows[] = {
     {kAcNameConductivity, &HX_INFO::tube_conductivity, Send::kWithUnits, kUnitsConductivity,
      ReadBack::kConverted},
     {kAcNameLmtd, &HX_INFO::lmtd, Send::kWithUnits, hx_text::kUnitsDegF, ReadBack::kConverted},
+    // The air (on the shell side) F was worked out against: the engine's
+    // LMTD takes the same.
+    {kAcNameAirIn, &HX_INFO::shell_t_in, Send::kWithUnits, hx_text::kUnitsDegF, ReadBack::kNo},
+    {kAcNameAirOut, &HX_INFO::shell_t_out, Send::kWithUnits, hx_text::kUnitsDegF, ReadBack::kNo},
 };
 
 // Rows read back, in the engine's order: the fans are only read.
@@ -258,6 +262,19 @@ int CHxObj::SizeAirCooler(CStrList& names, CStrList& values, CStrList& engine_wa
                           CStrList& engine_errors, int interactive_flag) {
   return DoAirCoolerSizing(project, names, values, engine_warnings, engine_errors,
                            interactive_flag);
+}
+
+double CHxObj::ReadBackEngineU(CStrList& names, CStrList& values) {
+  for (int i = 0; i < names.GetLength() && i < values.GetLength(); ++i) {
+    if (!SameTextIgnoringCase(names.GetTextAt(i), kAcNameU)) continue;
+    const CkvSlot slot(values.GetTextAt(i), 0);
+    if (!slot.IsNumber()) return 0.0;
+    double u = slot.Number();
+    if (slot.HasUnits() && !ConvertUnitsChecked(slot.Number(), slot.Units(), kUnitsU, u))
+      return 0.0;
+    return u;
+  }
+  return 0.0;
 }
 
 int CHxObj::PostSizeAirCooler(CStrList& names, CStrList& values) {

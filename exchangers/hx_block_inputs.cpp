@@ -332,11 +332,7 @@ void CHxObj::hxinp_get_process_block_info() {
   // 5, 6. Mean temperature differences, converted as differences.
   auto mean_difference = [&](const char* slot) {
     double value = 0.0;
-    char units[kUnitsTextLen] = {};
-    lib_get_number_and_units(dbs, objs, slot, &value, units, sizeof units);
-    if (value != 0.0 && !StoredNumberInUnits(slot, units, kUnitsDegF, kUnitsModeDifference, value))
-      return 0.0;
-    return value;
+    return ReadTemperatureDifference(dbs, objs, slot, &value) == Found::kValue ? value : 0.0;
   };
   if (info.lmtd <= 0.0) {
     const double lmtd = mean_difference(hx_text::kSlotLmtdUncorrected);
@@ -347,9 +343,17 @@ void CHxObj::hxinp_get_process_block_info() {
     if (corrected != 0.0) info.corrected_mtd = corrected;
   }
   // 7, 8. F factor, and the LMTD back from the corrected one.
+  // A factor, read in the units it carries ({85, "PERCENT"} is 0.85).
+  auto factor = [&](const char* slot) {
+    double value = 0.0;
+    return ReadFraction(dbs, objs, slot, hx_text::kUnitsFraction, FractionRule::kFactor,
+                        &value) == Found::kValue
+               ? value
+               : 0.0;
+  };
   if (info.f_factor == 0.0) {
-    info.f_factor = search("CORRECTION FACTOR (SIM)", kUnitsNone);
-    if (info.f_factor == 0.0) info.f_factor = search(hx_design_text::kAcNameF, kUnitsNone);
+    info.f_factor = factor("CORRECTION FACTOR (SIM)");
+    if (info.f_factor == 0.0) info.f_factor = factor(hx_design_text::kAcNameF);
   }
   if (info.lmtd <= 0.0 && info.corrected_mtd > 0.0 && info.f_factor > 0.0)
     info.lmtd = info.corrected_mtd / info.f_factor;
@@ -382,8 +386,11 @@ void CHxObj::hxinp_get_process_block_info() {
   if (info.no_of_tube_passes <= 0) info.no_of_tube_passes = block_count("NUMBER OF TUBE PASSES");
   if (info.no_of_shells <= 0.0 && IsBlockPresent(block)) {
     double shells = 0.0;
-    info.no_of_shells =
-        count_read(kBlockNumberShells, shells) ? WholeShellCount(kBlockNumberShells, shells) : 0.0;
+    // A count below 0 is no count: said, and the design goes on without it.
+    info.no_of_shells = count_read(kBlockNumberShells, shells) &&
+                                IsGivenInput(kBlockNumberShells, shells)
+                            ? WholeShellCount(kBlockNumberShells, shells)
+                            : 0.0;
   }
   // 14. Plate-and-frame items.
   if (stricmpwos(item_code, hx_text::kItemPlateFrame) == 0) {
@@ -449,7 +456,9 @@ int CHxObj::hxinp_get_aircooler_info() {
   if (ReadBlockNumber(*this, block, kBareTubeAreaSlot, kUnitsSf, bare_area)) info.area = bare_area;
   if (info.f_factor <= 0.0 && info.lmtd > 0.0) {
     double mtd = 0.0;
-    if (ReadBlockNumber(*this, block, kMtdSlot, kUnitsDegF, mtd)) info.f_factor = mtd / info.lmtd;
+    if (block != nullptr && block->IsValid() &&
+        ReadTemperatureDifferenceApi(block, kMtdSlot, &mtd) == Found::kValue)
+      info.f_factor = mtd / info.lmtd;
   }
   return 1;
 }
@@ -498,24 +507,27 @@ void CHxObj::GetDesCriteriaInfo() { hxinp_get_design_criteria_info(); }
 
 void CHxObj::hxinp_get_design_criteria_info() {
   HX_INFO& info = *record;
-  struct CriterionRow {
+  // The overdesign factor is a factor: {120, "PERCENT"} is 1.2.
+  if (info.overdesign_factor <= 0.0) {
+    double factor = 0.0;
+    info.overdesign_factor =
+        ReadCriterionFraction(hx_text::kCritOverdesign, hx_text::kUnitsFraction,
+                              FractionRule::kFactor, &factor) == Found::kValue
+            ? factor
+            : kDefaultOverdesign;
+  }
+  // The air is read once, here, and handed to the air-cooler engine with the
+  // rest of the design: F and the engine's LMTD work from the same air.
+  const struct {
     const char* name;
     double HX_INFO::*number;
-    const char* units;
     double fallback;
-    bool only_exact_zero;
-  };
-  const CriterionRow rows[] = {
-      {hx_text::kCritOverdesign, &HX_INFO::overdesign_factor, kUnitsNone, kDefaultOverdesign,
-       false},
-      {hx_text::kCritAirIn, &HX_INFO::air_t_in, kUnitsDegF, kDefaultAirIn, true},
-      {hx_text::kCritAirOut, &HX_INFO::air_t_out, kUnitsDegF, kDefaultAirOut, true},
-  };
-  for (const CriterionRow& row : rows) {
-    const bool unset = row.only_exact_zero ? info.*row.number == 0.0 : info.*row.number <= 0.0;
-    if (!unset) continue;
+  } air[] = {{hx_text::kCritAirIn, &HX_INFO::air_t_in, kDefaultAirIn},
+             {hx_text::kCritAirOut, &HX_INFO::air_t_out, kDefaultAirOut}};
+  for (const auto& row : air) {
+    if (info.*row.number != 0.0) continue;
     double value = 0.0;
-    info.*row.number = CriterionInUnits(row.name, row.units, value) ? value : row.fallback;
+    info.*row.number = ReadAirCriterion(row.name, &value) == Found::kValue ? value : row.fallback;
   }
   if (info.apply_two_thirds_rule[0] == '\0' &&
       !GetValueFromDesCriteria(hx_text::kCritTwoThirdsRule, info.apply_two_thirds_rule,

@@ -8,6 +8,7 @@
 #include "exchangers/hx_obj.h"
 #include "exchangers/hx_request_text.h"
 #include "exchangers/hx_thermal_support.h"
+#include "exchangers/hx_thermal_text.h"
 #include "host/genx32.h"
 #include "host/kvpstat.h"
 
@@ -259,6 +260,7 @@ int CHxObj::hx_design_korvan_air_cooler() {
   if (!ShellsReachTerminals(info.tube_t_in, info.tube_t_out, info.shell_t_in, info.shell_t_out,
                             info.no_of_shell_passes, 1.0, f_fallback))
     return 0;
+  TakeResultsAsReadBack();
   int result = PrepareAirCoolerInput(names, values);
   if (!result) return 0;
 
@@ -271,6 +273,17 @@ int CHxObj::hx_design_korvan_air_cooler() {
     result = 1;
   } else {
     result = SizeAirCooler(names, values, engine_warnings, engine_errors, engine_interactive);
+    // The U the engine chose is saved and read back as given by every later
+    // run: the design is the one made with it as it reads back.
+    const double u_chosen = ReadBackEngineU(names, values);
+    if (result == 1 && u_chosen > 0.0 && AsReadBack(u_chosen, hx_design_text::kUnitsU,
+                                                    hx_text::kUnitsFilmMetric) != u_chosen) {
+      info.u_coeff = AsReadBack(u_chosen, hx_design_text::kUnitsU, hx_text::kUnitsFilmMetric);
+      engine_warnings.RemoveAll();
+      engine_errors.RemoveAll();
+      PrepareAirCoolerInput(names, values);
+      result = SizeAirCooler(names, values, engine_warnings, engine_errors, engine_interactive);
+    }
     warnings.AppendList(engine_warnings);
     errors.AppendList(engine_errors);
   }

@@ -8,6 +8,7 @@
 #include "exchangers/hx_thermal_support.h"
 #include "exchangers/hx_thermal_text.h"
 #include "framework/circle_constants.h"
+#include "framework/host_names.h"
 #include "host/genx32.h"
 #include "host/uomcv32.h"
 
@@ -81,7 +82,9 @@ int CHxObj::hxst1(char* /*database*/) {
   if (!hxst1_calculate_t_diff()) return 0;
 
   Status(kStatusCheckingMtd);
-  if (r.area <= 0.0 && r.corrected_mtd <= kMinimumCorrectedMtdDegF) {
+  // Without a stream's temperature a given UA designs alone.
+  const bool ua_alone = sized_without_temperatures && r.ua > 0.0;
+  if (r.area <= 0.0 && r.corrected_mtd <= kMinimumCorrectedMtdDegF && !ua_alone) {
     Fail(errors, quiet, kErrNoTemperatureDifference);
     return 0;
   }
@@ -97,6 +100,7 @@ int CHxObj::hxst1(char* /*database*/) {
   }
 
   Status(kStatusAreaBegin);
+  TakeResultsAsReadBack();
   hxst1_area_from_u_or_ua();
   Status(kStatusAreaDone);
   return 1;
@@ -118,9 +122,37 @@ void CHxObj::hxst1_area_from_u_or_ua() {
       r.raw_area = r.duty / (r.u_coeff * r.corrected_mtd);
       r.ua = r.duty / r.corrected_mtd;
     }
+  } else if (r.ua <= 0.0 && r.duty > 0.0 && r.corrected_mtd > 0.0) {
+    // A kept area still transfers the duty across the written F and LMTD:
+    // its UA is theirs, not the 0 of a step that did not run.
+    r.ua = r.duty / r.corrected_mtd;
   }
   if (r.raw_area > 0.0) r.area_with_overdesign = r.raw_area * r.overdesign_factor;
   r.area = std::max(r.area, r.area_with_overdesign);
+}
+
+double CHxObj::AsReadBack(double value, const char* units, const char* metric_units) const {
+  if (unit_type == 0 || !(value > 0.0) || !std::isfinite(value)) return value;
+  // A double that survives the trip is the one every run reads; one trip
+  // nearly always reaches it, a few more settle a tie in the last bit.
+  constexpr int kMostTrips = 4;
+  for (int trip = 0; trip < kMostTrips; ++trip) {
+    double written = 0.0;
+    double read = 0.0;
+    if (!ConvertUnitsChecked(value, units, metric_units, written) ||
+        !ConvertUnitsChecked(written, metric_units, units, read) || !(read > 0.0))
+      return value;
+    if (read == value) break;
+    value = read;
+  }
+  return value;
+}
+
+void CHxObj::TakeResultsAsReadBack() {
+  HX_INFO& r = *record;
+  r.duty = AsReadBack(r.duty, hx_text::kUnitsBtuPerHour, host_names::kUnitsWatt);
+  r.u_coeff = AsReadBack(r.u_coeff, kUnitsU, hx_text::kUnitsFilmMetric);
+  r.ua = AsReadBack(r.ua, hx_text::kUnitsUa, hx_text::kUnitsUaMetric);
 }
 
 void CHxObj::NoteOverdesignBelowOne() {

@@ -59,14 +59,13 @@ int CHxObj::hxst2_write_design_information(const char* database) {
   if (block != nullptr) block->GetValue(hx_text::kSlotTvxProgram, program, sizeof program);
   const bool rigorous = SameTextIgnoringCase(program, hx_text::kRigorousDesignedBy);
 
-  // A block value converted into `units`; false without it.
+  // A block's design state converted into `units`; false without it, and
+  // false (warned) for one no fluid can be in, so the design works one out
+  // from the operating state as without it.
   auto from_block = [&](const char* slot, const char* units, double& out) {
     if (block == nullptr) return false;
     double value = 0.0;
-    char stored[kNameLen] = {};
-    if (!block->GetValueWithInheritance(slot, value, stored, sizeof stored) ||
-        !StoredNumberInUnits(slot, stored, units, hx_text::kUnitsModeAbsolute, value))
-      return false;
+    if (lib_read_value_api(block, slot, units, &value) != Found::kValue) return false;
     out = value;
     return true;
   };

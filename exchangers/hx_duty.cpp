@@ -54,8 +54,10 @@ double CHxObj::CalculateDutyBasedOnStream(const char* inlet, const char* exit) {
                            hx_text::kUnitsLbPerHour);
     lib_get_and_adjust_api(stream.get(), hx_text::kStreamVaporMassFlow, &end.vapor,
                            hx_text::kUnitsLbPerHour);
-    lib_get_and_adjust_api(stream.get(), t::kStreamPressure, &end.p, hx_text::kUnitsPsi);
-    lib_get_and_adjust_api(stream.get(), hx_text::kStreamTemperature, &end.t, hx_text::kUnitsDegF);
+    // States: absent or refused leave the end's 0 (a missing temperature was
+    // named with the stream data, before any duty is worked out).
+    lib_read_value_api(stream.get(), t::kStreamPressure, hx_text::kUnitsPsi, &end.p);
+    lib_read_value_api(stream.get(), hx_text::kStreamTemperature, hx_text::kUnitsDegF, &end.t);
     lib_get_and_adjust_api(stream.get(), hx_text::kStreamLiquidCp, &end.cp_liquid,
                            hx_text::kUnitsHeatCapacity);
     if (end.vapor != 0.0)

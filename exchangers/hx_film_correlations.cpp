@@ -125,8 +125,8 @@ int CHxObj::ObtainStreamProperties(const char* inlet, const char* exit, double& 
     lib_get_and_adjust_api(stream, hx_text::kStreamTotalMassFlow, &end.total,
                            hx_text::kUnitsLbPerHour);
     lib_get_and_adjust_api(stream, kStreamTotalDensity, &end.density, kUnitsPcf);
-    lib_get_and_adjust_api(stream, kStreamPressure, &end.pressure, kUnitsPsi);
-    lib_get_and_adjust_api(stream, kStreamTemperature, &end.temperature, hx_text::kUnitsDegF);
+    lib_read_value_api(stream, kStreamPressure, kUnitsPsi, &end.pressure);
+    lib_read_value_api(stream, kStreamTemperature, hx_text::kUnitsDegF, &end.temperature);
     lib_get_and_adjust_api(stream, hx_text::kStreamLiquidCp, &cp_l, hx_text::kUnitsHeatCapacity);
     lib_get_and_adjust_api(stream, kStreamLiquidConductivity, &k_l, kUnitsConductivity);
     lib_get_and_adjust_api(stream, kStreamLiquidViscosity, &mu_l, kUnitsViscosityLbPerFtHour);

@@ -56,6 +56,9 @@ struct InputRow {
   // A value whose sign means something (a duty taken from the stream); any
   // other input below 0 is no design input.
   bool signed_value = false;
+  // A dimensionless factor (an overdesign factor, a given F): read as a
+  // FRACTION from the units it carries ({120, "PERCENT"} is 1.2).
+  bool factor = false;
 };
 
 bool IsUnset(const HX_INFO& info, const InputRow& row) {
@@ -78,12 +81,23 @@ bool ReadSlot(CHxObj& owner, CkvValueObject* object, HX_INFO& info, const InputR
   double value = 0.0;
   char units[kUnitsTextLen] = {};
   if (!object->GetValueWithInheritance(slot, value, units, sizeof units)) return false;
+  if (row.factor) {
+    double factor = 0.0;
+    switch (owner.TakeFactor(slot, value, units, &factor)) {
+      case CHxObj::FactorRead::kValue: info.*row.number = factor; return true;
+      case CHxObj::FactorRead::kAbsent: info.*row.number = 0.0; return true;
+      // Warned, and the field left as it was, as for a value not given.
+      case CHxObj::FactorRead::kRefused: return true;
+    }
+  }
   if ((row.is_count || row.count != nullptr) && owner.CountInUnitsOfAMeasure(slot, units))
     return false;
+  const double written = value;
   if (!owner.StoredNumberInUnits(slot, units, row.units, row.mode, value)) return false;
-  // Warned, and the field left as it was, as for a value not given.
+  // Warned with the number as written, and the field left as it was, as for
+  // a value not given.
   if (!row.signed_value && value < 0.0) {
-    owner.IsGivenInput(slot, value, units);
+    owner.IsGivenInput(slot, written, units);
     return true;
   }
   // A count no int holds leaves the field as it was: the item is not sized.
@@ -183,7 +197,7 @@ const InputRow kShellTubeRows[] = {
 // Project item rows read before the duty and TEMA type, and after them.
 const InputRow kProjectLeadRows[] = {
     {.slots = {hx_text::kCritOverdesign}, .number = &HX_INFO::overdesign_factor,
-     .missing = Missing::kZero},
+     .missing = Missing::kZero, .factor = true},
     {.slots = {hx_text::kScreenDesignMethod}, .text = &HX_INFO::design_method, .missing = Missing::kZero},
     {.slots = {hx_text::kSlotShellHtc}, .number = &HX_INFO::shell_htc,
      .units = kUnitsU},
@@ -199,7 +213,7 @@ const InputRow kProjectLeadRows[] = {
     {.slots = {hx_text::kSlotOverallU, hx_design_text::kAcNameU}, .number = &HX_INFO::u_coeff,
      .units = kUnitsU, .retry_while_unset = true},
     {.slots = {hx_design_text::kAcNameF}, .number = &HX_INFO::f_factor,
-     .missing = Missing::kZero},
+     .missing = Missing::kZero, .factor = true},
 };
 const InputRow kProjectHotSideRows[] = {
     {.slots = {hx_text::kSlotHotSide}, .text = &HX_INFO::hot_side, .missing = Missing::kZero},
@@ -388,11 +402,38 @@ double CHxObj::WholeShellCount(const char* slot, double value) {
   return whole;
 }
 
-bool CHxObj::CriterionInUnits(const char* name, const char* units, double& value) {
+const char* CHxObj::AirCriteriaKey() const {
+  return equip_full_code[0] != '\0' ? equip_full_code : hx_text::kAirCoolerCriteriaKey;
+}
+
+CHxObj::FactorRead CHxObj::TakeFactor(const char* slot, double number, const char* units,
+                                      double* value) {
+  switch (TakeFraction(slot, number, units, hx_text::kUnitsFraction, FractionRule::kFactor,
+                       value)) {
+    case Found::kValue: return FactorRead::kValue;
+    case Found::kAbsent: return FactorRead::kAbsent;
+    case Found::kRefused: break;
+  }
+  return FactorRead::kRefused;
+}
+
+CSizeEquip::Found CHxObj::ReadAirCriterion(const char* name, double* deg_f) {
+  const char* key = AirCriteriaKey();
+  char stored_units[kUnitsTextLen] = {};
+  double raw = 0.0;
+  if (!qml_get_and_adjust_criteria_n(key, name, &raw, "", stored_units, sizeof stored_units))
+    return Found::kAbsent;
+  // A state: converted from the criterion's own units, and one no air can
+  // be in is said and not used.
+  return TakeState(key, name, raw, stored_units, kUnitsDegF, deg_f);
+}
+
+bool CHxObj::CriterionInUnits(const char* name, const char* units, double& value,
+                              const char* key) {
   if (name == nullptr) return false;
   char stored_units[kUnitsTextLen] = {};
   double read = value;
-  if (qml_get_and_adjust_criteria_n(equip_full_code, name, &read, units != nullptr ? units : "",
+  if (qml_get_and_adjust_criteria_n(key != nullptr ? key : equip_full_code, name, &read, units != nullptr ? units : "",
                                     stored_units, sizeof stored_units)) {
     value = read;
     return true;

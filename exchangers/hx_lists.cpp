@@ -47,6 +47,7 @@ enum class Kind {
   kTema,        // the short TEMA field
   kUnits,       // number, line feed, units name
   kNumber,      // dimensionless number
+  kFactor,      // dimensionless factor (overdesign, F): PERCENT read as 0.01
   kCount,       // integer count, "%d"
   kWhole,       // whole number held as a double, "%d" of its whole part
   kShells,      // shells in series held as a double: made whole, with a warning
@@ -79,6 +80,9 @@ constexpr ListRow UnitsRow(const char* name, double HX_INFO::*field, const char*
 constexpr ListRow NumberRow(const char* name, double HX_INFO::*field) {
   return {.name = name, .kind = Kind::kNumber, .number = field};
 }
+constexpr ListRow FactorRow(const char* name, double HX_INFO::*field) {
+  return {.name = name, .kind = Kind::kFactor, .number = field};
+}
 constexpr ListRow ShellsRow(const char* name, double HX_INFO::*field) {
   return {.name = name, .kind = Kind::kShells, .number = field};
 }
@@ -103,7 +107,7 @@ const ListRow kAirCoolerRows[] = {
     UnitsRow(hx_design_text::kAcNameTubeOd, &HX_INFO::tube_od, kUnitsInches, kUnitsMm),
     UnitsRow(hx_design_text::kAcNameArea, &HX_INFO::area, kUnitsSf, kUnitsM2),
     UnitsRow(hx_design_text::kAcNameU, &HX_INFO::u_coeff, kUnitsU, kUnitsFilmMetric),
-    NumberRow(hx_design_text::kAcNameF, &HX_INFO::f_factor),
+    FactorRow(hx_design_text::kAcNameF, &HX_INFO::f_factor),
     UnitsRow(hx_design_text::kAcNameTubePitch, &HX_INFO::tube_pitch, kUnitsInches, kUnitsMm),
     NumberRow(hx_design_text::kAcNameFinPitch, &HX_INFO::fin_pitch),
     UnitsRow(hx_design_text::kAcNameFinThickness, &HX_INFO::fin_thickness, kUnitsInches, kUnitsMm),
@@ -136,10 +140,10 @@ const ListRow kGeneralShownRows[] = {
     UnitsRow(hx_text::kSlotTubeHtc, &HX_INFO::tube_htc, kUnitsU, kUnitsFilmMetric),
     UnitsRow(hx_text::kSlotShellFouling, &HX_INFO::shell_fouling, kUnitsFouling, kUnitsFoulingMetric),
     UnitsRow(hx_text::kSlotTubeFouling, &HX_INFO::tube_fouling, kUnitsFouling, kUnitsFoulingMetric),
-    NumberRow(hx_design_text::kAcNameF, &HX_INFO::f_factor),
+    FactorRow(hx_design_text::kAcNameF, &HX_INFO::f_factor),
     TextRow(hx_text::kSlotHotSide, &HX_INFO::hot_side),
     UnitsRow(hx_design_text::kAcNameLmtd, &HX_INFO::lmtd, kUnitsDegF, kUnitsDegC, kUnitsModeDifference),
-    NumberRow("OVERDESIGN FACTOR", &HX_INFO::overdesign_factor),
+    FactorRow("OVERDESIGN FACTOR", &HX_INFO::overdesign_factor),
     {.name = hx_text::kSlotTEMAType, .kind = Kind::kTema},
     UnitsRow(hx_text::kSlotShellDiameter, &HX_INFO::shell_dia, kUnitsInches, kUnitsMm),
     NumberRow(hx_text::kSlotNumberShells, &HX_INFO::no_of_shells),
@@ -240,6 +244,7 @@ void AppendValue(const HX_INFO& info, int unit_type, const char* utility_side, c
         data_access::FormatWholeNumber(value, text, sizeof text);
         break;
       case Kind::kNumber:
+      case Kind::kFactor:
         compiler_float_to_string(value, text, sizeof text);
         break;
       default: {
@@ -283,6 +288,16 @@ const char* ReadValue(CHxObj& owner, HX_INFO& info, const ListRow& row, CStrList
   char units[kNameLen] = {};
   if (!list2_get_slot_value_n(&names, &values, row.name, &number, units, sizeof units))
     return nullptr;
+  if (row.kind == Kind::kFactor) {
+    // {120, "PERCENT"} is 1.2; a negative one is said and the field kept.
+    double factor = 0.0;
+    switch (owner.TakeFactor(row.name, number, units, &factor)) {
+      case CHxObj::FactorRead::kValue: info.*row.number = factor; break;
+      case CHxObj::FactorRead::kAbsent: info.*row.number = 0.0; break;
+      case CHxObj::FactorRead::kRefused: break;
+    }
+    return nullptr;
+  }
   if (row.english != nullptr && units[0] != '\0') {
     char scratch[kValueTextLen] = {};
     units_adjust(units, row.english, number, &number, scratch, "", row.mode);

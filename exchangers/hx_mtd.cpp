@@ -316,10 +316,14 @@ double CHxObj::SeriesCorrectionFactor(double p, double r, double shells, int she
   if (!(p > 0.0 && p < 1.0 && one_pass_shells >= 1.0)) return std::nan("");
   const double per_shell = PerShellPassP(p, r, one_pass_shells);
   if (!(per_shell > 0.0 && per_shell < 1.0)) return std::nan("");
-  // The relation answers 1 when it cannot be evaluated; a shell that reaches
-  // a P above 0 has an F below 1.
+  // Below the one-pass limit the relation can always be formed: an answer
+  // of 1 or above there (or a quotient of two logarithms that both vanish)
+  // is the rounding of an F within a hair of 1 at a tiny P1, a million
+  // shells and more, and is 1.
+  if (!(per_shell < OnePassLimit(r))) return std::nan("");
   const double f = calculate_single_pass_f_factor(per_shell, r);
-  return f > 0.0 && f < kFailedF ? f : std::nan("");
+  if (f >= kFailedF) return 1.0;
+  return f > 0.0 ? f : std::nan("");
 }
 
 // LMTD ----------------------------------------------------------------------------
@@ -376,6 +380,13 @@ int CHxObj::hxst1_calculate_t_diff() {
 
   hx_thermal::Status(kStatusCorrectionFactor);
   DropImpossibleGivenF();
+  if (sized_without_temperatures) {
+    // A stream gave no temperature: only the F and LMTD given stand, none
+    // is worked out from a temperature that is not there.
+    record->corrected_mtd =
+        record->lmtd > 0.0 && record->f_factor > 0.0 ? record->f_factor * record->lmtd : 0.0;
+    return 1;
+  }
   const bool worked_out = record->f_factor <= 0.0;
   f_from_fallback = false;
   if (worked_out) hxst1_calculate_f_factor(&record->f_factor, record->no_of_shell_passes);

@@ -272,6 +272,7 @@ int CHxObj::hx_design_korvan_sizing_expert() {
   if (!hx_stp_get_stream_data(info.hx_model_type)) return 0;
   WriteStatus(hx_text::kStatusDesignStart);
   if (info.duty == 0.0) info.duty = CalculataDuty(info.hx_model_type);
+  TakeResultsAsReadBack();
   if (hx_preac() == 1) return 1;
   if (!hx_fluid(info.hx_model_type)) return 0;
   WriteStatus(hx_text::kStatusSidesDone);

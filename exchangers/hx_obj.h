@@ -2,6 +2,9 @@
 // EQ_CAT_HEAT_EXCHANGER), with the texts and slot names it shows and stores.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -33,6 +36,9 @@ inline constexpr const char* kItemUTube = "U TUBE";
 inline constexpr const char* kItemFloatHead = "FLOAT HEAD";
 inline constexpr const char* kModelFendol = "FENDOL";
 inline constexpr const char* kSlotDuty = "DUTY";
+// The own unit of the exchanger's factors (overdesign, F): a number that
+// carries PERCENT is read into it.
+inline constexpr const char* kUnitsFraction = "FRACTION";
 
 // Stored inputs.
 inline constexpr const char* kMsgTemaLettersMissing =
@@ -49,6 +55,9 @@ inline constexpr const char* kYes = "Yes";
 inline constexpr const char* kCritOverdesign = "Heat Exchanger Area Minimum Overdesign Factor";
 inline constexpr const char* kCritAirIn = "Air Cooler Inlet Temperature";
 inline constexpr const char* kCritAirOut = "Air Cooler Exit Temperature";
+// The air of an item without a model of its own is that of the general
+// air-cooler key.
+inline constexpr const char* kAirCoolerCriteriaKey = "DHE AIR COOLER";
 inline constexpr const char* kCritTwoThirdsRule = "Apply 2/3 rule for design pressure";
 inline constexpr const char* kCritTubeOd = "TUBE OUTSIDE DIAMETER";
 inline constexpr const char* kCritTubeLength = "Tube length";
@@ -99,6 +108,13 @@ inline constexpr StatusStep kStatusAssigningStreams = {30,
                                                        "Assigning streams to hot and cold sides."};
 inline constexpr int kStatusStreamPercent = 39;
 inline constexpr const char* kMsgUnknownModelType = "Unable to identify heat exchanger model type";
+// A stream whose "TEMPERATURE" is absent or not used: the stream.
+inline constexpr const char* kErrStreamTemperatureMissing =
+    "Stream \"%s\" gives no usable \"TEMPERATURE\": the exchanger's duty, LMTD and F cannot be "
+    "worked out without it. The item is not sized.";
+inline constexpr const char* kMsgStreamTemperatureMissingGiven =
+    "Stream \"%s\" gives no usable \"TEMPERATURE\": the item is sized from the duty, LMTD and "
+    "F (or UA) given, and no F or LMTD is worked out from the stream temperatures.";
 inline constexpr const char* kStatusInletName = "Obtaining inlet stream name.";
 inline constexpr const char* kStatusExitName = "Obtaining exit stream name.";
 inline constexpr const char* kSlotInletStream = "Inlet stream";
@@ -246,11 +262,25 @@ class CHxObj : public CSizeEquip {
   // Shells in series as read (any layer, the screen): a fraction is made
   // whole (at least one shell), with a warning naming slot and value.
   double WholeShellCount(const char* slot, double value);
+  // What a factor read from a stored input or a screen list gave.
+  enum class FactorRead { kValue, kAbsent, kRefused };
+  // An overdesign factor or a given F (`number` with the `units` it was
+  // written in, empty for a plain number) as a FRACTION: {120, "PERCENT"} is
+  // 1.2; 0 is absent; a negative one is warned, naming the slot and the
+  // value as written, and refused.
+  FactorRead TakeFactor(const char* slot, double number, const char* units, double* value);
   bool StoredNumberInUnits(const char* slot, const char* stored_units, const char* units,
                            const char* mode, double& value);
   // A numeric design criterion in `units`, as GetValueFromDesCriteria reads
   // it; one in units of another measure is warned as the input layers warn.
-  bool CriterionInUnits(const char* name, const char* units, double& value);
+  bool CriterionInUnits(const char* name, const char* units, double& value,
+                        const char* key = nullptr);
+  // The key the air of an air cooler is read under: the item's model, else
+  // the general air-cooler key.
+  const char* AirCriteriaKey() const;
+  // An air temperature criterion under AirCriteriaKey, in DEG F, read as a
+  // state.
+  Found ReadAirCriterion(const char* name, double* deg_f);
   // Stream-name and utility accessors for the host: each `out` must hold
   // kNameLen characters; a setter keeps at most kNameLen - 1 characters.
   int GetHotInletStream(char* out);
@@ -356,7 +386,7 @@ class CHxObj : public CSizeEquip {
   // Stream data of the sides (hx_stream_data.cpp): 1 when the configuration's
   // streams were read and passed their checks. Temperatures DEG F, pressures
   // PSI, flows LB/H.
-  int hx_stp_get_stream_data(int model_type);
+  int hx_stp_get_stream_data(int model_type, bool temperatures_needed = false);
   int hx_stp_get_stream_info_for_in_ex_stream();
   int hx_stp_get_stream_info_for_hot_cold_stream();
   int hx_stp_get_stream_info_for_cold_util_stream();
@@ -440,9 +470,12 @@ class CHxObj : public CSizeEquip {
   // A number of a utility entry into `value` in `wanted`: in the units it
   // carries, else in the entry's `entry_units` (of `units_slot`); an absent
   // slot leaves `value`; false (warned) when the units cannot be converted.
+  // A temperature below absolute zero is warned and false; an absent slot
+  // is false when `required` (an entry without its temperatures cannot be
+  // compared, and 0 DEG F is a temperature, no stand-in for none).
   bool UtilityEntryNumber(CkvValueObject* entry, const char* name, const char* slot,
                           const char* units_slot, const char* entry_units, const char* wanted,
-                          double& value);
+                          double& value, bool required = false);
   bool UtilityValueInUnits(const char* entry, const char* units_slot, const char* units,
                            const char* wanted, double& value);
   // A sensible utility entry without energy per mass takes heat capacity x
@@ -503,6 +536,15 @@ class CHxObj : public CSizeEquip {
   void hxst1_area_from_u_or_ua();
   // A given overdesign below 1 is used, with a warning.
   void NoteOverdesignBelowOne();
+  // `value` (in `units`) as the next run reads it back from the result slot
+  // written in this project's units (`metric_units` in a metric project):
+  // a result that is saved and read back as an input is taken through the
+  // written units and back before a later figure is formed from it, so
+  // that run 1 works from the double every later run reads. Unchanged in an
+  // English project.
+  double AsReadBack(double value, const char* units, const char* metric_units) const;
+  // The duty, U and UA of the record as read back (AsReadBack).
+  void TakeResultsAsReadBack();
   // Exported for the host: shell diameter in the pitch's units.
   double CalcShellDiameter(const char* item_code, double tubes, double pitch, const char* layout);
 
@@ -569,6 +611,9 @@ class CHxObj : public CSizeEquip {
   int SizeAirCooler(CStrList& names, CStrList& values, CStrList& engine_warnings,
                     CStrList& engine_errors, int interactive_flag);
   int PostSizeAirCooler(CStrList& names, CStrList& values);
+  // The engine's "OVERALL HEAT TRANSFER COEFFICIENT" in BTU/H/SF/DEG F; 0
+  // when the lists hold none.
+  double ReadBackEngineU(CStrList& names, CStrList& values);
   void hxst1_GetRange_u_coeff_for_air_cooler();
   void hxst1_calculate_u_coeff_for_air_cooler();
 
@@ -858,4 +903,16 @@ class CHxObj : public CSizeEquip {
   // Set by the F factor step: neither relation could be evaluated and F is
   // the default.
   bool f_from_fallback = false;
+  // Streams of this design whose "TEMPERATURE" is absent or refused (0 DEG F
+  // is a temperature): none may stand in for it.
+  std::vector<std::string> streams_without_temperature;
+  // The design goes on from the duty, LMTD and F (or UA) given, without the
+  // temperatures of those streams: no F or LMTD is worked out.
+  bool sized_without_temperatures = false;
+  // After the stream data: 1 when every needed temperature was given, or
+  // the duty, LMTD and F (or UA) given stand in for them (warned); else 0
+  // with an error naming the stream and its "TEMPERATURE".
+  // `needed`: nothing given stands in (the outside program designs from
+  // the streams' ends).
+  int CheckStreamTemperatures(int model_type, bool needed);
 };

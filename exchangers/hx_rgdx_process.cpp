@@ -40,9 +40,12 @@ int CHxObj::hxrgdx_read_side_stream(const char* side, const char* point,
   if (stream == nullptr) return 0;
   for (std::size_t i = 0; i < count; ++i) {
     double value = 0.0;
-    const int found = reads[i].units != nullptr
-                          ? lib_get_and_adjust_api(stream, reads[i].slot, &value, reads[i].units)
-                          : lib_get_value_n_api(stream, reads[i].slot, &value, hx_text::kReadInherit);
+    // Read in the measure's units: a temperature or pressure no fluid can
+    // have is said and not used.
+    const int found =
+        reads[i].units != nullptr
+            ? lib_read_value_api(stream, reads[i].slot, reads[i].units, &value) == Found::kValue
+            : lib_get_value_n_api(stream, reads[i].slot, &value, hx_text::kReadInherit);
     *reads[i].value = found && std::isfinite(value) ? value : reads[i].missing;
   }
   delete stream;

@@ -79,7 +79,9 @@ int CHxObj::hxrgdx_screen_info() {
   // Streams the set-up already found wanting never reach the program: the
   // errors it listed say why.
   if (errors.GetLength() > 0) return 0;
-  if (!hx_stp_get_stream_data(HX_MODEL_HOT_COLD) || !hxrgdx_streams_usable()) return 0;
+  if (!hx_stp_get_stream_data(HX_MODEL_HOT_COLD, /*temperatures_needed=*/true) ||
+      !hxrgdx_streams_usable())
+    return 0;
   Status(kStatusPercentChecked, kStatusDesignStart);
   if (!hx_fluid(HX_MODEL_HOT_COLD)) {
     hxrgdx_notice(kMsgSidesNotProper);
@@ -122,8 +124,8 @@ int CHxObj::hxrgdx_streams_usable() {
     // Read from a value no slot can give: a slot the stream lacks leaves it.
     const auto gives = [&](const char* slot, const char* units) {
       double value = std::nan("");
-      lib_get_and_adjust_api(stream, slot, &value, units);
-      return !std::isnan(value);
+      return lib_read_value_api(stream, slot, units, &value) == Found::kValue &&
+             !std::isnan(value);
     };
     const char* lacking = nullptr;
     if (!gives(host_names::kStreamTemperature, host_names::kUnitsDegF)) {

@@ -3,6 +3,7 @@
 // exchanger's counter-current LMTD and one F for the whole train.
 #include <cmath>
 #include <cstring>
+#include <string>
 
 #include "exchangers/hx_obj.h"
 #include "exchangers/hx_thermal_support.h"
@@ -72,15 +73,28 @@ int CHxObj::hxst1_sizing_shells_series() {
   // where a stream gives neither, the terminals give it, as the duty is one
   // on both sides: R = (T1 - T2) / (t2 - t1). Without either the train cannot
   // be formed and the record stays as it was.
+  const double r_terminals = (hot_in - hot_out) / (cold_out - cold_in);
   double r = (cold.mass_flow * cold.cp) / (hot.mass_flow * hot.cp);
-  if (!(std::isfinite(r) && r > 0.0)) r = (hot_in - hot_out) / (cold_out - cold_in);
+  const bool r_from_capacities = std::isfinite(r) && r > 0.0;
+  if (!r_from_capacities) r = r_terminals;
   if (!(std::isfinite(r) && r > 0.0)) return 0;
   const double p = (cold_out - cold_in) / (hot_in - cold_in);
   // A fraction of a shell is no shell: 2.5 shells are two.
   const double shells = std::floor(record->no_of_shells);
   const double f = SeriesCorrectionFactor(p, r, shells, record->no_of_shell_passes);
-  // Too few shells: the caller names the least count.
-  if (!std::isfinite(f)) return 0;
+  if (!std::isfinite(f)) {
+    // Too few shells for the terminals: the caller names the least count.
+    // Capacities that contradict the terminals leave no train to form
+    // whatever the count: that is said here, with both ratios.
+    if (r_from_capacities && std::isfinite(r_terminals) && r_terminals > 0.0 &&
+        std::isfinite(SeriesCorrectionFactor(p, r_terminals, shells, record->no_of_shell_passes))) {
+      const std::string warning =
+          hx_thermal::FormatText(kMsgSeriesRatiosDisagree, shells, r, r_terminals);
+      if (!warnings.IsMember(warning.c_str()))
+        hx_thermal::AddShown(warnings, quiet, warning.c_str());
+    }
+    return 0;
+  }
   const double lmtd = hxst1_calculate_lmtd(record->shell_t_in, record->shell_t_out,
                                            record->tube_t_in, record->tube_t_out);
   if (!(lmtd > 0.0)) return 0;

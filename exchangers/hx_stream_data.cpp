@@ -7,6 +7,7 @@
 #include "exchangers/hx_side_support.h"
 #include "exchangers/hx_side_text.h"
 #include "exchangers/hx_thermal_support.h"
+#include "framework/host_lists.h"
 #include "host/genx32.h"
 #include "host/kvpstat.h"
 
@@ -20,21 +21,31 @@ void Status(const char* text) { status_write(t::kStatusStreamRead, 3, text); }
 
 // Dispatch ---------------------------------------------------------------------------
 
-int CHxObj::hx_stp_get_stream_data(int model_type) {
+int CHxObj::hx_stp_get_stream_data(int model_type, bool temperatures_needed) {
   status_write(t::kStatusStreamData, 3, t::kStatusObtainingStreams);
+  streams_without_temperature.clear();
+  int result = 0;
   switch (model_type) {
     case HX_MODEL_IN_EX:
-      return hx_stp_get_stream_info_for_in_ex_stream();
+      result = hx_stp_get_stream_info_for_in_ex_stream();
+      break;
     case HX_MODEL_HOT_COLD:
-      return hx_stp_get_stream_info_for_hot_cold_stream();
+      result = hx_stp_get_stream_info_for_hot_cold_stream();
+      break;
     case HX_MODEL_COLD_UTIL:
-      return hx_stp_get_stream_info_for_cold_util_stream();
+      result = hx_stp_get_stream_info_for_cold_util_stream();
+      break;
     case HX_MODEL_HOT_UTIL:
-      return hx_stp_get_stream_info_for_hot_util_stream();
+      result = hx_stp_get_stream_info_for_hot_util_stream();
+      break;
     default:
       if (!quiet) m_printf("%s", hx_text::kMsgUnknownModelType);
       return 0;
   }
+  // A stream without its temperature is named before any step would take
+  // 0 DEG F for it; the side checks' own words would only blur the cause.
+  if (!CheckStreamTemperatures(model_type, temperatures_needed)) return 0;
+  return result;
 }
 
 // One stream pair and one fluid ----------------------------------------------------------
@@ -70,22 +81,49 @@ int CHxObj::hx_stp_get_stream_info(const char* inlet, const char* exit, double* 
     CkvStream* stream = end.stream[0] != '\0' && lib_stream_type(end.stream, class_text, class_id)
                             ? hx_thermal::OpenStream(end.stream, class_id, project)
                             : nullptr;
+    // A temperature is a state: 0 DEG F is one, and a stream without one
+    // (or with one no fluid can have) is named where the design needs it.
+    Found temperature = Found::kAbsent;
     if (stream != nullptr) {
       lib_get_and_adjust_api(stream, hx_text::kStreamTotalMassFlow, end.flow,
                              hx_text::kUnitsLbPerHour);
-      lib_get_and_adjust_api(stream, t::kStreamPressure, end.pressure, hx_text::kUnitsPsi);
-      lib_get_and_adjust_api(stream, hx_text::kStreamTemperature, end.temperature,
-                             hx_text::kUnitsDegF);
+      lib_read_value_api(stream, t::kStreamPressure, hx_text::kUnitsPsi, end.pressure);
+      temperature = lib_read_value_api(stream, hx_text::kStreamTemperature, hx_text::kUnitsDegF,
+                                       end.temperature);
       delete stream;
-      continue;
+    } else {
+      lib_get_and_adjust(dbs, end.stream, hx_text::kStreamTotalMassFlow, end.flow,
+                         hx_text::kUnitsLbPerHour);
+      lib_read_value(dbs, end.stream, t::kStreamPressure, hx_text::kUnitsPsi, end.pressure);
+      temperature = lib_read_value(dbs, end.stream, hx_text::kStreamTemperature,
+                                   hx_text::kUnitsDegF, end.temperature);
     }
-    lib_get_and_adjust(dbs, end.stream, hx_text::kStreamTotalMassFlow, end.flow,
-                       hx_text::kUnitsLbPerHour);
-    lib_get_and_adjust(dbs, end.stream, t::kStreamPressure, end.pressure, hx_text::kUnitsPsi);
-    lib_get_and_adjust(dbs, end.stream, hx_text::kStreamTemperature, end.temperature,
-                       hx_text::kUnitsDegF);
+    if (temperature != Found::kValue && end.stream[0] != '\0' &&
+        !hx_side::IsUtilityMarker(end.stream) &&
+        !SameTextIgnoringCase(end.stream, hx_text::kMarkerNone))
+      streams_without_temperature.push_back(end.stream);
   }
   return 1;
+}
+
+int CHxObj::CheckStreamTemperatures(int model_type, bool needed) {
+  sized_without_temperatures = false;
+  if (streams_without_temperature.empty()) return 1;
+  const HX_INFO& r = *record;
+  // Two process streams and no utility to choose: a duty with LMTD and F,
+  // or with UA, designs without the streams' ends.
+  const bool given = !needed && model_type == HX_MODEL_HOT_COLD &&
+                     stricmpwos(item_code, hx_text::kItemAirCooler) != 0 && r.duty > 0.0 &&
+                     ((r.lmtd > 0.0 && r.f_factor > 0.0 && r.f_factor <= 1.0) || r.ua > 0.0);
+  for (const std::string& stream : streams_without_temperature) {
+    const std::string text = hx_thermal::FormatText(
+        given ? hx_text::kMsgStreamTemperatureMissingGiven : hx_text::kErrStreamTemperatureMissing,
+        data_access::NamePrefixForMessage(stream.c_str()).c_str());
+    CStrList& list = given ? warnings : errors;
+    if (!list.IsMember(text.c_str())) hx_thermal::AddShown(list, quiet, text.c_str());
+  }
+  sized_without_temperatures = given;
+  return given ? 1 : 0;
 }
 
 void CHxObj::hx_stp_get_fluid_description(const char* inlet, const char* exit, char* component,
@@ -105,9 +143,10 @@ double CHxObj::BlockNumber(const char* slot, const char* units) {
   char objs[kFileLen];
   BuildDatabaseList(dbs, sizeof dbs);
   BuildObjectList(objs, sizeof objs);
+  // In the measure's units: a steam state no fluid can have is said and
+  // counts as not given.
   double value = 0.0;
-  lib_get_and_adjust(dbs, objs, slot, &value, units);
-  return value;
+  return lib_read_value(dbs, objs, slot, units, &value) == Found::kValue ? value : 0.0;
 }
 
 void CHxObj::hx_stp_read_side_pair(bool hot) {
@@ -240,7 +279,9 @@ int CHxObj::hx_stp_get_stream_info_for_hot_util_stream() {
   BuildObjectList(objs, sizeof objs);
   for (const BlockField& entry : fields) {
     Status(entry.value.status);
-    if (!lib_get_and_adjust(dbs, objs, entry.value.slot, &entry.field, entry.value.units))
+    // The block's utility states: absent or refused take the fallback.
+    if (lib_read_value(dbs, objs, entry.value.slot, entry.value.units, &entry.field) !=
+        Found::kValue)
       entry.field = entry.value.fallback;
   }
 

@@ -80,7 +80,7 @@ double CHxObj::StreamTemperature(const char* stream) {
   char dbs[kFileLen] = {};
   BuildDatabaseList(dbs, sizeof dbs);
   double value = 0.0;
-  lib_get_and_adjust(dbs, stream, hx_text::kStreamTemperature, &value, host_names::kUnitsDegF);
+  lib_read_value(dbs, stream, hx_text::kStreamTemperature, host_names::kUnitsDegF, &value);
   return value;
 }
 

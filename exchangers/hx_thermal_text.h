@@ -122,6 +122,13 @@ inline constexpr const char* kErrShellsCannotReach =
     "shell(s) in series of the shell passes given. More shells in series are needed: at least "
     "%d shells in series. The item is not sized.";
 
+// The shells given, the capacity-rate ratio of the streams' flows and heat
+// capacities, and that of the terminal temperatures.
+inline constexpr const char* kMsgSeriesRatiosDisagree =
+    "The train of %.0f shells in series cannot be formed: the streams' flows and heat "
+    "capacities give a capacity-rate ratio R of %g, the terminal temperatures R %g. The F of "
+    "one shell is kept.";
+
 // Shells in series ----------------------------------------------------------------
 // The slot, the count read and the whole count designed.
 inline constexpr const char* kMsgShellsMadeWhole =
@@ -172,6 +179,8 @@ inline constexpr const char* kAcNamePowerPerFan = "CpPowerPerFan";
 inline constexpr const char* kAcNameConductivity = "TUBE MATERIAL CONDUCTIVITY";
 inline constexpr const char* kAcNameLmtd = "LMTD";
 inline constexpr const char* kAcNameFansPerBay = "Number of Fans Per Bay";
+inline constexpr const char* kAcNameAirIn = "AIR INLET TEMPERATURE";
+inline constexpr const char* kAcNameAirOut = "AIR EXIT TEMPERATURE";
 
 // Design driver -------------------------------------------------------------------------
 inline constexpr StatusStep kStatusObjectFiles = {41, "Checking object files..."};

@@ -106,9 +106,11 @@ int CHxObj::GetAppropriateUtility(char* name_out, const char* process, double t_
     // Temperatures in units the table does not know cannot be compared.
     const bool known =
         UtilityEntryNumber(entry.get(), entry->Name(), hx_text::kSlotInletTemperature,
-                           t::kSlotTemperatureUnits, units, hx_text::kUnitsDegF, u_in) &&
+                           t::kSlotTemperatureUnits, units, hx_text::kUnitsDegF, u_in,
+                           /*required=*/true) &&
         UtilityEntryNumber(entry.get(), entry->Name(), t::kSlotExitTemperature,
-                           t::kSlotTemperatureUnits, units, hx_text::kUnitsDegF, u_out);
+                           t::kSlotTemperatureUnits, units, hx_text::kUnitsDegF, u_out,
+                           /*required=*/true);
     const bool suitable = known && is_utility_fluid_ok(process, t_in, t_out, u_in, u_out);
     FormatMessage(text, sizeof text, suitable ? t::kNoteSuitable : t::kNoteNotSuitable,
                   entry->Name());
@@ -192,15 +194,19 @@ int CHxObj::is_utility_fluid_ok(const char* process, double p_in, double p_out, 
 
 bool CHxObj::UtilityEntryNumber(CkvValueObject* entry, const char* name, const char* slot,
                                 const char* units_slot, const char* entry_units,
-                                const char* wanted, double& value) {
+                                const char* wanted, double& value, bool required) {
   double number = 0.0;
   char carried[kNameLen] = {};
-  if (!entry->GetValueWithInheritance(slot, number, carried, sizeof carried)) return true;
+  if (!entry->GetValueWithInheritance(slot, number, carried, sizeof carried)) return !required;
   // The number's own units, when it carries any, before the entry's.
   const bool own = carried[0] != '\0';
-  if (!UtilityValueInUnits(name, own ? slot : units_slot, own ? carried : entry_units, wanted,
-                           number))
-    return false;
+  const char* units = own ? carried : entry_units;
+  const double written = number;
+  if (!UtilityValueInUnits(name, own ? slot : units_slot, units, wanted, number)) return false;
+  // A temperature is a state of the utility: one below absolute zero is
+  // said with the number as written, and the entry cannot serve.
+  if (std::strcmp(wanted, hx_text::kUnitsDegF) == 0)
+    return TakeState(name, slot, written, units, wanted, &value) == Found::kValue;
   value = number;
   return true;
 }

@@ -343,8 +343,10 @@ void CHxObj::hxst2_write_parameters(const char* /*database*/) {
   if (rgdx_outcome == RgdxOutcome::kNotRun) {
     ob_adjust_and_add_in_correct_base_type_api(comp_object, hx_text::kSlotOverallU, info.u_coeff,
                                                kUnitsU, kUnitsU, kUnitsFilmMetric, unit_type);
-    ob_adjust_and_add_in_correct_base_type_api(comp_object, hx_text::kSlotUa, info.ua, kUnitsUa,
-                                               kUnitsUa, kUnitsUaMetric, unit_type);
+    // A UA that was neither given nor worked out is none: a stored one stays.
+    if (info.ua > 0.0)
+      ob_adjust_and_add_in_correct_base_type_api(comp_object, hx_text::kSlotUa, info.ua, kUnitsUa,
+                                                 kUnitsUa, kUnitsUaMetric, unit_type);
   }
   if (info.hot_side[0] != '\0') comp_object->SetValue(hx_text::kSlotHotSide, info.hot_side, 0);
 }
@@ -401,8 +403,11 @@ bool CHxObj::UserKeepsDesignValues(const char* const* slots, std::size_t count,
       char no_units[1] = {};
       if (!proj_object->GetValueWithInheritance(slots[i], value, no_units, 0)) return false;
     } else {
+      // A kept design value may be a vacuum rating or 0 PSIG: present in
+      // its measure is enough.
       double value = 0.0;
-      if (!lib_get_and_adjust_api(proj_object, slots[i], &value, units[i])) return false;
+      if (ReadDesignValueApi(proj_object, slots[i], units[i], &value) != Found::kValue)
+        return false;
     }
   }
   return true;
@@ -659,12 +664,11 @@ void CHxObj::hxst2_write_parameters_air(const char* /*database*/) {
   const bool block = sim_block_object != nullptr && sim_block_object->IsValid();
   char scratch[64] = {};
 
+  // The block's design states, read as states: one no fluid can be in is
+  // warned and the design is worked out as without it.
   double design_t = 0.0;
-  char units[kNameLen] = {};
-  if (block && sim_block_object->GetValueWithInheritance(hx_text::kBlockTubeDesignTemperature,
-                                                         design_t, units, sizeof units)) {
-    units_adjust(units, hx_text::kUnitsDegF, design_t, &design_t, scratch, "",
-                 hx_text::kUnitsModeAbsolute);
+  if (block && lib_read_value_api(sim_block_object, hx_text::kBlockTubeDesignTemperature,
+                                  hx_text::kUnitsDegF, &design_t) == Found::kValue) {
     ob_adjust_and_add_in_correct_base_type_api(comp_object, kSlotAirDesignTGiven, design_t,
                                                hx_text::kUnitsDegF, hx_text::kUnitsDegF, kUnitsDegC,
                                                unit_type);
@@ -675,12 +679,9 @@ void CHxObj::hxst2_write_parameters_air(const char* /*database*/) {
   }
 
   double design_p = 0.0;
-  units[0] = '\0';
   bool design_p_known = true;
-  if (block && sim_block_object->GetValueWithInheritance(hx_text::kBlockTubeDesignPressure,
-                                                         design_p, units, sizeof units)) {
-    units_adjust(units, hx_text::kUnitsPsi, design_p, &design_p, scratch, "",
-                 hx_text::kUnitsModeAbsolute);
+  if (block && lib_read_value_api(sim_block_object, hx_text::kBlockTubeDesignPressure,
+                                  hx_text::kUnitsPsi, &design_p) == Found::kValue) {
     info.ac_tube_design_p = design_p;
   } else if (sides) {
     qml_calculate_design_press(equip_full_code, info.tube_p, &info.ac_tube_design_p,

@@ -46,6 +46,8 @@ CSideHx::CSideHx(CSizeEquip& other) : CHxObj(other) {}
 CSideHx::CSideHx(CSideHx& other) : CHxObj(other) {
   CopyText(sub_item_model, sizeof sub_item_model, other.sub_item_model);
   area_kept = other.area_kept;
+  inlet_given = other.inlet_given;
+  exit_given = other.exit_given;
 }
 
 CSideHx& CSideHx::operator=(CSideHx& other) {
@@ -53,6 +55,8 @@ CSideHx& CSideHx::operator=(CSideHx& other) {
   CHxObj::operator=(other);
   CopyText(sub_item_model, sizeof sub_item_model, other.sub_item_model);
   area_kept = other.area_kept;
+  inlet_given = other.inlet_given;
+  exit_given = other.exit_given;
   return *this;
 }
 
@@ -76,14 +80,19 @@ void CSideHx::GetProcessData() {
     r.duty = value;
   lib_get_value_c_api(sim_block_object, kSlotSubItemModel, sub_item_model, sizeof sub_item_model,
                       hx_text::kReadInherit);
+  // Temperatures are states: 0 DEG F is one, an impossible one is warned by
+  // the reader and left out.
   value = 0.0;
-  if (lib_get_and_adjust_api(sim_block_object, kSlotInletTemperature, &value, hx_text::kUnitsDegF))
-    r.proc_t_in = value;
+  inlet_given = lib_read_value_api(sim_block_object, kSlotInletTemperature, hx_text::kUnitsDegF,
+                                   &value) == Found::kValue;
+  if (inlet_given) r.proc_t_in = value;
   value = 0.0;
-  if (lib_get_and_adjust_api(sim_block_object, kSlotExitTemperature, &value, hx_text::kUnitsDegF))
-    r.proc_t_out = value;
+  exit_given = lib_read_value_api(sim_block_object, kSlotExitTemperature, hx_text::kUnitsDegF,
+                                  &value) == Found::kValue;
+  if (exit_given) r.proc_t_out = value;
   value = 0.0;
-  if (lib_get_and_adjust_api(sim_block_object, kSlotStagePressure, &value, hx_text::kUnitsPsi)) {
+  if (lib_read_value_api(sim_block_object, kSlotStagePressure, hx_text::kUnitsPsi, &value) ==
+      Found::kValue) {
     r.proc_p_in = value;
     r.proc_p_out = value;
   }
@@ -107,12 +116,13 @@ void CSideHx::ReportMissingProcessData() {
   const struct {
     bool missing;
     const char* slot;
-  } values[] = {{r.duty <= 0.0, kSlotDuty},
-                {r.proc_t_in == 0.0, kSlotInletTemperature},
-                {r.proc_t_out == 0.0, kSlotExitTemperature}};
+    const char* message;
+  } values[] = {{r.duty <= 0.0, kSlotDuty, kMsgBlockLacks},
+                {!inlet_given, kSlotInletTemperature, kMsgBlockLacksTemperature},
+                {!exit_given, kSlotExitTemperature, kMsgBlockLacksTemperature}};
   for (const auto& value : values) {
     if (!value.missing) continue;
-    std::snprintf(text, sizeof text, kMsgBlockLacks,
+    std::snprintf(text, sizeof text, value.message,
                   data_access::NamePrefixForMessage(sim_block_name).c_str(), value.slot);
     add();
   }
@@ -132,7 +142,7 @@ int CSideHx::DesignFromBlock() {
   // its magnitude, as the exchanger designs one, also when the area stored by
   // an earlier run is kept.
   r.duty = std::fabs(r.duty);
-  const bool process_given = r.duty > 0.0 && r.proc_t_out != 0.0 && r.proc_t_in != 0.0;
+  const bool process_given = r.duty > 0.0 && inlet_given && exit_given;
   // No utility of the project can serve the side: nothing is designed, and
   // an area stored by an earlier run is no design of this one either.
   if (process_given) {
@@ -143,7 +153,14 @@ int CSideHx::DesignFromBlock() {
     }
   }
   area_kept = r.area > 0.0;
-  if (area_kept) return 1;
+  if (area_kept) {
+    // The F written beside a kept area passes the same checks as on the run
+    // that worked the area out: a given F above 1 is said and replaced on
+    // every run, not only the first. The side has no terminal temperatures
+    // of its own, so the shell passes do not enter and the TEMA type is left
+    // as it was.
+    return hxst1_calculate_t_diff();
+  }
   if (!process_given) {
     ReportMissingProcessData();
     return 0;

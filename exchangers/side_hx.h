@@ -13,11 +13,13 @@ using hx_text::kSlotInletTemperature;
 inline constexpr const char* kSlotExitTemperature = "EXIT TEMPERATURE";
 inline constexpr const char* kSlotStagePressure = "STAGE PRESSURE";
 // Why there is nothing to design: no block to read, or a value it lacks (a
-// temperature of exactly 0 counts as none).
+// duty of exactly 0 counts as none; 0 DEG F is a temperature).
 inline constexpr const char* kMsgNoBlock =
     "the component record \"%s\" has no \"Type\" naming the simulator block that gives the "
     "duty and the process temperatures";
 inline constexpr const char* kMsgBlockLacks = "the simulator block \"%s\" gives no \"%s\" (none, or 0)";
+inline constexpr const char* kMsgBlockLacksTemperature =
+    "the simulator block \"%s\" gives no usable \"%s\"";
 // No mean temperature difference: the side has no streams, so its "LMTD"
 // must be given.
 inline constexpr const char* kErrNoLmtd =
@@ -64,4 +66,7 @@ class CSideHx : public CHxObj {
   // Size kept the area the record held (given, or read back from an earlier
   // run): nothing with it was worked out.
   bool area_kept = false;
+  // The block gave its inlet and exit temperatures (0 DEG F is one).
+  bool inlet_given = false;
+  bool exit_given = false;
 };

@@ -6,6 +6,7 @@
 #include "framework/host_lists.h"
 #include "framework/host_names.h"
 #include "framework/size_equip.h"
+#include "framework/stream_amount.h"
 #include "host/genx32.h"
 #include "host/viewmap.h"
 
@@ -319,14 +320,16 @@ void CSizeEquip::hx_fluid_get_ht_process(const char* inlet, const char* exit, ch
     lib_get_and_adjust(dbs, stream ? stream : "", slot, &value, units);
     return value;
   };
-  const double vapor_in =
-      stream_value(inlet, host_names::kStreamVaporMassFlow, host_names::kUnitsLbPerHour);
-  const double liquid_in =
-      stream_value(inlet, host_names::kStreamLiquidMassFlow, host_names::kUnitsLbPerHour);
-  const double vapor_out =
-      stream_value(exit, host_names::kStreamVaporMassFlow, host_names::kUnitsLbPerHour);
-  const double liquid_out =
-      stream_value(exit, host_names::kStreamLiquidMassFlow, host_names::kUnitsLbPerHour);
+  // A negative phase flow is no flow of that phase: said, and left out as if
+  // the stream lacked it.
+  auto phase_flow = [&](const char* stream, const char* slot) {
+    return UsableStreamAmount(stream_value(stream, slot, host_names::kUnitsLbPerHour), 0.0,
+                              stream ? stream : "", slot, host_names::kUnitsLbPerHour, warnings);
+  };
+  const double vapor_in = phase_flow(inlet, host_names::kStreamVaporMassFlow);
+  const double liquid_in = phase_flow(inlet, host_names::kStreamLiquidMassFlow);
+  const double vapor_out = phase_flow(exit, host_names::kStreamVaporMassFlow);
+  const double liquid_out = phase_flow(exit, host_names::kStreamLiquidMassFlow);
 
   // Only these simulators give a duty on their streams.
   double duty_drop = 0.0;

@@ -6,10 +6,10 @@
 //         given lower and upper limits (limits: 8, and lower + 50 when not
 //         above it), else the middle of the limits;
 //   F     the given "TEMPERATURE CORRECTION FACTOR", else 0.9;
-//   air   the design criteria "Air Cooler Inlet Temperature" and "Air Cooler
-//         Exit Temperature" of the air-cooler model "DHE AIR COOLER", as the
-//         exchanger reads them (77 and 87 DEG F where none is given; an exit
-//         not above the inlet becomes the inlet + 10 DEG F);
+//   air   the given "AIR INLET TEMPERATURE" and "AIR EXIT TEMPERATURE", the
+//         air the exchanger read and worked F against (77 and 87 DEG F where
+//         the lists give none; an exit not above the inlet becomes the
+//         inlet + 10 DEG F);
 //   LMTD  the given "LMTD", else counter-current from the hot streams'
 //         "TEMPERATURE" against that air;
 //   area  overdesign x duty / (U x F x LMTD) (overdesign 1 when not given);
@@ -37,7 +37,6 @@
 #include "host/kvbsob.h"
 #include "host/kvstreamnames.h"
 #include "host/phyx32.h"
-#include "host/qml.h"
 #include "host/standin/store.h"
 #include "host/standin/units.h"
 
@@ -70,6 +69,8 @@ constexpr const char* kConductivity = "TUBE MATERIAL CONDUCTIVITY";
 constexpr const char* kLmtd = "LMTD";
 constexpr const char* kFansPerBay = "Number of Fans Per Bay";
 constexpr const char* kStreamTemperature = "TEMPERATURE";
+constexpr const char* kAirIn = "AIR INLET TEMPERATURE";
+constexpr const char* kAirOut = "AIR EXIT TEMPERATURE";
 
 constexpr const char* kUnitsBtuPerHour = "BTU/H";
 constexpr const char* kUnitsU = "BTU/H/SF/DEG F";
@@ -90,14 +91,11 @@ constexpr const char* kWarnUClamped =
 constexpr double kDefaultULowerLimit = 8.0;  // BTU/H/SF/DEG F
 constexpr double kDefaultULimitSpan = 50.0;  // BTU/H/SF/DEG F above the lower limit
 constexpr double kDefaultF = 0.9;
-// Air when the design criteria give none, and the rise taken when the exit
-// given is not above the inlet (the exchanger's own rules).
+// Air when the lists give none, and the rise taken when the exit given is
+// not above the inlet (the exchanger's own rules).
 constexpr double kAirInletDegF = 77.0;
 constexpr double kAirOutletDegF = 87.0;
 constexpr double kAirRiseDegF = 10.0;
-constexpr const char* kAirCoolerModel = "DHE AIR COOLER";
-constexpr const char* kCritAirIn = "Air Cooler Inlet Temperature";
-constexpr const char* kCritAirOut = "Air Cooler Exit Temperature";
 constexpr double kDefaultTubeLengthIn = 360.0;  // 30 FEET
 constexpr double kDefaultTubeOdIn = 1.0;
 constexpr double kDefaultTubeWallIn = 0.083;  // 14 BWG
@@ -179,12 +177,19 @@ class Exchange {
   // The number under `name` in `units` (an empty units text takes it as it
   // stands); 0 when missing, no number, or of other units.
   double Number(const char* name, const char* units, bool difference = false) const {
-    CkvSlot slot(Text(name), 0);
-    if (!slot.IsNumber()) return 0.0;
-    if (!slot.HasUnits() || *units == '\0') return slot.Number();
     double out = 0.0;
-    if (!standin::ConvertUnits(slot.Units(), units, slot.Number(), &out, difference)) return 0.0;
-    return out;
+    return Given(name, units, out, difference) ? out : 0.0;
+  }
+
+  // Whether `name` holds a number that converts into `units`, 0 included.
+  bool Given(const char* name, const char* units, double& out, bool difference = false) const {
+    CkvSlot slot(Text(name), 0);
+    if (!slot.IsNumber()) return false;
+    if (!slot.HasUnits() || *units == '\0') {
+      out = slot.Number();
+      return true;
+    }
+    return standin::ConvertUnits(slot.Units(), units, slot.Number(), &out, difference);
   }
 
   void Put(const char* name, double value, const char* units) {
@@ -224,20 +229,18 @@ bool StreamTemperature(CkvProject* project, const char* name, double& out) {
   return slot.GetValueInUnits(kUnitsDegF, out) != 0 && slot.IsNumber();
 }
 
-// Air inlet and exit temperatures (DEG F) of the project's design criteria.
+// Air inlet and exit temperatures (DEG F).
 struct Air {
   double t_in = kAirInletDegF;
   double t_out = kAirOutletDegF;
 };
 
-Air DesignAir() {
+// The air the exchanger hands over; 0 DEG F is a temperature.
+Air DesignAir(const Exchange& lists) {
   Air air;
   double value = 0.0;
-  if (qml_get_and_adjust_criteria_n(kAirCoolerModel, kCritAirIn, &value, kUnitsDegF))
-    air.t_in = value;
-  value = 0.0;
-  if (qml_get_and_adjust_criteria_n(kAirCoolerModel, kCritAirOut, &value, kUnitsDegF))
-    air.t_out = value;
+  if (lists.Given(kAirIn, kUnitsDegF, value)) air.t_in = value;
+  if (lists.Given(kAirOut, kUnitsDegF, value)) air.t_out = value;
   if (air.t_out <= air.t_in) air.t_out = air.t_in + kAirRiseDegF;
   return air;
 }
@@ -269,7 +272,7 @@ int DoAirCoolerSizing(CkvProject* project, CStrList& names, CStrList& values, CS
     return 0;
   }
 
-  const Air air = DesignAir();
+  const Air air = DesignAir(lists);
   double lmtd = lists.Number(kLmtd, kUnitsDegF, /*difference=*/true);
   if (lmtd <= 0.0) lmtd = LmtdAgainstAir(project, lists.Text(kHotInletStream),
                                          lists.Text(kHotOutletStream), air);

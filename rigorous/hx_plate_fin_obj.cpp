@@ -23,21 +23,7 @@ constexpr std::size_t kNumberTextLen = 64;
 // The longest launch flag that is kept as read.
 constexpr std::size_t kLaunchFlagLen = 4;
 
-// A number of `object` (with inheritance) converted from its stored units
-// into `units`; a bare number is taken as it stands. False when missing.
-bool ReadConverted(CkvValueObject* object, const char* slot, const char* units, double& out) {
-  CkvSlot found;
-  if (!object->GetValueWithInheritance(slot, found) || !found.IsNumber()) return false;
-  double value = found.Number();
-  if (found.HasUnits()) {
-    char scratch[kNameLen] = {};
-    if (!units_adjust(found.Units(), units, value, &value, scratch, "", kUnitsModeAbsolute))
-      return false;
-  }
-  out = value;
-  return true;
-}
-
+// `value` converted from `from` into `to` units.
 double Converted(double value, const char* from, const char* to) {
   char scratch[kNameLen] = {};
   double out = value;
@@ -152,9 +138,13 @@ void CHxPlateFinObj::hxpfinp_read_dimensions(CkvValueObject* object) {
       {&exch_depth, core ? kSlotCoreHeight : kSlotExchangerDepth, kUnitsInches},
       {&exch_volume, core ? nullptr : kSlotExchangerVolume, kUnitsCf},
   };
+  // Design inputs: only above 0 is one; a negative one is said with the
+  // number as the user wrote it, and the item goes on as without it.
   for (const auto& read : reads) {
     if (read.slot == nullptr || *read.member > 0.0) continue;
-    ReadConverted(object, read.slot, read.units, *read.member);
+    double value = 0.0;
+    if (ReadDesignInputApi(object, read.slot, read.units, &value) == Found::kValue)
+      *read.member = value;
   }
 }
 
@@ -184,7 +174,10 @@ int CHxPlateFinObj::hxpfinp_get_process_block_info() {
                {&exch_width, kBlockCoreWidth},
                {&exch_depth, kBlockCoreDepth}};
   for (const auto& read : reads) {
-    if (*read.member <= 0.0) ReadConverted(sim_block_object, read.slot, kUnitsInches, *read.member);
+    double value = 0.0;
+    if (*read.member <= 0.0 &&
+        ReadDesignInputApi(sim_block_object, read.slot, kUnitsInches, &value) == Found::kValue)
+      *read.member = value;
   }
   if (no_of_exchangers <= 0) {
     CkvSlot found;

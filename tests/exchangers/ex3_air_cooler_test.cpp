@@ -96,8 +96,8 @@ TEST(Ex3AirCooler, InputListsInTheEnginesOrder) {
   CStrList values;
   names.Append("left over");
   ASSERT_EQ(hx->PrepareAirCoolerInput(names, values), 1);
-  ASSERT_EQ(names.GetLength(), 24);
-  ASSERT_EQ(values.GetLength(), 24);
+  ASSERT_EQ(names.GetLength(), 26);
+  ASSERT_EQ(values.GetLength(), 26);
   EXPECT_STREQ(names.GetTextAt(0), "HOT INLET STREAM");
   EXPECT_STREQ(values.GetTextAt(0), "AC-IN");
   EXPECT_STREQ(names.GetTextAt(2), "DUTY");
@@ -109,18 +109,23 @@ TEST(Ex3AirCooler, InputListsInTheEnginesOrder) {
   EXPECT_STREQ(values.GetTextAt(10), "1.15");
   EXPECT_STREQ(names.GetTextAt(23), "LMTD");
   EXPECT_STREQ(values.GetTextAt(23), "0\nDEG F");
+  // The air F is worked out against goes to the engine with the rest.
+  EXPECT_STREQ(names.GetTextAt(24), "AIR INLET TEMPERATURE");
+  EXPECT_STREQ(values.GetTextAt(24), "95\nDEG F");
+  EXPECT_STREQ(names.GetTextAt(25), "AIR EXIT TEMPERATURE");
+  EXPECT_STREQ(values.GetTextAt(25), "125\nDEG F");
   // Without hot stream names the rows are not sent.
   hx->Rec().hot_in_stream[0] = '\0';
   hx->Rec().hot_out_stream[0] = '\0';
   hx->PrepareAirCoolerInput(names, values);
-  EXPECT_EQ(names.GetLength(), 22);
+  EXPECT_EQ(names.GetLength(), 24);
   EXPECT_STREQ(names.GetTextAt(0), "DUTY");
 }
 
 // Range 35 to 85 (the engine takes the middle, 60); F from 220 -> 140 against
-// 95 -> 125 is 0.89997; the engine's air runs 77 -> 87, so LMTD =
-// (133 - 63)/ln(133/63) = 70/0.747214 = 93.681. Area = 1.15 x 1.2E6 /
-// (60 x 0.89997 x 93.681) = 1.38E6/5058.55 = 272.80 SF.
+// 95 -> 125 is 0.89997; the engine takes the same air, so LMTD =
+// (95 - 45)/ln(95/45) = 50/0.747214 = 66.915. Area = 1.15 x 1.2E6 /
+// (60 x 0.89997 x 66.915) = 1.38E6/3613.27 = 381.93 SF.
 TEST(Ex3AirCooler, EngineResultsReachTheRecord) {
   auto session = InstallThermal();
   ASSERT_TRUE(session);
@@ -137,8 +142,8 @@ TEST(Ex3AirCooler, EngineResultsReachTheRecord) {
   ASSERT_EQ(hx->PostSizeAirCooler(names, values), 1);
   EXPECT_NEAR(r.u_coeff, 60.0, 1e-6);
   EXPECT_NEAR(r.f_factor, 0.89997, 5e-5);
-  EXPECT_NEAR(r.lmtd, 93.681, 5e-3);
-  EXPECT_NEAR(r.area, 272.80, 5e-2);
+  EXPECT_NEAR(r.lmtd, 66.915, 5e-3);
+  EXPECT_NEAR(r.area, 381.93, 5e-2);
   EXPECT_GT(r.no_of_bays, 0);
   EXPECT_GT(r.fans_per_bay, 0);
   EXPECT_GT(r.bay_width, 0);

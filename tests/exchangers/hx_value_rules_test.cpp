@@ -155,3 +155,352 @@ TEST(HxValueRules, ExchangerReadsFollowTheSharedRules) {
   }
   value_rule_table::CheckRows(rows);
 }
+
+namespace {
+
+using value_rule_table::Absent;
+using value_rule_table::Number;
+
+// A figure to six significant digits.
+constexpr double kSix = 4e-6;
+
+// The exchanger of fixed terminals: H1 300 -> H2 `hot_out`, C1 100 -> C2
+// `cold_out` DEG F, "DUTY" 3E6 BTU/H on the component record, "Overall U"
+// 100 on the project item.
+json FixedTerminals(const char* unit_set, double hot_out, double cold_out) {
+  json doc = SampleIn("exchanger", unit_set);
+  Temperatures(doc, {300, hot_out, 100, cold_out}, "DEG F");
+  Record(doc, "E201COMP", "E-201")["DUTY"] = Value(3e6, "BTU/H");
+  ProjectItem(doc, "E-201")["Overall U"] = Value(100, "BTU/H/SF/DEG F");
+  return doc;
+}
+
+// The README air cooler with "Overall U" 60 on the project item.
+json AirCooler(const char* unit_set) {
+  json doc = SampleIn("air-cooler", unit_set);
+  ProjectItem(doc, "E-203")["Overall U"] = Value(60, "BTU/H/SF/DEG F");
+  return doc;
+}
+
+void Air(json& doc, const char* key, double in, double out) {
+  json& criteria = doc["design_criteria"][key];
+  criteria["Air Cooler Inlet Temperature"] = Value(in, "DEG F");
+  criteria["Air Cooler Exit Temperature"] = Value(out, "DEG F");
+}
+
+value_rule_table::Row SizedRow(const std::string& name, const json& doc, const char* db) {
+  value_rule_table::Row row;
+  row.name = name;
+  row.document = doc.dump(1);
+  row.args = {"--item", db};
+  row.three_runs = true;
+  return row;
+}
+
+}  // namespace
+
+// Rows, each in an English and a metric project, three runs:
+//   Air cooler, 1.44E6 BTU/H (30,000 LB/H x 0.6 x 80), U 60: one air for F
+//   and the engine's LMTD, read under the item's model, else "DHE AIR
+//   COOLER". Air 95 -> 125 DEG F: LMTD (95 - 45) / ln(95 / 45) = 66.9152;
+//   P = 30 / 125 = 0.24, R = 80 / 30: Bowman-Mueller-Nagle F 0.899973 (the
+//   fit, 1.208 x 0.12 + 0.8037 = 0.9487, is higher); 1.44E6 / (60 x 0.899973
+//   x 66.9152) = 398.526 SF, with or without a model of the item's own. No
+//   criteria (control): 77 -> 87, LMTD 93.6813, F 0.984172, 260.308 SF.
+//   Air 100 -> 280 DEG F against 300 -> 120: R = 1, P = 0.9; a pass reaches
+//   P1 < 2 / (2 + sqrt 2) = 0.585786, P1 = 0.9 / (0.1 N + 0.9): N > 6.36, at
+//   least 7 shells: exit 1 and no design written.
+//   UA of a kept area = duty / (F x LMTD): hot 300 -> 200, cold 100 -> 150,
+//   P 0.25, R 2: F 0.942046, LMTD 50 / ln 1.5 = 123.315; 3E6 / (0.942046 x
+//   123.315) = 25,824.5 BTU/H/DEG F, with "CpHeatTransferArea" 500 SF, and
+//   with "RAW SURFACE AREA" 300 SF x 1.2 = 360 SF; the README utility
+//   exchanger with 500 SF: 2.31E6 / (0.887832 x 54.4347) = 47,797.5.
+//   Shells in series, hot 300 -> 150, cold 100 -> 250: R = 1, both ends 50,
+//   LMTD 50; F of 10^5 shells and more is 1 (P1 tiny): 3E6 / (100 x 50) =
+//   600 SF. Capacities of R 2 (20,000 and 40,000 LB/H at 1 BTU/LB/DEG F)
+//   against terminals of R 1 leave no train of 3 shells: said, and the one
+//   shell's fit, 1.208 x (-0.5) + 0.8037 = 0.1997, stands: 3004.51 SF.
+//   Side heater, 2.4E6 BTU/H, U 50, LMTD 60: a given F of 1.5 is said and
+//   0.9 used on every run (888.889 SF); an inlet at 0 DEG F is a
+//   temperature: 2.4E6 / (50 x 0.9 x 60) = 888.889 SF.
+TEST(HxValueRules, OneAirKeptAreasShellTrainsAndSideHeaterChecks) {
+  const std::string too_few_shells = "at least 7 shells in series. The item is not sized.";
+  const std::string f_above_one =
+      "Temperature Correction Factor (  1.50) given is above 1 and is not used.";
+  std::vector<value_rule_table::Row> rows;
+  for (const char* unit_set : kUnitSets) {
+    const std::string set = std::string(unit_set) + ", ";
+    // A mean difference is saved in the project's units of a difference:
+    // DEG C of 1.8 DEG F each in a metric project.
+    const bool metric = std::string(unit_set) == "metric";
+    auto air_cooler = [&](const char* name, json doc, double lmtd, double area) {
+      value_rule_table::Row row = SizedRow(set + name, doc, "E203COMP");
+      row.expects = {Number("E203COMP", "E-203", "LMTD (Uncorrected)", metric ? lmtd / 1.8 : lmtd,
+                            metric ? "DEG C" : "DEG F", kSix),
+                     Number("E203COMP", "E-203", "CpBareTubeAreaFirstService", area, "SF", kSix)};
+      rows.push_back(row);
+    };
+    json doc = AirCooler(unit_set);
+    air_cooler("air cooler without criteria", doc, 93.6813, 260.308);
+    Air(doc, "DHE AIR COOLER", 95, 125);
+    air_cooler("air cooler without a model, air of \"DHE AIR COOLER\"", doc, 66.9152, 398.526);
+    doc = AirCooler(unit_set);
+    doc["items"]["E-203"]["model"] = "MY AC";
+    Air(doc, "MY AC", 95, 125);
+    Air(doc, "DHE AIR COOLER", 77, 87);
+    air_cooler("air cooler with the air under its model", doc, 66.9152, 398.526);
+
+    doc = SampleIn("air-cooler", unit_set);
+    doc["streams"]["PROCESS"]["A-IN"]["slots"]["TEMPERATURE"] = Value(300, "DEG F");
+    doc["streams"]["PROCESS"]["A-OUT"]["slots"]["TEMPERATURE"] = Value(120, "DEG F");
+    Air(doc, "DHE AIR COOLER", 100, 280);
+    value_rule_table::Row row = SizedRow(set + "air cooler no bundle can reach", doc, "E203COMP");
+    row.status = 1;
+    row.report_has = {too_few_shells};
+    for (const char* slot : {"CpBareTubeAreaFirstService", "Overall U", "DUTY", "CpNumberBays",
+                             "CpPowerPerFan"})
+      row.expects.push_back(Absent("E203COMP", "E-203", slot));
+    rows.push_back(row);
+
+    auto kept_area = [&](const char* name, json doc, const char* db, const char* item,
+                         double area, double ua) {
+      value_rule_table::Row row = SizedRow(set + name, doc, db);
+      row.expects = {Number(db, item, "CpHeatTransferArea", area, "SF", kSix),
+                     Number(db, item, "UA", ua, "BTU/H/DEG F", kSix)};
+      rows.push_back(row);
+    };
+    doc = FixedTerminals(unit_set, 200, 150);
+    Record(doc, "E201COMP", "E-201")["CpHeatTransferArea"] = Value(500, "SF");
+    kept_area("given area 500 SF", doc, "E201COMP", "E-201", 500, 25824.5);
+    doc = FixedTerminals(unit_set, 200, 150);
+    ProjectItem(doc, "E-201")["RAW SURFACE AREA"] = Value(300, "SF");
+    ProjectItem(doc, "E-201")["Heat Exchanger Area Minimum Overdesign Factor"] = 1.2;
+    kept_area("raw area 300 SF with overdesign 1.2", doc, "E201COMP", "E-201", 360, 25824.5);
+    doc = SampleIn("exchanger-utility", unit_set);
+    Record(doc, "E202COMP", "E-202")["CpHeatTransferArea"] = Value(500, "SF");
+    kept_area("utility exchanger given 500 SF", doc, "E202COMP", "E-202", 500, 47797.5);
+
+    for (const double shells : {1e5, 1e6, 1e8, 2147483647.0}) {
+      doc = FixedTerminals(unit_set, 150, 250);
+      Record(doc, "E201COMP", "E-201")["CpNumberShells"] = shells;
+      row = SizedRow(set + "shells in series: " + std::to_string(shells), doc, "E201COMP");
+      row.expects = {Number("E201COMP", "E-201", "TEMPERATURE CORRECTION FACTOR", 1.0, "", kSix),
+                     Number("E201COMP", "E-201", "CpHeatTransferArea", 600, "SF", kSix)};
+      row.report_lacks = {"warning: Temperature Correction Factor", "shells in series are needed"};
+      rows.push_back(row);
+    }
+    doc = FixedTerminals(unit_set, 150, 250);
+    Record(doc, "E201COMP", "E-201")["CpNumberShells"] = 3;
+    json& streams = doc["streams"]["PROCESS"];
+    streams["H1"]["slots"]["TOTAL MASS FLOW"] = Value(20000, "LB/H");
+    streams["H1"]["slots"]["LIQUID SPECIFIC HEAT CAPACITY"] = Value(1, "BTU/LB/DEG F");
+    streams["C2"]["slots"]["TOTAL MASS FLOW"] = Value(40000, "LB/H");
+    streams["C2"]["slots"]["LIQUID SPECIFIC HEAT CAPACITY"] = Value(1, "BTU/LB/DEG F");
+    row = SizedRow(set + "capacities contradict the terminals", doc, "E201COMP");
+    row.expects = {Number("E201COMP", "E-201", "TEMPERATURE CORRECTION FACTOR", 0.1997, "", kSix),
+                   Number("E201COMP", "E-201", "CpHeatTransferArea", 3004.51, "SF", kSix)};
+    row.report_has = {
+        "The train of 3 shells in series cannot be formed: the streams' flows and heat "
+        "capacities give a capacity-rate ratio R of 2, the terminal temperatures R 1."};
+    rows.push_back(row);
+
+    auto side_heater = [&](const char* name, json doc, const std::vector<std::string>& has) {
+      value_rule_table::Row row = SizedRow(set + name, doc, "E204COMP");
+      row.expects = {Number("E204COMP", "E-204", "TEMPERATURE CORRECTION FACTOR", 0.9, "", kSix),
+                     Number("E204COMP", "E-204", "CpHeatTransferArea", 888.889, "SF", kSix)};
+      row.report_has = has;
+      rows.push_back(row);
+    };
+    doc = SampleIn("side-heater", unit_set);
+    side_heater("side heater control", doc, {});
+    ProjectItem(doc, "E-204")["TEMPERATURE CORRECTION FACTOR"] = 1.5;
+    side_heater("side heater F 1.5", doc, {f_above_one});
+    doc = SampleIn("side-heater", unit_set);
+    doc["blocks"]["B1"]["slots"]["Inlet temperature"] = Value(0, "DEG F");
+    side_heater("side heater inlet 0 DEG F", doc, {});
+  }
+  value_rule_table::CheckRows(rows);
+}
+
+// A metric project's results read back as inputs (the U the air-cooler
+// engine chose, a duty in W) are those run 1 designed with: the plant's
+// figures are the same double on every run.
+TEST(HxValueRules, MetricResultsReadBackAsRunOneUsedThem) {
+  json doc = json::parse(app_test::FileBytes(std::string(DIMENSOR_EXAMPLES) + "/exchanger-plant.json"));
+  Metric(doc);
+  const std::string path = Scratch(doc, "plant-metric.json");
+  for (int run = 1; run <= 3; ++run) {
+    SCOPED_TRACE("run " + std::to_string(run));
+    ASSERT_EQ(app_test::RunArgs({"size", path}).status, 0);
+    const json saved = json::parse(app_test::FileBytes(path));
+    const json& area = saved["databases"]["E203COMP"]["E-203"]["slots"]["CpBareTubeAreaFirstService"];
+    EXPECT_EQ(area["value"].get<double>(), 37.02429532448668);
+    for (const char* stream : {"CW1 Inlet", "CW1 Exit"}) {
+      const json& flow = saved["streams"]["KVP ADDED UTILITY"][stream]["slots"]["TOTAL MASS FLOW"];
+      EXPECT_EQ(flow["value"].get<double>(), 4191.1934988) << stream;
+    }
+  }
+  app_test::RemoveScratch(path);
+}
+
+// Rows, each in an English and a metric project, three runs:
+//   Factors in the units they carry: the exchanger of fixed terminals (hot
+//   300 -> 200, cold 100 -> 150, F 0.942046, LMTD 123.315, U 100): raw
+//   3E6 / (100 x 0.942046 x 123.315) = 258.245 SF; an overdesign of {120,
+//   "PERCENT"} on the project item or as the criterion of the item's model
+//   is 1.2: 309.894 SF; {100, "PERCENT"} and 1 are 1: 258.245 SF. A given F
+//   of {85, "PERCENT"} is 0.85: 3E6 / (100 x 0.85 x 123.315) = 286.211 SF;
+//   {100, "PERCENT"} is 1: 243.280 SF; {100.0001, "PERCENT"} is above 1, said
+//   and worked out: 258.245 SF. The side heater with {120, "PERCENT"}: 1.2 x
+//   888.889 = 1066.67 SF; the air cooler (U 60): 1.2 x 260.308 = 312.369 SF.
+//   A stream without its temperature: C1 absent or at -1000 DEG F fails
+//   naming it (exit 1, nothing written); with LMTD 120 and F 0.9 given, 3E6 /
+//   (100 x 0.9 x 120) = 277.778 SF and no F worked out; with UA 25,000, 25,000
+//   / 100 = 250 SF and no F or LMTD written. A utility entry at -1000 / -900
+//   DEG F, or without its inlet temperature, serves nothing: exit 1.
+//   Impossible design states on the block are said and the design works
+//   them out: the air cooler's tube at 220 DEG F, 50 PSIA x 1.1 -> 55 PSIA,
+//   the larger with +25 PSI: 75 PSIA = 60.304 PSIG; the README exchanger's
+//   shell 320 + 50 = 370 DEG F, 150 PSIA + 25 = 175 PSIA = 160.304 PSIG.
+//   C1's "LIQUID MASS FLOW" -45,000 LB/H is said and left out (the figures
+//   are those without it). Block "NUMBER OF SHELLS" -3 is said, one shell.
+TEST(HxValueRules, FactorsInTheirUnitsMissingTemperaturesAndImpossibleStates) {
+  std::vector<value_rule_table::Row> rows;
+  for (const char* unit_set : kUnitSets) {
+    const std::string set = std::string(unit_set) + ", ";
+    auto area = [&](const std::string& name, const json& doc, const char* db, const char* item,
+                    const char* slot, double sf, std::vector<std::string> has = {}) {
+      value_rule_table::Row row = SizedRow(set + name, doc, db);
+      row.expects = {Number(db, item, slot, sf, "SF", kSix)};
+      row.report_has = std::move(has);
+      rows.push_back(row);
+      return &rows.back();
+    };
+    const char* e201 = "E201COMP";
+    const char* area_slot = "CpHeatTransferArea";
+    const char* overdesign = "Heat Exchanger Area Minimum Overdesign Factor";
+    json doc = FixedTerminals(unit_set, 200, 150);
+    area("fixed terminals control", doc, e201, "E-201", area_slot, 258.245);
+    ProjectItem(doc, "E-201")[overdesign] = Value(120, "PERCENT");
+    area("overdesign 120 PERCENT on the project item", doc, e201, "E-201", area_slot, 309.894);
+    doc = FixedTerminals(unit_set, 200, 150);
+    doc["items"]["E-201"]["model"] = "DHE FIXED T S";
+    doc["design_criteria"]["DHE FIXED T S"][overdesign] = Value(120, "PERCENT");
+    area("overdesign 120 PERCENT as the criterion", doc, e201, "E-201", area_slot, 309.894);
+    for (const auto& [given, label] :
+         {std::pair{Value(100, "PERCENT"), "100 PERCENT"}, std::pair{json(1), "1"}}) {
+      doc = FixedTerminals(unit_set, 200, 150);
+      ProjectItem(doc, "E-201")[overdesign] = given;
+      area(std::string("overdesign ") + label, doc, e201, "E-201", area_slot, 258.245);
+    }
+    const struct {
+      const char* label;
+      double percent;
+      double sf;
+      const char* warning;
+    } f_rows[] = {{"F 85 PERCENT", 85, 286.211, nullptr},
+                  {"F 100 PERCENT", 100, 243.280, nullptr},
+                  {"F 100.0001 PERCENT", 100.0001, 258.245, "given is above 1 and is not used"}};
+    for (const auto& f : f_rows) {
+      doc = FixedTerminals(unit_set, 200, 150);
+      ProjectItem(doc, "E-201")["TEMPERATURE CORRECTION FACTOR"] = Value(f.percent, "PERCENT");
+      value_rule_table::Row* row = area(f.label, doc, e201, "E-201", area_slot, f.sf);
+      if (f.warning != nullptr) row->report_has = {f.warning};
+    }
+    doc = SampleIn("side-heater", unit_set);
+    ProjectItem(doc, "E-204")[overdesign] = Value(120, "PERCENT");
+    area("side heater overdesign 120 PERCENT", doc, "E204COMP", "E-204", area_slot, 1066.67);
+    doc = AirCooler(unit_set);
+    ProjectItem(doc, "E-203")[overdesign] = Value(120, "PERCENT");
+    area("air cooler overdesign 120 PERCENT", doc, "E203COMP", "E-203",
+         "CpBareTubeAreaFirstService", 312.369);
+
+    const std::string c1_named = "Stream \"C1\" gives no usable \"TEMPERATURE\"";
+    for (const bool below_zero : {false, true}) {
+      doc = FixedTerminals(unit_set, 200, 150);
+      json& c1 = doc["streams"]["PROCESS"]["C1"]["slots"];
+      if (below_zero)
+        c1["TEMPERATURE"] = Value(-1000, "DEG F");
+      else
+        c1.erase("TEMPERATURE");
+      value_rule_table::Row row =
+          SizedRow(set + (below_zero ? "C1 at -1000 DEG F" : "C1 without TEMPERATURE"), doc, e201);
+      row.status = 1;
+      row.report_has = {c1_named};
+      row.expects = {Absent(e201, "E-201", area_slot),
+                     Absent(e201, "E-201", "TEMPERATURE CORRECTION FACTOR")};
+      rows.push_back(row);
+      if (below_zero) continue;
+      json given = doc;
+      ProjectItem(given, "E-201")["LMTD"] = Value(120, "DEG F");
+      ProjectItem(given, "E-201")["TEMPERATURE CORRECTION FACTOR"] = 0.9;
+      area("C1 without TEMPERATURE, LMTD and F given", given, e201, "E-201", area_slot, 277.778,
+           {c1_named});
+      given = doc;
+      ProjectItem(given, "E-201")["UA"] = Value(25000, "BTU/H/DEG F");
+      value_rule_table::Row* ua =
+          area("C1 without TEMPERATURE, UA given", given, e201, "E-201", area_slot, 250, {c1_named});
+      ua->expects.push_back(Absent(e201, "E-201", "TEMPERATURE CORRECTION FACTOR"));
+      ua->expects.push_back(Absent(e201, "E-201", "LMTD (Uncorrected)"));
+    }
+    for (const bool impossible : {true, false}) {
+      doc = SampleIn("exchanger-utility", unit_set);
+      json& cw = doc["databases"]["UTILITY"]["CW"]["slots"];
+      if (impossible) {
+        cw["Inlet temperature"] = Value(-1000, "DEG F");
+        cw["Exit temperature"] = Value(-900, "DEG F");
+      } else {
+        cw.erase("Inlet temperature");
+      }
+      value_rule_table::Row row = SizedRow(
+          set + (impossible ? "utility entry at -1000 DEG F" : "utility entry without inlet"), doc,
+          "E202COMP");
+      row.status = 1;
+      row.report_has = {"No appropriate utility available. Please check the utility specification file."};
+      if (impossible) row.report_has.push_back("\"Inlet temperature\" of -1000 DEG F is below absolute zero");
+      row.expects = {Absent("E202COMP", "E-202", "CpHeatTransferArea")};
+      rows.push_back(row);
+    }
+
+    doc = SampleIn("air-cooler", unit_set);
+    json& block = doc["blocks"]["B1"]["slots"];
+    block["Tube Design Temperature"] = Value(-1000, "DEG F");
+    block["Tube Design Pressure"] = Value(-50, "PSIA");
+    value_rule_table::Row row = SizedRow(set + "air cooler impossible tube design", doc, "E203COMP");
+    row.expects = {Number("E203COMP", "E-203", "CpDesignTemperatureInlet", 220, "DEG F", kSix),
+                   Number("E203COMP", "E-203", "CpDesignGaugePressureFirstService", 60.304, "PSIG",
+                          kSix)};
+    row.report_has = {"\"Tube Design Temperature\" of -1000 DEG F is below absolute zero"};
+    rows.push_back(row);
+    doc = SampleIn("exchanger", unit_set);
+    json& b1 = doc["blocks"]["B1"]["slots"];
+    b1["Shell Design Temperature"] = Value(-1000, "DEG F");
+    b1["Shell Design Pressure"] = Value(-50, "PSIA");
+    row = SizedRow(set + "exchanger impossible shell design", doc, e201);
+    row.expects = {Number(e201, "E-201", "CpDesignTemperatureShell", 370, "DEG F", kSix),
+                   Number(e201, "E-201", "CpDesignTemperatureTube", 370, "DEG F", kSix),
+                   Number(e201, "E-201", "CpDesignGaugePressureShell", 160.304, "PSIG", kSix)};
+    rows.push_back(row);
+
+    doc = SampleIn("exchanger", unit_set);
+    json control = doc;
+    doc["streams"]["PROCESS"]["C1"]["slots"]["LIQUID MASS FLOW"] = Value(-45000, "LB/H");
+    row = SizedRow(set + "C1 LIQUID MASS FLOW -45000", doc, e201);
+    row.report_has = {"Stream \"C1\" gives a negative \"LIQUID MASS FLOW\""};
+    control["streams"]["PROCESS"]["C1"]["slots"].erase("LIQUID MASS FLOW");
+    row.expects = {Number(e201, "E-201", area_slot, 2151.33, "SF", kSix)};
+    rows.push_back(row);
+    row = SizedRow(set + "C1 without LIQUID MASS FLOW", control, e201);
+    row.expects = {Number(e201, "E-201", area_slot, 2151.33, "SF", kSix)};
+    row.report_lacks = {"gives a negative"};
+    rows.push_back(row);
+
+    doc = SampleIn("exchanger", unit_set);
+    doc["blocks"]["B1"]["slots"]["NUMBER OF SHELLS"] = -3;
+    row = SizedRow(set + "block NUMBER OF SHELLS -3", doc, e201);
+    row.expects = {Number(e201, "E-201", area_slot, 246.454, "SF", kSix)};
+    row.report_has = {"\"NUMBER OF SHELLS\" of -3 is not above 0: it is not used."};
+    rows.push_back(row);
+  }
+  value_rule_table::CheckRows(rows);
+}
