@@ -12,6 +12,7 @@
 #include "host/phyx32.h"
 #include "host/qml.h"
 #include "host/strmprp.h"
+#include "framework/host_lists.h"
 #include "rotating/comp_core.h"
 #include "rotating/running_extreme.h"
 
@@ -483,6 +484,24 @@ void CCompCore<Info>::comp_siz() {
 // Results ------------------------------------------------------------------------------------
 
 template <class Info>
+void CCompCore<Info>::WarnStoredCountNotUsed(const char* written) {
+  char stored[kNumberTextLen] = {};
+  if (!lib_get_value_c_api(comp_object, kSlotNumberItems, stored, sizeof stored, kReadInherit))
+    return;
+  // The count this class wrote on an earlier run reads back as itself.
+  double number = 0.0;
+  double count = 0.0;
+  if (data_access::WholeNumberOfText(stored, &number) &&
+      data_access::WholeNumberOfText(written, &count) && number == count)
+    return;
+  char message[kMessageTextLen] = {};
+  std::snprintf(message, sizeof message, kMsgCoolingTowerCountNotUsed,
+                data_access::NamePrefixForMessage(stored).c_str(), written);
+  warnings.AddTextList(message, '\n');
+  Show(message);
+}
+
+template <class Info>
 void CCompCore<Info>::comp_siz_results() {
   if (!Valid(comp_object)) return;
   auto status = [](const char* text) { WriteStatus({kStatusWritingPercent, text}); };
@@ -554,6 +573,7 @@ void CCompCore<Info>::comp_siz_results() {
       !CountBeyondLimit(kSlotNumberItems, record->item_count)) {
     char text[kNumberTextLen] = {};
     std::snprintf(text, sizeof text, "%i", static_cast<int>(record->item_count));
+    if constexpr (kCoolingTower) WarnStoredCountNotUsed(text);
     comp_object->SetValue(kSlotNumberItems, text, 0);
   }
   if (kCoolingTower || record->driver_power > 0.0) status(kStatusWritingDriverPower);
@@ -628,7 +648,8 @@ void CCompCore<Info>::comp_siz_results() {
   template double CCompCore<Info>::CorrelatedZ(double, double);                        \
   template double CCompCore<Info>::InletVolumeFlow() const;                            \
   template void CCompCore<Info>::comp_siz();                                           \
-  template void CCompCore<Info>::comp_siz_results();
+  template void CCompCore<Info>::comp_siz_results();                                   \
+  template void CCompCore<Info>::WarnStoredCountNotUsed(const char*);
 DIMENSOR_COMP_SIZING_STEPS(COMPRESSOR_INFO)
 DIMENSOR_COMP_SIZING_STEPS(COOLTW_INFO)
 #undef DIMENSOR_COMP_SIZING_STEPS

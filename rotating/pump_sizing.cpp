@@ -213,6 +213,12 @@ int CPumpObj::pump_stp_get_design_pressure() {
   // the user's (or an earlier run's) stands as it is.
   if (!(operating_max > 0.0)) {
     record->design_press = user_design > 0.0 ? user_design : 0.0;
+    // A head given without an exit pressure sizes the pump; the discharge is
+    // not worked back from it, so the missing design pressure is said.
+    if (!(record->design_press > 0.0)) {
+      warnings.AddTextList(kMsgNoDesignPressure, '\n');
+      ShowBox(kMsgNoDesignPressure);
+    }
     if (record->design_press > 0.0 && record->design_press < minimum) {
       record->design_press = minimum;
     }

@@ -17,6 +17,7 @@ using nlohmann::json;
 using value_rule_table::Absent;
 using value_rule_table::Number;
 using value_rule_table::Row;
+using value_rule_table::Text;
 
 json Quantity(double value, const char* units) { return {{"value", value}, {"units", units}}; }
 
@@ -237,5 +238,73 @@ TEST(RotatingValueRules, PumpCompressorAndTurbine) {
   // Every result is read back by the next run (a stored capacity or power
   // is the user's): each row is sized three times.
   for (Row& row : rows) row.three_runs = true;
+  value_rule_table::CheckRows(rows);
+}
+
+// A pump given its head and no exit pressure sizes on the head; the design
+// pressure needs an exit pressure (the discharge is not worked back from the
+// head), so none is written and the warning says so. 150 FEET = 45.72 M.
+TEST(RotatingValueRules, PumpHeadWithoutExitPressure) {
+  std::vector<Row> rows;
+  const std::string warned =
+      "the design pressure (\"CpDesignGaugePressure\") could not be worked out";
+  for (const bool metric : {false, true}) {
+    json document = Readme("pump");
+    if (metric) document["project"]["unit_set"] = "metric";
+    document["databases"]["P101COMP"]["P-101"]["slots"]["CpFluidHead"] =
+        metric ? Quantity(45.72, "M") : Quantity(150, "FEET");
+    Row control;
+    control.name = std::string("pump, head and exit pressure, ") + (metric ? "metric" : "english");
+    control.document = document.dump(2);
+    control.expects = {Number("P101COMP", "P-101", "CpFluidHead", 150.0, "FEET"),
+                       Number("P101COMP", "P-101", "CpLiquidFlowrate", 200.0, "CFH")};
+    control.report_lacks = {warned};
+    control.three_runs = true;
+    rows.push_back(control);
+
+    Slots(document, "S2").erase("PRESSURE");
+    Row row;
+    row.name = std::string("pump, head without exit pressure, ") + (metric ? "metric" : "english");
+    row.document = document.dump(2);
+    // 10000 LB/H at 50 PCF: 200 CFH; the head as given.
+    row.expects = {Number("P101COMP", "P-101", "CpFluidHead", 150.0, "FEET"),
+                   Number("P101COMP", "P-101", "CpLiquidFlowrate", 200.0, "CFH"),
+                   Absent("P101COMP", "P-101", "CpDesignGaugePressure")};
+    row.report_has = {warned};
+    row.three_runs = true;
+    rows.push_back(row);
+  }
+  value_rule_table::CheckRows(rows);
+}
+
+// A cooling tower is one item: a stored count is said not to be used and
+// "1" is written; sized again, the "1" it wrote is its own and says nothing.
+TEST(RotatingValueRules, CoolingTowerStoredCount) {
+  std::vector<Row> rows;
+  for (const char* stored : {"3", "3000000000"}) {
+    for (const bool metric : {false, true}) {
+      json document = Readme("cooling-tower");
+      if (metric) document["project"]["unit_set"] = "metric";
+      document["databases"]["CT101COMP"]["CT-101"]["slots"]["CpNumberItems"] = stored;
+      Row row;
+      row.name = std::string("cooling tower, stored count ") + stored + (metric ? ", metric" : "");
+      row.document = document.dump(2);
+      row.expects = {Text("CT101COMP", "CT-101", "CpNumberItems", "1")};
+      row.report_has = {std::string("The stored \"CpNumberItems\" ") + stored +
+                        " is not used: a cooling tower is sized as one item and \"1\" is "
+                        "written."};
+      rows.push_back(row);
+    }
+  }
+  // The control: the count it wrote itself, on every run, without a word.
+  {
+    Row row;
+    row.name = "cooling tower, its own count";
+    row.document = Readme("cooling-tower").dump(2);
+    row.expects = {Text("CT101COMP", "CT-101", "CpNumberItems", "1")};
+    row.report_lacks = {"is not used"};
+    row.three_runs = true;
+    rows.push_back(row);
+  }
   value_rule_table::CheckRows(rows);
 }
