@@ -4,6 +4,7 @@
 // of another measure.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -214,6 +215,55 @@ TEST(VacuumRule, MoreThanTheMarginBelowTheLimit) {
   EXPECT_FALSE(value_rules::OperatesBelowAtmosphere(14.591));
   EXPECT_FALSE(value_rules::OperatesBelowAtmosphere(14.6));
   EXPECT_FALSE(value_rules::OperatesBelowAtmosphere(40.0));
+}
+
+TEST(VacuumRule, OneVacuumDesignForEveryTowerAndVessel) {
+  const std::optional<double> none;
+  struct Row {
+    const char* name;
+    std::optional<double> lowest_psia;
+    std::optional<double> kept_psia;
+    double design_psig;
+    std::optional<double> stored_psig;
+    std::optional<double> vacuum_psig;
+  };
+  // Gauge = absolute - 14.696 (one atmosphere in PSI).
+  const Row rows[] = {
+      // Operating below the atmosphere: a design pressure at or above 0 PSIG
+      // gives full vacuum; a stored vacuum design lower than the design
+      // pressure wins, a higher one does not.
+      {"operates at 5 PSIA, design 15.304 PSIG", 5.0, none, 15.304, none, -14.6},
+      {"design rule -12, stored -10", 2.696, none, -12.0, -10.0, -12.0},
+      {"design rule -5, stored -10", 9.696, none, -5.0, -10.0, -10.0},
+      {"design 0 PSIG", 5.0, none, 0.0, none, -14.6},
+      {"stored 0 PSIG, design above", 5.0, none, 20.0, 0.0, -14.6},
+      {"stored below full vacuum", 5.0, none, 20.0, -20.0, -14.6},
+      {"design below full vacuum", 0.04, none, -14.656, none, -14.6},
+      {"at full vacuum", 5.0, none, 20.0, -14.6, -14.6},
+      // Operating above the atmosphere or at its margin, nothing kept: none.
+      {"operates at 40 PSIA", 40.0, none, 25.304, none, none},
+      {"operates at 14.59 PSIA, at the margin", 14.59, none, 0.0, none, none},
+      {"operates at 14.58 PSIA, past the margin", 14.58, none, 10.0, none, -14.6},
+      {"no operating pressure", none, none, 10.0, -5.0, none},
+      // A kept design pressure below the atmosphere is its own test: a kept
+      // -5 PSIG (9.696 PSIA) is written as -5.
+      {"kept -5 PSIG, operating unknown", none, 9.696, -5.0, none, -5.0},
+      {"kept 14.59 PSIA on a column at 40 / 20 PSIA", 20.0, 14.59, -0.106, none, none},
+      {"kept 14.58 PSIA on a column at 40 / 20 PSIA", 20.0, 14.58, -0.116, none, -0.116},
+      {"kept 14.6 PSIA on a column at 40 / 20 PSIA", 20.0, 14.6, -0.096, none, none},
+      // A kept design pressure above the atmosphere leaves the operating test.
+      {"kept 50 PSIG, operates at 5 PSIA", 5.0, 64.696, 50.0, none, -14.6},
+      {"kept 10 PSIA, operates at 2 PSIA", 2.0, 10.0, -4.696, none, -4.696},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const std::optional<double> vacuum = value_rules::VacuumDesignGaugePressure(
+        row.lowest_psia, row.kept_psia, row.design_psig, row.stored_psig);
+    ASSERT_EQ(vacuum.has_value(), row.vacuum_psig.has_value());
+    if (vacuum.has_value()) {
+      EXPECT_NEAR(*vacuum, *row.vacuum_psig, 1e-9);
+    }
+  }
 }
 
 }  // namespace
