@@ -40,6 +40,7 @@ inline constexpr const char* kUnitsKw = "KW";
 inline constexpr const char* kUnitsFps = "FPS";
 inline constexpr const char* kUnitsFph = "FPH";
 inline constexpr const char* kUnitsPercent = "PERCENT";
+inline constexpr const char* kUnitsFraction = "FRACTION";
 inline constexpr const char* kUnitsCpoise = "CPOISE";
 inline constexpr const char* kUnitsBtuPerHour = "BTU/H";
 inline constexpr const char* kUnitsWatt = "W";

@@ -91,13 +91,19 @@ double TotalMassFlow(CkvProject* project, const char* name, int class_id) {
 // names with.
 class ConnectorOrder {
  public:
-  void Add(const char* stream) {
+  // A connector of the direction naming `stream`, at the port asked for or
+  // at another.
+  void Add(const char* stream, bool at_port_asked) {
     if (IsEmptyText(stream)) return;
-    positions_.emplace(StreamNameKey(stream), next_++);
+    std::string key = StreamNameKey(stream);
+    if (at_port_asked) at_port_asked_.insert(key);
+    positions_.emplace(std::move(key), next_++);
   }
-  // Puts the list's streams in their connectors' order; a list that holds a
-  // stream no connector names (one from a slot) is left as it stands.
-  void Sort(void* list) const {
+  // Puts the list's streams in their connectors' order when the `before`
+  // streams it held came from other ports of the direction; a list that
+  // holds a stream no connector names (one from a slot), or one the caller
+  // listed that is connected at the port asked for, is left as it stands.
+  void Sort(void* list, int before) const {
     struct Item {
       int position;
       std::string text;
@@ -107,8 +113,10 @@ class ConnectorOrder {
     for (int i = 0; i < list2_length(list); ++i) {
       std::int64_t data = 0;
       const char* text = list2_get_item(list, i, &data);
-      const auto found = positions_.find(StreamNameKey(text != nullptr ? text : ""));
+      const std::string key = StreamNameKey(text != nullptr ? text : "");
+      const auto found = positions_.find(key);
       if (found == positions_.end()) return;
+      if (i < before && at_port_asked_.count(key) != 0) return;
       items.push_back({found->second, text, data});
     }
     const auto by_position = [](const Item& a, const Item& b) { return a.position < b.position; };
@@ -122,6 +130,7 @@ class ConnectorOrder {
 
  private:
   std::unordered_map<std::string, int> positions_;
+  std::unordered_set<std::string> at_port_asked_;
   int next_ = 0;
 };
 
@@ -263,14 +272,15 @@ int CSizeEquip::lib_func_obtain_streams_from_connections(int direction, const ch
     lib_func_get_str_upto_char(cursor, connector_port, sizeof connector_port, '\n');
 
     text_remove_trailing_blanks(line);
-    if (listed_before > 0) order.Add(line);
-    if (!any_port && !SameTextIgnoringCase(connector_port, port)) continue;
+    const bool at_port = any_port || SameTextIgnoringCase(connector_port, port);
+    if (listed_before > 0) order.Add(line, at_port);
+    if (!at_port) continue;
     char stream[kStreamNameLen] = {};
     if (!TakeWholeStreamName(line, stream, sizeof stream)) continue;
     if (stream[0] == '\0' || listed_already(stream)) continue;
     if (!list2_append_to_end(list, stream, 0)) break;
   }
-  if (listed_before > 0 && list2_length(list) > listed_before) order.Sort(list);
+  if (listed_before > 0 && list2_length(list) > listed_before) order.Sort(list, listed_before);
   return (list != nullptr && list2_length(list) > 0) ? 1 : 0;
 }
 
@@ -423,8 +433,10 @@ CSizeEquip::StreamConditions CSizeEquip::StreamPressureAndTemperature(
     double no_temperature) {
   StreamConditions conditions = {0.0, no_temperature};
   WriteStatus({percent, pressure_status});
-  conditions.pressure =
-      StreamValue(stream, host_names::kStreamPressure, host_names::kUnitsPsi, 0.0);
+  // A pressure of 0 or less absolute is no state: said, and not given.
+  if (lib_read_value_api(&stream, host_names::kStreamPressure, host_names::kUnitsPsi,
+                         &conditions.pressure) != Found::kValue)
+    conditions.pressure = 0.0;
   WriteStatus({percent, temperature_status});
   // 0 DEG F is a temperature: whether the stream gives one is its slot's
   // answer, not the number's.

@@ -363,6 +363,9 @@ class CCompCore : public CSizeEquip {
   // give none; 0 (left open) at a "not given" marker.
   double CorrelatedZ(double temperature, double pressure);
   void comp_siz_results();
+  // A design input above 0 into `field` (true); absent or refused (a
+  // negative one said) leaves it as it is.
+  bool ReadInput(CkvValueObject* object, const char* slot, const char* units, double& field);
   // A cooling tower's stored count other than the one `written` is said
   // not to be used.
   void WarnStoredCountNotUsed(const char* written);

@@ -109,9 +109,12 @@ typename CCompCore<Info>::InletMeans CCompCore<Info>::comp_stp_read_inlets() {
   const int in_step = kStatusInletPercent;
   ForEachListedStream(inlet_streams, [&](CkvStream& stream) {
     if (SkippedStreamType(stream)) return;
+    // A negative amount is said and left out; 0 gives nothing to divide by.
     const auto amount = [&](const char* slot, const char* units, double not_given) {
-      return UsableStreamAmount(StreamValue(stream, slot, units, not_given), not_given,
-                                stream.Name(), slot, units, warnings);
+      double value = 0.0;
+      return ReadStreamAmount(&stream, slot, units, &value) == Found::kValue && value > 0.0
+                 ? value
+                 : not_given;
     };
     if (amount(kStreamLiquidMassFlow, kUnitsLbPerHour, 0.0) > 0.0) liquid = true;
     if (amount(kStreamSolidMassFlow, kUnitsLbPerHour, 0.0) > 0.0) solid = true;
@@ -596,19 +599,23 @@ void CCompCore<Info>::comp_siz_results() {
   }
   if constexpr (!kCoolingTower) {
     if (IsExpander()) {
+      // The slot holds percent: {0.85, "FRACTION"} is 85; the block's
+      // efficiencies are percent too.
       double& efficiency = record->isentropic_efficiency;
-      if (efficiency <= 0.0) {
+      const struct {
+        CkvValueObject* object;
+        const char* slot;
+      } reads[] = {
+          {comp_object, kSlotIsentropicEfficiency},
+          {sim_block_object, kSlotBlockIsentropicEfficiency},
+          {sim_block_object, kSlotBlockAdiabaticEfficiency},
+      };
+      for (const auto& read : reads) {
+        if (efficiency > 0.0) break;
         efficiency = 0.0;
-        lib_get_value_n_api(comp_object, kSlotIsentropicEfficiency, &efficiency, kReadInherit);
-      }
-      if (efficiency <= 0.0 && Valid(sim_block_object)) {
-        efficiency = 0.0;
-        if (!lib_get_value_n_api(sim_block_object, kSlotBlockIsentropicEfficiency, &efficiency,
-                                 kReadInherit)) {
+        if (ReadFractionApi(read.object, read.slot, kUnitsPercent, FractionRule::kFraction,
+                            &efficiency) != Found::kValue)
           efficiency = 0.0;
-          lib_get_value_n_api(sim_block_object, kSlotBlockAdiabaticEfficiency, &efficiency,
-                              kReadInherit);
-        }
       }
       if (efficiency > 0.0) {
         comp_object->SetValue(kSlotIsentropicEfficiency, efficiency, kUnitsPercent, 0);
