@@ -294,6 +294,7 @@ CSizeEquip& CSizeEquip::operator=(CSizeEquip& source) {
   simulator_type = source.simulator_type;
   warning_count = source.warning_count;
   count_refused = source.count_refused;
+  stream_name_refused = source.stream_name_refused;
   unit_type = source.unit_type;
   warnings = source.warnings;
   errors = source.errors;

@@ -738,6 +738,9 @@ class CSizeEquip {
   int stream_change_marker = -1;
   // A count read was beyond the limit of the counts (CountBeyondLimit).
   bool count_refused = false;
+  // A stream name was refused as too long (TakeWholeStreamName): the item's
+  // connectors are not rewritten, so the next run meets the refused name too.
+  bool stream_name_refused = false;
 
  public:
   // The lists of a search split, with a view of every listed database's

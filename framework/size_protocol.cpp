@@ -211,7 +211,10 @@ int CSizeEquip::Commit() {
   {
     const RunningCommit running(streams);
     saved = SaveParameters();
-    connected = UpdateConnectivity();
+    // An item that refused a stream name failed on it; connectors rewritten
+    // from the streams it kept would hide that name from the next run, which
+    // then reads them in place of the list that holds it.
+    connected = stream_name_refused ? 1 : UpdateConnectivity();
   }
   const bool failed = saved == 0 || connected == 0 ||
                       CkvValueObject::WriteRefusedSince(before) || CountRefused();

@@ -1,11 +1,14 @@
 // CSizeEquip streams: class probe by name, stream slot reads, the recorded
 // source and sink lists, the item's connectors and the gathering of its streams.
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstring>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "framework/host_lists.h"
 #include "framework/host_names.h"
@@ -82,6 +85,54 @@ double TotalMassFlow(CkvProject* project, const char* name, int class_id) {
   }
   return flow;
 }
+
+// Where each stream stands among one direction's connectors (the first
+// connector that names it, any port), by the key the host compares stream
+// names with.
+class ConnectorOrder {
+ public:
+  // A connector of the direction naming `stream`, at the port asked for or
+  // at another.
+  void Add(const char* stream, bool at_port_asked) {
+    if (IsEmptyText(stream)) return;
+    std::string key = StreamNameKey(stream);
+    if (at_port_asked) at_port_asked_.insert(key);
+    positions_.emplace(std::move(key), next_++);
+  }
+  // Puts the list's streams in their connectors' order when the `before`
+  // streams it held came from other ports of the direction; a list that
+  // holds a stream no connector names (one from a slot), or one the caller
+  // listed that is connected at the port asked for, is left as it stands.
+  void Sort(void* list, int before) const {
+    struct Item {
+      int position;
+      std::string text;
+      std::int64_t data;
+    };
+    std::vector<Item> items;
+    for (int i = 0; i < list2_length(list); ++i) {
+      std::int64_t data = 0;
+      const char* text = list2_get_item(list, i, &data);
+      const std::string key = StreamNameKey(text != nullptr ? text : "");
+      const auto found = positions_.find(key);
+      if (found == positions_.end()) return;
+      if (i < before && at_port_asked_.count(key) != 0) return;
+      items.push_back({found->second, text, data});
+    }
+    const auto by_position = [](const Item& a, const Item& b) { return a.position < b.position; };
+    if (std::is_sorted(items.begin(), items.end(), by_position)) return;
+    std::stable_sort(items.begin(), items.end(), by_position);
+    // A list handle is the host's CStrList.
+    CStrList* sorted = static_cast<CStrList*>(list);
+    sorted->RemoveAll();
+    for (const Item& item : items) sorted->Append(item.text.c_str(), item.data);
+  }
+
+ private:
+  std::unordered_map<std::string, int> positions_;
+  std::unordered_set<std::string> at_port_asked_;
+  int next_ = 0;
+};
 
 }  // namespace
 
@@ -200,6 +251,11 @@ int CSizeEquip::lib_func_obtain_streams_from_connections(int direction, const ch
   };
 
   const bool any_port = IsEmptyText(port);
+  // Streams already listed from other ports of this direction keep the
+  // connectors' order with the ones found now: the order written is the
+  // order read back, whichever port a class asks for first.
+  const int listed_before = list != nullptr ? list2_length(list) : 0;
+  ConnectorOrder order;
   for (int i = 0; i < connectors.GetLength(); ++i) {
     const char* connector = connectors.GetTextAt(i);
     if (IsEmptyText(connector)) continue;
@@ -215,13 +271,16 @@ int CSizeEquip::lib_func_obtain_streams_from_connections(int direction, const ch
     cursor = lib_func_get_str_upto_char(cursor, class_text, sizeof class_text, '\n');
     lib_func_get_str_upto_char(cursor, connector_port, sizeof connector_port, '\n');
 
-    if (!any_port && !SameTextIgnoringCase(connector_port, port)) continue;
     text_remove_trailing_blanks(line);
+    const bool at_port = any_port || SameTextIgnoringCase(connector_port, port);
+    if (listed_before > 0) order.Add(line, at_port);
+    if (!at_port) continue;
     char stream[kStreamNameLen] = {};
     if (!TakeWholeStreamName(line, stream, sizeof stream)) continue;
     if (stream[0] == '\0' || listed_already(stream)) continue;
     if (!list2_append_to_end(list, stream, 0)) break;
   }
+  if (listed_before > 0 && list2_length(list) > listed_before) order.Sort(list, listed_before);
   return (list != nullptr && list2_length(list) > 0) ? 1 : 0;
 }
 
@@ -338,6 +397,7 @@ void CSizeEquip::lib_GetStreamWithMax_total_mass_flow(void* list, char* name_out
 
 bool CSizeEquip::TakeWholeStreamName(const char* name, char* out, std::size_t size) {
   if (CopyWholeName(out, size, name)) return true;
+  stream_name_refused = true;
   char message[kMessageLen];
   std::snprintf(message, sizeof message, kMsgStreamNameTooLong,
                 data_access::NamePrefixForMessage(name).c_str(), size - 1);
@@ -373,8 +433,10 @@ CSizeEquip::StreamConditions CSizeEquip::StreamPressureAndTemperature(
     double no_temperature) {
   StreamConditions conditions = {0.0, no_temperature};
   WriteStatus({percent, pressure_status});
-  conditions.pressure =
-      StreamValue(stream, host_names::kStreamPressure, host_names::kUnitsPsi, 0.0);
+  // A pressure of 0 or less absolute is no state: said, and not given.
+  if (lib_read_value_api(&stream, host_names::kStreamPressure, host_names::kUnitsPsi,
+                         &conditions.pressure) != Found::kValue)
+    conditions.pressure = 0.0;
   WriteStatus({percent, temperature_status});
   // 0 DEG F is a temperature: whether the stream gives one is its slot's
   // answer, not the number's.

@@ -152,17 +152,24 @@ void CCompCore<Info>::Show(const char* text) {
 
 
 template <class Info>
+bool CCompCore<Info>::ReadInput(CkvValueObject* object, const char* slot, const char* units,
+                                double& field) {
+  double value = 0.0;
+  if (ReadDesignInputApi(object, slot, units, &value) != Found::kValue) return false;
+  field = value;
+  return true;
+}
+
+template <class Info>
 int CCompCore<Info>::ReadIntercoolerTemperature(CkvValueObject* object, double* value) {
-  if (!Valid(object)) return 0;
-  CkvSlot found;
-  if (!object->GetValue(kSlotIntercoolerTemperature, found) || !found.IsNumber()) return 0;
-  double temperature = found.Number();
-  // A value in units that are not a temperature counts as not given.
-  if (found.HasUnits() &&
-      !ConvertUnitsChecked(found.Number(), found.Units(), kUnitsDegF, temperature))
+  // The shared reader says a temperature below absolute zero, or one in
+  // units of another measure, and leaves it unused; 0 DEG F is a temperature.
+  double temperature = 0.0;
+  if (lib_read_value_api(object, kSlotIntercoolerTemperature, kUnitsDegF, &temperature) !=
+      Found::kValue)
     return 0;
   *value = temperature;
-  return 1;  // 0 DEG F is a temperature
+  return 1;
 }
 
 // Stored-input layers ---------------------------------------------------------------
@@ -182,10 +189,11 @@ template <class Info>
 int CCompCore<Info>::comp_stp_get_kvpcomp_info() {
   if (!Valid(comp_object)) return 0;
   const SlotNames names = ItemSlotNames();
-  lib_get_and_adjust_api(comp_object, names.capacity, &record->capacity, kUnitsCfh);
-  lib_get_and_adjust_api(comp_object, names.driver_power, &record->driver_power, kUnitsHp);
+  // Design inputs of 0 or less are not given; a negative one is said.
+  ReadInput(comp_object, names.capacity, kUnitsCfh, record->capacity);
+  ReadInput(comp_object, names.driver_power, kUnitsHp, record->driver_power);
   record->cp_cv = 0.0;
-  lib_get_value_n_api(comp_object, kSlotSpecificHeatRatio, &record->cp_cv, kReadInherit);
+  ReadInput(comp_object, kSlotSpecificHeatRatio, kUnitsNone, record->cp_cv);
   ReadStoredCompressibility(comp_object, /*only_open=*/false);
   const struct {
     double Info::*field;
@@ -227,7 +235,7 @@ void CCompCore<Info>::ReadStoredCompressibility(CkvValueObject* object, bool onl
     field = 0.0;
     if (!lib_get_own_number(object, read.own_slot, &field)) {
       field = 0.0;
-      lib_get_value_n_api(object, read.inherited_slot, &field, kReadInherit);
+      ReadInput(object, read.inherited_slot, kUnitsNone, field);
     }
   }
 }
@@ -235,23 +243,20 @@ void CCompCore<Info>::ReadStoredCompressibility(CkvValueObject* object, bool onl
 template <class Info>
 int CCompCore<Info>::comp_stp_get_block_info() {
   if (!Valid(proj_object)) return 0;
+  // A factor of 0 or less scales no capacity: the criteria decide then;
+  // {110, "PERCENT"} is 1.1.
   record->overdesign_factor = 0.0;
-  lib_get_value_n_api(proj_object, kSlotOverdesignFactor, &record->overdesign_factor,
-                      kReadInherit);
-  // A factor of 0 or less scales no capacity: the criteria decide then.
-  if (!IsGivenInput(kSlotOverdesignFactor, record->overdesign_factor)) {
-    record->overdesign_factor = 0.0;
-  }
+  ReadFractionApi(proj_object, kSlotOverdesignFactor, kUnitsFraction, FractionRule::kFactor,
+                  &record->overdesign_factor);
+  if (!(record->overdesign_factor > 0.0)) record->overdesign_factor = 0.0;
   const SlotNames names = ItemSlotNames();
-  if (record->capacity <= 0.0) {
-    lib_get_and_adjust_api(proj_object, names.capacity, &record->capacity, kUnitsCfh);
-  }
+  if (record->capacity <= 0.0) ReadInput(proj_object, names.capacity, kUnitsCfh, record->capacity);
   if (record->driver_power <= 0.0) {
-    lib_get_and_adjust_api(proj_object, names.driver_power, &record->driver_power, kUnitsHp);
+    ReadInput(proj_object, names.driver_power, kUnitsHp, record->driver_power);
   }
   if (record->cp_cv <= 0.0) {
     record->cp_cv = 0.0;
-    lib_get_value_n_api(proj_object, kSlotSpecificHeatRatio, &record->cp_cv, kReadInherit);
+    ReadInput(proj_object, kSlotSpecificHeatRatio, kUnitsNone, record->cp_cv);
   }
   ReadStoredCompressibility(proj_object, /*only_open=*/true);
   if constexpr (!kCoolingTower) {
@@ -271,17 +276,18 @@ int CCompCore<Info>::comp_stp_get_proc_info() {
   double& power = record->driver_power;
   if (power <= 0.0) {
     power = 0.0;
-    if (!lib_get_and_adjust_api(comp_object, kSlotDriverPower, &power, kUnitsHp) &&
-        !lib_get_and_adjust_api(comp_object, kSlotDriverPowerSim, &power, kUnitsHp)) {
+    if (!ReadInput(comp_object, kSlotDriverPower, kUnitsHp, power) &&
+        !ReadInput(comp_object, kSlotDriverPowerSim, kUnitsHp, power)) {
       power = 0.0;
     }
   }
   if (power <= 0.0 && Valid(block)) {
     power = 0.0;
-    if (!lib_get_and_adjust_api(block, kSlotBlockDriverPower, &power, kUnitsHp) &&
-        !lib_get_and_adjust_api(block, kSlotDriverPowerSim, &power, kUnitsHp)) {
-      power = 0.0;
-    }
+    // A signed figure: an expander's is negative.
+    const auto read_power = [&](const char* slot) {
+      return ReadDesignValueApi(block, slot, kUnitsHp, &power) == Found::kValue && power != 0.0;
+    };
+    if (!read_power(kSlotBlockDriverPower) && !read_power(kSlotDriverPowerSim)) power = 0.0;
     // An expander's simulator reports the power it gives as negative work.
     if (power < 0.0 && IsExpander()) power = -power;
   }
@@ -316,8 +322,8 @@ int CCompCore<Info>::comp_stp_get_proc_info() {
     for (const Read& read : reads) {
       double& field = record->*read.field;
       if (field > 0.0) continue;
-      lib_get_value_n_api(read.object, read.slot, &field, kReadInherit);
-      if (field <= 0.0) field = 0.0;
+      field = 0.0;
+      ReadInput(read.object, read.slot, kUnitsNone, field);
     }
   };
   if constexpr (kCoolingTower) {
@@ -341,8 +347,8 @@ int CCompCore<Info>::GetDesCriteriaInfo() {
     double factor = 0.0;
     // A criterion of 0 or less is no factor: the default stands.
     record->overdesign_factor =
-        GetValueFromDesCriteria(kSlotOverdesignFactor, factor, kUnitsNone) &&
-                IsGivenInput(kSlotOverdesignFactor, factor)
+        ReadCriterionFraction(kSlotOverdesignFactor, kUnitsFraction, FractionRule::kFactor,
+                              &factor) == Found::kValue
             ? factor
             : (kCoolingTower ? kCoolingTowerOverdesign : kCompressorOverdesign);
   }

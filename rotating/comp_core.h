@@ -158,6 +158,11 @@ inline constexpr const char* kMsgDriverTypeRefused =
 inline constexpr const char* kMsgCoolingTowerNoAir =
     "A cooling tower is sized on its air (vapour) flow: none of its inlet streams gives a "
     "\"VAPOR MASS FLOW\" (water streams do not count). The item is not sized.";
+// A cooling tower is one item: a count stored on its record is not used
+// (the stored text; the count written).
+inline constexpr const char* kMsgCoolingTowerCountNotUsed =
+    "The stored \"CpNumberItems\" %s is not used: a cooling tower is sized as one item and "
+    "\"%s\" is written.";
 inline constexpr const char* kMsgNoCapacity =
     "Volumetric flow cannot be calculated. Please check inlet and exit stream(s)";
 inline constexpr const char* kMsgIncompleteShown =
@@ -358,6 +363,12 @@ class CCompCore : public CSizeEquip {
   // give none; 0 (left open) at a "not given" marker.
   double CorrelatedZ(double temperature, double pressure);
   void comp_siz_results();
+  // A design input above 0 into `field` (true); absent or refused (a
+  // negative one said) leaves it as it is.
+  bool ReadInput(CkvValueObject* object, const char* slot, const char* units, double& field);
+  // A cooling tower's stored count other than the one `written` is said
+  // not to be used.
+  void WarnStoredCountNotUsed(const char* written);
 
   // State, in the host's member order --------------------------------------------
  protected:

@@ -12,6 +12,7 @@
 #include "host/phyx32.h"
 #include "host/qml.h"
 #include "host/strmprp.h"
+#include "framework/host_lists.h"
 #include "rotating/comp_core.h"
 #include "rotating/running_extreme.h"
 
@@ -108,9 +109,12 @@ typename CCompCore<Info>::InletMeans CCompCore<Info>::comp_stp_read_inlets() {
   const int in_step = kStatusInletPercent;
   ForEachListedStream(inlet_streams, [&](CkvStream& stream) {
     if (SkippedStreamType(stream)) return;
+    // A negative amount is said and left out; 0 gives nothing to divide by.
     const auto amount = [&](const char* slot, const char* units, double not_given) {
-      return UsableStreamAmount(StreamValue(stream, slot, units, not_given), not_given,
-                                stream.Name(), slot, units, warnings);
+      double value = 0.0;
+      return ReadStreamAmount(&stream, slot, units, &value) == Found::kValue && value > 0.0
+                 ? value
+                 : not_given;
     };
     if (amount(kStreamLiquidMassFlow, kUnitsLbPerHour, 0.0) > 0.0) liquid = true;
     if (amount(kStreamSolidMassFlow, kUnitsLbPerHour, 0.0) > 0.0) solid = true;
@@ -483,6 +487,24 @@ void CCompCore<Info>::comp_siz() {
 // Results ------------------------------------------------------------------------------------
 
 template <class Info>
+void CCompCore<Info>::WarnStoredCountNotUsed(const char* written) {
+  char stored[kNumberTextLen] = {};
+  if (!lib_get_value_c_api(comp_object, kSlotNumberItems, stored, sizeof stored, kReadInherit))
+    return;
+  // The count this class wrote on an earlier run reads back as itself.
+  double number = 0.0;
+  double count = 0.0;
+  if (data_access::WholeNumberOfText(stored, &number) &&
+      data_access::WholeNumberOfText(written, &count) && number == count)
+    return;
+  char message[kMessageTextLen] = {};
+  std::snprintf(message, sizeof message, kMsgCoolingTowerCountNotUsed,
+                data_access::NamePrefixForMessage(stored).c_str(), written);
+  warnings.AddTextList(message, '\n');
+  Show(message);
+}
+
+template <class Info>
 void CCompCore<Info>::comp_siz_results() {
   if (!Valid(comp_object)) return;
   auto status = [](const char* text) { WriteStatus({kStatusWritingPercent, text}); };
@@ -554,6 +576,7 @@ void CCompCore<Info>::comp_siz_results() {
       !CountBeyondLimit(kSlotNumberItems, record->item_count)) {
     char text[kNumberTextLen] = {};
     std::snprintf(text, sizeof text, "%i", static_cast<int>(record->item_count));
+    if constexpr (kCoolingTower) WarnStoredCountNotUsed(text);
     comp_object->SetValue(kSlotNumberItems, text, 0);
   }
   if (kCoolingTower || record->driver_power > 0.0) status(kStatusWritingDriverPower);
@@ -576,19 +599,23 @@ void CCompCore<Info>::comp_siz_results() {
   }
   if constexpr (!kCoolingTower) {
     if (IsExpander()) {
+      // The slot holds percent: {0.85, "FRACTION"} is 85; the block's
+      // efficiencies are percent too.
       double& efficiency = record->isentropic_efficiency;
-      if (efficiency <= 0.0) {
+      const struct {
+        CkvValueObject* object;
+        const char* slot;
+      } reads[] = {
+          {comp_object, kSlotIsentropicEfficiency},
+          {sim_block_object, kSlotBlockIsentropicEfficiency},
+          {sim_block_object, kSlotBlockAdiabaticEfficiency},
+      };
+      for (const auto& read : reads) {
+        if (efficiency > 0.0) break;
         efficiency = 0.0;
-        lib_get_value_n_api(comp_object, kSlotIsentropicEfficiency, &efficiency, kReadInherit);
-      }
-      if (efficiency <= 0.0 && Valid(sim_block_object)) {
-        efficiency = 0.0;
-        if (!lib_get_value_n_api(sim_block_object, kSlotBlockIsentropicEfficiency, &efficiency,
-                                 kReadInherit)) {
+        if (ReadFractionApi(read.object, read.slot, kUnitsPercent, FractionRule::kFraction,
+                            &efficiency) != Found::kValue)
           efficiency = 0.0;
-          lib_get_value_n_api(sim_block_object, kSlotBlockAdiabaticEfficiency, &efficiency,
-                              kReadInherit);
-        }
       }
       if (efficiency > 0.0) {
         comp_object->SetValue(kSlotIsentropicEfficiency, efficiency, kUnitsPercent, 0);
@@ -628,7 +655,8 @@ void CCompCore<Info>::comp_siz_results() {
   template double CCompCore<Info>::CorrelatedZ(double, double);                        \
   template double CCompCore<Info>::InletVolumeFlow() const;                            \
   template void CCompCore<Info>::comp_siz();                                           \
-  template void CCompCore<Info>::comp_siz_results();
+  template void CCompCore<Info>::comp_siz_results();                                   \
+  template void CCompCore<Info>::WarnStoredCountNotUsed(const char*);
 DIMENSOR_COMP_SIZING_STEPS(COMPRESSOR_INFO)
 DIMENSOR_COMP_SIZING_STEPS(COOLTW_INFO)
 #undef DIMENSOR_COMP_SIZING_STEPS

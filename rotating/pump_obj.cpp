@@ -151,13 +151,13 @@ int CPumpObj::pump_stp_get_kvpcomp_info() {
 
 int CPumpObj::pump_stp_get_block_info() {
   if (!proj_object || !proj_object->IsValid()) return 0;
-  record->overdesign_factor = 0.0;
-  lib_get_value_n_api(proj_object, kSlotOverdesignFactor, &record->overdesign_factor,
-                      kReadInherit);
   // A factor of 0 or less scales no capacity: the criteria decide then.
-  if (!IsGivenInput(kSlotOverdesignFactor, record->overdesign_factor)) {
-    record->overdesign_factor = 0.0;
-  }
+  double factor = 0.0;
+  record->overdesign_factor =
+      ReadFractionApi(proj_object, kSlotOverdesignFactor, kUnitsFraction, FractionRule::kFactor,
+                      &factor) == Found::kValue
+          ? factor
+          : 0.0;
   pump_stp_read_stored_layer(proj_object);
   return 1;
 }
@@ -177,15 +177,26 @@ void CPumpObj::pump_stp_read_stored_layer(CkvValueObject* object) {
       {names.viscosity, &PUMP_INFO::max_viscosity, kUnitsCpoise},
       {kSlotDriverPower, &PUMP_INFO::driver_power, kUnitsHp},
   };
+  // A design input of 0 or less is not given; a negative one is said.
   for (const auto& read : converted) {
-    lib_get_and_adjust_api(object, read.slot, &(record->*read.field), read.units);
+    double value = 0.0;
+    if (ReadDesignInputApi(object, read.slot, read.units, &value) == Found::kValue)
+      record->*read.field = value;
   }
   record->specific_gravity = 0.0;
-  lib_get_value_n_api(object, kSlotSpecificGravity, &record->specific_gravity, kReadInherit);
+  double gravity = 0.0;
+  if (ReadDesignInputApi(object, kSlotSpecificGravity, kUnitsNone, &gravity) == Found::kValue)
+    record->specific_gravity = gravity;
+  // The efficiency slots hold percent: {0.85, "FRACTION"} is 85; a plain
+  // number above 100 is no efficiency and is said.
   record->efficiency_percent = 0.0;
-  if (!lib_get_own_number(object, kSlotEfficiencyPercent, &record->efficiency_percent)) {
-    lib_get_value_n_api(object, kSlotEfficiencyPercentSim, &record->efficiency_percent,
-                        kReadInherit);
+  for (const char* slot : {kSlotEfficiencyPercent, kSlotEfficiencyPercentSim}) {
+    double percent = 0.0;
+    if (ReadFractionApi(object, slot, kUnitsPercent, FractionRule::kFraction, &percent) ==
+        Found::kValue) {
+      record->efficiency_percent = percent;
+      break;
+    }
   }
 }
 
@@ -212,11 +223,10 @@ int CPumpObj::pump_stp_get_proc_info() {
   for (const auto& read : reads) {
     double& field = record->*read.field;
     if (field > 0.0) continue;
-    if (read.units) {
-      lib_get_and_adjust_api(read.object, read.slot, &field, read.units);
-    } else {
-      lib_get_value_n_api(read.object, read.slot, &field, kReadInherit);
-    }
+    double value = 0.0;
+    if (ReadDesignInputApi(read.object, read.slot, read.units ? read.units : kUnitsNone,
+                           &value) == Found::kValue)
+      field = value;
   }
   return 1;
 }
@@ -226,8 +236,19 @@ int CPumpObj::pump_stp_get_proc_info() {
 void CPumpObj::pump_stp_get_proc_efficiency() {
   double& percent = record->efficiency_percent;
   CkvValueObject* block = sim_block_object;
-  if (percent <= 0.0) lib_get_own_number(comp_object, kSlotEfficiencyPercent, &percent);
-  if (percent <= 0.0) lib_get_own_number(block, kSlotEfficiencyPercentSim, &percent);
+  const struct {
+    CkvValueObject* object;
+    const char* slot;
+  } percent_reads[] = {
+      {comp_object, kSlotEfficiencyPercent},
+      {block, kSlotEfficiencyPercentSim},
+  };
+  for (const auto& read : percent_reads) {
+    double value = 0.0;
+    if (percent <= 0.0 && ReadFractionApi(read.object, read.slot, kUnitsPercent,
+                                          FractionRule::kFraction, &value) == Found::kValue)
+      percent = value;
+  }
   if (percent > 0.0) return;
   const struct {
     CkvValueObject* object;
@@ -238,11 +259,19 @@ void CPumpObj::pump_stp_get_proc_efficiency() {
       {comp_object, kSlotEfficiencySim},
       {block, kSlotEfficiencySim},
   };
+  // Read as a factor first: a plain number above 1 in these slots is a
+  // simulator's percentage, taken as one; what is then above 1 is said.
   double fraction = 0.0;
   for (const auto& read : fraction_reads) {
-    if (fraction <= 0.0) lib_get_own_number(read.object, read.slot, &fraction);
+    double value = 0.0;
+    if (fraction > 0.0 || ReadFractionApi(read.object, read.slot, kUnitsFraction,
+                                          FractionRule::kFactor, &value) != Found::kValue)
+      continue;
+    if (value > kLargestEfficiencyFraction) value /= kPercentPerFraction;
+    if (TakeFraction(read.slot, value, "", kUnitsFraction, FractionRule::kFraction, &value) ==
+        Found::kValue)
+      fraction = value;
   }
-  if (fraction > kLargestEfficiencyFraction) fraction /= kPercentPerFraction;
   percent = fraction * kPercentPerFraction;
 }
 
@@ -250,11 +279,11 @@ int CPumpObj::GetDesCriteriaInfo() {
   if (record->overdesign_factor <= 0.0) {
     double factor = 0.0;
     // A criterion of 0 or less is no factor: the default stands.
-    record->overdesign_factor =
-        GetValueFromDesCriteria(kSlotOverdesignFactor, factor, kUnitsNone) &&
-                IsGivenInput(kSlotOverdesignFactor, factor)
-            ? factor
-            : kDefaultOverdesignFactor;
+    record->overdesign_factor = ReadCriterionFraction(kSlotOverdesignFactor, kUnitsFraction,
+                                                      FractionRule::kFactor,
+                                                      &factor) == Found::kValue
+                                    ? factor
+                                    : kDefaultOverdesignFactor;
   }
   return 1;
 }

@@ -132,6 +132,11 @@ inline constexpr const char* kMsgDesignTemperatureFromInlet =
 inline constexpr const char* kMsgNoDesignTemperature =
     "No exit, inlet, block or component temperature was found: no design temperature "
     "(\"CpDesignTemperature\") is worked out or written.";
+// No exit pressure and no stored design pressure: none is worked out.
+inline constexpr const char* kMsgNoDesignPressure =
+    "No exit pressure was found in the exit stream(s), the block or the component (slot "
+    "\"PRESSURE\" or \"EXIT PRESSURE\"): the design pressure (\"CpDesignGaugePressure\") could "
+    "not be worked out and is not written.";
 inline constexpr const char* kMsgHeadMinInletPressure = "\n\tMin. Inlet pressure = ";
 inline constexpr const char* kMsgHeadPressureFormat = "%6.2f";
 inline constexpr const char* kMsgHeadFormula =

@@ -85,9 +85,12 @@ void CPumpObj::pump_stp_read_inlets() {
   bool vapor = false;
   ForEachListedStream(inlet_streams, [&](CkvStream& stream) {
     const int step = kStatusStreamStepPercent;
+    // A negative amount is said and left out; 0 gives nothing to divide by.
     const auto amount = [&](const char* slot, const char* units, double not_given) {
-      return UsableStreamAmount(StreamValue(stream, slot, units, not_given), not_given,
-                                stream.Name(), slot, units, warnings);
+      double value = 0.0;
+      return ReadStreamAmount(&stream, slot, units, &value) == Found::kValue && value > 0.0
+                 ? value
+                 : not_given;
     };
     WriteStatus({step, kStatusMassFlow});
     const double liquid = amount(kStreamLiquidMassFlow, kUnitsLbPerHour, 0.0);
@@ -175,8 +178,8 @@ void CPumpObj::pump_stp_design_conditions() {
   bool allow_resize = true;
   // A design temperature of 0 DEG F pins the design as any other does.
   if (lib_resize_locked() &&
-      lib_get_and_adjust_api(proj_object, kSlotDesignGaugePressure, &record->design_press,
-                             kUnitsPsi) &&
+      ReadDesignValueApi(proj_object, kSlotDesignGaugePressure, kUnitsPsi,
+                         &record->design_press) == Found::kValue &&
       lib_read_value_api(proj_object, kSlotDesignTemperature, kUnitsDegF,
                          &record->design_temp) == Found::kValue) {
     record->design_temp_set = true;
@@ -190,19 +193,24 @@ void CPumpObj::pump_stp_design_conditions() {
 
 int CPumpObj::pump_stp_get_design_pressure() {
   double minimum = 0.0;
-  if (!GetValueFromDesCriteria(kCriterionMinDesignPressure, minimum, kUnitsPsi)) minimum = 0.0;
+  if (ReadCriterion(kCriterionMinDesignPressure, kUnitsPsi, &minimum) != Found::kValue)
+    minimum = 0.0;
 
+  // The exit pressure is a state; a stored design pressure a design value.
   double exit_pressure = 0.0;
-  if (!lib_get_and_adjust_api(comp_object, kSlotExitPressure, &exit_pressure, kUnitsPsi) &&
-      !lib_get_and_adjust_api(sim_block_object, kSlotExitPressure, &exit_pressure, kUnitsPsi)) {
+  if (lib_read_value_api(comp_object, kSlotExitPressure, kUnitsPsi, &exit_pressure) !=
+          Found::kValue &&
+      lib_read_value_api(sim_block_object, kSlotExitPressure, kUnitsPsi, &exit_pressure) !=
+          Found::kValue) {
     exit_pressure = kDesignPressureNotFoundPsi;
   }
 
   double user_design = 0.0;
   if (comp_object) {
-    if (!lib_get_and_adjust_api(comp_object, kSlotDesignGaugePressure, &user_design, kUnitsPsi) &&
-        !lib_get_and_adjust_api(sim_block_object, kSlotBlockDesignPressure, &user_design,
-                                kUnitsPsi)) {
+    if (ReadDesignValueApi(comp_object, kSlotDesignGaugePressure, kUnitsPsi, &user_design) !=
+            Found::kValue &&
+        ReadDesignValueApi(sim_block_object, kSlotBlockDesignPressure, kUnitsPsi,
+                           &user_design) != Found::kValue) {
       user_design = kDesignPressureNotFoundPsi;
     }
   }
@@ -213,6 +221,12 @@ int CPumpObj::pump_stp_get_design_pressure() {
   // the user's (or an earlier run's) stands as it is.
   if (!(operating_max > 0.0)) {
     record->design_press = user_design > 0.0 ? user_design : 0.0;
+    // A head given without an exit pressure sizes the pump; the discharge is
+    // not worked back from it, so the missing design pressure is said.
+    if (!(record->design_press > 0.0)) {
+      warnings.AddTextList(kMsgNoDesignPressure, '\n');
+      ShowBox(kMsgNoDesignPressure);
+    }
     if (record->design_press > 0.0 && record->design_press < minimum) {
       record->design_press = minimum;
     }
@@ -229,7 +243,7 @@ int CPumpObj::pump_stp_get_design_pressure() {
 
 int CPumpObj::pump_stp_get_design_temp() {
   double minimum = 0.0;
-  if (!GetValueFromDesCriteria(kCriterionMinDesignTemperature, minimum, kUnitsDegF)) {
+  if (ReadCriterion(kCriterionMinDesignTemperature, kUnitsDegF, &minimum) != Found::kValue) {
     minimum = 0.0;
   }
   // The component record's slot, else the block's; none when neither.

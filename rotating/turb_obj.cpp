@@ -158,8 +158,9 @@ int CTurbObj::GetDesCriteriaInfo() {
   if (record->overdesign_factor <= 0.0) {
     double factor = 0.0;
     // A criterion of 0 or less is no factor: the default stands.
-    record->overdesign_factor = GetValueFromDesCriteria(kCriterionOverdesign, factor, kUnitsNone) &&
-                                        IsGivenInput(kCriterionOverdesign, factor)
+    record->overdesign_factor = ReadCriterionFraction(kCriterionOverdesign, kUnitsFraction,
+                                                      FractionRule::kFactor,
+                                                      &factor) == Found::kValue
                                     ? factor
                                     : kDefaultOverdesignFactor;
   }
@@ -174,9 +175,12 @@ int CTurbObj::turb_stp() {
   char fluid[kNameLen] = {};
   const int in_step = kStatusInletPercent;
   ForEachListedStream(inlet_streams, [&](CkvStream& stream) {
+    // A negative amount is said and left out.
     const auto amount = [&](const char* slot, const char* units) {
-      return UsableStreamAmount(StreamValue(stream, slot, units, 0.0), 0.0, stream.Name(), slot,
-                                units, warnings);
+      double value = 0.0;
+      return ReadStreamAmount(&stream, slot, units, &value) == Found::kValue && value > 0.0
+                 ? value
+                 : 0.0;
     };
     WriteStatus({in_step, kStatusMassFlow});
     const double mass = amount(kStreamVaporMassFlow, kUnitsLbPerHour);
@@ -225,8 +229,8 @@ int CTurbObj::turb_stp() {
   bool allow_resize = true;
   // A design temperature of 0 DEG F pins the design as any other does.
   if (lib_resize_locked() &&
-      lib_get_and_adjust_api(proj_object, kSlotDesignGaugePressure, &record->design_press,
-                             kUnitsPsi) &&
+      ReadDesignValueApi(proj_object, kSlotDesignGaugePressure, kUnitsPsi,
+                         &record->design_press) == Found::kValue &&
       lib_read_value_api(proj_object, kSlotDesignTemperature, kUnitsDegF,
                          &record->design_temp) == Found::kValue) {
     record->design_temp_given = true;
@@ -345,14 +349,12 @@ int CTurbObj::turb_siz() {
     if (!Valid(comp_object)) {
       record->fractional_efficiency = 0.0;
     } else {
+      // A plain efficiency above 1 (85 meant as a percent) is said and the
+      // default stands; {85, "PERCENT"} is 0.85.
       auto efficiency_of = [&](CkvValueObject* object) {
         double value = 0.0;
-        char units[kNameLen] = {};
-        // An efficiency above 1 (85 meant as a percent) is said and the
-        // default stands, as for the other classes' fractions.
-        return lib_get_number_and_units_api(object, kSlotEfficiency, &value, units,
-                                            sizeof units) &&
-                       IsUsableFraction(kSlotEfficiency, value)
+        return ReadFractionApi(object, kSlotEfficiency, kUnitsFraction, FractionRule::kFraction,
+                               &value) == Found::kValue
                    ? value
                    : 1.0;
       };

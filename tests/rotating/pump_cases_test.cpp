@@ -258,6 +258,9 @@ TEST(PumpCases, StreamsWithoutAValueCountAsNotGivingIt) {
       {"PSLURRYCOMP", "P-SLURRY", 7176.0, 110.0, 121.0, 120.0, 100.0, 102.0, 152.0, nullptr},
       {"PBARECOMP", "P-BARE", 10000.0, 160.25641026, 176.28205128, 0.0, -10000.0, -10000.0,
        std::nan(""),
+       "No exit pressure was found in the exit stream(s), the block or the component (slot "
+       "\"PRESSURE\" or \"EXIT PRESSURE\"): the design pressure (\"CpDesignGaugePressure\") "
+       "could not be worked out and is not written.\n"
        "No exit, inlet, block or component temperature was found: no design temperature "
        "(\"CpDesignTemperature\") is worked out or written.\n"
        "No exit pressure was found in the exit stream(s) (slot \"PRESSURE\"). Cannot estimate "

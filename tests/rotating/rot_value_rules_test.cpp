@@ -17,6 +17,7 @@ using nlohmann::json;
 using value_rule_table::Absent;
 using value_rule_table::Number;
 using value_rule_table::Row;
+using value_rule_table::Text;
 
 json Quantity(double value, const char* units) { return {{"value", value}, {"units", units}}; }
 
@@ -229,7 +230,8 @@ TEST(RotatingValueRules, PumpCompressorAndTurbine) {
                    Number("TB101COMP", "TB-101", "FRACTIONAL EFFICIENCY",
                           efficiency > 1.0 ? 1.0 : 0.5, "")};
     if (efficiency > 1.0) {
-      row.report_has = {"\"EFFICIENCY\" of 85 is no fraction between 0 and 1: it is not used."};
+      row.report_has = {
+          "\"EFFICIENCY\" of 85 FRACTION is no fraction between 0 and 1: it is not used."};
     }
     rows.push_back(row);
   }
@@ -237,5 +239,236 @@ TEST(RotatingValueRules, PumpCompressorAndTurbine) {
   // Every result is read back by the next run (a stored capacity or power
   // is the user's): each row is sized three times.
   for (Row& row : rows) row.three_runs = true;
+  value_rule_table::CheckRows(rows);
+}
+
+// A pump given its head and no exit pressure sizes on the head; the design
+// pressure needs an exit pressure (the discharge is not worked back from the
+// head), so none is written and the warning says so. 150 FEET = 45.72 M.
+TEST(RotatingValueRules, PumpHeadWithoutExitPressure) {
+  std::vector<Row> rows;
+  const std::string warned =
+      "the design pressure (\"CpDesignGaugePressure\") could not be worked out";
+  for (const bool metric : {false, true}) {
+    json document = Readme("pump");
+    if (metric) document["project"]["unit_set"] = "metric";
+    document["databases"]["P101COMP"]["P-101"]["slots"]["CpFluidHead"] =
+        metric ? Quantity(45.72, "M") : Quantity(150, "FEET");
+    Row control;
+    control.name = std::string("pump, head and exit pressure, ") + (metric ? "metric" : "english");
+    control.document = document.dump(2);
+    control.expects = {Number("P101COMP", "P-101", "CpFluidHead", 150.0, "FEET"),
+                       Number("P101COMP", "P-101", "CpLiquidFlowrate", 200.0, "CFH")};
+    control.report_lacks = {warned};
+    control.three_runs = true;
+    rows.push_back(control);
+
+    Slots(document, "S2").erase("PRESSURE");
+    Row row;
+    row.name = std::string("pump, head without exit pressure, ") + (metric ? "metric" : "english");
+    row.document = document.dump(2);
+    // 10000 LB/H at 50 PCF: 200 CFH; the head as given.
+    row.expects = {Number("P101COMP", "P-101", "CpFluidHead", 150.0, "FEET"),
+                   Number("P101COMP", "P-101", "CpLiquidFlowrate", 200.0, "CFH"),
+                   Absent("P101COMP", "P-101", "CpDesignGaugePressure")};
+    row.report_has = {warned};
+    row.three_runs = true;
+    rows.push_back(row);
+  }
+  value_rule_table::CheckRows(rows);
+}
+
+// A cooling tower is one item: a stored count is said not to be used and
+// "1" is written; sized again, the "1" it wrote is its own and says nothing.
+TEST(RotatingValueRules, CoolingTowerStoredCount) {
+  std::vector<Row> rows;
+  for (const char* stored : {"3", "3000000000"}) {
+    for (const bool metric : {false, true}) {
+      json document = Readme("cooling-tower");
+      if (metric) document["project"]["unit_set"] = "metric";
+      document["databases"]["CT101COMP"]["CT-101"]["slots"]["CpNumberItems"] = stored;
+      Row row;
+      row.name = std::string("cooling tower, stored count ") + stored + (metric ? ", metric" : "");
+      row.document = document.dump(2);
+      row.expects = {Text("CT101COMP", "CT-101", "CpNumberItems", "1")};
+      row.report_has = {std::string("The stored \"CpNumberItems\" ") + stored +
+                        " is not used: a cooling tower is sized as one item and \"1\" is "
+                        "written."};
+      rows.push_back(row);
+    }
+  }
+  // The control: the count it wrote itself, on every run, without a word.
+  {
+    Row row;
+    row.name = "cooling tower, its own count";
+    row.document = Readme("cooling-tower").dump(2);
+    row.expects = {Text("CT101COMP", "CT-101", "CpNumberItems", "1")};
+    row.report_lacks = {"is not used"};
+    row.three_runs = true;
+    rows.push_back(row);
+  }
+  value_rule_table::CheckRows(rows);
+}
+
+// Values read in the measure they are: an intercooler temperature below
+// absolute zero on the project item of a "DGC" compressor is said and not
+// used, and neither intercooler slot is written; 100 DEG F (control) is
+// written with "CpInterCoolerYN" "YES". Metric: 100 DEG F = 37.7778 DEG C.
+TEST(RotatingValueRules, CompressorIntercoolerTemperature) {
+  std::vector<Row> rows;
+  for (const bool metric : {false, true}) {
+    for (const double temperature : {100.0, -500.0}) {
+      json document = Readme("compressor");
+      if (metric) document["project"]["unit_set"] = "metric";
+      document["databases"]["K101COMP"]["equipment information"]["slots"]["category code"] =
+          "DGC";
+      document["items"]["K-101"]["slots"]["CpIntercoolerOutletTemperature"] =
+          Quantity(temperature, "DEG F");
+      Row row;
+      row.name = std::string("compressor, intercooler ") + std::to_string(temperature) +
+                 (metric ? ", metric" : "");
+      row.document = document.dump(2);
+      if (temperature > 0.0) {
+        row.expects = {
+            Number("K101COMP", "K-101", "CpIntercoolerOutletTemperature", 100.0, "DEG F"),
+            Text("K101COMP", "K-101", "CpInterCoolerYN", "YES")};
+        row.report_lacks = {"absolute zero"};
+      } else {
+        row.expects = {Absent("K101COMP", "K-101", "CpIntercoolerOutletTemperature"),
+                       Absent("K101COMP", "K-101", "CpInterCoolerYN"),
+                       Number("K101COMP", "K-101", "CpActualGasFlowrateInlet", 16500.0, "CFH")};
+        row.report_has = {"\"CpIntercoolerOutletTemperature\" of -500 DEG F is below absolute zero"};
+      }
+      row.three_runs = true;
+      rows.push_back(row);
+    }
+  }
+  value_rule_table::CheckRows(rows);
+}
+
+// Fractions and factors read in the slot's own unit: a number that carries
+// PERCENT or FRACTION is converted, a plain one keeps its reading. The
+// README pump (10000 LB/H at 50 PCF: 200 CFH) and compressor (1200 LB/H at
+// 0.08 PCF: 15000 CFH), English and metric, each sized three times.
+TEST(RotatingValueRules, FractionsAndFactorsInTheirUnits) {
+  std::vector<Row> rows;
+  const auto add = [&](Row row, bool metric, json document) {
+    if (metric) document["project"]["unit_set"] = "metric";
+    row.name += metric ? ", metric" : ", english";
+    row.document = document.dump(2);
+    row.three_runs = true;
+    rows.push_back(row);
+  };
+  for (const bool metric : {false, true}) {
+    // Pump overdesign {120, "PERCENT"} on the project item: 1.2 x 200 = 240
+    // CFH; as the criterion the same.
+    {
+      json document = Readme("pump");
+      document["items"]["P-101"]["slots"]["Pump overdesign factor"] = Quantity(120, "PERCENT");
+      Row row;
+      row.name = "pump, overdesign 120 PERCENT on the item";
+      row.expects = {Number("P101COMP", "P-101", "CpLiquidFlowrate", 240.0, "CFH")};
+      add(row, metric, document);
+
+      json criterion = Readme("pump");
+      criterion["items"]["P-101"]["model"] = "DCP CENTRIF";
+      criterion["design_criteria"] = {
+          {"DCP CENTRIF", {{"Pump overdesign factor", Quantity(120, "PERCENT")}}}};
+      row.name = "pump, overdesign criterion 120 PERCENT";
+      add(row, metric, criterion);
+    }
+    // Compressor overdesign {110, "PERCENT"}: 1.1 x 15000 = 16500 CFH.
+    {
+      json document = Readme("compressor");
+      document["items"]["K-101"]["slots"]["Compressor Overdesign Factor"] =
+          Quantity(110, "PERCENT");
+      Row row;
+      row.name = "compressor, overdesign 110 PERCENT on the item";
+      row.expects = {Number("K101COMP", "K-101", "CpActualGasFlowrateInlet", 16500.0, "CFH")};
+      add(row, metric, document);
+    }
+    // The pump's efficiency slot holds percent. {0.85, "FRACTION"} is 85 %;
+    // both sides of the limit: 100 PERCENT and {1, "FRACTION"} are 100 %,
+    // 100.0001 PERCENT and a plain 250 are said and the default 70 stands.
+    const struct {
+      json value;
+      double percent;
+      const char* refused;  // the value as the warning shows it, or null
+    } efficiencies[] = {
+        {Quantity(0.85, "FRACTION"), 85.0, nullptr},
+        {Quantity(100, "PERCENT"), 100.0, nullptr},
+        {Quantity(1, "FRACTION"), 100.0, nullptr},
+        {85, 85.0, nullptr},
+        // The warning shows the number to six figures: 100.0001 as 100.
+        {Quantity(100.0001, "PERCENT"), 70.0, "100 PERCENT is no fraction between 0 and 1"},
+        {250, 70.0, "250 is no fraction between 0 and 1"},
+    };
+    for (const auto& one : efficiencies) {
+      json document = Readme("pump");
+      // On the project item, which no run writes over: said on every run.
+      document["items"]["P-101"]["slots"]["CpPumpEfficiencyPercent"] = one.value;
+      Row row;
+      row.name = "pump, efficiency " + one.value.dump();
+      row.expects = {
+          Number("P101COMP", "P-101", "CpPumpEfficiencyPercent", one.percent, ""),
+          Number("P101COMP", "P-101", "PUMP FRACTIONAL EFFICIENCY", one.percent / 100.0, ""),
+          Number("P101COMP", "P-101", "CpLiquidFlowrate", 200.0, "CFH")};
+      if (one.refused) {
+        row.report_has = {std::string("\"CpPumpEfficiencyPercent\" of ") + one.refused};
+      } else {
+        row.report_lacks = {"\"CpPumpEfficiencyPercent\" of"};
+      }
+      add(row, metric, document);
+    }
+    // The turbine's "EFFICIENCY" is a fraction: {85, "PERCENT"} is 0.85,
+    // written beside the README's 831.636 HP, which it does not change.
+    {
+      json document = Readme("turbine");
+      document["databases"]["TB101COMP"]["TB-101"]["slots"]["EFFICIENCY"] =
+          Quantity(85, "PERCENT");
+      Row row;
+      row.name = "turbine, efficiency 85 PERCENT";
+      row.expects = {Number("TB101COMP", "TB-101", "FRACTIONAL EFFICIENCY", 0.85, ""),
+                     Number("TB101COMP", "TB-101", "CpPowerOutput", 831.636, "HP", 1e-6)};
+      row.report_lacks = {"no fraction"};
+      add(row, metric, document);
+    }
+  }
+  value_rule_table::CheckRows(rows);
+}
+
+// Design inputs below 0 are said with the number and units the user gave,
+// and not used: the figures are those without them.
+TEST(RotatingValueRules, NegativeDesignInputsSaid) {
+  std::vector<Row> rows;
+  for (const bool metric : {false, true}) {
+    {
+      json document = Readme("pump");
+      if (metric) document["project"]["unit_set"] = "metric";
+      // On the project item, which no run writes over: said on every run.
+      document["items"]["P-101"]["slots"]["CpFluidHead"] = Quantity(-150, "FEET");
+      Row row;
+      row.name = std::string("pump, head -150 FEET") + (metric ? ", metric" : "");
+      row.document = document.dump(2);
+      // The head from the pressures: (120 - 20) x 2.31 / (50 / 62.43) = 288.427 FEET.
+      row.expects = {Number("P101COMP", "P-101", "CpFluidHead", 288.427, "FEET", 1e-5)};
+      row.report_has = {"\"CpFluidHead\" of -150 FEET"};
+      row.three_runs = true;
+      rows.push_back(row);
+    }
+    {
+      json document = Readme("compressor");
+      if (metric) document["project"]["unit_set"] = "metric";
+      document["items"]["K-101"]["slots"]["CpSpecificHeatRatio"] = -1.3;
+      Row row;
+      row.name = std::string("compressor, ratio of specific heats -1.3") + (metric ? ", metric" : "");
+      row.document = document.dump(2);
+      row.expects = {Number("K101COMP", "K-101", "CpActualGasFlowrateInlet", 16500.0, "CFH"),
+                     Absent("K101COMP", "K-101", "CpSpecificHeatRatio")};
+      row.report_has = {"\"CpSpecificHeatRatio\" of -1.3"};
+      row.three_runs = true;
+      rows.push_back(row);
+    }
+  }
   value_rule_table::CheckRows(rows);
 }
