@@ -4,6 +4,7 @@
 
 #include <cstdarg>
 #include <cstddef>
+#include <optional>
 #include <string>
 
 #include "framework/circle_constants.h"
@@ -389,6 +390,21 @@ struct DesignConditionForm {
   const ves_text::StatusStep* closing;
 };
 
+// Flows, pressure and temperature of one stream as the stream step reads
+// them. A pressure or temperature the stream does not give (or gives as a
+// state no fluid can have) is none: another stream decides, and the
+// defaults stand only when no stream gives one.
+struct VesselStreamRead {
+  double vap_mass = 0.0;  // LB/H
+  double liq_mass = 0.0;  // LB/H
+  double liq_vol = 0.0;   // CF/H
+  double vap_vol = 0.0;   // CF/H
+  std::optional<double> pressure;     // PSIA
+  std::optional<double> temperature;  // DEG F
+  // Set when the name is a stream of the project.
+  bool read = false;
+};
+
 // How an item's project inputs and design criteria are read.
 enum class VesselInputKind { kAgitated, kStorage, kProcess };
 // How an item is designed and written.
@@ -460,13 +476,14 @@ class CVesObj : public CSizeEquip {
 
   // Streams and design conditions.
   int vsstream();
-  void vsstream_get_stream_flow_properties(const char* name, double* vap_mass, double* liq_mass,
-                                           double* liq_vol, double* vap_vol, double* pressure,
-                                           double* temperature);
+  VesselStreamRead vsstream_get_stream_flow_properties(const char* name);
   void vsstream_assign_liquid_streams(double density1, const char* name1, double density2,
                                       const char* name2);
-  void vsstream_get_design_temp_and_pressure(double max_inlet_temp, double max_inlet_press,
-                                             double max_exit_temp, double max_exit_press);
+  // The operating pressure and temperature: the highest any stream gives,
+  // the defaults (15 PSI, 77 DEG F) only where none gives one.
+  void vsstream_get_operating_conditions(std::optional<double> max_temp,
+                                         std::optional<double> max_press);
+  void vsstream_get_design_temp_and_pressure();
   int vessel_input_is_ok();
   int vsstream_write_streams_and_port_function_ex();
   // True when `list` names a stream the stream step would read (not only
@@ -577,6 +594,9 @@ class CVesObj : public CSizeEquip {
   // The operating and design conditions and the vacuum rule, in the form of
   // the writer.
   void WriteDesignConditions(const DesignConditionForm& form);
+  // The vacuum design pressure of a vessel that runs below the atmosphere,
+  // or whose design pressure lies below it.
+  void WriteVacuumDesign();
   void WriteUnitResult(const char* slot, double value, const char* english, const char* metric);
   // A dimension or capacity of the design: written only when the last design
   // of this object completed and the value is above 0. A failed design

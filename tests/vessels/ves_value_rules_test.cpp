@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -75,6 +77,39 @@ std::string CapacitiesGiven(double capacity, double gallons) {
   Slots(document, "AG1COMP", "AG-1")["CpLiquidVolume"] = Quantity(capacity, "CF");
   Slots(document, "TK1COMP", "TK-1")["CpLiquidVolumeGallonsBarrels"] = Quantity(gallons, "GALLONS");
   return document.dump(2);
+}
+
+// A README sample (tests/fixtures/vessels/readme_*.json) in `unit_set`.
+Json Readme(const char* name, const char* unit_set) {
+  Json document = Json::parse(ves_test::ReadFixture(std::string("readme_") + name + ".json"));
+  document["project"]["unit_set"] = unit_set;
+  return document;
+}
+
+Json& StreamSlots(Json& document, const char* stream) {
+  return document["streams"]["PROCESS"][stream]["slots"];
+}
+
+// The README drum: V-102, DRUM-IN 3000 LB/H of vapour (0.075 PCF) and 42 000
+// LB/H of liquid at 60 PSIA and 100 °F; exits DRUM-VAP, DRUM-OIL 40 000 LB/H
+// at 50 PCF, DRUM-WATER 2000 LB/H without a density (62.4 PCF).
+Json Drum(const char* unit_set) { return Readme("drum", unit_set); }
+
+// The README separator: V-101, FLASH-IN 90 000 LB/H of vapour at 0.6 PCF and
+// 6000 LB/H of liquid at 45 PCF, 150 PSIA and 120 °F; exits FLASH-VAP and
+// FLASH-LIQ without temperature or pressure.
+Json Separator(const char* unit_set) { return Readme("separator", unit_set); }
+
+// The separator fed 60 000 LB/H of liquid, which leaves as FLASH-LIQ 57 000
+// and FLASH-LIQ2 3000 LB/H, both at 45 PCF, the exits in `exits` order.
+Json SeparatorTwoLiquids(const char* unit_set, const std::vector<std::string>& exits) {
+  Json document = Separator(unit_set);
+  StreamSlots(document, "FLASH-IN")["LIQUID MASS FLOW"] = Quantity(60000, "LB/H");
+  StreamSlots(document, "FLASH-LIQ")["LIQUID MASS FLOW"] = Quantity(57000, "LB/H");
+  StreamSlots(document, "FLASH-LIQ2") = {{"LIQUID MASS FLOW", Quantity(3000, "LB/H")},
+                                         {"LIQUID MASS DENSITY", Quantity(45, "PCF")}};
+  document["blocks"]["B1"]["slots"]["Exit stream"] = exits;
+  return document;
 }
 
 TEST(VesselValueRules, OneTable) {
@@ -327,6 +362,277 @@ TEST(VesselValueRules, OneTable) {
                    "\"CpLiquidVolume\" of -500 CF is not above 0: it is not used."},
                   {},
                   false});
+
+  value_rule_table::CheckRows(rows);
+}
+
+// Liquids that are not separated, the streams' conditions, kept design
+// values and the vacuum design, through the dimensor command.
+TEST(VesselValueRules, LiquidsConditionsAndVacuum) {
+  std::vector<Row> rows;
+  using value_rule_table::Expect;
+
+  // Liquids less than 5 % apart are one liquid -------------------------------
+  // DRUM-OIL at 62.4 PCF beside DRUM-WATER's 62.4: 42 000 / 62.4 = 673.08
+  // CF/H for 10 min = 112.18 CF / (1 - 0.2) = 140.22 CF; D = (4 × 140.22 /
+  // (3π))^0.33 = 59.51^0.33 = 3.851 → 4.0 ft; L = 4 × 140.22 / (π × 3.851²)
+  // = 12.04 → 12.5 ft; π/4 × 4² × 12.5 = 157.08 CF = 4.44797 M3. The vapour
+  // (40 000 CF/H, Kv 0.2513 at S = 14 × √(0.075/62.4) = 0.4854) needs only
+  // 0.72 ft. No boot. (The oil's flow alone gave 1.5 by 4.5 ft, 7.95 CF.)
+  const std::vector<Expect> drum_as_one = {
+      Number("V102COMP", "V-102", "CpVesselDiameter", 4.0, "FEET", 1e-12),
+      Number("V102COMP", "V-102", "CpTangentTangentLength", 12.5, "FEET", 1e-12),
+      Number("V102COMP", "V-102", "CpLiquidVolume", 157.0796, "CF", 1e-6),
+      Absent("V102COMP", "V-102", "CpDripLegDiameter"),
+      Absent("V102COMP", "V-102", "CpDripLegLength")};
+  for (const char* unit_set : {"english", "metric"}) {
+    Json document = Drum(unit_set);
+    StreamSlots(document, "DRUM-OIL")["LIQUID MASS DENSITY"] = Quantity(62.4, "PCF");
+    rows.push_back({std::string("horizontal drum: two liquids at 62.4 PCF held as one, ") + unit_set,
+                    document.dump(2), {"--item", "V102COMP"}, 0, drum_as_one, {}, {}, true});
+    // Control: the same 42 000 LB/H through one liquid exit.
+    Json one_exit = Drum(unit_set);
+    StreamSlots(one_exit, "DRUM-OIL") = {{"LIQUID MASS FLOW", Quantity(42000, "LB/H")},
+                                         {"LIQUID MASS DENSITY", Quantity(62.4, "PCF")}};
+    one_exit["blocks"]["B1"]["slots"]["Exit stream"] = Json::array({"DRUM-VAP", "DRUM-OIL"});
+    rows.push_back({std::string("horizontal drum: control, 42 000 LB/H through one exit, ") +
+                        unit_set,
+                    one_exit.dump(2), {"--item", "V102COMP"}, 0, drum_as_one, {}, {}, true});
+  }
+  // The separator's 57 000 + 3000 LB/H at 45 PCF: 1333.3 CF/H for 10 min,
+  // 222.2 CF. S = 60 000 / 90 000 × √(0.6/45) = 0.07698, Kv = 0.4414, 13 670
+  // ft/h, vapour diameter 3.74 ft; liquid: 2.3562 D³ - 1.5708 D² = 222.2
+  // (2 ft above the level) gives D = 4.785 → 5 ft; level 4 × 222.2 / (π ×
+  // 4.785²) = 12.36 + 0.5 + 2 = 14.86 → 15 ft; π/4 × 25 × 15 = 294.524 CF,
+  // in either order (FLASH-LIQ's flow alone gave 5 by 15 ft listed first,
+  // FLASH-LIQ2's 5 by 6.5 ft, 127.627 CF).
+  const std::vector<Expect> separator_as_one = {
+      Number("V101COMP", "V-101", "CpVesselDiameter", 5.0, "FEET", 1e-12),
+      Number("V101COMP", "V-101", "CpTangentTangentHeight", 15.0, "FEET", 1e-12),
+      Number("V101COMP", "V-101", "CpLiquidVolume", 294.5243, "CF", 1e-6)};
+  const struct {
+    const char* unit_set;
+    std::vector<std::string> exits;
+  } separators[] = {
+      {"english", {"FLASH-VAP", "FLASH-LIQ", "FLASH-LIQ2"}},
+      {"english", {"FLASH-VAP", "FLASH-LIQ2", "FLASH-LIQ"}},
+      {"metric", {"FLASH-VAP", "FLASH-LIQ2", "FLASH-LIQ"}},
+  };
+  for (const auto& c : separators) {
+    rows.push_back({"vertical separator: two liquids at 45 PCF held as one, " + c.exits[1] +
+                        " first, " + c.unit_set,
+                    SeparatorTwoLiquids(c.unit_set, c.exits).dump(2), {"--item", "V101COMP"}, 0,
+                    separator_as_one, {}, {}, true});
+  }
+  // Both sides of 5 %: DRUM-WATER at 52.45 PCF is 4.9 % above the oil's 50
+  // and is held with it: 800 + 38.13 = 838.13 CF/H, 139.69 / 0.8 = 174.61
+  // CF, D = 74.11^0.33 = 4.140 → 4.5 ft, L = 12.97 → 13 ft, no boot. At
+  // 52.5 PCF (5 %) it is separated: 800 CF/H, 166.67 CF, D = 4.077 → 4.5 ft,
+  // L = 12.76 → 13 ft, and its 38.10 CF/H for 10 min (6.35 CF) gets a boot
+  // of at least 1.5 ft and 4 × 6.35 / (π × 1.5²) = 3.59 → 4 ft.
+  // π/4 × 4.5² × 13 = 206.756 CF either way.
+  const struct {
+    double density;
+    const char* unit_set;
+    bool boot;
+  } limits[] = {{52.45, "english", false}, {52.45, "metric", false}, {52.5, "english", true}};
+  for (const auto& c : limits) {
+    Json document = Drum(c.unit_set);
+    StreamSlots(document, "DRUM-WATER")["LIQUID MASS DENSITY"] = Quantity(c.density, "PCF");
+    std::vector<Expect> expects = {
+        Number("V102COMP", "V-102", "CpVesselDiameter", 4.5, "FEET", 1e-12),
+        Number("V102COMP", "V-102", "CpTangentTangentLength", 13.0, "FEET", 1e-12),
+        Number("V102COMP", "V-102", "CpLiquidVolume", 206.75607, "CF", 1e-6)};
+    if (c.boot) {
+      expects.push_back(Number("V102COMP", "V-102", "CpDripLegDiameter", 1.5, "FEET", 1e-12));
+      expects.push_back(Number("V102COMP", "V-102", "CpDripLegLength", 4.0, "FEET", 1e-12));
+    } else {
+      expects.push_back(Absent("V102COMP", "V-102", "CpDripLegDiameter"));
+    }
+    rows.push_back({std::string("horizontal drum: water at ") + std::to_string(c.density) +
+                        " PCF beside oil at 50, " + c.unit_set,
+                    document.dump(2), {"--item", "V102COMP"}, 0, expects, {}, {}, true});
+  }
+
+  // Exits without a temperature or pressure do not outvote the inlet --------
+  // The inlet at 40 °F: operating 40, design 40 + 50 = 90 °F (277.594 and
+  // 305.372 K); at 5 PSIA: -9.696 PSIG, design max(1.1 × -9.696, -9.696 +
+  // 25) = 15.304 PSIG (105.5174 KPAG) and, below the atmosphere, full vacuum
+  // -14.6 PSIG (-100.6635 KPAG). With no stream giving either, 77 / 127 °F
+  // and 15 PSIA: 0.304 + 25 = 25.304 PSIG, no vacuum.
+  const struct {
+    const char* name;
+    const char* database;
+    const char* object;
+    const char* inlet;
+    const char* unit_set;
+    std::optional<double> inlet_temperature;  // DEG F; none: the slot removed
+    std::optional<double> inlet_pressure;     // PSIA
+    double operating, design;                 // in `temperature_units`
+    const char* temperature_units;
+    double design_gauge;
+    std::optional<double> vacuum;
+    const char* pressure_units;
+  } conditions[] = {
+      {"vertical separator", "V101COMP", "V-101", "FLASH-IN", "english", 40.0, 150.0, 40.0, 90.0,
+       "DEG F", 160.304, std::nullopt, "PSIG"},
+      {"vertical separator", "V101COMP", "V-101", "FLASH-IN", "metric", 40.0, 150.0, 277.594444,
+       305.372222, "DEG K", 1105.2572, std::nullopt, "KPAG"},
+      {"vertical separator", "V101COMP", "V-101", "FLASH-IN", "english", 120.0, 5.0, 120.0, 170.0,
+       "DEG F", 15.304, -14.6, "PSIG"},
+      {"vertical separator", "V101COMP", "V-101", "FLASH-IN", "metric", 120.0, 5.0, 322.038889,
+       349.816667, "DEG K", 105.5174, -100.6635, "KPAG"},
+      {"vertical separator", "V101COMP", "V-101", "FLASH-IN", "english", std::nullopt,
+       std::nullopt, 77.0, 127.0, "DEG F", 25.304, std::nullopt, "PSIG"},
+      {"horizontal drum", "V102COMP", "V-102", "DRUM-IN", "english", 40.0, 5.0, 40.0, 90.0,
+       "DEG F", 15.304, -14.6, "PSIG"},
+      {"horizontal drum", "V102COMP", "V-102", "DRUM-IN", "metric", 40.0, 5.0, 277.594444,
+       305.372222, "DEG K", 105.5174, -100.6635, "KPAG"},
+  };
+  for (const auto& c : conditions) {
+    Json document = Readme(std::string(c.database) == "V101COMP" ? "separator" : "drum", c.unit_set);
+    Json& inlet = StreamSlots(document, c.inlet);
+    if (c.inlet_temperature) {
+      inlet["TEMPERATURE"] = Quantity(*c.inlet_temperature, "DEG F");
+    } else {
+      inlet.erase("TEMPERATURE");
+    }
+    if (c.inlet_pressure) {
+      inlet["PRESSURE"] = Quantity(*c.inlet_pressure, "PSIA");
+    } else {
+      inlet.erase("PRESSURE");
+    }
+    std::vector<Expect> expects = {
+        Number(c.database, c.object, "CpOperatingTemperature", c.operating, c.temperature_units,
+               1e-6),
+        Number(c.database, c.object, "CpDesignTemperature", c.design, c.temperature_units, 1e-6),
+        Number(c.database, c.object, "CpDesignGaugePressure", c.design_gauge, c.pressure_units,
+               1e-5)};
+    expects.push_back(c.vacuum ? Number(c.database, c.object, "CpVacuumDesignGaugePressure",
+                                        *c.vacuum, c.pressure_units, 1e-5)
+                               : Absent(c.database, c.object, "CpVacuumDesignGaugePressure"));
+    char name[256];
+    std::snprintf(name, sizeof name, "%s: inlet at %s °F and %s PSIA, exits without, %s", c.name,
+                  c.inlet_temperature ? std::to_string(*c.inlet_temperature).c_str() : "no",
+                  c.inlet_pressure ? std::to_string(*c.inlet_pressure).c_str() : "no",
+                  c.unit_set);
+    rows.push_back({name, document.dump(2), {"--item", c.database}, 0, expects, {}, {}, true});
+  }
+  {
+    // Control: the exits at the inlet's 40 °F and 5 PSIA give the same.
+    Json document = Separator("english");
+    for (const char* stream : {"FLASH-IN", "FLASH-VAP", "FLASH-LIQ"}) {
+      StreamSlots(document, stream)["TEMPERATURE"] = Quantity(40, "DEG F");
+      StreamSlots(document, stream)["PRESSURE"] = Quantity(5, "PSIA");
+    }
+    rows.push_back({"vertical separator: control, every stream at 40 °F and 5 PSIA",
+                    document.dump(2), {"--item", "V101COMP"}, 0,
+                    {Number("V101COMP", "V-101", "CpOperatingTemperature", 40.0, "DEG F", 1e-9),
+                     Number("V101COMP", "V-101", "CpDesignTemperature", 90.0, "DEG F", 1e-9),
+                     Number("V101COMP", "V-101", "CpDesignGaugePressure", 15.304, "PSIG", 1e-9),
+                     Number("V101COMP", "V-101", "CpVacuumDesignGaugePressure", -14.6, "PSIG",
+                            1e-9)},
+                    {}, {}, true});
+  }
+
+  // Kept design values: 0 °F is kept, and one vacuum rule ---------------------
+  // "CpAllowResize" "No" with a design pressure and temperature keeps both:
+  // no operating temperature is written (the item keeps its own), 0 °F as
+  // 1 °F. The vacuum design follows the one rule: the vessel runs below the
+  // atmosphere (FLASH-IN at 5 PSIA), or its kept design pressure lies more
+  // than 0.01 PSI below 14.6 PSIA: the figure is the lower of the design
+  // pressure as gauge (kept - 14.696) and nothing stored, full vacuum when
+  // that is 0 or above.
+  const struct {
+    const char* name;
+    const char* unit_set;
+    Json item_slots;
+    std::optional<double> inlet_pressure;  // PSIA; none: the README's 150
+    double design_temperature;             // DEG F written
+    bool operating_written;
+    double design_gauge;                   // PSIG written
+    std::optional<double> vacuum;          // PSIG
+  } kept[] = {
+      {"kept 0 °F", "english",
+       {{"CpAllowResize", "No"}, {"CpDesignGaugePressure", Quantity(100, "PSIG")},
+        {"CpDesignTemperature", Quantity(0, "DEG F")}},
+       std::nullopt, 0.0, false, 100.0, std::nullopt},
+      {"kept 0 °F", "metric",
+       {{"CpAllowResize", "No"}, {"CpDesignGaugePressure", Quantity(100, "PSIG")},
+        {"CpDesignTemperature", Quantity(0, "DEG F")}},
+       std::nullopt, 0.0, false, 100.0, std::nullopt},
+      {"control: kept 1 °F", "english",
+       {{"CpAllowResize", "No"}, {"CpDesignGaugePressure", Quantity(100, "PSIG")},
+        {"CpDesignTemperature", Quantity(1, "DEG F")}},
+       std::nullopt, 1.0, false, 100.0, std::nullopt},
+      // 50 PSIG kept at 5 PSIA: full vacuum (none was written before).
+      {"both kept at 5 PSIA", "english",
+       {{"CpAllowResize", "No"}, {"CpDesignGaugePressure", Quantity(50, "PSIG")},
+        {"CpDesignTemperature", Quantity(200, "DEG F")}},
+       5.0, 200.0, false, 50.0, -14.6},
+      {"both kept at 5 PSIA", "metric",
+       {{"CpAllowResize", "No"}, {"CpDesignGaugePressure", Quantity(50, "PSIG")},
+        {"CpDesignTemperature", Quantity(200, "DEG F")}},
+       5.0, 200.0, false, 50.0, -14.6},
+      // -5 PSIG kept: -5 (9.696 PSIA, below the atmosphere itself).
+      {"both kept, -5 PSIG, at 5 PSIA", "english",
+       {{"CpAllowResize", "No"}, {"CpDesignGaugePressure", Quantity(-5, "PSIG")},
+        {"CpDesignTemperature", Quantity(200, "DEG F")}},
+       5.0, 200.0, false, -5.0, -5.0},
+      // Only the pressure kept: the temperature follows the rule (120 + 50),
+      // and the vacuum design is the kept -5 (full vacuum before).
+      {"only -5 PSIG kept, at 5 PSIA", "english",
+       {{"CpAllowResize", "No"}, {"CpDesignGaugePressure", Quantity(-5, "PSIG")}},
+       5.0, 170.0, true, -5.0, -5.0},
+      {"only -5 PSIG kept, at 5 PSIA", "metric",
+       {{"CpAllowResize", "No"}, {"CpDesignGaugePressure", Quantity(-5, "PSIG")}},
+       5.0, 170.0, true, -5.0, -5.0},
+      // At 150 PSIA: a kept 14.59 PSIA lies at the margin (none); 14.58 PSIA
+      // beyond it: 14.58 - 14.696 = -0.116 PSIG; 14.6 PSIA at the limit.
+      {"kept 14.59 PSIA at 150 PSIA", "english",
+       {{"CpAllowResize", "No"}, {"CpDesignGaugePressure", Quantity(14.59, "PSIA")},
+        {"CpDesignTemperature", Quantity(200, "DEG F")}},
+       std::nullopt, 200.0, false, -0.106, std::nullopt},
+      {"kept 14.58 PSIA at 150 PSIA", "english",
+       {{"CpAllowResize", "No"}, {"CpDesignGaugePressure", Quantity(14.58, "PSIA")},
+        {"CpDesignTemperature", Quantity(200, "DEG F")}},
+       std::nullopt, 200.0, false, -0.116, -0.116},
+      {"kept 14.58 PSIA at 150 PSIA", "metric",
+       {{"CpAllowResize", "No"}, {"CpDesignGaugePressure", Quantity(14.58, "PSIA")},
+        {"CpDesignTemperature", Quantity(200, "DEG F")}},
+       std::nullopt, 200.0, false, -0.116, -0.116},
+      {"kept 14.6 PSIA at 150 PSIA", "english",
+       {{"CpAllowResize", "No"}, {"CpDesignGaugePressure", Quantity(14.6, "PSIA")},
+        {"CpDesignTemperature", Quantity(200, "DEG F")}},
+       std::nullopt, 200.0, false, -0.096, std::nullopt},
+  };
+  // 1 PSI = 6.894757 KPA; T(K) = (T(F) + 459.67) / 1.8.
+  constexpr double kKpaPerPsi = 6.894757;
+  for (const auto& c : kept) {
+    const bool metric = std::string(c.unit_set) == "metric";
+    Json document = Separator(c.unit_set);
+    document["items"]["V-101"]["slots"] = c.item_slots;
+    if (c.inlet_pressure) StreamSlots(document, "FLASH-IN")["PRESSURE"] = Quantity(*c.inlet_pressure, "PSIA");
+    const char* temperature_units = metric ? "DEG K" : "DEG F";
+    const double temperature =
+        metric ? (c.design_temperature + 459.67) / 1.8 : c.design_temperature;
+    const char* pressure_units = metric ? "KPAG" : "PSIG";
+    const double scale = metric ? kKpaPerPsi : 1.0;
+    std::vector<Expect> expects = {
+        Number("V101COMP", "V-101", "CpDesignTemperature", temperature, temperature_units, 1e-6),
+        Number("V101COMP", "V-101", "CpDesignGaugePressure", c.design_gauge * scale,
+               pressure_units, 1e-5)};
+    expects.push_back(c.operating_written
+                          ? Number("V101COMP", "V-101", "CpOperatingTemperature",
+                                   metric ? (120.0 + 459.67) / 1.8 : 120.0, temperature_units,
+                                   1e-6)
+                          : Absent("V101COMP", "V-101", "CpOperatingTemperature"));
+    expects.push_back(c.vacuum ? Number("V101COMP", "V-101", "CpVacuumDesignGaugePressure",
+                                        *c.vacuum * scale, pressure_units, 1e-5)
+                               : Absent("V101COMP", "V-101", "CpVacuumDesignGaugePressure"));
+    rows.push_back({std::string("vertical separator: ") + c.name + ", " + c.unit_set,
+                    document.dump(2), {"--item", "V101COMP"}, 0, expects, {}, {}, true});
+  }
 
   value_rule_table::CheckRows(rows);
 }
