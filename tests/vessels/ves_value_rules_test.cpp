@@ -637,4 +637,39 @@ TEST(VesselValueRules, LiquidsConditionsAndVacuum) {
   value_rule_table::CheckRows(rows);
 }
 
+// Given dimensions and the ratios of the design, through the dimensor
+// command: a ratio of 0 is not given, a negative one or a share above 1 is
+// warned and not used, and the default stands.
+TEST(VesselValueRules, DimensionsAndRatios) {
+  std::vector<Row> rows;
+  using value_rule_table::Expect;
+  constexpr const char* kFlowsOnly = "Vessel capacity will be based on inlet flows only.";
+
+  // The README agitated vessel given 3 by 9.5 ft: that shell, π/4 × 3² ×
+  // 9.5 = 67.1515 CF = 1.901536 M3, and nothing based on the flows. Without
+  // dimensions its capacity does come from the inlet: 9000 LB/H at 62.4 PCF
+  // for 10 min, 24.04 CF, 2.5 by 8 ft, 39.27 CF.
+  for (const char* unit_set : {"english", "metric"}) {
+    Json document = Readme("agitated", unit_set);
+    Slots(document, "AG101COMP", "AG-101")["CpVesselDiameter"] = Quantity(3, "FEET");
+    Slots(document, "AG101COMP", "AG-101")["CpTangentTangentHeight"] = Quantity(9.5, "FEET");
+    rows.push_back({std::string("agitated vessel: both dimensions given, ") + unit_set,
+                    document.dump(2), {"--item", "AG101COMP"}, 0,
+                    {Number("AG101COMP", "AG-101", "CpVesselDiameter", 3.0, "FEET", 1e-12),
+                     Number("AG101COMP", "AG-101", "CpTangentTangentHeight", 9.5, "FEET", 1e-12),
+                     Number("AG101COMP", "AG-101", "CpLiquidVolume", 67.15154, "CF", 1e-6)},
+                    {}, {kFlowsOnly}, true});
+  }
+  const std::vector<Expect> agitated = {
+      Number("AG101COMP", "AG-101", "CpVesselDiameter", 2.5, "FEET", 1e-12),
+      Number("AG101COMP", "AG-101", "CpTangentTangentHeight", 8.0, "FEET", 1e-12),
+      Number("AG101COMP", "AG-101", "CpLiquidVolume", 39.26991, "CF", 1e-6)};
+  // One run: a later run reads the dimensions of the first back as given.
+  rows.push_back({"agitated vessel: control, no dimensions given",
+                  Readme("agitated", "english").dump(2), {"--item", "AG101COMP"}, 0, agitated,
+                  {kFlowsOnly}, {}, false});
+
+  value_rule_table::CheckRows(rows);
+}
+
 }  // namespace
