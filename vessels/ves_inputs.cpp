@@ -180,6 +180,7 @@ int CVesObj::vsinp_proc_vs() {
       {kSlotMinDiameter, &VESSEL_INFO::min_diameter, kUnitsFeet},
   };
   for (const ItemRow& row : rows) ItemNumber(proj_object, row.slot, row.units, r.*row.field);
+  KeepGivenRatio(r.hd_ratio, kSlotProcessHd);
   ItemText(proj_object, kSlotSizingMethod, r.sizing_method, sizeof r.sizing_method);
   ItemNumber(proj_object, kSlotDisengagementFactor, kNoUnits, r.disengagement_factor);
   ItemNumber(proj_object, kSlotParticleDiameter, kUnitsFeet, r.particle_diameter);
@@ -200,6 +201,7 @@ void CVesObj::vsinp_get_horizontal(CkvValueObject* item) {
       {kSlotBootVelocity, &VESSEL_INFO::boot_liq_velocity, kUnitsFpm},
   };
   for (const ItemRow& row : rows) ItemNumber(item, row.slot, row.units, (*record).*row.field);
+  KeepVaporShare(record->r_vc);
 }
 
 void CVesObj::vsinp_get_vertical(CkvValueObject* item) {
@@ -251,6 +253,7 @@ int CVesObj::vsinp_agvs() {
       {kSlotDisengagementHeight, &VESSEL_INFO::ht_dis, kUnitsFeet},
   };
   for (const ItemRow& row : rows) ItemNumber(proj_object, row.slot, row.units, (*record).*row.field);
+  KeepGivenRatio(record->hd_ratio, kSlotProcessHd);
   return 1;
 }
 
@@ -281,10 +284,22 @@ void CVesObj::CriterionOrDefault(double& field, const char* name, const char* un
               : fallback;
 }
 
+void CVesObj::KeepGivenRatio(double& ratio, const char* slot) {
+  if (ratio != 0.0 && !IsGivenInput(slot, ratio, kNoUnits)) ratio = 0.0;
+}
+
+void CVesObj::KeepVaporShare(double& share) {
+  if (share != 0.0 && !IsUsableFraction(kSlotVaporAreaRatio, share)) share = 0.0;
+}
+
 double CVesObj::vsinp_proc_vs_determine_ht_dia_ratio(const char* criterion_name,
                                                      double design_pressure) {
+  // A ratio of 0 or less gives no cylinder: not given (a negative one is
+  // named), and the default by design pressure stands.
   double ratio = 0.0;
-  if (GetValueFromDesCriteria(criterion_name, ratio, kNoUnits)) return ratio;
+  if (GetValueFromDesCriteria(criterion_name, ratio, kNoUnits) &&
+      IsGivenInput(criterion_name, ratio, kNoUnits))
+    return ratio;
   if (design_pressure <= 250.0) return 3.0;
   if (design_pressure <= 500.0) return 4.0;
   return 5.0;
@@ -293,11 +308,18 @@ double CVesObj::vsinp_proc_vs_determine_ht_dia_ratio(const char* criterion_name,
 void CVesObj::vsinp_proc_vs_get_des() {
   VESSEL_INFO& r = *record;
   const bool horizontal = IsHorizontal();
-  if (r.hd_ratio == 0.0)
+  if (r.hd_ratio <= 0.0)
     r.hd_ratio = vsinp_proc_vs_determine_ht_dia_ratio(kSlotProcessHd, r.design_press);
   CriterionOrDefault(r.residence_time, kSlotResidenceTime, kUnitsMinute, 10.0);
-  CriterionOrDefault(r.r_vc, horizontal ? kSlotVaporAreaRatio : nullptr, kNoUnits,
-                     horizontal ? 0.2 : 1.0);
+  // The vapour's share of the section is a fraction: above 1 it is named
+  // and not used.
+  if (horizontal && r.r_vc <= 0.0) {
+    double share = 0.0;
+    if (GetValueFromDesCriteria(kSlotVaporAreaRatio, share, kNoUnits)) KeepVaporShare(share);
+    r.r_vc = share > 0.0 ? share : 0.2;
+  } else if (!horizontal) {
+    CriterionOrDefault(r.r_vc, nullptr, kNoUnits, 1.0);
+  }
   CriterionOrDefault(r.sep_factor_mult, horizontal ? kSlotSepFactorMult : nullptr, kNoUnits,
                      horizontal ? 1.25 : 1.0);
   // Kv keeps what it is given: a negative one stands for the correlation's

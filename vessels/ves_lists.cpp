@@ -180,6 +180,10 @@ int CVesObj::SetValues(CStrList& names, CStrList& values) {
     double converted = 0.0;
     if (ConvertUnitsChecked(number, units, row.units, converted)) field = converted;
   }
+  // The ratios of the design are checked as the item's and the criteria's
+  // are: none taken back from the screen is used outside its range.
+  KeepGivenRatio(r.hd_ratio, process_ratio ? kSlotProcessHd : kSlotStorageHd);
+  KeepVaporShare(r.r_vc);
 
   double factor = 0.0;
   char factor_units[kNameLen] = {};

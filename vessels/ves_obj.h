@@ -471,6 +471,13 @@ class CVesObj : public CSizeEquip {
   void vsinp_storage_get_des();
   void vsinp_proc_vs_get_des();
   double vsinp_proc_vs_determine_ht_dia_ratio(const char* criterion_name, double design_pressure);
+  // A height-to-diameter ratio read from `slot`: 0 or less is not given (a
+  // negative one is named) and leaves `ratio` 0 for the criteria and
+  // defaults.
+  void KeepGivenRatio(double& ratio, const char* slot);
+  // The vapour's share of a drum's section: a fraction; outside (0, 1] it
+  // is not given (named unless 0) and leaves `share` 0.
+  void KeepVaporShare(double& share);
   // One criterion into a field that is 0 or less, else its default.
   void CriterionOrDefault(double& field, const char* name, const char* units, double fallback);
 

@@ -664,6 +664,121 @@ TEST(VesselValueRules, DimensionsAndRatios) {
       Number("AG101COMP", "AG-101", "CpVesselDiameter", 2.5, "FEET", 1e-12),
       Number("AG101COMP", "AG-101", "CpTangentTangentHeight", 8.0, "FEET", 1e-12),
       Number("AG101COMP", "AG-101", "CpLiquidVolume", 39.26991, "CF", 1e-6)};
+  // The agitated vessel's criterion "Process Vessel Height to Diameter
+  // Ratio" under the item's model: -2 is named and not used, 0 is not
+  // given; the default 3 stands and the vessel is the control's 2.5 by 8 ft.
+  // (It failed "Vessel diameter cannot be calculated.")
+  const struct {
+    double ratio;
+    const char* unit_set;
+    const char* warning;
+  } agitated_ratios[] = {
+      {-2.0, "english",
+       "\"Process Vessel Height to Diameter Ratio\" of -2 is not above 0: it is not used."},
+      {-2.0, "metric",
+       "\"Process Vessel Height to Diameter Ratio\" of -2 is not above 0: it is not used."},
+      {0.0, "english", nullptr},
+  };
+  for (const auto& c : agitated_ratios) {
+    Json document = Readme("agitated", c.unit_set);
+    document["items"]["AG-101"] = {{"model", "DAT JACKETED"}, {"slots", Json::object()}};
+    document["design_criteria"]["DAT JACKETED"] = {
+        {"Process Vessel Height to Diameter Ratio", c.ratio}};
+    std::vector<std::string> has;
+    std::vector<std::string> lacks = {"cannot be calculated"};
+    if (c.warning != nullptr) {
+      has.push_back(c.warning);
+    } else {
+      lacks.push_back("is not above 0");
+    }
+    rows.push_back({std::string("agitated vessel: ratio criterion ") + std::to_string(c.ratio) +
+                        ", " + c.unit_set,
+                    document.dump(2), {"--item", "AG101COMP"}, 0, agitated, has, lacks, true});
+  }
+
+  // The drum's "Vapor area / cross sectional area" is a fraction: 20 (as a
+  // criterion under the item's model or on the project item) is named and
+  // not used, and so is -2; the default 0.2 stands: the README drum, 4.5 by
+  // 13 ft, 206.756 CF (hand-worked beside the 5 % rows above). (20 failed
+  // "Vessel Capacity could not be calculated."; -2 was dropped without a
+  // word.) At 1 the vapour leaves the liquid no room: the design refuses it.
+  const std::vector<Expect> drum = {
+      Number("V102COMP", "V-102", "CpVesselDiameter", 4.5, "FEET", 1e-12),
+      Number("V102COMP", "V-102", "CpTangentTangentLength", 13.0, "FEET", 1e-12),
+      Number("V102COMP", "V-102", "CpLiquidVolume", 206.75607, "CF", 1e-6),
+      Number("V102COMP", "V-102", "Vapor area / cross sectional area", 0.2, "", 1e-12)};
+  const struct {
+    double share;
+    bool criterion;
+    const char* unit_set;
+    const char* warning;
+  } shares[] = {
+      {20.0, true, "english",
+       "\"Vapor area / cross sectional area\" of 20 is no fraction between 0 and 1: it is not "
+       "used."},
+      {20.0, false, "english",
+       "\"Vapor area / cross sectional area\" of 20 is no fraction between 0 and 1: it is not "
+       "used."},
+      {20.0, false, "metric",
+       "\"Vapor area / cross sectional area\" of 20 is no fraction between 0 and 1: it is not "
+       "used."},
+      {-2.0, true, "english",
+       "\"Vapor area / cross sectional area\" of -2 is no fraction between 0 and 1: it is not "
+       "used."},
+      {-2.0, false, "english",
+       "\"Vapor area / cross sectional area\" of -2 is no fraction between 0 and 1: it is not "
+       "used."},
+  };
+  for (const auto& c : shares) {
+    Json document = Drum(c.unit_set);
+    document["items"]["V-102"] = {{"model", "DHT HORIZ DRUM"}, {"slots", Json::object()}};
+    if (c.criterion) {
+      document["design_criteria"]["DHT HORIZ DRUM"] = {
+          {"Vapor area / cross sectional area", c.share}};
+    } else {
+      document["items"]["V-102"]["slots"]["Vapor area / cross sectional area"] = c.share;
+    }
+    rows.push_back({std::string("horizontal drum: vapour share ") + std::to_string(c.share) +
+                        (c.criterion ? " as a criterion, " : " on the project item, ") +
+                        c.unit_set,
+                    document.dump(2), {"--item", "V102COMP"}, 0, drum, {c.warning},
+                    {"could not be calculated"}, true});
+  }
+  rows.push_back({"horizontal drum: control, no vapour share given", Drum("english").dump(2),
+                  {"--item", "V102COMP"}, 0, drum, {}, {"no fraction"}, true});
+  {
+    Json document = Drum("english");
+    document["items"]["V-102"] = {{"model", "DHT HORIZ DRUM"},
+                                  {"slots", {{"Vapor area / cross sectional area", 1}}}};
+    rows.push_back({"horizontal drum: vapour share 1, the whole section", document.dump(2),
+                    {"--item", "V102COMP"}, 1,
+                    {Absent("V102COMP", "V-102", "CpVesselDiameter"),
+                     Absent("V102COMP", "V-102", "CpLiquidVolume")},
+                    {"Vessel Capacity could not be calculated."}, {"no fraction"}, true});
+  }
+
+  // The separator's project item ratio of -3 is named and not used: the
+  // default 3 stands and is written (it was used as 3 without a word). D =
+  // 5 ft from the vapour (4.61 ft); the level, 22.2 CF over 4.61 ft, 1.33
+  // ft, is below the 4 ft minimum: 4 + 0.5 + 2 = 6.5 ft, 127.627 CF; in a
+  // metric project 1250 + 150 + 600 MM = 6.56 → 7 ft, 137.445 CF.
+  const struct {
+    const char* unit_set;
+    double volume;
+  } separator_ratios[] = {{"english", 127.627}, {"metric", 137.4447}};
+  for (const auto& [unit_set, volume] : separator_ratios) {
+    Json document = Separator(unit_set);
+    document["items"]["V-101"]["slots"]["Process Vessel Height to Diameter Ratio"] = -3;
+    rows.push_back({std::string("vertical separator: project item ratio -3, ") + unit_set,
+                    document.dump(2), {"--item", "V101COMP"}, 0,
+                    {Number("V101COMP", "V-101", "Process Vessel Height to Diameter Ratio", 3.0,
+                            "", 1e-12),
+                     Number("V101COMP", "V-101", "CpLiquidVolume", volume, "CF", 1e-5)},
+                    {"\"Process Vessel Height to Diameter Ratio\" of -3 is not above 0: it is "
+                     "not used."},
+                    {}, true});
+  }
+
   // One run: a later run reads the dimensions of the first back as given.
   rows.push_back({"agitated vessel: control, no dimensions given",
                   Readme("agitated", "english").dump(2), {"--item", "AG101COMP"}, 0, agitated,
