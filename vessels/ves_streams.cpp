@@ -323,11 +323,13 @@ void CVesObj::vsstream_get_design_temp_and_pressure() {
   if (!GetValueFromDesCriteria(kCriterionMinDesignTemp, min_temp, kUnitsDegF)) min_temp = 0.0;
   if (!GetValueFromDesCriteria(kCriterionMinDesignPress, min_press, kUnitsPsi)) min_press = 0.0;
 
+  // The item's own operating pressure ("GAUGE PRESSURE", held absolute):
+  // the component record's, else the block's; a pressure no fluid can have
+  // is named and not used.
   double gauge = 0.0;
-  if (!(comp_object && lib_get_and_adjust_api(comp_object, kSlotGaugePressure, &gauge, kUnitsPsi) &&
-        gauge > 0.0) &&
-      sim_block_object != nullptr)
-    lib_get_and_adjust_api(sim_block_object, kSlotGaugePressure, &gauge, kUnitsPsi);
+  if (lib_read_value_api(comp_object, kSlotGaugePressure, kUnitsPsi, &gauge) != Found::kValue &&
+      lib_read_value_api(sim_block_object, kSlotGaugePressure, kUnitsPsi, &gauge) != Found::kValue)
+    gauge = 0.0;
   const double rule_press = std::max(r.op_press, gauge);
   if (r.design_press <= 0.0) {
     if (rule_press > r.design_press)
