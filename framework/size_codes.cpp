@@ -271,10 +271,13 @@ int CSizeEquip::GetNewSlotNameField(const char* old_name, char* new_name) {
 
 int CSizeEquip::GetValueFromDesCriteria(const char* name, double& value, const char* units) {
   if (name == nullptr) return 0;
+  CheckBareCriterion(name, units);
   char stored_units[kNameLen] = {};
   if (qml_get_and_adjust_criteria_n(equip_full_code, name, &value, units != nullptr ? units : "",
-                                    stored_units, sizeof stored_units) != 0)
+                                    stored_units, sizeof stored_units) != 0) {
+    if (units == nullptr || *units == '\0') CheckBareCriterion(name, stored_units);
     return 1;
+  }
   // A criterion given in units of another measure (a height in PSIA) is a
   // value meant for something else: said, and not used.
   WarnOtherMeasure(name, stored_units, units);

@@ -45,6 +45,19 @@ extern char shtx_card_db_path[kFileLen];
 
 class CSizeEquip {
  public:
+  // What a read found. A temperature or a gauge pressure of 0 is a state
+  // like any other, so "found" cannot be told by a non-zero number.
+  enum class Found {
+    kAbsent,   // no such slot (or the object cannot be read): the value stays
+    kRefused,  // a slot whose value is not used, already warned about: units
+               // of another measure, a state no fluid can have
+    kValue,    // a value, 0 included, in the units asked for
+  };
+  // Fractions (efficiencies, flooding and derating factors, a solid
+  // fraction) lie in (0, 1]; factors (overdesign) only above 0 and may
+  // exceed 1.
+  enum class FractionRule { kFraction, kFactor };
+
   // Start-up ---------------------------------------------------------------
   // Sizing constructor: runs the sizing start-up; IsValid() tells the outcome.
   explicit CSizeEquip(int interactive = 1, const char* a0 = "", const char* component_db = "",
@@ -118,6 +131,10 @@ class CSizeEquip {
   // `new_name` of kNameLen.
   int GetNewSlotNameField(const char* old_name, char* new_name);
   int GetValueFromDesCriteria(const char* name, double& value, const char* units);
+  // A bare criterion read that asks for, or finds, a temperature, a pressure,
+  // PERCENT or FRACTION: a programming error that a checking build stops on
+  // (such criteria have their readers: ReadCriterion, ReadCriterionFraction).
+  static void CheckBareCriterion(const char* name, const char* units);
   // `text` of kNameLen or more; `size` bounds the copy.
   int GetValueFromDesCriteria(const char* name, char* text, std::size_t size = kNameLen);
 
@@ -210,22 +227,14 @@ class CSizeEquip {
   // The same for a value named `name` given in `given_units`.
   void WarnOtherMeasure(const char* name, const char* given_units, const char* units);
 
-  // Values whose presence matters apart from the number: a temperature or a
-  // gauge pressure of 0 is a state like any other, so "found" cannot be
-  // told by a non-zero number. The lib_get_... reads above are these reads
-  // with today's "found and non-zero" answer.
-  enum class Found {
-    kAbsent,   // no such slot (or the object cannot be read): the value stays
-    kRefused,  // a slot whose value is not used, already warned about: units
-               // of another measure, a state no fluid can have
-    kValue,    // a value, 0 included, in the units asked for
-  };
-  // `slot` by the layered search (`dbs`, `objs` as lib_get_value_n), or of
-  // one object, converted into `units` from the units the number carries (a
-  // text slot is a units name for the caller's preset, as today); null or
-  // empty `units` take the plain number as stored. A temperature below
-  // absolute zero or an absolute pressure of 0 or less, on any object, is
-  // warned naming the object, the slot and the value, and refused.
+  // Temperatures and pressures (states): `slot` by the layered search
+  // (`dbs`, `objs` as lib_get_value_n), or of one object, converted into
+  // `units` from the units the number carries; 0 is a value. A text that is
+  // no number, units of another measure, a temperature below absolute zero
+  // or an absolute pressure of 0 or less, on any object, is warned naming
+  // the object, the slot and the value as written, and refused. The
+  // lib_get_... reads above answer "found and non-zero" and take no
+  // temperature, pressure, PERCENT or FRACTION.
   Found lib_read_value(const char* dbs, const char* objs, const char* slot, const char* units,
                        double* value);
   Found lib_read_value_api(CkvValueObject* object, const char* slot, const char* units,
@@ -239,6 +248,76 @@ class CSizeEquip {
   // below 0 it is warned, once, naming the slot and the value; 0 is not
   // given, silently. True when `value` may be used.
   bool IsUsableFraction(const char* slot, double value);
+
+  // Readers by measure ------------------------------------------------------
+  // Each reader answers absent, refused (already warned) or a value, in the
+  // units the caller works in, from the units the number carries. What
+  // absent means is the caller's to say: the item fails naming the slot,
+  // another source decides, or a stated default stands.
+
+  // A design criterion of the item's model, converted from its own units
+  // into `units`. A criterion in units of another measure, a text that is no
+  // number, or a temperature or pressure no fluid can have is warned and
+  // refused; 0 is a value.
+  Found ReadCriterion(const char* name, const char* units, double* value);
+
+  // A temperature difference (an LMTD, an approach) in DEG F, converted as a
+  // difference: 10 DEG C is 18 DEG F. Only above 0 is a value; 0 is absent,
+  // a negative one is warned and refused.
+  Found ReadTemperatureDifference(const char* dbs, const char* objs, const char* slot,
+                                  double* deg_f);
+  Found ReadTemperatureDifferenceApi(CkvValueObject* object, const char* slot, double* deg_f);
+
+  // Fractions (efficiencies, flooding and derating factors, a solid
+  // fraction) lie in (0, 1]; factors (overdesign) only above 0 and may
+  // exceed 1.
+  // A fraction or factor read in the slot's own dimensionless units
+  // (`own_units`: "FRACTION" or "PERCENT"): a number that carries PERCENT or
+  // FRACTION is converted into them ({85, "PERCENT"} is 0.85 of a FRACTION
+  // slot; {0.85, "FRACTION"} is 85 of a PERCENT slot); a plain number keeps
+  // its reading. Outside its rule it is warned, naming the slot and the
+  // value as written, and refused; 0 is absent.
+  Found ReadFraction(const char* dbs, const char* objs, const char* slot, const char* own_units,
+                     FractionRule rule, double* value);
+  Found ReadFractionApi(CkvValueObject* object, const char* slot, const char* own_units,
+                        FractionRule rule, double* value);
+  Found ReadCriterionFraction(const char* name, const char* own_units, FractionRule rule,
+                              double* value);
+  // The same for a number already in hand (a screen's text): `units` as
+  // written, empty for a plain number.
+  Found TakeFraction(const char* slot, double number, const char* units, const char* own_units,
+                     FractionRule rule, double* value);
+
+  // A design input (a dimension, a count, a U, a ratio, a given area or
+  // head) converted into `units` (empty: a plain number): only above 0 is a
+  // value; 0 is absent; a negative one is warned naming the slot and the
+  // value as the user wrote it, and refused. The layered search goes on past
+  // a layer whose value is not given, so a later layer may still give one.
+  Found ReadDesignInput(const char* dbs, const char* objs, const char* slot, const char* units,
+                        double* value);
+  Found ReadDesignInputApi(CkvValueObject* object, const char* slot, const char* units,
+                           double* value);
+  Found ReadCriterionDesignInput(const char* name, const char* units, double* value);
+  Found TakeDesignInput(const char* slot, double number, const char* given_units,
+                        const char* units, double* value);
+
+  // A design value that may rightly be 0 or negative (a stored design
+  // pressure, a vacuum rating, a signed duty): converted, no state check.
+  Found ReadDesignValue(const char* dbs, const char* objs, const char* slot, const char* units,
+                        double* value);
+  Found ReadDesignValueApi(CkvValueObject* object, const char* slot, const char* units,
+                           double* value);
+
+  // A temperature or pressure in hand (a utility entry's number and its own
+  // units) converted into `units` and checked as a state of `owner`.
+  Found TakeState(const char* owner, const char* slot, double number, const char* given_units,
+                  const char* units, double* value);
+
+  // A stream's flow or density in `units`: a negative one is warned naming
+  // the stream, the slot and the value, and refused (left out as if the
+  // stream lacked it); 0 is a value.
+  Found ReadStreamAmount(CkvValueObject* stream, const char* slot, const char* units,
+                         double* value);
   // Whole-number counts (trays, shells, items): read as lib_get_value_n
   // reads, but a count stored in units of a physical measure is not used.
   int lib_get_count(const char* dbs, const char* objs, const char* slot, double* value);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -19,8 +20,10 @@
 #include "framework/host_names.h"
 #include "framework/number_text.h"
 #include "framework/size_equip.h"
+#include "framework/stream_amount.h"
 #include "host/genx32.h"
 #include "host/kvstreamnames.h"
+#include "host/qml.h"
 #include "host/ucnv32.h"
 #include "host/uomcv32.h"
 
@@ -217,10 +220,11 @@ CkvStream* ReadListedStream(CkvProject* project, CSizeEquip::SearchViews::Listed
 }
 
 // The search: the item's component record and block by name, then every
-// listed name that is a stream, then every database with every name. The
-// first slot found wins.
-bool SearchSlot(const SearchPlaces& places, const char* slot, CkvSlot& found,
-                CkvValueObject** from = nullptr) {
+// listed name that is a stream, then every database with every name. Each
+// place that holds the slot is shown to `visit(found, from)` in that order
+// until it answers true (taken); false when no place was taken.
+template <typename Visit>
+bool VisitFoundSlots(const SearchPlaces& places, const char* slot, CkvSlot& found, Visit visit) {
   CSizeEquip::SearchViews& lists = places.lists;
 
   // A block mapped under the component's own name is still the block: it
@@ -230,10 +234,8 @@ bool SearchSlot(const SearchPlaces& places, const char* slot, CkvSlot& found,
     CkvValueObject* own = lists.own_order[i] == CSizeEquip::SearchViews::OwnObject::kComponent
                               ? places.component
                               : places.block;
-    if (ReadFromObject(own, slot, found)) {
-      if (from != nullptr) *from = own;
-      return true;
-    }
+    if (ReadFromObject(own, slot, found) && visit(found, own)) return true;
+    found.Clear();
   }
 
   const std::uint64_t generation = StreamNamesGeneration();
@@ -245,21 +247,28 @@ bool SearchSlot(const SearchPlaces& places, const char* slot, CkvSlot& found,
     if (name.stream_class == nullptr) continue;
     if (CkvStream* stream =
             ReadListedStream(places.project, name, *name.stream_class, slot, found)) {
-      if (from != nullptr) *from = stream;
-      return true;
+      if (visit(found, stream)) return true;
     }
+    found.Clear();
   }
 
   if (places.project != nullptr) {
     for (const std::unique_ptr<CkvGenericObject>& object : lists.objects) {
-      if (ReadFromObject(object.get(), slot, found)) {
-        if (from != nullptr) *from = object.get();
-        return true;
-      }
+      if (ReadFromObject(object.get(), slot, found) && visit(found, object.get())) return true;
+      found.Clear();
     }
   }
   found.Clear();
   return false;
+}
+
+// The first place that holds the slot wins.
+bool SearchSlot(const SearchPlaces& places, const char* slot, CkvSlot& found,
+                CkvValueObject** from = nullptr) {
+  return VisitFoundSlots(places, slot, found, [&](const CkvSlot&, CkvValueObject* object) {
+    if (from != nullptr) *from = object;
+    return true;
+  });
 }
 
 // Slot to outputs -------------------------------------------------------------
@@ -372,12 +381,190 @@ bool StoreAdjusted(const CkvSlot& slot, double* value, const char* wanted,
   return true;
 }
 
+// A design input or a fraction not used: the slot and the value.
+constexpr const char* kMsgInputNotAboveZero = "\"%s\" of %g%s%s is not above 0: it is not used.";
+constexpr const char* kMsgFractionOutOfRange =
+    "\"%s\" of %g%s%s is no fraction between 0 and 1: it is not used.";
+// A slot that holds a text where a number is wanted: a units name alone
+// ("DEG C") or a word ("hot").
+constexpr const char* kMsgTextNoNumber = "\"%s\" holds the text \"%s\", no number: it is not used.";
+constexpr const char* kMsgObjectTextNoNumber =
+    "Object \"%s\": \"%s\" holds the text \"%s\", no number: it is not used.";
+constexpr const char* kMsgStreamTextNoNumber =
+    "Stream \"%s\": \"%s\" holds the text \"%s\", no number: it is not used.";
+// A design criterion no fluid can have as a state.
+constexpr const char* kMsgImpossibleCriterionState =
+    "Design criterion \"%s\" of %g %s is %s and is not used.";
+constexpr const char* kFractionUnits = "FRACTION";
+// A value that passed a unit conversion lands a hair off its limit: 100
+// PERCENT is a whole fraction.
+constexpr double kRelativeLimitTolerance = 1e-9;
+
+// What a slot holds, as its user wrote it: a number with its units (empty
+// for a plain number), or a text.
+struct Written {
+  bool is_number = false;
+  double number = 0.0;
+  std::string units;
+  std::string text;
+};
+
+Written WrittenOf(const CkvSlot& slot) {
+  Written written;
+  if (slot.IsNumber() || slot.IsList()) {
+    written.is_number = true;
+    written.number = slot.Number();
+    if (slot.IsNumber() && slot.HasUnits()) written.units = slot.Units();
+  } else if (slot.IsText()) {
+    double number = 0.0;
+    if (data_access::WholeNumberOfText(slot.Text(), &number) ||
+        convert_todouble(slot.Text(), &number) == 0) {
+      written.is_number = true;
+      written.number = number;
+    } else {
+      written.text = slot.Text();
+      while (!written.text.empty() && written.text.back() == '\n') written.text.pop_back();
+    }
+  }
+  return written;
+}
+
+void WarnOnce(CStrList& list, const char* text) {
+  if (text[0] != '\0' && !list.IsMember(text)) list.Append(text);
+}
+
+// " UNITS" for a message, or nothing for a plain number.
+std::string UnitsSuffix(const std::string& units) {
+  return units.empty() ? std::string() : " " + data_access::NamePrefixForMessage(units.c_str());
+}
+
+// A text where a number was wanted, of an object named or not.
+void WarnTextNoNumber(CStrList& warnings, CkvValueObject* object, const char* slot,
+                      const std::string& text) {
+  char message[kMeasureMessageLen];
+  const std::string slot_name = data_access::NamePrefixForMessage(slot);
+  const std::string shown = data_access::NamePrefixForMessage(text.c_str());
+  if (object == nullptr) {
+    std::snprintf(message, sizeof message, kMsgTextNoNumber, slot_name.c_str(), shown.c_str());
+  } else {
+    std::snprintf(message, sizeof message,
+                  StreamOf(object) != nullptr ? kMsgStreamTextNoNumber : kMsgObjectTextNoNumber,
+                  data_access::NamePrefixForMessage(object->Name()).c_str(), slot_name.c_str(),
+                  shown.c_str());
+  }
+  WarnOnce(warnings, message);
+}
+
+// A number as written converted into `units` (either empty: as it stands).
+// Units of another measure are warned; units that do not convert are not
+// a number in `units` either.
+bool ConvertWritten(const Written& written, const char* slot, const char* units, const char* mode,
+                    double* out, CStrList& warnings) {
+  if (written.units.empty() || IsEmptyText(units) || written.units == units) {
+    if (!written.units.empty() && !IsEmptyText(units) && !FactsOfUnits(units).known) return false;
+    *out = written.number;
+    return true;
+  }
+  char scratch[kUnitsScratchLen] = {};
+  double number = written.number;
+  if (units_adjust(written.units.c_str(), units, number, &number, scratch, "", mode) == 0) {
+    const std::string text = OtherMeasureWarning(written.units.c_str(), slot, units);
+    WarnOnce(warnings, text.c_str());
+    return false;
+  }
+  *out = number;
+  return true;
+}
+
+// A value only above 0 is given: 0 is absent, a negative one is warned as
+// written.
+CSizeEquip::Found AboveZero(const Written& written, const char* slot, double number,
+                            double* value, CStrList& warnings) {
+  if (number > 0.0) {
+    *value = number;
+    return CSizeEquip::Found::kValue;
+  }
+  if (number < 0.0) {
+    char text[kMeasureMessageLen];
+    const std::string units = UnitsSuffix(written.units);
+    std::snprintf(text, sizeof text, kMsgInputNotAboveZero,
+                  data_access::NamePrefixForMessage(slot).c_str(), written.number, units.c_str(),
+                  "");
+    WarnOnce(warnings, text);
+    return CSizeEquip::Found::kRefused;
+  }
+  return CSizeEquip::Found::kAbsent;
+}
+
+// A number as written taken as a fraction or factor in `own_units`.
+CSizeEquip::Found TakeFractionWritten(const Written& written, const char* slot,
+                                      const char* own_units, CSizeEquip::FractionRule rule,
+                                      double* value, CStrList& warnings) {
+  double own = 0.0;
+  if (!ConvertWritten(written, slot, own_units, "b", &own, warnings))
+    return CSizeEquip::Found::kRefused;
+  if (rule == CSizeEquip::FractionRule::kFactor) return AboveZero(written, slot, own, value, warnings);
+  double fraction = own;
+  if (!IsEmptyText(own_units) && std::strcmp(own_units, kFractionUnits) != 0) {
+    char scratch[kUnitsScratchLen] = {};
+    units_adjust(own_units, kFractionUnits, own, &fraction, scratch, "", "b");
+  }
+  if (fraction > 0.0 && fraction <= 1.0 + kRelativeLimitTolerance) {
+    *value = own;
+    return CSizeEquip::Found::kValue;
+  }
+  if (fraction == 0.0) return CSizeEquip::Found::kAbsent;
+  char text[kMeasureMessageLen];
+  const std::string units = UnitsSuffix(written.units);
+  std::snprintf(text, sizeof text, kMsgFractionOutOfRange,
+                data_access::NamePrefixForMessage(slot).c_str(), written.number, units.c_str(), "");
+  WarnOnce(warnings, text);
+  return CSizeEquip::Found::kRefused;
+}
+
+#ifdef DIMENSOR_CHECKED_READS
+// Whether `units` are of a measure the bare reads must not be asked for, or
+// find: a state (temperature, pressure) or a dimensionless PERCENT or
+// FRACTION, whose numbers mean nothing without their units.
+bool MeasureNeedsItsReader(const char* units) {
+  if (IsEmptyText(units)) return false;
+  const UnitsFacts facts = FactsOfUnits(units);
+  if (facts.measure != StateMeasure::kNeither) return true;
+  const char* measure = units_measure(units);
+  return measure != nullptr && std::strcmp(measure, "dimensionless number") == 0;
+}
+#endif
+
+// A bare read that meets such a measure is a programming error: in a
+// checking build it stops the run, naming the slot, so that no such read
+// can hide in a path the tests walk.
+void CheckBareRead(const char* slot, const char* units, const char* how) {
+#ifdef DIMENSOR_CHECKED_READS
+  if (!MeasureNeedsItsReader(units)) return;
+  std::fprintf(stderr,
+               "programming error: a bare read of \"%s\" %s %s; read it through the reader "
+               "for its measure\n",
+               slot != nullptr ? slot : "", how, units);
+  std::abort();
+#else
+  (void)slot;
+  (void)units;
+  (void)how;
+#endif
+}
+
+void CheckBareFound(const char* slot, const CkvSlot& found) {
+  if (found.IsNumber() && found.HasUnits()) CheckBareRead(slot, found.Units(), "found");
+}
+
 // Why `object`'s `slot`, read as `number` in `units` (of `measure`), is no
 // state a fluid can have, as a warning; empty when it may be one. A stream
 // is named as a stream, any other object (a block, a record, an item) as
-// an object.
+// an object. The value is shown as written (`shown`, `shown_units`): -20
+// PSIG, not the -5.304 PSI it was read as.
 std::string ImpossibleStateWarning(CkvValueObject* object, const char* slot, double number,
-                                   const char* units, StateMeasure measure) {
+                                   const char* units, StateMeasure measure, double shown,
+                                   const char* shown_units) {
   const char* problem = ImpossibleStreamState(number, units, measure);
   if (problem == nullptr) return {};
   char text[kStateMessageLen];
@@ -385,17 +572,31 @@ std::string ImpossibleStateWarning(CkvValueObject* object, const char* slot, dou
                 StreamOf(object) != nullptr ? kMsgImpossibleStreamState
                                             : kMsgImpossibleObjectState,
                 data_access::NamePrefixForMessage(object->Name()).c_str(),
-                data_access::NamePrefixForMessage(slot).c_str(), number, units, problem);
+                data_access::NamePrefixForMessage(slot).c_str(), shown,
+                data_access::NamePrefixForMessage(shown_units).c_str(), problem);
   return text;
 }
 
 // What a slot found on `object` gives in `units`: true with `*value` set, or
 // false when it is not used, the reason warned (once) in `warnings`.
 // `wanted_facts`, when given, are the facts of `units` already looked up.
+// With `text_is_units` a text slot names the units of the caller's preset
+// (the old reads' way); without it a text that is no number is said and
+// not used.
 bool TakeFoundValue(CkvValueObject* object, const CkvSlot& found, const char* slot,
                     const char* units, double* value, CStrList& warnings,
-                    const UnitsFacts* wanted_facts = nullptr) {
+                    const UnitsFacts* wanted_facts = nullptr, bool text_is_units = true) {
   const bool units_wanted = !IsEmptyText(units);
+  CkvSlot typed_number;
+  if (!text_is_units && found.IsText()) {
+    const Written written = WrittenOf(found);
+    if (!written.is_number) {
+      WarnTextNoNumber(warnings, object, slot, written.text);
+      return false;
+    }
+    typed_number.SetNumber(written.number, "");
+    return TakeFoundValue(object, typed_number, slot, units, value, warnings, wanted_facts, false);
+  }
   double number = *value;
   if (!StoreAdjusted(found, &number, units, wanted_facts)) {
     const std::string text = OtherMeasureWarning(found, slot, units);
@@ -410,7 +611,11 @@ bool TakeFoundValue(CkvValueObject* object, const CkvSlot& found, const char* sl
                                : wanted_facts != nullptr ? wanted_facts->measure
                                                          : FactsOfUnits(state_units).measure;
   if (measure != StateMeasure::kNeither && object != nullptr) {
-    const std::string text = ImpossibleStateWarning(object, slot, number, state_units, measure);
+    const bool own_units = found.IsNumber() && found.HasUnits();
+    const std::string text =
+        ImpossibleStateWarning(object, slot, number, state_units, measure,
+                               own_units ? found.Number() : number,
+                               own_units ? found.Units() : state_units);
     if (!text.empty()) {
       if (!warnings.IsMember(text.c_str())) warnings.Append(text.c_str());
       return false;
@@ -420,10 +625,6 @@ bool TakeFoundValue(CkvValueObject* object, const CkvSlot& found, const char* sl
   return true;
 }
 
-// A design input or a fraction not used: the slot and the value.
-constexpr const char* kMsgInputNotAboveZero = "\"%s\" of %g%s%s is not above 0: it is not used.";
-constexpr const char* kMsgFractionOutOfRange =
-    "\"%s\" of %g is no fraction between 0 and 1: it is not used.";
 
 }  // namespace
 
@@ -614,7 +815,9 @@ int CSizeEquip::lib_get_value_n(const char* dbs, const char* objs, const char* s
   const SearchPlaces places{comp_object,    component_name, sim_block_object,
                             sim_block_name, project,        SearchViewsFor(dbs, objs)};
   CkvSlot found;
-  if (!SearchSlot(places, slot, found) || !SlotNumber(found, value)) return 0;
+  if (!SearchSlot(places, slot, found)) return 0;
+  CheckBareFound(slot, found);
+  if (!SlotNumber(found, value)) return 0;
   return *value != 0.0 ? 1 : 0;
 }
 
@@ -624,15 +827,24 @@ int CSizeEquip::lib_get_number_and_units(const char* dbs, const char* objs, cons
   const SearchPlaces places{comp_object,    component_name, sim_block_object,
                             sim_block_name, project,        SearchViewsFor(dbs, objs)};
   CkvSlot found;
-  if (SearchSlot(places, slot, found))
+  if (SearchSlot(places, slot, found)) {
+    CheckBareFound(slot, found);
     StoreNumberAndUnits(found, value, units, units_size);
+  }
   return (*value != 0.0 && units[0] != '\0') ? 1 : 0;
 }
 
 int CSizeEquip::lib_get_and_adjust(const char* dbs, const char* objs, const char* slot,
                                    double* value, const char* units) {
   if (IsEmptyText(slot) || value == nullptr) return 0;
-  if (lib_read_value(dbs, objs, slot, units, value) == Found::kRefused) return 0;
+  CheckBareRead(slot, units, "asks for");
+  const SearchPlaces places{comp_object,    component_name, sim_block_object,
+                            sim_block_name, project,        SearchViewsFor(dbs, objs)};
+  CkvSlot found;
+  CkvValueObject* from = nullptr;
+  if (!SearchSlot(places, slot, found, &from)) return *value != 0.0 ? 1 : 0;
+  if (IsEmptyText(units)) CheckBareFound(slot, found);
+  if (!TakeFoundValue(from, found, slot, units, value, warnings)) return 0;
   return *value != 0.0 ? 1 : 0;
 }
 
@@ -644,8 +856,9 @@ CSizeEquip::Found CSizeEquip::lib_read_value(const char* dbs, const char* objs, 
   CkvSlot found;
   CkvValueObject* from = nullptr;
   if (!SearchSlot(places, slot, found, &from)) return Found::kAbsent;
-  return TakeFoundValue(from, found, slot, units, value, warnings) ? Found::kValue
-                                                                  : Found::kRefused;
+  return TakeFoundValue(from, found, slot, units, value, warnings, nullptr, false)
+             ? Found::kValue
+             : Found::kRefused;
 }
 
 bool CSizeEquip::IsGivenInput(const char* slot, double value, const char* units) {
@@ -666,7 +879,7 @@ bool CSizeEquip::IsUsableFraction(const char* slot, double value) {
   if (value != 0.0) {
     char text[kMeasureMessageLen];
     std::snprintf(text, sizeof text, kMsgFractionOutOfRange,
-                  data_access::NamePrefixForMessage(slot).c_str(), value);
+                  data_access::NamePrefixForMessage(slot).c_str(), value, "", "");
     if (!warnings.IsMember(text)) warnings.Append(text);
   }
   return false;
@@ -733,7 +946,11 @@ bool CSizeEquip::CountInUnitsOfAMeasure(CkvValueObject* object, const char* slot
 int CSizeEquip::lib_get_count_api(CkvValueObject* object, const char* slot, double* value) {
   if (CountInUnitsOfAMeasure(object, slot)) return 0;
   double number = *value;
-  const int found = lib_get_value_n_api(object, slot, &number, nullptr);
+  CkvSlot read;
+  if (object == nullptr || IsEmptyText(slot) || !ReadFromObject(object, slot, read) ||
+      !SlotNumber(read, &number))
+    return 0;
+  const int found = number != 0.0 ? 1 : 0;
   if (found && CountBeyondLimit(slot, number)) return 0;
   *value = number;
   return found;
@@ -755,7 +972,9 @@ int CSizeEquip::lib_get_value_n_api(CkvValueObject* object, const char* slot, do
   // The read itself asks the view whether it may be read.
   if (object == nullptr || IsEmptyText(slot) || value == nullptr) return 0;
   CkvSlot found;
-  if (!ReadFromObject(object, slot, found) || !SlotNumber(found, value)) return 0;
+  if (!ReadFromObject(object, slot, found)) return 0;
+  CheckBareFound(slot, found);
+  if (!SlotNumber(found, value)) return 0;
   return *value != 0.0 ? 1 : 0;
 }
 
@@ -765,17 +984,22 @@ int CSizeEquip::lib_get_number_and_units_api(CkvValueObject* object, const char*
   if (object == nullptr || !object->IsValid()) return 0;
   if (IsEmptyText(slot) || value == nullptr || units == nullptr || units_size == 0) return 0;
   CkvSlot found;
-  if (ReadFromObject(object, slot, found)) StoreNumberAndUnits(found, value, units, units_size);
+  if (ReadFromObject(object, slot, found)) {
+    CheckBareFound(slot, found);
+    StoreNumberAndUnits(found, value, units, units_size);
+  }
   return (*value != 0.0 && units[0] != '\0') ? 1 : 0;
 }
 
 int CSizeEquip::lib_get_and_adjust_api(CkvValueObject* object, const char* slot, double* value,
                                        const char* units) {
   if (object == nullptr || IsEmptyText(slot) || value == nullptr) return 0;
+  CheckBareRead(slot, units, "asks for");
   CkvSlot found;
   // The read asks the view whether it may be read; only a slot not read
   // needs to know whether the view could be.
   if (!ReadFromObject(object, slot, found)) return object->IsValid() && *value != 0.0 ? 1 : 0;
+  if (IsEmptyText(units)) CheckBareFound(slot, found);
   const UnitsFacts wanted_facts = !IsEmptyText(units) ? FactsOfUnits(units) : UnitsFacts{};
   if (!TakeFoundValue(object, found, slot, units, value, warnings,
                       !IsEmptyText(units) ? &wanted_facts : nullptr))
@@ -788,8 +1012,295 @@ CSizeEquip::Found CSizeEquip::lib_read_value_api(CkvValueObject* object, const c
   if (object == nullptr || IsEmptyText(slot) || value == nullptr) return Found::kAbsent;
   CkvSlot found;
   if (!ReadFromObject(object, slot, found)) return Found::kAbsent;
-  return TakeFoundValue(object, found, slot, units, value, warnings) ? Found::kValue
-                                                                    : Found::kRefused;
+  return TakeFoundValue(object, found, slot, units, value, warnings, nullptr, false)
+             ? Found::kValue
+             : Found::kRefused;
+}
+
+// Readers by measure -----------------------------------------------------------
+
+void CSizeEquip::CheckBareCriterion(const char* name, const char* units) {
+  CheckBareRead(name, units, "(a criterion) met");
+}
+
+namespace {
+
+// A found slot as a number in `units` (converted with `mode`: "b" absolute,
+// "d" a difference), or refused with the reason warned: a text that is no
+// number, units of another measure.
+bool NumberOfFound(CkvValueObject* object, const CkvSlot& found, const char* slot,
+                   const char* units, const char* mode, Written* written, double* number,
+                   CStrList& warnings) {
+  *written = WrittenOf(found);
+  if (!written->is_number) {
+    WarnTextNoNumber(warnings, object, slot, written->text);
+    return false;
+  }
+  return ConvertWritten(*written, slot, units, mode, number, warnings);
+}
+
+}  // namespace
+
+CSizeEquip::Found CSizeEquip::ReadCriterion(const char* name, const char* units, double* value) {
+  if (IsEmptyText(name) || value == nullptr) return Found::kAbsent;
+  char stored_units[kNameLen] = {};
+  double raw = 0.0;
+  if (qml_get_and_adjust_criteria_n(equip_full_code, name, &raw, "", stored_units,
+                                    sizeof stored_units) == 0) {
+    char text[kNameLen] = {};
+    if (qml_get_criteria_value_c(equip_full_code, name, text, sizeof text) == 0)
+      return Found::kAbsent;
+    WarnTextNoNumber(warnings, nullptr, name, text);
+    return Found::kRefused;
+  }
+  Written written;
+  written.is_number = true;
+  written.number = raw;
+  written.units = stored_units;
+  double number = 0.0;
+  if (!ConvertWritten(written, name, units, "b", &number, warnings)) return Found::kRefused;
+  const char* state_units = !IsEmptyText(units) ? units : stored_units;
+  const StateMeasure measure =
+      IsEmptyText(state_units) ? StateMeasure::kNeither : FactsOfUnits(state_units).measure;
+  if (const char* problem = ImpossibleStreamState(number, state_units, measure)) {
+    char text[kStateMessageLen];
+    std::snprintf(text, sizeof text, kMsgImpossibleCriterionState,
+                  data_access::NamePrefixForMessage(name).c_str(), raw,
+                  data_access::NamePrefixForMessage(written.units.empty() ? state_units
+                                                                          : stored_units)
+                      .c_str(),
+                  problem);
+    WarnOnce(warnings, text);
+    return Found::kRefused;
+  }
+  *value = number;
+  return Found::kValue;
+}
+
+CSizeEquip::Found CSizeEquip::ReadTemperatureDifference(const char* dbs, const char* objs,
+                                                        const char* slot, double* deg_f) {
+  if (IsEmptyText(slot) || deg_f == nullptr) return Found::kAbsent;
+  const SearchPlaces places{comp_object,    component_name, sim_block_object,
+                            sim_block_name, project,        SearchViewsFor(dbs, objs)};
+  CkvSlot found;
+  CkvValueObject* from = nullptr;
+  if (!SearchSlot(places, slot, found, &from)) return Found::kAbsent;
+  Written written;
+  double number = 0.0;
+  if (!NumberOfFound(from, found, slot, host_names::kUnitsDegF, "d", &written, &number, warnings))
+    return Found::kRefused;
+  return AboveZero(written, slot, number, deg_f, warnings);
+}
+
+CSizeEquip::Found CSizeEquip::ReadTemperatureDifferenceApi(CkvValueObject* object,
+                                                           const char* slot, double* deg_f) {
+  if (object == nullptr || IsEmptyText(slot) || deg_f == nullptr) return Found::kAbsent;
+  CkvSlot found;
+  if (!ReadFromObject(object, slot, found)) return Found::kAbsent;
+  Written written;
+  double number = 0.0;
+  if (!NumberOfFound(object, found, slot, host_names::kUnitsDegF, "d", &written, &number,
+                     warnings))
+    return Found::kRefused;
+  return AboveZero(written, slot, number, deg_f, warnings);
+}
+
+CSizeEquip::Found CSizeEquip::ReadFraction(const char* dbs, const char* objs, const char* slot,
+                                           const char* own_units, FractionRule rule,
+                                           double* value) {
+  if (IsEmptyText(slot) || value == nullptr) return Found::kAbsent;
+  const SearchPlaces places{comp_object,    component_name, sim_block_object,
+                            sim_block_name, project,        SearchViewsFor(dbs, objs)};
+  CkvSlot found;
+  CkvValueObject* from = nullptr;
+  if (!SearchSlot(places, slot, found, &from)) return Found::kAbsent;
+  const Written written = WrittenOf(found);
+  if (!written.is_number) {
+    WarnTextNoNumber(warnings, from, slot, written.text);
+    return Found::kRefused;
+  }
+  return TakeFractionWritten(written, slot, own_units, rule, value, warnings);
+}
+
+CSizeEquip::Found CSizeEquip::ReadFractionApi(CkvValueObject* object, const char* slot,
+                                              const char* own_units, FractionRule rule,
+                                              double* value) {
+  if (object == nullptr || IsEmptyText(slot) || value == nullptr) return Found::kAbsent;
+  CkvSlot found;
+  if (!ReadFromObject(object, slot, found)) return Found::kAbsent;
+  const Written written = WrittenOf(found);
+  if (!written.is_number) {
+    WarnTextNoNumber(warnings, object, slot, written.text);
+    return Found::kRefused;
+  }
+  return TakeFractionWritten(written, slot, own_units, rule, value, warnings);
+}
+
+CSizeEquip::Found CSizeEquip::ReadCriterionFraction(const char* name, const char* own_units,
+                                                    FractionRule rule, double* value) {
+  if (IsEmptyText(name) || value == nullptr) return Found::kAbsent;
+  char stored_units[kNameLen] = {};
+  double raw = 0.0;
+  if (qml_get_and_adjust_criteria_n(equip_full_code, name, &raw, "", stored_units,
+                                    sizeof stored_units) == 0) {
+    char text[kNameLen] = {};
+    if (qml_get_criteria_value_c(equip_full_code, name, text, sizeof text) == 0)
+      return Found::kAbsent;
+    WarnTextNoNumber(warnings, nullptr, name, text);
+    return Found::kRefused;
+  }
+  return TakeFraction(name, raw, stored_units, own_units, rule, value);
+}
+
+CSizeEquip::Found CSizeEquip::TakeFraction(const char* slot, double number, const char* units,
+                                           const char* own_units, FractionRule rule,
+                                           double* value) {
+  if (value == nullptr) return Found::kAbsent;
+  Written written;
+  written.is_number = true;
+  written.number = number;
+  if (!IsEmptyText(units)) written.units = units;
+  return TakeFractionWritten(written, slot, own_units, rule, value, warnings);
+}
+
+CSizeEquip::Found CSizeEquip::ReadDesignInput(const char* dbs, const char* objs, const char* slot,
+                                              const char* units, double* value) {
+  if (IsEmptyText(slot) || value == nullptr) return Found::kAbsent;
+  const SearchPlaces places{comp_object,    component_name, sim_block_object,
+                            sim_block_name, project,        SearchViewsFor(dbs, objs)};
+  CkvSlot found;
+  // Every layer is read by the one rule: a layer that gives 0 or less gives
+  // nothing, and the next may still give the input.
+  Found answer = Found::kAbsent;
+  VisitFoundSlots(places, slot, found, [&](const CkvSlot& slot_found, CkvValueObject* from) {
+    Written written;
+    double number = 0.0;
+    const Found layer =
+        NumberOfFound(from, slot_found, slot, units, "b", &written, &number, warnings)
+            ? AboveZero(written, slot, number, value, warnings)
+            : Found::kRefused;
+    if (layer == Found::kValue || answer == Found::kAbsent) answer = layer;
+    return layer == Found::kValue;
+  });
+  return answer;
+}
+
+CSizeEquip::Found CSizeEquip::ReadDesignInputApi(CkvValueObject* object, const char* slot,
+                                                 const char* units, double* value) {
+  if (object == nullptr || IsEmptyText(slot) || value == nullptr) return Found::kAbsent;
+  CkvSlot found;
+  if (!ReadFromObject(object, slot, found)) return Found::kAbsent;
+  Written written;
+  double number = 0.0;
+  if (!NumberOfFound(object, found, slot, units, "b", &written, &number, warnings))
+    return Found::kRefused;
+  return AboveZero(written, slot, number, value, warnings);
+}
+
+CSizeEquip::Found CSizeEquip::ReadCriterionDesignInput(const char* name, const char* units,
+                                                       double* value) {
+  if (IsEmptyText(name) || value == nullptr) return Found::kAbsent;
+  char stored_units[kNameLen] = {};
+  double raw = 0.0;
+  if (qml_get_and_adjust_criteria_n(equip_full_code, name, &raw, "", stored_units,
+                                    sizeof stored_units) == 0) {
+    char text[kNameLen] = {};
+    if (qml_get_criteria_value_c(equip_full_code, name, text, sizeof text) == 0)
+      return Found::kAbsent;
+    WarnTextNoNumber(warnings, nullptr, name, text);
+    return Found::kRefused;
+  }
+  return TakeDesignInput(name, raw, stored_units, units, value);
+}
+
+CSizeEquip::Found CSizeEquip::TakeDesignInput(const char* slot, double number,
+                                              const char* given_units, const char* units,
+                                              double* value) {
+  if (value == nullptr) return Found::kAbsent;
+  Written written;
+  written.is_number = true;
+  written.number = number;
+  if (!IsEmptyText(given_units)) written.units = given_units;
+  double converted = 0.0;
+  if (!ConvertWritten(written, slot, units, "b", &converted, warnings)) return Found::kRefused;
+  return AboveZero(written, slot, converted, value, warnings);
+}
+
+CSizeEquip::Found CSizeEquip::ReadDesignValue(const char* dbs, const char* objs, const char* slot,
+                                              const char* units, double* value) {
+  if (IsEmptyText(slot) || value == nullptr) return Found::kAbsent;
+  const SearchPlaces places{comp_object,    component_name, sim_block_object,
+                            sim_block_name, project,        SearchViewsFor(dbs, objs)};
+  CkvSlot found;
+  CkvValueObject* from = nullptr;
+  if (!SearchSlot(places, slot, found, &from)) return Found::kAbsent;
+  Written written;
+  double number = 0.0;
+  if (!NumberOfFound(from, found, slot, units, "b", &written, &number, warnings))
+    return Found::kRefused;
+  *value = number;
+  return Found::kValue;
+}
+
+CSizeEquip::Found CSizeEquip::ReadDesignValueApi(CkvValueObject* object, const char* slot,
+                                                 const char* units, double* value) {
+  if (object == nullptr || IsEmptyText(slot) || value == nullptr) return Found::kAbsent;
+  CkvSlot found;
+  if (!ReadFromObject(object, slot, found)) return Found::kAbsent;
+  Written written;
+  double number = 0.0;
+  if (!NumberOfFound(object, found, slot, units, "b", &written, &number, warnings))
+    return Found::kRefused;
+  *value = number;
+  return Found::kValue;
+}
+
+CSizeEquip::Found CSizeEquip::TakeState(const char* owner, const char* slot, double number,
+                                        const char* given_units, const char* units,
+                                        double* value) {
+  if (value == nullptr) return Found::kAbsent;
+  Written written;
+  written.is_number = true;
+  written.number = number;
+  if (!IsEmptyText(given_units)) written.units = given_units;
+  double converted = 0.0;
+  if (!ConvertWritten(written, slot, units, "b", &converted, warnings)) return Found::kRefused;
+  const char* state_units = !IsEmptyText(units) ? units : given_units;
+  const StateMeasure measure =
+      IsEmptyText(state_units) ? StateMeasure::kNeither : FactsOfUnits(state_units).measure;
+  if (const char* problem = ImpossibleStreamState(converted, state_units, measure)) {
+    char text[kStateMessageLen];
+    std::snprintf(text, sizeof text, kMsgImpossibleObjectState,
+                  data_access::NamePrefixForMessage(owner).c_str(),
+                  data_access::NamePrefixForMessage(slot).c_str(), number,
+                  data_access::NamePrefixForMessage(written.units.empty() ? state_units
+                                                                          : given_units)
+                      .c_str(),
+                  problem);
+    WarnOnce(warnings, text);
+    return Found::kRefused;
+  }
+  *value = converted;
+  return Found::kValue;
+}
+
+CSizeEquip::Found CSizeEquip::ReadStreamAmount(CkvValueObject* stream, const char* slot,
+                                               const char* units, double* value) {
+  if (stream == nullptr || IsEmptyText(slot) || value == nullptr) return Found::kAbsent;
+  CkvSlot found;
+  if (!ReadFromObject(stream, slot, found)) return Found::kAbsent;
+  Written written;
+  double number = 0.0;
+  if (!NumberOfFound(stream, found, slot, units, "b", &written, &number, warnings))
+    return Found::kRefused;
+  if (number < 0.0) {
+    const std::string shown_units =
+        !written.units.empty() ? written.units : (IsEmptyText(units) ? "" : units);
+    UsableStreamAmount(written.number, 0.0, stream->Name(), slot, shown_units.c_str(), warnings);
+    return Found::kRefused;
+  }
+  *value = number;
+  return Found::kValue;
 }
 
 // Whole objects ---------------------------------------------------------------

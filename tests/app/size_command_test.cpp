@@ -746,8 +746,8 @@ TEST_F(SizeCommandTest, ImpossibleStreamStatesAreNotUsed) {
                          "zero and is not used."),
             std::string::npos)
       << run.out;
-  // -50 PSIG is -35.304 PSIA.
-  EXPECT_NE(run.out.find("\"PRESSURE\" of -35.304 PSI"), std::string::npos) << run.out;
+  // -50 PSIG (-35.304 PSIA) is shown as the stream holds it.
+  EXPECT_NE(run.out.find("\"PRESSURE\" of -50 PSIG"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("is not above zero absolute pressure and is not used."),
             std::string::npos)
       << run.out;

@@ -404,7 +404,7 @@ TEST(HxCommand, UtilityEntryFlowAndRefusals) {
 TEST(HxCommand, ImpossibleStreamPressuresReachNoDesign) {
   const auto warning = [](const char* stream) {
     return std::string("Stream \"") + stream +
-           "\": \"PRESSURE\" of -26 PSI is not above zero absolute pressure and is not used.";
+           "\": \"PRESSURE\" of -26 PSIA is not above zero absolute pressure and is not used.";
   };
   const struct {
     std::vector<const char*> wrong;

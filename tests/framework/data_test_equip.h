@@ -62,6 +62,21 @@ class DataTestEquip : public CSizeEquip {
   using CSizeEquip::IsGivenInput;
   using CSizeEquip::IsUsableFraction;
   using CSizeEquip::GetValueFromDesCriteria;
+  using CSizeEquip::ReadCriterion;
+  using CSizeEquip::ReadCriterionDesignInput;
+  using CSizeEquip::ReadCriterionFraction;
+  using CSizeEquip::ReadDesignInput;
+  using CSizeEquip::ReadDesignInputApi;
+  using CSizeEquip::ReadDesignValue;
+  using CSizeEquip::ReadDesignValueApi;
+  using CSizeEquip::ReadFraction;
+  using CSizeEquip::ReadFractionApi;
+  using CSizeEquip::ReadStreamAmount;
+  using CSizeEquip::ReadTemperatureDifference;
+  using CSizeEquip::ReadTemperatureDifferenceApi;
+  using CSizeEquip::TakeDesignInput;
+  using CSizeEquip::TakeFraction;
+  using CSizeEquip::TakeState;
 
   // Streams -------------------------------------------------------------------
   using CSizeEquip::GetStreamID;

@@ -432,11 +432,11 @@ TEST_F(LookupTest, ImpossibleStreamStatesInEveryUnitsAsked) {
       EXPECT_NEAR(value, c.value, 1e-9 * std::fabs(c.value)) << c.slot << " in " << c.units;
     }
   }
-  // (-500 - 32) x 5/9 = -295.556 DEG C.
+  // Each is shown as the stream holds it, whatever units it was asked in.
   EXPECT_TRUE(equip_->warnings.IsMember(
-      "Stream \"S1\": \"COLD\" of -295.556 DEG C is below absolute zero and is not used."));
+      "Stream \"S1\": \"COLD\" of -500 DEG F is below absolute zero and is not used."));
   EXPECT_TRUE(equip_->warnings.IsMember(
-      "Stream \"S1\": \"VACUUM\" of -5.304 PSIA is not above zero absolute pressure and is "
+      "Stream \"S1\": \"VACUUM\" of -20 PSIG is not above zero absolute pressure and is "
       "not used."));
 }
 

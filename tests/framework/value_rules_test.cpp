@@ -260,7 +260,9 @@ TEST(VacuumRule, OneVacuumDesignForEveryTowerAndVessel) {
     const std::optional<double> vacuum = value_rules::VacuumDesignGaugePressure(
         row.lowest_psia, row.kept_psia, row.design_psig, row.stored_psig);
     ASSERT_EQ(vacuum.has_value(), row.vacuum_psig.has_value());
-    if (vacuum.has_value()) EXPECT_NEAR(*vacuum, *row.vacuum_psig, 1e-9);
+    if (vacuum.has_value()) {
+      EXPECT_NEAR(*vacuum, *row.vacuum_psig, 1e-9);
+    }
   }
 }
 

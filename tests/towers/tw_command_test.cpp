@@ -626,7 +626,7 @@ TEST_F(TowerCommandTest, ShortcutStreamStatesNoFluidCanHaveAreNotUsed) {
   const Case cases[] = {
       {"-5 PSIA", Replace(shortcut, dist_pressure, R"("PRESSURE": { "value": -5, "units": "PSIA" },)"),
        Replace(shortcut, dist_pressure, ""),
-       "  warning: Stream \"DIST\": \"PRESSURE\" of -5 PSI is not above zero absolute pressure "
+       "  warning: Stream \"DIST\": \"PRESSURE\" of -5 PSIA is not above zero absolute pressure "
        "and is not used.\n"},
       {"-20 PSIG", Replace(shortcut, dist_pressure, R"("PRESSURE": { "value": -20, "units": "PSIG" },)"),
        Replace(shortcut, dist_pressure, ""),

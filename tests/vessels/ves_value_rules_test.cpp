@@ -248,7 +248,7 @@ TEST(VesselValueRules, OneTable) {
          {Number("V101COMP", "V-101", "CpDesignTemperature", 170.0, "DEG F", 1e-9),
           Number("V101COMP", "V-101", "CpDesignGaugePressure", 160.304, "PSIG", 1e-9),
           Number("V101COMP", "V-101", "CpOperatingTemperature", 120.0, "DEG F", 1e-9)},
-         {"Object \"V-101\": \"CpDesignGaugePressure\" of -35.304 PSI is not above zero absolute "
+         {"Object \"V-101\": \"CpDesignGaugePressure\" of -50 PSIG is not above zero absolute "
           "pressure and is not used.",
           "Object \"V-101\": \"CpDesignTemperature\" of -1000 DEG F is below absolute zero and is "
           "not used."},

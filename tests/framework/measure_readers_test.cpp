@@ -1,0 +1,271 @@
+// Tests of the readers by measure: temperature differences, fractions and
+// factors in the units they carry, design inputs on every layer, design
+// values, states in hand, stream amounts and criteria, and the bare reads
+// that a checking build stops on.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data_test_equip.h"
+#include "tests/support/doc_test_support.h"
+
+namespace {
+
+using data_test::DataAccessTest;
+using data_test::Edit;
+using Found = data_test::DataTestEquip::Found;
+using Rule = data_test::DataTestEquip::FractionRule;
+
+constexpr const char* kDatabases = "COMPDB\nPROC\nKVPPROJ\nKVPPROC";
+constexpr const char* kObjects = "C1\nB1\nS1";
+
+// The component record C1, its block B1, the stream S1 and the criteria of
+// the item's model gain these slots.
+const std::vector<Edit> kMeasureSlots = {
+    {R"("PLAIN": 7,)", R"("PLAIN": 7,
+        "LMTD C": { "value": 10, "units": "DEG C" },
+        "LMTD NEGATIVE": { "value": -5, "units": "DEG F" },
+        "LMTD ZERO": 0,
+        "EFF PERCENT": { "value": 85, "units": "PERCENT" },
+        "EFF FULL": { "value": 100, "units": "PERCENT" },
+        "EFF OVER": { "value": 100.0001, "units": "PERCENT" },
+        "EFF FRACTION": { "value": 0.85, "units": "FRACTION" },
+        "EFF PLAIN": 0.85, "EFF ONE": 1, "EFF EIGHTY FIVE": 85,
+        "EFF FEET": { "value": 0.85, "units": "FEET" },
+        "EFF TEXT": "high",
+        "OVERDESIGN": { "value": 120, "units": "PERCENT" },
+        "HEIGHT NEGATIVE": { "value": -5, "units": "FEET" },
+        "HEIGHT MM": { "value": 3000, "units": "MM" },
+        "LAYERED": 0, "LAYERED NEG": -3,
+        "DESIGN VACUUM": { "value": -14.696, "units": "PSIG" },
+        "TEMPERATURE TEXT": "DEG C", "TEMPERATURE WORD": "hot",)"},
+    {R"("ITEM MODEL": "HEATX",)", R"("ITEM MODEL": "HEATX", "LAYERED": 12, "LAYERED NEG": 4,)"},
+    {R"("LIQUID MASS FLOW": { "value": 1, "units": "LB/S" })",
+     R"("LIQUID MASS FLOW": { "value": 1, "units": "LB/S" },
+        "VAPOR MASS FLOW": { "value": -45000, "units": "LB/H" },
+        "DENSITY": { "value": 0, "units": "PCF" })"},
+    {R"("display_names": {})", R"("display_names": {},
+        "design_criteria": { "DCP CENTRIF": {
+          "Approach": { "value": -1000, "units": "DEG F" },
+          "Inlet": { "value": 40, "units": "DEG C" },
+          "Efficiency": { "value": 85, "units": "PERCENT" },
+          "Ratio": -2,
+          "Word": "none" } })"}};
+
+class MeasureReadersTest : public DataAccessTest {
+ protected:
+  void SetUp() override { ASSERT_NO_FATAL_FAILURE(Load("data_lookup.json", kMeasureSlots)); }
+  std::vector<std::string> Warnings() { return doc_test::Lines(equip_->warnings); }
+  // The only warning, or empty.
+  std::string Warning() {
+    const std::vector<std::string> all = Warnings();
+    EXPECT_LE(all.size(), 1u);
+    return all.empty() ? std::string() : all.front();
+  }
+};
+
+TEST_F(MeasureReadersTest, TemperatureDifferenceConvertsAsADifference) {
+  struct Row {
+    const char* slot;
+    Found found;
+    double value;
+    const char* warning;
+  };
+  const Row rows[] = {
+      {"LMTD C", Found::kValue, 18.0, ""},  // 10 K of difference = 18 °R
+      {"LMTD ZERO", Found::kAbsent, -7.0, ""},
+      {"LMTD NEGATIVE", Found::kRefused, -7.0,
+       "\"LMTD NEGATIVE\" of -5 DEG F is not above 0: it is not used."},
+      {"NOT THERE", Found::kAbsent, -7.0, ""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.slot);
+    equip_->warnings.RemoveAll();
+    double value = -7.0;
+    EXPECT_EQ(equip_->ReadTemperatureDifferenceApi(equip_->comp_object, row.slot, &value),
+              row.found);
+    EXPECT_NEAR(value, row.value, 1e-9);
+    EXPECT_EQ(Warning(), row.warning);
+    double searched = -7.0;
+    EXPECT_EQ(equip_->ReadTemperatureDifference(kDatabases, kObjects, row.slot, &searched),
+              row.found);
+    EXPECT_NEAR(searched, row.value, 1e-9);
+  }
+}
+
+TEST_F(MeasureReadersTest, FractionsAndFactorsInTheUnitsTheyCarry) {
+  struct Row {
+    const char* slot;
+    const char* own_units;
+    Rule rule;
+    Found found;
+    double value;
+    const char* warning;
+  };
+  const Row rows[] = {
+      {"EFF PERCENT", "FRACTION", Rule::kFraction, Found::kValue, 0.85, ""},
+      // The limit: 100 PERCENT is a whole fraction, a hair more is not.
+      {"EFF FULL", "FRACTION", Rule::kFraction, Found::kValue, 1.0, ""},
+      {"EFF ONE", "FRACTION", Rule::kFraction, Found::kValue, 1.0, ""},
+      {"EFF OVER", "FRACTION", Rule::kFraction, Found::kRefused, -7.0,
+       "\"EFF OVER\" of 100 PERCENT is no fraction between 0 and 1: it is not used."},
+      // A plain number keeps its reading: 85 is no fraction, 0.85 is one.
+      {"EFF PLAIN", "FRACTION", Rule::kFraction, Found::kValue, 0.85, ""},
+      {"EFF EIGHTY FIVE", "FRACTION", Rule::kFraction, Found::kRefused, -7.0,
+       "\"EFF EIGHTY FIVE\" of 85 is no fraction between 0 and 1: it is not used."},
+      // A slot kept in PERCENT: 0.85 FRACTION is 85 %, 85 PERCENT stays 85.
+      {"EFF FRACTION", "PERCENT", Rule::kFraction, Found::kValue, 85.0, ""},
+      {"EFF PERCENT", "PERCENT", Rule::kFraction, Found::kValue, 85.0, ""},
+      {"EFF EIGHTY FIVE", "PERCENT", Rule::kFraction, Found::kValue, 85.0, ""},
+      // Overdesign may exceed 1: 120 PERCENT is a factor of 1.2.
+      {"OVERDESIGN", "FRACTION", Rule::kFactor, Found::kValue, 1.2, ""},
+      {"OVERDESIGN", "FRACTION", Rule::kFraction, Found::kRefused, -7.0,
+       "\"OVERDESIGN\" of 120 PERCENT is no fraction between 0 and 1: it is not used."},
+      {"EFF FEET", "FRACTION", Rule::kFraction, Found::kRefused, -7.0,
+       "\"EFF FEET\" is given in FEET, units of length; units of dimensionless number are "
+       "expected. The value is not used."},
+      {"EFF TEXT", "FRACTION", Rule::kFraction, Found::kRefused, -7.0,
+       "Object \"C1\": \"EFF TEXT\" holds the text \"high\", no number: it is not used."},
+      {"ZERO", "FRACTION", Rule::kFraction, Found::kAbsent, -7.0, ""},
+      {"NOT THERE", "FRACTION", Rule::kFactor, Found::kAbsent, -7.0, ""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::string(row.slot) + " as " + row.own_units);
+    equip_->warnings.RemoveAll();
+    double value = -7.0;
+    EXPECT_EQ(equip_->ReadFractionApi(equip_->comp_object, row.slot, row.own_units, row.rule,
+                                      &value),
+              row.found);
+    EXPECT_NEAR(value, row.value, 1e-12);
+    EXPECT_EQ(Warning(), row.warning);
+    double searched = -7.0;
+    EXPECT_EQ(equip_->ReadFraction(kDatabases, kObjects, row.slot, row.own_units, row.rule,
+                                   &searched),
+              row.found);
+    EXPECT_NEAR(searched, row.value, 1e-12);
+  }
+  // A number in hand (a screen's text) is taken alike.
+  double value = 0.0;
+  EXPECT_EQ(equip_->TakeFraction("Eff", 85.0, "PERCENT", "FRACTION", Rule::kFraction, &value),
+            Found::kValue);
+  EXPECT_NEAR(value, 0.85, 1e-12);
+  EXPECT_EQ(equip_->TakeFraction("Eff", -0.5, "", "FRACTION", Rule::kFactor, &value),
+            Found::kRefused);
+}
+
+TEST_F(MeasureReadersTest, DesignInputsOnEveryLayer) {
+  double value = -7.0;
+  // 3000 mm = 9.84252 ft (0.3048 m a foot).
+  EXPECT_EQ(equip_->ReadDesignInputApi(equip_->comp_object, "HEIGHT MM", "FEET", &value),
+            Found::kValue);
+  EXPECT_NEAR(value, 3000.0 / 304.8, 1e-9);
+  equip_->warnings.RemoveAll();
+  value = -7.0;
+  EXPECT_EQ(equip_->ReadDesignInputApi(equip_->comp_object, "HEIGHT NEGATIVE", "FEET", &value),
+            Found::kRefused);
+  EXPECT_EQ(value, -7.0);
+  // The value as the user wrote it, not as it was converted.
+  equip_->warnings.RemoveAll();
+  EXPECT_EQ(equip_->ReadDesignInputApi(equip_->comp_object, "HEIGHT NEGATIVE", "INCHES", &value),
+            Found::kRefused);
+  EXPECT_EQ(Warning(), "\"HEIGHT NEGATIVE\" of -5 FEET is not above 0: it is not used.");
+  // The record's 0 gives nothing: the block, the next layer, gives 12.
+  equip_->warnings.RemoveAll();
+  EXPECT_EQ(equip_->ReadDesignInput(kDatabases, kObjects, "LAYERED", "", &value), Found::kValue);
+  EXPECT_EQ(value, 12.0);
+  EXPECT_EQ(Warning(), "");
+  // The record's -3 is said; the block's 4 still stands.
+  EXPECT_EQ(equip_->ReadDesignInput(kDatabases, kObjects, "LAYERED NEG", "", &value),
+            Found::kValue);
+  EXPECT_EQ(value, 4.0);
+  EXPECT_EQ(Warning(), "\"LAYERED NEG\" of -3 is not above 0: it is not used.");
+  // Criteria: a negative ratio is said; absent is absent.
+  equip_->warnings.RemoveAll();
+  EXPECT_EQ(equip_->ReadCriterionDesignInput("Ratio", "", &value), Found::kRefused);
+  EXPECT_EQ(Warning(), "\"Ratio\" of -2 is not above 0: it is not used.");
+  EXPECT_EQ(equip_->ReadCriterionDesignInput("Missing", "", &value), Found::kAbsent);
+}
+
+TEST_F(MeasureReadersTest, StatesCriteriaDesignValuesAndAmounts) {
+  double value = -7.0;
+  // 40 °C = 104 °F.
+  EXPECT_EQ(equip_->ReadCriterion("Inlet", "DEG F", &value), Found::kValue);
+  EXPECT_NEAR(value, 104.0, 1e-9);
+  EXPECT_EQ(equip_->ReadCriterion("Approach", "DEG F", &value), Found::kRefused);
+  EXPECT_EQ(Warning(),
+            "Design criterion \"Approach\" of -1000 DEG F is below absolute zero and is not "
+            "used.");
+  equip_->warnings.RemoveAll();
+  EXPECT_EQ(equip_->ReadCriterion("Word", "DEG F", &value), Found::kRefused);
+  EXPECT_EQ(Warning(), "\"Word\" holds the text \"none\", no number: it is not used.");
+  equip_->warnings.RemoveAll();
+  EXPECT_EQ(equip_->ReadCriterionFraction("Efficiency", "FRACTION", Rule::kFraction, &value),
+            Found::kValue);
+  EXPECT_NEAR(value, 0.85, 1e-12);
+
+  // A vacuum rating is a design value, not a state.
+  EXPECT_EQ(equip_->ReadDesignValueApi(equip_->comp_object, "DESIGN VACUUM", "PSIG", &value),
+            Found::kValue);
+  EXPECT_NEAR(value, -14.696, 1e-9);
+  EXPECT_EQ(equip_->lib_read_value_api(equip_->comp_object, "DESIGN VACUUM", "PSIG", &value),
+            Found::kRefused);
+  // A refused state is shown as written, and a text of units is named as a
+  // text, not read as a number.
+  equip_->warnings.RemoveAll();
+  value = -7.0;
+  EXPECT_EQ(equip_->lib_read_value_api(equip_->comp_object, "TEMPERATURE TEXT", "DEG F", &value),
+            Found::kRefused);
+  EXPECT_EQ(value, -7.0);
+  EXPECT_EQ(Warning(),
+            "Object \"C1\": \"TEMPERATURE TEXT\" holds the text \"DEG C\", no number: it is not "
+            "used.");
+  equip_->warnings.RemoveAll();
+  EXPECT_EQ(equip_->TakeState("CW", "Inlet temperature", -1000.0, "", "DEG F", &value),
+            Found::kRefused);
+  EXPECT_EQ(Warning(),
+            "Object \"CW\": \"Inlet temperature\" of -1000 DEG F is below absolute zero and is "
+            "not used.");
+  equip_->warnings.RemoveAll();
+  EXPECT_EQ(equip_->TakeState("CW", "Inlet pressure", -20.0, "PSIG", "PSIA", &value),
+            Found::kRefused);
+  EXPECT_EQ(Warning(),
+            "Object \"CW\": \"Inlet pressure\" of -20 PSIG is not above zero absolute pressure "
+            "and is not used.");
+
+  // Stream amounts: a negative one is said and left out; 0 is a value.
+  CkvStream stream("S1", 3005, equip_->project, 0);
+  equip_->warnings.RemoveAll();
+  value = -7.0;
+  EXPECT_EQ(equip_->ReadStreamAmount(&stream, "VAPOR MASS FLOW", "LB/H", &value),
+            Found::kRefused);
+  EXPECT_EQ(value, -7.0);
+  EXPECT_EQ(Warning(),
+            "Stream \"S1\" gives a negative \"VAPOR MASS FLOW\" (-45000 LB/H): it is not used.");
+  EXPECT_EQ(equip_->ReadStreamAmount(&stream, "DENSITY", "PCF", &value), Found::kValue);
+  EXPECT_EQ(value, 0.0);
+  EXPECT_EQ(equip_->ReadStreamAmount(&stream, "LIQUID MASS FLOW", "LB/H", &value),
+            Found::kValue);
+  EXPECT_NEAR(value, 3600.0, 1e-9);
+}
+
+#ifdef DIMENSOR_CHECKED_READS
+// A bare number read of a temperature or a PERCENT loses what the measure
+// knows: a checking build stops on it, whichever way it is met.
+TEST_F(MeasureReadersTest, CheckingBuildStopsOnBareReadsOfAMeasure) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  double value = 0.0;
+  EXPECT_DEATH(equip_->lib_get_and_adjust(kDatabases, kObjects, "PLAIN", &value, "DEG F"),
+               "programming error: a bare read of \"PLAIN\" asks for DEG F");
+  EXPECT_DEATH(equip_->lib_get_value_n_api(equip_->comp_object, "TEMPERATURE", &value, "inherit"),
+               "bare read of \"TEMPERATURE\" found DEG C");
+  EXPECT_DEATH(equip_->lib_get_value_n(kDatabases, kObjects, "EFF PERCENT", &value, "inherit"),
+               "found PERCENT");
+  EXPECT_DEATH(equip_->GetValueFromDesCriteria("Efficiency", value, ""), "PERCENT");
+  // Quantities of no such measure read bare as before.
+  EXPECT_EQ(equip_->lib_get_and_adjust(kDatabases, kObjects, "LENGTH", &value, "INCHES"), 1);
+  EXPECT_EQ(value, 24.0);
+}
+#endif
+
+}  // namespace
