@@ -46,6 +46,8 @@ inline constexpr const char* kUnitsMinutes = "MINUTES";
 inline constexpr const char* kUnitsFpm = "FPM";
 inline constexpr const char* kUnitsMPerMin = "M/MIN";
 inline constexpr const char* kNoUnits = "";
+// The own unit of a fraction or factor slot that holds a share of 1.
+inline constexpr const char* kUnitsShareOfOne = "FRACTION";
 
 // Item inputs: component record and simulator block.
 inline constexpr const char* kGenericDiameter = "Diameter";
@@ -405,6 +407,21 @@ struct VesselStreamRead {
   bool read = false;
 };
 
+// The measure a vessel input is read as: a pressure (a state), a design
+// input (only above 0), a fraction in (0, 1], a factor above 0, or a design
+// value that may rightly be 0 or negative.
+enum class VesselMeasure { kPressure, kDesignInput, kFraction, kFactor, kDesignValue };
+
+// One project-item input: its slot, the record field it fills, the units
+// the field holds (for a fraction or factor its own dimensionless units) and
+// its measure.
+struct VesselItemInput {
+  const char* slot;
+  double VESSEL_INFO::*field;
+  const char* units;
+  VesselMeasure measure;
+};
+
 // How an item's project inputs and design criteria are read.
 enum class VesselInputKind { kAgitated, kStorage, kProcess };
 // How an item is designed and written.
@@ -471,15 +488,19 @@ class CVesObj : public CSizeEquip {
   void vsinp_storage_get_des();
   void vsinp_proc_vs_get_des();
   double vsinp_proc_vs_determine_ht_dia_ratio(const char* criterion_name, double design_pressure);
-  // A height-to-diameter ratio read from `slot`: 0 or less is not given (a
-  // negative one is named) and leaves `ratio` 0 for the criteria and
-  // defaults.
-  void KeepGivenRatio(double& ratio, const char* slot);
-  // The vapour's share of a drum's section: a fraction; outside (0, 1] it
-  // is not given (named unless 0) and leaves `share` 0.
-  void KeepVaporShare(double& share);
-  // One criterion into a field that is 0 or less, else its default.
-  void CriterionOrDefault(double& field, const char* name, const char* units, double fallback);
+  // `slot` of `object` read by the reader of its measure into `value` (in
+  // `units`): true when it gives a value to use (one refused is named).
+  bool ReadByMeasure(CkvValueObject* object, const char* slot, const char* units,
+                     VesselMeasure measure, double* value);
+  // The same for a design criterion of the item's model.
+  bool CriterionByMeasure(const char* name, const char* units, VesselMeasure measure,
+                          double* value);
+  // The project item's inputs of `rows`: each one given fills its field.
+  void ReadItemInputs(const VesselItemInput* rows, std::size_t count);
+  // One criterion into a field that is 0 or less, else its default (a null
+  // `name`: the default alone).
+  void CriterionOrDefault(double& field, const char* name, const char* units, double fallback,
+                          VesselMeasure measure);
 
   // Streams and design conditions.
   int vsstream();

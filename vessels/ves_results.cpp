@@ -125,12 +125,12 @@ void CVesObj::WriteVacuumDesign() {
   if (r.op_press > 0.0) operating = r.op_press;
   std::optional<double> design;
   if (r.design_press > 0.0) design = r.design_press;
-  // The stored value is a gauge rating: read as gauge in either unit set
-  // (read as absolute it would stand 14.7 PSI higher).
+  // The stored value is a vacuum rating, no state: read as gauge in either
+  // unit set (read as absolute it would stand 14.7 PSI higher); one beyond
+  // full vacuum is full vacuum.
   std::optional<double> stored;
   double value = 0.0;
-  if (comp_object != nullptr &&
-      lib_read_value_api(comp_object, kSlotVacuumPressure, kUnitsPsig, &value) == Found::kValue)
+  if (ReadDesignValueApi(comp_object, kSlotVacuumPressure, kUnitsPsig, &value) == Found::kValue)
     stored = value;
   const std::optional<double> vacuum = value_rules::VacuumDesignGaugePressure(
       operating, design, ConvertUnits(r.design_press, kUnitsPsi, kUnitsPsig), stored);

@@ -12,7 +12,6 @@
 #include "host/genx32.h"
 #include "host/kvlista.h"
 #include "host/qml.h"
-#include "framework/stream_amount.h"
 #include "vessels/ves_obj.h"
 
 using namespace ves_text;
@@ -124,8 +123,7 @@ VesselStreamRead CVesObj::vsstream_get_stream_flow_properties(const char* name) 
   // stream lacked it (a negative inlet would shrink the vessel).
   auto amount = [&](const char* slot, const char* units) {
     double found = 0.0;
-    if (!lib_get_and_adjust_api(&stream, slot, &found, units)) return 0.0;
-    return UsableStreamAmount(found, 0.0, name, slot, units, warnings);
+    return ReadStreamAmount(&stream, slot, units, &found) == Found::kValue ? found : 0.0;
   };
   read.liq_mass = amount(kStreamLiquidMassFlow, kUnitsLbPerHour);
   read.vap_mass = amount(kStreamVaporMassFlow, kUnitsLbPerHour);
@@ -320,8 +318,8 @@ void CVesObj::vsstream_get_design_temp_and_pressure() {
   VESSEL_INFO& r = *record;
   double min_temp = 0.0;
   double min_press = 0.0;
-  if (!GetValueFromDesCriteria(kCriterionMinDesignTemp, min_temp, kUnitsDegF)) min_temp = 0.0;
-  if (!GetValueFromDesCriteria(kCriterionMinDesignPress, min_press, kUnitsPsi)) min_press = 0.0;
+  if (ReadCriterion(kCriterionMinDesignTemp, kUnitsDegF, &min_temp) != Found::kValue) min_temp = 0.0;
+  if (ReadCriterion(kCriterionMinDesignPress, kUnitsPsi, &min_press) != Found::kValue) min_press = 0.0;
 
   // The item's own operating pressure ("GAUGE PRESSURE", held absolute):
   // the component record's, else the block's; a pressure no fluid can have

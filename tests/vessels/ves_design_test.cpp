@@ -244,9 +244,9 @@ TEST(VesselResults, VacuumDesignPressure) {
       {9.696, R"(, "CpVacuumDesignGaugePressure": { "value": -10, "units": "PSIG" })", false, -10.0},
       {9.696, "", false, -5.0},
       {14.0, "", false, -0.696},
-      // -20 PSIG is -5.304 PSIA, no pressure at all: the stored value is
-      // refused and the rule's -5 stands.
-      {9.696, R"(, "CpVacuumDesignGaugePressure": { "value": -20, "units": "PSIG" })", false, -5.0},
+      // A stored rating of -20 PSIG is beyond full vacuum: the lower of it
+      // and the rule's -5 is full vacuum.
+      {9.696, R"(, "CpVacuumDesignGaugePressure": { "value": -20, "units": "PSIG" })", false, -14.6},
       // Kept design conditions take the same rule: the vessel runs below
       // the atmosphere.
       {9.696, "", true, -5.0},

@@ -715,13 +715,14 @@ TEST(StorageScreenOrder, CapacityUnitsAndRefusedCells) {
 }
 
 // A cell bank whose design failed after its volume (a ratio that gives no
-// diameter) writes no cells of that volume either.
+// diameter: 4 × 100 / (π × 5e-307) is past the largest double) writes no
+// cells of that volume either.
 TEST(AgitatedDesign, FailedDiameterWritesNoCells) {
   auto session = Install(Replace(
       Replace(Storage(), kCellSlots,
               R"("FC-1": { "slots": { "object name": "FC-1", "Inlet stream": "PULP" } })"),
       R"("items": {)", R"("design_criteria": { "EAT FLOAT CELL": {
-      "Process Vessel Height to Diameter Ratio": -1 } },
+      "Process Vessel Height to Diameter Ratio": 5e-307 } },
   "items": {)"));
   auto cells = MakeVessel(*session, "FC1COMP");
   cells->GetLastInfo();
