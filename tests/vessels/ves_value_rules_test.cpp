@@ -779,6 +779,37 @@ TEST(VesselValueRules, DimensionsAndRatios) {
                     {}, true});
   }
 
+  // The tank's vapour free space is a share in PERCENT: {0.1, "FRACTION"}
+  // is 10 %, as {10, "PERCENT"} and the default; a plain 150 is no share of
+  // the tank, named and not used. 2000 / 50 = 40 CF/H × 720 h = 28 800 CF /
+  // 0.9 = 32 000 CF: 42 by 23.5 ft either way.
+  const struct {
+    const char* name;
+    Json value;
+    const char* warning;
+  } free_spaces[] = {
+      {"0.1 FRACTION", Quantity(0.1, "FRACTION"), nullptr},
+      {"10 PERCENT", Quantity(10, "PERCENT"), nullptr},
+      {"plain 150", 150,
+       "\"Vapor Free Space (% of Total Storage Vessel Volume)\" of 150 is no fraction between 0 "
+       "and 1: it is not used."},
+  };
+  for (const auto& c : free_spaces) {
+    Json document = Fixture("storage.json");
+    document["items"]["TK-1"]["slots"]["Vapor Free Space (% of Total Storage Vessel Volume)"] =
+        c.value;
+    std::vector<std::string> has;
+    if (c.warning != nullptr) has.push_back(c.warning);
+    rows.push_back({std::string("storage tank: vapour free space ") + c.name, document.dump(2),
+                    {"--item", "TK1COMP"}, 0,
+                    {Number("TK1COMP", "TK-1", "CpVesselDiameter", 42.0, "FEET", 1e-12),
+                     Number("TK1COMP", "TK-1", "CpVesselHeight", 23.5, "FEET", 1e-12),
+                     Number("TK1COMP", "TK-1",
+                            "Vapor Free Space (% of Total Storage Vessel Volume)", 10.0, "",
+                            1e-12)},
+                    has, {}, true});
+  }
+
   // One run: a later run reads the dimensions of the first back as given.
   rows.push_back({"agitated vessel: control, no dimensions given",
                   Readme("agitated", "english").dump(2), {"--item", "AG101COMP"}, 0, agitated,
