@@ -503,7 +503,7 @@ class ItemTextWriter {
       Shown(item.note);
       Put('\n');
     }
-    if (AnyCallFailed(item)) {
+    if (CallsWorthALine(item)) {
       Put("  calls:"sv);
       std::string_view separator = " "sv;
       for (const CallCode& call : item.calls) {
@@ -557,8 +557,12 @@ class ItemTextWriter {
   // results and its utility use.
   static constexpr std::size_t kFixedLines = 5;
 
-  // Only a call that returned 0 is worth a line: the others did what was asked.
-  static bool AnyCallFailed(const ItemReport& item) {
+  // The codes explain a failure, so only an item that was not sized shows
+  // them, and only when a call returned 0. A sized item's 0s are no failure:
+  // `GetLastInfo` 0 is a class that reads its inputs in `Size`, and
+  // `UpdateSizeInfo` 0 a document with no size database copy to update.
+  static bool CallsWorthALine(const ItemReport& item) {
+    if (item.ok) return false;
     for (const CallCode& call : item.calls)
       if (call.code == 0) return true;
     return false;

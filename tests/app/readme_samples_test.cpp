@@ -2,14 +2,21 @@
 // block is the fixture of the same name, it sizes with exit status 0, and it
 // writes exactly the result slots its section lists. A new section needs a
 // marked block, its results paragraph and the fixture; this test finds it.
+// The README and the pages under docs/ it links are read alike, and every
+// link between them leads to a page and a heading that are there.
 //
-// In README.md:
+// In README.md or a page docs/*.md:
 //   <!-- sample: NAME -->        followed by a ```json fenced block
 //   <!-- results: NAME -->       followed by a paragraph naming the written
 //                                slots in backticks (up to a blank line)
+//   <!-- report: NAME -->        (optional) followed by a ```text block: the
+//                                text report of sizing NAME saved as
+//                                first.json, as the page shows it
 // and tests/fixtures/readme/NAME.json holding the block's text.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -27,14 +34,30 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kReadme = std::string(DIMENSOR_EXAMPLES) + "/../README.md";
+const fs::path kCheckout = fs::path(DIMENSOR_EXAMPLES).parent_path();
+const fs::path kReadme = kCheckout / "README.md";
+const fs::path kDocs = kCheckout / "docs";
 const std::string kFixtures = std::string(DIMENSOR_FIXTURES) + "/readme";
+
+// The README, then the pages of docs/ by name.
+std::vector<fs::path> Pages() {
+  std::vector<fs::path> pages{kReadme};
+  std::vector<fs::path> docs;
+  if (fs::is_directory(kDocs)) {
+    for (const auto& entry : fs::directory_iterator(kDocs))
+      if (entry.path().extension() == ".md") docs.push_back(entry.path());
+  }
+  std::sort(docs.begin(), docs.end());
+  pages.insert(pages.end(), docs.begin(), docs.end());
+  return pages;
+}
 
 struct Sample {
   std::string name;
   std::string json;                  // the block as it stands in the README
   std::set<std::string> results;     // the slots its results paragraph names
   bool has_results = false;
+  std::string report;                // the text report shown, if any
 };
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -44,32 +67,48 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
-// Every sample of the README in order; a marker that is not followed by a
-// json block gives a sample with an empty block, which the tests refuse.
+// Every sample of the README and its pages in order; a marker that is not
+// followed by a json block gives a sample with an empty block, which the
+// tests refuse.
+// The fenced block of `fence` that starts right after line `marker`, each
+// line ended by a line feed; empty when there is none or it is not closed.
+std::string BlockAfter(const std::vector<std::string>& lines, std::size_t marker,
+                       const std::string& fence) {
+  if (marker + 1 >= lines.size() || lines[marker + 1] != fence) return {};
+  std::string block;
+  std::size_t end = marker + 2;
+  while (end < lines.size() && lines[end] != "```") block += lines[end++] + "\n";
+  return end == lines.size() ? std::string() : block;
+}
+
 std::vector<Sample> ReadmeSamples() {
-  const std::vector<std::string> lines = Lines(app_test::FileBytes(kReadme));
   const std::regex sample_marker(R"(^<!-- sample: ([A-Za-z0-9_-]+) -->$)");
   const std::regex results_marker(R"(^<!-- results: ([A-Za-z0-9_-]+) -->$)");
+  const std::regex report_marker(R"(^<!-- report: ([A-Za-z0-9_-]+) -->$)");
   const std::regex quoted("`([^`]+)`");
   std::vector<Sample> samples;
   std::map<std::string, std::set<std::string>> results;
+  std::map<std::string, std::string> reports;
   std::smatch match;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (std::regex_match(lines[i], match, sample_marker)) {
-      Sample sample;
-      sample.name = match[1];
-      if (i + 1 < lines.size() && lines[i + 1] == "```json") {
-        std::size_t end = i + 2;
-        while (end < lines.size() && lines[end] != "```") sample.json += lines[end++] + "\n";
-        if (end == lines.size()) sample.json.clear();
-      }
-      samples.push_back(sample);
-    } else if (std::regex_match(lines[i], match, results_marker)) {
-      std::set<std::string>& slots = results[match[1]];
-      for (std::size_t j = i + 1; j < lines.size() && !lines[j].empty(); ++j) {
-        for (std::sregex_iterator it(lines[j].begin(), lines[j].end(), quoted), last; it != last;
-             ++it)
-          slots.insert((*it)[1]);
+  for (const fs::path& page : Pages()) {
+    const std::vector<std::string> lines = Lines(app_test::FileBytes(page.string()));
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      if (std::regex_match(lines[i], match, sample_marker)) {
+        Sample sample;
+        sample.name = match[1];
+        sample.json = BlockAfter(lines, i, "```json");
+        samples.push_back(sample);
+      } else if (std::regex_match(lines[i], match, report_marker)) {
+        // An empty block stands as a report that matches no run.
+        const std::string block = BlockAfter(lines, i, "```text");
+        reports[match[1]] = block.empty() ? "(no ```text block after the marker)" : block;
+      } else if (std::regex_match(lines[i], match, results_marker)) {
+        std::set<std::string>& slots = results[match[1]];
+        for (std::size_t j = i + 1; j < lines.size() && !lines[j].empty(); ++j) {
+          for (std::sregex_iterator it(lines[j].begin(), lines[j].end(), quoted), last; it != last;
+               ++it)
+            slots.insert((*it)[1]);
+        }
       }
     }
   }
@@ -77,8 +116,37 @@ std::vector<Sample> ReadmeSamples() {
     const auto found = results.find(sample.name);
     sample.has_results = found != results.end();
     if (sample.has_results) sample.results = found->second;
+    const auto report = reports.find(sample.name);
+    if (report != reports.end()) sample.report = report->second;
   }
   return samples;
+}
+
+// The anchors of a page's headings as the repository host makes them: lower
+// case, letters, digits, '-' and '_' kept, blanks as '-', the rest dropped;
+// a heading met again gets "-1", "-2", ... Fenced blocks hold no headings.
+std::set<std::string> Anchors(const std::vector<std::string>& lines) {
+  std::set<std::string> anchors;
+  std::map<std::string, int> seen;
+  bool fenced = false;
+  for (const std::string& line : lines) {
+    if (line.rfind("```", 0) == 0) fenced = !fenced;
+    if (fenced || line.empty() || line[0] != '#') continue;
+    const std::size_t text = line.find_first_not_of('#');
+    if (text == std::string::npos || line[text] != ' ') continue;
+    std::string anchor;
+    for (char c : line.substr(text + 1)) {
+      const unsigned char u = static_cast<unsigned char>(c);
+      if (std::isalnum(u) || c == '-' || c == '_') {
+        anchor += static_cast<char>(std::tolower(u));
+      } else if (c == ' ') {
+        anchor += '-';
+      }
+    }
+    const int count = seen[anchor]++;
+    anchors.insert(count == 0 ? anchor : anchor + "-" + std::to_string(count));
+  }
+  return anchors;
 }
 
 // Test names and failure lines show the sample by its name.
@@ -178,6 +246,35 @@ TEST(ReadmeSamples, EveryMarkedBlockIsItsFixtureAndEveryFixtureIsInTheReadme) {
     EXPECT_TRUE(named.count(hand.sample)) << "hand value of no sample: " << hand.sample;
 }
 
+// The README and its pages link one another by relative paths and heading
+// anchors; a section moved or renamed without its links is found here. Every
+// page under docs/ is reached from the README.
+TEST(ReadmeSamples, EveryLinkLeadsToAPageAndAHeadingThatAreThere) {
+  const std::regex link(R"(\]\(([^)#\s]*)(#[^)\s]*)?\))");
+  std::set<fs::path> linked_from_readme;
+  for (const fs::path& page : Pages()) {
+    const std::string text = app_test::FileBytes(page.string());
+    for (std::sregex_iterator it(text.begin(), text.end(), link), last; it != last; ++it) {
+      const std::string target = (*it)[1];
+      const std::string anchor = (*it)[2].matched ? std::string((*it)[2]).substr(1) : "";
+      if (target.find("://") != std::string::npos) continue;
+      SCOPED_TRACE(page.filename().string() + ": " + (*it)[0].str());
+      const fs::path to =
+          target.empty() ? page : fs::weakly_canonical(page.parent_path() / target);
+      ASSERT_TRUE(fs::is_regular_file(to)) << to;
+      if (page == kReadme) linked_from_readme.insert(to);
+      if (anchor.empty()) continue;
+      EXPECT_TRUE(Anchors(Lines(app_test::FileBytes(to.string()))).count(anchor))
+          << "no heading of " << to.filename() << " makes #" << anchor;
+    }
+  }
+  for (const fs::path& page : Pages()) {
+    if (page == kReadme) continue;
+    EXPECT_TRUE(linked_from_readme.count(fs::weakly_canonical(page)))
+        << page.filename() << " is not linked from the README";
+  }
+}
+
 TEST_P(ReadmeSampleTest, SizesAndWritesTheListedResults) {
   const Sample& sample = GetParam();
   ASSERT_FALSE(sample.json.empty());
@@ -214,6 +311,25 @@ TEST_P(ReadmeSampleTest, SizesAndWritesTheListedResults) {
       EXPECT_EQ(result["units"], hand.units);
     }
   }
+}
+
+// A report the README shows is what sizing its sample prints, line for line;
+// the README's first document shows one.
+TEST(ReadmeSamples, ShownReportsAreWhatTheSamplesPrint) {
+  std::size_t shown = 0;
+  for (const Sample& sample : ReadmeSamples()) {
+    if (sample.report.empty()) continue;
+    SCOPED_TRACE(sample.name);
+    ++shown;
+    const std::string scratch =
+        app_test::ScratchCopy(kFixtures + "/" + sample.name + ".json", "first.json");
+    ASSERT_FALSE(scratch.empty());
+    const app_test::CommandRun run = app_test::RunArgs({"size", scratch});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(app_test::ReplaceAll(run.out, scratch, "first.json"), sample.report);
+    app_test::RemoveScratch(scratch);
+  }
+  EXPECT_GE(shown, 1u) << "the README shows no report";
 }
 
 std::string SampleName(const ::testing::TestParamInfo<Sample>& info) {

@@ -200,12 +200,27 @@ TEST_F(SizeCommandTest, TextAndJsonReportsNameEveryItemAndTheTotals) {
   const CommandRun text = RunArgs({"size", document});
   EXPECT_EQ(text.status, dimensor_app::kExitSomeFailed);
   for (const char* line : {"G1COMP: CQObj: sized\n",
-                           "  calls: IsValid 1, GetLastInfo 0, Size 1, Commit 1, UpdateSizeInfo 1\n",
                            "HXCOMP: CVesObj: not sized: Size failed: This item cannot be sized. "
                            "Inlet flows are not present.\n",
                            "7 items: 4 sized, 3 failed\n"}) {
     EXPECT_NE(text.out.find(line), std::string::npos) << line << "\nin:\n" << text.out;
   }
+  // The codes explain a failure: the sized general item's GetLastInfo 0 (it
+  // reads its inputs in Size) is no line of its own, the failed vessel's
+  // Size 0 is.
+  const auto line_after = [&text](const std::string& line) {
+    const std::size_t at = text.out.find(line);
+    if (at == std::string::npos) return std::string();
+    const std::size_t next = at + line.size();
+    return text.out.substr(next, text.out.find('\n', next) - next);
+  };
+  EXPECT_EQ(line_after("G1COMP: CQObj: sized\n").rfind("  calls:", 0), std::string::npos)
+      << text.out;
+  const std::string vessel_calls = line_after(
+      "HXCOMP: CVesObj: not sized: Size failed: This item cannot be sized. Inlet flows are not "
+      "present.\n");
+  EXPECT_EQ(vessel_calls.rfind("  calls: IsValid 1, GetLastInfo ", 0), 0u) << text.out;
+  EXPECT_NE(vessel_calls.find(", Size 0, Commit "), std::string::npos) << text.out;
 
   const CommandRun json = RunArgs({"size", document, "--json", "--item", "G1COMP", "HXCOMP"});
   EXPECT_EQ(json.status, dimensor_app::kExitSomeFailed);

@@ -1,7 +1,9 @@
-// The README's units table lists exactly the names of the host's units table,
-// so that a user reading it never meets a name the document refuses.
+// The README's units table (on its page under docs/) lists exactly the names
+// of the host's units table, so that a user reading it never meets a name the
+// document refuses.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <regex>
 #include <set>
@@ -12,15 +14,24 @@
 
 namespace {
 
-const std::string kReadme = std::string(DIMENSOR_EXAMPLES) + "/../README.md";
+namespace fs = std::filesystem;
+
+const fs::path kCheckout = fs::path(DIMENSOR_EXAMPLES).parent_path();
 constexpr const char* kBegin = "<!-- units table:";
 constexpr const char* kEnd = "<!-- end of units table -->";
 
 TEST(ReadmeUnits, ListsExactlyTheTablesNames) {
-  std::ifstream file(kReadme);
-  ASSERT_TRUE(file) << kReadme;
+  // The README and its pages, wherever the table stands among them.
   std::stringstream text;
-  text << file.rdbuf();
+  std::ifstream readme_file(kCheckout / "README.md");
+  ASSERT_TRUE(readme_file) << kCheckout / "README.md";
+  text << readme_file.rdbuf();
+  for (const auto& entry : fs::directory_iterator(kCheckout / "docs")) {
+    if (entry.path().extension() != ".md") continue;
+    std::ifstream page(entry.path());
+    ASSERT_TRUE(page) << entry.path();
+    text << page.rdbuf();
+  }
   const std::string readme = text.str();
   const std::size_t begin = readme.find(kBegin);
   const std::size_t end = readme.find(kEnd);
