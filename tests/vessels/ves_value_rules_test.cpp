@@ -79,9 +79,11 @@ std::string CapacitiesGiven(double capacity, double gallons) {
   return document.dump(2);
 }
 
-// A README sample (tests/fixtures/vessels/readme_*.json) in `unit_set`.
+// A README vessel sample (tests/fixtures/readme/vessel-*.json) in
+// `unit_set`.
 Json Readme(const char* name, const char* unit_set) {
-  Json document = Json::parse(ves_test::ReadFixture(std::string("readme_") + name + ".json"));
+  Json document =
+      Json::parse(doc_test::ReadFixture("readme", std::string("vessel-") + name + ".json"));
   document["project"]["unit_set"] = unit_set;
   return document;
 }
@@ -93,12 +95,12 @@ Json& StreamSlots(Json& document, const char* stream) {
 // The README drum: V-102, DRUM-IN 3000 LB/H of vapour (0.075 PCF) and 42 000
 // LB/H of liquid at 60 PSIA and 100 °F; exits DRUM-VAP, DRUM-OIL 40 000 LB/H
 // at 50 PCF, DRUM-WATER 2000 LB/H without a density (62.4 PCF).
-Json Drum(const char* unit_set) { return Readme("drum", unit_set); }
+Json Drum(const char* unit_set) { return Readme("horizontal", unit_set); }
 
 // The README separator: V-101, FLASH-IN 90 000 LB/H of vapour at 0.6 PCF and
 // 6000 LB/H of liquid at 45 PCF, 150 PSIA and 120 °F; exits FLASH-VAP and
 // FLASH-LIQ without temperature or pressure.
-Json Separator(const char* unit_set) { return Readme("separator", unit_set); }
+Json Separator(const char* unit_set) { return Readme("vertical", unit_set); }
 
 // The separator fed 60 000 LB/H of liquid, which leaves as FLASH-LIQ 57 000
 // and FLASH-LIQ2 3000 LB/H, both at 45 PCF, the exits in `exits` order.
@@ -490,7 +492,7 @@ TEST(VesselValueRules, LiquidsConditionsAndVacuum) {
        305.372222, "DEG K", 105.5174, -100.6635, "KPAG"},
   };
   for (const auto& c : conditions) {
-    Json document = Readme(std::string(c.database) == "V101COMP" ? "separator" : "drum", c.unit_set);
+    Json document = Readme(std::string(c.database) == "V101COMP" ? "vertical" : "horizontal", c.unit_set);
     Json& inlet = StreamSlots(document, c.inlet);
     if (c.inlet_temperature) {
       inlet["TEMPERATURE"] = Quantity(*c.inlet_temperature, "DEG F");
