@@ -3,34 +3,16 @@
 // the project item's design choices, and the design criteria with their
 // built-in defaults.
 #include <cstring>
+#include <iterator>
 
 #include "host/genx32.h"
+#include "framework/host_lists.h"
 #include "host/kvlista.h"
 #include "vessels/ves_obj.h"
 
 using namespace ves_text;
 
 namespace {
-
-// A project-item number read with inheritance: true when the slot exists;
-// a number with units is converted into `units` (no conversion for ""); one
-// in units that do not convert counts as not given.
-bool ItemNumber(CkvValueObject* item, const char* name, const char* units, double& out) {
-  CkvSlot slot;
-  if (item == nullptr || !item->GetValueWithInheritance(name, slot) || !slot.IsValid())
-    return false;
-  double value = 0.0;
-  if (slot.IsNumber()) {
-    value = slot.Number();
-    if (slot.HasUnits() && units[0] != '\0' &&
-        !CSizeEquip::ConvertUnitsChecked(value, slot.Units(), units, value))
-      return false;
-  } else if (slot.IsText() && convert_todouble(slot.Text(), &value) != 0) {
-    value = 0.0;
-  }
-  out = value;
-  return true;
-}
 
 // A project-item text with inheritance: true when the slot exists.
 bool ItemText(CkvValueObject* item, const char* name, char* out, std::size_t size) {
@@ -43,17 +25,12 @@ bool ItemText(CkvValueObject* item, const char* name, char* out, std::size_t siz
   return true;
 }
 
-struct ItemRow {
-  const char* slot;
-  double VESSEL_INFO::*field;
-  const char* units;
-};
-
 struct CriterionRow {
   double VESSEL_INFO::*field;
   const char* name;
   const char* units;
   double fallback;
+  VesselMeasure measure;
 };
 
 struct AgitatorRow {
@@ -85,8 +62,10 @@ constexpr double kMetricLllToTangentMm = 150.0;
 
 bool CVesObj::ReadStorageCapacity(CkvValueObject* object, const char* slot, double& capacity) {
   if (object == nullptr) return false;
+  // Read as a design value first: a plain number's units are the tank's,
+  // and its warning names them.
   double plain = 0.0;
-  if (lib_read_value_api(object, slot, "", &plain) != Found::kValue) return false;
+  if (ReadDesignValueApi(object, slot, kNoUnits, &plain) != Found::kValue) return false;
   // A number that carries its units is read in them; a plain number is in
   // the tank's capacity units.
   CkvSlot found;
@@ -96,7 +75,7 @@ bool CVesObj::ReadStorageCapacity(CkvValueObject* object, const char* slot, doub
   double cf = 0.0;
   if (own_units) {
     CopyText(units, sizeof units, found.Units());
-    if (lib_read_value_api(object, slot, kUnitsCf, &cf) != Found::kValue) return false;
+    if (ReadDesignValueApi(object, slot, kUnitsCf, &cf) != Found::kValue) return false;
   } else {
     CapacityUnits(units, sizeof units);
     // A number in units that are no volume unit is no capacity: taken as CF
@@ -118,9 +97,7 @@ void CVesObj::vs_main_get_user_input_from_add_module_screen() {
   auto fill = [&](double& field, CkvValueObject* object, const char* slot, const char* units) {
     if (field > 0.0 || object == nullptr) return;
     double value = 0.0;
-    if (lib_read_value_api(object, slot, units, &value) == Found::kValue &&
-        IsGivenInput(slot, value, units))
-      field = value;
+    if (ReadDesignInputApi(object, slot, units, &value) == Found::kValue) field = value;
   };
 
   if (stricmpwos(item_code, kItemStorage) == 0) {
@@ -169,20 +146,67 @@ int CVesObj::vsinp_get_process_info() {
   return 1;
 }
 
+void CVesObj::ReadItemInputs(const VesselItemInput* rows, std::size_t count) {
+  VESSEL_INFO& r = *record;
+  for (std::size_t i = 0; i < count; ++i) {
+    const VesselItemInput& row = rows[i];
+    double value = 0.0;
+    if (ReadByMeasure(proj_object, row.slot, row.units, row.measure, &value)) r.*row.field = value;
+  }
+}
+
+bool CVesObj::ReadByMeasure(CkvValueObject* object, const char* slot, const char* units,
+                            VesselMeasure measure, double* value) {
+  switch (measure) {
+    case VesselMeasure::kPressure:
+      return lib_read_value_api(object, slot, units, value) == Found::kValue;
+    case VesselMeasure::kDesignInput:
+      return ReadDesignInputApi(object, slot, units, value) == Found::kValue;
+    case VesselMeasure::kFraction:
+      return ReadFractionApi(object, slot, units, FractionRule::kFraction, value) == Found::kValue;
+    case VesselMeasure::kFactor:
+      return ReadFractionApi(object, slot, units, FractionRule::kFactor, value) == Found::kValue;
+    case VesselMeasure::kDesignValue:
+      return ReadDesignValueApi(object, slot, units, value) == Found::kValue;
+  }
+  return false;
+}
+
+bool CVesObj::CriterionByMeasure(const char* name, const char* units, VesselMeasure measure,
+                                 double* value) {
+  switch (measure) {
+    case VesselMeasure::kPressure:
+    case VesselMeasure::kDesignValue:
+      return ReadCriterion(name, units, value) == Found::kValue;
+    case VesselMeasure::kDesignInput:
+      return ReadCriterionDesignInput(name, units, value) == Found::kValue;
+    case VesselMeasure::kFraction:
+      return ReadCriterionFraction(name, units, FractionRule::kFraction, value) == Found::kValue;
+    case VesselMeasure::kFactor:
+      return ReadCriterionFraction(name, units, FractionRule::kFactor, value) == Found::kValue;
+  }
+  return false;
+}
+
 int CVesObj::vsinp_proc_vs() {
   if (proj_object == nullptr || !proj_object->IsValid()) return 0;
   VESSEL_INFO& r = *record;
-  const ItemRow rows[] = {
-      {kSlotDesignGaugePressure, &VESSEL_INFO::design_press, kUnitsPsi},
-      {kSlotProcessHd, &VESSEL_INFO::hd_ratio, kNoUnits},
-      {kSlotResidenceTime, &VESSEL_INFO::residence_time, kUnitsMinute},
-      {kSlotSeparationFactor, &VESSEL_INFO::kv_factor, kNoUnits},
-      {kSlotMinDiameter, &VESSEL_INFO::min_diameter, kUnitsFeet},
+  // "Separation factor" is taken as Kv, and a negative Kv stands for the
+  // correlation's replacement value: a design value, not a design input.
+  const VesselItemInput rows[] = {
+      {kSlotDesignGaugePressure, &VESSEL_INFO::design_press, kUnitsPsi, VesselMeasure::kPressure},
+      {kSlotProcessHd, &VESSEL_INFO::hd_ratio, kNoUnits, VesselMeasure::kDesignInput},
+      {kSlotResidenceTime, &VESSEL_INFO::residence_time, kUnitsMinute,
+       VesselMeasure::kDesignInput},
+      {kSlotSeparationFactor, &VESSEL_INFO::kv_factor, kNoUnits, VesselMeasure::kDesignValue},
+      {kSlotMinDiameter, &VESSEL_INFO::min_diameter, kUnitsFeet, VesselMeasure::kDesignInput},
+      {kSlotDisengagementFactor, &VESSEL_INFO::disengagement_factor, kUnitsShareOfOne,
+       VesselMeasure::kFactor},
+      {kSlotParticleDiameter, &VESSEL_INFO::particle_diameter, kUnitsFeet,
+       VesselMeasure::kDesignInput},
   };
-  for (const ItemRow& row : rows) ItemNumber(proj_object, row.slot, row.units, r.*row.field);
+  ReadItemInputs(rows, std::size(rows));
   ItemText(proj_object, kSlotSizingMethod, r.sizing_method, sizeof r.sizing_method);
-  ItemNumber(proj_object, kSlotDisengagementFactor, kNoUnits, r.disengagement_factor);
-  ItemNumber(proj_object, kSlotParticleDiameter, kUnitsFeet, r.particle_diameter);
   if (IsHorizontal()) {
     vsinp_get_horizontal(proj_object);
   } else {
@@ -191,48 +215,57 @@ int CVesObj::vsinp_proc_vs() {
   return 1;
 }
 
-void CVesObj::vsinp_get_horizontal(CkvValueObject* item) {
-  const ItemRow rows[] = {
-      {kSlotVaporAreaRatio, &VESSEL_INFO::r_vc, kNoUnits},
-      {kSlotSepFactorMult, &VESSEL_INFO::sep_factor_mult, kNoUnits},
-      {kSlotMinBootLength, &VESSEL_INFO::min_boot_length, kUnitsFeet},
-      {kSlotMinBootDiameter, &VESSEL_INFO::min_boot_diameter, kUnitsFeet},
-      {kSlotBootVelocity, &VESSEL_INFO::boot_liq_velocity, kUnitsFpm},
+void CVesObj::vsinp_get_horizontal(CkvValueObject*) {
+  // The vapour's share of the section is a fraction: above 1 it is named
+  // and not used.
+  const VesselItemInput rows[] = {
+      {kSlotVaporAreaRatio, &VESSEL_INFO::r_vc, kUnitsShareOfOne, VesselMeasure::kFraction},
+      {kSlotSepFactorMult, &VESSEL_INFO::sep_factor_mult, kUnitsShareOfOne, VesselMeasure::kFactor},
+      {kSlotMinBootLength, &VESSEL_INFO::min_boot_length, kUnitsFeet, VesselMeasure::kDesignInput},
+      {kSlotMinBootDiameter, &VESSEL_INFO::min_boot_diameter, kUnitsFeet,
+       VesselMeasure::kDesignInput},
+      {kSlotBootVelocity, &VESSEL_INFO::boot_liq_velocity, kUnitsFpm, VesselMeasure::kDesignInput},
   };
-  for (const ItemRow& row : rows) ItemNumber(item, row.slot, row.units, (*record).*row.field);
+  ReadItemInputs(rows, std::size(rows));
 }
 
-void CVesObj::vsinp_get_vertical(CkvValueObject* item) {
-  const ItemRow rows[] = {
-      {kSlotDisengagementHeight, &VESSEL_INFO::ht_dis, kUnitsFeet},
-      {kSlotHeightAboveMist, &VESSEL_INFO::ht_hll, kUnitsFeet},
-      {kSlotMistHeight, &VESSEL_INFO::ht_me, kUnitsFeet},
-      {kSlotMinLiquidLevel, &VESSEL_INFO::min_liq_level, kUnitsFeet},
-      {kSlotNozzleToHll, &VESSEL_INFO::ht_btw_InNozz_HLLTap, kUnitsFeet},
-      {kSlotLllToTangent, &VESSEL_INFO::ht_lll_tangent, kUnitsFeet},
+void CVesObj::vsinp_get_vertical(CkvValueObject*) {
+  const VesselItemInput rows[] = {
+      {kSlotDisengagementHeight, &VESSEL_INFO::ht_dis, kUnitsFeet, VesselMeasure::kDesignInput},
+      {kSlotHeightAboveMist, &VESSEL_INFO::ht_hll, kUnitsFeet, VesselMeasure::kDesignInput},
+      {kSlotMistHeight, &VESSEL_INFO::ht_me, kUnitsFeet, VesselMeasure::kDesignInput},
+      {kSlotMinLiquidLevel, &VESSEL_INFO::min_liq_level, kUnitsFeet, VesselMeasure::kDesignInput},
+      {kSlotNozzleToHll, &VESSEL_INFO::ht_btw_InNozz_HLLTap, kUnitsFeet,
+       VesselMeasure::kDesignInput},
+      {kSlotLllToTangent, &VESSEL_INFO::ht_lll_tangent, kUnitsFeet, VesselMeasure::kDesignInput},
   };
-  for (const ItemRow& row : rows) ItemNumber(item, row.slot, row.units, (*record).*row.field);
+  ReadItemInputs(rows, std::size(rows));
 }
 
 int CVesObj::vsinp_storage() {
   if (proj_object == nullptr || !proj_object->IsValid()) return 0;
-  const ItemRow rows[] = {
-      {kSlotDesignGaugePressure, &VESSEL_INFO::design_press, kUnitsPsi},
-      {kSlotStorageHd, &VESSEL_INFO::hd_ratio, kNoUnits},
-      {kSlotHoldingHours, &VESSEL_INFO::holding_hours, kNoUnits},
-      {kSlotHoldingDays, &VESSEL_INFO::holding_days, kNoUnits},
-      {kSlotVaporFreeSpace, &VESSEL_INFO::vapor_free_space, kNoUnits},
+  // The vapour free space is a share of the tank in PERCENT.
+  const VesselItemInput rows[] = {
+      {kSlotDesignGaugePressure, &VESSEL_INFO::design_press, kUnitsPsi, VesselMeasure::kPressure},
+      {kSlotStorageHd, &VESSEL_INFO::hd_ratio, kNoUnits, VesselMeasure::kDesignInput},
+      {kSlotHoldingHours, &VESSEL_INFO::holding_hours, kNoUnits, VesselMeasure::kDesignInput},
+      {kSlotHoldingDays, &VESSEL_INFO::holding_days, kNoUnits, VesselMeasure::kDesignInput},
+      {kSlotVaporFreeSpace, &VESSEL_INFO::vapor_free_space, kUnitsPercent,
+       VesselMeasure::kFraction},
   };
-  for (const ItemRow& row : rows) ItemNumber(proj_object, row.slot, row.units, (*record).*row.field);
+  ReadItemInputs(rows, std::size(rows));
   return 1;
 }
 
 int CVesObj::vsinp_agvs() {
   if (proj_object == nullptr || !proj_object->IsValid()) return 0;
   AGITATOR_INFO& a = *agitator;
+  // A count: a negative one is named, one in units of a measure or past the
+  // limit is refused, and the whole part is held.
   double impellers = 0.0;
-  a.impeller_count = ItemNumber(proj_object, kSlotNumberImpellers, kNoUnits, impellers)
-                         ? static_cast<std::int32_t>(impellers)
+  a.impeller_count = lib_get_count_api(proj_object, kSlotNumberImpellers, &impellers) &&
+                             IsGivenInput(kSlotNumberImpellers, impellers, kNoUnits)
+                         ? data_access::WholeCount(impellers)
                          : 0;
   struct TextRow {
     const char* slot;
@@ -244,13 +277,14 @@ int CVesObj::vsinp_agvs() {
                            {kSlotAgitatorType, a.agitator_type, sizeof a.agitator_type}};
   for (const TextRow& row : texts)
     if (!ItemText(proj_object, row.slot, row.field, row.size)) row.field[0] = '\0';
-  const ItemRow rows[] = {
-      {kSlotDesignGaugePressure, &VESSEL_INFO::design_press, kUnitsPsi},
-      {kSlotProcessHd, &VESSEL_INFO::hd_ratio, kNoUnits},
-      {kSlotResidenceTime, &VESSEL_INFO::residence_time, kUnitsMinute},
-      {kSlotDisengagementHeight, &VESSEL_INFO::ht_dis, kUnitsFeet},
+  const VesselItemInput rows[] = {
+      {kSlotDesignGaugePressure, &VESSEL_INFO::design_press, kUnitsPsi, VesselMeasure::kPressure},
+      {kSlotProcessHd, &VESSEL_INFO::hd_ratio, kNoUnits, VesselMeasure::kDesignInput},
+      {kSlotResidenceTime, &VESSEL_INFO::residence_time, kUnitsMinute,
+       VesselMeasure::kDesignInput},
+      {kSlotDisengagementHeight, &VESSEL_INFO::ht_dis, kUnitsFeet, VesselMeasure::kDesignInput},
   };
-  for (const ItemRow& row : rows) ItemNumber(proj_object, row.slot, row.units, (*record).*row.field);
+  ReadItemInputs(rows, std::size(rows));
   return 1;
 }
 
@@ -265,26 +299,22 @@ void CVesObj::GetDesCriteriaInfo() {
 }
 
 void CVesObj::CriterionOrDefault(double& field, const char* name, const char* units,
-                                 double fallback) {
+                                 double fallback, VesselMeasure measure) {
   if (field > 0.0) return;
   // A value of 0 or less, from the item layers or the criteria, is not given
-  // (a negative one is named): a negative clearance or residence time would
-  // shrink the vessel below its liquid.
-  if (name == nullptr) {
-    field = fallback;
-    return;
-  }
-  if (field < 0.0) IsGivenInput(name, field, units);
+  // (a negative one is named where it was read): a negative clearance or
+  // residence time would shrink the vessel below its liquid.
   double criterion = 0.0;
-  field = GetValueFromDesCriteria(name, criterion, units) && IsGivenInput(name, criterion, units)
-              ? criterion
-              : fallback;
+  field = name != nullptr && CriterionByMeasure(name, units, measure, &criterion) ? criterion
+                                                                                  : fallback;
 }
 
 double CVesObj::vsinp_proc_vs_determine_ht_dia_ratio(const char* criterion_name,
                                                      double design_pressure) {
+  // A ratio of 0 or less gives no cylinder: not given (a negative one is
+  // named), and the default by design pressure stands.
   double ratio = 0.0;
-  if (GetValueFromDesCriteria(criterion_name, ratio, kNoUnits)) return ratio;
+  if (ReadCriterionDesignInput(criterion_name, kNoUnits, &ratio) == Found::kValue) return ratio;
   if (design_pressure <= 250.0) return 3.0;
   if (design_pressure <= 500.0) return 4.0;
   return 5.0;
@@ -293,49 +323,73 @@ double CVesObj::vsinp_proc_vs_determine_ht_dia_ratio(const char* criterion_name,
 void CVesObj::vsinp_proc_vs_get_des() {
   VESSEL_INFO& r = *record;
   const bool horizontal = IsHorizontal();
-  if (r.hd_ratio == 0.0)
+  if (r.hd_ratio <= 0.0)
     r.hd_ratio = vsinp_proc_vs_determine_ht_dia_ratio(kSlotProcessHd, r.design_press);
-  CriterionOrDefault(r.residence_time, kSlotResidenceTime, kUnitsMinute, 10.0);
-  CriterionOrDefault(r.r_vc, horizontal ? kSlotVaporAreaRatio : nullptr, kNoUnits,
-                     horizontal ? 0.2 : 1.0);
-  CriterionOrDefault(r.sep_factor_mult, horizontal ? kSlotSepFactorMult : nullptr, kNoUnits,
-                     horizontal ? 1.25 : 1.0);
+  const CriterionRow rows[] = {
+      {&VESSEL_INFO::residence_time, kSlotResidenceTime, kUnitsMinute, 10.0,
+       VesselMeasure::kDesignInput},
+      // The vapour's share of a drum's section is a fraction; a vertical
+      // vessel's vapour has the whole section.
+      {&VESSEL_INFO::r_vc, horizontal ? kSlotVaporAreaRatio : nullptr, kUnitsShareOfOne,
+       horizontal ? 0.2 : 1.0, VesselMeasure::kFraction},
+      {&VESSEL_INFO::sep_factor_mult, horizontal ? kSlotSepFactorMult : nullptr, kUnitsShareOfOne,
+       horizontal ? 1.25 : 1.0, VesselMeasure::kFactor},
+  };
+  for (const CriterionRow& row : rows)
+    CriterionOrDefault(r.*row.field, row.name, row.units, row.fallback, row.measure);
   // Kv keeps what it is given: a negative one stands for the correlation's
   // replacement value.
-  if (!(r.kv_factor > 0.0) && !GetValueFromDesCriteria(kSlotSeparationFactor, r.kv_factor, kNoUnits))
-    r.kv_factor = 0.0;
-  CriterionOrDefault(r.min_diameter, kSlotMinDiameter, kUnitsFeet, 0.0);
+  if (!(r.kv_factor > 0.0)) {
+    double kv = 0.0;
+    r.kv_factor = ReadCriterion(kSlotSeparationFactor, kNoUnits, &kv) == Found::kValue ? kv : 0.0;
+  }
   if (r.sizing_method[0] == '\0' &&
       !GetValueFromDesCriteria(kSlotSizingMethod, r.sizing_method, sizeof r.sizing_method))
     CopyText(r.sizing_method, sizeof r.sizing_method, kMethodEntrainment);
-  CriterionOrDefault(r.disengagement_factor, kSlotDisengagementFactor, kNoUnits,
-                     horizontal ? 0.0 : 0.5);
-  CriterionOrDefault(r.particle_diameter, kSlotParticleDiameter, kUnitsFeet, 0.0125);
-  CriterionOrDefault(r.min_boot_length, kSlotMinBootLength, kUnitsFeet, 3.0);
-  CriterionOrDefault(r.min_boot_diameter, kSlotMinBootDiameter, kUnitsFeet, 1.5);
-  CriterionOrDefault(r.boot_liq_velocity, kSlotBootVelocity, kUnitsFpm, 0.5);
-  CriterionOrDefault(r.ht_dis, kSlotDisengagementHeight, kUnitsFeet, 0.0);
-  CriterionOrDefault(r.ht_hll, kSlotHeightAboveMist, kUnitsFeet, 0.0);
-  CriterionOrDefault(r.ht_me, kSlotMistHeight, kUnitsFeet, 0.0);
   const bool metric = unit_type == 1;
-  CriterionOrDefault(r.min_liq_level, kSlotMinLiquidLevel, kUnitsFeet,
-                     metric ? ConvertUnits(kMetricMinLiquidLevelMm, kUnitsMm, kUnitsFeet) : 4.0);
-  CriterionOrDefault(r.ht_btw_InNozz_HLLTap, kSlotNozzleToHll, kUnitsFeet,
-                     metric ? ConvertUnits(kMetricNozzleToHllMm, kUnitsMm, kUnitsFeet) : 2.0);
-  CriterionOrDefault(r.ht_lll_tangent, kSlotLllToTangent, kUnitsFeet,
-                     metric ? ConvertUnits(kMetricLllToTangentMm, kUnitsMm, kUnitsFeet) : 0.5);
+  const CriterionRow later[] = {
+      {&VESSEL_INFO::min_diameter, kSlotMinDiameter, kUnitsFeet, 0.0, VesselMeasure::kDesignInput},
+      {&VESSEL_INFO::disengagement_factor, kSlotDisengagementFactor, kUnitsShareOfOne,
+       horizontal ? 0.0 : 0.5, VesselMeasure::kFactor},
+      {&VESSEL_INFO::particle_diameter, kSlotParticleDiameter, kUnitsFeet, 0.0125,
+       VesselMeasure::kDesignInput},
+      {&VESSEL_INFO::min_boot_length, kSlotMinBootLength, kUnitsFeet, 3.0,
+       VesselMeasure::kDesignInput},
+      {&VESSEL_INFO::min_boot_diameter, kSlotMinBootDiameter, kUnitsFeet, 1.5,
+       VesselMeasure::kDesignInput},
+      {&VESSEL_INFO::boot_liq_velocity, kSlotBootVelocity, kUnitsFpm, 0.5,
+       VesselMeasure::kDesignInput},
+      {&VESSEL_INFO::ht_dis, kSlotDisengagementHeight, kUnitsFeet, 0.0,
+       VesselMeasure::kDesignInput},
+      {&VESSEL_INFO::ht_hll, kSlotHeightAboveMist, kUnitsFeet, 0.0, VesselMeasure::kDesignInput},
+      {&VESSEL_INFO::ht_me, kSlotMistHeight, kUnitsFeet, 0.0, VesselMeasure::kDesignInput},
+      {&VESSEL_INFO::min_liq_level, kSlotMinLiquidLevel, kUnitsFeet,
+       metric ? ConvertUnits(kMetricMinLiquidLevelMm, kUnitsMm, kUnitsFeet) : 4.0,
+       VesselMeasure::kDesignInput},
+      {&VESSEL_INFO::ht_btw_InNozz_HLLTap, kSlotNozzleToHll, kUnitsFeet,
+       metric ? ConvertUnits(kMetricNozzleToHllMm, kUnitsMm, kUnitsFeet) : 2.0,
+       VesselMeasure::kDesignInput},
+      {&VESSEL_INFO::ht_lll_tangent, kSlotLllToTangent, kUnitsFeet,
+       metric ? ConvertUnits(kMetricLllToTangentMm, kUnitsMm, kUnitsFeet) : 0.5,
+       VesselMeasure::kDesignInput},
+  };
+  for (const CriterionRow& row : later)
+    CriterionOrDefault(r.*row.field, row.name, row.units, row.fallback, row.measure);
 }
 
 void CVesObj::vsinp_storage_get_des() {
   VESSEL_INFO& r = *record;
   const CriterionRow rows[] = {
       {&VESSEL_INFO::hd_ratio, kSlotStorageHd, kNoUnits,
-       stricmpwos(item_code, kItemSpheroid) == 0 ? 0.4 : 0.5},
-      {&VESSEL_INFO::holding_days, kSlotHoldingDays, kNoUnits, 30.0},
-      {&VESSEL_INFO::holding_hours, kSlotHoldingHours, kNoUnits, 24.0},
-      {&VESSEL_INFO::vapor_free_space, kSlotVaporFreeSpace, kNoUnits, 10.0},
+       stricmpwos(item_code, kItemSpheroid) == 0 ? 0.4 : 0.5, VesselMeasure::kDesignInput},
+      {&VESSEL_INFO::holding_days, kSlotHoldingDays, kNoUnits, 30.0, VesselMeasure::kDesignInput},
+      {&VESSEL_INFO::holding_hours, kSlotHoldingHours, kNoUnits, 24.0,
+       VesselMeasure::kDesignInput},
+      {&VESSEL_INFO::vapor_free_space, kSlotVaporFreeSpace, kUnitsPercent, 10.0,
+       VesselMeasure::kFraction},
   };
-  for (const CriterionRow& row : rows) CriterionOrDefault(r.*row.field, row.name, row.units, row.fallback);
+  for (const CriterionRow& row : rows)
+    CriterionOrDefault(r.*row.field, row.name, row.units, row.fallback, row.measure);
 }
 
 void CVesObj::vsinp_agvs_get_des() {
@@ -343,8 +397,10 @@ void CVesObj::vsinp_agvs_get_des() {
   AGITATOR_INFO& a = *agitator;
   if (r.hd_ratio <= 0.0)
     r.hd_ratio = vsinp_proc_vs_determine_ht_dia_ratio(kSlotProcessHd, r.design_press);
-  CriterionOrDefault(r.residence_time, kSlotResidenceTime, kUnitsMinute, 10.0);
-  CriterionOrDefault(r.ht_dis, kSlotDisengagementHeight, kUnitsFeet, 1.0);
+  CriterionOrDefault(r.residence_time, kSlotResidenceTime, kUnitsMinute, 10.0,
+                     VesselMeasure::kDesignInput);
+  CriterionOrDefault(r.ht_dis, kSlotDisengagementHeight, kUnitsFeet, 1.0,
+                     VesselMeasure::kDesignInput);
   if (a.impeller_count <= 0) a.impeller_count = 1;
   if (a.driver_type[0] == '\0') CopyText(a.driver_type, sizeof a.driver_type, kDefaultDriverType);
   if (a.impeller_type[0] == '\0')

@@ -31,8 +31,9 @@ enum class WhenAbsent { kZero, kKeep };
 struct TakenRow {
   const char* name;
   double VESSEL_INFO::*field;
-  const char* units;  // null: taken as it comes
+  const char* units;  // the field's own units; kNoUnits for a plain number
   WhenAbsent absent;
+  VesselMeasure measure = VesselMeasure::kDesignInput;
 };
 
 }  // namespace
@@ -136,9 +137,12 @@ int CVesObj::SetValues(CStrList& names, CStrList& values) {
   char height_slot[kNameLen] = {};
   GetNewSlotNameField(kGenericDiameter, diameter_slot);
   GetNewSlotNameField(kGenericLength, height_slot);
+  // Each value is read as the item's and the criteria's are: a number that
+  // carries units in them, a design input only above 0, a fraction within
+  // (0, 1].
   const TakenRow rows[] = {
-      {kSlotResidenceTime, &VESSEL_INFO::residence_time, nullptr, WhenAbsent::kZero},
-      {process_ratio ? kSlotProcessHd : kSlotStorageHd, &VESSEL_INFO::hd_ratio, nullptr,
+      {kSlotResidenceTime, &VESSEL_INFO::residence_time, kUnitsMinute, WhenAbsent::kZero},
+      {process_ratio ? kSlotProcessHd : kSlotStorageHd, &VESSEL_INFO::hd_ratio, kNoUnits,
        WhenAbsent::kZero},
       {kSlotDisengagementHeight, &VESSEL_INFO::ht_dis, kUnitsFeet, WhenAbsent::kKeep},
       {kSlotHeightAboveMist, &VESSEL_INFO::ht_hll, kUnitsFeet, WhenAbsent::kKeep},
@@ -147,9 +151,12 @@ int CVesObj::SetValues(CStrList& names, CStrList& values) {
       {kSlotNozzleToHll, &VESSEL_INFO::ht_btw_InNozz_HLLTap, kUnitsFeet, WhenAbsent::kKeep},
       {kSlotLllToTangent, &VESSEL_INFO::ht_lll_tangent, kUnitsFeet, WhenAbsent::kKeep},
       {kSlotMinDiameter, &VESSEL_INFO::min_diameter, kUnitsFeet, WhenAbsent::kKeep},
-      {kSlotDisengagementFactor, &VESSEL_INFO::disengagement_factor, nullptr, WhenAbsent::kKeep},
-      {kSlotVaporAreaRatio, &VESSEL_INFO::r_vc, nullptr, WhenAbsent::kKeep},
-      {kSlotSepFactorMult, &VESSEL_INFO::sep_factor_mult, nullptr, WhenAbsent::kKeep},
+      {kSlotDisengagementFactor, &VESSEL_INFO::disengagement_factor, kUnitsShareOfOne,
+       WhenAbsent::kKeep, VesselMeasure::kFactor},
+      {kSlotVaporAreaRatio, &VESSEL_INFO::r_vc, kUnitsShareOfOne, WhenAbsent::kKeep,
+       VesselMeasure::kFraction},
+      {kSlotSepFactorMult, &VESSEL_INFO::sep_factor_mult, kUnitsShareOfOne, WhenAbsent::kKeep,
+       VesselMeasure::kFactor},
       {kSlotParticleDiameter, &VESSEL_INFO::particle_diameter, kUnitsFeet, WhenAbsent::kKeep},
       {kSlotMinBootLength, &VESSEL_INFO::min_boot_length, kUnitsFeet, WhenAbsent::kKeep},
       {kSlotMinBootDiameter, &VESSEL_INFO::min_boot_diameter, kUnitsFeet, WhenAbsent::kKeep},
@@ -159,9 +166,10 @@ int CVesObj::SetValues(CStrList& names, CStrList& values) {
       {kSlotLiquidVolume, &VESSEL_INFO::capacity, kUnitsCf, WhenAbsent::kKeep},
       {kSlotDripLegDiameter, &VESSEL_INFO::boot_diameter, kUnitsFeet, WhenAbsent::kKeep},
       {kSlotDripLegLength, &VESSEL_INFO::boot_length, kUnitsFeet, WhenAbsent::kKeep},
-      {kSlotHoldingHours, &VESSEL_INFO::holding_hours, nullptr, WhenAbsent::kZero},
-      {kSlotHoldingDays, &VESSEL_INFO::holding_days, nullptr, WhenAbsent::kZero},
-      {kSlotVaporFreeSpace, &VESSEL_INFO::vapor_free_space, nullptr, WhenAbsent::kZero},
+      {kSlotHoldingHours, &VESSEL_INFO::holding_hours, kNoUnits, WhenAbsent::kZero},
+      {kSlotHoldingDays, &VESSEL_INFO::holding_days, kNoUnits, WhenAbsent::kZero},
+      {kSlotVaporFreeSpace, &VESSEL_INFO::vapor_free_space, kUnitsPercent, WhenAbsent::kZero,
+       VesselMeasure::kFraction},
   };
   for (const TakenRow& row : rows) {
     double number = 0.0;
@@ -171,14 +179,26 @@ int CVesObj::SetValues(CStrList& names, CStrList& values) {
       if (row.absent == WhenAbsent::kZero) field = 0.0;
       continue;
     }
-    if (row.units == nullptr || units[0] == '\0') {
-      field = number;
-      continue;
+    double taken = 0.0;
+    Found found = Found::kAbsent;
+    switch (row.measure) {
+      case VesselMeasure::kFraction:
+        found = TakeFraction(row.name, number, units, row.units, FractionRule::kFraction, &taken);
+        break;
+      case VesselMeasure::kFactor:
+        found = TakeFraction(row.name, number, units, row.units, FractionRule::kFactor, &taken);
+        break;
+      default:
+        found = TakeDesignInput(row.name, number, units, row.units, &taken);
+        break;
     }
-    // A number in units that do not convert is not taken: read as FEET or
-    // CF it could be any size.
-    double converted = 0.0;
-    if (ConvertUnitsChecked(number, units, row.units, converted)) field = converted;
+    // One not used (already named) leaves the value as it was; one not
+    // given (0) is 0, for the criteria and defaults at Size.
+    if (found == Found::kValue) {
+      field = taken;
+    } else if (found == Found::kAbsent) {
+      field = 0.0;
+    }
   }
 
   double factor = 0.0;

@@ -4,6 +4,7 @@
 
 #include <cstdarg>
 #include <cstddef>
+#include <optional>
 #include <string>
 
 #include "framework/circle_constants.h"
@@ -45,6 +46,8 @@ inline constexpr const char* kUnitsMinutes = "MINUTES";
 inline constexpr const char* kUnitsFpm = "FPM";
 inline constexpr const char* kUnitsMPerMin = "M/MIN";
 inline constexpr const char* kNoUnits = "";
+// The own unit of a fraction or factor slot that holds a share of 1.
+inline constexpr const char* kUnitsShareOfOne = "FRACTION";
 
 // Item inputs: component record and simulator block.
 inline constexpr const char* kGenericDiameter = "Diameter";
@@ -389,6 +392,36 @@ struct DesignConditionForm {
   const ves_text::StatusStep* closing;
 };
 
+// Flows, pressure and temperature of one stream as the stream step reads
+// them. A pressure or temperature the stream does not give (or gives as a
+// state no fluid can have) is none: another stream decides, and the
+// defaults stand only when no stream gives one.
+struct VesselStreamRead {
+  double vap_mass = 0.0;  // LB/H
+  double liq_mass = 0.0;  // LB/H
+  double liq_vol = 0.0;   // CF/H
+  double vap_vol = 0.0;   // CF/H
+  std::optional<double> pressure;     // PSIA
+  std::optional<double> temperature;  // DEG F
+  // Set when the name is a stream of the project.
+  bool read = false;
+};
+
+// The measure a vessel input is read as: a pressure (a state), a design
+// input (only above 0), a fraction in (0, 1], a factor above 0, or a design
+// value that may rightly be 0 or negative.
+enum class VesselMeasure { kPressure, kDesignInput, kFraction, kFactor, kDesignValue };
+
+// One project-item input: its slot, the record field it fills, the units
+// the field holds (for a fraction or factor its own dimensionless units) and
+// its measure.
+struct VesselItemInput {
+  const char* slot;
+  double VESSEL_INFO::*field;
+  const char* units;
+  VesselMeasure measure;
+};
+
 // How an item's project inputs and design criteria are read.
 enum class VesselInputKind { kAgitated, kStorage, kProcess };
 // How an item is designed and written.
@@ -455,18 +488,30 @@ class CVesObj : public CSizeEquip {
   void vsinp_storage_get_des();
   void vsinp_proc_vs_get_des();
   double vsinp_proc_vs_determine_ht_dia_ratio(const char* criterion_name, double design_pressure);
-  // One criterion into a field that is 0 or less, else its default.
-  void CriterionOrDefault(double& field, const char* name, const char* units, double fallback);
+  // `slot` of `object` read by the reader of its measure into `value` (in
+  // `units`): true when it gives a value to use (one refused is named).
+  bool ReadByMeasure(CkvValueObject* object, const char* slot, const char* units,
+                     VesselMeasure measure, double* value);
+  // The same for a design criterion of the item's model.
+  bool CriterionByMeasure(const char* name, const char* units, VesselMeasure measure,
+                          double* value);
+  // The project item's inputs of `rows`: each one given fills its field.
+  void ReadItemInputs(const VesselItemInput* rows, std::size_t count);
+  // One criterion into a field that is 0 or less, else its default (a null
+  // `name`: the default alone).
+  void CriterionOrDefault(double& field, const char* name, const char* units, double fallback,
+                          VesselMeasure measure);
 
   // Streams and design conditions.
   int vsstream();
-  void vsstream_get_stream_flow_properties(const char* name, double* vap_mass, double* liq_mass,
-                                           double* liq_vol, double* vap_vol, double* pressure,
-                                           double* temperature);
+  VesselStreamRead vsstream_get_stream_flow_properties(const char* name);
   void vsstream_assign_liquid_streams(double density1, const char* name1, double density2,
                                       const char* name2);
-  void vsstream_get_design_temp_and_pressure(double max_inlet_temp, double max_inlet_press,
-                                             double max_exit_temp, double max_exit_press);
+  // The operating pressure and temperature: the highest any stream gives,
+  // the defaults (15 PSI, 77 DEG F) only where none gives one.
+  void vsstream_get_operating_conditions(std::optional<double> max_temp,
+                                         std::optional<double> max_press);
+  void vsstream_get_design_temp_and_pressure();
   int vessel_input_is_ok();
   int vsstream_write_streams_and_port_function_ex();
   // True when `list` names a stream the stream step would read (not only
@@ -577,6 +622,9 @@ class CVesObj : public CSizeEquip {
   // The operating and design conditions and the vacuum rule, in the form of
   // the writer.
   void WriteDesignConditions(const DesignConditionForm& form);
+  // The vacuum design pressure of a vessel that runs below the atmosphere,
+  // or whose design pressure lies below it.
+  void WriteVacuumDesign();
   void WriteUnitResult(const char* slot, double value, const char* english, const char* metric);
   // A dimension or capacity of the design: written only when the last design
   // of this object completed and the value is above 0. A failed design

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "host/kvpstat.h"
-#include "host/qml.h"
 #include "host/strmprp.h"
 #include "framework/value_rules.h"
 #include "vessels/ves_obj.h"
@@ -12,8 +11,6 @@ using namespace ves_text;
 
 namespace {
 
-// Full vacuum as written (PSIG), and the largest vacuum a design takes.
-constexpr double kFullVacuumPsig = -14.6;
 // The process vessel's form: operating temperature, "EVT" split, a closing
 // step.
 constexpr DesignConditionForm kProcessVesselConditions = {true, true, &kStatusResultsDone};
@@ -98,32 +95,44 @@ void CVesObj::WriteDesignConditions(const DesignConditionForm& form) {
   const VESSEL_INFO& r = *record;
   // Conditions that no stream step of this object worked out (it stopped
   // before them) would only overwrite the item's own values.
-  if (design_conditions_known) {
-    if (keep_design_conditions && !form.kept_conditions_written) return;
+  if (!design_conditions_known) {
+    if (form.closing != nullptr) WriteStatus(*form.closing);
+    return;
+  }
+  if (!keep_design_conditions || form.kept_conditions_written) {
     const double design_gauge = ConvertUnits(r.design_press, kUnitsPsi, kUnitsPsig);
     if (form.with_operating_temperature && SameTextIgnoringCase(category_code, kCategoryEvt)) {
       WriteUnitResult(kSlotTemperature, r.design_temp, kUnitsDegF, kUnitsDegK);
     } else {
-      // Kept design conditions leave the operating temperature unset: 0 would
-      // only replace the item's own value.
-      if (form.with_operating_temperature && (!keep_design_conditions || r.op_temp != 0.0))
+      // Kept design conditions leave the operating temperature unset: the
+      // item keeps its own.
+      if (form.with_operating_temperature && !keep_design_conditions)
         WriteUnitResult(kSlotOperatingTemperature, r.op_temp, kUnitsDegF, kUnitsDegK);
       WriteUnitResult(kSlotDesignTemperature, r.design_temp, kUnitsDegF, kUnitsDegK);
     }
     WriteUnitResult(kSlotDesignGaugePressure, design_gauge, kUnitsPsig, kUnitsKpa);
-    if (keep_design_conditions) return;
-    if (r.op_press >= 0.0 && value_rules::OperatesBelowAtmosphere(r.op_press)) {
-      // The stored value is compared with a gauge rule value: read as gauge
-      // in either unit set (read as absolute it would stand 14.7 PSI higher).
-      double stored = 0.0;
-      lib_get_and_adjust_api(comp_object, kSlotVacuumPressure, &stored, kUnitsPsig);
-      double rule = 0.0;
-      qml_calculate_design_press(equip_full_code, r.op_press, &rule, kUnitsPsi);
-      rule = ConvertUnits(rule, kUnitsPsi, kUnitsPsig);
-      double vacuum = rule <= stored ? rule : stored;
-      if (std::fabs(vacuum) > value_rules::kVacuumLimitPsia || vacuum == 0.0) vacuum = kFullVacuumPsig;
-      WriteUnitResult(kSlotVacuumPressure, vacuum, kUnitsPsig, kUnitsKpa);
-    }
   }
-  if (form.closing != nullptr) WriteStatus(*form.closing);
+  WriteVacuumDesign();
+  if (form.closing != nullptr && !keep_design_conditions) WriteStatus(*form.closing);
+}
+
+void CVesObj::WriteVacuumDesign() {
+  const VESSEL_INFO& r = *record;
+  // The design pressure is tested as well as the operating one: a design
+  // pressure kept from the project item may lie below the atmosphere where
+  // the streams do not (one worked out from them never does).
+  std::optional<double> operating;
+  if (r.op_press > 0.0) operating = r.op_press;
+  std::optional<double> design;
+  if (r.design_press > 0.0) design = r.design_press;
+  // The stored value is a vacuum rating, no state: read as gauge in either
+  // unit set (read as absolute it would stand 14.7 PSI higher); one beyond
+  // full vacuum is full vacuum.
+  std::optional<double> stored;
+  double value = 0.0;
+  if (ReadDesignValueApi(comp_object, kSlotVacuumPressure, kUnitsPsig, &value) == Found::kValue)
+    stored = value;
+  const std::optional<double> vacuum = value_rules::VacuumDesignGaugePressure(
+      operating, design, ConvertUnits(r.design_press, kUnitsPsi, kUnitsPsig), stored);
+  if (vacuum) WriteUnitResult(kSlotVacuumPressure, *vacuum, kUnitsPsig, kUnitsKpa);
 }

@@ -12,7 +12,6 @@
 #include "host/genx32.h"
 #include "host/kvlista.h"
 #include "host/qml.h"
-#include "framework/stream_amount.h"
 #include "vessels/ves_obj.h"
 
 using namespace ves_text;
@@ -26,22 +25,18 @@ constexpr double kDefaultLiquidDensity = 62.4;
 constexpr double kDefaultVaporDensity = 0.075;
 constexpr double kDefaultHeavyDensity = 93.6;
 constexpr double kNoStoredDesignTemp = -999.0;
-constexpr double kLowestTemperature = -100000.0;
 // Two liquids closer than this in density are not separated.
 constexpr double kSeparableDensityShare = 0.05;
+// Densities worked out from a flow over its volume land a hair off the one
+// given: within this relative distance of the share they are at it.
+constexpr double kShareTolerance = 1e-9;
 
-// Flows, pressure and temperature of one stream.
-struct StreamRead {
-  double vap_mass = 0.0;
-  double liq_mass = 0.0;
-  double liq_vol = 0.0;
-  double vap_vol = 0.0;
-  double pressure = 0.0;
-  double temperature = 0.0;
-  // Set when the stream was read (a stream of the project): its temperature
-  // is then a value, 0 °F included.
-  bool read = false;
-};
+// The larger of `held` and `value`, where either may be none.
+std::optional<double> Larger(std::optional<double> held, std::optional<double> value) {
+  if (!value) return held;
+  if (!held) return value;
+  return std::max(*held, *value);
+}
 
 // A stream name as the step uses it: trailing blanks removed; empty when the
 // name is to be skipped (empty, or beginning with NONE in any case) or is too
@@ -105,73 +100,58 @@ int CVesObj::GetStreamInfo() {
   return 0;
 }
 
-void CVesObj::vsstream_get_stream_flow_properties(const char* name, double* vap_mass,
-                                                  double* liq_mass, double* liq_vol,
-                                                  double* vap_vol, double* pressure,
-                                                  double* temperature) {
+VesselStreamRead CVesObj::vsstream_get_stream_flow_properties(const char* name) {
+  VesselStreamRead read;
   // The class id alone opens the stream: its text is not asked for.
   int class_id = 0;
-  if (!lib_stream_type(name, nullptr, class_id)) return;
+  if (!lib_stream_type(name, nullptr, class_id)) return read;
   if (class_id != KV_CLASS_PROCESS_STREAM && class_id != KV_CLASS_UTILITY_STREAM &&
       class_id != KV_CLASS_PREMAP_STREAM && class_id != KV_CLASS_USER_PROCESS_STREAM)
-    return;
+    return read;
   CkvStream stream(name, class_id, project, 0);
-  if (!stream.IsValid()) return;
-  // A temperature found is a value, 0 °F included; one the reader refuses (a
-  // state no fluid can have, already named) is as none.
+  if (!stream.IsValid()) return read;
+  read.read = true;
+  // A temperature or pressure found is a value, 0 °F included; one the
+  // reader refuses (a state no fluid can have, already named) is as none.
   double value = 0.0;
-  *temperature = lib_read_value_api(&stream, kStreamTemperature, kUnitsDegF, &value) == Found::kValue
-                     ? value
-                     : kDefaultTemperatureF;
+  if (lib_read_value_api(&stream, kStreamTemperature, kUnitsDegF, &value) == Found::kValue)
+    read.temperature = value;
   value = 0.0;
-  *pressure =
-      lib_get_and_adjust_api(&stream, kStreamPressure, &value, kUnitsPsi) ? value : kDefaultPressurePsi;
+  if (lib_read_value_api(&stream, kStreamPressure, kUnitsPsi, &value) == Found::kValue)
+    read.pressure = value;
   // A negative flow or density is no amount: named, and left out as if the
   // stream lacked it (a negative inlet would shrink the vessel).
   auto amount = [&](const char* slot, const char* units) {
-    double read = 0.0;
-    if (!lib_get_and_adjust_api(&stream, slot, &read, units)) return 0.0;
-    return UsableStreamAmount(read, 0.0, name, slot, units, warnings);
+    double found = 0.0;
+    return ReadStreamAmount(&stream, slot, units, &found) == Found::kValue ? found : 0.0;
   };
-  const double liquid = amount(kStreamLiquidMassFlow, kUnitsLbPerHour);
-  const double vapor = amount(kStreamVaporMassFlow, kUnitsLbPerHour);
-  *liq_mass = liquid;
-  *vap_mass = vapor;
-  if (liquid > 0.0) {
+  read.liq_mass = amount(kStreamLiquidMassFlow, kUnitsLbPerHour);
+  read.vap_mass = amount(kStreamVaporMassFlow, kUnitsLbPerHour);
+  if (read.liq_mass > 0.0) {
     double density = amount(kStreamLiquidDensity, kUnitsPcf);
     if (density <= 0.0) density = kDefaultLiquidDensity;
-    *liq_vol = liquid / density;
+    read.liq_vol = read.liq_mass / density;
   }
-  if (vapor > 0.0) {
+  if (read.vap_mass > 0.0) {
     double density = amount(kStreamVaporDensity, kUnitsPcf);
     if (density <= 0.0) density = kDefaultVaporDensity;
-    *vap_vol = vapor / density;
+    read.vap_vol = read.vap_mass / density;
   }
+  return read;
 }
 
 int CVesObj::vsstream() {
   VESSEL_INFO& r = *record;
   WriteStatus(kStatusBeginning);
-  // One stream's flows, pressure and temperature, cleared before the read.
-  auto ReadStream = [this](const char* name) {
-    StreamRead stream;
-    stream.temperature = kLowestTemperature;
-    vsstream_get_stream_flow_properties(name, &stream.vap_mass, &stream.liq_mass,
-                                        &stream.liq_vol, &stream.vap_vol, &stream.pressure,
-                                        &stream.temperature);
-    stream.read = stream.temperature != kLowestTemperature;
-    if (!stream.read) stream.temperature = 0.0;
-    return stream;
-  };
-  StreamRead exits[kMaxExits];
+  auto ReadStream = [this](const char* name) { return vsstream_get_stream_flow_properties(name); };
+  VesselStreamRead exits[kMaxExits];
   std::string exit_names[kMaxExits];
-  double max_inlet_press = 0.0;
-  double max_exit_press = 0.0;
-  double max_inlet_temp = kLowestTemperature;
-  double max_exit_temp = kLowestTemperature;
-  // A stream that was read always reports a temperature (77 when it gives
-  // none, 0 °F when it gives 0); without one there is nothing to work
-  // conditions out from.
+  // The highest pressure and temperature that any stream, inlet or exit,
+  // gives: an exit that gives none has no say.
+  std::optional<double> max_press;
+  std::optional<double> max_temp;
+  // Without a stream of the project there is nothing to work conditions out
+  // from.
   bool stream_read = false;
 
   WriteStatus(kStatusInlets);
@@ -191,13 +171,13 @@ int CVesObj::vsstream() {
   for (int i = 0; i < list2_length(inlet_streams); ++i) {
     const std::string name = StreamNameOf(list2_get_item(inlet_streams, i, nullptr));
     if (name.empty()) continue;
-    const StreamRead in = ReadStream(name.c_str());
+    const VesselStreamRead in = ReadStream(name.c_str());
     r.total_inlet_vap_mass_flow += in.vap_mass;
     r.total_inlet_liq_mass_flow += in.liq_mass;
     r.total_inlet_liq_vol_flow += in.liq_vol;
     r.total_inlet_vap_vol_flow += in.vap_vol;
-    max_inlet_press = std::max(max_inlet_press, in.pressure);
-    if (in.read) max_inlet_temp = std::max(max_inlet_temp, in.temperature);
+    max_press = Larger(max_press, in.pressure);
+    max_temp = Larger(max_temp, in.temperature);
     stream_read = stream_read || in.read;
   }
 
@@ -211,10 +191,10 @@ int CVesObj::vsstream() {
     const std::string name = StreamNameOf(list2_get_item(exit_streams, i, nullptr));
     if (name.empty()) continue;
     exit_names[used] = name;
-    StreamRead& out = exits[used++];
+    VesselStreamRead& out = exits[used++];
     out = ReadStream(name.c_str());
-    max_exit_press = std::max(max_exit_press, out.pressure);
-    if (out.read) max_exit_temp = std::max(max_exit_temp, out.temperature);
+    max_press = Larger(max_press, out.pressure);
+    max_temp = Larger(max_temp, out.temperature);
     stream_read = stream_read || out.read;
     if (out.vap_mass > 0.0 && out.vap_mass > out.liq_mass) {
       CopyText(r.vapor_outlet, sizeof r.vapor_outlet, name.c_str());
@@ -236,23 +216,23 @@ int CVesObj::vsstream() {
       if (exit_names[i] == name) return exits[i];
     return ReadStream(name);
   };
-  auto density_of = [](const StreamRead& stream, double fallback) {
+  auto density_of = [](const VesselStreamRead& stream, double fallback) {
     return (stream.liq_mass > 0.0 && stream.liq_vol > 0.0) ? stream.liq_mass / stream.liq_vol
                                                            : fallback;
   };
   if (r.vapor_outlet[0] != '\0') {
-    const StreamRead v = ReadOutlet(r.vapor_outlet);
+    const VesselStreamRead v = ReadOutlet(r.vapor_outlet);
     r.exit_vap_mass_flow = v.vap_mass;
     r.exit_vap_vol_flow = v.vap_vol;
   }
   if (r.light_liq_outlet[0] != '\0') {
-    const StreamRead l = ReadOutlet(r.light_liq_outlet);
+    const VesselStreamRead l = ReadOutlet(r.light_liq_outlet);
     r.exit_light_liq_mass_flow = l.liq_mass;
     r.total_exit_light_liq_vol_flow = l.liq_vol;
     r.exit_light_liq_density = density_of(l, kDefaultLiquidDensity);
   }
   if (r.heavy_liq_outlet[0] != '\0') {
-    const StreamRead h = ReadOutlet(r.heavy_liq_outlet);
+    const VesselStreamRead h = ReadOutlet(r.heavy_liq_outlet);
     r.exit_heavy_liq_mass_flow = h.liq_mass;
     r.exit_heavy_liq_vol_flow = h.liq_vol;
     r.exit_heavy_liq_density = density_of(h, kDefaultHeavyDensity);
@@ -271,20 +251,23 @@ int CVesObj::vsstream() {
     double kept_temp = 0.0;
     const Found press = lib_read_value_api(proj_object, kSlotDesignGaugePressure, kUnitsPsi, &kept_press);
     const Found temp = lib_read_value_api(proj_object, kSlotDesignTemperature, kUnitsDegF, &kept_temp);
-    if (press == Found::kValue && kept_press != 0.0 && temp == Found::kValue && kept_temp != 0.0) {
+    // A pressure read is above 0 absolute; a kept 0 °F is a temperature.
+    if (press == Found::kValue && temp == Found::kValue) {
       r.design_press = kept_press;
       r.design_temp = kept_temp;
       keep_design_conditions = 1;
-    } else if (press == Found::kValue && kept_press != 0.0) {
+    } else if (press == Found::kValue) {
       // Only the pressure kept: it stands, and the temperature follows the rule.
       r.design_press = kept_press;
     }
   }
-  if (!keep_design_conditions)
-    vsstream_get_design_temp_and_pressure(max_inlet_temp, max_inlet_press, max_exit_temp,
-                                          max_exit_press);
-  // Conditions from no stream at all (the starting -100000 °F and 0 PSI)
-  // would only overwrite the item's own values.
+  // The operating conditions are the streams' also beside kept design
+  // values: the vacuum design asks whether the vessel runs below the
+  // atmosphere.
+  if (stream_read) vsstream_get_operating_conditions(max_temp, max_press);
+  if (!keep_design_conditions && stream_read) vsstream_get_design_temp_and_pressure();
+  // Conditions from no stream at all would only overwrite the item's own
+  // values.
   if (keep_design_conditions || stream_read) design_conditions_known = true;
 
   WriteStatus(kStatusInputCheck);
@@ -324,20 +307,27 @@ void CVesObj::vsstream_assign_liquid_streams(double density1, const char* name1,
                r.heavy_liq_outlet, heavy_density);
 }
 
-void CVesObj::vsstream_get_design_temp_and_pressure(double max_inlet_temp, double max_inlet_press,
-                                                    double max_exit_temp, double max_exit_press) {
+void CVesObj::vsstream_get_operating_conditions(std::optional<double> max_temp,
+                                                 std::optional<double> max_press) {
+  VESSEL_INFO& r = *record;
+  r.op_press = max_press.value_or(kDefaultPressurePsi);
+  r.op_temp = max_temp.value_or(kDefaultTemperatureF);
+}
+
+void CVesObj::vsstream_get_design_temp_and_pressure() {
   VESSEL_INFO& r = *record;
   double min_temp = 0.0;
   double min_press = 0.0;
-  if (!GetValueFromDesCriteria(kCriterionMinDesignTemp, min_temp, kUnitsDegF)) min_temp = 0.0;
-  if (!GetValueFromDesCriteria(kCriterionMinDesignPress, min_press, kUnitsPsi)) min_press = 0.0;
+  if (ReadCriterion(kCriterionMinDesignTemp, kUnitsDegF, &min_temp) != Found::kValue) min_temp = 0.0;
+  if (ReadCriterion(kCriterionMinDesignPress, kUnitsPsi, &min_press) != Found::kValue) min_press = 0.0;
 
-  if (r.op_press <= 0.0) r.op_press = std::max(max_inlet_press, max_exit_press);
+  // The item's own operating pressure ("GAUGE PRESSURE", held absolute):
+  // the component record's, else the block's; a pressure no fluid can have
+  // is named and not used.
   double gauge = 0.0;
-  if (!(comp_object && lib_get_and_adjust_api(comp_object, kSlotGaugePressure, &gauge, kUnitsPsi) &&
-        gauge > 0.0) &&
-      sim_block_object != nullptr)
-    lib_get_and_adjust_api(sim_block_object, kSlotGaugePressure, &gauge, kUnitsPsi);
+  if (lib_read_value_api(comp_object, kSlotGaugePressure, kUnitsPsi, &gauge) != Found::kValue &&
+      lib_read_value_api(sim_block_object, kSlotGaugePressure, kUnitsPsi, &gauge) != Found::kValue)
+    gauge = 0.0;
   const double rule_press = std::max(r.op_press, gauge);
   if (r.design_press <= 0.0) {
     if (rule_press > r.design_press)
@@ -345,7 +335,6 @@ void CVesObj::vsstream_get_design_temp_and_pressure(double max_inlet_temp, doubl
     r.design_press = std::max(r.design_press, min_press);
   }
 
-  if (r.op_temp <= 0.0) r.op_temp = std::max(max_inlet_temp, max_exit_temp);
   // A stored design temperature of 0 °F is one.
   double stored = 0.0;
   if (lib_read_value_api(comp_object, kSlotDesignTemperature, kUnitsDegF, &stored) != Found::kValue &&
@@ -398,7 +387,14 @@ int CVesObj::vessel_input_is_ok() {
     return fail(kMsgHeavyDensity);
   const double light = r.exit_light_liq_density;
   const double heavy = r.exit_heavy_liq_density;
-  if (heavy == light || (light != 0.0 && std::fabs((heavy - light) / light) < kSeparableDensityShare)) {
+  if (heavy == light ||
+      (light != 0.0 &&
+       std::fabs((heavy - light) / light) < kSeparableDensityShare * (1.0 - kShareTolerance))) {
+    // Liquids that are not separated are one liquid: the heavy exit's flow
+    // is held, and loads the vapour space, with the light one's, and no boot
+    // is sized for it.
+    r.exit_light_liq_mass_flow += r.exit_heavy_liq_mass_flow;
+    r.total_exit_light_liq_vol_flow += r.exit_heavy_liq_vol_flow;
     r.exit_heavy_liq_mass_flow = 0.0;
     r.exit_heavy_liq_vol_flow = 0.0;
   }

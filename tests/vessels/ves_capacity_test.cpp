@@ -163,8 +163,10 @@ TEST(GivenShell, ScreenOrderTakesTheShellsCapacity) {
 // 9.5 = 67.15 CF. (Read back as the user's capacity, 24.04 CF would have
 // given 2.5 by 8 ft, 39.27 CF.)
 TEST_F(CapacityCommandTest, FailedAgitatedDesignWritesNoHoldUp) {
+  // A ratio so small that 4V / (π × ratio) is past the largest double: no
+  // diameter that is a number (24.04 CF / 1e-307 overflows).
   std::string text = Replace(Storage(), R"("items": {)", R"("design_criteria": { "DAT JACKETED": {
-      "Process Vessel Height to Diameter Ratio": -2 } },
+      "Process Vessel Height to Diameter Ratio": 1e-307 } },
   "items": {)");
   text = Replace(text, R"("LIQUID MASS FLOW": { "value": 9000, "units": "LB/H" },
         "LIQUID MASS DENSITY": { "value": 60, "units": "PCF" },)",
@@ -205,10 +207,10 @@ TEST(FailedDesign, NoWriterWritesDimensionsOrCapacity) {
       ReplaceAll(ReplaceAll(Storage(), R"("Inlet stream": "PRODUCT")", R"("Inlet stream": "GAS")"),
                  R"("Inlet stream": "WATER")", R"("Inlet stream": "GAS")"),
       R"("Inlet stream": "SLURRY")", R"("Inlet stream": "GAS")");
-  // A vapour share of the drum's section of 1.5 leaves no room for liquid.
+  // A vapour share of the drum's whole section leaves no room for liquid.
   const std::string drum = Replace(ReadFixture("separator.json"), R"("items": {)",
                                    R"("design_criteria": { "DHT HORIZ DRUM": {
-      "Vapor area / cross sectional area": 1.5 } },
+      "Vapor area / cross sectional area": 1 } },
   "items": {)");
   const struct {
     const std::string* text;

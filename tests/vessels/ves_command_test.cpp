@@ -70,20 +70,20 @@ TEST_F(VesselCommandTest, SeparatorsSizedWrittenAndStableFromTheSecondRun) {
 // DRUM-WATER without a density, which takes 62.4 PCF. The first candidate
 // read is the light liquid, and stays it when the next run reads the exits
 // back in port order (liquid outlet first), so the connectors settle.
-// Light liquid 40 000 / 62.4 = 641.03 CF/H for 10 min over (1 - 0.2):
-// 133.547 CF; D = (4 × 133.547 / (3π))^0.33 = 56.679^0.33 = 3.790 → 4.0 ft;
-// L = 133.547 / (π/4 × 3.790²) = 11.839 → 12.0 ft; π/4 × 4² × 12 =
-// 150.796 CF. (The vapour, 3000 LB/H at 0.075 PCF, needs only 0.71 ft.) The
-// heavy liquid is as dense as the light one: no boot.
+// Liquids that are not separated are one liquid: (40 000 + 20 000) / 62.4 =
+// 961.54 CF/H for 10 min over (1 - 0.2): 200.32 CF; D = (4 × 200.32 /
+// (3π))^0.33 = 85.018^0.33 = 4.332 → 4.5 ft; L = 200.32 / (π/4 × 4.332²) =
+// 13.59 → 14.0 ft; π/4 × 4.5² × 14 = 222.660 CF. (The vapour, 3000 LB/H at
+// 0.075 PCF, needs only 0.7 ft.) No boot.
 TEST_F(VesselCommandTest, LiquidsOfEqualDensityKeepTheirOutletsOverRuns) {
   const std::string path = Write(ReadFixture("drum_tie.json"));
   SizeThreeTimes(path, {}, [](int, const CommandRun& run, standin::Session& s) {
     ASSERT_EQ(run.status, 0) << run.out;
     EXPECT_NE(run.out.find("Light liquid stream = DRUM-OIL (den= 62.4000)"), std::string::npos)
         << run.out;
-    EXPECT_EQ(Number(s, "CpVesselDiameter", "FEET", "V102COMP", "V-102"), 4.0);
-    EXPECT_EQ(Number(s, "CpTangentTangentLength", "FEET", "V102COMP", "V-102"), 12.0);
-    EXPECT_NEAR(Number(s, "CpLiquidVolume", "CF", "V102COMP", "V-102"), 150.796, 1e-3);
+    EXPECT_EQ(Number(s, "CpVesselDiameter", "FEET", "V102COMP", "V-102"), 4.5);
+    EXPECT_EQ(Number(s, "CpTangentTangentLength", "FEET", "V102COMP", "V-102"), 14.0);
+    EXPECT_NEAR(Number(s, "CpLiquidVolume", "CF", "V102COMP", "V-102"), 222.660, 1e-3);
     EXPECT_FALSE(DatabaseSlot(s, "V102COMP", "V-102", "CpDripLegDiameter").IsValid());
     EXPECT_EQ(Ports(s, "__STREAMS__EX", "V102COMP", "V-102"),
               (std::vector<std::string>{"DRUM-VAP VAPOR OUTLET", "DRUM-OIL LIQUID OUTLET",

@@ -244,10 +244,12 @@ TEST(VesselResults, VacuumDesignPressure) {
       {9.696, R"(, "CpVacuumDesignGaugePressure": { "value": -10, "units": "PSIG" })", false, -10.0},
       {9.696, "", false, -5.0},
       {14.0, "", false, -0.696},
-      // -20 PSIG is -5.304 PSIA, no pressure at all: the stored value is
-      // refused and the rule's -5 stands.
-      {9.696, R"(, "CpVacuumDesignGaugePressure": { "value": -20, "units": "PSIG" })", false, -5.0},
-      {9.696, "", true, none},
+      // A stored rating of -20 PSIG is beyond full vacuum: the lower of it
+      // and the rule's -5 is full vacuum.
+      {9.696, R"(, "CpVacuumDesignGaugePressure": { "value": -20, "units": "PSIG" })", false, -14.6},
+      // Kept design conditions take the same rule: the vessel runs below
+      // the atmosphere.
+      {9.696, "", true, -5.0},
       // The stored value is a gauge pressure in either unit set.
       {9.696, R"(, "CpVacuumDesignGaugePressure": { "value": -68.9476, "units": "KPAG" })", false,
        -10.0, true},
@@ -264,6 +266,8 @@ TEST(VesselResults, VacuumDesignPressure) {
     auto session = Install(text);
     auto vessel = MakeVessel(*session);
     vessel->Record().op_press = c.op_press;
+    // The design pressure this document's rule gives: the operating one.
+    vessel->Record().design_press = c.op_press;
     vessel->SetConditionsKnown(true);
     vessel->SetKeep(c.keep ? 1 : 0);
     vessel->proc_vs_write_results();
@@ -279,6 +283,8 @@ TEST(VesselResults, VacuumDesignPressure) {
   auto session = Install(ReadFixture("separator.json"));
   auto vessel = MakeVessel(*session);
   vessel->Record().op_press = 14.0;
+  // -0.696 PSIG: max(1.1 × -0.696, -0.696 + 25) = 24.304 PSIG = 39 PSIA.
+  vessel->Record().design_press = 39.0;
   vessel->SetConditionsKnown(true);
   vessel->proc_vs_write_results();
   EXPECT_NEAR(Number(*session, "CpVacuumDesignGaugePressure", "PSIG"), -14.6, 1e-9);

@@ -71,9 +71,10 @@ TEST(VesselInputs, RatioFromTheProjectItemsDesignPressure) {
       {R"("CpDesignGaugePressure": { "value": 250, "units": "PSI" })", 3.0},
       // 285.304 PSIG is 300 PSI absolute.
       {R"("CpDesignGaugePressure": { "value": 285.304, "units": "PSIG" })", 4.0},
-      // A ratio given as -1 stands for a process vessel.
+      // A ratio given as -1 is named and not used: the pressure's ratio
+      // stands, as for an agitated vessel.
       {R"("Process Vessel Height to Diameter Ratio": -1,
-          "CpDesignGaugePressure": { "value": 600, "units": "PSI" })", -1.0},
+          "CpDesignGaugePressure": { "value": 600, "units": "PSI" })", 5.0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.slots);

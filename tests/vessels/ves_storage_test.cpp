@@ -395,11 +395,15 @@ TEST_F(StorageCommandTest, InletFlowsWarningOnlyWhereTrueAndEachErrorOnce) {
   EXPECT_EQ(std::adjacent_find(errors.begin(), errors.end()), errors.end());
 }
 
-// A height-to-diameter ratio of 0 gives an infinite diameter, a negative one
-// none that is a number: neither is worked out. The error names the
-// diameter, no dimension is written, and the screen never shows such a value.
-TEST_F(StorageCommandTest, AgitatedRatioThatGivesNoDiameter) {
-  const char* const kNoDiameter = "Vessel diameter cannot be calculated. Please check stream flows.";
+// A height-to-diameter ratio of 0 would give an infinite diameter, a
+// negative one none that is a number: neither is used. From the criteria,
+// the item or the screen, 0 is not given and a negative one is named; the
+// default 3 stands and the vessel is sized: 150 CF/H for 10 min, 25 CF, D =
+// (4 × 25 / (3π))^0.33 = 2.180 → 2.5 ft, H = 4 × 25 / (π × 2.180²) + 1 =
+// 7.70 → 8 ft.
+TEST_F(StorageCommandTest, AgitatedRatioOfZeroOrLessIsNotUsed) {
+  const char* const kNamed =
+      "\"Process Vessel Height to Diameter Ratio\" of -1 is not above 0: it is not used.";
   for (const char* ratio : {"0", "-1"}) {
     SCOPED_TRACE(ratio);
     const std::string text = Replace(Storage(), R"("items": {)",
@@ -408,28 +412,43 @@ TEST_F(StorageCommandTest, AgitatedRatioThatGivesNoDiameter) {
   "items": {)");
     const std::string path = Write(text);
     const CommandRun run = Run({"size", path, "--item", "AG1COMP"});
-    EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.out.find(std::string("AG1COMP: CVesObj: not sized: Size failed: ") + kNoDiameter +
-                           "\n"),
-              std::string::npos)
-        << run.out;
-    EXPECT_EQ(run.out.find("Vessel height cannot"), std::string::npos) << run.out;
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_EQ(run.out.find(kNamed) != std::string::npos, std::string(ratio) == "-1") << run.out;
     auto saved = Load(path);
-    for (const char* slot : {"CpVesselDiameter", "CpTangentTangentHeight"})
-      EXPECT_FALSE(DatabaseSlot(*saved, "AG1COMP", "AG-1", slot).IsValid()) << slot;
+    EXPECT_EQ(Number(*saved, "CpVesselDiameter", "FEET", "AG1COMP", "AG-1"), 2.5);
+    EXPECT_EQ(Number(*saved, "CpTangentTangentHeight", "FEET", "AG1COMP", "AG-1"), 8.0);
+  }
 
-    auto session = Install(text);
-    auto vessel = MakeVessel(*session, "AG1COMP");
-    EXPECT_EQ(SizeInScreenOrder(*vessel), 0);
-    EXPECT_TRUE(HasLine(vessel->Errors(), kNoDiameter));
-    CStrList names;
-    CStrList values;
-    ASSERT_EQ(vessel->ReturnValues(names, values), 1);
-    EXPECT_EQ(list2_get_slot_value(&names, &values, "CpVesselDiameter", nullptr), nullptr);
-    for (const std::string& value : Lines(values)) {
-      EXPECT_EQ(value.find("inf"), std::string::npos) << value;
-      EXPECT_EQ(value.find("nan"), std::string::npos) << value;
-    }
+  // The screen's entry of -1 is named and not used either (an agitated
+  // vessel of another item code than "CYLINDER" takes it back under the
+  // storage vessels' name).
+  auto session = Install(Storage());
+  auto vessel = MakeVessel(*session, "AG1COMP");
+  vessel->GetLastInfo();
+  CStrList names;
+  CStrList values;
+  ASSERT_EQ(vessel->ReturnValues(names, values), 1);
+  CStrList edited_names;
+  CStrList edited_values;
+  for (int i = 0; i < names.GetLength(); ++i) {
+    const std::string name = names.GetTextAt(i);
+    list2_add_slot_value(&edited_names, &edited_values, name.c_str(),
+                         name.find("Height to Diameter Ratio") != std::string::npos
+                             ? "-1"
+                             : values.GetTextAt(i),
+                         0);
+  }
+  ASSERT_EQ(vessel->SetValues(edited_names, edited_values), 1);
+  EXPECT_TRUE(HasLine(vessel->Warnings(),
+                      "\"Storage Vessel Height to Diameter Ratio\" of -1 is not above 0: it is "
+                      "not used."));
+  ASSERT_EQ(vessel->Size(), 1);
+  EXPECT_EQ(vessel->Record().hd_ratio, 3.0);
+  EXPECT_EQ(vessel->Record().diameter, 2.5);
+  ASSERT_EQ(vessel->ReturnValues(names, values), 1);
+  for (const std::string& value : Lines(values)) {
+    EXPECT_EQ(value.find("inf"), std::string::npos) << value;
+    EXPECT_EQ(value.find("nan"), std::string::npos) << value;
   }
 }
 
@@ -696,13 +715,14 @@ TEST(StorageScreenOrder, CapacityUnitsAndRefusedCells) {
 }
 
 // A cell bank whose design failed after its volume (a ratio that gives no
-// diameter) writes no cells of that volume either.
+// diameter: 4 × 100 / (π × 5e-307) is past the largest double) writes no
+// cells of that volume either.
 TEST(AgitatedDesign, FailedDiameterWritesNoCells) {
   auto session = Install(Replace(
       Replace(Storage(), kCellSlots,
               R"("FC-1": { "slots": { "object name": "FC-1", "Inlet stream": "PULP" } })"),
       R"("items": {)", R"("design_criteria": { "EAT FLOAT CELL": {
-      "Process Vessel Height to Diameter Ratio": -1 } },
+      "Process Vessel Height to Diameter Ratio": 5e-307 } },
   "items": {)"));
   auto cells = MakeVessel(*session, "FC1COMP");
   cells->GetLastInfo();

@@ -51,23 +51,23 @@ void SetStreams(TestVessel& vessel, const std::vector<std::string>& inlets,
 TEST(VesselStreams, StreamReadDefaults) {
   auto session = Install(WithExtraStreams());
   auto vessel = MakeVessel(*session);
-  double vap = 0, liq = 0, liq_vol = 0, vap_vol = 0, pressure = 0, temperature = 0;
-  vessel->vsstream_get_stream_flow_properties("BARE", &vap, &liq, &liq_vol, &vap_vol, &pressure,
-                                              &temperature);
-  // 0 °F is a temperature; only a stream that gives none is taken at 77 °F.
-  EXPECT_EQ(temperature, 0.0);
-  EXPECT_EQ(pressure, 15.0);
-  EXPECT_DOUBLE_EQ(liq_vol, 124.8 / 40.0);
+  const VesselStreamRead bare = vessel->vsstream_get_stream_flow_properties("BARE");
+  EXPECT_TRUE(bare.read);
+  // 0 °F is a temperature; a stream that gives no pressure gives none (the
+  // step's default stands only when no stream gives one).
+  ASSERT_TRUE(bare.temperature.has_value());
+  EXPECT_EQ(*bare.temperature, 0.0);
+  EXPECT_FALSE(bare.pressure.has_value());
+  EXPECT_DOUBLE_EQ(bare.liq_vol, 124.8 / 40.0);
   // 300 LB/H at 0.075 PCF, the liquid density notwithstanding.
-  EXPECT_DOUBLE_EQ(vap_vol, 4000.0);
-  vessel->vsstream_get_stream_flow_properties("L50", &vap, &liq, &liq_vol, &vap_vol, &pressure,
-                                              &temperature);
-  EXPECT_EQ(temperature, 77.0);
+  EXPECT_DOUBLE_EQ(bare.vap_vol, 4000.0);
+  const VesselStreamRead l50 = vessel->vsstream_get_stream_flow_properties("L50");
+  EXPECT_TRUE(l50.read);
+  EXPECT_FALSE(l50.temperature.has_value());
 
-  double untouched = -1.0;
-  vessel->vsstream_get_stream_flow_properties("NO SUCH", &untouched, &untouched, &untouched,
-                                              &untouched, &untouched, &untouched);
-  EXPECT_EQ(untouched, -1.0);
+  const VesselStreamRead none = vessel->vsstream_get_stream_flow_properties("NO SUCH");
+  EXPECT_FALSE(none.read);
+  EXPECT_EQ(none.liq_mass, 0.0);
 }
 
 TEST(VesselStreams, LightAndHeavyLiquidAssignment) {
@@ -106,15 +106,17 @@ TEST(VesselStreams, OutletClassificationAndTheFivePercentRule) {
     const char* heavy;
     double heavy_mass;
     double heavy_density;
+    double light_mass;
   };
   const Case cases[] = {
-      // 4 % apart: not separated; the heavy outlet keeps name and density.
-      {{"L50", "L52"}, "", "L50", "L52", 0.0, 52.0},
-      {{"L50", "L53"}, "", "L50", "L53", 5000.0, 53.0},
+      // 4 % apart: not separated, one liquid of both flows; the heavy outlet
+      // keeps name and density.
+      {{"L50", "L52"}, "", "L50", "L52", 0.0, 52.0, 10000.0},
+      {{"L50", "L53"}, "", "L50", "L53", 5000.0, 53.0, 5000.0},
       // The later of two vapour exits is the vapour outlet; a third liquid
       // exit is no candidate.
-      {{"VAP", "DVAP", "L53"}, "DVAP", "L53", "", 0.0, 0.0},
-      {{"L53", "L50", "WATER"}, "", "L50", "L53", 5000.0, 53.0},
+      {{"VAP", "DVAP", "L53"}, "DVAP", "L53", "", 0.0, 0.0, 5000.0},
+      {{"L53", "L50", "WATER"}, "", "L50", "L53", 5000.0, 53.0, 5000.0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.exits.front() + " ...");
@@ -128,6 +130,7 @@ TEST(VesselStreams, OutletClassificationAndTheFivePercentRule) {
     EXPECT_STREQ(r.light_liq_outlet, c.light);
     EXPECT_STREQ(r.heavy_liq_outlet, c.heavy);
     EXPECT_EQ(r.exit_heavy_liq_mass_flow, c.heavy_mass);
+    EXPECT_EQ(r.exit_light_liq_mass_flow, c.light_mass);
     EXPECT_DOUBLE_EQ(r.exit_heavy_liq_density, c.heavy_density);
   }
 }
@@ -226,12 +229,13 @@ TEST(VesselStreams, DesignConditions) {
       // 150 PSIA is 135.304 PSIG: the larger of 1.1 times it and it plus 25
       // PSI is 160.304 PSIG, 175 PSI; 120 DEG F plus 50.
       {"", "", false, 175.0, 170.0, 150.0, 120.0},
-      // Kept: no operating temperature is worked out, so the item's own
+      // Kept: the operating conditions are the streams' (the vacuum design
+      // asks them), but no operating temperature is written: the item's own
       // stays.
       {R"("CpAllowResize": "no", "CpDesignGaugePressure": { "value": 200, "units": "PSI" },
           "CpDesignTemperature": { "value": 300, "units": "DEG F" })",
-       R"(, "CpOperatingTemperature": { "value": 95, "units": "DEG F" })", true, 200.0, 300.0, 0.0,
-       0.0},
+       R"(, "CpOperatingTemperature": { "value": 95, "units": "DEG F" })", true, 200.0, 300.0,
+       150.0, 120.0},
       // Only the pressure kept: the temperature follows the rule.
       {R"("CpAllowResize": "NO", "CpDesignGaugePressure": { "value": 200, "units": "PSI" })", "",
        false, 200.0, 170.0, 150.0, 120.0},
