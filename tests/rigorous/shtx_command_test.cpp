@@ -341,10 +341,13 @@ TEST_F(ShtxCommandTest, RefusalsSayWhyBeforeTheCleanUp) {
       {"inlet without temperature", kInstall,
        "\"TEMPERATURE\": { \"value\": 250, \"units\": \"DEG F\" },\n        \"PRESSURE\": { "
        "\"value\": 120, \"units\": \"PSIA\" },",
-       "", "SHTX program cannot be run: the hot inlet stream \"H-1\" gives no TEMPERATURE."},
+       "",
+       "Stream \"H-1\" gives no usable \"TEMPERATURE\": the exchanger's duty, LMTD and F cannot "
+       "be worked out without it. The item is not sized."},
       {"exit without temperature", kInstall,
        "\"TEMPERATURE\": { \"value\": 110, \"units\": \"DEG F\" },", "",
-       "SHTX program cannot be run: the cold exit stream \"C-2\" gives no TEMPERATURE."},
+       "Stream \"C-2\" gives no usable \"TEMPERATURE\": the exchanger's duty, LMTD and F cannot "
+       "be worked out without it. The item is not sized."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -399,8 +399,8 @@ TEST(RotatingValueRules, FractionsAndFactorsInTheirUnits) {
         {Quantity(100, "PERCENT"), 100.0, nullptr},
         {Quantity(1, "FRACTION"), 100.0, nullptr},
         {85, 85.0, nullptr},
-        // The warning shows the number to six figures: 100.0001 as 100.
-        {Quantity(100.0001, "PERCENT"), 70.0, "100 PERCENT is no fraction between 0 and 1"},
+        // The warning shows the number as written.
+        {Quantity(100.0001, "PERCENT"), 70.0, "100.0001 PERCENT is no fraction between 0 and 1"},
         {250, 70.0, "250 is no fraction between 0 and 1"},
     };
     for (const auto& one : efficiencies) {

@@ -98,14 +98,15 @@ TEST(Dryer, SplitVacuumDryerKeepsCountAndCapacityWhenSizedAgain) {
 }
 
 // Sized again, the air dryer finds its exits on the connectors the first run
-// wrote, port by port (solids outlets first, then the tube outlet), not in
-// the order of its "Exit stream" slot; the gas flow stays 100000 CFH.
-TEST(Dryer, SizedAgainReadsItsExitConnectorsPortByPort) {
+// wrote and keeps them in the order written (the order of its "Exit stream"
+// slot), whichever port each is on; the gas flow stays 100000 CFH.
+TEST(Dryer, SizedAgainKeepsItsExitConnectorsInTheirOrder) {
   SizedDocument doc(kFixture, {"DR4COMP"});
+  const std::vector<std::string> first = doc.ExitPorts("DR4COMP", "D-4");
+  EXPECT_EQ(first, (std::vector<std::string>{"DRY-100 SOLIDS OUTLET", "AIR-OUT TUBE OUTLET",
+                                             "WET-AIR SOLIDS OUTLET"}));
   doc.SizeAgain();
   EXPECT_EQ(doc.Status(), 0);
   EXPECT_NEAR(doc.Number("DR4COMP", "D-4", "CpGasFlowrate", "CFH"), 100000.0, 1e-6);
-  EXPECT_EQ(doc.ExitPorts("DR4COMP", "D-4"),
-            (std::vector<std::string>{"DRY-100 SOLIDS OUTLET", "WET-AIR SOLIDS OUTLET",
-                                      "AIR-OUT TUBE OUTLET"}));
+  EXPECT_EQ(doc.ExitPorts("DR4COMP", "D-4"), first);
 }
