@@ -44,25 +44,13 @@ struct ExitCase {
   std::vector<std::pair<const char*, const char*>> exits;  // stream, port
 };
 
-// Samples whose classes still read a temperature or pressure past the
-// readers by measure: a checking build stops on them, so they are sized in
-// the plain build only, until their classes read through the readers.
-bool StopsACheckingBuild(const std::string& sample) {
-#ifdef DIMENSOR_CHECKED_READS
-  for (const char* stopping : {"dust-collector", "vessel-vertical", "vessel-horizontal"})
-    if (sample == stopping) return true;
-#endif
-  (void)sample;
-  return false;
-}
-
 }  // namespace
 
 TEST(ConnectorRuns, ExitsOfSeveralPortsKeepTheirOrder) {
   std::vector<ExitCase> cases;
   // Cyclone: the gas (vapour) on "VAPOR OUTLET" listed before the dust on
   // "OUTLET", which a run reading the ports in turn would put first.
-  if (!StopsACheckingBuild("dust-collector")) {
+  {
     json document = Readme("dust-collector");
     Stream(document, "CLEAN-GAS") = {{"VAPOR MASS FLOW", Quantity(8100, "LB/H")},
                                      {"VAPOR MASS DENSITY", Quantity(0.075, "PCF")}};
@@ -153,7 +141,6 @@ TEST(ConnectorRuns, RefusedStreamNameFailsEveryRun) {
   };
   std::vector<Row> rows;
   for (const auto& one : classes) {
-    if (StopsACheckingBuild(one.sample)) continue;
     json document = Readme(one.sample);
     json* holder = nullptr;
     if (document.contains("blocks")) {

@@ -271,6 +271,11 @@ TEST_F(LookupTest, StoredNumberCountsOnlyWhenNotZero) {
 }
 
 TEST_F(LookupTest, AdjustedNumberConvertsIntoTheWantedUnits) {
+#ifdef DIMENSOR_CHECKED_READS
+  GTEST_SKIP() << "A checking build stops on these bare reads of temperatures and pressures "
+                  "(MeasureReadersTest.CheckingBuildStopsOnBareReadsOfAMeasure); the plain "
+                  "build runs them.";
+#endif
   struct Case {
     const char* slot;
     const char* objs;
@@ -389,6 +394,11 @@ TEST_F(LookupTest, OneObjectReadsFollowTheSearchRules) {
 // asked for; other states and other measures convert as usual. Two rounds
 // over more spellings than the reader keeps in mind at once.
 TEST_F(LookupTest, ImpossibleStreamStatesInEveryUnitsAsked) {
+#ifdef DIMENSOR_CHECKED_READS
+  GTEST_SKIP() << "A checking build stops on these bare reads of temperatures and pressures "
+                  "(MeasureReadersTest.CheckingBuildStopsOnBareReadsOfAMeasure); the plain "
+                  "build runs them.";
+#endif
   CkvStream stream("S1", KV_CLASS_PROCESS_STREAM, equip_->project, 0);
   ASSERT_EQ(stream.SetValue("COLD", -500.0, "DEG F"), 1);
   ASSERT_EQ(stream.SetValue("WARM", 100.0, "DEG F"), 1);

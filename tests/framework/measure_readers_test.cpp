@@ -263,8 +263,9 @@ TEST_F(MeasureReadersTest, CheckingBuildStopsOnBareReadsOfAMeasure) {
                "found PERCENT");
   EXPECT_DEATH(equip_->GetValueFromDesCriteria("Efficiency", value, ""), "PERCENT");
   // Quantities of no such measure read bare as before.
+  // 2 FEET = 24 INCHES, within the conversion's rounding.
   EXPECT_EQ(equip_->lib_get_and_adjust(kDatabases, kObjects, "LENGTH", &value, "INCHES"), 1);
-  EXPECT_EQ(value, 24.0);
+  EXPECT_NEAR(value, 24.0, 1e-9);
 }
 #endif
 

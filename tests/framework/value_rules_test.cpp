@@ -101,6 +101,11 @@ TEST_F(ValueRulesTest, ComponentRecordReadsTellAbsentRefusedAndValue) {
 }
 
 TEST_F(ValueRulesTest, OldReadsKeepFoundAndNonZeroButRefuseImpossibleStates) {
+#ifdef DIMENSOR_CHECKED_READS
+  GTEST_SKIP() << "A checking build stops on these bare reads of temperatures and pressures "
+                  "(MeasureReadersTest.CheckingBuildStopsOnBareReadsOfAMeasure); the plain "
+                  "build runs them.";
+#endif
   double value = -7.0;
   EXPECT_EQ(equip_->lib_get_and_adjust_api(equip_->comp_object, "ZERO F", &value, "DEG F"), 0);
   EXPECT_EQ(value, 0.0);

@@ -199,7 +199,7 @@ TEST(FiredHeaterValueRules, OneTable) {
     row.expects = std::move(expects);
     row.report_has = std::move(report_has);
     row.three_runs = true;
-    rows.push_back({std::move(row), std::move(streams)});
+    rows.push_back({std::move(row), std::move(streams), std::nullopt});
   };
 
   // A number's own units. The entry's 30 DEG C = 86 DEG F; 5 BARG = 5 x
