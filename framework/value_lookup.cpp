@@ -1039,35 +1039,59 @@ bool NumberOfFound(CkvValueObject* object, const CkvSlot& found, const char* slo
   return ConvertWritten(*written, slot, units, mode, number, warnings);
 }
 
+// The number of `slot` found by the layered search (`places`) or on one
+// `object`, converted into `units`: absent, refused (the reason warned), or
+// a value with the number as written beside it.
+CSizeEquip::Found NumberIn(const SearchPlaces* places, CkvValueObject* object, const char* slot,
+                           const char* units, const char* mode, Written* written, double* number,
+                           CStrList& warnings) {
+  CkvSlot found;
+  CkvValueObject* from = object;
+  if (places != nullptr ? !SearchSlot(*places, slot, found, &from)
+                        : !ReadFromObject(object, slot, found))
+    return CSizeEquip::Found::kAbsent;
+  return NumberOfFound(from, found, slot, units, mode, written, number, warnings)
+             ? CSizeEquip::Found::kValue
+             : CSizeEquip::Found::kRefused;
+}
+
+// The criterion `name` of the model `key` as written: absent, refused (a
+// text that is no number, warned), or a number with its own units.
+CSizeEquip::Found CriterionAsWritten(const char* key, const char* name, Written* written,
+                                     CStrList& warnings) {
+  char stored_units[kNameLen] = {};
+  double raw = 0.0;
+  if (qml_get_and_adjust_criteria_n(key, name, &raw, "", stored_units, sizeof stored_units) == 0) {
+    char text[kNameLen] = {};
+    if (qml_get_criteria_value_c(key, name, text, sizeof text) == 0)
+      return CSizeEquip::Found::kAbsent;
+    WarnTextNoNumber(warnings, nullptr, name, text);
+    return CSizeEquip::Found::kRefused;
+  }
+  written->is_number = true;
+  written->number = raw;
+  written->units = stored_units;
+  return CSizeEquip::Found::kValue;
+}
+
 }  // namespace
 
 CSizeEquip::Found CSizeEquip::ReadCriterion(const char* name, const char* units, double* value) {
   if (IsEmptyText(name) || value == nullptr) return Found::kAbsent;
-  char stored_units[kNameLen] = {};
-  double raw = 0.0;
-  if (qml_get_and_adjust_criteria_n(equip_full_code, name, &raw, "", stored_units,
-                                    sizeof stored_units) == 0) {
-    char text[kNameLen] = {};
-    if (qml_get_criteria_value_c(equip_full_code, name, text, sizeof text) == 0)
-      return Found::kAbsent;
-    WarnTextNoNumber(warnings, nullptr, name, text);
-    return Found::kRefused;
-  }
   Written written;
-  written.is_number = true;
-  written.number = raw;
-  written.units = stored_units;
+  const Found found = CriterionAsWritten(equip_full_code, name, &written, warnings);
+  if (found != Found::kValue) return found;
   double number = 0.0;
   if (!ConvertWritten(written, name, units, "b", &number, warnings)) return Found::kRefused;
-  const char* state_units = !IsEmptyText(units) ? units : stored_units;
+  const char* state_units = !IsEmptyText(units) ? units : written.units.c_str();
   const StateMeasure measure =
       IsEmptyText(state_units) ? StateMeasure::kNeither : FactsOfUnits(state_units).measure;
   if (const char* problem = ImpossibleStreamState(number, state_units, measure)) {
     char text[kStateMessageLen];
     std::snprintf(text, sizeof text, kMsgImpossibleCriterionState,
-                  data_access::NamePrefixForMessage(name).c_str(), raw,
-                  data_access::NamePrefixForMessage(written.units.empty() ? state_units
-                                                                          : stored_units)
+                  data_access::NamePrefixForMessage(name).c_str(), written.number,
+                  data_access::NamePrefixForMessage(
+                      written.units.empty() ? state_units : written.units.c_str())
                       .c_str(),
                   problem);
     WarnOnce(warnings, text);
@@ -1082,27 +1106,21 @@ CSizeEquip::Found CSizeEquip::ReadTemperatureDifference(const char* dbs, const c
   if (IsEmptyText(slot) || deg_f == nullptr) return Found::kAbsent;
   const SearchPlaces places{comp_object,    component_name, sim_block_object,
                             sim_block_name, project,        SearchViewsFor(dbs, objs)};
-  CkvSlot found;
-  CkvValueObject* from = nullptr;
-  if (!SearchSlot(places, slot, found, &from)) return Found::kAbsent;
   Written written;
   double number = 0.0;
-  if (!NumberOfFound(from, found, slot, host_names::kUnitsDegF, "d", &written, &number, warnings))
-    return Found::kRefused;
-  return AboveZero(written, slot, number, deg_f, warnings);
+  const Found found =
+      NumberIn(&places, nullptr, slot, host_names::kUnitsDegF, "d", &written, &number, warnings);
+  return found == Found::kValue ? AboveZero(written, slot, number, deg_f, warnings) : found;
 }
 
 CSizeEquip::Found CSizeEquip::ReadTemperatureDifferenceApi(CkvValueObject* object,
                                                            const char* slot, double* deg_f) {
   if (object == nullptr || IsEmptyText(slot) || deg_f == nullptr) return Found::kAbsent;
-  CkvSlot found;
-  if (!ReadFromObject(object, slot, found)) return Found::kAbsent;
   Written written;
   double number = 0.0;
-  if (!NumberOfFound(object, found, slot, host_names::kUnitsDegF, "d", &written, &number,
-                     warnings))
-    return Found::kRefused;
-  return AboveZero(written, slot, number, deg_f, warnings);
+  const Found found =
+      NumberIn(nullptr, object, slot, host_names::kUnitsDegF, "d", &written, &number, warnings);
+  return found == Found::kValue ? AboveZero(written, slot, number, deg_f, warnings) : found;
 }
 
 CSizeEquip::Found CSizeEquip::ReadFraction(const char* dbs, const char* objs, const char* slot,
@@ -1111,45 +1129,35 @@ CSizeEquip::Found CSizeEquip::ReadFraction(const char* dbs, const char* objs, co
   if (IsEmptyText(slot) || value == nullptr) return Found::kAbsent;
   const SearchPlaces places{comp_object,    component_name, sim_block_object,
                             sim_block_name, project,        SearchViewsFor(dbs, objs)};
-  CkvSlot found;
-  CkvValueObject* from = nullptr;
-  if (!SearchSlot(places, slot, found, &from)) return Found::kAbsent;
-  const Written written = WrittenOf(found);
-  if (!written.is_number) {
-    WarnTextNoNumber(warnings, from, slot, written.text);
-    return Found::kRefused;
-  }
-  return TakeFractionWritten(written, slot, own_units, rule, value, warnings);
+  Written written;
+  double number = 0.0;
+  // Converted by the fraction's own rule below: here only found and a number.
+  const Found found = NumberIn(&places, nullptr, slot, "", "b", &written, &number, warnings);
+  return found == Found::kValue
+             ? TakeFractionWritten(written, slot, own_units, rule, value, warnings)
+             : found;
 }
 
 CSizeEquip::Found CSizeEquip::ReadFractionApi(CkvValueObject* object, const char* slot,
                                               const char* own_units, FractionRule rule,
                                               double* value) {
   if (object == nullptr || IsEmptyText(slot) || value == nullptr) return Found::kAbsent;
-  CkvSlot found;
-  if (!ReadFromObject(object, slot, found)) return Found::kAbsent;
-  const Written written = WrittenOf(found);
-  if (!written.is_number) {
-    WarnTextNoNumber(warnings, object, slot, written.text);
-    return Found::kRefused;
-  }
-  return TakeFractionWritten(written, slot, own_units, rule, value, warnings);
+  Written written;
+  double number = 0.0;
+  const Found found = NumberIn(nullptr, object, slot, "", "b", &written, &number, warnings);
+  return found == Found::kValue
+             ? TakeFractionWritten(written, slot, own_units, rule, value, warnings)
+             : found;
 }
 
 CSizeEquip::Found CSizeEquip::ReadCriterionFraction(const char* name, const char* own_units,
                                                     FractionRule rule, double* value) {
   if (IsEmptyText(name) || value == nullptr) return Found::kAbsent;
-  char stored_units[kNameLen] = {};
-  double raw = 0.0;
-  if (qml_get_and_adjust_criteria_n(equip_full_code, name, &raw, "", stored_units,
-                                    sizeof stored_units) == 0) {
-    char text[kNameLen] = {};
-    if (qml_get_criteria_value_c(equip_full_code, name, text, sizeof text) == 0)
-      return Found::kAbsent;
-    WarnTextNoNumber(warnings, nullptr, name, text);
-    return Found::kRefused;
-  }
-  return TakeFraction(name, raw, stored_units, own_units, rule, value);
+  Written written;
+  const Found found = CriterionAsWritten(equip_full_code, name, &written, warnings);
+  return found == Found::kValue
+             ? TakeFractionWritten(written, name, own_units, rule, value, warnings)
+             : found;
 }
 
 CSizeEquip::Found CSizeEquip::TakeFraction(const char* slot, double number, const char* units,
@@ -1188,29 +1196,19 @@ CSizeEquip::Found CSizeEquip::ReadDesignInput(const char* dbs, const char* objs,
 CSizeEquip::Found CSizeEquip::ReadDesignInputApi(CkvValueObject* object, const char* slot,
                                                  const char* units, double* value) {
   if (object == nullptr || IsEmptyText(slot) || value == nullptr) return Found::kAbsent;
-  CkvSlot found;
-  if (!ReadFromObject(object, slot, found)) return Found::kAbsent;
   Written written;
   double number = 0.0;
-  if (!NumberOfFound(object, found, slot, units, "b", &written, &number, warnings))
-    return Found::kRefused;
-  return AboveZero(written, slot, number, value, warnings);
+  const Found found = NumberIn(nullptr, object, slot, units, "b", &written, &number, warnings);
+  return found == Found::kValue ? AboveZero(written, slot, number, value, warnings) : found;
 }
 
 CSizeEquip::Found CSizeEquip::ReadCriterionDesignInput(const char* name, const char* units,
                                                        double* value) {
   if (IsEmptyText(name) || value == nullptr) return Found::kAbsent;
-  char stored_units[kNameLen] = {};
-  double raw = 0.0;
-  if (qml_get_and_adjust_criteria_n(equip_full_code, name, &raw, "", stored_units,
-                                    sizeof stored_units) == 0) {
-    char text[kNameLen] = {};
-    if (qml_get_criteria_value_c(equip_full_code, name, text, sizeof text) == 0)
-      return Found::kAbsent;
-    WarnTextNoNumber(warnings, nullptr, name, text);
-    return Found::kRefused;
-  }
-  return TakeDesignInput(name, raw, stored_units, units, value);
+  Written written;
+  const Found found = CriterionAsWritten(equip_full_code, name, &written, warnings);
+  if (found != Found::kValue) return found;
+  return TakeDesignInput(name, written.number, written.units.c_str(), units, value);
 }
 
 CSizeEquip::Found CSizeEquip::TakeDesignInput(const char* slot, double number,
@@ -1231,28 +1229,16 @@ CSizeEquip::Found CSizeEquip::ReadDesignValue(const char* dbs, const char* objs,
   if (IsEmptyText(slot) || value == nullptr) return Found::kAbsent;
   const SearchPlaces places{comp_object,    component_name, sim_block_object,
                             sim_block_name, project,        SearchViewsFor(dbs, objs)};
-  CkvSlot found;
-  CkvValueObject* from = nullptr;
-  if (!SearchSlot(places, slot, found, &from)) return Found::kAbsent;
   Written written;
-  double number = 0.0;
-  if (!NumberOfFound(from, found, slot, units, "b", &written, &number, warnings))
-    return Found::kRefused;
-  *value = number;
-  return Found::kValue;
+  const Found found = NumberIn(&places, nullptr, slot, units, "b", &written, value, warnings);
+  return found;
 }
 
 CSizeEquip::Found CSizeEquip::ReadDesignValueApi(CkvValueObject* object, const char* slot,
                                                  const char* units, double* value) {
   if (object == nullptr || IsEmptyText(slot) || value == nullptr) return Found::kAbsent;
-  CkvSlot found;
-  if (!ReadFromObject(object, slot, found)) return Found::kAbsent;
   Written written;
-  double number = 0.0;
-  if (!NumberOfFound(object, found, slot, units, "b", &written, &number, warnings))
-    return Found::kRefused;
-  *value = number;
-  return Found::kValue;
+  return NumberIn(nullptr, object, slot, units, "b", &written, value, warnings);
 }
 
 CSizeEquip::Found CSizeEquip::TakeState(const char* owner, const char* slot, double number,
