@@ -346,7 +346,7 @@ void CHxObj::hxinp_get_process_block_info() {
   // A factor, read in the units it carries ({85, "PERCENT"} is 0.85).
   auto factor = [&](const char* slot) {
     double value = 0.0;
-    return ReadFraction(dbs, objs, slot, hx_text::kUnitsFraction, FractionRule::kFactor,
+    return ReadFraction(dbs, objs, slot, host_names::kUnitsFraction, FractionRule::kFactor,
                         &value) == Found::kValue
                ? value
                : 0.0;
@@ -511,7 +511,7 @@ void CHxObj::hxinp_get_design_criteria_info() {
   if (info.overdesign_factor <= 0.0) {
     double factor = 0.0;
     info.overdesign_factor =
-        ReadCriterionFraction(hx_text::kCritOverdesign, hx_text::kUnitsFraction,
+        ReadCriterionFraction(hx_text::kCritOverdesign, host_names::kUnitsFraction,
                               FractionRule::kFactor, &factor) == Found::kValue
             ? factor
             : kDefaultOverdesign;

@@ -408,7 +408,7 @@ const char* CHxObj::AirCriteriaKey() const {
 
 CHxObj::FactorRead CHxObj::TakeFactor(const char* slot, double number, const char* units,
                                       double* value) {
-  switch (TakeFraction(slot, number, units, hx_text::kUnitsFraction, FractionRule::kFactor,
+  switch (TakeFraction(slot, number, units, host_names::kUnitsFraction, FractionRule::kFactor,
                        value)) {
     case Found::kValue: return FactorRead::kValue;
     case Found::kAbsent: return FactorRead::kAbsent;

@@ -36,9 +36,6 @@ inline constexpr const char* kItemUTube = "U TUBE";
 inline constexpr const char* kItemFloatHead = "FLOAT HEAD";
 inline constexpr const char* kModelFendol = "FENDOL";
 inline constexpr const char* kSlotDuty = "DUTY";
-// The own unit of the exchanger's factors (overdesign, F): a number that
-// carries PERCENT is read into it.
-inline constexpr const char* kUnitsFraction = "FRACTION";
 
 // Stored inputs.
 inline constexpr const char* kMsgTemaLettersMissing =

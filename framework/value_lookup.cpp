@@ -395,7 +395,6 @@ constexpr const char* kMsgStreamTextNoNumber =
 // A design criterion no fluid can have as a state.
 constexpr const char* kMsgImpossibleCriterionState =
     "Design criterion \"%s\" of %g %s is %s and is not used.";
-constexpr const char* kFractionUnits = "FRACTION";
 // A value that passed a unit conversion lands a hair off its limit: 100
 // PERCENT is a whole fraction.
 constexpr double kRelativeLimitTolerance = 1e-9;
@@ -505,9 +504,9 @@ CSizeEquip::Found TakeFractionWritten(const Written& written, const char* slot,
     return CSizeEquip::Found::kRefused;
   if (rule == CSizeEquip::FractionRule::kFactor) return AboveZero(written, slot, own, value, warnings);
   double fraction = own;
-  if (!IsEmptyText(own_units) && std::strcmp(own_units, kFractionUnits) != 0) {
+  if (!IsEmptyText(own_units) && std::strcmp(own_units, host_names::kUnitsFraction) != 0) {
     char scratch[kUnitsScratchLen] = {};
-    units_adjust(own_units, kFractionUnits, own, &fraction, scratch, "", "b");
+    units_adjust(own_units, host_names::kUnitsFraction, own, &fraction, scratch, "", "b");
   }
   if (fraction > 0.0 && fraction <= 1.0 + kRelativeLimitTolerance) {
     *value = own;

@@ -125,7 +125,7 @@ double CDcObj::ReadEfficiency(CkvValueObject* object, const char* slot) {
     return 0.0;
   if (percent <= kLargestEfficiencyFraction) return percent;
   double fraction = 0.0;
-  return TakeFraction(slot, percent, kUnitsPercent, kUnitsAsFraction, FractionRule::kFraction,
+  return TakeFraction(slot, percent, kUnitsPercent, host_names::kUnitsFraction, FractionRule::kFraction,
                       &fraction) == Found::kValue
              ? fraction
              : 0.0;

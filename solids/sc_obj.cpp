@@ -193,7 +193,7 @@ double CScObj::sc_stp_get_stream_solid_flow_rate_for_vireo(CkvStream& stream) {
   const double solids = StreamAmount(stream, kStreamSolidMassFlow, kUnitsLbPerHour);
   if (solids != 0.0) return solids;
   double fraction = 0.0;
-  if (ReadFractionApi(&stream, kStreamSolidFraction, kUnitsAsFraction, FractionRule::kFraction,
+  if (ReadFractionApi(&stream, kStreamSolidFraction, host_names::kUnitsFraction, FractionRule::kFraction,
                       &fraction) != Found::kValue)
     return 0.0;
   const double total = StreamAmount(stream, kStreamTotalMassFlow, kUnitsLbPerHour);

@@ -176,7 +176,7 @@ CSolidsEquip::LiquorFlows CSolidsEquip::WinGemsFlows(CkvStream& stream) {
   // a mass flow, refused (warned) in units of another measure or negative.
   double ratio = 0.0;
   if (!CarriesUnits(stream, kStreamSolidToLiquorRatio) ||
-      ReadFractionApi(&stream, kStreamSolidToLiquorRatio, kUnitsAsFraction, FractionRule::kFactor,
+      ReadFractionApi(&stream, kStreamSolidToLiquorRatio, host_names::kUnitsFraction, FractionRule::kFactor,
                       &ratio) != Found::kValue) {
     ratio = 0.0;
   }

@@ -57,8 +57,6 @@ inline constexpr const char* kSlotFlowrate = "CpFlowrate";
 inline constexpr const char* kUnitsTph = "TPH";
 inline constexpr const char* kUnitsMPerS = "M/S";
 inline constexpr const char* kUnitsHour = "HOUR";
-// The dimensionless units a fraction is read in ({50, "PERCENT"} is 0.5).
-inline constexpr const char* kUnitsAsFraction = "FRACTION";
 
 // The report stage: the opening lines, and the closing line.
 inline constexpr StatusStep kStatusReportPreparing = {

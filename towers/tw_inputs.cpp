@@ -126,7 +126,7 @@ CSizeEquip::Found CTwObj::tw_read_item_number(CkvValueObject* object, const char
   char stored[kNameLen] = {};
   if (!object->GetValueWithInheritance(slot, number, stored, sizeof stored)) return Found::kAbsent;
   if (measure == ItemMeasure::kFraction)
-    return TakeFraction(slot, number, stored, kUnitsFractionOwn, FractionRule::kFraction, value);
+    return TakeFraction(slot, number, stored, host_names::kUnitsFraction, FractionRule::kFraction, value);
   if (measure == ItemMeasure::kCount && CountInUnitsOfAMeasure(slot, stored)) return Found::kRefused;
   return TakeDesignInput(slot, number, stored, units, value);
 }
@@ -326,10 +326,10 @@ void CTwObj::GetDesCriteriaInfo() {
        0.0, kDefaultTrayThickness},
       {kCriterionFoaming, nullptr, tw->foaming_tendency, sizeof tw->foaming_tendency, nullptr,
        0.0, kDefaultFoaming},
-      {kSlotTrayFloodingFactor, &tw->flooding_factor, nullptr, 0, kUnitsFractionOwn, 0.9, "", true},
-      {kSlotTrayDeratingFactor, &tw->derating_factor, nullptr, 0, kUnitsFractionOwn, 0.0, "", true},
+      {kSlotTrayFloodingFactor, &tw->flooding_factor, nullptr, 0, host_names::kUnitsFraction, 0.9, "", true},
+      {kSlotTrayDeratingFactor, &tw->derating_factor, nullptr, 0, host_names::kUnitsFraction, 0.0, "", true},
       {kCriterionVolatility, &tw->relative_volatility, nullptr, 0, kUnitsNone, 1.5, ""},
-      {kSlotTrayEfficiency, &tw->tray_efficiency, nullptr, 0, kUnitsFractionOwn, 0.0, "", true},
+      {kSlotTrayEfficiency, &tw->tray_efficiency, nullptr, 0, host_names::kUnitsFraction, 0.0, "", true},
       {kSlotCpTraySpacing, &tw->tray_spacing, nullptr, 0, kUnitsInches, 0.0, ""},
       {kSlotPackingType, nullptr, packing->packing_type, sizeof packing->packing_type, nullptr,
        0.0, kDefaultPackingType},
@@ -338,8 +338,8 @@ void CTwObj::GetDesCriteriaInfo() {
       {kSlotPackingFactor, &packing->packing_factor, nullptr, 0, kUnitsNone, 0.0, ""},
       {kCriterionSurfaceArea, &packing->surface_area, nullptr, 0, kUnitsSfPerCf, 75.0, ""},
       {kSlotPackedSectionHeight, &packing->max_section_height, nullptr, 0, kUnitsFeet, 1.0, ""},
-      {kSlotPackedDeratingFactor, &packing->derate_factor, nullptr, 0, kUnitsFractionOwn, 1.0, "", true},
-      {kSlotPackedFloodingFactor, &packing->flood_approach, nullptr, 0, kUnitsFractionOwn, 0.8, "", true},
+      {kSlotPackedDeratingFactor, &packing->derate_factor, nullptr, 0, host_names::kUnitsFraction, 1.0, "", true},
+      {kSlotPackedFloodingFactor, &packing->flood_approach, nullptr, 0, host_names::kUnitsFraction, 0.8, "", true},
       {kSlotBottomSumpHeight, &tw->bottom_sump_height, nullptr, 0, kUnitsFeet, 0.0, ""},
       {kSlotVaporDisengagementHeight, &tw->vapor_disengagement_height, nullptr, 0, kUnitsFeet,
        0.0, ""},

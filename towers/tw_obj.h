@@ -574,8 +574,6 @@ inline constexpr const char* kDefaultSectionPacking = "1.0PPR";
 
 // Units names.
 inline constexpr const char* kUnitsSfPerCf = "SF/CF";
-// The unit efficiencies and flooding and derating factors are read in.
-inline constexpr const char* kUnitsFractionOwn = "FRACTION";
 
 }  // namespace tw_text
 

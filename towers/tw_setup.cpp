@@ -186,7 +186,7 @@ int CTwObj::tw_setup_vireo_reb_thermosiphon() {
   // thermosiphon.
   double fraction = 0.0;
   return ReadFraction(lists.databases, lists.objects, kSlotReboilerVaporFraction,
-                      kUnitsFractionOwn, FractionRule::kFraction, &fraction) != Found::kAbsent
+                      host_names::kUnitsFraction, FractionRule::kFraction, &fraction) != Found::kAbsent
              ? 1
              : 0;
 }

@@ -70,8 +70,6 @@ constexpr double kMinimumColumnAreaFactor = 0.7853981634;
 
 // Room for a calculation line.
 constexpr std::size_t kLineLen = 512;
-// The installation's factors and fractions are read as fractions.
-constexpr const char* kFractionUnits = "FRACTION";
 
 // a / b, or 0 when b is 0: a guard that keeps infinities out of the design.
 double Ratio(double a, double b) { return b != 0.0 ? a / b : 0.0; }
@@ -196,7 +194,7 @@ void CTwObj::twst1_get_sieve_tray_defaults() {
   if (!(tw->weir_height > 0.0)) tw->weir_height = kDefaultWeirHeightIn;
   WriteStatus(kStatusWeirHeight);
   if (tw->fractional_hole_area == 0.0)
-    tw->fractional_hole_area = objects.Parameter(kSlotHoleArea, kFractionUnits);
+    tw->fractional_hole_area = objects.Parameter(kSlotHoleArea, host_names::kUnitsFraction);
   if (!(tw->fractional_hole_area > 0.0)) tw->fractional_hole_area = kDefaultHoleArea;
   WriteStatus(kStatusHoleArea);
   WriteStatus(kStatusTrayPitch);
@@ -335,10 +333,10 @@ double CTwObj::twst1_calc_stage_diameter(double liquid_mass_flow, double vapor_m
 
 void CTwObj::twst1_derating_and_flooding_defaults(SieveObjects& objects) {
   if (tw->derating_factor == 0.0)
-    tw->derating_factor = objects.Keyed(kObjectSieveDerating, tw->foaming_tendency, kFractionUnits);
+    tw->derating_factor = objects.Keyed(kObjectSieveDerating, tw->foaming_tendency, host_names::kUnitsFraction);
   if (!(tw->derating_factor > 0.0)) tw->derating_factor = kDefaultDeratingFactor;
   if (tw->flooding_factor == 0.0)
-    tw->flooding_factor = objects.Parameter(kSlotFloodingFactor, kFractionUnits);
+    tw->flooding_factor = objects.Parameter(kSlotFloodingFactor, host_names::kUnitsFraction);
   if (!(tw->flooding_factor > 0.0)) tw->flooding_factor = kDefaultFloodingFactor;
 }
 
@@ -347,7 +345,7 @@ void CTwObj::twst1_derating_and_flooding_defaults(SieveObjects& objects) {
 void CTwObj::twst1_get_bubble_cap_defaults() {
   SieveObjects objects(user_instance, prop_db);
   if (tw->flooding_factor == 0.0)
-    tw->flooding_factor = objects.Parameter(kSlotFloodingFactor, kFractionUnits);
+    tw->flooding_factor = objects.Parameter(kSlotFloodingFactor, host_names::kUnitsFraction);
   if (!(tw->flooding_factor > 0.0)) tw->flooding_factor = kDefaultFloodingFactor;
   if (!IsGiven(tw->tray_spacing)) tw->tray_spacing = kDefaultTraySpacingIn;
   if (!(tw->bubble_cap_factor > 0.0)) tw->bubble_cap_factor = kDefaultBubbleCapK;

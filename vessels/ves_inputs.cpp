@@ -200,7 +200,7 @@ int CVesObj::vsinp_proc_vs() {
        VesselMeasure::kDesignInput},
       {kSlotSeparationFactor, &VESSEL_INFO::kv_factor, kNoUnits, VesselMeasure::kDesignValue},
       {kSlotMinDiameter, &VESSEL_INFO::min_diameter, kUnitsFeet, VesselMeasure::kDesignInput},
-      {kSlotDisengagementFactor, &VESSEL_INFO::disengagement_factor, kUnitsShareOfOne,
+      {kSlotDisengagementFactor, &VESSEL_INFO::disengagement_factor, host_names::kUnitsFraction,
        VesselMeasure::kFactor},
       {kSlotParticleDiameter, &VESSEL_INFO::particle_diameter, kUnitsFeet,
        VesselMeasure::kDesignInput},
@@ -219,8 +219,8 @@ void CVesObj::vsinp_get_horizontal(CkvValueObject*) {
   // The vapour's share of the section is a fraction: above 1 it is named
   // and not used.
   const VesselItemInput rows[] = {
-      {kSlotVaporAreaRatio, &VESSEL_INFO::r_vc, kUnitsShareOfOne, VesselMeasure::kFraction},
-      {kSlotSepFactorMult, &VESSEL_INFO::sep_factor_mult, kUnitsShareOfOne, VesselMeasure::kFactor},
+      {kSlotVaporAreaRatio, &VESSEL_INFO::r_vc, host_names::kUnitsFraction, VesselMeasure::kFraction},
+      {kSlotSepFactorMult, &VESSEL_INFO::sep_factor_mult, host_names::kUnitsFraction, VesselMeasure::kFactor},
       {kSlotMinBootLength, &VESSEL_INFO::min_boot_length, kUnitsFeet, VesselMeasure::kDesignInput},
       {kSlotMinBootDiameter, &VESSEL_INFO::min_boot_diameter, kUnitsFeet,
        VesselMeasure::kDesignInput},
@@ -330,9 +330,9 @@ void CVesObj::vsinp_proc_vs_get_des() {
        VesselMeasure::kDesignInput},
       // The vapour's share of a drum's section is a fraction; a vertical
       // vessel's vapour has the whole section.
-      {&VESSEL_INFO::r_vc, horizontal ? kSlotVaporAreaRatio : nullptr, kUnitsShareOfOne,
+      {&VESSEL_INFO::r_vc, horizontal ? kSlotVaporAreaRatio : nullptr, host_names::kUnitsFraction,
        horizontal ? 0.2 : 1.0, VesselMeasure::kFraction},
-      {&VESSEL_INFO::sep_factor_mult, horizontal ? kSlotSepFactorMult : nullptr, kUnitsShareOfOne,
+      {&VESSEL_INFO::sep_factor_mult, horizontal ? kSlotSepFactorMult : nullptr, host_names::kUnitsFraction,
        horizontal ? 1.25 : 1.0, VesselMeasure::kFactor},
   };
   for (const CriterionRow& row : rows)
@@ -349,7 +349,7 @@ void CVesObj::vsinp_proc_vs_get_des() {
   const bool metric = unit_type == 1;
   const CriterionRow later[] = {
       {&VESSEL_INFO::min_diameter, kSlotMinDiameter, kUnitsFeet, 0.0, VesselMeasure::kDesignInput},
-      {&VESSEL_INFO::disengagement_factor, kSlotDisengagementFactor, kUnitsShareOfOne,
+      {&VESSEL_INFO::disengagement_factor, kSlotDisengagementFactor, host_names::kUnitsFraction,
        horizontal ? 0.0 : 0.5, VesselMeasure::kFactor},
       {&VESSEL_INFO::particle_diameter, kSlotParticleDiameter, kUnitsFeet, 0.0125,
        VesselMeasure::kDesignInput},

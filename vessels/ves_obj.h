@@ -46,8 +46,6 @@ inline constexpr const char* kUnitsMinutes = "MINUTES";
 inline constexpr const char* kUnitsFpm = "FPM";
 inline constexpr const char* kUnitsMPerMin = "M/MIN";
 inline constexpr const char* kNoUnits = "";
-// The own unit of a fraction or factor slot that holds a share of 1.
-inline constexpr const char* kUnitsShareOfOne = "FRACTION";
 
 // Item inputs: component record and simulator block.
 inline constexpr const char* kGenericDiameter = "Diameter";
