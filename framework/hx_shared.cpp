@@ -6,7 +6,6 @@
 #include "framework/host_lists.h"
 #include "framework/host_names.h"
 #include "framework/size_equip.h"
-#include "framework/stream_amount.h"
 #include "host/genx32.h"
 #include "host/viewmap.h"
 
@@ -77,7 +76,6 @@ constexpr const char* kSimDutySlot = "duty (sim)";
 
 constexpr const char* kMolarFlowUnits = "LBMOL/H";
 constexpr const char* kDutyUnits = "BTU/H";
-constexpr const char* kCountUnits = "";
 
 // A block with this many inlets and outlets joins two process streams.
 constexpr double kTwoStreamCount = 2.0;
@@ -204,11 +202,15 @@ int CSizeEquip::hx_stp_check_hx_model_type() {
   char objs[kFileLen];
   BuildDatabaseList(dbs, sizeof dbs);
   BuildObjectList(objs, sizeof objs);
-  // A block value counts only when it is there and not 0.
+  // A stream count is a count; a utility flow counts only when above 0 (a
+  // negative one is said and left out).
+  auto block_count = [&](const char* slot) {
+    double value = 0.0;
+    return lib_get_count(dbs, objs, slot, &value) ? value : 0.0;
+  };
   auto block_value = [&](const char* slot, const char* units) {
     double value = 0.0;
-    lib_get_and_adjust(dbs, objs, slot, &value, units);
-    return value;
+    return ReadDesignInput(dbs, objs, slot, units, &value) == Found::kValue ? value : 0.0;
   };
   auto conflict = [&](const char* text) {
     errors.AddTextList(text, '\n');
@@ -218,8 +220,8 @@ int CSizeEquip::hx_stp_check_hx_model_type() {
   const bool air_cooler = stricmpwos(item_code, kAirCoolerItemCode) == 0;
 
   if (simulator_type == KV_SIM_CHEMCAD) {
-    const bool two_by_two = block_value(kInletCountSlot, kCountUnits) == kTwoStreamCount &&
-                            block_value(kOutletCountSlot, kCountUnits) == kTwoStreamCount;
+    const bool two_by_two = block_count(kInletCountSlot) == kTwoStreamCount &&
+                            block_count(kOutletCountSlot) == kTwoStreamCount;
     return two_by_two ? HX_MODEL_HOT_COLD : HX_MODEL_IN_EX;
   }
   if (hx_stp_check_slots_exist(kShellInletSlot, kTubeInletSlot))
@@ -315,16 +317,22 @@ void CSizeEquip::hx_fluid_get_ht_process(const char* inlet, const char* exit, ch
                                          char* process_out) {
   char dbs[kFileLen];
   BuildDatabaseList(dbs, sizeof dbs);
-  auto stream_value = [&](const char* stream, const char* slot, const char* units) {
-    double value = 0.0;
-    lib_get_and_adjust(dbs, stream ? stream : "", slot, &value, units);
-    return value;
-  };
   // A negative phase flow is no flow of that phase: said, and left out as if
   // the stream lacked it.
   auto phase_flow = [&](const char* stream, const char* slot) {
-    return UsableStreamAmount(stream_value(stream, slot, host_names::kUnitsLbPerHour), 0.0,
-                              stream ? stream : "", slot, host_names::kUnitsLbPerHour, warnings);
+    double value = 0.0;
+    return ReadStreamAmount(dbs, stream ? stream : "", slot, host_names::kUnitsLbPerHour,
+                            &value) == Found::kValue
+               ? value
+               : 0.0;
+  };
+  // A duty is signed: a heater's and a cooler's differ in sign.
+  auto stream_duty = [&](const char* stream) {
+    double value = 0.0;
+    return ReadDesignValue(dbs, stream ? stream : "", kSimDutySlot, kDutyUnits, &value) ==
+                   Found::kValue
+               ? value
+               : 0.0;
   };
   const double vapor_in = phase_flow(inlet, host_names::kStreamVaporMassFlow);
   const double liquid_in = phase_flow(inlet, host_names::kStreamLiquidMassFlow);
@@ -334,9 +342,9 @@ void CSizeEquip::hx_fluid_get_ht_process(const char* inlet, const char* exit, ch
   // Only these simulators give a duty on their streams.
   double duty_drop = 0.0;
   if (simulator_type == KV_SIM_VIREO || simulator_type == KV_SIM_ZEMOR) {
-    const double duty_in = stream_value(inlet, kSimDutySlot, kDutyUnits);
+    const double duty_in = stream_duty(inlet);
     if (duty_in != 0.0) {
-      const double duty_out = stream_value(exit, kSimDutySlot, kDutyUnits);
+      const double duty_out = stream_duty(exit);
       if (duty_out != 0.0) duty_drop = duty_in - duty_out;
     }
   }

@@ -707,7 +707,7 @@ void CSizeEquip::ConnectOutletAndDrainStreams(void* list) {
       // The stream is released before its port is written.
       CkvStream stream(name, class_id, project, 0);
       if (!stream.IsValid()) continue;
-      port = StreamValue(stream, host_names::kStreamVaporMassFlow, host_names::kUnitsLbPerHour,
+      port = StreamAmount(stream, host_names::kStreamVaporMassFlow, host_names::kUnitsLbPerHour,
                          0.0) > 0.0
                  ? kPortOutlet
                  : kPortDrain;

@@ -313,10 +313,14 @@ class CSizeEquip {
   Found TakeState(const char* owner, const char* slot, double number, const char* given_units,
                   const char* units, double* value);
 
-  // A stream's flow or density in `units`: a negative one is warned naming
-  // the stream, the slot and the value, and refused (left out as if the
-  // stream lacked it); 0 is a value.
+  // A stream's flow, density or other quantity no fluid has below 0 (a heat
+  // capacity, a conductivity, a viscosity, a molecular weight) in `units`: a
+  // negative one is warned naming the stream, the slot and the value, and
+  // refused (left out as if the stream lacked it); 0 is a value. The second
+  // form searches as lib_read_value does (`objs` often a stream's name).
   Found ReadStreamAmount(CkvValueObject* stream, const char* slot, const char* units,
+                         double* value);
+  Found ReadStreamAmount(const char* dbs, const char* objs, const char* slot, const char* units,
                          double* value);
   // Whole-number counts (trays, shells, items): read as lib_get_value_n
   // reads, but a count stored in units of a physical measure is not used.
@@ -377,9 +381,11 @@ class CSizeEquip {
   // of the project, in list order; each stream is released after its visit.
   template <typename Visit>
   void ForEachListedStream(void* list, Visit visit);
-  // One slot of a stream converted into `units`, read afresh for each stream;
-  // `not_given` when the stream lacks the slot or holds 0 in it.
-  double StreamValue(CkvStream& stream, const char* slot, const char* units, double not_given);
+  // A stream's flow or other amount (ReadStreamAmount) converted into
+  // `units`, read afresh for each stream; `not_given` when the stream lacks
+  // the slot or gives a negative one (said).
+  double StreamAmount(CkvStream& stream, const char* slot, const char* units,
+                      double not_given = 0.0);
   // A stream's pressure (PSI; 0 when not given) and temperature (DEG F;
   // `no_temperature` when not given), each read under its own progress line
   // (the class's texts) at `percent`.

@@ -422,10 +422,10 @@ int CSizeEquip::ChooseReportedStream(void* list, char* out, char* display) {
   return 1;
 }
 
-double CSizeEquip::StreamValue(CkvStream& stream, const char* slot, const char* units,
-                               double not_given) {
+double CSizeEquip::StreamAmount(CkvStream& stream, const char* slot, const char* units,
+                                double not_given) {
   double value = 0.0;
-  return lib_get_and_adjust_api(&stream, slot, &value, units) ? value : not_given;
+  return ReadStreamAmount(&stream, slot, units, &value) == Found::kValue ? value : not_given;
 }
 
 CSizeEquip::StreamConditions CSizeEquip::StreamPressureAndTemperature(

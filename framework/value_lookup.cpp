@@ -1269,23 +1269,47 @@ CSizeEquip::Found CSizeEquip::TakeState(const char* owner, const char* slot, dou
   return Found::kValue;
 }
 
+namespace {
+
+// A found amount of `from`: negative is no amount of anything, so it is
+// said, naming the object and the value as written, and left out.
+CSizeEquip::Found TakeAmount(CkvValueObject* from, const CkvSlot& found, const char* slot,
+                             const char* units, double* value, CStrList& warnings) {
+  Written written;
+  double number = 0.0;
+  if (!NumberOfFound(from, found, slot, units, "b", &written, &number, warnings))
+    return CSizeEquip::Found::kRefused;
+  if (number < 0.0) {
+    const std::string shown_units =
+        !written.units.empty() ? written.units : (IsEmptyText(units) ? "" : units);
+    UsableStreamAmount(written.number, 0.0, from != nullptr ? from->Name() : "", slot,
+                       shown_units.c_str(), warnings);
+    return CSizeEquip::Found::kRefused;
+  }
+  *value = number;
+  return CSizeEquip::Found::kValue;
+}
+
+}  // namespace
+
 CSizeEquip::Found CSizeEquip::ReadStreamAmount(CkvValueObject* stream, const char* slot,
                                                const char* units, double* value) {
   if (stream == nullptr || IsEmptyText(slot) || value == nullptr) return Found::kAbsent;
   CkvSlot found;
   if (!ReadFromObject(stream, slot, found)) return Found::kAbsent;
-  Written written;
-  double number = 0.0;
-  if (!NumberOfFound(stream, found, slot, units, "b", &written, &number, warnings))
-    return Found::kRefused;
-  if (number < 0.0) {
-    const std::string shown_units =
-        !written.units.empty() ? written.units : (IsEmptyText(units) ? "" : units);
-    UsableStreamAmount(written.number, 0.0, stream->Name(), slot, shown_units.c_str(), warnings);
-    return Found::kRefused;
-  }
-  *value = number;
-  return Found::kValue;
+  return TakeAmount(stream, found, slot, units, value, warnings);
+}
+
+CSizeEquip::Found CSizeEquip::ReadStreamAmount(const char* dbs, const char* objs,
+                                               const char* slot, const char* units,
+                                               double* value) {
+  if (IsEmptyText(slot) || value == nullptr) return Found::kAbsent;
+  const SearchPlaces places{comp_object,    component_name, sim_block_object,
+                            sim_block_name, project,        SearchViewsFor(dbs, objs)};
+  CkvSlot found;
+  CkvValueObject* from = nullptr;
+  if (!SearchSlot(places, slot, found, &from)) return Found::kAbsent;
+  return TakeAmount(from, found, slot, units, value, warnings);
 }
 
 // Whole objects ---------------------------------------------------------------

@@ -193,8 +193,8 @@ typename CCompCore<Info>::ExitMeans CCompCore<Info>::comp_stp_read_exits() {
   const int out_step = kStatusExitPercent;
   ForEachListedStream(exit_streams, [&](CkvStream& stream) {
     if (SkippedStreamType(stream)) return;
-    if (StreamValue(stream, kStreamLiquidMassFlow, kUnitsLbPerHour, 0.0) > 0.0) liquid = true;
-    if (StreamValue(stream, kStreamSolidMassFlow, kUnitsLbPerHour, 0.0) > 0.0) solid = true;
+    if (StreamAmount(stream, kStreamLiquidMassFlow, kUnitsLbPerHour, 0.0) > 0.0) liquid = true;
+    if (StreamAmount(stream, kStreamSolidMassFlow, kUnitsLbPerHour, 0.0) > 0.0) solid = true;
     WriteStatus(kStatusExitFlowSteps);
     char named[kNameLen] = {};
     if (lib_get_value_c_api(&stream, kStreamPrimaryFluid, named, sizeof named, kReadInherit)) {

@@ -106,7 +106,7 @@ void CPumpObj::pump_stp_read_inlets() {
     const double liquid_density = own_density > 0.0 ? own_density : kDefaultLiquidDensityPcf;
     const double solid_density = amount(kStreamSolidDensity, kUnitsPcf, kDefaultSolidDensityPcf);
     WriteStatus({step, kStatusViscosity});
-    const double viscosity = StreamValue(stream, kStreamLiquidViscosity, kUnitsCpoise, 0.0);
+    const double viscosity = StreamAmount(stream, kStreamLiquidViscosity, kUnitsCpoise, 0.0);
     WriteStatus({step, kStatusVolumeFlow});
     volume_sum += liquid / liquid_density + solid / solid_density;
     WriteStatus({step, kStatusOverallMassFlow});
@@ -150,7 +150,7 @@ void CPumpObj::pump_stp_read_exits() {
   RunningMaximum max_temperature(kTemperatureNotFoundDegF, kTemperatureNotFoundDegF);
   bool vapor = false;
   ForEachListedStream(exit_streams, [&](CkvStream& stream) {
-    if (StreamValue(stream, kStreamVaporMassFlow, kUnitsLbPerHour, 0.0) > 0.0) vapor = true;
+    if (StreamAmount(stream, kStreamVaporMassFlow, kUnitsLbPerHour, 0.0) > 0.0) vapor = true;
     const auto [pressure, temperature] =
         StreamPressureAndTemperature(stream, kStatusExitStepPercent, kStatusPressure,
                                      kStatusTemperature, kTemperatureNotFoundDegF);

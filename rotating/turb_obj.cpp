@@ -213,7 +213,7 @@ int CTurbObj::turb_stp() {
   const int out_step = kStatusExitPercent;
   ForEachListedStream(exit_streams, [&](CkvStream& stream) {
     WriteStatus({out_step, kStatusExitVaporFlow});
-    StreamValue(stream, kStreamVaporMassFlow, kUnitsLbPerHour, 0.0);
+    StreamAmount(stream, kStreamVaporMassFlow, kUnitsLbPerHour, 0.0);
     const auto [pressure, temperature] = StreamPressureAndTemperature(
         stream, out_step, kStatusPressure, kStatusTemperature, kNoStreamValue);
     WriteStatus({out_step, kStatusMaxExitPressure});

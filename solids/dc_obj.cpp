@@ -60,7 +60,7 @@ int CDcObj::GetStreamInfo() { return FillStreamLists({kPortOutlet, kPortVaporOut
 int CDcObj::UpdateConnectivity() {
   RewritePorts(nullptr);
   RewriteExitPortsByStream([&](CkvStream& stream) {
-    return StreamValue(stream, kStreamVaporMassFlow, kUnitsLbPerHour) > 0.0 ? kPortVaporOutlet
+    return StreamAmount(stream, kStreamVaporMassFlow, kUnitsLbPerHour) > 0.0 ? kPortVaporOutlet
                                                                             : kPortOutlet;
   });
   return 1;

@@ -70,8 +70,8 @@ int CDryObj::GetStreamInfo() {
 int CDryObj::UpdateConnectivity() {
   RewritePorts(nullptr);
   RewriteExitPortsByStream([&](CkvStream& stream) {
-    const double vapour = StreamValue(stream, kStreamVaporMassFlow, kUnitsLbPerHour);
-    const double solid = StreamValue(stream, kStreamSolidMassFlow, kUnitsLbPerHour);
+    const double vapour = StreamAmount(stream, kStreamVaporMassFlow, kUnitsLbPerHour);
+    const double solid = StreamAmount(stream, kStreamSolidMassFlow, kUnitsLbPerHour);
     if (solid > 0.0) return kPortSolidsOutlet;
     return vapour > 0.0 ? kPortTubeOutlet : kPortOutlet;
   });

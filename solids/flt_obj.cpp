@@ -83,11 +83,11 @@ int CFltObj::UpdateConnectivity() {
 // phase to their one outlet; the others have an outlet per phase.
 const char* CFltObj::flt_get_outlet_port(CkvStream& stream) {
   WriteStatus(kStatusVaporFlow);
-  const double vapour = StreamValue(stream, kStreamVaporMassFlow, kUnitsLbPerHour);
+  const double vapour = StreamAmount(stream, kStreamVaporMassFlow, kUnitsLbPerHour);
   WriteStatus(kStatusLiquidFlow);
-  const double liquid = StreamValue(stream, kStreamLiquidMassFlow, kUnitsLbPerHour);
+  const double liquid = StreamAmount(stream, kStreamLiquidMassFlow, kUnitsLbPerHour);
   WriteStatus(kStatusSolidFlow);
-  const double solid = StreamValue(stream, kStreamSolidMassFlow, kUnitsLbPerHour);
+  const double solid = StreamAmount(stream, kStreamSolidMassFlow, kUnitsLbPerHour);
   const int phase = st_prop_get_phase(solid, liquid, 0.0, vapour);
   const bool closed = StartsWithAny(item_code, {kItemCartridge, kItemLeafDryJoined, kItemLeafDry,
                                                 kItemLeafWetJoined, kItemLeafWet});

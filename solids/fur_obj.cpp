@@ -7,7 +7,6 @@
 #include <cstring>
 #include <string>
 
-#include "framework/stream_amount.h"
 #include "host/genx32.h"
 #include "host/kvlista.h"
 #include "host/kvpstat.h"
@@ -262,9 +261,10 @@ int CFurObj::fur_des_get_str_from_con() {
   record->mass_flow = in.flow;
   if (record->density <= 0.0) {
     double density = 0.0;
-    lib_get_and_adjust(proc_file, record->process_inlet_stream, kStreamTotalDensity, &density,
-                       kUnitsPcf);
-    TakeDensity(density, record->process_inlet_stream);
+    if (ReadStreamAmount(proc_file, record->process_inlet_stream, kStreamTotalDensity, kUnitsPcf,
+                         &density) != Found::kValue)
+      density = 0.0;
+    TakeDensity(density);
   }
   return CompleteRecord(in, out);
 }
@@ -308,8 +308,10 @@ int CFurObj::fur_des_get_info_from_in_ex_stream() {
   BuildDatabaseList(dbs, sizeof dbs);
   auto flow_of = [&](const char* name) {
     double flow = 0.0;
-    lib_get_and_adjust(dbs, name, kStreamTotalMassFlow, &flow, kUnitsLbPerHour);
-    return UsableStreamAmount(flow, 0.0, name, kStreamTotalMassFlow, kUnitsLbPerHour, warnings);
+    return ReadStreamAmount(dbs, name, kStreamTotalMassFlow, kUnitsLbPerHour, &flow) ==
+                   Found::kValue
+               ? flow
+               : 0.0;
   };
   auto on_list = [](void* list, const char* name) { return list && list2_member(list, name); };
   // Walks the names of `slot`; `choose(name, flow)` keeps the candidates.
@@ -539,11 +541,10 @@ void CFurObj::FillDensity(CkvStream* stream) {
       ReadStreamAmount(stream, kStreamTotalDensity, kUnitsPcf, &density) != Found::kValue) {
     density = 0.0;
   }
-  TakeDensity(density, stream != nullptr ? stream->Name() : "");
+  TakeDensity(density);
 }
 
-void CFurObj::TakeDensity(double density, const char* stream) {
-  density = UsableStreamAmount(density, 0.0, stream, kStreamTotalDensity, kUnitsPcf, warnings);
+void CFurObj::TakeDensity(double density) {
   if (density <= 0.0) {
     Show(kMsgNoDensity);
     density = kWaterDensityPcf;

@@ -260,9 +260,9 @@ class CFurObj : public CSizeEquip {
   void FillPhase();
   // Fills an unknown density from the stream, else water's (with a notice).
   void FillDensity(CkvStream* stream);
-  // The process density `stream` gave: a negative one is warned about and,
-  // as a missing one, gives water's (with a notice).
-  void TakeDensity(double density, const char* stream);
+  // The process density a stream gave (0 when it gave none, or a negative
+  // one, already said): a missing one gives water's (with a notice).
+  void TakeDensity(double density);
   // Opens the process inlet, completes the phase and density from it and
   // reads the conditions of both ends; 0 when the inlet cannot be opened.
   int ReadProcessEnds(EndConditions& in, EndConditions& out, const char* failure_message,

@@ -122,16 +122,6 @@ bool CSolidsEquip::HasExitConnectors() {
   return any;
 }
 
-double CSolidsEquip::StreamValue(CkvStream& stream, const char* slot, const char* units) {
-  double value = 0.0;
-  return lib_get_and_adjust_api(&stream, slot, &value, units) ? value : 0.0;
-}
-
-double CSolidsEquip::StreamAmount(CkvStream& stream, const char* slot, const char* units) {
-  double value = 0.0;
-  return ReadStreamAmount(&stream, slot, units, &value) == Found::kValue ? value : 0.0;
-}
-
 double CSolidsEquip::DesignInput(CkvValueObject* object, const char* slot, const char* units) {
   double value = 0.0;
   return ReadDesignInputApi(object, slot, units, &value) == Found::kValue ? value : 0.0;

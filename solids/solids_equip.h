@@ -179,9 +179,6 @@ class CSolidsEquip : public CSizeEquip {
       if (stream.IsValid()) visit(stream);
     }
   }
-  // One slot of a stream converted into `units`, read afresh; 0 when the
-  // stream lacks it (or holds 0).
-  double StreamValue(CkvStream& stream, const char* slot, const char* units);
   // Inputs of the item, its block, its project item or a property table --------------
   // A design input of `object`'s `slot` converted into `units` (a dimension,
   // a given flow or area, a power, a plain ratio): the value when above 0;
@@ -192,10 +189,6 @@ class CSolidsEquip : public CSizeEquip {
   // turn.
   void FillDesignInput(double& field, std::initializer_list<CkvValueObject*> objects,
                        const char* slot, const char* units);
-  // A flow or density of a stream as StreamValue reads it; a negative one is
-  // no amount of anything: it is warned about (stream, slot, value) and 0
-  // stands in its place, as for a stream that lacks the slot.
-  double StreamAmount(CkvStream& stream, const char* slot, const char* units);
   // Total less liquid less vapour mass flow of a stream (LB/H), as it
   // comes out (may be 0 or less).
   double SolidsByDifference(CkvStream& stream);
