@@ -11,7 +11,10 @@ jobs=$(nproc)
 # same entries.
 export CCACHE_BASEDIR="$PWD"
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# Line tables name a failing test's places; full debug information would
+# make every object half as large again and the build a third slower.
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" >/dev/null
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
 
