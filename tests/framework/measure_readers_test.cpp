@@ -247,6 +247,22 @@ TEST_F(MeasureReadersTest, StatesCriteriaDesignValuesAndAmounts) {
   EXPECT_EQ(equip_->ReadStreamAmount(&stream, "LIQUID MASS FLOW", "LB/H", &value),
             Found::kValue);
   EXPECT_NEAR(value, 3600.0, 1e-9);
+
+  // The same rule by the layered search, where the stream is named by the
+  // search lists: the warning names the stream the search found it on.
+  equip_->warnings.RemoveAll();
+  value = -7.0;
+  EXPECT_EQ(equip_->ReadStreamAmount(kDatabases, "S1", "VAPOR MASS FLOW", "LB/H", &value),
+            Found::kRefused);
+  EXPECT_EQ(value, -7.0);
+  EXPECT_EQ(Warning(),
+            "Stream \"S1\" gives a negative \"VAPOR MASS FLOW\" (-45000 LB/H): it is not used.");
+  // 1 LB/S is 3600 LB/H.
+  EXPECT_EQ(equip_->ReadStreamAmount(kDatabases, "S1", "LIQUID MASS FLOW", "LB/H", &value),
+            Found::kValue);
+  EXPECT_NEAR(value, 3600.0, 1e-9);
+  EXPECT_EQ(equip_->ReadStreamAmount(kDatabases, "S1", "NOT THERE", "LB/H", &value),
+            Found::kAbsent);
 }
 
 #ifdef DIMENSOR_CHECKED_READS
