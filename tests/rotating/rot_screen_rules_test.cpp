@@ -253,3 +253,38 @@ TEST(RotatingScreenRules, ScreenAndBatchComeToTheSameFigures) {
     }
   }
 }
+
+// A vacuum rating stored as the compressor's design inlet pressure is kept
+// in the screen order as in the batch order: -15 PSIG (-0.304 PSIA, no
+// state) is the design value written back, and the exit's is the rule's
+// max(1.1 x 75.304, 75.304 + 25) = 100.304 PSIG. Metric: -103.421 KPAG.
+TEST(RotatingScreenRules, StoredVacuumRatingKeptInEitherOrder) {
+  for (const bool metric : {false, true}) {
+    for (const bool screen : {false, true}) {
+      SCOPED_TRACE(std::string(metric ? "metric" : "english") + (screen ? ", screen" : ", batch"));
+      json document = json::parse(doc_test::ReadFixture("readme", "compressor.json"));
+      if (metric) document["project"]["unit_set"] = "metric";
+      document["databases"]["K101COMP"]["K-101"]["slots"]["CpDesignGaugePressureInlet"] =
+          metric ? Quantity(-103.4213594, "KPAG") : Quantity(-15, "PSIG");
+      auto session = Install(document.dump(2));
+      ASSERT_TRUE(session);
+      std::string warnings;
+      {
+        auto item = MakeItem(kCompressor, *session);
+        if (screen) {
+          RunScreenWithEdit(*item, nullptr, nullptr);
+        } else {
+          RunBatch(*item);
+        }
+        warnings = item->GetWarnings().Joined("\n");
+      }
+      EXPECT_NEAR(InUnits(DatabaseSlot(*session, "K101COMP", "K-101", "CpDesignGaugePressureInlet"),
+                          "PSIG"),
+                  -15.0, 1e-6);
+      EXPECT_NEAR(InUnits(DatabaseSlot(*session, "K101COMP", "K-101", "CpDesignGaugePressureOutlet"),
+                          "PSIG"),
+                  100.304, 1e-9);
+      EXPECT_EQ(warnings.find("absolute pressure"), std::string::npos) << warnings;
+    }
+  }
+}
