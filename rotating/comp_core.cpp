@@ -199,20 +199,23 @@ int CCompCore<Info>::comp_stp_get_kvpcomp_info() {
     double Info::*field;
     const char* slot;
     const char* units;
-    bool Info::*set;  // a temperature's presence (0 DEG F is one); null for a pressure
+    bool Info::*set;  // its presence: 0 DEG F and a vacuum rating are values
+    bool pressure;
   } designs[] = {
       {&Info::design_inlet_temp, kSlotDesignTemperatureInlet, kUnitsDegF,
-       &Info::design_inlet_temp_set},
+       &Info::design_inlet_temp_set, false},
       {&Info::design_exit_temp, kSlotDesignTemperatureOutlet, kUnitsDegF,
-       &Info::design_exit_temp_set},
-      {&Info::design_inlet_press, kSlotDesignPressureInlet, kUnitsPsia, nullptr},
-      {&Info::design_exit_press, kSlotDesignPressureOutlet, kUnitsPsia, nullptr},
+       &Info::design_exit_temp_set, false},
+      {&Info::design_inlet_press, kSlotDesignPressureInlet, kUnitsPsia,
+       &Info::design_inlet_press_set, true},
+      {&Info::design_exit_press, kSlotDesignPressureOutlet, kUnitsPsia,
+       &Info::design_exit_press_set, true},
   };
   for (const auto& read : designs) {
     double& field = record->*read.field;
     field = 0.0;
-    const bool found = ReadPresent(comp_object, read.slot, read.units, &field);
-    if (read.set) record->*read.set = found;
+    record->*read.set = ReadStoredDesign(comp_object, read.slot, read.units, read.pressure, &field);
+    if (!(record->*read.set)) field = 0.0;
   }
   return 1;
 }
@@ -233,10 +236,16 @@ void CCompCore<Info>::ReadStoredCompressibility(CkvValueObject* object, bool onl
     double& field = record->*read.field;
     if (only_open && field > 0.0) continue;
     field = 0.0;
-    if (!lib_get_own_number(object, read.own_slot, &field)) {
-      field = 0.0;
-      ReadInput(object, read.inherited_slot, kUnitsNone, field);
-    }
+    // The own slot decides only whether the object gives the factor itself;
+    // its number is read by the design-input rule (the own slot is what a
+    // read with inheritance finds first), so a negative one is said and
+    // the simulator's name is tried as if it were absent.
+    double own = 0.0;
+    if (lib_get_own_number(object, read.own_slot, &own) &&
+        ReadInput(object, read.own_slot, kUnitsNone, field))
+      continue;
+    field = 0.0;
+    ReadInput(object, read.inherited_slot, kUnitsNone, field);
   }
 }
 
@@ -518,10 +527,16 @@ int CCompCore<Info>::SetValues(CStrList& names, CStrList& values) {
   };
   double number = 0.0;
   char units[kNameLen] = {};
+  // Each number is read as the stored layers read it, in the units it
+  // carries: {110, "PERCENT"} is a factor of 1.1, and one not used is said
+  // naming the screen's name and the value as written. A value not used
+  // leaves the field as it was.
+  double taken = 0.0;
   if constexpr (!kCoolingTower) {
     if (screen_number(kScreenOverdesignFactor, &number, units) &&
-        IsGivenInput(kScreenOverdesignFactor, number)) {
-      record->overdesign_factor = number;
+        TakeFraction(kScreenOverdesignFactor, number, units, kUnitsFraction,
+                     FractionRule::kFactor, &taken) == Found::kValue) {
+      record->overdesign_factor = taken;
     }
   }
   // A flow or power without units could be in any units: not taken.
@@ -536,14 +551,19 @@ int CCompCore<Info>::SetValues(CStrList& names, CStrList& values) {
   };
   for (const auto& entry : converted) {
     units[0] = '\0';
-    if (screen_number(entry.name, &number, units) && number > 0.0 && units[0]) {
-      record->*entry.field = ConvertUnits(number, units, entry.units);
+    if (screen_number(entry.name, &number, units) && units[0] &&
+        TakeDesignInput(entry.name, number, units, entry.units, &taken) == Found::kValue) {
+      record->*entry.field = taken;
     }
   }
+  units[0] = '\0';
   if (screen_number(kSlotSpecificHeatRatio, &number, units)) {
-    if (number > kSmallestCpCv) {
-      record->cp_cv = number;
-    } else {
+    // A negative ratio is said by the reader; one of 1 or less describes no
+    // gas and is said as such.
+    const Found found = TakeDesignInput(kSlotSpecificHeatRatio, number, units, kUnitsNone, &taken);
+    if (found == Found::kValue && taken > kSmallestCpCv) {
+      record->cp_cv = taken;
+    } else if (found != Found::kRefused) {
       char text[kMessageTextLen] = {};
       std::snprintf(text, sizeof text, kMsgCpCvRefused, number);
       warnings.AddTextList(text, '\n');
@@ -558,16 +578,21 @@ int CCompCore<Info>::SetValues(CStrList& names, CStrList& values) {
       {kSlotZOutlet, &Info::z_outlet},
   };
   for (const auto& entry : factors) {
-    if (screen_number(entry.name, &number, units) && number > 0.0) record->*entry.field = number;
+    units[0] = '\0';
+    if (screen_number(entry.name, &number, units) &&
+        TakeDesignInput(entry.name, number, units, kUnitsNone, &taken) == Found::kValue) {
+      record->*entry.field = taken;
+    }
   }
   if constexpr (!kCoolingTower) {
     if (!record->intercooler_temp_set) {
       units[0] = '\0';
       if (screen_number(kSlotIntercoolerTemperature, &number, units)) {
-        // A bare number is taken as DEG F; 0 DEG F is a temperature.
-        double temperature = number;
-        if (!units[0] || ConvertUnitsChecked(number, units, kUnitsDegF, temperature)) {
-          record->intercooler_temp = temperature;
+        // A bare number is taken as DEG F; 0 DEG F is a temperature, one
+        // below absolute zero is said and not used.
+        if (TakeState(component_name, kSlotIntercoolerTemperature, number,
+                      units[0] ? units : kUnitsDegF, kUnitsDegF, &taken) == Found::kValue) {
+          record->intercooler_temp = taken;
           record->intercooler_temp_set = true;
         }
       } else if (ReadIntercoolerTemperature(proj_object, &record->intercooler_temp) ||

@@ -350,10 +350,18 @@ class CCompCore : public CSizeEquip {
   // One design value from its operating value (see the routines above).
   struct DesignRow;
   void AssignDesign(const DesignRow& row, double operating);
-  // A number of `object` in `units`, 0 included (the shared reader's
+  // A state of `object` in `units`, 0 included (the shared reader's
   // "value"); false when absent or not used.
   bool ReadPresent(CkvValueObject* object, const char* slot, const char* units, double* value);
+  // A stored design temperature (a state) or design pressure (a design
+  // value: a vacuum rating is one); false when absent or not used.
+  bool ReadStoredDesign(CkvValueObject* object, const char* slot, const char* units,
+                        bool pressure, double* value);
   bool SkippedStreamType(CkvStream& stream);
+  // A stream's molecular weight, compressibility factor or ratio of specific
+  // heats (0 when it gives none, or a negative one, which is said).
+  double StreamProperty(CkvStream& stream, const char* slot);
+  double StreamCompressibility(CkvStream& stream);
   int CheckPressureOrder();
   void SayPressureError(const char* text);
   // The inlet volume flow the capacity is worked from (CFH; 0 when none).

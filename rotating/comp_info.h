@@ -13,8 +13,8 @@ struct COMPRESSOR_INFO {
   double max_exit_press;         // largest exit pressure (PSI absolute)
   double min_inlet_temp;         // DEG F; -10000 when no inlet gives one; see the flags
   double max_exit_temp;          // DEG F; 10000 when no exit gives one; see the flags
-  double design_inlet_press;     // PSI absolute; written as a gauge pressure
-  double design_exit_press;      // PSI absolute; written as a gauge pressure
+  double design_inlet_press;     // PSI absolute, written as a gauge pressure; see the flags
+  double design_exit_press;      // PSI absolute, written as a gauge pressure; see the flags
   double design_inlet_temp;      // DEG F
   double design_exit_temp;       // DEG F
   double intercooler_temp;       // intercooler outlet temperature (DEG F); see the flags
@@ -32,5 +32,9 @@ struct COMPRESSOR_INFO {
   bool max_exit_temp_set;
   bool design_inlet_temp_set;
   bool design_exit_temp_set;
+  // A design pressure may be a vacuum rating, at or below 0 absolute
+  // (-15 PSIG): whether each is set is kept apart from its value too.
+  bool design_inlet_press_set;
+  bool design_exit_press_set;
   bool intercooler_temp_set;
 };

@@ -50,9 +50,10 @@ struct RunningMean {
 
 }  // namespace
 
-// One operating value with its design value. A temperature's presence is
-// kept in its flag (0 DEG F is a temperature); a pressure is absolute, so
-// one of 0 or less is none.
+// One operating value with its design value. An operating temperature's
+// presence is kept in its flag (0 DEG F is a temperature); an operating
+// pressure is absolute, so one of 0 or less is none. Every design value
+// keeps its presence in its flag: a design pressure may be a vacuum rating.
 template <class Info>
 struct CCompCore<Info>::DesignRow {
   double Info::*operating;
@@ -60,7 +61,7 @@ struct CCompCore<Info>::DesignRow {
   const char* block_slot;
   const char* block_units;
   double Info::*design;
-  bool Info::*design_set;  // null for a pressure
+  bool Info::*design_set;
   const char* design_slot;
   const char* project_units;  // units the project item's design slot is read in
   const char* design_units;   // units the component record's design slot is read in
@@ -91,6 +92,24 @@ int CCompCore<Info>::comp_stp() {
   const ExitMeans exits = comp_stp_read_exits();
   comp_stp_settle_means(inlets, exits);
   return CheckPressureOrder();
+}
+
+// A molecular weight, compressibility factor or ratio of specific heats of
+// a stream, as a plain number: no fluid has one below 0, so a negative one
+// is said and left out as if the stream lacked it; 0 enters no mean.
+template <class Info>
+double CCompCore<Info>::StreamProperty(CkvStream& stream, const char* slot) {
+  double value = 0.0;
+  return ReadStreamAmount(&stream, slot, kUnitsNone, &value) == Found::kValue && value > 0.0
+             ? value
+             : 0.0;
+}
+
+// The simulator's total compressibility factor, else its vapour one.
+template <class Info>
+double CCompCore<Info>::StreamCompressibility(CkvStream& stream) {
+  const double total = StreamProperty(stream, kStreamZTotal);
+  return total > 0.0 ? total : StreamProperty(stream, kStreamZVapor);
 }
 
 // The inlets give the volume flow, the lowest pressure and temperature, and
@@ -136,21 +155,12 @@ typename CCompCore<Info>::InletMeans CCompCore<Info>::comp_stp_read_inlets() {
     WriteStatus({in_step, kStatusMinInletTemperature});
     min_temperature.Add(temperature);
     WriteStatus({in_step, kStatusMeanMw});
-    double number = 0.0;
-    lib_get_value_n_api(&stream, kStreamMolecularWeight, &number, kReadInherit);
-    mw.Add(number);
+    mw.Add(StreamProperty(stream, kStreamMolecularWeight));
     if constexpr (!kCoolingTower) {
       WriteStatus({in_step, kStatusMeanZInlet});
-      number = 0.0;
-      if (!lib_get_value_n_api(&stream, kStreamZTotal, &number, kReadInherit)) {
-        number = 0.0;
-        lib_get_value_n_api(&stream, kStreamZVapor, &number, kReadInherit);
-      }
-      z_in.Add(number);
+      z_in.Add(StreamCompressibility(stream));
       WriteStatus({in_step, kStatusMeanCpCv});
-      number = 0.0;
-      lib_get_value_n_api(&stream, kStreamSpecificHeatRatio, &number, kReadInherit);
-      ratio_in.Add(number);
+      ratio_in.Add(StreamProperty(stream, kStreamSpecificHeatRatio));
     }
   });
   if (liquid) {
@@ -216,16 +226,9 @@ typename CCompCore<Info>::ExitMeans CCompCore<Info>::comp_stp_read_exits() {
     }
     if constexpr (!kCoolingTower) {
       WriteStatus({kStatusExitMeanPercent, kStatusMeanZOutlet});
-      double number = 0.0;
-      if (!lib_get_value_n_api(&stream, kStreamZTotal, &number, kReadInherit)) {
-        number = 0.0;
-        lib_get_value_n_api(&stream, kStreamZVapor, &number, kReadInherit);
-      }
-      z_out.Add(number);
+      z_out.Add(StreamCompressibility(stream));
       WriteStatus({kStatusExitMeanPercent, kStatusMeanCpCv});
-      number = 0.0;
-      lib_get_value_n_api(&stream, kStreamSpecificHeatRatio, &number, kReadInherit);
-      ratio_out.Add(number);
+      ratio_out.Add(StreamProperty(stream, kStreamSpecificHeatRatio));
     }
   });
   if (liquid) {
@@ -349,25 +352,24 @@ void CCompCore<Info>::AssignDesign(const DesignRow& row, double operating) {
   double& design = record->*row.design;
   const auto take_design = [&](double value) {
     design = value;
-    if (!pressure) record->*row.design_set = true;
+    record->*row.design_set = true;
   };
-  const bool design_known = pressure ? design != 0.0 : record->*row.design_set;
+  const bool design_known = record->*row.design_set;
   if constexpr (!kCoolingTower) {
     // A value already in the field counts for the lock, as the project
     // item's own does.
     double locked = 0.0;
     if (lib_resize_locked()) {
-      if (ReadPresent(proj_object, row.design_slot, row.project_units, &locked) &&
-          (!pressure || locked != 0.0)) {
+      if (ReadStoredDesign(proj_object, row.design_slot, row.project_units, pressure, &locked)) {
         take_design(locked);
         return;
       }
       if (design_known) return;
     }
   }
+  // A stored design value wins outright, a vacuum rating too.
   double stored = 0.0;
-  if (ReadPresent(comp_object, row.design_slot, row.design_units, &stored) &&
-      (!pressure || stored > 0.0)) {
+  if (ReadStoredDesign(comp_object, row.design_slot, row.design_units, pressure, &stored)) {
     take_design(stored);
     return;
   }
@@ -376,11 +378,11 @@ void CCompCore<Info>::AssignDesign(const DesignRow& row, double operating) {
     qml_calculate_design_press(equip_full_code, operating, &design, kUnitsPsi);
   } else {
     qml_calculate_design_temp(equip_full_code, operating, &design, kUnitsDegF);
-    record->*row.design_set = true;
   }
+  record->*row.design_set = true;
 }
 
-// A number an object holds in `slot`, in `units`; 0 included. False when
+// A state an object holds in `slot`, in `units`; 0 included. False when
 // the object or the slot is missing or its value is not used.
 template <class Info>
 bool CCompCore<Info>::ReadPresent(CkvValueObject* object, const char* slot, const char* units,
@@ -388,10 +390,24 @@ bool CCompCore<Info>::ReadPresent(CkvValueObject* object, const char* slot, cons
   return lib_read_value_api(object, slot, units, value) == Found::kValue;
 }
 
+// A stored design temperature is a state; a stored design pressure is a
+// design value, which may be a vacuum rating at or below 0 absolute.
+template <class Info>
+bool CCompCore<Info>::ReadStoredDesign(CkvValueObject* object, const char* slot,
+                                       const char* units, bool pressure, double* value) {
+  double read = 0.0;
+  const Found found = pressure ? ReadDesignValueApi(object, slot, units, &read)
+                               : lib_read_value_api(object, slot, units, &read);
+  if (found != Found::kValue) return false;
+  *value = read;
+  return true;
+}
+
 template <class Info>
 void CCompCore<Info>::comp_stp_assign_min_press(double stream_value) {
   AssignDesign({&Info::min_inlet_press, nullptr, kSlotBlockInletPressure, kUnitsPsi,
-                &Info::design_inlet_press, nullptr, kSlotDesignPressureInlet, kUnitsPsi,
+                &Info::design_inlet_press, &Info::design_inlet_press_set, kSlotDesignPressureInlet,
+                kUnitsPsi,
                 kUnitsPsia},
                stream_value);
 }
@@ -399,7 +415,8 @@ void CCompCore<Info>::comp_stp_assign_min_press(double stream_value) {
 template <class Info>
 void CCompCore<Info>::comp_stp_assign_max_press(double stream_value) {
   AssignDesign({&Info::max_exit_press, nullptr, kSlotBlockExitPressure, kUnitsPsi,
-                &Info::design_exit_press, nullptr, kSlotDesignPressureOutlet, kUnitsPsi,
+                &Info::design_exit_press, &Info::design_exit_press_set, kSlotDesignPressureOutlet,
+                kUnitsPsi,
                 kUnitsPsia},
                stream_value);
 }
@@ -540,11 +557,11 @@ void CCompCore<Info>::comp_siz_results() {
     in_unit_set(slot, ConvertUnits(absolute_psia, kUnitsPsia, kUnitsPsig), kUnitsPsig, kUnitsPsig,
                 kUnitsKpa);
   };
-  if (record->design_inlet_press > 0.0) {
+  if (record->design_inlet_press_set) {
     status(kStatusWritingInletPressure);
     write_gauge(kSlotDesignPressureInlet, record->design_inlet_press);
   }
-  if (record->design_exit_press > 0.0) {
+  if (record->design_exit_press_set) {
     status(kStatusWritingExitPressure);
     char slot[kNameLen] = {};
     GetNewSlotNameField(kGenericExitPressure, slot);
@@ -643,9 +660,13 @@ void CCompCore<Info>::comp_siz_results() {
   template int CCompCore<Info>::CheckPressureOrder();                                  \
   template void CCompCore<Info>::SayPressureError(const char*);                        \
   template bool CCompCore<Info>::SkippedStreamType(CkvStream&);                        \
+  template double CCompCore<Info>::StreamProperty(CkvStream&, const char*);            \
+  template double CCompCore<Info>::StreamCompressibility(CkvStream&);                  \
   template void CCompCore<Info>::AssignDesign(const DesignRow&, double);               \
   template bool CCompCore<Info>::ReadPresent(CkvValueObject*, const char*, const char*, \
                                              double*);                                 \
+  template bool CCompCore<Info>::ReadStoredDesign(CkvValueObject*, const char*, const char*, \
+                                                  bool, double*);                      \
   template void CCompCore<Info>::comp_stp_assign_min_press(double);                    \
   template void CCompCore<Info>::comp_stp_assign_max_press(double);                    \
   template void CCompCore<Info>::comp_stp_assign_min_temp(double);                    \

@@ -12,8 +12,8 @@ struct COOLTW_INFO {
   double max_exit_press;        // largest exit pressure (PSI absolute)
   double min_inlet_temp;        // DEG F; -10000 when no inlet gives one; see the flags
   double max_exit_temp;         // DEG F; 10000 when no exit gives one; see the flags
-  double design_inlet_press;    // PSI absolute; written as a gauge pressure
-  double design_exit_press;     // PSI absolute; written as a gauge pressure
+  double design_inlet_press;    // PSI absolute, written as a gauge pressure; see the flags
+  double design_exit_press;     // PSI absolute, written as a gauge pressure; see the flags
   double design_inlet_temp;     // DEG F
   double design_exit_temp;      // DEG F
   double driver_power;          // user or simulator value only (HP)
@@ -30,4 +30,8 @@ struct COOLTW_INFO {
   bool max_exit_temp_set;
   bool design_inlet_temp_set;
   bool design_exit_temp_set;
+  // A design pressure may be a vacuum rating, at or below 0 absolute
+  // (-15 PSIG): whether each is set is kept apart from its value too.
+  bool design_inlet_press_set;
+  bool design_exit_press_set;
 };

@@ -411,12 +411,23 @@ int CPumpObj::ReturnValues(CStrList& names, CStrList& values) {
 
 namespace {
 
-// How a number of the screen is taken into the record.
+// How a number of the screen is taken into the record: each as the stored
+// layers read it, in the units it carries. A value not used (said by its
+// reader, naming the screen's name and the value as written) leaves the
+// field as it was, as a number without units does where units are needed.
 enum class ScreenRule {
-  kPositiveFactor,  // stored as it is when found and above 0; else unchanged
-  kConverted,       // converted from its units; 0 when missing; unchanged without units
-  kPlainOrZero,     // stored as it is when found; 0 when missing
-  kCountOrKeep,     // stored as it is when found as a count; else unchanged
+  kFactor,       // a factor in its units ({120, "PERCENT"} is 1.2), above 0
+  kInput,        // a flow, density, viscosity, capacity, power or head: 0 when
+                 // missing, 0 when given as 0
+  kState,        // a temperature or pressure: 0 (unset) when missing; 0 DEG F
+                 // is a temperature
+  kDesignValue,  // the design pressure, which may be a vacuum rating: 0 when
+                 // missing
+  kPlainInput,   // a plain number above 0 (a weight, a gravity): 0 when missing
+                 // or not used
+  kPercent,      // the efficiency, in its own PERCENT: 0 when missing or not
+                 // used, so the default stands
+  kCountOrKeep,  // stored as it is when found as a count; else unchanged
 };
 
 }  // namespace
@@ -453,33 +464,32 @@ int CPumpObj::SetValues(CStrList& names, CStrList& values) {
     // A temperature's presence, apart from its value (0 DEG F is one).
     bool PUMP_INFO::*set = nullptr;
   } fields[] = {
-      {kScreenOverdesignFactor, &PUMP_INFO::overdesign_factor, ScreenRule::kPositiveFactor,
-       nullptr},
-      {kScreenTotalMassFlow, &PUMP_INFO::total_mass_flow, ScreenRule::kConverted,
-       kUnitsLbPerHour},
-      {kScreenTotalVolumeFlow, &PUMP_INFO::total_vol_flow, ScreenRule::kConverted, kUnitsCfh},
-      {kScreenMinDensity, &PUMP_INFO::min_density, ScreenRule::kConverted, kUnitsPcf},
-      {slot_names.viscosity, &PUMP_INFO::max_viscosity, ScreenRule::kConverted, kUnitsCpoise},
-      {kScreenMinMolecularWeight, &PUMP_INFO::min_mw, ScreenRule::kPlainOrZero, nullptr},
-      {kScreenMinInletPressure, &PUMP_INFO::min_inlet_press, ScreenRule::kConverted, kUnitsPsi},
-      {kScreenMaxExitPressure, &PUMP_INFO::max_exit_press, ScreenRule::kConverted, kUnitsPsi},
-      {kScreenMinInletTemperature, &PUMP_INFO::min_inlet_temp, ScreenRule::kConverted,
-       kUnitsDegF, &PUMP_INFO::min_inlet_temp_set},
-      {kScreenMaxExitTemperature, &PUMP_INFO::max_exit_temp, ScreenRule::kConverted, kUnitsDegF,
+      {kScreenOverdesignFactor, &PUMP_INFO::overdesign_factor, ScreenRule::kFactor,
+       kUnitsFraction},
+      {kScreenTotalMassFlow, &PUMP_INFO::total_mass_flow, ScreenRule::kInput, kUnitsLbPerHour},
+      {kScreenTotalVolumeFlow, &PUMP_INFO::total_vol_flow, ScreenRule::kInput, kUnitsCfh},
+      {kScreenMinDensity, &PUMP_INFO::min_density, ScreenRule::kInput, kUnitsPcf},
+      {slot_names.viscosity, &PUMP_INFO::max_viscosity, ScreenRule::kInput, kUnitsCpoise},
+      {kScreenMinMolecularWeight, &PUMP_INFO::min_mw, ScreenRule::kPlainInput, kUnitsNone},
+      {kScreenMinInletPressure, &PUMP_INFO::min_inlet_press, ScreenRule::kState, kUnitsPsi},
+      {kScreenMaxExitPressure, &PUMP_INFO::max_exit_press, ScreenRule::kState, kUnitsPsi},
+      {kScreenMinInletTemperature, &PUMP_INFO::min_inlet_temp, ScreenRule::kState, kUnitsDegF,
+       &PUMP_INFO::min_inlet_temp_set},
+      {kScreenMaxExitTemperature, &PUMP_INFO::max_exit_temp, ScreenRule::kState, kUnitsDegF,
        &PUMP_INFO::max_exit_temp_set},
-      {kScreenDesignPressure, &PUMP_INFO::design_press, ScreenRule::kConverted, kUnitsPsi},
-      {kSlotDesignTemperature, &PUMP_INFO::design_temp, ScreenRule::kConverted, kUnitsDegF,
+      {kScreenDesignPressure, &PUMP_INFO::design_press, ScreenRule::kDesignValue, kUnitsPsi},
+      {kSlotDesignTemperature, &PUMP_INFO::design_temp, ScreenRule::kState, kUnitsDegF,
        &PUMP_INFO::design_temp_set},
-      {kScreenFluidDensity, &PUMP_INFO::fluid_density, ScreenRule::kConverted, kUnitsPcf},
+      {kScreenFluidDensity, &PUMP_INFO::fluid_density, ScreenRule::kInput, kUnitsPcf},
       // A stock pump's capacity comes back as the mass flow it was shown as.
-      {slot_names.capacity, &PUMP_INFO::capacity, ScreenRule::kConverted,
+      {slot_names.capacity, &PUMP_INFO::capacity, ScreenRule::kInput,
        IsHdStock() ? kUnitsLbPerHour : kUnitsCfh},
-      {kSlotDriverPower, &PUMP_INFO::driver_power, ScreenRule::kConverted, kUnitsHp},
-      {kSlotFluidHead, &PUMP_INFO::head, ScreenRule::kConverted, kUnitsFeet},
-      {kSlotNumberItems, &PUMP_INFO::item_count, ScreenRule::kCountOrKeep, nullptr},
-      {kSlotEfficiencyPercent, &PUMP_INFO::efficiency_percent, ScreenRule::kPlainOrZero,
-       nullptr},
-      {kSlotSpecificGravity, &PUMP_INFO::specific_gravity, ScreenRule::kPlainOrZero, nullptr},
+      {kSlotDriverPower, &PUMP_INFO::driver_power, ScreenRule::kInput, kUnitsHp},
+      {kSlotFluidHead, &PUMP_INFO::head, ScreenRule::kInput, kUnitsFeet},
+      {kSlotNumberItems, &PUMP_INFO::item_count, ScreenRule::kCountOrKeep, kUnitsNone},
+      {kSlotEfficiencyPercent, &PUMP_INFO::efficiency_percent, ScreenRule::kPercent,
+       kUnitsPercent},
+      {kSlotSpecificGravity, &PUMP_INFO::specific_gravity, ScreenRule::kPlainInput, kUnitsNone},
   };
   for (const auto& entry : fields) {
     double number = 0.0;
@@ -487,26 +497,67 @@ int CPumpObj::SetValues(CStrList& names, CStrList& values) {
     const bool found =
         list2_get_slot_value_n(&names, &values, entry.name, &number, units, sizeof units) != 0;
     double& field = record->*entry.field;
+    if (!found) {
+      // A missing name clears what the screen sets, but for the factor and
+      // the count, which keep what the stored layers gave.
+      if (entry.rule != ScreenRule::kFactor && entry.rule != ScreenRule::kCountOrKeep) {
+        field = 0.0;
+        if (entry.set) record->*entry.set = false;
+      }
+      continue;
+    }
+    double taken = 0.0;
     switch (entry.rule) {
-      case ScreenRule::kPositiveFactor:
-        if (found && IsGivenInput(entry.name, number)) field = number;
+      case ScreenRule::kFactor:
+        if (TakeFraction(entry.name, number, units, entry.units, FractionRule::kFactor,
+                         &taken) == Found::kValue)
+          field = taken;
         break;
-      case ScreenRule::kConverted:
-        if (!found) {
-          field = 0.0;
-          if (entry.set) record->*entry.set = false;
-        } else if (units[0]) {
-          field = ConvertUnits(number, units, entry.units);
+      case ScreenRule::kInput:
+        // A flow or a length without units could be in any units: not taken.
+        if (!units[0]) break;
+        switch (TakeDesignInput(entry.name, number, units, entry.units, &taken)) {
+          case Found::kValue:
+            field = taken;
+            break;
+          case Found::kAbsent:
+            field = 0.0;
+            break;
+          case Found::kRefused:
+            break;
+        }
+        break;
+      case ScreenRule::kState:
+        if (units[0] && TakeState(component_name, entry.name, number, units, entry.units,
+                                  &taken) == Found::kValue) {
+          field = taken;
           if (entry.set) record->*entry.set = true;
         }
         break;
-      case ScreenRule::kPlainOrZero:
-        field = found ? number : 0.0;
+      case ScreenRule::kDesignValue:
+        if (!units[0]) break;
+        if (ConvertUnitsChecked(number, units, entry.units, taken)) {
+          field = taken;
+        } else {
+          WarnOtherMeasure(entry.name, units, entry.units);
+        }
+        break;
+      case ScreenRule::kPlainInput:
+        field = TakeDesignInput(entry.name, number, units, entry.units, &taken) == Found::kValue
+                    ? taken
+                    : 0.0;
+        break;
+      case ScreenRule::kPercent:
+        field = TakeFraction(entry.name, number, units, entry.units, FractionRule::kFraction,
+                             &taken) == Found::kValue
+                    ? taken
+                    : 0.0;
         break;
       case ScreenRule::kCountOrKeep:
-        if (found && !CountInUnitsOfAMeasure(entry.name, units) &&
-            !CountBeyondLimit(entry.name, number))
-          field = number;
+        // A count of 0 or less counts nothing: a negative one is said.
+        if (!CountInUnitsOfAMeasure(entry.name, units) && !CountBeyondLimit(entry.name, number) &&
+            TakeDesignInput(entry.name, number, "", kUnitsNone, &taken) == Found::kValue)
+          field = taken;
         break;
     }
   }

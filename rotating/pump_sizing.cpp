@@ -114,8 +114,7 @@ void CPumpObj::pump_stp_read_inlets() {
     const auto [pressure, temperature] = StreamPressureAndTemperature(
         stream, step, kStatusPressure, kStatusTemperature, kTemperatureNotFoundDegF);
     WriteStatus({step, kStatusMolecularWeight});
-    double mw = 0.0;
-    lib_get_value_n_api(&stream, kStreamMolecularWeight, &mw, kReadInherit);
+    const double mw = amount(kStreamMolecularWeight, kUnitsNone, 0.0);
     minima.Add(step, {pressure, temperature, mw, 0.0});  // no inlet density is derived
     max_temperature.Add(temperature);
     WriteStatus({step, kStatusMaxViscosity});

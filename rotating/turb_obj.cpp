@@ -197,8 +197,7 @@ int CTurbObj::turb_stp() {
     const auto [pressure, temperature] = StreamPressureAndTemperature(
         stream, in_step, kStatusPressure, kStatusTemperature, kNoStreamValue);
     WriteStatus({in_step, kStatusMolecularWeight});
-    double mw = 0.0;
-    lib_get_value_n_api(&stream, kStreamMolecularWeight, &mw, kReadInherit);
+    const double mw = amount(kStreamMolecularWeight, kUnitsNone);
     minima.Add(in_step, {pressure, temperature, mw, density});
   });
   if (record->gas_rate <= 0.0) record->gas_rate = mass_sum;
@@ -334,15 +333,16 @@ void CTurbObj::turb_stp_get_design_temp() {
 
 int CTurbObj::turb_siz() {
   if (record->item_count <= 1.0) {
-    double count = 0.0;
-    record->item_count =
-        lib_get_count_api(comp_object, kSlotNumberItems, &count) ? count : 1.0;
-    if (record->item_count <= 1.0) {
-      count = 0.0;
-      record->item_count =
-          lib_get_count_api(sim_block_object, kSlotNumberItems, &count) ? count
-                                                                                        : 1.0;
-    }
+    // A count of 0 or less is no count: a negative one is said, and 1 stands.
+    const auto count_of = [&](CkvValueObject* object) {
+      double count = 0.0;
+      return lib_get_count_api(object, kSlotNumberItems, &count) &&
+                     IsGivenInput(kSlotNumberItems, count)
+                 ? count
+                 : 1.0;
+    };
+    record->item_count = count_of(comp_object);
+    if (record->item_count <= 1.0) record->item_count = count_of(sim_block_object);
   }
   WriteStatus(kStatusEfficiency);
   if (record->fractional_efficiency <= 0.0) {
@@ -381,11 +381,15 @@ int CTurbObj::turb_siz() {
         {comp_object, kSlotWork},             {sim_block_object, kSlotWork},
         {sim_block_object, kSlotDriverPowerSim},
     };
+    // A power is signed (a simulator reports work done on the fluid as
+    // negative), so it is read as a design value; 0 gives none.
     bool from_item = false;
     for (const auto& read : reads) {
       if (power > 0.0) break;
       double value = 0.0;
-      if (!lib_get_and_adjust_api(read.object, read.slot, &value, kUnitsHp)) continue;
+      if (ReadDesignValueApi(read.object, read.slot, kUnitsHp, &value) != Found::kValue ||
+          value == 0.0)
+        continue;
       power = value;
       from_item = read.object == comp_object;
     }

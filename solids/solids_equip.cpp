@@ -275,8 +275,14 @@ double CSolidsEquip::StoredCount(CkvValueObject* object, const char* slot) {
   char text[kCountTextLen] = {};
   data_access::StoreAsText(found, text, sizeof text);
   if (text[0] == '\0') return 0.0;
+  double number = 0.0;
+  if (convert_todouble(text, &number) != 0) return 0.0;
+  // A count of 0 or less counts nothing: a negative one is said, with the
+  // units it was written in.
   double count = 0.0;
-  if (convert_todouble(text, &count) != 0 || !(count > 0.0)) return 0.0;
+  if (TakeDesignInput(slot, number, found.IsNumber() && found.HasUnits() ? found.Units() : "",
+                      kUnitsNone, &count) != Found::kValue)
+    return 0.0;
   count = WholeCountUpwards(slot, count);
   // A count no int holds is not used: the item is not sized.
   return CountBeyondLimit(slot, count) ? 0.0 : count;
@@ -285,7 +291,9 @@ double CSolidsEquip::StoredCount(CkvValueObject* object, const char* slot) {
 int CSolidsEquip::ReadUnitCount(CkvValueObject* object, const char* slot, double* count) {
   double read = *count;
   const int found = lib_get_count_api(object, slot, &read);
-  if (!found) return 0;
+  // A count of 0 or less counts nothing: a negative one is said and left
+  // out, so the next source or the default decides.
+  if (!found || !IsGivenInput(slot, read)) return 0;
   read = WholeCountUpwards(slot, read);
   if (CountBeyondLimit(slot, read)) return 0;
   *count = read;

@@ -205,9 +205,21 @@ int CVesObj::SetValues(CStrList& names, CStrList& values) {
   char factor_units[kNameLen] = {};
   if (list2_get_slot_value_n(&names, &values, kSlotSeparationFactor, &factor, factor_units,
                              sizeof factor_units)) {
-    r.separation_factor = factor;
-    // A factor of 0 or less has no logarithm: the Kv stays as it was.
-    if (factor > 0.0) r.kv_factor = SeparationFactorKv(factor);
+    // A factor of 0 or less has no logarithm: the Kv stays as it was. One
+    // of 0 is not given; a negative one is said and leaves the factor as
+    // it was.
+    double taken = 0.0;
+    switch (TakeDesignInput(kSlotSeparationFactor, factor, factor_units, kNoUnits, &taken)) {
+      case Found::kValue:
+        r.separation_factor = taken;
+        r.kv_factor = SeparationFactorKv(taken);
+        break;
+      case Found::kAbsent:
+        r.separation_factor = 0.0;
+        break;
+      case Found::kRefused:
+        break;
+    }
   }
   const char* method = list2_get_slot_value(&names, &values, kSlotSizingMethod, nullptr);
   if (method != nullptr && *method != '\0') {

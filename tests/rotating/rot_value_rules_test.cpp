@@ -469,6 +469,169 @@ TEST(RotatingValueRules, NegativeDesignInputsSaid) {
       row.three_runs = true;
       rows.push_back(row);
     }
+    // A count of -3 identical turbines counts nothing: one turbine, the
+    // README's 831.636 HP, and no count written.
+    {
+      json document = Readme("turbine");
+      if (metric) document["project"]["unit_set"] = "metric";
+      document["databases"]["TB101COMP"]["TB-101"]["slots"]["CpNumberItems"] = -3;
+      Row row;
+      row.name = std::string("turbine, count -3") + (metric ? ", metric" : "");
+      row.document = document.dump(2);
+      row.expects = {Number("TB101COMP", "TB-101", "CpPowerOutput", 831.636, "HP", 1e-6),
+                     Number("TB101COMP", "TB-101", "CpNumberItems", -3, "")};
+      row.report_has = {"\"CpNumberItems\" of -3 is not above 0: it is not used."};
+      row.three_runs = true;
+      rows.push_back(row);
+    }
+  }
+  value_rule_table::CheckRows(rows);
+}
+
+// A stored design pressure is a design value, which may be a vacuum rating:
+// one at or below 0 absolute (-14.696 PSIG is 0 PSIA, -15 PSIG -0.304 PSIA)
+// is kept as the stored design value, where before it was said to be no
+// state and written over by the rule's max(1.1 x 15.304, 15.304 + 25) =
+// 40.304 PSIG. The control, -10 PSIG (4.696 PSIA), was kept before too. The
+// exit's design value is the rule's: max(1.1 x 75.304, 75.304 + 25) =
+// 100.304 PSIG. Metric: -15 PSIG = -103.421 KPAG. With "CpAllowResize"
+// "No", a vacuum rating on the project item is the design value written.
+TEST(RotatingValueRules, CompressorStoredVacuumRatingKept) {
+  std::vector<Row> rows;
+  const struct {
+    const char* label;
+    json stored;
+    double psig;
+  } ratings[] = {
+      {"-15 PSIG", Quantity(-15, "PSIG"), -15.0},
+      {"-14.696 PSIG", Quantity(-14.696, "PSIG"), -14.696},
+      {"-103.421 KPAG", Quantity(-103.4213594, "KPAG"), -15.0},
+      {"-10 PSIG (control)", Quantity(-10, "PSIG"), -10.0},
+  };
+  for (const bool metric : {false, true}) {
+    for (const auto& one : ratings) {
+      for (const bool locked : {false, true}) {
+        json document = Readme("compressor");
+        if (metric) document["project"]["unit_set"] = "metric";
+        if (locked) {
+          document["items"]["K-101"]["slots"]["CpAllowResize"] = "No";
+          document["items"]["K-101"]["slots"]["CpDesignGaugePressureInlet"] = one.stored;
+        } else {
+          document["databases"]["K101COMP"]["K-101"]["slots"]["CpDesignGaugePressureInlet"] =
+              one.stored;
+        }
+        Row row;
+        row.name = std::string("compressor, vacuum rating ") + one.label +
+                   (locked ? " on the locked item" : " stored") + (metric ? ", metric" : "");
+        row.document = document.dump(2);
+        row.expects = {
+            Number("K101COMP", "K-101", "CpDesignGaugePressureInlet", one.psig, "PSIG", 1e-6),
+            Number("K101COMP", "K-101", "CpDesignGaugePressureOutlet", 100.304, "PSIG", 1e-9),
+            Number("K101COMP", "K-101", "CpActualGasFlowrateInlet", 16500.0, "CFH")};
+        row.report_lacks = {"absolute pressure", "is not used"};
+        row.three_runs = true;
+        rows.push_back(row);
+      }
+    }
+  }
+  value_rule_table::CheckRows(rows);
+}
+
+// A molecular weight, compressibility factor or ratio of specific heats no
+// fluid has below 0: a stream's negative one is said naming the stream, the
+// slot and the value, and left out as if the stream lacked it. Controls in
+// range are used as they stand.
+//   Compressor: MW -20 enters no mean, so none is written. Z_TOTAL -0.9
+//   beside Z_VAPOR 0.93 leaves the vapour's 0.93 (before, the negative total
+//   hid it and the correlation's factor was written). An inlet Cp/Cv -1.3
+//   leaves the exit's 1.25; 1.3 and 1.25 give (1.3 + 1.25) / 2 = 1.275.
+//   Pump: MW -18 changes no figure (200 CFH).
+//   Turbine: a second inlet with MW -18 and no flow leaves HP-STEAM's 18
+//   and the README's 831.636 HP.
+TEST(RotatingValueRules, NegativeStreamPropertiesLeftOut) {
+  std::vector<Row> rows;
+  const auto said = [](const char* stream, const char* slot, const char* value) {
+    return std::string("Stream \"") + stream + "\" gives a negative \"" + slot + "\" (" + value;
+  };
+  for (const bool metric : {false, true}) {
+    const auto add = [&](Row row, json document) {
+      if (metric) document["project"]["unit_set"] = "metric";
+      row.name += metric ? ", metric" : ", english";
+      row.document = document.dump(2);
+      row.three_runs = true;
+      rows.push_back(row);
+    };
+    {
+      json document = Readme("compressor");
+      Slots(document, "GAS-IN")["MOLECULAR WEIGHT"] = -20;
+      Row row;
+      row.name = "compressor, inlet MW -20";
+      row.expects = {Absent("K101COMP", "K-101", "CpMolecularWeight"),
+                     Number("K101COMP", "K-101", "CpActualGasFlowrateInlet", 16500.0, "CFH")};
+      row.report_has = {said("GAS-IN", "MOLECULAR WEIGHT", "-20")};
+      add(row, document);
+
+      Slots(document, "GAS-IN")["MOLECULAR WEIGHT"] = 20;
+      row.name = "compressor, inlet MW 20 (control)";
+      row.expects = {Number("K101COMP", "K-101", "CpMolecularWeight", 20.0, "")};
+      row.report_has = {};
+      row.report_lacks = {"gives a negative"};
+      add(row, document);
+    }
+    {
+      json document = Readme("compressor");
+      Slots(document, "GAS-IN")["Z_TOTAL (SIM)"] = -0.9;
+      Slots(document, "GAS-IN")["Z_VAPOR (SIM)"] = 0.93;
+      Row row;
+      row.name = "compressor, inlet Z_TOTAL -0.9 beside Z_VAPOR 0.93";
+      row.expects = {Number("K101COMP", "K-101", "CpCompressibilityFactorInlet", 0.93, "")};
+      row.report_has = {said("GAS-IN", "Z_TOTAL (SIM)", "-0.9")};
+      add(row, document);
+
+      Slots(document, "GAS-IN")["Z_TOTAL (SIM)"] = 0.93;
+      Slots(document, "GAS-IN").erase("Z_VAPOR (SIM)");
+      row.name = "compressor, inlet Z_TOTAL 0.93 (control)";
+      row.report_has = {};
+      row.report_lacks = {"gives a negative"};
+      add(row, document);
+    }
+    {
+      json document = Readme("compressor");
+      Slots(document, "GAS-IN")["Specific heat ratio"] = -1.3;
+      Slots(document, "GAS-OUT")["Specific heat ratio"] = 1.25;
+      Row row;
+      row.name = "compressor, inlet Cp/Cv -1.3";
+      row.expects = {Number("K101COMP", "K-101", "CpSpecificHeatRatio", 1.25, "")};
+      row.report_has = {said("GAS-IN", "Specific heat ratio", "-1.3")};
+      add(row, document);
+
+      Slots(document, "GAS-IN")["Specific heat ratio"] = 1.3;
+      row.name = "compressor, inlet Cp/Cv 1.3 (control)";
+      row.expects = {Number("K101COMP", "K-101", "CpSpecificHeatRatio", 1.275, "")};
+      row.report_has = {};
+      row.report_lacks = {"gives a negative"};
+      add(row, document);
+    }
+    {
+      json document = Readme("pump");
+      Slots(document, "S1")["MOLECULAR WEIGHT"] = -18;
+      Row row;
+      row.name = "pump, inlet MW -18";
+      row.expects = {Number("P101COMP", "P-101", "CpLiquidFlowrate", 200.0, "CFH")};
+      row.report_has = {said("S1", "MOLECULAR WEIGHT", "-18")};
+      add(row, document);
+    }
+    {
+      Row row;
+      row.name = "turbine, second inlet MW -18";
+      row.expects = {Number("TB101COMP", "TB-101", "CpPowerOutput", 831.636, "HP", 1e-6),
+                     Number("TB101COMP", "TB-101", "Gas rate", 20000.0, "LB/H")};
+      row.report_has = {said("HP-2", "MOLECULAR WEIGHT", "-18")};
+      add(row, WithSecondInlet("turbine", "HP-STEAM", "HP-2",
+                               {{"MOLECULAR WEIGHT", -18},
+                                {"PRESSURE", Quantity(400, "PSIA")},
+                                {"TEMPERATURE", Quantity(700, "DEG F")}}));
+    }
   }
   value_rule_table::CheckRows(rows);
 }

@@ -536,6 +536,30 @@ TEST(SolidsValueRules, NegativeInputsAreWarned) {
     item.own[slot] = value;
     return OneItemDocument(item);
   };
+  // Counts: a negative one counts nothing and is said. README screen,
+  // 240 000 LB/H = 120 TPH / 3 TPH/SF = 40 SF, 5 FEET wide and 8 long, one
+  // item as without the count. Bag filter of 54 000 LB/H at 0.075 PCF =
+  // 720 000 CFH laid out as 4 cells of 20 bags of 10 SF: with the block's
+  // -2 cells being cleaned left out, 10 x 20 x 4 = 800 SF and 720 000 / 60
+  // / 800 = 15 CFM/SF (taken as it stood, 10 x 20 x (4 + 2) = 1200 SF and
+  // 10); the control, 1 cell cleaned: 10 x 20 x 3 = 600 SF, 20 CFM/SF.
+  OneItem screen{"EVS", "RECTANGLE"};
+  screen.inlet = Solids(240000);
+  const auto bag_cleaning = [](double cleaned) {
+    OneItem bag{"EDC", "CLOTH BAY",
+                {{"BAGHOUSE FILTER AREA/BAG", Quantity(10, "SF")},
+                 {"NUMBER OF BAGS/CELL", 20},
+                 {"CpNumberCells", 4}}};
+    bag.block = {{"NUMBER OF CELLS BEING CLEANED", cleaned}};
+    bag.inlet = {{"VAPOR MASS FLOW", Quantity(54000, "LB/H")},
+                 {"VAPOR MASS DENSITY", Quantity(0.075, "PCF")}};
+    return OneItemDocument(bag);
+  };
+  const auto cloth = [](double area_sf, double ratio) {
+    return std::vector<value_rule_table::Expect>{
+        Number("XCOMP", "X-1", "CpSurfaceArea", area_sf, "SF"),
+        Number("XCOMP", "X-1", "CpAirMediaRatio", ratio, "")};
+  };
   // The result is written over the user's negative entry, so only the first
   // run meets the entry and warns; every run writes the same figure.
   struct Case {
@@ -562,6 +586,19 @@ TEST(SolidsValueRules, NegativeInputsAreWarned) {
       {"spray dryer, \"CpEvaporationRate\" -3000 LB/H", OneItemDocument(dryer),
        {Number("XCOMP", "X-1", "CpEvaporationRate", 9999, "LB/H")},
        "\"CpEvaporationRate\" of -3000 LB/H is not above 0: it is not used."},
+      {"screen, \"CpNumberItems\" -3", with_own(screen, "CpNumberItems", -3),
+       {Number("XCOMP", "X-1", "CpSurfaceArea", 40, "SF"),
+        Number("XCOMP", "X-1", "CpWidth", 5, "FEET"),
+        Number("XCOMP", "X-1", "CpLength", 8, "FEET")},
+       "\"CpNumberItems\" of -3 is not above 0: it is not used."},
+      {"screen, metric, \"CpNumberItems\" -3", Metric(with_own(screen, "CpNumberItems", -3)),
+       {Number("XCOMP", "X-1", "CpSurfaceArea", 40, "SF"),
+        Number("XCOMP", "X-1", "CpLength", 8, "FEET")},
+       "\"CpNumberItems\" of -3 is not above 0: it is not used."},
+      {"bag filter, block \"NUMBER OF CELLS BEING CLEANED\" -2", bag_cleaning(-2),
+       cloth(800, 15), "\"NUMBER OF CELLS BEING CLEANED\" of -2 is not above 0: it is not used."},
+      {"bag filter, metric, block \"NUMBER OF CELLS BEING CLEANED\" -2", Metric(bag_cleaning(-2)),
+       cloth(800, 15), "\"NUMBER OF CELLS BEING CLEANED\" of -2 is not above 0: it is not used."},
   };
   std::vector<value_rule_table::Row> rows;
   for (const Case& one : cases) {
@@ -573,5 +610,7 @@ TEST(SolidsValueRules, NegativeInputsAreWarned) {
   rows.push_back({"crusher (control)", OneItemDocument(crusher), {}, 0,
                   {Number("XCOMP", "X-1", "CpDriverPower", crusher_hp, "HP")}, {},
                   {"is not above 0"}, true});
+  rows.push_back({"bag filter, 1 cell being cleaned (control)", bag_cleaning(1), {}, 0,
+                  cloth(600, 20), {}, {"is not above 0"}, true});
   value_rule_table::CheckRows(rows);
 }

@@ -105,11 +105,12 @@ TEST(VesselLists, SeparationFactorEnteredOnTheScreen) {
     const char* reported;
   };
   // ln 1 = 0: Kv = exp(-1.877478097) = 0.152975. A factor of 0 or less has no
-  // logarithm: Kv stays at the 0.2 it held.
+  // logarithm: Kv stays at the 0.2 it held. A negative factor is said and
+  // not taken (the factor stays 0 as it was).
   const Case cases[] = {
       {"1", 0.1529754088, 1.0, "1"},
       {"0", 0.2, 0.0, "<absent>"},
-      {"-2", 0.2, -2.0, "<absent>"},
+      {"-2", 0.2, 0.0, "<absent>"},
   };
   auto session = Install(ReadFixture("separator.json"));
   for (const Case& c : cases) {
@@ -123,6 +124,9 @@ TEST(VesselLists, SeparationFactorEnteredOnTheScreen) {
     ASSERT_EQ(vessel->SetValues(names, values), 1);
     EXPECT_NEAR(vessel->Record().kv_factor, c.kv, 1e-9);
     EXPECT_EQ(vessel->Record().separation_factor, c.separation_factor);
+    const bool said = vessel->GetWarnings().IsMember(
+        "\"Separation factor\" of -2 is not above 0: it is not used.");
+    EXPECT_EQ(said, std::string(c.entered) == "-2");
     ASSERT_EQ(vessel->ReturnValues(names, values), 1);
     EXPECT_EQ(Shown(names, values, "Separation factor"), c.reported);
   }
