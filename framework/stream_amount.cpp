@@ -2,6 +2,7 @@
 #include "framework/stream_amount.h"
 
 #include <cstdio>
+#include <string>
 
 namespace {
 // Room for the warning with a stream and a slot name.
@@ -12,8 +13,10 @@ double UsableStreamAmount(double value, double not_given, const char* stream, co
                           const char* units, CStrList& warnings) {
   if (!(value < 0.0)) return value;
   char text[kMessageTextLen] = {};
+  const std::string shown_units =
+      units != nullptr && units[0] != '\0' ? std::string(" ") + units : std::string();
   std::snprintf(text, sizeof text, stream_amount_text::kMsgNegativeAmount, stream, slot, value,
-                units);
+                shown_units.c_str());
   if (!warnings.IsMember(text)) warnings.AddTextList(text, '\n');
   return not_given;
 }

@@ -7,9 +7,9 @@
 // Texts of the rule, shown alike by every class.
 namespace stream_amount_text {
 // A negative flow or density of a stream: the stream, the slot, the value and
-// its units.
+// its units (" LB/H"; empty for a plain number such as a molecular weight).
 inline constexpr const char* kMsgNegativeAmount =
-    "Stream \"%s\" gives a negative \"%s\" (%g %s): it is not used.";
+    "Stream \"%s\" gives a negative \"%s\" (%g%s): it is not used.";
 }  // namespace stream_amount_text
 
 // A flow or density that a stream gave (`value`, in `units`): a negative one

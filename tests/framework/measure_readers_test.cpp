@@ -44,7 +44,8 @@ const std::vector<Edit> kMeasureSlots = {
     {R"("LIQUID MASS FLOW": { "value": 1, "units": "LB/S" })",
      R"("LIQUID MASS FLOW": { "value": 1, "units": "LB/S" },
         "VAPOR MASS FLOW": { "value": -45000, "units": "LB/H" },
-        "DENSITY": { "value": 0, "units": "PCF" })"},
+        "DENSITY": { "value": 0, "units": "PCF" },
+        "MOLECULAR WEIGHT": -18)"},
     {R"("display_names": {})", R"("display_names": {},
         "design_criteria": { "DCP CENTRIF": {
           "Approach": { "value": -1000, "units": "DEG F" },
@@ -263,6 +264,11 @@ TEST_F(MeasureReadersTest, StatesCriteriaDesignValuesAndAmounts) {
   EXPECT_NEAR(value, 3600.0, 1e-9);
   EXPECT_EQ(equip_->ReadStreamAmount(kDatabases, "S1", "NOT THERE", "LB/H", &value),
             Found::kAbsent);
+  // A plain number is shown as written, with no units after it.
+  equip_->warnings.RemoveAll();
+  EXPECT_EQ(equip_->ReadStreamAmount(&stream, "MOLECULAR WEIGHT", "", &value), Found::kRefused);
+  EXPECT_EQ(Warning(),
+            "Stream \"S1\" gives a negative \"MOLECULAR WEIGHT\" (-18): it is not used.");
 }
 
 #ifdef DIMENSOR_CHECKED_READS
