@@ -252,10 +252,8 @@ int CMultiTwObj::readSection(const char* name, const char* list_kind, SECTION_IN
 // map is never read or written outside 1 to N.
 void CMultiTwObj::completeSections() {
   if (sections.empty()) return;
-  const SearchLists lists = MakeSearchLists();
-  double stage_count = 0.0;
-  if (!lib_get_count(lists.databases, lists.objects, kSlotNumberOfStages, &stage_count))
-    return;
+  const double stage_count = tw_read_stage_count();
+  if (!(stage_count > 0.0)) return;
   // A count beyond the limit is refused by each section's set-up.
   const int n = TowerCount(stage_count);
   if (n < 1 || n > kMostStages) return;
