@@ -418,10 +418,10 @@ bool CMultiTwObj::IsTopDown() {
   if (section_count <= 1) return false;
   if (simulator_type == KV_SIM_VIREO) return true;
   if (simulator_type != KV_SIM_ZEMOR || !IsUsable(sim_block_object)) return false;
+  // A flag (1: stages numbered from the top); a text is said and not used.
   double numbering = kNumberingNotGiven;
-  char units[kNameLen] = {};
-  if (!sim_block_object->GetValueWithInheritance(kSlotTopDownNumbering, numbering, units,
-                                                 sizeof units))
+  if (ReadDesignValueApi(sim_block_object, kSlotTopDownNumbering, kUnitsNone, &numbering) !=
+      Found::kValue)
     numbering = kNumberingNotGiven;
   return numbering == kTopDownNumbering;
 }

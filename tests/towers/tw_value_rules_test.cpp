@@ -696,6 +696,14 @@ TEST(TowerValueRules, EveryNumberReadByItsMeasureIsSaidWhereNotUsed) {
       {"trayed, criterion efficiency \"high\"", TrayedWith(R"("Tray Efficiency": "high")"), {}, 0,
        {Number("T101COMP", "T-101", "CpNumberTrays", 23, "")},
        {"\"Tray Efficiency\" holds the text \"high\", no number: it is not used."}, {}, true},
+      // The same text on the component record.
+      {"trayed, item efficiency \"high\"",
+       Replace(trayed, R"("object name": "T-101", "Type": "B1")",
+               R"("object name": "T-101", "Type": "B1", "Tray Efficiency": "high")"),
+       {}, 0, {Number("T101COMP", "T-101", "CpNumberTrays", 23, "")},
+       {"Object \"T-101\": \"Tray Efficiency\" holds the text \"high\", no number: it is not "
+        "used."},
+       {}, true},
       // The rule's 1.5 ft per inch of 1.0PPR: 1.5 x 8 = 12 ft.
       {"packed, criterion HETP \"tall\"", PackedWith(R"("HETP": "tall")"), {}, 0,
        {Number("T201COMP", "T-201", "CpTotalPackingHeight", 12.0, "FEET")},
