@@ -683,6 +683,36 @@ TEST(TowerValueRules, EveryNumberReadByItsMeasureIsSaidWhereNotUsed) {
                          {"\"Trayed Tower Flooding Factor\" holds the text \"high\", no number: "
                           "it is not used."},
                          {}, true});
+  // Profile extremes found on the simulator's own record of the block (not
+  // the block itself) are read as states, in the units they carry: 120 /
+  // 60 DEG C operates at 120 x 1.8 + 32 = 248 F, design 248 + 50 = 298 F;
+  // -300 DEG C is below absolute zero, said naming the object, and without
+  // a stage table the column has no temperatures: nothing is written.
+  auto extremes_on_record = [&trayed](const char* minimum) {
+    return Replace(
+        Replace(trayed, R"("Stage temperature MAXIMUM VALUE": { "value": 280, "units": "DEG F" },
+    "Stage temperature MINIMUM VALUE": { "value": 150, "units": "DEG F" },
+)",
+                ""),
+        R"("PROC": {} })",
+        std::string(R"("PROC": { "B1": { "slots": {
+      "Stage temperature MAXIMUM VALUE": { "value": 120, "units": "DEG C" },
+      "Stage temperature MINIMUM VALUE": { "value": )") +
+            minimum + R"(, "units": "DEG C" } } } } })");
+  };
+  AddBothUnitSets(rows, {"trayed, record extremes 120 / 60 DEG C", extremes_on_record("60"), {},
+                         0,
+                         {Number("T101COMP", "T-101", "CpOperatingTemperature", 248.0, "DEG F"),
+                          Number("T101COMP", "T-101", "CpDesignTemperature", 298.0, "DEG F")},
+                         {}, {"is below absolute zero"}, true});
+  AddBothUnitSets(rows, {"trayed, record extremes 120 / -300 DEG C", extremes_on_record("-300"),
+                         {}, 1,
+                         {Absent("T101COMP", "T-101", "CpOperatingTemperature"),
+                          Absent("T101COMP", "T-101", "CpNumberTrays")},
+                         {"Object \"B1\": \"Stage temperature MINIMUM VALUE\" of -300 DEG C is "
+                          "below absolute zero and is not used.",
+                          "Column temperatures could not be obtained."},
+                         {}, true});
   // The rows whose warning only their first run says: what run 1 wrote (the
   // molecular weight, the tray efficiency, the packed height) is read back.
   const std::vector<Row> warned = {
