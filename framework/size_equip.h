@@ -226,6 +226,10 @@ class CSizeEquip {
   void WarnOtherMeasure(const CkvSlot& found, const char* slot, const char* units);
   // The same for a value named `name` given in `given_units`.
   void WarnOtherMeasure(const char* name, const char* given_units, const char* units);
+  // A value named `name` (a criterion read under a key of the class's own)
+  // that holds `text` where a number is wanted: warned as every reader
+  // warns it (the value is then not used).
+  void WarnTextNoNumber(const char* name, const char* text);
 
   // Temperatures and pressures (states): `slot` by the layered search
   // (`dbs`, `objs` as lib_get_value_n), or of one object, converted into

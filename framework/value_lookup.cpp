@@ -889,6 +889,10 @@ void CSizeEquip::WarnOtherMeasure(const char* name, const char* given_units, con
   if (!text.empty() && !warnings.IsMember(text.c_str())) warnings.Append(text.c_str());
 }
 
+void CSizeEquip::WarnTextNoNumber(const char* name, const char* text) {
+  ::WarnTextNoNumber(warnings, nullptr, name, text != nullptr ? text : "");
+}
+
 void CSizeEquip::WarnOtherMeasure(const CkvSlot& found, const char* slot, const char* units) {
   const std::string text = OtherMeasureWarning(found, slot, units);
   if (!text.empty() && !warnings.IsMember(text.c_str())) warnings.Append(text.c_str());

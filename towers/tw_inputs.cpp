@@ -122,13 +122,12 @@ CSizeEquip::Found CTwObj::tw_read_item_number(CkvValueObject* object, const char
                                               const char* units, ItemMeasure measure,
                                               double* value) {
   if (!IsUsable(object)) return Found::kAbsent;
-  double number = 0.0;
-  char stored[kNameLen] = {};
-  if (!object->GetValueWithInheritance(slot, number, stored, sizeof stored)) return Found::kAbsent;
   if (measure == ItemMeasure::kFraction)
-    return TakeFraction(slot, number, stored, host_names::kUnitsFraction, FractionRule::kFraction, value);
-  if (measure == ItemMeasure::kCount && CountInUnitsOfAMeasure(slot, stored)) return Found::kRefused;
-  return TakeDesignInput(slot, number, stored, units, value);
+    return ReadFractionApi(object, slot, host_names::kUnitsFraction, FractionRule::kFraction,
+                           value);
+  if (measure == ItemMeasure::kCount && CountInUnitsOfAMeasure(object, slot))
+    return Found::kRefused;
+  return ReadDesignInputApi(object, slot, units, value);
 }
 
 // Item inputs ------------------------------------------------------------------------

@@ -252,10 +252,8 @@ int CMultiTwObj::readSection(const char* name, const char* list_kind, SECTION_IN
 // map is never read or written outside 1 to N.
 void CMultiTwObj::completeSections() {
   if (sections.empty()) return;
-  const SearchLists lists = MakeSearchLists();
-  double stage_count = 0.0;
-  if (!lib_get_count(lists.databases, lists.objects, kSlotNumberOfStages, &stage_count))
-    return;
+  const double stage_count = tw_read_stage_count();
+  if (!(stage_count > 0.0)) return;
   // A count beyond the limit is refused by each section's set-up.
   const int n = TowerCount(stage_count);
   if (n < 1 || n > kMostStages) return;
@@ -420,10 +418,10 @@ bool CMultiTwObj::IsTopDown() {
   if (section_count <= 1) return false;
   if (simulator_type == KV_SIM_VIREO) return true;
   if (simulator_type != KV_SIM_ZEMOR || !IsUsable(sim_block_object)) return false;
+  // A flag (1: stages numbered from the top); a text is said and not used.
   double numbering = kNumberingNotGiven;
-  char units[kNameLen] = {};
-  if (!sim_block_object->GetValueWithInheritance(kSlotTopDownNumbering, numbering, units,
-                                                 sizeof units))
+  if (ReadDesignValueApi(sim_block_object, kSlotTopDownNumbering, kUnitsNone, &numbering) !=
+      Found::kValue)
     numbering = kNumberingNotGiven;
   return numbering == kTopDownNumbering;
 }

@@ -385,9 +385,10 @@ int CTwObj::GetValueFromDesCriteria(const char* name, char* text, std::size_t si
   return key != nullptr && qml_get_criteria_value_c(key, name, text, size) ? 1 : 0;
 }
 
-// The first key that holds the criterion as a number answers for it: one of
-// the item's model in units of another measure is refused by the reader, not
-// looked for under the general key. A text that is no number is not held.
+// The first key that holds the criterion answers for it: one of the item's
+// model in units of another measure is refused by the reader, not looked for
+// under the general key. A text that is no number is said and not used, as
+// every reader of a number says it.
 CSizeEquip::Found CTwObj::tw_criterion_written(const char* name, double* number, char* units,
                                                const char** key) {
   const char* keys[2] = {IsMultiSectionTower() ? nullptr : equip_full_code, CriteriaKeyOfCode()};
@@ -398,6 +399,11 @@ CSizeEquip::Found CTwObj::tw_criterion_written(const char* name, double* number,
     if (qml_get_and_adjust_criteria_n(k, name, number, kUnitsNone, units, kNameLen)) {
       *key = k;
       return Found::kValue;
+    }
+    char text[kFileLen] = {};
+    if (qml_get_criteria_value_c(k, name, text, sizeof text)) {
+      WarnTextNoNumber(name, text);
+      return Found::kRefused;
     }
   }
   return Found::kAbsent;

@@ -788,6 +788,9 @@ class CTwObj : public CSizeEquip {
   void tw_setup_convert_to_mass_flow(double& flow, double mol_weight);
   void tw_setup_get_stream_max_temp_and_pressure(int, const char*);
   int check_exists(const char* duty);
+  // The block's "Number of stages": a count above 0, else 0 (a negative one,
+  // one in units of a physical measure or beyond the largest count is said).
+  double tw_read_stage_count();
   int IsTrayEfficiencyGiven();
   // `units` of at least kNameLen characters (`size` bounds the copy).
   void tw_setup_get_stage_flow_units(char* units, std::size_t size);

@@ -182,7 +182,8 @@ void CTwObj::tw_pack_get_defaults() {
   if (!(packing->flood_approach > 0.0)) packing->flood_approach = kDefaultFloodApproach;
 }
 
-// The installation's packing factors, read as stored (no units). Without the
+// The installation's packing factors, plain numbers: one of 0 or less is no
+// factor (a negative one is said) and the default stands. Without the
 // property database the factor stays 0 and the flood designs give nothing.
 void CTwObj::tw_pack_get_packing_factor() {
   if (packing->packing_factor != 0.0) return;
@@ -191,8 +192,8 @@ void CTwObj::tw_pack_get_packing_factor() {
   CkvSysGenericObject factors(user_instance, prop_db, kObjectPackingFactors, 0, nullptr);
   if (factors.IsValid() && factors.Exists()) {
     double value = 0.0;
-    char units[kNameLen] = {};
-    if (factors.GetValueWithInheritance(packing->packing_material, value, units, sizeof units))
+    if (ReadDesignInputApi(&factors, packing->packing_material, kUnitsNone, &value) ==
+        Found::kValue)
       packing->packing_factor = value;
   }
   if (!(packing->packing_factor > 0.0)) packing->packing_factor = kDefaultPackingFactor;

@@ -329,16 +329,20 @@ void CTwObj::twst2_write_vacuum(const char* slot, bool pressure_kept, bool desig
 
 void CTwObj::twst2_write_overhead_mol_weight() {
   const SearchLists lists = MakeSearchLists();
+  // A molecular weight is never below 0: a negative one given is said and
+  // the overhead stream's stands for it, as for one not given.
   double weight = 0.0;
-  lib_get_value_n(lists.databases, lists.objects, kSlotMolWeightOverheads, &weight, kReadInherit);
-  if (!(weight != 0.0)) {
+  if (ReadDesignInput(lists.databases, lists.objects, kSlotMolWeightOverheads, kUnitsNone,
+                      &weight) != Found::kValue) {
     weight = 0.0;
     char name[kFileLen] = {};
     char stream[kStreamNameLen] = {};
     lib_get_value_c(proc_file, sim_block_name, kSlotOverheadExit, name, sizeof name,
                     kReadInherit);
-    if (AcceptName(kSlotOverheadExit, name, stream, sizeof stream))
-      lib_get_value_n(proc_file, stream, kStreamMolecularWeight, &weight, kReadInherit);
+    if (AcceptName(kSlotOverheadExit, name, stream, sizeof stream) &&
+        ReadStreamAmount(proc_file, stream, kStreamMolecularWeight, kUnitsNone, &weight) !=
+            Found::kValue)
+      weight = 0.0;
   }
   if (weight > 0.0 && comp_object != nullptr && comp_object->IsValid())
     comp_object->SetValue(kSlotMolWeightOverheads, weight, kUnitsNone, 0);

@@ -152,9 +152,7 @@ int CTwObj::tw_setup_get_total_trays_start_tray_and_end_tray() {
 
 void CTwObj::tw_vireo_get_tray_info() {
   tw->number_of_stages = tw->start_stage = tw->end_stage = 0.0;
-  const SearchLists lists = MakeSearchLists();
-  double stages = 0.0;
-  lib_get_count(lists.databases, lists.objects, kSlotNumberOfStages, &stages);
+  const double stages = tw_read_stage_count();
   if (stages > 0.0) {
     stages_given = stages;
     tw->number_of_stages = std::ceil(stages);
@@ -194,12 +192,8 @@ int CTwObj::tw_setup_vireo_reb_thermosiphon() {
 int CTwObj::tw_setup_get_theoretical_number_of_stages() {
   tw->number_of_stages = tw->start_stage = tw->end_stage = 0.0;
   const SearchLists lists = MakeSearchLists();
-  double stages = 0.0;
-  char units[kNameLen] = {};
-  lib_get_number_and_units(lists.databases, lists.objects, kSlotNumberOfStages, &stages, units,
-                           sizeof units);
-  if (!(stages > 0.0))
-    lib_get_count(lists.databases, lists.objects, kSlotNumberOfStages, &stages);
+  // A count not given (or said and not used): the stage table decides.
+  const double stages = tw_read_stage_count();
   if (stages > 0.0) {
     stages_given = stages;
     tw->number_of_stages = stages;
@@ -278,9 +272,21 @@ int CTwObj::tw_setup_get_stage_max_and_min_values(const char* name, double& max,
       held = object->GetValueWithInheritance(extreme.slot, extreme.value, extreme.units,
                                              sizeof extreme.units);
     }
-    if (!held)
-      lib_get_number_and_units(lists.databases, lists.objects, extreme.slot, &extreme.value,
-                               extreme.units, sizeof extreme.units);
+    // Elsewhere it is read by its measure straight into the report's units
+    // (a plain number is in them already): a state no fluid can have, or
+    // units of another measure, is said there and the stage table decides.
+    if (!held) {
+      const Found read =
+          states ? lib_read_value(lists.databases, lists.objects, extreme.slot, report_units,
+                                  &extreme.value)
+                 : ReadDesignValue(lists.databases, lists.objects, extreme.slot, report_units,
+                                   &extreme.value);
+      extreme.units[0] = '\0';
+      if (read == Found::kRefused) {
+        found = false;
+        break;
+      }
+    }
     if (extreme.value == 0.0 && !holds_zero(extreme.slot)) {
       found = false;
       break;
@@ -501,11 +507,8 @@ void CTwObj::tw_setup_phase_properties(void* first, void* second, const char* de
     if (!lib_stream_type(name, class_text, class_id)) continue;
     CkvStream stream(name, class_id, project, 0);
     if (!stream.IsValid()) continue;
-    double mw = 0.0;
-    double rho = 0.0;
-    lib_get_value_n_api(&stream, kStreamMolecularWeight, &mw, kReadInherit);
-    rho = tw_stream_amount(stream, name, density_slot, kUnitsPcf);
-    found.Take(mw, rho);
+    found.Take(tw_stream_amount(stream, name, kStreamMolecularWeight, kUnitsNone),
+               tw_stream_amount(stream, name, density_slot, kUnitsPcf));
   }
   if (found.mol_weight > 0.0) mol_weight = found.mol_weight;
   if (found.density > 0.0) density = found.density;
@@ -669,10 +672,22 @@ double CTwObj::tw_stream_amount(CkvStream& stream, const char* name, const char*
   return ReadStreamAmount(&stream, slot, units, &value) == Found::kValue ? value : 0.0;
 }
 
+double CTwObj::tw_read_stage_count() {
+  const SearchLists lists = MakeSearchLists();
+  double stages = 0.0;
+  return lib_get_count(lists.databases, lists.objects, kSlotNumberOfStages, &stages) &&
+                 IsGivenInput(kSlotNumberOfStages, stages)
+             ? stages
+             : 0.0;
+}
+
 int CTwObj::check_exists(const char* duty) {
   const SearchLists lists = MakeSearchLists();
+  // A duty is signed (a condenser's is negative): any value but 0 marks the
+  // exchanger.
   double value = 0.0;
-  return lib_get_and_adjust(lists.databases, lists.objects, duty, &value, kUnitsBtuPerHour) &&
+  return ReadDesignValue(lists.databases, lists.objects, duty, kUnitsBtuPerHour, &value) ==
+                     Found::kValue &&
                  value != 0.0
              ? 1
              : 0;

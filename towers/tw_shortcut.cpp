@@ -63,9 +63,8 @@ bool SettlePair(double& max, double& min) {
 
 int CTwObj::tw_setup_for_shortcut_models(int shortcut_case) {
   if (shortcut_case == kShortcutCaseVumpaTebro) {
-    const SearchLists lists = MakeSearchLists();
-    double stages = 0.0;
-    if (!lib_get_count(lists.databases, lists.objects, kSlotNumberOfStages, &stages)) {
+    const double stages = tw_read_stage_count();
+    if (!(stages > 0.0)) {
       ReportError(kMsgNoOperatingStages);
       return 0;
     }
@@ -222,28 +221,24 @@ int CTwObj::tw_setup_get_process_info_for_shortcut_tower_models() {
 // can have (below absolute zero, not above zero absolute pressure) is
 // reported and not used, as every other stream read does.
 double CTwObj::tw_shortcut_stream_value(const char* stream, const char* slot, const char* units) {
-  if (units == nullptr) {
-    const SearchLists lists = MakeSearchLists();
-    double value = 0.0;
-    lib_get_value_n(lists.databases, stream, slot, &value, kReadInherit);
-    return value;
-  }
   double value = 0.0;
-  // A flow or density is an amount: a negative one is left out as if
-  // absent, and said.
-  const bool amount =
-      std::strcmp(units, kUnitsLbPerHour) == 0 || std::strcmp(units, kUnitsPcf) == 0;
-  if (amount) {
-    char class_text[kNameLen] = {};
-    int class_id = 0;
-    if (lib_stream_type(stream, class_text, class_id)) {
-      CkvStream found(stream, class_id, project, 0);
-      if (found.IsValid())
-        return ReadStreamAmount(&found, slot, units, &value) == Found::kValue ? value : 0.0;
-    }
+  // A flow, a density or a molecular weight (plain, `units` null) is an
+  // amount: a negative one is left out as if absent, and said.
+  const bool amount = units == nullptr || std::strcmp(units, kUnitsLbPerHour) == 0 ||
+                      std::strcmp(units, kUnitsPcf) == 0;
+  if (!amount)
+    return tw_shortcut_stream_read(stream, slot, units, &value) == Found::kValue ? value : 0.0;
+  const char* wanted = units != nullptr ? units : kUnitsNone;
+  char class_text[kNameLen] = {};
+  int class_id = 0;
+  if (lib_stream_type(stream, class_text, class_id)) {
+    CkvStream found(stream, class_id, project, 0);
+    if (found.IsValid())
+      return ReadStreamAmount(&found, slot, wanted, &value) == Found::kValue ? value : 0.0;
   }
-  if (tw_shortcut_stream_read(stream, slot, units, &value) != Found::kValue) return 0.0;
-  return amount ? UsableStreamAmount(value, 0.0, stream, slot, units, warnings) : value;
+  const SearchLists lists = MakeSearchLists();
+  return ReadStreamAmount(lists.databases, stream, slot, wanted, &value) == Found::kValue ? value
+                                                                                           : 0.0;
 }
 
 CSizeEquip::Found CTwObj::tw_shortcut_stream_read(const char* stream, const char* slot,
@@ -365,16 +360,21 @@ int CTwObj::tw_shortcut_tower_model_get_exit_stream_info(ShortcutTemperatures& f
 
 double CTwObj::tw_setup_get_vireo_reflux_ratio() {
   const SearchLists lists = MakeSearchLists();
+  // A ratio of 0 or less is not given (a negative one is said): the column
+  // then has no vapour flow to size on.
   double ratio = 0.0;
-  lib_get_value_n(lists.databases, lists.objects, kSlotRefluxRatio, &ratio, kReadInherit);
-  return ratio;
+  return ReadDesignInput(lists.databases, lists.objects, kSlotRefluxRatio, kUnitsNone, &ratio) ==
+                 Found::kValue
+             ? ratio
+             : 0.0;
 }
 
 double CTwObj::tw_setup_get_simsci_reflux_ratio() {
   const SearchLists lists = MakeSearchLists();
   double minimum = 0.0;
-  lib_get_value_n(lists.databases, lists.objects, kSlotMinimumRefluxRatio, &minimum,
-                  kReadInherit);
+  if (ReadDesignInput(lists.databases, lists.objects, kSlotMinimumRefluxRatio, kUnitsNone,
+                      &minimum) != Found::kValue)
+    minimum = 0.0;
   double rr_minimum = 0.0;
   if (tw_read_criterion_input(kCriterionRrMinimum, kUnitsNone, &rr_minimum) != Found::kValue)
     rr_minimum = kDefaultRrMinimum;

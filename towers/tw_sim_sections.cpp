@@ -349,14 +349,10 @@ bool CTwObj::tw_szstp_convert_section_value(double* value, const char* units, co
 int CTwObj::tw_szstp_vireo_read_noted(const char* section, const char* slot, const char* units,
                                       double* value) {
   const SearchLists lists = MakeSearchLists();
+  // A section's diameter, spacing or height is a design input: in units of
+  // another measure, or negative, it is said and not used.
   double found = 0.0;
-  char stored_units[kNameLen] = {};
-  if (lib_get_number_and_units(lists.databases, section, slot, &found, stored_units,
-                               sizeof stored_units) &&
-      !tw_szstp_convert_section_value(&found, stored_units, units, slot))
-    return 0;
-  found = 0.0;
-  if (!lib_get_and_adjust(lists.databases, section, slot, &found, units)) return 0;
+  if (ReadDesignInput(lists.databases, section, slot, units, &found) != Found::kValue) return 0;
   *value = found;
   char note[kLineLen];
   std::snprintf(note, sizeof note, kFormatVireoNote, slot, found, units, section);
@@ -399,7 +395,7 @@ void CTwObj::tw_szstp_vireo_get_pack_info(const char* section, double* pack_heig
     return;
   double hetp = 0.0;
   // The first section of a stage range keeps its HETP.
-  if (lib_get_and_adjust(lists.databases, section, kSlotHetp, &hetp, kUnitsFeet) &&
+  if (ReadDesignInput(lists.databases, section, kSlotHetp, kUnitsFeet, &hetp) == Found::kValue &&
       pack_height_map.find(key) == pack_height_map.end())
     pack_height_map[key] = hetp;
 }
@@ -424,7 +420,9 @@ int CTwObj::tw_szstp_chemcad_get_pack_sizing_info(TW_SECTION_GROUPS& groups) {
         if (reading.diameter != 0.0)
           tw_szstp_convert_section_value(&reading.diameter, units, kUnitsFeet,
                                          kSlotTowerDiameter);
-        lib_get_and_adjust(lists.databases, name, kSlotTowerHeight, &reading.spacing, kUnitsFeet);
+        if (ReadDesignInput(lists.databases, name, kSlotTowerHeight, kUnitsFeet,
+                            &reading.spacing) != Found::kValue)
+          reading.spacing = 0.0;
         if (tw_szstp_section_stands(name, reading))
           tw_szstp_assign_values(kKindPack, reading, groups);
       });
@@ -715,6 +713,7 @@ void CTwObj::tw_szstp_simsci_get_pack_info(const char* section, double* pack_hei
     }
   }
   *stages = *end - *start + 1.0;
-  lib_get_and_adjust(lists.databases, section, kSlotTowerDiameter, diameter, kUnitsFeet);
-  lib_get_and_adjust(lists.databases, section, kSlotTowerHeight, pack_height, kUnitsFeet);
+  // A diameter or packed height not given leaves the field as it stands.
+  ReadDesignInput(lists.databases, section, kSlotTowerDiameter, kUnitsFeet, diameter);
+  ReadDesignInput(lists.databases, section, kSlotTowerHeight, kUnitsFeet, pack_height);
 }

@@ -471,8 +471,9 @@ TEST_F(TowerFaultsTest, DoubleDiameterSectionsWithoutTheirDataAreNeverSizedAsZer
         "is not sized.\n"}},
       {"kilograms",
        Replace(sections, s1_diameter, R"("TOWER DIAMETER": { "value": 4.5, "units": "KG" },)"),
-       {"  warning: TOWER DIAMETER given in units \"KG\", which do not convert into FEET: the "
-        "value is not used.\n",
+       // A section's diameter is a design input, read by its measure.
+       {"  warning: \"TOWER DIAMETER\" is given in KG, units of mass; units of length are "
+        "expected. The value is not used.\n",
         no_diameter}},
   };
   for (const Refused& c : refused) {

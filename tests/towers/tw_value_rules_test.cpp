@@ -607,4 +607,141 @@ TEST(TowerValueRules, FractionsInputsAndAmountsByTheirMeasure) {
   value_rule_table::CheckRows(rows);
 }
 
+// Every number a column reads by its measure, said where it is not used:
+// a negative reflux ratio, section HETP, stage count or molecular weight, and
+// a criterion meant as a number that holds a text.
+TEST(TowerValueRules, EveryNumberReadByItsMeasureIsSaidWhereNotUsed) {
+  const std::string shortcut = Readme("tower-shortcut.json");
+  const std::string trayed = Readme("tower-trayed.json");
+  const std::string multi = Readme("tower-multi.json");
+  // The README multi-section tower with `hetp` on its packed section PS1
+  // (stages 10 to 20, 3 ft).
+  auto multi_hetp = [&multi](const char* hetp) {
+    return Replace(multi, R"("start stage": 10, "end stage": 20,)",
+                   std::string(R"("start stage": 10, "end stage": 20, "HETP": )") + hetp + ",");
+  };
+  // The README trayed column with `slot` on its simulator block.
+  auto trayed_block = [&trayed](const std::string& slot) {
+    return Replace(trayed, R"("ITEM MODEL": "DISTL",)", R"("ITEM MODEL": "DISTL", )" + slot + ",");
+  };
+  const char* not_above_zero = "is not above 0";
+  std::vector<Row> rows;
+  // The shortcut column's vapour flow is (R + 1) x distillate: with its
+  // ratio of -2.2 said and not used there is none, and nothing is sized.
+  // Control: 2.2, (2.2 + 1) x 15 000 = 48 000 LB/H of vapour; 16.6 stages
+  // / 0.60043 (O'Connell, as worked in the odd-inputs tests) = 27.6, 28
+  // trays.
+  AddBothUnitSets(rows, {"shortcut, reflux ratio -2.2",
+                         Replace(shortcut, R"("REFLUX RATIO": 2.2,)", R"("REFLUX RATIO": -2.2,)"),
+                         {}, 1,
+                         {Absent("T301COMP", "T-301", "CpNumberTrays"),
+                          Absent("T301COMP", "T-301", "CpVesselDiameter")},
+                         {"\"REFLUX RATIO\" of -2.2 is not above 0: it is not used.",
+                          "Stage vapor flow cannot be estimated."},
+                         {}, true});
+  AddBothUnitSets(rows, {"shortcut, reflux ratio 2.2", shortcut, {}, 0,
+                         {Number("T301COMP", "T-301", "CpNumberTrays", 28, "")}, {},
+                         {not_above_zero}, true});
+  // A section's HETP of -2 ft is said and not used; 2 ft gives 2 x 11 = 22
+  // ft of packing.
+  AddBothUnitSets(rows, {"multi-section, PS1 HETP -2 FEET",
+                         multi_hetp(R"({ "value": -2, "units": "FEET" })"), {}, 0, {},
+                         {"\"HETP\" of -2 FEET is not above 0: it is not used."}, {}, true});
+  AddBothUnitSets(rows, {"multi-section, PS1 HETP 0.6096 M",
+                         multi_hetp(R"({ "value": 0.6096, "units": "M" })"), {}, 0,
+                         {Number("T401COMP", "T-401", "CpPackingHeight1BottomSection", 22.0,
+                                 "FEET")},
+                         {}, {not_above_zero}, true});
+  // A negative stage count is said; with no stage table the column has no
+  // stages and is not sized.
+  AddBothUnitSets(rows, {"trayed, Number of stages -14",
+                         Replace(trayed, R"("Number of stages": 14,)",
+                                 R"("Number of stages": -14,)"),
+                         {}, 1, {Absent("T101COMP", "T-101", "CpNumberTrays")},
+                         {"\"Number of stages\" of -14 is not above 0: it is not used.",
+                          "Column stages could not be obtained."},
+                         {},
+                         true});
+  // The overhead's molecular weight of -95 is said and left out: the
+  // vapour takes the default 28, and no "CpMolecularWeightOverheads" is
+  // written. Control: 95 written as the overhead's.
+  AddBothUnitSets(rows, {"trayed, overhead molecular weight -95",
+                         Replace(trayed, R"("MOLECULAR WEIGHT": 95,)",
+                                 R"("MOLECULAR WEIGHT": -95,)"),
+                         {}, 0, {Absent("T101COMP", "T-101", "CpMolecularWeightOverheads")},
+                         {"Stream \"OVHD\" gives a negative \"MOLECULAR WEIGHT\" (-95",
+                          "Vapor phase molecular weight could not be obtained."},
+                         {}, true});
+  AddBothUnitSets(rows, {"trayed, overhead molecular weight 95", trayed, {}, 0,
+                         {Number("T101COMP", "T-101", "CpMolecularWeightOverheads", 95, "")}, {},
+                         {"gives a negative", "Vapor phase molecular weight could not"}, true});
+  // A tower criterion meant as a number that holds a text is said and not
+  // used: the default flooding factor 0.9 gives the README's 4.0 ft.
+  AddBothUnitSets(rows, {"trayed, criterion flooding factor \"high\"",
+                         TrayedWith(R"("Trayed Tower Flooding Factor": "high")"), {}, 0,
+                         {Number("T101COMP", "T-101", "CpVesselDiameter", 4.0, "FEET")},
+                         {"\"Trayed Tower Flooding Factor\" holds the text \"high\", no number: "
+                          "it is not used."},
+                         {}, true});
+  // Profile extremes found on the simulator's own record of the block (not
+  // the block itself) are read as states, in the units they carry: 120 /
+  // 60 DEG C operates at 120 x 1.8 + 32 = 248 F, design 248 + 50 = 298 F;
+  // -300 DEG C is below absolute zero, said naming the object, and without
+  // a stage table the column has no temperatures: nothing is written.
+  auto extremes_on_record = [&trayed](const char* minimum) {
+    return Replace(
+        Replace(trayed, R"("Stage temperature MAXIMUM VALUE": { "value": 280, "units": "DEG F" },
+    "Stage temperature MINIMUM VALUE": { "value": 150, "units": "DEG F" },
+)",
+                ""),
+        R"("PROC": {} })",
+        std::string(R"("PROC": { "B1": { "slots": {
+      "Stage temperature MAXIMUM VALUE": { "value": 120, "units": "DEG C" },
+      "Stage temperature MINIMUM VALUE": { "value": )") +
+            minimum + R"(, "units": "DEG C" } } } } })");
+  };
+  AddBothUnitSets(rows, {"trayed, record extremes 120 / 60 DEG C", extremes_on_record("60"), {},
+                         0,
+                         {Number("T101COMP", "T-101", "CpOperatingTemperature", 248.0, "DEG F"),
+                          Number("T101COMP", "T-101", "CpDesignTemperature", 298.0, "DEG F")},
+                         {}, {"is below absolute zero"}, true});
+  AddBothUnitSets(rows, {"trayed, record extremes 120 / -300 DEG C", extremes_on_record("-300"),
+                         {}, 1,
+                         {Absent("T101COMP", "T-101", "CpOperatingTemperature"),
+                          Absent("T101COMP", "T-101", "CpNumberTrays")},
+                         {"Object \"B1\": \"Stage temperature MINIMUM VALUE\" of -300 DEG C is "
+                          "below absolute zero and is not used.",
+                          "Column temperatures could not be obtained."},
+                         {}, true});
+  // The rows whose warning only their first run says: what run 1 wrote (the
+  // molecular weight, the tray efficiency, the packed height) is read back.
+  const std::vector<Row> warned = {
+      // A block's "CpMolecularWeightOverheads" of -50: said, and the
+      // overhead's 95 written.
+      {"trayed, block CpMolecularWeightOverheads -50",
+       trayed_block(R"("CpMolecularWeightOverheads": -50)"), {}, 0,
+       {Number("T101COMP", "T-101", "CpMolecularWeightOverheads", 95, "")},
+       {"\"CpMolecularWeightOverheads\" of -50 is not above 0: it is not used."}, {}, true},
+      // The O'Connell estimate stands: 14 / 0.6163 = 22.7, 23 trays.
+      {"trayed, criterion efficiency \"high\"", TrayedWith(R"("Tray Efficiency": "high")"), {}, 0,
+       {Number("T101COMP", "T-101", "CpNumberTrays", 23, "")},
+       {"\"Tray Efficiency\" holds the text \"high\", no number: it is not used."}, {}, true},
+      // The same text on the component record.
+      {"trayed, item efficiency \"high\"",
+       Replace(trayed, R"("object name": "T-101", "Type": "B1")",
+               R"("object name": "T-101", "Type": "B1", "Tray Efficiency": "high")"),
+       {}, 0, {Number("T101COMP", "T-101", "CpNumberTrays", 23, "")},
+       {"Object \"T-101\": \"Tray Efficiency\" holds the text \"high\", no number: it is not "
+        "used."},
+       {}, true},
+      // The rule's 1.5 ft per inch of 1.0PPR: 1.5 x 8 = 12 ft.
+      {"packed, criterion HETP \"tall\"", PackedWith(R"("HETP": "tall")"), {}, 0,
+       {Number("T201COMP", "T-201", "CpTotalPackingHeight", 12.0, "FEET")},
+       {"\"HETP\" holds the text \"tall\", no number: it is not used."}, {}, true},
+  };
+  for (const Row& row : warned)
+    for (const Row& split : WarnedOnce(row)) AddBothUnitSets(rows, split);
+  value_rule_table::CheckRows(rows);
+}
+
 }  // namespace
