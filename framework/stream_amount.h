@@ -10,6 +10,10 @@ namespace stream_amount_text {
 // its units (" LB/H"; empty for a plain number such as a molecular weight).
 inline constexpr const char* kMsgNegativeAmount =
     "Stream \"%s\" gives a negative \"%s\" (%g%s): it is not used.";
+// The same amount given by an object that is no stream (a block's utility
+// usage or flow).
+inline constexpr const char* kMsgObjectNegativeAmount =
+    "Object \"%s\" gives a negative \"%s\" (%g%s): it is not used.";
 }  // namespace stream_amount_text
 
 // A flow or density that a stream gave (`value`, in `units`): a negative one
@@ -17,3 +21,7 @@ inline constexpr const char* kMsgNegativeAmount =
 // `not_given` stands in its place, as for a stream that lacks the slot.
 double UsableStreamAmount(double value, double not_given, const char* stream, const char* slot,
                           const char* units, CStrList& warnings);
+// The same for an amount `owner` gave: named as a stream's when `is_stream`,
+// else as another object's.
+double UsableAmount(double value, double not_given, const char* owner, bool is_stream,
+                    const char* slot, const char* units, CStrList& warnings);

@@ -302,6 +302,10 @@ bool SlotNumber(const CkvSlot& slot, double* value) {
 constexpr const char* kMsgUnitsOfAnotherMeasure =
     "\"%s\" is given in %s, units of %s; units of %s are expected. The value is not used.";
 constexpr std::size_t kMeasureMessageLen = 400;
+// A number in units this system cannot convert (a misspelling, units of no
+// table) is no number in the units a step works in: said, not used.
+constexpr const char* kMsgUnknownUnits =
+    "\"%s\" is given in %s, units that are not known. The value is not used.";
 
 // The warning for a number slot whose own units measure another quantity
 // than `wanted`; empty when they measure the same (or either is unknown).
@@ -467,7 +471,14 @@ bool ConvertWritten(const Written& written, const char* slot, const char* units,
   char scratch[kUnitsScratchLen] = {};
   double number = written.number;
   if (units_adjust(written.units.c_str(), units, number, &number, scratch, "", mode) == 0) {
-    const std::string text = OtherMeasureWarning(written.units.c_str(), slot, units);
+    std::string text = OtherMeasureWarning(written.units.c_str(), slot, units);
+    if (text.empty() && units_measure(written.units.c_str()) == nullptr) {
+      char unknown[kMeasureMessageLen];
+      std::snprintf(unknown, sizeof unknown, kMsgUnknownUnits,
+                    data_access::NamePrefixForMessage(slot).c_str(),
+                    data_access::NamePrefixForMessage(written.units.c_str()).c_str());
+      text = unknown;
+    }
     WarnOnce(warnings, text.c_str());
     return false;
   }
@@ -1286,8 +1297,8 @@ CSizeEquip::Found TakeAmount(CkvValueObject* from, const CkvSlot& found, const c
   if (number < 0.0) {
     const std::string shown_units =
         !written.units.empty() ? written.units : (IsEmptyText(units) ? "" : units);
-    UsableStreamAmount(written.number, 0.0, from != nullptr ? from->Name() : "", slot,
-                       shown_units.c_str(), warnings);
+    UsableAmount(written.number, 0.0, from != nullptr ? from->Name() : "",
+                 from == nullptr || StreamOf(from) != nullptr, slot, shown_units.c_str(), warnings);
     return CSizeEquip::Found::kRefused;
   }
   *value = number;

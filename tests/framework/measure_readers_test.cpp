@@ -171,6 +171,30 @@ TEST_F(MeasureReadersTest, DesignInputsOnEveryLayer) {
   EXPECT_EQ(equip_->ReadDesignInputApi(equip_->comp_object, "HEIGHT NEGATIVE", "INCHES", &value),
             Found::kRefused);
   EXPECT_EQ(Warning(), "\"HEIGHT NEGATIVE\" of -5 FEET is not above 0: it is not used.");
+  // A document refuses units no table knows, but a screen's number comes
+  // with whatever units text was typed: said and not used, whatever the
+  // measure.
+  const struct {
+    Found (*take)(data_test::DataTestEquip&, double*);
+  } in_hand[] = {
+      {[](data_test::DataTestEquip& e, double* v) {
+        return e.TakeDesignInput("Height", 2.0, "FURLONGS", "FEET", v);
+      }},
+      {[](data_test::DataTestEquip& e, double* v) {
+        return e.TakeState("Screen", "Height", 2.0, "FURLONGS", "DEG F", v);
+      }},
+      {[](data_test::DataTestEquip& e, double* v) {
+        return e.TakeFraction("Height", 2.0, "FURLONGS", "FRACTION", Rule::kFactor, v);
+      }},
+  };
+  for (const auto& take : in_hand) {
+    equip_->warnings.RemoveAll();
+    value = -7.0;
+    EXPECT_EQ(take.take(*equip_, &value), Found::kRefused);
+    EXPECT_EQ(value, -7.0);
+    EXPECT_EQ(Warning(),
+              "\"Height\" is given in FURLONGS, units that are not known. The value is not used.");
+  }
   // The record's 0 gives nothing: the block, the next layer, gives 12.
   equip_->warnings.RemoveAll();
   EXPECT_EQ(equip_->ReadDesignInput(kDatabases, kObjects, "LAYERED", "", &value), Found::kValue);
