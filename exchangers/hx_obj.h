@@ -268,10 +268,6 @@ class CHxObj : public CSizeEquip {
   FactorRead TakeFactor(const char* slot, double number, const char* units, double* value);
   bool StoredNumberInUnits(const char* slot, const char* stored_units, const char* units,
                            const char* mode, double& value);
-  // A numeric design criterion in `units`, as GetValueFromDesCriteria reads
-  // it; one in units of another measure is warned as the input layers warn.
-  bool CriterionInUnits(const char* name, const char* units, double& value,
-                        const char* key = nullptr);
   // The key the air of an air cooler is read under: the item's model, else
   // the general air-cooler key.
   const char* AirCriteriaKey() const;

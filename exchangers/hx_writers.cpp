@@ -639,10 +639,12 @@ void CHxObj::WriteRigorousExtras(bool full) {
           proj_object->GetValue(extra.slot, given))
         continue;
       if (extra.length) {
+        // A length is a dimension: only above 0 is one (a negative one said).
         double value = 0.0;
-        char units[kNameLen] = {};
-        if (!sim_block_object->GetValue(extra.block_slot, value, units, sizeof units)) continue;
-        ob_adjust_and_add_in_correct_base_type_api(comp_object, extra.slot, value, units,
+        if (ReadDesignInputApi(sim_block_object, extra.block_slot, kUnitsInches, &value) !=
+            Found::kValue)
+          continue;
+        ob_adjust_and_add_in_correct_base_type_api(comp_object, extra.slot, value, kUnitsInches,
                                                    kUnitsInches, kUnitsMm, unit_type);
       } else {
         char text[kNameLen] = {};
