@@ -565,6 +565,28 @@ TEST(HxValueRules, StreamAmountsAndWallsByTheirMeasure) {
                       "BTU/LB/DEG F): it is not used."};
     rows.push_back(row);
 
+    // The README utility exchanger on its block's utility "CW": 60,000 x
+    // 0.55 x 70 = 2.31E6 BTU/H over CW's 25 BTU/LB = 92,400 LB/H (41,911.9
+    // KG/H), 414.245 SF; a block "UTILITY USAGE" of -1000 LB/H is said and
+    // left out, the flow worked out as without it.
+    for (const bool negative : {false, true}) {
+      doc = SampleIn("exchanger-utility", unit_set);
+      doc["blocks"]["B1"]["slots"]["UTILITY ID"] = "CW";
+      if (negative) doc["blocks"]["B1"]["slots"]["UTILITY USAGE"] = Value(-1000, "LB/H");
+      row = SizedRow(set + (negative ? "block UTILITY USAGE -1000" : "block utility CW"), doc,
+                     "E202COMP");
+      row.expects = {Number("E202COMP", "E-202", "CpHeatTransferArea", 414.245, "SF", kSix)};
+      row.report_has = {std::string(unit_set) == "metric" ? "    CW Inlet: 41911.9 KG/H\n"
+                                                          : "    CW Inlet: 92400 LB/H\n"};
+      const std::string said =
+          "gives a negative \"UTILITY USAGE\" (-1000 LB/H): it is not used.";
+      if (negative)
+        row.report_has.push_back(said);
+      else
+        row.report_lacks = {said};
+      rows.push_back(row);
+    }
+
     for (const bool negative : {false, true}) {
       doc = SampleIn("exchanger", unit_set);
       doc["system_databases"]["C:\\KVP\\SYSTEM\\zedivi"]["Thermal Conductivity - Tube Materials"]
