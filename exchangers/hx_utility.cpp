@@ -393,14 +393,15 @@ int CHxObj::hx_util_update_utility_file(const char* database, const char* fluid,
     EntryConditions stored;
     char t_units[kNameLen] = {};
     char p_units[kNameLen] = {};
-    // Without a units text the entry's numbers stand in the record's own
-    // units, as this step writes them.
+    // Without a units text the entry's numbers are in the project's units,
+    // as the choice of a utility reads them.
+    const bool metric = unit_type == 1;
     if (!lib_get_value_c_api(entry.get(), t::kSlotTemperatureUnits, t_units, sizeof t_units,
                              hx_text::kReadInherit))
-      CopyText(t_units, sizeof t_units, hx_text::kUnitsDegF);
+      CopyText(t_units, sizeof t_units, metric ? t::kUnitsDegC : hx_text::kUnitsDegF);
     if (!lib_get_value_c_api(entry.get(), t::kSlotPressureUnits, p_units, sizeof p_units,
                              hx_text::kReadInherit))
-      CopyText(p_units, sizeof p_units, hx_text::kUnitsPsi);
+      CopyText(p_units, sizeof p_units, metric ? t::kUnitsKpa : hx_text::kUnitsPsi);
     // The three values are states of the utility, each in the units it
     // carries, else in the entry's. An entry that lacks one, gives it in
     // units the table does not know, or gives a state no fluid can have
