@@ -29,8 +29,6 @@ using hx_text::kUnitsFouling;
 using hx_text::kUnitsUa;
 
 constexpr const char* kFinPitchUnits = "1/IN";
-// A mean temperature difference converts without the scale offsets.
-constexpr std::size_t kUnitsTextLen = 64;
 
 // Built-in defaults of a shell-and-tube item (INCHES), and the pitch as a
 // multiple of the tube diameter.
@@ -59,6 +57,10 @@ constexpr const char* kFinPitchBlockSlot = "Fin Pitch";
 
 // Where one read of a fill chain looks.
 enum class From { kSearch, kBlock, kCriteria };
+// What a number of a fill chain measures, so that each is read by its own
+// rule: a design input only above 0 (a negative one said), a whole count
+// (never one in units of a physical measure), a fraction in (0, 1].
+enum class Measure { kDesignInput, kCount, kFraction };
 struct Source {
   From from;
   const char* slot;
@@ -74,6 +76,7 @@ struct FillRow {
   double fallback = 0.0;
   const char* text_fallback = "";
   bool only_exact_zero = false;
+  Measure measure = Measure::kDesignInput;
 };
 
 const FillRow kAirCoolerGeometry[] = {
@@ -82,9 +85,9 @@ const FillRow kAirCoolerGeometry[] = {
     {.sources = {{From::kSearch, hx_design_text::kAcNameTubeLength}, {From::kSearch, hx_text::kBlockExtendedTubeLength}},
      .number = &HX_INFO::tube_length, .units = kUnitsInches},
     {.sources = {{From::kSearch, hx_design_text::kAcNameBays}, {From::kBlock, "Number of bays"}},
-     .number = &HX_INFO::no_of_bays},
+     .number = &HX_INFO::no_of_bays, .measure = Measure::kCount},
     {.sources = {{From::kSearch, hx_design_text::kAcNameTubeRows}, {From::kBlock, hx_text::kBlockTubeRows}},
-     .number = &HX_INFO::no_of_tube_rows},
+     .number = &HX_INFO::no_of_tube_rows, .measure = Measure::kCount},
     {.sources = {{From::kSearch, hx_design_text::kAcNameTubeOd},
                  {From::kSearch, hx_text::kBlockTubeOd}},
      .number = &HX_INFO::tube_od, .units = kUnitsInches},
@@ -110,7 +113,8 @@ const FillRow kAirCoolerResultsTail[] = {
      .number = &HX_INFO::tube_conductivity, .units = kUnitsConductivity},
     {.sources = {{From::kBlock, hx_design_text::kAcNameFinThickness}}, .number = &HX_INFO::fin_thickness,
      .units = kUnitsInches},
-    {.sources = {{From::kBlock, hx_design_text::kAcNameFinEfficiency}}, .number = &HX_INFO::fin_efficiency},
+    {.sources = {{From::kBlock, hx_design_text::kAcNameFinEfficiency}},
+     .number = &HX_INFO::fin_efficiency, .measure = Measure::kFraction},
 };
 
 const FillRow kShellTubeDefaults[] = {
@@ -159,22 +163,6 @@ void ReplaceShellLetterI(char* tema) {
 
 namespace {
 
-// A number from the block, converted into `units` when the block gives a
-// units text ("as stored" when `units` is empty); false when the block is
-// absent or lacks the slot, or gives it in units that do not convert.
-bool ReadBlockNumber(CHxObj& owner, CkvValueObject* block, const char* slot, const char* units,
-                     double& out) {
-  if (block == nullptr || !block->IsValid()) return false;
-  double value = 0.0;
-  char stored_units[kUnitsTextLen] = {};
-  if (!block->GetValueWithInheritance(slot, value, stored_units, sizeof stored_units))
-    return false;
-  if (!owner.StoredNumberInUnits(slot, stored_units, units, kUnitsModeAbsolute, value))
-    return false;
-  out = value;
-  return true;
-}
-
 bool ReadBlockText(CkvValueObject* block, const char* slot, char* out, std::size_t size) {
   if (block == nullptr || !block->IsValid()) return false;
   char text[kNameLen] = {};
@@ -193,12 +181,13 @@ namespace {
 
 // The reads a fill chain may use, bound to one item.
 struct FillReads {
-  std::function<double(const char* slot, const char* units)> search_number;
+  // Each number read answers the value, or 0 when it is absent or not used.
+  std::function<double(const char* slot, const char* units, Measure measure)> search_number;
   std::function<void(const char* slot, char* out, std::size_t size)> search_text;
-  std::function<bool(const char* name, const char* units, double& out)> criteria_number;
+  std::function<double(const char* slot, const char* units, Measure measure)> block_number;
+  std::function<double(const char* name, const char* units)> criteria_number;
   std::function<bool(const char* name, char* out, std::size_t size)> criteria_text;
   CkvValueObject* block;
-  CHxObj* owner;
   // The search lists the reads go over (filled when they are bound).
   char dbs[kFileLen];
   char objs[kFileLen];
@@ -226,9 +215,9 @@ bool ReadSource(HX_INFO& info, const FillRow& row, const Source& source,
   }
   double value = 0.0;
   switch (source.from) {
-    case From::kSearch: value = reads.search_number(source.slot, units); break;
-    case From::kBlock: ReadBlockNumber(*reads.owner, reads.block, source.slot, units, value); break;
-    case From::kCriteria: reads.criteria_number(source.slot, units, value); break;
+    case From::kSearch: value = reads.search_number(source.slot, units, row.measure); break;
+    case From::kBlock: value = reads.block_number(source.slot, units, row.measure); break;
+    case From::kCriteria: value = reads.criteria_number(source.slot, units); break;
   }
   if (value == 0.0) return false;
   info.*row.number = value;
@@ -267,23 +256,52 @@ void CHxObj::BindFillReads(Reads& reads) {
   BuildObjectList(reads.objs, sizeof reads.objs);
   const char* dbs = reads.dbs;
   const char* objs = reads.objs;
-  reads.search_number = [this, dbs, objs](const char* slot, const char* units) {
+  reads.search_number = [this, dbs, objs](const char* slot, const char* units, Measure measure) {
     double value = 0.0;
-    lib_get_and_adjust(dbs, objs, slot, &value, units);
-    return value;
+    switch (measure) {
+      case Measure::kDesignInput:
+        return ReadDesignInput(dbs, objs, slot, units, &value) == Found::kValue ? value : 0.0;
+      case Measure::kCount:
+        return lib_get_count(dbs, objs, slot, &value) && IsGivenInput(slot, value) ? value : 0.0;
+      case Measure::kFraction:
+        return ReadFraction(dbs, objs, slot, host_names::kUnitsFraction, FractionRule::kFraction,
+                            &value) == Found::kValue
+                   ? value
+                   : 0.0;
+    }
+    return 0.0;
   };
   reads.search_text = [this, dbs, objs](const char* slot, char* out, std::size_t size) {
     lib_get_value_c(dbs, objs, slot, out, size, hx_text::kReadInherit);
   };
-  reads.criteria_number = [this](const char* name, const char* units, double& out) {
-    return CriterionInUnits(name, units, out);
+  reads.block_number = [this](const char* slot, const char* units, Measure measure) {
+    CkvValueObject* block = sim_block_object;
+    double value = 0.0;
+    if (!IsBlockPresent(block)) return 0.0;
+    switch (measure) {
+      case Measure::kDesignInput:
+        return ReadDesignInputApi(block, slot, units, &value) == Found::kValue ? value : 0.0;
+      case Measure::kCount:
+        return lib_get_count_api(block, slot, &value) && IsGivenInput(slot, value) ? value : 0.0;
+      case Measure::kFraction:
+        return ReadFractionApi(block, slot, host_names::kUnitsFraction, FractionRule::kFraction,
+                               &value) == Found::kValue
+                   ? value
+                   : 0.0;
+    }
+    return 0.0;
+  };
+  // The criteria the chains read are dimensions: design inputs.
+  reads.criteria_number = [this](const char* name, const char* units) {
+    double value = 0.0;
+    return ReadCriterionDesignInput(name, units, &value) == Found::kValue ? value : 0.0;
   };
   reads.criteria_text = [this](const char* name, char* out, std::size_t size) {
     return GetValueFromDesCriteria(name, out, size) != 0;
   };
   reads.block = sim_block_object;
-  reads.owner = this;
 }
+
 
 // Layer 3: simulator results ---------------------------------------------------------
 
@@ -294,10 +312,17 @@ void CHxObj::hxinp_get_process_block_info() {
   BuildObjectList(objs, sizeof objs);
   HX_INFO& info = *record;
   CkvValueObject* block = sim_block_object;
+  // The simulator's area, U, UA, film coefficients and fouling are design
+  // inputs: only above 0.
   auto search = [&](const char* slot, const char* units) {
     double value = 0.0;
-    lib_get_and_adjust(dbs, objs, slot, &value, units);
-    return value;
+    return ReadDesignInput(dbs, objs, slot, units, &value) == Found::kValue ? value : 0.0;
+  };
+  // A simulator's duty is signed: its size is wanted.
+  auto signed_search = [&](const char* slot) {
+    double value = 0.0;
+    return ReadDesignValue(dbs, objs, slot, kUnitsBtuPerHour, &value) == Found::kValue ? value
+                                                                                        : 0.0;
   };
 
   // 1. Area: per shell times the shells, else the simulator's total.
@@ -322,11 +347,11 @@ void CHxObj::hxinp_get_process_block_info() {
   }
   // 4. Duty: a negative simulator duty is a heat removed; its size is wanted.
   if (info.duty == 0.0) {
-    info.duty = search("duty (sim)", kUnitsBtuPerHour);
-    if (info.duty == 0.0) info.duty = search("hx duty (sim)", kUnitsBtuPerHour);
-    if (info.duty == 0.0) info.duty = search("heat duty (sim)", kUnitsBtuPerHour);
+    info.duty = signed_search("duty (sim)");
+    if (info.duty == 0.0) info.duty = signed_search("hx duty (sim)");
+    if (info.duty == 0.0) info.duty = signed_search("heat duty (sim)");
     if (info.duty == 0.0 && SameTextIgnoringCase(item_model, hx_text::kModelFendol))
-      info.duty = search("SPECIFIED DUTY", kUnitsBtuPerHour);
+      info.duty = signed_search("SPECIFIED DUTY");
     info.duty = std::fabs(info.duty);
   }
   // 5, 6. Mean temperature differences, converted as differences.
@@ -374,8 +399,7 @@ void CHxObj::hxinp_get_process_block_info() {
   // 12, 13. Passes and shells from the block.
   // A block count no int holds is not used: the item is not sized.
   auto count_read = [&](const char* slot, double& value) {
-    return ReadBlockNumber(*this, block, slot, kUnitsNone, value) &&
-           !CountBeyondLimit(slot, value);
+    return IsBlockPresent(block) && lib_get_count_api(block, slot, &value) != 0;
   };
   auto block_count = [&](const char* slot) {
     double value = 0.0;
@@ -445,15 +469,17 @@ int CHxObj::hxinp_get_aircooler_info() {
 
   FillRows(info, kAirCoolerResultsLead, reads);
   if (info.fin_pitch <= 0.0) {
-    info.fin_pitch = reads.search_number(kFinPitchSearchSlot, kUnitsNone);
-    if (info.fin_pitch == 0.0) ReadBlockNumber(*this, block, kFinPitchBlockSlot, kFinPitchUnits, info.fin_pitch);
+    info.fin_pitch = reads.search_number(kFinPitchSearchSlot, kUnitsNone, Measure::kDesignInput);
+    if (info.fin_pitch == 0.0)
+      info.fin_pitch =
+          reads.block_number(kFinPitchBlockSlot, kFinPitchUnits, Measure::kDesignInput);
     // Fins come whole: a pitch between two counts is the next count up.
     info.fin_pitch = std::ceil(info.fin_pitch);
   }
   FillRows(info, kAirCoolerResultsTail, reads);
   // The design program's own area is the area of the design.
-  double bare_area = 0.0;
-  if (ReadBlockNumber(*this, block, kBareTubeAreaSlot, kUnitsSf, bare_area)) info.area = bare_area;
+  const double bare_area = reads.block_number(kBareTubeAreaSlot, kUnitsSf, Measure::kDesignInput);
+  if (bare_area > 0.0) info.area = bare_area;
   if (info.f_factor <= 0.0 && info.lmtd > 0.0) {
     double mtd = 0.0;
     if (block != nullptr && block->IsValid() &&
@@ -468,11 +494,12 @@ void CHxObj::hxinp_get_fin_info() {
   BindFillReads(reads);
   HX_INFO& info = *record;
   if (info.fin_pitch <= 0.0) {
-    const double fins = reads.search_number(hx_text::kSlotNumberFins, kUnitsNone);
+    const double fins = reads.search_number(hx_text::kSlotNumberFins, kUnitsNone, Measure::kCount);
     if (!CountBeyondLimit(hx_text::kSlotNumberFins, fins)) info.fin_pitch = fins;
   }
   if (info.no_of_tubes_per_shell <= 1) {
-    const double tubes = reads.search_number(hx_text::kSlotNumberTubesPerShell, kUnitsNone);
+    const double tubes =
+        reads.search_number(hx_text::kSlotNumberTubesPerShell, kUnitsNone, Measure::kCount);
     if (!CountBeyondLimit(hx_text::kSlotNumberTubesPerShell, tubes))
       info.no_of_tubes_per_shell = data_access::WholeCount(tubes != 0.0 ? tubes : kDefaultFinTubes);
   }

@@ -50,24 +50,21 @@ double CHxObj::CalculateDutyBasedOnStream(const char* inlet, const char* exit) {
     if (i == 0)
       lib_get_value_c_api(stream.get(), t::kStreamPrimaryFluid, component, sizeof component,
                           hx_text::kReadInherit);
-    lib_get_and_adjust_api(stream.get(), hx_text::kStreamTotalMassFlow, &total,
-                           hx_text::kUnitsLbPerHour);
-    lib_get_and_adjust_api(stream.get(), hx_text::kStreamVaporMassFlow, &end.vapor,
-                           hx_text::kUnitsLbPerHour);
+    ReadStreamAmount(stream.get(), hx_text::kStreamTotalMassFlow, hx_text::kUnitsLbPerHour, &total);
+    ReadStreamAmount(stream.get(), hx_text::kStreamVaporMassFlow, hx_text::kUnitsLbPerHour,
+                     &end.vapor);
     // States: absent or refused leave the end's 0 (a missing temperature was
     // named with the stream data, before any duty is worked out).
     lib_read_value_api(stream.get(), t::kStreamPressure, hx_text::kUnitsPsi, &end.p);
     lib_read_value_api(stream.get(), hx_text::kStreamTemperature, hx_text::kUnitsDegF, &end.t);
-    lib_get_and_adjust_api(stream.get(), hx_text::kStreamLiquidCp, &end.cp_liquid,
-                           hx_text::kUnitsHeatCapacity);
+    ReadStreamAmount(stream.get(), hx_text::kStreamLiquidCp, hx_text::kUnitsHeatCapacity,
+                     &end.cp_liquid);
     if (end.vapor != 0.0)
-      lib_get_and_adjust_api(stream.get(), hx_text::kStreamVaporCp, &end.cp_vapor,
-                             hx_text::kUnitsHeatCapacity);
-    lib_get_and_adjust_api(stream.get(), t::kStreamSolidMassFlow, &end.solid,
-                           hx_text::kUnitsLbPerHour);
+      ReadStreamAmount(stream.get(), hx_text::kStreamVaporCp, hx_text::kUnitsHeatCapacity,
+                       &end.cp_vapor);
+    ReadStreamAmount(stream.get(), t::kStreamSolidMassFlow, hx_text::kUnitsLbPerHour, &end.solid);
     if (end.solid != 0.0)
-      lib_get_and_adjust_api(stream.get(), t::kSlotSolidCp, &end.cp_solid,
-                             hx_text::kUnitsHeatCapacity);
+      ReadStreamAmount(stream.get(), t::kSlotSolidCp, hx_text::kUnitsHeatCapacity, &end.cp_solid);
     if (end.cp_solid <= 0.0) end.cp_solid = end.cp_liquid;
     end.liquid = total - end.vapor - end.solid;
   }
@@ -235,14 +232,15 @@ double CHxObj::hxst1CalcDutyBasedOnFlow(const char* component, const char* phase
   double q_latent = 0.0;
   if (SameTextIgnoringCase(process, hx_text::kProcessCondensation) ||
       SameTextIgnoringCase(process, hx_text::kProcessVaporization)) {
-    // The stored boiling point goes to the library as it stands.
+    // The stored boiling point is a temperature: the library takes it in
+    // DEG K (a plain number as it stands), and one no fluid can have is said
+    // and left out, as a component without one (0: the stored latent heat).
     double tb = 0.0;
     CkvSysODB database(user_instance, prop_db, 0);
     CkvSysGenericObject object(user_instance, prop_db, component ? component : "", 0, nullptr);
-    if (database.Exists() && object.IsValid() && object.Exists()) {
-      char units[kNameLen] = {};
-      if (!object.GetValueWithInheritance(t::kSlotTb, tb, units, sizeof units)) tb = 0.0;
-    }
+    if (database.Exists() && object.IsValid() && object.Exists() &&
+        lib_read_value_api(&object, t::kSlotTb, t::kUnitsDegK, &tb) != Found::kValue)
+      tb = 0.0;
     const double latent = lib_lat(component, tb, p_atm);
     q_latent = std::fabs(flow * latent);
     WarnDutyLatentMissing(component, latent);

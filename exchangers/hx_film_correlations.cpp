@@ -122,19 +122,18 @@ int CHxObj::ObtainStreamProperties(const char* inlet, const char* exit, double& 
     double cp_l = 0, k_l = 0, mu_l = 0, vapor = 0, cp_v = 0, k_v = 0, mu_v = 0;
     if (e == 0)
       lib_get_value_c_api(stream, kStreamPrimaryFluid, component, sizeof component, kReadInherit);
-    lib_get_and_adjust_api(stream, hx_text::kStreamTotalMassFlow, &end.total,
-                           hx_text::kUnitsLbPerHour);
-    lib_get_and_adjust_api(stream, kStreamTotalDensity, &end.density, kUnitsPcf);
+    ReadStreamAmount(stream, hx_text::kStreamTotalMassFlow, hx_text::kUnitsLbPerHour, &end.total);
+    ReadStreamAmount(stream, kStreamTotalDensity, kUnitsPcf, &end.density);
     lib_read_value_api(stream, kStreamPressure, kUnitsPsi, &end.pressure);
     lib_read_value_api(stream, kStreamTemperature, hx_text::kUnitsDegF, &end.temperature);
-    lib_get_and_adjust_api(stream, hx_text::kStreamLiquidCp, &cp_l, hx_text::kUnitsHeatCapacity);
-    lib_get_and_adjust_api(stream, kStreamLiquidConductivity, &k_l, kUnitsConductivity);
-    lib_get_and_adjust_api(stream, kStreamLiquidViscosity, &mu_l, kUnitsViscosityLbPerFtHour);
-    lib_get_and_adjust_api(stream, hx_text::kStreamVaporMassFlow, &vapor, hx_text::kUnitsLbPerHour);
+    ReadStreamAmount(stream, hx_text::kStreamLiquidCp, hx_text::kUnitsHeatCapacity, &cp_l);
+    ReadStreamAmount(stream, kStreamLiquidConductivity, kUnitsConductivity, &k_l);
+    ReadStreamAmount(stream, kStreamLiquidViscosity, kUnitsViscosityLbPerFtHour, &mu_l);
+    ReadStreamAmount(stream, hx_text::kStreamVaporMassFlow, hx_text::kUnitsLbPerHour, &vapor);
     if (vapor != 0.0) {
-      lib_get_and_adjust_api(stream, hx_text::kStreamVaporCp, &cp_v, hx_text::kUnitsHeatCapacity);
-      lib_get_and_adjust_api(stream, kStreamVaporConductivity, &k_v, kUnitsConductivity);
-      lib_get_and_adjust_api(stream, kStreamVaporViscosity, &mu_v, kUnitsViscosityLbPerFtHour);
+      ReadStreamAmount(stream, hx_text::kStreamVaporCp, hx_text::kUnitsHeatCapacity, &cp_v);
+      ReadStreamAmount(stream, kStreamVaporConductivity, kUnitsConductivity, &k_v);
+      ReadStreamAmount(stream, kStreamVaporViscosity, kUnitsViscosityLbPerFtHour, &mu_v);
     }
     if (end.total > 0.0) {
       end.cp = Mixture(end.total, vapor, cp_l, cp_v);
@@ -176,17 +175,17 @@ int CHxObj::ObtainStreamProperties(const char* name, double& w_l, double& w_v, d
   CkvStream* stream = hx_thermal::OpenStream(name, class_id, project);
   if (stream == nullptr) return 0;
   double total = 0.0;
-  lib_get_and_adjust_api(stream, hx_text::kStreamTotalMassFlow, &total, hx_text::kUnitsLbPerHour);
-  lib_get_and_adjust_api(stream, kStreamLiquidDensity, &rho_l, kUnitsPcf);
-  lib_get_and_adjust_api(stream, hx_text::kStreamLiquidCp, &cp_l, hx_text::kUnitsHeatCapacity);
-  lib_get_and_adjust_api(stream, kStreamLiquidConductivity, &k_l, kUnitsConductivity);
-  lib_get_and_adjust_api(stream, kStreamLiquidViscosity, &mu_l, kUnitsViscosityLbPerFtHour);
-  lib_get_and_adjust_api(stream, hx_text::kStreamVaporMassFlow, &w_v, hx_text::kUnitsLbPerHour);
+  ReadStreamAmount(stream, hx_text::kStreamTotalMassFlow, hx_text::kUnitsLbPerHour, &total);
+  ReadStreamAmount(stream, kStreamLiquidDensity, kUnitsPcf, &rho_l);
+  ReadStreamAmount(stream, hx_text::kStreamLiquidCp, hx_text::kUnitsHeatCapacity, &cp_l);
+  ReadStreamAmount(stream, kStreamLiquidConductivity, kUnitsConductivity, &k_l);
+  ReadStreamAmount(stream, kStreamLiquidViscosity, kUnitsViscosityLbPerFtHour, &mu_l);
+  ReadStreamAmount(stream, hx_text::kStreamVaporMassFlow, hx_text::kUnitsLbPerHour, &w_v);
   if (w_v != 0.0) {
-    lib_get_and_adjust_api(stream, hx_text::kStreamVaporCp, &cp_v, hx_text::kUnitsHeatCapacity);
-    lib_get_and_adjust_api(stream, kStreamVaporConductivity, &k_v, kUnitsConductivity);
-    lib_get_and_adjust_api(stream, kStreamVaporViscosity, &mu_v, kUnitsViscosityLbPerFtHour);
-    lib_get_and_adjust_api(stream, kStreamVaporDensity, &rho_v, kUnitsPcf);
+    ReadStreamAmount(stream, hx_text::kStreamVaporCp, hx_text::kUnitsHeatCapacity, &cp_v);
+    ReadStreamAmount(stream, kStreamVaporConductivity, kUnitsConductivity, &k_v);
+    ReadStreamAmount(stream, kStreamVaporViscosity, kUnitsViscosityLbPerFtHour, &mu_v);
+    ReadStreamAmount(stream, kStreamVaporDensity, kUnitsPcf, &rho_v);
   }
   if (total > 0.0) w_l = total - w_v;
   delete stream;

@@ -427,18 +427,3 @@ CSizeEquip::Found CHxObj::ReadAirCriterion(const char* name, double* deg_f) {
   // be in is said and not used.
   return TakeState(key, name, raw, stored_units, kUnitsDegF, deg_f);
 }
-
-bool CHxObj::CriterionInUnits(const char* name, const char* units, double& value,
-                              const char* key) {
-  if (name == nullptr) return false;
-  char stored_units[kUnitsTextLen] = {};
-  double read = value;
-  if (qml_get_and_adjust_criteria_n(key != nullptr ? key : equip_full_code, name, &read, units != nullptr ? units : "",
-                                    stored_units, sizeof stored_units)) {
-    value = read;
-    return true;
-  }
-  // Not found, or found in units that do not convert: the latter is named.
-  if (stored_units[0] != '\0') StoredNumberInUnits(name, stored_units, units, kUnitsModeAbsolute, read);
-  return false;
-}

@@ -268,10 +268,6 @@ class CHxObj : public CSizeEquip {
   FactorRead TakeFactor(const char* slot, double number, const char* units, double* value);
   bool StoredNumberInUnits(const char* slot, const char* stored_units, const char* units,
                            const char* mode, double& value);
-  // A numeric design criterion in `units`, as GetValueFromDesCriteria reads
-  // it; one in units of another measure is warned as the input layers warn.
-  bool CriterionInUnits(const char* name, const char* units, double& value,
-                        const char* key = nullptr);
   // The key the air of an air cooler is read under: the item's model, else
   // the general air-cooler key.
   const char* AirCriteriaKey() const;
@@ -467,12 +463,14 @@ class CHxObj : public CSizeEquip {
   // A number of a utility entry into `value` in `wanted`: in the units it
   // carries, else in the entry's `entry_units` (of `units_slot`); an absent
   // slot leaves `value`; false (warned) when the units cannot be converted.
-  // A temperature below absolute zero is warned and false; an absent slot
-  // is false when `required` (an entry without its temperatures cannot be
+  // A temperature below absolute zero is warned and false; so is an
+  // absolute pressure of 0 or less with `pressure_is_state` (a design
+  // pressure may be a vacuum rating and is not checked). An absent slot is
+  // false when `required` (an entry without its temperatures cannot be
   // compared, and 0 DEG F is a temperature, no stand-in for none).
   bool UtilityEntryNumber(CkvValueObject* entry, const char* name, const char* slot,
                           const char* units_slot, const char* entry_units, const char* wanted,
-                          double& value, bool required = false);
+                          double& value, bool required = false, bool pressure_is_state = false);
   bool UtilityValueInUnits(const char* entry, const char* units_slot, const char* units,
                            const char* wanted, double& value);
   // A sensible utility entry without energy per mass takes heat capacity x

@@ -40,12 +40,17 @@ int CHxObj::hxrgdx_read_side_stream(const char* side, const char* point,
   if (stream == nullptr) return 0;
   for (std::size_t i = 0; i < count; ++i) {
     double value = 0.0;
-    // Read in the measure's units: a temperature or pressure no fluid can
-    // have is said and not used.
-    const int found =
-        reads[i].units != nullptr
-            ? lib_read_value_api(stream, reads[i].slot, reads[i].units, &value) == Found::kValue
-            : lib_get_value_n_api(stream, reads[i].slot, &value, hx_text::kReadInherit);
+    // Each by its measure: a temperature or pressure no fluid can have, or a
+    // negative flow or property, is said and taken as missing. A plain
+    // number (the molecular weight) of 0 is none.
+    const char* units = reads[i].units;
+    const bool state = units != nullptr && (std::strcmp(units, host_names::kUnitsDegF) == 0 ||
+                                            std::strcmp(units, host_names::kUnitsPsi) == 0);
+    const bool found =
+        state ? lib_read_value_api(stream, reads[i].slot, units, &value) == Found::kValue
+              : ReadStreamAmount(stream, reads[i].slot, units != nullptr ? units : "", &value) ==
+                        Found::kValue &&
+                    (units != nullptr || value != 0.0);
     *reads[i].value = found && std::isfinite(value) ? value : reads[i].missing;
   }
   delete stream;

@@ -46,15 +46,11 @@ int CHxObj::hxst1_sizing_shells_series() {
       double liquid_cp = 0.0;
       double vapor = 0.0;
       double vapor_cp = 0.0;
-      lib_get_and_adjust_api(stream, hx_text::kStreamTotalMassFlow, &total,
-                             hx_text::kUnitsLbPerHour);
-      lib_get_and_adjust_api(stream, hx_text::kStreamLiquidCp, &liquid_cp,
-                             hx_text::kUnitsHeatCapacity);
-      lib_get_and_adjust_api(stream, hx_text::kStreamVaporMassFlow, &vapor,
-                             hx_text::kUnitsLbPerHour);
+      ReadStreamAmount(stream, hx_text::kStreamTotalMassFlow, hx_text::kUnitsLbPerHour, &total);
+      ReadStreamAmount(stream, hx_text::kStreamLiquidCp, hx_text::kUnitsHeatCapacity, &liquid_cp);
+      ReadStreamAmount(stream, hx_text::kStreamVaporMassFlow, hx_text::kUnitsLbPerHour, &vapor);
       if (vapor != 0.0)
-        lib_get_and_adjust_api(stream, hx_text::kStreamVaporCp, &vapor_cp,
-                               hx_text::kUnitsHeatCapacity);
+        ReadStreamAmount(stream, hx_text::kStreamVaporCp, hx_text::kUnitsHeatCapacity, &vapor_cp);
       source.capacity->mass_flow = total;
       if (total > 0.0) source.capacity->cp = ((total - vapor) * liquid_cp + vapor * vapor_cp) / total;
       delete stream;

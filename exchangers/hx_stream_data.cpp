@@ -59,10 +59,15 @@ int CHxObj::hx_stp_get_stream_info(const char* inlet, const char* exit, double* 
   const char* out_name = exit ? exit : "";
   // A duty given by the user (or found earlier) is never replaced here.
   if (record->duty == 0.0) {
+    // A stream's duty is signed (heat in or out); only two non-zero ends
+    // give the side's duty.
     double duty_in = 0.0;
     double duty_out = 0.0;
-    if (lib_get_and_adjust(dbs, in_name, hx_text::kSlotDuty, &duty_in, hx_text::kUnitsBtuPerHour) &&
-        lib_get_and_adjust(dbs, out_name, hx_text::kSlotDuty, &duty_out, hx_text::kUnitsBtuPerHour))
+    if (ReadDesignValue(dbs, in_name, hx_text::kSlotDuty, hx_text::kUnitsBtuPerHour, &duty_in) ==
+            Found::kValue &&
+        ReadDesignValue(dbs, out_name, hx_text::kSlotDuty, hx_text::kUnitsBtuPerHour,
+                        &duty_out) == Found::kValue &&
+        duty_in != 0.0 && duty_out != 0.0)
       record->duty = std::fabs(duty_in) - std::fabs(duty_out);
   }
   struct EndRead {
@@ -85,15 +90,14 @@ int CHxObj::hx_stp_get_stream_info(const char* inlet, const char* exit, double* 
     // (or with one no fluid can have) is named where the design needs it.
     Found temperature = Found::kAbsent;
     if (stream != nullptr) {
-      lib_get_and_adjust_api(stream, hx_text::kStreamTotalMassFlow, end.flow,
-                             hx_text::kUnitsLbPerHour);
+      ReadStreamAmount(stream, hx_text::kStreamTotalMassFlow, hx_text::kUnitsLbPerHour, end.flow);
       lib_read_value_api(stream, t::kStreamPressure, hx_text::kUnitsPsi, end.pressure);
       temperature = lib_read_value_api(stream, hx_text::kStreamTemperature, hx_text::kUnitsDegF,
                                        end.temperature);
       delete stream;
     } else {
-      lib_get_and_adjust(dbs, end.stream, hx_text::kStreamTotalMassFlow, end.flow,
-                         hx_text::kUnitsLbPerHour);
+      ReadStreamAmount(dbs, end.stream, hx_text::kStreamTotalMassFlow, hx_text::kUnitsLbPerHour,
+                       end.flow);
       lib_read_value(dbs, end.stream, t::kStreamPressure, hx_text::kUnitsPsi, end.pressure);
       temperature = lib_read_value(dbs, end.stream, hx_text::kStreamTemperature,
                                    hx_text::kUnitsDegF, end.temperature);
@@ -134,7 +138,7 @@ void CHxObj::hx_stp_get_fluid_description(const char* inlet, const char* exit, c
   lib_get_value_c(dbs, in_name, t::kStreamPrimaryFluid, component, kNameLen, hx_text::kReadInherit);
   TrimString(component);
   text_remove_trailing_blanks(component);
-  lib_get_and_adjust(dbs, in_name, t::kSlotViscosity, viscosity, t::kUnitsCpoise);
+  ReadStreamAmount(dbs, in_name, t::kSlotViscosity, t::kUnitsCpoise, viscosity);
   PairHeatTransferProcess(in_name, exit ? exit : "", phase, process);
 }
 
@@ -296,8 +300,12 @@ int CHxObj::hx_stp_get_stream_info_for_hot_util_stream() {
       {t::kSlotColdWaterFlow, t::kFluidWater, hx_text::kPhaseLiquid}};
   const SimulatorUtility* found = nullptr;
   for (const SimulatorUtility& utility : kUtilities) {
-    if (lib_get_and_adjust(dbs, objs, utility.flow_slot, &r.cold_mass_flow,
-                           hx_text::kUnitsLbPerHour)) {
+    // A flow of 0 names no utility; a negative one is said and left out.
+    double flow = 0.0;
+    if (ReadStreamAmount(dbs, objs, utility.flow_slot, hx_text::kUnitsLbPerHour, &flow) ==
+            Found::kValue &&
+        flow > 0.0) {
+      r.cold_mass_flow = flow;
       found = &utility;
       break;
     }

@@ -187,9 +187,11 @@ void CHxObj::hxst1_get_quick_lining_h(double* out) {
 
   double wall = record->tube_thickness;
   if (wall <= 0.0) {
+    // A wall is a design input: a negative one is said and not used.
     wall = 0.0;
-    if (!lib_get_and_adjust(dbs, objs, kSlotTubeWall, &wall, kUnitsInches))
-      lib_get_and_adjust(dbs, objs, kSlotTubeWallSim, &wall, kUnitsInches);
+    if (ReadDesignInput(dbs, objs, kSlotTubeWall, kUnitsInches, &wall) != Found::kValue &&
+        ReadDesignInput(dbs, objs, kSlotTubeWallSim, kUnitsInches, &wall) != Found::kValue)
+      wall = 0.0;
   }
   if (wall <= 0.0) wall = kDefaultWallInches;
   if (conductivity > 0.0 && out != nullptr) *out = conductivity / (wall / kInchesPerFoot);

@@ -194,7 +194,8 @@ int CHxObj::is_utility_fluid_ok(const char* process, double p_in, double p_out, 
 
 bool CHxObj::UtilityEntryNumber(CkvValueObject* entry, const char* name, const char* slot,
                                 const char* units_slot, const char* entry_units,
-                                const char* wanted, double& value, bool required) {
+                                const char* wanted, double& value, bool required,
+                                bool pressure_is_state) {
   double number = 0.0;
   char carried[kNameLen] = {};
   if (!entry->GetValueWithInheritance(slot, number, carried, sizeof carried)) return !required;
@@ -205,7 +206,8 @@ bool CHxObj::UtilityEntryNumber(CkvValueObject* entry, const char* name, const c
   if (!UtilityValueInUnits(name, own ? slot : units_slot, units, wanted, number)) return false;
   // A temperature is a state of the utility: one below absolute zero is
   // said with the number as written, and the entry cannot serve.
-  if (std::strcmp(wanted, hx_text::kUnitsDegF) == 0)
+  if (std::strcmp(wanted, hx_text::kUnitsDegF) == 0 ||
+      (pressure_is_state && std::strcmp(wanted, hx_text::kUnitsPsi) == 0))
     return TakeState(name, slot, written, units, wanted, &value) == Found::kValue;
   value = number;
   return true;
@@ -259,8 +261,9 @@ int CHxObj::hx_util_calc_utility_amount(int model_type) {
                     hx_text::kMarkerUtilitySuffix);
       char text[t::kMessageLen];
       if (SameTextIgnoringCase(suffixed, r.util_resource)) {
-        lib_get_and_adjust_api(sim_block_object, t::kSlotUtilityUsage, &r.util_amount,
-                               hx_text::kUnitsLbPerHour);
+        // A usage is a flow: a negative one is said and left out.
+        ReadStreamAmount(sim_block_object, t::kSlotUtilityUsage, hx_text::kUnitsLbPerHour,
+                         &r.util_amount);
         if (r.util_amount != 0.0) {
           std::snprintf(text, sizeof text, t::kNoteBlockUsage, r.util_amount);
           notes.AddTextList(text, '\n');
@@ -388,31 +391,32 @@ int CHxObj::hx_util_update_utility_file(const char* database, const char* fluid,
                         hx_text::kReadInherit);
     if (!SameTextIgnoringCase(entry_fluid, fluid)) continue;
     EntryConditions stored;
-    // An entry that lacks one of the three values it is compared on matches
-    // nothing: a missing value would otherwise match every utility.
-    char stored_units[kNameLen];
-    if (!entry->GetValueWithInheritance(hx_text::kSlotInletTemperature, stored.t_in, stored_units,
-                                        sizeof stored_units) ||
-        !entry->GetValueWithInheritance(t::kSlotExitTemperature, stored.t_out, stored_units,
-                                        sizeof stored_units) ||
-        !entry->GetValueWithInheritance(t::kSlotEntryPressure, stored.pressure, stored_units,
-                                        sizeof stored_units))
-      continue;
     char t_units[kNameLen] = {};
     char p_units[kNameLen] = {};
-    lib_get_value_c_api(entry.get(), t::kSlotTemperatureUnits, t_units, sizeof t_units,
-                        hx_text::kReadInherit);
-    lib_get_value_c_api(entry.get(), t::kSlotPressureUnits, p_units, sizeof p_units,
-                        hx_text::kReadInherit);
-    // Values in units the table does not know are never matched.
-    if (t_units[0] != '\0' &&
-        !(UtilityValueInUnits(entry->Name(), t::kSlotTemperatureUnits, t_units,
-                              hx_text::kUnitsDegF, stored.t_in) &&
-          UtilityValueInUnits(entry->Name(), t::kSlotTemperatureUnits, t_units,
-                              hx_text::kUnitsDegF, stored.t_out)))
-      continue;
-    if (p_units[0] != '\0' && !UtilityValueInUnits(entry->Name(), t::kSlotPressureUnits,
-                                                    p_units, hx_text::kUnitsPsi, stored.pressure))
+    // Without a units text the entry's numbers are in the project's units,
+    // as the choice of a utility reads them.
+    const bool metric = unit_type == 1;
+    if (!lib_get_value_c_api(entry.get(), t::kSlotTemperatureUnits, t_units, sizeof t_units,
+                             hx_text::kReadInherit))
+      CopyText(t_units, sizeof t_units, metric ? t::kUnitsDegC : hx_text::kUnitsDegF);
+    if (!lib_get_value_c_api(entry.get(), t::kSlotPressureUnits, p_units, sizeof p_units,
+                             hx_text::kReadInherit))
+      CopyText(p_units, sizeof p_units, metric ? t::kUnitsKpa : hx_text::kUnitsPsi);
+    // The three values are states of the utility, each in the units it
+    // carries, else in the entry's. An entry that lacks one, gives it in
+    // units the table does not know, or gives a state no fluid can have
+    // (warned) matches nothing: a missing value would otherwise match every
+    // utility.
+    const char* entry_name = entry->Name();
+    if (!UtilityEntryNumber(entry.get(), entry_name, hx_text::kSlotInletTemperature,
+                            t::kSlotTemperatureUnits, t_units, hx_text::kUnitsDegF, stored.t_in,
+                            /*required=*/true) ||
+        !UtilityEntryNumber(entry.get(), entry_name, t::kSlotExitTemperature,
+                            t::kSlotTemperatureUnits, t_units, hx_text::kUnitsDegF, stored.t_out,
+                            /*required=*/true) ||
+        !UtilityEntryNumber(entry.get(), entry_name, t::kSlotEntryPressure,
+                            t::kSlotPressureUnits, p_units, hx_text::kUnitsPsi, stored.pressure,
+                            /*required=*/true, /*pressure_is_state=*/true))
       continue;
     if (hx_util_exists(t_in, t_out, pressure, stored.t_in, stored.t_out, stored.pressure) &&
         std::strlen(entry->Name()) < kNameLen) {

@@ -639,10 +639,12 @@ void CHxObj::WriteRigorousExtras(bool full) {
           proj_object->GetValue(extra.slot, given))
         continue;
       if (extra.length) {
+        // A length is a dimension: only above 0 is one (a negative one said).
         double value = 0.0;
-        char units[kNameLen] = {};
-        if (!sim_block_object->GetValue(extra.block_slot, value, units, sizeof units)) continue;
-        ob_adjust_and_add_in_correct_base_type_api(comp_object, extra.slot, value, units,
+        if (ReadDesignInputApi(sim_block_object, extra.block_slot, kUnitsInches, &value) !=
+            Found::kValue)
+          continue;
+        ob_adjust_and_add_in_correct_base_type_api(comp_object, extra.slot, value, kUnitsInches,
                                                    kUnitsInches, kUnitsMm, unit_type);
       } else {
         char text[kNameLen] = {};
@@ -718,13 +720,13 @@ void CHxObj::hxst2_write_results_2_air(const char* /*database*/) {
   const bool block = sim_block_object != nullptr && sim_block_object->IsValid();
   const bool item = proj_object != nullptr && proj_object->IsValid();
   double height = 0.0;
-  char units[kNameLen] = {};
   double given_height = 0.0;
   char given_units[kNameLen] = {};
+  // The block's height is a dimension: only above 0 is one (a negative one
+  // is said), in the units it carries.
   if (!(item && proj_object->GetValue(kSlotHeight, given_height, given_units, sizeof given_units)) &&
-      block && sim_block_object->GetValueWithInheritance(kBlockHeight, height, units, sizeof units)) {
-    char scratch[64] = {};
-    units_adjust(units, kUnitsInches, height, &height, scratch, "", hx_text::kUnitsModeAbsolute);
+      block &&
+      ReadDesignInputApi(sim_block_object, kBlockHeight, kUnitsInches, &height) == Found::kValue) {
     ob_adjust_and_add_in_correct_base_type_api(comp_object, kSlotHeight, height, kUnitsInches,
                                                kUnitsInches, kUnitsMm, unit_type);
   }

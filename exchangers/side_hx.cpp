@@ -76,7 +76,10 @@ void CSideHx::GetProcessData() {
   if (sim_block_object == nullptr) return;
   HX_INFO& r = *record;
   double value = 0.0;
-  if (lib_get_and_adjust_api(sim_block_object, kSlotDuty, &value, hx_text::kUnitsBtuPerHour))
+  // A block's duty is signed (heat in or out); 0 gives none.
+  if (ReadDesignValueApi(sim_block_object, kSlotDuty, hx_text::kUnitsBtuPerHour, &value) ==
+          Found::kValue &&
+      value != 0.0)
     r.duty = value;
   lib_get_value_c_api(sim_block_object, kSlotSubItemModel, sub_item_model, sizeof sub_item_model,
                       hx_text::kReadInherit);

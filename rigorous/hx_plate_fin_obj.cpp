@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "framework/host_lists.h"
 #include "framework/number_text.h"
 #include "host/genx32.h"
 #include "host/kvpstat.h"
@@ -180,13 +181,13 @@ int CHxPlateFinObj::hxpfinp_get_process_block_info() {
       *read.member = value;
   }
   if (no_of_exchangers <= 0) {
-    CkvSlot found;
-    if (sim_block_object->GetValueWithInheritance(kBlockExchangersPerUnit, found) &&
-        found.IsNumber()) {
-      const double number = found.Number();
-      // Cut toward zero; a count below one or beyond an int is no count.
-      if (number >= 1.0 && number < 2e9) no_of_exchangers = static_cast<int>(number);
-    }
+    // A whole count, cut toward zero: one below one is no count (a negative
+    // one is said), one in units of a physical measure or beyond an int is
+    // refused by the count reader.
+    double number = 0.0;
+    if (lib_get_count_api(sim_block_object, kBlockExchangersPerUnit, &number) &&
+        IsGivenInput(kBlockExchangersPerUnit, number) && number >= 1.0)
+      no_of_exchangers = data_access::WholeCount(number);
   }
   return 1;
 }
@@ -274,12 +275,21 @@ int CHxPlateFinObj::SetValues(CStrList& names, CStrList& values) {
     }
     double number = 0.0;
     char units[kNameLen] = {};
-    // A number without its units is not taken.
+    // A number without its units is not taken. A dimension is a design
+    // input: one of 0 or less is none (a negative one said with the number
+    // as written), and the item goes on as without it.
     if (list2_get_slot_value_n(&names, &values, entry.name, &number, units, sizeof units) &&
         units[0] != '\0') {
-      char scratch[kNameLen] = {};
-      if (units_adjust(units, entry.units, number, &number, scratch, "", kUnitsModeAbsolute))
-        *entry.member = number;
+      double taken = 0.0;
+      switch (TakeDesignInput(entry.name, number, units, entry.units, &taken)) {
+        case Found::kValue: *entry.member = taken; break;
+        case Found::kAbsent: *entry.member = 0.0; break;
+        case Found::kRefused:
+          // Units of another measure leave the value as it was; a negative
+          // one is no dimension.
+          if (number < 0.0) *entry.member = 0.0;
+          break;
+      }
     }
   }
   const char* flag = list2_get_slot_value(&names, &values, kSlotLaunchFlag, nullptr);

@@ -28,18 +28,8 @@ void Status(const std::string& text) { Status(text.c_str()); }
 
 constexpr const char* kEnthalpySlots[] = {"MASS SPECIFIC ENTHALPHY",
                                           "MASS SPECIFIC ENTHALPHY (SIM)"};
-// The slot's value in `units` (the plain number without units); `missing`
-// when the stream has no such slot.
-double ReadStreamSlot(CkvStream& stream, CkvSlot& slot, const char* name, const char* units,
-                      double missing, bool* found = nullptr) {
-  slot.Clear();
-  const bool present = stream.GetValueWithInheritance(name, slot) && slot.IsValid();
-  if (found != nullptr) *found = present;
-  if (!present) return missing;
-  double value = 0.0;
-  if (units == nullptr) return slot.IsNumber() ? slot.Number() : 0.0;
-  return slot.GetValueInUnits(units, value) ? value : 0.0;
-}
+// What a stream value measures, so that each is read by its own rule.
+enum class StreamMeasure { kState, kAmount, kSigned };
 
 // One line of a physical-property group: the inlet and outlet field keys,
 // the status before each, and whether it is a property (written only above 0).
@@ -134,12 +124,29 @@ int CSizeEquip::hxrgdx_read_stream_values(const char* name, double* values,
     delete stream;
     return 0;
   }
+  // The slot's value in `units` (the plain number without units), or
+  // `missing` when the stream lacks it or gives one that is not used (said
+  // by the reader): a temperature or pressure no fluid can have, a negative
+  // flow or property. An enthalpy is signed.
+  auto read_slot = [&](const char* name, const char* units, double missing,
+                       StreamMeasure measure, bool* found = nullptr) {
+    double value = 0.0;
+    const char* wanted = units != nullptr ? units : "";
+    const Found answer =
+        measure == StreamMeasure::kState    ? lib_read_value_api(stream, name, wanted, &value)
+        : measure == StreamMeasure::kSigned ? ReadDesignValueApi(stream, name, wanted, &value)
+                                            : ReadStreamAmount(stream, name, wanted, &value);
+    if (found != nullptr) *found = answer == Found::kValue;
+    return answer == Found::kValue ? value : missing;
+  };
   double read[kRgdxStreamValueCount] = {};
-  CkvSlot slot;
   bool given[kRgdxStreamValueCount] = {};
-  for (const rgdx::StreamSlot& entry : rgdx::kStreamSlots)
-    read[entry.index] = ReadStreamSlot(*stream, slot, entry.slot, entry.units,
-                                       entry.plate_fin_missing, &given[entry.index]);
+  for (const rgdx::StreamSlot& entry : rgdx::kStreamSlots) {
+    const bool state = entry.index == kRgdxTemperature || entry.index == kRgdxPressure;
+    read[entry.index] =
+        read_slot(entry.slot, entry.units, entry.plate_fin_missing,
+                  state ? StreamMeasure::kState : StreamMeasure::kAmount, &given[entry.index]);
+  }
   if (!given[kRgdxVaporDensity]) {
     read[kRgdxVaporDensity] = hxrgdx_ideal_gas_density(
         given[kRgdxPressure] ? read[kRgdxPressure] : 0.0,
@@ -147,15 +154,17 @@ int CSizeEquip::hxrgdx_read_stream_values(const char* name, double* values,
         given[kRgdxMolecularWeight] ? read[kRgdxMolecularWeight] : 0.0);
   }
   if (vapor_density_given != nullptr) *vapor_density_given = given[kRgdxVaporDensity];
-  const double vapor = ReadStreamSlot(*stream, slot, host_names::kStreamVaporMassFlow, host_names::kUnitsLbPerHour, 0.0);
-  const double liquid = ReadStreamSlot(*stream, slot, host_names::kStreamLiquidMassFlow, host_names::kUnitsLbPerHour, 0.0);
+  const double vapor = read_slot(host_names::kStreamVaporMassFlow, host_names::kUnitsLbPerHour,
+                                 0.0, StreamMeasure::kAmount);
+  const double liquid = read_slot(host_names::kStreamLiquidMassFlow, host_names::kUnitsLbPerHour,
+                                  0.0, StreamMeasure::kAmount);
   read[kRgdxVaporFraction] = rgdx::VaporFraction(read[kRgdxTotalFlow], vapor, liquid);
   bool found = false;
-  read[kRgdxEnthalpy] =
-      ReadStreamSlot(*stream, slot, kEnthalpySlots[0], host_names::kUnitsBtuPerLb, 0.0, &found);
+  read[kRgdxEnthalpy] = read_slot(kEnthalpySlots[0], host_names::kUnitsBtuPerLb, 0.0,
+                                  StreamMeasure::kSigned, &found);
   if (!found)
-    read[kRgdxEnthalpy] =
-        ReadStreamSlot(*stream, slot, kEnthalpySlots[1], host_names::kUnitsBtuPerLb, 0.0);
+    read[kRgdxEnthalpy] = read_slot(kEnthalpySlots[1], host_names::kUnitsBtuPerLb, 0.0,
+                                    StreamMeasure::kSigned);
   delete stream;
   std::memcpy(values, read, sizeof read);
   return 1;

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "ex3_test_support.h"
 
 using namespace ex3_test;
@@ -118,4 +120,31 @@ TEST(Ex3Film, UFromFluidPropertiesTwiceIsTheSame) {
   EXPECT_EQ(looked_up->hxst1_calculate_u_coeff_based_on_fluid_properties(), 1);
   EXPECT_EQ(s.tube_htc, 500.0);
   EXPECT_NEAR(s.u_coeff, 78.279, 5e-4);  // as the shortcut U
+}
+
+// A stream property below 0 is no property: SH-IN's "LIQUID VISCOSITY" of
+// -1.5 LB/FT/H is said, naming the stream, the slot and the value, and left
+// out, so the side's viscosity is SH-OUT's 1.5 alone and the coefficient is
+// the 160.01 of the streams as given (SensibleCorrelations above).
+TEST(Ex3Film, NegativeStreamPropertyIsSaidAndLeftOut) {
+  nlohmann::json doc = nlohmann::json::parse(ReadFixture("ex3_thermal.json"));
+  doc["streams"]["PROCESS"]["SH-IN"]["slots"]["LIQUID VISCOSITY"] = {{"value", -1.5},
+                                                                    {"units", "LB/FT/H"}};
+  auto session = Install(doc.dump());
+  ASSERT_TRUE(session);
+  auto hx = MakeHx(*session, "E101COMP");
+  HX_INFO& r = hx->Rec();
+  CopyText(r.shell_in_stream, sizeof r.shell_in_stream, "SH-IN");
+  CopyText(r.shell_out_stream, sizeof r.shell_out_stream, "SH-OUT");
+  CopyText(r.shell_ht_process, sizeof r.shell_ht_process, "sensible");
+  CopyText(r.tube_pitch_symbol, sizeof r.tube_pitch_symbol, "TRIANGULAR");
+  r.tube_pitch = 1.0;
+  r.tube_od = 0.75;
+  double h = 0.0;
+  EXPECT_EQ(hx->CalculateShellhtc(h, 28.8, 1.0), 1);
+  EXPECT_NEAR(h, 160.01, 0.005);
+  EXPECT_TRUE(Has(hx->GetWarnings(),
+                  "Stream \"SH-IN\" gives a negative \"LIQUID VISCOSITY\" (-1.5 LB/FT/H): it is "
+                  "not used."))
+      << Joined(hx->GetWarnings());
 }

@@ -504,3 +504,181 @@ TEST(HxValueRules, FactorsInTheirUnitsMissingTemperaturesAndImpossibleStates) {
   }
   value_rule_table::CheckRows(rows);
 }
+
+namespace {
+
+json Plant(const char* unit_set) {
+  json doc = json::parse(
+      app_test::FileBytes(std::string(DIMENSOR_EXAMPLES) + "/exchanger-plant.json"));
+  if (std::string(unit_set) == "metric") Metric(doc);
+  return doc;
+}
+
+json Fixture(const char* name) {
+  return json::parse(
+      app_test::FileBytes(std::string(DIMENSOR_FIXTURES) + "/" + name));
+}
+
+}  // namespace
+
+// Rows, each in an English and a metric project, three runs: each stream
+// amount, wall and utility state is read by its measure, and a control with
+// plain in-range values keeps its figures.
+//   The example plant's air cooler E-203 with A-IN's "LIQUID MASS FLOW"
+//   -30,000 LB/H: said naming the stream, the slot and the value, and left
+//   out, so the figures are those of A-IN without the slot (the control).
+//   Shells in series, hot 300 -> 150, cold 100 -> 250, 10^5 shells: H1's
+//   heat capacity -1 BTU/LB/DEG F is said and left out; the capacities give
+//   no R, the terminals give R 1, F 1: 3E6 / (100 x 50) = 600 SF.
+//   The README exchanger with the tube wall conductivity 26 BTU/H/FT/DEG F:
+//   a block "tube thickness (sim)" of -0.1 INCHES is said and not used, the
+//   built-in 0.125 IN wall stands: U = 1 / (0.006 + 0.002 / 0.75 + (0.125 /
+//   12) / 26) = 110.286, 257.848 SF, as the control without it.
+TEST(HxValueRules, StreamAmountsAndWallsByTheirMeasure) {
+  std::vector<value_rule_table::Row> rows;
+  for (const char* unit_set : kUnitSets) {
+    const std::string set = std::string(unit_set) + ", ";
+    json doc = Plant(unit_set);
+    json& a_in = doc["streams"]["PROCESS"]["A-IN"]["slots"];
+    a_in.erase("LIQUID MASS FLOW");
+    value_rule_table::Row row = SizedRow(set + "plant E-203, A-IN without LIQUID MASS FLOW", doc,
+                                         "E203COMP");
+    row.expects = {Number("E203COMP", "E-203", "CpBareTubeAreaFirstService", 724.593, "SF", kSix)};
+    row.report_lacks = {"gives a negative"};
+    rows.push_back(row);
+    a_in["LIQUID MASS FLOW"] = Value(-30000, "LB/H");
+    row = SizedRow(set + "plant E-203, A-IN LIQUID MASS FLOW -30000", doc, "E203COMP");
+    row.expects = {Number("E203COMP", "E-203", "CpBareTubeAreaFirstService", 724.593, "SF", kSix)};
+    row.report_has = {
+        "Stream \"A-IN\" gives a negative \"LIQUID MASS FLOW\" (-30000 LB/H): it is not used."};
+    rows.push_back(row);
+
+    doc = FixedTerminals(unit_set, 150, 250);
+    Record(doc, "E201COMP", "E-201")["CpNumberShells"] = 1e5;
+    json& h1 = doc["streams"]["PROCESS"]["H1"]["slots"];
+    h1["TOTAL MASS FLOW"] = Value(20000, "LB/H");
+    h1["LIQUID SPECIFIC HEAT CAPACITY"] = Value(-1, "BTU/LB/DEG F");
+    row = SizedRow(set + "shells in series, H1 heat capacity -1", doc, "E201COMP");
+    row.expects = {Number("E201COMP", "E-201", "TEMPERATURE CORRECTION FACTOR", 1.0, "", kSix),
+                   Number("E201COMP", "E-201", "CpHeatTransferArea", 600, "SF", kSix)};
+    row.report_has = {"Stream \"H1\" gives a negative \"LIQUID SPECIFIC HEAT CAPACITY\" (-1 "
+                      "BTU/LB/DEG F): it is not used."};
+    rows.push_back(row);
+
+    // The README utility exchanger on its block's utility "CW": 60,000 x
+    // 0.55 x 70 = 2.31E6 BTU/H over CW's 25 BTU/LB = 92,400 LB/H (41,911.9
+    // KG/H), 414.245 SF; a block "UTILITY USAGE" of -1000 LB/H is said and
+    // left out, the flow worked out as without it.
+    for (const bool negative : {false, true}) {
+      doc = SampleIn("exchanger-utility", unit_set);
+      doc["blocks"]["B1"]["slots"]["UTILITY ID"] = "CW";
+      if (negative) doc["blocks"]["B1"]["slots"]["UTILITY USAGE"] = Value(-1000, "LB/H");
+      row = SizedRow(set + (negative ? "block UTILITY USAGE -1000" : "block utility CW"), doc,
+                     "E202COMP");
+      row.expects = {Number("E202COMP", "E-202", "CpHeatTransferArea", 414.245, "SF", kSix)};
+      row.report_has = {std::string(unit_set) == "metric" ? "    CW Inlet: 41911.9 KG/H\n"
+                                                          : "    CW Inlet: 92400 LB/H\n"};
+      const std::string said =
+          "gives a negative \"UTILITY USAGE\" (-1000 LB/H): it is not used.";
+      if (negative)
+        row.report_has.push_back(said);
+      else
+        row.report_lacks = {said};
+      rows.push_back(row);
+    }
+
+    for (const bool negative : {false, true}) {
+      doc = SampleIn("exchanger", unit_set);
+      doc["system_databases"]["C:\\KVP\\SYSTEM\\zedivi"]["Thermal Conductivity - Tube Materials"]
+         ["slots"]["CS"] = Value(26, "BTU/H/FT/DEG F");
+      if (negative) doc["blocks"]["B1"]["slots"]["tube thickness (sim)"] = Value(-0.1, "INCHES");
+      row = SizedRow(set + (negative ? "block tube wall -0.1 INCHES" : "tube wall control"), doc,
+                     "E201COMP");
+      row.expects = {Number("E201COMP", "E-201", "Overall U", 110.286, "BTU/H/SF/DEG F", kSix),
+                     Number("E201COMP", "E-201", "CpHeatTransferArea", 257.848, "SF", kSix)};
+      const std::string said =
+          "\"tube thickness (sim)\" of -0.1 INCHES is not above 0: it is not used.";
+      if (negative)
+        row.report_has = {said};
+      else
+        row.report_lacks = {said};
+      rows.push_back(row);
+    }
+  }
+  value_rule_table::CheckRows(rows);
+}
+
+// The simulator's own air on the air cooler E-302 is kept as a utility
+// entry: one that holds the same air (80 -> 120 DEG F at 15 PSI) serves,
+// and no other is added. An entry whose stored pressure is 0 PSI, no state
+// a fluid can have, is said and matches nothing (a stored 0 used to match
+// every pressure), so the air gets an entry of its own. English and metric,
+// three runs: the second and third runs find the entry the first added.
+TEST(HxValueRules, UtilityEntriesAreMatchedOnStates) {
+  const char* kNewAir = "Air -15.000000 PSI 80.000000 DEG F";
+  std::vector<value_rule_table::Row> rows;
+  for (const char* unit_set : kUnitSets) {
+    for (const bool impossible : {false, true}) {
+      json doc = Fixture("exchangers/ex2_plant.json");
+      if (std::string(unit_set) == "metric") Metric(doc);
+      json& entry = doc["databases"]["UTILITY"]["AIR1"]["slots"];
+      entry = {{"Description", "AIR1"},      {"Fluid", "Air"},
+               {"Utility type", "Heat Source"}, {"Inlet temperature", 80},
+               {"Exit temperature", 120},    {"Temperature units", "DEG F"},
+               {"Pressure", impossible ? 0 : 15}, {"Pressure units", "PSI"}};
+      value_rule_table::Row row =
+          SizedRow(std::string(unit_set) + (impossible ? ", air entry at 0 PSI"
+                                                       : ", air entry at 15 PSI"),
+                   doc, "E302COMP");
+      if (impossible) {
+        row.report_has = {"\"Pressure\" of 0 PSI"};
+        row.expects = {value_rule_table::Text("UTILITY", kNewAir, "Fluid", "Air")};
+      } else {
+        row.report_lacks = {"\"Pressure\" of"};
+        row.expects = {Absent("UTILITY", kNewAir, "Fluid")};
+      }
+      rows.push_back(row);
+    }
+  }
+  value_rule_table::CheckRows(rows);
+}
+
+// A plate-fin exchanger's dimensions are design inputs: PF-C's
+// "CpExchangerLength" of -96 INCHES is said, naming the slot and the value
+// as written, and the item goes on as without a length (the control): no
+// volume from two dimensions, so the plate-fin program is needed, and
+// without it the item is not sized; the stored entry stays. English and
+// metric, three runs.
+TEST(HxValueRules, PlateFinDimensionBelowZeroIsNotGiven) {
+  const std::string said = "\"CpExchangerLength\" of -96 INCHES is not above 0: it is not used.";
+  const std::string no_program = "Failed to create instance of RGDX Application.";
+  std::vector<value_rule_table::Row> rows;
+  for (const char* unit_set : kUnitSets) {
+    for (const bool negative : {false, true}) {
+      json doc = Fixture("rigorous/plate_fin.json");
+      if (std::string(unit_set) == "metric") Metric(doc);
+      json& record = Record(doc, "PFCCOMP", "PF-C");
+      if (negative)
+        record["CpExchangerLength"] = Value(-96, "INCHES");
+      else
+        record.erase("CpExchangerLength");
+      value_rule_table::Row row = SizedRow(
+          std::string(unit_set) + (negative ? ", PF-C length -96 INCHES" : ", PF-C without length"),
+          doc, "PFCCOMP");
+      row.status = 1;
+      row.report_has = {no_program};
+      if (negative)
+        row.report_has.push_back(said);
+      else
+        row.report_lacks = {said};
+      row.expects = {Absent("PFCCOMP", "PF-C", "CpExchangerVolume"),
+                     Number("PFCCOMP", "PF-C", "CpExchangerWidth", 36, "INCHES", kSix)};
+      if (negative)
+        row.expects.push_back(Number("PFCCOMP", "PF-C", "CpExchangerLength", -96, "INCHES", kSix));
+      else
+        row.expects.push_back(Absent("PFCCOMP", "PF-C", "CpExchangerLength"));
+      rows.push_back(row);
+    }
+  }
+  value_rule_table::CheckRows(rows);
+}

@@ -425,6 +425,34 @@ TEST_F(PlateFinCommandTest, ScreenOrderRunWithoutResultsChangesNothing) {
   EXPECT_FALSE(Saved("PFRCOMP", "PF-R", "CpExchangerLength").has_value());
 }
 
+// A dimension from the screen is a design input as it is from the record: a
+// length of -96 INCHES is said, naming the slot and the value as written, and
+// the item goes on as without it: the record's 96 INCHES stands, 96 x 36 x
+// 48 INCHES = 96 CF, sized without a run.
+TEST_F(PlateFinCommandTest, ScreenLengthBelowZeroIsNotGiven) {
+  auto session = rig_test::InstallIn(rig_test::ReadFile(document_), folder_.Path());
+  CHxPlateFinObj item(0, "", "PFCCOMP", "", "", "", nullptr, session->Project(),
+                      session->SimCase());
+  ASSERT_EQ(item.IsValid(), 1);
+  EXPECT_EQ(item.GetLastInfo(), 1);
+  CStrList names;
+  CStrList values;
+  list2_add_slot_value(&names, &values, "CpExchangerLength", "-96\nINCHES", 0);
+  list2_add_slot_value(&names, &values, "CpExchangerWidth", "36\nINCHES", 0);
+  list2_add_slot_value(&names, &values, "CpExchangerDepth", "48\nINCHES", 0);
+  item.SetValues(names, values);
+  EXPECT_EQ(item.Size(), 1) << item.GetErrors().Joined("\n");
+  CStrList after_names;
+  CStrList after_values;
+  item.ReturnValues(after_names, after_values);
+  EXPECT_STREQ(list2_get_slot_value(&after_names, &after_values, "CpExchangerVolume", nullptr),
+               "96\nCF");
+  EXPECT_TRUE(item.GetWarnings().IsMember(
+      "\"CpExchangerLength\" of -96 INCHES is not above 0: it is not used."))
+      << item.GetWarnings().Joined("\n");
+  session->Uninstall();
+}
+
 TEST_F(PlateFinCommandTest, InstallationComesFromTheOptionOrTheEnvironment) {
   const std::string before = rig_test::ReadFile(document_);
   std::ofstream(folder_.File("bad.json")) << R"({ "executables": { "PLFX.exe": "plfx" } })";

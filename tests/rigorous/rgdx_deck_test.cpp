@@ -151,6 +151,39 @@ TEST_F(RgdxDeckTest, StreamValueSetDefaultsOnlyForMissingSlots) {
   EXPECT_NEAR(values[CSizeEquip::kRgdxVaporDensity], 1.35975, 1e-5);
 }
 
+// Each value of the set by its measure: PF-H1 with a temperature below
+// absolute zero, a negative total flow and a negative liquid density gives
+// each as missing (0, 0 and the plate-fin deck's 64 PCF), each said naming
+// the stream, the slot and the value; the ideal-gas density then has no
+// temperature to work from (0). Its enthalpy, -20 BTU/LB, is signed.
+TEST(RgdxStreamValues, ImpossibleStatesAndNegativeAmountsAreMissing) {
+  rig_test::ScratchFolder folder;
+  nlohmann::json doc =
+      nlohmann::json::parse(rig_test::ReadFile(rig_test::FixturePath("pair.json")));
+  nlohmann::json& slots = doc["streams"]["PROCESS"]["PF-H1"]["slots"];
+  slots["TEMPERATURE"] = {{"value", -1000}, {"units", "DEG F"}};
+  slots["TOTAL MASS FLOW"] = {{"value", -10000}, {"units", "LB/H"}};
+  slots["LIQUID MASS DENSITY"] = {{"value", -50}, {"units", "PCF"}};
+  auto session = rig_test::InstallIn(doc.dump(), folder.Path());
+  ASSERT_NE(session, nullptr);
+  rig_test::RigTestEquip equip(0, session->Project(), session->SimCase());
+  ASSERT_EQ(equip.IsValid(), 1);
+  double values[CSizeEquip::kRgdxStreamValueCount] = {};
+  ASSERT_EQ(equip.hxrgdx_get_stream_info_inIPunits("PF-H1", values), 1);
+  EXPECT_EQ(values[CSizeEquip::kRgdxTemperature], 0.0);
+  EXPECT_EQ(values[CSizeEquip::kRgdxTotalFlow], 0.0);
+  EXPECT_EQ(values[CSizeEquip::kRgdxLiquidDensity], 64.0);
+  EXPECT_EQ(values[CSizeEquip::kRgdxVaporDensity], 0.0);
+  EXPECT_EQ(values[CSizeEquip::kRgdxPressure], 450.0);
+  EXPECT_EQ(values[CSizeEquip::kRgdxEnthalpy], -20.0);
+  const std::string warned = equip.GetWarnings().Joined("\n");
+  for (const char* text :
+       {"Stream \"PF-H1\": \"TEMPERATURE\" of -1000 DEG F",
+        "Stream \"PF-H1\" gives a negative \"TOTAL MASS FLOW\" (-10000 LB/H): it is not used.",
+        "Stream \"PF-H1\" gives a negative \"LIQUID MASS DENSITY\" (-50 PCF): it is not used."})
+    EXPECT_NE(warned.find(text), std::string::npos) << text << "\n" << warned;
+}
+
 TEST_F(RgdxDeckTest, PlateFinCardsOfOnePair) {
   const std::string path = folder_.File("pair.cards");
   FILE* deck = std::fopen(path.c_str(), "wb");
