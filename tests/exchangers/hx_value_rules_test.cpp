@@ -578,8 +578,9 @@ TEST(HxValueRules, StreamAmountsAndWallsByTheirMeasure) {
       row.expects = {Number("E202COMP", "E-202", "CpHeatTransferArea", 414.245, "SF", kSix)};
       row.report_has = {std::string(unit_set) == "metric" ? "    CW Inlet: 41911.9 KG/H\n"
                                                           : "    CW Inlet: 92400 LB/H\n"};
+      // The block is named as an object, not as a stream.
       const std::string said =
-          "gives a negative \"UTILITY USAGE\" (-1000 LB/H): it is not used.";
+          "Object \"B1\" gives a negative \"UTILITY USAGE\" (-1000 LB/H): it is not used.";
       if (negative)
         row.report_has.push_back(said);
       else
