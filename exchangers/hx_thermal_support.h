@@ -118,12 +118,18 @@ class PropertyObject {
 
 // The number under `key` converted from the units it is stored in into
 // `units`; false when absent, or, warned by `owner` naming the key and the
-// units, when they are of another measure (the number is then not used).
+// units, when they are of another measure or below 0 (no resistance,
+// conductivity or U is negative; the number is then not used). 0 is read as
+// stored: a clean service has no fouling.
 inline bool ReadInUnits(CHxObj& owner, PropertyObject& object, const char* key,
                         const char* units, double& value) {
   char stored[kNameLen] = "";
   double number = 0.0;
   if (!object.Read(key, number, stored, sizeof stored)) return false;
+  if (number < 0.0) {
+    owner.IsGivenInput(key, number, stored);
+    return false;
+  }
   if (!owner.StoredNumberInUnits(key, stored, units, hx_text::kUnitsModeAbsolute, number))
     return false;
   value = number;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "host/genx32.h"
 #include "host/kvpstat.h"
@@ -404,14 +405,24 @@ bool CVesObj::StorageCapacityUnitsKnown() {
 
 void CVesObj::WarnIfLiquidVolumeReplaced() {
   if (stricmpwos(item_code, kItemStorage) != 0 || comp_object == nullptr) return;
-  double held = 0.0;
-  if (!lib_get_own_number(comp_object, kSlotLiquidVolume, &held)) return;
   char units[kNameLen] = {};
   double volume = 0.0;
   if (!StorageCapacityOut(record->capacity, units, sizeof units, volume)) return;
+  // Compared in the capacity's units from those the held number carries, and
+  // named as it was written.
+  CkvSlot written;
+  if (!comp_object->GetValue(kSlotLiquidVolume, written) || !written.IsNumber() ||
+      written.Number() == 0.0)
+    return;
+  double held = 0.0;
+  if (ReadDesignValueApi(comp_object, kSlotLiquidVolume, units, &held) != Found::kValue) return;
   if (std::fabs(held - volume) <= kSameCapacityTolerance * std::fabs(volume)) return;
   char held_text[kNameLen] = {};
-  compiler_float_to_string(held, held_text, sizeof held_text);
+  compiler_float_to_string(written.Number(), held_text, sizeof held_text);
+  if (written.HasUnits()) {
+    const std::size_t used = std::strlen(held_text);
+    std::snprintf(held_text + used, sizeof held_text - used, " %s", written.Units());
+  }
   char text[1024] = {};
   std::snprintf(text, sizeof text, kFmtLiquidVolumeNotRead, held_text, volume, units);
   warnings.AddTextList(text, '\n');

@@ -122,6 +122,32 @@ TEST(Ex3Film, UFromFluidPropertiesTwiceIsTheSame) {
   EXPECT_NEAR(s.u_coeff, 78.279, 5e-4);  // as the shortcut U
 }
 
+// A property-database resistance below 0 is no resistance: the shell's
+// "Fouling resistance - sensible - cooling" of -0.002 is said and not used
+// (the database gives no other), so U = 1/(0.006 + 1/375 + 1/902.4) =
+// 1/0.00977482 = 102.3036, where taking it would give 1/0.00777482 = 128.62.
+TEST(Ex3Film, NegativePropertyDatabaseResistanceIsSaidAndNotUsed) {
+  nlohmann::json doc = nlohmann::json::parse(ReadFixture("ex3_thermal.json"));
+  doc["system_databases"]["C:\\KVP\\SYSTEM\\zedivi"]["Light Hydrocarbon Liquid"]["slots"]
+     ["Fouling resistance - sensible - cooling"] = {{"value", -0.002},
+                                                   {"units", "H SF DEG F/BTU"}};
+  auto session = Install(doc.dump());
+  ASSERT_TRUE(session);
+  auto hx = MakeHx(*session, "E101COMP");
+  HX_INFO& r = hx->Rec();
+  SetShell(r, "Light Hydrocarbon Liquid", "sensible", "Liquid", 320, 200);
+  SetTube(r, "Water", "sensible", "Liquid", 80, 160);
+  r.tube_od = 1.0;
+  r.tube_thickness = 0.125;
+  r.tube_htc = 500;
+  EXPECT_EQ(hx->hxst1_calculate_u_coeff_based_on_fluid_properties(), 1);
+  EXPECT_NEAR(r.u_coeff, 102.3036, 5e-4);
+  EXPECT_TRUE(Has(hx->GetWarnings(),
+                  "\"Fouling resistance - sensible - cooling\" of -0.002 H SF DEG F/BTU is not "
+                  "above 0: it is not used."))
+      << Joined(hx->GetWarnings());
+}
+
 // A stream property below 0 is no property: SH-IN's "LIQUID VISCOSITY" of
 // -1.5 LB/FT/H is said, naming the stream, the slot and the value, and left
 // out, so the side's viscosity is SH-OUT's 1.5 alone and the coefficient is

@@ -315,14 +315,21 @@ TEST_F(StorageCommandTest, CapacityUnitsTheUserGaveStay) {
 // settles.
 TEST_F(StorageCommandTest, NumberLeftInTheCapacityResultSlotIsNamed) {
   // The flow-based 32 557.9 CF = 243 549.97 US gallons. 243 500 is 49.97 gal
-  // (0.021 %) below it: far beyond 1e-9 relative, so it is the user's.
-  for (const char* held : {"5000", "243500"}) {
-    SCOPED_TRACE(held);
+  // (0.021 %) below it: far beyond 1e-9 relative, so it is the user's. A
+  // number in units of its own is named as it was written.
+  const struct {
+    const char* held;
+    const char* shown;
+  } cases[] = {{"5000", "5000"},
+               {"243500", "243500"},
+               {R"({ "value": 921.9, "units": "M3" })", "921.9 M3"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.held);
     const std::string text = Replace(Storage(), kTankSlots,
         std::string(R"("TK-1": { "slots": { "object name": "TK-1", "Inlet stream": "PRODUCT",
-        "CpLiquidVolume": )") + held + " } }");
+        "CpLiquidVolume": )") + c.held + " } }");
     const std::string warning =
-        std::string("\"CpLiquidVolume\" held ") + held +
+        std::string("\"CpLiquidVolume\" held ") + c.shown +
         ", which a \"STORAGE\" tank does not read (its capacity is "
         "\"CpLiquidVolumeGallonsBarrels\" in \"CpVolumeUnits\"): it is replaced by the capacity "
         "worked out, 243549.97 GALLONS.";
