@@ -421,8 +421,9 @@ CSizeEquip::Found CHxObj::ReadAirCriterion(const char* name, double* deg_f) {
   const char* key = AirCriteriaKey();
   char stored_units[kUnitsTextLen] = {};
   double raw = 0.0;
-  if (!qml_get_and_adjust_criteria_n(key, name, &raw, "", stored_units, sizeof stored_units))
-    return Found::kAbsent;
+  const Found found =
+      ReadCriterionAsWritten(key, name, &raw, stored_units, sizeof stored_units);
+  if (found != Found::kValue) return found;
   // A state: converted from the criterion's own units, and one no air can
   // be in is said and not used.
   return TakeState(key, name, raw, stored_units, kUnitsDegF, deg_f);

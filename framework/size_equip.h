@@ -226,10 +226,13 @@ class CSizeEquip {
   void WarnOtherMeasure(const CkvSlot& found, const char* slot, const char* units);
   // The same for a value named `name` given in `given_units`.
   void WarnOtherMeasure(const char* name, const char* given_units, const char* units);
-  // A value named `name` (a criterion read under a key of the class's own)
-  // that holds `text` where a number is wanted: warned as every reader
-  // warns it (the value is then not used).
-  void WarnTextNoNumber(const char* name, const char* text);
+  // The criterion `name` under the criteria key `key` (a class that reads
+  // criteria under a key besides its item's model) as written: its number
+  // and its own units (cut to `size`; empty for a plain number), for a
+  // Take... reader to judge. A text that is no number is warned and
+  // refused, as every reader refuses it.
+  Found ReadCriterionAsWritten(const char* key, const char* name, double* number, char* units,
+                               std::size_t size);
 
   // Temperatures and pressures (states): `slot` by the layered search
   // (`dbs`, `objs` as lib_get_value_n), or of one object, converted into

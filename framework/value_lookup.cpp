@@ -900,10 +900,6 @@ void CSizeEquip::WarnOtherMeasure(const char* name, const char* given_units, con
   if (!text.empty() && !warnings.IsMember(text.c_str())) warnings.Append(text.c_str());
 }
 
-void CSizeEquip::WarnTextNoNumber(const char* name, const char* text) {
-  ::WarnTextNoNumber(warnings, nullptr, name, text != nullptr ? text : "");
-}
-
 void CSizeEquip::WarnOtherMeasure(const CkvSlot& found, const char* slot, const char* units) {
   const std::string text = OtherMeasureWarning(found, slot, units);
   if (!text.empty() && !warnings.IsMember(text.c_str())) warnings.Append(text.c_str());
@@ -1089,6 +1085,18 @@ CSizeEquip::Found CriterionAsWritten(const char* key, const char* name, Written*
 }
 
 }  // namespace
+
+CSizeEquip::Found CSizeEquip::ReadCriterionAsWritten(const char* key, const char* name,
+                                                     double* number, char* units,
+                                                     std::size_t size) {
+  if (IsEmptyText(key) || IsEmptyText(name) || number == nullptr) return Found::kAbsent;
+  Written written;
+  const Found found = CriterionAsWritten(key, name, &written, warnings);
+  if (found != Found::kValue) return found;
+  *number = written.number;
+  if (units != nullptr && size > 0) CopyText(units, size, written.units.c_str());
+  return Found::kValue;
+}
 
 CSizeEquip::Found CSizeEquip::ReadCriterion(const char* name, const char* units, double* value) {
   if (IsEmptyText(name) || value == nullptr) return Found::kAbsent;

@@ -396,15 +396,9 @@ CSizeEquip::Found CTwObj::tw_criterion_written(const char* name, double* number,
   for (const char* k : keys) {
     if (k == nullptr || *k == '\0') continue;
     units[0] = '\0';
-    if (qml_get_and_adjust_criteria_n(k, name, number, kUnitsNone, units, kNameLen)) {
-      *key = k;
-      return Found::kValue;
-    }
-    char text[kFileLen] = {};
-    if (qml_get_criteria_value_c(k, name, text, sizeof text)) {
-      WarnTextNoNumber(name, text);
-      return Found::kRefused;
-    }
+    const Found found = ReadCriterionAsWritten(k, name, number, units, kNameLen);
+    if (found == Found::kValue) *key = k;
+    if (found != Found::kAbsent) return found;
   }
   return Found::kAbsent;
 }

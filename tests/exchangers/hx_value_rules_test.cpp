@@ -249,6 +249,15 @@ TEST(HxValueRules, OneAirKeptAreasShellTrainsAndSideHeaterChecks) {
     Air(doc, "MY AC", 95, 125);
     Air(doc, "DHE AIR COOLER", 77, 87);
     air_cooler("air cooler with the air under its model", doc, 66.9152, 398.526);
+    // Texts where the air's temperatures are wanted are said and not used:
+    // the control's 77 -> 87 air stands.
+    doc = AirCooler(unit_set);
+    doc["design_criteria"]["DHE AIR COOLER"]["Air Cooler Inlet Temperature"] = "warm";
+    doc["design_criteria"]["DHE AIR COOLER"]["Air Cooler Exit Temperature"] = "DEG F";
+    air_cooler("air cooler with texts for its air", doc, 93.6813, 260.308);
+    rows.back().report_has = {
+        "\"Air Cooler Inlet Temperature\" holds the text \"warm\", no number: it is not used.",
+        "\"Air Cooler Exit Temperature\" holds the text \"DEG F\", no number: it is not used."};
 
     doc = SampleIn("air-cooler", unit_set);
     doc["streams"]["PROCESS"]["A-IN"]["slots"]["TEMPERATURE"] = Value(300, "DEG F");
