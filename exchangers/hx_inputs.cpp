@@ -417,6 +417,20 @@ CHxObj::FactorRead CHxObj::TakeFactor(const char* slot, double number, const cha
   return FactorRead::kRefused;
 }
 
+CSizeEquip::Found CHxObj::TakeScreenNumber(const char* slot, double number, const char* units,
+                                           const char* english, const char* mode,
+                                           double* value) {
+  if (std::strcmp(mode, host_names::kUnitsModeDifference) == 0)
+    return TakeTemperatureDifference(slot, number, units, value);
+  if (std::strcmp(english, host_names::kUnitsDegF) == 0 ||
+      std::strcmp(english, host_names::kUnitsPsi) == 0)
+    return TakeState(component_name, slot, number, units, english, value);
+  // A duty is signed: a cooler's is given below 0 by some simulators.
+  if (std::strcmp(english, host_names::kUnitsBtuPerHour) == 0)
+    return TakeDesignValue(slot, number, units, english, value);
+  return TakeDesignInput(slot, number, units, english, value);
+}
+
 CSizeEquip::Found CHxObj::ReadAirCriterion(const char* name, double* deg_f) {
   const char* key = AirCriteriaKey();
   char stored_units[kUnitsTextLen] = {};

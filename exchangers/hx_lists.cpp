@@ -298,6 +298,18 @@ const char* ReadValue(CHxObj& owner, HX_INFO& info, const ListRow& row, CStrList
     }
     return nullptr;
   }
+  if (row.kind == Kind::kUnits) {
+    // Each number by its measure, as the item's own slots are read: a
+    // temperature or pressure no fluid can have, a negative dimension and
+    // units of another measure are said and the field kept; a plain number
+    // is in the English units shown.
+    double taken = 0.0;
+    const CSizeEquip::Found found =
+        owner.TakeScreenNumber(row.name, number, units, row.english, row.mode, &taken);
+    if (found == CSizeEquip::Found::kValue) info.*row.number = taken;
+    if (found == CSizeEquip::Found::kAbsent) info.*row.number = 0.0;
+    return nullptr;
+  }
   if (row.english != nullptr && units[0] != '\0') {
     char scratch[kValueTextLen] = {};
     units_adjust(units, row.english, number, &number, scratch, "", row.mode);

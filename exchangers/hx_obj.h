@@ -266,6 +266,13 @@ class CHxObj : public CSizeEquip {
   // 1.2; 0 is absent; a negative one is warned, naming the slot and the
   // value as written, and refused.
   FactorRead TakeFactor(const char* slot, double number, const char* units, double* value);
+  // A screen's number with units (`units` as typed, empty for a plain
+  // number in `english`) taken by its measure into `english`: a mean
+  // difference (`mode` of a difference) above 0; a temperature or pressure
+  // (DEG F, PSI) as a state of this item; a duty as signed; anything else
+  // as a design input above 0. What cannot be used is said.
+  Found TakeScreenNumber(const char* slot, double number, const char* units, const char* english,
+                         const char* mode, double* value);
   bool StoredNumberInUnits(const char* slot, const char* stored_units, const char* units,
                            const char* mode, double& value);
   // The key the air of an air cooler is read under: the item's model, else

@@ -274,6 +274,10 @@ class CSizeEquip {
   Found ReadTemperatureDifference(const char* dbs, const char* objs, const char* slot,
                                   double* deg_f);
   Found ReadTemperatureDifferenceApi(CkvValueObject* object, const char* slot, double* deg_f);
+  // The same for a number in hand (a screen's text): `units` as written,
+  // empty for a plain number (DEG F).
+  Found TakeTemperatureDifference(const char* slot, double number, const char* units,
+                                  double* deg_f);
 
   // Fractions (efficiencies, flooding and derating factors, a solid
   // fraction) lie in (0, 1]; factors (overdesign) only above 0 and may
@@ -314,6 +318,8 @@ class CSizeEquip {
                         double* value);
   Found ReadDesignValueApi(CkvValueObject* object, const char* slot, const char* units,
                            double* value);
+  Found TakeDesignValue(const char* slot, double number, const char* given_units,
+                        const char* units, double* value);
 
   // A temperature or pressure in hand (a utility entry's number and its own
   // units) converted into `units` and checked as a state of `owner`.

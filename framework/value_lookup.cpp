@@ -1145,6 +1145,19 @@ CSizeEquip::Found CSizeEquip::ReadTemperatureDifferenceApi(CkvValueObject* objec
   return found == Found::kValue ? AboveZero(written, slot, number, deg_f, warnings) : found;
 }
 
+CSizeEquip::Found CSizeEquip::TakeTemperatureDifference(const char* slot, double number,
+                                                        const char* units, double* deg_f) {
+  if (deg_f == nullptr) return Found::kAbsent;
+  Written written;
+  written.is_number = true;
+  written.number = number;
+  if (!IsEmptyText(units)) written.units = units;
+  double converted = 0.0;
+  if (!ConvertWritten(written, slot, host_names::kUnitsDegF, "d", &converted, warnings))
+    return Found::kRefused;
+  return AboveZero(written, slot, converted, deg_f, warnings);
+}
+
 CSizeEquip::Found CSizeEquip::ReadFraction(const char* dbs, const char* objs, const char* slot,
                                            const char* own_units, FractionRule rule,
                                            double* value) {
@@ -1261,6 +1274,18 @@ CSizeEquip::Found CSizeEquip::ReadDesignValueApi(CkvValueObject* object, const c
   if (object == nullptr || IsEmptyText(slot) || value == nullptr) return Found::kAbsent;
   Written written;
   return NumberIn(nullptr, object, slot, units, "b", &written, value, warnings);
+}
+
+CSizeEquip::Found CSizeEquip::TakeDesignValue(const char* slot, double number,
+                                              const char* given_units, const char* units,
+                                              double* value) {
+  if (value == nullptr) return Found::kAbsent;
+  Written written;
+  written.is_number = true;
+  written.number = number;
+  if (!IsEmptyText(given_units)) written.units = given_units;
+  return ConvertWritten(written, slot, units, "b", value, warnings) ? Found::kValue
+                                                                    : Found::kRefused;
 }
 
 CSizeEquip::Found CSizeEquip::TakeState(const char* owner, const char* slot, double number,

@@ -135,6 +135,51 @@ TEST(HxScreen, EditedValuesAreCheckedAndCountsTruncated) {
   }
 }
 
+// Numbers typed on the screen are read by their measure, as the item's own
+// slots are: a U in PSIA, a tube length of -5 FEET and an LMTD of -10 are
+// said and not taken (before, the U's 100 and the -60 inches were); an LMTD
+// of 10 DEG C is a difference, 18 DEG F; a duty keeps its sign.
+TEST(HxScreen, TypedNumbersAreTakenByTheirMeasure) {
+  auto session = Install(ReadFixture("ex1_inputs.json"));
+  ASSERT_TRUE(session);
+  const struct {
+    const char* lmtd;
+    double lmtd_taken;  // DEG F; -1: not taken
+  } lmtds[] = {{"10\nDEG C", 18.0}, {"-10", -1.0}};
+  for (const auto& lmtd : lmtds) {
+    SCOPED_TRACE(lmtd.lmtd);
+    auto hx = MakeHx(*session, "HXDEFCOMP");
+    Screen screen;
+    screen.Add("HOT INLET STREAM", "H1");
+    screen.Add("HOT OUTLET STREAM", "H2");
+    screen.Add("COLD INLET STREAM", "CW-KVP UTILITY");
+    screen.Add("OVERALL HEAT TRANSFER COEFFICIENT", "100\nPSIA");
+    screen.Add("CpTubeLengthExtended", "-5\nFEET");
+    screen.Add("DUTY", "-3000000\nBTU/H");
+    screen.Add("LMTD", lmtd.lmtd);
+    EXPECT_EQ(hx->SetValues(screen.names, screen.values), 1);
+    const HX_INFO& info = hx->GetHxInfo();
+    EXPECT_NE(info.u_coeff, 100.0);
+    EXPECT_GT(info.tube_length, 0.0);
+    EXPECT_EQ(info.duty, -3.0e6);
+    if (lmtd.lmtd_taken > 0.0)
+      EXPECT_NEAR(info.lmtd, lmtd.lmtd_taken, 1e-9);
+    else
+      EXPECT_NE(info.lmtd, -10.0);
+    const std::string warnings = hx->GetWarnings().Joined("\n");
+    EXPECT_NE(warnings.find("\"OVERALL HEAT TRANSFER COEFFICIENT\" is given in PSIA, units of "
+                            "pressure"),
+              std::string::npos)
+        << warnings;
+    EXPECT_NE(warnings.find("\"CpTubeLengthExtended\" of -5 FEET is not above 0: it is not used."),
+              std::string::npos)
+        << warnings;
+    EXPECT_EQ(warnings.find("\"LMTD\" of -10 is not above 0") != std::string::npos,
+              lmtd.lmtd_taken < 0.0)
+        << warnings;
+  }
+}
+
 TEST(HxScreen, ShownValuesComeBackTheSameInEitherUnitSet) {
   for (bool metric : {false, true}) {
     SCOPED_TRACE(metric ? "metric" : "english");
