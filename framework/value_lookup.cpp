@@ -1035,6 +1035,16 @@ void CSizeEquip::CheckBareCriterion(const char* name, const char* units) {
 
 namespace {
 
+// A number in hand (a screen's text, a criterion's number) as written:
+// `units` empty for a plain number.
+Written InHand(double number, const char* units) {
+  Written written;
+  written.is_number = true;
+  written.number = number;
+  if (!IsEmptyText(units)) written.units = units;
+  return written;
+}
+
 // A found slot as a number in `units` (converted with `mode`: "b" absolute,
 // "d" a difference), or refused with the reason warned: a text that is no
 // number, units of another measure.
@@ -1148,10 +1158,7 @@ CSizeEquip::Found CSizeEquip::ReadTemperatureDifferenceApi(CkvValueObject* objec
 CSizeEquip::Found CSizeEquip::TakeTemperatureDifference(const char* slot, double number,
                                                         const char* units, double* deg_f) {
   if (deg_f == nullptr) return Found::kAbsent;
-  Written written;
-  written.is_number = true;
-  written.number = number;
-  if (!IsEmptyText(units)) written.units = units;
+  const Written written = InHand(number, units);
   double converted = 0.0;
   if (!ConvertWritten(written, slot, host_names::kUnitsDegF, "d", &converted, warnings))
     return Found::kRefused;
@@ -1199,10 +1206,7 @@ CSizeEquip::Found CSizeEquip::TakeFraction(const char* slot, double number, cons
                                            const char* own_units, FractionRule rule,
                                            double* value) {
   if (value == nullptr) return Found::kAbsent;
-  Written written;
-  written.is_number = true;
-  written.number = number;
-  if (!IsEmptyText(units)) written.units = units;
+  const Written written = InHand(number, units);
   return TakeFractionWritten(written, slot, own_units, rule, value, warnings);
 }
 
@@ -1250,10 +1254,7 @@ CSizeEquip::Found CSizeEquip::TakeDesignInput(const char* slot, double number,
                                               const char* given_units, const char* units,
                                               double* value) {
   if (value == nullptr) return Found::kAbsent;
-  Written written;
-  written.is_number = true;
-  written.number = number;
-  if (!IsEmptyText(given_units)) written.units = given_units;
+  const Written written = InHand(number, given_units);
   double converted = 0.0;
   if (!ConvertWritten(written, slot, units, "b", &converted, warnings)) return Found::kRefused;
   return AboveZero(written, slot, converted, value, warnings);
@@ -1280,10 +1281,7 @@ CSizeEquip::Found CSizeEquip::TakeDesignValue(const char* slot, double number,
                                               const char* given_units, const char* units,
                                               double* value) {
   if (value == nullptr) return Found::kAbsent;
-  Written written;
-  written.is_number = true;
-  written.number = number;
-  if (!IsEmptyText(given_units)) written.units = given_units;
+  const Written written = InHand(number, given_units);
   return ConvertWritten(written, slot, units, "b", value, warnings) ? Found::kValue
                                                                     : Found::kRefused;
 }
@@ -1292,10 +1290,7 @@ CSizeEquip::Found CSizeEquip::TakeState(const char* owner, const char* slot, dou
                                         const char* given_units, const char* units,
                                         double* value) {
   if (value == nullptr) return Found::kAbsent;
-  Written written;
-  written.is_number = true;
-  written.number = number;
-  if (!IsEmptyText(given_units)) written.units = given_units;
+  const Written written = InHand(number, given_units);
   double converted = 0.0;
   if (!ConvertWritten(written, slot, units, "b", &converted, warnings)) return Found::kRefused;
   const char* state_units = !IsEmptyText(units) ? units : given_units;

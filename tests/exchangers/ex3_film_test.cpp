@@ -91,6 +91,18 @@ TEST(Ex3Film, CondensingIncrement) {
             0);  // past the last increment
 }
 
+// E-101's sides: a light hydrocarbon cooled 320 -> 200 in the shell, water
+// heated 80 -> 160 in 1 IN tubes of 0.125 IN wall, with a tube film of 500.
+namespace {
+void SetE101WithTubeFilm(HX_INFO& r) {
+  SetShell(r, "Light Hydrocarbon Liquid", "sensible", "Liquid", 320, 200);
+  SetTube(r, "Water", "sensible", "Liquid", 80, 160);
+  r.tube_od = 1.0;
+  r.tube_thickness = 0.125;
+  r.tube_htc = 500;
+}
+}  // namespace
+
 // E-101 with a tube film of 500 given: shell 1/0.006, wall 902.4, shell
 // fouling 0.002; the tube film referred to the outside, 500 x 0.75 = 375:
 // U = 1/(0.006 + 1/375 + 1/902.4 + 0.002) = 84.927, on every call.
@@ -99,11 +111,7 @@ TEST(Ex3Film, UFromFluidPropertiesTwiceIsTheSame) {
   ASSERT_TRUE(session);
   auto hx = MakeHx(*session, "E101COMP");
   HX_INFO& r = hx->Rec();
-  SetShell(r, "Light Hydrocarbon Liquid", "sensible", "Liquid", 320, 200);
-  SetTube(r, "Water", "sensible", "Liquid", 80, 160);
-  r.tube_od = 1.0;
-  r.tube_thickness = 0.125;
-  r.tube_htc = 500;
+  SetE101WithTubeFilm(r);
   EXPECT_EQ(hx->hxst1_calculate_u_coeff_based_on_fluid_properties(), 1);
   EXPECT_NEAR(r.u_coeff, 84.927, 5e-4);
   EXPECT_EQ(r.tube_htc, 500.0);
@@ -135,11 +143,7 @@ TEST(Ex3Film, NegativePropertyDatabaseResistanceIsSaidAndNotUsed) {
   ASSERT_TRUE(session);
   auto hx = MakeHx(*session, "E101COMP");
   HX_INFO& r = hx->Rec();
-  SetShell(r, "Light Hydrocarbon Liquid", "sensible", "Liquid", 320, 200);
-  SetTube(r, "Water", "sensible", "Liquid", 80, 160);
-  r.tube_od = 1.0;
-  r.tube_thickness = 0.125;
-  r.tube_htc = 500;
+  SetE101WithTubeFilm(r);
   EXPECT_EQ(hx->hxst1_calculate_u_coeff_based_on_fluid_properties(), 1);
   EXPECT_NEAR(r.u_coeff, 102.3036, 5e-4);
   EXPECT_TRUE(Has(hx->GetWarnings(),
