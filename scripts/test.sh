@@ -23,7 +23,9 @@ ctest --test-dir build --output-on-failure -j"$jobs"
 # The sanitizer build is a checking build too: a value read past the reader
 # for its measure stops the run there, so the whole suite walks every path
 # with that check on.
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1" \
+# -O1, as the sanitizers' own guides advise: it compiles about as fast as
+# -O0 and the suite runs faster under them.
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
   -DDIMENSOR_SANITIZE=ON -DDIMENSOR_CHECKED=ON -DDIMENSOR_BENCH=OFF >/dev/null
 cmake --build build-asan -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
