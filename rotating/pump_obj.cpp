@@ -535,12 +535,9 @@ int CPumpObj::SetValues(CStrList& names, CStrList& values) {
         }
         break;
       case ScreenRule::kDesignValue:
-        if (!units[0]) break;
-        if (ConvertUnitsChecked(number, units, entry.units, taken)) {
+        if (units[0] && TakeDesignValue(entry.name, number, units, entry.units, &taken) ==
+                            Found::kValue)
           field = taken;
-        } else {
-          WarnOtherMeasure(entry.name, units, entry.units);
-        }
         break;
       case ScreenRule::kPlainInput:
         field = TakeDesignInput(entry.name, number, units, entry.units, &taken) == Found::kValue

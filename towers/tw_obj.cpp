@@ -367,7 +367,12 @@ void CTwObj::SetScreenRows(std::span<const ScreenRow> rows, CStrList& names, CSt
 void CTwObj::TakeScreenNumber(const char* name, ScreenKind kind, bool written_at_once,
                               double number, const char* units, double& field) {
   if (const ScreenUnits* wanted = UnitsOf(kind)) {
-    if (units[0] != '\0') ConvertUnitsChecked(number, units, wanted->record, field);
+    // Converted as it stands (the sizing's own checks judge its sign); units
+    // that do not convert are said and leave the field.
+    double taken = 0.0;
+    if (units[0] != '\0' &&
+        TakeDesignValue(name, number, units, wanted->record, &taken) == Found::kValue)
+      field = taken;
     return;
   }
   field = number;

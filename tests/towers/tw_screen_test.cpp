@@ -292,6 +292,12 @@ TEST(TowerScreen, SetValuesTakesEachNameByItsRule) {
     EXPECT_EQ(tower->Tray().tray_efficiency, c.efficiency);
     EXPECT_EQ(tower->Packed().number_of_sections, c.sections);
     EXPECT_EQ(session->Output().printed, c.printed);
+    // A diameter in units of another measure is said, not dropped silently.
+    std::vector<std::string> warned;
+    if (std::string(c.name) == "another dimension")
+      warned = {"\"CpVesselDiameter\" is given in LB/H, units of mass flow; units of length are "
+                "expected. The value is not used."};
+    EXPECT_EQ(Lines(tower->GetWarnings()), warned);
     CkvSlot written = DatabaseSlot(*session, "T101COMP", "T-101", "Tray Efficiency");
     EXPECT_EQ(written.IsValid(), c.efficiency_written);
     if (c.efficiency_written) {
