@@ -71,6 +71,8 @@ int CTwObj::tw_main() {
   if (design_failed) return 0;
   twst1_height();
   if (design_failed) return 0;
+  // No section of a double-diameter tower is written as 0 ft or no trays.
+  if (!IsSingleDiameter() && !twst1_sections_designed()) return 0;
   WriteStatus(kStatusClosing);
   return 1;
 }

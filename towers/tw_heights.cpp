@@ -309,3 +309,48 @@ void CTwObj::twst1_calc_ht_for_dddt() {
       break;
   }
 }
+
+bool CTwObj::twst1_sections_designed() {
+  struct Section {
+    const char* which;
+    bool trayed;
+    double diameter;
+    double tangent_height;
+    double amount;
+  };
+  const Section trayed_top = {kLabelTopSection, true, tw->top_diameter, tw->top_tangent_height,
+                              tw->top_trays};
+  const Section trayed_bottom = {kLabelBottomSection, true, tw->bottom_diameter,
+                                 tw->bottom_tangent_height, tw->bottom_trays};
+  const Section packed_top = {kLabelTopSection, false, packing->top_diameter,
+                              packing->top_tangent_height, packing->top_pack_height};
+  const Section packed_bottom = {kLabelBottomSection, false, packing->bottom_diameter,
+                                 packing->bottom_tangent_height, packing->bottom_pack_height};
+  const Section* sections[2] = {&trayed_top, &trayed_bottom};
+  switch (check_section_type(packing->top_diameter, packing->bottom_diameter, tw->top_diameter,
+                             tw->bottom_diameter)) {
+    case 2:
+      sections[0] = &packed_top;
+      sections[1] = &packed_bottom;
+      break;
+    case 3:
+      if (twst1_check_section_position() == 1)
+        sections[0] = &packed_top;
+      else
+        sections[1] = &packed_bottom;
+      break;
+    default:
+      break;
+  }
+  for (const Section* section : sections) {
+    if (section->diameter > 0.0 && section->tangent_height > 0.0 && section->amount > 0.0)
+      continue;
+    char line[kLineLen];
+    FormatMessage(line, sizeof line, kFormatMsgSectionEmpty, section->which, section->diameter,
+                  section->tangent_height, section->amount,
+                  section->trayed ? kLabelSectionTrays : kLabelSectionPacking);
+    ReportDesignFailure(line);
+    return false;
+  }
+  return true;
+}

@@ -453,6 +453,16 @@ inline constexpr const char* kFormatMsgHeightNotAboveZero =
     "%.15g trays give a tangent height of %.15g ft, not above 0 (tray spacing %g in, vapor "
     "disengagement %g ft, bottom sump %g ft); the tower is not sized.";
 
+// A section of a double-diameter tower that the design left empty.
+inline constexpr const char* kFormatMsgSectionEmpty =
+    "The double-diameter tower's %s section has a diameter of %.15g ft, a tangent height of "
+    "%.15g ft and %.15g %s: a section without all three is no design, and the tower is not "
+    "sized.";
+inline constexpr const char* kLabelTopSection = "top";
+inline constexpr const char* kLabelBottomSection = "bottom";
+inline constexpr const char* kLabelSectionTrays = "trays";
+inline constexpr const char* kLabelSectionPacking = "ft of packing";
+
 // Packed designs.
 inline constexpr StatusStep kStatusPackingParameters = {
     52, "Calculating Packing design parameters"};
@@ -931,6 +941,10 @@ class CTwObj : public CSizeEquip {
                               double spacing, double* group_spacing, double stages,
                               double* group_stages, double start, double* group_start,
                               double end, double* group_end);
+  // True when both groups of a double-diameter tower hold a section; else
+  // false, with the warning naming the one section left and the stages the
+  // own design takes instead (the simulator's packing heights dropped).
+  bool tw_szstp_has_two_sections(const TW_SECTION_GROUPS& groups);
   int tw_szstp_case_tray(const TW_SECTION_GROUPS& trayed);
   int tw_szstp_case_pack(const TW_SECTION_GROUPS& packed);
   int tw_szstp_case_mixed(const TW_SECTION_GROUPS& trayed, const TW_SECTION_GROUPS& packed);
@@ -1075,6 +1089,10 @@ class CTwObj : public CSizeEquip {
   void twst1_height();
   void twst1_calc_ht_for_dtw();
   void twst1_calc_ht_for_dddt();
+  // True when each section of a double-diameter tower has a diameter, a
+  // tangent height and trays (or packing) above 0; else false, with the
+  // error naming the section and its figures (nothing of it is written).
+  bool twst1_sections_designed();
   void twst1_calc_ht(double* height, double vapor_height, double sump_height, double* trays,
                      double divisor, double spacing);
   int twst1_check_section_position();
@@ -1101,6 +1119,11 @@ class CTwObj : public CSizeEquip {
                            const char* metric_units);
   // A tray spacing (INCHES) written as used, not rounded up.
   void twst2_write_spacing(const char* name, double spacing);
+  // The largest packed bed (FEET) into `slot` as the beds were counted
+  // against it: never rounded, and in a metric project the number given
+  // (no last-bit error of the trip through feet). 0 only where the item
+  // holds nothing.
+  void twst2_write_bed_limit(const std::string& slot, double feet);
   void twst2_write_value(const char* name, double value, const char* units,
                          const char* metric_units, bool round_up);
   void twst2_write_results(const char* name, const char* text);

@@ -31,6 +31,8 @@ constexpr double kRoundingToleranceCap = 0.2;
 // Room for a slot name with its section suffix, and for a text.
 constexpr std::size_t kSlotNameLen = kNameLen + 32;
 constexpr std::size_t kTextLen = 512;
+// Room for a number as a short text.
+constexpr std::size_t kNumberTextLen = 64;
 
 // `name` with the section suffix appended when there is one.
 std::string Suffixed(const char* name, const char* suffix) {
@@ -394,6 +396,33 @@ void CTwObj::twst2_write_value(const char* name, double value, const char* units
                                              units, metric_units, unit_type);
 }
 
+// The largest bed is a limit the user set (or its 1 ft default): raised to
+// the half foot it would say beds taller than the ones counted. A metric
+// limit comes back from feet a bit off (6 M, used as 19.685 ft, converts
+// back to 6.000000000000001 M): at 15 significant digits it is the number
+// given, which reads back as the same feet.
+void CTwObj::twst2_write_bed_limit(const std::string& slot, double feet) {
+  if (comp_object == nullptr || !comp_object->IsValid()) return;
+  if (!(feet > 0.0)) {
+    if (twst2_item_holds(slot.c_str())) return;
+    feet = 0.0;
+  }
+  double value = feet;
+  const char* units = kUnitsFeet;
+  double metres = 0.0;
+  if (unit_type == 1 && ConvertUnitsChecked(feet, kUnitsFeet, kUnitsMetre, metres)) {
+    char text[kNumberTextLen] = {};
+    compiler_float_to_string(metres, text, sizeof text);
+    if (convert_todouble(text, &value) == 0) {
+      units = kUnitsMetre;
+    } else {
+      value = feet;
+    }
+  }
+  ob_adjust_and_add_in_correct_base_type_api(comp_object, slot.c_str(), value, units, kUnitsFeet,
+                                             kUnitsMetre, unit_type);
+}
+
 void CTwObj::twst2_write_plain(const char* slot, double value) {
   if (comp_object == nullptr || !comp_object->IsValid()) return;
   if (!(value > 0.0)) {
@@ -478,11 +507,9 @@ void CTwObj::twst2_write_results_DTW() {
                       kUnitsFeet, kUnitsMm);
   twst2_write_results(kSlotTangentHeight, packing->tangent_height, kUnitsFeet, kUnitsMm);
   if (packing->max_section_height > 0.0)
-    ob_adjust_and_add_in_correct_base_type_api(comp_object, kSlotPackedSectionHeight,
-                                               packing->max_section_height, kUnitsFeet,
-                                               kUnitsFeet, kUnitsMetre, unit_type);
-  twst2_write_results(kSlotPackedSectionHeight, packing->max_section_height, kUnitsFeet,
-                      kUnitsMetre);
+    twst2_write_bed_limit(kSlotPackedSectionHeight, packing->max_section_height);
+  twst2_write_bed_limit(Suffixed(kSlotPackedSectionHeight, section_name),
+                        packing->max_section_height);
   if (twst2_is_sized_reactor()) return;
   const char* material_slot = !multi                              ? kSlotCpPackingType
                               : packing->second_packed_subsection ? kSlotPackingMaterial2

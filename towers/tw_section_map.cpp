@@ -144,12 +144,30 @@ int CTwObj::tw_szstp_case_pack_single(const TW_SECTION_GROUPS& g) {
   return 0;
 }
 
+// A section another lies within, one of the same stages as another, or the
+// only one listed leaves one group: the case rules would fill one section
+// and write the other as 0 ft. Nothing of the sections is kept, so the own
+// design fills both, and no simulator packing height speaks for its stages.
+bool CTwObj::tw_szstp_has_two_sections(const TW_SECTION_GROUPS& g) {
+  if (g.diameter1 > 0.0 && g.diameter2 > 0.0) return true;
+  const bool second = g.diameter2 > 0.0;
+  const std::string name =
+      "\"" + (sections_held.empty() ? std::string() : sections_held.back().name) + "\"";
+  char message[kKeyLen + kNameLen];
+  std::snprintf(message, sizeof message, kFormatMsgOneSectionLeft, name.c_str(),
+                second ? g.start2 : g.start1, second ? g.end2 : g.end1, tw->number_of_stages);
+  ReportWarning(message);
+  pack_height_map.clear();
+  return false;
+}
+
 int CTwObj::tw_szstp_case_tray(const TW_SECTION_GROUPS& g) {
   if (IsPackedCode()) {
     ReportWarning(kMsgTraySectionsPackedChosen);
     return 0;
   }
   if (IsSingleDiameter()) return tw_szstp_case_tray_single(g);
+  if (!tw_szstp_has_two_sections(g)) return 0;
   // The top section is the one with the lower stage numbers.
   const bool first_on_top = !(g.start2 < g.start1);
   tw_szstp_assign_values_for_trayed(&tw->top_diameter, &tw->top_tray_spacing, &tw->top_stages,
@@ -172,6 +190,7 @@ int CTwObj::tw_szstp_case_pack(const TW_SECTION_GROUPS& g) {
     return 0;
   }
   if (IsSingleDiameter()) return tw_szstp_case_pack_single(g);
+  if (!tw_szstp_has_two_sections(g)) return 0;
   const bool first_on_top = !(g.start2 < g.start1);
   tw_szstp_assign_values_for_packed(&packing->top_diameter, &packing->top_pack_height,
                                     &packing->top_stages, first_on_top ? g.diameter1 : g.diameter2,

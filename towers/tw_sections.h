@@ -157,6 +157,13 @@ inline constexpr const char* kMsgTraysUnusedPackedChosen =
 inline constexpr const char* kMsgMixedDoublePacked =
     "Sizing sections present in the report will not be used.\n"
     "Double diameter packed tower cannot have mixed sections.";
+// A double-diameter column takes its top and its bottom section from two
+// simulator sections: with one left, the other would be written as 0 ft
+// without trays or packing.
+inline constexpr const char* kFormatMsgOneSectionLeft =
+    "Of the simulator's sections only %s (stages %.15g to %.15g) is left for the "
+    "double-diameter tower's top and bottom sections: the tower is designed as without "
+    "simulator sections, over all its %.15g stages.";
 inline constexpr const char* kMsgMixedUnreconciled =
     "Sizing sections present in the report will not be used.\n"
     "The application is unable to reconcile information from mixed sizing report in the "

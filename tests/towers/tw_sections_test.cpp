@@ -455,13 +455,16 @@ TEST(TowerSections, ChemcadAndSimsciPackedSectionsReadTheirStageLists) {
       "PS1 STAGES": { "slots": { "SECTION STAGE NUMBERS": ["6", "5", "x", "7", "12"] } })";
   auto session = Install(Column(5, "DDDT", "PACKED", R"(, "PACKED SECTION": ["PS1"])", proc));
   auto tower = Ready(*session);
-  EXPECT_EQ(tower->tw_szstp_main(), 1);
-  // One group only, the second: its start (5) is not below the empty first
-  // group's (0), so the first is the top and the section the bottom.
+  // One section for a column of two diameters: none of it is kept (the own
+  // design takes the column), and the warning gives its stages as read.
+  EXPECT_EQ(tower->tw_szstp_main(), 0);
   EXPECT_EQ(tower->Packed().top_diameter, 0);
-  EXPECT_EQ(tower->Packed().bottom_diameter, 3);
-  EXPECT_EQ(tower->Packed().bottom_stages, 8);
-  EXPECT_EQ(tower->Packed().bottom_pack_height, 16);
+  EXPECT_EQ(tower->Packed().bottom_diameter, 0);
+  EXPECT_EQ(tower->Packed().bottom_pack_height, 0);
+  std::string warnings;
+  for (const std::string& line : Lines(tower->Warnings())) warnings += line + "\n";
+  EXPECT_NE(warnings.find("only \"PS1\" (stages 5 to 12) is left"), std::string::npos)
+      << warnings;
 }
 
 // ZEMOR double-diameter packing: each item labelled after the group its
