@@ -236,6 +236,16 @@ inline constexpr const char* kMsgIntermediateRegion =
     "Reynolds number predicts flow is in intermediate region. Please check stream flows.";
 inline constexpr const char* kMsgOutOfRange = "Diameter is outside range 0 to 1000 feet.";
 inline constexpr const char* kMsgMaxIterations = "Maximum iteration exceeded.";
+// A vertical vessel whose liquid needs a diameter beyond the search, with
+// nothing larger from the vapour or the minimum to hold it.
+inline constexpr const char* kFmtHoldUpBeyondSearch =
+    "The liquid hold-up of %.6g CF needs a vessel diameter above the %g ft limit of the "
+    "diameter search (L/D %g), and the diameter from the vapor or the minimum, %.2f ft, is "
+    "smaller: the vessel is not sized.";
+inline constexpr const char* kFmtCapacityBeyondSearch =
+    "The capacity of %.6g CF needs a vessel diameter above the %g ft limit of the diameter "
+    "search (L/D %g), and the diameter from the vapor or the minimum, %.2f ft, is smaller: the "
+    "vessel is not sized.";
 inline constexpr const char* kMsgNoHeavyLiquid = "No Heavy Liquid Flow found.  Boot not sized";
 
 inline constexpr StatusStep kStatusUserSpecs = {51, "Checking user specifications."};
@@ -531,6 +541,16 @@ class CVesObj : public CSizeEquip {
                                                             double liq_density);
   double proc_vs_calc_dia_from_liq_vol(double capacity, double liquid_volume, double hd,
                                        double vapor_height);
+  // The cubic in D whose root is a vertical vessel's liquid diameter: the
+  // cylinder of ratio `hd` holding `capacity` when that is above 0, else the
+  // space below the vapour space holding `liquid_volume`. At or above 0 at
+  // a diameter, a vessel of that diameter holds it.
+  struct LiquidCubic {
+    double a3, a2, a1, a0;
+    double At(double diameter) const;
+  };
+  static LiquidCubic VerticalLiquidCubic(double capacity, double liquid_volume, double hd,
+                                         double vapor_height);
   double proc_vs_cal_root_3rd_order_polynoimial_by_mnr(double x1, double x2, double a3, double a2,
                                                        double a1, double a0);
   static void func_3rd_order_polynomial(double a3, double a2, double a1, double a0, double x,

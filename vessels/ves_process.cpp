@@ -303,6 +303,7 @@ double CVesObj::proc_vs_determine_diameter(double capacity, double hd, double re
   WriteStatus(kStatusRatioDiameter);
   const double liquid_flow = LiquidHoldUpFlow();
   double liquid_diameter = 0.0;
+  double volume = 0.0;  // a vertical vessel's hold-up (CF)
   if (IsHorizontal()) {
     double hold_up = capacity;
     if (hold_up <= 0.0) {
@@ -313,7 +314,7 @@ double CVesObj::proc_vs_determine_diameter(double capacity, double hd, double re
                                      : Pow(4.0 * hold_up / (kPi * hd), kCubeRoot);
   } else {
     if (!(liquid_flow > 0.0)) calculations.AddTextList(kMsgNoLiquidFlow, '\n');
-    const double volume = proc_ves_determine_liq_vol(residence_time, liquid_flow);
+    volume = proc_ves_determine_liq_vol(residence_time, liquid_flow);
     liquid_diameter =
         volume > 0.0 ? proc_vs_calc_dia_from_liq_vol(capacity, volume, hd, vapor_height) : 0.0;
   }
@@ -324,6 +325,19 @@ double CVesObj::proc_vs_determine_diameter(double capacity, double hd, double re
   if (min_diameter > d) {
     ReportFormatted(warnings, kWarningBoxStyle, kFmtMinimumDiameter, d, min_diameter);
     d = min_diameter;
+  }
+  // A liquid that needs more than the search's largest diameter has no
+  // liquid diameter, not a small one: the vapour's or the minimum diameter
+  // stands only where it holds that liquid at the ratio, else the height
+  // would stack it into a pipe many times taller than wide.
+  if (volume > 0.0 && !(r.height > 0.0)) {
+    const LiquidCubic cubic = VerticalLiquidCubic(capacity, volume, hd, vapor_height);
+    if (cubic.At(kRootBracketHigh) < 0.0 && cubic.At(d) < 0.0) {
+      ReportFormatted(errors, kErrorBoxStyle,
+                      capacity > 0.0 ? kFmtCapacityBeyondSearch : kFmtHoldUpBeyondSearch,
+                      capacity > 0.0 ? capacity : volume, kRootBracketHigh, hd, d);
+      return 0.0;
+    }
   }
   WriteStatus(kStatusDiameterDone);
   return d;
@@ -381,20 +395,30 @@ double CVesObj::proc_vs_determine_vap_vel_particle_size_separation(double vap_de
   return kNewtonFactor * Pow(kGravityFtPerH2 * droplet * difference / vap_density, kSquareRoot);
 }
 
+CVesObj::LiquidCubic CVesObj::VerticalLiquidCubic(double capacity, double liquid_volume,
+                                                  double hd, double vapor_height) {
+  if (capacity > 0.0) return {kQuarterPi * hd, 0.0, 0.0, -capacity};
+  return {kQuarterPi * hd, -kQuarterPi * vapor_height, 0.0, -liquid_volume};
+}
+
+double CVesObj::LiquidCubic::At(double diameter) const {
+  double value = 0.0;
+  double slope = 0.0;
+  func_3rd_order_polynomial(a3, a2, a1, a0, diameter, &value, &slope);
+  return value;
+}
+
 double CVesObj::proc_vs_calc_dia_from_liq_vol(double capacity, double liquid_volume, double hd,
                                               double vapor_height) {
   const VESSEL_INFO& r = *record;
-  if (capacity > 0.0)
-    return proc_vs_cal_root_3rd_order_polynoimial_by_mnr(kRootBracketLow, kRootBracketHigh,
-                                                         kQuarterPi * hd, 0.0, 0.0, -capacity);
-  if (r.height > 0.0) {
+  if (!(capacity > 0.0) && r.height > 0.0) {
     const double liquid_height = r.height - vapor_height;
     if (liquid_height <= 0.0) return 0.0;
     return Pow(liquid_volume * kFourOverPi / liquid_height, kSquareRoot);
   }
+  const LiquidCubic cubic = VerticalLiquidCubic(capacity, liquid_volume, hd, vapor_height);
   return proc_vs_cal_root_3rd_order_polynoimial_by_mnr(kRootBracketLow, kRootBracketHigh,
-                                                       kQuarterPi * hd, -kQuarterPi * vapor_height,
-                                                       0.0, -liquid_volume);
+                                                       cubic.a3, cubic.a2, cubic.a1, cubic.a0);
 }
 
 void CVesObj::func_3rd_order_polynomial(double a3, double a2, double a1, double a0, double x,
