@@ -59,6 +59,17 @@ constexpr const char* kKeyProgram = "program";
 // The boot id of a record written where the machine's is not known: a word
 // of its own, so the record reads back; it matches no boot.
 constexpr const char* kBootUnknown = "unknown";
+// Marks a record being written: "<record>.new<supervisor>-<its start time>".
+constexpr const char* kFreshMark = ".new";
+// The program's output is passed on in pieces of this size: at most one
+// pipe page, so a stderr that polls writable takes a piece whole.
+constexpr std::size_t kRelayBytes = 4096;
+// How long the rest of that output may wait for stderr once the run is
+// over, in milliseconds: past it, it is dropped.
+constexpr int kRelayLastWaitMs = 1000;
+
+// Where the machine's boot id is read (tests put another file there).
+const char* g_boot_id_file = kBootIdFile;
 
 // The file name part of a path written with either separator.
 std::string FileNameOf(const char* path) {
@@ -211,7 +222,7 @@ bool Runs(long pid, unsigned long long start) {
 // The machine's boot id into `out` (empty when not known).
 void ReadBootId(char* out, std::size_t size) {
   out[0] = '\0';
-  const int fd = ::open(kBootIdFile, O_RDONLY | O_CLOEXEC);
+  const int fd = ::open(g_boot_id_file, O_RDONLY | O_CLOEXEC);
   if (fd < 0) return;
   ssize_t got = ::read(fd, out, size - 1);
   ::close(fd);
@@ -238,6 +249,40 @@ void SleepMs(long ms) {
 }
 
 // The run's record -------------------------------------------------------------------
+
+// Whether `entry` is a record being written under `name` (any run's).
+bool IsFreshRecordName(const char* entry, const char* name) {
+  const std::size_t name_length = std::strlen(name);
+  const std::size_t mark_length = std::strlen(kFreshMark);
+  if (std::strncmp(entry, name, name_length) != 0 ||
+      std::strncmp(entry + name_length, kFreshMark, mark_length) != 0)
+    return false;
+  const char* rest = entry + name_length + mark_length;
+  if (*rest < '0' || *rest > '9') return false;
+  for (; *rest != '\0'; ++rest) {
+    if ((*rest < '0' || *rest > '9') && *rest != '-') return false;
+  }
+  return true;
+}
+
+// Removes the records being written that runs which died meanwhile left
+// in `folder_fd`. Only a run holding the folder's lock writes one, and the
+// lock is held here: none of them is a live run's.
+void RemoveLeftoverRecords(int folder_fd, const char* name) {
+  const int folder = ::openat(folder_fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder < 0) return;
+  alignas(8) char entries[4096];
+  for (;;) {
+    const long got = ::syscall(SYS_getdents64, folder, entries, sizeof entries);
+    if (got <= 0) break;
+    for (long at = 0; at < got;) {
+      const auto* entry = reinterpret_cast<const struct dirent64*>(entries + at);
+      at += entry->d_reclen;
+      if (IsFreshRecordName(entry->d_name, name)) ::unlinkat(folder_fd, entry->d_name, 0);
+    }
+  }
+  ::close(folder);
+}
 
 // Writes the record of a run into `folder_fd` under `name`: a new file
 // renamed into place, never written through a file or link already there.
@@ -274,15 +319,21 @@ int WriteRunRecord(int folder_fd, const char* name, long session, long superviso
   put(" ");
   p = PutDecimal(p, program_start);
   put("\n");
-  // The new file's name is the record's with the supervisor's number.
+  // The new file's name is the record's with the supervisor's number and
+  // start time: a number handed out again (in a fresh pid namespace of
+  // each job) comes with another start.
   char fresh[300];
   const std::size_t name_length = std::strlen(name);
-  if (name_length + 32 > sizeof fresh) return ENAMETOOLONG;
+  if (name_length + 48 > sizeof fresh) return ENAMETOOLONG;
   std::memcpy(fresh, name, name_length);
   char* end = fresh + name_length;
-  std::memcpy(end, ".new", 4);
-  end = PutDecimal(end + 4, static_cast<unsigned long long>(supervisor));
+  const std::size_t mark_length = std::strlen(kFreshMark);
+  std::memcpy(end, kFreshMark, mark_length);
+  end = PutDecimal(end + mark_length, static_cast<unsigned long long>(supervisor));
+  *end++ = '-';
+  end = PutDecimal(end, supervisor_start);
   *end = '\0';
+  RemoveLeftoverRecords(folder_fd, name);
   const int fd = ::openat(folder_fd, fresh, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                           0644);
   if (fd < 0) return errno;
@@ -389,7 +440,8 @@ int DescriptorScanEnd() {
 
 // In the program's process, between fork and exec: only calls that are safe
 // there. `go_fd` is read until the supervisor has recorded the run.
-[[noreturn]] void RunProgram(const ProgramPlan& plan, int report_fd, int go_fd, pid_t parent) {
+[[noreturn]] void RunProgram(const ProgramPlan& plan, int report_fd, int go_fd, int output_fd,
+                             pid_t parent) {
   int error = 0;
   DefaultSignals();
   // Leader of a session of its own: every process it starts that does not
@@ -407,8 +459,12 @@ int DescriptorScanEnd() {
     if (input < 0 || ::dup2(input, STDIN_FILENO) < 0) error = errno;
     if (input > STDERR_FILENO) ::close(input);
   }
-  // The program's output is no part of the command's report on stdout.
-  if (error == 0 && ::dup2(STDERR_FILENO, STDOUT_FILENO) < 0) error = errno;
+  // The program's output and errors go to the pipe the supervisor passes
+  // on to the command's stderr: no part of the report on stdout, and a
+  // stderr that is gone never stops the program.
+  if (error == 0 &&
+      (::dup2(output_fd, STDOUT_FILENO) < 0 || ::dup2(output_fd, STDERR_FILENO) < 0))
+    error = errno;
   // Nothing the host has open is handed down to the program; a kernel
   // without close_range gets every descriptor marked one by one.
   if (error == 0 && ::close_range(STDERR_FILENO + 1, ~0U, CLOSE_RANGE_CLOEXEC) != 0) {
@@ -571,6 +627,84 @@ void DefaultChildSignal(struct sigaction* before = nullptr) {
   ::sigaction(SIGCHLD, &plain, before);
 }
 
+// A pipe both of whose ends lie above the standard descriptors (a command
+// started without stderr would otherwise hand out 2), close-on-exec.
+bool PipeAboveStandard(int ends[2]) {
+  if (::pipe2(ends, O_CLOEXEC) != 0) return false;
+  for (int i = 0; i < 2; ++i) {
+    if (ends[i] > STDERR_FILENO) continue;
+    const int moved = ::fcntl(ends[i], F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+    ::close(ends[i]);
+    ends[i] = moved;
+  }
+  if (ends[0] >= 0 && ends[1] >= 0) return true;
+  for (int i = 0; i < 2; ++i) {
+    if (ends[i] >= 0) ::close(ends[i]);
+  }
+  return false;
+}
+
+// The program's output on its way to the command's stderr, in the
+// supervisor: read from the pipe whenever it holds some and nothing is
+// waiting, written on whenever stderr takes it. Once stderr fails (its
+// reader gone, a full disk) the rest is read and dropped: the program
+// never waits for it nor dies of it.
+struct OutputRelay {
+  int from = -1;  // the pipe's read end; -1 once every writer has closed it
+  bool forwarding = true;
+  char piece[kRelayBytes];
+  std::size_t start = 0;
+  std::size_t end = 0;
+
+  bool Waiting() const { return start < end; }
+  // Reads one piece; false when nothing was there.
+  bool Read() {
+    if (from < 0) return false;
+    ssize_t got = 0;
+    do {
+      got = ::read(from, piece, sizeof piece);
+    } while (got < 0 && errno == EINTR);
+    if (got < 0 && errno == EAGAIN) return false;
+    if (got <= 0) {
+      ::close(from);
+      from = -1;
+      return false;
+    }
+    start = 0;
+    end = forwarding ? static_cast<std::size_t>(got) : 0;
+    return true;
+  }
+  // Writes what is waiting, or part of it.
+  void Write() {
+    const ssize_t put = ::write(STDERR_FILENO, piece + start, end - start);
+    if (put > 0) {
+      start += static_cast<std::size_t>(put);
+    } else if (put < 0 && (errno == EINTR || errno == EAGAIN)) {
+      return;
+    } else {
+      forwarding = false;
+      start = end = 0;
+    }
+  }
+  // Once no process of the run is left: passes on the rest.
+  void Finish() {
+    for (;;) {
+      while (Waiting()) {
+        struct pollfd out = {STDERR_FILENO, POLLOUT, 0};
+        if (::poll(&out, 1, kRelayLastWaitMs) <= 0) {
+          forwarding = false;
+          start = end = 0;
+          break;
+        }
+        Write();
+      }
+      if (!Read()) break;
+    }
+    if (from >= 0) ::close(from);
+    from = -1;
+  }
+};
+
 // The supervisor: a fork of the command, never exec'd, in a process group
 // of its own (a signal to the command's group does not reach it), the
 // adoptive parent of every process the program leaves. `life_fd` reads end
@@ -600,18 +734,25 @@ void DefaultChildSignal(struct sigaction* before = nullptr) {
   if (child_fd < 0 || ::prctl(PR_SET_CHILD_SUBREAPER, 1) != 0) fail(RunOutcome::kCannotStart, errno);
   int report_ends[2];
   int go_ends[2];
+  int output_ends[2];
   if (::pipe2(report_ends, O_CLOEXEC) != 0) fail(RunOutcome::kCannotStart, errno);
   if (::pipe2(go_ends, O_CLOEXEC) != 0) fail(RunOutcome::kCannotStart, errno);
+  if (!PipeAboveStandard(output_ends) || ::fcntl(output_ends[0], F_SETFL, O_NONBLOCK) != 0)
+    fail(RunOutcome::kCannotStart, errno);
   const pid_t self = ::getpid();
   const pid_t program = ::fork();
   if (program < 0) fail(RunOutcome::kCannotStart, errno);
   if (program == 0) {
     ::close(report_ends[0]);
     ::close(go_ends[1]);
-    RunProgram(plan, report_ends[1], go_ends[0], self);
+    ::close(output_ends[0]);
+    RunProgram(plan, report_ends[1], go_ends[0], output_ends[1], self);
   }
   ::close(report_ends[1]);
   ::close(go_ends[0]);
+  ::close(output_ends[1]);
+  OutputRelay relay;
+  relay.from = output_ends[0];
   int status = 0;
   bool reaped = false;
   // The run is on record before the program does anything.
@@ -635,8 +776,13 @@ void DefaultChildSignal(struct sigaction* before = nullptr) {
   ::close(report_ends[0]);
   bool command_gone = false;
   while (got != static_cast<ssize_t>(sizeof exec_error) && !ProgramEnded(program)) {
-    struct pollfd watched[2] = {{life_fd, POLLIN, 0}, {child_fd, POLLIN, 0}};
-    if (::poll(watched, 2, -1) < 0) {
+    // The pipe is read while nothing waits for stderr, stderr written
+    // while something does (a negative descriptor is not polled).
+    struct pollfd watched[4] = {{life_fd, POLLIN, 0},
+                                {child_fd, POLLIN, 0},
+                                {relay.Waiting() ? -1 : relay.from, POLLIN, 0},
+                                {relay.Waiting() ? STDERR_FILENO : -1, POLLOUT, 0}};
+    if (::poll(watched, 4, -1) < 0) {
       if (errno == EINTR) continue;
       break;
     }
@@ -644,12 +790,17 @@ void DefaultChildSignal(struct sigaction* before = nullptr) {
       command_gone = true;
       break;
     }
+    if (watched[2].revents != 0) relay.Read();
+    if (watched[3].revents != 0) relay.Write();
+    // Only a child that ended is reason to look through every process.
+    if (watched[1].revents == 0) continue;
     struct signalfd_siginfo drained[8];
     while (::read(child_fd, drained, sizeof drained) > 0) {
     }
     ReapAdopted(program);
   }
   const long stuck = KillAndReap(program, &status, &reaped, NowMs() + kReapBoundMs);
+  if (!command_gone) relay.Finish();
   // Every process of the run is known dead: its record has served.
   if (stuck == 0 && plan.held_fd >= 0) ::unlinkat(plan.held_fd, plan.record_name, 0);
   if (command_gone) ::_exit(0);
@@ -830,6 +981,12 @@ int CkvAppUtils::LaunchProcessWait(const char* executable, const CStrList& argum
 // Run folder lock ------------------------------------------------------------------
 
 CkvRunFolderLock::~CkvRunFolderLock() { Release(); }
+
+void CkvRunFolderLock::SetBootIdFileForTests(const char* path) {
+  static std::string chosen;
+  chosen = path != nullptr ? path : kBootIdFile;
+  g_boot_id_file = chosen.c_str();
+}
 
 void CkvRunFolderLock::Release() {
   if (fd_ >= 0) ::close(fd_);

@@ -95,6 +95,9 @@ class CkvRunFolderLock {
   bool SameFolder(const char* folder) const;
   bool Held() const { return fd_ >= 0; }
   void Release();
+  // Tests only: reads the machine's boot id from `path` (null: from the
+  // system's own file), in this process and the runs it starts.
+  static void SetBootIdFileForTests(const char* path);
 
  private:
   // The launch hands the lock down to the program it runs and writes the

@@ -374,16 +374,46 @@ bool LockTargetIfPresent(const std::string& path, LockedFile& locked, bool& abse
   return true;
 }
 
-// Renames `temp` to `target` only while no file is there; where the file
-// system cannot say so in the rename, a hard link does (it never replaces
-// a file), and the temporary name goes. 0, or the error.
+// Renames `temp` to `target` only while no file is there. Where the file
+// system cannot say so in the rename (an old kernel, a FUSE mount, a filter
+// refusing it), a hard link does (it never replaces a file); where links are
+// refused too, the name is reserved by creating it exclusively and the
+// rename goes over that reservation, while it is still the file created.
+// A failure after the reservation removes it; only a run killed between
+// the two leaves it, empty. 0, or the error (EEXIST: another program made
+// the file).
 int RenameIfAbsent(const std::string& temp, const std::string& target) {
   if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0)
     return 0;
-  if (errno != EINVAL && errno != ENOSYS) return errno;
-  if (::link(temp.c_str(), target.c_str()) != 0) return errno;
-  ::unlink(temp.c_str());
-  return 0;
+  if (errno == EEXIST) return EEXIST;
+  if (::link(temp.c_str(), target.c_str()) == 0) {
+    ::unlink(temp.c_str());
+    return 0;
+  }
+  if (errno == EEXIST) return EEXIST;
+  const int reserved =
+      ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (reserved < 0) return errno;
+  struct stat made = {};
+  if (::fstat(reserved, &made) != 0) {
+    const int code = errno;
+    ::close(reserved);
+    ::unlink(target.c_str());
+    return code;
+  }
+  ::close(reserved);
+  // Whether the name still holds the reservation: another program may
+  // have put its own file there by a plain rename meanwhile.
+  const auto still_reserved = [&] {
+    struct stat now = {};
+    return ::lstat(target.c_str(), &now) == 0 && now.st_dev == made.st_dev &&
+           now.st_ino == made.st_ino;
+  };
+  if (!still_reserved()) return EEXIST;
+  if (::rename(temp.c_str(), target.c_str()) == 0) return 0;
+  const int code = errno;
+  if (still_reserved()) ::unlink(target.c_str());
+  return code;
 }
 
 }  // namespace

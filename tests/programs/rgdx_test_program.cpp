@@ -36,6 +36,12 @@
 //   rgdx_check_lock   present: the program ends with status 86 unless it
 //                     holds a descriptor of its working folder and that
 //                     folder is locked
+//   rgdx_chatter      a number of bytes: the program writes that many to
+//                     its stderr ("chatter" lines) once started
+//   rgdx_orphans      a number N: the program leaves N processes that its
+//                     own children started and that outlive them briefly
+//                     (50 ms), their ids in "rgdx_orphans.txt" (made whole
+//                     at once), before it tells it is set up
 //
 // With a worker, a hold or a delay the program tells the test it is set up through
 // "rgdx_ready" (made whole at once): its own and its worker's process ids.
@@ -221,6 +227,53 @@ pid_t StartWorker(const std::string& spec, std::string* mode) {
   _exit(0);
 }
 
+// Writes `bytes` bytes of "chatter" lines to stderr.
+void Chatter(long bytes) {
+  std::string text;
+  while (static_cast<long>(text.size()) < bytes) text += "chatter\n";
+  text.resize(static_cast<std::size_t>(bytes));
+  std::size_t written = 0;
+  while (written < text.size()) {
+    const ssize_t put = write(STDERR_FILENO, text.data() + written, text.size() - written);
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) return;
+    written += static_cast<std::size_t>(put);
+  }
+}
+
+// Leaves `count` short-lived processes whose parents have ended: each is
+// started by a child of this program that ends at once.
+void LeaveOrphans(int count) {
+  std::string ids;
+  for (int i = 0; i < count; ++i) {
+    int told[2];
+    if (pipe(told) != 0) return;
+    const pid_t child = fork();
+    if (child == 0) {
+      close(told[0]);
+      const pid_t orphan = fork();
+      if (orphan == 0) {
+        usleep(50000);
+        _exit(0);
+      }
+      const long id = orphan;
+      ssize_t ignored = write(told[1], &id, sizeof id);
+      (void)ignored;
+      _exit(0);
+    }
+    close(told[1]);
+    long id = 0;
+    while (read(told[0], &id, sizeof id) < 0 && errno == EINTR) {
+    }
+    close(told[0]);
+    int ignored = 0;
+    while (waitpid(child, &ignored, 0) < 0 && errno == EINTR) {
+    }
+    ids += std::to_string(id) + "\n";
+  }
+  WriteWhole("rgdx_orphans.txt", ids);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -244,6 +297,10 @@ int main(int argc, char** argv) {
   std::fflush(stdout);
 
   bool found = false;
+  const std::string chatter = ReadAll("rgdx_chatter", &found);
+  if (found) Chatter(std::atol(chatter.c_str()));
+  const std::string orphans = ReadAll("rgdx_orphans", &found);
+  if (found) LeaveOrphans(std::atoi(orphans.c_str()));
   ReadAll("rgdx_check_lock", &found);
   if (found && !RunLockHeld()) return kLockNotHeldStatus;
   std::string planned = ReadAll("rgdx_planned_outputs", &found);

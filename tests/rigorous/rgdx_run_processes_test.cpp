@@ -21,6 +21,7 @@
 
 #include "app/item_report.h"
 #include "app/options.h"
+#include "host/kvutil.h"
 #include "tests/rigorous/rig_test_support.h"
 
 namespace {
@@ -64,12 +65,14 @@ const LinkProgram kPrograms[] = {
      "results."},
 };
 
-// How the command is started: signals it finds ignored or blocked, and a
-// close_range that a filter refuses with `close_range_error` (0: allowed).
+// How the command is started: signals it finds ignored or blocked, a
+// close_range that a filter refuses with `close_range_error` (0: allowed),
+// and a stderr that is a pipe whose reader has gone.
 struct StartedWith {
   std::vector<int> ignored;
   std::vector<int> blocked;
   int close_range_error = 0;
+  bool stderr_reader_gone = false;
 };
 
 // The status a child ends with when the filter could not be put in place.
@@ -106,6 +109,12 @@ pid_t SpawnStarted(const std::vector<std::string>& args, const StartedWith& how,
   if (out_fd < 0 || err_fd < 0) ::_exit(127);
   ::dup2(out_fd, STDOUT_FILENO);
   ::dup2(err_fd, STDERR_FILENO);
+  int unread[2];
+  if (how.stderr_reader_gone) {
+    if (::pipe(unread) != 0) ::_exit(127);
+    ::close(unread[0]);
+    ::dup2(unread[1], STDERR_FILENO);
+  }
   for (int number : how.ignored) ::signal(number, SIG_IGN);
   sigset_t blocked;
   sigemptyset(&blocked);
@@ -480,7 +489,8 @@ TEST_P(RgdxRunProcessesTest, UnreadableRecordIsNamedAndReplaced) {
                               "checked.";
   const char* records[] = {"boot_id \nsession 5\nsupervisor 5 1\nprogram 5 1\n", "stray text\n",
                            "boot_id unknown\nsession 5\nsession 6\nsupervisor 5 1\nprogram 5 1\n",
-                           nullptr};
+                           // No process has the number 0.
+                           "boot_id unknown\nsession 5\nsupervisor 5 1\nprogram 0 1\n", nullptr};
   for (const char* text : records) {
     SCOPED_TRACE(text != nullptr ? text : "a link");
     fs::remove(document_);
@@ -631,6 +641,212 @@ TEST_P(RgdxRunProcessesTest, NumberTakenAgainIsNeverKilledNorRefused) {
     EXPECT_EQ(rig_test::ReadFile(said), "command=0\ntaker=alive\n");
     EXPECT_EQ(Result(), GetParam().sized_text);
   }
+}
+
+// Every child of `parent` that is a zombie, by pid.
+std::vector<long> ZombieChildren(long parent) {
+  std::vector<long> zombies;
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator("/proc", error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    const std::string text = rig_test::ReadFile(entry.path().string() + "/stat");
+    const std::size_t close = text.rfind(')');
+    if (close == std::string::npos || close + 2 >= text.size()) continue;
+    std::istringstream fields(text.substr(close + 2));
+    char state = '\0';
+    long ppid = 0;
+    if (fields >> state >> ppid && ppid == parent && state == 'Z') zombies.push_back(std::stol(name));
+  }
+  return zombies;
+}
+
+// The parent of `pid`, or 0 when no process has that number.
+long ParentOf(long pid) {
+  const std::string text = rig_test::ReadFile("/proc/" + std::to_string(pid) + "/stat");
+  const std::size_t close = text.rfind(')');
+  if (close == std::string::npos || close + 2 >= text.size()) return 0;
+  std::istringstream fields(text.substr(close + 2));
+  char state = '\0';
+  long ppid = 0;
+  return fields >> state >> ppid ? ppid : 0;
+}
+
+// The program's output reaches the command's stderr through the
+// supervisor; a stderr whose reader has gone (`dimensor size doc.json
+// 2>&1 >report.txt | head -1`) drops it and stops nothing: the program
+// runs with SIGPIPE at its default and the item is sized, for its one line
+// and for 1 MiB (more than a pipe holds). With stderr to a file, the file
+// holds the program's line and 1048576 / 8 = 131072 "chatter" lines of 8
+// bytes.
+TEST_P(RgdxRunProcessesTest, ProgramOutputWithNoReaderStopsNothing) {
+  const struct {
+    bool reader_gone;
+    long chatter;
+  } cases[] = {{true, 0}, {true, 1048576}, {false, 1048576}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.reader_gone ? "reader gone, " : "to a file, ") +
+                 std::to_string(c.chatter));
+    fs::remove(document_);
+    CopyFixture(GetParam().fixture);
+    Prepare("", "", false, GetParam().results);
+    std::ofstream(folder_.File("rgdx_chatter")) << c.chatter;
+    rig_test::ScratchFolder elsewhere;
+    const std::string said = elsewhere.File("stderr.txt");
+    StartedWith how;
+    how.stderr_reader_gone = c.reader_gone;
+    const pid_t command = SpawnStarted({DIMENSOR_COMMAND, "size", document_, "--item",
+                                        GetParam().item, "--install-settings", settings_},
+                                       how, "", said);
+    ASSERT_GT(command, 0);
+    EXPECT_EQ(WaitWithin(command, 20000), dimensor_app::kExitAllSized);
+    EXPECT_EQ(Result(), GetParam().sized_text);
+    EXPECT_EQ(rig_test::ReadFile(folder_.File("rgdx_signals.txt")),
+              "SigBlk:\t0000000000000000\nSigIgn:\t0000000000000000\n");
+    if (!c.reader_gone) {
+      const std::string text = rig_test::ReadFile(said);
+      EXPECT_NE(text.find("rgdx test program output\n"), std::string::npos);
+      std::size_t lines = 0;
+      for (std::size_t at = text.find("chatter\n"); at != std::string::npos;
+           at = text.find("chatter\n", at + 8))
+        ++lines;
+      EXPECT_EQ(lines, 131072u);
+    }
+  }
+}
+
+// A record being written that a run which died left beside the record
+// ("RGDX.LCK.new<pid>", its name in earlier releases, or with a start
+// time) is replaced by the next run, which sizes; names of other forms
+// stay.
+TEST_P(RgdxRunProcessesTest, LeftoverRecordBeingWrittenIsReplaced) {
+  Prepare("", "", false, GetParam().results);
+  const char* leftovers[] = {"RGDX.LCK.new4242", "RGDX.LCK.new4242-1234567"};
+  const char* others[] = {"RGDX.LCK.newer", "RGDX.LCK.new7.txt", "RGDX.LCK.new"};
+  for (const char* name : leftovers) std::ofstream(folder_.File(name)) << "boot_id unknown\nsess";
+  for (const char* name : others) std::ofstream(folder_.File(name)) << "kept\n";
+  dimensor_app::RunReport run;
+  EXPECT_EQ(SizeItems({GetParam().item}, run), dimensor_app::kExitAllSized);
+  EXPECT_EQ(Result(), GetParam().sized_text);
+  for (const char* name : leftovers) EXPECT_FALSE(fs::exists(folder_.File(name))) << name;
+  for (const char* name : others) EXPECT_EQ(rig_test::ReadFile(folder_.File(name)), "kept\n");
+}
+
+// Where every job runs in a fresh pid namespace, each run's supervisor
+// gets the same number: a record being written left under a bare number
+// (here every number from 1 to 64, the command being 1) blocks no later
+// run; three runs in a row size (root only; skipped where no namespace can
+// be made).
+TEST_P(RgdxRunProcessesTest, LeftoverRecordBlocksNoRunInAFreshPidNamespace) {
+  if (::geteuid() != 0) GTEST_SKIP() << "a private pid namespace needs root";
+  for (int run = 1; run <= 3; ++run) {
+    SCOPED_TRACE(run);
+    fs::remove(document_);
+    CopyFixture(GetParam().fixture);
+    Prepare("", "", false, GetParam().results);
+    for (int pid = 1; pid <= 64; ++pid)
+      std::ofstream(folder_.File("RGDX.LCK.new" + std::to_string(pid))) << "";
+    const std::string said = folder_.File("said.txt");
+    const pid_t command = SpawnStarted(
+        {"/usr/bin/unshare", "--pid", "--fork", "--mount-proc", DIMENSOR_COMMAND, "size",
+         document_, "--item", GetParam().item, "--install-settings", settings_},
+        StartedWith{}, said);
+    ASSERT_GT(command, 0);
+    const int status = WaitWithin(command, 20000);
+    if (status != dimensor_app::kExitAllSized &&
+        rig_test::ReadFile(said).find("could not be recorded") == std::string::npos)
+      GTEST_SKIP() << "no private pid namespace here (status " << status << ")";
+    EXPECT_EQ(status, dimensor_app::kExitAllSized) << rig_test::ReadFile(said);
+    EXPECT_EQ(Result(), GetParam().sized_text);
+    for (int pid = 1; pid <= 64; ++pid)
+      EXPECT_FALSE(fs::exists(folder_.File("RGDX.LCK.new" + std::to_string(pid)))) << pid;
+    fs::remove(said);
+  }
+}
+
+// Where the machine's boot id cannot be read, the record says "unknown"
+// and still reads back: a worker of a run whose supervisor was killed
+// refuses the next run, as with a boot id.
+TEST_P(RgdxRunProcessesTest, RecordWithoutABootIdStillRefusesTheNextRun) {
+  Prepare("waited 30000", GetParam().late_results, true, "");
+  const pid_t command = ::fork();
+  if (command == 0) {
+    CkvRunFolderLock::SetBootIdFileForTests("/nonexistent/boot_id");
+    dimensor_app::RunReport ignored;
+    ::_exit(SizeItems({GetParam().item}, ignored));
+  }
+  ASSERT_GT(command, 0);
+  const std::vector<long> pids = rig_test::ReadyPids(folder_.Path());
+  ASSERT_EQ(pids.size(), 2u);
+  const long supervisor = rig_test::RecordedSupervisor(folder_.Path());
+  ASSERT_GT(supervisor, 0);
+  const std::string record = rig_test::ReadFile(folder_.File("RGDX.LCK"));
+  EXPECT_EQ(record.substr(0, record.find('\n', record.find("session"))),
+            "boot_id unknown\nsession " + std::to_string(pids[0]));
+  ::kill(static_cast<pid_t>(supervisor), SIGKILL);
+  int status = 0;
+  ASSERT_EQ(::waitpid(command, &status, 0), command);
+  EXPECT_TRUE(rig_test::Within(2000, [&] { return rig_test::Gone(pids[0]); }));
+  ASSERT_TRUE(AnyThreadLives(pids[1]));
+  Calm();
+  dimensor_app::RunReport refused;
+  EXPECT_EQ(SizeItems({GetParam().item}, refused), dimensor_app::kExitSomeFailed);
+  ASSERT_EQ(refused.items.size(), 1u);
+  EXPECT_EQ(refused.items[0].errors,
+            std::vector<std::string>{
+                "The RGDX program was not run: a process of an earlier RGDX run recorded in "
+                "\"RGDX.LCK\" of this folder still runs (pid " +
+                std::to_string(pids[1]) + ")."});
+  ::kill(static_cast<pid_t>(pids[1]), SIGKILL);
+  ASSERT_TRUE(rig_test::Within(2000, [&] { return !AnyThreadLives(pids[1]); }));
+}
+
+// Processes the program leaves behind that end during the run are reaped
+// as they end: a program that leaves 20 short-lived processes (50 ms) and
+// runs on has, within 2 s, none of them left and no zombie child of the
+// supervisor; the item sizes once released.
+TEST_P(RgdxRunProcessesTest, AdoptedProcessesAreReapedDuringTheRun) {
+  Prepare("", "", true, GetParam().results);
+  std::ofstream(folder_.File("rgdx_orphans")) << 20;
+  const pid_t command = rig_test::SpawnSize(document_, {GetParam().item}, settings_);
+  ASSERT_GT(command, 0);
+  ASSERT_EQ(rig_test::ReadyPids(folder_.Path()).size(), 2u);
+  const long supervisor = rig_test::RecordedSupervisor(folder_.Path());
+  ASSERT_GT(supervisor, 0);
+  std::vector<long> orphans;
+  std::istringstream ids(rig_test::ReadFile(folder_.File("rgdx_orphans.txt")));
+  for (long id = 0; ids >> id;) orphans.push_back(id);
+  EXPECT_EQ(orphans.size(), 20u);
+  EXPECT_TRUE(rig_test::Within(2000, [&] {
+    for (long orphan : orphans) {
+      if (ParentOf(orphan) == supervisor) return false;
+    }
+    return ZombieChildren(supervisor).empty();
+  })) << ::testing::PrintToString(ZombieChildren(supervisor));
+  std::ofstream(folder_.File("rgdx_release")) << "";
+  EXPECT_EQ(WaitWithin(command, 10000), dimensor_app::kExitAllSized);
+  EXPECT_EQ(Result(), GetParam().sized_text);
+}
+
+// A caller's own SIGCHLD handler, set aside for the run, is its own again
+// once the item is sized.
+void NoteChildEnded(int) {}
+
+TEST_P(RgdxRunProcessesTest, CallersChildSignalHandlerIsPutBack) {
+  Prepare("", "", false, GetParam().results);
+  struct sigaction own = {};
+  own.sa_handler = NoteChildEnded;
+  own.sa_flags = SA_RESTART | SA_NOCLDSTOP;
+  sigemptyset(&own.sa_mask);
+  struct sigaction before = {};
+  ASSERT_EQ(::sigaction(SIGCHLD, &own, &before), 0);
+  dimensor_app::RunReport run;
+  EXPECT_EQ(SizeItems({GetParam().item}, run), dimensor_app::kExitAllSized);
+  struct sigaction after = {};
+  ::sigaction(SIGCHLD, &before, &after);
+  EXPECT_EQ(after.sa_handler, &NoteChildEnded);
+  EXPECT_EQ(after.sa_flags & (SA_RESTART | SA_NOCLDSTOP), SA_RESTART | SA_NOCLDSTOP);
+  EXPECT_EQ(Result(), GetParam().sized_text);
 }
 
 }  // namespace
