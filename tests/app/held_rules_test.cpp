@@ -45,6 +45,13 @@ Sized SizeEdited(const std::string& sample, const std::function<void(Json&)>& ch
   return sized;
 }
 
+// A field of the item's report; null when the report lacks it (a const
+// JSON object is never indexed by a key it does not hold).
+const Json& Field(const Sized& sized, const char* name) {
+  static const Json kNone;
+  return sized.item.is_object() && sized.item.contains(name) ? sized.item[name] : kNone;
+}
+
 bool Lists(const Json& list, const std::string& text) {
   if (!list.is_array()) return false;
   for (const Json& line : list)
@@ -61,7 +68,7 @@ bool ListsPart(const Json& list, const std::string& part) {
 
 // A result of the item, or NaN when it wrote none.
 double Result(const Sized& sized, const char* slot) {
-  const Json& results = sized.item["results"];
+  const Json& results = Field(sized, "results");
   if (!results.is_object() || !results.contains(slot) || !results[slot]["value"].is_number())
     return std::nan("");
   return results[slot]["value"].get<double>();
@@ -98,7 +105,7 @@ TEST(HeldRules, ATextHoldingADecimalNumberIsThatNumber) {
     EXPECT_EQ(sized.status, 0) << sized.item.dump(1);
     ExpectFigure(sized, "DUTY", 3577500.0);
     ExpectFigure(sized, "CpHeatTransferArea", 245.345);
-    EXPECT_TRUE(sized.item["warnings"].empty()) << sized.item["warnings"].dump(1);
+    EXPECT_EQ(Field(sized, "warnings"), Json::array()) << Field(sized, "warnings").dump(1);
   }
 }
 
@@ -110,13 +117,13 @@ TEST(HeldRules, APumpInletPressureBelowVacuumIsNoPressure) {
     StreamSlots(d, "S1")["PRESSURE"] = Quantity(-20, "PSIG");
   });
   EXPECT_EQ(refused.status, 1);
-  EXPECT_TRUE(Lists(refused.item["warnings"],
+  EXPECT_TRUE(Lists(Field(refused, "warnings"),
                     "Stream \"S1\": \"PRESSURE\" of -20 PSIG is not above zero absolute pressure "
                     "and is not used."))
-      << refused.item["warnings"].dump(1);
-  EXPECT_TRUE(Lists(refused.item["errors"],
+      << Field(refused, "warnings").dump(1);
+  EXPECT_TRUE(Lists(Field(refused, "errors"),
                     "No pump head: no inlet pressure was found. The pump is not sized."))
-      << refused.item["errors"].dump(1);
+      << Field(refused, "errors").dump(1);
   EXPECT_TRUE(std::isnan(Result(refused, "CpFluidHead")));
 
   const Sized control = SizeEdited("pump", [](Json& d) {
@@ -190,8 +197,10 @@ TEST(HeldRules, ABlockAirFlowOf0NamesNoAir) {
     });
     EXPECT_EQ(sized.status, 0) << sized.item.dump(1);
     ExpectFigure(sized, "CpHeatTransferArea", 246.454);
-    ASSERT_TRUE(sized.item["results"]["Utility"]["value"].is_string());
-    EXPECT_EQ(sized.item["results"]["Utility"]["value"].get<std::string>().rfind("Water", 0), 0u);
+    const Json& results = Field(sized, "results");
+    ASSERT_TRUE(results.is_object() && results.contains("Utility") &&
+                results["Utility"]["value"].is_string());
+    EXPECT_EQ(results["Utility"]["value"].get<std::string>().rfind("Water", 0), 0u);
   }
 }
 
@@ -240,9 +249,9 @@ TEST(HeldRules, ADesignProgramFinEfficiencyAbove1IsRefused) {
     });
     EXPECT_EQ(sized.status, 0) << sized.item.dump(1);
     EXPECT_EQ(Result(sized, "CpBareTubeAreaFirstService"), 500.0);
-    EXPECT_EQ(Lists(sized.item["warnings"], refused), efficiency > 1.0)
-        << sized.item["warnings"].dump(1);
-    EXPECT_FALSE(ListsPart(sized.item["warnings"], "FIN EFFICIENCY") && efficiency <= 1.0);
+    EXPECT_EQ(Lists(Field(sized, "warnings"), refused), efficiency > 1.0)
+        << Field(sized, "warnings").dump(1);
+    EXPECT_FALSE(ListsPart(Field(sized, "warnings"), "FIN EFFICIENCY") && efficiency <= 1.0);
   }
 }
 
@@ -272,11 +281,11 @@ TEST(HeldRules, AGivenFAbove1IsNoFGivenWithoutATemperature) {
     });
     EXPECT_EQ(sized.status, row.status) << sized.item.dump(1);
     if (std::isnan(row.area)) {
-      EXPECT_TRUE(Lists(sized.item["errors"], missing)) << sized.item["errors"].dump(1);
+      EXPECT_TRUE(Lists(Field(sized, "errors"), missing)) << Field(sized, "errors").dump(1);
       EXPECT_TRUE(std::isnan(Result(sized, "CpHeatTransferArea")));
     } else {
       ExpectFigure(sized, "CpHeatTransferArea", row.area);
-      EXPECT_TRUE(Lists(sized.item["warnings"], given)) << sized.item["warnings"].dump(1);
+      EXPECT_TRUE(Lists(Field(sized, "warnings"), given)) << Field(sized, "warnings").dump(1);
     }
   }
 }
@@ -310,8 +319,8 @@ TEST(HeldRules, APackedBottomUnderTraysSaysTheDefaultBedHeight) {
         d["design_criteria"]["DTW TRAYED"]["Packed Section Height"] = Quantity(8, "FEET");
     });
     EXPECT_EQ(sized.status, 0) << sized.item.dump(1);
-    EXPECT_EQ(Lists(sized.item["warnings"], bed_default), row.warned)
-        << sized.item["warnings"].dump(1);
+    EXPECT_EQ(Lists(Field(sized, "warnings"), bed_default), row.warned)
+        << Field(sized, "warnings").dump(1);
     if (!row.packed_top) ExpectFigure(sized, "CpPackingHeightBottomSection", 16.5);
   }
 }
