@@ -484,8 +484,7 @@ int CHxObj::hxst1_calculate_u_coeff_based_on_fluid_properties() {
   if (r.shell_htc <= 0.0) LookUpSideFilmAndFouling(true);
   if (r.tube_htc <= 0.0) {
     if (!CalculateTubeFilmhtc(r.tube_htc, 0.0) || r.tube_htc <= 0.0)
-      r.tube_htc = hxst1_get_film_htc(r.tube_phase, r.tube_fluid, r.tube_ht_process, r.tube_t_in,
-                                      r.tube_t_out, r.tube_p);
+      r.tube_htc = SideFilmFromDatabase(false);
     r.tube_fouling = hxst1_get_fouling_htc(r.tube_phase, r.tube_fluid, r.tube_ht_process,
                                            r.tube_t_in, r.tube_t_out, r.tube_p);
   }

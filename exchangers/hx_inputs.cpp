@@ -80,7 +80,10 @@ bool ReadSlot(CHxObj& owner, CkvValueObject* object, HX_INFO& info, const InputR
   }
   double value = 0.0;
   char units[kUnitsTextLen] = {};
-  if (!object->GetValueWithInheritance(slot, value, units, sizeof units)) return false;
+  // A text that is no number is said, and read on as a slot not given.
+  if (owner.ReadNumberAsWrittenApi(object, slot, &value, units, sizeof units) !=
+      CSizeEquip::Found::kValue)
+    return false;
   if (row.factor) {
     double factor = 0.0;
     switch (owner.TakeFactor(slot, value, units, &factor)) {

@@ -256,6 +256,9 @@ class CHxObj : public CSizeEquip {
   // item warns, once, naming the slot and the units.
   // The shared rule for a design input below 0, for the input readers.
   using CSizeEquip::IsGivenInput;
+  // A stored input's number as written, for the input readers: a text that
+  // is no number is said naming the object, the slot and the text.
+  using CSizeEquip::ReadNumberAsWrittenApi;
   // Shells in series as read (any layer, the screen): a fraction is made
   // whole (at least one shell), with a warning naming slot and value.
   double WholeShellCount(const char* slot, double value);
@@ -399,6 +402,10 @@ class CHxObj : public CSizeEquip {
                                     double* viscosity, char* phase, char* process);
   // A number of the block (0 when not found).
   double BlockNumber(const char* slot, const char* units);
+  // A temperature of the simulator's own utility that the block does not
+  // give (absent, or refused by the reader): the item fails naming the block
+  // and the slot, as nothing stands in for a utility's temperature.
+  void ReportBlockUtilityTemperature(const char* slot, const char* fluid);
   // The hot (else the cold) stream pair into its side's fields, and that
   // side's plausibility check.
   void hx_stp_read_side_pair(bool hot);
@@ -471,15 +478,17 @@ class CHxObj : public CSizeEquip {
   // carries, else in the entry's `entry_units` (of `units_slot`); an absent
   // slot leaves `value`; false (warned) when the units cannot be converted.
   // A temperature below absolute zero is warned and false; so is an
-  // absolute pressure of 0 or less with `pressure_is_state` (a design
-  // pressure may be a vacuum rating and is not checked). An absent slot is
+  // absolute pressure of 0 or less with `pressure_is_state` (a vacuum
+  // rating is above 0 absolute, so a design pressure is one). An absent slot is
   // false when `required` (an entry without its temperatures cannot be
-  // compared, and 0 DEG F is a temperature, no stand-in for none).
+  // compared, and 0 DEG F is a temperature, no stand-in for none). With
+  // `entry_serves_without` the warning says only the value is not used.
   bool UtilityEntryNumber(CkvValueObject* entry, const char* name, const char* slot,
                           const char* units_slot, const char* entry_units, const char* wanted,
-                          double& value, bool required = false, bool pressure_is_state = false);
+                          double& value, bool required = false, bool pressure_is_state = false,
+                          bool entry_serves_without = false);
   bool UtilityValueInUnits(const char* entry, const char* units_slot, const char* units,
-                           const char* wanted, double& value);
+                           const char* wanted, double& value, bool entry_serves_without = false);
   // A sensible utility entry without energy per mass takes heat capacity x
   // temperature change; a warning names the slot when that cannot be had.
   void UtilityEnergyPerMassFromCp();
@@ -666,6 +675,10 @@ class CHxObj : public CSizeEquip {
   // A side's film coefficient and fouling from the property database, into
   // the side's fields.
   void LookUpSideFilmAndFouling(bool shell_side);
+  // A side's film coefficient from the property database; none found (0 or
+  // less) is said once, naming the side and its fluid, as U then comes from
+  // the other side and the wall alone.
+  double SideFilmFromDatabase(bool shell_side);
 
   // Mechanical layout (hx_layout.cpp): exported, the sizing flow calls none
   // of them. Name outputs of kNameLen; lists are list2_ handles.

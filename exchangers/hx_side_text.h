@@ -87,7 +87,7 @@ struct BlockValue {
   const char* status;
   const char* slot;
   const char* units;
-  double fallback;
+  double fallback = 0.0;
 };
 inline constexpr BlockValue kColdUtilityInletPressure = {"Checking utility stream inlet pressure.",
                                                          "COLD INLET PRESSURE", hx_text::kUnitsPsi,
@@ -95,11 +95,25 @@ inline constexpr BlockValue kColdUtilityInletPressure = {"Checking utility strea
 inline constexpr BlockValue kColdUtilityExitPressure = {"Checking utility stream exit pressure.",
                                                         "COLD EXIT PRESSURE", hx_text::kUnitsPsi,
                                                         kDefaultUtilityPressurePsi};
+// The utility's temperatures have no fallback: a temperature from nothing
+// would design against air or water at 0 DEG F.
 inline constexpr BlockValue kColdUtilityInletTemperature = {
-    "Checking utility stream inlet temperature.", "COLD INLET TEMPERATURE", hx_text::kUnitsDegF,
-    0.0};
+    "Checking utility stream inlet temperature.", "COLD INLET TEMPERATURE", hx_text::kUnitsDegF};
 inline constexpr BlockValue kColdUtilityExitTemperature = {
-    "Checking utility stream exit temperature.", "COLD EXIT TEMPERATURE", hx_text::kUnitsDegF, 0.0};
+    "Checking utility stream exit temperature.", "COLD EXIT TEMPERATURE", hx_text::kUnitsDegF};
+// Arguments: the block, the slot. An air cooler designs with its own air
+// (the criteria's, else the built-in 77 and 87 DEG F) at both ends, so
+// that the two ends never mix the block's air with another.
+inline constexpr const char* kMsgBlockAirTemperatureMissing =
+    "Simulator block \"%s\" gives no usable \"%s\": the air cooler's air is taken at both ends "
+    "from its design criteria (\"Air Cooler Inlet Temperature\" and \"Air Cooler Exit "
+    "Temperature\", else 77 and 87 DEG F), not from the block.";
+// Arguments: the block, the slot, the utility ("steam", "cooling water").
+inline constexpr const char* kErrBlockUtilityTemperatureMissing =
+    "Simulator block \"%s\" gives no usable \"%s\": the %s's temperature is not known, so "
+    "nothing can be designed against it. The item is not sized.";
+inline constexpr const char* kUtilityWordSteam = "steam";
+inline constexpr const char* kUtilityWordWater = "cooling water";
 inline constexpr const char* kMsgUtilityFlowMissing =
     "Utility side flow information could not be obtained.";
 inline constexpr const char* kMsgHotSideSimBad =
@@ -253,6 +267,9 @@ inline constexpr const char* kProcessUnknown = "process unknown";
 // them (one of the two texts below).
 inline constexpr const char* kMsgUtilityUnitsUnusable =
     "Utility %s: \"%s\" \"%s\" %s. The entry is not used.";
+// The same of a value the entry serves without (a design value).
+inline constexpr const char* kMsgUtilityValueUnitsUnusable =
+    "Utility %s: \"%s\" \"%s\" %s. The value is not used.";
 // Arguments: the table's name differing only by spelling (the hint), when
 // there is one.
 inline constexpr const char* kUtilityUnitsUnknown = "are units the units table does not know";

@@ -307,7 +307,10 @@ int CHxObj::hx_fluid_utility_determine_properties(const char* /*database*/) {
   // An entry in temperature, pressure or energy units the table does not
   // know cannot serve: its values would be taken as they stand. It names no
   // fluid or description either, so no utility stream is made for it. A
-  // number that carries its own units is read in them.
+  // number that carries its own units is read in them. The design values
+  // decide nothing of whether the entry serves (its inlet, exit and
+  // pressure do): one not usable is said by the reader and left out, and
+  // the design rules work from the operating values instead.
   const char* name = r.util_name;
   struct EntryNumber {
     const char* slot;
@@ -316,25 +319,36 @@ int CHxObj::hx_fluid_utility_determine_properties(const char* /*database*/) {
     const char* wanted;
     double* field;
     double missing;
+    bool design;
   };
   const EntryNumber numbers[] = {
-      {t::kSlotEntryPressure, t::kSlotPressureUnits, p_units, hx_text::kUnitsPsi, &r.util_p, 0.0},
+      {t::kSlotEntryPressure, t::kSlotPressureUnits, p_units, hx_text::kUnitsPsi, &r.util_p, 0.0,
+       false},
       {t::kSlotDesignPressure, t::kSlotPressureUnits, p_units, hx_text::kUnitsPsi,
-       &r.util_design_p, 0.0},
+       &r.util_design_p, 0.0, true},
       {hx_text::kSlotInletTemperature, t::kSlotTemperatureUnits, t_units, hx_text::kUnitsDegF,
-       &r.util_t_in, 0.0},
+       &r.util_t_in, 0.0, false},
       {t::kSlotExitTemperature, t::kSlotTemperatureUnits, t_units, hx_text::kUnitsDegF,
-       &r.util_t_out, 0.0},
+       &r.util_t_out, 0.0, false},
       {t::kSlotEnergyPerMass, t::kSlotEnergyUnits, e_units, t::kUnitsBtuPerLb,
-       &r.util_energy_per_mass, 0.0},
+       &r.util_energy_per_mass, 0.0, false},
       {t::kSlotDesignTemperature, t::kSlotTemperatureUnits, t_units, hx_text::kUnitsDegF,
-       &r.util_design_t, t::kNoDesignTemperature},
+       &r.util_design_t, t::kNoDesignTemperature, true},
   };
   bool known = true;
   for (const EntryNumber& number : numbers) {
     *number.field = number.missing;
-    if (known && !UtilityEntryNumber(entry.get(), name, number.slot, number.units_slot,
-                                     number.units, number.wanted, *number.field))
+    if (!known) continue;
+    double value = number.missing;
+    // A design pressure is a state of the utility as its pressure is not:
+    // at or below 0 absolute it is said (an entry's own pressure of 0 is
+    // said below, as lacking).
+    if (UtilityEntryNumber(entry.get(), name, number.slot, number.units_slot, number.units,
+                           number.wanted, value, /*required=*/false,
+                           /*pressure_is_state=*/number.design,
+                           /*entry_serves_without=*/number.design))
+      *number.field = value;
+    else if (!number.design)
       known = false;
   }
   entry.reset();

@@ -8,6 +8,7 @@
 #include "exchangers/hx_side_text.h"
 #include "exchangers/hx_thermal_support.h"
 #include "framework/host_lists.h"
+#include "framework/message_text.h"
 #include "host/genx32.h"
 #include "host/kvpstat.h"
 
@@ -153,6 +154,13 @@ double CHxObj::BlockNumber(const char* slot, const char* units) {
   return lib_read_value(dbs, objs, slot, units, &value) == Found::kValue ? value : 0.0;
 }
 
+void CHxObj::ReportBlockUtilityTemperature(const char* slot, const char* fluid) {
+  char text[t::kMessageLen];
+  FormatMessage(text, sizeof text, t::kErrBlockUtilityTemperatureMissing,
+                data_access::NamePrefixForMessage(sim_block_name).c_str(), slot, fluid);
+  if (!errors.IsMember(text)) hx_thermal::AddShown(errors, quiet, text);
+}
+
 void CHxObj::hx_stp_read_side_pair(bool hot) {
   HX_INFO& r = *record;
   double exit_flow = 0.0;
@@ -233,7 +241,19 @@ int CHxObj::hx_stp_get_stream_info_for_cold_util_stream() {
   Status(t::kStatusUtilityPressure);
   r.hot_p_in = r.hot_p_out = BlockNumber(t::kSlotSteamPressure, hx_text::kUnitsPsi);
   Status(t::kStatusUtilityTemperature);
-  r.hot_t_in = r.hot_t_out = BlockNumber(t::kSlotSteamTemperature, hx_text::kUnitsDegF);
+  {
+    char dbs[kFileLen];
+    char objs[kFileLen];
+    BuildDatabaseList(dbs, sizeof dbs);
+    BuildObjectList(objs, sizeof objs);
+    double steam_t = 0.0;
+    if (lib_read_value(dbs, objs, t::kSlotSteamTemperature, hx_text::kUnitsDegF, &steam_t) !=
+        Found::kValue) {
+      ReportBlockUtilityTemperature(t::kSlotSteamTemperature, t::kUtilityWordSteam);
+      return 0;
+    }
+    r.hot_t_in = r.hot_t_out = steam_t;
+  }
   Status(t::kStatusUtilityFluid);
   CopyText(r.fl2_component, sizeof r.fl2_component, t::kFluidSteam);
   r.fl2_viscosity = 0.0;
@@ -272,21 +292,24 @@ int CHxObj::hx_stp_get_stream_info_for_hot_util_stream() {
   struct BlockField {
     const t::BlockValue& value;
     double& field;
+    Found found;
   };
-  const BlockField fields[] = {{t::kColdUtilityInletPressure, r.cold_p_in},
-                               {t::kColdUtilityExitPressure, r.cold_p_out},
-                               {t::kColdUtilityInletTemperature, r.cold_t_in},
-                               {t::kColdUtilityExitTemperature, r.cold_t_out}};
+  BlockField pressures[] = {{t::kColdUtilityInletPressure, r.cold_p_in, Found::kAbsent},
+                            {t::kColdUtilityExitPressure, r.cold_p_out, Found::kAbsent}};
+  BlockField temperatures[] = {{t::kColdUtilityInletTemperature, r.cold_t_in, Found::kAbsent},
+                               {t::kColdUtilityExitTemperature, r.cold_t_out, Found::kAbsent}};
   char dbs[kFileLen];
   char objs[kFileLen];
   BuildDatabaseList(dbs, sizeof dbs);
   BuildObjectList(objs, sizeof objs);
-  for (const BlockField& entry : fields) {
-    Status(entry.value.status);
-    // The block's utility states: absent or refused take the fallback.
-    if (lib_read_value(dbs, objs, entry.value.slot, entry.value.units, &entry.field) !=
-        Found::kValue)
-      entry.field = entry.value.fallback;
+  for (BlockField* fields : {pressures, temperatures}) {
+    for (int i = 0; i < 2; ++i) {
+      BlockField& entry = fields[i];
+      Status(entry.value.status);
+      double value = 0.0;
+      entry.found = lib_read_value(dbs, objs, entry.value.slot, entry.value.units, &value);
+      entry.field = entry.found == Found::kValue ? value : entry.value.fallback;
+    }
   }
 
   Status(t::kStatusUtilityClass);
@@ -318,6 +341,27 @@ int CHxObj::hx_stp_get_stream_info_for_hot_util_stream() {
   CopyText(r.cold_ht_process, sizeof r.cold_ht_process, hx_text::kProcessSensible);
   CopyText(r.cold_phase, sizeof r.cold_phase, found->phase);
   r.fl2_viscosity = 0.0;
+
+  // The utility's two temperatures come from one source: the block, or (air
+  // only) the air cooler's own air.
+  const bool air_utility = found == &kUtilities[0];
+  bool block_air = true;
+  for (const BlockField& entry : temperatures) {
+    if (entry.found == Found::kValue) continue;
+    if (!air_utility) {
+      ReportBlockUtilityTemperature(entry.value.slot, t::kUtilityWordWater);
+      return 0;
+    }
+    block_air = false;
+    char text[t::kMessageLen];
+    FormatMessage(text, sizeof text, t::kMsgBlockAirTemperatureMissing,
+                  data_access::NamePrefixForMessage(sim_block_name).c_str(), entry.value.slot);
+    if (!warnings.IsMember(text)) AddWarning(text);
+  }
+  if (!block_air) {
+    r.cold_t_in = r.air_t_in;
+    r.cold_t_out = r.air_t_out;
+  }
 
   Status(t::kStatusCheckingHot);
   if (!hx_stp_side_is_ok(true)) {

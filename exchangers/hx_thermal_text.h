@@ -143,6 +143,14 @@ inline constexpr const char* kFoulingKeyHead = "Fouling resistance - ";
 inline constexpr const char* kKeyHeatingTail = " - heating";
 inline constexpr const char* kKeyCoolingTail = " - cooling";
 inline constexpr const char* kKeyPressureInfix = "sensible - ";
+// A side whose film resistance the property database does not give.
+// Arguments: the side ("shell", "tube"), its fluid, phase and process.
+inline constexpr const char* kMsgSideWithoutFilm =
+    "The property database gives no film resistance for the %s side's fluid \"%s\" (%s, %s): "
+    "that side takes no film resistance (an infinite film coefficient), and U comes from the "
+    "other side and the wall alone.";
+inline constexpr const char* kSideWordShell = "shell";
+inline constexpr const char* kSideWordTube = "tube";
 inline constexpr const char* kObjectTubeConductivity = "Thermal Conductivity - Tube Materials";
 inline constexpr const char* kSlotTubeMaterial = "CpTubeMaterial";
 inline constexpr const char* kSlotTubeMaterialAlt = "Tube material";

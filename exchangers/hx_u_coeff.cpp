@@ -8,6 +8,7 @@
 #include "exchangers/hx_obj.h"
 #include "exchangers/hx_thermal_support.h"
 #include "exchangers/hx_thermal_text.h"
+#include "framework/host_lists.h"
 #include "host/genx32.h"
 
 using namespace hx_design_text;
@@ -199,17 +200,35 @@ void CHxObj::hxst1_get_quick_lining_h(double* out) {
 
 // Overall coefficient -----------------------------------------------------------------
 
+double CHxObj::SideFilmFromDatabase(bool shell_side) {
+  const HX_INFO& r = *record;
+  const char* phase = shell_side ? r.shell_phase : r.tube_phase;
+  const char* fluid = shell_side ? r.shell_fluid : r.tube_fluid;
+  const char* process = shell_side ? r.shell_ht_process : r.tube_ht_process;
+  const double h =
+      shell_side ? hxst1_get_film_htc(phase, fluid, process, r.shell_t_in, r.shell_t_out,
+                                      r.shell_p)
+                 : hxst1_get_film_htc(phase, fluid, process, r.tube_t_in, r.tube_t_out, r.tube_p);
+  if (h <= 0.0) {
+    const std::string text = hx_thermal::FormatText(
+        kMsgSideWithoutFilm, shell_side ? kSideWordShell : kSideWordTube,
+        data_access::NamePrefixForMessage(fluid).c_str(),
+        data_access::NamePrefixForMessage(phase).c_str(),
+        data_access::NamePrefixForMessage(process).c_str());
+    if (!warnings.IsMember(text.c_str())) hx_thermal::AddShown(warnings, quiet, text.c_str());
+  }
+  return h;
+}
+
 void CHxObj::LookUpSideFilmAndFouling(bool shell_side) {
   HX_INFO& r = *record;
   if (shell_side) {
-    r.shell_htc = hxst1_get_film_htc(r.shell_phase, r.shell_fluid, r.shell_ht_process,
-                                     r.shell_t_in, r.shell_t_out, r.shell_p);
+    r.shell_htc = SideFilmFromDatabase(true);
     r.shell_fouling = hxst1_get_fouling_htc(r.shell_phase, r.shell_fluid, r.shell_ht_process,
                                             r.shell_t_in, r.shell_t_out, r.shell_p);
     return;
   }
-  r.tube_htc = hxst1_get_film_htc(r.tube_phase, r.tube_fluid, r.tube_ht_process, r.tube_t_in,
-                                  r.tube_t_out, r.tube_p);
+  r.tube_htc = SideFilmFromDatabase(false);
   r.tube_fouling = hxst1_get_fouling_htc(r.tube_phase, r.tube_fluid, r.tube_ht_process,
                                          r.tube_t_in, r.tube_t_out, r.tube_p);
 }
@@ -230,10 +249,7 @@ void CHxObj::hxst1_calculate_u_coeff() {
 
 int CHxObj::hxst1_calculate_u_coeff_rigorous() {
   HX_INFO& r = *record;
-  const double h_tube = r.tube_htc > 0.0
-                            ? r.tube_htc
-                            : hxst1_get_film_htc(r.tube_phase, r.tube_fluid, r.tube_ht_process,
-                                                 r.tube_t_in, r.tube_t_out, r.tube_p);
+  const double h_tube = r.tube_htc > 0.0 ? r.tube_htc : SideFilmFromDatabase(false);
   if (r.tube_fouling <= 0.0)
     r.tube_fouling = hxst1_get_fouling_htc(r.tube_phase, r.tube_fluid, r.tube_ht_process,
                                            r.tube_t_in, r.tube_t_out, r.tube_p);
@@ -241,11 +257,7 @@ int CHxObj::hxst1_calculate_u_coeff_rigorous() {
     r.shell_fouling = hxst1_get_fouling_htc(r.shell_phase, r.shell_fluid, r.shell_ht_process,
                                             r.shell_t_in, r.shell_t_out, r.shell_p);
   hxst1_get_quick_lining_h(&r.lining_h);
-  const double h_shell = r.shell_htc > 0.0
-                             ? r.shell_htc
-                             : hxst1_get_film_htc(r.shell_phase, r.shell_fluid,
-                                                  r.shell_ht_process, r.shell_t_in,
-                                                  r.shell_t_out, r.shell_p);
+  const double h_shell = r.shell_htc > 0.0 ? r.shell_htc : SideFilmFromDatabase(true);
   const double u = CalculateU(h_tube, h_shell, r.tube_fouling, r.shell_fouling, r.lining_h,
                               r.tube_od, r.tube_thickness);
   if (u <= 0.0) return 0;

@@ -195,15 +195,19 @@ int CHxObj::is_utility_fluid_ok(const char* process, double p_in, double p_out, 
 bool CHxObj::UtilityEntryNumber(CkvValueObject* entry, const char* name, const char* slot,
                                 const char* units_slot, const char* entry_units,
                                 const char* wanted, double& value, bool required,
-                                bool pressure_is_state) {
+                                bool pressure_is_state, bool entry_serves_without) {
   double number = 0.0;
   char carried[kNameLen] = {};
-  if (!entry->GetValueWithInheritance(slot, number, carried, sizeof carried)) return !required;
+  // A text that is no number is said, and taken as the slot not given.
+  if (ReadNumberAsWrittenApi(entry, slot, &number, carried, sizeof carried) != Found::kValue)
+    return !required;
   // The number's own units, when it carries any, before the entry's.
   const bool own = carried[0] != '\0';
   const char* units = own ? carried : entry_units;
   const double written = number;
-  if (!UtilityValueInUnits(name, own ? slot : units_slot, units, wanted, number)) return false;
+  if (!UtilityValueInUnits(name, own ? slot : units_slot, units, wanted, number,
+                           entry_serves_without))
+    return false;
   // A temperature is a state of the utility: one below absolute zero is
   // said with the number as written, and the entry cannot serve.
   if (std::strcmp(wanted, hx_text::kUnitsDegF) == 0 ||
@@ -214,7 +218,7 @@ bool CHxObj::UtilityEntryNumber(CkvValueObject* entry, const char* name, const c
 }
 
 bool CHxObj::UtilityValueInUnits(const char* entry, const char* units_slot, const char* units,
-                                 const char* wanted, double& value) {
+                                 const char* wanted, double& value, bool entry_serves_without) {
   double converted = value;
   if (hx_side::ConvertKnown(value, units, wanted, converted)) {
     value = converted;
@@ -236,7 +240,9 @@ bool CHxObj::UtilityValueInUnits(const char* entry, const char* units_slot, cons
                   measure_wanted ? measure_wanted : "");
   }
   char text[t::kMessageLen];
-  FormatMessage(text, sizeof text, t::kMsgUtilityUnitsUnusable,
+  FormatMessage(text, sizeof text,
+                entry_serves_without ? t::kMsgUtilityValueUnitsUnusable
+                                     : t::kMsgUtilityUnitsUnusable,
                 data_access::NamePrefixForMessage(entry).c_str(), units_slot,
                 data_access::NamePrefixForMessage(units).c_str(), cause);
   if (!warnings.IsMember(text)) AddWarning(text);

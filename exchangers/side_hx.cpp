@@ -131,6 +131,24 @@ void CSideHx::ReportMissingProcessData() {
   }
 }
 
+std::string CSideHx::LmtdAsWritten() {
+  for (CkvValueObject* object :
+       std::initializer_list<CkvValueObject*>{proj_object, comp_object}) {
+    CkvSlot slot;
+    if (object == nullptr || !object->IsValid() ||
+        !object->GetValueWithInheritance(hx_design_text::kAcNameLmtd, slot) || !slot.IsValid())
+      continue;
+    if (slot.IsText()) return slot.Text();
+    if (!slot.IsNumber()) continue;
+    char number[kNameLen];
+    std::snprintf(number, sizeof number, "%g", slot.Number());
+    std::string written = number;
+    if (slot.HasUnits()) written += std::string(" ") + slot.Units();
+    return written;
+  }
+  return {};
+}
+
 // Design ------------------------------------------------------------------------------
 
 int CSideHx::Size() {
@@ -175,8 +193,15 @@ int CSideHx::DesignFromBlock() {
   // Without a given mean temperature difference there is nothing to drive
   // the duty across.
   if (r.corrected_mtd <= 0.0) {
-    hx_thermal::AddShown(errors, quiet,
-                         r.lmtd <= 0.0 ? kErrNoLmtd : hx_design_text::kErrNoTemperatureDifference);
+    // An "LMTD" that was there and not used is named as written.
+    const std::string written = r.lmtd <= 0.0 ? LmtdAsWritten() : std::string();
+    const std::string text =
+        !written.empty() ? hx_thermal::FormatText(
+                               kErrLmtdNotUsable,
+                               data_access::NamePrefixForMessage(written.c_str()).c_str())
+        : r.lmtd <= 0.0  ? std::string(kErrNoLmtd)
+                         : std::string(hx_design_text::kErrNoTemperatureDifference);
+    hx_thermal::AddShown(errors, quiet, text.c_str());
     return 0;
   }
   hxst1_area_from_u_or_ua();

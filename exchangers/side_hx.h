@@ -2,6 +2,8 @@
 // duty, temperatures and stage pressure the block reports.
 #pragma once
 
+#include <string>
+
 #include "exchangers/hx_obj.h"
 
 // Texts of the side heater: the block's slots ---------------------------------
@@ -26,6 +28,12 @@ inline constexpr const char* kErrNoLmtd =
     "No \"LMTD\" is given: a side heater's temperature difference is its \"LMTD\" on the "
     "project item or the component record. Temperature difference is insufficient to perform "
     "the heat transfer.";
+// An "LMTD" that is there but no usable difference. Argument: the value as
+// written.
+inline constexpr const char* kErrLmtdNotUsable =
+    "No usable \"LMTD\" is given: \"LMTD\" holds \"%s\", which is no temperature difference. "
+    "A side heater's temperature difference is its \"LMTD\" on the project item or the "
+    "component record. Temperature difference is insufficient to perform the heat transfer.";
 // The side heater's fixed overall coefficient, BTU/H/SF/DEG F.
 inline constexpr double kOverallU = 50.0;
 
@@ -61,6 +69,9 @@ class CSideHx : public CHxObj {
   int DesignFromBlock();
   // An error for each of the duty and the temperatures that is missing.
   void ReportMissingProcessData();
+  // The "LMTD" of the project item, else of the component record, as
+  // written (a number with its units, or a text); empty when neither has one.
+  std::string LmtdAsWritten();
 
   char sub_item_model[kNameLen] = {};
   // Size kept the area the record held (given, or read back from an earlier

@@ -233,6 +233,11 @@ class CSizeEquip {
   // refused, as every reader refuses it.
   Found ReadCriterionAsWritten(const char* key, const char* name, double* number, char* units,
                                std::size_t size);
+  // The same of `slot` on one object (with inheritance), for a reader with
+  // rules of its own (a record's rows): a text that is no number is warned
+  // naming the object, the slot and the text, and refused.
+  Found ReadNumberAsWrittenApi(CkvValueObject* object, const char* slot, double* number,
+                               char* units, std::size_t size);
 
   // Temperatures and pressures (states): `slot` by the layered search
   // (`dbs`, `objs` as lib_get_value_n), or of one object, converted into
@@ -691,9 +696,16 @@ class CSizeEquip {
   // Outputs of kNameLen.
   int hx_stp_get_hot_and_cold_stream_names(const char* owner, const char* end, char* hot_out,
                                            char* cold_out);
-  // Outputs of kNameLen.
+  // Outputs of kNameLen; either may be null. An end's liquid flow not given
+  // is its total less its vapour and solids; an end giving no flow at all
+  // decides no phase change (sensible, in the other end's phase), said
+  // naming the stream. With `process_out` null only the inlet is needed.
   void hx_fluid_get_ht_process(const char* inlet, const char* exit, char* phase_out,
                                char* process_out);
+  // The warning that an end gives no flow (both, when neither does and the
+  // exit is wanted).
+  void ReportEndsWithoutFlows(const char* inlet, const char* exit, bool inlet_given,
+                              bool exit_given, bool exit_wanted);
 
 
  private:

@@ -1096,6 +1096,24 @@ CSizeEquip::Found CriterionAsWritten(const char* key, const char* name, Written*
 
 }  // namespace
 
+CSizeEquip::Found CSizeEquip::ReadNumberAsWrittenApi(CkvValueObject* object, const char* slot,
+                                                     double* number, char* units,
+                                                     std::size_t size) {
+  CkvSlot found;
+  if (IsEmptyText(slot) || number == nullptr || !ReadFromObject(object, slot, found))
+    return Found::kAbsent;
+  const Written written = WrittenOf(found);
+  if (!written.is_number) {
+    // A slot that holds nothing readable (an empty text) is no value either.
+    if (written.text.empty()) return Found::kAbsent;
+    WarnTextNoNumber(warnings, object, slot, written.text);
+    return Found::kRefused;
+  }
+  *number = written.number;
+  if (units != nullptr && size > 0) CopyText(units, size, written.units.c_str());
+  return Found::kValue;
+}
+
 CSizeEquip::Found CSizeEquip::ReadCriterionAsWritten(const char* key, const char* name,
                                                      double* number, char* units,
                                                      std::size_t size) {

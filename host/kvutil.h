@@ -36,7 +36,10 @@ class CkvAppUtils {
   // `held_lock`, the supervisor and the program hold that lock too, the
   // run is recorded in the lock's record file before the program starts,
   // and the record is removed once every process of the run has ended.
-  // SIGCHLD is at its default for the run, whatever the caller set.
+  // SIGCHLD is at its default for the run, whatever the caller set, and
+  // the caller's own setting is put back after it. The program's output and
+  // errors reach the calling process's stderr through the supervisor while
+  // that stderr takes them; one that stops taking them never stops the run.
   static int LaunchProcessWait(const char* executable, const CStrList& arguments,
                                const char* run_folder, CkvLaunchReport* report = nullptr,
                                const CkvRunFolderLock* held_lock = nullptr);

@@ -528,9 +528,10 @@ int CFurObj::ReadEnds(const char* inlet, const char* exit, EndConditions& in,
 
 void CFurObj::FillPhase() {
   char phase[kNameLen] = {};
-  char process[kNameLen] = {};
+  // Only the phase the fluid enters in is used: an exit without flows says
+  // nothing the heater needs.
   hx_fluid_get_ht_process(record->process_inlet_stream, record->process_exit_stream, phase,
-                          process);
+                          nullptr);
   CopyText(record->process_phase, sizeof record->process_phase, phase);
 }
 

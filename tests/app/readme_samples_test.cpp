@@ -19,6 +19,7 @@
 #include <cctype>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <regex>
 #include <set>
@@ -330,6 +331,235 @@ TEST(ReadmeSamples, ShownReportsAreWhatTheSamplesPrint) {
     app_test::RemoveScratch(scratch);
   }
   EXPECT_GE(shown, 1u) << "the README shows no report";
+}
+
+// A figure a page states for a README sample changed as the page says: the
+// change is a JSON merge patch of the sample (null removes a slot), the
+// figure worked by hand beside it, and the page states it as `text`. A row
+// without a slot is a failure (status 1) whose error holds `text`.
+struct PageFigure {
+  const char* page;
+  const char* sample;
+  const char* patch;
+  const char* slot;  // null: a failure row
+  double value;
+  double tolerance;
+  const char* text;  // the figure as the page states it; a failure row's error holds it
+};
+
+// The README exchanger's streams run hot `h_in` -> `h_out` against cold
+// `c_in` -> `c_out` DEG F, with "DUTY" 3E6 BTU/H on the component record and
+// "Overall U" 100 on the project item, and `more` slots on the record.
+#define EXCHANGER_RUN(h_in, h_out, c_in, c_out, more)                                       \
+  R"({ "streams": { "PROCESS": {)"                                                        \
+  R"( "H1": { "slots": { "TEMPERATURE": { "value": )" #h_in R"(, "units": "DEG F" } } },)"  \
+  R"( "H2": { "slots": { "TEMPERATURE": { "value": )" #h_out R"(, "units": "DEG F" } } },)" \
+  R"( "C1": { "slots": { "TEMPERATURE": { "value": )" #c_in R"(, "units": "DEG F" } } },)"  \
+  R"( "C2": { "slots": { "TEMPERATURE": { "value": )" #c_out R"(, "units": "DEG F" } } } } },)" \
+  R"( "databases": { "E201COMP": { "E-201": { "slots": {)"                                 \
+  R"( "DUTY": { "value": 3e6, "units": "BTU/H" } )" more R"( } } } },)"                    \
+  R"( "items": { "E-201": { "slots": {)"                                                   \
+  R"( "Overall U": { "value": 100, "units": "BTU/H/SF/DEG F" } } } } })"
+
+// The README air cooler's air of 95 -> 125 DEG F under the criteria key `key`.
+#define AIR_95_125(key)                                                          \
+  R"("design_criteria": { ")" key R"(": {)"                                     \
+  R"( "Air Cooler Inlet Temperature": { "value": 95, "units": "DEG F" },)"       \
+  R"( "Air Cooler Exit Temperature": { "value": 125, "units": "DEG F" } } })"
+
+const PageFigure kPageFigures[] = {
+    // The README air cooler, 30,000 x 0.6 x (220 - 140) = 1.44E6 BTU/H,
+    // against air of 95 -> 125 DEG F: ends 95 and 45, LMTD 50 / ln(95 / 45)
+    // = 66.9152; R = 80 / 30, P = 0.24, F 0.899973; U 74 (the middle of 8
+    // and 140): 1.44E6 / (74 x 0.899973 x 66.9152) = 323.129 SF.
+    {"exchangers.md", "air-cooler", "{" AIR_95_125("DHE AIR COOLER") "}",
+     "LMTD (Uncorrected)", 66.9152, 1e-4, "66.9152"},
+    {"exchangers.md", "air-cooler", "{" AIR_95_125("DHE AIR COOLER") "}", "Overall U", 74.0,
+     1e-9, "U 74"},
+    {"exchangers.md", "air-cooler", "{" AIR_95_125("DHE AIR COOLER") "}",
+     "CpBareTubeAreaFirstService", 323.129, 1e-3, "323.129"},
+    // The same air under a model of the item's own; "DHE AIR COOLER" then
+    // is not read.
+    {"exchangers.md", "air-cooler",
+     R"({ "items": { "E-203": { "model": "E-203 AIR" } }, )" AIR_95_125("E-203 AIR") "}",
+     "CpBareTubeAreaFirstService", 323.129, 1e-3, "323.129"},
+    // The block's own air, both ends given, whatever the criteria say.
+    {"exchangers.md", "air-cooler",
+     R"({ "blocks": { "B1": { "slots": { "Inlet stream": null, "Exit Stream": null,)"
+     R"( "Hot inlet stream": "A-IN", "Hot exit stream": "A-OUT",)"
+     R"( "COLD AIR FLOW": { "value": 100000, "units": "LB/H" },)"
+     R"( "COLD INLET TEMPERATURE": { "value": 95, "units": "DEG F" },)"
+     R"( "COLD EXIT TEMPERATURE": { "value": 125, "units": "DEG F" } } } },)"
+     R"( "design_criteria": { "DHE AIR COOLER": {)"
+     R"( "Air Cooler Inlet Temperature": { "value": 60, "units": "DEG F" } } } })",
+     "CpBareTubeAreaFirstService", 323.129, 1e-3, "323.129"},
+    // "Overall U" 60 kept: 1.44E6 / (60 x 0.899973 x 66.9152) = 398.526 SF.
+    {"exchangers.md", "air-cooler",
+     R"({ "items": { "E-203": { "slots": {)"
+     R"( "Overall U": { "value": 60, "units": "BTU/H/SF/DEG F" } } } }, )" AIR_95_125(
+         "DHE AIR COOLER") "}",
+     "CpBareTubeAreaFirstService", 398.526, 1e-3, "398.526"},
+    // An air-cooled condenser: 20,000 LB/H of vapour (0.45 BTU/LB/DEG F) in
+    // at 170, liquid out at 110 DEG F, no component or liquid heat: boiling
+    // at 110 + 0.25 x 60 = 125, 20,000 x 0.45 x (170 - 125) = 405,000 BTU/H.
+    {"exchangers.md", "air-cooler",
+     R"({ "streams": { "PROCESS": { "A-IN": { "slots": {)"
+     R"( "TEMPERATURE": { "value": 170, "units": "DEG F" },)"
+     R"( "TOTAL MASS FLOW": { "value": 20000, "units": "LB/H" },)"
+     R"( "VAPOR MASS FLOW": { "value": 20000, "units": "LB/H" },)"
+     R"( "VAPOR SPECIFIC HEAT CAPACITY": { "value": 0.45, "units": "BTU/LB/DEG F" },)"
+     R"( "LIQUID SPECIFIC HEAT CAPACITY": null } },)"
+     R"( "A-OUT": { "slots": { "TEMPERATURE": { "value": 110, "units": "DEG F" },)"
+     R"( "TOTAL MASS FLOW": { "value": 20000, "units": "LB/H" } } } } } })",
+     "DUTY", 405000.0, 1e-3, "405,000"},
+    // Without C1's "TEMPERATURE", a duty 3E6 BTU/H with U 100: LMTD 120 and
+    // F 0.9 give 3E6 / (100 x 0.9 x 120) = 277.778 SF; UA 25,000 gives
+    // 25,000 / 100 = 250 SF.
+    {"exchangers.md", "exchanger",
+     R"({ "streams": { "PROCESS": { "C1": { "slots": { "TEMPERATURE": null } } } },)"
+     R"( "items": { "E-201": { "slots": { "DUTY": { "value": 3e6, "units": "BTU/H" },)"
+     R"( "Overall U": { "value": 100, "units": "BTU/H/SF/DEG F" },)"
+     R"( "LMTD": { "value": 120, "units": "DEG F" }, "TEMPERATURE CORRECTION FACTOR": 0.9 } } } })",
+     "CpHeatTransferArea", 277.778, 1e-3, "277.778"},
+    {"exchangers.md", "exchanger",
+     R"({ "streams": { "PROCESS": { "C1": { "slots": { "TEMPERATURE": null } } } },)"
+     R"( "items": { "E-201": { "slots": { "DUTY": { "value": 3e6, "units": "BTU/H" },)"
+     R"( "Overall U": { "value": 100, "units": "BTU/H/SF/DEG F" },)"
+     R"( "UA": { "value": 25000, "units": "BTU/H/DEG F" } } } } })",
+     "CpHeatTransferArea", 250.0, 1e-6, "250 SF"},
+    // 500 SF kept: R 2, P 0.25, F 0.942046, LMTD 50 / ln 1.5 = 123.315; UA
+    // 3E6 / (0.942046 x 123.315) = 25,824.5 BTU/H/DEG F.
+    {"exchangers.md", "exchanger",
+     EXCHANGER_RUN(300, 200, 100, 150,
+                   R"(, "CpHeatTransferArea": { "value": 500, "units": "SF" })"),
+     "UA", 25824.5, 0.1, "25 824.5"},
+    {"exchangers.md", "exchanger",
+     EXCHANGER_RUN(300, 200, 100, 150,
+                   R"(, "CpHeatTransferArea": { "value": 500, "units": "SF" })"),
+     "CpHeatTransferArea", 500.0, 1e-9, "500 SF"},
+    // Both ends 50 DEG F, LMTD 50, F 1 for so many shells: 3E6 / (100 x 50)
+    // = 600 SF.
+    {"exchangers.md", "exchanger",
+     EXCHANGER_RUN(300, 150, 100, 250, R"(, "CpNumberShells": 100000)"),
+     "CpHeatTransferArea", 600.0, 1e-3, "600 SF"},
+    {"exchangers.md", "exchanger",
+     EXCHANGER_RUN(300, 150, 100, 250, R"(, "CpNumberShells": 2147483647)"),
+     "CpHeatTransferArea", 600.0, 1e-3, "600 SF"},
+    // R 1, P 0.9: one 1-2 pass reaches P1 < 2 / (2 + sqrt 2) = 0.585786
+    // only with P1 = 0.9 / (0.1 N + 0.9), N > 6.36: at least 7 shells.
+    {"exchangers.md", "exchanger", EXCHANGER_RUN(300, 120, 100, 280, ""), nullptr, 0, 0,
+     "at least 7 shells in series"},
+    // The README water cooler to 90 DEG F with 2 shells: 60,000 x 0.55 x 90
+    // = 2.97E6 BTU/H against CW 75 -> 100; R = 90 / 25 = 3.6, P = 25 / 105 =
+    // 0.238095; X = 0.1875^0.5 = 0.433013, P1 = (X - 1) / (X - R) =
+    // 0.179030, F 0.931780; LMTD (80 - 15) / ln(80 / 15) = 38.8297, U
+    // 115.385: 2.97E6 / (115.385 x 0.931780 x 38.8297) = 711.428 SF.
+    {"exchangers.md", "exchanger-utility",
+     R"({ "streams": { "PROCESS": { "P-OUT": { "slots": {)"
+     R"( "TEMPERATURE": { "value": 90, "units": "DEG F" } } } } },)"
+     R"( "databases": { "E202COMP": { "E-202": { "slots": { "CpNumberShells": 2 } } } } })",
+     "TEMPERATURE CORRECTION FACTOR", 0.931780, 1e-5, "F 0.93178"},
+    {"exchangers.md", "exchanger-utility",
+     R"({ "streams": { "PROCESS": { "P-OUT": { "slots": {)"
+     R"( "TEMPERATURE": { "value": 90, "units": "DEG F" } } } } },)"
+     R"( "databases": { "E202COMP": { "E-202": { "slots": { "CpNumberShells": 2 } } } } })",
+     "CpHeatTransferArea", 711.428, 1e-3, "711.428"},
+    // In a metric project a plain number is English on every object but a
+    // utility entry. The pump's streams written plain: 10,000 LB/H / 50 PCF
+    // = 200 CFH = 200 x 0.0283168 = 5.66337 M3/H; 288.427 FEET x 0.3048 =
+    // 87.9124 M.
+    {"values.md", "pump",
+     R"({ "project": { "unit_set": "metric" }, "streams": { "PROCESS": {)"
+     R"( "S1": { "slots": { "LIQUID MASS FLOW": 10000, "LIQUID MASS DENSITY": 50, "PRESSURE": 20 } },)"
+     R"( "S2": { "slots": { "PRESSURE": 120, "TEMPERATURE": 101 } } } } })",
+     "CpLiquidFlowrate", 5.66337, 1e-5, "5.66337 M3/H"},
+    {"values.md", "pump",
+     R"({ "project": { "unit_set": "metric" }, "streams": { "PROCESS": {)"
+     R"( "S1": { "slots": { "LIQUID MASS FLOW": 10000, "LIQUID MASS DENSITY": 50, "PRESSURE": 20 } },)"
+     R"( "S2": { "slots": { "PRESSURE": 120, "TEMPERATURE": 101 } } } } })",
+     "CpFluidHead", 87.9124, 1e-4, "87.9124 M"},
+    // 800 PCF / 62.43 = 12.8144; 1.1 x (1000 - 14.696) = 1083.83 PSIG x
+    // 6.894757 = 7472.78 KPAG.
+    {"values.md", "pump",
+     R"({ "project": { "unit_set": "metric" }, "streams": { "PROCESS": {)"
+     R"( "S1": { "slots": { "LIQUID MASS DENSITY": 800, "PRESSURE": 200 } },)"
+     R"( "S2": { "slots": { "PRESSURE": 1000 } } } } })",
+     "CpFluidSpecificGravity", 12.8144, 1e-4, "12.81"},
+    {"values.md", "pump",
+     R"({ "project": { "unit_set": "metric" }, "streams": { "PROCESS": {)"
+     R"( "S1": { "slots": { "LIQUID MASS DENSITY": 800, "PRESSURE": 200 } },)"
+     R"( "S2": { "slots": { "PRESSURE": 1000 } } } } })",
+     "CpDesignGaugePressure", 7472.78, 0.01, "7472.78 KPAG"},
+    // 100 BTU/H/SF/DEG F = 100 x 4.88243 = 488.243 KCAL/H/M2/DEG C.
+    {"values.md", "exchanger",
+     R"({ "project": { "unit_set": "metric" }, "items": { "E-201": { "slots": { "Overall U": 100 } } } })",
+     "Overall U", 488.243, 1e-3, "488.243 KCAL/H/M2/DEG C"},
+    // The entry's plain 75 is 75 DEG C = 167 DEG F.
+    {"values.md", "exchanger-utility", R"({ "project": { "unit_set": "metric" } })", nullptr, 0,
+     0, "its inlet temperature 167 DEG F is not more than 1 DEG F below the process exit "
+        "temperature 110 DEG F."},
+    // 24 -> 38 DEG C against 82.2222 -> 43.3333 DEG C: ends 44.2222 and
+    // 19.3333, LMTD 24.8889 / ln(2.28736) = 30.081 DEG C.
+    {"values.md", "exchanger-utility",
+     R"({ "project": { "unit_set": "metric" }, "databases": { "UTILITY": { "CW": { "slots": {)"
+     R"( "Inlet temperature": 24, "Exit temperature": 38 } } } } })",
+     "LMTD (Uncorrected)", 30.081, 1e-3, "30.081 DEG C"},
+    // The README's own figures of a changed pump (README.md is read from the
+    // checkout's root): S1 20,000 LB/H and S2 220 PSIA on a fresh document
+    // give 20,000 / 50 = 400 CFH and (220 - 20) x 2.31 / 0.800897 = 576.853
+    // FEET.
+    {"../README.md", "pump",
+     R"({ "streams": { "PROCESS": {)"
+     R"( "S1": { "slots": { "LIQUID MASS FLOW": { "value": 20000, "units": "LB/H" } } },)"
+     R"( "S2": { "slots": { "PRESSURE": { "value": 220, "units": "PSIA" } } } } } })",
+     "CpFluidHead", 576.853, 1e-3, "576.853 FEET"},
+};
+
+#undef EXCHANGER_RUN
+#undef AIR_95_125
+
+// Each figure a page states for a changed sample is what sizing that
+// document gives; the page names the figure where this table has it.
+TEST(ReadmeSamples, PageFiguresAreWhatTheirDocumentsGive) {
+  for (const PageFigure& figure : kPageFigures) {
+    SCOPED_TRACE(std::string(figure.sample) + " " + figure.patch);
+    const std::string fixture = kFixtures + "/" + figure.sample + ".json";
+    nlohmann::json document = nlohmann::json::parse(app_test::FileBytes(fixture));
+    document.merge_patch(nlohmann::json::parse(figure.patch));
+    const std::string scratch = app_test::ScratchCopy(fixture, "doc.json");
+    ASSERT_FALSE(scratch.empty());
+    { std::ofstream(scratch, std::ios::trunc) << document.dump(2); }
+    const app_test::CommandRun run = app_test::RunArgs({"size", scratch, "--json"});
+    app_test::RemoveScratch(scratch);
+    const nlohmann::json report = nlohmann::json::parse(run.out);
+    ASSERT_EQ(report["items"].size(), 1u);
+    const nlohmann::json& item = report["items"][0];
+    if (figure.slot == nullptr) {
+      EXPECT_EQ(run.status, 1);
+      bool found = false;
+      for (const nlohmann::json& error : item["errors"])
+        found = found || error.get<std::string>().find(figure.text) != std::string::npos;
+      EXPECT_TRUE(found) << item["errors"].dump(1);
+    } else {
+      ASSERT_EQ(run.status, 0) << item.dump(1);
+      const nlohmann::json& result = item["results"][figure.slot];
+      ASSERT_TRUE(result.is_object()) << figure.slot;
+      EXPECT_NEAR(result["value"].get<double>(), figure.value, figure.tolerance) << figure.slot;
+    }
+    // Lines wrap anywhere: the page and the text are compared with each run
+    // of blanks and line feeds as one blank.
+    const auto spaced = [](const std::string& text) {
+      std::string one;
+      for (char c : text) {
+        const bool blank = c == ' ' || c == '\n';
+        if (!blank || one.empty() || one.back() != ' ') one += blank ? ' ' : c;
+      }
+      return one;
+    };
+    const std::string page = spaced(app_test::FileBytes((kDocs / figure.page).string()));
+    EXPECT_NE(page.find(spaced(figure.text)), std::string::npos)
+        << figure.page << " does not state " << figure.text;
+  }
 }
 
 std::string SampleName(const ::testing::TestParamInfo<Sample>& info) {

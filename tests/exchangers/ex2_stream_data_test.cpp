@@ -109,10 +109,13 @@ TEST(HxStreamData, ReadersFillTheSidesOrEndWithTheirTexts) {
       {.label = "no cold streams", .component_db = "E203COMP", .model = HX_MODEL_COLD_UTIL,
        .named = Streams("", "", "NOPE", "NOPE"), .result = 0,
        .errors = {.among = {"Cold side process information is not consistent."}}},
-      // A block with "steam flow" alone: no steam pressure or temperature.
+      // A block with "steam flow" alone: no steam temperature to design
+      // against, and the slot is named.
       {.label = "steam flow alone", .component_db = "E205COMP", .model = HX_MODEL_COLD_UTIL,
        .named = Streams("", "", "C-IN", "C-OUT"), .result = 0,
-       .errors = {.among = {"Utility side simulator information is not consistent."}}},
+       .errors = {.among = {"Simulator block \"B-E205\" gives no usable \"STEAM TEMP\": the "
+                            "steam's temperature is not known, so nothing can be designed "
+                            "against it. The item is not sized."}}},
       {.label = "no hot streams", .component_db = "E204COMP", .model = HX_MODEL_HOT_UTIL,
        .named = Streams("NOPE", "NOPE", "", ""), .result = 0,
        .errors = {.among = {"Hot side process information is not consistent. Please check "

@@ -372,7 +372,9 @@ TEST(HxValueRules, MetricResultsReadBackAsRunOneUsedThem) {
 //   the larger with +25 PSI: 75 PSIA = 60.304 PSIG; the README exchanger's
 //   shell 320 + 50 = 370 DEG F, 150 PSIA + 25 = 175 PSIA = 160.304 PSIG.
 //   C1's "LIQUID MASS FLOW" -45,000 LB/H is said and left out (the figures
-//   are those without it). Block "NUMBER OF SHELLS" -3 is said, one shell.
+//   are those without it: C1's total 45,000 LB/H is its liquid, no phase
+//   change, the README's 246.454 SF). Block "NUMBER OF SHELLS" -3 is said,
+//   one shell.
 TEST(HxValueRules, FactorsInTheirUnitsMissingTemperaturesAndImpossibleStates) {
   std::vector<value_rule_table::Row> rows;
   for (const char* unit_set : kUnitSets) {
@@ -497,10 +499,10 @@ TEST(HxValueRules, FactorsInTheirUnitsMissingTemperaturesAndImpossibleStates) {
     row = SizedRow(set + "C1 LIQUID MASS FLOW -45000", doc, e201);
     row.report_has = {"Stream \"C1\" gives a negative \"LIQUID MASS FLOW\""};
     control["streams"]["PROCESS"]["C1"]["slots"].erase("LIQUID MASS FLOW");
-    row.expects = {Number(e201, "E-201", area_slot, 2151.33, "SF", kSix)};
+    row.expects = {Number(e201, "E-201", area_slot, 246.454, "SF", kSix)};
     rows.push_back(row);
     row = SizedRow(set + "C1 without LIQUID MASS FLOW", control, e201);
-    row.expects = {Number(e201, "E-201", area_slot, 2151.33, "SF", kSix)};
+    row.expects = {Number(e201, "E-201", area_slot, 246.454, "SF", kSix)};
     row.report_lacks = {"gives a negative"};
     rows.push_back(row);
 
@@ -535,7 +537,8 @@ json Fixture(const char* name) {
 // plain in-range values keeps its figures.
 //   The example plant's air cooler E-203 with A-IN's "LIQUID MASS FLOW"
 //   -30,000 LB/H: said naming the stream, the slot and the value, and left
-//   out, so the figures are those of A-IN without the slot (the control).
+//   out, so the figures are those of A-IN without the slot (the control),
+//   whose total 30,000 LB/H is its liquid: the plant's 398.526 SF.
 //   Shells in series, hot 300 -> 150, cold 100 -> 250, 10^5 shells: H1's
 //   heat capacity -1 BTU/LB/DEG F is said and left out; the capacities give
 //   no R, the terminals give R 1, F 1: 3E6 / (100 x 50) = 600 SF.
@@ -552,12 +555,12 @@ TEST(HxValueRules, StreamAmountsAndWallsByTheirMeasure) {
     a_in.erase("LIQUID MASS FLOW");
     value_rule_table::Row row = SizedRow(set + "plant E-203, A-IN without LIQUID MASS FLOW", doc,
                                          "E203COMP");
-    row.expects = {Number("E203COMP", "E-203", "CpBareTubeAreaFirstService", 724.593, "SF", kSix)};
+    row.expects = {Number("E203COMP", "E-203", "CpBareTubeAreaFirstService", 398.526, "SF", kSix)};
     row.report_lacks = {"gives a negative"};
     rows.push_back(row);
     a_in["LIQUID MASS FLOW"] = Value(-30000, "LB/H");
     row = SizedRow(set + "plant E-203, A-IN LIQUID MASS FLOW -30000", doc, "E203COMP");
-    row.expects = {Number("E203COMP", "E-203", "CpBareTubeAreaFirstService", 724.593, "SF", kSix)};
+    row.expects = {Number("E203COMP", "E-203", "CpBareTubeAreaFirstService", 398.526, "SF", kSix)};
     row.report_has = {
         "Stream \"A-IN\" gives a negative \"LIQUID MASS FLOW\" (-30000 LB/H): it is not used."};
     rows.push_back(row);

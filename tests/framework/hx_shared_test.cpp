@@ -219,28 +219,81 @@ TEST_F(HxSharedTest, PhaseAndProcessFromTheFlows) {
     int simulator;
     const char* phase;
     const char* process;
+    // The stream a warning names (an end without any flow), if any.
+    const char* warned;
   };
   const Case cases[] = {
-      {"L100", "V100", 0, "Liquid", "vaporization"},
-      {"L100", "L100", 0, "Liquid", "sensible"},
-      {"V100", "V100", 0, "Gas", "sensible"},
-      {"V100", "L100", 0, "Gas", "condensation"},
-      {"M50", "M50", 0, "Liquid", "sensible"},          // ratio exactly 0.5 is liquid
-      {"TP1", "TP2", 0, "Gas", "condensation"},         // 60/40 in; vapour falls
-      {"TP1D", "TP2D", 1, "Gas", "sensible"},           // duty 100 - 200 < 0 stops it
-      {"TP1D", "TP2D", 4, "Gas", "sensible"},
-      {"TP1D", "TP2D", 0, "Gas", "condensation"},       // duties ignored
-      {"TP2", "TP1", 0, "Liquid", "vaporization"},      // 30/70 in; vapour rises
-      {"GAS1", "GAS2", 0, "Gas", "sensible"},           // no liquid at either end
-      {"NOSUCH", "", 0, "Gas", "sensible"},
+      {"L100", "V100", 0, "Liquid", "vaporization", nullptr},
+      {"L100", "L100", 0, "Liquid", "sensible", nullptr},
+      {"V100", "V100", 0, "Gas", "sensible", nullptr},
+      {"V100", "L100", 0, "Gas", "condensation", nullptr},
+      {"M50", "M50", 0, "Liquid", "sensible", nullptr},   // ratio exactly 0.5 is liquid
+      {"TP1", "TP2", 0, "Gas", "condensation", nullptr},  // 60/40 in; vapour falls
+      {"TP1D", "TP2D", 1, "Gas", "sensible", nullptr},    // duty 100 - 200 < 0 stops it
+      {"TP1D", "TP2D", 4, "Gas", "sensible", nullptr},
+      {"TP1D", "TP2D", 0, "Gas", "condensation", nullptr},  // duties ignored
+      {"TP2", "TP1", 0, "Liquid", "vaporization", nullptr},  // 30/70 in; vapour rises
+      {"GAS1", "GAS2", 0, "Gas", "sensible", nullptr},      // no liquid at either end
+      // A liquid flow not given is the total less the vapour and solids:
+      // 100 LB/H all liquid, no phase change against a liquid.
+      {"L100", "T100", 0, "Liquid", "sensible", nullptr},
+      {"T100", "L100", 0, "Liquid", "sensible", nullptr},
+      // ... and a phase change worked out from both ends stays.
+      {"T100", "V100", 0, "Liquid", "vaporization", nullptr},
+      // 100 - 30 vapour - 20 solids = 50 liquid: 30/50 = 0.6 > 0.5 is a gas
+      // (without the solids 30/70 = 0.43 would read liquid); its 30 of
+      // vapour condense to the liquid exit.
+      {"T100S", "L100", 0, "Gas", "condensation", nullptr},
+      // A negative liquid flow is left out: the total's 100 is liquid.
+      {"NEGL", "L100", 0, "Liquid", "sensible", nullptr},
+      // An end without any flow decides no phase change: the other end's
+      // phase holds, and the silent end is named.
+      {"L100", "NOFLOW", 0, "Liquid", "sensible", "NOFLOW"},
+      {"V100", "NOFLOW", 0, "Gas", "sensible", "NOFLOW"},
+      {"NOFLOW", "L100", 0, "Liquid", "sensible", "NOFLOW"},
+      {"NOFLOW", "NOFLOW2", 0, "Gas", "sensible", "NOFLOW2"},
+      {"NOSUCH", "", 0, "Gas", "sensible", "NOSUCH"},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.inlet << " -> " << c.exit);
     ASSERT_NO_FATAL_FAILURE(Load(c.simulator, "TEMA EXCH", ""));
     char phase[kNameLen] = {};
     char process[kNameLen] = {};
     equip_->hx_fluid_get_ht_process(c.inlet, c.exit, phase, process);
-    EXPECT_STREQ(phase, c.phase) << c.inlet << " -> " << c.exit;
-    EXPECT_STREQ(process, c.process) << c.inlet << " -> " << c.exit;
+    EXPECT_STREQ(phase, c.phase);
+    EXPECT_STREQ(process, c.process);
+    const std::string warnings = equip_->warnings.Joined("\n");
+    if (c.warned == nullptr) {
+      EXPECT_EQ(warnings.find("no \"LIQUID MASS FLOW\""), std::string::npos) << warnings;
+    } else {
+      EXPECT_NE(warnings.find(std::string("\"") + c.warned + "\" give"), std::string::npos)
+          << warnings;
+      EXPECT_NE(warnings.find("no \"LIQUID MASS FLOW\""), std::string::npos) << warnings;
+    }
+  }
+}
+
+// A caller asking only the inlet's phase (the fired heater) needs no exit:
+// an exit without flows is not said; an inlet without them is.
+TEST_F(HxSharedTest, PhaseAloneNamesOnlyASilentInlet) {
+  const struct {
+    const char* inlet;
+    const char* exit;
+    const char* phase;
+    bool warned;
+  } cases[] = {
+      {"L100", "NOFLOW", "Liquid", false},
+      {"T100", "", "Liquid", false},
+      {"NOFLOW", "V100", "Gas", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.inlet << " -> " << c.exit);
+    ASSERT_NO_FATAL_FAILURE(Load(0, "TEMA EXCH", ""));
+    char phase[kNameLen] = {};
+    equip_->hx_fluid_get_ht_process(c.inlet, c.exit, phase, nullptr);
+    EXPECT_STREQ(phase, c.phase);
+    EXPECT_EQ(equip_->warnings.Joined("\n").find("MASS FLOW") != std::string::npos, c.warned)
+        << equip_->warnings.Joined("\n");
   }
 }
 

@@ -1,0 +1,391 @@
+// Exchangers sized as a user would when a value is missing, refused or a
+// text: the simulator's own utility without its temperatures, a stream end
+// without its liquid flow, a utility entry's design values no fluid can
+// have, a text in a number slot, and a side the property database gives no
+// film resistance for. English and metric, three runs in a row.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "../app/app_test_support.h"
+#include "hx_user_test_support.h"
+
+namespace {
+
+using nlohmann::json;
+using namespace hx_user_test;
+
+json Document(const std::string& path, const char* unit_set) {
+  json doc = json::parse(app_test::FileBytes(path));
+  if (std::string(unit_set) == "metric") Metric(doc);
+  return doc;
+}
+
+const std::string kPlant = std::string(DIMENSOR_FIXTURES) + "/exchangers/ex2_plant.json";
+const std::string kExamplePlant = std::string(DIMENSOR_EXAMPLES) + "/exchanger-plant.json";
+
+// Where an item's results and messages are read.
+struct Item {
+  const char* db;
+  const char* record;
+  const char* tag;
+  const char* area_slot;
+};
+constexpr Item kE201 = {"E201COMP", "E-201", "E-201", "CpHeatTransferArea"};
+constexpr Item kE202 = {"E202COMP", "E-202", "E-202", "CpHeatTransferArea"};
+constexpr Item kE203 = {"E203COMP", "E-203", "E-203", "CpBareTubeAreaFirstService"};
+constexpr Item kE204 = {"E204COMP", "E-204", "E-204", "CpHeatTransferArea"};
+constexpr Item kE301 = {"E301COMP", "E-301", "E-301", "CpHeatTransferArea"};
+constexpr Item kE302 = {"E302COMP", "E-302", "E-302", "CpHeatTransferArea"};
+constexpr Item kE302Air = {"E302COMP", "E-302", "E-302", "CpBareTubeAreaFirstService"};
+
+// One item of `doc` sized three times: the first run's status, area (SF, -1
+// when none), LMTD (DEG F, -1 when none), duty (BTU/H), messages and the
+// saved document. Runs 2 and 3 save the same bytes and end as run 1 did.
+struct Outcome {
+  int status = -1;
+  double area_sf = -1.0;
+  double lmtd_f = -1.0;
+  double duty = 0.0;
+  std::string warnings;
+  std::string errors;
+  json saved;
+};
+
+Outcome Size(const json& doc, const Item& item, bool three_runs = true) {
+  const std::string path = Scratch(doc, "unknown.json");
+  Outcome outcome;
+  const Runs runs = three_runs ? SizeThreeTimes(path, item.db) : Runs{};
+  if (three_runs) {
+    EXPECT_EQ(runs.status[1], runs.status[0]);
+    EXPECT_EQ(runs.status[2], runs.status[0]);
+    EXPECT_EQ(runs.bytes[2], runs.bytes[1]) << "run 3 changed what run 2 saved";
+  } else {
+    app_test::RunArgs({"size", path, "--item", item.db});
+  }
+  // Run 1 again on a fresh copy, for its figures and messages.
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << doc.dump(1);
+  outcome.status = app_test::RunArgs({"size", path, "--item", item.db}).status;
+  app_test::SavedDocument saved(path);
+  EXPECT_TRUE(saved.Loaded());
+  outcome.area_sf = saved.Number(item.db, item.record, item.area_slot, "SF").value_or(-1.0);
+  // A mean difference: in a metric project DEG C of difference, 1.8 DEG F each.
+  const bool metric = doc["project"].value("unit_set", "") == "metric";
+  outcome.lmtd_f =
+      metric ? saved.Number(item.db, item.record, "LMTD (Uncorrected)", "DEG C").value_or(-1.0) * 1.8
+             : saved.Number(item.db, item.record, "LMTD (Uncorrected)", "DEG F").value_or(-1.0);
+  outcome.duty = saved.Number(item.db, item.record, "DUTY", "BTU/H").value_or(0.0);
+  outcome.warnings = saved.ItemSlot(item.tag, "Sizing Warning(s)").value_or("");
+  outcome.errors = saved.ItemSlot(item.tag, "Sizing Error(s)").value_or("");
+  outcome.saved = json::parse(app_test::FileBytes(path));
+  app_test::RemoveScratch(path);
+  return outcome;
+}
+
+bool Has(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+void ExpectSame(double value, double reference) {
+  EXPECT_NEAR(value, reference, 1e-9 * std::fabs(reference));
+}
+
+json& Block(json& doc, const char* block) { return doc["blocks"][block]["slots"]; }
+json& Stream(json& doc, const char* stream) { return doc["streams"]["PROCESS"][stream]["slots"]; }
+json& Entry(json& doc, const char* entry) { return doc["databases"]["UTILITY"][entry]["slots"]; }
+
+}  // namespace
+
+// The air cooler E-302 (A-IN 220 -> A-OUT 140 DEG F; its criteria "DHE AIR
+// COOLER" give air 95 -> 125 DEG F). A block that does not give both air
+// temperatures has the cooler's own air at both ends: ends 220 - 125 = 95
+// and 140 - 95 = 45, LMTD 50 / ln(95 / 45) = 66.9152 DEG F, and every figure
+// as when the block itself gives 95 -> 125. The block's own 80 -> 120 stand
+// when both are given: ends 100 and 60, LMTD 40 / ln(100 / 60) = 78.3046.
+TEST(HxUnknownValues, AirWithoutTheBlocksTemperaturesIsTheCoolersOwn) {
+  const struct {
+    const char* name;
+    std::function<void(json&)> edit;
+    const char* slot_named;
+  } cases[] = {
+      {"neither", [](json& b) { b.erase("COLD INLET TEMPERATURE"); b.erase("COLD EXIT TEMPERATURE"); },
+       "COLD INLET TEMPERATURE"},
+      {"no exit", [](json& b) { b.erase("COLD EXIT TEMPERATURE"); }, "COLD EXIT TEMPERATURE"},
+      {"inlet below absolute zero",
+       [](json& b) { b["COLD INLET TEMPERATURE"] = Value(-1000, "DEG F"); },
+       "COLD INLET TEMPERATURE"},
+      {"inlet a text", [](json& b) { b["COLD INLET TEMPERATURE"] = "warm"; },
+       "COLD INLET TEMPERATURE"},
+  };
+  for (const char* unit_set : kUnitSets) {
+    SCOPED_TRACE(unit_set);
+    json reference_doc = Document(kPlant, unit_set);
+    Block(reference_doc, "B-E302")["COLD INLET TEMPERATURE"] = Value(95, "DEG F");
+    Block(reference_doc, "B-E302")["COLD EXIT TEMPERATURE"] = Value(125, "DEG F");
+    const Outcome reference = Size(reference_doc, kE302Air, false);
+    ASSERT_EQ(reference.status, 0);
+    EXPECT_NEAR(reference.lmtd_f, 50.0 / std::log(95.0 / 45.0), 1e-4);
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.name);
+      json doc = Document(kPlant, unit_set);
+      c.edit(Block(doc, "B-E302"));
+      const Outcome sized = Size(doc, kE302Air);
+      EXPECT_EQ(sized.status, 0);
+      ExpectSame(sized.area_sf, reference.area_sf);
+      EXPECT_NEAR(sized.lmtd_f, 50.0 / std::log(95.0 / 45.0), 1e-4);
+      EXPECT_TRUE(Has(sized.warnings, std::string("Simulator block \"B-E302\" gives no usable \"") +
+                                           c.slot_named + "\""))
+          << sized.warnings;
+    }
+    const Outcome control = Size(Document(kPlant, unit_set), kE302Air, false);
+    EXPECT_NEAR(control.lmtd_f, 40.0 / std::log(100.0 / 60.0), 1e-4);
+    EXPECT_FALSE(Has(control.warnings, "gives no usable")) << control.warnings;
+  }
+}
+
+// The simulator's water or steam has no stand-in for its temperature: the
+// item fails naming the block and the slot, writes nothing and adds no
+// utility entry. Control: E-302 made a "FIXED T S" cooler on the block's
+// water 80 -> 120 DEG F. Duty 30,000 x 0.6 x (220 - 140) = 1.44E6 BTU/H; R =
+// 80 / 40 = 2, P = 40 / 140 = 0.285714, one-shell F 0.904527; LMTD 78.3046;
+// U = 1 / (1 / (500 x 0.75) + 0.001 + 0.125 / 12 / 26) = 245.863 (water
+// film 0.002 referred to the outside, its fouling, the CS wall; the oil has
+// no film resistance); area 1.44E6 / (245.863 x 0.904527 x 78.3046) x 1.15
+// (the criteria's overdesign) = 95.0952 SF.
+TEST(HxUnknownValues, WaterOrSteamWithoutATemperatureFailsNamingIt) {
+  auto water = [](json& doc) {
+    doc["databases"]["E302COMP"]["equipment information"]["slots"]["item type code"] = "FIXED T S";
+    doc["items"]["E-302"]["model"] = "DHE FIXED T S";
+    json& block = Block(doc, "B-E302");
+    block.erase("COLD AIR FLOW");
+    block["COLD WATER FLOW"] = Value(30000, "LB/H");
+  };
+  const struct {
+    const char* name;
+    Item item;
+    const char* block;
+    const char* slot;
+    std::function<void(json&)> edit;
+  } cases[] = {
+      {"water without inlet", kE302, "B-E302", "COLD INLET TEMPERATURE",
+       [](json& b) { b.erase("COLD INLET TEMPERATURE"); }},
+      {"water without exit", kE302, "B-E302", "COLD EXIT TEMPERATURE",
+       [](json& b) { b.erase("COLD EXIT TEMPERATURE"); }},
+      {"water exit below absolute zero", kE302, "B-E302", "COLD EXIT TEMPERATURE",
+       [](json& b) { b["COLD EXIT TEMPERATURE"] = Value(-500, "DEG F"); }},
+      {"steam without its temperature", kE301, "B-E301", "STEAM TEMP",
+       [](json& b) { b.erase("STEAM TEMP"); }},
+      {"steam below absolute zero", kE301, "B-E301", "STEAM TEMP",
+       [](json& b) { b["STEAM TEMP"] = Value(-280, "DEG C"); }},
+  };
+  for (const char* unit_set : kUnitSets) {
+    SCOPED_TRACE(unit_set);
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.name);
+      json doc = Document(kPlant, unit_set);
+      if (std::string(c.item.db) == kE302.db) water(doc);
+      c.edit(Block(doc, c.block));
+      const Outcome sized = Size(doc, c.item);
+      EXPECT_EQ(sized.status, 1);
+      EXPECT_TRUE(Has(sized.errors, std::string("Simulator block \"") + c.block +
+                                        "\" gives no usable \"" + c.slot + "\""))
+          << sized.errors;
+      EXPECT_EQ(sized.saved["databases"][c.item.db][c.item.record],
+                doc["databases"][c.item.db][c.item.record]);
+      EXPECT_EQ(sized.saved["databases"]["UTILITY"], doc["databases"]["UTILITY"]);
+    }
+    json doc = Document(kPlant, unit_set);
+    water(doc);
+    const Outcome control = Size(doc, kE302);
+    EXPECT_EQ(control.status, 0);
+    EXPECT_NEAR(control.area_sf, 95.0952, 1e-3);
+  }
+}
+
+// A liquid flow not given is the end's total less its vapour and solids; an
+// end giving no flow at all decides no phase change, and is named. The
+// README exchanger stays sensible: duty 45,000 x 1 x (160 - 80) = 3.6E6
+// BTU/H; U = 1 / (0.006 + 0.002 / 0.75) = 115.385; LMTD 40 / ln(160 / 120)
+// = 139.043; R 1.5, P 1/3, F 0.910481; area 3.6E6 / (115.385 x 0.910481 x
+// 139.043) = 246.454 SF. The example plant's coolers and the fired heater
+// size as with the liquid flow given (the heater's 50,000 LB/H liquid at 50
+// PCF: 1,000 CFH = 124.675 GPM). Control: C2 all vapour (45,000 vapour, 0
+// liquid) stays a boiler, its latent heat on top of the 3.6E6 (water's is
+// above 900 BTU/LB at any of these temperatures).
+TEST(HxUnknownValues, AnEndWithoutItsLiquidFlowReadsItsTotal) {
+  const struct {
+    const char* name;
+    const char* stream;
+    std::function<void(json&)> edit;
+    bool named;
+  } readme[] = {
+      {"C2 gives no flow", "C2", [](json& s) { s.erase("LIQUID MASS FLOW"); }, true},
+      {"C2 gives its total",
+       "C2", [](json& s) { s.erase("LIQUID MASS FLOW"); s["TOTAL MASS FLOW"] = Value(45000, "LB/H"); },
+       false},
+      {"C1 negative liquid", "C1",
+       [](json& s) { s["LIQUID MASS FLOW"] = Value(-45000, "LB/H"); }, false},
+  };
+  for (const char* unit_set : kUnitSets) {
+    SCOPED_TRACE(unit_set);
+    for (const auto& c : readme) {
+      SCOPED_TRACE(c.name);
+      json doc = SampleIn("exchanger", unit_set);
+      c.edit(Stream(doc, c.stream));
+      const Outcome sized = Size(doc, kE201);
+      EXPECT_EQ(sized.status, 0);
+      EXPECT_NEAR(sized.duty, 3.6e6, 1e-3);
+      EXPECT_NEAR(sized.area_sf, 246.454, 1e-3);
+      EXPECT_EQ(Has(sized.warnings, "Stream \"C2\" gives no \"LIQUID MASS FLOW\""), c.named)
+          << sized.warnings;
+    }
+    json boiler = SampleIn("exchanger", unit_set);
+    Stream(boiler, "C2")["LIQUID MASS FLOW"] = Value(0, "LB/H");
+    Stream(boiler, "C2")["VAPOR MASS FLOW"] = Value(45000, "LB/H");
+    EXPECT_GT(Size(boiler, kE201, false).duty, 3.6e6 + 45000 * 900.0);
+
+    const struct {
+      const char* stream;
+      Item item;
+    } plant[] = {{"A-OUT", kE203}, {"P-OUT", kE202}};
+    for (const auto& c : plant) {
+      SCOPED_TRACE(c.stream);
+      const Outcome reference = Size(Document(kExamplePlant, unit_set), c.item, false);
+      json doc = Document(kExamplePlant, unit_set);
+      Stream(doc, c.stream).erase("LIQUID MASS FLOW");
+      const Outcome sized = Size(doc, c.item);
+      EXPECT_EQ(sized.status, 0);
+      ExpectSame(sized.area_sf, reference.area_sf);
+    }
+
+    json heater = SampleIn("fired-heater", unit_set);
+    Stream(heater, "CRUDE").erase("LIQUID MASS FLOW");
+    const std::string path = Scratch(heater, "heater.json");
+    const Runs runs = SizeThreeTimes(path, "H101COMP");
+    EXPECT_EQ(runs.status[0], 0);
+    EXPECT_EQ(runs.bytes[2], runs.bytes[1]);
+    app_test::SavedDocument saved(path);
+    EXPECT_NEAR(saved.Number("H101COMP", "H-101", "CpStandardGasFlowrate", "GPM").value_or(-1),
+                1000.0 * 7.48052 / 60.0, 1e-3);
+    app_test::RemoveScratch(path);
+  }
+}
+
+// A utility entry's design value no fluid can have is said and not used;
+// the entry still serves by its inlet, exit and pressure, and every figure
+// is the document's own. A vacuum rating above 0 absolute stays: -14.6 PSIG
+// (0.096 PSIA) is taken, -14.696 PSIG (0 PSIA) is not.
+TEST(HxUnknownValues, AnEntrysDesignValueNoFluidHasIsSaidAndTheEntryServes) {
+  const struct {
+    const char* name;
+    const char* slot;
+    json value;
+    bool refused;
+  } values[] = {
+      {"design temperature below absolute zero", "Design Temperature", -1000, true},
+      {"design pressure -5", "Design Pressure", -5, true},
+      {"design pressure -20 PSIG", "Design Pressure", Value(-20, "PSIG"), true},
+      {"design pressure at 0 absolute", "Design Pressure", Value(-14.696, "PSIG"), true},
+      {"vacuum rating above 0 absolute", "Design Pressure", Value(-14.6, "PSIG"), false},
+  };
+  const struct {
+    const char* name;
+    std::function<json(const char*)> doc;
+    const char* entry;
+    Item item;
+  } docs[] = {
+      {"README utility exchanger", [](const char* u) { return SampleIn("exchanger-utility", u); },
+       "CW", kE202},
+      {"example plant", [](const char* u) { return Document(kExamplePlant, u); }, "CW1", kE202},
+      {"README side heater", [](const char* u) { return SampleIn("side-heater", u); }, "LPS",
+       kE204},
+  };
+  for (const char* unit_set : kUnitSets) {
+    SCOPED_TRACE(unit_set);
+    for (const auto& d : docs) {
+      SCOPED_TRACE(d.name);
+      const Outcome reference = Size(d.doc(unit_set), d.item, false);
+      ASSERT_EQ(reference.status, 0);
+      for (const auto& v : values) {
+        SCOPED_TRACE(v.name);
+        json doc = d.doc(unit_set);
+        Entry(doc, d.entry)[v.slot] = v.value;
+        const Outcome sized = Size(doc, d.item);
+        EXPECT_EQ(sized.status, 0) << sized.errors;
+        ExpectSame(sized.area_sf, reference.area_sf);
+        EXPECT_EQ(Has(sized.warnings, std::string("Object \"") + d.entry + "\": \"" + v.slot + "\""),
+                  v.refused)
+            << sized.warnings;
+      }
+    }
+  }
+}
+
+// A text in one of the exchanger's number slots is said, naming the object,
+// the slot and the text, and the figures are those without it (the README
+// exchanger's 246.454 SF). The side heater's "LMTD" is its only temperature
+// difference: a text there fails it, the error naming the text.
+TEST(HxUnknownValues, ATextInANumberSlotIsSaid) {
+  const char* item_slots[] = {"Overall U",
+                              "DUTY",
+                              "LMTD",
+                              "UA",
+                              "TEMPERATURE CORRECTION FACTOR",
+                              "Heat Exchanger Area Minimum Overdesign Factor",
+                              "CpNumberShells",
+                              "CpHeatTransferArea",
+                              "RAW SURFACE AREA",
+                              "Required surface area (with overdesign)"};
+  const char* record_slots[] = {"DUTY", "CpNumberShells", "CpHeatTransferArea"};
+  for (const char* unit_set : kUnitSets) {
+    SCOPED_TRACE(unit_set);
+    for (const bool on_record : {false, true}) {
+      for (const char* slot : on_record ? std::vector<const char*>(std::begin(record_slots),
+                                                                   std::end(record_slots))
+                                        : std::vector<const char*>(std::begin(item_slots),
+                                                                   std::end(item_slots))) {
+        SCOPED_TRACE(testing::Message() << (on_record ? "record " : "item ") << slot);
+        json doc = SampleIn("exchanger", unit_set);
+        (on_record ? Record(doc, "E201COMP", "E-201") : ProjectItem(doc, "E-201"))[slot] = "high";
+        const Outcome sized = Size(doc, kE201, false);
+        EXPECT_EQ(sized.status, 0);
+        EXPECT_NEAR(sized.area_sf, 246.454, 1e-3);
+        EXPECT_TRUE(Has(sized.warnings, std::string("\"") + slot + "\" holds the text \"high\""))
+            << sized.warnings;
+      }
+    }
+    json side = SampleIn("side-heater", unit_set);
+    ProjectItem(side, "E-204")["LMTD"] = "big";
+    const Outcome failed = Size(side, kE204);
+    EXPECT_EQ(failed.status, 1);
+    EXPECT_TRUE(Has(failed.errors, "\"LMTD\" holds \"big\"")) << failed.errors;
+    EXPECT_EQ(Size(SampleIn("side-heater", unit_set), kE204, false).status, 0);
+  }
+}
+
+// A side the property database gives no film resistance for is said: the
+// README utility exchanger without the oil's film has U from the water side
+// alone, 500 x 0.75 = 375 (no wall conductivity, no fouling), where the
+// README's U is 1 / (0.006 + 1 / 375) = 115.385; duty, F and LMTD are the
+// same, so the area falls by 115.385 / 375.
+TEST(HxUnknownValues, ASideWithoutAFilmResistanceIsSaid) {
+  for (const char* unit_set : kUnitSets) {
+    SCOPED_TRACE(unit_set);
+    const Outcome reference = Size(SampleIn("exchanger-utility", unit_set), kE202, false);
+    EXPECT_FALSE(Has(reference.warnings, "gives no film resistance")) << reference.warnings;
+    json doc = SampleIn("exchanger-utility", unit_set);
+    doc["system_databases"]["C:\\KVP\\SYSTEM\\zedivi"].erase("Light Hydrocarbon Liquid");
+    const Outcome sized = Size(doc, kE202);
+    EXPECT_EQ(sized.status, 0);
+    EXPECT_NEAR(sized.area_sf * 375.0, reference.area_sf / (0.006 + 1.0 / 375.0), 1e-6);
+    EXPECT_TRUE(Has(sized.warnings,
+                    "gives no film resistance for the shell side's fluid \"Light Hydrocarbon "
+                    "Liquid\""))
+        << sized.warnings;
+  }
+}
