@@ -44,9 +44,7 @@ struct Unsettled {
   const char* unit_set;  // "english", "metric" or "both"
   const char* why;
 };
-constexpr Unsettled kUnsettled[] = {
-    {"", "", ""},  // keeps the table's form while it holds no row
-};
+const std::vector<Unsettled> kUnsettled = {};
 
 // Message lists: what a run said, not what it sized. Each spelling the
 // classes store, and the numbered forms.
