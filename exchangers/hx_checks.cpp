@@ -276,9 +276,10 @@ int CHxObj::hx_design_korvan_air_cooler() {
     // The U the engine chose is saved and read back as given by every later
     // run: the design is the one made with it as it reads back.
     const double u_chosen = ReadBackEngineU(names, values);
-    if (result == 1 && u_chosen > 0.0 && AsReadBack(u_chosen, hx_design_text::kUnitsU,
-                                                    hx_text::kUnitsFilmMetric) != u_chosen) {
-      info.u_coeff = AsReadBack(u_chosen, hx_design_text::kUnitsU, hx_text::kUnitsFilmMetric);
+    const double u_stored = AsStored(u_chosen, hx_design_text::kUnitsU, hx_design_text::kUnitsU,
+                                     hx_text::kUnitsFilmMetric);
+    if (result == 1 && u_chosen > 0.0 && u_stored != u_chosen) {
+      info.u_coeff = u_stored;
       engine_warnings.RemoveAll();
       engine_errors.RemoveAll();
       PrepareAirCoolerInput(names, values);

@@ -131,28 +131,12 @@ void CHxObj::hxst1_area_from_u_or_ua() {
   r.area = std::max(r.area, r.area_with_overdesign);
 }
 
-double CHxObj::AsReadBack(double value, const char* units, const char* metric_units) const {
-  if (unit_type == 0 || !(value > 0.0) || !std::isfinite(value)) return value;
-  // A double that survives the trip is the one every run reads; one trip
-  // nearly always reaches it, a few more settle a tie in the last bit.
-  constexpr int kMostTrips = 4;
-  for (int trip = 0; trip < kMostTrips; ++trip) {
-    double written = 0.0;
-    double read = 0.0;
-    if (!ConvertUnitsChecked(value, units, metric_units, written) ||
-        !ConvertUnitsChecked(written, metric_units, units, read) || !(read > 0.0))
-      return value;
-    if (read == value) break;
-    value = read;
-  }
-  return value;
-}
-
 void CHxObj::TakeResultsAsReadBack() {
   HX_INFO& r = *record;
-  r.duty = AsReadBack(r.duty, hx_text::kUnitsBtuPerHour, host_names::kUnitsWatt);
-  r.u_coeff = AsReadBack(r.u_coeff, kUnitsU, hx_text::kUnitsFilmMetric);
-  r.ua = AsReadBack(r.ua, hx_text::kUnitsUa, hx_text::kUnitsUaMetric);
+  r.duty = AsStored(r.duty, hx_text::kUnitsBtuPerHour, hx_text::kUnitsBtuPerHour,
+                    host_names::kUnitsWatt);
+  r.u_coeff = AsStored(r.u_coeff, kUnitsU, kUnitsU, hx_text::kUnitsFilmMetric);
+  r.ua = AsStored(r.ua, hx_text::kUnitsUa, hx_text::kUnitsUa, hx_text::kUnitsUaMetric);
 }
 
 void CHxObj::NoteOverdesignBelowOne() {

@@ -547,14 +547,8 @@ class CHxObj : public CSizeEquip {
   void hxst1_area_from_u_or_ua();
   // A given overdesign below 1 is used, with a warning.
   void NoteOverdesignBelowOne();
-  // `value` (in `units`) as the next run reads it back from the result slot
-  // written in this project's units (`metric_units` in a metric project):
-  // a result that is saved and read back as an input is taken through the
-  // written units and back before a later figure is formed from it, so
-  // that run 1 works from the double every later run reads. Unchanged in an
-  // English project.
-  double AsReadBack(double value, const char* units, const char* metric_units) const;
-  // The duty, U and UA of the record as read back (AsReadBack).
+  // The duty, U and UA of the record as the document will hold them
+  // (AsStored): a later run reads them back as given.
   void TakeResultsAsReadBack();
   // Exported for the host: shell diameter in the pitch's units.
   double CalcShellDiameter(const char* item_code, double tubes, double pitch, const char* layout);

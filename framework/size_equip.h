@@ -160,6 +160,22 @@ class CSizeEquip {
   // count as not sized for ever. Returns `stored`.
   int ClearErrorOnceStored(int stored);
 
+  // Results that a later run reads back ------------------------------------
+  // `value` (in `units`) as the document will hold it once written in this
+  // project's units (`english_units`, or `metric_units` in a metric
+  // project), and as a later run reads it back into `units`. A result that a
+  // later run takes as an input is worked on from this number on run 1 too,
+  // so that run 2 works out the same figures from what it reads. A value the
+  // trip leaves alone (units the same, 0, not finite, units that do not
+  // convert) comes back as it is.
+  double AsStored(double value, const char* units, const char* english_units,
+                  const char* metric_units) const;
+  // Writes `value` (in `units`) to `slot` of `object` as AsStored holds it,
+  // in this project's units; a write the record refuses is named in
+  // `errors` (CheckResultStored). Returns the number as held, in `units`.
+  double WriteAsStored(CkvValueObject* object, const char* slot, double value, const char* units,
+                       const char* english_units, const char* metric_units);
+
   // Shows `text` through the host's message output, or, for a quiet object,
   // keeps it for the report of the request instead.
   void ShowMessage(const char* text);

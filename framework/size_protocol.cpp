@@ -158,12 +158,14 @@ const char* StreamClassText(int class_id) {
 }
 
 // Puts every kept stream back: one that was created goes, one found again
-// takes back the slots it held. The streams removed are listed in `removed`.
+// takes back the slots it held (unless `created_only`). The streams removed
+// are listed in `removed`.
 void PutBackStreams(CkvProject* project, std::list<KeptStream>& kept,
-                    std::vector<const KeptStream*>& removed) {
+                    std::vector<const KeptStream*>& removed, bool created_only = false) {
   for (KeptStream& stream : kept) {
     CkvStream view(stream.name.c_str(), stream.class_id, project, 0);
     if (stream.existed) {
+      if (created_only) continue;
       view.PutBackSlots(stream.slots, [](std::string_view) { return true; });
     } else if (view.Remove()) {
       removed.push_back(&stream);
@@ -218,6 +220,12 @@ int CSizeEquip::Commit() {
   }
   const bool failed = saved == 0 || connected == 0 ||
                       CkvValueObject::WriteRefusedSince(before) || CountRefused();
+  if (!failed && stream_name_refused) {
+    // No connector names a stream it made: left, it would stand beside
+    // another made by the next run, a new one on every run.
+    std::vector<const KeptStream*> removed;
+    PutBackStreams(project, streams.streams, removed, true);
+  }
   if (failed) {
     if (kept) comp_object->PutBackSlots(before, IsResultSlotName);
     std::vector<const KeptStream*> removed;

@@ -33,6 +33,11 @@ constexpr const char* kMsgStreamNameTooLong =
 constexpr std::size_t kMessageLen = 256;
 constexpr const char* kMsgNoSuchStream =
     "The stream \"%s\" named by \"%s\" is not a stream of the document.";
+// A number with units where a stream name is wanted: the slot, the number
+// and its units. A plain number stays a name (a simulator's stream number).
+constexpr const char* kMsgNumberNamesNoStream =
+    "\"%s\" holds %g %s, a number with units, where a stream name is wanted: it names no "
+    "stream.";
 // A side without a stream: where one was looked for (the ports, joined by
 // " or ", and the list slot).
 constexpr const char* kMsgNoInletStream =
@@ -297,12 +302,25 @@ int CSizeEquip::lib_st_prop_get_info_from_list(const char* slot, void*& list) {
     read = sim_block_object != nullptr &&
            sim_block_object->GetValueWithInheritance(slot, found) != 0 && found.IsValid();
   }
+  if (read && found.IsNumber() && found.HasUnits()) {
+    // Its number and units are no two names: a connector for each would be
+    // one more on every run.
+    char message[kMessageLen];
+    std::snprintf(message, sizeof message, kMsgNumberNamesNoStream,
+                  data_access::NamePrefixForMessage(slot).c_str(), found.Number(),
+                  data_access::NamePrefixForMessage(found.Units()).c_str());
+    if (!warnings.IsMember(message)) {
+      warnings.AddTextList(message, '\n');
+      if (!quiet) m_printf("%s", message);
+    }
+    read = false;
+  }
   if (read) {
     // A text of one line is its one item, as a list of one: most slots name
     // one stream.
     const bool one_line = found.IsText() && std::strchr(found.Text(), '\n') == nullptr;
     CStrList items;
-    if (!one_line) data_access::AppendSlotItems(found, items, true);
+    if (!one_line) data_access::AppendSlotItems(found, items, false);
     const int count = one_line ? (found.Text()[0] != '\0' ? 1 : 0) : items.GetLength();
     for (int i = 0; i < count; ++i) {
       char name[kStreamNameLen];

@@ -48,6 +48,17 @@ int ob_adjust_and_add_in_correct_base_type_api(CkvValueObject* object, const cha
   return object->SetValue(slot, converted, stored->name);
 }
 
+int ob_stored_units(const char* value_units, const char* target, char* out, std::size_t size) {
+  if (out == nullptr || size == 0) return 0;
+  out[0] = '\0';
+  if (IsEmpty(target)) return 0;
+  const standin::UnitInfo* stored =
+      standin::ResultUnits(value_units != nullptr ? value_units : "", target);
+  if (stored == nullptr || std::string_view(stored->name).size() >= size) return 0;
+  std::snprintf(out, size, "%s", stored->name);
+  return 1;
+}
+
 int ob_adjust_and_add_in_correct_base_type(const char* database, const char* object_name,
                                            const char* slot, double value, const char* value_units,
                                            const char* english_units, const char* metric_units,

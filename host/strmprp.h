@@ -16,6 +16,11 @@ int ob_adjust_and_add_in_correct_base_type_api(CkvValueObject* object, const cha
                                                double value, const char* value_units,
                                                const char* english_units,
                                                const char* metric_units, int unit_type);
+// The units the store above takes a value of `value_units` in when `target`
+// is asked for (`target`, or its gauge form for a gauge pressure), copied
+// into `out` of `size`: 1, or 0 (and `out` empty) when `target` is unknown
+// or the name does not fit.
+int ob_stored_units(const char* value_units, const char* target, char* out, std::size_t size);
 // The same into object `object_name` of `database` (opened for writing).
 int ob_adjust_and_add_in_correct_base_type(const char* database, const char* object_name,
                                            const char* slot, double value,

@@ -338,9 +338,17 @@ int CHxPlateFinObj::UpdateConnectivity() {
       {&hot_outlets, &cold_outlets, kExitConnectorList, kPortOutlet, kPrefixExitConnector, 2}};
   for (const auto& side : sides) {
     if (side.hot->IsEmpty() && side.cold->IsEmpty()) continue;
-    // One list, hot streams first: the connectors are numbered over both.
+    // One list, hot streams first: the connectors are numbered over both. A
+    // stream gets one connector: read back from the connectors, the cold
+    // streams stand among the hot ones already.
     CStrList streams = *side.hot;
-    streams.AppendList(*side.cold);
+    for (int i = 0; i < side.cold->GetLength(); ++i) {
+      const char* stream = side.cold->GetTextAt(i);
+      bool listed = false;
+      for (int j = 0; j < streams.GetLength() && !listed; ++j)
+        listed = data_access::SameStreamName(streams.GetTextAt(j), stream);
+      if (!listed) streams.Append(stream);
+    }
     lib_fun_delete_old_ports(comp_file, component_name, side.direction);
     lib_func_add_new_ports(comp_file, component_name, side.list_slot, &streams, side.port,
                            side.prefix, side.direction);

@@ -179,9 +179,10 @@ void CFurObj::furnace_main_get_block_info() {
       record->fired_duty = duty;
     }
   }
-  // A duty given as "CpDuty" is the fired duty; the simulator's absorbed duty
-  // is then not needed.
-  if (record->fired_duty == 0.0 && record->absorbed_duty == 0.0) {
+  // A duty given as "CpDuty" is the fired duty. The simulator's absorbed
+  // duty is read beside it all the same: a "CpDuty" that this heater wrote
+  // from it on an earlier run leaves the absorbed duty the block's (Size).
+  if (record->absorbed_duty == 0.0) {
     const struct {
       CkvValueObject* object;
       const char* slot;

@@ -56,11 +56,22 @@ const char* EnergySlotFor(const char* fluid) {
 // would be a figure that came from nothing.
 int CFurObj::fur_size() {
   WriteStatus(kStatusFiredDutyStart);
-  if (record->fired_duty <= 0.0 && record->efficiency > 0.0) {
-    record->fired_duty = record->absorbed_duty / record->efficiency;
-  } else if (record->absorbed_duty <= 0.0 && record->fired_duty > 0.0 &&
-             record->efficiency > 0.0) {
-    record->absorbed_duty = record->fired_duty * record->efficiency;
+  // The fired duty is written as "CpDuty" and read back by the next run: the
+  // one made from the block's absorbed duty is taken as the document holds
+  // it, so that the next run, finding it equal to the one it makes, keeps
+  // the block's absorbed duty as the absorbed duty. A "CpDuty" that differs
+  // is the user's fired duty, and the absorbed duty is made from it.
+  if (record->efficiency > 0.0) {
+    const double from_absorbed =
+        record->absorbed_duty > 0.0
+            ? AsStored(record->absorbed_duty / record->efficiency, kUnitsBtuPerHour,
+                       kUnitsBtuPerHour, kUnitsWatt)
+            : 0.0;
+    if (record->fired_duty <= 0.0) {
+      record->fired_duty = from_absorbed;
+    } else if (record->fired_duty != from_absorbed) {
+      record->absorbed_duty = record->fired_duty * record->efficiency;
+    }
   }
   // A duty found but divided into an overflow is no missing duty: say so.
   if (record->fired_duty > 0.0 && !std::isfinite(record->fired_duty)) {
@@ -160,8 +171,7 @@ int CFurObj::fur_write_results() {
 void CFurObj::WriteDuty(const char* slot, double duty) {
   CkvSlot held;
   if (duty <= 0.0 && comp_object->GetValue(slot, held)) return;
-  ob_adjust_and_add_in_correct_base_type_api(comp_object, slot, duty, kUnitsBtuPerHour,
-                                             kUnitsBtuPerHour, kUnitsWatt, unit_type);
+  WriteAsStored(comp_object, slot, duty, kUnitsBtuPerHour, kUnitsBtuPerHour, kUnitsWatt);
 }
 
 // Fuel stream --------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 // block values, capacity per area), the sizing by shape and the report.
 #include "solids/sc_obj.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -308,9 +309,15 @@ void CScObj::sc_calculate_diameter() {
 
 void CScObj::sc_calculate_length_width() {
   SC_INFO& r = *record;
-  if (Exceeds(r.area, kMaxRectangleAreaSf)) {
-    r.item_count = solids_limits::CountFor(r.area, kMaxRectangleAreaSf);
-    r.area = kMaxRectangleAreaSf;
+  const bool width_given = r.width > 0.0;
+  // A given width is kept: where its shortest screen passes the largest
+  // area made of one screen, that shortest screen is the largest, so that
+  // the screen read back is not split again.
+  const double largest = width_given ? std::max(kMaxRectangleAreaSf, kMinLengthFt * r.width)
+                                     : kMaxRectangleAreaSf;
+  if (Exceeds(r.area, largest)) {
+    r.item_count = solids_limits::CountFor(r.area, largest);
+    r.area = largest;
   }
   if (r.length <= 0.0 && r.width <= 0.0) {
     r.width = Exceeds(r.area, kWideRectangleAreaSf) ? kWideWidthFt : kNarrowWidthFt;
@@ -334,6 +341,11 @@ void CScObj::sc_calculate_length_width() {
       FormatMessage(text, sizeof text, kMsgLengthRaisedAtGivenWidth, needed, r.area);
       if (!notes.IsMember(text)) notes.AddTextList(text, '\n');
     }
+  } else if (!Below(r.length, kMinLengthFt) && Reaches(r.length * r.width, r.area)) {
+    // A pair that holds the area (given, or as an earlier run wrote it)
+    // stays: worked again from the area read back, a dimension would move
+    // in its last digit. A pair that plainly holds more is that screen.
+    if (Exceeds(r.length * r.width, r.area)) r.area = r.length * r.width;
   } else {
     // A length is raised to the shortest built before the width is worked
     // from it, so the pair holds the area on every run.
@@ -342,6 +354,12 @@ void CScObj::sc_calculate_length_width() {
   }
   if (Below(r.length, kMinLengthFt)) r.length = kMinLengthFt;
   if (Below(r.width, kMinWidthFt)) r.width = kMinWidthFt;
+  if (width_given && Exceeds(r.length * r.width, kMaxRectangleAreaSf)) {
+    char text[kNoteLen] = {};
+    FormatMessage(text, sizeof text, kMsgGivenWidthPastLargest, r.width, r.length * r.width,
+                  kMaxRectangleAreaSf);
+    if (!warnings.IsMember(text)) warnings.AddTextList(text, '\n');
+  }
 }
 
 // The fewest screens of up to three decks of 80 SF that hold the area; a
@@ -391,7 +409,13 @@ void CScObj::sc_rep_write_parameters() {
     if (shown_decks >= 1.0) WriteCount(kSlotNumberDecks, shown_decks);
   } else if (IsItem(kItemRectangle)) {
     WriteResult(kSlotLength, r.length, kUnitsFeet, kUnitsFeet, kUnitsMm);
-    WriteResult(kSlotWidth, r.width, kUnitsFeet, kUnitsFeet, kUnitsMm);
+    // A width the item holds as it is kept is left as written: written
+    // again from feet it could lose its last digit (15000 MM).
+    double held_width = 0.0;
+    if (!(r.width > 0.0) ||
+        ReadDesignValueApi(comp_object, kSlotWidth, kUnitsFeet, &held_width) != Found::kValue ||
+        held_width != r.width)
+      WriteResult(kSlotWidth, r.width, kUnitsFeet, kUnitsFeet, kUnitsMm);
     if (shown_decks >= 1.0) WriteCount(kSlotNumberDecks, shown_decks);
   } else {
     WriteCount(kSlotNumberDecks, r.number_of_decks);

@@ -41,6 +41,12 @@ inline constexpr const char* kMsgLengthRaisedAtGivenWidth =
     "The length the area needs at the given width, %g FEET, is under the shortest built, 6 FEET: "
     "the screen is 6 FEET long and its area %g SF.";
 
+// A given width is kept, even where the shortest screen built at it passes
+// the largest area the sizing makes of one screen (SF, FEET, SF).
+inline constexpr const char* kMsgGivenWidthPastLargest =
+    "The screen at the given width, %g FEET, is %g SF: more than the %g SF of the largest "
+    "screen the sizing makes.";
+
 // Status lines, in the order they run.
 inline constexpr StatusStep kStatusSolidsStart[] = {
     {35, "Obtaining process parameters. Please wait..."},

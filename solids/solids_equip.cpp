@@ -336,9 +336,7 @@ bool CSolidsEquip::CountStands(const char* slot, double count) {
 void CSolidsEquip::WriteResult(const char* slot, double value, const char* units,
                                const char* english_units, const char* metric_units) {
   if (!HasComponent()) return;
-  CheckResultStored(ob_adjust_and_add_in_correct_base_type_api(
-                        comp_object, slot, value, units, english_units, metric_units, unit_type),
-                    slot, value);
+  WriteAsStored(comp_object, slot, value, units, english_units, metric_units);
 }
 
 void CSolidsEquip::WriteCount(const char* slot, double count) {

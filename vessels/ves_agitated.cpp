@@ -56,7 +56,7 @@ int CVesObj::agvs_siz() {
   }
   // Always the final cylinder, disengagement space included, also over a
   // capacity the user gave.
-  r.capacity = determine_cylinder_capacity(r.diameter, r.height);
+  TakeShellAsStored();
   WriteStatus(kStatusAgitatedDone);
   return 1;
 }

@@ -594,6 +594,13 @@ class CVesObj : public CSizeEquip {
   // is set aside with a warning naming it and the shell's, in the units the
   // capacity is written in.
   void TakeShellCapacity();
+  // The diameter and height as the document will hold them (AsStored): a
+  // later run reads them back and works its capacity out of them, so run 1
+  // does too.
+  void TakeDimensionsAsStored();
+  // The dimensions as stored, and the capacity the shell of this shape
+  // holds with them: what a later run, reading both back, works out.
+  void TakeShellAsStored();
   // The larger of the exit and inlet liquid volume flows (CF/H).
   double LargerLiquidFlow() const;
   // The liquid held for the holding days and hours (CF).

@@ -123,6 +123,7 @@ int CVesObj::proc_vs() {
     if (r.height > 0.0) calculations.AddTextList(kMsgHtRounded, '\n');
   }
   WriteStatus(kStatusCapacity);
+  TakeDimensionsAsStored();
   r.capacity = determine_cylinder_capacity(r.diameter, r.height);
   if (horizontal) {
     WriteStatus(kStatusRoundBoot);

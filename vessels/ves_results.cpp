@@ -18,9 +18,7 @@ constexpr DesignConditionForm kProcessVesselConditions = {true, true, &kStatusRe
 
 void CVesObj::WriteUnitResult(const char* slot, double value, const char* english,
                               const char* metric) {
-  CheckResultStored(ob_adjust_and_add_in_correct_base_type_api(comp_object, slot, value, english,
-                                                               english, metric, unit_type),
-                    slot, value);
+  WriteAsStored(comp_object, slot, value, english, english, metric);
 }
 
 void CVesObj::WriteDesignResult(const char* slot, double value, const char* english,

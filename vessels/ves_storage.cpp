@@ -163,6 +163,17 @@ void CVesObj::TakeShellCapacity() {
   ShowMessage(text);
 }
 
+void CVesObj::TakeDimensionsAsStored() {
+  VESSEL_INFO& r = *record;
+  r.diameter = AsStored(r.diameter, kUnitsFeet, kUnitsFeet, kUnitsMetre);
+  r.height = AsStored(r.height, kUnitsFeet, kUnitsFeet, kUnitsMetre);
+}
+
+void CVesObj::TakeShellAsStored() {
+  TakeDimensionsAsStored();
+  record->capacity = ShellCapacity();
+}
+
 double CVesObj::LargerLiquidFlow() const {
   const VESSEL_INFO& r = *record;
   return std::max(r.total_exit_light_liq_vol_flow, r.total_inlet_liq_vol_flow);
@@ -218,10 +229,8 @@ int CVesObj::st_sp() {
   if (!WorkedOut(r.diameter, kMsgNoDiameter)) return 0;
   WriteStatus(kStatusSphereRounding);
   WriteStatus(kStatusVesselCapacity);
-  if (!diameter_given) {
-    r.diameter = compiler_round_up_by_half(r.diameter);
-    r.capacity = st_sp_calculate_sphere_volume(r.diameter);
-  }
+  if (!diameter_given) r.diameter = compiler_round_up_by_half(r.diameter);
+  TakeShellAsStored();
   return 1;
 }
 
@@ -260,8 +269,9 @@ int CVesObj::spheroid() {
   if (!diameter_given && !height_given) {
     r.height = compiler_round_up_by_half(r.height);
     r.diameter = compiler_round_up_by_half(r.diameter);
-    r.capacity = spheroid_cal_vol(r.diameter, r.height);
   }
+  // Also with one dimension given: a later run reads both back as given.
+  TakeShellAsStored();
   return 1;
 }
 
@@ -310,8 +320,9 @@ int CVesObj::stor_vs() {
     r.height = compiler_round_up_by_half(r.height);
     r.diameter = compiler_round_up_by_half(r.diameter);
     WriteStatus(kStatusVesselCapacity);
-    r.capacity = determine_cylinder_capacity(r.diameter, r.height);
   }
+  // Also with one dimension given: a later run reads both back as given.
+  TakeShellAsStored();
   if (!capacity_given) WarnIfLiquidVolumeReplaced();
   return 1;
 }

@@ -106,7 +106,7 @@ TEST_F(StreamsTest, GathersFromConnectorsElseFromTheSlot) {
       {2, "Block slot", "OUTLET", 1, "K1|K2"},    // not in the record: the block
       {0, "Exit stream", "INLET", 1, "X1|X2"},    // direction 0 skips connectors
       {-1, "Exit stream", "INLET", 1, "X1|X2"},
-      {0, "Rate slot", "", 1, "2|LB/H"},          // 2.5 LB/H: whole part, then units
+      {0, "Rate slot", "", 0, ""},                // 2.5 LB/H names no stream (warned)
       {0, "Count slot", "", 1, "3"},
       {0, "Name list", "", 1, "L1|L2"},
       {1, "No slot", "NOPORT", 0, ""},
@@ -120,6 +120,13 @@ TEST_F(StreamsTest, GathersFromConnectorsElseFromTheSlot) {
     }
     if (list != nullptr) list2_delete(list);
   }
+  // The number with units is said, once.
+  int said = 0;
+  for (int i = 0; i < equip_->warnings.GetLength(); ++i)
+    said += std::string(equip_->warnings.GetTextAt(i)) ==
+            "\"Rate slot\" holds 2.5 LB/H, a number with units, where a stream name is wanted: "
+            "it names no stream.";
+  EXPECT_EQ(said, 1);
 }
 
 // A text slot gives its lines: one line is one stream, a line break that

@@ -131,7 +131,9 @@ TEST(VesselDesign, VerticalSeparatorEnglishAndMetric) {
     ASSERT_EQ(vessel->Size(), 1);
     const VESSEL_INFO& r = vessel->Record();
     EXPECT_EQ(r.diameter, 5.0);
-    EXPECT_EQ(r.height, c.height);
+    // The height as the document holds it: in metric, 7 FEET read back
+    // from 2.1336 M is a hair above 7.
+    EXPECT_NEAR(r.height, c.height, 1e-9 * c.height);
     EXPECT_NEAR(r.capacity, c.capacity, 1e-4);
     EXPECT_TRUE(HasLine(vessel->Warnings(), c.level_warning));
     EXPECT_TRUE(HasLine(vessel->Calculations(),

@@ -1,0 +1,227 @@
+// Sizing a document again changes nothing: every project document under the
+// fixtures and the examples, in an English and in a metric project, is sized
+// three times in the batch order. Every slot but the message lists is the
+// same on runs 1 and 2 to the last digit, and runs 2 and 3 leave the same
+// bytes; a document that fails fails the same way on every run and grows
+// nothing. The documents are shared out over several cases so that they
+// run side by side.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app_test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::ordered_json;
+
+const fs::path kFixtures = DIMENSOR_FIXTURES;
+const fs::path kExamples = DIMENSOR_EXAMPLES;
+
+// Files under the walked folders that are no project document on purpose.
+struct NotADocument {
+  const char* path;  // relative to the checkout's tests/fixtures or examples
+  const char* why;
+};
+constexpr NotADocument kNotDocuments[] = {
+    {"app/malformed.json", "a document that is no JSON, for the load failure"},
+    {"framework/data_hx.json", "a template: its @SIMULATOR@ and @ITEM_CODE@ are filled in"},
+    {"framework/data_ports.json", "a template: its @...@ marks are filled in"},
+};
+
+// Documents that do not settle yet because of a fault being mended apart
+// (issue and fault); the lead removes each row once the mend is merged.
+struct Unsettled {
+  const char* path;
+  const char* unit_set;  // "english", "metric" or "both"
+  const char* why;
+};
+const std::vector<Unsettled> kUnsettled = {};
+
+// Message lists: what a run said, not what it sized. Each spelling the
+// classes store, and the numbered forms.
+constexpr std::string_view kMessageSlots[] = {
+    "Sizing Warning(s)", "Sizing Error(s)", "Sizing Note(s)", "Sizing Calculation(s)", "Error"};
+constexpr std::string_view kNumberedMessageSlots[] = {
+    "Warning(s) ", "Error(s) ", "Sizing Calculation(s) ", "Sizing Note(s) ", "Sizing Warning "};
+
+bool IsMessageSlot(std::string_view name) {
+  for (std::string_view slot : kMessageSlots)
+    if (name == slot) return true;
+  for (std::string_view prefix : kNumberedMessageSlots) {
+    if (name.size() <= prefix.size() || name.substr(0, prefix.size()) != prefix) continue;
+    const std::string_view digits = name.substr(prefix.size());
+    if (std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+      return true;
+  }
+  return false;
+}
+
+// The document's path as the tables name it: relative to the fixtures, or
+// "examples/..." for an example.
+std::string TableName(const fs::path& path) {
+  const std::string text = path.lexically_normal().string();
+  const std::string fixtures = kFixtures.lexically_normal().string() + "/";
+  if (text.rfind(fixtures, 0) == 0) return text.substr(fixtures.size());
+  return "examples/" + path.filename().string();
+}
+
+std::vector<fs::path> Documents() {
+  std::vector<fs::path> found;
+  for (const fs::path& root : {kFixtures, kExamples}) {
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+      if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+      const std::string name = TableName(entry.path());
+      const bool excluded =
+          std::any_of(std::begin(kNotDocuments), std::end(kNotDocuments),
+                      [&](const NotADocument& row) { return name == row.path; });
+      if (!excluded) found.push_back(entry.path());
+    }
+  }
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
+const char* UnsettledBecause(const std::string& name, const std::string& unit_set) {
+  for (const Unsettled& row : kUnsettled) {
+    if (name == row.path && (unit_set == row.unit_set || std::string(row.unit_set) == "both"))
+      return row.why;
+  }
+  return nullptr;
+}
+
+// `value` less its message lists: an object that held nothing else (the
+// slots of a project item that only said something) goes with them.
+Json WithoutMessages(const Json& value) {
+  if (value.is_array()) {
+    Json out = Json::array();
+    for (const Json& item : value) out.push_back(WithoutMessages(item));
+    return out;
+  }
+  if (!value.is_object()) return value;
+  Json out = Json::object();
+  for (auto it = value.begin(); it != value.end(); ++it) {
+    if (IsMessageSlot(it.key())) continue;
+    Json kept = WithoutMessages(it.value());
+    if (kept.is_object() && kept.empty() && !it.value().empty()) continue;
+    out[it.key()] = std::move(kept);
+  }
+  return out;
+}
+
+// Every difference of `a` (run 1) and `b` (run 2) under `where`, message
+// lists left out (WithoutMessages first); at most a few, each naming the
+// slot and both values.
+void Differences(const Json& a, const Json& b, const std::string& where,
+                 std::vector<std::string>& out) {
+  constexpr std::size_t kMostShown = 8;
+  if (out.size() >= kMostShown) return;
+  if (a.is_object() && b.is_object()) {
+    for (auto it = a.begin(); it != a.end(); ++it) {
+      if (!b.contains(it.key())) {
+        out.push_back(where + "/" + it.key() + ": run 1 " + it.value().dump() + ", run 2 none");
+        continue;
+      }
+      Differences(it.value(), b.at(it.key()), where + "/" + it.key(), out);
+    }
+    for (auto it = b.begin(); it != b.end(); ++it) {
+      if (!a.contains(it.key()))
+        out.push_back(where + "/" + it.key() + ": run 1 none, run 2 " + it.value().dump());
+    }
+    return;
+  }
+  if (a.is_array() && b.is_array() && a.size() == b.size()) {
+    for (std::size_t i = 0; i < a.size(); ++i)
+      Differences(a[i], b[i], where + "[" + std::to_string(i) + "]", out);
+    return;
+  }
+  // Numbers compared as the doubles they are: 17 digits show the last bit.
+  if (a != b) {
+    const auto shown = [](const Json& value) {
+      if (!value.is_number_float()) return value.dump();
+      char text[64];
+      std::snprintf(text, sizeof text, "%.17g", value.get<double>());
+      return std::string(text);
+    };
+    out.push_back(where + ": run 1 " + shown(a) + ", run 2 " + shown(b));
+  }
+}
+
+class SettleSweep : public ::testing::TestWithParam<std::tuple<int, const char*>> {};
+
+constexpr int kShards = 6;
+
+TEST_P(SettleSweep, SizedAgainChangesNothing) {
+#if defined(DIMENSOR_COMMAND_SANITIZED) || defined(DIMENSOR_CHECKED_READS)
+  GTEST_SKIP() << "held by the plain build: three runs of every document take minutes here";
+#else
+  const int shard = std::get<0>(GetParam());
+  const std::string unit_set = std::get<1>(GetParam());
+  const std::vector<fs::path> documents = Documents();
+  ASSERT_GT(documents.size(), 0u);
+  for (std::size_t index = shard; index < documents.size(); index += kShards) {
+    const fs::path& source = documents[index];
+    const std::string name = TableName(source);
+    SCOPED_TRACE(name + " (" + unit_set + ")");
+    const std::string copy = app_test::ScratchCopy(source.string(), "document.json");
+    ASSERT_FALSE(copy.empty());
+    Json document;
+    try {
+      document = Json::parse(app_test::FileBytes(copy));
+    } catch (const Json::exception& error) {
+      ADD_FAILURE() << name << " is no JSON (" << error.what()
+                    << "): list it among the files that are no document";
+      app_test::RemoveScratch(copy);
+      continue;
+    }
+    if (!document.contains("project") || !document["project"].is_object())
+      document["project"] = Json::object();
+    document["project"]["unit_set"] = unit_set;
+    std::ofstream(copy, std::ios::binary | std::ios::trunc) << document.dump(2);
+
+    std::vector<int> status;
+    std::vector<std::string> saved;
+    for (int run = 0; run < 3; ++run) {
+      status.push_back(app_test::RunArgs({"size", copy}).status);
+      saved.push_back(app_test::FileBytes(copy));
+    }
+    app_test::RemoveScratch(copy);
+    if (const char* why = UnsettledBecause(name, unit_set)) {
+      std::printf("[ unsettled ] %s (%s): %s\n", name.c_str(), unit_set.c_str(), why);
+      continue;
+    }
+    EXPECT_EQ(status[0], status[1]) << name << ": exit status of run 1 and run 2";
+    EXPECT_EQ(status[1], status[2]) << name << ": exit status of run 2 and run 3";
+    std::vector<std::string> changed;
+    try {
+      Differences(WithoutMessages(Json::parse(saved[0])), WithoutMessages(Json::parse(saved[1])),
+                  "", changed);
+    } catch (const Json::exception& error) {
+      changed.push_back(std::string("a saved document is no JSON: ") + error.what());
+    }
+    for (const std::string& change : changed)
+      ADD_FAILURE() << name << " (" << unit_set << ") changed on run 2: " << change;
+    EXPECT_TRUE(saved[1] == saved[2])
+        << name << " (" << unit_set << "): runs 2 and 3 leave different bytes ("
+        << saved[1].size() << " and " << saved[2].size() << ")";
+  }
+#endif
+}
+
+INSTANTIATE_TEST_SUITE_P(Documents, SettleSweep,
+                         ::testing::Combine(::testing::Range(0, kShards),
+                                            ::testing::Values("english", "metric")),
+                         [](const ::testing::TestParamInfo<SettleSweep::ParamType>& info) {
+                           return std::string(std::get<1>(info.param)) + "_" +
+                                  std::to_string(std::get<0>(info.param));
+                         });
+
+}  // namespace
