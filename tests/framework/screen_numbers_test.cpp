@@ -57,6 +57,7 @@ struct ShownCase {
   double value;
   CSizeEquip::ScreenUnits units;
   const char* record_units;  // what a text handed back unchanged carries
+  const char* shown = nullptr;  // the text shown, where known by hand
 };
 
 // Figures stored after a conversion (metric results read back into English
@@ -71,7 +72,9 @@ const ShownCase kShown[] = {
     {"temperature DEG F shown in DEG C", 1, 101.0, {"DEG F", "DEG F", "DEG C"}, "DEG F"},
     {"mean difference DEG F shown in DEG C", 1, 57.123456789, {"DEG F", "DEG F", "DEG C", ""},
      "DEG F"},
-    {"plain number", 0, 0.8008970046452026, {}, ""},
+    // 15 digits would show 0.800897004645203, a neighbouring double.
+    {"plain number", 0, 0.8008970046452026, {}, "", "0.8008970046452026"},
+    {"diameter FEET shown in FEET", 0, 4.5, {"FEET", "FEET", "MM"}, "FEET", "4.5\nFEET"},
 };
 
 TEST(ScreenNumbersTest, TextHandedBackAsShownGivesTheNumberHeld) {
@@ -83,6 +86,7 @@ TEST(ScreenNumbersTest, TextHandedBackAsShownGivesTheNumberHeld) {
     item.BeginScreenLists(names, values);
     item.AddScreenNumber(names, values, "Value", one.value, one.units);
     ASSERT_EQ(values.GetLength(), 1) << one.label;
+    if (one.shown != nullptr) EXPECT_STREQ(values.GetTextAt(0), one.shown) << one.label;
     double number = 0.0;
     char units[32] = {};
     ASSERT_TRUE(item.ReadScreenNumber(names, values, "VALUE", &number, units, sizeof units))
