@@ -183,6 +183,7 @@ const Case kCases[] = {
     {"pump", {"Capacity Overdesign Factor", "1.2"}},
     {"compressor", {"Capacity Overdesign Factor", "1.3"}},
     {"exchanger", {"OVERDESIGN FACTOR", "1.25"}},
+    {"side-heater", {"OVERDESIGN FACTOR", "1.25"}},
 };
 
 std::string Label(const Case& one, bool metric) {
