@@ -220,8 +220,9 @@ bool IsTextKind(Kind kind) {
 
 // One value appended to the lists; `only_when_set` shows a number only when
 // above 0 and a text only when not empty (the air cooler's screen), else a
-// number when not 0 and a text always.
-void AppendValue(const HX_INFO& info, int unit_type, const char* utility_side, const ListRow& row,
+// number when not 0 and a text always. A number is shown through the
+// framework's step, so the same text handed back reads as the number shown.
+void AppendValue(CHxObj& owner, const HX_INFO& info, const char* utility_side, const ListRow& row,
                  bool only_when_set, CStrList& names, CStrList& values) {
   char text[kValueTextLen] = {};
   if (row.kind == Kind::kUtilitySide) {
@@ -245,21 +246,12 @@ void AppendValue(const HX_INFO& info, int unit_type, const char* utility_side, c
         break;
       case Kind::kNumber:
       case Kind::kFactor:
-        compiler_float_to_string(value, text, sizeof text);
-        break;
-      default: {
-        const char* units = unit_type == 1 ? row.metric : row.english;
-        double shown = value;
-        if (unit_type == 1) {
-          char scratch[kValueTextLen] = {};
-          units_adjust(row.english, row.metric, value, &shown, scratch, "", row.mode);
-        }
-        char number[kValueTextLen] = {};
-        compiler_float_to_string(shown, number, sizeof number);
-        const std::string with_units = std::string(number) + "\n" + units;
-        CopyText(text, sizeof text, with_units.c_str());
-        break;
-      }
+        owner.AddScreenNumber(names, values, row.name, value, {});
+        return;
+      default:
+        owner.AddScreenNumber(names, values, row.name, value,
+                              {row.english, row.english, row.metric, row.mode});
+        return;
     }
   }
   list2_add_slot_value(&names, &values, row.name, text, 0);
@@ -286,7 +278,8 @@ const char* ReadValue(CHxObj& owner, HX_INFO& info, const ListRow& row, CStrList
   }
   double number = 0.0;
   char units[kNameLen] = {};
-  if (!list2_get_slot_value_n(&names, &values, row.name, &number, units, sizeof units))
+  // A value handed back as it was shown is the number the record holds.
+  if (!owner.ReadScreenNumber(names, values, row.name, &number, units, sizeof units))
     return nullptr;
   if (row.kind == Kind::kFactor) {
     // {120, "PERCENT"} is 1.2; a negative one is said and the field kept.
@@ -343,7 +336,7 @@ const char* CHxObj::UtilitySideText() const {
 
 int CHxObj::ReturnValues_AC(CStrList& names, CStrList& values) {
   for (const ListRow& row : kAirCoolerRows)
-    AppendValue(*record, unit_type, "", row, true, names, values);
+    AppendValue(*this, *record, "", row, true, names, values);
   return names.GetLength() > 0 && values.GetLength() > 0 ? 1 : 0;
 }
 
@@ -361,7 +354,7 @@ int CHxObj::ReturnValues_ST(CStrList& names, CStrList& values) {
   }
   const char* utility_side = UtilitySideText();
   for (const ListRow& row : kGeneralShownRows)
-    AppendValue(info, unit_type, utility_side, row, false, names, values);
+    AppendValue(*this, info, utility_side, row, false, names, values);
   return names.GetLength() > 0 && values.GetLength() > 0 ? 1 : 0;
 }
 

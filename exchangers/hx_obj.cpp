@@ -1,6 +1,7 @@
 // CHxObj: construction, copy, the record and the host's stream-name and
 // utility accessors, and the rigorous link's operations.
 #include "exchangers/hx_obj.h"
+#include "framework/host_names.h"
 
 #include <cstring>
 #include <strings.h>
@@ -162,6 +163,13 @@ int CHxObj::GetLastInfo() {
   if (GetProjObjectInfo()) hxinp_get_block_info();
   hxinp_get_process_block_info();
   GetDesCriteriaInfo();
+  // An area an earlier run wrote keeps the overdesign factor written beside
+  // it, the one that made it (a factor typed on that run's screen too); the
+  // criteria are still read, so what they say is said on every run.
+  double factor = 0.0;
+  if (FactorStoredWithResult(comp_object, hx_text::kSlotHeatTransferArea, host_names::kUnitsSf,
+                             record->area, hx_text::kCritOverdesign, &factor))
+    record->overdesign_factor = factor;
   GetStreamInfo();
   return 1;
 }
@@ -190,8 +198,7 @@ int CHxObj::SetValues(CStrList& names, CStrList& values) {
 
 int CHxObj::ReturnValues(CStrList& names, CStrList& values) {
   pair_process_count = 0;
-  names.RemoveAll();
-  values.RemoveAll();
+  BeginScreenLists(names, values);
   return SameTextIgnoringCase(item_code, hx_text::kItemAirCooler) ? ReturnValues_AC(names, values)
                                                                   : ReturnValues_ST(names, values);
 }

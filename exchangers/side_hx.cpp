@@ -11,6 +11,7 @@
 #include "exchangers/hx_thermal_support.h"
 #include "exchangers/hx_thermal_text.h"
 #include "framework/host_lists.h"
+#include "framework/host_names.h"
 
 using namespace side_hx_text;
 
@@ -69,6 +70,12 @@ int CSideHx::GetLastInfo() {
   hxinp_get_block_info();
   GetProcessData();
   GetDesCriteriaInfo();
+  // An area an earlier run wrote keeps the overdesign factor written beside
+  // it, the one that made it, as for every exchanger.
+  double factor = 0.0;
+  if (FactorStoredWithResult(comp_object, hx_text::kSlotHeatTransferArea, host_names::kUnitsSf,
+                             record->area, hx_text::kCritOverdesign, &factor))
+    record->overdesign_factor = factor;
   return 1;
 }
 

@@ -12,3 +12,11 @@
 // `out` empty, when even that does not fit or `format` holds no single
 // conversion of a double.
 bool FormatNumberText(char* out, std::size_t size, const char* format, double value);
+
+// The shortest text that reads back as `value` to the last digit, laid out
+// as the host's number texts are: whole numbers below 10^15 keep their
+// zeros ("19500", not "1.95e+04"), very small or large ones take the
+// exponent form; "0" for either zero. A screen shows numbers this way so
+// that a value copied or handed back loses nothing. Never cut: false, with
+// `out` empty, when the text does not fit in `size` bytes.
+bool ShortestNumberText(char* out, std::size_t size, double value);

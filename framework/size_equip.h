@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "framework/equip_types.h"
@@ -333,6 +334,17 @@ class CSizeEquip {
   Found TakeDesignInput(const char* slot, double number, const char* given_units,
                         const char* units, double* value);
 
+  // The factor `factor_slot` (FRACTION; PERCENT converted) that `object`
+  // holds beside `result` (a capacity in `result_units`, as `result_slot`
+  // of the same object reads now): an earlier run wrote the two together,
+  // so while the result stands as stored the factor that made it stands
+  // too, whatever a project item or the criteria say now; else the saved
+  // pair would contradict itself on the next run. True, with `factor`, when
+  // the object holds that very result and a usable factor.
+  bool FactorStoredWithResult(CkvValueObject* object, const char* result_slot,
+                              const char* result_units, double result, const char* factor_slot,
+                              double* factor);
+
   // A design value that may rightly be 0 or negative (a stored design
   // pressure, a vacuum rating, a signed duty): converted, no state check.
   Found ReadDesignValue(const char* dbs, const char* objs, const char* slot, const char* units,
@@ -431,12 +443,56 @@ class CSizeEquip {
                                                 const char* pressure_status,
                                                 const char* temperature_status,
                                                 double no_temperature);
+
+ public:
+  // Screen lists ------------------------------------------------------------
+  // How a number is exchanged with the screen: the units the record holds
+  // it in, and the English and metric units it is shown in (all null: a
+  // number without units); `mode` is the units call's (null: an absolute
+  // value; "" a difference, as a mean temperature difference).
+  struct ScreenUnits {
+    const char* internal = nullptr;
+    const char* english = nullptr;
+    const char* metric = nullptr;
+    const char* mode = nullptr;
+  };
   // A value text of the screen lists: the number alone when `internal_units`
   // is null, else the number converted into the English or metric units (by
-  // `unit_type`), a line feed and those units. Cut to `size`.
+  // `unit_type`), a line feed and those units. The number is the shortest
+  // text that reads back to the figure shown, so a value copied from the
+  // screen loses nothing. Cut to `size`.
   static void ScreenValueText(double value, const char* internal_units,
                               const char* english_units, const char* metric_units, int unit_type,
                               char* out, std::size_t size);
+  static void ScreenValueText(double value, const ScreenUnits& units, int unit_type, char* out,
+                              std::size_t size);
+  // Empties both lists and forgets the numbers an earlier list showed.
+  void BeginScreenLists(CStrList& names, CStrList& values);
+  // The value text of `value` shown under `name` (ScreenValueText), into
+  // `out`; the object remembers the number the text stands for, so that
+  // the same text handed back reads as that number (ReadScreenNumber).
+  void ShowScreenNumber(const char* name, double value, const ScreenUnits& units, char* out,
+                        std::size_t size);
+  // ShowScreenNumber, and the pair appended to the lists with `data`.
+  void AddScreenNumber(CStrList& names, CStrList& values, const char* name, double value,
+                       const ScreenUnits& units, std::int64_t data = 0);
+  // The number handed back under `name` (its first entry) with its units
+  // text (cut to `units_size`; empty for a plain number), as the host's
+  // list2_get_slot_value_n reads it; false when the name is missing or its
+  // text holds no number. A text that is the very one the last list showed
+  // for that entry stands for the number it was shown for: `number` is that
+  // number in the record's units (`units` those units), to the last digit,
+  // rather than the figure in the shown units converted back, which may
+  // come back a neighbouring double. A text the user changed is read as
+  // written.
+  bool ReadScreenNumber(CStrList& names, CStrList& values, const char* name, double* number,
+                        char* units, std::size_t units_size);
+  // The same for the entry at `index` of the lists (a name listed several
+  // times: its n-th entry stands for the n-th shown under it).
+  bool ReadScreenNumberAt(CStrList& names, CStrList& values, int index, double* number,
+                          char* units, std::size_t units_size);
+
+ protected:
   // The object's own number slot (no inheritance, no conversion); 1 when it
   // holds a number other than 0.
   static int lib_get_own_number(CkvValueObject* object, const char* slot, double* value);
@@ -788,6 +844,18 @@ class CSizeEquip {
   // A stream name was refused as too long (TakeWholeStreamName): the item's
   // connectors are not rewritten, so the next run meets the refused name too.
   bool stream_name_refused = false;
+
+ private:
+  // A number the last screen list showed: the entry's name, its value text
+  // and the number (in the record's `units`, empty for a plain number) it
+  // stands for. Never copied: a copy reads the texts as written.
+  struct ShownScreenNumber {
+    std::string name;
+    std::string text;
+    double value;
+    std::string units;
+  };
+  std::vector<ShownScreenNumber> screen_numbers_shown;
 
  public:
   // The lists of a search split, with a view of every listed database's

@@ -467,16 +467,8 @@ CSizeEquip::StreamConditions CSizeEquip::StreamPressureAndTemperature(
 void CSizeEquip::ScreenValueText(double value, const char* internal_units,
                                  const char* english_units, const char* metric_units,
                                  int unit_type, char* out, std::size_t size) {
-  char number[kNameLen] = {};
-  if (internal_units == nullptr) {
-    compiler_float_to_string(value, number, sizeof number);
-    CopyText(out, size, number);
-    return;
-  }
-  const char* shown_units = unit_type != 0 ? metric_units : english_units;
-  compiler_float_to_string(ConvertUnits(value, internal_units, shown_units), number,
-                           sizeof number);
-  std::snprintf(out, size, "%s\n%s", number, shown_units);
+  ScreenValueText(value, ScreenUnits{internal_units, english_units, metric_units}, unit_type, out,
+                  size);
 }
 
 int CSizeEquip::lib_get_own_number(CkvValueObject* object, const char* slot, double* value) {

@@ -20,17 +20,8 @@ namespace {
 
 // Room for a value text: a number and its units line.
 constexpr std::size_t kValueTextLen = 160;
-constexpr std::size_t kNumberTextLen = 64;
 // The longest launch flag that is kept as read.
 constexpr std::size_t kLaunchFlagLen = 4;
-
-// `value` converted from `from` into `to` units.
-double Converted(double value, const char* from, const char* to) {
-  char scratch[kNameLen] = {};
-  double out = value;
-  units_adjust(from, to, value, &out, scratch, "", kUnitsModeAbsolute);
-  return out;
-}
 
 }  // namespace
 
@@ -277,8 +268,9 @@ int CHxPlateFinObj::SetValues(CStrList& names, CStrList& values) {
     char units[kNameLen] = {};
     // A number without its units is not taken. A dimension is a design
     // input: one of 0 or less is none (a negative one said with the number
-    // as written), and the item goes on as without it.
-    if (list2_get_slot_value_n(&names, &values, entry.name, &number, units, sizeof units) &&
+    // as written), and the item goes on as without it. A value handed back
+    // as it was shown is the number the member holds.
+    if (ReadScreenNumber(names, values, entry.name, &number, units, sizeof units) &&
         units[0] != '\0') {
       double taken = 0.0;
       switch (TakeDesignInput(entry.name, number, units, entry.units, &taken)) {
@@ -298,9 +290,7 @@ int CHxPlateFinObj::SetValues(CStrList& names, CStrList& values) {
 }
 
 int CHxPlateFinObj::ReturnValues(CStrList& names, CStrList& values) {
-  names.RemoveAll();
-  values.RemoveAll();
-  const bool metric = unit_type != 0;
+  BeginScreenLists(names, values);
   const struct {
     const char* name;
     double value;
@@ -312,12 +302,8 @@ int CHxPlateFinObj::ReturnValues(CStrList& names, CStrList& values) {
                  {kSlotExchangerVolume, exch_volume, kUnitsCf, kUnitsM3}};
   for (const auto& entry : numbers) {
     if (!(entry.value > 0.0)) continue;
-    const char* shown = metric ? entry.metric_units : entry.units;
-    char number[kNumberTextLen] = {};
-    compiler_float_to_string(Converted(entry.value, entry.units, shown), number, sizeof number);
-    char text[kValueTextLen] = {};
-    std::snprintf(text, sizeof text, "%s\n%s", number, shown);
-    list2_add_slot_value(&names, &values, entry.name, text, 0);
+    AddScreenNumber(names, values, entry.name, entry.value,
+                    {entry.units, entry.units, entry.metric_units});
   }
   list2_add_slot_value(&names, &values, kSlotLaunchFlag, launch_flag, 0);
   return 1;

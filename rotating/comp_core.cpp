@@ -23,8 +23,7 @@ constexpr double kCompressorOverdesign = 1.1;
 constexpr double kCoolingTowerOverdesign = 1.0;
 // A ratio of specific heats must exceed this to describe a gas.
 constexpr double kSmallestCpCv = 1.0;
-// Room for a value text (a number and its units line) and a shown message.
-constexpr std::size_t kValueTextLen = 160;
+// Room for a shown message.
 constexpr std::size_t kMessageTextLen = 1024;
 
 
@@ -180,6 +179,13 @@ int CCompCore<Info>::GetLastInfo() {
   if (GetProjObjectInfo() == 1) comp_stp_get_block_info();
   comp_stp_get_proc_info();
   GetDesCriteriaInfo();
+  // A capacity an earlier run wrote keeps the factor written beside it, the
+  // one that made it (a factor typed on that run's screen too); the
+  // criteria are still read, so what they say is said on every run.
+  double factor = 0.0;
+  if (FactorStoredWithResult(comp_object, ItemSlotNames().capacity, kUnitsCfh, record->capacity,
+                             kSlotOverdesignFactor, &factor))
+    record->overdesign_factor = factor;
   GetStreamInfo();
   fetch_pending = 0;
   return 1;
@@ -431,8 +437,7 @@ int CCompCore<Info>::SaveParameters() {
 
 template <class Info>
 int CCompCore<Info>::ReturnValues(CStrList& names, CStrList& values) {
-  names.RemoveAll();
-  values.RemoveAll();
+  BeginScreenLists(names, values);
   struct {
     void* list;
     const char* box_format;
@@ -497,19 +502,16 @@ int CCompCore<Info>::ReturnValues(CStrList& names, CStrList& values) {
   };
   for (const auto& pair : pairs) {
     if (pair.value == 0.0 && !pair.shown_at_zero) continue;
-    char text[kValueTextLen] = {};
-    ScreenValueText(pair.value, pair.internal_units, pair.english_units, pair.metric_units,
-                    unit_type, text, sizeof text);
-    list2_add_slot_value(&names, &values, pair.name, text, later_data);
+    AddScreenNumber(names, values, pair.name, pair.value,
+                          {pair.internal_units, pair.english_units, pair.metric_units},
+                          later_data);
   }
   if (record->fluid[0]) {
     list2_add_slot_value(&names, &values, kScreenFluid, record->fluid, later_data);
   }
   if (intercooler_shown) {
-    char text[kValueTextLen] = {};
-    ScreenValueText(intercooler, kUnitsDegF, kUnitsDegF, kUnitsDegC, unit_type, text,
-                    sizeof text);
-    list2_add_slot_value(&names, &values, kSlotIntercoolerTemperature, text, later_data);
+    AddScreenNumber(names, values, kSlotIntercoolerTemperature, intercooler,
+                          {kUnitsDegF, kUnitsDegF, kUnitsDegC}, later_data);
   }
   return names.GetLength() == values.GetLength() ? 1 : 0;
 }
@@ -521,9 +523,10 @@ int CCompCore<Info>::SetValues(CStrList& names, CStrList& values) {
   TakeScreenStreams(names, values, inlet_streams, exit_streams,
                     {ScreenStreamPolicy::Match::kHostList, nullptr});
 
-  // The number of a screen name with its units text; false when missing.
+  // The number of a screen name with its units text; false when missing. A
+  // value handed back as it was shown is the number the record holds.
   auto screen_number = [&](const char* name, double* number, char* units) {
-    return list2_get_slot_value_n(&names, &values, name, number, units, kNameLen) != 0;
+    return ReadScreenNumber(names, values, name, number, units, kNameLen);
   };
   double number = 0.0;
   char units[kNameLen] = {};

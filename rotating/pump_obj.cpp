@@ -22,8 +22,6 @@ namespace {
 constexpr double kDefaultOverdesignFactor = 1.0;
 // A simulator efficiency above this is a percentage, not a fraction.
 constexpr double kLargestEfficiencyFraction = 1.0;
-// Room for a value text: a number and its units line.
-constexpr std::size_t kValueTextLen = 160;
 // Room for a box text: the message and a stream's display name.
 constexpr std::size_t kBoxTextLen = 1024;
 
@@ -138,6 +136,14 @@ int CPumpObj::GetLastInfo() {
   if (GetProjObjectInfo() == 1) pump_stp_get_block_info();
   pump_stp_get_proc_info();
   GetDesCriteriaInfo();
+  // A capacity an earlier run wrote keeps the factor written beside it, the
+  // one that made it (a factor typed on that run's screen too); the
+  // criteria are still read, so what they say is said on every run.
+  double factor = 0.0;
+  if (FactorStoredWithResult(comp_object, ItemSlotNames().capacity,
+                             IsHdStock() ? kUnitsLbPerHour : kUnitsCfh, record->capacity,
+                             kSlotOverdesignFactor, &factor))
+    record->overdesign_factor = factor;
   GetStreamInfo();
   fetch_pending = 0;
   return 1;
@@ -351,8 +357,7 @@ void CPumpObj::ChooseReportedStream(void* list, const char* box_format, char* ou
 }
 
 int CPumpObj::ReturnValues(CStrList& names, CStrList& values) {
-  names.RemoveAll();
-  values.RemoveAll();
+  BeginScreenLists(names, values);
   struct {
     void* list;
     const char* box_format;
@@ -401,10 +406,8 @@ int CPumpObj::ReturnValues(CStrList& names, CStrList& values) {
   };
   for (const auto& pair : pairs) {
     if (pair.value == 0.0 && !pair.shown_at_zero) continue;
-    char text[kValueTextLen] = {};
-    ScreenValueText(pair.value, pair.internal_units, pair.english_units, pair.metric_units,
-                    unit_type, text, sizeof text);
-    list2_add_slot_value(&names, &values, pair.name, text, data);
+    AddScreenNumber(names, values, pair.name, pair.value,
+                    {pair.internal_units, pair.english_units, pair.metric_units}, data);
   }
   return names.GetLength() == values.GetLength() ? 1 : 0;
 }
@@ -494,8 +497,8 @@ int CPumpObj::SetValues(CStrList& names, CStrList& values) {
   for (const auto& entry : fields) {
     double number = 0.0;
     char units[kNameLen] = {};
-    const bool found =
-        list2_get_slot_value_n(&names, &values, entry.name, &number, units, sizeof units) != 0;
+    // A value handed back as it was shown is the number the record holds.
+    const bool found = ReadScreenNumber(names, values, entry.name, &number, units, sizeof units);
     double& field = record->*entry.field;
     if (!found) {
       // A missing name clears what the screen sets, but for the factor and

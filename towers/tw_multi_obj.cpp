@@ -627,31 +627,18 @@ std::string RowName(const SectionRow& row, const char* suffix, bool second) {
   return row.suffixed ? std::string(name) + suffix : std::string(name);
 }
 
-// The value of the `occurrence`-th entry named `name` (from 0), else of the
-// first: a name listed once stands for every section.
-bool ListedNumber(CStrList& names, CStrList& values, const std::string& name, int occurrence,
-                  double* number, char* units, std::size_t units_size) {
+// The index of the `occurrence`-th entry named `name` (from 0), else of the
+// first: a name listed once stands for every section. -1 when none.
+int ListedIndex(CStrList& names, const std::string& name, int occurrence) {
   int first = -1;
-  int chosen = -1;
   int seen = 0;
   for (int i = 0; i < names.GetLength(); ++i) {
     const char* held = names.GetTextAt(i);
     if (held == nullptr || !SameTextIgnoringCase(held, name.c_str())) continue;
     if (first < 0) first = i;
-    if (seen++ == occurrence) {
-      chosen = i;
-      break;
-    }
+    if (seen++ == occurrence) return i;
   }
-  if (chosen < 0) chosen = first;
-  if (chosen < 0) return false;
-  CStrList one_name;
-  CStrList one_value;
-  one_name.Append(name.c_str(), 0);
-  const char* value = values.GetTextAt(chosen);
-  one_value.Append(value != nullptr ? value : "", 0);
-  return list2_get_slot_value_n(&one_name, &one_value, name.c_str(), number, units,
-                                units_size) != 0;
+  return first;
 }
 
 }  // namespace
@@ -665,8 +652,9 @@ void CMultiTwObj::SetSectionRows(std::span<const SectionRow> rows, CStrList& nam
     const std::string name = RowName(row, suffix, second);
     double number = 0.0;
     char units[kNameLen] = {};
-    if (!ListedNumber(names, values, name, screen_entries_taken[name]++, &number, units,
-                      sizeof units)) {
+    // A value handed back as it was shown is the number the record holds.
+    const int index = ListedIndex(names, name, screen_entries_taken[name]++);
+    if (index < 0 || !ReadScreenNumberAt(names, values, index, &number, units, sizeof units)) {
       field = 0.0;
       continue;
     }
@@ -681,8 +669,9 @@ void CMultiTwObj::ReturnSectionRows(std::span<const SectionRow> rows, CStrList& 
   for (const SectionRow& row : rows) {
     const double value = row.tray != nullptr ? tray->*row.tray : pack->*row.pack;
     char text[kValueTextLen] = {};
-    if (ScreenValueOfKind(row.kind, value, text, sizeof text, !row.suffixed))
-      list2_add_slot_value(&names, &values, RowName(row, suffix, second).c_str(), text, 0);
+    const std::string name = RowName(row, suffix, second);
+    if (ScreenValueOfKind(name.c_str(), row.kind, value, text, sizeof text, !row.suffixed))
+      list2_add_slot_value(&names, &values, name.c_str(), text, 0);
   }
 }
 
@@ -705,8 +694,7 @@ int CMultiTwObj::SetValues(CStrList& names, CStrList& values) {
 }
 
 int CMultiTwObj::ReturnValues(CStrList& names, CStrList& values) {
-  names.RemoveAll();
-  values.RemoveAll();
+  BeginScreenLists(names, values);
   for (auto& [token, internals] : section_internals) {
     const TokenParts parts = SelectToken(token, true);
     ReturnSectionRows(kHeightRows, names, values, &internals.tray_info,

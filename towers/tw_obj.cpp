@@ -226,11 +226,7 @@ constexpr Row kDddtPackedRows[] = {
 };
 
 // Record units of a kind with units, and their English and metric forms.
-struct ScreenUnits {
-  const char* record;
-  const char* english;
-  const char* metric;
-};
+using ScreenUnits = CSizeEquip::ScreenUnits;
 constexpr ScreenUnits kLengthUnits = {kUnitsFeet, kUnitsFeet, kUnitsMetre};
 constexpr ScreenUnits kSpacingUnits = {kUnitsInches, kUnitsInches, kUnitsMm};
 
@@ -266,8 +262,7 @@ int CTwObj::SetValues(CStrList& names, CStrList& values) {
 }
 
 int CTwObj::ReturnValues(CStrList& names, CStrList& values) {
-  names.RemoveAll();
-  values.RemoveAll();
+  BeginScreenLists(names, values);
   ReturnScreenRows(kCommonRows, names, values);
   const bool single = SameTextIgnoringCase(category_code, kCategorySingle);
   const bool dual = SameTextIgnoringCase(category_code, kCategoryDouble);
@@ -325,20 +320,16 @@ void CTwObj::ReturnScreenRows(std::span<const ScreenRow> rows, CStrList& names,
                          : row.tray != nullptr             ? tw->*row.tray
                                                            : packing->*row.packed;
     char text[kScreenTextLen] = {};
-    if (ScreenValueOfKind(row.kind, value, text, sizeof text))
+    if (ScreenValueOfKind(row.name, row.kind, value, text, sizeof text))
       list2_add_slot_value(&names, &values, row.name, text, 0);
   }
 }
 
-bool CTwObj::ScreenValueOfKind(ScreenKind kind, double value, char* text, std::size_t size,
-                               bool even_unset) {
+bool CTwObj::ScreenValueOfKind(const char* name, ScreenKind kind, double value, char* text,
+                               std::size_t size, bool even_unset) {
   const ScreenUnits* units = UnitsOf(kind);
   if (!even_unset && (units != nullptr ? !(value > 0.0) : value == 0.0)) return false;
-  if (units != nullptr) {
-    ScreenValueText(value, units->record, units->english, units->metric, unit_type, text, size);
-  } else {
-    ScreenValueText(value, nullptr, nullptr, nullptr, unit_type, text, size);
-  }
+  ShowScreenNumber(name, value, units != nullptr ? *units : ScreenUnits{}, text, size);
   return true;
 }
 
@@ -349,8 +340,8 @@ void CTwObj::SetScreenRows(std::span<const ScreenRow> rows, CStrList& names, CSt
   for (const ScreenRow& row : rows) {
     double number = 0.0;
     char units[kNameLen] = {};
-    const bool found =
-        list2_get_slot_value_n(&names, &values, row.name, &number, units, sizeof units) != 0;
+    // A value handed back as it was shown is the number the record holds.
+    const bool found = ReadScreenNumber(names, values, row.name, &number, units, sizeof units);
     if (row.kind == ScreenKind::kSections) {
       packing->number_of_sections = found ? TowerCount(number) : 0;
       continue;
@@ -371,7 +362,7 @@ void CTwObj::TakeScreenNumber(const char* name, ScreenKind kind, bool written_at
     // that do not convert are said and leave the field.
     double taken = 0.0;
     if (units[0] != '\0' &&
-        TakeDesignValue(name, number, units, wanted->record, &taken) == Found::kValue)
+        TakeDesignValue(name, number, units, wanted->internal, &taken) == Found::kValue)
       field = taken;
     return;
   }

@@ -700,11 +700,12 @@ class CTwObj : public CSizeEquip {
   int ReturnValues_DDDT_PACKED(CStrList& names, CStrList& values);
   void ReturnScreenRows(std::span<const ScreenRow> rows, CStrList& names, CStrList& values);
   void SetScreenRows(std::span<const ScreenRow> rows, CStrList& names, CStrList& values);
-  // One screen value as its list text; false when it is left out: a value
-  // with units not above 0, a number without units at 0 (unless
-  // `even_unset`: then every value is listed).
-  bool ScreenValueOfKind(ScreenKind kind, double value, char* text, std::size_t size,
-                         bool even_unset = false);
+  // One screen value shown under `name` as its list text (remembered, so
+  // the text handed back reads as the number shown); false when it is left
+  // out: a value with units not above 0, a number without units at 0
+  // (unless `even_unset`: then every value is listed).
+  bool ScreenValueOfKind(const char* name, ScreenKind kind, double value, char* text,
+                         std::size_t size, bool even_unset = false);
   // One listed number (with the units it came in) into its field: a value
   // with units converts into the record's units, and stays when it came
   // without units or in units that do not convert; a number without units is

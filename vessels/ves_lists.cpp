@@ -15,14 +15,12 @@ namespace {
 // The stream entries of each side: three on the way back.
 constexpr int kScreenStreamEntries = 3;
 
-// Room for a number, a line feed and a units name.
-constexpr std::size_t kValueTextLen = 2 * kNameLen;
-
 struct ShownRow {
   const char* name;
   double value;
   const char* english;  // null: a number without units
   const char* metric;
+  const char* record_units = nullptr;  // the field's own, when not `english`
 };
 
 // What SetValues does with a value the lists lack.
@@ -39,8 +37,7 @@ struct TakenRow {
 }  // namespace
 
 int CVesObj::ReturnValues(CStrList& names, CStrList& values) {
-  names.RemoveAll();
-  values.RemoveAll();
+  BeginScreenLists(names, values);
   const struct {
     void* list;
     const char* format;
@@ -67,7 +64,7 @@ int CVesObj::ReturnValues(CStrList& names, CStrList& values) {
   // the design of a screen nobody edited.
   const double separation_factor = r.separation_factor > 0.0 ? r.separation_factor : 0.0;
   const ShownRow before_method[] = {
-      {kSlotResidenceTime, r.residence_time, kUnitsMinutes, kUnitsMinutes},
+      {kSlotResidenceTime, r.residence_time, kUnitsMinutes, kUnitsMinutes, kUnitsMinute},
       {kSlotProcessHd, r.hd_ratio, nullptr, nullptr},
       {kSlotStorageHd, r.hd_ratio, nullptr, nullptr},
       {kSlotDisengagementHeight, r.ht_dis, kUnitsFeet, kUnitsMm},
@@ -100,9 +97,8 @@ int CVesObj::ReturnValues(CStrList& names, CStrList& values) {
     // A value that is not a finite number is none the screen could show or
     // take back.
     if (row.value == 0.0 || !std::isfinite(row.value)) return;
-    char text[kValueTextLen] = {};
-    ScreenValueText(row.value, row.english, row.english, row.metric, unit_type, text, sizeof text);
-    list2_add_slot_value(&names, &values, row.name, text, 0);
+    const char* record_units = row.record_units != nullptr ? row.record_units : row.english;
+    AddScreenNumber(names, values, row.name, row.value, {record_units, row.english, row.metric});
   };
   for (const ShownRow& row : before_method) add(row);
   list2_add_slot_value(&names, &values, kSlotSizingMethod, r.sizing_method, 0);
@@ -175,7 +171,8 @@ int CVesObj::SetValues(CStrList& names, CStrList& values) {
     double number = 0.0;
     char units[kNameLen] = {};
     double& field = r.*row.field;
-    if (!list2_get_slot_value_n(&names, &values, row.name, &number, units, sizeof units)) {
+    // A value handed back as it was shown is the number the record holds.
+    if (!ReadScreenNumber(names, values, row.name, &number, units, sizeof units)) {
       if (row.absent == WhenAbsent::kZero) field = 0.0;
       continue;
     }
@@ -203,8 +200,8 @@ int CVesObj::SetValues(CStrList& names, CStrList& values) {
 
   double factor = 0.0;
   char factor_units[kNameLen] = {};
-  if (list2_get_slot_value_n(&names, &values, kSlotSeparationFactor, &factor, factor_units,
-                             sizeof factor_units)) {
+  if (ReadScreenNumber(names, values, kSlotSeparationFactor, &factor, factor_units,
+                       sizeof factor_units)) {
     // A factor of 0 or less has no logarithm: the Kv stays as it was. One
     // of 0 is not given; a negative one is said and leaves the factor as
     // it was.

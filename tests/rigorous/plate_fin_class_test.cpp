@@ -2,6 +2,8 @@
 // values, stream pairs and ports, and the result file reader.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -97,6 +99,23 @@ TEST_F(PlateFinClassTest, LaunchFlagFromItemOrCriterionNeverCut) {
   }
 }
 
+// A value text shown as `expected` (worked by hand): the same units line,
+// and its number that figure to the last few digits: a converted figure is
+// shown as the double it is, to the last digit (96 INCHES is the double
+// 2.4383999999999997 M, shown as such).
+static void ExpectShownAs(const char* shown_text, const std::string& expected) {
+  ASSERT_NE(shown_text, nullptr) << expected;
+  const std::string shown(shown_text);
+  const std::size_t at = shown.find('\n');
+  const std::size_t wanted_at = expected.find('\n');
+  EXPECT_EQ(at == std::string::npos ? "" : shown.substr(at + 1),
+            wanted_at == std::string::npos ? "" : expected.substr(wanted_at + 1))
+      << shown;
+  const double number = std::stod(shown.substr(0, at));
+  const double wanted = std::stod(expected.substr(0, wanted_at));
+  EXPECT_NEAR(number, wanted, 1e-12 * std::max(1.0, std::fabs(wanted))) << shown;
+}
+
 TEST_F(PlateFinClassTest, ScreenValuesRoundTripInBothUnitSets) {
   Slots("PFCCOMP", "PF-C")["HX_PLATEFIN_LaunchPLFX"] = "YES";
   for (const char* unit_set : {"english", "metric"}) {
@@ -112,7 +131,8 @@ TEST_F(PlateFinClassTest, ScreenValuesRoundTripInBothUnitSets) {
     const char* expected[] = {metric ? "2.4384\nM" : "96\nINCHES", metric ? "0.9144\nM" : "36\nINCHES",
                               metric ? "1.2192\nM" : "48\nINCHES", "NO"};
     ASSERT_EQ(values.GetLength(), 4);
-    for (int i = 0; i < 4; ++i) EXPECT_STREQ(values.GetTextAt(i), expected[i]) << i;
+    for (int i = 0; i < 3; ++i) ExpectShownAs(values.GetTextAt(i), expected[i]);
+    EXPECT_STREQ(values.GetTextAt(3), expected[3]);
     EXPECT_STREQ(names.GetTextAt(3), "HX_PLATEFIN_LaunchPLFX");
 
     // Back through a second object, with a volume given in M3.
@@ -126,7 +146,7 @@ TEST_F(PlateFinClassTest, ScreenValuesRoundTripInBothUnitSets) {
     CStrList names2;
     CStrList values2;
     other->ReturnValues(names2, values2);
-    EXPECT_STREQ(values2.GetTextAt(3), metric ? "1\nM3" : "35.3146667214886\nCF");
+    ExpectShownAs(values2.GetTextAt(3), metric ? "1\nM3" : "35.3146667214886\nCF");
     EXPECT_STREQ(values2.GetTextAt(4), "NO");
   }
 }

@@ -23,6 +23,21 @@ bool Holds(standin::Session& session, const char* slot) {
   return DatabaseSlot(session, "T101COMP", "T-101", slot).IsValid();
 }
 
+// A value text shown as `expected` (worked by hand): the same units line,
+// and its number that figure to the last few digits: a converted figure is
+// shown as the double it is, to the last digit (6 ft is the double
+// 1.8288000000000002 m, shown as such).
+void ExpectShownAs(const std::string& shown, const std::string& expected) {
+  const std::size_t at = shown.find('\n');
+  const std::size_t wanted_at = expected.find('\n');
+  EXPECT_EQ(at == std::string::npos ? "" : shown.substr(at + 1),
+            wanted_at == std::string::npos ? "" : expected.substr(wanted_at + 1))
+      << shown;
+  const double number = std::stod(shown.substr(0, at));
+  const double wanted = std::stod(expected.substr(0, wanted_at));
+  EXPECT_NEAR(number, wanted, 1e-12 * std::max(1.0, std::fabs(wanted))) << shown;
+}
+
 // The multi-section fixture after GetLastInfo and Size (worked by hand in the
 // command tests): each section's list under its suffix, the shared names
 // once per section, in both unit sets. The trayed section's derating factor
@@ -87,9 +102,7 @@ TEST(MultiScreen, ReturnValuesListsEachSectionUnderItsSuffix) {
     for (std::size_t i = 0; i < pairs.size(); ++i) {
       SCOPED_TRACE(expected[i].first);
       EXPECT_EQ(pairs[i].first, expected[i].first);
-      if (!expected[i].second.empty()) {
-        EXPECT_EQ(pairs[i].second, expected[i].second);
-      }
+      if (!expected[i].second.empty()) ExpectShownAs(pairs[i].second, expected[i].second);
     }
     // O'Connell 0.6163, a plain number.
     EXPECT_NEAR(std::stod(pairs[4].second), 0.6163, 5e-5);

@@ -24,6 +24,21 @@ std::string AsKind(const std::string& text, const char* category, const char* it
 // The number of a value text (its first line).
 double ValueNumber(const std::string& text) { return std::stod(text.substr(0, text.find('\n'))); }
 
+// A value text shown as `expected` (worked by hand): the same units line,
+// and its number that figure to the last few digits: a converted figure is
+// shown as the double it is, to the last digit (6 ft is the double
+// 1.8288000000000002 m, shown as such).
+void ExpectShownAs(const std::string& shown, const std::string& expected) {
+  const std::size_t at = shown.find('\n');
+  const std::size_t wanted_at = expected.find('\n');
+  EXPECT_EQ(at == std::string::npos ? "" : shown.substr(at + 1),
+            wanted_at == std::string::npos ? "" : expected.substr(wanted_at + 1))
+      << shown;
+  const double number = std::stod(shown.substr(0, at));
+  const double wanted = std::stod(expected.substr(0, wanted_at));
+  EXPECT_NEAR(number, wanted, 1e-12 * std::max(1.0, std::fabs(wanted))) << shown;
+}
+
 // The fixture column after GetLastInfo and Size (worked by hand in the
 // design tests: D 4.892 ft, efficiency 0.6163, 20 trays, 48 ft). The
 // diameter shown is the record's, not the written 5 ft.
@@ -64,9 +79,7 @@ TEST(TowerScreen, ColumnListsInBothUnitSetsAndBackUnchanged) {
     for (std::size_t i = 0; i < order.size(); ++i) {
       SCOPED_TRACE(order[i]);
       EXPECT_EQ(pairs[i].first, order[i]);
-      if (!c.exact[i].empty()) {
-        EXPECT_EQ(pairs[i].second, c.exact[i]);
-      }
+      if (!c.exact[i].empty()) ExpectShownAs(pairs[i].second, c.exact[i]);
     }
     EXPECT_NEAR(ValueNumber(pairs[4].second), 0.6163, 5e-5);
     EXPECT_EQ(pairs[4].second.find('\n'), std::string::npos);
@@ -227,7 +240,12 @@ TEST(TowerScreen, ReturnValuesShowsWhatIsGiven) {
     tower->Tray().derating_factor = c.derating;
     CStrList names, values;
     ASSERT_EQ(tower->ReturnValues(names, values), 1);
-    EXPECT_EQ(ListPairs(names, values), c.expected);
+    const Pairs pairs = ListPairs(names, values);
+    ASSERT_EQ(pairs.size(), c.expected.size());
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+      EXPECT_EQ(pairs[i].first, c.expected[i].first);
+      ExpectShownAs(pairs[i].second, c.expected[i].second);
+    }
   }
   auto session = Install(ReadFixture("column.json"));
   auto empty = MakeTower(*session);
