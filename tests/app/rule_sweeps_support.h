@@ -93,15 +93,6 @@ struct Exception {
 const Exception* FindException(const std::vector<Exception>& table, const std::string& document,
                                const SlotPlace& place, const std::string& unit_set);
 
-// Runs `check` over every variant and fails the test naming each variant
-// that breaks its rule and has no exception; rows of the table that no
-// variant used are printed for the lead to remove.
-struct Failure {
-  std::string document;
-  std::string object;
-  std::string slot;
-  std::string what;  // the figure that moved or the message missing
-};
 
 }  // namespace rule_sweeps
 
@@ -120,8 +111,9 @@ using SlotCheck =
 
 // Sizes the base document, then checks every number slot; returns one line
 // per slot that broke the rule and has no exception, naming the document,
-// unit set, object, slot and what moved. Exceptions that no slot used are
-// added to `unused`.
+// unit set, object, slot and what moved. A variant an exception lets
+// through is printed with its reason, so that a row whose mend is merged is
+// seen and removed.
 std::vector<std::string> RunSweep(const std::string& document, const std::string& unit_set,
                                   const SlotCheck& check, const std::vector<Exception>& exceptions,
                                   int* checked = nullptr);
