@@ -75,6 +75,8 @@ int CHxObj::hxst2_write_design_information(const char* database) {
     const char* progress_p;
     const char* block_p;
     const char* block_t;
+    const char* slot_p;
+    const char* inlet;
     double operating_p;
     double t_in;
     double t_out;
@@ -85,10 +87,12 @@ int CHxObj::hxst2_write_design_information(const char* database) {
   };
   SideDesign sides[] = {
       {kTubeSide, hx_text::kStatusTubeDesignPressure, hx_text::kBlockTubeDesignPressure,
-       hx_text::kBlockTubeDesignTemperature, info.tube_p, info.tube_t_in, info.tube_t_out,
+       hx_text::kBlockTubeDesignTemperature, hx_text::kSlotTubeDesignPressure,
+       info.tube_in_stream, info.tube_p, info.tube_t_in, info.tube_t_out,
        &info.tube_design_p, &info.tube_design_t},
       {kShellSide, hx_text::kStatusShellDesignPressure, hx_text::kBlockShellDesignPressure,
-       hx_text::kBlockShellDesignTemperature, info.shell_p, info.shell_t_in, info.shell_t_out,
+       hx_text::kBlockShellDesignTemperature, hx_text::kSlotShellDesignPressure,
+       info.shell_in_stream, info.shell_p, info.shell_t_in, info.shell_t_out,
        &info.shell_design_p, &info.shell_design_t},
   };
   for (SideDesign& s : sides) {
@@ -97,9 +101,7 @@ int CHxObj::hxst2_write_design_information(const char* database) {
       *s.design_p = info.util_design_p;
     } else if (from_block(s.block_p, hx_text::kUnitsPsi, *s.design_p)) {
       s.p_from_block = true;
-    } else if (s.operating_p > 0.0) {
-      // A pressure the streams did not give (or gave as no possible state)
-      // designs nothing.
+    } else if (DesignPressureFrom(s.operating_p, s.slot_p, {s.inlet})) {
       qml_calculate_design_press(equip_full_code, s.operating_p, s.design_p, hx_text::kUnitsPsi);
     }
   }
@@ -128,10 +130,7 @@ int CHxObj::hxst2_write_design_information(const char* database) {
     if (!(*s.design_p > 0.0)) continue;
     units_adjust(hx_text::kUnitsPsi, hx_text::kUnitsPsig, *s.design_p, s.design_p, scratch, "",
                  hx_text::kUnitsModeAbsolute);
-    hxst2_calculate_design_conditions(
-        database,
-        s.side == kTubeSide ? hx_text::kSlotTubeDesignPressure : hx_text::kSlotShellDesignPressure,
-        *s.design_p, hx_text::kUnitsPsig, 2);
+    hxst2_calculate_design_conditions(database, s.slot_p, *s.design_p, hx_text::kUnitsPsig, 2);
   }
 
   status_write(kPercentDesign, hx_text::kStatusModeSizing, hx_text::kStatusDesignTemperature);

@@ -2,6 +2,8 @@
 // EQ_CAT_HEAT_EXCHANGER), with the texts and slot names it shows and stores.
 #pragma once
 
+#include <initializer_list>
+
 #include <string>
 #include <vector>
 
@@ -743,7 +745,14 @@ class CHxObj : public CSizeEquip {
   // The shell and tube sides hold a fluid, a temperature or a pressure: the
   // design got as far as assigning them.
   bool SidesAssigned() const;
-  void WriteDesignPressure(const char* database, const char* slot, double operating);
+  void WriteDesignPressure(const char* database, const char* slot, double operating,
+                           std::initializer_list<const char*> streams);
+  // An operating pressure (PSI) the inlet stream of a side gave, to design
+  // `slot` from: one of 0 or less is none (absent or refused on reading),
+  // said once naming the streams and the slot, and nothing is designed from
+  // it. `streams`: the inlet streams whose pressure it is.
+  bool DesignPressureFrom(double operating, const char* slot,
+                          std::initializer_list<const char*> streams);
   void WriteDesignTemperature(const char* database);
   void WriteRigorousExtras(bool full);
 
@@ -864,6 +873,14 @@ class CHxObj : public CSizeEquip {
   int hxrgdx_read_side_stream(const char* side, const char* point, const RgdxSlotRead* reads,
                               std::size_t count);
   int hxrgdx_obtain_vf(char* out, const char* side, const char* point, double* fraction);
+  // The deck's mass flow and vapour fraction of a side's stream (its total,
+  // else the sum of its phase flows; rgdx::kNotGiven for a stream giving no
+  // flow); 0 when the stream cannot be opened.
+  int hxrgdx_read_side_flows(const char* side, const char* point, double* flow,
+                             double* fraction);
+  // A side stream's pressure (PSI), rgdx::kNotGiven, warned once naming the
+  // stream, when it gives none; 0 when the stream cannot be opened.
+  int hxrgdx_read_side_pressure(const char* side, const char* point, double* pressure);
 
   // Shell-and-tube deck: stream section (hx_rgdx_streams.cpp) ------------------------
   int hxrgdx_info_main_property_ok(FILE* deck, char* card_db, const char* section,

@@ -127,6 +127,14 @@ inline constexpr const char* kSlotTubeDesignPressure = "CpTubeDesignGaugePressur
 inline constexpr const char* kSlotShellDesignPressure = "CpDesignGaugePressureShell";
 inline constexpr const char* kSlotTubeDesignTemperature = "CpDesignTemperatureTube";
 inline constexpr const char* kSlotShellDesignTemperature = "CpDesignTemperatureShell";
+// A design pressure is worked out from an operating pressure a stream gives;
+// without one, the stored design pressure stays.
+inline constexpr const char* kWarnNoOperatingPressure =
+    "%s gives no \"PRESSURE\" to design \"%s\" from: it is not worked out, and the value stored "
+    "stays.";
+inline constexpr const char* kNoOperatingPressureStream = "Stream \"%s\"";
+inline constexpr const char* kNoOperatingPressureOr = " or ";
+inline constexpr const char* kNoOperatingPressureNoStream = "No stream";
 // Name prefixes of the four port connectors.
 inline constexpr const char* kConnectorTubeIn = "_tube_in";
 inline constexpr const char* kConnectorTubeExit = "_tube_ex";

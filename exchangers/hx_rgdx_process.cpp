@@ -8,6 +8,7 @@
 #include "exchangers/hx_rgdx_support.h"
 #include "exchangers/hx_rgdx_text.h"
 #include "exchangers/hx_thermal_support.h"
+#include "rigorous/rgdx_stream_slots.h"
 #include "rigorous/rgdx_card.h"
 
 using namespace hx_rgdx_text;
@@ -67,21 +68,36 @@ int CHxObj::hxrgdx_obtain_stream_name(char* out, const char* side) {
   return 1;
 }
 
+int CHxObj::hxrgdx_read_side_flows(const char* side, const char* point, double* flow,
+                                   double* fraction) {
+  double total = 0.0, vapor = 0.0, liquid = 0.0;
+  const RgdxSlotRead reads[] = {
+      {host_names::kStreamTotalMassFlow, host_names::kUnitsLbPerHour, rgdx::kNotGiven, &total},
+      {host_names::kStreamVaporMassFlow, host_names::kUnitsLbPerHour, rgdx::kNotGiven, &vapor},
+      {host_names::kStreamLiquidMassFlow, host_names::kUnitsLbPerHour, rgdx::kNotGiven, &liquid}};
+  if (!hxrgdx_read_side_stream(side, point, reads, std::size(reads))) return 0;
+  if (flow != nullptr) *flow = rgdx::DeckMassFlow(total, vapor, liquid);
+  if (fraction != nullptr) *fraction = rgdx::DeckVaporFraction(total, vapor, liquid);
+  return 1;
+}
+
 int CHxObj::hxrgdx_obtain_mfr(char* out, const char* side) {
   double flow = 0.0;
-  const RgdxSlotRead read = {host_names::kStreamTotalMassFlow, host_names::kUnitsLbPerHour, 0.0, &flow};
-  if (!hxrgdx_read_side_stream(side, kPointInlet, &read, 1)) return 0;
+  if (!hxrgdx_read_side_flows(side, kPointInlet, &flow, nullptr)) return 0;
+  if (!rgdx::Given(flow)) {
+    char inlet[kNameLen] = {};
+    char exit[kNameLen] = {};
+    hxrgdx_obtain_stream_proper_side(side, inlet, exit);
+    rgdx::AddStreamMessage(errors, rgdx_text::kErrStreamNoMassFlow, inlet);
+    return rgdx::kFlowRefused;
+  }
   Format2(flow, out);
   return 1;
 }
 
 int CHxObj::hxrgdx_obtain_vf(char* out, const char* side, const char* point, double* fraction) {
-  double total = 0.0, vapor = 0.0, liquid = 0.0;
-  const RgdxSlotRead reads[] = {{host_names::kStreamTotalMassFlow, host_names::kUnitsLbPerHour, 0.0, &total},
-                                {host_names::kStreamVaporMassFlow, host_names::kUnitsLbPerHour, 0.0, &vapor},
-                                {host_names::kStreamLiquidMassFlow, host_names::kUnitsLbPerHour, 0.0, &liquid}};
-  if (!hxrgdx_read_side_stream(side, point, reads, std::size(reads))) return 0;
-  const double value = rgdx::VaporFraction(total, vapor, liquid);
+  double value = 0.0;
+  if (!hxrgdx_read_side_flows(side, point, nullptr, &value)) return 0;
   if (fraction != nullptr) *fraction = value;
   Format2(value, out);
   return 1;
@@ -103,25 +119,34 @@ int CHxObj::hxrgdx_calc_temp(char* out, const char* side, const char* point) {
   return 1;
 }
 
+int CHxObj::hxrgdx_read_side_pressure(const char* side, const char* point, double* pressure) {
+  const RgdxSlotRead read = {host_names::kStreamPressure, host_names::kUnitsPsi, rgdx::kNotGiven,
+                             pressure};
+  if (!hxrgdx_read_side_stream(side, point, &read, 1)) return 0;
+  if (!rgdx::Given(*pressure)) {
+    char inlet[kNameLen] = {};
+    char exit[kNameLen] = {};
+    hxrgdx_obtain_stream_proper_side(side, inlet, exit);
+    rgdx::AddStreamMessage(warnings, rgdx_text::kWarnStreamNoPressure,
+                           SameTextIgnoringCase(point, kPointInlet) ? inlet : exit);
+  }
+  return 1;
+}
+
 int CHxObj::hxrgdx_obtain_inlet_pres(char* out, const char* side) {
   double pressure = 0.0;
-  const RgdxSlotRead read = {host_names::kStreamPressure, host_names::kUnitsPsi, 0.0, &pressure};
-  if (!hxrgdx_read_side_stream(side, kPointInlet, &read, 1)) return 0;
-  Format2(pressure, out);
+  if (!hxrgdx_read_side_pressure(side, kPointInlet, &pressure)) return 0;
+  if (rgdx::Given(pressure)) Format2(pressure, out);
   return 1;
 }
 
 int CHxObj::hxrgdx_obtain_pres_drop(char* out, const char* side) {
   double p_in = 0.0, p_out = 0.0;
-  const RgdxSlotRead read_in = {host_names::kStreamPressure, host_names::kUnitsPsi, 0.0, &p_in};
-  const RgdxSlotRead read_out = {host_names::kStreamPressure, host_names::kUnitsPsi, 0.0, &p_out};
-  if (!hxrgdx_read_side_stream(side, kPointInlet, &read_in, 1) ||
-      !hxrgdx_read_side_stream(side, kPointOutlet, &read_out, 1))
+  if (!hxrgdx_read_side_pressure(side, kPointInlet, &p_in) ||
+      !hxrgdx_read_side_pressure(side, kPointOutlet, &p_out))
     return 0;
-  const double difference = std::fabs(p_in - p_out);
-  const double floor = rgdx::kMinPressureDropShare * p_in;
-  const double drop = difference > floor ? difference : floor;
-  if (drop != 0.0) Format2(drop, out);
+  const double drop = rgdx::DeckPressureDrop(p_in, p_out);
+  if (rgdx::Given(drop) && drop != 0.0) Format2(drop, out);
   return 1;
 }
 
@@ -164,7 +189,8 @@ int CHxObj::hxrgdx_info_side_ok(FILE* deck, char* card_db, const char* section,
   char duty[kRgdxValueLen] = {}, htc[kRgdxValueLen] = {};
   double fraction = 0.0;
   hxrgdx_obtain_stream_name(name, side);
-  hxrgdx_obtain_mfr(flow, side);
+  // A stream that gives no flow at all cannot be described to the program.
+  if (hxrgdx_obtain_mfr(flow, side) == rgdx::kFlowRefused) return 0;
   hxrgdx_obtain_inlet_vf(vf_in, side, &fraction);
   hxrgdx_obtain_outlet_vf(vf_out, side, &fraction);
   hxrgdx_calc_temp(t_in, side, kPointInlet);

@@ -455,8 +455,25 @@ bool CHxObj::SidesAssigned() const {
          info.shell_p != 0.0 || info.tube_p != 0.0;
 }
 
-void CHxObj::WriteDesignPressure(const char* database, const char* slot, double operating) {
-  if (!SidesAssigned()) return;
+bool CHxObj::DesignPressureFrom(double operating, const char* slot,
+                                std::initializer_list<const char*> streams) {
+  if (operating > 0.0) return true;
+  std::string named;
+  for (const char* stream : streams) {
+    if (stream == nullptr || stream[0] == '\0') continue;
+    if (!named.empty()) named += hx_text::kNoOperatingPressureOr;
+    named += hx_thermal::FormatText(hx_text::kNoOperatingPressureStream, stream);
+  }
+  if (named.empty()) named = hx_text::kNoOperatingPressureNoStream;
+  const std::string text =
+      hx_thermal::FormatText(hx_text::kWarnNoOperatingPressure, named.c_str(), slot);
+  if (!warnings.IsMember(text.c_str())) hx_thermal::AddShown(warnings, quiet, text.c_str());
+  return false;
+}
+
+void CHxObj::WriteDesignPressure(const char* database, const char* slot, double operating,
+                                 std::initializer_list<const char*> streams) {
+  if (!SidesAssigned() || !DesignPressureFrom(operating, slot, streams)) return;
   double design = 0.0;
   qml_calculate_design_press(equip_full_code, operating, &design, hx_text::kUnitsPsi);
   char scratch[64] = {};
@@ -561,7 +578,8 @@ void CHxObj::hxst2_write_results_fin(const char* database) {
   const char* const units[] = {hx_text::kUnitsPsi};
   const HX_INFO& info = *record;
   if (!UserKeepsDesignValues(slots, 1, units))
-    WriteDesignPressure(database, kSlotDesignP, std::fmax(info.shell_p, info.tube_p));
+    WriteDesignPressure(database, kSlotDesignP, std::fmax(info.shell_p, info.tube_p),
+                        {info.tube_in_stream, info.shell_in_stream});
   write(hx_text::kStatusWritingItems, kItems);
   Progress(kPercentResults, hx_text::kStatusWritingArea);
   WriteAreaWithNote(70.0, false, hx_text::kNoteOtherExchanger, hx_text::kNoteValueLead);
@@ -577,7 +595,8 @@ void CHxObj::hxst2_write_results_jacketed(const char* database) {
   const char* const units[] = {hx_text::kUnitsPsi, hx_text::kUnitsDegF};
   const HX_INFO& info = *record;
   if (!UserKeepsDesignValues(slots, 2, units)) {
-    WriteDesignPressure(database, kSlotDesignP, std::fmax(info.shell_p, info.tube_p));
+    WriteDesignPressure(database, kSlotDesignP, std::fmax(info.shell_p, info.tube_p),
+                        {info.tube_in_stream, info.shell_in_stream});
     Progress(kPercentResults, hx_text::kStatusWritingDesignTemperature);
     WriteDesignTemperature(database);
   }
@@ -599,7 +618,8 @@ void CHxObj::hxst2_write_results_spiral_plt(const char* database) {
   const char* const units[] = {hx_text::kUnitsPsi};
   if (!UserKeepsDesignValues(slots, 1, units)) {
     Progress(kPercentResults, hx_text::kStatusWritingTubeDesignPressure);
-    WriteDesignPressure(database, hx_text::kSlotTubeDesignPressure, record->tube_p);
+    WriteDesignPressure(database, hx_text::kSlotTubeDesignPressure, record->tube_p,
+                        {record->tube_in_stream});
   }
   write(hx_text::kStatusWritingItems, kItems);
   Progress(kPercentResults, hx_text::kStatusWritingArea);
@@ -685,7 +705,7 @@ void CHxObj::hxst2_write_parameters_air(const char* /*database*/) {
   if (block && lib_read_value_api(sim_block_object, hx_text::kBlockTubeDesignPressure,
                                   hx_text::kUnitsPsi, &design_p) == Found::kValue) {
     info.ac_tube_design_p = design_p;
-  } else if (sides) {
+  } else if (sides && DesignPressureFrom(info.tube_p, kSlotAirDesignP, {info.tube_in_stream})) {
     qml_calculate_design_press(equip_full_code, info.tube_p, &info.ac_tube_design_p,
                                hx_text::kUnitsPsi);
   } else {

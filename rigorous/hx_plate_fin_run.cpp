@@ -11,6 +11,7 @@
 #include "host/readrgdx.h"
 #include "host/uomcv32.h"
 #include "rigorous/hx_plate_fin_obj.h"
+#include "rigorous/rgdx_stream_slots.h"
 #include "rigorous/rgdx_card.h"
 #include "rigorous/rgdx_text.h"
 
@@ -177,7 +178,7 @@ int CHxPlateFinObj::hxrgdx_info_proc_for_one_rgdxstream(FILE* deck, char* card_d
                                                         const char* inlet, const char* outlet,
                                                         int pair_number) {
   RgdxPairTexts pair;
-  hxrgdx_get_info_proc_for_one_rgdxstream(inlet, outlet, pair);
+  if (hxrgdx_get_info_proc_for_one_rgdxstream(inlet, outlet, pair) == rgdx::kFlowRefused) return 0;
   const std::string number = std::to_string(pair_number);
   const std::string name =
       std::string(inlet != nullptr ? inlet : "") + rgdx_text::kStreamNameJoin +

@@ -109,7 +109,11 @@ void Format2(double value, char* out) { rgdx::FormatNumber(value, "%.2E", out); 
 // Stream value set ----------------------------------------------------------------------
 
 int CSizeEquip::hxrgdx_get_stream_info_inIPunits(const char* name, double* values) {
-  return hxrgdx_read_stream_values(name, values, nullptr);
+  if (!hxrgdx_read_stream_values(name, values, nullptr)) return 0;
+  // The value set of this interface holds 0 for what the stream lacks.
+  for (int index : {kRgdxTotalFlow, kRgdxPressure})
+    if (!rgdx::Given(values[index])) values[index] = 0.0;
+  return 1;
 }
 
 int CSizeEquip::hxrgdx_read_stream_values(const char* name, double* values,
@@ -154,11 +158,16 @@ int CSizeEquip::hxrgdx_read_stream_values(const char* name, double* values,
         given[kRgdxMolecularWeight] ? read[kRgdxMolecularWeight] : 0.0);
   }
   if (vapor_density_given != nullptr) *vapor_density_given = given[kRgdxVaporDensity];
+  // The deck's flow: the total, else the sum of the phase flows given; a
+  // flow or pressure not given is marked as such, never sent as 0.
   const double vapor = read_slot(host_names::kStreamVaporMassFlow, host_names::kUnitsLbPerHour,
-                                 0.0, StreamMeasure::kAmount);
+                                 rgdx::kNotGiven, StreamMeasure::kAmount);
   const double liquid = read_slot(host_names::kStreamLiquidMassFlow, host_names::kUnitsLbPerHour,
-                                  0.0, StreamMeasure::kAmount);
-  read[kRgdxVaporFraction] = rgdx::VaporFraction(read[kRgdxTotalFlow], vapor, liquid);
+                                  rgdx::kNotGiven, StreamMeasure::kAmount);
+  const double total = given[kRgdxTotalFlow] ? read[kRgdxTotalFlow] : rgdx::kNotGiven;
+  read[kRgdxTotalFlow] = rgdx::DeckMassFlow(total, vapor, liquid);
+  read[kRgdxVaporFraction] = rgdx::DeckVaporFraction(total, vapor, liquid);
+  if (!given[kRgdxPressure]) read[kRgdxPressure] = rgdx::kNotGiven;
   bool found = false;
   read[kRgdxEnthalpy] = read_slot(kEnthalpySlots[0], host_names::kUnitsBtuPerLb, 0.0,
                                   StreamMeasure::kSigned, &found);
@@ -208,19 +217,27 @@ int CSizeEquip::hxrgdx_get_info_proc_for_one_rgdxstream(const char* inlet, const
   if (inlet == nullptr || *inlet == '\0' || outlet == nullptr || *outlet == '\0') return 0;
   double in[kRgdxStreamValueCount] = {};
   double out[kRgdxStreamValueCount] = {};
-  hxrgdx_get_stream_info_inIPunits(inlet, in);
-  hxrgdx_get_stream_info_inIPunits(outlet, out);
+  const bool in_read = hxrgdx_read_stream_values(inlet, in, nullptr) != 0;
+  const bool out_read = hxrgdx_read_stream_values(outlet, out, nullptr) != 0;
+  // A stream that cannot be read gives its zeros; one that is read and
+  // gives no flow at all cannot be described to the program.
+  if (in_read && !rgdx::Given(in[kRgdxTotalFlow])) {
+    rgdx::AddStreamMessage(errors, rgdx_text::kErrStreamNoMassFlow, inlet);
+    return rgdx::kFlowRefused;
+  }
+  if (in_read && !rgdx::Given(in[kRgdxPressure]))
+    rgdx::AddStreamMessage(warnings, rgdx_text::kWarnStreamNoPressure, inlet);
+  if (out_read && !rgdx::Given(out[kRgdxPressure]))
+    rgdx::AddStreamMessage(warnings, rgdx_text::kWarnStreamNoPressure, outlet);
   Format2(in[kRgdxTotalFlow], mass_flow);
   Format2(in[kRgdxVaporFraction], vf_in);
   Format2(in[kRgdxTemperature], t_in);
-  rgdx::FormatNumber(in[kRgdxPressure], "%.3E", p_in);
+  if (rgdx::Given(in[kRgdxPressure])) rgdx::FormatNumber(in[kRgdxPressure], "%.3E", p_in);
   Format2(in[kRgdxMolecularWeight], molecular_weight);
   Format2(out[kRgdxVaporFraction], vf_out);
   Format2(out[kRgdxTemperature], t_out);
-  const double difference = std::fabs(in[kRgdxPressure] - out[kRgdxPressure]);
-  const double floor = rgdx::kMinPressureDropShare * in[kRgdxPressure];
-  const double drop = difference > floor ? difference : floor;
-  if (drop != 0.0) Format2(drop, pressure_drop);
+  const double drop = rgdx::DeckPressureDrop(in[kRgdxPressure], out[kRgdxPressure]);
+  if (rgdx::Given(drop) && drop != 0.0) Format2(drop, pressure_drop);
   hxrgdx_obtain_stream_phase(in[kRgdxVaporFraction], out[kRgdxVaporFraction], phase);
   return 1;
 }
@@ -249,7 +266,7 @@ int CSizeEquip::hxrgdx_info_mainandphysical_property_ok(FILE* deck, char* card_d
                                                         const char* inlet, const char* outlet,
                                                         int stream_number) {
   RgdxPairTexts pair;
-  hxrgdx_get_info_proc_for_one_rgdxstream(inlet, outlet, pair);
+  if (hxrgdx_get_info_proc_for_one_rgdxstream(inlet, outlet, pair) == rgdx::kFlowRefused) return 0;
   const char* phase = pair.phase;
 
   namespace text = rgdx_text;

@@ -2,6 +2,10 @@
 // takes when a stream lacks one; shared by CHxObj and CHxPlateFinObj.
 #pragma once
 
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
 #include "framework/host_names.h"
 #include "framework/size_equip.h"
 
@@ -69,6 +73,48 @@ inline double VaporFraction(double total, double vapor, double liquid) {
   if (total > 0.0 && vapor <= 0.0 && liquid > 0.0) return 0.0;
   if (total > 0.0) return vapor / total;
   return 0.0;
+}
+
+// The decks tell a slot a stream does not give (or gives as no possible
+// state) by this mark, so that it is never sent as a 0.
+inline constexpr double kNotGiven = std::numeric_limits<double>::quiet_NaN();
+inline bool Given(double value) { return !std::isnan(value); }
+
+// A stream's mass flow for a deck (LB/H): its "TOTAL MASS FLOW", else the
+// sum of the phase flows it gives; kNotGiven when it gives none of them.
+inline double DeckMassFlow(double total, double vapor, double liquid) {
+  if (Given(total)) return total;
+  if (!Given(vapor) && !Given(liquid)) return kNotGiven;
+  return (Given(vapor) ? vapor : 0.0) + (Given(liquid) ? liquid : 0.0);
+}
+
+// The vapour mass fraction those flows make (0 for a stream giving none).
+inline double DeckVaporFraction(double total, double vapor, double liquid) {
+  const double flow = DeckMassFlow(total, vapor, liquid);
+  return VaporFraction(Given(flow) ? flow : 0.0, Given(vapor) ? vapor : 0.0,
+                       Given(liquid) ? liquid : 0.0);
+}
+
+// What a deck's flow getter answers for a stream that gives no flow at all
+// (an error naming the stream and slot is added): the deck is not written.
+inline constexpr int kFlowRefused = -1;
+
+// A message naming `stream`, added to `list` once however often the deck
+// reads the stream.
+inline void AddStreamMessage(CStrList& list, const char* format, const char* stream) {
+  char text[kNameLen + 256];
+  std::snprintf(text, sizeof text, format, stream != nullptr ? stream : "");
+  if (!list.IsMember(text)) list.Append(text);
+}
+
+// The pressure drop of a side from its inlet and exit pressures (PSI), never
+// below its share of the inlet pressure; kNotGiven when either is not given:
+// a drop worked out from a missing pressure would be the other pressure.
+inline double DeckPressureDrop(double p_in, double p_out) {
+  if (!Given(p_in) || !Given(p_out)) return kNotGiven;
+  const double difference = std::fabs(p_in - p_out);
+  const double floor = kMinPressureDropShare * p_in;
+  return difference > floor ? difference : floor;
 }
 
 }  // namespace rgdx

@@ -144,6 +144,12 @@ inline constexpr const char* kStreamNameJoin = " to ";
 inline constexpr const char* kWarnVaporDensityIdealGas =
     "Stream \"%s\" gives no VAPOR MASS DENSITY: the RGDX deck takes the ideal-gas density "
     "P*MW/(10.7316*T) = %.2E PCF from its PRESSURE, TEMPERATURE and MOLECULAR WEIGHT.";
+inline constexpr const char* kWarnStreamNoPressure =
+    "Stream \"%s\" gives no \"PRESSURE\": the RGDX deck leaves the pressures worked out from it "
+    "blank.";
+inline constexpr const char* kErrStreamNoMassFlow =
+    "Stream \"%s\" gives no \"TOTAL MASS FLOW\" and no phase flow: the RGDX deck cannot carry its "
+    "mass flow.";
 inline constexpr const char* kWarnVaporDensityBlank =
     "Stream \"%s\" gives no VAPOR MASS DENSITY, nor the PRESSURE, TEMPERATURE and MOLECULAR "
     "WEIGHT to work it out: its vapour density is left blank in the RGDX deck.";

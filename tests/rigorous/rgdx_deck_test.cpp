@@ -153,9 +153,10 @@ TEST_F(RgdxDeckTest, StreamValueSetDefaultsOnlyForMissingSlots) {
 
 // Each value of the set by its measure: PF-H1 with a temperature below
 // absolute zero, a negative total flow and a negative liquid density gives
-// each as missing (0, 0 and the plate-fin deck's 64 PCF), each said naming
-// the stream, the slot and the value; the ideal-gas density then has no
-// temperature to work from (0). Its enthalpy, -20 BTU/LB, is signed.
+// each as missing (0, and the plate-fin deck's 64 PCF), each said naming
+// the stream, the slot and the value; the flow is then the 10 000 LB/H of
+// vapour the stream gives. The ideal-gas density has no temperature to work
+// from (0). Its enthalpy, -20 BTU/LB, is signed.
 TEST(RgdxStreamValues, ImpossibleStatesAndNegativeAmountsAreMissing) {
   rig_test::ScratchFolder folder;
   nlohmann::json doc =
@@ -171,7 +172,7 @@ TEST(RgdxStreamValues, ImpossibleStatesAndNegativeAmountsAreMissing) {
   double values[CSizeEquip::kRgdxStreamValueCount] = {};
   ASSERT_EQ(equip.hxrgdx_get_stream_info_inIPunits("PF-H1", values), 1);
   EXPECT_EQ(values[CSizeEquip::kRgdxTemperature], 0.0);
-  EXPECT_EQ(values[CSizeEquip::kRgdxTotalFlow], 0.0);
+  EXPECT_EQ(values[CSizeEquip::kRgdxTotalFlow], 10000.0);
   EXPECT_EQ(values[CSizeEquip::kRgdxLiquidDensity], 64.0);
   EXPECT_EQ(values[CSizeEquip::kRgdxVaporDensity], 0.0);
   EXPECT_EQ(values[CSizeEquip::kRgdxPressure], 450.0);
