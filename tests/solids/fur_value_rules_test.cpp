@@ -533,14 +533,21 @@ TEST(FiredHeaterValueRules, EfficienciesInTheirUnitsAndPhaseFlows) {
               fuel_1800);
 
     // The README heater whose crude gives a "LIQUID MASS FLOW" of -50000
-    // LB/H: left out as if the stream lacked it, so no phase flow makes the
-    // crude a liquid: "GAS", 50000 / 50 = 1000 CFH = 16.6667 CFM. (The
-    // warning naming it comes with the shared phase-flow reader.)
+    // LB/H: said and left out as if the stream lacked it, so its liquid is
+    // its "TOTAL MASS FLOW" less its vapour (none): 50000 LB/H, a liquid,
+    // "LIQ", 50000 / 50 = 1000 CFH x 7.48051948 GAL/CF / 60 = 124.675 GPM;
+    // the same with the slot removed.
     json negative_liquid = ReadmeHeater();
     CrudeSlots(negative_liquid)["LIQUID MASS FLOW"] = Quantity(-50000, "LB/H");
     table.Add("process \"LIQUID MASS FLOW\" -50000 LB/H" + set, project(negative_liquid),
-              {Text("H101COMP", "H-101", "CpProcessType", "GAS"),
-               HeaterNumber("CpStandardGasFlowrate", 16.6666667, "CFM")},
+              {Text("H101COMP", "H-101", "CpProcessType", "LIQ"),
+               HeaterNumber("CpStandardGasFlowrate", 1000.0 * 7.48051948 / 60.0, "GPM")},
+              {"Stream \"CRUDE\" gives a negative \"LIQUID MASS FLOW\""});
+    json no_liquid = ReadmeHeater();
+    CrudeSlots(no_liquid).erase("LIQUID MASS FLOW");
+    table.Add("process without \"LIQUID MASS FLOW\"" + set, project(no_liquid),
+              {Text("H101COMP", "H-101", "CpProcessType", "LIQ"),
+               HeaterNumber("CpStandardGasFlowrate", 1000.0 * 7.48051948 / 60.0, "GPM")},
               {});
   }
   table.Check();
