@@ -80,6 +80,11 @@ inline constexpr const char* kStreamVaporViscosity = "VAPOR VISCOSITY";
 inline constexpr const char* kStreamLiquidConductivity = "LIQUID CONDUCTIVITY";
 inline constexpr const char* kStreamVaporConductivity = "VAPOR CONDUCTIVITY";
 
+// Component data of the installation's property database.
+inline constexpr const char* kPropertyVaporHeatCapacity = "HEAT CAPACITY VAPOR";
+inline constexpr const char* kPropertyVaporCompressibility = "COMPRESSIBILITY VAPOR";
+inline constexpr const char* kPropertyHeatCapacityRatio = "HEAT CAPACITY RATIO VAPOR";
+
 // Caption of the message boxes a sizing shows.
 inline constexpr const char* kBoxCaption = "Sizing";
 

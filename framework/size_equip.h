@@ -56,8 +56,11 @@ class CSizeEquip {
   };
   // Fractions (efficiencies, flooding and derating factors, a solid
   // fraction) lie in (0, 1]; factors (overdesign) only above 0 and may
-  // exceed 1.
-  enum class FractionRule { kFraction, kFactor };
+  // exceed 1. An efficiency whose slot a simulator may fill with a
+  // percentage (kFractionOrPlainPercent) is a fraction whose plain number
+  // above 1 is that percentage (75 is 0.75); a number carrying PERCENT or
+  // FRACTION still converts by its units, and above 1 it is no fraction.
+  enum class FractionRule { kFraction, kFactor, kFractionOrPlainPercent };
 
   // Start-up ---------------------------------------------------------------
   // Sizing constructor: runs the sizing start-up; IsValid() tells the outcome.
@@ -214,6 +217,27 @@ class CSizeEquip {
   // True when the project item forbids resizing: its "CpAllowResize"
   // (inherited; "Yes" when missing or without a project item) is "No".
   bool lib_resize_locked();
+  // A design pressure kept from the project item ("CpAllowResize" "No") in
+  // absolute PSI: a pressure still, so one at or below 0 absolute is warned
+  // as written and not kept (the item is designed as without it), while a
+  // vacuum design of -14.6 PSIG is kept.
+  Found ReadKeptDesignPressure(const char* slot, double* psia);
+  // A design pressure stored or kept as a rating (`object`'s `slot`, in
+  // `units`): it may be 0 or below, down to full vacuum; one below the
+  // customary full-vacuum rating (-15 PSIG) is warned as written and not
+  // used.
+  Found ReadDesignPressureRating(CkvValueObject* object, const char* slot, const char* units,
+                                 double* value);
+  // The design temperature (DEG F) the host's design rule gives for an
+  // operating temperature (DEG F), for `slot`. False, said once naming the
+  // slot and the figure, when a negative margin takes it below absolute
+  // zero: no fluid has it, so nothing is written there.
+  bool DesignTemperatureByRule(const char* slot, double operating_deg_f, double* design_deg_f);
+  // The host's property data take a datum of `component` that no fluid has
+  // (a heat capacity, a compressibility, a ratio of 0 or less) as none; the
+  // installation's property database holding one in `slot` is said once,
+  // naming the component, the slot and the number as written.
+  void SayPropertyNotUsed(const char* component, const char* slot);
   // Design conditions never lower than the stored value.
   void hxst2_calculate_design_conditions(const char* database, const char* slot, double value,
                                          const char* units, int kind);

@@ -21,6 +21,7 @@
 #include "framework/number_text.h"
 #include "framework/size_equip.h"
 #include "framework/stream_amount.h"
+#include "framework/value_rules.h"
 #include "host/genx32.h"
 #include "host/kvstreamnames.h"
 #include "host/qml.h"
@@ -510,8 +511,14 @@ CSizeEquip::Found AboveZero(const Written& written, const char* slot, double num
 CSizeEquip::Found TakeFractionWritten(const Written& written, const char* slot,
                                       const char* own_units, CSizeEquip::FractionRule rule,
                                       double* value, CStrList& warnings) {
+  // A plain percentage read as written percent, the warning still naming
+  // the number as its user wrote it.
+  Written as_read = written;
+  if (rule == CSizeEquip::FractionRule::kFractionOrPlainPercent && written.units.empty() &&
+      written.number > 1.0)
+    as_read.units = host_names::kUnitsPercent;
   double own = 0.0;
-  if (!ConvertWritten(written, slot, own_units, "b", &own, warnings))
+  if (!ConvertWritten(as_read, slot, own_units, "b", &own, warnings))
     return CSizeEquip::Found::kRefused;
   if (rule == CSizeEquip::FractionRule::kFactor) return AboveZero(written, slot, own, value, warnings);
   double fraction = own;
@@ -1328,6 +1335,80 @@ CSizeEquip::Found CSizeEquip::TakeState(const char* owner, const char* slot, dou
   }
   *value = converted;
   return Found::kValue;
+}
+
+// Design values kept, stored or worked by a rule -------------------------------
+
+namespace {
+
+// A design pressure below the rating a vessel for full vacuum is built to.
+constexpr const char* kMsgBelowVacuumRating =
+    "\"%s\" of %g%s is below full vacuum (%g PSIG): it is not used.";
+// A property datum no fluid has, as the property database holds it.
+constexpr const char* kMsgPropertyNotUsed =
+    "Property data of \"%s\": \"%s\" of %g%s is not above 0: it is not used.";
+// A design rule whose negative margin leaves no temperature.
+constexpr const char* kMsgRuleBelowAbsoluteZero =
+    "The design rule gives \"%s\" %g %s, below absolute zero: it is not written.";
+
+}  // namespace
+
+CSizeEquip::Found CSizeEquip::ReadKeptDesignPressure(const char* slot, double* psia) {
+  return lib_read_value_api(proj_object, slot, host_names::kUnitsPsi, psia);
+}
+
+CSizeEquip::Found CSizeEquip::ReadDesignPressureRating(CkvValueObject* object, const char* slot,
+                                                       const char* units, double* value) {
+  if (object == nullptr || IsEmptyText(slot) || value == nullptr) return Found::kAbsent;
+  Written written;
+  double number = 0.0;
+  const Found found = NumberIn(nullptr, object, slot, units, "b", &written, &number, warnings);
+  if (found != Found::kValue) return found;
+  const double gauge = ConvertUnits(number, units, host_names::kUnitsPsig);
+  if (gauge < value_rules::kFullVacuumRatingPsig * (1.0 + kRelativeLimitTolerance)) {
+    char text[kMeasureMessageLen];
+    std::snprintf(text, sizeof text, kMsgBelowVacuumRating,
+                  data_access::NamePrefixForMessage(slot).c_str(), written.number,
+                  UnitsSuffix(written.units).c_str(), value_rules::kFullVacuumRatingPsig);
+    WarnOnce(warnings, text);
+    return Found::kRefused;
+  }
+  *value = number;
+  return Found::kValue;
+}
+
+void CSizeEquip::SayPropertyNotUsed(const char* component, const char* slot) {
+  if (IsEmptyText(component) || IsEmptyText(slot) || IsEmptyText(prop_db)) return;
+  CkvSysGenericObject object(user_instance, prop_db, component, 0, nullptr);
+  double number = 0.0;
+  char units[kNameLen] = {};
+  if (!object.IsValid() || !object.GetValueWithInheritance(slot, number, units, sizeof units) ||
+      number > 0.0)
+    return;
+  char text[kMeasureMessageLen];
+  std::snprintf(text, sizeof text, kMsgPropertyNotUsed,
+                data_access::NamePrefixForMessage(component).c_str(),
+                data_access::NamePrefixForMessage(slot).c_str(), number,
+                UnitsSuffix(units).c_str());
+  WarnOnce(warnings, text);
+}
+
+bool CSizeEquip::DesignTemperatureByRule(const char* slot, double operating_deg_f,
+                                         double* design_deg_f) {
+  double design = operating_deg_f;
+  qml_calculate_design_temp(equip_full_code, operating_deg_f, &design, host_names::kUnitsDegF);
+  if (data_access::ImpossibleTemperature(design, host_names::kUnitsDegF) == nullptr) {
+    *design_deg_f = design;
+    return true;
+  }
+  // Said in the units the project shows its results in.
+  const char* shown_units = unit_type != 0 ? host_names::kUnitsDegC : host_names::kUnitsDegF;
+  char text[kMeasureMessageLen];
+  std::snprintf(text, sizeof text, kMsgRuleBelowAbsoluteZero,
+                data_access::NamePrefixForMessage(slot).c_str(),
+                ConvertUnits(design, host_names::kUnitsDegF, shown_units), shown_units);
+  WarnOnce(warnings, text);
+  return false;
 }
 
 namespace {

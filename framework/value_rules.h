@@ -15,6 +15,9 @@ inline constexpr double kVacuumMarginPsi = 0.01;
 // Full vacuum as written (PSIG): the vacuum design of an item whose design
 // pressure gives no vacuum of its own, and the floor of every vacuum design.
 inline constexpr double kFullVacuumPsig = -14.6;
+// The customary full-vacuum rating (PSIG) of a machine's casing: a design
+// pressure stored or kept as a rating may lie down to it, not below.
+inline constexpr double kFullVacuumRatingPsig = -15.0;
 
 // Whether an item whose lowest operating pressure is `lowest_psia` (absolute)
 // operates below the atmosphere: more than the margin below the limit.

@@ -77,6 +77,14 @@ double ByPhase(const char* component, const PhaseSlots& slots, const char* phase
   return Number(component, IsGas(phase) ? slots.vapor : slots.liquid, units);
 }
 
+// A datum no fluid has (a heat capacity, a compressibility or a ratio of 0
+// or less) is none: the built-in value stands where there is one, else 0.
+double PositiveDatum(const char* component, const char* slot, const char* units) {
+  const double stored = Number(component, slot, units);
+  if (stored > 0.0 || component == nullptr) return stored;
+  return standin::BuiltinComponentNumber(component, slot, units).value_or(0.0);
+}
+
 // Water's boiling temperature at `p_atm`, DEG K (0 when the pressure is not
 // positive).
 double WaterBoilingK(double p_atm) {
@@ -181,7 +189,8 @@ int lib_util_get_in_out_phase(const char* fluid, double t_in_k, double p_in_atm,
 
 double lib_cp_for_phase(const char* component, double /*t_k*/, double /*p_atm*/,
                         const char* phase) {
-  return ByPhase(component, kHeatCapacitySlots, phase, kHeatCapacityUnits);
+  return PositiveDatum(component, IsGas(phase) ? kHeatCapacitySlots.vapor : kHeatCapacitySlots.liquid,
+                       kHeatCapacityUnits);
 }
 
 double lib_den_for_phase(const char* component, double t_k, double p_atm, const char* phase) {
@@ -199,11 +208,12 @@ double lib_ideal_gas_density(double mw, double t_k, double p_atm) {
 
 double lib_z_for_phase(const char* component, double /*t_k*/, double /*p_atm*/,
                        const char* phase) {
-  return ByPhase(component, kCompressibilitySlots, phase, "");
+  return PositiveDatum(
+      component, IsGas(phase) ? kCompressibilitySlots.vapor : kCompressibilitySlots.liquid, "");
 }
 
 double lib_sp_heat_ratio(const char* component, double /*t_k*/, double /*p_atm*/) {
-  return Number(component, kHeatCapacityRatioSlot, "");
+  return PositiveDatum(component, kHeatCapacityRatioSlot, "");
 }
 
 int lib_math_init() { return 1; }

@@ -66,7 +66,8 @@ int lib_util_get_in_out_phase(const char* fluid, double t_in_k, double p_in_atm,
 // Heat capacity and density -------------------------------------------------------
 // (The same functions serve every subsystem; one definition only.)
 
-// Heat capacity, CAL/G/DEG K.
+// Heat capacity, CAL/G/DEG K; a stored one of 0 or less is none (the
+// built-in value of the water family or air stands, else 0).
 double lib_cp_for_phase(const char* component, double t_k, double p_atm, const char* phase);
 // Density, GM/CC; a vapour without a stored density is an ideal gas of the
 // component's molecular weight.
@@ -77,7 +78,8 @@ double lib_ideal_gas_density(double mw, double t_k, double p_atm);
 
 // Compressibility and heat capacity ratio --------------------------------------
 // From the component's "COMPRESSIBILITY VAPOR" / "COMPRESSIBILITY LIQUID" and
-// "HEAT CAPACITY RATIO VAPOR" (plain numbers); 0 when not given.
+// "HEAT CAPACITY RATIO VAPOR" (plain numbers); 0 when not given or when
+// the stored number is 0 or less.
 
 // Compressibility factor Z.
 double lib_z_for_phase(const char* component, double t_k, double p_atm, const char* phase);

@@ -376,8 +376,8 @@ void CCompCore<Info>::AssignDesign(const DesignRow& row, double operating) {
   if (!usable(operating)) return;
   if (pressure) {
     qml_calculate_design_press(equip_full_code, operating, &design, kUnitsPsi);
-  } else {
-    qml_calculate_design_temp(equip_full_code, operating, &design, kUnitsDegF);
+  } else if (!DesignTemperatureByRule(row.design_slot, operating, &design)) {
+    return;
   }
   record->*row.design_set = true;
 }
@@ -391,12 +391,13 @@ bool CCompCore<Info>::ReadPresent(CkvValueObject* object, const char* slot, cons
 }
 
 // A stored design temperature is a state; a stored design pressure is a
-// design value, which may be a vacuum rating at or below 0 absolute.
+// rating, which may be a vacuum rating at or below 0 absolute down to full
+// vacuum, not below.
 template <class Info>
 bool CCompCore<Info>::ReadStoredDesign(CkvValueObject* object, const char* slot,
                                        const char* units, bool pressure, double* value) {
   double read = 0.0;
-  const Found found = pressure ? ReadDesignValueApi(object, slot, units, &read)
+  const Found found = pressure ? ReadDesignPressureRating(object, slot, units, &read)
                                : lib_read_value_api(object, slot, units, &read);
   if (found != Found::kValue) return false;
   *value = read;
@@ -443,6 +444,7 @@ double CCompCore<Info>::comp_stp_calculate_specific_heat_ratio(const char* fluid
                                                                double pressure) {
   WriteStatus(kStatusEstimatingRatio);
   if (IsTemperatureMarker(temperature)) return 0.0;
+  SayPropertyNotUsed(fluid, host_names::kPropertyHeatCapacityRatio);
   return lib_sp_heat_ratio(fluid, ConvertUnits(temperature, kUnitsDegF, kUnitsDegK),
                            ConvertUnits(pressure, kUnitsPsi, kUnitsAtm));
 }
@@ -452,6 +454,7 @@ double CCompCore<Info>::comp_stp_calculate_specific_heat_ratio(const char* fluid
 template <class Info>
 double CCompCore<Info>::CorrelatedZ(double temperature, double pressure) {
   if (IsTemperatureMarker(temperature)) return 0.0;
+  SayPropertyNotUsed(record->fluid, host_names::kPropertyVaporCompressibility);
   const double z = lib_z_for_phase(record->fluid, ConvertUnits(temperature, kUnitsDegF, kUnitsDegK),
                                    ConvertUnits(pressure, kUnitsPsi, kUnitsAtm), kPhaseGas);
   return z > 0.0 ? z : 1.0;

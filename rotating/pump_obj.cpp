@@ -20,8 +20,6 @@ namespace {
 
 // Defaults of the design-criteria layer.
 constexpr double kDefaultOverdesignFactor = 1.0;
-// A simulator efficiency above this is a percentage, not a fraction.
-constexpr double kLargestEfficiencyFraction = 1.0;
 // Room for a box text: the message and a stream's display name.
 constexpr std::size_t kBoxTextLen = 1024;
 
@@ -265,17 +263,15 @@ void CPumpObj::pump_stp_get_proc_efficiency() {
       {comp_object, kSlotEfficiencySim},
       {block, kSlotEfficiencySim},
   };
-  // Read as a factor first: a plain number above 1 in these slots is a
-  // simulator's percentage, taken as one; what is then above 1 is said.
+  // A plain number above 1 in these slots is a simulator's percentage; one
+  // carrying PERCENT or FRACTION holds by its units, and above a whole
+  // fraction it is said and the default stands.
   double fraction = 0.0;
   for (const auto& read : fraction_reads) {
     double value = 0.0;
-    if (fraction > 0.0 || ReadFractionApi(read.object, read.slot, kUnitsFraction,
-                                          FractionRule::kFactor, &value) != Found::kValue)
-      continue;
-    if (value > kLargestEfficiencyFraction) value /= kPercentPerFraction;
-    if (TakeFraction(read.slot, value, "", kUnitsFraction, FractionRule::kFraction, &value) ==
-        Found::kValue)
+    if (fraction <= 0.0 &&
+        ReadFractionApi(read.object, read.slot, kUnitsFraction,
+                        FractionRule::kFractionOrPlainPercent, &value) == Found::kValue)
       fraction = value;
   }
   percent = fraction * kPercentPerFraction;

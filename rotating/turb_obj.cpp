@@ -325,7 +325,9 @@ void CTurbObj::turb_stp_get_design_temp() {
     given = true;
   }
   if (!given) return;
-  qml_calculate_design_temp(equip_full_code, design, &record->design_temp, kUnitsDegF);
+  double by_rule = 0.0;
+  if (!DesignTemperatureByRule(kSlotDesignTemperature, design, &by_rule)) return;
+  record->design_temp = by_rule;
   record->design_temp_given = true;
 }
 
@@ -474,6 +476,7 @@ void CTurbObj::calculate_fluid_Cp() {
                                                                  : kFluidInorganicGas;
     CopyText(record->fluid, sizeof record->fluid, fluid);
   }
+  SayPropertyNotUsed(record->fluid, host_names::kPropertyVaporHeatCapacity);
   const double cp = lib_cp_for_phase(record->fluid,
                                      ConvertUnits(record->exit_temp, kUnitsDegF, kUnitsDegK),
                                      ConvertUnits(record->exit_press, kUnitsPsi, kUnitsAtm),

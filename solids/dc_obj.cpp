@@ -22,8 +22,6 @@ constexpr double kAirTemperatureNotGiven = 0.0;
 constexpr double kTemperatureNotFoundDegF = -999.0;
 // Densities assumed when a stream gives none (PCF).
 constexpr double kDefaultGasDensityPcf = 0.081;
-// An efficiency above this is a percentage.
-constexpr double kLargestEfficiencyFraction = 1.0;
 // Room for the air temperature note.
 constexpr std::size_t kMessageLen = 160;
 
@@ -114,19 +112,14 @@ void CDcObj::ReadWhileNotPositive(double& field, std::initializer_list<CkvValueO
   FillDesignInput(field, objects, slot, units);
 }
 
-// The collector's efficiency is kept in PERCENT: a number with units comes
-// in as a percentage, and a plain one above 1 is one too (90 is 0.9), while
-// a plain one up to 1 is the fraction itself. Above 100 % it is warned and
-// not used.
+// The collector's efficiency as a fraction: a plain number up to 1 is the
+// fraction itself and one above 1 a percentage (90 is 0.9), while a number
+// carrying PERCENT or FRACTION holds by its units (0.8 PERCENT is 0.008).
+// Above a whole fraction it is warned and not used.
 double CDcObj::ReadEfficiency(CkvValueObject* object, const char* slot) {
-  double percent = 0.0;
-  if (ReadFractionApi(object, slot, kUnitsPercent, FractionRule::kFactor, &percent) !=
-      Found::kValue)
-    return 0.0;
-  if (percent <= kLargestEfficiencyFraction) return percent;
   double fraction = 0.0;
-  return TakeFraction(slot, percent, kUnitsPercent, host_names::kUnitsFraction, FractionRule::kFraction,
-                      &fraction) == Found::kValue
+  return ReadFractionApi(object, slot, host_names::kUnitsFraction,
+                         FractionRule::kFractionOrPlainPercent, &fraction) == Found::kValue
              ? fraction
              : 0.0;
 }

@@ -270,13 +270,17 @@ double CSolidsEquip::StoredCount(CkvValueObject* object, const char* slot) {
   if (found.IsNumber() && found.HasUnits() && CountInUnitsOfAMeasure(slot, found.Units()))
     return 0.0;
   if (!object->IsValid()) return 0.0;
-  // The text a text read gives: the slot's lines, a number's whole part
-  // without its units.
-  char text[kCountTextLen] = {};
-  data_access::StoreAsText(found, text, sizeof text);
-  if (text[0] == '\0') return 0.0;
+  // A number is taken whole, so that a part count is made whole upwards
+  // below, not cut; a text (or list) by the text a text read gives.
   double number = 0.0;
-  if (convert_todouble(text, &number) != 0) return 0.0;
+  if (found.IsNumber()) {
+    number = found.Number();
+  } else {
+    char text[kCountTextLen] = {};
+    data_access::StoreAsText(found, text, sizeof text);
+    if (text[0] == '\0') return 0.0;
+    if (convert_todouble(text, &number) != 0) return 0.0;
+  }
   // A count of 0 or less counts nothing: a negative one is said, with the
   // units it was written in.
   double count = 0.0;

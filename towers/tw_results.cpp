@@ -279,12 +279,12 @@ bool CTwObj::twst2_read_kept_temperature(const char* slot) {
   return true;
 }
 
-// A design pressure kept from the project item (absolute PSI); a vacuum
-// rating kept as a gauge value is a design value, not a state.
+// A design pressure kept from the project item (absolute PSI), by the
+// vessels' rule: one at or below 0 absolute is said and the column is
+// designed as without it.
 bool CTwObj::twst2_read_kept_pressure(const char* slot) {
   double value = 0.0;
-  if (ReadDesignValueApi(proj_object, slot, kUnitsPsi, &value) != Found::kValue || value == 0.0)
-    return false;
+  if (ReadKeptDesignPressure(slot, &value) != Found::kValue) return false;
   tw->design_pressure = value;
   return true;
 }

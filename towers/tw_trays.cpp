@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 #include "framework/circle_constants.h"
 #include "host/genx32.h"
@@ -98,8 +99,33 @@ struct CTwObj::SieveObjects {
     CkvSysGenericObject keyed(user_instance_, path_, object, 0, nullptr);
     return Number(keyed, slot, units);
   }
+  // The fractions of the tables (a hole area, a derating or flooding
+  // factor) by the tower's fraction rule: PERCENT converts, and one above a
+  // whole fraction is said, naming the table, and not used (0, the default
+  // stands).
+  double Fraction(CTwObj& tower, const char* slot) {
+    return FractionOf(tower, parameters_, slot, slot);
+  }
+  double KeyedFraction(CTwObj& tower, const char* object, const char* slot) {
+    if (!present_) return 0.0;
+    CkvSysGenericObject keyed(user_instance_, path_, object, 0, nullptr);
+    const std::string shown = std::string(object) + ", " + slot;
+    return FractionOf(tower, keyed, slot, shown.c_str());
+  }
 
  private:
+  double FractionOf(CTwObj& tower, CkvSysGenericObject& object, const char* slot,
+                    const char* shown) {
+    if (!present_ || !object.IsValid()) return 0.0;
+    double number = 0.0;
+    char stored[kNameLen] = {};
+    if (!object.GetValueWithInheritance(slot, number, stored, sizeof stored)) return 0.0;
+    double fraction = 0.0;
+    return tower.TakeFraction(shown, number, stored, host_names::kUnitsFraction,
+                              FractionRule::kFraction, &fraction) == Found::kValue
+               ? fraction
+               : 0.0;
+  }
   // In `units`; a number in units that do not convert into them is no
   // value (0, the default stands).
   double Number(CkvSysGenericObject& object, const char* slot, const char* units) {
@@ -194,7 +220,7 @@ void CTwObj::twst1_get_sieve_tray_defaults() {
   if (!(tw->weir_height > 0.0)) tw->weir_height = kDefaultWeirHeightIn;
   WriteStatus(kStatusWeirHeight);
   if (tw->fractional_hole_area == 0.0)
-    tw->fractional_hole_area = objects.Parameter(kSlotHoleArea, host_names::kUnitsFraction);
+    tw->fractional_hole_area = objects.Fraction(*this, kSlotHoleArea);
   if (!(tw->fractional_hole_area > 0.0)) tw->fractional_hole_area = kDefaultHoleArea;
   WriteStatus(kStatusHoleArea);
   WriteStatus(kStatusTrayPitch);
@@ -333,10 +359,10 @@ double CTwObj::twst1_calc_stage_diameter(double liquid_mass_flow, double vapor_m
 
 void CTwObj::twst1_derating_and_flooding_defaults(SieveObjects& objects) {
   if (tw->derating_factor == 0.0)
-    tw->derating_factor = objects.Keyed(kObjectSieveDerating, tw->foaming_tendency, host_names::kUnitsFraction);
+    tw->derating_factor = objects.KeyedFraction(*this, kObjectSieveDerating, tw->foaming_tendency);
   if (!(tw->derating_factor > 0.0)) tw->derating_factor = kDefaultDeratingFactor;
   if (tw->flooding_factor == 0.0)
-    tw->flooding_factor = objects.Parameter(kSlotFloodingFactor, host_names::kUnitsFraction);
+    tw->flooding_factor = objects.Fraction(*this, kSlotFloodingFactor);
   if (!(tw->flooding_factor > 0.0)) tw->flooding_factor = kDefaultFloodingFactor;
 }
 
@@ -345,7 +371,7 @@ void CTwObj::twst1_derating_and_flooding_defaults(SieveObjects& objects) {
 void CTwObj::twst1_get_bubble_cap_defaults() {
   SieveObjects objects(user_instance, prop_db);
   if (tw->flooding_factor == 0.0)
-    tw->flooding_factor = objects.Parameter(kSlotFloodingFactor, host_names::kUnitsFraction);
+    tw->flooding_factor = objects.Fraction(*this, kSlotFloodingFactor);
   if (!(tw->flooding_factor > 0.0)) tw->flooding_factor = kDefaultFloodingFactor;
   if (!IsGiven(tw->tray_spacing)) tw->tray_spacing = kDefaultTraySpacingIn;
   if (!(tw->bubble_cap_factor > 0.0)) tw->bubble_cap_factor = kDefaultBubbleCapK;

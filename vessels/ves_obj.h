@@ -153,6 +153,8 @@ inline constexpr const char* kMsgStreamNameTooLong =
 inline constexpr const char* kFmtCapacityNotTheShells =
     "The capacity given, %.2f %s, is not what the vessel of the dimensions given holds, %.2f %s: "
     "that vessel's capacity is used.";
+inline constexpr const char* kFmtFreeSpaceWholeTank =
+    "\"%s\" of %g %% leaves no room for liquid in the tank: %g %% is used.";
 inline constexpr const char* kFmtCapacityUnitsUnknown =
     "Capacity units \"%s\" are not a known volume unit.";
 inline constexpr const char* kFmtLiquidVolumeNotRead =

@@ -284,6 +284,14 @@ int CVesObj::stor_vs() {
   const bool height_given = r.height > 0.0;
   if (r.hd_ratio <= 0.0) r.hd_ratio = kDefaultStorageRatio;
   TakeDefaultHoldingTime(r);
+  // A whole tank of vapour space holds no liquid: said, and the default
+  // share stands (one above the whole tank was refused as it was read).
+  if (r.vapor_free_space >= kWholeTankPercent) {
+    char text[kFormattedTextLen] = {};
+    std::snprintf(text, sizeof text, kFmtFreeSpaceWholeTank, kSlotVaporFreeSpace,
+                  r.vapor_free_space, kDefaultFreeSpacePercent);
+    if (!warnings.IsMember(text)) warnings.AddTextList(text, '\n');
+  }
   if (r.vapor_free_space <= 0.0 || r.vapor_free_space >= kWholeTankPercent)
     r.vapor_free_space = kDefaultFreeSpacePercent;
   WriteStatus(kStatusStorageHolding);

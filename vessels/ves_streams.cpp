@@ -249,7 +249,7 @@ int CVesObj::vsstream() {
     // either refused, the vessel is designed from its streams.
     double kept_press = 0.0;
     double kept_temp = 0.0;
-    const Found press = lib_read_value_api(proj_object, kSlotDesignGaugePressure, kUnitsPsi, &kept_press);
+    const Found press = ReadKeptDesignPressure(kSlotDesignGaugePressure, &kept_press);
     const Found temp = lib_read_value_api(proj_object, kSlotDesignTemperature, kUnitsDegF, &kept_temp);
     // A pressure read is above 0 absolute; a kept 0 °F is a temperature.
     if (press == Found::kValue && temp == Found::kValue) {

@@ -91,6 +91,11 @@ std::optional<double> ComponentNumber(std::string_view path, std::string_view co
     if (value->kind == KV_SLOT_NUMBER) return Converted(value->number, value->units, units);
     return std::nullopt;
   }
+  return BuiltinComponentNumber(component, slot, units);
+}
+
+std::optional<double> BuiltinComponentNumber(std::string_view component, std::string_view slot,
+                                             std::string_view units) {
   const char* family = FamilyOf(component);
   for (const BuiltinDatum& datum : kBuiltinData) {
     if (family != nullptr && datum.family == family && SameName(datum.slot, slot))

@@ -21,6 +21,9 @@ std::optional<std::string> PropertyDatabasePath(const Store& store);
 // none. `units` empty reads a plain number.
 std::optional<double> ComponentNumber(std::string_view path, std::string_view component,
                                       std::string_view slot, std::string_view units);
+// The built-in value alone (water family or "Air"), or none.
+std::optional<double> BuiltinComponentNumber(std::string_view component, std::string_view slot,
+                                             std::string_view units);
 // A text slot of the component's object, or none.
 std::optional<std::string> ComponentText(std::string_view path, std::string_view component,
                                          std::string_view slot);

@@ -1,0 +1,235 @@
+// Design pressures kept from the project item by every tower writer, and
+// the installation's sieve-tray fractions, through the dimensor command in
+// both unit sets, three runs each.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "nlohmann/json.hpp"
+#include "tests/support/doc_test_support.h"
+#include "tests/support/value_rule_table.h"
+
+namespace {
+
+using nlohmann::json;
+using value_rule_table::Absent;
+using value_rule_table::Number;
+using value_rule_table::Row;
+
+constexpr const char* kPropertyDb = "C:\\KVP\\SYSTEM\\zedivi";
+constexpr const char* kNoAbsolutePressure = "is not above zero absolute pressure and is not used.";
+
+json Quantity(double value, const char* units) { return {{"value", value}, {"units", units}}; }
+
+json Readme(const char* sample) {
+  return json::parse(doc_test::ReadFixture("readme", std::string(sample) + ".json"));
+}
+
+// A README tower whose project item forbids resizing and keeps `slots`.
+json Kept(const char* sample, const char* item, const json& slots) {
+  json document = Readme(sample);
+  json& kept = document["items"][item]["slots"];
+  kept["CpAllowResize"] = "No";
+  for (const auto& [slot, value] : slots.items()) kept[slot] = value;
+  return document;
+}
+
+// Each row as written and in a metric project (figures read in the units
+// named, so the same numbers hold). A message is looked for on the first
+// run only: what run 1 wrote back, run 2 reads as settled, and says no
+// more; the figures hold on all three runs.
+void AddBothUnitSets(std::vector<Row>& rows, Row row) {
+  json metric = json::parse(row.document);
+  metric["project"]["unit_set"] = "metric";
+  for (const bool is_metric : {false, true}) {
+    Row one = row;
+    if (is_metric) {
+      one.name += ", metric";
+      one.document = metric.dump(2);
+    }
+    if (!one.report_has.empty()) {
+      rows.push_back(one);
+      one.name += ", three runs";
+      one.report_has.clear();
+    }
+    one.three_runs = true;
+    rows.push_back(one);
+  }
+}
+
+}  // namespace
+
+// A design pressure kept from the project item is a pressure: at or below 0
+// absolute it is said as written and not kept, and the column is designed
+// as without it. The README columns operate at 40 / 35 PSIA and 280 DEG F
+// (design rule: pressure max(1.1 x gauge, gauge + 25 PSI), temperature +50
+// DEG F), so a refused pressure alone gives 40 - 14.696 = 25.304 PSIG, max
+// (27.83, 50.304) = 50.304 PSIG and 330 DEG F, no vacuum. -14.6 PSIG (0.096
+// PSIA) is a vacuum design and stays kept.
+TEST(TowerKeptRules, KeptDesignPressureAtOrBelowZeroAbsoluteIsNotKept) {
+  const char* design = "CpDesignGaugePressure";
+  const char* vacuum = "CpVacuumDesignGaugePressure";
+  std::vector<Row> rows;
+  struct Refused {
+    const char* name;
+    json pressure;
+    const char* said;  // the value as written
+  };
+  const Refused refused[] = {
+      {"-20 PSIG", Quantity(-20, "PSIG"), "of -20 PSIG"},
+      {"-10 PSIA", Quantity(-10, "PSIA"), "of -10 PSIA"},
+      // -200 kPag = -29.008 PSIG = -14.312 PSIA.
+      {"-200 KPAG", Quantity(-200, "KPAG"), "of -200 KPAG"},
+      // -14.696 PSIG is 0 absolute: at the limit, refused.
+      {"-14.696 PSIG", Quantity(-14.696, "PSIG"), "of -14.696 PSIG"},
+      {"0 PSIA", Quantity(0, "PSIA"), "of 0 PSIA"},
+  };
+  for (const Refused& r : refused) {
+    Row row;
+    row.name = std::string("trayed, kept ") + r.name;
+    row.document = Kept("tower-trayed", "T-101", {{design, r.pressure}}).dump(2);
+    row.expects = {Number("T101COMP", "T-101", design, 50.304, "PSIG"),
+                   Number("T101COMP", "T-101", "CpDesignTemperature", 330.0, "DEG F"),
+                   Absent("T101COMP", "T-101", vacuum)};
+    row.report_has = {std::string("\"CpDesignGaugePressure\" ") + r.said + " " +
+                      kNoAbsolutePressure};
+    AddBothUnitSets(rows, row);
+  }
+  // Past the limit, kept: -14.6 PSIG is 0.096 PSIA, a column kept below the
+  // atmosphere: vacuum design the lower of -14.6 and none stored, -14.6.
+  {
+    Row row;
+    row.name = "trayed, kept -14.6 PSIG";
+    row.document = Kept("tower-trayed", "T-101", {{design, Quantity(-14.6, "PSIG")}}).dump(2);
+    row.expects = {Number("T101COMP", "T-101", design, -14.6, "PSIG"),
+                   Number("T101COMP", "T-101", vacuum, -14.6, "PSIG")};
+    row.report_lacks = {kNoAbsolutePressure};
+    AddBothUnitSets(rows, row);
+  }
+  // The pressure refused beside a kept temperature: the temperature alone
+  // is kept, as without the pressure (no design pressure is worked out).
+  {
+    Row row;
+    row.name = "trayed, kept -50 PSIG and 300 DEG F";
+    row.document = Kept("tower-trayed", "T-101",
+                        {{design, Quantity(-50, "PSIG")},
+                         {"CpDesignTemperature", Quantity(300, "DEG F")}})
+                       .dump(2);
+    row.expects = {Absent("T101COMP", "T-101", design),
+                   Number("T101COMP", "T-101", "CpDesignTemperature", 300.0, "DEG F"),
+                   Absent("T101COMP", "T-101", vacuum)};
+    row.report_has = {std::string("\"CpDesignGaugePressure\" of -50 PSIG ") +
+                      kNoAbsolutePressure};
+    AddBothUnitSets(rows, row);
+  }
+  // The other writers, each with -20 PSIG kept: the packed README column
+  // shares the stage profile (50.304 PSIG).
+  {
+    Row row;
+    row.name = "packed, kept -20 PSIG";
+    row.document = Kept("tower-packed", "T-201", {{design, Quantity(-20, "PSIG")}}).dump(2);
+    row.expects = {Number("T201COMP", "T-201", design, 50.304, "PSIG")};
+    row.report_has = {kNoAbsolutePressure};
+    AddBothUnitSets(rows, row);
+  }
+  // The shortcut column's feed at 62 PSIA = 47.304 PSIG: max(52.034,
+  // 72.304); the reactor's inlet at 300 PSIA = 285.304 PSIG: max(313.8344,
+  // 310.304).
+  const struct {
+    const char* sample;
+    const char* database;
+    const char* item;
+    double psig;
+  } others[] = {{"tower-shortcut", "T301COMP", "T-301", 72.304},
+                {"tower-reactor", "R101COMP", "R-101", 313.8344}};
+  for (const auto& other : others) {
+    Row row;
+    row.name = std::string(other.sample) + ", kept -20 PSIG";
+    row.document = Kept(other.sample, other.item, {{design, Quantity(-20, "PSIG")}}).dump(2);
+    row.expects = {Number(other.database, other.item, design, other.psig, "PSIG")};
+    row.report_has = {kNoAbsolutePressure};
+    AddBothUnitSets(rows, row);
+  }
+  // The multi-section column reads each section's own slot: the top's -20
+  // PSIG is refused (50.304 PSIG from the stages), the bottom's -14.6 PSIG
+  // kept with its vacuum design.
+  {
+    Row row;
+    row.name = "multi-section, kept -20 / -14.6 PSIG";
+    row.document = Kept("tower-multi", "T-401",
+                        {{"CpDesignPressureTopSection", Quantity(-20, "PSIG")},
+                         {"CpDesignPressureBottomSection", Quantity(-14.6, "PSIG")}})
+                       .dump(2);
+    row.expects = {
+        Number("T401COMP", "T-401", "CpDesignPressureTopSection", 50.304, "PSIG"),
+        Number("T401COMP", "T-401", "CpDesignPressureBottomSection", -14.6, "PSIG"),
+        Number("T401COMP", "T-401", "CpVacuumDesignGaugePressureBottomSection", -14.6, "PSIG")};
+    row.report_has = {std::string("\"CpDesignPressureTopSection\" of -20 PSIG ") +
+                      kNoAbsolutePressure};
+    AddBothUnitSets(rows, row);
+  }
+  // The two-diameter column: both bottom values kept and the pressure
+  // refused, so the report step designs both sections: 65 PSIA each.
+  {
+    Row row;
+    row.name = "two-diameter, kept -20 PSIG and 300 DEG F";
+    row.document = Kept("tower-two-diameter", "T-102",
+                        {{"CpDesignPressureBottomSection", Quantity(-20, "PSIG")},
+                         {"CpDesignTemperatureBottomSection", Quantity(300, "DEG F")}})
+                       .dump(2);
+    row.expects = {Number("T102COMP", "T-102", "CpDesignPressureBottomSection", 65.0, "PSIA"),
+                   Number("T102COMP", "T-102", "CpDesignPressureTopSection", 65.0, "PSIA"),
+                   Absent("T102COMP", "T-102", vacuum)};
+    row.report_has = {std::string("\"CpDesignPressureBottomSection\" of -20 PSIG ") +
+                      kNoAbsolutePressure};
+    AddBothUnitSets(rows, row);
+  }
+  value_rule_table::CheckRows(rows);
+}
+
+// The installation's sieve-tray table holds fractions: a plain derating
+// factor or hole area above 1 is said naming the table and not used, the
+// rule's value standing, so the README column keeps its 4.0 ft as with the
+// table's 0.9 or 0.1 (both sides of the limit: 1 is a whole fraction, 1.5
+// is none). {90, "PERCENT"} is 0.9.
+TEST(TowerKeptRules, SieveTrayTableFractionsAboveOneAreNotUsed) {
+  struct Case {
+    const char* name;
+    const char* object;
+    json slots;
+    const char* said;  // empty: nothing said
+  };
+  const Case cases[] = {
+      {"derating Low 90", "Sieve tray derating factor", {{"Low", 90}},
+       "\"Sieve tray derating factor, Low\" of 90 is no fraction"},
+      {"derating Low 1.5", "Sieve tray derating factor", {{"Low", 1.5}},
+       "\"Sieve tray derating factor, Low\" of 1.5 is no fraction"},
+      {"derating Low 0.9", "Sieve tray derating factor", {{"Low", 0.9}}, ""},
+      {"derating Low 90 PERCENT", "Sieve tray derating factor", {{"Low", Quantity(90, "PERCENT")}},
+       ""},
+      {"hole area 10", "Sieve tray parameters", {{"Fractional hole area", 10}},
+       "\"Fractional hole area\" of 10 is no fraction"},
+      {"hole area 0.1", "Sieve tray parameters", {{"Fractional hole area", 0.1}}, ""},
+  };
+  std::vector<Row> rows;
+  for (const Case& c : cases) {
+    json document = Readme("tower-trayed");
+    json& database = document["system_databases"][kPropertyDb];
+    // The table is read only when both objects stand.
+    database["Sieve tray parameters"]["slots"]["outlet weir height"] = Quantity(2, "INCHES");
+    database["Sieve tray derating factor"]["slots"]["Low"] = 0.9;
+    for (const auto& [slot, value] : c.slots.items()) database[c.object]["slots"][slot] = value;
+    Row row;
+    row.name = c.name;
+    row.document = document.dump(2);
+    row.expects = {Number("T101COMP", "T-101", "CpVesselDiameter", 4.0, "FEET")};
+    if (c.said[0] != '\0') {
+      row.report_has = {c.said};
+    } else {
+      row.report_lacks = {"is no fraction"};
+    }
+    AddBothUnitSets(rows, row);
+  }
+  value_rule_table::CheckRows(rows);
+}
