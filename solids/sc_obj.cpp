@@ -344,8 +344,11 @@ void CScObj::sc_calculate_length_width() {
   } else if (!Below(r.length, kMinLengthFt) && Reaches(r.length * r.width, r.area)) {
     // A pair that holds the area (given, or as an earlier run wrote it)
     // stays: worked again from the area read back, a dimension would move
-    // in its last digit. A pair that plainly holds more is that screen.
-    if (Exceeds(r.length * r.width, r.area)) r.area = r.length * r.width;
+    // in its last digit. A pair that plainly holds more is that screen,
+    // unless it is the smallest screen built: that one holds a small area
+    // as the run that chose it said, with the area worked out.
+    const bool smallest = !Exceeds(r.length, kMinLengthFt) && !Exceeds(r.width, kMinWidthFt);
+    if (Exceeds(r.length * r.width, r.area) && !smallest) r.area = r.length * r.width;
   } else {
     // A length is raised to the shortest built before the width is worked
     // from it, so the pair holds the area on every run.
