@@ -1380,16 +1380,20 @@ CSizeEquip::Found CSizeEquip::ReadDesignPressureRating(CkvValueObject* object, c
 void CSizeEquip::SayPropertyNotUsed(const char* component, const char* slot) {
   if (IsEmptyText(component) || IsEmptyText(slot) || IsEmptyText(prop_db)) return;
   CkvSysGenericObject object(user_instance, prop_db, component, 0, nullptr);
-  double number = 0.0;
-  char units[kNameLen] = {};
-  if (!object.IsValid() || !object.GetValueWithInheritance(slot, number, units, sizeof units) ||
-      number > 0.0)
+  CkvSlot found;
+  if (!object.IsValid() || !object.GetValueWithInheritance(slot, found) || !found.IsValid()) return;
+  const Written written = WrittenOf(found);
+  if (!written.is_number) {
+    // A word where the property's number is wanted is not used either.
+    if (!written.text.empty()) WarnTextNoNumber(warnings, &object, slot, written.text);
     return;
+  }
+  if (written.number > 0.0) return;
   char text[kMeasureMessageLen];
   std::snprintf(text, sizeof text, kMsgPropertyNotUsed,
                 data_access::NamePrefixForMessage(component).c_str(),
-                data_access::NamePrefixForMessage(slot).c_str(), number,
-                UnitsSuffix(units).c_str());
+                data_access::NamePrefixForMessage(slot).c_str(), written.number,
+                UnitsSuffix(written.units).c_str());
   WarnOnce(warnings, text);
 }
 

@@ -279,7 +279,12 @@ double CSolidsEquip::StoredCount(CkvValueObject* object, const char* slot) {
     char text[kCountTextLen] = {};
     data_access::StoreAsText(found, text, sizeof text);
     if (text[0] == '\0') return 0.0;
-    if (convert_todouble(text, &number) != 0) return 0.0;
+    if (convert_todouble(text, &number) != 0) {
+      // A word where a count is wanted is said, as every reader says it.
+      double unused = 0.0;
+      ReadNumberAsWrittenApi(object, slot, &unused, nullptr, 0);
+      return 0.0;
+    }
   }
   // A count of 0 or less counts nothing: a negative one is said, with the
   // units it was written in.

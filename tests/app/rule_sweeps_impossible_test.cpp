@@ -20,10 +20,6 @@ using rule_sweeps::Verdict;
 // and variants that do not hold yet. A row whose reason begins "mending:"
 // is removed once that mend is merged.
 const std::vector<Exception> kExceptions = {
-    // mending: issue 75 fault 7 (hxflow): an impossible utility design pressure is dropped without a word
-    {"examples/exchanger-plant", "CW1", "Design Pressure", "*", "mending: issue 75 fault 7 (hxflow)"},
-    // mending: issue 75 fault 7 (hxflow): an impossible utility design temperature fails the exchanger
-    {"examples/exchanger-plant", "CW1", "Design Temperature", "*", "mending: issue 75 fault 7 (hxflow)"},
     // not named by an issue: a block stage profile below absolute zero or negative is not said (a negative flow profile is used)
     {"examples/plant", "ABS1", "STAGE LIQUID FLOW RATES MAXIMUM VALUE", "*", "not named by an issue"},
     {"examples/plant", "ABS1", "STAGE LIQUID FLOW RATES MINIMUM VALUE", "*", "not named by an issue"},

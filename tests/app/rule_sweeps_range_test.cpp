@@ -26,24 +26,13 @@ const std::vector<Exception> kRangeExceptions = {
     {"readme/tower-packed", "B1", "Number of stages", "*", "not named by an issue"},
     {"readme/tower-shortcut", "B1", "Number of stages", "*", "not named by an issue"},
     {"readme/tower-trayed", "B1", "Number of stages", "*", "not named by an issue"},
-    // mending: issue 75 fault 11 (rules): a negative design-rule margin gives a state no fluid has
-    {"examples/plant", "default", "pressure_margin", "*", "mending: issue 75 fault 11 (rules)"},
-    {"examples/plant", "default", "temperature_margin", "*", "mending: issue 75 fault 11 (rules)"},
-    // mending: issue 75 fault 8 (rules): a count read as text is cut, not made whole upwards
-    {"examples/solids", "VS-101", "CpNumberDecks", "*", "mending: issue 75 fault 8 (rules)"},
-    {"readme/screen", "VS-101", "CpNumberDecks", "*", "mending: issue 75 fault 8 (rules)"},
+    // not named by an issue: a negative design-rule margin whose design
+    // temperature or pressure is still a state is used, not said (the
+    // cooling tower of the plant; below absolute zero it is said)
+    {"examples/plant", "default", "pressure_margin", "*", "not named by an issue"},
+    {"examples/plant", "default", "temperature_margin", "*", "not named by an issue"},
 };
 const std::vector<Exception> kTextExceptions = {
-    // mending: issue 75 fault 7 (hxflow): a utility entry with one number refused is dropped whole, unsaid
-    {"examples/exchanger-plant", "CW1", "Design Pressure", "*", "mending: issue 75 fault 7 (hxflow)"},
-    {"examples/exchanger-plant", "CW1", "Exit temperature", "*", "mending: issue 75 fault 7 (hxflow)"},
-    {"examples/exchanger-plant", "CW1", "Inlet temperature", "*", "mending: issue 75 fault 7 (hxflow)"},
-    {"examples/exchanger-plant", "LPS", "Exit temperature", "*", "mending: issue 75 fault 7 (hxflow)"},
-    {"examples/exchanger-plant", "LPS", "Inlet temperature", "*", "mending: issue 75 fault 7 (hxflow)"},
-    {"readme/exchanger-utility", "CW", "Exit temperature", "*", "mending: issue 75 fault 7 (hxflow)"},
-    {"readme/exchanger-utility", "CW", "Inlet temperature", "*", "mending: issue 75 fault 7 (hxflow)"},
-    {"readme/side-heater", "LPS", "Exit temperature", "*", "mending: issue 75 fault 7 (hxflow)"},
-    {"readme/side-heater", "LPS", "Inlet temperature", "*", "mending: issue 75 fault 7 (hxflow)"},
     // not named by an issue: a text in a count or stage number is not said
     {"examples/plant", "ABS1", "Number of stages", "*", "not named by an issue"},
     {"examples/plant", "COL1", "Number of stages", "*", "not named by an issue"},
@@ -69,12 +58,6 @@ const std::vector<Exception> kTextExceptions = {
     {"readme/tower-two-diameter", "S2", "start stage", "*", "not named by an issue"},
     // not named by an issue: a text in a design-rule factor is not said
     {"examples/plant", "default", "pressure_factor", "*", "not named by an issue"},
-    // mending: issue 75 fault 9 (rules): property database values not used are not said
-    {"examples/plant", "Hydrocarbon Gas", "COMPRESSIBILITY VAPOR", "*", "mending: issue 75 fault 9 (rules)"},
-    {"examples/plant", "Hydrocarbon Gas", "HEAT CAPACITY RATIO VAPOR", "*", "mending: issue 75 fault 9 (rules)"},
-    // mending: issue 75 fault 8 (rules): counts read as text
-    {"examples/solids", "VS-101", "CpNumberDecks", "*", "mending: issue 75 fault 8 (rules)"},
-    {"readme/screen", "VS-101", "CpNumberDecks", "*", "mending: issue 75 fault 8 (rules)"},
 };
 
 bool IsCount(const std::string& slot) {
