@@ -125,6 +125,9 @@ void CHxObj::hxst1_determine_shell_pass(std::int32_t* shell_passes, char* tema) 
 // Side consistency ----------------------------------------------------------------
 
 int CHxObj::hxst1_check_shell_and_tube_conditions() {
+  // Sized from a duty, LMTD and F given, a stream without a temperature
+  // leaves the sides' ends unknown: no 0 DEG F is there to judge them by.
+  if (sized_without_temperatures) return 1;
   // Streams are named as the user sees them. The lines are only made for a
   // message: consistent sides need none.
   auto shown = [this](const char* name, char (&out)[kNameLen]) {

@@ -290,6 +290,29 @@ TEST(HeldRules, AGivenFAbove1IsNoFGivenWithoutATemperature) {
   }
 }
 
+// Either end of a side may lack its temperature when the duty, U, LMTD and
+// F are given: 3E6 / (100 x 120 x 0.9) = 277.778 SF, sized with the warning
+// naming the stream, and no side judged from a 0 DEG F that was never given.
+TEST(HeldRules, AnyStreamEndWithoutATemperatureIsSizedFromTheFiguresGiven) {
+  for (const char* stream : {"C1", "C2", "H1", "H2"}) {
+    SCOPED_TRACE(stream);
+    const Sized sized = SizeEdited("exchanger", [&](Json& d) {
+      StreamSlots(d, stream).erase("TEMPERATURE");
+      d["items"]["E-201"]["slots"] = {{"DUTY", Quantity(3e6, "BTU/H")},
+                                      {"Overall U", Quantity(100, "BTU/H/SF/DEG F")},
+                                      {"LMTD", Quantity(120, "DEG F")},
+                                      {"TEMPERATURE CORRECTION FACTOR", 0.9}};
+    });
+    EXPECT_EQ(sized.status, 0) << Field(sized, "errors").dump(1);
+    ExpectFigure(sized, "CpHeatTransferArea", 277.778);
+    const std::string given = std::string("Stream \"") + stream +
+                              "\" gives no usable \"TEMPERATURE\": the item is sized from the "
+                              "duty, LMTD and F (or UA) given, and no F or LMTD is worked out "
+                              "from the stream temperatures.";
+    EXPECT_TRUE(Lists(Field(sized, "warnings"), given)) << Field(sized, "warnings").dump(1);
+  }
+}
+
 // A two-diameter column with trays on top and packing below (the README
 // column with its section of stages 10-20 listed as packing: 11 stages x
 // 1.5 FEET = 16.5 FEET) says its beds take the default height, as a packed
