@@ -17,6 +17,7 @@ namespace {
 using nlohmann::json;
 using value_rule_table::Absent;
 using value_rule_table::Number;
+using value_rule_table::AddEnglishAndMetric;
 using value_rule_table::Row;
 
 constexpr const char* kPropertyDb = "C:\\KVP\\SYSTEM\\zedivi";
@@ -25,29 +26,6 @@ json Quantity(double value, const char* units) { return {{"value", value}, {"uni
 
 json Readme(const char* sample) {
   return json::parse(doc_test::ReadFixture("readme", std::string(sample) + ".json"));
-}
-
-// Each row as written and in a metric project (figures read in the units
-// named, so the same numbers hold). A message is looked for on the first
-// run only: what run 1 wrote back, run 2 reads as settled, and says no
-// more; the figures hold on all three runs.
-void AddBothUnitSets(std::vector<Row>& rows, Row row) {
-  json metric = json::parse(row.document);
-  metric["project"]["unit_set"] = "metric";
-  for (const bool is_metric : {false, true}) {
-    Row one = row;
-    if (is_metric) {
-      one.name += ", metric";
-      one.document = metric.dump(2);
-    }
-    if (!one.report_has.empty()) {
-      rows.push_back(one);
-      one.name += ", three runs";
-      one.report_has.clear();
-    }
-    one.three_runs = true;
-    rows.push_back(one);
-  }
 }
 
 // A README sample whose design rule has the temperature margin `margin`
@@ -101,7 +79,7 @@ TEST(RotatingRatingsAndRules, CompressorDesignPressureDownToFullVacuum) {
       } else {
         row.report_lacks = {"below full vacuum"};
       }
-      AddBothUnitSets(rows, row);
+      AddEnglishAndMetric(rows, row);
     }
   }
   value_rule_table::CheckRows(rows);
@@ -144,7 +122,7 @@ TEST(RotatingRatingsAndRules, PumpEfficiencyByItsUnits) {
     } else {
       row.report_lacks = {"is no fraction"};
     }
-    AddBothUnitSets(rows, row);
+    AddEnglishAndMetric(rows, row);
   }
   value_rule_table::CheckRows(rows);
 }
@@ -195,7 +173,7 @@ TEST(RotatingRatingsAndRules, RuleTemperatureBelowAbsoluteZeroIsNotWritten) {
       row.expects = {Number(c.database, c.object, c.slot, c.design, "DEG F")};
       row.report_lacks = {"below absolute zero"};
     }
-    AddBothUnitSets(rows, row);
+    AddEnglishAndMetric(rows, row);
   }
   value_rule_table::CheckRows(rows);
 }
@@ -237,7 +215,7 @@ TEST(RotatingRatingsAndRules, PropertyDataNoFluidHasAreSaid) {
     } else {
       row.report_lacks = {said};
     }
-    AddBothUnitSets(rows, row);
+    AddEnglishAndMetric(rows, row);
   }
   // The compressor's fluid (from its exit) with a compressibility and a
   // ratio no gas has: said, and Z is 1 as without them.
@@ -251,7 +229,7 @@ TEST(RotatingRatingsAndRules, PropertyDataNoFluidHasAreSaid) {
     row.document = document.dump(2);
     row.expects = {Number("K101COMP", "K-101", "CpCompressibilityFactorInlet", 1.0, "")};
     row.report_has = {std::string("Property data of \"Methane\": \"") + slot + "\" of -"};
-    AddBothUnitSets(rows, row);
+    AddEnglishAndMetric(rows, row);
   }
   value_rule_table::CheckRows(rows);
 }

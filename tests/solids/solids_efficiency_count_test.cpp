@@ -13,6 +13,7 @@ namespace {
 
 using nlohmann::json;
 using value_rule_table::Number;
+using value_rule_table::AddEnglishAndMetric;
 using value_rule_table::Row;
 using value_rule_table::Text;
 
@@ -20,29 +21,6 @@ json Quantity(double value, const char* units) { return {{"value", value}, {"uni
 
 json Readme(const char* sample) {
   return json::parse(doc_test::ReadFixture("readme", std::string(sample) + ".json"));
-}
-
-// Each row as written and in a metric project (figures read in the units
-// named, so the same numbers hold). A message is looked for on the first
-// run only: what run 1 wrote back, run 2 reads as settled, and says no
-// more; the figures hold on all three runs.
-void AddBothUnitSets(std::vector<Row>& rows, Row row) {
-  json metric = json::parse(row.document);
-  metric["project"]["unit_set"] = "metric";
-  for (const bool is_metric : {false, true}) {
-    Row one = row;
-    if (is_metric) {
-      one.name += ", metric";
-      one.document = metric.dump(2);
-    }
-    if (!one.report_has.empty()) {
-      rows.push_back(one);
-      one.name += ", three runs";
-      one.report_has.clear();
-    }
-    one.three_runs = true;
-    rows.push_back(one);
-  }
 }
 
 }  // namespace
@@ -87,7 +65,7 @@ TEST(SolidsEfficiencyCount, CollectorEfficiencyByItsUnits) {
     row.document = document.dump(2);
     row.expects = {Number("CY101COMP", "CY-101", c.slot, c.value, c.units, 1e-6)};
     row.report_lacks = {"is no fraction"};
-    AddBothUnitSets(rows, row);
+    AddEnglishAndMetric(rows, row);
   }
   // Above a whole fraction: said, and the cyclone as without it (no
   // efficiency: 1.192570 ft).
@@ -100,7 +78,7 @@ TEST(SolidsEfficiencyCount, CollectorEfficiencyByItsUnits) {
     row.document = document.dump(2);
     row.expects = {Number("CY101COMP", "CY-101", "CpCycloneDiameter", 1.192570, "FEET", 1e-6)};
     row.report_has = {"\"EFFICIENCY OF CYCLONE (SIM)\" of", "is no fraction"};
-    AddBothUnitSets(rows, row);
+    AddEnglishAndMetric(rows, row);
   }
   value_rule_table::CheckRows(rows);
 }
@@ -124,7 +102,7 @@ TEST(SolidsEfficiencyCount, CountsAreMadeWholeUpwards) {
                    Number("VS101COMP", "VS-101", "CpLength", 24.0, "FEET"),
                    Number("VS101COMP", "VS-101", "CpWidth", 5.0, "FEET")};
     row.report_has = {said_items};
-    AddBothUnitSets(rows, row);
+    AddEnglishAndMetric(rows, row);
   }
   // Rectangle, 3 decks: 2.7 x 3 = 8.1 TPH per SF, 120 / 8.1 = 14.8148 SF.
   {
@@ -136,7 +114,7 @@ TEST(SolidsEfficiencyCount, CountsAreMadeWholeUpwards) {
     row.expects = {Text("VS101COMP", "VS-101", "CpNumberDecks", "3"),
                    Number("VS101COMP", "VS-101", "CpSurfaceArea", 14.81481, "SF", 1e-5)};
     row.report_has = {"\"CpNumberDecks\" of 2.5 is not a whole count: 3 is used."};
-    AddBothUnitSets(rows, row);
+    AddEnglishAndMetric(rows, row);
   }
   // Circular, 3 screens: 120 SF is above 18, so it is split into screens
   // of the 16 SF each is counted by: ceil(120 / 16) = 8.
@@ -151,7 +129,7 @@ TEST(SolidsEfficiencyCount, CountsAreMadeWholeUpwards) {
     row.expects = {Text("VS101COMP", "VS-101", "CpNumberItems", "8"),
                    Number("VS101COMP", "VS-101", "CpSurfaceArea", 16.0, "SF")};
     row.report_has = {said_items};
-    AddBothUnitSets(rows, row);
+    AddEnglishAndMetric(rows, row);
   }
   // Both sides of the limit: a whole 2 is 2 and said nothing (80 SF, 16 ft).
   {
@@ -164,7 +142,7 @@ TEST(SolidsEfficiencyCount, CountsAreMadeWholeUpwards) {
                    Number("VS101COMP", "VS-101", "CpSurfaceArea", 80.0, "SF"),
                    Number("VS101COMP", "VS-101", "CpLength", 16.0, "FEET")};
     row.report_lacks = {"is not a whole count"};
-    AddBothUnitSets(rows, row);
+    AddEnglishAndMetric(rows, row);
   }
   // The batch vacuum crystallizer given its liquid volume keeps a stored
   // count above its own.
@@ -180,7 +158,7 @@ TEST(SolidsEfficiencyCount, CountsAreMadeWholeUpwards) {
     row.document = document.dump(2);
     row.expects = {Text("CRY101COMP", "CRY-101", "CpNumberItems", "3")};
     row.report_has = {said_items};
-    AddBothUnitSets(rows, row);
+    AddEnglishAndMetric(rows, row);
   }
   value_rule_table::CheckRows(rows);
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "host/kvbsob.h"
+#include "nlohmann/json.hpp"
 #include "tests/support/doc_test_support.h"
 
 namespace value_rule_table {
@@ -148,6 +149,29 @@ inline void CheckRows(const std::vector<Row>& rows) {
     checker.Begin();
     checker.Check(row);
     checker.Finish();
+  }
+}
+
+// Each row as written and in a metric project (figures read in the units
+// named, so the same numbers hold). A message is looked for on the first
+// run only: what run 1 wrote back, run 2 reads as settled, and says no
+// more; the figures hold on all three runs.
+inline void AddEnglishAndMetric(std::vector<Row>& rows, Row row) {
+  nlohmann::json metric = nlohmann::json::parse(row.document);
+  metric["project"]["unit_set"] = "metric";
+  for (const bool is_metric : {false, true}) {
+    Row one = row;
+    if (is_metric) {
+      one.name += ", metric";
+      one.document = metric.dump(2);
+    }
+    if (!one.report_has.empty()) {
+      rows.push_back(one);
+      one.name += ", three runs";
+      one.report_has.clear();
+    }
+    one.three_runs = true;
+    rows.push_back(one);
   }
 }
 

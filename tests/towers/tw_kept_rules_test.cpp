@@ -15,6 +15,7 @@ namespace {
 using nlohmann::json;
 using value_rule_table::Absent;
 using value_rule_table::Number;
+using value_rule_table::AddEnglishAndMetric;
 using value_rule_table::Row;
 
 constexpr const char* kPropertyDb = "C:\\KVP\\SYSTEM\\zedivi";
@@ -33,29 +34,6 @@ json Kept(const char* sample, const char* item, const json& slots) {
   kept["CpAllowResize"] = "No";
   for (const auto& [slot, value] : slots.items()) kept[slot] = value;
   return document;
-}
-
-// Each row as written and in a metric project (figures read in the units
-// named, so the same numbers hold). A message is looked for on the first
-// run only: what run 1 wrote back, run 2 reads as settled, and says no
-// more; the figures hold on all three runs.
-void AddBothUnitSets(std::vector<Row>& rows, Row row) {
-  json metric = json::parse(row.document);
-  metric["project"]["unit_set"] = "metric";
-  for (const bool is_metric : {false, true}) {
-    Row one = row;
-    if (is_metric) {
-      one.name += ", metric";
-      one.document = metric.dump(2);
-    }
-    if (!one.report_has.empty()) {
-      rows.push_back(one);
-      one.name += ", three runs";
-      one.report_has.clear();
-    }
-    one.three_runs = true;
-    rows.push_back(one);
-  }
 }
 
 }  // namespace
@@ -94,7 +72,7 @@ TEST(TowerKeptRules, KeptDesignPressureAtOrBelowZeroAbsoluteIsNotKept) {
                    Absent("T101COMP", "T-101", vacuum)};
     row.report_has = {std::string("\"CpDesignGaugePressure\" ") + r.said + " " +
                       kNoAbsolutePressure};
-    AddBothUnitSets(rows, row);
+    AddEnglishAndMetric(rows, row);
   }
   // Past the limit, kept: -14.6 PSIG is 0.096 PSIA, a column kept below the
   // atmosphere: vacuum design the lower of -14.6 and none stored, -14.6.
@@ -105,7 +83,7 @@ TEST(TowerKeptRules, KeptDesignPressureAtOrBelowZeroAbsoluteIsNotKept) {
     row.expects = {Number("T101COMP", "T-101", design, -14.6, "PSIG"),
                    Number("T101COMP", "T-101", vacuum, -14.6, "PSIG")};
     row.report_lacks = {kNoAbsolutePressure};
-    AddBothUnitSets(rows, row);
+    AddEnglishAndMetric(rows, row);
   }
   // The pressure refused beside a kept temperature: the temperature alone
   // is kept, as without the pressure (no design pressure is worked out).
@@ -121,7 +99,7 @@ TEST(TowerKeptRules, KeptDesignPressureAtOrBelowZeroAbsoluteIsNotKept) {
                    Absent("T101COMP", "T-101", vacuum)};
     row.report_has = {std::string("\"CpDesignGaugePressure\" of -50 PSIG ") +
                       kNoAbsolutePressure};
-    AddBothUnitSets(rows, row);
+    AddEnglishAndMetric(rows, row);
   }
   // The other writers, each with -20 PSIG kept: the packed README column
   // shares the stage profile (50.304 PSIG).
@@ -131,7 +109,7 @@ TEST(TowerKeptRules, KeptDesignPressureAtOrBelowZeroAbsoluteIsNotKept) {
     row.document = Kept("tower-packed", "T-201", {{design, Quantity(-20, "PSIG")}}).dump(2);
     row.expects = {Number("T201COMP", "T-201", design, 50.304, "PSIG")};
     row.report_has = {kNoAbsolutePressure};
-    AddBothUnitSets(rows, row);
+    AddEnglishAndMetric(rows, row);
   }
   // The shortcut column's feed at 62 PSIA = 47.304 PSIG: max(52.034,
   // 72.304); the reactor's inlet at 300 PSIA = 285.304 PSIG: max(313.8344,
@@ -149,7 +127,7 @@ TEST(TowerKeptRules, KeptDesignPressureAtOrBelowZeroAbsoluteIsNotKept) {
     row.document = Kept(other.sample, other.item, {{design, Quantity(-20, "PSIG")}}).dump(2);
     row.expects = {Number(other.database, other.item, design, other.psig, "PSIG")};
     row.report_has = {kNoAbsolutePressure};
-    AddBothUnitSets(rows, row);
+    AddEnglishAndMetric(rows, row);
   }
   // The multi-section column reads each section's own slot: the top's -20
   // PSIG is refused (50.304 PSIG from the stages), the bottom's -14.6 PSIG
@@ -167,7 +145,7 @@ TEST(TowerKeptRules, KeptDesignPressureAtOrBelowZeroAbsoluteIsNotKept) {
         Number("T401COMP", "T-401", "CpVacuumDesignGaugePressureBottomSection", -14.6, "PSIG")};
     row.report_has = {std::string("\"CpDesignPressureTopSection\" of -20 PSIG ") +
                       kNoAbsolutePressure};
-    AddBothUnitSets(rows, row);
+    AddEnglishAndMetric(rows, row);
   }
   // The two-diameter column: both bottom values kept and the pressure
   // refused, so the report step designs both sections: 65 PSIA each.
@@ -183,7 +161,7 @@ TEST(TowerKeptRules, KeptDesignPressureAtOrBelowZeroAbsoluteIsNotKept) {
                    Absent("T102COMP", "T-102", vacuum)};
     row.report_has = {std::string("\"CpDesignPressureBottomSection\" of -20 PSIG ") +
                       kNoAbsolutePressure};
-    AddBothUnitSets(rows, row);
+    AddEnglishAndMetric(rows, row);
   }
   value_rule_table::CheckRows(rows);
 }
@@ -229,7 +207,7 @@ TEST(TowerKeptRules, SieveTrayTableFractionsAboveOneAreNotUsed) {
     } else {
       row.report_lacks = {"is no fraction"};
     }
-    AddBothUnitSets(rows, row);
+    AddEnglishAndMetric(rows, row);
   }
   value_rule_table::CheckRows(rows);
 }

@@ -16,35 +16,13 @@ namespace {
 
 using nlohmann::json;
 using value_rule_table::Number;
+using value_rule_table::AddEnglishAndMetric;
 using value_rule_table::Row;
 
 json Quantity(double value, const char* units) { return {{"value", value}, {"units", units}}; }
 
 json Readme(const char* sample) {
   return json::parse(doc_test::ReadFixture("readme", std::string(sample) + ".json"));
-}
-
-// Each row as written and in a metric project (figures read in the units
-// named, so the same numbers hold). A message is looked for on the first
-// run only: what run 1 wrote back, run 2 reads as settled, and says no
-// more; the figures hold on all three runs.
-void AddBothUnitSets(std::vector<Row>& rows, Row row) {
-  json metric = json::parse(row.document);
-  metric["project"]["unit_set"] = "metric";
-  for (const bool is_metric : {false, true}) {
-    Row one = row;
-    if (is_metric) {
-      one.name += ", metric";
-      one.document = metric.dump(2);
-    }
-    if (!one.report_has.empty()) {
-      rows.push_back(one);
-      one.name += ", three runs";
-      one.report_has.clear();
-    }
-    one.three_runs = true;
-    rows.push_back(one);
-  }
 }
 
 }  // namespace
@@ -80,7 +58,7 @@ TEST(VesselKeptAndFreeSpace, KeptDesignPressureAtOrBelowZeroAbsoluteIsNotKept) {
     } else {
       row.report_lacks = {said};
     }
-    AddBothUnitSets(rows, row);
+    AddEnglishAndMetric(rows, row);
   }
   value_rule_table::CheckRows(rows);
 }
