@@ -112,13 +112,14 @@ TEST(HxDesignPressureSides, NoDesignPressureFromAPressureNoStreamGives) {
       const std::string warning =
           std::string(" gives no \"PRESSURE\" to design \"") + row.slot + "\" from";
       int said = 0;
-      for (const std::string& message : item.messages)
-        if (message.find(warning) != std::string::npos) {
-          ++said;
-          if (row.warned_stream != nullptr)
-            EXPECT_TRUE(rule_sweeps::Holds(message, std::string("\"") + row.warned_stream + "\""))
-                << message;
+      for (const std::string& message : item.messages) {
+        if (message.find(warning) == std::string::npos) continue;
+        ++said;
+        if (row.warned_stream != nullptr) {
+          EXPECT_TRUE(rule_sweeps::Holds(message, std::string("\"") + row.warned_stream + "\""))
+              << message;
         }
+      }
       EXPECT_EQ(said, row.warned_stream != nullptr ? 1 : 0);
     }
   }

@@ -17,10 +17,10 @@ using rule_sweeps::SlotPlace;
 using rule_sweeps::Verdict;
 
 // Defaults a docs page states (by the object and slot, with the page), and
-// variants that do not hold yet. A row whose reason begins "mending:" is
-// removed once that mend is merged.
+// variants that do not hold yet, each with its fault; a row is removed once
+// the fault is mended.
 const std::vector<Exception> kExceptions = {
-    // default: Part of the design: without the entry's design pressure the side is designed from its operating pressure (docs/exchangers.md, design pressures)
+    // default: without the entry's design pressure the side is designed from its operating pressure (docs/exchangers.md, design pressures)
     {"examples/exchanger-plant", "CW1", "Design Pressure", "*", "default"},
     // not named by an issue: a utility entry without its temperatures is passed over (another serves, or the exchanger fails "Specified utilities are unable...") naming neither the entry nor the slot
     {"examples/exchanger-plant", "CW1", "Exit temperature", "*", "not named by an issue"},

@@ -17,8 +17,8 @@ using rule_sweeps::SlotPlace;
 using rule_sweeps::Verdict;
 
 // Stored design values that are vacuum ratings, signed duties and margins,
-// and variants that do not hold yet. A row whose reason begins "mending:"
-// is removed once that mend is merged.
+// and variants that do not hold yet, each with its fault; a row is removed
+// once the fault is mended.
 const std::vector<Exception> kExceptions = {
     // not named by an issue: a block stage profile below absolute zero or negative is not said (a negative flow profile is used)
     {"examples/plant", "ABS1", "STAGE LIQUID FLOW RATES MAXIMUM VALUE", "*", "not named by an issue"},

@@ -16,8 +16,8 @@ using rule_sweeps::Exception;
 using rule_sweeps::SlotPlace;
 using rule_sweeps::Verdict;
 
-// Variants that do not hold yet. A row whose reason begins "mending:" is
-// removed once that mend is merged.
+// Variants that do not hold yet, each with its fault; a row is removed once
+// the fault is mended.
 const std::vector<Exception> kRangeExceptions = {
     // not named by an issue: a count of 2.5 is not said or not made whole upwards
     {"examples/plant", "ABS1", "Number of stages", "*", "not named by an issue"},

@@ -81,8 +81,8 @@ bool Holds(const std::string& text, const std::string& part);
 bool NamesObjectAndSlot(const std::vector<std::string>& messages, const std::string& object,
                         const std::string& slot);
 
-// A variant the sweep lets through, with the reason: a fault other work is
-// mending (the issue and fault), or a default a docs page states.
+// A variant the sweep lets through, with the reason: a fault found and not
+// yet mended, or a default a docs page states.
 struct Exception {
   const char* document;  // "*": any
   const char* object;    // "*": any
@@ -112,7 +112,7 @@ using SlotCheck =
 // Sizes the base document, then checks every number slot; returns one line
 // per slot that broke the rule and has no exception, naming the document,
 // unit set, object, slot and what moved. A variant an exception lets
-// through is printed with its reason, so that a row whose mend is merged is
+// through is printed with its reason, so that a row whose fault is mended is
 // seen and removed.
 std::vector<std::string> RunSweep(const std::string& document, const std::string& unit_set,
                                   const SlotCheck& check, const std::vector<Exception>& exceptions,

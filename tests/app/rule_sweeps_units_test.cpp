@@ -63,8 +63,8 @@ const char* OtherUnits(const std::string& units) {
   return nullptr;
 }
 
-// Variants that do not hold yet, each with the reason; a row marked
-// "mending:" is removed once that mend is merged.
+// Variants that do not hold yet, each with the reason; a row is removed
+// once its fault is mended.
 const std::vector<Exception> kExceptions = {};
 
 Verdict Check(const std::string& document, const std::string& unit_set, nlohmann::json& copy,

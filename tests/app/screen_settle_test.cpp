@@ -153,8 +153,8 @@ std::string ScreenRun(const std::string& text, const Typed* typed) {
 struct Case {
   const char* readme;
   Typed typed = {nullptr, nullptr};
-  // Why the document cannot settle yet, for the lead: a fault mended on
-  // another branch. Null for none.
+  // Why the document cannot settle yet: its fault, until it is mended.
+  // Null for none.
   const char* excepted = nullptr;
 };
 

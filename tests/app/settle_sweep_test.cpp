@@ -37,8 +37,8 @@ constexpr NotADocument kNotDocuments[] = {
     {"framework/data_ports.json", "a template: its @...@ marks are filled in"},
 };
 
-// Documents that do not settle yet because of a fault being mended apart
-// (issue and fault); the lead removes each row once the mend is merged.
+// Documents that do not settle yet, each with its fault; a row is removed
+// once the fault is mended.
 struct Unsettled {
   const char* path;
   const char* unit_set;  // "english", "metric" or "both"

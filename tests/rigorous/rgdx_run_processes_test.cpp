@@ -221,6 +221,23 @@ class RgdxRunProcessesTest : public rig_test::CommandTest,
     EXPECT_FALSE(fs::exists(folder_.File(GetParam().result_file)));
   }
 
+  // An earlier run's worker that still lives refuses the next run, naming
+  // it; the worker is then ended, so that nothing of it outlives the test.
+  void ExpectRefusedWhileWorkerLives(long worker) {
+    ASSERT_TRUE(AnyThreadLives(worker));
+    Calm();
+    dimensor_app::RunReport refused;
+    EXPECT_EQ(SizeItems({GetParam().item}, refused), dimensor_app::kExitSomeFailed);
+    ASSERT_EQ(refused.items.size(), 1u);
+    EXPECT_EQ(refused.items[0].errors,
+              std::vector<std::string>{
+                  "The RGDX program was not run: a process of an earlier RGDX run recorded in "
+                  "\"RGDX.LCK\" of this folder still runs (pid " +
+                  std::to_string(worker) + ")."});
+    ::kill(static_cast<pid_t>(worker), SIGKILL);
+    ASSERT_TRUE(rig_test::Within(2000, [&] { return !AnyThreadLives(worker); }));
+  }
+
   std::string settings_;
 };
 
@@ -403,18 +420,7 @@ TEST_P(RgdxRunProcessesTest, LeftoverOfAKilledSupervisorRefusesTheNextRun) {
         << rig_test::ReadFile(report);
     // The program goes with its supervisor; the worker does not.
     EXPECT_TRUE(rig_test::Within(2000, [&] { return rig_test::Gone(pids[0]); }));
-    ASSERT_TRUE(AnyThreadLives(pids[1]));
-    Calm();
-    dimensor_app::RunReport refused;
-    EXPECT_EQ(SizeItems({GetParam().item}, refused), dimensor_app::kExitSomeFailed);
-    ASSERT_EQ(refused.items.size(), 1u);
-    EXPECT_EQ(refused.items[0].errors,
-              std::vector<std::string>{
-                  "The RGDX program was not run: a process of an earlier RGDX run recorded in "
-                  "\"RGDX.LCK\" of this folder still runs (pid " +
-                  std::to_string(pids[1]) + ")."});
-    ::kill(static_cast<pid_t>(pids[1]), SIGKILL);
-    ASSERT_TRUE(rig_test::Within(2000, [&] { return !AnyThreadLives(pids[1]); }));
+    ExpectRefusedWhileWorkerLives(pids[1]);
     std::ofstream(folder_.File("rgdx_planned_outputs"), std::ios::trunc) << GetParam().results;
     dimensor_app::RunReport next;
     EXPECT_EQ(SizeItems({GetParam().item}, next), dimensor_app::kExitAllSized);
@@ -787,18 +793,7 @@ TEST_P(RgdxRunProcessesTest, RecordWithoutABootIdStillRefusesTheNextRun) {
   int status = 0;
   ASSERT_EQ(::waitpid(command, &status, 0), command);
   EXPECT_TRUE(rig_test::Within(2000, [&] { return rig_test::Gone(pids[0]); }));
-  ASSERT_TRUE(AnyThreadLives(pids[1]));
-  Calm();
-  dimensor_app::RunReport refused;
-  EXPECT_EQ(SizeItems({GetParam().item}, refused), dimensor_app::kExitSomeFailed);
-  ASSERT_EQ(refused.items.size(), 1u);
-  EXPECT_EQ(refused.items[0].errors,
-            std::vector<std::string>{
-                "The RGDX program was not run: a process of an earlier RGDX run recorded in "
-                "\"RGDX.LCK\" of this folder still runs (pid " +
-                std::to_string(pids[1]) + ")."});
-  ::kill(static_cast<pid_t>(pids[1]), SIGKILL);
-  ASSERT_TRUE(rig_test::Within(2000, [&] { return !AnyThreadLives(pids[1]); }));
+  ExpectRefusedWhileWorkerLives(pids[1]);
 }
 
 // Processes the program leaves behind that end during the run are reaped
