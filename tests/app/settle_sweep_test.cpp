@@ -74,7 +74,7 @@ std::string TableName(const fs::path& path) {
   return "examples/" + path.filename().string();
 }
 
-std::vector<fs::path> Documents() {
+[[maybe_unused]] std::vector<fs::path> Documents() {
   std::vector<fs::path> found;
   for (const fs::path& root : {kFixtures, kExamples}) {
     for (const auto& entry : fs::recursive_directory_iterator(root)) {
@@ -90,7 +90,8 @@ std::vector<fs::path> Documents() {
   return found;
 }
 
-const char* UnsettledBecause(const std::string& name, const std::string& unit_set) {
+[[maybe_unused]] const char* UnsettledBecause(const std::string& name,
+                                              const std::string& unit_set) {
   for (const Unsettled& row : kUnsettled) {
     if (name == row.path && (unit_set == row.unit_set || std::string(row.unit_set) == "both"))
       return row.why;
