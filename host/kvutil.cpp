@@ -70,6 +70,9 @@ constexpr int kRelayLastWaitMs = 1000;
 
 // Where the machine's boot id is read (tests put another file there).
 const char* g_boot_id_file = kBootIdFile;
+// Called, in tests only, between reading a session member and taking hold
+// of it: the moment a number can change hands.
+void (*g_before_hold_hook)(long pid) = nullptr;
 
 // The file name part of a path written with either separator.
 std::string FileNameOf(const char* path) {
@@ -527,6 +530,7 @@ long KillAndReap(pid_t program, int* status, bool* program_reaped, long deadline
         // A child's number stays its own until it is reaped here.
         ::kill(static_cast<pid_t>(pid), SIGKILL);
       } else {
+        if (g_before_hold_hook != nullptr) g_before_hold_hook(pid);
         int fd = -1;
         if (!no_descriptors) {
           fd = OpenProcess(pid, &no_descriptors);
@@ -848,6 +852,8 @@ void Tell(CkvLaunchReport* report, const std::string& failure) {
 }
 
 }  // namespace
+
+void CkvAppUtils::SetBeforeHoldHookForTests(void (*hook)(long pid)) { g_before_hold_hook = hook; }
 
 int CkvAppUtils::CanLaunch(const char* executable, std::string* failure) {
   std::string cause;

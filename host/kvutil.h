@@ -47,6 +47,10 @@ class CkvAppUtils {
   // here: 1, else 0 with the cause in `failure`. Asked before anything of an
   // earlier run is removed.
   static int CanLaunch(const char* executable, std::string* failure);
+  // Tests only: the supervisor, ending a run, calls `hook` with each member
+  // of the program's session it is about to signal, after reading that the
+  // process is one and before taking hold of it (null: none).
+  static void SetBeforeHoldHookForTests(void (*hook)(long pid));
 };
 
 // The processes of one program run, as its record file keeps them: the

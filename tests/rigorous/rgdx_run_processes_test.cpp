@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
+#include <sys/mount.h>
 #include <sys/prctl.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
+#include <sched.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -647,6 +649,126 @@ TEST_P(RgdxRunProcessesTest, NumberTakenAgainIsNeverKilledNorRefused) {
     EXPECT_EQ(rig_test::ReadFile(said), "command=0\ntaker=alive\n");
     EXPECT_EQ(Result(), GetParam().sized_text);
   }
+}
+
+// The session (6th field of stat, 4th after the name) and parent of `pid`,
+// and its state; false when no process has that number.
+bool SessionOf(long pid, long* session, long* parent, char* state) {
+  const std::string text = rig_test::ReadFile("/proc/" + std::to_string(pid) + "/stat");
+  const std::size_t close = text.rfind(')');
+  if (close == std::string::npos || close + 2 >= text.size()) return false;
+  std::istringstream fields(text.substr(close + 2));
+  long group = 0;
+  return static_cast<bool>(fields >> *state >> *parent >> group >> *session);
+}
+
+// What the supervisor's hook is given to work with: the process that
+// hands numbers out (outside the run, so that what it starts is never the
+// supervisor's), and the file where the hook says what it did.
+pid_t g_number_giver = 0;
+std::string g_hook_said;
+
+// Run in the supervisor, once, for the first session member it is about
+// to take hold of: the member is killed and, once its number is free, a
+// process of another session takes it.
+void EndMemberAndGiveItsNumberAway(long pid) {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  std::string said = "not taken " + std::to_string(pid) + "\n";
+  ::kill(static_cast<pid_t>(pid), SIGKILL);
+  const bool freed = rig_test::Within(5000, [&] { return rig_test::ReadFile(
+      "/proc/" + std::to_string(pid) + "/stat").empty(); });
+  union sigval number = {};
+  number.sival_int = static_cast<int>(pid);
+  if (freed && ::sigqueue(g_number_giver, SIGUSR1, number) == 0 &&
+      rig_test::Within(5000, [&] {
+        long session = 0, parent = 0;
+        char state = '\0';
+        return SessionOf(pid, &session, &parent, &state) && parent == g_number_giver &&
+               session == pid;
+      }))
+    said = "taken " + std::to_string(pid) + "\n";
+  std::ofstream(g_hook_said) << said;
+}
+
+// The process that hands a number out: on SIGUSR1 carrying a number, a new
+// process takes it and leads a session of its own. Nothing it starts is
+// reaped, so one that was killed stays to be seen.
+[[noreturn]] void GiveNumbers() {
+  sigset_t asked;
+  sigemptyset(&asked);
+  sigaddset(&asked, SIGUSR1);
+  for (;;) {
+    siginfo_t info = {};
+    if (::sigwaitinfo(&asked, &info) != SIGUSR1) continue;
+    std::ofstream("/proc/sys/kernel/ns_last_pid") << info.si_value.sival_int - 1;
+    if (::fork() == 0) {
+      ::setsid();
+      for (;;) ::pause();
+    }
+  }
+}
+
+// A member of the program's session that ends after the supervisor read
+// it and before it took hold of it, its number taken meanwhile by a process
+// of another session, is left alone: that process is alive after the run,
+// which sizes. In a private pid namespace, where the member is given a
+// number below its parent's (so that it is read while its parent, the
+// program's worker, still lives) and the number is handed out on purpose
+// (root only; skipped where it cannot be made).
+TEST_P(RgdxRunProcessesTest, NumberTakenWhileHeldIsLeftAlone) {
+  if (::geteuid() != 0) GTEST_SKIP() << "a private pid namespace needs root";
+  Prepare("group 10000", "", false, GetParam().results);
+  std::ofstream(folder_.File("rgdx_worker_child")) << 1;
+  g_hook_said = folder_.File("hook.txt");
+  const std::string said = folder_.File("said.txt");
+  const pid_t outer = ::fork();
+  if (outer == 0) {
+    constexpr int kCannotMake = 77;
+    if (::unshare(CLONE_NEWPID | CLONE_NEWNS) != 0 ||
+        ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+      ::_exit(kCannotMake);
+    const pid_t first = ::fork();
+    if (first != 0) ::_exit(first > 0 ? WaitWithin(first, 30000) : kCannotMake);
+    // The first process of the namespace, with its own view of the
+    // processes.
+    if (::mount("proc", "/proc", "proc", MS_NOSUID | MS_NODEV | MS_NOEXEC, nullptr) != 0)
+      ::_exit(kCannotMake);
+    sigset_t asked;
+    sigemptyset(&asked);
+    sigaddset(&asked, SIGUSR1);
+    ::sigprocmask(SIG_BLOCK, &asked, nullptr);
+    g_number_giver = ::fork();
+    if (g_number_giver == 0) GiveNumbers();
+    // The run's processes take numbers from 100 on; the worker's child the
+    // first free one above 1.
+    std::ofstream("/proc/sys/kernel/ns_last_pid") << 100;
+    CkvAppUtils::SetBeforeHoldHookForTests(EndMemberAndGiveItsNumberAway);
+    dimensor_app::RunReport run;
+    const int sized = SizeItems({GetParam().item}, run);
+    std::istringstream hook(rig_test::ReadFile(g_hook_said));
+    std::string word;
+    long taken = 0;
+    if (!(hook >> word >> taken) || word != "taken") {
+      std::ofstream(said) << "hook: " << rig_test::ReadFile(g_hook_said);
+      ::_exit(kCannotMake);
+    }
+    long session = 0, parent = 0;
+    char state = '\0';
+    const bool alive = SessionOf(taken, &session, &parent, &state) &&
+                       parent == g_number_giver && state != 'Z' && state != 'X';
+    std::ofstream(said) << "sized=" << sized << "\ntaker=" << (alive ? "alive" : "killed")
+                        << "\n";
+    ::_exit(0);
+  }
+  ASSERT_GT(outer, 0);
+  const int status = WaitWithin(outer, 40000);
+  if (status == 77)
+    GTEST_SKIP() << "no private pid namespace here: " << rig_test::ReadFile(said);
+  ASSERT_EQ(status, 0);
+  EXPECT_EQ(rig_test::ReadFile(said), "sized=0\ntaker=alive\n");
+  EXPECT_EQ(Result(), GetParam().sized_text);
 }
 
 // Every child of `parent` that is a zombie, by pid.
