@@ -86,7 +86,9 @@ TEST(ScreenNumbersTest, TextHandedBackAsShownGivesTheNumberHeld) {
     item.BeginScreenLists(names, values);
     item.AddScreenNumber(names, values, "Value", one.value, one.units);
     ASSERT_EQ(values.GetLength(), 1) << one.label;
-    if (one.shown != nullptr) EXPECT_STREQ(values.GetTextAt(0), one.shown) << one.label;
+    if (one.shown != nullptr) {
+      EXPECT_STREQ(values.GetTextAt(0), one.shown) << one.label;
+    }
     double number = 0.0;
     char units[32] = {};
     ASSERT_TRUE(item.ReadScreenNumber(names, values, "VALUE", &number, units, sizeof units))

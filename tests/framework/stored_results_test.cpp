@@ -44,7 +44,9 @@ TEST_F(StoredResultsTest, WrittenResultReadsBackAsHandedBack) {
       const double held = equip_->AsStored(row.value, row.units, row.english, row.metric);
       // Within a hair of the value; in an English project the value itself.
       EXPECT_NEAR(held, row.value, 1e-12 * std::fabs(row.value));
-      if (!metric) EXPECT_EQ(held, row.value);
+      if (!metric) {
+        EXPECT_EQ(held, row.value);
+      }
       EXPECT_EQ(equip_->WriteAsStored(equip_->comp_object, row.slot, row.value, row.units,
                                       row.english, row.metric),
                 held);

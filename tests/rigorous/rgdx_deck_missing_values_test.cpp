@@ -22,6 +22,9 @@ using rig_test::CardNumber;
 class MissingHx : public CHxObj {
  public:
   using CHxObj::CHxObj;
+  // A run set up here is never handed to the program: it is ended, so the
+  // process's run lock is free for the next test.
+  ~MissingHx() override { hxrgdx_end_run(); }
   using CHxObj::errors;
   using CHxObj::hxrgdx_get_info_proc_for_one_rgdxstream;
   using CHxObj::hxrgdx_input_values_ok;

@@ -19,6 +19,9 @@ using rig_test::CardNumber;
 class DeckHx : public CHxObj {
  public:
   using CHxObj::CHxObj;
+  // A run set up here is never handed to the program: it is ended, so the
+  // process's run lock is free for the next test.
+  ~DeckHx() override { hxrgdx_end_run(); }
   using CHxObj::hxrgdx_input_values_ok;
   using CHxObj::record;
   using CHxObj::warnings;

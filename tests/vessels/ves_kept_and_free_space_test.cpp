@@ -90,7 +90,9 @@ class VesselFreeSpace : public doc_test::CommandTest {
       EXPECT_EQ(result.status, 0) << result.out << result.err;
       if (run == 1) sized.report = result.out + result.err;
       if (run == 2) second = doc_test::FileBytes(path);
-      if (run == 3) EXPECT_EQ(doc_test::FileBytes(path), second) << "runs 2 and 3 differ";
+      if (run == 3) {
+        EXPECT_EQ(doc_test::FileBytes(path), second) << "runs 2 and 3 differ";
+      }
     }
     std::string error;
     std::unique_ptr<standin::Session> session = standin::Session::LoadFile(path, &error);
