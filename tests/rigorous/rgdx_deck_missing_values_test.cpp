@@ -18,26 +18,8 @@
 namespace {
 
 using rig_test::CardNumber;
-
-class MissingHx : public CHxObj {
- public:
-  using CHxObj::CHxObj;
-  // A run set up here is never handed to the program: it is ended, so the
-  // process's run lock is free for the next test.
-  ~MissingHx() override { hxrgdx_end_run(); }
-  using CHxObj::errors;
-  using CHxObj::hxrgdx_get_info_proc_for_one_rgdxstream;
-  using CHxObj::hxrgdx_input_values_ok;
-  using CHxObj::warnings;
-};
-
-std::string Placed(const char* section, const char* field, const std::string& value) {
-  rgdx::CardAddress address;
-  EXPECT_TRUE(rgdx::LookUpAddress(rig_test::kCardDb, section, field, address)) << field;
-  const std::size_t width = static_cast<std::size_t>(address.end - address.start + 1);
-  return std::string(address.just) == "LJ" ? rig_test::Left(value, width)
-                                           : rig_test::Right(value, width);
-}
+using rig_test::DeckHx;
+using rig_test::Placed;
 
 bool Holds(const CStrList& list, const std::string& text) {
   for (int i = 0; i < list.GetLength(); ++i)
@@ -69,7 +51,7 @@ void PrintTo(const Row& row, std::ostream* out) { *out << row.what; }
 class RgdxDeckMissingValues : public ::testing::TestWithParam<Row> {
  protected:
   // The hot side's process cards and its stream section's flow.
-  void CheckDeck(MissingHx& hx, const Row& row, char* card_db, char* deck);
+  void CheckDeck(DeckHx& hx, const Row& row, char* card_db, char* deck);
   rig_test::InstallationFor installation_{rig_test::TestInstallation()};
   rig_test::ScratchFolder folder_;
 };
@@ -83,7 +65,7 @@ TEST_P(RgdxDeckMissingValues, HotSideCards) {
   for (const auto& [slot, value] : row.added.items()) slots[slot] = value;
   auto session = rig_test::InstallIn(document.dump(), folder_.Path());
   ASSERT_NE(session, nullptr);
-  MissingHx hx(0, "", "E1COMP", "", "SIZE", "", nullptr, session->Project(),
+  DeckHx hx(0, "", "E1COMP", "", "SIZE", "", nullptr, session->Project(),
                session->SimCase());
   ASSERT_EQ(hx.IsValid(), 1);
   ASSERT_EQ(hx.GetLastInfo(), 1);
@@ -107,7 +89,7 @@ TEST_P(RgdxDeckMissingValues, HotSideCards) {
   EXPECT_EQ(Holds(hx.warnings, warning), row.warned != nullptr) << warning;
 }
 
-void RgdxDeckMissingValues::CheckDeck(MissingHx& hx, const Row& row, char* card_db, char* deck) {
+void RgdxDeckMissingValues::CheckDeck(DeckHx& hx, const Row& row, char* card_db, char* deck) {
   ASSERT_EQ(hx.hxrgdx_input_values_ok(card_db, deck), 1);
   bool ends_ok = false;
   const auto lines = rig_test::DeckLines(folder_.File(deck), &ends_ok);
@@ -175,7 +157,7 @@ TEST(RgdxDeckNoFlow, StreamWithoutAnyFlowStopsTheDeck) {
   slots.erase("LIQUID MASS FLOW");
   auto session = rig_test::InstallIn(document.dump(), folder.Path());
   ASSERT_NE(session, nullptr);
-  MissingHx hx(0, "", "E1COMP", "", "SIZE", "", nullptr, session->Project(),
+  DeckHx hx(0, "", "E1COMP", "", "SIZE", "", nullptr, session->Project(),
                session->SimCase());
   ASSERT_EQ(hx.IsValid(), 1);
   hx.GetLastInfo();

@@ -651,15 +651,22 @@ TEST_P(RgdxRunProcessesTest, NumberTakenAgainIsNeverKilledNorRefused) {
   }
 }
 
-// The session (6th field of stat, 4th after the name) and parent of `pid`,
-// and its state; false when no process has that number.
-bool SessionOf(long pid, long* session, long* parent, char* state) {
+// What /proc tells of a process: its state, parent and session (the 3rd,
+// 4th and 6th fields of its stat, after the name).
+struct ProcessSeen {
+  char state = '\0';
+  long parent = 0;
+  long session = 0;
+};
+
+// False when no process has the number `pid`.
+bool See(long pid, ProcessSeen* seen) {
   const std::string text = rig_test::ReadFile("/proc/" + std::to_string(pid) + "/stat");
   const std::size_t close = text.rfind(')');
   if (close == std::string::npos || close + 2 >= text.size()) return false;
   std::istringstream fields(text.substr(close + 2));
   long group = 0;
-  return static_cast<bool>(fields >> *state >> *parent >> group >> *session);
+  return static_cast<bool>(fields >> seen->state >> seen->parent >> group >> seen->session);
 }
 
 // What the supervisor's hook is given to work with: the process that
@@ -677,16 +684,14 @@ void EndMemberAndGiveItsNumberAway(long pid) {
   done = true;
   std::string said = "not taken " + std::to_string(pid) + "\n";
   ::kill(static_cast<pid_t>(pid), SIGKILL);
-  const bool freed = rig_test::Within(5000, [&] { return rig_test::ReadFile(
-      "/proc/" + std::to_string(pid) + "/stat").empty(); });
+  ProcessSeen member;
+  const bool freed = rig_test::Within(5000, [&] { return !See(pid, &member); });
   union sigval number = {};
   number.sival_int = static_cast<int>(pid);
   if (freed && ::sigqueue(g_number_giver, SIGUSR1, number) == 0 &&
       rig_test::Within(5000, [&] {
-        long session = 0, parent = 0;
-        char state = '\0';
-        return SessionOf(pid, &session, &parent, &state) && parent == g_number_giver &&
-               session == pid;
+        ProcessSeen taker;
+        return See(pid, &taker) && taker.parent == g_number_giver && taker.session == pid;
       }))
     said = "taken " + std::to_string(pid) + "\n";
   std::ofstream(g_hook_said) << said;
@@ -754,10 +759,9 @@ TEST_P(RgdxRunProcessesTest, NumberTakenWhileHeldIsLeftAlone) {
       std::ofstream(said) << "hook: " << rig_test::ReadFile(g_hook_said);
       ::_exit(kCannotMake);
     }
-    long session = 0, parent = 0;
-    char state = '\0';
-    const bool alive = SessionOf(taken, &session, &parent, &state) &&
-                       parent == g_number_giver && state != 'Z' && state != 'X';
+    ProcessSeen taker;
+    const bool alive = See(taken, &taker) && taker.parent == g_number_giver &&
+                       taker.state != 'Z' && taker.state != 'X';
     std::ofstream(said) << "sized=" << sized << "\ntaker=" << (alive ? "alive" : "killed")
                         << "\n";
     ::_exit(0);
@@ -767,7 +771,8 @@ TEST_P(RgdxRunProcessesTest, NumberTakenWhileHeldIsLeftAlone) {
   if (status == 77)
     GTEST_SKIP() << "no private pid namespace here: " << rig_test::ReadFile(said);
   ASSERT_EQ(status, 0);
-  EXPECT_EQ(rig_test::ReadFile(said), "sized=0\ntaker=alive\n");
+  EXPECT_EQ(rig_test::ReadFile(said),
+            "sized=" + std::to_string(dimensor_app::kExitAllSized) + "\ntaker=alive\n");
   EXPECT_EQ(Result(), GetParam().sized_text);
 }
 
@@ -778,26 +783,17 @@ std::vector<long> ZombieChildren(long parent) {
   for (const auto& entry : fs::directory_iterator("/proc", error)) {
     const std::string name = entry.path().filename().string();
     if (name.find_first_not_of("0123456789") != std::string::npos) continue;
-    const std::string text = rig_test::ReadFile(entry.path().string() + "/stat");
-    const std::size_t close = text.rfind(')');
-    if (close == std::string::npos || close + 2 >= text.size()) continue;
-    std::istringstream fields(text.substr(close + 2));
-    char state = '\0';
-    long ppid = 0;
-    if (fields >> state >> ppid && ppid == parent && state == 'Z') zombies.push_back(std::stol(name));
+    ProcessSeen seen;
+    if (See(std::stol(name), &seen) && seen.parent == parent && seen.state == 'Z')
+      zombies.push_back(std::stol(name));
   }
   return zombies;
 }
 
 // The parent of `pid`, or 0 when no process has that number.
 long ParentOf(long pid) {
-  const std::string text = rig_test::ReadFile("/proc/" + std::to_string(pid) + "/stat");
-  const std::size_t close = text.rfind(')');
-  if (close == std::string::npos || close + 2 >= text.size()) return 0;
-  std::istringstream fields(text.substr(close + 2));
-  char state = '\0';
-  long ppid = 0;
-  return fields >> state >> ppid ? ppid : 0;
+  ProcessSeen seen;
+  return See(pid, &seen) ? seen.parent : 0;
 }
 
 // The program's output reaches the command's stderr through the

@@ -27,6 +27,7 @@
 #include "app/item_report.h"
 #include "app/options.h"
 #include "app/size_command.h"
+#include "exchangers/hx_obj.h"
 #include "framework/size_equip.h"
 #include "host/standin/install.h"
 #include "host/standin/session.h"
@@ -205,6 +206,28 @@ inline std::string Right(const std::string& text, std::size_t width) {
 inline std::string Left(const std::string& text, std::size_t width) {
   return text.size() >= width ? text : text + std::string(width - text.size(), ' ');
 }
+
+// `value` placed in `field`'s columns as the layout justifies it.
+inline std::string Placed(const char* section, const char* field, const std::string& value) {
+  rgdx::CardAddress address;
+  EXPECT_TRUE(rgdx::LookUpAddress(kCardDb, section, field, address)) << field;
+  const std::size_t width = static_cast<std::size_t>(address.end - address.start + 1);
+  return std::string(address.just) == "LJ" ? Left(value, width) : Right(value, width);
+}
+
+// The exchanger with its run's steps in reach of the test. A run set up
+// here is never handed to the program: it is ended with the object, so the
+// process's run lock is free for the next test.
+class DeckHx : public CHxObj {
+ public:
+  using CHxObj::CHxObj;
+  ~DeckHx() override { hxrgdx_end_run(); }
+  using CHxObj::errors;
+  using CHxObj::hxrgdx_get_info_proc_for_one_rgdxstream;
+  using CHxObj::hxrgdx_input_values_ok;
+  using CHxObj::record;
+  using CHxObj::warnings;
+};
 
 // What the test program recorded: "cwd", "stdin_null", "extra_fds", "argc",
 // "arg0", "arg1", ...

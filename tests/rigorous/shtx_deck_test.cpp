@@ -14,27 +14,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using rig_test::CardNumber;
-
-// The exchanger with its run's steps in reach of the test.
-class DeckHx : public CHxObj {
- public:
-  using CHxObj::CHxObj;
-  // A run set up here is never handed to the program: it is ended, so the
-  // process's run lock is free for the next test.
-  ~DeckHx() override { hxrgdx_end_run(); }
-  using CHxObj::hxrgdx_input_values_ok;
-  using CHxObj::record;
-  using CHxObj::warnings;
-};
-
-// `value` placed in `field`'s columns as the layout justifies it.
-std::string Placed(const char* section, const char* field, const std::string& value) {
-  rgdx::CardAddress address;
-  EXPECT_TRUE(rgdx::LookUpAddress(rig_test::kCardDb, section, field, address)) << field;
-  const std::size_t width = static_cast<std::size_t>(address.end - address.start + 1);
-  return std::string(address.just) == "LJ" ? rig_test::Left(value, width)
-                                           : rig_test::Right(value, width);
-}
+using rig_test::DeckHx;
+using rig_test::Placed;
 
 // One expected field of a card line.
 struct Field {
