@@ -36,8 +36,7 @@
 //                     SIGCHLD so that the child leaves no zombie; where
 //                     process numbers can be chosen (as root of a private
 //                     pid namespace) the child takes the first free number
-//                     above N. Its id goes in "rgdx_worker_child.txt"
-//                     before the worker tells it is set up.
+//                     above N.
 //   rgdx_hold         present: once set up (its worker started), the program
 //                     waits until rgdx_release is there
 //   rgdx_check_lock   present: the program ends with status 86 unless it
@@ -219,12 +218,10 @@ pid_t StartWorker(const std::string& spec, std::string* mode) {
     // Not every machine lets the number be chosen: the child then takes
     // the next one.
     std::ofstream("/proc/sys/kernel/ns_last_pid") << std::atol(child_above.c_str());
-    const pid_t child = fork();
-    if (child == 0) {
+    if (fork() == 0) {
       close(set_up[1]);
       for (;;) pause();
     }
-    WriteWhole("rgdx_worker_child.txt", std::to_string(child) + "\n");
   }
   if (megabytes > 0) {
     const std::size_t bytes = static_cast<std::size_t>(megabytes) << 20;
