@@ -18,6 +18,7 @@
 #include "rigorous/hx_plate_fin_obj.h"
 #include "host/standin/store.h"
 #include "tests/rigorous/rig_test_support.h"
+#include "tests/support/doc_test_support.h"
 
 namespace {
 
@@ -386,22 +387,7 @@ TEST_F(PlateFinCommandTest, RemarkStatesTheVolumeWhole) {
   }
 }
 
-// A value text shown as `expected` (worked by hand): the same units line,
-// and its number that figure to the last few digits: a figure worked out in
-// other units is shown as the double it is, to the last digit (96 CF is
-// the double 95.99999999999996 here, shown as such).
-static void ExpectShownAs(const char* shown_text, const std::string& expected) {
-  ASSERT_NE(shown_text, nullptr) << expected;
-  const std::string shown(shown_text);
-  const std::size_t at = shown.find('\n');
-  const std::size_t wanted_at = expected.find('\n');
-  EXPECT_EQ(at == std::string::npos ? "" : shown.substr(at + 1),
-            wanted_at == std::string::npos ? "" : expected.substr(wanted_at + 1))
-      << shown;
-  const double number = std::stod(shown.substr(0, at));
-  const double wanted = std::stod(expected.substr(0, wanted_at));
-  EXPECT_NEAR(number, wanted, 1e-12 * std::max(1.0, std::fabs(wanted))) << shown;
-}
+using doc_test::ExpectShownAs;
 
 // The screen's order: GetLastInfo, ReturnValues, SetValues, Size, Commit.
 // A run without results changes no member, and an over-long flag from the

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -19,6 +21,27 @@
 #include "host/standin/session.h"
 
 namespace doc_test {
+
+// A value text shown as `expected` (worked by hand): the same units line,
+// and its number that figure to the last few digits: a converted figure is
+// shown as the double it is, to the last digit (6 ft is the double
+// 1.8288000000000002 m, 96 INCHES the double 2.4383999999999997 M, shown as
+// such).
+inline void ExpectShownAs(const char* shown_text, const std::string& expected) {
+  ASSERT_NE(shown_text, nullptr) << expected;
+  const std::string shown(shown_text);
+  const std::size_t at = shown.find('\n');
+  const std::size_t wanted_at = expected.find('\n');
+  EXPECT_EQ(at == std::string::npos ? "" : shown.substr(at + 1),
+            wanted_at == std::string::npos ? "" : expected.substr(wanted_at + 1))
+      << shown;
+  const double number = std::stod(shown.substr(0, at));
+  const double wanted = std::stod(expected.substr(0, wanted_at));
+  EXPECT_NEAR(number, wanted, 1e-12 * std::max(1.0, std::fabs(wanted))) << shown;
+}
+inline void ExpectShownAs(const std::string& shown, const std::string& expected) {
+  ExpectShownAs(shown.c_str(), expected);
+}
 
 // The text of fixture `name` of a subsystem's fixture folder.
 inline std::string ReadFixture(const std::string& subsystem, const std::string& name) {

@@ -23,20 +23,7 @@ bool Holds(standin::Session& session, const char* slot) {
   return DatabaseSlot(session, "T101COMP", "T-101", slot).IsValid();
 }
 
-// A value text shown as `expected` (worked by hand): the same units line,
-// and its number that figure to the last few digits: a converted figure is
-// shown as the double it is, to the last digit (6 ft is the double
-// 1.8288000000000002 m, shown as such).
-void ExpectShownAs(const std::string& shown, const std::string& expected) {
-  const std::size_t at = shown.find('\n');
-  const std::size_t wanted_at = expected.find('\n');
-  EXPECT_EQ(at == std::string::npos ? "" : shown.substr(at + 1),
-            wanted_at == std::string::npos ? "" : expected.substr(wanted_at + 1))
-      << shown;
-  const double number = std::stod(shown.substr(0, at));
-  const double wanted = std::stod(expected.substr(0, wanted_at));
-  EXPECT_NEAR(number, wanted, 1e-12 * std::max(1.0, std::fabs(wanted))) << shown;
-}
+using doc_test::ExpectShownAs;
 
 // The multi-section fixture after GetLastInfo and Size (worked by hand in the
 // command tests): each section's list under its suffix, the shared names

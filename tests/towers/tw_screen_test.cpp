@@ -24,20 +24,7 @@ std::string AsKind(const std::string& text, const char* category, const char* it
 // The number of a value text (its first line).
 double ValueNumber(const std::string& text) { return std::stod(text.substr(0, text.find('\n'))); }
 
-// A value text shown as `expected` (worked by hand): the same units line,
-// and its number that figure to the last few digits: a converted figure is
-// shown as the double it is, to the last digit (6 ft is the double
-// 1.8288000000000002 m, shown as such).
-void ExpectShownAs(const std::string& shown, const std::string& expected) {
-  const std::size_t at = shown.find('\n');
-  const std::size_t wanted_at = expected.find('\n');
-  EXPECT_EQ(at == std::string::npos ? "" : shown.substr(at + 1),
-            wanted_at == std::string::npos ? "" : expected.substr(wanted_at + 1))
-      << shown;
-  const double number = std::stod(shown.substr(0, at));
-  const double wanted = std::stod(expected.substr(0, wanted_at));
-  EXPECT_NEAR(number, wanted, 1e-12 * std::max(1.0, std::fabs(wanted))) << shown;
-}
+using doc_test::ExpectShownAs;
 
 // The fixture column after GetLastInfo and Size (worked by hand in the
 // design tests: D 4.892 ft, efficiency 0.6163, 20 trays, 48 ft). The
