@@ -199,6 +199,10 @@ class CSizeEquip {
   bool CountBeyondLimit(const char* slot, double value);
   // Whether some count of this object was refused as beyond the limit.
   bool CountRefused() const { return count_refused; }
+  // Whether this item is not sized however far its request went: it said an
+  // error, or its record carries an "Error" text. Its commit then leaves no
+  // result of the request.
+  bool ItemFailed();
 
   // Exported for the host.
   int lib_func_write_msg(const char* a, const char* b, const char* slot, const char* message,

@@ -194,15 +194,25 @@ bool IsResultSlotName(std::string_view name) {
   return true;
 }
 
+bool CSizeEquip::ItemFailed() {
+  if (!errors.IsEmpty()) return true;
+  if (comp_object == nullptr || !comp_object->IsValid()) return false;
+  char text[kNameLen] = {};
+  return comp_object->GetValue(kSlotItemError, text, sizeof text) != 0 && text[0] != '\0';
+}
+
 int CSizeEquip::Commit() {
   // All three steps run whatever the earlier ones answered, but a failed
   // save or port rewrite must not be reported as a successful commit. Such
-  // a commit, one whose results the record refused in part, and one after a
+  // a commit, one whose results the record refused in part, one after a
   // count refused as beyond the limit (whatever the class's own writer did
-  // with it) leave no result of this request: the record's result slots go
-  // back to what they held before it, in every class, the streams it created
-  // go with the connectors naming them, and a stream it found again goes
-  // back to what it held; its messages, other ports and error text stay.
+  // with it), and the commit of an item that failed (an error said, or an
+  // error text on its record) leave no result of this request: the record's
+  // result slots go back to what they held before it, in every class, the
+  // streams it created go with the connectors naming them, and a stream it
+  // found again goes back to what it held; its messages, other ports and
+  // error text stay. A design worked out from what a failed item could read
+  // is no design: kept, it would stand over the user's stored one.
   CkvSlotsKept before;
   const bool kept = comp_object != nullptr && comp_object->IsValid() &&
                     comp_object->KeepSlots(before) != 0;
@@ -219,7 +229,8 @@ int CSizeEquip::Commit() {
     connected = stream_name_refused ? 1 : UpdateConnectivity();
   }
   const bool failed = saved == 0 || connected == 0 ||
-                      CkvValueObject::WriteRefusedSince(before) || CountRefused();
+                      CkvValueObject::WriteRefusedSince(before) || CountRefused() ||
+                      ItemFailed();
   if (!failed && stream_name_refused) {
     // No connector names a stream it made: left, it would stand beside
     // another made by the next run, a new one on every run.

@@ -1,7 +1,8 @@
-// Commit's results as one step: a commit that fails, or whose results the
-// record refused in part, leaves the component record's results as they were
-// before it, in every class (Commit is the base's alone); its messages, its
-// ports and the item's "Error" text stay written.
+// Commit's results as one step: a commit that fails, one whose results the
+// record refused in part, and the commit of an item that failed (an error
+// said, or an "Error" text on its record) leave the component record's
+// results as they were before it, in every class (Commit is the base's
+// alone); its messages, its ports and the item's "Error" text stay written.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -19,8 +20,8 @@ namespace {
 constexpr const char* kFixture = "core_protocol.json";
 
 // An item whose save writes two results over stored ones, adds one, removes
-// one, writes its "Error" text and, when asked, a result no record holds;
-// its port step rewrites a connector.
+// one, writes its "Error" text when it has one and, when asked, a result no
+// record holds; its port step rewrites a connector.
 class ResultsEquip : public CoreTestEquip {
  public:
   using CoreTestEquip::CoreTestEquip;
@@ -30,7 +31,7 @@ class ResultsEquip : public CoreTestEquip {
     comp_object->SetValue("CpService", "steam", 0);
     comp_object->SetValue("CpNewResult", 7.0, "FEET", 0);
     comp_object->DeleteSlots("CpRemarks1");
-    comp_object->SetValue("Error", "Incomplete item", 0);
+    comp_object->SetValue("Error", error_text, 0);
     if (refused_result)
       comp_object->SetValue("CpLost", std::numeric_limits<double>::infinity(), "FEET", 0);
     return save_result;
@@ -41,6 +42,7 @@ class ResultsEquip : public CoreTestEquip {
     return connect_result;
   }
   bool refused_result = false;
+  const char* error_text = "";
 };
 
 std::string RecordText(const char* slot) {
@@ -67,16 +69,22 @@ TEST(CommitResults, FailedCommitLeavesTheResultsAsTheyWere) {
     int connect_result;
     bool refused_result;
     bool has_item;
+    const char* error_said;
+    const char* error_text;
     bool results_stay;
     int expected;
   } cases[] = {
-      {"all succeed", 1, 1, false, true, true, 1},
-      {"a result refused", 1, 1, true, true, false, 1},
-      {"save failed", 0, 1, false, true, false, 0},
-      {"ports failed", 1, 0, false, true, false, 0},
+      {"all succeed", 1, 1, false, true, "", "", true, 1},
+      {"a result refused", 1, 1, true, true, "", "", false, 1},
+      {"save failed", 0, 1, false, true, "", "Incomplete item", false, 0},
+      {"ports failed", 1, 0, false, true, "", "Incomplete item", false, 0},
+      // An item that failed before its commit, or whose save marks it
+      // failed, has no design to write: what its save worked out goes.
+      {"an error said", 1, 1, false, true, "No inlet pressure was found", "", false, 1},
+      {"an error text", 1, 1, false, true, "", "Incomplete item", false, 1},
       // Without a project item only the messages have nowhere to go: what
       // the save wrote stays.
-      {"no project item", 1, 1, false, false, true, 0},
+      {"no project item", 1, 1, false, false, "", "", true, 0},
   };
   const std::vector<std::string> stored_order = {
       "object name", "Type",          "Title",         "CpRemarks1",
@@ -93,7 +101,9 @@ TEST(CommitResults, FailedCommitLeavesTheResultsAsTheyWere) {
     equip.save_result = c.save_result;
     equip.connect_result = c.connect_result;
     equip.refused_result = c.refused_result;
+    equip.error_text = c.error_text;
     equip.warnings.AddTextList("checked", '\n');
+    if (c.error_said[0] != '\0') equip.errors.AddTextList(c.error_said, '\n');
     EXPECT_EQ(equip.Commit(), c.expected);
 
     if (c.results_stay) {
@@ -113,7 +123,7 @@ TEST(CommitResults, FailedCommitLeavesTheResultsAsTheyWere) {
       EXPECT_EQ(RecordNames(), order);
     }
     EXPECT_EQ(RecordText("CpLost"), "<none>");
-    EXPECT_EQ(RecordText("Error"), "Incomplete item");
+    EXPECT_EQ(RecordText("Error"), c.error_text);
     EXPECT_EQ(RecordText("_in__1"), "S9\nPROCESS\nINLET");
     if (c.has_item) {
       CkvProjectObject item("C-1", KV_CLASS_PROJECT_ITEM, session->Project(), 0);

@@ -317,7 +317,8 @@ TEST(PumpExchange, ReturnValuesPairsCarryTheLastStreamEntrysDataWord) {
 // too: P-BARE's streams give none, so the design rule runs on it alone:
 // 180 + 50 = 230 DEG F; metric 82.2222 DEG C (= 180 DEG F) gives
 // (230 - 32) / 1.8 = 110 DEG C, not "No exit, inlet, block or component
-// temperature was found".
+// temperature was found". Its exit is given a pressure (120 PSIA) so that
+// the pump sizes and writes its design: a pump without a head writes none.
 TEST(PumpExchange, ScreenMinimumInletTemperatureIsAnInletTemperature) {
   const struct {
     const char* label;
@@ -330,7 +331,11 @@ TEST(PumpExchange, ScreenMinimumInletTemperatureIsAnInletTemperature) {
   };
   for (const auto& one : cases) {
     SCOPED_TRACE(one.label);
-    const std::string text = ReadFixture("pump_cases.json");
+    std::string text = ReadFixture("pump_cases.json");
+    const std::string bare_exit = "\"SX\": {\"slots\": {";
+    const std::size_t at = text.find(bare_exit);
+    ASSERT_NE(at, std::string::npos);
+    text.insert(at + bare_exit.size(), "\"PRESSURE\": {\"value\": 120, \"units\": \"PSIA\"}, ");
     auto session = Install(one.metric ? Metric(text) : text);
     ASSERT_TRUE(session);
     {

@@ -121,15 +121,14 @@ TEST(TurbineFailures, NoUsableInletTemperatureGivesNoPower) {
   }
 }
 
-// Failed pumps write nothing worked out from nothing:
+// Failed pumps write nothing: a design worked out from what a failed item
+// could read is no design.
 // - no exit pressure: no design pressure (the rule's 0 - 14.696 + 25 =
 //   10.304 PSIG is not written); a stored 50 PSIG stays;
 // - a negative "LIQUID MASS FLOW" is named and not used: no flow, the pump
-//   fails, and the head comes from the stream's own 50 PCF:
-//   SG 50 / 62.43 = 0.800897, head (120 - 20) x 2.31 / 0.800897 =
-//   288.427 FEET (x 0.3048 = 87.9124 M), not 231 FEET on water;
-// - no flow at all but 50 PCF: the same head;
-// - no flow and no density: no head on water's density, no gravity;
+//   fails and writes no head or gravity (its 50 PCF would give a head of
+//   (120 - 20) x 2.31 / (50 / 62.43) = 288.427 FEET);
+// - no flow at all: the same;
 // - a negative "LIQUID MASS DENSITY" is named and not used: the flow takes
 //   the stream default 62.4 PCF (10000 / 62.4 = 160.256 CFH), head
 //   100 x 2.31 / (62.4 / 62.43) = 231.111 FEET, and the pump sizes.
@@ -149,16 +148,16 @@ TEST(PumpFailures, NothingWorkedOutFromNothing) {
     double gravity;   // NaN: none written
     const char* warning;  // null: none expected
   } cases[] = {
-      {"no exit pressure", json::object(), none, false, false, false, none, 0.99951946, nullptr},
-      {"no exit pressure, stored design", json::object(), none, false, true, false, none,
-       0.99951946, nullptr},
+      {"no exit pressure", json::object(), none, false, false, false, none, none, nullptr},
+      {"no exit pressure, stored design", json::object(), none, false, true, false, none, none,
+       nullptr},
       {"negative flow, English",
        {{"LIQUID MASS FLOW", Quantity(-10000, "LB/H")}, {"LIQUID MASS DENSITY", Quantity(50, "PCF")}},
-       120.0, false, false, false, 288.4266, 0.8008970, "Stream \"SB\" gives a negative \"LIQUID MASS FLOW\" (-10000 LB/H): it is not used."},
+       120.0, false, false, false, none, none, "Stream \"SB\" gives a negative \"LIQUID MASS FLOW\" (-10000 LB/H): it is not used."},
       {"negative flow, metric",
        {{"LIQUID MASS FLOW", Quantity(-10000, "LB/H")}, {"LIQUID MASS DENSITY", Quantity(50, "PCF")}},
-       120.0, true, false, false, 288.4266, 0.8008970, "Stream \"SB\" gives a negative \"LIQUID MASS FLOW\" (-10000 LB/H): it is not used."},
-      {"no flow, own density", no_flow, 120.0, false, false, false, 288.4266, 0.8008970, nullptr},
+       120.0, true, false, false, none, none, "Stream \"SB\" gives a negative \"LIQUID MASS FLOW\" (-10000 LB/H): it is not used."},
+      {"no flow, own density", no_flow, 120.0, false, false, false, none, none, nullptr},
       {"no flow, no density", {{"LIQUID MASS FLOW", nullptr}, {"LIQUID MASS DENSITY", nullptr}},
        120.0, false, false, false, none, none, nullptr},
       {"negative density",
@@ -267,15 +266,14 @@ TEST(CoolingTowerFailures, WaterOnlySaysTheAirIsMissing) {
 }
 
 // The README pump with its exit stream's "PRESSURE" removed fails for want
-// of a head (exit 1 on every run) and keeps only what its streams gave, over
-// three runs (runs 2 and 3 byte-identical):
+// of a head (exit 1 on every run) and writes nothing, over three runs (runs
+// 2 and 3 byte-identical):
 // - criterion "Pump overdesign factor" 1.2: no capacity (10000 / 50 x 1.2 =
-//   240 CFH is not written), no factor; the gravity 50 / 62.43 = 0.800897
-//   and the design temperature 101 + 50 = 151 DEG F stay;
-// - a stored "CpDesignGaugePressure" of 10 PSIG with the criterion "Minimum
-//   Design Pressure": raised to a minimum of 50 PSIG, kept at one of 10
-//   (the limit itself) or 5 PSIG.
-TEST(PumpFailures, NoExitPressureKeepsOnlyWhatTheStreamsGave) {
+//   240 CFH is not written), no factor, no gravity, no design temperature;
+// - a stored "CpDesignGaugePressure" of 10 PSIG stays 10 PSIG whatever the
+//   criterion "Minimum Design Pressure" (50, 10 or 5 PSIG): a failed item
+//   raises no rating.
+TEST(PumpFailures, NoExitPressureWritesNothing) {
   const double none = std::nan("");
   const struct {
     const char* label;
@@ -284,7 +282,7 @@ TEST(PumpFailures, NoExitPressureKeepsOnlyWhatTheStreamsGave) {
     double design_psig;         // NaN: none written
   } rows[] = {
       {"overdesign 1.2", {{"Pump overdesign factor", 1.2}}, none, none},
-      {"stored 10, minimum 50", {{"Minimum Design Pressure", Quantity(50, "PSIG")}}, 10.0, 50.0},
+      {"stored 10, minimum 50", {{"Minimum Design Pressure", Quantity(50, "PSIG")}}, 10.0, 10.0},
       {"stored 10, minimum 10", {{"Minimum Design Pressure", Quantity(10, "PSIG")}}, 10.0, 10.0},
       {"stored 10, minimum 5", {{"Minimum Design Pressure", Quantity(5, "PSIG")}}, 10.0, 10.0},
   };
@@ -310,12 +308,10 @@ TEST(PumpFailures, NoExitPressureKeepsOnlyWhatTheStreamsGave) {
           item->errors, "No pump head: no exit pressure was found. The pump is not sized."))
           << Joined(item->errors);
       for (const char* slot : {"CpLiquidFlowrate", "Pump overdesign factor", "Error",
-                               "CpFluidHead", "CpPumpEfficiencyPercent"}) {
+                               "CpFluidHead", "CpPumpEfficiencyPercent",
+                               "CpFluidSpecificGravity", "CpDesignTemperature"}) {
         EXPECT_FALSE(sized.Has("P101COMP", "P-101", slot)) << slot;
       }
-      EXPECT_NEAR(sized.Slot("P101COMP", "P-101", "CpFluidSpecificGravity").Number(),
-                  50.0 / 62.43, 1e-9);
-      EXPECT_NEAR(sized.Number("P101COMP", "P-101", "CpDesignTemperature", "DEG F"), 151.0, 1e-9);
       const double design = sized.Number("P101COMP", "P-101", "CpDesignGaugePressure", "PSIG");
       if (std::isnan(row.design_psig)) {
         EXPECT_TRUE(std::isnan(design)) << design;

@@ -159,10 +159,9 @@ TEST_F(MultiCommandTest, KeptSectionKeepsItsSimulatorHetp) {
 
 // A first section left without a diameter (packed 2-9, no "TOWER DIAMETER",
 // and no packed design: the property database holds no "dP" curves) fails
-// the tower although the last one (trayed 10-19, 5 ft) is sized: exit 1,
-// the first section's error, the last section's results written. The last
-// section keeps its sump: 10 / 0.6163 = 16.2, 17 trays, 16 x 2 + 4 + 6 =
-// 42 ft, less its vapour height plus 1 ft: 39 ft.
+// the tower although the last one (trayed 10-19, 5 ft) is worked out: exit
+// 1, the first section's error, and no result of either section written: a
+// tower that is not sized has no design, not half of one.
 TEST_F(MultiCommandTest, AnyUnsizedSectionFailsTheTower) {
   const std::string text = WithSections(kUnsizedFirst, kUnsizedFirstLists);
   const std::string path = Write(text);
@@ -173,23 +172,19 @@ TEST_F(MultiCommandTest, AnyUnsizedSectionFailsTheTower) {
             std::string::npos)
       << run.out;
   Saved saved(path);
-  EXPECT_NEAR(saved.Number("CpDiameterBottomSection", "FEET"), 5.0, 1e-9);
-  EXPECT_NEAR(saved.Number("CpTangentTangentHeightBottomSection", "FEET"), 39.0, 1e-9);
-  EXPECT_NEAR(saved.Number("CpDesignPressureBottomSection", "PSIG"), 46.563, 1e-3);
-  // The section left without a diameter writes nothing: no zero diameter,
-  // no default packing, no design conditions.
-  for (const char* slot : {"CpDesignPressureTopSection", "CpDesignTemperatureTopSection",
-                           "CpDiameterTopSection", "CpPackingHeight1TopSection",
-                           "CpTangentTangentHeightTopSection", "CpPackingMaterial1TopSection",
-                           "CpNumberPackedSectionsTopSection"})
+  for (const char* slot : {"CpDiameterBottomSection", "CpTangentTangentHeightBottomSection",
+                           "CpDesignPressureBottomSection", "CpDesignPressureTopSection",
+                           "CpDesignTemperatureTopSection", "CpDiameterTopSection",
+                           "CpPackingHeight1TopSection", "CpTangentTangentHeightTopSection",
+                           "CpPackingMaterial1TopSection", "CpNumberPackedSectionsTopSection",
+                           "Number of Packed Sections"})
     EXPECT_FALSE(saved.Slot(slot).IsValid()) << slot;
-  EXPECT_EQ(saved.Slot("Number of Packed Sections").Number(), 1);
 }
 
 // A set-up that fails stops the tower at that section with its own error;
-// the sections sized before keep their results. Without "ITEM MODEL" a
-// section's stages are its given trays: the trayed section has 13, the
-// packed one (on its own tray record) none.
+// the sections worked out before it are not written either. Without "ITEM
+// MODEL" a section's stages are its given trays: the trayed section has 13,
+// the packed one (on its own tray record) none.
 TEST_F(MultiCommandTest, FailingSetUpStopsAtItsSection) {
   const std::string path = Write(WithoutItemModel(ReadFixture("multi.json")));
   const CommandRun run = Run({"size", path});
@@ -199,19 +194,17 @@ TEST_F(MultiCommandTest, FailingSetUpStopsAtItsSection) {
             std::string::npos)
       << run.out;
   Saved saved(path);
-  EXPECT_NEAR(saved.Number("CpDiameterTopSection", "FEET"), 5.0, 1e-9);
-  EXPECT_NEAR(saved.Number("CpTangentTangentHeightTopSection", "FEET"), 29.0, 1e-9);
-  EXPECT_NEAR(saved.Number("CpDesignPressureTopSection", "PSIG"), 46.563, 1e-3);
-  for (const char* slot : {"CpDesignPressureBottomSection", "CpDiameterBottomSection",
-                           "CpTangentTangentHeightBottomSection", "CpPackingMaterial1BottomSection"})
+  for (const char* slot : {"CpDiameterTopSection", "CpTangentTangentHeightTopSection",
+                           "CpDesignPressureTopSection", "CpDesignPressureBottomSection",
+                           "CpDiameterBottomSection", "CpTangentTangentHeightBottomSection",
+                           "CpPackingMaterial1BottomSection", "Number of Packed Sections"})
     EXPECT_FALSE(saved.Slot(slot).IsValid()) << slot;
-  EXPECT_EQ(saved.Slot("Number of Packed Sections").Number(), 1);
 }
 
-// A column whose first section cannot be set up writes nothing made up: no
-// section's geometry or design conditions, only the counts of its sections;
-// a value the item already holds stays. Nothing in the report gives the
-// stages (no "ITEM MODEL", no trays given).
+// A column whose first section cannot be set up writes nothing: no section's
+// geometry or design conditions, no counts of its sections; a value the
+// item already holds stays. Nothing in the report gives the stages (no
+// "ITEM MODEL", no trays given).
 TEST_F(MultiCommandTest, TowerStoppedAtItsFirstSectionWritesNoResults) {
   std::string text = Replace(ReadFixture("multi.json"), "\"ITEM MODEL\": \"DISTL\",", "");
   text = Replace(text, "\"object name\": \"T-101\",",
@@ -229,11 +222,10 @@ TEST_F(MultiCommandTest, TowerStoppedAtItsFirstSectionWritesNoResults) {
        {"CpDiameterTopSection", "CpTangentTangentHeightTopSection", "CpTrayTypeTopSection",
         "CpNumberTraysTopSection", "CpDesignPressureTopSection", "CpPackingHeight1BottomSection",
         "CpPackingMaterial1BottomSection", "CpNumberPackedSectionsBottomSection",
-        "CpDesignPressureBottomSection", "Bottom Sump Height", "Packed Section Height"})
+        "CpDesignPressureBottomSection", "Bottom Sump Height", "Packed Section Height",
+        "Number of Trayed Sections", "Number of Packed Sections"})
     EXPECT_FALSE(saved.Slot(slot).IsValid()) << slot;
   EXPECT_NEAR(saved.Number("CpDiameterBottomSection", "FEET"), 3.5, 1e-9);
-  EXPECT_EQ(saved.Slot("Number of Trayed Sections").Number(), 1);
-  EXPECT_EQ(saved.Slot("Number of Packed Sections").Number(), 1);
 }
 
 // Without section lists the column is one trayed section ("BottomSection")

@@ -269,12 +269,11 @@ TEST(MultiScreen, RequestsBeforeGetLastInfoSizeAndWriteNothing) {
 // The screen's order of calls (GetLastInfo, ReturnValues, SetValues, Size,
 // Commit) keeps each mend: the kept section's HETP (2.0 x 10 = 20 ft), a
 // packed section on its own tray record (no "ITEM MODEL", no trays of its
-// own: its set-up fails, the trayed section before it keeps its results),
-// and a tower with any section left without a diameter failing. Each
-// section takes back its own sump and vapour heights, so the heights are
-// the batch's: kept HETP 20 + 3 + 5 - 3 + 1 = 26 ft with the packed
-// criteria; the trayed section after the unsized first one keeps the trayed
-// 6 and 4 ft: 17 trays, 16 x 2 + 4 + 6 - 4 + 1 = 39 ft.
+// own: its set-up fails), and a tower with any section left without a
+// diameter failing; a tower that fails writes no section's results, as in
+// the batch order. The section takes back its own sump and vapour heights,
+// so the heights are the batch's: kept HETP 20 + 3 + 5 - 3 + 1 = 26 ft with
+// the packed criteria.
 TEST(MultiScreen, ScreenOrderKeepsEachSectionsOwnResults) {
   struct Case {
     const char* name;
@@ -290,12 +289,14 @@ TEST(MultiScreen, ScreenOrderKeepsEachSectionsOwnResults) {
        {},
        nullptr},
       {"own tray record", WithoutItemModel(ReadFixture("multi.json")), 0,
-       {{"CpDiameterTopSection", 5.0}, {"CpTangentTangentHeightTopSection", 29.0}},
-       {"CpDesignPressureBottomSection", "CpDiameterBottomSection"},
+       {},
+       {"CpDiameterTopSection", "CpTangentTangentHeightTopSection",
+        "CpDesignPressureBottomSection", "CpDiameterBottomSection"},
        "Column stages could not be obtained."},
       {"unsized first section", WithSections(kUnsizedFirst, kUnsizedFirstLists), 0,
-       {{"CpDiameterBottomSection", 5.0}, {"CpTangentTangentHeightBottomSection", 39.0}},
-       {"CpDesignPressureTopSection", "CpDiameterTopSection", "CpPackingMaterial1TopSection"},
+       {},
+       {"CpDiameterBottomSection", "CpTangentTangentHeightBottomSection",
+        "CpDesignPressureTopSection", "CpDiameterTopSection", "CpPackingMaterial1TopSection"},
        "No capacity parameter from the curves \"Pressure Drop for Random Packings\" (parameter "
        "\"dP\"): the document holds no such curves, or they give none above 0. The packed "
        "tower diameter cannot be calculated."},

@@ -209,8 +209,8 @@ TEST_F(TowerRulesTest, EveryTrayedAndPackedCodeKeepsItsDesign) {
 }
 
 // A three-section column whose middle packed section's packing "IMTP40" has
-// no leading size (HETP 0) fails with its error and writes nothing for that
-// section; the trayed sections around it are sized and written.
+// no leading size (HETP 0) fails with its error and writes nothing: neither
+// that section nor the trayed sections around it, worked out as they are.
 TEST_F(TowerRulesTest, PackedSectionWithoutHeightWritesNothing) {
   const std::string sections = tw_multi_test::kTs1 + R"(,
   "PM": { "slots": { "start stage": 10, "end stage": 14,
@@ -231,10 +231,9 @@ TEST_F(TowerRulesTest, PackedSectionWithoutHeightWritesNothing) {
   for (const char* slot :
        {"CpPackingHeight1MiddleSection", "CpTangentTangentHeightMiddleSection",
         "CpNumberPackedSectionsMiddleSection", "CpDiameterMiddleSection",
-        "CpDesignPressureMiddleSection", "CpDesignTemperatureMiddleSection"})
+        "CpDesignPressureMiddleSection", "CpDesignTemperatureMiddleSection",
+        "CpDiameterTopSection", "CpDiameterBottomSection"})
     EXPECT_FALSE(saved.Slot(slot).IsValid()) << slot;
-  EXPECT_NEAR(saved.Number("CpDiameterTopSection", "FEET"), 5.0, 1e-9);
-  EXPECT_NEAR(saved.Number("CpDiameterBottomSection", "FEET"), 6.0, 1e-9);
 }
 
 // A column of one tray without sump or vapour space is (1 - 1) x 24 in + 0

@@ -155,8 +155,8 @@ TEST(GivenShell, ScreenOrderTakesTheShellsCapacity) {
 // The agitated vessel fed 9000 LB/H of liquid without a density (62.4 PCF)
 // and a height-to-diameter ratio of -2: its hold-up, 9000 / 62.4 × 10 / 60 =
 // 24.04 CF, is worked out, the diameter is not. The failed design writes no
-// dimension or capacity, in every run; its design conditions (80 + 50 =
-// 130 °F) and holding inputs stay. The next run, without the ratio and with
+// dimension or capacity, in every run, nor its design conditions (80 + 50 =
+// 130 °F) or holding inputs: a vessel not sized has no design. The next run, without the ratio and with
 // the flow doubled, designs from its streams alone: 18 000 / 62.4 × 10 / 60 =
 // 48.08 CF; D = (4 × 48.08 / (3π))^0.33 = 20.404^0.33 = 2.705 → 3.0 ft;
 // H = 4 × 48.08 / π / 2.705² + 1 = 8.365 + 1 = 9.365 → 9.5 ft; π/4 × 3² ×
@@ -179,11 +179,10 @@ TEST_F(CapacityCommandTest, FailedAgitatedDesignWritesNoHoldUp) {
                            "calculated. Please check stream flows.\n"),
               std::string::npos)
         << run.out;
-    for (const char* slot : {"CpLiquidVolume", "CpVesselDiameter", "CpTangentTangentHeight"})
+    for (const char* slot : {"CpLiquidVolume", "CpVesselDiameter", "CpTangentTangentHeight",
+                             "CpDesignTemperature", "Residence Time",
+                             "Minimum disengagement height"})
       EXPECT_FALSE(DatabaseSlot(s, "AG1COMP", "AG-1", slot).IsValid()) << slot;
-    EXPECT_NEAR(Number(s, "CpDesignTemperature", "DEG F", "AG1COMP", "AG-1"), 130.0, 1e-9);
-    EXPECT_EQ(Number(s, "Residence Time", "MINUTE", "AG1COMP", "AG-1"), 10.0);
-    EXPECT_EQ(Number(s, "Minimum disengagement height", "FEET", "AG1COMP", "AG-1"), 1.0);
   });
 
   Json saved = Json::parse(FileBytes(path));
@@ -200,8 +199,8 @@ TEST_F(CapacityCommandTest, FailedAgitatedDesignWritesNoHoldUp) {
 
 // Each of the five writers after a design that failed, with dimensions and a
 // capacity in the record (as an earlier design of the same object, or the
-// steps before the failure, leave them): none of them is written, the design
-// conditions are.
+// steps before the failure, leave them): none of them is written, nor the
+// design conditions: the item is not sized.
 TEST(FailedDesign, NoWriterWritesDimensionsOrCapacity) {
   const std::string gas_fed = ReplaceAll(
       ReplaceAll(ReplaceAll(Storage(), R"("Inlet stream": "PRODUCT")", R"("Inlet stream": "GAS")"),
@@ -248,7 +247,7 @@ TEST(FailedDesign, NoWriterWritesDimensionsOrCapacity) {
     vessel->Commit();
     for (const char* slot : c.absent)
       EXPECT_FALSE(DatabaseSlot(*session, c.database, c.object, slot).IsValid()) << slot;
-    EXPECT_TRUE(DatabaseSlot(*session, c.database, c.object, "CpDesignGaugePressure").IsValid());
+    EXPECT_FALSE(DatabaseSlot(*session, c.database, c.object, "CpDesignGaugePressure").IsValid());
   }
 }
 

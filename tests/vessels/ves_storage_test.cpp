@@ -461,7 +461,7 @@ TEST_F(StorageCommandTest, AgitatedRatioOfZeroOrLessIsNotUsed) {
 
 // Fed by vapour only and without dimensions, a tank and a cell bank cannot
 // hold anything: the error, exit 1, no capacity and no cells (the cells an
-// earlier run stored stay), while the design conditions are written.
+// earlier run stored stay), nor design conditions: the item is not sized.
 TEST_F(StorageCommandTest, VapourOnlyFeedsAreRefused) {
   std::string text = Replace(Storage(), kTankSlots,
                              R"("TK-1": { "slots": { "object name": "TK-1", "Inlet stream": "GAS" } })");
@@ -478,9 +478,9 @@ TEST_F(StorageCommandTest, VapourOnlyFeedsAreRefused) {
         << run.out;
   }
   auto saved = Load(path);
-  for (const char* slot : {"CpLiquidVolume", "CpVolumeUnits", "CpVesselDiameter"})
+  for (const char* slot : {"CpLiquidVolume", "CpVolumeUnits", "CpVesselDiameter",
+                           "CpDesignTemperature"})
     EXPECT_FALSE(DatabaseSlot(*saved, "TK1COMP", "TK-1", slot).IsValid()) << slot;
-  EXPECT_NEAR(Number(*saved, "CpDesignTemperature", "DEG F", "TK1COMP", "TK-1"), 130.0, 1e-9);
   EXPECT_EQ(DatabaseSlot(*saved, "FC1COMP", "FC-1", "CpNumberCells").Text(), std::string("4"));
   EXPECT_EQ(Number(*saved, "CpVolumePerCell", "CF", "FC1COMP", "FC-1"), 300.0);
 }
