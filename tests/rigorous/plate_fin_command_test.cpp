@@ -302,6 +302,29 @@ TEST_F(PlateFinCommandTest, BlockCountBelowOneIsNotGiven) {
   EXPECT_FALSE(Saved("PFCCOMP", "PF-C", "CpNumberItems").has_value());
 }
 
+// A connector naming a stream the document does not hold fails the item
+// naming it before the program is run: no deck or result file is made and
+// nothing is written.
+TEST_F(PlateFinCommandTest, ConnectorToAVanishedStreamRunsNoProgram) {
+  nlohmann::json document = nlohmann::json::parse(rig_test::ReadFile(document_));
+  nlohmann::json& record = document["databases"]["PFRCOMP"]["PF-R"]["slots"];
+  record["__STREAMS__IN"] = "_in__1";
+  record["_in__1"] = "GONE\nPROCESS\nINLET";
+  std::ofstream(document_, std::ios::trunc) << document.dump(1);
+  std::ofstream(folder_.File("rgdx_planned_outputs")) << kResults;
+  dimensor_app::RunReport run;
+  EXPECT_EQ(Size({"PFRCOMP"}, true, run), dimensor_app::kExitSomeFailed);
+  ASSERT_EQ(run.items.size(), 1u);
+  EXPECT_EQ(run.items[0].problem,
+            "Size failed: Connector \"_in__1\" names the stream \"GONE\" at port \"INLET\", "
+            "which is not a stream of the document: the item is not sized and its connectors "
+            "are kept.");
+  EXPECT_EQ(Files(), (std::vector<std::string>{"install.json", "plant.json",
+                                                "rgdx_planned_outputs"}));
+  EXPECT_FALSE(Saved("PFRCOMP", "PF-R", "CpExchangerVolume").has_value());
+  ASSERT_TRUE(Saved("PFRCOMP", "PF-R", "_in__1").has_value());
+}
+
 TEST_F(PlateFinCommandTest, ProgramNotInstalledKeepsTheEarlierRun) {
   // An earlier run's results and files.
   std::ofstream(folder_.File("rgdx_planned_outputs")) << kResults;
