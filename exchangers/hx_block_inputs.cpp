@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "exchangers/hx_obj.h"
@@ -47,6 +48,7 @@ constexpr double kDefaultAirOut = 87.0;
 
 // Simulator and design-program slots.
 constexpr const char* kBlockNumberShells = "NUMBER OF SHELLS";
+constexpr const char* kBlockExchangersPerUnit = "NUMBER OF EXCHANGERS PER UNIT";
 constexpr const char* kTvxProgramSlot = "TVXProgram";
 constexpr const char* kTvxFileSlot = "TVXFileName";
 constexpr const char* kAirCoolerProgram = "FNCXPLUS";
@@ -262,7 +264,9 @@ void CHxObj::BindFillReads(Reads& reads) {
       case Measure::kDesignInput:
         return ReadDesignInput(dbs, objs, slot, units, &value) == Found::kValue ? value : 0.0;
       case Measure::kCount:
-        return lib_get_count(dbs, objs, slot, &value) && IsGivenInput(slot, value) ? value : 0.0;
+        // Below one said and not used (0), a fraction made whole upwards.
+        if (!lib_get_count(dbs, objs, slot, &value)) return 0.0;
+        return static_cast<double>(TakeWholeCount(slot, value).value_or(0));
       case Measure::kFraction:
         return ReadFraction(dbs, objs, slot, host_names::kUnitsFraction, FractionRule::kFraction,
                             &value) == Found::kValue
@@ -282,7 +286,8 @@ void CHxObj::BindFillReads(Reads& reads) {
       case Measure::kDesignInput:
         return ReadDesignInputApi(block, slot, units, &value) == Found::kValue ? value : 0.0;
       case Measure::kCount:
-        return lib_get_count_api(block, slot, &value) && IsGivenInput(slot, value) ? value : 0.0;
+        if (!lib_get_count_api(block, slot, &value)) return 0.0;
+        return static_cast<double>(TakeWholeCount(slot, value).value_or(0));
       case Measure::kFraction:
         return ReadFractionApi(block, slot, host_names::kUnitsFraction, FractionRule::kFraction,
                                &value) == Found::kValue
@@ -401,31 +406,21 @@ void CHxObj::hxinp_get_process_block_info() {
   auto count_read = [&](const char* slot, double& value) {
     return IsBlockPresent(block) && lib_get_count_api(block, slot, &value) != 0;
   };
-  auto block_count = [&](const char* slot) {
+  // A count below one is said and not used; a fraction is made whole
+  // upwards, said (0 when not used).
+  auto block_count = [&](const char* slot) -> std::int32_t {
     double value = 0.0;
-    return count_read(slot, value) ? data_access::WholeCount(value) : 0;
+    return count_read(slot, value) ? TakeWholeCount(slot, value).value_or(0) : 0;
   };
   if (info.no_of_shell_passes <= 0)
     info.no_of_shell_passes = block_count("NUMBER OF SHELL PASSES");
   if (info.no_of_tube_passes <= 0) info.no_of_tube_passes = block_count("NUMBER OF TUBE PASSES");
-  if (info.no_of_shells <= 0.0 && IsBlockPresent(block)) {
-    double shells = 0.0;
-    // A count below 0 is no count: said, and the design goes on without it.
-    info.no_of_shells = count_read(kBlockNumberShells, shells) &&
-                                IsGivenInput(kBlockNumberShells, shells)
-                            ? WholeShellCount(kBlockNumberShells, shells)
-                            : 0.0;
-  }
+  if (info.no_of_shells <= 0.0) info.no_of_shells = block_count(kBlockNumberShells);
   // 14. Plate-and-frame items.
   if (stricmpwos(item_code, hx_text::kItemPlateFrame) == 0) {
     if (IsBlockPresent(block)) {
-      double value = 0.0;
-      if (info.no_of_plates <= 0.0)
-        info.no_of_plates = count_read(hx_text::kBlockNumberPlates, value) ? value : 0.0;
-      if (info.no_of_items <= 1.0) {
-        value = 0.0;
-        info.no_of_items = count_read("NUMBER OF EXCHANGERS PER UNIT", value) ? value : 0.0;
-      }
+      if (info.no_of_plates <= 0.0) info.no_of_plates = block_count(hx_text::kBlockNumberPlates);
+      if (info.no_of_items <= 1.0) info.no_of_items = block_count(kBlockExchangersPerUnit);
     }
     if (info.plate_material[0] == '\0')
       lib_get_value_c(dbs, objs, hx_text::kBlockPlateMaterial, info.plate_material,
@@ -433,10 +428,9 @@ void CHxObj::hxinp_get_process_block_info() {
   }
   // 15. Tubes per shell from the block.
   if (info.no_of_tubes_per_shell <= 0) {
-    double tubes = 0.0;
-    const bool found = count_read(hx_design_text::kSlotTubesPerShell, tubes) ||
-                       count_read(hx_text::kBlockTubesPerShellShort, tubes);
-    info.no_of_tubes_per_shell = found ? data_access::WholeCount(tubes) : 0;
+    info.no_of_tubes_per_shell = block_count(hx_design_text::kSlotTubesPerShell);
+    if (info.no_of_tubes_per_shell <= 0)
+      info.no_of_tubes_per_shell = block_count(hx_text::kBlockTubesPerShellShort);
   }
 
   if (stricmpwos(item_code, hx_text::kItemAirCooler) == 0)
@@ -469,12 +463,14 @@ int CHxObj::hxinp_get_aircooler_info() {
 
   FillRows(info, kAirCoolerResultsLead, reads);
   if (info.fin_pitch <= 0.0) {
-    info.fin_pitch = reads.search_number(kFinPitchSearchSlot, kUnitsNone, Measure::kDesignInput);
-    if (info.fin_pitch == 0.0)
-      info.fin_pitch =
-          reads.block_number(kFinPitchBlockSlot, kFinPitchUnits, Measure::kDesignInput);
-    // Fins come whole: a pitch between two counts is the next count up.
-    info.fin_pitch = std::ceil(info.fin_pitch);
+    const char* slot = kFinPitchSearchSlot;
+    double pitch = reads.search_number(slot, kUnitsNone, Measure::kDesignInput);
+    if (pitch == 0.0) {
+      slot = kFinPitchBlockSlot;
+      pitch = reads.block_number(slot, kFinPitchUnits, Measure::kDesignInput);
+    }
+    // Fins come whole: a pitch between two counts is the next count up, said.
+    info.fin_pitch = pitch != 0.0 ? TakeWholeCount(slot, pitch).value_or(0) : 0.0;
   }
   FillRows(info, kAirCoolerResultsTail, reads);
   // The design program's own area is the area of the design.
@@ -495,13 +491,13 @@ void CHxObj::hxinp_get_fin_info() {
   HX_INFO& info = *record;
   if (info.fin_pitch <= 0.0) {
     const double fins = reads.search_number(hx_text::kSlotNumberFins, kUnitsNone, Measure::kCount);
-    if (!CountBeyondLimit(hx_text::kSlotNumberFins, fins)) info.fin_pitch = fins;
+    if (fins != 0.0) info.fin_pitch = fins;
   }
   if (info.no_of_tubes_per_shell <= 1) {
     const double tubes =
         reads.search_number(hx_text::kSlotNumberTubesPerShell, kUnitsNone, Measure::kCount);
-    if (!CountBeyondLimit(hx_text::kSlotNumberTubesPerShell, tubes))
-      info.no_of_tubes_per_shell = data_access::WholeCount(tubes != 0.0 ? tubes : kDefaultFinTubes);
+    // A count not used leaves the default standing.
+    info.no_of_tubes_per_shell = data_access::WholeCount(tubes != 0.0 ? tubes : kDefaultFinTubes);
   }
   const FillRow length = {
       .sources = {{From::kSearch, hx_design_text::kAcNameTubeLength}, {From::kCriteria, hx_text::kCritTubeLength}},

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <strings.h>
 
 #include "exchangers/hx_obj.h"
@@ -35,8 +36,6 @@ constexpr std::size_t kUnitsTextLen = 64;
 
 // What a row stores when none of its slots is found.
 enum class Missing { kKeep, kZero, kOne };
-// How a number read is stored.
-enum class Form { kNumber, kWhole, kShells };
 
 // One stored input: up to three slot names (the first found wins, or, with
 // `retry_while_unset`, the next is read while the field is still unset), the
@@ -48,7 +47,6 @@ struct InputRow {
   char (HX_INFO::*text)[kNameLen] = nullptr;
   const char* units = nullptr;
   Missing missing = Missing::kKeep;
-  Form form = Form::kNumber;
   const char* mode = kUnitsModeAbsolute;
   bool retry_while_unset = false;
   // A whole number of things read into `number` (a `count` field always is).
@@ -103,14 +101,19 @@ bool ReadSlot(CHxObj& owner, CkvValueObject* object, HX_INFO& info, const InputR
     owner.IsGivenInput(slot, written, units);
     return true;
   }
-  // A count no int holds leaves the field as it was: the item is not sized.
-  if ((row.is_count || row.count != nullptr) && owner.CountBeyondLimit(slot, value)) return true;
-  if (row.count != nullptr) {
-    info.*row.count = data_access::WholeCount(value);
-  } else {
-    if (row.form == Form::kShells) value = owner.WholeShellCount(slot, value);
-    info.*row.number = row.form == Form::kWhole ? std::trunc(value) : value;
+  if (row.is_count || row.count != nullptr) {
+    // A count below one is said and leaves the field as it was; a fraction
+    // is made whole upwards, said; one no int holds leaves the field as it
+    // was and the item is not sized.
+    const std::optional<std::int32_t> whole = owner.TakeWholeCount(slot, value);
+    if (!whole) return true;
+    if (row.count != nullptr)
+      info.*row.count = *whole;
+    else
+      info.*row.number = *whole;
+    return true;
   }
+  info.*row.number = value;
   return true;
 }
 
@@ -156,7 +159,7 @@ const InputRow kCountRows[] = {
     {.slots = {hx_text::kSlotNumberTubePasses}, .count = &HX_INFO::no_of_tube_passes,
      .missing = Missing::kZero},
     {.slots = {hx_text::kSlotNumberShells}, .number = &HX_INFO::no_of_shells, .missing = Missing::kZero,
-     .form = Form::kShells, .is_count = true},
+     .is_count = true},
 };
 const InputRow kAreaRow = {
     .slots = {hx_text::kSlotHeatTransferArea, "heat transfer area", hx_design_text::kAcNameArea},
@@ -173,14 +176,16 @@ const InputRow kAirCoolerRows[] = {
     {.slots = {hx_design_text::kAcNameTubeWall}, .number = &HX_INFO::tube_thickness,
      .units = kUnitsInches},
     {.slots = {hx_design_text::kAcNameTubePitch}, .number = &HX_INFO::tube_pitch, .units = kUnitsInches},
-    {.slots = {hx_design_text::kAcNameFinPitch}, .number = &HX_INFO::fin_pitch, .missing = Missing::kZero},
+    {.slots = {hx_design_text::kAcNameFinPitch}, .number = &HX_INFO::fin_pitch, .missing = Missing::kZero,
+     .is_count = true},
     {.slots = {hx_design_text::kAcNameFinHeight}, .number = &HX_INFO::fin_height, .units = kUnitsInches},
     {.slots = {hx_design_text::kAcNameTubeOd}, .number = &HX_INFO::tube_od,
      .units = kUnitsInches},
 };
 
 const InputRow kFinTubeRows[] = {
-    {.slots = {hx_text::kSlotNumberFins}, .number = &HX_INFO::fin_pitch, .missing = Missing::kZero},
+    {.slots = {hx_text::kSlotNumberFins}, .number = &HX_INFO::fin_pitch, .missing = Missing::kZero,
+     .is_count = true},
     {.slots = {hx_text::kSlotNumberTubesPerShell}, .count = &HX_INFO::no_of_tubes_per_shell,
      .missing = Missing::kZero},
     {.slots = {hx_design_text::kAcNameTubeLength}, .number = &HX_INFO::tube_length, .units = kUnitsInches},
@@ -211,7 +216,7 @@ const InputRow kProjectLeadRows[] = {
     {.slots = {hx_text::kSlotTubeFouling}, .number = &HX_INFO::tube_fouling,
      .units = kUnitsFouling},
     {.slots = {hx_text::kSlotNumberItems}, .number = &HX_INFO::no_of_items, .missing = Missing::kOne,
-     .form = Form::kWhole, .is_count = true},
+     .is_count = true},
     {.slots = {hx_text::kSlotUa}, .number = &HX_INFO::ua, .units = kUnitsUa},
     {.slots = {hx_text::kSlotOverallU, hx_design_text::kAcNameU}, .number = &HX_INFO::u_coeff,
      .units = kUnitsU, .retry_while_unset = true},
@@ -229,7 +234,7 @@ const InputRow kProjectHotSideRows[] = {
 };
 const InputRow kProjectPlateRows[] = {
     {.slots = {hx_text::kSlotNumberPlates, hx_text::kBlockNumberPlates}, .number = &HX_INFO::no_of_plates,
-     .missing = Missing::kZero, .form = Form::kWhole, .is_count = true},
+     .missing = Missing::kZero, .is_count = true},
     {.slots = {hx_text::kSlotPlateMaterial, hx_text::kBlockPlateMaterial}, .text = &HX_INFO::plate_material,
      .missing = Missing::kZero},
 };
@@ -271,7 +276,7 @@ void CHxObj::hxinp_get_kvpcomp_info() {
   GetNewSlotNameField(hx_text::kSlotDuty, duty_slot);
   const InputRow lead[] = {
       {.slots = {hx_text::kSlotNumberItems}, .number = &HX_INFO::no_of_items, .missing = Missing::kZero,
-       .form = Form::kWhole, .is_count = true},
+       .is_count = true},
       {.slots = {duty_slot}, .number = &HX_INFO::duty, .units = kUnitsBtuPerHour,
        .signed_value = true},
   };
@@ -393,16 +398,6 @@ bool CHxObj::StoredNumberInUnits(const char* slot, const char* stored_units, con
   found.SetNumber(value, stored_units);
   WarnOtherMeasure(found, slot, units);
   return false;
-}
-
-double CHxObj::WholeShellCount(const char* slot, double value) {
-  // A fraction of a shell is no shell; a count under one is one shell.
-  if (!(value > 0.0) || value == std::floor(value)) return value;
-  const double whole = std::max(1.0, std::floor(value));
-  const std::string text =
-      hx_thermal::FormatText(hx_design_text::kMsgShellsMadeWhole, slot, value, whole);
-  if (!warnings.IsMember(text.c_str())) AddWarning(text.c_str());
-  return whole;
 }
 
 const char* CHxObj::AirCriteriaKey() const {

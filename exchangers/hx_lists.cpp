@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "exchangers/hx_obj.h"
@@ -48,9 +49,9 @@ enum class Kind {
   kUnits,       // number, line feed, units name
   kNumber,      // dimensionless number
   kFactor,      // dimensionless factor (overdesign, F): PERCENT read as 0.01
-  kCount,       // integer count, "%d"
-  kWhole,       // whole number held as a double, "%d" of its whole part
-  kShells,      // shells in series held as a double: made whole, with a warning
+  kCount,       // integer count, "%d"; a fraction is made whole upwards, said
+  kWhole,       // whole count held as a double, "%d"; read as kCount
+  kShells,      // shells in series held as a double, read as kCount
   kUtilitySide  // derived from the utility's and the sides' temperatures
 };
 
@@ -98,10 +99,10 @@ const ListRow kAirCoolerRows[] = {
     StreamRow(hx_text::kSlotHotInletStream, &HX_INFO::hot_in_stream),
     StreamRow(hx_design_text::kAcNameHotOutlet, &HX_INFO::hot_out_stream),
     UnitsRow(hx_text::kSlotDuty, &HX_INFO::duty, kUnitsBtuPerHour, kUnitsCalPerHour),
-    NumberRow(hx_design_text::kAcNameBays, &HX_INFO::no_of_bays),
+    WholeRow(hx_design_text::kAcNameBays, &HX_INFO::no_of_bays),
     NumberRow(hx_design_text::kAcNameFansPerBay, &HX_INFO::fans_per_bay),
     UnitsRow(hx_design_text::kAcNameBayWidth, &HX_INFO::bay_width, kUnitsInches, kUnitsMm),
-    NumberRow(hx_design_text::kAcNameTubeRows, &HX_INFO::no_of_tube_rows),
+    WholeRow(hx_design_text::kAcNameTubeRows, &HX_INFO::no_of_tube_rows),
     UnitsRow(hx_design_text::kAcNameTubeLength, &HX_INFO::tube_length, kUnitsInches, kUnitsMm),
     UnitsRow(hx_design_text::kAcNameTubeWall, &HX_INFO::tube_thickness, kUnitsInches, kUnitsMm),
     UnitsRow(hx_design_text::kAcNameTubeOd, &HX_INFO::tube_od, kUnitsInches, kUnitsMm),
@@ -109,7 +110,7 @@ const ListRow kAirCoolerRows[] = {
     UnitsRow(hx_design_text::kAcNameU, &HX_INFO::u_coeff, kUnitsU, kUnitsFilmMetric),
     FactorRow(hx_design_text::kAcNameF, &HX_INFO::f_factor),
     UnitsRow(hx_design_text::kAcNameTubePitch, &HX_INFO::tube_pitch, kUnitsInches, kUnitsMm),
-    NumberRow(hx_design_text::kAcNameFinPitch, &HX_INFO::fin_pitch),
+    WholeRow(hx_design_text::kAcNameFinPitch, &HX_INFO::fin_pitch),
     UnitsRow(hx_design_text::kAcNameFinThickness, &HX_INFO::fin_thickness, kUnitsInches, kUnitsMm),
     UnitsRow(hx_design_text::kAcNameFinHeight, &HX_INFO::fin_height, kUnitsInches, kUnitsMm),
     NumberRow(hx_design_text::kAcNameFinEfficiency, &HX_INFO::fin_efficiency),
@@ -307,13 +308,29 @@ const char* ReadValue(CHxObj& owner, HX_INFO& info, const ListRow& row, CStrList
     char scratch[kValueTextLen] = {};
     units_adjust(units, row.english, number, &number, scratch, "", row.mode);
   }
-  if (row.count != nullptr) {
-    // A count no int holds keeps the field: the item is not sized.
-    if (!owner.CountBeyondLimit(row.name, number)) info.*row.count = data_access::WholeCount(number);
-  } else {
-    if (row.kind == Kind::kShells) number = owner.WholeShellCount(row.name, number);
-    info.*row.number = row.kind == Kind::kWhole ? std::trunc(number) : number;
+  if (row.kind == Kind::kCount || row.kind == Kind::kWhole || row.kind == Kind::kShells) {
+    // As the item's own counts are read: in units of a physical measure or
+    // below one it is said and the field kept; a fraction is made whole
+    // upwards, said; one no int holds keeps the field (the item is not sized).
+    if (owner.CountInUnitsOfAMeasure(row.name, units)) return nullptr;
+    // 0 leaves the count to the design; below 0 the design inputs' check
+    // says so and resets it.
+    if (number <= 0.0) {
+      if (row.count != nullptr)
+        info.*row.count = data_access::WholeCount(number);
+      else
+        info.*row.number = std::trunc(number);
+      return nullptr;
+    }
+    const std::optional<std::int32_t> whole = owner.TakeWholeCount(row.name, number);
+    if (!whole) return nullptr;
+    if (row.count != nullptr)
+      info.*row.count = *whole;
+    else
+      info.*row.number = *whole;
+    return nullptr;
   }
+  info.*row.number = number;
   return nullptr;
 }
 
@@ -369,9 +386,11 @@ int CHxObj::SetValues_AC(CStrList& names, CStrList& values) {
       names_fit = false;
     }
   }
-  // An air cooler's cold side is the air.
-  CopyText(record->cold_in_stream, kNameLen, hx_text::kMarkerNone);
-  CopyText(record->cold_out_stream, kNameLen, hx_text::kMarkerNone);
+  // An air cooler's cold side is the air: the block's own where it gives
+  // one, as on a run without the screen, else the air the design chooses.
+  const char* air = BlockGivesAir() ? hx_text::kMarkerSimulatorUtility : hx_text::kMarkerNone;
+  CopyText(record->cold_in_stream, kNameLen, air);
+  CopyText(record->cold_out_stream, kNameLen, air);
   if (!hx_design_check_design_inputs()) return 0;
   return hx_design_check_streams() && names_fit ? 1 : 0;
 }

@@ -112,9 +112,10 @@ void WriteStatus(const hx_text::StatusStep& step) {
 int CHxObj::Size() {
   // Inputs not yet gathered (the batch order may skip GetLastInfo).
   if (record->hx_model_type == HX_MODEL_NONE && !GetLastInfo()) return RecordSizeOutcome(0);
-  // A count no int holds was refused with an error: nothing is designed
-  // without it, and nothing is written over what the item holds.
-  if (CountRefused()) return RecordSizeOutcome(0);
+  // A count no int holds, or a connector naming a stream the document does
+  // not hold, was refused with an error: nothing is designed without it (no
+  // utility entry made), and nothing is written over what the item holds.
+  if (CountRefused() || ConnectorStreamMissing()) return RecordSizeOutcome(0);
   const int result = hx_do_sizing();
   // A design that found no configuration stops without a word of its own:
   // the half-given pair of stream slots is named.

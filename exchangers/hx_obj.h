@@ -261,9 +261,6 @@ class CHxObj : public CSizeEquip {
   // A stored input's number as written, for the input readers: a text that
   // is no number is said naming the object, the slot and the text.
   using CSizeEquip::ReadNumberAsWrittenApi;
-  // Shells in series as read (any layer, the screen): a fraction is made
-  // whole (at least one shell), with a warning naming slot and value.
-  double WholeShellCount(const char* slot, double value);
   // What a factor read from a stored input or a screen list gave.
   enum class FactorRead { kValue, kAbsent, kRefused };
   // An overdesign factor or a given F (`number` with the `units` it was
@@ -351,6 +348,10 @@ class CHxObj : public CSizeEquip {
   int hx_inp_get_streams_from_con();
   int hxinp_streams_is_ok(const char* shell_in, const char* shell_out, const char* tube_in,
                           const char* tube_out);
+  // An air cooler whose simulator block gives its air (a hot side, no cold
+  // one, and "COLD AIR FLOW"): that air is the cold side, however the
+  // process streams are named (connectors, the screen).
+  bool BlockGivesAir();
   int hxinp_assign_stream_info(const char* shell_in, const char* shell_out,
                                const char* tube_in, const char* tube_out);
   int hx_inp_get_streams_from_proc_info();

@@ -5,7 +5,9 @@
 #include <strings.h>
 
 #include "exchangers/hx_obj.h"
+#include "exchangers/hx_side_text.h"
 #include "framework/host_lists.h"
+#include "framework/host_names.h"
 #include "host/genx32.h"
 #include "host/kvpstat.h"
 
@@ -142,7 +144,13 @@ int CHxObj::hxinp_assign_stream_info(const char* shell_in, const char* shell_out
     info.hx_model_type = model_type;
   };
   if (IsAirCooler(item_code)) {
-    set_names(tube_in, tube_out, kMarkerNone, kMarkerNone, hx_text::kSideTube, HX_MODEL_IN_EX);
+    // The block's own air stays the air on every run: the connectors name
+    // the process streams only.
+    if (BlockGivesAir())
+      set_names(tube_in, tube_out, hx_text::kMarkerSimulatorUtility,
+                hx_text::kMarkerSimulatorUtility, hx_text::kSideTube, HX_MODEL_HOT_UTIL);
+    else
+      set_names(tube_in, tube_out, kMarkerNone, kMarkerNone, hx_text::kSideTube, HX_MODEL_IN_EX);
     return 1;
   }
 
@@ -186,6 +194,25 @@ int CHxObj::hxinp_assign_stream_info(const char* shell_in, const char* shell_out
   else
     set_names(kMarkerNone, kMarkerNone, side.in, side.out, side.other, HX_MODEL_IN_EX);
   return 1;
+}
+
+bool CHxObj::BlockGivesAir() {
+  // As the block's configuration is read where no connector names the
+  // streams: a hot inlet slot and no cold or shell-and-tube one, and a
+  // "COLD AIR FLOW" of the block.
+  if (!IsAirCooler(item_code) || simulator_type == KV_SIM_CHEMCAD) return false;
+  if (!hx_stp_check_slots_exist(hx_text::kSlotHotInletStream, nullptr) ||
+      hx_stp_check_slots_exist(hx_text::kSlotColdInletStream, nullptr) ||
+      hx_stp_check_slots_exist(hx_text::kSlotShellInletStream, hx_text::kSlotTubeInletStream))
+    return false;
+  char dbs[kFileLen];
+  char objs[kFileLen];
+  BuildDatabaseList(dbs, sizeof dbs);
+  BuildObjectList(objs, sizeof objs);
+  double flow = 0.0;
+  return ReadDesignInput(dbs, objs, hx_side_text::kSlotColdAirFlow, host_names::kUnitsLbPerHour,
+                         &flow) == Found::kValue &&
+         flow != 0.0;
 }
 
 int CHxObj::hx_inp_get_streams_from_con() {

@@ -129,10 +129,6 @@ inline constexpr const char* kMsgSeriesRatiosDisagree =
     "capacities give a capacity-rate ratio R of %g, the terminal temperatures R %g. The F of "
     "one shell is kept.";
 
-// Shells in series ----------------------------------------------------------------
-// The slot, the count read and the whole count designed.
-inline constexpr const char* kMsgShellsMadeWhole =
-    "\"%s\" of %g is not a whole number of shells in series: %g shell(s) are designed.";
 
 // Overall coefficient: property-database keys ----------------------------------------
 // A key is its kind's head and the process ("Film resistance - condensation"),

@@ -159,8 +159,9 @@ std::string CSideHx::LmtdAsWritten() {
 // Design ------------------------------------------------------------------------------
 
 int CSideHx::Size() {
-  // A count no int holds was refused with an error (as in CHxObj::Size).
-  if (CountRefused()) return RecordSizeOutcome(0);
+  // A count no int holds or a connector naming no stream was refused with
+  // an error (as in CHxObj::Size).
+  if (CountRefused() || ConnectorStreamMissing()) return RecordSizeOutcome(0);
   return RecordSizeOutcome(DesignFromBlock());
 }
 

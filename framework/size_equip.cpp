@@ -295,6 +295,7 @@ CSizeEquip& CSizeEquip::operator=(CSizeEquip& source) {
   warning_count = source.warning_count;
   count_refused = source.count_refused;
   stream_name_refused = source.stream_name_refused;
+  connector_stream_missing = source.connector_stream_missing;
   unit_type = source.unit_type;
   warnings = source.warnings;
   errors = source.errors;

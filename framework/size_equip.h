@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -203,6 +204,14 @@ class CSizeEquip {
   // error, or its record carries an "Error" text. Its commit then leaves no
   // result of the request.
   bool ItemFailed();
+  // A count read from `slot` as the whole count it stands for: one below 1
+  // (0, not finite; below 0 as IsGivenInput says it) is said and not used; a fraction is made
+  // whole upwards and said (2.5 is 3, never the 2 a cut gives); one beyond
+  // the limit is refused as CountBeyondLimit says. Empty when not used.
+  std::optional<std::int32_t> TakeWholeCount(const char* slot, double value);
+  // A count slot of `object` (null: not named) found holding a text that is
+  // no whole number is said, naming the object, the slot and the text.
+  void WarnCountText(CkvValueObject* object, const char* slot, const CkvSlot& found);
 
   // Exported for the host.
   int lib_func_write_msg(const char* a, const char* b, const char* slot, const char* message,
@@ -532,6 +541,11 @@ class CSizeEquip {
   // sized: an error, once, saying where a stream was looked for (`ports`,
   // and the list slot `slot` of the component record or its block).
   void ReportNoStreams(bool inlet, std::initializer_list<const char*> ports, const char* slot);
+  // The item's connector slot `connector` names `stream` (at `port`), which
+  // the document does not hold: an error, once, naming all three; the item
+  // is not sized and Commit writes nothing and rewrites no connector.
+  void ReportConnectorStreamMissing(const char* connector, const char* stream, const char* port);
+  bool ConnectorStreamMissing() const { return connector_stream_missing; }
 
  private:
   int lib_st_prop_get_info_from_list(const char* slot, void*& list);
@@ -872,6 +886,9 @@ class CSizeEquip {
   // A stream name was refused as too long (TakeWholeStreamName): the item's
   // connectors are not rewritten, so the next run meets the refused name too.
   bool stream_name_refused = false;
+  // A connector names a stream the document does not hold: the item is not
+  // sized and its connectors are not rewritten, so every run says so.
+  bool connector_stream_missing = false;
 
  private:
   // A number the last screen list showed: the entry's name, its value text

@@ -205,14 +205,15 @@ int CSizeEquip::Commit() {
   // All three steps run whatever the earlier ones answered, but a failed
   // save or port rewrite must not be reported as a successful commit. Such
   // a commit, one whose results the record refused in part, one after a
-  // count refused as beyond the limit (whatever the class's own writer did
-  // with it), and the commit of an item that failed (an error said, or an
-  // error text on its record) leave no result of this request: the record's
-  // result slots go back to what they held before it, in every class, the
-  // streams it created go with the connectors naming them, and a stream it
-  // found again goes back to what it held; its messages, other ports and
-  // error text stay. A design worked out from what a failed item could read
-  // is no design: kept, it would stand over the user's stored one.
+  // count refused as beyond the limit or a connector naming a stream the
+  // document does not hold (whatever the class's own writer did with it),
+  // and the commit of an item that failed (an error said, or an error text
+  // on its record) leave no result of this request: the record's result
+  // slots go back to what they held before it, in every class, the streams
+  // it created go with the connectors naming them, and a stream it found
+  // again goes back to what it held; its messages, other ports and error
+  // text stay. A design worked out from what a failed item could read is no
+  // design: kept, it would stand over the user's stored one.
   CkvSlotsKept before;
   const bool kept = comp_object != nullptr && comp_object->IsValid() &&
                     comp_object->KeepSlots(before) != 0;
@@ -225,12 +226,13 @@ int CSizeEquip::Commit() {
     saved = SaveParameters();
     // An item that refused a stream name failed on it; connectors rewritten
     // from the streams it kept would hide that name from the next run, which
-    // then reads them in place of the list that holds it.
-    connected = stream_name_refused ? 1 : UpdateConnectivity();
+    // then reads them in place of the list that holds it. The same for a
+    // connector naming a stream the document does not hold.
+    connected = stream_name_refused || connector_stream_missing ? 1 : UpdateConnectivity();
   }
   const bool failed = saved == 0 || connected == 0 ||
                       CkvValueObject::WriteRefusedSince(before) || CountRefused() ||
-                      ItemFailed();
+                      connector_stream_missing || ItemFailed();
   if (!failed && stream_name_refused) {
     // No connector names a stream it made: left, it would stand beside
     // another made by the next run, a new one on every run.

@@ -44,6 +44,11 @@ constexpr const char* kMsgNoInletStream =
     "No inlet stream: none is connected at %s and none is named by \"%s\".";
 constexpr const char* kMsgNoExitStream =
     "No exit stream: none is connected at %s and none is named by \"%s\".";
+// A connector naming a stream the document does not hold: the connector
+// slot, the stream and the port.
+constexpr const char* kMsgConnectorStreamMissing =
+    "Connector \"%s\" names the stream \"%s\" at port \"%s\", which is not a stream of the "
+    "document: the item is not sized and its connectors are kept.";
 constexpr const char* kPortJoiner = " or ";
 // A side still waiting for a utility names this, never a stream.
 constexpr const char* kUtilityMarker = "NONE";
@@ -282,7 +287,14 @@ int CSizeEquip::lib_func_obtain_streams_from_connections(int direction, const ch
     if (!at_port) continue;
     char stream[kStreamNameLen] = {};
     if (!TakeWholeStreamName(line, stream, sizeof stream)) continue;
-    if (stream[0] == '\0' || listed_already(stream)) continue;
+    if (stream[0] == '\0') continue;
+    // Read as a stream of no flow, it would size the item on nothing, and the
+    // rewritten ports would drop it: the next run would read the block.
+    if (GetStreamID(stream) == 0) {
+      ReportConnectorStreamMissing(connector, stream, connector_port);
+      continue;
+    }
+    if (listed_already(stream)) continue;
     if (!list2_append_to_end(list, stream, 0)) break;
   }
   if (listed_before > 0 && list2_length(list) > listed_before) order.Sort(list, listed_before);
@@ -329,6 +341,9 @@ int CSizeEquip::lib_st_prop_get_info_from_list(const char* slot, void*& list) {
       WarnIfNoStream(name, slot);
       if (list == nullptr) list = list2_create();
       if (list == nullptr) return 0;
+      // A name given twice is one stream, as the connectors written for it
+      // list it once: counted twice, run 1 would differ from the runs after.
+      if (list2_member(list, name)) continue;
       list2_append_to_end(list, name, 0);
     }
   }
@@ -346,6 +361,19 @@ void CSizeEquip::WarnIfNoStream(const char* name, const char* slot) {
   if (warnings.IsMember(message)) return;
   warnings.AddTextList(message, '\n');
   if (!quiet) m_printf("%s", message);
+}
+
+void CSizeEquip::ReportConnectorStreamMissing(const char* connector, const char* stream,
+                                              const char* port) {
+  connector_stream_missing = true;
+  char message[kMessageLen];
+  std::snprintf(message, sizeof message, kMsgConnectorStreamMissing,
+                data_access::NamePrefixForMessage(connector).c_str(),
+                data_access::NamePrefixForMessage(stream).c_str(),
+                data_access::NamePrefixForMessage(port).c_str());
+  if (errors.IsMember(message)) return;
+  errors.AddTextList(message, '\n');
+  ShowMessage(message);
 }
 
 void CSizeEquip::ReportNoStreams(bool inlet, std::initializer_list<const char*> ports,

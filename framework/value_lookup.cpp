@@ -340,6 +340,11 @@ constexpr double kLargestCount = 2147483647.0;
 constexpr const char* kMsgCountBeyondLimit =
     "\"%s\" of %.15g is beyond the largest count, %.0f. The value is not used and the item is "
     "not sized.";
+// A count below one counts nothing; a fraction of a thing is one more
+// thing: the slot, the count given and (made whole) the count used.
+constexpr const char* kMsgCountBelowOne = "\"%s\" of %.15g is no count of 1 or more: it is not used.";
+constexpr const char* kMsgCountMadeWhole =
+    "\"%s\" of %.15g is not a whole count: it is made whole upwards, %d.";
 
 // The warning for a count found in `units` of a physical measure; empty for
 // a count without units, in units the table does not know, or in units of
@@ -929,6 +934,46 @@ bool CSizeEquip::CountBeyondLimit(const char* slot, double value) {
   return true;
 }
 
+void CSizeEquip::WarnCountText(CkvValueObject* object, const char* slot, const CkvSlot& found) {
+  // A word where a count is wanted ("high") is said; an empty text is a
+  // count not given.
+  if (!found.IsText() || IsEmptyText(found.Text())) return;
+  WarnTextNoNumber(warnings, object, slot, found.Text());
+}
+
+std::optional<std::int32_t> CSizeEquip::TakeWholeCount(const char* slot, double value) {
+  // A count that came through a unit conversion may miss its whole number
+  // by a few bits: within this share of it (and never more than the most a
+  // conversion of a count an int holds is off by), it is that number.
+  constexpr double kWholeTolerance = 1e-9;
+  constexpr double kWholeSlackAtMost = 1e-6;
+  const double nearest = std::round(value);
+  const bool whole_already =
+      std::fabs(value - nearest) <=
+      std::min(kWholeTolerance * std::fabs(nearest), kWholeSlackAtMost);
+  // Below 0 it is said as any design input below 0 is.
+  if (value < 0.0) {
+    IsGivenInput(slot, value);
+    return std::nullopt;
+  }
+  char text[kMeasureMessageLen];
+  if (!(value >= 1.0) && !(whole_already && nearest == 1.0)) {
+    std::snprintf(text, sizeof text, kMsgCountBelowOne,
+                  data_access::NamePrefixForMessage(slot).c_str(), value);
+    if (!warnings.IsMember(text)) warnings.Append(text);
+    return std::nullopt;
+  }
+  const double made_whole = whole_already ? nearest : std::ceil(value);
+  if (CountBeyondLimit(slot, made_whole)) return std::nullopt;
+  const std::int32_t whole = data_access::WholeCount(made_whole);
+  if (!whole_already) {
+    std::snprintf(text, sizeof text, kMsgCountMadeWhole,
+                  data_access::NamePrefixForMessage(slot).c_str(), value, whole);
+    if (!warnings.IsMember(text)) warnings.Append(text);
+  }
+  return whole;
+}
+
 int CSizeEquip::lib_get_count(const char* dbs, const char* objs, const char* slot,
                               double* value) {
   return ReadCountNumber(dbs, objs, slot, value, true);
@@ -945,11 +990,16 @@ int CSizeEquip::ReadCountNumber(const char* dbs, const char* objs, const char* s
   const SearchPlaces places{comp_object,    component_name, sim_block_object,
                             sim_block_name, project,        SearchViewsFor(dbs, objs)};
   CkvSlot found;
-  if (!SearchSlot(places, slot, found)) return 0;
+  CkvValueObject* from = nullptr;
+  if (!SearchSlot(places, slot, found, &from)) return 0;
   if (found.IsNumber() && found.HasUnits() && CountInUnitsOfAMeasure(slot, found.Units()))
     return 0;
   double number = *value;
-  if (!SlotNumber(found, &number) || (within_int && CountBeyondLimit(slot, number))) return 0;
+  if (!SlotNumber(found, &number)) {
+    WarnCountText(from, slot, found);
+    return 0;
+  }
+  if (within_int && CountBeyondLimit(slot, number)) return 0;
   *value = number;
   return *value != 0.0 ? 1 : 0;
 }
@@ -964,9 +1014,11 @@ int CSizeEquip::lib_get_count_api(CkvValueObject* object, const char* slot, doub
   if (CountInUnitsOfAMeasure(object, slot)) return 0;
   double number = *value;
   CkvSlot read;
-  if (object == nullptr || IsEmptyText(slot) || !ReadFromObject(object, slot, read) ||
-      !SlotNumber(read, &number))
+  if (object == nullptr || IsEmptyText(slot) || !ReadFromObject(object, slot, read)) return 0;
+  if (!SlotNumber(read, &number)) {
+    WarnCountText(object, slot, read);
     return 0;
+  }
   const int found = number != 0.0 ? 1 : 0;
   if (found && CountBeyondLimit(slot, number)) return 0;
   *value = number;

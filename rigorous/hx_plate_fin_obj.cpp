@@ -172,13 +172,12 @@ int CHxPlateFinObj::hxpfinp_get_process_block_info() {
       *read.member = value;
   }
   if (no_of_exchangers <= 0) {
-    // A whole count, cut toward zero: one below one is no count (a negative
-    // one is said), one in units of a physical measure or beyond an int is
-    // refused by the count reader.
+    // A whole count: one below one is no count and a fraction is made whole
+    // upwards, each said; one in units of a physical measure or beyond an
+    // int is refused by the count reader.
     double number = 0.0;
-    if (lib_get_count_api(sim_block_object, kBlockExchangersPerUnit, &number) &&
-        IsGivenInput(kBlockExchangersPerUnit, number) && number >= 1.0)
-      no_of_exchangers = data_access::WholeCount(number);
+    if (lib_get_count_api(sim_block_object, kBlockExchangersPerUnit, &number))
+      no_of_exchangers = TakeWholeCount(kBlockExchangersPerUnit, number).value_or(0);
   }
   return 1;
 }

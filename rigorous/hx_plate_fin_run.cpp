@@ -35,7 +35,9 @@ bool Fits(const std::string& text, std::size_t size) { return text.size() + 1 <=
 // Whether the program runs ---------------------------------------------------------------
 
 int CHxPlateFinObj::Size() {
-  if (!GetLastInfo()) return 0;
+  // A connector naming a stream the document does not hold was refused with
+  // an error: the outside program is not run on the streams left.
+  if (!GetLastInfo() || ConnectorStreamMissing()) return 0;
   return hxplatefin_do_sizing();
 }
 

@@ -115,9 +115,9 @@ TEST(HxUtilityRequests, ScreenOrderTwiceAddsEachUtilityOnce) {
       ASSERT_NE(hx.Size(), 0) << component_db << " " << hx.GetErrors().Joined("\n");
       ASSERT_NE(hx.Commit(), 0) << component_db;
     }
-    // The screen gives an air cooler's cold side to the design criteria's
-    // air, so only the simulator's steam is checked against the entries.
-    ExpectOneUtilitySet(session->Project(), false, "screen " + std::to_string(round));
+    // With the list handed back as shown, the air cooler keeps its block's
+    // air, as the batch order does: the same entries.
+    ExpectOneUtilitySet(session->Project(), true, "screen " + std::to_string(round));
   }
 }
 

@@ -157,8 +157,8 @@ TEST(HxCommand, TwoStreamExchangerIsSizedAndConnected) {
   EXPECT_EQ(saved.Text(db, item, "_tube_ex_0"), "C2\nPROCESS\nTUBE OUTLET");
 }
 
-// Counts are stored as the whole part of the design's figure: 2.7 items are
-// "2", and 2,147,483,647 shells, the most an int holds, are written digit
+// Counts are stored whole: 2.7 items are made whole upwards, "3", and
+// 2,147,483,647 shells, the most an int holds, are written digit
 // for digit (one more fails the item: tests/app/command_faults_test.cpp).
 TEST(HxCommand, CountsAreStoredWhole) {
   ScratchDocument document("ex1_plant.json");
@@ -170,7 +170,7 @@ TEST(HxCommand, CountsAreStoredWhole) {
   std::ofstream(document.Path(), std::ios::binary) << text;
   EXPECT_EQ(RunDimensor({"size", document.Path().string(), "--item", "E201COMP"}), 0);
   Saved saved(document.Path());
-  EXPECT_EQ(saved.Text("E201COMP", "E-201", "CpNumberItems"), "2");
+  EXPECT_EQ(saved.Text("E201COMP", "E-201", "CpNumberItems"), "3");
   EXPECT_EQ(saved.Text("E201COMP", "E-201", "CpNumberShells"), "2147483647");
   EXPECT_EQ(saved.Text("E201COMP", "E-201", "CpNumberShellPasses"), "1");
 }

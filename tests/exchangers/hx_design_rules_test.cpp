@@ -321,11 +321,13 @@ TEST(HxDesignRules, AirCoolerDesignsTheSameOnEveryRun) {
 //   87) / 143 + 0.8037 = 0.744567 stands, U 74 (the middle of 8 and 140),
 //   LMTD (133 - 3) / ln(133 / 3) = 34.2851: 2.52E6 / (74 x 0.744567 x
 //   34.2851) = 1334.012 SF.
-//   1.5 shells (record or block): one shell, with a warning; one shell
-//   gives min(BMN 0.744726, fit 1.208 x (200 - 212) / 240 + 0.8037 =
-//   0.7433) = 0.7433 (R 0.90909, P 0.55), LMTD (108 - 120) / ln(108 / 120)
-//   = 113.8947, 3E6 / (100 x 0.7433 x 113.8947) = 354.367 SF (the train's
-//   single-pass F would give 353.689 SF).
+//   One shell gives min(BMN 0.744726, fit 1.208 x (200 - 212) / 240 +
+//   0.8037 = 0.7433) = 0.7433 (R 0.90909, P 0.55), LMTD (108 - 120) /
+//   ln(108 / 120) = 113.8947, 3E6 / (100 x 0.7433 x 113.8947) = 354.367 SF.
+//   1.5 shells (record or block) are made whole upwards, with a warning: two
+//   shells in series, X = ((1 - 0.5) / 0.45)^(1/2) = 1.0540926, P1 = (X - 1)
+//   / (X - R) = 0.3730479, BMN F 0.946858: 3E6 / (100 x 0.946858 x
+//   113.8947) = 278.185 SF.
 TEST(HxDesignRules, MessagesNameTheCause) {
   const char* no_component =
       "The duty leaves out the latent heat of the phase change: no \"PRIMARY FLUID "
@@ -337,8 +339,7 @@ TEST(HxDesignRules, MessagesNameTheCause) {
       "The duty leaves out the sensible heat of the liquid: no \"LIQUID SPECIFIC HEAT "
       "CAPACITY\" is given on the streams and the property database gives none for the "
       "component, so it is taken as 0.";
-  const char* shells_whole =
-      "is not a whole number of shells in series: 1 shell(s) are designed.";
+  const char* shells_whole = "is not a whole count: it is made whole upwards, 2.";
   auto condenser = [](const char* component) {
     return [component](json& doc) {
       json& in = doc["streams"]["PROCESS"]["A-IN"]["slots"];
@@ -410,10 +411,10 @@ TEST(HxDesignRules, MessagesNameTheCause) {
       {"1 shell", "exchanger", "E201COMP", "E-201", fraction_of_a_shell(false, 1), 0,
        "CpHeatTransferArea", "SF", 354.367, {}, {shells_whole}},
       {"1.5 shells on the record", "exchanger", "E201COMP", "E-201",
-       fraction_of_a_shell(false, 1.5), 0, "CpHeatTransferArea", "SF", 354.367,
+       fraction_of_a_shell(false, 1.5), 0, "CpHeatTransferArea", "SF", 278.185,
        {std::string("\"CpNumberShells\" of 1.5 ") + shells_whole}, {}},
       {"1.5 shells on the block", "exchanger", "E201COMP", "E-201",
-       fraction_of_a_shell(true, 1.5), 0, "CpHeatTransferArea", "SF", 354.367,
+       fraction_of_a_shell(true, 1.5), 0, "CpHeatTransferArea", "SF", 278.185,
        {std::string("\"NUMBER OF SHELLS\" of 1.5 ") + shells_whole}, {}},
   };
   for (const auto& c : cases) {

@@ -47,7 +47,7 @@ TEST(HxInputs, NothingGivenGivesTheBuiltInDefaults) {
 //   30 M2 per shell = 30 / 0.09290304 = 322.917 SF; x 3 shells = 968.75 SF.
 //   Overall U 450 W/M2/K = 450 / 5.678263 = 79.25 BTU/H/SF/DEG F < Calculated U 85.
 //   TEMA letters B, I, U: "BIU", the shell letter I written J.
-//   CpNumberItems 3.9: 3 whole items.
+//   CpNumberItems 3.9: made whole upwards, 4 items.
 TEST(HxInputs, SimulatorResultsFillWhatTheItemLeftUnset) {
   auto session = Install(ReadFixture("ex1_inputs.json"));
   ASSERT_TRUE(session);
@@ -61,7 +61,7 @@ TEST(HxInputs, SimulatorResultsFillWhatTheItemLeftUnset) {
   EXPECT_NEAR(info.area, 968.75, 0.01);
   EXPECT_NEAR(info.u_coeff, 85.0, 1e-9);
   EXPECT_STREQ(info.tema_type, "BJU");
-  EXPECT_EQ(info.no_of_items, 3.0);
+  EXPECT_EQ(info.no_of_items, 4.0);
 }
 
 TEST(HxInputs, IncompleteTemaLettersLeaveTheTypeEmptyWithANote) {

@@ -93,7 +93,7 @@ TEST(HxScreen, TemaTypeIsCheckedLetterByLetterAndAgainstTheModel) {
   }
 }
 
-TEST(HxScreen, EditedValuesAreCheckedAndCountsTruncated) {
+TEST(HxScreen, EditedValuesAreCheckedAndCountsMadeWhole) {
   auto session = Install(ReadFixture("ex1_inputs.json"));
   ASSERT_TRUE(session);
   {
@@ -108,7 +108,10 @@ TEST(HxScreen, EditedValuesAreCheckedAndCountsTruncated) {
     session->Output().printed.clear();
     EXPECT_EQ(hx->SetValues(screen.names, screen.values), 1);
     const HX_INFO& info = hx->GetHxInfo();
-    EXPECT_EQ(info.no_of_tube_passes, 2);
+    EXPECT_EQ(info.no_of_tube_passes, 3);  // 2.7 made whole upwards, said
+    EXPECT_NE(hx->GetWarnings().Joined("\n").find(
+                  "\"CpNumberTubePasses\" of 2.7 is not a whole count: it is made whole upwards, 3."),
+              std::string::npos);
     EXPECT_EQ(info.no_of_shell_passes, 0);
     EXPECT_STREQ(info.tema_type, "BEM");
     ASSERT_FALSE(session->Output().printed.empty());

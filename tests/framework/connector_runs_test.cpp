@@ -1,8 +1,11 @@
 // The connectors every class writes, through the dimensor command: what run 1
-// writes is what run 2 keeps (exits of several ports keep their order), and
-// a stream name refused as too long is refused on every run.
+// writes is what run 2 keeps (exits of several ports keep their order), a
+// stream named twice in a slot is one stream from run 1 on, and a stream
+// name refused as too long, or a connector naming a stream the document no
+// longer holds, is refused on every run.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -178,4 +181,134 @@ TEST(ConnectorRuns, RefusedStreamNameFailsEveryRun) {
     rows.push_back(row);
   }
   value_rule_table::CheckRows(rows);
+}
+
+namespace {
+
+// Every string of a slot's value equal to `from` (a name, or one of a list's
+// names) becomes `to`.
+void RenameIn(json& value, const std::string& from, const std::string& to) {
+  if (value.is_string() && value.get<std::string>() == from) value = to;
+  if (value.is_array())
+    for (json& item : value) RenameIn(item, from, to);
+}
+
+}  // namespace
+
+// A stream given twice in a block's stream slot is one stream on run 1 as on
+// the runs after (whose connectors list it once): the turbine's 20,000 LB/H
+// of steam and the filter's 3,000 LB/H of solids and 7,488 / 62.4 = 120 CFH
+// of liquid are not doubled, and every class writes one inlet connector.
+TEST(ConnectorRuns, StreamNamedTwiceInASlotIsOneStream) {
+  const struct {
+    const char* sample;
+    const char* database;
+    const char* object;
+    std::vector<Expect> figures;
+  } classes[] = {
+      {"turbine", "TB101COMP", "TB-101",
+       {value_rule_table::Number("TB101COMP", "TB-101", "Gas rate", 20000, "LB/H")}},
+      {"filter", "F101COMP", "F-101",
+       {value_rule_table::Number("F101COMP", "F-101", "CpSolidFlowrate", 3000, "LB/H"),
+        value_rule_table::Number("F101COMP", "F-101", "CpLiquidFlowrate", 120, "CFH")}},
+      {"pump", "P101COMP", "P-101", {}},
+      {"compressor", "K101COMP", "K-101", {}},
+      {"vessel-storage", "TK101COMP", "TK-101", {}},
+      {"vessel-vertical", "V101COMP", "V-101", {}},
+      {"dryer", "D101COMP", "D-101", {}},
+      {"cooling-tower", "CT101COMP", "CT-101", {}},
+      {"crusher", "CR101COMP", "CR-101", {}},
+      {"dust-collector", "CY101COMP", "CY-101", {}},
+  };
+  std::vector<Row> rows;
+  for (const auto& one : classes) {
+    for (const char* unit_set : {"english", "metric"}) {
+      json document = Readme(one.sample);
+      if (std::string(unit_set) == "metric") document["project"]["unit_set"] = "metric";
+      json& inlet = document["blocks"]["B1"]["slots"]["Inlet stream"];
+      ASSERT_TRUE(inlet.is_string()) << one.sample;
+      const std::string name = inlet.get<std::string>();
+      inlet = json::array({name, name});
+      Row row;
+      row.name = std::string(one.sample) + ", " + unit_set;
+      row.document = document.dump(2);
+      row.expects = one.figures;
+      row.expects.push_back(Text(one.database, one.object, "__STREAMS__IN", "_in__1"));
+      row.three_runs = true;
+      rows.push_back(row);
+    }
+  }
+  value_rule_table::CheckRows(rows);
+}
+
+// A connector naming a stream the document no longer holds (renamed in the
+// streams and the block after a run): every class that reads its connectors
+// fails the item on every run, naming the connector, the stream and the
+// port; its record (results and connectors) stays as the run before left
+// it. (Columns read their streams from the block alone and write their
+// connectors from it: a renamed stream is simply the block's new name.)
+class ConnectorToAVanishedStream : public doc_test::CommandTest {};
+
+TEST_F(ConnectorToAVanishedStream, FailsTheItemOnEveryRun) {
+  const struct {
+    const char* sample;
+    const char* database;
+  } classes[] = {
+      {"pump", "P101COMP"},           {"compressor", "K101COMP"},
+      {"turbine", "TB101COMP"},       {"cooling-tower", "CT101COMP"},
+      {"exchanger", "E201COMP"},      {"air-cooler", "E203COMP"},
+      {"vessel-vertical", "V101COMP"}, {"vessel-horizontal", "V102COMP"},
+      {"vessel-storage", "TK101COMP"}, {"vessel-agitated", "AG101COMP"},
+      {"crusher", "CR101COMP"},       {"crystallizer", "CRY101COMP"},
+      {"dryer", "D101COMP"},          {"dust-collector", "CY101COMP"},
+      {"filter", "F101COMP"},         {"screen", "VS101COMP"},
+      {"fired-heater", "H101COMP"},
+  };
+  for (const auto& one : classes) {
+    for (const char* unit_set : {"english", "metric"}) {
+      SCOPED_TRACE(std::string(one.sample) + ", " + unit_set);
+      json document = Readme(one.sample);
+      if (std::string(unit_set) == "metric") document["project"]["unit_set"] = "metric";
+      const std::string path = Write(document.dump(2));
+      ASSERT_EQ(Run({"size", path}).status, 0);
+      json sized = json::parse(doc_test::FileBytes(path));
+      // The record's first connector: an inlet's, else an exit's.
+      json* record = nullptr;
+      for (auto& [name, object] : sized["databases"][one.database].items())
+        if (object.contains("slots") && object["slots"].contains("object name")) record = &object;
+      ASSERT_NE(record, nullptr);
+      json& slots = (*record)["slots"];
+      const char* list = slots.contains("__STREAMS__IN") ? "__STREAMS__IN" : "__STREAMS__EX";
+      ASSERT_TRUE(slots.contains(list));
+      std::string connector = slots[list].is_array() ? slots[list][0].get<std::string>()
+                                                     : slots[list].get<std::string>();
+      connector = connector.substr(0, connector.find('\n'));
+      const std::string value = slots[connector].get<std::string>();
+      const std::string stream = value.substr(0, value.find('\n'));
+      const std::string port = value.substr(value.rfind('\n') + 1);
+      // Renamed in the streams and wherever the block or record names it.
+      json& streams = sized["streams"]["PROCESS"];
+      ASSERT_TRUE(streams.contains(stream)) << stream;
+      streams[stream + "-NEW"] = streams[stream];
+      streams.erase(stream);
+      for (auto& [name, block] : sized["blocks"].items())
+        for (auto& [slot, held] : block["slots"].items()) RenameIn(held, stream, stream + "-NEW");
+      const json record_before = *record;
+      const std::string said = "Connector \"" + connector + "\" names the stream \"" + stream +
+                               "\" at port \"" + port +
+                               "\", which is not a stream of the document: the item is not sized "
+                               "and its connectors are kept.";
+      std::ofstream(path, std::ios::binary | std::ios::trunc) << sized.dump(2);
+      for (int run = 1; run <= 3; ++run) {
+        SCOPED_TRACE("run " + std::to_string(run));
+        const doc_test::CommandRun result = Run({"size", path});
+        EXPECT_EQ(result.status, 1) << result.out;
+        EXPECT_NE(result.out.find(said), std::string::npos) << said << "\n" << result.out;
+        const json saved = json::parse(doc_test::FileBytes(path));
+        for (const auto& [name, object] : saved["databases"][one.database].items())
+          if (object.contains("slots") && object["slots"].contains("object name"))
+            EXPECT_EQ(object, record_before);
+      }
+    }
+  }
 }

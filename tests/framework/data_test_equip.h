@@ -80,6 +80,7 @@ class DataTestEquip : public CSizeEquip {
 
   // Streams -------------------------------------------------------------------
   using CSizeEquip::GetStreamID;
+  using CSizeEquip::ConnectorStreamMissing;
   using CSizeEquip::GetStreams;
   using CSizeEquip::lib_get_stream_val;
   using CSizeEquip::lib_GetStreamWithMax_total_mass_flow;

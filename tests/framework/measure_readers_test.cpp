@@ -4,6 +4,8 @@
 // that a checking build stops on.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -316,3 +318,41 @@ TEST_F(MeasureReadersTest, CheckingBuildStopsOnBareReadsOfAMeasure) {
 #endif
 
 }  // namespace
+
+// A count is a whole number of things of 1 or more: a fraction is made whole
+// upwards (2.5 bays are 3, never the 2 a cut gives), one that came through a
+// conversion a few bits off its whole number is that number, below 1 is no
+// count, and one beyond what an int holds refuses the item.
+TEST_F(MeasureReadersTest, CountsAreMadeWholeUpwardsOrRefused) {
+  const struct {
+    double given;
+    int whole;  // 0: not used
+    const char* said;
+    bool refused;  // the item is not sized
+  } cases[] = {
+      {3, 3, "", false},
+      {3.0000000000000004, 3, "", false},
+      {0.9999999999999999, 1, "", false},
+      {2.5, 3, "\"Bays\" of 2.5 is not a whole count: it is made whole upwards, 3.", false},
+      {1.01, 2, "\"Bays\" of 1.01 is not a whole count: it is made whole upwards, 2.", false},
+      {0.4, 0, "\"Bays\" of 0.4 is no count of 1 or more: it is not used.", false},
+      {0, 0, "\"Bays\" of 0 is no count of 1 or more: it is not used.", false},
+      {-1, 0, "\"Bays\" of -1 is not above 0: it is not used.", false},
+      {2147483647, 2147483647, "", false},
+      {2147483646.5, 2147483647,
+       "\"Bays\" of 2147483646.5 is not a whole count: it is made whole upwards, 2147483647.",
+       false},
+      {2147483647.5, 0, "", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.given);
+    data_test::DataTestEquip equip(0, session_->Project(), session_->SimCase());
+    const std::optional<std::int32_t> whole = equip.TakeWholeCount("Bays", c.given);
+    EXPECT_EQ(whole.value_or(0), c.whole);
+    const std::vector<std::string> warnings = doc_test::Lines(equip.warnings);
+    EXPECT_EQ(warnings.empty() ? std::string() : warnings.front(), c.said);
+    EXPECT_LE(warnings.size(), 1u);
+    EXPECT_EQ(equip.CountRefused(), c.refused);
+    EXPECT_EQ(equip.errors.GetLength() > 0, c.refused);
+  }
+}

@@ -8,6 +8,7 @@
 #include "data_test_equip.h"
 #include "framework/size_equip.h"
 #include "host/kvlista.h"
+#include "tests/support/doc_test_support.h"
 
 namespace {
 
@@ -143,6 +144,8 @@ TEST_F(StreamsTest, GathersTheLinesOfATextSlot) {
       {"A", 1, "A", false},
       {"A\n", 1, "A", false},
       {"A\n\nB", 1, "A||B", false},
+      // A name given twice (in any case of a to z) is one stream.
+      {"A\nB\na\nA", 1, "A|B", false},
       {"NOSUCH", 1, "NOSUCH", true},
       {"", 0, "", false},
   };
@@ -228,6 +231,28 @@ TEST_F(StreamsTest, GathersEachConnectedStreamOnceInConnectorOrder) {
     EXPECT_EQ(Joined(list), c.expected) << c.streams;
     list2_delete(list);
   }
+}
+
+// A connector naming a stream the document does not hold lists nothing and
+// refuses the item with an error naming the connector, its stream and its
+// port, once; the streams of the other connectors are still listed.
+TEST_F(StreamsTest, AConnectorNamingNoStreamRefusesTheItem) {
+  EXPECT_FALSE(equip_->ConnectorStreamMissing());
+  ASSERT_EQ(equip_->comp_object->SetValue("_in__5", "GONE\nPROCESS\nINLET"), 1);
+  ASSERT_EQ(equip_->comp_object->SetValue("__STREAMS__IN",
+                                          "_in__1\n_in__2\n_in__3\n_in__4\n_in__5"),
+            1);
+  for (int read = 0; read < 2; ++read) {
+    void* list = nullptr;
+    EXPECT_EQ(equip_->GetStreams(1, "Exit stream", "INLET", list), 1);
+    EXPECT_EQ(Joined(list), "A");
+    if (list != nullptr) list2_delete(list);
+  }
+  EXPECT_TRUE(equip_->ConnectorStreamMissing());
+  EXPECT_EQ(doc_test::Lines(equip_->errors),
+            std::vector<std::string>{
+                "Connector \"_in__5\" names the stream \"GONE\" at port \"INLET\", which is not "
+                "a stream of the document: the item is not sized and its connectors are kept."});
 }
 
 TEST_F(StreamsTest, FindsAConnectedStreamOnAnyPort) {

@@ -69,7 +69,7 @@ TEST_F(PlateFinClassTest, InputLayersFillOnlyWhatIsStillOpen) {
   EXPECT_DOUBLE_EQ(pf->exch_length, 120.0);  // the component record wins
   EXPECT_DOUBLE_EQ(pf->exch_width, 30.0);    // then the project item
   EXPECT_DOUBLE_EQ(pf->exch_depth, 36.0);    // then the block: 3 FEET
-  EXPECT_EQ(pf->no_of_exchangers, 2);        // 2.9 cut toward zero
+  EXPECT_EQ(pf->no_of_exchangers, 3);        // 2.9 made whole upwards, said
   EXPECT_STREQ(pf->launch_flag, "NO");       // no slot, no criterion
   EXPECT_EQ(pf->hot_inlets.GetLength(), 1);
   EXPECT_EQ(pf->cold_inlets.GetLength(), 1);

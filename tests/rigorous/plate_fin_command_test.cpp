@@ -76,8 +76,12 @@ TEST_F(PlateFinCommandTest, DimensionsGiveTheVolumeWithoutARun) {
   ExpectText("PFCCOMP", "PF-C", "CpRemarks2", "Exch.Vol.(from BRZN) = 96.000 CUFT");
   ExpectText("PFCCOMP", "PF-C", "CpItemClassification", "HE");
   ExpectText("PFCCOMP", "PF-C", "CpItemType", "PLATE FIN");
-  // The block's 2.7 exchangers per unit, cut toward zero.
-  ExpectNumber("PFCCOMP", "PF-C", "CpNumberItems", 2.0, "");
+  // The block's 2.7 exchangers per unit, made whole upwards and said.
+  ExpectNumber("PFCCOMP", "PF-C", "CpNumberItems", 3.0, "");
+  EXPECT_NE(std::find(run.items[0].warnings.begin(), run.items[0].warnings.end(),
+                      "\"NUMBER OF EXCHANGERS PER UNIT\" of 2.7 is not a whole count: it is made "
+                      "whole upwards, 3."),
+            run.items[0].warnings.end());
   ExpectText("PFCCOMP", "PF-C", "HX_PLATEFIN_LaunchPLFX", "NO");
   // A core item: 120 x 24 x 36 INCHES written as 10 x 2 x 3 FEET, and its
   // one hot inlet.
@@ -296,6 +300,29 @@ TEST_F(PlateFinCommandTest, BlockCountBelowOneIsNotGiven) {
   EXPECT_EQ(Size({"PFCCOMP"}, false, run), dimensor_app::kExitAllSized);
   ExpectNumber("PFCCOMP", "PF-C", "CpExchangerVolume", 96.0, "CF");
   EXPECT_FALSE(Saved("PFCCOMP", "PF-C", "CpNumberItems").has_value());
+}
+
+// A connector naming a stream the document does not hold fails the item
+// naming it before the program is run: no deck or result file is made and
+// nothing is written.
+TEST_F(PlateFinCommandTest, ConnectorToAVanishedStreamRunsNoProgram) {
+  nlohmann::json document = nlohmann::json::parse(rig_test::ReadFile(document_));
+  nlohmann::json& record = document["databases"]["PFRCOMP"]["PF-R"]["slots"];
+  record["__STREAMS__IN"] = "_in__1";
+  record["_in__1"] = "GONE\nPROCESS\nINLET";
+  std::ofstream(document_, std::ios::trunc) << document.dump(1);
+  std::ofstream(folder_.File("rgdx_planned_outputs")) << kResults;
+  dimensor_app::RunReport run;
+  EXPECT_EQ(Size({"PFRCOMP"}, true, run), dimensor_app::kExitSomeFailed);
+  ASSERT_EQ(run.items.size(), 1u);
+  EXPECT_EQ(run.items[0].problem,
+            "Size failed: Connector \"_in__1\" names the stream \"GONE\" at port \"INLET\", "
+            "which is not a stream of the document: the item is not sized and its connectors "
+            "are kept.");
+  EXPECT_EQ(Files(), (std::vector<std::string>{"install.json", "plant.json",
+                                                "rgdx_planned_outputs"}));
+  EXPECT_FALSE(Saved("PFRCOMP", "PF-R", "CpExchangerVolume").has_value());
+  ASSERT_TRUE(Saved("PFRCOMP", "PF-R", "_in__1").has_value());
 }
 
 TEST_F(PlateFinCommandTest, ProgramNotInstalledKeepsTheEarlierRun) {

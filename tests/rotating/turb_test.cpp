@@ -126,14 +126,6 @@ TEST(TurbineBatch, PowerSourcesAndOverdesign) {
        ReplaceAll(fixture, "\"ITEM MODEL\": \"TURBINE\"",
                   "\"ITEM MODEL\": \"COMPR\", \"WORK\": { \"value\": -300, \"units\": \"HP\" }"),
        315.0},  // 300 x 1.05
-      // A listed inlet that names no stream of the project adds nothing.
-      {"unknown inlet",
-       ReplaceAll(ReplaceAll(fixture, "\"__STREAMS__IN\": [\"_in__1\"]",
-                             "\"__STREAMS__IN\": [\"_in__1\", \"_in__2\"]"),
-                  "\"_in__1\": \"HPS\\nPROCESS\\nSTEAM SUPPLY\",",
-                  "\"_in__1\": \"HPS\\nPROCESS\\nSTEAM SUPPLY\", \"_in__2\": "
-                  "\"GHOST\\nPROCESS\\nSTEAM SUPPLY\","),
-       kPowerHp},
   };
   for (const auto& one : cases) {
     SCOPED_TRACE(one.label);
@@ -143,6 +135,35 @@ TEST(TurbineBatch, PowerSourcesAndOverdesign) {
     auto turbine = MakeTurbine(*session);
     EXPECT_EQ(RunBatch(*turbine).size, 1);
     EXPECT_NEAR(InUnits(TurbSlot(*session, "CpPowerOutput"), "HP"), one.power_hp, 0.01);
+  }
+}
+
+// A connector naming a stream the project does not hold fails the item
+// naming the connector, its stream and port: nothing is written, and the
+// connectors stay, so the next run says the same.
+TEST(TurbineBatch, ConnectorNamingNoStreamFailsTheItem) {
+  const std::string document =
+      ReplaceAll(ReplaceAll(Fixture(), "\"__STREAMS__IN\": [\"_in__1\"]",
+                            "\"__STREAMS__IN\": [\"_in__1\", \"_in__2\"]"),
+                 "\"_in__1\": \"HPS\\nPROCESS\\nSTEAM SUPPLY\",",
+                 "\"_in__1\": \"HPS\\nPROCESS\\nSTEAM SUPPLY\", \"_in__2\": "
+                 "\"GHOST\\nPROCESS\\nSTEAM SUPPLY\",");
+  ASSERT_NE(document, Fixture());
+  auto session = Install(document);
+  ASSERT_TRUE(session);
+  for (int run = 1; run <= 2; ++run) {
+    SCOPED_TRACE(run);
+    auto turbine = MakeTurbine(*session);
+    RunBatch(*turbine);
+    std::vector<std::string> errors;
+    for (int i = 0; i < turbine->GetErrors().GetLength(); ++i)
+      errors.emplace_back(turbine->GetErrors().GetTextAt(i));
+    EXPECT_TRUE(Contains(errors,
+                         "Connector \"_in__2\" names the stream \"GHOST\" at port \"STEAM "
+                         "SUPPLY\", which is not a stream of the document: the item is not sized "
+                         "and its connectors are kept."));
+    EXPECT_FALSE(TurbSlot(*session, "CpPowerOutput").IsValid());
+    EXPECT_STREQ(TurbSlot(*session, "_in__2").Text(), "GHOST\nPROCESS\nSTEAM SUPPLY");
   }
 }
 
