@@ -117,21 +117,27 @@ TEST(ScreenLimits, ConvertedFlowAtALimitIsWithinIt) {
 // 0.075 PCF), 120000 CFH a unit. With nothing given the ratio is 10 CFM/SF
 // and a unit's cloth 120000 / (60 x 10) = 200 SF; run 2 reads that area back
 // and works the ratio out again: 120000 / 60 / 200 = 10, not 20. A first run
-// with the user's 250 SF a unit: 2000 CFM / 250 SF = 8 CFM/SF.
+// with the user's 250 SF a unit: 2000 CFM / 250 SF = 8 CFM/SF. The ratio
+// is "CFM/SF" in a metric project too, and the area and flow read back from
+// M2 and M3/H give it again to the last digit, 10, not 10.000000000000002.
 TEST(BagFilterResize, RatioIsFlowPerUnitOverClothPerUnit) {
   OneItem bag{"EDC", "PULSE SHKR", {{"CpNumberItems", "2"}}};
   bag.inlet = {{"VAPOR MASS FLOW", Quantity(18000, "LB/H")},
                {"VAPOR MASS DENSITY", Quantity(0.075, "PCF")}};
   bag.exit = {{"VAPOR MASS FLOW", Quantity(18000, "LB/H")}};
-  ItemFile file(bag);
-  SizedDocument doc(file.Path());
-  for (int run = 1; run <= 3; ++run) {
-    SCOPED_TRACE(run);
-    if (run > 1) doc.SizeAgain();
-    EXPECT_EQ(doc.Status(), 0);
-    EXPECT_NEAR(doc.Number("XCOMP", "X-1", "CpAirMediaRatio", "CFM/SF"), 10.0, 1e-9);
-    EXPECT_NEAR(doc.Number("XCOMP", "X-1", "CpSurfaceArea", "SF"), 200.0, 1e-9);
-    EXPECT_NEAR(doc.Number("XCOMP", "X-1", "CpGasFlowrate", "CFH"), 120000.0, 1e-6);
+  for (const bool metric : {false, true}) {
+    SCOPED_TRACE(metric ? "metric" : "English");
+    ItemFile file(bag, 0.0, metric ? "metric" : "", metric);
+    SizedDocument doc(file.Path());
+    for (int run = 1; run <= 3; ++run) {
+      SCOPED_TRACE(run);
+      if (run > 1) doc.SizeAgain();
+      EXPECT_EQ(doc.Status(), 0);
+      EXPECT_STREQ(doc.Slot("XCOMP", "X-1", "CpAirMediaRatio").Units(), "CFM/SF");
+      EXPECT_EQ(doc.Number("XCOMP", "X-1", "CpAirMediaRatio", "CFM/SF"), 10.0);
+      EXPECT_NEAR(doc.Number("XCOMP", "X-1", "CpSurfaceArea", "SF"), 200.0, 1e-9);
+      EXPECT_NEAR(doc.Number("XCOMP", "X-1", "CpGasFlowrate", "CFH"), 120000.0, 1e-6);
+    }
   }
   bag.own["CpSurfaceArea"] = Quantity(250, "SF");
   ItemFile given_file(bag, 0.0, "given");
