@@ -314,18 +314,19 @@ void CScObj::sc_calculate_length_width() {
   // area made of one screen, that shortest screen is the largest, so that
   // the screen read back is not split again. A length and width that hold
   // the area are that one screen (given, or read back), however large.
-  const bool pair_holds = width_given && r.length > 0.0 && !Below(r.length, kMinLengthFt) &&
-                          Reaches(r.length * r.width, r.area);
+  const auto pair_holds_area = [&r, width_given] {
+    return width_given && r.length > 0.0 && !Below(r.length, kMinLengthFt) &&
+           Reaches(r.length * r.width, r.area);
+  };
   double largest = width_given ? std::max(kMaxRectangleAreaSf, kMinLengthFt * r.width)
                                : kMaxRectangleAreaSf;
-  if (pair_holds) largest = std::max(largest, r.length * r.width);
+  if (pair_holds_area()) largest = std::max(largest, r.length * r.width);
   if (Exceeds(r.area, largest)) {
     r.item_count = solids_limits::CountFor(r.area, largest);
     r.area = largest;
   }
   // Asked again of one screen's area, the split's included.
-  const bool pair_kept = width_given && r.length > 0.0 && !Below(r.length, kMinLengthFt) &&
-                         Reaches(r.length * r.width, r.area);
+  const bool pair_kept = pair_holds_area();
   if (r.length <= 0.0 && r.width <= 0.0) {
     r.width = Exceeds(r.area, kWideRectangleAreaSf) ? kWideWidthFt : kNarrowWidthFt;
     r.length = r.area / r.width;
@@ -340,7 +341,7 @@ void CScObj::sc_calculate_length_width() {
     // makes more screen, and the area says so. Read back with this length,
     // the pair gives itself again. A length held beside it that does not
     // make the area with it (a width edited after a run) gives way, said.
-    if (r.length > 0.0) {
+    if (r.length > 0.0 && Below(r.length * r.width, r.area)) {
       char text[kNoteLen] = {};
       FormatMessage(text, sizeof text, kMsgLengthNotKeptAtGivenWidth, r.length,
                     r.length * r.width, r.width, r.area);
