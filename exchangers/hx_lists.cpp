@@ -144,7 +144,7 @@ const ListRow kGeneralShownRows[] = {
     FactorRow(hx_design_text::kAcNameF, &HX_INFO::f_factor),
     TextRow(hx_text::kSlotHotSide, &HX_INFO::hot_side),
     UnitsRow(hx_design_text::kAcNameLmtd, &HX_INFO::lmtd, kUnitsDegF, kUnitsDegC, kUnitsModeDifference),
-    FactorRow("OVERDESIGN FACTOR", &HX_INFO::overdesign_factor),
+    FactorRow(hx_text::kScreenOverdesignFactor, &HX_INFO::overdesign_factor),
     {.name = hx_text::kSlotTEMAType, .kind = Kind::kTema},
     UnitsRow(hx_text::kSlotShellDiameter, &HX_INFO::shell_dia, kUnitsInches, kUnitsMm),
     NumberRow(hx_text::kSlotNumberShells, &HX_INFO::no_of_shells),

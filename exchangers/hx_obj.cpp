@@ -163,16 +163,23 @@ int CHxObj::GetLastInfo() {
   hxinp_get_kvpcomp_info();
   if (GetProjObjectInfo()) hxinp_get_block_info();
   hxinp_get_process_block_info();
+  // The project item's factor, before the criteria stand in for none.
+  const double given = record->overdesign_factor;
   GetDesCriteriaInfo();
   // An area an earlier run wrote keeps the overdesign factor written beside
   // it, the one that made it (a factor typed on that run's screen too); the
   // criteria are still read, so what they say is said on every run.
-  double factor = 0.0;
-  if (FactorStoredWithResult(comp_object, hx_text::kSlotHeatTransferArea, host_names::kUnitsSf,
-                             record->area, hx_text::kCritOverdesign, &factor))
-    record->overdesign_factor = factor;
+  KeepStoredFactor(hx_text::kCritOverdesign, given);
   GetStreamInfo();
   return 1;
+}
+
+void CHxObj::KeepStoredFactor(const char* given_name, double given) {
+  double factor = 0.0;
+  if (KeepFactorStoredWithResult(comp_object, hx_text::kSlotHeatTransferArea,
+                                 host_names::kUnitsSf, record->area, hx_text::kCritOverdesign,
+                                 given_name, given, &factor))
+    record->overdesign_factor = factor;
 }
 
 int CHxObj::GetStreamInfo() {
@@ -187,6 +194,10 @@ int CHxObj::SetValues(CStrList& names, CStrList& values) {
   const int result = SameTextIgnoringCase(item_code, hx_text::kItemAirCooler)
                          ? SetValues_AC(names, values)
                          : SetValues_ST(names, values);
+  // A factor typed beside an area handed back as stored is said and not
+  // used, as the project item's is: the pair stands.
+  if (record->overdesign_factor > 0.0)
+    KeepStoredFactor(hx_text::kScreenOverdesignFactor, record->overdesign_factor);
   GetDesCriteriaInfo();
   if (stricmpwos(item_code, hx_text::kItemAirCooler) == 0)
     hxinp_get_aircooler_info();

@@ -52,6 +52,7 @@ inline constexpr const char* kYes = "Yes";
 
 // Design criteria.
 inline constexpr const char* kCritOverdesign = "Heat Exchanger Area Minimum Overdesign Factor";
+inline constexpr const char* kScreenOverdesignFactor = "OVERDESIGN FACTOR";
 inline constexpr const char* kCritAirIn = "Air Cooler Inlet Temperature";
 inline constexpr const char* kCritAirOut = "Air Cooler Exit Temperature";
 // The air of an item without a model of its own is that of the general
@@ -305,6 +306,9 @@ class CHxObj : public CSizeEquip {
   int GetConnectedStreams() override;                                  // 3
   int Size() override;                                                 // 5
   int GetLastInfo() override;                                          // 6
+  // The overdesign factor stored with the area stands while the area does;
+  // a factor given (`given`, from `given_name`) that differs is said.
+  void KeepStoredFactor(const char* given_name, double given);
   int SetValues(CStrList& names, CStrList& values) override;           // 7
   int ReturnValues(CStrList& names, CStrList& values) override;        // 8
   int GetStreamInfo() override;                                        // 9
@@ -405,10 +409,10 @@ class CHxObj : public CSizeEquip {
                                     double* viscosity, char* phase, char* process);
   // A number of the block (0 when not found).
   double BlockNumber(const char* slot, const char* units);
-  // A temperature of the simulator's own utility that the block does not
-  // give (absent, or refused by the reader): the item fails naming the block
-  // and the slot, as nothing stands in for a utility's temperature.
-  void ReportBlockUtilityTemperature(const char* slot, const char* fluid);
+  // A temperature (or the steam's pressure) of the simulator's own utility
+  // that the block does not give (absent, or refused by the reader): the
+  // item fails naming the block and the slot, as nothing stands in for it.
+  void ReportBlockUtilityState(const char* slot, const char* fluid, const char* measure);
   // The hot (else the cold) stream pair into its side's fields, and that
   // side's plausibility check.
   void hx_stp_read_side_pair(bool hot);

@@ -108,10 +108,13 @@ inline constexpr const char* kMsgBlockAirTemperatureMissing =
     "Simulator block \"%s\" gives no usable \"%s\": the air cooler's air is taken at both ends "
     "from its design criteria (\"Air Cooler Inlet Temperature\" and \"Air Cooler Exit "
     "Temperature\", else 77 and 87 DEG F), not from the block.";
-// Arguments: the block, the slot, the utility ("steam", "cooling water").
-inline constexpr const char* kErrBlockUtilityTemperatureMissing =
-    "Simulator block \"%s\" gives no usable \"%s\": the %s's temperature is not known, so "
+// Arguments: the block, the slot, the utility ("steam", "cooling water"),
+// the measure ("temperature", "pressure").
+inline constexpr const char* kErrBlockUtilityStateMissing =
+    "Simulator block \"%s\" gives no usable \"%s\": the %s's %s is not known, so "
     "nothing can be designed against it. The item is not sized.";
+inline constexpr const char* kMeasureTemperature = "temperature";
+inline constexpr const char* kMeasurePressure = "pressure";
 inline constexpr const char* kUtilityWordSteam = "steam";
 inline constexpr const char* kUtilityWordWater = "cooling water";
 inline constexpr const char* kMsgUtilityFlowMissing =

@@ -154,10 +154,10 @@ double CHxObj::BlockNumber(const char* slot, const char* units) {
   return lib_read_value(dbs, objs, slot, units, &value) == Found::kValue ? value : 0.0;
 }
 
-void CHxObj::ReportBlockUtilityTemperature(const char* slot, const char* fluid) {
+void CHxObj::ReportBlockUtilityState(const char* slot, const char* fluid, const char* measure) {
   char text[t::kMessageLen];
-  FormatMessage(text, sizeof text, t::kErrBlockUtilityTemperatureMissing,
-                data_access::NamePrefixForMessage(sim_block_name).c_str(), slot, fluid);
+  FormatMessage(text, sizeof text, t::kErrBlockUtilityStateMissing,
+                data_access::NamePrefixForMessage(sim_block_name).c_str(), slot, fluid, measure);
   if (!errors.IsMember(text)) hx_thermal::AddShown(errors, quiet, text);
 }
 
@@ -238,20 +238,29 @@ int CHxObj::hx_stp_get_stream_info_for_cold_util_stream() {
     AddError(t::kMsgUtilitySideBad);
     return 0;
   }
-  Status(t::kStatusUtilityPressure);
-  r.hot_p_in = r.hot_p_out = BlockNumber(t::kSlotSteamPressure, hx_text::kUnitsPsi);
-  Status(t::kStatusUtilityTemperature);
   {
+    // Steam is named by its pressure and temperature: without either (absent,
+    // or refused by the reader) there is no steam to design against, and an
+    // entry made from nothing would be written anew on every run.
     char dbs[kFileLen];
     char objs[kFileLen];
     BuildDatabaseList(dbs, sizeof dbs);
     BuildObjectList(objs, sizeof objs);
+    Status(t::kStatusUtilityPressure);
+    double steam_p = 0.0;
+    const bool have_p = lib_read_value(dbs, objs, t::kSlotSteamPressure, hx_text::kUnitsPsi,
+                                       &steam_p) == Found::kValue;
+    if (!have_p)
+      ReportBlockUtilityState(t::kSlotSteamPressure, t::kUtilityWordSteam, t::kMeasurePressure);
+    Status(t::kStatusUtilityTemperature);
     double steam_t = 0.0;
-    if (lib_read_value(dbs, objs, t::kSlotSteamTemperature, hx_text::kUnitsDegF, &steam_t) !=
-        Found::kValue) {
-      ReportBlockUtilityTemperature(t::kSlotSteamTemperature, t::kUtilityWordSteam);
-      return 0;
-    }
+    const bool have_t = lib_read_value(dbs, objs, t::kSlotSteamTemperature, hx_text::kUnitsDegF,
+                                       &steam_t) == Found::kValue;
+    if (!have_t)
+      ReportBlockUtilityState(t::kSlotSteamTemperature, t::kUtilityWordSteam,
+                              t::kMeasureTemperature);
+    if (!have_p || !have_t) return 0;
+    r.hot_p_in = r.hot_p_out = steam_p;
     r.hot_t_in = r.hot_t_out = steam_t;
   }
   Status(t::kStatusUtilityFluid);
@@ -349,7 +358,7 @@ int CHxObj::hx_stp_get_stream_info_for_hot_util_stream() {
   for (const BlockField& entry : temperatures) {
     if (entry.found == Found::kValue) continue;
     if (!air_utility) {
-      ReportBlockUtilityTemperature(entry.value.slot, t::kUtilityWordWater);
+      ReportBlockUtilityState(entry.value.slot, t::kUtilityWordWater, t::kMeasureTemperature);
       return 0;
     }
     block_air = false;

@@ -183,7 +183,7 @@ constexpr int kPercentResults = 91;
 // One result in its form, when its value is above 0 (a text: not empty).
 // A count no int holds is not written as digits cut to fit: `owner` lists it
 // as an error and the slot keeps what it held.
-void WriteResult(CSizeEquip& owner, CkvValueObject* comp, int unit_type, const HX_INFO& info,
+void WriteResult(CSizeEquip& owner, CkvValueObject* comp, const HX_INFO& info,
                  const ResultRow& row) {
   switch (row.form) {
     case Form::kText:
@@ -202,8 +202,7 @@ void WriteResult(CSizeEquip& owner, CkvValueObject* comp, int unit_type, const H
       return;
     case Form::kPair:
       if (info.*row.number > 0.0)
-        ob_adjust_and_add_in_correct_base_type_api(comp, row.slot, info.*row.number, row.english,
-                                                   row.english, row.metric, unit_type);
+        owner.WriteAsStored(comp, row.slot, info.*row.number, row.english, row.english, row.metric);
       return;
   }
 }
@@ -215,17 +214,16 @@ void Progress(int percent, const char* text) {
 // Writes result rows of one item, each after its progress line when given.
 class RowWriter {
  public:
-  RowWriter(CSizeEquip& owner, CkvValueObject* comp, int unit_type, const HX_INFO& info)
-      : owner_(owner), comp_(comp), unit_type_(unit_type), info_(info) {}
+  RowWriter(CSizeEquip& owner, CkvValueObject* comp, const HX_INFO& info)
+      : owner_(owner), comp_(comp), info_(info) {}
   void operator()(const char* progress, const ResultRow& row) const {
     if (progress != nullptr) Progress(kPercentResults, progress);
-    WriteResult(owner_, comp_, unit_type_, info_, row);
+    WriteResult(owner_, comp_, info_, row);
   }
 
  private:
   CSizeEquip& owner_;
   CkvValueObject* comp_;
-  int unit_type_;
   const HX_INFO& info_;
 };
 
@@ -333,20 +331,18 @@ void CHxObj::hxst2_write_parameters(const char* /*database*/) {
   Progress(kPercentParameters, hx_text::kStatusWritingDuty);
   char duty_slot[kNameLen] = {};
   GetNewSlotNameField(hx_text::kSlotDuty, duty_slot);
-  ob_adjust_and_add_in_correct_base_type_api(comp_object, duty_slot, info.duty,
-                                             hx_text::kUnitsBtuPerHour, hx_text::kUnitsBtuPerHour,
-                                             kUnitsWatt, unit_type);
+  WriteAsStored(comp_object, duty_slot, info.duty, hx_text::kUnitsBtuPerHour,
+                hx_text::kUnitsBtuPerHour, kUnitsWatt);
   Progress(kPercentParameters, hx_text::kStatusWritingLmtd);
   WriteMeanDifference();
   Progress(kPercentParameters, hx_text::kStatusWritingOverallU);
   // The outside program's design works out no U: none is stored for it.
   if (rgdx_outcome == RgdxOutcome::kNotRun) {
-    ob_adjust_and_add_in_correct_base_type_api(comp_object, hx_text::kSlotOverallU, info.u_coeff,
-                                               kUnitsU, kUnitsU, kUnitsFilmMetric, unit_type);
+    WriteAsStored(comp_object, hx_text::kSlotOverallU, info.u_coeff, kUnitsU, kUnitsU,
+                  kUnitsFilmMetric);
     // A UA that was neither given nor worked out is none: a stored one stays.
     if (info.ua > 0.0)
-      ob_adjust_and_add_in_correct_base_type_api(comp_object, hx_text::kSlotUa, info.ua, kUnitsUa,
-                                                 kUnitsUa, kUnitsUaMetric, unit_type);
+      WriteAsStored(comp_object, hx_text::kSlotUa, info.ua, kUnitsUa, kUnitsUa, kUnitsUaMetric);
   }
   if (info.hot_side[0] != '\0') comp_object->SetValue(hx_text::kSlotHotSide, info.hot_side, 0);
 }
@@ -437,7 +433,7 @@ void CHxObj::WriteArea(const char* slot) {
     comp_object->DeleteSlots(slot);
     return;
   }
-  WriteResult(*this, comp_object, unit_type, *record, row);
+  WriteResult(*this, comp_object, *record, row);
 }
 
 void CHxObj::WriteAreaWithNote(double minimum, bool at_minimum_too, const char* second_sentence,
@@ -495,7 +491,7 @@ void CHxObj::WriteDesignTemperature(const char* database) {
 // Model writers ---------------------------------------------------------------------------
 
 void CHxObj::hxst2_write_results_1(const char* database) {
-  const RowWriter write(*this, comp_object, unit_type, *record);
+  const RowWriter write(*this, comp_object, *record);
   HX_INFO& info = *record;
   const bool large_only = StartsWithIgnoringCase(item_code, "FIXED-T-S") ||
                           StartsWithIgnoringCase(item_code, hx_text::kItemFixedTubesheet) ||
@@ -540,7 +536,7 @@ void CHxObj::hxst2_write_results_1(const char* database) {
 }
 
 void CHxObj::hxst2_write_results_reboiler(const char* database) {
-  const RowWriter write(*this, comp_object, unit_type, *record);
+  const RowWriter write(*this, comp_object, *record);
   HX_INFO& info = *record;
   const char* const design_slots[] = {hx_text::kSlotTubeDesignTemperature,
                                       hx_text::kSlotTubeDesignPressure};
@@ -572,7 +568,7 @@ void CHxObj::hxst2_write_results_reboiler(const char* database) {
 }
 
 void CHxObj::hxst2_write_results_fin(const char* database) {
-  const RowWriter write(*this, comp_object, unit_type, *record);
+  const RowWriter write(*this, comp_object, *record);
   Progress(kPercentResults, hx_text::kStatusWritingDesignPressure);
   const char* const slots[] = {kSlotDesignP};
   const char* const units[] = {hx_text::kUnitsPsi};
@@ -589,7 +585,7 @@ void CHxObj::hxst2_write_results_fin(const char* database) {
 }
 
 void CHxObj::hxst2_write_results_jacketed(const char* database) {
-  const RowWriter write(*this, comp_object, unit_type, *record);
+  const RowWriter write(*this, comp_object, *record);
   Progress(kPercentResults, hx_text::kStatusWritingDesignPressure);
   const char* const slots[] = {kSlotDesignP, kSlotDesignT};
   const char* const units[] = {hx_text::kUnitsPsi, hx_text::kUnitsDegF};
@@ -613,7 +609,7 @@ void CHxObj::hxst2_write_results_jacketed(const char* database) {
 }
 
 void CHxObj::hxst2_write_results_spiral_plt(const char* database) {
-  const RowWriter write(*this, comp_object, unit_type, *record);
+  const RowWriter write(*this, comp_object, *record);
   const char* const slots[] = {hx_text::kSlotTubeDesignPressure};
   const char* const units[] = {hx_text::kUnitsPsi};
   if (!UserKeepsDesignValues(slots, 1, units)) {
@@ -627,7 +623,7 @@ void CHxObj::hxst2_write_results_spiral_plt(const char* database) {
 }
 
 void CHxObj::hxst2_write_results_shell_tube(const char* /*database*/) {
-  const RowWriter write(*this, comp_object, unit_type, *record);
+  const RowWriter write(*this, comp_object, *record);
   write(hx_text::kStatusWritingItems, kItems);
   Progress(kPercentResults, hx_text::kStatusWritingArea);
   WriteAreaWithNote(80.0, false, hx_text::kNoteOtherExchanger, hx_text::kNoteValueLead);
@@ -635,7 +631,7 @@ void CHxObj::hxst2_write_results_shell_tube(const char* /*database*/) {
 }
 
 void CHxObj::hxst2_write_results_one_screw(const char* /*database*/) {
-  const RowWriter write(*this, comp_object, unit_type, *record);
+  const RowWriter write(*this, comp_object, *record);
   write(hx_text::kStatusWritingItems, kItems);
   Progress(kPercentResults, hx_text::kStatusWritingArea);
   WriteAreaWithNote(10.0, false, hx_text::kNoteOtherExchanger, hx_text::kNoteValueLead);
@@ -664,8 +660,7 @@ void CHxObj::WriteRigorousExtras(bool full) {
         if (ReadDesignInputApi(sim_block_object, extra.block_slot, kUnitsInches, &value) !=
             Found::kValue)
           continue;
-        ob_adjust_and_add_in_correct_base_type_api(comp_object, extra.slot, value, kUnitsInches,
-                                                   kUnitsInches, kUnitsMm, unit_type);
+        WriteAsStored(comp_object, extra.slot, value, kUnitsInches, kUnitsInches, kUnitsMm);
       } else {
         char text[kNameLen] = {};
         if (!sim_block_object->GetValue(extra.block_slot, text, sizeof text)) continue;
@@ -691,13 +686,11 @@ void CHxObj::hxst2_write_parameters_air(const char* /*database*/) {
   double design_t = 0.0;
   if (block && lib_read_value_api(sim_block_object, hx_text::kBlockTubeDesignTemperature,
                                   hx_text::kUnitsDegF, &design_t) == Found::kValue) {
-    ob_adjust_and_add_in_correct_base_type_api(comp_object, kSlotAirDesignTGiven, design_t,
-                                               hx_text::kUnitsDegF, hx_text::kUnitsDegF, kUnitsDegC,
-                                               unit_type);
+    WriteAsStored(comp_object, kSlotAirDesignTGiven, design_t, hx_text::kUnitsDegF,
+                  hx_text::kUnitsDegF, kUnitsDegC);
   } else if (sides) {
-    ob_adjust_and_add_in_correct_base_type_api(comp_object, kSlotAirDesignT, info.tube_t_in,
-                                               hx_text::kUnitsDegF, hx_text::kUnitsDegF, kUnitsDegC,
-                                               unit_type);
+    WriteAsStored(comp_object, kSlotAirDesignT, info.tube_t_in, hx_text::kUnitsDegF,
+                  hx_text::kUnitsDegF, kUnitsDegC);
   }
 
   double design_p = 0.0;
@@ -715,21 +708,19 @@ void CHxObj::hxst2_write_parameters_air(const char* /*database*/) {
     double gauge = info.ac_tube_design_p;
     units_adjust(hx_text::kUnitsPsi, hx_text::kUnitsPsig, info.ac_tube_design_p, &gauge, scratch,
                  "", hx_text::kUnitsModeAbsolute);
-    ob_adjust_and_add_in_correct_base_type_api(comp_object, kSlotAirDesignP, gauge,
-                                               hx_text::kUnitsPsig, hx_text::kUnitsPsig, kUnitsKpa,
-                                               unit_type);
+    WriteAsStored(comp_object, kSlotAirDesignP, gauge, hx_text::kUnitsPsig, hx_text::kUnitsPsig,
+                  kUnitsKpa);
   }
 
   WriteMeanDifference();
-  ob_adjust_and_add_in_correct_base_type_api(comp_object, hx_text::kSlotDuty, info.duty,
-                                             hx_text::kUnitsBtuPerHour, hx_text::kUnitsBtuPerHour,
-                                             kUnitsWatt, unit_type);
-  ob_adjust_and_add_in_correct_base_type_api(comp_object, hx_text::kSlotOverallU, info.u_coeff,
-                                             kUnitsU, kUnitsU, kUnitsFilmMetric, unit_type);
+  WriteAsStored(comp_object, hx_text::kSlotDuty, info.duty, hx_text::kUnitsBtuPerHour,
+                hx_text::kUnitsBtuPerHour, kUnitsWatt);
+  WriteAsStored(comp_object, hx_text::kSlotOverallU, info.u_coeff, kUnitsU, kUnitsU,
+                kUnitsFilmMetric);
 }
 
 void CHxObj::hxst2_write_results_2_air(const char* /*database*/) {
-  const RowWriter write(*this, comp_object, unit_type, *record);
+  const RowWriter write(*this, comp_object, *record);
   const HX_INFO& info = *record;
   write(nullptr, kAirCoolerArea);
   if (info.area > 0.0 && info.area < 10.0)
@@ -747,8 +738,7 @@ void CHxObj::hxst2_write_results_2_air(const char* /*database*/) {
   if (!(item && proj_object->GetValue(kSlotHeight, given_height, given_units, sizeof given_units)) &&
       block &&
       ReadDesignInputApi(sim_block_object, kBlockHeight, kUnitsInches, &height) == Found::kValue) {
-    ob_adjust_and_add_in_correct_base_type_api(comp_object, kSlotHeight, height, kUnitsInches,
-                                               kUnitsInches, kUnitsMm, unit_type);
+    WriteAsStored(comp_object, kSlotHeight, height, kUnitsInches, kUnitsInches, kUnitsMm);
   }
   char given_material[kNameLen] = {};
   char material[kNameLen] = {};

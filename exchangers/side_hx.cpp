@@ -69,13 +69,12 @@ int CSideHx::GetLastInfo() {
   hxinp_get_kvpcomp_info();
   hxinp_get_block_info();
   GetProcessData();
+  // The project item's factor, before the criteria stand in for none.
+  const double given = record->overdesign_factor;
   GetDesCriteriaInfo();
   // An area an earlier run wrote keeps the overdesign factor written beside
   // it, the one that made it, as for every exchanger.
-  double factor = 0.0;
-  if (FactorStoredWithResult(comp_object, hx_text::kSlotHeatTransferArea, host_names::kUnitsSf,
-                             record->area, hx_text::kCritOverdesign, &factor))
-    record->overdesign_factor = factor;
+  KeepStoredFactor(hx_text::kCritOverdesign, given);
   return 1;
 }
 

@@ -381,6 +381,15 @@ class CSizeEquip {
   bool FactorStoredWithResult(CkvValueObject* object, const char* result_slot,
                               const char* result_units, double result, const char* factor_slot,
                               double* factor);
+  // The same, for a run that was also given a factor (`given`, from
+  // `given_name`: a project item's slot or a screen's name; 0 when none):
+  // the stored factor stands in `*factor`, and a given one that differs is
+  // warned, naming it, the result kept and the factor kept, on every run
+  // while they differ. True when the stored pair stands.
+  bool KeepFactorStoredWithResult(CkvValueObject* object, const char* result_slot,
+                                  const char* result_units, double result,
+                                  const char* factor_slot, const char* given_name, double given,
+                                  double* factor);
 
   // A design value that may rightly be 0 or negative (a stored design
   // pressure, a vacuum rating, a signed duty): converted, no state check.

@@ -210,7 +210,37 @@ int CHxPlateFinObj::hx_inp_get_streams_from_con() {
   if (hot_inlets.IsEmpty()) GetStreams(1, "", kPortInlet, hot_inlets);
   WriteStatus(kStatusCheckingExits);
   if (hot_outlets.IsEmpty()) GetStreams(2, "", kPortOutlet, hot_outlets);
-  return !hot_outlets.IsEmpty() && CheckStreamInfo() ? 1 : 0;
+  if (hot_outlets.IsEmpty()) return 0;
+  SortConnectedColdStreams();
+  return CheckStreamInfo();
+}
+
+void CHxPlateFinObj::SortConnectedColdStreams() {
+  // The connectors hold a side's hot and cold streams in one list. The
+  // block still names the cold ones (and says again what it names that is
+  // no stream), so a later run counts the same hot streams as the first.
+  if (simulator_type != KV_SIM_VIREO || !cold_inlets.IsEmpty() || !cold_outlets.IsEmpty())
+    return;
+  const struct {
+    CStrList* hot;
+    CStrList* cold;
+    const char* slot;
+  } sides[] = {{&hot_inlets, &cold_inlets, kSlotColdInlet},
+               {&hot_outlets, &cold_outlets, kSlotColdExit}};
+  for (const auto& side : sides) {
+    CStrList named;
+    GetStreams(0, side.slot, "", named);
+    CStrList hot;
+    for (int i = 0; i < side.hot->GetLength(); ++i) {
+      std::int64_t data = 0;
+      const char* stream = side.hot->GetTextAt(i, &data);
+      bool cold = false;
+      for (int j = 0; j < named.GetLength() && !cold; ++j)
+        cold = data_access::SameStreamName(named.GetTextAt(j), stream);
+      (cold ? *side.cold : hot).Append(stream, data);
+    }
+    *side.hot = hot;
+  }
 }
 
 int CHxPlateFinObj::hx_inp_get_streams_from_proc_info() {

@@ -233,6 +233,8 @@ class CHxPlateFinObj : public CSizeEquip {
   int hxpfinp_get_design_criteria_info();
   void hxpfinp_read_dimensions(CkvValueObject* object);
   int hx_inp_get_streams_from_con();
+  // Connected streams the block names as cold move from the hot lists.
+  void SortConnectedColdStreams();
   int hx_inp_get_streams_from_proc_info();
   // Program run and results.
   int hxplatefin_do_sizing();

@@ -178,17 +178,25 @@ int CCompCore<Info>::GetLastInfo() {
   comp_stp_get_kvpcomp_info();
   if (GetProjObjectInfo() == 1) comp_stp_get_block_info();
   comp_stp_get_proc_info();
+  // The project item's factor, before the criteria stand in for none.
+  const double given = record->overdesign_factor;
   GetDesCriteriaInfo();
   // A capacity an earlier run wrote keeps the factor written beside it, the
   // one that made it (a factor typed on that run's screen too); the
   // criteria are still read, so what they say is said on every run.
-  double factor = 0.0;
-  if (FactorStoredWithResult(comp_object, ItemSlotNames().capacity, kUnitsCfh, record->capacity,
-                             kSlotOverdesignFactor, &factor))
-    record->overdesign_factor = factor;
+  KeepStoredFactor(kSlotOverdesignFactor, given);
   GetStreamInfo();
   fetch_pending = 0;
   return 1;
+}
+
+template <class Info>
+void CCompCore<Info>::KeepStoredFactor(const char* given_name, double given) {
+  double factor = 0.0;
+  if (KeepFactorStoredWithResult(comp_object, ItemSlotNames().capacity, kUnitsCfh,
+                                 record->capacity, kSlotOverdesignFactor, given_name, given,
+                                 &factor))
+    record->overdesign_factor = factor;
 }
 
 template <class Info>
@@ -606,6 +614,9 @@ int CCompCore<Info>::SetValues(CStrList& names, CStrList& values) {
         record->intercooler_temp = 0.0;
       }
     }
+    // A factor typed beside a capacity handed back as stored is said and
+    // not used, as the project item's is: the pair stands.
+    KeepStoredFactor(kScreenOverdesignFactor, record->overdesign_factor);
   }
   return 1;
 }

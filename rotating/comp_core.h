@@ -317,6 +317,9 @@ class CCompCore : public CSizeEquip {
 
   // Stored-input layers (comp_core.cpp) -----------------------------------------
   int comp_stp_get_kvpcomp_info();
+  // The factor stored with the capacity stands while the capacity does; a
+  // factor given (`given`, from `given_name`) that differs is said.
+  void KeepStoredFactor(const char* given_name, double given);
   int comp_stp_get_block_info();
   int comp_stp_get_proc_info();
   int GetDesCriteriaInfo();

@@ -288,6 +288,9 @@ class CPumpObj : public CSizeEquip {
 
   // Stored-input layers (pump_obj.cpp) -----------------------------------------------
   int pump_stp_get_kvpcomp_info();
+  // The factor stored with the capacity stands while the capacity does; a
+  // factor given (`given`, from `given_name`) that differs is said.
+  void KeepStoredFactor(const char* given_name, double given);
   int pump_stp_get_block_info();
   void pump_stp_read_stored_layer(CkvValueObject* object);
   int pump_stp_get_proc_info();

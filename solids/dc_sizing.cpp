@@ -128,6 +128,13 @@ void CDcObj::dc_bag_calc_area() {
     if (unit_cloth > 0.0) {
       r.air_to_cloth_ratio = r.unit_gas_flow / (kMinutesPerHour * unit_cloth);
       ratio_computed = true;
+      // The cloth and flow an earlier run wrote, read back from a metric
+      // project, give its ratio again but for the last digits: that ratio,
+      // stored beside them, stands, so the run writes what the first did.
+      const double stored = DesignInput(component, kSlotAirMediaRatio, kUnitsAirMediaRatio);
+      if (stored > 0.0 && !solids_limits::Exceeds(r.air_to_cloth_ratio, stored) &&
+          !solids_limits::Below(r.air_to_cloth_ratio, stored))
+        r.air_to_cloth_ratio = stored;
     } else {
       // Blanks count: only the exact code takes the pulse-jet figure.
       r.air_to_cloth_ratio = SameTextIgnoringCase(item_code, kItemPulseShaker)
@@ -300,7 +307,9 @@ void CDcObj::dstcoll2_edc_report() {
     WriteResult(kSlotSurfaceArea, r.filter_area, kUnitsSf, kUnitsSf, kUnitsM2);
   }
   if (bag && r.air_to_cloth_ratio > 0.0) {
-    WritePlain(kSlotAirMediaRatio, r.air_to_cloth_ratio, kUnitsAirMediaRatio);
+    // "CFM/SF" in every project: the store converts it to nothing else.
+    WriteResult(kSlotAirMediaRatio, r.air_to_cloth_ratio, kUnitsAirMediaRatio,
+                kUnitsAirMediaRatio, kUnitsAirMediaRatio);
   }
   if (high_voltage && r.efficiency > 0.0)
     WritePlain(kSlotRemovalEfficiency, r.efficiency, kUnitsNone);

@@ -312,13 +312,21 @@ void CScObj::sc_calculate_length_width() {
   const bool width_given = r.width > 0.0;
   // A given width is kept: where its shortest screen passes the largest
   // area made of one screen, that shortest screen is the largest, so that
-  // the screen read back is not split again.
-  const double largest = width_given ? std::max(kMaxRectangleAreaSf, kMinLengthFt * r.width)
-                                     : kMaxRectangleAreaSf;
+  // the screen read back is not split again. A length and width that hold
+  // the area are that one screen (given, or read back), however large.
+  const auto pair_holds_area = [&r, width_given] {
+    return width_given && r.length > 0.0 && !Below(r.length, kMinLengthFt) &&
+           Reaches(r.length * r.width, r.area);
+  };
+  double largest = width_given ? std::max(kMaxRectangleAreaSf, kMinLengthFt * r.width)
+                               : kMaxRectangleAreaSf;
+  if (pair_holds_area()) largest = std::max(largest, r.length * r.width);
   if (Exceeds(r.area, largest)) {
     r.item_count = solids_limits::CountFor(r.area, largest);
     r.area = largest;
   }
+  // Asked again of one screen's area, the split's included.
+  const bool pair_kept = pair_holds_area();
   if (r.length <= 0.0 && r.width <= 0.0) {
     r.width = Exceeds(r.area, kWideRectangleAreaSf) ? kWideWidthFt : kNarrowWidthFt;
     r.length = r.area / r.width;
@@ -328,10 +336,17 @@ void CScObj::sc_calculate_length_width() {
       r.length = kMinLengthFt;
       r.width = r.area / kMinLengthFt;
     }
-  } else if (r.length <= 0.0) {
+  } else if (width_given && !pair_kept) {
     // The width the user gave stays: a length raised to the shortest built
     // makes more screen, and the area says so. Read back with this length,
-    // the pair gives itself again.
+    // the pair gives itself again. A length held beside it that does not
+    // make the area with it (a width edited after a run) gives way, said.
+    if (r.length > 0.0 && Below(r.length * r.width, r.area)) {
+      char text[kNoteLen] = {};
+      FormatMessage(text, sizeof text, kMsgLengthNotKeptAtGivenWidth, r.length,
+                    r.length * r.width, r.width, r.area);
+      if (!notes.IsMember(text)) notes.AddTextList(text, '\n');
+    }
     r.length = r.area / r.width;
     if (Below(r.length, kMinLengthFt)) {
       const double needed = r.length;
@@ -341,7 +356,7 @@ void CScObj::sc_calculate_length_width() {
       FormatMessage(text, sizeof text, kMsgLengthRaisedAtGivenWidth, needed, r.area);
       if (!notes.IsMember(text)) notes.AddTextList(text, '\n');
     }
-  } else if (!Below(r.length, kMinLengthFt) && Reaches(r.length * r.width, r.area)) {
+  } else if (pair_kept) {
     // A pair that holds the area (given, or as an earlier run wrote it)
     // stays: worked again from the area read back, a dimension would move
     // in its last digit. A pair that plainly holds more is that screen,

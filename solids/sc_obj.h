@@ -41,6 +41,12 @@ inline constexpr const char* kMsgLengthRaisedAtGivenWidth =
     "The length the area needs at the given width, %g FEET, is under the shortest built, 6 FEET: "
     "the screen is 6 FEET long and its area %g SF.";
 
+// A given width is kept: the length held beside it (FEET) makes with it
+// (FEET) less than the area needed (SF, SF), so the length is worked anew.
+inline constexpr const char* kMsgLengthNotKeptAtGivenWidth =
+    "The length held, %g FEET, makes %g SF with the given width, %g FEET, short of the %g SF "
+    "needed: it is not kept, and the length is worked from the area at the given width.";
+
 // A given width is kept, even where the shortest screen built at it passes
 // the largest area the sizing makes of one screen (SF, FEET, SF).
 inline constexpr const char* kMsgGivenWidthPastLargest =

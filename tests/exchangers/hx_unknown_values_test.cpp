@@ -182,6 +182,17 @@ TEST(HxUnknownValues, WaterOrSteamWithoutATemperatureFailsNamingIt) {
        [](json& b) { b.erase("STEAM TEMP"); }},
       {"steam below absolute zero", kE301, "B-E301", "STEAM TEMP",
        [](json& b) { b["STEAM TEMP"] = Value(-280, "DEG C"); }},
+      // Steam is named by its pressure as well: without one an entry "Steam
+      // -0.000000 PSI ..." would be made, refused on the next run and made
+      // again under a new name on every run.
+      {"steam without its pressure", kE301, "B-E301", "STEAM PRESSURE",
+       [](json& b) { b.erase("STEAM PRESSURE"); }},
+      {"steam at 0 PSIA", kE301, "B-E301", "STEAM PRESSURE",
+       [](json& b) { b["STEAM PRESSURE"] = Value(0, "PSIA"); }},
+      {"steam at -5 PSIA", kE301, "B-E301", "STEAM PRESSURE",
+       [](json& b) { b["STEAM PRESSURE"] = Value(-5, "PSIA"); }},
+      {"steam pressure a word", kE301, "B-E301", "STEAM PRESSURE",
+       [](json& b) { b["STEAM PRESSURE"] = "high"; }},
   };
   for (const char* unit_set : kUnitSets) {
     SCOPED_TRACE(unit_set);
@@ -198,12 +209,56 @@ TEST(HxUnknownValues, WaterOrSteamWithoutATemperatureFailsNamingIt) {
       EXPECT_EQ(sized.saved["databases"][c.item.db][c.item.record],
                 doc["databases"][c.item.db][c.item.record]);
       EXPECT_EQ(sized.saved["databases"]["UTILITY"], doc["databases"]["UTILITY"]);
+      EXPECT_EQ(sized.saved["streams"], doc["streams"]);
     }
+    // Neither steam value: both are named, so one run tells the whole cause.
     json doc = Document(kPlant, unit_set);
+    Block(doc, "B-E301").erase("STEAM PRESSURE");
+    Block(doc, "B-E301").erase("STEAM TEMP");
+    const Outcome neither = Size(doc, kE301);
+    EXPECT_EQ(neither.status, 1);
+    for (const char* slot : {"STEAM PRESSURE", "STEAM TEMP"})
+      EXPECT_TRUE(Has(neither.errors, std::string("Simulator block \"B-E301\" gives no usable \"") +
+                                          slot + "\": the steam's"))
+          << neither.errors;
+    doc = Document(kPlant, unit_set);
     water(doc);
     const Outcome control = Size(doc, kE302);
     EXPECT_EQ(control.status, 0);
     EXPECT_NEAR(control.area_sf, 95.0952, 1e-3);
+  }
+}
+
+// What a run works out and writes (the duty, U, UA, the areas) is what the
+// next run reads back to the last digit, in a metric project too: run 2
+// writes every one of them as run 1 did. E-302 as the water cooler above:
+// UA = 1.44E6 / (0.904527 x 78.3046) = 20330.8 BTU/H/DEG F.
+TEST(HxUnknownValues, WorkedOutResultsReadBackToTheLastDigit) {
+  const char* const kSlots[] = {"DUTY", "Overall U", "UA", "CpHeatTransferArea",
+                                "Required surface area (with overdesign)", "RAW SURFACE AREA"};
+  for (const char* unit_set : kUnitSets) {
+    SCOPED_TRACE(unit_set);
+    json doc = Document(kPlant, unit_set);
+    doc["databases"]["E302COMP"]["equipment information"]["slots"]["item type code"] = "FIXED T S";
+    doc["items"]["E-302"]["model"] = "DHE FIXED T S";
+    json& block = Block(doc, "B-E302");
+    block.erase("COLD AIR FLOW");
+    block["COLD WATER FLOW"] = Value(30000, "LB/H");
+    const std::string path = Scratch(doc, "last_digit.json");
+    json saved[2];
+    for (json& run : saved) {
+      EXPECT_EQ(app_test::RunArgs({"size", path, "--item", kE302.db}).status, 0);
+      run = json::parse(app_test::FileBytes(path))["databases"][kE302.db][kE302.record]["slots"];
+    }
+    for (const char* slot : kSlots) {
+      SCOPED_TRACE(slot);
+      ASSERT_TRUE(saved[0].contains(slot));
+      EXPECT_EQ(saved[1][slot], saved[0][slot]);
+    }
+    app_test::SavedDocument read(path);
+    EXPECT_NEAR(read.Number(kE302.db, kE302.record, "UA", "BTU/H/DEG F").value_or(-1.0), 20330.8,
+                0.2);
+    app_test::RemoveScratch(path);
   }
 }
 

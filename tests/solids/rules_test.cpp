@@ -158,7 +158,8 @@ TEST(ScreenRules, AreasAndShapes) {
 }
 
 // 400 SF: 8 x 24 FEET a screen. 17 SF: (4 / pi x 17)^0.5 = 4.65243 FEET =
-// 55.829 INCHES. Given 10 FEET long and 4 wide, 60 SF: 6 FEET wide.
+// 55.829 INCHES. Given 10 FEET long and 4 wide, 60 SF: the 40 SF of the pair
+// is short, so the given width stays and the length is 60 / 4 = 15 FEET.
 TEST(ScreenRules, Dimensions) {
   OneItem wide{"EVS", "RECTANGLE"};
   wide.inlet = Tons(1200);
@@ -170,7 +171,8 @@ TEST(ScreenRules, Dimensions) {
       "EVS", "RECTANGLE", {{"CpLength", Quantity(10, "FEET")}, {"CpWidth", Quantity(4, "FEET")}}};
   given.inlet = Tons(180);
   auto fixed = SizeOneItem<CScObj>(given);
-  EXPECT_DOUBLE_EQ(fixed.object->GetScInfo().width, 6.0);
+  EXPECT_DOUBLE_EQ(fixed.object->GetScInfo().width, 4.0);
+  EXPECT_DOUBLE_EQ(fixed.object->GetScInfo().length, 15.0);
 
   OneItem round{"EVS", "CIRCULAR"};
   round.inlet = Tons(51);

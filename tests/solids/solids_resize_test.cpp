@@ -117,22 +117,39 @@ TEST(ScreenLimits, ConvertedFlowAtALimitIsWithinIt) {
 // 0.075 PCF), 120000 CFH a unit. With nothing given the ratio is 10 CFM/SF
 // and a unit's cloth 120000 / (60 x 10) = 200 SF; run 2 reads that area back
 // and works the ratio out again: 120000 / 60 / 200 = 10, not 20. A first run
-// with the user's 250 SF a unit: 2000 CFM / 250 SF = 8 CFM/SF.
+// with the user's 250 SF a unit: 2000 CFM / 250 SF = 8 CFM/SF. The ratio
+// is "CFM/SF" in a metric project too, and the area and flow read back from
+// M2 and M3/H give it again to the last digit, 10, not 10.000000000000002:
+// 12345 LB/H is 164600 CFH, 82300 CFH a unit over 82300 / 600 = 137.1667 SF.
 TEST(BagFilterResize, RatioIsFlowPerUnitOverClothPerUnit) {
+  const struct {
+    bool metric;
+    double lb_per_hour;
+    double unit_cfh;
+  } cases[] = {{false, 18000, 120000}, {true, 18000, 120000}, {true, 12345, 82300}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.metric ? "metric " : "English ") + std::to_string(c.lb_per_hour));
+    OneItem bag{"EDC", "PULSE SHKR", {{"CpNumberItems", "2"}}};
+    bag.inlet = {{"VAPOR MASS FLOW", Quantity(c.lb_per_hour, "LB/H")},
+                 {"VAPOR MASS DENSITY", Quantity(0.075, "PCF")}};
+    bag.exit = {{"VAPOR MASS FLOW", Quantity(c.lb_per_hour, "LB/H")}};
+    ItemFile file(bag, 0.0, c.metric ? "metric" : "", c.metric);
+    SizedDocument doc(file.Path());
+    for (int run = 1; run <= 3; ++run) {
+      SCOPED_TRACE(run);
+      if (run > 1) doc.SizeAgain();
+      EXPECT_EQ(doc.Status(), 0);
+      EXPECT_STREQ(doc.Slot("XCOMP", "X-1", "CpAirMediaRatio").Units(), "CFM/SF");
+      EXPECT_EQ(doc.Number("XCOMP", "X-1", "CpAirMediaRatio", "CFM/SF"), 10.0);
+      EXPECT_NEAR(doc.Number("XCOMP", "X-1", "CpSurfaceArea", "SF"), c.unit_cfh / 600.0,
+                  1e-9 * c.unit_cfh);
+      EXPECT_NEAR(doc.Number("XCOMP", "X-1", "CpGasFlowrate", "CFH"), c.unit_cfh, 1e-6 * c.unit_cfh);
+    }
+  }
   OneItem bag{"EDC", "PULSE SHKR", {{"CpNumberItems", "2"}}};
   bag.inlet = {{"VAPOR MASS FLOW", Quantity(18000, "LB/H")},
                {"VAPOR MASS DENSITY", Quantity(0.075, "PCF")}};
   bag.exit = {{"VAPOR MASS FLOW", Quantity(18000, "LB/H")}};
-  ItemFile file(bag);
-  SizedDocument doc(file.Path());
-  for (int run = 1; run <= 3; ++run) {
-    SCOPED_TRACE(run);
-    if (run > 1) doc.SizeAgain();
-    EXPECT_EQ(doc.Status(), 0);
-    EXPECT_NEAR(doc.Number("XCOMP", "X-1", "CpAirMediaRatio", "CFM/SF"), 10.0, 1e-9);
-    EXPECT_NEAR(doc.Number("XCOMP", "X-1", "CpSurfaceArea", "SF"), 200.0, 1e-9);
-    EXPECT_NEAR(doc.Number("XCOMP", "X-1", "CpGasFlowrate", "CFH"), 120000.0, 1e-6);
-  }
   bag.own["CpSurfaceArea"] = Quantity(250, "SF");
   ItemFile given_file(bag, 0.0, "given");
   SizedDocument given(given_file.Path());

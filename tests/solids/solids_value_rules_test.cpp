@@ -197,6 +197,12 @@ double CycloneDiameterFt(double unit_cfh) {
 //   1219.2 MM: 1828.8 x 1016 MM). "CpLength" 5 FEET at 600 000 LB/H =
 //   300 TPH = 100 SF: 6 x 100 / 6 = 16.667 FEET.
 //   Control: "CpWidth" 4 FEET at 240 000 LB/H = 40 SF: 10 x 4 FEET, 40 SF.
+//   Both given, 7 x 33 FEET at 1 152 000 LB/H = 576 TPH = 192 SF: that one
+//   screen of 231 SF, past the largest the sizing makes (warned, every
+//   run), not split into two on a later run (metric 2133.6 x 10058.4 MM,
+//   21.4606 M2). A width edited to 3.5 FEET beside a saved 8 x 5 FEET of
+//   40 SF: 8 x 3.5 = 28 SF is short, so the length is 40 / 3.5 = 11.4286
+//   FEET (metric 3483.43 MM), noted on the run that drops the 8 FEET.
 TEST(SolidsValueRules, RectangularScreenKeepsItsGivenDimensions) {
   const auto screen = [](double flow, const json& own) {
     OneItem item{"EVS", "RECTANGLE", own};
@@ -210,6 +216,21 @@ TEST(SolidsValueRules, RectangularScreenKeepsItsGivenDimensions) {
         Number("XCOMP", "X-1", "CpSurfaceArea", area_sf, "SF")};
   };
   const json width_10 = {{"CpWidth", Quantity(10, "FEET")}};
+  const auto with_count = [](std::vector<value_rule_table::Expect> expects, const char* count) {
+    expects.push_back(Text("XCOMP", "X-1", "CpNumberItems", count));
+    return expects;
+  };
+  // What a run wrote for a screen, with the width then edited.
+  const auto edited_width = [](const json& length, const json& width, const json& area) {
+    return json{{"CpLength", length},
+                {"CpWidth", width},
+                {"CpSurfaceArea", area},
+                {"CpNumberItems", "1"},
+                {"CpNumberDecks", "1"}};
+  };
+  const char* const kPastLargest =
+      "The screen at the given width, 33 FEET, is 231 SF: more than the 192 SF of the largest "
+      "screen the sizing makes.";
   value_rule_table::CheckRows({
       {"screen, \"CpWidth\" 10 FEET at 20 SF", screen(120000, width_10), {}, 0,
        dimensions(6, 10, 60), {}, {}, true},
@@ -244,6 +265,39 @@ TEST(SolidsValueRules, RectangularScreenKeepsItsGivenDimensions) {
       {"screen, \"CpWidth\" 4 FEET at 40 SF (control)",
        screen(240000, {{"CpWidth", Quantity(4, "FEET")}}), {}, 0, dimensions(10, 4, 40), {},
        {"is under the shortest built"}, true},
+      {"screen, \"CpLength\" 7 and \"CpWidth\" 33 FEET at 192 SF",
+       screen(1152000, {{"CpLength", Quantity(7, "FEET")}, {"CpWidth", Quantity(33, "FEET")}}),
+       {}, 0, with_count(dimensions(7, 33, 231), "1"), {kPastLargest}, {}, true},
+      {"screen, metric, \"CpLength\" 2133.6 and \"CpWidth\" 10058.4 MM at 192 SF",
+       Metric(screen(1152000, {{"CpLength", Quantity(2133.6, "MM")},
+                               {"CpWidth", Quantity(10058.4, "MM")}})),
+       {}, 0,
+       with_count({Number("XCOMP", "X-1", "CpLength", 2133.6, "MM"),
+                   Number("XCOMP", "X-1", "CpWidth", 10058.4, "MM"),
+                   Number("XCOMP", "X-1", "CpSurfaceArea", 21.46060224, "M2")},
+                  "1"),
+       {kPastLargest}, {}, true},
+      {"screen, a saved 8 x 5 FEET of 40 SF, \"CpWidth\" edited to 3.5 FEET",
+       screen(240000, edited_width(Quantity(8, "FEET"), Quantity(3.5, "FEET"),
+                                   Quantity(40, "SF"))),
+       {}, 0, with_count(dimensions(40.0 / 3.5, 3.5, 40), "1"), {}, {}, true},
+      {"screen, a saved 8 x 5 FEET of 40 SF, \"CpWidth\" edited: the note",
+       screen(240000, edited_width(Quantity(8, "FEET"), Quantity(3.5, "FEET"),
+                                   Quantity(40, "SF"))),
+       {}, 0, dimensions(40.0 / 3.5, 3.5, 40),
+       {"The length held, 8 FEET, makes 28 SF with the given width, 3.5 FEET, short of the 40 "
+        "SF needed: it is not kept, and the length is worked from the area at the given "
+        "width."},
+       {}, false},
+      {"screen, metric, a saved 2438.4 x 1524 MM, \"CpWidth\" edited to 1066.8 MM",
+       Metric(screen(240000, edited_width(Quantity(2438.4, "MM"), Quantity(1066.8, "MM"),
+                                          Quantity(3.7161216, "M2")))),
+       {}, 0,
+       with_count({Number("XCOMP", "X-1", "CpLength", 40.0 / 3.5 * 304.8, "MM"),
+                   Number("XCOMP", "X-1", "CpWidth", 1066.8, "MM"),
+                   Number("XCOMP", "X-1", "CpSurfaceArea", 40, "SF")},
+                  "1"),
+       {}, {}, true},
   });
 }
 
