@@ -148,6 +148,12 @@ inline constexpr const char* kMsgAssigningLiquids =
     "***Assigning heavy and light liquid streams: (estimated based on densities)***";
 inline constexpr const char* kFmtLiquidAssignment =
     "Light liquid stream = %s (den= %5.4f)\nHeavy liquid stream = %s(den= %5.4f)";
+// Inlets that give no flow (their names), and no stream giving a state (the
+// streams read, the slot, the default taken with its units).
+inline constexpr const char* kFmtInletsWithoutFlows =
+    "Inlet stream(s) %s give no \"LIQUID MASS FLOW\" or \"VAPOR MASS FLOW\" above 0.";
+inline constexpr const char* kFmtNoStreamState =
+    "No stream of the vessel (%s) gives a \"%s\": %g %s is taken.";
 // A phase flow a stream does not give, made up: from its total (the stream,
 // the slot made up, the flow, the slot given), and a given phase above the
 // total (the stream, the slot, its flow, the total, the slot not made up).

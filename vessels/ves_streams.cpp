@@ -55,6 +55,10 @@ std::string UsableName(const char* item, bool* too_long) {
   return name;
 }
 
+void AppendQuotedName(std::string& names, const std::string& name) {
+  names += (names.empty() ? "\"" : ", \"") + name + "\"";
+}
+
 }  // namespace
 
 bool CVesObj::ListNamesAStream(void* list) {
@@ -259,6 +263,9 @@ int CVesObj::vsstream() {
   r.total_inlet_liq_mass_flow = 0.0;
   r.total_inlet_liq_vol_flow = 0.0;
   r.total_inlet_vap_vol_flow = 0.0;
+  // The names of the streams read, quoted, for the messages that name them.
+  std::string inlet_names;
+  std::string read_names;
   for (int i = 0; i < list2_length(inlet_streams); ++i) {
     const std::string name = StreamNameOf(list2_get_item(inlet_streams, i, nullptr));
     if (name.empty()) continue;
@@ -270,7 +277,13 @@ int CVesObj::vsstream() {
     max_press = Larger(max_press, in.pressure);
     max_temp = Larger(max_temp, in.temperature);
     stream_read = stream_read || in.read;
+    if (in.read) AppendQuotedName(inlet_names, name);
   }
+  // The inlets give the vessel its load: without a flow in any of them it is
+  // not sized, and the slots they lack are said beside the refusal.
+  if (!inlet_names.empty() && !(r.total_inlet_vap_mass_flow > 0.0) &&
+      !(r.total_inlet_liq_mass_flow > 0.0))
+    ReportFormatted(warnings, MB_ICONEXCLAMATION, kFmtInletsWithoutFlows, inlet_names.c_str());
 
   WriteStatus(kStatusExits);
   WriteStatus(kStatusExitProps);
@@ -287,7 +300,18 @@ int CVesObj::vsstream() {
     max_press = Larger(max_press, out.pressure);
     max_temp = Larger(max_temp, out.temperature);
     stream_read = stream_read || out.read;
+    if (out.read) AppendQuotedName(read_names, name);
   }
+  // The defaults stand only where no stream gives a state: said, naming the
+  // streams read and the slot.
+  const std::string all_names =
+      inlet_names + (!inlet_names.empty() && !read_names.empty() ? ", " : "") + read_names;
+  if (stream_read && !max_temp)
+    ReportFormatted(warnings, MB_ICONEXCLAMATION, kFmtNoStreamState, all_names.c_str(),
+                    kStreamTemperature, kDefaultTemperatureF, "DEG F");
+  if (stream_read && !max_press)
+    ReportFormatted(warnings, MB_ICONEXCLAMATION, kFmtNoStreamState, all_names.c_str(),
+                    kStreamPressure, kDefaultPressurePsi, "PSIA");
   // An exit that gives no flow is what the inlets leave for it; where that
   // cannot be told, the exits' flows are unknown and the vessel is sized on
   // its inlets (its exits stay its outlets).
@@ -296,7 +320,7 @@ int CVesObj::vsstream() {
     std::string open_names;
     for (int i = 0; i < used; ++i) {
       if (!exits[i].read || exits[i].liq_mass > 0.0 || exits[i].vap_mass > 0.0) continue;
-      open_names += (open_names.empty() ? "\"" : ", \"") + exit_names[i] + "\"";
+      AppendQuotedName(open_names, exit_names[i]);
     }
     ReportFormatted(warnings, MB_ICONEXCLAMATION, kFmtExitsUnknown, open_names.c_str());
   }
