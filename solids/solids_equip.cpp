@@ -336,7 +336,7 @@ double CSolidsEquip::StoredCount(CkvValueObject* object, const char* slot) {
   if (TakeDesignInput(slot, number, found.IsNumber() && found.HasUnits() ? found.Units() : "",
                       kUnitsNone, &count) != Found::kValue)
     return 0.0;
-  count = WholeCountUpwards(slot, count);
+  count = WholeCountUpwards(slot, count, object);
   // A count no int holds is not used: the item is not sized.
   return CountBeyondLimit(slot, count) ? 0.0 : count;
 }
@@ -347,20 +347,27 @@ int CSolidsEquip::ReadUnitCount(CkvValueObject* object, const char* slot, double
   // A count of 0 or less counts nothing: a negative one is said and left
   // out, so the next source or the default decides.
   if (!found || !IsGivenInput(slot, read)) return 0;
-  read = WholeCountUpwards(slot, read);
+  read = WholeCountUpwards(slot, read, object);
   if (CountBeyondLimit(slot, read)) return 0;
   *count = read;
   return found;
 }
 
-double CSolidsEquip::WholeCountUpwards(const char* slot, double count) {
+double CSolidsEquip::WholeCountUpwards(const char* slot, double count,
+                                       CkvValueObject* object) {
   if (!(count > 0.0) || !std::isfinite(count)) return count;
   const double nearest = std::round(count);
   if (std::fabs(count - nearest) <= solids_limits::kRelativeTolerance * std::fmax(1.0, count))
     return nearest;
   const double whole = std::ceil(count);
   char text[kMessageTextLen] = {};
-  std::snprintf(text, sizeof text, kMsgCountNotWhole, slot, count, whole);
+  const std::string owner =
+      object != nullptr ? data_access::NamePrefixForMessage(object->Name()) : std::string();
+  if (owner.empty()) {
+    std::snprintf(text, sizeof text, kMsgCountNotWhole, slot, count, whole);
+  } else {
+    std::snprintf(text, sizeof text, kMsgCountNotWholeOn, slot, count, owner.c_str(), whole);
+  }
   if (!warnings.IsMember(text)) warnings.AddTextList(text, '\n');
   return whole;
 }

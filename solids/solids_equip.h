@@ -86,6 +86,10 @@ inline constexpr const char* kMsgMinimumTaken =
 // count used).
 inline constexpr const char* kMsgCountNotWhole =
     "\"%s\" of %g is not a whole count: %g is used.";
+// The same for a count read from an object (the slot, the value, the
+// object's name, the whole count used).
+inline constexpr const char* kMsgCountNotWholeOn =
+    "\"%s\" of %g on \"%s\" is not a whole count: %g is used.";
 // A flow missing from the streams (the streams, the slot, the kind).
 inline constexpr const char* kMsgMissingFlow =
     "Stream(s) %s give no \"%s\" for the %s.";
@@ -306,7 +310,8 @@ class CSolidsEquip : public CSizeEquip {
   // next whole one, warned naming the slot and the value. A count within
   // the tolerance of a whole one (read back through a conversion) is that
   // one, silently.
-  double WholeCountUpwards(const char* slot, double count);
+  // A count read from an object names it (`object`, null: none).
+  double WholeCountUpwards(const char* slot, double count, CkvValueObject* object = nullptr);
 
   // Sizing outcome ------------------------------------------------------------------
   // Runs one Size's steps and keeps whether they failed: a step that

@@ -148,21 +148,28 @@ inline constexpr const char* kMsgAssigningLiquids =
     "***Assigning heavy and light liquid streams: (estimated based on densities)***";
 inline constexpr const char* kFmtLiquidAssignment =
     "Light liquid stream = %s (den= %5.4f)\nHeavy liquid stream = %s(den= %5.4f)";
+// A count with a part (the slot, the value, the object, the whole count).
+inline constexpr const char* kFmtCountNotWhole =
+    "\"%s\" of %g on \"%s\" is not a whole count: %g is used.";
 // Inlets that give no flow (their names), and no stream giving a state (the
 // streams read, the slot, the default taken with its units).
 inline constexpr const char* kFmtInletsWithoutFlows =
     "Inlet stream(s) %s give no \"LIQUID MASS FLOW\" or \"VAPOR MASS FLOW\" above 0.";
 inline constexpr const char* kFmtNoStreamState =
     "No stream of the vessel (%s) gives a \"%s\": %g %s is taken.";
-// A phase flow a stream does not give, made up: from its total (the stream,
-// the slot made up, the flow, the slot given), and a given phase above the
-// total (the stream, the slot, its flow, the total, the slot not made up).
+// A phase flow a stream does not give, made up from its total (the stream,
+// the slot made up, the flow, the slot given); a total below the other
+// flows (the stream, the total, the slot, the difference); a vapour above
+// the total (the stream, the vapour, the total).
 inline constexpr const char* kFmtPhaseFromTotal =
     "Stream \"%s\" gives no \"%s\": %.6g LB/H is taken, its \"TOTAL MASS FLOW\" less its "
     "\"%s\" and solids.";
-inline constexpr const char* kFmtPhaseAboveTotal =
-    "Stream \"%s\" gives \"%s\" of %.6g LB/H, above its \"TOTAL MASS FLOW\" of %.6g LB/H: no "
-    "\"%s\" is taken.";
+inline constexpr const char* kFmtPhaseBelowZero =
+    "Stream \"%s\" gives a \"TOTAL MASS FLOW\" (%g LB/H) below its other flows: its \"%s\" "
+    "worked out as the total less them is below 0 (%g LB/H) and is taken as 0.";
+inline constexpr const char* kFmtVaporAboveTotal =
+    "Stream \"%s\" gives a \"VAPOR MASS FLOW\" (%g LB/H) above its \"TOTAL MASS FLOW\" (%g "
+    "LB/H).";
 // An exit without phase flows made up from the inlets: its total taken as a
 // phase (the stream, the total, the slot), or the inlets' flow of a phase
 // less the other exits' (the stream, the slot, the flow, the phase).
@@ -554,7 +561,9 @@ class CVesObj : public CSizeEquip {
   VesselStreamRead vsstream_get_stream_flow_properties(const char* name);
   // A stream's phase flows from its total: a phase it does not give is its
   // "TOTAL MASS FLOW" less the other phase and its solids, said naming the
-  // stream and the slot (a difference below 0 is said and none is taken).
+  // stream and the slot (a difference below 0 is said and none is taken; a
+  // vapour above the total is said). The rule of the shared phase reader,
+  // worked on the flows this step has read.
   void SplitPhasesByTotal(const char* name, bool liquid_given, bool vapor_given, double solids,
                           VesselStreamRead& read);
   // The volume flows of a stream's mass flows at its densities (the

@@ -140,7 +140,7 @@ VesselStreamRead CVesObj::vsstream_get_stream_flow_properties(const char* name) 
   if (total_given) read.total_mass = total;
   read.liq_density_given = amount(kStreamLiquidDensity, kUnitsPcf);
   read.vap_density_given = amount(kStreamVaporDensity, kUnitsPcf);
-  if (total_given && liquid_given != vapor_given)
+  if (total_given)
     SplitPhasesByTotal(name, liquid_given, vapor_given, amount(kStreamSolidMassFlow, kUnitsLbPerHour),
                        read);
   SetVolumeFlows(read);
@@ -149,20 +149,25 @@ VesselStreamRead CVesObj::vsstream_get_stream_flow_properties(const char* name) 
 
 void CVesObj::SplitPhasesByTotal(const char* name, bool liquid_given, bool vapor_given,
                                  double solids, VesselStreamRead& read) {
-  if (!read.total_mass || liquid_given == vapor_given) return;
+  if (!read.total_mass) return;
+  const double total = *read.total_mass;
+  const double rounding = kShareTolerance * std::max(1.0, total);
+  if (vapor_given && read.vap_mass > total + rounding)
+    ReportFormatted(warnings, MB_ICONEXCLAMATION, kFmtVaporAboveTotal, name, read.vap_mass, total);
+  if (liquid_given == vapor_given) return;
   double& missing = liquid_given ? read.vap_mass : read.liq_mass;
   const double given = liquid_given ? read.liq_mass : read.vap_mass;
   const char* missing_slot = liquid_given ? kStreamVaporMassFlow : kStreamLiquidMassFlow;
   const char* given_slot = liquid_given ? kStreamLiquidMassFlow : kStreamVaporMassFlow;
-  const double difference = *read.total_mass - given - solids;
-  // A difference within rounding of 0 is none, said as nothing taken.
-  if (difference > kShareTolerance * std::max(1.0, *read.total_mass)) {
+  const double difference = total - given - solids;
+  // A difference within rounding of 0 is none.
+  if (difference > rounding) {
     missing = difference;
     ReportFormatted(warnings, MB_ICONEXCLAMATION, kFmtPhaseFromTotal, name, missing_slot,
                     difference, given_slot);
-  } else if (difference < -kShareTolerance * std::max(1.0, *read.total_mass)) {
-    ReportFormatted(warnings, MB_ICONEXCLAMATION, kFmtPhaseAboveTotal, name, given_slot, given,
-                    *read.total_mass, missing_slot);
+  } else if (difference < -rounding) {
+    ReportFormatted(warnings, MB_ICONEXCLAMATION, kFmtPhaseBelowZero, name, total, missing_slot,
+                    difference);
   }
 }
 

@@ -72,8 +72,17 @@ TEST_F(VesselDrumExitFlowsTest, AnExitWithoutItsFlowIsMadeUpOrTheDrumSizesOnItsI
        R"("DRUM-VAP": { "slots": { "VAPOR MASS FLOW": { "value": 3000, "units": "LB/H" },
           "TOTAL MASS FLOW": { "value": 2000, "units": "LB/H" } } })",
        4.5, 13, 1.5, 3.5,
-       "Stream \"DRUM-VAP\" gives \"VAPOR MASS FLOW\" of 3000 LB/H, above its \"TOTAL MASS "
-       "FLOW\" of 2000 LB/H: no \"LIQUID MASS FLOW\" is taken."},
+       "Stream \"DRUM-VAP\" gives a \"VAPOR MASS FLOW\" (3000 LB/H) above its \"TOTAL MASS "
+       "FLOW\" (2000 LB/H)."},
+      // A liquid and its solids above the total leave no vapour, said.
+      {"liquid and solids above its total", kOilFlow,
+       R"("TOTAL MASS FLOW": { "value": 40000, "units": "LB/H" },
+          "LIQUID MASS FLOW": { "value": 40000, "units": "LB/H" },
+          "SOLID MASS FLOW": { "value": 500, "units": "LB/H" },)",
+       4.5, 13, 1.5, 3.5,
+       "Stream \"DRUM-OIL\" gives a \"TOTAL MASS FLOW\" (40000 LB/H) below its other flows: its "
+       "\"VAPOR MASS FLOW\" worked out as the total less them is below 0 (-500 LB/H) and is taken "
+       "as 0."},
       {"vapour without its flow", kVaporExit, R"("DRUM-VAP": {})", 4.5, 13, 1.5, 3.5,
        "Exit stream \"DRUM-VAP\" gives no \"VAPOR MASS FLOW\": 3000 LB/H is taken, the inlets' "
        "vapor less the other exits'."},
