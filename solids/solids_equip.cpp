@@ -344,8 +344,24 @@ double CSolidsEquip::StoredCount(CkvValueObject* object, const char* slot) {
 int CSolidsEquip::ReadUnitCount(CkvValueObject* object, const char* slot, double* count) {
   double read = *count;
   const int found = lib_get_count_api(object, slot, &read);
-  // A count of 0 or less counts nothing: a negative one is said and left
-  // out, so the next source or the default decides.
+  // A count of 0 or less counts nothing: one the object holds is said,
+  // naming the object, and left out, so the next source or the default
+  // decides; a word where a count is wanted is said as every reader says it.
+  CkvSlot held;
+  const bool holds = object != nullptr && !data_access::IsEmptyText(slot) &&
+                     object->GetValueWithInheritance(slot, held) && held.IsValid();
+  if (!found && holds && !held.IsNumber()) {
+    double unused = 0.0;
+    ReadNumberAsWrittenApi(object, slot, &unused, nullptr, 0);
+    return 0;
+  }
+  if (holds && held.IsNumber() && !(read > 0.0) && !CountInUnitsOfAMeasure(slot, held.Units())) {
+    const std::string owner = data_access::NamePrefixForMessage(object->Name());
+    char text[kMessageTextLen] = {};
+    std::snprintf(text, sizeof text, kMsgCountNotAboveZero, slot, held.Number(), owner.c_str());
+    if (!warnings.IsMember(text)) warnings.AddTextList(text, '\n');
+    return 0;
+  }
   if (!found || !IsGivenInput(slot, read)) return 0;
   read = WholeCountUpwards(slot, read, object);
   if (CountBeyondLimit(slot, read)) return 0;

@@ -86,6 +86,10 @@ inline constexpr const char* kMsgMinimumTaken =
 // count used).
 inline constexpr const char* kMsgCountNotWhole =
     "\"%s\" of %g is not a whole count: %g is used.";
+// A count of 0 or less read from an object (the slot, the value, the
+// object's name).
+inline constexpr const char* kMsgCountNotAboveZero =
+    "\"%s\" of %g on \"%s\" is not above 0: it counts nothing and is not used.";
 // The same for a count read from an object (the slot, the value, the
 // object's name, the whole count used).
 inline constexpr const char* kMsgCountNotWholeOn =

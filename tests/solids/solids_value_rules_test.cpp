@@ -596,9 +596,13 @@ TEST(SolidsValueRules, NegativeInputsAreWarned) {
         Number("XCOMP", "X-1", "CpLength", 8, "FEET")},
        "\"CpNumberItems\" of -3 is not above 0: it is not used."},
       {"bag filter, block \"NUMBER OF CELLS BEING CLEANED\" -2", bag_cleaning(-2),
-       cloth(800, 15), "\"NUMBER OF CELLS BEING CLEANED\" of -2 is not above 0: it is not used."},
+       cloth(800, 15),
+       "\"NUMBER OF CELLS BEING CLEANED\" of -2 on \"B\" is not above 0: it counts nothing and "
+       "is not used."},
       {"bag filter, metric, block \"NUMBER OF CELLS BEING CLEANED\" -2", Metric(bag_cleaning(-2)),
-       cloth(800, 15), "\"NUMBER OF CELLS BEING CLEANED\" of -2 is not above 0: it is not used."},
+       cloth(800, 15),
+       "\"NUMBER OF CELLS BEING CLEANED\" of -2 on \"B\" is not above 0: it counts nothing and "
+       "is not used."},
   };
   std::vector<value_rule_table::Row> rows;
   for (const Case& one : cases) {
