@@ -128,4 +128,43 @@ TEST_F(VesselDrumExitFlowsTest, AnExitWithoutItsFlowIsMadeUpOrTheDrumSizesOnItsI
   }
 }
 
+// The screen's order of calls designs the same drum: an exit without its
+// flow takes what the inlets leave for it, two such exits leave the drum on
+// its inlets.
+TEST(VesselDrumExitFlows, TheScreenOrderMakesUpTheExitsAlike) {
+  struct Case {
+    const char* name;
+    bool without_water;
+    double diameter, length, boot_diameter;
+  };
+  const Case cases[] = {{"oil without its flow", false, 4.5, 13, 1.5},
+                        {"oil and water without their flows", true, 4, 12.5, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string text = Replace(Drum(false), kOilFlow, "");
+    if (c.without_water) text = Replace(text, kWaterFlow, R"("DRUM-WATER": {})");
+    auto session = Install(text);
+    auto drum = MakeVessel(*session, "V102COMP");
+    ASSERT_EQ(SizeInScreenOrder(*drum), 1);
+    EXPECT_EQ(drum->Record().diameter, c.diameter);
+    EXPECT_EQ(drum->Record().height, c.length);
+    EXPECT_EQ(drum->Record().boot_diameter, c.boot_diameter);
+  }
+}
+
+// A vertical vessel given 1 000 CF and no liquid flow, in the screen's
+// order: 7.515 ft and 22.54 ft, 8 by 23 ft.
+TEST(VesselDrumExitFlows, TheScreenOrderHoldsAGivenCapacityAtItsRatio) {
+  std::string text = doc_test::ReadFixture("readme", "vessel-vertical.json");
+  text = doc_test::ReplaceAll(text, R"("LIQUID MASS FLOW": { "value": 6000, "units": "LB/H" },)",
+                              "");
+  text = Replace(text, R"("object name": "V-101",)",
+                 R"("object name": "V-101", "CpLiquidVolume": { "value": 1000, "units": "CF" },)");
+  auto session = Install(text);
+  auto vessel = MakeVessel(*session);
+  ASSERT_EQ(SizeInScreenOrder(*vessel), 1);
+  EXPECT_EQ(vessel->Record().diameter, 8.0);
+  EXPECT_EQ(vessel->Record().height, 23.0);
+}
+
 }  // namespace
