@@ -175,7 +175,7 @@ inline constexpr const char* kFmtVaporAboveTotal =
 // less the other exits' (the stream, the slot, the flow, the phase).
 inline constexpr const char* kFmtTotalAsPhase =
     "Exit stream \"%s\" gives its \"TOTAL MASS FLOW\" alone: its %.6g LB/H is taken as its "
-    "\"%s\", the phase the inlets leave for it.";
+    "\"%s\", the phase its density or the inlets' balance tells.";
 inline constexpr const char* kFmtExitByBalance =
     "Exit stream \"%s\" gives no \"%s\": %.6g LB/H is taken, the inlets' %s less the other "
     "exits'.";

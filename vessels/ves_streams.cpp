@@ -191,6 +191,20 @@ bool CVesObj::ExitsByBalance(VesselStreamRead* exits, const std::string* names, 
   auto open = [](const VesselStreamRead& exit) {
     return exit.read && !(exit.liq_mass > 0.0) && !(exit.vap_mass > 0.0);
   };
+  auto take_total = [&](VesselStreamRead& exit, const char* name, bool as_liquid) {
+    (as_liquid ? exit.liq_mass : exit.vap_mass) = *exit.total_mass;
+    ReportFormatted(warnings, MB_ICONEXCLAMATION, kFmtTotalAsPhase, name, *exit.total_mass,
+                    as_liquid ? kStreamLiquidMassFlow : kStreamVaporMassFlow);
+    SetVolumeFlows(exit);
+  };
+  // A total alone with the density of one phase alone is that phase.
+  for (int i = 0; i < count; ++i) {
+    VesselStreamRead& exit = exits[i];
+    if (!open(exit) || !exit.total_mass || !(*exit.total_mass > 0.0)) continue;
+    const bool liquid_density = exit.liq_density_given > 0.0;
+    if (liquid_density != (exit.vap_density_given > 0.0))
+      take_total(exit, names[i].c_str(), liquid_density);
+  }
   int open_index = -1;
   int open_count = 0;
   double liquid_left = r.total_inlet_liq_mass_flow;
@@ -209,33 +223,27 @@ bool CVesObj::ExitsByBalance(VesselStreamRead* exits, const std::string* names, 
       kShareTolerance * std::max(1.0, r.total_inlet_liq_mass_flow + r.total_inlet_vap_mass_flow);
   const bool liquid = liquid_left > rounding;
   const bool vapor = vapor_left > rounding;
-  // The inlets leave nothing for the exits that give no flow: they carry
-  // none, as they say.
-  if (!liquid && !vapor) return true;
-  if (open_count > 1) return false;
   VesselStreamRead& exit = exits[open_index];
   const char* name = names[open_index].c_str();
-  if (exit.total_mass) {
-    // A total alone is the phase the balance leaves for it; where both are
-    // left, the one density it gives decides.
-    bool as_liquid = liquid && !vapor;
-    if (liquid && vapor) {
-      if ((exit.liq_density_given > 0.0) == (exit.vap_density_given > 0.0)) return false;
-      as_liquid = exit.liq_density_given > 0.0;
-    }
-    if (!(*exit.total_mass > 0.0)) return false;
-    (as_liquid ? exit.liq_mass : exit.vap_mass) = *exit.total_mass;
-    ReportFormatted(warnings, MB_ICONEXCLAMATION, kFmtTotalAsPhase, name, *exit.total_mass,
-                    as_liquid ? kStreamLiquidMassFlow : kStreamVaporMassFlow);
-  } else {
-    // Both phases left over and no flow to place them: the exit could be
-    // either, or both.
-    if (liquid && vapor) return false;
-    (liquid ? exit.liq_mass : exit.vap_mass) = liquid ? liquid_left : vapor_left;
-    ReportFormatted(warnings, MB_ICONEXCLAMATION, kFmtExitByBalance, name,
-                    liquid ? kStreamLiquidMassFlow : kStreamVaporMassFlow,
-                    liquid ? liquid_left : vapor_left, liquid ? "liquid" : "vapor");
+  const bool total = exit.total_mass && *exit.total_mass > 0.0;
+  if (!liquid && !vapor) {
+    // The inlets leave nothing for the exits that give no flow: they carry
+    // none, as they say, unless one gives a total it does not place.
+    for (int i = 0; i < count; ++i)
+      if (open(exits[i]) && exits[i].total_mass && *exits[i].total_mass > 0.0) return false;
+    return true;
   }
+  // Both phases left over, or more than one exit to share them: the exits
+  // could carry either, or both.
+  if (open_count > 1 || (liquid && vapor)) return false;
+  if (total) {
+    take_total(exit, name, liquid);
+    return true;
+  }
+  (liquid ? exit.liq_mass : exit.vap_mass) = liquid ? liquid_left : vapor_left;
+  ReportFormatted(warnings, MB_ICONEXCLAMATION, kFmtExitByBalance, name,
+                  liquid ? kStreamLiquidMassFlow : kStreamVaporMassFlow,
+                  liquid ? liquid_left : vapor_left, liquid ? "liquid" : "vapor");
   SetVolumeFlows(exit);
   return true;
 }

@@ -48,6 +48,7 @@ TEST_F(VesselDrumExitFlowsTest, AnExitWithoutItsFlowIsMadeUpOrTheDrumSizesOnItsI
     const char* to;
     double diameter, length, boot_diameter, boot_length;  // FEET; boot 0: none
     const char* warning;
+    bool without_oil_flow = false;  // DRUM-OIL's liquid flow removed besides
   };
   const Case cases[] = {
       {"oil without its flow", kOilFlow, "", 4.5, 13, 1.5, 3.5,
@@ -59,7 +60,17 @@ TEST_F(VesselDrumExitFlowsTest, AnExitWithoutItsFlowIsMadeUpOrTheDrumSizesOnItsI
       {"oil as a total alone", kOilFlow,
        R"("TOTAL MASS FLOW": { "value": 40000, "units": "LB/H" },)", 4.5, 13, 1.5, 3.5,
        "Exit stream \"DRUM-OIL\" gives its \"TOTAL MASS FLOW\" alone: its 40000 LB/H is taken "
-       "as its \"LIQUID MASS FLOW\", the phase the inlets leave for it."},
+       "as its \"LIQUID MASS FLOW\", the phase its density or the inlets' balance tells."},
+      // Without its density the balance tells the phase.
+      // Without its density the balance tells the phase; at the 62.4 PCF
+      // of a liquid without a density it is not separated from the water:
+      // one liquid of 42 000 LB/H, as the inlet's, and no boot.
+      {"oil as a total alone without its density",
+       R"("LIQUID MASS DENSITY": { "value": 50, "units": "PCF" })",
+       R"("TOTAL MASS FLOW": { "value": 40000, "units": "LB/H" })", 4, 12.5, 0, 0,
+       "Exit stream \"DRUM-OIL\" gives its \"TOTAL MASS FLOW\" alone: its 40000 LB/H is taken "
+       "as its \"LIQUID MASS FLOW\"",
+       true},
       // A total beside one phase: the other is the difference.
       {"oil as a total and no vapour", kOilFlow,
        R"("TOTAL MASS FLOW": { "value": 40000, "units": "LB/H" },
@@ -94,7 +105,8 @@ TEST_F(VesselDrumExitFlowsTest, AnExitWithoutItsFlowIsMadeUpOrTheDrumSizesOnItsI
       {"oil and water without their flows", kWaterFlow, R"("DRUM-WATER": {})", 4, 12.5, 0, 0,
        "Exit stream(s) \"DRUM-OIL\", \"DRUM-WATER\" give no \"LIQUID MASS FLOW\" or \"VAPOR "
        "MASS FLOW\", and the inlets' flows do not tell them: the vessel is sized on its inlet "
-       "flows, without a boot."},
+       "flows, without a boot.",
+       true},
   };
   for (const Case& c : cases) {
     for (const bool metric : {false, true}) {
@@ -102,8 +114,7 @@ TEST_F(VesselDrumExitFlowsTest, AnExitWithoutItsFlowIsMadeUpOrTheDrumSizesOnItsI
       std::string text = Drum(metric);
       ASSERT_NE(text.find(c.from), std::string::npos);
       text = Replace(text, c.from, c.to);
-      if (std::string(c.name) == "oil and water without their flows")
-        text = Replace(text, kOilFlow, "");
+      if (c.without_oil_flow) text = Replace(text, kOilFlow, "");
       const std::string path = Write(text);
       SizeThreeTimes(path, {}, [&](int, const CommandRun& run, standin::Session& s) {
         EXPECT_EQ(run.status, 0) << run.out;
@@ -117,10 +128,12 @@ TEST_F(VesselDrumExitFlowsTest, AnExitWithoutItsFlowIsMadeUpOrTheDrumSizesOnItsI
           EXPECT_NEAR(number("CpDripLegLength"), c.boot_length, 1e-9);
         } else {
           EXPECT_TRUE(std::isnan(number("CpDripLegDiameter")));
-          EXPECT_NE(run.out.find("warning: Vessel capacity will be based on inlet flows only."),
-                    std::string::npos)
-              << run.out;
         }
+        // Said only where the drum is sized on its inlets.
+        EXPECT_EQ(run.out.find("warning: Vessel capacity will be based on inlet flows only.") !=
+                      std::string::npos,
+                  std::string(c.warning).find("sized on its inlet flows") != std::string::npos)
+            << run.out;
         EXPECT_NE(run.out.find(std::string("warning: ") + c.warning), std::string::npos)
             << run.out;
       });
