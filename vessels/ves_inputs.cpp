@@ -266,8 +266,15 @@ int CVesObj::vsinp_agvs() {
   // the next whole count, said naming the item and the slot.
   double impellers = 0.0;
   a.impeller_count = 0;
-  if (lib_get_count_api(proj_object, kSlotNumberImpellers, &impellers) &&
-      IsGivenInput(kSlotNumberImpellers, impellers, kNoUnits)) {
+  const int counted = lib_get_count_api(proj_object, kSlotNumberImpellers, &impellers);
+  // A word where a count is wanted is said, as every reader says it.
+  CkvSlot held;
+  if (!counted && proj_object->GetValueWithInheritance(kSlotNumberImpellers, held) &&
+      held.IsValid() && !held.IsNumber()) {
+    double unused = 0.0;
+    ReadNumberAsWrittenApi(proj_object, kSlotNumberImpellers, &unused, nullptr, 0);
+  }
+  if (counted && IsGivenInput(kSlotNumberImpellers, impellers, kNoUnits)) {
     const double whole = std::ceil(impellers);
     if (whole != impellers)
       ReportFormatted(warnings, MB_ICONEXCLAMATION, kFmtCountNotWhole, kSlotNumberImpellers,

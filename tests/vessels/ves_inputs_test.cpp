@@ -228,7 +228,8 @@ TEST(VesselInputs, AgitatorChoice) {
 
 // There is no part of an impeller: a count with a part is the next whole
 // one, said naming the project item and the slot (0.4 is 1); 0 gives none
-// and the one impeller of the default stands; a negative one is said.
+// and the one impeller of the default stands; a negative one or a word is
+// said.
 TEST(VesselInputs, ImpellerCountIsWholeUpwards) {
   struct Case {
     const char* value;
@@ -241,6 +242,7 @@ TEST(VesselInputs, ImpellerCountIsWholeUpwards) {
       {"2", 2, ""},
       {"0", 1, ""},
       {"-1", 1, "CpNumberImpellers"},
+      {R"("high")", 1, "CpNumberImpellers"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
