@@ -209,7 +209,8 @@ bool CDryObj::HasFlowToSizeOn() {
   if (IsCategory(kCategoryAir)) {
     // The gas leaves through the exits: its flow is the main result, whose
     // check refuses a flow of 0; the exits and the slot are named beside.
-    if (!(r.vapour_out_flow > 0.0)) ReportMissingFlow(exit_streams, kStreamVaporMassFlow, "air dryer");
+    if (!(r.vapour_out_flow > 0.0))
+      ReportMissingFlow(exit_streams, kStreamVaporMassFlow, "air dryer");
     return true;
   }
   if (IsItem(kItemSpray)) {

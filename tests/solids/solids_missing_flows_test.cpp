@@ -94,7 +94,8 @@ TEST(SolidsMissingFlows, SolidsByDifferenceSayThePhaseTakenAsNone) {
        "Stream \"OUT\" gives no \"LIQUID MASS FLOW\" or \"VAPOR MASS FLOW\": taken as 0, its "
        "solids are its \"TOTAL MASS FLOW\" less its other flows, 249000 LB/H."},
       {"total and liquid",
-       {{"TOTAL MASS FLOW", Quantity(249000, "LB/H")}, {"LIQUID MASS FLOW", Quantity(9000, "LB/H")}},
+       {{"TOTAL MASS FLOW", Quantity(249000, "LB/H")},
+        {"LIQUID MASS FLOW", Quantity(9000, "LB/H")}},
        240000,
        "Stream \"OUT\" gives no \"VAPOR MASS FLOW\": taken as 0, its solids are its \"TOTAL MASS "
        "FLOW\" less its other flows, 240000 LB/H."},
