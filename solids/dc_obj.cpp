@@ -2,6 +2,8 @@
 // (criteria, item and block inputs, the pass over the streams).
 #include "solids/dc_obj.h"
 
+#include <cstdio>
+#include <string>
 #include <utility>
 
 #include "host/genx32.h"
@@ -270,6 +272,17 @@ int CDcObj::dcstream() {
       return 0;
     }
     r.total_gas_flow = inlet_volume;
+  }
+  if (gas && !temperature_found) {
+    // The air temperature the collector is written with is then its own,
+    // the criterion's or the default: said, naming the inlets and the slot.
+    const std::string names = QuotedNames(inlet_streams);
+    const int length = std::snprintf(nullptr, 0, kMsgNoInletTemperature, names.c_str(),
+                                     r.air_temperature);
+    std::string text(length > 0 ? static_cast<std::size_t>(length) : 0, '\0');
+    std::snprintf(text.data(), text.size() + 1, kMsgNoInletTemperature, names.c_str(),
+                  r.air_temperature);
+    ReportWarning(text.c_str(), false);
   }
   if (temperature_found) {
     r.air_temperature = max_temperature;

@@ -78,6 +78,10 @@ inline constexpr const char* kSlotBlockCycloneDiameter = "CYCLONE DIAMETER";
 
 // Messages.
 inline constexpr const char* kMsgNoInletFlow = "No inlet vapor flow specified.";
+// No inlet temperature: the inlets (quoted), the air temperature taken.
+inline constexpr const char* kMsgNoInletTemperature =
+    "Inlet stream(s) %s give no \"TEMPERATURE\": the air temperature \"CpAirTemperature\" is "
+    "taken as %g DEG F.";
 inline constexpr const char* kMsgMaxInletTemperature =
     "Max Inlet Stream's Temp.(%f) used as Air Temperature";
 inline constexpr const char* kMsgCyclonesToItems =

@@ -85,6 +85,7 @@ int CDryObj::Size() {
     GetLastInfo();
     if (GetStreamInfo() != 1) return 0;
     dry_stp();
+    if (!HasFlowToSizeOn()) return 0;
     dry_siz();
     const DryerResult main = MainResult();
     MainResultStands(main.slot, main.value, main.units);
@@ -193,6 +194,43 @@ void CDryObj::dry_stp_sizing() {
 }
 
 // Sizing ------------------------------------------------------------------------------
+
+// A dryer is sized on a flow: the solids it dries (a spray dryer the liquid
+// it evaporates, an air dryer the gas through it). With none, and no
+// dimension given in its place, a minimum would stand for a dryer of
+// nothing: the item fails, naming the streams and the slot.
+bool CDryObj::HasFlowToSizeOn() {
+  const DRY_INFO& r = *record;
+  const char* slot = simulator_type == KV_SIM_WINGEMS ? kStreamSolidToLiquorRatio
+                                                      : kStreamSolidMassFlow;
+  void* streams = exit_streams;
+  const char* kind = "dryer";
+  bool has = r.solid_vol_flow > 0.0;
+  if (IsCategory(kCategoryAir)) {
+    // The gas leaves through the exits: its flow is the main result, whose
+    // check refuses a flow of 0; the exits and the slot are named beside.
+    if (!(r.vapour_out_flow > 0.0))
+      ReportMissingFlow(exit_streams, kStreamVaporMassFlow, "air dryer");
+    return true;
+  }
+  if (IsItem(kItemSpray)) {
+    slot = kStreamLiquidMassFlow;
+    streams = inlet_streams;
+    kind = "spray dryer (its evaporation rate)";
+    has = r.evaporation_rate > 0.0;
+  } else if (IsItem(kItemJacketedVacuum) || IsItem(kItemVacuum)) {
+    // Its capacity is worked out from the solids at every sizing.
+  } else if (IsCategory(kCategoryTray) || IsCategory(kCategoryTraySolvent)) {
+    has = has || r.area > 0.0 || (IsItem(kItemPan) ? r.diameter > 0.0 : r.length > 0.0);
+  } else if (IsCategory(kCategoryDrum)) {
+    has = has || r.area > 0.0;
+  } else {
+    has = has || r.capacity > 0.0 || r.diameter > 0.0;
+  }
+  if (has) return true;
+  ReportNoFlowToSizeOn(streams, slot, kind);
+  return false;
+}
 
 void CDryObj::Cap(double& value, double cap, bool total) {
   if (value <= cap || (!total && record->item_count != 1.0)) return;

@@ -91,6 +91,9 @@ class CDryObj : public CSolidsEquip {
   void dry_stp_sizing();
 
   // Sizing --------------------------------------------------------------------------------
+  // Whether the dryer has a flow (or a dimension given) to be sized on; a
+  // failure naming the streams and the slot when not.
+  bool HasFlowToSizeOn();
   void dry_siz();
   void dry_cal_capacity();
   void dry_cal_surface_area();

@@ -160,6 +160,15 @@ int CFltObj::flt_set() {
   if (r.solid_vol_flow <= 0.0) r.solid_vol_flow = solids_volume;
   WriteStatus(kStatusStreamsDone);
   if (r.solid_mass_flow <= 0.0) r.solid_mass_flow = mass;
+  // A filter's cake and solids flow are worked from the solids: inlets
+  // without them are named (a cartridge or tubular filter passes liquid
+  // alone; a centrifuge sized on its solids fails naming them).
+  if (!(r.solid_mass_flow > 0.0) && !centrifuge &&
+      !(IsItem(kItemCartridge) || IsItem(kItemTubular)))
+    ReportMissingFlow(inlet_streams,
+                      simulator_type == KV_SIM_WINGEMS ? kStreamSolidToLiquorRatio
+                                                       : kStreamSolidMassFlow,
+                      "filter");
   if (r.liquid_vol_flow <= 0.0) r.liquid_vol_flow = volume;
   if (r.liquid_vol_flow <= 0.0) {
     ReportError(kMsgNoInletLiquid);

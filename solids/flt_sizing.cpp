@@ -165,6 +165,15 @@ int CFltObj::flt_cent_siz() {
   }
 
   const bool open = type->only_when_zero ? r.diameter == 0.0 : r.diameter <= 0.0;
+  // A basket sized on its solids with none has no diameter to work out: its
+  // smallest one would stand for a centrifuge of nothing.
+  if (open && type->on_solids && !(r.solid_mass_flow > 0.0)) {
+    ReportNoFlowToSizeOn(inlet_streams,
+                         simulator_type == KV_SIM_WINGEMS ? kStreamSolidToLiquorRatio
+                                                          : kStreamSolidMassFlow,
+                         "centrifuge");
+    return 0;
+  }
   if (open) {
     r.diameter = CentrifugeDiameterInches(type->correlation, flow);
     if (r.diameter < type->min_diameter_in) r.diameter = type->min_diameter_in;

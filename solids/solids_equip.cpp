@@ -2,6 +2,7 @@
 // rewrite and the result writers shared by the solids-handling classes.
 #include "solids/solids_equip.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -33,6 +34,14 @@ std::string NumberWithUnits(double value, const char* units) {
   std::string out = text;
   if (units != nullptr && units[0] != '\0') out += std::string(" ") + units;
   return out;
+}
+
+// A message of three texts of any length.
+std::string Formatted(const char* format, const char* a, const char* b, const char* c) {
+  const int length = std::snprintf(nullptr, 0, format, a, b, c);
+  std::string text(length > 0 ? static_cast<std::size_t>(length) : 0, '\0');
+  std::snprintf(text.data(), text.size() + 1, format, a, b, c);
+  return text;
 }
 
 }  // namespace
@@ -136,11 +145,46 @@ void CSolidsEquip::FillDesignInput(double& field, std::initializer_list<CkvValue
   }
 }
 
+std::string CSolidsEquip::QuotedNames(void* list) {
+  std::string names;
+  const int count = list ? list2_length(list) : 0;
+  for (int i = 0; i < count; ++i) {
+    const char* name = list2_get_item(list, i, nullptr);
+    if (!name || !*name) continue;
+    names += (names.empty() ? "\"" : ", \"") + std::string(name) + "\"";
+  }
+  return names;
+}
+
+void CSolidsEquip::ReportNoFlowToSizeOn(void* list, const char* slot, const char* kind) {
+  ReportError(Formatted(kMsgNoFlowToSizeOn, QuotedNames(list).c_str(), slot, kind).c_str());
+}
+
+void CSolidsEquip::ReportMissingFlow(void* list, const char* slot, const char* kind) {
+  const std::string text = Formatted(kMsgMissingFlow, QuotedNames(list).c_str(), slot, kind);
+  if (!warnings.IsMember(text.c_str())) ReportWarning(text.c_str(), false);
+}
+
 double CSolidsEquip::SolidsByDifference(CkvStream& stream) {
-  const double liquid = StreamAmount(stream, kStreamLiquidMassFlow, kUnitsLbPerHour);
-  const double vapour = StreamAmount(stream, kStreamVaporMassFlow, kUnitsLbPerHour);
+  constexpr double kNotGiven = -1.0;
+  const double liquid = StreamAmount(stream, kStreamLiquidMassFlow, kUnitsLbPerHour, kNotGiven);
+  const double vapour = StreamAmount(stream, kStreamVaporMassFlow, kUnitsLbPerHour, kNotGiven);
   const double total = StreamAmount(stream, kStreamTotalMassFlow, kUnitsLbPerHour);
-  return total - liquid - vapour;
+  const double difference = total - std::max(liquid, 0.0) - std::max(vapour, 0.0);
+  // Solids by difference count a phase the stream does not give as none of
+  // it: said, naming the stream and the slot, where that makes the solids.
+  if (total > 0.0 && difference > 0.0 && (liquid == kNotGiven || vapour == kNotGiven)) {
+    std::string slots;
+    for (const auto& [slot, flow] : {std::pair{kStreamLiquidMassFlow, liquid},
+                                     std::pair{kStreamVaporMassFlow, vapour}}) {
+      if (flow == kNotGiven) slots += (slots.empty() ? "\"" : " or \"") + std::string(slot) + "\"";
+    }
+    const std::string text =
+        Formatted(kMsgPhaseTakenAsNone, stream.Name(), slots.c_str(),
+                  NumberWithUnits(difference, kUnitsLbPerHour).c_str());
+    if (!warnings.IsMember(text.c_str())) warnings.AddTextList(text.c_str(), '\n');
+  }
+  return difference;
 }
 
 CSolidsEquip::SolidFlows CSolidsEquip::StreamSolids(CkvStream& stream) {
@@ -292,7 +336,7 @@ double CSolidsEquip::StoredCount(CkvValueObject* object, const char* slot) {
   if (TakeDesignInput(slot, number, found.IsNumber() && found.HasUnits() ? found.Units() : "",
                       kUnitsNone, &count) != Found::kValue)
     return 0.0;
-  count = WholeCountUpwards(slot, count);
+  count = WholeCountUpwards(slot, count, object);
   // A count no int holds is not used: the item is not sized.
   return CountBeyondLimit(slot, count) ? 0.0 : count;
 }
@@ -300,23 +344,46 @@ double CSolidsEquip::StoredCount(CkvValueObject* object, const char* slot) {
 int CSolidsEquip::ReadUnitCount(CkvValueObject* object, const char* slot, double* count) {
   double read = *count;
   const int found = lib_get_count_api(object, slot, &read);
-  // A count of 0 or less counts nothing: a negative one is said and left
-  // out, so the next source or the default decides.
+  // A count of 0 or less counts nothing: one the object holds is said,
+  // naming the object, and left out, so the next source or the default
+  // decides; a word where a count is wanted is said as every reader says it.
+  CkvSlot held;
+  const bool holds = object != nullptr && !data_access::IsEmptyText(slot) &&
+                     object->GetValueWithInheritance(slot, held) && held.IsValid();
+  if (!found && holds && !held.IsNumber()) {
+    double unused = 0.0;
+    ReadNumberAsWrittenApi(object, slot, &unused, nullptr, 0);
+    return 0;
+  }
+  if (holds && held.IsNumber() && !(read > 0.0) && !CountInUnitsOfAMeasure(slot, held.Units())) {
+    const std::string owner = data_access::NamePrefixForMessage(object->Name());
+    char text[kMessageTextLen] = {};
+    std::snprintf(text, sizeof text, kMsgCountNotAboveZero, slot, held.Number(), owner.c_str());
+    if (!warnings.IsMember(text)) warnings.AddTextList(text, '\n');
+    return 0;
+  }
   if (!found || !IsGivenInput(slot, read)) return 0;
-  read = WholeCountUpwards(slot, read);
+  read = WholeCountUpwards(slot, read, object);
   if (CountBeyondLimit(slot, read)) return 0;
   *count = read;
   return found;
 }
 
-double CSolidsEquip::WholeCountUpwards(const char* slot, double count) {
+double CSolidsEquip::WholeCountUpwards(const char* slot, double count,
+                                       CkvValueObject* object) {
   if (!(count > 0.0) || !std::isfinite(count)) return count;
   const double nearest = std::round(count);
   if (std::fabs(count - nearest) <= solids_limits::kRelativeTolerance * std::fmax(1.0, count))
     return nearest;
   const double whole = std::ceil(count);
   char text[kMessageTextLen] = {};
-  std::snprintf(text, sizeof text, kMsgCountNotWhole, slot, count, whole);
+  const std::string owner =
+      object != nullptr ? data_access::NamePrefixForMessage(object->Name()) : std::string();
+  if (owner.empty()) {
+    std::snprintf(text, sizeof text, kMsgCountNotWhole, slot, count, whole);
+  } else {
+    std::snprintf(text, sizeof text, kMsgCountNotWholeOn, slot, count, owner.c_str(), whole);
+  }
   if (!warnings.IsMember(text)) warnings.AddTextList(text, '\n');
   return whole;
 }

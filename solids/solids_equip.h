@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <initializer_list>
 #include <span>
+#include <string>
 
 #include "framework/host_names.h"
 #include "framework/size_equip.h"
@@ -85,6 +86,26 @@ inline constexpr const char* kMsgMinimumTaken =
 // count used).
 inline constexpr const char* kMsgCountNotWhole =
     "\"%s\" of %g is not a whole count: %g is used.";
+// A count of 0 or less read from an object (the slot, the value, the
+// object's name).
+inline constexpr const char* kMsgCountNotAboveZero =
+    "\"%s\" of %g on \"%s\" is not above 0: it counts nothing and is not used.";
+// The same for a count read from an object (the slot, the value, the
+// object's name, the whole count used).
+inline constexpr const char* kMsgCountNotWholeOn =
+    "\"%s\" of %g on \"%s\" is not a whole count: %g is used.";
+// A flow missing from the streams (the streams, the slot, the kind).
+inline constexpr const char* kMsgMissingFlow =
+    "Stream(s) %s give no \"%s\" for the %s.";
+// Solids by difference without a phase flow (the stream, the quoted slots
+// it lacks, the solids so worked out with units).
+inline constexpr const char* kMsgPhaseTakenAsNone =
+    "Stream \"%s\" gives no %s: taken as 0, its solids are its \"TOTAL MASS FLOW\" less its "
+    "other flows, %s.";
+// No flow to size on: the streams looked in (quoted), the slot, the kind of
+// equipment.
+inline constexpr const char* kMsgNoFlowToSizeOn =
+    "Stream(s) %s give no \"%s\": the %s has no flow to be sized on. The item is not sized.";
 inline constexpr const char* kMsgUnknownItemCode =
     "%s item type code \"%s\" has no sizing rule (known codes: %s). The item is not sized.";
 
@@ -179,6 +200,16 @@ class CSolidsEquip : public CSizeEquip {
       if (stream.IsValid()) visit(stream);
     }
   }
+  // The names `list` holds, each quoted, joined by ", " (for the messages
+  // that name the streams a flow was looked for in).
+  static std::string QuotedNames(void* list);
+  // The item has no flow to be sized on: an error naming the streams of
+  // `list`, the stream slot and the kind of equipment.
+  void ReportNoFlowToSizeOn(void* list, const char* slot, const char* kind);
+  // A flow the item works from is missing from every stream of `list`: a
+  // warning naming the streams, the slot and the kind of equipment (its
+  // outcome is said by the step that needs the flow).
+  void ReportMissingFlow(void* list, const char* slot, const char* kind);
   // Inputs of the item, its block, its project item or a property table --------------
   // A design input of `object`'s `slot` converted into `units` (a dimension,
   // a given flow or area, a power, a plain ratio): the value when above 0;
@@ -283,7 +314,8 @@ class CSolidsEquip : public CSizeEquip {
   // next whole one, warned naming the slot and the value. A count within
   // the tolerance of a whole one (read back through a conversion) is that
   // one, silently.
-  double WholeCountUpwards(const char* slot, double count);
+  // A count read from an object names it (`object`, null: none).
+  double WholeCountUpwards(const char* slot, double count, CkvValueObject* object = nullptr);
 
   // Sizing outcome ------------------------------------------------------------------
   // Runs one Size's steps and keeps whether they failed: a step that

@@ -85,6 +85,7 @@ void CVesObj::PresetVesselPart() {
   outlets_classified = false;
   design_conditions_known = false;
   design_completed = false;
+  exits_unknown = false;
   reported_stream_error.clear();
 }
 
@@ -95,6 +96,7 @@ void CVesObj::CopyVesselPart(const CVesObj& source) {
   outlets_classified = source.outlets_classified;
   design_conditions_known = source.design_conditions_known;
   design_completed = source.design_completed;
+  exits_unknown = source.exits_unknown;
   reported_stream_error = source.reported_stream_error;
   CopyStreamLists(inlet_streams, exit_streams, source.inlet_streams, source.exit_streams);
 }
@@ -108,6 +110,7 @@ int CVesObj::Initialize() {
   outlets_classified = false;
   design_conditions_known = false;
   design_completed = false;
+  exits_unknown = false;
   reported_stream_error.clear();
   return 1;
 }

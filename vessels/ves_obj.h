@@ -148,6 +148,41 @@ inline constexpr const char* kMsgAssigningLiquids =
     "***Assigning heavy and light liquid streams: (estimated based on densities)***";
 inline constexpr const char* kFmtLiquidAssignment =
     "Light liquid stream = %s (den= %5.4f)\nHeavy liquid stream = %s(den= %5.4f)";
+// A count with a part (the slot, the value, the object, the whole count).
+inline constexpr const char* kFmtCountNotWhole =
+    "\"%s\" of %g on \"%s\" is not a whole count: %g is used.";
+// Inlets that give no flow (their names), and no stream giving a state (the
+// streams read, the slot, the default taken with its units).
+inline constexpr const char* kFmtInletsWithoutFlows =
+    "Inlet stream(s) %s give no \"LIQUID MASS FLOW\" or \"VAPOR MASS FLOW\" above 0.";
+inline constexpr const char* kFmtNoStreamState =
+    "No stream of the vessel (%s) gives a \"%s\": %g %s is taken.";
+// A phase flow a stream does not give, made up from its total (the stream,
+// the slot made up, the flow, the slot given); a total below the other
+// flows (the stream, the total, the slot, the difference); a vapour above
+// the total (the stream, the vapour, the total).
+inline constexpr const char* kFmtPhaseFromTotal =
+    "Stream \"%s\" gives no \"%s\": %.6g LB/H is taken, its \"TOTAL MASS FLOW\" less its "
+    "\"%s\" and solids.";
+inline constexpr const char* kFmtPhaseBelowZero =
+    "Stream \"%s\" gives a \"TOTAL MASS FLOW\" (%g LB/H) below its other flows: its \"%s\" "
+    "worked out as the total less them is below 0 (%g LB/H) and is taken as 0.";
+inline constexpr const char* kFmtVaporAboveTotal =
+    "Stream \"%s\" gives a \"VAPOR MASS FLOW\" (%g LB/H) above its \"TOTAL MASS FLOW\" (%g "
+    "LB/H).";
+// An exit without phase flows made up from the inlets: its total taken as a
+// phase (the stream, the total, the slot), or the inlets' flow of a phase
+// less the other exits' (the stream, the slot, the flow, the phase).
+inline constexpr const char* kFmtTotalAsPhase =
+    "Exit stream \"%s\" gives its \"TOTAL MASS FLOW\" alone: its %.6g LB/H is taken as its "
+    "\"%s\", the phase its density or the inlets' balance tells.";
+inline constexpr const char* kFmtExitByBalance =
+    "Exit stream \"%s\" gives no \"%s\": %.6g LB/H is taken, the inlets' %s less the other "
+    "exits'.";
+// Exits whose flows neither they nor the inlets tell (their names).
+inline constexpr const char* kFmtExitsUnknown =
+    "Exit stream(s) %s give no \"LIQUID MASS FLOW\" or \"VAPOR MASS FLOW\", and the inlets' "
+    "flows do not tell them: the vessel is sized on its inlet flows, without a boot.";
 inline constexpr const char* kMsgStreamNameTooLong =
     "A connected stream name is too long to be held; that stream is not used.";
 inline constexpr const char* kFmtCapacityNotTheShells =
@@ -244,10 +279,13 @@ inline constexpr const char* kFmtHoldUpBeyondSearch =
     "The liquid hold-up of %.6g CF needs a vessel diameter above the %g ft limit of the "
     "diameter search (L/D %g), and the diameter from the vapor or the minimum, %.2f ft, is "
     "smaller: the vessel is not sized.";
-inline constexpr const char* kFmtCapacityBeyondSearch =
-    "The capacity of %.6g CF needs a vessel diameter above the %g ft limit of the diameter "
-    "search (L/D %g), and the diameter from the vapor or the minimum, %.2f ft, is smaller: the "
-    "vessel is not sized.";
+// A vertical vessel of a given capacity: its diameter at the ratio, and the
+// capacity whose diameter at the ratio is beyond the search's largest.
+inline constexpr const char* kFmtDiameterFromCapacity =
+    "ves_dia(based on capacity %.6g CF at L/D %g) = %5.2f ft; the flows do not move it.";
+inline constexpr const char* kFmtCapacityBeyondLimit =
+    "The capacity given (\"CpLiquidVolume\") of %.6g CF needs a vessel diameter of %.2f ft at "
+    "L/D %g, above the %g ft limit of the diameter search: the vessel is not sized.";
 inline constexpr const char* kMsgNoHeavyLiquid = "No Heavy Liquid Flow found.  Boot not sized";
 
 inline constexpr StatusStep kStatusUserSpecs = {51, "Checking user specifications."};
@@ -415,6 +453,12 @@ struct VesselStreamRead {
   std::optional<double> temperature;  // DEG F
   // Set when the name is a stream of the project.
   bool read = false;
+  // "TOTAL MASS FLOW" when the stream gives one (LB/H), and the densities
+  // it gives (PCF; 0 when none): what an exit without phase flows is made
+  // up from.
+  std::optional<double> total_mass;
+  double liq_density_given = 0.0;
+  double vap_density_given = 0.0;
 };
 
 // The measure a vessel input is read as: a pressure (a state), a design
@@ -515,6 +559,20 @@ class CVesObj : public CSizeEquip {
   // Streams and design conditions.
   int vsstream();
   VesselStreamRead vsstream_get_stream_flow_properties(const char* name);
+  // A stream's phase flows from its total: a phase it does not give is its
+  // "TOTAL MASS FLOW" less the other phase and its solids, said naming the
+  // stream and the slot (a difference below 0 is said and none is taken; a
+  // vapour above the total is said). The rule of the shared phase reader,
+  // worked on the flows this step has read.
+  void SplitPhasesByTotal(const char* name, bool liquid_given, bool vapor_given, double solids,
+                          VesselStreamRead& read);
+  // The volume flows of a stream's mass flows at its densities (the
+  // defaults where it gives none).
+  static void SetVolumeFlows(VesselStreamRead& read);
+  // The exits that give no positive phase flow (indices into `exits`) made
+  // up from the inlets' flows less the other exits'; false, with nothing
+  // changed, when that cannot be done.
+  bool ExitsByBalance(VesselStreamRead* exits, const std::string* names, int count);
   void vsstream_assign_liquid_streams(double density1, const char* name1, double density2,
                                       const char* name2);
   // The operating pressure and temperature: the highest any stream gives,
@@ -537,6 +595,10 @@ class CVesObj : public CSizeEquip {
   double proc_vs_determine_diameter(double capacity, double hd, double residence_time,
                                     double min_diameter, double r_vc, double multiplier,
                                     double user_kv, double vapor_height);
+  // A vertical vessel's diameter from a given capacity alone: the cylinder of
+  // ratio `hd` holding it (the minimum diameter above it stands); 0, with an
+  // error naming the capacity and the limit, beyond the search's limit.
+  double VerticalDiameterForCapacity(double capacity, double hd, double min_diameter);
   double proc_vs_determine_vap_vel_liquid_entrainment_method(double vap_mass, double vap_density,
                                                              double multiplier, double user_kv);
   double proc_vs_determine_vap_vel_particle_size_separation(double vap_density,
@@ -678,6 +740,10 @@ class CVesObj : public CSizeEquip {
   // Set when the last design of this object completed: only then does a
   // writer write dimensions, capacity or cells.
   bool design_completed = false;
+  // Set by a stream step whose exits' flows are neither given nor made up
+  // from the inlets: the vessel is sized on its inlet flows, its outlets
+  // still its exit ports.
+  bool exits_unknown = false;
   // The stream-selection error last reported: GetLastInfo and Size both
   // check the stream lists, and the same refusal is said once.
   std::string reported_stream_error;

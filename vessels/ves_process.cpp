@@ -261,6 +261,12 @@ double CVesObj::proc_vs_determine_diameter(double capacity, double hd, double re
     return d;
   }
 
+  // A vertical vessel of a given capacity is that capacity at the ratio,
+  // whatever its flows: the flows would only stretch or squat it around a
+  // volume that does not move. Beyond the search's largest diameter it is
+  // not sized.
+  if (capacity > 0.0 && !IsHorizontal()) return VerticalDiameterForCapacity(capacity, hd, min_diameter);
+
   WriteStatus(kStatusMaxVapor);
   double vap_mass = 0.0;
   double vap_vol = 0.0;
@@ -334,11 +340,29 @@ double CVesObj::proc_vs_determine_diameter(double capacity, double hd, double re
   if (volume > 0.0 && !(r.height > 0.0)) {
     const LiquidCubic cubic = VerticalLiquidCubic(capacity, volume, hd, vapor_height);
     if (cubic.At(kRootBracketHigh) < 0.0 && cubic.At(d) < 0.0) {
-      ReportFormatted(errors, kErrorBoxStyle,
-                      capacity > 0.0 ? kFmtCapacityBeyondSearch : kFmtHoldUpBeyondSearch,
-                      capacity > 0.0 ? capacity : volume, kRootBracketHigh, hd, d);
+      ReportFormatted(errors, kErrorBoxStyle, kFmtHoldUpBeyondSearch, volume, kRootBracketHigh,
+                      hd, d);
       return 0.0;
     }
+  }
+  WriteStatus(kStatusDiameterDone);
+  return d;
+}
+
+double CVesObj::VerticalDiameterForCapacity(double capacity, double hd, double min_diameter) {
+  WriteStatus(kStatusRatioDiameter);
+  const LiquidCubic cubic = VerticalLiquidCubic(capacity, 0.0, hd, 0.0);
+  // The cylinder of ratio hd that holds the capacity: (pi/4 x hd) x D^3 = V.
+  const double d = std::cbrt(capacity / (kQuarterPi * hd));
+  AddFormatted(calculations, kFmtDiameterFromCapacity, capacity, hd, d);
+  if (cubic.At(kRootBracketHigh) < 0.0 && !(min_diameter >= d)) {
+    ReportFormatted(errors, kErrorBoxStyle, kFmtCapacityBeyondLimit, capacity, d, hd,
+                    kRootBracketHigh);
+    return 0.0;
+  }
+  if (min_diameter > d) {
+    ReportFormatted(warnings, kWarningBoxStyle, kFmtMinimumDiameter, d, min_diameter);
+    return min_diameter;
   }
   WriteStatus(kStatusDiameterDone);
   return d;

@@ -55,6 +55,10 @@ std::string UsableName(const char* item, bool* too_long) {
   return name;
 }
 
+void AppendQuotedName(std::string& names, const std::string& name) {
+  names += (names.empty() ? "\"" : ", \"") + name + "\"";
+}
+
 }  // namespace
 
 bool CVesObj::ListNamesAStream(void* list) {
@@ -121,23 +125,127 @@ VesselStreamRead CVesObj::vsstream_get_stream_flow_properties(const char* name) 
     read.pressure = value;
   // A negative flow or density is no amount: named, and left out as if the
   // stream lacked it (a negative inlet would shrink the vessel).
-  auto amount = [&](const char* slot, const char* units) {
+  auto amount = [&](const char* slot, const char* units, bool* given = nullptr) {
     double found = 0.0;
-    return ReadStreamAmount(&stream, slot, units, &found) == Found::kValue ? found : 0.0;
+    const bool value = ReadStreamAmount(&stream, slot, units, &found) == Found::kValue;
+    if (given != nullptr) *given = value;
+    return value ? found : 0.0;
   };
-  read.liq_mass = amount(kStreamLiquidMassFlow, kUnitsLbPerHour);
-  read.vap_mass = amount(kStreamVaporMassFlow, kUnitsLbPerHour);
+  bool liquid_given = false;
+  bool vapor_given = false;
+  read.liq_mass = amount(kStreamLiquidMassFlow, kUnitsLbPerHour, &liquid_given);
+  read.vap_mass = amount(kStreamVaporMassFlow, kUnitsLbPerHour, &vapor_given);
+  bool total_given = false;
+  const double total = amount(kStreamTotalMassFlow, kUnitsLbPerHour, &total_given);
+  if (total_given) read.total_mass = total;
+  read.liq_density_given = amount(kStreamLiquidDensity, kUnitsPcf);
+  read.vap_density_given = amount(kStreamVaporDensity, kUnitsPcf);
+  if (total_given)
+    SplitPhasesByTotal(name, liquid_given, vapor_given, amount(kStreamSolidMassFlow, kUnitsLbPerHour),
+                       read);
+  SetVolumeFlows(read);
+  return read;
+}
+
+void CVesObj::SplitPhasesByTotal(const char* name, bool liquid_given, bool vapor_given,
+                                 double solids, VesselStreamRead& read) {
+  if (!read.total_mass) return;
+  const double total = *read.total_mass;
+  const double rounding = kShareTolerance * std::max(1.0, total);
+  if (vapor_given && read.vap_mass > total + rounding)
+    ReportFormatted(warnings, MB_ICONEXCLAMATION, kFmtVaporAboveTotal, name, read.vap_mass, total);
+  if (liquid_given == vapor_given) return;
+  double& missing = liquid_given ? read.vap_mass : read.liq_mass;
+  const double given = liquid_given ? read.liq_mass : read.vap_mass;
+  const char* missing_slot = liquid_given ? kStreamVaporMassFlow : kStreamLiquidMassFlow;
+  const char* given_slot = liquid_given ? kStreamLiquidMassFlow : kStreamVaporMassFlow;
+  const double difference = total - given - solids;
+  // A difference within rounding of 0 is none.
+  if (difference > rounding) {
+    missing = difference;
+    ReportFormatted(warnings, MB_ICONEXCLAMATION, kFmtPhaseFromTotal, name, missing_slot,
+                    difference, given_slot);
+  } else if (difference < -rounding) {
+    ReportFormatted(warnings, MB_ICONEXCLAMATION, kFmtPhaseBelowZero, name, total, missing_slot,
+                    difference);
+  }
+}
+
+void CVesObj::SetVolumeFlows(VesselStreamRead& read) {
+  read.liq_vol = 0.0;
+  read.vap_vol = 0.0;
   if (read.liq_mass > 0.0) {
-    double density = amount(kStreamLiquidDensity, kUnitsPcf);
-    if (density <= 0.0) density = kDefaultLiquidDensity;
+    const double density =
+        read.liq_density_given > 0.0 ? read.liq_density_given : kDefaultLiquidDensity;
     read.liq_vol = read.liq_mass / density;
   }
   if (read.vap_mass > 0.0) {
-    double density = amount(kStreamVaporDensity, kUnitsPcf);
-    if (density <= 0.0) density = kDefaultVaporDensity;
+    const double density =
+        read.vap_density_given > 0.0 ? read.vap_density_given : kDefaultVaporDensity;
     read.vap_vol = read.vap_mass / density;
   }
-  return read;
+}
+
+bool CVesObj::ExitsByBalance(VesselStreamRead* exits, const std::string* names, int count) {
+  const VESSEL_INFO& r = *record;
+  auto open = [](const VesselStreamRead& exit) {
+    return exit.read && !(exit.liq_mass > 0.0) && !(exit.vap_mass > 0.0);
+  };
+  auto take_total = [&](VesselStreamRead& exit, const char* name, bool as_liquid) {
+    (as_liquid ? exit.liq_mass : exit.vap_mass) = *exit.total_mass;
+    ReportFormatted(warnings, MB_ICONEXCLAMATION, kFmtTotalAsPhase, name, *exit.total_mass,
+                    as_liquid ? kStreamLiquidMassFlow : kStreamVaporMassFlow);
+    SetVolumeFlows(exit);
+  };
+  // A total alone with the density of one phase alone is that phase.
+  for (int i = 0; i < count; ++i) {
+    VesselStreamRead& exit = exits[i];
+    if (!open(exit) || !exit.total_mass || !(*exit.total_mass > 0.0)) continue;
+    const bool liquid_density = exit.liq_density_given > 0.0;
+    if (liquid_density != (exit.vap_density_given > 0.0))
+      take_total(exit, names[i].c_str(), liquid_density);
+  }
+  int open_index = -1;
+  int open_count = 0;
+  double liquid_left = r.total_inlet_liq_mass_flow;
+  double vapor_left = r.total_inlet_vap_mass_flow;
+  for (int i = 0; i < count; ++i) {
+    if (open(exits[i])) {
+      open_index = i;
+      ++open_count;
+      continue;
+    }
+    liquid_left -= exits[i].liq_mass;
+    vapor_left -= exits[i].vap_mass;
+  }
+  if (open_count == 0) return true;
+  const double rounding =
+      kShareTolerance * std::max(1.0, r.total_inlet_liq_mass_flow + r.total_inlet_vap_mass_flow);
+  const bool liquid = liquid_left > rounding;
+  const bool vapor = vapor_left > rounding;
+  VesselStreamRead& exit = exits[open_index];
+  const char* name = names[open_index].c_str();
+  const bool total = exit.total_mass && *exit.total_mass > 0.0;
+  if (!liquid && !vapor) {
+    // The inlets leave nothing for the exits that give no flow: they carry
+    // none, as they say, unless one gives a total it does not place.
+    for (int i = 0; i < count; ++i)
+      if (open(exits[i]) && exits[i].total_mass && *exits[i].total_mass > 0.0) return false;
+    return true;
+  }
+  // Both phases left over, or more than one exit to share them: the exits
+  // could carry either, or both.
+  if (open_count > 1 || (liquid && vapor)) return false;
+  if (total) {
+    take_total(exit, name, liquid);
+    return true;
+  }
+  (liquid ? exit.liq_mass : exit.vap_mass) = liquid ? liquid_left : vapor_left;
+  ReportFormatted(warnings, MB_ICONEXCLAMATION, kFmtExitByBalance, name,
+                  liquid ? kStreamLiquidMassFlow : kStreamVaporMassFlow,
+                  liquid ? liquid_left : vapor_left, liquid ? "liquid" : "vapor");
+  SetVolumeFlows(exit);
+  return true;
 }
 
 int CVesObj::vsstream() {
@@ -168,6 +276,9 @@ int CVesObj::vsstream() {
   r.total_inlet_liq_mass_flow = 0.0;
   r.total_inlet_liq_vol_flow = 0.0;
   r.total_inlet_vap_vol_flow = 0.0;
+  // The names of the streams read, quoted, for the messages that name them.
+  std::string inlet_names;
+  std::string read_names;
   for (int i = 0; i < list2_length(inlet_streams); ++i) {
     const std::string name = StreamNameOf(list2_get_item(inlet_streams, i, nullptr));
     if (name.empty()) continue;
@@ -179,7 +290,13 @@ int CVesObj::vsstream() {
     max_press = Larger(max_press, in.pressure);
     max_temp = Larger(max_temp, in.temperature);
     stream_read = stream_read || in.read;
+    if (in.read) AppendQuotedName(inlet_names, name);
   }
+  // The inlets give the vessel its load: without a flow in any of them it is
+  // not sized, and the slots they lack are said beside the refusal.
+  if (!inlet_names.empty() && !(r.total_inlet_vap_mass_flow > 0.0) &&
+      !(r.total_inlet_liq_mass_flow > 0.0))
+    ReportFormatted(warnings, MB_ICONEXCLAMATION, kFmtInletsWithoutFlows, inlet_names.c_str());
 
   WriteStatus(kStatusExits);
   WriteStatus(kStatusExitProps);
@@ -196,6 +313,33 @@ int CVesObj::vsstream() {
     max_press = Larger(max_press, out.pressure);
     max_temp = Larger(max_temp, out.temperature);
     stream_read = stream_read || out.read;
+    if (out.read) AppendQuotedName(read_names, name);
+  }
+  // The defaults stand only where no stream gives a state: said, naming the
+  // streams read and the slot.
+  const std::string all_names =
+      inlet_names + (!inlet_names.empty() && !read_names.empty() ? ", " : "") + read_names;
+  if (stream_read && !max_temp)
+    ReportFormatted(warnings, MB_ICONEXCLAMATION, kFmtNoStreamState, all_names.c_str(),
+                    kStreamTemperature, kDefaultTemperatureF, "DEG F");
+  if (stream_read && !max_press)
+    ReportFormatted(warnings, MB_ICONEXCLAMATION, kFmtNoStreamState, all_names.c_str(),
+                    kStreamPressure, kDefaultPressurePsi, "PSIA");
+  // An exit that gives no flow is what the inlets leave for it; where that
+  // cannot be told, the exits' flows are unknown and the vessel is sized on
+  // its inlets (its exits stay its outlets).
+  exits_unknown = !ExitsByBalance(exits, exit_names, used);
+  if (exits_unknown) {
+    std::string open_names;
+    for (int i = 0; i < used; ++i) {
+      if (!exits[i].read || exits[i].liq_mass > 0.0 || exits[i].vap_mass > 0.0) continue;
+      AppendQuotedName(open_names, exit_names[i]);
+    }
+    ReportFormatted(warnings, MB_ICONEXCLAMATION, kFmtExitsUnknown, open_names.c_str());
+  }
+  for (int i = 0; i < used; ++i) {
+    const std::string& name = exit_names[i];
+    const VesselStreamRead& out = exits[i];
     if (out.vap_mass > 0.0 && out.vap_mass > out.liq_mass) {
       CopyText(r.vapor_outlet, sizeof r.vapor_outlet, name.c_str());
     } else if (candidate_count < 2) {
@@ -361,7 +505,8 @@ int CVesObj::vessel_input_is_ok() {
   };
   if (r.total_inlet_vap_mass_flow == 0.0 && r.total_inlet_liq_mass_flow == 0.0)
     return fail(kMsgNoInletFlows);
-  if (r.vapor_outlet[0] == '\0' && r.light_liq_outlet[0] == '\0' && r.heavy_liq_outlet[0] == '\0') {
+  if (exits_unknown ||
+      (r.vapor_outlet[0] == '\0' && r.light_liq_outlet[0] == '\0' && r.heavy_liq_outlet[0] == '\0')) {
     r.exit_vap_mass_flow = r.total_inlet_vap_mass_flow;
     r.exit_vap_vol_flow = r.total_inlet_vap_vol_flow;
     r.exit_light_liq_mass_flow = r.total_inlet_liq_mass_flow;

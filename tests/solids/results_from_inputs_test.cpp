@@ -163,7 +163,10 @@ TEST(SolidsResultsFromInputs, BagLayoutWithNoCellLeftIsSetAsideWithAWarning) {
         if (one.warning) {
           EXPECT_TRUE(Contains(Report(doc).warnings, one.warning)) << Joined(Report(doc).warnings);
         } else {
-          EXPECT_TRUE(Report(doc).warnings.empty()) << Joined(Report(doc).warnings);
+          // Only the air temperature of a gas that gives none is said.
+          EXPECT_EQ(Joined(Report(doc).warnings),
+                    "Inlet stream(s) \"IN\" give no \"TEMPERATURE\": the air temperature "
+                    "\"CpAirTemperature\" is taken as 87 DEG F.");
         }
       }
     });

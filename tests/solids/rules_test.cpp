@@ -97,6 +97,8 @@ TEST(CollectorRules, CycloneDiameterAndCount) {
   EXPECT_DOUBLE_EQ(sized.object->GetDcInfo().unit_gas_flow, 30.0);
   EXPECT_LT(sized.object->GetDcInfo().diameter, 1.0);
   EXPECT_EQ(sized.object->GetWarnings().Joined("\n"),
+            "Inlet stream(s) \"IN\" give no \"TEMPERATURE\": the air temperature "
+            "\"CpAirTemperature\" is taken as 87 DEG F.\n"
             "Cyclone diameter will be recalculated for linear velocity of 150 ft/sec.");
 }
 
@@ -122,7 +124,7 @@ TEST(CollectorRules, LiquidCyclones) {
   auto kept = SizeOneItem<CDcObj>(pulp);
   EXPECT_DOUBLE_EQ(kept.object->GetDcInfo().cyclone_count, 3.0);
   EXPECT_EQ(kept.object->GetWarnings().Joined("\n"),
-            "\"NO. CYCLONE/MANIFOLD\" of 2.2 is not a whole count: 3 is used.");
+            "\"NO. CYCLONE/MANIFOLD\" of 2.2 on \"X-1\" is not a whole count: 3 is used.");
 }
 
 // Screens ---------------------------------------------------------------------------------
@@ -292,14 +294,15 @@ TEST(DryerRules, AreasAndEvaporation) {
        &DRY_INFO::evaporation_rate,
        20000,
        3},
-      // A rate in pressure units is not given: the 700 LB/H least, not 20000.
+      // A rate in pressure units is not given, and no liquid is evaporated:
+      // nothing to size on (expected 0: not sized), not 700 LB/H.
       {"ED",
        "SPRAY",
        {{"CpEvaporationRate", Quantity(20000, "PSIA")}},
        {},
        {},
        &DRY_INFO::evaporation_rate,
-       700,
+       0,
        1},
   };
   for (const auto& c : cases) {
@@ -308,6 +311,15 @@ TEST(DryerRules, AreasAndEvaporation) {
     item.project = c.project;
     item.exit = Solids(1.67);
     auto sized = SizeOneItem<CDryObj>(item);
+    if (c.expected == 0) {
+      EXPECT_EQ(sized.size_code, 0);
+      EXPECT_NE(sized.object->GetErrors().Joined("\n").find(
+                    "give no \"LIQUID MASS FLOW\": the spray dryer (its evaporation rate) has "
+                    "no flow to be sized on. The item is not sized."),
+                std::string::npos)
+          << sized.object->GetErrors().Joined("\n");
+      continue;
+    }
     ASSERT_EQ(sized.size_code, 1);
     EXPECT_NEAR(sized.object->GetDryInfo().*c.field, c.expected, 1e-9);
     EXPECT_EQ(sized.object->GetDryInfo().item_count, c.items);

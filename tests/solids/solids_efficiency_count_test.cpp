@@ -87,7 +87,8 @@ TEST(SolidsEfficiencyCount, CollectorEfficiencyByItsUnits) {
 // as the text the report writes reads back whole. The README screen takes
 // 240 000 LB/H = 120 TPH at 3 TPH per SF on one deck: 40 SF a screen.
 TEST(SolidsEfficiencyCount, CountsAreMadeWholeUpwards) {
-  const std::string said_items = "\"CpNumberItems\" of 2.5 is not a whole count: 3 is used.";
+  const std::string said_items =
+      "\"CpNumberItems\" of 2.5 on \"VS-101\" is not a whole count: 3 is used.";
   std::vector<Row> rows;
   // Rectangle, 3 screens: 3 x 40 = 120 SF, at most 120 SF takes a 5 ft
   // width, 120 / 5 = 24 ft long.
@@ -113,7 +114,7 @@ TEST(SolidsEfficiencyCount, CountsAreMadeWholeUpwards) {
     row.document = document.dump(2);
     row.expects = {Text("VS101COMP", "VS-101", "CpNumberDecks", "3"),
                    Number("VS101COMP", "VS-101", "CpSurfaceArea", 14.81481, "SF", 1e-5)};
-    row.report_has = {"\"CpNumberDecks\" of 2.5 is not a whole count: 3 is used."};
+    row.report_has = {"\"CpNumberDecks\" of 2.5 on \"VS-101\" is not a whole count: 3 is used."};
     AddEnglishAndMetric(rows, row);
   }
   // Circular, 3 screens: 120 SF is above 18, so it is split into screens
@@ -157,7 +158,7 @@ TEST(SolidsEfficiencyCount, CountsAreMadeWholeUpwards) {
     row.name = "batch vacuum crystallizer, 2.5 items";
     row.document = document.dump(2);
     row.expects = {Text("CRY101COMP", "CRY-101", "CpNumberItems", "3")};
-    row.report_has = {said_items};
+    row.report_has = {"\"CpNumberItems\" of 2.5 on \"CRY-101\" is not a whole count: 3 is used."};
     AddEnglishAndMetric(rows, row);
   }
   value_rule_table::CheckRows(rows);

@@ -3,6 +3,7 @@
 // ratio per unit, padded category codes, and main results of 0 or less.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -260,26 +261,67 @@ TEST(MainResults, ZeroOrLessIsNotSized) {
     EXPECT_FALSE(doc.Has("XCOMP", "X-1", one.slot));
   }
 
-  // A vacuum dryer without solids: the 8 CF minimum stays, noted, and sized.
-  OneItem vacuum{"ED", "VACUUM"};
-  ItemFile file(vacuum, 0.0, "vacuum");
-  SizedDocument doc(file.Path());
-  EXPECT_EQ(doc.Status(), 0);
-  EXPECT_NEAR(doc.Number("XCOMP", "X-1", "CpDryerCapacity", "CF"), 8.0, 1e-9);
-  const auto* report = doc.Item("XCOMP");
-  ASSERT_NE(report, nullptr);
-  EXPECT_TRUE(Contains(report->notes,
-                       "Result \"CpDryerCapacity\" could not be worked out from the inputs; the "
-                       "minimum of 8 CF is taken."))
-      << Joined(report->notes);
+  // The air dryer's refusal names neither stream nor slot: a warning beside
+  // it does.
+  OneItem air{"EAD", "ROTARY"};
+  air.exit = Solids(1000);
+  ItemFile air_file(air, 0.0, "air");
+  SizedDocument air_doc(air_file.Path());
+  const auto* air_report = air_doc.Item("XCOMP");
+  ASSERT_NE(air_report, nullptr);
+  EXPECT_TRUE(Contains(air_report->warnings,
+                       "Stream(s) \"OUT\" give no \"VAPOR MASS FLOW\" for the air dryer."))
+      << Joined(air_report->warnings);
 }
 
-// A fixed minimum taken where the inputs gave nothing (no solids, no
-// evaporation) is noted, and the item is sized with it; each figure is the
-// minimum of its rule: spray dryer 700 LB/H; tray dryer 40 SF (sqrt(0 /
-// 0.167)^2 = 0); pan 12 SF; double drum 25 SF and single drum 10 SF (0 /
-// 0.0208 = 0); direct rotary dryer 100 SF (no capacity, no diameter); leaf
-// filter 50 SF, sewage 100 SF, sparkler 8 SF (0 / 0.033 x 0.0833 = 0);
+// A dryer is sized on a flow: with none (no solids; a spray dryer no liquid
+// evaporated) and no dimension given, its minimum would stand for a dryer
+// of nothing. It is not sized, naming the streams looked in and the slot,
+// and writes no result.
+TEST(MainResults, DryerWithoutAFlowIsNotSized) {
+  const struct {
+    const char* category;
+    const char* item_code;
+    const char* slot;
+    const char* message;
+  } cases[] = {
+      {"ED", "VACUUM", "CpDryerCapacity",
+       "Stream(s) \"OUT\" give no \"SOLID MASS FLOW\": the dryer has no flow to be sized on. "
+       "The item is not sized."},
+      {"ED", "SPRAY", "CpEvaporationRate",
+       "Stream(s) \"IN\" give no \"LIQUID MASS FLOW\": the spray dryer (its evaporation rate) "
+       "has no flow to be sized on. The item is not sized."},
+      {"ED", "TRAY", "CpTrayArea",
+       "Stream(s) \"OUT\" give no \"SOLID MASS FLOW\": the dryer has no flow to be sized on. "
+       "The item is not sized."},
+      {"ED", "PAN", "CpSurfaceArea",
+       "Stream(s) \"OUT\" give no \"SOLID MASS FLOW\": the dryer"},
+      {"EDD", "DOUBLE ATM", "CpTrayArea",
+       "Stream(s) \"OUT\" give no \"SOLID MASS FLOW\": the dryer"},
+      {"ERD", "DIRECT", "CpSurfaceArea",
+       "Stream(s) \"OUT\" give no \"SOLID MASS FLOW\": the dryer"},
+  };
+  for (const auto& one : cases) {
+    for (const bool metric : {false, true}) {
+      SCOPED_TRACE(std::string(one.category) + " " + one.item_code + (metric ? " metric" : ""));
+      OneItem item{one.category, one.item_code};
+      ItemFile file(item, 0.0, one.category, metric);
+      SizedDocument doc(file.Path());
+      EXPECT_EQ(doc.Status(), 1);
+      const auto* report = doc.Item("XCOMP");
+      ASSERT_NE(report, nullptr);
+      EXPECT_FALSE(report->ok);
+      EXPECT_TRUE(std::any_of(report->errors.begin(), report->errors.end(),
+                              [&](const std::string& e) { return e.find(one.message) == 0; }))
+          << Joined(report->errors);
+      EXPECT_FALSE(doc.Has("XCOMP", "X-1", one.slot));
+    }
+  }
+}
+
+// A fixed minimum taken where the inputs gave nothing (a filter's feed
+// without solids) is noted, and the item is sized with it; each figure is
+// the minimum of its rule: leaf filter 50 SF, sewage 100 SF, sparkler 8 SF (0 / 0.033 x 0.0833 = 0);
 // plate and frame 10 CF (0 LB/H x 0.25). Metric: 50 SF x 0.09290304 =
 // 4.645152 M2.
 TEST(MainResults, MinimumTakenFromNoInputIsNoted) {
@@ -293,12 +335,6 @@ TEST(MainResults, MinimumTakenFromNoInputIsNoted) {
     const char* metric_units = nullptr;
     double metric_value = 0.0;
   } cases[] = {
-      {"ED", "SPRAY", "CpEvaporationRate", 700, "LB/H"},
-      {"ED", "TRAY", "CpTrayArea", 40, "SF"},
-      {"ED", "PAN", "CpSurfaceArea", 12, "SF"},
-      {"EDD", "DOUBLE ATM", "CpTrayArea", 25, "SF"},
-      {"EDD", "SINGLE ATM", "CpTrayArea", 10, "SF"},
-      {"ERD", "DIRECT", "CpSurfaceArea", 100, "SF"},
       {"EF", "LEAF DRY", "CpSurfaceArea", 50, "SF"},
       {"EF", "LEAF DRY", "CpSurfaceArea", 50, "SF", true, "M2", 4.645152},
       {"EF", "SEWAGE", "CpSurfaceArea", 100, "SF"},

@@ -226,4 +226,38 @@ TEST(VesselInputs, AgitatorChoice) {
   }
 }
 
+// There is no part of an impeller: a count with a part is the next whole
+// one, said naming the project item and the slot (0.4 is 1); 0 gives none
+// and the one impeller of the default stands; a negative one or a word is
+// said.
+TEST(VesselInputs, ImpellerCountIsWholeUpwards) {
+  struct Case {
+    const char* value;
+    int count;
+    const char* warning;  // "": none about the count
+  };
+  const Case cases[] = {
+      {"2.5", 3, R"("CpNumberImpellers" of 2.5 on "V-101" is not a whole count: 3 is used.)"},
+      {"0.4", 1, R"("CpNumberImpellers" of 0.4 on "V-101" is not a whole count: 1 is used.)"},
+      {"2", 2, ""},
+      {"0", 1, ""},
+      {"-1", 1, "CpNumberImpellers"},
+      {R"("high")", 1, "CpNumberImpellers"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    auto session = Install(WithItemSlots(WithCodes("EAT", "CYLINDER"),
+                                         std::string(R"("CpNumberImpellers": )") + c.value));
+    auto vessel = MakeVessel(*session);
+    vessel->GetLastInfo();
+    EXPECT_EQ(vessel->Agitator().impeller_count, c.count);
+    const std::string warnings = vessel->Warnings().Joined("\n");
+    if (c.warning[0] == '\0') {
+      EXPECT_EQ(warnings.find("CpNumberImpellers"), std::string::npos) << warnings;
+    } else {
+      EXPECT_NE(warnings.find(c.warning), std::string::npos) << warnings;
+    }
+  }
+}
+
 }  // namespace

@@ -80,18 +80,27 @@ TEST_F(VesselLiquidBeyondSearchTest, LiquidBeyondTheSearchIsHeldOrRefused) {
       // 76.10 ft, which holds the 370 370 CF: 76.5 ft; liquid 370 370 /
       // (pi/4 x 76.10^2) = 81.43 ft + 2.5 ft (metric 2.4606) = 83.9 ft, 84.
       {"vapour holds the hold-up", "1E8", "1.5E6", "DVT", 0, 76.5, 84, ""},
-      // A given capacity: pi/4 x 3 D^3 = 500 000 CF at D = 59.65 ft; the
-      // vapour of 6000 LB/H of liquid needs 4.61 ft.
+      // A given capacity is the cylinder at L/D 3 that holds it, whatever
+      // the flows: pi/4 x 3 D^3 = 500 000 CF at D = 59.65 ft.
       {"capacity beyond", "6000", "90000", "DVT", 500000, 0, 0,
-       "The capacity of 500000 CF needs a vessel diameter above the 50 ft limit of the diameter "
-       "search (L/D 3), and the diameter from the vapor or the minimum, 4.61 ft, is smaller: the "
-       "vessel is not sized."},
+       "The capacity given (\"CpLiquidVolume\") of 500000 CF needs a vessel diameter of 59.65 ft "
+       "at L/D 3, above the 50 ft limit of the diameter search: the vessel is not sized."},
+      // The same beside vapour whose 76.10 ft would have held it: the
+      // capacity, not the vapour, makes the vessel.
+      {"capacity beyond, vapour wider", "6000", "1.5E6", "DVT", 500000, 0, 0,
+       "The capacity given (\"CpLiquidVolume\") of 500000 CF needs a vessel diameter of 59.65 ft"},
       // 294 000 CF: D = (294 000 / 2.356194)^(1/3) = 49.970 ft, 50 ft;
       // H = 294 000 / (pi/4 x 49.970^2) = 149.91 ft, 150 ft.
       {"capacity at the limit", "6000", "90000", "DVT", 294000, 50, 150, ""},
       // 295 000 CF: D = 50.027 ft.
       {"capacity past the limit", "6000", "90000", "DVT", 295000, 0, 0,
-       "The capacity of 295000 CF needs a vessel diameter above the 50 ft limit"},
+       "The capacity given (\"CpLiquidVolume\") of 295000 CF needs a vessel diameter of 50.03 ft "
+       "at L/D 3, above the 50 ft limit"},
+      // 1 000 CF with no liquid flow at all: D = (1000 / 2.356194)^(1/3) =
+      // 7.515 ft, 8 ft; H = 3 x 7.515 = 22.54 ft, 23 ft (not the 63 ft the
+      // vapour's diameter would stack it to).
+      {"capacity without liquid", "0", "90000", "DVT", 1000, 8, 23, ""},
+      {"capacity without liquid, plan-area vapour", "0", "90000", "EVT", 1000, 8, 23, ""},
       // A horizontal drum has no search: (370 370 / 0.8) CF at L/D 3 is
       // (4 x 462 963 / 3 pi)^0.33 = 196 488^0.33 = 55.82 ft, 56 ft; length
       // 462 963 / (pi/4 x 55.82^2) = 189.18 ft, 189.5 ft.

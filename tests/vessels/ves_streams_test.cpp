@@ -147,14 +147,22 @@ TEST(VesselStreams, ExitsThatAreNoStreamsLeaveTheInletFlows) {
   EXPECT_DOUBLE_EQ(r.exit_vap_vol_flow, 150000.0);
   EXPECT_DOUBLE_EQ(r.exit_light_liq_density, 45.0);
 
-  // A single exit without liquid flow is the light outlet at 62.4 PCF.
+  // A single exit without any flow, beside an inlet of vapour and liquid,
+  // could carry either or both: it stays the light outlet (its port), and
+  // the vessel holds the inlet's liquid at the inlet's 45 PCF, said.
   auto dry = MakeVessel(*session);
   SetStreams(*dry, {"FEED"}, {"DRY"});
   dry->GetLastInfo();
   dry->Size();
   EXPECT_STREQ(dry->Record().light_liq_outlet, "DRY");
   EXPECT_STREQ(dry->Record().heavy_liq_outlet, "");
-  EXPECT_EQ(dry->Record().exit_light_liq_density, 62.4);
+  EXPECT_EQ(dry->Record().exit_light_liq_density, 45.0);
+  EXPECT_EQ(dry->Record().exit_vap_mass_flow, 90000.0);
+  EXPECT_TRUE(HasLine(dry->Warnings(),
+                      "Exit stream(s) \"DRY\" give no \"LIQUID MASS FLOW\" or \"VAPOR MASS "
+                      "FLOW\", and the inlets' flows do not tell them: the vessel is sized on "
+                      "its inlet flows, without a boot."));
+  EXPECT_TRUE(HasLine(dry->Warnings(), "Vessel capacity will be based on inlet flows only."));
 
   // A name longer than the outlet fields is refused, never cut into another.
   auto long_name = MakeVessel(*session);
