@@ -240,6 +240,12 @@ void CHxPlateFinObj::SortConnectedColdStreams() {
       (cold ? *side.cold : hot).Append(stream, data);
     }
     *side.hot = hot;
+    // A named stream the document lacks has no connector (none is written
+    // for it): it stands in the cold list as the block put it there on the
+    // first run, so that every run counts the same streams.
+    for (int j = 0; j < named.GetLength(); ++j) {
+      if (GetStreamID(named.GetTextAt(j)) == 0) side.cold->Append(named.GetTextAt(j));
+    }
   }
 }
 
@@ -359,6 +365,10 @@ int CHxPlateFinObj::UpdateConnectivity() {
     CStrList streams = *side.hot;
     for (int i = 0; i < side.cold->GetLength(); ++i) {
       const char* stream = side.cold->GetTextAt(i);
+      // A cold stream the block names and the document lacks (said when it
+      // was read) gets no connector: the next run would read that connector
+      // as one to a vanished stream and fail where this run sized.
+      if (GetStreamID(stream) == 0) continue;
       bool listed = false;
       for (int j = 0; j < streams.GetLength() && !listed; ++j)
         listed = data_access::SameStreamName(streams.GetTextAt(j), stream);
