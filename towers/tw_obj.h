@@ -548,6 +548,15 @@ inline constexpr const char* kSlotReactorExitTemperature = "CpDesignTemperatureO
 inline constexpr const char* kSlotBlockExitTemperature = "EXIT TEMPERATURE";
 inline constexpr const char* kSlotInletPressure = "INLET PRESSURE";
 inline constexpr const char* kSlotExitPressure = "EXIT PRESSURE";
+// A reactor's state that none of its slots gives: that design state is not
+// worked out.
+inline constexpr const char* kFormatMsgReactorNoTemperature =
+    "Reactor block \"%s\" gives neither \"%s\" nor \"%s\" (nor the item its \"%s\" or "
+    "\"%s\"), and no inlet stream gives a \"TEMPERATURE\": the operating and design "
+    "temperatures are not worked out and not written.";
+inline constexpr const char* kFormatMsgReactorNoPressure =
+    "Reactor block \"%s\" gives neither \"%s\" nor \"%s\", and no inlet stream gives a "
+    "\"PRESSURE\": the design pressure is not worked out and not written.";
 
 // Result writer.
 inline constexpr StatusStep kStatusPreliminary = {91, "Writing preliminary information."};
@@ -822,7 +831,15 @@ class CTwObj : public CSizeEquip {
     bool min = false;
     // Exits there, but none with a usable temperature: no distillate.
     bool no_distillate = false;
+    // The first exit without a usable temperature: the stage temperatures
+    // cannot be bounded from above, so the column is not sized.
+    std::string exit_without_temperature;
+    // The distillate (the coldest exit), when one was chosen.
+    std::string distillate;
   };
+  // A shortcut column's failure `error`, with a warning beside it naming the
+  // block, or the stream, and the slot that left it unknown.
+  void tw_shortcut_fail(const char* error, const char* cause);
   int tw_shortcut_tower_model_get_inlet_stream_info(ShortcutTemperatures& found);
   int tw_shortcut_tower_model_get_exit_stream_info(ShortcutTemperatures& found);
   double tw_setup_get_vireo_reflux_ratio();
@@ -1162,8 +1179,10 @@ class CTwObj : public CSizeEquip {
   void twst2_remove_stale_warnings();
   // The stored value of a slot by the framework's search, 0 when none.
   double twst2_stored(const char* slot, const char* units);
-  // Nonzero when the process data gave an operating temperature and pressure
-  // to derive design conditions from.
+  // Whether the process data gave an operating temperature, a pressure, or
+  // either, to derive design conditions from.
+  bool twst2_has_operating_temperature() const;
+  bool twst2_has_operating_pressure() const;
   bool twst2_has_operating_data() const;
 
   // Shared helpers ---------------------------------------------------------------------

@@ -214,8 +214,25 @@ inline constexpr const char* kMsgNoStageVaporFlow = "Stage vapor flow cannot be 
 inline constexpr const char* kMsgNoStageTemperatures = "Stage temperatures cannot be estimated.";
 // A shortcut column's exit that gives no temperature, and none that does.
 inline constexpr const char* kFormatMsgExitWithoutTemperature =
-    "Exit stream \"%s\" gives no \"TEMPERATURE\": it is not taken as the distillate (the "
-    "coldest exit).";
+    "Exit stream \"%s\" gives no usable \"TEMPERATURE\": the column's stage temperatures (and "
+    "with them its vapour density, diameter and design temperature) cannot be bounded, and the "
+    "column is not sized.";
+// What a shortcut column's failure lacked, named by block or stream and slot.
+inline constexpr const char* kFormatCauseNoLiquid =
+    "No stream of block \"%s\"'s \"Inlet stream\" or \"Exit stream\" gives a positive "
+    "\"LIQUID MASS FLOW\".";
+inline constexpr const char* kFormatCauseNoReflux =
+    "Block \"%s\" gives no positive \"%s\": the vapour flow is (reflux ratio + 1) times the "
+    "distillate's flow.";
+inline constexpr const char* kFormatCauseNoDistillateFlow =
+    "The distillate \"%s\" (the coldest exit) gives no positive \"TOTAL MASS FLOW\": the "
+    "vapour flow is (reflux ratio + 1) times it.";
+inline constexpr const char* kFormatCauseNoStreamPressure =
+    "No stream of block \"%s\"'s \"Inlet stream\" or \"Exit stream\" gives a usable "
+    "\"PRESSURE\".";
+inline constexpr const char* kFormatCauseNoMolWeight =
+    "Block \"%s\": neither the distillate (the coldest exit) nor a feed or exit that carries the "
+    "most liquid gives a positive \"MOLECULAR WEIGHT\".";
 inline constexpr const char* kMsgNoExitTemperature =
     "No exit stream gives a usable \"TEMPERATURE\": the distillate (the coldest exit) cannot be "
     "chosen.";

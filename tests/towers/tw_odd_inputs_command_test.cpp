@@ -283,40 +283,116 @@ TEST_F(TowerOddInputsTest, CriteriaAMultiSectionTowerDoesNotReadAreSaid) {
 }
 
 // The README shortcut column chooses its distillate, the coldest exit, among
-// the exits with a usable temperature; BTMS without one (none given, or
-// -1000 F) is no candidate, and DIST stays the distillate: 16.6 stages /
-// 0.60043 = 27.6, 28 trays, 27 x 24 in = 54 ft; the pressure from BTMS, 62
-// PSIA: 62 - 14.696 + 25 = 72.304 PSIG. Without any exit temperature there
-// is no distillate, and the column fails saying so.
-TEST_F(TowerOddInputsTest, ShortcutExitWithoutATemperatureIsNoDistillate) {
+// the exits with a usable temperature. An exit without one (none given, or
+// -1000 F) may be the hottest: the largest stage temperature, and with it
+// the vapour density, the diameter and the design temperature, would come
+// from DIST's 110 F, so the column fails naming BTMS, English and metric.
+// Without any exit temperature there is no distillate at all. A column that
+// fails for want of a flow, reflux ratio or pressure names the block or the
+// stream and the slot beside the failure.
+TEST_F(TowerOddInputsTest, ShortcutFailsNamingTheStreamAndSlotItLacks) {
   const std::string shortcut = Readme("tower-shortcut.json");
+  const std::string metric =
+      Replace(shortcut, R"("project": {})", R"("project": {"unit_set": "metric"})");
   const std::string btms = R"("BTMS": { "slots": {
       "TEMPERATURE": { "value": 300, "units": "DEG F" },)";
   const std::string dist = R"("DIST": { "slots": {
       "TEMPERATURE": { "value": 110, "units": "DEG F" },)";
-  const std::vector<Figure> sized = {{"CpNumberTrays", nullptr, 28},
-                                     {"CpTangentTangentHeight", "FEET", 54.0},
-                                     {"CpDesignGaugePressure", "PSIG", 72.304}};
+  const std::string no_btms_temperature = R"("BTMS": { "slots": {)";
+  const std::vector<const char*> none = {"CpNumberTrays", "CpVesselDiameter",
+                                         "CpDesignTemperature", "CpDesignGaugePressure"};
+  const char* btms_unbounded =
+      "Exit stream \"BTMS\" gives no usable \"TEMPERATURE\": the column's stage temperatures "
+      "(and with them its vapour density, diameter and design temperature) cannot be bounded, "
+      "and the column is not sized.";
   const std::vector<Row> rows = {
-      {"BTMS without temperature", Replace(shortcut, btms, R"("BTMS": { "slots": {)"),
-       "T301COMP", "T-301", 0, nullptr,
-       {"Exit stream \"BTMS\" gives no \"TEMPERATURE\": it is not taken as the distillate (the "
-        "coldest exit)."},
-       {}, sized, {}},
+      {"BTMS without temperature", Replace(shortcut, btms, no_btms_temperature), "T301COMP",
+       "T-301", 1, btms_unbounded, {}, {}, {}, none},
+      {"BTMS without temperature, metric", Replace(metric, btms, no_btms_temperature),
+       "T301COMP", "T-301", 1, btms_unbounded, {}, {}, {}, none},
       {"BTMS at -1000 F",
        Replace(shortcut, btms, R"("BTMS": { "slots": {
       "TEMPERATURE": { "value": -1000, "units": "DEG F" },)"),
-       "T301COMP", "T-301", 0, nullptr,
+       "T301COMP", "T-301", 1, btms_unbounded,
        {"Stream \"BTMS\": \"TEMPERATURE\" of -1000 DEG F is below absolute zero and is not "
         "used."},
-       {}, sized, {}},
+       {}, {}, none},
       {"no exit temperature",
-       Replace(Replace(shortcut, btms, R"("BTMS": { "slots": {)"), dist,
-               R"("DIST": { "slots": {)"),
+       Replace(Replace(shortcut, btms, no_btms_temperature), dist, R"("DIST": { "slots": {)"),
        "T301COMP", "T-301", 1,
        "No exit stream gives a usable \"TEMPERATURE\": the distillate (the coldest exit) cannot "
        "be chosen.",
-       {}, {}, {}, {"CpNumberTrays", "CpTangentTangentHeight", "CpDesignGaugePressure"}},
+       {}, {}, {}, none},
+      {"feed without liquid",
+       Replace(shortcut, R"("LIQUID MASS FLOW": { "value": 40000, "units": "LB/H" },)", ""),
+       "T301COMP", "T-301", 1, "Stage liquid flow cannot be estimated.",
+       {"No stream of block \"B1\"'s \"Inlet stream\" or \"Exit stream\" gives a positive "
+        "\"LIQUID MASS FLOW\"."},
+       {}, {}, none},
+      {"distillate without total",
+       Replace(shortcut, R"("TOTAL MASS FLOW": { "value": 15000, "units": "LB/H" },)", ""),
+       "T301COMP", "T-301", 1, "Stage vapor flow cannot be estimated.",
+       {"The distillate \"DIST\" (the coldest exit) gives no positive \"TOTAL MASS FLOW\": the "
+        "vapour flow is (reflux ratio + 1) times it."},
+       {}, {}, none},
+      {"no reflux ratio", Replace(shortcut, R"("REFLUX RATIO": 2.2,)", ""), "T301COMP", "T-301",
+       1, "Stage vapor flow cannot be estimated.",
+       {"Block \"B1\" gives no positive \"REFLUX RATIO\": the vapour flow is (reflux ratio + 1) "
+        "times the distillate's flow."},
+       {}, {}, none},
+      {"bottoms without pressure",
+       Replace(shortcut, R"(,
+      "PRESSURE": { "value": 62, "units": "PSIA" })", ""),
+       "T301COMP", "T-301", 1, "Stage pressures cannot be estimated.",
+       {"No stream of block \"B1\"'s \"Inlet stream\" or \"Exit stream\" gives a usable "
+        "\"PRESSURE\"."},
+       {}, {}, none},
+  };
+  SizeThreeTimes(rows);
+}
+
+// A reactor writes each design state from what it has. The README reactor
+// without "EXIT TEMPERATURE" (and no inlet temperature) keeps its design
+// pressure from "INLET PRESSURE" 300 PSIA: max(1.1 x 285.304, 285.304 + 25)
+// = 313.834 PSIG (2163.81 KPAG), and writes no temperature; without "INLET
+// PRESSURE" it writes 520 F operating and 520 + 50 = 570 F design (271.11 C
+// and 298.89 C), and no design pressure. Each missing state is said.
+TEST_F(TowerOddInputsTest, ReactorWritesEachDesignStateFromWhatItHas) {
+  const std::string reactor = Readme("tower-reactor.json");
+  const std::string metric =
+      Replace(reactor, R"("project": {})", R"("project": {"unit_set": "metric"})");
+  const std::string exit_t = R"("EXIT TEMPERATURE": { "value": 520, "units": "DEG F" },)";
+  const std::string inlet_p = R"(,
+    "INLET PRESSURE": { "value": 300, "units": "PSIA" })";
+  const std::string no_temperature =
+      "Reactor block \"B1\" gives neither \"EXIT TEMPERATURE\" nor \"Inlet temperature\" "
+      "(nor the item its \"CpDesignTemperatureOutlet\" or \"CpDesignTemperatureInlet\"), and "
+      "no inlet stream gives a \"TEMPERATURE\": the operating and design temperatures are not "
+      "worked out and not written.";
+  const std::string no_pressure =
+      "Reactor block \"B1\" gives neither \"INLET PRESSURE\" nor \"EXIT PRESSURE\", and no "
+      "inlet stream gives a \"PRESSURE\": the design pressure is not worked out and not "
+      "written.";
+  const std::vector<Row> rows = {
+      {"both given", reactor, "R101COMP", "R-101", 0, nullptr, {}, {no_temperature, no_pressure},
+       {{"CpDesignGaugePressure", "PSIG", 313.834},
+        {"CpOperatingTemperature", "DEG F", 520.0},
+        {"CpDesignTemperature", "DEG F", 570.0}},
+       {}},
+      {"no exit temperature", Replace(reactor, exit_t, ""), "R101COMP", "R-101", 0, nullptr,
+       {no_temperature}, {no_pressure}, {{"CpDesignGaugePressure", "PSIG", 313.834}},
+       {"CpOperatingTemperature", "CpDesignTemperature"}},
+      {"no exit temperature, metric", Replace(metric, exit_t, ""), "R101COMP", "R-101", 0,
+       nullptr, {no_temperature}, {}, {{"CpDesignGaugePressure", "KPAG", 2163.81}},
+       {"CpOperatingTemperature", "CpDesignTemperature"}},
+      {"no inlet pressure", Replace(reactor, inlet_p, ""), "R101COMP", "R-101", 0, nullptr,
+       {no_pressure}, {no_temperature},
+       {{"CpOperatingTemperature", "DEG F", 520.0}, {"CpDesignTemperature", "DEG F", 570.0}},
+       {"CpDesignGaugePressure"}},
+      {"no inlet pressure, metric", Replace(metric, inlet_p, ""), "R101COMP", "R-101", 0, nullptr,
+       {no_pressure}, {},
+       {{"CpOperatingTemperature", "DEG C", 271.111}, {"CpDesignTemperature", "DEG C", 298.889}},
+       {"CpDesignGaugePressure"}},
   };
   SizeThreeTimes(rows);
 }
