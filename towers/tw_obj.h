@@ -237,8 +237,16 @@ inline constexpr const char* kFormatMsgTooManyStagesGiven =
     "counted) are beyond the limit of %d stages; it is not sized.";
 // A stage temperature below absolute zero or a stage pressure not above zero
 // absolute is no state of a fluid.
+// Who holds the value ("Block \"B1\": ", or empty), the slot, the value, its
+// units, why it is no state or flow, and what then serves.
 inline constexpr const char* kFormatMsgImpossibleStage =
-    "\"%s\" of %g %s is %s and is not used.";
+    "%s\"%s\" of %g %s is %s and is not used%s.";
+inline constexpr const char* kStateNegativeFlow = "a negative flow";
+// A column without a stage profile: where it was looked for.
+inline constexpr const char* kFormatMsgNoProfile =
+    "Block \"%s\" gives no usable pair of \"%s MAXIMUM VALUE\" and \"%s MINIMUM VALUE\", nor a "
+    "stage table named by \"%s\".";
+inline constexpr const char* kMsgMaximumServesAlone = ": the largest flow serves alone";
 inline constexpr const char* kMsgNoPressures = "Column pressures could not be obtained.";
 inline constexpr const char* kMsgNoTemperatures = "Column temperatures could not be obtained.";
 inline constexpr const char* kMsgNoLiquidFlows = "Column liquid flows could not be obtained.";
@@ -776,14 +784,17 @@ class CTwObj : public CSizeEquip {
   bool tw_setup_lowest_stage_pressure(double start, double end, double* lowest);
   int tw_setup_get_stage_max_and_min_values(const char* name, double& max, double& min,
                                             ReportUnitsReads& reads);
-  // Why `value` (in `units`) of the profile is no state of a fluid: a stage
-  // temperature below absolute zero or a stage pressure not above zero
-  // absolute; null when it may be one (and for every other profile).
+  // Why `value` (in `units`) of the profile is no state or flow of a fluid:
+  // a stage temperature below absolute zero, a stage pressure not above zero
+  // absolute, a negative stage flow; null when it may be one.
   const char* tw_setup_impossible_stage_state(const char* profile, double value,
                                               const char* units);
-  // The warning that a stage state is not used, naming its slot and value.
+  // The warning that a stage state or flow is not used, naming who holds it
+  // (`owner`, "Block \"B1\": " or empty), its slot and value, and what then
+  // serves (`consequence`, empty or ": ...").
   void tw_setup_warn_impossible_stage(const char* slot, double value, const char* units,
-                                      const char* state);
+                                      const char* state, const char* owner,
+                                      const char* consequence);
   // The units the report gives profile `name` in (`units` of kNameLen): 1 when
   // the report names them, 0 when the built-in ones stand.
   int tw_setup_get_profile_units(const char* name, char* units, std::size_t size,

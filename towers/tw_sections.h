@@ -118,6 +118,14 @@ inline constexpr const char* kFormatMsgSectionWithin =
 inline constexpr const char* kFormatMsgSectionsGap =
     "Stages %.15g to %.15g lie between sections %s (stages %.15g to %.15g) and %s (stages "
     "%.15g to %.15g) and belong to neither: they are not designed.";
+// Stages above the first section or below the last (the condenser's stage 1
+// and the reboiler's last stage aside).
+inline constexpr const char* kFormatMsgStagesAboveSections =
+    "Stages %.15g to %.15g lie above section %s (stages %.15g to %.15g), the first, and belong "
+    "to no section: they are not designed.";
+inline constexpr const char* kFormatMsgStagesBelowSections =
+    "Stages %.15g to %.15g lie below section %s (stages %.15g to %.15g), the last, and belong "
+    "to no section: they are not designed.";
 inline constexpr const char* kFormatSectionUnitsUnusable =
     "%s given in units \"%s\", which do not convert into %s: the value is not used.";
 inline constexpr const char* kMsgNoDesignResults =

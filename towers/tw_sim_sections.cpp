@@ -320,6 +320,28 @@ void CTwObj::tw_section_warn_gaps() {
                   below.start, below.end);
     ReportWarning(message);
   }
+  // The column's own ends: stage 1 is the condenser's and the last stage the
+  // reboiler's; the stages between them and the sections are designed
+  // nowhere, as a gap between two sections is.
+  const double last_stage = std::ceil(stages_given);
+  if (ordered.empty() || !(last_stage > 0.0)) return;
+  const HeldSection& top = ordered.front();
+  const HeldSection& bottom = *std::max_element(
+      ordered.begin(), ordered.end(),
+      [](const HeldSection& a, const HeldSection& b) { return a.end < b.end; });
+  constexpr double kCondenserStage = 1.0;
+  if (top.start > kCondenserStage + 1.0) {
+    const std::string name = "\"" + top.name + "\"";
+    std::snprintf(message, sizeof message, kFormatMsgStagesAboveSections, kCondenserStage + 1.0,
+                  top.start - 1.0, name.c_str(), top.start, top.end);
+    ReportWarning(message);
+  }
+  if (bottom.end < last_stage - 1.0) {
+    const std::string name = "\"" + bottom.name + "\"";
+    std::snprintf(message, sizeof message, kFormatMsgStagesBelowSections, bottom.end + 1.0,
+                  last_stage - 1.0, name.c_str(), bottom.start, bottom.end);
+    ReportWarning(message);
+  }
 }
 
 // A single-diameter column has no place for stages outside it: the section

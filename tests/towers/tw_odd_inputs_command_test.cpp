@@ -397,6 +397,61 @@ TEST_F(TowerOddInputsTest, ReactorWritesEachDesignStateFromWhatItHas) {
   SizeThreeTimes(rows);
 }
 
+// A stage flow profile is an amount: a negative extreme is said, naming the
+// block, the slot and the value, and not used. A negative maximum leaves no
+// flow profile, so the column fails as without it, naming where it was
+// looked for (trayed, packed, multi-section and two-diameter alike); a
+// negative minimum leaves the maximum, which the design is sized on, alone:
+// the README trayed column stays 4.0 x 44 ft with 23 trays (1219.2 x 13411.2
+// MM in metric).
+TEST_F(TowerOddInputsTest, NegativeStageFlowsAreSaidAndNotUsed) {
+  const std::string vapor_max = R"("STAGE VAPOR FLOW RATES MAXIMUM VALUE": { "value": 450,)";
+  const std::string vapor_min = R"("STAGE VAPOR FLOW RATES MINIMUM VALUE": { "value": 150,)";
+  const std::string liquid_max = R"("STAGE LIQUID FLOW RATES MAXIMUM VALUE": { "value": 500,)";
+  auto negative = [](const std::string& text, const std::string& slot) {
+    std::string signed_slot = slot;
+    signed_slot.insert(signed_slot.find("\"value\": ") + 9, "-");
+    return Replace(text, slot, signed_slot);
+  };
+  const std::string vapor_said =
+      "Block \"B1\": \"STAGE VAPOR FLOW RATES MAXIMUM VALUE\" of -450 LBMOL/H is a negative flow "
+      "and is not used.";
+  const std::string no_vapor =
+      "Block \"B1\" gives no usable pair of \"STAGE VAPOR FLOW RATES MAXIMUM VALUE\" and "
+      "\"STAGE VAPOR FLOW RATES MINIMUM VALUE\", nor a stage table named by \"STAGE VAPOR FLOW "
+      "RATES\".";
+  const char* vapor_error = "Column vapor flows could not be obtained.";
+  const std::vector<Row> rows = {
+      {"trayed, vapour maximum -450", negative(Readme("tower-trayed.json"), vapor_max),
+       "T101COMP", "T-101", 1, vapor_error, {vapor_said, no_vapor}, {}, {},
+       {"CpVesselDiameter", "CpNumberTrays"}},
+      {"trayed, liquid maximum -500", negative(Readme("tower-trayed.json"), liquid_max),
+       "T101COMP", "T-101", 1, "Column liquid flows could not be obtained.",
+       {"Block \"B1\": \"STAGE LIQUID FLOW RATES MAXIMUM VALUE\" of -500 LBMOL/H is a negative "
+        "flow and is not used."},
+       {}, {}, {"CpVesselDiameter", "CpNumberTrays"}},
+      {"trayed, vapour minimum -150", negative(Readme("tower-trayed.json"), vapor_min),
+       "T101COMP", "T-101", 0, nullptr,
+       {"Block \"B1\": \"STAGE VAPOR FLOW RATES MINIMUM VALUE\" of -150 LBMOL/H is a negative "
+        "flow and is not used: the largest flow serves alone."},
+       {}, {{"CpVesselDiameter", "FEET", 4.0}, {"CpTangentTangentHeight", "FEET", 44.0},
+            {"CpNumberTrays", nullptr, 23}},
+       {}},
+      {"trayed, vapour minimum -150, metric",
+       negative(Readme("tower-trayed.json", true), vapor_min), "T101COMP", "T-101", 0, nullptr,
+       {}, {}, {{"CpVesselDiameter", "MM", 1219.2}, {"CpTangentTangentHeight", "MM", 13411.2}},
+       {}},
+      {"packed, vapour maximum -450", negative(Readme("tower-packed.json"), vapor_max),
+       "T201COMP", "T-201", 1, vapor_error, {vapor_said, no_vapor}, {}, {}, {}},
+      {"multi-section, vapour maximum -450", negative(Readme("tower-multi.json"), vapor_max),
+       "T401COMP", "T-401", 1, vapor_error, {vapor_said, no_vapor}, {}, {}, {}},
+      {"two-diameter, vapour maximum -450",
+       negative(Readme("tower-two-diameter.json"), vapor_max), "T102COMP", "T-102", 1,
+       vapor_error, {vapor_said, no_vapor}, {}, {}, {}},
+  };
+  SizeThreeTimes(rows);
+}
+
 // A document's stage pressures (PSIA) in place of the README's 40 / 35.
 std::string WithStagePressures(const std::string& text, const char* max, const char* min) {
   std::string out = Replace(text, R"("Stage pressure MAXIMUM VALUE": { "value": 40,)",
