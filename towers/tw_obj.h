@@ -320,6 +320,7 @@ inline constexpr const char* kFormatMsgTooManyTrays =
     "efficiency of %g; the %s is not sized.";
 inline constexpr const char* kLabelColumn = "column";
 inline constexpr const char* kLabelSection = "section";
+inline constexpr const char* kFormatSectionLabel = "section \"%s\" (stages %.15g to %.15g)";
 inline constexpr const char* kLabelBottomTrays = "bottom section's ";
 inline constexpr const char* kLabelTopTrays = "top section's ";
 inline constexpr const char* kFormatTrayCountWarning =
@@ -1263,6 +1264,9 @@ class CTwObj : public CSizeEquip {
     double end;
   };
   std::vector<HeldSection> sections_held;
+  // The section of a multi-section tower being sized, as its failures name
+  // it ("section \"TS1\" (stages 1 to 9)"); empty otherwise.
+  std::string section_label;
   // The first SaveParameters of this object removes the numbered warning
   // slots of earlier requests that it does not fill.
   int saved_parameters = 0;
