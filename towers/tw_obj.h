@@ -242,6 +242,11 @@ inline constexpr const char* kFormatMsgTooManyStagesGiven =
 inline constexpr const char* kFormatMsgImpossibleStage =
     "%s\"%s\" of %g %s is %s and is not used%s.";
 inline constexpr const char* kStateNegativeFlow = "a negative flow";
+// A stage count or number that is no whole number, or no number at all.
+inline constexpr const char* kFormatMsgStageNumberMadeWhole =
+    "%s: \"%s\" of %.15g is not a whole number of stages: %.15g is used.";
+inline constexpr const char* kFormatMsgStageNumberNoNumber =
+    "%s: \"%s\" of \"%s\" is no number and is not used.";
 // A column without a stage profile: where it was looked for.
 inline constexpr const char* kFormatMsgNoProfile =
     "Block \"%s\" gives no usable pair of \"%s MAXIMUM VALUE\" and \"%s MINIMUM VALUE\", nor a "
@@ -823,6 +828,15 @@ class CTwObj : public CSizeEquip {
   // The block's "Number of stages": a count above 0, else 0 (a negative one,
   // one in units of a physical measure or beyond the largest count is said).
   double tw_read_stage_count();
+  // A stage count or number held as a word is said, naming `owner` (as
+  // `Block "B1"` or `Section "TS1"`) and the slot; a fraction is made whole
+  // upwards, and said.
+  void tw_warn_stage_number_text(const char* databases, const char* objects, const char* slot,
+                                 const char* owner);
+  double tw_whole_stage_number(double number, const char* slot, const char* owner);
+  std::string tw_block_label();
+  void tw_read_section_stage(const char* databases, const char* section, const char* slot,
+                             double* value);
   int IsTrayEfficiencyGiven();
   // `units` of at least kNameLen characters (`size` bounds the copy).
   void tw_setup_get_stage_flow_units(char* units, std::size_t size);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "host/genx32.h"
@@ -159,7 +160,7 @@ void CTwObj::tw_vireo_get_tray_info() {
   const double stages = tw_read_stage_count();
   if (stages > 0.0) {
     stages_given = stages;
-    tw->number_of_stages = std::ceil(stages);
+    tw->number_of_stages = tw_whole_stage_number(stages, kSlotNumberOfStages, tw_block_label().c_str());
     tw->start_stage = 1.0;
     tw->end_stage = tw->number_of_stages;
   }
@@ -197,7 +198,8 @@ int CTwObj::tw_setup_get_theoretical_number_of_stages() {
   tw->number_of_stages = tw->start_stage = tw->end_stage = 0.0;
   const SearchLists lists = MakeSearchLists();
   // A count not given (or said and not used): the stage table decides.
-  const double stages = tw_read_stage_count();
+  double stages = tw_read_stage_count();
+  if (stages > 0.0) stages = tw_whole_stage_number(stages, kSlotNumberOfStages, tw_block_label().c_str());
   if (stages > 0.0) {
     stages_given = stages;
     tw->number_of_stages = stages;
@@ -704,10 +706,37 @@ double CTwObj::tw_stream_amount(CkvStream& stream, const char* name, const char*
 double CTwObj::tw_read_stage_count() {
   const SearchLists lists = MakeSearchLists();
   double stages = 0.0;
-  return lib_get_count(lists.databases, lists.objects, kSlotNumberOfStages, &stages) &&
-                 IsGivenInput(kSlotNumberOfStages, stages)
-             ? stages
-             : 0.0;
+  if (lib_get_count(lists.databases, lists.objects, kSlotNumberOfStages, &stages))
+    return IsGivenInput(kSlotNumberOfStages, stages) ? stages : 0.0;
+  tw_warn_stage_number_text(lists.databases, lists.objects, kSlotNumberOfStages,
+                            tw_block_label().c_str());
+  return 0.0;
+}
+
+std::string CTwObj::tw_block_label() { return std::string("Block \"") + sim_block_name + "\""; }
+
+void CTwObj::tw_warn_stage_number_text(const char* databases, const char* objects,
+                                       const char* slot, const char* owner) {
+  char text[kNameLen] = {};
+  if (!lib_get_value_c(databases, objects, slot, text, sizeof text, kReadInherit)) return;
+  char* end = nullptr;
+  std::strtod(text, &end);
+  if (end != text && *end == '\0') return;
+  char message[3 * kNameLen];
+  std::snprintf(message, sizeof message, kFormatMsgStageNumberNoNumber, owner, slot, text);
+  ReportWarning(message);
+}
+
+// A column has no half stage: a count or a stage number is made whole
+// upwards, and said.
+double CTwObj::tw_whole_stage_number(double number, const char* slot, const char* owner) {
+  if (number == std::floor(number)) return number;
+  const double whole = std::ceil(number);
+  char message[3 * kNameLen];
+  std::snprintf(message, sizeof message, kFormatMsgStageNumberMadeWhole, owner, slot, number,
+                whole);
+  ReportWarning(message);
+  return whole;
 }
 
 int CTwObj::check_exists(const char* duty) {

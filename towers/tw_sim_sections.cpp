@@ -382,11 +382,23 @@ int CTwObj::tw_szstp_vireo_read_noted(const char* section, const char* slot, con
   return 1;
 }
 
+// A section's stage number, made whole upwards (said); one held as a word
+// is said and not used.
+void CTwObj::tw_read_section_stage(const char* databases, const char* section, const char* slot,
+                                   double* value) {
+  const std::string owner = std::string("Section \"") + section + "\"";
+  if (lib_get_stage_number(databases, section, slot, value)) {
+    *value = tw_whole_stage_number(*value, slot, owner.c_str());
+    return;
+  }
+  tw_warn_stage_number_text(databases, section, slot, owner.c_str());
+}
+
 void CTwObj::tw_szstp_vireo_get_tray_info(const char* section, double* spacing, double* stages,
                                           double* diameter, double* start, double* end) {
   const SearchLists lists = MakeSearchLists();
-  lib_get_stage_number(lists.databases, section, kSlotStartStage, start);
-  lib_get_stage_number(lists.databases, section, kSlotEndStage, end);
+  tw_read_section_stage(lists.databases, section, kSlotStartStage, start);
+  tw_read_section_stage(lists.databases, section, kSlotEndStage, end);
   *stages = *end - *start + 1.0;
   if (!tw_szstp_vireo_read_noted(section, kSlotTowerDiameter, kUnitsFeet, diameter))
     *diameter = 0.0;
@@ -403,8 +415,8 @@ void CTwObj::tw_szstp_vireo_get_pack_info(const char* section, double* pack_heig
                                           double* stages, double* diameter, double* start,
                                           double* end) {
   const SearchLists lists = MakeSearchLists();
-  lib_get_stage_number(lists.databases, section, kSlotStartStage, start);
-  lib_get_stage_number(lists.databases, section, kSlotEndStage, end);
+  tw_read_section_stage(lists.databases, section, kSlotStartStage, start);
+  tw_read_section_stage(lists.databases, section, kSlotEndStage, end);
   *stages = *end - *start + 1.0;
   char key[kKeyLen];
   tw_pack_height_key(*start, *end, key, sizeof key);

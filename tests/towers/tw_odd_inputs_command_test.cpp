@@ -452,6 +452,66 @@ TEST_F(TowerOddInputsTest, NegativeStageFlowsAreSaidAndNotUsed) {
   SizeThreeTimes(rows);
 }
 
+// A column has no half stage: a "Number of stages" or a section's stage
+// number that is no whole number is made whole upwards and said, so the
+// column is the one of the whole number (14.5 stages as 15; TS1's end
+// stage 9.5 as 10, which PS1 then shares); one written as a word is said
+// and not used, so the column is the one without it.
+TEST_F(TowerOddInputsTest, StageCountsAndNumbersAreWholeOrSaid) {
+  const std::string trayed = Readme("tower-trayed.json");
+  const std::string multi = Readme("tower-multi.json");
+  const std::string stages = R"("Number of stages": 14,)";
+  const std::string end_stage = R"("start stage": 1, "end stage": 9,)";
+  struct Case {
+    const char* name;
+    std::string given;
+    std::string plain;  // the document the column must match; empty: fails as given
+    const char* database;
+    std::string warning;
+  };
+  const Case cases[] = {
+      {"trayed, 14.5 stages", Replace(trayed, stages, R"("Number of stages": 14.5,)"),
+       Replace(trayed, stages, R"("Number of stages": 15,)"), "T101COMP",
+       "Block \"B1\": \"Number of stages\" of 14.5 is not a whole number of stages: 15 is used."},
+      {"trayed, stages as a word", Replace(trayed, stages, R"("Number of stages": "many",)"), "",
+       "T101COMP", "Block \"B1\": \"Number of stages\" of \"many\" is no number and is not used."},
+      {"multi-section, end stage 9.5",
+       Replace(multi, end_stage, R"("start stage": 1, "end stage": 9.5,)"),
+       Replace(multi, end_stage, R"("start stage": 1, "end stage": 10,)"), "T401COMP",
+       "Section \"TS1\": \"end stage\" of 9.5 is not a whole number of stages: 10 is used."},
+      {"multi-section, end stage as a word",
+       Replace(multi, end_stage, R"("start stage": 1, "end stage": "nine",)"),
+       Replace(multi, end_stage, R"("start stage": 1,)"), "T401COMP",
+       "Section \"TS1\": \"end stage\" of \"nine\" is no number and is not used."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = Write(c.given, "given.json");
+    const CommandRun run = Run({"size", path});
+    EXPECT_NE(run.out.find("  warning: " + c.warning + "\n"), std::string::npos) << run.out;
+    if (c.plain.empty()) {
+      EXPECT_EQ(run.status, 1) << run.out;
+      continue;
+    }
+    const std::string plain_path = Write(c.plain, "plain.json");
+    const CommandRun plain_run = Run({"size", plain_path});
+    EXPECT_EQ(run.status, plain_run.status) << run.out << plain_run.out;
+    Saved given(path);
+    Saved plain(plain_path);
+    for (const char* slot :
+         {"CpNumberTrays", "CpTangentTangentHeight", "CpNumberTraysTopSection",
+          "CpTangentTangentHeightTopSection", "CpTangentTangentHeightBottomSection"}) {
+      SCOPED_TRACE(slot);
+      const CkvSlot a = given.Slot(slot, c.database == std::string("T101COMP") ? "T-101" : "T-401",
+                                   c.database);
+      const CkvSlot b = plain.Slot(slot, c.database == std::string("T101COMP") ? "T-101" : "T-401",
+                                   c.database);
+      ASSERT_EQ(a.IsValid(), b.IsValid());
+      if (a.IsValid()) EXPECT_EQ(a.Number(), b.Number());
+    }
+  }
+}
+
 // A document's stage pressures (PSIA) in place of the README's 40 / 35.
 std::string WithStagePressures(const std::string& text, const char* max, const char* min) {
   std::string out = Replace(text, R"("Stage pressure MAXIMUM VALUE": { "value": 40,)",
