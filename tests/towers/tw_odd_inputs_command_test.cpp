@@ -356,7 +356,8 @@ TEST_F(TowerOddInputsTest, ShortcutFailsNamingTheStreamAndSlotItLacks) {
 // pressure from "INLET PRESSURE" 300 PSIA: max(1.1 x 285.304, 285.304 + 25)
 // = 313.834 PSIG (2163.81 KPAG), and writes no temperature; without "INLET
 // PRESSURE" it writes 520 F operating and 520 + 50 = 570 F design (271.11 C
-// and 298.89 C), and no design pressure. Each missing state is said.
+// and 298.89 C), and no design pressure. Each missing state is said; a
+// reactor of two diameters the same.
 TEST_F(TowerOddInputsTest, ReactorWritesEachDesignStateFromWhatItHas) {
   const std::string reactor = Readme("tower-reactor.json");
   const std::string metric =
@@ -389,6 +390,16 @@ TEST_F(TowerOddInputsTest, ReactorWritesEachDesignStateFromWhatItHas) {
        {no_pressure}, {no_temperature},
        {{"CpOperatingTemperature", "DEG F", 520.0}, {"CpDesignTemperature", "DEG F", 570.0}},
        {"CpDesignGaugePressure"}},
+      // Of two diameters, each section's slots alike: 313.834 PSIG is stored
+      // as 328.530 PSIA.
+      {"two diameters, no exit temperature",
+       Replace(Replace(reactor, exit_t, ""), R"("category code": "DTW")",
+               R"("category code": "DDDT")"),
+       "R101COMP", "R-101", 0, nullptr, {no_temperature}, {},
+       {{"CpDesignPressureBottomSection", "PSIA", 328.530},
+        {"CpDesignPressureTopSection", "PSIA", 328.530}},
+       {"CpDesignTemperatureBottomSection", "CpOperatingTemperatureBottomSection",
+        "CpDesignTemperatureTopSection", "CpOperatingTemperatureTopSection"}},
       {"no inlet pressure, metric", Replace(metric, inlet_p, ""), "R101COMP", "R-101", 0, nullptr,
        {no_pressure}, {},
        {{"CpOperatingTemperature", "DEG C", 271.111}, {"CpDesignTemperature", "DEG C", 298.889}},
