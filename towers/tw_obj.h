@@ -242,6 +242,10 @@ inline constexpr const char* kFormatMsgTooManyStagesGiven =
 inline constexpr const char* kFormatMsgImpossibleStage =
     "%s\"%s\" of %g %s is %s and is not used%s.";
 inline constexpr const char* kStateNegativeFlow = "a negative flow";
+// A stage flow object's negative row.
+inline constexpr const char* kFormatMsgNegativeStageFlow =
+    "Block \"%s\": stage %s of \"%s\" is %g %s, a negative flow, and is not used: the column "
+    "is designed from its largest flows, as without stage flow objects.";
 // A stage count or number that is no whole number, or no number at all.
 inline constexpr const char* kFormatMsgStageNumberMadeWhole =
     "%s: \"%s\" of %.15g is not a whole number of stages: %.15g is used.";
