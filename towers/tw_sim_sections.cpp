@@ -446,6 +446,9 @@ int CTwObj::tw_szstp_chemcad_get_pack_sizing_info(TW_SECTION_GROUPS& groups) {
                                               &reading.diameter);
         tw_szstp_chemcad_get_min_max_slot_val(name, kSlotChemcadStage, &reading.start,
                                               &reading.end);
+        const std::string owner = std::string("Section \"") + name + "\"";
+        reading.start = tw_whole_stage_number(reading.start, kSlotChemcadStage, owner.c_str());
+        reading.end = tw_whole_stage_number(reading.end, kSlotChemcadStage, owner.c_str());
         reading.stages = reading.end - reading.start + 1.0;
         char units[kNameLen] = {};
         if (!lib_get_value_c(lists.databases, name, kSlotChemcadDiameterUnit, units, sizeof units,
@@ -602,10 +605,12 @@ void CTwObj::tw_szstp_get_simsci_detail_info(const char* key, double* diameter, 
   char table[kNameLen] = {};
   if (tw_stp2_get_table_object_name(kTableSpacingSizing, pass, table, sizeof table))
     *spacing = tw_stp2_get_section_val(key, table);
+  // Stage numbers are whole: a fraction is made whole upwards, and said.
+  const std::string owner = std::string("Section \"") + key + "\"";
   if (tw_stp2_get_table_object_name(kTableStartSizing, pass, table, sizeof table))
-    *start = tw_stp2_get_section_val(key, table);
+    *start = tw_whole_stage_number(tw_stp2_get_section_val(key, table), table, owner.c_str());
   if (tw_stp2_get_table_object_name(kTableStopSizing, pass, table, sizeof table))
-    *end = tw_stp2_get_section_val(key, table);
+    *end = tw_whole_stage_number(tw_stp2_get_section_val(key, table), table, owner.c_str());
   const double count = *end - *start + 1.0;
   *stages = count > 0.0 ? count : 0.0;
   if (tw_stp2_get_table_object_name(kTableDiameterSizing, pass, table, sizeof table))
