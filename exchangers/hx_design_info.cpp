@@ -1,9 +1,12 @@
 // CHxObj design pressures and temperatures of both sides, and the port
 // connectors of the exchanger's streams.
+#include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "exchangers/hx_obj.h"
 #include "exchangers/hx_request_text.h"
+#include "exchangers/hx_thermal_support.h"
 #include "host/genx32.h"
 #include "host/kvpstat.h"
 #include "host/qml.h"
@@ -45,6 +48,20 @@ bool NoStream(const char* name) {
 
 // Design pressures and temperatures ----------------------------------------------------
 
+std::string CHxObj::HottestEndWithoutTemperature(bool shell, const char* slot) {
+  const HX_INFO& info = *record;
+  const bool hot = SameTextIgnoringCase(info.hot_side, hx_text::kSideShell) == shell;
+  const char* end = shell ? (hot ? info.shell_in_stream : info.shell_out_stream)
+                          : (hot ? info.tube_in_stream : info.tube_out_stream);
+  if (NoStream(end) ||
+      std::find(streams_without_temperature.begin(), streams_without_temperature.end(), end) ==
+          streams_without_temperature.end())
+    return std::string();
+  const std::string text = hx_thermal::FormatText(hx_text::kWarnNoHottestEndTemperature, end, slot);
+  if (!warnings.IsMember(text.c_str())) hx_thermal::AddShown(warnings, quiet, text.c_str());
+  return end;
+}
+
 int CHxObj::hxst2_write_design_information(const char* database) {
   // Sides never assigned give no operating conditions to design from: the
   // stored design values stay rather than take those of 0 DEG F and 0 PSI.
@@ -76,6 +93,7 @@ int CHxObj::hxst2_write_design_information(const char* database) {
     const char* block_p;
     const char* block_t;
     const char* slot_p;
+    const char* slot_t;
     const char* inlet;
     double operating_p;
     double t_in;
@@ -84,15 +102,21 @@ int CHxObj::hxst2_write_design_information(const char* database) {
     double* design_t;
     bool p_from_block = false;
     bool t_from_block = false;
+    // No operating pressure, or no temperature at the side's hottest end:
+    // that design value is not worked out.
+    bool p_unknown = false;
+    bool t_unknown = false;
+    // What the 2/3 rule made of a side whose pressure is not worked out.
+    const char* p_unknown_format = nullptr;
   };
   SideDesign sides[] = {
       {kTubeSide, hx_text::kStatusTubeDesignPressure, hx_text::kBlockTubeDesignPressure,
        hx_text::kBlockTubeDesignTemperature, hx_text::kSlotTubeDesignPressure,
-       info.tube_in_stream, info.tube_p, info.tube_t_in, info.tube_t_out,
+       hx_text::kSlotTubeDesignTemperature, info.tube_in_stream, info.tube_p, info.tube_t_in, info.tube_t_out,
        &info.tube_design_p, &info.tube_design_t},
       {kShellSide, hx_text::kStatusShellDesignPressure, hx_text::kBlockShellDesignPressure,
        hx_text::kBlockShellDesignTemperature, hx_text::kSlotShellDesignPressure,
-       info.shell_in_stream, info.shell_p, info.shell_t_in, info.shell_t_out,
+       hx_text::kSlotShellDesignTemperature, info.shell_in_stream, info.shell_p, info.shell_t_in, info.shell_t_out,
        &info.shell_design_p, &info.shell_design_t},
   };
   for (SideDesign& s : sides) {
@@ -101,29 +125,50 @@ int CHxObj::hxst2_write_design_information(const char* database) {
       *s.design_p = info.util_design_p;
     } else if (from_block(s.block_p, hx_text::kUnitsPsi, *s.design_p)) {
       s.p_from_block = true;
-    } else if (DesignPressureFrom(s.operating_p, s.slot_p, {s.inlet})) {
+    } else if (s.operating_p > 0.0) {
       qml_calculate_design_press(equip_full_code, s.operating_p, s.design_p, hx_text::kUnitsPsi);
+    } else {
+      s.p_unknown = true;
     }
   }
   if (rigorous && sides[0].p_from_block && sides[1].p_from_block)
     CopyText(info.apply_two_thirds_rule, kNameLen, hx_text::kNo);
 
   // A shell designed much stronger than the tube bundle, or the reverse,
-  // must not be let down by the weaker side.
+  // must not be let down by the weaker side. A side whose pressure is not
+  // worked out is raised only from a value stored for it: with none there
+  // is nothing the rule could be said to have kept.
   if (SameTextIgnoringCase(info.apply_two_thirds_rule, hx_text::kYes)) {
-    if (info.shell_design_p > info.tube_design_p) {
-      const double least = kTwoThirds * info.shell_design_p;
-      if (least > info.tube_design_p) {
-        notes.AddTextList(hx_text::kNoteTwoThirdsTube, '\n');
-        info.tube_design_p = least;
+    SideDesign& tube = sides[0];
+    SideDesign& shell = sides[1];
+    const bool tube_weaker = info.shell_design_p > info.tube_design_p;
+    SideDesign& weaker = tube_weaker ? tube : shell;
+    const double least = kTwoThirds * (tube_weaker ? info.shell_design_p : info.tube_design_p);
+    if (least > *weaker.design_p) {
+      bool raise = true;
+      if (weaker.p_unknown) {
+        double stored_psig = 0.0;
+        const bool stored = ReadDesignValueApi(comp_object, weaker.slot_p, hx_text::kUnitsPsig,
+                                               &stored_psig) == Found::kValue;
+        char scratch_units[64] = {};
+        double stored_psi = stored_psig;
+        if (stored)
+          units_adjust(hx_text::kUnitsPsig, hx_text::kUnitsPsi, stored_psig, &stored_psi,
+                       scratch_units, "", hx_text::kUnitsModeAbsolute);
+        raise = stored && least > stored_psi;
+        weaker.p_unknown_format = !stored ? hx_text::kWarnNoOperatingPressureNoTwoThirds
+                                  : raise ? hx_text::kWarnNoOperatingPressureRaised
+                                          : nullptr;
       }
-    } else {
-      const double least = kTwoThirds * info.tube_design_p;
-      if (least > info.shell_design_p) {
-        notes.AddTextList(hx_text::kNoteTwoThirdsShell, '\n');
-        info.shell_design_p = least;
+      if (raise) {
+        notes.AddTextList(tube_weaker ? hx_text::kNoteTwoThirdsTube : hx_text::kNoteTwoThirdsShell,
+                          '\n');
+        *weaker.design_p = least;
       }
     }
+  }
+  for (const SideDesign& s : sides) {
+    if (s.p_unknown) DesignPressureFrom(s.operating_p, s.slot_p, {s.inlet}, s.p_unknown_format);
   }
   char scratch[64] = {};
   for (const SideDesign& s : sides) {
@@ -140,18 +185,33 @@ int CHxObj::hxst2_write_design_information(const char* database) {
       *s.design_t = info.util_design_t;
     } else if (from_block(s.block_t, hx_text::kUnitsDegF, *s.design_t)) {
       s.t_from_block = true;
+    } else if (!HottestEndWithoutTemperature(s.side == kShellSide, s.slot_t).empty()) {
+      s.t_unknown = true;
     } else {
       qml_calculate_design_temp(equip_full_code, operating, s.design_t, hx_text::kUnitsDegF);
     }
   }
-  const bool both_from_program = rigorous && sides[0].t_from_block && sides[1].t_from_block;
-  // The tube side is never designed colder than the shell around it.
-  if (!both_from_program && info.shell_design_t > info.tube_design_t)
+  SideDesign& tube = sides[0];
+  SideDesign& shell = sides[1];
+  const bool both_from_program = rigorous && tube.t_from_block && shell.t_from_block;
+  // The tube side is never designed colder than the shell around it: while
+  // the shell's design temperature is unknown, so is the bound of one the
+  // tube's own streams give.
+  const bool tube_worked_out = !tube.t_from_block && !(utility && side == kTubeSide &&
+                                                       info.util_design_t != kNoUtilityDesignT);
+  if (shell.t_unknown && !tube.t_unknown && tube_worked_out) {
+    tube.t_unknown = true;
+    if (!warnings.IsMember(hx_text::kWarnTubeDesignTemperatureUnbounded))
+      hx_thermal::AddShown(warnings, quiet, hx_text::kWarnTubeDesignTemperatureUnbounded);
+  }
+  if (!both_from_program && !shell.t_unknown && info.shell_design_t > info.tube_design_t)
     info.tube_design_t = info.shell_design_t;
-  hxst2_calculate_design_conditions(database, hx_text::kSlotTubeDesignTemperature,
-                                    info.tube_design_t, hx_text::kUnitsDegF, 1);
-  hxst2_calculate_design_conditions(database, hx_text::kSlotShellDesignTemperature,
-                                    info.shell_design_t, hx_text::kUnitsDegF, 1);
+  if (!tube.t_unknown)
+    hxst2_calculate_design_conditions(database, hx_text::kSlotTubeDesignTemperature,
+                                      info.tube_design_t, hx_text::kUnitsDegF, 1);
+  if (!shell.t_unknown)
+    hxst2_calculate_design_conditions(database, hx_text::kSlotShellDesignTemperature,
+                                      info.shell_design_t, hx_text::kUnitsDegF, 1);
   return 1;
 }
 

@@ -756,9 +756,17 @@ class CHxObj : public CSizeEquip {
   // `slot` from: one of 0 or less is none (absent or refused on reading),
   // said once naming the streams and the slot, and nothing is designed from
   // it. `streams`: the inlet streams whose pressure it is.
+  // `format` says what becomes of the slot (the stream names, then the
+  // slot): by default the stored value stays.
   bool DesignPressureFrom(double operating, const char* slot,
-                          std::initializer_list<const char*> streams);
+                          std::initializer_list<const char*> streams,
+                          const char* format = nullptr);
   void WriteDesignTemperature(const char* database);
+  // A side's design temperature is bounded by its hottest end: the hot
+  // fluid's inlet, the cold fluid's exit. The stream at that end when it
+  // gave no usable temperature (its design temperature is then not worked
+  // out, and this says so for `slot`), else empty.
+  std::string HottestEndWithoutTemperature(bool shell, const char* slot);
   void WriteRigorousExtras(bool full);
 
   // The utility entry that the sides' stream descriptions name, worked out

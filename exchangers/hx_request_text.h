@@ -132,6 +132,23 @@ inline constexpr const char* kSlotShellDesignTemperature = "CpDesignTemperatureS
 inline constexpr const char* kWarnNoOperatingPressure =
     "%s gives no \"PRESSURE\" to design \"%s\" from: it is not worked out, and the value stored "
     "stays.";
+// The same, where the 2/3 rule would raise the side's design pressure from
+// the other side's: without a stored value it gives none; a stored value
+// below it is raised.
+inline constexpr const char* kWarnNoOperatingPressureNoTwoThirds =
+    "%s gives no \"PRESSURE\" to design \"%s\" from: it is not worked out, and with no value "
+    "stored the 2/3 rule gives it none.";
+inline constexpr const char* kWarnNoOperatingPressureRaised =
+    "%s gives no \"PRESSURE\" to design \"%s\" from: it is not worked out, and the value "
+    "stored is raised by the 2/3 rule to 2/3 of the other side's design pressure.";
+// A side whose hottest end gives no temperature: its design temperature
+// would come from the milder end.
+inline constexpr const char* kWarnNoHottestEndTemperature =
+    "Stream \"%s\" gives no usable \"TEMPERATURE\" and is the hottest end of its side: "
+    "\"%s\" is not worked out from a milder end, and is not written.";
+inline constexpr const char* kWarnTubeDesignTemperatureUnbounded =
+    "\"CpDesignTemperatureTube\" is not worked out either: the tube side is never designed "
+    "colder than the shell side, whose design temperature is unknown.";
 inline constexpr const char* kNoOperatingPressureStream = "Stream \"%s\"";
 inline constexpr const char* kNoOperatingPressureOr = " or ";
 inline constexpr const char* kNoOperatingPressureNoStream = "No stream";

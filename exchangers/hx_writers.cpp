@@ -316,9 +316,13 @@ void CHxObj::hxst2_write_parameters(const char* /*database*/) {
   const struct {
     const char* slot;
     double value;
-  } operating[] = {{kSlotOperatingShell, shell_t}, {kSlotOperatingTube, tube_t}};
+    bool shell;
+  } operating[] = {{kSlotOperatingShell, shell_t, true}, {kSlotOperatingTube, tube_t, false}};
   for (const auto& row : operating) {
     if (!sides) break;
+    // A side's hottest end without a temperature leaves its operating
+    // temperature unknown: the other end's is milder.
+    if (!HottestEndWithoutTemperature(row.shell, row.slot).empty()) continue;
     double value = row.value;
     if (unit_type != 0) {
       char scratch[64] = {};
@@ -452,7 +456,7 @@ bool CHxObj::SidesAssigned() const {
 }
 
 bool CHxObj::DesignPressureFrom(double operating, const char* slot,
-                                std::initializer_list<const char*> streams) {
+                                std::initializer_list<const char*> streams, const char* format) {
   if (operating > 0.0) return true;
   std::string named;
   for (const char* stream : streams) {
@@ -461,8 +465,8 @@ bool CHxObj::DesignPressureFrom(double operating, const char* slot,
     named += hx_thermal::FormatText(hx_text::kNoOperatingPressureStream, stream);
   }
   if (named.empty()) named = hx_text::kNoOperatingPressureNoStream;
-  const std::string text =
-      hx_thermal::FormatText(hx_text::kWarnNoOperatingPressure, named.c_str(), slot);
+  const std::string text = hx_thermal::FormatText(
+      format != nullptr ? format : hx_text::kWarnNoOperatingPressure, named.c_str(), slot);
   if (!warnings.IsMember(text.c_str())) hx_thermal::AddShown(warnings, quiet, text.c_str());
   return false;
 }
@@ -478,9 +482,12 @@ void CHxObj::WriteDesignPressure(const char* database, const char* slot, double 
   hxst2_calculate_design_conditions(database, slot, design, hx_text::kUnitsPsig, 2);
 }
 
+// The hottest state of the item is the hot fluid's inlet.
 void CHxObj::WriteDesignTemperature(const char* database) {
   if (!SidesAssigned()) return;
   const HX_INFO& info = *record;
+  const bool hot_on_shell = SameTextIgnoringCase(info.hot_side, hx_text::kSideShell);
+  if (!HottestEndWithoutTemperature(hot_on_shell, kSlotDesignT).empty()) return;
   const double hottest = std::fmax(std::fmax(info.tube_t_in, info.tube_t_out),
                                    std::fmax(info.shell_t_in, info.shell_t_out));
   double design = 0.0;

@@ -404,7 +404,7 @@ constexpr const char* kMsgStreamTextNoNumber =
     "Stream \"%s\": \"%s\" holds the text \"%s\", no number: it is not used.";
 // A design criterion no fluid can have as a state.
 constexpr const char* kMsgImpossibleCriterionState =
-    "Design criterion \"%s\" of %g %s is %s and is not used.";
+    "Design criteria \"%s\": \"%s\" of %g %s is %s and is not used.";
 // A value that passed a unit conversion lands a hair off its limit: 100
 // PERCENT is a whole fraction.
 constexpr double kRelativeLimitTolerance = 1e-9;
@@ -1198,6 +1198,7 @@ CSizeEquip::Found CSizeEquip::ReadCriterion(const char* name, const char* units,
   if (const char* problem = ImpossibleStreamState(number, state_units, measure)) {
     char text[kStateMessageLen];
     std::snprintf(text, sizeof text, kMsgImpossibleCriterionState,
+                  data_access::NamePrefixForMessage(equip_full_code).c_str(),
                   data_access::NamePrefixForMessage(name).c_str(), written.number,
                   data_access::NamePrefixForMessage(
                       written.units.empty() ? state_units : written.units.c_str())

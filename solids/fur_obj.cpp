@@ -59,6 +59,8 @@ CFurObj::CFurObj(CFurObj& other) : CSizeEquip(other) {
   outcome = other.outcome;
   max_temp_known = other.max_temp_known;
   max_press_known = other.max_press_known;
+  temperature_unbounded_by = other.temperature_unbounded_by;
+  pressure_unbounded_by = other.pressure_unbounded_by;
 }
 
 CFurObj& CFurObj::operator=(CFurObj& other) {
@@ -68,6 +70,8 @@ CFurObj& CFurObj::operator=(CFurObj& other) {
   outcome = other.outcome;
   max_temp_known = other.max_temp_known;
   max_press_known = other.max_press_known;
+  temperature_unbounded_by = other.temperature_unbounded_by;
+  pressure_unbounded_by = other.pressure_unbounded_by;
   return *this;
 }
 
@@ -77,6 +81,8 @@ void CFurObj::PresetFurnacePart() {
   record->item_count = 1;
   max_temp_known = false;
   max_press_known = false;
+  temperature_unbounded_by.clear();
+  pressure_unbounded_by.clear();
 }
 
 
@@ -127,6 +133,8 @@ int CFurObj::ReturnValues(CStrList& names, CStrList& values) {
 
 int CFurObj::Size() {
   outcome.Begin(errors);
+  temperature_unbounded_by.clear();
+  pressure_unbounded_by.clear();
   GetDesCriteriaInfo();
   furnace_main_get_block_info();
   const int result = GetStreamInfo() != 0 ? fur_size() : 0;
@@ -397,7 +405,7 @@ int CFurObj::fur_des_get_info_from_hot_cold_stream() {
     if (!ReadEnds(record->fuel_inlet_stream, "", fuel, none)) return 0;
     TakeEnd(fuel, &max_temp, &max_press);
   }
-  TakeMaxima(max_temp, max_press);
+  TakeMaxima(in, out, max_temp, max_press);
   return VolumeFlowResult();
 }
 
@@ -437,7 +445,7 @@ int CFurObj::fur_des_get_info_from_cold_util_stream() {
       read.highest->Take(value, true);
     }
   }
-  TakeMaxima(max_temp, max_press);
+  TakeMaxima(in, out, max_temp, max_press);
   return VolumeFlowResult();
 }
 
@@ -579,7 +587,7 @@ int CFurObj::CompleteRecord(const EndConditions& in, const EndConditions& out) {
   Highest max_press;
   TakeEnd(in, &max_temp, &max_press);
   TakeEnd(out, &max_temp, &max_press);
-  TakeMaxima(max_temp, max_press);
+  TakeMaxima(in, out, max_temp, max_press);
   return VolumeFlowResult();
 }
 
@@ -589,8 +597,20 @@ void CFurObj::TakeEnd(const EndConditions& end, Highest* temperature, Highest* p
 }
 
 // A state found by an earlier Size of this object stays, as the other
-// fields the readers fill do.
-void CFurObj::TakeMaxima(const Highest& temperature, const Highest& pressure) {
+// fields the readers fill do. The process leaves the heater at its hottest
+// and enters it at its highest pressure: without those ends' states the
+// design would be worked from a milder one (another end's, the fuel's or the
+// firing side's), so the design state is not worked out at all.
+void CFurObj::TakeMaxima(const EndConditions& in, const EndConditions& out,
+                         Highest temperature, Highest pressure) {
+  if (!out.has_temperature && temperature.known) {
+    temperature.known = false;
+    temperature_unbounded_by = record->process_exit_stream;
+  }
+  if (!in.has_pressure && pressure.known) {
+    pressure.known = false;
+    pressure_unbounded_by = record->process_inlet_stream;
+  }
   if (!max_temp_known && temperature.known) {
     record->max_temp = temperature.value;
     max_temp_known = true;

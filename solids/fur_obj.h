@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 #include "framework/host_names.h"
 #include "framework/size_equip.h"
@@ -131,6 +132,16 @@ inline constexpr const char* kMsgNoDesignPressure =
 inline constexpr const char* kMsgNoDesignTemperature =
     "The design temperature could not be worked out: no stream of the furnace gives a "
     "\"TEMPERATURE\". \"CpDesignTemperature\" is not written.";
+// The process leaves the heater at its hottest and enters at its highest
+// pressure: another stream's state is no bound.
+inline constexpr const char* kFormatMsgExitGivesNoTemperature =
+    "The design temperature could not be worked out: the process exit stream \"%s\" gives no "
+    "usable \"TEMPERATURE\", and the heater's hottest process state is its exit's. "
+    "\"CpDesignTemperature\" is not written.";
+inline constexpr const char* kFormatMsgInletGivesNoPressure =
+    "The design pressure could not be worked out: the process inlet stream \"%s\" gives no "
+    "usable \"PRESSURE\", and the heater's highest process pressure is its inlet's. "
+    "\"CpDesignGaugePressure\" is not written.";
 // The absorbed duty over an efficiency so small that the quotient overflows.
 inline constexpr const char* kMsgFiredDutyNotFinite =
     "The fired duty (the absorbed duty %g BTU/H over the efficiency %g) is not a finite "
@@ -270,8 +281,10 @@ class CFurObj : public CSizeEquip {
   int CompleteRecord(const EndConditions& in, const EndConditions& out);
   // The states `end` gives, each beside the highest of its measure.
   static void TakeEnd(const EndConditions& end, Highest* temperature, Highest* pressure);
-  // The largest operating temperature and pressure, where not known yet.
-  void TakeMaxima(const Highest& temperature, const Highest& pressure);
+  // The largest operating temperature and pressure, where not known yet:
+  // none without the process exit's temperature or the inlet's pressure.
+  void TakeMaxima(const EndConditions& in, const EndConditions& out, Highest temperature,
+                  Highest pressure);
   // 1 when the process volume flow is positive; else 0, with its cause
   // named in the errors unless this sizing named one already.
   int VolumeFlowResult();
@@ -322,4 +335,8 @@ class CFurObj : public CSizeEquip {
   // and temperatures below it are states too, so the number cannot tell.
   bool max_temp_known = false;
   bool max_press_known = false;
+  // The process stream whose missing state left the design temperature or
+  // pressure unknown, though other streams gave one (said by `fur_size`).
+  std::string temperature_unbounded_by;
+  std::string pressure_unbounded_by;
 };

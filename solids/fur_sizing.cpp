@@ -87,8 +87,17 @@ int CFurObj::fur_size() {
   }
   // The design states are worked out from the largest operating ones; a
   // heater whose streams give none has no design state to write.
-  if (!max_press_known) Warn(kMsgNoDesignPressure);
-  if (!max_temp_known) Warn(kMsgNoDesignTemperature);
+  auto say_unknown = [this](const std::string& stream, const char* format, const char* general) {
+    if (stream.empty()) return Warn(general);
+    char text[kNameLen + 320];
+    FormatMessage(text, sizeof text, format, stream.c_str());
+    Warn(text);
+  };
+  if (!max_press_known)
+    say_unknown(pressure_unbounded_by, kFormatMsgInletGivesNoPressure, kMsgNoDesignPressure);
+  if (!max_temp_known)
+    say_unknown(temperature_unbounded_by, kFormatMsgExitGivesNoTemperature,
+                kMsgNoDesignTemperature);
   WriteStatus(kStatusFiredDutyEnd);
   return 1;
 }

@@ -196,7 +196,10 @@ void CTwObj::tw_main_take_given_trays(double& trays, double efficiency, const ch
   const double most = std::ceil(kMostStages / used);
   if (!(trays > most)) return;
   char line[kLineLen];
+  const std::string label = !IsMultiSectionTower() ? std::string(kLabelColumn)
+                            : section_label.empty() ? std::string(kLabelSection)
+                                                    : section_label;
   FormatMessage(line, sizeof line, kFormatMsgTooManyTrays, which, trays, most, kMostStages, used,
-                IsMultiSectionTower() ? kLabelSection : kLabelColumn);
+                label.c_str());
   ReportDesignFailure(line);
 }

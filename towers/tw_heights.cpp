@@ -54,8 +54,23 @@ int CTwObj::twdia_get_stage_diameter(CStrList& stages, CStrList& liquid_flows,
     if (stage == nullptr || liquid_text == nullptr || vapor_text == nullptr) continue;
     double liquid = 0.0;
     double vapor = 0.0;
-    tw_setup_get_stage_mass_rate(ListNumber(liquid_text), units, tw->liq_mol_weight, liquid);
-    tw_setup_get_stage_mass_rate(ListNumber(vapor_text), units, tw->vap_mol_weight, vapor);
+    // A negative stage flow is no flow: the stage-by-stage design is not
+    // made, and the column is designed as without stage flow objects.
+    const struct {
+      const char* profile;
+      const char* text;
+      double mol_weight;
+      double* mass;
+    } flows[] = {{kProfileLiquidFlow, liquid_text, tw->liq_mol_weight, &liquid},
+                 {kProfileVaporFlow, vapor_text, tw->vap_mol_weight, &vapor}};
+    for (const auto& flow : flows) {
+      const double given = ListNumber(flow.text);
+      if (tw_setup_get_stage_mass_rate(given, units, flow.mol_weight, *flow.mass)) continue;
+      std::snprintf(line, sizeof line, kFormatMsgNegativeStageFlow, sim_block_name, stage,
+                    flow.profile, given, units);
+      ReportWarning(line);
+      return 0;
+    }
     double diameter = 0.0;
     const char* trace = nullptr;
     if (BeginsWith(tw->tray_type, kTrayPrefixSieve) || BeginsWith(tw->tray_type, kTrayPrefixTurbo)) {

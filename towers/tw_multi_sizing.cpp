@@ -52,6 +52,19 @@ int CMultiTwObj::SizeOneSection(const std::string& token, CInternals& internals,
   } else {
     SetItemCode(kItemPacked);
   }
+  // Its failures name it by the simulator's section and stages.
+  section_label.clear();
+  if (record != nullptr) {
+    const auto held = std::find_if(sections_held.begin(), sections_held.end(),
+                                   [record](const HeldSection& h) {
+                                     return h.start == record->start_stage;
+                                   });
+    char label[kNameLen + 96];
+    std::snprintf(label, sizeof label, kFormatSectionLabel,
+                  held != sections_held.end() ? held->name.c_str() : "", record->start_stage,
+                  record->end_stage);
+    section_label = label;
+  }
   // Both of the section's own records: a packed section sized on another
   // section's tray record would take that section's process data, design
   // conditions, sump and vapour heights.

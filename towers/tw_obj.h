@@ -237,8 +237,25 @@ inline constexpr const char* kFormatMsgTooManyStagesGiven =
     "counted) are beyond the limit of %d stages; it is not sized.";
 // A stage temperature below absolute zero or a stage pressure not above zero
 // absolute is no state of a fluid.
+// Who holds the value ("Block \"B1\": ", or empty), the slot, the value, its
+// units, why it is no state or flow, and what then serves.
 inline constexpr const char* kFormatMsgImpossibleStage =
-    "\"%s\" of %g %s is %s and is not used.";
+    "%s\"%s\" of %g %s is %s and is not used%s.";
+inline constexpr const char* kStateNegativeFlow = "a negative flow";
+// A stage flow object's negative row.
+inline constexpr const char* kFormatMsgNegativeStageFlow =
+    "Block \"%s\": stage %s of \"%s\" is %g %s, a negative flow, and is not used: the column "
+    "is designed from its largest flows, as without stage flow objects.";
+// A stage count or number that is no whole number, or no number at all.
+inline constexpr const char* kFormatMsgStageNumberMadeWhole =
+    "%s: \"%s\" of %.15g is not a whole number of stages: %.15g is used.";
+inline constexpr const char* kFormatMsgStageNumberNoNumber =
+    "%s: \"%s\" of \"%s\" is no number and is not used.";
+// A column without a stage profile: where it was looked for.
+inline constexpr const char* kFormatMsgNoProfile =
+    "Block \"%s\" gives no usable pair of \"%s MAXIMUM VALUE\" and \"%s MINIMUM VALUE\", nor a "
+    "stage table named by \"%s\".";
+inline constexpr const char* kMsgMaximumServesAlone = ": the largest flow serves alone";
 inline constexpr const char* kMsgNoPressures = "Column pressures could not be obtained.";
 inline constexpr const char* kMsgNoTemperatures = "Column temperatures could not be obtained.";
 inline constexpr const char* kMsgNoLiquidFlows = "Column liquid flows could not be obtained.";
@@ -312,6 +329,7 @@ inline constexpr const char* kFormatMsgTooManyTrays =
     "efficiency of %g; the %s is not sized.";
 inline constexpr const char* kLabelColumn = "column";
 inline constexpr const char* kLabelSection = "section";
+inline constexpr const char* kFormatSectionLabel = "section \"%s\" (stages %.15g to %.15g)";
 inline constexpr const char* kLabelBottomTrays = "bottom section's ";
 inline constexpr const char* kLabelTopTrays = "top section's ";
 inline constexpr const char* kFormatTrayCountWarning =
@@ -548,6 +566,15 @@ inline constexpr const char* kSlotReactorExitTemperature = "CpDesignTemperatureO
 inline constexpr const char* kSlotBlockExitTemperature = "EXIT TEMPERATURE";
 inline constexpr const char* kSlotInletPressure = "INLET PRESSURE";
 inline constexpr const char* kSlotExitPressure = "EXIT PRESSURE";
+// A reactor's state that none of its slots gives: that design state is not
+// worked out.
+inline constexpr const char* kFormatMsgReactorNoTemperature =
+    "Reactor block \"%s\" gives neither \"%s\" nor \"%s\" (nor the item its \"%s\" or "
+    "\"%s\"), and no inlet stream gives a \"TEMPERATURE\": the operating and design "
+    "temperatures are not worked out and not written.";
+inline constexpr const char* kFormatMsgReactorNoPressure =
+    "Reactor block \"%s\" gives neither \"%s\" nor \"%s\", and no inlet stream gives a "
+    "\"PRESSURE\": the design pressure is not worked out and not written.";
 
 // Result writer.
 inline constexpr StatusStep kStatusPreliminary = {91, "Writing preliminary information."};
@@ -767,14 +794,17 @@ class CTwObj : public CSizeEquip {
   bool tw_setup_lowest_stage_pressure(double start, double end, double* lowest);
   int tw_setup_get_stage_max_and_min_values(const char* name, double& max, double& min,
                                             ReportUnitsReads& reads);
-  // Why `value` (in `units`) of the profile is no state of a fluid: a stage
-  // temperature below absolute zero or a stage pressure not above zero
-  // absolute; null when it may be one (and for every other profile).
+  // Why `value` (in `units`) of the profile is no state or flow of a fluid:
+  // a stage temperature below absolute zero, a stage pressure not above zero
+  // absolute, a negative stage flow; null when it may be one.
   const char* tw_setup_impossible_stage_state(const char* profile, double value,
                                               const char* units);
-  // The warning that a stage state is not used, naming its slot and value.
+  // The warning that a stage state or flow is not used, naming who holds it
+  // (`owner`, "Block \"B1\": " or empty), its slot and value, and what then
+  // serves (`consequence`, empty or ": ...").
   void tw_setup_warn_impossible_stage(const char* slot, double value, const char* units,
-                                      const char* state);
+                                      const char* state, const char* owner,
+                                      const char* consequence);
   // The units the report gives profile `name` in (`units` of kNameLen): 1 when
   // the report names them, 0 when the built-in ones stand.
   int tw_setup_get_profile_units(const char* name, char* units, std::size_t size,
@@ -802,6 +832,15 @@ class CTwObj : public CSizeEquip {
   // The block's "Number of stages": a count above 0, else 0 (a negative one,
   // one in units of a physical measure or beyond the largest count is said).
   double tw_read_stage_count();
+  // A stage count or number held as a word is said, naming `owner` (as
+  // `Block "B1"` or `Section "TS1"`) and the slot; a fraction is made whole
+  // upwards, and said.
+  void tw_warn_stage_number_text(const char* databases, const char* objects, const char* slot,
+                                 const char* owner);
+  double tw_whole_stage_number(double number, const char* slot, const char* owner);
+  std::string tw_block_label();
+  void tw_read_section_stage(const char* databases, const char* section, const char* slot,
+                             double* value);
   int IsTrayEfficiencyGiven();
   // `units` of at least kNameLen characters (`size` bounds the copy).
   void tw_setup_get_stage_flow_units(char* units, std::size_t size);
@@ -822,7 +861,15 @@ class CTwObj : public CSizeEquip {
     bool min = false;
     // Exits there, but none with a usable temperature: no distillate.
     bool no_distillate = false;
+    // The first exit without a usable temperature: the stage temperatures
+    // cannot be bounded from above, so the column is not sized.
+    std::string exit_without_temperature;
+    // The distillate (the coldest exit), when one was chosen.
+    std::string distillate;
   };
+  // A shortcut column's failure `error`, with a warning beside it naming the
+  // block, or the stream, and the slot that left it unknown.
+  void tw_shortcut_fail(const char* error, const char* cause);
   int tw_shortcut_tower_model_get_inlet_stream_info(ShortcutTemperatures& found);
   int tw_shortcut_tower_model_get_exit_stream_info(ShortcutTemperatures& found);
   double tw_setup_get_vireo_reflux_ratio();
@@ -1162,8 +1209,10 @@ class CTwObj : public CSizeEquip {
   void twst2_remove_stale_warnings();
   // The stored value of a slot by the framework's search, 0 when none.
   double twst2_stored(const char* slot, const char* units);
-  // Nonzero when the process data gave an operating temperature and pressure
-  // to derive design conditions from.
+  // Whether the process data gave an operating temperature, a pressure, or
+  // either, to derive design conditions from.
+  bool twst2_has_operating_temperature() const;
+  bool twst2_has_operating_pressure() const;
   bool twst2_has_operating_data() const;
 
   // Shared helpers ---------------------------------------------------------------------
@@ -1233,6 +1282,9 @@ class CTwObj : public CSizeEquip {
     double end;
   };
   std::vector<HeldSection> sections_held;
+  // The section of a multi-section tower being sized, as its failures name
+  // it ("section \"TS1\" (stages 1 to 9)"); empty otherwise.
+  std::string section_label;
   // The first SaveParameters of this object removes the numbered warning
   // slots of earlier requests that it does not fill.
   int saved_parameters = 0;

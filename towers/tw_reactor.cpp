@@ -106,11 +106,17 @@ int CTwObj::tw_preac() {
   double exit_temperature = 0.0;
   const bool exit_known = tw_preac_read_state(
       kSlotReactorExitTemperature, {kSlotBlockExitTemperature}, kUnitsDegF, &exit_temperature);
+  char message[kReasonLen + 2 * kNameLen];
   if (inlet_known || exit_known) {
     tw->max_stage_temperature = inlet_known && exit_known
                                     ? std::max(tw->stream_max_temperature, exit_temperature)
                                     : (inlet_known ? tw->stream_max_temperature : exit_temperature);
     tw->stage_temperature_found = 1;
+  } else {
+    std::snprintf(message, sizeof message, kFormatMsgReactorNoTemperature, GetSimBlockName(),
+                  kSlotBlockExitTemperature, kSlotBlockInletTemperature,
+                  kSlotReactorExitTemperature, kSlotReactorInletTemperature);
+    ReportWarning(message);
   }
   double block_pressure = 0.0;
   if (!(tw->stream_max_pressure > 0.0) &&
@@ -120,6 +126,11 @@ int CTwObj::tw_preac() {
   if (!tw_preac_read_state(kSlotExitPressure, {kSlotExitPressure}, kUnitsPsi, &exit_pressure))
     exit_pressure = 0.0;
   tw->max_stage_pressure = std::max(tw->stream_max_pressure, exit_pressure);
+  if (!(tw->max_stage_pressure > 0.0)) {
+    std::snprintf(message, sizeof message, kFormatMsgReactorNoPressure, GetSimBlockName(),
+                  kSlotInletPressure, kSlotExitPressure);
+    ReportWarning(message);
+  }
   // The lower of the two pressures given is the one a vacuum design asks.
   tw->min_stage_pressure = tw->stream_max_pressure > 0.0 && exit_pressure > 0.0
                                ? std::min(tw->stream_max_pressure, exit_pressure)

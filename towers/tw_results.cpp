@@ -116,15 +116,22 @@ void CTwObj::twst2_get_design_T_and_P_from_report() {
 }
 
 // A sizing that stopped before the stage profiles or the inlets gave a
-// temperature and a pressure has nothing to apply the design rules to; one
+// temperature or a pressure has nothing to apply the design rules to; one
 // that stopped part way through the process data may hold stage extremes
-// still in the report's units, which are no operating data either.
+// still in the report's units, which are no operating data either. Each
+// design state is worked from what the column has: a reactor given its
+// pressure and no temperature gets its design pressure all the same.
+bool CTwObj::twst2_has_operating_temperature() const {
+  return !sizing_stopped && (tw->stage_temperature_found || tw->max_stage_temperature != 0.0 ||
+                             tw->stream_max_temperature != 0.0);
+}
+
+bool CTwObj::twst2_has_operating_pressure() const {
+  return !sizing_stopped && (tw->max_stage_pressure != 0.0 || tw->stream_max_pressure != 0.0);
+}
+
 bool CTwObj::twst2_has_operating_data() const {
-  if (sizing_stopped) return false;
-  const bool temperature = tw->stage_temperature_found || tw->max_stage_temperature != 0.0 ||
-                           tw->stream_max_temperature != 0.0;
-  const bool pressure = tw->max_stage_pressure != 0.0 || tw->stream_max_pressure != 0.0;
-  return temperature && pressure;
+  return twst2_has_operating_temperature() || twst2_has_operating_pressure();
 }
 
 // A stored design pressure or temperature is a design value (a vacuum
@@ -174,7 +181,9 @@ void CTwObj::twst2_write_parameters_DTW() {
     twst2_get_design_T_and_P_from_report();
     derived = true;
   }
-  if (pressure_taken || derived) {
+  const bool derived_pressure = derived && twst2_has_operating_pressure();
+  const bool derived_temperature = derived && twst2_has_operating_temperature();
+  if (pressure_taken || derived_pressure) {
     double minimum_pressure = 0.0;
     tw_read_criterion_state(kCriterionMinPressure, kUnitsPsi, &minimum_pressure);
     const double stored_pressure = twst2_stored(pressure_slot.c_str(), kUnitsPsi);
@@ -186,18 +195,18 @@ void CTwObj::twst2_write_parameters_DTW() {
                                                kUnitsPsig, kUnitsPsig, kUnitsKpa, unit_type);
   }
   twst2_write_vacuum(Suffixed(kSlotVacuumPressure, section_name).c_str(), pressure_taken,
-                     pressure_taken || derived);
+                     pressure_taken || derived_pressure);
   // The operating temperature only when the report step derived one or the
   // item holds one.
   const std::string operating_slot = Suffixed(kSlotOperatingTemperature, section_name);
   double stored = twst2_stored(operating_slot.c_str(), kUnitsDegF);
-  if (derived || stored != 0.0) {
+  if (derived_temperature || stored != 0.0) {
     if (stored == 0.0) stored = tw->operating_temperature;
     ob_adjust_and_add_in_correct_base_type_api(
         comp_object, operating_slot.c_str(), std::max(tw->operating_temperature, stored),
         kUnitsDegF, kUnitsDegF, kUnitsDegC, unit_type);
   }
-  if (temperature_taken || derived) {
+  if (temperature_taken || derived_temperature) {
     double minimum_temperature = 0.0;
     tw_read_criterion_state(kCriterionMinTemperature, kUnitsDegF, &minimum_temperature);
     stored = twst2_stored(temperature_slot.c_str(), kUnitsDegF);
@@ -257,6 +266,8 @@ void CTwObj::twst2_write_parameters_DDDT() {
        tw->operating_temperature, 0.0, false, kUnitsDegF, kUnitsDegC},
   };
   for (const Condition& c : conditions) {
+    const bool pressure = std::strcmp(c.read_units, kUnitsPsi) == 0;
+    if (!(pressure ? twst2_has_operating_pressure() : twst2_has_operating_temperature())) continue;
     double stored = twst2_stored(c.slot, c.read_units);
     if (stored == 0.0 && c.second != nullptr) stored = twst2_stored(c.second, c.read_units);
     // Nothing stored: the record's value stands (a cold column keeps its
@@ -267,7 +278,7 @@ void CTwObj::twst2_write_parameters_DDDT() {
                                                c.metric, unit_type);
   }
   twst2_write_overhead_mol_weight();
-  twst2_write_vacuum(kSlotVacuumPressure, false, true);
+  twst2_write_vacuum(kSlotVacuumPressure, false, twst2_has_operating_pressure());
 }
 
 // A design temperature kept from the project item: 0 DEG F is kept as any

@@ -118,6 +118,14 @@ inline constexpr const char* kFormatMsgSectionWithin =
 inline constexpr const char* kFormatMsgSectionsGap =
     "Stages %.15g to %.15g lie between sections %s (stages %.15g to %.15g) and %s (stages "
     "%.15g to %.15g) and belong to neither: they are not designed.";
+// Stages above the first section or below the last (the condenser's stage 1
+// and the reboiler's last stage aside).
+inline constexpr const char* kFormatMsgStagesAboveSections =
+    "Stages %.15g to %.15g lie above section %s (stages %.15g to %.15g), the first, and belong "
+    "to no section: they are not designed.";
+inline constexpr const char* kFormatMsgStagesBelowSections =
+    "Stages %.15g to %.15g lie below section %s (stages %.15g to %.15g), the last, and belong "
+    "to no section: they are not designed.";
 inline constexpr const char* kFormatSectionUnitsUnusable =
     "%s given in units \"%s\", which do not convert into %s: the value is not used.";
 inline constexpr const char* kMsgNoDesignResults =
@@ -214,8 +222,25 @@ inline constexpr const char* kMsgNoStageVaporFlow = "Stage vapor flow cannot be 
 inline constexpr const char* kMsgNoStageTemperatures = "Stage temperatures cannot be estimated.";
 // A shortcut column's exit that gives no temperature, and none that does.
 inline constexpr const char* kFormatMsgExitWithoutTemperature =
-    "Exit stream \"%s\" gives no \"TEMPERATURE\": it is not taken as the distillate (the "
-    "coldest exit).";
+    "Exit stream \"%s\" gives no usable \"TEMPERATURE\": the column's stage temperatures (and "
+    "with them its vapour density, diameter and design temperature) cannot be bounded, and the "
+    "column is not sized.";
+// What a shortcut column's failure lacked, named by block or stream and slot.
+inline constexpr const char* kFormatCauseNoLiquid =
+    "No stream of block \"%s\"'s \"Inlet stream\" or \"Exit stream\" gives a positive "
+    "\"LIQUID MASS FLOW\".";
+inline constexpr const char* kFormatCauseNoReflux =
+    "Block \"%s\" gives no positive \"%s\": the vapour flow is (reflux ratio + 1) times the "
+    "distillate's flow.";
+inline constexpr const char* kFormatCauseNoDistillateFlow =
+    "The distillate \"%s\" (the coldest exit) gives no positive \"TOTAL MASS FLOW\": the "
+    "vapour flow is (reflux ratio + 1) times it.";
+inline constexpr const char* kFormatCauseNoStreamPressure =
+    "No stream of block \"%s\"'s \"Inlet stream\" or \"Exit stream\" gives a usable "
+    "\"PRESSURE\".";
+inline constexpr const char* kFormatCauseNoMolWeight =
+    "Block \"%s\": neither the distillate (the coldest exit) nor a feed or exit that carries the "
+    "most liquid gives a positive \"MOLECULAR WEIGHT\".";
 inline constexpr const char* kMsgNoExitTemperature =
     "No exit stream gives a usable \"TEMPERATURE\": the distillate (the coldest exit) cannot be "
     "chosen.";

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "host/genx32.h"
@@ -97,6 +98,10 @@ int CTwObj::tw_setup_main() {
     WriteStatus(profile.status);
     if (!tw_setup_get_stage_max_and_min_values(profile.name, *profile.max, *profile.min,
                                                report_units)) {
+      char cause[kProfileMessageLen];
+      std::snprintf(cause, sizeof cause, kFormatMsgNoProfile, sim_block_name, profile.name,
+                    profile.name, profile.name);
+      ReportWarning(cause);
       ReportError(profile.error);
       return 0;
     }
@@ -155,7 +160,7 @@ void CTwObj::tw_vireo_get_tray_info() {
   const double stages = tw_read_stage_count();
   if (stages > 0.0) {
     stages_given = stages;
-    tw->number_of_stages = std::ceil(stages);
+    tw->number_of_stages = tw_whole_stage_number(stages, kSlotNumberOfStages, tw_block_label().c_str());
     tw->start_stage = 1.0;
     tw->end_stage = tw->number_of_stages;
   }
@@ -193,7 +198,8 @@ int CTwObj::tw_setup_get_theoretical_number_of_stages() {
   tw->number_of_stages = tw->start_stage = tw->end_stage = 0.0;
   const SearchLists lists = MakeSearchLists();
   // A count not given (or said and not used): the stage table decides.
-  const double stages = tw_read_stage_count();
+  double stages = tw_read_stage_count();
+  if (stages > 0.0) stages = tw_whole_stage_number(stages, kSlotNumberOfStages, tw_block_label().c_str());
   if (stages > 0.0) {
     stages_given = stages;
     tw->number_of_stages = stages;
@@ -254,9 +260,11 @@ int CTwObj::tw_setup_get_stage_max_and_min_values(const char* name, double& max,
     char slot[kSlotNameLen];
     char units[kNameLen];
     double value;
+    // Who holds it, for what is said of it: the item or the block.
+    std::string owner;
   };
-  Extreme extremes[] = {{kFormatProfileMaximum, {}, {}, 0.0},
-                        {kFormatProfileMinimum, {}, {}, 0.0}};
+  Extreme extremes[] = {{kFormatProfileMaximum, {}, {}, 0.0, {}},
+                        {kFormatProfileMinimum, {}, {}, 0.0, {}}};
   char report_units[kNameLen] = {};
   const int named = tw_setup_get_profile_units(name, report_units, sizeof report_units, reads);
   bool found = true;
@@ -271,6 +279,9 @@ int CTwObj::tw_setup_get_stage_max_and_min_values(const char* name, double& max,
       if (held || object == nullptr || !object->IsValid()) continue;
       held = object->GetValueWithInheritance(extreme.slot, extreme.value, extreme.units,
                                              sizeof extreme.units);
+      if (held)
+        extreme.owner = object == comp_object ? std::string("Item \"") + component_name + "\": "
+                                              : std::string("Block \"") + sim_block_name + "\": ";
     }
     // Elsewhere it is read by its measure straight into the report's units
     // (a plain number is in them already): a state no fluid can have, or
@@ -294,12 +305,22 @@ int CTwObj::tw_setup_get_stage_max_and_min_values(const char* name, double& max,
   }
   // An extreme no fluid can have is not used (said in the units it was
   // given in): the stage table, else no profile at all, stands for the pair.
+  // A negative smallest flow is no flow either, but the largest, which the
+  // design is sized on, serves alone.
   if (found) {
     for (Extreme& extreme : extremes) {
       const char* units = extreme.units[0] != '\0' ? extreme.units : report_units;
       if (const char* state = tw_setup_impossible_stage_state(name, extreme.value, units)) {
-        tw_setup_warn_impossible_stage(extreme.slot, extreme.value, units, state);
-        found = false;
+        const bool minimum_flow = !states && &extreme == &extremes[1];
+        tw_setup_warn_impossible_stage(extreme.slot, extreme.value, units, state,
+                                       extreme.owner.c_str(),
+                                       minimum_flow && found ? kMsgMaximumServesAlone : "");
+        if (minimum_flow && found) {
+          std::memcpy(extreme.units, extremes[0].units, sizeof extreme.units);
+          extreme.value = extremes[0].value;
+        } else {
+          found = false;
+        }
       }
     }
   }
@@ -330,7 +351,12 @@ int CTwObj::tw_setup_get_stage_max_and_min_values(const char* name, double& max,
     if (states ? !tw_tables::IsTableNumber(text) : value == 0.0) continue;
     // A table of many stages is said once, by its first refused value.
     if (const char* state = tw_setup_impossible_stage_state(name, value, report_units)) {
-      if (!refused) tw_setup_warn_impossible_stage(table, value, report_units, state);
+      if (!refused)
+        tw_setup_warn_impossible_stage(table, value, report_units, state,
+                                       (std::string("Block \"") + sim_block_name + "\", \"" + name +
+                                        "\" table: ")
+                                           .c_str(),
+                                       "");
       refused = true;
       continue;
     }
@@ -380,13 +406,18 @@ const char* CTwObj::tw_setup_impossible_stage_state(const char* profile, double 
     return data_access::ImpossibleTemperature(value, units);
   if (std::strcmp(profile, kProfilePressure) == 0)
     return data_access::ImpossiblePressure(value, units);
+  // A flow profile's values are amounts: one below 0 is no flow.
+  if (std::strcmp(profile, kProfileLiquidFlow) == 0 || std::strcmp(profile, kProfileVaporFlow) == 0)
+    return value < 0.0 ? kStateNegativeFlow : nullptr;
   return nullptr;
 }
 
 void CTwObj::tw_setup_warn_impossible_stage(const char* slot, double value, const char* units,
-                                            const char* state) {
+                                            const char* state, const char* owner,
+                                            const char* consequence) {
   char message[kProfileMessageLen];
-  std::snprintf(message, sizeof message, kFormatMsgImpossibleStage, slot, value, units, state);
+  std::snprintf(message, sizeof message, kFormatMsgImpossibleStage, owner, slot, value, units,
+                state, consequence);
   ReportWarning(message);
 }
 
@@ -675,10 +706,37 @@ double CTwObj::tw_stream_amount(CkvStream& stream, const char* name, const char*
 double CTwObj::tw_read_stage_count() {
   const SearchLists lists = MakeSearchLists();
   double stages = 0.0;
-  return lib_get_count(lists.databases, lists.objects, kSlotNumberOfStages, &stages) &&
-                 IsGivenInput(kSlotNumberOfStages, stages)
-             ? stages
-             : 0.0;
+  if (lib_get_count(lists.databases, lists.objects, kSlotNumberOfStages, &stages))
+    return IsGivenInput(kSlotNumberOfStages, stages) ? stages : 0.0;
+  tw_warn_stage_number_text(lists.databases, lists.objects, kSlotNumberOfStages,
+                            tw_block_label().c_str());
+  return 0.0;
+}
+
+std::string CTwObj::tw_block_label() { return std::string("Block \"") + sim_block_name + "\""; }
+
+void CTwObj::tw_warn_stage_number_text(const char* databases, const char* objects,
+                                       const char* slot, const char* owner) {
+  char text[kNameLen] = {};
+  if (!lib_get_value_c(databases, objects, slot, text, sizeof text, kReadInherit)) return;
+  char* end = nullptr;
+  std::strtod(text, &end);
+  if (end != text && *end == '\0') return;
+  char message[3 * kNameLen];
+  std::snprintf(message, sizeof message, kFormatMsgStageNumberNoNumber, owner, slot, text);
+  ReportWarning(message);
+}
+
+// A column has no half stage: a count or a stage number is made whole
+// upwards, and said.
+double CTwObj::tw_whole_stage_number(double number, const char* slot, const char* owner) {
+  if (number == std::floor(number)) return number;
+  const double whole = std::ceil(number);
+  char message[3 * kNameLen];
+  std::snprintf(message, sizeof message, kFormatMsgStageNumberMadeWhole, owner, slot, number,
+                whole);
+  ReportWarning(message);
+  return whole;
 }
 
 int CTwObj::check_exists(const char* duty) {

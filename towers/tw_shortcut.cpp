@@ -29,6 +29,8 @@ constexpr double kRrMinimumTolerance = 0.01;
 constexpr double kVaporDensityConstant = 1.1835;
 // Room for a stage key of a duty table.
 constexpr std::size_t kKeyLen = 64;
+// Room for a message naming a block or stream and a slot.
+constexpr std::size_t kLineLen = 512;
 
 // Fills a missing one of a largest and a smallest state from the other and
 // lifts the largest to a larger smallest; false when neither was given. A
@@ -164,8 +166,11 @@ int CTwObj::tw_setup_get_process_info_for_shortcut_tower_models() {
   if (reflux_ratio > 0.0) tw->max_vapor_flow = (reflux_ratio + 1.0) * tw->distillate_flow;
 
   WriteStatus(kStatusShortcutFlows);
+  char cause[kLineLen + 2 * kNameLen];
+  const char* block = GetSimBlockName();
   if (!(tw->max_liquid_flow > 0.0)) {
-    ReportError(kMsgNoStageLiquidFlow);
+    std::snprintf(cause, sizeof cause, kFormatCauseNoLiquid, block);
+    tw_shortcut_fail(kMsgNoStageLiquidFlow, cause);
     return 0;
   }
   // Without a distillate there is no vapour flow to estimate: the cause is
@@ -174,8 +179,22 @@ int CTwObj::tw_setup_get_process_info_for_shortcut_tower_models() {
     ReportError(kMsgNoExitTemperature);
     return 0;
   }
+  // An exit of unknown temperature may be the hottest: the largest stage
+  // temperature, and with it the vapour density, the diameter and the design
+  // temperature, would be worked from a milder state.
+  if (!found.exit_without_temperature.empty()) {
+    std::snprintf(cause, sizeof cause, kFormatMsgExitWithoutTemperature,
+                  found.exit_without_temperature.c_str());
+    ReportError(cause);
+    return 0;
+  }
   if (!(tw->max_vapor_flow > 0.0)) {
-    ReportError(kMsgNoStageVaporFlow);
+    if (reflux_ratio > 0.0)
+      std::snprintf(cause, sizeof cause, kFormatCauseNoDistillateFlow, found.distillate.c_str());
+    else
+      std::snprintf(cause, sizeof cause, kFormatCauseNoReflux, block,
+                    simulator_type == KV_SIM_SIMSCI ? kSlotMinimumRefluxRatio : kSlotRefluxRatio);
+    tw_shortcut_fail(kMsgNoStageVaporFlow, cause);
     return 0;
   }
   WriteStatus(kStatusShortcutTemperatures);
@@ -186,13 +205,15 @@ int CTwObj::tw_setup_get_process_info_for_shortcut_tower_models() {
   tw->stage_temperature_found = 1;
   WriteStatus(kStatusShortcutPressures);
   if (!SettlePair(tw->max_stage_pressure, tw->min_stage_pressure)) {
-    ReportError(kMsgNoStagePressures);
+    std::snprintf(cause, sizeof cause, kFormatCauseNoStreamPressure, block);
+    tw_shortcut_fail(kMsgNoStagePressures, cause);
     return 0;
   }
   WriteStatus(kStatusShortcutMolWeights);
   // The liquid's molecular weight is never below the vapour's.
   if (!SettlePair(tw->liq_mol_weight, tw->vap_mol_weight)) {
-    ReportError(kMsgNoMolWeights);
+    std::snprintf(cause, sizeof cause, kFormatCauseNoMolWeight, block);
+    tw_shortcut_fail(kMsgNoMolWeights, cause);
     return 0;
   }
 
@@ -215,6 +236,11 @@ int CTwObj::tw_setup_get_process_info_for_shortcut_tower_models() {
   tw_setup_get_stream_max_temp_and_pressure(1, kSlotInletStream);
   WriteStatus(kStatusShortcutDone);
   return 1;
+}
+
+void CTwObj::tw_shortcut_fail(const char* error, const char* cause) {
+  ReportWarning(cause);
+  ReportError(error);
 }
 
 // A project stream is read as the stream itself, so that a state no fluid
@@ -325,14 +351,10 @@ int CTwObj::tw_shortcut_tower_model_get_exit_stream_info(ShortcutTemperatures& f
     const Found temperature =
         tw_shortcut_stream_read(name, kStreamTemperature, kUnitsDegF, &exit.temperature);
     exit.has_temperature = temperature == Found::kValue;
-    // An exit without a usable temperature cannot be the coldest: it is no
-    // candidate for the distillate, but its flows and pressure count.
+    // An exit without a usable temperature cannot be the coldest, and may
+    // be the hottest: the column is not sized (said by the caller).
     if (!exit.has_temperature) {
-      if (temperature == Found::kAbsent) {
-        char message[kNameLen + 160];
-        std::snprintf(message, sizeof message, kFormatMsgExitWithoutTemperature, name);
-        ReportWarning(message);
-      }
+      if (found.exit_without_temperature.empty()) found.exit_without_temperature = name;
       contribute(exit);
       continue;
     }
@@ -348,6 +370,7 @@ int CTwObj::tw_shortcut_tower_model_get_exit_stream_info(ShortcutTemperatures& f
       tw->min_stage_pressure = exit.pressure;
       tw->distillate_flow = exit.total_flow;
       tw->vap_mol_weight = exit.mol_weight;
+      found.distillate = name;
     } else {
       contribute(exit);
     }

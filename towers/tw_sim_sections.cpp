@@ -320,6 +320,28 @@ void CTwObj::tw_section_warn_gaps() {
                   below.start, below.end);
     ReportWarning(message);
   }
+  // The column's own ends: stage 1 is the condenser's and the last stage the
+  // reboiler's; the stages between them and the sections are designed
+  // nowhere, as a gap between two sections is.
+  const double last_stage = std::ceil(stages_given);
+  if (ordered.empty() || !(last_stage > 0.0)) return;
+  const HeldSection& top = ordered.front();
+  const HeldSection& bottom = *std::max_element(
+      ordered.begin(), ordered.end(),
+      [](const HeldSection& a, const HeldSection& b) { return a.end < b.end; });
+  constexpr double kCondenserStage = 1.0;
+  if (top.start > kCondenserStage + 1.0) {
+    const std::string name = "\"" + top.name + "\"";
+    std::snprintf(message, sizeof message, kFormatMsgStagesAboveSections, kCondenserStage + 1.0,
+                  top.start - 1.0, name.c_str(), top.start, top.end);
+    ReportWarning(message);
+  }
+  if (bottom.end < last_stage - 1.0) {
+    const std::string name = "\"" + bottom.name + "\"";
+    std::snprintf(message, sizeof message, kFormatMsgStagesBelowSections, bottom.end + 1.0,
+                  last_stage - 1.0, name.c_str(), bottom.start, bottom.end);
+    ReportWarning(message);
+  }
 }
 
 // A single-diameter column has no place for stages outside it: the section
@@ -360,11 +382,23 @@ int CTwObj::tw_szstp_vireo_read_noted(const char* section, const char* slot, con
   return 1;
 }
 
+// A section's stage number, made whole upwards (said); one held as a word
+// is said and not used.
+void CTwObj::tw_read_section_stage(const char* databases, const char* section, const char* slot,
+                                   double* value) {
+  const std::string owner = std::string("Section \"") + section + "\"";
+  if (lib_get_stage_number(databases, section, slot, value)) {
+    *value = tw_whole_stage_number(*value, slot, owner.c_str());
+    return;
+  }
+  tw_warn_stage_number_text(databases, section, slot, owner.c_str());
+}
+
 void CTwObj::tw_szstp_vireo_get_tray_info(const char* section, double* spacing, double* stages,
                                           double* diameter, double* start, double* end) {
   const SearchLists lists = MakeSearchLists();
-  lib_get_stage_number(lists.databases, section, kSlotStartStage, start);
-  lib_get_stage_number(lists.databases, section, kSlotEndStage, end);
+  tw_read_section_stage(lists.databases, section, kSlotStartStage, start);
+  tw_read_section_stage(lists.databases, section, kSlotEndStage, end);
   *stages = *end - *start + 1.0;
   if (!tw_szstp_vireo_read_noted(section, kSlotTowerDiameter, kUnitsFeet, diameter))
     *diameter = 0.0;
@@ -381,8 +415,8 @@ void CTwObj::tw_szstp_vireo_get_pack_info(const char* section, double* pack_heig
                                           double* stages, double* diameter, double* start,
                                           double* end) {
   const SearchLists lists = MakeSearchLists();
-  lib_get_stage_number(lists.databases, section, kSlotStartStage, start);
-  lib_get_stage_number(lists.databases, section, kSlotEndStage, end);
+  tw_read_section_stage(lists.databases, section, kSlotStartStage, start);
+  tw_read_section_stage(lists.databases, section, kSlotEndStage, end);
   *stages = *end - *start + 1.0;
   char key[kKeyLen];
   tw_pack_height_key(*start, *end, key, sizeof key);
@@ -412,6 +446,9 @@ int CTwObj::tw_szstp_chemcad_get_pack_sizing_info(TW_SECTION_GROUPS& groups) {
                                               &reading.diameter);
         tw_szstp_chemcad_get_min_max_slot_val(name, kSlotChemcadStage, &reading.start,
                                               &reading.end);
+        const std::string owner = std::string("Section \"") + name + "\"";
+        reading.start = tw_whole_stage_number(reading.start, kSlotChemcadStage, owner.c_str());
+        reading.end = tw_whole_stage_number(reading.end, kSlotChemcadStage, owner.c_str());
         reading.stages = reading.end - reading.start + 1.0;
         char units[kNameLen] = {};
         if (!lib_get_value_c(lists.databases, name, kSlotChemcadDiameterUnit, units, sizeof units,
@@ -568,10 +605,12 @@ void CTwObj::tw_szstp_get_simsci_detail_info(const char* key, double* diameter, 
   char table[kNameLen] = {};
   if (tw_stp2_get_table_object_name(kTableSpacingSizing, pass, table, sizeof table))
     *spacing = tw_stp2_get_section_val(key, table);
+  // Stage numbers are whole: a fraction is made whole upwards, and said.
+  const std::string owner = std::string("Section \"") + key + "\"";
   if (tw_stp2_get_table_object_name(kTableStartSizing, pass, table, sizeof table))
-    *start = tw_stp2_get_section_val(key, table);
+    *start = tw_whole_stage_number(tw_stp2_get_section_val(key, table), table, owner.c_str());
   if (tw_stp2_get_table_object_name(kTableStopSizing, pass, table, sizeof table))
-    *end = tw_stp2_get_section_val(key, table);
+    *end = tw_whole_stage_number(tw_stp2_get_section_val(key, table), table, owner.c_str());
   const double count = *end - *start + 1.0;
   *stages = count > 0.0 ? count : 0.0;
   if (tw_stp2_get_table_object_name(kTableDiameterSizing, pass, table, sizeof table))

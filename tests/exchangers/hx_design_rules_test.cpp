@@ -457,3 +457,132 @@ TEST(HxDesignRules, DutyFromFlowsNamesTheLatentHeatLeftOut) {
             1)
       << warnings;
 }
+
+// A side's design temperature is bounded by its hottest end: the hot
+// fluid's inlet, the cold fluid's exit. The README exchanger sized from a
+// given duty 3E6 BTU/H, U 100, LMTD 120 and F 0.9 (3E6 / (100 x 0.9 x 120)
+// = 277.778 SF) on every model type. With all four temperatures the hot
+// inlet's 320 DEG F gives 320 + 50 = 370 DEG F (187.778 DEG C) on both
+// sides (the tube never colder than the shell). Without H1's (the shell's
+// hottest end) the shell's would come from H2's 200 DEG F, 250: none is
+// written, nor the tube's, whose bound is the shell's. Without H2's (the
+// milder end) 370 stands. Without C2's (the tube's hottest end) the tube's
+// is not written and the shell's 370 stands. A single design temperature
+// (U TUBE writes the side pair; JACKETED and PLAT FRAM one slot) is the hot
+// inlet's.
+TEST(HxDesignRules, DesignTemperatureOnlyFromTheHottestEnd) {
+  constexpr const char* kShell = "CpDesignTemperatureShell";
+  constexpr const char* kTube = "CpDesignTemperatureTube";
+  constexpr const char* kSingle = "CpDesignTemperature";
+  const struct {
+    const char* name;
+    const char* code;
+    const char* removed;  // the stream whose "TEMPERATURE" goes, or null
+    std::vector<const char*> written;
+    std::vector<const char*> absent;
+    std::vector<std::string> said;
+  } cases[] = {
+      {"FIXED T S, every end", "FIXED T S", nullptr, {kShell, kTube}, {}, {}},
+      {"FIXED T S, no H1", "FIXED T S", "H1", {}, {kShell, kTube},
+       {"Stream \"H1\" gives no usable \"TEMPERATURE\" and is the hottest end of its side: "
+        "\"CpDesignTemperatureShell\" is not worked out from a milder end, and is not written.",
+        "\"CpDesignTemperatureTube\" is not worked out either: the tube side is never designed "
+        "colder than the shell side, whose design temperature is unknown."}},
+      {"FIXED T S, no H2", "FIXED T S", "H2", {kShell, kTube}, {}, {}},
+      {"FIXED T S, no C2", "FIXED T S", "C2", {kShell}, {kTube},
+       {"Stream \"C2\" gives no usable \"TEMPERATURE\" and is the hottest end of its side: "
+        "\"CpDesignTemperatureTube\" is not worked out from a milder end, and is not written."}},
+      {"U TUBE, no H1", "U TUBE", "H1", {}, {kShell, kTube}, {}},
+      {"JACKETED, every end", "JACKETED", nullptr, {kSingle}, {}, {}},
+      {"JACKETED, no H1", "JACKETED", "H1", {}, {kSingle},
+       {"Stream \"H1\" gives no usable \"TEMPERATURE\" and is the hottest end of its side: "
+        "\"CpDesignTemperature\" is not worked out from a milder end, and is not written."}},
+      {"PLAT FRAM, no H1", "PLAT FRAM", "H1", {}, {kSingle}, {}},
+  };
+  for (const char* unit_set : kUnitSets) {
+    const bool metric = std::string(unit_set) == "metric";
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + ", " + unit_set);
+      json doc = SampleIn("exchanger", unit_set);
+      doc["databases"]["E201COMP"]["equipment information"]["slots"]["item type code"] = c.code;
+      json& block = doc["blocks"]["B1"]["slots"];
+      block["duty (sim)"] = Value(3e6, "BTU/H");
+      block["Overall U"] = Value(100, "BTU/H/SF/DEG F");
+      block["LMTD (Uncorrected)"] = Value(120, "DEG F");
+      block["CORRECTION FACTOR (SIM)"] = 0.9;
+      if (c.removed != nullptr) doc["streams"]["PROCESS"][c.removed]["slots"].erase("TEMPERATURE");
+      const std::string path = Scratch(doc, "hottest.json");
+      const Runs runs = SizeThreeTimes(path, "E201COMP");
+      EXPECT_EQ(runs.status[0], 0) << runs.out[0];
+      ExpectSettled(runs);
+      for (const std::string& text : c.said)
+        EXPECT_NE(runs.out[0].find(text), std::string::npos) << runs.out[0];
+      app_test::SavedDocument saved(path);
+      ASSERT_TRUE(saved.Loaded());
+      EXPECT_NEAR(saved.Number("E201COMP", "E-201", "CpHeatTransferArea", "SF").value_or(-1),
+                  277.778, 1e-3);
+      for (const char* slot : c.written) {
+        SCOPED_TRACE(slot);
+        EXPECT_NEAR(
+            saved.Number("E201COMP", "E-201", slot, metric ? "DEG C" : "DEG F").value_or(-1),
+            metric ? 187.778 : 370.0, 1e-3);
+      }
+      for (const char* slot : c.absent)
+        EXPECT_FALSE(saved.Number("E201COMP", "E-201", slot, "DEG F").has_value()) << slot;
+      app_test::RemoveScratch(path);
+    }
+  }
+}
+
+// The 2/3 rule on a side designed from no pressure (README exchanger as
+// "DHE FIXED T S", the rule "Yes", H1 without "PRESSURE"): the tube's C1 at
+// 60 PSIA gives 60 - 14.696 + 25 = 70.304 PSIG (85 PSIA), so the rule asks
+// the shell for 2/3 x 85 = 56.667 PSIA = 41.970667 PSIG (289.378 KPAG).
+// With nothing stored the shell gets no design pressure; a stored 20 PSIG
+// is raised to 41.970667; a stored 50 PSIG stays. The warning says which.
+TEST(HxDesignRules, TwoThirdsRuleOnASideWithoutPressure) {
+  constexpr const char* kSlot = "CpDesignGaugePressureShell";
+  const std::string lead =
+      "Stream \"H1\" gives no \"PRESSURE\" to design \"CpDesignGaugePressureShell\" from: it is "
+      "not worked out, and ";
+  const struct {
+    const char* name;
+    double stored_psig;  // 0: none stored
+    double written_psig;  // 0: none written
+    std::string said;
+  } cases[] = {
+      {"nothing stored", 0, 0, lead + "with no value stored the 2/3 rule gives it none."},
+      {"20 PSIG stored", 20, 41.970667,
+       lead + "the value stored is raised by the 2/3 rule to 2/3 of the other side's design "
+              "pressure."},
+      {"50 PSIG stored", 50, 50, lead + "the value stored stays."},
+  };
+  for (const char* unit_set : kUnitSets) {
+    const bool metric = std::string(unit_set) == "metric";
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + ", " + unit_set);
+      json doc = SampleIn("exchanger", unit_set);
+      doc["items"]["E-201"]["model"] = "DHE FIXED T S";
+      doc["design_criteria"]["DHE FIXED T S"]["Apply 2/3 rule for design pressure"] = "Yes";
+      doc["streams"]["PROCESS"]["H1"]["slots"].erase("PRESSURE");
+      if (c.stored_psig > 0) Record(doc, "E201COMP", "E-201")[kSlot] = Value(c.stored_psig, "PSIG");
+      const std::string path = Scratch(doc, "two_thirds.json");
+      const Runs runs = SizeThreeTimes(path, "E201COMP");
+      EXPECT_EQ(runs.status[0], 0) << runs.out[0];
+      ExpectSettled(runs);
+      EXPECT_NE(runs.out[0].find(c.said), std::string::npos) << runs.out[0];
+      app_test::SavedDocument saved(path);
+      ASSERT_TRUE(saved.Loaded());
+      const auto shell = saved.Number("E201COMP", "E-201", kSlot, "PSIG");
+      if (c.written_psig == 0) {
+        EXPECT_FALSE(shell.has_value());
+      } else {
+        EXPECT_NEAR(shell.value_or(-1), c.written_psig, 1e-4);
+        if (metric && c.stored_psig == 20)
+          EXPECT_NEAR(saved.Number("E201COMP", "E-201", kSlot, "KPAG").value_or(-1), 289.378,
+                      1e-3);
+      }
+      app_test::RemoveScratch(path);
+    }
+  }
+}

@@ -221,8 +221,8 @@ TEST_F(MeasureReadersTest, StatesCriteriaDesignValuesAndAmounts) {
   EXPECT_NEAR(value, 104.0, 1e-9);
   EXPECT_EQ(equip_->ReadCriterion("Approach", "DEG F", &value), Found::kRefused);
   EXPECT_EQ(Warning(),
-            "Design criterion \"Approach\" of -1000 DEG F is below absolute zero and is not "
-            "used.");
+            "Design criteria \"DCP CENTRIF\": \"Approach\" of -1000 DEG F is below absolute zero "
+            "and is not used.");
   equip_->warnings.RemoveAll();
   EXPECT_EQ(equip_->ReadCriterion("Word", "DEG F", &value), Found::kRefused);
   EXPECT_EQ(Warning(), "\"Word\" holds the text \"none\", no number: it is not used.");

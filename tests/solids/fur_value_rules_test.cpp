@@ -297,6 +297,28 @@ constexpr const char* kNoDesignPressure =
 constexpr const char* kNoDesignTemperature =
     "The design temperature could not be worked out: no stream of the furnace gives a "
     "\"TEMPERATURE\". \"CpDesignTemperature\" is not written.";
+constexpr const char* kExitBoundsTemperature =
+    "The design temperature could not be worked out: the process exit stream \"HOT-CRUDE\" gives "
+    "no usable \"TEMPERATURE\", and the heater's hottest process state is its exit's. "
+    "\"CpDesignTemperature\" is not written.";
+constexpr const char* kInletBoundsPressure =
+    "The design pressure could not be worked out: the process inlet stream \"CRUDE\" gives no "
+    "usable \"PRESSURE\", and the heater's highest process pressure is its inlet's. "
+    "\"CpDesignGaugePressure\" is not written.";
+
+// fur_heater.json's heater (400 -> 650 DEG F, 150 -> 140 PSIA) on its ports,
+// or found through its block's "Inlet stream" and "Exit stream".
+json BothEndsHeater(bool through_block) {
+  json document = Fixture("/solids/fur_heater.json");
+  if (!through_block) return document;
+  json& record = document["databases"]["H101COMP"]["H-101"]["slots"];
+  for (const char* slot : {"__STREAMS__IN", "_in__1", "__STREAMS__EX", "_ex__1"})
+    record.erase(slot);
+  document["blocks"]["B1"]["slots"]["Inlet stream"] = "CRUDE";
+  document["blocks"]["B1"]["slots"]["Exit stream"] = "HOT-CRUDE";
+  document["databases"]["PROC"] = {{"CRUDE", json::object()}, {"HOT-CRUDE", json::object()}};
+  return document;
+}
 
 }  // namespace
 
@@ -389,6 +411,36 @@ TEST(FiredHeaterValueRules, StatesDutiesAndFuelStream) {
               {{"H-101", "TEMPERATURE", 0.0, "DEG F", 1e-9},
                {"H-101", "TOTAL MASS DENSITY", 0.912225, "PCF", 1e-4}});
     table.rows.back().row.report_lacks = {kNoDesignTemperature};
+
+    // The process leaves at its hottest and enters at its highest pressure.
+    // With both ends' states: 650 + 50 = 700 DEG F; 150 PSIA = 135.304 PSIG,
+    // 135.304 + 25 = 160.304 PSIG. Without the exit's temperature the
+    // inlet's 400 DEG F would give 450: none is worked out, said naming the
+    // exit; without the inlet's pressure the exit's 140 PSIA would give
+    // 150.304 PSIG: none, said naming the inlet. Without the exit's pressure
+    // the inlet still bounds it: 160.304 PSIG. On ports and through the block.
+    for (const bool through_block : {false, true}) {
+      const std::string path = through_block ? ", through the block" : ", on ports";
+      json no_exit_temperature = BothEndsHeater(through_block);
+      HotCrudeSlots(no_exit_temperature).erase("TEMPERATURE");
+      table.Add("inlet TEMPERATURE, none at the exit" + path + set,
+                project(no_exit_temperature),
+                {HeaterNumber(kDesignPressure, 160.304, "PSIG"),
+                 HeaterAbsent(kDesignTemperature)},
+                {kExitBoundsTemperature});
+      json no_inlet_pressure = BothEndsHeater(through_block);
+      CrudeSlots(no_inlet_pressure).erase("PRESSURE");
+      table.Add("exit PRESSURE, none at the inlet" + path + set, project(no_inlet_pressure),
+                {HeaterAbsent(kDesignPressure), HeaterNumber(kDesignTemperature, 700.0, "DEG F")},
+                {kInletBoundsPressure});
+      json no_exit_pressure = BothEndsHeater(through_block);
+      HotCrudeSlots(no_exit_pressure).erase("PRESSURE");
+      table.Add("inlet PRESSURE, none at the exit" + path + set, project(no_exit_pressure),
+                {HeaterNumber(kDesignPressure, 160.304, "PSIG"),
+                 HeaterNumber(kDesignTemperature, 700.0, "DEG F")},
+                {});
+      table.rows.back().row.report_lacks = {"could not be worked out"};
+    }
 
     // A negative "CpDuty" is said and the block's duty sizes the heater:
     // 6.8E6 BTU/H fired at efficiency 1, 425 LB/H of fuel. The first run

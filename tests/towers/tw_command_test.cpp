@@ -611,8 +611,10 @@ std::string SimsciShortcut(const char* row_label) {
 // condenser's stage: no stage left, so no column.
 // A stream state no fluid can have is reported and not used, as if the
 // stream did not give it: the column is the one of the document without
-// that value. With every stream at -1000 DEG F and -50 PSIA no exit
-// temperature is left to choose the distillate by, so no column.
+// that value, and an exit without a usable temperature fails the column
+// with or without the value, naming the exit. With every stream at -1000
+// DEG F and -50 PSIA no exit temperature is left to choose the distillate
+// by, so no column.
 TEST_F(TowerCommandTest, ShortcutStreamStatesNoFluidCanHaveAreNotUsed) {
   const std::string shortcut = ReadFixture("shortcut.json");
   const std::string dist_pressure = R"("PRESSURE": { "value": 55, "units": "PSIA" },)";
@@ -622,6 +624,7 @@ TEST_F(TowerCommandTest, ShortcutStreamStatesNoFluidCanHaveAreNotUsed) {
     std::string impossible;
     std::string without;
     const char* warning;
+    const char* error = nullptr;
   };
   const Case cases[] = {
       {"-5 PSIA", Replace(shortcut, dist_pressure, R"("PRESSURE": { "value": -5, "units": "PSIA" },)"),
@@ -635,16 +638,27 @@ TEST_F(TowerCommandTest, ShortcutStreamStatesNoFluidCanHaveAreNotUsed) {
        Replace(shortcut, dist_temperature, R"("TEMPERATURE": { "value": -500, "units": "DEG F" },)"),
        Replace(shortcut, dist_temperature, ""),
        "  warning: Stream \"DIST\": \"TEMPERATURE\" of -500 DEG F is below absolute zero and is "
-       "not used.\n"},
+       "not used.\n",
+       "  error: Exit stream \"DIST\" gives no usable \"TEMPERATURE\": the column's stage "
+       "temperatures (and with them its vapour density, diameter and design temperature) cannot "
+       "be bounded, and the column is not sized.\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string path = Write(c.impossible, "impossible.json");
     const CommandRun run = Run({"size", path});
-    ASSERT_EQ(run.status, 0) << run.out;
     EXPECT_NE(run.out.find(c.warning), std::string::npos) << run.out;
     const std::string without = Write(c.without, "without.json");
-    ASSERT_EQ(Run({"size", without}).status, 0);
+    const CommandRun plain_run = Run({"size", without});
+    if (c.error != nullptr) {
+      EXPECT_EQ(run.status, 1);
+      EXPECT_EQ(plain_run.status, 1);
+      EXPECT_NE(run.out.find(c.error), std::string::npos) << run.out;
+      EXPECT_NE(plain_run.out.find(c.error), std::string::npos) << plain_run.out;
+      continue;
+    }
+    ASSERT_EQ(run.status, 0) << run.out;
+    ASSERT_EQ(plain_run.status, 0);
     Saved saved(path);
     Saved plain(without);
     for (const char* slot : {"CpVesselDiameter", "CpNumberTrays", "CpTangentTangentHeight",

@@ -103,6 +103,53 @@ TEST_F(TowerFaultsTest, ValveStagesWithoutTheirChartTakeTheWholeTowerDesign) {
   EXPECT_NEAR(saved.Number("CpVesselDiameter", "FEET"), 4.0, 1e-9);
 }
 
+// A negative row of a stage flow object is no flow: it is said, naming the
+// block, the stage, the object's profile and the value, and the stage
+// flow objects are not used, so the column is the one designed from its
+// largest flows without them (English and metric), on every run.
+TEST_F(TowerFaultsTest, NegativeStageFlowRowsLeaveTheStageObjectsOut) {
+  struct Case {
+    const char* name;
+    bool metric;
+    const char* from;
+    const char* to;
+    const char* warning;
+  };
+  const Case cases[] = {
+      {"vapour row", false, R"("5": "250")", R"("5": "-250")",
+       "warning: Block \"C1\": stage 5 of \"STAGE VAPOR FLOW RATES\" is -250 KMOL/H, a "
+       "negative flow, and is not used: the column is designed from its largest flows, as "
+       "without stage flow objects.\n"},
+      {"liquid row, metric", true, R"("7": "300")", R"("7": "-300")",
+       "warning: Block \"C1\": stage 7 of \"STAGE LIQUID FLOW RATES\" is -300 KMOL/H, a "
+       "negative flow, and is not used"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string column =
+        c.metric ? Metric(ReadFixture("column.json")) : ReadFixture("column.json");
+    const std::string path = Write(Replace(WithStageFlows(column), c.from, c.to), "negative.json");
+    const std::string plain_path = Write(column, "plain.json");
+    ASSERT_EQ(Run({"size", plain_path}).status, 0);
+    std::vector<std::string> runs;
+    for (int run = 1; run <= 3; ++run) {
+      SCOPED_TRACE(run);
+      const CommandRun sized = Run({"size", path});
+      ASSERT_EQ(sized.status, 0) << sized.out;
+      if (run == 1) EXPECT_NE(sized.out.find(c.warning), std::string::npos) << sized.out;
+      runs.push_back(FileBytes(path));
+    }
+    EXPECT_EQ(runs[2], runs[1]);
+    Saved saved(path);
+    Saved plain(plain_path);
+    for (const char* slot : {"CpVesselDiameter", "CpNumberTrays", "CpTangentTangentHeight"}) {
+      SCOPED_TRACE(slot);
+      ASSERT_TRUE(saved.Slot(slot).IsValid());
+      EXPECT_EQ(saved.Slot(slot).Number(), plain.Slot(slot).Number());
+    }
+  }
+}
+
 // A diameter that overflows is an error naming where, never a minimum:
 // 65 036 LB/H over 1e-305 PCF is beyond what a number holds.
 TEST_F(TowerFaultsTest, OverflowingDiametersAreErrors) {

@@ -283,42 +283,244 @@ TEST_F(TowerOddInputsTest, CriteriaAMultiSectionTowerDoesNotReadAreSaid) {
 }
 
 // The README shortcut column chooses its distillate, the coldest exit, among
-// the exits with a usable temperature; BTMS without one (none given, or
-// -1000 F) is no candidate, and DIST stays the distillate: 16.6 stages /
-// 0.60043 = 27.6, 28 trays, 27 x 24 in = 54 ft; the pressure from BTMS, 62
-// PSIA: 62 - 14.696 + 25 = 72.304 PSIG. Without any exit temperature there
-// is no distillate, and the column fails saying so.
-TEST_F(TowerOddInputsTest, ShortcutExitWithoutATemperatureIsNoDistillate) {
+// the exits with a usable temperature. An exit without one (none given, or
+// -1000 F) may be the hottest: the largest stage temperature, and with it
+// the vapour density, the diameter and the design temperature, would come
+// from DIST's 110 F, so the column fails naming BTMS, English and metric.
+// Without any exit temperature there is no distillate at all. A column that
+// fails for want of a flow, reflux ratio or pressure names the block or the
+// stream and the slot beside the failure.
+TEST_F(TowerOddInputsTest, ShortcutFailsNamingTheStreamAndSlotItLacks) {
   const std::string shortcut = Readme("tower-shortcut.json");
+  const std::string metric =
+      Replace(shortcut, R"("project": {})", R"("project": {"unit_set": "metric"})");
   const std::string btms = R"("BTMS": { "slots": {
       "TEMPERATURE": { "value": 300, "units": "DEG F" },)";
   const std::string dist = R"("DIST": { "slots": {
       "TEMPERATURE": { "value": 110, "units": "DEG F" },)";
-  const std::vector<Figure> sized = {{"CpNumberTrays", nullptr, 28},
-                                     {"CpTangentTangentHeight", "FEET", 54.0},
-                                     {"CpDesignGaugePressure", "PSIG", 72.304}};
+  const std::string no_btms_temperature = R"("BTMS": { "slots": {)";
+  const std::vector<const char*> none = {"CpNumberTrays", "CpVesselDiameter",
+                                         "CpDesignTemperature", "CpDesignGaugePressure"};
+  const char* btms_unbounded =
+      "Exit stream \"BTMS\" gives no usable \"TEMPERATURE\": the column's stage temperatures "
+      "(and with them its vapour density, diameter and design temperature) cannot be bounded, "
+      "and the column is not sized.";
   const std::vector<Row> rows = {
-      {"BTMS without temperature", Replace(shortcut, btms, R"("BTMS": { "slots": {)"),
-       "T301COMP", "T-301", 0, nullptr,
-       {"Exit stream \"BTMS\" gives no \"TEMPERATURE\": it is not taken as the distillate (the "
-        "coldest exit)."},
-       {}, sized, {}},
+      {"BTMS without temperature", Replace(shortcut, btms, no_btms_temperature), "T301COMP",
+       "T-301", 1, btms_unbounded, {}, {}, {}, none},
+      {"BTMS without temperature, metric", Replace(metric, btms, no_btms_temperature),
+       "T301COMP", "T-301", 1, btms_unbounded, {}, {}, {}, none},
       {"BTMS at -1000 F",
        Replace(shortcut, btms, R"("BTMS": { "slots": {
       "TEMPERATURE": { "value": -1000, "units": "DEG F" },)"),
-       "T301COMP", "T-301", 0, nullptr,
+       "T301COMP", "T-301", 1, btms_unbounded,
        {"Stream \"BTMS\": \"TEMPERATURE\" of -1000 DEG F is below absolute zero and is not "
         "used."},
-       {}, sized, {}},
+       {}, {}, none},
       {"no exit temperature",
-       Replace(Replace(shortcut, btms, R"("BTMS": { "slots": {)"), dist,
-               R"("DIST": { "slots": {)"),
+       Replace(Replace(shortcut, btms, no_btms_temperature), dist, R"("DIST": { "slots": {)"),
        "T301COMP", "T-301", 1,
        "No exit stream gives a usable \"TEMPERATURE\": the distillate (the coldest exit) cannot "
        "be chosen.",
-       {}, {}, {}, {"CpNumberTrays", "CpTangentTangentHeight", "CpDesignGaugePressure"}},
+       {}, {}, {}, none},
+      {"feed without liquid",
+       Replace(shortcut, R"("LIQUID MASS FLOW": { "value": 40000, "units": "LB/H" },)", ""),
+       "T301COMP", "T-301", 1, "Stage liquid flow cannot be estimated.",
+       {"No stream of block \"B1\"'s \"Inlet stream\" or \"Exit stream\" gives a positive "
+        "\"LIQUID MASS FLOW\"."},
+       {}, {}, none},
+      {"distillate without total",
+       Replace(shortcut, R"("TOTAL MASS FLOW": { "value": 15000, "units": "LB/H" },)", ""),
+       "T301COMP", "T-301", 1, "Stage vapor flow cannot be estimated.",
+       {"The distillate \"DIST\" (the coldest exit) gives no positive \"TOTAL MASS FLOW\": the "
+        "vapour flow is (reflux ratio + 1) times it."},
+       {}, {}, none},
+      {"no reflux ratio", Replace(shortcut, R"("REFLUX RATIO": 2.2,)", ""), "T301COMP", "T-301",
+       1, "Stage vapor flow cannot be estimated.",
+       {"Block \"B1\" gives no positive \"REFLUX RATIO\": the vapour flow is (reflux ratio + 1) "
+        "times the distillate's flow."},
+       {}, {}, none},
+      {"bottoms without pressure",
+       Replace(shortcut, R"(,
+      "PRESSURE": { "value": 62, "units": "PSIA" })", ""),
+       "T301COMP", "T-301", 1, "Stage pressures cannot be estimated.",
+       {"No stream of block \"B1\"'s \"Inlet stream\" or \"Exit stream\" gives a usable "
+        "\"PRESSURE\"."},
+       {}, {}, none},
   };
   SizeThreeTimes(rows);
+}
+
+// A reactor writes each design state from what it has. The README reactor
+// without "EXIT TEMPERATURE" (and no inlet temperature) keeps its design
+// pressure from "INLET PRESSURE" 300 PSIA: max(1.1 x 285.304, 285.304 + 25)
+// = 313.834 PSIG (2163.81 KPAG), and writes no temperature; without "INLET
+// PRESSURE" it writes 520 F operating and 520 + 50 = 570 F design (271.11 C
+// and 298.89 C), and no design pressure. Each missing state is said; a
+// reactor of two diameters the same.
+TEST_F(TowerOddInputsTest, ReactorWritesEachDesignStateFromWhatItHas) {
+  const std::string reactor = Readme("tower-reactor.json");
+  const std::string metric =
+      Replace(reactor, R"("project": {})", R"("project": {"unit_set": "metric"})");
+  const std::string exit_t = R"("EXIT TEMPERATURE": { "value": 520, "units": "DEG F" },)";
+  const std::string inlet_p = R"(,
+    "INLET PRESSURE": { "value": 300, "units": "PSIA" })";
+  const std::string no_temperature =
+      "Reactor block \"B1\" gives neither \"EXIT TEMPERATURE\" nor \"Inlet temperature\" "
+      "(nor the item its \"CpDesignTemperatureOutlet\" or \"CpDesignTemperatureInlet\"), and "
+      "no inlet stream gives a \"TEMPERATURE\": the operating and design temperatures are not "
+      "worked out and not written.";
+  const std::string no_pressure =
+      "Reactor block \"B1\" gives neither \"INLET PRESSURE\" nor \"EXIT PRESSURE\", and no "
+      "inlet stream gives a \"PRESSURE\": the design pressure is not worked out and not "
+      "written.";
+  const std::vector<Row> rows = {
+      {"both given", reactor, "R101COMP", "R-101", 0, nullptr, {}, {no_temperature, no_pressure},
+       {{"CpDesignGaugePressure", "PSIG", 313.834},
+        {"CpOperatingTemperature", "DEG F", 520.0},
+        {"CpDesignTemperature", "DEG F", 570.0}},
+       {}},
+      {"no exit temperature", Replace(reactor, exit_t, ""), "R101COMP", "R-101", 0, nullptr,
+       {no_temperature}, {no_pressure}, {{"CpDesignGaugePressure", "PSIG", 313.834}},
+       {"CpOperatingTemperature", "CpDesignTemperature"}},
+      {"no exit temperature, metric", Replace(metric, exit_t, ""), "R101COMP", "R-101", 0,
+       nullptr, {no_temperature}, {}, {{"CpDesignGaugePressure", "KPAG", 2163.81}},
+       {"CpOperatingTemperature", "CpDesignTemperature"}},
+      {"no inlet pressure", Replace(reactor, inlet_p, ""), "R101COMP", "R-101", 0, nullptr,
+       {no_pressure}, {no_temperature},
+       {{"CpOperatingTemperature", "DEG F", 520.0}, {"CpDesignTemperature", "DEG F", 570.0}},
+       {"CpDesignGaugePressure"}},
+      // Of two diameters, each section's slots alike: 313.834 PSIG is stored
+      // as 328.530 PSIA.
+      {"two diameters, no exit temperature",
+       Replace(Replace(reactor, exit_t, ""), R"("category code": "DTW")",
+               R"("category code": "DDDT")"),
+       "R101COMP", "R-101", 0, nullptr, {no_temperature}, {},
+       {{"CpDesignPressureBottomSection", "PSIA", 328.530},
+        {"CpDesignPressureTopSection", "PSIA", 328.530}},
+       {"CpDesignTemperatureBottomSection", "CpOperatingTemperatureBottomSection",
+        "CpDesignTemperatureTopSection", "CpOperatingTemperatureTopSection"}},
+      {"no inlet pressure, metric", Replace(metric, inlet_p, ""), "R101COMP", "R-101", 0, nullptr,
+       {no_pressure}, {},
+       {{"CpOperatingTemperature", "DEG C", 271.111}, {"CpDesignTemperature", "DEG C", 298.889}},
+       {"CpDesignGaugePressure"}},
+  };
+  SizeThreeTimes(rows);
+}
+
+// A stage flow profile is an amount: a negative extreme is said, naming the
+// block, the slot and the value, and not used. A negative maximum leaves no
+// flow profile, so the column fails as without it, naming where it was
+// looked for (trayed, packed, multi-section and two-diameter alike); a
+// negative minimum leaves the maximum, which the design is sized on, alone:
+// the README trayed column stays 4.0 x 44 ft with 23 trays (1219.2 x 13411.2
+// MM in metric).
+TEST_F(TowerOddInputsTest, NegativeStageFlowsAreSaidAndNotUsed) {
+  const std::string vapor_max = R"("STAGE VAPOR FLOW RATES MAXIMUM VALUE": { "value": 450,)";
+  const std::string vapor_min = R"("STAGE VAPOR FLOW RATES MINIMUM VALUE": { "value": 150,)";
+  const std::string liquid_max = R"("STAGE LIQUID FLOW RATES MAXIMUM VALUE": { "value": 500,)";
+  auto negative = [](const std::string& text, const std::string& slot) {
+    std::string signed_slot = slot;
+    signed_slot.insert(signed_slot.find("\"value\": ") + 9, "-");
+    return Replace(text, slot, signed_slot);
+  };
+  const std::string vapor_said =
+      "Block \"B1\": \"STAGE VAPOR FLOW RATES MAXIMUM VALUE\" of -450 LBMOL/H is a negative flow "
+      "and is not used.";
+  const std::string no_vapor =
+      "Block \"B1\" gives no usable pair of \"STAGE VAPOR FLOW RATES MAXIMUM VALUE\" and "
+      "\"STAGE VAPOR FLOW RATES MINIMUM VALUE\", nor a stage table named by \"STAGE VAPOR FLOW "
+      "RATES\".";
+  const char* vapor_error = "Column vapor flows could not be obtained.";
+  const std::vector<Row> rows = {
+      {"trayed, vapour maximum -450", negative(Readme("tower-trayed.json"), vapor_max),
+       "T101COMP", "T-101", 1, vapor_error, {vapor_said, no_vapor}, {}, {},
+       {"CpVesselDiameter", "CpNumberTrays"}},
+      {"trayed, liquid maximum -500", negative(Readme("tower-trayed.json"), liquid_max),
+       "T101COMP", "T-101", 1, "Column liquid flows could not be obtained.",
+       {"Block \"B1\": \"STAGE LIQUID FLOW RATES MAXIMUM VALUE\" of -500 LBMOL/H is a negative "
+        "flow and is not used."},
+       {}, {}, {"CpVesselDiameter", "CpNumberTrays"}},
+      {"trayed, vapour minimum -150", negative(Readme("tower-trayed.json"), vapor_min),
+       "T101COMP", "T-101", 0, nullptr,
+       {"Block \"B1\": \"STAGE VAPOR FLOW RATES MINIMUM VALUE\" of -150 LBMOL/H is a negative "
+        "flow and is not used: the largest flow serves alone."},
+       {}, {{"CpVesselDiameter", "FEET", 4.0}, {"CpTangentTangentHeight", "FEET", 44.0},
+            {"CpNumberTrays", nullptr, 23}},
+       {}},
+      {"trayed, vapour minimum -150, metric",
+       negative(Readme("tower-trayed.json", true), vapor_min), "T101COMP", "T-101", 0, nullptr,
+       {}, {}, {{"CpVesselDiameter", "MM", 1219.2}, {"CpTangentTangentHeight", "MM", 13411.2}},
+       {}},
+      {"packed, vapour maximum -450", negative(Readme("tower-packed.json"), vapor_max),
+       "T201COMP", "T-201", 1, vapor_error, {vapor_said, no_vapor}, {}, {}, {}},
+      {"multi-section, vapour maximum -450", negative(Readme("tower-multi.json"), vapor_max),
+       "T401COMP", "T-401", 1, vapor_error, {vapor_said, no_vapor}, {}, {}, {}},
+      {"two-diameter, vapour maximum -450",
+       negative(Readme("tower-two-diameter.json"), vapor_max), "T102COMP", "T-102", 1,
+       vapor_error, {vapor_said, no_vapor}, {}, {}, {}},
+  };
+  SizeThreeTimes(rows);
+}
+
+// A column has no half stage: a "Number of stages" or a section's stage
+// number that is no whole number is made whole upwards and said, so the
+// column is the one of the whole number (14.5 stages as 15; TS1's end
+// stage 9.5 as 10, which PS1 then shares); one written as a word is said
+// and not used, so the column is the one without it.
+TEST_F(TowerOddInputsTest, StageCountsAndNumbersAreWholeOrSaid) {
+  const std::string trayed = Readme("tower-trayed.json");
+  const std::string multi = Readme("tower-multi.json");
+  const std::string stages = R"("Number of stages": 14,)";
+  const std::string end_stage = R"("start stage": 1, "end stage": 9,)";
+  struct Case {
+    const char* name;
+    std::string given;
+    std::string plain;  // the document the column must match; empty: fails as given
+    const char* database;
+    std::string warning;
+  };
+  const Case cases[] = {
+      {"trayed, 14.5 stages", Replace(trayed, stages, R"("Number of stages": 14.5,)"),
+       Replace(trayed, stages, R"("Number of stages": 15,)"), "T101COMP",
+       "Block \"B1\": \"Number of stages\" of 14.5 is not a whole number of stages: 15 is used."},
+      {"trayed, stages as a word", Replace(trayed, stages, R"("Number of stages": "many",)"), "",
+       "T101COMP", "Block \"B1\": \"Number of stages\" of \"many\" is no number and is not used."},
+      {"multi-section, end stage 9.5",
+       Replace(multi, end_stage, R"("start stage": 1, "end stage": 9.5,)"),
+       Replace(multi, end_stage, R"("start stage": 1, "end stage": 10,)"), "T401COMP",
+       "Section \"TS1\": \"end stage\" of 9.5 is not a whole number of stages: 10 is used."},
+      {"multi-section, end stage as a word",
+       Replace(multi, end_stage, R"("start stage": 1, "end stage": "nine",)"),
+       Replace(multi, end_stage, R"("start stage": 1,)"), "T401COMP",
+       "Section \"TS1\": \"end stage\" of \"nine\" is no number and is not used."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = Write(c.given, "given.json");
+    const CommandRun run = Run({"size", path});
+    EXPECT_NE(run.out.find("  warning: " + c.warning + "\n"), std::string::npos) << run.out;
+    if (c.plain.empty()) {
+      EXPECT_EQ(run.status, 1) << run.out;
+      continue;
+    }
+    const std::string plain_path = Write(c.plain, "plain.json");
+    const CommandRun plain_run = Run({"size", plain_path});
+    EXPECT_EQ(run.status, plain_run.status) << run.out << plain_run.out;
+    Saved given(path);
+    Saved plain(plain_path);
+    for (const char* slot :
+         {"CpNumberTrays", "CpTangentTangentHeight", "CpNumberTraysTopSection",
+          "CpTangentTangentHeightTopSection", "CpTangentTangentHeightBottomSection"}) {
+      SCOPED_TRACE(slot);
+      const CkvSlot a = given.Slot(slot, c.database == std::string("T101COMP") ? "T-101" : "T-401",
+                                   c.database);
+      const CkvSlot b = plain.Slot(slot, c.database == std::string("T101COMP") ? "T-101" : "T-401",
+                                   c.database);
+      ASSERT_EQ(a.IsValid(), b.IsValid());
+      if (a.IsValid()) EXPECT_EQ(a.Number(), b.Number());
+    }
+  }
 }
 
 // A document's stage pressures (PSIA) in place of the README's 40 / 35.

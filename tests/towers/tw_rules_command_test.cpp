@@ -344,8 +344,8 @@ TEST_F(TowerRulesTest, ImpossibleStageStatesAreNotUsed) {
                        R"("Stage temperature MAXIMUM VALUE": { "value": -1000, "units": "DEG F" })"),
                R"("Stage temperature MINIMUM VALUE": { "value": 60, "units": "DEG C" })",
                R"("Stage temperature MINIMUM VALUE": { "value": -1010, "units": "DEG F" })"),
-       "warning: \"Stage temperature MAXIMUM VALUE\" of -1000 DEG F is below absolute zero and is "
-       "not used.",
+       "warning: Block \"C1\": \"Stage temperature MAXIMUM VALUE\" of -1000 DEG F is below "
+       "absolute zero and is not used.",
        "error: Column temperatures could not be obtained."},
       {"pressure",
        Replace(Replace(column,
@@ -353,8 +353,8 @@ TEST_F(TowerRulesTest, ImpossibleStageStatesAreNotUsed) {
                        R"("Stage pressure MAXIMUM VALUE": { "value": -50, "units": "PSIA" })"),
                R"("Stage pressure MINIMUM VALUE": { "value": 220, "units": "KPA" })",
                R"("Stage pressure MINIMUM VALUE": { "value": -60, "units": "PSIA" })"),
-       "warning: \"Stage pressure MAXIMUM VALUE\" of -50 PSIA is not above zero absolute "
-       "pressure and is not used.",
+       "warning: Block \"C1\": \"Stage pressure MAXIMUM VALUE\" of -50 PSIA is not above zero "
+       "absolute pressure and is not used.",
        "error: Column pressures could not be obtained."},
   };
   for (const Case& c : cases) {
@@ -394,7 +394,8 @@ TEST_F(TowerRulesTest, ImpossibleStageTableStatesAreNotUsed) {
     const CommandRun run = Run({"size", path});
     EXPECT_EQ(run.status, c.status) << run.out;
     const std::string warning =
-        "warning: \"C1 T\" of -300 DEG C is below absolute zero and is not used.";
+        "warning: Block \"C1\", \"Stage temperature\" table: \"C1 T\" of -300 DEG C is below "
+        "absolute zero and is not used.";
     EXPECT_NE(run.out.find(warning), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("of -400 DEG C"), std::string::npos) << run.out;
     Saved saved(path);
@@ -411,7 +412,8 @@ TEST_F(TowerRulesTest, ImpossibleStageTableStatesAreNotUsed) {
 // A given tray count is a count held within an int (1e12 is held as
 // 2147483647, the largest int); more trays than 1000
 // stages need at the efficiency used (1000 / 0.6163 = 1622.5: 1623) fail
-// the column or section with the count. A column of 1000 stages (1002 with
+// the column or section with the count, a multi-section tower's naming the
+// section by its simulator name and stages. A column of 1000 stages (1002 with
 // condenser and reboiler) is sized at 1623 trays, 1622 x 2 + 10 = 3254 ft,
 // and reads its 1623 trays back as given run after run.
 TEST_F(TowerRulesTest, GivenTrayCountsBeyondTheStageLimitFail) {
@@ -422,6 +424,8 @@ TEST_F(TowerRulesTest, GivenTrayCountsBeyondTheStageLimitFail) {
     // Given on the component record, so stored before the run and left as
     // the user gave them (FEET for a height, else a count).
     std::vector<std::pair<const char*, double>> kept = {};
+    // How the error ends: a multi-section tower's names the section.
+    const char* error_end = nullptr;
   };
   const std::string column = ReadFixture("column.json");
   const Case cases[] = {
@@ -435,7 +439,8 @@ TEST_F(TowerRulesTest, GivenTrayCountsBeyondTheStageLimitFail) {
        "error: The given bottom section's 2147483647 trays are more than the 1623 trays"},
       {"multi-section section",
        WithComponentSlots(ReadFixture("multi.json"), R"("CpNumberTraysTopSection": 1e12)"),
-       "error: The given 2147483647 trays are more than the 1623 trays"},
+       "trays that 1000 stages need at a tray efficiency of 0.6163",
+       {}, "; the section \"TS1\" (stages 2 to 9) is not sized.\n"},
       // With a height of its own the section has nothing more to work out:
       // only the refused trays keep it from being written.
       {"multi-section section with its height",
@@ -443,7 +448,8 @@ TEST_F(TowerRulesTest, GivenTrayCountsBeyondTheStageLimitFail) {
                           R"("CpNumberTraysTopSection": 5000, )"
                           R"("CpTangentTangentHeightTopSection": { "value": 40, "units": "FEET" })"),
        "error: The given 5000 trays are more than the 1623 trays",
-       {{"CpNumberTraysTopSection", 5000}, {"CpTangentTangentHeightTopSection", 40}}},
+       {{"CpNumberTraysTopSection", 5000}, {"CpTangentTangentHeightTopSection", 40}},
+       "; the section \"TS1\" (stages 2 to 9) is not sized.\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -451,6 +457,8 @@ TEST_F(TowerRulesTest, GivenTrayCountsBeyondTheStageLimitFail) {
     const CommandRun run = Run({"size", path});
     EXPECT_EQ(run.status, 1) << run.out;
     EXPECT_NE(run.out.find(c.error), std::string::npos) << run.out;
+    if (c.error_end != nullptr)
+      EXPECT_NE(run.out.find(c.error_end), std::string::npos) << run.out;
     Saved saved(path);
     // The refused column or section writes no geometry (the given count
     // stays as the user stored it); a multi-section tower's other section is

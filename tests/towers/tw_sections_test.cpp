@@ -3,6 +3,8 @@
 // the pack-height map and the readers of each simulator.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -403,6 +405,26 @@ TEST(TowerSections, SimsciTablesGiveSectionDiametersInTheirUnits) {
       EXPECT_EQ(warnings[3], "Following unit will be assumed. - INCHES");
     }
   }
+}
+
+// A SimSci section's stage number that is no whole number is made whole
+// upwards and said: S1 stopping at 9.5 stops at 10, as a stop at 10 does.
+TEST(TowerSections, SimsciFractionalStageNumbersAreMadeWhole) {
+  std::string tables = kSimsciTables;
+  tables.replace(tables.find(R"("S1": "10")"), 10, R"("S1": "9.5")");
+  auto session = Install(
+      Column(5, "DTW", "TRAYED", kSimsciSlots + R"(, "units object reference": "T UNITS")", tables));
+  auto tower = Ready(*session);
+  TW_SECTION_GROUPS trays = {};
+  CStrList types;
+  tower->tw_stp2_simsci_get_tray_info_and_tray_type(trays, types);
+  EXPECT_EQ(trays.start2, 1);
+  EXPECT_EQ(trays.end2, 10);
+  const std::vector<std::string> warnings = Lines(tower->Warnings());
+  EXPECT_NE(std::find(warnings.begin(), warnings.end(),
+                      "Section \"S1\": \"T STOP\" of 9.5 is not a whole number of stages: 10 is "
+                      "used."),
+            warnings.end());
 }
 
 // A TARVEST report names its tables with the TARVEST slots, and its sizing

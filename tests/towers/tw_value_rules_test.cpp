@@ -430,12 +430,39 @@ TEST(TowerValueRules, SectionsCountEveryStageOnce) {
                          {"Stages 10 to 11 lie between sections \"S1\" (stages 2 to 9) and \"S2\" "
                           "(stages 12 to 20) and belong to neither: they are not designed."},
                          {}, true});
+  // Stages between the condenser's stage 1 and the first section, or
+  // between the last section and the reboiler's stage 21, are designed
+  // nowhere as well. S1 = 12-15 and S2 = 16-20: stages 2 to 11 are said; the
+  // top 4 / 0.58717 = 6.81, 7 trays; the bottom 5 / 0.58717 = 8.52, 9.
+  std::string outer = Replace(Readme("tower-two-diameter.json"),
+                              R"("start stage": 2, "end stage": 9,)",
+                              R"("start stage": 12, "end stage": 15,)");
+  outer = Replace(outer, R"("start stage": 10, "end stage": 20,)",
+                  R"("start stage": 16, "end stage": 20,)");
+  AddBothUnitSets(rows, {"two-diameter, S1 = 12-15 and S2 = 16-20", outer, {}, 0,
+                         {Number("T102COMP", "T-102", "CpNumberTraysBottomSection", 9, ""),
+                          Number("T102COMP", "T-102", "CpNumberTraysTopSection", 7, "")},
+                         {"Stages 2 to 11 lie above section \"S1\" (stages 12 to 15), the first, "
+                          "and belong to no section: they are not designed."},
+                         {"lie below section"}, true});
+  // S2 = 10-15 after S1 = 2-9: stages 16 to 20 are said; the bottom 6 /
+  // 0.58717 = 10.22, 11 trays.
+  AddBothUnitSets(rows, {"two-diameter, S2 = 10-15 after S1 = 2-9",
+                         Replace(Readme("tower-two-diameter.json"),
+                                 R"("start stage": 10, "end stage": 20,)",
+                                 R"("start stage": 10, "end stage": 15,)"),
+                         {}, 0,
+                         {Number("T102COMP", "T-102", "CpNumberTraysBottomSection", 11, ""),
+                          Number("T102COMP", "T-102", "CpNumberTraysTopSection", 14, "")},
+                         {"Stages 16 to 20 lie below section \"S2\" (stages 10 to 15), the last, "
+                          "and belong to no section: they are not designed."},
+                         {"lie above section"}, true});
   // Control: the README column, S2 = 10-20: 19 and 14 trays, nothing said.
   AddBothUnitSets(rows, {"two-diameter, README sections", dual("10"), {}, 0,
                          {Number("T102COMP", "T-102", "CpNumberTraysBottomSection", 19, ""),
                           Number("T102COMP", "T-102", "CpNumberTraysTopSection", 14, "")},
                          {},
-                         {"share stages", "belong to neither"}, true});
+                         {"share stages", "belong to neither", "belong to no section"}, true});
   value_rule_table::CheckRows(rows);
 }
 
