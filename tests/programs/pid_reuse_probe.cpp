@@ -77,27 +77,31 @@ bool Exists(long pid) {
   return stat(("/proc/" + std::to_string(pid)).c_str(), &entry) == 0;
 }
 
-// A new process at `pid`, leading a session of its own, or -1.
+// A new process at `pid`, leading a session of its own, or -1. A number
+// whose process /proc no longer shows may still be a moment from free: a
+// process that takes another is ended, and it is tried again.
 pid_t Take(long pid) {
-  {
-    std::ofstream last("/proc/sys/kernel/ns_last_pid");
-    last << pid - 1;
-    if (!last.flush()) return -1;
-  }
-  const pid_t taker = fork();
-  if (taker == 0) {
-    setsid();
-    for (;;) pause();
-  }
-  if (taker != static_cast<pid_t>(pid)) {
-    std::printf("number %ld went to %ld\n", pid, static_cast<long>(taker));
+  for (const long until = NowMs() + kWaitLimitMs;; usleep(1000)) {
+    {
+      std::ofstream last("/proc/sys/kernel/ns_last_pid");
+      last << pid - 1;
+      if (!last.flush()) return -1;
+    }
+    const pid_t taker = fork();
+    if (taker == 0) {
+      setsid();
+      for (;;) pause();
+    }
+    if (taker == static_cast<pid_t>(pid)) return taker;
     if (taker > 0) {
       kill(taker, SIGKILL);
       Wait(taker);
     }
-    return -1;
+    if (taker < 0 || NowMs() > until) {
+      std::printf("number %ld went to %ld\n", pid, static_cast<long>(taker));
+      return -1;
+    }
   }
-  return taker;
 }
 
 }  // namespace

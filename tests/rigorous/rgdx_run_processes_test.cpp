@@ -760,18 +760,24 @@ void EndMemberAndGiveItsNumberAway(long pid) {
   static bool done = false;
   if (done) return;
   done = true;
-  std::string said = "not taken " + std::to_string(pid) + "\n";
+  std::string said = "not taken " + std::to_string(pid) + ": ";
   ::kill(static_cast<pid_t>(pid), SIGKILL);
   ProcessSeen member;
-  const bool freed = rig_test::Within(5000, [&] { return !See(pid, &member); });
+  ProcessSeen taker;
   union sigval number = {};
   number.sival_int = static_cast<int>(pid);
-  if (freed && ::sigqueue(g_number_giver, SIGUSR1, number) == 0 &&
-      rig_test::Within(5000, [&] {
-        ProcessSeen taker;
-        return See(pid, &taker) && taker.parent == g_number_giver && taker.session == pid;
-      }))
+  if (!rig_test::Within(rig_test::kHangLimitMs, [&] { return !See(pid, &member); })) {
+    said += "the member stays, state " + std::string(1, member.state) + "\n";
+  } else if (::sigqueue(g_number_giver, SIGUSR1, number) != 0) {
+    said += std::string("no signal to the giver: ") + std::strerror(errno) + "\n";
+  } else if (!rig_test::Within(rig_test::kHangLimitMs, [&] {
+               return See(pid, &taker) && taker.parent == g_number_giver && taker.session == pid;
+             })) {
+    said += "held by a child of " + std::to_string(taker.parent) + " in session " +
+            std::to_string(taker.session) + "\n";
+  } else {
     said = "taken " + std::to_string(pid) + "\n";
+  }
   std::ofstream(g_hook_said) << said;
 }
 
@@ -785,11 +791,22 @@ void EndMemberAndGiveItsNumberAway(long pid) {
   for (;;) {
     siginfo_t info = {};
     if (::sigwaitinfo(&asked, &info) != SIGUSR1) continue;
-    std::ofstream("/proc/sys/kernel/ns_last_pid") << info.si_value.sival_int - 1;
-    if (::fork() == 0) {
-      ::setsid();
-      for (;;) ::pause();
-    }
+    const pid_t wanted = info.si_value.sival_int;
+    // A number whose process /proc no longer shows may still be a moment
+    // from free: a process that takes another is ended, and it is tried
+    // again.
+    rig_test::Within(rig_test::kHangLimitMs, [&] {
+      std::ofstream("/proc/sys/kernel/ns_last_pid") << wanted - 1;
+      const pid_t made = ::fork();
+      if (made == 0) {
+        ::setsid();
+        for (;;) ::pause();
+      }
+      if (made == wanted || made < 0) return true;
+      ::kill(made, SIGKILL);
+      ::waitpid(made, nullptr, 0);
+      return false;
+    });
   }
 }
 
@@ -818,7 +835,8 @@ TEST_P(RgdxRunProcessesTest, NumberTakenWhileHeldIsLeftAlone) {
       cannot_make("mount private");
     const pid_t first = ::fork();
     if (first < 0) cannot_make("fork");
-    if (first != 0) ::_exit(WaitForEnd(first, "the namespace's first process"));
+    if (first != 0)
+      ::_exit(WaitForEnd(first, "the namespace's first process", 3 * rig_test::kHangLimitMs));
     // The first process of the namespace, with its own view of the
     // processes.
     if (::mount("proc", "/proc", "proc", MS_NOSUID | MS_NODEV | MS_NOEXEC, nullptr) != 0)
@@ -839,8 +857,9 @@ TEST_P(RgdxRunProcessesTest, NumberTakenWhileHeldIsLeftAlone) {
     std::string word;
     long taken = 0;
     if (!(hook >> word >> taken) || word != "taken") {
+      constexpr int kNotTaken = 3;
       std::ofstream(said) << "hook: " << rig_test::ReadFile(g_hook_said);
-      ::_exit(kCannotMake);
+      ::_exit(kNotTaken);
     }
     ProcessSeen taker;
     const bool alive = See(taken, &taker) && taker.parent == g_number_giver &&
@@ -851,7 +870,7 @@ TEST_P(RgdxRunProcessesTest, NumberTakenWhileHeldIsLeftAlone) {
   }
   ASSERT_GT(outer, 0);
   // A namespace was made above: whatever stops this one is a fault.
-  const int status = WaitForEnd(outer, "the namespace's run", 2 * rig_test::kHangLimitMs);
+  const int status = WaitForEnd(outer, "the namespace's run", 4 * rig_test::kHangLimitMs);
   ASSERT_EQ(status, 0) << rig_test::ReadFile(said);
   EXPECT_EQ(rig_test::ReadFile(said),
             "sized=" + std::to_string(dimensor_app::kExitAllSized) + "\ntaker=alive\n");
