@@ -4,7 +4,9 @@
 
 #include "app/utility_use.h"
 
+#include <linux/capability.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -53,6 +55,9 @@ constexpr const char* kErrorCannotSave = ": cannot be saved: ";
 constexpr const char* kErrorStreamIsTarget = " is the file the document is saved to";
 constexpr const char* kErrorStreamIsDocument = " is DOCUMENT, the file being sized";
 constexpr const char* kErrorFolderNotWritable = ": cannot be saved: cannot write in the folder \"";
+constexpr const char* kErrorStickyFolder = ": cannot be saved: the folder \"";
+constexpr const char* kErrorStickyFolderTail =
+    "\" lets only the file's owner replace it (a sticky folder), and the file is another user's";
 constexpr const char* kTextNoItems = "(none)";
 constexpr const char* kUsageHint = "Try 'dimensor --help'.";
 constexpr const char* kInstallSettingsVariable = "DIMENSOR_INSTALL_SETTINGS";
@@ -277,11 +282,22 @@ static SavePlace WhereSaved(const Options& options) {
                                                  : SavePlace::kHardLinkOfDocument;
 }
 
+// Whether this process may replace any user's file in a sticky folder, as
+// the system judges it: CAP_FOWNER in its effective set.
+static bool MayReplaceAnyUsersFile() {
+  __user_cap_header_struct header = {_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3] = {};
+  if (::syscall(SYS_capget, &header, data) != 0) return ::geteuid() == 0;
+  return (data[CAP_FOWNER / 32].effective & (1U << (CAP_FOWNER % 32))) != 0;
+}
+
 // Why nothing could be saved at `target`, found before any item is sized:
 // its folder (that of the file at the end of its chain of links, at most as
 // many as the system follows) must be there, be a folder and take new
-// files; a chain that loops has no end to save to. Empty when a save may go
-// ahead.
+// files; a chain that loops has no end to save to. The save replaces the
+// file there: in a sticky folder (mode 1777, as /tmp) only the file's owner,
+// the folder's or a privileged process may, whatever the file's own bits
+// say. Empty when a save may go ahead.
 static std::string SaveFolderProblem(const std::string& target) {
   namespace fs = std::filesystem;
   std::string end;
@@ -296,6 +312,11 @@ static std::string SaveFolderProblem(const std::string& target) {
                                      std::strerror(ENOTDIR);
   if (::access(folder.c_str(), W_OK | X_OK) != 0)
     return target + kErrorFolderNotWritable + folder.string() + "\": " + std::strerror(errno);
+  struct stat file = {};
+  const uid_t self = ::geteuid();
+  if ((info.st_mode & S_ISVTX) != 0 && ::stat(end.c_str(), &file) == 0 && file.st_uid != self &&
+      info.st_uid != self && !MayReplaceAnyUsersFile())
+    return target + kErrorStickyFolder + folder.string() + kErrorStickyFolderTail;
   return {};
 }
 

@@ -64,9 +64,6 @@ constexpr const char* kFreshMark = ".new";
 // The program's output is passed on in pieces of this size: at most one
 // pipe page, so a stderr that polls writable takes a piece whole.
 constexpr std::size_t kRelayBytes = 4096;
-// How long the rest of that output may wait for stderr once the run is
-// over, in milliseconds: past it, it is dropped.
-constexpr int kRelayLastWaitMs = 1000;
 
 // Where the machine's boot id is read (tests put another file there).
 const char* g_boot_id_file = kBootIdFile;
@@ -690,12 +687,18 @@ struct OutputRelay {
       start = end = 0;
     }
   }
-  // Once no process of the run is left: passes on the rest.
-  void Finish() {
+  // Once no process of the run is left: passes on the rest, however slowly
+  // stderr takes it (a pager, `| tee`), since the command writes its own
+  // report there next and would wait for that reader all the same. Only a
+  // stderr that fails drops it, or the command gone (`life_fd` readable):
+  // then no one waits for this output, and the supervisor ends.
+  void Finish(int life_fd) {
     for (;;) {
       while (Waiting()) {
-        struct pollfd out = {STDERR_FILENO, POLLOUT, 0};
-        if (::poll(&out, 1, kRelayLastWaitMs) <= 0) {
+        struct pollfd watched[2] = {{STDERR_FILENO, POLLOUT, 0}, {life_fd, POLLIN, 0}};
+        const int ready = ::poll(watched, 2, -1);
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready < 0 || watched[1].revents != 0) {
           forwarding = false;
           start = end = 0;
           break;
@@ -804,7 +807,7 @@ struct OutputRelay {
     ReapAdopted(program);
   }
   const long stuck = KillAndReap(program, &status, &reaped, NowMs() + kReapBoundMs);
-  if (!command_gone) relay.Finish();
+  if (!command_gone) relay.Finish(life_fd);
   // Every process of the run is known dead: its record has served.
   if (stuck == 0 && plan.held_fd >= 0) ::unlinkat(plan.held_fd, plan.record_name, 0);
   if (command_gone) ::_exit(0);

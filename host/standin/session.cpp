@@ -391,8 +391,10 @@ int RenameIfAbsent(const std::string& temp, const std::string& target) {
     return 0;
   }
   if (errno == EEXIST) return EEXIST;
-  const int reserved =
-      ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  // With a new file's mode: a run killed before the rename leaves this
+  // file, and the next save keeps the bits of the file it saves over.
+  const int reserved = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                              kNewFileMode);
   if (reserved < 0) return errno;
   struct stat made = {};
   if (::fstat(reserved, &made) != 0) {

@@ -7,6 +7,7 @@
 #include <linux/filter.h>
 #include <linux/seccomp.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -37,11 +38,13 @@ std::string Fixture(const std::string& name) {
   return std::string(DIMENSOR_FIXTURES) + "/" + name;
 }
 
-// A system call and the error a filter answers it with.
+// A system call and the error a filter answers it with; kKilled kills the
+// process that makes the call instead.
 struct Refusal {
   int call;
   int error;
 };
+constexpr int kKilled = -1;
 
 // Refuses each call of `refused` with its error, in this process.
 bool Refuse(const std::vector<Refusal>& refused) {
@@ -49,9 +52,11 @@ bool Refuse(const std::vector<Refusal>& refused) {
   filter.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(struct seccomp_data, nr)));
   for (const Refusal& r : refused) {
     filter.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<unsigned>(r.call), 0, 1));
-    filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO |
-                                                   (static_cast<unsigned>(r.error) &
-                                                    SECCOMP_RET_DATA)));
+    filter.push_back(BPF_STMT(BPF_RET | BPF_K,
+                              r.error == kKilled
+                                  ? SECCOMP_RET_KILL_PROCESS
+                                  : SECCOMP_RET_ERRNO |
+                                        (static_cast<unsigned>(r.error) & SECCOMP_RET_DATA)));
   }
   filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
   struct sock_fprog program = {static_cast<unsigned short>(filter.size()), filter.data()};
@@ -180,6 +185,52 @@ TEST_F(SaveWhereRefusedTest, NewOutputIsSavedWhereOnlyAPlainRenameWorks) {
         break;
     }
   }
+}
+
+// A run killed between reserving a new --output name and renaming the
+// output over it (where renameat2 and links are refused) leaves the
+// reservation, empty, with a new file's permission bits (0666 less the
+// umask): the next run saves over it and the saved document keeps them, as
+// an uninterrupted save gives them.
+TEST_F(SaveWhereRefusedTest, KilledRunsReservationHasANewFilesMode) {
+  const std::string document = Copy();
+  const fs::path folder = fs::path(document).parent_path();
+  const std::string target = (folder / "out.json").string();
+  const std::vector<std::string> args = {"size", document, "--item", "G1COMP", "--output", target};
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    // Killed on purpose: no core file.
+    const struct rlimit no_core = {0, 0};
+    ::setrlimit(RLIMIT_CORE, &no_core);
+    if (!Refuse({{__NR_renameat2, EPERM},
+                 {__NR_link, EPERM},
+                 {__NR_linkat, EPERM},
+                 {__NR_rename, kKilled},
+                 {__NR_renameat, kKilled}}))
+      ::_exit(kNoFilterStatus);
+    RunArgs(args);
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_GT(child, 0);
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  if (WIFEXITED(status) && WEXITSTATUS(status) == kNoFilterStatus)
+    GTEST_SKIP() << "no system call filter can be put in place here";
+  ASSERT_TRUE(WIFSIGNALED(status)) << "the run was not killed at its rename";
+  struct stat reserved = {};
+  ASSERT_EQ(::stat(target.c_str(), &reserved), 0);
+  EXPECT_EQ(reserved.st_size, 0);
+  EXPECT_EQ(reserved.st_mode & 07777, 0666 & ~mask);
+  const CommandRun next = RunArgs(args);
+  EXPECT_EQ(next.status, dimensor_app::kExitAllSized) << next.err;
+  app_test::SavedDocument saved(target);
+  ASSERT_TRUE(saved.Loaded());
+  EXPECT_EQ(saved.Slot("G1COMP", "G-1", "CpCodeOfAccount"), "100");
+  struct stat made = {};
+  ASSERT_EQ(::stat(target.c_str(), &made), 0);
+  EXPECT_EQ(made.st_mode & 07777, 0666 & ~mask);
 }
 
 // Another program rewrites one of the file's last 1 to 7 bytes in place

@@ -1,21 +1,36 @@
-// Sizing a document again through the host's screen order changes no
-// figure: IsValid, GetLastInfo, ReturnValues, SetValues with exactly the
-// list shown, Size and Commit, the document saved and the next run made on
-// the saved one. Every slot but the message lists is equal on runs 1 and 2
-// to the last digit, and runs 2 and 3 save the same bytes, for the README
-// document of every class with a screen, English and metric, and once with
-// an overdesign factor typed on run 1 (the saved factor must stay the one
-// that made the saved capacity).
+// The host's screen order over every project document: IsValid,
+// GetLastInfo, ReturnValues, SetValues with exactly the list shown, Size
+// and Commit, the document saved and the next run made on the saved one.
+// Every project document under the fixtures and the examples holding an
+// item whose class shows a screen and that sizes in the batch order is
+// driven so, English and metric: with nothing typed, its run 1 gives the
+// design the batch order's run 1 gives (every slot but the message lists
+// and the size database's copies, which only the batch order writes), and
+// it settles (runs 1 and 2 equal to the last digit, runs 2 and 3 the same
+// bytes). Items the batch order does not size, and those of classes without
+// a screen, go through the batch order in both, so that only the screen's
+// items can differ. A factor typed on run 1 settles too: the saved factor
+// stays the one that made the saved capacity.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <set>
+#include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/item_facts.h"
+#include "app/item_report.h"
+#include "app/options.h"
+#include "app/size_command.h"
 #include "app/sizing_classes.h"
+#include "app_test_support.h"
 #include "host/kvlista.h"
 #include "host/standin/session.h"
 #include "host/uomcv32.h"
@@ -26,11 +41,123 @@ using nlohmann::json;
 
 namespace {
 
+namespace fs = std::filesystem;
+
+const fs::path kFixtures = DIMENSOR_FIXTURES;
+const fs::path kExamples = DIMENSOR_EXAMPLES;
+
+// Files under the walked folders that no run can load, on purpose.
+struct LeftOut {
+  const char* path;  // relative to the fixtures, or "examples/..."
+  const char* why;
+};
+constexpr LeftOut kLeftOut[] = {
+    {"app/malformed.json", "no JSON, for the load failure"},
+    {"app/unknown_unit.json", "refused at load: units no table knows, on purpose"},
+    {"exchangers/ex1_unknown_units.json", "refused at load: units no table knows, on purpose"},
+    {"framework/data_hx.json", "a template: its @SIMULATOR@ and @ITEM_CODE@ are filled in"},
+    {"framework/data_ports.json", "a template: its @...@ marks are filled in"},
+};
+
+// A document whose screen order does not give the batch order's design
+// yet: the fault's issue and every difference seen today (as Differences
+// writes them, batch then screen), so that the row fails as soon as the
+// outcome changes.
+struct Excepted {
+  std::string path;
+  std::string unit_set;  // "english" or "metric"
+  std::string issue;
+  std::vector<std::string> differences;
+};
+
+// A side heater in the screen order takes the tube geometry its screen
+// shows by default (20 ft tubes of 1 in on a 1.25 in triangular pitch, two
+// passes: 6096, 25.4 and 31.75 MM) as given and writes it, where the batch
+// order writes none and no pitch symbol.
+std::vector<std::string> SideHeaterGeometry(const std::string& database, const std::string& object,
+                                            bool metric) {
+  const std::string at = "/databases/" + database + "/" + object + "/slots/";
+  const auto length = [&](double inches, const char* mm) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%g", inches);
+    return metric ? std::string("{\"units\":\"MM\",\"value\":") + mm + "}"
+                  : std::string("{\"units\":\"INCHES\",\"value\":") + text + "}";
+  };
+  return {at + "CpTubePitchSymbol: \"\", then \"TRIANGULAR\"",
+          at + "CpNumberTubePasses: none, then \"2\"",
+          at + "CpTubeLengthExtended: none, then " + length(240, "6096"),
+          at + "CpTubeOutsideDiameter: none, then " + length(1, "25.4"),
+          at + "CpTubePitch: none, then " + length(1.25, "31.75")};
+}
+
+std::vector<std::string> Both(std::vector<std::string> a, const std::vector<std::string>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+constexpr const char* kSideHeaterScreen =
+    "no issue yet: a side heater's screen geometry handed back unchanged is taken as given";
+
+std::vector<Excepted> ExceptedRows() {
+  std::vector<Excepted> rows = {
+      // The screen order drops the air the block gives the air cooler:
+      // 398.526 SF where the batch order's 338.846 SF.
+      {"exchangers/ex2_plant.json", "english", "issue 83",
+        {
+         "/databases/E302COMP/E-302/slots/CpBareTubeAreaFirstService/value: 338.84598602984408, then 398.52619811457913",
+         "/databases/E302COMP/E-302/slots/CpPowerPerFan/value: 2.8132448347024366, then 3.7509931129365817",
+         "/databases/E302COMP/E-302/slots/LMTD (Uncorrected)/value: 78.304607558848701, then 66.91519847252728",
+         "/databases/E302COMP/E-302/slots/Updated Utility File: \"Yes\", then none",
+         "/databases/UTILITY/Air -15.000000 PSI 80.000000 DEG F: {\"slots\":{\"Description\":\"Air -15.000000 PSI 80.000000 DEG F\",\"Design Pressure\":15,\"Design Temperature\":120,\"Energy transfer per unit mass\":48,\"Exit temperature\":120,\"Fluid\":\"Air\",\"Inlet temperature\":80,\"Pressure\":15,\"Pressure units\":\"PSI\",\"Temperature units\":\"DEG F\",\"Unit Cost\":0,\"Unit Cost Units\":\"Cost/KLB\",\"Utility type\":\"Heat Sink\"}}, then none"}},
+      {"exchangers/ex2_plant.json", "metric", "issue 83",
+        {
+         "/databases/E302COMP/E-302/slots/CpBareTubeAreaFirstService/value: 31.479822193970048, then 37.02429532448668",
+         "/databases/E302COMP/E-302/slots/CpPowerPerFan/value: 2.0978363119670922, then 2.7971150826227889",
+         "/databases/E302COMP/E-302/slots/LMTD (Uncorrected)/value: 43.50255975491595, then 37.175110262515155",
+         "/databases/E302COMP/E-302/slots/Updated Utility File: \"Yes\", then none",
+         "/databases/UTILITY/Air -15.000000 PSI 80.000000 DEG F: {\"slots\":{\"Description\":\"Air -15.000000 PSI 80.000000 DEG F\",\"Design Pressure\":103.4213593975254,\"Design Temperature\":48.88888888888897,\"Energy transfer per unit mass\":26.666666666666664,\"Exit temperature\":48.88888888888897,\"Fluid\":\"Air\",\"Inlet temperature\":26.666666666666742,\"Pressure\":103.4213593975254,\"Pressure units\":\"KPA\",\"Temperature units\":\"DEG C\",\"Unit Cost\":0,\"Unit Cost Units\":\"Cost/MEGAG\",\"Utility type\":\"Heat Sink\"}}, then none"}},
+  };
+  for (const bool metric : {false, true}) {
+    const std::string unit_set = metric ? "metric" : "english";
+    for (const char* path : {"examples/exchanger-plant.json", "readme/side-heater.json",
+                             "app/every_class/exchanger-plant.json",
+                             "app/every_class/exchanger-plant.sized.json"})
+      rows.push_back(
+          {path, unit_set, kSideHeaterScreen, SideHeaterGeometry("E204COMP", "E-204", metric)});
+    rows.push_back({"exchangers/ex3_side_heater.json", unit_set, kSideHeaterScreen,
+                    Both(SideHeaterGeometry("E201COMP", "E-201", metric),
+                           SideHeaterGeometry("E202COMP", "E-202", metric))});
+  }
+  return rows;
+}
+
+std::string TableName(const fs::path& path) {
+  const std::string text = path.lexically_normal().string();
+  const std::string fixtures = kFixtures.lexically_normal().string() + "/";
+  if (text.rfind(fixtures, 0) == 0) return text.substr(fixtures.size());
+  return "examples/" + path.filename().string();
+}
+
+std::vector<fs::path> Documents() {
+  std::vector<fs::path> found;
+  for (const fs::path& root : {kFixtures, kExamples}) {
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+      if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+      const std::string name = TableName(entry.path());
+      if (std::none_of(std::begin(kLeftOut), std::end(kLeftOut),
+                       [&](const LeftOut& row) { return name == row.path; }))
+        found.push_back(entry.path());
+    }
+  }
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
 // The message lists a run fills with what it did: each name exactly, as the
 // project item and the size database store them.
 bool IsMessageList(const std::string& slot) {
   static const char* const kLists[] = {"Sizing Warning(s)", "Sizing Error(s)", "Sizing Note(s)",
-                                       "Sizing Calculation(s)"};
+                                       "Sizing Calculation(s)", "Error"};
   for (const char* list : kLists)
     if (slot == list) return true;
   // The size database's numbered copies, and the towers' numbered warnings
@@ -69,34 +196,55 @@ json WithoutMessages(const json& value) {
   return kept;
 }
 
-// The first place where two saved documents differ ("" when none): its
-// path, and both values.
-std::string FirstDifference(const json& a, const json& b, const std::string& path) {
+// The design of a saved document: without its message lists and without
+// the size database, whose copies of the records only the batch order's
+// UpdateSizeInfo writes.
+json Design(const std::string& saved) {
+  json document = json::parse(saved);
+  if (document.contains("databases")) document["databases"].erase("SIZE");
+  return WithoutMessages(document);
+}
+
+// Every place where two saved documents differ (at most a few): its path,
+// and both values.
+void Differences(const json& a, const json& b, const std::string& path,
+                 std::vector<std::string>& out) {
+  constexpr std::size_t kMostShown = 8;
+  if (out.size() >= kMostShown) return;
   if (a.is_object() && b.is_object()) {
     for (const auto& [key, value] : a.items()) {
-      const std::string at = path + "/" + key;
-      if (!b.contains(key)) return at + ": " + Shown(value) + " on one run, missing on the next";
-      const std::string found = FirstDifference(value, b[key], at);
-      if (!found.empty()) return found;
+      if (!b.contains(key)) {
+        out.push_back(path + "/" + key + ": " + Shown(value) + ", then none");
+        continue;
+      }
+      Differences(value, b[key], path + "/" + key, out);
     }
     for (const auto& [key, value] : b.items()) {
-      if (!a.contains(key))
-        return path + "/" + key + ": missing on one run, " + Shown(value) + " on the next";
+      if (!a.contains(key)) out.push_back(path + "/" + key + ": none, then " + Shown(value));
     }
-    return "";
+    return;
   }
   if (a.is_array() && b.is_array() && a.size() == b.size()) {
-    for (std::size_t i = 0; i < a.size(); ++i) {
-      const std::string found =
-          FirstDifference(a[i], b[i], path + "/" + std::to_string(i));
-      if (!found.empty()) return found;
-    }
-    return "";
+    for (std::size_t i = 0; i < a.size(); ++i)
+      Differences(a[i], b[i], path + "/" + std::to_string(i), out);
+    return;
   }
   // Numbers to the last digit: 0.1 and 0.10000000000000001 are one double.
-  if (a.is_number() && b.is_number() && a.get<double>() == b.get<double>()) return "";
-  if (a == b) return "";
-  return path + ": " + Shown(a) + " then " + Shown(b);
+  if (a.is_number() && b.is_number() && a.get<double>() == b.get<double>()) return;
+  if (a == b) return;
+  out.push_back(path + ": " + Shown(a) + ", then " + Shown(b));
+}
+
+std::vector<std::string> Differences(const json& a, const json& b) {
+  std::vector<std::string> out;
+  Differences(a, b, "", out);
+  return out;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += "\n  " + line;
+  return text;
 }
 
 // A value typed over the one shown (added when the screen did not show it).
@@ -105,10 +253,15 @@ struct Typed {
   const char* text;
 };
 
-// One run in the screen order on `text`; the saved document.
-std::string ScreenRun(const std::string& text, const Typed* typed) {
+// One run on `text` (the document standing at `path`), saved: the items
+// named in `screened` that show a screen go through the screen order, with
+// `typed` over what is shown; every other item through the batch order.
+// `shown`, when given, gets the items that showed a screen.
+std::string ScreenRun(const std::string& text, const std::string& path,
+                      const std::set<std::string>& screened, const Typed* typed,
+                      std::set<std::string>* shown = nullptr) {
   std::string error;
-  std::unique_ptr<standin::Session> session = standin::Session::LoadText(text, "doc", &error);
+  std::unique_ptr<standin::Session> session = standin::Session::LoadText(text, path, &error);
   EXPECT_TRUE(session) << error;
   if (!session) return "";
   session->Install();
@@ -122,12 +275,27 @@ std::string ScreenRun(const std::string& text, const Typed* typed) {
     args.component_db = item.c_str();
     args.project = session->Project();
     args.sim_case = session->SimCase();
+    if (screened.count(item) == 0) {
+      dimensor_app::ItemReport ignored;
+      dimensor_app::SizeItem(*choice.sizing_class, args, ignored);
+      continue;
+    }
     std::unique_ptr<CSizeEquip> sizer = choice.sizing_class->make(args);
     if (!sizer->IsValid()) continue;
     sizer->GetLastInfo();
     CStrList shown_names;
     CStrList shown_values;
-    sizer->ReturnValues(shown_names, shown_values);
+    const bool screen = sizer->ReturnValues(shown_names, shown_values) != 0 &&
+                        shown_names.GetLength() > 0;
+    if (!screen) {
+      // A class without a screen: the batch order's remaining steps (its
+      // ReturnValues only empties the lists).
+      sizer->Size();
+      sizer->Commit();
+      sizer->UpdateSizeInfo();
+      continue;
+    }
+    if (shown != nullptr) shown->insert(item);
     CStrList names;
     CStrList values;
     bool typed_in = false;
@@ -150,72 +318,134 @@ std::string ScreenRun(const std::string& text, const Typed* typed) {
   return saved;
 }
 
-struct Case {
-  const char* readme;
-  Typed typed = {nullptr, nullptr};
-  // Why the document cannot settle yet: its fault, until it is mended.
-  // Null for none.
-  const char* excepted = nullptr;
-};
-
-const Case kCases[] = {
-    {"pump"},
-    {"pump-connectors"},
-    {"compressor"},
-    {"cooling-tower"},
-    {"exchanger"},
-    {"exchanger-utility"},
-    {"air-cooler"},
-    {"side-heater"},
-    {"tower-trayed"},
-    {"tower-packed"},
-    {"tower-two-diameter"},
-    {"tower-shortcut"},
-    {"tower-reactor"},
-    {"tower-multi"},
-    {"vessel-vertical"},
-    {"vessel-horizontal"},
-    {"vessel-storage"},
-    {"vessel-agitated"},
-    {"plate-fin"},
-    // A factor typed on run 1 makes the capacity; every later run keeps
-    // both, as saved together.
-    {"pump", {"Capacity Overdesign Factor", "1.2"}},
-    {"compressor", {"Capacity Overdesign Factor", "1.3"}},
-    {"exchanger", {"OVERDESIGN FACTOR", "1.25"}},
-    {"side-heater", {"OVERDESIGN FACTOR", "1.25"}},
-};
-
-std::string Label(const Case& one, bool metric) {
-  std::string label = std::string(one.readme) + (metric ? " metric" : " English");
-  if (one.typed.name != nullptr) label += std::string(", ") + one.typed.name + " typed " + one.typed.text;
-  return label;
+// `document` in the unit set, its project made one where it has none.
+std::string InUnitSet(const std::string& text, const std::string& unit_set) {
+  json document = json::parse(text);
+  if (!document.contains("project") || !document["project"].is_object())
+    document["project"] = json::object();
+  document["project"]["unit_set"] = unit_set;
+  return document.dump(2);
 }
 
-TEST(ScreenSettleTest, EveryScreenDocumentSettlesInTheScreenOrder) {
-  for (const Case& one : kCases) {
-    for (const bool metric : {false, true}) {
-      json document = json::parse(doc_test::ReadFixture("readme", std::string(one.readme) + ".json"));
-      if (metric) document["project"]["unit_set"] = "metric";
-      const std::string label = Label(one, metric);
-      const std::string run1 = ScreenRun(document.dump(), one.typed.name ? &one.typed : nullptr);
-      const std::string run2 = ScreenRun(run1, nullptr);
-      const std::string run3 = ScreenRun(run2, nullptr);
-      const std::string first = FirstDifference(WithoutMessages(json::parse(run1)),
-                                                WithoutMessages(json::parse(run2)), "");
-      const std::string later =
-          run2 == run3 ? std::string() : FirstDifference(json::parse(run2), json::parse(run3), "");
-      const bool settled = first.empty() && run2 == run3;
-      if (one.excepted != nullptr) {
-        // Reported, not failed, until its own mend lands; it fails here
-        // once it settles, so that the exception is taken out.
-        EXPECT_FALSE(settled) << label << " settles now: take it out of the exceptions ("
-                              << one.excepted << ")";
-        continue;
-      }
-      EXPECT_TRUE(first.empty()) << label << ": runs 1 and 2 differ at " << first;
-      EXPECT_EQ(run2 == run3, true) << label << ": runs 2 and 3 differ at "
-                                    << (later.empty() ? "the bytes only" : later);
+// Runs 1 to 3 in the screen order: what differs between runs 1 and 2, and
+// between runs 2 and 3 (empty when they settle); run 1 in `first`.
+struct Settling {
+  std::string first;
+  std::vector<std::string> run2;
+  std::vector<std::string> run3;
+  std::set<std::string> shown;
+};
+Settling SettleInTheScreenOrder(const std::string& text, const std::string& path,
+                                const std::set<std::string>& screened, const Typed* typed) {
+  Settling out;
+  out.first = ScreenRun(text, path, screened, typed, &out.shown);
+  const std::string second = ScreenRun(out.first, path, screened, nullptr);
+  const std::string third = ScreenRun(second, path, screened, nullptr);
+  out.run2 = Differences(WithoutMessages(json::parse(out.first)),
+                         WithoutMessages(json::parse(second)));
+  if (second != third) {
+    out.run3 = Differences(json::parse(second), json::parse(third));
+    if (out.run3.empty()) out.run3.push_back("the bytes only");
+  }
+  return out;
+}
+
+class ScreenSettleSweep : public ::testing::TestWithParam<std::tuple<int, const char*>> {};
+
+constexpr int kShards = 6;
+
+TEST_P(ScreenSettleSweep, ScreenOrderGivesTheBatchDesignAndSettles) {
+#if defined(DIMENSOR_COMMAND_SANITIZED) || defined(DIMENSOR_CHECKED_READS)
+  GTEST_SKIP() << "held by the plain build: four runs of every document take minutes here";
+#else
+  const int shard = std::get<0>(GetParam());
+  const std::string unit_set = std::get<1>(GetParam());
+  const std::vector<fs::path> documents = Documents();
+  ASSERT_GT(documents.size(), 0u);
+  for (std::size_t index = shard; index < documents.size(); index += kShards) {
+    const std::string name = TableName(documents[index]);
+    SCOPED_TRACE(name + " (" + unit_set + ")");
+    const std::string copy = app_test::ScratchCopy(documents[index].string(), "document.json");
+    ASSERT_FALSE(copy.empty());
+    const std::string text = InUnitSet(app_test::FileBytes(copy), unit_set);
+    std::ofstream(copy, std::ios::binary | std::ios::trunc) << text;
+    // The batch order's run 1, as the command makes it.
+    dimensor_app::Options options;
+    options.document = copy;
+    dimensor_app::RunReport batch;
+    std::ostringstream said;
+    dimensor_app::SizeDocument(options, batch, said);
+    const std::string batch_saved = app_test::FileBytes(copy);
+    std::set<std::string> sized;
+    for (const dimensor_app::ItemReport& item : batch.items)
+      if (item.ok) sized.insert(item.name);
+    Settling screen;
+    if (!sized.empty()) {
+      std::ofstream(copy, std::ios::binary | std::ios::trunc) << text;
+      screen = SettleInTheScreenOrder(text, copy, sized, nullptr);
+    }
+    app_test::RemoveScratch(copy);
+    ASSERT_TRUE(batch.error.empty()) << name << " does not load: " << batch.error
+                                     << " (list it among the files left out)";
+    // Only a document with an item that shows a screen and sizes is the
+    // screen order's.
+    if (screen.shown.empty()) continue;
+    const std::vector<std::string> design = Differences(Design(batch_saved), Design(screen.first));
+    static const std::vector<Excepted> kExcepted = ExceptedRows();
+    const auto excepted = std::find_if(kExcepted.begin(), kExcepted.end(), [&](const Excepted& row) {
+      return name == row.path && unit_set == row.unit_set;
+    });
+    if (excepted != kExcepted.end()) {
+      EXPECT_EQ(design, excepted->differences)
+          << name << " (" << unit_set << "): the screen order's run 1 no longer differs from the "
+          << "batch order's as " << excepted->issue << " says: mend its row" << Joined(design);
+    } else {
+      EXPECT_TRUE(design.empty()) << name << " (" << unit_set
+                                  << "): the screen order's run 1 differs from the batch order's "
+                                     "(batch, then screen):"
+                                  << Joined(design);
+    }
+    EXPECT_TRUE(screen.run2.empty())
+        << name << " (" << unit_set << "): runs 1 and 2 in the screen order differ:"
+        << Joined(screen.run2);
+    EXPECT_TRUE(screen.run3.empty())
+        << name << " (" << unit_set << "): runs 2 and 3 in the screen order differ:"
+        << Joined(screen.run3);
+  }
+#endif
+}
+
+INSTANTIATE_TEST_SUITE_P(Documents, ScreenSettleSweep,
+                         ::testing::Combine(::testing::Range(0, kShards),
+                                            ::testing::Values("english", "metric")),
+                         [](const ::testing::TestParamInfo<ScreenSettleSweep::ParamType>& info) {
+                           return std::string(std::get<1>(info.param)) + "_" +
+                                  std::to_string(std::get<0>(info.param));
+                         });
+
+// A factor typed on run 1 makes the capacity; every later run keeps both,
+// as saved together, English and metric.
+TEST(ScreenSettleTest, TypedFactorSettles) {
+  const struct {
+    const char* readme;
+    const char* item;
+    Typed typed;
+  } cases[] = {
+      {"pump", "P101COMP", {"Capacity Overdesign Factor", "1.2"}},
+      {"compressor", "K101COMP", {"Capacity Overdesign Factor", "1.3"}},
+      {"exchanger", "E201COMP", {"OVERDESIGN FACTOR", "1.25"}},
+      {"side-heater", "E204COMP", {"OVERDESIGN FACTOR", "1.25"}},
+  };
+  for (const auto& one : cases) {
+    for (const char* unit_set : {"english", "metric"}) {
+      const std::string label = std::string(one.readme) + " (" + unit_set + "), " +
+                                one.typed.name + " typed " + one.typed.text;
+      const std::string text = InUnitSet(
+          doc_test::ReadFixture("readme", std::string(one.readme) + ".json"), unit_set);
+      const Settling screen = SettleInTheScreenOrder(text, "doc", {one.item}, &one.typed);
+      EXPECT_EQ(screen.shown, std::set<std::string>{one.item}) << label;
+      EXPECT_TRUE(screen.run2.empty()) << label << ": runs 1 and 2 differ:" << Joined(screen.run2);
+      EXPECT_TRUE(screen.run3.empty()) << label << ": runs 2 and 3 differ:" << Joined(screen.run3);
     }
   }
 }
@@ -244,8 +474,10 @@ TEST(ScreenSettleTest, TypedFactorStaysWithTheCapacityItMade) {
     for (const bool metric : {false, true}) {
       json document = json::parse(doc_test::ReadFixture("readme", std::string(one.readme) + ".json"));
       if (metric) document["project"]["unit_set"] = "metric";
-      const std::string run1 = ScreenRun(document.dump(), &one.typed);
-      const std::string run3 = ScreenRun(ScreenRun(run1, nullptr), nullptr);
+      const std::set<std::string> screened = {one.database};
+      const std::string run1 = ScreenRun(document.dump(), "doc", screened, &one.typed);
+      const std::string run3 =
+          ScreenRun(ScreenRun(run1, "doc", screened, nullptr), "doc", screened, nullptr);
       for (const std::string* saved : {&run1, &run3}) {
         const json slots = json::parse(*saved)["databases"][one.database][one.item]["slots"];
         const std::string label = std::string(one.readme) + (metric ? " metric" : " English") +

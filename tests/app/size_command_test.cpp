@@ -901,6 +901,59 @@ TEST_F(SizeCommandTest, UnsavableTargetIsRefusedBeforeSizing) {
   EXPECT_EQ(SavedDocument(document).Slot("G1COMP", "G-1", "CpCodeOfAccount"), "100");
 }
 
+// In a sticky folder (mode 1777, as /tmp) only a file's owner (or the
+// folder's, or a privileged process) may replace it, whatever its own bits
+// say: a save over another user's file there is refused before anything is
+// sized, for DOCUMENT and an --output target alike; a new --output file
+// there, and the owner's own file, are saved. Run as nobody in a child of
+// a root test (the file another user's, root's); skipped where the test
+// cannot make a file another user's.
+TEST_F(SizeCommandTest, OtherUsersFileInAStickyFolderIsRefusedBeforeSizing) {
+  if (::geteuid() != 0) GTEST_SKIP() << "making a file another user's needs root";
+  namespace fs = std::filesystem;
+  const std::string theirs = Copy(kFixtures + "general_items.json");
+  const std::string bytes = FileBytes(theirs);
+  const fs::path folder = fs::path(theirs).parent_path();
+  fs::permissions(folder, fs::perms::all | fs::perms::sticky_bit);
+  fs::permissions(theirs, fs::perms::owner_read | fs::perms::owner_write |
+                              fs::perms::group_read | fs::perms::group_write |
+                              fs::perms::others_read | fs::perms::others_write);
+  const std::string own = (folder / "own.json").string();
+  fs::copy_file(theirs, own);
+  ASSERT_EQ(::chown(own.c_str(), kUnprivilegedUser, kUnprivilegedGroup), 0);
+  const std::string refusal = "\" lets only the file's owner replace it (a sticky folder), and "
+                              "the file is another user's\n";
+  const struct {
+    const char* label;
+    std::vector<std::string> args;
+    std::string refused;  // the target named, empty: saved
+    std::string saved;    // where it is saved
+  } cases[] = {
+      {"another user's DOCUMENT", {"size", theirs, "--item", "G1COMP"}, theirs, ""},
+      {"another user's --output",
+       {"size", own, "--item", "G1COMP", "--output", theirs}, theirs, ""},
+      {"a new --output beside it",
+       {"size", theirs, "--item", "G1COMP", "--output", (folder / "new.json").string()},
+       "", (folder / "new.json").string()},
+      {"the user's own DOCUMENT", {"size", own, "--item", "G1COMP"}, "", own},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    const CommandRun run = RunUnprivileged(c.args);
+    if (!c.refused.empty()) {
+      EXPECT_EQ(run.status, dimensor_app::kExitBadInput);
+      EXPECT_EQ(run.err, "dimensor: " + c.refused + ": cannot be saved: the folder \"" +
+                             folder.string() + refusal);
+      // Nothing was sized: no item report.
+      EXPECT_EQ(run.out, "");
+    } else {
+      EXPECT_EQ(run.status, dimensor_app::kExitAllSized) << run.err;
+      EXPECT_EQ(SavedDocument(c.saved).Slot("G1COMP", "G-1", "CpCodeOfAccount"), "100");
+    }
+    EXPECT_EQ(FileBytes(theirs), bytes);
+  }
+}
+
 // The file saved over is locked before the document is even read: a run
 // that another run's target holds stops at the lock, not at the document.
 TEST_F(SizeCommandTest, SaveTargetIsLockedBeforeTheDocumentLoads) {

@@ -30,6 +30,10 @@ TEST(ScreenNumbersTest, ShortestTextReadsBackToTheSameNumber) {
       // 15 digits give 0.800897004645203, a neighbouring double.
       {0.8008970046452026, "0.8008970046452026"},
       {19500.0, "19500"},
+      // Whole numbers keep their zeros up to 10^15, not only where "%g"'s
+      // six digits would: 1.95e+06 and 1e+14 are the exponent forms.
+      {1950000.0, "1950000"},
+      {1e14, "100000000000000"},
       {-240.5, "-240.5"},
       {123456789012345.0, "123456789012345"},  // 10^14: written out
       {1e15, "1e+15"},                          // 10^15: the exponent form

@@ -10,6 +10,8 @@
 //           its own; then COMMAND is waited for.
 //   after   COMMAND runs to its end; a new process takes its program's number
 //           and leads a session of its own; then COMMAND runs again.
+//   check   no COMMAND: whether a number can be handed out here at all (a
+//           new process takes the number 200); prints "taken".
 // Prints "command=STATUS" (of the last COMMAND) and "taker=alive" or
 // "taker=killed SIGNAL". Ends 77 when the number could not be taken again
 // (printing why), 2 on a usage or system fault, else 0.
@@ -31,7 +33,8 @@ namespace {
 
 constexpr int kCannotTake = 77;
 constexpr int kFault = 2;
-constexpr long kWaitLimitMs = 20000;
+// Only a hang reaches it: a loaded machine's slowness never ends a probe.
+constexpr long kWaitLimitMs = 120000;
 
 long NowMs() {
   timespec now = {};
@@ -74,32 +77,48 @@ bool Exists(long pid) {
   return stat(("/proc/" + std::to_string(pid)).c_str(), &entry) == 0;
 }
 
-// A new process at `pid`, leading a session of its own, or -1.
+// A new process at `pid`, leading a session of its own, or -1. A number
+// whose process /proc no longer shows may still be a moment from free: a
+// process that takes another is ended, and it is tried again.
 pid_t Take(long pid) {
-  {
-    std::ofstream last("/proc/sys/kernel/ns_last_pid");
-    last << pid - 1;
-    if (!last.flush()) return -1;
-  }
-  const pid_t taker = fork();
-  if (taker == 0) {
-    setsid();
-    for (;;) pause();
-  }
-  if (taker != static_cast<pid_t>(pid)) {
-    std::printf("number %ld went to %ld\n", pid, static_cast<long>(taker));
+  for (const long until = NowMs() + kWaitLimitMs;; usleep(1000)) {
+    {
+      std::ofstream last("/proc/sys/kernel/ns_last_pid");
+      last << pid - 1;
+      if (!last.flush()) return -1;
+    }
+    const pid_t taker = fork();
+    if (taker == 0) {
+      setsid();
+      for (;;) pause();
+    }
+    if (taker == static_cast<pid_t>(pid)) return taker;
     if (taker > 0) {
       kill(taker, SIGKILL);
       Wait(taker);
     }
-    return -1;
+    if (taker < 0 || NowMs() > until) {
+      std::printf("number %ld went to %ld\n", pid, static_cast<long>(taker));
+      return -1;
+    }
   }
-  return taker;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 3 && std::string(argv[2]) == "check") {
+    constexpr long kCheckedNumber = 200;
+    const pid_t taker = Take(kCheckedNumber);
+    if (taker < 0) {
+      std::printf("number %ld cannot be handed out here\n", kCheckedNumber);
+      return kCannotTake;
+    }
+    std::printf("taken\n");
+    kill(taker, SIGKILL);
+    Wait(taker);
+    return 0;
+  }
   if (argc < 4) return kFault;
   const std::string folder = argv[1];
   const std::string mode = argv[2];

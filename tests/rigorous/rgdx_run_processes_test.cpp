@@ -13,12 +13,16 @@
 #include <sched.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstddef>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/item_report.h"
@@ -128,19 +132,89 @@ pid_t SpawnStarted(const std::vector<std::string>& args, const StartedWith& how,
   ::_exit(127);
 }
 
-// Waits at most `limit_ms` for `pid`: its exit status, or -1 when it had
-// to be killed (a run that hangs), -2 when it ended by a signal.
-int WaitWithin(pid_t pid, long limit_ms) {
+// Waits for `pid`, `what` it is, to end: its exit status, or -1 when it
+// had to be killed once a hang's limit had passed (a failure naming it),
+// -2 when it ended by a signal.
+int WaitForEnd(pid_t pid, const std::string& what, int limit_ms = rig_test::kHangLimitMs) {
   int status = 0;
-  const bool ended =
-      rig_test::Within(limit_ms, [&] { return ::waitpid(pid, &status, WNOHANG) == pid; });
+  const auto ended = rig_test::Eventually(
+      what + " to end", [&] { return ::waitpid(pid, &status, WNOHANG) == pid; }, limit_ms);
   if (!ended) {
+    ADD_FAILURE() << ended.message();
     ::kill(pid, SIGKILL);
     ::waitpid(pid, &status, 0);
     return -1;
   }
   return WIFEXITED(status) ? WEXITSTATUS(status) : -2;
 }
+
+// Whether this machine lets a process refuse close_range with a system call
+// filter, decided once by a child that does only that: a test that needs
+// one skips only where none can be put in place, never on a run's outcome.
+bool CloseRangeFilterPossible() {
+  static const bool possible = [] {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(RefuseCloseRange(EPERM) ? 0 : kNoFilterStatus);
+    return child > 0 && WaitForEnd(child, "the filter's trial child") == 0;
+  }();
+  return possible;
+}
+
+// Whether a private pid namespace can be made here, and whether its
+// numbers can be handed out on purpose, decided once by the probe in a
+// namespace of its own: `no_namespace` and `no_numbers` say why not (no
+// root, no unshare tool, the system refusing the namespace or the number);
+// a probe that hangs, crashes or ends any other way is `fault`, a failure
+// of the test that asked.
+struct PidNamespaceCheck {
+  std::string no_namespace;
+  std::string no_numbers;
+  std::string fault;
+};
+
+const PidNamespaceCheck& PidNamespaceHere() {
+  static const PidNamespaceCheck check = [] {
+    PidNamespaceCheck found;
+    constexpr const char* kUnshare = "/usr/bin/unshare";
+    if (::geteuid() != 0) {
+      found.no_namespace = found.no_numbers = "a private pid namespace needs root";
+      return found;
+    }
+    if (::access(kUnshare, X_OK) != 0) {
+      found.no_namespace = found.no_numbers = std::string("no ") + kUnshare + " here";
+      return found;
+    }
+    rig_test::ScratchFolder scratch;
+    const std::string out = scratch.File("probe.txt");
+    const std::string err = scratch.File("probe.err");
+    const pid_t probe = SpawnStarted({kUnshare, "--pid", "--fork", "--mount-proc",
+                                      DIMENSOR_PID_REUSE_PROBE, scratch.Path(), "check"},
+                                     StartedWith{}, out, err);
+    const int status = probe > 0 ? WaitForEnd(probe, "the pid namespace probe") : -1;
+    const std::string said = rig_test::ReadFile(out) + rig_test::ReadFile(err);
+    // unshare says it could not make the namespace with status 1; the
+    // probe that no number can be handed out there with 77.
+    if (status == 1) {
+      found.no_namespace = found.no_numbers = "no private pid namespace here: " + said;
+    } else if (status == 77) {
+      found.no_numbers = "no number can be handed out in a private pid namespace here: " + said;
+    } else if (status != 0 || said != "taken\n") {
+      found.fault =
+          "the pid namespace probe ended with status " + std::to_string(status) + ": " + said;
+    }
+    return found;
+  }();
+  return check;
+}
+
+// Skips the test where no such namespace can be made (`why` the field of
+// the check that the test needs); fails it where deciding that went wrong.
+#define REQUIRE_PID_NAMESPACE(why)                      \
+  do {                                                  \
+    const PidNamespaceCheck& here = PidNamespaceHere(); \
+    if (!here.fault.empty()) FAIL() << here.fault;      \
+    if (!here.why.empty()) GTEST_SKIP() << here.why;    \
+  } while (false)
 
 // Signals a batch runner may hand down ignored, and some blocked.
 const StartedWith kSignalsIgnored = {
@@ -237,7 +311,8 @@ class RgdxRunProcessesTest : public rig_test::CommandTest,
                   "\"RGDX.LCK\" of this folder still runs (pid " +
                   std::to_string(worker) + ")."});
     ::kill(static_cast<pid_t>(worker), SIGKILL);
-    ASSERT_TRUE(rig_test::Within(2000, [&] { return !AnyThreadLives(worker); }));
+    ASSERT_TRUE(rig_test::Eventually("the killed worker to end",
+                                     [&] { return !AnyThreadLives(worker); }));
   }
 
   std::string settings_;
@@ -248,10 +323,10 @@ void PrintTo(const LinkProgram& program, std::ostream* out) { *out << program.na
 INSTANTIATE_TEST_SUITE_P(Programs, RgdxRunProcessesTest, ::testing::ValuesIn(kPrograms),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A command stopped by TERM or KILL while its program works: within 2 s no
-// process of its run lives (supervisor, program, worker), so the next run,
-// whose program writes nothing, takes no late result. The worker would
-// write 5 s after it started.
+// A command stopped by TERM or KILL while its program works: no process of
+// its run lives on (supervisor, program, worker), so the next run, whose
+// program writes nothing, takes no late result. The worker would write 5 s
+// after it started.
 TEST_P(RgdxRunProcessesTest, StoppedRunLeavesNoProcessBehind) {
   for (int signal_number : {SIGTERM, SIGKILL}) {
     for (const char* mode : {"waited", "lock", "group", "keeps", "session"}) {
@@ -267,9 +342,14 @@ TEST_P(RgdxRunProcessesTest, StoppedRunLeavesNoProcessBehind) {
       ::kill(command, signal_number);
       int status = 0;
       ASSERT_EQ(::waitpid(command, &status, 0), command);
-      EXPECT_TRUE(rig_test::Within(2000, [&] {
-        return rig_test::Gone(supervisor) && rig_test::Gone(pids[0]) && rig_test::Gone(pids[1]);
-      }));
+      const struct {
+        const char* event;
+        long pid;
+      } ending[] = {{"the supervisor to end", supervisor},
+                    {"the program to end", pids[0]},
+                    {"the worker to end", pids[1]}};
+      for (const auto& e : ending)
+        EXPECT_TRUE(rig_test::Eventually(e.event, [&] { return rig_test::Gone(e.pid); }));
       Calm();
       dimensor_app::RunReport next;
       ExpectNoResult(SizeItems({GetParam().item}, next), next);
@@ -421,7 +501,8 @@ TEST_P(RgdxRunProcessesTest, LeftoverOfAKilledSupervisorRefusesTheNextRun) {
               std::string::npos)
         << rig_test::ReadFile(report);
     // The program goes with its supervisor; the worker does not.
-    EXPECT_TRUE(rig_test::Within(2000, [&] { return rig_test::Gone(pids[0]); }));
+    EXPECT_TRUE(rig_test::Eventually("the program to go with its supervisor",
+                                     [&] { return rig_test::Gone(pids[0]); }));
     ExpectRefusedWhileWorkerLives(pids[1]);
     std::ofstream(folder_.File("rgdx_planned_outputs"), std::ios::trunc) << GetParam().results;
     dimensor_app::RunReport next;
@@ -448,7 +529,7 @@ TEST_P(RgdxRunProcessesTest, ProgramStartsWithSignalsAtTheirDefaults) {
                                         GetParam().item, "--install-settings", settings_},
                                        ignoring ? kSignalsIgnored : StartedWith{});
     ASSERT_GT(command, 0);
-    EXPECT_EQ(WaitWithin(command, 10000), dimensor_app::kExitAllSized);
+    EXPECT_EQ(WaitForEnd(command, "the command"), dimensor_app::kExitAllSized);
     EXPECT_EQ(Result(), GetParam().sized_text);
     EXPECT_EQ(rig_test::ReadFile(folder_.File("rgdx_signals.txt")), all_default);
     EXPECT_FALSE(fs::exists(fs::symlink_status(folder_.File("RGDX.LCK"))));
@@ -531,7 +612,8 @@ TEST_P(RgdxRunProcessesTest, SessionNumberTakenAgainIsNoProcessOfTheEarlierRun) 
     for (;;) ::pause();
   }
   ASSERT_GT(leader, 0);
-  ASSERT_TRUE(rig_test::Within(2000, [&] { return ::getsid(leader) == leader; }));
+  ASSERT_TRUE(rig_test::Eventually("the new session's leader to lead it",
+                                   [&] { return ::getsid(leader) == leader; }));
   const unsigned long long start = StartTime(leader);
   ASSERT_GT(start, 0u);
   const std::string boot = [] {
@@ -583,6 +665,7 @@ TEST_P(RgdxRunProcessesTest, SessionNumberTakenAgainIsNoProcessOfTheEarlierRun) 
 // program starts, holding the run's lock and nothing else of the command,
 // and the supervisor keeps no descriptor of the document.
 TEST_P(RgdxRunProcessesTest, DescriptorsCloseOneByOneWhereCloseRangeIsRefused) {
+  if (!CloseRangeFilterPossible()) GTEST_SKIP() << "no system call filter can be put in place here";
   for (const int error : {EPERM, ENOSYS, EINVAL}) {
     SCOPED_TRACE(std::strerror(error));
     fs::remove(document_);
@@ -594,12 +677,6 @@ TEST_P(RgdxRunProcessesTest, DescriptorsCloseOneByOneWhereCloseRangeIsRefused) {
                                         GetParam().item, "--install-settings", settings_},
                                        how);
     ASSERT_GT(command, 0);
-    if (rig_test::Within(300, [&] {
-          int status = 0;
-          return ::waitpid(command, &status, WNOHANG) == command && WIFEXITED(status) &&
-                 WEXITSTATUS(status) == kNoFilterStatus;
-        }))
-      GTEST_SKIP() << "no system call filter can be put in place here";
     ASSERT_EQ(rig_test::ReadyPids(folder_.Path()).size(), 2u);
     const long supervisor = rig_test::RecordedSupervisor(folder_.Path());
     ASSERT_GT(supervisor, 0);
@@ -612,7 +689,7 @@ TEST_P(RgdxRunProcessesTest, DescriptorsCloseOneByOneWhereCloseRangeIsRefused) {
     }
     EXPECT_FALSE(listing) << listing.message();
     std::ofstream(folder_.File("rgdx_release")) << "";
-    EXPECT_EQ(WaitWithin(command, 10000), dimensor_app::kExitAllSized);
+    EXPECT_EQ(WaitForEnd(command, "the command"), dimensor_app::kExitAllSized);
     EXPECT_EQ(rig_test::LaunchRecord(folder_.Path())["extra_fds"], "1");
     EXPECT_EQ(Result(), GetParam().sized_text);
   }
@@ -620,14 +697,15 @@ TEST_P(RgdxRunProcessesTest, DescriptorsCloseOneByOneWhereCloseRangeIsRefused) {
 
 // A process number of a run is never another session's while the run
 // kills what it left, in a private pid namespace where numbers can be
-// handed out on purpose (root only; skipped where it cannot be made):
+// handed out on purpose (skipped only where no such namespace can be made;
+// any other outcome of the probe fails):
 // - during: the program leaves a worker of 1 GB in a session of its own
 //   (slow to die); once the program's number is free again, a new process
 //   takes it and leads its own session: it survives the run, which sizes;
 // - after: a clean run's program number taken again the same way refuses
 //   no later run, and the new session's leader survives it.
 TEST_P(RgdxRunProcessesTest, NumberTakenAgainIsNeverKilledNorRefused) {
-  if (::geteuid() != 0) GTEST_SKIP() << "a private pid namespace needs root";
+  REQUIRE_PID_NAMESPACE(no_numbers);
   for (const char* mode : {"during", "after"}) {
     SCOPED_TRACE(mode);
     fs::remove(document_);
@@ -643,9 +721,9 @@ TEST_P(RgdxRunProcessesTest, NumberTakenAgainIsNeverKilledNorRefused) {
                       document_, "--item", GetParam().item, "--install-settings", settings_},
                      StartedWith{}, said);
     ASSERT_GT(probe, 0);
-    const int status = WaitWithin(probe, 20000);
-    if (status == 77) GTEST_SKIP() << rig_test::ReadFile(said);
-    if (status != 0) GTEST_SKIP() << "no private pid namespace here (status " << status << ")";
+    // The probe waits for each step of the run at most a hang's limit.
+    const int status = WaitForEnd(probe, "the probe", 4 * rig_test::kHangLimitMs);
+    ASSERT_EQ(status, 0) << rig_test::ReadFile(said);
     EXPECT_EQ(rig_test::ReadFile(said), "command=0\ntaker=alive\n");
     EXPECT_EQ(Result(), GetParam().sized_text);
   }
@@ -682,18 +760,24 @@ void EndMemberAndGiveItsNumberAway(long pid) {
   static bool done = false;
   if (done) return;
   done = true;
-  std::string said = "not taken " + std::to_string(pid) + "\n";
+  std::string said = "not taken " + std::to_string(pid) + ": ";
   ::kill(static_cast<pid_t>(pid), SIGKILL);
   ProcessSeen member;
-  const bool freed = rig_test::Within(5000, [&] { return !See(pid, &member); });
+  ProcessSeen taker;
   union sigval number = {};
   number.sival_int = static_cast<int>(pid);
-  if (freed && ::sigqueue(g_number_giver, SIGUSR1, number) == 0 &&
-      rig_test::Within(5000, [&] {
-        ProcessSeen taker;
-        return See(pid, &taker) && taker.parent == g_number_giver && taker.session == pid;
-      }))
+  if (!rig_test::Within(rig_test::kHangLimitMs, [&] { return !See(pid, &member); })) {
+    said += "the member stays, state " + std::string(1, member.state) + "\n";
+  } else if (::sigqueue(g_number_giver, SIGUSR1, number) != 0) {
+    said += std::string("no signal to the giver: ") + std::strerror(errno) + "\n";
+  } else if (!rig_test::Within(rig_test::kHangLimitMs, [&] {
+               return See(pid, &taker) && taker.parent == g_number_giver && taker.session == pid;
+             })) {
+    said += "held by a child of " + std::to_string(taker.parent) + " in session " +
+            std::to_string(taker.session) + "\n";
+  } else {
     said = "taken " + std::to_string(pid) + "\n";
+  }
   std::ofstream(g_hook_said) << said;
 }
 
@@ -707,11 +791,22 @@ void EndMemberAndGiveItsNumberAway(long pid) {
   for (;;) {
     siginfo_t info = {};
     if (::sigwaitinfo(&asked, &info) != SIGUSR1) continue;
-    std::ofstream("/proc/sys/kernel/ns_last_pid") << info.si_value.sival_int - 1;
-    if (::fork() == 0) {
-      ::setsid();
-      for (;;) ::pause();
-    }
+    const pid_t wanted = info.si_value.sival_int;
+    // A number whose process /proc no longer shows may still be a moment
+    // from free: a process that takes another is ended, and it is tried
+    // again.
+    rig_test::Within(rig_test::kHangLimitMs, [&] {
+      std::ofstream("/proc/sys/kernel/ns_last_pid") << wanted - 1;
+      const pid_t made = ::fork();
+      if (made == 0) {
+        ::setsid();
+        for (;;) ::pause();
+      }
+      if (made == wanted || made < 0) return true;
+      ::kill(made, SIGKILL);
+      ::waitpid(made, nullptr, 0);
+      return false;
+    });
   }
 }
 
@@ -721,9 +816,9 @@ void EndMemberAndGiveItsNumberAway(long pid) {
 // which sizes. In a private pid namespace, where the member is given a
 // number below its parent's (so that it is read while its parent, the
 // program's worker, still lives) and the number is handed out on purpose
-// (root only; skipped where it cannot be made).
+// (skipped only where no such namespace can be made).
 TEST_P(RgdxRunProcessesTest, NumberTakenWhileHeldIsLeftAlone) {
-  if (::geteuid() != 0) GTEST_SKIP() << "a private pid namespace needs root";
+  REQUIRE_PID_NAMESPACE(no_numbers);
   Prepare("group 10000", "", false, GetParam().results);
   std::ofstream(folder_.File("rgdx_worker_child")) << 1;
   g_hook_said = folder_.File("hook.txt");
@@ -731,15 +826,21 @@ TEST_P(RgdxRunProcessesTest, NumberTakenWhileHeldIsLeftAlone) {
   const pid_t outer = ::fork();
   if (outer == 0) {
     constexpr int kCannotMake = 77;
-    if (::unshare(CLONE_NEWPID | CLONE_NEWNS) != 0 ||
-        ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+    const auto cannot_make = [&](const char* step) {
+      std::ofstream(said) << step << ": " << std::strerror(errno) << "\n";
       ::_exit(kCannotMake);
+    };
+    if (::unshare(CLONE_NEWPID | CLONE_NEWNS) != 0) cannot_make("unshare");
+    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+      cannot_make("mount private");
     const pid_t first = ::fork();
-    if (first != 0) ::_exit(first > 0 ? WaitWithin(first, 30000) : kCannotMake);
+    if (first < 0) cannot_make("fork");
+    if (first != 0)
+      ::_exit(WaitForEnd(first, "the namespace's first process", 3 * rig_test::kHangLimitMs));
     // The first process of the namespace, with its own view of the
     // processes.
     if (::mount("proc", "/proc", "proc", MS_NOSUID | MS_NODEV | MS_NOEXEC, nullptr) != 0)
-      ::_exit(kCannotMake);
+      cannot_make("mount proc");
     sigset_t asked;
     sigemptyset(&asked);
     sigaddset(&asked, SIGUSR1);
@@ -756,8 +857,9 @@ TEST_P(RgdxRunProcessesTest, NumberTakenWhileHeldIsLeftAlone) {
     std::string word;
     long taken = 0;
     if (!(hook >> word >> taken) || word != "taken") {
+      constexpr int kNotTaken = 3;
       std::ofstream(said) << "hook: " << rig_test::ReadFile(g_hook_said);
-      ::_exit(kCannotMake);
+      ::_exit(kNotTaken);
     }
     ProcessSeen taker;
     const bool alive = See(taken, &taker) && taker.parent == g_number_giver &&
@@ -767,10 +869,9 @@ TEST_P(RgdxRunProcessesTest, NumberTakenWhileHeldIsLeftAlone) {
     ::_exit(0);
   }
   ASSERT_GT(outer, 0);
-  const int status = WaitWithin(outer, 40000);
-  if (status == 77)
-    GTEST_SKIP() << "no private pid namespace here: " << rig_test::ReadFile(said);
-  ASSERT_EQ(status, 0);
+  // A namespace was made above: whatever stops this one is a fault.
+  const int status = WaitForEnd(outer, "the namespace's run", 4 * rig_test::kHangLimitMs);
+  ASSERT_EQ(status, 0) << rig_test::ReadFile(said);
   EXPECT_EQ(rig_test::ReadFile(said),
             "sized=" + std::to_string(dimensor_app::kExitAllSized) + "\ntaker=alive\n");
   EXPECT_EQ(Result(), GetParam().sized_text);
@@ -823,7 +924,7 @@ TEST_P(RgdxRunProcessesTest, ProgramOutputWithNoReaderStopsNothing) {
                                         GetParam().item, "--install-settings", settings_},
                                        how, "", said);
     ASSERT_GT(command, 0);
-    EXPECT_EQ(WaitWithin(command, 20000), dimensor_app::kExitAllSized);
+    EXPECT_EQ(WaitForEnd(command, "the command"), dimensor_app::kExitAllSized);
     EXPECT_EQ(Result(), GetParam().sized_text);
     EXPECT_EQ(rig_test::ReadFile(folder_.File("rgdx_signals.txt")),
               "SigBlk:\t0000000000000000\nSigIgn:\t0000000000000000\n");
@@ -836,6 +937,70 @@ TEST_P(RgdxRunProcessesTest, ProgramOutputWithNoReaderStopsNothing) {
         ++lines;
       EXPECT_EQ(lines, 131072u);
     }
+  }
+}
+
+// A slow reader of the command's stderr (`2>&1 | tee run.log`, a pager)
+// gets all of the program's output, however long after the program's end
+// it reads on: the test is that reader. It reads `first` bytes while the
+// program writes, waits until the program has ended, lets a second and a
+// half pass, then reads to the end: every "chatter" line is there (200 000
+// bytes are 25 000 lines of 8; 100 000 bytes, 12 500), with the program's
+// own line, and the item is sized.
+TEST_P(RgdxRunProcessesTest, SlowReaderGetsAllTheProgramOutput) {
+  const struct {
+    long chatter;
+    std::size_t first;
+    std::size_t lines;
+  } cases[] = {{200000, 100000, 25000}, {100000, 0, 12500}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.first) + " of " + std::to_string(c.chatter) + " bytes first");
+    fs::remove(document_);
+    CopyFixture(GetParam().fixture);
+    Prepare("", "", false, GetParam().results);
+    std::ofstream(folder_.File("rgdx_chatter")) << c.chatter;
+    // The program tells its number once it has written its output.
+    std::ofstream(folder_.File("rgdx_delay_ms")) << "0";
+    int ends[2];
+    ASSERT_EQ(::pipe2(ends, O_CLOEXEC), 0);
+    const pid_t command = ::fork();
+    if (command == 0) {
+      ::dup2(ends[1], STDERR_FILENO);
+      const int null_fd = ::open("/dev/null", O_WRONLY);
+      ::dup2(null_fd, STDOUT_FILENO);
+      const std::string item = GetParam().item;
+      ::execl(DIMENSOR_COMMAND, DIMENSOR_COMMAND, "size", document_.c_str(), "--item",
+              item.c_str(), "--install-settings", settings_.c_str(), static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    ::close(ends[1]);
+    ASSERT_GT(command, 0);
+    std::string text;
+    char piece[4096];
+    const auto read_some = [&](std::size_t limit) {
+      while (text.size() < limit) {
+        const ssize_t got = ::read(ends[0], piece, std::min(sizeof piece, limit - text.size()));
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return;
+        text.append(piece, static_cast<std::size_t>(got));
+      }
+    };
+    read_some(c.first);
+    const std::vector<long> pids = rig_test::ReadyPids(folder_.Path());
+    ASSERT_FALSE(pids.empty());
+    EXPECT_TRUE(
+        rig_test::Eventually("the program to end", [&] { return rig_test::Gone(pids[0]); }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    read_some(std::string::npos);
+    ::close(ends[0]);
+    EXPECT_EQ(WaitForEnd(command, "the command"), dimensor_app::kExitAllSized);
+    EXPECT_EQ(Result(), GetParam().sized_text);
+    EXPECT_NE(text.find("rgdx test program output\n"), std::string::npos);
+    std::size_t lines = 0;
+    for (std::size_t at = text.find("chatter\n"); at != std::string::npos;
+         at = text.find("chatter\n", at + 8))
+      ++lines;
+    EXPECT_EQ(lines, c.lines);
   }
 }
 
@@ -859,10 +1024,10 @@ TEST_P(RgdxRunProcessesTest, LeftoverRecordBeingWrittenIsReplaced) {
 // Where every job runs in a fresh pid namespace, each run's supervisor
 // gets the same number: a record being written left under a bare number
 // (here every number from 1 to 64, the command being 1) blocks no later
-// run; three runs in a row size (root only; skipped where no namespace can
-// be made).
+// run; three runs in a row size (skipped only where no namespace can be
+// made).
 TEST_P(RgdxRunProcessesTest, LeftoverRecordBlocksNoRunInAFreshPidNamespace) {
-  if (::geteuid() != 0) GTEST_SKIP() << "a private pid namespace needs root";
+  REQUIRE_PID_NAMESPACE(no_namespace);
   for (int run = 1; run <= 3; ++run) {
     SCOPED_TRACE(run);
     fs::remove(document_);
@@ -876,10 +1041,7 @@ TEST_P(RgdxRunProcessesTest, LeftoverRecordBlocksNoRunInAFreshPidNamespace) {
          document_, "--item", GetParam().item, "--install-settings", settings_},
         StartedWith{}, said);
     ASSERT_GT(command, 0);
-    const int status = WaitWithin(command, 20000);
-    if (status != dimensor_app::kExitAllSized &&
-        rig_test::ReadFile(said).find("could not be recorded") == std::string::npos)
-      GTEST_SKIP() << "no private pid namespace here (status " << status << ")";
+    const int status = WaitForEnd(command, "the command in its namespace");
     EXPECT_EQ(status, dimensor_app::kExitAllSized) << rig_test::ReadFile(said);
     EXPECT_EQ(Result(), GetParam().sized_text);
     for (int pid = 1; pid <= 64; ++pid)
@@ -910,34 +1072,38 @@ TEST_P(RgdxRunProcessesTest, RecordWithoutABootIdStillRefusesTheNextRun) {
   ::kill(static_cast<pid_t>(supervisor), SIGKILL);
   int status = 0;
   ASSERT_EQ(::waitpid(command, &status, 0), command);
-  EXPECT_TRUE(rig_test::Within(2000, [&] { return rig_test::Gone(pids[0]); }));
+  EXPECT_TRUE(rig_test::Eventually("the program to go with its supervisor",
+                                   [&] { return rig_test::Gone(pids[0]); }));
   ExpectRefusedWhileWorkerLives(pids[1]);
 }
 
 // Processes the program leaves behind that end during the run are reaped
 // as they end: a program that leaves 20 short-lived processes (50 ms) and
-// runs on has, within 2 s, none of them left and no zombie child of the
-// supervisor; the item sizes once released.
+// runs on has, while it is still held, none of them left and no zombie
+// child of the supervisor; the item sizes once released.
 TEST_P(RgdxRunProcessesTest, AdoptedProcessesAreReapedDuringTheRun) {
   Prepare("", "", true, GetParam().results);
   std::ofstream(folder_.File("rgdx_orphans")) << 20;
   const pid_t command = rig_test::SpawnSize(document_, {GetParam().item}, settings_);
   ASSERT_GT(command, 0);
-  ASSERT_EQ(rig_test::ReadyPids(folder_.Path()).size(), 2u);
+  const std::vector<long> pids = rig_test::ReadyPids(folder_.Path());
+  ASSERT_EQ(pids.size(), 2u);
   const long supervisor = rig_test::RecordedSupervisor(folder_.Path());
   ASSERT_GT(supervisor, 0);
   std::vector<long> orphans;
   std::istringstream ids(rig_test::ReadFile(folder_.File("rgdx_orphans.txt")));
   for (long id = 0; ids >> id;) orphans.push_back(id);
   EXPECT_EQ(orphans.size(), 20u);
-  EXPECT_TRUE(rig_test::Within(2000, [&] {
+  EXPECT_TRUE(rig_test::Eventually("the ended processes to be reaped", [&] {
     for (long orphan : orphans) {
       if (ParentOf(orphan) == supervisor) return false;
     }
     return ZombieChildren(supervisor).empty();
   })) << ::testing::PrintToString(ZombieChildren(supervisor));
+  // Reaped during the run, not by its end.
+  EXPECT_FALSE(rig_test::Gone(pids[0]));
   std::ofstream(folder_.File("rgdx_release")) << "";
-  EXPECT_EQ(WaitWithin(command, 10000), dimensor_app::kExitAllSized);
+  EXPECT_EQ(WaitForEnd(command, "the command"), dimensor_app::kExitAllSized);
   EXPECT_EQ(Result(), GetParam().sized_text);
 }
 

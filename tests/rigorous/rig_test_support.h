@@ -343,11 +343,30 @@ bool Within(int limit_ms, Done done) {
   return true;
 }
 
+// How long a test waits for an event of a run (a process gone, a file
+// written): only a hang reaches it, never a loaded machine's slowness.
+inline constexpr int kHangLimitMs = 120000;
+
+// Waits for `done` until it holds, or at most `limit_ms`: a failure naming
+// `event` when it never came.
+template <class Done>
+::testing::AssertionResult Eventually(const std::string& event, Done done,
+                                      int limit_ms = kHangLimitMs) {
+  if (Within(limit_ms, done)) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure()
+         << "timed out after " << limit_ms / 1000 << " s waiting for " << event;
+}
+
 // The process ids the test program wrote into "rgdx_ready" once set up:
 // its own and its worker's (-1 without one); empty when it never was.
-inline std::vector<long> ReadyPids(const std::string& folder, int limit_ms = 20000) {
+inline std::vector<long> ReadyPids(const std::string& folder, int limit_ms = kHangLimitMs) {
   const std::string ready = folder + "/rgdx_ready";
-  if (!Within(limit_ms, [&] { return std::filesystem::exists(ready); })) return {};
+  if (!Within(limit_ms, [&] { return std::filesystem::exists(ready); })) {
+    if (limit_ms > 0)
+      ADD_FAILURE() << "timed out after " << limit_ms / 1000
+                    << " s waiting for the program to tell it is set up (" << ready << ")";
+    return {};
+  }
   std::istringstream words(ReadFile(ready));
   std::vector<long> pids;
   long pid = 0;

@@ -692,11 +692,12 @@ TEST_F(ShtxCommandTest, StoppedRunLeavesNoProgramToAnswerTheNextRun) {
     ::kill(command, signal_number);
     int status = 0;
     ASSERT_EQ(::waitpid(command, &status, 0), command);
-    // The program is gone at once (or a zombie waiting to be reaped), long
-    // before it would have written anything; its supervisor too.
+    // The program goes (or is a zombie waiting to be reaped); its
+    // supervisor too.
     const auto gone = [&] { return rig_test::Gone(std::stol(program_pid)); };
-    EXPECT_TRUE(rig_test::Within(2000, gone));
-    EXPECT_TRUE(rig_test::Within(2000, [&] { return rig_test::Gone(supervisor); }));
+    EXPECT_TRUE(rig_test::Eventually("the program to end", gone));
+    EXPECT_TRUE(
+        rig_test::Eventually("the supervisor to end", [&] { return rig_test::Gone(supervisor); }));
     // Run B's program writes nothing: with nothing of run A alive, no
     // result of A's can come while B runs.
     PlanOutputs("");

@@ -87,7 +87,8 @@ TEST(RotatingRatingsAndRules, CompressorDesignPressureDownToFullVacuum) {
 
 // A pump's fractional efficiency converts by the units it carries: PERCENT
 // or FRACTION above a whole fraction is said and the 70 % default stands;
-// only a plain number above 1 is a simulator's percentage (75 is 0.75).
+// only a plain number above 1 is a simulator's percentage (75 is 0.75), a
+// plain 1 the whole fraction.
 TEST(RotatingRatingsAndRules, PumpEfficiencyByItsUnits) {
   struct Case {
     const char* name;
@@ -107,6 +108,10 @@ TEST(RotatingRatingsAndRules, PumpEfficiencyByItsUnits) {
       {"0.75 FRACTION", Quantity(0.75, "FRACTION"), 75.0, ""},
       {"plain 75", 75, 75.0, ""},
       {"plain 0.75", 0.75, 75.0, ""},
+      // A plain 1 is the whole fraction, 100 %; just past it a plain number
+      // is a percentage: 1.5 is 1.5 %.
+      {"plain 1", 1, 100.0, ""},
+      {"plain 1.5", 1.5, 1.5, ""},
       {"plain 150", 150, 70.0, "\"PUMP EFFICIENCY\" of 150 is no fraction"},
   };
   std::vector<Row> rows;

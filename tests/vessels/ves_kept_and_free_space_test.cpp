@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,30 +29,39 @@ json Readme(const char* sample) {
 }  // namespace
 
 // The README flash drum at 150 PSIA = 135.304 PSIG: design max(1.1 x
-// 135.304, 135.304 + 25) = 160.304 PSIG. A kept design pressure at or below
-// 0 absolute is said and the drum designed from its streams; -14.6 PSIG is
-// kept.
+// 135.304, 135.304 + 25) = 160.304 PSIG, and 120 + 50 = 170 DEG F. A kept
+// design pressure at or below 0 absolute is said and the drum designed from
+// its streams, a design temperature kept beside it included; -14.6 PSIG is
+// kept, and a temperature kept beside it with it.
 TEST(VesselKeptAndFreeSpace, KeptDesignPressureAtOrBelowZeroAbsoluteIsNotKept) {
   struct Case {
     const char* name;
     json pressure;
+    std::optional<double> kept_temp;  // DEG F
     double psig;
+    double temp;
     bool said;
   };
   const Case cases[] = {
-      {"-20 PSIG", Quantity(-20, "PSIG"), 160.304, true},
-      {"0 PSIA", Quantity(0, "PSIA"), 160.304, true},
-      {"-14.6 PSIG", Quantity(-14.6, "PSIG"), -14.6, false},
+      {"-20 PSIG", Quantity(-20, "PSIG"), std::nullopt, 160.304, 170.0, true},
+      {"0 PSIA", Quantity(0, "PSIA"), std::nullopt, 160.304, 170.0, true},
+      {"-14.6 PSIG", Quantity(-14.6, "PSIG"), std::nullopt, -14.6, 170.0, false},
+      {"-20 PSIG, 200 DEG F", Quantity(-20, "PSIG"), 200.0, 160.304, 170.0, true},
+      {"-14.6 PSIG, 200 DEG F", Quantity(-14.6, "PSIG"), 200.0, -14.6, 200.0, false},
   };
   std::vector<Row> rows;
   for (const Case& c : cases) {
     json document = Readme("vessel-vertical");
     document["items"]["V-101"]["slots"] = {{"CpAllowResize", "No"},
                                            {"CpDesignGaugePressure", c.pressure}};
+    if (c.kept_temp.has_value())
+      document["items"]["V-101"]["slots"]["CpDesignTemperature"] =
+          Quantity(*c.kept_temp, "DEG F");
     Row row;
     row.name = c.name;
     row.document = document.dump(2);
-    row.expects = {Number("V101COMP", "V-101", "CpDesignGaugePressure", c.psig, "PSIG")};
+    row.expects = {Number("V101COMP", "V-101", "CpDesignGaugePressure", c.psig, "PSIG"),
+                   Number("V101COMP", "V-101", "CpDesignTemperature", c.temp, "DEG F")};
     const std::string said = "is not above zero absolute pressure and is not used.";
     if (c.said) {
       row.report_has = {said};
