@@ -578,9 +578,10 @@ TEST(HxDesignRules, TwoThirdsRuleOnASideWithoutPressure) {
         EXPECT_FALSE(shell.has_value());
       } else {
         EXPECT_NEAR(shell.value_or(-1), c.written_psig, 1e-4);
-        if (metric && c.stored_psig == 20)
+        if (metric && c.stored_psig == 20) {
           EXPECT_NEAR(saved.Number("E201COMP", "E-201", kSlot, "KPAG").value_or(-1), 289.378,
                       1e-3);
+        }
       }
       app_test::RemoveScratch(path);
     }

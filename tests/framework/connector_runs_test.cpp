@@ -306,8 +306,9 @@ TEST_F(ConnectorToAVanishedStream, FailsTheItemOnEveryRun) {
         EXPECT_NE(result.out.find(said), std::string::npos) << said << "\n" << result.out;
         const json saved = json::parse(doc_test::FileBytes(path));
         for (const auto& [name, object] : saved["databases"][one.database].items())
-          if (object.contains("slots") && object["slots"].contains("object name"))
+          if (object.contains("slots") && object["slots"].contains("object name")) {
             EXPECT_EQ(object, record_before);
+          }
       }
     }
   }

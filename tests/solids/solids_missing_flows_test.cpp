@@ -155,10 +155,12 @@ TEST(SolidsMissingFlows, MissingFlowsAndStatesAreNamed) {
                                                   SizedDocument& doc) {
         EXPECT_EQ(report.ok, c.sized) << report.problem;
         EXPECT_TRUE(Says(report.warnings, c.said)) << Joined(report.warnings);
-        if (std::string(c.name) == "drum filter without solids")
+        if (std::string(c.name) == "drum filter without solids") {
           EXPECT_FALSE(doc.Has("XCOMP", "X-1", "CpSolidFlowrate"));
-        if (std::string(c.name) == "cyclone gas without a temperature")
+        }
+        if (std::string(c.name) == "cyclone gas without a temperature") {
           EXPECT_NEAR(doc.Number("XCOMP", "X-1", "CpAirTemperature", "DEG F"), 87.0, 1e-9);
+        }
       });
     }
   }

@@ -136,7 +136,9 @@ TEST_F(TowerFaultsTest, NegativeStageFlowRowsLeaveTheStageObjectsOut) {
       SCOPED_TRACE(run);
       const CommandRun sized = Run({"size", path});
       ASSERT_EQ(sized.status, 0) << sized.out;
-      if (run == 1) EXPECT_NE(sized.out.find(c.warning), std::string::npos) << sized.out;
+      if (run == 1) {
+        EXPECT_NE(sized.out.find(c.warning), std::string::npos) << sized.out;
+      }
       runs.push_back(FileBytes(path));
     }
     EXPECT_EQ(runs[2], runs[1]);

@@ -518,7 +518,9 @@ TEST_F(TowerOddInputsTest, StageCountsAndNumbersAreWholeOrSaid) {
       const CkvSlot b = plain.Slot(slot, c.database == std::string("T101COMP") ? "T-101" : "T-401",
                                    c.database);
       ASSERT_EQ(a.IsValid(), b.IsValid());
-      if (a.IsValid()) EXPECT_EQ(a.Number(), b.Number());
+      if (a.IsValid()) {
+        EXPECT_EQ(a.Number(), b.Number());
+      }
     }
   }
 }

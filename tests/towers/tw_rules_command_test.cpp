@@ -457,8 +457,9 @@ TEST_F(TowerRulesTest, GivenTrayCountsBeyondTheStageLimitFail) {
     const CommandRun run = Run({"size", path});
     EXPECT_EQ(run.status, 1) << run.out;
     EXPECT_NE(run.out.find(c.error), std::string::npos) << run.out;
-    if (c.error_end != nullptr)
+    if (c.error_end != nullptr) {
       EXPECT_NE(run.out.find(c.error_end), std::string::npos) << run.out;
+    }
     Saved saved(path);
     // The refused column or section writes no geometry (the given count
     // stays as the user stored it); a multi-section tower's other section is
