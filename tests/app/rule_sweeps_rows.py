@@ -49,7 +49,7 @@ def issue_of(family, f):
         return "issue 82"
     if doc.startswith("rotating/turb_steam") and slot == "PRESSURE":
         return "issue 82"
-    if slot == "SOLID MASS FLOW" and ("not sized" in value or "20 INCHES" in value):
+    if slot == "SOLID MASS FLOW" and ("CpCentrifugeDiameter" in value or "not sized" in value):
         return "issue 82"
     return "issue 81"
 

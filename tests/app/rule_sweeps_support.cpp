@@ -116,8 +116,18 @@ std::string ResultText(const dimensor_app::ResultValue& value) {
   return Number(value.number) + (value.units.empty() ? "" : " " + value.units);
 }
 
+// A text that is a number and nothing else ("10", as counts are written).
+bool IsNumberText(const nlohmann::json& value) {
+  if (!value.is_string()) return false;
+  const std::string& text = value.get_ref<const std::string&>();
+  if (text.empty() || std::isspace(static_cast<unsigned char>(text[0]))) return false;
+  char* end = nullptr;
+  const double number = std::strtod(text.c_str(), &end);
+  return end == text.c_str() + text.size() && std::isfinite(number);
+}
+
 bool IsNumberSlot(const nlohmann::json& value) {
-  return value.is_number() || (value.is_object() && value.contains("value") &&
+  return value.is_number() || IsNumberText(value) || (value.is_object() && value.contains("value") &&
                                value.contains("units") && value["value"].is_number());
 }
 
@@ -295,7 +305,9 @@ std::string SlotPlace::Units() const {
 
 double SlotPlace::Value() const {
   if (node == nullptr) return 0.0;
-  return HasUnits() ? (*node)["value"].get<double>() : node->get<double>();
+  if (HasUnits()) return (*node)["value"].get<double>();
+  if (node->is_string()) return std::strtod(node->get<std::string>().c_str(), nullptr);
+  return node->get<double>();
 }
 
 std::vector<SlotPlace> NumberSlots(nlohmann::json& document) {
@@ -486,7 +498,16 @@ Base& BaseOf(const std::string& name, const std::string& unit_set) {
 std::string SectionOf(const SlotPlace& place, const Base& base) {
   if (place.section != "databases") return place.section;
   if (place.database == "UTILITY") return "UTILITY";
-  if (base.item_class.count(place.database)) return "record";
+  if (base.item_class.count(place.database)) {
+    // A record whose results are kept ("CpAllowResize" "no") takes its own
+    // path through every class.
+    const nlohmann::json* resize = place.owner != nullptr && place.owner->contains("CpAllowResize")
+                                       ? &(*place.owner)["CpAllowResize"]
+                                       : nullptr;
+    if (resize != nullptr && resize->is_string() && Lower(resize->get<std::string>()) == "no")
+      return "record kept";
+    return "record";
+  }
   return "databases/" + place.database;
 }
 
@@ -722,8 +743,10 @@ std::vector<std::string> NewResultsOfFailed(const nlohmann::json& before, const 
           const nlohmann::json& value = node["slots"][slot];
           const auto number = it->second.numbers.find(slot);
           if (number != it->second.numbers.end() && IsNumberSlot(value)) {
-            const double was =
-                value.is_object() ? value["value"].get<double>() : value.get<double>();
+            const nlohmann::json& plain = value.is_object() ? value["value"] : value;
+            const double was = plain.is_string()
+                                   ? std::strtod(plain.get<std::string>().c_str(), nullptr)
+                                   : plain.get<double>();
             held = held || std::fabs(was - number->second) <=
                                1e-9 * std::max(std::fabs(was), 1.0);
           } else {
