@@ -552,10 +552,11 @@ std::vector<std::string> ObjectClasses(const SlotPlace& place, const Base& base)
   return out;
 }
 
-std::string KeyOf(const std::string& family, const std::string& unit_set,
+std::string KeyOf(const Family& family, const std::string& unit_set,
                   const std::string& item_class, const std::string& section,
                   const std::string& slot) {
-  return family + "|" + unit_set + "|" + item_class + "|" + section + "|" + slot;
+  return family.name + "|" + unit_set + "|" + (family.per_class ? item_class : "*") + "|" +
+         section + "|" + slot;
 }
 
 // The first base document of the fixed order that has each key.
@@ -573,7 +574,7 @@ const std::map<std::string, std::string>& Plan(const Family& family, const std::
       if (family.variants(place).empty()) continue;
       const std::string section = SectionOf(place, base);
       for (const std::string& item_class : ObjectClasses(place, base))
-        it->second.try_emplace(KeyOf(family.name, unit_set, item_class, section, place.slot),
+        it->second.try_emplace(KeyOf(family, unit_set, item_class, section, place.slot),
                                name);
     }
   }
@@ -587,7 +588,7 @@ std::string SweptBy(const Family& family, const std::string& name, const std::st
   const auto& plan = Plan(family, unit_set);
   const std::string section = SectionOf(place, base);
   for (const std::string& item_class : ObjectClasses(place, base)) {
-    const auto it = plan.find(KeyOf(family.name, unit_set, item_class, section, place.slot));
+    const auto it = plan.find(KeyOf(family, unit_set, item_class, section, place.slot));
     if (it != plan.end() && it->second == name) return item_class;
   }
   return "";

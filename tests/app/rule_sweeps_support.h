@@ -142,6 +142,10 @@ struct Family {
   std::string name;
   const std::vector<Exception>* table = nullptr;
   std::function<std::vector<Variant>(const SlotPlace&)> variants;
+  // Whether the plan keys a slot by the item class that reads it: a rule
+  // every class reads through the same shared reader (units) is swept once
+  // per section and slot, whatever class reads it.
+  bool per_class = true;
 };
 
 // The documents the sweeps may take as a base, in the fixed order of the

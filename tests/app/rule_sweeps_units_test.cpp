@@ -75,7 +75,9 @@ std::vector<Variant> UnitsVariants(const SlotPlace& place) {
 class UnitsSweep : public ::testing::TestWithParam<rule_sweeps::SweepParam> {};
 
 TEST_P(UnitsSweep, EveryNumberInOtherUnitsGivesTheSameResults) {
-  static const rule_sweeps::Family family{"units", &kRows, UnitsVariants};
+  // Every class reads a number through the framework's reader for its
+  // measure: each slot is swept once, whatever class reads it.
+  static const rule_sweeps::Family family{"units", &kRows, UnitsVariants, false};
   rule_sweeps::Sweep(family, GetParam());
 }
 
