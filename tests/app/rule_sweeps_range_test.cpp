@@ -1,5 +1,6 @@
 // Numbers out of their range are said and not used: a fraction above 1 and
-// a negative design-rule margin are warned naming the object, the slot and
+// a negative design-rule margin (also one that puts the rule's design
+// temperature below absolute zero) are warned naming the object, the slot and
 // the value and give the results of the document without them; a count
 // (stages, start and end stages, shells, exchangers per unit, items, bags,
 // fin pitch, streams) of 2.5 or 0.4 is made whole upwards (3, 1) and said,
@@ -60,7 +61,17 @@ std::vector<Variant> RangeVariants(const SlotPlace& place) {
       value["value"] = -place.Value();
     else
       value = -place.Value();
-    return {Variant{"negative", value, Against::kWithout, nullptr, true}};
+    std::vector<Variant> variants = {Variant{"negative", value, Against::kWithout, nullptr, true}};
+    // A temperature margin that puts the rule's design below absolute zero.
+    if (rule_sweeps::Holds(place.slot, "temperature")) {
+      nlohmann::json deep = *place.node;
+      if (place.HasUnits())
+        deep["value"] = -1000;
+      else
+        deep = -1000;
+      variants.push_back(Variant{"-1000", deep, Against::kWithout, nullptr, true});
+    }
+    return variants;
   }
   return {};
 }
