@@ -1,7 +1,10 @@
 // A state no fluid can have is said and not used: every temperature below
-// absolute zero, pressure at or below 0 absolute and negative flow is warned
-// naming the object and the slot, and the results are those of the same
-// document without the slot.
+// absolute zero, pressure at or below 0 absolute (-20 PSIG below a full
+// vacuum) and negative flow is warned naming the object, the slot and the
+// value, and the results are those of the same document without the slot,
+// which itself holds the absent rule. A kept or stored design value, a
+// criterion and a utility entry's design state are held the same way
+// against the document without them: the rule's figure stands.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,67 +15,15 @@
 
 namespace {
 
-using rule_sweeps::Exception;
 using rule_sweeps::SlotPlace;
-using rule_sweeps::Verdict;
+using rule_sweeps::Variant;
+using enum rule_sweeps::Kind;
 
-// Stored design values that are vacuum ratings, signed duties and margins,
-// and variants that do not hold yet, each with its fault; a row is removed
-// once the fault is mended.
-const std::vector<Exception> kExceptions = {
-    // not named by an issue: a block stage profile below absolute zero or negative is not said (a negative flow profile is used)
-    {"examples/plant", "ABS1", "STAGE LIQUID FLOW RATES MAXIMUM VALUE", "*", "not named by an issue"},
-    {"examples/plant", "ABS1", "STAGE LIQUID FLOW RATES MINIMUM VALUE", "*", "not named by an issue"},
-    {"examples/plant", "ABS1", "STAGE VAPOR FLOW RATES MINIMUM VALUE", "*", "not named by an issue"},
-    {"examples/plant", "COL1", "STAGE LIQUID FLOW RATES MINIMUM VALUE", "*", "not named by an issue"},
-    {"examples/plant", "COL1", "STAGE VAPOR FLOW RATES MINIMUM VALUE", "*", "not named by an issue"},
-    {"examples/plant", "COL2", "STAGE LIQUID FLOW RATES MAXIMUM VALUE", "*", "not named by an issue"},
-    {"examples/plant", "COL2", "STAGE LIQUID FLOW RATES MINIMUM VALUE", "*", "not named by an issue"},
-    {"examples/plant", "COL2", "STAGE VAPOR FLOW RATES MAXIMUM VALUE", "*", "not named by an issue"},
-    {"examples/plant", "COL2", "STAGE VAPOR FLOW RATES MINIMUM VALUE", "*", "not named by an issue"},
-    {"examples/plant", "COL3", "STAGE LIQUID FLOW RATES MAXIMUM VALUE", "*", "not named by an issue"},
-    {"examples/plant", "COL3", "STAGE LIQUID FLOW RATES MINIMUM VALUE", "*", "not named by an issue"},
-    {"examples/plant", "COL3", "STAGE VAPOR FLOW RATES MAXIMUM VALUE", "*", "not named by an issue"},
-    {"examples/plant", "COL3", "STAGE VAPOR FLOW RATES MINIMUM VALUE", "*", "not named by an issue"},
-    {"readme/tower-multi", "B1", "STAGE LIQUID FLOW RATES MAXIMUM VALUE", "*", "not named by an issue"},
-    {"readme/tower-multi", "B1", "STAGE LIQUID FLOW RATES MINIMUM VALUE", "*", "not named by an issue"},
-    {"readme/tower-multi", "B1", "STAGE VAPOR FLOW RATES MAXIMUM VALUE", "*", "not named by an issue"},
-    {"readme/tower-multi", "B1", "STAGE VAPOR FLOW RATES MINIMUM VALUE", "*", "not named by an issue"},
-    {"readme/tower-multi", "B1", "Stage temperature MAXIMUM VALUE", "*", "not named by an issue"},
-    {"readme/tower-multi", "B1", "Stage temperature MINIMUM VALUE", "*", "not named by an issue"},
-    {"readme/tower-packed", "B1", "STAGE LIQUID FLOW RATES MAXIMUM VALUE", "*", "not named by an issue"},
-    {"readme/tower-packed", "B1", "STAGE LIQUID FLOW RATES MINIMUM VALUE", "*", "not named by an issue"},
-    {"readme/tower-packed", "B1", "STAGE VAPOR FLOW RATES MAXIMUM VALUE", "*", "not named by an issue"},
-    {"readme/tower-packed", "B1", "STAGE VAPOR FLOW RATES MINIMUM VALUE", "*", "not named by an issue"},
-    {"readme/tower-packed", "B1", "Stage temperature MAXIMUM VALUE", "*", "not named by an issue"},
-    {"readme/tower-packed", "B1", "Stage temperature MINIMUM VALUE", "*", "not named by an issue"},
-    {"readme/tower-trayed", "B1", "STAGE LIQUID FLOW RATES MAXIMUM VALUE", "*", "not named by an issue"},
-    {"readme/tower-trayed", "B1", "STAGE LIQUID FLOW RATES MINIMUM VALUE", "*", "not named by an issue"},
-    {"readme/tower-trayed", "B1", "STAGE VAPOR FLOW RATES MAXIMUM VALUE", "*", "not named by an issue"},
-    {"readme/tower-trayed", "B1", "STAGE VAPOR FLOW RATES MINIMUM VALUE", "*", "not named by an issue"},
-    {"readme/tower-trayed", "B1", "Stage temperature MAXIMUM VALUE", "*", "not named by an issue"},
-    {"readme/tower-trayed", "B1", "Stage temperature MINIMUM VALUE", "*", "not named by an issue"},
-    {"readme/tower-two-diameter", "B1", "STAGE LIQUID FLOW RATES MAXIMUM VALUE", "*", "not named by an issue"},
-    {"readme/tower-two-diameter", "B1", "STAGE LIQUID FLOW RATES MINIMUM VALUE", "*", "not named by an issue"},
-    {"readme/tower-two-diameter", "B1", "STAGE VAPOR FLOW RATES MAXIMUM VALUE", "*", "not named by an issue"},
-    {"readme/tower-two-diameter", "B1", "STAGE VAPOR FLOW RATES MINIMUM VALUE", "*", "not named by an issue"},
-    {"readme/tower-two-diameter", "B1", "Stage temperature MAXIMUM VALUE", "*", "not named by an issue"},
-    {"readme/tower-two-diameter", "B1", "Stage temperature MINIMUM VALUE", "*", "not named by an issue"},
-    // not named by an issue: an impossible value not said naming the object and slot
-    {"examples/plant", "ABS1", "STAGE VAPOR FLOW RATES MAXIMUM VALUE", "*", "not named by an issue"},
-    {"examples/plant", "ABS1", "Stage temperature MAXIMUM VALUE", "*", "not named by an issue"},
-    {"examples/plant", "ABS1", "Stage temperature MINIMUM VALUE", "*", "not named by an issue"},
-    {"examples/plant", "COL1", "STAGE LIQUID FLOW RATES MAXIMUM VALUE", "*", "not named by an issue"},
-    {"examples/plant", "COL1", "STAGE VAPOR FLOW RATES MAXIMUM VALUE", "*", "not named by an issue"},
-    {"examples/plant", "COL1", "Stage temperature MAXIMUM VALUE", "*", "not named by an issue"},
-    {"examples/plant", "COL1", "Stage temperature MINIMUM VALUE", "*", "not named by an issue"},
-    {"examples/plant", "COL2", "Stage temperature MAXIMUM VALUE", "*", "not named by an issue"},
-    {"examples/plant", "COL2", "Stage temperature MINIMUM VALUE", "*", "not named by an issue"},
-    {"examples/plant", "COL3", "Stage temperature MAXIMUM VALUE", "*", "not named by an issue"},
-    {"examples/plant", "COL3", "Stage temperature MINIMUM VALUE", "*", "not named by an issue"},
-    // not named by an issue: a criteria minimum design value below absolute zero or below a full vacuum is not said
-    {"examples/plant", "DCP CENTRIF", "Minimum Design Temperature", "*", "not named by an issue"},
-    // exception: a design-rule factor is no state
+// Rows: document, unit set, object, slot, variant, kind, page, value. Keep
+// one row per line, grouped by the fault with a one-line comment; print
+// every row the sweep needs with DIMENSOR_SWEEP_ROWS=1 (lines "ROW impossible").
+const std::vector<rule_sweeps::Exception> kRows = {
+#include "rule_sweeps_impossible_rows.inc"
 };
 
 // Margins are differences, not states.
@@ -103,33 +54,22 @@ nlohmann::json Impossible(const SlotPlace& place) {
   return nullptr;
 }
 
+std::vector<Variant> ImpossibleVariants(const SlotPlace& place) {
+  nlohmann::json value = Impossible(place);
+  if (value.is_null()) return {};
+  std::string label = value.dump();
+  if (value.is_object())
+    label = rule_sweeps::IsFlowUnits(value["units"].get<std::string>())
+                ? std::string("negative")
+                : value["value"].dump() + " " + value["units"].get<std::string>();
+  return {Variant{label, value, Variant::Against::kWithout, nullptr, true}};
+}
+
 class ImpossibleSweep : public ::testing::TestWithParam<rule_sweeps::SweepParam> {};
 
 TEST_P(ImpossibleSweep, EveryImpossibleStateIsSaidAndNotUsed) {
-  if (!rule_sweeps::kPlainBuild) GTEST_SKIP() << "the sweeps run in the plain build";
-  const auto& [document, unit_set] = GetParam();
-  const auto check = [&](nlohmann::json& copy, const SlotPlace& place,
-                         const rule_sweeps::Outcome& base) {
-    Verdict verdict;
-    const nlohmann::json value = Impossible(place);
-    if (value.is_null()) return verdict;
-    verdict.in_sweep = true;
-    nlohmann::json without = copy;
-    rule_sweeps::RemoveSlot(without, place);
-    *place.node = value;
-    const rule_sweeps::Outcome changed = rule_sweeps::Size(copy);
-    const auto moved = rule_sweeps::Moved(rule_sweeps::Size(without), changed, 1e-9);
-    // A slot no item reads has nothing to say.
-    if (moved.empty() && rule_sweeps::Moved(base, changed, 1e-9).empty()) return verdict;
-    if (!rule_sweeps::NamesObjectAndSlot(rule_sweeps::NewMessages(base, changed), place.object,
-                                         place.slot))
-      verdict.failure = "no new message names it; ";
-    if (!moved.empty()) verdict.failure += "against the document without it: " + moved.front();
-    return verdict;
-  };
-  for (const std::string& failure :
-       rule_sweeps::RunSweep(document, unit_set, check, kExceptions))
-    ADD_FAILURE() << failure;
+  static const rule_sweeps::Family family{"impossible", &kRows, ImpossibleVariants};
+  rule_sweeps::Sweep(family, GetParam());
 }
 
 RULE_SWEEP_INSTANTIATE(ImpossibleSweep);

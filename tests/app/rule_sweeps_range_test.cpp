@@ -1,7 +1,11 @@
-// Numbers out of their range are said and not used: a fraction above 1, a
-// count of 2.5 (the next whole count is used), a text in a number slot and
-// a negative design-rule margin are each warned naming the slot and give the
-// results of the document without it (or with the whole count).
+// Numbers out of their range are said and not used: a fraction above 1 and
+// a negative design-rule margin (also one that puts the rule's design
+// temperature below absolute zero) are warned naming the object, the slot and
+// the value and give the results of the document without them; a count
+// (stages, start and end stages, shells, exchangers per unit, items, bags,
+// fin pitch, streams) of 2.5 or 0.4 is made whole upwards (3, 1) and said,
+// and 0, -1 or a text are refused and said, never cut in silence; a text
+// in any other number slot is said and not used.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,57 +16,20 @@
 
 namespace {
 
-using rule_sweeps::Exception;
 using rule_sweeps::SlotPlace;
-using rule_sweeps::Verdict;
+using rule_sweeps::Variant;
+using enum rule_sweeps::Kind;
 
-// Variants that do not hold yet, each with its fault; a row is removed once
-// the fault is mended.
-const std::vector<Exception> kRangeExceptions = {
-    // not named by an issue: a count of 2.5 is not said or not made whole upwards
-    {"examples/plant", "ABS1", "Number of stages", "*", "not named by an issue"},
-    {"examples/plant", "COL1", "Number of stages", "*", "not named by an issue"},
-    {"examples/plant", "LNG1", "NUMBER OF EXCHANGERS PER UNIT", "*", "not named by an issue"},
-    {"readme/tower-packed", "B1", "Number of stages", "*", "not named by an issue"},
-    {"readme/tower-shortcut", "B1", "Number of stages", "*", "not named by an issue"},
-    {"readme/tower-trayed", "B1", "Number of stages", "*", "not named by an issue"},
-    // not named by an issue: a negative design-rule margin whose design
-    // temperature or pressure is still a state is used, not said (the
-    // cooling tower of the plant; below absolute zero it is said)
-    {"examples/plant", "default", "pressure_margin", "*", "not named by an issue"},
-    {"examples/plant", "default", "temperature_margin", "*", "not named by an issue"},
+// Rows: document, unit set, object, slot, variant, kind, page, value. Keep
+// one row per line, grouped by the fault with a one-line comment; print
+// every row the sweep needs with DIMENSOR_SWEEP_ROWS=1 (lines "ROW range"
+// and "ROW text").
+const std::vector<rule_sweeps::Exception> kRangeRows = {
+#include "rule_sweeps_range_rows.inc"
 };
-const std::vector<Exception> kTextExceptions = {
-    // not named by an issue: a text in a count or stage number is not said
-    {"examples/plant", "ABS1", "Number of stages", "*", "not named by an issue"},
-    {"examples/plant", "COL1", "Number of stages", "*", "not named by an issue"},
-    {"examples/plant", "COL2", "Number of stages", "*", "not named by an issue"},
-    {"examples/plant", "COL3", "Number of stages", "*", "not named by an issue"},
-    {"examples/plant", "LNG1", "NUMBER OF EXCHANGERS PER UNIT", "*", "not named by an issue"},
-    {"examples/plant", "T102-S1", "start stage", "*", "not named by an issue"},
-    {"examples/plant", "T102-S2", "start stage", "*", "not named by an issue"},
-    {"examples/plant", "T103-S1", "end stage", "*", "not named by an issue"},
-    {"examples/plant", "T103-S1", "start stage", "*", "not named by an issue"},
-    {"examples/plant", "T103-S2", "end stage", "*", "not named by an issue"},
-    {"examples/plant", "T103-S2", "start stage", "*", "not named by an issue"},
-    {"readme/tower-multi", "B1", "Number of stages", "*", "not named by an issue"},
-    {"readme/tower-multi", "PS1", "end stage", "*", "not named by an issue"},
-    {"readme/tower-multi", "PS1", "start stage", "*", "not named by an issue"},
-    {"readme/tower-multi", "TS1", "end stage", "*", "not named by an issue"},
-    {"readme/tower-multi", "TS1", "start stage", "*", "not named by an issue"},
-    {"readme/tower-packed", "B1", "Number of stages", "*", "not named by an issue"},
-    {"readme/tower-shortcut", "B1", "Number of stages", "*", "not named by an issue"},
-    {"readme/tower-trayed", "B1", "Number of stages", "*", "not named by an issue"},
-    {"readme/tower-two-diameter", "B1", "Number of stages", "*", "not named by an issue"},
-    {"readme/tower-two-diameter", "S1", "start stage", "*", "not named by an issue"},
-    {"readme/tower-two-diameter", "S2", "start stage", "*", "not named by an issue"},
-    // not named by an issue: a text in a design-rule factor is not said
-    {"examples/plant", "default", "pressure_factor", "*", "not named by an issue"},
+const std::vector<rule_sweeps::Exception> kTextRows = {
+#include "rule_sweeps_text_rows.inc"
 };
-
-bool IsCount(const std::string& slot) {
-  return slot.rfind("CpNumber", 0) == 0 || rule_sweeps::Holds(slot, "number of");
-}
 
 bool IsFraction(const SlotPlace& place) {
   if (place.HasUnits()) return place.Units() == "FRACTION" || place.Units() == "PERCENT";
@@ -75,55 +42,50 @@ bool IsMargin(const SlotPlace& place) {
   return place.section == "design_rules" && rule_sweeps::Holds(place.slot, "margin");
 }
 
-// The outcome `changed` is warned naming the slot and equals `expected`.
-std::string Held(const rule_sweeps::Outcome& base, const rule_sweeps::Outcome& changed,
-                 const rule_sweeps::Outcome& expected, const SlotPlace& place) {
-  std::string failure;
-  const auto moved = rule_sweeps::Moved(expected, changed, 1e-9);
-  // A slot no item reads has nothing to say.
-  if (moved.empty() && rule_sweeps::Moved(base, changed, 1e-9).empty()) return failure;
-  bool said = false;
-  for (const std::string& message : rule_sweeps::NewMessages(base, changed))
-    said = said || rule_sweeps::Holds(message, place.slot);
-  if (!said) failure = "no new message names it; ";
-  if (!moved.empty()) failure += "against the document expected: " + moved.front();
-  return failure;
+std::vector<Variant> RangeVariants(const SlotPlace& place) {
+  using Against = Variant::Against;
+  if (!place.HasUnits() && rule_sweeps::IsCountSlot(place.slot))
+    return {
+        Variant{"2.5", 2.5, Against::kValue, 3, true},
+        Variant{"0.4", 0.4, Against::kValue, 1, true},
+        Variant{"0", 0, Against::kWithout, nullptr, true},
+        Variant{"-1", -1, Against::kWithout, nullptr, true},
+        Variant{"high", "high", Against::kWithout, nullptr, true},
+    };
+  if (IsFraction(place))
+    return {Variant{"1.5", {{"value", 1.5}, {"units", "FRACTION"}}, Against::kWithout, nullptr,
+                    true}};
+  if (IsMargin(place) && place.Value() > 0.0) {
+    nlohmann::json value = *place.node;
+    if (place.HasUnits())
+      value["value"] = -place.Value();
+    else
+      value = -place.Value();
+    std::vector<Variant> variants = {Variant{"negative", value, Against::kWithout, nullptr, true}};
+    // A temperature margin that puts the rule's design below absolute zero.
+    if (rule_sweeps::Holds(place.slot, "temperature")) {
+      nlohmann::json deep = *place.node;
+      if (place.HasUnits())
+        deep["value"] = -1000;
+      else
+        deep = -1000;
+      variants.push_back(Variant{"-1000", deep, Against::kWithout, nullptr, true});
+    }
+    return variants;
+  }
+  return {};
+}
+
+std::vector<Variant> TextVariants(const SlotPlace& place) {
+  if (place.HasUnits() || rule_sweeps::IsCountSlot(place.slot)) return {};
+  return {Variant{"high", "high", Variant::Against::kWithout, nullptr, true}};
 }
 
 class RangeSweep : public ::testing::TestWithParam<rule_sweeps::SweepParam> {};
 
 TEST_P(RangeSweep, FractionsCountsAndMarginsOutOfRangeAreSaid) {
-  if (!rule_sweeps::kPlainBuild) GTEST_SKIP() << "the sweeps run in the plain build";
-  const auto& [document, unit_set] = GetParam();
-  const auto check = [&](nlohmann::json& copy, const SlotPlace& place,
-                         const rule_sweeps::Outcome& base) {
-    Verdict verdict;
-    nlohmann::json expected = copy;
-    if (!place.HasUnits() && IsCount(place.slot)) {
-      expected = copy;
-      *rule_sweeps::SlotIn(expected, place) = 3;
-      *place.node = 2.5;
-    } else if (IsFraction(place)) {
-      rule_sweeps::RemoveSlot(expected, place);
-      *place.node = {{"value", 1.5}, {"units", "FRACTION"}};
-    } else if (IsMargin(place) && place.Value() > 0.0) {
-      rule_sweeps::RemoveSlot(expected, place);
-      if (place.HasUnits()) {
-        (*place.node)["value"] = -place.Value();
-      } else {
-        *place.node = -place.Value();
-      }
-    } else {
-      return verdict;
-    }
-    verdict.in_sweep = true;
-    verdict.failure =
-        Held(base, rule_sweeps::Size(copy), rule_sweeps::Size(expected), place);
-    return verdict;
-  };
-  for (const std::string& failure :
-       rule_sweeps::RunSweep(document, unit_set, check, kRangeExceptions))
-    ADD_FAILURE() << failure;
+  static const rule_sweeps::Family family{"range", &kRangeRows, RangeVariants};
+  rule_sweeps::Sweep(family, GetParam());
 }
 
 RULE_SWEEP_INSTANTIATE(RangeSweep);
@@ -131,23 +93,8 @@ RULE_SWEEP_INSTANTIATE(RangeSweep);
 class TextSweep : public ::testing::TestWithParam<rule_sweeps::SweepParam> {};
 
 TEST_P(TextSweep, TextInANumberSlotIsSaidAndNotUsed) {
-  if (!rule_sweeps::kPlainBuild) GTEST_SKIP() << "the sweeps run in the plain build";
-  const auto& [document, unit_set] = GetParam();
-  const auto check = [&](nlohmann::json& copy, const SlotPlace& place,
-                         const rule_sweeps::Outcome& base) {
-    Verdict verdict;
-    if (place.HasUnits()) return verdict;
-    verdict.in_sweep = true;
-    nlohmann::json expected = copy;
-    rule_sweeps::RemoveSlot(expected, place);
-    *place.node = "high";
-    verdict.failure =
-        Held(base, rule_sweeps::Size(copy), rule_sweeps::Size(expected), place);
-    return verdict;
-  };
-  for (const std::string& failure :
-       rule_sweeps::RunSweep(document, unit_set, check, kTextExceptions))
-    ADD_FAILURE() << failure;
+  static const rule_sweeps::Family family{"text", &kTextRows, TextVariants};
+  rule_sweeps::Sweep(family, GetParam());
 }
 
 RULE_SWEEP_INSTANTIATE(TextSweep);

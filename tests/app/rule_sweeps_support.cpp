@@ -1,5 +1,7 @@
-// The sweeps' shared steps: the base documents, one in-process sizing of a
-// document, the results and messages compared, the number slots walked.
+// The sweeps' shared steps: the base documents and the plan that shares
+// their variants out, one in-process sizing of a document, the results and
+// messages compared, the number slots walked, and the judgement of one
+// variant against its rule or its row.
 #include "rule_sweeps_support.h"
 
 #include <stdlib.h>
@@ -7,15 +9,19 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <cstdio>
 #include <iterator>
+#include <mutex>
+#include <set>
 #include <sstream>
 
 #include "app/item_report.h"
 #include "app/options.h"
 #include "app/size_command.h"
+#include "host/uomcv32.h"
 
 namespace rule_sweeps {
 
@@ -25,27 +31,59 @@ namespace {
 
 const fs::path kExamples = fs::path(DIMENSOR_EXAMPLES);
 const fs::path kFixtures = fs::path(DIMENSOR_FIXTURES);
+constexpr const char kSized[] = "@sized";
 
-std::vector<std::string> JsonFiles(const fs::path& folder, const std::string& prefix) {
-  std::vector<std::string> names;
-  if (!fs::is_directory(folder)) return names;
-  for (const auto& entry : fs::directory_iterator(folder))
-    if (entry.path().extension() == ".json") names.push_back(prefix + entry.path().stem().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
+// Files that are no project document, or that the command refuses at load
+// on purpose; and documents whose items fail by design in a unit set.
+struct LeftOutRow {
+  const char* name;
+  const char* unit_set;  // "both", "english" or "metric"
+  const char* why;
+};
+constexpr LeftOutRow kLeftOut[] = {
+    {"app/malformed", "both", "no JSON: the load failure's own document"},
+    {"app/unknown_unit", "both", "refused at load on purpose (a unit the table does not know)"},
+    {"exchangers/ex1_unknown_units", "both",
+     "refused at load on purpose (units the table does not know)"},
+    {"framework/data_hx", "both", "a template: its @...@ marks are filled in by its test"},
+    {"framework/data_ports", "both", "a template: its @...@ marks are filled in by its test"},
+    // Fixtures of other tests whose items fail as a document on purpose (or
+    // hold no item): nothing of theirs sizes to be swept.
+    {"app/missing_utility", "both", "no UTILITY database: start-up fails on purpose"},
+    {"app/pump_low_exit", "both", "the exit pressure is not above the inlet: fails on purpose"},
+    {"exchangers/ex1_inputs", "both", "records read by their own tests: no stream slot"},
+    {"exchangers/ex2_sides", "both", "records read by their own tests: no stream slot"},
+    {"exchangers/ex3_thermal", "both", "records read by their own tests: no stream slot"},
+    {"framework/core_codes", "both", "records read by their own tests: no stream slot"},
+    {"framework/core_item", "both", "a pump record without an inlet pressure, on purpose"},
+    {"framework/core_velocity", "both", "records read by their own tests: no stream slot"},
+    {"framework/data_lookup", "both", "a pump record without an inlet pressure, on purpose"},
+    {"framework/data_streams", "both", "an item of a category no class sizes, on purpose"},
+    {"host/forms", "both", "no item: the host's forms only"},
+    {"host/forms.saved", "both", "no item: the host's forms only"},
+    {"host/plant", "both", "a pump without an inlet pressure, on purpose"},
+    {"host/plant.saved", "both", "a pump without an inlet pressure, on purpose"},
+    {"rigorous/shtx", "both", "needs the outside program, which the sweeps do not start"},
+    {"settle/exchanger_utility_long_name", "both", "a stream name past 255 characters, on purpose"},
+    {"settle/plate_fin_number_stream", "both", "inlets and outlets not paired, on purpose"},
+    {"readme/exchanger-utility", "metric",
+     "its entry's plain 75 and 100 are DEG C in a metric project and serve no side: swept there "
+     "through app/sweeps/exchanger-utility-units"},
+};
 
-fs::path PathOf(const std::string& name) {
-  const std::size_t slash = name.find('/');
-  const std::string group = name.substr(0, slash);
-  const std::string file = name.substr(slash + 1) + ".json";
-  if (group == "examples") return kExamples / file;
-  if (group == "sweeps") return kFixtures / "app" / "sweeps" / file;
-  return kFixtures / "readme" / file;
+fs::path PathOf(std::string name) {
+  if (const std::size_t at = name.find(kSized); at != std::string::npos) name.resize(at);
+  if (name.rfind("examples/", 0) == 0) return kExamples / (name.substr(9) + ".json");
+  if (name.rfind("sweeps/", 0) == 0) return kFixtures / "app" / (name + ".json");
+  return kFixtures / (name + ".json");
 }
 
 std::string Lower(std::string text) {
   for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+std::string Upper(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return text;
 }
 
@@ -67,16 +105,29 @@ struct ScratchRemover {
   }
 };
 
+std::string Number(double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.10g", value);
+  return text;
+}
+
 std::string ResultText(const dimensor_app::ResultValue& value) {
   if (!value.is_number) return value.text;
-  std::ostringstream text;
-  text.precision(12);
-  text << value.number << ' ' << value.units;
-  return text.str();
+  return Number(value.number) + (value.units.empty() ? "" : " " + value.units);
+}
+
+// A text that is a number and nothing else ("10", as counts are written).
+bool IsNumberText(const nlohmann::json& value) {
+  if (!value.is_string()) return false;
+  const std::string& text = value.get_ref<const std::string&>();
+  if (text.empty() || std::isspace(static_cast<unsigned char>(text[0]))) return false;
+  char* end = nullptr;
+  const double number = std::strtod(text.c_str(), &end);
+  return end == text.c_str() + text.size() && std::isfinite(number);
 }
 
 bool IsNumberSlot(const nlohmann::json& value) {
-  return value.is_number() || (value.is_object() && value.contains("value") &&
+  return value.is_number() || IsNumberText(value) || (value.is_object() && value.contains("value") &&
                                value.contains("units") && value["value"].is_number());
 }
 
@@ -102,22 +153,10 @@ void WalkObjects(nlohmann::json& node, const std::string& section, const std::st
 
 }  // namespace
 
-std::vector<std::string> DocumentNames(const std::string& group) {
-  if (group == "examples") return JsonFiles(kExamples, "examples/");
-  std::vector<std::string> names = JsonFiles(kFixtures / "readme", "readme/");
-  for (const std::string& name : JsonFiles(kFixtures / "app" / "sweeps", "sweeps/"))
-    names.push_back(name);
-  return names;
-}
+// ---------------------------------------------------------------------------
+// Sizing and comparing.
 
-nlohmann::json LoadDocument(const std::string& name, const std::string& unit_set) {
-  std::ifstream in(PathOf(name));
-  nlohmann::json document = nlohmann::json::parse(in);
-  document["project"]["unit_set"] = unit_set;
-  return document;
-}
-
-Outcome Size(const nlohmann::json& document, std::string* failure) {
+Outcome Size(const nlohmann::json& document, std::string* failure, nlohmann::json* saved) {
   static ScratchRemover remover;
   static int count = 0;
   const fs::path input = ScratchFolder() / ("in" + std::to_string(++count) + ".json");
@@ -143,7 +182,10 @@ Outcome Size(const nlohmann::json& document, std::string* failure) {
     own.ok = item.ok;
     for (const dimensor_app::ResultValue& value : item.results) {
       own.results[value.slot] = ResultText(value);
-      if (value.is_number) own.numbers[value.slot] = value.number;
+      if (value.is_number) {
+        own.numbers[value.slot] = value.number;
+        own.units[value.slot] = value.units;
+      }
     }
     for (const auto* list : {&item.warnings, &item.errors, &item.notes})
       own.messages.insert(own.messages.end(), list->begin(), list->end());
@@ -153,15 +195,28 @@ Outcome Size(const nlohmann::json& document, std::string* failure) {
       own.messages.push_back(item.problem);
     }
   }
+  if (saved != nullptr) {
+    *saved = nullptr;
+    std::ifstream in(output);
+    if (in) {
+      try {
+        *saved = nlohmann::json::parse(in);
+      } catch (const nlohmann::json::exception&) {
+        *saved = nullptr;
+      }
+    }
+  }
   std::error_code ignored;
   fs::remove(input, ignored);
   fs::remove(output, ignored);
   return outcome;
 }
 
-std::vector<std::string> Moved(const Outcome& before, const Outcome& after, double tolerance) {
+std::vector<std::string> Moved(const Outcome& before, const Outcome& after, double tolerance,
+                               const std::vector<std::string>* only) {
   std::vector<std::string> lines;
   for (const auto& [item, was] : before) {
+    if (only != nullptr && std::find(only->begin(), only->end(), item) == only->end()) continue;
     const auto it = after.find(item);
     if (it == after.end()) {
       lines.push_back(item + " not sized");
@@ -192,9 +247,23 @@ std::vector<std::string> Moved(const Outcome& before, const Outcome& after, doub
       bool same = a->second == b->second;
       if (na != was.numbers.end() && nb != now.numbers.end()) {
         const double x = na->second;
-        const double y = nb->second;
-        same = std::fabs(x - y) <= tolerance * std::max({std::fabs(x), std::fabs(y), 1e-300}) ||
-               x == y;
+        double y = nb->second;
+        // The same figure stored in the units the document gave it.
+        const std::string& ua = was.units.at(slot);
+        const std::string& ub = now.units.at(slot);
+        double converted = 0.0;
+        if (ua != ub && units_adjust(ub.c_str(), ua.c_str(), y, &converted, nullptr, nullptr,
+                                     IsDifferenceSlot(slot) ? "d" : "b"))
+          y = converted;
+        same = x == y ||
+               std::fabs(x - y) <= tolerance * std::max({std::fabs(x), std::fabs(y), 1e-300});
+        if (!same && a->second == b->second) {
+          // Ten digits show no move: show all of them.
+          char text[80];
+          std::snprintf(text, sizeof text, "%.17g -> %.17g", x, y);
+          lines.push_back(item + " " + slot + " " + text);
+          continue;
+        }
       }
       if (!same) lines.push_back(item + " " + slot + " " + a->second + " -> " + b->second);
     }
@@ -217,6 +286,17 @@ std::vector<std::string> NewMessages(const Outcome& before, const Outcome& after
   return fresh;
 }
 
+// ---------------------------------------------------------------------------
+// Slots.
+
+bool IsDifferenceSlot(const std::string& slot) {
+  static const char* const kNames[] = {"LMTD",        "temperature_margin", "pressure_margin",
+                                       "approach",    "TEMPERATURE DIFFERENCE",
+                                       "pressure drop", "Approach to wet bulb"};
+  return std::any_of(std::begin(kNames), std::end(kNames),
+                     [&](const char* name) { return Holds(slot, name); });
+}
+
 bool SlotPlace::HasUnits() const { return node != nullptr && node->is_object(); }
 
 std::string SlotPlace::Units() const {
@@ -225,7 +305,9 @@ std::string SlotPlace::Units() const {
 
 double SlotPlace::Value() const {
   if (node == nullptr) return 0.0;
-  return HasUnits() ? (*node)["value"].get<double>() : node->get<double>();
+  if (HasUnits()) return (*node)["value"].get<double>();
+  if (node->is_string()) return std::strtod(node->get<std::string>().c_str(), nullptr);
+  return node->get<double>();
 }
 
 std::vector<SlotPlace> NumberSlots(nlohmann::json& document) {
@@ -271,62 +353,6 @@ bool NamesObjectAndSlot(const std::vector<std::string>& messages, const std::str
   });
 }
 
-const Exception* FindException(const std::vector<Exception>& table, const std::string& document,
-                               const SlotPlace& place, const std::string& unit_set) {
-  for (const Exception& row : table) {
-    const auto fits = [](const char* pattern, const std::string& value) {
-      return std::string(pattern) == "*" || Lower(pattern) == Lower(value);
-    };
-    if (fits(row.document, document) && fits(row.object, place.object) &&
-        fits(row.slot, place.slot) && fits(row.unit_set, unit_set))
-      return &row;
-  }
-  return nullptr;
-}
-
-std::vector<std::string> RunSweep(const std::string& document, const std::string& unit_set,
-                                  const SlotCheck& check, const std::vector<Exception>& exceptions,
-                                  int* checked) {
-  std::vector<std::string> failures;
-  const nlohmann::json base_document = LoadDocument(document, unit_set);
-  std::string stopped;
-  const Outcome base = Size(base_document, &stopped);
-  if (base.empty()) {
-    failures.push_back(document + " [" + unit_set + "]: the base document did not size: " +
-                       stopped);
-    return failures;
-  }
-  nlohmann::json walked = base_document;
-  const std::vector<SlotPlace> places = NumberSlots(walked);
-  for (const SlotPlace& place : places) {
-    nlohmann::json copy = base_document;
-    SlotPlace own = place;
-    own.node = SlotIn(copy, place);
-    if (own.node == nullptr) continue;
-    const Verdict verdict = check(copy, own, base);
-    if (!verdict.in_sweep) continue;
-    if (checked != nullptr) ++*checked;
-    if (verdict.failure.empty()) continue;
-    const std::string where = document + " [" + unit_set + "] " + place.section + " " +
-                              (place.database.empty() ? "" : place.database + "/") +
-                              place.object + " \"" + place.slot + "\"";
-    if (const Exception* row = FindException(exceptions, document, place, unit_set)) {
-      std::printf("let through: %s (%s): %s\n", where.c_str(), row->reason,
-                  verdict.failure.c_str());
-      continue;
-    }
-    failures.push_back(where + ": " + verdict.failure);
-  }
-  return failures;
-}
-
-Outcome SizeChanged(const std::string& document, const std::string& unit_set,
-                    const std::function<void(nlohmann::json&)>& change) {
-  nlohmann::json copy = LoadDocument(document, unit_set);
-  change(copy);
-  return Size(copy);
-}
-
 bool IsTemperatureUnits(const std::string& units) {
   return units == "DEG F" || units == "DEG C" || units == "DEG K" || units == "K" ||
          units == "DEG R";
@@ -349,6 +375,698 @@ bool IsFlowUnits(const std::string& units) {
                                        "M3/S", "L/S", "L/MIN", "BBL/D", "CFS"};
   return std::any_of(std::begin(kUnits), std::end(kUnits),
                      [&](const char* u) { return units == u; });
+}
+
+bool IsDesignValueSlot(const SlotPlace& place) {
+  if (place.slot.rfind("CpDesign", 0) == 0 || place.slot.rfind("CpVacuumDesign", 0) == 0)
+    return true;
+  if (place.section == "design_criteria" && Holds(place.slot, "design")) return true;
+  return place.section == "databases" && place.database == "UTILITY" &&
+         (place.slot == "Design Pressure" || place.slot == "Design Temperature");
+}
+
+bool IsStateSlot(const SlotPlace& place) {
+  const bool object = place.section == "streams" || place.section == "blocks" ||
+                      (place.section == "databases" && place.database == "UTILITY");
+  if (!object || IsDesignValueSlot(place)) return false;
+  if (place.HasUnits()) {
+    const std::string units = place.Units();
+    return IsTemperatureUnits(units) || IsPressureUnits(units) || IsFlowUnits(units);
+  }
+  return Holds(place.slot, "temperature") || Holds(place.slot, "pressure") ||
+         Holds(place.slot, "flow");
+}
+
+bool IsCountSlot(const std::string& slot) {
+  return slot.rfind("CpNumber", 0) == 0 || Holds(slot, "number of") ||
+         Lower(slot) == "start stage" || Lower(slot) == "end stage" || Holds(slot, "bags per") ||
+         slot == "CpFinPitch";
+}
+
+// ---------------------------------------------------------------------------
+// The base documents and the plan.
+
+namespace {
+
+// What the sweeps know of one base document in one unit set.
+struct Base {
+  bool loaded = false;
+  std::string why_left_out;          // set: not swept
+  nlohmann::json document;
+  Outcome outcome;
+  std::vector<std::string> ok_items;  // items that size in the base
+  std::map<std::string, std::string> item_class;  // component database: class
+  std::set<std::string> sizing_classes;
+};
+
+const char* LeftOutBecause(const std::string& name, const std::string& unit_set) {
+  std::string plain = name;
+  if (const std::size_t at = plain.find(kSized); at != std::string::npos) plain.resize(at);
+  for (const LeftOutRow& row : kLeftOut)
+    if (plain == row.name && (std::string(row.unit_set) == "both" || unit_set == row.unit_set))
+      return row.why;
+  return nullptr;
+}
+
+std::map<std::string, std::string> ClassesOf(const nlohmann::json& document) {
+  std::map<std::string, std::string> classes;
+  if (!document.contains("databases") || !document["databases"].is_object()) return classes;
+  for (const auto& [database, node] : document["databases"].items()) {
+    if (!node.is_object() || !node.contains("equipment information")) continue;
+    const nlohmann::json& slots = node["equipment information"].value("slots", nlohmann::json());
+    const auto text = [&](const char* key) {
+      return slots.is_object() && slots.contains(key) && slots[key].is_string()
+                 ? slots[key].get<std::string>()
+                 : std::string("-");
+    };
+    classes[database] = Upper(text("category code") + " " + text("item type code"));
+  }
+  return classes;
+}
+
+std::mutex base_mutex;
+
+Base& BaseOf(const std::string& name, const std::string& unit_set) {
+  static std::map<std::string, Base> bases;
+  std::lock_guard<std::mutex> hold(base_mutex);
+  Base& base = bases[name + "|" + unit_set];
+  if (base.loaded) return base;
+  base.loaded = true;
+  if (const char* why = LeftOutBecause(name, unit_set)) {
+    base.why_left_out = why;
+    return base;
+  }
+  try {
+    std::ifstream in(PathOf(name));
+    base.document = nlohmann::json::parse(in);
+  } catch (const nlohmann::json::exception& error) {
+    base.why_left_out = std::string("no JSON: ") + error.what();
+    return base;
+  }
+  if (!base.document.is_object()) {
+    base.why_left_out = "no project document";
+    return base;
+  }
+  base.document["project"]["unit_set"] = unit_set;
+  std::string stopped;
+  if (name.find(kSized) != std::string::npos) {
+    nlohmann::json saved;
+    Size(base.document, &stopped, &saved);
+    if (saved.is_null()) {
+      base.why_left_out = "run 1 saved nothing: " + stopped;
+      return base;
+    }
+    base.document = saved;
+    stopped.clear();
+  }
+  base.outcome = Size(base.document, &stopped);
+  if (!stopped.empty() && base.outcome.empty()) {
+    base.why_left_out = "the run stops: " + stopped;
+    return base;
+  }
+  base.item_class = ClassesOf(base.document);
+  for (const auto& [item, outcome] : base.outcome)
+    if (outcome.ok) {
+      base.ok_items.push_back(item);
+      if (auto it = base.item_class.find(item); it != base.item_class.end())
+        base.sizing_classes.insert(it->second);
+    }
+  return base;
+}
+
+// The section of a slot's object, as the plan keys it.
+std::string SectionOf(const SlotPlace& place, const Base& base) {
+  if (place.section != "databases") return place.section;
+  if (place.database == "UTILITY") return "UTILITY";
+  if (base.item_class.count(place.database)) {
+    // A record whose results are kept ("CpAllowResize" "no") takes its own
+    // path through every class.
+    const nlohmann::json* resize = place.owner != nullptr && place.owner->contains("CpAllowResize")
+                                       ? &(*place.owner)["CpAllowResize"]
+                                       : nullptr;
+    if (resize != nullptr && resize->is_string() && Lower(resize->get<std::string>()) == "no")
+      return "record kept";
+    return "record";
+  }
+  return "databases/" + place.database;
+}
+
+// The classes of the items that read the object (those that size in the
+// base): its own component's; a block's items; the items whose record or
+// block names it; else every class of the document.
+std::vector<std::string> ObjectClasses(const SlotPlace& place, const Base& base) {
+  std::set<std::string> classes;
+  const nlohmann::json& document = base.document;
+  if (place.section == "databases" && base.item_class.count(place.database)) {
+    classes.insert(base.item_class.at(place.database));
+  } else if (place.section == "design_criteria" &&
+             base.sizing_classes.count(Upper(place.object))) {
+    classes.insert(Upper(place.object));
+  } else if (place.section != "design_rules" && place.section != "project") {
+    const std::string quoted = "\"" + place.object + "\"";
+    const std::string connector = "\"" + place.object + "\\n";
+    for (const auto& [database, item_class] : base.item_class) {
+      const nlohmann::json& record = document["databases"][database];
+      std::string text = record.dump();
+      for (const auto& [key, object] : record.items()) {
+        if (!object.is_object() || !object.contains("slots")) continue;
+        const nlohmann::json& slots = object["slots"];
+        if (slots.contains("Type") && slots["Type"].is_string() && document.contains("blocks")) {
+          const std::string block = slots["Type"].get<std::string>();
+          if (document["blocks"].contains(block)) text += document["blocks"][block].dump();
+          if (place.section == "blocks" && block == place.object) classes.insert(item_class);
+        }
+        if (place.section == "items" && slots.contains("component name") &&
+            slots["component name"] == place.object)
+          classes.insert(item_class);
+      }
+      if (text.find(quoted) != std::string::npos || text.find(connector) != std::string::npos)
+        classes.insert(item_class);
+    }
+  }
+  if (classes.empty())
+    for (const auto& [database, item_class] : base.item_class) classes.insert(item_class);
+  std::vector<std::string> out;
+  for (const std::string& c : classes)
+    if (base.sizing_classes.count(c)) out.push_back(c);
+  return out;
+}
+
+std::string KeyOf(const Family& family, const std::string& unit_set,
+                  const std::string& item_class, const std::string& section,
+                  const std::string& slot) {
+  return family.name + "|" + unit_set + "|" + (family.per_class ? item_class : "*") + "|" +
+         section + "|" + slot;
+}
+
+// The first base document of the fixed order that has each key.
+const std::map<std::string, std::string>& Plan(const Family& family, const std::string& unit_set) {
+  static std::map<std::string, std::map<std::string, std::string>> plans;
+  static std::mutex mutex;
+  std::lock_guard<std::mutex> hold(mutex);
+  auto [it, fresh] = plans.try_emplace(family.name + "|" + unit_set);
+  if (!fresh) return it->second;
+  for (const std::string& name : BaseNames()) {
+    Base& base = BaseOf(name, unit_set);
+    if (!base.why_left_out.empty()) continue;
+    nlohmann::json walked = base.document;
+    for (const SlotPlace& place : NumberSlots(walked)) {
+      if (family.variants(place).empty()) continue;
+      const std::string section = SectionOf(place, base);
+      for (const std::string& item_class : ObjectClasses(place, base))
+        it->second.try_emplace(KeyOf(family, unit_set, item_class, section, place.slot),
+                               name);
+    }
+  }
+  return it->second;
+}
+
+// The class whose test sweeps `place` of `name`, or "" if another document
+// sweeps it.
+std::string SweptBy(const Family& family, const std::string& name, const std::string& unit_set,
+                    const SlotPlace& place, const Base& base) {
+  const auto& plan = Plan(family, unit_set);
+  const std::string section = SectionOf(place, base);
+  for (const std::string& item_class : ObjectClasses(place, base)) {
+    const auto it = plan.find(KeyOf(family, unit_set, item_class, section, place.slot));
+    if (it != plan.end() && it->second == name) return item_class;
+  }
+  return "";
+}
+
+// ---------------------------------------------------------------------------
+// Judging one variant.
+
+std::string ValueText(const nlohmann::json& value) {
+  if (value.is_string()) return value.get<std::string>();
+  if (value.is_number()) return Number(value.get<double>());
+  if (value.is_object() && value.contains("value")) return ValueText(value["value"]);
+  return value.dump();
+}
+
+// Message lists: what a run said, not what it sized. Each spelling the
+// classes store, and the numbered forms.
+bool IsMessageSlot(const std::string& name) {
+  static const char* const kSlots[] = {"Sizing Warning(s)", "Sizing Error(s)", "Sizing Note(s)",
+                                       "Sizing Calculation(s)", "Error"};
+  static const char* const kNumbered[] = {"Warning(s) ", "Error(s) ", "Sizing Calculation(s) ",
+                                          "Sizing Note(s) ", "Sizing Warning "};
+  for (const char* slot : kSlots)
+    if (name == slot) return true;
+  for (const std::string prefix : kNumbered) {
+    if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
+    if (std::all_of(name.begin() + prefix.size(), name.end(),
+                    [](char c) { return c >= '0' && c <= '9'; }))
+      return true;
+  }
+  return false;
+}
+
+// `value` less its message lists: an object that held nothing else (the
+// slots of a project item that only said something) goes with them.
+nlohmann::json WithoutMessages(const nlohmann::json& value) {
+  if (value.is_array()) {
+    nlohmann::json out = nlohmann::json::array();
+    for (const nlohmann::json& item : value) out.push_back(WithoutMessages(item));
+    return out;
+  }
+  if (!value.is_object()) return value;
+  nlohmann::json out = nlohmann::json::object();
+  for (const auto& [key, child] : value.items()) {
+    if (IsMessageSlot(key)) continue;
+    nlohmann::json kept = WithoutMessages(child);
+    if (kept.is_object() && kept.empty() && !child.empty()) continue;
+    out[key] = std::move(kept);
+  }
+  return out;
+}
+
+// Every difference of the documents runs 1 and 2 saved, message lists
+// apart: every figure exactly, the streams, utility entries and connectors.
+void RunChanges(const nlohmann::json& a, const nlohmann::json& b, const std::string& where,
+                std::vector<std::string>& out) {
+  if (out.size() >= 6) return;
+  if (a.is_object() && b.is_object()) {
+    for (const auto& [key, value] : a.items()) {
+      if (IsMessageSlot(key)) continue;
+      if (!b.contains(key))
+        out.push_back("run 2 drops " + where + "/" + key);
+      else
+        RunChanges(value, b[key], where + "/" + key, out);
+    }
+    for (const auto& [key, value] : b.items())
+      if (!IsMessageSlot(key) && !a.contains(key)) out.push_back("run 2 adds " + where + "/" + key);
+    return;
+  }
+  if (a == b) return;
+  const auto shown = [](const nlohmann::json& value) {
+    if (!value.is_number_float()) return value.dump();
+    char text[64];
+    std::snprintf(text, sizeof text, "%.17g", value.get<double>());
+    return std::string(text);
+  };
+  out.push_back("run 2 changes " + where + ": " + shown(a) + " -> " + shown(b));
+}
+
+// The object as rows name it: a database's object with its database
+// ("T101COMP/T-101", "UTILITY/CW"), so that a record and its "SIZE" copy
+// are told apart.
+std::string RowObject(const SlotPlace& place) {
+  return place.database.empty() ? place.object : place.database + "/" + place.object;
+}
+
+std::string Escaped(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '"' || c == '\\') out += '\\';
+    if (c == '\n') {
+      out += "\\n";
+      continue;
+    }
+    out += c;
+  }
+  return out;
+}
+
+std::string Join(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const std::string& line : lines) out += (out.empty() ? "" : "; ") + line;
+  return out;
+}
+
+const char* KindName(Kind kind) {
+  switch (kind) {
+    case Kind::kDefault: return "kDefault";
+    case Kind::kFails: return "kFails";
+    case Kind::kFault: return "kFault";
+  }
+  return "";
+}
+
+std::string RowText(const std::string& document, const std::string& unit_set,
+                    const SlotPlace& place, const std::string& label, Kind kind,
+                    const std::string& page, const std::string& value) {
+  return "{\"" + Escaped(document) + "\", \"" + unit_set + "\", \"" + Escaped(RowObject(place)) +
+         "\", \"" + Escaped(place.slot) + "\", \"" + Escaped(label) + "\", " + KindName(kind) +
+         ", \"" + Escaped(page) + "\", \"" + Escaped(value) + "\"},";
+}
+
+bool RowsWanted() {
+  const char* wanted = std::getenv("DIMENSOR_SWEEP_ROWS");
+  return wanted != nullptr && *wanted != '\0' && std::string(wanted) != "0";
+}
+
+const Exception* FindRow(const std::vector<Exception>* table, const std::string& document,
+                         const std::string& unit_set, const SlotPlace& place,
+                         const std::string& label) {
+  if (table == nullptr) return nullptr;
+  for (const Exception& row : *table)
+    if (document == row.document && unit_set == row.unit_set && RowObject(place) == row.object &&
+        place.slot == row.slot && label == row.variant)
+      return &row;
+  return nullptr;
+}
+
+// The results a failed item reports that its record did not hold before
+// the run, one line each.
+std::vector<std::string> NewResultsOfFailed(const nlohmann::json& before, const Outcome& after,
+                                            const std::vector<std::string>& ok_items) {
+  std::vector<std::string> lines;
+  for (const std::string& item : ok_items) {
+    const auto it = after.find(item);
+    if (it == after.end() || it->second.ok) continue;
+    for (const auto& [slot, text] : it->second.results) {
+      bool held = false;
+      if (before.contains("databases") && before["databases"].contains(item))
+        for (const auto& [object, node] : before["databases"][item].items()) {
+          if (!node.is_object() || !node.contains("slots") || !node["slots"].contains(slot))
+            continue;
+          const nlohmann::json& value = node["slots"][slot];
+          const auto number = it->second.numbers.find(slot);
+          if (number != it->second.numbers.end() && IsNumberSlot(value)) {
+            const nlohmann::json& plain = value.is_object() ? value["value"] : value;
+            const double was = plain.is_string()
+                                   ? std::strtod(plain.get<std::string>().c_str(), nullptr)
+                                   : plain.get<double>();
+            held = held || std::fabs(was - number->second) <=
+                               1e-9 * std::max(std::fabs(was), 1.0);
+          } else {
+            held = held || (value.is_string() && value.get<std::string>() == text);
+          }
+        }
+      if (!held) lines.push_back(item + " writes " + slot + " " + text + " though not sized");
+    }
+  }
+  return lines;
+}
+
+// Design results of the variant below the base's (for a vacuum rating:
+// nearer 0 or above it), one line each.
+std::vector<std::string> DesignFalls(const Outcome& base, const Outcome& after,
+                                     const std::vector<std::string>& ok_items) {
+  std::vector<std::string> lines;
+  for (const std::string& item : ok_items) {
+    const auto a = base.find(item);
+    const auto b = after.find(item);
+    if (a == base.end() || b == after.end()) continue;
+    for (const auto& [slot, was] : a->second.numbers) {
+      if (!Holds(slot, "design") || !(Holds(slot, "temperature") || Holds(slot, "pressure")))
+        continue;
+      const auto now = b->second.numbers.find(slot);
+      if (now == b->second.numbers.end()) continue;
+      const double tolerance = 1e-9 * std::max(std::fabs(was), 1.0);
+      const bool vacuum = was < 0.0 && Holds(slot, "gauge");
+      const bool falls = vacuum ? now->second > was + tolerance : now->second < was - tolerance;
+      if (falls)
+        lines.push_back("design falls: " + item + " " + slot + " " + a->second.results.at(slot) +
+                        " -> " + b->second.results.at(slot));
+    }
+  }
+  return lines;
+}
+
+struct Judged {
+  bool holds = false;
+  std::string outcome;  // every moved figure, design fall, run-2 change and missing message
+  bool item_failed = false;
+  bool named = false;
+  bool new_results = false;
+  bool settled = true;
+};
+
+}  // namespace
+
+std::vector<std::string> BaseNames() {
+  static const std::vector<std::string> names = [] {
+    std::vector<std::pair<std::uintmax_t, std::string>> found;
+    for (const fs::path& root : {kFixtures, kExamples}) {
+      std::error_code error;
+      for (const auto& entry : fs::recursive_directory_iterator(root, error)) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+        std::string name;
+        if (root == kExamples) {
+          name = "examples/" + entry.path().stem().string();
+        } else {
+          name = fs::relative(entry.path(), kFixtures).replace_extension().generic_string();
+          if (name.rfind("app/sweeps/", 0) == 0) name = name.substr(4);
+        }
+        found.emplace_back(entry.file_size(), name);
+      }
+    }
+    std::sort(found.begin(), found.end());
+    std::vector<std::string> out;
+    for (const auto& [size, name] : found) out.push_back(name);
+    for (const auto& [size, name] : found) out.push_back(name + kSized);
+    return out;
+  }();
+  return names;
+}
+
+std::vector<std::string> ItemClasses(const std::string& name) {
+  nlohmann::json document;
+  try {
+    std::ifstream in(PathOf(name));
+    document = nlohmann::json::parse(in);
+  } catch (const nlohmann::json::exception&) {
+    return {};
+  }
+  std::set<std::string> classes;
+  for (const auto& [database, item_class] : ClassesOf(document)) classes.insert(item_class);
+  return {classes.begin(), classes.end()};
+}
+
+nlohmann::json LoadDocument(const std::string& name, const std::string& unit_set) {
+  if (name.find(kSized) != std::string::npos) return BaseOf(name, unit_set).document;
+  std::ifstream in(PathOf(name));
+  nlohmann::json document = nlohmann::json::parse(in);
+  document["project"]["unit_set"] = unit_set;
+  return document;
+}
+
+std::vector<std::pair<std::string, std::string>> LeftOut() {
+  std::vector<std::pair<std::string, std::string>> out;
+  for (const LeftOutRow& row : kLeftOut)
+    out.emplace_back(std::string(row.name) + " (" + row.unit_set + ")", row.why);
+  return out;
+}
+
+std::vector<std::string> RunSweep(const Family& family, const std::string& document,
+                                  const std::string& unit_set, const std::string& item_class) {
+  std::vector<std::string> failures;
+  Base& base = BaseOf(document, unit_set);
+  if (!base.why_left_out.empty()) {
+    std::printf("left out: %s [%s]: %s\n", document.c_str(), unit_set.c_str(),
+                base.why_left_out.c_str());
+    return failures;
+  }
+  for (const auto& [item, outcome] : base.outcome)
+    if (!outcome.ok && (item_class.empty() || base.item_class[item] == item_class))
+      std::printf("not swept: %s [%s] %s fails in the base: %s\n", document.c_str(),
+                  unit_set.c_str(), item.c_str(),
+                  outcome.errors.empty() ? "(no message)" : outcome.errors.front().c_str());
+  if (base.ok_items.empty()) {
+    failures.push_back(document + " [" + unit_set + "]: no item of the base document sizes");
+    return failures;
+  }
+  const bool wanted_rows = RowsWanted();
+  std::set<const Exception*> used;
+  std::map<std::string, Outcome> without_of;  // by object|slot
+
+  nlohmann::json walked = base.document;
+  for (const SlotPlace& place : NumberSlots(walked)) {
+    const std::vector<Variant> variants = family.variants(place);
+    if (variants.empty()) continue;
+    const std::string owner = SweptBy(family, document, unit_set, place, base);
+    if (owner.empty() || (!item_class.empty() && owner != item_class)) continue;
+    const std::string where = document + " [" + unit_set + "] " + place.section + " " +
+                              (place.database.empty() ? "" : place.database + "/") +
+                              place.object + " \"" + place.slot + "\"";
+    for (const Variant& variant : variants) {
+      // The variant, sized twice.
+      nlohmann::json copy = base.document;
+      if (variant.value.is_null())
+        RemoveSlot(copy, place);
+      else
+        *SlotIn(copy, place) = variant.value;
+      nlohmann::json saved1, saved2;
+      const Outcome run1 = Size(copy, nullptr, &saved1);
+      std::vector<std::string> settle;
+      if (!saved1.is_null()) {
+        Size(saved1, nullptr, &saved2);
+        RunChanges(WithoutMessages(saved1), WithoutMessages(saved2), "", settle);
+      }
+      // What it is held against.
+      const std::string place_key = place.object + "|" + place.slot;
+      const Outcome* reference = &base.outcome;
+      Outcome valued;
+      if (variant.against == Variant::Against::kWithout) {
+        auto it = without_of.find(place_key);
+        if (it == without_of.end()) {
+          nlohmann::json without = base.document;
+          RemoveSlot(without, place);
+          it = without_of.emplace(place_key, Size(without)).first;
+        }
+        reference = &it->second;
+      } else if (variant.against == Variant::Against::kValue) {
+        nlohmann::json other = base.document;
+        *SlotIn(other, place) = variant.reference_value;
+        valued = Size(other);
+        reference = &valued;
+      }
+      const std::vector<std::string> moved = Moved(*reference, run1, 1e-9, &base.ok_items);
+      const std::vector<std::string> moved_base =
+          Moved(base.outcome, run1, 1e-9, &base.ok_items);
+      const std::vector<std::string> fresh = NewMessages(base.outcome, run1);
+      const std::string value_text = ValueText(variant.value);
+      const bool named_slot = NamesObjectAndSlot(fresh, place.object, place.slot);
+      const bool named =
+          std::any_of(fresh.begin(), fresh.end(), [&](const std::string& message) {
+            return Holds(message, place.object) && Holds(message, place.slot) &&
+                   (!variant.names_value || Holds(message, value_text));
+          });
+      std::vector<std::string> falls;
+      if (IsStateSlot(place) && (family.name == "absent" || family.name == "impossible"))
+        falls = DesignFalls(base.outcome, run1, base.ok_items);
+      // An impossible state answers to absent: the document without it holds
+      // the absent rule (the base's figures, or its default or fails row).
+      std::vector<std::string> unanswered;
+      if (family.name == "impossible" && variant.against == Variant::Against::kWithout &&
+          !IsDesignValueSlot(place)) {
+        const std::vector<std::string> lost =
+            Moved(base.outcome, *reference, 1e-9, &base.ok_items);
+        if (!lost.empty()) {
+          const Exception* row = FindRow(&AbsentTable(), document, unit_set, place, "removed");
+          if (row == nullptr || row->kind == Kind::kFault)
+            unanswered.push_back("without it: " + Join(lost));
+        }
+      }
+
+      bool item_failed = false;
+      for (const std::string& item : base.ok_items)
+        if (auto it = run1.find(item); it != run1.end() && !it->second.ok) item_failed = true;
+      const std::vector<std::string> new_results =
+          NewResultsOfFailed(copy, run1, base.ok_items);
+
+      std::vector<std::string> lines = moved;
+      lines.insert(lines.end(), falls.begin(), falls.end());
+      lines.insert(lines.end(), unanswered.begin(), unanswered.end());
+      lines.insert(lines.end(), settle.begin(), settle.end());
+      const bool unread = moved.empty() && moved_base.empty();
+      if (!unread && !named && variant.against != Variant::Against::kBase)
+        lines.push_back("no new message names " + place.object + ", " + place.slot +
+                        (variant.names_value ? " and " + value_text : ""));
+      const std::string outcome = Join(lines);
+
+      bool holds_plain = settle.empty() && falls.empty();
+      if (variant.against == Variant::Against::kBase)
+        holds_plain = holds_plain && moved.empty();
+      else
+        holds_plain = holds_plain && (unread || (moved.empty() && named && unanswered.empty()));
+
+      const std::string label = variant.label;
+      const Exception* row = FindRow(family.table, document, unit_set, place, label);
+      std::string failure;
+      if (row == nullptr) {
+        if (!holds_plain) failure = outcome;
+      } else {
+        used.insert(row);
+        switch (row->kind) {
+          case Kind::kDefault: {
+            nlohmann::json standing = base.document;
+            nlohmann::json value;
+            const std::string text = row->value;
+            if (text.rfind("slot ", 0) == 0) {
+              const nlohmann::json* from = nullptr;
+              for (SlotPlace& other : NumberSlots(standing))
+                if (other.section == place.section && other.database == place.database &&
+                    other.object == place.object && other.slot == text.substr(5))
+                  from = other.node;
+              if (from != nullptr) value = *from;
+            } else {
+              value = nlohmann::json::parse(text, nullptr, false);
+            }
+            if (value.is_null() || value.is_discarded()) {
+              failure = "its default row's value \"" + text + "\" is no value";
+              break;
+            }
+            *SlotIn(standing, place) = value;
+            const std::vector<std::string> off =
+                Moved(Size(standing), run1, 1e-9, &base.ok_items);
+            if (!off.empty()) failure = "not the default " + text + ": " + Join(off);
+            if (!named_slot) failure += (failure.empty() ? "" : "; ") +
+                                        std::string("the default stands in silence");
+            if (!settle.empty()) failure += (failure.empty() ? "" : "; ") + Join(settle);
+            break;
+          }
+          case Kind::kFails:
+            if (!item_failed) failure = "the item does not fail: " + outcome;
+            if (!named_slot)
+              failure += (failure.empty() ? "" : "; ") +
+                         std::string("no new message names the object and the slot");
+            if (!new_results.empty())
+              failure += (failure.empty() ? "" : "; ") + Join(new_results);
+            if (!settle.empty()) failure += (failure.empty() ? "" : "; ") + Join(settle);
+            break;
+          case Kind::kFault:
+            if (outcome != row->value)
+              failure = "its fault row (" + std::string(row->page) + ") says \"" + row->value +
+                        "\", today: " + (outcome.empty() ? "holds" : outcome);
+            break;
+        }
+        if (failure.empty())
+          std::printf("let through: %s %s (%s %s): %s\n", where.c_str(), label.c_str(),
+                      KindName(row->kind), row->page,
+                      outcome.empty() ? "nothing moved" : outcome.c_str());
+      }
+      // The row the variant needs: fails where the item fails, names it and
+      // writes nothing new; else a fault of today's outcome.
+      std::string wanted;
+      if (!failure.empty() && row != nullptr && holds_plain) {
+        failure = "holds without its row: remove the row";
+      } else if (!failure.empty() || (wanted_rows && row != nullptr)) {
+        if (row != nullptr && failure.empty()) {
+          wanted = RowText(document, unit_set, place, label, row->kind, row->page, row->value);
+        } else if (item_failed && named_slot && new_results.empty() && settle.empty()) {
+          wanted = RowText(document, unit_set, place, label, Kind::kFails, "", "");
+        } else {
+          wanted = RowText(document, unit_set, place, label, Kind::kFault,
+                           row != nullptr && row->kind == Kind::kFault ? row->page : "issue 81",
+                           outcome.empty() ? "holds" : outcome);
+        }
+      }
+      if (!failure.empty()) {
+        failures.push_back(where + " " + label + ": " + failure +
+                           (wanted.empty() ? "" : "\n  row: " + wanted));
+        if (!wanted.empty()) std::printf("ROW %s %s\n", family.name.c_str(), wanted.c_str());
+      } else if (wanted_rows && row != nullptr) {
+        std::printf("ROW %s %s\n", family.name.c_str(), wanted.c_str());
+      }
+    }
+  }
+  // A row no variant needs lets nothing through: judged in the test that
+  // sweeps its variant, or (swept by another document, or by none) in the
+  // document's first test.
+  if (family.table != nullptr) {
+    const bool first_test = item_class.empty() || item_class == *base.sizing_classes.begin();
+    for (const Exception& row : *family.table) {
+      if (document != row.document || unit_set != row.unit_set || used.count(&row)) continue;
+      std::string owner;
+      for (const SlotPlace& place : NumberSlots(walked)) {
+        if (RowObject(place) != row.object || place.slot != row.slot) continue;
+        for (const Variant& variant : family.variants(place))
+          if (variant.label == row.variant) owner = SweptBy(family, document, unit_set, place, base);
+      }
+      const bool judged_here = owner.empty() ? first_test : (item_class.empty() || owner == item_class);
+      if (!judged_here) continue;
+      failures.push_back(document + " [" + unit_set + "] " + row.object + " \"" + row.slot +
+                         "\" " + row.variant +
+                         (owner.empty() ? ": its row names a variant this document does not sweep "
+                                          "(another document has its key first, or no such slot)"
+                                        : ": its row lets nothing through (the variant holds)") +
+                         ": remove it");
+    }
+  }
+  return failures;
 }
 
 }  // namespace rule_sweeps

@@ -1,7 +1,9 @@
-// Sweeps that hold the value rules over every first document of the README
-// and every example: each number slot changed one at a time (other units,
-// removed, impossible, out of range), the document sized in-process, and
-// the outcome held against the rule of that sweep.
+// Sweeps that hold the value rules over every project document of the
+// fixtures and the examples (each also as it stands after one run): each
+// number slot changed one at a time (other units, removed, impossible, out
+// of range, a count not whole, a text), the document sized in-process twice,
+// and the outcome held against the rule of that sweep. A variant a rule does
+// not hold needs a row of its sweep's table naming the one outcome it allows.
 #pragma once
 
 #include <functional>
@@ -21,16 +23,9 @@ inline constexpr bool kPlainBuild = false;
 inline constexpr bool kPlainBuild = true;
 #endif
 
-// A document of the sweeps' base: its name (the file's, "readme/" or
-// "examples/" first) and its text.
-struct BaseDocument {
-  std::string name;
-  std::string path;
-};
-// "readme": tests/fixtures/readme/*.json and the fuller documents of
-// tests/fixtures/app/sweeps/*.json; "examples": examples/*.json.
-std::vector<std::string> DocumentNames(const std::string& group);
-// The document `name`, in the unit set given ("english" or "metric").
+// The document `name` ("readme/pump", "examples/plant",
+// "rotating/pump_cases": its path under the fixtures or the examples,
+// without ".json"), in the unit set given ("english" or "metric").
 nlohmann::json LoadDocument(const std::string& name, const std::string& unit_set);
 
 // What one item's sizing gave.
@@ -38,19 +33,24 @@ struct ItemOutcome {
   bool ok = false;
   std::map<std::string, std::string> results;  // slot: "number units" or text
   std::map<std::string, double> numbers;       // slot: number as stored
+  std::map<std::string, std::string> units;    // slot: units of a number
   std::vector<std::string> messages;           // warnings and errors
   std::vector<std::string> errors;             // errors and the problem
 };
 using Outcome = std::map<std::string, ItemOutcome>;  // by component database
 
 // Sizes the document in-process (saved to a scratch file) and reads back
-// every item's outcome; `failure` says why the run stopped, if it did.
-Outcome Size(const nlohmann::json& document, std::string* failure = nullptr);
+// every item's outcome; `failure` says why the run stopped, if it did, and
+// `saved` receives the document as the run saved it (null if it did not).
+Outcome Size(const nlohmann::json& document, std::string* failure = nullptr,
+             nlohmann::json* saved = nullptr);
 
 // The results that moved from `before` to `after` (relative `tolerance`),
 // one line each: "E201COMP CpHeatTransferArea 246.454 -> 250"; an item
-// that failed on one side only is a line too.
-std::vector<std::string> Moved(const Outcome& before, const Outcome& after, double tolerance);
+// that failed on one side only is a line too. Only the items of `only`
+// are compared when it is given.
+std::vector<std::string> Moved(const Outcome& before, const Outcome& after, double tolerance,
+                               const std::vector<std::string>* only = nullptr);
 
 // Messages of `after` that `before` does not hold, by item.
 std::vector<std::string> NewMessages(const Outcome& before, const Outcome& after);
@@ -81,51 +81,93 @@ bool Holds(const std::string& text, const std::string& part);
 bool NamesObjectAndSlot(const std::vector<std::string>& messages, const std::string& object,
                         const std::string& slot);
 
-// A variant the sweep lets through, with the reason: a fault found and not
-// yet mended, or a default a docs page states.
-struct Exception {
-  const char* document;  // "*": any
-  const char* object;    // "*": any
-  const char* slot;
-  const char* unit_set;  // "*": both
-  const char* reason;
-};
-const Exception* FindException(const std::vector<Exception>& table, const std::string& document,
-                               const SlotPlace& place, const std::string& unit_set);
-
-
-}  // namespace rule_sweeps
-
-namespace rule_sweeps {
-
-// What a sweep's check says of one slot: not in this sweep, held, or the
-// figure that moved or the message missing.
-struct Verdict {
-  bool in_sweep = false;
-  std::string failure;  // empty: held
-};
-// The check of one slot: `document` is a fresh copy of the base document
-// and `place` the slot in it; `base` the base document's outcome.
-using SlotCheck =
-    std::function<Verdict(nlohmann::json& document, const SlotPlace& place, const Outcome& base)>;
-
-// Sizes the base document, then checks every number slot; returns one line
-// per slot that broke the rule and has no exception, naming the document,
-// unit set, object, slot and what moved. A variant an exception lets
-// through is printed with its reason, so that a row whose fault is mended is
-// seen and removed.
-std::vector<std::string> RunSweep(const std::string& document, const std::string& unit_set,
-                                  const SlotCheck& check, const std::vector<Exception>& exceptions,
-                                  int* checked = nullptr);
-
-// The base document's outcome with `change` made to a fresh copy.
-Outcome SizeChanged(const std::string& document, const std::string& unit_set,
-                    const std::function<void(nlohmann::json&)>& change);
-
 // Measures, by the units a slot carries.
 bool IsTemperatureUnits(const std::string& units);
 bool IsPressureUnits(const std::string& units);
 bool IsGaugeUnits(const std::string& units);
 bool IsFlowUnits(const std::string& units);
+
+// A slot that holds a design value (a kept or stored rating, a criterion's
+// minimum, a utility entry's design state), not a state of the process.
+bool IsDesignValueSlot(const SlotPlace& place);
+// A slot that holds a state: a temperature, pressure or flow of a stream, a
+// block or a utility entry.
+bool IsStateSlot(const SlotPlace& place);
+// A slot that holds a difference (LMTD, margin, approach): its units
+// convert without the scale's zero.
+bool IsDifferenceSlot(const std::string& slot);
+// A slot that holds a count (stages, shells, exchangers, items, bags, fin
+// pitch, streams).
+bool IsCountSlot(const std::string& slot);
+
+// ---------------------------------------------------------------------------
+// The tables: a variant a rule does not hold is let through only by a row
+// naming the one outcome it allows.
+enum class Kind {
+  // A default a docs page states stands: `page` and `value` (JSON text of
+  // the value, or "slot NAME": the object's slot it is taken from). The
+  // variant's figures equal those of the document with the slot set to
+  // that value, and a new message names the object and the slot.
+  kDefault,
+  // The item is reported not sized, a new message names the object and the
+  // slot, and it writes no result the document did not hold before.
+  kFails,
+  // A fault an issue names, not yet mended: `page` names the issue and
+  // `value` is the exact outcome seen today (every moved figure).
+  kFault,
+};
+struct Exception {
+  const char* document;
+  const char* unit_set;  // "english" or "metric"
+  const char* object;
+  const char* slot;
+  const char* variant;   // the variant's label ("removed", "-1000", "2.5", "high", "KPA", ...)
+  Kind kind;
+  const char* page;      // default: the docs page; fault: the issue ("issue 82")
+  const char* value;     // default: the value that stands; fault: the outcome today
+};
+
+// One change a family makes to a slot, and what it is held against.
+struct Variant {
+  std::string label;       // as rows name it
+  nlohmann::json value;    // the new value; null: the slot is removed
+  enum class Against { kBase, kWithout, kValue } against = Against::kBase;
+  nlohmann::json reference_value;  // for kValue: the slot's value in the reference document
+  bool names_value = false;        // the new message must name the value too
+};
+
+// A family of variants: its name, its table and the variants it makes of
+// a slot (none: the slot is not in this family).
+struct Family {
+  std::string name;
+  const std::vector<Exception>* table = nullptr;
+  std::function<std::vector<Variant>(const SlotPlace&)> variants;
+  // Whether the plan keys a slot by the item class that reads it: a rule
+  // every class reads through the same shared reader (units) is swept once
+  // per section and slot, whatever class reads it.
+  bool per_class = true;
+};
+
+// The documents the sweeps may take as a base, in the fixed order of the
+// plan: each on-disk document (smallest first), then each as sized
+// ("name@sized"). Computed from the directory listing alone.
+std::vector<std::string> BaseNames();
+// The item classes of a document ("DHT HORIZ DRUM"), sorted; a document
+// with more than one is swept one class per test.
+std::vector<std::string> ItemClasses(const std::string& name);
+
+// Sweeps the variants of `family` whose plan key puts them in this test
+// (document, unit set, item class: "" for all of the document's classes)
+// and returns one line per variant that does not hold. Prints the base's
+// failing items, every let-through with every moved figure, and the row
+// each failing variant needs (every row when DIMENSOR_SWEEP_ROWS is set).
+std::vector<std::string> RunSweep(const Family& family, const std::string& document,
+                                  const std::string& unit_set, const std::string& item_class);
+
+// The absent sweep's table: an impossible state answers to it.
+const std::vector<Exception>& AbsentTable();
+
+// The documents left out of the sweeps, each with why.
+std::vector<std::pair<std::string, std::string>> LeftOut();
 
 }  // namespace rule_sweeps

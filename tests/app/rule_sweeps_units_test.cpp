@@ -9,13 +9,13 @@
 #include <tuple>
 
 #include "host/uomcv32.h"
+#include "rule_sweeps_params.h"
 #include "rule_sweeps_support.h"
 
 namespace {
 
-using rule_sweeps::Exception;
 using rule_sweeps::SlotPlace;
-using rule_sweeps::Verdict;
+using rule_sweeps::Variant;
 
 // Each unit and the other unit of its measure it is rewritten in; a gauge
 // unit stays gauge.
@@ -44,82 +44,43 @@ constexpr const char* kOtherUnits[][2] = {
     {"PERCENT", "FRACTION"},     {"FRACTION", "PERCENT"},
 };
 
-// Slots that hold a difference, not a state: a temperature difference
-// converts without the scale's zero.
-constexpr const char* kDifferenceSlots[] = {
-    "LMTD", "temperature_margin", "pressure_margin", "Minimum approach temperature",
-    "TEMPERATURE APPROACH", "Approach temperature", "Approach to wet bulb",
-};
-
-bool IsDifference(const std::string& slot) {
-  for (const char* name : kDifferenceSlots)
-    if (rule_sweeps::Holds(slot, name) && rule_sweeps::Holds(name, slot)) return true;
-  return false;
-}
-
 const char* OtherUnits(const std::string& units) {
   for (const auto& row : kOtherUnits)
     if (units == row[0]) return row[1];
   return nullptr;
 }
 
-// Variants that do not hold yet, each with the reason; a row is removed
-// once its fault is mended.
-const std::vector<Exception> kExceptions = {};
+// Rows: document, unit set, object, slot, variant, kind, page, value. Keep
+// one row per line, grouped by the fault with a one-line comment; print
+// every row the sweep needs with DIMENSOR_SWEEP_ROWS=1 (lines "ROW units").
+using enum rule_sweeps::Kind;
+const std::vector<rule_sweeps::Exception> kRows = {
+#include "rule_sweeps_units_rows.inc"
+};
 
-Verdict Check(const std::string& document, const std::string& unit_set, nlohmann::json& copy,
-              const SlotPlace& place, const rule_sweeps::Outcome& base) {
-  Verdict verdict;
-  if (!place.HasUnits()) return verdict;
+// The slot's value in the other unit of its measure, held against the base.
+std::vector<Variant> UnitsVariants(const SlotPlace& place) {
+  if (!place.HasUnits()) return {};
   const std::string units = place.Units();
   const char* other = OtherUnits(units);
-  if (other == nullptr) return verdict;
-  verdict.in_sweep = true;
+  if (other == nullptr) return {};
   double converted = 0.0;
   if (!units_adjust(units.c_str(), other, place.Value(), &converted, nullptr, nullptr,
-                    IsDifference(place.slot) ? "d" : "b")) {
-    verdict.failure = "the units table cannot convert " + units + " to " + other;
-    return verdict;
-  }
-  (*place.node)["value"] = converted;
-  (*place.node)["units"] = other;
-  const auto moved = rule_sweeps::Moved(base, rule_sweeps::Size(copy), 1e-9);
-  for (const std::string& line : moved) verdict.failure += (verdict.failure.empty() ? "" : "; ") + line;
-  (void)document;
-  (void)unit_set;
-  return verdict;
+                    rule_sweeps::IsDifferenceSlot(place.slot) ? "d" : "b"))
+    return {};
+  return {Variant{other, {{"value", converted}, {"units", other}}, Variant::Against::kBase,
+                  nullptr, false}};
 }
 
-class UnitsSweep : public ::testing::TestWithParam<std::tuple<std::string, std::string>> {};
+class UnitsSweep : public ::testing::TestWithParam<rule_sweeps::SweepParam> {};
 
 TEST_P(UnitsSweep, EveryNumberInOtherUnitsGivesTheSameResults) {
-  if (!rule_sweeps::kPlainBuild) GTEST_SKIP() << "the sweeps run in the plain build";
-  const auto& [document, unit_set] = GetParam();
-  int checked = 0;
-  const auto failures = rule_sweeps::RunSweep(
-      document, unit_set,
-      [&](nlohmann::json& copy, const SlotPlace& place, const rule_sweeps::Outcome& base) {
-        return Check(document, unit_set, copy, place, base);
-      },
-      kExceptions, &checked);
-  for (const std::string& failure : failures) ADD_FAILURE() << failure;
-  RecordProperty("variants", checked);
+  // Every class reads a number through the framework's reader for its
+  // measure: each slot is swept once, whatever class reads it.
+  static const rule_sweeps::Family family{"units", &kRows, UnitsVariants, false};
+  rule_sweeps::Sweep(family, GetParam());
 }
 
-std::string Name(const ::testing::TestParamInfo<std::tuple<std::string, std::string>>& info) {
-  std::string name = std::get<0>(info.param) + "_" + std::get<1>(info.param);
-  for (char& c : name)
-    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-  return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Readme, UnitsSweep,
-                         ::testing::Combine(::testing::ValuesIn(rule_sweeps::DocumentNames("readme")),
-                                            ::testing::Values("english", "metric")),
-                         Name);
-INSTANTIATE_TEST_SUITE_P(Examples, UnitsSweep,
-                         ::testing::Combine(::testing::ValuesIn(rule_sweeps::DocumentNames("examples")),
-                                            ::testing::Values("english", "metric")),
-                         Name);
+RULE_SWEEP_INSTANTIATE(UnitsSweep);
 
 }  // namespace
