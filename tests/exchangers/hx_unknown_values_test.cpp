@@ -207,8 +207,8 @@ TEST(HxUnknownValues, WaterOrSteamWithoutATemperatureFailsNamingIt) {
   }
 }
 
-// A liquid flow not given is the end's total less its vapour and solids; an
-// end giving no flow at all decides no phase change, and is named. The
+// An end whose flows tell no phase (none given, or a total alone) takes the
+// other end's, decides no phase change, and is named. The
 // README exchanger stays sensible: duty 45,000 x 1 x (160 - 80) = 3.6E6
 // BTU/H; U = 1 / (0.006 + 0.002 / 0.75) = 115.385; LMTD 40 / ln(160 / 120)
 // = 139.043; R 1.5, P 1/3, F 0.910481; area 3.6E6 / (115.385 x 0.910481 x
@@ -227,7 +227,7 @@ TEST(HxUnknownValues, AnEndWithoutItsLiquidFlowReadsItsTotal) {
       {"C2 gives no flow", "C2", [](json& s) { s.erase("LIQUID MASS FLOW"); }, true},
       {"C2 gives its total",
        "C2", [](json& s) { s.erase("LIQUID MASS FLOW"); s["TOTAL MASS FLOW"] = Value(45000, "LB/H"); },
-       false},
+       true},
       {"C1 negative liquid", "C1",
        [](json& s) { s["LIQUID MASS FLOW"] = Value(-45000, "LB/H"); }, false},
   };
