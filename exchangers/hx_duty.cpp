@@ -40,33 +40,42 @@ double CHxObj::CalculateDutyBasedOnStream(const char* inlet, const char* exit) {
   char component[kNameLen] = {};
   DutyStreamEnd ends[2] = {};
   const char* names[2] = {inlet, exit};
+  std::unique_ptr<CkvStream, StreamHandle> streams[2];
+  phase_flows::PhaseFlows flows[2];
   for (int i = 0; i < 2; ++i) {
     // The exit is opened in the inlet's class: its own class is not probed.
-    std::unique_ptr<CkvStream, StreamHandle> stream(
-        new (0) CkvStream(names[i], class_id, project, 0));
-    if (stream == nullptr || !stream->IsValid()) return 0.0;
+    streams[i].reset(new (0) CkvStream(names[i], class_id, project, 0));
+    if (streams[i] == nullptr || !streams[i]->IsValid()) return 0.0;
+    flows[i] = ReadPhaseFlows(streams[i].get(), names[i]);
+  }
+  // An end whose flows tell no phase takes the other end's; when neither
+  // tells one, each end's total less its solids is taken as liquid.
+  if (SettlePairPhases(inlet, flows[0], exit, flows[1], t::kMsgDutyNeitherPhase) ==
+      phase_flows::PairPhase::kNeither) {
+    for (phase_flows::PhaseFlows& end : flows)
+      if (end.total_given && end.total > end.solid) end.liquid = end.total - end.solid;
+  }
+  for (int i = 0; i < 2; ++i) {
+    CkvStream* stream = streams[i].get();
     DutyStreamEnd& end = ends[i];
-    double total = 0.0;
     if (i == 0)
-      lib_get_value_c_api(stream.get(), t::kStreamPrimaryFluid, component, sizeof component,
+      lib_get_value_c_api(stream, t::kStreamPrimaryFluid, component, sizeof component,
                           hx_text::kReadInherit);
-    ReadStreamAmount(stream.get(), hx_text::kStreamTotalMassFlow, hx_text::kUnitsLbPerHour, &total);
-    ReadStreamAmount(stream.get(), hx_text::kStreamVaporMassFlow, hx_text::kUnitsLbPerHour,
-                     &end.vapor);
+    end.vapor = flows[i].vapor;
+    end.liquid = flows[i].liquid;
+    end.solid = flows[i].solid;
     // States: absent or refused leave the end's 0 (a missing temperature was
     // named with the stream data, before any duty is worked out).
-    lib_read_value_api(stream.get(), t::kStreamPressure, hx_text::kUnitsPsi, &end.p);
-    lib_read_value_api(stream.get(), hx_text::kStreamTemperature, hx_text::kUnitsDegF, &end.t);
-    ReadStreamAmount(stream.get(), hx_text::kStreamLiquidCp, hx_text::kUnitsHeatCapacity,
+    lib_read_value_api(stream, t::kStreamPressure, hx_text::kUnitsPsi, &end.p);
+    lib_read_value_api(stream, hx_text::kStreamTemperature, hx_text::kUnitsDegF, &end.t);
+    ReadStreamAmount(stream, hx_text::kStreamLiquidCp, hx_text::kUnitsHeatCapacity,
                      &end.cp_liquid);
     if (end.vapor != 0.0)
-      ReadStreamAmount(stream.get(), hx_text::kStreamVaporCp, hx_text::kUnitsHeatCapacity,
+      ReadStreamAmount(stream, hx_text::kStreamVaporCp, hx_text::kUnitsHeatCapacity,
                        &end.cp_vapor);
-    ReadStreamAmount(stream.get(), t::kStreamSolidMassFlow, hx_text::kUnitsLbPerHour, &end.solid);
     if (end.solid != 0.0)
-      ReadStreamAmount(stream.get(), t::kSlotSolidCp, hx_text::kUnitsHeatCapacity, &end.cp_solid);
+      ReadStreamAmount(stream, t::kSlotSolidCp, hx_text::kUnitsHeatCapacity, &end.cp_solid);
     if (end.cp_solid <= 0.0) end.cp_solid = end.cp_liquid;
-    end.liquid = total - end.vapor - end.solid;
   }
   return CalculateDutyBasedOnStream2(component, ends[0], ends[1]);
 }
@@ -208,25 +217,47 @@ void CHxObj::hxst1_calculate_duty() {
   HX_INFO& r = *record;
   TrimString(r.tube_fluid);
   TrimString(r.shell_fluid);
-  const double q_tube = hxst1CalcDutyBasedOnFlow(r.tube_fluid, r.tube_phase, r.tube_ht_process,
-                                                 r.tube_mass_flow, r.tube_p, r.tube_t_in,
-                                                 r.tube_t_out);
-  const double q_shell = hxst1CalcDutyBasedOnFlow(r.shell_fluid, r.shell_phase,
-                                                  r.shell_ht_process, r.shell_mass_flow,
-                                                  r.shell_p, r.shell_t_in, r.shell_t_out);
+  const double q_tube = hxst1CalcDutyBasedOnFlow(
+      r.tube_fluid, r.tube_phase, r.tube_ht_process, r.tube_mass_flow, r.tube_p, r.tube_t_in,
+      r.tube_t_out, SideStreamCp(r.tube_in_stream, r.tube_out_stream, r.tube_phase));
+  const double q_shell = hxst1CalcDutyBasedOnFlow(
+      r.shell_fluid, r.shell_phase, r.shell_ht_process, r.shell_mass_flow, r.shell_p,
+      r.shell_t_in, r.shell_t_out, SideStreamCp(r.shell_in_stream, r.shell_out_stream,
+                                                 r.shell_phase));
   r.duty = q_tube > q_shell ? q_tube : q_shell;
+}
+
+double CHxObj::SideStreamCp(const char* inlet, const char* exit, const char* phase) {
+  char dbs[kFileLen];
+  BuildDatabaseList(dbs, sizeof dbs);
+  const char* slot =
+      hx_side::IsGasPhase(phase) ? hx_text::kStreamVaporCp : hx_text::kStreamLiquidCp;
+  double ends[2] = {0.0, 0.0};
+  const char* names[2] = {inlet, exit};
+  for (int i = 0; i < 2; ++i) {
+    // A utility marker or an empty name is no stream and gives nothing.
+    if (names[i] == nullptr || names[i][0] == '\0' || hx_side::IsUtilityMarker(names[i]))
+      continue;
+    if (ReadStreamAmount(dbs, names[i], slot, hx_text::kUnitsHeatCapacity, &ends[i]) !=
+        Found::kValue)
+      ends[i] = 0.0;
+  }
+  return MeanOfPositive(ends[0], ends[1]);
 }
 
 double CHxObj::hxst1CalcDutyBasedOnFlow(const char* component, const char* phase,
                                         const char* process, double flow, double p, double t_in,
-                                        double t_out) {
+                                        double t_out, double stream_cp) {
   const double p_atm = hx_side::Convert(p, hx_text::kUnitsPsi, t::kUnitsAtm);
   if (flow <= 0.0) return 0.0;
   const double t_mean_k =
       hx_side::Convert((t_in + t_out) / 2.0, hx_text::kUnitsDegF, t::kUnitsDegK);
   const char* library_phase =
       hx_side::IsGasPhase(phase) ? hx_text::kPhaseGas : hx_text::kPhaseLiquid;
-  const double cp = hx_side::LibraryCp(component, t_mean_k, p_atm, library_phase);
+  // The streams' own heat capacity first, as the duty from the streams takes
+  // it; the property database's for the component only without one.
+  const double cp = stream_cp > 0.0 ? stream_cp
+                                    : hx_side::LibraryCp(component, t_mean_k, p_atm, library_phase);
   const double q_sensible = std::fabs(flow * cp * (t_out - t_in));
 
   double q_latent = 0.0;

@@ -429,8 +429,15 @@ class CHxObj : public CSizeEquip {
   void WarnDutyLatentMissing(const char* component, double latent);
   void WarnDutyPhaseCpMissing(double cp, bool phase_heated, const char* phase_name,
                               const char* slot);
+  // `stream_cp` (BTU/LB/DEG F): the side's streams' own heat capacity for
+  // the phase, used before the property database's when above 0.
   double hxst1CalcDutyBasedOnFlow(const char* component, const char* phase, const char* process,
-                                  double flow, double p, double t_in, double t_out);
+                                  double flow, double p, double t_in, double t_out,
+                                  double stream_cp = 0.0);
+  // The mean of the heat capacities the side's inlet and exit streams give
+  // for `phase` ("LIQUID ..." or "VAPOR SPECIFIC HEAT CAPACITY"), the one
+  // given when only one is; 0 when neither gives one.
+  double SideStreamCp(const char* inlet, const char* exit, const char* phase);
 
   // Utility streams (hx_util_streams.cpp); name outputs of kNameLen.
   void hx_util_create_util_object(char* in_name_out, char* out_name_out, const char* fluid,
