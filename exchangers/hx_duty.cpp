@@ -50,11 +50,7 @@ double CHxObj::CalculateDutyBasedOnStream(const char* inlet, const char* exit) {
   }
   // An end whose flows tell no phase takes the other end's; when neither
   // tells one, each end's total less its solids is taken as liquid.
-  if (SettlePairPhases(inlet, flows[0], exit, flows[1], t::kMsgDutyNeitherPhase) ==
-      phase_flows::PairPhase::kNeither) {
-    for (phase_flows::PhaseFlows& end : flows)
-      if (end.total_given && end.total > end.solid) end.liquid = end.total - end.solid;
-  }
+  SettleStreamEnds(inlet, flows[0], exit, flows[1]);
   for (int i = 0; i < 2; ++i) {
     CkvStream* stream = streams[i].get();
     DutyStreamEnd& end = ends[i];

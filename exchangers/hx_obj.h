@@ -640,9 +640,13 @@ class CHxObj : public CSizeEquip {
   int CalculateShellhtc(double& h, double shell_dia, double k_factor);
   int ObtainStreamProperties(const char* inlet, const char* exit, double& w, double& cp,
                              double& mu, double& k, double& rho);
+  // One stream's phase flows and properties; `flows`, when given, are its
+  // phase flows as settled with the other end of its side, else the stream's
+  // own by the phase rule (a total alone read as liquid).
   int ObtainStreamProperties(const char* stream, double& w_l, double& w_v, double& cp_l,
                              double& cp_v, double& mu_l, double& mu_v, double& k_l, double& k_v,
-                             double& rho_l, double& rho_v);
+                             double& rho_l, double& rho_v,
+                             const phase_flows::PhaseFlows* flows = nullptr);
   int EstSinglePhaseUtilProp(const char* inlet, const char* exit, double& w, double& cp,
                              double& mu, double& k, double& rho);
   int EstUtilStreamProperty(const char* which, double& w_l, double& w_v, double& cp_l,

@@ -126,10 +126,6 @@ inline constexpr const char* kMsgReportFluidWrongItem =
 // Duty from streams --------------------------------------------------------------------------
 inline constexpr const char* kSlotSolidCp = "SOLID SPECIFIC HEAT CAPACITY";
 inline constexpr const char* kSlotTb = "Tb";
-// The end of the warning naming both ends of a stream whose flows tell no
-// phase: what the duty from that stream takes.
-inline constexpr const char* kMsgDutyNeitherPhase =
-    "the duty from them takes each end's total less its solids as liquid.";
 inline constexpr const char* kMsgDutyUndetermined =
     "Unable to determine the required duty.  Please check the inlet and outlet temperatures and "
     "liquid and vapor mass fractions.";

@@ -342,14 +342,8 @@ void CSizeEquip::hx_fluid_get_ht_process(const char* inlet, const char* exit, ch
   const bool exit_wanted = process_out != nullptr;
   phase_flows::PairPhase settled = phase_flows::PairPhase::kBoth;
   if (exit_wanted || !in.HasPhase()) {
-    // Neither end tells: the fluid is a liquid when an end gives a total
-    // above its solids and no phase flow (its liquid by difference), else a
-    // gas; the end that gives anything decides, the inlet first.
-    const phase_flows::PhaseFlows& deciding = in.AnyGiven() ? in : out;
-    const bool total_liquid = !deciding.vapor_given && !deciding.liquid_given &&
-                              deciding.total_given && deciding.total - deciding.solid > 0.0;
-    settled = SettlePairPhases(inlet, in, exit, out,
-                               total_liquid ? kMsgNeitherTakenLiquid : kMsgNeitherTakenGas);
+    bool total_liquid = false;
+    settled = SettleStreamEnds(inlet, in, exit, out, &total_liquid);
     if (settled == phase_flows::PairPhase::kNeither) {
       if (phase_out != nullptr)
         CopyText(phase_out, kNameLen, total_liquid ? kPhaseLiquid : kPhaseGas);
@@ -397,4 +391,24 @@ void CSizeEquip::hx_fluid_get_ht_process(const char* inlet, const char* exit, ch
       process = kSensible;
   }
   CopyText(process_out, kNameLen, process);
+}
+
+phase_flows::PairPhase CSizeEquip::SettleStreamEnds(const char* inlet, phase_flows::PhaseFlows& in,
+                                                    const char* exit,
+                                                    phase_flows::PhaseFlows& out,
+                                                    bool* total_liquid) {
+  // Neither end tells: the fluid is a liquid when the end that gives flows
+  // (the inlet first) gives a total above its solids and no phase flow (its
+  // liquid by difference, as before the rule), else a gas.
+  const phase_flows::PhaseFlows& deciding = in.AnyGiven() ? in : out;
+  const bool liquid = !deciding.vapor_given && !deciding.liquid_given && deciding.total_given &&
+                      deciding.total - deciding.solid > 0.0;
+  if (total_liquid != nullptr) *total_liquid = liquid;
+  const phase_flows::PairPhase settled =
+      SettlePairPhases(inlet, in, exit, out, liquid ? kMsgNeitherTakenLiquid : kMsgNeitherTakenGas);
+  if (settled == phase_flows::PairPhase::kNeither && liquid) {
+    phase_flows::TakeTotalAsLiquid(in);
+    phase_flows::TakeTotalAsLiquid(out);
+  }
+  return settled;
 }

@@ -52,6 +52,11 @@ void TakePhaseOf(PhaseFlows& end, const PhaseFlows& other) {
   end.phase_taken = true;
 }
 
+void TakeTotalAsLiquid(PhaseFlows& end) {
+  if (end.HasPhase() || !end.total_given || end.total <= end.solid) return;
+  end.liquid = end.total - end.solid;
+}
+
 }  // namespace phase_flows
 
 namespace {

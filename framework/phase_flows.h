@@ -77,6 +77,11 @@ PhaseFlows CompletePhaseFlows(const GivenFlows& given);
 // changes when `end` has a phase or `other` has none.
 void TakePhaseOf(PhaseFlows& end, const PhaseFlows& other);
 
+// How an end without a phase is read where neither end of its stream tells
+// one (the reading kept from before the rule): a total above the solids is
+// liquid. Nothing changes for an end with a phase or without a total.
+void TakeTotalAsLiquid(PhaseFlows& end);
+
 // What a pair of ends settled to (CSizeEquip::SettlePairPhases).
 enum class PairPhase {
   kBoth,        // each end has a phase of its own

@@ -802,6 +802,15 @@ class CSizeEquip {
   // the inlet is needed while it tells its phase.
   void hx_fluid_get_ht_process(const char* inlet, const char* exit, char* phase_out,
                                char* process_out);
+  // The two ends of one stream of a two-fluid class settled by the phase
+  // rule (SettlePairPhases); when neither tells a phase, the fluid is taken
+  // as a liquid where the end giving flows (the inlet first) gives a total
+  // above its solids and no phase flow, and each end's total less its solids
+  // becomes its liquid (phase_flows::TakeTotalAsLiquid), else as a gas; said
+  // naming both streams. `total_liquid` (may be null) tells which.
+  phase_flows::PairPhase SettleStreamEnds(const char* inlet, phase_flows::PhaseFlows& in,
+                                          const char* exit, phase_flows::PhaseFlows& out,
+                                          bool* total_liquid = nullptr);
 
   // Phase flows (framework/phase_flows.h: the rule) ---------------------------
   // One stream end's vapour, liquid and solid flows (LB/H) by the phase rule,
