@@ -1,6 +1,7 @@
 // The phase split of a stream end and of a stream's pair of ends.
 #include "framework/phase_flows.h"
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -10,6 +11,11 @@
 #include "host/genx32.h"
 
 namespace phase_flows {
+
+namespace {
+// The share of a total within which two flows are taken as equal.
+constexpr double kRoundingShare = 1e-9;
+}  // namespace
 
 PhaseFlows CompletePhaseFlows(const GivenFlows& given) {
   PhaseFlows end;
@@ -25,10 +31,14 @@ PhaseFlows CompletePhaseFlows(const GivenFlows& given) {
     return end;
   }
   end.total = *given.total;
-  end.vapor_above_total = end.vapor_given && end.vapor > end.total;
+  // Flows given in other units come back with rounding: a difference within
+  // it is none (a liquid of 50 000 LB/H given in KG/H leaves no vapour).
+  const double rounding = kRoundingShare * end.total;
+  end.vapor_above_total = end.vapor_given && end.vapor - end.total > rounding;
   // Exactly one phase given: the other is what the total leaves.
   if (end.vapor_given != end.liquid_given) {
-    const double difference = end.total - (end.vapor + end.liquid) - end.solid;
+    double difference = end.total - (end.vapor + end.liquid) - end.solid;
+    if (std::fabs(difference) <= rounding) difference = 0.0;
     end.difference_below_zero = difference < 0.0;
     const double other = end.difference_below_zero ? 0.0 : difference;
     if (end.vapor_given) {

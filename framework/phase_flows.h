@@ -9,7 +9,8 @@
 //    are used as given;
 //  - with its "TOTAL MASS FLOW" and exactly one phase flow, the other phase is
 //    the total less that flow and the solids ("SOLID MASS FLOW", 0 when not
-//    given); a difference below 0 is said and taken as 0;
+//    given); a difference below 0 is said and taken as 0, and one within a
+//    billionth of the total (the rounding of flows given in other units) is 0;
 //  - a vapour flow above the total is said;
 //  - without a total, the end's flow is the sum of the flows it gives.
 // An end has a phase of its own when its vapour or its liquid is above 0. A
