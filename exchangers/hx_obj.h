@@ -438,6 +438,10 @@ class CHxObj : public CSizeEquip {
   // for `phase` ("LIQUID ..." or "VAPOR SPECIFIC HEAT CAPACITY"), the one
   // given when only one is; 0 when neither gives one.
   double SideStreamCp(const char* inlet, const char* exit, const char* phase);
+  // Beside an error that the duty cannot be obtained: for each process side
+  // that gives no duty from its flow, a warning naming its stream and the
+  // slot it lacks (its mass flow, distinct temperatures, a heat capacity).
+  void WarnNoDutyCauses();
 
   // Utility streams (hx_util_streams.cpp); name outputs of kNameLen.
   void hx_util_create_util_object(char* in_name_out, char* out_name_out, const char* fluid,
