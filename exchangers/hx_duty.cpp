@@ -348,6 +348,14 @@ void CHxObj::WarnNoDutyCauses() {
         text = hx_thermal::FormatText(t::kMsgNoDutyCp, inlet.c_str(), exit.c_str(), slot,
                                       side.component);
     }
+    // The duty of a stream's two ends needs a flow at the exit as well.
+    if (text.empty() && side.exit[0] != '\0' && !hx_side::IsUtilityMarker(side.exit)) {
+      char dbs[kFileLen];
+      BuildDatabaseList(dbs, sizeof dbs);
+      const phase_flows::PhaseFlows exit_flows = ReadPhaseFlows(dbs, side.exit);
+      if (!exit_flows.HasPhase() && exit_flows.total <= 0.0)
+        text = hx_thermal::FormatText(t::kMsgNoDutyExitFlow, inlet.c_str(), exit.c_str());
+    }
     if (!text.empty() && !warnings.IsMember(text.c_str())) AddWarning(text.c_str());
   }
 }

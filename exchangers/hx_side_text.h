@@ -140,6 +140,10 @@ inline constexpr const char* kMsgNoDutySameTemperature =
 inline constexpr const char* kMsgNoDutyCp =
     "No duty from stream \"%s\": neither it nor \"%s\" gives \"%s\", and the property "
     "database gives none for its \"PRIMARY FLUID COMPONENT\" (\"%s\").";
+// Arguments: the inlet stream, the exit stream.
+inline constexpr const char* kMsgNoDutyExitFlow =
+    "No duty from stream \"%s\": its exit \"%s\" gives no \"TOTAL MASS FLOW\" and no phase "
+    "flow (\"LIQUID MASS FLOW\", \"VAPOR MASS FLOW\") to work the duty of its ends from.";
 // Arguments: the inlet stream, the exit stream, the heat-capacity slot.
 inline constexpr const char* kMsgNoDutyCpNoComponent =
     "No duty from stream \"%s\": neither it nor \"%s\" gives \"%s\", and it gives no "

@@ -454,6 +454,11 @@ TEST(HxUnknownValues, WhatGivesNoDutyOrPassesAnEntryOverIsNamed) {
        "Air cooler duty is not given.",
        "No duty from stream \"A-IN\": it gives no mass flow above 0 (\"TOTAL MASS FLOW\", or "
        "the sum of its \"LIQUID MASS FLOW\", \"VAPOR MASS FLOW\" and \"SOLID MASS FLOW\")."},
+      {"air cooler without its exit flow", readme_air, kE203,
+       [](json& doc) { Stream(doc, "A-OUT").erase("TOTAL MASS FLOW"); }, 1,
+       "Air cooler duty is not given.",
+       "No duty from stream \"A-IN\": its exit \"A-OUT\" gives no \"TOTAL MASS FLOW\" and no "
+       "phase flow"},
       {"air cooler without a heat capacity", readme_air, kE203,
        [](json& doc) { Stream(doc, "A-IN").erase("LIQUID SPECIFIC HEAT CAPACITY"); }, 1,
        "Air cooler duty is not given.",
