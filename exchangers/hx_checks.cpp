@@ -287,6 +287,8 @@ int CHxObj::hx_design_korvan_air_cooler() {
     }
     warnings.AppendList(engine_warnings);
     errors.AppendList(engine_errors);
+    // The engine's error names no stream: say which side gave no duty.
+    if (result != 1 && info.duty <= 0.0) WarnNoDutyCauses();
   }
   if (result == 1) {
     result = PostSizeAirCooler(names, values);

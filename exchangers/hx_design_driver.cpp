@@ -70,6 +70,7 @@ int CHxObj::hxst1(char* /*database*/) {
   // its magnitude.
   r.duty = std::fabs(r.duty);
   if (r.area <= 0.0 && r.duty == 0.0) {
+    WarnNoDutyCauses();
     Fail(errors, quiet, kErrNoDuty);
     return 0;
   }

@@ -11,6 +11,7 @@
 #include "exchangers/hx_thermal_support.h"
 #include "host/genx32.h"
 #include "host/phyx32.h"
+#include "framework/host_lists.h"
 #include "framework/message_text.h"
 
 namespace t = hx_side_text;
@@ -40,33 +41,38 @@ double CHxObj::CalculateDutyBasedOnStream(const char* inlet, const char* exit) {
   char component[kNameLen] = {};
   DutyStreamEnd ends[2] = {};
   const char* names[2] = {inlet, exit};
+  std::unique_ptr<CkvStream, StreamHandle> streams[2];
+  phase_flows::PhaseFlows flows[2];
   for (int i = 0; i < 2; ++i) {
     // The exit is opened in the inlet's class: its own class is not probed.
-    std::unique_ptr<CkvStream, StreamHandle> stream(
-        new (0) CkvStream(names[i], class_id, project, 0));
-    if (stream == nullptr || !stream->IsValid()) return 0.0;
+    streams[i].reset(new (0) CkvStream(names[i], class_id, project, 0));
+    if (streams[i] == nullptr || !streams[i]->IsValid()) return 0.0;
+    flows[i] = ReadPhaseFlows(streams[i].get(), names[i]);
+  }
+  // An end whose flows tell no phase takes the other end's; when neither
+  // tells one, each end's total less its solids is taken as liquid.
+  SettleStreamEnds(inlet, flows[0], exit, flows[1]);
+  for (int i = 0; i < 2; ++i) {
+    CkvStream* stream = streams[i].get();
     DutyStreamEnd& end = ends[i];
-    double total = 0.0;
     if (i == 0)
-      lib_get_value_c_api(stream.get(), t::kStreamPrimaryFluid, component, sizeof component,
+      lib_get_value_c_api(stream, t::kStreamPrimaryFluid, component, sizeof component,
                           hx_text::kReadInherit);
-    ReadStreamAmount(stream.get(), hx_text::kStreamTotalMassFlow, hx_text::kUnitsLbPerHour, &total);
-    ReadStreamAmount(stream.get(), hx_text::kStreamVaporMassFlow, hx_text::kUnitsLbPerHour,
-                     &end.vapor);
+    end.vapor = flows[i].vapor;
+    end.liquid = flows[i].liquid;
+    end.solid = flows[i].solid;
     // States: absent or refused leave the end's 0 (a missing temperature was
     // named with the stream data, before any duty is worked out).
-    lib_read_value_api(stream.get(), t::kStreamPressure, hx_text::kUnitsPsi, &end.p);
-    lib_read_value_api(stream.get(), hx_text::kStreamTemperature, hx_text::kUnitsDegF, &end.t);
-    ReadStreamAmount(stream.get(), hx_text::kStreamLiquidCp, hx_text::kUnitsHeatCapacity,
+    lib_read_value_api(stream, t::kStreamPressure, hx_text::kUnitsPsi, &end.p);
+    lib_read_value_api(stream, hx_text::kStreamTemperature, hx_text::kUnitsDegF, &end.t);
+    ReadStreamAmount(stream, hx_text::kStreamLiquidCp, hx_text::kUnitsHeatCapacity,
                      &end.cp_liquid);
     if (end.vapor != 0.0)
-      ReadStreamAmount(stream.get(), hx_text::kStreamVaporCp, hx_text::kUnitsHeatCapacity,
+      ReadStreamAmount(stream, hx_text::kStreamVaporCp, hx_text::kUnitsHeatCapacity,
                        &end.cp_vapor);
-    ReadStreamAmount(stream.get(), t::kStreamSolidMassFlow, hx_text::kUnitsLbPerHour, &end.solid);
     if (end.solid != 0.0)
-      ReadStreamAmount(stream.get(), t::kSlotSolidCp, hx_text::kUnitsHeatCapacity, &end.cp_solid);
+      ReadStreamAmount(stream, t::kSlotSolidCp, hx_text::kUnitsHeatCapacity, &end.cp_solid);
     if (end.cp_solid <= 0.0) end.cp_solid = end.cp_liquid;
-    end.liquid = total - end.vapor - end.solid;
   }
   return CalculateDutyBasedOnStream2(component, ends[0], ends[1]);
 }
@@ -164,23 +170,30 @@ double CHxObj::CalculateDutyBasedOnStream2(const char* component, DutyStreamEnd 
 
   const double q_sensible = lh * cp_l * (th - tc) + (lc - lh) * cp_l * (tu - tc) +
                             (vh - vc) * cp_v * (th - tu) + vc * cp_v * (th - tc);
-  WarnDutyPhaseCpMissing(cp_l, lh > 0.0 || lc > lh, t::kPhaseNameLiquid,
-                         hx_text::kStreamLiquidCp);
-  WarnDutyPhaseCpMissing(cp_v, vc > 0.0 || vh > vc, t::kPhaseNameVapor, hx_text::kStreamVaporCp);
   double q_latent = 0.0;
+  double latent = 0.0;
+  double vaporized = 0.0;
   if (has_tb) {
     const double tb_k = hx_side::Convert(tb, hx_text::kUnitsDegF, t::kUnitsDegK);
-    const double latent = lib_lat(component, tb_k, p_atm);
-    const double vaporized = vh - vc;
+    latent = lib_lat(component, tb_k, p_atm);
+    vaporized = vh - vc;
     if (vaporized >= 0.0) {
       q_latent = vaporized * latent;
       std::snprintf(text, sizeof text, t::kCalcLatent, vaporized, latent);
       calculations.AddTextList(text, '\n');
     }
     q_latent = std::fabs(q_latent);
-    if (vaporized != 0.0) WarnDutyLatentMissing(component, latent);
   }
   const double total = q_solids + q_sensible + q_latent;
+  // The heat left out is named where this duty is used; one of 0 is no duty
+  // (the caller works one out from the sides' flows, which names its own).
+  if (total != 0.0) {
+    WarnDutyPhaseCpMissing(cp_l, lh > 0.0 || lc > lh, t::kPhaseNameLiquid,
+                           hx_text::kStreamLiquidCp);
+    WarnDutyPhaseCpMissing(cp_v, vc > 0.0 || vh > vc, t::kPhaseNameVapor,
+                           hx_text::kStreamVaporCp);
+    if (has_tb && vaporized != 0.0) WarnDutyLatentMissing(component, latent);
+  }
   FormatMessage(text, sizeof text, t::kCalcDutyTotals, q_sensible, q_solids, q_latent, total);
   calculations.AddTextList(text, '\n');
   return total;
@@ -208,25 +221,65 @@ void CHxObj::hxst1_calculate_duty() {
   HX_INFO& r = *record;
   TrimString(r.tube_fluid);
   TrimString(r.shell_fluid);
+  const double tube_cp = SideStreamCp(r.tube_in_stream, r.tube_out_stream, r.tube_phase);
+  const double shell_cp = SideStreamCp(r.shell_in_stream, r.shell_out_stream, r.shell_phase);
+  // Each side's duty is worked out aside: only the heat left out of the
+  // side whose duty is taken is said.
+  const CStrList before = warnings;
+  const int quiet_before = quiet;
+  quiet = 1;
   const double q_tube = hxst1CalcDutyBasedOnFlow(r.tube_fluid, r.tube_phase, r.tube_ht_process,
                                                  r.tube_mass_flow, r.tube_p, r.tube_t_in,
-                                                 r.tube_t_out);
+                                                 r.tube_t_out, tube_cp);
+  const CStrList tube_said = warnings;
+  warnings = before;
   const double q_shell = hxst1CalcDutyBasedOnFlow(r.shell_fluid, r.shell_phase,
                                                   r.shell_ht_process, r.shell_mass_flow,
-                                                  r.shell_p, r.shell_t_in, r.shell_t_out);
-  r.duty = q_tube > q_shell ? q_tube : q_shell;
+                                                  r.shell_p, r.shell_t_in, r.shell_t_out, shell_cp);
+  const CStrList shell_said = warnings;
+  warnings = before;
+  quiet = quiet_before;
+  const bool tube_taken = q_tube > q_shell;
+  r.duty = tube_taken ? q_tube : q_shell;
+  const CStrList& said = tube_taken ? tube_said : shell_said;
+  // No duty at all is said with the error that follows, naming the streams.
+  for (int i = before.GetLength(); r.duty > 0.0 && i < said.GetLength(); ++i) {
+    const char* text = said.GetTextAt(i);
+    if (text != nullptr && !warnings.IsMember(text)) AddWarning(text);
+  }
+}
+
+double CHxObj::SideStreamCp(const char* inlet, const char* exit, const char* phase) {
+  char dbs[kFileLen];
+  BuildDatabaseList(dbs, sizeof dbs);
+  const char* slot =
+      hx_side::IsGasPhase(phase) ? hx_text::kStreamVaporCp : hx_text::kStreamLiquidCp;
+  double ends[2] = {0.0, 0.0};
+  const char* names[2] = {inlet, exit};
+  for (int i = 0; i < 2; ++i) {
+    // A utility marker or an empty name is no stream and gives nothing.
+    if (names[i] == nullptr || names[i][0] == '\0' || hx_side::IsUtilityMarker(names[i]))
+      continue;
+    if (ReadStreamAmount(dbs, names[i], slot, hx_text::kUnitsHeatCapacity, &ends[i]) !=
+        Found::kValue)
+      ends[i] = 0.0;
+  }
+  return MeanOfPositive(ends[0], ends[1]);
 }
 
 double CHxObj::hxst1CalcDutyBasedOnFlow(const char* component, const char* phase,
                                         const char* process, double flow, double p, double t_in,
-                                        double t_out) {
+                                        double t_out, double stream_cp) {
   const double p_atm = hx_side::Convert(p, hx_text::kUnitsPsi, t::kUnitsAtm);
   if (flow <= 0.0) return 0.0;
   const double t_mean_k =
       hx_side::Convert((t_in + t_out) / 2.0, hx_text::kUnitsDegF, t::kUnitsDegK);
   const char* library_phase =
       hx_side::IsGasPhase(phase) ? hx_text::kPhaseGas : hx_text::kPhaseLiquid;
-  const double cp = hx_side::LibraryCp(component, t_mean_k, p_atm, library_phase);
+  // The streams' own heat capacity first, as the duty from the streams takes
+  // it; the property database's for the component only without one.
+  const double cp = stream_cp > 0.0 ? stream_cp
+                                    : hx_side::LibraryCp(component, t_mean_k, p_atm, library_phase);
   const double q_sensible = std::fabs(flow * cp * (t_out - t_in));
 
   double q_latent = 0.0;
@@ -250,6 +303,61 @@ double CHxObj::hxst1CalcDutyBasedOnFlow(const char* component, const char* phase
                          hx_side::IsGasPhase(phase) ? hx_text::kStreamVaporCp
                                                     : hx_text::kStreamLiquidCp);
   return q_sensible + q_latent;
+}
+
+void CHxObj::WarnNoDutyCauses() {
+  const HX_INFO& r = *record;
+  const struct {
+    const char* inlet;
+    const char* exit;
+    const char* component;
+    const char* phase;
+    const char* process;
+    double flow, p, t_in, t_out;
+  } sides[] = {{r.tube_in_stream, r.tube_out_stream, r.tube_fluid, r.tube_phase,
+                r.tube_ht_process, r.tube_mass_flow, r.tube_p, r.tube_t_in, r.tube_t_out},
+               {r.shell_in_stream, r.shell_out_stream, r.shell_fluid, r.shell_phase,
+                r.shell_ht_process, r.shell_mass_flow, r.shell_p, r.shell_t_in, r.shell_t_out}};
+  for (const auto& side : sides) {
+    // A utility's amount is worked out from the duty: it cannot give one.
+    if (side.inlet[0] == '\0' || hx_side::IsUtilityMarker(side.inlet)) continue;
+    const std::string inlet = data_access::NamePrefixForMessage(side.inlet);
+    const std::string exit = data_access::NamePrefixForMessage(side.exit);
+    const bool phase_change = SameTextIgnoringCase(side.process, hx_text::kProcessCondensation) ||
+                              SameTextIgnoringCase(side.process, hx_text::kProcessVaporization);
+    std::string text;
+    if (side.flow <= 0.0) {
+      text = hx_thermal::FormatText(t::kMsgNoDutyFlow, inlet.c_str());
+    } else if (side.t_in == side.t_out && !phase_change) {
+      text = hx_thermal::FormatText(t::kMsgNoDutySameTemperature, inlet.c_str(), exit.c_str());
+    } else if (side.t_in != side.t_out) {
+      const bool gas = hx_side::IsGasPhase(side.phase);
+      const double t_mean_k =
+          hx_side::Convert((side.t_in + side.t_out) / 2.0, hx_text::kUnitsDegF, t::kUnitsDegK);
+      const double p_atm = hx_side::Convert(side.p, hx_text::kUnitsPsi, t::kUnitsAtm);
+      const double stream_cp = SideStreamCp(side.inlet, side.exit, side.phase);
+      const double cp = stream_cp > 0.0
+                            ? stream_cp
+                            : hx_side::LibraryCp(side.component, t_mean_k, p_atm,
+                                                 gas ? hx_text::kPhaseGas : hx_text::kPhaseLiquid);
+      const char* slot = gas ? hx_text::kStreamVaporCp : hx_text::kStreamLiquidCp;
+      if (cp <= 0.0 && side.component[0] == '\0')
+        text = hx_thermal::FormatText(t::kMsgNoDutyCpNoComponent, inlet.c_str(), exit.c_str(),
+                                      slot);
+      else if (cp <= 0.0)
+        text = hx_thermal::FormatText(t::kMsgNoDutyCp, inlet.c_str(), exit.c_str(), slot,
+                                      side.component);
+    }
+    // The duty of a stream's two ends needs a flow at the exit as well.
+    if (text.empty() && side.exit[0] != '\0' && !hx_side::IsUtilityMarker(side.exit)) {
+      char dbs[kFileLen];
+      BuildDatabaseList(dbs, sizeof dbs);
+      const phase_flows::PhaseFlows exit_flows = ReadPhaseFlows(dbs, side.exit);
+      if (!exit_flows.HasPhase() && exit_flows.total <= 0.0)
+        text = hx_thermal::FormatText(t::kMsgNoDutyExitFlow, inlet.c_str(), exit.c_str());
+    }
+    if (!text.empty() && !warnings.IsMember(text.c_str())) AddWarning(text.c_str());
+  }
 }
 
 // Heat the duty leaves out for want of data ---------------------------------------------------

@@ -3,6 +3,7 @@
 // condensing correlations; exported for the host, not used by the flow.
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <cstring>
 #include <initializer_list>
 #include <string>
@@ -115,32 +116,40 @@ int CHxObj::ObtainStreamProperties(const char* inlet, const char* exit, double& 
   char component[kNameLen] = "";
   StreamEnd ends[2];
   const char* names[2] = {inlet, exit};
+  std::unique_ptr<CkvStream> streams[2];
+  phase_flows::PhaseFlows flows[2];
   for (int e = 0; e < 2; ++e) {
-    CkvStream* stream = hx_thermal::OpenStream(names[e], class_id, project);
-    if (stream == nullptr) return 0;
+    streams[e].reset(hx_thermal::OpenStream(names[e], class_id, project));
+    if (streams[e] == nullptr) return 0;
+    flows[e] = ReadPhaseFlows(streams[e].get(), names[e]);
+  }
+  // Each end's phases by the shared rule: the mixture is weighted by them.
+  SettleStreamEnds(inlet, flows[0], exit, flows[1]);
+  for (int e = 0; e < 2; ++e) {
+    CkvStream* stream = streams[e].get();
     StreamEnd& end = ends[e];
-    double cp_l = 0, k_l = 0, mu_l = 0, vapor = 0, cp_v = 0, k_v = 0, mu_v = 0;
+    double cp_l = 0, k_l = 0, mu_l = 0, cp_v = 0, k_v = 0, mu_v = 0;
+    const double vapor = flows[e].vapor;
+    const double fluid = flows[e].Fluid();
+    end.total = flows[e].total_given ? flows[e].total : fluid + flows[e].solid;
     if (e == 0)
       lib_get_value_c_api(stream, kStreamPrimaryFluid, component, sizeof component, kReadInherit);
-    ReadStreamAmount(stream, hx_text::kStreamTotalMassFlow, hx_text::kUnitsLbPerHour, &end.total);
     ReadStreamAmount(stream, kStreamTotalDensity, kUnitsPcf, &end.density);
     lib_read_value_api(stream, kStreamPressure, kUnitsPsi, &end.pressure);
     lib_read_value_api(stream, kStreamTemperature, hx_text::kUnitsDegF, &end.temperature);
     ReadStreamAmount(stream, hx_text::kStreamLiquidCp, hx_text::kUnitsHeatCapacity, &cp_l);
     ReadStreamAmount(stream, kStreamLiquidConductivity, kUnitsConductivity, &k_l);
     ReadStreamAmount(stream, kStreamLiquidViscosity, kUnitsViscosityLbPerFtHour, &mu_l);
-    ReadStreamAmount(stream, hx_text::kStreamVaporMassFlow, hx_text::kUnitsLbPerHour, &vapor);
     if (vapor != 0.0) {
       ReadStreamAmount(stream, hx_text::kStreamVaporCp, hx_text::kUnitsHeatCapacity, &cp_v);
       ReadStreamAmount(stream, kStreamVaporConductivity, kUnitsConductivity, &k_v);
       ReadStreamAmount(stream, kStreamVaporViscosity, kUnitsViscosityLbPerFtHour, &mu_v);
     }
-    if (end.total > 0.0) {
-      end.cp = Mixture(end.total, vapor, cp_l, cp_v);
-      end.conductivity = Mixture(end.total, vapor, k_l, k_v);
-      end.viscosity = Mixture(end.total, vapor, mu_l, mu_v);
+    if (fluid > 0.0) {
+      end.cp = Mixture(fluid, vapor, cp_l, cp_v);
+      end.conductivity = Mixture(fluid, vapor, k_l, k_v);
+      end.viscosity = Mixture(fluid, vapor, mu_l, mu_v);
     }
-    delete stream;
   }
 
   const double t_k =
@@ -167,28 +176,34 @@ int CHxObj::ObtainStreamProperties(const char* inlet, const char* exit, double& 
 
 int CHxObj::ObtainStreamProperties(const char* name, double& w_l, double& w_v, double& cp_l,
                                    double& cp_v, double& mu_l, double& mu_v, double& k_l,
-                                   double& k_v, double& rho_l, double& rho_v) {
+                                   double& k_v, double& rho_l, double& rho_v,
+                                   const phase_flows::PhaseFlows* flows) {
   if (name == nullptr || *name == '\0') return 0;
   char class_text[kNameLen] = "";
   int class_id = 0;
   if (!lib_stream_type(name, class_text, class_id)) return 0;
-  CkvStream* stream = hx_thermal::OpenStream(name, class_id, project);
+  std::unique_ptr<CkvStream> stream(hx_thermal::OpenStream(name, class_id, project));
   if (stream == nullptr) return 0;
-  double total = 0.0;
-  ReadStreamAmount(stream, hx_text::kStreamTotalMassFlow, hx_text::kUnitsLbPerHour, &total);
-  ReadStreamAmount(stream, kStreamLiquidDensity, kUnitsPcf, &rho_l);
-  ReadStreamAmount(stream, hx_text::kStreamLiquidCp, hx_text::kUnitsHeatCapacity, &cp_l);
-  ReadStreamAmount(stream, kStreamLiquidConductivity, kUnitsConductivity, &k_l);
-  ReadStreamAmount(stream, kStreamLiquidViscosity, kUnitsViscosityLbPerFtHour, &mu_l);
-  ReadStreamAmount(stream, hx_text::kStreamVaporMassFlow, hx_text::kUnitsLbPerHour, &w_v);
-  if (w_v != 0.0) {
-    ReadStreamAmount(stream, hx_text::kStreamVaporCp, hx_text::kUnitsHeatCapacity, &cp_v);
-    ReadStreamAmount(stream, kStreamVaporConductivity, kUnitsConductivity, &k_v);
-    ReadStreamAmount(stream, kStreamVaporViscosity, kUnitsViscosityLbPerFtHour, &mu_v);
-    ReadStreamAmount(stream, kStreamVaporDensity, kUnitsPcf, &rho_v);
+  // The phase flows the caller settled with the other end, else this end's
+  // own by the rule (a total alone is liquid, as before the rule).
+  phase_flows::PhaseFlows own;
+  if (flows == nullptr) {
+    own = ReadPhaseFlows(stream.get(), name);
+    phase_flows::TakeTotalAsLiquid(own);
+    flows = &own;
   }
-  if (total > 0.0) w_l = total - w_v;
-  delete stream;
+  w_v = flows->vapor;
+  w_l = flows->liquid;
+  ReadStreamAmount(stream.get(), kStreamLiquidDensity, kUnitsPcf, &rho_l);
+  ReadStreamAmount(stream.get(), hx_text::kStreamLiquidCp, hx_text::kUnitsHeatCapacity, &cp_l);
+  ReadStreamAmount(stream.get(), kStreamLiquidConductivity, kUnitsConductivity, &k_l);
+  ReadStreamAmount(stream.get(), kStreamLiquidViscosity, kUnitsViscosityLbPerFtHour, &mu_l);
+  if (w_v != 0.0) {
+    ReadStreamAmount(stream.get(), hx_text::kStreamVaporCp, hx_text::kUnitsHeatCapacity, &cp_v);
+    ReadStreamAmount(stream.get(), kStreamVaporConductivity, kUnitsConductivity, &k_v);
+    ReadStreamAmount(stream.get(), kStreamVaporViscosity, kUnitsViscosityLbPerFtHour, &mu_v);
+    ReadStreamAmount(stream.get(), kStreamVaporDensity, kUnitsPcf, &rho_v);
+  }
   return 1;
 }
 
@@ -245,10 +260,17 @@ void CHxObj::ReadSidePhaseSplits(bool utility, const char* inlet, const char* ex
                           out.mu_v, out.k_l, out.k_v, out.rho_l, out.rho_v);
     return;
   }
+  // The two ends' phases by the shared rule, an end without one taking the
+  // other's.
+  char dbs[kFileLen];
+  BuildDatabaseList(dbs, sizeof dbs);
+  phase_flows::PhaseFlows flows_in = ReadPhaseFlows(dbs, inlet);
+  phase_flows::PhaseFlows flows_out = ReadPhaseFlows(dbs, exit);
+  SettleStreamEnds(inlet, flows_in, exit, flows_out);
   ObtainStreamProperties(inlet, in.w_l, in.w_v, in.cp_l, in.cp_v, in.mu_l, in.mu_v, in.k_l, in.k_v,
-                         in.rho_l, in.rho_v);
+                         in.rho_l, in.rho_v, &flows_in);
   ObtainStreamProperties(exit, out.w_l, out.w_v, out.cp_l, out.cp_v, out.mu_l, out.mu_v, out.k_l,
-                         out.k_v, out.rho_l, out.rho_v);
+                         out.k_v, out.rho_l, out.rho_v, &flows_out);
 }
 
 int CHxObj::EstSinglePhaseUtilProp(const char* /*inlet*/, const char* /*exit*/, double& w,

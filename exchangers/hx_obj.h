@@ -434,8 +434,19 @@ class CHxObj : public CSizeEquip {
   void WarnDutyLatentMissing(const char* component, double latent);
   void WarnDutyPhaseCpMissing(double cp, bool phase_heated, const char* phase_name,
                               const char* slot);
+  // `stream_cp` (BTU/LB/DEG F): the side's streams' own heat capacity for
+  // the phase, used before the property database's when above 0.
   double hxst1CalcDutyBasedOnFlow(const char* component, const char* phase, const char* process,
-                                  double flow, double p, double t_in, double t_out);
+                                  double flow, double p, double t_in, double t_out,
+                                  double stream_cp = 0.0);
+  // The mean of the heat capacities the side's inlet and exit streams give
+  // for `phase` ("LIQUID ..." or "VAPOR SPECIFIC HEAT CAPACITY"), the one
+  // given when only one is; 0 when neither gives one.
+  double SideStreamCp(const char* inlet, const char* exit, const char* phase);
+  // Beside an error that the duty cannot be obtained: for each process side
+  // that gives no duty from its flow, a warning naming its stream and the
+  // slot it lacks (its mass flow, distinct temperatures, a heat capacity).
+  void WarnNoDutyCauses();
 
   // Utility streams (hx_util_streams.cpp); name outputs of kNameLen.
   void hx_util_create_util_object(char* in_name_out, char* out_name_out, const char* fluid,
@@ -638,9 +649,13 @@ class CHxObj : public CSizeEquip {
   int CalculateShellhtc(double& h, double shell_dia, double k_factor);
   int ObtainStreamProperties(const char* inlet, const char* exit, double& w, double& cp,
                              double& mu, double& k, double& rho);
+  // One stream's phase flows and properties; `flows`, when given, are its
+  // phase flows as settled with the other end of its side, else the stream's
+  // own by the phase rule (a total alone read as liquid).
   int ObtainStreamProperties(const char* stream, double& w_l, double& w_v, double& cp_l,
                              double& cp_v, double& mu_l, double& mu_v, double& k_l, double& k_v,
-                             double& rho_l, double& rho_v);
+                             double& rho_l, double& rho_v,
+                             const phase_flows::PhaseFlows* flows = nullptr);
   int EstSinglePhaseUtilProp(const char* inlet, const char* exit, double& w, double& cp,
                              double& mu, double& k, double& rho);
   int EstUtilStreamProperty(const char* which, double& w_l, double& w_v, double& cp_l,

@@ -77,7 +77,20 @@ int CHxObj::hxrgdx_read_side_flows(const char* side, const char* point, double* 
       {host_names::kStreamLiquidMassFlow, host_names::kUnitsLbPerHour, rgdx::kNotGiven, &liquid}};
   if (!hxrgdx_read_side_stream(side, point, reads, std::size(reads))) return 0;
   if (flow != nullptr) *flow = rgdx::DeckMassFlow(total, vapor, liquid);
-  if (fraction != nullptr) *fraction = rgdx::DeckVaporFraction(total, vapor, liquid);
+  if (fraction != nullptr) {
+    // The point's phases by the shared rule, with the side's other end: one
+    // whose flows tell no phase takes the other's (said).
+    char inlet[kNameLen] = {};
+    char exit[kNameLen] = {};
+    hxrgdx_obtain_stream_proper_side(side, inlet, exit);
+    char dbs[kFileLen];
+    BuildDatabaseList(dbs, sizeof dbs);
+    phase_flows::PhaseFlows flows_in = ReadPhaseFlows(dbs, inlet);
+    phase_flows::PhaseFlows flows_out = ReadPhaseFlows(dbs, exit);
+    SettleStreamEnds(inlet, flows_in, exit, flows_out);
+    *fraction = rgdx::DeckVaporFraction(SameTextIgnoringCase(point, kPointInlet) ? flows_in
+                                                                                 : flows_out);
+  }
   return 1;
 }
 

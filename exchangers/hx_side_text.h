@@ -129,6 +129,28 @@ inline constexpr const char* kMsgReportFluidWrongItem =
 // Duty from streams --------------------------------------------------------------------------
 inline constexpr const char* kSlotSolidCp = "SOLID SPECIFIC HEAT CAPACITY";
 inline constexpr const char* kSlotTb = "Tb";
+// Why a side of an exchanger whose duty could not be obtained gave none,
+// beside that error. Argument: the side's inlet stream.
+inline constexpr const char* kMsgNoDutyFlow =
+    "No duty from stream \"%s\": it gives no mass flow above 0 (\"TOTAL MASS FLOW\", or the "
+    "sum of its \"LIQUID MASS FLOW\", \"VAPOR MASS FLOW\" and \"SOLID MASS FLOW\").";
+// Arguments: the inlet and the exit stream.
+inline constexpr const char* kMsgNoDutySameTemperature =
+    "No duty from streams \"%s\" and \"%s\": they give the same \"TEMPERATURE\" and no phase "
+    "change.";
+// Arguments: the inlet stream, the exit stream, the heat-capacity slot, the
+// component ("" when none is given).
+inline constexpr const char* kMsgNoDutyCp =
+    "No duty from stream \"%s\": neither it nor \"%s\" gives \"%s\", and the property "
+    "database gives none for its \"PRIMARY FLUID COMPONENT\" (\"%s\").";
+// Arguments: the inlet stream, the exit stream.
+inline constexpr const char* kMsgNoDutyExitFlow =
+    "No duty from stream \"%s\": its exit \"%s\" gives no \"TOTAL MASS FLOW\" and no phase "
+    "flow (\"LIQUID MASS FLOW\", \"VAPOR MASS FLOW\") to work the duty of its ends from.";
+// Arguments: the inlet stream, the exit stream, the heat-capacity slot.
+inline constexpr const char* kMsgNoDutyCpNoComponent =
+    "No duty from stream \"%s\": neither it nor \"%s\" gives \"%s\", and it gives no "
+    "\"PRIMARY FLUID COMPONENT\" to look one up in the property database.";
 inline constexpr const char* kMsgDutyUndetermined =
     "Unable to determine the required duty.  Please check the inlet and outlet temperatures and "
     "liquid and vapor mass fractions.";
@@ -266,6 +288,10 @@ inline constexpr const char* kCalcUtilityEnergyFromCp =
 // The process of an entry whose phases are not known.
 inline constexpr const char* kProcessUnknown = "process unknown";
 // An entry whose units slot holds units that its values cannot be read in.
+// An entry that lacks a temperature it needs to serve: the entry and the
+// slot.
+inline constexpr const char* kMsgUtilitySlotMissing =
+    "Utility %s gives no \"%s\": it cannot serve, and is passed over.";
 // Arguments: the entry, the units slot, the units, and what is wrong with
 // them (one of the two texts below).
 inline constexpr const char* kMsgUtilityUnitsUnusable =

@@ -90,15 +90,17 @@ int CHxObj::hx_stp_get_stream_info(const char* inlet, const char* exit, double* 
     // A temperature is a state: 0 DEG F is one, and a stream without one
     // (or with one no fluid can have) is named where the design needs it.
     Found temperature = Found::kAbsent;
+    // The end's flow: its total, else the sum of the phase flows it gives.
     if (stream != nullptr) {
-      ReadStreamAmount(stream, hx_text::kStreamTotalMassFlow, hx_text::kUnitsLbPerHour, end.flow);
+      const phase_flows::PhaseFlows flows = ReadPhaseFlows(stream, end.stream);
+      if (flows.AnyGiven()) *end.flow = flows.total;
       lib_read_value_api(stream, t::kStreamPressure, hx_text::kUnitsPsi, end.pressure);
       temperature = lib_read_value_api(stream, hx_text::kStreamTemperature, hx_text::kUnitsDegF,
                                        end.temperature);
       delete stream;
     } else {
-      ReadStreamAmount(dbs, end.stream, hx_text::kStreamTotalMassFlow, hx_text::kUnitsLbPerHour,
-                       end.flow);
+      const phase_flows::PhaseFlows flows = ReadPhaseFlows(dbs, end.stream);
+      if (flows.AnyGiven()) *end.flow = flows.total;
       lib_read_value(dbs, end.stream, t::kStreamPressure, hx_text::kUnitsPsi, end.pressure);
       temperature = lib_read_value(dbs, end.stream, hx_text::kStreamTemperature,
                                    hx_text::kUnitsDegF, end.temperature);

@@ -198,9 +198,16 @@ bool CHxObj::UtilityEntryNumber(CkvValueObject* entry, const char* name, const c
                                 bool pressure_is_state, bool entry_serves_without) {
   double number = 0.0;
   char carried[kNameLen] = {};
-  // A text that is no number is said, and taken as the slot not given.
-  if (ReadNumberAsWrittenApi(entry, slot, &number, carried, sizeof carried) != Found::kValue)
-    return !required;
+  // A text that is no number is said, and taken as the slot not given; a
+  // slot the entry needs and lacks is said naming the entry.
+  const Found found = ReadNumberAsWrittenApi(entry, slot, &number, carried, sizeof carried);
+  if (found == Found::kAbsent && required) {
+    char text[t::kMessageLen];
+    FormatMessage(text, sizeof text, t::kMsgUtilitySlotMissing,
+                  data_access::NamePrefixForMessage(name).c_str(), slot);
+    if (!warnings.IsMember(text)) AddWarning(text);
+  }
+  if (found != Found::kValue) return !required;
   // The number's own units, when it carries any, before the entry's.
   const bool own = carried[0] != '\0';
   const char* units = own ? carried : entry_units;

@@ -122,19 +122,11 @@ double VaporRatio(double vapor, double liquid) {
   return liquid > 0.0 ? vapor / liquid : kAllVaporRatio;
 }
 
-// An end without any flow has no phase of its own: the stream, and the
-// other end whose phase is taken.
-constexpr const char* kMsgEndWithoutFlows =
-    "Stream \"%s\" gives no \"LIQUID MASS FLOW\" (nor \"VAPOR MASS FLOW\" or \"TOTAL MASS "
-    "FLOW\"): it is taken in the phase of the other end, \"%s\", with no phase change.";
-// Neither end tells (or the other is no stream): the streams named.
-constexpr const char* kMsgStreamWithoutFlows =
-    "Stream \"%s\" gives no \"LIQUID MASS FLOW\" (nor \"VAPOR MASS FLOW\" or \"TOTAL MASS "
-    "FLOW\"): the fluid is taken as a gas, with no phase change.";
-// Neither end tells: both streams.
-constexpr const char* kMsgPairWithoutFlows =
-    "Streams \"%s\" and \"%s\" give no \"LIQUID MASS FLOW\" (nor \"VAPOR MASS FLOW\" or "
-    "\"TOTAL MASS FLOW\"): the fluid is taken as a gas, with no phase change.";
+// What the fluid is taken as when neither end of a stream tells a phase
+// (the end of the warning that names both streams).
+constexpr const char* kMsgNeitherTakenLiquid =
+    "the fluid is taken as a liquid (its total less its solids), with no phase change.";
+constexpr const char* kMsgNeitherTakenGas = "the fluid is taken as a gas, with no phase change.";
 
 }  // namespace
 
@@ -333,35 +325,6 @@ void CSizeEquip::hx_fluid_get_ht_process(const char* inlet, const char* exit, ch
                                          char* process_out) {
   char dbs[kFileLen];
   BuildDatabaseList(dbs, sizeof dbs);
-  // A negative flow is no flow: said, and left out as if the stream lacked
-  // it. A liquid flow not given is the total less the vapour and solids the
-  // end gives; an end giving one phase flow alone has none of the other.
-  struct EndFlows {
-    double vapor = 0.0;
-    double liquid = 0.0;
-    bool given = false;
-  };
-  auto end_flows = [&](const char* stream) {
-    EndFlows end;
-    const char* name = stream != nullptr ? stream : "";
-    auto read = [&](const char* slot, double* value) {
-      return ReadStreamAmount(dbs, name, slot, host_names::kUnitsLbPerHour, value) ==
-             Found::kValue;
-    };
-    const bool vapor = read(host_names::kStreamVaporMassFlow, &end.vapor);
-    const bool liquid = read(host_names::kStreamLiquidMassFlow, &end.liquid);
-    if (!vapor) end.vapor = 0.0;
-    if (!liquid) end.liquid = 0.0;
-    double total = 0.0;
-    const bool total_given = !liquid && read(host_names::kStreamTotalMassFlow, &total);
-    if (total_given) {
-      double solid = 0.0;
-      if (!read(host_names::kStreamSolidMassFlow, &solid)) solid = 0.0;
-      end.liquid = std::max(0.0, total - end.vapor - solid);
-    }
-    end.given = vapor || liquid || total_given;
-    return end;
-  };
   // A duty is signed: a heater's and a cooler's differ in sign.
   auto stream_duty = [&](const char* stream) {
     double value = 0.0;
@@ -370,25 +333,37 @@ void CSizeEquip::hx_fluid_get_ht_process(const char* inlet, const char* exit, ch
                ? value
                : 0.0;
   };
-  const EndFlows in = end_flows(inlet);
-  const EndFlows out = end_flows(exit);
+  phase_flows::PhaseFlows in = ReadPhaseFlows(dbs, inlet);
+  phase_flows::PhaseFlows out = ReadPhaseFlows(dbs, exit);
 
-  // An end without flows decides no phase change: the other end's phase
-  // holds throughout. Only an end whose reading is wanted is said (a caller
-  // asking the phase alone needs no exit).
-  if (!in.given || (!out.given && process_out != nullptr)) {
-    ReportEndsWithoutFlows(inlet, exit, in.given, out.given, process_out != nullptr);
-    const EndFlows& known = in.given ? in : out;
-    const bool liquid = (in.given || out.given) &&
-                        VaporRatio(known.vapor, known.liquid) <= kLiquidRatioLimit;
-    if (phase_out != nullptr) CopyText(phase_out, kNameLen, liquid ? kPhaseLiquid : kPhaseGas);
-    if (process_out != nullptr) CopyText(process_out, kNameLen, kSensible);
-    return;
+  // An end without a phase of its own takes the other's, with no phase
+  // change. A caller asking the phase alone needs no exit while the inlet
+  // tells it.
+  const bool exit_wanted = process_out != nullptr;
+  phase_flows::PairPhase settled = phase_flows::PairPhase::kBoth;
+  if (exit_wanted || !in.HasPhase()) {
+    bool total_liquid = false;
+    settled = SettleStreamEnds(inlet, in, exit, out, &total_liquid);
+    if (settled == phase_flows::PairPhase::kNeither) {
+      if (phase_out != nullptr)
+        CopyText(phase_out, kNameLen, total_liquid ? kPhaseLiquid : kPhaseGas);
+      if (process_out != nullptr) CopyText(process_out, kNameLen, kSensible);
+      return;
+    }
   }
   const double vapor_in = in.vapor;
   const double liquid_in = in.liquid;
   const double vapor_out = out.vapor;
   const double liquid_out = out.liquid;
+
+  const double ratio_in = VaporRatio(vapor_in, liquid_in);
+  if (phase_out != nullptr)
+    CopyText(phase_out, kNameLen, ratio_in <= kLiquidRatioLimit ? kPhaseLiquid : kPhaseGas);
+  if (process_out == nullptr) return;
+  if (settled != phase_flows::PairPhase::kBoth) {
+    CopyText(process_out, kNameLen, kSensible);
+    return;
+  }
 
   // Only these simulators give a duty on their streams.
   double duty_drop = 0.0;
@@ -400,11 +375,7 @@ void CSizeEquip::hx_fluid_get_ht_process(const char* inlet, const char* exit, ch
     }
   }
 
-  const double ratio_in = VaporRatio(vapor_in, liquid_in);
   const double ratio_out = VaporRatio(vapor_out, liquid_out);
-  if (phase_out != nullptr)
-    CopyText(phase_out, kNameLen, ratio_in <= kLiquidRatioLimit ? kPhaseLiquid : kPhaseGas);
-
   const char* process = nullptr;
   for (const ProcessByRatios& rule : kProcessByRatios)
     if (process == nullptr && ratio_in == rule.inlet_ratio && ratio_out == rule.exit_ratio)
@@ -419,32 +390,25 @@ void CSizeEquip::hx_fluid_get_ht_process(const char* inlet, const char* exit, ch
     else
       process = kSensible;
   }
-  if (process_out != nullptr) CopyText(process_out, kNameLen, process);
+  CopyText(process_out, kNameLen, process);
 }
 
-void CSizeEquip::ReportEndsWithoutFlows(const char* inlet, const char* exit, bool inlet_given,
-                                        bool exit_given, bool exit_wanted) {
-  const char* in_name = inlet != nullptr ? inlet : "";
-  const char* out_name = exit != nullptr ? exit : "";
-  // The ends to name: each one without flows whose reading was wanted.
-  const char* silent[2] = {};
-  int count = 0;
-  if (!inlet_given && in_name[0] != '\0') silent[count++] = in_name;
-  if (!exit_given && exit_wanted && out_name[0] != '\0') silent[count++] = out_name;
-  if (count == 0) return;
-  char message[kMessageLen] = {};
-  const std::string first = data_access::NamePrefixForMessage(silent[0]);
-  if (inlet_given || exit_given) {
-    const char* other = inlet_given ? in_name : out_name;
-    std::snprintf(message, sizeof message, kMsgEndWithoutFlows, first.c_str(),
-                  data_access::NamePrefixForMessage(other).c_str());
-  } else if (count == 2) {
-    std::snprintf(message, sizeof message, kMsgPairWithoutFlows, first.c_str(),
-                  data_access::NamePrefixForMessage(silent[1]).c_str());
-  } else {
-    std::snprintf(message, sizeof message, kMsgStreamWithoutFlows, first.c_str());
+phase_flows::PairPhase CSizeEquip::SettleStreamEnds(const char* inlet, phase_flows::PhaseFlows& in,
+                                                    const char* exit,
+                                                    phase_flows::PhaseFlows& out,
+                                                    bool* total_liquid) {
+  // Neither end tells: the fluid is a liquid when the end that gives flows
+  // (the inlet first) gives a total above its solids and no phase flow (its
+  // liquid by difference, as before the rule), else a gas.
+  const phase_flows::PhaseFlows& deciding = in.AnyGiven() ? in : out;
+  const bool liquid = !deciding.vapor_given && !deciding.liquid_given && deciding.total_given &&
+                      deciding.total - deciding.solid > 0.0;
+  if (total_liquid != nullptr) *total_liquid = liquid;
+  const phase_flows::PairPhase settled =
+      SettlePairPhases(inlet, in, exit, out, liquid ? kMsgNeitherTakenLiquid : kMsgNeitherTakenGas);
+  if (settled == phase_flows::PairPhase::kNeither && liquid) {
+    phase_flows::TakeTotalAsLiquid(in);
+    phase_flows::TakeTotalAsLiquid(out);
   }
-  if (warnings.IsMember(message)) return;
-  warnings.AddTextList(message, '\n');
-  if (!quiet) m_printf("%s", message);
+  return settled;
 }

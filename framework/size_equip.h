@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "framework/equip_types.h"
+#include "framework/phase_flows.h"
 #include "host/kvapi.h"
 #include "host/kvbsob.h"
 #include "host/kvlista.h"
@@ -819,16 +820,47 @@ class CSizeEquip {
   // Outputs of kNameLen.
   int hx_stp_get_hot_and_cold_stream_names(const char* owner, const char* end, char* hot_out,
                                            char* cold_out);
-  // Outputs of kNameLen; either may be null. An end's liquid flow not given
-  // is its total less its vapour and solids; an end giving no flow at all
-  // decides no phase change (sensible, in the other end's phase), said
-  // naming the stream. With `process_out` null only the inlet is needed.
+  // Outputs of kNameLen; either may be null. Each end's flows by the phase
+  // rule (ReadPhaseFlows); an end without a phase of its own takes the other
+  // end's, with no phase change (sensible), said naming the stream
+  // (SettlePairPhases). Neither end telling a phase: sensible, a liquid when
+  // the end that gives flows gives a total above its solids and no phase
+  // flow, else a gas, said naming both streams. With `process_out` null only
+  // the inlet is needed while it tells its phase.
   void hx_fluid_get_ht_process(const char* inlet, const char* exit, char* phase_out,
                                char* process_out);
-  // The warning that an end gives no flow (both, when neither does and the
-  // exit is wanted).
-  void ReportEndsWithoutFlows(const char* inlet, const char* exit, bool inlet_given,
-                              bool exit_given, bool exit_wanted);
+  // The two ends of one stream of a two-fluid class settled by the phase
+  // rule (SettlePairPhases); when neither tells a phase, the fluid is taken
+  // as a liquid where the end giving flows (the inlet first) gives a total
+  // above its solids and no phase flow, and each end's total less its solids
+  // becomes its liquid (phase_flows::TakeTotalAsLiquid), else as a gas; said
+  // naming both streams. `total_liquid` (may be null) tells which.
+  phase_flows::PairPhase SettleStreamEnds(const char* inlet, phase_flows::PhaseFlows& in,
+                                          const char* exit, phase_flows::PhaseFlows& out,
+                                          bool* total_liquid = nullptr);
+
+  // Phase flows (framework/phase_flows.h: the rule) ---------------------------
+  // One stream end's vapour, liquid and solid flows (LB/H) by the phase rule,
+  // read through ReadStreamAmount (a negative flow said and left out); a
+  // vapour flow above the total and a phase worked out below 0 are warned,
+  // naming `name`. The first form reads the stream object, the second searches
+  // `dbs` with the stream's name as the object list (an empty name reads
+  // nothing).
+  phase_flows::PhaseFlows ReadPhaseFlows(CkvValueObject* stream, const char* name);
+  phase_flows::PhaseFlows ReadPhaseFlows(const char* dbs, const char* name);
+  // A stream's inlet and exit ends: an end without a phase of its own takes
+  // the other's (phase_flows::TakePhaseOf), warned naming the stream and the
+  // slots; when neither has one the ends stay as they are and a warning names
+  // both streams, ending with `neither_outcome` (what the caller takes then,
+  // a sentence; null: "the fluid's phase is not known."). An empty name is no
+  // stream and is not named.
+  phase_flows::PairPhase SettlePairPhases(const char* inlet, phase_flows::PhaseFlows& in,
+                                          const char* exit, phase_flows::PhaseFlows& out,
+                                          const char* neither_outcome = nullptr);
+  // The warnings of one end's reading (ReadPhaseFlows).
+  void ReportPhaseFlows(const char* name, const phase_flows::PhaseFlows& end);
+  // A warning added once, and shown unless quiet.
+  void AddPhaseWarning(const char* text);
 
 
  private:

@@ -164,9 +164,11 @@ int CSizeEquip::hxrgdx_read_stream_values(const char* name, double* values,
                                  rgdx::kNotGiven, StreamMeasure::kAmount);
   const double liquid = read_slot(host_names::kStreamLiquidMassFlow, host_names::kUnitsLbPerHour,
                                   rgdx::kNotGiven, StreamMeasure::kAmount);
+  const double solid = read_slot(host_names::kStreamSolidMassFlow, host_names::kUnitsLbPerHour,
+                                 rgdx::kNotGiven, StreamMeasure::kAmount);
   const double total = given[kRgdxTotalFlow] ? read[kRgdxTotalFlow] : rgdx::kNotGiven;
   read[kRgdxTotalFlow] = rgdx::DeckMassFlow(total, vapor, liquid);
-  read[kRgdxVaporFraction] = rgdx::DeckVaporFraction(total, vapor, liquid);
+  read[kRgdxVaporFraction] = rgdx::DeckVaporFraction(total, vapor, liquid, solid);
   if (!given[kRgdxPressure]) read[kRgdxPressure] = rgdx::kNotGiven;
   bool found = false;
   read[kRgdxEnthalpy] = read_slot(kEnthalpySlots[0], host_names::kUnitsBtuPerLb, 0.0,
@@ -224,6 +226,16 @@ int CSizeEquip::hxrgdx_get_info_proc_for_one_rgdxstream(const char* inlet, const
   if (in_read && !rgdx::Given(in[kRgdxTotalFlow])) {
     rgdx::AddStreamMessage(errors, rgdx_text::kErrStreamNoMassFlow, inlet);
     return rgdx::kFlowRefused;
+  }
+  // An end whose flows tell no phase takes the other end's (said).
+  if (in_read && out_read) {
+    char dbs[kFileLen];
+    BuildDatabaseList(dbs, sizeof dbs);
+    phase_flows::PhaseFlows flows_in = ReadPhaseFlows(dbs, inlet);
+    phase_flows::PhaseFlows flows_out = ReadPhaseFlows(dbs, outlet);
+    SettleStreamEnds(inlet, flows_in, outlet, flows_out);
+    in[kRgdxVaporFraction] = rgdx::DeckVaporFraction(flows_in);
+    out[kRgdxVaporFraction] = rgdx::DeckVaporFraction(flows_out);
   }
   if (in_read && !rgdx::Given(in[kRgdxPressure]))
     rgdx::AddStreamMessage(warnings, rgdx_text::kWarnStreamNoPressure, inlet);

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "framework/host_names.h"
+#include "framework/phase_flows.h"
 #include "framework/size_equip.h"
 
 namespace rgdx {
@@ -67,14 +68,6 @@ constexpr const StreamSlot& StreamSlotOf(int index) {
 // The pressure drop is never taken below this share of the inlet pressure.
 inline constexpr double kMinPressureDropShare = 0.05;
 
-// Vapour mass fraction from the total, vapour and liquid mass flows.
-inline double VaporFraction(double total, double vapor, double liquid) {
-  if (total > 0.0 && vapor > 0.0 && liquid <= 0.0) return 1.0;
-  if (total > 0.0 && vapor <= 0.0 && liquid > 0.0) return 0.0;
-  if (total > 0.0) return vapor / total;
-  return 0.0;
-}
-
 // The decks tell a slot a stream does not give (or gives as no possible
 // state) by this mark, so that it is never sent as a 0.
 inline constexpr double kNotGiven = std::numeric_limits<double>::quiet_NaN();
@@ -88,11 +81,20 @@ inline double DeckMassFlow(double total, double vapor, double liquid) {
   return (Given(vapor) ? vapor : 0.0) + (Given(liquid) ? liquid : 0.0);
 }
 
-// The vapour mass fraction those flows make (0 for a stream giving none).
-inline double DeckVaporFraction(double total, double vapor, double liquid) {
-  const double flow = DeckMassFlow(total, vapor, liquid);
-  return VaporFraction(Given(flow) ? flow : 0.0, Given(vapor) ? vapor : 0.0,
-                       Given(liquid) ? liquid : 0.0);
+// The vapour mass fraction of an end's phase flows (framework/phase_flows.h):
+// its vapour's share of its vapour and liquid; 0 for an end without a phase.
+inline double DeckVaporFraction(const phase_flows::PhaseFlows& end) { return end.VaporFraction(); }
+
+// The same from the flows a stream gives (kNotGiven for a slot it lacks), by
+// the phase rule: one phase flow with the total gives the other.
+inline double DeckVaporFraction(double total, double vapor, double liquid,
+                                double solid = kNotGiven) {
+  phase_flows::GivenFlows given;
+  if (Given(total)) given.total = total;
+  if (Given(vapor)) given.vapor = vapor;
+  if (Given(liquid)) given.liquid = liquid;
+  if (Given(solid)) given.solid = solid;
+  return DeckVaporFraction(phase_flows::CompletePhaseFlows(given));
 }
 
 // What a deck's flow getter answers for a stream that gives no flow at all

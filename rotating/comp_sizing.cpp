@@ -135,10 +135,13 @@ typename CCompCore<Info>::InletMeans CCompCore<Info>::comp_stp_read_inlets() {
                  ? value
                  : not_given;
     };
-    if (amount(kStreamLiquidMassFlow, kUnitsLbPerHour, 0.0) > 0.0) liquid = true;
-    if (amount(kStreamSolidMassFlow, kUnitsLbPerHour, 0.0) > 0.0) solid = true;
+    // The phases by the shared rule: a total with one phase flow gives the
+    // other.
+    const phase_flows::PhaseFlows flows = ReadPhaseFlows(&stream, stream.Name());
+    if (flows.liquid > 0.0) liquid = true;
+    if (flows.solid > 0.0) solid = true;
     WriteStatus({in_step, kStatusVaporFlow});
-    const double vapor = amount(kStreamVaporMassFlow, kUnitsLbPerHour, 0.0);
+    const double vapor = flows.vapor;
     WriteStatus({in_step, kStatusVaporDensity});
     const double density = amount(kStreamVaporDensity, kUnitsPcf, kDefaultVaporDensityPcf);
     WriteStatus({in_step, kStatusVolumeFlow});

@@ -93,9 +93,12 @@ void CPumpObj::pump_stp_read_inlets() {
                  : not_given;
     };
     WriteStatus({step, kStatusMassFlow});
-    const double liquid = amount(kStreamLiquidMassFlow, kUnitsLbPerHour, 0.0);
-    const double solid = amount(kStreamSolidMassFlow, kUnitsLbPerHour, 0.0);
-    if (amount(kStreamVaporMassFlow, kUnitsLbPerHour, 0.0) > 0.0) vapor = true;
+    // The phases by the shared rule: a total with one phase flow gives the
+    // other.
+    const phase_flows::PhaseFlows flows = ReadPhaseFlows(&stream, stream.Name());
+    const double liquid = flows.liquid;
+    const double solid = flows.solid > 0.0 ? flows.solid : 0.0;
+    if (flows.vapor > 0.0) vapor = true;
     const double mass = liquid + solid;
     WriteStatus({step, kStatusDensity});
     const double own_density = amount(kStreamLiquidDensity, kUnitsPcf, 0.0);

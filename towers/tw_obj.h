@@ -877,6 +877,9 @@ class CTwObj : public CSizeEquip {
   // A stream property in `units` (or a plain number without units), 0 when
   // the stream does not carry it.
   double tw_shortcut_stream_value(const char* stream, const char* slot, const char* units);
+  // A stream's liquid flow (LB/H) by the shared phase rule: given, or its
+  // total less its vapour and solids when it gives the total and the vapour.
+  double tw_shortcut_liquid_flow(const char* stream);
   // A stream's flow or density in `units`; a negative one is said and left
   // out (0), as a missing one.
   double tw_stream_amount(CkvStream& stream, const char* name, const char* slot,

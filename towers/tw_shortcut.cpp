@@ -267,6 +267,17 @@ double CTwObj::tw_shortcut_stream_value(const char* stream, const char* slot, co
                                                                                            : 0.0;
 }
 
+double CTwObj::tw_shortcut_liquid_flow(const char* stream) {
+  char class_text[kNameLen] = {};
+  int class_id = 0;
+  if (lib_stream_type(stream, class_text, class_id)) {
+    CkvStream found(stream, class_id, project, 0);
+    if (found.IsValid()) return ReadPhaseFlows(&found, stream).liquid;
+  }
+  const SearchLists lists = MakeSearchLists();
+  return ReadPhaseFlows(lists.databases, stream).liquid;
+}
+
 CSizeEquip::Found CTwObj::tw_shortcut_stream_read(const char* stream, const char* slot,
                                                   const char* units, double* value) {
   char class_text[kNameLen] = {};
@@ -289,7 +300,7 @@ int CTwObj::tw_shortcut_tower_model_get_inlet_stream_info(ShortcutTemperatures& 
   for (int i = 0; i < list2_length(inlet_streams); ++i) {
     const char* name = list2_get_item(inlet_streams, i, nullptr);
     if (name == nullptr || *name == '\0') continue;
-    const double liquid = tw_shortcut_stream_value(name, kStreamLiquidMassFlow, kUnitsLbPerHour);
+    const double liquid = tw_shortcut_liquid_flow(name);
     if (liquid == 0.0) continue;
     tw->max_liquid_flow = std::max(tw->max_liquid_flow, liquid);
     tw->liq_density =
@@ -319,8 +330,7 @@ int CTwObj::tw_shortcut_tower_model_get_exit_stream_info(ShortcutTemperatures& f
   // A non-distillate exit: its liquid may be the largest, and it bounds the
   // stage temperature and pressure from above.
   auto contribute = [this, &found](const Exit& exit) {
-    const double liquid = tw_shortcut_stream_value(exit.name, kStreamLiquidMassFlow,
-                                                   kUnitsLbPerHour);
+    const double liquid = tw_shortcut_liquid_flow(exit.name);
     if (liquid > tw->max_liquid_flow) {
       tw->max_liquid_flow = liquid;
       tw->liq_mol_weight = std::max(tw->liq_mol_weight, exit.mol_weight);

@@ -410,7 +410,8 @@ const PageFigure kPageFigures[] = {
      R"( "VAPOR SPECIFIC HEAT CAPACITY": { "value": 0.45, "units": "BTU/LB/DEG F" },)"
      R"( "LIQUID SPECIFIC HEAT CAPACITY": null } },)"
      R"( "A-OUT": { "slots": { "TEMPERATURE": { "value": 110, "units": "DEG F" },)"
-     R"( "TOTAL MASS FLOW": { "value": 20000, "units": "LB/H" } } } } } })",
+     R"( "TOTAL MASS FLOW": { "value": 20000, "units": "LB/H" },)"
+     R"( "LIQUID MASS FLOW": { "value": 20000, "units": "LB/H" } } } } } })",
      "DUTY", 405000.0, 1e-3, "405,000"},
     // Without C1's "TEMPERATURE", a duty 3E6 BTU/H with U 100: LMTD 120 and
     // F 0.9 give 3E6 / (100 x 0.9 x 120) = 277.778 SF; UA 25,000 gives

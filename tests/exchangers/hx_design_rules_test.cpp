@@ -352,6 +352,7 @@ TEST(HxDesignRules, MessagesNameTheCause) {
       json& out = doc["streams"]["PROCESS"]["A-OUT"]["slots"];
       out["TEMPERATURE"] = Value(110, "DEG F");
       out["TOTAL MASS FLOW"] = Value(20000, "LB/H");
+      out["LIQUID MASS FLOW"] = Value(20000, "LB/H");
     };
   };
   auto fraction_of_a_shell = [](bool on_block, double shells) {

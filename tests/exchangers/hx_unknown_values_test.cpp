@@ -262,8 +262,8 @@ TEST(HxUnknownValues, WorkedOutResultsReadBackToTheLastDigit) {
   }
 }
 
-// A liquid flow not given is the end's total less its vapour and solids; an
-// end giving no flow at all decides no phase change, and is named. The
+// An end whose flows tell no phase (none given, or a total alone) takes the
+// other end's, decides no phase change, and is named. The
 // README exchanger stays sensible: duty 45,000 x 1 x (160 - 80) = 3.6E6
 // BTU/H; U = 1 / (0.006 + 0.002 / 0.75) = 115.385; LMTD 40 / ln(160 / 120)
 // = 139.043; R 1.5, P 1/3, F 0.910481; area 3.6E6 / (115.385 x 0.910481 x
@@ -282,7 +282,7 @@ TEST(HxUnknownValues, AnEndWithoutItsLiquidFlowReadsItsTotal) {
       {"C2 gives no flow", "C2", [](json& s) { s.erase("LIQUID MASS FLOW"); }, true},
       {"C2 gives its total",
        "C2", [](json& s) { s.erase("LIQUID MASS FLOW"); s["TOTAL MASS FLOW"] = Value(45000, "LB/H"); },
-       false},
+       true},
       {"C1 negative liquid", "C1",
        [](json& s) { s["LIQUID MASS FLOW"] = Value(-45000, "LB/H"); }, false},
   };
@@ -328,6 +328,231 @@ TEST(HxUnknownValues, AnEndWithoutItsLiquidFlowReadsItsTotal) {
     EXPECT_NEAR(saved.Number("H101COMP", "H-101", "CpStandardGasFlowrate", "GPM").value_or(-1),
                 1000.0 * 7.48052 / 60.0, 1e-3);
     app_test::RemoveScratch(path);
+  }
+}
+
+// One phase rule for every spelling of a stream end's flows. The README
+// exchanger's C2 (the cold exit): a total and one phase flow give the other
+// by difference, so "TOTAL 45 000, VAPOR 20 000" and "TOTAL 45 000, LIQUID
+// 25 000" both read as the full spelling: the water boils, 45 000 x (1 x 80
+// + 970.3 latent BTU/LB) = 47 263 500 BTU/H, 2240.06 SF (208.108 M2). An end
+// whose flows tell no phase (a total of 0, a total that is all solids, a
+// liquid of 0 alone) takes C1's liquid and stays sensible: 3.6E6 BTU/H,
+// 246.454 SF, the end named. A side without a total flows by the sum of its
+// phase flows (C1 45 000 of liquid alone). The example plant's E-202: 6000 x
+// 0.55 x (180 - 110) = 231 000 BTU/H, 61.0605 SF, whether P-OUT gives no
+// flow (named) or P-IN its liquid alone; the steam heater of ex2_plant with
+// W2 at a total of 0: 20 000 x 1 x (150 - 95) = 1.1E6 BTU/H, 27.4285 SF.
+TEST(HxUnknownValues, EveryReaderTakesAnEndsPhasesByOneRule) {
+  const auto c2 = [](std::function<void(json&)> flows) {
+    return [flows](json& doc) {
+      json& s = Stream(doc, "C2");
+      s.erase("LIQUID MASS FLOW");
+      flows(s);
+    };
+  };
+  const struct {
+    const char* name;
+    std::string path;  // empty: the README exchanger
+    Item item;
+    std::function<void(json&)> edit;
+    double duty;
+    double area_sf;
+    const char* named;  // the stream said to take the other end's phase
+  } cases[] = {
+      {"C2 total 0", "", kE201, c2([](json& s) { s["TOTAL MASS FLOW"] = Value(0, "LB/H"); }),
+       3.6e6, 246.454, "C2"},
+      {"C2 all solids", "", kE201, c2([](json& s) {
+         s["TOTAL MASS FLOW"] = Value(45000, "LB/H");
+         s["SOLID MASS FLOW"] = Value(45000, "LB/H");
+       }),
+       3.6e6, 246.454, "C2"},
+      {"C2 liquid 0 alone", "", kE201,
+       c2([](json& s) { s["LIQUID MASS FLOW"] = Value(0, "LB/H"); }), 3.6e6, 246.454, "C2"},
+      {"C2 total and vapour", "", kE201, c2([](json& s) {
+         s["TOTAL MASS FLOW"] = Value(45000, "LB/H");
+         s["VAPOR MASS FLOW"] = Value(20000, "LB/H");
+       }),
+       47263500.0, 2240.06, nullptr},
+      {"C2 total and liquid", "", kE201, c2([](json& s) {
+         s["TOTAL MASS FLOW"] = Value(45000, "LB/H");
+         s["LIQUID MASS FLOW"] = Value(25000, "LB/H");
+       }),
+       47263500.0, 2240.06, nullptr},
+      {"C2 all three", "", kE201, c2([](json& s) {
+         s["TOTAL MASS FLOW"] = Value(45000, "LB/H");
+         s["LIQUID MASS FLOW"] = Value(25000, "LB/H");
+         s["VAPOR MASS FLOW"] = Value(20000, "LB/H");
+       }),
+       47263500.0, 2240.06, nullptr},
+      {"C1 liquid alone", "", kE201, [](json& doc) { Stream(doc, "C1").erase("TOTAL MASS FLOW"); },
+       3.6e6, 246.454, nullptr},
+      {"P-OUT without flows", kExamplePlant, kE202,
+       [](json& doc) {
+         Stream(doc, "P-OUT").erase("TOTAL MASS FLOW");
+         Stream(doc, "P-OUT").erase("LIQUID MASS FLOW");
+       },
+       231000.0, 61.0605, "P-OUT"},
+      {"P-IN liquid alone", kExamplePlant, kE202,
+       [](json& doc) { Stream(doc, "P-IN").erase("TOTAL MASS FLOW"); }, 231000.0, 61.0605,
+       nullptr},
+      {"P-OUT liquid alone", kExamplePlant, kE202,
+       [](json& doc) { Stream(doc, "P-OUT").erase("TOTAL MASS FLOW"); }, 231000.0, 61.0605,
+       nullptr},
+      {"W2 total 0", kPlant, kE301,
+       [](json& doc) {
+         Stream(doc, "W2").erase("LIQUID MASS FLOW");
+         Stream(doc, "W2")["TOTAL MASS FLOW"] = Value(0, "LB/H");
+       },
+       1.1e6, 27.4285, "W2"},
+  };
+  for (const char* unit_set : kUnitSets) {
+    SCOPED_TRACE(unit_set);
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.name);
+      json doc = c.path.empty() ? SampleIn("exchanger", unit_set) : Document(c.path, unit_set);
+      c.edit(doc);
+      const Outcome sized = Size(doc, c.item);
+      EXPECT_EQ(sized.status, 0) << sized.errors;
+      EXPECT_NEAR(sized.duty, c.duty, 1e-6 * c.duty);
+      // The two-phase area is known to its six figures, 2240.06.
+      EXPECT_NEAR(sized.area_sf, c.area_sf, c.area_sf > 1000.0 ? 5e-3 : 1e-3);
+      const std::string taken = "gives no \"LIQUID MASS FLOW\" or \"VAPOR MASS FLOW\" above 0: "
+                                "it is taken in the phase of the other end";
+      EXPECT_EQ(Has(sized.warnings, taken), c.named != nullptr) << sized.warnings;
+      if (c.named != nullptr) {
+        EXPECT_TRUE(Has(sized.warnings, std::string("Stream \"") + c.named + "\" " + taken))
+            << sized.warnings;
+      }
+    }
+  }
+}
+
+// A vapour flow above the total is said, and the liquid the total leaves
+// (45 000 - 50 000 < 0) is said and taken as 0: C2 is all vapour.
+TEST(HxUnknownValues, AVapourFlowAboveTheTotalIsSaid) {
+  json doc = SampleIn("exchanger", "english");
+  json& s = Stream(doc, "C2");
+  s.erase("LIQUID MASS FLOW");
+  s["TOTAL MASS FLOW"] = Value(45000, "LB/H");
+  s["VAPOR MASS FLOW"] = Value(50000, "LB/H");
+  const Outcome sized = Size(doc, kE201);
+  EXPECT_EQ(sized.status, 0);
+  EXPECT_TRUE(Has(sized.warnings,
+                  "Stream \"C2\" gives a \"VAPOR MASS FLOW\" (50000 LB/H) above its \"TOTAL MASS "
+                  "FLOW\" (45000 LB/H)."))
+      << sized.warnings;
+  EXPECT_TRUE(Has(sized.warnings, "its \"LIQUID MASS FLOW\" worked out as the total less them is "
+                                  "below 0 (-5000 LB/H) and is taken as 0."))
+      << sized.warnings;
+}
+
+// The fired heater's feed given as a total alone takes its exit's phase: a
+// reformer feed of 10 000 LB/H at 0.5 PCF whose exit gives 10 000 LB/H of
+// vapour is a gas, 10 000 / 0.5 / 60 = 333.333 CFM (566.337 M3/H), the feed
+// named; without the exit's vapour neither end tells and the total is read
+// as liquid, as before, both streams named.
+TEST(HxUnknownValues, AHeaterFeedGivenAsATotalTakesItsExitsPhase) {
+  for (const char* unit_set : kUnitSets) {
+    SCOPED_TRACE(unit_set);
+    for (const bool exit_vapour : {true, false}) {
+      SCOPED_TRACE(exit_vapour ? "exit gives vapour" : "exit gives nothing");
+      json heater = SampleIn("fired-heater", unit_set);
+      Stream(heater, "CRUDE") = {{"TOTAL MASS FLOW", Value(10000, "LB/H")},
+                                 {"TOTAL MASS DENSITY", Value(0.5, "PCF")},
+                                 {"PRESSURE", Value(100, "PSIA")},
+                                 {"TEMPERATURE", Value(300, "DEG F")}};
+      if (exit_vapour) Stream(heater, "HOT-CRUDE")["VAPOR MASS FLOW"] = Value(10000, "LB/H");
+      const std::string path = Scratch(heater, "feed.json");
+      const Runs runs = SizeThreeTimes(path, "H101COMP");
+      EXPECT_EQ(runs.status[0], 0);
+      EXPECT_EQ(runs.bytes[2], runs.bytes[1]);
+      app_test::SavedDocument saved(path);
+      EXPECT_EQ(saved.Slot("H101COMP", "H-101", "CpProcessType").value_or(""),
+                exit_vapour ? "GAS" : "LIQ");
+      if (exit_vapour) {
+        EXPECT_NEAR(saved.Number("H101COMP", "H-101", "CpStandardGasFlowrate", "CFM").value_or(-1),
+                    10000.0 / 0.5 / 60.0, 1e-3);
+        EXPECT_TRUE(Has(runs.out[0], "Stream \"CRUDE\" gives no \"LIQUID MASS FLOW\" or \"VAPOR "
+                                     "MASS FLOW\" above 0: it is taken in the phase of the other "
+                                     "end, \"HOT-CRUDE\""))
+            << runs.out[0];
+      } else {
+        // 20 000 CFH of liquid: 20 000 x 7.48052 / 60 = 2493.51 GPM.
+        EXPECT_NEAR(saved.Number("H101COMP", "H-101", "CpStandardGasFlowrate", "GPM").value_or(-1),
+                    20000.0 * 7.48052 / 60.0, 1e-2);
+        EXPECT_TRUE(Has(runs.out[0], "Streams \"CRUDE\" and \"HOT-CRUDE\" give no"))
+            << runs.out[0];
+      }
+      app_test::RemoveScratch(path);
+    }
+  }
+}
+
+// An exchanger whose duty cannot be had, or a utility entry passed over,
+// names the stream or entry and the slot beside the error that names none.
+TEST(HxUnknownValues, WhatGivesNoDutyOrPassesAnEntryOverIsNamed) {
+  // README samples by name, other documents by path.
+  const std::string readme_utility = "exchanger-utility";
+  const std::string readme_air = "air-cooler";
+  const struct {
+    const char* name;
+    std::string path;
+    Item item;
+    std::function<void(json&)> edit;
+    int status;
+    const char* error;  // kept as it was
+    const char* named;
+  } cases[] = {
+      {"air cooler without its inlet flow", readme_air, kE203,
+       [](json& doc) { Stream(doc, "A-IN").erase("TOTAL MASS FLOW"); }, 1,
+       "Air cooler duty is not given.",
+       "No duty from stream \"A-IN\": it gives no mass flow above 0 (\"TOTAL MASS FLOW\", or "
+       "the sum of its \"LIQUID MASS FLOW\", \"VAPOR MASS FLOW\" and \"SOLID MASS FLOW\")."},
+      {"air cooler without its exit flow", readme_air, kE203,
+       [](json& doc) { Stream(doc, "A-OUT").erase("TOTAL MASS FLOW"); }, 1,
+       "Air cooler duty is not given.",
+       "No duty from stream \"A-IN\": its exit \"A-OUT\" gives no \"TOTAL MASS FLOW\" and no "
+       "phase flow"},
+      {"air cooler without a heat capacity", readme_air, kE203,
+       [](json& doc) { Stream(doc, "A-IN").erase("LIQUID SPECIFIC HEAT CAPACITY"); }, 1,
+       "Air cooler duty is not given.",
+       "No duty from stream \"A-IN\": neither it nor \"A-OUT\" gives \"LIQUID SPECIFIC HEAT "
+       "CAPACITY\", and it gives no \"PRIMARY FLUID COMPONENT\" to look one up in the property "
+       "database."},
+      {"cooler without a heat capacity", readme_utility, kE202,
+       [](json& doc) { Stream(doc, "P-IN").erase("LIQUID SPECIFIC HEAT CAPACITY"); }, 1,
+       "Duty cannot be obtained. Please check input.",
+       "No duty from stream \"P-IN\": neither it nor \"P-OUT\" gives \"LIQUID SPECIFIC HEAT "
+       "CAPACITY\", and the property database gives none for its \"PRIMARY FLUID COMPONENT\" "
+       "(\"Light Hydrocarbon Liquid\")."},
+      {"exchanger with a total of 0", "", kE201,
+       [](json& doc) { Stream(doc, "C1")["TOTAL MASS FLOW"] = Value(0, "LB/H"); }, 1,
+       "Duty cannot be obtained. Please check input.",
+       "No duty from stream \"C1\": it gives no mass flow above 0"},
+      {"the only entry without its inlet", readme_utility, kE202,
+       [](json& doc) { Entry(doc, "CW").erase("Inlet temperature"); }, 1,
+       "Specified utilities are unable",
+       "Utility CW gives no \"Inlet temperature\": it cannot serve, and is passed over."},
+      {"one entry of two without its exit", kExamplePlant, kE202,
+       [](json& doc) { Entry(doc, "CW1").erase("Exit temperature"); }, 0, nullptr,
+       "Utility CW1 gives no \"Exit temperature\": it cannot serve, and is passed over."},
+  };
+  for (const char* unit_set : kUnitSets) {
+    SCOPED_TRACE(unit_set);
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.name);
+      json doc = c.path.empty()              ? SampleIn("exchanger", unit_set)
+                 : c.path.front() != '/' ? SampleIn(c.path, unit_set)
+                                         : Document(c.path, unit_set);
+      c.edit(doc);
+      const Outcome sized = Size(doc, c.item);
+      EXPECT_EQ(sized.status, c.status) << sized.errors;
+      if (c.error != nullptr) {
+        EXPECT_TRUE(Has(sized.errors, c.error)) << sized.errors;
+      }
+      EXPECT_TRUE(Has(sized.warnings, c.named)) << sized.warnings;
+    }
   }
 }
 

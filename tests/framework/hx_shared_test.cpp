@@ -234,18 +234,18 @@ TEST_F(HxSharedTest, PhaseAndProcessFromTheFlows) {
       {"TP1D", "TP2D", 0, "Gas", "condensation", nullptr},  // duties ignored
       {"TP2", "TP1", 0, "Liquid", "vaporization", nullptr},  // 30/70 in; vapour rises
       {"GAS1", "GAS2", 0, "Gas", "sensible", nullptr},      // no liquid at either end
-      // A liquid flow not given is the total less the vapour and solids:
-      // 100 LB/H all liquid, no phase change against a liquid.
-      {"L100", "T100", 0, "Liquid", "sensible", nullptr},
-      {"T100", "L100", 0, "Liquid", "sensible", nullptr},
-      // ... and a phase change worked out from both ends stays.
-      {"T100", "V100", 0, "Liquid", "vaporization", nullptr},
+      // A total alone tells no phase: the end takes the other end's, with no
+      // phase change, and is named.
+      {"L100", "T100", 0, "Liquid", "sensible", "T100"},
+      {"T100", "L100", 0, "Liquid", "sensible", "T100"},
+      {"T100", "V100", 0, "Gas", "sensible", "T100"},
       // 100 - 30 vapour - 20 solids = 50 liquid: 30/50 = 0.6 > 0.5 is a gas
       // (without the solids 30/70 = 0.43 would read liquid); its 30 of
       // vapour condense to the liquid exit.
       {"T100S", "L100", 0, "Gas", "condensation", nullptr},
-      // A negative liquid flow is left out: the total's 100 is liquid.
-      {"NEGL", "L100", 0, "Liquid", "sensible", nullptr},
+      // A negative liquid flow is left out: the total alone is left, which
+      // takes the other end's phase.
+      {"NEGL", "V100", 0, "Gas", "sensible", "NEGL"},
       // An end without any flow decides no phase change: the other end's
       // phase holds, and the silent end is named.
       {"L100", "NOFLOW", 0, "Liquid", "sensible", "NOFLOW"},
@@ -274,7 +274,7 @@ TEST_F(HxSharedTest, PhaseAndProcessFromTheFlows) {
 }
 
 // A caller asking only the inlet's phase (the fired heater) needs no exit:
-// an exit without flows is not said; an inlet without them is.
+// an exit without a phase is not said; an inlet without one is.
 TEST_F(HxSharedTest, PhaseAloneNamesOnlyASilentInlet) {
   const struct {
     const char* inlet;
@@ -283,7 +283,8 @@ TEST_F(HxSharedTest, PhaseAloneNamesOnlyASilentInlet) {
     bool warned;
   } cases[] = {
       {"L100", "NOFLOW", "Liquid", false},
-      {"T100", "", "Liquid", false},
+      // A total alone and no exit: today's liquid, said.
+      {"T100", "", "Liquid", true},
       {"NOFLOW", "V100", "Gas", true},
   };
   for (const auto& c : cases) {

@@ -137,7 +137,15 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"both phase flows, no total", "H-1", {"TOTAL MASS FLOW"},
             {{"LIQUID MASS FLOW", {{"value", 30000}, {"units", "LB/H"}}},
              {"VAPOR MASS FLOW", {{"value", 10000}, {"units", "LB/H"}}}},
-            "4.00E+04", "2.50E-01", "1.20E+02", "8.00E+00", "1.200E+02", nullptr}),
+            "4.00E+04", "2.50E-01", "1.20E+02", "8.00E+00", "1.200E+02", nullptr},
+        // The total and one phase flow: the other phase is the total less it,
+        // 10 000 of 40 000 vapour either way.
+        Row{"total and vapour, no liquid slot", "H-1", {"LIQUID MASS FLOW"},
+            {{"VAPOR MASS FLOW", {{"value", 10000}, {"units", "LB/H"}}}}, "4.00E+04", "2.50E-01",
+            "1.20E+02", "8.00E+00", "1.200E+02", nullptr},
+        Row{"total and liquid, no vapour slot", "H-1", {},
+            {{"LIQUID MASS FLOW", {{"value", 30000}, {"units", "LB/H"}}}}, "4.00E+04", "2.50E-01",
+            "1.20E+02", "8.00E+00", "1.200E+02", nullptr}),
     [](const ::testing::TestParamInfo<Row>& info) {
       std::string name;
       for (const char c : std::string(info.param.what))

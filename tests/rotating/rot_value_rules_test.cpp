@@ -117,6 +117,37 @@ TEST(RotatingValueRules, PumpCompressorAndTurbine) {
     rows.push_back(row);
   }
 
+  // An inlet's phases by the shared rule --------------------------------------
+
+  // The pump's S1 written as its total with a vapour of 0: the liquid is
+  // 10000 - 0 = 10000 LB/H, 10000 / 50 = 200 CFH, as with the liquid given.
+  {
+    json document = Readme("pump");
+    json& inlet = Slots(document, "S1");
+    inlet.erase("LIQUID MASS FLOW");
+    inlet["TOTAL MASS FLOW"] = Quantity(10000, "LB/H");
+    inlet["VAPOR MASS FLOW"] = Quantity(0, "LB/H");
+    Row row;
+    row.name = "pump, total and vapour 0";
+    row.document = document.dump(2);
+    row.expects = {Number("P101COMP", "P-101", "CpLiquidFlowrate", 200.0, "CFH")};
+    rows.push_back(row);
+  }
+  // The compressor's GAS-IN written as its total with a liquid of 0: the
+  // vapour is 1200 LB/H, 1200 / 0.08 = 15000 CFH x 1.1 = 16500 CFH.
+  {
+    json document = Readme("compressor");
+    json& inlet = Slots(document, "GAS-IN");
+    inlet.erase("VAPOR MASS FLOW");
+    inlet["TOTAL MASS FLOW"] = Quantity(1200, "LB/H");
+    inlet["LIQUID MASS FLOW"] = Quantity(0, "LB/H");
+    Row row;
+    row.name = "compressor, total and liquid 0";
+    row.document = document.dump(2);
+    row.expects = {Number("K101COMP", "K-101", "CpActualGasFlowrateInlet", 16500.0, "CFH")};
+    rows.push_back(row);
+  }
+
   // A negative stream amount is left out -----------------------------------
 
   // 10000 LB/H at 50 PCF beside -4000 LB/H at 50 PCF: 10000 / 50 = 200 CFH

@@ -669,6 +669,14 @@ TEST(TowerValueRules, EveryNumberReadByItsMeasureIsSaidWhereNotUsed) {
   AddBothUnitSets(rows, {"shortcut, reflux ratio 2.2", shortcut, {}, 0,
                          {Number("T301COMP", "T-301", "CpNumberTrays", 28, "")}, {},
                          {not_above_zero}, true});
+  // The feed written as its total with a vapour of 0 is its 40 000 LB/H of
+  // liquid: the README's 4 ft column.
+  AddBothUnitSets(rows, {"shortcut, feed as total and vapour 0",
+                         Replace(shortcut, R"("LIQUID MASS FLOW": { "value": 40000, "units": "LB/H" },)",
+                                 R"("TOTAL MASS FLOW": { "value": 40000, "units": "LB/H" }, )"
+                                 R"("VAPOR MASS FLOW": { "value": 0, "units": "LB/H" },)"),
+                         {}, 0, {Number("T301COMP", "T-301", "CpVesselDiameter", 4, "FEET")}, {},
+                         {"cannot be estimated"}, true});
   // A section's HETP of -2 ft is said and not used; 2 ft gives 2 x 11 = 22
   // ft of packing.
   AddBothUnitSets(rows, {"multi-section, PS1 HETP -2 FEET",
