@@ -1,6 +1,7 @@
 // CHxObj design pressures and temperatures of both sides, and the port
 // connectors of the exchanger's streams.
 #include <cstring>
+#include <utility>
 
 #include "exchangers/hx_obj.h"
 #include "exchangers/hx_request_text.h"
@@ -127,7 +128,8 @@ int CHxObj::hxst2_write_design_information(const char* database) {
   }
   char scratch[64] = {};
   for (const SideDesign& s : sides) {
-    if (!(*s.design_p > 0.0)) continue;
+    // A value the project item keeps stands there as it is.
+    if (!(*s.design_p > 0.0) || KeptOnItem(s.slot_p, hx_text::kUnitsPsi)) continue;
     units_adjust(hx_text::kUnitsPsi, hx_text::kUnitsPsig, *s.design_p, s.design_p, scratch, "",
                  hx_text::kUnitsModeAbsolute);
     hxst2_calculate_design_conditions(database, s.slot_p, *s.design_p, hx_text::kUnitsPsig, 2);
@@ -148,10 +150,12 @@ int CHxObj::hxst2_write_design_information(const char* database) {
   // The tube side is never designed colder than the shell around it.
   if (!both_from_program && info.shell_design_t > info.tube_design_t)
     info.tube_design_t = info.shell_design_t;
-  hxst2_calculate_design_conditions(database, hx_text::kSlotTubeDesignTemperature,
-                                    info.tube_design_t, hx_text::kUnitsDegF, 1);
-  hxst2_calculate_design_conditions(database, hx_text::kSlotShellDesignTemperature,
-                                    info.shell_design_t, hx_text::kUnitsDegF, 1);
+  for (const auto& [slot, design_t] :
+       {std::pair{hx_text::kSlotTubeDesignTemperature, info.tube_design_t},
+        std::pair{hx_text::kSlotShellDesignTemperature, info.shell_design_t}}) {
+    if (!KeptOnItem(slot, hx_text::kUnitsDegF))
+      hxst2_calculate_design_conditions(database, slot, design_t, hx_text::kUnitsDegF, 1);
+  }
   return 1;
 }
 

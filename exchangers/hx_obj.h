@@ -731,10 +731,15 @@ class CHxObj : public CSizeEquip {
   // The metric mean difference converts as a difference; the record keeps
   // its English value.
   void WriteMeanDifference();
-  // "CpAllowResize" "No" with every one of `slots` on the project item
-  // (present, or with `units` non-zero in those units).
+  // "CpAllowResize" "No" with every one of `slots` kept on the project item
+  // (KeptOnItem, each in its `units`).
   bool UserKeepsDesignValues(const char* const* slots, std::size_t count,
                              const char* const* units);
+  // Whether the project item keeps `slot` ("CpAllowResize" "No"): a design
+  // pressure (`units` PSI) as a rating, down to the full-vacuum rating, a
+  // design temperature present in its measure. A kept value stands on the
+  // item and is not written over; the design rules work out the others.
+  bool KeptOnItem(const char* slot, const char* units);
   // The record's area into `slot`; after the outside program's design
   // without an area of its own, `slot` is removed instead.
   void WriteArea(const char* slot);

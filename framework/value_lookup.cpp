@@ -514,8 +514,9 @@ CSizeEquip::Found TakeFractionWritten(const Written& written, const char* slot,
   // A plain percentage read as written percent, the warning still naming
   // the number as its user wrote it.
   Written as_read = written;
+  // A plain number within the tolerance of 1 is a whole fraction, not 1 %.
   if (rule == CSizeEquip::FractionRule::kFractionOrPlainPercent && written.units.empty() &&
-      written.number > 1.0)
+      written.number > 1.0 + kRelativeLimitTolerance)
     as_read.units = host_names::kUnitsPercent;
   double own = 0.0;
   if (!ConvertWritten(as_read, slot, own_units, "b", &own, warnings))
@@ -527,6 +528,14 @@ CSizeEquip::Found TakeFractionWritten(const Written& written, const char* slot,
     units_adjust(own_units, host_names::kUnitsFraction, own, &fraction, scratch, "", "b");
   }
   if (fraction > 0.0 && fraction <= 1.0 + kRelativeLimitTolerance) {
+    // A hair above a whole fraction is a whole fraction (100 %).
+    if (fraction > 1.0) {
+      own = 1.0;
+      if (!IsEmptyText(own_units) && std::strcmp(own_units, host_names::kUnitsFraction) != 0) {
+        char scratch[kUnitsScratchLen] = {};
+        units_adjust(host_names::kUnitsFraction, own_units, 1.0, &own, scratch, "", "b");
+      }
+    }
     *value = own;
     return CSizeEquip::Found::kValue;
   }
@@ -1353,28 +1362,59 @@ constexpr const char* kMsgRuleBelowAbsoluteZero =
 
 }  // namespace
 
-CSizeEquip::Found CSizeEquip::ReadKeptDesignPressure(const char* slot, double* psia) {
-  return lib_read_value_api(proj_object, slot, host_names::kUnitsPsi, psia);
-}
+namespace {
 
-CSizeEquip::Found CSizeEquip::ReadDesignPressureRating(CkvValueObject* object, const char* slot,
-                                                       const char* units, double* value) {
-  if (object == nullptr || IsEmptyText(slot) || value == nullptr) return Found::kAbsent;
+// A design pressure rating found by the layered search (`places`) or on one
+// `object`, in `units`: a plain number in `plain_units` (null: PSIG), one
+// below the full-vacuum rating warned as written and refused.
+CSizeEquip::Found RatingIn(const SearchPlaces* places, CkvValueObject* object, const char* slot,
+                           const char* units, const char* plain_units, double* value,
+                           CStrList& warnings) {
   Written written;
   double number = 0.0;
-  const Found found = NumberIn(nullptr, object, slot, units, "b", &written, &number, warnings);
-  if (found != Found::kValue) return found;
-  const double gauge = ConvertUnits(number, units, host_names::kUnitsPsig);
+  const CSizeEquip::Found found =
+      NumberIn(places, object, slot, "", "b", &written, &number, warnings);
+  if (found != CSizeEquip::Found::kValue) return found;
+  // A plain number is in the slot's own English units: a plain 100 in a
+  // gauge slot is 100 PSIG, not 100 PSIA.
+  Written as_read = written;
+  if (as_read.units.empty())
+    as_read.units = !IsEmptyText(plain_units) ? plain_units : host_names::kUnitsPsig;
+  if (!ConvertWritten(as_read, slot, units, "b", &number, warnings))
+    return CSizeEquip::Found::kRefused;
+  double gauge = number;
+  char scratch[kUnitsScratchLen] = {};
+  if (!IsEmptyText(units) && std::strcmp(units, host_names::kUnitsPsig) != 0)
+    units_adjust(units, host_names::kUnitsPsig, number, &gauge, scratch, "", "b");
   if (gauge < value_rules::kFullVacuumRatingPsig * (1.0 + kRelativeLimitTolerance)) {
     char text[kMeasureMessageLen];
     std::snprintf(text, sizeof text, kMsgBelowVacuumRating,
                   data_access::NamePrefixForMessage(slot).c_str(), written.number,
                   UnitsSuffix(written.units).c_str(), value_rules::kFullVacuumRatingPsig);
     WarnOnce(warnings, text);
-    return Found::kRefused;
+    return CSizeEquip::Found::kRefused;
   }
   *value = number;
-  return Found::kValue;
+  return CSizeEquip::Found::kValue;
+}
+
+}  // namespace
+
+CSizeEquip::Found CSizeEquip::ReadDesignPressureRating(CkvValueObject* object, const char* slot,
+                                                       const char* units, double* value,
+                                                       const char* plain_units) {
+  if (object == nullptr || IsEmptyText(slot) || value == nullptr) return Found::kAbsent;
+  return RatingIn(nullptr, object, slot, units, plain_units, value, warnings);
+}
+
+CSizeEquip::Found CSizeEquip::ReadDesignPressureRating(const char* dbs, const char* objs,
+                                                       const char* slot, const char* units,
+                                                       double* value,
+                                                       const char* plain_units) {
+  if (IsEmptyText(slot) || value == nullptr) return Found::kAbsent;
+  const SearchPlaces places{comp_object,    component_name, sim_block_object,
+                            sim_block_name, project,        SearchViewsFor(dbs, objs)};
+  return RatingIn(&places, nullptr, slot, units, plain_units, value, warnings);
 }
 
 void CSizeEquip::SayPropertyNotUsed(const char* component, const char* slot) {
