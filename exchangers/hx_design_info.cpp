@@ -85,6 +85,8 @@ int CHxObj::hxst2_write_design_information(const char* database) {
     double* design_t;
     bool p_from_block = false;
     bool t_from_block = false;
+    // The utility entry's design pressure, which may be a vacuum rating.
+    bool p_rating = false;
   };
   SideDesign sides[] = {
       {kTubeSide, hx_text::kStatusTubeDesignPressure, hx_text::kBlockTubeDesignPressure,
@@ -98,8 +100,9 @@ int CHxObj::hxst2_write_design_information(const char* database) {
   };
   for (SideDesign& s : sides) {
     status_write(kPercentDesign, hx_text::kStatusModeSizing, s.progress_p);
-    if (utility && side == s.side && info.util_design_p > 0.0) {
+    if (utility && side == s.side && (info.util_design_p > 0.0 || info.util_design_p_given)) {
       *s.design_p = info.util_design_p;
+      s.p_rating = info.util_design_p_given != 0;
     } else if (from_block(s.block_p, hx_text::kUnitsPsi, *s.design_p)) {
       s.p_from_block = true;
     } else if (DesignPressureFrom(s.operating_p, s.slot_p, {s.inlet})) {
@@ -129,7 +132,8 @@ int CHxObj::hxst2_write_design_information(const char* database) {
   char scratch[64] = {};
   for (const SideDesign& s : sides) {
     // A value the project item keeps stands there as it is.
-    if (!(*s.design_p > 0.0) || KeptOnItem(s.slot_p, hx_text::kUnitsPsi)) continue;
+    if ((!(*s.design_p > 0.0) && !s.p_rating) || KeptOnItem(s.slot_p, hx_text::kUnitsPsi))
+      continue;
     units_adjust(hx_text::kUnitsPsi, hx_text::kUnitsPsig, *s.design_p, s.design_p, scratch, "",
                  hx_text::kUnitsModeAbsolute);
     hxst2_calculate_design_conditions(database, s.slot_p, *s.design_p, hx_text::kUnitsPsig, 2);

@@ -485,10 +485,12 @@ class CHxObj : public CSizeEquip {
   // false when `required` (an entry without its temperatures cannot be
   // compared, and 0 DEG F is a temperature, no stand-in for none). With
   // `entry_serves_without` the warning says only the value is not used.
+  // With `pressure_is_rating` a pressure is a design rating
+  // (ReadDesignPressureRating's rule): down to full vacuum, not below.
   bool UtilityEntryNumber(CkvValueObject* entry, const char* name, const char* slot,
                           const char* units_slot, const char* entry_units, const char* wanted,
                           double& value, bool required = false, bool pressure_is_state = false,
-                          bool entry_serves_without = false);
+                          bool entry_serves_without = false, bool pressure_is_rating = false);
   bool UtilityValueInUnits(const char* entry, const char* units_slot, const char* units,
                            const char* wanted, double& value, bool entry_serves_without = false);
   // A sensible utility entry without energy per mass takes heat capacity x

@@ -222,14 +222,19 @@ class CSizeEquip {
   // stored as a rating (`object`'s `slot`), in `units`. A rating is no
   // state: it may be 0 or below, down to the customary full-vacuum rating
   // (-15 PSIG) and kept as it stands; one below is warned as written and
-  // not used, so the item is designed as without it. A plain number is in
-  // the slot's English units, `plain_units` (null: PSIG, a gauge slot).
+  // not used (naming the object), so the item is designed as without it.
+  // A plain number is in the slot's English units, `plain_units` (null:
+  // PSIG, a gauge slot).
   Found ReadDesignPressureRating(CkvValueObject* object, const char* slot, const char* units,
                                  double* value, const char* plain_units = nullptr);
   // The same found by the layered search of `dbs` and `objs`.
   Found ReadDesignPressureRating(const char* dbs, const char* objs, const char* slot,
                                  const char* units, double* value,
                                  const char* plain_units = nullptr);
+  // The same for a number in hand of `owner`'s (named in the warning, when
+  // not empty), given in `given_units` (empty: PSIG).
+  Found TakeDesignPressureRating(const char* owner, const char* slot, double number,
+                                 const char* given_units, const char* units, double* value);
   // The design temperature (DEG F) the host's design rule gives for an
   // operating temperature (DEG F), for `slot`. False, said once naming the
   // slot and the figure, when a negative margin takes it below absolute

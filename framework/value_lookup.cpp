@@ -1353,6 +1353,8 @@ namespace {
 // A design pressure below the rating a vessel for full vacuum is built to.
 constexpr const char* kMsgBelowVacuumRating =
     "\"%s\" of %g%s is below full vacuum (%g PSIG): it is not used.";
+constexpr const char* kMsgObjectBelowVacuumRating =
+    "Object \"%s\": \"%s\" of %g%s is below full vacuum (%g PSIG): it is not used.";
 // A property datum no fluid has, as the property database holds it.
 constexpr const char* kMsgPropertyNotUsed =
     "Property data of \"%s\": \"%s\" of %g%s is not above 0: it is not used.";
@@ -1364,17 +1366,13 @@ constexpr const char* kMsgRuleBelowAbsoluteZero =
 
 namespace {
 
-// A design pressure rating found by the layered search (`places`) or on one
-// `object`, in `units`: a plain number in `plain_units` (null: PSIG), one
-// below the full-vacuum rating warned as written and refused.
-CSizeEquip::Found RatingIn(const SearchPlaces* places, CkvValueObject* object, const char* slot,
-                           const char* units, const char* plain_units, double* value,
-                           CStrList& warnings) {
-  Written written;
+// A design pressure rating as written, taken into `units`: a plain number in
+// `plain_units` (null: PSIG), one below the full-vacuum rating warned as
+// written and refused.
+CSizeEquip::Found TakeRating(const char* owner, const Written& written, const char* slot,
+                             const char* units, const char* plain_units, double* value,
+                             CStrList& warnings) {
   double number = 0.0;
-  const CSizeEquip::Found found =
-      NumberIn(places, object, slot, "", "b", &written, &number, warnings);
-  if (found != CSizeEquip::Found::kValue) return found;
   // A plain number is in the slot's own English units: a plain 100 in a
   // gauge slot is 100 PSIG, not 100 PSIA.
   Written as_read = written;
@@ -1388,9 +1386,16 @@ CSizeEquip::Found RatingIn(const SearchPlaces* places, CkvValueObject* object, c
     units_adjust(units, host_names::kUnitsPsig, number, &gauge, scratch, "", "b");
   if (gauge < value_rules::kFullVacuumRatingPsig * (1.0 + kRelativeLimitTolerance)) {
     char text[kMeasureMessageLen];
-    std::snprintf(text, sizeof text, kMsgBelowVacuumRating,
-                  data_access::NamePrefixForMessage(slot).c_str(), written.number,
-                  UnitsSuffix(written.units).c_str(), value_rules::kFullVacuumRatingPsig);
+    const std::string slot_name = data_access::NamePrefixForMessage(slot);
+    const std::string units_shown = UnitsSuffix(written.units);
+    if (IsEmptyText(owner)) {
+      std::snprintf(text, sizeof text, kMsgBelowVacuumRating, slot_name.c_str(), written.number,
+                    units_shown.c_str(), value_rules::kFullVacuumRatingPsig);
+    } else {
+      std::snprintf(text, sizeof text, kMsgObjectBelowVacuumRating,
+                    data_access::NamePrefixForMessage(owner).c_str(), slot_name.c_str(),
+                    written.number, units_shown.c_str(), value_rules::kFullVacuumRatingPsig);
+    }
     WarnOnce(warnings, text);
     return CSizeEquip::Found::kRefused;
   }
@@ -1398,7 +1403,27 @@ CSizeEquip::Found RatingIn(const SearchPlaces* places, CkvValueObject* object, c
   return CSizeEquip::Found::kValue;
 }
 
+// The same found by the layered search (`places`) or on one `object`.
+CSizeEquip::Found RatingIn(const SearchPlaces* places, CkvValueObject* object, const char* slot,
+                           const char* units, const char* plain_units, double* value,
+                           CStrList& warnings) {
+  Written written;
+  double number = 0.0;
+  const CSizeEquip::Found found =
+      NumberIn(places, object, slot, "", "b", &written, &number, warnings);
+  if (found != CSizeEquip::Found::kValue) return found;
+  return TakeRating(object != nullptr ? object->Name() : "", written, slot, units, plain_units,
+                    value, warnings);
+}
+
 }  // namespace
+
+CSizeEquip::Found CSizeEquip::TakeDesignPressureRating(const char* owner, const char* slot,
+                                                       double number, const char* given_units,
+                                                       const char* units, double* value) {
+  if (value == nullptr) return Found::kAbsent;
+  return TakeRating(owner, InHand(number, given_units), slot, units, nullptr, value, warnings);
+}
 
 CSizeEquip::Found CSizeEquip::ReadDesignPressureRating(CkvValueObject* object, const char* slot,
                                                        const char* units, double* value,

@@ -166,6 +166,43 @@ TEST(RotatingKeptRatings, ExchangerKeptDesignPressures) {
   value_rule_table::CheckRows(rows);
 }
 
+// A utility entry's "Design Pressure" is a rating too: the README utility
+// exchanger's water entry "CW" (60 PSI: 45.304 PSIG, max(49.834, 70.304) =
+// 70.304 PSIG on the tube side by the rule) at -15 PSIG is the tube design
+// pressure as written; at -1000 PSIG it is said, naming the entry, and the
+// rule's 70.304 stands. English only: in a metric project the entry's plain
+// 75 and 100 are DEG C and it cannot serve (docs/values.md).
+TEST(RotatingKeptRatings, UtilityEntryDesignPressureIsARating) {
+  const struct {
+    const char* name;
+    json pressure;
+    double psig;
+    bool said;
+  } cases[] = {
+      {"-15 PSIG", Quantity(-15, "PSIG"), -15.0, false},
+      {"-1000 PSIG", Quantity(-1000, "PSIG"), 70.304, true},
+  };
+  std::vector<Row> rows;
+  for (const auto& c : cases) {
+    json document = Readme("exchanger-utility");
+    document["databases"]["UTILITY"]["CW"]["slots"]["Design Pressure"] = c.pressure;
+    Row row;
+    row.name = std::string("utility entry at ") + c.name;
+    row.document = document.dump(2);
+    row.expects = {Number("E202COMP", "E-202", "CpTubeDesignGaugePressure", c.psig, "PSIG")};
+    const std::string said =
+        std::string("Object \"CW\": \"Design Pressure\" of -1000 PSIG ") + kBelowFullVacuum;
+    if (c.said) {
+      row.report_has = {said};
+    } else {
+      row.report_lacks = {kBelowFullVacuum};
+    }
+    row.three_runs = true;
+    rows.push_back(row);
+  }
+  value_rule_table::CheckRows(rows);
+}
+
 // A plain efficiency within the fraction tolerance (1e-9) of 1 is a whole
 // fraction, 100 %, not a percentage of 1 %; just past it, it is a plain
 // percentage (1.00001 %).
