@@ -38,6 +38,7 @@ namespace {
 
 // Texts of the command itself.
 constexpr const char* kProgramPrefix = "dimensor: ";
+constexpr const char* kWarningPrefix = "warning: ";
 constexpr const char* kErrorUnknownItem = "no item \"";
 constexpr const char* kErrorUnknownItemTail =
     "\" in the document (an item is named by its component database, the one "
@@ -389,6 +390,10 @@ int SizeDocument(const Options& options, RunReport& run, std::ostream& err) {
     return refuse(error);
   }
   if (!ProjectFolderInside(*session, error)) return refuse(error);
+  // A design rule that is not used is said once, as the rules are read; the
+  // document is sized with the built-in value in its place.
+  for (const std::string& notice : standin::DesignRuleNotices(session->GetStore()))
+    err << kProgramPrefix << kWarningPrefix << notice << "\n";
   std::vector<std::string> items;
   if (!ChooseItems(options.items, session->ComponentDatabases(), items, error)) {
     return refuse(error);

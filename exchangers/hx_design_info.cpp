@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "exchangers/hx_obj.h"
 #include "exchangers/hx_request_text.h"
@@ -108,6 +109,8 @@ int CHxObj::hxst2_write_design_information(const char* database) {
     bool t_unknown = false;
     // What the 2/3 rule made of a side whose pressure is not worked out.
     const char* p_unknown_format = nullptr;
+    // The utility entry's design pressure, which may be a vacuum rating.
+    bool p_rating = false;
   };
   SideDesign sides[] = {
       {kTubeSide, hx_text::kStatusTubeDesignPressure, hx_text::kBlockTubeDesignPressure,
@@ -121,8 +124,9 @@ int CHxObj::hxst2_write_design_information(const char* database) {
   };
   for (SideDesign& s : sides) {
     status_write(kPercentDesign, hx_text::kStatusModeSizing, s.progress_p);
-    if (utility && side == s.side && info.util_design_p > 0.0) {
+    if (utility && side == s.side && (info.util_design_p > 0.0 || info.util_design_p_given)) {
       *s.design_p = info.util_design_p;
+      s.p_rating = info.util_design_p_given != 0;
     } else if (from_block(s.block_p, hx_text::kUnitsPsi, *s.design_p)) {
       s.p_from_block = true;
     } else if (s.operating_p > 0.0) {
@@ -172,7 +176,9 @@ int CHxObj::hxst2_write_design_information(const char* database) {
   }
   char scratch[64] = {};
   for (const SideDesign& s : sides) {
-    if (!(*s.design_p > 0.0)) continue;
+    // A value the project item keeps stands there as it is.
+    if ((!(*s.design_p > 0.0) && !s.p_rating) || KeptOnItem(s.slot_p, hx_text::kUnitsPsi))
+      continue;
     units_adjust(hx_text::kUnitsPsi, hx_text::kUnitsPsig, *s.design_p, s.design_p, scratch, "",
                  hx_text::kUnitsModeAbsolute);
     hxst2_calculate_design_conditions(database, s.slot_p, *s.design_p, hx_text::kUnitsPsig, 2);
@@ -206,12 +212,10 @@ int CHxObj::hxst2_write_design_information(const char* database) {
   }
   if (!both_from_program && !shell.t_unknown && info.shell_design_t > info.tube_design_t)
     info.tube_design_t = info.shell_design_t;
-  if (!tube.t_unknown)
-    hxst2_calculate_design_conditions(database, hx_text::kSlotTubeDesignTemperature,
-                                      info.tube_design_t, hx_text::kUnitsDegF, 1);
-  if (!shell.t_unknown)
-    hxst2_calculate_design_conditions(database, hx_text::kSlotShellDesignTemperature,
-                                      info.shell_design_t, hx_text::kUnitsDegF, 1);
+  for (const SideDesign& s : {tube, shell}) {
+    if (!s.t_unknown && !KeptOnItem(s.slot_t, hx_text::kUnitsDegF))
+      hxst2_calculate_design_conditions(database, s.slot_t, *s.design_t, hx_text::kUnitsDegF, 1);
+  }
   return 1;
 }
 

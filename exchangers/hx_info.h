@@ -151,6 +151,9 @@ struct HX_INFO {
   double raw_area;              // SF, before the overdesign factor
   double area_with_overdesign;  // SF
   std::int32_t hx_model_type;   // an HX_MODEL_TYPE; 0 = not yet determined
+  // 1 when the utility entry gives "Design Pressure": a vacuum rating there
+  // may lie at or below 0 PSI in util_design_p.
+  std::int32_t util_design_p_given;
   double shell_fouling;         // H SF DEG F/BTU
   double tube_fouling;          // H SF DEG F/BTU
 

@@ -501,10 +501,12 @@ class CHxObj : public CSizeEquip {
   // false when `required` (an entry without its temperatures cannot be
   // compared, and 0 DEG F is a temperature, no stand-in for none). With
   // `entry_serves_without` the warning says only the value is not used.
+  // With `pressure_is_rating` a pressure is a design rating
+  // (ReadDesignPressureRating's rule): down to full vacuum, not below.
   bool UtilityEntryNumber(CkvValueObject* entry, const char* name, const char* slot,
                           const char* units_slot, const char* entry_units, const char* wanted,
                           double& value, bool required = false, bool pressure_is_state = false,
-                          bool entry_serves_without = false);
+                          bool entry_serves_without = false, bool pressure_is_rating = false);
   bool UtilityValueInUnits(const char* entry, const char* units_slot, const char* units,
                            const char* wanted, double& value, bool entry_serves_without = false);
   // A sensible utility entry without energy per mass takes heat capacity x
@@ -751,10 +753,15 @@ class CHxObj : public CSizeEquip {
   // The metric mean difference converts as a difference; the record keeps
   // its English value.
   void WriteMeanDifference();
-  // "CpAllowResize" "No" with every one of `slots` on the project item
-  // (present, or with `units` non-zero in those units).
+  // "CpAllowResize" "No" with every one of `slots` kept on the project item
+  // (KeptOnItem, each in its `units`).
   bool UserKeepsDesignValues(const char* const* slots, std::size_t count,
                              const char* const* units);
+  // Whether the project item keeps `slot` ("CpAllowResize" "No"): a design
+  // pressure (`units` PSI) as a rating, down to the full-vacuum rating, a
+  // design temperature present in its measure. A kept value stands on the
+  // item and is not written over; the design rules work out the others.
+  bool KeptOnItem(const char* slot, const char* units);
   // The record's area into `slot`; after the outside program's design
   // without an area of its own, `slot` is removed instead.
   void WriteArea(const char* slot);

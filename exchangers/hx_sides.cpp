@@ -1,8 +1,10 @@
 // CHxObj shell and tube sides: which fluid flows through the shell, the
 // copy of each fluid's data to its side, and the utility of a process stream
 // that has no partner.
+#include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -336,20 +338,27 @@ int CHxObj::hx_fluid_utility_determine_properties(const char* /*database*/) {
        &r.util_design_t, t::kNoDesignTemperature, true},
   };
   bool known = true;
+  r.util_design_p_given = 0;
   for (const EntryNumber& number : numbers) {
     *number.field = number.missing;
     if (!known) continue;
-    double value = number.missing;
-    // A design pressure is a state of the utility as its pressure is not:
-    // at or below 0 absolute it is said (an entry's own pressure of 0 is
-    // said below, as lacking).
+    // A design temperature is a state of the utility; a design pressure a
+    // rating, down to full vacuum (an entry's own pressure of 0 is said
+    // below, as lacking). A rating is given only where a number was taken:
+    // the read leaves an absent slot, or a text, as it found the value.
+    const bool design_pressure = number.field == &r.util_design_p;
+    double value = design_pressure ? std::numeric_limits<double>::quiet_NaN() : number.missing;
     if (UtilityEntryNumber(entry.get(), name, number.slot, number.units_slot, number.units,
                            number.wanted, value, /*required=*/false,
                            /*pressure_is_state=*/number.design,
-                           /*entry_serves_without=*/number.design))
+                           /*entry_serves_without=*/number.design,
+                           /*pressure_is_rating=*/design_pressure)) {
+      if (design_pressure && std::isnan(value)) continue;
       *number.field = value;
-    else if (!number.design)
+      if (design_pressure) r.util_design_p_given = 1;
+    } else if (!number.design) {
       known = false;
+    }
   }
   entry.reset();
   // An energy per mass below 0 is no figure of the utility: the flow is then

@@ -195,7 +195,8 @@ int CHxObj::is_utility_fluid_ok(const char* process, double p_in, double p_out, 
 bool CHxObj::UtilityEntryNumber(CkvValueObject* entry, const char* name, const char* slot,
                                 const char* units_slot, const char* entry_units,
                                 const char* wanted, double& value, bool required,
-                                bool pressure_is_state, bool entry_serves_without) {
+                                bool pressure_is_state, bool entry_serves_without,
+                                bool pressure_is_rating) {
   double number = 0.0;
   char carried[kNameLen] = {};
   // A text that is no number is said, and taken as the slot not given; a
@@ -215,6 +216,8 @@ bool CHxObj::UtilityEntryNumber(CkvValueObject* entry, const char* name, const c
   if (!UtilityValueInUnits(name, own ? slot : units_slot, units, wanted, number,
                            entry_serves_without))
     return false;
+  if (pressure_is_rating && std::strcmp(wanted, hx_text::kUnitsPsi) == 0)
+    return TakeDesignPressureRating(name, slot, written, units, wanted, &value) == Found::kValue;
   // A temperature is a state of the utility: one below absolute zero is
   // said with the number as written, and the entry cannot serve.
   if (std::strcmp(wanted, hx_text::kUnitsDegF) == 0 ||

@@ -389,28 +389,23 @@ void CHxObj::hxst2_write_results(const char* database) {
 
 // Shared steps ----------------------------------------------------------------------------
 
+bool CHxObj::KeptOnItem(const char* slot, const char* units) {
+  if (!lib_resize_locked()) return false;
+  double value = 0.0;
+  if (std::strcmp(units, hx_text::kUnitsPsi) == 0)
+    return ReadDesignPressureRating(proj_object, slot, units, &value) == Found::kValue;
+  // A kept design temperature of 0 DEG F is kept as any other.
+  return ReadDesignValueApi(proj_object, slot, units, &value) == Found::kValue;
+}
+
 bool CHxObj::UserKeepsDesignValues(const char* const* slots, std::size_t count,
                                    const char* const* units) {
-  char allow[kNameLen] = {};
-  if (!lib_get_value_c_api(proj_object, kSlotAllowResize, allow, sizeof allow,
-                           hx_text::kReadInherit) ||
-      !SameTextIgnoringCase(allow, hx_text::kNo))
-    return false;
-  for (std::size_t i = 0; i < count; ++i) {
-    if (units == nullptr) {
-      // Present is enough, whatever the value.
-      double value = 0.0;
-      char no_units[1] = {};
-      if (!proj_object->GetValueWithInheritance(slots[i], value, no_units, 0)) return false;
-    } else {
-      // A kept design value may be a vacuum rating or 0 PSIG: present in
-      // its measure is enough.
-      double value = 0.0;
-      if (ReadDesignValueApi(proj_object, slots[i], units[i], &value) != Found::kValue)
-        return false;
-    }
-  }
-  return true;
+  if (!lib_resize_locked()) return false;
+  // Every slot is read, so that each kept value not used is said.
+  bool kept = true;
+  for (std::size_t i = 0; i < count; ++i)
+    if (!KeptOnItem(slots[i], units[i])) kept = false;
+  return kept;
 }
 
 void CHxObj::WriteMinimumAreaNote(const char* area_slot, const char* second_sentence,
@@ -473,7 +468,9 @@ bool CHxObj::DesignPressureFrom(double operating, const char* slot,
 
 void CHxObj::WriteDesignPressure(const char* database, const char* slot, double operating,
                                  std::initializer_list<const char*> streams) {
-  if (!SidesAssigned() || !DesignPressureFrom(operating, slot, streams)) return;
+  if (!SidesAssigned() || KeptOnItem(slot, hx_text::kUnitsPsi) ||
+      !DesignPressureFrom(operating, slot, streams))
+    return;
   double design = 0.0;
   qml_calculate_design_press(equip_full_code, operating, &design, hx_text::kUnitsPsi);
   char scratch[64] = {};
@@ -484,7 +481,7 @@ void CHxObj::WriteDesignPressure(const char* database, const char* slot, double 
 
 // The hottest state of the item is the hot fluid's inlet.
 void CHxObj::WriteDesignTemperature(const char* database) {
-  if (!SidesAssigned()) return;
+  if (!SidesAssigned() || KeptOnItem(kSlotDesignT, hx_text::kUnitsDegF)) return;
   const HX_INFO& info = *record;
   const bool hot_on_shell = SameTextIgnoringCase(info.hot_side, hx_text::kSideShell);
   if (!HottestEndWithoutTemperature(hot_on_shell, kSlotDesignT).empty()) return;
@@ -511,7 +508,9 @@ void CHxObj::hxst2_write_results_1(const char* database) {
   Progress(kPercentResults, hx_text::kStatusShellAndTubeDesignPressure);
   const char* const design_slots[] = {hx_text::kSlotTubeDesignTemperature,
                                       hx_text::kSlotTubeDesignPressure};
-  if (!UserKeepsDesignValues(design_slots, 2, nullptr)) hxst2_write_design_information(database);
+  const char* const design_units[] = {hx_text::kUnitsDegF, hx_text::kUnitsPsi};
+  if (!UserKeepsDesignValues(design_slots, 2, design_units))
+    hxst2_write_design_information(database);
   write(hx_text::kStatusWritingShellPasses, kShellPasses);
   write(hx_text::kStatusWritingItems, kItems);
   Progress(kPercentResults, hx_text::kStatusWritingSurfaceArea);
@@ -547,7 +546,9 @@ void CHxObj::hxst2_write_results_reboiler(const char* database) {
   HX_INFO& info = *record;
   const char* const design_slots[] = {hx_text::kSlotTubeDesignTemperature,
                                       hx_text::kSlotTubeDesignPressure};
-  if (!UserKeepsDesignValues(design_slots, 2, nullptr)) hxst2_write_design_information(database);
+  const char* const design_units[] = {hx_text::kUnitsDegF, hx_text::kUnitsPsi};
+  if (!UserKeepsDesignValues(design_slots, 2, design_units))
+    hxst2_write_design_information(database);
   write(hx_text::kStatusWritingItems, kItems);
   Progress(kPercentResults, hx_text::kStatusWritingSurfaceArea);
   WriteAreaWithNote(120.0, false, hx_text::kNoteOtherReboiler, hx_text::kNoteValueLead);

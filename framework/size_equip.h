@@ -2,6 +2,7 @@
 // start-up, request protocol, data-access layer, ports and message lists.
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 
 #include <cstddef>
@@ -231,17 +232,23 @@ class CSizeEquip {
   // True when the project item forbids resizing: its "CpAllowResize"
   // (inherited; "Yes" when missing or without a project item) is "No".
   bool lib_resize_locked();
-  // A design pressure kept from the project item ("CpAllowResize" "No") in
-  // absolute PSI: a pressure still, so one at or below 0 absolute is warned
-  // as written and not kept (the item is designed as without it), while a
-  // vacuum design of -14.6 PSIG is kept.
-  Found ReadKeptDesignPressure(const char* slot, double* psia);
-  // A design pressure stored or kept as a rating (`object`'s `slot`, in
-  // `units`): it may be 0 or below, down to full vacuum; one below the
-  // customary full-vacuum rating (-15 PSIG) is warned as written and not
-  // used.
+  // A design pressure kept on the project item ("CpAllowResize" "No") or
+  // stored as a rating (`object`'s `slot`), in `units`. A rating is no
+  // state: it may be 0 or below, down to the customary full-vacuum rating
+  // (-15 PSIG) and kept as it stands; one below is warned as written and
+  // not used (naming the object), so the item is designed as without it.
+  // A plain number is in the slot's English units, `plain_units` (null:
+  // PSIG, a gauge slot).
   Found ReadDesignPressureRating(CkvValueObject* object, const char* slot, const char* units,
-                                 double* value);
+                                 double* value, const char* plain_units = nullptr);
+  // The same found by the layered search of `dbs` and `objs`.
+  Found ReadDesignPressureRating(const char* dbs, const char* objs, const char* slot,
+                                 const char* units, double* value,
+                                 const char* plain_units = nullptr);
+  // The same for a number in hand of `owner`'s (named in the warning, when
+  // not empty), given in `given_units` (empty: PSIG).
+  Found TakeDesignPressureRating(const char* owner, const char* slot, double number,
+                                 const char* given_units, const char* units, double* value);
   // The design temperature (DEG F) the host's design rule gives for an
   // operating temperature (DEG F), for `slot`. False, said once naming the
   // slot and the figure, when a negative margin takes it below absolute
@@ -474,6 +481,15 @@ class CSizeEquip {
   // of the project, in list order; each stream is released after its visit.
   template <typename Visit>
   void ForEachListedStream(void* list, Visit visit);
+  // Beside a failure or a value not worked out whose own text names no
+  // stream: warns, once per stream, that each stream of `list` holding none
+  // of `slots` gives none of them, and `lack` (what the item then has not):
+  // `Stream "S1" gives no "PRESSURE": the pump has no inlet pressure.`. A
+  // stream holding one that is not used was said by its reader.
+  // Streams `skip` answers true for are passed over.
+  void SayListedStreamsLack(void* list, std::initializer_list<const char*> slots,
+                            const char* lack,
+                            const std::function<bool(CkvStream&)>& skip = nullptr);
   // A stream's flow or other amount (ReadStreamAmount) converted into
   // `units`, read afresh for each stream; `not_given` when the stream lacks
   // the slot or gives a negative one (said).

@@ -506,3 +506,37 @@ int CSizeEquip::lib_get_own_number(CkvValueObject* object, const char* slot, dou
   *value = found.Number();
   return *value != 0.0 ? 1 : 0;
 }
+
+// Streams that lack a slot ------------------------------------------------------
+
+namespace {
+
+constexpr const char* kMsgStreamGivesNo = "Stream \"%s\" gives no %s: %s";
+constexpr const char* kSlotsOr = " or ";
+constexpr std::size_t kLackMessageLen = 1024;
+
+}  // namespace
+
+void CSizeEquip::SayListedStreamsLack(void* list, std::initializer_list<const char*> slots,
+                                      const char* lack,
+                                      const std::function<bool(CkvStream&)>& skip) {
+  std::string named;
+  for (const char* slot : slots) {
+    if (!named.empty()) named += kSlotsOr;
+    named += '"';
+    named += data_access::NamePrefixForMessage(slot);
+    named += '"';
+  }
+  ForEachListedStream(list, [&](CkvStream& stream) {
+    if (skip && skip(stream)) return;
+    for (const char* slot : slots) {
+      CkvSlot found;
+      if (stream.GetValueWithInheritance(slot, found) != 0 && found.IsValid()) return;
+    }
+    char text[kLackMessageLen];
+    std::snprintf(text, sizeof text, kMsgStreamGivesNo,
+                  data_access::NamePrefixForMessage(stream.Name()).c_str(), named.c_str(),
+                  lack != nullptr ? lack : "");
+    if (!warnings.IsMember(text)) warnings.Append(text);
+  });
+}

@@ -519,8 +519,9 @@ CSizeEquip::Found TakeFractionWritten(const Written& written, const char* slot,
   // A plain percentage read as written percent, the warning still naming
   // the number as its user wrote it.
   Written as_read = written;
+  // A plain number within the tolerance of 1 is a whole fraction, not 1 %.
   if (rule == CSizeEquip::FractionRule::kFractionOrPlainPercent && written.units.empty() &&
-      written.number > 1.0)
+      written.number > 1.0 + kRelativeLimitTolerance)
     as_read.units = host_names::kUnitsPercent;
   double own = 0.0;
   if (!ConvertWritten(as_read, slot, own_units, "b", &own, warnings))
@@ -532,6 +533,14 @@ CSizeEquip::Found TakeFractionWritten(const Written& written, const char* slot,
     units_adjust(own_units, host_names::kUnitsFraction, own, &fraction, scratch, "", "b");
   }
   if (fraction > 0.0 && fraction <= 1.0 + kRelativeLimitTolerance) {
+    // A hair above a whole fraction is a whole fraction (100 %).
+    if (fraction > 1.0) {
+      own = 1.0;
+      if (!IsEmptyText(own_units) && std::strcmp(own_units, host_names::kUnitsFraction) != 0) {
+        char scratch[kUnitsScratchLen] = {};
+        units_adjust(host_names::kUnitsFraction, own_units, 1.0, &own, scratch, "", "b");
+      }
+    }
     *value = own;
     return CSizeEquip::Found::kValue;
   }
@@ -1397,6 +1406,8 @@ namespace {
 // A design pressure below the rating a vessel for full vacuum is built to.
 constexpr const char* kMsgBelowVacuumRating =
     "\"%s\" of %g%s is below full vacuum (%g PSIG): it is not used.";
+constexpr const char* kMsgObjectBelowVacuumRating =
+    "Object \"%s\": \"%s\" of %g%s is below full vacuum (%g PSIG): it is not used.";
 // A property datum no fluid has, as the property database holds it.
 constexpr const char* kMsgPropertyNotUsed =
     "Property data of \"%s\": \"%s\" of %g%s is not above 0: it is not used.";
@@ -1406,28 +1417,82 @@ constexpr const char* kMsgRuleBelowAbsoluteZero =
 
 }  // namespace
 
-CSizeEquip::Found CSizeEquip::ReadKeptDesignPressure(const char* slot, double* psia) {
-  return lib_read_value_api(proj_object, slot, host_names::kUnitsPsi, psia);
+namespace {
+
+// A design pressure rating as written, taken into `units`: a plain number in
+// `plain_units` (null: PSIG), one below the full-vacuum rating warned as
+// written and refused.
+CSizeEquip::Found TakeRating(const char* owner, const Written& written, const char* slot,
+                             const char* units, const char* plain_units, double* value,
+                             CStrList& warnings) {
+  double number = 0.0;
+  // A plain number is in the slot's own English units: a plain 100 in a
+  // gauge slot is 100 PSIG, not 100 PSIA.
+  Written as_read = written;
+  if (as_read.units.empty())
+    as_read.units = !IsEmptyText(plain_units) ? plain_units : host_names::kUnitsPsig;
+  if (!ConvertWritten(as_read, slot, units, "b", &number, warnings))
+    return CSizeEquip::Found::kRefused;
+  double gauge = number;
+  char scratch[kUnitsScratchLen] = {};
+  if (!IsEmptyText(units) && std::strcmp(units, host_names::kUnitsPsig) != 0)
+    units_adjust(units, host_names::kUnitsPsig, number, &gauge, scratch, "", "b");
+  if (gauge < value_rules::kFullVacuumRatingPsig * (1.0 + kRelativeLimitTolerance)) {
+    char text[kMeasureMessageLen];
+    const std::string slot_name = data_access::NamePrefixForMessage(slot);
+    const std::string units_shown = UnitsSuffix(written.units);
+    if (IsEmptyText(owner)) {
+      std::snprintf(text, sizeof text, kMsgBelowVacuumRating, slot_name.c_str(), written.number,
+                    units_shown.c_str(), value_rules::kFullVacuumRatingPsig);
+    } else {
+      std::snprintf(text, sizeof text, kMsgObjectBelowVacuumRating,
+                    data_access::NamePrefixForMessage(owner).c_str(), slot_name.c_str(),
+                    written.number, units_shown.c_str(), value_rules::kFullVacuumRatingPsig);
+    }
+    WarnOnce(warnings, text);
+    return CSizeEquip::Found::kRefused;
+  }
+  *value = number;
+  return CSizeEquip::Found::kValue;
+}
+
+// The same found by the layered search (`places`) or on one `object`.
+CSizeEquip::Found RatingIn(const SearchPlaces* places, CkvValueObject* object, const char* slot,
+                           const char* units, const char* plain_units, double* value,
+                           CStrList& warnings) {
+  Written written;
+  double number = 0.0;
+  const CSizeEquip::Found found =
+      NumberIn(places, object, slot, "", "b", &written, &number, warnings);
+  if (found != CSizeEquip::Found::kValue) return found;
+  return TakeRating(object != nullptr ? object->Name() : "", written, slot, units, plain_units,
+                    value, warnings);
+}
+
+}  // namespace
+
+CSizeEquip::Found CSizeEquip::TakeDesignPressureRating(const char* owner, const char* slot,
+                                                       double number, const char* given_units,
+                                                       const char* units, double* value) {
+  if (value == nullptr) return Found::kAbsent;
+  return TakeRating(owner, InHand(number, given_units), slot, units, nullptr, value, warnings);
 }
 
 CSizeEquip::Found CSizeEquip::ReadDesignPressureRating(CkvValueObject* object, const char* slot,
-                                                       const char* units, double* value) {
+                                                       const char* units, double* value,
+                                                       const char* plain_units) {
   if (object == nullptr || IsEmptyText(slot) || value == nullptr) return Found::kAbsent;
-  Written written;
-  double number = 0.0;
-  const Found found = NumberIn(nullptr, object, slot, units, "b", &written, &number, warnings);
-  if (found != Found::kValue) return found;
-  const double gauge = ConvertUnits(number, units, host_names::kUnitsPsig);
-  if (gauge < value_rules::kFullVacuumRatingPsig * (1.0 + kRelativeLimitTolerance)) {
-    char text[kMeasureMessageLen];
-    std::snprintf(text, sizeof text, kMsgBelowVacuumRating,
-                  data_access::NamePrefixForMessage(slot).c_str(), written.number,
-                  UnitsSuffix(written.units).c_str(), value_rules::kFullVacuumRatingPsig);
-    WarnOnce(warnings, text);
-    return Found::kRefused;
-  }
-  *value = number;
-  return Found::kValue;
+  return RatingIn(nullptr, object, slot, units, plain_units, value, warnings);
+}
+
+CSizeEquip::Found CSizeEquip::ReadDesignPressureRating(const char* dbs, const char* objs,
+                                                       const char* slot, const char* units,
+                                                       double* value,
+                                                       const char* plain_units) {
+  if (IsEmptyText(slot) || value == nullptr) return Found::kAbsent;
+  const SearchPlaces places{comp_object,    component_name, sim_block_object,
+                            sim_block_name, project,        SearchViewsFor(dbs, objs)};
+  return RatingIn(&places, nullptr, slot, units, plain_units, value, warnings);
 }
 
 void CSizeEquip::SayPropertyNotUsed(const char* component, const char* slot) {

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "host/genx32.h"
 #include "host/standin/context.h"
@@ -27,6 +29,22 @@ constexpr const char* kPressureMarginUnits = "PSI";
 constexpr const char* kTemperatureMarginUnits = "DEG F";
 // The pressure rule works on gauge pressures.
 constexpr const char* kGaugePressureUnits = "PSIG";
+// A rule that would design below the operating value it works from.
+constexpr const char* kMsgRuleMarginBelowZero =
+    "Design rule \"%s\": \"%s\" of %g%s is below 0: it is not used; the built-in %g %s "
+    "stands.";
+constexpr const char* kMsgRuleFactorBelowOne =
+    "Design rule \"%s\": \"pressure_factor\" of %g is below 1: it is not used; the built-in "
+    "%g stands.";
+constexpr const char* kFieldNamePressureMargin = "pressure_margin";
+constexpr const char* kFieldNameTemperatureMargin = "temperature_margin";
+
+// Only a factor of 1 or more and a margin of 0 or more are used: a design
+// value never falls below the operating value it is worked from.
+bool UsableFactor(const std::optional<double>& factor) { return factor && *factor >= 1.0; }
+bool UsableMargin(const std::optional<standin::RuleMargin>& margin) {
+  return margin && margin->value >= 0.0;
+}
 
 std::string_view TrimTrailingBlanks(std::string_view text) {
   while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
@@ -71,7 +89,7 @@ bool MarginIn(const char* key, std::optional<standin::RuleMargin> standin::Desig
   double value = built_in;
   std::string from = built_in_units;
   for (const standin::DesignRule* rule : RulesFor(key)) {
-    if (rule == nullptr || !(rule->*field)) continue;
+    if (rule == nullptr || !UsableMargin(rule->*field)) continue;
     value = (rule->*field)->value;
     if (!(rule->*field)->units.empty()) from = (rule->*field)->units;
     break;
@@ -123,7 +141,7 @@ int qml_calculate_design_press(const char* key, double operating, double* design
     return 0;
   double pressure_factor = kBuiltInPressureFactor;
   for (const standin::DesignRule* rule : RulesFor(key)) {
-    if (rule == nullptr || !rule->pressure_factor) continue;
+    if (rule == nullptr || !UsableFactor(rule->pressure_factor)) continue;
     pressure_factor = *rule->pressure_factor;
     break;
   }
@@ -149,3 +167,42 @@ int qml_calculate_design_temp(const char* key, double operating, double* design,
   *design = operating + margin;
   return 1;
 }
+
+namespace standin {
+
+std::vector<std::string> DesignRuleNotices(const Store& store) {
+  std::vector<std::string> notices;
+  const auto add = [&notices](const char* format, auto... args) {
+    const int length = std::snprintf(nullptr, 0, format, args...);
+    if (length <= 0) return;
+    std::string text(static_cast<std::size_t>(length) + 1, '\0');
+    std::snprintf(text.data(), text.size(), format, args...);
+    text.resize(static_cast<std::size_t>(length));
+    notices.push_back(std::move(text));
+  };
+  for (const DesignRule& rule : store.design_rules) {
+    if (rule.pressure_factor && !UsableFactor(rule.pressure_factor))
+      add(kMsgRuleFactorBelowOne, rule.key.c_str(), *rule.pressure_factor,
+          kBuiltInPressureFactor);
+    const struct {
+      const char* field;
+      const std::optional<RuleMargin>& margin;
+      double built_in;
+      const char* units;
+    } margins[] = {
+        {kFieldNamePressureMargin, rule.pressure_margin, kBuiltInPressureMarginPsi,
+         kPressureMarginUnits},
+        {kFieldNameTemperatureMargin, rule.temperature_margin, kBuiltInTemperatureMarginDegF,
+         kTemperatureMarginUnits},
+    };
+    for (const auto& row : margins) {
+      if (!row.margin || UsableMargin(row.margin)) continue;
+      const std::string units = row.margin->units.empty() ? "" : " " + row.margin->units;
+      add(kMsgRuleMarginBelowZero, rule.key.c_str(), row.field, row.margin->value,
+          units.c_str(), row.built_in, row.units);
+    }
+  }
+  return notices;
+}
+
+}  // namespace standin

@@ -163,6 +163,18 @@ inline constexpr const char* kMsgCoolingTowerNoAir =
 inline constexpr const char* kMsgCoolingTowerCountNotUsed =
     "The stored \"CpNumberItems\" %s is not used: a cooling tower is sized as one item and "
     "\"%s\" is written.";
+// What a stream without the slot leaves the item without, beside the
+// messages that name no stream (the design value's slot for %s).
+inline constexpr const char* kLackInletFlow = "the item has no inlet vapour flow.";
+inline constexpr const char* kLackInletPressure = "the item has no inlet pressure.";
+inline constexpr const char* kLackExitPressure = "the item has no exit pressure.";
+inline constexpr const char* kLackDesignValue = "\"%s\" is not worked out and not written.";
+inline constexpr const char* kLackDesignFromOthers =
+    "\"%s\" is worked out from the other streams.";
+inline constexpr const char* kLackZInlet =
+    "\"CpCompressibilityFactorInlet\" is not worked out and not written.";
+inline constexpr const char* kLackZOutlet =
+    "\"CpCompressibilityFactorOutlet\" is not worked out and not written.";
 inline constexpr const char* kMsgNoCapacity =
     "Volumetric flow cannot be calculated. Please check inlet and exit stream(s)";
 inline constexpr const char* kMsgIncompleteShown =

@@ -314,6 +314,9 @@ int CCompCore<Info>::CheckPressureOrder() {
     if (end.pressure > 0.0) continue;
     std::snprintf(text, sizeof text, kMsgNoPressure, end.end, end.end, end.block_slot, item);
     SayPressureError(text);
+    SayListedStreamsLack(end.end == kEndInlet ? inlet_streams : exit_streams, {kStreamPressure},
+                         end.end == kEndInlet ? kLackInletPressure : kLackExitPressure,
+                         [this](CkvStream& stream) { return SkippedStreamType(stream); });
     missing = true;
   }
   if (missing) return 0;
@@ -345,9 +348,11 @@ void CCompCore<Info>::AssignDesign(const DesignRow& row, double operating) {
     return pressure ? value > 0.0 : !IsTemperatureMarker(value);
   };
   double block = 0.0;
+  bool from_block = false;
   if (Valid(sim_block_object) &&
       ReadPresent(sim_block_object, row.block_slot, row.block_units, &block) && usable(block)) {
     operating = block;
+    from_block = true;
   }
   record->*row.operating = operating;
   if (!pressure) record->*row.operating_set = true;
@@ -375,6 +380,19 @@ void CCompCore<Info>::AssignDesign(const DesignRow& row, double operating) {
   if (ReadStoredDesign(comp_object, row.design_slot, row.design_units, pressure, &stored)) {
     take_design(stored);
     return;
+  }
+  // A stream of the side that gives no state is named: without any, the
+  // design value is not worked out and not written; beside others that
+  // give one, it is worked out from them.
+  if (!from_block) {
+    const bool inlet =
+        row.operating == &Info::min_inlet_press || row.operating == &Info::min_inlet_temp;
+    char lack[kMessageTextLen] = {};
+    std::snprintf(lack, sizeof lack, usable(operating) ? kLackDesignFromOthers : kLackDesignValue,
+                  row.design_slot);
+    SayListedStreamsLack(inlet ? inlet_streams : exit_streams,
+                         {pressure ? kStreamPressure : kStreamTemperature}, lack,
+                         [this](CkvStream& stream) { return SkippedStreamType(stream); });
   }
   if (!usable(operating)) return;
   if (pressure) {
@@ -497,11 +515,28 @@ void CCompCore<Info>::comp_siz() {
   if (record->z_outlet <= 0.0 && record->fluid[0]) {
     record->z_outlet = CorrelatedZ(record->max_exit_temp, record->max_exit_press);
   }
+  // A compressibility the streams' states give none for is not written:
+  // a stream without the state is named beside it.
+  const struct {
+    double z;
+    void* streams;
+    const char* lack;
+  } factors[] = {{record->z_inlet, inlet_streams, kLackZInlet},
+                 {record->z_outlet, exit_streams, kLackZOutlet}};
+  for (const auto& factor : factors) {
+    // A cooling tower writes no compressibility.
+    if (kCoolingTower || factor.z > 0.0) continue;
+    for (const char* slot : {kStreamPressure, kStreamTemperature})
+      SayListedStreamsLack(factor.streams, {slot}, factor.lack,
+                           [this](CkvStream& stream) { return SkippedStreamType(stream); });
+  }
   WriteStatus(kStatusCapacity);
   const double flow = InletVolumeFlow();
   if (record->capacity <= 0.0 && flow > 0.0) record->capacity = flow * record->overdesign_factor;
   if (record->capacity <= 0.0) {
     warnings.AddTextList(kMsgNoCapacity, '\n');
+    SayListedStreamsLack(inlet_streams, {kStreamVaporMassFlow}, kLackInletFlow,
+                         [this](CkvStream& stream) { return SkippedStreamType(stream); });
     Show(kMsgNoCapacity);
   }
   WriteStatus(kStatusSizingEnd);

@@ -67,6 +67,7 @@ void CPumpObj::PresetPumpPart() {
   fetch_pending = 1;
   max_inlet_temp = kTemperatureNotFoundDegF;
   design_temp_unknown = false;
+  design_press_kept = false;
   given_liquid_density = 0.0;
   density_assumed = false;
   outcome = SizeOutcome();
@@ -77,6 +78,7 @@ void CPumpObj::CopyPumpPart(const CPumpObj& other) {
   fetch_pending = other.fetch_pending;
   max_inlet_temp = other.max_inlet_temp;
   design_temp_unknown = other.design_temp_unknown;
+  design_press_kept = other.design_press_kept;
   given_liquid_density = other.given_liquid_density;
   density_assumed = other.density_assumed;
   outcome = other.outcome;
@@ -96,6 +98,7 @@ int CPumpObj::Initialize() {
   fetch_pending = 1;
   max_inlet_temp = kTemperatureNotFoundDegF;
   design_temp_unknown = false;
+  design_press_kept = false;
   given_liquid_density = 0.0;
   density_assumed = false;
   outcome = SizeOutcome();

@@ -151,6 +151,11 @@ inline constexpr const char* kMsgNoLiquidDensity =
 inline constexpr const char* kErrorNoHeadNoDensity =
     "No pump head: neither an inlet flow nor a liquid density gives a specific gravity. The "
     "pump is not sized.";
+// What a stream without the slot leaves the pump without, beside the
+// messages above that name no stream.
+inline constexpr const char* kLackInletFlow = "the pump has no inlet flow.";
+inline constexpr const char* kLackInletPressure = "the pump has no inlet pressure for its head.";
+inline constexpr const char* kLackExitPressure = "the pump has no exit pressure for its head.";
 inline constexpr const char* kMsgNoInletFlow =
     "No inlet flow specified. Cannot estimate pump capacity. Please check inlet stream.";
 inline constexpr const char* kMsgDriverPowerLeft =
@@ -364,6 +369,9 @@ class CPumpObj : public CSizeEquip {
   // Set when the last design rule found no temperature at all: no design
   // temperature is written then.
   bool design_temp_unknown = false;
+  // Set when the design pressure is the rating kept on the project item: it
+  // may be a vacuum rating at or below 0 absolute and is written as it is.
+  bool design_press_kept = false;
   // The liquid density the inlets gave themselves (their mean, PCF), 0 when
   // none did; and whether the fluid density is only the assumed water's.
   double given_liquid_density = 0.0;

@@ -174,23 +174,30 @@ void CPumpObj::pump_stp_read_exits() {
 
 // Design conditions ----------------------------------------------------------------------
 
-// The project item may pin both design values ("CpAllowResize" "No"); else
-// the design rules fill the ones still open.
+// The project item may keep either design value ("CpAllowResize" "No"): a
+// kept value stands and the design rules work out the other.
 void CPumpObj::pump_stp_design_conditions() {
-  bool allow_resize = true;
-  // A design temperature of 0 DEG F pins the design as any other does.
-  if (lib_resize_locked() &&
-      ReadDesignValueApi(proj_object, kSlotDesignGaugePressure, kUnitsPsi,
-                         &record->design_press) == Found::kValue &&
-      lib_read_value_api(proj_object, kSlotDesignTemperature, kUnitsDegF,
-                         &record->design_temp) == Found::kValue) {
-    record->design_temp_set = true;
-    allow_resize = false;
-  }
   design_temp_unknown = false;
-  if (!allow_resize) return;
-  if (record->design_press <= 0.0) pump_stp_get_design_pressure();
-  if (!record->design_temp_set) pump_stp_get_design_temp();
+  design_press_kept = false;
+  bool temperature_kept = false;
+  if (lib_resize_locked()) {
+    double kept = 0.0;
+    if (ReadDesignPressureRating(proj_object, kSlotDesignGaugePressure, kUnitsPsi, &kept) ==
+        Found::kValue) {
+      record->design_press = kept;
+      design_press_kept = true;
+    }
+    // A design temperature of 0 DEG F is kept as any other.
+    double temperature = 0.0;
+    if (lib_read_value_api(proj_object, kSlotDesignTemperature, kUnitsDegF, &temperature) ==
+        Found::kValue) {
+      record->design_temp = temperature;
+      record->design_temp_set = true;
+      temperature_kept = true;
+    }
+  }
+  if (!design_press_kept && record->design_press <= 0.0) pump_stp_get_design_pressure();
+  if (!temperature_kept && !record->design_temp_set) pump_stp_get_design_temp();
 }
 
 int CPumpObj::pump_stp_get_design_pressure() {
@@ -209,10 +216,10 @@ int CPumpObj::pump_stp_get_design_pressure() {
 
   double user_design = 0.0;
   if (comp_object) {
-    if (ReadDesignValueApi(comp_object, kSlotDesignGaugePressure, kUnitsPsi, &user_design) !=
-            Found::kValue &&
-        ReadDesignValueApi(sim_block_object, kSlotBlockDesignPressure, kUnitsPsi,
-                           &user_design) != Found::kValue) {
+    if (ReadDesignPressureRating(comp_object, kSlotDesignGaugePressure, kUnitsPsi,
+                                 &user_design) != Found::kValue &&
+        ReadDesignPressureRating(sim_block_object, kSlotBlockDesignPressure, kUnitsPsi,
+                                 &user_design) != Found::kValue) {
       user_design = kDesignPressureNotFoundPsi;
     }
   }
@@ -351,13 +358,18 @@ void CPumpObj::pump_siz_head() {
     double pressure;
     const char* message;
     const char* error;
+    void* streams;
+    const char* lack;
   } needed[] = {
-      {record->min_inlet_press, kMsgNoInletPressure, kErrorNoHeadNoInletPressure},
-      {record->max_exit_press, kMsgNoExitPressure, kErrorNoHeadNoExitPressure},
+      {record->min_inlet_press, kMsgNoInletPressure, kErrorNoHeadNoInletPressure, inlet_streams,
+       kLackInletPressure},
+      {record->max_exit_press, kMsgNoExitPressure, kErrorNoHeadNoExitPressure, exit_streams,
+       kLackExitPressure},
   };
   for (const auto& end : needed) {
     if (end.pressure > 0.0) continue;
     warnings.AddTextList(end.message, '\n');
+    SayListedStreamsLack(end.streams, {kStreamPressure}, end.lack);
     calculations.AddTextList(end.message, '\n');
     ShowBox(end.message);
     errors.AddTextList(end.error, '\n');
@@ -406,6 +418,8 @@ double CPumpObj::pump_get_final_capacity(double flow, double overdesign) {
   }
   calculations.AddTextList(kMsgNoInletFlow, '\n');
   warnings.AddTextList(kMsgNoInletFlow, '\n');
+  SayListedStreamsLack(inlet_streams, {kStreamLiquidMassFlow, kStreamSolidMassFlow},
+                       kLackInletFlow);
   ShowBox(kMsgNoInletFlow);
   return 0.0;
 }
@@ -489,9 +503,9 @@ int CPumpObj::pump_write_result(const ResultRow& row) {
 
 // The record keeps the absolute pressure; only the written value is gauge.
 // No design pressure was worked out without an exit pressure: nothing is
-// written over the stored one.
+// written over the stored one. A kept rating is written as it stands.
 void CPumpObj::pump_stp_write_design_pressure() {
-  if (!(record->design_press > 0.0)) return;
+  if (!design_press_kept && !(record->design_press > 0.0)) return;
   const double gauge = ConvertUnits(record->design_press, kUnitsPsi, kUnitsPsig);
   CheckResultStored(
       ob_adjust_and_add_in_correct_base_type_api(comp_object, kSlotDesignGaugePressure, gauge,

@@ -28,4 +28,7 @@ struct TURBINE_INFO {
   bool inlet_temp_given;
   bool exit_temp_given;
   bool design_temp_given;
+  // The design pressure is the rating kept on the project item: it may be a
+  // vacuum rating at or below 0 absolute and is written as it is.
+  bool design_press_kept;
 };

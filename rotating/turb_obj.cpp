@@ -224,21 +224,31 @@ int CTurbObj::turb_stp() {
   turb_assign_pressures(minima.pressure.Value(), max_pressure.Value());
   turb_assign_temperatures(minima.temperature.Value(), max_temperature.Value());
 
-  // The project item may pin both design values.
-  bool allow_resize = true;
-  // A design temperature of 0 DEG F pins the design as any other does.
-  if (lib_resize_locked() &&
-      ReadDesignValueApi(proj_object, kSlotDesignGaugePressure, kUnitsPsi,
-                         &record->design_press) == Found::kValue &&
-      lib_read_value_api(proj_object, kSlotDesignTemperature, kUnitsDegF,
-                         &record->design_temp) == Found::kValue) {
-    record->design_temp_given = true;
-    allow_resize = false;
+  // The project item may keep either design value: a kept value stands and
+  // the design rules work out the other.
+  record->design_press_kept = false;
+  bool temperature_kept = false;
+  if (lib_resize_locked()) {
+    double kept = 0.0;
+    if (ReadDesignPressureRating(proj_object, kSlotDesignGaugePressure, kUnitsPsi, &kept) ==
+        Found::kValue) {
+      record->design_press = kept;
+      record->design_press_kept = true;
+    }
+    // A design temperature of 0 DEG F is kept as any other.
+    double temperature = 0.0;
+    if (lib_read_value_api(proj_object, kSlotDesignTemperature, kUnitsDegF, &temperature) ==
+        Found::kValue) {
+      record->design_temp = temperature;
+      record->design_temp_given = true;
+      temperature_kept = true;
+    }
   }
-  if (allow_resize) {
+  if (!record->design_press_kept || !temperature_kept) {
     WriteStatus(kStatusDesign);
-    if (record->design_press <= 0.0) turb_stp_get_design_pressure();
-    if (!record->design_temp_given) turb_stp_get_design_temp();
+    if (!record->design_press_kept && record->design_press <= 0.0)
+      turb_stp_get_design_pressure();
+    if (!temperature_kept && !record->design_temp_given) turb_stp_get_design_temp();
   }
   WriteStatus(kStatusSetupEnd);
   if (record->fluid_density <= 0.0) {
@@ -304,6 +314,10 @@ void CTurbObj::turb_stp_get_design_pressure() {
   if (record->inlet_press > design) design = record->inlet_press;
   if (record->exit_press > design) design = record->exit_press;
   if (design <= 0.0) return;  // nothing to work a design pressure from
+  // The inlet bounds the design: without its pressure the design is worked
+  // from the others, and the stream without one is named.
+  if (!(record->inlet_press > 0.0))
+    SayListedStreamsLack(inlet_streams, {kStreamPressure}, kLackDesignPressureFromOthers);
   qml_calculate_design_press(equip_full_code, design, &record->design_press, kUnitsPsi);
 }
 
@@ -325,6 +339,8 @@ void CTurbObj::turb_stp_get_design_temp() {
     given = true;
   }
   if (!given) return;
+  if (!record->inlet_temp_given)
+    SayListedStreamsLack(inlet_streams, {kStreamTemperature}, kLackDesignTemperatureFromOthers);
   double by_rule = 0.0;
   if (!DesignTemperatureByRule(kSlotDesignTemperature, design, &by_rule)) return;
   record->design_temp = by_rule;
@@ -428,23 +444,37 @@ int CTurbObj::turbine_calculate_power_output() {
   char text[kMessageTextLen] = {};
   std::vector<std::string> causes;
   const auto say = [&](const char* line) { causes.emplace_back(line); };
+  // Without a flow no inlet names its fluid: its heat capacity is no cause
+  // of its own.
+  const bool flowing = record->gas_rate > 0.0;
+  if (!flowing) {
+    say(kMsgNoGasRate);
+    SayListedStreamsLack(inlet_streams, {kStreamVaporMassFlow}, kLackGasRate);
+  }
   if (!(mw > 0.0)) say(kMsgNoMolecularWeight);
-  if (!(cp_cal > 0.0)) {
+  if (flowing && !(cp_cal > 0.0)) {
     std::snprintf(text, sizeof text, kMsgNoHeatCapacity, record->fluid);
     say(text);
-  } else if (mw > 0.0 && !(cp_cal > r_per_mw)) {
+  } else if (flowing && mw > 0.0 && !(cp_cal > r_per_mw)) {
     std::snprintf(text, sizeof text, kMsgHeatCapacityNotAboveR, record->fluid, cp_cal, r_per_mw,
                   mw);
     say(text);
   }
-  if (!(inlet > 0.0)) say(kMsgNoInletPressure);
-  if (!(exit > 0.0)) say(kMsgNoExitPressure);
+  if (!(inlet > 0.0)) {
+    say(kMsgNoInletPressure);
+    SayListedStreamsLack(inlet_streams, {kStreamPressure}, kLackInletPressure);
+  }
+  if (!(exit > 0.0)) {
+    say(kMsgNoExitPressure);
+    SayListedStreamsLack(exit_streams, {kStreamPressure}, kLackExitPressure);
+  }
   if (inlet > 0.0 && exit > 0.0 && !(exit < inlet)) {
     std::snprintf(text, sizeof text, kMsgPressureNotFalling, exit, inlet);
     say(text);
   }
   if (!record->inlet_temp_given) {
     say(kMsgNoInletTemperature);
+    SayListedStreamsLack(inlet_streams, {kStreamTemperature}, kLackInletTemperature);
   } else if (!(inlet_rankine > 0.0)) {
     std::snprintf(text, sizeof text, kMsgInletTemperatureNotAboveZero, record->inlet_temp);
     say(text);
@@ -545,6 +575,11 @@ int CTurbObj::turbine_write_results() {
       {kStatusWritingOutletPressure, kSlotGasOutletPressure, record->exit_press,
        record->exit_press > 0.0, kUnitsPsia, kUnitsPsia, kUnitsKpa},
   };
+  // An exit temperature neither the streams nor the item gave leaves the
+  // gas outlet temperature (and the heat capacity at it) unworked: the
+  // stream without one is named.
+  if (!record->exit_temp_given)
+    SayListedStreamsLack(exit_streams, {kStreamTemperature}, kLackExitTemperature);
   for (const auto& condition : conditions) {
     status(condition.status);
     if (condition.given) {
@@ -558,7 +593,7 @@ int CTurbObj::turbine_write_results() {
 
 // The record keeps the absolute pressure; only the written value is gauge.
 void CTurbObj::turb_stp_write_design_pressure() {
-  if (record->design_press <= 0.0) return;
+  if (!record->design_press_kept && record->design_press <= 0.0) return;
   const double gauge = ConvertUnits(record->design_press, kUnitsPsi, kUnitsPsig);
   ob_adjust_and_add_in_correct_base_type_api(comp_object, kSlotDesignGaugePressure, gauge,
                                              kUnitsPsig, kUnitsPsig, kUnitsKpa, unit_type);

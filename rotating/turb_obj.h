@@ -72,6 +72,20 @@ inline constexpr const char* kUnitsCalPerGramDegC = "CAL/G/DEG C";
 inline constexpr const char* kMsgNoPower =
     "Turbine power output cannot be calculated. Please check inlet and exit stream(s).";
 // What the expansion lacks, said before the line above, one line per cause.
+inline constexpr const char* kMsgNoGasRate =
+    "No vapour flow was found: no inlet stream gives a \"VAPOR MASS FLOW\".";
+// What a stream without the slot leaves the turbine without, beside the
+// causes above, which name no stream.
+inline constexpr const char* kLackGasRate = "the turbine has no steam (vapour) flow.";
+inline constexpr const char* kLackInletPressure = "the turbine has no inlet pressure.";
+inline constexpr const char* kLackExitPressure = "the turbine has no exit pressure.";
+inline constexpr const char* kLackInletTemperature = "the turbine has no inlet temperature.";
+inline constexpr const char* kLackDesignPressureFromOthers =
+    "\"CpDesignGaugePressure\" is worked out without the inlet pressure.";
+inline constexpr const char* kLackDesignTemperatureFromOthers =
+    "\"CpDesignTemperature\" is worked out without the inlet temperature.";
+inline constexpr const char* kLackExitTemperature =
+    "\"Gas outlet temperature\" is not worked out and not written.";
 inline constexpr const char* kMsgNoMolecularWeight =
     "No molecular weight was found: no inlet stream gives a \"MOLECULAR WEIGHT\".";
 inline constexpr const char* kMsgNoHeatCapacity =

@@ -1192,9 +1192,11 @@ class CTwObj : public CSizeEquip {
   // design pressure (`design_known`) as the figure.
   void twst2_write_vacuum(const char* slot, bool pressure_kept, bool design_known);
   // The design temperature / pressure kept from the project item's `slot`
-  // into the record; false when it keeps none.
+  // into the record; false when it keeps none. A kept pressure is a rating
+  // (CSizeEquip::ReadDesignPressureRating); a plain number in it is in
+  // `plain_units`, the slot's English units (null: PSIG).
   bool twst2_read_kept_temperature(const char* slot);
-  bool twst2_read_kept_pressure(const char* slot);
+  bool twst2_read_kept_pressure(const char* slot, const char* plain_units = nullptr);
   // The column's lowest operating pressure (PSI absolute): its stage
   // pressures' minimum (a reactor's lower block pressure, a shortcut
   // column's distillate), else its highest; 0 when it has none.
@@ -1212,6 +1214,12 @@ class CTwObj : public CSizeEquip {
   void twst2_remove_stale_warnings();
   // The stored value of a slot by the framework's search, 0 when none.
   double twst2_stored(const char* slot, const char* units);
+  // The stored design pressure of `slot` (PSI absolute) as a rating, a plain
+  // number in `plain_units` (null: PSIG); 0 when none is stored.
+  double twst2_stored_pressure(const char* slot, const char* plain_units = nullptr);
+  // The same, false when none is stored (a stored vacuum rating may lie at
+  // or below 0 absolute).
+  bool twst2_read_stored_pressure(const char* slot, const char* plain_units, double* psia);
   // Whether the process data gave an operating temperature, a pressure, or
   // either, to derive design conditions from.
   bool twst2_has_operating_temperature() const;

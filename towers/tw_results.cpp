@@ -144,6 +144,18 @@ double CTwObj::twst2_stored(const char* slot, const char* units) {
              : 0.0;
 }
 
+bool CTwObj::twst2_read_stored_pressure(const char* slot, const char* plain_units,
+                                        double* psia) {
+  const SearchLists lists = MakeSearchLists();
+  return ReadDesignPressureRating(lists.databases, lists.objects, slot, kUnitsPsi, psia,
+                                  plain_units) == Found::kValue;
+}
+
+double CTwObj::twst2_stored_pressure(const char* slot, const char* plain_units) {
+  double value = 0.0;
+  return twst2_read_stored_pressure(slot, plain_units, &value) ? value : 0.0;
+}
+
 namespace {
 
 bool AllowsResize(CkvValueObject* item) {
@@ -169,27 +181,38 @@ void CTwObj::twst2_write_parameters_DTW() {
     pressure_taken = twst2_read_kept_pressure(pressure_slot.c_str());
     temperature_taken = twst2_read_kept_temperature(temperature_slot.c_str());
   }
-  // Only a value kept from the project item or derived by the design rules
-  // is written: one neither kept nor derived stays as the item holds it (a
-  // record 0 would write 0 DEG F or a vacuum for a column that has none).
+  // A value kept from the project item stands as it is; the design rules
+  // work out the other from the operating data. Only a value kept or
+  // derived is written: one neither kept nor derived stays as the item
+  // holds it (a record 0 would write 0 DEG F or a vacuum for a column that
+  // has none).
   bool derived = false;
-  if (!pressure_taken && !temperature_taken) {
-    if (!twst2_has_operating_data()) {
-      twst2_write_overhead_mol_weight();
-      return;
-    }
+  if (!(pressure_taken && temperature_taken) && twst2_has_operating_data()) {
+    const double kept_pressure = tw->design_pressure;
+    const double kept_temperature = tw->design_temperature;
     twst2_get_design_T_and_P_from_report();
+    if (pressure_taken) tw->design_pressure = kept_pressure;
+    if (temperature_taken) tw->design_temperature = kept_temperature;
     derived = true;
   }
   const bool derived_pressure = derived && twst2_has_operating_pressure();
   const bool derived_temperature = derived && twst2_has_operating_temperature();
+  if (!pressure_taken && !temperature_taken && !derived) {
+    twst2_write_overhead_mol_weight();
+    return;
+  }
   if (pressure_taken || derived_pressure) {
+    // A stored design pressure and the criteria's minimum raise the kept or
+    // derived one; a kept vacuum rating stays where neither is given.
+    double pressure = tw->design_pressure;
+    double stored_pressure = 0.0;
+    if (twst2_read_stored_pressure(pressure_slot.c_str(), nullptr, &stored_pressure))
+      pressure = std::max(pressure, stored_pressure);
     double minimum_pressure = 0.0;
-    tw_read_criterion_state(kCriterionMinPressure, kUnitsPsi, &minimum_pressure);
-    const double stored_pressure = twst2_stored(pressure_slot.c_str(), kUnitsPsi);
-    double pressure =
-        tw->design_pressure > stored_pressure ? tw->design_pressure : stored_pressure;
-    if (pressure <= minimum_pressure) pressure = minimum_pressure;
+    if (tw_read_criterion_state(kCriterionMinPressure, kUnitsPsi, &minimum_pressure) ==
+            Found::kValue &&
+        pressure <= minimum_pressure)
+      pressure = minimum_pressure;
     const double gauge = ConvertUnits(pressure, kUnitsPsi, kUnitsPsig);
     ob_adjust_and_add_in_correct_base_type_api(comp_object, pressure_slot.c_str(), gauge,
                                                kUnitsPsig, kUnitsPsig, kUnitsKpa, unit_type);
@@ -224,11 +247,17 @@ void CTwObj::twst2_write_parameters_DDDT() {
   WriteStatus(kStatusDesignConditions);
   double minimum_pressure = 0.0;
   double minimum_temperature = 0.0;
-  tw_read_criterion_state(kCriterionMinPressure, kUnitsPsi, &minimum_pressure);
+  // Without a criterion no minimum raises a kept vacuum rating.
+  const bool pressure_minimum =
+      tw_read_criterion_state(kCriterionMinPressure, kUnitsPsi, &minimum_pressure) ==
+      Found::kValue;
   tw_read_criterion_state(kCriterionMinTemperature, kUnitsDegF, &minimum_temperature);
+  bool pressure_taken = false;
+  bool temperature_taken = false;
   if (!AllowsResize(proj_object)) {
-    const bool pressure_taken = twst2_read_kept_pressure(kSlotDesignPressureBottom);
-    const bool temperature_taken = twst2_read_kept_temperature(kSlotDesignTemperatureBottom);
+    // The section slots hold absolute pressures: a plain number is PSIA.
+    pressure_taken = twst2_read_kept_pressure(kSlotDesignPressureBottom, kUnitsPsia);
+    temperature_taken = twst2_read_kept_temperature(kSlotDesignTemperatureBottom);
     // Both kept: no design condition is written, but a column below the
     // atmosphere (or kept below it) still gets its vacuum design.
     if (pressure_taken && temperature_taken) {
@@ -240,6 +269,10 @@ void CTwObj::twst2_write_parameters_DDDT() {
     twst2_write_overhead_mol_weight();
     return;
   }
+  // A value kept stands for the rule's; a stored value and the criteria's
+  // minimum raise either.
+  const double kept_pressure = tw->design_pressure;
+  const double kept_temperature = tw->design_temperature;
   twst2_get_design_T_and_P_from_report();
   struct Condition {
     const char* slot;
@@ -250,26 +283,38 @@ void CTwObj::twst2_write_parameters_DDDT() {
     bool has_minimum;
     const char* english;
     const char* metric;
+    bool kept;
   };
   const Condition conditions[] = {
-      {kSlotDesignPressureBottom, nullptr, kUnitsPsi, tw->design_pressure, minimum_pressure, true,
-       kUnitsPsia, kUnitsKpa},
-      {kSlotDesignTemperatureBottom, "BOTTOM DESIGN TEMP.", kUnitsDegF, tw->design_temperature,
-       minimum_temperature, true, kUnitsDegF, kUnitsDegC},
+      {kSlotDesignPressureBottom, nullptr, kUnitsPsi,
+       pressure_taken ? kept_pressure : tw->design_pressure, minimum_pressure, pressure_minimum,
+       kUnitsPsia, kUnitsKpa, pressure_taken},
+      {kSlotDesignTemperatureBottom, "BOTTOM DESIGN TEMP.", kUnitsDegF,
+       temperature_taken ? kept_temperature : tw->design_temperature, minimum_temperature, true,
+       kUnitsDegF, kUnitsDegC, temperature_taken},
       {"CpOperatingTemperatureBottomSection", "BOTTOM OPER. TEMP.", kUnitsDegF,
-       tw->operating_temperature, 0.0, false, kUnitsDegF, kUnitsDegC},
+       tw->operating_temperature, 0.0, false, kUnitsDegF, kUnitsDegC, false},
       {"CpDesignPressureTopSection", "TOP DESIGN PRESSURE", kUnitsPsi, tw->design_pressure,
-       minimum_pressure, true, kUnitsPsia, kUnitsKpa},
+       minimum_pressure, pressure_minimum, kUnitsPsia, kUnitsKpa, false},
       {"CpDesignTemperatureTopSection", "TOP DESIGN TEMP.", kUnitsDegF, tw->design_temperature,
-       minimum_temperature, true, kUnitsDegF, kUnitsDegC},
+       minimum_temperature, true, kUnitsDegF, kUnitsDegC, false},
       {"CpOperatingTemperatureTopSection", "TOP OPERATING TEMP.", kUnitsDegF,
-       tw->operating_temperature, 0.0, false, kUnitsDegF, kUnitsDegC},
+       tw->operating_temperature, 0.0, false, kUnitsDegF, kUnitsDegC, false},
   };
   for (const Condition& c : conditions) {
+    // The section pressures are held absolute: a plain number is PSIA. A
+    // state the column gives no operating value of is not designed, unless
+    // the item keeps it.
     const bool pressure = std::strcmp(c.read_units, kUnitsPsi) == 0;
-    if (!(pressure ? twst2_has_operating_pressure() : twst2_has_operating_temperature())) continue;
-    double stored = twst2_stored(c.slot, c.read_units);
-    if (stored == 0.0 && c.second != nullptr) stored = twst2_stored(c.second, c.read_units);
+    if (!c.kept &&
+        !(pressure ? twst2_has_operating_pressure() : twst2_has_operating_temperature()))
+      continue;
+    const auto stored_of = [&](const char* slot) {
+      return pressure ? twst2_stored_pressure(slot, kUnitsPsia)
+                      : twst2_stored(slot, c.read_units);
+    };
+    double stored = stored_of(c.slot);
+    if (stored == 0.0 && c.second != nullptr) stored = stored_of(c.second);
     // Nothing stored: the record's value stands (a cold column keeps its
     // temperature below 0).
     double value = stored != 0.0 ? std::max(c.value, stored) : c.value;
@@ -278,7 +323,9 @@ void CTwObj::twst2_write_parameters_DDDT() {
                                                c.metric, unit_type);
   }
   twst2_write_overhead_mol_weight();
-  twst2_write_vacuum(kSlotVacuumPressure, false, twst2_has_operating_pressure());
+  if (pressure_taken) tw->design_pressure = kept_pressure;
+  twst2_write_vacuum(kSlotVacuumPressure, pressure_taken,
+                     pressure_taken || twst2_has_operating_pressure());
 }
 
 // A design temperature kept from the project item: 0 DEG F is kept as any
@@ -290,12 +337,14 @@ bool CTwObj::twst2_read_kept_temperature(const char* slot) {
   return true;
 }
 
-// A design pressure kept from the project item (absolute PSI), by the
-// vessels' rule: one at or below 0 absolute is said and the column is
-// designed as without it.
-bool CTwObj::twst2_read_kept_pressure(const char* slot) {
+// A design pressure kept from the project item (absolute PSI) is a rating,
+// by the rule every class shares: down to the full-vacuum rating it stands,
+// below it is said and the column is designed as without it.
+bool CTwObj::twst2_read_kept_pressure(const char* slot, const char* plain_units) {
   double value = 0.0;
-  if (ReadKeptDesignPressure(slot, &value) != Found::kValue) return false;
+  if (ReadDesignPressureRating(proj_object, slot, kUnitsPsi, &value, plain_units) !=
+      Found::kValue)
+    return false;
   tw->design_pressure = value;
   return true;
 }

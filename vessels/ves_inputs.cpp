@@ -160,7 +160,8 @@ bool CVesObj::ReadByMeasure(CkvValueObject* object, const char* slot, const char
                             VesselMeasure measure, double* value) {
   switch (measure) {
     case VesselMeasure::kPressure:
-      return lib_read_value_api(object, slot, units, value) == Found::kValue;
+      // Only design pressures are read so: a rating, not a state.
+      return ReadDesignPressureRating(object, slot, units, value) == Found::kValue;
     case VesselMeasure::kDesignInput:
       return ReadDesignInputApi(object, slot, units, value) == Found::kValue;
     case VesselMeasure::kFraction:

@@ -82,6 +82,8 @@ void CVesObj::PresetVesselPart() {
   inlet_streams = nullptr;
   exit_streams = nullptr;
   keep_design_conditions = 0;
+  design_press_kept = false;
+  design_temp_kept = false;
   outlets_classified = false;
   design_conditions_known = false;
   design_completed = false;
@@ -91,6 +93,8 @@ void CVesObj::PresetVesselPart() {
 
 void CVesObj::CopyVesselPart(const CVesObj& source) {
   keep_design_conditions = source.keep_design_conditions;
+  design_press_kept = source.design_press_kept;
+  design_temp_kept = source.design_temp_kept;
   *record = *source.record;
   *agitator = *source.agitator;
   outlets_classified = source.outlets_classified;
@@ -107,6 +111,8 @@ int CVesObj::Initialize() {
   FreeStreamList(inlet_streams);
   FreeStreamList(exit_streams);
   keep_design_conditions = 0;
+  design_press_kept = false;
+  design_temp_kept = false;
   outlets_classified = false;
   design_conditions_known = false;
   design_completed = false;

@@ -725,6 +725,11 @@ class CVesObj : public CSizeEquip {
   void WritePlainResult(const char* slot, double value);
 
   unsigned char keep_design_conditions = 0;
+  // Which design value the project item keeps ("CpAllowResize" "No"): a kept
+  // value stands and the design rule works out the other. A kept pressure
+  // may be a vacuum rating at or below 0 absolute.
+  bool design_press_kept = false;
+  bool design_temp_kept = false;
   VESSEL_INFO* record = nullptr;
   VESSEL_INFO vessel_record{};
   AGITATOR_INFO* agitator = nullptr;

@@ -122,7 +122,7 @@ void CVesObj::WriteVacuumDesign() {
   std::optional<double> operating;
   if (r.op_press > 0.0) operating = r.op_press;
   std::optional<double> design;
-  if (r.design_press > 0.0) design = r.design_press;
+  if (r.design_press > 0.0 || design_press_kept) design = r.design_press;
   // The stored value is a vacuum rating, no state: read as gauge in either
   // unit set (read as absolute it would stand 14.7 PSI higher); one beyond
   // full vacuum is full vacuum.

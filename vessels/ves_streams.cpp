@@ -384,26 +384,29 @@ int CVesObj::vsstream() {
 
   WriteStatus(kStatusDesignConditions);
   keep_design_conditions = 0;
+  design_press_kept = false;
+  design_temp_kept = false;
   char allow[kNameLen] = {};
   if (proj_object == nullptr || !lib_get_value_c_api(proj_object, kSlotAllowResize, allow,
                                                       sizeof allow, kReadInherit))
     allow[0] = '\0';
   if (SameTextIgnoringCase(allow, kAllowResizeNo)) {
-    // Both kept values are read, so that each one no fluid can have is named;
-    // either refused, the vessel is designed from its streams.
+    // Both kept values are read, so that each one not used is named. A kept
+    // value stands; the design rule works out the other.
     double kept_press = 0.0;
     double kept_temp = 0.0;
-    const Found press = ReadKeptDesignPressure(kSlotDesignGaugePressure, &kept_press);
-    const Found temp = lib_read_value_api(proj_object, kSlotDesignTemperature, kUnitsDegF, &kept_temp);
-    // A pressure read is above 0 absolute; a kept 0 °F is a temperature.
-    if (press == Found::kValue && temp == Found::kValue) {
+    if (ReadDesignPressureRating(proj_object, kSlotDesignGaugePressure, kUnitsPsi, &kept_press) ==
+        Found::kValue) {
       r.design_press = kept_press;
-      r.design_temp = kept_temp;
-      keep_design_conditions = 1;
-    } else if (press == Found::kValue) {
-      // Only the pressure kept: it stands, and the temperature follows the rule.
-      r.design_press = kept_press;
+      design_press_kept = true;
     }
+    // A kept 0 °F is a temperature.
+    if (lib_read_value_api(proj_object, kSlotDesignTemperature, kUnitsDegF, &kept_temp) ==
+        Found::kValue) {
+      r.design_temp = kept_temp;
+      design_temp_kept = true;
+    }
+    if (design_press_kept && design_temp_kept) keep_design_conditions = 1;
   }
   // The operating conditions are the streams' also beside kept design
   // values: the vacuum design asks whether the vessel runs below the
@@ -473,7 +476,7 @@ void CVesObj::vsstream_get_design_temp_and_pressure() {
       lib_read_value_api(sim_block_object, kSlotGaugePressure, kUnitsPsi, &gauge) != Found::kValue)
     gauge = 0.0;
   const double rule_press = std::max(r.op_press, gauge);
-  if (r.design_press <= 0.0) {
+  if (!design_press_kept && r.design_press <= 0.0) {
     if (rule_press > r.design_press)
       qml_calculate_design_press(equip_full_code, rule_press, &r.design_press, kUnitsPsi);
     r.design_press = std::max(r.design_press, min_press);
@@ -486,7 +489,7 @@ void CVesObj::vsstream_get_design_temp_and_pressure() {
           Found::kValue)
     stored = kNoStoredDesignTemp;
   const double rule_temp = std::max(r.op_temp, stored);
-  if (r.design_temp <= 0.0) {
+  if (!design_temp_kept && r.design_temp <= 0.0) {
     if (rule_temp > stored) {
       qml_calculate_design_temp(equip_full_code, rule_temp, &r.design_temp, kUnitsDegF);
     } else {

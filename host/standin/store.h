@@ -844,6 +844,12 @@ struct DesignRule {
   bool operator==(const DesignRule&) const = default;
 };
 
+// The warnings of the design rules that are not used, one per field: a
+// margin below 0 or a pressure factor below 1 would design below the
+// operating value; the built-in value stands for it (host/qml.cpp).
+class Store;
+std::vector<std::string> DesignRuleNotices(const Store& store);
+
 using NamedTexts = std::vector<std::pair<std::string, std::string>>;
 
 // A stored chart: per value of its parameter one curve of points (x, y),

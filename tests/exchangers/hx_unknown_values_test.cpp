@@ -558,8 +558,10 @@ TEST(HxUnknownValues, WhatGivesNoDutyOrPassesAnEntryOverIsNamed) {
 
 // A utility entry's design value no fluid can have is said and not used;
 // the entry still serves by its inlet, exit and pressure, and every figure
-// is the document's own. A vacuum rating above 0 absolute stays: -14.6 PSIG
-// (0.096 PSIA) is taken, -14.696 PSIG (0 PSIA) is not.
+// is the document's own. Its design pressure is a rating, by the rule of
+// every kept or stored design pressure: down to full vacuum (-15 PSIG) it is
+// taken, -14.696 PSIG (0 PSIA) and -14.6 PSIG included; below it (-20 PSIG,
+// a plain -5 in the entry's absolute units) it is said.
 TEST(HxUnknownValues, AnEntrysDesignValueNoFluidHasIsSaidAndTheEntryServes) {
   const struct {
     const char* name;
@@ -570,7 +572,9 @@ TEST(HxUnknownValues, AnEntrysDesignValueNoFluidHasIsSaidAndTheEntryServes) {
       {"design temperature below absolute zero", "Design Temperature", -1000, true},
       {"design pressure -5", "Design Pressure", -5, true},
       {"design pressure -20 PSIG", "Design Pressure", Value(-20, "PSIG"), true},
-      {"design pressure at 0 absolute", "Design Pressure", Value(-14.696, "PSIG"), true},
+      {"design pressure at 0 absolute", "Design Pressure", Value(-14.696, "PSIG"), false},
+      {"design pressure at full vacuum", "Design Pressure", Value(-15, "PSIG"), false},
+      {"design pressure past full vacuum", "Design Pressure", Value(-15.01, "PSIG"), true},
       {"vacuum rating above 0 absolute", "Design Pressure", Value(-14.6, "PSIG"), false},
   };
   const struct {

@@ -264,7 +264,8 @@ TEST(PumpCases, StreamsWithoutAValueCountAsNotGivingIt) {
        "No exit, inlet, block or component temperature was found: no design temperature "
        "(\"CpDesignTemperature\") is worked out or written.\n"
        "No exit pressure was found in the exit stream(s) (slot \"PRESSURE\"). Cannot estimate "
-       "pump head."},
+       "pump head.\n"
+       "Stream \"SX\" gives no \"PRESSURE\": the pump has no exit pressure for its head."},
   };
   auto session = Install(ReadFixture("pump_cases.json"));
   ASSERT_TRUE(session);

@@ -86,7 +86,9 @@ const char* const kNoDensityWarning =
 const char* const kNoFlowNoDensityWarnings =
     "No inlet flow and no \"LIQUID MASS DENSITY\" was found in the inlet stream(s): the "
     "specific gravity is unknown. Cannot estimate pump head.\n"
-    "No inlet flow specified. Cannot estimate pump capacity. Please check inlet stream.";
+    "No inlet flow specified. Cannot estimate pump capacity. Please check inlet stream.\n"
+    "Stream \"SN\" gives no \"LIQUID MASS FLOW\" or \"SOLID MASS FLOW\": the pump has no "
+    "inlet flow.";
 // Exit 20 PSIA against inlet 20 PSIA: "%6.2f" of 20 is " 20.00".
 const char* const kFlatHeadWarning =
     "------Please check inlet and exit pressure conditions.------\n"

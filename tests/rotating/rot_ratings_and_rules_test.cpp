@@ -132,53 +132,47 @@ TEST(RotatingRatingsAndRules, PumpEfficiencyByItsUnits) {
   value_rule_table::CheckRows(rows);
 }
 
-// A design rule whose margin is so negative that the design temperature
-// lies below absolute zero (-459.67 DEG F) writes none and says so; one a
-// hair above stands. Compressor inlet 70 / exit 220 DEG F, cooling tower
-// 80 / 100 DEG F, turbine 700 DEG F (its hottest given temperature).
-TEST(RotatingRatingsAndRules, RuleTemperatureBelowAbsoluteZeroIsNotWritten) {
+// A design rule's negative temperature margin would design below the
+// operating temperature, below absolute zero even: it is said as the rules
+// are read, naming the rule set and key, and the built-in +50 DEG F stands
+// in every class that works a design temperature by the rule. Compressor
+// inlet 70 / exit 220 DEG F -> 120 / 270, cooling tower 80 / 100 -> 130 /
+// 150, turbine 700 (its hottest given temperature) -> 750.
+TEST(RotatingRatingsAndRules, NegativeRuleTemperatureMarginIsNotUsed) {
   struct Case {
     const char* name;
     const char* sample;
     const char* database;
     const char* object;
     const char* slot;
-    double margin;
-    double design;  // DEG F; absent when below absolute zero
+    double design;  // DEG F
   };
   const Case cases[] = {
-      // 70 - 2000 = -1930 and 220 - 2000 = -1780 DEG F.
-      {"compressor inlet", "compressor", "K101COMP", "K-101", "CpDesignTemperatureInlet", -2000,
-       -1930.0},
-      {"compressor exit", "compressor", "K101COMP", "K-101", "CpDesignTemperatureOutlet", -2000,
-       -1780.0},
-      // 70 - 529 = -459 DEG F, above absolute zero: written.
-      {"compressor inlet, -459 DEG F", "compressor", "K101COMP", "K-101",
-       "CpDesignTemperatureInlet", -529, -459.0},
-      // 80 - 2000 = -1920, 100 - 2000 = -1900.
+      {"compressor inlet", "compressor", "K101COMP", "K-101", "CpDesignTemperatureInlet", 120.0},
+      {"compressor exit", "compressor", "K101COMP", "K-101", "CpDesignTemperatureOutlet", 270.0},
       {"cooling tower inlet", "cooling-tower", "CT101COMP", "CT-101", "CpDesignTemperatureInlet",
-       -2000, -1920.0},
+       130.0},
       {"cooling tower exit", "cooling-tower", "CT101COMP", "CT-101", "CpDesignTemperatureOutlet",
-       -2000, -1900.0},
-      // 700 - 2000 = -1300 DEG F; 700 - 1100 = -400 stands.
-      {"turbine", "turbine", "TB101COMP", "TB-101", "CpDesignTemperature", -2000, -1300.0},
-      {"turbine, -400 DEG F", "turbine", "TB101COMP", "TB-101", "CpDesignTemperature", -1100,
-       -400.0},
+       150.0},
+      {"turbine", "turbine", "TB101COMP", "TB-101", "CpDesignTemperature", 750.0},
   };
   std::vector<Row> rows;
   for (const Case& c : cases) {
-    Row row;
-    row.name = c.name;
-    row.document = WithTemperatureMargin(c.sample, c.margin).dump(2);
-    if (c.design < -459.67) {
-      row.expects = {Absent(c.database, c.object, c.slot)};
-      row.report_has = {std::string("The design rule gives \"") + c.slot + "\"",
-                        "below absolute zero: it is not written."};
-    } else {
+    const struct {
+      double value;
+      const char* text;
+    } margins[] = {{-2000.0, "-2000"}, {-529.0, "-529"}};
+    for (const auto& margin : margins) {
+      Row row;
+      row.name = std::string(c.name) + ", margin " + margin.text;
+      row.document = WithTemperatureMargin(c.sample, margin.value).dump(2);
       row.expects = {Number(c.database, c.object, c.slot, c.design, "DEG F")};
+      row.report_has = {std::string("Design rule \"default\": \"temperature_margin\" of ") +
+                        margin.text +
+                        " DEG F is below 0: it is not used; the built-in 50 DEG F stands."};
       row.report_lacks = {"below absolute zero"};
+      AddEnglishAndMetric(rows, row);
     }
-    AddEnglishAndMetric(rows, row);
   }
   value_rule_table::CheckRows(rows);
 }

@@ -204,23 +204,27 @@ TEST_F(TowerFaultsTest, InputsInUnitsOfAnotherDimensionCountAsNotGiven) {
 }
 
 // "CpAllowResize" "No": a design value kept from the project item is
-// written; one neither kept nor derived, and the operating temperature that
-// no report step derived, stay as the item holds them (nothing here).
-TEST_F(TowerFaultsTest, KeptDesignConditionsWriteOnlyWhatWasKept) {
+// written as kept, and the design rules work out the other from the stages
+// (250 kPa = 36.2594 PSIA = 21.5635 PSIG: max(1.1 x 21.5635, 21.5635 + 25)
+// = 46.5635 PSIG; 150 DEG C = 302 DEG F, + 50 = 352 DEG F), with the
+// operating temperature they worked from. Both kept: nothing is derived, so
+// no operating temperature is written.
+TEST_F(TowerFaultsTest, KeptDesignConditionsStandAndTheRuleWorksOutTheOther) {
   struct Case {
     const char* name;
     const char* item_slots;
-    bool pressure;
-    bool temperature;
+    double psig;
+    double deg_f;
+    bool derived;
   };
   const Case cases[] = {
       {"both kept",
        R"("CpDesignGaugePressure": { "value": 100, "units": "PSIG" }, "CpDesignTemperature": { "value": 400, "units": "DEG F" })",
-       true, true},
-      {"pressure kept", R"("CpDesignGaugePressure": { "value": 100, "units": "PSIG" })", true,
-       false},
-      {"temperature kept", R"("CpDesignTemperature": { "value": 400, "units": "DEG F" })", false,
-       true},
+       100.0, 400.0, false},
+      {"pressure kept", R"("CpDesignGaugePressure": { "value": 100, "units": "PSIG" })", 100.0,
+       352.0, true},
+      {"temperature kept", R"("CpDesignTemperature": { "value": 400, "units": "DEG F" })",
+       46.5635, 400.0, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -231,16 +235,13 @@ TEST_F(TowerFaultsTest, KeptDesignConditionsWriteOnlyWhatWasKept) {
     const std::string path = Write(text);
     ASSERT_EQ(Run({"size", path}).status, 0);
     Saved saved(path);
-    EXPECT_FALSE(saved.Slot("CpOperatingTemperature").IsValid());
+    EXPECT_EQ(saved.Slot("CpOperatingTemperature").IsValid(), c.derived);
+    if (c.derived) {
+      EXPECT_NEAR(saved.Number("CpOperatingTemperature", "DEG F"), 302.0, 1e-6);
+    }
     EXPECT_FALSE(saved.Slot("CpVacuumDesignGaugePressure").IsValid());
-    EXPECT_EQ(saved.Slot("CpDesignGaugePressure").IsValid(), c.pressure);
-    if (c.pressure) {
-      EXPECT_NEAR(saved.Number("CpDesignGaugePressure", "PSIG"), 100.0, 1e-9);
-    }
-    EXPECT_EQ(saved.Slot("CpDesignTemperature").IsValid(), c.temperature);
-    if (c.temperature) {
-      EXPECT_NEAR(saved.Number("CpDesignTemperature", "DEG F"), 400.0, 1e-9);
-    }
+    EXPECT_NEAR(saved.Number("CpDesignGaugePressure", "PSIG"), c.psig, 1e-4);
+    EXPECT_NEAR(saved.Number("CpDesignTemperature", "DEG F"), c.deg_f, 1e-6);
   }
 }
 

@@ -20,6 +20,7 @@ using value_rule_table::Row;
 
 constexpr const char* kPropertyDb = "C:\\KVP\\SYSTEM\\zedivi";
 constexpr const char* kNoAbsolutePressure = "is not above zero absolute pressure and is not used.";
+constexpr const char* kBelowFullVacuum = "is below full vacuum (-15 PSIG): it is not used.";
 
 json Quantity(double value, const char* units) { return {{"value", value}, {"units", units}}; }
 
@@ -38,14 +39,15 @@ json Kept(const char* sample, const char* item, const json& slots) {
 
 }  // namespace
 
-// A design pressure kept from the project item is a pressure: at or below 0
-// absolute it is said as written and not kept, and the column is designed
-// as without it. The README columns operate at 40 / 35 PSIA and 280 DEG F
-// (design rule: pressure max(1.1 x gauge, gauge + 25 PSI), temperature +50
-// DEG F), so a refused pressure alone gives 40 - 14.696 = 25.304 PSIG, max
-// (27.83, 50.304) = 50.304 PSIG and 330 DEG F, no vacuum. -14.6 PSIG (0.096
-// PSIA) is a vacuum design and stays kept.
-TEST(TowerKeptRules, KeptDesignPressureAtOrBelowZeroAbsoluteIsNotKept) {
+// A design pressure kept from the project item is a rating, by the rule
+// every class shares: down to full vacuum, -15 PSIG (-103.421 KPAG), it is
+// written as it stands, and a column kept below 14.6 PSIA gets the vacuum
+// design -14.6 PSIG; below full vacuum it is said as written and the column
+// is designed as without it. The README columns operate at 40 / 35 PSIA and
+// 280 DEG F (design rule: pressure max(1.1 x gauge, gauge + 25 PSI),
+// temperature +50 DEG F), so a refused pressure gives 40 - 14.696 = 25.304
+// PSIG, max(27.83, 50.304) = 50.304 PSIG, and 330 DEG F, no vacuum.
+TEST(TowerKeptRules, KeptDesignPressureIsARatingDownToFullVacuum) {
   const char* design = "CpDesignGaugePressure";
   const char* vacuum = "CpVacuumDesignGaugePressure";
   std::vector<Row> rows;
@@ -55,13 +57,12 @@ TEST(TowerKeptRules, KeptDesignPressureAtOrBelowZeroAbsoluteIsNotKept) {
     const char* said;  // the value as written
   };
   const Refused refused[] = {
-      {"-20 PSIG", Quantity(-20, "PSIG"), "of -20 PSIG"},
+      {"-1000 PSIG", Quantity(-1000, "PSIG"), "of -1000 PSIG"},
+      {"-15.01 PSIG", Quantity(-15.01, "PSIG"), "of -15.01 PSIG"},
+      // -10 PSIA = -24.696 PSIG.
       {"-10 PSIA", Quantity(-10, "PSIA"), "of -10 PSIA"},
-      // -200 kPag = -29.008 PSIG = -14.312 PSIA.
-      {"-200 KPAG", Quantity(-200, "KPAG"), "of -200 KPAG"},
-      // -14.696 PSIG is 0 absolute: at the limit, refused.
-      {"-14.696 PSIG", Quantity(-14.696, "PSIG"), "of -14.696 PSIG"},
-      {"0 PSIA", Quantity(0, "PSIA"), "of 0 PSIA"},
+      // -103.5 kPa / 6.894757 = -15.0114 PSIG.
+      {"-103.5 KPAG", Quantity(-103.5, "KPAG"), "of -103.5 KPAG"},
   };
   for (const Refused& r : refused) {
     Row row;
@@ -71,34 +72,68 @@ TEST(TowerKeptRules, KeptDesignPressureAtOrBelowZeroAbsoluteIsNotKept) {
                    Number("T101COMP", "T-101", "CpDesignTemperature", 330.0, "DEG F"),
                    Absent("T101COMP", "T-101", vacuum)};
     row.report_has = {std::string("\"CpDesignGaugePressure\" ") + r.said + " " +
-                      kNoAbsolutePressure};
+                      kBelowFullVacuum};
     AddEnglishAndMetric(rows, row);
   }
-  // Past the limit, kept: -14.6 PSIG is 0.096 PSIA, a column kept below the
-  // atmosphere: vacuum design the lower of -14.6 and none stored, -14.6.
-  {
+  // At full vacuum and above it the rating stands as written; every one of
+  // them lies below 14.6 PSIA, so the vacuum design is full vacuum.
+  struct KeptRating {
+    const char* name;
+    json pressure;
+    double psig;
+  };
+  const KeptRating kept[] = {
+      {"-15 PSIG", Quantity(-15, "PSIG"), -15.0},
+      // -103.4 kPa / 6.894757 = -14.9969 PSIG.
+      {"-103.4 KPAG", Quantity(-103.4, "KPAG"), -14.9969},
+      {"-14.696 PSIG", Quantity(-14.696, "PSIG"), -14.696},
+      {"0 PSIA", Quantity(0, "PSIA"), -14.696},
+      {"plain -14.6", -14.6, -14.6},
+  };
+  for (const KeptRating& k : kept) {
     Row row;
-    row.name = "trayed, kept -14.6 PSIG";
-    row.document = Kept("tower-trayed", "T-101", {{design, Quantity(-14.6, "PSIG")}}).dump(2);
-    row.expects = {Number("T101COMP", "T-101", design, -14.6, "PSIG"),
-                   Number("T101COMP", "T-101", vacuum, -14.6, "PSIG")};
-    row.report_lacks = {kNoAbsolutePressure};
+    row.name = std::string("trayed, kept ") + k.name;
+    row.document = Kept("tower-trayed", "T-101", {{design, k.pressure}}).dump(2);
+    row.expects = {Number("T101COMP", "T-101", design, k.psig, "PSIG", 1e-5),
+                   Number("T101COMP", "T-101", vacuum, -14.6, "PSIG"),
+                   Number("T101COMP", "T-101", "CpDesignTemperature", 330.0, "DEG F")};
+    row.report_lacks = {kBelowFullVacuum, kNoAbsolutePressure};
     AddEnglishAndMetric(rows, row);
   }
-  // The pressure refused beside a kept temperature: the temperature alone
-  // is kept, as without the pressure (no design pressure is worked out).
+  // A plain number in the gauge slot is PSIG: 100 stays 100, no vacuum.
   {
     Row row;
-    row.name = "trayed, kept -50 PSIG and 300 DEG F";
-    row.document = Kept("tower-trayed", "T-101",
-                        {{design, Quantity(-50, "PSIG")},
-                         {"CpDesignTemperature", Quantity(300, "DEG F")}})
-                       .dump(2);
-    row.expects = {Absent("T101COMP", "T-101", design),
-                   Number("T101COMP", "T-101", "CpDesignTemperature", 300.0, "DEG F"),
+    row.name = "trayed, kept plain 100";
+    row.document = Kept("tower-trayed", "T-101", {{design, 100}}).dump(2);
+    row.expects = {Number("T101COMP", "T-101", design, 100.0, "PSIG"),
                    Absent("T101COMP", "T-101", vacuum)};
-    row.report_has = {std::string("\"CpDesignGaugePressure\" of -50 PSIG ") +
-                      kNoAbsolutePressure};
+    AddEnglishAndMetric(rows, row);
+  }
+  // A kept value stands alone and the rule works out the other: a refused
+  // pressure beside a kept temperature, the temperature alone, the pressure
+  // alone.
+  const struct {
+    const char* name;
+    json slots;
+    double psig;
+    double deg_f;
+    const char* said;
+  } alone[] = {
+      {"kept -50 PSIG and 300 DEG F",
+       {{design, Quantity(-50, "PSIG")}, {"CpDesignTemperature", Quantity(300, "DEG F")}}, 50.304,
+       300.0, "\"CpDesignGaugePressure\" of -50 PSIG "},
+      {"kept 300 DEG F alone", {{"CpDesignTemperature", Quantity(300, "DEG F")}}, 50.304, 300.0,
+       ""},
+      {"kept 100 PSIG alone", {{design, Quantity(100, "PSIG")}}, 100.0, 330.0, ""},
+  };
+  for (const auto& a : alone) {
+    Row row;
+    row.name = std::string("trayed, ") + a.name;
+    row.document = Kept("tower-trayed", "T-101", a.slots).dump(2);
+    row.expects = {Number("T101COMP", "T-101", design, a.psig, "PSIG"),
+                   Number("T101COMP", "T-101", "CpDesignTemperature", a.deg_f, "DEG F"),
+                   Absent("T101COMP", "T-101", vacuum)};
+    if (a.said[0] != '\0') row.report_has = {std::string(a.said) + kBelowFullVacuum};
     AddEnglishAndMetric(rows, row);
   }
   // The other writers, each with -20 PSIG kept: the packed README column
@@ -108,7 +143,7 @@ TEST(TowerKeptRules, KeptDesignPressureAtOrBelowZeroAbsoluteIsNotKept) {
     row.name = "packed, kept -20 PSIG";
     row.document = Kept("tower-packed", "T-201", {{design, Quantity(-20, "PSIG")}}).dump(2);
     row.expects = {Number("T201COMP", "T-201", design, 50.304, "PSIG")};
-    row.report_has = {kNoAbsolutePressure};
+    row.report_has = {kBelowFullVacuum};
     AddEnglishAndMetric(rows, row);
   }
   // The shortcut column's feed at 62 PSIA = 47.304 PSIG: max(52.034,
@@ -126,12 +161,13 @@ TEST(TowerKeptRules, KeptDesignPressureAtOrBelowZeroAbsoluteIsNotKept) {
     row.name = std::string(other.sample) + ", kept -20 PSIG";
     row.document = Kept(other.sample, other.item, {{design, Quantity(-20, "PSIG")}}).dump(2);
     row.expects = {Number(other.database, other.item, design, other.psig, "PSIG")};
-    row.report_has = {kNoAbsolutePressure};
+    row.report_has = {kBelowFullVacuum};
     AddEnglishAndMetric(rows, row);
   }
   // The multi-section column reads each section's own slot: the top's -20
   // PSIG is refused (50.304 PSIG from the stages), the bottom's -14.6 PSIG
-  // kept with its vacuum design.
+  // kept with its vacuum design; a plain 100 in the top's gauge slot is 100
+  // PSIG.
   {
     Row row;
     row.name = "multi-section, kept -20 / -14.6 PSIG";
@@ -144,23 +180,47 @@ TEST(TowerKeptRules, KeptDesignPressureAtOrBelowZeroAbsoluteIsNotKept) {
         Number("T401COMP", "T-401", "CpDesignPressureBottomSection", -14.6, "PSIG"),
         Number("T401COMP", "T-401", "CpVacuumDesignGaugePressureBottomSection", -14.6, "PSIG")};
     row.report_has = {std::string("\"CpDesignPressureTopSection\" of -20 PSIG ") +
-                      kNoAbsolutePressure};
+                      kBelowFullVacuum};
     AddEnglishAndMetric(rows, row);
   }
-  // The two-diameter column: both bottom values kept and the pressure
-  // refused, so the report step designs both sections: 65 PSIA each.
   {
     Row row;
-    row.name = "two-diameter, kept -20 PSIG and 300 DEG F";
-    row.document = Kept("tower-two-diameter", "T-102",
-                        {{"CpDesignPressureBottomSection", Quantity(-20, "PSIG")},
-                         {"CpDesignTemperatureBottomSection", Quantity(300, "DEG F")}})
-                       .dump(2);
-    row.expects = {Number("T102COMP", "T-102", "CpDesignPressureBottomSection", 65.0, "PSIA"),
-                   Number("T102COMP", "T-102", "CpDesignPressureTopSection", 65.0, "PSIA"),
-                   Absent("T102COMP", "T-102", vacuum)};
-    row.report_has = {std::string("\"CpDesignPressureBottomSection\" of -20 PSIG ") +
-                      kNoAbsolutePressure};
+    row.name = "multi-section, kept plain 100 on top";
+    row.document =
+        Kept("tower-multi", "T-401", {{"CpDesignPressureTopSection", 100}}).dump(2);
+    row.expects = {Number("T401COMP", "T-401", "CpDesignPressureTopSection", 100.0, "PSIG")};
+    AddEnglishAndMetric(rows, row);
+  }
+  // The two-diameter column: a kept bottom value stands alone and the
+  // report step designs the rest (65 PSIA = 50.304 PSIG + 14.696, 330 DEG
+  // F); its section slots hold absolute pressures, so a plain 100 is 100
+  // PSIA, and 100 PSIG is 114.696 PSIA.
+  const struct {
+    const char* name;
+    json slots;
+    double bottom_psia;
+    double bottom_deg_f;
+    const char* said;
+  } two[] = {
+      {"kept -20 PSIG and 300 DEG F",
+       {{"CpDesignPressureBottomSection", Quantity(-20, "PSIG")},
+        {"CpDesignTemperatureBottomSection", Quantity(300, "DEG F")}},
+       65.0, 300.0, "\"CpDesignPressureBottomSection\" of -20 PSIG "},
+      {"kept 100 PSIG alone",
+       {{"CpDesignPressureBottomSection", Quantity(100, "PSIG")}}, 114.696, 330.0, ""},
+      {"kept plain 100 alone", {{"CpDesignPressureBottomSection", 100}}, 100.0, 330.0, ""},
+  };
+  for (const auto& t : two) {
+    Row row;
+    row.name = std::string("two-diameter, ") + t.name;
+    row.document = Kept("tower-two-diameter", "T-102", t.slots).dump(2);
+    row.expects = {
+        Number("T102COMP", "T-102", "CpDesignPressureBottomSection", t.bottom_psia, "PSIA"),
+        Number("T102COMP", "T-102", "CpDesignTemperatureBottomSection", t.bottom_deg_f, "DEG F"),
+        Number("T102COMP", "T-102", "CpDesignPressureTopSection", 65.0, "PSIA"),
+        Number("T102COMP", "T-102", "CpDesignTemperatureTopSection", 330.0, "DEG F"),
+        Absent("T102COMP", "T-102", vacuum)};
+    if (t.said[0] != '\0') row.report_has = {std::string(t.said) + kBelowFullVacuum};
     AddEnglishAndMetric(rows, row);
   }
   value_rule_table::CheckRows(rows);

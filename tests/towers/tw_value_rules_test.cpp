@@ -313,9 +313,11 @@ TEST(TowerValueRules, OneVacuumRuleForEveryColumn) {
        {Number("T101COMP", "T-101", design, 15.304, "PSIG"),
         Number("T101COMP", "T-101", vacuum, -14.6, "PSIG")},
        {}, {}, true},
+      // The temperature kept alone: the rule works out the pressure from
+      // the 5 PSIA stage, max(1.1 x -9.696, -9.696 + 25) = 15.304 PSIG.
       {"trayed, 5 / 2 PSIA, kept 300 DEG F only",
        TrayedAt("5", "2", R"("CpDesignTemperature": { "value": 300, "units": "DEG F" })"), {}, 0,
-       {Absent("T101COMP", "T-101", design),
+       {Number("T101COMP", "T-101", design, 15.304, "PSIG"),
         Number("T101COMP", "T-101", vacuum, -14.6, "PSIG")},
        {}, {}, true},
       // Two diameters at 5 / 2 PSIA with both bottom design values kept: no
@@ -507,7 +509,9 @@ TEST(TowerValueRules, StageCountsAndDefaultBedsAreSaidAsTheReadmeSays) {
 TEST(TowerValueRules, ValuesAreReadByTheirMeasure) {
   // The README trayed column (40 / 35 PSIA, 280 F) with the project item's
   // "CpAllowResize" "No" and a kept design temperature: written as kept
-  // (the criteria give no minimum), no operating temperature.
+  // (the criteria give no minimum), while the rule works out the pressure,
+  // max(1.1 x 25.304, 50.304) = 50.304 PSIG, from the 280 F operating
+  // temperature it writes.
   auto kept_temperature = [](const char* deg_f) {
     return Replace(Readme("tower-trayed.json"), R"("items": { "T-101": {} })",
                    std::string(R"("items": { "T-101": { "slots": { "CpAllowResize": "No", )"
@@ -526,11 +530,13 @@ TEST(TowerValueRules, ValuesAreReadByTheirMeasure) {
   std::vector<Row> rows;
   AddBothUnitSets(rows, {"trayed, kept design temperature 0 DEG F", kept_temperature("0"), {}, 0,
                          {Number("T101COMP", "T-101", "CpDesignTemperature", 0.0, "DEG F"),
-                          Absent("T101COMP", "T-101", "CpOperatingTemperature")},
+                          Number("T101COMP", "T-101", "CpDesignGaugePressure", 50.304, "PSIG"),
+                          Number("T101COMP", "T-101", "CpOperatingTemperature", 280.0, "DEG F")},
                          {}, {}, true});
   AddBothUnitSets(rows, {"trayed, kept design temperature 1 DEG F", kept_temperature("1"), {}, 0,
                          {Number("T101COMP", "T-101", "CpDesignTemperature", 1.0, "DEG F"),
-                          Absent("T101COMP", "T-101", "CpOperatingTemperature")},
+                          Number("T101COMP", "T-101", "CpDesignGaugePressure", 50.304, "PSIG"),
+                          Number("T101COMP", "T-101", "CpOperatingTemperature", 280.0, "DEG F")},
                          {}, {}, true});
   // The same velocity in M/S and in FPS size alike (4 ft, the figure worked
   // for this column); a plain 0.045 is taken as FPS, a tenth of the

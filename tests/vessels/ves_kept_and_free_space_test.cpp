@@ -28,45 +28,59 @@ json Readme(const char* sample) {
 
 }  // namespace
 
-// The README flash drum at 150 PSIA = 135.304 PSIG: design max(1.1 x
-// 135.304, 135.304 + 25) = 160.304 PSIG, and 120 + 50 = 170 DEG F. A kept
-// design pressure at or below 0 absolute is said and the drum designed from
-// its streams, a design temperature kept beside it included; -14.6 PSIG is
-// kept, and a temperature kept beside it with it.
-TEST(VesselKeptAndFreeSpace, KeptDesignPressureAtOrBelowZeroAbsoluteIsNotKept) {
+// The README flash drum at 150 PSIA = 135.304 PSIG and 120 DEG F: design
+// max(1.1 x 135.304, 135.304 + 25) = 160.304 PSIG and 170 DEG F. A kept
+// design pressure is a rating: below full vacuum (-15 PSIG) it is said and
+// the drum designed from its streams; at full vacuum and above it stands as
+// written (with the vacuum design -14.6 PSIG where it lies below 14.6
+// PSIA); a plain number is PSIG. A kept value stands alone: the rule works
+// out the other.
+TEST(VesselKeptAndFreeSpace, KeptDesignPressureIsARatingDownToFullVacuum) {
+  const std::string said = "is below full vacuum (-15 PSIG): it is not used.";
   struct Case {
     const char* name;
-    json pressure;
-    std::optional<double> kept_temp;  // DEG F
+    json slots;
     double psig;
-    double temp;
+    double deg_f;
+    std::optional<double> vacuum_psig;
     bool said;
   };
+  const json kept_300 = Quantity(300, "DEG F");
   const Case cases[] = {
-      {"-20 PSIG", Quantity(-20, "PSIG"), std::nullopt, 160.304, 170.0, true},
-      {"0 PSIA", Quantity(0, "PSIA"), std::nullopt, 160.304, 170.0, true},
-      {"-14.6 PSIG", Quantity(-14.6, "PSIG"), std::nullopt, -14.6, 170.0, false},
-      {"-20 PSIG, 200 DEG F", Quantity(-20, "PSIG"), 200.0, 160.304, 170.0, true},
-      {"-14.6 PSIG, 200 DEG F", Quantity(-14.6, "PSIG"), 200.0, -14.6, 200.0, false},
+      {"-1000 PSIG", {{"CpDesignGaugePressure", Quantity(-1000, "PSIG")}}, 160.304, 170.0,
+       std::nullopt, true},
+      {"-15.01 PSIG", {{"CpDesignGaugePressure", Quantity(-15.01, "PSIG")}}, 160.304, 170.0,
+       std::nullopt, true},
+      {"-15 PSIG", {{"CpDesignGaugePressure", Quantity(-15, "PSIG")}}, -15.0, 170.0, -14.6, false},
+      {"0 PSIA", {{"CpDesignGaugePressure", Quantity(0, "PSIA")}}, -14.696, 170.0, -14.6, false},
+      {"-14.6 PSIG", {{"CpDesignGaugePressure", Quantity(-14.6, "PSIG")}}, -14.6, 170.0, -14.6,
+       false},
+      {"plain 100", {{"CpDesignGaugePressure", 100}}, 100.0, 170.0, std::nullopt, false},
+      {"-1000 PSIG beside 300 DEG F",
+       {{"CpDesignGaugePressure", Quantity(-1000, "PSIG")}, {"CpDesignTemperature", kept_300}},
+       160.304, 300.0, std::nullopt, true},
+      {"300 DEG F alone", {{"CpDesignTemperature", kept_300}}, 160.304, 300.0, std::nullopt,
+       false},
   };
   std::vector<Row> rows;
   for (const Case& c : cases) {
     json document = Readme("vessel-vertical");
-    document["items"]["V-101"]["slots"] = {{"CpAllowResize", "No"},
-                                           {"CpDesignGaugePressure", c.pressure}};
-    if (c.kept_temp.has_value())
-      document["items"]["V-101"]["slots"]["CpDesignTemperature"] =
-          Quantity(*c.kept_temp, "DEG F");
+    json& item = document["items"]["V-101"]["slots"];
+    item = c.slots;
+    item["CpAllowResize"] = "No";
     Row row;
     row.name = c.name;
     row.document = document.dump(2);
     row.expects = {Number("V101COMP", "V-101", "CpDesignGaugePressure", c.psig, "PSIG"),
-                   Number("V101COMP", "V-101", "CpDesignTemperature", c.temp, "DEG F")};
-    const std::string said = "is not above zero absolute pressure and is not used.";
+                   Number("V101COMP", "V-101", "CpDesignTemperature", c.deg_f, "DEG F")};
+    row.expects.push_back(
+        c.vacuum_psig
+            ? Number("V101COMP", "V-101", "CpVacuumDesignGaugePressure", *c.vacuum_psig, "PSIG")
+            : value_rule_table::Absent("V101COMP", "V-101", "CpVacuumDesignGaugePressure"));
     if (c.said) {
       row.report_has = {said};
     } else {
-      row.report_lacks = {said};
+      row.report_lacks = {said, "is not above zero absolute pressure"};
     }
     AddEnglishAndMetric(rows, row);
   }

@@ -236,9 +236,10 @@ TEST(VesselValueRules, OneTable) {
 
   // Kept design values no fluid can have -------------------------------------
   {
-    // -1000 °F is below absolute zero; -50 PSIG is -35.304 PSIA. Neither is
-    // kept: the separator is designed from its streams, 120 + 50 = 170 °F
-    // and 160.304 PSIG, and its operating temperature is written.
+    // -1000 °F is below absolute zero; -50 PSIG is a rating below full
+    // vacuum (-15 PSIG). Neither is kept: the separator is designed from
+    // its streams, 120 + 50 = 170 °F and 160.304 PSIG, and its operating
+    // temperature is written.
     Json document = Fixture("separator.json");
     document["items"]["V-101"]["slots"] = {
         {"CpAllowResize", "No"},
@@ -250,8 +251,8 @@ TEST(VesselValueRules, OneTable) {
          {Number("V101COMP", "V-101", "CpDesignTemperature", 170.0, "DEG F", 1e-9),
           Number("V101COMP", "V-101", "CpDesignGaugePressure", 160.304, "PSIG", 1e-9),
           Number("V101COMP", "V-101", "CpOperatingTemperature", 120.0, "DEG F", 1e-9)},
-         {"Object \"V-101\": \"CpDesignGaugePressure\" of -50 PSIG is not above zero absolute "
-          "pressure and is not used.",
+         {"\"CpDesignGaugePressure\" of -50 PSIG is below full vacuum (-15 PSIG): it is not "
+          "used.",
           "Object \"V-101\": \"CpDesignTemperature\" of -1000 DEG F is below absolute zero and is "
           "not used."},
          {}, true});
