@@ -188,6 +188,18 @@ int CHxObj::GetStreamInfo() {
 }
 
 int CHxObj::SetValues(CStrList& names, CStrList& values) {
+  if (names.GetLength() == 0 || values.GetLength() == 0) return 0;
+  const int result = TakeScreenValues(names, values);
+  if (stricmpwos(item_code, hx_text::kItemAirCooler) == 0)
+    hxinp_get_aircooler_info();
+  else if (stricmpwos(item_code, hx_text::kItemFinTube) == 0)
+    hxinp_get_fin_info();
+  else
+    hxinp_get_shell_tube_info();
+  return result;
+}
+
+int CHxObj::TakeScreenValues(CStrList& names, CStrList& values) {
   // The screen was open: the streams may have changed meanwhile.
   pair_process_count = 0;
   if (names.GetLength() == 0 || values.GetLength() == 0) return 0;
@@ -199,12 +211,6 @@ int CHxObj::SetValues(CStrList& names, CStrList& values) {
   if (record->overdesign_factor > 0.0)
     KeepStoredFactor(hx_text::kScreenOverdesignFactor, record->overdesign_factor);
   GetDesCriteriaInfo();
-  if (stricmpwos(item_code, hx_text::kItemAirCooler) == 0)
-    hxinp_get_aircooler_info();
-  else if (stricmpwos(item_code, hx_text::kItemFinTube) == 0)
-    hxinp_get_fin_info();
-  else
-    hxinp_get_shell_tube_info();
   return result;
 }
 

@@ -728,6 +728,10 @@ class CHxObj : public CSizeEquip {
   void ShowTemaMessage(const char* text);
 
   // Name/value lists of the sizing screen (hx_lists.cpp) -----------------------------
+  // The screen's values taken back (the list routine of the item's model),
+  // the stored factor kept beside a stored area and the criteria read again;
+  // SetValues then reads the model's own inputs. 0 when either list is empty.
+  int TakeScreenValues(CStrList& names, CStrList& values);
   int ReturnValues_AC(CStrList& names, CStrList& values);
   int ReturnValues_ST(CStrList& names, CStrList& values);
   int SetValues_AC(CStrList& names, CStrList& values);

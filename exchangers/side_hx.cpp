@@ -78,6 +78,14 @@ int CSideHx::GetLastInfo() {
   return 1;
 }
 
+int CSideHx::SetValues(CStrList& names, CStrList& values) {
+  // The side is designed from its block alone: as GetLastInfo, the screen
+  // reads no tube geometry of an item model, so a list handed back as shown
+  // gives the design a run without the screen gives, and no default tube
+  // stands in for one nobody gave. What is typed is taken.
+  return TakeScreenValues(names, values);
+}
+
 void CSideHx::GetProcessData() {
   if (sim_block_object == nullptr) return;
   HX_INFO& r = *record;

@@ -56,6 +56,7 @@ class CSideHx : public CHxObj {
   // Virtual operations of the side heater -----------------------------------------
   int Size() override;                 // 5
   int GetLastInfo() override;          // 6
+  int SetValues(CStrList& names, CStrList& values) override;  // 7
   int UpdateConnectivity() override;   // 11
   int SaveParameters() override;       // 13
 

@@ -70,49 +70,9 @@ struct Excepted {
   std::vector<std::string> differences;
 };
 
-// A side heater in the screen order takes the tube geometry its screen
-// shows by default (20 ft tubes of 1 in on a 1.25 in triangular pitch, two
-// passes: 6096, 25.4 and 31.75 MM) as given and writes it, where the batch
-// order writes none and no pitch symbol.
-std::vector<std::string> SideHeaterGeometry(const std::string& database, const std::string& object,
-                                            bool metric) {
-  const std::string at = "/databases/" + database + "/" + object + "/slots/";
-  const auto length = [&](double inches, const char* mm) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%g", inches);
-    return metric ? std::string("{\"units\":\"MM\",\"value\":") + mm + "}"
-                  : std::string("{\"units\":\"INCHES\",\"value\":") + text + "}";
-  };
-  return {at + "CpTubePitchSymbol: \"\", then \"TRIANGULAR\"",
-          at + "CpNumberTubePasses: none, then \"2\"",
-          at + "CpTubeLengthExtended: none, then " + length(240, "6096"),
-          at + "CpTubeOutsideDiameter: none, then " + length(1, "25.4"),
-          at + "CpTubePitch: none, then " + length(1.25, "31.75")};
-}
-
-std::vector<std::string> Both(std::vector<std::string> a, const std::vector<std::string>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
-constexpr const char* kSideHeaterScreen =
-    "no issue yet: a side heater's screen geometry handed back unchanged is taken as given";
-
-std::vector<Excepted> ExceptedRows() {
-  std::vector<Excepted> rows;
-  for (const bool metric : {false, true}) {
-    const std::string unit_set = metric ? "metric" : "english";
-    for (const char* path : {"examples/exchanger-plant.json", "readme/side-heater.json",
-                             "app/every_class/exchanger-plant.json",
-                             "app/every_class/exchanger-plant.sized.json"})
-      rows.push_back(
-          {path, unit_set, kSideHeaterScreen, SideHeaterGeometry("E204COMP", "E-204", metric)});
-    rows.push_back({"exchangers/ex3_side_heater.json", unit_set, kSideHeaterScreen,
-                    Both(SideHeaterGeometry("E201COMP", "E-201", metric),
-                           SideHeaterGeometry("E202COMP", "E-202", metric))});
-  }
-  return rows;
-}
+// No document differs today: a mend that leaves a difference adds its row
+// here, naming its issue and the exact outcome.
+std::vector<Excepted> ExceptedRows() { return {}; }
 
 std::string TableName(const fs::path& path) {
   const std::string text = path.lexically_normal().string();

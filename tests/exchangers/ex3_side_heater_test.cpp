@@ -251,3 +251,120 @@ TEST(Ex3SideHeater, FailedDesignWritesNoResults) {
     }
   }
 }
+
+namespace {
+
+// One run of E-<item> in a fresh session of the fixture (English or metric):
+// the batch order, or the screen order with the list shown handed back and
+// `typed` (name, text; null for none) put in the place of what it showed.
+struct SideRun {
+  std::string saved;
+  double area_sf = 0.0;
+  double raw_area_sf = 0.0;
+  double ua = 0.0;  // BTU/H/DEG F
+  double tube_od_in = -1.0;  // -1: not written
+};
+
+// "E201COMP" holds "E-201".
+std::string ItemOf(const std::string& db) { return "E-" + db.substr(1, 3); }
+
+SideRun RunSide(const char* db, bool metric, bool screen, const char* typed_name = nullptr,
+                const char* typed_text = nullptr) {
+  nlohmann::json doc = nlohmann::json::parse(ReadFixture("ex3_side_heater.json"));
+  if (metric) doc["project"]["unit_set"] = "metric";
+  auto session = Install(doc.dump());
+  SideRun run;
+  if (!session) return run;
+  {
+    auto hx = MakeSide(*session, db);
+    EXPECT_EQ(hx->GetLastInfo(), 1);
+    if (screen) {
+      CStrList names;
+      CStrList values;
+      EXPECT_EQ(hx->ReturnValues(names, values), 1);
+      CStrList edited_names;
+      CStrList edited_values;
+      bool placed = false;
+      for (int i = 0; i < names.GetLength(); ++i) {
+        const bool here = typed_name != nullptr && std::string(names.GetTextAt(i)) == typed_name;
+        edited_names.Append(names.GetTextAt(i), 0);
+        edited_values.Append(here ? typed_text : values.GetTextAt(i), 0);
+        placed = placed || here;
+      }
+      if (typed_name != nullptr && !placed) {
+        edited_names.Append(typed_name, 0);
+        edited_values.Append(typed_text, 0);
+      }
+      EXPECT_EQ(hx->SetValues(edited_names, edited_values), 1) << hx->GetErrors().Joined("\n");
+    }
+    EXPECT_EQ(hx->Size(), 1) << hx->GetErrors().Joined("\n");
+    EXPECT_EQ(hx->Commit(), 1);
+    if (!screen) hx->UpdateSizeInfo();
+  }
+  const auto number = [&](const char* slot, const char* units, double* out) {
+    CkvSlot value = ComponentSlot(*session, db, ItemOf(db).c_str(), slot);
+    if (value.IsValid()) EXPECT_TRUE(value.GetValueInUnits(units, *out)) << slot;
+  };
+  number("CpHeatTransferArea", "SF", &run.area_sf);
+  number("RAW SURFACE AREA", "SF", &run.raw_area_sf);
+  number("UA", "BTU/H/DEG F", &run.ua);
+  number("CpTubeOutsideDiameter", "INCHES", &run.tube_od_in);
+  run.saved = session->SaveText();
+  return run;
+}
+
+}  // namespace
+
+// The screen order with the list shown handed back unchanged gives the design
+// the batch order gives, slot for slot: the screen takes no tube geometry the
+// side heater never reads (before, a 1 in tube of 20 ft on a 1.25 in
+// triangular pitch, two passes, was written). A value typed is taken as
+// typed: a 3/4 in tube (19.05 MM) is written and nothing else moves; an LMTD
+// of 36 DEG F (20 DEG C as a difference) gives 0.9 x 36 = 32.4, so
+// 2.4E6 / (50 x 32.4) = 1481.48 SF raw, UA 2.4E6 / 32.4 = 74,074.07 and
+// 1.2 x 1481.48 = 1777.78 SF (60 DEG F untyped: 1066.67 SF).
+TEST(Ex3SideHeater, ScreenOrderGivesTheBatchDesignAndTakesWhatIsTyped) {
+  const struct {
+    const char* db;
+    bool metric;
+    const char* typed_name;
+    const char* typed_text;
+    double tube_od_in;  // -1: not written
+    double area_sf;     // 0: the batch order's
+    double raw_area_sf;
+    double ua;
+  } cases[] = {
+      {"E201COMP", false, nullptr, nullptr, -1.0, 0.0, 0.0, 0.0},
+      {"E201COMP", true, nullptr, nullptr, -1.0, 0.0, 0.0, 0.0},
+      {"E204COMP", false, nullptr, nullptr, -1.0, 0.0, 0.0, 0.0},
+      {"E204COMP", true, nullptr, nullptr, -1.0, 0.0, 0.0, 0.0},
+      {"E201COMP", false, "CpTubeOutsideDiameter", "0.75\nINCHES", 0.75, 0.0, 0.0, 0.0},
+      {"E201COMP", true, "CpTubeOutsideDiameter", "19.05\nMM", 0.75, 0.0, 0.0, 0.0},
+      {"E201COMP", false, "LMTD", "36\nDEG F", -1.0, 1777.778, 1481.481, 74074.07},
+      {"E201COMP", true, "LMTD", "20\nDEG C", -1.0, 1777.778, 1481.481, 74074.07},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.db << (c.metric ? " metric" : " english") << ", typed "
+                                    << (c.typed_name != nullptr ? c.typed_name : "nothing"));
+    const SideRun batch = RunSide(c.db, c.metric, false);
+    const SideRun screen = RunSide(c.db, c.metric, true, c.typed_name, c.typed_text);
+    EXPECT_NEAR(screen.tube_od_in, c.tube_od_in, 1e-9);
+    const std::string name = ItemOf(c.db);
+    nlohmann::json batch_slots = hx_commit_test::SlotsButConnectors(batch.saved, c.db, name.c_str());
+    nlohmann::json screen_slots =
+        hx_commit_test::SlotsButConnectors(screen.saved, c.db, name.c_str());
+    for (const char* geometry : {"CpTubePitch", "CpTubeLengthExtended", "CpNumberTubePasses"})
+      EXPECT_FALSE(screen_slots.contains(geometry)) << geometry;
+    EXPECT_EQ(screen_slots.value("CpTubePitchSymbol", nlohmann::json()),
+              batch_slots.value("CpTubePitchSymbol", nlohmann::json()));
+    if (c.area_sf > 0.0) {
+      EXPECT_NEAR(screen.area_sf, c.area_sf, 1e-3);
+      EXPECT_NEAR(screen.raw_area_sf, c.raw_area_sf, 1e-3);
+      EXPECT_NEAR(screen.ua, c.ua, 1e-2);
+      continue;
+    }
+    // Apart from what was typed, slot for slot the batch order's.
+    if (c.typed_name != nullptr) screen_slots.erase(c.typed_name);
+    EXPECT_EQ(screen_slots, batch_slots);
+  }
+}
