@@ -66,6 +66,8 @@ constexpr LeftOutRow kLeftOut[] = {
     {"rigorous/shtx", "both", "needs the outside program, which the sweeps do not start"},
     {"settle/exchanger_utility_long_name", "both", "a stream name past 255 characters, on purpose"},
     {"settle/plate_fin_number_stream", "both", "inlets and outlets not paired, on purpose"},
+    {"settle/connector_stream_renamed", "both",
+     "a connector naming a stream the document no longer holds: fails on purpose"},
     {"readme/exchanger-utility", "metric",
      "its entry's plain 75 and 100 are DEG C in a metric project and serve no side: swept there "
      "through app/sweeps/exchanger-utility-units"},

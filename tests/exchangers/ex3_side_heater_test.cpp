@@ -303,7 +303,9 @@ SideRun RunSide(const char* db, bool metric, bool screen, const char* typed_name
   }
   const auto number = [&](const char* slot, const char* units, double* out) {
     CkvSlot value = ComponentSlot(*session, db, ItemOf(db).c_str(), slot);
-    if (value.IsValid()) EXPECT_TRUE(value.GetValueInUnits(units, *out)) << slot;
+    if (value.IsValid()) {
+      EXPECT_TRUE(value.GetValueInUnits(units, *out)) << slot;
+    }
   };
   number("CpHeatTransferArea", "SF", &run.area_sf);
   number("RAW SURFACE AREA", "SF", &run.raw_area_sf);
