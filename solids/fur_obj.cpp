@@ -603,11 +603,13 @@ void CFurObj::TakeEnd(const EndConditions& end, Highest* temperature, Highest* p
 // firing side's), so the design state is not worked out at all.
 void CFurObj::TakeMaxima(const EndConditions& in, const EndConditions& out,
                          Highest temperature, Highest pressure) {
-  if (!out.has_temperature && temperature.known) {
+  // The end that bounds the state is named whether or not a milder one
+  // gave a value: it is the stream the user has to look at.
+  if (!out.has_temperature) {
     temperature.known = false;
     temperature_unbounded_by = record->process_exit_stream;
   }
-  if (!in.has_pressure && pressure.known) {
+  if (!in.has_pressure) {
     pressure.known = false;
     pressure_unbounded_by = record->process_inlet_stream;
   }

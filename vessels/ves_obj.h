@@ -158,18 +158,11 @@ inline constexpr const char* kFmtInletsWithoutFlows =
 inline constexpr const char* kFmtNoStreamState =
     "No stream of the vessel (%s) gives a \"%s\": %g %s is taken.";
 // A phase flow a stream does not give, made up from its total (the stream,
-// the slot made up, the flow, the slot given); a total below the other
-// flows (the stream, the total, the slot, the difference); a vapour above
-// the total (the stream, the vapour, the total).
+// the slot made up, the flow, the slot given). A total below the other flows
+// and a vapour above the total are said by the shared phase rule.
 inline constexpr const char* kFmtPhaseFromTotal =
     "Stream \"%s\" gives no \"%s\": %.6g LB/H is taken, its \"TOTAL MASS FLOW\" less its "
     "\"%s\" and solids.";
-inline constexpr const char* kFmtPhaseBelowZero =
-    "Stream \"%s\" gives a \"TOTAL MASS FLOW\" (%g LB/H) below its other flows: its \"%s\" "
-    "worked out as the total less them is below 0 (%g LB/H) and is taken as 0.";
-inline constexpr const char* kFmtVaporAboveTotal =
-    "Stream \"%s\" gives a \"VAPOR MASS FLOW\" (%g LB/H) above its \"TOTAL MASS FLOW\" (%g "
-    "LB/H).";
 // An exit without phase flows made up from the inlets: its total taken as a
 // phase (the stream, the total, the slot), or the inlets' flow of a phase
 // less the other exits' (the stream, the slot, the flow, the phase).
@@ -559,13 +552,6 @@ class CVesObj : public CSizeEquip {
   // Streams and design conditions.
   int vsstream();
   VesselStreamRead vsstream_get_stream_flow_properties(const char* name);
-  // A stream's phase flows from its total: a phase it does not give is its
-  // "TOTAL MASS FLOW" less the other phase and its solids, said naming the
-  // stream and the slot (a difference below 0 is said and none is taken; a
-  // vapour above the total is said). The rule of the shared phase reader,
-  // worked on the flows this step has read.
-  void SplitPhasesByTotal(const char* name, bool liquid_given, bool vapor_given, double solids,
-                          VesselStreamRead& read);
   // The volume flows of a stream's mass flows at its densities (the
   // defaults where it gives none).
   static void SetVolumeFlows(VesselStreamRead& read);

@@ -131,44 +131,23 @@ VesselStreamRead CVesObj::vsstream_get_stream_flow_properties(const char* name) 
     if (given != nullptr) *given = value;
     return value ? found : 0.0;
   };
-  bool liquid_given = false;
-  bool vapor_given = false;
-  read.liq_mass = amount(kStreamLiquidMassFlow, kUnitsLbPerHour, &liquid_given);
-  read.vap_mass = amount(kStreamVaporMassFlow, kUnitsLbPerHour, &vapor_given);
-  bool total_given = false;
-  const double total = amount(kStreamTotalMassFlow, kUnitsLbPerHour, &total_given);
-  if (total_given) read.total_mass = total;
+  // The phase flows by the one rule every class shares: a total with one
+  // phase flow gives the other by difference (said here, where a vessel's
+  // hold-up turns on it).
+  const phase_flows::PhaseFlows flows = ReadPhaseFlows(&stream, name);
+  read.liq_mass = flows.liquid;
+  read.vap_mass = flows.vapor;
+  if (flows.total_given) read.total_mass = flows.total;
   read.liq_density_given = amount(kStreamLiquidDensity, kUnitsPcf);
   read.vap_density_given = amount(kStreamVaporDensity, kUnitsPcf);
-  if (total_given)
-    SplitPhasesByTotal(name, liquid_given, vapor_given, amount(kStreamSolidMassFlow, kUnitsLbPerHour),
-                       read);
+  if (flows.liquid_by_difference && flows.liquid > 0.0)
+    ReportFormatted(warnings, MB_ICONEXCLAMATION, kFmtPhaseFromTotal, name, kStreamLiquidMassFlow,
+                    flows.liquid, kStreamVaporMassFlow);
+  if (flows.vapor_by_difference && flows.vapor > 0.0)
+    ReportFormatted(warnings, MB_ICONEXCLAMATION, kFmtPhaseFromTotal, name, kStreamVaporMassFlow,
+                    flows.vapor, kStreamLiquidMassFlow);
   SetVolumeFlows(read);
   return read;
-}
-
-void CVesObj::SplitPhasesByTotal(const char* name, bool liquid_given, bool vapor_given,
-                                 double solids, VesselStreamRead& read) {
-  if (!read.total_mass) return;
-  const double total = *read.total_mass;
-  const double rounding = kShareTolerance * std::max(1.0, total);
-  if (vapor_given && read.vap_mass > total + rounding)
-    ReportFormatted(warnings, MB_ICONEXCLAMATION, kFmtVaporAboveTotal, name, read.vap_mass, total);
-  if (liquid_given == vapor_given) return;
-  double& missing = liquid_given ? read.vap_mass : read.liq_mass;
-  const double given = liquid_given ? read.liq_mass : read.vap_mass;
-  const char* missing_slot = liquid_given ? kStreamVaporMassFlow : kStreamLiquidMassFlow;
-  const char* given_slot = liquid_given ? kStreamLiquidMassFlow : kStreamVaporMassFlow;
-  const double difference = total - given - solids;
-  // A difference within rounding of 0 is none.
-  if (difference > rounding) {
-    missing = difference;
-    ReportFormatted(warnings, MB_ICONEXCLAMATION, kFmtPhaseFromTotal, name, missing_slot,
-                    difference, given_slot);
-  } else if (difference < -rounding) {
-    ReportFormatted(warnings, MB_ICONEXCLAMATION, kFmtPhaseBelowZero, name, total, missing_slot,
-                    difference);
-  }
 }
 
 void CVesObj::SetVolumeFlows(VesselStreamRead& read) {

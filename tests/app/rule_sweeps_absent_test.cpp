@@ -1,8 +1,10 @@
 // Absent is unknown, never 0: every temperature, pressure and flow of a
 // stream, a block or a utility entry, removed one at a time, gives the
-// base's results; or its row says the one outcome allowed (a default a docs
-// page states, with its value; the item fails naming the object and slot),
-// and no design result falls below the base's in silence.
+// base's results, or leaves a design temperature or pressure unknown (not
+// written, a message naming the object and the slot); or its row says the
+// one outcome allowed (a default a docs page states, with its value; the
+// item fails naming the object and slot), and no design result falls below
+// the base's in silence.
 #include <gtest/gtest.h>
 
 #include <string>

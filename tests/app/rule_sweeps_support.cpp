@@ -787,6 +787,32 @@ std::vector<std::string> DesignFalls(const Outcome& base, const Outcome& after,
   return lines;
 }
 
+// Whether every figure of `after` that differs from `base` is a design or
+// operating temperature or pressure no longer written: removing a state the
+// document gives may leave a design unknown (said), never less safe.
+bool OnlyDesignsUnknown(const Outcome& base, const Outcome& after,
+                        const std::vector<std::string>& ok_items) {
+  Outcome patched = after;
+  bool any = false;
+  for (const std::string& item : ok_items) {
+    const auto a = base.find(item);
+    const auto b = patched.find(item);
+    if (a == base.end() || b == patched.end() || !b->second.ok) continue;
+    for (const auto& [slot, text] : a->second.results) {
+      if (b->second.results.count(slot)) continue;
+      const bool state = Holds(slot, "temperature") || Holds(slot, "pressure");
+      if (!state || !(Holds(slot, "design") || Holds(slot, "operating"))) continue;
+      b->second.results[slot] = text;
+      if (const auto n = a->second.numbers.find(slot); n != a->second.numbers.end())
+        b->second.numbers[slot] = n->second;
+      if (const auto u = a->second.units.find(slot); u != a->second.units.end())
+        b->second.units[slot] = u->second;
+      any = true;
+    }
+  }
+  return any && Moved(base, patched, 1e-9, &ok_items).empty();
+}
+
 struct Judged {
   bool holds = false;
   std::string outcome;  // every moved figure, design fall, run-2 change and missing message
@@ -936,7 +962,7 @@ std::vector<std::string> RunSweep(const Family& family, const std::string& docum
           !IsDesignValueSlot(place)) {
         const std::vector<std::string> lost =
             Moved(base.outcome, *reference, 1e-9, &base.ok_items);
-        if (!lost.empty()) {
+        if (!lost.empty() && !OnlyDesignsUnknown(base.outcome, *reference, base.ok_items)) {
           const Exception* row = FindRow(&AbsentTable(), document, unit_set, place, "removed");
           if (row == nullptr || row->kind == Kind::kFault)
             unanswered.push_back("without it: " + Join(lost));
@@ -961,7 +987,9 @@ std::vector<std::string> RunSweep(const Family& family, const std::string& docum
 
       bool holds_plain = settle.empty() && falls.empty();
       if (variant.against == Variant::Against::kBase)
-        holds_plain = holds_plain && moved.empty();
+        holds_plain = holds_plain &&
+                      (moved.empty() ||
+                       (named_slot && OnlyDesignsUnknown(*reference, run1, base.ok_items)));
       else
         holds_plain = holds_plain && (unread || (moved.empty() && named && unanswered.empty()));
 
@@ -1010,7 +1038,11 @@ std::vector<std::string> RunSweep(const Family& family, const std::string& docum
             if (!settle.empty()) failure += (failure.empty() ? "" : "; ") + Join(settle);
             break;
           case Kind::kFault:
-            if (outcome != row->value)
+            // A fault mended to an outcome that holds without a row is no
+            // fault: its row goes.
+            if (holds_plain)
+              failure = "holds without its row: remove the row";
+            else if (outcome != row->value)
               failure = "its fault row (" + std::string(row->page) + ") says \"" + row->value +
                         "\", today: " + (outcome.empty() ? "holds" : outcome);
             break;

@@ -291,9 +291,6 @@ json& HotCrudeSlots(json& document) {
   return document["streams"]["PROCESS"]["HOT-CRUDE"]["slots"];
 }
 
-constexpr const char* kNoDesignPressure =
-    "The design pressure could not be worked out: no stream of the furnace gives a "
-    "\"PRESSURE\". \"CpDesignGaugePressure\" is not written.";
 constexpr const char* kNoDesignTemperature =
     "The design temperature could not be worked out: no stream of the furnace gives a "
     "\"TEMPERATURE\". \"CpDesignTemperature\" is not written.";
@@ -369,8 +366,9 @@ TEST(FiredHeaterValueRules, StatesDutiesAndFuelStream) {
               {StreamText("FUELGAS", "DESCRIPTION", "Fuel gas"),
                {"FUELGAS", "Rate", 6.8, "MMBTU/H", 1e-9}, StreamAbsent("FUELGAS", "DUTY")});
 
-    // No process pressure, or one refused: no design pressure, and a fuel
-    // stream without a pressure or a density; the temperature stands.
+    // No process pressure, or one refused: no design pressure, said naming
+    // the inlet that bounds it, and a fuel stream without a pressure or a
+    // density; the temperature stands.
     const std::vector<StreamExpect> fuel_without_pressure = {
         {"H-101", "TEMPERATURE", 650.0, "DEG F", 1e-9}, StreamAbsent("H-101", "PRESSURE"),
         StreamAbsent("H-101", "TOTAL MASS DENSITY"), StreamAbsent("H-101", "VAPOR MASS DENSITY"),
@@ -379,18 +377,18 @@ TEST(FiredHeaterValueRules, StatesDutiesAndFuelStream) {
     CrudeSlots(no_pressure).erase("PRESSURE");
     table.Add("no process PRESSURE" + set, project(no_pressure),
               {HeaterAbsent(kDesignPressure), HeaterNumber(kDesignTemperature, 700.0, "DEG F")},
-              {kNoDesignPressure}, fuel_without_pressure);
+              {kInletBoundsPressure}, fuel_without_pressure);
     json refused_pressure = ReadmeHeater();
     CrudeSlots(refused_pressure)["PRESSURE"] = Quantity(-20, "PSIG");
     table.Add("process PRESSURE -20 PSIG" + set, project(refused_pressure),
               {HeaterAbsent(kDesignPressure), HeaterNumber(kDesignTemperature, 700.0, "DEG F")},
-              {kNoDesignPressure, "\"PRESSURE\" of -"}, fuel_without_pressure);
+              {kInletBoundsPressure, "\"PRESSURE\" of -"}, fuel_without_pressure);
     // The entry's own state wins where the process gives none: 86 DEG F and
     // 87.2148 PSIA, 87.2148 x 30 / (10.7316 x 545.67) = 0.446804 PCF.
     json entry_state = HeaterWithEntry({{"Inlet temperature", 86}, {"Pressure", 87.2148}});
     CrudeSlots(entry_state).erase("PRESSURE");
     table.Add("no process PRESSURE, the fuel entry's state" + set, project(entry_state),
-              {HeaterAbsent(kDesignPressure)}, {kNoDesignPressure},
+              {HeaterAbsent(kDesignPressure)}, {kInletBoundsPressure},
               {{"FUELGAS", "TEMPERATURE", 86.0, "DEG F", 1e-9},
                {"FUELGAS", "PRESSURE", 87.2148, "PSIA", 1e-9},
                {"FUELGAS", "TOTAL MASS DENSITY", 0.446804, "PCF", 1e-4}});
@@ -399,7 +397,7 @@ TEST(FiredHeaterValueRules, StatesDutiesAndFuelStream) {
     HotCrudeSlots(no_temperature).erase("TEMPERATURE");
     table.Add("no exit TEMPERATURE" + set, project(no_temperature),
               {HeaterNumber(kDesignPressure, 160.304, "PSIG"), HeaterAbsent(kDesignTemperature)},
-              {kNoDesignTemperature},
+              {kExitBoundsTemperature},
               {StreamAbsent("H-101", "TEMPERATURE"), {"H-101", "PRESSURE", 150.0, "PSIA", 1e-9},
                StreamAbsent("H-101", "TOTAL MASS DENSITY")});
     // 0 DEG F is a temperature: design 0 + 50 = 50 DEG F; the fuel at 0 DEG
@@ -410,7 +408,7 @@ TEST(FiredHeaterValueRules, StatesDutiesAndFuelStream) {
               {HeaterNumber(kDesignTemperature, 50.0, "DEG F")}, {},
               {{"H-101", "TEMPERATURE", 0.0, "DEG F", 1e-9},
                {"H-101", "TOTAL MASS DENSITY", 0.912225, "PCF", 1e-4}});
-    table.rows.back().row.report_lacks = {kNoDesignTemperature};
+    table.rows.back().row.report_lacks = {kNoDesignTemperature, kExitBoundsTemperature};
 
     // The process leaves at its hottest and enters at its highest pressure.
     // With both ends' states: 650 + 50 = 700 DEG F; 150 PSIA = 135.304 PSIG,
