@@ -245,6 +245,16 @@ class CSizeEquip {
   Found ReadDesignPressureRating(const char* dbs, const char* objs, const char* slot,
                                  const char* units, double* value,
                                  const char* plain_units = nullptr);
+  // The design values the project item keeps when it may not be resized
+  // ("CpAllowResize" "No"): its design pressure (PSI absolute) by the rating
+  // rule above and its design temperature (DEG F, 0 DEG F as any other), each
+  // empty when not kept; both empty when the item may be resized. A kept
+  // value stands and the caller's design rules work out the other.
+  struct KeptDesignValues {
+    std::optional<double> pressure_psia;
+    std::optional<double> temperature_f;
+  };
+  KeptDesignValues ReadKeptDesignValues(const char* pressure_slot, const char* temperature_slot);
   // The same for a number in hand of `owner`'s (named in the warning, when
   // not empty), given in `given_units` (empty: PSIG).
   Found TakeDesignPressureRating(const char* owner, const char* slot, double number,

@@ -1478,6 +1478,21 @@ CSizeEquip::Found CSizeEquip::TakeDesignPressureRating(const char* owner, const 
   return TakeRating(owner, InHand(number, given_units), slot, units, nullptr, value, warnings);
 }
 
+CSizeEquip::KeptDesignValues CSizeEquip::ReadKeptDesignValues(const char* pressure_slot,
+                                                               const char* temperature_slot) {
+  KeptDesignValues kept;
+  if (!lib_resize_locked()) return kept;
+  double value = 0.0;
+  if (ReadDesignPressureRating(proj_object, pressure_slot, host_names::kUnitsPsi, &value) ==
+      Found::kValue)
+    kept.pressure_psia = value;
+  value = 0.0;
+  if (lib_read_value_api(proj_object, temperature_slot, host_names::kUnitsDegF, &value) ==
+      Found::kValue)
+    kept.temperature_f = value;
+  return kept;
+}
+
 CSizeEquip::Found CSizeEquip::ReadDesignPressureRating(CkvValueObject* object, const char* slot,
                                                        const char* units, double* value,
                                                        const char* plain_units) {

@@ -179,22 +179,16 @@ void CPumpObj::pump_stp_read_exits() {
 void CPumpObj::pump_stp_design_conditions() {
   design_temp_unknown = false;
   design_press_kept = false;
-  bool temperature_kept = false;
-  if (lib_resize_locked()) {
-    double kept = 0.0;
-    if (ReadDesignPressureRating(proj_object, kSlotDesignGaugePressure, kUnitsPsi, &kept) ==
-        Found::kValue) {
-      record->design_press = kept;
-      design_press_kept = true;
-    }
-    // A design temperature of 0 DEG F is kept as any other.
-    double temperature = 0.0;
-    if (lib_read_value_api(proj_object, kSlotDesignTemperature, kUnitsDegF, &temperature) ==
-        Found::kValue) {
-      record->design_temp = temperature;
-      record->design_temp_set = true;
-      temperature_kept = true;
-    }
+  const KeptDesignValues kept =
+      ReadKeptDesignValues(kSlotDesignGaugePressure, kSlotDesignTemperature);
+  if (kept.pressure_psia) {
+    record->design_press = *kept.pressure_psia;
+    design_press_kept = true;
+  }
+  const bool temperature_kept = kept.temperature_f.has_value();
+  if (temperature_kept) {
+    record->design_temp = *kept.temperature_f;
+    record->design_temp_set = true;
   }
   if (!design_press_kept && record->design_press <= 0.0) pump_stp_get_design_pressure();
   if (!temperature_kept && !record->design_temp_set) pump_stp_get_design_temp();

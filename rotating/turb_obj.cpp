@@ -227,22 +227,16 @@ int CTurbObj::turb_stp() {
   // The project item may keep either design value: a kept value stands and
   // the design rules work out the other.
   record->design_press_kept = false;
-  bool temperature_kept = false;
-  if (lib_resize_locked()) {
-    double kept = 0.0;
-    if (ReadDesignPressureRating(proj_object, kSlotDesignGaugePressure, kUnitsPsi, &kept) ==
-        Found::kValue) {
-      record->design_press = kept;
-      record->design_press_kept = true;
-    }
-    // A design temperature of 0 DEG F is kept as any other.
-    double temperature = 0.0;
-    if (lib_read_value_api(proj_object, kSlotDesignTemperature, kUnitsDegF, &temperature) ==
-        Found::kValue) {
-      record->design_temp = temperature;
-      record->design_temp_given = true;
-      temperature_kept = true;
-    }
+  const KeptDesignValues kept =
+      ReadKeptDesignValues(kSlotDesignGaugePressure, kSlotDesignTemperature);
+  if (kept.pressure_psia) {
+    record->design_press = *kept.pressure_psia;
+    record->design_press_kept = true;
+  }
+  const bool temperature_kept = kept.temperature_f.has_value();
+  if (temperature_kept) {
+    record->design_temp = *kept.temperature_f;
+    record->design_temp_given = true;
   }
   if (!record->design_press_kept || !temperature_kept) {
     WriteStatus(kStatusDesign);
