@@ -1042,6 +1042,8 @@ std::vector<std::string> RunSweep(const Family& family, const std::string& docum
             // fault: its row goes.
             if (holds_plain)
               failure = "holds without its row: remove the row";
+            else if (item_failed && named_slot && new_results.empty() && settle.empty())
+              failure = "fails naming the object and the slot: its row is a fails row";
             else if (outcome != row->value)
               failure = "its fault row (" + std::string(row->page) + ") says \"" + row->value +
                         "\", today: " + (outcome.empty() ? "holds" : outcome);
