@@ -35,7 +35,7 @@ def issue_of(family, f):
         return "issue 83"
     if family == "impossible" and re.search(r"STAGE (VAPOR|LIQUID) FLOW RATES", slot):
         return "issue 83"
-    if slot == "CpFinPitch" or (family == "range" and slot.endswith("_margin")):
+    if family == "range" and slot.endswith("_margin"):
         return "issue 83"
     if family == "impossible" and slot.startswith("CpDesign"):
         return "issue 83"
