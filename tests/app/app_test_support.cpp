@@ -49,6 +49,21 @@ CommandRun RunArgs(const std::vector<std::string>& args) {
   return {status, out.str(), err.str()};
 }
 
+void HandBack(const CStrList& shown_names, const CStrList& shown_values, const char* typed_name,
+              const char* typed_text, CStrList& names, CStrList& values) {
+  bool typed_in = false;
+  for (int i = 0; i < shown_names.GetLength(); ++i) {
+    std::int64_t data = 0;
+    const char* name = shown_names.GetTextAt(i, &data);
+    const bool this_one = typed_name != nullptr && std::string(name) == typed_name;
+    names.Append(name, data);
+    values.Append(this_one ? typed_text : shown_values.GetTextAt(i), data);
+    typed_in |= this_one;
+  }
+  if (typed_name != nullptr && !typed_in)
+    list2_add_slot_value(&names, &values, typed_name, typed_text, 0);
+}
+
 std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
   for (std::size_t at = text.find(from); at != std::string::npos;
        at = text.find(from, at + to.size()))

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "host/kvlista.h"
 #include "host/standin/session.h"
 
 namespace app_test {
@@ -23,6 +24,12 @@ struct CommandRun {
   std::string err;
 };
 CommandRun RunArgs(const std::vector<std::string>& args);
+
+// The screen's shown lists handed back as `names` and `values`, with the
+// value of `typed_name` (null: none) replaced by `typed_text`, or added
+// where the screen did not show it.
+void HandBack(const CStrList& shown_names, const CStrList& shown_values, const char* typed_name,
+              const char* typed_text, CStrList& names, CStrList& values);
 
 // `text` with every `from` replaced by `to`.
 std::string ReplaceAll(std::string text, const std::string& from, const std::string& to);

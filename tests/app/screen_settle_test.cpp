@@ -241,17 +241,8 @@ std::string ScreenRun(const std::string& text, const std::string& path,
     if (shown != nullptr) shown->insert(item);
     CStrList names;
     CStrList values;
-    bool typed_in = false;
-    for (int i = 0; i < shown_names.GetLength(); ++i) {
-      std::int64_t data = 0;
-      const char* name = shown_names.GetTextAt(i, &data);
-      const bool this_one = typed != nullptr && std::string(name) == typed->name;
-      names.Append(name, data);
-      values.Append(this_one ? typed->text : shown_values.GetTextAt(i), data);
-      typed_in |= this_one;
-    }
-    if (typed != nullptr && !typed_in)
-      list2_add_slot_value(&names, &values, typed->name, typed->text, 0);
+    app_test::HandBack(shown_names, shown_values, typed != nullptr ? typed->name : nullptr,
+                       typed != nullptr ? typed->text : nullptr, names, values);
     sizer->SetValues(names, values);
     sizer->Size();
     sizer->Commit();

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "app_test_support.h"
 #include "app/item_facts.h"
 #include "app/sizing_classes.h"
 #include "host/kvlista.h"
@@ -54,17 +55,8 @@ std::string SizeOnce(const std::string& text, Order order, const Given* typed) {
       sizer->ReturnValues(shown_names, shown_values);
       CStrList names;
       CStrList values;
-      bool typed_in = false;
-      for (int i = 0; i < shown_names.GetLength(); ++i) {
-        std::int64_t data = 0;
-        const char* name = shown_names.GetTextAt(i, &data);
-        const bool this_one = typed != nullptr && std::string(name) == typed->name;
-        names.Append(name, data);
-        values.Append(this_one ? typed->text : shown_values.GetTextAt(i), data);
-        typed_in |= this_one;
-      }
-      if (typed != nullptr && !typed_in)
-        list2_add_slot_value(&names, &values, typed->name, typed->text, 0);
+      app_test::HandBack(shown_names, shown_values, typed != nullptr ? typed->name : nullptr,
+                         typed != nullptr ? typed->text : nullptr, names, values);
       sizer->SetValues(names, values);
     }
     sizer->Size();
