@@ -249,7 +249,8 @@ class CSizeEquip {
   // ("CpAllowResize" "No"): its design pressure (PSI absolute) by the rating
   // rule above and its design temperature (DEG F, 0 DEG F as any other), each
   // empty when not kept; both empty when the item may be resized. A kept
-  // value stands and the caller's design rules work out the other.
+  // value stands and the caller's design rules work out the other (pump,
+  // turbine, vessels).
   struct KeptDesignValues {
     std::optional<double> pressure_psia;
     std::optional<double> temperature_f;

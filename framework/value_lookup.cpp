@@ -1481,7 +1481,7 @@ CSizeEquip::Found CSizeEquip::TakeDesignPressureRating(const char* owner, const 
 CSizeEquip::KeptDesignValues CSizeEquip::ReadKeptDesignValues(const char* pressure_slot,
                                                                const char* temperature_slot) {
   KeptDesignValues kept;
-  if (!lib_resize_locked()) return kept;
+  if (proj_object == nullptr || !lib_resize_locked()) return kept;
   double value = 0.0;
   if (ReadDesignPressureRating(proj_object, pressure_slot, host_names::kUnitsPsi, &value) ==
       Found::kValue)

@@ -73,7 +73,6 @@ inline constexpr const char* kSlotBlockDripLegLength = "Length of drip leg";
 // Project item inputs and design criteria (the same names).
 inline constexpr const char* kSlotDesignGaugePressure = "CpDesignGaugePressure";
 inline constexpr const char* kSlotDesignTemperature = "CpDesignTemperature";
-inline constexpr const char* kSlotAllowResize = "CpAllowResize";
 inline constexpr const char* kSlotProcessHd = "Process Vessel Height to Diameter Ratio";
 inline constexpr const char* kSlotResidenceTime = "Residence Time";
 inline constexpr const char* kSlotSeparationFactor = "Separation factor";
@@ -108,7 +107,6 @@ inline constexpr const char* kMethodEntrainment = "Liquid Entrainment Method";
 inline constexpr const char* kDefaultDriverType = "STD";
 inline constexpr const char* kDefaultImpellerType = "T6FB";
 inline constexpr const char* kDefaultAgitatorType = "ANCHOR";
-inline constexpr const char* kAllowResizeNo = "No";
 
 // Streams and ports.
 inline constexpr const char* kSlotInletStream = "Inlet stream";

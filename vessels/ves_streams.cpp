@@ -365,28 +365,19 @@ int CVesObj::vsstream() {
   keep_design_conditions = 0;
   design_press_kept = false;
   design_temp_kept = false;
-  char allow[kNameLen] = {};
-  if (proj_object == nullptr || !lib_get_value_c_api(proj_object, kSlotAllowResize, allow,
-                                                      sizeof allow, kReadInherit))
-    allow[0] = '\0';
-  if (SameTextIgnoringCase(allow, kAllowResizeNo)) {
-    // Both kept values are read, so that each one not used is named. A kept
-    // value stands; the design rule works out the other.
-    double kept_press = 0.0;
-    double kept_temp = 0.0;
-    if (ReadDesignPressureRating(proj_object, kSlotDesignGaugePressure, kUnitsPsi, &kept_press) ==
-        Found::kValue) {
-      r.design_press = kept_press;
-      design_press_kept = true;
-    }
-    // A kept 0 °F is a temperature.
-    if (lib_read_value_api(proj_object, kSlotDesignTemperature, kUnitsDegF, &kept_temp) ==
-        Found::kValue) {
-      r.design_temp = kept_temp;
-      design_temp_kept = true;
-    }
-    if (design_press_kept && design_temp_kept) keep_design_conditions = 1;
+  // Both kept values are read, so that each one not used is named. A kept
+  // value stands; the design rule works out the other.
+  const KeptDesignValues kept =
+      ReadKeptDesignValues(kSlotDesignGaugePressure, kSlotDesignTemperature);
+  if (kept.pressure_psia) {
+    r.design_press = *kept.pressure_psia;
+    design_press_kept = true;
   }
+  if (kept.temperature_f) {
+    r.design_temp = *kept.temperature_f;
+    design_temp_kept = true;
+  }
+  if (design_press_kept && design_temp_kept) keep_design_conditions = 1;
   // The operating conditions are the streams' also beside kept design
   // values: the vacuum design asks whether the vessel runs below the
   // atmosphere.
