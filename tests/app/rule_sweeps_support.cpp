@@ -917,7 +917,17 @@ std::vector<std::string> RunSweep(const Family& family, const std::string& docum
       else
         *SlotIn(copy, place) = variant.value;
       nlohmann::json saved1, saved2;
-      const Outcome run1 = Size(copy, nullptr, &saved1);
+      std::string refused;
+      const Outcome run1 = Size(copy, &refused, &saved1);
+      // A document the load refuses whole, naming the slot's path, sizes
+      // nothing and writes nothing: the user is told where, and no figure of
+      // it can be wrong. Refused without naming the slot is a failure.
+      if (run1.empty() && !refused.empty()) {
+        if (!Holds(refused, place.slot))
+          failures.push_back(where + " " + variant.label + ": refused at load without naming the "
+                             "slot: " + refused);
+        continue;
+      }
       std::vector<std::string> settle;
       if (!saved1.is_null()) {
         Size(saved1, nullptr, &saved2);
