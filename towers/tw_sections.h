@@ -226,8 +226,9 @@ inline constexpr const char* kFormatMsgExitWithoutTemperature =
     "with them its vapour density, diameter and design temperature) cannot be bounded, and the "
     "column is not sized.";
 // What a shortcut column's failure lacked, named by block or stream and slot.
+// The "no stream" causes name the block and the streams read (quoted, joined).
 inline constexpr const char* kFormatCauseNoLiquid =
-    "No stream of block \"%s\"'s \"Inlet stream\" or \"Exit stream\" gives a positive "
+    "No stream of block \"%s\"'s \"Inlet stream\" or \"Exit stream\" (%s) gives a positive "
     "\"LIQUID MASS FLOW\".";
 inline constexpr const char* kFormatCauseNoReflux =
     "Block \"%s\" gives no positive \"%s\": the vapour flow is (reflux ratio + 1) times the "
@@ -236,11 +237,11 @@ inline constexpr const char* kFormatCauseNoDistillateFlow =
     "The distillate \"%s\" (the coldest exit) gives no positive \"TOTAL MASS FLOW\": the "
     "vapour flow is (reflux ratio + 1) times it.";
 inline constexpr const char* kFormatCauseNoStreamPressure =
-    "No stream of block \"%s\"'s \"Inlet stream\" or \"Exit stream\" gives a usable "
+    "No stream of block \"%s\"'s \"Inlet stream\" or \"Exit stream\" (%s) gives a usable "
     "\"PRESSURE\".";
 inline constexpr const char* kFormatCauseNoMolWeight =
     "Block \"%s\": neither the distillate (the coldest exit) nor a feed or exit that carries the "
-    "most liquid gives a positive \"MOLECULAR WEIGHT\".";
+    "most liquid (of %s) gives a positive \"MOLECULAR WEIGHT\".";
 inline constexpr const char* kMsgNoExitTemperature =
     "No exit stream gives a usable \"TEMPERATURE\": the distillate (the coldest exit) cannot be "
     "chosen.";

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "host/genx32.h"
 #include "host/kvlista.h"
@@ -57,6 +59,31 @@ bool SettlePair(double& max, double& min) {
   else if (min > max)
     max = min;
   return true;
+}
+
+// The streams the column's estimates read, quoted and joined ("FEED",
+// "DIST", "BTMS"): feeds first, then exits, each name once.
+std::string QuotedStreams(void* inlets, void* exits) {
+  std::string names;
+  std::vector<std::string> seen;
+  for (void* list : {inlets, exits})
+    for (int i = 0; list != nullptr && i < list2_length(list); ++i) {
+      const char* name = list2_get_item(list, i, nullptr);
+      if (name == nullptr || *name == '\0') continue;
+      if (std::find(seen.begin(), seen.end(), name) != seen.end()) continue;
+      seen.emplace_back(name);
+      names += (names.empty() ? "\"" : ", \"") + seen.back() + "\"";
+    }
+  return names;
+}
+
+// A cause naming the block and the streams read, as long as it needs to be.
+std::string StreamsCause(const char* format, const char* block, const std::string& streams) {
+  const int length = std::snprintf(nullptr, 0, format, block, streams.c_str());
+  if (length <= 0) return "";
+  std::string text(static_cast<std::size_t>(length), '\0');
+  std::snprintf(text.data(), text.size() + 1, format, block, streams.c_str());
+  return text;
 }
 
 }  // namespace
@@ -169,8 +196,10 @@ int CTwObj::tw_setup_get_process_info_for_shortcut_tower_models() {
   char cause[kLineLen + 2 * kNameLen];
   const char* block = GetSimBlockName();
   if (!(tw->max_liquid_flow > 0.0)) {
-    std::snprintf(cause, sizeof cause, kFormatCauseNoLiquid, block);
-    tw_shortcut_fail(kMsgNoStageLiquidFlow, cause);
+    tw_shortcut_fail(kMsgNoStageLiquidFlow,
+                     StreamsCause(kFormatCauseNoLiquid, block,
+                                  QuotedStreams(inlet_streams, exit_streams))
+                         .c_str());
     return 0;
   }
   // Without a distillate there is no vapour flow to estimate: the cause is
@@ -205,15 +234,19 @@ int CTwObj::tw_setup_get_process_info_for_shortcut_tower_models() {
   tw->stage_temperature_found = 1;
   WriteStatus(kStatusShortcutPressures);
   if (!SettlePair(tw->max_stage_pressure, tw->min_stage_pressure)) {
-    std::snprintf(cause, sizeof cause, kFormatCauseNoStreamPressure, block);
-    tw_shortcut_fail(kMsgNoStagePressures, cause);
+    tw_shortcut_fail(kMsgNoStagePressures,
+                     StreamsCause(kFormatCauseNoStreamPressure, block,
+                                  QuotedStreams(inlet_streams, exit_streams))
+                         .c_str());
     return 0;
   }
   WriteStatus(kStatusShortcutMolWeights);
   // The liquid's molecular weight is never below the vapour's.
   if (!SettlePair(tw->liq_mol_weight, tw->vap_mol_weight)) {
-    std::snprintf(cause, sizeof cause, kFormatCauseNoMolWeight, block);
-    tw_shortcut_fail(kMsgNoMolWeights, cause);
+    tw_shortcut_fail(kMsgNoMolWeights,
+                     StreamsCause(kFormatCauseNoMolWeight, block,
+                                  QuotedStreams(inlet_streams, exit_streams))
+                         .c_str());
     return 0;
   }
 

@@ -288,8 +288,8 @@ TEST_F(TowerOddInputsTest, CriteriaAMultiSectionTowerDoesNotReadAreSaid) {
 // the vapour density, the diameter and the design temperature, would come
 // from DIST's 110 F, so the column fails naming BTMS, English and metric.
 // Without any exit temperature there is no distillate at all. A column that
-// fails for want of a flow, reflux ratio or pressure names the block or the
-// stream and the slot beside the failure.
+// fails for want of a flow, reflux ratio, pressure or molecular weight names
+// the block or the streams it read and the slot beside the failure.
 TEST_F(TowerOddInputsTest, ShortcutFailsNamingTheStreamAndSlotItLacks) {
   const std::string shortcut = Readme("tower-shortcut.json");
   const std::string metric =
@@ -326,8 +326,8 @@ TEST_F(TowerOddInputsTest, ShortcutFailsNamingTheStreamAndSlotItLacks) {
       {"feed without liquid",
        Replace(shortcut, R"("LIQUID MASS FLOW": { "value": 40000, "units": "LB/H" },)", ""),
        "T301COMP", "T-301", 1, "Stage liquid flow cannot be estimated.",
-       {"No stream of block \"B1\"'s \"Inlet stream\" or \"Exit stream\" gives a positive "
-        "\"LIQUID MASS FLOW\"."},
+       {"No stream of block \"B1\"'s \"Inlet stream\" or \"Exit stream\" (\"FEED\", \"DIST\", "
+        "\"BTMS\") gives a positive \"LIQUID MASS FLOW\"."},
        {}, {}, none},
       {"distillate without total",
        Replace(shortcut, R"("TOTAL MASS FLOW": { "value": 15000, "units": "LB/H" },)", ""),
@@ -344,8 +344,15 @@ TEST_F(TowerOddInputsTest, ShortcutFailsNamingTheStreamAndSlotItLacks) {
        Replace(shortcut, R"(,
       "PRESSURE": { "value": 62, "units": "PSIA" })", ""),
        "T301COMP", "T-301", 1, "Stage pressures cannot be estimated.",
-       {"No stream of block \"B1\"'s \"Inlet stream\" or \"Exit stream\" gives a usable "
-        "\"PRESSURE\"."},
+       {"No stream of block \"B1\"'s \"Inlet stream\" or \"Exit stream\" (\"FEED\", \"DIST\", "
+        "\"BTMS\") gives a usable \"PRESSURE\"."},
+       {}, {}, none},
+      {"no molecular weight", Replace(shortcut, R"(,
+      "MOLECULAR WEIGHT": 58)", ""),
+       "T301COMP", "T-301", 1, "Molecular weights cannot be estimated.",
+       {"Block \"B1\": neither the distillate (the coldest exit) nor a feed or exit that carries "
+        "the most liquid (of \"FEED\", \"DIST\", \"BTMS\") gives a positive \"MOLECULAR "
+        "WEIGHT\"."},
        {}, {}, none},
   };
   SizeThreeTimes(rows);

@@ -52,9 +52,21 @@ std::string Without(std::string text, const std::string& slot) {
   return text.erase(comma, end - comma);
 }
 
+// The slot of the inlet given the value and units of `spoiled` instead.
+std::string Spoiled(std::string text, const std::string& slot, const std::string& spoiled) {
+  const std::size_t at = text.find("\"" + slot + "\": {");
+  EXPECT_NE(at, std::string::npos) << slot;
+  if (at == std::string::npos) return text;
+  const std::size_t end = text.find('}', at) + 1;
+  return text.replace(at, end - at, "\"" + slot + "\": " + spoiled);
+}
+
 // With no stream giving a temperature the vessel runs at 77 DEG F and is
 // designed at 77 + 50 = 127 DEG F; with none giving a pressure at 15 PSIA,
-// designed at the larger of 1.1 x 0.304 and 0.304 + 25 = 25.304 PSIG.
+// designed at the larger of 1.1 x 0.304 and 0.304 + 25 = 25.304 PSIG. A state
+// no fluid can have (-1000 DEG F, below absolute zero; 0 PSIA, not above zero
+// absolute) is refused naming the stream, the slot and the value, and counts
+// as none: the same default stands, said the same way.
 TEST_F(VesselStreamDefaultsTest, ADefaultStateIsSaidNamingTheStreamsAndTheSlot) {
   struct Slot {
     const char* slot;
@@ -62,26 +74,41 @@ TEST_F(VesselStreamDefaultsTest, ADefaultStateIsSaidNamingTheStreamsAndTheSlot) 
     const char* units;
     double design;
     const char* taken;
+    const char* impossible;  // the slot's value no fluid can have
+    const char* refused;     // what is said of it, after the stream's name
   };
   const Slot slots[] = {
-      {"TEMPERATURE", "CpDesignTemperature", "DEG F", 127.0, "77 DEG F"},
-      {"PRESSURE", "CpDesignGaugePressure", "PSIG", 25.304, "15 PSIA"},
+      {"TEMPERATURE", "CpDesignTemperature", "DEG F", 127.0, "77 DEG F",
+       R"({ "value": -1000, "units": "DEG F" })",
+       R"(: "TEMPERATURE" of -1000 DEG F is below absolute zero and is not used.)"},
+      {"PRESSURE", "CpDesignGaugePressure", "PSIG", 25.304, "15 PSIA",
+       R"({ "value": 0, "units": "PSIA" })",
+       R"(: "PRESSURE" of 0 PSIA is not above zero absolute pressure and is not used.)"},
   };
   for (const VesselDocument& d : kDocuments) {
     for (const Slot& slot : slots) {
-      for (const bool metric : {false, true}) {
-        SCOPED_TRACE(std::string(d.fixture) + " without " + slot.slot +
-                     (metric ? ", metric" : ", english"));
-        const std::string path = Write(Without(Document(d, metric), slot.slot));
-        const std::string said = std::string("warning: No stream of the vessel (") + d.streams +
-                                 ") gives a \"" + slot.slot + "\": " + slot.taken +
-                                 " is taken.";
-        SizeThreeTimes(path, {"--item", d.database},
-                       [&](int, const CommandRun& run, standin::Session& s) {
-          EXPECT_EQ(run.status, 0) << run.out;
-          EXPECT_NEAR(Number(s, slot.result, slot.units, d.database, d.item), slot.design, 1e-6);
-          EXPECT_NE(run.out.find(said), std::string::npos) << run.out;
-        });
+      for (const bool impossible : {false, true}) {
+        for (const bool metric : {false, true}) {
+          SCOPED_TRACE(std::string(d.fixture) + (impossible ? " with an impossible " : " without ") +
+                       slot.slot + (metric ? ", metric" : ", english"));
+          const std::string text = impossible
+                                       ? Spoiled(Document(d, metric), slot.slot, slot.impossible)
+                                       : Without(Document(d, metric), slot.slot);
+          const std::string path = Write(text);
+          const std::string said = std::string("warning: No stream of the vessel (") +
+                                   d.streams + ") gives a \"" + slot.slot + "\": " + slot.taken +
+                                   " is taken.";
+          const std::string refused =
+              std::string("warning: Stream \"") + d.inlet + "\"" + slot.refused;
+          SizeThreeTimes(path, {"--item", d.database},
+                         [&](int, const CommandRun& run, standin::Session& s) {
+            EXPECT_EQ(run.status, 0) << run.out;
+            EXPECT_NEAR(Number(s, slot.result, slot.units, d.database, d.item), slot.design,
+                        1e-6);
+            EXPECT_NE(run.out.find(said), std::string::npos) << run.out;
+            EXPECT_EQ(run.out.find(refused) != std::string::npos, impossible) << run.out;
+          });
+        }
       }
     }
   }
