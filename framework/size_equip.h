@@ -206,11 +206,35 @@ class CSizeEquip {
   // error, or its record carries an "Error" text. Its commit then leaves no
   // result of the request.
   bool ItemFailed();
-  // A count read from `slot` as the whole count it stands for: one below 1
-  // (0, not finite; below 0 as IsGivenInput says it) is said and not used; a fraction is made
-  // whole upwards and said (2.5 is 3, never the 2 a cut gives); one beyond
-  // the limit is refused as CountBeyondLimit says. Empty when not used.
+  // A count `slot` gave as `value`, as the whole count it stands for: one of
+  // 0 or less (or no number) is said and not used; a part of a thing is one
+  // more thing, made whole upwards and said (0.4 is 1, 2.5 is 3, never the
+  // 2 a cut gives); one a conversion left a few bits off its whole number
+  // is that number, silently; one beyond the limit is refused as
+  // CountBeyondLimit says. Empty when not used. The messages name the
+  // object the count was read from, the slot and the value as written:
+  //   Object "E-201": "CpNumberItems" of 2.5 is not a whole count: it is made whole upwards, 3.
+  //   Object "B1": "NUMBER OF SHELLS" of 0 is no count of 1 or more: it is not used.
+  // `owner` is the object as the messages say it, `Object "E-201"` or
+  // `Block "B1"` (CountOwnerLabel makes it from an object); `object` (null:
+  // none) is named so.
+  std::optional<std::int32_t> TakeWholeCount(const char* owner, const char* slot, double value);
+  std::optional<std::int32_t> TakeWholeCount(CkvValueObject* object, const char* slot,
+                                             double value);
+  // The former form, naming no object and refusing a count below 1, until
+  // its callers name the object their counts come from.
   std::optional<std::int32_t> TakeWholeCount(const char* slot, double value);
+  // How a count's messages name `object`: `Object "NAME"` (`Stream "NAME"`
+  // for a stream) with its Name(); empty for none.
+  static std::string CountOwnerLabel(CkvValueObject* object);
+  // A count `slot` read as the whole count it stands for (TakeWholeCount,
+  // naming the object it was found on): kAbsent when no object gives it (an
+  // empty text too); kRefused when said and not used (a word, units of a
+  // measure, 0 or less, beyond the limit), `*count` kept; kValue with
+  // `*count` set. The first form searches as lib_get_count does, the second
+  // reads `object` with inheritance.
+  Found ReadWholeCount(const char* dbs, const char* objs, const char* slot, std::int32_t* count);
+  Found ReadWholeCountApi(CkvValueObject* object, const char* slot, std::int32_t* count);
   // A count slot of `object` (null: not named) found holding a text that is
   // no whole number is said, naming the object, the slot and the text.
   void WarnCountText(CkvValueObject* object, const char* slot, const CkvSlot& found);
@@ -444,6 +468,8 @@ class CSizeEquip {
  private:
   int ReadCountNumber(const char* dbs, const char* objs, const char* slot, double* value,
                       bool within_int);
+  Found TakeFoundCount(CkvValueObject* from, const char* slot, const CkvSlot& found,
+                       std::int32_t* count);
 
  protected:
   int lib_lo_load_list2_all(const char* dbs, const char* object, void** names, void** values);

@@ -340,11 +340,16 @@ constexpr double kLargestCount = 2147483647.0;
 constexpr const char* kMsgCountBeyondLimit =
     "\"%s\" of %.15g is beyond the largest count, %.0f. The value is not used and the item is "
     "not sized.";
-// A count below one counts nothing; a fraction of a thing is one more
-// thing: the slot, the count given and (made whole) the count used.
-constexpr const char* kMsgCountBelowOne = "\"%s\" of %.15g is no count of 1 or more: it is not used.";
+// A count of 0 or less counts nothing; a fraction of a thing is one more
+// thing: the object the count was read from (as said, with its colon; empty
+// when none is named), the slot, the count as written and (made whole) the
+// count used.
+constexpr const char* kMsgCountBelowOne =
+    "%s\"%s\" of %.15g is no count of 1 or more: it is not used.";
 constexpr const char* kMsgCountMadeWhole =
-    "\"%s\" of %.15g is not a whole count: it is made whole upwards, %d.";
+    "%s\"%s\" of %.15g is not a whole count: it is made whole upwards, %d.";
+constexpr const char* kCountOwnerObject = "Object";
+constexpr const char* kCountOwnerStream = "Stream";
 
 // The warning for a count found in `units` of a physical measure; empty for
 // a count without units, in units the table does not know, or in units of
@@ -950,7 +955,50 @@ void CSizeEquip::WarnCountText(CkvValueObject* object, const char* slot, const C
   WarnTextNoNumber(warnings, object, slot, found.Text());
 }
 
+std::string CSizeEquip::CountOwnerLabel(CkvValueObject* object) {
+  if (object == nullptr || !object->IsValid()) return {};
+  const std::string name = data_access::NamePrefixForMessage(object->Name());
+  if (name.empty()) return {};
+  return std::string(StreamOf(object) != nullptr ? kCountOwnerStream : kCountOwnerObject) + " \"" +
+         name + "\"";
+}
+
 std::optional<std::int32_t> CSizeEquip::TakeWholeCount(const char* slot, double value) {
+  constexpr double kWholeTolerance = 1e-9;
+  constexpr double kWholeSlackAtMost = 1e-6;
+  const double nearest = std::round(value);
+  const bool whole_already =
+      std::fabs(value - nearest) <=
+      std::min(kWholeTolerance * std::fabs(nearest), kWholeSlackAtMost);
+  if (value < 0.0) {
+    IsGivenInput(slot, value);
+    return std::nullopt;
+  }
+  char text[kMeasureMessageLen];
+  if (!(value >= 1.0) && !(whole_already && nearest == 1.0)) {
+    std::snprintf(text, sizeof text, kMsgCountBelowOne, "",
+                  data_access::NamePrefixForMessage(slot).c_str(), value);
+    if (!warnings.IsMember(text)) warnings.Append(text);
+    return std::nullopt;
+  }
+  const double made_whole = whole_already ? nearest : std::ceil(value);
+  if (CountBeyondLimit(slot, made_whole)) return std::nullopt;
+  const std::int32_t whole = data_access::WholeCount(made_whole);
+  if (!whole_already) {
+    std::snprintf(text, sizeof text, kMsgCountMadeWhole, "",
+                  data_access::NamePrefixForMessage(slot).c_str(), value, whole);
+    if (!warnings.IsMember(text)) warnings.Append(text);
+  }
+  return whole;
+}
+
+std::optional<std::int32_t> CSizeEquip::TakeWholeCount(CkvValueObject* object, const char* slot,
+                                                       double value) {
+  return TakeWholeCount(CountOwnerLabel(object).c_str(), slot, value);
+}
+
+std::optional<std::int32_t> CSizeEquip::TakeWholeCount(const char* owner, const char* slot,
+                                                       double value) {
   // A count that came through a unit conversion may miss its whole number
   // by a few bits: within this share of it (and never more than the most a
   // conversion of a count an int holds is off by), it is that number.
@@ -960,27 +1008,63 @@ std::optional<std::int32_t> CSizeEquip::TakeWholeCount(const char* slot, double 
   const bool whole_already =
       std::fabs(value - nearest) <=
       std::min(kWholeTolerance * std::fabs(nearest), kWholeSlackAtMost);
-  // Below 0 it is said as any design input below 0 is.
-  if (value < 0.0) {
-    IsGivenInput(slot, value);
-    return std::nullopt;
-  }
+  const std::string said = IsEmptyText(owner) ? std::string() : std::string(owner) + ": ";
+  const std::string slot_name = data_access::NamePrefixForMessage(slot);
   char text[kMeasureMessageLen];
-  if (!(value >= 1.0) && !(whole_already && nearest == 1.0)) {
-    std::snprintf(text, sizeof text, kMsgCountBelowOne,
-                  data_access::NamePrefixForMessage(slot).c_str(), value);
+  // 0, below 0 and no number at all count nothing: said with the value as
+  // written, and not used.
+  if (!(value > 0.0) || (whole_already && nearest == 0.0)) {
+    std::snprintf(text, sizeof text, kMsgCountBelowOne, said.c_str(), slot_name.c_str(), value);
     if (!warnings.IsMember(text)) warnings.Append(text);
     return std::nullopt;
   }
+  // A part of a thing is one more thing: 0.4 is 1, 2.5 is 3.
   const double made_whole = whole_already ? nearest : std::ceil(value);
   if (CountBeyondLimit(slot, made_whole)) return std::nullopt;
   const std::int32_t whole = data_access::WholeCount(made_whole);
   if (!whole_already) {
-    std::snprintf(text, sizeof text, kMsgCountMadeWhole,
-                  data_access::NamePrefixForMessage(slot).c_str(), value, whole);
+    std::snprintf(text, sizeof text, kMsgCountMadeWhole, said.c_str(), slot_name.c_str(), value,
+                  whole);
     if (!warnings.IsMember(text)) warnings.Append(text);
   }
   return whole;
+}
+
+CSizeEquip::Found CSizeEquip::TakeFoundCount(CkvValueObject* from, const char* slot,
+                                             const CkvSlot& found, std::int32_t* count) {
+  if (found.IsNumber() && found.HasUnits() && CountInUnitsOfAMeasure(slot, found.Units()))
+    return Found::kRefused;
+  double number = 0.0;
+  if (!SlotNumber(found, &number)) {
+    // An empty text is a count not given; a word is said.
+    if (!found.IsText() || IsEmptyText(found.Text())) return Found::kAbsent;
+    WarnCountText(from, slot, found);
+    return Found::kRefused;
+  }
+  const std::optional<std::int32_t> whole = TakeWholeCount(from, slot, number);
+  if (!whole) return Found::kRefused;
+  *count = *whole;
+  return Found::kValue;
+}
+
+CSizeEquip::Found CSizeEquip::ReadWholeCount(const char* dbs, const char* objs, const char* slot,
+                                             std::int32_t* count) {
+  if (IsEmptyText(slot) || count == nullptr) return Found::kAbsent;
+  const SearchPlaces places{comp_object,    component_name, sim_block_object,
+                            sim_block_name, project,        SearchViewsFor(dbs, objs)};
+  CkvSlot found;
+  CkvValueObject* from = nullptr;
+  if (!SearchSlot(places, slot, found, &from)) return Found::kAbsent;
+  return TakeFoundCount(from, slot, found, count);
+}
+
+CSizeEquip::Found CSizeEquip::ReadWholeCountApi(CkvValueObject* object, const char* slot,
+                                                std::int32_t* count) {
+  CkvSlot found;
+  if (object == nullptr || IsEmptyText(slot) || count == nullptr ||
+      !ReadFromObject(object, slot, found) || !found.IsValid())
+    return Found::kAbsent;
+  return TakeFoundCount(object, slot, found, count);
 }
 
 int CSizeEquip::lib_get_count(const char* dbs, const char* objs, const char* slot,

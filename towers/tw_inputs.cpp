@@ -1,8 +1,11 @@
 // CTwObj: the item inputs of the component record and the project item, the
 // design criteria with their built-in defaults, and the screen input checks.
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <initializer_list>
+#include <optional>
 
 #include "host/genx32.h"
 #include "towers/tw_obj.h"
@@ -127,7 +130,16 @@ CSizeEquip::Found CTwObj::tw_read_item_number(CkvValueObject* object, const char
                            value);
   if (measure == ItemMeasure::kCount && CountInUnitsOfAMeasure(object, slot))
     return Found::kRefused;
-  return ReadDesignInputApi(object, slot, units, value);
+  const Found found = ReadDesignInputApi(object, slot, units, value);
+  // A count of trays or beds is whole: a fraction is made whole upwards and
+  // said, naming the item, by the counts' one step. One beyond what an int
+  // holds is left to the column's own limit, which gives the count.
+  if (measure != ItemMeasure::kCount || found != Found::kValue || !(*value <= INT_MAX))
+    return found;
+  const std::optional<std::int32_t> whole = TakeWholeCount(object, slot, *value);
+  if (!whole) return Found::kRefused;
+  *value = *whole;
+  return found;
 }
 
 // Item inputs ------------------------------------------------------------------------
@@ -279,8 +291,9 @@ void CTwObj::tw_main_get_dimensions(CkvValueObject* object, InputLayer layer) {
               {{tw->tray_type, sizeof tw->tray_type, {kSlotCpTrayType, kSlotTrayType},
                 kTrayTypeSieve, false}});
     ReadNumbers(*this, object, layer,
-                {{&tw->bottom_trays, {kSlotCpBottomTrays, kSlotBottomTrays}, kUnitsNone, true},
-                 {&tw->top_trays, {kSlotCpTopTrays, kSlotTopTrays}, kUnitsNone, true}});
+                {{&tw->bottom_trays, {kSlotCpBottomTrays, kSlotBottomTrays}, kUnitsNone, true,
+                  true},
+                 {&tw->top_trays, {kSlotCpTopTrays, kSlotTopTrays}, kUnitsNone, true, true}});
   } else {
     ReadNumbers(*this, object, layer,
         {{&packing->bottom_diameter, {kSlotCpBottomDiameter, kSlotBottomDiameter}, kUnitsFeet,

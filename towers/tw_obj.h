@@ -246,11 +246,11 @@ inline constexpr const char* kStateNegativeFlow = "a negative flow";
 inline constexpr const char* kFormatMsgNegativeStageFlow =
     "Block \"%s\": stage %s of \"%s\" is %g %s, a negative flow, and is not used: the column "
     "is designed from its largest flows, as without stage flow objects.";
-// A stage count or number that is no whole number, or no number at all.
-inline constexpr const char* kFormatMsgStageNumberMadeWhole =
-    "%s: \"%s\" of %.15g is not a whole number of stages: %.15g is used.";
-inline constexpr const char* kFormatMsgStageNumberNoNumber =
-    "%s: \"%s\" of \"%s\" is no number and is not used.";
+// A shortcut column designs on the theoretical stages it is given, a
+// fraction too (its trays are made whole): the block, the slot and the count.
+inline constexpr const char* kFormatMsgShortcutStagesAsGiven =
+    "%s: \"%s\" of %.15g theoretical stages is used as given; the trays it needs are made "
+    "whole.";
 // A column without a stage profile: where it was looked for.
 inline constexpr const char* kFormatMsgNoProfile =
     "Block \"%s\" gives no usable pair of \"%s MAXIMUM VALUE\" and \"%s MINIMUM VALUE\", nor a "
@@ -829,14 +829,20 @@ class CTwObj : public CSizeEquip {
   void tw_setup_convert_to_mass_flow(double& flow, double mol_weight);
   void tw_setup_get_stream_max_temp_and_pressure(int, const char*);
   int check_exists(const char* duty);
-  // The block's "Number of stages": a count above 0, else 0 (a negative one,
-  // one in units of a physical measure or beyond the largest count is said).
-  double tw_read_stage_count();
-  // A stage count or number held as a word is said, naming `owner` (as
-  // `Block "B1"` or `Section "TS1"`) and the slot; a fraction is made whole
-  // upwards, and said.
-  void tw_warn_stage_number_text(const char* databases, const char* objects, const char* slot,
-                                 const char* owner);
+  // The block's "Number of stages" through the counts' one step, naming the
+  // block: 0 when not given or not used (0 or less, a text, units of a
+  // measure, beyond the largest count: each said). A fraction is made whole
+  // upwards and said; with `whole` false (the shortcut's theoretical
+  // stages) it is kept as given, and noted. `as_given` (when not null)
+  // takes the count as written when one is read.
+  double tw_read_stage_count(bool whole = true, double* as_given = nullptr);
+  // Whether `slot` is written as the number 0 (lib_get_value_c's search).
+  bool tw_stage_number_written_zero(const char* databases, const char* objects,
+                                    const char* slot);
+  // A stage number (not 0) read from `slot` of `owner` (as `Section "TS1"`):
+  // a fraction made whole upwards, one below 1 said, by the counts' one step;
+  // one below 1 or beyond the column's limit is returned as given, so that
+  // the section's range leaves it out naming its stages.
   double tw_whole_stage_number(double number, const char* slot, const char* owner);
   std::string tw_block_label();
   void tw_read_section_stage(const char* databases, const char* section, const char* slot,

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
+#include <string>
 
 #include "host/genx32.h"
 #include "host/kvlista.h"
@@ -157,10 +159,11 @@ int CTwObj::tw_setup_get_total_trays_start_tray_and_end_tray() {
 
 void CTwObj::tw_vireo_get_tray_info() {
   tw->number_of_stages = tw->start_stage = tw->end_stage = 0.0;
-  const double stages = tw_read_stage_count();
+  double given = 0.0;
+  const double stages = tw_read_stage_count(true, &given);
   if (stages > 0.0) {
-    stages_given = stages;
-    tw->number_of_stages = tw_whole_stage_number(stages, kSlotNumberOfStages, tw_block_label().c_str());
+    stages_given = given;
+    tw->number_of_stages = stages;
     tw->start_stage = 1.0;
     tw->end_stage = tw->number_of_stages;
   }
@@ -198,10 +201,10 @@ int CTwObj::tw_setup_get_theoretical_number_of_stages() {
   tw->number_of_stages = tw->start_stage = tw->end_stage = 0.0;
   const SearchLists lists = MakeSearchLists();
   // A count not given (or said and not used): the stage table decides.
-  double stages = tw_read_stage_count();
-  if (stages > 0.0) stages = tw_whole_stage_number(stages, kSlotNumberOfStages, tw_block_label().c_str());
+  double given = 0.0;
+  const double stages = tw_read_stage_count(true, &given);
   if (stages > 0.0) {
-    stages_given = stages;
+    stages_given = given;
     tw->number_of_stages = stages;
     tw->start_stage = 2.0;
     tw->end_stage = stages;
@@ -703,40 +706,48 @@ double CTwObj::tw_stream_amount(CkvStream& stream, const char* name, const char*
   return ReadStreamAmount(&stream, slot, units, &value) == Found::kValue ? value : 0.0;
 }
 
-double CTwObj::tw_read_stage_count() {
+double CTwObj::tw_read_stage_count(bool whole, double* as_given) {
   const SearchLists lists = MakeSearchLists();
+  const std::string owner = tw_block_label();
   double stages = 0.0;
-  if (lib_get_count(lists.databases, lists.objects, kSlotNumberOfStages, &stages))
-    return IsGivenInput(kSlotNumberOfStages, stages) ? stages : 0.0;
-  tw_warn_stage_number_text(lists.databases, lists.objects, kSlotNumberOfStages,
-                            tw_block_label().c_str());
-  return 0.0;
+  if (!lib_get_count(lists.databases, lists.objects, kSlotNumberOfStages, &stages)) {
+    // No stage at all, as written: said as any count below 1.
+    if (tw_stage_number_written_zero(lists.databases, lists.objects, kSlotNumberOfStages))
+      TakeWholeCount(owner.c_str(), kSlotNumberOfStages, 0.0);
+    return 0.0;
+  }
+  if (as_given != nullptr) *as_given = stages;
+  if (!whole && stages > 0.0) {
+    if (stages != std::floor(stages)) {
+      char note[3 * kNameLen];
+      std::snprintf(note, sizeof note, kFormatMsgShortcutStagesAsGiven, owner.c_str(),
+                    kSlotNumberOfStages, stages);
+      if (!notes.IsMember(note)) notes.Append(note);
+    }
+    return stages;
+  }
+  const std::optional<std::int32_t> count =
+      TakeWholeCount(owner.c_str(), kSlotNumberOfStages, stages);
+  return count ? static_cast<double>(*count) : 0.0;
 }
 
 std::string CTwObj::tw_block_label() { return std::string("Block \"") + sim_block_name + "\""; }
 
-void CTwObj::tw_warn_stage_number_text(const char* databases, const char* objects,
-                                       const char* slot, const char* owner) {
+bool CTwObj::tw_stage_number_written_zero(const char* databases, const char* objects,
+                                          const char* slot) {
   char text[kNameLen] = {};
-  if (!lib_get_value_c(databases, objects, slot, text, sizeof text, kReadInherit)) return;
+  if (!lib_get_value_c(databases, objects, slot, text, sizeof text, kReadInherit)) return false;
   char* end = nullptr;
-  std::strtod(text, &end);
-  if (end != text && *end == '\0') return;
-  char message[3 * kNameLen];
-  std::snprintf(message, sizeof message, kFormatMsgStageNumberNoNumber, owner, slot, text);
-  ReportWarning(message);
+  const double number = std::strtod(text, &end);
+  return end != text && *end == '\0' && number == 0.0;
 }
 
-// A column has no half stage: a count or a stage number is made whole
-// upwards, and said.
+// A column has no half stage: a stage number is made whole upwards, and
+// one below stage 1 is no stage; both said by the counts' one step.
 double CTwObj::tw_whole_stage_number(double number, const char* slot, const char* owner) {
-  if (number == std::floor(number)) return number;
-  const double whole = std::ceil(number);
-  char message[3 * kNameLen];
-  std::snprintf(message, sizeof message, kFormatMsgStageNumberMadeWhole, owner, slot, number,
-                whole);
-  ReportWarning(message);
-  return whole;
+  if (number > kMostStages) return number;
+  const std::optional<std::int32_t> whole = TakeWholeCount(owner, slot, number);
+  return whole ? static_cast<double>(*whole) : number;
 }
 
 int CTwObj::check_exists(const char* duty) {

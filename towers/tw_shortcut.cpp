@@ -92,7 +92,8 @@ std::string StreamsCause(const char* format, const char* block, const std::strin
 
 int CTwObj::tw_setup_for_shortcut_models(int shortcut_case) {
   if (shortcut_case == kShortcutCaseVumpaTebro) {
-    const double stages = tw_read_stage_count();
+    // Theoretical stages: a fraction is designed on as given.
+    const double stages = tw_read_stage_count(false);
     if (!(stages > 0.0)) {
       ReportError(kMsgNoOperatingStages);
       return 0;

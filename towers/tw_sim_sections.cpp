@@ -382,16 +382,19 @@ int CTwObj::tw_szstp_vireo_read_noted(const char* section, const char* slot, con
   return 1;
 }
 
-// A section's stage number, made whole upwards (said); one held as a word
-// is said and not used.
+// A section's stage number through the counts' one step (a word or units of
+// a measure are said by the read); one written as 0 is said, and the
+// caller's value stays.
 void CTwObj::tw_read_section_stage(const char* databases, const char* section, const char* slot,
                                    double* value) {
   const std::string owner = std::string("Section \"") + section + "\"";
-  if (lib_get_stage_number(databases, section, slot, value)) {
-    *value = tw_whole_stage_number(*value, slot, owner.c_str());
+  double number = 0.0;
+  if (lib_get_stage_number(databases, section, slot, &number)) {
+    *value = tw_whole_stage_number(number, slot, owner.c_str());
     return;
   }
-  tw_warn_stage_number_text(databases, section, slot, owner.c_str());
+  if (tw_stage_number_written_zero(databases, section, slot))
+    tw_whole_stage_number(0.0, slot, owner.c_str());
 }
 
 void CTwObj::tw_szstp_vireo_get_tray_info(const char* section, double* spacing, double* stages,
@@ -447,8 +450,11 @@ int CTwObj::tw_szstp_chemcad_get_pack_sizing_info(TW_SECTION_GROUPS& groups) {
         tw_szstp_chemcad_get_min_max_slot_val(name, kSlotChemcadStage, &reading.start,
                                               &reading.end);
         const std::string owner = std::string("Section \"") + name + "\"";
-        reading.start = tw_whole_stage_number(reading.start, kSlotChemcadStage, owner.c_str());
-        reading.end = tw_whole_stage_number(reading.end, kSlotChemcadStage, owner.c_str());
+        // 0: no stage found.
+        if (reading.start != 0.0)
+          reading.start = tw_whole_stage_number(reading.start, kSlotChemcadStage, owner.c_str());
+        if (reading.end != 0.0)
+          reading.end = tw_whole_stage_number(reading.end, kSlotChemcadStage, owner.c_str());
         reading.stages = reading.end - reading.start + 1.0;
         char units[kNameLen] = {};
         if (!lib_get_value_c(lists.databases, name, kSlotChemcadDiameterUnit, units, sizeof units,
@@ -607,10 +613,15 @@ void CTwObj::tw_szstp_get_simsci_detail_info(const char* key, double* diameter, 
     *spacing = tw_stp2_get_section_val(key, table);
   // Stage numbers are whole: a fraction is made whole upwards, and said.
   const std::string owner = std::string("Section \"") + key + "\"";
+  // 0: the table gives the section no stage.
+  auto stage_of = [&](const char* from) {
+    const double number = tw_stp2_get_section_val(key, from);
+    return number != 0.0 ? tw_whole_stage_number(number, from, owner.c_str()) : 0.0;
+  };
   if (tw_stp2_get_table_object_name(kTableStartSizing, pass, table, sizeof table))
-    *start = tw_whole_stage_number(tw_stp2_get_section_val(key, table), table, owner.c_str());
+    *start = stage_of(table);
   if (tw_stp2_get_table_object_name(kTableStopSizing, pass, table, sizeof table))
-    *end = tw_whole_stage_number(tw_stp2_get_section_val(key, table), table, owner.c_str());
+    *end = stage_of(table);
   const double count = *end - *start + 1.0;
   *stages = count > 0.0 ? count : 0.0;
   if (tw_stp2_get_table_object_name(kTableDiameterSizing, pass, table, sizeof table))

@@ -4,6 +4,7 @@
 // that a checking build stops on.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -42,7 +43,9 @@ const std::vector<Edit> kMeasureSlots = {
         "LAYERED": 0, "LAYERED NEG": -3,
         "DESIGN VACUUM": { "value": -14.696, "units": "PSIG" },
         "TEMPERATURE TEXT": "DEG C", "TEMPERATURE WORD": "hot",)"},
-    {R"("ITEM MODEL": "HEATX",)", R"("ITEM MODEL": "HEATX", "LAYERED": 12, "LAYERED NEG": 4,)"},
+    {R"("ITEM MODEL": "HEATX",)", R"("ITEM MODEL": "HEATX", "LAYERED": 12, "LAYERED NEG": 4,
+        "SHELLS SMALL": 0.4, "SHELLS ZERO": 0, "SHELLS NEGATIVE": -1, "SHELLS WORD": "high",
+        "SHELLS EMPTY": "", "SHELLS PSIA": { "value": 12, "units": "PSIA" },)"},
     {R"("LIQUID MASS FLOW": { "value": 1, "units": "LB/S" })",
      R"("LIQUID MASS FLOW": { "value": 1, "units": "LB/S" },
         "VAPOR MASS FLOW": { "value": -45000, "units": "LB/H" },
@@ -319,40 +322,106 @@ TEST_F(MeasureReadersTest, CheckingBuildStopsOnBareReadsOfAMeasure) {
 
 }  // namespace
 
-// A count is a whole number of things of 1 or more: a fraction is made whole
-// upwards (2.5 bays are 3, never the 2 a cut gives), one that came through a
-// conversion a few bits off its whole number is that number, below 1 is no
-// count, and one beyond what an int holds refuses the item.
+// A count is a whole number of things of 1 or more: a part of a thing is one
+// more thing (0.4 bays are 1, 2.5 are 3, never the 2 a cut gives), one that
+// came through a conversion a few bits off its whole number is that number,
+// 0 or less is no count, and one beyond what an int holds refuses the item.
+// Each message names the object the count was read from, the slot and the
+// value as written.
 TEST_F(MeasureReadersTest, CountsAreMadeWholeUpwardsOrRefused) {
   const struct {
     double given;
     int whole;  // 0: not used
-    const char* said;
-    bool refused;  // the item is not sized
+    const char* said;  // after the owner's label and ": "
+    bool refused;      // the item is not sized
   } cases[] = {
       {3, 3, "", false},
       {3.0000000000000004, 3, "", false},
       {0.9999999999999999, 1, "", false},
       {2.5, 3, "\"Bays\" of 2.5 is not a whole count: it is made whole upwards, 3.", false},
       {1.01, 2, "\"Bays\" of 1.01 is not a whole count: it is made whole upwards, 2.", false},
-      {0.4, 0, "\"Bays\" of 0.4 is no count of 1 or more: it is not used.", false},
+      {0.4, 1, "\"Bays\" of 0.4 is not a whole count: it is made whole upwards, 1.", false},
+      {1e-300, 1, "\"Bays\" of 1e-300 is not a whole count: it is made whole upwards, 1.", false},
       {0, 0, "\"Bays\" of 0 is no count of 1 or more: it is not used.", false},
-      {-1, 0, "\"Bays\" of -1 is not above 0: it is not used.", false},
+      {-1, 0, "\"Bays\" of -1 is no count of 1 or more: it is not used.", false},
+      {-0.4, 0, "\"Bays\" of -0.4 is no count of 1 or more: it is not used.", false},
+      {std::nan(""), 0, "\"Bays\" of nan is no count of 1 or more: it is not used.", false},
       {2147483647, 2147483647, "", false},
       {2147483646.5, 2147483647,
        "\"Bays\" of 2147483646.5 is not a whole count: it is made whole upwards, 2147483647.",
        false},
       {2147483647.5, 0, "", true},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.given);
-    data_test::DataTestEquip equip(0, session_->Project(), session_->SimCase());
-    const std::optional<std::int32_t> whole = equip.TakeWholeCount("Bays", c.given);
-    EXPECT_EQ(whole.value_or(0), c.whole);
-    const std::vector<std::string> warnings = doc_test::Lines(equip.warnings);
-    EXPECT_EQ(warnings.empty() ? std::string() : warnings.front(), c.said);
-    EXPECT_LE(warnings.size(), 1u);
-    EXPECT_EQ(equip.CountRefused(), c.refused);
-    EXPECT_EQ(equip.errors.GetLength() > 0, c.refused);
+  // The block the count was read from, as the object's label and by itself.
+  for (const char* owner : {"", "Block \"B1\"", "object"}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(owner) + " " + std::to_string(c.given));
+      data_test::DataTestEquip equip(0, session_->Project(), session_->SimCase());
+      ASSERT_EQ(equip.IsValid(), 1);
+      const bool by_object = std::string(owner) == "object";
+      const std::optional<std::int32_t> whole =
+          by_object ? equip.TakeWholeCount(equip.sim_block_object, "Bays", c.given)
+                    : equip.TakeWholeCount(owner, "Bays", c.given);
+      EXPECT_EQ(whole.value_or(0), c.whole);
+      const std::string label = by_object ? "Object \"B1\": " : owner[0] ? "Block \"B1\": " : "";
+      const std::vector<std::string> warnings = doc_test::Lines(equip.warnings);
+      EXPECT_EQ(warnings.empty() ? std::string() : warnings.front(),
+                c.said[0] == '\0' ? std::string() : label + c.said);
+      EXPECT_LE(warnings.size(), 1u);
+      EXPECT_EQ(equip.CountRefused(), c.refused);
+      EXPECT_EQ(equip.errors.GetLength() > 0, c.refused);
+    }
+  }
+}
+
+// A count read for a whole count tells absent, refused and value apart and
+// names the object it was found on: the component record C1 or the block B1.
+TEST_F(MeasureReadersTest, WholeCountReadsNameTheObjectTheCountWasFoundOn) {
+  const struct {
+    const char* slot;
+    Found found;
+    std::int32_t count;  // 99: kept
+    const char* said;
+  } rows[] = {
+      {"PLAIN", Found::kValue, 7, ""},
+      {"COUNT TEXT", Found::kValue, 3, ""},
+      {"NUMBER", Found::kValue, 3,
+       "Object \"C1\": \"NUMBER\" of 2.7 is not a whole count: it is made whole upwards, 3."},
+      {"NEGATIVE", Found::kRefused, 99,
+       "Object \"C1\": \"NEGATIVE\" of -2.7 is no count of 1 or more: it is not used."},
+      {"ZERO", Found::kRefused, 99,
+       "Object \"C1\": \"ZERO\" of 0 is no count of 1 or more: it is not used."},
+      {"HALF TEXT", Found::kRefused, 99,
+       "Object \"C1\": \"HALF TEXT\" holds the text \"2.5\", no number: it is not used."},
+      {"SHELLS SMALL", Found::kValue, 1,
+       "Object \"B1\": \"SHELLS SMALL\" of 0.4 is not a whole count: it is made whole upwards, 1."},
+      {"SHELLS ZERO", Found::kRefused, 99,
+       "Object \"B1\": \"SHELLS ZERO\" of 0 is no count of 1 or more: it is not used."},
+      {"SHELLS NEGATIVE", Found::kRefused, 99,
+       "Object \"B1\": \"SHELLS NEGATIVE\" of -1 is no count of 1 or more: it is not used."},
+      {"SHELLS WORD", Found::kRefused, 99,
+       "Object \"B1\": \"SHELLS WORD\" holds the text \"high\", no number: it is not used."},
+      {"SHELLS EMPTY", Found::kAbsent, 99, ""},
+      {"SHELLS PSIA", Found::kRefused, 99,
+       "\"SHELLS PSIA\" is given in PSIA, units of pressure; a count is expected. The value is not "
+       "used."},
+      {"NO SUCH COUNT", Found::kAbsent, 99, ""},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.slot);
+    // Searched through the item's places, and read from the one object.
+    for (const bool searched : {true, false}) {
+      equip_->warnings.RemoveAll();
+      CkvValueObject* object = std::string(row.slot).starts_with("SHELLS")
+                                   ? equip_->sim_block_object
+                                   : equip_->comp_object;
+      std::int32_t count = 99;
+      const Found found = searched
+                              ? equip_->ReadWholeCount(kDatabases, kObjects, row.slot, &count)
+                              : equip_->ReadWholeCountApi(object, row.slot, &count);
+      EXPECT_EQ(found, row.found);
+      EXPECT_EQ(count, row.count);
+      EXPECT_EQ(Warning(), row.said);
+    }
   }
 }

@@ -270,8 +270,10 @@ TEST(MultiSections, SectionsOutsideTheStageCountKeepTheirRange) {
   auto tower = MakeMulti(*session);
   EXPECT_EQ(Ranges(*tower), (std::vector<Range>{{1, 9}, {10, 30}}));
   EXPECT_EQ(Lines(tower->Warnings()),
-            std::vector<std::string>{"Simulator section A is not used: its stages -3 to 2 are "
-                                     "not a range within stages 1 to 1000."});
+            (std::vector<std::string>{
+                "Section \"A\": \"start stage\" of -3 is no count of 1 or more: it is not used.",
+                "Simulator section A is not used: its stages -3 to 2 are not a range within "
+                "stages 1 to 1000."}));
   // A column whose stage count is not reported keeps every range, gaps too.
   std::string text = Column(1, 12, true, true, {{kTraySizing, {"A", "B"}}},
                             {{"A", 3, 5, 5.0, "SIEVE", 0}, {"B", 8, 9, 5.0, "SIEVE", 0}});

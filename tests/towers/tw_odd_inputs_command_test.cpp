@@ -470,45 +470,123 @@ TEST_F(TowerOddInputsTest, NegativeStageFlowsAreSaidAndNotUsed) {
   SizeThreeTimes(rows);
 }
 
-// A column has no half stage: a "Number of stages" or a section's stage
-// number that is no whole number is made whole upwards and said, so the
-// column is the one of the whole number (14.5 stages as 15; TS1's end
-// stage 9.5 as 10, which PS1 then shares); one written as a word is said
-// and not used, so the column is the one without it.
+// A column has no half stage, and no stage or tray below 1: a "Number of
+// stages", a section's stage number or a given tray or bed count of the item
+// is made whole upwards and said naming the block, section or item, the slot
+// and the value (14.5 stages as 15, 0.4 as 1; TS1's end stage 9.5 as 10,
+// which PS1 then shares; 2.5 trays as 3), so the column is the one of the
+// whole number. One of 0 or less, or written as a word, is said and not used,
+// so the column is the one without it (a "DDDT" column refuses a section
+// without its start stage). A shortcut column designs on the theoretical
+// stages given, a fraction too, and notes it: 2.5 stages at E 0.6004 need
+// ceil(4.16) = 5 trays, as 3 stages do (ceil(4.997) = 5); 0.4 stages need 1
+// tray, a column of no height, which is not sized.
 TEST_F(TowerOddInputsTest, StageCountsAndNumbersAreWholeOrSaid) {
   const std::string trayed = Readme("tower-trayed.json");
   const std::string multi = Readme("tower-multi.json");
+  const std::string two = Readme("tower-two-diameter.json");
+  const std::string packed = Readme("tower-packed.json");
+  const std::string shortcut = Readme("tower-shortcut.json");
   const std::string stages = R"("Number of stages": 14,)";
-  const std::string end_stage = R"("start stage": 1, "end stage": 9,)";
+  const std::string ts1 = R"("start stage": 1, "end stage": 9,)";
+  const std::string ps1 = R"("start stage": 10, "end stage": 20,)";
+  const std::string s1 = R"("start stage": 2, "end stage": 9,)";
+  const std::string short_stages = R"("Number of stages": 16.6,)";
+  auto with_stages = [&](const char* count) {
+    return Replace(trayed, stages, std::string(R"("Number of stages": )") + count + ",");
+  };
+  // The item's own record with `slot` given.
+  auto with_item = [](const std::string& text, const char* item, const std::string& slot) {
+    const std::string record = std::string(R"("object name": ")") + item + "\",";
+    return Replace(text, record, record + " " + slot + ",");
+  };
   struct Case {
     const char* name;
     std::string given;
     std::string plain;  // the document the column must match; empty: fails as given
     const char* database;
-    std::string warning;
+    const char* item;
+    std::string said;  // the report's line
   };
   const Case cases[] = {
-      {"trayed, 14.5 stages", Replace(trayed, stages, R"("Number of stages": 14.5,)"),
-       Replace(trayed, stages, R"("Number of stages": 15,)"), "T101COMP",
-       "Block \"B1\": \"Number of stages\" of 14.5 is not a whole number of stages: 15 is used."},
-      {"trayed, stages as a word", Replace(trayed, stages, R"("Number of stages": "many",)"), "",
-       "T101COMP", "Block \"B1\": \"Number of stages\" of \"many\" is no number and is not used."},
+      {"trayed, 14.5 stages", with_stages("14.5"), with_stages("15"), "T101COMP", "T-101",
+       "  warning: Block \"B1\": \"Number of stages\" of 14.5 is not a whole count: it is made "
+       "whole upwards, 15."},
+      {"trayed, 0.4 stages", with_stages("0.4"), with_stages("1"), "T101COMP", "T-101",
+       "  warning: Block \"B1\": \"Number of stages\" of 0.4 is not a whole count: it is made "
+       "whole upwards, 1."},
+      {"trayed, 0 stages", with_stages("0"), "", "T101COMP", "T-101",
+       "  warning: Block \"B1\": \"Number of stages\" of 0 is no count of 1 or more: it is not "
+       "used."},
+      {"trayed, -1 stages", with_stages("-1"), "", "T101COMP", "T-101",
+       "  warning: Block \"B1\": \"Number of stages\" of -1 is no count of 1 or more: it is not "
+       "used."},
+      {"trayed, stages as a word", with_stages(R"("many")"), "", "T101COMP", "T-101",
+       "  warning: Object \"B1\": \"Number of stages\" holds the text \"many\", no number: it is "
+       "not used."},
       {"multi-section, end stage 9.5",
-       Replace(multi, end_stage, R"("start stage": 1, "end stage": 9.5,)"),
-       Replace(multi, end_stage, R"("start stage": 1, "end stage": 10,)"), "T401COMP",
-       "Section \"TS1\": \"end stage\" of 9.5 is not a whole number of stages: 10 is used."},
+       Replace(multi, ts1, R"("start stage": 1, "end stage": 9.5,)"),
+       Replace(multi, ts1, R"("start stage": 1, "end stage": 10,)"), "T401COMP", "T-401",
+       "  warning: Section \"TS1\": \"end stage\" of 9.5 is not a whole count: it is made whole "
+       "upwards, 10."},
+      {"multi-section, start stage 0", Replace(multi, ts1, R"("start stage": 0, "end stage": 9,)"),
+       Replace(multi, ts1, R"("end stage": 9,)"), "T401COMP", "T-401",
+       "  warning: Section \"TS1\": \"start stage\" of 0 is no count of 1 or more: it is not "
+       "used."},
+      {"multi-section, end stage -1",
+       Replace(multi, ps1, R"("start stage": 10, "end stage": -1,)"),
+       Replace(multi, ps1, R"("start stage": 10,)"), "T401COMP", "T-401",
+       "  warning: Section \"PS1\": \"end stage\" of -1 is no count of 1 or more: it is not "
+       "used."},
       {"multi-section, end stage as a word",
-       Replace(multi, end_stage, R"("start stage": 1, "end stage": "nine",)"),
-       Replace(multi, end_stage, R"("start stage": 1,)"), "T401COMP",
-       "Section \"TS1\": \"end stage\" of \"nine\" is no number and is not used."},
+       Replace(multi, ts1, R"("start stage": 1, "end stage": "nine",)"),
+       Replace(multi, ts1, R"("start stage": 1,)"), "T401COMP", "T-401",
+       "  warning: Object \"TS1\": \"end stage\" holds the text \"nine\", no number: it is not "
+       "used."},
+      {"two-diameter, S1 starting at stage 0",
+       Replace(two, s1, R"("start stage": 0, "end stage": 9,)"), "", "T102COMP", "T-102",
+       "  warning: Section \"S1\": \"start stage\" of 0 is no count of 1 or more: it is not "
+       "used."},
+      {"shortcut, 2.5 theoretical stages",
+       Replace(shortcut, short_stages, R"("Number of stages": 2.5,)"),
+       Replace(shortcut, short_stages, R"("Number of stages": 3,)"), "T301COMP", "T-301",
+       "  note: Block \"B1\": \"Number of stages\" of 2.5 theoretical stages is used as given; "
+       "the trays it needs are made whole."},
+      {"shortcut, 0.4 theoretical stages",
+       Replace(shortcut, short_stages, R"("Number of stages": 0.4,)"), "", "T301COMP", "T-301",
+       "  note: Block \"B1\": \"Number of stages\" of 0.4 theoretical stages is used as given; "
+       "the trays it needs are made whole."},
+      {"shortcut, 0 stages", Replace(shortcut, short_stages, R"("Number of stages": 0,)"), "",
+       "T301COMP", "T-301",
+       "  warning: Block \"B1\": \"Number of stages\" of 0 is no count of 1 or more: it is not "
+       "used."},
+      {"trayed, 2.5 trays given", with_item(trayed, "T-101", R"("CpNumberTrays": 2.5)"),
+       with_item(trayed, "T-101", R"("CpNumberTrays": 3)"), "T101COMP", "T-101",
+       "  warning: Object \"T-101\": \"CpNumberTrays\" of 2.5 is not a whole count: it is made "
+       "whole upwards, 3."},
+      {"two-diameter, 2.5 top trays given",
+       with_item(two, "T-102", R"("CpNumberTraysTopSection": 2.5)"),
+       with_item(two, "T-102", R"("CpNumberTraysTopSection": 3)"), "T102COMP", "T-102",
+       "  warning: Object \"T-102\": \"CpNumberTraysTopSection\" of 2.5 is not a whole count: it "
+       "is made whole upwards, 3."},
+      {"two-diameter, 2.5 bottom trays given",
+       with_item(two, "T-102", R"("CpNumberTraysBottomSection": 2.5)"),
+       with_item(two, "T-102", R"("CpNumberTraysBottomSection": 3)"), "T102COMP", "T-102",
+       "  warning: Object \"T-102\": \"CpNumberTraysBottomSection\" of 2.5 is not a whole count: "
+       "it is made whole upwards, 3."},
+      {"packed, 2.5 beds given", with_item(packed, "T-201", R"("CpNumberPackedSections": 2.5)"),
+       with_item(packed, "T-201", R"("CpNumberPackedSections": 3)"), "T201COMP", "T-201",
+       "  warning: Object \"T-201\": \"CpNumberPackedSections\" of 2.5 is not a whole count: it "
+       "is made whole upwards, 3."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string path = Write(c.given, "given.json");
     const CommandRun run = Run({"size", path});
-    EXPECT_NE(run.out.find("  warning: " + c.warning + "\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(c.said + "\n"), std::string::npos) << run.out;
     if (c.plain.empty()) {
       EXPECT_EQ(run.status, 1) << run.out;
+      EXPECT_FALSE(Saved(path).Slot("CpDesignTemperature", c.item, c.database).IsValid());
       continue;
     }
     const std::string plain_path = Write(c.plain, "plain.json");
@@ -517,18 +595,22 @@ TEST_F(TowerOddInputsTest, StageCountsAndNumbersAreWholeOrSaid) {
     Saved given(path);
     Saved plain(plain_path);
     for (const char* slot :
-         {"CpNumberTrays", "CpTangentTangentHeight", "CpNumberTraysTopSection",
-          "CpTangentTangentHeightTopSection", "CpTangentTangentHeightBottomSection"}) {
+         {"CpNumberTrays", "CpTangentTangentHeight", "CpVesselDiameter", "CpNumberPackedSections",
+          "CpNumberTraysTopSection", "CpNumberTraysBottomSection", "CpDiameterTopSection",
+          "CpDiameterBottomSection", "CpTangentTangentHeightTopSection",
+          "CpTangentTangentHeightBottomSection"}) {
       SCOPED_TRACE(slot);
-      const CkvSlot a = given.Slot(slot, c.database == std::string("T101COMP") ? "T-101" : "T-401",
-                                   c.database);
-      const CkvSlot b = plain.Slot(slot, c.database == std::string("T101COMP") ? "T-101" : "T-401",
-                                   c.database);
+      const CkvSlot a = given.Slot(slot, c.item, c.database);
+      const CkvSlot b = plain.Slot(slot, c.item, c.database);
       ASSERT_EQ(a.IsValid(), b.IsValid());
       if (a.IsValid()) {
         EXPECT_EQ(a.Number(), b.Number());
       }
     }
+    // The same on the next run, when the document holds its own results.
+    EXPECT_EQ(Run({"size", path}).status, run.status);
+    EXPECT_EQ(Saved(path).Slot("CpDesignTemperature", c.item, c.database).Number(),
+              given.Slot("CpDesignTemperature", c.item, c.database).Number());
   }
 }
 

@@ -422,8 +422,8 @@ TEST(TowerSections, SimsciFractionalStageNumbersAreMadeWhole) {
   EXPECT_EQ(trays.end2, 10);
   const std::vector<std::string> warnings = Lines(tower->Warnings());
   EXPECT_NE(std::find(warnings.begin(), warnings.end(),
-                      "Section \"S1\": \"T STOP\" of 9.5 is not a whole number of stages: 10 is "
-                      "used."),
+                      "Section \"S1\": \"T STOP\" of 9.5 is not a whole count: it is made whole "
+                      "upwards, 10."),
             warnings.end());
 }
 
