@@ -144,7 +144,19 @@ int CDryObj::dry_stp() {
     WriteStatus(kStatusExitVapour);
     const double vapour = StreamAmount(stream, kStreamVaporMassFlow, kUnitsLbPerHour);
     WriteStatus(kStatusExitDone);
-    if (flows.mass <= 0.0 && vapour > 0.0) vapour_out += vapour;
+    if (flows.mass <= 0.0 && vapour > 0.0) {
+      vapour_out += vapour;
+      // An exit without its solids slot is taken for a vapour exit: said,
+      // so that an exit whose solids went missing is not taken in silence.
+      const char* slot = simulator_type == KV_SIM_WINGEMS ? kStreamSolidToLiquorRatio
+                                                          : kStreamSolidMassFlow;
+      CkvSlot held;
+      if (!(stream.GetValueWithInheritance(slot, held) != 0 && held.IsValid())) {
+        char text[512] = {};
+        std::snprintf(text, sizeof text, kMsgVapourExit, stream.Name(), slot, vapour);
+        if (!notes.IsMember(text)) notes.AddTextList(text, '\n');
+      }
+    }
     solids.mass += flows.mass;
     solids.volume += flows.volume;
   });
@@ -229,6 +241,13 @@ bool CDryObj::HasFlowToSizeOn() {
   }
   if (has) return true;
   ReportNoFlowToSizeOn(streams, slot, kind);
+  // The slot named above is the one the flow is taken from; the slots each
+  // stream lacks are named beside it.
+  if (IsItem(kItemSpray)) {
+    SayStreamsLack(streams, {kStreamLiquidMassFlow}, "the spray dryer has no liquid flow");
+  } else {
+    SayStreamsLackSolids(streams, "the dryer has no solid flow");
+  }
   return false;
 }
 
