@@ -3,6 +3,8 @@
 #include "solids/dry_obj.h"
 
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 #include "framework/circle_constants.h"
 #include "host/genx32.h"
@@ -152,9 +154,10 @@ int CDryObj::dry_stp() {
                                                           : kStreamSolidMassFlow;
       CkvSlot held;
       if (!(stream.GetValueWithInheritance(slot, held) != 0 && held.IsValid())) {
-        char text[512] = {};
-        std::snprintf(text, sizeof text, kMsgVapourExit, stream.Name(), slot, vapour);
-        if (!notes.IsMember(text)) notes.AddTextList(text, '\n');
+        const int length = std::snprintf(nullptr, 0, kMsgVapourExit, stream.Name(), slot, vapour);
+        std::string text(length > 0 ? static_cast<std::size_t>(length) : 0, '\0');
+        std::snprintf(text.data(), text.size() + 1, kMsgVapourExit, stream.Name(), slot, vapour);
+        if (!notes.IsMember(text.c_str())) notes.AddTextList(text.c_str(), '\n');
       }
     }
     solids.mass += flows.mass;
