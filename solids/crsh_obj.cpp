@@ -75,7 +75,10 @@ int CCrshObj::cr_setup() {
   // Bond's law works on the solids crushed: without them the power cannot
   // be worked out, and the exits and the slot they lack are named beside
   // the refusal of the power.
-  if (!(r.solids_flow > 0.0)) ReportMissingFlow(exit_streams, kStreamSolidMassFlow, "crusher");
+  if (!(r.solids_flow > 0.0)) {
+    ReportMissingFlow(exit_streams, kStreamSolidMassFlow, "crusher");
+    SayStreamsLackSolids(exit_streams, "the crusher has no solid flow");
+  }
   WriteStatus(kStatusDesignInformation);
   cr_stp_get_block_info();
   WriteStatus(kStatusProcessInformation);

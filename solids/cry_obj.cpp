@@ -89,11 +89,13 @@ int CCryObj::cry_stp() {
   CRY_INFO& r = *record;
   // The rate and the batch volume are worked from the solids: exits without
   // them are named (the item's own rate or volume may still stand).
-  if (!(sum.mass > 0.0) && !IsItem(kItemMechanical))
+  if (!(sum.mass > 0.0) && !IsItem(kItemMechanical)) {
     ReportMissingFlow(exit_streams,
                       simulator_type == KV_SIM_WINGEMS ? kStreamSolidToLiquorRatio
                                                        : kStreamSolidMassFlow,
                       "crystallizer");
+    SayStreamsLackSolids(exit_streams, "the crystallizer has no solid flow");
+  }
   if (r.rate <= 0.0) r.rate = sum.mass;
   if (r.solids_volume_flow <= 0.0) r.solids_volume_flow = sum.volume;
   inputs_read = true;

@@ -269,6 +269,10 @@ int CDcObj::dcstream() {
   if (r.total_gas_flow <= 0.0) {
     if (inlet_volume <= 0.0) {
       ReportError(kMsgNoInletFlow);
+      // The text names no stream: the inlets and the flow they lack are
+      // named beside it.
+      SayStreamsLack(inlet_streams, {flow_slot},
+                     gas ? "the collector has no gas flow" : "the item has no liquid flow");
       return 0;
     }
     r.total_gas_flow = inlet_volume;

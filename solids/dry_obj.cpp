@@ -3,6 +3,8 @@
 #include "solids/dry_obj.h"
 
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 #include "framework/circle_constants.h"
 #include "host/genx32.h"
@@ -144,7 +146,20 @@ int CDryObj::dry_stp() {
     WriteStatus(kStatusExitVapour);
     const double vapour = StreamAmount(stream, kStreamVaporMassFlow, kUnitsLbPerHour);
     WriteStatus(kStatusExitDone);
-    if (flows.mass <= 0.0 && vapour > 0.0) vapour_out += vapour;
+    if (flows.mass <= 0.0 && vapour > 0.0) {
+      vapour_out += vapour;
+      // An exit without its solids slot is taken for a vapour exit: said,
+      // so that an exit whose solids went missing is not taken in silence.
+      const char* slot = simulator_type == KV_SIM_WINGEMS ? kStreamSolidToLiquorRatio
+                                                          : kStreamSolidMassFlow;
+      CkvSlot held;
+      if (!(stream.GetValueWithInheritance(slot, held) != 0 && held.IsValid())) {
+        const int length = std::snprintf(nullptr, 0, kMsgVapourExit, stream.Name(), slot, vapour);
+        std::string text(length > 0 ? static_cast<std::size_t>(length) : 0, '\0');
+        std::snprintf(text.data(), text.size() + 1, kMsgVapourExit, stream.Name(), slot, vapour);
+        if (!notes.IsMember(text.c_str())) notes.AddTextList(text.c_str(), '\n');
+      }
+    }
     solids.mass += flows.mass;
     solids.volume += flows.volume;
   });
@@ -229,6 +244,13 @@ bool CDryObj::HasFlowToSizeOn() {
   }
   if (has) return true;
   ReportNoFlowToSizeOn(streams, slot, kind);
+  // The slot named above is the one the flow is taken from; the slots each
+  // stream lacks are named beside it.
+  if (IsItem(kItemSpray)) {
+    SayStreamsLack(streams, {kStreamLiquidMassFlow}, "the spray dryer has no liquid flow");
+  } else {
+    SayStreamsLackSolids(streams, "the dryer has no solid flow");
+  }
   return false;
 }
 

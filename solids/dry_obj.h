@@ -11,6 +11,11 @@ namespace dry_text {
 using solids_text::StatusStep;
 
 // Categories and item type codes.
+// An exit that holds no solids slot whose vapour is taken as the dryer's
+// (the stream, the slot, the vapour in LB/H).
+inline constexpr const char* kMsgVapourExit =
+    "Exit stream \"%s\" gives no \"%s\": its \"VAPOR MASS FLOW\" of %g LB/H is taken as "
+    "vapour leaving the dryer.";
 inline constexpr const char* kCategoryTray = "ED";
 inline constexpr const char* kCategoryTraySolvent = "ETDS";
 inline constexpr const char* kCategoryDrum = "EDD";

@@ -40,6 +40,7 @@ bool StartsWithAny(const char* text, std::initializer_list<const char*> prefixes
 CFltObj::CFltObj(CFltObj& other) : CSolidsEquip(other) {
   *record = *other.record;
   split_field = other.split_field;
+  own_flow_per_item = other.own_flow_per_item;
 }
 
 CFltObj& CFltObj::operator=(CFltObj& other) {
@@ -47,6 +48,7 @@ CFltObj& CFltObj::operator=(CFltObj& other) {
   AssignSolidsPart(other);
   *record = *other.record;
   split_field = other.split_field;
+  own_flow_per_item = other.own_flow_per_item;
   return *this;
 }
 
@@ -169,9 +171,25 @@ int CFltObj::flt_set() {
                       simulator_type == KV_SIM_WINGEMS ? kStreamSolidToLiquorRatio
                                                        : kStreamSolidMassFlow,
                       "filter");
+  if (!(r.solid_mass_flow > 0.0) && !centrifuge &&
+      !(IsItem(kItemCartridge) || IsItem(kItemTubular)))
+    SayStreamsLackSolids(inlet_streams, "the filter has no solid flow");
   if (r.liquid_vol_flow <= 0.0) r.liquid_vol_flow = volume;
   if (r.liquid_vol_flow <= 0.0) {
     ReportError(kMsgNoInletLiquid);
+    // The text names no stream: the inlets and the slots they lack are
+    // named beside it (a centrifuge spins a feed given by its totals).
+    const char* lack = centrifuge ? "the centrifuge has no liquid flow" : "the filter has no liquid flow";
+    if (simulator_type == KV_SIM_WINGEMS) {
+      SayStreamsLack(inlet_streams, {kStreamLiquidMassFlow}, lack);
+    } else if (centrifuge) {
+      SayStreamsLack(inlet_streams,
+                     {kStreamTotalMassFlow, kStreamTotalVolumeFlow, kStreamLiquidMassFlow,
+                      kStreamLiquidDensity},
+                     lack);
+    } else {
+      SayStreamsLack(inlet_streams, {kStreamLiquidMassFlow, kStreamLiquidDensity}, lack);
+    }
     return 0;
   }
   WriteStatus(kStatusSetupDone);
@@ -307,6 +325,8 @@ void CFltObj::flt_set_block_info() {
                 {block, kSlotBlockRate},
                 {component, kSlotRateSim},
                 {block, kSlotRateSim}});
+    own_flow_per_item = r.solid_mass_flow > 0.0 && component != nullptr &&
+                        DesignInput(component, kSlotFlowrate, kUnitsLbPerHour) > 0.0;
   }
   if (when_open(r.liquid_vol_flow)) {
     read_group(r.liquid_vol_flow, kUnitsCfh,

@@ -172,4 +172,7 @@ class CFltObj : public CSolidsEquip {
   FLT_INFO info = SingleItemRecord<FLT_INFO>();
   // The field the last split of this object left per item, or null.
   double FLT_INFO::*split_field = nullptr;
+  // The solids flow was read from the item's own "CpFlowrate": a figure an
+  // earlier sizing wrote per item, beside its "CpNumberItems".
+  bool own_flow_per_item = false;
 };

@@ -155,6 +155,17 @@ int CFltObj::flt_cent_siz() {
 
   double flow = 0.0;
   if (type->on_solids) {
+    // The item's own "CpFlowrate" is the flow of one of the items its
+    // stored "CpNumberItems" counts (an earlier sizing wrote both): the
+    // items together are split again, so a saved centrifuge sized anew keeps
+    // its count, as the same object sized twice does.
+    if (own_flow_per_item && split_field != &FLT_INFO::solid_mass_flow) {
+      double stored = 0.0;
+      if (ReadUnitCount(comp_object, kSlotNumberItems, &stored) && stored > r.item_count) {
+        r.item_count = stored;
+        split_field = &FLT_INFO::solid_mass_flow;
+      }
+    }
     SplitAtLimit(&FLT_INFO::solid_mass_flow, type->flow_limit, true);
     flow = r.solid_mass_flow;
   } else {

@@ -171,6 +171,14 @@ int CScObj::sc_setup() {
   WriteStatus(kStatusSetupDone);
   if (record->solid_flow <= 0.0) {
     ReportError(kMsgNoInletSolids);
+    // The screen's own text names no stream: the inlets and the slots they
+    // lack are named beside it.
+    if (simulator_type == KV_SIM_WINGEMS) {
+      SayStreamsLackSolids(inlet_streams, kLackSolidFlow);
+    } else {
+      SayStreamsLack(inlet_streams, {kStreamSolidMassFlow, kStreamSolidFraction, kStreamTotalMassFlow},
+                     kLackSolidFlow);
+    }
     return 0;
   }
   return 1;

@@ -32,6 +32,7 @@ inline constexpr const char* kSlotBlockRate = "Rate";
 
 // Messages.
 inline constexpr const char* kMsgNoInletSolids = "No inlet solid flow specified.";
+inline constexpr const char* kLackSolidFlow = "the screen has no solid flow";
 inline constexpr const char* kMsgFeedMaterialTooLong =
     "The feed material name is too long to name a property table; the capacity per area is "
     "taken as 3 TPH/SF.";

@@ -165,6 +165,29 @@ void CSolidsEquip::ReportMissingFlow(void* list, const char* slot, const char* k
   if (!warnings.IsMember(text.c_str())) ReportWarning(text.c_str(), false);
 }
 
+void CSolidsEquip::SayStreamsLack(void* list, std::initializer_list<const char*> slots,
+                                  const char* lack) {
+  ForEachListedStream(list, [&](CkvStream& stream) {
+    std::string lacking;
+    for (const char* slot : slots) {
+      CkvSlot found;
+      if (stream.GetValueWithInheritance(slot, found) != 0 && found.IsValid()) continue;
+      lacking += (lacking.empty() ? "\"" : " or \"") + std::string(slot) + "\"";
+    }
+    if (lacking.empty()) return;
+    const std::string text = Formatted(kMsgStreamLacks, stream.Name(), lacking.c_str(), lack);
+    if (!warnings.IsMember(text.c_str())) ReportWarning(text.c_str(), false);
+  });
+}
+
+void CSolidsEquip::SayStreamsLackSolids(void* list, const char* lack) {
+  if (simulator_type == KV_SIM_WINGEMS) {
+    SayStreamsLack(list, {kStreamSolidToLiquorRatio, kStreamLiquidMassFlow}, lack);
+  } else {
+    SayStreamsLack(list, {kStreamSolidMassFlow, kStreamTotalMassFlow}, lack);
+  }
+}
+
 double CSolidsEquip::SolidsByDifference(CkvStream& stream) {
   constexpr double kNotGiven = -1.0;
   const double liquid = StreamAmount(stream, kStreamLiquidMassFlow, kUnitsLbPerHour, kNotGiven);

@@ -106,6 +106,9 @@ inline constexpr const char* kMsgPhaseTakenAsNone =
 // equipment.
 inline constexpr const char* kMsgNoFlowToSizeOn =
     "Stream(s) %s give no \"%s\": the %s has no flow to be sized on. The item is not sized.";
+// A stream that lacks slots a flow is worked from (the stream, the quoted
+// slots it lacks joined by " or ", what the item then has not).
+inline constexpr const char* kMsgStreamLacks = "Stream \"%s\" gives no %s: %s.";
 inline constexpr const char* kMsgUnknownItemCode =
     "%s item type code \"%s\" has no sizing rule (known codes: %s). The item is not sized.";
 
@@ -210,6 +213,16 @@ class CSolidsEquip : public CSizeEquip {
   // warning naming the streams, the slot and the kind of equipment (its
   // outcome is said by the step that needs the flow).
   void ReportMissingFlow(void* list, const char* slot, const char* kind);
+  // Beside a failure or a flow not worked out whose own text names no slot:
+  // each stream of `list` that does not hold every one of `slots` is named
+  // with those it lacks, and `lack` (what the item then has not), once.
+  // `Stream "SL2" gives no "TOTAL VOLUMETRIC FLOW": the centrifuge has no
+  // liquid flow.` A slot held but not used was said by its reader.
+  void SayStreamsLack(void* list, std::initializer_list<const char*> slots, const char* lack);
+  // The same for the slots a stream's solids are worked from: "SOLID MASS
+  // FLOW" or the "TOTAL MASS FLOW" they are left over from (with the WinGEMS
+  // simulator, "SUSPENDED SOLID TO LIQUOR RATIO" and "LIQUID MASS FLOW").
+  void SayStreamsLackSolids(void* list, const char* lack);
   // Inputs of the item, its block, its project item or a property table --------------
   // A design input of `object`'s `slot` converted into `units` (a dimension,
   // a given flow or area, a power, a plain ratio): the value when above 0;
