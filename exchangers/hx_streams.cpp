@@ -229,7 +229,10 @@ int CHxObj::hx_inp_get_streams_from_proc_info() {
   if (record->hx_model_type == HX_MODEL_NONE && simulator_type != KV_SIM_NONE) return 0;
   status_write(hx_text::kStatusAssigningStreams.percent, hx_text::kStatusModeSizing,
                hx_text::kStatusAssigningStreams.text);
-  if (!hx_stp_get_streams() && simulator_type != KV_SIM_NONE) return 0;
+  if (!hx_stp_get_streams() && simulator_type != KV_SIM_NONE) {
+    if (record->hx_model_type == HX_MODEL_IN_EX) ReportBlockUtilityFlowMissing();
+    return 0;
+  }
   return 1;
 }
 
