@@ -356,6 +356,9 @@ class CHxObj : public CSizeEquip {
   // one, and "COLD AIR FLOW"): that air is the cold side, however the
   // process streams are named (connectors, the screen).
   bool BlockGivesAir();
+  // The same block whatever its flow: one that names the hot side only,
+  // whose air must then be its own.
+  bool BlockWantsAir();
   int hxinp_assign_stream_info(const char* shell_in, const char* shell_out,
                                const char* tube_in, const char* tube_out);
   int hx_inp_get_streams_from_proc_info();

@@ -27,6 +27,8 @@ json Document(const std::string& path, const char* unit_set) {
 }
 
 const std::string kPlant = std::string(DIMENSOR_FIXTURES) + "/exchangers/ex2_plant.json";
+const std::string kBlockAirPorts =
+    std::string(DIMENSOR_FIXTURES) + "/settle/air_cooler_block_air_ports.json";
 const std::string kExamplePlant = std::string(DIMENSOR_EXAMPLES) + "/exchanger-plant.json";
 
 // Where an item's results and messages are read.
@@ -710,5 +712,16 @@ TEST(HxUnknownValues, ABlockWithoutItsUtilitysFlowFailsNamingIt) {
       EXPECT_LT(sized.area_sf, 0.0);
       EXPECT_EQ(sized.saved["databases"]["UTILITY"], doc["databases"]["UTILITY"]);
     }
+    // The air cooler sized once holds connectors to its process streams
+    // (findable through the document's connections): a later run without
+    // the block's air flow reads them, and fails the same way rather than
+    // take the cooler's own air.
+    json sized_once = Size(Document(kBlockAirPorts, unit_set), kE302Air, false).saved;
+    Block(sized_once, "B-E302").erase("COLD AIR FLOW");
+    const Outcome again = Size(sized_once, kE302Air);
+    EXPECT_EQ(again.status, 1);
+    EXPECT_TRUE(Has(again.errors, "Simulator block \"B-E302\" names its hot streams only and "
+                                  "gives no \"COLD AIR FLOW\""))
+        << again.errors;
   }
 }
