@@ -388,7 +388,14 @@ int CHxObj::SetValues_AC(CStrList& names, CStrList& values) {
   }
   // An air cooler's cold side is the air: the block's own where it gives
   // one, as on a run without the screen, else the air the design chooses.
-  const char* air = BlockGivesAir() ? hx_text::kMarkerSimulatorUtility : hx_text::kMarkerNone;
+  // A block that names its hot side only and gives no air flow above 0 is
+  // refused as on a run without the screen, naming the block and the slot.
+  const bool block_air = BlockGivesAir();
+  if (!block_air && BlockWantsAir()) {
+    ReportBlockUtilityFlowMissing();
+    return 0;
+  }
+  const char* air = block_air ? hx_text::kMarkerSimulatorUtility : hx_text::kMarkerNone;
   CopyText(record->cold_in_stream, kNameLen, air);
   CopyText(record->cold_out_stream, kNameLen, air);
   if (!hx_design_check_design_inputs()) return 0;

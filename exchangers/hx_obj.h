@@ -356,6 +356,9 @@ class CHxObj : public CSizeEquip {
   // one, and "COLD AIR FLOW"): that air is the cold side, however the
   // process streams are named (connectors, the screen).
   bool BlockGivesAir();
+  // The same block whatever its flow: one that names the hot side only,
+  // whose air must then be its own.
+  bool BlockWantsAir();
   int hxinp_assign_stream_info(const char* shell_in, const char* shell_out,
                                const char* tube_in, const char* tube_out);
   int hx_inp_get_streams_from_proc_info();
@@ -413,6 +416,11 @@ class CHxObj : public CSizeEquip {
   // that the block does not give (absent, or refused by the reader): the
   // item fails naming the block and the slot, as nothing stands in for it.
   void ReportBlockUtilityState(const char* slot, const char* fluid, const char* measure);
+  // A block that names the streams of one side only (hot, or cold) and no
+  // usable flow of the simulator's utility for the other (absent, or not
+  // above 0): the item fails naming the block, the flow slot and its value,
+  // beside the error of the stream that was then looked for.
+  void ReportBlockUtilityFlowMissing();
   // The hot (else the cold) stream pair into its side's fields, and that
   // side's plausibility check.
   void hx_stp_read_side_pair(bool hot);
@@ -503,10 +511,18 @@ class CHxObj : public CSizeEquip {
   // `entry_serves_without` the warning says only the value is not used.
   // With `pressure_is_rating` a pressure is a design rating
   // (ReadDesignPressureRating's rule): down to full vacuum, not below.
+  // `why`, when given, tells a value not taken apart: units the entry's
+  // values cannot be read in, or the slot absent or refused (warned).
+  enum class EntryRead { kTaken, kAbsent, kUnits, kRefused };
   bool UtilityEntryNumber(CkvValueObject* entry, const char* name, const char* slot,
                           const char* units_slot, const char* entry_units, const char* wanted,
                           double& value, bool required = false, bool pressure_is_state = false,
-                          bool entry_serves_without = false, bool pressure_is_rating = false);
+                          bool entry_serves_without = false, bool pressure_is_rating = false,
+                          EntryRead* why = nullptr);
+  // A value the chosen or a candidate entry must give and does not (absent
+  // or refused): the error naming the entry and the slot, `format` being
+  // one of the two texts of hx_side_text.
+  void ReportUtilityEntryUnknown(const char* format, const char* entry, const char* slot);
   bool UtilityValueInUnits(const char* entry, const char* units_slot, const char* units,
                            const char* wanted, double& value, bool entry_serves_without = false);
   // A sensible utility entry without energy per mass takes heat capacity x

@@ -101,13 +101,6 @@ inline constexpr BlockValue kColdUtilityInletTemperature = {
     "Checking utility stream inlet temperature.", "COLD INLET TEMPERATURE", hx_text::kUnitsDegF};
 inline constexpr BlockValue kColdUtilityExitTemperature = {
     "Checking utility stream exit temperature.", "COLD EXIT TEMPERATURE", hx_text::kUnitsDegF};
-// Arguments: the block, the slot. An air cooler designs with its own air
-// (the criteria's, else the built-in 77 and 87 DEG F) at both ends, so
-// that the two ends never mix the block's air with another.
-inline constexpr const char* kMsgBlockAirTemperatureMissing =
-    "Simulator block \"%s\" gives no usable \"%s\": the air cooler's air is taken at both ends "
-    "from its design criteria (\"Air Cooler Inlet Temperature\" and \"Air Cooler Exit "
-    "Temperature\", else 77 and 87 DEG F), not from the block.";
 // Arguments: the block, the slot, the utility ("steam", "cooling water"),
 // the measure ("temperature", "pressure").
 inline constexpr const char* kErrBlockUtilityStateMissing =
@@ -117,6 +110,19 @@ inline constexpr const char* kMeasureTemperature = "temperature";
 inline constexpr const char* kMeasurePressure = "pressure";
 inline constexpr const char* kUtilityWordSteam = "steam";
 inline constexpr const char* kUtilityWordWater = "cooling water";
+inline constexpr const char* kUtilityWordAir = "air";
+// Arguments: the block, the side it names ("hot", "cold"), the flow slot,
+// the utility ("steam", "air", "cooling water").
+inline constexpr const char* kErrBlockUtilityFlowAbsent =
+    "Simulator block \"%s\" names its %s streams only and gives no \"%s\": the %s on the "
+    "other side is not known. The item is not sized.";
+// The same with the flow as written: the block, the side, the slot, the
+// number, its units, the utility.
+inline constexpr const char* kErrBlockUtilityFlowNotPositive =
+    "Simulator block \"%s\" names its %s streams only, and its \"%s\" of %.10g%s%s is not "
+    "above 0: the %s on the other side is not known. The item is not sized.";
+inline constexpr const char* kSideWordHot = "hot";
+inline constexpr const char* kSideWordCold = "cold";
 inline constexpr const char* kMsgUtilityFlowMissing =
     "Utility side flow information could not be obtained.";
 inline constexpr const char* kMsgHotSideSimBad =
@@ -290,6 +296,18 @@ inline constexpr const char* kProcessUnknown = "process unknown";
 // An entry whose units slot holds units that its values cannot be read in.
 // An entry that lacks a temperature it needs to serve: the entry and the
 // slot.
+// A candidate entry (enabled, of the type wanted) whose inlet or exit
+// temperature is absent or not usable: it might be the best entry, so no
+// other is chosen in its place. Arguments: the entry, the slot, the slot.
+inline constexpr const char* kErrUtilityCandidateUnknown =
+    "Utility %s gives no usable \"%s\": whether it is the best utility cannot be told, so no "
+    "utility is chosen. Give the entry its \"%s\", or set its \"Enabled\" to \"No\". The "
+    "item is not sized.";
+// The entry chosen or named lacks a state it serves at (absent or not
+// usable). Arguments: the entry, the slot.
+inline constexpr const char* kErrUtilityStateUnknown =
+    "Utility %s gives no usable \"%s\": the utility's state is not known, so nothing can be "
+    "designed against it. The item is not sized.";
 inline constexpr const char* kMsgUtilitySlotMissing =
     "Utility %s gives no \"%s\": it cannot serve, and is passed over.";
 // Arguments: the entry, the units slot, the units, and what is wrong with

@@ -322,20 +322,23 @@ int CHxObj::hx_fluid_utility_determine_properties(const char* /*database*/) {
     double* field;
     double missing;
     bool design;
+    // A state the utility serves at: without it (absent or refused) there is
+    // nothing to design against, and 0 would stand for none.
+    bool state;
   };
   const EntryNumber numbers[] = {
       {t::kSlotEntryPressure, t::kSlotPressureUnits, p_units, hx_text::kUnitsPsi, &r.util_p, 0.0,
-       false},
+       false, true},
       {t::kSlotDesignPressure, t::kSlotPressureUnits, p_units, hx_text::kUnitsPsi,
-       &r.util_design_p, 0.0, true},
+       &r.util_design_p, 0.0, true, false},
       {hx_text::kSlotInletTemperature, t::kSlotTemperatureUnits, t_units, hx_text::kUnitsDegF,
-       &r.util_t_in, 0.0, false},
+       &r.util_t_in, 0.0, false, true},
       {t::kSlotExitTemperature, t::kSlotTemperatureUnits, t_units, hx_text::kUnitsDegF,
-       &r.util_t_out, 0.0, false},
+       &r.util_t_out, 0.0, false, true},
       {t::kSlotEnergyPerMass, t::kSlotEnergyUnits, e_units, t::kUnitsBtuPerLb,
-       &r.util_energy_per_mass, 0.0, false},
+       &r.util_energy_per_mass, 0.0, false, false},
       {t::kSlotDesignTemperature, t::kSlotTemperatureUnits, t_units, hx_text::kUnitsDegF,
-       &r.util_design_t, t::kNoDesignTemperature, true},
+       &r.util_design_t, t::kNoDesignTemperature, true, false},
   };
   bool known = true;
   r.util_design_p_given = 0;
@@ -343,20 +346,34 @@ int CHxObj::hx_fluid_utility_determine_properties(const char* /*database*/) {
     *number.field = number.missing;
     if (!known) continue;
     // A design temperature is a state of the utility; a design pressure a
-    // rating, down to full vacuum (an entry's own pressure of 0 is said
-    // below, as lacking). A rating is given only where a number was taken:
+    // rating, down to full vacuum (an entry's own pressure of 0 is no
+    // state, and refused). A rating is given only where a number was taken:
     // the read leaves an absent slot, or a text, as it found the value.
     const bool design_pressure = number.field == &r.util_design_p;
     double value = design_pressure ? std::numeric_limits<double>::quiet_NaN() : number.missing;
-    if (UtilityEntryNumber(entry.get(), name, number.slot, number.units_slot, number.units,
+    EntryRead why = EntryRead::kTaken;
+    const bool taken =
+        UtilityEntryNumber(entry.get(), name, number.slot, number.units_slot, number.units,
                            number.wanted, value, /*required=*/false,
-                           /*pressure_is_state=*/number.design,
+                           /*pressure_is_state=*/number.design || number.state,
                            /*entry_serves_without=*/number.design,
-                           /*pressure_is_rating=*/design_pressure)) {
+                           /*pressure_is_rating=*/design_pressure, &why);
+    // The pressure is wanted for the phases of the fluid the entry names;
+    // an entry naming none has no phases to work out (said below), and its
+    // pressure then decides only its side's design pressure, which is not
+    // worked out without it (said there).
+    const bool needed = number.state && (number.field != &r.util_p || fluid[0] != '\0');
+    if (needed && why != EntryRead::kTaken) {
+      // Units the table does not know are said by the reader as such.
+      if (why != EntryRead::kUnits)
+        ReportUtilityEntryUnknown(t::kErrUtilityStateUnknown, name, number.slot);
+      known = false;
+    } else if (taken) {
       if (design_pressure && std::isnan(value)) continue;
       *number.field = value;
       if (design_pressure) r.util_design_p_given = 1;
-    } else if (!number.design) {
+    } else if (!number.design && !(number.state && why == EntryRead::kRefused)) {
+      // A state not needed and refused (said) is as one not given.
       known = false;
     }
   }
@@ -397,11 +414,10 @@ int CHxObj::hx_fluid_utility_determine_properties(const char* /*database*/) {
       process = hx_text::kProcessVaporization;
     CopyText(r.util_ht_process, sizeof r.util_ht_process, process);
   } else {
-    // The phases need the fluid and its pressure; an entry lacking either
-    // is still used, and the user is told what that costs.
-    const char* lacking = r.fl2_component[0] == '\0' ? t::kSlotFluid
-                          : r.util_p <= 0.0           ? t::kSlotEntryPressure
-                                                      : nullptr;
+    // The phases need the fluid (its pressure is known when it is named);
+    // an entry lacking it is still used, and the user is told what that
+    // costs.
+    const char* lacking = r.fl2_component[0] == '\0' ? t::kSlotFluid : nullptr;
     if (lacking != nullptr) {
       char message[t::kMessageLen];
       FormatMessage(message, sizeof message, t::kMsgUtilityEntryLacksSlot,

@@ -163,6 +163,40 @@ void CHxObj::ReportBlockUtilityState(const char* slot, const char* fluid, const 
   if (!errors.IsMember(text)) hx_thermal::AddShown(errors, quiet, text);
 }
 
+void CHxObj::ReportBlockUtilityFlowMissing() {
+  if (sim_block_object == nullptr || !sim_block_object->IsValid()) return;
+  const bool hot_only = hx_stp_check_slots_exist(hx_text::kSlotHotInletStream, nullptr) &&
+                        !hx_stp_check_slots_exist(hx_text::kSlotColdInletStream, nullptr);
+  const bool cold_only = !hx_stp_check_slots_exist(hx_text::kSlotHotInletStream, nullptr) &&
+                         hx_stp_check_slots_exist(hx_text::kSlotColdInletStream, nullptr);
+  if (!hot_only && !cold_only) return;
+  const bool air_cooler = stricmpwos(item_code, hx_text::kItemAirCooler) == 0;
+  const char* slot = cold_only ? t::kSlotSteamFlow
+                     : air_cooler ? t::kSlotColdAirFlow
+                                  : t::kSlotColdWaterFlow;
+  const char* utility = cold_only ? t::kUtilityWordSteam
+                        : air_cooler ? t::kUtilityWordAir
+                                     : t::kUtilityWordWater;
+  const char* side = cold_only ? t::kSideWordCold : t::kSideWordHot;
+  double number = 0.0;
+  char units[kNameLen] = {};
+  const Found found =
+      ReadNumberAsWrittenApi(sim_block_object, slot, &number, units, sizeof units);
+  char text[t::kMessageLen];
+  const std::string block = data_access::NamePrefixForMessage(sim_block_name);
+  if (found == Found::kValue) {
+    // A flow above 0 made the configuration: this block's flow did not.
+    if (number > 0.0) return;
+    FormatMessage(text, sizeof text, t::kErrBlockUtilityFlowNotPositive, block.c_str(), side,
+                  slot, number, units[0] != '\0' ? " " : "",
+                  data_access::NamePrefixForMessage(units).c_str(), utility);
+  } else {
+    FormatMessage(text, sizeof text, t::kErrBlockUtilityFlowAbsent, block.c_str(), side, slot,
+                  utility);
+  }
+  if (!errors.IsMember(text)) hx_thermal::AddShown(errors, quiet, text);
+}
+
 void CHxObj::hx_stp_read_side_pair(bool hot) {
   HX_INFO& r = *record;
   double exit_flow = 0.0;
@@ -353,26 +387,19 @@ int CHxObj::hx_stp_get_stream_info_for_hot_util_stream() {
   CopyText(r.cold_phase, sizeof r.cold_phase, found->phase);
   r.fl2_viscosity = 0.0;
 
-  // The utility's two temperatures come from one source: the block, or (air
-  // only) the air cooler's own air.
+  // The utility's two temperatures are the block's: its flow was worked out
+  // for them, so neither is taken from elsewhere (the air cooler's own air
+  // would pair the block's flow with another air).
   const bool air_utility = found == &kUtilities[0];
-  bool block_air = true;
+  bool temperatures_known = true;
   for (const BlockField& entry : temperatures) {
     if (entry.found == Found::kValue) continue;
-    if (!air_utility) {
-      ReportBlockUtilityState(entry.value.slot, t::kUtilityWordWater, t::kMeasureTemperature);
-      return 0;
-    }
-    block_air = false;
-    char text[t::kMessageLen];
-    FormatMessage(text, sizeof text, t::kMsgBlockAirTemperatureMissing,
-                  data_access::NamePrefixForMessage(sim_block_name).c_str(), entry.value.slot);
-    if (!warnings.IsMember(text)) AddWarning(text);
+    ReportBlockUtilityState(entry.value.slot,
+                            air_utility ? t::kUtilityWordAir : t::kUtilityWordWater,
+                            t::kMeasureTemperature);
+    temperatures_known = false;
   }
-  if (!block_air) {
-    r.cold_t_in = r.air_t_in;
-    r.cold_t_out = r.air_t_out;
-  }
+  if (!temperatures_known) return 0;
 
   Status(t::kStatusCheckingHot);
   if (!hx_stp_side_is_ok(true)) {

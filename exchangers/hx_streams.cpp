@@ -149,6 +149,10 @@ int CHxObj::hxinp_assign_stream_info(const char* shell_in, const char* shell_out
     if (BlockGivesAir())
       set_names(tube_in, tube_out, hx_text::kMarkerSimulatorUtility,
                 hx_text::kMarkerSimulatorUtility, hx_text::kSideTube, HX_MODEL_HOT_UTIL);
+    // A block whose air is not known is read as without connectors, which
+    // fails naming it: the cooler's own air would pair with the block.
+    else if (BlockWantsAir())
+      return 0;
     else
       set_names(tube_in, tube_out, kMarkerNone, kMarkerNone, hx_text::kSideTube, HX_MODEL_IN_EX);
     return 1;
@@ -196,15 +200,19 @@ int CHxObj::hxinp_assign_stream_info(const char* shell_in, const char* shell_out
   return 1;
 }
 
-bool CHxObj::BlockGivesAir() {
+bool CHxObj::BlockWantsAir() {
   // As the block's configuration is read where no connector names the
-  // streams: a hot inlet slot and no cold or shell-and-tube one, and a
-  // "COLD AIR FLOW" of the block.
+  // streams: a hot inlet slot and no cold or shell-and-tube one.
   if (!IsAirCooler(item_code) || simulator_type == KV_SIM_CHEMCAD) return false;
-  if (!hx_stp_check_slots_exist(hx_text::kSlotHotInletStream, nullptr) ||
-      hx_stp_check_slots_exist(hx_text::kSlotColdInletStream, nullptr) ||
-      hx_stp_check_slots_exist(hx_text::kSlotShellInletStream, hx_text::kSlotTubeInletStream))
-    return false;
+  return hx_stp_check_slots_exist(hx_text::kSlotHotInletStream, nullptr) &&
+         !hx_stp_check_slots_exist(hx_text::kSlotColdInletStream, nullptr) &&
+         !hx_stp_check_slots_exist(hx_text::kSlotShellInletStream,
+                                   hx_text::kSlotTubeInletStream);
+}
+
+bool CHxObj::BlockGivesAir() {
+  // A block that wants its air and gives a "COLD AIR FLOW".
+  if (!BlockWantsAir()) return false;
   char dbs[kFileLen];
   char objs[kFileLen];
   BuildDatabaseList(dbs, sizeof dbs);
@@ -229,7 +237,10 @@ int CHxObj::hx_inp_get_streams_from_proc_info() {
   if (record->hx_model_type == HX_MODEL_NONE && simulator_type != KV_SIM_NONE) return 0;
   status_write(hx_text::kStatusAssigningStreams.percent, hx_text::kStatusModeSizing,
                hx_text::kStatusAssigningStreams.text);
-  if (!hx_stp_get_streams() && simulator_type != KV_SIM_NONE) return 0;
+  if (!hx_stp_get_streams() && simulator_type != KV_SIM_NONE) {
+    if (record->hx_model_type == HX_MODEL_IN_EX) ReportBlockUtilityFlowMissing();
+    return 0;
+  }
   return 1;
 }
 

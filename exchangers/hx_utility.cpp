@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "exchangers/hx_obj.h"
@@ -77,6 +78,7 @@ int CHxObj::GetAppropriateUtility(char* name_out, const char* process, double t_
   char best[kNameLen] = {};
   bool announced = false;
   std::vector<std::string> causes;
+  std::vector<std::pair<std::string, const char*>> unknown_candidates;
   char text[t::kMessageLen];
   // The choice only reads the entries: their count stands for the whole walk.
   const int entry_count = config.GetNumEntries();
@@ -103,14 +105,31 @@ int CHxObj::GetAppropriateUtility(char* name_out, const char* process, double t_
     if (!lib_get_value_c_api(entry.get(), t::kSlotTemperatureUnits, units, sizeof units,
                              hx_text::kReadInherit))
       CopyText(units, sizeof units, unit_type == 1 ? t::kUnitsDegC : hx_text::kUnitsDegF);
-    // Temperatures in units the table does not know cannot be compared.
-    const bool known =
-        UtilityEntryNumber(entry.get(), entry->Name(), hx_text::kSlotInletTemperature,
-                           t::kSlotTemperatureUnits, units, hx_text::kUnitsDegF, u_in,
-                           /*required=*/true) &&
-        UtilityEntryNumber(entry.get(), entry->Name(), t::kSlotExitTemperature,
-                           t::kSlotTemperatureUnits, units, hx_text::kUnitsDegF, u_out,
-                           /*required=*/true);
+    // Temperatures in units the table does not know cannot be compared: the
+    // entry is passed over (said by the reader). A temperature absent or
+    // refused leaves the entry unknown, and it might be the best one: the
+    // choice is then not made at all, rather than made without it.
+    bool known = true;
+    for (const auto& [slot, field] :
+         {std::pair<const char*, double*>{hx_text::kSlotInletTemperature, &u_in},
+          std::pair<const char*, double*>{t::kSlotExitTemperature, &u_out}}) {
+      EntryRead why = EntryRead::kTaken;
+      if (UtilityEntryNumber(entry.get(), entry->Name(), slot, t::kSlotTemperatureUnits, units,
+                             hx_text::kUnitsDegF, *field, /*required=*/false,
+                             /*pressure_is_state=*/false, /*entry_serves_without=*/false,
+                             /*pressure_is_rating=*/false, &why) &&
+          why == EntryRead::kTaken)
+        continue;
+      known = false;
+      if (why == EntryRead::kUnits) break;
+      // An entry whose temperature units cannot be read is passed over
+      // whatever its numbers: it could not be the best one.
+      double probe = 0.0;
+      if (!UtilityValueInUnits(entry->Name(), t::kSlotTemperatureUnits, units,
+                               hx_text::kUnitsDegF, probe))
+        break;
+      unknown_candidates.emplace_back(entry->Name(), slot);
+    }
     const bool suitable = known && is_utility_fluid_ok(process, t_in, t_out, u_in, u_out);
     FormatMessage(text, sizeof text, suitable ? t::kNoteSuitable : t::kNoteNotSuitable,
                   entry->Name());
@@ -131,6 +150,11 @@ int CHxObj::GetAppropriateUtility(char* name_out, const char* process, double t_
       best_out = d_out;
       CopyText(best, sizeof best, entry->Name());
     }
+  }
+  if (!unknown_candidates.empty()) {
+    for (const auto& [name, slot] : unknown_candidates)
+      ReportUtilityEntryUnknown(t::kErrUtilityCandidateUnknown, name.c_str(), slot);
+    return 0;
   }
   if (best[0] != '\0') {
     CopyText(name_out, kNameLen, best);
@@ -196,7 +220,10 @@ bool CHxObj::UtilityEntryNumber(CkvValueObject* entry, const char* name, const c
                                 const char* units_slot, const char* entry_units,
                                 const char* wanted, double& value, bool required,
                                 bool pressure_is_state, bool entry_serves_without,
-                                bool pressure_is_rating) {
+                                bool pressure_is_rating, EntryRead* why) {
+  EntryRead ignored = EntryRead::kTaken;
+  EntryRead& outcome = why != nullptr ? *why : ignored;
+  outcome = EntryRead::kTaken;
   double number = 0.0;
   char carried[kNameLen] = {};
   // A text that is no number is said, and taken as the slot not given; a
@@ -208,23 +235,40 @@ bool CHxObj::UtilityEntryNumber(CkvValueObject* entry, const char* name, const c
                   data_access::NamePrefixForMessage(name).c_str(), slot);
     if (!warnings.IsMember(text)) AddWarning(text);
   }
-  if (found != Found::kValue) return !required;
+  if (found != Found::kValue) {
+    outcome = found == Found::kAbsent ? EntryRead::kAbsent : EntryRead::kRefused;
+    return !required;
+  }
   // The number's own units, when it carries any, before the entry's.
   const bool own = carried[0] != '\0';
   const char* units = own ? carried : entry_units;
   const double written = number;
   if (!UtilityValueInUnits(name, own ? slot : units_slot, units, wanted, number,
-                           entry_serves_without))
+                           entry_serves_without)) {
+    outcome = EntryRead::kUnits;
     return false;
+  }
+  Found taken = Found::kValue;
   if (pressure_is_rating && std::strcmp(wanted, hx_text::kUnitsPsi) == 0)
-    return TakeDesignPressureRating(name, slot, written, units, wanted, &value) == Found::kValue;
+    taken = TakeDesignPressureRating(name, slot, written, units, wanted, &value);
   // A temperature is a state of the utility: one below absolute zero is
   // said with the number as written, and the entry cannot serve.
-  if (std::strcmp(wanted, hx_text::kUnitsDegF) == 0 ||
-      (pressure_is_state && std::strcmp(wanted, hx_text::kUnitsPsi) == 0))
-    return TakeState(name, slot, written, units, wanted, &value) == Found::kValue;
-  value = number;
-  return true;
+  else if (std::strcmp(wanted, hx_text::kUnitsDegF) == 0 ||
+           (pressure_is_state && std::strcmp(wanted, hx_text::kUnitsPsi) == 0))
+    taken = TakeState(name, slot, written, units, wanted, &value);
+  else
+    value = number;
+  if (taken == Found::kValue) return true;
+  outcome = taken == Found::kAbsent ? EntryRead::kAbsent : EntryRead::kRefused;
+  return false;
+}
+
+void CHxObj::ReportUtilityEntryUnknown(const char* format, const char* entry,
+                                       const char* slot) {
+  char text[t::kMessageLen];
+  FormatMessage(text, sizeof text, format, data_access::NamePrefixForMessage(entry).c_str(),
+                slot, slot);
+  if (!errors.IsMember(text)) AddError(text);
 }
 
 bool CHxObj::UtilityValueInUnits(const char* entry, const char* units_slot, const char* units,

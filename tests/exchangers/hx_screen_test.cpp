@@ -334,3 +334,27 @@ TEST(HxScreen, FailedDesignWritesNoResultsInTheScreenOrder) {
     EXPECT_NE(error(*fresh).find(no_slots), std::string::npos) << error(*fresh);
   }
 }
+
+// The screen order refuses an air cooler whose block names its hot side only
+// and gives no air flow above 0, as the batch order does: the cooler's own
+// air would otherwise pair with the block's process, with no word. The same
+// block with its 30 000 LB/H of air is taken.
+TEST(HxScreen, AirCoolerWhoseBlockGivesNoAirFlowIsRefusedNamingIt) {
+  for (const bool with_flow : {true, false}) {
+    SCOPED_TRACE(with_flow ? "with its air flow" : "without");
+    nlohmann::json doc = nlohmann::json::parse(ReadFixture("ex2_plant.json"));
+    if (!with_flow) doc["blocks"]["B-E302"]["slots"].erase("COLD AIR FLOW");
+    auto session = Install(doc.dump());
+    ASSERT_TRUE(session);
+    auto hx = MakeHx(*session, "E302COMP");
+    Screen edited;
+    edited.Add("HOT INLET STREAM", "A-IN");
+    edited.Add("HOT OUTLET STREAM", "A-OUT");
+    EXPECT_EQ(hx->SetValues(edited.names, edited.values), with_flow ? 1 : 0);
+    const std::string errors = hx->errors.Joined("\n");
+    EXPECT_EQ(errors.find("Simulator block \"B-E302\" names its hot streams only and gives no "
+                          "\"COLD AIR FLOW\"") != std::string::npos,
+              !with_flow)
+        << errors;
+  }
+}

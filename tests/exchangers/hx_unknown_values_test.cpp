@@ -27,6 +27,8 @@ json Document(const std::string& path, const char* unit_set) {
 }
 
 const std::string kPlant = std::string(DIMENSOR_FIXTURES) + "/exchangers/ex2_plant.json";
+const std::string kBlockAirPorts =
+    std::string(DIMENSOR_FIXTURES) + "/settle/air_cooler_block_air_ports.json";
 const std::string kExamplePlant = std::string(DIMENSOR_EXAMPLES) + "/exchanger-plant.json";
 
 // Where an item's results and messages are read.
@@ -101,56 +103,23 @@ json& Entry(json& doc, const char* entry) { return doc["databases"]["UTILITY"][e
 
 }  // namespace
 
-// The air cooler E-302 (A-IN 220 -> A-OUT 140 DEG F; its criteria "DHE AIR
-// COOLER" give air 95 -> 125 DEG F). A block that does not give both air
-// temperatures has the cooler's own air at both ends: ends 220 - 125 = 95
-// and 140 - 95 = 45, LMTD 50 / ln(95 / 45) = 66.9152 DEG F, and every figure
-// as when the block itself gives 95 -> 125. The block's own 80 -> 120 stand
-// when both are given: ends 100 and 60, LMTD 40 / ln(100 / 60) = 78.3046.
-TEST(HxUnknownValues, AirWithoutTheBlocksTemperaturesIsTheCoolersOwn) {
-  const struct {
-    const char* name;
-    std::function<void(json&)> edit;
-    const char* slot_named;
-  } cases[] = {
-      {"neither", [](json& b) { b.erase("COLD INLET TEMPERATURE"); b.erase("COLD EXIT TEMPERATURE"); },
-       "COLD INLET TEMPERATURE"},
-      {"no exit", [](json& b) { b.erase("COLD EXIT TEMPERATURE"); }, "COLD EXIT TEMPERATURE"},
-      {"inlet below absolute zero",
-       [](json& b) { b["COLD INLET TEMPERATURE"] = Value(-1000, "DEG F"); },
-       "COLD INLET TEMPERATURE"},
-      {"inlet a text", [](json& b) { b["COLD INLET TEMPERATURE"] = "warm"; },
-       "COLD INLET TEMPERATURE"},
-  };
+// The air cooler E-302 (A-IN 220 -> A-OUT 140 DEG F) on the block's own air
+// 80 -> 120 DEG F: ends 100 and 60, LMTD 40 / ln(100 / 60) = 78.3046 DEG F.
+TEST(HxUnknownValues, AirOfTheBlockStands) {
   for (const char* unit_set : kUnitSets) {
     SCOPED_TRACE(unit_set);
-    json reference_doc = Document(kPlant, unit_set);
-    Block(reference_doc, "B-E302")["COLD INLET TEMPERATURE"] = Value(95, "DEG F");
-    Block(reference_doc, "B-E302")["COLD EXIT TEMPERATURE"] = Value(125, "DEG F");
-    const Outcome reference = Size(reference_doc, kE302Air, false);
-    ASSERT_EQ(reference.status, 0);
-    EXPECT_NEAR(reference.lmtd_f, 50.0 / std::log(95.0 / 45.0), 1e-4);
-    for (const auto& c : cases) {
-      SCOPED_TRACE(c.name);
-      json doc = Document(kPlant, unit_set);
-      c.edit(Block(doc, "B-E302"));
-      const Outcome sized = Size(doc, kE302Air);
-      EXPECT_EQ(sized.status, 0);
-      ExpectSame(sized.area_sf, reference.area_sf);
-      EXPECT_NEAR(sized.lmtd_f, 50.0 / std::log(95.0 / 45.0), 1e-4);
-      EXPECT_TRUE(Has(sized.warnings, std::string("Simulator block \"B-E302\" gives no usable \"") +
-                                           c.slot_named + "\""))
-          << sized.warnings;
-    }
     const Outcome control = Size(Document(kPlant, unit_set), kE302Air, false);
+    EXPECT_EQ(control.status, 0);
     EXPECT_NEAR(control.lmtd_f, 40.0 / std::log(100.0 / 60.0), 1e-4);
     EXPECT_FALSE(Has(control.warnings, "gives no usable")) << control.warnings;
   }
 }
 
-// The simulator's water or steam has no stand-in for its temperature: the
-// item fails naming the block and the slot, writes nothing and adds no
-// utility entry. Control: E-302 made a "FIXED T S" cooler on the block's
+// The simulator's air, water or steam has no stand-in for its temperature:
+// the block's flow was worked out for its own temperatures, so neither the
+// air cooler's own air nor 0 DEG F stands in. The item fails naming the
+// block and the slot, writes nothing and adds no utility entry. Control:
+// E-302 made a "FIXED T S" cooler on the block's
 // water 80 -> 120 DEG F. Duty 30,000 x 0.6 x (220 - 140) = 1.44E6 BTU/H; R =
 // 80 / 40 = 2, P = 40 / 140 = 0.285714, one-shell F 0.904527; LMTD 78.3046;
 // U = 1 / (1 / (500 x 0.75) + 0.001 + 0.125 / 12 / 26) = 245.863 (water
@@ -172,6 +141,14 @@ TEST(HxUnknownValues, WaterOrSteamWithoutATemperatureFailsNamingIt) {
     const char* slot;
     std::function<void(json&)> edit;
   } cases[] = {
+      {"air without inlet", kE302Air, "B-E302", "COLD INLET TEMPERATURE",
+       [](json& b) { b.erase("COLD INLET TEMPERATURE"); }},
+      {"air without exit", kE302Air, "B-E302", "COLD EXIT TEMPERATURE",
+       [](json& b) { b.erase("COLD EXIT TEMPERATURE"); }},
+      {"air inlet below absolute zero", kE302Air, "B-E302", "COLD INLET TEMPERATURE",
+       [](json& b) { b["COLD INLET TEMPERATURE"] = Value(-1000, "DEG F"); }},
+      {"air inlet a text", kE302Air, "B-E302", "COLD INLET TEMPERATURE",
+       [](json& b) { b["COLD INLET TEMPERATURE"] = "warm"; }},
       {"water without inlet", kE302, "B-E302", "COLD INLET TEMPERATURE",
        [](json& b) { b.erase("COLD INLET TEMPERATURE"); }},
       {"water without exit", kE302, "B-E302", "COLD EXIT TEMPERATURE",
@@ -199,7 +176,8 @@ TEST(HxUnknownValues, WaterOrSteamWithoutATemperatureFailsNamingIt) {
     for (const auto& c : cases) {
       SCOPED_TRACE(c.name);
       json doc = Document(kPlant, unit_set);
-      if (std::string(c.item.db) == kE302.db) water(doc);
+      if (std::string(c.item.area_slot) == kE302.area_slot && std::string(c.item.db) == kE302.db)
+        water(doc);
       c.edit(Block(doc, c.block));
       const Outcome sized = Size(doc, c.item);
       EXPECT_EQ(sized.status, 1);
@@ -530,13 +508,25 @@ TEST(HxUnknownValues, WhatGivesNoDutyOrPassesAnEntryOverIsNamed) {
        [](json& doc) { Stream(doc, "C1")["TOTAL MASS FLOW"] = Value(0, "LB/H"); }, 1,
        "Duty cannot be obtained. Please check input.",
        "No duty from stream \"C1\": it gives no mass flow above 0"},
+      // An entry that may serve and whose temperatures are not known whole
+      // might be the best one: no other is chosen in its place, the only
+      // one or one of two.
       {"the only entry without its inlet", readme_utility, kE202,
        [](json& doc) { Entry(doc, "CW").erase("Inlet temperature"); }, 1,
-       "Specified utilities are unable",
-       "Utility CW gives no \"Inlet temperature\": it cannot serve, and is passed over."},
+       "Utility CW gives no usable \"Inlet temperature\": whether it is the best utility "
+       "cannot be told, so no utility is chosen. Give the entry its \"Inlet temperature\", or "
+       "set its \"Enabled\" to \"No\".",
+       nullptr},
       {"one entry of two without its exit", kExamplePlant, kE202,
-       [](json& doc) { Entry(doc, "CW1").erase("Exit temperature"); }, 0, nullptr,
-       "Utility CW1 gives no \"Exit temperature\": it cannot serve, and is passed over."},
+       [](json& doc) { Entry(doc, "CW1").erase("Exit temperature"); }, 1,
+       "Utility CW1 gives no usable \"Exit temperature\": whether it is the best utility "
+       "cannot be told",
+       nullptr},
+      {"one entry of two below absolute zero", kExamplePlant, kE202,
+       [](json& doc) { Entry(doc, "CW1")["Inlet temperature"] = -1000; }, 1,
+       "Utility CW1 gives no usable \"Inlet temperature\": whether it is the best utility "
+       "cannot be told",
+       "\"CW1\": \"Inlet temperature\" of -1000 "},
   };
   for (const char* unit_set : kUnitSets) {
     SCOPED_TRACE(unit_set);
@@ -551,7 +541,10 @@ TEST(HxUnknownValues, WhatGivesNoDutyOrPassesAnEntryOverIsNamed) {
       if (c.error != nullptr) {
         EXPECT_TRUE(Has(sized.errors, c.error)) << sized.errors;
       }
-      EXPECT_TRUE(Has(sized.warnings, c.named)) << sized.warnings;
+      if (c.named != nullptr) {
+        EXPECT_TRUE(Has(sized.warnings, c.named)) << sized.warnings;
+      }
+      if (c.status != 0) EXPECT_LT(sized.area_sf, 0.0);
     }
   }
 }
@@ -671,5 +664,64 @@ TEST(HxUnknownValues, ASideWithoutAFilmResistanceIsSaid) {
                     "gives no film resistance for the shell side's fluid \"Light Hydrocarbon "
                     "Liquid\""))
         << sized.warnings;
+  }
+}
+
+// A block that names one side's streams only carries the simulator's
+// utility for the other side in its flow: without a flow above 0 the
+// exchanger has no other side, and the error names the block, the flow slot
+// and, where one is given, its value (beside the one process stream's
+// "Inlet stream is not specified.", which the block does not name).
+TEST(HxUnknownValues, ABlockWithoutItsUtilitysFlowFailsNamingIt) {
+  const struct {
+    const char* name;
+    Item item;
+    const char* block;
+    const char* slot;
+    json value;  // null: the slot removed
+    const char* error;
+  } cases[] = {
+      {"steam flow removed", kE301, "B-E301", "steam flow", nullptr,
+       "Simulator block \"B-E301\" names its cold streams only and gives no \"steam flow\": the "
+       "steam on the other side is not known. The item is not sized."},
+      {"steam flow negative", kE301, "B-E301", "steam flow", Value(-40, "LBMOL/H"),
+       "Simulator block \"B-E301\" names its cold streams only, and its \"steam flow\" of -40 "
+       "LBMOL/H is not above 0: the steam on the other side is not known."},
+      {"steam flow 0", kE301, "B-E301", "steam flow", Value(0, "LBMOL/H"),
+       "its \"steam flow\" of 0 LBMOL/H is not above 0"},
+      {"air flow removed", kE302Air, "B-E302", "COLD AIR FLOW", nullptr,
+       "Simulator block \"B-E302\" names its hot streams only and gives no \"COLD AIR FLOW\": "
+       "the air on the other side is not known."},
+      {"air flow negative", kE302Air, "B-E302", "COLD AIR FLOW", Value(-30000, "LB/H"),
+       "Simulator block \"B-E302\" names its hot streams only, and its \"COLD AIR FLOW\" of "
+       "-30000 LB/H is not above 0"},
+  };
+  for (const char* unit_set : kUnitSets) {
+    SCOPED_TRACE(unit_set);
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.name);
+      json doc = Document(kPlant, unit_set);
+      if (c.value.is_null())
+        Block(doc, c.block).erase(c.slot);
+      else
+        Block(doc, c.block)[c.slot] = c.value;
+      const Outcome sized = Size(doc, c.item);
+      EXPECT_EQ(sized.status, 1);
+      EXPECT_TRUE(Has(sized.errors, c.error)) << sized.errors;
+      EXPECT_TRUE(Has(sized.errors, "Inlet stream is not specified.")) << sized.errors;
+      EXPECT_LT(sized.area_sf, 0.0);
+      EXPECT_EQ(sized.saved["databases"]["UTILITY"], doc["databases"]["UTILITY"]);
+    }
+    // The air cooler sized once holds connectors to its process streams
+    // (findable through the document's connections): a later run without
+    // the block's air flow reads them, and fails the same way rather than
+    // take the cooler's own air.
+    json sized_once = Size(Document(kBlockAirPorts, unit_set), kE302Air, false).saved;
+    Block(sized_once, "B-E302").erase("COLD AIR FLOW");
+    const Outcome again = Size(sized_once, kE302Air);
+    EXPECT_EQ(again.status, 1);
+    EXPECT_TRUE(Has(again.errors, "Simulator block \"B-E302\" names its hot streams only and "
+                                  "gives no \"COLD AIR FLOW\""))
+        << again.errors;
   }
 }

@@ -286,36 +286,67 @@ TEST(HxUserCommand, SideExchangerWithoutAServingUtilityFailsEveryRun) {
   }
 }
 
-// A utility entry without "Pressure" or "Fluid" is still used (the README
-// side heater's LPS has neither), and the warning names the entry, the slot
-// and what it costs: no film on the utility's side. The README water cooler
-// keeps its figures: without "Pressure" U = 1 / 0.006 = 166.667 (the process
-// film alone), 2.31E6 / (166.667 x 0.887832 x 54.4347) = 286.785 SF; without
-// "Fluid" the cooling water goes to the shell and U = 1 / (0.006 / 0.75) =
-// 125, 382.38 SF (with both: 115.385, 414.245 SF).
+// A utility entry without "Fluid" is still used (the README side heater's
+// LPS names none), and the warning names the entry, the slot and what it
+// costs: no film on the utility's side. Without "Fluid" the README water
+// cooler's cooling water goes to the shell and U = 1 / (0.006 / 0.75) = 125,
+// 382.38 SF (with it: 115.385, 414.245 SF). An entry that names its fluid
+// needs its "Pressure" for the fluid's phases: without one (absent, or no
+// absolute pressure) the item fails naming the entry and the slot, and
+// writes no area (0 PSI would drop the water's film and shrink the area).
 TEST(HxUserCommand, UtilityEntryLackingPressureOrFluidIsNamed) {
-  const struct {
-    const char* slot;
-    double u, area;
-  } cases[] = {{"Pressure", 166.667, 286.785}, {"Fluid", 125.0, 382.38}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.slot);
+  {
     json doc = Sample("exchanger-utility");
-    doc["databases"]["UTILITY"]["CW"]["slots"].erase(c.slot);
+    doc["databases"]["UTILITY"]["CW"]["slots"].erase("Fluid");
     const std::string path = Scratch(doc, "entry.json");
     EXPECT_EQ(app_test::RunArgs({"size", path, "--item", "E202COMP"}).status, 0);
     app_test::SavedDocument saved(path);
-    EXPECT_NEAR(saved.Number("E202COMP", "E-202", "Overall U", "BTU/H/SF/DEG F").value_or(-1), c.u,
-                1e-3);
+    EXPECT_NEAR(saved.Number("E202COMP", "E-202", "Overall U", "BTU/H/SF/DEG F").value_or(-1),
+                125.0, 1e-3);
     EXPECT_NEAR(saved.Number("E202COMP", "E-202", "CpHeatTransferArea", "SF").value_or(-1),
-                c.area, 1e-3);
+                382.38, 1e-3);
     const std::string warnings = saved.ItemSlot("E-202", "Sizing Warning(s)").value_or("");
-    EXPECT_NE(warnings.find("Utility CW gives no \"" + std::string(c.slot) +
-                            "\": its phases and process cannot be worked out, so its side takes "
-                            "no film or fouling resistance"),
+    EXPECT_NE(warnings.find("Utility CW gives no \"Fluid\": its phases and process cannot be "
+                            "worked out, so its side takes no film or fouling resistance"),
               std::string::npos)
         << warnings;
     app_test::RemoveScratch(path);
+  }
+  const struct {
+    const char* name;
+    json value;  // null: the slot removed
+    const char* warned;
+  } pressures[] = {{"absent", nullptr, nullptr},
+                   {"0", 0, "\"Pressure\" of 0 PSI"},
+                   {"-20", -20, "\"Pressure\" of -20 PSI"}};
+  for (const char* unit_set : kUnitSets) {
+    for (const auto& c : pressures) {
+      SCOPED_TRACE(testing::Message() << unit_set << ", pressure " << c.name);
+      json doc = SampleIn("exchanger-utility", unit_set);
+      json& entry = doc["databases"]["UTILITY"]["CW"]["slots"];
+      // Its plain 75 and 100 are DEG C in a metric project: too warm to serve.
+      entry["Temperature units"] = "DEG F";
+      if (c.value.is_null()) {
+        entry.erase("Pressure");
+      } else {
+        entry["Pressure"] = c.value;
+        entry["Pressure units"] = "PSI";
+      }
+      const std::string path = Scratch(doc, "entry.json");
+      const Runs runs = SizeThreeTimes(path, "E202COMP");
+      for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(runs.status[i], 1);
+        EXPECT_NE(runs.out[i].find("Utility CW gives no usable \"Pressure\": the utility's "
+                                   "state is not known"),
+                  std::string::npos)
+            << runs.out[i];
+        if (c.warned != nullptr) EXPECT_NE(runs.out[i].find(c.warned), std::string::npos);
+      }
+      EXPECT_EQ(runs.bytes[2], runs.bytes[1]);
+      app_test::SavedDocument saved(path);
+      EXPECT_FALSE(saved.Slot("E202COMP", "E-202", "CpHeatTransferArea"));
+      app_test::RemoveScratch(path);
+    }
   }
 }
 
