@@ -104,7 +104,8 @@ struct CTwObj::SieveObjects {
   // whole fraction is said, naming the table, and not used (0, the default
   // stands).
   double Fraction(CTwObj& tower, const char* slot) {
-    return FractionOf(tower, parameters_, slot, slot);
+    const std::string shown = std::string(kObjectSieveParameters) + ", " + slot;
+    return FractionOf(tower, parameters_, slot, shown.c_str());
   }
   double KeyedFraction(CTwObj& tower, const char* object, const char* slot) {
     if (!present_) return 0.0;

@@ -247,7 +247,7 @@ TEST(TowerKeptRules, SieveTrayTableFractionsAboveOneAreNotUsed) {
       {"derating Low 90 PERCENT", "Sieve tray derating factor", {{"Low", Quantity(90, "PERCENT")}},
        ""},
       {"hole area 10", "Sieve tray parameters", {{"Fractional hole area", 10}},
-       "\"Fractional hole area\" of 10 is no fraction"},
+       "\"Sieve tray parameters, Fractional hole area\" of 10 is no fraction"},
       {"hole area 0.1", "Sieve tray parameters", {{"Fractional hole area", 0.1}}, ""},
   };
   std::vector<Row> rows;
