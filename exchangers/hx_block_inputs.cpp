@@ -263,10 +263,14 @@ void CHxObj::BindFillReads(Reads& reads) {
     switch (measure) {
       case Measure::kDesignInput:
         return ReadDesignInput(dbs, objs, slot, units, &value) == Found::kValue ? value : 0.0;
-      case Measure::kCount:
-        // Below one said and not used (0), a fraction made whole upwards.
-        if (!lib_get_count(dbs, objs, slot, &value)) return 0.0;
-        return static_cast<double>(TakeWholeCount(slot, value).value_or(0));
+      case Measure::kCount: {
+        // 0 or less said and not used (0), a part made whole upwards, each
+        // naming the object the count was found on.
+        std::int32_t count = 0;
+        return ReadWholeCount(dbs, objs, slot, &count) == Found::kValue
+                   ? static_cast<double>(count)
+                   : 0.0;
+      }
       case Measure::kFraction:
         return ReadFraction(dbs, objs, slot, host_names::kUnitsFraction, FractionRule::kFraction,
                             &value) == Found::kValue
@@ -285,9 +289,12 @@ void CHxObj::BindFillReads(Reads& reads) {
     switch (measure) {
       case Measure::kDesignInput:
         return ReadDesignInputApi(block, slot, units, &value) == Found::kValue ? value : 0.0;
-      case Measure::kCount:
-        if (!lib_get_count_api(block, slot, &value)) return 0.0;
-        return static_cast<double>(TakeWholeCount(slot, value).value_or(0));
+      case Measure::kCount: {
+        std::int32_t count = 0;
+        return ReadWholeCountApi(block, slot, &count) == Found::kValue
+                   ? static_cast<double>(count)
+                   : 0.0;
+      }
       case Measure::kFraction:
         return ReadFractionApi(block, slot, host_names::kUnitsFraction, FractionRule::kFraction,
                                &value) == Found::kValue
@@ -402,15 +409,14 @@ void CHxObj::hxinp_get_process_block_info() {
     lib_get_value_c(dbs, objs, hx_text::kSlotHotSide, info.hot_side, sizeof info.hot_side,
                     hx_text::kReadInherit);
   // 12, 13. Passes and shells from the block.
-  // A block count no int holds is not used: the item is not sized.
-  auto count_read = [&](const char* slot, double& value) {
-    return IsBlockPresent(block) && lib_get_count_api(block, slot, &value) != 0;
-  };
-  // A count below one is said and not used; a fraction is made whole
-  // upwards, said (0 when not used).
+  // A count of 0 or less is said, naming the block, and not used; a part
+  // is made whole upwards, said (0 when not used); one no int holds is not
+  // used and the item is not sized.
   auto block_count = [&](const char* slot) -> std::int32_t {
-    double value = 0.0;
-    return count_read(slot, value) ? TakeWholeCount(slot, value).value_or(0) : 0;
+    std::int32_t count = 0;
+    return IsBlockPresent(block) && ReadWholeCountApi(block, slot, &count) == Found::kValue
+               ? count
+               : 0;
   };
   if (info.no_of_shell_passes <= 0)
     info.no_of_shell_passes = block_count("NUMBER OF SHELL PASSES");
@@ -463,14 +469,15 @@ int CHxObj::hxinp_get_aircooler_info() {
 
   FillRows(info, kAirCoolerResultsLead, reads);
   if (info.fin_pitch <= 0.0) {
-    const char* slot = kFinPitchSearchSlot;
-    double pitch = reads.search_number(slot, kUnitsNone, Measure::kDesignInput);
+    // Fins come whole: a pitch between two counts is the next count up,
+    // said naming the object it was read from.
+    double pitch = reads.search_number(kFinPitchSearchSlot, kUnitsNone, Measure::kCount);
     if (pitch == 0.0) {
-      slot = kFinPitchBlockSlot;
-      pitch = reads.block_number(slot, kFinPitchUnits, Measure::kDesignInput);
+      pitch = reads.block_number(kFinPitchBlockSlot, kFinPitchUnits, Measure::kDesignInput);
+      if (pitch != 0.0)
+        pitch = TakeWholeCount(block, kFinPitchBlockSlot, pitch).value_or(0);
     }
-    // Fins come whole: a pitch between two counts is the next count up, said.
-    info.fin_pitch = pitch != 0.0 ? TakeWholeCount(slot, pitch).value_or(0) : 0.0;
+    info.fin_pitch = pitch;
   }
   FillRows(info, kAirCoolerResultsTail, reads);
   // The design program's own area is the area of the design.

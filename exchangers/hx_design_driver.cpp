@@ -160,10 +160,12 @@ int CHxObj::hx_preac() {
   if (sim_block_object != nullptr)
     lib_get_value_c_api(sim_block_object, kSlotItemModel, model, sizeof model, kReadInherit);
   if (r.no_of_tubes_per_shell < 1) {
-    double tubes = 0.0;
+    // A part of a tube is one more tube, said naming the block; 0 or less
+    // is said and leaves none.
+    std::int32_t tubes = 0;
     if (sim_block_object != nullptr)
-      lib_get_count_api(sim_block_object, kSlotTubesPerShell, &tubes);
-    r.no_of_tubes_per_shell = static_cast<std::int32_t>(tubes);
+      ReadWholeCountApi(sim_block_object, kSlotTubesPerShell, &tubes);
+    r.no_of_tubes_per_shell = tubes;
   }
   if (std::strcmp(model, kItemModelReactor) != 0 || r.no_of_tubes_per_shell < 1 ||
       !(r.tube_length > 0.0 && r.tube_od > 0.0))

@@ -95,22 +95,23 @@ bool ReadSlot(CHxObj& owner, CkvValueObject* object, HX_INFO& info, const InputR
     return false;
   const double written = value;
   if (!owner.StoredNumberInUnits(slot, units, row.units, row.mode, value)) return false;
-  // Warned with the number as written, and the field left as it was, as for
-  // a value not given.
-  if (!row.signed_value && value < 0.0) {
-    owner.IsGivenInput(slot, written, units);
-    return true;
-  }
   if (row.is_count || row.count != nullptr) {
-    // A count below one is said and leaves the field as it was; a fraction
-    // is made whole upwards, said; one no int holds leaves the field as it
-    // was and the item is not sized.
-    const std::optional<std::int32_t> whole = owner.TakeWholeCount(slot, value);
+    // A count of 0 or less is said, naming the object, and leaves the field
+    // as it was; a part of a thing is one more thing, made whole upwards and
+    // said; one no int holds leaves the field as it was and the item is not
+    // sized.
+    const std::optional<std::int32_t> whole = owner.TakeWholeCount(object, slot, value);
     if (!whole) return true;
     if (row.count != nullptr)
       info.*row.count = *whole;
     else
       info.*row.number = *whole;
+    return true;
+  }
+  // Warned with the number as written, and the field left as it was, as for
+  // a value not given.
+  if (!row.signed_value && value < 0.0) {
+    owner.IsGivenInput(slot, written, units);
     return true;
   }
   info.*row.number = value;

@@ -260,8 +260,9 @@ void AppendValue(CHxObj& owner, const HX_INFO& info, const char* utility_side, c
 
 // One value taken back into the record when the lists hold it. Returns the
 // stream name that does not fit its field (null when none).
+// `item` is the item as a count's messages name it (CountOwnerLabel).
 const char* ReadValue(CHxObj& owner, HX_INFO& info, const ListRow& row, CStrList& names,
-                      CStrList& values) {
+                      CStrList& values, const char* item) {
   if (IsTextKind(row.kind)) {
     const char* found = list2_get_slot_value(&names, &values, row.name, nullptr);
     if (found == nullptr || found[0] == '\0') return nullptr;
@@ -309,9 +310,10 @@ const char* ReadValue(CHxObj& owner, HX_INFO& info, const ListRow& row, CStrList
     units_adjust(units, row.english, number, &number, scratch, "", row.mode);
   }
   if (row.kind == Kind::kCount || row.kind == Kind::kWhole || row.kind == Kind::kShells) {
-    // As the item's own counts are read: in units of a physical measure or
-    // below one it is said and the field kept; a fraction is made whole
-    // upwards, said; one no int holds keeps the field (the item is not sized).
+    // As the item's own counts are read: in units of a physical measure it
+    // is said and the field kept; a part of a thing is made whole upwards
+    // (0.4 is 1), said naming the item; one no int holds keeps the field
+    // (the item is not sized).
     if (owner.CountInUnitsOfAMeasure(row.name, units)) return nullptr;
     // 0 leaves the count to the design; below 0 the design inputs' check
     // says so and resets it.
@@ -322,7 +324,7 @@ const char* ReadValue(CHxObj& owner, HX_INFO& info, const ListRow& row, CStrList
         info.*row.number = std::trunc(number);
       return nullptr;
     }
-    const std::optional<std::int32_t> whole = owner.TakeWholeCount(row.name, number);
+    const std::optional<std::int32_t> whole = owner.TakeWholeCount(item, row.name, number);
     if (!whole) return nullptr;
     if (row.count != nullptr)
       info.*row.count = *whole;
@@ -379,8 +381,10 @@ int CHxObj::ReturnValues_ST(CStrList& names, CStrList& values) {
 
 int CHxObj::SetValues_AC(CStrList& names, CStrList& values) {
   bool names_fit = true;
+  const std::string item = CountOwnerLabel(comp_object);
   for (std::size_t i = 0; i < kAirCoolerReadRows; ++i) {
-    if (const char* refused = ReadValue(*this, *record, kAirCoolerRows[i], names, values)) {
+    if (const char* refused =
+            ReadValue(*this, *record, kAirCoolerRows[i], names, values, item.c_str())) {
       char unused[kNameLen];
       StoreStreamName(unused, refused);
       names_fit = false;
@@ -404,8 +408,9 @@ int CHxObj::SetValues_AC(CStrList& names, CStrList& values) {
 
 int CHxObj::SetValues_ST(CStrList& names, CStrList& values) {
   bool names_fit = true;
+  const std::string item = CountOwnerLabel(comp_object);
   for (const ListRow& row : kGeneralReadRows) {
-    if (const char* refused = ReadValue(*this, *record, row, names, values)) {
+    if (const char* refused = ReadValue(*this, *record, row, names, values, item.c_str())) {
       char unused[kNameLen];
       StoreStreamName(unused, refused);
       names_fit = false;

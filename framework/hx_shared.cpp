@@ -213,8 +213,8 @@ int CSizeEquip::hx_stp_check_hx_model_type() {
   // A stream count is a count; a utility flow counts only when above 0 (a
   // negative one is said and left out).
   auto block_count = [&](const char* slot) {
-    double value = 0.0;
-    return lib_get_count(dbs, objs, slot, &value) ? value : 0.0;
+    std::int32_t count = 0;
+    return ReadWholeCount(dbs, objs, slot, &count) == Found::kValue ? count : 0;
   };
   auto block_value = [&](const char* slot, const char* units) {
     double value = 0.0;

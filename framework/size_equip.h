@@ -221,8 +221,8 @@ class CSizeEquip {
   std::optional<std::int32_t> TakeWholeCount(const char* owner, const char* slot, double value);
   std::optional<std::int32_t> TakeWholeCount(CkvValueObject* object, const char* slot,
                                              double value);
-  // The former form, naming no object and refusing a count below 1, until
-  // its callers name the object their counts come from.
+  // The same naming no object (a count read from no object the reader
+  // knows).
   std::optional<std::int32_t> TakeWholeCount(const char* slot, double value);
   // How a count's messages name `object`: `Object "NAME"` (`Stream "NAME"`
   // for a stream) with its Name(); empty for none.
@@ -470,6 +470,10 @@ class CSizeEquip {
                       bool within_int);
   Found TakeFoundCount(CkvValueObject* from, const char* slot, const CkvSlot& found,
                        std::int32_t* count);
+  // CountBeyondLimit with the object as said (`said`, with its ": "; empty:
+  // none) and the value as written.
+  bool CountBeyondLimitSaid(const std::string& said, const char* slot, double value,
+                            double as_written);
 
  protected:
   int lib_lo_load_list2_all(const char* dbs, const char* object, void** names, void** values);

@@ -338,7 +338,7 @@ constexpr const char* kCountLikeMeasure = "dimensionless number";
 // whole.
 constexpr double kLargestCount = 2147483647.0;
 constexpr const char* kMsgCountBeyondLimit =
-    "\"%s\" of %.15g is beyond the largest count, %.0f. The value is not used and the item is "
+    "%s\"%s\" of %.15g is beyond the largest count, %.0f. The value is not used and the item is "
     "not sized.";
 // A count of 0 or less counts nothing; a fraction of a thing is one more
 // thing: the object the count was read from (as said, with its colon; empty
@@ -939,10 +939,15 @@ bool CSizeEquip::CountInUnitsOfAMeasure(const char* slot, const char* units) {
 }
 
 bool CSizeEquip::CountBeyondLimit(const char* slot, double value) {
+  return CountBeyondLimitSaid("", slot, value, value);
+}
+
+bool CSizeEquip::CountBeyondLimitSaid(const std::string& said, const char* slot, double value,
+                                      double as_written) {
   if (std::trunc(value) <= kLargestCount) return false;
   char text[kMeasureMessageLen];
-  std::snprintf(text, sizeof text, kMsgCountBeyondLimit,
-                data_access::NamePrefixForMessage(slot).c_str(), value, kLargestCount);
+  std::snprintf(text, sizeof text, kMsgCountBeyondLimit, said.c_str(),
+                data_access::NamePrefixForMessage(slot).c_str(), as_written, kLargestCount);
   if (!errors.IsMember(text)) errors.Append(text);
   count_refused = true;
   return true;
@@ -964,32 +969,7 @@ std::string CSizeEquip::CountOwnerLabel(CkvValueObject* object) {
 }
 
 std::optional<std::int32_t> CSizeEquip::TakeWholeCount(const char* slot, double value) {
-  constexpr double kWholeTolerance = 1e-9;
-  constexpr double kWholeSlackAtMost = 1e-6;
-  const double nearest = std::round(value);
-  const bool whole_already =
-      std::fabs(value - nearest) <=
-      std::min(kWholeTolerance * std::fabs(nearest), kWholeSlackAtMost);
-  if (value < 0.0) {
-    IsGivenInput(slot, value);
-    return std::nullopt;
-  }
-  char text[kMeasureMessageLen];
-  if (!(value >= 1.0) && !(whole_already && nearest == 1.0)) {
-    std::snprintf(text, sizeof text, kMsgCountBelowOne, "",
-                  data_access::NamePrefixForMessage(slot).c_str(), value);
-    if (!warnings.IsMember(text)) warnings.Append(text);
-    return std::nullopt;
-  }
-  const double made_whole = whole_already ? nearest : std::ceil(value);
-  if (CountBeyondLimit(slot, made_whole)) return std::nullopt;
-  const std::int32_t whole = data_access::WholeCount(made_whole);
-  if (!whole_already) {
-    std::snprintf(text, sizeof text, kMsgCountMadeWhole, "",
-                  data_access::NamePrefixForMessage(slot).c_str(), value, whole);
-    if (!warnings.IsMember(text)) warnings.Append(text);
-  }
-  return whole;
+  return TakeWholeCount(static_cast<const char*>(nullptr), slot, value);
 }
 
 std::optional<std::int32_t> CSizeEquip::TakeWholeCount(CkvValueObject* object, const char* slot,
@@ -1020,7 +1000,7 @@ std::optional<std::int32_t> CSizeEquip::TakeWholeCount(const char* owner, const 
   }
   // A part of a thing is one more thing: 0.4 is 1, 2.5 is 3.
   const double made_whole = whole_already ? nearest : std::ceil(value);
-  if (CountBeyondLimit(slot, made_whole)) return std::nullopt;
+  if (CountBeyondLimitSaid(said, slot, made_whole, value)) return std::nullopt;
   const std::int32_t whole = data_access::WholeCount(made_whole);
   if (!whole_already) {
     std::snprintf(text, sizeof text, kMsgCountMadeWhole, said.c_str(), slot_name.c_str(), value,

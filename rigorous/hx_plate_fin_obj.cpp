@@ -172,12 +172,12 @@ int CHxPlateFinObj::hxpfinp_get_process_block_info() {
       *read.member = value;
   }
   if (no_of_exchangers <= 0) {
-    // A whole count: one below one is no count and a fraction is made whole
-    // upwards, each said; one in units of a physical measure or beyond an
-    // int is refused by the count reader.
-    double number = 0.0;
-    if (lib_get_count_api(sim_block_object, kBlockExchangersPerUnit, &number))
-      no_of_exchangers = TakeWholeCount(kBlockExchangersPerUnit, number).value_or(0);
+    // A whole count: 0 or less is no count and a part is made whole
+    // upwards (0.4 is 1), each said naming the block; one in units of a
+    // physical measure or beyond an int is refused by the count reader.
+    std::int32_t count = 0;
+    if (ReadWholeCountApi(sim_block_object, kBlockExchangersPerUnit, &count) == Found::kValue)
+      no_of_exchangers = count;
   }
   return 1;
 }

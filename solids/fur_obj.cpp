@@ -167,18 +167,15 @@ void CFurObj::GetDesCriteriaInfo() {
 
 void CFurObj::furnace_main_get_block_info() {
   CkvValueObject* block = sim_block_object;
-  // A count of 0 or less is no count: a negative one is said, and 1 stands.
-  double count = 0.0;
-  record->item_count = lib_get_count_api(comp_object, kSlotNumberItems, &count) &&
-                               IsGivenInput(kSlotNumberItems, count)
-                           ? count
-                           : 1.0;
+  // A count of 0 or less is no count, said naming the object, and 1
+  // stands; a part of a heater is one more heater, said.
+  std::int32_t count = 0;
+  record->item_count =
+      ReadWholeCountApi(comp_object, kSlotNumberItems, &count) == Found::kValue ? count : 1.0;
   if (record->item_count <= 1.0 && Valid(block)) {
-    count = 0.0;
-    record->item_count = lib_get_count_api(block, kSlotNumberItems, &count) &&
-                                 IsGivenInput(kSlotNumberItems, count)
-                             ? count
-                             : 1.0;
+    count = 0;
+    record->item_count =
+        ReadWholeCountApi(block, kSlotNumberItems, &count) == Found::kValue ? count : 1.0;
   }
   // A negative "CpDuty" is said and not used: the simulator's duty decides.
   if (record->fired_duty == 0.0 && Valid(comp_object)) {

@@ -353,62 +353,18 @@ double CSolidsEquip::StoredCount(CkvValueObject* object, const char* slot) {
       return 0.0;
     }
   }
-  // A count of 0 or less counts nothing: a negative one is said, with the
-  // units it was written in.
-  double count = 0.0;
-  if (TakeDesignInput(slot, number, found.IsNumber() && found.HasUnits() ? found.Units() : "",
-                      kUnitsNone, &count) != Found::kValue)
-    return 0.0;
-  count = WholeCountUpwards(slot, count, object);
-  // A count no int holds is not used: the item is not sized.
-  return CountBeyondLimit(slot, count) ? 0.0 : count;
+  // A count of 0 or less counts nothing, a part of a unit is one more unit,
+  // a count no int holds is not used (the item is not sized): each said
+  // naming the object.
+  const std::optional<std::int32_t> whole = TakeWholeCount(object, slot, number);
+  return whole ? static_cast<double>(*whole) : 0.0;
 }
 
 int CSolidsEquip::ReadUnitCount(CkvValueObject* object, const char* slot, double* count) {
-  double read = *count;
-  const int found = lib_get_count_api(object, slot, &read);
-  // A count of 0 or less counts nothing: one the object holds is said,
-  // naming the object, and left out, so the next source or the default
-  // decides; a word where a count is wanted is said as every reader says it.
-  CkvSlot held;
-  const bool holds = object != nullptr && !data_access::IsEmptyText(slot) &&
-                     object->GetValueWithInheritance(slot, held) && held.IsValid();
-  if (!found && holds && !held.IsNumber()) {
-    double unused = 0.0;
-    ReadNumberAsWrittenApi(object, slot, &unused, nullptr, 0);
-    return 0;
-  }
-  if (holds && held.IsNumber() && !(read > 0.0) && !CountInUnitsOfAMeasure(slot, held.Units())) {
-    const std::string owner = data_access::NamePrefixForMessage(object->Name());
-    char text[kMessageTextLen] = {};
-    std::snprintf(text, sizeof text, kMsgCountNotAboveZero, slot, held.Number(), owner.c_str());
-    if (!warnings.IsMember(text)) warnings.AddTextList(text, '\n');
-    return 0;
-  }
-  if (!found || !IsGivenInput(slot, read)) return 0;
-  read = WholeCountUpwards(slot, read, object);
-  if (CountBeyondLimit(slot, read)) return 0;
-  *count = read;
-  return found;
-}
-
-double CSolidsEquip::WholeCountUpwards(const char* slot, double count,
-                                       CkvValueObject* object) {
-  if (!(count > 0.0) || !std::isfinite(count)) return count;
-  const double nearest = std::round(count);
-  if (std::fabs(count - nearest) <= solids_limits::kRelativeTolerance * std::fmax(1.0, count))
-    return nearest;
-  const double whole = std::ceil(count);
-  char text[kMessageTextLen] = {};
-  const std::string owner =
-      object != nullptr ? data_access::NamePrefixForMessage(object->Name()) : std::string();
-  if (owner.empty()) {
-    std::snprintf(text, sizeof text, kMsgCountNotWhole, slot, count, whole);
-  } else {
-    std::snprintf(text, sizeof text, kMsgCountNotWholeOn, slot, count, owner.c_str(), whole);
-  }
-  if (!warnings.IsMember(text)) warnings.AddTextList(text, '\n');
-  return whole;
+  std::int32_t whole = 0;
+  if (ReadWholeCountApi(object, slot, &whole) != Found::kValue) return 0;
+  *count = whole;
+  return 1;
 }
 
 bool CSolidsEquip::ItemCodeKnown(const char* kind, std::span<const char* const> known) {

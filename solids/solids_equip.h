@@ -82,18 +82,6 @@ inline constexpr const char* kMsgMinimumTaken =
     "Result \"%s\" could not be worked out from the inputs; the minimum of %s is taken.";
 // An item type code outside a class's code table (the kind of equipment,
 // the code, then the known codes).
-// A count of units given as a fraction (the slot, the value, the whole
-// count used).
-inline constexpr const char* kMsgCountNotWhole =
-    "\"%s\" of %g is not a whole count: %g is used.";
-// A count of 0 or less read from an object (the slot, the value, the
-// object's name).
-inline constexpr const char* kMsgCountNotAboveZero =
-    "\"%s\" of %g on \"%s\" is not above 0: it counts nothing and is not used.";
-// The same for a count read from an object (the slot, the value, the
-// object's name, the whole count used).
-inline constexpr const char* kMsgCountNotWholeOn =
-    "\"%s\" of %g on \"%s\" is not a whole count: %g is used.";
 // A flow missing from the streams (the streams, the slot, the kind).
 inline constexpr const char* kMsgMissingFlow =
     "Stream(s) %s give no \"%s\" for the %s.";
@@ -317,18 +305,14 @@ class CSolidsEquip : public CSizeEquip {
   // named in the errors and fails the item. True when it stands.
   bool CountStands(const char* slot, double count);
   // A count `object` holds in `slot`, as a number or as the text the
-  // reports write, made whole upwards (WholeCountUpwards); 0 when none.
+  // reports write, taken whole as the framework's count step takes it (a
+  // part of a unit is one more unit; 0 or less is no count), said naming
+  // the object; 0 when none.
   double StoredCount(CkvValueObject* object, const char* slot);
-  // A count of units of `object`'s `slot` read as lib_get_count_api reads
-  // it, made whole upwards (WholeCountUpwards); the field keeps its value
-  // when the read finds nothing usable. What the read returns.
+  // A count of units of `object`'s `slot` read as ReadWholeCountApi reads
+  // it; the field keeps its value when the read finds nothing usable. 1
+  // when it set the field.
   int ReadUnitCount(CkvValueObject* object, const char* slot, double* count);
-  // There is no part of a unit: a positive count that is not whole is the
-  // next whole one, warned naming the slot and the value. A count within
-  // the tolerance of a whole one (read back through a conversion) is that
-  // one, silently.
-  // A count read from an object names it (`object`, null: none).
-  double WholeCountUpwards(const char* slot, double count, CkvValueObject* object = nullptr);
 
   // Sizing outcome ------------------------------------------------------------------
   // Runs one Size's steps and keeps whether they failed: a step that

@@ -709,30 +709,31 @@ TEST_F(CommandFaultsTest, CountsBeyondAnIntFailTheItemAndStayAsStored) {
     const char* block;   // the simulator block holding the slot; null: the record
     const char* result;  // a result slot a refused count leaves unwritten; null: none
     const char* stored;  // the record's value after a run at the limit
+    const char* owner = nullptr;  // the object the error names; null: none
   };
   const Case cases[] = {
       {"exchanger", "E201COMP", "E-201", "CpNumberShells", 2147483647.0, nullptr, nullptr,
        nullptr, "2147483647"},
       {"exchanger", "E201COMP", "E-201", "CpNumberShells", 2147483648.0, "2147483648", nullptr,
-       "CpHeatTransferArea", nullptr},
+       "CpHeatTransferArea", nullptr, "Object \"E-201\""},
       {"exchanger", "E201COMP", "E-201", "CpNumberShells", 1e308, "1e+308", nullptr,
-       "CpHeatTransferArea", nullptr},
+       "CpHeatTransferArea", nullptr, "Object \"E-201\""},
       {"exchanger", "E201COMP", "E-201", "CpNumberShellPasses", 2147483647.0, nullptr, nullptr,
        nullptr, "2147483647"},
       {"exchanger", "E201COMP", "E-201", "CpNumberShellPasses", 3e9, "3000000000", nullptr,
-       "CpHeatTransferArea", nullptr},
+       "CpHeatTransferArea", nullptr, "Object \"E-201\""},
       {"exchanger", "E201COMP", "E-201", "CpNumberTubePasses", 2147483647.0, nullptr, nullptr,
        nullptr, "2147483647"},
       {"exchanger", "E201COMP", "E-201", "CpNumberTubePasses", 3e9, "3000000000", nullptr,
-       "CpHeatTransferArea", nullptr},
+       "CpHeatTransferArea", nullptr, "Object \"E-201\""},
       {"exchanger", "E201COMP", "E-201", "NUMBER OF SHELLS", 2147483647.0, nullptr, "B1", nullptr,
        nullptr},
       {"exchanger", "E201COMP", "E-201", "NUMBER OF SHELLS", 3e9, "3000000000", "B1",
-       "CpHeatTransferArea", nullptr},
+       "CpHeatTransferArea", nullptr, "Object \"B1\""},
       {"turbine", "TB101COMP", "TB-101", "CpNumberItems", 2147483648.0, "2147483648", nullptr,
        nullptr, nullptr},
       {"fired-heater", "H101COMP", "H-101", "CpNumberItems", 2147483648.0, "2147483648", nullptr,
-       nullptr, nullptr},
+       nullptr, nullptr, "Object \"H-101\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.sample) + " " + c.slot + " " + std::to_string(c.value));
@@ -744,7 +745,8 @@ TEST_F(CommandFaultsTest, CountsBeyondAnIntFailTheItemAndStayAsStored) {
     const std::string document = Write(sample.dump(2));
     const std::string error = c.shown == nullptr
                                   ? std::string()
-                                  : "\"" + std::string(c.slot) + "\" of " + c.shown +
+                                  : (c.owner != nullptr ? std::string(c.owner) + ": " : "") +
+                                        "\"" + c.slot + "\" of " + c.shown +
                                         " is beyond the largest count, 2147483647. The value "
                                         "is not used and the item is not sized.";
     std::string saved_before;

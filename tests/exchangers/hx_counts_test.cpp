@@ -1,6 +1,8 @@
-// Exchanger counts through the dimensor command: a fraction is made whole
-// upwards and said, a count below 1, a text or one in units of a measure is
-// said and not used, and what run 1 writes is what every later run keeps.
+// Exchanger counts through the dimensor command: a part of a thing is made
+// whole upwards (0.4 is 1, 2.5 is 3) and said, a count of 0 or less, a text
+// or one in units of a measure is said and not used, each naming the object
+// the count was read from, and what run 1 writes is what every later run
+// keeps.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -65,8 +67,8 @@ json& BlockShells(json& document) {
 
 }  // namespace
 
-// The README air cooler's "CpFinPitch" on its record: 1 is a count (the
-// limit); 2.5 fins an inch are 3; below 1, a text or an area is no fin
+// The README air cooler's "CpFinPitch" on its record: 1 is a count; 2.5
+// fins an inch are 3 and 0.4 are 1; 0 or less, a text or an area is no fin
 // pitch, and the engine's 10 is designed and written.
 TEST(HxCounts, AirCoolerFinPitch) {
   // Counts are written as their digits.
@@ -76,10 +78,15 @@ TEST(HxCounts, AirCoolerFinPitch) {
   const std::vector<CountCase> cases = {
       {"1", 1, {pitch("1")}, nullptr},
       {"2.5", 2.5, {pitch("3")},
-       "\"CpFinPitch\" of 2.5 is not a whole count: it is made whole upwards, 3."},
-      {"0.4", 0.4, {pitch("10")}, "\"CpFinPitch\" of 0.4 is no count of 1 or more: it is not used."},
-      {"0", 0, {pitch("10")}, "\"CpFinPitch\" of 0 is no count of 1 or more: it is not used."},
-      {"-1", -1, {pitch("10")}, "\"CpFinPitch\" of -1 is not above 0: it is not used."},
+       "Object \"E-203\": \"CpFinPitch\" of 2.5 is not a whole count: it is made whole upwards, "
+       "3."},
+      {"0.4", 0.4, {pitch("1")},
+       "Object \"E-203\": \"CpFinPitch\" of 0.4 is not a whole count: it is made whole upwards, "
+       "1."},
+      {"0", 0, {pitch("10")},
+       "Object \"E-203\": \"CpFinPitch\" of 0 is no count of 1 or more: it is not used."},
+      {"-1", -1, {pitch("10")},
+       "Object \"E-203\": \"CpFinPitch\" of -1 is no count of 1 or more: it is not used."},
       {"high", "high", {pitch("10")},
        "Object \"E-203\": \"CpFinPitch\" holds the text \"high\", no number: it is not used."},
       {"11 SF", {{"value", 11}, {"units", "SF"}}, {pitch("10")},
@@ -89,18 +96,26 @@ TEST(HxCounts, AirCoolerFinPitch) {
   value_rule_table::CheckRows(Rows("air-cooler", cases, RecordFinPitch));
 }
 
-// The README exchanger's block "NUMBER OF SHELLS": 1 is one shell; 2.5
-// shells are 3 in series; 0.4 or a text is no count, and the item is
-// designed as without it (one shell, no count written).
+// The README exchanger's block "NUMBER OF SHELLS": 2.5 shells are 3 in
+// series and 0.4 is one shell, as the block's 1 is; 0 or less or a text is
+// no count, and the item is designed as without it (one shell, no count
+// written).
 TEST(HxCounts, ExchangerBlockShells) {
   const Expect shells_three = value_rule_table::Text("E201COMP", "E-201", "CpNumberShells", "3");
   const Expect no_shells = Absent("E201COMP", "E-201", "CpNumberShells");
+  const Expect shells_one = value_rule_table::Text("E201COMP", "E-201", "CpNumberShells", "1");
   const std::vector<CountCase> cases = {
+      {"1", 1, {shells_one}, nullptr},
       {"2.5", 2.5, {shells_three},
-       "\"NUMBER OF SHELLS\" of 2.5 is not a whole count: it is made whole upwards, 3."},
-      {"0.4", 0.4, {no_shells},
-       "\"NUMBER OF SHELLS\" of 0.4 is no count of 1 or more: it is not used."},
-      {"-1", -1, {no_shells}, "\"NUMBER OF SHELLS\" of -1 is not above 0: it is not used."},
+       "Object \"B1\": \"NUMBER OF SHELLS\" of 2.5 is not a whole count: it is made whole "
+       "upwards, 3."},
+      {"0.4", 0.4, {shells_one},
+       "Object \"B1\": \"NUMBER OF SHELLS\" of 0.4 is not a whole count: it is made whole "
+       "upwards, 1."},
+      {"0", 0, {no_shells},
+       "Object \"B1\": \"NUMBER OF SHELLS\" of 0 is no count of 1 or more: it is not used."},
+      {"-1", -1, {no_shells},
+       "Object \"B1\": \"NUMBER OF SHELLS\" of -1 is no count of 1 or more: it is not used."},
       {"high", "high", {no_shells},
        "Object \"B1\": \"NUMBER OF SHELLS\" holds the text \"high\", no number: it is not used."},
   };

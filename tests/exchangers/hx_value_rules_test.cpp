@@ -118,7 +118,8 @@ TEST(HxValueRules, ExchangerReadsFollowTheSharedRules) {
       {"CpNumberShells -3 on the component record", "exchanger", "E201COMP", "E-201",
        [](json& doc) { Record(doc, "E201COMP", "E-201")["CpNumberShells"] = -3; },
        "CpHeatTransferArea", 115.385, 246.454,
-       "\"CpNumberShells\" of -3 is not above 0: it is not used.", false, nullptr, nullptr},
+       "Object \"E-201\": \"CpNumberShells\" of -3 is no count of 1 or more: it is not used.",
+       false, nullptr, nullptr},
       {"utility energy per mass -50", "exchanger-utility", "E202COMP", "E-202",
        [](json& doc) {
          doc["streams"]["PROCESS"]["P-OUT"]["slots"]["TEMPERATURE"] = Value(90, "DEG F");
@@ -510,7 +511,8 @@ TEST(HxValueRules, FactorsInTheirUnitsMissingTemperaturesAndImpossibleStates) {
     doc["blocks"]["B1"]["slots"]["NUMBER OF SHELLS"] = -3;
     row = SizedRow(set + "block NUMBER OF SHELLS -3", doc, e201);
     row.expects = {Number(e201, "E-201", area_slot, 246.454, "SF", kSix)};
-    row.report_has = {"\"NUMBER OF SHELLS\" of -3 is not above 0: it is not used."};
+    row.report_has = {
+        "Object \"B1\": \"NUMBER OF SHELLS\" of -3 is no count of 1 or more: it is not used."};
     rows.push_back(row);
   }
   value_rule_table::CheckRows(rows);

@@ -350,7 +350,10 @@ TEST_F(MeasureReadersTest, CountsAreMadeWholeUpwardsOrRefused) {
       {2147483646.5, 2147483647,
        "\"Bays\" of 2147483646.5 is not a whole count: it is made whole upwards, 2147483647.",
        false},
-      {2147483647.5, 0, "", true},
+      {2147483647.5, 0,
+       "\"Bays\" of 2147483647.5 is beyond the largest count, 2147483647. The value is not used "
+       "and the item is not sized.",
+       true},
   };
   // The block the count was read from, as the object's label and by itself.
   for (const char* owner : {"", "Block \"B1\"", "object"}) {
@@ -364,12 +367,15 @@ TEST_F(MeasureReadersTest, CountsAreMadeWholeUpwardsOrRefused) {
                     : equip.TakeWholeCount(owner, "Bays", c.given);
       EXPECT_EQ(whole.value_or(0), c.whole);
       const std::string label = by_object ? "Object \"B1\": " : owner[0] ? "Block \"B1\": " : "";
-      const std::vector<std::string> warnings = doc_test::Lines(equip.warnings);
-      EXPECT_EQ(warnings.empty() ? std::string() : warnings.front(),
+      // A count beyond the limit is an error: the item is not sized.
+      const std::vector<std::string> said =
+          doc_test::Lines(c.refused ? equip.errors : equip.warnings);
+      EXPECT_EQ(said.empty() ? std::string() : said.front(),
                 c.said[0] == '\0' ? std::string() : label + c.said);
-      EXPECT_LE(warnings.size(), 1u);
+      EXPECT_LE(said.size(), 1u);
       EXPECT_EQ(equip.CountRefused(), c.refused);
       EXPECT_EQ(equip.errors.GetLength() > 0, c.refused);
+      if (c.refused) EXPECT_EQ(equip.warnings.GetLength(), 0);
     }
   }
 }

@@ -31,6 +31,7 @@ class TestPlateFin : public CHxPlateFinObj {
   using CHxPlateFinObj::hxrgdx_info_proc_ok;
   using CHxPlateFinObj::launch_flag;
   using CHxPlateFinObj::no_of_exchangers;
+  using CHxPlateFinObj::warnings;
 };
 
 class PlateFinClassTest : public ::testing::Test {
@@ -73,6 +74,40 @@ TEST_F(PlateFinClassTest, InputLayersFillOnlyWhatIsStillOpen) {
   EXPECT_STREQ(pf->launch_flag, "NO");       // no slot, no criterion
   EXPECT_EQ(pf->hot_inlets.GetLength(), 1);
   EXPECT_EQ(pf->cold_inlets.GetLength(), 1);
+}
+
+// The block's exchangers per unit is a whole count: a part of an exchanger
+// is one more (0.4 is 1), 0 or less is none and leaves the count open, each
+// said naming the block, the slot and the value.
+TEST_F(PlateFinClassTest, ExchangersPerUnitAreAWholeCountSaidNamingTheBlock) {
+  const struct {
+    double given;
+    int count;
+    const char* said;
+  } cases[] = {
+      {1, 1, nullptr},
+      {0.4, 1,
+       "Object \"B-LNG3\": \"NUMBER OF EXCHANGERS PER UNIT\" of 0.4 is not a whole count: it is "
+       "made whole upwards, 1."},
+      {0, 0,
+       "Object \"B-LNG3\": \"NUMBER OF EXCHANGERS PER UNIT\" of 0 is no count of 1 or more: it "
+       "is not used."},
+      {-1, 0,
+       "Object \"B-LNG3\": \"NUMBER OF EXCHANGERS PER UNIT\" of -1 is no count of 1 or more: it "
+       "is not used."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.given);
+    doc_["blocks"]["B-LNG3"]["slots"]["NUMBER OF EXCHANGERS PER UNIT"] = c.given;
+    auto pf = Make("PFRCOMP");
+    EXPECT_EQ(pf->GetLastInfo(), 1);
+    EXPECT_EQ(pf->no_of_exchangers, c.count);
+    const std::string warnings = pf->warnings.Joined("\n");
+    if (c.said == nullptr)
+      EXPECT_EQ(warnings.find("EXCHANGERS PER UNIT"), std::string::npos) << warnings;
+    else
+      EXPECT_NE(warnings.find(c.said), std::string::npos) << warnings;
+  }
 }
 
 TEST_F(PlateFinClassTest, LaunchFlagFromItemOrCriterionNeverCut) {

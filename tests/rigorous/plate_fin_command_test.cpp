@@ -79,8 +79,8 @@ TEST_F(PlateFinCommandTest, DimensionsGiveTheVolumeWithoutARun) {
   // The block's 2.7 exchangers per unit, made whole upwards and said.
   ExpectNumber("PFCCOMP", "PF-C", "CpNumberItems", 3.0, "");
   EXPECT_NE(std::find(run.items[0].warnings.begin(), run.items[0].warnings.end(),
-                      "\"NUMBER OF EXCHANGERS PER UNIT\" of 2.7 is not a whole count: it is made "
-                      "whole upwards, 3."),
+                      "Object \"B-LNG1\": \"NUMBER OF EXCHANGERS PER UNIT\" of 2.7 is not a "
+                      "whole count: it is made whole upwards, 3."),
             run.items[0].warnings.end());
   ExpectText("PFCCOMP", "PF-C", "HX_PLATEFIN_LaunchPLFX", "NO");
   // A core item: 120 x 24 x 36 INCHES written as 10 x 2 x 3 FEET, and its

@@ -62,8 +62,8 @@ std::set<std::string> ConnectedStreams(const json& document, const char* databas
 }
 
 constexpr const char* kCountBeyond =
-    "\"CpNumberItems\" of 3000000000 is beyond the largest count, 2147483647. The value is not "
-    "used and the item is not sized.";
+    "Object \"H-101\": \"CpNumberItems\" of 3000000000 is beyond the largest count, 2147483647. "
+    "The value is not used and the item is not sized.";
 constexpr const char* kNotFinite = "its value is not a finite number";
 
 }  // namespace

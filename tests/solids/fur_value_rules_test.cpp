@@ -480,7 +480,8 @@ TEST(FiredHeaterValueRules, StatesDutiesAndFuelStream) {
     negative_count["databases"]["H101COMP"]["H-101"]["slots"]["CpNumberItems"] = -3;
     table.Add("\"CpNumberItems\" -3" + set, project(negative_count),
               {HeaterNumber(kFiredDuty, 6.8e6, "BTU/H")},
-              {"\"CpNumberItems\" of -3 is not above 0: it is not used."});
+              {"Object \"H-101\": \"CpNumberItems\" of -3 is no count of 1 or more: it is not "
+               "used."});
   }
   table.Check();
 }

@@ -124,7 +124,7 @@ TEST(CollectorRules, LiquidCyclones) {
   auto kept = SizeOneItem<CDcObj>(pulp);
   EXPECT_DOUBLE_EQ(kept.object->GetDcInfo().cyclone_count, 3.0);
   EXPECT_EQ(kept.object->GetWarnings().Joined("\n"),
-            "\"NO. CYCLONE/MANIFOLD\" of 2.2 on \"X-1\" is not a whole count: 3 is used.");
+            "Object \"X-1\": \"NO. CYCLONE/MANIFOLD\" of 2.2 is not a whole count: it is made whole upwards, 3.");
 }
 
 // Screens ---------------------------------------------------------------------------------

@@ -61,15 +61,15 @@ TEST(SolidsBagCount, BagsPerCellIsAWholeCountOrNotUsed) {
     const char* said;
   } cases[] = {
       {"2.5", 2.5, 300,
-       "\"NUMBER OF BAGS/CELL\" of 2.5 on \"X-1\" is not a whole count: 3 is used."},
+       "Object \"X-1\": \"NUMBER OF BAGS/CELL\" of 2.5 is not a whole count: it is made whole upwards, 3."},
       {"0.4", 0.4, 100,
-       "\"NUMBER OF BAGS/CELL\" of 0.4 on \"X-1\" is not a whole count: 1 is used."},
+       "Object \"X-1\": \"NUMBER OF BAGS/CELL\" of 0.4 is not a whole count: it is made whole upwards, 1."},
       {"3", 3, 300, nullptr},
       {"0", 0, 0,
-       "\"NUMBER OF BAGS/CELL\" of 0 on \"X-1\" is not above 0: it counts nothing and is not "
+       "Object \"X-1\": \"NUMBER OF BAGS/CELL\" of 0 is no count of 1 or more: it is not "
        "used."},
       {"-1", -1, 0,
-       "\"NUMBER OF BAGS/CELL\" of -1 on \"X-1\" is not above 0: it counts nothing and is not "
+       "Object \"X-1\": \"NUMBER OF BAGS/CELL\" of -1 is no count of 1 or more: it is not "
        "used."},
       {"a word", "high", 0, "NUMBER OF BAGS/CELL"},
   };

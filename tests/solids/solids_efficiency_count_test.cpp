@@ -88,7 +88,7 @@ TEST(SolidsEfficiencyCount, CollectorEfficiencyByItsUnits) {
 // 240 000 LB/H = 120 TPH at 3 TPH per SF on one deck: 40 SF a screen.
 TEST(SolidsEfficiencyCount, CountsAreMadeWholeUpwards) {
   const std::string said_items =
-      "\"CpNumberItems\" of 2.5 on \"VS-101\" is not a whole count: 3 is used.";
+      "Object \"VS-101\": \"CpNumberItems\" of 2.5 is not a whole count: it is made whole upwards, 3.";
   std::vector<Row> rows;
   // Rectangle, 3 screens: 3 x 40 = 120 SF, at most 120 SF takes a 5 ft
   // width, 120 / 5 = 24 ft long.
@@ -114,7 +114,7 @@ TEST(SolidsEfficiencyCount, CountsAreMadeWholeUpwards) {
     row.document = document.dump(2);
     row.expects = {Text("VS101COMP", "VS-101", "CpNumberDecks", "3"),
                    Number("VS101COMP", "VS-101", "CpSurfaceArea", 14.81481, "SF", 1e-5)};
-    row.report_has = {"\"CpNumberDecks\" of 2.5 on \"VS-101\" is not a whole count: 3 is used."};
+    row.report_has = {"Object \"VS-101\": \"CpNumberDecks\" of 2.5 is not a whole count: it is made whole upwards, 3."};
     AddEnglishAndMetric(rows, row);
   }
   // Circular, 3 screens: 120 SF is above 18, so it is split into screens
@@ -145,6 +145,21 @@ TEST(SolidsEfficiencyCount, CountsAreMadeWholeUpwards) {
     row.report_lacks = {"is not a whole count"};
     AddEnglishAndMetric(rows, row);
   }
+  // A count of 0 or less counts nothing: said naming the record, and the
+  // screen is sized as without it (one deck, one screen: 40 SF).
+  for (const char* slot : {"CpNumberDecks", "CpNumberItems"}) {
+    for (const int given : {0, -1}) {
+      json document = Readme("screen");
+      document["databases"]["VS101COMP"]["VS-101"]["slots"][slot] = given;
+      Row row;
+      row.name = std::string("rectangle, ") + slot + " " + std::to_string(given);
+      row.document = document.dump(2);
+      row.expects = {Number("VS101COMP", "VS-101", "CpSurfaceArea", 40.0, "SF")};
+      row.report_has = {"Object \"VS-101\": \"" + std::string(slot) + "\" of " +
+                        std::to_string(given) + " is no count of 1 or more: it is not used."};
+      AddEnglishAndMetric(rows, row);
+    }
+  }
   // The batch vacuum crystallizer given its liquid volume keeps a stored
   // count above its own.
   {
@@ -158,7 +173,24 @@ TEST(SolidsEfficiencyCount, CountsAreMadeWholeUpwards) {
     row.name = "batch vacuum crystallizer, 2.5 items";
     row.document = document.dump(2);
     row.expects = {Text("CRY101COMP", "CRY-101", "CpNumberItems", "3")};
-    row.report_has = {"\"CpNumberItems\" of 2.5 on \"CRY-101\" is not a whole count: 3 is used."};
+    row.report_has = {"Object \"CRY-101\": \"CpNumberItems\" of 2.5 is not a whole count: it is made whole upwards, 3."};
+    AddEnglishAndMetric(rows, row);
+  }
+  // A stored count of 0 or less is said naming the record, and the item's
+  // own count, 1, stands.
+  for (const int given : {0, -1}) {
+    json document = Readme("crystallizer");
+    document["databases"]["CRY101COMP"]["equipment information"]["slots"]["item type code"] =
+        "BATCH VAC";
+    document["databases"]["CRY101COMP"]["CRY-101"]["slots"]["CpNumberItems"] = given;
+    document["databases"]["CRY101COMP"]["CRY-101"]["slots"]["CpLiquidVolume"] =
+        Quantity(500, "CF");
+    Row row;
+    row.name = "batch vacuum crystallizer, " + std::to_string(given) + " items";
+    row.document = document.dump(2);
+    row.expects = {Text("CRY101COMP", "CRY-101", "CpNumberItems", "1")};
+    row.report_has = {"Object \"CRY-101\": \"CpNumberItems\" of " + std::to_string(given) +
+                      " is no count of 1 or more: it is not used."};
     AddEnglishAndMetric(rows, row);
   }
   value_rule_table::CheckRows(rows);

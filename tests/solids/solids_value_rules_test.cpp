@@ -366,13 +366,13 @@ TEST(SolidsValueRules, CountsAreWhole) {
       {"cyclone, \"CpNumberItems\" 2.5", cyclone_with(items_2_5, json::object()), {}, 0,
        three_cyclones, {}, {}, true},
       {"cyclone, \"CpNumberItems\" 2.5: the warning", cyclone_with(items_2_5, json::object()),
-       {}, 0, three_cyclones, {"\"CpNumberItems\" of 2.5 on \"X-1\" is not a whole count: 3 is used."}, {},
+       {}, 0, three_cyclones, {"Object \"X-1\": \"CpNumberItems\" of 2.5 is not a whole count: it is made whole upwards, 3."}, {},
        false},
       {"cyclone, \"CpNumberItems\" 2.5, metric", Metric(cyclone_with(items_2_5, json::object())),
        {}, 0, three_cyclones, {}, {}, true},
       {"cyclone, block \"NUMBER OF CYCLONE\" 2.5",
        cyclone_with(json::object(), {{"NUMBER OF CYCLONE", 2.5}}), {}, 0, three_cyclones,
-       {"\"NUMBER OF CYCLONE\" of 2.5 on \"B\" is not a whole count: 3 is used."}, {}, false},
+       {"Object \"B\": \"NUMBER OF CYCLONE\" of 2.5 is not a whole count: it is made whole upwards, 3."}, {}, false},
       {"cyclone, block \"NUMBER OF CYCLONE\" 2.5, three runs",
        cyclone_with(json::object(), {{"NUMBER OF CYCLONE", 2.5}}), {}, 0, three_cyclones, {}, {},
        true},
@@ -380,7 +380,7 @@ TEST(SolidsValueRules, CountsAreWhole) {
        three_cyclones, {}, {"is not a whole count"}, true},
       {"water cyclone, 2.5 per manifold", OneItemDocument(water), {}, 0,
        {Text("XCOMP", "X-1", "CpNumberCyclonesPerManifold", "3")},
-       {"\"CpNumberCyclonesPerManifold\" of 2.5 on \"X-1\" is not a whole count: 3 is used."}, {}, false},
+       {"Object \"X-1\": \"CpNumberCyclonesPerManifold\" of 2.5 is not a whole count: it is made whole upwards, 3."}, {}, false},
       {"water cyclone, 2.5 per manifold, metric, three runs", Metric(OneItemDocument(water)), {},
        0, {Text("XCOMP", "X-1", "CpNumberCyclonesPerManifold", "3")}, {}, {}, true},
       {"cartridge filter, 3 filters", OneItemDocument(cartridge), {}, 0,
@@ -644,19 +644,19 @@ TEST(SolidsValueRules, NegativeInputsAreWarned) {
        {Number("XCOMP", "X-1", "CpSurfaceArea", 40, "SF"),
         Number("XCOMP", "X-1", "CpWidth", 5, "FEET"),
         Number("XCOMP", "X-1", "CpLength", 8, "FEET")},
-       "\"CpNumberItems\" of -3 is not above 0: it is not used."},
+       "Object \"X-1\": \"CpNumberItems\" of -3 is no count of 1 or more: it is not used."},
       {"screen, metric, \"CpNumberItems\" -3", Metric(with_own(screen, "CpNumberItems", -3)),
        {Number("XCOMP", "X-1", "CpSurfaceArea", 40, "SF"),
         Number("XCOMP", "X-1", "CpLength", 8, "FEET")},
-       "\"CpNumberItems\" of -3 is not above 0: it is not used."},
+       "Object \"X-1\": \"CpNumberItems\" of -3 is no count of 1 or more: it is not used."},
       {"bag filter, block \"NUMBER OF CELLS BEING CLEANED\" -2", bag_cleaning(-2),
        cloth(800, 15),
-       "\"NUMBER OF CELLS BEING CLEANED\" of -2 on \"B\" is not above 0: it counts nothing and "
-       "is not used."},
+       "Object \"B\": \"NUMBER OF CELLS BEING CLEANED\" of -2 is no count of 1 or more: it is "
+       "not used."},
       {"bag filter, metric, block \"NUMBER OF CELLS BEING CLEANED\" -2", Metric(bag_cleaning(-2)),
        cloth(800, 15),
-       "\"NUMBER OF CELLS BEING CLEANED\" of -2 on \"B\" is not above 0: it counts nothing and "
-       "is not used."},
+       "Object \"B\": \"NUMBER OF CELLS BEING CLEANED\" of -2 is no count of 1 or more: it is "
+       "not used."},
   };
   std::vector<value_rule_table::Row> rows;
   for (const Case& one : cases) {

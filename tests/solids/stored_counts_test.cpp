@@ -10,8 +10,9 @@ using namespace solids_test;
 
 namespace {
 
+// Named with the record the count was read from.
 std::string BeyondLargestCount(const char* count) {
-  return std::string("\"CpNumberItems\" of ") + count +
+  return std::string("Object \"X-1\": \"CpNumberItems\" of ") + count +
          " is beyond the largest count, 2147483647. The value is not used and the item is not "
          "sized.";
 }
