@@ -507,25 +507,28 @@ void CCompCore<Info>::comp_siz() {
       CopyText(driver, sizeof record->driver_type, kDriverNone);
     }
   }
-  WriteStatus(kStatusZInlet);
-  if (record->z_inlet <= 0.0 && record->fluid[0]) {
-    record->z_inlet = CorrelatedZ(record->min_inlet_temp, record->min_inlet_press);
-  }
-  WriteStatus(kStatusZOutlet);
-  if (record->z_outlet <= 0.0 && record->fluid[0]) {
-    record->z_outlet = CorrelatedZ(record->max_exit_temp, record->max_exit_press);
-  }
-  // A compressibility the streams' states give none for is not written:
-  // a stream without the state is named beside it.
+  // A factor is asked of the correlation only at a state the streams gave;
+  // without one, as where the property data give none, an ideal gas's 1
+  // stands, and each stream that lacks the state is named.
   const struct {
-    double z;
+    double& z;
+    double temperature;
+    double pressure;
     void* streams;
     const char* lack;
-  } factors[] = {{record->z_inlet, inlet_streams, kLackZInlet},
-                 {record->z_outlet, exit_streams, kLackZOutlet}};
+    StatusStep status;
+  } factors[] = {
+      {record->z_inlet, record->min_inlet_temp, record->min_inlet_press, inlet_streams,
+       kLackZInlet, kStatusZInlet},
+      {record->z_outlet, record->max_exit_temp, record->max_exit_press, exit_streams,
+       kLackZOutlet, kStatusZOutlet},
+  };
   for (const auto& factor : factors) {
-    // A cooling tower writes no compressibility.
-    if (kCoolingTower || factor.z > 0.0) continue;
+    WriteStatus(factor.status);
+    if (factor.z > 0.0 || !record->fluid[0]) continue;
+    factor.z = CorrelatedZ(factor.temperature, factor.pressure);
+    if (factor.z > 0.0) continue;
+    factor.z = 1.0;
     for (const char* slot : {kStreamPressure, kStreamTemperature})
       SayListedStreamsLack(factor.streams, {slot}, factor.lack,
                            [this](CkvStream& stream) { return SkippedStreamType(stream); });
@@ -581,7 +584,8 @@ void CCompCore<Info>::comp_siz_results() {
   }
   // The flow is said to be missing only where it is: an item that failed on
   // its pressures before a capacity was worked out has said why.
-  if (record->capacity <= 0.0 && !(InletVolumeFlow() > 0.0)) {
+  // A capacity stored below 0 has said why on its own.
+  if (record->capacity <= 0.0 && !(InletVolumeFlow() > 0.0) && refused_capacity.empty()) {
     Show(kMsgIncompleteShown);
     comp_object->SetValue(kSlotError, kMsgIncompleteItem, 0);
     errors.AddTextList(kMsgIncompleteItem, '\n');
