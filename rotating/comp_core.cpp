@@ -91,6 +91,8 @@ void CCompCore<Info>::CopyPart(const CCompCore& other) {
   fetch_pending = other.fetch_pending;
   outcome = other.outcome;
   refused_capacity = other.refused_capacity;
+  exit_lacks_pressure = other.exit_lacks_pressure;
+  exit_lacks_temperature = other.exit_lacks_temperature;
   CopyStreamLists(inlet_streams, exit_streams, other.inlet_streams, other.exit_streams);
 }
 

@@ -412,6 +412,11 @@ class CCompCore : public CSizeEquip {
   // The error of a capacity stored below 0 on the item (empty: none): the
   // item is not sized on it unless another layer or the screen gives one.
   std::string refused_capacity;
+  // Set by the exit pass when a listed exit gives no pressure (temperature):
+  // the exits' maximum, and a design value worked out from it, is then not
+  // known.
+  bool exit_lacks_pressure = false;
+  bool exit_lacks_temperature = false;
 };
 
 extern template class CCompCore<COMPRESSOR_INFO>;

@@ -204,6 +204,8 @@ typename CCompCore<Info>::ExitMeans CCompCore<Info>::comp_stp_read_exits() {
   ExitMeans means = {};
   char* fluid = means.fluid;
   const int out_step = kStatusExitPercent;
+  exit_lacks_pressure = false;
+  exit_lacks_temperature = false;
   ForEachListedStream(exit_streams, [&](CkvStream& stream) {
     if (SkippedStreamType(stream)) return;
     if (StreamAmount(stream, kStreamLiquidMassFlow, kUnitsLbPerHour, 0.0) > 0.0) liquid = true;
@@ -218,6 +220,8 @@ typename CCompCore<Info>::ExitMeans CCompCore<Info>::comp_stp_read_exits() {
     const auto [pressure, temperature] =
         StreamPressureAndTemperature(stream, out_step, kStatusPressure, kStatusExitTemperature,
                                      kNoExitTemperatureDegF);
+    if (!(pressure > 0.0)) exit_lacks_pressure = true;
+    if (!(temperature < kNoExitTemperatureDegF)) exit_lacks_temperature = true;
     WriteStatus({out_step, kStatusMaxExitPressure});
     max_pressure.Add(pressure);
     WriteStatus({out_step, kStatusMaxExitTemperature});
@@ -382,17 +386,23 @@ void CCompCore<Info>::AssignDesign(const DesignRow& row, double operating) {
     return;
   }
   // A stream of the side that gives no state is named: without any, the
-  // design value is not worked out and not written; beside others that
-  // give one, it is worked out from them.
+  // design value is not worked out and not written. Beside inlets that give
+  // one it is worked out from them (their minimum can only rise); an exit
+  // without it leaves the exits' maximum unknown, and a design worked out
+  // from the others could lie below the one it would give: none is.
   if (!from_block) {
     const bool inlet =
         row.operating == &Info::min_inlet_press || row.operating == &Info::min_inlet_temp;
+    const bool exit_lacking =
+        !inlet && (pressure ? exit_lacks_pressure : exit_lacks_temperature);
+    const bool from_others = usable(operating) && !exit_lacking;
     char lack[kMessageTextLen] = {};
-    std::snprintf(lack, sizeof lack, usable(operating) ? kLackDesignFromOthers : kLackDesignValue,
+    std::snprintf(lack, sizeof lack, from_others ? kLackDesignFromOthers : kLackDesignValue,
                   row.design_slot);
     SayListedStreamsLack(inlet ? inlet_streams : exit_streams,
                          {pressure ? kStreamPressure : kStreamTemperature}, lack,
                          [this](CkvStream& stream) { return SkippedStreamType(stream); });
+    if (exit_lacking) return;
   }
   if (!usable(operating)) return;
   if (pressure) {

@@ -69,6 +69,7 @@ void CPumpObj::PresetPumpPart() {
   max_inlet_temp = kTemperatureNotFoundDegF;
   design_temp_unknown = false;
   exit_lacks_temperature = false;
+  exit_lacks_pressure = false;
   refused_capacity.clear();
   design_press_kept = false;
   given_liquid_density = 0.0;
@@ -82,6 +83,7 @@ void CPumpObj::CopyPumpPart(const CPumpObj& other) {
   max_inlet_temp = other.max_inlet_temp;
   design_temp_unknown = other.design_temp_unknown;
   exit_lacks_temperature = other.exit_lacks_temperature;
+  exit_lacks_pressure = other.exit_lacks_pressure;
   refused_capacity = other.refused_capacity;
   design_press_kept = other.design_press_kept;
   given_liquid_density = other.given_liquid_density;
@@ -104,6 +106,7 @@ int CPumpObj::Initialize() {
   max_inlet_temp = kTemperatureNotFoundDegF;
   design_temp_unknown = false;
   exit_lacks_temperature = false;
+  exit_lacks_pressure = false;
   refused_capacity.clear();
   design_press_kept = false;
   given_liquid_density = 0.0;

@@ -167,6 +167,8 @@ inline constexpr const char* kItemWordPump = "pump";
 // one, no design temperature is worked out.
 inline constexpr const char* kLackExitTemperatureAtInlet =
     "it is taken at the largest inlet temperature, %.2f %s, for \"CpDesignTemperature\".";
+inline constexpr const char* kLackDesignPressure =
+    "\"CpDesignGaugePressure\" is not worked out and not written.";
 inline constexpr const char* kLackDesignTemperature =
     "\"CpDesignTemperature\" is not worked out and not written.";
 inline constexpr const char* kLackInletPressure = "the pump has no inlet pressure for its head.";
@@ -391,6 +393,7 @@ class CPumpObj : public CSizeEquip {
   // Set when a listed exit stream gave no temperature: the exits' maximum
   // is then not known from the streams alone.
   bool exit_lacks_temperature = false;
+  bool exit_lacks_pressure = false;
   // The error of a capacity stored below 0 on the item (empty: none): said
   // and the pump not sized when no other layer gives a capacity.
   std::string refused_capacity;

@@ -160,12 +160,14 @@ void CPumpObj::pump_stp_read_exits() {
   RunningMaximum max_temperature(kTemperatureNotFoundDegF, kTemperatureNotFoundDegF);
   bool vapor = false;
   exit_lacks_temperature = false;
+  exit_lacks_pressure = false;
   ForEachListedStream(exit_streams, [&](CkvStream& stream) {
     if (StreamAmount(stream, kStreamVaporMassFlow, kUnitsLbPerHour, 0.0) > 0.0) vapor = true;
     const auto [pressure, temperature] =
         StreamPressureAndTemperature(stream, kStatusExitStepPercent, kStatusPressure,
                                      kStatusTemperature, kTemperatureNotFoundDegF);
     if (!(temperature > kTemperatureNotFoundDegF)) exit_lacks_temperature = true;
+    if (!(pressure > 0.0)) exit_lacks_pressure = true;
     WriteStatus({kStatusStreamStepPercent, kStatusMaxExitPressure});
     max_pressure.Add(pressure);
     WriteStatus({kStatusStreamStepPercent, kStatusMaxExitTemperature});
@@ -243,6 +245,17 @@ int CPumpObj::pump_stp_get_design_pressure() {
     if (record->design_press > 0.0 && record->design_press < minimum) {
       record->design_press = minimum;
     }
+    return 1;
+  }
+  // An exit stream without a pressure leaves the exits' maximum unknown
+  // (the item's own exit pressure stands for its exits): a design worked
+  // out from the others could lie below the one it would give, so none is;
+  // the user's stands.
+  if (exit_lacks_pressure && !(exit_pressure > 0.0)) {
+    SayListedStreamsLack(exit_streams, {kStreamPressure}, kLackDesignPressure);
+    record->design_press = user_design > 0.0 ? user_design : 0.0;
+    if (record->design_press > 0.0 && record->design_press < minimum)
+      record->design_press = minimum;
     return 1;
   }
   if (operating_max > user_design) {

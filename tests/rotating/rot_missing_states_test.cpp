@@ -125,13 +125,14 @@ TEST(RotatingMissingStates, TurbineWithoutAnExitTemperature) {
 
 // A pump hardly warms its liquid: an exit stream without a temperature is
 // taken at the largest inlet temperature, never left out of the exits'
-// maximum (the design would then fall to the other exits'), and named.
+// maximum (the design would then fall to the other exits'), and named. An
+// exit without a pressure leaves the design pressure unwritten.
 //   S1 at 100 DEG F, S2 without: 100 + 50 = 150 DEG F (65.5556 DEG C; the
 //     inlet said as 37.78 DEG C);
 //   a second exit S3 at 90 DEG F: max(90, 100) + 50 = 150 DEG F, not the
 //     140 DEG F S3 alone gives; with S1 at 80 DEG F: max(90, 80) + 50 = 140;
 //   no inlet temperature either (the README pump): none written.
-TEST(RotatingMissingStates, PumpExitWithoutATemperature) {
+TEST(RotatingMissingStates, PumpExitWithoutATemperatureOrPressure) {
   std::vector<Row> rows;
   const auto pump = [](double inlet_deg_f, bool second_exit, bool metric) {
     json document = Readme("pump", metric);
@@ -158,6 +159,18 @@ TEST(RotatingMissingStates, PumpExitWithoutATemperature) {
   rows.push_back(Sized("second exit at 90 DEG F, inlet at 80 DEG F", pump(80.0, true, false),
                        {Number("P101COMP", "P-101", "CpDesignTemperature", 140.0, "DEG F")},
                        {at_inlet + "80.00 DEG F, for \"CpDesignTemperature\"."}));
+  // The same for the design pressure: a second exit S3 without a pressure
+  // leaves it unwritten (not the 120 PSIA exit's alone), named; the head
+  // still takes S2's rise: (120 - 20) x 2.31 / (50 / 62.43) = 288.427 FEET.
+  {
+    json document = pump(100.0, true, false);
+    Slots(document, "S3").erase("PRESSURE");
+    rows.push_back(Sized("second exit without a pressure", document,
+                         {Absent("P101COMP", "P-101", "CpDesignGaugePressure"),
+                          Number("P101COMP", "P-101", "CpFluidHead", 288.427, "FEET", 1e-5)},
+                         {"Stream \"S3\" gives no \"PRESSURE\": \"CpDesignGaugePressure\" is "
+                          "not worked out and not written."}));
+  }
   rows.push_back(Sized("no inlet temperature", pump(-10000.0, false, false),
                        {Absent("P101COMP", "P-101", "CpDesignTemperature")},
                        {"Stream \"S2\" gives no \"TEMPERATURE\": \"CpDesignTemperature\" is not "
@@ -217,5 +230,23 @@ TEST(RotatingMissingStates, CapacityStoredBelowZero) {
                           word + " is not sized."},
                          1));
   }
+  value_rule_table::CheckRows(rows);
+}
+
+// A compressor's or cooling tower's exit without a temperature (pressure)
+// beside another that gives one leaves that side's design value unwritten,
+// named: the exits' maximum is not known. cooltw_air's WETAIR (100 DEG F)
+// and COLD (85 DEG F): without WETAIR's temperature no
+// "CpDesignTemperatureOutlet" (not 85 + 50 = 135 DEG F); the inlet side,
+// whose minimum can only rise, is worked out from the other inlets.
+TEST(RotatingMissingStates, CompressorExitBesideAnotherExit) {
+  std::vector<Row> rows;
+  json document = json::parse(doc_test::ReadFixture("rotating", "cooltw_air.json"));
+  document["streams"]["PROCESS"]["WETAIR"]["slots"].erase("TEMPERATURE");
+  rows.push_back(Sized("cooling tower, WETAIR without a temperature", document,
+                       {Absent("CT1COMP", "CT-1", "CpDesignTemperatureOutlet"),
+                        Number("CT1COMP", "CT-1", "CpDesignTemperatureInlet", 130.0, "DEG F")},
+                       {"Stream \"WETAIR\" gives no \"TEMPERATURE\": \"CpDesignTemperatureOutlet\" "
+                        "is not worked out and not written."}));
   value_rule_table::CheckRows(rows);
 }
