@@ -2,6 +2,7 @@
 // the screen's name/value exchange and the port connections of compressors
 // and cooling towers.
 #include "rotating/comp_core.h"
+#include "rotating/stored_capacity.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -81,6 +82,7 @@ void CCompCore<Info>::PresetPart() {
   exit_streams = nullptr;
   fetch_pending = 1;
   outcome = SizeOutcome();
+  refused_capacity.clear();
 }
 
 template <class Info>
@@ -88,6 +90,9 @@ void CCompCore<Info>::CopyPart(const CCompCore& other) {
   *record = *other.record;
   fetch_pending = other.fetch_pending;
   outcome = other.outcome;
+  refused_capacity = other.refused_capacity;
+  exit_lacks_pressure = other.exit_lacks_pressure;
+  exit_lacks_temperature = other.exit_lacks_temperature;
   CopyStreamLists(inlet_streams, exit_streams, other.inlet_streams, other.exit_streams);
 }
 
@@ -103,6 +108,7 @@ int CCompCore<Info>::Initialize() {
   FreeStreamLists();
   fetch_pending = 1;
   outcome = SizeOutcome();
+  refused_capacity.clear();
   return 1;
 }
 
@@ -160,6 +166,24 @@ bool CCompCore<Info>::ReadInput(CkvValueObject* object, const char* slot, const 
 }
 
 template <class Info>
+void CCompCore<Info>::ReadStoredCapacity(CkvValueObject* object, const char* slot) {
+  double value = 0.0;
+  const Found found = ReadDesignInputApi(object, slot, kUnitsCfh, &value);
+  if (found == Found::kValue) {
+    record->capacity = value;
+    refused_capacity.clear();
+  } else if (found == Found::kRefused) {
+    double written = 0.0;
+    char units[kNameLen] = {};
+    lib_get_number_and_units_api(object, slot, &written, units, sizeof units);
+    refused_capacity = stored_capacity::RefusedError(
+        object == comp_object ? component_name : object_name, slot, written, units,
+        kCoolingTower ? kItemNameCoolingTower : (IsExpander() ? kItemNameExpander
+                                                               : kItemNameCompressor));
+  }
+}
+
+template <class Info>
 int CCompCore<Info>::ReadIntercoolerTemperature(CkvValueObject* object, double* value) {
   // The shared reader says a temperature below absolute zero, or one in
   // units of another measure, and leaves it unused; 0 DEG F is a temperature.
@@ -204,7 +228,7 @@ int CCompCore<Info>::comp_stp_get_kvpcomp_info() {
   if (!Valid(comp_object)) return 0;
   const SlotNames names = ItemSlotNames();
   // Design inputs of 0 or less are not given; a negative one is said.
-  ReadInput(comp_object, names.capacity, kUnitsCfh, record->capacity);
+  ReadStoredCapacity(comp_object, names.capacity);
   ReadInput(comp_object, names.driver_power, kUnitsHp, record->driver_power);
   record->cp_cv = 0.0;
   ReadInput(comp_object, kSlotSpecificHeatRatio, kUnitsNone, record->cp_cv);
@@ -273,7 +297,7 @@ int CCompCore<Info>::comp_stp_get_block_info() {
                   &record->overdesign_factor);
   if (!(record->overdesign_factor > 0.0)) record->overdesign_factor = 0.0;
   const SlotNames names = ItemSlotNames();
-  if (record->capacity <= 0.0) ReadInput(proj_object, names.capacity, kUnitsCfh, record->capacity);
+  if (record->capacity <= 0.0) ReadStoredCapacity(proj_object, names.capacity);
   if (record->driver_power <= 0.0) {
     ReadInput(proj_object, names.driver_power, kUnitsHp, record->driver_power);
   }
@@ -429,6 +453,11 @@ int CCompCore<Info>::Size() {
   if (fetch_pending) {
     GetDesCriteriaInfo();
     result = GetStreamInfo();
+  }
+  if (result == 1 && !refused_capacity.empty() && !(record->capacity > 0.0)) {
+    errors.AddTextList(refused_capacity.c_str(), '\n');
+    Show(refused_capacity.c_str());
+    result = 0;
   }
   if (result == 1) result = comp_stp();
   if (result == 1) comp_siz();

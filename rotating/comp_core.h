@@ -2,6 +2,8 @@
 // (CCoolTwObj) share, with the texts, slot names and status steps they show.
 #pragma once
 
+#include <string>
+
 #include <cstddef>
 #include <cstring>
 #include <strings.h>
@@ -147,6 +149,7 @@ inline constexpr const char* kEndInlet = "inlet";
 inline constexpr const char* kEndExit = "exit";
 inline constexpr const char* kItemNameCompressor = "compressor";
 inline constexpr const char* kItemNameExpander = "expander";
+inline constexpr const char* kItemNameCoolingTower = "cooling tower";
 // A cooling tower moves air at any pressure order, but needs one pressure.
 inline constexpr const char* kMsgCoolingTowerNoPressure =
     "No inlet or exit pressure was found: neither the streams (\"PRESSURE\") nor the block "
@@ -171,10 +174,12 @@ inline constexpr const char* kLackExitPressure = "the item has no exit pressure.
 inline constexpr const char* kLackDesignValue = "\"%s\" is not worked out and not written.";
 inline constexpr const char* kLackDesignFromOthers =
     "\"%s\" is worked out from the other streams.";
+// No state to ask the property correlation at: the factor of an ideal gas,
+// as for a fluid the property data give none.
 inline constexpr const char* kLackZInlet =
-    "\"CpCompressibilityFactorInlet\" is not worked out and not written.";
+    "\"CpCompressibilityFactorInlet\" is taken as 1 (an ideal gas).";
 inline constexpr const char* kLackZOutlet =
-    "\"CpCompressibilityFactorOutlet\" is not worked out and not written.";
+    "\"CpCompressibilityFactorOutlet\" is taken as 1 (an ideal gas).";
 inline constexpr const char* kMsgNoCapacity =
     "Volumetric flow cannot be calculated. Please check inlet and exit stream(s)";
 inline constexpr const char* kMsgIncompleteShown =
@@ -389,6 +394,9 @@ class CCompCore : public CSizeEquip {
   // A design input above 0 into `field` (true); absent or refused (a
   // negative one said) leaves it as it is.
   bool ReadInput(CkvValueObject* object, const char* slot, const char* units, double& field);
+  // The capacity of a stored layer; one below 0 is kept as the error to
+  // fail on (refused_capacity), one found clears it.
+  void ReadStoredCapacity(CkvValueObject* object, const char* slot);
   // A cooling tower's stored count other than the one `written` is said
   // not to be used.
   void WarnStoredCountNotUsed(const char* written);
@@ -401,6 +409,14 @@ class CCompCore : public CSizeEquip {
   void* exit_streams = nullptr;
   int fetch_pending = 1;
   SizeOutcome outcome;
+  // The error of a capacity stored below 0 on the item (empty: none): the
+  // item is not sized on it unless another layer or the screen gives one.
+  std::string refused_capacity;
+  // Set by the exit pass when a listed exit gives no pressure (temperature):
+  // the exits' maximum, and a design value worked out from it, is then not
+  // known.
+  bool exit_lacks_pressure = false;
+  bool exit_lacks_temperature = false;
 };
 
 extern template class CCompCore<COMPRESSOR_INFO>;

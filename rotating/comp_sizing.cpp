@@ -204,6 +204,8 @@ typename CCompCore<Info>::ExitMeans CCompCore<Info>::comp_stp_read_exits() {
   ExitMeans means = {};
   char* fluid = means.fluid;
   const int out_step = kStatusExitPercent;
+  exit_lacks_pressure = false;
+  exit_lacks_temperature = false;
   ForEachListedStream(exit_streams, [&](CkvStream& stream) {
     if (SkippedStreamType(stream)) return;
     if (StreamAmount(stream, kStreamLiquidMassFlow, kUnitsLbPerHour, 0.0) > 0.0) liquid = true;
@@ -218,6 +220,8 @@ typename CCompCore<Info>::ExitMeans CCompCore<Info>::comp_stp_read_exits() {
     const auto [pressure, temperature] =
         StreamPressureAndTemperature(stream, out_step, kStatusPressure, kStatusExitTemperature,
                                      kNoExitTemperatureDegF);
+    if (!(pressure > 0.0)) exit_lacks_pressure = true;
+    if (!(temperature < kNoExitTemperatureDegF)) exit_lacks_temperature = true;
     WriteStatus({out_step, kStatusMaxExitPressure});
     max_pressure.Add(pressure);
     WriteStatus({out_step, kStatusMaxExitTemperature});
@@ -382,17 +386,23 @@ void CCompCore<Info>::AssignDesign(const DesignRow& row, double operating) {
     return;
   }
   // A stream of the side that gives no state is named: without any, the
-  // design value is not worked out and not written; beside others that
-  // give one, it is worked out from them.
+  // design value is not worked out and not written. Beside inlets that give
+  // one it is worked out from them (their minimum can only rise); an exit
+  // without it leaves the exits' maximum unknown, and a design worked out
+  // from the others could lie below the one it would give: none is.
   if (!from_block) {
     const bool inlet =
         row.operating == &Info::min_inlet_press || row.operating == &Info::min_inlet_temp;
+    const bool exit_lacking =
+        !inlet && (pressure ? exit_lacks_pressure : exit_lacks_temperature);
+    const bool from_others = usable(operating) && !exit_lacking;
     char lack[kMessageTextLen] = {};
-    std::snprintf(lack, sizeof lack, usable(operating) ? kLackDesignFromOthers : kLackDesignValue,
+    std::snprintf(lack, sizeof lack, from_others ? kLackDesignFromOthers : kLackDesignValue,
                   row.design_slot);
     SayListedStreamsLack(inlet ? inlet_streams : exit_streams,
                          {pressure ? kStreamPressure : kStreamTemperature}, lack,
                          [this](CkvStream& stream) { return SkippedStreamType(stream); });
+    if (exit_lacking) return;
   }
   if (!usable(operating)) return;
   if (pressure) {
@@ -507,25 +517,28 @@ void CCompCore<Info>::comp_siz() {
       CopyText(driver, sizeof record->driver_type, kDriverNone);
     }
   }
-  WriteStatus(kStatusZInlet);
-  if (record->z_inlet <= 0.0 && record->fluid[0]) {
-    record->z_inlet = CorrelatedZ(record->min_inlet_temp, record->min_inlet_press);
-  }
-  WriteStatus(kStatusZOutlet);
-  if (record->z_outlet <= 0.0 && record->fluid[0]) {
-    record->z_outlet = CorrelatedZ(record->max_exit_temp, record->max_exit_press);
-  }
-  // A compressibility the streams' states give none for is not written:
-  // a stream without the state is named beside it.
+  // A factor is asked of the correlation only at a state the streams gave;
+  // without one, as where the property data give none, an ideal gas's 1
+  // stands, and each stream that lacks the state is named.
   const struct {
-    double z;
+    double& z;
+    double temperature;
+    double pressure;
     void* streams;
     const char* lack;
-  } factors[] = {{record->z_inlet, inlet_streams, kLackZInlet},
-                 {record->z_outlet, exit_streams, kLackZOutlet}};
+    StatusStep status;
+  } factors[] = {
+      {record->z_inlet, record->min_inlet_temp, record->min_inlet_press, inlet_streams,
+       kLackZInlet, kStatusZInlet},
+      {record->z_outlet, record->max_exit_temp, record->max_exit_press, exit_streams,
+       kLackZOutlet, kStatusZOutlet},
+  };
   for (const auto& factor : factors) {
-    // A cooling tower writes no compressibility.
-    if (kCoolingTower || factor.z > 0.0) continue;
+    WriteStatus(factor.status);
+    if (factor.z > 0.0 || !record->fluid[0]) continue;
+    factor.z = CorrelatedZ(factor.temperature, factor.pressure);
+    if (factor.z > 0.0) continue;
+    factor.z = 1.0;
     for (const char* slot : {kStreamPressure, kStreamTemperature})
       SayListedStreamsLack(factor.streams, {slot}, factor.lack,
                            [this](CkvStream& stream) { return SkippedStreamType(stream); });
@@ -581,7 +594,8 @@ void CCompCore<Info>::comp_siz_results() {
   }
   // The flow is said to be missing only where it is: an item that failed on
   // its pressures before a capacity was worked out has said why.
-  if (record->capacity <= 0.0 && !(InletVolumeFlow() > 0.0)) {
+  // A capacity stored below 0 has said why on its own.
+  if (record->capacity <= 0.0 && !(InletVolumeFlow() > 0.0) && refused_capacity.empty()) {
     Show(kMsgIncompleteShown);
     comp_object->SetValue(kSlotError, kMsgIncompleteItem, 0);
     errors.AddTextList(kMsgIncompleteItem, '\n');

@@ -1,6 +1,7 @@
 // CPumpObj: construction, copy, the stored-input layers, the stream lists,
 // the screen's name/value exchange and the item's port connections.
 #include "rotating/pump_obj.h"
+#include "rotating/stored_capacity.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -67,6 +68,9 @@ void CPumpObj::PresetPumpPart() {
   fetch_pending = 1;
   max_inlet_temp = kTemperatureNotFoundDegF;
   design_temp_unknown = false;
+  exit_lacks_temperature = false;
+  exit_lacks_pressure = false;
+  refused_capacity.clear();
   design_press_kept = false;
   given_liquid_density = 0.0;
   density_assumed = false;
@@ -78,6 +82,9 @@ void CPumpObj::CopyPumpPart(const CPumpObj& other) {
   fetch_pending = other.fetch_pending;
   max_inlet_temp = other.max_inlet_temp;
   design_temp_unknown = other.design_temp_unknown;
+  exit_lacks_temperature = other.exit_lacks_temperature;
+  exit_lacks_pressure = other.exit_lacks_pressure;
+  refused_capacity = other.refused_capacity;
   design_press_kept = other.design_press_kept;
   given_liquid_density = other.given_liquid_density;
   density_assumed = other.density_assumed;
@@ -98,6 +105,9 @@ int CPumpObj::Initialize() {
   fetch_pending = 1;
   max_inlet_temp = kTemperatureNotFoundDegF;
   design_temp_unknown = false;
+  exit_lacks_temperature = false;
+  exit_lacks_pressure = false;
+  refused_capacity.clear();
   design_press_kept = false;
   given_liquid_density = 0.0;
   density_assumed = false;
@@ -190,11 +200,24 @@ void CPumpObj::pump_stp_read_stored_layer(CkvValueObject* object) {
       {names.viscosity, &PUMP_INFO::max_viscosity, kUnitsCpoise},
       {kSlotDriverPower, &PUMP_INFO::driver_power, kUnitsHp},
   };
-  // A design input of 0 or less is not given; a negative one is said.
+  // A design input of 0 or less is not given; a negative one is said. A
+  // capacity below 0 is no capacity to size on, nor to replace by the
+  // inlet flow: the pump is not sized on it (unless a later layer or the
+  // screen gives one).
   for (const auto& read : converted) {
     double value = 0.0;
-    if (ReadDesignInputApi(object, read.slot, read.units, &value) == Found::kValue)
+    const Found found = ReadDesignInputApi(object, read.slot, read.units, &value);
+    if (found == Found::kValue) {
       record->*read.field = value;
+      if (read.field == &PUMP_INFO::capacity) refused_capacity.clear();
+    } else if (found == Found::kRefused && read.field == &PUMP_INFO::capacity) {
+      double written = 0.0;
+      char units[kNameLen] = {};
+      lib_get_number_and_units_api(object, read.slot, &written, units, sizeof units);
+      refused_capacity = stored_capacity::RefusedError(
+          object == comp_object ? component_name : object_name, read.slot, written, units,
+          kItemWordPump);
+    }
   }
   record->specific_gravity = 0.0;
   double gravity = 0.0;
@@ -337,6 +360,11 @@ int CPumpObj::Size() {
   if (fetch_pending) {
     GetDesCriteriaInfo();
     result = GetStreamInfo();
+  }
+  if (result == 1 && !refused_capacity.empty() && !(record->capacity > 0.0)) {
+    errors.AddTextList(refused_capacity.c_str(), '\n');
+    ShowBox(refused_capacity.c_str());
+    result = 0;
   }
   if (result == 1) result = pump_stp();
   if (result == 1) result = pump_siz();

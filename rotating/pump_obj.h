@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 #include "framework/host_names.h"
 #include "framework/size_equip.h"
@@ -154,6 +155,22 @@ inline constexpr const char* kErrorNoHeadNoDensity =
 // What a stream without the slot leaves the pump without, beside the
 // messages above that name no stream.
 inline constexpr const char* kLackInletFlow = "the pump has no inlet flow.";
+// An inlet whose liquid flow rests on both defaults: no density of its own
+// and nothing (a solid flow or a total) that tells its solids. The stream.
+inline constexpr const char* kNoteLiquidAlone =
+    "Stream \"%s\" gives no \"SOLID MASS FLOW\", \"TOTAL MASS FLOW\" or \"LIQUID MASS "
+    "DENSITY\": it is pumped as a liquid alone, at 62.4 PCF.";
+// The item as an error names it.
+inline constexpr const char* kItemWordPump = "pump";
+// An exit stream without a temperature: a pump hardly warms its liquid, so
+// the design takes it at the largest inlet temperature (%.2f %s); without
+// one, no design temperature is worked out.
+inline constexpr const char* kLackExitTemperatureAtInlet =
+    "it is taken at the largest inlet temperature, %.2f %s, for \"CpDesignTemperature\".";
+inline constexpr const char* kLackDesignPressure =
+    "\"CpDesignGaugePressure\" is not worked out and not written.";
+inline constexpr const char* kLackDesignTemperature =
+    "\"CpDesignTemperature\" is not worked out and not written.";
 inline constexpr const char* kLackInletPressure = "the pump has no inlet pressure for its head.";
 inline constexpr const char* kLackExitPressure = "the pump has no exit pressure for its head.";
 inline constexpr const char* kMsgNoInletFlow =
@@ -316,6 +333,10 @@ class CPumpObj : public CSizeEquip {
   // else gives one (with a note); none, with a warning, when no inlet gives
   // one either.
   void DesignTemperatureFromInlets(double minimum);
+  // Names each exit stream without a temperature: taken at the largest
+  // inlet temperature when there is one (true), else the design temperature
+  // is not worked out (false).
+  bool SayExitsWithoutTemperature();
 
   // Sizing ----------------------------------------------------------------------------
   int pump_siz();
@@ -369,6 +390,13 @@ class CPumpObj : public CSizeEquip {
   // Set when the last design rule found no temperature at all: no design
   // temperature is written then.
   bool design_temp_unknown = false;
+  // Set when a listed exit stream gave no temperature: the exits' maximum
+  // is then not known from the streams alone.
+  bool exit_lacks_temperature = false;
+  bool exit_lacks_pressure = false;
+  // The error of a capacity stored below 0 on the item (empty: none): said
+  // and the pump not sized when no other layer gives a capacity.
+  std::string refused_capacity;
   // Set when the design pressure is the rating kept on the project item: it
   // may be a vacuum rating at or below 0 absolute and is written as it is.
   bool design_press_kept = false;

@@ -107,6 +107,14 @@ void CPumpObj::pump_stp_read_inlets() {
       ++given_densities;
     }
     const double liquid_density = own_density > 0.0 ? own_density : kDefaultLiquidDensityPcf;
+    // A stream that gives no solid flow has none; where it gives neither a
+    // total to tell that by nor a density of its own, its volume rests on
+    // those two defaults alone, and that is said.
+    if (liquid > 0.0 && !flows.solid_given && !flows.total_given && !(own_density > 0.0)) {
+      char note[kMessageTextLen] = {};
+      std::snprintf(note, sizeof note, kNoteLiquidAlone, stream.Name());
+      notes.AddTextList(note, '\n');
+    }
     const double solid_density = amount(kStreamSolidDensity, kUnitsPcf, kDefaultSolidDensityPcf);
     WriteStatus({step, kStatusViscosity});
     const double viscosity = StreamAmount(stream, kStreamLiquidViscosity, kUnitsCpoise, 0.0);
@@ -151,11 +159,15 @@ void CPumpObj::pump_stp_read_exits() {
   RunningMaximum max_pressure(0.0, 0.0);
   RunningMaximum max_temperature(kTemperatureNotFoundDegF, kTemperatureNotFoundDegF);
   bool vapor = false;
+  exit_lacks_temperature = false;
+  exit_lacks_pressure = false;
   ForEachListedStream(exit_streams, [&](CkvStream& stream) {
     if (StreamAmount(stream, kStreamVaporMassFlow, kUnitsLbPerHour, 0.0) > 0.0) vapor = true;
     const auto [pressure, temperature] =
         StreamPressureAndTemperature(stream, kStatusExitStepPercent, kStatusPressure,
                                      kStatusTemperature, kTemperatureNotFoundDegF);
+    if (!(temperature > kTemperatureNotFoundDegF)) exit_lacks_temperature = true;
+    if (!(pressure > 0.0)) exit_lacks_pressure = true;
     WriteStatus({kStatusStreamStepPercent, kStatusMaxExitPressure});
     max_pressure.Add(pressure);
     WriteStatus({kStatusStreamStepPercent, kStatusMaxExitTemperature});
@@ -235,6 +247,17 @@ int CPumpObj::pump_stp_get_design_pressure() {
     }
     return 1;
   }
+  // An exit stream without a pressure leaves the exits' maximum unknown
+  // (the item's own exit pressure stands for its exits): a design worked
+  // out from the others could lie below the one it would give, so none is;
+  // the user's stands.
+  if (exit_lacks_pressure && !(exit_pressure > 0.0)) {
+    SayListedStreamsLack(exit_streams, {kStreamPressure}, kLackDesignPressure);
+    record->design_press = user_design > 0.0 ? user_design : 0.0;
+    if (record->design_press > 0.0 && record->design_press < minimum)
+      record->design_press = minimum;
+    return 1;
+  }
   if (operating_max > user_design) {
     qml_calculate_design_press(equip_full_code, operating_max, &record->design_press, kUnitsPsi);
   } else {
@@ -282,6 +305,19 @@ int CPumpObj::pump_stp_get_design_temp() {
                                : kOperatingTemperatureNoRecordDegF;
 
   double operating_max = record->max_exit_temp;
+  // The item's own exit temperature stands for its exits; else an exit
+  // stream without one is taken at the largest inlet temperature, and
+  // without that the exits' maximum is not known: a design worked out from
+  // the other exits could lie below the one the missing exit would give.
+  if (exit_lacks_temperature && !exit_found) {
+    if (SayExitsWithoutTemperature()) {
+      if (max_inlet_temp > operating_max) operating_max = max_inlet_temp;
+    } else if (!user_found) {
+      design_temp_unknown = true;
+      record->design_temp = 0.0;
+      return 1;
+    }
+  }
   if (exit_temperature > operating_max) operating_max = exit_temperature;
   if (operating > operating_max) operating_max = operating;
 
@@ -294,7 +330,21 @@ int CPumpObj::pump_stp_get_design_temp() {
   return 1;
 }
 
+bool CPumpObj::SayExitsWithoutTemperature() {
+  if (!(max_inlet_temp > kTemperatureNotFoundDegF)) {
+    SayListedStreamsLack(exit_streams, {kStreamTemperature}, kLackDesignTemperature);
+    return false;
+  }
+  const char* units = unit_type != 0 ? kUnitsDegC : kUnitsDegF;
+  char lack[kMessageTextLen] = {};
+  std::snprintf(lack, sizeof lack, kLackExitTemperatureAtInlet,
+                ConvertUnits(max_inlet_temp, kUnitsDegF, units), units);
+  SayListedStreamsLack(exit_streams, {kStreamTemperature}, lack);
+  return true;
+}
+
 void CPumpObj::DesignTemperatureFromInlets(double minimum) {
+  SayExitsWithoutTemperature();
   if (!(max_inlet_temp > kTemperatureNotFoundDegF)) {
     design_temp_unknown = true;
     record->design_temp = 0.0;
@@ -461,7 +511,9 @@ int CPumpObj::pump_write_results() {
     if (!has_value) {
       // The capacity's error text stands for a capacity that could not be
       // worked out, whether or not the pump failed on something else too.
-      if (row.error_text) comp_object->SetValue(kSlotError, row.error_text, 0);
+      // A capacity stored below 0 has said why on its own.
+      if (row.error_text && refused_capacity.empty())
+        comp_object->SetValue(kSlotError, row.error_text, 0);
       continue;
     }
     if (failed && row.setting) continue;

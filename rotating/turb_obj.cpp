@@ -424,8 +424,9 @@ int CTurbObj::turb_siz() {
 // Isentropic expansion of an ideal gas: W = 0.5 x cp x T x (1 - (P2/P1)^((k-1)/k))
 // x flow, with k = cp / (cp - R/MW). Only inputs that make a real expansion
 // are used: a gas with a molecular weight and a heat capacity above R/MW,
-// a positive pressure that falls, and an inlet temperature that was given
-// and lies above absolute zero. Each input that fails is named, then the
+// a positive pressure that falls, an inlet temperature that was given and
+// lies above absolute zero, and an exit temperature the heat capacity is
+// taken at. Each input that fails is named, then the
 // power error closes the list.
 int CTurbObj::turbine_calculate_power_output() {
   if (record->cp <= 0.0) calculate_fluid_Cp();
@@ -472,6 +473,10 @@ int CTurbObj::turbine_calculate_power_output() {
   } else if (!(inlet_rankine > 0.0)) {
     std::snprintf(text, sizeof text, kMsgInletTemperatureNotAboveZero, record->inlet_temp);
     say(text);
+  }
+  if (!record->exit_temp_given) {
+    say(kMsgNoExitTemperature);
+    SayListedStreamsLack(exit_streams, {kStreamTemperature}, kLackExitTemperatureForPower);
   }
   if (!causes.empty()) {
     record->power_output = 0.0;
@@ -572,7 +577,7 @@ int CTurbObj::turbine_write_results() {
   // An exit temperature neither the streams nor the item gave leaves the
   // gas outlet temperature (and the heat capacity at it) unworked: the
   // stream without one is named.
-  if (!record->exit_temp_given)
+  if (!record->exit_temp_given && !failed)
     SayListedStreamsLack(exit_streams, {kStreamTemperature}, kLackExitTemperature);
   for (const auto& condition : conditions) {
     status(condition.status);

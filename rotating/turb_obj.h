@@ -106,6 +106,14 @@ inline constexpr const char* kMsgPressureNotFalling =
 inline constexpr const char* kMsgNoInletTemperature =
     "No inlet temperature was found: neither the inlet stream(s) (\"TEMPERATURE\") nor the "
     "item (\"CpDesignTemperatureInlet\", \"Inlet temperature\") gives one.";
+// The heat capacity is the fluid's at the exit: without an exit temperature
+// no power is worked out.
+inline constexpr const char* kMsgNoExitTemperature =
+    "No exit temperature was found: neither the exit stream(s) (\"TEMPERATURE\") nor the "
+    "item (\"CpDesignTemperatureOutlet\", \"EXIT TEMPERATURE\") gives one, and the heat "
+    "capacity is taken at the exit.";
+inline constexpr const char* kLackExitTemperatureForPower =
+    "the turbine has no exit temperature.";
 inline constexpr const char* kMsgInletTemperatureNotAboveZero =
     "The inlet temperature (%.2f DEG F) is not above absolute zero.";
 

@@ -432,7 +432,8 @@ TEST(CompressorInputs, IntercoolerValueInPressureUnitsIsNotGiven) {
 }
 
 // An exit without temperature leaves the 10000 DEG F marker: shown on the
-// screen, but no design temperature and no correlation is worked from it.
+// screen, but no design temperature and no correlation is worked from it;
+// the exit's compressibility is an ideal gas's 1, said naming the stream.
 TEST(CompressorInputs, TemperatureMarkersAreNotTemperatures) {
   std::string text = ReplaceAll(Fixture(),
                                 "\"TEMPERATURE\": { \"value\": 220, \"units\": \"DEG F\" },\n", "");
@@ -450,7 +451,12 @@ TEST(CompressorInputs, TemperatureMarkersAreNotTemperatures) {
     }
     EXPECT_EQ(comp->GetCompressorInfo().max_exit_temp, 10000.0);
     EXPECT_FALSE(CompSlot(*session, "CpDesignTemperatureOutlet").IsValid());
-    EXPECT_FALSE(CompSlot(*session, "CpCompressibilityFactorOutlet").IsValid());
+    EXPECT_DOUBLE_EQ(CompSlot(*session, "CpCompressibilityFactorOutlet").Number(), 1.0);
+    EXPECT_NE(comp->GetWarnings().Joined("\n").find(
+                  "Stream \"G2\" gives no \"TEMPERATURE\": "
+                  "\"CpCompressibilityFactorOutlet\" is taken as 1 (an ideal gas)."),
+              std::string::npos)
+        << comp->GetWarnings().Joined("\n");
     EXPECT_FALSE(CompSlot(*session, "CpSpecificHeatRatio").IsValid());
     // The inlet has a temperature: its Z comes from the property data.
     EXPECT_DOUBLE_EQ(CompSlot(*session, "CpCompressibilityFactorInlet").Number(), 0.9);
@@ -693,5 +699,50 @@ TEST(CompressorInputs, DriverTypeFromItemOrCriteria) {
     EXPECT_EQ(Contains(Lines(comp->GetWarnings()),
                        "Driver type in design criteria cannot be used. No driver provided"),
               one.refused);
+  }
+}
+
+// A capacity stored below 0 on the component record fails the compressor and
+// the cooling tower in both host orders, naming the object, the slot and the
+// value as written; nothing is written in its place.
+TEST(CompressorInputs, CapacityStoredBelowZeroIsNoCapacity) {
+  const struct {
+    const char* fixture;
+    const char* database;
+    const char* object;
+    const char* word;
+    bool tower;
+  } items[] = {
+      {"comp_centrif.json", "K101COMP", "K-101", "compressor", false},
+      {"cooltw_air.json", "CT1COMP", "CT-1", "cooling tower", true},
+  };
+  for (const auto& item : items) {
+    const std::string text = ReplaceAll(
+        ReadFixture(item.fixture), std::string("\"object name\": \"") + item.object + "\"",
+        std::string("\"object name\": \"") + item.object +
+            "\", \"CpActualGasFlowrateInlet\": { \"value\": -3600, \"units\": \"CFH\" }");
+    const std::string error = std::string("Object \"") + item.object +
+                              "\": \"CpActualGasFlowrateInlet\" of -3600 CFH is below 0: the " +
+                              item.word + " is not sized.";
+    for (const bool screen : {false, true}) {
+      SCOPED_TRACE(std::string(item.object) + (screen ? ", screen" : ", batch"));
+      auto session = Install(text);
+      ASSERT_TRUE(session);
+      std::unique_ptr<CSizeEquip> sized;
+      if (item.tower) {
+        sized = Make<CCoolTwObj>(*session, item.database);
+      } else {
+        sized = Make<CCompObj>(*session, item.database);
+      }
+      EXPECT_EQ(screen ? RunScreen(*sized) : RunBatch(*sized).size, 0);
+      EXPECT_NE(sized->GetErrors().Joined("\n").find(error), std::string::npos)
+          << sized->GetErrors().Joined("\n");
+      EXPECT_FALSE(
+          DatabaseSlot(*session, item.database, item.object, "CpDesignTemperatureInlet").IsValid());
+      EXPECT_FALSE(DatabaseSlot(*session, item.database, item.object, "Error").IsValid());
+      EXPECT_NEAR(
+          DatabaseSlot(*session, item.database, item.object, "CpActualGasFlowrateInlet").Number(),
+          -3600.0, 1e-9);
+    }
   }
 }

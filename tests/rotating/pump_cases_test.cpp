@@ -261,6 +261,8 @@ TEST(PumpCases, StreamsWithoutAValueCountAsNotGivingIt) {
        "No exit pressure was found in the exit stream(s), the block or the component (slot "
        "\"PRESSURE\" or \"EXIT PRESSURE\"): the design pressure (\"CpDesignGaugePressure\") "
        "could not be worked out and is not written.\n"
+       "Stream \"SX\" gives no \"TEMPERATURE\": \"CpDesignTemperature\" is not worked out and "
+       "not written.\n"
        "No exit, inlet, block or component temperature was found: no design temperature "
        "(\"CpDesignTemperature\") is worked out or written.\n"
        "No exit pressure was found in the exit stream(s) (slot \"PRESSURE\"). Cannot estimate "
@@ -533,4 +535,42 @@ TEST(PumpCases, ResultNamesIgnoreCaseAndAWrittenCapacityClearsAnOldError) {
       EXPECT_FALSE(DatabaseSlot(*session, "P101COMP", "P-101", "Error").IsValid());
     }
   }
+}
+
+// P-STORED's capacity stored below 0 fails the pump in both host orders,
+// naming the object, the slot and the value as written; nothing is
+// written. Typed on the screen, a capacity above 0 sizes it (1200 LB/H).
+TEST(PumpCases, CapacityStoredBelowZeroIsNoCapacity) {
+  const std::string error =
+      "Object \"P-STORED\": \"CpStockFlowrateAD\" of -2267.96185 KG/H is below 0: the pump is "
+      "not sized. Give a capacity above 0, or none to size it on its inlet flow.";
+  std::string text = ReadFixture("pump_cases.json");
+  text = ReplaceAll(text, "\"CpStockFlowrateAD\": {\"value\": 2267.96185",
+                    "\"CpStockFlowrateAD\": {\"value\": -2267.96185");
+  for (const HostOrder order : {HostOrder::kBatch, HostOrder::kScreen}) {
+    SCOPED_TRACE(order == HostOrder::kBatch ? "batch" : "screen");
+    auto session = Install(text);
+    ASSERT_TRUE(session);
+    auto pump = MakePump(*session, "PSTOREDCOMP");
+    RunOrder(*pump, order);
+    EXPECT_NE(pump->GetErrors().Joined("\n").find(error), std::string::npos)
+        << pump->GetErrors().Joined("\n");
+    EXPECT_FALSE(DatabaseSlot(*session, "PSTOREDCOMP", "P-STORED", "CpDesignTemperature").IsValid());
+    EXPECT_FALSE(DatabaseSlot(*session, "PSTOREDCOMP", "P-STORED", "Error").IsValid());
+    EXPECT_NEAR(DatabaseSlot(*session, "PSTOREDCOMP", "P-STORED", "CpStockFlowrateAD").Number(),
+                -2267.96185, 1e-9);
+  }
+  auto session = Install(text);
+  ASSERT_TRUE(session);
+  auto pump = MakePump(*session, "PSTOREDCOMP");
+  CStrList names;
+  CStrList values;
+  pump->GetLastInfo();
+  pump->ReturnValues(names, values);
+  list2_add_slot_value(&names, &values, "CpStockFlowrateAD", "1200\nLB/H", 0);
+  pump->SetValues(names, values);
+  pump->Size();
+  pump->Commit();
+  EXPECT_EQ(pump->GetErrors().Joined("\n").find("is below 0"), std::string::npos);
+  EXPECT_NEAR(pump->GetPumpInfo().capacity, 1200.0, 1e-9);
 }

@@ -59,14 +59,15 @@ TEST(RotatingValueRules, PumpCompressorAndTurbine) {
   // Air (cp 0.24 BTU/LB/DEG F, MW 29) from 400 to 50 PSIA at 0 DEG F, 20000
   // LB/H: (k - 1)/k = 1.98719 / (29 x 0.24) = 0.285516; 0.24 x 459.67 x
   // (1 - 0.125^0.285516) x 0.5 x 20000 = 493 936 BTU/H / 2544.43 = 194.124
-  // HP. The exit gives no temperature: design 0 + 50 = 50 DEG F.
+  // HP. The exit at -200 DEG F (near the isentropic 459.67 x 0.125^0.285516
+  // = 253.9 DEG R, -205.8 DEG F): design from the inlet, 0 + 50 = 50 DEG F.
   {
     json document = Readme("turbine");
     json& inlet = Slots(document, "HP-STEAM");
     inlet["TEMPERATURE"] = Quantity(0, "DEG F");
     inlet["PRIMARY FLUID COMPONENT"] = "Air";
     inlet["MOLECULAR WEIGHT"] = 29;
-    Slots(document, "LP-STEAM").erase("TEMPERATURE");
+    Slots(document, "LP-STEAM")["TEMPERATURE"] = Quantity(-200, "DEG F");
     Row row;
     row.name = "turbine, air inlet at 0 DEG F";
     row.document = document.dump(2);
