@@ -389,8 +389,10 @@ class CSizeEquip {
   Found ReadDesignInputApi(CkvValueObject* object, const char* slot, const char* units,
                            double* value);
   Found ReadCriterionDesignInput(const char* name, const char* units, double* value);
+  // A number in hand; a criterion read as written under `criteria_key`
+  // names that key in its warning.
   Found TakeDesignInput(const char* slot, double number, const char* given_units,
-                        const char* units, double* value);
+                        const char* units, double* value, const char* criteria_key = nullptr);
 
   // The factor `factor_slot` (FRACTION; PERCENT converted) that `object`
   // holds beside `result` (a capacity in `result_units`, as `result_slot`

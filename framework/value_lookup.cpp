@@ -1386,19 +1386,18 @@ CSizeEquip::Found CSizeEquip::ReadCriterionDesignInput(const char* name, const c
   Written written;
   const Found found = CriterionAsWritten(equip_full_code, name, &written, warnings);
   if (found != Found::kValue) return found;
-  double converted = 0.0;
-  if (!ConvertWritten(written, name, units, "b", &converted, warnings)) return Found::kRefused;
-  return AboveZero(written, name, converted, value, warnings, CriteriaPrefix(equip_full_code));
+  return TakeDesignInput(name, written.number, written.units.c_str(), units, value,
+                         equip_full_code);
 }
 
 CSizeEquip::Found CSizeEquip::TakeDesignInput(const char* slot, double number,
                                               const char* given_units, const char* units,
-                                              double* value) {
+                                              double* value, const char* criteria_key) {
   if (value == nullptr) return Found::kAbsent;
   const Written written = InHand(number, given_units);
   double converted = 0.0;
   if (!ConvertWritten(written, slot, units, "b", &converted, warnings)) return Found::kRefused;
-  return AboveZero(written, slot, converted, value, warnings);
+  return AboveZero(written, slot, converted, value, warnings, CriteriaPrefix(criteria_key));
 }
 
 CSizeEquip::Found CSizeEquip::ReadDesignValue(const char* dbs, const char* objs, const char* slot,

@@ -208,6 +208,11 @@ TEST_F(MeasureReadersTest, ARefusedFractionNamesWhereItWasRead) {
                                v, "DDDT TRAYED");
        },
        std::string("Design criteria \"DDDT TRAYED\": \"Tray Efficiency\"") + kOverFraction},
+      {"criterion design input in hand",
+       [](data_test::DataTestEquip& e, double* v) {
+         return e.TakeDesignInput("HETP", -2.0, "FEET", "FEET", v, "DDDT PACKED");
+       },
+       "Design criteria \"DDDT PACKED\": \"HETP\" of -2 FEET is not above 0: it is not used."},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.what);
