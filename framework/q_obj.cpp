@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "framework/host_lists.h"
 #include "framework/stream_lists.h"
+#include "host/genx32.h"
 #include "host/kvlista.h"
 #include "host/kvpstat.h"
 
@@ -20,6 +22,12 @@ constexpr const char* kSlotCodeOfAccount = "CpCodeOfAccount";
 constexpr const char* kSlotMaterialCostPerUnit = "CpMaterialCostPerUnit";
 constexpr const char* kOpenValueMark = "?";
 constexpr std::size_t kCostSlotTextLen = 256;
+// A user's text that is no number stays as written (a given value is never
+// written over), but the cost it stands for cannot be read from it: said,
+// naming the item, the slot and the text.
+constexpr const char* kMsgCostSlotNoNumber =
+    "Object \"%s\": \"%s\" holds the text \"%s\", no number: it is kept as written.";
+constexpr std::size_t kCostMessageLen = 400;
 
 // Stream gathering: progress, the slots and ports looked at, the connector
 // prefixes written.
@@ -144,17 +152,37 @@ int CQObj::SaveParameters() {
   if (GetEquipCatType() != EQ_CAT_OTHER) return 1;
   char text[kCostSlotTextLen] = {};
   std::snprintf(text, sizeof text, "%d", static_cast<int>(code_of_account));
-  FillOpenCostSlot(kSlotCodeOfAccount, text);
+  FillOpenCostSlot(kSlotCodeOfAccount, text, CostSlotNumber::kWhole);
   std::snprintf(text, sizeof text, "%f", material_cost_per_unit);
-  FillOpenCostSlot(kSlotMaterialCostPerUnit, text);
+  FillOpenCostSlot(kSlotMaterialCostPerUnit, text, CostSlotNumber::kAny);
   return 1;
 }
 
-void CQObj::FillOpenCostSlot(const char* slot, const char* text) {
+namespace {
+
+bool IsCostNumber(const char* text, bool whole) {
+  double number = 0.0;
+  return whole ? data_access::WholeNumberOfText(text, &number)
+               : convert_todouble(text, &number) == 0;
+}
+
+}  // namespace
+
+void CQObj::FillOpenCostSlot(const char* slot, const char* text, CostSlotNumber kind) {
   if (comp_object == nullptr || !comp_object->IsValid()) return;
   char stored[kCostSlotTextLen] = {};
   comp_object->GetValue(slot, stored, sizeof stored);
   // A value the user gave is never overwritten; "?" has no case to ignore.
-  if (stored[0] != '\0' && std::strcmp(stored, kOpenValueMark) != 0) return;
+  if (stored[0] != '\0' && std::strcmp(stored, kOpenValueMark) != 0) {
+    if (!IsCostNumber(stored, kind == CostSlotNumber::kWhole)) {
+      char message[kCostMessageLen];
+      std::snprintf(message, sizeof message, kMsgCostSlotNoNumber,
+                    data_access::NamePrefixForMessage(component_name).c_str(),
+                    data_access::NamePrefixForMessage(slot).c_str(),
+                    data_access::NamePrefixForMessage(stored).c_str());
+      if (!warnings.IsMember(message)) warnings.Append(message);
+    }
+    return;
+  }
   comp_object->SetValue(slot, text, 0);
 }

@@ -42,9 +42,13 @@ class CQObj : public CSizeEquip {
   void PresetOwnMembers();
   void CopyOwnMembers(const CQObj& source);
   void FreeStreamLists();
+  // What a cost slot must hold to mean what its name says: the code of
+  // account is a whole number, the cost per unit any number.
+  enum class CostSlotNumber { kWhole, kAny };
   // Writes `text` into the component record's `slot` when the slot is empty
-  // or holds "?".
-  void FillOpenCostSlot(const char* slot, const char* text);
+  // or holds "?"; a user's text there that is no number (`kind`) is kept and
+  // said.
+  void FillOpenCostSlot(const char* slot, const char* text, CostSlotNumber kind);
 
  protected:
   // State, after the CSizeEquip part -----------------------------------------

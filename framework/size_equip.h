@@ -388,18 +388,20 @@ class CSizeEquip {
   // (`own_units`: "FRACTION" or "PERCENT"): a number that carries PERCENT or
   // FRACTION is converted into them ({85, "PERCENT"} is 0.85 of a FRACTION
   // slot; {0.85, "FRACTION"} is 85 of a PERCENT slot); a plain number keeps
-  // its reading. Outside its rule it is warned, naming the slot and the
-  // value as written, and refused; 0 is absent.
+  // its reading. Outside its rule it is warned, naming the object it was
+  // read from (the stream, the block or record, the criteria key), the slot
+  // and the value as written, and refused; 0 is absent.
   Found ReadFraction(const char* dbs, const char* objs, const char* slot, const char* own_units,
                      FractionRule rule, double* value);
   Found ReadFractionApi(CkvValueObject* object, const char* slot, const char* own_units,
                         FractionRule rule, double* value);
   Found ReadCriterionFraction(const char* name, const char* own_units, FractionRule rule,
                               double* value);
-  // The same for a number already in hand (a screen's text): `units` as
-  // written, empty for a plain number.
+  // The same for a number already in hand (a screen's text, a criterion
+  // read as written under `criteria_key`, which its warning then names):
+  // `units` as written, empty for a plain number.
   Found TakeFraction(const char* slot, double number, const char* units, const char* own_units,
-                     FractionRule rule, double* value);
+                     FractionRule rule, double* value, const char* criteria_key = nullptr);
 
   // A design input (a dimension, a count, a U, a ratio, a given area or
   // head) converted into `units` (empty: a plain number): only above 0 is a
@@ -411,8 +413,10 @@ class CSizeEquip {
   Found ReadDesignInputApi(CkvValueObject* object, const char* slot, const char* units,
                            double* value);
   Found ReadCriterionDesignInput(const char* name, const char* units, double* value);
+  // A number in hand; a criterion read as written under `criteria_key`
+  // names that key in its warning.
   Found TakeDesignInput(const char* slot, double number, const char* given_units,
-                        const char* units, double* value);
+                        const char* units, double* value, const char* criteria_key = nullptr);
 
   // The factor `factor_slot` (FRACTION; PERCENT converted) that `object`
   // holds beside `result` (a capacity in `result_units`, as `result_slot`

@@ -397,9 +397,10 @@ bool StoreAdjusted(const CkvSlot& slot, double* value, const char* wanted,
 }
 
 // A design input or a fraction not used: the slot and the value.
-constexpr const char* kMsgInputNotAboveZero = "\"%s\" of %g%s%s is not above 0: it is not used.";
+constexpr const char* kMsgInputNotAboveZero = "%s\"%s\" of %g%s%s is not above 0: it is not used.";
+// The fraction's message names first where it was read from (OwnerPrefix).
 constexpr const char* kMsgFractionOutOfRange =
-    "\"%s\" of %.10g%s%s is no fraction between 0 and 1: it is not used.";
+    "%s\"%s\" of %.10g%s is no fraction between 0 and 1: it is not used.";
 // A slot that holds a text where a number is wanted: a units name alone
 // ("DEG C") or a word ("hot").
 constexpr const char* kMsgTextNoNumber = "\"%s\" holds the text \"%s\", no number: it is not used.";
@@ -407,6 +408,12 @@ constexpr const char* kMsgObjectTextNoNumber =
     "Object \"%s\": \"%s\" holds the text \"%s\", no number: it is not used.";
 constexpr const char* kMsgStreamTextNoNumber =
     "Stream \"%s\": \"%s\" holds the text \"%s\", no number: it is not used.";
+constexpr const char* kMsgCriteriaTextNoNumber =
+    "Design criteria \"%s\": \"%s\" holds the text \"%s\", no number: it is not used.";
+// Where a refused value was read from, as its message names it first.
+constexpr const char* kOwnerStream = "Stream \"%s\": ";
+constexpr const char* kOwnerObject = "Object \"%s\": ";
+constexpr const char* kOwnerCriteria = "Design criteria \"%s\": ";
 // A design criterion no fluid can have as a state.
 constexpr const char* kMsgImpossibleCriterionState =
     "Design criteria \"%s\": \"%s\" of %g %s is %s and is not used.";
@@ -452,6 +459,24 @@ std::string UnitsSuffix(const std::string& units) {
   return units.empty() ? std::string() : " " + data_access::NamePrefixForMessage(units.c_str());
 }
 
+std::string OwnerText(const char* form, const char* name) {
+  char text[kMeasureMessageLen];
+  std::snprintf(text, sizeof text, form, data_access::NamePrefixForMessage(name).c_str());
+  return text;
+}
+
+// The start of a message about a value read from `object` (a stream, or
+// any other object: a block, a record, a project item); empty for none.
+std::string OwnerPrefix(CkvValueObject* object) {
+  if (object == nullptr) return {};
+  return OwnerText(StreamOf(object) != nullptr ? kOwnerStream : kOwnerObject, object->Name());
+}
+
+// The same for a criterion under the criteria key `key`.
+std::string CriteriaPrefix(const char* key) {
+  return IsEmptyText(key) ? std::string() : OwnerText(kOwnerCriteria, key);
+}
+
 // A text where a number was wanted, of an object named or not.
 void WarnTextNoNumber(CStrList& warnings, CkvValueObject* object, const char* slot,
                       const std::string& text) {
@@ -466,6 +491,21 @@ void WarnTextNoNumber(CStrList& warnings, CkvValueObject* object, const char* sl
                   data_access::NamePrefixForMessage(object->Name()).c_str(), slot_name.c_str(),
                   shown.c_str());
   }
+  WarnOnce(warnings, message);
+}
+
+// A text where a number was wanted, of the criteria key `key`.
+void WarnCriterionTextNoNumber(CStrList& warnings, const char* key, const char* name,
+                               const std::string& text) {
+  if (IsEmptyText(key)) {
+    WarnTextNoNumber(warnings, nullptr, name, text);
+    return;
+  }
+  char message[kMeasureMessageLen];
+  std::snprintf(message, sizeof message, kMsgCriteriaTextNoNumber,
+                data_access::NamePrefixForMessage(key).c_str(),
+                data_access::NamePrefixForMessage(name).c_str(),
+                data_access::NamePrefixForMessage(text.c_str()).c_str());
   WarnOnce(warnings, message);
 }
 
@@ -499,8 +539,9 @@ bool ConvertWritten(const Written& written, const char* slot, const char* units,
 
 // A value only above 0 is given: 0 is absent, a negative one is warned as
 // written.
+// `owner`, when given, starts the warning (OwnerPrefix, CriteriaPrefix).
 CSizeEquip::Found AboveZero(const Written& written, const char* slot, double number,
-                            double* value, CStrList& warnings) {
+                            double* value, CStrList& warnings, const std::string& owner = {}) {
   if (number > 0.0) {
     *value = number;
     return CSizeEquip::Found::kValue;
@@ -508,7 +549,7 @@ CSizeEquip::Found AboveZero(const Written& written, const char* slot, double num
   if (number < 0.0) {
     char text[kMeasureMessageLen];
     const std::string units = UnitsSuffix(written.units);
-    std::snprintf(text, sizeof text, kMsgInputNotAboveZero,
+    std::snprintf(text, sizeof text, kMsgInputNotAboveZero, owner.c_str(),
                   data_access::NamePrefixForMessage(slot).c_str(), written.number, units.c_str(),
                   "");
     WarnOnce(warnings, text);
@@ -518,9 +559,11 @@ CSizeEquip::Found AboveZero(const Written& written, const char* slot, double num
 }
 
 // A number as written taken as a fraction or factor in `own_units`.
-CSizeEquip::Found TakeFractionWritten(const Written& written, const char* slot,
-                                      const char* own_units, CSizeEquip::FractionRule rule,
-                                      double* value, CStrList& warnings) {
+// `owner` starts the message that refuses it (OwnerPrefix, CriteriaPrefix).
+CSizeEquip::Found TakeFractionWritten(const Written& written, const std::string& owner,
+                                      const char* slot, const char* own_units,
+                                      CSizeEquip::FractionRule rule, double* value,
+                                      CStrList& warnings) {
   // A plain percentage read as written percent, the warning still naming
   // the number as its user wrote it.
   Written as_read = written;
@@ -531,7 +574,8 @@ CSizeEquip::Found TakeFractionWritten(const Written& written, const char* slot,
   double own = 0.0;
   if (!ConvertWritten(as_read, slot, own_units, "b", &own, warnings))
     return CSizeEquip::Found::kRefused;
-  if (rule == CSizeEquip::FractionRule::kFactor) return AboveZero(written, slot, own, value, warnings);
+  if (rule == CSizeEquip::FractionRule::kFactor)
+    return AboveZero(written, slot, own, value, warnings, owner);
   double fraction = own;
   if (!IsEmptyText(own_units) && std::strcmp(own_units, host_names::kUnitsFraction) != 0) {
     char scratch[kUnitsScratchLen] = {};
@@ -552,8 +596,8 @@ CSizeEquip::Found TakeFractionWritten(const Written& written, const char* slot,
   if (fraction == 0.0) return CSizeEquip::Found::kAbsent;
   char text[kMeasureMessageLen];
   const std::string units = UnitsSuffix(written.units);
-  std::snprintf(text, sizeof text, kMsgFractionOutOfRange,
-                data_access::NamePrefixForMessage(slot).c_str(), written.number, units.c_str(), "");
+  std::snprintf(text, sizeof text, kMsgFractionOutOfRange, owner.c_str(),
+                data_access::NamePrefixForMessage(slot).c_str(), written.number, units.c_str());
   WarnOnce(warnings, text);
   return CSizeEquip::Found::kRefused;
 }
@@ -902,7 +946,7 @@ bool CSizeEquip::IsGivenInput(const char* slot, double value, const char* units)
   if (value < 0.0) {
     char text[kMeasureMessageLen];
     const bool with_units = !IsEmptyText(units);
-    std::snprintf(text, sizeof text, kMsgInputNotAboveZero,
+    std::snprintf(text, sizeof text, kMsgInputNotAboveZero, "",
                   data_access::NamePrefixForMessage(slot).c_str(), value, with_units ? " " : "",
                   with_units ? data_access::NamePrefixForMessage(units).c_str() : "");
     if (!warnings.IsMember(text)) warnings.Append(text);
@@ -914,8 +958,8 @@ bool CSizeEquip::IsUsableFraction(const char* slot, double value) {
   if (value > 0.0 && value <= 1.0) return true;
   if (value != 0.0) {
     char text[kMeasureMessageLen];
-    std::snprintf(text, sizeof text, kMsgFractionOutOfRange,
-                  data_access::NamePrefixForMessage(slot).c_str(), value, "", "");
+    std::snprintf(text, sizeof text, kMsgFractionOutOfRange, "",
+                  data_access::NamePrefixForMessage(slot).c_str(), value, "");
     if (!warnings.IsMember(text)) warnings.Append(text);
   }
   return false;
@@ -1194,14 +1238,16 @@ bool NumberOfFound(CkvValueObject* object, const CkvSlot& found, const char* slo
 // The number of `slot` found by the layered search (`places`) or on one
 // `object`, converted into `units`: absent, refused (the reason warned), or
 // a value with the number as written beside it.
+// `from_out`, when given, is set to the object the slot was found on.
 CSizeEquip::Found NumberIn(const SearchPlaces* places, CkvValueObject* object, const char* slot,
                            const char* units, const char* mode, Written* written, double* number,
-                           CStrList& warnings) {
+                           CStrList& warnings, CkvValueObject** from_out = nullptr) {
   CkvSlot found;
   CkvValueObject* from = object;
   if (places != nullptr ? !SearchSlot(*places, slot, found, &from)
                         : !ReadFromObject(object, slot, found))
     return CSizeEquip::Found::kAbsent;
+  if (from_out != nullptr) *from_out = from;
   return NumberOfFound(from, found, slot, units, mode, written, number, warnings)
              ? CSizeEquip::Found::kValue
              : CSizeEquip::Found::kRefused;
@@ -1217,7 +1263,7 @@ CSizeEquip::Found CriterionAsWritten(const char* key, const char* name, Written*
     char text[kNameLen] = {};
     if (qml_get_criteria_value_c(key, name, text, sizeof text) == 0)
       return CSizeEquip::Found::kAbsent;
-    WarnTextNoNumber(warnings, nullptr, name, text);
+    WarnCriterionTextNoNumber(warnings, key, name, text);
     return CSizeEquip::Found::kRefused;
   }
   written->is_number = true;
@@ -1324,10 +1370,13 @@ CSizeEquip::Found CSizeEquip::ReadFraction(const char* dbs, const char* objs, co
                             sim_block_name, project,        SearchViewsFor(dbs, objs)};
   Written written;
   double number = 0.0;
+  CkvValueObject* from = nullptr;
   // Converted by the fraction's own rule below: here only found and a number.
-  const Found found = NumberIn(&places, nullptr, slot, "", "b", &written, &number, warnings);
+  const Found found =
+      NumberIn(&places, nullptr, slot, "", "b", &written, &number, warnings, &from);
   return found == Found::kValue
-             ? TakeFractionWritten(written, slot, own_units, rule, value, warnings)
+             ? TakeFractionWritten(written, OwnerPrefix(from), slot, own_units, rule, value,
+                                   warnings)
              : found;
 }
 
@@ -1339,7 +1388,8 @@ CSizeEquip::Found CSizeEquip::ReadFractionApi(CkvValueObject* object, const char
   double number = 0.0;
   const Found found = NumberIn(nullptr, object, slot, "", "b", &written, &number, warnings);
   return found == Found::kValue
-             ? TakeFractionWritten(written, slot, own_units, rule, value, warnings)
+             ? TakeFractionWritten(written, OwnerPrefix(object), slot, own_units, rule, value,
+                                   warnings)
              : found;
 }
 
@@ -1349,16 +1399,18 @@ CSizeEquip::Found CSizeEquip::ReadCriterionFraction(const char* name, const char
   Written written;
   const Found found = CriterionAsWritten(equip_full_code, name, &written, warnings);
   return found == Found::kValue
-             ? TakeFractionWritten(written, name, own_units, rule, value, warnings)
+             ? TakeFractionWritten(written, CriteriaPrefix(equip_full_code), name, own_units,
+                                   rule, value, warnings)
              : found;
 }
 
 CSizeEquip::Found CSizeEquip::TakeFraction(const char* slot, double number, const char* units,
                                            const char* own_units, FractionRule rule,
-                                           double* value) {
+                                           double* value, const char* criteria_key) {
   if (value == nullptr) return Found::kAbsent;
   const Written written = InHand(number, units);
-  return TakeFractionWritten(written, slot, own_units, rule, value, warnings);
+  return TakeFractionWritten(written, CriteriaPrefix(criteria_key), slot, own_units, rule, value,
+                             warnings);
 }
 
 CSizeEquip::Found CSizeEquip::ReadDesignInput(const char* dbs, const char* objs, const char* slot,
@@ -1398,17 +1450,18 @@ CSizeEquip::Found CSizeEquip::ReadCriterionDesignInput(const char* name, const c
   Written written;
   const Found found = CriterionAsWritten(equip_full_code, name, &written, warnings);
   if (found != Found::kValue) return found;
-  return TakeDesignInput(name, written.number, written.units.c_str(), units, value);
+  return TakeDesignInput(name, written.number, written.units.c_str(), units, value,
+                         equip_full_code);
 }
 
 CSizeEquip::Found CSizeEquip::TakeDesignInput(const char* slot, double number,
                                               const char* given_units, const char* units,
-                                              double* value) {
+                                              double* value, const char* criteria_key) {
   if (value == nullptr) return Found::kAbsent;
   const Written written = InHand(number, given_units);
   double converted = 0.0;
   if (!ConvertWritten(written, slot, units, "b", &converted, warnings)) return Found::kRefused;
-  return AboveZero(written, slot, converted, value, warnings);
+  return AboveZero(written, slot, converted, value, warnings, CriteriaPrefix(criteria_key));
 }
 
 CSizeEquip::Found CSizeEquip::ReadDesignValue(const char* dbs, const char* objs, const char* slot,

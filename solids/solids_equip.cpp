@@ -245,6 +245,13 @@ CSolidsEquip::LiquorFlows CSolidsEquip::WinGemsFlows(CkvStream& stream) {
   LiquorFlows flows = {};
   flows.liquid_flow = liquid > 0.0 ? liquid : 0.0;
   flows.solid_flow = ratio > 0.0 ? ratio * flows.liquid_flow : 0.0;
+  if (flows.solid_flow > 0.0) {
+    char note[2 * kMessageTextLen];  // the stream name and three numbers
+    std::snprintf(note, sizeof note, kNoteWinGemsSolids,
+                  data_access::NamePrefixForMessage(stream.Name()).c_str(), flows.solid_flow,
+                  ratio, flows.liquid_flow);
+    if (!notes.IsMember(note)) notes.Append(note);
+  }
   return flows;
 }
 

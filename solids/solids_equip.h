@@ -46,6 +46,11 @@ inline constexpr const char* kPrefixExitConnector = "_ex_";
 inline constexpr const char* kStreamTotalVolumeFlow = "TOTAL VOLUMETRIC FLOW";
 inline constexpr const char* kStreamSolidFraction = "SOLID FRACTION";
 inline constexpr const char* kStreamSolidToLiquorRatio = "SUSPENDED SOLID TO LIQUOR RATIO";
+// A WinGEMS stream's solids come from its ratio, a factor of the liquor
+// that may exceed 1: the note says which stream and ratio gave them.
+inline constexpr const char* kNoteWinGemsSolids =
+    "Stream \"%s\": the solid flow, %.10g LB/H, is \"SUSPENDED SOLID TO LIQUOR RATIO\" %.10g "
+    "times \"LIQUID MASS FLOW\" %.10g LB/H.";
 
 // Slots shared by several classes.
 inline constexpr const char* kSlotNumberItems = "CpNumberItems";

@@ -406,7 +406,7 @@ CSizeEquip::Found CTwObj::tw_read_criterion_input(const char* name, const char* 
   const char* key = nullptr;
   const Found found = tw_criterion_written(name, &number, stored, &key);
   if (found != Found::kValue) return found;
-  return TakeDesignInput(name, number, stored, units, value);
+  return TakeDesignInput(name, number, stored, units, value, key);
 }
 
 CSizeEquip::Found CTwObj::tw_read_criterion_fraction(const char* name, double* value) {
@@ -415,7 +415,8 @@ CSizeEquip::Found CTwObj::tw_read_criterion_fraction(const char* name, double* v
   const char* key = nullptr;
   const Found found = tw_criterion_written(name, &number, stored, &key);
   if (found != Found::kValue) return found;
-  return TakeFraction(name, number, stored, host_names::kUnitsFraction, FractionRule::kFraction, value);
+  return TakeFraction(name, number, stored, host_names::kUnitsFraction, FractionRule::kFraction,
+                      value, key);
 }
 
 CSizeEquip::Found CTwObj::tw_read_criterion_state(const char* name, const char* units,

@@ -235,7 +235,7 @@ TEST(HeldRules, ATowerCriterionInPercentKeepsItsUnits) {
 // limit) is taken; the program's 500 SF stands either way.
 TEST(HeldRules, ADesignProgramFinEfficiencyAbove1IsRefused) {
   const std::string refused =
-      "\"FIN EFFICIENCY\" of 1.5 is no fraction between 0 and 1: it is not used.";
+      "Object \"B1\": \"FIN EFFICIENCY\" of 1.5 is no fraction between 0 and 1: it is not used.";
   const double efficiencies[] = {1.5, 1.0};
   for (const double efficiency : efficiencies) {
     SCOPED_TRACE(efficiency);

@@ -45,18 +45,21 @@ const std::vector<Edit> kMeasureSlots = {
         "TEMPERATURE TEXT": "DEG C", "TEMPERATURE WORD": "hot",)"},
     {R"("ITEM MODEL": "HEATX",)", R"("ITEM MODEL": "HEATX", "LAYERED": 12, "LAYERED NEG": 4,
         "SHELLS SMALL": 0.4, "SHELLS ZERO": 0, "SHELLS NEGATIVE": -1, "SHELLS WORD": "high",
-        "SHELLS EMPTY": "", "SHELLS PSIA": { "value": 12, "units": "PSIA" },)"},
+        "SHELLS EMPTY": "", "SHELLS PSIA": { "value": 12, "units": "PSIA" },
+        "BLOCK EFF": { "value": 1.5, "units": "FRACTION" }, "BLOCK FACTOR": -2,)"},
     {R"("LIQUID MASS FLOW": { "value": 1, "units": "LB/S" })",
      R"("LIQUID MASS FLOW": { "value": 1, "units": "LB/S" },
         "VAPOR MASS FLOW": { "value": -45000, "units": "LB/H" },
         "DENSITY": { "value": 0, "units": "PCF" },
-        "MOLECULAR WEIGHT": -18)"},
+        "MOLECULAR WEIGHT": -18,
+        "SOLID FRACTION": { "value": 1.5, "units": "FRACTION" })"},
     {R"("display_names": {})", R"("display_names": {},
         "design_criteria": { "DCP CENTRIF": {
           "Approach": { "value": -1000, "units": "DEG F" },
           "Inlet": { "value": 40, "units": "DEG C" },
           "Efficiency": { "value": 85, "units": "PERCENT" },
           "Ratio": -2,
+          "Over": { "value": 1.5, "units": "FRACTION" },
           "Word": "none" } })"}};
 
 class MeasureReadersTest : public DataAccessTest {
@@ -115,11 +118,13 @@ TEST_F(MeasureReadersTest, FractionsAndFactorsInTheUnitsTheyCarry) {
       {"EFF FULL", "FRACTION", Rule::kFraction, Found::kValue, 1.0, ""},
       {"EFF ONE", "FRACTION", Rule::kFraction, Found::kValue, 1.0, ""},
       {"EFF OVER", "FRACTION", Rule::kFraction, Found::kRefused, -7.0,
-       "\"EFF OVER\" of 100.0001 PERCENT is no fraction between 0 and 1: it is not used."},
+       "Object \"C1\": \"EFF OVER\" of 100.0001 PERCENT is no fraction between 0 and 1: it is "
+       "not used."},
       // A plain number keeps its reading: 85 is no fraction, 0.85 is one.
       {"EFF PLAIN", "FRACTION", Rule::kFraction, Found::kValue, 0.85, ""},
       {"EFF EIGHTY FIVE", "FRACTION", Rule::kFraction, Found::kRefused, -7.0,
-       "\"EFF EIGHTY FIVE\" of 85 is no fraction between 0 and 1: it is not used."},
+       "Object \"C1\": \"EFF EIGHTY FIVE\" of 85 is no fraction between 0 and 1: it is not "
+       "used."},
       // A slot kept in PERCENT: 0.85 FRACTION is 85 %, 85 PERCENT stays 85.
       {"EFF FRACTION", "PERCENT", Rule::kFraction, Found::kValue, 85.0, ""},
       {"EFF PERCENT", "PERCENT", Rule::kFraction, Found::kValue, 85.0, ""},
@@ -127,7 +132,8 @@ TEST_F(MeasureReadersTest, FractionsAndFactorsInTheUnitsTheyCarry) {
       // Overdesign may exceed 1: 120 PERCENT is a factor of 1.2.
       {"OVERDESIGN", "FRACTION", Rule::kFactor, Found::kValue, 1.2, ""},
       {"OVERDESIGN", "FRACTION", Rule::kFraction, Found::kRefused, -7.0,
-       "\"OVERDESIGN\" of 120 PERCENT is no fraction between 0 and 1: it is not used."},
+       "Object \"C1\": \"OVERDESIGN\" of 120 PERCENT is no fraction between 0 and 1: it is not "
+       "used."},
       {"EFF FEET", "FRACTION", Rule::kFraction, Found::kRefused, -7.0,
        "\"EFF FEET\" is given in FEET, units of length; units of dimensionless number are "
        "expected. The value is not used."},
@@ -158,6 +164,67 @@ TEST_F(MeasureReadersTest, FractionsAndFactorsInTheUnitsTheyCarry) {
   EXPECT_NEAR(value, 0.85, 1e-12);
   EXPECT_EQ(equip_->TakeFraction("Eff", -0.5, "", "FRACTION", Rule::kFactor, &value),
             Found::kRefused);
+}
+
+// A refused fraction, factor or text names the object it was read from, so
+// that a plant's report says which stream, block or criteria key to mend.
+TEST_F(MeasureReadersTest, ARefusedFractionNamesWhereItWasRead) {
+  constexpr const char* kOverFraction =
+      " of 1.5 FRACTION is no fraction between 0 and 1: it is not used.";
+  const struct {
+    const char* what;
+    Found (*read)(data_test::DataTestEquip&, double*);
+    std::string warning;
+  } rows[] = {
+      {"stream by the layered search",
+       [](data_test::DataTestEquip& e, double* v) {
+         return e.ReadFraction(kDatabases, kObjects, "SOLID FRACTION", "FRACTION",
+                               Rule::kFraction, v);
+       },
+       std::string("Stream \"S1\": \"SOLID FRACTION\"") + kOverFraction},
+      {"block by the layered search",
+       [](data_test::DataTestEquip& e, double* v) {
+         return e.ReadFraction(kDatabases, kObjects, "BLOCK EFF", "FRACTION", Rule::kFraction, v);
+       },
+       std::string("Object \"B1\": \"BLOCK EFF\"") + kOverFraction},
+      {"block factor",
+       [](data_test::DataTestEquip& e, double* v) {
+         return e.ReadFractionApi(e.sim_block_object, "BLOCK FACTOR", "FRACTION", Rule::kFactor,
+                                  v);
+       },
+       "Object \"B1\": \"BLOCK FACTOR\" of -2 is not above 0: it is not used."},
+      {"criterion",
+       [](data_test::DataTestEquip& e, double* v) {
+         return e.ReadCriterionFraction("Over", "FRACTION", Rule::kFraction, v);
+       },
+       std::string("Design criteria \"DCP CENTRIF\": \"Over\"") + kOverFraction},
+      {"criterion text",
+       [](data_test::DataTestEquip& e, double* v) {
+         return e.ReadCriterionFraction("Word", "FRACTION", Rule::kFactor, v);
+       },
+       "Design criteria \"DCP CENTRIF\": \"Word\" holds the text \"none\", no number: it is "
+       "not used."},
+      // A criterion read as written under another key and taken in hand.
+      {"criterion in hand",
+       [](data_test::DataTestEquip& e, double* v) {
+         return e.TakeFraction("Tray Efficiency", 1.5, "FRACTION", "FRACTION", Rule::kFraction,
+                               v, "DDDT TRAYED");
+       },
+       std::string("Design criteria \"DDDT TRAYED\": \"Tray Efficiency\"") + kOverFraction},
+      {"criterion design input in hand",
+       [](data_test::DataTestEquip& e, double* v) {
+         return e.TakeDesignInput("HETP", -2.0, "FEET", "FEET", v, "DDDT PACKED");
+       },
+       "Design criteria \"DDDT PACKED\": \"HETP\" of -2 FEET is not above 0: it is not used."},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    equip_->warnings.RemoveAll();
+    double value = -7.0;
+    EXPECT_EQ(row.read(*equip_, &value), Found::kRefused);
+    EXPECT_EQ(value, -7.0);
+    EXPECT_EQ(Warning(), row.warning);
+  }
 }
 
 TEST_F(MeasureReadersTest, DesignInputsOnEveryLayer) {
@@ -213,7 +280,8 @@ TEST_F(MeasureReadersTest, DesignInputsOnEveryLayer) {
   // Criteria: a negative ratio is said; absent is absent.
   equip_->warnings.RemoveAll();
   EXPECT_EQ(equip_->ReadCriterionDesignInput("Ratio", "", &value), Found::kRefused);
-  EXPECT_EQ(Warning(), "\"Ratio\" of -2 is not above 0: it is not used.");
+  EXPECT_EQ(Warning(),
+            "Design criteria \"DCP CENTRIF\": \"Ratio\" of -2 is not above 0: it is not used.");
   EXPECT_EQ(equip_->ReadCriterionDesignInput("Missing", "", &value), Found::kAbsent);
 }
 
@@ -228,7 +296,9 @@ TEST_F(MeasureReadersTest, StatesCriteriaDesignValuesAndAmounts) {
             "and is not used.");
   equip_->warnings.RemoveAll();
   EXPECT_EQ(equip_->ReadCriterion("Word", "DEG F", &value), Found::kRefused);
-  EXPECT_EQ(Warning(), "\"Word\" holds the text \"none\", no number: it is not used.");
+  EXPECT_EQ(Warning(),
+            "Design criteria \"DCP CENTRIF\": \"Word\" holds the text \"none\", no number: it "
+            "is not used.");
   equip_->warnings.RemoveAll();
   EXPECT_EQ(equip_->ReadCriterionFraction("Efficiency", "FRACTION", Rule::kFraction, &value),
             Found::kValue);

@@ -116,6 +116,48 @@ TEST_F(QObjTest, CommitFillsOpenCostSlotsOfTheGeneralGroupOnly) {
   }
 }
 
+// A user's text in a cost slot is never written over, but one that is no
+// number cannot be the cost it stands for: kept, and said naming the item,
+// the slot and the text; the item is still committed.
+TEST_F(QObjTest, CommitKeepsACostSlotTextThatIsNoNumberAndSaysIt) {
+  struct Case {
+    const char* slot;
+    const char* given;
+    const char* warning;  // empty: none
+  };
+  const Case cases[] = {
+      {"CpCodeOfAccount", "high",
+       "Object \"G-2\": \"CpCodeOfAccount\" holds the text \"high\", no number: it is kept "
+       "as written."},
+      {"CpCodeOfAccount", "250", ""},
+      {"CpMaterialCostPerUnit", "high",
+       "Object \"G-2\": \"CpMaterialCostPerUnit\" holds the text \"high\", no number: it is "
+       "kept as written."},
+      {"CpMaterialCostPerUnit", "12.5", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.slot) + " " + c.given);
+    ASSERT_NO_FATAL_FAILURE(TearDown());
+    ASSERT_NO_FATAL_FAILURE(SetUp());
+    {
+      CkvGenericObject view(session_->Project()->UserInstance(), "G2COMP", "G-2", 0, nullptr, 0);
+      ASSERT_TRUE(view.IsValid());
+      view.SetValue(c.slot, c.given, 0);
+    }
+    std::unique_ptr<CQObj> item = Open("G2COMP");
+    EXPECT_EQ(item->Size(), 1);
+    EXPECT_EQ(item->Commit(), 1);
+    EXPECT_EQ(Slot("G2COMP", "G-2", c.slot), c.given);
+    std::vector<std::string> said;
+    for (int i = 0; i < item->GetWarnings().GetLength(); ++i)
+      said.emplace_back(item->GetWarnings().GetTextAt(i));
+    if (c.warning[0] == '\0')
+      EXPECT_TRUE(said.empty());
+    else
+      EXPECT_EQ(said, std::vector<std::string>{c.warning});
+  }
+}
+
 // Streams and ports -----------------------------------------------------------------
 
 TEST_F(QObjTest, SizeGathersStreamsAndCommitWritesOnePortEach) {

@@ -87,7 +87,8 @@ TEST(FiredHeaterGivenDuty, NegativeHeatingValueIsNotUsed) {
     const char* warning;
   } cases[] = {
       {"negative", true, -16000,
-       "\"Fuel heating value\" of -16000 BTU/LB is not above 0: it is not used."},
+       "Design criteria \"EFU BOX\": \"Fuel heating value\" of -16000 BTU/LB is not above 0: "
+       "it is not used."},
       {"missing", false, 0,
        "Fuel heating value not found in design criteria. Fuel flow is not calculated."},
   };

@@ -473,7 +473,9 @@ TEST(FiredHeaterValueRules, StatesDutiesAndFuelStream) {
         Quantity(-16000, "BTU/LB");
     table.Add("criterion \"Fuel heating value\" -16000 BTU/LB" + set, project(negative_heating),
               {HeaterNumber(kFiredDuty, 6.8e6, "BTU/H")}, {})
-        .item_warnings = "\"Fuel heating value\" of -16000 BTU/LB is not above 0: it is not used.";
+        .item_warnings =
+        "Design criteria \"EFU BOX\": \"Fuel heating value\" of -16000 BTU/LB is not above 0: it "
+        "is not used.";
     table.rows.back().row.report_lacks = {"not found in design criteria"};
     // A negative count of items is said, and 1 stands.
     json negative_count = ReadmeHeater();

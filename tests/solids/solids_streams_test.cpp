@@ -47,6 +47,46 @@ TEST(SolidsStreams, WinGemsSolidsAreTheRatioTimesTheLiquor) {
   EXPECT_NEAR(filter->GetFltInfo().liquid_vol_flow, 2000.0 / 62.4, 1e-9);
 }
 
+// The ratio is solid to liquor, no fraction: 1.5 (FRACTION its units text)
+// of 1000 LB/H of liquor is 1500 LB/H of solids, in every class that reads
+// it, and the note names the stream and the ratio.
+TEST(SolidsStreams, WinGemsRatioAboveOneIsUsedAndNoted) {
+  std::string text = ReadText(FixturePath("wingems.json"));
+  const std::string from = R"("SUSPENDED SOLID TO LIQUOR RATIO": { "value": 0.1, "units": "FRACTION" })";
+  const std::size_t at = text.find(from);
+  ASSERT_NE(at, std::string::npos);
+  text.replace(at, from.size(),
+               R"("SUSPENDED SOLID TO LIQUOR RATIO": { "value": 1.5, "units": "FRACTION" })");
+  std::string error;
+  auto session = standin::Session::LoadText(text, "wingems", &error);
+  ASSERT_TRUE(session) << error;
+  session->Install();
+  const std::string note =
+      "Stream \"W-DRY\": the solid flow, 1500 LB/H, is \"SUSPENDED SOLID TO LIQUOR RATIO\" 1.5 "
+      "times \"LIQUID MASS FLOW\" 1000 LB/H.";
+  const auto noted = [&](const CSizeEquip& item) {
+    for (int i = 0; i < item.GetNotes().GetLength(); ++i)
+      if (note == item.GetNotes().GetTextAt(i)) return true;
+    return false;
+  };
+  auto dryer = Make<CDryObj>(*session, "DRW1COMP");
+  ASSERT_EQ(dryer->Size(), 1);
+  EXPECT_DOUBLE_EQ(dryer->GetDryInfo().solid_out_flow, 1500.0);
+  EXPECT_TRUE(noted(*dryer));
+  auto crystallizer = Make<CCryObj>(*session, "CYW1COMP");
+  ASSERT_EQ(crystallizer->Size(), 1);
+  EXPECT_DOUBLE_EQ(crystallizer->GetCryInfo().rate, 1500.0);
+  EXPECT_TRUE(noted(*crystallizer));
+  auto screen = Make<CScObj>(*session, "SCW1COMP");
+  ASSERT_EQ(screen->Size(), 1);
+  EXPECT_DOUBLE_EQ(screen->GetScInfo().solid_flow, 1500.0);
+  EXPECT_TRUE(noted(*screen));
+  auto filter = Make<CFltObj>(*session, "FW1COMP");
+  ASSERT_EQ(filter->Size(), 1);
+  EXPECT_DOUBLE_EQ(filter->GetFltInfo().solid_mass_flow, 1500.0);
+  EXPECT_TRUE(noted(*filter));
+}
+
 // A liquor flow in units that are not a mass flow is not given: no solids
 // come of it, never 0.1 x 1000 read as LB/H.
 TEST(SolidsStreams, WinGemsLiquorInForeignUnitsIsNotGiven) {
