@@ -934,7 +934,10 @@ std::vector<std::string> RunSweep(const Family& family, const std::string& docum
         RunChanges(WithoutMessages(saved1), WithoutMessages(saved2), "", settle);
       }
       // What it is held against.
-      const std::string place_key = place.object + "|" + place.slot;
+      // The same object and slot may sit in two places (an item's record and
+      // its "SIZE" copy): each is held against its own document without it.
+      const std::string place_key =
+          place.section + "|" + place.database + "|" + place.object + "|" + place.slot;
       const Outcome* reference = &base.outcome;
       Outcome valued;
       if (variant.against == Variant::Against::kWithout) {
