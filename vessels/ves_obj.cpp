@@ -196,8 +196,11 @@ int CVesObj::UpdateConnectivity() {
   }
   if (exit_streams == nullptr) return 1;
   // The exit ports are written from the classified outlets: until this
-  // object's stream step has classified them, the item keeps its own.
-  if (!outlets_classified) return 1;
+  // object's stream step has classified them, the item keeps its own. A
+  // design that failed keeps them too: its outlets may leave out an exit it
+  // could not place, and a later run, which reads its exits from these
+  // ports, would size on the others alone where this one refused.
+  if (!outlets_classified || !design_completed) return 1;
   lib_fun_delete_old_ports(comp_file, component_name, 2);
   return vsstream_write_streams_and_port_function_ex();
 }
