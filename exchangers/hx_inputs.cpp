@@ -84,7 +84,7 @@ bool ReadSlot(CHxObj& owner, CkvValueObject* object, HX_INFO& info, const InputR
     return false;
   if (row.factor) {
     double factor = 0.0;
-    switch (owner.TakeFactor(slot, value, units, &factor)) {
+    switch (owner.TakeFactor(slot, value, units, &factor, object)) {
       case CHxObj::FactorRead::kValue: info.*row.number = factor; return true;
       case CHxObj::FactorRead::kAbsent: info.*row.number = 0.0; return true;
       // Warned, and the field left as it was, as for a value not given.
@@ -406,9 +406,9 @@ const char* CHxObj::AirCriteriaKey() const {
 }
 
 CHxObj::FactorRead CHxObj::TakeFactor(const char* slot, double number, const char* units,
-                                      double* value) {
-  switch (TakeFraction(slot, number, units, host_names::kUnitsFraction, FractionRule::kFactor,
-                       value)) {
+                                      double* value, CkvValueObject* from) {
+  switch (TakeFraction(from, slot, number, units, host_names::kUnitsFraction,
+                       FractionRule::kFactor, value)) {
     case Found::kValue: return FactorRead::kValue;
     case Found::kAbsent: return FactorRead::kAbsent;
     case Found::kRefused: break;

@@ -260,9 +260,10 @@ void AppendValue(CHxObj& owner, const HX_INFO& info, const char* utility_side, c
 
 // One value taken back into the record when the lists hold it. Returns the
 // stream name that does not fit its field (null when none).
-// `item` is the item as a count's messages name it (CountOwnerLabel).
+// `item` is the item as a count's messages name it (CountOwnerLabel);
+// `object` is its record, which a refused factor's message names.
 const char* ReadValue(CHxObj& owner, HX_INFO& info, const ListRow& row, CStrList& names,
-                      CStrList& values, const char* item) {
+                      CStrList& values, const char* item, CkvValueObject* object) {
   if (IsTextKind(row.kind)) {
     const char* found = list2_get_slot_value(&names, &values, row.name, nullptr);
     if (found == nullptr || found[0] == '\0') return nullptr;
@@ -286,7 +287,7 @@ const char* ReadValue(CHxObj& owner, HX_INFO& info, const ListRow& row, CStrList
   if (row.kind == Kind::kFactor) {
     // {120, "PERCENT"} is 1.2; a negative one is said and the field kept.
     double factor = 0.0;
-    switch (owner.TakeFactor(row.name, number, units, &factor)) {
+    switch (owner.TakeFactor(row.name, number, units, &factor, object)) {
       case CHxObj::FactorRead::kValue: info.*row.number = factor; break;
       case CHxObj::FactorRead::kAbsent: info.*row.number = 0.0; break;
       case CHxObj::FactorRead::kRefused: break;
@@ -383,8 +384,8 @@ int CHxObj::SetValues_AC(CStrList& names, CStrList& values) {
   bool names_fit = true;
   const std::string item = CountOwnerLabel(comp_object);
   for (std::size_t i = 0; i < kAirCoolerReadRows; ++i) {
-    if (const char* refused =
-            ReadValue(*this, *record, kAirCoolerRows[i], names, values, item.c_str())) {
+    if (const char* refused = ReadValue(*this, *record, kAirCoolerRows[i], names, values,
+                                        item.c_str(), comp_object)) {
       char unused[kNameLen];
       StoreStreamName(unused, refused);
       names_fit = false;
@@ -410,7 +411,8 @@ int CHxObj::SetValues_ST(CStrList& names, CStrList& values) {
   bool names_fit = true;
   const std::string item = CountOwnerLabel(comp_object);
   for (const ListRow& row : kGeneralReadRows) {
-    if (const char* refused = ReadValue(*this, *record, row, names, values, item.c_str())) {
+    if (const char* refused =
+            ReadValue(*this, *record, row, names, values, item.c_str(), comp_object)) {
       char unused[kNameLen];
       StoreStreamName(unused, refused);
       names_fit = false;

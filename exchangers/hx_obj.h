@@ -268,7 +268,10 @@ class CHxObj : public CSizeEquip {
   // written in, empty for a plain number) as a FRACTION: {120, "PERCENT"} is
   // 1.2; 0 is absent; a negative one is warned, naming the slot and the
   // value as written, and refused.
-  FactorRead TakeFactor(const char* slot, double number, const char* units, double* value);
+  // `from`, when given, is the object the number was read from: a refusal
+  // names it.
+  FactorRead TakeFactor(const char* slot, double number, const char* units, double* value,
+                        CkvValueObject* from = nullptr);
   // A screen's number with units (`units` as typed, empty for a plain
   // number in `english`) taken by its measure into `english`: a mean
   // difference (`mode` of a difference) above 0; a temperature or pressure

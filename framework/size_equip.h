@@ -402,6 +402,10 @@ class CSizeEquip {
   // `units` as written, empty for a plain number.
   Found TakeFraction(const char* slot, double number, const char* units, const char* own_units,
                      FractionRule rule, double* value, const char* criteria_key = nullptr);
+  // The same for a number read from `from` (an item, a record, a block),
+  // which its warning names.
+  Found TakeFraction(CkvValueObject* from, const char* slot, double number, const char* units,
+                     const char* own_units, FractionRule rule, double* value);
 
   // A design input (a dimension, a count, a U, a ratio, a given area or
   // head) converted into `units` (empty: a plain number): only above 0 is a

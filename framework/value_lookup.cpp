@@ -1413,6 +1413,14 @@ CSizeEquip::Found CSizeEquip::TakeFraction(const char* slot, double number, cons
                              warnings);
 }
 
+CSizeEquip::Found CSizeEquip::TakeFraction(CkvValueObject* from, const char* slot, double number,
+                                           const char* units, const char* own_units,
+                                           FractionRule rule, double* value) {
+  if (value == nullptr) return Found::kAbsent;
+  return TakeFractionWritten(InHand(number, units), OwnerPrefix(from), slot, own_units, rule, value,
+                             warnings);
+}
+
 CSizeEquip::Found CSizeEquip::ReadDesignInput(const char* dbs, const char* objs, const char* slot,
                                               const char* units, double* value) {
   if (IsEmptyText(slot) || value == nullptr) return Found::kAbsent;

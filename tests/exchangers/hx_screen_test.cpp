@@ -160,6 +160,7 @@ TEST(HxScreen, TypedNumbersAreTakenByTheirMeasure) {
     screen.Add("CpTubeLengthExtended", "-5\nFEET");
     screen.Add("DUTY", "-3000000\nBTU/H");
     screen.Add("LMTD", lmtd.lmtd);
+    screen.Add("OVERDESIGN FACTOR", "-2");
     EXPECT_EQ(hx->SetValues(screen.names, screen.values), 1);
     const HX_INFO& info = hx->GetHxInfo();
     EXPECT_NE(info.u_coeff, 100.0);
@@ -175,6 +176,11 @@ TEST(HxScreen, TypedNumbersAreTakenByTheirMeasure) {
               std::string::npos)
         << warnings;
     EXPECT_NE(warnings.find("\"CpTubeLengthExtended\" of -5 FEET is not above 0: it is not used."),
+              std::string::npos)
+        << warnings;
+    // A factor typed below 0 is refused naming the item, as read from its record.
+    EXPECT_NE(warnings.find("Object \"HX-DEF\": \"OVERDESIGN FACTOR\" of -2 is not above 0: "
+                            "it is not used."),
               std::string::npos)
         << warnings;
     EXPECT_EQ(warnings.find("\"LMTD\" of -10 is not above 0") != std::string::npos,

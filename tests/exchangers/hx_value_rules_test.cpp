@@ -399,6 +399,13 @@ TEST(HxValueRules, FactorsInTheirUnitsMissingTemperaturesAndImpossibleStates) {
     doc["items"]["E-201"]["model"] = "DHE FIXED T S";
     doc["design_criteria"]["DHE FIXED T S"][overdesign] = Value(120, "PERCENT");
     area("overdesign 120 PERCENT as the criterion", doc, e201, "E-201", area_slot, 309.894);
+    // A factor below 0 is refused, naming the item it was read from, and the
+    // design is the one without it.
+    doc = FixedTerminals(unit_set, 200, 150);
+    ProjectItem(doc, "E-201")[overdesign] = -2;
+    area("overdesign -2 on the project item", doc, e201, "E-201", area_slot, 258.245,
+         {"Object \"E-201\": \"Heat Exchanger Area Minimum Overdesign Factor\" of -2 is not "
+          "above 0: it is not used."});
     for (const auto& [given, label] :
          {std::pair{Value(100, "PERCENT"), "100 PERCENT"}, std::pair{json(1), "1"}}) {
       doc = FixedTerminals(unit_set, 200, 150);

@@ -445,7 +445,9 @@ TEST_F(MeasureReadersTest, CountsAreMadeWholeUpwardsOrRefused) {
       EXPECT_LE(said.size(), 1u);
       EXPECT_EQ(equip.CountRefused(), c.refused);
       EXPECT_EQ(equip.errors.GetLength() > 0, c.refused);
-      if (c.refused) EXPECT_EQ(equip.warnings.GetLength(), 0);
+      if (c.refused) {
+        EXPECT_EQ(equip.warnings.GetLength(), 0);
+      }
     }
   }
 }
