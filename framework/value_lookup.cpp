@@ -954,11 +954,11 @@ bool CSizeEquip::IsGivenInput(const char* slot, double value, const char* units)
   return false;
 }
 
-bool CSizeEquip::IsUsableFraction(const char* slot, double value) {
+bool CSizeEquip::IsUsableFraction(const char* slot, double value, CkvValueObject* from) {
   if (value > 0.0 && value <= 1.0) return true;
   if (value != 0.0) {
     char text[kMeasureMessageLen];
-    std::snprintf(text, sizeof text, kMsgFractionOutOfRange, "",
+    std::snprintf(text, sizeof text, kMsgFractionOutOfRange, OwnerPrefix(from).c_str(),
                   data_access::NamePrefixForMessage(slot).c_str(), value, "");
     if (!warnings.IsMember(text)) warnings.Append(text);
   }

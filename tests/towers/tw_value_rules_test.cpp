@@ -209,7 +209,8 @@ TEST(TowerValueRules, EveryReadFollowsTheSharedRules) {
                R"("object name": "T-101", "Type": "B1", "Tray Efficiency": 5)"),
        {}, 0,
        {Number("T101COMP", "T-101", "CpNumberTrays", 23, "")},
-       {"\"Tray Efficiency\" of 5 is no fraction between 0 and 1: it is not used."},
+       {"Object \"T-101\": \"Tray Efficiency\" of 5 is no fraction between 0 and 1: it is not "
+        "used."},
        {},
        true},
       {"trayed, criterion efficiency 1.01", TrayedWith(R"("Tray Efficiency": 1.01)"), {}, 0,
