@@ -355,10 +355,8 @@ class CSizeEquip {
   bool IsGivenInput(const char* slot, double value, const char* units = nullptr);
   // A fraction (an efficiency): used when above 0 and at most 1. Above 1 or
   // below 0 it is warned, once, naming the slot and the value; 0 is not
-  // given, silently. `from`, when given, is the object the value came from
-  // (an item, typed on its screen or held in its record): the warning names
-  // it. True when `value` may be used.
-  bool IsUsableFraction(const char* slot, double value, CkvValueObject* from = nullptr);
+  // given, silently. True when `value` may be used.
+  bool IsUsableFraction(const char* slot, double value);
 
   // Readers by measure ------------------------------------------------------
   // Each reader answers absent, refused (already warned) or a value, in the

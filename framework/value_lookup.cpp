@@ -954,11 +954,11 @@ bool CSizeEquip::IsGivenInput(const char* slot, double value, const char* units)
   return false;
 }
 
-bool CSizeEquip::IsUsableFraction(const char* slot, double value, CkvValueObject* from) {
+bool CSizeEquip::IsUsableFraction(const char* slot, double value) {
   if (value > 0.0 && value <= 1.0) return true;
   if (value != 0.0) {
     char text[kMeasureMessageLen];
-    std::snprintf(text, sizeof text, kMsgFractionOutOfRange, OwnerPrefix(from).c_str(),
+    std::snprintf(text, sizeof text, kMsgFractionOutOfRange, "",
                   data_access::NamePrefixForMessage(slot).c_str(), value, "");
     if (!warnings.IsMember(text)) warnings.Append(text);
   }

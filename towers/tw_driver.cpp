@@ -137,11 +137,8 @@ void CTwObj::tw_est_tray_efficiency() {
     own_efficiency = comp_object->GetValue(kSlotTrayEfficiency, slot) && slot.IsValid();
   }
   if (IsTrayEfficiencyGiven() && !own_efficiency) tw->tray_efficiency = 1.0;
-  // An efficiency of the item above 1 is no fraction: said, naming the item
-  // when it holds it, and estimated.
-  if (IsUsableFraction(kSlotTrayEfficiency, tw->tray_efficiency,
-                       own_efficiency ? comp_object : nullptr))
-    return;
+  // An efficiency of the item above 1 is no fraction: said, and estimated.
+  if (IsUsableFraction(kSlotTrayEfficiency, tw->tray_efficiency)) return;
   const double a = tw->relative_volatility;
   const double cap = a <= kVeryLowVolatilityLimit ? kEfficiencyCapVeryLow
                      : a <= kLowVolatilityLimit   ? kEfficiencyCapLow

@@ -209,8 +209,7 @@ TEST(TowerValueRules, EveryReadFollowsTheSharedRules) {
                R"("object name": "T-101", "Type": "B1", "Tray Efficiency": 5)"),
        {}, 0,
        {Number("T101COMP", "T-101", "CpNumberTrays", 23, "")},
-       {"Object \"T-101\": \"Tray Efficiency\" of 5 is no fraction between 0 and 1: it is not "
-        "used."},
+       {"\"Tray Efficiency\" of 5 is no fraction between 0 and 1: it is not used."},
        {},
        true},
       {"trayed, criterion efficiency 1.01", TrayedWith(R"("Tray Efficiency": 1.01)"), {}, 0,
