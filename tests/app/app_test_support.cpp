@@ -10,6 +10,7 @@
 #include <sstream>
 #include <vector>
 
+#include "app/item_facts.h"
 #include "app/size_command.h"
 #include "host/kvapi.h"
 #include "host/kvbsob.h"
@@ -62,6 +63,19 @@ void HandBack(const CStrList& shown_names, const CStrList& shown_values, const c
   }
   if (typed_name != nullptr && !typed_in)
     list2_add_slot_value(&names, &values, typed_name, typed_text, 0);
+}
+
+const dimensor_app::SizingClass* ClassFor(standin::Session& session, const std::string& item,
+                                          dimensor_app::SizerArgs& args) {
+  const dimensor_app::ItemFacts facts =
+      dimensor_app::ReadItemFacts(session.Project(), session.SimCase(), item);
+  const dimensor_app::ClassChoice choice =
+      dimensor_app::ChooseSizingClass(facts.group, facts.category_code, facts.explicit_class);
+  if (choice.sizing_class == nullptr || choice.sizing_class->make == nullptr) return nullptr;
+  args.component_db = item.c_str();
+  args.project = session.Project();
+  args.sim_case = session.SimCase();
+  return choice.sizing_class;
 }
 
 std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/sizing_classes.h"
 #include "host/kvlista.h"
 #include "host/standin/session.h"
 
@@ -30,6 +31,12 @@ CommandRun RunArgs(const std::vector<std::string>& args);
 // where the screen did not show it.
 void HandBack(const CStrList& shown_names, const CStrList& shown_values, const char* typed_name,
               const char* typed_text, CStrList& names, CStrList& values);
+
+// The class the command chooses for the component database `item` of the
+// installed `session`, with the arguments it is made with in `args` (which
+// point into `item`); null when no built class sizes it.
+const dimensor_app::SizingClass* ClassFor(standin::Session& session, const std::string& item,
+                                          dimensor_app::SizerArgs& args);
 
 // `text` with every `from` replaced by `to`.
 std::string ReplaceAll(std::string text, const std::string& from, const std::string& to);

@@ -25,7 +25,6 @@
 #include <tuple>
 #include <vector>
 
-#include "app/item_facts.h"
 #include "app/item_report.h"
 #include "app/options.h"
 #include "app/size_command.h"
@@ -59,21 +58,6 @@ constexpr LeftOut kLeftOut[] = {
     {"framework/data_ports.json", "a template: its @...@ marks are filled in"},
 };
 
-// A document whose screen order does not give the batch order's design
-// yet: the fault's issue and every difference seen today (as Differences
-// writes them, batch then screen), so that the row fails as soon as the
-// outcome changes.
-struct Excepted {
-  std::string path;
-  std::string unit_set;  // "english" or "metric"
-  std::string issue;
-  std::vector<std::string> differences;
-};
-
-// No document differs today: a mend that leaves a difference adds its row
-// here, naming its issue and the exact outcome.
-std::vector<Excepted> ExceptedRows() { return {}; }
-
 std::string TableName(const fs::path& path) {
   const std::string text = path.lexically_normal().string();
   const std::string fixtures = kFixtures.lexically_normal().string() + "/";
@@ -81,7 +65,7 @@ std::string TableName(const fs::path& path) {
   return "examples/" + path.filename().string();
 }
 
-std::vector<fs::path> Documents() {
+[[maybe_unused]] std::vector<fs::path> Documents() {
   std::vector<fs::path> found;
   for (const fs::path& root : {kFixtures, kExamples}) {
     for (const auto& entry : fs::recursive_directory_iterator(root)) {
@@ -142,7 +126,7 @@ json WithoutMessages(const json& value) {
 // The design of a saved document: without its message lists and without
 // the size database, whose copies of the records only the batch order's
 // UpdateSizeInfo writes.
-json Design(const std::string& saved) {
+[[maybe_unused]] json Design(const std::string& saved) {
   json document = json::parse(saved);
   if (document.contains("databases")) document["databases"].erase("SIZE");
   return WithoutMessages(document);
@@ -209,21 +193,15 @@ std::string ScreenRun(const std::string& text, const std::string& path,
   if (!session) return "";
   session->Install();
   for (const std::string& item : session->ComponentDatabases()) {
-    const dimensor_app::ItemFacts facts =
-        dimensor_app::ReadItemFacts(session->Project(), session->SimCase(), item);
-    const dimensor_app::ClassChoice choice = dimensor_app::ChooseSizingClass(
-        facts.group, facts.category_code, facts.explicit_class);
-    if (choice.sizing_class == nullptr || choice.sizing_class->make == nullptr) continue;
     dimensor_app::SizerArgs args;
-    args.component_db = item.c_str();
-    args.project = session->Project();
-    args.sim_case = session->SimCase();
+    const dimensor_app::SizingClass* sizing_class = app_test::ClassFor(*session, item, args);
+    if (sizing_class == nullptr) continue;
     if (screened.count(item) == 0) {
       dimensor_app::ItemReport ignored;
-      dimensor_app::SizeItem(*choice.sizing_class, args, ignored);
+      dimensor_app::SizeItem(*sizing_class, args, ignored);
       continue;
     }
-    std::unique_ptr<CSizeEquip> sizer = choice.sizing_class->make(args);
+    std::unique_ptr<CSizeEquip> sizer = sizing_class->make(args);
     if (!sizer->IsValid()) continue;
     sizer->GetLastInfo();
     CStrList shown_names;
@@ -325,20 +303,10 @@ TEST_P(ScreenSettleSweep, ScreenOrderGivesTheBatchDesignAndSettles) {
     // screen order's.
     if (screen.shown.empty()) continue;
     const std::vector<std::string> design = Differences(Design(batch_saved), Design(screen.first));
-    static const std::vector<Excepted> kExcepted = ExceptedRows();
-    const auto excepted = std::find_if(kExcepted.begin(), kExcepted.end(), [&](const Excepted& row) {
-      return name == row.path && unit_set == row.unit_set;
-    });
-    if (excepted != kExcepted.end()) {
-      EXPECT_EQ(design, excepted->differences)
-          << name << " (" << unit_set << "): the screen order's run 1 no longer differs from the "
-          << "batch order's as " << excepted->issue << " says: mend its row" << Joined(design);
-    } else {
-      EXPECT_TRUE(design.empty()) << name << " (" << unit_set
-                                  << "): the screen order's run 1 differs from the batch order's "
-                                     "(batch, then screen):"
-                                  << Joined(design);
-    }
+    EXPECT_TRUE(design.empty()) << name << " (" << unit_set
+                                << "): the screen order's run 1 differs from the batch order's "
+                                   "(batch, then screen):"
+                                << Joined(design);
     EXPECT_TRUE(screen.run2.empty())
         << name << " (" << unit_set << "): runs 1 and 2 in the screen order differ:"
         << Joined(screen.run2);

@@ -9,7 +9,6 @@
 #include <string>
 
 #include "app_test_support.h"
-#include "app/item_facts.h"
 #include "app/sizing_classes.h"
 #include "host/kvlista.h"
 #include "host/standin/session.h"
@@ -37,16 +36,10 @@ std::string SizeOnce(const std::string& text, Order order, const Given* typed) {
   if (!session) return "";
   session->Install();
   for (const std::string& item : session->ComponentDatabases()) {
-    const dimensor_app::ItemFacts facts =
-        dimensor_app::ReadItemFacts(session->Project(), session->SimCase(), item);
-    const dimensor_app::ClassChoice choice = dimensor_app::ChooseSizingClass(
-        facts.group, facts.category_code, facts.explicit_class);
-    if (choice.sizing_class == nullptr || choice.sizing_class->make == nullptr) continue;
     dimensor_app::SizerArgs args;
-    args.component_db = item.c_str();
-    args.project = session->Project();
-    args.sim_case = session->SimCase();
-    std::unique_ptr<CSizeEquip> sizer = choice.sizing_class->make(args);
+    const dimensor_app::SizingClass* sizing_class = app_test::ClassFor(*session, item, args);
+    if (sizing_class == nullptr) continue;
+    std::unique_ptr<CSizeEquip> sizer = sizing_class->make(args);
     if (!sizer->IsValid()) continue;
     sizer->GetLastInfo();
     if (order == Order::kScreen) {

@@ -544,7 +544,9 @@ TEST(HxUnknownValues, WhatGivesNoDutyOrPassesAnEntryOverIsNamed) {
       if (c.named != nullptr) {
         EXPECT_TRUE(Has(sized.warnings, c.named)) << sized.warnings;
       }
-      if (c.status != 0) EXPECT_LT(sized.area_sf, 0.0);
+      if (c.status != 0) {
+        EXPECT_LT(sized.area_sf, 0.0);
+      }
     }
   }
 }

@@ -340,7 +340,9 @@ TEST(HxUserCommand, UtilityEntryLackingPressureOrFluidIsNamed) {
                                    "state is not known"),
                   std::string::npos)
             << runs.out[i];
-        if (c.warned != nullptr) EXPECT_NE(runs.out[i].find(c.warned), std::string::npos);
+        if (c.warned != nullptr) {
+          EXPECT_NE(runs.out[i].find(c.warned), std::string::npos);
+        }
       }
       EXPECT_EQ(runs.bytes[2], runs.bytes[1]);
       app_test::SavedDocument saved(path);

@@ -16,6 +16,7 @@ namespace {
 using nlohmann::json;
 using value_rule_table::Absent;
 using value_rule_table::AddEnglishAndMetric;
+using value_rule_table::KeptOnItem;
 using value_rule_table::Number;
 using value_rule_table::Row;
 
@@ -29,14 +30,6 @@ json Readme(const char* sample) {
 
 json Fixture(const char* folder, const char* name) {
   return json::parse(doc_test::ReadFixture(folder, name));
-}
-
-// `document` whose item `item` forbids resizing and keeps `slots`.
-json Kept(json document, const char* item, const json& slots) {
-  json& kept = document["items"][item]["slots"];
-  kept["CpAllowResize"] = "No";
-  for (const auto& [slot, value] : slots.items()) kept[slot] = value;
-  return document;
 }
 
 }  // namespace
@@ -86,8 +79,8 @@ TEST(RotatingKeptRatings, PumpAndTurbineKeptDesignPressure) {
     for (const Case& c : cases) {
       Row row;
       row.name = std::string(sample.name) + ", kept " + c.name + " beside 300 DEG F";
-      row.document = Kept(sample.document, sample.item,
-                          {{design, c.pressure}, {temperature, Quantity(300, "DEG F")}})
+      row.document = KeptOnItem(sample.document, sample.item,
+                                {{design, c.pressure}, {temperature, Quantity(300, "DEG F")}})
                          .dump(2);
       row.expects = {
           Number(sample.database, sample.item, design, c.refused ? sample.rule_psig : c.psig,
@@ -114,7 +107,7 @@ TEST(RotatingKeptRatings, PumpAndTurbineKeptDesignPressure) {
   for (const auto& a : alone) {
     Row row;
     row.name = std::string("pump, kept ") + a.name;
-    row.document = Kept(Readme("pump"), "P-101", a.slots).dump(2);
+    row.document = KeptOnItem(Readme("pump"), "P-101", a.slots).dump(2);
     row.expects = {Number("P101COMP", "P-101", design, a.psig, "PSIG"),
                    Number("P101COMP", "P-101", temperature, a.deg_f, "DEG F")};
     AddEnglishAndMetric(rows, row);
@@ -144,11 +137,11 @@ TEST(RotatingKeptRatings, ExchangerKeptDesignPressures) {
   for (const auto& c : cases) {
     Row row;
     row.name = std::string("exchanger, kept ") + c.name + " and 300 DEG F";
-    row.document = Kept(Readme("exchanger"), "E-201",
-                        {{tube_p, c.pressure},
-                         {shell_p, c.pressure},
-                         {"CpDesignTemperatureTube", kept_300},
-                         {"CpDesignTemperatureShell", kept_300}})
+    row.document = KeptOnItem(Readme("exchanger"), "E-201",
+                              {{tube_p, c.pressure},
+                               {shell_p, c.pressure},
+                               {"CpDesignTemperatureTube", kept_300},
+                               {"CpDesignTemperatureShell", kept_300}})
                        .dump(2);
     if (c.refused) {
       row.expects = {Number("E201COMP", "E-201", shell_p, 160.304, "PSIG"),

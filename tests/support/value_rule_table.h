@@ -152,6 +152,16 @@ inline void CheckRows(const std::vector<Row>& rows) {
   }
 }
 
+// `document` whose project item `item` forbids resizing ("CpAllowResize"
+// "No") and keeps `slots`: the kept design values every class reads.
+inline nlohmann::json KeptOnItem(nlohmann::json document, const char* item,
+                                 const nlohmann::json& slots) {
+  nlohmann::json& kept = document["items"][item]["slots"];
+  kept["CpAllowResize"] = "No";
+  for (const auto& [slot, value] : slots.items()) kept[slot] = value;
+  return document;
+}
+
 // Each row as written and in a metric project (figures read in the units
 // named, so the same numbers hold). A message is looked for on the first
 // run only: what run 1 wrote back, run 2 reads as settled, and says no

@@ -30,11 +30,7 @@ json Readme(const char* sample) {
 
 // A README tower whose project item forbids resizing and keeps `slots`.
 json Kept(const char* sample, const char* item, const json& slots) {
-  json document = Readme(sample);
-  json& kept = document["items"][item]["slots"];
-  kept["CpAllowResize"] = "No";
-  for (const auto& [slot, value] : slots.items()) kept[slot] = value;
-  return document;
+  return value_rule_table::KeptOnItem(Readme(sample), item, slots);
 }
 
 }  // namespace
