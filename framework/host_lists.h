@@ -61,6 +61,12 @@ inline bool IsEmptyText(const char* text) { return text == nullptr || *text == '
 inline constexpr std::size_t kMessageNamePrefixLen = 60;
 std::string NamePrefixForMessage(const char* name);
 
+// A message's list of names, each quoted and joined by ", " ("FEED",
+// "DIST"): `name` is added unless it is empty or already listed.
+void AppendQuotedName(std::string& names, const std::string& name);
+// The names of a host list, and of `more` after them, so listed.
+std::string QuotedNames(void* list, void* more = nullptr);
+
 // Equality of two stream names ignoring letter case and trailing blanks.
 bool SameStreamName(const char* a, const char* b);
 // The number of a text that is a whole number and nothing else (blanks

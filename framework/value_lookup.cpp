@@ -723,6 +723,23 @@ std::string NamePrefixForMessage(const char* name) {
   return prefix;
 }
 
+void AppendQuotedName(std::string& names, const std::string& name) {
+  if (name.empty()) return;
+  const std::string quoted = "\"" + name + "\"";
+  if ((", " + names + ", ").find(", " + quoted + ", ") != std::string::npos) return;
+  names += (names.empty() ? "" : ", ") + quoted;
+}
+
+std::string QuotedNames(void* list, void* more) {
+  std::string names;
+  for (void* one : {list, more})
+    for (int i = 0; one != nullptr && i < list2_length(one); ++i) {
+      const char* name = list2_get_item(one, i, nullptr);
+      AppendQuotedName(names, name != nullptr ? name : "");
+    }
+  return names;
+}
+
 bool SameStreamName(const char* a, const char* b) {
   std::string x = a ? a : "";
   std::string y = b ? b : "";

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "host/genx32.h"
+#include "framework/host_lists.h"
 #include "framework/message_text.h"
 
 using namespace dc_text;
@@ -280,7 +281,7 @@ int CDcObj::dcstream() {
   if (gas && !temperature_found) {
     // The air temperature the collector is written with is then its own,
     // the criterion's or the default: said, naming the inlets and the slot.
-    const std::string names = QuotedNames(inlet_streams);
+    const std::string names = data_access::QuotedNames(inlet_streams);
     const int length = std::snprintf(nullptr, 0, kMsgNoInletTemperature, names.c_str(),
                                      r.air_temperature);
     std::string text(length > 0 ? static_cast<std::size_t>(length) : 0, '\0');

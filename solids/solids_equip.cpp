@@ -145,23 +145,12 @@ void CSolidsEquip::FillDesignInput(double& field, std::initializer_list<CkvValue
   }
 }
 
-std::string CSolidsEquip::QuotedNames(void* list) {
-  std::string names;
-  const int count = list ? list2_length(list) : 0;
-  for (int i = 0; i < count; ++i) {
-    const char* name = list2_get_item(list, i, nullptr);
-    if (!name || !*name) continue;
-    names += (names.empty() ? "\"" : ", \"") + std::string(name) + "\"";
-  }
-  return names;
-}
-
 void CSolidsEquip::ReportNoFlowToSizeOn(void* list, const char* slot, const char* kind) {
-  ReportError(Formatted(kMsgNoFlowToSizeOn, QuotedNames(list).c_str(), slot, kind).c_str());
+  ReportError(Formatted(kMsgNoFlowToSizeOn, data_access::QuotedNames(list).c_str(), slot, kind).c_str());
 }
 
 void CSolidsEquip::ReportMissingFlow(void* list, const char* slot, const char* kind) {
-  const std::string text = Formatted(kMsgMissingFlow, QuotedNames(list).c_str(), slot, kind);
+  const std::string text = Formatted(kMsgMissingFlow, data_access::QuotedNames(list).c_str(), slot, kind);
   if (!warnings.IsMember(text.c_str())) ReportWarning(text.c_str(), false);
 }
 

@@ -196,9 +196,6 @@ class CSolidsEquip : public CSizeEquip {
       if (stream.IsValid()) visit(stream);
     }
   }
-  // The names `list` holds, each quoted, joined by ", " (for the messages
-  // that name the streams a flow was looked for in).
-  static std::string QuotedNames(void* list);
   // The item has no flow to be sized on: an error naming the streams of
   // `list`, the stream slot and the kind of equipment.
   void ReportNoFlowToSizeOn(void* list, const char* slot, const char* kind);

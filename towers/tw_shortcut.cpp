@@ -10,6 +10,7 @@
 #include "host/genx32.h"
 #include "host/kvlista.h"
 #include "host/ucnv32.h"
+#include "framework/host_lists.h"
 #include "framework/stream_amount.h"
 #include "towers/tw_obj.h"
 #include "towers/tw_tables.h"
@@ -59,22 +60,6 @@ bool SettlePair(double& max, double& min) {
   else if (min > max)
     max = min;
   return true;
-}
-
-// The streams the column's estimates read, quoted and joined ("FEED",
-// "DIST", "BTMS"): feeds first, then exits, each name once.
-std::string QuotedStreams(void* inlets, void* exits) {
-  std::string names;
-  std::vector<std::string> seen;
-  for (void* list : {inlets, exits})
-    for (int i = 0; list != nullptr && i < list2_length(list); ++i) {
-      const char* name = list2_get_item(list, i, nullptr);
-      if (name == nullptr || *name == '\0') continue;
-      if (std::find(seen.begin(), seen.end(), name) != seen.end()) continue;
-      seen.emplace_back(name);
-      names += (names.empty() ? "\"" : ", \"") + seen.back() + "\"";
-    }
-  return names;
 }
 
 // A cause naming the block and the streams read, as long as it needs to be.
@@ -199,7 +184,7 @@ int CTwObj::tw_setup_get_process_info_for_shortcut_tower_models() {
   if (!(tw->max_liquid_flow > 0.0)) {
     tw_shortcut_fail(kMsgNoStageLiquidFlow,
                      StreamsCause(kFormatCauseNoLiquid, block,
-                                  QuotedStreams(inlet_streams, exit_streams))
+                                  data_access::QuotedNames(inlet_streams, exit_streams))
                          .c_str());
     return 0;
   }
@@ -237,7 +222,7 @@ int CTwObj::tw_setup_get_process_info_for_shortcut_tower_models() {
   if (!SettlePair(tw->max_stage_pressure, tw->min_stage_pressure)) {
     tw_shortcut_fail(kMsgNoStagePressures,
                      StreamsCause(kFormatCauseNoStreamPressure, block,
-                                  QuotedStreams(inlet_streams, exit_streams))
+                                  data_access::QuotedNames(inlet_streams, exit_streams))
                          .c_str());
     return 0;
   }
@@ -246,7 +231,7 @@ int CTwObj::tw_setup_get_process_info_for_shortcut_tower_models() {
   if (!SettlePair(tw->liq_mol_weight, tw->vap_mol_weight)) {
     tw_shortcut_fail(kMsgNoMolWeights,
                      StreamsCause(kFormatCauseNoMolWeight, block,
-                                  QuotedStreams(inlet_streams, exit_streams))
+                                  data_access::QuotedNames(inlet_streams, exit_streams))
                          .c_str());
     return 0;
   }

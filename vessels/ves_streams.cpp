@@ -9,6 +9,7 @@
 
 #include <strings.h>
 
+#include "framework/host_lists.h"
 #include "host/genx32.h"
 #include "host/kvlista.h"
 #include "host/qml.h"
@@ -53,10 +54,6 @@ std::string UsableName(const char* item, bool* too_long) {
   CopyText(name, sizeof name, text.c_str());
   if (strncasecmp(name, kSkipStreamPrefix, std::strlen(kSkipStreamPrefix)) == 0) return "";
   return name;
-}
-
-void AppendQuotedName(std::string& names, const std::string& name) {
-  names += (names.empty() ? "\"" : ", \"") + name + "\"";
 }
 
 }  // namespace
@@ -269,7 +266,7 @@ int CVesObj::vsstream() {
     max_press = Larger(max_press, in.pressure);
     max_temp = Larger(max_temp, in.temperature);
     stream_read = stream_read || in.read;
-    if (in.read) AppendQuotedName(inlet_names, name);
+    if (in.read) data_access::AppendQuotedName(inlet_names, name);
   }
   // The inlets give the vessel its load: without a flow in any of them it is
   // not sized, and the slots they lack are said beside the refusal.
@@ -292,7 +289,7 @@ int CVesObj::vsstream() {
     max_press = Larger(max_press, out.pressure);
     max_temp = Larger(max_temp, out.temperature);
     stream_read = stream_read || out.read;
-    if (out.read) AppendQuotedName(read_names, name);
+    if (out.read) data_access::AppendQuotedName(read_names, name);
   }
   // The defaults stand only where no stream gives a state: said, naming the
   // streams read and the slot.
@@ -312,7 +309,7 @@ int CVesObj::vsstream() {
     std::string open_names;
     for (int i = 0; i < used; ++i) {
       if (!exits[i].read || exits[i].liq_mass > 0.0 || exits[i].vap_mass > 0.0) continue;
-      AppendQuotedName(open_names, exit_names[i]);
+      data_access::AppendQuotedName(open_names, exit_names[i]);
     }
     ReportFormatted(warnings, MB_ICONEXCLAMATION, kFmtExitsUnknown, open_names.c_str());
   }

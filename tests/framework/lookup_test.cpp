@@ -578,3 +578,22 @@ TEST(NamePrefixForMessage, CutsBeforeACharacterThatWouldNotFitWhole) {
 }
 
 }  // namespace
+
+// The streams a message names: each quoted once, in the order first met,
+// empty entries left out; a second list follows the first.
+TEST(QuotedNames, EachNameOnceInOrder) {
+  void* inlets = list2_create();
+  void* exits = list2_create();
+  for (const char* name : {"FEED", "", "RECYCLE", "FEED"}) list2_append_to_end(inlets, name, 0);
+  for (const char* name : {"DIST", "RECYCLE", "BTMS"}) list2_append_to_end(exits, name, 0);
+  EXPECT_EQ(data_access::QuotedNames(inlets), "\"FEED\", \"RECYCLE\"");
+  EXPECT_EQ(data_access::QuotedNames(inlets, exits),
+            "\"FEED\", \"RECYCLE\", \"DIST\", \"BTMS\"");
+  EXPECT_EQ(data_access::QuotedNames(nullptr), "");
+  // A name that only contains another is a name of its own.
+  std::string names;
+  for (const char* name : {"FEED-2", "FEED", "FEED-2"}) data_access::AppendQuotedName(names, name);
+  EXPECT_EQ(names, "\"FEED-2\", \"FEED\"");
+  list2_delete(inlets);
+  list2_delete(exits);
+}
