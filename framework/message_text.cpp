@@ -132,3 +132,16 @@ void FormatMessage(char* text, std::size_t size, const char* format, ...) {
   FormatMessageText(text, size, format, args);
   va_end(args);
 }
+
+std::string WholeMessage(const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  va_list again;
+  va_copy(again, args);
+  const int length = std::vsnprintf(nullptr, 0, format, args);
+  va_end(args);
+  std::string text(length > 0 ? static_cast<std::size_t>(length) : 0, '\0');
+  if (length > 0) std::vsnprintf(text.data(), text.size() + 1, format, again);
+  va_end(again);
+  return text;
+}

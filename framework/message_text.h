@@ -4,6 +4,7 @@
 
 #include <cstdarg>
 #include <cstddef>
+#include <string>
 
 // `format` filled in from `args` into `text` of `size`, the very characters
 // vsnprintf writes, cut where it cuts. The notes' "%s" and "%W.Pf" are
@@ -12,3 +13,6 @@
 void FormatMessageText(char* text, std::size_t size, const char* format, va_list args);
 // As FormatMessageText, the arguments given in the call (as snprintf).
 void FormatMessage(char* text, std::size_t size, const char* format, ...);
+// A message at its whole length, as snprintf would fill it given room
+// enough: for messages that quote names, which are never cut into another.
+std::string WholeMessage(const char* format, ...) __attribute__((format(printf, 1, 2)));

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "framework/host_names.h"
+#include "framework/message_text.h"
 #include "framework/size_equip.h"
 #include "host/genx32.h"
 #include "host/kvbsob.h"
@@ -503,12 +504,8 @@ int CSizeEquip::hxrgdx_add_file_links(const RgdxFileLinks& links, bool only_with
   std::string line;
   const auto add = [&](const char* format, const char* first, const char* second,
                        const char* third) {
-    const int length = std::snprintf(nullptr, 0, format, first, second, third);
-    if (length < 0) return;
-    line.assign(static_cast<std::size_t>(length) + 1, '\0');
-    std::snprintf(line.data(), line.size(), format, first, second, third);
-    line.pop_back();
-    warnings.Append(line.c_str());
+    line = WholeMessage(format, first, second, third);
+    if (!line.empty()) warnings.Append(line.c_str());
   };
   for (int i = 0; i < 3; ++i) add(formats[i], folder, names[i], names[i]);
   add(links.folder_format, folder, folder, "");

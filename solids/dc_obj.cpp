@@ -282,12 +282,8 @@ int CDcObj::dcstream() {
     // The air temperature the collector is written with is then its own,
     // the criterion's or the default: said, naming the inlets and the slot.
     const std::string names = data_access::QuotedNames(inlet_streams);
-    const int length = std::snprintf(nullptr, 0, kMsgNoInletTemperature, names.c_str(),
-                                     r.air_temperature);
-    std::string text(length > 0 ? static_cast<std::size_t>(length) : 0, '\0');
-    std::snprintf(text.data(), text.size() + 1, kMsgNoInletTemperature, names.c_str(),
-                  r.air_temperature);
-    ReportWarning(text.c_str(), false);
+    ReportWarning(WholeMessage(kMsgNoInletTemperature, names.c_str(), r.air_temperature).c_str(),
+                  false);
   }
   if (temperature_found) {
     r.air_temperature = max_temperature;

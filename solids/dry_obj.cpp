@@ -7,6 +7,7 @@
 #include <string>
 
 #include "framework/circle_constants.h"
+#include "framework/message_text.h"
 #include "host/genx32.h"
 
 using namespace dry_text;
@@ -154,9 +155,7 @@ int CDryObj::dry_stp() {
                                                           : kStreamSolidMassFlow;
       CkvSlot held;
       if (!(stream.GetValueWithInheritance(slot, held) != 0 && held.IsValid())) {
-        const int length = std::snprintf(nullptr, 0, kMsgVapourExit, stream.Name(), slot, vapour);
-        std::string text(length > 0 ? static_cast<std::size_t>(length) : 0, '\0');
-        std::snprintf(text.data(), text.size() + 1, kMsgVapourExit, stream.Name(), slot, vapour);
+        const std::string text = WholeMessage(kMsgVapourExit, stream.Name(), slot, vapour);
         if (!notes.IsMember(text.c_str())) notes.AddTextList(text.c_str(), '\n');
       }
     }

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "framework/host_lists.h"
+#include "framework/message_text.h"
 #include "framework/stream_lists.h"
 #include "framework/stream_amount.h"
 #include "host/genx32.h"
@@ -36,13 +37,6 @@ std::string NumberWithUnits(double value, const char* units) {
   return out;
 }
 
-// A message of three texts of any length.
-std::string Formatted(const char* format, const char* a, const char* b, const char* c) {
-  const int length = std::snprintf(nullptr, 0, format, a, b, c);
-  std::string text(length > 0 ? static_cast<std::size_t>(length) : 0, '\0');
-  std::snprintf(text.data(), text.size() + 1, format, a, b, c);
-  return text;
-}
 
 }  // namespace
 
@@ -146,11 +140,11 @@ void CSolidsEquip::FillDesignInput(double& field, std::initializer_list<CkvValue
 }
 
 void CSolidsEquip::ReportNoFlowToSizeOn(void* list, const char* slot, const char* kind) {
-  ReportError(Formatted(kMsgNoFlowToSizeOn, data_access::QuotedNames(list).c_str(), slot, kind).c_str());
+  ReportError(WholeMessage(kMsgNoFlowToSizeOn, data_access::QuotedNames(list).c_str(), slot, kind).c_str());
 }
 
 void CSolidsEquip::ReportMissingFlow(void* list, const char* slot, const char* kind) {
-  const std::string text = Formatted(kMsgMissingFlow, data_access::QuotedNames(list).c_str(), slot, kind);
+  const std::string text = WholeMessage(kMsgMissingFlow, data_access::QuotedNames(list).c_str(), slot, kind);
   if (!warnings.IsMember(text.c_str())) ReportWarning(text.c_str(), false);
 }
 
@@ -164,7 +158,7 @@ void CSolidsEquip::SayStreamsLack(void* list, std::initializer_list<const char*>
       lacking += (lacking.empty() ? "\"" : " or \"") + std::string(slot) + "\"";
     }
     if (lacking.empty()) return;
-    const std::string text = Formatted(kMsgStreamLacks, stream.Name(), lacking.c_str(), lack);
+    const std::string text = WholeMessage(kMsgStreamLacks, stream.Name(), lacking.c_str(), lack);
     if (!warnings.IsMember(text.c_str())) ReportWarning(text.c_str(), false);
   });
 }
@@ -192,7 +186,7 @@ double CSolidsEquip::SolidsByDifference(CkvStream& stream) {
       if (flow == kNotGiven) slots += (slots.empty() ? "\"" : " or \"") + std::string(slot) + "\"";
     }
     const std::string text =
-        Formatted(kMsgPhaseTakenAsNone, stream.Name(), slots.c_str(),
+        WholeMessage(kMsgPhaseTakenAsNone, stream.Name(), slots.c_str(),
                   NumberWithUnits(difference, kUnitsLbPerHour).c_str());
     if (!warnings.IsMember(text.c_str())) warnings.AddTextList(text.c_str(), '\n');
   }
@@ -367,12 +361,9 @@ bool CSolidsEquip::ItemCodeKnown(const char* kind, std::span<const char* const> 
   std::string codes;
   for (const char* code : known) {
     if (stricmpwos(item_code, code) == 0) return true;
-    codes += (codes.empty() ? "\"" : ", \"") + std::string(code) + "\"";
+    data_access::AppendQuotedName(codes, code);
   }
-  const int length = std::snprintf(nullptr, 0, kMsgUnknownItemCode, kind, item_code, codes.c_str());
-  std::string text(length > 0 ? static_cast<std::size_t>(length) : 0, '\0');
-  std::snprintf(text.data(), text.size() + 1, kMsgUnknownItemCode, kind, item_code, codes.c_str());
-  ReportError(text.c_str());
+  ReportError(WholeMessage(kMsgUnknownItemCode, kind, item_code, codes.c_str()).c_str());
   return false;
 }
 

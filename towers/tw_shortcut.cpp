@@ -11,6 +11,7 @@
 #include "host/kvlista.h"
 #include "host/ucnv32.h"
 #include "framework/host_lists.h"
+#include "framework/message_text.h"
 #include "framework/stream_amount.h"
 #include "towers/tw_obj.h"
 #include "towers/tw_tables.h"
@@ -62,14 +63,6 @@ bool SettlePair(double& max, double& min) {
   return true;
 }
 
-// A cause naming the block and the streams read, as long as it needs to be.
-std::string StreamsCause(const char* format, const char* block, const std::string& streams) {
-  const int length = std::snprintf(nullptr, 0, format, block, streams.c_str());
-  if (length <= 0) return "";
-  std::string text(static_cast<std::size_t>(length), '\0');
-  std::snprintf(text.data(), text.size() + 1, format, block, streams.c_str());
-  return text;
-}
 
 }  // namespace
 
@@ -183,8 +176,8 @@ int CTwObj::tw_setup_get_process_info_for_shortcut_tower_models() {
   const char* block = GetSimBlockName();
   if (!(tw->max_liquid_flow > 0.0)) {
     tw_shortcut_fail(kMsgNoStageLiquidFlow,
-                     StreamsCause(kFormatCauseNoLiquid, block,
-                                  data_access::QuotedNames(inlet_streams, exit_streams))
+                     WholeMessage(kFormatCauseNoLiquid, block,
+                                  data_access::QuotedNames(inlet_streams, exit_streams).c_str())
                          .c_str());
     return 0;
   }
@@ -221,8 +214,8 @@ int CTwObj::tw_setup_get_process_info_for_shortcut_tower_models() {
   WriteStatus(kStatusShortcutPressures);
   if (!SettlePair(tw->max_stage_pressure, tw->min_stage_pressure)) {
     tw_shortcut_fail(kMsgNoStagePressures,
-                     StreamsCause(kFormatCauseNoStreamPressure, block,
-                                  data_access::QuotedNames(inlet_streams, exit_streams))
+                     WholeMessage(kFormatCauseNoStreamPressure, block,
+                                  data_access::QuotedNames(inlet_streams, exit_streams).c_str())
                          .c_str());
     return 0;
   }
@@ -230,8 +223,8 @@ int CTwObj::tw_setup_get_process_info_for_shortcut_tower_models() {
   // The liquid's molecular weight is never below the vapour's.
   if (!SettlePair(tw->liq_mol_weight, tw->vap_mol_weight)) {
     tw_shortcut_fail(kMsgNoMolWeights,
-                     StreamsCause(kFormatCauseNoMolWeight, block,
-                                  data_access::QuotedNames(inlet_streams, exit_streams))
+                     WholeMessage(kFormatCauseNoMolWeight, block,
+                                  data_access::QuotedNames(inlet_streams, exit_streams).c_str())
                          .c_str());
     return 0;
   }

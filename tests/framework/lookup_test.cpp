@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "framework/host_lists.h"
+#include "framework/message_text.h"
 #include "framework/size_equip.h"
 #include "host/kvlista.h"
 #include "host/standin/store.h"
@@ -596,4 +597,14 @@ TEST(QuotedNames, EachNameOnceInOrder) {
   EXPECT_EQ(names, "\"FEED-2\", \"FEED\"");
   list2_delete(inlets);
   list2_delete(exits);
+}
+
+// A message quoting names is filled in whole, however long the names: a
+// name is never cut into another.
+TEST(WholeMessage, FilledInAtItsWholeLength) {
+  const std::string name(600, 'S');
+  const std::string text = WholeMessage("Stream \"%s\" gives no \"%s\" (%d).", name.c_str(),
+                                        "TEMPERATURE", 7);
+  EXPECT_EQ(text, "Stream \"" + name + "\" gives no \"TEMPERATURE\" (7).");
+  EXPECT_EQ(WholeMessage("%s", ""), "");
 }
