@@ -472,6 +472,13 @@ class CSizeEquip {
   // range, which is far tighter than an int and names the section besides.
   int lib_get_stage_number(const char* dbs, const char* objs, const char* slot, double* value);
   int lib_get_count_api(CkvValueObject* object, const char* slot, double* value);
+  // A count as written, searched as lib_get_count searches (`within_int`:
+  // one no int holds is refused, as lib_get_count refuses it; else as
+  // lib_get_stage_number): kAbsent when no object gives it (an empty text
+  // too), kRefused when said and not used (a word, units of a measure,
+  // beyond an int), kValue with `*value` set, 0 included.
+  Found ReadCountAsWritten(const char* dbs, const char* objs, const char* slot, double* value,
+                           bool within_int);
 
  private:
   int ReadCountNumber(const char* dbs, const char* objs, const char* slot, double* value,

@@ -1120,22 +1120,34 @@ int CSizeEquip::lib_get_stage_number(const char* dbs, const char* objs, const ch
 
 int CSizeEquip::ReadCountNumber(const char* dbs, const char* objs, const char* slot,
                                 double* value, bool within_int) {
-  if (IsEmptyText(slot) || value == nullptr) return 0;
+  if (value == nullptr) return 0;
+  double number = *value;
+  if (ReadCountAsWritten(dbs, objs, slot, &number, within_int) != Found::kValue) return 0;
+  *value = number;
+  return *value != 0.0 ? 1 : 0;
+}
+
+CSizeEquip::Found CSizeEquip::ReadCountAsWritten(const char* dbs, const char* objs,
+                                                 const char* slot, double* value,
+                                                 bool within_int) {
+  if (IsEmptyText(slot) || value == nullptr) return Found::kAbsent;
   const SearchPlaces places{comp_object,    component_name, sim_block_object,
                             sim_block_name, project,        SearchViewsFor(dbs, objs)};
   CkvSlot found;
   CkvValueObject* from = nullptr;
-  if (!SearchSlot(places, slot, found, &from)) return 0;
+  if (!SearchSlot(places, slot, found, &from)) return Found::kAbsent;
   if (found.IsNumber() && found.HasUnits() && CountInUnitsOfAMeasure(slot, found.Units()))
-    return 0;
+    return Found::kRefused;
   double number = *value;
   if (!SlotNumber(found, &number)) {
+    // An empty text is a count not given; a word is said.
+    if (found.IsText() && IsEmptyText(found.Text())) return Found::kAbsent;
     WarnCountText(from, slot, found);
-    return 0;
+    return Found::kRefused;
   }
-  if (within_int && CountBeyondLimit(slot, number)) return 0;
+  if (within_int && CountBeyondLimit(slot, number)) return Found::kRefused;
   *value = number;
-  return *value != 0.0 ? 1 : 0;
+  return Found::kValue;
 }
 
 bool CSizeEquip::CountInUnitsOfAMeasure(CkvValueObject* object, const char* slot) {

@@ -836,9 +836,6 @@ class CTwObj : public CSizeEquip {
   // stages) it is kept as given, and noted. `as_given` (when not null)
   // takes the count as written when one is read.
   double tw_read_stage_count(bool whole = true, double* as_given = nullptr);
-  // Whether `slot` is written as the number 0 (lib_get_value_c's search).
-  bool tw_stage_number_written_zero(const char* databases, const char* objects,
-                                    const char* slot);
   // A stage number (not 0) read from `slot` of `owner` (as `Section "TS1"`):
   // a fraction made whole upwards, one below 1 said, by the counts' one step;
   // one below 1 or beyond the column's limit is returned as given, so that

@@ -710,10 +710,12 @@ double CTwObj::tw_read_stage_count(bool whole, double* as_given) {
   const SearchLists lists = MakeSearchLists();
   const std::string owner = tw_block_label();
   double stages = 0.0;
-  if (!lib_get_count(lists.databases, lists.objects, kSlotNumberOfStages, &stages)) {
+  if (ReadCountAsWritten(lists.databases, lists.objects, kSlotNumberOfStages, &stages, true) !=
+      Found::kValue)
+    return 0.0;
+  if (stages == 0.0) {
     // No stage at all, as written: said as any count below 1.
-    if (tw_stage_number_written_zero(lists.databases, lists.objects, kSlotNumberOfStages))
-      TakeWholeCount(owner.c_str(), kSlotNumberOfStages, 0.0);
+    TakeWholeCount(owner.c_str(), kSlotNumberOfStages, 0.0);
     return 0.0;
   }
   if (as_given != nullptr) *as_given = stages;
@@ -732,15 +734,6 @@ double CTwObj::tw_read_stage_count(bool whole, double* as_given) {
 }
 
 std::string CTwObj::tw_block_label() { return std::string("Block \"") + sim_block_name + "\""; }
-
-bool CTwObj::tw_stage_number_written_zero(const char* databases, const char* objects,
-                                          const char* slot) {
-  char text[kNameLen] = {};
-  if (!lib_get_value_c(databases, objects, slot, text, sizeof text, kReadInherit)) return false;
-  char* end = nullptr;
-  const double number = std::strtod(text, &end);
-  return end != text && *end == '\0' && number == 0.0;
-}
 
 // A column has no half stage: a stage number is made whole upwards, and
 // one below stage 1 is no stage; both said by the counts' one step.

@@ -389,12 +389,9 @@ void CTwObj::tw_read_section_stage(const char* databases, const char* section, c
                                    double* value) {
   const std::string owner = std::string("Section \"") + section + "\"";
   double number = 0.0;
-  if (lib_get_stage_number(databases, section, slot, &number)) {
-    *value = tw_whole_stage_number(number, slot, owner.c_str());
-    return;
-  }
-  if (tw_stage_number_written_zero(databases, section, slot))
-    tw_whole_stage_number(0.0, slot, owner.c_str());
+  if (ReadCountAsWritten(databases, section, slot, &number, false) != Found::kValue) return;
+  const double whole = tw_whole_stage_number(number, slot, owner.c_str());
+  if (number != 0.0) *value = whole;
 }
 
 void CTwObj::tw_szstp_vireo_get_tray_info(const char* section, double* spacing, double* stages,

@@ -46,6 +46,7 @@ class DataTestEquip : public CSizeEquip {
   using CSizeEquip::warnings;
 
   // Value look-up -------------------------------------------------------------
+  using CSizeEquip::ReadCountAsWritten;
   using CSizeEquip::lib_get_and_adjust;
   using CSizeEquip::lib_get_and_adjust_api;
   using CSizeEquip::lib_get_number_and_units;

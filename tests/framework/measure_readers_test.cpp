@@ -503,3 +503,28 @@ TEST_F(MeasureReadersTest, WholeCountReadsNameTheObjectTheCountWasFoundOn) {
     }
   }
 }
+
+// A count as written tells absent, refused and value apart, 0 and numbers
+// below 0 or between two counts included: the caller says what they mean.
+TEST_F(MeasureReadersTest, CountAsWrittenTellsZeroFromAbsent) {
+  const struct {
+    const char* slot;
+    Found found;
+    double value;  // 99: kept
+    bool said;
+  } rows[] = {
+      {"PLAIN", Found::kValue, 7, false},         {"NUMBER", Found::kValue, 2.7, false},
+      {"NEGATIVE", Found::kValue, -2.7, false},   {"ZERO", Found::kValue, 0, false},
+      {"SHELLS SMALL", Found::kValue, 0.4, false}, {"HALF TEXT", Found::kRefused, 99, true},
+      {"SHELLS WORD", Found::kRefused, 99, true}, {"SHELLS PSIA", Found::kRefused, 99, true},
+      {"SHELLS EMPTY", Found::kAbsent, 99, false}, {"NO SUCH COUNT", Found::kAbsent, 99, false},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.slot);
+    equip_->warnings.RemoveAll();
+    double value = 99;
+    EXPECT_EQ(equip_->ReadCountAsWritten(kDatabases, kObjects, row.slot, &value, true), row.found);
+    EXPECT_EQ(value, row.value);
+    EXPECT_EQ(!Warning().empty(), row.said) << Warning();
+  }
+}
