@@ -32,6 +32,9 @@ const std::vector<rule_sweeps::Exception> kTextRows = {
 };
 
 bool IsFraction(const SlotPlace& place) {
+  // A ratio of two amounts (solids to liquor) is written in FRACTION units
+  // but may well be above 1: no fraction.
+  if (rule_sweeps::Holds(place.slot, "ratio")) return false;
   if (place.HasUnits()) return place.Units() == "FRACTION" || place.Units() == "PERCENT";
   return (rule_sweeps::Holds(place.slot, "efficiency") ||
           rule_sweeps::Holds(place.slot, "fraction")) &&
