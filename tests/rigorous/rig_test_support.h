@@ -325,8 +325,15 @@ class RigTestEquip : public CSizeEquip {
 
 // Whether `pid` no longer runs: gone, or a zombie waiting to be reaped.
 inline bool Gone(long pid) {
-  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-  std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+  // A process reaped between the open and the read fails the read (ESRCH),
+  // which the stream reports by throwing: it is gone.
+  std::string text;
+  try {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    text.assign(std::istreambuf_iterator<char>(stat), std::istreambuf_iterator<char>());
+  } catch (const std::ios_base::failure&) {
+    return true;
+  }
   const std::size_t name_end = text.rfind(')');
   return name_end == std::string::npos || name_end + 2 >= text.size() ||
          text[name_end + 2] == 'Z';
