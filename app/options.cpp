@@ -31,7 +31,8 @@ constexpr const char* kHelpText =
     "\n"
     "Exit status: 0 every item sized, 1 some item failed, 2 bad input (usage,\n"
     "unreadable or malformed document or installation settings, unknown item,\n"
-    "document not saved).\n";
+    "document not saved), 3 the document was saved but the report could not be\n"
+    "written to stdout.\n";
 
 // Usage errors, one text each.
 constexpr const char* kErrorNoCommand = "no command given";

@@ -977,7 +977,7 @@ TEST_F(SizeCommandTest, ProgressLineOnlyWhenAsked) {
     std::ostringstream out;
     std::ostringstream err;
     EXPECT_EQ(dimensor_app::RunSize(options, out, err), dimensor_app::kExitAllSized);
-    // The line names the item as "k/N NAME" before the Parts' status.
+    // The line names the item as "k/N NAME" before the host's status step.
     EXPECT_EQ(err.str().find("1/1 G1COMP: 35% Checking inlets..") != std::string::npos, progress)
         << err.str();
     // The line is cleared before the item ends.
@@ -1021,6 +1021,12 @@ TEST(CommandLineTest, UsageErrorsExitTwoAndHelpExitsZero) {
     const CommandRun run = RunArgs(args);
     EXPECT_EQ(run.status, dimensor_app::kExitAllSized);
     EXPECT_EQ(run.out.rfind("Usage: dimensor size DOCUMENT", 0), 0u);
+  }
+  // Every status the command can end with is told, each with its meaning.
+  const std::string help = dimensor_app::HelpText();
+  for (const char* told : {"0 every item sized", "1 some item failed", "2 bad input",
+                           "3 the document was saved but the report could not be"}) {
+    EXPECT_NE(help.find(told), std::string::npos) << told;
   }
 }
 
