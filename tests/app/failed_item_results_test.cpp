@@ -15,8 +15,11 @@
 #include "app/options.h"
 #include "app/size_command.h"
 #include "app_test_support.h"
+#include "tests/support/doc_json.h"
 
 namespace {
+
+using doc_json::StreamSlots;
 
 using nlohmann::json;
 
@@ -39,11 +42,6 @@ json Results(const json& object) {
   return out;
 }
 
-json& Stream(json& document, const std::string& name) {
-  for (auto& [kind, streams] : document["streams"].items())
-    if (streams.contains(name)) return streams[name]["slots"];
-  throw std::runtime_error("no stream " + name);
-}
 
 TEST(FailedItemResults, ANotSizedItemWritesNoDesign) {
   const struct {
@@ -58,13 +56,13 @@ TEST(FailedItemResults, ANotSizedItemWritesNoDesign) {
       {"turbine without its inlet pressure, a rating stored", "rotating/turb_steam.json",
        "T101COMP", "T-101",
        [](json& d) {
-         Stream(d, "HPS").erase("PRESSURE");
+         StreamSlots(d, "HPS").erase("PRESSURE");
          d["databases"]["T101COMP"]["T-101"]["slots"]["CpDesignGaugePressure"] = {
              {"value", 500}, {"units", "PSIG"}};
        }},
       // An exit at the inlet's 20 PSIA gives the pump no head.
       {"pump without a head", "readme/pump.json", "P101COMP", "P-101",
-       [](json& d) { Stream(d, "S2")["PRESSURE"] = {{"value", 20}, {"units", "PSIA"}}; }},
+       [](json& d) { StreamSlots(d, "S2")["PRESSURE"] = {{"value", 20}, {"units", "PSIA"}}; }},
       {"vessel of an item type it cannot size", "app/general_items.json", "HXCOMP", nullptr,
        [](json&) {}},
       {"plate-fin naming a cold inlet the document lacks", "settle/plate_fin_number_stream.json",

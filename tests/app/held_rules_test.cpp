@@ -14,8 +14,12 @@
 #include <nlohmann/json.hpp>
 
 #include "app_test_support.h"
+#include "tests/support/doc_json.h"
 
 namespace {
+
+using doc_json::Quantity;
+using doc_json::StreamSlots;
 
 using Json = nlohmann::ordered_json;
 
@@ -72,12 +76,6 @@ double Result(const Sized& sized, const char* slot) {
   if (!results.is_object() || !results.contains(slot) || !results[slot]["value"].is_number())
     return std::nan("");
   return results[slot]["value"].get<double>();
-}
-
-Json Quantity(double value, const char* units) { return Json{{"value", value}, {"units", units}}; }
-
-Json& StreamSlots(Json& document, const char* stream) {
-  return document["streams"]["PROCESS"][stream]["slots"];
 }
 
 // A figure worked by hand, held to a relative 1e-5 (the hand working keeps

@@ -10,18 +10,17 @@
 
 #include "nlohmann/json.hpp"
 #include "tests/support/doc_test_support.h"
+#include "tests/support/doc_json.h"
 #include "tests/support/value_rule_table.h"
 
 namespace {
+
+using doc_json::Readme;
 
 using nlohmann::json;
 using value_rule_table::Absent;
 using value_rule_table::Expect;
 using value_rule_table::Row;
-
-json Readme(const std::string& sample) {
-  return json::parse(doc_test::ReadFixture("readme", sample + ".json"));
-}
 
 struct CountCase {
   const char* name;

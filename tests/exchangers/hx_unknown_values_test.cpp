@@ -14,11 +14,13 @@
 
 #include "../app/app_test_support.h"
 #include "hx_user_test_support.h"
+#include "tests/support/doc_json.h"
 
 namespace {
 
 using nlohmann::json;
 using namespace hx_user_test;
+using doc_json::StreamSlots;
 
 json Document(const std::string& path, const char* unit_set) {
   json doc = json::parse(app_test::FileBytes(path));
@@ -98,7 +100,6 @@ void ExpectSame(double value, double reference) {
 }
 
 json& Block(json& doc, const char* block) { return doc["blocks"][block]["slots"]; }
-json& Stream(json& doc, const char* stream) { return doc["streams"]["PROCESS"][stream]["slots"]; }
 json& Entry(json& doc, const char* entry) { return doc["databases"]["UTILITY"][entry]["slots"]; }
 
 }  // namespace
@@ -269,7 +270,7 @@ TEST(HxUnknownValues, AnEndWithoutItsLiquidFlowReadsItsTotal) {
     for (const auto& c : readme) {
       SCOPED_TRACE(c.name);
       json doc = SampleIn("exchanger", unit_set);
-      c.edit(Stream(doc, c.stream));
+      c.edit(StreamSlots(doc, c.stream));
       const Outcome sized = Size(doc, kE201);
       EXPECT_EQ(sized.status, 0);
       EXPECT_NEAR(sized.duty, 3.6e6, 1e-3);
@@ -278,8 +279,8 @@ TEST(HxUnknownValues, AnEndWithoutItsLiquidFlowReadsItsTotal) {
           << sized.warnings;
     }
     json boiler = SampleIn("exchanger", unit_set);
-    Stream(boiler, "C2")["LIQUID MASS FLOW"] = Value(0, "LB/H");
-    Stream(boiler, "C2")["VAPOR MASS FLOW"] = Value(45000, "LB/H");
+    StreamSlots(boiler, "C2")["LIQUID MASS FLOW"] = Value(0, "LB/H");
+    StreamSlots(boiler, "C2")["VAPOR MASS FLOW"] = Value(45000, "LB/H");
     EXPECT_GT(Size(boiler, kE201, false).duty, 3.6e6 + 45000 * 900.0);
 
     const struct {
@@ -290,14 +291,14 @@ TEST(HxUnknownValues, AnEndWithoutItsLiquidFlowReadsItsTotal) {
       SCOPED_TRACE(c.stream);
       const Outcome reference = Size(Document(kExamplePlant, unit_set), c.item, false);
       json doc = Document(kExamplePlant, unit_set);
-      Stream(doc, c.stream).erase("LIQUID MASS FLOW");
+      StreamSlots(doc, c.stream).erase("LIQUID MASS FLOW");
       const Outcome sized = Size(doc, c.item);
       EXPECT_EQ(sized.status, 0);
       ExpectSame(sized.area_sf, reference.area_sf);
     }
 
     json heater = SampleIn("fired-heater", unit_set);
-    Stream(heater, "CRUDE").erase("LIQUID MASS FLOW");
+    StreamSlots(heater, "CRUDE").erase("LIQUID MASS FLOW");
     const std::string path = Scratch(heater, "heater.json");
     const Runs runs = SizeThreeTimes(path, "H101COMP");
     EXPECT_EQ(runs.status[0], 0);
@@ -324,7 +325,7 @@ TEST(HxUnknownValues, AnEndWithoutItsLiquidFlowReadsItsTotal) {
 TEST(HxUnknownValues, EveryReaderTakesAnEndsPhasesByOneRule) {
   const auto c2 = [](std::function<void(json&)> flows) {
     return [flows](json& doc) {
-      json& s = Stream(doc, "C2");
+      json& s = StreamSlots(doc, "C2");
       s.erase("LIQUID MASS FLOW");
       flows(s);
     };
@@ -363,24 +364,24 @@ TEST(HxUnknownValues, EveryReaderTakesAnEndsPhasesByOneRule) {
          s["VAPOR MASS FLOW"] = Value(20000, "LB/H");
        }),
        47263500.0, 2240.06, nullptr},
-      {"C1 liquid alone", "", kE201, [](json& doc) { Stream(doc, "C1").erase("TOTAL MASS FLOW"); },
+      {"C1 liquid alone", "", kE201, [](json& doc) { StreamSlots(doc, "C1").erase("TOTAL MASS FLOW"); },
        3.6e6, 246.454, nullptr},
       {"P-OUT without flows", kExamplePlant, kE202,
        [](json& doc) {
-         Stream(doc, "P-OUT").erase("TOTAL MASS FLOW");
-         Stream(doc, "P-OUT").erase("LIQUID MASS FLOW");
+         StreamSlots(doc, "P-OUT").erase("TOTAL MASS FLOW");
+         StreamSlots(doc, "P-OUT").erase("LIQUID MASS FLOW");
        },
        231000.0, 61.0605, "P-OUT"},
       {"P-IN liquid alone", kExamplePlant, kE202,
-       [](json& doc) { Stream(doc, "P-IN").erase("TOTAL MASS FLOW"); }, 231000.0, 61.0605,
+       [](json& doc) { StreamSlots(doc, "P-IN").erase("TOTAL MASS FLOW"); }, 231000.0, 61.0605,
        nullptr},
       {"P-OUT liquid alone", kExamplePlant, kE202,
-       [](json& doc) { Stream(doc, "P-OUT").erase("TOTAL MASS FLOW"); }, 231000.0, 61.0605,
+       [](json& doc) { StreamSlots(doc, "P-OUT").erase("TOTAL MASS FLOW"); }, 231000.0, 61.0605,
        nullptr},
       {"W2 total 0", kPlant, kE301,
        [](json& doc) {
-         Stream(doc, "W2").erase("LIQUID MASS FLOW");
-         Stream(doc, "W2")["TOTAL MASS FLOW"] = Value(0, "LB/H");
+         StreamSlots(doc, "W2").erase("LIQUID MASS FLOW");
+         StreamSlots(doc, "W2")["TOTAL MASS FLOW"] = Value(0, "LB/H");
        },
        1.1e6, 27.4285, "W2"},
   };
@@ -410,7 +411,7 @@ TEST(HxUnknownValues, EveryReaderTakesAnEndsPhasesByOneRule) {
 // (45 000 - 50 000 < 0) is said and taken as 0: C2 is all vapour.
 TEST(HxUnknownValues, AVapourFlowAboveTheTotalIsSaid) {
   json doc = SampleIn("exchanger", "english");
-  json& s = Stream(doc, "C2");
+  json& s = StreamSlots(doc, "C2");
   s.erase("LIQUID MASS FLOW");
   s["TOTAL MASS FLOW"] = Value(45000, "LB/H");
   s["VAPOR MASS FLOW"] = Value(50000, "LB/H");
@@ -436,11 +437,11 @@ TEST(HxUnknownValues, AHeaterFeedGivenAsATotalTakesItsExitsPhase) {
     for (const bool exit_vapour : {true, false}) {
       SCOPED_TRACE(exit_vapour ? "exit gives vapour" : "exit gives nothing");
       json heater = SampleIn("fired-heater", unit_set);
-      Stream(heater, "CRUDE") = {{"TOTAL MASS FLOW", Value(10000, "LB/H")},
+      StreamSlots(heater, "CRUDE") = {{"TOTAL MASS FLOW", Value(10000, "LB/H")},
                                  {"TOTAL MASS DENSITY", Value(0.5, "PCF")},
                                  {"PRESSURE", Value(100, "PSIA")},
                                  {"TEMPERATURE", Value(300, "DEG F")}};
-      if (exit_vapour) Stream(heater, "HOT-CRUDE")["VAPOR MASS FLOW"] = Value(10000, "LB/H");
+      if (exit_vapour) StreamSlots(heater, "HOT-CRUDE")["VAPOR MASS FLOW"] = Value(10000, "LB/H");
       const std::string path = Scratch(heater, "feed.json");
       const Runs runs = SizeThreeTimes(path, "H101COMP");
       EXPECT_EQ(runs.status[0], 0);
@@ -483,29 +484,29 @@ TEST(HxUnknownValues, WhatGivesNoDutyOrPassesAnEntryOverIsNamed) {
     const char* named;
   } cases[] = {
       {"air cooler without its inlet flow", readme_air, kE203,
-       [](json& doc) { Stream(doc, "A-IN").erase("TOTAL MASS FLOW"); }, 1,
+       [](json& doc) { StreamSlots(doc, "A-IN").erase("TOTAL MASS FLOW"); }, 1,
        "Air cooler duty is not given.",
        "No duty from stream \"A-IN\": it gives no mass flow above 0 (\"TOTAL MASS FLOW\", or "
        "the sum of its \"LIQUID MASS FLOW\", \"VAPOR MASS FLOW\" and \"SOLID MASS FLOW\")."},
       {"air cooler without its exit flow", readme_air, kE203,
-       [](json& doc) { Stream(doc, "A-OUT").erase("TOTAL MASS FLOW"); }, 1,
+       [](json& doc) { StreamSlots(doc, "A-OUT").erase("TOTAL MASS FLOW"); }, 1,
        "Air cooler duty is not given.",
        "No duty from stream \"A-IN\": its exit \"A-OUT\" gives no \"TOTAL MASS FLOW\" and no "
        "phase flow"},
       {"air cooler without a heat capacity", readme_air, kE203,
-       [](json& doc) { Stream(doc, "A-IN").erase("LIQUID SPECIFIC HEAT CAPACITY"); }, 1,
+       [](json& doc) { StreamSlots(doc, "A-IN").erase("LIQUID SPECIFIC HEAT CAPACITY"); }, 1,
        "Air cooler duty is not given.",
        "No duty from stream \"A-IN\": neither it nor \"A-OUT\" gives \"LIQUID SPECIFIC HEAT "
        "CAPACITY\", and it gives no \"PRIMARY FLUID COMPONENT\" to look one up in the property "
        "database."},
       {"cooler without a heat capacity", readme_utility, kE202,
-       [](json& doc) { Stream(doc, "P-IN").erase("LIQUID SPECIFIC HEAT CAPACITY"); }, 1,
+       [](json& doc) { StreamSlots(doc, "P-IN").erase("LIQUID SPECIFIC HEAT CAPACITY"); }, 1,
        "Duty cannot be obtained. Please check input.",
        "No duty from stream \"P-IN\": neither it nor \"P-OUT\" gives \"LIQUID SPECIFIC HEAT "
        "CAPACITY\", and the property database gives none for its \"PRIMARY FLUID COMPONENT\" "
        "(\"Light Hydrocarbon Liquid\")."},
       {"exchanger with a total of 0", "", kE201,
-       [](json& doc) { Stream(doc, "C1")["TOTAL MASS FLOW"] = Value(0, "LB/H"); }, 1,
+       [](json& doc) { StreamSlots(doc, "C1")["TOTAL MASS FLOW"] = Value(0, "LB/H"); }, 1,
        "Duty cannot be obtained. Please check input.",
        "No duty from stream \"C1\": it gives no mass flow above 0"},
       // An entry that may serve and whose temperatures are not known whole

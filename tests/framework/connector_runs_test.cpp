@@ -11,25 +11,20 @@
 
 #include "nlohmann/json.hpp"
 #include "tests/support/doc_test_support.h"
+#include "tests/support/doc_json.h"
 #include "tests/support/value_rule_table.h"
 
 namespace {
+
+using doc_json::Quantity;
+using doc_json::Readme;
+using doc_json::StreamSlots;
 
 using nlohmann::json;
 using value_rule_table::Absent;
 using value_rule_table::Expect;
 using value_rule_table::Row;
 using value_rule_table::Text;
-
-json Quantity(double value, const char* units) { return {{"value", value}, {"units", units}}; }
-
-json Readme(const std::string& sample) {
-  return json::parse(doc_test::ReadFixture("readme", sample + ".json"));
-}
-
-json& Stream(json& document, const char* name) {
-  return document["streams"]["PROCESS"][name]["slots"];
-}
 
 // A connector's value: stream, class and port on three lines.
 std::string Connector(const std::string& stream, const std::string& port) {
@@ -55,18 +50,18 @@ TEST(ConnectorRuns, ExitsOfSeveralPortsKeepTheirOrder) {
   // "OUTLET", which a run reading the ports in turn would put first.
   {
     json document = Readme("dust-collector");
-    Stream(document, "CLEAN-GAS") = {{"VAPOR MASS FLOW", Quantity(8100, "LB/H")},
+    StreamSlots(document, "CLEAN-GAS") = {{"VAPOR MASS FLOW", Quantity(8100, "LB/H")},
                                      {"VAPOR MASS DENSITY", Quantity(0.075, "PCF")}};
-    Stream(document, "DUST") = {{"SOLID MASS FLOW", Quantity(900, "LB/H")}};
+    StreamSlots(document, "DUST") = {{"SOLID MASS FLOW", Quantity(900, "LB/H")}};
     cases.push_back({"dust collector", document, "CY101COMP", "CY-101",
                      {{"CLEAN-GAS", "VAPOR OUTLET"}, {"DUST", "OUTLET"}}});
   }
   // Compressor: a knock-out liquid on "DRAIN" listed before the gas.
   {
     json document = Readme("compressor");
-    Stream(document, "KO-LIQ") = {{"LIQUID MASS FLOW", Quantity(50, "LB/H")},
+    StreamSlots(document, "KO-LIQ") = {{"LIQUID MASS FLOW", Quantity(50, "LB/H")},
                                   {"PRESSURE", Quantity(90, "PSIA")}};
-    Stream(document, "GAS-OUT")["VAPOR MASS FLOW"] = Quantity(1150, "LB/H");
+    StreamSlots(document, "GAS-OUT")["VAPOR MASS FLOW"] = Quantity(1150, "LB/H");
     document["blocks"]["B1"]["slots"]["Exit stream"] = json::array({"KO-LIQ", "GAS-OUT"});
     cases.push_back({"compressor", document, "K101COMP", "K-101",
                      {{"KO-LIQ", "DRAIN"}, {"GAS-OUT", "OUTLET"}}});
@@ -74,9 +69,9 @@ TEST(ConnectorRuns, ExitsOfSeveralPortsKeepTheirOrder) {
   // Cooling tower: the cold water on "DRAIN" listed before the air.
   {
     json document = Readme("cooling-tower");
-    Stream(document, "CW-COLD") = {{"LIQUID MASS FLOW", Quantity(50000, "LB/H")},
+    StreamSlots(document, "CW-COLD") = {{"LIQUID MASS FLOW", Quantity(50000, "LB/H")},
                                    {"PRESSURE", Quantity(0, "PSIG")}};
-    Stream(document, "AIR-OUT")["VAPOR MASS FLOW"] = Quantity(6000, "LB/H");
+    StreamSlots(document, "AIR-OUT")["VAPOR MASS FLOW"] = Quantity(6000, "LB/H");
     document["blocks"]["B1"]["slots"]["Exit stream"] = json::array({"CW-COLD", "AIR-OUT"});
     cases.push_back({"cooling tower", document, "CT101COMP", "CT-101",
                      {{"CW-COLD", "DRAIN"}, {"AIR-OUT", "OUTLET"}}});
@@ -84,9 +79,9 @@ TEST(ConnectorRuns, ExitsOfSeveralPortsKeepTheirOrder) {
   // Turbine: condensate on "DRAIN" listed before the exhaust steam.
   {
     json document = Readme("turbine");
-    Stream(document, "CONDENSATE") = {{"LIQUID MASS FLOW", Quantity(500, "LB/H")},
+    StreamSlots(document, "CONDENSATE") = {{"LIQUID MASS FLOW", Quantity(500, "LB/H")},
                                       {"PRESSURE", Quantity(50, "PSIA")}};
-    Stream(document, "LP-STEAM")["VAPOR MASS FLOW"] = Quantity(19500, "LB/H");
+    StreamSlots(document, "LP-STEAM")["VAPOR MASS FLOW"] = Quantity(19500, "LB/H");
     document["blocks"]["B1"]["slots"]["Exit stream"] = json::array({"CONDENSATE", "LP-STEAM"});
     cases.push_back({"turbine", document, "TB101COMP", "TB-101",
                      {{"CONDENSATE", "DRAIN"}, {"LP-STEAM", "OUTLET"}}});
@@ -95,8 +90,8 @@ TEST(ConnectorRuns, ExitsOfSeveralPortsKeepTheirOrder) {
   // filtrate on "LIQUID OUTLET", a port read earlier.
   {
     json document = Readme("filter");
-    Stream(document, "CAKE") = {{"SOLID MASS FLOW", Quantity(3000, "LB/H")}};
-    Stream(document, "FILTRATE") = {{"LIQUID MASS FLOW", Quantity(7488, "LB/H")}};
+    StreamSlots(document, "CAKE") = {{"SOLID MASS FLOW", Quantity(3000, "LB/H")}};
+    StreamSlots(document, "FILTRATE") = {{"LIQUID MASS FLOW", Quantity(7488, "LB/H")}};
     cases.push_back({"filter", document, "F101COMP", "F-101",
                      {{"CAKE", "SOLIDS OUTLET"}, {"FILTRATE", "LIQUID OUTLET"}}});
   }
@@ -153,8 +148,8 @@ TEST(ConnectorRuns, RefusedStreamNameFailsEveryRun) {
       holder = &document["databases"][one.database][one.object]["slots"];
       (*holder)["Inlet stream"] = "S1";
       (*holder)["Exit stream"] = "S2";
-      Stream(document, "S1") = {{"LIQUID MASS FLOW", Quantity(1000, "LB/H")}};
-      Stream(document, "S2") = {{"LIQUID MASS FLOW", Quantity(1000, "LB/H")}};
+      StreamSlots(document, "S1") = {{"LIQUID MASS FLOW", Quantity(1000, "LB/H")}};
+      StreamSlots(document, "S2") = {{"LIQUID MASS FLOW", Quantity(1000, "LB/H")}};
     }
     json exits = (*holder)["Exit stream"];
     if (!exits.is_array()) exits = json::array({exits});

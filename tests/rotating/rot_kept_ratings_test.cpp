@@ -9,9 +9,14 @@
 
 #include "nlohmann/json.hpp"
 #include "tests/support/doc_test_support.h"
+#include "tests/support/doc_json.h"
 #include "tests/support/value_rule_table.h"
 
 namespace {
+
+using doc_json::Quantity;
+using doc_json::Fixture;
+using doc_json::Readme;
 
 using nlohmann::json;
 using value_rule_table::Absent;
@@ -22,15 +27,6 @@ using value_rule_table::Row;
 
 constexpr const char* kBelowFullVacuum = "is below full vacuum (-15 PSIG): it is not used.";
 
-json Quantity(double value, const char* units) { return {{"value", value}, {"units", units}}; }
-
-json Readme(const char* sample) {
-  return json::parse(doc_test::ReadFixture("readme", std::string(sample) + ".json"));
-}
-
-json Fixture(const char* folder, const char* name) {
-  return json::parse(doc_test::ReadFixture(folder, name));
-}
 
 }  // namespace
 

@@ -11,22 +11,18 @@
 
 #include "nlohmann/json.hpp"
 #include "tests/support/doc_test_support.h"
+#include "tests/support/doc_json.h"
 #include "tests/support/value_rule_table.h"
 
 namespace {
+
+using doc_json::Quantity;
+using doc_json::Readme;
 
 using nlohmann::json;
 using value_rule_table::Absent;
 using value_rule_table::Number;
 using value_rule_table::Row;
-
-json Quantity(double value, const char* units) { return {{"value", value}, {"units", units}}; }
-
-json Readme(const char* sample, bool metric = false) {
-  json document = json::parse(doc_test::ReadFixture("readme", std::string(sample) + ".json"));
-  if (metric) document["project"]["unit_set"] = "metric";
-  return document;
-}
 
 json& Slots(json& document, const char* stream) {
   return document["streams"]["PROCESS"][stream]["slots"];

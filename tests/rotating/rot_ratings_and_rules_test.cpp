@@ -10,9 +10,13 @@
 
 #include "nlohmann/json.hpp"
 #include "tests/support/doc_test_support.h"
+#include "tests/support/doc_json.h"
 #include "tests/support/value_rule_table.h"
 
 namespace {
+
+using doc_json::Quantity;
+using doc_json::Readme;
 
 using nlohmann::json;
 using value_rule_table::Absent;
@@ -21,12 +25,6 @@ using value_rule_table::AddEnglishAndMetric;
 using value_rule_table::Row;
 
 constexpr const char* kPropertyDb = "C:\\KVP\\SYSTEM\\zedivi";
-
-json Quantity(double value, const char* units) { return {{"value", value}, {"units", units}}; }
-
-json Readme(const char* sample) {
-  return json::parse(doc_test::ReadFixture("readme", std::string(sample) + ".json"));
-}
 
 // A README sample whose design rule has the temperature margin `margin`
 // DEG F.

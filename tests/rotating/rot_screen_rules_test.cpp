@@ -15,13 +15,14 @@
 #include "pump_test_support.h"
 #include "rotating/comp_obj.h"
 #include "tests/support/doc_test_support.h"
+#include "tests/support/doc_json.h"
 
 using namespace pump_test;
 using nlohmann::json;
 
 namespace {
 
-json Quantity(double value, const char* units) { return {{"value", value}, {"units", units}}; }
+using doc_json::Quantity;
 
 // One sample item: its README document, component database and names.
 struct Sample {

@@ -11,8 +11,11 @@
 
 #include "nlohmann/json.hpp"
 #include "tests/solids/solids_test_support.h"
+#include "tests/support/doc_json.h"
 
 namespace {
+
+using doc_json::StreamSlots;
 
 using nlohmann::json;
 using solids_test::Joined;
@@ -22,10 +25,6 @@ using solids_test::Quantity;
 json Readme(const std::string& sample) {
   return json::parse(solids_test::ReadText(std::string(DIMENSOR_FIXTURES) + "/readme/" + sample +
                                            ".json"));
-}
-
-json& Stream(json& document, const char* name) {
-  return document["streams"]["PROCESS"][name]["slots"];
 }
 
 // Texts that say a flow is missing: wrong for an item whose flow is known.
@@ -52,7 +51,7 @@ TEST(RotatingCauses, FailedItemsNameWhatIsMissingOrWrong) {
     std::vector<const char*> absent_slots;
   } rows[] = {
       {"compressor without exit pressure", "compressor", "K101COMP", "K-101",
-       [](json& d) { Stream(d, "GAS-OUT").erase("PRESSURE"); },
+       [](json& d) { StreamSlots(d, "GAS-OUT").erase("PRESSURE"); },
        {"No exit pressure was found: neither the exit stream(s) (\"PRESSURE\") nor the block "
         "(\"Exit pressure -gauge\") gives one. The compressor cannot be sized."},
        {"lesser than", "Maximum exit P", kFlowBlamed[0], kFlowBlamed[1]},
@@ -63,7 +62,7 @@ TEST(RotatingCauses, FailedItemsNameWhatIsMissingOrWrong) {
          json& record = d["databases"]["K101COMP"]["equipment information"]["slots"];
          record["category code"] = "DTUR";
          record["item type code"] = "TURBOEXP";
-         Stream(d, "GAS-IN").erase("PRESSURE");
+         StreamSlots(d, "GAS-IN").erase("PRESSURE");
        },
        {"No inlet pressure was found: neither the inlet stream(s) (\"PRESSURE\") nor the block "
         "(\"Inlet pressure-gauge\") gives one. The expander cannot be sized."},
@@ -71,7 +70,7 @@ TEST(RotatingCauses, FailedItemsNameWhatIsMissingOrWrong) {
        {"CpActualGasFlowrateInlet", "Error"}},
       // Exit 20 below inlet 30 PSIA: both named with their values.
       {"compressor exit below inlet", "compressor", "K101COMP", "K-101",
-       [](json& d) { Stream(d, "GAS-OUT")["PRESSURE"] = Quantity(20, "PSIA"); },
+       [](json& d) { StreamSlots(d, "GAS-OUT")["PRESSURE"] = Quantity(20, "PSIA"); },
        {"Maximum exit pressure found to be lesser than the minimum inlet pressure.",
         "Maximum exit P =   20.000 PSI;", "Minimum inlet P =   30.000 PSI;",
         "Compressor cannot be sized with these inputs."},
@@ -79,8 +78,8 @@ TEST(RotatingCauses, FailedItemsNameWhatIsMissingOrWrong) {
        {"CpActualGasFlowrateInlet", "Error"}},
       {"cooling tower without pressures", "cooling-tower", "CT101COMP", "CT-101",
        [](json& d) {
-         Stream(d, "AIR-IN").erase("PRESSURE");
-         Stream(d, "AIR-OUT").erase("PRESSURE");
+         StreamSlots(d, "AIR-IN").erase("PRESSURE");
+         StreamSlots(d, "AIR-OUT").erase("PRESSURE");
        },
        {"No inlet or exit pressure was found: neither the streams (\"PRESSURE\") nor the block "
         "(\"Inlet pressure-gauge\", \"Exit pressure -gauge\") gives one. The cooling tower "
@@ -89,14 +88,14 @@ TEST(RotatingCauses, FailedItemsNameWhatIsMissingOrWrong) {
        {"CpActualGasFlowrateInlet", "Error", "CpNumberItems"}},
       // Exit 500 above inlet 400 PSIA: both named with their values.
       {"turbine exit above inlet", "turbine", "TB101COMP", "TB-101",
-       [](json& d) { Stream(d, "LP-STEAM")["PRESSURE"] = Quantity(500, "PSIA"); },
+       [](json& d) { StreamSlots(d, "LP-STEAM")["PRESSURE"] = Quantity(500, "PSIA"); },
        {"The exit pressure (500.000 PSIA) is not below the inlet pressure (400.000 PSIA): a "
         "turbine expands its gas.",
         "Turbine power output cannot be calculated. Please check inlet and exit stream(s)."},
        {"No exit pressure"},
        {"CpPowerOutput", "Heat capacity ratio", "FRACTIONAL EFFICIENCY"}},
       {"turbine without exit pressure", "turbine", "TB101COMP", "TB-101",
-       [](json& d) { Stream(d, "LP-STEAM").erase("PRESSURE"); },
+       [](json& d) { StreamSlots(d, "LP-STEAM").erase("PRESSURE"); },
        {"No exit pressure was found: neither the exit stream(s) (\"PRESSURE\") nor the item "
         "(\"EXIT PRESSURE\") gives one.",
         "Turbine power output cannot be calculated. Please check inlet and exit stream(s)."},
@@ -104,7 +103,7 @@ TEST(RotatingCauses, FailedItemsNameWhatIsMissingOrWrong) {
        {"CpPowerOutput", "Gas outlet pressure"}},
       // The property data of the README has no "Propane": cp 0.
       {"turbine fluid without heat capacity", "turbine", "TB101COMP", "TB-101",
-       [](json& d) { Stream(d, "HP-STEAM")["PRIMARY FLUID COMPONENT"] = "Propane"; },
+       [](json& d) { StreamSlots(d, "HP-STEAM")["PRIMARY FLUID COMPONENT"] = "Propane"; },
        {"No vapour heat capacity of \"Propane\" was found in the property data (\"HEAT "
         "CAPACITY VAPOR\").",
         "Turbine power output cannot be calculated. Please check inlet and exit stream(s)."},

@@ -13,9 +13,7 @@ using namespace solids_test;
 
 namespace {
 
-json ReadmeDocument(const char* name) {
-  return json::parse(ReadText(std::string(DIMENSOR_FIXTURES) + "/readme/" + name + ".json"));
-}
+using doc_json::Readme;
 
 // Every stream of a saved document, as "class/name".
 std::set<std::string> StreamNames(const json& document) {
@@ -80,25 +78,25 @@ constexpr const char* kNotFinite = "its value is not a finite number";
 // Inlet", no utility connector).
 TEST(FailedItems, WriteNoResultAndLeaveNoNewStream) {
   const auto heater_count = [] {
-    json document = ReadmeDocument("fired-heater");
+    json document = Readme("fired-heater");
     document["databases"]["H101COMP"]["H-101"]["slots"]["CpNumberItems"] = "3000000000";
     return document;
   };
   const auto heater_pressure = [](bool metric) {
-    json document = ReadmeDocument("fired-heater");
+    json document = Readme("fired-heater");
     document["streams"]["PROCESS"]["CRUDE"]["slots"]["PRESSURE"] = Quantity(1e308, "PSIA");
     if (metric) document["project"]["unit_set"] = "metric";
     return document;
   };
   const auto exchanger_pressure = [] {
-    json document = ReadmeDocument("exchanger-utility");
+    json document = Readme("exchanger-utility");
     document["streams"]["PROCESS"]["P-IN"]["slots"]["PRESSURE"] = Quantity(1e308, "PSIA");
     return document;
   };
   // The side heater's mean temperature difference of 1E-306 DEG F gives an
   // area of 2.4E6 / (50 x 0.9E-306), beyond any number.
   const auto side_heater_area = [] {
-    json document = ReadmeDocument("side-heater");
+    json document = Readme("side-heater");
     document["items"]["E-204"]["slots"]["LMTD"] = Quantity(1e-306, "DEG F");
     return document;
   };

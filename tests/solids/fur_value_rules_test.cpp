@@ -16,8 +16,11 @@
 #include "host/standin/store.h"
 #include "nlohmann/json.hpp"
 #include "tests/support/value_rule_table.h"
+#include "tests/support/doc_json.h"
 
 namespace {
+
+using doc_json::Quantity;
 
 using nlohmann::json;
 using value_rule_table::Expect;
@@ -25,26 +28,18 @@ using value_rule_table::Number;
 using value_rule_table::Row;
 using value_rule_table::Text;
 
-json Quantity(double value, const char* units) { return {{"value", value}, {"units", units}}; }
-
-json Fixture(const std::string& path) {
-  return json::parse(doc_test::FileBytes(std::string(DIMENSOR_FIXTURES) + path));
-}
+using doc_json::Fixture;
+using doc_json::Metric;
 
 // The README heater: crude 50000 LB/H at 50 PCF and 150 PSIA on its ports,
 // block duty 6.8E6 BTU/H, heating value 16000 BTU/LB, no efficiency (1).
-json ReadmeHeater() { return Fixture("/readme/fired-heater.json"); }
-
-json Metric(json document) {
-  document["project"]["unit_set"] = "metric";
-  return document;
-}
+json ReadmeHeater() { return doc_json::Readme("fired-heater"); }
 
 // The heater of fur_heater.json found through its block (no ports): inlets
 // "CRUDE" (50000 LB/H at 50 PCF, 150 PSIA) and "NEG", exit "HOT-CRUDE" (140
 // PSIA, 650 DEG F); absorbed 6.8E6 BTU/H; efficiency 0.85; 16000 BTU/LB.
 json BlockHeaterWithNegativeInlet() {
-  json document = Fixture("/solids/fur_heater.json");
+  json document = Fixture("solids", "fur_heater.json");
   json& record = document["databases"]["H101COMP"]["H-101"]["slots"];
   for (const char* slot : {"__STREAMS__IN", "_in__1", "__STREAMS__EX", "_ex__1"})
     record.erase(slot);
@@ -306,7 +301,7 @@ constexpr const char* kInletBoundsPressure =
 // fur_heater.json's heater (400 -> 650 DEG F, 150 -> 140 PSIA) on its ports,
 // or found through its block's "Inlet stream" and "Exit stream".
 json BothEndsHeater(bool through_block) {
-  json document = Fixture("/solids/fur_heater.json");
+  json document = Fixture("solids", "fur_heater.json");
   if (!through_block) return document;
   json& record = document["databases"]["H101COMP"]["H-101"]["slots"];
   for (const char* slot : {"__STREAMS__IN", "_in__1", "__STREAMS__EX", "_ex__1"})

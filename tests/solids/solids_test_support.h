@@ -20,14 +20,13 @@
 #include "host/kvbsob.h"
 #include "host/standin/session.h"
 #include "nlohmann/json.hpp"
+#include "tests/support/doc_json.h"
 
 namespace solids_test {
 
 using nlohmann::json;
 
-inline json Quantity(double value, const char* units) {
-  return {{"value", value}, {"units", units}};
-}
+using doc_json::Quantity;
 
 // What a one-item document holds besides its item: the item's own slots,
 // its block's slots, the slots of its inlet "IN" and exit "OUT", and of its

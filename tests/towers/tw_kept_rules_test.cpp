@@ -8,9 +8,13 @@
 
 #include "nlohmann/json.hpp"
 #include "tests/support/doc_test_support.h"
+#include "tests/support/doc_json.h"
 #include "tests/support/value_rule_table.h"
 
 namespace {
+
+using doc_json::Quantity;
+using doc_json::Readme;
 
 using nlohmann::json;
 using value_rule_table::Absent;
@@ -21,12 +25,6 @@ using value_rule_table::Row;
 constexpr const char* kPropertyDb = "C:\\KVP\\SYSTEM\\zedivi";
 constexpr const char* kNoAbsolutePressure = "is not above zero absolute pressure and is not used.";
 constexpr const char* kBelowFullVacuum = "is below full vacuum (-15 PSIG): it is not used.";
-
-json Quantity(double value, const char* units) { return {{"value", value}, {"units", units}}; }
-
-json Readme(const char* sample) {
-  return json::parse(doc_test::ReadFixture("readme", std::string(sample) + ".json"));
-}
 
 // A README tower whose project item forbids resizing and keeps `slots`.
 json Kept(const char* sample, const char* item, const json& slots) {

@@ -13,8 +13,11 @@
 
 #include "host/standin/session.h"
 #include "ves_test_support.h"
+#include "tests/support/doc_json.h"
 
 namespace {
+
+using doc_json::Quantity;
 
 using namespace ves_test;
 using doc_test::CommandRun;
@@ -36,8 +39,6 @@ std::string WithSlots(const std::string& text, const char* database, const char*
     document["databases"][database][object]["slots"][name] = value;
   return document.dump(2);
 }
-
-Json Quantity(double value, const char* units) { return Json{{"value", value}, {"units", units}}; }
 
 // Given shells ------------------------------------------------------------------
 

@@ -10,21 +10,19 @@
 
 #include "nlohmann/json.hpp"
 #include "tests/support/doc_test_support.h"
+#include "tests/support/doc_json.h"
 #include "tests/support/value_rule_table.h"
 #include "host/standin/session.h"
 
 namespace {
 
+using doc_json::Quantity;
+using doc_json::Readme;
+
 using nlohmann::json;
 using value_rule_table::Number;
 using value_rule_table::AddEnglishAndMetric;
 using value_rule_table::Row;
-
-json Quantity(double value, const char* units) { return {{"value", value}, {"units", units}}; }
-
-json Readme(const char* sample) {
-  return json::parse(doc_test::ReadFixture("readme", std::string(sample) + ".json"));
-}
 
 }  // namespace
 

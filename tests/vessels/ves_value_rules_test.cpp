@@ -14,8 +14,12 @@
 
 #include "tests/support/value_rule_table.h"
 #include "ves_test_support.h"
+#include "tests/support/doc_json.h"
 
 namespace {
+
+using doc_json::Quantity;
+using doc_json::StreamSlots;
 
 using Json = nlohmann::ordered_json;
 using value_rule_table::Absent;
@@ -28,8 +32,6 @@ Json Fixture(const char* name, const char* unit_set = "english") {
   document["project"]["unit_set"] = unit_set;
   return document;
 }
-
-Json Quantity(double value, const char* units) { return Json{{"value", value}, {"units", units}}; }
 
 Json& Slots(Json& document, const char* database, const char* object) {
   return document["databases"][database][object]["slots"];
@@ -86,10 +88,6 @@ Json Readme(const char* name, const char* unit_set) {
       Json::parse(doc_test::ReadFixture("readme", std::string("vessel-") + name + ".json"));
   document["project"]["unit_set"] = unit_set;
   return document;
-}
-
-Json& StreamSlots(Json& document, const char* stream) {
-  return document["streams"]["PROCESS"][stream]["slots"];
 }
 
 // The README drum: V-102, DRUM-IN 3000 LB/H of vapour (0.075 PCF) and 42 000
