@@ -512,3 +512,32 @@ TEST(HxUserCommand, AirCoolerEngineTakesTheCommonDifferenceToo) {
     app_test::RemoveScratch(path);
   }
 }
+
+// The LMTD the air-cooler engine works out is written (in a metric project in
+// DEG C, as a difference) and read back as given by the next run: run 1
+// designs with it as it reads back, so run 2 writes run 1's area to the last
+// digit. The README air cooler (A-IN 30,000 LB/H at 0.6 BTU/LB/DEG F to 140
+// DEG F) with A-IN at 220, 280 and 250.3 DEG F (before: at 280 DEG F in a
+// metric project, 27.765611116609353 M2 on run 1 and ...346 on run 2).
+TEST(HxUserCommand, AirCoolerRunTwoWritesRunOnesAreaToTheLastDigit) {
+  for (const char* unit_set : kUnitSets) {
+    for (const double t_in : {220.0, 280.0, 250.3}) {
+      SCOPED_TRACE(testing::Message() << unit_set << ", A-IN at " << t_in << " DEG F");
+      json doc = SampleIn("air-cooler", unit_set);
+      doc["streams"]["PROCESS"]["A-IN"]["slots"]["TEMPERATURE"] = Value(t_in, "DEG F");
+      const std::string path = Scratch(doc, "air_cooler_digits.json");
+      const Runs runs = SizeThreeTimes(path, "E203COMP");
+      const auto area = [](const std::string& bytes) {
+        const json saved = json::parse(bytes, nullptr, false);
+        if (saved.is_discarded()) return json();
+        return saved["databases"]["E203COMP"]["E-203"]["slots"].value(
+            "CpBareTubeAreaFirstService", json());
+      };
+      for (int i = 0; i < 3; ++i) EXPECT_EQ(runs.status[i], 0) << runs.out[i];
+      ASSERT_FALSE(area(runs.bytes[0]).is_null());
+      EXPECT_EQ(area(runs.bytes[1]).dump(17), area(runs.bytes[0]).dump(17));
+      EXPECT_EQ(runs.bytes[2], runs.bytes[1]);
+      app_test::RemoveScratch(path);
+    }
+  }
+}
