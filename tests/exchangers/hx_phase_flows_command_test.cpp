@@ -27,12 +27,31 @@ double AreaSf(const std::string& bytes) {
   return area["units"] == "M2" ? value * kSfPerM2 : value;
 }
 
-void Flows(json& doc, const char* stream, std::initializer_list<std::pair<const char*, double>> flows,
+constexpr const char* kTotal = "TOTAL MASS FLOW";
+constexpr const char* kLiquid = "LIQUID MASS FLOW";
+constexpr const char* kVapor = "VAPOR MASS FLOW";
+
+// `stream` giving only the flows named, in `units`.
+void Flows(json& doc, const char* stream,
+           std::initializer_list<std::pair<const char*, double>> flows,
            const char* units = "LB/H") {
   json& slots = doc["streams"]["PROCESS"][stream]["slots"];
-  for (const char* slot : {"TOTAL MASS FLOW", "LIQUID MASS FLOW", "VAPOR MASS FLOW"})
-    slots.erase(slot);
+  for (const char* slot : {kTotal, kLiquid, kVapor}) slots.erase(slot);
   for (const auto& [slot, value] : flows) slots[slot] = Value(value, units);
+}
+
+// `stream` giving its total and one phase flow.
+std::function<void(json&)> TotalAnd(const char* stream, double total, const char* phase,
+                                    double flow, const char* units = "LB/H") {
+  return [=](json& doc) { Flows(doc, stream, {{kTotal, total}, {phase, flow}}, units); };
+}
+
+// C1 given its liquid and vapour, boiled to C2's 45 000 of vapour.
+std::function<void(json&)> SplitBoiled(double liquid, double vapor) {
+  return [=](json& doc) {
+    Flows(doc, "C1", {{kLiquid, liquid}, {kVapor, vapor}});
+    Flows(doc, "C2", {{kVapor, 45000}});
+  };
 }
 
 }  // namespace
@@ -66,45 +85,25 @@ TEST(HxPhaseFlowsCommand, PrintedFlowsPartialBoilersAndHalfSplitsSizeOnTheFlowTh
     bool noted;  // a rounding note naming the stream
     const char* stream;
   } cases[] = {
-      {"C2 printed apart", [](json& d) { Flows(d, "C2", {{"TOTAL MASS FLOW", 45000}, {"LIQUID MASS FLOW", 44999.9}}); },
-       246.454, true, "C2"},
-      {"C1 printed apart", [](json& d) { Flows(d, "C1", {{"TOTAL MASS FLOW", 45000}, {"LIQUID MASS FLOW", 44999.9}}); },
-       246.454, true, "C1"},
-      {"H1 printed apart", [](json& d) { Flows(d, "H1", {{"TOTAL MASS FLOW", 50000}, {"LIQUID MASS FLOW", 49999.9}}); },
-       246.454, true, "H1"},
-      {"H2 printed apart", [](json& d) { Flows(d, "H2", {{"TOTAL MASS FLOW", 50000}, {"LIQUID MASS FLOW", 49999.9}}); },
-       246.454, true, "H2"},
-      {"C2 printed apart in KG/H",
-       [](json& d) { Flows(d, "C2", {{"TOTAL MASS FLOW", 20411.66}, {"LIQUID MASS FLOW", 20411.65}}, "KG/H"); },
-       246.454, true, "C2"},
+      {"C2 printed apart", TotalAnd("C2", 45000, kLiquid, 44999.9), 246.454, true, "C2"},
+      {"C1 printed apart", TotalAnd("C1", 45000, kLiquid, 44999.9), 246.454, true, "C1"},
+      {"H1 printed apart", TotalAnd("H1", 50000, kLiquid, 49999.9), 246.454, true, "H1"},
+      {"H2 printed apart", TotalAnd("H2", 50000, kLiquid, 49999.9), 246.454, true, "H2"},
+      {"C2 printed apart in KG/H", TotalAnd("C2", 20411.66, kLiquid, 20411.65, "KG/H"), 246.454,
+       true, "C2"},
       {"C2 printed apart, duty given",
        [](json& d) {
-         Flows(d, "C2", {{"TOTAL MASS FLOW", 45000}, {"LIQUID MASS FLOW", 44999.9}});
+         TotalAnd("C2", 45000, kLiquid, 44999.9)(d);
          Record(d, "E201COMP", "E-201")["DUTY"] = Value(3.6e6, "BTU/H");
        },
        246.454, true, "C2"},
-      {"C2 0.44 apart, within", [](json& d) { Flows(d, "C2", {{"TOTAL MASS FLOW", 45000}, {"LIQUID MASS FLOW", 44999.56}}); },
-       246.454, true, "C2"},
-      {"C2 0.5 apart, past it", [](json& d) { Flows(d, "C2", {{"TOTAL MASS FLOW", 45000}, {"LIQUID MASS FLOW", 44999.5}}); },
-       170.645, false, "C2"},
-      {"C2 with 10 of vapour", [](json& d) { Flows(d, "C2", {{"TOTAL MASS FLOW", 45000}, {"LIQUID MASS FLOW", 44990}}); },
-       171.082, false, "C2"},
-      {"partial boiler", [](json& d) { Flows(d, "C2", {{"TOTAL MASS FLOW", 45000}, {"VAPOR MASS FLOW", 20000}}); },
-       1090.371, false, "C2"},
-      {"vapour above the total", [](json& d) { Flows(d, "C2", {{"TOTAL MASS FLOW", 45000}, {"VAPOR MASS FLOW", 50000}}); },
-       2240.058, false, "C2"},
-      {"half and half boiled",
-       [](json& d) {
-         Flows(d, "C1", {{"LIQUID MASS FLOW", 22500}, {"VAPOR MASS FLOW", 22500}});
-         Flows(d, "C2", {{"VAPOR MASS FLOW", 45000}});
-       },
-       1116.616, false, "C1"},
-      {"a pound past half",
-       [](json& d) {
-         Flows(d, "C1", {{"LIQUID MASS FLOW", 22499}, {"VAPOR MASS FLOW", 22501}});
-         Flows(d, "C2", {{"VAPOR MASS FLOW", 45000}});
-       },
-       1116.571, false, "C1"},
+      {"C2 0.44 apart, within", TotalAnd("C2", 45000, kLiquid, 44999.56), 246.454, true, "C2"},
+      {"C2 0.5 apart, past it", TotalAnd("C2", 45000, kLiquid, 44999.5), 170.645, false, "C2"},
+      {"C2 with 10 of vapour", TotalAnd("C2", 45000, kLiquid, 44990), 171.082, false, "C2"},
+      {"partial boiler", TotalAnd("C2", 45000, kVapor, 20000), 1090.371, false, "C2"},
+      {"vapour above the total", TotalAnd("C2", 45000, kVapor, 50000), 2240.058, false, "C2"},
+      {"half and half boiled", SplitBoiled(22500, 22500), 1116.616, false, "C1"},
+      {"a pound past half", SplitBoiled(22499, 22501), 1116.571, false, "C1"},
   };
   for (const char* unit_set : kUnitSets) {
     for (const auto& c : cases) {
@@ -120,7 +119,8 @@ TEST(HxPhaseFlowsCommand, PrintedFlowsPartialBoilersAndHalfSplitsSizeOnTheFlowTh
       app_test::SavedDocument saved(path);
       ASSERT_TRUE(saved.Loaded());
       const std::string notes = saved.ItemSlot("E-201", "Sizing Note(s)").value_or("");
-      const std::string rounding = std::string("Stream \"") + c.stream + "\" gives a \"TOTAL MASS FLOW\"";
+      const std::string rounding =
+          std::string("Stream \"") + c.stream + "\" gives a \"TOTAL MASS FLOW\" of";
       EXPECT_EQ(notes.find(rounding) != std::string::npos, c.noted) << notes;
       // Printed apart, no side is said to boil.
       if (c.noted)
