@@ -541,3 +541,37 @@ TEST(HxUserCommand, AirCoolerRunTwoWritesRunOnesAreaToTheLastDigit) {
     }
   }
 }
+
+// The shells-in-series step reads a stream's flow by the one phase rule: C2
+// giving its "LIQUID MASS FLOW" 45,000 alone flows 45,000 (before, its
+// missing "TOTAL MASS FLOW" gave no capacity and R came from the terminals,
+// 748.887 SF). The README exchanger with C2 at 250 DEG F, three shells, H1
+// "TOTAL MASS FLOW" 50,000 at 1.2 BTU/LB/DEG F, C2 at 1.0: R = 45,000 /
+// 60,000 = 0.75, P = 170 / 240 = 0.70833; X = ((1 - P R) / (1 - P))^(1/3) =
+// 1.17134, P1 = (X - 1) / (X - R) = 0.40666, F 0.947728; the duty is
+// worked out from the hot stream's two ends, 50,000 x 1.2 x 120 = 7.2E6:
+// area 7.2E6 / (115.385 x 0.947728 x 92.765) = 709.769 SF, UA 81,896.
+TEST(HxUserCommand, ShellsInSeriesTakeAStreamsFlowByThePhaseRule) {
+  for (const char* unit_set : kUnitSets) {
+    SCOPED_TRACE(unit_set);
+    json doc = SampleIn("exchanger", unit_set);
+    json& streams = doc["streams"]["PROCESS"];
+    streams["C2"]["slots"]["TEMPERATURE"] = Value(250, "DEG F");
+    streams["H1"]["slots"]["TOTAL MASS FLOW"] = Value(50000, "LB/H");
+    streams["H1"]["slots"]["LIQUID SPECIFIC HEAT CAPACITY"] = Value(1.2, "BTU/LB/DEG F");
+    streams["C2"]["slots"]["LIQUID SPECIFIC HEAT CAPACITY"] = Value(1.0, "BTU/LB/DEG F");
+    Record(doc, "E201COMP", "E-201")["CpNumberShells"] = 3;
+    const std::string path = Scratch(doc, "series_rule.json");
+    const Runs runs = SizeThreeTimes(path, "E201COMP");
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(runs.status[i], 0) << runs.out[i];
+    EXPECT_EQ(runs.bytes[2], runs.bytes[1]);
+    app_test::SavedDocument saved(path);
+    ASSERT_TRUE(saved.Loaded());
+    EXPECT_NEAR(Factor(saved, "E201COMP", "E-201"), 0.947728, 1e-6);
+    EXPECT_NEAR(saved.Number("E201COMP", "E-201", "CpHeatTransferArea", "SF").value_or(-1),
+                709.769, 1e-3);
+    EXPECT_NEAR(saved.Number("E201COMP", "E-201", "UA", "BTU/H/DEG F").value_or(-1), 81896,
+                1.0);
+    app_test::RemoveScratch(path);
+  }
+}
