@@ -277,6 +277,22 @@ double CHxObj::ReadBackEngineU(CStrList& names, CStrList& values) {
   return 0.0;
 }
 
+double CHxObj::ReadBackEngineLmtd(CStrList& names, CStrList& values) {
+  for (int i = 0; i < names.GetLength() && i < values.GetLength(); ++i) {
+    if (!SameTextIgnoringCase(names.GetTextAt(i), kAcNameLmtd)) continue;
+    const CkvSlot slot(values.GetTextAt(i), 0);
+    if (!slot.IsNumber()) return 0.0;
+    double lmtd = slot.Number();
+    if (slot.HasUnits()) {
+      char scratch[kNameLen] = "";
+      units_adjust(slot.Units(), hx_text::kUnitsDegF, slot.Number(), &lmtd, scratch, "",
+                   host_names::kUnitsModeDifference);
+    }
+    return lmtd;
+  }
+  return 0.0;
+}
+
 int CHxObj::PostSizeAirCooler(CStrList& names, CStrList& values) {
   if (names.IsEmpty() || values.IsEmpty()) return 0;
   const ReadBackRows& read_back = RowsReadBack();

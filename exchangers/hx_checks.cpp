@@ -273,13 +273,19 @@ int CHxObj::hx_design_korvan_air_cooler() {
     result = 1;
   } else {
     result = SizeAirCooler(names, values, engine_warnings, engine_errors, engine_interactive);
-    // The U the engine chose is saved and read back as given by every later
-    // run: the design is the one made with it as it reads back.
+    // The U the engine chose and the LMTD it worked out are saved and read
+    // back as given by every later run: the design is the one made with
+    // them as they read back (a metric LMTD differs in its last bit).
     const double u_chosen = ReadBackEngineU(names, values);
     const double u_stored = AsStored(u_chosen, hx_design_text::kUnitsU, hx_design_text::kUnitsU,
                                      hx_text::kUnitsFilmMetric);
-    if (result == 1 && u_chosen > 0.0 && u_stored != u_chosen) {
-      info.u_coeff = u_stored;
+    const double lmtd_worked = info.lmtd > 0.0 ? 0.0 : ReadBackEngineLmtd(names, values);
+    const double lmtd_stored = MeanDifferenceAsStored(lmtd_worked);
+    const bool u_moves = u_chosen > 0.0 && u_stored != u_chosen;
+    const bool lmtd_moves = lmtd_worked > 0.0 && lmtd_stored != lmtd_worked;
+    if (result == 1 && (u_moves || lmtd_moves)) {
+      if (u_chosen > 0.0) info.u_coeff = u_stored;
+      if (lmtd_moves) info.lmtd = lmtd_stored;
       engine_warnings.RemoveAll();
       engine_errors.RemoveAll();
       PrepareAirCoolerInput(names, values);

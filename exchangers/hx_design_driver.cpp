@@ -140,6 +140,25 @@ void CHxObj::TakeResultsAsReadBack() {
   r.ua = AsStored(r.ua, hx_text::kUnitsUa, hx_text::kUnitsUa, hx_text::kUnitsUaMetric);
 }
 
+double CHxObj::MeanDifferenceAsStored(double lmtd) const {
+  if (unit_type != 1 || !(lmtd > 0.0) || !std::isfinite(lmtd)) return lmtd;
+  // As AsStored: the double that survives the trip is the one every run
+  // reads, and a few trips settle a tie in the last bit.
+  constexpr int kMostTrips = 4;
+  for (int trip = 0; trip < kMostTrips; ++trip) {
+    double metric = lmtd;
+    double read = lmtd;
+    char scratch[kNameLen] = {};
+    units_adjust(hx_text::kUnitsDegF, host_names::kUnitsDegC, lmtd, &metric, scratch, "",
+                 host_names::kUnitsModeDifference);
+    units_adjust(host_names::kUnitsDegC, hx_text::kUnitsDegF, metric, &read, scratch, "",
+                 host_names::kUnitsModeDifference);
+    if (!std::isfinite(read) || read == lmtd) break;
+    lmtd = read;
+  }
+  return lmtd;
+}
+
 void CHxObj::NoteOverdesignBelowOne() {
   // Used as given, but an area below the design's own needs a word.
   if (record->overdesign_factor > 0.0 && record->overdesign_factor < 1.0)

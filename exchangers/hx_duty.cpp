@@ -1,6 +1,8 @@
 // CHxObj duty from streams: from the two ends of one stream (sensible heat of
 // liquid, vapour and solids plus latent heat), or from the sides' flows.
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -228,14 +230,16 @@ void CHxObj::hxst1_calculate_duty() {
   const CStrList before = warnings;
   const int quiet_before = quiet;
   quiet = 1;
-  const double q_tube = hxst1CalcDutyBasedOnFlow(r.tube_fluid, r.tube_phase, r.tube_ht_process,
-                                                 r.tube_mass_flow, r.tube_p, r.tube_t_in,
-                                                 r.tube_t_out, tube_cp);
+  const double q_tube = hxst1CalcDutyBasedOnFlow(
+      r.tube_fluid, r.tube_phase, r.tube_ht_process, r.tube_mass_flow, r.tube_p, r.tube_t_in,
+      r.tube_t_out, tube_cp,
+      SidePhaseChangeFlow(r.tube_in_stream, r.tube_out_stream, r.tube_mass_flow));
   const CStrList tube_said = warnings;
   warnings = before;
-  const double q_shell = hxst1CalcDutyBasedOnFlow(r.shell_fluid, r.shell_phase,
-                                                  r.shell_ht_process, r.shell_mass_flow,
-                                                  r.shell_p, r.shell_t_in, r.shell_t_out, shell_cp);
+  const double q_shell = hxst1CalcDutyBasedOnFlow(
+      r.shell_fluid, r.shell_phase, r.shell_ht_process, r.shell_mass_flow, r.shell_p,
+      r.shell_t_in, r.shell_t_out, shell_cp,
+      SidePhaseChangeFlow(r.shell_in_stream, r.shell_out_stream, r.shell_mass_flow));
   const CStrList shell_said = warnings;
   warnings = before;
   quiet = quiet_before;
@@ -247,6 +251,23 @@ void CHxObj::hxst1_calculate_duty() {
     const char* text = said.GetTextAt(i);
     if (text != nullptr && !warnings.IsMember(text)) AddWarning(text);
   }
+}
+
+std::optional<double> CHxObj::SidePhaseChangeFlow(const char* inlet, const char* exit,
+                                                  double flow) {
+  // A utility's streams are made when the item is saved: they tell nothing.
+  for (const char* name : {inlet, exit})
+    if (name == nullptr || name[0] == '\0' || hx_side::IsUtilityMarker(name)) return std::nullopt;
+  char dbs[kFileLen];
+  BuildDatabaseList(dbs, sizeof dbs);
+  // Each end by the one phase rule (a total printed apart from its phase
+  // flows is no phase); an end whose flows tell no phase leaves the change
+  // unknown, and the whole flow stands.
+  const phase_flows::PhaseFlows in = ReadPhaseFlows(dbs, inlet);
+  const phase_flows::PhaseFlows out = ReadPhaseFlows(dbs, exit);
+  if (!in.HasPhase() || !out.HasPhase()) return std::nullopt;
+  // A vapour given above the total cannot make more change phase than flows.
+  return std::min(std::fabs(out.vapor - in.vapor), flow);
 }
 
 double CHxObj::SideStreamCp(const char* inlet, const char* exit, const char* phase) {
@@ -269,7 +290,8 @@ double CHxObj::SideStreamCp(const char* inlet, const char* exit, const char* pha
 
 double CHxObj::hxst1CalcDutyBasedOnFlow(const char* component, const char* phase,
                                         const char* process, double flow, double p, double t_in,
-                                        double t_out, double stream_cp) {
+                                        double t_out, double stream_cp,
+                                        std::optional<double> phase_change_flow) {
   const double p_atm = hx_side::Convert(p, hx_text::kUnitsPsi, t::kUnitsAtm);
   if (flow <= 0.0) return 0.0;
   const double t_mean_k =
@@ -295,7 +317,9 @@ double CHxObj::hxst1CalcDutyBasedOnFlow(const char* component, const char* phase
         lib_read_value_api(&object, t::kSlotTb, t::kUnitsDegK, &tb) != Found::kValue)
       tb = 0.0;
     const double latent = lib_lat(component, tb, p_atm);
-    q_latent = std::fabs(flow * latent);
+    // Only the flow that boils or condenses takes the latent heat: a partial
+    // boiler's liquid that leaves as liquid is heated, not boiled.
+    q_latent = std::fabs(phase_change_flow.value_or(flow) * latent);
     WarnDutyLatentMissing(component, latent);
   }
   WarnDutyPhaseCpMissing(cp, t_out != t_in,

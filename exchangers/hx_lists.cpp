@@ -50,8 +50,7 @@ enum class Kind {
   kNumber,      // dimensionless number
   kFactor,      // dimensionless factor (overdesign, F): PERCENT read as 0.01
   kCount,       // integer count, "%d"; a fraction is made whole upwards, said
-  kWhole,       // whole count held as a double, "%d"; read as kCount
-  kShells,      // shells in series held as a double, read as kCount
+  kWhole,       // whole count held as a double (shells, plates, bays), read as kCount
   kUtilitySide  // derived from the utility's and the sides' temperatures
 };
 
@@ -83,9 +82,6 @@ constexpr ListRow NumberRow(const char* name, double HX_INFO::*field) {
 }
 constexpr ListRow FactorRow(const char* name, double HX_INFO::*field) {
   return {.name = name, .kind = Kind::kFactor, .number = field};
-}
-constexpr ListRow ShellsRow(const char* name, double HX_INFO::*field) {
-  return {.name = name, .kind = Kind::kShells, .number = field};
 }
 constexpr ListRow WholeRow(const char* name, double HX_INFO::*field) {
   return {.name = name, .kind = Kind::kWhole, .number = field};
@@ -197,7 +193,7 @@ const ListRow kGeneralReadRows[] = {
     kGeneralShownRows[21],  // overdesign
     kGeneralShownRows[22],  // TEMA type
     kGeneralShownRows[23],  // shell diameter
-    ShellsRow(hx_text::kSlotNumberShells, &HX_INFO::no_of_shells),
+    WholeRow(hx_text::kSlotNumberShells, &HX_INFO::no_of_shells),
     kGeneralShownRows[25],  // shell passes
     kGeneralShownRows[33],  // plates
     kGeneralShownRows[34],  // plate material
@@ -242,7 +238,6 @@ void AppendValue(CHxObj& owner, const HX_INFO& info, const char* utility_side, c
         std::snprintf(text, sizeof text, "%d", info.*row.count);
         break;
       case Kind::kWhole:
-      case Kind::kShells:
         data_access::FormatWholeNumber(value, text, sizeof text);
         break;
       case Kind::kNumber:
@@ -310,7 +305,7 @@ const char* ReadValue(CHxObj& owner, HX_INFO& info, const ListRow& row, CStrList
     char scratch[kValueTextLen] = {};
     units_adjust(units, row.english, number, &number, scratch, "", row.mode);
   }
-  if (row.kind == Kind::kCount || row.kind == Kind::kWhole || row.kind == Kind::kShells) {
+  if (row.kind == Kind::kCount || row.kind == Kind::kWhole) {
     // As the item's own counts are read: in units of a physical measure it
     // is said and the field kept; a part of a thing is made whole upwards
     // (0.4 is 1), said naming the item; one no int holds keeps the field

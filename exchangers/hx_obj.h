@@ -3,6 +3,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <optional>
 
 #include <string>
 #include <vector>
@@ -447,9 +448,17 @@ class CHxObj : public CSizeEquip {
                               const char* slot);
   // `stream_cp` (BTU/LB/DEG F): the side's streams' own heat capacity for
   // the phase, used before the property database's when above 0.
+  // `phase_change_flow` (LB/H): the flow that changes phase, on which the
+  // latent heat is taken; without it, the whole flow.
   double hxst1CalcDutyBasedOnFlow(const char* component, const char* phase, const char* process,
                                   double flow, double p, double t_in, double t_out,
-                                  double stream_cp = 0.0);
+                                  double stream_cp = 0.0,
+                                  std::optional<double> phase_change_flow = std::nullopt);
+  // The flow of a side that changes phase (LB/H): where both its inlet and
+  // its exit give their phase flows, the vapour formed or condensed,
+  // |vapour out - vapour in|, never more than the side's `flow`; else none
+  // (the whole flow is taken).
+  std::optional<double> SidePhaseChangeFlow(const char* inlet, const char* exit, double flow);
   // The mean of the heat capacities the side's inlet and exit streams give
   // for `phase` ("LIQUID ..." or "VAPOR SPECIFIC HEAT CAPACITY"), the one
   // given when only one is; 0 when neither gives one.
@@ -589,6 +598,9 @@ class CHxObj : public CSizeEquip {
   // The duty, U and UA of the record as the document will hold them
   // (AsStored): a later run reads them back as given.
   void TakeResultsAsReadBack();
+  // A mean temperature difference (DEG F) as the document will hold it: in a
+  // metric project it is written in DEG C as a difference and read back.
+  double MeanDifferenceAsStored(double lmtd) const;
   // Exported for the host: shell diameter in the pitch's units.
   double CalcShellDiameter(const char* item_code, double tubes, double pitch, const char* layout);
 
@@ -658,6 +670,8 @@ class CHxObj : public CSizeEquip {
   // The engine's "OVERALL HEAT TRANSFER COEFFICIENT" in BTU/H/SF/DEG F; 0
   // when the lists hold none.
   double ReadBackEngineU(CStrList& names, CStrList& values);
+  // The engine's "LMTD" in DEG F (a difference); 0 when the lists hold none.
+  double ReadBackEngineLmtd(CStrList& names, CStrList& values);
   void hxst1_GetRange_u_coeff_for_air_cooler();
   void hxst1_calculate_u_coeff_for_air_cooler();
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "exchangers/hx_obj.h"
+#include "exchangers/hx_side_support.h"
 #include "exchangers/hx_thermal_support.h"
 #include "exchangers/hx_thermal_text.h"
 #include "host/kvapi.h"
@@ -28,11 +29,18 @@ int CHxObj::hxst1_sizing_shells_series() {
   Capacity cold;
   if (std::strcmp(record->shell_ht_process, hx_text::kProcessSensible) == 0 &&
       std::strcmp(record->tube_ht_process, hx_text::kProcessSensible) == 0) {
+    // Each stream is read at one end, its phases by the one phase rule with
+    // its other end (an end whose flows tell no phase takes the other's).
     struct Source {
       const char* name;
+      const char* other_end;
+      bool is_inlet;
       Capacity* capacity;
     };
-    const Source sources[] = {{record->hot_in_stream, &hot}, {record->cold_out_stream, &cold}};
+    const Source sources[] = {{record->hot_in_stream, record->hot_out_stream, true, &hot},
+                              {record->cold_out_stream, record->cold_in_stream, false, &cold}};
+    char dbs[kFileLen];
+    BuildDatabaseList(dbs, sizeof dbs);
     for (const Source& source : sources) {
       // A side without a stream (a utility, whose streams are made when
       // the item is saved) gives no capacity: R then comes from the
@@ -42,13 +50,19 @@ int CHxObj::hxst1_sizing_shells_series() {
       if (!lib_stream_type(source.name, class_text, class_id)) continue;
       CkvStream* stream = hx_thermal::OpenStream(source.name, class_id, project);
       if (stream == nullptr) continue;
-      double total = 0.0;
+      phase_flows::PhaseFlows own = ReadPhaseFlows(stream, source.name);
+      const bool other_is_stream = source.other_end[0] != '\0' && !hx_side::IsUtilityMarker(source.other_end);
+      phase_flows::PhaseFlows other =
+          other_is_stream ? ReadPhaseFlows(dbs, source.other_end) : phase_flows::PhaseFlows{};
+      if (other_is_stream && source.is_inlet)
+        SettleStreamEnds(source.name, own, source.other_end, other);
+      else if (other_is_stream)
+        SettleStreamEnds(source.other_end, other, source.name, own);
+      const double total = own.total;
+      const double vapor = own.vapor;
       double liquid_cp = 0.0;
-      double vapor = 0.0;
       double vapor_cp = 0.0;
-      ReadStreamAmount(stream, hx_text::kStreamTotalMassFlow, hx_text::kUnitsLbPerHour, &total);
       ReadStreamAmount(stream, hx_text::kStreamLiquidCp, hx_text::kUnitsHeatCapacity, &liquid_cp);
-      ReadStreamAmount(stream, hx_text::kStreamVaporMassFlow, hx_text::kUnitsLbPerHour, &vapor);
       if (vapor != 0.0)
         ReadStreamAmount(stream, hx_text::kStreamVaporCp, hx_text::kUnitsHeatCapacity, &vapor_cp);
       source.capacity->mass_flow = total;
@@ -75,7 +89,9 @@ int CHxObj::hxst1_sizing_shells_series() {
   if (!r_from_capacities) r = r_terminals;
   if (!(std::isfinite(r) && r > 0.0)) return 0;
   const double p = (cold_out - cold_in) / (hot_in - cold_in);
-  // A fraction of a shell is no shell: 2.5 shells are two.
+  // Every reader of the shell count makes it whole (a part of a shell is one
+  // more shell, said where it is read); a record filled by a caller around
+  // the readers still forms no part of a shell in the train.
   const double shells = std::floor(record->no_of_shells);
   const double f = SeriesCorrectionFactor(p, r, shells, record->no_of_shell_passes);
   if (!std::isfinite(f)) {

@@ -12,6 +12,9 @@
 #include "exchangers/hx_thermal_text.h"
 #include "framework/host_lists.h"
 #include "framework/host_names.h"
+#include "framework/number_text.h"
+#include "framework/tolerances.h"
+#include "host/uomcv32.h"
 
 using namespace side_hx_text;
 
@@ -75,6 +78,7 @@ int CSideHx::GetLastInfo() {
   // An area an earlier run wrote keeps the overdesign factor written beside
   // it, the one that made it, as for every exchanger.
   KeepStoredFactor(hx_text::kCritOverdesign, given);
+  KeepStoredWithArea();
   return 1;
 }
 
@@ -82,8 +86,71 @@ int CSideHx::SetValues(CStrList& names, CStrList& values) {
   // The side is designed from its block alone: as GetLastInfo, the screen
   // reads no tube geometry of an item model, so a list handed back as shown
   // gives the design a run without the screen gives, and no default tube
-  // stands in for one nobody gave. What is typed is taken.
-  return TakeScreenValues(names, values);
+  // stands in for one nobody gave. What is typed is taken, but beside an
+  // area handed back as stored, as a typed factor is: the stored pair stands.
+  const int result = TakeScreenValues(names, values);
+  KeepStoredWithArea();
+  return result;
+}
+
+void CSideHx::KeepStoredWithArea() {
+  HX_INFO& r = *record;
+  if (!(r.area > 0.0) || comp_object == nullptr || !comp_object->IsValid()) return;
+  double stored_area = 0.0;
+  if (ReadDesignInputApi(comp_object, hx_text::kSlotHeatTransferArea, host_names::kUnitsSf,
+                         &stored_area) != Found::kValue ||
+      stored_area != r.area)
+    return;
+  double area_number = r.area;
+  char area_units[kNameLen] = {};
+  if (ReadNumberAsWrittenApi(comp_object, hx_text::kSlotHeatTransferArea, &area_number,
+                             area_units, sizeof area_units) != Found::kValue)
+    CopyText(area_units, sizeof area_units, host_names::kUnitsSf);
+  // Each value in the project's units, as it is written.
+  const bool metric = unit_type == 1;
+  auto say = [&](const char* slot, double given, double stored, const char* units,
+                 double to_shown) {
+    char given_text[64] = {};
+    char stored_text[64] = {};
+    char area_text[64] = {};
+    ShortestNumberText(given_text, sizeof given_text, given * to_shown);
+    ShortestNumberText(stored_text, sizeof stored_text, stored * to_shown);
+    FormatNumberText(area_text, sizeof area_text, "%g", area_number);
+    const std::string text = hx_thermal::FormatText(
+        kMsgGivenBesideStoredArea, slot, given_text, units, hx_text::kSlotHeatTransferArea,
+        area_text, area_units, stored_text, units, hx_text::kSlotHeatTransferArea, given_text,
+        units);
+    if (!warnings.IsMember(text.c_str())) AddWarning(text.c_str());
+  };
+  auto differ = [](double a, double b) {
+    return std::fabs(a - b) > tolerances::kSameNumberShare * std::max(std::fabs(a), std::fabs(b));
+  };
+  double lmtd = 0.0;
+  if (ReadTemperatureDifferenceApi(comp_object, hx_text::kSlotLmtdUncorrected, &lmtd) ==
+          Found::kValue &&
+      lmtd > 0.0) {
+    if (r.lmtd > 0.0 && differ(r.lmtd, lmtd))
+      say(hx_design_text::kAcNameLmtd, r.lmtd, lmtd,
+          metric ? host_names::kUnitsDegC : hx_text::kUnitsDegF, metric ? 1.0 / 1.8 : 1.0);
+    r.lmtd = lmtd;
+  }
+  double duty = 0.0;
+  if (ReadDesignValueApi(comp_object, hx_text::kSlotDuty, hx_text::kUnitsBtuPerHour, &duty) ==
+          Found::kValue &&
+      duty != 0.0) {
+    // A duty is designed with its magnitude.
+    if (r.duty != 0.0 && differ(std::fabs(r.duty), std::fabs(duty))) {
+      double to_watt = 1.0;
+      if (metric) {
+        char scratch[kNameLen] = {};
+        units_adjust(hx_text::kUnitsBtuPerHour, host_names::kUnitsWatt, 1.0, &to_watt, scratch,
+                     "", hx_text::kUnitsModeAbsolute);
+      }
+      say(hx_text::kSlotDuty, std::fabs(r.duty), std::fabs(duty),
+          metric ? host_names::kUnitsWatt : hx_text::kUnitsBtuPerHour, to_watt);
+    }
+    r.duty = std::fabs(duty);
+  }
 }
 
 void CSideHx::GetProcessData() {

@@ -34,6 +34,13 @@ inline constexpr const char* kErrLmtdNotUsable =
     "No usable \"LMTD\" is given: \"LMTD\" holds \"%s\", which is no temperature difference. "
     "A side heater's temperature difference is its \"LMTD\" on the project item or the "
     "component record. Temperature difference is insufficient to perform the heat transfer.";
+// A value given (the project item's "LMTD", the block's duty, or one typed)
+// beside an area an earlier run stored with another: the slot given, its
+// value and units, the area's slot, its value and units as stored, the value
+// it was worked out with, the area's slot again and the value given again.
+inline constexpr const char* kMsgGivenBesideStoredArea =
+    "The \"%s\" of %s %s given is not used: the stored \"%s\" of %s %s was worked out with "
+    "%s %s, and the two are kept together. Clear \"%s\" to size with %s %s.";
 // The side heater's fixed overall coefficient, BTU/H/SF/DEG F.
 inline constexpr double kOverallU = 50.0;
 
@@ -73,6 +80,10 @@ class CSideHx : public CHxObj {
   // The "LMTD" of the project item, else of the component record, as
   // written (a number with its units, or a text); empty when neither has one.
   std::string LmtdAsWritten();
+  // An area an earlier run stored keeps the "LMTD (Uncorrected)" and "DUTY"
+  // stored beside it, the ones that made it (typed on its screen, or given
+  // then); a different one given since is said and not used.
+  void KeepStoredWithArea();
 
   char sub_item_model[kNameLen] = {};
   // Size kept the area the record held (given, or read back from an earlier

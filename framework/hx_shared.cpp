@@ -102,25 +102,29 @@ constexpr const char* kSensible = "sensible";
 constexpr const char* kCondensation = "condensation";
 // Vapour-to-liquid ratio up to which a stream enters as a liquid.
 constexpr double kLiquidRatioLimit = 0.5;
-// The ratio given to a stream without liquid.
-constexpr double kAllVaporRatio = 1.0;
 
-// Inlet and exit ratios that settle the process outright.
-struct ProcessByRatios {
-  double inlet_ratio;
-  double exit_ratio;
+// What one end holds, told by its flows: an end without liquid is all
+// vapour whatever its vapour (a ratio of vapour to liquid cannot tell it, as
+// an end split half and half has the ratio 1 too).
+enum class EndPhase { kLiquid, kVapor, kTwoPhase };
+
+EndPhase PhaseOfEnd(double vapor, double liquid) {
+  if (!(liquid > 0.0)) return EndPhase::kVapor;
+  return vapor > 0.0 ? EndPhase::kTwoPhase : EndPhase::kLiquid;
+}
+
+// The inlet and exit phases that settle the process outright.
+struct ProcessByPhases {
+  EndPhase inlet;
+  EndPhase exit;
   const char* process;
 };
-constexpr ProcessByRatios kProcessByRatios[] = {
-    {0.0, 1.0, kVaporization},
-    {0.0, 0.0, kSensible},
-    {1.0, 1.0, kSensible},
-    {1.0, 0.0, kCondensation},
+constexpr ProcessByPhases kProcessByPhases[] = {
+    {EndPhase::kLiquid, EndPhase::kVapor, kVaporization},
+    {EndPhase::kLiquid, EndPhase::kLiquid, kSensible},
+    {EndPhase::kVapor, EndPhase::kVapor, kSensible},
+    {EndPhase::kVapor, EndPhase::kLiquid, kCondensation},
 };
-
-double VaporRatio(double vapor, double liquid) {
-  return liquid > 0.0 ? vapor / liquid : kAllVaporRatio;
-}
 
 // What the fluid is taken as when neither end of a stream tells a phase
 // (the end of the warning that names both streams).
@@ -356,9 +360,11 @@ void CSizeEquip::hx_fluid_get_ht_process(const char* inlet, const char* exit, ch
   const double vapor_out = out.vapor;
   const double liquid_out = out.liquid;
 
-  const double ratio_in = VaporRatio(vapor_in, liquid_in);
+  // An inlet with liquid enters as a liquid while its vapour is at most half
+  // its liquid; one without liquid is a gas.
+  const bool enters_liquid = liquid_in > 0.0 && vapor_in / liquid_in <= kLiquidRatioLimit;
   if (phase_out != nullptr)
-    CopyText(phase_out, kNameLen, ratio_in <= kLiquidRatioLimit ? kPhaseLiquid : kPhaseGas);
+    CopyText(phase_out, kNameLen, enters_liquid ? kPhaseLiquid : kPhaseGas);
   if (process_out == nullptr) return;
   if (settled != phase_flows::PairPhase::kBoth) {
     CopyText(process_out, kNameLen, kSensible);
@@ -375,10 +381,11 @@ void CSizeEquip::hx_fluid_get_ht_process(const char* inlet, const char* exit, ch
     }
   }
 
-  const double ratio_out = VaporRatio(vapor_out, liquid_out);
+  const EndPhase phase_in = PhaseOfEnd(vapor_in, liquid_in);
+  const EndPhase phase_exit = PhaseOfEnd(vapor_out, liquid_out);
   const char* process = nullptr;
-  for (const ProcessByRatios& rule : kProcessByRatios)
-    if (process == nullptr && ratio_in == rule.inlet_ratio && ratio_out == rule.exit_ratio)
+  for (const ProcessByPhases& rule : kProcessByPhases)
+    if (process == nullptr && phase_in == rule.inlet && phase_exit == rule.exit)
       process = rule.process;
   if (process == nullptr) {
     const bool condensing = vapor_in > vapor_out || liquid_out > liquid_in;

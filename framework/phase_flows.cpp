@@ -8,14 +8,10 @@
 #include "framework/host_lists.h"
 #include "framework/host_names.h"
 #include "framework/size_equip.h"
+#include "framework/tolerances.h"
 #include "host/genx32.h"
 
 namespace phase_flows {
-
-namespace {
-// The share of a total within which two flows are taken as equal.
-constexpr double kRoundingShare = 1e-9;
-}  // namespace
 
 PhaseFlows CompletePhaseFlows(const GivenFlows& given) {
   PhaseFlows end;
@@ -31,14 +27,21 @@ PhaseFlows CompletePhaseFlows(const GivenFlows& given) {
     return end;
   }
   end.total = *given.total;
-  // Flows given in other units come back with rounding: a difference within
-  // it is none (a liquid of 50 000 LB/H given in KG/H leaves no vapour).
-  const double rounding = kRoundingShare * end.total;
+  // A simulator prints the total and each phase flow to six figures, so they
+  // part by up to a unit in the sixth: a difference within that is no flow
+  // of any phase (a liquid of 44 999.9 in a total of 45 000 leaves no vapour).
+  const double rounding = tolerances::kPrintedFlowShare * std::fabs(end.total);
   end.vapor_above_total = end.vapor_given && end.vapor - end.total > rounding;
   // Exactly one phase given: the other is what the total leaves.
   if (end.vapor_given != end.liquid_given) {
     double difference = end.total - (end.vapor + end.liquid) - end.solid;
-    if (std::fabs(difference) <= rounding) difference = 0.0;
+    if (std::fabs(difference) <= rounding) {
+      // The last bits of a unit conversion are the same number, not worth a
+      // word; anything larger was printed apart and is noted.
+      if (std::fabs(difference) > tolerances::kSameNumberShare * std::fabs(end.total))
+        end.rounding_left_out = difference;
+      difference = 0.0;
+    }
     end.difference_below_zero = difference < 0.0;
     const double other = end.difference_below_zero ? 0.0 : difference;
     if (end.vapor_given) {
@@ -91,6 +94,12 @@ constexpr const char* kMsgEndTakesPhase =
 // Neither end has a phase: both streams, then what the caller takes.
 constexpr const char* kMsgPairWithoutPhase =
     "Streams \"%s\" and \"%s\" give no \"LIQUID MASS FLOW\" or \"VAPOR MASS FLOW\" above 0: %s";
+// A difference within the printing of the flows: the stream, the total, the
+// phase it would have made, the difference (LB/H).
+constexpr const char* kMsgDifferenceRounded =
+    "Stream \"%s\" gives a \"TOTAL MASS FLOW\" of %.6g LB/H and other flows that differ "
+    "from it by %.3g LB/H, within the rounding of flows printed to six figures: its \"%s\" "
+    "is taken as 0.";
 // One end alone named (the other is no stream).
 constexpr const char* kMsgStreamWithoutPhase =
     "Stream \"%s\" gives no \"LIQUID MASS FLOW\" or \"VAPOR MASS FLOW\" above 0: %s";
@@ -148,6 +157,13 @@ void CSizeEquip::AddPhaseWarning(const char* text) {
 void CSizeEquip::ReportPhaseFlows(const char* name, const PhaseFlows& end) {
   const std::string stream = data_access::NamePrefixForMessage(name != nullptr ? name : "");
   char text[kMessageLen];
+  if (end.rounding_left_out != 0.0) {
+    std::snprintf(text, sizeof text, kMsgDifferenceRounded, stream.c_str(), end.total,
+                  std::fabs(end.rounding_left_out),
+                  end.liquid_by_difference ? host_names::kStreamLiquidMassFlow
+                                           : host_names::kStreamVaporMassFlow);
+    if (!notes.IsMember(text)) notes.AddTextList(text, '\n');
+  }
   if (end.vapor_above_total) {
     std::snprintf(text, sizeof text, kMsgVaporAboveTotal, stream.c_str(), end.vapor, end.total);
     AddPhaseWarning(text);

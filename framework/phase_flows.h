@@ -1,16 +1,24 @@
 // The phase split of a stream end: which of its mass flow is vapour and which
-// liquid, from the flows the stream gives. One rule for every class that reads
-// phase flows (exchangers, fired heaters, vessels, solids, the outside-program
-// decks), so that a stream written "total and vapour" and one written "total
-// and liquid" are read alike everywhere.
+// liquid, from the flows the stream gives. Every class that reads phase flows
+// calls this one rule (the exchangers' stream data, duty, film coefficients,
+// shells in series and decks, the fired heater, the pump, compressor and
+// shortcut column, the vessels and the solids classes), so that a stream
+// written "total and vapour" and one written "total and liquid" are read
+// alike everywhere, and a total printed apart from its phase flows is read
+// alike too.
 //
 // The rule, for one end:
 //  - the phase flows the stream gives ("VAPOR MASS FLOW", "LIQUID MASS FLOW")
 //    are used as given;
 //  - with its "TOTAL MASS FLOW" and exactly one phase flow, the other phase is
 //    the total less that flow and the solids ("SOLID MASS FLOW", 0 when not
-//    given); a difference below 0 is said and taken as 0, and one within a
-//    billionth of the total (the rounding of flows given in other units) is 0;
+//    given); a difference below 0 is said and taken as 0;
+//  - a difference within tolerances::kPrintedFlowShare of the total (a
+//    simulator prints a total and its phase flows apart in the sixth figure)
+//    is no flow of any phase: it is taken as 0, and one larger than the bits
+//    of a unit conversion (tolerances::kSameNumberShare) is noted naming the
+//    stream; the same tolerance keeps a vapour flow printed a unit above its
+//    total from being "above" it;
 //  - a vapour flow above the total is said;
 //  - without a total, the end's flow is the sum of the flows it gives.
 // An end has a phase of its own when its vapour or its liquid is above 0. A
@@ -53,6 +61,9 @@ struct PhaseFlows {
   bool liquid_by_difference = false;
   // That difference came out below 0 (the phase is then 0).
   bool difference_below_zero = false;
+  // A difference within the printing of the flows, taken as 0 (LB/H; 0 when
+  // there was none, or only the bits of a conversion).
+  double rounding_left_out = 0.0;
   // The stream's vapour flow is above its total.
   bool vapor_above_total = false;
   // The phase was taken from the other end of the pair (TakePhaseOf).

@@ -370,3 +370,114 @@ TEST(Ex3SideHeater, ScreenOrderGivesTheBatchDesignAndTakesWhatIsTyped) {
     EXPECT_EQ(screen_slots, batch_slots);
   }
 }
+
+namespace {
+
+// One run of the README side heater E-204 on `doc_text`: the batch order, or
+// the screen order with the list shown handed back and `typed` (name, text;
+// null for none) put in the place of what it showed. The saved document
+// and the written area (SF), LMTD (DEG F) and duty (BTU/H).
+struct ReadmeSideRun {
+  std::string saved;
+  double area_sf = 0.0;
+  double lmtd_f = 0.0;
+  double duty = 0.0;
+};
+
+ReadmeSideRun RunReadmeSide(const std::string& doc_text, bool screen,
+                            const char* typed_name = nullptr, const char* typed_text = nullptr) {
+  constexpr const char* kDb = "E204COMP";
+  ReadmeSideRun run;
+  auto session = Install(doc_text);
+  if (!session) return run;
+  {
+    auto hx = MakeSide(*session, kDb);
+    EXPECT_EQ(hx->GetLastInfo(), 1);
+    if (screen) {
+      CStrList names;
+      CStrList values;
+      EXPECT_EQ(hx->ReturnValues(names, values), 1);
+      CStrList edited_names;
+      CStrList edited_values;
+      bool placed = false;
+      for (int i = 0; i < names.GetLength(); ++i) {
+        const bool here = typed_name != nullptr && std::string(names.GetTextAt(i)) == typed_name;
+        edited_names.Append(names.GetTextAt(i), 0);
+        edited_values.Append(here ? typed_text : values.GetTextAt(i), 0);
+        placed = placed || here;
+      }
+      if (typed_name != nullptr && !placed) {
+        edited_names.Append(typed_name, 0);
+        edited_values.Append(typed_text, 0);
+      }
+      EXPECT_EQ(hx->SetValues(edited_names, edited_values), 1) << hx->GetErrors().Joined("\n");
+    }
+    EXPECT_EQ(hx->Size(), 1) << hx->GetErrors().Joined("\n");
+    EXPECT_EQ(hx->Commit(), 1);
+    if (!screen) hx->UpdateSizeInfo();
+  }
+  const auto number = [&](const char* slot, const char* units, double* out) {
+    CkvSlot value = ComponentSlot(*session, kDb, "E-204", slot);
+    if (value.IsValid() && value.HasUnits() && std::string(units) == "DEG F" &&
+        std::string(value.Units()) == "DEG C") {
+      *out = value.Number() * 1.8;  // a mean difference converts as a difference
+      return;
+    }
+    if (value.IsValid()) {
+      EXPECT_TRUE(value.GetValueInUnits(units, *out)) << slot;
+    }
+  };
+  number("CpHeatTransferArea", "SF", &run.area_sf);
+  number("LMTD (Uncorrected)", "DEG F", &run.lmtd_f);
+  number("DUTY", "BTU/H", &run.duty);
+  run.saved = session->SaveText();
+  return run;
+}
+
+}  // namespace
+
+// What was typed on the screen stands with the area it made, on every later
+// run in either order, as a typed factor does. README side heater: block
+// duty 2.4E6 BTU/H, the project item's LMTD 60 DEG F, F 0.9, U 50.
+//   LMTD 90 typed (50 DEG C as a difference): 2.4E6 / (50 x 0.9 x 90) =
+//     592.593 SF; run 2 keeps 90 beside it (before: LMTD 60 written beside
+//     592.593).
+//   DUTY 3.6E6 typed (1 055 055.85 W): 3.6E6 / (50 x 0.9 x 60) = 1333.33 SF;
+//     run 2 keeps 3.6E6 beside it (before: the block's 2.4E6).
+TEST(Ex3SideHeater, TypedLmtdAndDutyStandWithTheAreaTheyMade) {
+  const struct {
+    bool metric;
+    const char* typed_name;
+    const char* typed_text;
+    double area_sf, lmtd_f, duty;
+  } cases[] = {
+      {false, "LMTD", "90\nDEG F", 592.593, 90.0, 2.4e6},
+      {true, "LMTD", "50\nDEG C", 592.593, 90.0, 2.4e6},
+      {false, "DUTY", "3600000\nBTU/H", 1333.333, 60.0, 3.6e6},
+      {true, "DUTY", "1055055.85262\nW", 1333.333, 60.0, 3.6e6},
+  };
+  for (const auto& c : cases) {
+    for (bool later_screen : {false, true}) {
+      SCOPED_TRACE(testing::Message() << (c.metric ? "metric" : "english") << ", typed "
+                                      << c.typed_name << ", later runs in the "
+                                      << (later_screen ? "screen" : "batch") << " order");
+      nlohmann::json doc = nlohmann::json::parse(
+          ReadFixture("../readme/side-heater.json"));
+      if (c.metric) doc["project"]["unit_set"] = "metric";
+      const ReadmeSideRun first = RunReadmeSide(doc.dump(), true, c.typed_name, c.typed_text);
+      EXPECT_NEAR(first.area_sf, c.area_sf, 1e-3);
+      EXPECT_NEAR(first.lmtd_f, c.lmtd_f, 1e-6);
+      EXPECT_NEAR(first.duty, c.duty, 1e-2);
+      const ReadmeSideRun second = RunReadmeSide(first.saved, later_screen);
+      EXPECT_NEAR(second.area_sf, c.area_sf, 1e-3);
+      EXPECT_NEAR(second.lmtd_f, c.lmtd_f, 1e-6);
+      EXPECT_NEAR(second.duty, c.duty, 1e-2);
+      // The project item's LMTD 60, or the block's duty, given since is
+      // said and not used.
+      EXPECT_NE(second.saved.find("given is not used: the stored \\\"CpHeatTransferArea\\\""),
+                std::string::npos);
+      const ReadmeSideRun third = RunReadmeSide(second.saved, later_screen);
+      EXPECT_EQ(third.saved, second.saved);
+    }
+  }
+}

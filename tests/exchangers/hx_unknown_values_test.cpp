@@ -313,8 +313,9 @@ TEST(HxUnknownValues, AnEndWithoutItsLiquidFlowReadsItsTotal) {
 // One phase rule for every spelling of a stream end's flows. The README
 // exchanger's C2 (the cold exit): a total and one phase flow give the other
 // by difference, so "TOTAL 45 000, VAPOR 20 000" and "TOTAL 45 000, LIQUID
-// 25 000" both read as the full spelling: the water boils, 45 000 x (1 x 80
-// + 970.3 latent BTU/LB) = 47 263 500 BTU/H, 2240.06 SF (208.108 M2). An end
+// 25 000" both read as the full spelling: 20 000 of the water boils, 45 000
+// x 1 x 80 + 20 000 x 970.3 latent BTU/LB = 23 006 000 BTU/H, 1090.371 SF
+// (101.299 M2; the latent heat on the whole 45 000 gave 2240.06 SF). An end
 // whose flows tell no phase (a total of 0, a total that is all solids, a
 // liquid of 0 alone) takes C1's liquid and stays sensible: 3.6E6 BTU/H,
 // 246.454 SF, the end named. A side without a total flows by the sum of its
@@ -352,18 +353,18 @@ TEST(HxUnknownValues, EveryReaderTakesAnEndsPhasesByOneRule) {
          s["TOTAL MASS FLOW"] = Value(45000, "LB/H");
          s["VAPOR MASS FLOW"] = Value(20000, "LB/H");
        }),
-       47263500.0, 2240.06, nullptr},
+       23006000.0, 1090.371, nullptr},
       {"C2 total and liquid", "", kE201, c2([](json& s) {
          s["TOTAL MASS FLOW"] = Value(45000, "LB/H");
          s["LIQUID MASS FLOW"] = Value(25000, "LB/H");
        }),
-       47263500.0, 2240.06, nullptr},
+       23006000.0, 1090.371, nullptr},
       {"C2 all three", "", kE201, c2([](json& s) {
          s["TOTAL MASS FLOW"] = Value(45000, "LB/H");
          s["LIQUID MASS FLOW"] = Value(25000, "LB/H");
          s["VAPOR MASS FLOW"] = Value(20000, "LB/H");
        }),
-       47263500.0, 2240.06, nullptr},
+       23006000.0, 1090.371, nullptr},
       {"C1 liquid alone", "", kE201, [](json& doc) { StreamSlots(doc, "C1").erase("TOTAL MASS FLOW"); },
        3.6e6, 246.454, nullptr},
       {"P-OUT without flows", kExamplePlant, kE202,

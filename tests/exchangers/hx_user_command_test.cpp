@@ -512,3 +512,66 @@ TEST(HxUserCommand, AirCoolerEngineTakesTheCommonDifferenceToo) {
     app_test::RemoveScratch(path);
   }
 }
+
+// The LMTD the air-cooler engine works out is written (in a metric project in
+// DEG C, as a difference) and read back as given by the next run: run 1
+// designs with it as it reads back, so run 2 writes run 1's area to the last
+// digit. The README air cooler (A-IN 30,000 LB/H at 0.6 BTU/LB/DEG F to 140
+// DEG F) with A-IN at 220, 280 and 250.3 DEG F (before: at 280 DEG F in a
+// metric project, 27.765611116609353 M2 on run 1 and ...346 on run 2).
+TEST(HxUserCommand, AirCoolerRunTwoWritesRunOnesAreaToTheLastDigit) {
+  for (const char* unit_set : kUnitSets) {
+    for (const double t_in : {220.0, 280.0, 250.3}) {
+      SCOPED_TRACE(testing::Message() << unit_set << ", A-IN at " << t_in << " DEG F");
+      json doc = SampleIn("air-cooler", unit_set);
+      doc["streams"]["PROCESS"]["A-IN"]["slots"]["TEMPERATURE"] = Value(t_in, "DEG F");
+      const std::string path = Scratch(doc, "air_cooler_digits.json");
+      const Runs runs = SizeThreeTimes(path, "E203COMP");
+      const auto area = [](const std::string& bytes) {
+        const json saved = json::parse(bytes, nullptr, false);
+        if (saved.is_discarded()) return json();
+        return saved["databases"]["E203COMP"]["E-203"]["slots"].value(
+            "CpBareTubeAreaFirstService", json());
+      };
+      for (int i = 0; i < 3; ++i) EXPECT_EQ(runs.status[i], 0) << runs.out[i];
+      ASSERT_FALSE(area(runs.bytes[0]).is_null());
+      EXPECT_EQ(area(runs.bytes[1]).dump(17), area(runs.bytes[0]).dump(17));
+      EXPECT_EQ(runs.bytes[2], runs.bytes[1]);
+      app_test::RemoveScratch(path);
+    }
+  }
+}
+
+// The shells-in-series step reads a stream's flow by the one phase rule: C2
+// giving its "LIQUID MASS FLOW" 45,000 alone flows 45,000 (before, its
+// missing "TOTAL MASS FLOW" gave no capacity and R came from the terminals,
+// 748.887 SF). The README exchanger with C2 at 250 DEG F, three shells, H1
+// "TOTAL MASS FLOW" 50,000 at 1.2 BTU/LB/DEG F, C2 at 1.0: R = 45,000 /
+// 60,000 = 0.75, P = 170 / 240 = 0.70833; X = ((1 - P R) / (1 - P))^(1/3) =
+// 1.17134, P1 = (X - 1) / (X - R) = 0.40666, F 0.947728; the duty is
+// worked out from the hot stream's two ends, 50,000 x 1.2 x 120 = 7.2E6:
+// area 7.2E6 / (115.385 x 0.947728 x 92.765) = 709.769 SF, UA 81,896.
+TEST(HxUserCommand, ShellsInSeriesTakeAStreamsFlowByThePhaseRule) {
+  for (const char* unit_set : kUnitSets) {
+    SCOPED_TRACE(unit_set);
+    json doc = SampleIn("exchanger", unit_set);
+    json& streams = doc["streams"]["PROCESS"];
+    streams["C2"]["slots"]["TEMPERATURE"] = Value(250, "DEG F");
+    streams["H1"]["slots"]["TOTAL MASS FLOW"] = Value(50000, "LB/H");
+    streams["H1"]["slots"]["LIQUID SPECIFIC HEAT CAPACITY"] = Value(1.2, "BTU/LB/DEG F");
+    streams["C2"]["slots"]["LIQUID SPECIFIC HEAT CAPACITY"] = Value(1.0, "BTU/LB/DEG F");
+    Record(doc, "E201COMP", "E-201")["CpNumberShells"] = 3;
+    const std::string path = Scratch(doc, "series_rule.json");
+    const Runs runs = SizeThreeTimes(path, "E201COMP");
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(runs.status[i], 0) << runs.out[i];
+    EXPECT_EQ(runs.bytes[2], runs.bytes[1]);
+    app_test::SavedDocument saved(path);
+    ASSERT_TRUE(saved.Loaded());
+    EXPECT_NEAR(Factor(saved, "E201COMP", "E-201"), 0.947728, 1e-6);
+    EXPECT_NEAR(saved.Number("E201COMP", "E-201", "CpHeatTransferArea", "SF").value_or(-1),
+                709.769, 1e-3);
+    EXPECT_NEAR(saved.Number("E201COMP", "E-201", "UA", "BTU/H/DEG F").value_or(-1), 81896,
+                1.0);
+    app_test::RemoveScratch(path);
+  }
+}

@@ -234,6 +234,16 @@ TEST_F(HxSharedTest, PhaseAndProcessFromTheFlows) {
       {"TP1D", "TP2D", 0, "Gas", "condensation", nullptr},  // duties ignored
       {"TP2", "TP1", 0, "Liquid", "vaporization", nullptr},  // 30/70 in; vapour rises
       {"GAS1", "GAS2", 0, "Gas", "sensible", nullptr},      // no liquid at either end
+      // An end split half and half is two-phase, never "no liquid": boiled
+      // to all vapour it vaporizes, as a pound either side of half does;
+      // all vapour condensing to it condenses.
+      {"HALF", "V45K", 0, "Gas", "vaporization", nullptr},
+      {"NEARHALF", "V45K", 0, "Gas", "vaporization", nullptr},
+      {"V45K", "HALF", 0, "Gas", "condensation", nullptr},
+      {"HALF", "HALF", 0, "Gas", "sensible", nullptr},
+      // 44 999.9 of liquid in a total of 45 000 is all liquid, as printed.
+      {"PRINTED", "L100", 0, "Liquid", "sensible", nullptr},
+      {"PRINTED", "V45K", 0, "Liquid", "vaporization", nullptr},
       // A total alone tells no phase: the end takes the other end's, with no
       // phase change, and is named.
       {"L100", "T100", 0, "Liquid", "sensible", "T100"},

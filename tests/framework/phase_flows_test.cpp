@@ -75,6 +75,46 @@ TEST(PhaseFlows, ADifferenceBeyondRoundingStays) {
   EXPECT_TRUE(end.vapor_by_difference);
 }
 
+// A total and a phase flow printed apart by up to 1E-5 of the total leave no
+// phase (45 000 x 1E-5 = 0.45 LB/H); the part left out is kept for a note
+// unless it is only the bits of a unit conversion (1E-9 of the total).
+TEST(PhaseFlows, FlowsPrintedApartLeaveNoPhase) {
+  const struct {
+    const char* name;
+    GivenFlows given;
+    double vapor, liquid, left_out;
+    bool above_total;
+  } cases[] = {
+      {"liquid 0.1 under", {45000.0, kNone, 44999.9, kNone}, 0, 44999.9, 45000 - 44999.9, false},
+      {"liquid 0.1 over", {45000.0, kNone, 45000.1, kNone}, 0, 45000.1, 45000 - 45000.1, false},
+      {"vapour 0.1 under", {45000.0, 44999.9, kNone, kNone}, 44999.9, 0, 45000 - 44999.9, false},
+      // A vapour printed a unit above its total is not above it.
+      {"vapour 0.1 over", {45000.0, 45000.1, kNone, kNone}, 45000.1, 0, 45000 - 45000.1, false},
+      {"0.44 under, within", {45000.0, kNone, 44999.56, kNone}, 0, 44999.56, 45000 - 44999.56,
+       false},
+      // Past it, a phase: 0.5 LB/H (1.1E-5) of vapour; 10 LB/H in 50 000
+      // (a cooling tower's, 2E-4) likewise.
+      {"0.5 under, past", {45000.0, kNone, 44999.5, kNone}, 45000 - 44999.5, 44999.5, 0, false},
+      {"cooling tower", {50000.0, kNone, 49990.0, kNone}, 10, 49990, 0, false},
+      {"vapour 0.5 over", {45000.0, 45000.5, kNone, kNone}, 45000.5, 0, 0, true},
+      // The bits of a conversion are the same number: 0, with nothing noted.
+      {"conversion bits", {50000.0, kNone, 50000.0 * (1 - 1e-12), kNone}, 0, 50000 * (1 - 1e-12),
+       0, false},
+      // With the solids: 100 - 30 - 69.9995 = 0.0005 (5E-6 of 100).
+      {"with solids", {100.0, 30.0, kNone, 69.9995}, 30, 0, 100 - 30 - 69.9995, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PhaseFlows end = CompletePhaseFlows(c.given);
+    EXPECT_DOUBLE_EQ(end.vapor, c.vapor);
+    EXPECT_DOUBLE_EQ(end.liquid, c.liquid);
+    EXPECT_DOUBLE_EQ(end.rounding_left_out, c.left_out);
+    EXPECT_EQ(end.vapor_above_total, c.above_total);
+    // Only a vapour above its total leaves a liquid below 0 here.
+    EXPECT_EQ(end.difference_below_zero, c.above_total);
+  }
+}
+
 // An end without a phase takes the other's vapour fraction over its own
 // total less solids; without a positive one of its own, the other's flows.
 TEST(PhaseFlows, AnEndWithoutAPhaseTakesTheOthers) {
