@@ -271,3 +271,24 @@ TEST_F(StreamsTest, FindsAConnectedStreamOnAnyPort) {
 }
 
 }  // namespace
+
+namespace {
+
+// The streams' lack, one step for every class: each stream of the list is
+// named with the slots it does not hold of those asked for, once; a stream
+// holding them all, or passed over, is not named.
+TEST_F(StreamsTest, SaysEachStreamWithTheSlotsItLacks) {
+  void* list = list2_create();
+  for (const char* name : {"F1", "Z2", "DUP", "NOSUCH"}) list2_append_to_end(list, name, 0);
+  equip_->warnings.RemoveAll();
+  equip_->SayListedStreamsLack(list, {"TOTAL MASS FLOW", "ORIGIN"}, "the item has no flow.",
+                               [](CkvStream& stream) { return std::string(stream.Name()) == "DUP"; });
+  equip_->SayListedStreamsLack(list, {"TOTAL MASS FLOW", "ORIGIN"}, "the item has no flow.");
+  EXPECT_EQ(equip_->warnings.Joined("|"),
+            "Stream \"F1\" gives no \"ORIGIN\": the item has no flow.|"
+            "Stream \"Z2\" gives no \"TOTAL MASS FLOW\" or \"ORIGIN\": the item has no flow.|"
+            "Stream \"DUP\" gives no \"TOTAL MASS FLOW\": the item has no flow.");
+  list2_delete(list);
+}
+
+}  // namespace
