@@ -523,6 +523,9 @@ class CSizeEquip {
   int lib_get_stream_val(const char* name, int class_id, const char* slot, CkvSlot& out);
   int lib_func_get_connector_list(int direction, void* list);
   int lib_func_obtain_streams_from_connections(int direction, const char* port, void* list);
+  // The streams connected at `port` (direction 1 inlets, 2 exits), else the
+  // names `slot` holds. A name there that the document lacks is said; it is
+  // listed only for direction 0, a read of the names by their place.
   int GetStreams(int direction, const char* slot, const char* port, void*& list);
   int GetStreams(int direction, const char* slot, const char* port, CStrList& list);
   // `name_out` of kStreamNameLen.
@@ -538,11 +541,12 @@ class CSizeEquip {
   template <typename Visit>
   void ForEachListedStream(void* list, Visit visit);
   // Beside a failure or a value not worked out whose own text names no
-  // stream: warns, once per stream, that each stream of `list` holding none
-  // of `slots` gives none of them, and `lack` (what the item then has not):
+  // stream: warns, once per stream, that each stream of `list` not holding
+  // every one of `slots` gives none of those it lacks (joined by " or "),
+  // and `lack` (what the item then has not, a sentence with its stop):
   // `Stream "S1" gives no "PRESSURE": the pump has no inlet pressure.`. A
-  // stream holding one that is not used was said by its reader.
-  // Streams `skip` answers true for are passed over.
+  // slot held but not used was said by its reader. Streams `skip` answers
+  // true for are passed over. Every class says a stream's lack by this step.
   void SayListedStreamsLack(void* list, std::initializer_list<const char*> slots,
                             const char* lack,
                             const std::function<bool(CkvStream&)>& skip = nullptr);
@@ -630,11 +634,13 @@ class CSizeEquip {
   bool ConnectorStreamMissing() const { return connector_stream_missing; }
 
  private:
-  int lib_st_prop_get_info_from_list(const char* slot, void*& list);
+  // The stream names `slot` holds, appended to `list` once each; a name
+  // the document lacks is said and, unless `keep_missing`, left out.
+  int lib_st_prop_get_info_from_list(const char* slot, void*& list, bool keep_missing);
   // A name read from `slot` that is no stream of the document is said once,
   // as a warning naming the slot and the name: a misspelt stream name would
-  // otherwise size on defaults without a word.
-  void WarnIfNoStream(const char* name, const char* slot);
+  // otherwise size on defaults without a word. True when it was such a name.
+  bool WarnIfNoStream(const char* name, const char* slot);
 
  protected:
   // Ports and connectors ----------------------------------------------------

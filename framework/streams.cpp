@@ -303,7 +303,8 @@ int CSizeEquip::lib_func_obtain_streams_from_connections(int direction, const ch
 
 // Gathering an item's streams -------------------------------------------------
 
-int CSizeEquip::lib_st_prop_get_info_from_list(const char* slot, void*& list) {
+int CSizeEquip::lib_st_prop_get_info_from_list(const char* slot, void*& list,
+                                               bool keep_missing) {
   if (IsEmptyText(slot)) return 0;
   // Each read asks its view whether it may be read, and leaves the slot
   // empty when it finds nothing.
@@ -338,7 +339,11 @@ int CSizeEquip::lib_st_prop_get_info_from_list(const char* slot, void*& list) {
       char name[kStreamNameLen];
       const char* item = one_line ? found.Text() : items.GetTextAt(i);
       if (!TakeWholeStreamName(item, name, sizeof name)) continue;
-      WarnIfNoStream(name, slot);
+      // A name the document lacks is said, and left out of a list the
+      // item's connectors are written from: a connector to it would fail
+      // every later run where this one sized. A caller that reads names by
+      // their place in the slot keeps it, to tell which one it was.
+      if (WarnIfNoStream(name, slot) && !keep_missing) continue;
       if (list == nullptr) list = list2_create();
       if (list == nullptr) return 0;
       // A name given twice is one stream, as the connectors written for it
@@ -350,17 +355,18 @@ int CSizeEquip::lib_st_prop_get_info_from_list(const char* slot, void*& list) {
   return (list != nullptr && list2_length(list) > 0) ? 1 : 0;
 }
 
-void CSizeEquip::WarnIfNoStream(const char* name, const char* slot) {
+bool CSizeEquip::WarnIfNoStream(const char* name, const char* slot) {
   // The utility marker stands for a side still waiting for its utility.
   if (IsEmptyText(name) || SameTextIgnoringCase(name, kUtilityMarker) || GetStreamID(name) != 0)
-    return;
+    return false;
   char message[kMessageLen];
   std::snprintf(message, sizeof message, kMsgNoSuchStream,
                 data_access::NamePrefixForMessage(name).c_str(),
                 data_access::NamePrefixForMessage(slot).c_str());
-  if (warnings.IsMember(message)) return;
+  if (warnings.IsMember(message)) return true;
   warnings.AddTextList(message, '\n');
   if (!quiet) m_printf("%s", message);
+  return true;
 }
 
 void CSizeEquip::ReportConnectorStreamMissing(const char* connector, const char* stream,
@@ -405,7 +411,8 @@ int CSizeEquip::GetStreams(int direction, const char* slot, const char* port, vo
       list = nullptr;
     }
   }
-  if (!connectors_gave && !IsEmptyText(slot)) lib_st_prop_get_info_from_list(slot, list);
+  if (!connectors_gave && !IsEmptyText(slot))
+    lib_st_prop_get_info_from_list(slot, list, direction == 0);
   return (list != nullptr && list2_length(list) > 0) ? 1 : 0;
 }
 
@@ -520,22 +527,23 @@ constexpr std::size_t kLackMessageLen = 1024;
 void CSizeEquip::SayListedStreamsLack(void* list, std::initializer_list<const char*> slots,
                                       const char* lack,
                                       const std::function<bool(CkvStream&)>& skip) {
-  std::string named;
-  for (const char* slot : slots) {
-    if (!named.empty()) named += kSlotsOr;
-    named += '"';
-    named += data_access::NamePrefixForMessage(slot);
-    named += '"';
-  }
   ForEachListedStream(list, [&](CkvStream& stream) {
     if (skip && skip(stream)) return;
+    // Each slot the stream does not hold is named: where the flow needs
+    // two of them (a liquid and its density), the one missing is the cause.
+    std::string lacking;
     for (const char* slot : slots) {
       CkvSlot found;
-      if (stream.GetValueWithInheritance(slot, found) != 0 && found.IsValid()) return;
+      if (stream.GetValueWithInheritance(slot, found) != 0 && found.IsValid()) continue;
+      if (!lacking.empty()) lacking += kSlotsOr;
+      lacking += '"';
+      lacking += data_access::NamePrefixForMessage(slot);
+      lacking += '"';
     }
+    if (lacking.empty()) return;
     char text[kLackMessageLen];
     std::snprintf(text, sizeof text, kMsgStreamGivesNo,
-                  data_access::NamePrefixForMessage(stream.Name()).c_str(), named.c_str(),
+                  data_access::NamePrefixForMessage(stream.Name()).c_str(), lacking.c_str(),
                   lack != nullptr ? lack : "");
     if (!warnings.IsMember(text)) warnings.Append(text);
   });

@@ -2,6 +2,9 @@
 // exits, power and size of the item), Bond's law and the report.
 #include "solids/crsh_obj.h"
 
+#include <string>
+
+#include "framework/message_text.h"
 #include "host/genx32.h"
 
 using namespace crsh_text;
@@ -77,7 +80,7 @@ int CCrshObj::cr_setup() {
   // the refusal of the power.
   if (!(r.solids_flow > 0.0)) {
     ReportMissingFlow(exit_streams, kStreamSolidMassFlow, "crusher");
-    SayStreamsLackSolids(exit_streams, "the crusher has no solid flow");
+    SayStreamsLackSolids(exit_streams, "the crusher has no solid flow.");
   }
   WriteStatus(kStatusDesignInformation);
   cr_stp_get_block_info();
@@ -147,12 +150,34 @@ void CCrshObj::cr_siz() {
   r.work_index = kWorkIndex;
   if (r.size <= 0.0) {
     ReportWarning(kMsgOutletDiameterMissing, false);
+    SayNoDiameter();
     return;
   }
   r.feed_size = kFeedToProductSize * r.size;
   r.driver_power =
       kBondHpFactor * r.solids_tons_per_minute * r.work_index *
       (1.0 / compiler_pow_double(r.size, 0.5) - 1.0 / compiler_pow_double(r.feed_size, 0.5));
+}
+
+// The slots the size was looked in (cr_stp_get_block_info), and the one to
+// give for the kind of item.
+void CCrshObj::SayNoDiameter() {
+  std::string looked_in;
+  const char* give = kSlotOutletDiameter;
+  if (IsItem(kItemCone) || IsItem(kItemGyratory)) {
+    looked_in = std::string("\"") + kSlotMantleDiameter + "\", \"" + kSlotOutletDiameter +
+                "\" and \"" + kSlotDiameterInside + "\"";
+    give = kSlotMantleDiameter;
+  } else if (IsMill()) {
+    looked_in = std::string("\"") + kSlotDiameterInside + "\", \"" + kSlotOutletDiameter +
+                "\" and its block's \"" + kSlotBlockMillDiameter + "\"";
+    give = kSlotDiameterInside;
+  } else {
+    looked_in = std::string("\"") + kSlotOutletDiameter + "\" and \"" + kSlotDiameterInside + "\"";
+  }
+  const std::string text =
+      WholeMessage(kMsgNoDiameterLookedIn, component_name, looked_in.c_str(), give);
+  if (!warnings.IsMember(text.c_str())) ReportWarning(text.c_str(), false);
 }
 
 // Report ------------------------------------------------------------------------------

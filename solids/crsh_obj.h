@@ -33,6 +33,10 @@ inline constexpr const char* kSlotInsideLength = "CpInsideLength";
 inline constexpr const char* kMsgMillDiameterMissing =
     "Mill diameter not specified.\n Some parameters may not be calculated.";
 inline constexpr const char* kMsgOutletDiameterMissing = "Outlet diameter not available.";
+// Beside it, what a user gives: the item, the slots looked in (quoted,
+// joined), the slot to give.
+inline constexpr const char* kMsgNoDiameterLookedIn =
+    "Object \"%s\" gives no diameter for the power: %s hold none above 0. Give \"%s\".";
 
 // Status lines, in the order they run.
 inline constexpr StatusStep kStatusSetupStart[] = {
@@ -74,6 +78,7 @@ class CCrshObj : public CSolidsEquip {
   double cr_stp_get_stream_solid_flow_rate_for_wingems(CkvStream& stream);
   int cr_stp_get_block_info();
   void cr_siz();
+  void SayNoDiameter();
   void cr_rep_write_parameters();
 
   // State, in the host's member order --------------------------------------------------

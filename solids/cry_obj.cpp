@@ -94,7 +94,7 @@ int CCryObj::cry_stp() {
                       simulator_type == KV_SIM_WINGEMS ? kStreamSolidToLiquorRatio
                                                        : kStreamSolidMassFlow,
                       "crystallizer");
-    SayStreamsLackSolids(exit_streams, "the crystallizer has no solid flow");
+    SayStreamsLackSolids(exit_streams, "the crystallizer has no solid flow.");
   }
   if (r.rate <= 0.0) r.rate = sum.mass;
   if (r.solids_volume_flow <= 0.0) r.solids_volume_flow = sum.volume;

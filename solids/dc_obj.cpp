@@ -61,8 +61,9 @@ int CDcObj::GetStreamInfo() { return FillStreamLists({kPortOutlet, kPortVaporOut
 int CDcObj::UpdateConnectivity() {
   RewritePorts(nullptr);
   RewriteExitPortsByStream([&](CkvStream& stream) {
-    return StreamAmount(stream, kStreamVaporMassFlow, kUnitsLbPerHour) > 0.0 ? kPortVaporOutlet
-                                                                            : kPortOutlet;
+    // Read as the phase rule reads it, quietly: the port is chosen at the
+    // commit.
+    return ReadStreamPhases(stream, false).flows.vapor > 0.0 ? kPortVaporOutlet : kPortOutlet;
   });
   return 1;
 }
@@ -238,7 +239,8 @@ int CDcObj::dcstream() {
   bool temperature_found = false;
   double max_temperature = 0.0;
   ForEachListedStream(inlet_streams, [&](CkvStream& stream) {
-    const double flow = StreamAmount(stream, flow_slot, kUnitsLbPerHour);
+    const phase_flows::PhaseFlows phases = ReadStreamPhases(stream).flows;
+    const double flow = gas ? phases.vapor : phases.liquid;
     double density = StreamAmount(stream, density_slot, kUnitsPcf);
     if (density <= 0.0) density = default_density;
     if (flow > 0.0) inlet_volume += flow / density;
@@ -272,8 +274,8 @@ int CDcObj::dcstream() {
       ReportError(kMsgNoInletFlow);
       // The text names no stream: the inlets and the flow they lack are
       // named beside it.
-      SayStreamsLack(inlet_streams, {flow_slot},
-                     gas ? "the collector has no gas flow" : "the item has no liquid flow");
+      SayListedStreamsLack(inlet_streams, {flow_slot},
+                           gas ? "the collector has no gas flow." : "the item has no liquid flow.");
       return 0;
     }
     r.total_gas_flow = inlet_volume;

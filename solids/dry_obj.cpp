@@ -73,10 +73,10 @@ int CDryObj::GetStreamInfo() {
 int CDryObj::UpdateConnectivity() {
   RewritePorts(nullptr);
   RewriteExitPortsByStream([&](CkvStream& stream) {
-    const double vapour = StreamAmount(stream, kStreamVaporMassFlow, kUnitsLbPerHour);
-    const double solid = StreamAmount(stream, kStreamSolidMassFlow, kUnitsLbPerHour);
-    if (solid > 0.0) return kPortSolidsOutlet;
-    return vapour > 0.0 ? kPortTubeOutlet : kPortOutlet;
+    // Read as the sizing read it (its warnings were said then).
+    const phase_flows::PhaseFlows flows = ReadStreamPhases(stream, false).flows;
+    if (flows.solid > 0.0) return kPortSolidsOutlet;
+    return flows.vapor > 0.0 ? kPortTubeOutlet : kPortOutlet;
   });
   return 1;
 }
@@ -129,7 +129,7 @@ int CDryObj::dry_stp() {
   double liquid_in = 0.0;
   ForEachListedStream(inlet_streams, [&](CkvStream& stream) {
     WriteStatus({45, kStatusLiquidFlow});
-    liquid_in += StreamAmount(stream, kStreamLiquidMassFlow, kUnitsLbPerHour);
+    liquid_in += ReadStreamPhases(stream).flows.liquid;
   });
   if (r.liquid_in_flow <= 0.0) r.liquid_in_flow = liquid_in;
   WriteStatus(kStatusExitsStart);
@@ -139,13 +139,14 @@ int CDryObj::dry_stp() {
   SolidFlows solids = {};
   ForEachListedStream(exit_streams, [&](CkvStream& stream) {
     WriteStatus({55, kStatusLiquidFlow});
-    liquid_out += StreamAmount(stream, kStreamLiquidMassFlow, kUnitsLbPerHour);
+    const phase_flows::PhaseFlows phases = ReadStreamPhases(stream).flows;
+    liquid_out += phases.liquid;
     WriteStatus(kStatusExitSolids);
     const SolidFlows flows = simulator_type == KV_SIM_WINGEMS
                                  ? dry_stp_get_stream_solid_flow_rate_for_wingems(stream)
                                  : dry_stp_get_stream_solid_flow_info(stream);
     WriteStatus(kStatusExitVapour);
-    const double vapour = StreamAmount(stream, kStreamVaporMassFlow, kUnitsLbPerHour);
+    const double vapour = phases.vapor;
     WriteStatus(kStatusExitDone);
     if (flows.mass <= 0.0 && vapour > 0.0) {
       vapour_out += vapour;
@@ -178,11 +179,9 @@ int CDryObj::dry_stp() {
 
 CDryObj::SolidFlows CDryObj::dry_stp_get_stream_solid_flow_info(CkvStream& stream) {
   SolidFlows flows = {};
-  flows.mass = StreamAmount(stream, kStreamSolidMassFlow, kUnitsLbPerHour);
-  if (flows.mass == 0.0) {
-    const double difference = SolidsByDifference(stream);
-    flows.mass = difference > kSmallestSolidsByDifference ? difference : 0.0;
-  }
+  const StreamPhases phases = ReadStreamPhases(stream);
+  flows.mass = phases.flows.solid;
+  if (phases.solids_by_difference && !(flows.mass > kSmallestSolidsByDifference)) flows.mass = 0.0;
   flows.volume = SolidVolumeFlow(stream, flows.mass);
   return flows;
 }
@@ -246,9 +245,9 @@ bool CDryObj::HasFlowToSizeOn() {
   // The slot named above is the one the flow is taken from; the slots each
   // stream lacks are named beside it.
   if (IsItem(kItemSpray)) {
-    SayStreamsLack(streams, {kStreamLiquidMassFlow}, "the spray dryer has no liquid flow");
+    SayListedStreamsLack(streams, {kStreamLiquidMassFlow}, "the spray dryer has no liquid flow.");
   } else {
-    SayStreamsLackSolids(streams, "the dryer has no solid flow");
+    SayStreamsLackSolids(streams, "the dryer has no solid flow.");
   }
   return false;
 }

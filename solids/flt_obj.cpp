@@ -85,12 +85,11 @@ int CFltObj::UpdateConnectivity() {
 // phase to their one outlet; the others have an outlet per phase.
 const char* CFltObj::flt_get_outlet_port(CkvStream& stream) {
   WriteStatus(kStatusVaporFlow);
-  const double vapour = StreamAmount(stream, kStreamVaporMassFlow, kUnitsLbPerHour);
   WriteStatus(kStatusLiquidFlow);
-  const double liquid = StreamAmount(stream, kStreamLiquidMassFlow, kUnitsLbPerHour);
   WriteStatus(kStatusSolidFlow);
-  const double solid = StreamAmount(stream, kStreamSolidMassFlow, kUnitsLbPerHour);
-  const int phase = st_prop_get_phase(solid, liquid, 0.0, vapour);
+  // Read as the sizing read it (its warnings were said then).
+  const phase_flows::PhaseFlows flows = ReadStreamPhases(stream, false).flows;
+  const int phase = st_prop_get_phase(flows.solid, flows.liquid, 0.0, flows.vapor);
   const bool closed = StartsWithAny(item_code, {kItemCartridge, kItemLeafDryJoined, kItemLeafDry,
                                                 kItemLeafWetJoined, kItemLeafWet});
   const bool single_outlet =
@@ -173,22 +172,23 @@ int CFltObj::flt_set() {
                       "filter");
   if (!(r.solid_mass_flow > 0.0) && !centrifuge &&
       !(IsItem(kItemCartridge) || IsItem(kItemTubular)))
-    SayStreamsLackSolids(inlet_streams, "the filter has no solid flow");
+    SayStreamsLackSolids(inlet_streams, "the filter has no solid flow.");
   if (r.liquid_vol_flow <= 0.0) r.liquid_vol_flow = volume;
   if (r.liquid_vol_flow <= 0.0) {
     ReportError(kMsgNoInletLiquid);
     // The text names no stream: the inlets and the slots they lack are
     // named beside it (a centrifuge spins a feed given by its totals).
-    const char* lack = centrifuge ? "the centrifuge has no liquid flow" : "the filter has no liquid flow";
+    const char* lack =
+        centrifuge ? "the centrifuge has no liquid flow." : "the filter has no liquid flow.";
     if (simulator_type == KV_SIM_WINGEMS) {
-      SayStreamsLack(inlet_streams, {kStreamLiquidMassFlow}, lack);
+      SayListedStreamsLack(inlet_streams, {kStreamLiquidMassFlow}, lack);
     } else if (centrifuge) {
-      SayStreamsLack(inlet_streams,
-                     {kStreamTotalMassFlow, kStreamTotalVolumeFlow, kStreamLiquidMassFlow,
-                      kStreamLiquidDensity},
-                     lack);
+      SayListedStreamsLack(inlet_streams,
+                           {kStreamTotalMassFlow, kStreamTotalVolumeFlow, kStreamLiquidMassFlow,
+                            kStreamLiquidDensity},
+                           lack);
     } else {
-      SayStreamsLack(inlet_streams, {kStreamLiquidMassFlow, kStreamLiquidDensity}, lack);
+      SayListedStreamsLack(inlet_streams, {kStreamLiquidMassFlow, kStreamLiquidDensity}, lack);
     }
     return 0;
   }
@@ -198,14 +198,13 @@ int CFltObj::flt_set() {
 
 CFltObj::StreamFlows CFltObj::flt_stp_get_reqd_stream_flow(CkvStream& stream) {
   StreamFlows flows = {};
-  const SolidFlows solids = StreamSolids(stream);
-  flows.solid_flow = solids.mass;
-  flows.solid_vol_flow = solids.volume;
-  flows.total_flow = StreamAmount(stream, kStreamTotalMassFlow, kUnitsLbPerHour);
+  const phase_flows::PhaseFlows phases = ReadStreamPhases(stream).flows;
+  flows.solid_flow = phases.solid;
+  flows.solid_vol_flow = SolidVolumeFlow(stream, phases.solid);
+  flows.total_flow = phases.total_given ? phases.total : 0.0;
   flows.total_vol_flow = StreamAmount(stream, kStreamTotalVolumeFlow, kUnitsCfh);
-  const double liquid = StreamAmount(stream, kStreamLiquidMassFlow, kUnitsLbPerHour);
   const double density = StreamAmount(stream, kStreamLiquidDensity, kUnitsPcf);
-  flows.liquid_vol_flow = density > 0.0 ? liquid / density : 0.0;
+  flows.liquid_vol_flow = density > 0.0 ? phases.liquid / density : 0.0;
   return flows;
 }
 

@@ -176,8 +176,9 @@ int CScObj::sc_setup() {
     if (simulator_type == KV_SIM_WINGEMS) {
       SayStreamsLackSolids(inlet_streams, kLackSolidFlow);
     } else {
-      SayStreamsLack(inlet_streams, {kStreamSolidMassFlow, kStreamSolidFraction, kStreamTotalMassFlow},
-                     kLackSolidFlow);
+      SayListedStreamsLack(inlet_streams,
+                           {kStreamSolidMassFlow, kStreamSolidFraction, kStreamTotalMassFlow},
+                           kLackSolidFlow);
     }
     return 0;
   }
@@ -197,15 +198,17 @@ int CScObj::sc_setup_get_solid_flow() {
 
 // The solids of a stream, else its solid fraction of the total. The
 // fraction is one of the total ({50, "PERCENT"} is 0.5); one outside (0, 1]
-// is warned and not used: the stream then gives no solids.
+// is warned and not used: the stream then gives no solids. The flows are
+// the phase rule's, so its warnings on them are said as every class says
+// them.
 double CScObj::sc_stp_get_stream_solid_flow_rate_for_vireo(CkvStream& stream) {
-  const double solids = StreamAmount(stream, kStreamSolidMassFlow, kUnitsLbPerHour);
-  if (solids != 0.0) return solids;
+  const phase_flows::PhaseFlows flows = ReadPhaseFlows(&stream, stream.Name());
+  if (flows.solid != 0.0) return flows.solid;
   double fraction = 0.0;
   if (ReadFractionApi(&stream, kStreamSolidFraction, host_names::kUnitsFraction, FractionRule::kFraction,
                       &fraction) != Found::kValue)
     return 0.0;
-  const double total = StreamAmount(stream, kStreamTotalMassFlow, kUnitsLbPerHour);
+  const double total = flows.total_given ? flows.total : 0.0;
   return total > 0.0 ? fraction * total : 0.0;
 }
 
@@ -315,26 +318,43 @@ void CScObj::sc_calculate_diameter() {
   if (Below(r.diameter, kMinCircularDiameterIn)) r.diameter = kMinCircularDiameterIn;
 }
 
+template <typename... Numbers>
+void CScObj::AddNote(const char* format, Numbers... numbers) {
+  char text[kNoteLen] = {};
+  FormatMessage(text, sizeof text, format, numbers...);
+  if (!notes.IsMember(text)) notes.AddTextList(text, '\n');
+}
+
 void CScObj::sc_calculate_length_width() {
   SC_INFO& r = *record;
   const bool width_given = r.width > 0.0;
-  // A given width is kept: where its shortest screen passes the largest
-  // area made of one screen, that shortest screen is the largest, so that
-  // the screen read back is not split again. A length and width that hold
-  // the area are that one screen (given, or read back), however large.
-  const auto pair_holds_area = [&r, width_given] {
-    return width_given && r.length > 0.0 && !Below(r.length, kMinLengthFt) &&
-           Reaches(r.length * r.width, r.area);
-  };
+  // A given width under the narrowest built is that narrowest before
+  // anything is worked from it, so the length is worked at the width the
+  // screen has and the pair read back holds the area it was worked for.
+  if (width_given && Below(r.width, kMinWidthFt)) {
+    AddNote(kMsgGivenWidthRaised, r.width);
+    r.width = kMinWidthFt;
+  }
+  // A length and width are kept together where they hold the whole area
+  // needed in one screen (given, or as an earlier run wrote them), however
+  // large. A given width is kept otherwise too: where its shortest screen
+  // passes the largest area made of one screen, that shortest screen is the
+  // largest, so that the screen read back is not split again.
+  const bool pair_kept = width_given && r.length > 0.0 && !Below(r.length, kMinLengthFt) &&
+                         Reaches(r.length * r.width, r.area);
+  // A length held beside the width that does not make the area with it (a
+  // width edited after a run, a pair short of the need) gives way, said
+  // against the whole area needed.
+  if (width_given && !pair_kept && r.length > 0.0 && Below(r.length * r.width, r.area)) {
+    AddNote(kMsgLengthNotKeptAtGivenWidth, r.length, r.length * r.width, r.width, r.area);
+  }
   double largest = width_given ? std::max(kMaxRectangleAreaSf, kMinLengthFt * r.width)
                                : kMaxRectangleAreaSf;
-  if (pair_holds_area()) largest = std::max(largest, r.length * r.width);
+  if (pair_kept) largest = std::max(largest, r.length * r.width);
   if (Exceeds(r.area, largest)) {
     r.item_count = solids_limits::CountFor(r.area, largest);
     r.area = largest;
   }
-  // Asked again of one screen's area, the split's included.
-  const bool pair_kept = pair_holds_area();
   if (r.length <= 0.0 && r.width <= 0.0) {
     r.width = Exceeds(r.area, kWideRectangleAreaSf) ? kWideWidthFt : kNarrowWidthFt;
     r.length = r.area / r.width;
@@ -344,39 +364,38 @@ void CScObj::sc_calculate_length_width() {
       r.length = kMinLengthFt;
       r.width = r.area / kMinLengthFt;
     }
-  } else if (width_given && !pair_kept) {
-    // The width the user gave stays: a length raised to the shortest built
-    // makes more screen, and the area says so. Read back with this length,
-    // the pair gives itself again. A length held beside it that does not
-    // make the area with it (a width edited after a run) gives way, said.
-    if (r.length > 0.0 && Below(r.length * r.width, r.area)) {
-      char text[kNoteLen] = {};
-      FormatMessage(text, sizeof text, kMsgLengthNotKeptAtGivenWidth, r.length,
-                    r.length * r.width, r.width, r.area);
-      if (!notes.IsMember(text)) notes.AddTextList(text, '\n');
-    }
+  } else if (pair_kept) {
+    // Worked again from the area read back, a dimension would move in its
+    // last digit. A pair that plainly holds more is that screen, unless it
+    // is the smallest screen built: that one holds a small area as the run
+    // that chose it said, with the area worked out.
+    const bool smallest = !Exceeds(r.length, kMinLengthFt) && !Exceeds(r.width, kMinWidthFt);
+    if (Exceeds(r.length * r.width, r.area) && !smallest) r.area = r.length * r.width;
+  } else if (width_given) {
+    // The width stays: a length raised to the shortest built makes more
+    // screen, and the area says so. Read back with this length, the pair
+    // gives itself again.
     r.length = r.area / r.width;
     if (Below(r.length, kMinLengthFt)) {
       const double needed = r.length;
       r.length = kMinLengthFt;
       r.area = r.length * r.width;
-      char text[kNoteLen] = {};
-      FormatMessage(text, sizeof text, kMsgLengthRaisedAtGivenWidth, needed, r.area);
-      if (!notes.IsMember(text)) notes.AddTextList(text, '\n');
+      AddNote(kMsgLengthRaisedAtGivenWidth, needed, r.area);
     }
-  } else if (pair_kept) {
-    // A pair that holds the area (given, or as an earlier run wrote it)
-    // stays: worked again from the area read back, a dimension would move
-    // in its last digit. A pair that plainly holds more is that screen,
-    // unless it is the smallest screen built: that one holds a small area
-    // as the run that chose it said, with the area worked out.
-    const bool smallest = !Exceeds(r.length, kMinLengthFt) && !Exceeds(r.width, kMinWidthFt);
-    if (Exceeds(r.length * r.width, r.area) && !smallest) r.area = r.length * r.width;
   } else {
     // A length is raised to the shortest built before the width is worked
-    // from it, so the pair holds the area on every run.
+    // from it. A width then under the narrowest built is that narrowest, and
+    // the area grows to the screen's (the smallest screen, 6 by 3 FEET,
+    // keeps the area worked out, as above): read back, the pair gives
+    // itself again.
     if (Below(r.length, kMinLengthFt)) r.length = kMinLengthFt;
     r.width = r.area / r.length;
+    if (Below(r.width, kMinWidthFt) && Exceeds(r.length, kMinLengthFt)) {
+      const double needed = r.width;
+      r.width = kMinWidthFt;
+      r.area = r.length * r.width;
+      AddNote(kMsgWidthRaisedAtGivenLength, needed, r.area);
+    }
   }
   if (Below(r.length, kMinLengthFt)) r.length = kMinLengthFt;
   if (Below(r.width, kMinWidthFt)) r.width = kMinWidthFt;

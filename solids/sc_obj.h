@@ -32,7 +32,7 @@ inline constexpr const char* kSlotBlockRate = "Rate";
 
 // Messages.
 inline constexpr const char* kMsgNoInletSolids = "No inlet solid flow specified.";
-inline constexpr const char* kLackSolidFlow = "the screen has no solid flow";
+inline constexpr const char* kLackSolidFlow = "the screen has no solid flow.";
 inline constexpr const char* kMsgFeedMaterialTooLong =
     "The feed material name is too long to name a property table; the capacity per area is "
     "taken as 3 TPH/SF.";
@@ -42,6 +42,15 @@ inline constexpr const char* kMsgLengthRaisedAtGivenWidth =
     "The length the area needs at the given width, %g FEET, is under the shortest built, 6 FEET: "
     "the screen is 6 FEET long and its area %g SF.";
 
+// A given width under the narrowest built (FEET) is that narrowest.
+inline constexpr const char* kMsgGivenWidthRaised =
+    "The given width, %g FEET, is under the narrowest built, 3 FEET: the screen is 3 FEET wide "
+    "and its length is worked from the area at that width.";
+// A given length is kept: the width its area needs (FEET) is under the
+// narrowest built, so the screen is that wide and its area grows (SF).
+inline constexpr const char* kMsgWidthRaisedAtGivenLength =
+    "The width the area needs at the given length, %g FEET, is under the narrowest built, 3 "
+    "FEET: the screen is 3 FEET wide and its area %g SF.";
 // A given width is kept: the length held beside it (FEET) makes with it
 // (FEET) less than the area needed (SF, SF), so the length is worked anew.
 inline constexpr const char* kMsgLengthNotKeptAtGivenWidth =
@@ -104,6 +113,9 @@ class CScObj : public CSolidsEquip {
   void sc_calculate_length_width();
   void sc_calculate_area_and_no_of_decks();
   void sc_rep_write_parameters();
+  // A note filled in from `format` and its numbers, added once.
+  template <typename... Numbers>
+  void AddNote(const char* format, Numbers... numbers);
 
   // State, in the host's member order --------------------------------------------------
   SC_INFO* record = &info;

@@ -8,12 +8,15 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "framework/host_lists.h"
 #include "framework/message_text.h"
 #include "framework/stream_lists.h"
 #include "framework/stream_amount.h"
+#include "framework/tolerances.h"
 #include "host/genx32.h"
 #include "host/kvpstat.h"
 #include "host/strmprp.h"
@@ -148,58 +151,61 @@ void CSolidsEquip::ReportMissingFlow(void* list, const char* slot, const char* k
   if (!warnings.IsMember(text.c_str())) ReportWarning(text.c_str(), false);
 }
 
-void CSolidsEquip::SayStreamsLack(void* list, std::initializer_list<const char*> slots,
-                                  const char* lack) {
-  ForEachListedStream(list, [&](CkvStream& stream) {
-    std::string lacking;
-    for (const char* slot : slots) {
-      CkvSlot found;
-      if (stream.GetValueWithInheritance(slot, found) != 0 && found.IsValid()) continue;
-      lacking += (lacking.empty() ? "\"" : " or \"") + std::string(slot) + "\"";
-    }
-    if (lacking.empty()) return;
-    const std::string text = WholeMessage(kMsgStreamLacks, stream.Name(), lacking.c_str(), lack);
-    if (!warnings.IsMember(text.c_str())) ReportWarning(text.c_str(), false);
-  });
-}
-
 void CSolidsEquip::SayStreamsLackSolids(void* list, const char* lack) {
   if (simulator_type == KV_SIM_WINGEMS) {
-    SayStreamsLack(list, {kStreamSolidToLiquorRatio, kStreamLiquidMassFlow}, lack);
+    SayListedStreamsLack(list, {kStreamSolidToLiquorRatio, kStreamLiquidMassFlow}, lack);
   } else {
-    SayStreamsLack(list, {kStreamSolidMassFlow, kStreamTotalMassFlow}, lack);
+    SayListedStreamsLack(list, {kStreamSolidMassFlow, kStreamTotalMassFlow}, lack);
   }
 }
 
-double CSolidsEquip::SolidsByDifference(CkvStream& stream) {
-  constexpr double kNotGiven = -1.0;
-  const double liquid = StreamAmount(stream, kStreamLiquidMassFlow, kUnitsLbPerHour, kNotGiven);
-  const double vapour = StreamAmount(stream, kStreamVaporMassFlow, kUnitsLbPerHour, kNotGiven);
-  const double total = StreamAmount(stream, kStreamTotalMassFlow, kUnitsLbPerHour);
-  const double difference = total - std::max(liquid, 0.0) - std::max(vapour, 0.0);
-  // Solids by difference count a phase the stream does not give as none of
-  // it: said, naming the stream and the slot, where that makes the solids.
-  if (total > 0.0 && difference > 0.0 && (liquid == kNotGiven || vapour == kNotGiven)) {
-    std::string slots;
-    for (const auto& [slot, flow] : {std::pair{kStreamLiquidMassFlow, liquid},
-                                     std::pair{kStreamVaporMassFlow, vapour}}) {
-      if (flow == kNotGiven) slots += (slots.empty() ? "\"" : " or \"") + std::string(slot) + "\"";
+CSolidsEquip::StreamPhases CSolidsEquip::ReadStreamPhases(CkvStream& stream, bool said) {
+  const auto read = [&](const char* slot) -> std::optional<double> {
+    double value = 0.0;
+    if (ReadStreamAmount(&stream, slot, kUnitsLbPerHour, &value) != Found::kValue)
+      return std::nullopt;
+    return value;
+  };
+  phase_flows::GivenFlows given;
+  given.total = read(kStreamTotalMassFlow);
+  given.vapor = read(kStreamVaporMassFlow);
+  given.liquid = read(kStreamLiquidMassFlow);
+  given.solid = read(kStreamSolidMassFlow);
+  StreamPhases phases;
+  // The solids are worked out before the phases: what a total leaves over
+  // the phase flows given is solids here, so the rule leaves no other phase.
+  // A WinGEMS stream's solids are its liquor's.
+  if (simulator_type == KV_SIM_WINGEMS) {
+    const double liquor_solids = WinGemsFlows(stream, said).solid_flow;
+    if (!(given.solid.value_or(0.0) > 0.0) && liquor_solids > 0.0) given.solid = liquor_solids;
+  } else if (!(given.solid.value_or(0.0) > 0.0) && given.total.has_value()) {
+    const double total = *given.total;
+    const double difference = total - given.liquid.value_or(0.0) - given.vapor.value_or(0.0);
+    if (difference > tolerances::kPrintedFlowShare * total) {
+      given.solid = difference;
+      phases.solids_by_difference = true;
+      // A phase the stream does not give is taken as none of it: said,
+      // naming the stream and the slots, where that makes the solids.
+      std::string slots;
+      for (const auto& [slot, flow] : {std::pair{kStreamLiquidMassFlow, given.liquid},
+                                       std::pair{kStreamVaporMassFlow, given.vapor}}) {
+        if (!flow.has_value()) slots += (slots.empty() ? "\"" : " or \"") + std::string(slot) + "\"";
+      }
+      if (said && !slots.empty()) {
+        const std::string text = WholeMessage(kMsgPhaseTakenAsNone, stream.Name(), slots.c_str(),
+                                              NumberWithUnits(difference, kUnitsLbPerHour).c_str());
+        if (!warnings.IsMember(text.c_str())) warnings.AddTextList(text.c_str(), '\n');
+      }
     }
-    const std::string text =
-        WholeMessage(kMsgPhaseTakenAsNone, stream.Name(), slots.c_str(),
-                  NumberWithUnits(difference, kUnitsLbPerHour).c_str());
-    if (!warnings.IsMember(text.c_str())) warnings.AddTextList(text.c_str(), '\n');
   }
-  return difference;
+  phases.flows = phase_flows::CompletePhaseFlows(given);
+  if (said) ReportPhaseFlows(stream.Name(), phases.flows);
+  return phases;
 }
 
 CSolidsEquip::SolidFlows CSolidsEquip::StreamSolids(CkvStream& stream) {
   SolidFlows flows = {};
-  flows.mass = StreamAmount(stream, kStreamSolidMassFlow, kUnitsLbPerHour);
-  if (flows.mass == 0.0) {
-    const double difference = SolidsByDifference(stream);
-    flows.mass = difference > 0.0 ? difference : 0.0;
-  }
+  flows.mass = ReadStreamPhases(stream).flows.solid;
   flows.volume = SolidVolumeFlow(stream, flows.mass);
   return flows;
 }
@@ -210,7 +216,7 @@ double CSolidsEquip::SolidVolumeFlow(CkvStream& stream, double solid_flow) {
   return solid_flow > 0.0 ? solid_flow / density : 0.0;
 }
 
-CSolidsEquip::LiquorFlows CSolidsEquip::WinGemsFlows(CkvStream& stream) {
+CSolidsEquip::LiquorFlows CSolidsEquip::WinGemsFlows(CkvStream& stream, bool noted) {
   // WinGEMS writes its numbers with their units: one without is not taken.
   // The ratio is a factor of the liquor ({10, "PERCENT"} is 0.1); the liquor
   // a mass flow, refused (warned) in units of another measure or negative.
@@ -228,7 +234,7 @@ CSolidsEquip::LiquorFlows CSolidsEquip::WinGemsFlows(CkvStream& stream) {
   LiquorFlows flows = {};
   flows.liquid_flow = liquid > 0.0 ? liquid : 0.0;
   flows.solid_flow = ratio > 0.0 ? ratio * flows.liquid_flow : 0.0;
-  if (flows.solid_flow > 0.0) {
+  if (noted && flows.solid_flow > 0.0) {
     char note[2 * kMessageTextLen];  // the stream name and three numbers
     std::snprintf(note, sizeof note, kNoteWinGemsSolids,
                   data_access::NamePrefixForMessage(stream.Name()).c_str(), flows.solid_flow,

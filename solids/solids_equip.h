@@ -11,6 +11,7 @@
 #include "framework/host_names.h"
 #include "framework/size_equip.h"
 #include "framework/size_outcome.h"
+#include "framework/tolerances.h"
 #include "host/kvapi.h"
 
 // Texts every solids-handling class uses ---------------------------------------
@@ -99,9 +100,6 @@ inline constexpr const char* kMsgPhaseTakenAsNone =
 // equipment.
 inline constexpr const char* kMsgNoFlowToSizeOn =
     "Stream(s) %s give no \"%s\": the %s has no flow to be sized on. The item is not sized.";
-// A stream that lacks slots a flow is worked from (the stream, the quoted
-// slots it lacks joined by " or ", what the item then has not).
-inline constexpr const char* kMsgStreamLacks = "Stream \"%s\" gives no %s: %s.";
 inline constexpr const char* kMsgUnknownItemCode =
     "%s item type code \"%s\" has no sizing rule (known codes: %s). The item is not sized.";
 
@@ -118,7 +116,7 @@ inline constexpr double kWaterDensityPcf = 62.4;
 // that passed through a unit conversion (400 TPH from LB/H is
 // 400.00000000000006) is at its limit, not past it.
 namespace solids_limits {
-inline constexpr double kRelativeTolerance = 1e-9;
+inline constexpr double kRelativeTolerance = tolerances::kSameNumberShare;
 // `value` lies above the positive `limit` by more than the tolerance.
 inline bool Exceeds(double value, double limit) {
   return value > limit * (1.0 + kRelativeTolerance);
@@ -203,15 +201,12 @@ class CSolidsEquip : public CSizeEquip {
   // warning naming the streams, the slot and the kind of equipment (its
   // outcome is said by the step that needs the flow).
   void ReportMissingFlow(void* list, const char* slot, const char* kind);
-  // Beside a failure or a flow not worked out whose own text names no slot:
-  // each stream of `list` that does not hold every one of `slots` is named
-  // with those it lacks, and `lack` (what the item then has not), once.
-  // `Stream "SL2" gives no "TOTAL VOLUMETRIC FLOW": the centrifuge has no
-  // liquid flow.` A slot held but not used was said by its reader.
-  void SayStreamsLack(void* list, std::initializer_list<const char*> slots, const char* lack);
-  // The same for the slots a stream's solids are worked from: "SOLID MASS
-  // FLOW" or the "TOTAL MASS FLOW" they are left over from (with the WinGEMS
-  // simulator, "SUSPENDED SOLID TO LIQUOR RATIO" and "LIQUID MASS FLOW").
+  // Beside a failure or a flow not worked out whose own text names no slot,
+  // the framework's step names each stream and the slots it lacks
+  // (SayListedStreamsLack). This one names those a stream's solids are
+  // worked from: "SOLID MASS FLOW" or the "TOTAL MASS FLOW" they are left
+  // over from (with the WinGEMS simulator, "SUSPENDED SOLID TO LIQUOR RATIO"
+  // and "LIQUID MASS FLOW"); `lack` is a sentence with its stop.
   void SayStreamsLackSolids(void* list, const char* lack);
   // Inputs of the item, its block, its project item or a property table --------------
   // A design input of `object`'s `slot` converted into `units` (a dimension,
@@ -223,13 +218,25 @@ class CSolidsEquip : public CSizeEquip {
   // turn.
   void FillDesignInput(double& field, std::initializer_list<CkvValueObject*> objects,
                        const char* slot, const char* units);
-  // Total less liquid less vapour mass flow of a stream (LB/H), as it
-  // comes out (may be 0 or less).
-  double SolidsByDifference(CkvStream& stream);
-  // The solids of a stream by the rule most classes share: its "SOLID MASS
-  // FLOW", else what its total leaves over liquid and vapour (0 when that is
-  // not positive); the volume at its solid density. Negative flows are left
-  // out with a warning.
+  // One stream's flows (LB/H) by the framework's phase rule
+  // (phase_flows::CompletePhaseFlows), its solids as every solids class
+  // takes them: its "SOLID MASS FLOW" when above 0, else what its "TOTAL
+  // MASS FLOW" leaves over the phase flows it gives, a phase it does not
+  // give counted as none (said, naming the stream and the slots); a
+  // difference within the printed-flow share of the total is none. So a
+  // total with one phase flow and the solids gives the other phase (10 488
+  // LB/H in all, no vapour and 3 000 of solids: 7 488 of liquid), and a
+  // total with one phase flow alone gives the solids. Negative flows are
+  // left out, said by their reader; the rule's own warnings (a vapour above
+  // the total, a phase below 0) are said when `said`: a port chosen at the
+  // commit reads the exits quietly.
+  struct StreamPhases {
+    phase_flows::PhaseFlows flows;
+    // The solids were what the total left over.
+    bool solids_by_difference = false;
+  };
+  StreamPhases ReadStreamPhases(CkvStream& stream, bool said = true);
+  // The solids of a stream by that rule; the volume at its solid density.
   struct SolidFlows {
     double mass;    // LB/H
     double volume;  // CFH
@@ -245,7 +252,8 @@ class CSolidsEquip : public CSizeEquip {
     double solid_flow;
     double liquid_flow;
   };
-  LiquorFlows WinGemsFlows(CkvStream& stream);
+  // The solids so worked out are noted when `noted`.
+  LiquorFlows WinGemsFlows(CkvStream& stream, bool noted = true);
   // Whether `slot` of `object` holds a number with a units text.
   static bool CarriesUnits(CkvValueObject& object, const char* slot);
   // The WinGEMS solids of a stream, their volume at 93.6 PCF.

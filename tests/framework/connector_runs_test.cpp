@@ -308,3 +308,66 @@ TEST_F(ConnectorToAVanishedStream, FailsTheItemOnEveryRun) {
     }
   }
 }
+
+// A block naming a stream the document lacks, beside the streams it has:
+// run 1 says so and writes no connector for it, so every run reads the
+// same streams and sizes alike (exit 0 on each; runs 2 and 3 save the same
+// bytes). English and metric.
+class StreamTheDocumentLacks : public doc_test::CommandTest {};
+
+TEST_F(StreamTheDocumentLacks, IsSaidAndGetsNoConnectorOnAnyRun) {
+  const struct {
+    const char* sample;
+    const char* database;
+    const char* slot;
+  } classes[] = {
+      {"pump", "P101COMP", "Exit stream"},
+      {"pump", "P101COMP", "Inlet stream"},
+      {"screen", "VS101COMP", "Exit stream"},
+      {"vessel-storage", "TK101COMP", "Inlet stream"},
+      {"vessel-vertical", "V101COMP", "Inlet stream"},
+      {"vessel-horizontal", "V102COMP", "Exit stream"},
+      {"compressor", "K101COMP", "Inlet stream"},
+      {"turbine", "TB101COMP", "Inlet stream"},
+      {"cooling-tower", "CT101COMP", "Exit stream"},
+      {"crusher", "CR101COMP", "Exit stream"},
+      {"crystallizer", "CRY101COMP", "Exit stream"},
+      {"dryer", "D101COMP", "Exit stream"},
+      {"dust-collector", "CY101COMP", "Exit stream"},
+      {"filter", "F101COMP", "Inlet stream"},
+      {"tower-shortcut", "T301COMP", "Exit stream"},
+  };
+  for (const auto& one : classes) {
+    for (const char* unit_set : {"english", "metric"}) {
+      SCOPED_TRACE(std::string(one.sample) + ", \"" + one.slot + "\", " + unit_set);
+      json document = Readme(one.sample);
+      if (std::string(unit_set) == "metric") document["project"]["unit_set"] = "metric";
+      json& named = document["blocks"]["B1"]["slots"][one.slot];
+      ASSERT_FALSE(named.is_null());
+      if (!named.is_array()) named = json::array({named});
+      named.push_back("NOPE");
+      const std::string path = Write(document.dump(2));
+      const std::string said = std::string("The stream \"NOPE\" named by \"") + one.slot +
+                               "\" is not a stream of the document.";
+      std::string second;
+      for (int run = 1; run <= 3; ++run) {
+        SCOPED_TRACE("run " + std::to_string(run));
+        const doc_test::CommandRun result = Run({"size", path});
+        EXPECT_EQ(result.status, 0) << result.out << result.err;
+        if (run == 1) EXPECT_NE(result.out.find(said), std::string::npos) << result.out;
+        const std::string bytes = doc_test::FileBytes(path);
+        const json saved = json::parse(bytes);
+        for (const auto& [name, object] : saved["databases"][one.database].items()) {
+          if (!object.contains("slots")) continue;
+          for (const auto& [slot, value] : object["slots"].items()) {
+            if (!value.is_string()) continue;
+            EXPECT_NE(value.get<std::string>().rfind("NOPE\n", 0), 0u)
+                << "connector \"" << slot << "\" names NOPE";
+          }
+        }
+        if (run == 2) second = bytes;
+        if (run == 3) EXPECT_EQ(bytes, second) << "runs 2 and 3 saved different documents";
+      }
+    }
+  }
+}

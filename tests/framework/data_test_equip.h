@@ -47,6 +47,7 @@ class DataTestEquip : public CSizeEquip {
 
   // Value look-up -------------------------------------------------------------
   using CSizeEquip::ReadCountAsWritten;
+  using CSizeEquip::SayListedStreamsLack;
   using CSizeEquip::lib_get_and_adjust;
   using CSizeEquip::lib_get_and_adjust_api;
   using CSizeEquip::lib_get_number_and_units;

@@ -99,14 +99,16 @@ TEST_F(StreamsTest, GathersFromConnectorsElseFromTheSlot) {
   };
   const Case cases[] = {
       // "inlet" and "INLET" match; "a  " is A again; a listed slot that is
-      // missing is passed over.
+      // missing is passed over. X2 and K2 are no streams of the document:
+      // said, and left out of an item's inlets or exits (no connector is
+      // written for them); a read by place (direction 0) keeps them.
       {1, "Exit stream", "INLET", 1, "A"},
       {1, "", "FEED", 1, "B"},
       {2, "", "DRAIN", 1, "X9"},
-      {2, "Exit stream", "OUTLET", 1, "X1|X2"},   // no connector there: the slot
-      {2, "Block slot", "OUTLET", 1, "K1|K2"},    // not in the record: the block
+      {2, "Exit stream", "OUTLET", 1, "X1"},      // no connector there: the slot
+      {2, "Block slot", "OUTLET", 1, "K1"},       // not in the record: the block
       {0, "Exit stream", "INLET", 1, "X1|X2"},    // direction 0 skips connectors
-      {-1, "Exit stream", "INLET", 1, "X1|X2"},
+      {-1, "Exit stream", "INLET", 1, "X1"},
       {0, "Rate slot", "", 0, ""},                // 2.5 LB/H names no stream (warned)
       {0, "Count slot", "", 1, "3"},
       {0, "Name list", "", 1, "L1|L2"},
@@ -128,6 +130,12 @@ TEST_F(StreamsTest, GathersFromConnectorsElseFromTheSlot) {
             "\"Rate slot\" holds 2.5 LB/H, a number with units, where a stream name is wanted: "
             "it names no stream.";
   EXPECT_EQ(said, 1);
+  for (const char* name : {"X2", "K2"}) {
+    const std::string missing = std::string("The stream \"") + name + "\" named by \"" +
+                                (name[0] == 'X' ? "Exit stream" : "Block slot") +
+                                "\" is not a stream of the document.";
+    EXPECT_TRUE(equip_->warnings.IsMember(missing.c_str())) << missing;
+  }
 }
 
 // A text slot gives its lines: one line is one stream, a line break that
@@ -164,9 +172,9 @@ TEST_F(StreamsTest, StringListFormAppendsOnlyWhenFound) {
   CStrList list;
   list.Append("keep");
   EXPECT_EQ(equip_->GetStreams(2, "Exit stream", "OUTLET", list), 1);
-  EXPECT_EQ(list.Joined("|"), "keep|X1|X2");
+  EXPECT_EQ(list.Joined("|"), "keep|X1");
   EXPECT_EQ(equip_->GetStreams(1, "No slot", "NOPORT", list), 0);
-  EXPECT_EQ(list.Joined("|"), "keep|X1|X2");
+  EXPECT_EQ(list.Joined("|"), "keep|X1");
 }
 
 TEST_F(StreamsTest, ChoosesTheLargestTotalMassFlow) {
@@ -260,6 +268,27 @@ TEST_F(StreamsTest, FindsAConnectedStreamOnAnyPort) {
   EXPECT_EQ(equip_->lib_func_IsStreamInList(1, "B"), 1);
   EXPECT_EQ(equip_->lib_func_IsStreamInList(1, "X9"), 0);
   EXPECT_EQ(equip_->lib_func_IsStreamInList(2, "x9"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The streams' lack, one step for every class: each stream of the list is
+// named with the slots it does not hold of those asked for, once; a stream
+// holding them all, or passed over, is not named.
+TEST_F(StreamsTest, SaysEachStreamWithTheSlotsItLacks) {
+  void* list = list2_create();
+  for (const char* name : {"F1", "Z2", "DUP", "NOSUCH"}) list2_append_to_end(list, name, 0);
+  equip_->warnings.RemoveAll();
+  equip_->SayListedStreamsLack(list, {"TOTAL MASS FLOW", "ORIGIN"}, "the item has no flow.",
+                               [](CkvStream& stream) { return std::string(stream.Name()) == "DUP"; });
+  equip_->SayListedStreamsLack(list, {"TOTAL MASS FLOW", "ORIGIN"}, "the item has no flow.");
+  EXPECT_EQ(equip_->warnings.Joined("|"),
+            "Stream \"F1\" gives no \"ORIGIN\": the item has no flow.|"
+            "Stream \"Z2\" gives no \"TOTAL MASS FLOW\" or \"ORIGIN\": the item has no flow.|"
+            "Stream \"DUP\" gives no \"TOTAL MASS FLOW\": the item has no flow.");
+  list2_delete(list);
 }
 
 }  // namespace

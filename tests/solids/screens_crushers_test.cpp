@@ -143,3 +143,45 @@ TEST(Crusher, CrusherWithoutStreamsKeepsItsStoredValues) {
   EXPECT_NEAR(doc.Number("CR2COMP", "CR-2", "CpDriverPower", "HP"), 50.0, 1e-9);
   EXPECT_NEAR(doc.Number("CR2COMP", "CR-2", "CpCrusherFlowrate", "LB/H"), 1000.0, 1e-9);
 }
+
+// A crusher whose power is to be worked out and that has no diameter says,
+// beside "Outlet diameter not available.", which slots it looked in and the
+// one to give, and is not sized; English and metric, three runs each.
+TEST(Crusher, WithoutADiameterNamesTheSlotsItLookedIn) {
+  const struct {
+    const char* item_code;
+    const char* said;
+  } cases[] = {
+      {"GYRATORY",
+       "Object \"CR-101\" gives no diameter for the power: \"CpMantleDiameter\", \"OUTLET "
+       "DIAMETER\" and \"CpDiameterInside\" hold none above 0. Give \"CpMantleDiameter\"."},
+      {"CONE",
+       "Object \"CR-101\" gives no diameter for the power: \"CpMantleDiameter\", \"OUTLET "
+       "DIAMETER\" and \"CpDiameterInside\" hold none above 0. Give \"CpMantleDiameter\"."},
+      {"ROD MILL",
+       "Object \"CR-101\" gives no diameter for the power: \"CpDiameterInside\", \"OUTLET "
+       "DIAMETER\" and its block's \"MILL DIAMETER\" hold none above 0. Give "
+       "\"CpDiameterInside\"."},
+  };
+  for (const auto& one : cases) {
+    for (const bool metric : {false, true}) {
+      SCOPED_TRACE(std::string(one.item_code) + (metric ? ", metric" : ", english"));
+      nlohmann::json document =
+          nlohmann::json::parse(doc_test::ReadFixture("readme", "crusher.json"));
+      document["databases"]["CR101COMP"]["equipment information"]["slots"]["item type code"] =
+          one.item_code;
+      document["databases"]["CR101COMP"]["CR-101"]["slots"].erase("CpMantleDiameter");
+      if (metric) document["project"]["unit_set"] = "metric";
+      const ScratchFile file(document.dump(), std::string(one.item_code) + (metric ? "m" : ""));
+      SizedDocument doc(file.Path());
+      doc.SizeThreeTimes([&](int) {
+        EXPECT_EQ(doc.Status(), 1);
+        const auto* report = doc.Item("CR101COMP");
+        ASSERT_NE(report, nullptr);
+        EXPECT_TRUE(Contains(report->warnings, "Outlet diameter not available."));
+        EXPECT_TRUE(Contains(report->warnings, one.said)) << Joined(report->warnings);
+        EXPECT_FALSE(doc.Has("CR101COMP", "CR-101", "CpDriverPower"));
+      });
+    }
+  }
+}

@@ -172,7 +172,8 @@ TEST_F(VesselCommandTest, RefusedSizingsKeepTheItemsPortsAndDesignSlots) {
 }
 
 // Streams that name no stream of the project give no pressure or
-// temperature: the refused item keeps its design slots in both orders.
+// temperature: they are no inlet at all (said, and left out of the item's
+// streams), and the refused item keeps its design slots in both orders.
 TEST_F(VesselCommandTest, UnreadableStreamsInventNoDesignConditions) {
   const std::string text = Replace(
       Replace(ReadFixture("separator.json"), kFl1Streams,
@@ -190,7 +191,8 @@ TEST_F(VesselCommandTest, UnreadableStreamsInventNoDesignConditions) {
     const std::string path = Write(text);
     const CommandRun run = Run({"size", path, "--item", "V101COMP"});
     EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.out.find("error: This item cannot be sized. Inlet flows are not present.\n"),
+    EXPECT_NE(run.out.find("error: No inlet stream was found. Stream Selection may be incorrect. "
+                           "Please verify.\n"),
               std::string::npos)
         << run.out;
     check(*Load(path));
