@@ -341,3 +341,52 @@ TEST(VesselPrintedFlows, TheScreenOrderTakesTheSameDrum) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace ves_test;
+
+// The screen's order of calls (GetLastInfo, ReturnValues, SetValues, Size,
+// Commit) designs each of the cases above as the batch order does: the
+// vertical drum's TOPS keeps its port as an outlet of unknown phase, the
+// separator given 100 CF takes its vapour's 23.5 ft and the flows' 6.5 ft,
+// and a boot length of 5e-324 FEET is worked out (3.5 ft).
+TEST(VesselPrintedFlows, TheScreenOrderDesignsEachCaseAlike) {
+  {
+    SCOPED_TRACE("exit of unknown phase");
+    auto session = Install(VerticalDrum(false));
+    auto drum = MakeVessel(*session, "V150COMP");
+    ASSERT_EQ(SizeInScreenOrder(*drum), 1);
+    EXPECT_EQ(drum->Record().diameter, 11.5);
+    EXPECT_EQ(drum->Record().height, 35.0);
+    EXPECT_EQ(Ports(*session, "__STREAMS__EX", "V150COMP", "V-150"),
+              (std::vector<std::string>{"DRAW LIQUID OUTLET", "TOPS OUTLET"}));
+  }
+  {
+    SCOPED_TRACE("capacity beside a wide vapour");
+    std::string text = doc_test::ReadFixture("readme", "vessel-vertical.json");
+    text = doc_test::ReplaceAll(text, R"("VAPOR MASS FLOW": { "value": 90000, "units": "LB/H" })",
+                                R"("VAPOR MASS FLOW": { "value": 2000000, "units": "LB/H" })");
+    text = Replace(text, R"("object name": "V-101",)",
+                   R"("object name": "V-101", "CpLiquidVolume": { "value": 100, "units": "CF" },)");
+    auto session = Install(text);
+    auto vessel = MakeVessel(*session);
+    ASSERT_EQ(SizeInScreenOrder(*vessel), 1);
+    EXPECT_EQ(vessel->Record().diameter, 23.5);
+    EXPECT_EQ(vessel->Record().height, 6.5);
+    EXPECT_NEAR(vessel->Record().capacity, 2819.28, 5e-3);
+  }
+  {
+    SCOPED_TRACE("boot length that rounds to nothing");
+    std::string text = doc_test::ReadFixture("readme", "vessel-horizontal.json");
+    text = Replace(text, R"("object name": "V-102",)",
+                   R"("object name": "V-102", "CpDripLegLength": { "value": 5e-324, "units": "FEET" },)");
+    auto session = Install(text);
+    auto drum = MakeVessel(*session, "V102COMP");
+    ASSERT_EQ(SizeInScreenOrder(*drum), 1);
+    EXPECT_EQ(drum->Record().boot_diameter, 1.5);
+    EXPECT_EQ(drum->Record().boot_length, 3.5);
+  }
+}
+
+}  // namespace
