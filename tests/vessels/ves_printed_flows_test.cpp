@@ -212,6 +212,42 @@ TEST_F(VesselPrintedFlowsTest, AnExitOfUnknownPhaseKeepsItsPortAndARunFromScratc
   }
 }
 
+// The drum of the first documents with DRUM-VAP a liquid exit (1000 LB/H at
+// 45 PCF): three liquid exits, of which the first two, DRUM-VAP and
+// DRUM-OIL, are the light and heavy liquid. The light 1000 / 45 held 10
+// min over 0.8 is 4.63 CF: D = (4 x 4.63 / 3 pi)^0.33 = 1.25 ft, 1.5 ft; L
+// = 3.77 ft, 4 ft. The heavy 40 000 / 50 = 800 CF/H held 10 min, 133.33
+// CF, at 0.5 FPM: a boot of ((133.33 / 30) x 4 / pi)^0.5 = 2.38 ft, 2.5
+// ft, 4 x 133.33 / (pi x 2.38^2) = 30.0 ft long. DRUM-WATER keeps a liquid
+// port after the two outlets, so every later run reads the same first two.
+TEST_F(VesselPrintedFlowsTest, AThirdLiquidExitKeepsItsPort) {
+  std::string text = doc_test::ReadFixture("readme", "vessel-horizontal.json");
+  text = Replace(text,
+                 R"("DRUM-VAP": { "slots": { "VAPOR MASS FLOW": { "value": 3000, "units": "LB/H" } } })",
+                 R"("DRUM-VAP": { "slots": { "LIQUID MASS FLOW": { "value": 1000, "units": "LB/H" },
+                    "LIQUID MASS DENSITY": { "value": 45, "units": "PCF" } } })");
+  for (const bool metric : {false, true}) {
+    SCOPED_TRACE(metric ? "metric" : "english");
+    const std::string path = Write(Metric(text, metric));
+    auto expect_drum = [&](const CommandRun& run, standin::Session& s) {
+      EXPECT_EQ(run.status, 0) << run.out;
+      auto number = [&](const char* slot) { return Number(s, slot, "FEET", "V102COMP", "V-102"); };
+      EXPECT_NEAR(number("CpVesselDiameter"), 1.5, 1e-9);
+      EXPECT_NEAR(number("CpTangentTangentLength"), 4, 1e-9);
+      EXPECT_NEAR(number("CpDripLegDiameter"), 2.5, 1e-9);
+      EXPECT_NEAR(number("CpDripLegLength"), 30, 1e-9);
+      EXPECT_EQ(Ports(s, "__STREAMS__EX", "V102COMP", "V-102"),
+                (std::vector<std::string>{"DRUM-VAP LIQUID OUTLET",
+                                          "DRUM-OIL HEAVY LIQUID OUTLET",
+                                          "DRUM-WATER LIQUID OUTLET"}));
+    };
+    SizeThreeTimes(path, {}, [&](int, const CommandRun& run, standin::Session& s) {
+      expect_drum(run, s);
+    });
+    SizeAgainFromScratch(path, "V102COMP", "V-102", kDrumResults, expect_drum);
+  }
+}
+
 // The first documents' vertical separator with 2 000 000 LB/H of vapour at
 // 0.6 PCF (inlet and FLASH-VAP) beside its 6000 LB/H of liquid at 45 PCF.
 // The vapour: S = 6000 / 2E6 x (0.6 / 45)^0.5 = 3.46E-4, taken as 0.006,
