@@ -537,12 +537,12 @@ bool ConvertWritten(const Written& written, const char* slot, const char* units,
   return true;
 }
 
-// A value only above 0 is given: 0 is absent, a negative one is warned as
-// written.
+// A value only above 0 is given: 0, and a number that rounds to nothing,
+// is absent, a negative one is warned as written.
 // `owner`, when given, starts the warning (OwnerPrefix, CriteriaPrefix).
 CSizeEquip::Found AboveZero(const Written& written, const char* slot, double number,
                             double* value, CStrList& warnings, const std::string& owner = {}) {
-  if (number > 0.0) {
+  if (value_rules::IsGivenAmount(number)) {
     *value = number;
     return CSizeEquip::Found::kValue;
   }
@@ -959,7 +959,7 @@ CSizeEquip::Found CSizeEquip::lib_read_value(const char* dbs, const char* objs, 
 }
 
 bool CSizeEquip::IsGivenInput(const char* slot, double value, const char* units) {
-  if (value > 0.0) return true;
+  if (value_rules::IsGivenAmount(value)) return true;
   if (value < 0.0) {
     char text[kMeasureMessageLen];
     const bool with_units = !IsEmptyText(units);

@@ -2,9 +2,20 @@
 // readers of CSizeEquip (lib_read_value, IsGivenInput, IsUsableFraction).
 #pragma once
 
+#include <limits>
 #include <optional>
 
 namespace value_rules {
+
+// Below this a stored number is no amount of anything: it is held with
+// fewer bits than a number (a subnormal), and a unit conversion takes it to
+// 0 or to another number (5e-324 FEET written in M is 0 M), so a later run
+// would read back nothing, or something else. The smallest normal double.
+inline constexpr double kSmallestAmount = std::numeric_limits<double>::min();
+
+// Whether `value` is an amount a design input gives: above 0 and not so
+// small that it rounds to nothing.
+inline bool IsGivenAmount(double value) { return value >= kSmallestAmount; }
 
 // Below this absolute pressure (PSIA) a vessel or a column operates under
 // vacuum and gets a vacuum design pressure.

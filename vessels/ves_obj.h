@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "framework/circle_constants.h"
 #include "framework/host_names.h"
@@ -115,10 +116,13 @@ inline constexpr const char* kPortInlet = "INLET";
 inline constexpr const char* kPortVapor = "VAPOR OUTLET";
 inline constexpr const char* kPortLiquid = "LIQUID OUTLET";
 inline constexpr const char* kPortHeavyLiquid = "HEAVY LIQUID OUTLET";
+// An exit whose phase the stream step could not tell.
+inline constexpr const char* kPortOutlet = "OUTLET";
 inline constexpr const char* kPrefixInlet = "_in_";
 inline constexpr const char* kPrefixVapor = "_vap_ex_";
 inline constexpr const char* kPrefixLiquid = "_ll_ex_";
 inline constexpr const char* kPrefixHeavyLiquid = "_hl_ex_";
+inline constexpr const char* kPrefixOutlet = "_ex_";
 inline constexpr const char* kSkipStreamPrefix = "NONE";
 inline constexpr const char* kSlotGaugePressure = "GAUGE PRESSURE";
 inline constexpr const char* kSlotBlockDesignTemperature = "Design temperature";
@@ -170,10 +174,22 @@ inline constexpr const char* kFmtTotalAsPhase =
 inline constexpr const char* kFmtExitByBalance =
     "Exit stream \"%s\" gives no \"%s\": %.6g LB/H is taken, the inlets' %s less the other "
     "exits'.";
-// Exits whose flows neither they nor the inlets tell (their names).
+// Exits whose flows neither they nor the inlets tell (their names), and
+// the same beside a heavy liquid exit that gives its own flow (the exits,
+// the heavy exit).
 inline constexpr const char* kFmtExitsUnknown =
     "Exit stream(s) %s give no \"LIQUID MASS FLOW\" or \"VAPOR MASS FLOW\", and the inlets' "
     "flows do not tell them: the vessel is sized on its inlet flows, without a boot.";
+inline constexpr const char* kFmtExitsUnknownWithBoot =
+    "Exit stream(s) %s give no \"LIQUID MASS FLOW\" or \"VAPOR MASS FLOW\", and the inlets' "
+    "flows do not tell them: the vessel is sized on its inlet flows, its boot on the heavy "
+    "liquid of \"%s\".";
+// What the inlets leave for exits without flows, within the rounding of
+// flows printed to six figures (the exits, the phase, the flow, the share,
+// the inlets' total).
+inline constexpr const char* kFmtBalanceWithinPrinting =
+    "Exit stream(s) %s: the inlets' %s less the other exits' is %.6g LB/H, within the rounding "
+    "of flows printed to six figures (%g of the inlets' %.6g LB/H): it is no flow.";
 inline constexpr const char* kMsgStreamNameTooLong =
     "A connected stream name is too long to be held; that stream is not used.";
 inline constexpr const char* kFmtCapacityNotTheShells =
@@ -273,7 +289,13 @@ inline constexpr const char* kFmtHoldUpBeyondSearch =
 // A vertical vessel of a given capacity: its diameter at the ratio, and the
 // capacity whose diameter at the ratio is beyond the search's largest.
 inline constexpr const char* kFmtDiameterFromCapacity =
-    "ves_dia(based on capacity %.6g CF at L/D %g) = %5.2f ft; the flows do not move it.";
+    "ves_dia(based on capacity %.6g CF at L/D %g) = %5.2f ft";
+// A given capacity whose vapour needs a wider vessel (the capacity, its
+// diameter at the ratio, the ratio, the vapour's diameter).
+inline constexpr const char* kFmtVaporOutgrowsCapacity =
+    "The capacity given (\"CpLiquidVolume\") of %.6g CF is a vessel of %.2f ft at L/D %g, and "
+    "its vapor needs %.2f ft: the vessel takes the vapor's diameter, its height the larger of "
+    "the capacity's and what its flows need.";
 inline constexpr const char* kFmtCapacityBeyondLimit =
     "The capacity given (\"CpLiquidVolume\") of %.6g CF needs a vessel diameter of %.2f ft at "
     "L/D %g, above the %g ft limit of the diameter search: the vessel is not sized.";
@@ -452,6 +474,30 @@ struct VesselStreamRead {
   double vap_density_given = 0.0;
 };
 
+// What the stream step gathers besides the flows: the highest pressure and
+// temperature any stream gives (none where no stream gives one), whether
+// any stream of the project was read, and the quoted names of the inlets
+// and exits read, for the messages that name them.
+struct VesselStreamStates {
+  std::optional<double> max_press;  // PSIA
+  std::optional<double> max_temp;   // DEG F
+  bool stream_read = false;
+  std::string inlet_names;
+  std::string exit_names;
+};
+
+// An exit that is none of the three classified outlets, with the port it
+// keeps: a vapour exit a later one replaced (written before the vapour
+// outlet, so that a later run, reading the ports in order, takes the same
+// one last), a liquid beyond the two candidates, or an exit whose phase is
+// not told (port "OUTLET").
+struct VesselOtherOutlet {
+  std::string name;
+  const char* port;
+  const char* prefix;
+  bool before_outlets;
+};
+
 // The measure a vessel input is read as: a pressure (a state), a design
 // input (only above 0), a fraction in (0, 1], a factor above 0, or a design
 // value that may rightly be 0 or negative.
@@ -549,6 +595,23 @@ class CVesObj : public CSizeEquip {
 
   // Streams and design conditions.
   int vsstream();
+  // The steps of the stream step, in order: the inlets' totals and states;
+  // the exits read (their number); the defaults said where no stream gives
+  // a state; the exits' flows made up from the balance; the outlets
+  // classified; their flows taken; the design conditions.
+  void ReadInletStreams(VesselStreamStates& states);
+  int ReadExitStreams(VesselStreamRead* exits, std::string* names, VesselStreamStates& states);
+  void SayStatesNotGiven(const VesselStreamStates& states);
+  void SettleExitFlows(VesselStreamRead* exits, const std::string* names, int count);
+  void ClassifyOutlets(const VesselStreamRead* exits, const std::string* names, int count);
+  void TakeOutletFlows(const VesselStreamRead* exits, const std::string* names, int count);
+  void TakeDesignConditions(const VesselStreamStates& states);
+  // A stream name of a stream list as the step uses it (empty: skipped),
+  // a name too long to hold said.
+  std::string StreamNameOf(const char* item);
+  // True when the heavy liquid outlet gives a flow of its own and lies far
+  // enough in density from the light liquid outlet to be separated.
+  bool HeavyOutletSeparated() const;
   VesselStreamRead vsstream_get_stream_flow_properties(const char* name);
   // The volume flows of a stream's mass flows at its densities (the
   // defaults where it gives none).
@@ -580,9 +643,15 @@ class CVesObj : public CSizeEquip {
                                     double min_diameter, double r_vc, double multiplier,
                                     double user_kv, double vapor_height);
   // A vertical vessel's diameter from a given capacity alone: the cylinder of
-  // ratio `hd` holding it (the minimum diameter above it stands); 0, with an
-  // error naming the capacity and the limit, beyond the search's limit.
+  // ratio `hd` holding it; 0, with an error naming the capacity and the
+  // limit, beyond the search's limit unless the minimum diameter holds it.
   double VerticalDiameterForCapacity(double capacity, double hd, double min_diameter);
+  // The height a vertical vessel of `diameter` needs for its flows: the
+  // liquid level of the hold-up (at least the minimum level), the room to
+  // the tangent and the vapour space `vapor_height` (FEET); the steps are
+  // said when `report` is set.
+  double VerticalFlowHeight(double diameter, double residence_time, double vapor_height,
+                            bool report);
   double proc_vs_determine_vap_vel_liquid_entrainment_method(double vap_mass, double vap_density,
                                                              double multiplier, double user_kv);
   double proc_vs_determine_vap_vel_particle_size_separation(double vap_density,
@@ -733,6 +802,9 @@ class CVesObj : public CSizeEquip {
   // from the inlets: the vessel is sized on its inlet flows, its outlets
   // still its exit ports.
   bool exits_unknown = false;
+  // The exits the stream step read that are none of the three outlets:
+  // each keeps its port, so that a later run reads the exits this one read.
+  std::vector<VesselOtherOutlet> other_outlets;
   // The stream-selection error last reported: GetLastInfo and Size both
   // check the stream lists, and the same refusal is said once.
   std::string reported_stream_error;

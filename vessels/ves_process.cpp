@@ -221,31 +221,50 @@ int CVesObj::proc_vs_size_vertical(double hd, double residence_time) {
   const double d = r.diameter;
   if (r.height <= 0.0) {
     if (r.capacity > 0.0) {
-      r.height = 4.0 * r.capacity / kPi / (d * d);
+      // A given capacity sets the height at the diameter, unless the flows
+      // need more there: the liquid level at least its minimum, the room to
+      // the tangent and the vapour space (a diameter the vapour widened
+      // would otherwise leave a disc with no room for either).
+      const double capacity_height = 4.0 * r.capacity / kPi / (d * d);
+      const double flow_height = VerticalFlowHeight(d, residence_time, vapor_height, false);
+      r.height = flow_height > capacity_height
+                     ? VerticalFlowHeight(d, residence_time, vapor_height, true)
+                     : capacity_height;
     } else {
-      const double volume = proc_ves_determine_liq_vol(residence_time, LiquidHoldUpFlow());
-      double liquid_height = 4.0 * volume / kPi / (d * d);
-      calculations.AddTextList(kMsgLiquidHeight, '\n');
-      if (r.min_liq_level > liquid_height) {
-        ReportFormatted(warnings, kWarningBoxStyle, kFmtLowLiquidLevel, liquid_height,
-                        r.min_liq_level);
-        AddFormatted(calculations, kFmtLowLiquidLevel, liquid_height, r.min_liq_level);
-        liquid_height = r.min_liq_level;
-      }
-      liquid_height += r.ht_lll_tangent;
-      AddFormatted(calculations, kFmtLllToTangent, r.ht_lll_tangent);
-      WriteStatus(kStatusVaporHeight);
-      AddFormatted(calculations, kFmtVaporHeight, vapor_height, r.ht_btw_InNozz_HLLTap, r.ht_dis,
-                   r.ht_hll, r.ht_me);
-      WriteStatus(kStatusOverallHeight);
-      r.height = liquid_height + vapor_height;
-      AddFormatted(calculations, kFmtTotalHeight, r.height, liquid_height, vapor_height);
+      r.height = VerticalFlowHeight(d, residence_time, vapor_height, true);
     }
   }
   if (d > 0.0 && r.height > 0.0) r.capacity = determine_cylinder_capacity(d, r.height);
   ReportRatio(r.height);
   WriteStatus(kStatusVerticalDone);
   return 1;
+}
+
+double CVesObj::VerticalFlowHeight(double diameter, double residence_time, double vapor_height,
+                                   bool report) {
+  const VESSEL_INFO& r = *record;
+  const double d = diameter;
+  const double volume = proc_ves_determine_liq_vol(residence_time, LiquidHoldUpFlow());
+  double liquid_height = 4.0 * volume / kPi / (d * d);
+  if (report) calculations.AddTextList(kMsgLiquidHeight, '\n');
+  if (r.min_liq_level > liquid_height) {
+    if (report) {
+      ReportFormatted(warnings, kWarningBoxStyle, kFmtLowLiquidLevel, liquid_height,
+                      r.min_liq_level);
+      AddFormatted(calculations, kFmtLowLiquidLevel, liquid_height, r.min_liq_level);
+    }
+    liquid_height = r.min_liq_level;
+  }
+  liquid_height += r.ht_lll_tangent;
+  const double height = liquid_height + vapor_height;
+  if (!report) return height;
+  AddFormatted(calculations, kFmtLllToTangent, r.ht_lll_tangent);
+  WriteStatus(kStatusVaporHeight);
+  AddFormatted(calculations, kFmtVaporHeight, vapor_height, r.ht_btw_InNozz_HLLTap, r.ht_dis,
+               r.ht_hll, r.ht_me);
+  WriteStatus(kStatusOverallHeight);
+  AddFormatted(calculations, kFmtTotalHeight, height, liquid_height, vapor_height);
+  return height;
 }
 
 // Diameter ----------------------------------------------------------------------------
@@ -261,11 +280,15 @@ double CVesObj::proc_vs_determine_diameter(double capacity, double hd, double re
     return d;
   }
 
-  // A vertical vessel of a given capacity is that capacity at the ratio,
-  // whatever its flows: the flows would only stretch or squat it around a
-  // volume that does not move. Beyond the search's largest diameter it is
-  // not sized.
-  if (capacity > 0.0 && !IsHorizontal()) return VerticalDiameterForCapacity(capacity, hd, min_diameter);
+  // A vertical vessel of a given capacity holds it at the ratio, and is
+  // wider where its vapour needs more: the capacity takes the place of the
+  // liquid hold-up, never of the vapour. Beyond the search's largest
+  // diameter the capacity is not sized.
+  double capacity_diameter = 0.0;
+  if (capacity > 0.0 && !IsHorizontal()) {
+    capacity_diameter = VerticalDiameterForCapacity(capacity, hd, min_diameter);
+    if (!(capacity_diameter > 0.0)) return 0.0;
+  }
 
   WriteStatus(kStatusMaxVapor);
   double vap_mass = 0.0;
@@ -319,6 +342,8 @@ double CVesObj::proc_vs_determine_diameter(double capacity, double hd, double re
     }
     liquid_diameter = r.height > 0.0 ? Pow(hold_up * kFourOverPi / r.height, kSquareRoot)
                                      : Pow(4.0 * hold_up / (kPi * hd), kCubeRoot);
+  } else if (capacity_diameter > 0.0) {
+    liquid_diameter = capacity_diameter;
   } else {
     if (!(liquid_flow > 0.0)) calculations.AddTextList(kMsgNoLiquidFlow, '\n');
     volume = proc_ves_determine_liq_vol(residence_time, liquid_flow);
@@ -329,6 +354,10 @@ double CVesObj::proc_vs_determine_diameter(double capacity, double hd, double re
   WriteStatus(kStatusMaxDiameter);
   AddFormatted(calculations, kFmtDiameterChoice, vapor_diameter, liquid_diameter);
   double d = vapor_diameter > liquid_diameter ? vapor_diameter : liquid_diameter;
+  if (capacity_diameter > 0.0 && vapor_diameter > capacity_diameter &&
+      !(min_diameter > vapor_diameter))
+    ReportFormatted(warnings, kWarningBoxStyle, kFmtVaporOutgrowsCapacity, capacity,
+                    capacity_diameter, hd, vapor_diameter);
   if (min_diameter > d) {
     ReportFormatted(warnings, kWarningBoxStyle, kFmtMinimumDiameter, d, min_diameter);
     d = min_diameter;
@@ -360,11 +389,6 @@ double CVesObj::VerticalDiameterForCapacity(double capacity, double hd, double m
                     kRootBracketHigh);
     return 0.0;
   }
-  if (min_diameter > d) {
-    ReportFormatted(warnings, kWarningBoxStyle, kFmtMinimumDiameter, d, min_diameter);
-    return min_diameter;
-  }
-  WriteStatus(kStatusDiameterDone);
   return d;
 }
 

@@ -6,10 +6,12 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include <strings.h>
 
 #include "framework/host_lists.h"
+#include "framework/tolerances.h"
 #include "host/genx32.h"
 #include "host/kvlista.h"
 #include "host/qml.h"
@@ -28,9 +30,16 @@ constexpr double kDefaultHeavyDensity = 93.6;
 constexpr double kNoStoredDesignTemp = -999.0;
 // Two liquids closer than this in density are not separated.
 constexpr double kSeparableDensityShare = 0.05;
+
+// Whether liquids of densities `light` and `heavy` (PCF) are separated.
 // Densities worked out from a flow over its volume land a hair off the one
-// given: within this relative distance of the share they are at it.
-constexpr double kShareTolerance = 1e-9;
+// given: within the same-number tolerance of the share they are at it.
+bool DensitiesSeparated(double light, double heavy) {
+  if (heavy == light) return false;
+  if (light == 0.0) return true;
+  return !(std::fabs((heavy - light) / light) <
+           kSeparableDensityShare * (1.0 - tolerances::kSameNumberShare));
+}
 
 // The larger of `held` and `value`, where either may be none.
 std::optional<double> Larger(std::optional<double> held, std::optional<double> value) {
@@ -75,7 +84,7 @@ int CVesObj::GetStreamInfo() {
   WriteStatus(kStatusCheckingExits);
   if (exit_streams == nullptr) exit_streams = list2_create();
   if (list2_length(exit_streams) == 0) {
-    for (const char* port : {kPortVapor, kPortLiquid, kPortHeavyLiquid})
+    for (const char* port : {kPortVapor, kPortLiquid, kPortHeavyLiquid, kPortOutlet})
       GetStreams(2, "", port, exit_streams);
     if (list2_length(exit_streams) == 0) GetStreams(-1, kSlotExitStream, "", exit_streams);
   }
@@ -183,20 +192,31 @@ bool CVesObj::ExitsByBalance(VesselStreamRead* exits, const std::string* names, 
   }
   int open_index = -1;
   int open_count = 0;
+  std::string open_names;
   double liquid_left = r.total_inlet_liq_mass_flow;
   double vapor_left = r.total_inlet_vap_mass_flow;
   for (int i = 0; i < count; ++i) {
     if (open(exits[i])) {
       open_index = i;
       ++open_count;
+      data_access::AppendQuotedName(open_names, names[i]);
       continue;
     }
     liquid_left -= exits[i].liq_mass;
     vapor_left -= exits[i].vap_mass;
   }
   if (open_count == 0) return true;
-  const double rounding =
-      kShareTolerance * std::max(1.0, r.total_inlet_liq_mass_flow + r.total_inlet_vap_mass_flow);
+  // A simulator prints the inlets and the exits each to six figures: what
+  // they leave within that rounding is no flow of either phase, noted where
+  // it is not 0.
+  const double inlet_total = r.total_inlet_liq_mass_flow + r.total_inlet_vap_mass_flow;
+  const double rounding = tolerances::kPrintedFlowShare * inlet_total;
+  for (const auto& [left, phase] :
+       {std::pair{liquid_left, "liquid"}, std::pair{vapor_left, "vapor"}}) {
+    if (left == 0.0 || std::fabs(left) > rounding) continue;
+    AddFormatted(notes, kFmtBalanceWithinPrinting, open_names.c_str(), phase, left,
+                 tolerances::kPrintedFlowShare, inlet_total);
+  }
   const bool liquid = liquid_left > rounding;
   const bool vapor = vapor_left > rounding;
   VesselStreamRead& exit = exits[open_index];
@@ -224,117 +244,164 @@ bool CVesObj::ExitsByBalance(VesselStreamRead* exits, const std::string* names, 
   return true;
 }
 
+std::string CVesObj::StreamNameOf(const char* item) {
+  bool too_long = false;
+  std::string name = UsableName(item, &too_long);
+  if (too_long) Report(warnings, kMsgStreamNameTooLong, MB_ICONEXCLAMATION);
+  return name;
+}
+
 int CVesObj::vsstream() {
-  VESSEL_INFO& r = *record;
   WriteStatus(kStatusBeginning);
-  auto ReadStream = [this](const char* name) { return vsstream_get_stream_flow_properties(name); };
+  VesselStreamStates states;
   VesselStreamRead exits[kMaxExits];
   std::string exit_names[kMaxExits];
-  // The highest pressure and temperature that any stream, inlet or exit,
-  // gives: an exit that gives none has no say.
-  std::optional<double> max_press;
-  std::optional<double> max_temp;
-  // Without a stream of the project there is nothing to work conditions out
-  // from.
-  bool stream_read = false;
+  ReadInletStreams(states);
+  const int used = ReadExitStreams(exits, exit_names, states);
+  SayStatesNotGiven(states);
+  SettleExitFlows(exits, exit_names, used);
+  ClassifyOutlets(exits, exit_names, used);
+  TakeOutletFlows(exits, exit_names, used);
+  TakeDesignConditions(states);
+  WriteStatus(kStatusInputCheck);
+  if (vessel_input_is_ok() == 0) return 0;
+  WriteStatus(kStatusStreamsDone);
+  return 1;
+}
 
+void CVesObj::ReadInletStreams(VesselStreamStates& states) {
+  VESSEL_INFO& r = *record;
   WriteStatus(kStatusInlets);
   WriteStatus(kStatusInletProps);
-  auto StreamNameOf = [this](const char* item) {
-    bool too_long = false;
-    std::string name = UsableName(item, &too_long);
-    if (too_long) Report(warnings, kMsgStreamNameTooLong, MB_ICONEXCLAMATION);
-    return name;
-  };
   // The totals are this step's own: a second design of one object must not
   // count its inlets twice.
   r.total_inlet_vap_mass_flow = 0.0;
   r.total_inlet_liq_mass_flow = 0.0;
   r.total_inlet_liq_vol_flow = 0.0;
   r.total_inlet_vap_vol_flow = 0.0;
-  // The names of the streams read, quoted, for the messages that name them.
-  std::string inlet_names;
-  std::string read_names;
   for (int i = 0; i < list2_length(inlet_streams); ++i) {
     const std::string name = StreamNameOf(list2_get_item(inlet_streams, i, nullptr));
     if (name.empty()) continue;
-    const VesselStreamRead in = ReadStream(name.c_str());
+    const VesselStreamRead in = vsstream_get_stream_flow_properties(name.c_str());
     r.total_inlet_vap_mass_flow += in.vap_mass;
     r.total_inlet_liq_mass_flow += in.liq_mass;
     r.total_inlet_liq_vol_flow += in.liq_vol;
     r.total_inlet_vap_vol_flow += in.vap_vol;
-    max_press = Larger(max_press, in.pressure);
-    max_temp = Larger(max_temp, in.temperature);
-    stream_read = stream_read || in.read;
-    if (in.read) data_access::AppendQuotedName(inlet_names, name);
+    states.max_press = Larger(states.max_press, in.pressure);
+    states.max_temp = Larger(states.max_temp, in.temperature);
+    states.stream_read = states.stream_read || in.read;
+    if (in.read) data_access::AppendQuotedName(states.inlet_names, name);
   }
   // The inlets give the vessel its load: without a flow in any of them it is
   // not sized, and the slots they lack are said beside the refusal.
-  if (!inlet_names.empty() && !(r.total_inlet_vap_mass_flow > 0.0) &&
+  if (!states.inlet_names.empty() && !(r.total_inlet_vap_mass_flow > 0.0) &&
       !(r.total_inlet_liq_mass_flow > 0.0))
-    ReportFormatted(warnings, MB_ICONEXCLAMATION, kFmtInletsWithoutFlows, inlet_names.c_str());
+    ReportFormatted(warnings, MB_ICONEXCLAMATION, kFmtInletsWithoutFlows,
+                    states.inlet_names.c_str());
+}
 
+int CVesObj::ReadExitStreams(VesselStreamRead* exits, std::string* names,
+                             VesselStreamStates& states) {
   WriteStatus(kStatusExits);
   WriteStatus(kStatusExitProps);
-  std::string candidates[2];
-  double densities[2] = {0.0, 0.0};
-  int candidate_count = 0;
   int used = 0;
   for (int i = 0; i < list2_length(exit_streams) && used < kMaxExits; ++i) {
     const std::string name = StreamNameOf(list2_get_item(exit_streams, i, nullptr));
     if (name.empty()) continue;
-    exit_names[used] = name;
+    names[used] = name;
     VesselStreamRead& out = exits[used++];
-    out = ReadStream(name.c_str());
-    max_press = Larger(max_press, out.pressure);
-    max_temp = Larger(max_temp, out.temperature);
-    stream_read = stream_read || out.read;
-    if (out.read) data_access::AppendQuotedName(read_names, name);
+    out = vsstream_get_stream_flow_properties(name.c_str());
+    states.max_press = Larger(states.max_press, out.pressure);
+    states.max_temp = Larger(states.max_temp, out.temperature);
+    states.stream_read = states.stream_read || out.read;
+    if (out.read) data_access::AppendQuotedName(states.exit_names, name);
   }
+  return used;
+}
+
+void CVesObj::SayStatesNotGiven(const VesselStreamStates& states) {
   // The defaults stand only where no stream gives a state: said, naming the
   // streams read and the slot.
+  const std::string& inlets = states.inlet_names;
+  const std::string& exits = states.exit_names;
   const std::string all_names =
-      inlet_names + (!inlet_names.empty() && !read_names.empty() ? ", " : "") + read_names;
-  if (stream_read && !max_temp)
+      inlets + (!inlets.empty() && !exits.empty() ? ", " : "") + exits;
+  if (states.stream_read && !states.max_temp)
     ReportFormatted(warnings, MB_ICONEXCLAMATION, kFmtNoStreamState, all_names.c_str(),
                     kStreamTemperature, kDefaultTemperatureF, "DEG F");
-  if (stream_read && !max_press)
+  if (states.stream_read && !states.max_press)
     ReportFormatted(warnings, MB_ICONEXCLAMATION, kFmtNoStreamState, all_names.c_str(),
                     kStreamPressure, kDefaultPressurePsi, "PSIA");
+}
+
+void CVesObj::SettleExitFlows(VesselStreamRead* exits, const std::string* names, int count) {
   // An exit that gives no flow is what the inlets leave for it; where that
   // cannot be told, the exits' flows are unknown and the vessel is sized on
-  // its inlets (its exits stay its outlets).
-  exits_unknown = !ExitsByBalance(exits, exit_names, used);
-  if (exits_unknown) {
-    std::string open_names;
-    for (int i = 0; i < used; ++i) {
-      if (!exits[i].read || exits[i].liq_mass > 0.0 || exits[i].vap_mass > 0.0) continue;
-      data_access::AppendQuotedName(open_names, exit_names[i]);
+  // its inlets (its exits stay its outlets; said once the outlets are
+  // known, since a heavy liquid exit that gives its flow keeps its boot).
+  exits_unknown = !ExitsByBalance(exits, names, count);
+}
+
+void CVesObj::ClassifyOutlets(const VesselStreamRead* exits, const std::string* names,
+                              int count) {
+  VESSEL_INFO& r = *record;
+  // The liquid candidates: the exits that give a liquid flow come first, so
+  // that an exit whose flow is not known never takes the place of one that
+  // gives it; exits without a flow fill the places left, as before.
+  int order[kMaxExits];
+  int ordered = 0;
+  for (const bool flowing : {true, false})
+    for (int i = 0; i < count; ++i) {
+      const VesselStreamRead& out = exits[i];
+      if (out.vap_mass > 0.0 && out.vap_mass > out.liq_mass) continue;
+      if ((out.liq_mass > 0.0) == flowing) order[ordered++] = i;
     }
-    ReportFormatted(warnings, MB_ICONEXCLAMATION, kFmtExitsUnknown, open_names.c_str());
+  std::string candidates[2];
+  double densities[2] = {0.0, 0.0};
+  for (int k = 0; k < ordered && k < 2; ++k) {
+    const VesselStreamRead& out = exits[order[k]];
+    densities[k] = (out.liq_mass > 0.0 && out.liq_vol > 0.0) ? out.liq_mass / out.liq_vol : 0.0;
+    candidates[k] = names[order[k]];
   }
-  for (int i = 0; i < used; ++i) {
-    const std::string& name = exit_names[i];
+  int vapor_index = -1;
+  for (int i = 0; i < count; ++i) {
     const VesselStreamRead& out = exits[i];
-    if (out.vap_mass > 0.0 && out.vap_mass > out.liq_mass) {
-      CopyText(r.vapor_outlet, sizeof r.vapor_outlet, name.c_str());
-    } else if (candidate_count < 2) {
-      densities[candidate_count] =
-          (out.liq_mass > 0.0 && out.liq_vol > 0.0) ? out.liq_mass / out.liq_vol : 0.0;
-      candidates[candidate_count++] = name;
-    }
+    if (out.vap_mass > 0.0 && out.vap_mass > out.liq_mass) vapor_index = i;
   }
+  if (vapor_index >= 0)
+    CopyText(r.vapor_outlet, sizeof r.vapor_outlet, names[vapor_index].c_str());
   vsstream_assign_liquid_streams(densities[0], candidates[0].c_str(), densities[1],
                                  candidates[1].c_str());
   outlets_classified = true;
 
+  // Every exit read keeps a port: one that is none of the three outlets
+  // keeps the port of its phase, or "OUTLET" where its phase is not told.
+  other_outlets.clear();
+  for (int i = 0; i < count; ++i) {
+    const VesselStreamRead& out = exits[i];
+    const std::string& name = names[i];
+    if (!out.read || name == r.vapor_outlet || name == r.light_liq_outlet ||
+        name == r.heavy_liq_outlet)
+      continue;
+    if (out.vap_mass > 0.0 && out.vap_mass > out.liq_mass)
+      other_outlets.push_back({name, kPortVapor, kPrefixVapor, true});
+    else if (out.liq_mass > 0.0)
+      other_outlets.push_back({name, kPortLiquid, kPrefixLiquid, false});
+    else
+      other_outlets.push_back({name, kPortOutlet, kPrefixOutlet, false});
+  }
+}
+
+void CVesObj::TakeOutletFlows(const VesselStreamRead* exits, const std::string* names,
+                              int count) {
+  VESSEL_INFO& r = *record;
   WriteStatus(kStatusPhases);
   // An outlet is most often one of the exits just read: nothing has written
   // a stream since, so that read stands; any other name is read afresh.
   auto ReadOutlet = [&](const char* name) {
-    for (int i = 0; i < used; ++i)
-      if (exit_names[i] == name) return exits[i];
-    return ReadStream(name);
+    for (int i = 0; i < count; ++i)
+      if (names[i] == name) return exits[i];
+    return vsstream_get_stream_flow_properties(name);
   };
   auto density_of = [](const VesselStreamRead& stream, double fallback) {
     return (stream.liq_mass > 0.0 && stream.liq_vol > 0.0) ? stream.liq_mass / stream.liq_vol
@@ -357,7 +424,21 @@ int CVesObj::vsstream() {
     r.exit_heavy_liq_vol_flow = h.liq_vol;
     r.exit_heavy_liq_density = density_of(h, kDefaultHeavyDensity);
   }
+  if (!exits_unknown) return;
+  std::string open_names;
+  for (int i = 0; i < count; ++i) {
+    if (!exits[i].read || exits[i].liq_mass > 0.0 || exits[i].vap_mass > 0.0) continue;
+    data_access::AppendQuotedName(open_names, names[i]);
+  }
+  if (HeavyOutletSeparated())
+    ReportFormatted(warnings, MB_ICONEXCLAMATION, kFmtExitsUnknownWithBoot, open_names.c_str(),
+                    r.heavy_liq_outlet);
+  else
+    ReportFormatted(warnings, MB_ICONEXCLAMATION, kFmtExitsUnknown, open_names.c_str());
+}
 
+void CVesObj::TakeDesignConditions(const VesselStreamStates& states) {
+  VESSEL_INFO& r = *record;
   WriteStatus(kStatusDesignConditions);
   keep_design_conditions = 0;
   design_press_kept = false;
@@ -378,16 +459,11 @@ int CVesObj::vsstream() {
   // The operating conditions are the streams' also beside kept design
   // values: the vacuum design asks whether the vessel runs below the
   // atmosphere.
-  if (stream_read) vsstream_get_operating_conditions(max_temp, max_press);
-  if (!keep_design_conditions && stream_read) vsstream_get_design_temp_and_pressure();
+  if (states.stream_read) vsstream_get_operating_conditions(states.max_temp, states.max_press);
+  if (!keep_design_conditions && states.stream_read) vsstream_get_design_temp_and_pressure();
   // Conditions from no stream at all would only overwrite the item's own
   // values.
-  if (keep_design_conditions || stream_read) design_conditions_known = true;
-
-  WriteStatus(kStatusInputCheck);
-  if (vessel_input_is_ok() == 0) return 0;
-  WriteStatus(kStatusStreamsDone);
-  return 1;
+  if (keep_design_conditions || states.stream_read) design_conditions_known = true;
 }
 
 void CVesObj::vsstream_assign_liquid_streams(double density1, const char* name1,
@@ -475,17 +551,26 @@ int CVesObj::vessel_input_is_ok() {
   };
   if (r.total_inlet_vap_mass_flow == 0.0 && r.total_inlet_liq_mass_flow == 0.0)
     return fail(kMsgNoInletFlows);
-  if (exits_unknown ||
-      (r.vapor_outlet[0] == '\0' && r.light_liq_outlet[0] == '\0' && r.heavy_liq_outlet[0] == '\0')) {
+  // Exits whose flows are not known leave the vessel on its inlets; a heavy
+  // liquid exit that gives its own flow, separated from the light liquid
+  // exit, keeps its boot (the inlets' liquid already holds it, so it is not
+  // added to the light liquid again).
+  const bool on_inlets =
+      exits_unknown ||
+      (r.vapor_outlet[0] == '\0' && r.light_liq_outlet[0] == '\0' && r.heavy_liq_outlet[0] == '\0');
+  const bool boot_kept = exits_unknown && HeavyOutletSeparated();
+  if (on_inlets) {
     r.exit_vap_mass_flow = r.total_inlet_vap_mass_flow;
     r.exit_vap_vol_flow = r.total_inlet_vap_vol_flow;
     r.exit_light_liq_mass_flow = r.total_inlet_liq_mass_flow;
     r.total_exit_light_liq_vol_flow = r.total_inlet_liq_vol_flow;
     if (r.total_inlet_liq_vol_flow > 0.0)
       r.exit_light_liq_density = r.total_inlet_liq_mass_flow / r.total_inlet_liq_vol_flow;
-    r.exit_heavy_liq_mass_flow = 0.0;
-    r.exit_heavy_liq_vol_flow = 0.0;
-    r.exit_heavy_liq_density = 0.0;
+    if (!boot_kept) {
+      r.exit_heavy_liq_mass_flow = 0.0;
+      r.exit_heavy_liq_vol_flow = 0.0;
+      r.exit_heavy_liq_density = 0.0;
+    }
     // Said only where it is true: a capacity given, or held by given
     // dimensions, is not based on any flow.
     if (CapacityFromFlows()) {
@@ -500,11 +585,7 @@ int CVesObj::vessel_input_is_ok() {
     return fail(kMsgLightDensity);
   if (r.exit_heavy_liq_mass_flow > 0.0 && r.exit_heavy_liq_density == 0.0)
     return fail(kMsgHeavyDensity);
-  const double light = r.exit_light_liq_density;
-  const double heavy = r.exit_heavy_liq_density;
-  if (heavy == light ||
-      (light != 0.0 &&
-       std::fabs((heavy - light) / light) < kSeparableDensityShare * (1.0 - kShareTolerance))) {
+  if (!boot_kept && !DensitiesSeparated(r.exit_light_liq_density, r.exit_heavy_liq_density)) {
     // Liquids that are not separated are one liquid: the heavy exit's flow
     // is held, and loads the vapour space, with the light one's, and no boot
     // is sized for it.
@@ -514,6 +595,12 @@ int CVesObj::vessel_input_is_ok() {
     r.exit_heavy_liq_vol_flow = 0.0;
   }
   return 1;
+}
+
+bool CVesObj::HeavyOutletSeparated() const {
+  const VESSEL_INFO& r = *record;
+  return r.heavy_liq_outlet[0] != '\0' && r.exit_heavy_liq_mass_flow > 0.0 &&
+         DensitiesSeparated(r.exit_light_liq_density, r.exit_heavy_liq_density);
 }
 
 int CVesObj::vsstream_write_streams_and_port_function_ex() {
@@ -526,7 +613,11 @@ int CVesObj::vsstream_write_streams_and_port_function_ex() {
                  {r.light_liq_outlet, kPortLiquid, kPrefixLiquid},
                  {r.heavy_liq_outlet, kPortHeavyLiquid, kPrefixHeavyLiquid}};
   PortAppender exits(*this);
+  for (const VesselOtherOutlet& other : other_outlets)
+    if (other.before_outlets) exits.Append(other.name.c_str(), other.port, other.prefix, 2);
   for (const auto& outlet : outlets)
     if (outlet.name[0] != '\0') exits.Append(outlet.name, outlet.port, outlet.prefix, 2);
+  for (const VesselOtherOutlet& other : other_outlets)
+    if (!other.before_outlets) exits.Append(other.name.c_str(), other.port, other.prefix, 2);
   return 1;
 }

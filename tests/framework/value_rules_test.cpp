@@ -142,6 +142,11 @@ TEST_F(ValueRulesTest, DesignInputsAboveZeroAndFractionsUpToOne) {
   const Row inputs[] = {
       {2.0, true, ""},
       {1e-9, true, ""},
+      // A number that rounds to nothing in another unit set (5e-324 FEET
+      // is 0 M) is not given; the smallest normal double itself is.
+      {2.2250738585072014e-308, true, ""},
+      {2.2250738585072e-308, false, ""},
+      {5e-324, false, ""},
       {0.0, false, ""},  // 0 is "not given" by the records' own convention
       {-2.0, false, "\"Clearance\" of -2 FEET is not above 0: it is not used."},
   };

@@ -142,13 +142,15 @@ TEST(VesselObject, PortsStayUnlessThisObjectClassifiedTheOutlets) {
   }
   {
     // A stream step classifies them: one vapour outlet (the later) and the
-    // liquid.
+    // liquid. The vapour exit it replaced keeps its port, written before
+    // the outlet, so that a later run reading the ports in order takes the
+    // same one last.
     auto vessel = MakeVessel(*session);
     vessel->GetLastInfo();
     vessel->Size();
     vessel->Commit();
-    EXPECT_EQ(Ports(*session, "__STREAMS__EX"),
-              (std::vector<std::string>{"DVAP VAPOR OUTLET", "LIQ LIQUID OUTLET"}));
+    EXPECT_EQ(std::string(vessel->Record().vapor_outlet), "DVAP");
+    EXPECT_EQ(Ports(*session, "__STREAMS__EX"), exits);
   }
 }
 
