@@ -38,6 +38,7 @@ int CHxObj::SHTXInitialize(char* card_db, char* deck_file) {
       rgdx::ReadInstallFolder(rgdx_text::kSourceDirKey, source_dir, sizeof source_dir);
   if (source == rgdx::FolderRead::kMissing) {
     hxrgdx_notice(rgdx_text::kMsgNoSourceDir);
+    hxrgdx_notice(rgdx_text::kMsgNoSourceDirSetting);
     return 0;
   }
   const std::string path = std::string(source_dir) + "\\" + kCardDatabaseName;

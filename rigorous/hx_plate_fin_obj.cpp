@@ -240,11 +240,16 @@ void CHxPlateFinObj::SortConnectedColdStreams() {
       (cold ? *side.cold : hot).Append(stream, data);
     }
     *side.hot = hot;
-    // A named stream the document lacks has no connector (none is written
-    // for it): it stands in the cold list as the block put it there on the
-    // first run, so that every run counts the same streams.
+    // Every cold stream the block names stands in the cold list once, as
+    // the block put it there on the first run: one the document lacks has
+    // no connector (none is written for it), and one without a connector
+    // yet gets it from this run. So every run counts the same streams.
     for (int j = 0; j < named.GetLength(); ++j) {
-      if (GetStreamID(named.GetTextAt(j)) == 0) side.cold->Append(named.GetTextAt(j));
+      const char* stream = named.GetTextAt(j);
+      bool listed = false;
+      for (int k = 0; k < side.cold->GetLength() && !listed; ++k)
+        listed = data_access::SameStreamName(side.cold->GetTextAt(k), stream);
+      if (!listed) side.cold->Append(stream);
     }
   }
 }

@@ -76,6 +76,7 @@ int CHxPlateFinObj::PLFXInitialize(char* card_db_path, char* deck_name) {
   const std::string path = std::string(source_dir) + "\\" + kCardDatabaseName;
   if (source == rgdx::FolderRead::kMissing) {
     hxrgdx_notice(kMsgNoSourceDir);
+    hxrgdx_notice(rgdx_text::kMsgNoSourceDirSetting);
     return 0;
   }
   if (source == rgdx::FolderRead::kTooLong || !Fits(path, sizeof g_plfx_card_db_path)) {

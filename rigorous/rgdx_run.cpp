@@ -349,6 +349,7 @@ int CSizeEquip::hxrgdx_run_ready(const char* program, int launch_mode, const cha
       rgdx::ReadInstallFolder(rgdx_text::kSourceDirKey, source_dir, sizeof source_dir);
   if (source == rgdx::FolderRead::kMissing) {
     hxrgdx_notice(rgdx_text::kMsgNoSourceDir);
+    hxrgdx_notice(rgdx_text::kMsgNoSourceDirSetting);
     return 0;
   }
   if (source == rgdx::FolderRead::kTooLong) {

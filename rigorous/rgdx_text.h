@@ -49,6 +49,10 @@ inline constexpr const char* kSourceDirKey = "SourceDir";
 inline constexpr const char* kClipboardDirKey = "ClipboardDir";
 inline constexpr const char* kMsgNoSourceDir =
     "Could not find application source directory. Please restart the program.";
+// Said beside it: the setting a user gives.
+inline constexpr const char* kMsgNoSourceDirSetting =
+    "No \"SourceDir\" setting is given (the installation folder of the RGDX programs, in the "
+    "document's \"registry\"): the RGDX program cannot be run.";
 inline constexpr const char* kStatusCreatingInput = "Creating input specs for RGDX";
 inline constexpr const char* kStatusCreatingInputFile = "Creating RGDX.**I specs file for RGDX.";
 inline constexpr const char* kStatusCompletedInput = "Completed creating input specs for RGDX";

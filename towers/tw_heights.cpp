@@ -8,6 +8,7 @@
 #include "host/genx32.h"
 #include "towers/tw_obj.h"
 #include "framework/message_text.h"
+#include "towers/tw_tables.h"
 
 using namespace tw_text;
 
@@ -23,6 +24,9 @@ constexpr double kDefaultTraySpacingIn = 24.0;
 // Room for a number text, a stage label or a calculation line.
 constexpr std::size_t kNumberTextLen = 64;
 constexpr std::size_t kLineLen = 512;
+// The diameter list's entry for a stage left out: no diameter, so neither
+// the largest stage nor the split counts it.
+constexpr const char* kNoStageDiameter = "0";
 
 // The number of a list text (trailing blanks removed), 0 when it is none.
 double ListNumber(const char* text) {
@@ -47,6 +51,7 @@ int CTwObj::twdia_get_stage_diameter(CStrList& stages, CStrList& liquid_flows,
   std::snprintf(line, sizeof line, kFormatFlowUnitsTrace, units);
   calculations.AddTextList(line, '\n');
   if (units[0] == '\0') return 0;
+  int designed = 0;
   for (int i = 0; i < stages.GetLength(); ++i) {
     const char* stage = stages.GetTextAt(i);
     const char* liquid_text = liquid_flows.GetTextAt(i);
@@ -54,8 +59,9 @@ int CTwObj::twdia_get_stage_diameter(CStrList& stages, CStrList& liquid_flows,
     if (stage == nullptr || liquid_text == nullptr || vapor_text == nullptr) continue;
     double liquid = 0.0;
     double vapor = 0.0;
-    // A negative stage flow is no flow: the stage-by-stage design is not
-    // made, and the column is designed as without stage flow objects.
+    // One bad row (a negative flow, or a text that is no number) is that
+    // stage alone: it is said and left out, and the other stages still
+    // design the column. Its diameter list keeps the stage's place.
     const struct {
       const char* profile;
       const char* text;
@@ -63,13 +69,28 @@ int CTwObj::twdia_get_stage_diameter(CStrList& stages, CStrList& liquid_flows,
       double* mass;
     } flows[] = {{kProfileLiquidFlow, liquid_text, tw->liq_mol_weight, &liquid},
                  {kProfileVaporFlow, vapor_text, tw->vap_mol_weight, &vapor}};
+    bool usable = true;
     for (const auto& flow : flows) {
-      const double given = ListNumber(flow.text);
+      char value[kNumberTextLen];
+      CopyText(value, sizeof value, flow.text);
+      text_remove_trailing_blanks(value);
+      if (!tw_tables::IsTableNumber(value)) {
+        FormatMessage(line, sizeof line, kFormatMsgStageFlowNoNumber, sim_block_name, stage,
+                      flow.profile, value);
+        ReportWarning(line);
+        usable = false;
+        continue;
+      }
+      const double given = tw_tables::TableNumber(value);
       if (tw_setup_get_stage_mass_rate(given, units, flow.mol_weight, *flow.mass)) continue;
       std::snprintf(line, sizeof line, kFormatMsgNegativeStageFlow, sim_block_name, stage,
                     flow.profile, given, units);
       ReportWarning(line);
-      return 0;
+      usable = false;
+    }
+    if (!usable) {
+      diameters.Append(kNoStageDiameter, 0);
+      continue;
     }
     double diameter = 0.0;
     const char* trace = nullptr;
@@ -105,9 +126,20 @@ int CTwObj::twdia_get_stage_diameter(CStrList& stages, CStrList& liquid_flows,
     if (!(diameter > 0.0)) return 0;
     char text[kNumberTextLen] = {};
     compiler_float_to_string(diameter, text, sizeof text);
-    if (text[0] != '\0') diameters.Append(text, 0);
+    if (text[0] == '\0') {
+      diameters.Append(kNoStageDiameter, 0);
+      continue;
+    }
+    diameters.Append(text, 0);
+    ++designed;
   }
-  return diameters.GetLength() > 0 ? 1 : 0;
+  if (designed > 0) return 1;
+  // Every row left out: no stage gives a design.
+  if (diameters.GetLength() > 0) {
+    std::snprintf(line, sizeof line, kFormatMsgNoStageRowUsable, sim_block_name);
+    ReportWarning(line);
+  }
+  return 0;
 }
 
 int CTwObj::GetMaxDiameterAndStage(CStrList& stages, CStrList& diameters, double* max_diameter,

@@ -436,7 +436,17 @@ void CTwObj::WarnOwnCriterionUnread(const char* name, const char* key_read) {
   char text[kFileLen] = {};
   if (!qml_get_criteria_value_c(equip_full_code, name, text, sizeof text)) return;
   char message[2 * kNameLen + 160];
-  std::snprintf(message, sizeof message, kFormatMsgOwnCriteriaUnread, equip_full_code, key_read);
+  // A model that is one kind's general key ("DTW TRAYED") is read by the
+  // sections of that kind: only the other kind's sections pass it by.
+  const bool trayed_key = SameTextIgnoringCase(equip_full_code, kKeyTrayed);
+  if (trayed_key || SameTextIgnoringCase(equip_full_code, kKeyPacked)) {
+    std::snprintf(message, sizeof message, kFormatMsgOwnCriteriaReadByOneKind, equip_full_code,
+                  trayed_key ? kLabelTrayedSections : kLabelPackedSections,
+                  trayed_key ? kLabelPackedSections : kLabelTrayedSections, key_read);
+  } else {
+    std::snprintf(message, sizeof message, kFormatMsgOwnCriteriaUnread, equip_full_code,
+                  key_read);
+  }
   ReportWarningOnce(message);
 }
 

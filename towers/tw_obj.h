@@ -219,6 +219,12 @@ inline constexpr StatusStep kStatusInletMaxima = {
 inline constexpr StatusStep kStatusSetupDone = {
     50, "Completed processing information required for tower sizing."};
 inline constexpr const char* kMsgNoStages = "Column stages could not be obtained.";
+// Said beside it when no simulator block was read: the item, and the block
+// its "Type" names (quoted, or empty).
+inline constexpr const char* kFormatMsgNoSimulation =
+    "Object \"%s\" is sized from a simulation: no simulator block gives its stages (the "
+    "document's \"simulation\" names no \"simulator\", or the block named by \"Type\"%s is "
+    "missing or gives no \"ITEM MODEL\").";
 // A document's stage count beyond the stated limit (kMostStages).
 inline constexpr const char* kFormatMsgTooManyStages =
     "The column's %.15g stages (condenser and reboiler not counted) are beyond the limit of "
@@ -227,6 +233,13 @@ inline constexpr const char* kFormatMsgTooManyStages =
 inline constexpr const char* kFormatMsgOwnCriteriaUnread =
     "The design criteria under \"%s\" (the item's model) are not read for a multi-section "
     "tower: its sections read those under \"%s\".";
+// The same where the model is one kind's general key: the model, the kind
+// that reads it, the kind that does not and the key that kind reads.
+inline constexpr const char* kFormatMsgOwnCriteriaReadByOneKind =
+    "The design criteria under \"%s\" (the item's model) are read by the multi-section tower's "
+    "%s only: its %s read those under \"%s\".";
+inline constexpr const char* kLabelTrayedSections = "trayed sections";
+inline constexpr const char* kLabelPackedSections = "packed sections";
 // A packed bed that no input gives a largest height.
 inline constexpr const char* kFormatMsgBedHeightDefault =
     "No \"Packed Section Height\" is given (component record, project item or design "
@@ -242,10 +255,22 @@ inline constexpr const char* kFormatMsgTooManyStagesGiven =
 inline constexpr const char* kFormatMsgImpossibleStage =
     "%s\"%s\" of %g %s is %s and is not used%s.";
 inline constexpr const char* kStateNegativeFlow = "a negative flow";
-// A stage flow object's negative row.
+// A stage table's row that holds a text: who holds the table, the stage,
+// the table and the text.
+inline constexpr const char* kFormatMsgStageTableText =
+    "%sstage %s of \"%s\" holds the text \"%s\", no number, and is not used.";
+// A stage flow object's negative row, or one that holds no number: that
+// stage alone is left out.
 inline constexpr const char* kFormatMsgNegativeStageFlow =
     "Block \"%s\": stage %s of \"%s\" is %g %s, a negative flow, and is not used: the column "
-    "is designed from its largest flows, as without stage flow objects.";
+    "is designed stage by stage from its other stages.";
+inline constexpr const char* kFormatMsgStageFlowNoNumber =
+    "Block \"%s\": stage %s of \"%s\" holds the text \"%s\", no number, and is not used: the "
+    "column is designed stage by stage from its other stages.";
+// Stage flow objects none of whose rows could be used.
+inline constexpr const char* kFormatMsgNoStageRowUsable =
+    "Block \"%s\": no stage of its stage flow objects gives usable flows: the column is "
+    "designed from its largest flows, as without stage flow objects.";
 // A shortcut column designs on the theoretical stages it is given, a
 // fraction too (its trays are made whole): the block, the slot and the count.
 inline constexpr const char* kFormatMsgShortcutStagesAsGiven =
@@ -867,6 +892,9 @@ class CTwObj : public CSizeEquip {
     // The first exit without a usable temperature: the stage temperatures
     // cannot be bounded from above, so the column is not sized.
     std::string exit_without_temperature;
+    // The exits without a usable pressure: one other than the distillate
+    // may be the column's bottom, so the column is not sized.
+    std::vector<std::string> exits_without_pressure;
     // The distillate (the coldest exit), when one was chosen.
     std::string distillate;
   };

@@ -225,6 +225,11 @@ inline constexpr const char* kFormatMsgExitWithoutTemperature =
     "Exit stream \"%s\" gives no usable \"TEMPERATURE\": the column's stage temperatures (and "
     "with them its vapour density, diameter and design temperature) cannot be bounded, and the "
     "column is not sized.";
+// A shortcut column's exit, other than the distillate, that gives no
+// pressure.
+inline constexpr const char* kFormatMsgExitWithoutPressure =
+    "Exit stream \"%s\" gives no usable \"PRESSURE\": the column's stage pressures (and with "
+    "them its design pressure) cannot be bounded, and the column is not sized.";
 // What a shortcut column's failure lacked, named by block or stream and slot.
 // The "no stream" causes name the block and the streams read (quoted, joined).
 inline constexpr const char* kFormatCauseNoLiquid =
@@ -246,6 +251,16 @@ inline constexpr const char* kMsgNoExitTemperature =
     "No exit stream gives a usable \"TEMPERATURE\": the distillate (the coldest exit) cannot be "
     "chosen.";
 inline constexpr const char* kMsgNoStagePressures = "Stage pressures cannot be estimated.";
+// A "SHORTCUT" column's stage count comes from its "TRAY R/R-MIN" table: the
+// block, the slot and the slot it does not read.
+inline constexpr const char* kFormatCauseNoRrMinTable =
+    "Block \"%s\" gives no \"%s\" table: a \"SHORTCUT\" column takes its stage count from it "
+    "(stage counts against the ratio of reflux to minimum reflux), not from \"%s\".";
+// Its table without the row sought: the block, the slot, the table, the
+// ratio and the criterion that gave it.
+inline constexpr const char* kFormatCauseNoRrMinRow =
+    "Block \"%s\": the \"%s\" table \"%s\" has no row at a ratio of reflux to minimum "
+    "reflux of %g (\"%s\"): a \"SHORTCUT\" column takes its stage count from it.";
 inline constexpr const char* kMsgNoMolWeights = "Molecular weights cannot be estimated.";
 inline constexpr const char* kSlotRrMinTable = "TRAY R/R-MIN";
 inline constexpr const char* kSlotCondenserDutyTable = "TRAY CONDENSER DUTY";

@@ -78,6 +78,15 @@ int CTwObj::tw_setup_main() {
   };
   WriteStatus(kStatusStages);
   if (!tw_setup_get_total_trays_start_tray_and_end_tray()) {
+    // Without a simulator block nothing gives the stages: said, naming what
+    // the column looked for.
+    if (item_model[0] == '\0' || simulator_type == KV_SIM_NONE) {
+      const std::string block =
+          sim_block_name[0] != '\0' ? std::string(" (\"") + sim_block_name + "\")" : "";
+      char cause[kProfileMessageLen];
+      FormatMessage(cause, sizeof cause, kFormatMsgNoSimulation, component_name, block.c_str());
+      ReportWarning(cause);
+    }
     ReportError(kMsgNoStages);
     return 0;
   }
@@ -283,7 +292,7 @@ int CTwObj::tw_setup_get_stage_max_and_min_values(const char* name, double& max,
       held = object->GetValueWithInheritance(extreme.slot, extreme.value, extreme.units,
                                              sizeof extreme.units);
       if (held)
-        extreme.owner = object == comp_object ? std::string("Item \"") + component_name + "\": "
+        extreme.owner = object == comp_object ? std::string("Object \"") + component_name + "\": "
                                               : std::string("Block \"") + sim_block_name + "\": ";
     }
     // Elsewhere it is read by its measure straight into the report's units
@@ -346,19 +355,32 @@ int CTwObj::tw_setup_get_stage_max_and_min_values(const char* name, double& max,
   const int count = list2_length(rows.names);
   bool refused = false;
   bool used = false;
+  const std::string table_owner =
+      std::string("Block \"") + sim_block_name + "\", \"" + name + "\" table: ";
+  bool text_said = false;
   for (int i = 0; i < count; ++i) {
     const char* text = list2_get_item(rows.values, i, nullptr);
+    // A row that holds a text is that row alone: said (once a table, as a
+    // refused value is) and left out.
+    if (text != nullptr && *text != '\0' && !tw_tables::IsTableNumber(text)) {
+      if (!text_said) {
+        const char* label = list2_get_item(rows.names, i, nullptr);
+        char message[kProfileMessageLen];
+        FormatMessage(message, sizeof message, kFormatMsgStageTableText, table_owner.c_str(),
+                      label != nullptr ? label : "", table, text);
+        ReportWarning(message);
+      }
+      text_said = true;
+      continue;
+    }
     const double value = TableNumber(text);
-    // A row of 0 is a temperature or a gauge pressure; a row that is no
-    // number, or a flow of 0, gives nothing.
+    // A row of 0 is a temperature or a gauge pressure; an empty row, or a
+    // flow of 0, gives nothing.
     if (states ? !tw_tables::IsTableNumber(text) : value == 0.0) continue;
     // A table of many stages is said once, by its first refused value.
     if (const char* state = tw_setup_impossible_stage_state(name, value, report_units)) {
       if (!refused)
-        tw_setup_warn_impossible_stage(table, value, report_units, state,
-                                       (std::string("Block \"") + sim_block_name + "\", \"" + name +
-                                        "\" table: ")
-                                           .c_str(),
+        tw_setup_warn_impossible_stage(table, value, report_units, state, table_owner.c_str(),
                                        "");
       refused = true;
       continue;

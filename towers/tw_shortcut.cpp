@@ -111,18 +111,30 @@ int CTwObj::tw_setup_get_tray_no_for_shortcut_simsci() {
   WriteStatus(kStatusShortcutRrTable);
   const SearchLists lists = MakeSearchLists();
   char table[kNameLen] = {};
-  if (!ReadObjectName(lists, kSlotRrMinTable, table, sizeof table)) return 0;
-  {
-    LoadedTable rows;
-    if (!lib_lo_load_list2_all(lists.databases, table, &rows.names, &rows.values)) return 0;
-    lo_load_list2_trim(rows.names, rows.values);
-    for (int i = 0; i < list2_length(rows.names); ++i) {
-      const double ratio = TableNumber(list2_get_item(rows.values, i, nullptr));
-      if (std::fabs(ratio - tw->rr_minimum) < kRrMinimumTolerance) {
-        tw->number_of_stages = TableNumber(list2_get_item(rows.names, i, nullptr));
-        break;
-      }
+  // Without its table, or a row at the ratio sought, the column has no
+  // stage count: said naming the block and the table.
+  char cause[kLineLen + 2 * kNameLen];
+  LoadedTable rows;
+  if (!ReadObjectName(lists, kSlotRrMinTable, table, sizeof table) ||
+      !lib_lo_load_list2_all(lists.databases, table, &rows.names, &rows.values)) {
+    std::snprintf(cause, sizeof cause, kFormatCauseNoRrMinTable, GetSimBlockName(),
+                  kSlotRrMinTable, kSlotNumberOfStages);
+    ReportWarning(cause);
+    return 0;
+  }
+  lo_load_list2_trim(rows.names, rows.values);
+  bool matched = false;
+  for (int i = 0; i < list2_length(rows.names) && !matched; ++i) {
+    const double ratio = TableNumber(list2_get_item(rows.values, i, nullptr));
+    if (std::fabs(ratio - tw->rr_minimum) < kRrMinimumTolerance) {
+      tw->number_of_stages = TableNumber(list2_get_item(rows.names, i, nullptr));
+      matched = true;
     }
+  }
+  if (!matched) {
+    std::snprintf(cause, sizeof cause, kFormatCauseNoRrMinRow, GetSimBlockName(), kSlotRrMinTable,
+                  table, tw->rr_minimum, kCriterionRrMinimum);
+    ReportWarning(cause);
   }
   WriteStatus(kStatusShortcutStartStop);
   tw->start_stage = 1.0;
@@ -217,6 +229,15 @@ int CTwObj::tw_setup_get_process_info_for_shortcut_tower_models() {
                      WholeMessage(kFormatCauseNoStreamPressure, block,
                                   data_access::QuotedNames(inlet_streams, exit_streams).c_str())
                          .c_str());
+    return 0;
+  }
+  // An exit other than the distillate without a usable pressure may be the
+  // column's bottom: the largest stage pressure, and with it the design
+  // pressure, would be worked from a lower one.
+  for (const std::string& exit : found.exits_without_pressure) {
+    if (data_access::SameStreamName(exit.c_str(), found.distillate.c_str())) continue;
+    std::snprintf(cause, sizeof cause, kFormatMsgExitWithoutPressure, exit.c_str());
+    ReportError(cause);
     return 0;
   }
   WriteStatus(kStatusShortcutMolWeights);
@@ -363,10 +384,16 @@ int CTwObj::tw_shortcut_tower_model_get_exit_stream_info(ShortcutTemperatures& f
     const char* name = list2_get_item(exit_streams, i, nullptr);
     if (name == nullptr || *name == '\0') continue;
     any_exit = true;
+    const double density = tw_shortcut_stream_value(name, kStreamLiquidDensity, kUnitsPcf);
+    double pressure = 0.0;
+    if (tw_shortcut_stream_read(name, kStreamPressure, kUnitsPsi, &pressure) != Found::kValue) {
+      pressure = 0.0;
+      found.exits_without_pressure.push_back(name);
+    }
     Exit exit = {name,
-                 tw_shortcut_stream_value(name, kStreamLiquidDensity, kUnitsPcf),
+                 density,
                  0.0,
-                 tw_shortcut_stream_value(name, kStreamPressure, kUnitsPsi),
+                 pressure,
                  tw_shortcut_stream_value(name, kStreamTotalMassFlow, kUnitsLbPerHour),
                  tw_shortcut_stream_value(name, kStreamMolecularWeight, nullptr),
                  false};

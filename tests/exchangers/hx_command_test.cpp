@@ -259,7 +259,9 @@ TEST(HxCommand, FailedDesignsReportTheirErrors) {
                            "program."),
             std::string::npos);
   EXPECT_EQ(saved.ItemText("E-204", "Sizing Error(s)"),
-            "Could not find application source directory. Please restart the program.");
+            "Could not find application source directory. Please restart the program.\n"
+            "No \"SourceDir\" setting is given (the installation folder of the RGDX programs, "
+            "in the document's \"registry\"): the RGDX program cannot be run.");
   EXPECT_EQ(saved.ItemText("E-205", "Sizing Error(s)"),
             "Duty cannot be obtained. Please check input.");
 }

@@ -109,7 +109,9 @@ TEST(HxObject, RigorousSetUpWithoutInstallFolderPreparesNothing) {
   EXPECT_STREQ(card_db, "old");
   EXPECT_STREQ(deck, "old");
   EXPECT_EQ(hx->GetErrors().Joined("\n"),
-            "Could not find application source directory. Please restart the program.");
+            "Could not find application source directory. Please restart the program.\n"
+            "No \"SourceDir\" setting is given (the installation folder of the RGDX programs, "
+            "in the document's \"registry\"): the RGDX program cannot be run.");
 }
 
 // A selection object has no component record: its commit writes nothing.

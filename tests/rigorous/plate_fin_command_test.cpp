@@ -537,4 +537,112 @@ TEST_F(PlateFinCommandTest, UnequalPairsAreRefusedBeforeTheCleanUpOnce) {
   EXPECT_EQ(rig_test::ReadFile(folder_.File("RGDX_PF-R.PLF")), "earlier");
 }
 
+// The deck's inlet and outlet vapour fractions come from the pair as
+// settled: an end whose flows tell no phase (a total alone) takes the other
+// end's, said naming both. PF-H1 gives 10 000 LB/H, all vapour (1.0);
+// PF-H2 10 000, 4 000 of them vapour (0.4).
+TEST_F(PlateFinCommandTest, DeckVapourFractionsComeFromTheSettledPair) {
+  const struct {
+    const char* name;
+    const char* stream;        // the stream left with its total alone, or null
+    const char* line;          // the hot pair's second process line
+    const char* said;          // what is said of it, or null
+  } cases[] = {
+      {"both ends give phases", nullptr, "HS02     1   1.00E+04   1.00E+00   4.00E-01    1",
+       nullptr},
+      {"inlet gives a total alone", "PF-H1", "HS02     1   1.00E+04   4.00E-01   4.00E-01    1",
+       "Stream \"PF-H1\" gives no \"LIQUID MASS FLOW\" or \"VAPOR MASS FLOW\" above 0: it is "
+       "taken in the phase of the other end, \"PF-H2\""},
+      {"outlet gives a total alone", "PF-H2", "HS02     1   1.00E+04   1.00E+00   1.00E+00    1",
+       "Stream \"PF-H2\" gives no \"LIQUID MASS FLOW\" or \"VAPOR MASS FLOW\" above 0: it is "
+       "taken in the phase of the other end, \"PF-H1\""},
+  };
+  const std::string fixture = rig_test::ReadFile(document_);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    nlohmann::json document = nlohmann::json::parse(fixture);
+    if (c.stream != nullptr) {
+      nlohmann::json& slots = document["streams"]["PROCESS"][c.stream]["slots"];
+      slots.erase("VAPOR MASS FLOW");
+      slots.erase("LIQUID MASS FLOW");
+    }
+    std::ofstream(document_, std::ios::trunc) << document.dump(1);
+    std::ofstream(folder_.File("rgdx_planned_outputs")) << kResults;
+    dimensor_app::RunReport run;
+    EXPECT_EQ(Size({"PFRCOMP"}, true, run), dimensor_app::kExitAllSized);
+    const std::vector<std::string> lines = rig_test::DeckLines(folder_.File("RGDX_PF-R.PLI"));
+    ASSERT_GT(lines.size(), 5u);
+    EXPECT_EQ(lines[5], c.line);
+    ASSERT_EQ(run.items.size(), 1u);
+    const auto& warnings = run.items[0].warnings;
+    const bool said = std::any_of(warnings.begin(), warnings.end(), [&](const std::string& w) {
+      return c.said != nullptr && w.rfind(c.said, 0) == 0;
+    });
+    EXPECT_EQ(said, c.said != nullptr) << ::testing::PrintToString(warnings);
+  }
+}
+
+// A cold inlet the block names that the document lacks, and one outlet
+// named twice by the connectors: one stream each, the missing inlet said
+// with no connector, and every run sizes the same pairs (the cold exit the
+// block names gets its connector on the first run, and is counted on it).
+TEST_F(PlateFinCommandTest, ColdStreamsTheBlockNamesCountAlikeOnEveryRun) {
+  nlohmann::json document = nlohmann::json::parse(rig_test::ReadFile(document_));
+  document["blocks"]["B-LNG3"]["slots"]["COLD INLET STREAM"] = "NOPE";
+  nlohmann::json& record = document["databases"]["PFRCOMP"]["PF-R"]["slots"];
+  record["__STREAMS__IN"] = "_in__1";
+  record["_in__1"] = "PF-H1\nPROCESS\nINLET";
+  record["__STREAMS__EX"] = "_ex__7\n_ex__8";
+  record["_ex__7"] = "PF-H2\nPROCESS\nOUTLET";
+  record["_ex__8"] = "PF-H2\nPROCESS\nOUTLET";
+  std::ofstream(document_, std::ios::trunc) << document.dump(1);
+  std::vector<std::string> decks;
+  std::vector<std::string> saved;
+  for (int round = 1; round <= 3; ++round) {
+    SCOPED_TRACE(round);
+    std::ofstream(folder_.File("rgdx_planned_outputs")) << kResults;
+    dimensor_app::RunReport run;
+    EXPECT_EQ(Size({"PFRCOMP"}, true, run), dimensor_app::kExitAllSized);
+    ASSERT_EQ(run.items.size(), 1u);
+    EXPECT_TRUE(run.items[0].errors.empty()) << ::testing::PrintToString(run.items[0].errors);
+    EXPECT_NE(std::find(run.items[0].warnings.begin(), run.items[0].warnings.end(),
+                        "The stream \"NOPE\" named by \"COLD INLET STREAM\" is not a stream of "
+                        "the document."),
+              run.items[0].warnings.end());
+    decks.push_back(rig_test::ReadFile(folder_.File("RGDX_PF-R.PLI")));
+    saved.push_back(rig_test::ReadFile(document_));
+    // One connector a stream, none for the stream the document lacks.
+    const nlohmann::json written = nlohmann::json::parse(saved.back());
+    std::vector<std::string> streams;
+    for (const auto& [slot, value] : written["databases"]["PFRCOMP"]["PF-R"]["slots"].items()) {
+      if (slot.rfind("_in__", 0) != 0 && slot.rfind("_ex__", 0) != 0) continue;
+      const std::string text = value.get<std::string>();
+      streams.push_back(text.substr(0, text.find('\n')));
+    }
+    std::sort(streams.begin(), streams.end());
+    EXPECT_EQ(streams, (std::vector<std::string>{"PF-C2", "PF-H1", "PF-H2"}));
+  }
+  EXPECT_EQ(decks[1], decks[0]);
+  EXPECT_EQ(decks[2], decks[0]);
+  EXPECT_EQ(saved[2], saved[1]);
+}
+
+// A plate-fin without dimensions needs the program, and the program its
+// installation folder: without the "SourceDir" setting the item fails,
+// naming it beside the host's own notice.
+TEST_F(PlateFinCommandTest, RunWithoutSourceDirNamesTheSetting) {
+  nlohmann::json document = nlohmann::json::parse(rig_test::ReadFile(document_));
+  document["registry"].erase("SourceDir");
+  std::ofstream(document_, std::ios::trunc) << document.dump(1);
+  dimensor_app::RunReport run;
+  EXPECT_EQ(Size({"PFRCOMP"}, true, run), dimensor_app::kExitSomeFailed);
+  ASSERT_EQ(run.items.size(), 1u);
+  EXPECT_EQ(run.items[0].errors,
+            (std::vector<std::string>{
+                "Could not find application source directory. Please restart the program.",
+                "No \"SourceDir\" setting is given (the installation folder of the RGDX "
+                "programs, in the document's \"registry\"): the RGDX program cannot be run."}));
+  EXPECT_FALSE(Saved("PFRCOMP", "PF-R", "CpExchangerVolume").has_value());
+}
+
 }  // namespace

@@ -1004,6 +1004,96 @@ TEST_P(RgdxRunProcessesTest, SlowReaderGetsAllTheProgramOutput) {
   }
 }
 
+// Whether no live process is left in the process group `group`: each
+// process's stat gives its state and, after the parent, its group.
+bool GroupGone(long group) {
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator("/proc", error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos) continue;
+    const std::string text = rig_test::ReadFile(entry.path().string() + "/stat");
+    const std::size_t close = text.rfind(')');
+    if (close == std::string::npos) continue;
+    std::istringstream fields(text.substr(close + 1));
+    std::string state;
+    long parent = 0;
+    long its_group = 0;
+    if (!(fields >> state >> parent >> its_group)) continue;
+    if (its_group == group && state != "Z" && state != "X") return false;
+  }
+  return true;
+}
+
+// A reader of the command's stderr that stalls (a pager left waiting, the
+// test reading nothing): the program's output fills the pipe, the program
+// ends, and the supervisor waits for stderr as long as the command lives,
+// however long that is. Once the command is killed, the supervisor's group
+// and the program's are gone within the event wait (no write is left
+// hanging on a pipe no one reads), and the pipe keeps what the program
+// wrote up to the stall: its line, then "chatter" lines, the last perhaps
+// cut. 100 000 bytes of chatter overfill the 64 KiB pipe yet fit in what
+// the supervisor holds, so the program ends.
+TEST_P(RgdxRunProcessesTest, StalledReaderAndKilledCommandLeaveNoGroupBehind) {
+  Prepare("", "", false, GetParam().results);
+  constexpr long kChatter = 100000;
+  std::ofstream(folder_.File("rgdx_chatter")) << kChatter;
+  // The program tells its number once it has written its output.
+  std::ofstream(folder_.File("rgdx_delay_ms")) << "0";
+  int ends[2];
+  ASSERT_EQ(::pipe2(ends, O_CLOEXEC), 0);
+  const pid_t command = ::fork();
+  if (command == 0) {
+    ::dup2(ends[1], STDERR_FILENO);
+    const int null_fd = ::open("/dev/null", O_WRONLY);
+    ::dup2(null_fd, STDOUT_FILENO);
+    const std::string item = GetParam().item;
+    ::execl(DIMENSOR_COMMAND, DIMENSOR_COMMAND, "size", document_.c_str(), "--item",
+            item.c_str(), "--install-settings", settings_.c_str(), static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  ::close(ends[1]);
+  ASSERT_GT(command, 0);
+  const std::vector<long> pids = rig_test::ReadyPids(folder_.Path());
+  const long supervisor = rig_test::RecordedSupervisor(folder_.Path());
+  ASSERT_FALSE(pids.empty());
+  ASSERT_GT(supervisor, 0);
+  EXPECT_TRUE(rig_test::Eventually("the program to end", [&] { return rig_test::Gone(pids[0]); }));
+  // Longer than any short wait of the supervisor's: it still waits on
+  // stderr, and on the command.
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  EXPECT_FALSE(rig_test::Gone(supervisor));
+  ::kill(command, SIGKILL);
+  EXPECT_EQ(WaitForEnd(command, "the command"), -2);
+  const bool gone = static_cast<bool>(rig_test::Eventually(
+      "the supervisor's group to be gone", [&] { return GroupGone(supervisor); }));
+  EXPECT_TRUE(gone) << "the supervisor's group outlived the command";
+  EXPECT_TRUE(GroupGone(pids[0]));
+  // A supervisor left hanging is ended, so that the pipe can be read to its
+  // end and nothing outlives the test.
+  if (!gone) ::kill(-static_cast<pid_t>(supervisor), SIGKILL);
+  std::string text;
+  char piece[4096];
+  for (;;) {
+    const ssize_t got = ::read(ends[0], piece, sizeof piece);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) break;
+    text.append(piece, static_cast<std::size_t>(got));
+  }
+  ::close(ends[0]);
+  // The command's own lines may come first (the SHTX route says it starts).
+  const std::size_t at = text.find("rgdx test program output\n");
+  ASSERT_NE(at, std::string::npos) << text.substr(0, 200);
+  const std::string kept = text.substr(at);
+  std::string whole = "rgdx test program output\n";
+  while (whole.size() < 25 + static_cast<std::size_t>(kChatter)) whole += "chatter\n";
+  whole.resize(25 + static_cast<std::size_t>(kChatter));
+  EXPECT_GE(kept.size(), 4096u);
+  EXPECT_LT(kept.size(), whole.size());
+  EXPECT_TRUE(kept == whole.substr(0, kept.size()))
+      << "the output kept is not the program's up to the stall; it ends: "
+      << kept.substr(kept.size() > 80 ? kept.size() - 80 : 0);
+}
+
 // A record being written that a run which died left beside the record
 // ("RGDX.LCK.new<pid>", its name in earlier releases, or with a start
 // time) is replaced by the next run, which sizes; names of other forms

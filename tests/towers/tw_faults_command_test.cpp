@@ -104,10 +104,11 @@ TEST_F(TowerFaultsTest, ValveStagesWithoutTheirChartTakeTheWholeTowerDesign) {
 }
 
 // A negative row of a stage flow object is no flow: it is said, naming the
-// block, the stage, the object's profile and the value, and the stage
-// flow objects are not used, so the column is the one designed from its
-// largest flows without them (English and metric), on every run.
-TEST_F(TowerFaultsTest, NegativeStageFlowRowsLeaveTheStageObjectsOut) {
+// block, the stage, the object's profile and the value, and that stage is
+// left out; every other stage is at the largest flows, so the column is the
+// one designed from them without stage flow objects (English and metric),
+// on every run.
+TEST_F(TowerFaultsTest, NegativeStageFlowRowsLeaveTheirStageOut) {
   struct Case {
     const char* name;
     bool metric;
@@ -118,8 +119,8 @@ TEST_F(TowerFaultsTest, NegativeStageFlowRowsLeaveTheStageObjectsOut) {
   const Case cases[] = {
       {"vapour row", false, R"("5": "250")", R"("5": "-250")",
        "warning: Block \"C1\": stage 5 of \"STAGE VAPOR FLOW RATES\" is -250 KMOL/H, a "
-       "negative flow, and is not used: the column is designed from its largest flows, as "
-       "without stage flow objects.\n"},
+       "negative flow, and is not used: the column is designed stage by stage from its other "
+       "stages.\n"},
       {"liquid row, metric", true, R"("7": "300")", R"("7": "-300")",
        "warning: Block \"C1\": stage 7 of \"STAGE LIQUID FLOW RATES\" is -300 KMOL/H, a "
        "negative flow, and is not used"},
