@@ -231,8 +231,8 @@ class CSizeEquip {
   // naming the object it was found on): kAbsent when no object gives it (an
   // empty text too); kRefused when said and not used (a word, units of a
   // measure, 0 or less, beyond the limit), `*count` kept; kValue with
-  // `*count` set. The first form searches as lib_get_count does, the second
-  // reads `object` with inheritance.
+  // `*count` set. The first form searches the layers as lib_get_value_n
+  // does, the second reads `object` with inheritance.
   Found ReadWholeCount(const char* dbs, const char* objs, const char* slot, std::int32_t* count);
   Found ReadWholeCountApi(CkvValueObject* object, const char* slot, std::int32_t* count);
   // A count slot of `object` (null: not named) found holding a text that is
@@ -465,24 +465,15 @@ class CSizeEquip {
                          double* value);
   Found ReadStreamAmount(const char* dbs, const char* objs, const char* slot, const char* units,
                          double* value);
-  // Whole-number counts (trays, shells, items): read as lib_get_value_n
-  // reads, but a count stored in units of a physical measure is not used.
-  int lib_get_count(const char* dbs, const char* objs, const char* slot, double* value);
-  // A stage number read as a count is, but left to the caller's own stage
-  // range, which is far tighter than an int and names the section besides.
-  int lib_get_stage_number(const char* dbs, const char* objs, const char* slot, double* value);
-  int lib_get_count_api(CkvValueObject* object, const char* slot, double* value);
-  // A count as written, searched as lib_get_count searches (`within_int`:
-  // one no int holds is refused, as lib_get_count refuses it; else as
-  // lib_get_stage_number): kAbsent when no object gives it (an empty text
-  // too), kRefused when said and not used (a word, units of a measure,
-  // beyond an int), kValue with `*value` set, 0 included.
+  // A count as written, searched as lib_get_value_n searches, for a caller
+  // with a range of its own (a stage number; `within_int`: one no int holds
+  // is refused, as CountBeyondLimit says): kAbsent when no object gives it
+  // (an empty text too), kRefused when said and not used (a word, units of a
+  // measure, beyond an int), kValue with `*value` set, 0 included.
   Found ReadCountAsWritten(const char* dbs, const char* objs, const char* slot, double* value,
                            bool within_int);
 
  private:
-  int ReadCountNumber(const char* dbs, const char* objs, const char* slot, double* value,
-                      bool within_int);
   Found TakeFoundCount(CkvValueObject* from, const char* slot, const CkvSlot& found,
                        std::int32_t* count);
   // CountBeyondLimit with the object as said (`said`, with its ": "; empty:

@@ -1108,25 +1108,6 @@ CSizeEquip::Found CSizeEquip::ReadWholeCountApi(CkvValueObject* object, const ch
   return TakeFoundCount(object, slot, found, count);
 }
 
-int CSizeEquip::lib_get_count(const char* dbs, const char* objs, const char* slot,
-                              double* value) {
-  return ReadCountNumber(dbs, objs, slot, value, true);
-}
-
-int CSizeEquip::lib_get_stage_number(const char* dbs, const char* objs, const char* slot,
-                                     double* value) {
-  return ReadCountNumber(dbs, objs, slot, value, false);
-}
-
-int CSizeEquip::ReadCountNumber(const char* dbs, const char* objs, const char* slot,
-                                double* value, bool within_int) {
-  if (value == nullptr) return 0;
-  double number = *value;
-  if (ReadCountAsWritten(dbs, objs, slot, &number, within_int) != Found::kValue) return 0;
-  *value = number;
-  return *value != 0.0 ? 1 : 0;
-}
-
 CSizeEquip::Found CSizeEquip::ReadCountAsWritten(const char* dbs, const char* objs,
                                                  const char* slot, double* value,
                                                  bool within_int) {
@@ -1154,21 +1135,6 @@ bool CSizeEquip::CountInUnitsOfAMeasure(CkvValueObject* object, const char* slot
   CkvSlot found;
   return !IsEmptyText(slot) && ReadFromObject(object, slot, found) && found.IsNumber() &&
          found.HasUnits() && CountInUnitsOfAMeasure(slot, found.Units());
-}
-
-int CSizeEquip::lib_get_count_api(CkvValueObject* object, const char* slot, double* value) {
-  if (CountInUnitsOfAMeasure(object, slot)) return 0;
-  double number = *value;
-  CkvSlot read;
-  if (object == nullptr || IsEmptyText(slot) || !ReadFromObject(object, slot, read)) return 0;
-  if (!SlotNumber(read, &number)) {
-    WarnCountText(object, slot, read);
-    return 0;
-  }
-  const int found = number != 0.0 ? 1 : 0;
-  if (found && CountBeyondLimit(slot, number)) return 0;
-  *value = number;
-  return found;
 }
 
 // One-object reads ------------------------------------------------------------

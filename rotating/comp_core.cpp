@@ -173,9 +173,15 @@ void CCompCore<Info>::ReadStoredCapacity(CkvValueObject* object, const char* slo
     record->capacity = value;
     refused_capacity.clear();
   } else if (found == Found::kRefused) {
+    // Only a flow below 0 fails the item; one in units of another measure,
+    // or a word, was said by the reader and is not used.
+    double converted = 0.0;
     double written = 0.0;
     char units[kNameLen] = {};
-    lib_get_number_and_units_api(object, slot, &written, units, sizeof units);
+    if (ReadDesignValueApi(object, slot, kUnitsCfh, &converted) != Found::kValue ||
+        !(converted < 0.0) ||
+        ReadNumberAsWrittenApi(object, slot, &written, units, sizeof units) != Found::kValue)
+      return;
     refused_capacity = stored_capacity::RefusedError(
         object == comp_object ? component_name : object_name, slot, written, units,
         kCoolingTower ? kItemNameCoolingTower : (IsExpander() ? kItemNameExpander

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 #include "framework/host_lists.h"
 #include "framework/stream_lists.h"
@@ -66,29 +67,13 @@ void CPumpObj::PresetPumpPart() {
   inlet_streams = nullptr;
   exit_streams = nullptr;
   fetch_pending = 1;
-  max_inlet_temp = kTemperatureNotFoundDegF;
-  design_temp_unknown = false;
-  exit_lacks_temperature = false;
-  exit_lacks_pressure = false;
-  refused_capacity.clear();
-  design_press_kept = false;
-  given_liquid_density = 0.0;
-  density_assumed = false;
-  outcome = SizeOutcome();
+  run = RunState{};
 }
 
 void CPumpObj::CopyPumpPart(const CPumpObj& other) {
   *record = *other.record;
   fetch_pending = other.fetch_pending;
-  max_inlet_temp = other.max_inlet_temp;
-  design_temp_unknown = other.design_temp_unknown;
-  exit_lacks_temperature = other.exit_lacks_temperature;
-  exit_lacks_pressure = other.exit_lacks_pressure;
-  refused_capacity = other.refused_capacity;
-  design_press_kept = other.design_press_kept;
-  given_liquid_density = other.given_liquid_density;
-  density_assumed = other.density_assumed;
-  outcome = other.outcome;
+  run = other.run;
   CopyStreamLists(inlet_streams, exit_streams, other.inlet_streams, other.exit_streams);
 }
 
@@ -103,15 +88,7 @@ int CPumpObj::Initialize() {
   *record = PUMP_INFO{};
   FreeStreamLists();
   fetch_pending = 1;
-  max_inlet_temp = kTemperatureNotFoundDegF;
-  design_temp_unknown = false;
-  exit_lacks_temperature = false;
-  exit_lacks_pressure = false;
-  refused_capacity.clear();
-  design_press_kept = false;
-  given_liquid_density = 0.0;
-  density_assumed = false;
-  outcome = SizeOutcome();
+  run = RunState{};
   return 1;
 }
 
@@ -209,12 +186,19 @@ void CPumpObj::pump_stp_read_stored_layer(CkvValueObject* object) {
     const Found found = ReadDesignInputApi(object, read.slot, read.units, &value);
     if (found == Found::kValue) {
       record->*read.field = value;
-      if (read.field == &PUMP_INFO::capacity) refused_capacity.clear();
+      if (read.field == &PUMP_INFO::capacity) run.refused_capacity.clear();
     } else if (found == Found::kRefused && read.field == &PUMP_INFO::capacity) {
+      // Only a flow below 0 fails the pump; one in units of another
+      // measure, or a word, was said by the reader and is not used.
+      double converted = 0.0;
       double written = 0.0;
       char units[kNameLen] = {};
-      lib_get_number_and_units_api(object, read.slot, &written, units, sizeof units);
-      refused_capacity = stored_capacity::RefusedError(
+      if (ReadDesignValueApi(object, read.slot, read.units, &converted) != Found::kValue ||
+          !(converted < 0.0) ||
+          ReadNumberAsWrittenApi(object, read.slot, &written, units, sizeof units) !=
+              Found::kValue)
+        continue;
+      run.refused_capacity = stored_capacity::RefusedError(
           object == comp_object ? component_name : object_name, read.slot, written, units,
           kItemWordPump);
     }
@@ -355,20 +339,20 @@ int CPumpObj::UpdateConnectivity() {
 // Request operations -------------------------------------------------------------------
 
 int CPumpObj::Size() {
-  outcome.Begin(errors);
+  run.outcome.Begin(errors);
   int result = 1;
   if (fetch_pending) {
     GetDesCriteriaInfo();
     result = GetStreamInfo();
   }
-  if (result == 1 && !refused_capacity.empty() && !(record->capacity > 0.0)) {
-    errors.AddTextList(refused_capacity.c_str(), '\n');
-    ShowBox(refused_capacity.c_str());
+  if (result == 1 && !run.refused_capacity.empty() && !(record->capacity > 0.0)) {
+    errors.AddTextList(run.refused_capacity.c_str(), '\n');
+    ShowBox(run.refused_capacity.c_str());
     result = 0;
   }
   if (result == 1) result = pump_stp();
   if (result == 1) result = pump_siz();
-  return outcome.End(errors, result == 1 ? 1 : 0);
+  return run.outcome.End(errors, result == 1 ? 1 : 0);
 }
 
 int CPumpObj::SaveParameters() {
@@ -431,7 +415,7 @@ int CPumpObj::ReturnValues(CStrList& names, CStrList& values) {
       {kSlotDriverPower, record->driver_power, kUnitsHp, kUnitsHp, kUnitsKw},
       {kScreenDesignPressure, record->design_press, kUnitsPsi, kUnitsPsi, kUnitsKpa},
       {kSlotDesignTemperature, record->design_temp, kUnitsDegF, kUnitsDegF, kUnitsDegC,
-       record->design_temp_set && !design_temp_unknown},
+       record->design_temp_set && !run.design_temp_unknown},
       {kSlotFluidHead, record->head, kUnitsFeet, kUnitsFeet, kUnitsMetre},
       {kSlotNumberItems, record->item_count, nullptr, nullptr, nullptr},
       {kSlotEfficiencyPercent, record->efficiency_percent, nullptr, nullptr, nullptr},
@@ -587,10 +571,13 @@ int CPumpObj::SetValues(CStrList& names, CStrList& values) {
                     : 0.0;
         break;
       case ScreenRule::kCountOrKeep:
-        // A count of 0 or less counts nothing: a negative one is said.
-        if (!CountInUnitsOfAMeasure(entry.name, units) && !CountBeyondLimit(entry.name, number) &&
-            TakeDesignInput(entry.name, number, "", kUnitsNone, &taken) == Found::kValue)
-          field = taken;
+        // The count step: a part of a pump is one more pump, said naming the
+        // item; a count of 0 or less counts nothing and is said.
+        if (!CountInUnitsOfAMeasure(entry.name, units)) {
+          if (const std::optional<std::int32_t> whole =
+                  TakeWholeCount(comp_object, entry.name, number))
+            field = *whole;
+        }
         break;
     }
   }

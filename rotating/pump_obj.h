@@ -125,6 +125,21 @@ inline constexpr const char* kMsgNoInletPressure =
 inline constexpr const char* kMsgNoExitPressure =
     "No exit pressure was found in the exit stream(s) (slot \"PRESSURE\"). Cannot estimate pump "
     "head.";
+// Some of several inlets (exits) give no pressure, or no flow: what the
+// others give is no least inlet pressure (largest exit pressure, flow).
+inline constexpr const char* kErrorNoHeadInletWithoutPressure =
+    "No pump head: an inlet stream gives no pressure. The pump is not sized.";
+inline constexpr const char* kErrorNoHeadExitWithoutPressure =
+    "No pump head: an exit stream gives no pressure. The pump is not sized.";
+inline constexpr const char* kMsgInletWithoutPressure =
+    "An inlet stream gives no pressure (slot \"PRESSURE\"): the least inlet pressure is not "
+    "known. Cannot estimate pump head.";
+inline constexpr const char* kMsgExitWithoutPressure =
+    "An exit stream gives no pressure (slot \"PRESSURE\"): the largest exit pressure is not "
+    "known. Cannot estimate pump head.";
+inline constexpr const char* kMsgInletWithoutFlow =
+    "An inlet stream gives no liquid or solid flow: the inlets' flow is not known. Cannot "
+    "estimate pump capacity. Please check inlet stream.";
 // A design temperature worked out from the inlets when nothing else gives a
 // temperature (the inlet temperature and its units), and none at all.
 inline constexpr const char* kMsgDesignTemperatureFromInlet =
@@ -173,6 +188,12 @@ inline constexpr const char* kLackDesignTemperature =
     "\"CpDesignTemperature\" is not worked out and not written.";
 inline constexpr const char* kLackInletPressure = "the pump has no inlet pressure for its head.";
 inline constexpr const char* kLackExitPressure = "the pump has no exit pressure for its head.";
+inline constexpr const char* kLackInletPressureOfSeveral =
+    "the pump's head is not worked out from the other inlets.";
+inline constexpr const char* kLackExitPressureOfSeveral =
+    "the pump's head is not worked out from the other exits.";
+inline constexpr const char* kLackInletFlowOfSeveral =
+    "the pump's capacity is not worked out from the other inlets.";
 inline constexpr const char* kMsgNoInletFlow =
     "No inlet flow specified. Cannot estimate pump capacity. Please check inlet stream.";
 inline constexpr const char* kMsgDriverPowerLeft =
@@ -384,25 +405,40 @@ class CPumpObj : public CSizeEquip {
   void* inlet_streams = nullptr;
   void* exit_streams = nullptr;
   int fetch_pending = 1;
-  // The largest inlet temperature the streams gave (DEG F), or the marker
-  // of none; the design temperature falls back on it.
-  double max_inlet_temp = kTemperatureNotFoundDegF;
-  // Set when the last design rule found no temperature at all: no design
-  // temperature is written then.
-  bool design_temp_unknown = false;
-  // Set when a listed exit stream gave no temperature: the exits' maximum
-  // is then not known from the streams alone.
-  bool exit_lacks_temperature = false;
-  bool exit_lacks_pressure = false;
-  // The error of a capacity stored below 0 on the item (empty: none): said
-  // and the pump not sized when no other layer gives a capacity.
-  std::string refused_capacity;
-  // Set when the design pressure is the rating kept on the project item: it
-  // may be a vacuum rating at or below 0 absolute and is written as it is.
-  bool design_press_kept = false;
-  // The liquid density the inlets gave themselves (their mean, PCF), 0 when
-  // none did; and whether the fluid density is only the assumed water's.
-  double given_liquid_density = 0.0;
-  bool density_assumed = false;
-  SizeOutcome outcome;
+  // What one request works out beside the record: set by its steps, reset
+  // only as a whole (construction, Initialize) and copied as a whole.
+  struct RunState {
+    // The largest inlet temperature the streams gave (DEG F), or the marker
+    // of none; the design temperature falls back on it.
+    double max_inlet_temp = kTemperatureNotFoundDegF;
+    // Set when the last design rule found no temperature at all: no design
+    // temperature is written then.
+    bool design_temp_unknown = false;
+    // Set when a listed exit stream gave no temperature (pressure): the
+    // exits' maximum is then not known from the streams alone.
+    bool exit_lacks_temperature = false;
+    bool exit_lacks_pressure = false;
+    // Set when some listed streams, not all, gave no inlet pressure, no
+    // liquid or solid flow, or no exit pressure, while the record's figure
+    // is theirs: the least inlet pressure, the inlets' flow or the largest
+    // exit pressure is then not known, and none is worked out from the
+    // others.
+    bool inlet_pressure_partial = false;
+    bool inlet_flow_partial = false;
+    bool exit_pressure_partial = false;
+    // The error of a capacity stored below 0 on the item (empty: none): said
+    // and the pump not sized when no other layer gives a capacity.
+    std::string refused_capacity;
+    // Set when the design pressure is the rating kept on the project item:
+    // it may be a vacuum rating at or below 0 absolute and is written as it
+    // is.
+    bool design_press_kept = false;
+    // The liquid density the inlets gave themselves (their mean, PCF), 0
+    // when none did; and whether the fluid density is only the assumed
+    // water's.
+    double given_liquid_density = 0.0;
+    bool density_assumed = false;
+    SizeOutcome outcome;
+  };
+  RunState run;
 };

@@ -55,11 +55,11 @@ int CPumpObj::pump_stp() {
   if (record->fluid_density <= 0.0) {
     if (record->total_vol_flow > 0.0) {
       record->fluid_density = record->total_mass_flow / record->total_vol_flow;
-    } else if (given_liquid_density > 0.0) {
-      record->fluid_density = given_liquid_density;
+    } else if (run.given_liquid_density > 0.0) {
+      record->fluid_density = run.given_liquid_density;
     } else {
       record->fluid_density = kWaterDensityPcf;
-      density_assumed = true;
+      run.density_assumed = true;
     }
   }
   WriteStatus(kStatusSetupEnd);
@@ -83,6 +83,12 @@ void CPumpObj::pump_stp_read_inlets() {
   RunningMaximum max_temperature(kTemperatureNotFoundDegF, kTemperatureNotFoundDegF);
   RunningMaximum max_viscosity(0.0, 0.0);
   bool vapor = false;
+  // The record's flow and least pressure are the inlets' own unless given.
+  const bool flow_from_inlets =
+      !((IsHdStock() ? record->total_mass_flow : record->total_vol_flow) > 0.0);
+  const bool pressure_from_inlets = !(record->min_inlet_press > 0.0);
+  bool inlet_without_flow = false;
+  bool inlet_without_pressure = false;
   ForEachListedStream(inlet_streams, [&](CkvStream& stream) {
     const int step = kStatusStreamStepPercent;
     // A negative amount is said and left out; 0 gives nothing to divide by.
@@ -99,6 +105,10 @@ void CPumpObj::pump_stp_read_inlets() {
     const double liquid = flows.liquid;
     const double solid = flows.solid > 0.0 ? flows.solid : 0.0;
     if (flows.vapor > 0.0) vapor = true;
+    // A liquid neither given nor worked out from a total, beside no solids:
+    // the stream's flow is not known, which is no flow of 0.
+    if (!flows.liquid_given && !flows.liquid_by_difference && !flows.solid_given)
+      inlet_without_flow = true;
     const double mass = liquid + solid;
     WriteStatus({step, kStatusDensity});
     const double own_density = amount(kStreamLiquidDensity, kUnitsPcf, 0.0);
@@ -124,6 +134,7 @@ void CPumpObj::pump_stp_read_inlets() {
     mass_sum += mass;
     const auto [pressure, temperature] = StreamPressureAndTemperature(
         stream, step, kStatusPressure, kStatusTemperature, kTemperatureNotFoundDegF);
+    if (!(pressure > 0.0)) inlet_without_pressure = true;
     WriteStatus({step, kStatusMolecularWeight});
     const double mw = amount(kStreamMolecularWeight, kUnitsNone, 0.0);
     minima.Add(step, {pressure, temperature, mw, 0.0});  // no inlet density is derived
@@ -139,16 +150,22 @@ void CPumpObj::pump_stp_read_inlets() {
   if (record->total_vol_flow <= 0.0) record->total_vol_flow = volume_sum;
   if (record->min_mw <= 0.0) record->min_mw = minima.mw.Value();
   if (record->min_inlet_press <= 0.0) record->min_inlet_press = minima.pressure.Value();
+  // Where no inlet gives one, the single-inlet rule says so; where some do,
+  // what they give is no least pressure, nor the inlets' flow.
+  run.inlet_flow_partial =
+      flow_from_inlets && inlet_without_flow && (IsHdStock() ? mass_sum : volume_sum) > 0.0;
+  run.inlet_pressure_partial =
+      pressure_from_inlets && inlet_without_pressure && record->min_inlet_press > 0.0;
   if (record->max_viscosity <= 0.0) record->max_viscosity = max_viscosity.Value();
   if (!record->min_inlet_temp_set) {
     record->min_inlet_temp = minima.temperature.Value();
     record->min_inlet_temp_set = true;
   }
   // A minimum inlet temperature given on the screen is an inlet temperature too.
-  max_inlet_temp = std::fmax(max_temperature.Value(), record->min_inlet_temp);
+  run.max_inlet_temp = std::fmax(max_temperature.Value(), record->min_inlet_temp);
   // No inlet density is derived; only the screen sets the minimum.
   if (record->min_density <= 0.0) record->min_density = 0.0;
-  given_liquid_density = given_densities > 0 ? given_density_sum / given_densities : 0.0;
+  run.given_liquid_density = given_densities > 0 ? given_density_sum / given_densities : 0.0;
 }
 
 // The exits give only the pressure and temperature ranges.
@@ -159,15 +176,15 @@ void CPumpObj::pump_stp_read_exits() {
   RunningMaximum max_pressure(0.0, 0.0);
   RunningMaximum max_temperature(kTemperatureNotFoundDegF, kTemperatureNotFoundDegF);
   bool vapor = false;
-  exit_lacks_temperature = false;
-  exit_lacks_pressure = false;
+  run.exit_lacks_temperature = false;
+  run.exit_lacks_pressure = false;
   ForEachListedStream(exit_streams, [&](CkvStream& stream) {
     if (StreamAmount(stream, kStreamVaporMassFlow, kUnitsLbPerHour, 0.0) > 0.0) vapor = true;
     const auto [pressure, temperature] =
         StreamPressureAndTemperature(stream, kStatusExitStepPercent, kStatusPressure,
                                      kStatusTemperature, kTemperatureNotFoundDegF);
-    if (!(temperature > kTemperatureNotFoundDegF)) exit_lacks_temperature = true;
-    if (!(pressure > 0.0)) exit_lacks_pressure = true;
+    if (!(temperature > kTemperatureNotFoundDegF)) run.exit_lacks_temperature = true;
+    if (!(pressure > 0.0)) run.exit_lacks_pressure = true;
     WriteStatus({kStatusStreamStepPercent, kStatusMaxExitPressure});
     max_pressure.Add(pressure);
     WriteStatus({kStatusStreamStepPercent, kStatusMaxExitTemperature});
@@ -177,7 +194,10 @@ void CPumpObj::pump_stp_read_exits() {
     warnings.AddTextList(kMsgExitVapor, '\n');
     ShowBox(kMsgExitVapor);
   }
+  const bool pressure_from_exits = !(record->max_exit_press > 0.0);
   if (record->max_exit_press <= 0.0) record->max_exit_press = max_pressure.Value();
+  run.exit_pressure_partial =
+      pressure_from_exits && run.exit_lacks_pressure && record->max_exit_press > 0.0;
   if (!record->max_exit_temp_set) {
     record->max_exit_temp = max_temperature.Value();
     record->max_exit_temp_set = true;
@@ -189,20 +209,20 @@ void CPumpObj::pump_stp_read_exits() {
 // The project item may keep either design value ("CpAllowResize" "No"): a
 // kept value stands and the design rules work out the other.
 void CPumpObj::pump_stp_design_conditions() {
-  design_temp_unknown = false;
-  design_press_kept = false;
+  run.design_temp_unknown = false;
+  run.design_press_kept = false;
   const KeptDesignValues kept =
       ReadKeptDesignValues(kSlotDesignGaugePressure, kSlotDesignTemperature);
   if (kept.pressure_psia) {
     record->design_press = *kept.pressure_psia;
-    design_press_kept = true;
+    run.design_press_kept = true;
   }
   const bool temperature_kept = kept.temperature_f.has_value();
   if (temperature_kept) {
     record->design_temp = *kept.temperature_f;
     record->design_temp_set = true;
   }
-  if (!design_press_kept && record->design_press <= 0.0) pump_stp_get_design_pressure();
+  if (!run.design_press_kept && record->design_press <= 0.0) pump_stp_get_design_pressure();
   if (!temperature_kept && !record->design_temp_set) pump_stp_get_design_temp();
 }
 
@@ -251,7 +271,7 @@ int CPumpObj::pump_stp_get_design_pressure() {
   // (the item's own exit pressure stands for its exits): a design worked
   // out from the others could lie below the one it would give, so none is;
   // the user's stands.
-  if (exit_lacks_pressure && !(exit_pressure > 0.0)) {
+  if (run.exit_lacks_pressure && !(exit_pressure > 0.0)) {
     SayListedStreamsLack(exit_streams, {kStreamPressure}, kLackDesignPressure);
     record->design_press = user_design > 0.0 ? user_design : 0.0;
     if (record->design_press > 0.0 && record->design_press < minimum)
@@ -309,11 +329,11 @@ int CPumpObj::pump_stp_get_design_temp() {
   // stream without one is taken at the largest inlet temperature, and
   // without that the exits' maximum is not known: a design worked out from
   // the other exits could lie below the one the missing exit would give.
-  if (exit_lacks_temperature && !exit_found) {
+  if (run.exit_lacks_temperature && !exit_found) {
     if (SayExitsWithoutTemperature()) {
-      if (max_inlet_temp > operating_max) operating_max = max_inlet_temp;
+      if (run.max_inlet_temp > operating_max) operating_max = run.max_inlet_temp;
     } else if (!user_found) {
-      design_temp_unknown = true;
+      run.design_temp_unknown = true;
       record->design_temp = 0.0;
       return 1;
     }
@@ -331,22 +351,22 @@ int CPumpObj::pump_stp_get_design_temp() {
 }
 
 bool CPumpObj::SayExitsWithoutTemperature() {
-  if (!(max_inlet_temp > kTemperatureNotFoundDegF)) {
+  if (!(run.max_inlet_temp > kTemperatureNotFoundDegF)) {
     SayListedStreamsLack(exit_streams, {kStreamTemperature}, kLackDesignTemperature);
     return false;
   }
   const char* units = unit_type != 0 ? kUnitsDegC : kUnitsDegF;
   char lack[kMessageTextLen] = {};
   std::snprintf(lack, sizeof lack, kLackExitTemperatureAtInlet,
-                ConvertUnits(max_inlet_temp, kUnitsDegF, units), units);
+                ConvertUnits(run.max_inlet_temp, kUnitsDegF, units), units);
   SayListedStreamsLack(exit_streams, {kStreamTemperature}, lack);
   return true;
 }
 
 void CPumpObj::DesignTemperatureFromInlets(double minimum) {
   SayExitsWithoutTemperature();
-  if (!(max_inlet_temp > kTemperatureNotFoundDegF)) {
-    design_temp_unknown = true;
+  if (!(run.max_inlet_temp > kTemperatureNotFoundDegF)) {
+    run.design_temp_unknown = true;
     record->design_temp = 0.0;
     warnings.AddTextList(kMsgNoDesignTemperature, '\n');
     ShowBox(kMsgNoDesignTemperature);
@@ -355,9 +375,9 @@ void CPumpObj::DesignTemperatureFromInlets(double minimum) {
   const char* units = unit_type != 0 ? kUnitsDegC : kUnitsDegF;
   char note[kMessageTextLen] = {};
   std::snprintf(note, sizeof note, kMsgDesignTemperatureFromInlet,
-                ConvertUnits(max_inlet_temp, kUnitsDegF, units), units);
+                ConvertUnits(run.max_inlet_temp, kUnitsDegF, units), units);
   notes.AddTextList(note, '\n');
-  qml_calculate_design_temp(equip_full_code, max_inlet_temp, &record->design_temp, kUnitsDegF);
+  qml_calculate_design_temp(equip_full_code, run.max_inlet_temp, &record->design_temp, kUnitsDegF);
   if (record->design_temp < minimum) record->design_temp = minimum;
   record->design_temp_set = true;
 }
@@ -370,7 +390,7 @@ int CPumpObj::pump_siz() {
   if (record->fractional_efficiency <= 0.0) {
     record->fractional_efficiency = record->efficiency_percent / kPercentPerFraction;
   }
-  if (record->specific_gravity <= 0.0 && !density_assumed) {
+  if (record->specific_gravity <= 0.0 && !run.density_assumed) {
     WriteStatus(kStatusSpecificGravity);
     record->specific_gravity = record->fluid_density / kWaterDensityPcf;
     if (record->specific_gravity <= 0.0) record->specific_gravity = kSpecificGravityFallback;
@@ -398,25 +418,34 @@ void CPumpObj::pump_siz_head() {
   // Without an inlet or an exit pressure there is no pressure rise to take a
   // head from; that is said as such, not as a pressure order that was never
   // compared.
-  const struct {
-    double pressure;
+  // Nor is one taken from some of several streams while another gives none.
+  struct Texts {
     const char* message;
     const char* error;
-    void* streams;
     const char* lack;
+  };
+  const struct {
+    double pressure;
+    bool partial;
+    void* streams;
+    Texts none;
+    Texts some;
   } needed[] = {
-      {record->min_inlet_press, kMsgNoInletPressure, kErrorNoHeadNoInletPressure, inlet_streams,
-       kLackInletPressure},
-      {record->max_exit_press, kMsgNoExitPressure, kErrorNoHeadNoExitPressure, exit_streams,
-       kLackExitPressure},
+      {record->min_inlet_press, run.inlet_pressure_partial, inlet_streams,
+       {kMsgNoInletPressure, kErrorNoHeadNoInletPressure, kLackInletPressure},
+       {kMsgInletWithoutPressure, kErrorNoHeadInletWithoutPressure, kLackInletPressureOfSeveral}},
+      {record->max_exit_press, run.exit_pressure_partial, exit_streams,
+       {kMsgNoExitPressure, kErrorNoHeadNoExitPressure, kLackExitPressure},
+       {kMsgExitWithoutPressure, kErrorNoHeadExitWithoutPressure, kLackExitPressureOfSeveral}},
   };
   for (const auto& end : needed) {
-    if (end.pressure > 0.0) continue;
-    warnings.AddTextList(end.message, '\n');
-    SayListedStreamsLack(end.streams, {kStreamPressure}, end.lack);
-    calculations.AddTextList(end.message, '\n');
-    ShowBox(end.message);
-    errors.AddTextList(end.error, '\n');
+    if (end.pressure > 0.0 && !end.partial) continue;
+    const Texts& said = end.pressure > 0.0 ? end.some : end.none;
+    warnings.AddTextList(said.message, '\n');
+    SayListedStreamsLack(end.streams, {kStreamPressure}, said.lack);
+    calculations.AddTextList(said.message, '\n');
+    ShowBox(said.message);
+    errors.AddTextList(said.error, '\n');
     record->head = 0.0;
     return;
   }
@@ -453,18 +482,21 @@ void CPumpObj::pump_siz_head() {
 }
 
 double CPumpObj::pump_get_final_capacity(double flow, double overdesign) {
-  if (flow > 0.0) {
+  if (flow > 0.0 && !run.inlet_flow_partial) {
     const double capacity = flow * overdesign;
     char note[kNoteTextLen] = {};
     FormatMessage(note, sizeof note, kMsgCapacityFormat, capacity, flow, overdesign);
     calculations.AddTextList(note, '\n');
     return capacity;
   }
-  calculations.AddTextList(kMsgNoInletFlow, '\n');
-  warnings.AddTextList(kMsgNoInletFlow, '\n');
+  // No flow at all, or a flow some inlets give while another gives none.
+  const bool partial = flow > 0.0;
+  const char* message = partial ? kMsgInletWithoutFlow : kMsgNoInletFlow;
+  calculations.AddTextList(message, '\n');
+  warnings.AddTextList(message, '\n');
   SayListedStreamsLack(inlet_streams, {kStreamLiquidMassFlow, kStreamSolidMassFlow},
-                       kLackInletFlow);
-  ShowBox(kMsgNoInletFlow);
+                       partial ? kLackInletFlowOfSeveral : kLackInletFlow);
+  ShowBox(message);
   return 0.0;
 }
 
@@ -484,7 +516,7 @@ int CPumpObj::pump_write_results() {
   const SlotNames names = ItemSlotNames();
   const bool mass_capacity = IsHdStock();
   // A pump without a capacity or a head is not sized.
-  const bool failed = outcome.Failed() || !(record->capacity > 0.0);
+  const bool failed = run.outcome.Failed() || !(record->capacity > 0.0);
   // In the order the slots are added to the record.
   const ResultRow rows[] = {
       {nullptr, kSlotOverdesignFactor, record->overdesign_factor, 0.0, ResultForm::kPlainNumber,
@@ -512,7 +544,7 @@ int CPumpObj::pump_write_results() {
       // The capacity's error text stands for a capacity that could not be
       // worked out, whether or not the pump failed on something else too.
       // A capacity stored below 0 has said why on its own.
-      if (row.error_text && refused_capacity.empty())
+      if (row.error_text && run.refused_capacity.empty())
         comp_object->SetValue(kSlotError, row.error_text, 0);
       continue;
     }
@@ -536,9 +568,7 @@ int CPumpObj::pump_write_result(const ResultRow& row) {
                                                      unit_type),
           row.slot, row.value);
     case ResultForm::kWholeNumberText: {
-      if (!std::isfinite(row.value)) return CheckResultStored(0, row.slot, row.value);
-      // A count no int holds is refused with an error, never written cut.
-      if (CountBeyondLimit(row.slot, row.value)) return 0;
+      // The count was made whole, within an int, by the count step.
       char text[kNumberTextLen] = {};
       std::snprintf(text, sizeof text, "%i", data_access::WholeCount(row.value));
       return CheckResultStored(comp_object->SetValue(row.slot, text, 0), row.slot, row.value);
@@ -551,7 +581,7 @@ int CPumpObj::pump_write_result(const ResultRow& row) {
 // No design pressure was worked out without an exit pressure: nothing is
 // written over the stored one. A kept rating is written as it stands.
 void CPumpObj::pump_stp_write_design_pressure() {
-  if (!design_press_kept && !(record->design_press > 0.0)) return;
+  if (!run.design_press_kept && !(record->design_press > 0.0)) return;
   const double gauge = ConvertUnits(record->design_press, kUnitsPsi, kUnitsPsig);
   CheckResultStored(
       ob_adjust_and_add_in_correct_base_type_api(comp_object, kSlotDesignGaugePressure, gauge,
@@ -560,7 +590,7 @@ void CPumpObj::pump_stp_write_design_pressure() {
 }
 
 void CPumpObj::pump_stp_write_design_temp() {
-  if (design_temp_unknown) return;
+  if (run.design_temp_unknown) return;
   CheckResultStored(ob_adjust_and_add_in_correct_base_type_api(
                         comp_object, kSlotDesignTemperature, record->design_temp, kUnitsDegF,
                         kUnitsDegF, kUnitsDegC, unit_type),

@@ -3,6 +3,9 @@
 // streams is wanted in its place. The pump, the compressor and the cooling
 // tower are not sized on it, unless another layer or the screen gives a
 // capacity; the error names the object, the slot and the value as written.
+// One in units of another measure, or a word, is no capacity either, but no
+// sign against the streams' flow: its reader says it is not used, and the
+// item is sized on its inlet flow as without it.
 #pragma once
 
 #include <cstdio>

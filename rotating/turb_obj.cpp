@@ -2,12 +2,14 @@
 // power output from an isentropic expansion, the results and the ports.
 #include "rotating/turb_obj.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <limits>
 #include <string>
 #include <vector>
 
+#include "framework/host_lists.h"
 #include "framework/stream_lists.h"
 #include "host/genx32.h"
 #include "host/kvpstat.h"
@@ -304,19 +306,26 @@ void CTurbObj::turb_assign_temperatures(double min_inlet_temp, double max_exit_t
 }
 
 void CTurbObj::turb_stp_get_design_pressure() {
+  // The inlet bounds the design: without its pressure none is worked out
+  // from the exhaust, far below it; the stream without one is named and the
+  // stored design pressure stays.
+  if (!(record->inlet_press > 0.0)) {
+    SayListedStreamsLack(inlet_streams, {kStreamPressure}, kLackDesignPressure);
+    return;
+  }
   double design = record->design_press;
   if (record->inlet_press > design) design = record->inlet_press;
   if (record->exit_press > design) design = record->exit_press;
-  if (design <= 0.0) return;  // nothing to work a design pressure from
-  // The inlet bounds the design: without its pressure the design is worked
-  // from the others, and the stream without one is named.
-  if (!(record->inlet_press > 0.0))
-    SayListedStreamsLack(inlet_streams, {kStreamPressure}, kLackDesignPressureFromOthers);
   qml_calculate_design_press(equip_full_code, design, &record->design_press, kUnitsPsi);
 }
 
 // Only the temperatures that are given take part.
 void CTurbObj::turb_stp_get_design_temp() {
+  // As the design pressure: not worked out from the exhaust alone.
+  if (!record->inlet_temp_given) {
+    SayListedStreamsLack(inlet_streams, {kStreamTemperature}, kLackDesignTemperature);
+    return;
+  }
   bool given = false;
   double design = 0.0;
   const struct {
@@ -333,8 +342,6 @@ void CTurbObj::turb_stp_get_design_temp() {
     given = true;
   }
   if (!given) return;
-  if (!record->inlet_temp_given)
-    SayListedStreamsLack(inlet_streams, {kStreamTemperature}, kLackDesignTemperatureFromOthers);
   double by_rule = 0.0;
   if (!DesignTemperatureByRule(kSlotDesignTemperature, design, &by_rule)) return;
   record->design_temp = by_rule;
@@ -345,12 +352,12 @@ void CTurbObj::turb_stp_get_design_temp() {
 
 int CTurbObj::turb_siz() {
   if (record->item_count <= 1.0) {
-    // A count of 0 or less is no count: a negative one is said, and 1 stands.
+    // The count step makes a part of a turbine one more and says so; one of
+    // 0 or less is said, and 1 stands.
     const auto count_of = [&](CkvValueObject* object) {
-      double count = 0.0;
-      return lib_get_count_api(object, kSlotNumberItems, &count) &&
-                     IsGivenInput(kSlotNumberItems, count)
-                 ? count
+      std::int32_t count = 0;
+      return ReadWholeCountApi(object, kSlotNumberItems, &count) == Found::kValue
+                 ? static_cast<double>(count)
                  : 1.0;
     };
     record->item_count = count_of(comp_object);
@@ -538,12 +545,11 @@ int CTurbObj::turbine_write_results() {
     comp_object->SetValue(kSlotFractionalEfficiency, record->fractional_efficiency, kUnitsNone,
                           0);
   }
-  // A count no int holds is refused with an error, never written cut.
-  if (!failed && record->item_count > 1.0 &&
-      !CountBeyondLimit(kSlotNumberItems, record->item_count)) {
+  // The count was made whole, within an int, by the count step.
+  if (!failed && record->item_count > 1.0) {
     status(kStatusWritingCount);
     char text[kNumberTextLen] = {};
-    std::snprintf(text, sizeof text, "%i", static_cast<int>(record->item_count));
+    std::snprintf(text, sizeof text, "%i", data_access::WholeCount(record->item_count));
     comp_object->SetValue(kSlotNumberItems, text, 0);
   }
   if (record->gas_rate > 0.0) {

@@ -80,10 +80,10 @@ inline constexpr const char* kLackGasRate = "the turbine has no steam (vapour) f
 inline constexpr const char* kLackInletPressure = "the turbine has no inlet pressure.";
 inline constexpr const char* kLackExitPressure = "the turbine has no exit pressure.";
 inline constexpr const char* kLackInletTemperature = "the turbine has no inlet temperature.";
-inline constexpr const char* kLackDesignPressureFromOthers =
-    "\"CpDesignGaugePressure\" is worked out without the inlet pressure.";
-inline constexpr const char* kLackDesignTemperatureFromOthers =
-    "\"CpDesignTemperature\" is worked out without the inlet temperature.";
+inline constexpr const char* kLackDesignPressure =
+    "\"CpDesignGaugePressure\" is not worked out and not written.";
+inline constexpr const char* kLackDesignTemperature =
+    "\"CpDesignTemperature\" is not worked out and not written.";
 inline constexpr const char* kLackExitTemperature =
     "\"Gas outlet temperature\" is not worked out and not written.";
 inline constexpr const char* kMsgNoMolecularWeight =

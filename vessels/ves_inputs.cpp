@@ -3,6 +3,7 @@
 // the project item's design choices, and the design criteria with their
 // built-in defaults.
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <iterator>
 
@@ -262,27 +263,14 @@ int CVesObj::vsinp_storage() {
 int CVesObj::vsinp_agvs() {
   if (proj_object == nullptr || !proj_object->IsValid()) return 0;
   AGITATOR_INFO& a = *agitator;
-  // A count: a negative one is named, one in units of a measure or past the
-  // limit is refused; there is no part of an impeller: one with a part is
-  // the next whole count, said naming the item and the slot.
-  double impellers = 0.0;
-  a.impeller_count = 0;
-  const int counted = lib_get_count_api(proj_object, kSlotNumberImpellers, &impellers);
-  // A word where a count is wanted is said, as every reader says it.
-  CkvSlot held;
-  if (!counted && proj_object->GetValueWithInheritance(kSlotNumberImpellers, held) &&
-      held.IsValid() && !held.IsNumber()) {
-    double unused = 0.0;
-    ReadNumberAsWrittenApi(proj_object, kSlotNumberImpellers, &unused, nullptr, 0);
-  }
-  if (counted && IsGivenInput(kSlotNumberImpellers, impellers, kNoUnits)) {
-    const double whole = std::ceil(impellers);
-    if (whole != impellers)
-      ReportFormatted(warnings, MB_ICONEXCLAMATION, kFmtCountNotWhole, kSlotNumberImpellers,
-                      impellers, data_access::NamePrefixForMessage(proj_object->Name()).c_str(),
-                      whole);
-    a.impeller_count = data_access::WholeCount(whole);
-  }
+  // The count step: a part of an impeller is one more impeller, said naming
+  // the item and the slot; 0 or less, a word, units of a measure or a count
+  // past the limit are said and not used.
+  std::int32_t impellers = 0;
+  a.impeller_count =
+      ReadWholeCountApi(proj_object, kSlotNumberImpellers, &impellers) == Found::kValue
+          ? impellers
+          : 0;
   struct TextRow {
     const char* slot;
     char* field;

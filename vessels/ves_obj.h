@@ -150,9 +150,6 @@ inline constexpr const char* kMsgAssigningLiquids =
     "***Assigning heavy and light liquid streams: (estimated based on densities)***";
 inline constexpr const char* kFmtLiquidAssignment =
     "Light liquid stream = %s (den= %5.4f)\nHeavy liquid stream = %s(den= %5.4f)";
-// A count with a part (the slot, the value, the object, the whole count).
-inline constexpr const char* kFmtCountNotWhole =
-    "\"%s\" of %g on \"%s\" is not a whole count: %g is used.";
 // Inlets that give no flow (their names), and no stream giving a state (the
 // streams read, the slot, the default taken with its units).
 inline constexpr const char* kFmtInletsWithoutFlows =

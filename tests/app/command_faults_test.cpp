@@ -731,7 +731,7 @@ TEST_F(CommandFaultsTest, CountsBeyondAnIntFailTheItemAndStayAsStored) {
       {"exchanger", "E201COMP", "E-201", "NUMBER OF SHELLS", 3e9, "3000000000", "B1",
        "CpHeatTransferArea", nullptr, "Object \"B1\""},
       {"turbine", "TB101COMP", "TB-101", "CpNumberItems", 2147483648.0, "2147483648", nullptr,
-       nullptr, nullptr},
+       nullptr, nullptr, "Object \"TB-101\""},
       {"fired-heater", "H101COMP", "H-101", "CpNumberItems", 2147483648.0, "2147483648", nullptr,
        nullptr, nullptr, "Object \"H-101\""},
   };

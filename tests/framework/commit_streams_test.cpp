@@ -4,6 +4,7 @@
 // was, and leaves no result, whatever the class's own writer did.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <limits>
 #include <string>
 
@@ -24,8 +25,8 @@ class StreamMakingEquip : public CoreTestEquip {
  public:
   using CoreTestEquip::CoreTestEquip;
   int Size() override {
-    double count = 0.0;
-    lib_get_count_api(comp_object, "CpNumberItems", &count);
+    std::int32_t count = 0;
+    ReadWholeCountApi(comp_object, "CpNumberItems", &count);
     return 1;
   }
   int SaveParameters() override {

@@ -156,16 +156,20 @@ TEST(RotatingMissingStates, PumpExitWithoutATemperatureOrPressure) {
                        {Number("P101COMP", "P-101", "CpDesignTemperature", 140.0, "DEG F")},
                        {at_inlet + "80.00 DEG F, for \"CpDesignTemperature\"."}));
   // The same for the design pressure: a second exit S3 without a pressure
-  // leaves it unwritten (not the 120 PSIA exit's alone), named; the head
-  // still takes S2's rise: (120 - 20) x 2.31 / (50 / 62.43) = 288.427 FEET.
+  // leaves it unwritten (not the 120 PSIA exit's alone), named; nor is the
+  // head taken from S2's rise alone ((120 - 20) x 2.31 / (50 / 62.43) =
+  // 288.427 FEET would lie below S3's if it were higher): the pump fails.
   {
     json document = pump(100.0, true, false);
     Slots(document, "S3").erase("PRESSURE");
     rows.push_back(Sized("second exit without a pressure", document,
                          {Absent("P101COMP", "P-101", "CpDesignGaugePressure"),
-                          Number("P101COMP", "P-101", "CpFluidHead", 288.427, "FEET", 1e-5)},
+                          Absent("P101COMP", "P-101", "CpFluidHead")},
                          {"Stream \"S3\" gives no \"PRESSURE\": \"CpDesignGaugePressure\" is "
-                          "not worked out and not written."}));
+                          "not worked out and not written.",
+                          "Stream \"S3\" gives no \"PRESSURE\": the pump's head is not worked out "
+                          "from the other exits."},
+                         1));
   }
   rows.push_back(Sized("no inlet temperature", pump(-10000.0, false, false),
                        {Absent("P101COMP", "P-101", "CpDesignTemperature")},
@@ -244,5 +248,107 @@ TEST(RotatingMissingStates, CompressorExitBesideAnotherExit) {
                         Number("CT1COMP", "CT-1", "CpDesignTemperatureInlet", 130.0, "DEG F")},
                        {"Stream \"WETAIR\" gives no \"TEMPERATURE\": \"CpDesignTemperatureOutlet\" "
                         "is not worked out and not written."}));
+  value_rule_table::CheckRows(rows);
+}
+
+// A stored capacity in units of another measure, or a word, is no capacity
+// and no call against the streams' flow either: its reader says it is not
+// used and the item is sized on its inlet flow, as without it. The README
+// figures: pump 10000 LB/H / 50 PCF = 200 CFH; compressor 1200 LB/H / 0.08
+// PCF x 1.1 = 16500 CFH; cooling tower 6000 LB/H / 0.072 PCF = 83333.33
+// CFH. A capacity below 0 beside them still fails (the test above).
+TEST(RotatingMissingStates, CapacityInAnotherMeasureOrAWordIsNotUsed) {
+  std::vector<Row> rows;
+  const struct {
+    const char* sample;
+    const char* database;
+    const char* object;
+    const char* slot;
+    double flow_cfh;
+    const char* measure;  // the measure the warning names
+    double given_kpa;
+  } items[] = {
+      {"pump", "P101COMP", "P-101", "CpLiquidFlowrate", 200.0, "volume flow", 200.0},
+      {"compressor", "K101COMP", "K-101", "CpActualGasFlowrateInlet", 16500.0, "volume flow",
+       500.0},
+      {"cooling-tower", "CT101COMP", "CT-101", "CpActualGasFlowrateInlet", 6000.0 / 0.072,
+       "volume flow", 500.0},
+  };
+  for (const auto& item : items) {
+    const std::string slot = item.slot;
+    const struct {
+      const char* label;
+      json written;
+      std::string said;
+    } stored[] = {
+        {"in KPA", Quantity(item.given_kpa, "KPA"),
+         "\"" + slot + "\" is given in KPA, units of pressure; units of " + item.measure +
+             " are expected. The value is not used."},
+        {"the word high", "high",
+         "Object \"" + std::string(item.object) + "\": \"" + slot +
+             "\" holds the text \"high\", no number: it is not used."},
+    };
+    for (const auto& one : stored) {
+      json document = Readme(item.sample);
+      document["databases"][item.database][item.object]["slots"][slot] = one.written;
+      Row row = Sized(std::string(item.sample) + ", " + slot + " " + one.label, document,
+                      {Number(item.database, item.object, slot, item.flow_cfh, "CFH")},
+                      {one.said});
+      row.report_lacks = {"is below 0", "Error"};
+      // Run 1 writes the capacity over it: later runs read their own.
+      row.three_runs = false;
+      value_rule_table::AddEnglishAndMetric(rows, row);
+    }
+  }
+  value_rule_table::CheckRows(rows);
+}
+
+// A turbine whose inlet gives no pressure (temperature) works out no design
+// pressure (temperature) from its exhaust: the value is not written, the
+// stream and slot named, and what the record holds stays. A sized copy of
+// the README turbine (design 1.1 x 385.304 = 423.834 PSIG and 700 + 50 =
+// 750 DEG F, its power 831.636 HP stored) with HP-STEAM's state removed keeps
+// 423.834 PSIG and 750 DEG F, not the exhaust's 60.304 PSIG and 350 DEG F;
+// the state it still has gives its design value by the rule.
+TEST(RotatingMissingStates, TurbineWithoutItsInletState) {
+  std::vector<Row> rows;
+  json sized = Readme("turbine");
+  json& record = sized["databases"]["TB101COMP"]["TB-101"]["slots"];
+  record["CpDesignGaugePressure"] = Quantity(423.8344, "PSIG");
+  record["CpDesignTemperature"] = Quantity(750, "DEG F");
+  record["CpPowerOutput"] = Quantity(831.636, "HP");
+  record["Gas inlet temperature"] = Quantity(700, "DEG F");
+  {
+    json plain = sized;
+    Slots(plain, "HP-STEAM").erase("PRESSURE");
+    value_rule_table::AddEnglishAndMetric(
+        rows, Sized("without HP-STEAM's pressure", plain,
+                    {Number("TB101COMP", "TB-101", "CpDesignGaugePressure", 423.8344, "PSIG"),
+                     Number("TB101COMP", "TB-101", "CpDesignTemperature", 750.0, "DEG F")},
+                    {"Stream \"HP-STEAM\" gives no \"PRESSURE\": \"CpDesignGaugePressure\" is "
+                     "not worked out and not written."}));
+  }
+  {
+    json document = sized;
+    Slots(document, "HP-STEAM").erase("TEMPERATURE");
+    value_rule_table::AddEnglishAndMetric(
+        rows, Sized("without HP-STEAM's temperature", document,
+                    {Number("TB101COMP", "TB-101", "CpDesignGaugePressure", 423.8344, "PSIG"),
+                     Number("TB101COMP", "TB-101", "CpDesignTemperature", 750.0, "DEG F")},
+                    {"Stream \"HP-STEAM\" gives no \"TEMPERATURE\": \"CpDesignTemperature\" is "
+                     "not worked out and not written."}));
+  }
+  // Not sized at all: without a stored power none is worked out either, and
+  // nothing is written.
+  {
+    json document = Readme("turbine");
+    Slots(document, "HP-STEAM").erase("PRESSURE");
+    rows.push_back(Sized("unsized, without HP-STEAM's pressure", document,
+                         {Absent("TB101COMP", "TB-101", "CpDesignGaugePressure"),
+                          Absent("TB101COMP", "TB-101", "CpPowerOutput")},
+                         {"Stream \"HP-STEAM\" gives no \"PRESSURE\": \"CpDesignGaugePressure\" "
+                          "is not worked out and not written."},
+                         1));
+  }
   value_rule_table::CheckRows(rows);
 }

@@ -165,6 +165,18 @@ const Case kCases[] = {
       {"CpInterCoolerYN", "", std::nan("")},
       {"CpActualGasFlowrateInlet", "CFH", 16500.0}},
      "\"CpIntercoolerOutletTemperature\" of -500 DEG F is below absolute zero"},
+    // A capacity in units of another measure is said and not used, on the
+    // item or typed: the inlet flow's 10000 / 50 = 200 CFH, and 1200 / 0.08
+    // x 1.1 = 16500 CFH; it is no capacity below 0 that fails the item.
+    {"pump capacity 200 KPA", &kPump, false, "CpLiquidFlowrate", "200\nKPA", "CpLiquidFlowrate",
+     Quantity(200, "KPA"), {{"CpLiquidFlowrate", "CFH", 200.0}},
+     "\"CpLiquidFlowrate\" is given in KPA, units of pressure; units of volume flow are "
+     "expected. The value is not used."},
+    {"compressor capacity 500 KPA", &kCompressor, false, "CpActualGasFlowrateInlet", "500\nKPA",
+     "CpActualGasFlowrateInlet", Quantity(500, "KPA"),
+     {{"CpActualGasFlowrateInlet", "CFH", 16500.0}},
+     "\"CpActualGasFlowrateInlet\" is given in KPA, units of pressure; units of volume flow are "
+     "expected. The value is not used."},
     // Controls, in range: taken on every path. Intercooler 100 DEG F is
     // written with "CpInterCoolerYN" "YES" (a text: no number).
     {"compressor intercooler 100 DEG F", &kCompressor, true, "CpIntercoolerOutletTemperature",

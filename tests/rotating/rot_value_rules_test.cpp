@@ -149,8 +149,10 @@ TEST(RotatingValueRules, PumpCompressorAndTurbine) {
 
   // A negative stream amount is left out -----------------------------------
 
-  // 10000 LB/H at 50 PCF beside -4000 LB/H at 50 PCF: 10000 / 50 = 200 CFH
-  // (with the negative flow 6000 / 50 = 120).
+  // 10000 LB/H at 50 PCF beside -4000 LB/H at 50 PCF: the negative flow is
+  // said and not used (taken as it stood, 6000 / 50 = 120 CFH), and the
+  // second inlet then gives no flow, so the pump is not sized on the first
+  // alone (200 CFH): it fails, as a pump of that one inlet would.
   {
     Row row;
     row.name = "pump, negative second inlet";
@@ -159,9 +161,12 @@ TEST(RotatingValueRules, PumpCompressorAndTurbine) {
                                     {"LIQUID MASS DENSITY", Quantity(50, "PCF")},
                                     {"PRESSURE", Quantity(20, "PSIA")}})
                        .dump(2);
-    row.expects = {Number("P101COMP", "P-101", "CpLiquidFlowrate", 200.0, "CFH")};
+    row.status = 1;
+    row.expects = {value_rule_table::Absent("P101COMP", "P-101", "CpLiquidFlowrate")};
     row.report_has = {"Stream \"S3\" gives a negative \"LIQUID MASS FLOW\" (-4000 LB/H): it is "
-                      "not used."};
+                      "not used.",
+                      "An inlet stream gives no liquid or solid flow: the inlets' flow is not "
+                      "known."};
     rows.push_back(row);
   }
   // 1200 LB/H at 0.08 PCF = 15000 CFH beside -2400 LB/H at -0.08 PCF (taken
@@ -510,7 +515,8 @@ TEST(RotatingValueRules, NegativeDesignInputsSaid) {
       row.document = document.dump(2);
       row.expects = {Number("TB101COMP", "TB-101", "CpPowerOutput", 831.636, "HP", 1e-6),
                      Number("TB101COMP", "TB-101", "CpNumberItems", -3, "")};
-      row.report_has = {"\"CpNumberItems\" of -3 is not above 0: it is not used."};
+      row.report_has = {
+          "Object \"TB-101\": \"CpNumberItems\" of -3 is no count of 1 or more: it is not used."};
       row.three_runs = true;
       rows.push_back(row);
     }

@@ -227,9 +227,8 @@ TEST(VesselInputs, AgitatorChoice) {
 }
 
 // There is no part of an impeller: a count with a part is the next whole
-// one, said naming the project item and the slot (0.4 is 1); 0 gives none
-// and the one impeller of the default stands; a negative one or a word is
-// said.
+// one, said naming the project item and the slot (0.4 is 1); 0, a negative
+// one or a word is said, and the one impeller of the default stands.
 TEST(VesselInputs, ImpellerCountIsWholeUpwards) {
   struct Case {
     const char* value;
@@ -237,10 +236,14 @@ TEST(VesselInputs, ImpellerCountIsWholeUpwards) {
     const char* warning;  // "": none about the count
   };
   const Case cases[] = {
-      {"2.5", 3, R"("CpNumberImpellers" of 2.5 on "V-101" is not a whole count: 3 is used.)"},
-      {"0.4", 1, R"("CpNumberImpellers" of 0.4 on "V-101" is not a whole count: 1 is used.)"},
+      {"2.5", 3,
+       R"(Object "V-101": "CpNumberImpellers" of 2.5 is not a whole count: it is made whole )"
+       "upwards, 3."},
+      {"0.4", 1,
+       R"(Object "V-101": "CpNumberImpellers" of 0.4 is not a whole count: it is made whole )"
+       "upwards, 1."},
       {"2", 2, ""},
-      {"0", 1, ""},
+      {"0", 1, R"(Object "V-101": "CpNumberImpellers" of 0 is no count of 1 or more)"},
       {"-1", 1, "CpNumberImpellers"},
       {R"("high")", 1, "CpNumberImpellers"},
   };
