@@ -78,6 +78,23 @@ const std::vector<PendingFault> kKnownFaultsPending = {
     {"printed", "settle/air_cooler_block_air_ports", "metric", "A-IN", "LIQUID MASS FLOW", "sixth figure down", "issue 88 §1: exchanger phase tolerance (the air cooler's reader)"},
     {"nudged", "settle/air_cooler_block_air_ports", "metric", "A-OUT", "LIQUID MASS FLOW", "x(1-1e-6)", "issue 88 §1: exchanger phase tolerance (the air cooler's reader)"},
     {"printed", "settle/air_cooler_block_air_ports", "metric", "A-OUT", "LIQUID MASS FLOW", "sixth figure down", "issue 88 §1: exchanger phase tolerance (the air cooler's reader)"},
+    // A side half vapour and half liquid is taken for all vapour (its
+    // vapour-to-liquid ratio of 1 stands for "no liquid"): a pound either
+    // way boils the whole side.
+    {"nudged", "sweeps/exchanger_half_vapour_boiler", "english", "C1", "VAPOR MASS FLOW", "x(1+1e-6)", "issue 88 §3: exchanger 50/50 split"},
+    {"nudged", "sweeps/exchanger_half_vapour_boiler", "english", "C1", "VAPOR MASS FLOW", "x(1-1e-6)", "issue 88 §3: exchanger 50/50 split"},
+    {"printed", "sweeps/exchanger_half_vapour_boiler", "english", "C1", "VAPOR MASS FLOW", "sixth figure up", "issue 88 §3: exchanger 50/50 split"},
+    {"printed", "sweeps/exchanger_half_vapour_boiler", "english", "C1", "VAPOR MASS FLOW", "sixth figure down", "issue 88 §3: exchanger 50/50 split"},
+    {"split", "sweeps/exchanger_half_vapour_boiler", "english", "C1", "VAPOR MASS FLOW", "half and half vs half less a pound of vapour", "issue 88 §3: exchanger 50/50 split"},
+    {"split", "sweeps/exchanger_half_vapour_boiler", "english", "C1", "VAPOR MASS FLOW", "half and half vs half and a pound of vapour", "issue 88 §3: exchanger 50/50 split"},
+    {"split", "sweeps/exchanger_half_vapour_boiler", "english", "C1", "VAPOR MASS FLOW", "all vapour vs all but a part in a million vapour", "issue 88 §1 and §3: exchanger phase tolerance and 50/50 split"},
+    {"nudged", "sweeps/exchanger_half_vapour_boiler", "metric", "C1", "VAPOR MASS FLOW", "x(1+1e-6)", "issue 88 §3: exchanger 50/50 split"},
+    {"nudged", "sweeps/exchanger_half_vapour_boiler", "metric", "C1", "VAPOR MASS FLOW", "x(1-1e-6)", "issue 88 §3: exchanger 50/50 split"},
+    {"printed", "sweeps/exchanger_half_vapour_boiler", "metric", "C1", "VAPOR MASS FLOW", "sixth figure up", "issue 88 §3: exchanger 50/50 split"},
+    {"printed", "sweeps/exchanger_half_vapour_boiler", "metric", "C1", "VAPOR MASS FLOW", "sixth figure down", "issue 88 §3: exchanger 50/50 split"},
+    {"split", "sweeps/exchanger_half_vapour_boiler", "metric", "C1", "VAPOR MASS FLOW", "half and half vs half less a pound of vapour", "issue 88 §3: exchanger 50/50 split"},
+    {"split", "sweeps/exchanger_half_vapour_boiler", "metric", "C1", "VAPOR MASS FLOW", "half and half vs half and a pound of vapour", "issue 88 §3: exchanger 50/50 split"},
+    {"split", "sweeps/exchanger_half_vapour_boiler", "metric", "C1", "VAPOR MASS FLOW", "all vapour vs all but a part in a million vapour", "issue 88 §1 and §3: exchanger phase tolerance and 50/50 split"},
     // A stage row a little below 0 drops the whole stage-by-stage design.
     {"stage rows", "sweeps/sieve_tray_stage_tables", "english", "T101VAP", "1", "0 to minus a unit", "issue 88 §5: stage table row"},
     {"stage rows", "sweeps/sieve_tray_stage_tables", "metric", "T101VAP", "1", "0 to minus a unit", "issue 88 §5: stage table row"},
