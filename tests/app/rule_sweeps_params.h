@@ -10,6 +10,7 @@
 #include <tuple>
 #include <vector>
 
+#include "rule_sweeps_small_change.h"
 #include "rule_sweeps_support.h"
 
 namespace rule_sweeps {
@@ -37,11 +38,16 @@ inline std::string SweepName(const ::testing::TestParamInfo<SweepParam>& info) {
 }
 
 // Runs `family` for the test's parameters and fails on every variant that
-// does not hold.
+// does not hold, and on every written design of its sizings that lies below
+// the operation it serves in silence.
 inline void Sweep(const Family& family, const SweepParam& param) {
   if (!kPlainBuild) GTEST_SKIP() << "the sweeps run in the plain build";
   const auto& [document, unit_set, item_class] = param;
+  WarmBases(unit_set);
+  const CoverWatch watch;
   for (const std::string& failure : RunSweep(family, document, unit_set, item_class))
+    ADD_FAILURE() << family.name << ": " << failure;
+  for (const std::string& failure : UncoveredFailures(watch, document, unit_set))
     ADD_FAILURE() << family.name << ": " << failure;
 }
 

@@ -17,6 +17,7 @@
 #include <mutex>
 #include <set>
 #include <sstream>
+#include <utility>
 
 #include "app/item_report.h"
 #include "app/options.h"
@@ -158,6 +159,15 @@ void WalkObjects(nlohmann::json& node, const std::string& section, const std::st
 // ---------------------------------------------------------------------------
 // Sizing and comparing.
 
+namespace {
+SizingWatcher& Watcher() {
+  static SizingWatcher watcher;
+  return watcher;
+}
+}  // namespace
+
+void WatchSizings(SizingWatcher watcher) { Watcher() = std::move(watcher); }
+
 Outcome Size(const nlohmann::json& document, std::string* failure, nlohmann::json* saved) {
   static ScratchRemover remover;
   static int count = 0;
@@ -211,6 +221,7 @@ Outcome Size(const nlohmann::json& document, std::string* failure, nlohmann::jso
   std::error_code ignored;
   fs::remove(input, ignored);
   fs::remove(output, ignored);
+  if (Watcher()) Watcher()(document, outcome);
   return outcome;
 }
 
@@ -1116,6 +1127,25 @@ std::vector<std::string> RunSweep(const Family& family, const std::string& docum
     }
   }
   return failures;
+}
+
+BaseView ViewBase(const std::string& name, const std::string& unit_set) {
+  const Base& base = BaseOf(name, unit_set);
+  BaseView view;
+  view.why_left_out = base.why_left_out;
+  if (!base.why_left_out.empty()) return view;
+  view.document = &base.document;
+  view.outcome = &base.outcome;
+  view.ok_items = &base.ok_items;
+  view.item_class = &base.item_class;
+  return view;
+}
+
+std::string PlannedClass(const Family& family, const std::string& name,
+                         const std::string& unit_set, const SlotPlace& place) {
+  const Base& base = BaseOf(name, unit_set);
+  if (!base.why_left_out.empty()) return "";
+  return SweptBy(family, name, unit_set, place, base);
 }
 
 }  // namespace rule_sweeps

@@ -170,4 +170,24 @@ const std::vector<Exception>& AbsentTable();
 // The documents left out of the sweeps, each with why.
 std::vector<std::pair<std::string, std::string>> LeftOut();
 
+// The base of a document as the sweeps hold it, for families that judge by
+// their own rule: `document` is null where it is left out (`why_left_out`).
+struct BaseView {
+  const nlohmann::json* document = nullptr;
+  const Outcome* outcome = nullptr;
+  const std::vector<std::string>* ok_items = nullptr;
+  const std::map<std::string, std::string>* item_class = nullptr;  // component database: class
+  std::string why_left_out;
+};
+BaseView ViewBase(const std::string& name, const std::string& unit_set);
+// The class whose test sweeps `place` of `name` by `family`'s plan (the
+// first base document with the slot's key), or "" where another document
+// sweeps it.
+std::string PlannedClass(const Family& family, const std::string& name,
+                         const std::string& unit_set, const SlotPlace& place);
+// While a watcher is set, every sizing hands it the document sized and what
+// it gave (an empty function: none).
+using SizingWatcher = std::function<void(const nlohmann::json& document, const Outcome& outcome)>;
+void WatchSizings(SizingWatcher watcher);
+
 }  // namespace rule_sweeps

@@ -1,0 +1,139 @@
+// A small change in a figure makes a small change in the design, over every
+// swept document, English and metric: every number slot but the whole counts
+// and stage numbers nudged by a part in a million either way; a phase flow
+// moved by one unit in its sixth figure, as a simulator prints a total and
+// its phase flows rounded apart; a stream split at neighbouring shares (no
+// vapour and a part in a million; half and half and a pound either side;
+// all vapour and all but a part in a million), compared pairwise; one row of
+// a stage flow table moved by one unit in the sixth figure of its largest
+// row. The item's outcome stays the base's, and every result moves by no
+// more than 1e-3 of its value, or by three times the relative move of a
+// rounded result (a vessel's or column's half foot, a tray) that moved by one
+// step. Every sizing's written design covers its operation too.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "rule_sweeps_params.h"
+#include "rule_sweeps_small_change.h"
+#include "rule_sweeps_support.h"
+
+namespace {
+
+using rule_sweeps::PendingFault;
+using rule_sweeps::ThresholdRow;
+
+// A threshold a page documents, which a small change may cross: document,
+// unit set, object, slot, variant, page, value.
+const std::vector<ThresholdRow> kThresholdRows = {
+    // P-FLAT's exit is at its inlet's pressure: a pump needs its exit above
+    // its inlet, so an inlet a part in a million lower gives it a head.
+    {"rotating/pump_cases", "english", "S1", "PRESSURE", "x(1-1e-6)", "docs/rotating.md",
+     "the exit above the inlet: SF's PRESSURE"},
+    {"rotating/pump_cases", "metric", "S1", "PRESSURE", "x(1-1e-6)", "docs/rotating.md",
+     "the exit above the inlet: SF's PRESSURE"},
+    // CF-4's 28 000 LB/H of solids fill two "BATCH TOP" centrifuges of
+    // 14 000 LB/H: a part in a million more takes a third.
+    {"solids/collectors_filters", "english", "SL7", "SOLID MASS FLOW", "x(1+1e-6)",
+     "docs/fired-heaters-and-solids.md", "14 000 LB/H a BATCH TOP holds"},
+    {"solids/collectors_filters", "metric", "SL7", "SOLID MASS FLOW", "x(1+1e-6)",
+     "docs/fired-heaters-and-solids.md", "14 000 LB/H a BATCH TOP holds"},
+    {"solids/collectors_filters@sized", "english", "C4COMP/CF-4", "CpFlowrate", "x(1+1e-6)",
+     "docs/fired-heaters-and-solids.md", "14 000 LB/H a BATCH TOP holds"},
+    {"solids/collectors_filters@sized", "metric", "C4COMP/CF-4", "CpFlowrate", "x(1+1e-6)",
+     "docs/fired-heaters-and-solids.md", "14 000 LB/H a BATCH TOP holds"},
+};
+
+// Variants that fail only on a fault being mended elsewhere, each with the
+// issue item it belongs to: family, document, unit set, object, slot,
+// variant, issue. A row whose variant holds fails, so the list empties as
+// the mends land.
+const std::vector<PendingFault> kKnownFaultsPending = {
+    // A phase flow of a part in a million, or the sixth figure of a printed
+    // total, is taken for a phase: the side boils or condenses.
+    {"nudged", "readme/exchanger", "english", "C1", "LIQUID MASS FLOW", "x(1-1e-6)", "issue 88 §1: exchanger phase tolerance"},
+    {"nudged", "readme/exchanger", "english", "C1", "TOTAL MASS FLOW", "x(1+1e-6)", "issue 88 §1: exchanger phase tolerance"},
+    {"printed", "readme/exchanger", "english", "C1", "LIQUID MASS FLOW", "sixth figure down", "issue 88 §1: exchanger phase tolerance"},
+    {"nudged", "readme/exchanger", "metric", "C1", "LIQUID MASS FLOW", "x(1-1e-6)", "issue 88 §1: exchanger phase tolerance"},
+    {"nudged", "readme/exchanger", "metric", "C1", "TOTAL MASS FLOW", "x(1+1e-6)", "issue 88 §1: exchanger phase tolerance"},
+    {"printed", "readme/exchanger", "metric", "C1", "LIQUID MASS FLOW", "sixth figure down", "issue 88 §1: exchanger phase tolerance"},
+    {"nudged", "readme/exchanger-utility", "english", "P-IN", "LIQUID MASS FLOW", "x(1-1e-6)", "issue 88 §1: exchanger phase tolerance"},
+    {"nudged", "readme/exchanger-utility", "english", "P-IN", "TOTAL MASS FLOW", "x(1+1e-6)", "issue 88 §1: exchanger phase tolerance"},
+    {"printed", "readme/exchanger-utility", "english", "P-IN", "LIQUID MASS FLOW", "sixth figure down", "issue 88 §1: exchanger phase tolerance"},
+    {"nudged", "sweeps/exchanger-utility-units", "metric", "P-IN", "LIQUID MASS FLOW", "x(1-1e-6)", "issue 88 §1: exchanger phase tolerance"},
+    {"nudged", "sweeps/exchanger-utility-units", "metric", "P-IN", "TOTAL MASS FLOW", "x(1+1e-6)", "issue 88 §1: exchanger phase tolerance"},
+    {"printed", "sweeps/exchanger-utility-units", "metric", "P-IN", "LIQUID MASS FLOW", "sixth figure down", "issue 88 §1: exchanger phase tolerance"},
+    {"nudged", "readme/exchanger-utility", "english", "P-OUT", "LIQUID MASS FLOW", "x(1-1e-6)", "issue 88 §1: exchanger phase tolerance"},
+    {"nudged", "readme/exchanger-utility", "english", "P-OUT", "TOTAL MASS FLOW", "x(1+1e-6)", "issue 88 §1: exchanger phase tolerance"},
+    {"printed", "readme/exchanger-utility", "english", "P-OUT", "LIQUID MASS FLOW", "sixth figure down", "issue 88 §1: exchanger phase tolerance"},
+    {"nudged", "sweeps/exchanger-utility-units", "metric", "P-OUT", "LIQUID MASS FLOW", "x(1-1e-6)", "issue 88 §1: exchanger phase tolerance"},
+    {"nudged", "sweeps/exchanger-utility-units", "metric", "P-OUT", "TOTAL MASS FLOW", "x(1+1e-6)", "issue 88 §1: exchanger phase tolerance"},
+    {"printed", "sweeps/exchanger-utility-units", "metric", "P-OUT", "LIQUID MASS FLOW", "sixth figure down", "issue 88 §1: exchanger phase tolerance"},
+    {"nudged", "settle/air_cooler_block_air_ports", "english", "A-IN", "LIQUID MASS FLOW", "x(1-1e-6)", "issue 88 §1: exchanger phase tolerance (the air cooler's reader)"},
+    {"printed", "settle/air_cooler_block_air_ports", "english", "A-IN", "LIQUID MASS FLOW", "sixth figure down", "issue 88 §1: exchanger phase tolerance (the air cooler's reader)"},
+    {"nudged", "settle/air_cooler_block_air_ports", "english", "A-OUT", "LIQUID MASS FLOW", "x(1-1e-6)", "issue 88 §1: exchanger phase tolerance (the air cooler's reader)"},
+    {"printed", "settle/air_cooler_block_air_ports", "english", "A-OUT", "LIQUID MASS FLOW", "sixth figure down", "issue 88 §1: exchanger phase tolerance (the air cooler's reader)"},
+    {"nudged", "settle/air_cooler_block_air_ports", "metric", "A-IN", "LIQUID MASS FLOW", "x(1-1e-6)", "issue 88 §1: exchanger phase tolerance (the air cooler's reader)"},
+    {"printed", "settle/air_cooler_block_air_ports", "metric", "A-IN", "LIQUID MASS FLOW", "sixth figure down", "issue 88 §1: exchanger phase tolerance (the air cooler's reader)"},
+    {"nudged", "settle/air_cooler_block_air_ports", "metric", "A-OUT", "LIQUID MASS FLOW", "x(1-1e-6)", "issue 88 §1: exchanger phase tolerance (the air cooler's reader)"},
+    {"printed", "settle/air_cooler_block_air_ports", "metric", "A-OUT", "LIQUID MASS FLOW", "sixth figure down", "issue 88 §1: exchanger phase tolerance (the air cooler's reader)"},
+    // A side half vapour and half liquid is taken for all vapour (its
+    // vapour-to-liquid ratio of 1 stands for "no liquid"): a pound either
+    // way boils the whole side.
+    {"nudged", "sweeps/exchanger_half_vapour_boiler", "english", "C1", "VAPOR MASS FLOW", "x(1+1e-6)", "issue 88 §3: exchanger 50/50 split"},
+    {"nudged", "sweeps/exchanger_half_vapour_boiler", "english", "C1", "VAPOR MASS FLOW", "x(1-1e-6)", "issue 88 §3: exchanger 50/50 split"},
+    {"printed", "sweeps/exchanger_half_vapour_boiler", "english", "C1", "VAPOR MASS FLOW", "sixth figure up", "issue 88 §3: exchanger 50/50 split"},
+    {"printed", "sweeps/exchanger_half_vapour_boiler", "english", "C1", "VAPOR MASS FLOW", "sixth figure down", "issue 88 §3: exchanger 50/50 split"},
+    {"split", "sweeps/exchanger_half_vapour_boiler", "english", "C1", "VAPOR MASS FLOW", "half and half vs half less a pound of vapour", "issue 88 §3: exchanger 50/50 split"},
+    {"split", "sweeps/exchanger_half_vapour_boiler", "english", "C1", "VAPOR MASS FLOW", "half and half vs half and a pound of vapour", "issue 88 §3: exchanger 50/50 split"},
+    {"split", "sweeps/exchanger_half_vapour_boiler", "english", "C1", "VAPOR MASS FLOW", "all vapour vs all but a part in a million vapour", "issue 88 §1 and §3: exchanger phase tolerance and 50/50 split"},
+    {"nudged", "sweeps/exchanger_half_vapour_boiler", "metric", "C1", "VAPOR MASS FLOW", "x(1+1e-6)", "issue 88 §3: exchanger 50/50 split"},
+    {"nudged", "sweeps/exchanger_half_vapour_boiler", "metric", "C1", "VAPOR MASS FLOW", "x(1-1e-6)", "issue 88 §3: exchanger 50/50 split"},
+    {"printed", "sweeps/exchanger_half_vapour_boiler", "metric", "C1", "VAPOR MASS FLOW", "sixth figure up", "issue 88 §3: exchanger 50/50 split"},
+    {"printed", "sweeps/exchanger_half_vapour_boiler", "metric", "C1", "VAPOR MASS FLOW", "sixth figure down", "issue 88 §3: exchanger 50/50 split"},
+    {"split", "sweeps/exchanger_half_vapour_boiler", "metric", "C1", "VAPOR MASS FLOW", "half and half vs half less a pound of vapour", "issue 88 §3: exchanger 50/50 split"},
+    {"split", "sweeps/exchanger_half_vapour_boiler", "metric", "C1", "VAPOR MASS FLOW", "half and half vs half and a pound of vapour", "issue 88 §3: exchanger 50/50 split"},
+    {"split", "sweeps/exchanger_half_vapour_boiler", "metric", "C1", "VAPOR MASS FLOW", "all vapour vs all but a part in a million vapour", "issue 88 §1 and §3: exchanger phase tolerance and 50/50 split"},
+    // A stage row a little below 0 drops the whole stage-by-stage design.
+    {"stage rows", "sweeps/sieve_tray_stage_tables", "english", "T101VAP", "1", "0 to minus a unit", "issue 88 §5: stage table row"},
+    {"stage rows", "sweeps/sieve_tray_stage_tables", "metric", "T101VAP", "1", "0 to minus a unit", "issue 88 §5: stage table row"},
+};
+
+void SweepSmall(const rule_sweeps::SmallFamily& family, const rule_sweeps::SweepParam& param) {
+  if (!rule_sweeps::kPlainBuild) GTEST_SKIP() << "the sweeps run in the plain build";
+  const auto& [document, unit_set, item_class] = param;
+  rule_sweeps::WarmBases(unit_set);
+  const rule_sweeps::CoverWatch watch;
+  for (const std::string& failure : rule_sweeps::RunSmallChange(
+           family, kThresholdRows, kKnownFaultsPending, document, unit_set, item_class))
+    ADD_FAILURE() << family.name << ": " << failure;
+  for (const std::string& failure : rule_sweeps::UncoveredFailures(watch, document, unit_set))
+    ADD_FAILURE() << family.name << ": " << failure;
+}
+
+class NudgedSweep : public ::testing::TestWithParam<rule_sweeps::SweepParam> {};
+TEST_P(NudgedSweep, APartInAMillionMovesNoResultPastItsStep) {
+  SweepSmall(rule_sweeps::NudgedFamily(), GetParam());
+}
+RULE_SWEEP_INSTANTIATE(NudgedSweep);
+
+class PrintedSweep : public ::testing::TestWithParam<rule_sweeps::SweepParam> {};
+TEST_P(PrintedSweep, FlowsAsASimulatorPrintsThemAreNoPhase) {
+  SweepSmall(rule_sweeps::PrintedFamily(), GetParam());
+}
+RULE_SWEEP_INSTANTIATE(PrintedSweep);
+
+class SplitSweep : public ::testing::TestWithParam<rule_sweeps::SweepParam> {};
+TEST_P(SplitSweep, NeighbouringSplitsGiveNeighbouringDesigns) {
+  SweepSmall(rule_sweeps::SplitFamily(), GetParam());
+}
+RULE_SWEEP_INSTANTIATE(SplitSweep);
+
+class StageRowsSweep : public ::testing::TestWithParam<rule_sweeps::SweepParam> {};
+TEST_P(StageRowsSweep, OneStageRowALittleOffIsThatRowAlone) {
+  SweepSmall(rule_sweeps::StageRowsFamily(), GetParam());
+}
+RULE_SWEEP_INSTANTIATE(StageRowsSweep);
+
+}  // namespace
