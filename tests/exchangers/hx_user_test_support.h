@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "../app/app_test_support.h"
+#include "tests/support/doc_test_support.h"
 
 namespace hx_user_test {
 
@@ -76,12 +77,14 @@ struct Runs {
 
 inline Runs SizeThreeTimes(const std::string& path, const char* item) {
   Runs runs;
-  for (int i = 0; i < 3; ++i) {
-    const app_test::CommandRun run = app_test::RunArgs({"size", path, "--item", item});
-    runs.status[i] = run.status;
-    runs.out[i] = run.out;
-    runs.bytes[i] = app_test::FileBytes(path);
-  }
+  doc_test::SizeThreeTimes(
+      path,
+      [&](int run) {
+        const app_test::CommandRun sized = app_test::RunArgs({"size", path, "--item", item});
+        runs.status[run - 1] = sized.status;
+        runs.out[run - 1] = sized.out;
+      },
+      [&](int run) { runs.bytes[run - 1] = app_test::FileBytes(path); });
   return runs;
 }
 

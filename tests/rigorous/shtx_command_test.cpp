@@ -24,6 +24,7 @@
 #include "host/standin/store.h"
 #include "host/standin/units.h"
 #include "tests/rigorous/rig_test_support.h"
+#include "tests/support/doc_test_support.h"
 
 namespace {
 
@@ -77,13 +78,13 @@ class ShtxCommandTest : public rig_test::CommandTest {
   // Sizes E-1 three times: every run `expected`, runs 2 and 3 saving the
   // same bytes.
   void SizeThreeTimes(int expected) {
-    std::vector<std::string> saved;
-    for (int run_number = 0; run_number < 3; ++run_number) {
-      dimensor_app::RunReport run;
-      EXPECT_EQ(Size({"E1COMP"}, true, run), expected) << run_number;
-      saved.push_back(rig_test::ReadFile(document_));
-    }
-    EXPECT_EQ(saved[1], saved[2]);
+    doc_test::SizeThreeTimes(
+        document_,
+        [&](int) {
+          dimensor_app::RunReport run;
+          EXPECT_EQ(Size({"E1COMP"}, true, run), expected);
+        },
+        [](int) {});
   }
 
   // The project folder `name`, a link to a folder "real" beside the

@@ -33,21 +33,17 @@ struct Sized {
 };
 
 Sized SizeThreeTimes(const OneItem& item, bool metric, const std::string& tag) {
-  json document = json::parse(OneItemDocument(item));
-  if (metric) document["project"]["unit_set"] = "metric";
-  const ScratchFile file(document.dump(), tag);
-  SizedDocument doc(file.Path());
   Sized first{std::nan(""), {}, 0};
-  doc.SizeThreeTimes([&](int run) {
-    const auto* report = doc.Item("XCOMP");
-    ASSERT_NE(report, nullptr);
-    const double area = doc.Number("XCOMP", "X-1", "CpSurfaceArea", "SF");
-    if (run == 1) {
-      first = {area, report->warnings, doc.Status()};
-    } else {
-      EXPECT_NEAR(area, first.area, 1e-9 * first.area);
-    }
-  });
+  SizeOneItemThreeTimes(
+      item, metric, tag,
+      [&](int run, const dimensor_app::ItemReport& report, SizedDocument& doc) {
+        const double area = doc.Number("XCOMP", "X-1", "CpSurfaceArea", "SF");
+        if (run == 1) {
+          first = {area, report.warnings, doc.Status()};
+        } else {
+          EXPECT_NEAR(area, first.area, 1e-9 * first.area);
+        }
+      });
   return first;
 }
 

@@ -27,16 +27,10 @@ constexpr int kWinGems = 7;
 template <class Check>
 void SizeThreeTimes(const OneItem& item, bool metric, int simulator, const std::string& tag,
                     Check check) {
-  json document = json::parse(OneItemDocument(item));
-  if (metric) document["project"]["unit_set"] = "metric";
-  document["simulation"]["simulator"] = simulator;
-  const ScratchFile file(document.dump(), tag);
-  SizedDocument doc(file.Path());
-  doc.SizeThreeTimes([&](int) {
-    const dimensor_app::ItemReport* report = doc.Item("XCOMP");
-    ASSERT_NE(report, nullptr);
-    check(*report, doc);
-  });
+  SizeOneItemThreeTimes(
+      item, metric, tag,
+      [&](int, const dimensor_app::ItemReport& report, SizedDocument& doc) { check(report, doc); },
+      simulator);
 }
 
 json Ratio(double value) { return Quantity(value, "FRACTION"); }

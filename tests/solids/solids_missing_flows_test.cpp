@@ -23,15 +23,9 @@ bool Says(const std::vector<std::string>& lines, const std::string& text) {
 // after each run.
 template <class Check>
 void SizeThreeTimes(const OneItem& item, bool metric, const std::string& tag, Check check) {
-  json document = json::parse(OneItemDocument(item));
-  if (metric) document["project"]["unit_set"] = "metric";
-  const ScratchFile file(document.dump(), tag);
-  SizedDocument doc(file.Path());
-  doc.SizeThreeTimes([&](int) {
-    const dimensor_app::ItemReport* report = doc.Item("XCOMP");
-    ASSERT_NE(report, nullptr);
-    check(*report, doc);
-  });
+  SizeOneItemThreeTimes(
+      item, metric, tag,
+      [&](int, const dimensor_app::ItemReport& report, SizedDocument& doc) { check(report, doc); });
 }
 
 // A batch basket is sized on its solids: without them (absent, or a feed

@@ -246,17 +246,8 @@ class SizedDocument {
   // and 3 to save the same bytes.
   template <class Check>
   void SizeThreeTimes(Check check) {
-    std::string second;
-    for (int run = 1; run <= 3; ++run) {
-      SCOPED_TRACE(run);
-      if (run > 1) SizeAgain();
-      check(run);
-      const std::string bytes = ReadText(saved_);
-      if (run == 2) second = bytes;
-      if (run == 3) {
-        EXPECT_EQ(bytes, second) << "runs 2 and 3 saved different documents";
-      }
-    }
+    doc_test::SizeThreeTimes(
+        saved_, [&](int run) { if (run > 1) SizeAgain(); }, check);
   }
 
  private:
@@ -308,6 +299,24 @@ inline double ProjectNumber(standin::Session& session, const char* database, con
     return std::nan("");
   }
   return out;
+}
+
+// Sizes the one-item document of `item` three times, in a metric project
+// when `metric` and under simulator `simulator` when one is given, calling
+// `check(run, report, doc)` with item "XCOMP"'s report after each run.
+template <class Check>
+void SizeOneItemThreeTimes(const OneItem& item, bool metric, const std::string& tag, Check check,
+                           std::optional<int> simulator = std::nullopt) {
+  json document = json::parse(OneItemDocument(item));
+  if (metric) document["project"]["unit_set"] = "metric";
+  if (simulator) document["simulation"]["simulator"] = *simulator;
+  const ScratchFile file(document.dump(), tag);
+  SizedDocument doc(file.Path());
+  doc.SizeThreeTimes([&](int run) {
+    const dimensor_app::ItemReport* report = doc.Item("XCOMP");
+    ASSERT_NE(report, nullptr);
+    check(run, *report, doc);
+  });
 }
 
 }  // namespace solids_test

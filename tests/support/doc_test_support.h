@@ -122,6 +122,25 @@ inline std::string FileBytes(const std::string& path) {
   return bytes.str();
 }
 
+// Sizes a document three times in a row: `size_once(run)` makes run `run`
+// (1 to 3) of the document saved at `saved`, `check(run)` looks at what it
+// saved, and runs 2 and 3 must save the same bytes, since a document sized
+// again settles.
+template <class SizeOnce, class Check>
+void SizeThreeTimes(const std::string& saved, SizeOnce size_once, Check check) {
+  std::string second;
+  for (int run = 1; run <= 3; ++run) {
+    SCOPED_TRACE("run " + std::to_string(run));
+    size_once(run);
+    check(run);
+    const std::string bytes = FileBytes(saved);
+    if (run == 2) second = bytes;
+    if (run == 3) {
+      EXPECT_EQ(bytes, second) << "runs 2 and 3 saved different documents";
+    }
+  }
+}
+
 struct CommandRun {
   int status = 0;
   std::string out;

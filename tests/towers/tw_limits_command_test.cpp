@@ -49,32 +49,30 @@ void TowerLimitsTest::SizeThreeTimes(const std::vector<Row>& rows) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     const std::string path = Write(row.text);
-    std::vector<std::string> saved_runs;
-    for (int run = 1; run <= 3; ++run) {
-      SCOPED_TRACE(run);
-      const CommandRun sized = Run({"size", path});
-      if (row.error == nullptr) {
-        EXPECT_EQ(sized.status, 0) << sized.out << sized.err;
-        EXPECT_NE(sized.out.find("T101COMP: "), std::string::npos) << sized.out;
-        EXPECT_EQ(sized.out.find("  error: "), std::string::npos) << sized.out;
-      } else {
-        EXPECT_EQ(sized.status, 1) << sized.out;
-        EXPECT_NE(sized.out.find(std::string("  error: ") + row.error + "\n"), std::string::npos)
-            << sized.out;
-      }
-      Saved saved(path);
-      for (const Figure& figure : row.written) {
-        SCOPED_TRACE(figure.slot);
-        if (figure.units == nullptr) {
-          EXPECT_EQ(saved.Slot(figure.slot).Number(), figure.value);
-        } else {
-          EXPECT_NEAR(saved.Number(figure.slot, figure.units), figure.value, 1e-9);
-        }
-      }
-      for (const char* slot : row.absent) EXPECT_FALSE(saved.Slot(slot).IsValid()) << slot;
-      saved_runs.push_back(FileBytes(path));
-    }
-    EXPECT_EQ(saved_runs[2], saved_runs[1]);
+    CommandRun sized;
+    doc_test::SizeThreeTimes(
+        path, [&](int) { sized = Run({"size", path}); },
+        [&](int) {
+          if (row.error == nullptr) {
+            EXPECT_EQ(sized.status, 0) << sized.out << sized.err;
+            EXPECT_NE(sized.out.find("T101COMP: "), std::string::npos) << sized.out;
+            EXPECT_EQ(sized.out.find("  error: "), std::string::npos) << sized.out;
+          } else {
+            EXPECT_EQ(sized.status, 1) << sized.out;
+            EXPECT_NE(sized.out.find(std::string("  error: ") + row.error + "\n"), std::string::npos)
+                << sized.out;
+          }
+          Saved saved(path);
+          for (const Figure& figure : row.written) {
+            SCOPED_TRACE(figure.slot);
+            if (figure.units == nullptr) {
+              EXPECT_EQ(saved.Slot(figure.slot).Number(), figure.value);
+            } else {
+              EXPECT_NEAR(saved.Number(figure.slot, figure.units), figure.value, 1e-9);
+            }
+          }
+          for (const char* slot : row.absent) EXPECT_FALSE(saved.Slot(slot).IsValid()) << slot;
+        });
   }
 }
 

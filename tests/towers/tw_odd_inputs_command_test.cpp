@@ -53,44 +53,42 @@ void TowerOddInputsTest::SizeThreeTimes(const std::vector<Row>& rows) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     const std::string path = Write(row.text);
-    std::vector<std::string> saved_runs;
-    for (int run = 1; run <= 3; ++run) {
-      SCOPED_TRACE(run);
-      const CommandRun sized = Run({"size", path});
-      EXPECT_EQ(sized.status, row.status) << sized.out << sized.err;
-      if (row.error != nullptr) {
-        EXPECT_NE(sized.out.find(std::string("  error: ") + row.error + "\n"), std::string::npos)
-            << sized.out;
-      } else {
-        EXPECT_EQ(sized.out.find("  error: "), std::string::npos) << sized.out;
-      }
-      // The warnings said by the first run; later runs read the values
-      // the first one wrote back as the item's own.
-      if (run == 1) {
-        for (const std::string& warning : row.warnings)
-          EXPECT_NE(sized.out.find("  warning: " + warning + "\n"), std::string::npos)
-              << sized.out;
-        for (const std::string& warning : row.no_warnings)
-          EXPECT_EQ(sized.out.find(warning), std::string::npos) << sized.out;
-      }
-      Saved saved(path);
-      for (const Figure& figure : row.written) {
-        SCOPED_TRACE(figure.slot);
-        CkvSlot slot = saved.Slot(figure.slot, row.object, row.database);
-        ASSERT_TRUE(slot.IsValid());
-        if (figure.units == nullptr) {
-          EXPECT_EQ(slot.Number(), figure.value);
-        } else {
-          double value = std::nan("");
-          slot.GetValueInUnits(figure.units, value);
-          EXPECT_NEAR(value, figure.value, 1e-3 * std::max(1.0, std::fabs(figure.value)));
-        }
-      }
-      for (const char* slot : row.absent)
-        EXPECT_FALSE(saved.Slot(slot, row.object, row.database).IsValid()) << slot;
-      saved_runs.push_back(FileBytes(path));
-    }
-    EXPECT_EQ(saved_runs[2], saved_runs[1]);
+    CommandRun sized;
+    doc_test::SizeThreeTimes(
+        path, [&](int) { sized = Run({"size", path}); },
+        [&](int run) {
+          EXPECT_EQ(sized.status, row.status) << sized.out << sized.err;
+          if (row.error != nullptr) {
+            EXPECT_NE(sized.out.find(std::string("  error: ") + row.error + "\n"), std::string::npos)
+                << sized.out;
+          } else {
+            EXPECT_EQ(sized.out.find("  error: "), std::string::npos) << sized.out;
+          }
+          // The warnings said by the first run; later runs read the values
+          // the first one wrote back as the item's own.
+          if (run == 1) {
+            for (const std::string& warning : row.warnings)
+              EXPECT_NE(sized.out.find("  warning: " + warning + "\n"), std::string::npos)
+                  << sized.out;
+            for (const std::string& warning : row.no_warnings)
+              EXPECT_EQ(sized.out.find(warning), std::string::npos) << sized.out;
+          }
+          Saved saved(path);
+          for (const Figure& figure : row.written) {
+            SCOPED_TRACE(figure.slot);
+            CkvSlot slot = saved.Slot(figure.slot, row.object, row.database);
+            ASSERT_TRUE(slot.IsValid());
+            if (figure.units == nullptr) {
+              EXPECT_EQ(slot.Number(), figure.value);
+            } else {
+              double value = std::nan("");
+              slot.GetValueInUnits(figure.units, value);
+              EXPECT_NEAR(value, figure.value, 1e-3 * std::max(1.0, std::fabs(figure.value)));
+            }
+          }
+          for (const char* slot : row.absent)
+            EXPECT_FALSE(saved.Slot(slot, row.object, row.database).IsValid()) << slot;
+        });
   }
 }
 

@@ -26,16 +26,16 @@ class TowerRulesTest : public doc_test::CommandTest {
   // the saved documents of runs 2 and 3 are the same bytes.
   template <typename Check>
   void SizeThreeTimes(const std::string& path, Check check) {
-    std::vector<std::string> runs;
-    for (int run = 1; run <= 3; ++run) {
-      SCOPED_TRACE(run);
-      const CommandRun result = Run({"size", path});
-      ASSERT_EQ(result.status, 0) << result.out << result.err;
-      runs.push_back(FileBytes(path));
-      Saved saved(path);
-      check(saved);
-    }
-    EXPECT_EQ(runs[1], runs[2]);
+    doc_test::SizeThreeTimes(
+        path,
+        [&](int) {
+          const CommandRun result = Run({"size", path});
+          EXPECT_EQ(result.status, 0) << result.out << result.err;
+        },
+        [&](int) {
+          Saved saved(path);
+          check(saved);
+        });
   }
 };
 

@@ -22,16 +22,17 @@ class TowerSectionCountTest : public doc_test::CommandTest {
   // and 3 save the same bytes.
   template <typename Check>
   void SizeThreeTimes(const std::string& path, int status, Check check) {
-    std::vector<std::string> runs;
-    for (int run_number = 1; run_number <= 3; ++run_number) {
-      SCOPED_TRACE("run " + std::to_string(run_number));
-      const CommandRun run = Run({"size", path});
-      EXPECT_EQ(run.status, status) << run.out;
-      runs.push_back(FileBytes(path));
-      Saved saved(path);
-      check(run, saved);
-    }
-    EXPECT_EQ(runs[1], runs[2]);
+    CommandRun run;
+    doc_test::SizeThreeTimes(
+        path,
+        [&](int) {
+          run = Run({"size", path});
+          EXPECT_EQ(run.status, status) << run.out;
+        },
+        [&](int) {
+          Saved saved(path);
+          check(run, saved);
+        });
   }
 };
 

@@ -104,17 +104,13 @@ class VesselCommandTest : public doc_test::CommandTest {
   void SizeThreeTimes(const std::string& path, const std::vector<std::string>& args, Check check) {
     std::vector<std::string> command = {"size", path};
     command.insert(command.end(), args.begin(), args.end());
-    std::string second;
-    for (int run = 1; run <= 3; ++run) {
-      SCOPED_TRACE("run " + std::to_string(run));
-      const doc_test::CommandRun report = Run(command);
-      auto saved = Load(path);
-      if (saved) check(run, report, *saved);
-      if (run == 2) second = doc_test::FileBytes(path);
-      if (run == 3) {
-        EXPECT_EQ(doc_test::FileBytes(path), second) << "runs 2 and 3 saved different documents";
-      }
-    }
+    doc_test::CommandRun report;
+    doc_test::SizeThreeTimes(
+        path, [&](int) { report = Run(command); },
+        [&](int run) {
+          auto saved = Load(path);
+          if (saved) check(run, report, *saved);
+        });
   }
 };
 
