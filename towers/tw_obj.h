@@ -281,6 +281,9 @@ inline constexpr const char* kFormatMsgNoProfile =
     "Block \"%s\" gives no usable pair of \"%s MAXIMUM VALUE\" and \"%s MINIMUM VALUE\", nor a "
     "stage table named by \"%s\".";
 inline constexpr const char* kMsgMaximumServesAlone = ": the largest flow serves alone";
+// A flow profile without its smallest flow: who holds the largest, the
+// slot, and what then serves.
+inline constexpr const char* kFormatMsgMinimumFlowAbsent = "%s\"%s\" is not given%s.";
 inline constexpr const char* kMsgNoPressures = "Column pressures could not be obtained.";
 inline constexpr const char* kMsgNoTemperatures = "Column temperatures could not be obtained.";
 inline constexpr const char* kMsgNoLiquidFlows = "Column liquid flows could not be obtained.";

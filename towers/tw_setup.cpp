@@ -280,6 +280,9 @@ int CTwObj::tw_setup_get_stage_max_and_min_values(const char* name, double& max,
   char report_units[kNameLen] = {};
   const int named = tw_setup_get_profile_units(name, report_units, sizeof report_units, reads);
   bool found = true;
+  // A flow profile without its smallest flow (or with a smallest of 0, no
+  // flow) is sized on its largest, as with a negative smallest one.
+  bool minimum_flow_absent = false;
   for (Extreme& extreme : extremes) {
     FormatMessage(extreme.slot, sizeof extreme.slot, extreme.format, name);
     // The number with the units it is written in: the report's units rule
@@ -311,9 +314,25 @@ int CTwObj::tw_setup_get_stage_max_and_min_values(const char* name, double& max,
       }
     }
     if (extreme.value == 0.0 && !holds_zero(extreme.slot)) {
+      if (!states && &extreme == &extremes[1]) {
+        minimum_flow_absent = true;
+        break;
+      }
       found = false;
       break;
     }
+  }
+  if (found && minimum_flow_absent) {
+    // Said as the negative smallest flow is, by the holder of the largest.
+    const std::string owner = !extremes[0].owner.empty()
+                                  ? extremes[0].owner
+                                  : std::string("Block \"") + sim_block_name + "\": ";
+    char message[kProfileMessageLen];
+    std::snprintf(message, sizeof message, kFormatMsgMinimumFlowAbsent, owner.c_str(),
+                  extremes[1].slot, kMsgMaximumServesAlone);
+    ReportWarning(message);
+    std::memcpy(extremes[1].units, extremes[0].units, sizeof extremes[1].units);
+    extremes[1].value = extremes[0].value;
   }
   // An extreme no fluid can have is not used (said in the units it was
   // given in): the stage table, else no profile at all, stands for the pair.

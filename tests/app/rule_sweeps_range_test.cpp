@@ -1,5 +1,5 @@
-// Numbers out of their range are said and not used: a fraction above 1 and
-// a negative design-rule margin (also one that puts the rule's design
+// Numbers out of their range are said and not used: a fraction above 1, a
+// design rule's pressure factor below 1 and a negative design-rule margin (also one that puts the rule's design
 // temperature below absolute zero) are warned naming the object, the slot and
 // the value and give the results of the document without them; a count
 // (stages, start and end stages, shells, exchangers per unit, items, bags,
@@ -58,6 +58,10 @@ std::vector<Variant> RangeVariants(const SlotPlace& place) {
   if (IsFraction(place))
     return {Variant{"1.5", {{"value", 1.5}, {"units", "FRACTION"}}, Against::kWithout, nullptr,
                     true}};
+  // A design rule's factor below 1 would design below the operating value:
+  // just below the limit it is said and not used.
+  if (place.section == "design_rules" && place.slot == "pressure_factor" && place.Value() >= 1.0)
+    return {Variant{"0.9", 0.9, Against::kWithout, nullptr, true}};
   if (IsMargin(place) && place.Value() > 0.0) {
     nlohmann::json value = *place.node;
     if (place.HasUnits())

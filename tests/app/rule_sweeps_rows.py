@@ -1,17 +1,18 @@
 #!/usr/bin/env python3
-"""Writes the sweeps' tables (tests/app/rule_sweeps_<family>_rows.inc) from
-the rows a run of the sweeps prints.
+"""Takes out of the sweeps' tables (tests/app/rule_sweeps_<family>_rows.inc)
+the rows a run of the sweeps found letting nothing through.
 
     DIMENSOR_SWEEP_ROWS=1 build/tests/app_tests --gtest_filter='Documents/*Sweep*' > out.txt
     tests/app/rule_sweeps_rows.py out.txt [more.txt ...]
 
-With DIMENSOR_SWEEP_ROWS set every variant that needs a row prints it
-("ROW <family> {...},"): the rows that still hold, and for each variant that
-fails the row of what it does today (fails where the item fails naming the
-object and slot, else a fault of today's exact outcome). Each table is
-rewritten whole, grouped by the fault with a one-line comment; a fault row
-names the issue that mends it. Default rows (a docs page and its value) are
-kept from the table as it stands: they are written by hand.
+The run prints each row that lets nothing through ("UNUSED <family>
+{...},"): the tool takes it away, and a comment left with no row under it.
+A variant that fails prints the fails row that would hold, if one would
+("NEW <family> {...},"): the tool only shows it, for a person to judge and
+write by hand, since a row written from what a regression does today would
+turn a red sweep green. So the tool never writes a row, nor changes one: a
+row whose own check fails stays, and its variant stays red until the fault
+or the row is mended by hand.
 """
 import collections
 import pathlib
@@ -20,86 +21,47 @@ import sys
 
 HERE = pathlib.Path(__file__).resolve().parent
 FAMILIES = ["absent", "impossible", "range", "text", "units"]
-ROW = re.compile(r'^ROW (\w+) (\{.*\},)\s*$')
+LINE = re.compile(r'^(UNUSED|NEW) (\w+) (\{.*\},)\s*$')
 FIELDS = re.compile(r'"((?:[^"\\]|\\.)*)"|(k\w+)')
 
 
 def fields(row):
-    return [a if a or not b else b for a, b in FIELDS.findall(row)]
-
-
-def issue_of(family, f):
-    """The issue of this round that names the fault, by its place."""
-    doc, unit, obj, slot, variant, kind, page, value = f
-    if "run 2" in value:
-        return "issue 83"
-    if family == "impossible" and re.search(r"STAGE (VAPOR|LIQUID) FLOW RATES", slot):
-        return "issue 83"
-    if family == "range" and slot.endswith("_margin"):
-        return "issue 83"
-    if family == "impossible" and slot.startswith("CpDesign"):
-        return "issue 83"
-    if doc.endswith("vessel-horizontal") and obj.startswith("DRUM-") and "FLOW" in slot:
-        return "issue 82"
-    if doc.endswith("tower-shortcut") and obj == "BTMS" and slot == "TEMPERATURE":
-        return "issue 82"
-    if obj in ("HOT-CRUDE", "CRUDE") and slot in ("TEMPERATURE", "PRESSURE"):
-        return "issue 82"
-    if doc.endswith("tower-reactor") and slot in ("EXIT TEMPERATURE", "INLET PRESSURE"):
-        return "issue 82"
-    if doc.startswith("rotating/turb_steam") and slot == "PRESSURE":
-        return "issue 82"
-    if slot == "SOLID MASS FLOW" and ("CpCentrifugeDiameter" in value or "not sized" in value):
-        return "issue 82"
-    return "issue 81"
-
-
-def group_of(family, f):
-    kind, value = f[5], f[7]
-    if kind == "kDefault":
-        return "default: " + f[6] + " states the value that stands"
-    if kind == "kFails":
-        return "fails: the item is not sized, a message names the object and the slot"
-    if "run 2" in value:
-        return "fault: run 2 is not run 1"
-    if "design falls" in value:
-        return "fault: a design result falls below the base's"
-    if "without it:" in value:
-        return "fault: the document without the slot does not hold the absent rule"
-    failed = " failed" in value
-    if "no new message" in value:
-        if failed:
-            return "fault: the item fails naming neither the object nor the slot with its value"
-        return "fault: the value is used or refused without a message naming object, slot and value"
-    if failed:
-        return "fault: the item fails naming neither the object nor the slot"
-    if family == "units":
-        return "fault: the same value in other units moves a figure"
-    return "fault: a figure moves or drops where the base's should stand"
+    return tuple(a if a or not b else b for a, b in FIELDS.findall(row))
 
 
 def main(paths):
-    rows = collections.defaultdict(dict)
+    unused = collections.defaultdict(set)  # family: row fields
+    new = collections.defaultdict(set)     # family: row texts
     for path in paths:
         for line in pathlib.Path(path).read_text(errors="replace").splitlines():
-            m = ROW.match(line)
+            m = LINE.match(line)
             if m:
-                f = fields(m.group(2))
-                rows[m.group(1)][tuple(f[:5])] = f
+                if m.group(1) == "UNUSED":
+                    unused[m.group(2)].add(fields(m.group(3)))
+                else:
+                    new[m.group(2)].add(m.group(3))
     for family in FAMILIES:
-        groups = collections.defaultdict(list)
-        for key in sorted(rows[family]):
-            f = rows[family][key]
-            if f[5] == "kFault":
-                f[6] = issue_of(family, f)
-            groups[(f[6] if f[5] == "kFault" else "", group_of(family, f))].append(f)
-        out = []
-        for (issue, title) in sorted(groups):
-            out.append("// " + title + (" (" + issue + ")" if issue else ""))
-            for f in groups[(issue, title)]:
-                out.append('{"%s", "%s", "%s", "%s", "%s", %s, "%s", "%s"},' % tuple(f))
-        (HERE / ("rule_sweeps_%s_rows.inc" % family)).write_text("\n".join(out) + ("\n" if out else ""))
-        print(family, sum(len(g) for g in groups.values()), "rows")
+        path = HERE / ("rule_sweeps_%s_rows.inc" % family)
+        if not path.exists():
+            continue
+        out, taken, comment = [], 0, None
+        for text in path.read_text().splitlines():
+            stripped = text.strip()
+            if not stripped.startswith("{"):
+                comment = text if stripped else comment
+                continue
+            if fields(stripped) in unused[family]:
+                taken += 1
+                continue
+            if comment is not None:
+                out.append(comment)
+                comment = None
+            out.append(text)
+        path.write_text("\n".join(out) + ("\n" if out else ""))
+        kept = sum(1 for t in out if t.lstrip().startswith("{"))
+        print("%s: %d rows kept, %d that let nothing through taken away" % (family, kept, taken))
+        for text in sorted(new[family]):
+            print("  new, for a person to judge (not written): " + text)
 
 
 if __name__ == "__main__":

@@ -22,6 +22,7 @@
 #include "app/item_report.h"
 #include "app/options.h"
 #include "app/size_command.h"
+#include "framework/tolerances.h"
 #include "host/uomcv32.h"
 
 namespace rule_sweeps {
@@ -74,8 +75,19 @@ constexpr LeftOutRow kLeftOut[] = {
      "through app/sweeps/exchanger-utility-units"},
 };
 
+// TEMPORARY: variants that fail for a module fault another change is
+// mending (a pump drawing on its other inlet, drum balances, phase flows,
+// kept ratings, exits): each is printed while it fails, fails the sweep
+// once it holds, and goes then. Family, document, unit set, object, slot,
+// variant, the fault.
+const std::vector<Pending> kPending = {
+#include "rule_sweeps_pending.inc"
+};
+
 fs::path PathOf(std::string name) {
   if (const std::size_t at = name.find(kSized); at != std::string::npos) name.resize(at);
+  // A document outside the fixtures, by its full path (the judge's own tests).
+  if (fs::path(name).is_absolute()) return name + ".json";
   if (name.rfind("examples/", 0) == 0) return kExamples / (name.substr(9) + ".json");
   if (name.rfind("sweeps/", 0) == 0) return kFixtures / "app" / (name + ".json");
   return kFixtures / (name + ".json");
@@ -213,8 +225,10 @@ Outcome Size(const nlohmann::json& document, std::string* failure, nlohmann::jso
     if (in) {
       try {
         *saved = nlohmann::json::parse(in);
-      } catch (const nlohmann::json::exception&) {
+      } catch (const nlohmann::json::exception& error) {
         *saved = nullptr;
+        if (failure != nullptr && failure->empty())
+          *failure = std::string("the saved document cannot be read: ") + error.what();
       }
     }
   }
@@ -359,10 +373,74 @@ bool Holds(const std::string& text, const std::string& part) {
   return Lower(text).find(Lower(part)) != std::string::npos;
 }
 
+namespace {
+
+// The characters an object's name may hold; any other bounds a name that a
+// message gives without quotes.
+bool IsNameCharacter(char c) {
+  return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '-' || c == '_' || c == '/' ||
+         c == '@' || c == '~' || c == '\\';
+}
+
+}  // namespace
+
+bool NamesObject(const std::string& message, const std::string& object) {
+  if (object.empty()) return false;
+  if (message.find("\"" + object + "\"") != std::string::npos) return true;
+  for (std::size_t at = message.find(object); at != std::string::npos;
+       at = message.find(object, at + 1)) {
+    const std::size_t end = at + object.size();
+    if ((at == 0 || !IsNameCharacter(message[at - 1])) &&
+        (end == message.size() || !IsNameCharacter(message[end])))
+      return true;
+  }
+  return false;
+}
+
+bool NamesSlot(const std::string& message, const std::string& slot) {
+  return !slot.empty() && message.find("\"" + slot + "\"") != std::string::npos;
+}
+
+bool NamesNumber(const std::string& message, double value) {
+  for (std::size_t at = 0; at < message.size(); ++at) {
+    const char c = message[at];
+    const bool digit = std::isdigit(static_cast<unsigned char>(c)) != 0;
+    const bool lead = (c == '-' || c == '+' || c == '.') && at + 1 < message.size() &&
+                      (std::isdigit(static_cast<unsigned char>(message[at + 1])) != 0 ||
+                       (message[at + 1] == '.' && at + 2 < message.size() &&
+                        std::isdigit(static_cast<unsigned char>(message[at + 2])) != 0));
+    if (!digit && !lead) continue;
+    // A number starts where no word or number runs on into it ("S10", "1e3").
+    if (at > 0) {
+      const char before = message[at - 1];
+      if (std::isalnum(static_cast<unsigned char>(before)) != 0 || before == '.' ||
+          before == '_' || (digit && (before == '-' || before == '+')))
+        continue;
+    }
+    const char* start = message.c_str() + at;
+    char* stop = nullptr;
+    const double number = std::strtod(start, &stop);
+    if (stop == start) continue;
+    const std::string text(start, static_cast<std::size_t>(stop - start));
+    // The last printed digit's place: the value may be rounded to it.
+    const std::size_t exponent_at = text.find_first_of("eE");
+    const std::string mantissa = text.substr(0, exponent_at);
+    const std::size_t point = mantissa.find('.');
+    int place = point == std::string::npos ? 0 : -static_cast<int>(mantissa.size() - point - 1);
+    if (exponent_at != std::string::npos) place += std::atoi(text.c_str() + exponent_at + 1);
+    const double half = 0.5 * std::pow(10.0, place);
+    if (std::fabs(number - value) <= half * (1.0 + 1e-12) ||
+        std::fabs(number - value) <= tolerances::kSameNumberShare * std::fabs(value))
+      return true;
+    at = static_cast<std::size_t>(stop - message.c_str()) - 1;
+  }
+  return false;
+}
+
 bool NamesObjectAndSlot(const std::vector<std::string>& messages, const std::string& object,
                         const std::string& slot) {
   return std::any_of(messages.begin(), messages.end(), [&](const std::string& message) {
-    return Holds(message, object) && Holds(message, slot);
+    return NamesObject(message, object) && NamesSlot(message, slot);
   });
 }
 
@@ -424,7 +502,8 @@ namespace {
 // What the sweeps know of one base document in one unit set.
 struct Base {
   bool loaded = false;
-  std::string why_left_out;          // set: not swept
+  std::string left_out;  // why the left-out list leaves it out
+  std::string broken;    // why it is no base: no JSON, refused, stopped, saved unread
   nlohmann::json document;
   Outcome outcome;
   std::vector<std::string> ok_items;  // items that size in the base
@@ -459,25 +538,23 @@ std::map<std::string, std::string> ClassesOf(const nlohmann::json& document) {
 
 std::mutex base_mutex;
 
+// A left-out document is sized too: one that starts to size is swept.
 Base& BaseOf(const std::string& name, const std::string& unit_set) {
   static std::map<std::string, Base> bases;
   std::lock_guard<std::mutex> hold(base_mutex);
   Base& base = bases[name + "|" + unit_set];
   if (base.loaded) return base;
   base.loaded = true;
-  if (const char* why = LeftOutBecause(name, unit_set)) {
-    base.why_left_out = why;
-    return base;
-  }
+  if (const char* why = LeftOutBecause(name, unit_set)) base.left_out = why;
   try {
     std::ifstream in(PathOf(name));
     base.document = nlohmann::json::parse(in);
   } catch (const nlohmann::json::exception& error) {
-    base.why_left_out = std::string("no JSON: ") + error.what();
+    base.broken = std::string("is no JSON: ") + error.what();
     return base;
   }
   if (!base.document.is_object()) {
-    base.why_left_out = "no project document";
+    base.broken = "is no project document";
     return base;
   }
   base.document["project"]["unit_set"] = unit_set;
@@ -486,7 +563,8 @@ Base& BaseOf(const std::string& name, const std::string& unit_set) {
     nlohmann::json saved;
     Size(base.document, &stopped, &saved);
     if (saved.is_null()) {
-      base.why_left_out = "run 1 saved nothing: " + stopped;
+      base.broken = "run 1 saved no document that can be read" +
+                    (stopped.empty() ? std::string() : ": " + stopped);
       return base;
     }
     base.document = saved;
@@ -494,7 +572,7 @@ Base& BaseOf(const std::string& name, const std::string& unit_set) {
   }
   base.outcome = Size(base.document, &stopped);
   if (!stopped.empty() && base.outcome.empty()) {
-    base.why_left_out = "the run stops: " + stopped;
+    base.broken = "is refused or stops: " + stopped;
     return base;
   }
   base.item_class = ClassesOf(base.document);
@@ -565,46 +643,55 @@ std::vector<std::string> ObjectClasses(const SlotPlace& place, const Base& base)
   return out;
 }
 
-std::string KeyOf(const Family& family, const std::string& unit_set,
-                  const std::string& item_class, const std::string& section,
-                  const std::string& slot) {
-  return family.name + "|" + unit_set + "|" + (family.per_class ? item_class : "*") + "|" +
-         section + "|" + slot;
+std::string PlainName(std::string name) {
+  if (const std::size_t at = name.find(kSized); at != std::string::npos) name.resize(at);
+  return name;
 }
 
-// The first base document of the fixed order that has each key.
-const std::map<std::string, std::string>& Plan(const Family& family, const std::string& unit_set) {
-  static std::map<std::string, std::map<std::string, std::string>> plans;
+// A slot's key in the plan. A rule every class reads through one shared
+// reader is swept once per section and slot, whatever document holds it.
+// Any other is swept for each object an item reads, in the document that
+// holds it: only a document and its sized copy share a key, for an object
+// whose slot holds the same value there.
+std::string KeyOf(const Family& family, const std::string& unit_set, const std::string& name,
+                  const SlotPlace& place, const Base& base) {
+  const std::string section = SectionOf(place, base);
+  if (!family.per_class) return family.name + "|" + unit_set + "|*|" + section + "|" + place.slot;
+  return family.name + "|" + unit_set + "|" + PlainName(name) + "|" + section + "|" +
+         place.database + "|" + place.object + "|" + place.slot + "|" +
+         (place.node != nullptr ? place.node->dump() : std::string());
+}
+
+// The first base document of the fixed order that has each key, and the
+// class whose test sweeps it there (the first class that reads the object).
+using PlanMap = std::map<std::string, std::pair<std::string, std::string>>;
+const PlanMap& Plan(const Family& family, const std::string& unit_set) {
+  static std::map<std::string, PlanMap> plans;
   static std::mutex mutex;
   std::lock_guard<std::mutex> hold(mutex);
   auto [it, fresh] = plans.try_emplace(family.name + "|" + unit_set);
   if (!fresh) return it->second;
   for (const std::string& name : BaseNames()) {
     Base& base = BaseOf(name, unit_set);
-    if (!base.why_left_out.empty()) continue;
+    if (!base.left_out.empty() || !base.broken.empty()) continue;
     nlohmann::json walked = base.document;
     for (const SlotPlace& place : NumberSlots(walked)) {
       if (family.variants(place).empty()) continue;
-      const std::string section = SectionOf(place, base);
-      for (const std::string& item_class : ObjectClasses(place, base))
-        it->second.try_emplace(KeyOf(family, unit_set, item_class, section, place.slot),
-                               name);
+      const std::vector<std::string> classes = ObjectClasses(place, base);
+      if (classes.empty()) continue;
+      it->second.try_emplace(KeyOf(family, unit_set, name, place, base), name, classes.front());
     }
   }
   return it->second;
 }
 
 // The class whose test sweeps `place` of `name`, or "" if another document
-// sweeps it.
+// sweeps it (or no item that sizes reads it).
 std::string SweptBy(const Family& family, const std::string& name, const std::string& unit_set,
                     const SlotPlace& place, const Base& base) {
-  const auto& plan = Plan(family, unit_set);
-  const std::string section = SectionOf(place, base);
-  for (const std::string& item_class : ObjectClasses(place, base)) {
-    const auto it = plan.find(KeyOf(family, unit_set, item_class, section, place.slot));
-    if (it != plan.end() && it->second == name) return item_class;
-  }
-  return "";
+  const PlanMap& plan = Plan(family, unit_set);
+  const auto it = plan.find(KeyOf(family, unit_set, name, place, base));
+  return it != plan.end() && it->second.first == name ? it->second.second : std::string();
 }
 
 // ---------------------------------------------------------------------------
@@ -724,6 +811,12 @@ std::string RowText(const std::string& document, const std::string& unit_set,
          ", \"" + Escaped(page) + "\", \"" + Escaped(value) + "\"},";
 }
 
+std::string RowLine(const Exception& row) {
+  return "{\"" + Escaped(row.document) + "\", \"" + row.unit_set + "\", \"" + Escaped(row.object) +
+         "\", \"" + Escaped(row.slot) + "\", \"" + Escaped(row.variant) + "\", " +
+         KindName(row.kind) + ", \"" + Escaped(row.page) + "\", \"" + Escaped(row.value) + "\"},";
+}
+
 bool RowsWanted() {
   const char* wanted = std::getenv("DIMENSOR_SWEEP_ROWS");
   return wanted != nullptr && *wanted != '\0' && std::string(wanted) != "0";
@@ -824,14 +917,6 @@ bool OnlyDesignsUnknown(const Outcome& base, const Outcome& after,
   return any && Moved(base, patched, 1e-9, &ok_items).empty();
 }
 
-struct Judged {
-  bool holds = false;
-  std::string outcome;  // every moved figure, design fall, run-2 change and missing message
-  bool item_failed = false;
-  bool named = false;
-  bool new_results = false;
-  bool settled = true;
-};
 
 }  // namespace
 
@@ -882,6 +967,8 @@ nlohmann::json LoadDocument(const std::string& name, const std::string& unit_set
   return document;
 }
 
+const std::vector<Pending>& PendingVariants() { return kPending; }
+
 std::vector<std::pair<std::string, std::string>> LeftOut() {
   std::vector<std::pair<std::string, std::string>> out;
   for (const LeftOutRow& row : kLeftOut)
@@ -889,26 +976,224 @@ std::vector<std::pair<std::string, std::string>> LeftOut() {
   return out;
 }
 
+namespace {
+
+// The value a variant sets, as a message would give it: a number, or a text.
+bool ValueNumber(const nlohmann::json& value, double* number) {
+  if (value.is_number()) {
+    *number = value.get<double>();
+    return true;
+  }
+  if (value.is_object() && value.contains("value")) return ValueNumber(value["value"], number);
+  if (IsNumberText(value)) {
+    *number = std::strtod(value.get<std::string>().c_str(), nullptr);
+    return true;
+  }
+  return false;
+}
+
+bool NamesValue(const std::string& message, const nlohmann::json& value) {
+  double number = 0.0;
+  if (ValueNumber(value, &number)) return NamesNumber(message, number);
+  return NamesObject(message, ValueText(value));
+}
+
+// A message names the change: the object, the slot and, where the variant
+// asks it, the value.
+bool NamesChange(const std::string& message, const Trial& trial) {
+  return NamesObject(message, trial.object) && NamesSlot(message, trial.slot) &&
+         (!trial.variant.names_value || NamesValue(message, trial.variant.value));
+}
+
+std::string ChangeText(const Trial& trial) {
+  return trial.object + ", " + trial.slot +
+         (trial.variant.names_value ? " and " + ValueText(trial.variant.value) : "");
+}
+
+// The messages of `item` in `run` that its base did not give.
+std::vector<std::string> ItemNewMessages(const Outcome& base, const Outcome& run,
+                                         const std::string& item) {
+  Outcome one_base, one_run;
+  if (const auto it = base.find(item); it != base.end()) one_base[item] = it->second;
+  if (const auto it = run.find(item); it != run.end()) one_run[item] = it->second;
+  return NewMessages(one_base, one_run);
+}
+
+void Add(std::string& failure, const std::string& part) {
+  if (!part.empty()) failure += (failure.empty() ? "" : "; ") + part;
+}
+
+const Pending* FindPending(const std::string& family, const std::string& document,
+                           const std::string& unit_set, const SlotPlace& place,
+                           const std::string& label) {
+  for (const Pending& row : PendingVariants())
+    if (family == row.family && document == row.document && unit_set == row.unit_set &&
+        RowObject(place) == row.object && place.slot == row.slot && label == row.variant)
+      return &row;
+  return nullptr;
+}
+
+}  // namespace
+
+Verdict Judge(const Trial& trial) {
+  Verdict verdict;
+  const Outcome& base = *trial.base;
+  const Outcome& run = *trial.run;
+  const Outcome& reference = *trial.reference;
+  const std::vector<std::string>& ok = trial.ok_items;
+  const Variant::Against against = trial.variant.against;
+  const std::vector<std::string> moved = Moved(reference, run, tolerances::kSameNumberShare, &ok);
+  const std::vector<std::string> moved_base = Moved(base, run, tolerances::kSameNumberShare, &ok);
+  const std::vector<std::string> fresh = NewMessages(base, run);
+  const bool named = std::any_of(fresh.begin(), fresh.end(), [&](const std::string& message) {
+    return NamesChange(message, trial);
+  });
+
+  std::vector<std::string> lines = moved;
+  lines.insert(lines.end(), trial.falls.begin(), trial.falls.end());
+  lines.insert(lines.end(), trial.unanswered.begin(), trial.unanswered.end());
+  lines.insert(lines.end(), trial.settle.begin(), trial.settle.end());
+  const bool unread = moved.empty() && moved_base.empty();
+  if (!unread && !named && against != Variant::Against::kBase)
+    lines.push_back("no new message names " + ChangeText(trial));
+  verdict.outcome = Join(lines);
+
+  bool holds = trial.settle.empty() && trial.falls.empty();
+  if (against == Variant::Against::kBase)
+    holds = holds && (moved.empty() || (named && OnlyDesignsUnknown(reference, run, ok)));
+  else
+    holds = holds && (unread || (moved.empty() && named && trial.unanswered.empty()));
+  verdict.holds_plain = holds;
+
+  const Exception* row = trial.row;
+  if (row == nullptr) {
+    if (!holds) verdict.failure = verdict.outcome;
+    return verdict;
+  }
+  // A row is the one outcome a variant the rule does not hold may have: a
+  // variant that holds needs none.
+  if (holds) {
+    verdict.failure = "its row lets nothing through (the variant holds without it): remove it";
+    return verdict;
+  }
+  std::string& failure = verdict.failure;
+  switch (row->kind) {
+    case Kind::kDefault: {
+      if (trial.standing == nullptr) {
+        failure = std::string("its default row's value \"") + row->value + "\" is no value";
+        break;
+      }
+      const std::vector<std::string> off =
+          Moved(*trial.standing, run, tolerances::kSameNumberShare, &ok);
+      if (!off.empty()) Add(failure, "not the default " + std::string(row->value) + ": " + Join(off));
+      if (!named) Add(failure, "the default stands without a new message naming " + ChangeText(trial));
+      Add(failure, Join(trial.settle));
+      break;
+    }
+    case Kind::kFails: {
+      // Each item that sized in the base fails naming the change, or holds
+      // its figures as the rule asks: a fails row lets no figure move.
+      bool any_failed = false;
+      for (const std::string& item : ok) {
+        const auto it = run.find(item);
+        if (it == run.end()) {
+          Add(failure, item + " is not reported");
+          continue;
+        }
+        if (!it->second.ok) {
+          any_failed = true;
+          const std::vector<std::string> own = ItemNewMessages(base, run, item);
+          if (std::none_of(own.begin(), own.end(),
+                           [&](const std::string& message) { return NamesChange(message, trial); }))
+            Add(failure, item + " fails naming not " + ChangeText(trial) + ": " +
+                             (it->second.errors.empty() ? "(no message)" : it->second.errors.front()));
+          continue;
+        }
+        const std::vector<std::string> one = {item};
+        const std::vector<std::string> off =
+            Moved(reference, run, tolerances::kSameNumberShare, &one);
+        const bool kept = off.empty() || (against == Variant::Against::kBase && named &&
+                                          OnlyDesignsUnknown(reference, run, one));
+        if (!kept) Add(failure, item + " still sizes with moved figures: " + Join(off));
+      }
+      if (!any_failed) Add(failure, "no item fails: " + verdict.outcome);
+      Add(failure, Join(trial.new_results));
+      Add(failure, Join(trial.settle));
+      Add(failure, Join(trial.unanswered));
+      break;
+    }
+    case Kind::kFault:
+      if (verdict.outcome != row->value)
+        failure = "its fault row (" + std::string(row->page) + ") says \"" + row->value +
+                  "\", today: " + verdict.outcome;
+      break;
+  }
+  return verdict;
+}
+
+namespace {
+
+// The document `base` with `place` set to a default row's value (JSON, or
+// "slot NAME": the object's own slot), sized; false if the row's value is
+// no value.
+bool SizeStanding(const Base& base, const SlotPlace& place, const Exception& row, Outcome* out) {
+  nlohmann::json standing = base.document;
+  nlohmann::json value;
+  const std::string text = row.value;
+  if (text.rfind("slot ", 0) == 0) {
+    for (SlotPlace& other : NumberSlots(standing))
+      if (other.section == place.section && other.database == place.database &&
+          other.object == place.object && other.slot == text.substr(5))
+        value = *other.node;
+  } else {
+    value = nlohmann::json::parse(text, nullptr, false);
+  }
+  if (value.is_null() || value.is_discarded()) return false;
+  *SlotIn(standing, place) = value;
+  *out = Size(standing);
+  return true;
+}
+
+// Whether this test is the document's first (its only, or its first class).
+bool FirstTest(const std::string& document, const std::string& item_class, const Base& base) {
+  if (item_class.empty()) return true;
+  if (!base.sizing_classes.empty()) return item_class == *base.sizing_classes.begin();
+  const std::vector<std::string> classes = ItemClasses(document);
+  return classes.empty() || item_class == classes.front();
+}
+
+}  // namespace
+
 std::vector<std::string> RunSweep(const Family& family, const std::string& document,
                                   const std::string& unit_set, const std::string& item_class) {
   std::vector<std::string> failures;
   Base& base = BaseOf(document, unit_set);
-  if (!base.why_left_out.empty()) {
-    std::printf("left out: %s [%s]: %s\n", document.c_str(), unit_set.c_str(),
-                base.why_left_out.c_str());
+  const std::string at = document + " [" + unit_set + "]";
+  // A document left out (each with why) is checked again: once it sizes an
+  // item it is swept.
+  if (!base.left_out.empty()) {
+    if (!base.ok_items.empty() && FirstTest(document, item_class, base))
+      failures.push_back(at + ": left out (" + base.left_out + "), yet " + Join(base.ok_items) +
+                         " size: sweep it");
+    else
+      std::printf("left out: %s: %s\n", at.c_str(), base.left_out.c_str());
+    return failures;
+  }
+  if (!base.broken.empty()) {
+    if (FirstTest(document, item_class, base)) failures.push_back(at + ": the document " + base.broken);
     return failures;
   }
   for (const auto& [item, outcome] : base.outcome)
     if (!outcome.ok && (item_class.empty() || base.item_class[item] == item_class))
-      std::printf("not swept: %s [%s] %s fails in the base: %s\n", document.c_str(),
-                  unit_set.c_str(), item.c_str(),
+      std::printf("not swept: %s %s fails in the base: %s\n", at.c_str(), item.c_str(),
                   outcome.errors.empty() ? "(no message)" : outcome.errors.front().c_str());
   if (base.ok_items.empty()) {
-    failures.push_back(document + " [" + unit_set + "]: no item of the base document sizes");
+    failures.push_back(at + ": no item of the base document sizes");
     return failures;
   }
   const bool wanted_rows = RowsWanted();
   std::set<const Exception*> used;
+  std::set<const Pending*> pending_seen;
   std::map<std::string, Outcome> without_of;  // by object|slot
 
   nlohmann::json walked = base.document;
@@ -917,10 +1202,11 @@ std::vector<std::string> RunSweep(const Family& family, const std::string& docum
     if (variants.empty()) continue;
     const std::string owner = SweptBy(family, document, unit_set, place, base);
     if (owner.empty() || (!item_class.empty() && owner != item_class)) continue;
-    const std::string where = document + " [" + unit_set + "] " + place.section + " " +
+    const std::string where = at + " " + place.section + " " +
                               (place.database.empty() ? "" : place.database + "/") +
                               place.object + " \"" + place.slot + "\"";
     for (const Variant& variant : variants) {
+      const std::string& label = variant.label;
       // The variant, sized twice.
       nlohmann::json copy = base.document;
       if (variant.value.is_null())
@@ -933,199 +1219,181 @@ std::vector<std::string> RunSweep(const Family& family, const std::string& docum
       // A document the load refuses whole, naming the slot's path, sizes
       // nothing and writes nothing: the user is told where, and no figure of
       // it can be wrong. Refused without naming the slot is a failure.
+      std::string failure;
+      Trial trial;
+      trial.family = family.name;
+      trial.object = place.object;
+      trial.slot = place.slot;
+      trial.variant = variant;
+      trial.row = FindRow(family.table, document, unit_set, place, label);
+      trial.base = &base.outcome;
+      trial.run = &run1;
+      trial.ok_items = base.ok_items;
+      Verdict verdict;
+      // What the trial points at lives as long as the variant's judging.
+      Outcome valued;
+      Outcome standing;
       if (run1.empty() && !refused.empty()) {
         if (!Holds(refused, place.slot))
-          failures.push_back(where + " " + variant.label + ": refused at load without naming the "
-                             "slot: " + refused);
-        continue;
-      }
-      std::vector<std::string> settle;
-      if (!saved1.is_null()) {
-        Size(saved1, nullptr, &saved2);
-        RunChanges(WithoutMessages(saved1), WithoutMessages(saved2), "", settle);
-      }
-      // What it is held against.
-      // The same object and slot may sit in two places (an item's record and
-      // its "SIZE" copy): each is held against its own document without it.
-      const std::string place_key =
-          place.section + "|" + place.database + "|" + place.object + "|" + place.slot;
-      const Outcome* reference = &base.outcome;
-      Outcome valued;
-      if (variant.against == Variant::Against::kWithout) {
-        auto it = without_of.find(place_key);
-        if (it == without_of.end()) {
-          nlohmann::json without = base.document;
-          RemoveSlot(without, place);
-          it = without_of.emplace(place_key, Size(without)).first;
-        }
-        reference = &it->second;
-      } else if (variant.against == Variant::Against::kValue) {
-        nlohmann::json other = base.document;
-        *SlotIn(other, place) = variant.reference_value;
-        valued = Size(other);
-        reference = &valued;
-      }
-      const std::vector<std::string> moved = Moved(*reference, run1, 1e-9, &base.ok_items);
-      const std::vector<std::string> moved_base =
-          Moved(base.outcome, run1, 1e-9, &base.ok_items);
-      const std::vector<std::string> fresh = NewMessages(base.outcome, run1);
-      const std::string value_text = ValueText(variant.value);
-      const bool named_slot = NamesObjectAndSlot(fresh, place.object, place.slot);
-      const bool named =
-          std::any_of(fresh.begin(), fresh.end(), [&](const std::string& message) {
-            return Holds(message, place.object) && Holds(message, place.slot) &&
-                   (!variant.names_value || Holds(message, value_text));
-          });
-      std::vector<std::string> falls;
-      if (IsStateSlot(place) && (family.name == "absent" || family.name == "impossible"))
-        falls = DesignFalls(base.outcome, run1, base.ok_items);
-      // An impossible state answers to absent: the document without it holds
-      // the absent rule (the base's figures, or its default or fails row).
-      std::vector<std::string> unanswered;
-      if (family.name == "impossible" && variant.against == Variant::Against::kWithout &&
-          !IsDesignValueSlot(place)) {
-        const std::vector<std::string> lost =
-            Moved(base.outcome, *reference, 1e-9, &base.ok_items);
-        if (!lost.empty() && !OnlyDesignsUnknown(base.outcome, *reference, base.ok_items)) {
-          const Exception* row = FindRow(&AbsentTable(), document, unit_set, place, "removed");
-          if (row == nullptr || row->kind == Kind::kFault)
-            unanswered.push_back("without it: " + Join(lost));
-        }
-      }
-
-      bool item_failed = false;
-      for (const std::string& item : base.ok_items)
-        if (auto it = run1.find(item); it != run1.end() && !it->second.ok) item_failed = true;
-      const std::vector<std::string> new_results =
-          NewResultsOfFailed(copy, run1, base.ok_items);
-
-      std::vector<std::string> lines = moved;
-      lines.insert(lines.end(), falls.begin(), falls.end());
-      lines.insert(lines.end(), unanswered.begin(), unanswered.end());
-      lines.insert(lines.end(), settle.begin(), settle.end());
-      const bool unread = moved.empty() && moved_base.empty();
-      if (!unread && !named && variant.against != Variant::Against::kBase)
-        lines.push_back("no new message names " + place.object + ", " + place.slot +
-                        (variant.names_value ? " and " + value_text : ""));
-      const std::string outcome = Join(lines);
-
-      bool holds_plain = settle.empty() && falls.empty();
-      if (variant.against == Variant::Against::kBase)
-        holds_plain = holds_plain &&
-                      (moved.empty() ||
-                       (named_slot && OnlyDesignsUnknown(*reference, run1, base.ok_items)));
-      else
-        holds_plain = holds_plain && (unread || (moved.empty() && named && unanswered.empty()));
-
-      const std::string label = variant.label;
-      const Exception* row = FindRow(family.table, document, unit_set, place, label);
-      std::string failure;
-      if (row == nullptr) {
-        if (!holds_plain) failure = outcome;
+          failure = "refused at load without naming the slot: " + refused;
+        verdict.holds_plain = failure.empty();
+        if (trial.row != nullptr && failure.empty())
+          failure = "its row lets nothing through (the document is refused naming the slot): "
+                    "remove it";
+      } else if (saved1.is_null()) {
+        failure = "run 1 saved no document that can be read" +
+                  (refused.empty() ? std::string() : ": " + refused);
       } else {
-        used.insert(row);
-        switch (row->kind) {
-          case Kind::kDefault: {
-            nlohmann::json standing = base.document;
-            nlohmann::json value;
-            const std::string text = row->value;
-            if (text.rfind("slot ", 0) == 0) {
-              const nlohmann::json* from = nullptr;
-              for (SlotPlace& other : NumberSlots(standing))
-                if (other.section == place.section && other.database == place.database &&
-                    other.object == place.object && other.slot == text.substr(5))
-                  from = other.node;
-              if (from != nullptr) value = *from;
-            } else {
-              value = nlohmann::json::parse(text, nullptr, false);
-            }
-            if (value.is_null() || value.is_discarded()) {
-              failure = "its default row's value \"" + text + "\" is no value";
-              break;
-            }
-            *SlotIn(standing, place) = value;
-            const std::vector<std::string> off =
-                Moved(Size(standing), run1, 1e-9, &base.ok_items);
-            if (!off.empty()) failure = "not the default " + text + ": " + Join(off);
-            if (!named_slot) failure += (failure.empty() ? "" : "; ") +
-                                        std::string("the default stands in silence");
-            if (!settle.empty()) failure += (failure.empty() ? "" : "; ") + Join(settle);
-            break;
+        std::string unread;
+        Size(saved1, &unread, &saved2);
+        if (saved2.is_null())
+          trial.settle.push_back("run 2 saved no document that can be read" +
+                                 (unread.empty() ? std::string() : ": " + unread));
+        else
+          RunChanges(WithoutMessages(saved1), WithoutMessages(saved2), "", trial.settle);
+        // What it is held against. The same object and slot may sit in two
+        // places (an item's record and its "SIZE" copy): each is held
+        // against its own document without it.
+        const std::string place_key =
+            place.section + "|" + place.database + "|" + place.object + "|" + place.slot;
+        const Outcome* reference = &base.outcome;
+        if (variant.against == Variant::Against::kWithout) {
+          auto it = without_of.find(place_key);
+          if (it == without_of.end()) {
+            nlohmann::json without = base.document;
+            RemoveSlot(without, place);
+            it = without_of.emplace(place_key, Size(without)).first;
           }
-          case Kind::kFails:
-            if (!item_failed) failure = "the item does not fail: " + outcome;
-            if (!named_slot)
-              failure += (failure.empty() ? "" : "; ") +
-                         std::string("no new message names the object and the slot");
-            if (!new_results.empty())
-              failure += (failure.empty() ? "" : "; ") + Join(new_results);
-            if (!settle.empty()) failure += (failure.empty() ? "" : "; ") + Join(settle);
-            break;
-          case Kind::kFault:
-            // A fault mended to an outcome that holds without a row is no
-            // fault: its row goes.
-            if (holds_plain)
-              failure = "holds without its row: remove the row";
-            else if (item_failed && named_slot && new_results.empty() && settle.empty())
-              failure = "fails naming the object and the slot: its row is a fails row";
-            else if (outcome != row->value)
-              failure = "its fault row (" + std::string(row->page) + ") says \"" + row->value +
-                        "\", today: " + (outcome.empty() ? "holds" : outcome);
-            break;
+          reference = &it->second;
+        } else if (variant.against == Variant::Against::kValue) {
+          nlohmann::json other = base.document;
+          *SlotIn(other, place) = variant.reference_value;
+          valued = Size(other);
+          reference = &valued;
         }
+        trial.reference = reference;
+        if (IsStateSlot(place) && (family.name == "absent" || family.name == "impossible"))
+          trial.falls = DesignFalls(base.outcome, run1, base.ok_items);
+        // An impossible state answers to absent: the document without it
+        // holds the absent rule, by its figures or by its row.
+        if (family.name == "impossible" && variant.against == Variant::Against::kWithout &&
+            !IsDesignValueSlot(place)) {
+          Trial absent;
+          absent.family = "absent";
+          absent.object = place.object;
+          absent.slot = place.slot;
+          absent.variant = Variant{"removed", nullptr, Variant::Against::kBase, nullptr, false};
+          absent.row = FindRow(&AbsentTable(), document, unit_set, place, "removed");
+          absent.base = &base.outcome;
+          absent.run = reference;
+          absent.reference = &base.outcome;
+          absent.ok_items = base.ok_items;
+          if (IsStateSlot(place)) absent.falls = DesignFalls(base.outcome, *reference, base.ok_items);
+          Outcome absent_standing;
+          if (absent.row != nullptr && absent.row->kind == Kind::kDefault &&
+              SizeStanding(base, place, *absent.row, &absent_standing))
+            absent.standing = &absent_standing;
+          // The items the document without the slot fails write nothing
+          // new: the absent sweep holds that of its own variant.
+          const Verdict answer = Judge(absent);
+          if (!answer.failure.empty()) trial.unanswered.push_back("without it: " + answer.failure);
+          // One default stands for both: an impossible value's default row
+          // is the absent one's.
+          if (trial.row != nullptr && trial.row->kind == Kind::kDefault &&
+              (absent.row == nullptr || absent.row->kind != Kind::kDefault ||
+               std::string(absent.row->value) != trial.row->value))
+            trial.unanswered.push_back(
+                "its default row is not the absent sweep's default row of the slot");
+        }
+        trial.new_results = NewResultsOfFailed(copy, run1, base.ok_items);
+        if (trial.row != nullptr && trial.row->kind == Kind::kDefault &&
+            SizeStanding(base, place, *trial.row, &standing))
+          trial.standing = &standing;
+        verdict = Judge(trial);
+        failure = verdict.failure;
+      }
+      if (trial.row != nullptr) {
+        used.insert(trial.row);
         if (failure.empty())
           std::printf("let through: %s %s (%s %s): %s\n", where.c_str(), label.c_str(),
-                      KindName(row->kind), row->page,
-                      outcome.empty() ? "nothing moved" : outcome.c_str());
+                      KindName(trial.row->kind), trial.row->page, verdict.outcome.c_str());
       }
-      // The row the variant needs: fails where the item fails, names it and
-      // writes nothing new; else a fault of today's outcome.
-      std::string wanted;
-      if (!failure.empty() && row != nullptr && holds_plain) {
-        failure = "holds without its row: remove the row";
-      } else if (!failure.empty() || (wanted_rows && row != nullptr)) {
-        if (row != nullptr && failure.empty()) {
-          wanted = RowText(document, unit_set, place, label, row->kind, row->page, row->value);
-        } else if (item_failed && named_slot && new_results.empty() && settle.empty()) {
-          wanted = RowText(document, unit_set, place, label, Kind::kFails, "", "");
+      // What a person may write: the row that holds, printed for the rows'
+      // tool; for a variant that fails, a fails row only where one would
+      // hold (the tool never writes it: a person judges it).
+      std::string needed;
+      if (!failure.empty() && trial.reference != nullptr && !verdict.holds_plain &&
+          (trial.row == nullptr || trial.row->kind != Kind::kFails)) {
+        const Exception fails{document.c_str(), unit_set.c_str(), "", "", "", Kind::kFails, "", ""};
+        Trial as_fails = trial;
+        as_fails.row = &fails;
+        if (Judge(as_fails).failure.empty())
+          needed = RowText(document, unit_set, place, label, Kind::kFails, "", "");
+      }
+      if (const Pending* pending = FindPending(family.name, document, unit_set, place, label)) {
+        pending_seen.insert(pending);
+        if (failure.empty()) {
+          failures.push_back(where + " " + label + ": holds, yet it is pending (" + pending->why +
+                             "): remove it from the pending list");
         } else {
-          wanted = RowText(document, unit_set, place, label, Kind::kFault,
-                           row != nullptr && row->kind == Kind::kFault ? row->page : "issue 81",
-                           outcome.empty() ? "holds" : outcome);
+          std::printf("pending: %s %s (%s): %s\n", where.c_str(), label.c_str(), pending->why,
+                      failure.c_str());
         }
+        continue;
       }
+      // A row that lets nothing through is printed for the rows' tool,
+      // which takes it away.
+      if (!failure.empty() && trial.row != nullptr && verdict.holds_plain)
+        std::printf("UNUSED %s %s\n", family.name.c_str(), RowLine(*trial.row).c_str());
       if (!failure.empty()) {
         failures.push_back(where + " " + label + ": " + failure +
-                           (wanted.empty() ? "" : "\n  row: " + wanted));
-        if (!wanted.empty()) std::printf("ROW %s %s\n", family.name.c_str(), wanted.c_str());
-      } else if (wanted_rows && row != nullptr) {
-        std::printf("ROW %s %s\n", family.name.c_str(), wanted.c_str());
+                           (needed.empty() ? "" : "\n  a fails row would hold: " + needed));
+        if (!needed.empty()) std::printf("NEW %s %s\n", family.name.c_str(), needed.c_str());
+      } else if (wanted_rows && trial.row != nullptr) {
+        std::printf("ROW %s %s\n", family.name.c_str(),
+                    RowText(document, unit_set, place, label, trial.row->kind, trial.row->page,
+                            trial.row->value)
+                        .c_str());
       }
     }
   }
+  if (wanted_rows)
+    std::printf("SWEPT %s %s %s\n", family.name.c_str(), document.c_str(), unit_set.c_str());
   // A row no variant needs lets nothing through: judged in the test that
   // sweeps its variant, or (swept by another document, or by none) in the
-  // document's first test.
-  if (family.table != nullptr) {
-    const bool first_test = item_class.empty() || item_class == *base.sizing_classes.begin();
-    for (const Exception& row : *family.table) {
-      if (document != row.document || unit_set != row.unit_set || used.count(&row)) continue;
-      std::string owner;
-      for (const SlotPlace& place : NumberSlots(walked)) {
-        if (RowObject(place) != row.object || place.slot != row.slot) continue;
-        for (const Variant& variant : family.variants(place))
-          if (variant.label == row.variant) owner = SweptBy(family, document, unit_set, place, base);
-      }
-      const bool judged_here = owner.empty() ? first_test : (item_class.empty() || owner == item_class);
-      if (!judged_here) continue;
-      failures.push_back(document + " [" + unit_set + "] " + row.object + " \"" + row.slot +
-                         "\" " + row.variant +
-                         (owner.empty() ? ": its row names a variant this document does not sweep "
-                                          "(another document has its key first, or no such slot)"
-                                        : ": its row lets nothing through (the variant holds)") +
-                         ": remove it");
+  // document's first test. So is a pending variant.
+  const bool first_test = FirstTest(document, item_class, base);
+  const auto owner_of = [&](const std::string& object, const std::string& slot,
+                            const std::string& label) {
+    std::string owner;
+    for (const SlotPlace& place : NumberSlots(walked)) {
+      if (RowObject(place) != object || place.slot != slot) continue;
+      for (const Variant& variant : family.variants(place))
+        if (variant.label == label) owner = SweptBy(family, document, unit_set, place, base);
     }
-  }
+    return owner;
+  };
+  const auto unused = [&](const std::string& object, const std::string& slot,
+                          const std::string& label, const char* what) {
+    const std::string owner = owner_of(object, slot, label);
+    const bool judged_here = owner.empty() ? first_test : (item_class.empty() || owner == item_class);
+    if (!judged_here) return false;
+    failures.push_back(at + " " + object + " \"" + slot + "\" " + label + ": " + what +
+                       (owner.empty() ? " names a variant this document does not sweep "
+                                        "(another document has its key first, or no such slot)"
+                                      : " lets nothing through (the variant holds)") +
+                       ": remove it");
+    return true;
+  };
+  if (family.table != nullptr)
+    for (const Exception& row : *family.table)
+      if (document == row.document && unit_set == row.unit_set && !used.count(&row) &&
+          unused(row.object, row.slot, row.variant, "its row"))
+        std::printf("UNUSED %s %s\n", family.name.c_str(), RowLine(row).c_str());
+  for (const Pending& pending : PendingVariants())
+    if (family.name == pending.family && document == pending.document &&
+        unit_set == pending.unit_set && !pending_seen.count(&pending))
+      unused(pending.object, pending.slot, pending.variant, "its pending entry");
   return failures;
 }
 

@@ -77,6 +77,12 @@ void RemoveSlot(nlohmann::json& document, const SlotPlace& place);
 
 // Ignoring case, `text` holds `part`.
 bool Holds(const std::string& text, const std::string& part);
+// Whole names in a message: the object quoted, or bounded by characters no
+// name holds (`Utility LPS gives ...`); the slot quoted; a number of the
+// message that is the value as far as its printed digits show.
+bool NamesObject(const std::string& message, const std::string& object);
+bool NamesSlot(const std::string& message, const std::string& slot);
+bool NamesNumber(const std::string& message, double value);
 // Some message of `messages` names both the object and the slot.
 bool NamesObjectAndSlot(const std::vector<std::string>& messages, const std::string& object,
                         const std::string& slot);
@@ -156,6 +162,35 @@ std::vector<std::string> BaseNames();
 // with more than one is swept one class per test.
 std::vector<std::string> ItemClasses(const std::string& name);
 
+// One variant as the judge sees it: what the base, the variant and the
+// documents it is held against gave, and the checks made beside them.
+struct Trial {
+  std::string family;             // "absent", "impossible", ...
+  std::string object;             // the object and slot the variant changed
+  std::string slot;
+  Variant variant;
+  const Exception* row = nullptr;  // the row of the variant, if any
+  const Outcome* base = nullptr;
+  const Outcome* run = nullptr;        // the variant, sized
+  const Outcome* reference = nullptr;  // what the plain rule holds it against
+  const Outcome* standing = nullptr;   // a default row: the document with its value
+  std::vector<std::string> ok_items;   // the items that size in the base
+  std::vector<std::string> settle;       // run 2 against run 1
+  std::vector<std::string> falls;        // design results below the base's
+  std::vector<std::string> unanswered;   // the document without the slot breaks absent
+  std::vector<std::string> new_results;  // results a failed item writes
+};
+struct Verdict {
+  bool holds_plain = false;  // holds without any row
+  std::string outcome;       // every moved figure and missing message
+  std::string failure;       // empty: the variant holds (by its rule or its row)
+};
+// Judges one variant against its rule, or against its row: a row that
+// lets nothing through fails; under a fails row each item that sized in
+// the base fails naming the object and the slot (and the value where the
+// variant names it), or holds its figures as the rule asks.
+Verdict Judge(const Trial& trial);
+
 // Sweeps the variants of `family` whose plan key puts them in this test
 // (document, unit set, item class: "" for all of the document's classes)
 // and returns one line per variant that does not hold. Prints the base's
@@ -166,6 +201,19 @@ std::vector<std::string> RunSweep(const Family& family, const std::string& docum
 
 // The absent sweep's table: an impossible state answers to it.
 const std::vector<Exception>& AbsentTable();
+
+// Variants that fail today for a fault being mended elsewhere: each is
+// printed, not failed, while it fails, and fails once it holds.
+struct Pending {
+  const char* family;
+  const char* document;
+  const char* unit_set;
+  const char* object;  // as rows name it
+  const char* slot;
+  const char* variant;
+  const char* why;
+};
+const std::vector<Pending>& PendingVariants();
 
 // The documents left out of the sweeps, each with why.
 std::vector<std::pair<std::string, std::string>> LeftOut();

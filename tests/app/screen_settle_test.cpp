@@ -402,3 +402,21 @@ TEST(ScreenSettleTest, TypedFactorStaysWithTheCapacityItMade) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each file the screen sweep leaves out is still one no run can load: one
+// that a run starts to load is swept.
+TEST(ScreenSettleTest, EachLeftOutFileStillCannotBeLoaded) {
+  for (const LeftOut& row : kLeftOut) {
+    const fs::path source = kFixtures / row.path;
+    ASSERT_TRUE(fs::exists(source)) << row.path << ": left out, yet no such file: remove its row";
+    const std::string copy = app_test::ScratchCopy(source.string(), "document.json");
+    const app_test::CommandRun run = app_test::RunArgs({"size", copy});
+    app_test::RemoveScratch(copy);
+    EXPECT_EQ(run.status, dimensor_app::kExitBadInput)
+        << row.path << " (" << row.why << ") loads now: sweep it";
+  }
+}
+
+}  // namespace

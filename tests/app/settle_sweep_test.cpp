@@ -156,6 +156,17 @@ void Differences(const Json& a, const Json& b, const std::string& where,
   }
 }
 
+// Each file left out is still no document: one that becomes JSON is swept.
+TEST(SettleSweepLeftOut, EachFileLeftOutIsStillNoJson) {
+  for (const NotADocument& row : kNotDocuments) {
+    const fs::path source = kFixtures / row.path;
+    ASSERT_TRUE(fs::exists(source)) << row.path << ": left out, yet no such file: remove its row";
+    std::ifstream in(source);
+    EXPECT_TRUE(Json::parse(in, nullptr, false).is_discarded())
+        << row.path << " (" << row.why << ") is JSON now: sweep it";
+  }
+}
+
 class SettleSweep : public ::testing::TestWithParam<std::tuple<int, const char*>> {};
 
 constexpr int kShards = 6;

@@ -417,7 +417,8 @@ TEST_F(TowerOddInputsTest, ReactorWritesEachDesignStateFromWhatItHas) {
 // block, the slot and the value, and not used. A negative maximum leaves no
 // flow profile, so the column fails as without it, naming where it was
 // looked for (trayed, packed, multi-section and two-diameter alike); a
-// negative minimum leaves the maximum, which the design is sized on, alone:
+// negative minimum, as one not given, leaves the maximum, which the design
+// is sized on, alone:
 // the README trayed column stays 4.0 x 44 ft with 23 trays (1219.2 x 13411.2
 // MM in metric).
 TEST_F(TowerOddInputsTest, NegativeStageFlowsAreSaidAndNotUsed) {
@@ -450,6 +451,14 @@ TEST_F(TowerOddInputsTest, NegativeStageFlowsAreSaidAndNotUsed) {
        "T101COMP", "T-101", 0, nullptr,
        {"Block \"B1\": \"STAGE VAPOR FLOW RATES MINIMUM VALUE\" of -150 LBMOL/H is a negative "
         "flow and is not used: the largest flow serves alone."},
+       {}, {{"CpVesselDiameter", "FEET", 4.0}, {"CpTangentTangentHeight", "FEET", 44.0},
+            {"CpNumberTrays", nullptr, 23}},
+       {}},
+      {"trayed, vapour minimum not given",
+       Replace(Readme("tower-trayed.json"), vapor_min + R"( "units": "LBMOL/H" },)", ""),
+       "T101COMP", "T-101", 0, nullptr,
+       {"Block \"B1\": \"STAGE VAPOR FLOW RATES MINIMUM VALUE\" is not given: the largest "
+        "flow serves alone."},
        {}, {{"CpVesselDiameter", "FEET", 4.0}, {"CpTangentTangentHeight", "FEET", 44.0},
             {"CpNumberTrays", nullptr, 23}},
        {}},
