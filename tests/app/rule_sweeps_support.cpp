@@ -1400,8 +1400,8 @@ std::vector<std::string> RunSweep(const Family& family, const std::string& docum
 BaseView ViewBase(const std::string& name, const std::string& unit_set) {
   const Base& base = BaseOf(name, unit_set);
   BaseView view;
-  view.why_left_out = base.why_left_out;
-  if (!base.why_left_out.empty()) return view;
+  view.why_left_out = !base.left_out.empty() ? base.left_out : base.broken;
+  if (!view.why_left_out.empty()) return view;
   view.document = &base.document;
   view.outcome = &base.outcome;
   view.ok_items = &base.ok_items;
@@ -1412,7 +1412,7 @@ BaseView ViewBase(const std::string& name, const std::string& unit_set) {
 std::string PlannedClass(const Family& family, const std::string& name,
                          const std::string& unit_set, const SlotPlace& place) {
   const Base& base = BaseOf(name, unit_set);
-  if (!base.why_left_out.empty()) return "";
+  if (!base.left_out.empty() || !base.broken.empty()) return "";
   return SweptBy(family, name, unit_set, place, base);
 }
 
