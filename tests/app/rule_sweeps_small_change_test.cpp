@@ -43,6 +43,12 @@ const std::vector<ThresholdRow> kThresholdRows = {
      "docs/fired-heaters-and-solids.md", "14 000 LB/H a BATCH TOP holds"},
     {"solids/collectors_filters@sized", "metric", "C4COMP/CF-4", "CpFlowrate", "x(1+1e-6)",
      "docs/fired-heaters-and-solids.md", "14 000 LB/H a BATCH TOP holds"},
+    // VS-101's width read back is the narrowest screen built, 3 FEET: a part
+    // in a million narrower is raised to it again, and said.
+    {"sweeps/screen_narrow_and_short@sized", "english", "VS101COMP/VS-101", "CpWidth", "x(1-1e-6)",
+     "docs/fired-heaters-and-solids.md", "3 FEET, the narrowest screen built"},
+    {"sweeps/screen_narrow_and_short@sized", "metric", "VS101COMP/VS-101", "CpWidth", "x(1-1e-6)",
+     "docs/fired-heaters-and-solids.md", "3 FEET, the narrowest screen built"},
 };
 
 // Variants that fail only on a fault being mended elsewhere, each with the
@@ -98,6 +104,11 @@ const std::vector<PendingFault> kKnownFaultsPending = {
     // A stage row a little below 0 drops the whole stage-by-stage design.
     {"stage rows", "sweeps/sieve_tray_stage_tables", "english", "T101VAP", "1", "0 to minus a unit", "issue 88 §5: stage table row"},
     {"stage rows", "sweeps/sieve_tray_stage_tables", "metric", "T101VAP", "1", "0 to minus a unit", "issue 88 §5: stage table row"},
+    // VS-102 read back (3 screens of 6 x 33 FEET, 198 SF written) takes the
+    // 198 SF for the whole area needed: a part in a million more is split
+    // into 2 screens, 396 SF for the 400 SF its stream needs.
+    {"nudged", "sweeps/screen_narrow_and_short@sized", "english", "VS102COMP/VS-102", "CpSurfaceArea", "x(1+1e-6)", "issue 89 §1: a screen pair read back"},
+    {"nudged", "sweeps/screen_narrow_and_short@sized", "metric", "VS102COMP/VS-102", "CpSurfaceArea", "x(1+1e-6)", "issue 89 §1: a screen pair read back"},
 };
 
 void SweepSmall(const rule_sweeps::SmallFamily& family, const rule_sweeps::SweepParam& param) {
