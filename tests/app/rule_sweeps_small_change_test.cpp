@@ -97,6 +97,12 @@ const std::vector<ThresholdRow> kThresholdRows = {
      "docs/fired-heaters-and-solids.md", "the shortest screen at the given width, 6 FEET; several where it does not hold"},
     {"settle/screen_given_width@sized", "metric", "VS103COMP/VS-103", "CpSurfaceArea", "x(1+1e-6)",
      "docs/fired-heaters-and-solids.md", "the shortest screen at the given width, 6 FEET; several where it does not hold"},
+    // VS-101's width read back is the narrowest screen built, 3 FEET: a part
+    // in a million narrower is raised to it again, and said.
+    {"sweeps/screen_narrow_and_short@sized", "english", "VS101COMP/VS-101", "CpWidth", "x(1-1e-6)",
+     "docs/fired-heaters-and-solids.md", "3 FEET, the narrowest screen built"},
+    {"sweeps/screen_narrow_and_short@sized", "metric", "VS101COMP/VS-101", "CpWidth", "x(1-1e-6)",
+     "docs/fired-heaters-and-solids.md", "3 FEET, the narrowest screen built"},
 };
 
 // Variants that fail only on a fault being mended elsewhere, each with the
@@ -104,6 +110,11 @@ const std::vector<ThresholdRow> kThresholdRows = {
 // variant, issue. A row whose variant holds fails, so the list empties as
 // the mends land.
 const std::vector<PendingFault> kKnownFaultsPending = {
+    // VS-102 read back (3 screens of 6 x 33 FEET, 198 SF written) takes the
+    // 198 SF for the whole area needed: a part in a million more is split
+    // into 2 screens, 396 SF for the 400 SF its stream needs.
+    {"nudged", "sweeps/screen_narrow_and_short@sized", "english", "VS102COMP/VS-102", "CpSurfaceArea", "x(1+1e-6)", "issue 89 §1: a screen pair read back"},
+    {"nudged", "sweeps/screen_narrow_and_short@sized", "metric", "VS102COMP/VS-102", "CpSurfaceArea", "x(1+1e-6)", "issue 89 §1: a screen pair read back"},
     // A saved rotary drum filter's "CpSurfaceArea", one filter's 2000 SF of
     // the "CpNumberItems" 2 it was sized as, is read anew as the whole area:
     // the re-size writes no count, and a part in a million more splits it.

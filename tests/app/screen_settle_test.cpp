@@ -267,8 +267,9 @@ INSTANTIATE_TEST_SUITE_P(Documents, ScreenSettleSweep,
                                   std::to_string(std::get<0>(info.param));
                          });
 
-// A factor typed on run 1 makes the capacity; every later run keeps both,
-// as saved together, English and metric.
+// A factor typed on run 1 makes the capacity, as a side heater's typed LMTD
+// or duty makes its area; every later run keeps both, as saved together,
+// English and metric.
 TEST(ScreenSettleTest, TypedFactorSettles) {
   const struct {
     const char* readme;
@@ -279,6 +280,8 @@ TEST(ScreenSettleTest, TypedFactorSettles) {
       {"compressor", "K101COMP", {"Capacity Overdesign Factor", "1.3"}},
       {"exchanger", "E201COMP", {"OVERDESIGN FACTOR", "1.25"}},
       {"side-heater", "E204COMP", {"OVERDESIGN FACTOR", "1.25"}},
+      {"side-heater", "E204COMP", {"LMTD", "90\nDEG F"}},
+      {"side-heater", "E204COMP", {"DUTY", "3600000\nBTU/H"}},
   };
   for (const auto& one : cases) {
     for (const char* unit_set : {"english", "metric"}) {
