@@ -2,8 +2,6 @@
 // sizing of batch vacuum, Oslo and mechanical crystallizers and the report.
 #include "solids/cry_obj.h"
 
-#include <cmath>
-
 #include "framework/unit_split.h"
 #include "host/genx32.h"
 

@@ -272,8 +272,10 @@ void CDryObj::dry_siz() {
     if (r.item_count == 1.0) {
       r.evaporation_rate = TakeMinimumWithNote(r.evaporation_rate, kMinSprayEvaporation,
                                                kSlotEvaporationRate, kUnitsLbPerHour);
-      if (r.evaporation_rate > kMaxSprayEvaporation) {
-        r.item_count = std::ceil(r.evaporation_rate / kMaxSprayEvaporation);
+      // The rate stays the dryers' whole (a spray dryer writes the total it
+      // evaporates): only the count of dryers that hold it is worked out.
+      if (unit_split::PastLargest(r.evaporation_rate, kMaxSprayEvaporation)) {
+        r.item_count = unit_split::CountFor(r.evaporation_rate, kMaxSprayEvaporation);
       }
     }
   } else if (IsItem(kItemJacketedVacuum) || IsItem(kItemVacuum)) {

@@ -137,9 +137,12 @@ void CFltObj::SplitAtLimit(double FLT_INFO::*field, double limit) {
 }
 
 double CFltObj::SplitFlowAtLimit(double flow, double limit) {
-  if (flow < limit) return flow;
-  record->item_count = std::ceil(flow / limit);
-  return limit;
+  // The liquid is the items' total at every sizing (it is never read back
+  // per item): one item's worth past the limit is split afresh.
+  if (!unit_split::PastLargest(flow, limit)) return flow;
+  const unit_split::Units split = unit_split::Split({flow, 1.0}, limit);
+  record->item_count = split.count;
+  return split.per_unit;
 }
 
 // Centrifuges ---------------------------------------------------------------------------------
