@@ -95,6 +95,7 @@ void CCompCore<Info>::CopyPart(const CCompCore& other) {
   exit_lacks_temperature = other.exit_lacks_temperature;
   inlet_lacks_pressure = other.inlet_lacks_pressure;
   inlet_lacks_temperature = other.inlet_lacks_temperature;
+  inlet_flow_gaps = other.inlet_flow_gaps;
   CopyStreamLists(inlet_streams, exit_streams, other.inlet_streams, other.exit_streams);
 }
 

@@ -16,6 +16,7 @@
 #include "framework/stream_amount.h"
 #include "rotating/comp_info.h"
 #include "rotating/cooltw_info.h"
+#include "rotating/inlet_gaps.h"
 #include "rotating/inlet_minima.h"
 #include "rotating/screen_streams.h"
 
@@ -169,6 +170,14 @@ inline constexpr const char* kMsgCoolingTowerCountNotUsed =
 // What a stream without the slot leaves the item without, beside the
 // messages that name no stream (the design value's slot for %s).
 inline constexpr const char* kLackInletFlow = "the item has no inlet vapour flow.";
+// Some inlets give the flow and another none: the item is not sized on the
+// others (the item's word for %s).
+inline constexpr const char* kLackInletFlowOfSeveral =
+    "the %s's capacity is not worked out from the other inlets.";
+inline constexpr const char* kMsgInletWithoutFlow =
+    "An inlet stream gives no vapour flow: the inlets' flow is not known.";
+inline constexpr const char* kMsgCoolingTowerInletWithoutFlow =
+    "An inlet stream gives neither a vapour nor a liquid flow: the inlets' flow is not known.";
 inline constexpr const char* kLackInletPressure = "the item has no inlet pressure.";
 inline constexpr const char* kLackExitPressure = "the item has no exit pressure.";
 inline constexpr const char* kLackDesignValue = "\"%s\" is not worked out and not written.";
@@ -386,6 +395,8 @@ class CCompCore : public CSizeEquip {
   void SayPressureError(const char* text);
   // The inlet volume flow the capacity is worked from (CFH; 0 when none).
   double InletVolumeFlow() const;
+  // Names each inlet that gives no flow beside inlets that do.
+  void SayInletsWithoutFlow();
   void comp_siz();
   // A compressibility factor at an operating point, 1 when the correlations
   // give none; 0 (left open) at a "not given" marker.
@@ -422,6 +433,9 @@ class CCompCore : public CSizeEquip {
   // above the true one, so it does not outvote a stored design value.
   bool inlet_lacks_pressure = false;
   bool inlet_lacks_temperature = false;
+  // The inlets that give the flow the item sizes on (vapour; a tower's
+  // water inlet gives liquid instead) and those that give none.
+  InletGaps inlet_flow_gaps;
 };
 
 extern template class CCompCore<COMPRESSOR_INFO>;

@@ -125,6 +125,7 @@ typename CCompCore<Info>::InletMeans CCompCore<Info>::comp_stp_read_inlets() {
   RunningMean ratio_in;
   bool liquid = false;
   bool solid = false;
+  inlet_flow_gaps.Clear();
   const int in_step = kStatusInletPercent;
   inlet_lacks_pressure = false;
   inlet_lacks_temperature = false;
@@ -140,6 +141,11 @@ typename CCompCore<Info>::InletMeans CCompCore<Info>::comp_stp_read_inlets() {
     // The phases by the shared rule: a total with one phase flow gives the
     // other.
     const phase_flows::PhaseFlows flows = ReadPhaseFlows(&stream, stream.Name());
+    // The flow the item sizes on: vapour; a tower's water inlet rightly
+    // gives a liquid instead.
+    bool gives = flows.vapor_given || flows.vapor_by_difference;
+    if constexpr (kCoolingTower) gives = gives || flows.liquid_given || flows.liquid_by_difference;
+    inlet_flow_gaps.Add(stream.Name(), gives);
     if (flows.liquid > 0.0) liquid = true;
     if (flows.solid > 0.0) solid = true;
     WriteStatus({in_step, kStatusVaporFlow});
@@ -178,16 +184,21 @@ typename CCompCore<Info>::InletMeans CCompCore<Info>::comp_stp_read_inlets() {
     warnings.AddTextList(kMsgInletSolid, '\n');
     Show(kMsgInletSolid);
   }
+  // A flow some inlets give while another gives none is not the inlets'
+  // flow: the item is not sized on it (a flow typed or stored stands).
+  const bool partial = inlet_flow_gaps.Partial();
   if constexpr (kCoolingTower) {
-    if (record->total_inlet_vol_flow <= 0.0) record->total_inlet_vol_flow = volume_sum;
+    if (record->total_inlet_vol_flow <= 0.0 && !partial)
+      record->total_inlet_vol_flow = volume_sum;
     // Water alone gives a tower nothing to size on: said as the error, not
     // left to the liquid warning, which points at the water.
-    if (record->capacity <= 0.0 && record->total_inlet_vol_flow <= 0.0) {
+    if (record->capacity <= 0.0 && record->total_inlet_vol_flow <= 0.0 && !partial) {
       errors.AddTextList(kMsgCoolingTowerNoAir, '\n');
       Show(kMsgCoolingTowerNoAir);
     }
   } else {
-    if (record->max_inlet_vol_flow <= 0.0) record->max_inlet_vol_flow = largest_volume.Value();
+    if (record->max_inlet_vol_flow <= 0.0 && !partial)
+      record->max_inlet_vol_flow = largest_volume.Value();
   }
   if (!record->min_inlet_temp_set) comp_stp_assign_min_temp(min_temperature.Value());
   if (record->min_inlet_press <= 0.0) comp_stp_assign_min_press(min_pressure.Value());
@@ -565,11 +576,38 @@ void CCompCore<Info>::comp_siz() {
   if (record->capacity <= 0.0 && flow > 0.0) record->capacity = flow * record->overdesign_factor;
   if (record->capacity <= 0.0) {
     warnings.AddTextList(kMsgNoCapacity, '\n');
-    SayListedStreamsLack(inlet_streams, {kStreamVaporMassFlow}, kLackInletFlow,
-                         [this](CkvStream& stream) { return SkippedStreamType(stream); });
+    if (flow > 0.0 || !inlet_flow_gaps.Partial()) {
+      SayListedStreamsLack(inlet_streams, {kStreamVaporMassFlow}, kLackInletFlow,
+                           [this](CkvStream& stream) { return SkippedStreamType(stream); });
+    } else {
+      SayInletsWithoutFlow();
+    }
     Show(kMsgNoCapacity);
   }
   WriteStatus(kStatusSizingEnd);
+}
+
+// Each inlet that gives no flow beside inlets that do is named with the
+// slots it lacks.
+template <class Info>
+void CCompCore<Info>::SayInletsWithoutFlow() {
+  const char* item = kCoolingTower  ? kItemNameCoolingTower
+                     : IsExpander() ? kItemNameExpander
+                                    : kItemNameCompressor;
+  const char* said = kCoolingTower ? kMsgCoolingTowerInletWithoutFlow : kMsgInletWithoutFlow;
+  warnings.AddTextList(said, '\n');
+  errors.AddTextList(said, '\n');
+  Show(said);
+  char lack[kMessageTextLen] = {};
+  std::snprintf(lack, sizeof lack, kLackInletFlowOfSeveral, item);
+  const auto skip = [this](CkvStream& stream) {
+    return SkippedStreamType(stream) || !inlet_flow_gaps.Lacks(stream.Name());
+  };
+  if constexpr (kCoolingTower) {
+    SayListedStreamsLack(inlet_streams, {kStreamVaporMassFlow, kStreamLiquidMassFlow}, lack, skip);
+  } else {
+    SayListedStreamsLack(inlet_streams, {kStreamVaporMassFlow}, lack, skip);
+  }
 }
 
 // Results ------------------------------------------------------------------------------------
@@ -749,6 +787,7 @@ void CCompCore<Info>::comp_siz_results() {
                                                                           double, double); \
   template double CCompCore<Info>::CorrelatedZ(double, double);                        \
   template double CCompCore<Info>::InletVolumeFlow() const;                            \
+  template void CCompCore<Info>::SayInletsWithoutFlow();                            \
   template void CCompCore<Info>::comp_siz();                                           \
   template void CCompCore<Info>::comp_siz_results();                                   \
   template void CCompCore<Info>::WarnStoredCountNotUsed(const char*);

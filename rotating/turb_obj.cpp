@@ -70,6 +70,7 @@ CTurbObj::CTurbObj(CTurbObj& other) : CSizeEquip(other) {
   PresetTurbinePart();
   *record = *other.record;
   outcome = other.outcome;
+  inlet_flow_gaps = other.inlet_flow_gaps;
   CopyStreamLists(inlet_streams, exit_streams, other.inlet_streams, other.exit_streams);
 }
 
@@ -78,6 +79,7 @@ CTurbObj& CTurbObj::operator=(CTurbObj& other) {
   CSizeEquip::operator=(other);
   *record = *other.record;
   outcome = other.outcome;
+  inlet_flow_gaps = other.inlet_flow_gaps;
   CopyStreamLists(inlet_streams, exit_streams, other.inlet_streams, other.exit_streams);
   return *this;
 }
@@ -176,6 +178,7 @@ int CTurbObj::turb_stp() {
   InletMinima minima(kNoStreamValue, kNoStreamValue);
   char fluid[kNameLen] = {};
   const int in_step = kStatusInletPercent;
+  inlet_flow_gaps.Clear();
   ForEachListedStream(inlet_streams, [&](CkvStream& stream) {
     // A negative amount is said and left out.
     const auto amount = [&](const char* slot, const char* units) {
@@ -185,7 +188,14 @@ int CTurbObj::turb_stp() {
                  : 0.0;
     };
     WriteStatus({in_step, kStatusMassFlow});
-    const double mass = amount(kStreamVaporMassFlow, kUnitsLbPerHour);
+    // A vapour flow given as 0 is a flow; one not given, or negative (said
+    // and left out), is none.
+    double given = 0.0;
+    const bool gives = ReadStreamAmount(&stream, kStreamVaporMassFlow, kUnitsLbPerHour,
+                                        &given) == Found::kValue &&
+                       given >= 0.0;
+    inlet_flow_gaps.Add(stream.Name(), gives);
+    const double mass = gives && given > 0.0 ? given : 0.0;
     // The first inlet with vapour that names its fluid gives the fluid.
     if (mass > 0.0 && !fluid[0]) {
       lib_get_value_c_api(&stream, kStreamPrimaryFluid, fluid, sizeof fluid, kReadInherit);
@@ -202,8 +212,12 @@ int CTurbObj::turb_stp() {
     const double mw = amount(kStreamMolecularWeight, kUnitsNone);
     minima.Add(in_step, {pressure, temperature, mw, density});
   });
-  if (record->gas_rate <= 0.0) record->gas_rate = mass_sum;
-  if (record->vol_flow <= 0.0) record->vol_flow = volume_sum;
+  // A flow some inlets give while another gives none is not the inlets'
+  // flow: the turbine is not sized on it.
+  if (!inlet_flow_gaps.Partial()) {
+    if (record->gas_rate <= 0.0) record->gas_rate = mass_sum;
+    if (record->vol_flow <= 0.0) record->vol_flow = volume_sum;
+  }
   if (record->min_mw <= 0.0) record->min_mw = minima.mw.Value();
   if (record->min_density <= 0.0) record->min_density = minima.density.Value();
   if (!record->fluid[0]) CopyText(record->fluid, sizeof record->fluid, fluid);
@@ -446,7 +460,11 @@ int CTurbObj::turbine_calculate_power_output() {
   // Without a flow no inlet names its fluid: its heat capacity is no cause
   // of its own.
   const bool flowing = record->gas_rate > 0.0;
-  if (!flowing) {
+  if (!flowing && inlet_flow_gaps.Partial()) {
+    say(kMsgInletWithoutGasRate);
+    SayListedStreamsLack(inlet_streams, {kStreamVaporMassFlow}, kLackGasRateOfSeveral,
+                         [this](CkvStream& stream) { return !inlet_flow_gaps.Lacks(stream.Name()); });
+  } else if (!flowing) {
     say(kMsgNoGasRate);
     SayListedStreamsLack(inlet_streams, {kStreamVaporMassFlow}, kLackGasRate);
   }

@@ -9,6 +9,7 @@
 #include "framework/size_outcome.h"
 #include "framework/status_steps.h"
 #include "framework/stream_amount.h"
+#include "rotating/inlet_gaps.h"
 #include "rotating/turb_info.h"
 
 // Texts of the turbine: messages, status lines and slot names ----------------------
@@ -77,6 +78,12 @@ inline constexpr const char* kMsgNoGasRate =
 // What a stream without the slot leaves the turbine without, beside the
 // causes above, which name no stream.
 inline constexpr const char* kLackGasRate = "the turbine has no steam (vapour) flow.";
+// Some inlets give a vapour flow and another none: the turbine is not
+// sized on the others.
+inline constexpr const char* kMsgInletWithoutGasRate =
+    "An inlet stream gives no vapour flow: the inlets' flow is not known.";
+inline constexpr const char* kLackGasRateOfSeveral =
+    "the turbine's gas rate is not worked out from the other inlets.";
 inline constexpr const char* kLackInletPressure = "the turbine has no inlet pressure.";
 inline constexpr const char* kLackExitPressure = "the turbine has no exit pressure.";
 inline constexpr const char* kLackInletTemperature = "the turbine has no inlet temperature.";
@@ -246,4 +253,6 @@ class CTurbObj : public CSizeEquip {
   void* inlet_streams = nullptr;
   void* exit_streams = nullptr;
   SizeOutcome outcome;
+  // The inlets that give a vapour flow and those that give none.
+  InletGaps inlet_flow_gaps;
 };
