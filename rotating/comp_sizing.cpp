@@ -142,9 +142,9 @@ typename CCompCore<Info>::InletMeans CCompCore<Info>::comp_stp_read_inlets() {
     // other.
     const phase_flows::PhaseFlows flows = ReadPhaseFlows(&stream, stream.Name());
     // The flow the item sizes on: vapour; a tower's water inlet rightly
-    // gives a liquid instead.
+    // gives a liquid (or a total alone) instead.
     bool gives = flows.vapor_given || flows.vapor_by_difference;
-    if constexpr (kCoolingTower) gives = gives || flows.liquid_given || flows.liquid_by_difference;
+    if constexpr (kCoolingTower) gives = gives || flows.AnyGiven() || flows.liquid_by_difference;
     inlet_flow_gaps.Add(stream.Name(), gives);
     if (flows.liquid > 0.0) liquid = true;
     if (flows.solid > 0.0) solid = true;
