@@ -179,6 +179,13 @@ inline constexpr const char* kMsgInletWithoutFlow =
 inline constexpr const char* kMsgCoolingTowerInletWithoutFlow =
     "An inlet stream gives neither a vapour nor a liquid flow: the inlets' flow is not known.";
 inline constexpr const char* kLackInletPressure = "the item has no inlet pressure.";
+// Some inlets give a pressure and another none: the least inlet pressure the
+// pressure order is checked on is not known (the item's word for %s).
+inline constexpr const char* kMsgInletWithoutPressure =
+    "An inlet stream gives no pressure (slot \"PRESSURE\"): the least inlet pressure is not "
+    "known. The %s cannot be sized.";
+inline constexpr const char* kLackInletPressureOfSeveral =
+    "the %s's inlet pressure is not worked out from the other inlets.";
 inline constexpr const char* kLackExitPressure = "the item has no exit pressure.";
 inline constexpr const char* kLackDesignValue = "\"%s\" is not worked out and not written.";
 inline constexpr const char* kLackDesignFromOthers =
@@ -378,7 +385,8 @@ class CCompCore : public CSizeEquip {
                                                 double pressure);
   // One design value from its operating value (see the routines above).
   struct DesignRow;
-  void AssignDesign(const DesignRow& row, double operating);
+  // True when the block gave the operating value, not the streams.
+  bool AssignDesign(const DesignRow& row, double operating);
   // A state of `object` in `units`, 0 included (the shared reader's
   // "value"); false when absent or not used.
   bool ReadPresent(CkvValueObject* object, const char* slot, const char* units, double* value);
@@ -397,6 +405,10 @@ class CCompCore : public CSizeEquip {
   double InletVolumeFlow() const;
   // Names each inlet that gives no flow beside inlets that do.
   void SayInletsWithoutFlow();
+  // Names each inlet that gives no pressure beside inlets that do.
+  void SayInletsWithoutPressure();
+  // The item's word in messages: "compressor", "expander", "cooling tower".
+  const char* ItemWord();
   void comp_siz();
   // A compressibility factor at an operating point, 1 when the correlations
   // give none; 0 (left open) at a "not given" marker.
@@ -430,9 +442,12 @@ class CCompCore : public CSizeEquip {
   bool exit_lacks_temperature = false;
   // Set by the inlet pass when a listed inlet gives no pressure
   // (temperature): the inlets' minimum worked out from the others may lie
-  // above the true one, so it does not outvote a stored design value.
-  bool inlet_lacks_pressure = false;
+  // above the true one, so it does not outvote a stored design value; nor
+  // does a compressor or expander check its pressure order on it.
+  InletGaps inlet_pressure_gaps;
   bool inlet_lacks_temperature = false;
+  // The streams gave the inlets' least pressure while one of them gave none.
+  bool inlet_pressure_partial = false;
   // The inlets that give the flow the item sizes on (vapour; a tower's
   // water inlet gives liquid instead) and those that give none.
   InletGaps inlet_flow_gaps;

@@ -127,7 +127,8 @@ typename CCompCore<Info>::InletMeans CCompCore<Info>::comp_stp_read_inlets() {
   bool solid = false;
   inlet_flow_gaps.Clear();
   const int in_step = kStatusInletPercent;
-  inlet_lacks_pressure = false;
+  inlet_pressure_gaps.Clear();
+  inlet_pressure_partial = false;
   inlet_lacks_temperature = false;
   ForEachListedStream(inlet_streams, [&](CkvStream& stream) {
     if (SkippedStreamType(stream)) return;
@@ -161,7 +162,7 @@ typename CCompCore<Info>::InletMeans CCompCore<Info>::comp_stp_read_inlets() {
     const auto [pressure, temperature] =
         StreamPressureAndTemperature(stream, in_step, kStatusPressure, kStatusInletTemperature,
                                      kNoInletTemperatureDegF);
-    if (!(pressure > 0.0)) inlet_lacks_pressure = true;
+    inlet_pressure_gaps.Add(stream.Name(), pressure > 0.0);
     if (!(temperature > kNoInletTemperatureDegF)) inlet_lacks_temperature = true;
     WriteStatus({in_step, kStatusMinInletPressure});
     min_pressure.Add(pressure);
@@ -312,13 +313,19 @@ int CCompCore<Info>::CheckPressureOrder() {
     if (inlet <= 0.0) inlet = exit;
     if (exit <= 0.0) exit = inlet;
   } else {
+    // The order is not checked on the least pressure of some inlets while
+    // another gives none, as a pump's head is not worked from it.
+    if (inlet_pressure_partial) {
+      SayInletsWithoutPressure();
+      return 0;
+    }
     in_order = IsExpander() ? exit < inlet : inlet < exit;
   }
   if (in_order) {
     WriteStatus(kStatusSetupEnd);
     return 1;
   }
-  const char* item = IsExpander() ? kItemNameExpander : kItemNameCompressor;
+  const char* item = ItemWord();
   const struct {
     double pressure;
     const char* end;
@@ -360,7 +367,7 @@ void CCompCore<Info>::SayPressureError(const char* text) {
 // Operating and design values ---------------------------------------------------------
 
 template <class Info>
-void CCompCore<Info>::AssignDesign(const DesignRow& row, double operating) {
+bool CCompCore<Info>::AssignDesign(const DesignRow& row, double operating) {
   const bool pressure = row.operating_set == nullptr;
   // A pressure must be above 0 to be one; a temperature that is found is one.
   const auto usable = [&](double value) {
@@ -409,7 +416,8 @@ void CCompCore<Info>::AssignDesign(const DesignRow& row, double operating) {
     const bool inlet =
         row.operating == &Info::min_inlet_press || row.operating == &Info::min_inlet_temp;
     exit_lacking = !inlet && (pressure ? exit_lacks_pressure : exit_lacks_temperature);
-    inlet_lacking = inlet && (pressure ? inlet_lacks_pressure : inlet_lacks_temperature);
+    inlet_lacking =
+        inlet && (pressure ? inlet_pressure_gaps.AnyLacking() : inlet_lacks_temperature);
     // A kept or stored value stands where none is worked out: the streams
     // are named only when nothing would stand.
     if (!rating.kept && !rating.stored) {
@@ -436,9 +444,11 @@ void CCompCore<Info>::AssignDesign(const DesignRow& row, double operating) {
     rating.operating = operating;
   }
   const SettledRating settled = SettleDesignRating(rating);
-  if (!settled.value) return;
-  design = *settled.value;
-  record->*row.design_set = true;
+  if (settled.value) {
+    design = *settled.value;
+    record->*row.design_set = true;
+  }
+  return from_block;
 }
 
 // A state an object holds in `slot`, in `units`; 0 included. False when
@@ -465,11 +475,15 @@ bool CCompCore<Info>::ReadStoredDesign(CkvValueObject* object, const char* slot,
 
 template <class Info>
 void CCompCore<Info>::comp_stp_assign_min_press(double stream_value) {
-  AssignDesign({&Info::min_inlet_press, nullptr, kSlotBlockInletPressure, kUnitsPsi,
+  // The streams' minimum, where the block gives none, is the inlets' only
+  // when every inlet gives its pressure.
+  inlet_pressure_partial = inlet_pressure_gaps.Partial();
+  if (AssignDesign({&Info::min_inlet_press, nullptr, kSlotBlockInletPressure, kUnitsPsi,
                 &Info::design_inlet_press, &Info::design_inlet_press_set, kSlotDesignPressureInlet,
                 kUnitsPsi,
                 kUnitsPsia},
-               stream_value);
+               stream_value))
+    inlet_pressure_partial = false;
 }
 
 template <class Info>
@@ -590,10 +604,15 @@ void CCompCore<Info>::comp_siz() {
 // Each inlet that gives no flow beside inlets that do is named with the
 // slots it lacks.
 template <class Info>
+const char* CCompCore<Info>::ItemWord() {
+  return kCoolingTower  ? kItemNameCoolingTower
+         : IsExpander() ? kItemNameExpander
+                        : kItemNameCompressor;
+}
+
+template <class Info>
 void CCompCore<Info>::SayInletsWithoutFlow() {
-  const char* item = kCoolingTower  ? kItemNameCoolingTower
-                     : IsExpander() ? kItemNameExpander
-                                    : kItemNameCompressor;
+  const char* item = ItemWord();
   const char* said = kCoolingTower ? kMsgCoolingTowerInletWithoutFlow : kMsgInletWithoutFlow;
   warnings.AddTextList(said, '\n');
   errors.AddTextList(said, '\n');
@@ -608,6 +627,21 @@ void CCompCore<Info>::SayInletsWithoutFlow() {
   } else {
     SayListedStreamsLack(inlet_streams, {kStreamVaporMassFlow}, lack, skip);
   }
+}
+
+// Each inlet that gives no pressure beside inlets that do is named with the
+// slot; the item is not sized.
+template <class Info>
+void CCompCore<Info>::SayInletsWithoutPressure() {
+  char text[kMessageTextLen] = {};
+  std::snprintf(text, sizeof text, kMsgInletWithoutPressure, ItemWord());
+  warnings.AddTextList(text, '\n');
+  SayPressureError(text);
+  char lack[kMessageTextLen] = {};
+  std::snprintf(lack, sizeof lack, kLackInletPressureOfSeveral, ItemWord());
+  SayListedStreamsLack(inlet_streams, {kStreamPressure}, lack, [this](CkvStream& stream) {
+    return SkippedStreamType(stream) || !inlet_pressure_gaps.Lacks(stream.Name());
+  });
 }
 
 // Results ------------------------------------------------------------------------------------
@@ -774,7 +808,7 @@ void CCompCore<Info>::comp_siz_results() {
   template bool CCompCore<Info>::SkippedStreamType(CkvStream&);                        \
   template double CCompCore<Info>::StreamProperty(CkvStream&, const char*);            \
   template double CCompCore<Info>::StreamCompressibility(CkvStream&);                  \
-  template void CCompCore<Info>::AssignDesign(const DesignRow&, double);               \
+  template bool CCompCore<Info>::AssignDesign(const DesignRow&, double);               \
   template bool CCompCore<Info>::ReadPresent(CkvValueObject*, const char*, const char*, \
                                              double*);                                 \
   template bool CCompCore<Info>::ReadStoredDesign(CkvValueObject*, const char*, const char*, \
@@ -787,7 +821,9 @@ void CCompCore<Info>::comp_siz_results() {
                                                                           double, double); \
   template double CCompCore<Info>::CorrelatedZ(double, double);                        \
   template double CCompCore<Info>::InletVolumeFlow() const;                            \
-  template void CCompCore<Info>::SayInletsWithoutFlow();                            \
+  template void CCompCore<Info>::SayInletsWithoutFlow();                               \
+  template void CCompCore<Info>::SayInletsWithoutPressure();                           \
+  template const char* CCompCore<Info>::ItemWord();                                    \
   template void CCompCore<Info>::comp_siz();                                           \
   template void CCompCore<Info>::comp_siz_results();                                   \
   template void CCompCore<Info>::WarnStoredCountNotUsed(const char*);

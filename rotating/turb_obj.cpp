@@ -71,6 +71,8 @@ CTurbObj::CTurbObj(CTurbObj& other) : CSizeEquip(other) {
   *record = *other.record;
   outcome = other.outcome;
   inlet_flow_gaps = other.inlet_flow_gaps;
+  inlet_pressure_gaps = other.inlet_pressure_gaps;
+  inlet_pressure_partial = other.inlet_pressure_partial;
   CopyStreamLists(inlet_streams, exit_streams, other.inlet_streams, other.exit_streams);
 }
 
@@ -80,6 +82,8 @@ CTurbObj& CTurbObj::operator=(CTurbObj& other) {
   *record = *other.record;
   outcome = other.outcome;
   inlet_flow_gaps = other.inlet_flow_gaps;
+  inlet_pressure_gaps = other.inlet_pressure_gaps;
+  inlet_pressure_partial = other.inlet_pressure_partial;
   CopyStreamLists(inlet_streams, exit_streams, other.inlet_streams, other.exit_streams);
   return *this;
 }
@@ -179,6 +183,8 @@ int CTurbObj::turb_stp() {
   char fluid[kNameLen] = {};
   const int in_step = kStatusInletPercent;
   inlet_flow_gaps.Clear();
+  inlet_pressure_gaps.Clear();
+  inlet_pressure_partial = false;
   ForEachListedStream(inlet_streams, [&](CkvStream& stream) {
     // A negative amount is said and left out.
     const auto amount = [&](const char* slot, const char* units) {
@@ -208,6 +214,7 @@ int CTurbObj::turb_stp() {
     mass_sum += mass;
     const auto [pressure, temperature] = StreamPressureAndTemperature(
         stream, in_step, kStatusPressure, kStatusTemperature, kNoStreamValue);
+    inlet_pressure_gaps.Add(stream.Name(), pressure > 0.0);
     WriteStatus({in_step, kStatusMolecularWeight});
     const double mw = amount(kStreamMolecularWeight, kUnitsNone);
     minima.Add(in_step, {pressure, temperature, mw, density});
@@ -276,6 +283,14 @@ void CTurbObj::turb_assign_pressures(double min_inlet_press, double max_exit_pre
   double inlet = LowestInletValue(min_inlet_press, item_inlet, item_inlet > 0.0);
   const double steam = item_value(kSlotSteamPressure, kSlotBlockSteamPressure);
   if (steam > 0.0) inlet = steam;
+  // The least pressure of some inlets while another gives none is not the
+  // inlets': no power, design pressure or "Gas inlet pressure" is worked
+  // out from it. The item's own pressure stands for its inlets.
+  if (record->inlet_press <= 0.0 && !(steam > 0.0) && !(item_inlet > 0.0) &&
+      inlet_pressure_gaps.Partial()) {
+    inlet_pressure_partial = true;
+    inlet = 0.0;
+  }
 
   if (record->inlet_press <= 0.0 && inlet > 0.0) record->inlet_press = inlet;
   if (record->exit_press <= 0.0 && exit > 0.0) record->exit_press = exit;
@@ -477,7 +492,10 @@ int CTurbObj::turbine_calculate_power_output() {
                   mw);
     say(text);
   }
-  if (!(inlet > 0.0)) {
+  if (!(inlet > 0.0) && inlet_pressure_partial) {
+    say(kMsgInletWithoutPressure);
+    SayListedStreamsLack(inlet_streams, {kStreamPressure}, kLackInletPressureOfSeveral);
+  } else if (!(inlet > 0.0)) {
     say(kMsgNoInletPressure);
     SayListedStreamsLack(inlet_streams, {kStreamPressure}, kLackInletPressure);
   }

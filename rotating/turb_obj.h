@@ -85,6 +85,13 @@ inline constexpr const char* kMsgInletWithoutGasRate =
 inline constexpr const char* kLackGasRateOfSeveral =
     "the turbine's gas rate is not worked out from the other inlets.";
 inline constexpr const char* kLackInletPressure = "the turbine has no inlet pressure.";
+// Some inlets give a pressure and another none: the least inlet pressure is
+// not known, and not worked out from the others.
+inline constexpr const char* kMsgInletWithoutPressure =
+    "An inlet stream gives no pressure (slot \"PRESSURE\"): the least inlet pressure is not "
+    "known.";
+inline constexpr const char* kLackInletPressureOfSeveral =
+    "the turbine's inlet pressure is not worked out from the other inlets.";
 inline constexpr const char* kLackExitPressure = "the turbine has no exit pressure.";
 inline constexpr const char* kLackInletTemperature = "the turbine has no inlet temperature.";
 inline constexpr const char* kLackDesignPressure =
@@ -253,6 +260,11 @@ class CTurbObj : public CSizeEquip {
   void* inlet_streams = nullptr;
   void* exit_streams = nullptr;
   SizeOutcome outcome;
-  // The inlets that give a vapour flow and those that give none.
+  // The inlets that give a vapour flow (a pressure) and those that give
+  // none.
   InletGaps inlet_flow_gaps;
+  InletGaps inlet_pressure_gaps;
+  // The streams were to give the least inlet pressure while one of them gave
+  // none: it is not known.
+  bool inlet_pressure_partial = false;
 };
