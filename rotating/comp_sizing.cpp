@@ -419,8 +419,9 @@ bool CCompCore<Info>::AssignDesign(const DesignRow& row, double operating) {
     inlet_lacking =
         inlet && (pressure ? inlet_pressure_gaps.AnyLacking() : inlet_lacks_temperature);
     // A kept or stored value stands where none is worked out: the streams
-    // are named only when nothing would stand.
-    if (!rating.kept && !rating.stored) {
+    // are named only when nothing would stand, and not twice where the
+    // item fails on them.
+    if (!rating.kept && !rating.stored && !(inlet && pressure && inlet_pressure_partial)) {
       const bool from_others = usable(operating) && !exit_lacking;
       char lack[kMessageTextLen] = {};
       std::snprintf(lack, sizeof lack, from_others ? kLackDesignFromOthers : kLackDesignValue,
@@ -477,7 +478,7 @@ template <class Info>
 void CCompCore<Info>::comp_stp_assign_min_press(double stream_value) {
   // The streams' minimum, where the block gives none, is the inlets' only
   // when every inlet gives its pressure.
-  inlet_pressure_partial = inlet_pressure_gaps.Partial();
+  inlet_pressure_partial = !kCoolingTower && inlet_pressure_gaps.Partial();
   if (AssignDesign({&Info::min_inlet_press, nullptr, kSlotBlockInletPressure, kUnitsPsi,
                 &Info::design_inlet_press, &Info::design_inlet_press_set, kSlotDesignPressureInlet,
                 kUnitsPsi,

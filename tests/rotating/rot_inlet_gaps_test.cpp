@@ -174,6 +174,110 @@ TEST(RotatingInletGaps, AnInletLackingItsFlowFailsTheItem) {
   value_rule_table::CheckRows(rows);
 }
 
+// One of several inlets without its "PRESSURE": the least inlet pressure the
+// compressor's and expander's pressure order and the turbine's expansion are
+// worked from is not known, so they fail naming the stream and the slot, as a
+// pump does; the item's or block's own inlet pressure stands for the inlets.
+// A cooling tower reads the pressure for its design values only: the rating
+// rule's inlet design from the other streams, and a stored one stands.
+// Compressor: inlets at 30 PSIA = 15.304 PSIG; design by the README's rules
+//   max(15.304 x 1.1, 15.304 + 25) = 40.304 PSIG; capacity 33000 CFH (above).
+// Cooling tower: inlets at 0 PSIG; max(0 x 1.1, 0 + 25) = 25 PSIG.
+// Turbine: 400 PSIA = 385.304 PSIG given as the item's steam pressure gives
+//   the expansion of both inlets, 1039.545 HP; a power of 1000 HP on the
+//   block is taken with the overdesign factor of 1.
+TEST(RotatingInletGaps, AnInletLackingItsPressureFailsTheItem) {
+  std::vector<Row> rows;
+  const auto add = [&](std::string name, const json& document,
+                       std::vector<value_rule_table::Expect> expects,
+                       std::vector<std::string> said, int status) {
+    Row row;
+    row.name = std::move(name);
+    row.document = document.dump(2);
+    row.expects = std::move(expects);
+    row.report_has = std::move(said);
+    row.status = status;
+    value_rule_table::AddEnglishAndMetric(rows, row);
+  };
+  for (const bool expander : {false, true}) {
+    const std::string item = expander ? "turbo-expander" : "compressor";
+    const char* figure = expander ? "expander's inlet pressure" : "compressor's inlet pressure";
+    const auto no_capacity = Absent("K101COMP", "K-101", "CpActualGasFlowrateInlet");
+    for (const char* stream : {"GAS-IN", "GAS-2"}) {
+      json document = Compressor(expander);
+      Slots(document, stream).erase("PRESSURE");
+      add(item + ", " + stream + " without its pressure", document,
+          {no_capacity, Absent("K101COMP", "K-101", "CpDesignGaugePressureInlet")},
+          {Lacks(stream, "\"PRESSURE\"", figure),
+           "An inlet stream gives no pressure (slot \"PRESSURE\"): the least inlet pressure is "
+           "not known."},
+          1);
+    }
+  }
+  {
+    json document = Compressor(false);
+    Slots(document, "GAS-2").erase("PRESSURE");
+    document["blocks"]["B1"]["slots"]["Inlet pressure-gauge"] = Quantity(15.304, "PSIG");
+    add("compressor, GAS-2 without its pressure, the block's inlet pressure", document,
+        {Number("K101COMP", "K-101", "CpActualGasFlowrateInlet", 33000.0, "CFH", 1e-9),
+         Number("K101COMP", "K-101", "CpDesignGaugePressureInlet", 40.304, "PSIG")},
+        {}, 0);
+  }
+  {
+    const auto design = [](double psig) {
+      return Number("CT101COMP", "CT-101", "CpDesignGaugePressureInlet", psig, "PSIG");
+    };
+    const auto capacity =
+        Number("CT101COMP", "CT-101", "CpActualGasFlowrateInlet", 125000.0, "CFH", 1e-9);
+    json document = CoolingTower();
+    Slots(document, "AIR-2").erase("PRESSURE");
+    add("cooling tower, AIR-2 without its pressure", document, {capacity, design(25.0)},
+        {"Stream \"AIR-2\" gives no \"PRESSURE\": \"CpDesignGaugePressureInlet\" is worked out "
+         "from the other streams."},
+        0);
+    document["databases"]["CT101COMP"]["CT-101"]["slots"]["CpDesignGaugePressureInlet"] =
+        Quantity(30, "PSIG");
+    add("cooling tower, AIR-2 without its pressure, 30 PSIG stored", document,
+        {capacity, design(30.0)}, {}, 0);
+  }
+  {
+    const auto power = [](double hp) {
+      return Number("TB101COMP", "TB-101", "CpPowerOutput", hp, "HP", 1e-6);
+    };
+    for (const char* stream : {"HP-STEAM", "HP-2"}) {
+      json document = Turbine();
+      Slots(document, stream).erase("PRESSURE");
+      add(std::string("turbine, ") + stream + " without its pressure", document,
+          {Absent("TB101COMP", "TB-101", "CpPowerOutput"),
+           Absent("TB101COMP", "TB-101", "Gas inlet pressure"),
+           Absent("TB101COMP", "TB-101", "CpDesignGaugePressure")},
+          {Lacks(stream, "\"PRESSURE\"", "turbine's inlet pressure")}, 1);
+    }
+    json document = Turbine();
+    Slots(document, "HP-2").erase("PRESSURE");
+    document["databases"]["TB101COMP"]["TB-101"]["slots"]["CpSteamGaugePressure"] =
+        Quantity(385.304, "PSIG");
+    add("turbine, HP-2 without its pressure, the item's steam pressure", document,
+        {power(1039.545), Number("TB101COMP", "TB-101", "Gas inlet pressure", 400.0, "PSIA")},
+        {}, 0);
+    document = Turbine();
+    Slots(document, "HP-2").erase("PRESSURE");
+    document["blocks"]["B1"]["slots"]["POWER OUTPUT"] = Quantity(1000, "HP");
+    add("turbine, HP-2 without its pressure, the block's power", document,
+        {power(1000.0), Absent("TB101COMP", "TB-101", "Gas inlet pressure"),
+         Absent("TB101COMP", "TB-101", "CpDesignGaugePressure")},
+        {"Stream \"HP-2\" gives no \"PRESSURE\": \"CpDesignGaugePressure\" is not worked out "
+         "and not written."},
+        0);
+    document["databases"]["TB101COMP"]["TB-101"]["slots"]["CpDesignGaugePressure"] =
+        Quantity(500, "PSIG");
+    add("turbine, HP-2 without its pressure, the block's power, 500 PSIG stored", document,
+        {power(1000.0), Number("TB101COMP", "TB-101", "CpDesignGaugePressure", 500.0, "PSIG")},
+        {}, 0);
+  }
+  value_rule_table::CheckRows(rows);
+}
+
 // The screen order meets the same rule as the batch order, and a flow typed
 // on the screen stands for the inlets'.
 TEST(RotatingInletGaps, EitherHostOrderFails) {
@@ -181,10 +285,15 @@ TEST(RotatingInletGaps, EitherHostOrderFails) {
     const char* component_db;
     json document;
     const char* stream;
+    const char* slot;
     const char* said;
   } cases[] = {
-      {"K101COMP", Compressor(false), "GAS-2", "Stream \"GAS-2\" gives no \"VAPOR MASS FLOW\""},
-      {"CT101COMP", CoolingTower(), "AIR-2", "Stream \"AIR-2\" gives no \"VAPOR MASS FLOW\""},
+      {"K101COMP", Compressor(false), "GAS-2", "VAPOR MASS FLOW",
+       "Stream \"GAS-2\" gives no \"VAPOR MASS FLOW\""},
+      {"K101COMP", Compressor(false), "GAS-2", "PRESSURE",
+       "Stream \"GAS-2\" gives no \"PRESSURE\": the compressor's inlet pressure"},
+      {"CT101COMP", CoolingTower(), "AIR-2", "VAPOR MASS FLOW",
+       "Stream \"AIR-2\" gives no \"VAPOR MASS FLOW\""},
   };
   for (const auto& one : cases) {
     for (const pump_test::HostOrder order :
@@ -192,7 +301,7 @@ TEST(RotatingInletGaps, EitherHostOrderFails) {
       SCOPED_TRACE(std::string(one.component_db) +
                    (order == pump_test::HostOrder::kBatch ? ", batch" : ", screen"));
       json document = one.document;
-      Slots(document, one.stream).erase("VAPOR MASS FLOW");
+      Slots(document, one.stream).erase(one.slot);
       auto session = pump_test::Install(document.dump(2));
       ASSERT_TRUE(session);
       std::string warnings;
