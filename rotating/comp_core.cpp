@@ -93,8 +93,10 @@ void CCompCore<Info>::CopyPart(const CCompCore& other) {
   refused_capacity = other.refused_capacity;
   exit_lacks_pressure = other.exit_lacks_pressure;
   exit_lacks_temperature = other.exit_lacks_temperature;
-  inlet_lacks_pressure = other.inlet_lacks_pressure;
+  inlet_pressure_gaps = other.inlet_pressure_gaps;
+  inlet_pressure_partial = other.inlet_pressure_partial;
   inlet_lacks_temperature = other.inlet_lacks_temperature;
+  inlet_flow_gaps = other.inlet_flow_gaps;
   CopyStreamLists(inlet_streams, exit_streams, other.inlet_streams, other.exit_streams);
 }
 

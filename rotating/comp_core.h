@@ -16,6 +16,7 @@
 #include "framework/stream_amount.h"
 #include "rotating/comp_info.h"
 #include "rotating/cooltw_info.h"
+#include "rotating/inlet_gaps.h"
 #include "rotating/inlet_minima.h"
 #include "rotating/screen_streams.h"
 
@@ -169,7 +170,22 @@ inline constexpr const char* kMsgCoolingTowerCountNotUsed =
 // What a stream without the slot leaves the item without, beside the
 // messages that name no stream (the design value's slot for %s).
 inline constexpr const char* kLackInletFlow = "the item has no inlet vapour flow.";
+// Some inlets give the flow and another none: the item is not sized on the
+// others (the item's word for %s).
+inline constexpr const char* kLackInletFlowOfSeveral =
+    "the %s's capacity is not worked out from the other inlets.";
+inline constexpr const char* kMsgInletWithoutFlow =
+    "An inlet stream gives no vapour flow: the inlets' flow is not known.";
+inline constexpr const char* kMsgCoolingTowerInletWithoutFlow =
+    "An inlet stream gives neither a vapour nor a liquid flow: the inlets' flow is not known.";
 inline constexpr const char* kLackInletPressure = "the item has no inlet pressure.";
+// Some inlets give a pressure and another none: the least inlet pressure the
+// pressure order is checked on is not known (the item's word for %s).
+inline constexpr const char* kMsgInletWithoutPressure =
+    "An inlet stream gives no pressure (slot \"PRESSURE\"): the least inlet pressure is not "
+    "known. The %s cannot be sized.";
+inline constexpr const char* kLackInletPressureOfSeveral =
+    "the %s's inlet pressure is not worked out from the other inlets.";
 inline constexpr const char* kLackExitPressure = "the item has no exit pressure.";
 inline constexpr const char* kLackDesignValue = "\"%s\" is not worked out and not written.";
 inline constexpr const char* kLackDesignFromOthers =
@@ -372,7 +388,8 @@ class CCompCore : public CSizeEquip {
                                                 double pressure);
   // One design value from its operating value (see the routines above).
   struct DesignRow;
-  void AssignDesign(const DesignRow& row, double operating);
+  // True when the block gave the operating value, not the streams.
+  bool AssignDesign(const DesignRow& row, double operating);
   // A state of `object` in `units`, 0 included (the shared reader's
   // "value"); false when absent or not used.
   bool ReadPresent(CkvValueObject* object, const char* slot, const char* units, double* value);
@@ -389,6 +406,12 @@ class CCompCore : public CSizeEquip {
   void SayPressureError(const char* text);
   // The inlet volume flow the capacity is worked from (CFH; 0 when none).
   double InletVolumeFlow() const;
+  // Names each inlet that gives no flow beside inlets that do.
+  void SayInletsWithoutFlow();
+  // Names each inlet that gives no pressure beside inlets that do.
+  void SayInletsWithoutPressure();
+  // The item's word in messages: "compressor", "expander", "cooling tower".
+  const char* ItemWord();
   void comp_siz();
   // A compressibility factor at an operating point, 1 when the correlations
   // give none; 0 (left open) at a "not given" marker.
@@ -422,9 +445,15 @@ class CCompCore : public CSizeEquip {
   bool exit_lacks_temperature = false;
   // Set by the inlet pass when a listed inlet gives no pressure
   // (temperature): the inlets' minimum worked out from the others may lie
-  // above the true one, so it does not outvote a stored design value.
-  bool inlet_lacks_pressure = false;
+  // above the true one, so it does not outvote a stored design value; nor
+  // does a compressor or expander check its pressure order on it.
+  InletGaps inlet_pressure_gaps;
   bool inlet_lacks_temperature = false;
+  // The streams gave the inlets' least pressure while one of them gave none.
+  bool inlet_pressure_partial = false;
+  // The inlets that give the flow the item sizes on (vapour; a tower's
+  // water inlet gives liquid instead) and those that give none.
+  InletGaps inlet_flow_gaps;
 };
 
 extern template class CCompCore<COMPRESSOR_INFO>;

@@ -125,8 +125,10 @@ typename CCompCore<Info>::InletMeans CCompCore<Info>::comp_stp_read_inlets() {
   RunningMean ratio_in;
   bool liquid = false;
   bool solid = false;
+  inlet_flow_gaps.Clear();
   const int in_step = kStatusInletPercent;
-  inlet_lacks_pressure = false;
+  inlet_pressure_gaps.Clear();
+  inlet_pressure_partial = false;
   inlet_lacks_temperature = false;
   ForEachListedStream(inlet_streams, [&](CkvStream& stream) {
     if (SkippedStreamType(stream)) return;
@@ -140,6 +142,11 @@ typename CCompCore<Info>::InletMeans CCompCore<Info>::comp_stp_read_inlets() {
     // The phases by the shared rule: a total with one phase flow gives the
     // other.
     const phase_flows::PhaseFlows flows = ReadPhaseFlows(&stream, stream.Name());
+    // The flow the item sizes on: vapour; a tower's water inlet rightly
+    // gives a liquid (or a total alone) instead.
+    bool gives = flows.vapor_given || flows.vapor_by_difference;
+    if constexpr (kCoolingTower) gives = gives || flows.AnyGiven() || flows.liquid_by_difference;
+    inlet_flow_gaps.Add(stream.Name(), gives);
     if (flows.liquid > 0.0) liquid = true;
     if (flows.solid > 0.0) solid = true;
     WriteStatus({in_step, kStatusVaporFlow});
@@ -155,7 +162,7 @@ typename CCompCore<Info>::InletMeans CCompCore<Info>::comp_stp_read_inlets() {
     const auto [pressure, temperature] =
         StreamPressureAndTemperature(stream, in_step, kStatusPressure, kStatusInletTemperature,
                                      kNoInletTemperatureDegF);
-    if (!(pressure > 0.0)) inlet_lacks_pressure = true;
+    inlet_pressure_gaps.Add(stream.Name(), pressure > 0.0);
     if (!(temperature > kNoInletTemperatureDegF)) inlet_lacks_temperature = true;
     WriteStatus({in_step, kStatusMinInletPressure});
     min_pressure.Add(pressure);
@@ -178,16 +185,21 @@ typename CCompCore<Info>::InletMeans CCompCore<Info>::comp_stp_read_inlets() {
     warnings.AddTextList(kMsgInletSolid, '\n');
     Show(kMsgInletSolid);
   }
+  // A flow some inlets give while another gives none is not the inlets'
+  // flow: the item is not sized on it (a flow typed or stored stands).
+  const bool partial = inlet_flow_gaps.Partial();
   if constexpr (kCoolingTower) {
-    if (record->total_inlet_vol_flow <= 0.0) record->total_inlet_vol_flow = volume_sum;
+    if (record->total_inlet_vol_flow <= 0.0 && !partial)
+      record->total_inlet_vol_flow = volume_sum;
     // Water alone gives a tower nothing to size on: said as the error, not
     // left to the liquid warning, which points at the water.
-    if (record->capacity <= 0.0 && record->total_inlet_vol_flow <= 0.0) {
+    if (record->capacity <= 0.0 && record->total_inlet_vol_flow <= 0.0 && !partial) {
       errors.AddTextList(kMsgCoolingTowerNoAir, '\n');
       Show(kMsgCoolingTowerNoAir);
     }
   } else {
-    if (record->max_inlet_vol_flow <= 0.0) record->max_inlet_vol_flow = largest_volume.Value();
+    if (record->max_inlet_vol_flow <= 0.0 && !partial)
+      record->max_inlet_vol_flow = largest_volume.Value();
   }
   if (!record->min_inlet_temp_set) comp_stp_assign_min_temp(min_temperature.Value());
   if (record->min_inlet_press <= 0.0) comp_stp_assign_min_press(min_pressure.Value());
@@ -301,13 +313,19 @@ int CCompCore<Info>::CheckPressureOrder() {
     if (inlet <= 0.0) inlet = exit;
     if (exit <= 0.0) exit = inlet;
   } else {
+    // The order is not checked on the least pressure of some inlets while
+    // another gives none, as a pump's head is not worked from it.
+    if (inlet_pressure_partial) {
+      SayInletsWithoutPressure();
+      return 0;
+    }
     in_order = IsExpander() ? exit < inlet : inlet < exit;
   }
   if (in_order) {
     WriteStatus(kStatusSetupEnd);
     return 1;
   }
-  const char* item = IsExpander() ? kItemNameExpander : kItemNameCompressor;
+  const char* item = ItemWord();
   const struct {
     double pressure;
     const char* end;
@@ -349,7 +367,7 @@ void CCompCore<Info>::SayPressureError(const char* text) {
 // Operating and design values ---------------------------------------------------------
 
 template <class Info>
-void CCompCore<Info>::AssignDesign(const DesignRow& row, double operating) {
+bool CCompCore<Info>::AssignDesign(const DesignRow& row, double operating) {
   const bool pressure = row.operating_set == nullptr;
   // A pressure must be above 0 to be one; a temperature that is found is one.
   const auto usable = [&](double value) {
@@ -399,20 +417,24 @@ void CCompCore<Info>::AssignDesign(const DesignRow& row, double operating) {
     const bool inlet =
         row.operating == &Info::min_inlet_press || row.operating == &Info::min_inlet_temp;
     exit_lacking = !inlet && (pressure ? exit_lacks_pressure : exit_lacks_temperature);
-    inlet_lacking = inlet && (pressure ? inlet_lacks_pressure : inlet_lacks_temperature);
+    inlet_lacking =
+        inlet && (pressure ? inlet_pressure_gaps.AnyLacking() : inlet_lacks_temperature);
     // The streams are named with what stands in their place: a kept or
-    // stored value, the others' value, or nothing.
-    const bool held = rating.kept || rating.stored;
-    const bool from_others = usable(operating) && !exit_lacking;
-    char lack[kMessageTextLen] = {};
-    std::snprintf(lack, sizeof lack,
-                  held ? (exit_lacking ? kLackDesignStandsAboveOthers : kLackDesignStands)
-                  : from_others ? kLackDesignFromOthers
-                                : kLackDesignValue,
-                  row.design_slot);
-    SayListedStreamsLack(inlet ? inlet_streams : exit_streams,
-                         {pressure ? kStreamPressure : kStreamTemperature}, lack,
-                         [this](CkvStream& stream) { return SkippedStreamType(stream); });
+    // stored value, the others' value, or nothing; and not twice where the
+    // item fails on them.
+    if (!(inlet && pressure && inlet_pressure_partial)) {
+      const bool held = rating.kept || rating.stored;
+      const bool from_others = usable(operating) && !exit_lacking;
+      char lack[kMessageTextLen] = {};
+      std::snprintf(lack, sizeof lack,
+                    held ? (exit_lacking ? kLackDesignStandsAboveOthers : kLackDesignStands)
+                    : from_others ? kLackDesignFromOthers
+                                  : kLackDesignValue,
+                    row.design_slot);
+      SayListedStreamsLack(inlet ? inlet_streams : exit_streams,
+                           {pressure ? kStreamPressure : kStreamTemperature}, lack,
+                           [this](CkvStream& stream) { return SkippedStreamType(stream); });
+    }
   }
   if (exit_lacking) rating.known = DesignRating::Known::kFloor;
   if (inlet_lacking) rating.known = DesignRating::Known::kCeiling;
@@ -427,9 +449,11 @@ void CCompCore<Info>::AssignDesign(const DesignRow& row, double operating) {
     rating.operating = operating;
   }
   const SettledRating settled = SettleDesignRating(rating);
-  if (!settled.value) return;
-  design = *settled.value;
-  record->*row.design_set = true;
+  if (settled.value) {
+    design = *settled.value;
+    record->*row.design_set = true;
+  }
+  return from_block;
 }
 
 // A state an object holds in `slot`, in `units`; 0 included. False when
@@ -456,11 +480,15 @@ bool CCompCore<Info>::ReadStoredDesign(CkvValueObject* object, const char* slot,
 
 template <class Info>
 void CCompCore<Info>::comp_stp_assign_min_press(double stream_value) {
-  AssignDesign({&Info::min_inlet_press, nullptr, kSlotBlockInletPressure, kUnitsPsi,
+  // The streams' minimum, where the block gives none, is the inlets' only
+  // when every inlet gives its pressure.
+  inlet_pressure_partial = !kCoolingTower && inlet_pressure_gaps.Partial();
+  if (AssignDesign({&Info::min_inlet_press, nullptr, kSlotBlockInletPressure, kUnitsPsi,
                 &Info::design_inlet_press, &Info::design_inlet_press_set, kSlotDesignPressureInlet,
                 kUnitsPsi,
                 kUnitsPsia},
-               stream_value);
+               stream_value))
+    inlet_pressure_partial = false;
 }
 
 template <class Info>
@@ -567,11 +595,58 @@ void CCompCore<Info>::comp_siz() {
   if (record->capacity <= 0.0 && flow > 0.0) record->capacity = flow * record->overdesign_factor;
   if (record->capacity <= 0.0) {
     warnings.AddTextList(kMsgNoCapacity, '\n');
-    SayListedStreamsLack(inlet_streams, {kStreamVaporMassFlow}, kLackInletFlow,
-                         [this](CkvStream& stream) { return SkippedStreamType(stream); });
+    if (flow > 0.0 || !inlet_flow_gaps.Partial()) {
+      SayListedStreamsLack(inlet_streams, {kStreamVaporMassFlow}, kLackInletFlow,
+                           [this](CkvStream& stream) { return SkippedStreamType(stream); });
+    } else {
+      SayInletsWithoutFlow();
+    }
     Show(kMsgNoCapacity);
   }
   WriteStatus(kStatusSizingEnd);
+}
+
+// Each inlet that gives no flow beside inlets that do is named with the
+// slots it lacks.
+template <class Info>
+const char* CCompCore<Info>::ItemWord() {
+  return kCoolingTower  ? kItemNameCoolingTower
+         : IsExpander() ? kItemNameExpander
+                        : kItemNameCompressor;
+}
+
+template <class Info>
+void CCompCore<Info>::SayInletsWithoutFlow() {
+  const char* item = ItemWord();
+  const char* said = kCoolingTower ? kMsgCoolingTowerInletWithoutFlow : kMsgInletWithoutFlow;
+  warnings.AddTextList(said, '\n');
+  errors.AddTextList(said, '\n');
+  Show(said);
+  char lack[kMessageTextLen] = {};
+  std::snprintf(lack, sizeof lack, kLackInletFlowOfSeveral, item);
+  const auto skip = [this](CkvStream& stream) {
+    return SkippedStreamType(stream) || !inlet_flow_gaps.Lacks(stream.Name());
+  };
+  if constexpr (kCoolingTower) {
+    SayListedStreamsLack(inlet_streams, {kStreamVaporMassFlow, kStreamLiquidMassFlow}, lack, skip);
+  } else {
+    SayListedStreamsLack(inlet_streams, {kStreamVaporMassFlow}, lack, skip);
+  }
+}
+
+// Each inlet that gives no pressure beside inlets that do is named with the
+// slot; the item is not sized.
+template <class Info>
+void CCompCore<Info>::SayInletsWithoutPressure() {
+  char text[kMessageTextLen] = {};
+  std::snprintf(text, sizeof text, kMsgInletWithoutPressure, ItemWord());
+  warnings.AddTextList(text, '\n');
+  SayPressureError(text);
+  char lack[kMessageTextLen] = {};
+  std::snprintf(lack, sizeof lack, kLackInletPressureOfSeveral, ItemWord());
+  SayListedStreamsLack(inlet_streams, {kStreamPressure}, lack, [this](CkvStream& stream) {
+    return SkippedStreamType(stream) || !inlet_pressure_gaps.Lacks(stream.Name());
+  });
 }
 
 // Results ------------------------------------------------------------------------------------
@@ -740,7 +815,7 @@ void CCompCore<Info>::comp_siz_results() {
   template bool CCompCore<Info>::SkippedStreamType(CkvStream&);                        \
   template double CCompCore<Info>::StreamProperty(CkvStream&, const char*);            \
   template double CCompCore<Info>::StreamCompressibility(CkvStream&);                  \
-  template void CCompCore<Info>::AssignDesign(const DesignRow&, double);               \
+  template bool CCompCore<Info>::AssignDesign(const DesignRow&, double);               \
   template bool CCompCore<Info>::ReadPresent(CkvValueObject*, const char*, const char*, \
                                              double*);                                 \
   template bool CCompCore<Info>::ReadStoredDesign(CkvValueObject*, const char*, const char*, \
@@ -753,6 +828,9 @@ void CCompCore<Info>::comp_siz_results() {
                                                                           double, double); \
   template double CCompCore<Info>::CorrelatedZ(double, double);                        \
   template double CCompCore<Info>::InletVolumeFlow() const;                            \
+  template void CCompCore<Info>::SayInletsWithoutFlow();                               \
+  template void CCompCore<Info>::SayInletsWithoutPressure();                           \
+  template const char* CCompCore<Info>::ItemWord();                                    \
   template void CCompCore<Info>::comp_siz();                                           \
   template void CCompCore<Info>::comp_siz_results();                                   \
   template void CCompCore<Info>::WarnStoredCountNotUsed(const char*);

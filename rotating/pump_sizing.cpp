@@ -10,6 +10,7 @@
 #include "host/qml.h"
 #include "host/strmprp.h"
 #include "rotating/pump_obj.h"
+#include "rotating/inlet_gaps.h"
 #include "rotating/inlet_minima.h"
 #include "rotating/running_extreme.h"
 #include "framework/host_lists.h"
@@ -85,8 +86,8 @@ void CPumpObj::pump_stp_read_inlets() {
   const bool flow_from_inlets =
       !((IsHdStock() ? record->total_mass_flow : record->total_vol_flow) > 0.0);
   const bool pressure_from_inlets = !(record->min_inlet_press > 0.0);
-  bool inlet_without_flow = false;
-  bool inlet_without_pressure = false;
+  InletGaps flow_gaps;
+  InletGaps pressure_gaps;
   ForEachListedStream(inlet_streams, [&](CkvStream& stream) {
     const int step = kStatusStreamStepPercent;
     // A negative amount is said and left out; 0 gives nothing to divide by.
@@ -105,8 +106,8 @@ void CPumpObj::pump_stp_read_inlets() {
     if (flows.vapor > 0.0) vapor = true;
     // A liquid neither given nor worked out from a total, beside no solids:
     // the stream's flow is not known, which is no flow of 0.
-    if (!flows.liquid_given && !flows.liquid_by_difference && !flows.solid_given)
-      inlet_without_flow = true;
+    flow_gaps.Add(stream.Name(),
+                  flows.liquid_given || flows.liquid_by_difference || flows.solid_given);
     const double mass = liquid + solid;
     WriteStatus({step, kStatusDensity});
     const double own_density = amount(kStreamLiquidDensity, kUnitsPcf, 0.0);
@@ -132,7 +133,7 @@ void CPumpObj::pump_stp_read_inlets() {
     mass_sum += mass;
     const auto [pressure, temperature] = StreamPressureAndTemperature(
         stream, step, kStatusPressure, kStatusTemperature, kTemperatureNotFoundDegF);
-    if (!(pressure > 0.0)) inlet_without_pressure = true;
+    pressure_gaps.Add(stream.Name(), pressure > 0.0);
     WriteStatus({step, kStatusMolecularWeight});
     const double mw = amount(kStreamMolecularWeight, kUnitsNone, 0.0);
     minima.Add(step, {pressure, temperature, mw, 0.0});  // no inlet density is derived
@@ -151,9 +152,8 @@ void CPumpObj::pump_stp_read_inlets() {
   // Where no inlet gives one, the single-inlet rule says so; where some do,
   // what they give is no least pressure, nor the inlets' flow.
   run.inlet_flow_partial =
-      flow_from_inlets && inlet_without_flow && (IsHdStock() ? mass_sum : volume_sum) > 0.0;
-  run.inlet_pressure_partial =
-      pressure_from_inlets && inlet_without_pressure && record->min_inlet_press > 0.0;
+      flow_from_inlets && flow_gaps.Partial() && (IsHdStock() ? mass_sum : volume_sum) > 0.0;
+  run.inlet_pressure_partial = pressure_from_inlets && pressure_gaps.Partial();
   if (record->max_viscosity <= 0.0) record->max_viscosity = max_viscosity.Value();
   if (!record->min_inlet_temp_set) {
     record->min_inlet_temp = minima.temperature.Value();

@@ -70,6 +70,9 @@ CTurbObj::CTurbObj(CTurbObj& other) : CSizeEquip(other) {
   PresetTurbinePart();
   *record = *other.record;
   outcome = other.outcome;
+  inlet_flow_gaps = other.inlet_flow_gaps;
+  inlet_pressure_gaps = other.inlet_pressure_gaps;
+  inlet_pressure_partial = other.inlet_pressure_partial;
   CopyStreamLists(inlet_streams, exit_streams, other.inlet_streams, other.exit_streams);
 }
 
@@ -78,6 +81,9 @@ CTurbObj& CTurbObj::operator=(CTurbObj& other) {
   CSizeEquip::operator=(other);
   *record = *other.record;
   outcome = other.outcome;
+  inlet_flow_gaps = other.inlet_flow_gaps;
+  inlet_pressure_gaps = other.inlet_pressure_gaps;
+  inlet_pressure_partial = other.inlet_pressure_partial;
   CopyStreamLists(inlet_streams, exit_streams, other.inlet_streams, other.exit_streams);
   return *this;
 }
@@ -176,6 +182,9 @@ int CTurbObj::turb_stp() {
   InletMinima minima(kNoStreamValue, kNoStreamValue);
   char fluid[kNameLen] = {};
   const int in_step = kStatusInletPercent;
+  inlet_flow_gaps.Clear();
+  inlet_pressure_gaps.Clear();
+  inlet_pressure_partial = false;
   ForEachListedStream(inlet_streams, [&](CkvStream& stream) {
     // A negative amount is said and left out.
     const auto amount = [&](const char* slot, const char* units) {
@@ -185,7 +194,14 @@ int CTurbObj::turb_stp() {
                  : 0.0;
     };
     WriteStatus({in_step, kStatusMassFlow});
-    const double mass = amount(kStreamVaporMassFlow, kUnitsLbPerHour);
+    // A vapour flow given as 0 is a flow; one not given, or negative (said
+    // and left out), is none.
+    double given = 0.0;
+    const bool gives = ReadStreamAmount(&stream, kStreamVaporMassFlow, kUnitsLbPerHour,
+                                        &given) == Found::kValue &&
+                       given >= 0.0;
+    inlet_flow_gaps.Add(stream.Name(), gives);
+    const double mass = gives && given > 0.0 ? given : 0.0;
     // The first inlet with vapour that names its fluid gives the fluid.
     if (mass > 0.0 && !fluid[0]) {
       lib_get_value_c_api(&stream, kStreamPrimaryFluid, fluid, sizeof fluid, kReadInherit);
@@ -198,12 +214,17 @@ int CTurbObj::turb_stp() {
     mass_sum += mass;
     const auto [pressure, temperature] = StreamPressureAndTemperature(
         stream, in_step, kStatusPressure, kStatusTemperature, kNoStreamValue);
+    inlet_pressure_gaps.Add(stream.Name(), pressure > 0.0);
     WriteStatus({in_step, kStatusMolecularWeight});
     const double mw = amount(kStreamMolecularWeight, kUnitsNone);
     minima.Add(in_step, {pressure, temperature, mw, density});
   });
-  if (record->gas_rate <= 0.0) record->gas_rate = mass_sum;
-  if (record->vol_flow <= 0.0) record->vol_flow = volume_sum;
+  // A flow some inlets give while another gives none is not the inlets'
+  // flow: the turbine is not sized on it.
+  if (!inlet_flow_gaps.Partial()) {
+    if (record->gas_rate <= 0.0) record->gas_rate = mass_sum;
+    if (record->vol_flow <= 0.0) record->vol_flow = volume_sum;
+  }
   if (record->min_mw <= 0.0) record->min_mw = minima.mw.Value();
   if (record->min_density <= 0.0) record->min_density = minima.density.Value();
   if (!record->fluid[0]) CopyText(record->fluid, sizeof record->fluid, fluid);
@@ -262,6 +283,14 @@ void CTurbObj::turb_assign_pressures(double min_inlet_press, double max_exit_pre
   double inlet = LowestInletValue(min_inlet_press, item_inlet, item_inlet > 0.0);
   const double steam = item_value(kSlotSteamPressure, kSlotBlockSteamPressure);
   if (steam > 0.0) inlet = steam;
+  // The least pressure of some inlets while another gives none is not the
+  // inlets': no power, design pressure or "Gas inlet pressure" is worked
+  // out from it. The item's own pressure stands for its inlets.
+  if (record->inlet_press <= 0.0 && !(steam > 0.0) && !(item_inlet > 0.0) &&
+      inlet_pressure_gaps.Partial()) {
+    inlet_pressure_partial = true;
+    inlet = 0.0;
+  }
 
   if (record->inlet_press <= 0.0 && inlet > 0.0) record->inlet_press = inlet;
   if (record->exit_press <= 0.0 && exit > 0.0) record->exit_press = exit;
@@ -446,7 +475,11 @@ int CTurbObj::turbine_calculate_power_output() {
   // Without a flow no inlet names its fluid: its heat capacity is no cause
   // of its own.
   const bool flowing = record->gas_rate > 0.0;
-  if (!flowing) {
+  if (!flowing && inlet_flow_gaps.Partial()) {
+    say(kMsgInletWithoutGasRate);
+    SayListedStreamsLack(inlet_streams, {kStreamVaporMassFlow}, kLackGasRateOfSeveral,
+                         [this](CkvStream& stream) { return !inlet_flow_gaps.Lacks(stream.Name()); });
+  } else if (!flowing) {
     say(kMsgNoGasRate);
     SayListedStreamsLack(inlet_streams, {kStreamVaporMassFlow}, kLackGasRate);
   }
@@ -459,7 +492,10 @@ int CTurbObj::turbine_calculate_power_output() {
                   mw);
     say(text);
   }
-  if (!(inlet > 0.0)) {
+  if (!(inlet > 0.0) && inlet_pressure_partial) {
+    say(kMsgInletWithoutPressure);
+    SayListedStreamsLack(inlet_streams, {kStreamPressure}, kLackInletPressureOfSeveral);
+  } else if (!(inlet > 0.0)) {
     say(kMsgNoInletPressure);
     SayListedStreamsLack(inlet_streams, {kStreamPressure}, kLackInletPressure);
   }

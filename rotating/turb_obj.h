@@ -9,6 +9,7 @@
 #include "framework/size_outcome.h"
 #include "framework/status_steps.h"
 #include "framework/stream_amount.h"
+#include "rotating/inlet_gaps.h"
 #include "rotating/turb_info.h"
 
 // Texts of the turbine: messages, status lines and slot names ----------------------
@@ -77,7 +78,20 @@ inline constexpr const char* kMsgNoGasRate =
 // What a stream without the slot leaves the turbine without, beside the
 // causes above, which name no stream.
 inline constexpr const char* kLackGasRate = "the turbine has no steam (vapour) flow.";
+// Some inlets give a vapour flow and another none: the turbine is not
+// sized on the others.
+inline constexpr const char* kMsgInletWithoutGasRate =
+    "An inlet stream gives no vapour flow: the inlets' flow is not known.";
+inline constexpr const char* kLackGasRateOfSeveral =
+    "the turbine's gas rate is not worked out from the other inlets.";
 inline constexpr const char* kLackInletPressure = "the turbine has no inlet pressure.";
+// Some inlets give a pressure and another none: the least inlet pressure is
+// not known, and not worked out from the others.
+inline constexpr const char* kMsgInletWithoutPressure =
+    "An inlet stream gives no pressure (slot \"PRESSURE\"): the least inlet pressure is not "
+    "known.";
+inline constexpr const char* kLackInletPressureOfSeveral =
+    "the turbine's inlet pressure is not worked out from the other inlets.";
 inline constexpr const char* kLackExitPressure = "the turbine has no exit pressure.";
 inline constexpr const char* kLackInletTemperature = "the turbine has no inlet temperature.";
 inline constexpr const char* kLackDesignPressure =
@@ -246,4 +260,11 @@ class CTurbObj : public CSizeEquip {
   void* inlet_streams = nullptr;
   void* exit_streams = nullptr;
   SizeOutcome outcome;
+  // The inlets that give a vapour flow (a pressure) and those that give
+  // none.
+  InletGaps inlet_flow_gaps;
+  InletGaps inlet_pressure_gaps;
+  // The streams were to give the least inlet pressure while one of them gave
+  // none: it is not known.
+  bool inlet_pressure_partial = false;
 };

@@ -170,7 +170,9 @@ TEST(RotatingValueRules, PumpCompressorAndTurbine) {
     rows.push_back(row);
   }
   // 1200 LB/H at 0.08 PCF = 15000 CFH beside -2400 LB/H at -0.08 PCF (taken
-  // as they stand, 30000 CFH would be the largest): 15000 x 1.1 = 16500 CFH.
+  // as they stand, 30000 CFH would be the largest): the negative flow is
+  // said and not used, and the second inlet then gives no flow, so the
+  // compressor is not sized on the first alone (16500 CFH): it fails.
   {
     Row row;
     row.name = "compressor, negative second inlet";
@@ -179,14 +181,17 @@ TEST(RotatingValueRules, PumpCompressorAndTurbine) {
                                     {"VAPOR MASS DENSITY", Quantity(-0.08, "PCF")},
                                     {"PRESSURE", Quantity(30, "PSIA")}})
                        .dump(2);
-    row.expects = {Number("K101COMP", "K-101", "CpActualGasFlowrateInlet", 16500.0, "CFH")};
+    row.status = 1;
+    row.expects = {value_rule_table::Absent("K101COMP", "K-101", "CpActualGasFlowrateInlet")};
     row.report_has = {
         "Stream \"GAS-2\" gives a negative \"VAPOR MASS FLOW\" (-2400 LB/H): it is not used.",
+        "An inlet stream gives no vapour flow: the inlets' flow is not known.",
         "Stream \"GAS-2\" gives a negative \"VAPOR MASS DENSITY\" (-0.08 PCF): it is not used."};
     rows.push_back(row);
   }
-  // 20000 LB/H of steam beside -5000 LB/H: gas rate 20000 LB/H and the
-  // README's 831.636 HP (15000 LB/H would give 623.727 HP).
+  // 20000 LB/H of steam beside -5000 LB/H: the negative flow is said and
+  // not used, so the turbine is not sized on HP-STEAM alone (20000 LB/H,
+  // the README's 831.636 HP): it fails.
   {
     Row row;
     row.name = "turbine, negative second inlet";
@@ -194,10 +199,12 @@ TEST(RotatingValueRules, PumpCompressorAndTurbine) {
         WithSecondInlet("turbine", "HP-STEAM", "HP-2",
                         {{"VAPOR MASS FLOW", Quantity(-5000, "LB/H")}})
             .dump(2);
-    row.expects = {Number("TB101COMP", "TB-101", "Gas rate", 20000.0, "LB/H"),
-                   Number("TB101COMP", "TB-101", "CpPowerOutput", 831.636, "HP", 1e-6)};
+    row.status = 1;
+    row.expects = {value_rule_table::Absent("TB101COMP", "TB-101", "Gas rate"),
+                   value_rule_table::Absent("TB101COMP", "TB-101", "CpPowerOutput")};
     row.report_has = {
-        "Stream \"HP-2\" gives a negative \"VAPOR MASS FLOW\" (-5000 LB/H): it is not used."};
+        "Stream \"HP-2\" gives a negative \"VAPOR MASS FLOW\" (-5000 LB/H): it is not used.",
+        "An inlet stream gives no vapour flow: the inlets' flow is not known."};
     rows.push_back(row);
   }
 
@@ -585,7 +592,7 @@ TEST(RotatingValueRules, CompressorStoredVacuumRatingKept) {
 //   hid it and the correlation's factor was written). An inlet Cp/Cv -1.3
 //   leaves the exit's 1.25; 1.3 and 1.25 give (1.3 + 1.25) / 2 = 1.275.
 //   Pump: MW -18 changes no figure (200 CFH).
-//   Turbine: a second inlet with MW -18 and no flow leaves HP-STEAM's 18
+//   Turbine: a second inlet with MW -18 and a flow of 0 leaves HP-STEAM's 18
 //   and the README's 831.636 HP.
 TEST(RotatingValueRules, NegativeStreamPropertiesLeftOut) {
   std::vector<Row> rows;
@@ -668,6 +675,7 @@ TEST(RotatingValueRules, NegativeStreamPropertiesLeftOut) {
       row.report_has = {said("HP-2", "MOLECULAR WEIGHT", "-18")};
       add(row, WithSecondInlet("turbine", "HP-STEAM", "HP-2",
                                {{"MOLECULAR WEIGHT", -18},
+                                {"VAPOR MASS FLOW", Quantity(0, "LB/H")},
                                 {"PRESSURE", Quantity(400, "PSIA")},
                                 {"TEMPERATURE", Quantity(700, "DEG F")}}));
     }
