@@ -88,8 +88,9 @@ namespace {
 
 // A design pressure rating as written, taken into `units`: a plain number in
 // `plain_units` (null: PSIG), one below the full-vacuum rating warned as
-// written and refused.
-CSizeEquip::Found TakeRating(const char* owner, const Written& written, const char* slot,
+// written and refused, the warning started by `owner` (OwnerPrefix,
+// ObjectPrefix; empty for none).
+CSizeEquip::Found TakeRating(const std::string& owner, const Written& written, const char* slot,
                              const char* units, const char* plain_units, double* value,
                              CStrList& warnings) {
   double number = 0.0;
@@ -117,7 +118,7 @@ CSizeEquip::Found TakeRating(const char* owner, const Written& written, const ch
       gauge < value_rules::kFullVacuumRatingPsig * (1.0 + tolerances::kSameNumberShare)) {
     char text[kMeasureMessageLen];
     std::snprintf(text, sizeof text, no_pressure ? kMsgRatingNotAboveZero : kMsgBelowVacuumRating,
-                  ObjectPrefix(owner).c_str(), data_access::NamePrefixForMessage(slot).c_str(),
+                  owner.c_str(), data_access::NamePrefixForMessage(slot).c_str(),
                   written.number, UnitsSuffix(written.units).c_str(),
                   value_rules::kFullVacuumRatingPsig);
     WarnOnce(warnings, text);
@@ -136,7 +137,7 @@ CSizeEquip::Found RatingIn(const SearchPlaces* places, CkvValueObject* object, c
   const CSizeEquip::Found found =
       NumberIn(places, object, slot, "", "b", &written, &number, warnings);
   if (found != CSizeEquip::Found::kValue) return found;
-  return TakeRating(object != nullptr ? object->Name() : "", written, slot, units, plain_units,
+  return TakeRating(message_owners::OwnerPrefix(object), written, slot, units, plain_units,
                     value, warnings);
 }
 
@@ -146,7 +147,8 @@ CSizeEquip::Found CSizeEquip::TakeDesignPressureRating(const char* owner, const 
                                                        double number, const char* given_units,
                                                        const char* units, double* value) {
   if (value == nullptr) return Found::kAbsent;
-  return TakeRating(owner, InHand(number, given_units), slot, units, nullptr, value, warnings);
+  return TakeRating(ObjectPrefix(owner), InHand(number, given_units), slot, units, nullptr, value,
+                    warnings);
 }
 
 CSizeEquip::Found CSizeEquip::ReadDesignPressureRating(CkvValueObject* object, const char* slot,
