@@ -11,6 +11,7 @@
 #include "exchangers/hx_thermal_text.h"
 #include "exchangers/hx_request_text.h"
 #include "framework/host_lists.h"
+#include "framework/message_owners.h"
 #include "host/genx32.h"
 #include "host/kvlista.h"
 #include "host/ucnv32.h"
@@ -49,8 +50,8 @@ enum class Kind {
   kUnits,       // number, line feed, units name
   kNumber,      // dimensionless number
   kFactor,      // dimensionless factor (overdesign, F): PERCENT read as 0.01
-  kCount,       // integer count, "%d"; a fraction is made whole upwards, said
-  kWhole,       // whole count held as a double (shells, plates, bays), read as kCount
+  kCount,       // count (an int, or a double: shells, plates, bays); a fraction is made whole
+                // upwards, said
   kUtilitySide  // derived from the utility's and the sides' temperatures
 };
 
@@ -83,8 +84,8 @@ constexpr ListRow NumberRow(const char* name, double HX_INFO::*field) {
 constexpr ListRow FactorRow(const char* name, double HX_INFO::*field) {
   return {.name = name, .kind = Kind::kFactor, .number = field};
 }
-constexpr ListRow WholeRow(const char* name, double HX_INFO::*field) {
-  return {.name = name, .kind = Kind::kWhole, .number = field};
+constexpr ListRow CountRow(const char* name, double HX_INFO::*field) {
+  return {.name = name, .kind = Kind::kCount, .number = field};
 }
 constexpr ListRow CountRow(const char* name, std::int32_t HX_INFO::*field) {
   return {.name = name, .kind = Kind::kCount, .count = field};
@@ -95,10 +96,10 @@ const ListRow kAirCoolerRows[] = {
     StreamRow(hx_text::kSlotHotInletStream, &HX_INFO::hot_in_stream),
     StreamRow(hx_design_text::kAcNameHotOutlet, &HX_INFO::hot_out_stream),
     UnitsRow(hx_text::kSlotDuty, &HX_INFO::duty, kUnitsBtuPerHour, kUnitsCalPerHour),
-    WholeRow(hx_design_text::kAcNameBays, &HX_INFO::no_of_bays),
+    CountRow(hx_design_text::kAcNameBays, &HX_INFO::no_of_bays),
     NumberRow(hx_design_text::kAcNameFansPerBay, &HX_INFO::fans_per_bay),
     UnitsRow(hx_design_text::kAcNameBayWidth, &HX_INFO::bay_width, kUnitsInches, kUnitsMm),
-    WholeRow(hx_design_text::kAcNameTubeRows, &HX_INFO::no_of_tube_rows),
+    CountRow(hx_design_text::kAcNameTubeRows, &HX_INFO::no_of_tube_rows),
     UnitsRow(hx_design_text::kAcNameTubeLength, &HX_INFO::tube_length, kUnitsInches, kUnitsMm),
     UnitsRow(hx_design_text::kAcNameTubeWall, &HX_INFO::tube_thickness, kUnitsInches, kUnitsMm),
     UnitsRow(hx_design_text::kAcNameTubeOd, &HX_INFO::tube_od, kUnitsInches, kUnitsMm),
@@ -106,7 +107,7 @@ const ListRow kAirCoolerRows[] = {
     UnitsRow(hx_design_text::kAcNameU, &HX_INFO::u_coeff, kUnitsU, kUnitsFilmMetric),
     FactorRow(hx_design_text::kAcNameF, &HX_INFO::f_factor),
     UnitsRow(hx_design_text::kAcNameTubePitch, &HX_INFO::tube_pitch, kUnitsInches, kUnitsMm),
-    WholeRow(hx_design_text::kAcNameFinPitch, &HX_INFO::fin_pitch),
+    CountRow(hx_design_text::kAcNameFinPitch, &HX_INFO::fin_pitch),
     UnitsRow(hx_design_text::kAcNameFinThickness, &HX_INFO::fin_thickness, kUnitsInches, kUnitsMm),
     UnitsRow(hx_design_text::kAcNameFinHeight, &HX_INFO::fin_height, kUnitsInches, kUnitsMm),
     NumberRow(hx_design_text::kAcNameFinEfficiency, &HX_INFO::fin_efficiency),
@@ -152,7 +153,7 @@ const ListRow kGeneralShownRows[] = {
     TextRow(hx_text::kSlotTubePitchSymbol, &HX_INFO::tube_pitch_symbol),
     CountRow(hx_text::kSlotNumberTubePasses, &HX_INFO::no_of_tube_passes),
     CountRow(hx_text::kSlotNumberTubesPerShell, &HX_INFO::no_of_tubes_per_shell),
-    WholeRow(hx_text::kSlotNumberPlates, &HX_INFO::no_of_plates),
+    CountRow(hx_text::kSlotNumberPlates, &HX_INFO::no_of_plates),
     TextRow("CpMaterial", &HX_INFO::plate_material),
     UnitsRow(hx_text::kCritAirIn, &HX_INFO::air_t_in, kUnitsDegF, kUnitsDegC),
     UnitsRow(hx_text::kCritAirOut, &HX_INFO::air_t_out, kUnitsDegF, kUnitsDegC),
@@ -193,7 +194,7 @@ const ListRow kGeneralReadRows[] = {
     kGeneralShownRows[21],  // overdesign
     kGeneralShownRows[22],  // TEMA type
     kGeneralShownRows[23],  // shell diameter
-    WholeRow(hx_text::kSlotNumberShells, &HX_INFO::no_of_shells),
+    CountRow(hx_text::kSlotNumberShells, &HX_INFO::no_of_shells),
     kGeneralShownRows[25],  // shell passes
     kGeneralShownRows[33],  // plates
     kGeneralShownRows[34],  // plate material
@@ -235,9 +236,6 @@ void AppendValue(CHxObj& owner, const HX_INFO& info, const char* utility_side, c
     if (only_when_set ? value <= 0.0 : value == 0.0) return;
     switch (row.kind) {
       case Kind::kCount:
-        std::snprintf(text, sizeof text, "%d", info.*row.count);
-        break;
-      case Kind::kWhole:
         data_access::FormatWholeNumber(value, text, sizeof text);
         break;
       case Kind::kNumber:
@@ -255,7 +253,7 @@ void AppendValue(CHxObj& owner, const HX_INFO& info, const char* utility_side, c
 
 // One value taken back into the record when the lists hold it. Returns the
 // stream name that does not fit its field (null when none).
-// `item` is the item as a count's messages name it (CountOwnerLabel);
+// `item` is the item as a count's messages name it (message_owners::OwnerLabel);
 // `object` is its record, which a refused factor's message names.
 const char* ReadValue(CHxObj& owner, HX_INFO& info, const ListRow& row, CStrList& names,
                       CStrList& values, const char* item, CkvValueObject* object) {
@@ -305,7 +303,7 @@ const char* ReadValue(CHxObj& owner, HX_INFO& info, const ListRow& row, CStrList
     char scratch[kValueTextLen] = {};
     units_adjust(units, row.english, number, &number, scratch, "", row.mode);
   }
-  if (row.kind == Kind::kCount || row.kind == Kind::kWhole) {
+  if (row.kind == Kind::kCount) {
     // As the item's own counts are read: in units of a physical measure it
     // is said and the field kept; a part of a thing is made whole upwards
     // (0.4 is 1), said naming the item; one no int holds keeps the field
@@ -377,7 +375,7 @@ int CHxObj::ReturnValues_ST(CStrList& names, CStrList& values) {
 
 int CHxObj::SetValues_AC(CStrList& names, CStrList& values) {
   bool names_fit = true;
-  const std::string item = CountOwnerLabel(comp_object);
+  const std::string item = message_owners::OwnerLabel(comp_object);
   for (std::size_t i = 0; i < kAirCoolerReadRows; ++i) {
     if (const char* refused = ReadValue(*this, *record, kAirCoolerRows[i], names, values,
                                         item.c_str(), comp_object)) {
@@ -404,7 +402,7 @@ int CHxObj::SetValues_AC(CStrList& names, CStrList& values) {
 
 int CHxObj::SetValues_ST(CStrList& names, CStrList& values) {
   bool names_fit = true;
-  const std::string item = CountOwnerLabel(comp_object);
+  const std::string item = message_owners::OwnerLabel(comp_object);
   for (const ListRow& row : kGeneralReadRows) {
     if (const char* refused =
             ReadValue(*this, *record, row, names, values, item.c_str(), comp_object)) {

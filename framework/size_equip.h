@@ -215,8 +215,8 @@ class CSizeEquip {
   // object the count was read from, the slot and the value as written:
   //   Object "E-201": "CpNumberItems" of 2.5 is not a whole count: it is made whole upwards, 3.
   //   Object "B1": "NUMBER OF SHELLS" of 0 is no count of 1 or more: it is not used.
-  // `owner` is the object as the messages say it, `Object "E-201"` or
-  // `Block "B1"` (CountOwnerLabel makes it from an object); `object` (null:
+  // `owner` is the object as the messages say it, `Object "E-201"`
+  // (message_owners::OwnerLabel makes it from an object); `object` (null:
   // none) is named so.
   std::optional<std::int32_t> TakeWholeCount(const char* owner, const char* slot, double value);
   std::optional<std::int32_t> TakeWholeCount(CkvValueObject* object, const char* slot,
@@ -224,9 +224,6 @@ class CSizeEquip {
   // The same naming no object (a count read from no object the reader
   // knows).
   std::optional<std::int32_t> TakeWholeCount(const char* slot, double value);
-  // How a count's messages name `object`: `Object "NAME"` (`Stream "NAME"`
-  // for a stream) with its Name(); empty for none.
-  static std::string CountOwnerLabel(CkvValueObject* object);
   // A count `slot` read as the whole count it stands for (TakeWholeCount,
   // naming the object it was found on): kAbsent when no object gives it (an
   // empty text too); kRefused when said and not used (a word, units of a
@@ -1080,7 +1077,7 @@ class CSizeEquip {
 
  public:
   // The lists of a search split, with a view of every listed database's
-  // every listed object (value_lookup.cpp).
+  // every listed object (value_reading.h).
   struct SearchViews;
 
  private:

@@ -6,14 +6,12 @@
 
 // Texts of the rule, shown alike by every class.
 namespace stream_amount_text {
-// A negative flow or density of a stream: the stream, the slot, the value and
-// its units (" LB/H"; empty for a plain number such as a molecular weight).
+// A negative flow or density: the owner word (message_owners' "Stream" for a
+// stream, "Object" for an object that is no stream, such as a block's
+// utility usage or flow), its name, the slot, the value and its units
+// (" LB/H"; empty for a plain number such as a molecular weight).
 inline constexpr const char* kMsgNegativeAmount =
-    "Stream \"%s\" gives a negative \"%s\" (%g%s): it is not used.";
-// The same amount given by an object that is no stream (a block's utility
-// usage or flow).
-inline constexpr const char* kMsgObjectNegativeAmount =
-    "Object \"%s\" gives a negative \"%s\" (%g%s): it is not used.";
+    "%s \"%s\" gives a negative \"%s\" (%g%s): it is not used.";
 }  // namespace stream_amount_text
 
 // A flow or density that a stream gave (`value`, in `units`): a negative one

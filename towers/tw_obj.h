@@ -251,7 +251,7 @@ inline constexpr const char* kFormatMsgTooManyStagesGiven =
     "counted) are beyond the limit of %d stages; it is not sized.";
 // A stage temperature below absolute zero or a stage pressure not above zero
 // absolute is no state of a fluid.
-// Who holds the value ("Block \"B1\": ", or empty), the slot, the value, its
+// Who holds the value ("Object \"B1\": ", or empty), the slot, the value, its
 // units, why it is no state or flow, and what then serves.
 inline constexpr const char* kFormatMsgImpossibleStage =
     "%s\"%s\" of %g %s is %s and is not used%s.";
@@ -263,18 +263,18 @@ inline constexpr const char* kFormatMsgStageTableText =
 // A stage flow object's negative row, or one that holds no number: that
 // stage alone is left out.
 inline constexpr const char* kFormatMsgNegativeStageFlow =
-    "Block \"%s\": stage %s of \"%s\" is %g %s, a negative flow, and is not used: the column "
+    "Object \"%s\": stage %s of \"%s\" is %g %s, a negative flow, and is not used: the column "
     "is designed stage by stage from its other stages.";
 inline constexpr const char* kFormatMsgStageFlowNoNumber =
-    "Block \"%s\": stage %s of \"%s\" holds the text \"%s\", no number, and is not used: the "
+    "Object \"%s\": stage %s of \"%s\" holds the text \"%s\", no number, and is not used: the "
     "column is designed stage by stage from its other stages.";
 // A stage one flow table lists and the other does not.
 inline constexpr const char* kFormatMsgStageRowMissing =
-    "Block \"%s\": stage %s has no row in \"%s\" and is not used: the column is designed "
+    "Object \"%s\": stage %s has no row in \"%s\" and is not used: the column is designed "
     "stage by stage from its other stages.";
 // Stage flow objects none of whose rows could be used.
 inline constexpr const char* kFormatMsgNoStageRowUsable =
-    "Block \"%s\": no stage of its stage flow objects gives usable flows: the column is "
+    "Object \"%s\": no stage of its stage flow objects gives usable flows: the column is "
     "designed from its largest flows, as without stage flow objects.";
 // A shortcut column designs on the theoretical stages it is given, a
 // fraction too (its trays are made whole): the block, the slot and the count.
@@ -283,7 +283,7 @@ inline constexpr const char* kFormatMsgShortcutStagesAsGiven =
     "whole.";
 // A column without a stage profile: where it was looked for.
 inline constexpr const char* kFormatMsgNoProfile =
-    "Block \"%s\" gives no usable pair of \"%s MAXIMUM VALUE\" and \"%s MINIMUM VALUE\", nor a "
+    "Object \"%s\" gives no usable pair of \"%s MAXIMUM VALUE\" and \"%s MINIMUM VALUE\", nor a "
     "stage table named by \"%s\".";
 inline constexpr const char* kMsgMaximumServesAlone = ": the largest flow serves alone";
 // A flow profile without its smallest flow: who holds the largest, the
@@ -833,7 +833,7 @@ class CTwObj : public CSizeEquip {
   const char* tw_setup_impossible_stage_state(const char* profile, double value,
                                               const char* units);
   // The warning that a stage state or flow is not used, naming who holds it
-  // (`owner`, "Block \"B1\": " or empty), its slot and value, and what then
+  // (`owner`, "Object \"B1\": " or empty), its slot and value, and what then
   // serves (`consequence`, empty or ": ...").
   void tw_setup_warn_impossible_stage(const char* slot, double value, const char* units,
                                       const char* state, const char* owner,

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "framework/tolerances.h"
 #include "framework/value_rules.h"
 #include "host/genx32.h"
 #include "host/qml.h"
@@ -22,11 +23,11 @@ namespace {
 
 // A result that passed through the project's units reads back a hair off its
 // half foot (105 ft stored as 32004 MM reads 105.00000000000001 ft): within
-// this relative distance of a step it stays on the step, so that a result
-// read back and written again never creeps up by half a foot a run.
-constexpr double kRoundingRelativeTolerance = 1e-9;
-// ... but never by as much as half the step: for huge values the relative
-// tolerance would reach the step below and step a result down each run.
+// the share of the same number (tolerances::kSameNumberShare) of a step it
+// stays on the step, so that a result read back and written again never
+// creeps up by half a foot a run; but never by as much as half the step: for
+// huge values the share would reach the step below and step a result down
+// each run.
 constexpr double kRoundingToleranceCap = 0.2;
 // Room for a slot name with its section suffix, and for a text.
 constexpr std::size_t kSlotNameLen = kNameLen + 32;
@@ -44,7 +45,8 @@ std::string Suffixed(const char* name, const char* suffix) {
 double RoundUpByHalf(double value) {
   const double rounded = compiler_round_up_by_half(value);
   const double step_below = rounded - 0.5;
-  const double tolerance = std::min(kRoundingRelativeTolerance * step_below, kRoundingToleranceCap);
+  const double tolerance =
+      std::min(tolerances::kSameNumberShare * step_below, kRoundingToleranceCap);
   if (step_below > 0.0 && value - step_below <= tolerance)
     return step_below;
   return rounded;

@@ -236,7 +236,7 @@ inline constexpr const char* kFormatCauseNoLiquid =
     "No stream of block \"%s\"'s \"Inlet stream\" or \"Exit stream\" (%s) gives a positive "
     "\"LIQUID MASS FLOW\".";
 inline constexpr const char* kFormatCauseNoReflux =
-    "Block \"%s\" gives no positive \"%s\": the vapour flow is (reflux ratio + 1) times the "
+    "Object \"%s\" gives no positive \"%s\": the vapour flow is (reflux ratio + 1) times the "
     "distillate's flow.";
 inline constexpr const char* kFormatCauseNoDistillateFlow =
     "The distillate \"%s\" (the coldest exit) gives no positive \"TOTAL MASS FLOW\": the "
@@ -245,7 +245,7 @@ inline constexpr const char* kFormatCauseNoStreamPressure =
     "No stream of block \"%s\"'s \"Inlet stream\" or \"Exit stream\" (%s) gives a usable "
     "\"PRESSURE\".";
 inline constexpr const char* kFormatCauseNoMolWeight =
-    "Block \"%s\": neither the distillate (the coldest exit) nor a feed or exit that carries the "
+    "Object \"%s\": neither the distillate (the coldest exit) nor a feed or exit that carries the "
     "most liquid (of %s) gives a positive \"MOLECULAR WEIGHT\".";
 inline constexpr const char* kMsgNoExitTemperature =
     "No exit stream gives a usable \"TEMPERATURE\": the distillate (the coldest exit) cannot be "
@@ -254,12 +254,12 @@ inline constexpr const char* kMsgNoStagePressures = "Stage pressures cannot be e
 // A "SHORTCUT" column's stage count comes from its "TRAY R/R-MIN" table: the
 // block, the slot and the slot it does not read.
 inline constexpr const char* kFormatCauseNoRrMinTable =
-    "Block \"%s\" gives no \"%s\" table: a \"SHORTCUT\" column takes its stage count from it "
+    "Object \"%s\" gives no \"%s\" table: a \"SHORTCUT\" column takes its stage count from it "
     "(stage counts against the ratio of reflux to minimum reflux), not from \"%s\".";
 // Its table without the row sought: the block, the slot, the table, the
 // ratio and the criterion that gave it.
 inline constexpr const char* kFormatCauseNoRrMinRow =
-    "Block \"%s\": the \"%s\" table \"%s\" has no row at a ratio of reflux to minimum "
+    "Object \"%s\": the \"%s\" table \"%s\" has no row at a ratio of reflux to minimum "
     "reflux of %g (\"%s\"): a \"SHORTCUT\" column takes its stage count from it.";
 inline constexpr const char* kMsgNoMolWeights = "Molecular weights cannot be estimated.";
 inline constexpr const char* kSlotRrMinTable = "TRAY R/R-MIN";

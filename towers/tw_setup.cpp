@@ -16,7 +16,9 @@
 #include "towers/tw_obj.h"
 #include "framework/host_lists.h"
 #include "towers/tw_tables.h"
+#include "framework/message_owners.h"
 #include "framework/message_text.h"
+#include "framework/tolerances.h"
 
 using namespace tw_text;
 using tw_tables::kDefaultLiquidDensityPcf;
@@ -326,8 +328,8 @@ int CTwObj::tw_setup_get_stage_max_and_min_values(const char* name, double& max,
       held = object->GetValueWithInheritance(extreme.slot, extreme.value, extreme.units,
                                              sizeof extreme.units);
       if (held)
-        extreme.owner = object == comp_object ? std::string("Object \"") + component_name + "\": "
-                                              : std::string("Block \"") + sim_block_name + "\": ";
+        extreme.owner = message_owners::ObjectPrefix(object == comp_object ? component_name
+                                                                           : sim_block_name);
     }
     // Elsewhere it is read by its measure straight into the report's units
     // (a plain number is in them already): a state no fluid can have, or
@@ -357,7 +359,7 @@ int CTwObj::tw_setup_get_stage_max_and_min_values(const char* name, double& max,
     // Said as the negative smallest flow is, by the holder of the largest.
     const std::string owner = !extremes[0].owner.empty()
                                   ? extremes[0].owner
-                                  : std::string("Block \"") + sim_block_name + "\": ";
+                                  : message_owners::ObjectPrefix(sim_block_name);
     char message[kProfileMessageLen];
     std::snprintf(message, sizeof message, kFormatMsgMinimumFlowAbsent, owner.c_str(),
                   extremes[1].slot, kMsgMaximumServesAlone);
@@ -406,7 +408,7 @@ int CTwObj::tw_setup_get_stage_max_and_min_values(const char* name, double& max,
   bool refused = false;
   bool used = false;
   const std::string table_owner =
-      std::string("Block \"") + sim_block_name + "\", \"" + name + "\" table: ";
+      message_owners::ObjectLabel(sim_block_name) + ", \"" + name + "\" table: ";
   bool text_said = false;
   for (int i = 0; i < count; ++i) {
     const char* text = list2_get_item(rows.values, i, nullptr);
@@ -518,16 +520,13 @@ const ProfileUnits* FindProfileUnits(const char* profile) {
   return nullptr;
 }
 
-// Relative tolerance of a figure that passed through a unit conversion.
-constexpr double kConversionTolerance = 1e-9;
-
 // Whether units `a` convert into units `b` as the same units: 0 and 1 go
 // through unchanged (a scale or an offset would show on one of them).
 bool SameUnits(const char* a, const char* b) {
   for (const double probe : {0.0, 1.0}) {
     double out = 0.0;
     if (!CSizeEquip::ConvertUnitsChecked(probe, a, b, out) ||
-        std::fabs(out - probe) > kConversionTolerance)
+        std::fabs(out - probe) > tolerances::kSameNumberShare)
       return false;
   }
   return true;
@@ -815,7 +814,7 @@ int CTwObj::tw_column_last_stage() {
   return static_cast<int>(std::ceil(stages));
 }
 
-std::string CTwObj::tw_block_label() { return std::string("Block \"") + sim_block_name + "\""; }
+std::string CTwObj::tw_block_label() { return message_owners::ObjectLabel(sim_block_name); }
 
 // A column has no half stage: a stage number is made whole upwards, and
 // one below stage 1 is no stage; both said by the counts' one step.

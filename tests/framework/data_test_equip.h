@@ -69,6 +69,7 @@ class DataTestEquip : public CSizeEquip {
   using CSizeEquip::ReadCriterionFraction;
   using CSizeEquip::ReadDesignInput;
   using CSizeEquip::ReadDesignInputApi;
+  using CSizeEquip::ReadDesignPressureRating;
   using CSizeEquip::ReadDesignValue;
   using CSizeEquip::ReadDesignValueApi;
   using CSizeEquip::ReadFraction;

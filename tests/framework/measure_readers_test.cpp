@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "data_test_equip.h"
+#include "framework/message_owners.h"
 #include "tests/support/doc_test_support.h"
 
 namespace {
@@ -46,13 +47,21 @@ const std::vector<Edit> kMeasureSlots = {
     {R"("ITEM MODEL": "HEATX",)", R"("ITEM MODEL": "HEATX", "LAYERED": 12, "LAYERED NEG": 4,
         "SHELLS SMALL": 0.4, "SHELLS ZERO": 0, "SHELLS NEGATIVE": -1, "SHELLS WORD": "high",
         "SHELLS EMPTY": "", "SHELLS PSIA": { "value": 12, "units": "PSIA" },
-        "BLOCK EFF": { "value": 1.5, "units": "FRACTION" }, "BLOCK FACTOR": -2,)"},
+        "BLOCK EFF": { "value": 1.5, "units": "FRACTION" }, "BLOCK FACTOR": -2,
+        "OWNER WORD": "hot", "OWNER TEMPERATURE": { "value": -500, "units": "DEG F" },
+        "OWNER FRACTION": { "value": 1.5, "units": "FRACTION" }, "OWNER COUNT": 2.5,
+        "OWNER RATING": { "value": -20, "units": "PSIG" },
+        "OWNER AMOUNT": { "value": -5, "units": "LB/H" },)"},
     {R"("LIQUID MASS FLOW": { "value": 1, "units": "LB/S" })",
      R"("LIQUID MASS FLOW": { "value": 1, "units": "LB/S" },
         "VAPOR MASS FLOW": { "value": -45000, "units": "LB/H" },
         "DENSITY": { "value": 0, "units": "PCF" },
         "MOLECULAR WEIGHT": -18,
-        "SOLID FRACTION": { "value": 1.5, "units": "FRACTION" })"},
+        "SOLID FRACTION": { "value": 1.5, "units": "FRACTION" },
+        "OWNER WORD": "hot", "OWNER TEMPERATURE": { "value": -500, "units": "DEG F" },
+        "OWNER FRACTION": { "value": 1.5, "units": "FRACTION" }, "OWNER COUNT": 2.5,
+        "OWNER RATING": { "value": -20, "units": "PSIG" },
+        "OWNER AMOUNT": { "value": -5, "units": "LB/H" })"},
     {R"("display_names": {})", R"("display_names": {},
         "design_criteria": { "DCP CENTRIF": {
           "Approach": { "value": -1000, "units": "DEG F" },
@@ -224,6 +233,83 @@ TEST_F(MeasureReadersTest, ARefusedFractionNamesWhereItWasRead) {
     EXPECT_EQ(row.read(*equip_, &value), Found::kRefused);
     EXPECT_EQ(value, -7.0);
     EXPECT_EQ(Warning(), row.warning);
+  }
+}
+
+// Every reader names the object it refused a value of by the one owner
+// label: a stream as a "Stream", a simulator block as any other object, an
+// "Object". The same slots stand on the stream S1 and the block B1.
+TEST_F(MeasureReadersTest, EveryReaderNamesItsObjectByOneOwnerLabel) {
+  CkvStream stream("S1", 3005, equip_->project, 0);
+  ASSERT_TRUE(stream.IsValid());
+  EXPECT_EQ(message_owners::OwnerLabel(&stream), "Stream \"S1\"");
+  EXPECT_EQ(message_owners::OwnerLabel(equip_->sim_block_object), "Object \"B1\"");
+  EXPECT_EQ(message_owners::OwnerLabel(nullptr), "");
+  EXPECT_EQ(message_owners::ObjectPrefix(""), "");
+  // A name is cut where every name in a message is cut, at 60 bytes.
+  EXPECT_EQ(message_owners::ObjectLabel(std::string(70, 'N').c_str()),
+            "Object \"" + std::string(60, 'N') + "\"");
+
+  using Read = Found (*)(data_test::DataTestEquip&, CkvValueObject*);
+  const struct {
+    const char* what;
+    Read read;
+    Found found;
+    // The warning after the owner label.
+    const char* rest;
+  } rows[] = {
+      {"text where a number is wanted",
+       [](data_test::DataTestEquip& e, CkvValueObject* o) {
+         double v = 0.0;
+         return e.lib_read_value_api(o, "OWNER WORD", "DEG F", &v);
+       },
+       Found::kRefused, ": \"OWNER WORD\" holds the text \"hot\", no number: it is not used."},
+      // -500 DEG F lies below absolute zero, -459.67 DEG F.
+      {"impossible state",
+       [](data_test::DataTestEquip& e, CkvValueObject* o) {
+         double v = 0.0;
+         return e.lib_read_value_api(o, "OWNER TEMPERATURE", "DEG F", &v);
+       },
+       Found::kRefused,
+       ": \"OWNER TEMPERATURE\" of -500 DEG F is below absolute zero and is not used."},
+      {"fraction above 1",
+       [](data_test::DataTestEquip& e, CkvValueObject* o) {
+         double v = 0.0;
+         return e.ReadFractionApi(o, "OWNER FRACTION", "FRACTION", Rule::kFraction, &v);
+       },
+       Found::kRefused,
+       ": \"OWNER FRACTION\" of 1.5 FRACTION is no fraction between 0 and 1: it is not used."},
+      {"count made whole",
+       [](data_test::DataTestEquip& e, CkvValueObject* o) {
+         std::int32_t count = 0;
+         return e.ReadWholeCountApi(o, "OWNER COUNT", &count);
+       },
+       Found::kValue,
+       ": \"OWNER COUNT\" of 2.5 is not a whole count: it is made whole upwards, 3."},
+      // Full vacuum is a rating of -15 PSIG.
+      {"rating below full vacuum",
+       [](data_test::DataTestEquip& e, CkvValueObject* o) {
+         double v = 0.0;
+         return e.ReadDesignPressureRating(o, "OWNER RATING", "PSIG", &v);
+       },
+       Found::kRefused,
+       ": \"OWNER RATING\" of -20 PSIG is below full vacuum (-15 PSIG): it is not used."},
+      {"negative amount",
+       [](data_test::DataTestEquip& e, CkvValueObject* o) {
+         double v = 0.0;
+         return e.ReadStreamAmount(o, "OWNER AMOUNT", "LB/H", &v);
+       },
+       Found::kRefused, " gives a negative \"OWNER AMOUNT\" (-5 LB/H): it is not used."},
+  };
+  for (const auto& row : rows) {
+    for (CkvValueObject* object : {static_cast<CkvValueObject*>(&stream),
+                                   static_cast<CkvValueObject*>(equip_->sim_block_object)}) {
+      const std::string label = object == &stream ? "Stream \"S1\"" : "Object \"B1\"";
+      SCOPED_TRACE(std::string(row.what) + " of " + label);
+      equip_->warnings.RemoveAll();
+      EXPECT_EQ(row.read(*equip_, object), row.found);
+      EXPECT_EQ(Warning(), label + row.rest);
+    }
   }
 }
 

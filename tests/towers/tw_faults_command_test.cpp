@@ -118,11 +118,11 @@ TEST_F(TowerFaultsTest, NegativeStageFlowRowsLeaveTheirStageOut) {
   };
   const Case cases[] = {
       {"vapour row", false, R"("5": "250")", R"("5": "-250")",
-       "warning: Block \"C1\": stage 5 of \"STAGE VAPOR FLOW RATES\" is -250 KMOL/H, a "
+       "warning: Object \"C1\": stage 5 of \"STAGE VAPOR FLOW RATES\" is -250 KMOL/H, a "
        "negative flow, and is not used: the column is designed stage by stage from its other "
        "stages.\n"},
       {"liquid row, metric", true, R"("7": "300")", R"("7": "-300")",
-       "warning: Block \"C1\": stage 7 of \"STAGE LIQUID FLOW RATES\" is -300 KMOL/H, a "
+       "warning: Object \"C1\": stage 7 of \"STAGE LIQUID FLOW RATES\" is -300 KMOL/H, a "
        "negative flow, and is not used"},
   };
   for (const Case& c : cases) {

@@ -335,7 +335,7 @@ TEST_F(TowerOddInputsTest, ShortcutFailsNamingTheStreamAndSlotItLacks) {
        {}, {}, none},
       {"no reflux ratio", Replace(shortcut, R"("REFLUX RATIO": 2.2,)", ""), "T301COMP", "T-301",
        1, "Stage vapor flow cannot be estimated.",
-       {"Block \"B1\" gives no positive \"REFLUX RATIO\": the vapour flow is (reflux ratio + 1) "
+       {"Object \"B1\" gives no positive \"REFLUX RATIO\": the vapour flow is (reflux ratio + 1) "
         "times the distillate's flow."},
        {}, {}, none},
       {"bottoms without pressure",
@@ -348,7 +348,7 @@ TEST_F(TowerOddInputsTest, ShortcutFailsNamingTheStreamAndSlotItLacks) {
       {"no molecular weight", Replace(shortcut, R"(,
       "MOLECULAR WEIGHT": 58)", ""),
        "T301COMP", "T-301", 1, "Molecular weights cannot be estimated.",
-       {"Block \"B1\": neither the distillate (the coldest exit) nor a feed or exit that carries "
+       {"Object \"B1\": neither the distillate (the coldest exit) nor a feed or exit that carries "
         "the most liquid (of \"FEED\", \"DIST\", \"BTMS\") gives a positive \"MOLECULAR "
         "WEIGHT\"."},
        {}, {}, none},
@@ -431,10 +431,10 @@ TEST_F(TowerOddInputsTest, NegativeStageFlowsAreSaidAndNotUsed) {
     return Replace(text, slot, signed_slot);
   };
   const std::string vapor_said =
-      "Block \"B1\": \"STAGE VAPOR FLOW RATES MAXIMUM VALUE\" of -450 LBMOL/H is a negative flow "
+      "Object \"B1\": \"STAGE VAPOR FLOW RATES MAXIMUM VALUE\" of -450 LBMOL/H is a negative flow "
       "and is not used.";
   const std::string no_vapor =
-      "Block \"B1\" gives no usable pair of \"STAGE VAPOR FLOW RATES MAXIMUM VALUE\" and "
+      "Object \"B1\" gives no usable pair of \"STAGE VAPOR FLOW RATES MAXIMUM VALUE\" and "
       "\"STAGE VAPOR FLOW RATES MINIMUM VALUE\", nor a stage table named by \"STAGE VAPOR FLOW "
       "RATES\".";
   const char* vapor_error = "Column vapor flows could not be obtained.";
@@ -444,12 +444,12 @@ TEST_F(TowerOddInputsTest, NegativeStageFlowsAreSaidAndNotUsed) {
        {"CpVesselDiameter", "CpNumberTrays"}},
       {"trayed, liquid maximum -500", negative(Readme("tower-trayed.json"), liquid_max),
        "T101COMP", "T-101", 1, "Column liquid flows could not be obtained.",
-       {"Block \"B1\": \"STAGE LIQUID FLOW RATES MAXIMUM VALUE\" of -500 LBMOL/H is a negative "
+       {"Object \"B1\": \"STAGE LIQUID FLOW RATES MAXIMUM VALUE\" of -500 LBMOL/H is a negative "
         "flow and is not used."},
        {}, {}, {"CpVesselDiameter", "CpNumberTrays"}},
       {"trayed, vapour minimum -150", negative(Readme("tower-trayed.json"), vapor_min),
        "T101COMP", "T-101", 0, nullptr,
-       {"Block \"B1\": \"STAGE VAPOR FLOW RATES MINIMUM VALUE\" of -150 LBMOL/H is a negative "
+       {"Object \"B1\": \"STAGE VAPOR FLOW RATES MINIMUM VALUE\" of -150 LBMOL/H is a negative "
         "flow and is not used: the largest flow serves alone."},
        {}, {{"CpVesselDiameter", "FEET", 4.0}, {"CpTangentTangentHeight", "FEET", 44.0},
             {"CpNumberTrays", nullptr, 23}},
@@ -457,7 +457,7 @@ TEST_F(TowerOddInputsTest, NegativeStageFlowsAreSaidAndNotUsed) {
       {"trayed, vapour minimum not given",
        Replace(Readme("tower-trayed.json"), vapor_min + R"( "units": "LBMOL/H" },)", ""),
        "T101COMP", "T-101", 0, nullptr,
-       {"Block \"B1\": \"STAGE VAPOR FLOW RATES MINIMUM VALUE\" is not given: the largest "
+       {"Object \"B1\": \"STAGE VAPOR FLOW RATES MINIMUM VALUE\" is not given: the largest "
         "flow serves alone."},
        {}, {{"CpVesselDiameter", "FEET", 4.0}, {"CpTangentTangentHeight", "FEET", 44.0},
             {"CpNumberTrays", nullptr, 23}},
@@ -517,16 +517,16 @@ TEST_F(TowerOddInputsTest, StageCountsAndNumbersAreWholeOrSaid) {
   };
   const Case cases[] = {
       {"trayed, 14.5 stages", with_stages("14.5"), with_stages("15"), "T101COMP", "T-101",
-       "  warning: Block \"B1\": \"Number of stages\" of 14.5 is not a whole count: it is made "
+       "  warning: Object \"B1\": \"Number of stages\" of 14.5 is not a whole count: it is made "
        "whole upwards, 15."},
       {"trayed, 0.4 stages", with_stages("0.4"), with_stages("1"), "T101COMP", "T-101",
-       "  warning: Block \"B1\": \"Number of stages\" of 0.4 is not a whole count: it is made "
+       "  warning: Object \"B1\": \"Number of stages\" of 0.4 is not a whole count: it is made "
        "whole upwards, 1."},
       {"trayed, 0 stages", with_stages("0"), "", "T101COMP", "T-101",
-       "  warning: Block \"B1\": \"Number of stages\" of 0 is no count of 1 or more: it is not "
+       "  warning: Object \"B1\": \"Number of stages\" of 0 is no count of 1 or more: it is not "
        "used."},
       {"trayed, -1 stages", with_stages("-1"), "", "T101COMP", "T-101",
-       "  warning: Block \"B1\": \"Number of stages\" of -1 is no count of 1 or more: it is not "
+       "  warning: Object \"B1\": \"Number of stages\" of -1 is no count of 1 or more: it is not "
        "used."},
       {"trayed, stages as a word", with_stages(R"("many")"), "", "T101COMP", "T-101",
        "  warning: Object \"B1\": \"Number of stages\" holds the text \"many\", no number: it is "
@@ -557,15 +557,15 @@ TEST_F(TowerOddInputsTest, StageCountsAndNumbersAreWholeOrSaid) {
       {"shortcut, 2.5 theoretical stages",
        Replace(shortcut, short_stages, R"("Number of stages": 2.5,)"),
        Replace(shortcut, short_stages, R"("Number of stages": 3,)"), "T301COMP", "T-301",
-       "  note: Block \"B1\": \"Number of stages\" of 2.5 theoretical stages is used as given; "
+       "  note: Object \"B1\": \"Number of stages\" of 2.5 theoretical stages is used as given; "
        "the trays it needs are made whole."},
       {"shortcut, 0.4 theoretical stages",
        Replace(shortcut, short_stages, R"("Number of stages": 0.4,)"), "", "T301COMP", "T-301",
-       "  note: Block \"B1\": \"Number of stages\" of 0.4 theoretical stages is used as given; "
+       "  note: Object \"B1\": \"Number of stages\" of 0.4 theoretical stages is used as given; "
        "the trays it needs are made whole."},
       {"shortcut, 0 stages", Replace(shortcut, short_stages, R"("Number of stages": 0,)"), "",
        "T301COMP", "T-301",
-       "  warning: Block \"B1\": \"Number of stages\" of 0 is no count of 1 or more: it is not "
+       "  warning: Object \"B1\": \"Number of stages\" of 0 is no count of 1 or more: it is not "
        "used."},
       {"trayed, 2.5 trays given", with_item(trayed, "T-101", R"("CpNumberTrays": 2.5)"),
        with_item(trayed, "T-101", R"("CpNumberTrays": 3)"), "T101COMP", "T-101",

@@ -78,16 +78,16 @@ std::string WithStageRows(const std::vector<std::pair<int, std::string>>& vapour
 //    4.926 ft, 5.0 ft, the whole-tower design without stage flow objects.
 TEST_F(TowerRowsTest, OneBadStageRowIsThatStageAlone) {
   const std::string negative_vapour =
-      "warning: Block \"B1\": stage 3 of \"STAGE VAPOR FLOW RATES\" is -1 LBMOL/H, a negative "
+      "warning: Object \"B1\": stage 3 of \"STAGE VAPOR FLOW RATES\" is -1 LBMOL/H, a negative "
       "flow, and is not used: the column is designed stage by stage from its other stages.\n";
   const std::string text_vapour =
-      "warning: Block \"B1\": stage 3 of \"STAGE VAPOR FLOW RATES\" holds the text \"abc\", no "
+      "warning: Object \"B1\": stage 3 of \"STAGE VAPOR FLOW RATES\" holds the text \"abc\", no "
       "number, and is not used: the column is designed stage by stage from its other stages.\n";
   const std::string negative_liquid =
-      "warning: Block \"B1\": stage 3 of \"STAGE LIQUID FLOW RATES\" is -1 LBMOL/H, a negative "
+      "warning: Object \"B1\": stage 3 of \"STAGE LIQUID FLOW RATES\" is -1 LBMOL/H, a negative "
       "flow, and is not used";
   const std::string no_row =
-      "warning: Block \"B1\": no stage of its stage flow objects gives usable flows: the column "
+      "warning: Object \"B1\": no stage of its stage flow objects gives usable flows: the column "
       "is designed from its largest flows, as without stage flow objects.\n";
   std::vector<std::pair<int, std::string>> every_row_bad;
   for (int stage = 1; stage <= 14; ++stage) every_row_bad.push_back({stage, "-1"});
@@ -103,7 +103,7 @@ TEST_F(TowerRowsTest, OneBadStageRowIsThatStageAlone) {
       {"a text vapour row", WithStageRows({{3, "abc"}, {7, "2000"}}), 10.5, text_vapour},
       {"a negative liquid row", WithStageRows({{7, "2000"}}, {{3, "-1"}}), 10.5, negative_liquid},
       {"the largest row negative", WithStageRows({{7, "-2000"}, {9, "1000"}}), 7.5,
-       "warning: Block \"B1\": stage 7 of \"STAGE VAPOR FLOW RATES\" is -2000 LBMOL/H"},
+       "warning: Object \"B1\": stage 7 of \"STAGE VAPOR FLOW RATES\" is -2000 LBMOL/H"},
       {"every row negative", WithStageRows(every_row_bad), 5.0, no_row},
   };
   for (const bool metric : {false, true}) {
@@ -169,7 +169,7 @@ TEST_F(TowerRowsTest, ProfileTableTextRowIsSaidAndLeftOut) {
   const std::string path = Write(text, "profile.json");
   const CommandRun sized = Run({"size", path});
   ASSERT_EQ(sized.status, 0) << sized.out;
-  EXPECT_NE(sized.out.find("warning: Block \"B1\", \"STAGE VAPOR FLOW RATES\" table: stage 2 of "
+  EXPECT_NE(sized.out.find("warning: Object \"B1\", \"STAGE VAPOR FLOW RATES\" table: stage 2 of "
                            "\"T101V\" holds the text \"abc\", no number, and is not used.\n"),
             std::string::npos)
       << sized.out;
@@ -232,7 +232,7 @@ TEST_F(TowerRowsTest, ShortcutModelWithoutItsTableNamesIt) {
       "shortcut.json");
   const CommandRun run = Run({"size", path});
   EXPECT_EQ(run.status, 1);
-  EXPECT_NE(run.out.find("warning: Block \"B1\" gives no \"TRAY R/R-MIN\" table: a \"SHORTCUT\" "
+  EXPECT_NE(run.out.find("warning: Object \"B1\" gives no \"TRAY R/R-MIN\" table: a \"SHORTCUT\" "
                          "column takes its stage count from it (stage counts against the ratio "
                          "of reflux to minimum reflux), not from \"Number of stages\".\n"
                          "  error: Information related to operating stages not present.\n"),
@@ -327,7 +327,7 @@ TEST_F(TowerRowsTest, StageRowsPairByTheirLabelsInAnyOrder) {
                   saved.Number("CpTangentTangentHeight", "FEET"), run.out};
   };
   const char* missing =
-      "warning: Block \"B1\": stage 10 has no row in \"STAGE VAPOR FLOW RATES\" and is not used: "
+      "warning: Object \"B1\": stage 10 has no row in \"STAGE VAPOR FLOW RATES\" and is not used: "
       "the column is designed stage by stage from its other stages.";
   struct Case {
     const char* name;

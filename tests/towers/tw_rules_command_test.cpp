@@ -344,7 +344,7 @@ TEST_F(TowerRulesTest, ImpossibleStageStatesAreNotUsed) {
                        R"("Stage temperature MAXIMUM VALUE": { "value": -1000, "units": "DEG F" })"),
                R"("Stage temperature MINIMUM VALUE": { "value": 60, "units": "DEG C" })",
                R"("Stage temperature MINIMUM VALUE": { "value": -1010, "units": "DEG F" })"),
-       "warning: Block \"C1\": \"Stage temperature MAXIMUM VALUE\" of -1000 DEG F is below "
+       "warning: Object \"C1\": \"Stage temperature MAXIMUM VALUE\" of -1000 DEG F is below "
        "absolute zero and is not used.",
        "error: Column temperatures could not be obtained."},
       {"pressure",
@@ -353,7 +353,7 @@ TEST_F(TowerRulesTest, ImpossibleStageStatesAreNotUsed) {
                        R"("Stage pressure MAXIMUM VALUE": { "value": -50, "units": "PSIA" })"),
                R"("Stage pressure MINIMUM VALUE": { "value": 220, "units": "KPA" })",
                R"("Stage pressure MINIMUM VALUE": { "value": -60, "units": "PSIA" })"),
-       "warning: Block \"C1\": \"Stage pressure MAXIMUM VALUE\" of -50 PSIA is not above zero "
+       "warning: Object \"C1\": \"Stage pressure MAXIMUM VALUE\" of -50 PSIA is not above zero "
        "absolute pressure and is not used.",
        "error: Column pressures could not be obtained."},
   };
@@ -394,7 +394,7 @@ TEST_F(TowerRulesTest, ImpossibleStageTableStatesAreNotUsed) {
     const CommandRun run = Run({"size", path});
     EXPECT_EQ(run.status, c.status) << run.out;
     const std::string warning =
-        "warning: Block \"C1\", \"Stage temperature\" table: \"C1 T\" of -300 DEG C is below "
+        "warning: Object \"C1\", \"Stage temperature\" table: \"C1 T\" of -300 DEG C is below "
         "absolute zero and is not used.";
     EXPECT_NE(run.out.find(warning), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("of -400 DEG C"), std::string::npos) << run.out;

@@ -699,7 +699,7 @@ TEST(TowerValueRules, EveryNumberReadByItsMeasureIsSaidWhereNotUsed) {
                          Replace(trayed, R"("Number of stages": 14,)",
                                  R"("Number of stages": -14,)"),
                          {}, 1, {Absent("T101COMP", "T-101", "CpNumberTrays")},
-                         {"Block \"B1\": \"Number of stages\" of -14 is no count of 1 or more: "
+                         {"Object \"B1\": \"Number of stages\" of -14 is no count of 1 or more: "
                           "it is not used.",
                           "Column stages could not be obtained."},
                          {},
