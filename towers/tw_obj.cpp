@@ -477,8 +477,8 @@ bool CTwObj::BeginsWith(const char* text, const char* prefix) {
 
 bool tw_text::IsGiven(double value) { return value > 0.0; }
 
-bool tw_text::IsStageRangeWithin(double start, double end) {
-  return start >= 1.0 && end >= start && end <= kMostStages;
+bool tw_text::IsStageRangeWithin(double start, double end, int last_stage) {
+  return start >= 1.0 && end >= start && end <= last_stage;
 }
 
 bool tw_text::IsPackedItemCode(const char* code) {

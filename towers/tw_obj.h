@@ -38,9 +38,10 @@ int TowerCount(double number);
 // A stored or given value (height, count, factor, criterion) of 0 or less is
 // not given: it is worked out, or taken from the next layer.
 bool IsGiven(double value);
-// A simulator section's stages are a range within stages 1 to kMostStages,
-// start not after end (a one-stage section starts and ends on its stage).
-bool IsStageRangeWithin(double start, double end);
+// A simulator section's stages are a range within stages 1 to `last_stage`
+// (the column's last stage, or kMostStages), start not after end (a
+// one-stage section starts and ends on its stage).
+bool IsStageRangeWithin(double start, double end, int last_stage = kMostStages);
 // An item type code of a packed column: beginning with "PACKED" or
 // "DC HE TW", ignoring case and blanks.
 bool IsPackedItemCode(const char* code);
@@ -267,6 +268,10 @@ inline constexpr const char* kFormatMsgNegativeStageFlow =
 inline constexpr const char* kFormatMsgStageFlowNoNumber =
     "Block \"%s\": stage %s of \"%s\" holds the text \"%s\", no number, and is not used: the "
     "column is designed stage by stage from its other stages.";
+// A stage one flow table lists and the other does not.
+inline constexpr const char* kFormatMsgStageRowMissing =
+    "Block \"%s\": stage %s has no row in \"%s\" and is not used: the column is designed "
+    "stage by stage from its other stages.";
 // Stage flow objects none of whose rows could be used.
 inline constexpr const char* kFormatMsgNoStageRowUsable =
     "Block \"%s\": no stage of its stage flow objects gives usable flows: the column is "
@@ -864,6 +869,11 @@ class CTwObj : public CSizeEquip {
   // stages) it is kept as given, and noted. `as_given` (when not null)
   // takes the count as written when one is read.
   double tw_read_stage_count(bool whole = true, double* as_given = nullptr);
+  // The last stage a simulator section may reach: the block's "Number of
+  // stages" made whole upwards, or kMostStages where the block gives none
+  // (a stage table counts them later) or one beyond the limit (refused by
+  // the set-up).
+  int tw_column_last_stage();
   // A stage number (not 0) read from `slot` of `owner` (as `Section "TS1"`):
   // a fraction made whole upwards, one below 1 said, by the counts' one step;
   // one below 1 or beyond the column's limit is returned as given, so that

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "host/genx32.h"
 #include "host/kvlista.h"
@@ -36,6 +37,36 @@ constexpr double kInletPressureFloorPsi = 15.0;
 constexpr std::size_t kSlotNameLen = 256;
 // Room for a message naming a profile slot and two units texts.
 constexpr std::size_t kProfileMessageLen = 768;
+
+// One row of a stage table: its label, the stage it names (0 for a label
+// that is no number) and its text.
+struct StageRow {
+  std::string label;
+  double stage;
+  std::string value;
+};
+
+// A stage table's rows in stage order (labels that are no number by their
+// text), the first row of a stage standing for it.
+std::vector<StageRow> StageRows(const CStrList& labels, const CStrList& values) {
+  std::vector<StageRow> rows;
+  for (int i = 0; i < labels.GetLength() && i < values.GetLength(); ++i) {
+    const char* label = labels.GetTextAt(i);
+    const char* value = values.GetTextAt(i);
+    if (label == nullptr || value == nullptr) continue;
+    rows.push_back({label, TableNumber(label), value});
+  }
+  std::stable_sort(rows.begin(), rows.end(), [](const StageRow& a, const StageRow& b) {
+    return a.stage != b.stage ? a.stage < b.stage : a.label < b.label;
+  });
+  return rows;
+}
+
+// Two rows of the same stage: the same number ("2" and "2.0"), or, for
+// labels that are no number, the same text.
+bool SameStage(const StageRow& a, const StageRow& b) {
+  return a.stage != 0.0 || b.stage != 0.0 ? a.stage == b.stage : a.label == b.label;
+}
 
 // Marks of condenser and reboiler stages in a stage table's labels.
 constexpr char kCondenserMark = 'C';
@@ -774,6 +805,16 @@ double CTwObj::tw_read_stage_count(bool whole, double* as_given) {
   return count ? static_cast<double>(*count) : 0.0;
 }
 
+int CTwObj::tw_column_last_stage() {
+  const SearchLists lists = MakeSearchLists();
+  double stages = 0.0;
+  if (ReadCountAsWritten(lists.databases, lists.objects, kSlotNumberOfStages, &stages, true) !=
+          Found::kValue ||
+      !(stages >= 1.0) || stages > kMostStages)
+    return kMostStages;
+  return static_cast<int>(std::ceil(stages));
+}
+
 std::string CTwObj::tw_block_label() { return std::string("Block \"") + sim_block_name + "\""; }
 
 // A column has no half stage: a stage number is made whole upwards, and
@@ -829,31 +870,50 @@ int CTwObj::tw_setup_get_stage_info(CStrList& stages, CStrList& liquid, CStrList
     return 0;
   CkvODB database(user_instance, sim_block_object->Fn(), 0);
   if (!database.Exists() || !database.Open()) return 0;
-  CStrList labels;
+  CStrList liquid_labels;
   CStrList liquid_values;
+  CStrList vapour_labels;
   CStrList vapour_values;
-  const bool loaded = database.ObjectExists(liquid_object) &&
-                      database.ObjectExists(vapour_object) &&
-                      database.LoadAllSlots(liquid_object, labels, liquid_values, 0, 0) &&
-                      database.LoadAllSlots(vapour_object, labels, vapour_values, 0, 0) &&
-                      labels.GetLength() > 0 && liquid_values.GetLength() > 0 &&
-                      vapour_values.GetLength() > 0;
+  const bool loaded =
+      database.ObjectExists(liquid_object) && database.ObjectExists(vapour_object) &&
+      database.LoadAllSlots(liquid_object, liquid_labels, liquid_values, 0, 0) &&
+      database.LoadAllSlots(vapour_object, vapour_labels, vapour_values, 0, 0) &&
+      liquid_labels.GetLength() > 0 && vapour_labels.GetLength() > 0;
   if (loaded) {
     const bool condenser = check_exists(kSlotCondenserDuty) != 0;
     const bool reboiler = check_exists(kSlotReboilerDutyStages) != 0;
     const double last = tw->number_of_stages + (condenser ? 1.0 : 0.0) + (reboiler ? 1.0 : 0.0);
-    // The second load appends its labels: rows pair with the first labels
-    // by position.
-    for (int i = 0; i < labels.GetLength(); ++i) {
-      const char* label = labels.GetTextAt(i);
-      const double stage = TableNumber(label);
-      if ((condenser && stage == 1.0) || (reboiler && stage == last)) continue;
-      const char* liquid_text = liquid_values.GetTextAt(i);
-      const char* vapour_text = vapour_values.GetTextAt(i);
-      if (liquid_text == nullptr || vapour_text == nullptr) continue;
-      stages.Append(label, 0);
-      liquid.Append(liquid_text, 0);
-      vapour.Append(vapour_text, 0);
+    // Each stage takes its own row of each table by its label, whatever
+    // order the tables are written in, and the stages are designed in
+    // stage order: two tables that list their stages apart, or one without
+    // a stage the other has, never pair one stage's liquid with another's
+    // vapour.
+    const std::vector<StageRow> liquid_rows = StageRows(liquid_labels, liquid_values);
+    const std::vector<StageRow> vapour_rows = StageRows(vapour_labels, vapour_values);
+    auto find = [](const std::vector<StageRow>& rows, const StageRow& row) {
+      return std::find_if(rows.begin(), rows.end(),
+                          [&row](const StageRow& other) { return SameStage(row, other); });
+    };
+    char message[kNameLen * 4];
+    auto missing = [&](const StageRow& row, const char* profile) {
+      FormatMessage(message, sizeof message, kFormatMsgStageRowMissing, sim_block_name,
+                    row.label.c_str(), profile);
+      ReportWarning(message);
+    };
+    for (const StageRow& row : liquid_rows) {
+      if ((condenser && row.stage == 1.0) || (reboiler && row.stage == last)) continue;
+      const auto vapour_row = find(vapour_rows, row);
+      if (vapour_row == vapour_rows.end()) {
+        missing(row, kProfileVaporFlow);
+        continue;
+      }
+      stages.Append(row.label.c_str(), 0);
+      liquid.Append(row.value.c_str(), 0);
+      vapour.Append(vapour_row->value.c_str(), 0);
+    }
+    for (const StageRow& row : vapour_rows) {
+      if ((condenser && row.stage == 1.0) || (reboiler && row.stage == last)) continue;
+      if (find(liquid_rows, row) == liquid_rows.end()) missing(row, kProfileLiquidFlow);
     }
   }
   database.Close();

@@ -276,4 +276,89 @@ TEST_F(TowerRowsTest, MultiSectionModelOfOneKindIsToldWhoReadsIt) {
       << run.out;
 }
 
+// A stage takes its own row of each stage flow object by its label: the
+// sieve column of 14 stages designs the same whatever order either object
+// lists its rows in (the stages sorted as texts "1", "10", "11", ..., "2",
+// reversed, or the liquid object in one order and the vapour object in
+// another). Without the vapour row of stage 10 the stage is left out,
+// said naming the object that lacks it, and the column is the one whose
+// objects both lack stage 10, in any order.
+TEST_F(TowerRowsTest, StageRowsPairByTheirLabelsInAnyOrder) {
+  const std::string base = doc_test::ReadFixture("app/sweeps", "sieve_tray_stage_tables.json");
+  const std::vector<std::string> liquid = {"850",  "840",  "820",  "800",  "780",
+                                           "900",  "1500", "2500", "4000", "5500",
+                                           "7000", "8000", "7500", "6000"};
+  const std::vector<std::string> vapour = {"0",   "900", "880", "860", "840", "800", "700",
+                                           "600", "500", "400", "300", "250", "220", "200"};
+  auto object = [](const std::vector<std::string>& values, const std::vector<int>& order,
+                   int left_out) {
+    std::string rows;
+    for (int stage : order) {
+      if (stage == left_out) continue;
+      rows += (rows.empty() ? "" : ", ") + ("\"" + std::to_string(stage) + "\": \"" +
+                                            values[static_cast<std::size_t>(stage - 1)] + "\"");
+    }
+    return "{ \"slots\": {" + rows + "} }";
+  };
+  const std::vector<int> file = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
+  const std::vector<int> texts = {1, 10, 11, 12, 13, 14, 2, 3, 4, 5, 6, 7, 8, 9};
+  const std::vector<int> reversed(file.rbegin(), file.rend());
+  auto document = [&](const std::vector<int>& liquid_order, const std::vector<int>& vapour_order,
+                      int liquid_left_out, int vapour_left_out) {
+    const std::size_t from = base.find("\"T101LIQ\":");
+    const std::size_t to = base.find("} } },", base.find("\"T101VAP\":")) + 4;
+    return base.substr(0, from) + "\"T101LIQ\": " + object(liquid, liquid_order, liquid_left_out) +
+           ",\n    \"T101VAP\": " + object(vapour, vapour_order, vapour_left_out) +
+           base.substr(to);
+  };
+  struct Design {
+    int status;
+    double diameter;
+    double trays;
+    double height;
+    std::string out;
+  };
+  auto size = [&](const std::string& text) {
+    const std::string path = Write(text);
+    const CommandRun run = Run({"size", path});
+    Saved saved(path);
+    return Design{run.status, saved.Number("CpVesselDiameter", "FEET"),
+                  saved.Slot("CpNumberTrays").Number(),
+                  saved.Number("CpTangentTangentHeight", "FEET"), run.out};
+  };
+  const char* missing =
+      "warning: Block \"B1\": stage 10 has no row in \"STAGE VAPOR FLOW RATES\" and is not used: "
+      "the column is designed stage by stage from its other stages.";
+  struct Case {
+    const char* name;
+    std::vector<int> liquid_order, vapour_order;
+    int vapour_left_out;  // 0: none
+    int both_left_out;    // the design it matches: 0, or the stage both lack
+  };
+  const Case cases[] = {
+      {"as texts", texts, texts, 0, 0},
+      {"reversed", reversed, reversed, 0, 0},
+      {"liquid reversed", reversed, file, 0, 0},
+      {"vapour as texts", file, texts, 0, 0},
+      {"no vapour 10", file, file, 10, 10},
+      {"no vapour 10, as texts", texts, texts, 10, 10},
+      {"no vapour 10, vapour reversed", file, reversed, 10, 10},
+  };
+  const Design whole = size(document(file, file, 0, 0));
+  ASSERT_EQ(whole.status, 0) << whole.out;
+  const Design without_10 = size(document(file, file, 10, 10));
+  ASSERT_EQ(without_10.status, 0) << without_10.out;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Design design = size(document(c.liquid_order, c.vapour_order, 0, c.vapour_left_out));
+    const Design& same = c.both_left_out == 0 ? whole : without_10;
+    ASSERT_EQ(design.status, 0) << design.out;
+    EXPECT_EQ(design.diameter, same.diameter);
+    EXPECT_EQ(design.trays, same.trays);
+    EXPECT_EQ(design.height, same.height);
+    EXPECT_EQ(design.out.find(missing) != std::string::npos, c.vapour_left_out != 0)
+        << design.out;
+  }
+}
+
 }  // namespace
