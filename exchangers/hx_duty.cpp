@@ -217,6 +217,66 @@ double CHxObj::CalculateDutyBasedOnStream_EstimateTb(const char* component, doub
   return tb;
 }
 
+namespace {
+
+// The two sides of one exchanger carry one duty; each side's is worked from
+// its own flow and one heat capacity at its mean temperature, which leaves a
+// balanced exchanger's sides a few percent apart, so past a tenth one side's
+// flows, phases or temperatures are wrong. No design criterion sets it.
+constexpr double kSideDutiesAgreeShare = 0.10;
+// Arguments: the share in percent; for the side taken and then the other:
+// its name ("tube", "shell"), "hot" or "cold", its inlet and exit streams,
+// its duty and units; last the name of the side taken.
+constexpr const char* kMsgSideDutiesDisagree =
+    "The two sides' duties from their flows differ by more than %g%%: the %s side (%s, \"%s\" "
+    "to \"%s\") gives %.6G %s, the %s side (%s, \"%s\" to \"%s\") %.6G %s. The larger, the "
+    "%s side's, stands as the exchanger's duty.";
+
+// The warning where the tube side's and the shell side's duties from their
+// flows part by more than the two sides of one exchanger can, naming both;
+// empty where they agree.
+std::string SideDutiesApartText(const HX_INFO& r, bool metric, double q_tube, double q_shell) {
+  // A side without a duty (a utility, or one whose data are missing, said
+  // on its own) has nothing to compare.
+  const double larger = std::max(q_tube, q_shell);
+  if (q_tube <= 0.0 || q_shell <= 0.0 ||
+      larger - std::min(q_tube, q_shell) <= kSideDutiesAgreeShare * larger)
+    return {};
+  const char* units = metric ? host_names::kUnitsWatt : hx_text::kUnitsBtuPerHour;
+  struct Side {
+    const char* name;
+    const char* inlet;
+    const char* exit;
+    double t_in, t_out;
+    double duty;
+  };
+  const Side tube = {"tube", r.tube_in_stream, r.tube_out_stream, r.tube_t_in, r.tube_t_out,
+                     q_tube};
+  const Side shell = {"shell", r.shell_in_stream, r.shell_out_stream, r.shell_t_in,
+                      r.shell_t_out, q_shell};
+  // The streams say which side is hot; a side neither names, by its cooling.
+  const auto hot_or_cold = [&r](const Side& side) {
+    if (SameTextIgnoringCase(side.inlet, r.hot_in_stream)) return "hot";
+    if (SameTextIgnoringCase(side.inlet, r.cold_in_stream)) return "cold";
+    return side.t_in > side.t_out ? "hot" : "cold";
+  };
+  const bool tube_taken = q_tube > q_shell;
+  const Side& taken = tube_taken ? tube : shell;
+  const Side& other = tube_taken ? shell : tube;
+  const std::string taken_in = data_access::NamePrefixForMessage(taken.inlet);
+  const std::string taken_out = data_access::NamePrefixForMessage(taken.exit);
+  const std::string other_in = data_access::NamePrefixForMessage(other.inlet);
+  const std::string other_out = data_access::NamePrefixForMessage(other.exit);
+  return hx_thermal::FormatText(
+      kMsgSideDutiesDisagree, kSideDutiesAgreeShare * 100.0, taken.name,
+      hot_or_cold(taken), taken_in.c_str(), taken_out.c_str(),
+      hx_side::Convert(taken.duty, hx_text::kUnitsBtuPerHour, units), units, other.name,
+      hot_or_cold(other), other_in.c_str(), other_out.c_str(),
+      hx_side::Convert(other.duty, hx_text::kUnitsBtuPerHour, units), units, taken.name);
+}
+
+}  // namespace
+
 // Duty from the sides' flows ----------------------------------------------------------------
 
 void CHxObj::hxst1_calculate_duty() {
@@ -251,6 +311,8 @@ void CHxObj::hxst1_calculate_duty() {
     const char* text = said.GetTextAt(i);
     if (text != nullptr && !warnings.IsMember(text)) AddWarning(text);
   }
+  const std::string apart = SideDutiesApartText(r, unit_type == 1, q_tube, q_shell);
+  if (!apart.empty() && !warnings.IsMember(apart.c_str())) AddWarning(apart.c_str());
 }
 
 std::optional<double> CHxObj::SidePhaseChangeFlow(const char* inlet, const char* exit,

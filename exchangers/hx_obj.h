@@ -791,14 +791,21 @@ class CHxObj : public CSizeEquip {
   // its English value.
   void WriteMeanDifference();
   // "CpAllowResize" "No" with every one of `slots` kept on the project item
-  // (KeptOnItem, each in its `units`).
+  // (KeptOnItem, each of its measure).
   bool UserKeepsDesignValues(const char* const* slots, std::size_t count,
-                             const char* const* units);
-  // Whether the project item keeps `slot` ("CpAllowResize" "No"): a design
-  // pressure (`units` PSI) as a rating, down to the full-vacuum rating, a
-  // design temperature present in its measure. A kept value stands on the
-  // item and is not written over; the design rules work out the others.
-  bool KeptOnItem(const char* slot, const char* units);
+                             const RatingMeasure* measures);
+  // Whether the project item keeps `slot` ("CpAllowResize" "No"), read by
+  // the one rating rule. A kept value stands on the item and is not written
+  // over (one below the operating state is warned); the design rules work
+  // out the others.
+  bool KeptOnItem(const char* slot, RatingMeasure measure);
+  // The operating state (PSI, DEG F) a design slot of this exchanger is
+  // held against, once the sides are assigned; none for a pressure the
+  // streams did not give.
+  std::optional<double> OperatingStateFor(const char* slot) const;
+  // The fin-tube, jacketed and plate-and-frame exchangers' one design
+  // pressure, from the higher of the two sides' pressures.
+  void WriteDesignPressureOfBothSides(const char* database);
   // The record's area into `slot`; after the outside program's design
   // without an area of its own, `slot` is removed instead.
   void WriteArea(const char* slot);
@@ -844,6 +851,18 @@ class CHxObj : public CSizeEquip {
 
   // Design conditions and ports (hx_design_info.cpp) ----------------------------------
   int hxst2_write_design_information(const char* database);
+  // Its steps: each side's design pressure (the utility entry's, the
+  // block's, or the rule's), the 2/3 rule between the sides, the pressures
+  // written, and the design temperatures worked out and written.
+  struct SideDesign;
+  struct DesignSources;
+  bool DesignFromBlock(const DesignSources& from, const char* slot, const char* units,
+                       double& out);
+  void DesignSidePressures(SideDesign (&sides)[2], const DesignSources& from);
+  void ApplyTwoThirdsRule(SideDesign (&sides)[2]);
+  void WriteSidePressures(SideDesign (&sides)[2], const char* database);
+  void DesignSideTemperatures(SideDesign (&sides)[2], const DesignSources& from,
+                              const char* database);
   int hxst2_write_streams_and_port_function();
   int hxst2_write_streams_and_port_function_air(PortAppender& appender);
   int hxst2_write_streams_and_port_function_shellTube(PortAppender& appender);

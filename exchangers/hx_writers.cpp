@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 #include <strings.h>
+#include <utility>
 
 #include "exchangers/hx_obj.h"
 #include "exchangers/hx_thermal_support.h"
@@ -389,22 +390,55 @@ void CHxObj::hxst2_write_results(const char* database) {
 
 // Shared steps ----------------------------------------------------------------------------
 
-bool CHxObj::KeptOnItem(const char* slot, const char* units) {
-  if (!lib_resize_locked()) return false;
-  double value = 0.0;
-  if (std::strcmp(units, hx_text::kUnitsPsi) == 0)
-    return ReadDesignPressureRating(proj_object, slot, units, &value) == Found::kValue;
-  // A kept design temperature of 0 DEG F is kept as any other.
-  return ReadDesignValueApi(proj_object, slot, units, &value) == Found::kValue;
+std::optional<double> CHxObj::OperatingStateFor(const char* slot) const {
+  if (!SidesAssigned()) return std::nullopt;
+  const HX_INFO& info = *record;
+  const auto hotter = [](double a, double b) { return a >= b ? a : b; };
+  const struct {
+    const char* slot;
+    double value;
+    bool pressure;
+  } states[] = {
+      {hx_text::kSlotTubeDesignPressure, info.tube_p, true},
+      {hx_text::kSlotShellDesignPressure, info.shell_p, true},
+      {kSlotDesignP, hotter(info.shell_p, info.tube_p), true},
+      {hx_text::kSlotTubeDesignTemperature, hotter(info.tube_t_in, info.tube_t_out), false},
+      {hx_text::kSlotShellDesignTemperature, hotter(info.shell_t_in, info.shell_t_out), false},
+      {kSlotDesignT,
+       hotter(hotter(info.tube_t_in, info.tube_t_out), hotter(info.shell_t_in, info.shell_t_out)),
+       false},
+  };
+  for (const auto& state : states) {
+    if (std::strcmp(state.slot, slot) != 0) continue;
+    // A pressure of 0 or less is none the streams gave.
+    if (state.pressure && !(state.value > 0.0)) return std::nullopt;
+    return state.value;
+  }
+  return std::nullopt;
+}
+
+bool CHxObj::KeptOnItem(const char* slot, RatingMeasure measure) {
+  // Read by the one rating rule: a temperature below absolute zero, a
+  // pressure below full vacuum or of 0 or less absolute is said and not
+  // kept, and the design is worked out as without it.
+  const std::optional<double> kept = ReadKeptRating(slot, measure);
+  if (!kept) return false;
+  DesignRating rating;
+  rating.measure = measure;
+  rating.slot = slot;
+  rating.kept = kept;
+  rating.operating = OperatingStateFor(slot);
+  SettleDesignRating(rating);
+  return true;
 }
 
 bool CHxObj::UserKeepsDesignValues(const char* const* slots, std::size_t count,
-                                   const char* const* units) {
+                                   const RatingMeasure* measures) {
   if (!lib_resize_locked()) return false;
   // Every slot is read, so that each kept value not used is said.
   bool kept = true;
   for (std::size_t i = 0; i < count; ++i)
-    if (!KeptOnItem(slots[i], units[i])) kept = false;
+    if (!KeptOnItem(slots[i], measures[i])) kept = false;
   return kept;
 }
 
@@ -468,7 +502,7 @@ bool CHxObj::DesignPressureFrom(double operating, const char* slot,
 
 void CHxObj::WriteDesignPressure(const char* database, const char* slot, double operating,
                                  std::initializer_list<const char*> streams) {
-  if (!SidesAssigned() || KeptOnItem(slot, hx_text::kUnitsPsi) ||
+  if (!SidesAssigned() || KeptOnItem(slot, RatingMeasure::kPressure) ||
       !DesignPressureFrom(operating, slot, streams))
     return;
   double design = 0.0;
@@ -479,9 +513,28 @@ void CHxObj::WriteDesignPressure(const char* database, const char* slot, double 
   hxst2_calculate_design_conditions(database, slot, design, hx_text::kUnitsPsig, 2);
 }
 
+// One design pressure for both sides, from the higher of their pressures:
+// the hot fluid's inlet bounds it, so without that pressure it is not
+// worked out from the cold side's milder one, and the stream is named, as
+// each side of a shell-and-tube exchanger is.
+void CHxObj::WriteDesignPressureOfBothSides(const char* database) {
+  if (!SidesAssigned() || KeptOnItem(kSlotDesignP, RatingMeasure::kPressure)) return;
+  const HX_INFO& info = *record;
+  const bool hot_on_shell = SameTextIgnoringCase(info.hot_side, hx_text::kSideShell);
+  const char* hot_inlet = hot_on_shell ? info.shell_in_stream : info.tube_in_stream;
+  const double hot_pressure = hot_on_shell ? info.shell_p : info.tube_p;
+  // Neither side's pressure: both streams are named below.
+  if (std::fmax(info.shell_p, info.tube_p) > 0.0 && hot_inlet[0] != '\0' &&
+      !SameTextIgnoringCase(hot_inlet, hx_text::kMarkerNone) &&
+      !DesignPressureFrom(hot_pressure, kSlotDesignP, {hot_inlet}))
+    return;
+  WriteDesignPressure(database, kSlotDesignP, std::fmax(info.shell_p, info.tube_p),
+                      {info.tube_in_stream, info.shell_in_stream});
+}
+
 // The hottest state of the item is the hot fluid's inlet.
 void CHxObj::WriteDesignTemperature(const char* database) {
-  if (!SidesAssigned() || KeptOnItem(kSlotDesignT, hx_text::kUnitsDegF)) return;
+  if (!SidesAssigned() || KeptOnItem(kSlotDesignT, RatingMeasure::kTemperature)) return;
   const HX_INFO& info = *record;
   const bool hot_on_shell = SameTextIgnoringCase(info.hot_side, hx_text::kSideShell);
   if (!HottestEndWithoutTemperature(hot_on_shell, kSlotDesignT).empty()) return;
@@ -508,7 +561,7 @@ void CHxObj::hxst2_write_results_1(const char* database) {
   Progress(kPercentResults, hx_text::kStatusShellAndTubeDesignPressure);
   const char* const design_slots[] = {hx_text::kSlotTubeDesignTemperature,
                                       hx_text::kSlotTubeDesignPressure};
-  const char* const design_units[] = {hx_text::kUnitsDegF, hx_text::kUnitsPsi};
+  const RatingMeasure design_units[] = {RatingMeasure::kTemperature, RatingMeasure::kPressure};
   if (!UserKeepsDesignValues(design_slots, 2, design_units))
     hxst2_write_design_information(database);
   write(hx_text::kStatusWritingShellPasses, kShellPasses);
@@ -546,7 +599,7 @@ void CHxObj::hxst2_write_results_reboiler(const char* database) {
   HX_INFO& info = *record;
   const char* const design_slots[] = {hx_text::kSlotTubeDesignTemperature,
                                       hx_text::kSlotTubeDesignPressure};
-  const char* const design_units[] = {hx_text::kUnitsDegF, hx_text::kUnitsPsi};
+  const RatingMeasure design_units[] = {RatingMeasure::kTemperature, RatingMeasure::kPressure};
   if (!UserKeepsDesignValues(design_slots, 2, design_units))
     hxst2_write_design_information(database);
   write(hx_text::kStatusWritingItems, kItems);
@@ -579,11 +632,9 @@ void CHxObj::hxst2_write_results_fin(const char* database) {
   const RowWriter write(*this, comp_object, *record);
   Progress(kPercentResults, hx_text::kStatusWritingDesignPressure);
   const char* const slots[] = {kSlotDesignP};
-  const char* const units[] = {hx_text::kUnitsPsi};
+  const RatingMeasure units[] = {RatingMeasure::kPressure};
   const HX_INFO& info = *record;
-  if (!UserKeepsDesignValues(slots, 1, units))
-    WriteDesignPressure(database, kSlotDesignP, std::fmax(info.shell_p, info.tube_p),
-                        {info.tube_in_stream, info.shell_in_stream});
+  if (!UserKeepsDesignValues(slots, 1, units)) WriteDesignPressureOfBothSides(database);
   write(hx_text::kStatusWritingItems, kItems);
   Progress(kPercentResults, hx_text::kStatusWritingArea);
   WriteAreaWithNote(70.0, false, hx_text::kNoteOtherExchanger, hx_text::kNoteValueLead);
@@ -596,11 +647,10 @@ void CHxObj::hxst2_write_results_jacketed(const char* database) {
   const RowWriter write(*this, comp_object, *record);
   Progress(kPercentResults, hx_text::kStatusWritingDesignPressure);
   const char* const slots[] = {kSlotDesignP, kSlotDesignT};
-  const char* const units[] = {hx_text::kUnitsPsi, hx_text::kUnitsDegF};
+  const RatingMeasure units[] = {RatingMeasure::kPressure, RatingMeasure::kTemperature};
   const HX_INFO& info = *record;
   if (!UserKeepsDesignValues(slots, 2, units)) {
-    WriteDesignPressure(database, kSlotDesignP, std::fmax(info.shell_p, info.tube_p),
-                        {info.tube_in_stream, info.shell_in_stream});
+    WriteDesignPressureOfBothSides(database);
     Progress(kPercentResults, hx_text::kStatusWritingDesignTemperature);
     WriteDesignTemperature(database);
   }
@@ -619,7 +669,7 @@ void CHxObj::hxst2_write_results_jacketed(const char* database) {
 void CHxObj::hxst2_write_results_spiral_plt(const char* database) {
   const RowWriter write(*this, comp_object, *record);
   const char* const slots[] = {hx_text::kSlotTubeDesignPressure};
-  const char* const units[] = {hx_text::kUnitsPsi};
+  const RatingMeasure units[] = {RatingMeasure::kPressure};
   if (!UserKeepsDesignValues(slots, 1, units)) {
     Progress(kPercentResults, hx_text::kStatusWritingTubeDesignPressure);
     WriteDesignPressure(database, hx_text::kSlotTubeDesignPressure, record->tube_p,

@@ -295,6 +295,11 @@ void CSizeEquip::hxst2_calculate_design_conditions(const char* database, const c
                                                    double value, const char* units, int kind) {
   if (slot == nullptr) return;
   if (units == nullptr) units = "";
+  // A stored value that stands is written back below as the record holds
+  // it, in the project's units.
+  if ((kind == kDesignTemperature || kind == kDesignPressure) &&
+      WriteSettledDesignValue(database, slot, value, units, kind == kDesignPressure))
+    return;
   double stored = kNoStoredDesignValue;
   char stored_units[kNameLen] = {};
   char scratch[kNameLen] = {};
@@ -335,6 +340,38 @@ void CSizeEquip::hxst2_calculate_design_conditions(const char* database, const c
     units_adjust(units, stored_units, design, &design, scratch, "", host_names::kUnitsModeAbsolute);
   }
   if (have_record) comp_object->SetValue(slot, design, stored_units, 0);
+}
+
+bool CSizeEquip::WriteSettledDesignValue(const char* database, const char* slot, double value,
+                                         const char* units, bool pressure) {
+  const RatingMeasure measure = pressure ? RatingMeasure::kPressure : RatingMeasure::kTemperature;
+  const char* internal = pressure ? host_names::kUnitsPsi : host_names::kUnitsDegF;
+  DesignRating rating;
+  rating.measure = measure;
+  rating.slot = slot;
+  rating.stored = ReadStoredRating(comp_object, slot, measure);
+  // A value at or below the floor is the callers' "not given" sentinel:
+  // the stored value, if any, stands.
+  if (value > kNoStoredDesignValue) {
+    double worked = value;
+    char scratch[kNameLen] = {};
+    if (units[0] != '\0' &&
+        !units_adjust(units, internal, value, &worked, scratch, "", host_names::kUnitsModeAbsolute))
+      return true;
+    rating.by_rule = worked;
+  }
+  const SettledRating settled = SettleDesignRating(rating);
+  if (!settled.value) return true;
+  if (settled.as_stored) return false;
+  double design = *settled.value;
+  char scratch[kNameLen] = {};
+  if (units[0] != '\0')
+    units_adjust(internal, units, design, &design, scratch, "", host_names::kUnitsModeAbsolute);
+  ob_adjust_and_add_in_correct_base_type(database != nullptr ? database : comp_file,
+                                         component_name, slot, design, units, units,
+                                         pressure ? kMetricPressureUnits : kMetricTemperatureUnits,
+                                         unit_type);
+  return true;
 }
 
 bool CSizeEquip::lib_resize_locked() {

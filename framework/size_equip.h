@@ -280,6 +280,58 @@ class CSizeEquip {
     std::optional<double> temperature_f;
   };
   KeptDesignValues ReadKeptDesignValues(const char* pressure_slot, const char* temperature_slot);
+
+  // One rule for every design pressure (PSIA) and design temperature (DEG F)
+  // a class writes, vacuum design slots aside (they keep their own rule):
+  // - a value kept on the project item ("CpAllowResize" "No") stands as
+  //   written, raised only by `stored` (a higher value stored on the record,
+  //   where the class's page says so) and by the criterion's `minimum`; one
+  //   below the operating state is warned naming the object, the slot, the
+  //   value and the operating state;
+  // - a value stored and not locked stands when at or above what the design
+  //   rule works out from the operating state (`by_rule`), and gives way to
+  //   it when below, said naming the object, the slot and both values;
+  // - with neither, the rule's value; the criterion's `minimum` raises both.
+  // A value within a conversion's last bits of the rule's is at it.
+  enum class RatingMeasure { kPressure, kTemperature };
+  struct DesignRating {
+    RatingMeasure measure = RatingMeasure::kPressure;
+    // The slot written, as the messages name it.
+    const char* slot = "";
+    // The object the stored or kept value was read from (null: the
+    // component record; for a kept value, the project item).
+    CkvValueObject* owner = nullptr;
+    std::optional<double> kept;
+    std::optional<double> stored;
+    std::optional<double> by_rule;
+    // The operating state the kept value is held against (null: by_rule's
+    // operating state is not known apart from it).
+    std::optional<double> operating;
+    std::optional<double> minimum;
+  };
+  // The design value, empty when nothing gives one; `as_stored` when it is
+  // the stored or kept number itself, so that a writer may leave the slot
+  // as written rather than convert it there and back.
+  struct SettledRating {
+    std::optional<double> value;
+    bool as_stored = false;
+  };
+  SettledRating SettleDesignRating(const DesignRating& rating);
+  // A design value of `slot` on `object`, as the rule reads it: a pressure
+  // by the rating rule (ReadDesignPressureRating, PSIA; `plain_units` for a
+  // plain number), a temperature as a state (DEG F; below absolute zero
+  // warned and not used, 0 DEG F a temperature). Empty when not given.
+  std::optional<double> ReadStoredRating(CkvValueObject* object, const char* slot,
+                                         RatingMeasure measure,
+                                         const char* plain_units = nullptr);
+  // Whether `object`'s `slot` already holds `value` (PSIA or DEG F) to a
+  // conversion's last bits: a writer then leaves the slot as written, so a
+  // stored 10 PSIG stays 10 and is not converted there and back.
+  bool HoldsRating(CkvValueObject* object, const char* slot, RatingMeasure measure,
+                   double value);
+  // The same kept on the project item: empty unless "CpAllowResize" is "No".
+  std::optional<double> ReadKeptRating(const char* slot, RatingMeasure measure,
+                                       const char* plain_units = nullptr);
   // The same for a number in hand of `owner`'s (named in the warning, when
   // not empty), given in `given_units` (empty: PSIG).
   Found TakeDesignPressureRating(const char* owner, const char* slot, double number,
@@ -294,9 +346,15 @@ class CSizeEquip {
   // installation's property database holding one in `slot` is said once,
   // naming the component, the slot and the number as written.
   void SayPropertyNotUsed(const char* component, const char* slot);
-  // Design conditions never lower than the stored value.
+  // Design conditions by the one rating rule (SettleDesignRating): a stored
+  // value at or above `value` stays as written, one below gives way to it
+  // (said). `kind` 1 a temperature, 2 a pressure (`units` of either).
   void hxst2_calculate_design_conditions(const char* database, const char* slot, double value,
                                          const char* units, int kind);
+  // hxst2_calculate_design_conditions' design pressure or temperature:
+  // false when the stored value stands, for the caller to write back.
+  bool WriteSettledDesignValue(const char* database, const char* slot, double value,
+                               const char* units, bool pressure);
   int ObtainDesignVelocity(const char* object_name, double gpm, double& velocity);
 
   // Value look-up -----------------------------------------------------------

@@ -6,6 +6,7 @@
 #include "framework/host_names.h"
 #include "framework/number_text.h"
 #include "framework/size_equip.h"
+#include "framework/tolerances.h"
 
 namespace {
 
@@ -16,8 +17,6 @@ constexpr const char* kMsgFactorGivenNotUsed =
     "The factor %s given in \"%s\" is not used: the stored \"%s\" of %s %s was worked out "
     "with %s, and the two are kept together. Clear \"%s\" to size with %s.";
 constexpr std::size_t kFactorMessageLen = 1024;
-// Two factors that differ only in a converted last digit are one.
-constexpr double kSameFactorTolerance = 1e-9;
 
 }  // namespace
 
@@ -45,7 +44,7 @@ bool CSizeEquip::KeepFactorStoredWithResult(CkvValueObject* object, const char* 
   if (!FactorStoredWithResult(object, result_slot, result_units, result, factor_slot, &stored))
     return false;
   *factor = stored;
-  if (!(given > 0.0) || std::fabs(given - stored) <= kSameFactorTolerance * stored) return true;
+  if (!(given > 0.0) || std::fabs(given - stored) <= tolerances::kSameNumberShare * stored) return true;
   double number = 0.0;
   char units[kNameLen] = {};
   if (ReadNumberAsWrittenApi(object, result_slot, &number, units, sizeof units) != Found::kValue) {

@@ -1528,6 +1528,11 @@ constexpr const char* kMsgBelowVacuumRating =
     "\"%s\" of %g%s is below full vacuum (%g PSIG): it is not used.";
 constexpr const char* kMsgObjectBelowVacuumRating =
     "Object \"%s\": \"%s\" of %g%s is below full vacuum (%g PSIG): it is not used.";
+// A rating written in absolute units that is no pressure at all.
+constexpr const char* kMsgRatingNotAboveZero =
+    "\"%s\" of %g%s is not above 0 absolute: it is not used.";
+constexpr const char* kMsgObjectRatingNotAboveZero =
+    "Object \"%s\": \"%s\" of %g%s is not above 0 absolute: it is not used.";
 // A property datum no fluid has, as the property database holds it.
 constexpr const char* kMsgPropertyNotUsed =
     "Property data of \"%s\": \"%s\" of %g%s is not above 0: it is not used.";
@@ -1557,15 +1562,27 @@ CSizeEquip::Found TakeRating(const char* owner, const Written& written, const ch
   char scratch[kUnitsScratchLen] = {};
   if (!IsEmptyText(units) && std::strcmp(units, host_names::kUnitsPsig) != 0)
     units_adjust(units, host_names::kUnitsPsig, number, &gauge, scratch, "", "b");
-  if (gauge < value_rules::kFullVacuumRatingPsig * (1.0 + kRelativeLimitTolerance)) {
+  // Units with no atmosphere in their zero are absolute: there 0 or less is
+  // no rating at all (a utility entry's plain 0 in "PSI" gives none), where
+  // a gauge rating may lie down to full vacuum.
+  double zero_absolute = 0.0;
+  const bool absolute =
+      units_adjust(as_read.units.c_str(), host_names::kUnitsPsia, 0.0, &zero_absolute, scratch,
+                   "", "b") != 0 &&
+      zero_absolute == 0.0;
+  const bool no_pressure = absolute && !(as_read.number > 0.0);
+  if (no_pressure ||
+      gauge < value_rules::kFullVacuumRatingPsig * (1.0 + kRelativeLimitTolerance)) {
     char text[kMeasureMessageLen];
     const std::string slot_name = data_access::NamePrefixForMessage(slot);
     const std::string units_shown = UnitsSuffix(written.units);
     if (IsEmptyText(owner)) {
-      std::snprintf(text, sizeof text, kMsgBelowVacuumRating, slot_name.c_str(), written.number,
-                    units_shown.c_str(), value_rules::kFullVacuumRatingPsig);
+      std::snprintf(text, sizeof text, no_pressure ? kMsgRatingNotAboveZero : kMsgBelowVacuumRating,
+                    slot_name.c_str(), written.number, units_shown.c_str(),
+                    value_rules::kFullVacuumRatingPsig);
     } else {
-      std::snprintf(text, sizeof text, kMsgObjectBelowVacuumRating,
+      std::snprintf(text, sizeof text,
+                    no_pressure ? kMsgObjectRatingNotAboveZero : kMsgObjectBelowVacuumRating,
                     data_access::NamePrefixForMessage(owner).c_str(), slot_name.c_str(),
                     written.number, units_shown.c_str(), value_rules::kFullVacuumRatingPsig);
     }
@@ -1596,21 +1613,6 @@ CSizeEquip::Found CSizeEquip::TakeDesignPressureRating(const char* owner, const 
                                                        const char* units, double* value) {
   if (value == nullptr) return Found::kAbsent;
   return TakeRating(owner, InHand(number, given_units), slot, units, nullptr, value, warnings);
-}
-
-CSizeEquip::KeptDesignValues CSizeEquip::ReadKeptDesignValues(const char* pressure_slot,
-                                                               const char* temperature_slot) {
-  KeptDesignValues kept;
-  if (proj_object == nullptr || !lib_resize_locked()) return kept;
-  double value = 0.0;
-  if (ReadDesignPressureRating(proj_object, pressure_slot, host_names::kUnitsPsi, &value) ==
-      Found::kValue)
-    kept.pressure_psia = value;
-  value = 0.0;
-  if (lib_read_value_api(proj_object, temperature_slot, host_names::kUnitsDegF, &value) ==
-      Found::kValue)
-    kept.temperature_f = value;
-  return kept;
 }
 
 CSizeEquip::Found CSizeEquip::ReadDesignPressureRating(CkvValueObject* object, const char* slot,

@@ -362,54 +362,62 @@ void CCompCore<Info>::AssignDesign(const DesignRow& row, double operating) {
   if (!pressure) record->*row.operating_set = true;
 
   double& design = record->*row.design;
-  const auto take_design = [&](double value) {
-    design = value;
-    record->*row.design_set = true;
-  };
   const bool design_known = record->*row.design_set;
+  DesignRating rating;
+  rating.measure = pressure ? RatingMeasure::kPressure : RatingMeasure::kTemperature;
+  rating.slot = row.design_slot;
   if constexpr (!kCoolingTower) {
     // A value already in the field counts for the lock, as the project
     // item's own does.
-    double locked = 0.0;
     if (lib_resize_locked()) {
-      if (ReadStoredDesign(proj_object, row.design_slot, row.project_units, pressure, &locked)) {
-        take_design(locked);
-        return;
-      }
-      if (design_known) return;
+      rating.kept = ReadStoredRating(proj_object, row.design_slot, rating.measure);
+      if (!rating.kept && design_known) rating.kept = design;
     }
   }
-  // A stored design value wins outright, a vacuum rating too.
-  double stored = 0.0;
-  if (ReadStoredDesign(comp_object, row.design_slot, row.design_units, pressure, &stored)) {
-    take_design(stored);
-    return;
+  // A design value stored on the record (read with the item's, or typed on
+  // its screen), a vacuum rating too, stands unless the rule asks for more.
+  if (!rating.kept) {
+    double stored = 0.0;
+    if (design_known)
+      rating.stored = design;
+    else if (ReadStoredDesign(comp_object, row.design_slot, row.design_units, pressure, &stored))
+      rating.stored = stored;
   }
   // A stream of the side that gives no state is named: without any, the
   // design value is not worked out and not written. Beside inlets that give
   // one it is worked out from them (their minimum can only rise); an exit
   // without it leaves the exits' maximum unknown, and a design worked out
   // from the others could lie below the one it would give: none is.
+  bool exit_lacking = false;
   if (!from_block) {
     const bool inlet =
         row.operating == &Info::min_inlet_press || row.operating == &Info::min_inlet_temp;
-    const bool exit_lacking =
-        !inlet && (pressure ? exit_lacks_pressure : exit_lacks_temperature);
-    const bool from_others = usable(operating) && !exit_lacking;
-    char lack[kMessageTextLen] = {};
-    std::snprintf(lack, sizeof lack, from_others ? kLackDesignFromOthers : kLackDesignValue,
-                  row.design_slot);
-    SayListedStreamsLack(inlet ? inlet_streams : exit_streams,
-                         {pressure ? kStreamPressure : kStreamTemperature}, lack,
-                         [this](CkvStream& stream) { return SkippedStreamType(stream); });
-    if (exit_lacking) return;
+    exit_lacking = !inlet && (pressure ? exit_lacks_pressure : exit_lacks_temperature);
+    // A kept or stored value stands where none is worked out: the streams
+    // are named only when nothing would stand.
+    if (!rating.kept && !rating.stored) {
+      const bool from_others = usable(operating) && !exit_lacking;
+      char lack[kMessageTextLen] = {};
+      std::snprintf(lack, sizeof lack, from_others ? kLackDesignFromOthers : kLackDesignValue,
+                    row.design_slot);
+      SayListedStreamsLack(inlet ? inlet_streams : exit_streams,
+                           {pressure ? kStreamPressure : kStreamTemperature}, lack,
+                           [this](CkvStream& stream) { return SkippedStreamType(stream); });
+    }
   }
-  if (!usable(operating)) return;
-  if (pressure) {
-    qml_calculate_design_press(equip_full_code, operating, &design, kUnitsPsi);
-  } else if (!DesignTemperatureByRule(row.design_slot, operating, &design)) {
-    return;
+  if (usable(operating) && !exit_lacking) {
+    double by_rule = 0.0;
+    bool worked_out = true;
+    if (pressure)
+      qml_calculate_design_press(equip_full_code, operating, &by_rule, kUnitsPsi);
+    else
+      worked_out = DesignTemperatureByRule(row.design_slot, operating, &by_rule);
+    if (worked_out) rating.by_rule = by_rule;
+    rating.operating = operating;
   }
+  const SettledRating settled = SettleDesignRating(rating);
+  if (!settled.value) return;
+  design = *settled.value;
   record->*row.design_set = true;
 }
 
@@ -609,6 +617,8 @@ void CCompCore<Info>::comp_siz_results() {
   // The record keeps absolute pressures; the slots hold gauge ones, so a
   // metric project stores them as KPAG, as the pump and the turbine do.
   const auto write_gauge = [&](const char* slot, double absolute_psia) {
+    // A stored rating that stands stays as written.
+    if (HoldsRating(comp_object, slot, RatingMeasure::kPressure, absolute_psia)) return;
     in_unit_set(slot, ConvertUnits(absolute_psia, kUnitsPsia, kUnitsPsig), kUnitsPsig, kUnitsPsig,
                 kUnitsKpa);
   };

@@ -348,8 +348,9 @@ class CPumpObj : public CSizeEquip {
   void pump_stp_read_inlets();
   void pump_stp_read_exits();
   void pump_stp_design_conditions();
-  int pump_stp_get_design_pressure();
-  int pump_stp_get_design_temp();
+  // Each settled by the one rating rule; `kept` is the project item's.
+  int pump_stp_get_design_pressure(std::optional<double> kept);
+  int pump_stp_get_design_temp(std::optional<double> kept);
   // The design temperature from the largest inlet temperature when nothing
   // else gives one (with a note); none, with a warning, when no inlet gives
   // one either.

@@ -32,8 +32,6 @@ constexpr double kDefaultEfficiencyPercent = 70.0;
 // Markers of a value that no stream or slot gave (the stream temperature's
 // is the class's).
 constexpr double kDesignPressureNotFoundPsi = -1.0;
-constexpr double kDesignTemperatureNotFoundDegF = -999.0;
-constexpr double kOperatingTemperatureNoRecordDegF = -999.9;
 constexpr double kSpecificGravityFallback = 1.0;
 // Room for the capacity note.
 constexpr std::size_t kNoteTextLen = 256;
@@ -206,30 +204,25 @@ void CPumpObj::pump_stp_read_exits() {
 
 // Design conditions ----------------------------------------------------------------------
 
-// The project item may keep either design value ("CpAllowResize" "No"): a
-// kept value stands and the design rules work out the other.
+// The design values follow the one rating rule: one the project item keeps
+// ("CpAllowResize" "No") stands, one stored gives way to the rule's when
+// below it, and the design rules work out the rest.
 void CPumpObj::pump_stp_design_conditions() {
   run.design_temp_unknown = false;
   run.design_press_kept = false;
-  const KeptDesignValues kept =
-      ReadKeptDesignValues(kSlotDesignGaugePressure, kSlotDesignTemperature);
-  if (kept.pressure_psia) {
-    record->design_press = *kept.pressure_psia;
-    run.design_press_kept = true;
-  }
-  const bool temperature_kept = kept.temperature_f.has_value();
-  if (temperature_kept) {
-    record->design_temp = *kept.temperature_f;
-    record->design_temp_set = true;
-  }
-  if (!run.design_press_kept && record->design_press <= 0.0) pump_stp_get_design_pressure();
-  if (!temperature_kept && !record->design_temp_set) pump_stp_get_design_temp();
+  const std::optional<double> kept_pressure =
+      ReadKeptRating(kSlotDesignGaugePressure, RatingMeasure::kPressure);
+  const std::optional<double> kept_temperature =
+      ReadKeptRating(kSlotDesignTemperature, RatingMeasure::kTemperature);
+  pump_stp_get_design_pressure(kept_pressure);
+  pump_stp_get_design_temp(kept_temperature);
 }
 
-int CPumpObj::pump_stp_get_design_pressure() {
-  double minimum = 0.0;
-  if (ReadCriterion(kCriterionMinDesignPressure, kUnitsPsi, &minimum) != Found::kValue)
-    minimum = 0.0;
+int CPumpObj::pump_stp_get_design_pressure(std::optional<double> kept) {
+  std::optional<double> minimum;
+  double value = 0.0;
+  if (ReadCriterion(kCriterionMinDesignPressure, kUnitsPsi, &value) == Found::kValue)
+    minimum = value;
 
   // The exit pressure is a state; a stored design pressure a design value.
   double exit_pressure = 0.0;
@@ -240,112 +233,140 @@ int CPumpObj::pump_stp_get_design_pressure() {
     exit_pressure = kDesignPressureNotFoundPsi;
   }
 
-  double user_design = 0.0;
-  if (comp_object) {
-    if (ReadDesignPressureRating(comp_object, kSlotDesignGaugePressure, kUnitsPsi,
-                                 &user_design) != Found::kValue &&
-        ReadDesignPressureRating(sim_block_object, kSlotBlockDesignPressure, kUnitsPsi,
-                                 &user_design) != Found::kValue) {
-      user_design = kDesignPressureNotFoundPsi;
+  DesignRating rating;
+  rating.measure = RatingMeasure::kPressure;
+  rating.slot = kSlotDesignGaugePressure;
+  rating.kept = kept;
+  if (!kept) {
+    // One typed on the screen stands for the record's.
+    if (record->design_press > 0.0) rating.stored = record->design_press;
+    if (!rating.stored)
+      rating.stored = ReadStoredRating(comp_object, kSlotDesignGaugePressure,
+                                       RatingMeasure::kPressure);
+    if (!rating.stored && comp_object != nullptr) {
+      rating.stored = ReadStoredRating(sim_block_object, kSlotBlockDesignPressure,
+                                       RatingMeasure::kPressure);
+      if (rating.stored) rating.owner = sim_block_object;
     }
+    // The kept minimum stays as the pump's page says: only the rule's and a
+    // stored value are raised to the criterion.
+    rating.minimum = minimum;
   }
-
   const double operating_max =
       exit_pressure > record->max_exit_press ? exit_pressure : record->max_exit_press;
   // No exit pressure at all: no design pressure is worked out from nothing;
-  // the user's (or an earlier run's) stands as it is.
-  if (!(operating_max > 0.0)) {
-    record->design_press = user_design > 0.0 ? user_design : 0.0;
-    // A head given without an exit pressure sizes the pump; the discharge is
-    // not worked back from it, so the missing design pressure is said.
-    if (!(record->design_press > 0.0)) {
+  // a stored one stands as it is. An exit stream without a pressure leaves
+  // the exits' maximum unknown (the item's own exit pressure stands for its
+  // exits): a design worked out from the others could lie below the one it
+  // would give, so none is.
+  const bool exits_unknown = run.exit_lacks_pressure && !(exit_pressure > 0.0);
+  if (exits_unknown && operating_max > 0.0 && !kept)
+    SayListedStreamsLack(exit_streams, {kStreamPressure}, kLackDesignPressure);
+  if (operating_max > 0.0 && !exits_unknown) {
+    double by_rule = 0.0;
+    qml_calculate_design_press(equip_full_code, operating_max, &by_rule, kUnitsPsi);
+    rating.by_rule = by_rule;
+    rating.operating = operating_max;
+  }
+  const SettledRating settled = SettleDesignRating(rating);
+  // A head given without an exit pressure sizes the pump; the discharge is
+  // not worked back from it, so the missing design pressure is said.
+  if (!settled.value) {
+    record->design_press = 0.0;
+    if (!(operating_max > 0.0)) {
       warnings.AddTextList(kMsgNoDesignPressure, '\n');
       ShowBox(kMsgNoDesignPressure);
     }
-    if (record->design_press > 0.0 && record->design_press < minimum) {
-      record->design_press = minimum;
-    }
     return 1;
   }
-  // An exit stream without a pressure leaves the exits' maximum unknown
-  // (the item's own exit pressure stands for its exits): a design worked
-  // out from the others could lie below the one it would give, so none is;
-  // the user's stands.
-  if (run.exit_lacks_pressure && !(exit_pressure > 0.0)) {
-    SayListedStreamsLack(exit_streams, {kStreamPressure}, kLackDesignPressure);
-    record->design_press = user_design > 0.0 ? user_design : 0.0;
-    if (record->design_press > 0.0 && record->design_press < minimum)
-      record->design_press = minimum;
-    return 1;
-  }
-  if (operating_max > user_design) {
-    qml_calculate_design_press(equip_full_code, operating_max, &record->design_press, kUnitsPsi);
-  } else {
-    record->design_press = user_design;
-  }
-  if (record->design_press < minimum) record->design_press = minimum;
+  record->design_press = *settled.value;
+  run.design_press_kept = true;
   return 1;
 }
 
-int CPumpObj::pump_stp_get_design_temp() {
-  double minimum = 0.0;
-  if (ReadCriterion(kCriterionMinDesignTemperature, kUnitsDegF, &minimum) != Found::kValue) {
-    minimum = 0.0;
-  }
+int CPumpObj::pump_stp_get_design_temp(std::optional<double> kept) {
+  // The criterion's minimum, 0 DEG F when none is given.
+  double value = 0.0;
+  if (ReadCriterion(kCriterionMinDesignTemperature, kUnitsDegF, &value) != Found::kValue)
+    value = 0.0;
+  const std::optional<double> minimum = value;
   // The component record's slot, else the block's; none when neither.
   // 0 DEG F is a temperature.
+  CkvValueObject* found_on = nullptr;
   auto read_pair = [&](const char* own_slot, const char* block_slot) -> std::optional<double> {
     double value = 0.0;
     if (lib_read_value_api(comp_object, own_slot, kUnitsDegF, &value) == Found::kValue) {
+      found_on = comp_object;
       return value;
     }
     if (lib_read_value_api(sim_block_object, block_slot, kUnitsDegF, &value) == Found::kValue) {
+      found_on = sim_block_object;
       return value;
     }
     return std::nullopt;
   };
+  DesignRating rating;
+  rating.measure = RatingMeasure::kTemperature;
+  rating.slot = kSlotDesignTemperature;
+  rating.kept = kept;
+  if (!kept) {
+    // One typed on the screen stands for the record's.
+    if (record->design_temp_set) {
+      rating.stored = record->design_temp;
+    } else {
+      rating.stored = read_pair(kSlotDesignTemperature, kSlotBlockDesignTemperature);
+      if (rating.stored) rating.owner = found_on;
+    }
+    rating.minimum = minimum;
+  }
   const std::optional<double> exit_found =
       read_pair(kSlotDesignTemperatureOutlet, kSlotBlockExitTemperature);
-  const std::optional<double> user_found =
-      read_pair(kSlotDesignTemperature, kSlotBlockDesignTemperature);
   // The block names its operating temperature as a stream does.
   const std::optional<double> operating_found =
       comp_object ? read_pair(kSlotOperatingTemperature, kStreamTemperature) : std::nullopt;
-  // Nothing gives a temperature: a design of 0 DEG F would stand for a
-  // value that was never worked out.
-  if (!exit_found && !user_found && !operating_found &&
-      !(record->max_exit_temp > kTemperatureNotFoundDegF)) {
-    DesignTemperatureFromInlets(minimum);
-    return 1;
-  }
-  const double exit_temperature = exit_found.value_or(kDesignTemperatureNotFoundDegF);
-  const double user_design = user_found.value_or(kDesignTemperatureNotFoundDegF);
-  const double operating = comp_object
-                               ? operating_found.value_or(kDesignTemperatureNotFoundDegF)
-                               : kOperatingTemperatureNoRecordDegF;
 
-  double operating_max = record->max_exit_temp;
+  std::optional<double> operating;
+  const auto take = [&](double one) {
+    if (!operating || one > *operating) operating = one;
+  };
+  if (record->max_exit_temp > kTemperatureNotFoundDegF) take(record->max_exit_temp);
   // The item's own exit temperature stands for its exits; else an exit
   // stream without one is taken at the largest inlet temperature, and
   // without that the exits' maximum is not known: a design worked out from
   // the other exits could lie below the one the missing exit would give.
-  if (run.exit_lacks_temperature && !exit_found) {
-    if (SayExitsWithoutTemperature()) {
-      if (run.max_inlet_temp > operating_max) operating_max = run.max_inlet_temp;
-    } else if (!user_found) {
-      run.design_temp_unknown = true;
-      record->design_temp = 0.0;
+  bool exits_unknown = false;
+  if (!exit_found && !operating_found && !operating) {
+    // Nothing gives a temperature but the inlets: a design of 0 DEG F
+    // would stand for a value that was never worked out.
+    if (!rating.stored && !kept) {
+      DesignTemperatureFromInlets(minimum.value_or(kTemperatureNotFoundDegF));
       return 1;
     }
   }
-  if (exit_temperature > operating_max) operating_max = exit_temperature;
-  if (operating > operating_max) operating_max = operating;
-
-  record->design_temp = user_design;
-  if (operating_max > record->design_temp) {
-    qml_calculate_design_temp(equip_full_code, operating_max, &record->design_temp, kUnitsDegF);
+  if (run.exit_lacks_temperature && !exit_found) {
+    // A kept value stands without the streams being named.
+    if (kept)
+      exits_unknown = true;
+    else if (SayExitsWithoutTemperature())
+      take(run.max_inlet_temp);
+    else
+      exits_unknown = true;
   }
-  if (record->design_temp < minimum) record->design_temp = minimum;
+  if (exit_found) take(*exit_found);
+  if (operating_found) take(*operating_found);
+  if (operating && !exits_unknown) {
+    double by_rule = *operating;
+    qml_calculate_design_temp(equip_full_code, *operating, &by_rule, kUnitsDegF);
+    rating.by_rule = by_rule;
+    rating.operating = *operating;
+  }
+  const SettledRating settled = SettleDesignRating(rating);
+  if (!settled.value) {
+    run.design_temp_unknown = true;
+    record->design_temp = 0.0;
+    return 1;
+  }
+  record->design_temp = *settled.value;
   record->design_temp_set = true;
   return 1;
 }
@@ -582,6 +603,9 @@ int CPumpObj::pump_write_result(const ResultRow& row) {
 // written over the stored one. A kept rating is written as it stands.
 void CPumpObj::pump_stp_write_design_pressure() {
   if (!run.design_press_kept && !(record->design_press > 0.0)) return;
+  if (HoldsRating(comp_object, kSlotDesignGaugePressure, RatingMeasure::kPressure,
+                  record->design_press))
+    return;
   const double gauge = ConvertUnits(record->design_press, kUnitsPsi, kUnitsPsig);
   CheckResultStored(
       ob_adjust_and_add_in_correct_base_type_api(comp_object, kSlotDesignGaugePressure, gauge,

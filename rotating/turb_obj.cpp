@@ -226,26 +226,11 @@ int CTurbObj::turb_stp() {
   turb_assign_pressures(minima.pressure.Value(), max_pressure.Value());
   turb_assign_temperatures(minima.temperature.Value(), max_temperature.Value());
 
-  // The project item may keep either design value: a kept value stands and
-  // the design rules work out the other.
-  record->design_press_kept = false;
-  const KeptDesignValues kept =
-      ReadKeptDesignValues(kSlotDesignGaugePressure, kSlotDesignTemperature);
-  if (kept.pressure_psia) {
-    record->design_press = *kept.pressure_psia;
-    record->design_press_kept = true;
-  }
-  const bool temperature_kept = kept.temperature_f.has_value();
-  if (temperature_kept) {
-    record->design_temp = *kept.temperature_f;
-    record->design_temp_given = true;
-  }
-  if (!record->design_press_kept || !temperature_kept) {
-    WriteStatus(kStatusDesign);
-    if (!record->design_press_kept && record->design_press <= 0.0)
-      turb_stp_get_design_pressure();
-    if (!temperature_kept && !record->design_temp_given) turb_stp_get_design_temp();
-  }
+  // The design values follow the one rating rule: one the project item
+  // keeps stands, one stored gives way to the rule's when below it.
+  WriteStatus(kStatusDesign);
+  turb_stp_get_design_pressure(ReadKeptRating(kSlotDesignGaugePressure, RatingMeasure::kPressure));
+  turb_stp_get_design_temp(ReadKeptRating(kSlotDesignTemperature, RatingMeasure::kTemperature));
   WriteStatus(kStatusSetupEnd);
   if (record->fluid_density <= 0.0) {
     record->fluid_density =
@@ -305,47 +290,59 @@ void CTurbObj::turb_assign_temperatures(double min_inlet_temp, double max_exit_t
   }
 }
 
-void CTurbObj::turb_stp_get_design_pressure() {
+void CTurbObj::turb_stp_get_design_pressure(std::optional<double> kept) {
+  DesignRating rating;
+  rating.measure = RatingMeasure::kPressure;
+  rating.slot = kSlotDesignGaugePressure;
+  rating.kept = kept;
+  // One typed on the screen stands for the record's.
+  if (!kept && record->design_press > 0.0) rating.stored = record->design_press;
+  if (!kept && !rating.stored)
+    rating.stored = ReadStoredRating(comp_object, kSlotDesignGaugePressure,
+                                     RatingMeasure::kPressure);
   // The inlet bounds the design: without its pressure none is worked out
-  // from the exhaust, far below it; the stream without one is named and the
+  // from the exhaust, far below it; the stream without one is named and a
   // stored design pressure stays.
-  if (!(record->inlet_press > 0.0)) {
+  if (record->inlet_press > 0.0) {
+    double operating = record->inlet_press;
+    if (record->exit_press > operating) operating = record->exit_press;
+    double by_rule = 0.0;
+    qml_calculate_design_press(equip_full_code, operating, &by_rule, kUnitsPsi);
+    rating.by_rule = by_rule;
+    rating.operating = operating;
+  } else if (!kept) {
     SayListedStreamsLack(inlet_streams, {kStreamPressure}, kLackDesignPressure);
-    return;
   }
-  double design = record->design_press;
-  if (record->inlet_press > design) design = record->inlet_press;
-  if (record->exit_press > design) design = record->exit_press;
-  qml_calculate_design_press(equip_full_code, design, &record->design_press, kUnitsPsi);
+  const SettledRating settled = SettleDesignRating(rating);
+  record->design_press_kept = settled.value.has_value();
+  if (settled.value) record->design_press = *settled.value;
 }
 
 // Only the temperatures that are given take part.
-void CTurbObj::turb_stp_get_design_temp() {
+void CTurbObj::turb_stp_get_design_temp(std::optional<double> kept) {
+  DesignRating rating;
+  rating.measure = RatingMeasure::kTemperature;
+  rating.slot = kSlotDesignTemperature;
+  rating.kept = kept;
+  // One typed on the screen stands for the record's.
+  if (!kept && record->design_temp_given) rating.stored = record->design_temp;
+  if (!kept && !rating.stored)
+    rating.stored = ReadStoredRating(comp_object, kSlotDesignTemperature,
+                                     RatingMeasure::kTemperature);
   // As the design pressure: not worked out from the exhaust alone.
-  if (!record->inlet_temp_given) {
+  if (record->inlet_temp_given) {
+    double operating = record->inlet_temp;
+    if (record->exit_temp_given && record->exit_temp > operating) operating = record->exit_temp;
+    double by_rule = 0.0;
+    if (DesignTemperatureByRule(kSlotDesignTemperature, operating, &by_rule))
+      rating.by_rule = by_rule;
+    rating.operating = operating;
+  } else if (!kept) {
     SayListedStreamsLack(inlet_streams, {kStreamTemperature}, kLackDesignTemperature);
-    return;
   }
-  bool given = false;
-  double design = 0.0;
-  const struct {
-    double value;
-    bool given;
-  } temperatures[] = {
-      {record->design_temp, record->design_temp_given},
-      {record->inlet_temp, record->inlet_temp_given},
-      {record->exit_temp, record->exit_temp_given},
-  };
-  for (const auto& one : temperatures) {
-    if (!one.given) continue;
-    if (!given || one.value > design) design = one.value;
-    given = true;
-  }
-  if (!given) return;
-  double by_rule = 0.0;
-  if (!DesignTemperatureByRule(kSlotDesignTemperature, design, &by_rule)) return;
-  record->design_temp = by_rule;
-  record->design_temp_given = true;
+  const SettledRating settled = SettleDesignRating(rating);
+  record->design_temp_given = settled.value.has_value();
+  if (settled.value) record->design_temp = *settled.value;
 }
 
 // Sizing -----------------------------------------------------------------------------------
@@ -599,6 +596,10 @@ int CTurbObj::turbine_write_results() {
 // The record keeps the absolute pressure; only the written value is gauge.
 void CTurbObj::turb_stp_write_design_pressure() {
   if (!record->design_press_kept && record->design_press <= 0.0) return;
+  // A stored rating that stands stays as written.
+  if (HoldsRating(comp_object, kSlotDesignGaugePressure, RatingMeasure::kPressure,
+                  record->design_press))
+    return;
   const double gauge = ConvertUnits(record->design_press, kUnitsPsi, kUnitsPsig);
   ob_adjust_and_add_in_correct_base_type_api(comp_object, kSlotDesignGaugePressure, gauge,
                                              kUnitsPsig, kUnitsPsig, kUnitsKpa, unit_type);

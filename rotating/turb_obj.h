@@ -226,8 +226,9 @@ class CTurbObj : public CSizeEquip {
                    double not_given);
   void turb_assign_pressures(double min_inlet_press, double max_exit_press);
   void turb_assign_temperatures(double min_inlet_temp, double max_exit_temp);
-  void turb_stp_get_design_pressure();
-  void turb_stp_get_design_temp();
+  // Each settled by the one rating rule; `kept` is the project item's.
+  void turb_stp_get_design_pressure(std::optional<double> kept);
+  void turb_stp_get_design_temp(std::optional<double> kept);
 
   // Sizing ------------------------------------------------------------------------
   int turb_siz();

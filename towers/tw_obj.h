@@ -1258,6 +1258,8 @@ class CTwObj : public CSizeEquip {
   void twst2_remove_stale_warnings();
   // The stored value of a slot by the framework's search, 0 when none.
   double twst2_stored(const char* slot, const char* units);
+  // A design temperature stored for `slot` (DEG F, 0 DEG F one), or none.
+  std::optional<double> twst2_stored_rating(const char* slot);
   // The stored design pressure of `slot` (PSI absolute) as a rating, a plain
   // number in `plain_units` (null: PSIG); 0 when none is stored.
   double twst2_stored_pressure(const char* slot, const char* plain_units = nullptr);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "framework/circle_constants.h"
+#include "framework/tolerances.h"
 #include "host/genx32.h"
 #include "host/kvbsob.h"
 #include "host/kvpstat.h"
@@ -20,8 +21,6 @@ namespace {
 
 // Defaults of the flood design: packing factor (-), system derating and
 // approach to flood (fractions).
-// Relative tolerance of a height that passed through a unit conversion.
-constexpr double kBedHeightTolerance = 1e-9;
 constexpr double kDefaultPackingFactor = 55.0;
 constexpr double kDefaultDerateFactor = 0.9;
 constexpr double kDefaultFloodApproach = 0.75;
@@ -458,7 +457,7 @@ void CTwObj::tw_pack_warn_given_beds() {
   if (beds <= 0 || !(packing->pack_height > 0.0) || !(packing->max_section_height > 0.0)) return;
   const double bed_height = packing->pack_height / beds;
   // A height that passed through a unit conversion may sit a hair above.
-  if (!(bed_height > packing->max_section_height * (1.0 + kBedHeightTolerance))) return;
+  if (!(bed_height > packing->max_section_height * (1.0 + tolerances::kSameNumberShare))) return;
   char message[kLineLen];
   std::snprintf(message, sizeof message, kFormatMsgFewBeds, beds,
                 LengthText(packing->pack_height).c_str(), LengthText(bed_height).c_str(),

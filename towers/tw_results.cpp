@@ -144,8 +144,24 @@ double CTwObj::twst2_stored(const char* slot, const char* units) {
              : 0.0;
 }
 
+std::optional<double> CTwObj::twst2_stored_rating(const char* slot) {
+  const SearchLists lists = MakeSearchLists();
+  double value = 0.0;
+  if (ReadDesignValue(lists.databases, lists.objects, slot, kUnitsDegF, &value) != Found::kValue)
+    return std::nullopt;
+  return value;
+}
+
 bool CTwObj::twst2_read_stored_pressure(const char* slot, const char* plain_units,
                                         double* psia) {
+  // The column's own record first, so that a rating it refuses is said
+  // naming the column.
+  if (comp_object != nullptr && comp_object->IsValid()) {
+    CkvSlot own;
+    if (comp_object->GetValueWithInheritance(slot, own) && own.IsValid())
+      return ReadDesignPressureRating(comp_object, slot, kUnitsPsi, psia, plain_units) ==
+             Found::kValue;
+  }
   const SearchLists lists = MakeSearchLists();
   return ReadDesignPressureRating(lists.databases, lists.objects, slot, kUnitsPsi, psia,
                                   plain_units) == Found::kValue;
@@ -156,45 +172,39 @@ double CTwObj::twst2_stored_pressure(const char* slot, const char* plain_units) 
   return twst2_read_stored_pressure(slot, plain_units, &value) ? value : 0.0;
 }
 
-namespace {
-
-bool AllowsResize(CkvValueObject* item) {
-  if (item == nullptr || !item->IsValid()) return true;
-  char text[kNameLen] = {};
-  if (!item->GetValueWithInheritance(kSlotAllowResize, text, sizeof text)) return true;
-  return !SameTextIgnoringCase(text, kAllowResizeNo);
-}
-
-}  // namespace
-
 void CTwObj::twst2_write_parameters_DTW() {
   WriteStatus(kStatusDesignConditions);
-  const bool allow_resize = AllowsResize(proj_object);
+  const bool locked = lib_resize_locked();
   const bool suffixed = section_name[0] != '\0';
   const std::string pressure_slot = suffixed && IsMultiSectionTower()
                                         ? Suffixed(kSlotDesignPressure, section_name)
                                         : std::string(kSlotDesignGaugePressure);
   const std::string temperature_slot = Suffixed(kSlotDesignTemperature, section_name);
-  bool pressure_taken = false;
-  bool temperature_taken = false;
-  if (!allow_resize) {
-    pressure_taken = twst2_read_kept_pressure(pressure_slot.c_str());
-    temperature_taken = twst2_read_kept_temperature(temperature_slot.c_str());
+  std::optional<double> kept_pressure;
+  std::optional<double> kept_temperature;
+  if (locked) {
+    if (twst2_read_kept_pressure(pressure_slot.c_str())) kept_pressure = tw->design_pressure;
+    if (twst2_read_kept_temperature(temperature_slot.c_str()))
+      kept_temperature = tw->design_temperature;
   }
-  // A value kept from the project item stands as it is; the design rules
-  // work out the other from the operating data. Only a value kept or
+  const bool pressure_taken = kept_pressure.has_value();
+  const bool temperature_taken = kept_temperature.has_value();
+  // The design rules work out each value from the operating data, also
+  // beside a kept one, which is held against it. Only a value kept or
   // derived is written: one neither kept nor derived stays as the item
   // holds it (a record 0 would write 0 DEG F or a vacuum for a column that
   // has none).
-  bool derived = false;
-  if (!(pressure_taken && temperature_taken) && twst2_has_operating_data()) {
-    const double kept_pressure = tw->design_pressure;
-    const double kept_temperature = tw->design_temperature;
+  const bool derived = !(pressure_taken && temperature_taken) && twst2_has_operating_data();
+  std::optional<double> rule_pressure;
+  std::optional<double> rule_temperature;
+  if (twst2_has_operating_data()) {
     twst2_get_design_T_and_P_from_report();
-    if (pressure_taken) tw->design_pressure = kept_pressure;
-    if (temperature_taken) tw->design_temperature = kept_temperature;
-    derived = true;
+    if (twst2_has_operating_pressure()) rule_pressure = tw->design_pressure;
+    if (twst2_has_operating_temperature()) rule_temperature = tw->design_temperature;
   }
+  tw->design_pressure = kept_pressure.value_or(rule_pressure.value_or(tw->design_pressure));
+  tw->design_temperature =
+      kept_temperature.value_or(rule_temperature.value_or(tw->design_temperature));
   const bool derived_pressure = derived && twst2_has_operating_pressure();
   const bool derived_temperature = derived && twst2_has_operating_temperature();
   if (!pressure_taken && !temperature_taken && !derived) {
@@ -202,20 +212,27 @@ void CTwObj::twst2_write_parameters_DTW() {
     return;
   }
   if (pressure_taken || derived_pressure) {
-    // A stored design pressure and the criteria's minimum raise the kept or
-    // derived one; a kept vacuum rating stays where neither is given.
-    double pressure = tw->design_pressure;
-    double stored_pressure = 0.0;
-    if (twst2_read_stored_pressure(pressure_slot.c_str(), nullptr, &stored_pressure))
-      pressure = std::max(pressure, stored_pressure);
-    double minimum_pressure = 0.0;
-    if (tw_read_criterion_state(kCriterionMinPressure, kUnitsPsi, &minimum_pressure) ==
-            Found::kValue &&
-        pressure <= minimum_pressure)
-      pressure = minimum_pressure;
-    const double gauge = ConvertUnits(pressure, kUnitsPsi, kUnitsPsig);
-    ob_adjust_and_add_in_correct_base_type_api(comp_object, pressure_slot.c_str(), gauge,
-                                               kUnitsPsig, kUnitsPsig, kUnitsKpa, unit_type);
+    // A stored design pressure and the criteria's minimum raise a kept one;
+    // a stored one gives way to the rule's when below it.
+    DesignRating rating;
+    rating.measure = RatingMeasure::kPressure;
+    rating.slot = pressure_slot.c_str();
+    rating.kept = kept_pressure;
+    double stored = 0.0;
+    if (twst2_read_stored_pressure(pressure_slot.c_str(), nullptr, &stored)) rating.stored = stored;
+    rating.by_rule = rule_pressure;
+    if (rule_pressure) rating.operating = tw->operating_pressure;
+    double minimum = 0.0;
+    if (tw_read_criterion_state(kCriterionMinPressure, kUnitsPsi, &minimum) == Found::kValue)
+      rating.minimum = minimum;
+    const SettledRating settled = SettleDesignRating(rating);
+    if (settled.value &&
+        !(settled.as_stored && HoldsRating(comp_object, pressure_slot.c_str(),
+                                           RatingMeasure::kPressure, *settled.value))) {
+      const double gauge = ConvertUnits(*settled.value, kUnitsPsi, kUnitsPsig);
+      ob_adjust_and_add_in_correct_base_type_api(comp_object, pressure_slot.c_str(), gauge,
+                                                 kUnitsPsig, kUnitsPsig, kUnitsKpa, unit_type);
+    }
   }
   twst2_write_vacuum(Suffixed(kSlotVacuumPressure, section_name).c_str(), pressure_taken,
                      pressure_taken || derived_pressure);
@@ -230,15 +247,22 @@ void CTwObj::twst2_write_parameters_DTW() {
         kUnitsDegF, kUnitsDegF, kUnitsDegC, unit_type);
   }
   if (temperature_taken || derived_temperature) {
-    double minimum_temperature = 0.0;
-    tw_read_criterion_state(kCriterionMinTemperature, kUnitsDegF, &minimum_temperature);
-    stored = twst2_stored(temperature_slot.c_str(), kUnitsDegF);
-    if (stored == 0.0) stored = tw->design_temperature;
-    double temperature = std::max(tw->design_temperature, stored);
-    if (temperature <= minimum_temperature) temperature = minimum_temperature;
-    ob_adjust_and_add_in_correct_base_type_api(comp_object, temperature_slot.c_str(),
-                                               temperature, kUnitsDegF, kUnitsDegF, kUnitsDegC,
-                                               unit_type);
+    DesignRating rating;
+    rating.measure = RatingMeasure::kTemperature;
+    rating.slot = temperature_slot.c_str();
+    rating.kept = kept_temperature;
+    rating.stored = twst2_stored_rating(temperature_slot.c_str());
+    rating.by_rule = rule_temperature;
+    if (rule_temperature) rating.operating = tw->operating_temperature;
+    // The criterion's minimum, 0 DEG F when none is given.
+    double minimum = 0.0;
+    tw_read_criterion_state(kCriterionMinTemperature, kUnitsDegF, &minimum);
+    rating.minimum = minimum;
+    const SettledRating settled = SettleDesignRating(rating);
+    if (settled.value)
+      ob_adjust_and_add_in_correct_base_type_api(comp_object, temperature_slot.c_str(),
+                                                 *settled.value, kUnitsDegF, kUnitsDegF,
+                                                 kUnitsDegC, unit_type);
   }
   twst2_write_overhead_mol_weight();
 }
@@ -247,85 +271,107 @@ void CTwObj::twst2_write_parameters_DDDT() {
   WriteStatus(kStatusDesignConditions);
   double minimum_pressure = 0.0;
   double minimum_temperature = 0.0;
-  // Without a criterion no minimum raises a kept vacuum rating.
+  // Without a criterion no minimum raises a design value.
   const bool pressure_minimum =
       tw_read_criterion_state(kCriterionMinPressure, kUnitsPsi, &minimum_pressure) ==
       Found::kValue;
+  // The temperature's minimum is 0 DEG F when none is given.
   tw_read_criterion_state(kCriterionMinTemperature, kUnitsDegF, &minimum_temperature);
-  bool pressure_taken = false;
-  bool temperature_taken = false;
-  if (!AllowsResize(proj_object)) {
+  const bool temperature_minimum = true;
+  std::optional<double> kept_pressure;
+  std::optional<double> kept_temperature;
+  if (lib_resize_locked()) {
     // The section slots hold absolute pressures: a plain number is PSIA.
-    pressure_taken = twst2_read_kept_pressure(kSlotDesignPressureBottom, kUnitsPsia);
-    temperature_taken = twst2_read_kept_temperature(kSlotDesignTemperatureBottom);
-    // Both kept: no design condition is written, but a column below the
-    // atmosphere (or kept below it) still gets its vacuum design.
-    if (pressure_taken && temperature_taken) {
-      twst2_write_vacuum(kSlotVacuumPressure, true, true);
-      return;
-    }
+    if (twst2_read_kept_pressure(kSlotDesignPressureBottom, kUnitsPsia))
+      kept_pressure = tw->design_pressure;
+    if (twst2_read_kept_temperature(kSlotDesignTemperatureBottom))
+      kept_temperature = tw->design_temperature;
   }
-  if (!twst2_has_operating_data()) {
+  const bool both_kept = kept_pressure && kept_temperature;
+  if (!twst2_has_operating_data() && !both_kept) {
     twst2_write_overhead_mol_weight();
     return;
   }
-  // A value kept stands for the rule's; a stored value and the criteria's
-  // minimum raise either.
-  const double kept_pressure = tw->design_pressure;
-  const double kept_temperature = tw->design_temperature;
-  twst2_get_design_T_and_P_from_report();
+  std::optional<double> rule_pressure;
+  std::optional<double> rule_temperature;
+  if (twst2_has_operating_data()) {
+    twst2_get_design_T_and_P_from_report();
+    if (twst2_has_operating_pressure()) rule_pressure = tw->design_pressure;
+    if (twst2_has_operating_temperature()) rule_temperature = tw->design_temperature;
+  }
   struct Condition {
     const char* slot;
     const char* second;
-    const char* read_units;
-    double value;
-    double minimum;
-    bool has_minimum;
-    const char* english;
-    const char* metric;
-    bool kept;
+    bool pressure;
+    std::optional<double> kept;
+    // An operating temperature, raised by a stored one, in place of a design
+    // value settled by the rating rule.
+    bool operating_only;
   };
   const Condition conditions[] = {
-      {kSlotDesignPressureBottom, nullptr, kUnitsPsi,
-       pressure_taken ? kept_pressure : tw->design_pressure, minimum_pressure, pressure_minimum,
-       kUnitsPsia, kUnitsKpa, pressure_taken},
-      {kSlotDesignTemperatureBottom, "BOTTOM DESIGN TEMP.", kUnitsDegF,
-       temperature_taken ? kept_temperature : tw->design_temperature, minimum_temperature, true,
-       kUnitsDegF, kUnitsDegC, temperature_taken},
-      {"CpOperatingTemperatureBottomSection", "BOTTOM OPER. TEMP.", kUnitsDegF,
-       tw->operating_temperature, 0.0, false, kUnitsDegF, kUnitsDegC, false},
-      {"CpDesignPressureTopSection", "TOP DESIGN PRESSURE", kUnitsPsi, tw->design_pressure,
-       minimum_pressure, pressure_minimum, kUnitsPsia, kUnitsKpa, false},
-      {"CpDesignTemperatureTopSection", "TOP DESIGN TEMP.", kUnitsDegF, tw->design_temperature,
-       minimum_temperature, true, kUnitsDegF, kUnitsDegC, false},
-      {"CpOperatingTemperatureTopSection", "TOP OPERATING TEMP.", kUnitsDegF,
-       tw->operating_temperature, 0.0, false, kUnitsDegF, kUnitsDegC, false},
+      {kSlotDesignPressureBottom, nullptr, true, kept_pressure, false},
+      {kSlotDesignTemperatureBottom, "BOTTOM DESIGN TEMP.", false, kept_temperature, false},
+      {"CpOperatingTemperatureBottomSection", "BOTTOM OPER. TEMP.", false, std::nullopt, true},
+      {"CpDesignPressureTopSection", "TOP DESIGN PRESSURE", true, std::nullopt, false},
+      {"CpDesignTemperatureTopSection", "TOP DESIGN TEMP.", false, std::nullopt, false},
+      {"CpOperatingTemperatureTopSection", "TOP OPERATING TEMP.", false, std::nullopt, true},
   };
   for (const Condition& c : conditions) {
-    // The section pressures are held absolute: a plain number is PSIA. A
-    // state the column gives no operating value of is not designed, unless
-    // the item keeps it.
-    const bool pressure = std::strcmp(c.read_units, kUnitsPsi) == 0;
-    if (!c.kept &&
-        !(pressure ? twst2_has_operating_pressure() : twst2_has_operating_temperature()))
-      continue;
-    const auto stored_of = [&](const char* slot) {
-      return pressure ? twst2_stored_pressure(slot, kUnitsPsia)
-                      : twst2_stored(slot, c.read_units);
+    // Both kept: no design condition is written, but each kept value is
+    // still held against the operating state.
+    if (both_kept && !c.kept) continue;
+    // A state the column gives no operating value of is not designed,
+    // unless the item keeps it.
+    const std::optional<double>& rule = c.pressure ? rule_pressure : rule_temperature;
+    if (!c.kept && !rule) continue;
+    // The section pressures are held absolute: a plain number is PSIA.
+    const auto stored_of = [&](const char* slot) -> std::optional<double> {
+      if (c.pressure) {
+        double value = 0.0;
+        if (twst2_read_stored_pressure(slot, kUnitsPsia, &value)) return value;
+        return std::nullopt;
+      }
+      const double value = twst2_stored(slot, kUnitsDegF);
+      return value != 0.0 ? std::optional<double>(value) : std::nullopt;
     };
-    double stored = stored_of(c.slot);
-    if (stored == 0.0 && c.second != nullptr) stored = stored_of(c.second);
-    // Nothing stored: the record's value stands (a cold column keeps its
-    // temperature below 0).
-    double value = stored != 0.0 ? std::max(c.value, stored) : c.value;
-    if (c.has_minimum && value <= c.minimum) value = c.minimum;
-    ob_adjust_and_add_in_correct_base_type_api(comp_object, c.slot, value, c.english, c.english,
-                                               c.metric, unit_type);
+    std::optional<double> stored = stored_of(c.slot);
+    if (!stored && c.second != nullptr) stored = stored_of(c.second);
+    const char* english = c.pressure ? kUnitsPsia : kUnitsDegF;
+    const char* metric = c.pressure ? kUnitsKpa : kUnitsDegC;
+    if (c.operating_only) {
+      // Nothing stored: the record's value stands (a cold column keeps its
+      // temperature below 0).
+      const double value = stored ? std::max(tw->operating_temperature, *stored)
+                                  : tw->operating_temperature;
+      ob_adjust_and_add_in_correct_base_type_api(comp_object, c.slot, value, english, english,
+                                                 metric, unit_type);
+      continue;
+    }
+    DesignRating rating;
+    rating.measure = c.pressure ? RatingMeasure::kPressure : RatingMeasure::kTemperature;
+    rating.slot = c.slot;
+    rating.kept = c.kept;
+    rating.stored = stored;
+    rating.by_rule = rule;
+    if (rule) rating.operating = c.pressure ? tw->operating_pressure : tw->operating_temperature;
+    if (c.pressure ? pressure_minimum : temperature_minimum)
+      rating.minimum = c.pressure ? minimum_pressure : minimum_temperature;
+    const SettledRating settled = SettleDesignRating(rating);
+    if (!settled.value || both_kept) continue;
+    ob_adjust_and_add_in_correct_base_type_api(comp_object, c.slot, *settled.value, english,
+                                               english, metric, unit_type);
+  }
+  if (both_kept) {
+    // A column below the atmosphere (or kept below it) still gets its
+    // vacuum design.
+    tw->design_pressure = *kept_pressure;
+    twst2_write_vacuum(kSlotVacuumPressure, true, true);
+    return;
   }
   twst2_write_overhead_mol_weight();
-  if (pressure_taken) tw->design_pressure = kept_pressure;
-  twst2_write_vacuum(kSlotVacuumPressure, pressure_taken,
-                     pressure_taken || twst2_has_operating_pressure());
+  if (kept_pressure) tw->design_pressure = *kept_pressure;
+  twst2_write_vacuum(kSlotVacuumPressure, kept_pressure.has_value(),
+                     kept_pressure.has_value() || twst2_has_operating_pressure());
 }
 
 // A design temperature kept from the project item: 0 DEG F is kept as any

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "framework/tolerances.h"
 #include "host/genx32.h"
 #include "host/kvpstat.h"
 #include "vessels/ves_obj.h"
@@ -14,9 +15,6 @@ namespace {
 
 // The largest volume of one flotation or conditioning cell (CF).
 constexpr double kMaxCellVolumeCf = 1500.0;
-// Counts of cells worked out from a converted volume tolerate this relative
-// excess, so that 1500 CF read back from cubic metres stays one cell.
-constexpr double kRelativeTolerance = 1e-9;
 
 // Agitated vessels state only their design conditions, and none that the
 // user kept.
@@ -91,7 +89,7 @@ void CVesObj::WriteCellBank(const char* volume_slot, const char* count_slot) {
   const double cells = capacity / kMaxCellVolumeCf;
   // A whole number kept as a double: a huge bank never overflows an int.
   const double count =
-      cells > 1.0 + kRelativeTolerance ? std::ceil(cells * (1.0 - kRelativeTolerance)) : 1.0;
+      cells > 1.0 + tolerances::kSameNumberShare ? std::ceil(cells * (1.0 - tolerances::kSameNumberShare)) : 1.0;
   const double per_cell = count == 1.0 ? capacity : capacity / count;
   WriteUnitResult(volume_slot, per_cell, kUnitsCf, kUnitsM3);
   char text[400] = {};

@@ -108,7 +108,10 @@ void CVesObj::WriteDesignConditions(const DesignConditionForm& form) {
         WriteUnitResult(kSlotOperatingTemperature, r.op_temp, kUnitsDegF, kUnitsDegK);
       WriteUnitResult(kSlotDesignTemperature, r.design_temp, kUnitsDegF, kUnitsDegK);
     }
-    WriteUnitResult(kSlotDesignGaugePressure, design_gauge, kUnitsPsig, kUnitsKpa);
+    // A stored rating that stands stays as written.
+    if (!HoldsRating(comp_object, kSlotDesignGaugePressure, RatingMeasure::kPressure,
+                     r.design_press))
+      WriteUnitResult(kSlotDesignGaugePressure, design_gauge, kUnitsPsig, kUnitsKpa);
   }
   WriteVacuumDesign();
   if (form.closing != nullptr && !keep_design_conditions) WriteStatus(*form.closing);

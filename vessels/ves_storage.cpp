@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "framework/tolerances.h"
 #include "host/genx32.h"
 #include "host/kvpstat.h"
 #include "vessels/ves_obj.h"
@@ -21,10 +22,6 @@ constexpr double kDefaultSpheroidRatio = 0.4;
 // Vapour free space in percent of the tank; 100 or more leaves no liquid.
 constexpr double kDefaultFreeSpacePercent = 10.0;
 constexpr double kWholeTankPercent = 100.0;
-// A capacity read back within this relative difference of the one written is
-// that earlier result, not a number the user entered (it went through a
-// units conversion).
-constexpr double kSameCapacityTolerance = 1e-9;
 
 // Holding days and hours the user left at 0 or less.
 void TakeDefaultHoldingTime(VESSEL_INFO& r) {
@@ -128,7 +125,7 @@ bool CVesObj::DesignedFrom(double capacity) const {
   auto same = [](double worked_out, double given) {
     if (!std::isfinite(worked_out) || !(worked_out > 0.0)) return false;
     const double rounded = compiler_round_up_by_half(worked_out);
-    return std::fabs(rounded - given) <= kSameCapacityTolerance * rounded;
+    return std::fabs(rounded - given) <= tolerances::kSameNumberShare * rounded;
   };
   if (!same(diameter, r.diameter)) return false;
   return SizingKind() == VesselSizingKind::kSphere || same(height, r.height);
@@ -143,7 +140,7 @@ void CVesObj::TakeShellCapacity() {
   // The shell's capacity read back from an earlier run, or the capacity
   // these dimensions were designed from (a tank's capacity slot is not its
   // result slot), is not at odds with them.
-  if (std::fabs(given - shell) <= kSameCapacityTolerance * shell || DesignedFrom(given)) return;
+  if (std::fabs(given - shell) <= tolerances::kSameNumberShare * shell || DesignedFrom(given)) return;
   char units[kNameLen] = {};
   double given_out = 0.0;
   double shell_out = 0.0;
@@ -435,7 +432,7 @@ void CVesObj::WarnIfLiquidVolumeReplaced() {
     return;
   double held = 0.0;
   if (ReadDesignValueApi(comp_object, kSlotLiquidVolume, units, &held) != Found::kValue) return;
-  if (std::fabs(held - volume) <= kSameCapacityTolerance * std::fabs(volume)) return;
+  if (std::fabs(held - volume) <= tolerances::kSameNumberShare * std::fabs(volume)) return;
   char held_text[kNameLen] = {};
   compiler_float_to_string(written.Number(), held_text, sizeof held_text);
   if (written.HasUnits()) {

@@ -27,7 +27,6 @@ constexpr double kDefaultPressurePsi = 15.0;
 constexpr double kDefaultLiquidDensity = 62.4;
 constexpr double kDefaultVaporDensity = 0.075;
 constexpr double kDefaultHeavyDensity = 93.6;
-constexpr double kNoStoredDesignTemp = -999.0;
 // Two liquids closer than this in density are not separated.
 constexpr double kSeparableDensityShare = 0.05;
 
@@ -460,7 +459,7 @@ void CVesObj::TakeDesignConditions(const VesselStreamStates& states) {
   // values: the vacuum design asks whether the vessel runs below the
   // atmosphere.
   if (states.stream_read) vsstream_get_operating_conditions(states.max_temp, states.max_press);
-  if (!keep_design_conditions && states.stream_read) vsstream_get_design_temp_and_pressure();
+  if (states.stream_read) vsstream_get_design_temp_and_pressure();
   // Conditions from no stream at all would only overwrite the item's own
   // values.
   if (keep_design_conditions || states.stream_read) design_conditions_known = true;
@@ -504,12 +503,17 @@ void CVesObj::vsstream_get_operating_conditions(std::optional<double> max_temp,
   r.op_temp = max_temp.value_or(kDefaultTemperatureF);
 }
 
+// Both design values follow the one rating rule: one kept on the project
+// item stands, one stored (on the record, else given on the project item)
+// gives way to the rule's when below it.
 void CVesObj::vsstream_get_design_temp_and_pressure() {
   VESSEL_INFO& r = *record;
-  double min_temp = 0.0;
-  double min_press = 0.0;
-  if (ReadCriterion(kCriterionMinDesignTemp, kUnitsDegF, &min_temp) != Found::kValue) min_temp = 0.0;
-  if (ReadCriterion(kCriterionMinDesignPress, kUnitsPsi, &min_press) != Found::kValue) min_press = 0.0;
+  // The temperature's minimum is 0 DEG F when no criterion gives one.
+  std::optional<double> min_temp = 0.0;
+  std::optional<double> min_press;
+  double value = 0.0;
+  if (ReadCriterion(kCriterionMinDesignTemp, kUnitsDegF, &value) == Found::kValue) min_temp = value;
+  if (ReadCriterion(kCriterionMinDesignPress, kUnitsPsi, &value) == Found::kValue) min_press = value;
 
   // The item's own operating pressure ("GAUGE PRESSURE", held absolute):
   // the component record's, else the block's; a pressure no fluid can have
@@ -519,27 +523,46 @@ void CVesObj::vsstream_get_design_temp_and_pressure() {
       lib_read_value_api(sim_block_object, kSlotGaugePressure, kUnitsPsi, &gauge) != Found::kValue)
     gauge = 0.0;
   const double rule_press = std::max(r.op_press, gauge);
-  if (!design_press_kept && r.design_press <= 0.0) {
-    if (rule_press > r.design_press)
-      qml_calculate_design_press(equip_full_code, rule_press, &r.design_press, kUnitsPsi);
-    r.design_press = std::max(r.design_press, min_press);
+  DesignRating pressure;
+  pressure.measure = RatingMeasure::kPressure;
+  pressure.slot = kSlotDesignGaugePressure;
+  if (design_press_kept) {
+    pressure.kept = r.design_press;
+  } else {
+    pressure.stored =
+        ReadStoredRating(comp_object, kSlotDesignGaugePressure, RatingMeasure::kPressure);
+    if (!pressure.stored && r.design_press > 0.0) {
+      pressure.stored = r.design_press;
+      pressure.owner = proj_object;
+    }
+    pressure.minimum = min_press;
   }
+  double by_rule = 0.0;
+  qml_calculate_design_press(equip_full_code, rule_press, &by_rule, kUnitsPsi);
+  pressure.by_rule = by_rule;
+  pressure.operating = rule_press;
+  r.design_press = SettleDesignRating(pressure).value.value_or(by_rule);
 
   // A stored design temperature of 0 °F is one.
-  double stored = 0.0;
-  if (lib_read_value_api(comp_object, kSlotDesignTemperature, kUnitsDegF, &stored) != Found::kValue &&
-      lib_read_value_api(sim_block_object, kSlotBlockDesignTemperature, kUnitsDegF, &stored) !=
-          Found::kValue)
-    stored = kNoStoredDesignTemp;
-  const double rule_temp = std::max(r.op_temp, stored);
-  if (!design_temp_kept && r.design_temp <= 0.0) {
-    if (rule_temp > stored) {
-      qml_calculate_design_temp(equip_full_code, rule_temp, &r.design_temp, kUnitsDegF);
-    } else {
-      r.design_temp = stored;
+  DesignRating temperature;
+  temperature.measure = RatingMeasure::kTemperature;
+  temperature.slot = kSlotDesignTemperature;
+  if (design_temp_kept) {
+    temperature.kept = r.design_temp;
+  } else {
+    temperature.stored =
+        ReadStoredRating(comp_object, kSlotDesignTemperature, RatingMeasure::kTemperature);
+    if (!temperature.stored) {
+      temperature.stored = ReadStoredRating(sim_block_object, kSlotBlockDesignTemperature,
+                                            RatingMeasure::kTemperature);
+      if (temperature.stored) temperature.owner = sim_block_object;
     }
-    r.design_temp = std::max(r.design_temp, min_temp);
+    temperature.minimum = min_temp;
   }
+  qml_calculate_design_temp(equip_full_code, r.op_temp, &by_rule, kUnitsDegF);
+  temperature.by_rule = by_rule;
+  temperature.operating = r.op_temp;
+  r.design_temp = SettleDesignRating(temperature).value.value_or(by_rule);
 }
 
 int CVesObj::vessel_input_is_ok() {

@@ -14,6 +14,7 @@
 #include <tuple>
 #include <vector>
 
+#include "document_sweep_support.h"
 #include "framework/tolerances.h"
 #include "rule_sweeps_small_change.h"
 #include "rule_sweeps_support.h"
@@ -41,21 +42,6 @@ const ResizePending* PendingOf(const std::string& document, const std::string& u
   return nullptr;
 }
 
-// Message lists: what a run said, not what it sized.
-bool IsMessageSlot(const std::string& name) {
-  for (const char* slot : {"Sizing Warning(s)", "Sizing Error(s)", "Sizing Note(s)",
-                           "Sizing Calculation(s)", "Error"})
-    if (name == slot) return true;
-  for (const std::string prefix : {"Warning(s) ", "Error(s) ", "Sizing Calculation(s) ",
-                                   "Sizing Note(s) ", "Sizing Warning "}) {
-    if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
-    if (std::all_of(name.begin() + prefix.size(), name.end(),
-                    [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }))
-      return true;
-  }
-  return false;
-}
-
 // `saved` with every result and message slot of each sized item's objects
 // taken back to `before`'s (removed where `before` had none).
 nlohmann::json FromScratch(const nlohmann::json& saved, const nlohmann::json& before,
@@ -75,7 +61,7 @@ nlohmann::json FromScratch(const nlohmann::json& saved, const nlohmann::json& be
       nlohmann::json& slots = node["slots"];
       std::vector<std::string> keys;
       for (const auto& [slot, value] : slots.items())
-        if (results.count(slot) || IsMessageSlot(slot)) keys.push_back(slot);
+        if (results.count(slot) || document_sweep::IsMessageList(slot)) keys.push_back(slot);
       for (const std::string& slot : keys) {
         if (held != nullptr && held->contains(slot))
           slots[slot] = (*held)[slot];

@@ -43,6 +43,66 @@ const std::vector<ThresholdRow> kThresholdRows = {
      "docs/fired-heaters-and-solids.md", "14 000 LB/H a BATCH TOP holds"},
     {"solids/collectors_filters@sized", "metric", "C4COMP/CF-4", "CpFlowrate", "x(1+1e-6)",
      "docs/fired-heaters-and-solids.md", "14 000 LB/H a BATCH TOP holds"},
+    // A-IN's 50 PSIA is the top of the air cooler's "<=50PSI" class of
+    // "U_AC LOWER LIMIT": a part in a million more takes the class above.
+    {"app/every_class/exchanger-plant", "english", "A-IN", "PRESSURE", "x(1+1e-6)", "docs/exchangers.md",
+     "the U_AC range classes \" <=50PSI\" ... \" >500PSI\": A-IN's 50 PSIA"},
+    {"app/every_class/exchanger-plant", "metric", "A-IN", "PRESSURE", "x(1+1e-6)", "docs/exchangers.md",
+     "the U_AC range classes \" <=50PSI\" ... \" >500PSI\": A-IN's 50 PSIA"},
+    {"app/every_class/exchanger-plant.sized", "english", "A-IN", "PRESSURE", "x(1+1e-6)", "docs/exchangers.md",
+     "the U_AC range classes \" <=50PSI\" ... \" >500PSI\": A-IN's 50 PSIA"},
+    {"app/every_class/exchanger-plant.sized", "metric", "A-IN", "PRESSURE", "x(1+1e-6)", "docs/exchangers.md",
+     "the U_AC range classes \" <=50PSI\" ... \" >500PSI\": A-IN's 50 PSIA"},
+    {"examples/exchanger-plant", "english", "A-IN", "PRESSURE", "x(1+1e-6)", "docs/exchangers.md",
+     "the U_AC range classes \" <=50PSI\" ... \" >500PSI\": A-IN's 50 PSIA"},
+    {"examples/exchanger-plant", "metric", "A-IN", "PRESSURE", "x(1+1e-6)", "docs/exchangers.md",
+     "the U_AC range classes \" <=50PSI\" ... \" >500PSI\": A-IN's 50 PSIA"},
+    {"exchangers/ex1_plant", "english", "A-IN", "PRESSURE", "x(1+1e-6)", "docs/exchangers.md",
+     "the U_AC range classes \" <=50PSI\" ... \" >500PSI\": A-IN's 50 PSIA"},
+    {"exchangers/ex1_plant", "metric", "A-IN", "PRESSURE", "x(1+1e-6)", "docs/exchangers.md",
+     "the U_AC range classes \" <=50PSI\" ... \" >500PSI\": A-IN's 50 PSIA"},
+    {"exchangers/ex2_plant", "english", "A-IN", "PRESSURE", "x(1+1e-6)", "docs/exchangers.md",
+     "the U_AC range classes \" <=50PSI\" ... \" >500PSI\": A-IN's 50 PSIA"},
+    {"exchangers/ex2_plant", "metric", "A-IN", "PRESSURE", "x(1+1e-6)", "docs/exchangers.md",
+     "the U_AC range classes \" <=50PSI\" ... \" >500PSI\": A-IN's 50 PSIA"},
+    {"settle/air_cooler_block_air_ports", "english", "A-IN", "PRESSURE", "x(1+1e-6)", "docs/exchangers.md",
+     "the U_AC range classes \" <=50PSI\" ... \" >500PSI\": A-IN's 50 PSIA"},
+    {"settle/air_cooler_block_air_ports", "metric", "A-IN", "PRESSURE", "x(1+1e-6)", "docs/exchangers.md",
+     "the U_AC range classes \" <=50PSI\" ... \" >500PSI\": A-IN's 50 PSIA"},
+    // SF is P-FLAT's exit at its inlet's pressure: a part in a million more
+    // gives the pump a head.
+    {"rotating/pump_cases", "english", "SF", "PRESSURE", "x(1+1e-6)", "docs/rotating.md",
+     "the exit above the inlet: SF's PRESSURE"},
+    {"rotating/pump_cases", "metric", "SF", "PRESSURE", "x(1+1e-6)", "docs/rotating.md",
+     "the exit above the inlet: SF's PRESSURE"},
+    // VS-102's given 7 by 33 FEET hold its 231 SF as one screen: a part in a
+    // million more area (or less length) takes screens of 6 by 33 FEET.
+    {"settle/screen_given_length_and_width@sized", "english", "VS102COMP/VS-102", "CpSurfaceArea",
+     "x(1+1e-6)", "docs/fired-heaters-and-solids.md", "7 by 33 FEET kept where they hold the area"},
+    {"settle/screen_given_length_and_width@sized", "metric", "VS102COMP/VS-102", "CpSurfaceArea",
+     "x(1+1e-6)", "docs/fired-heaters-and-solids.md", "7 by 33 FEET kept where they hold the area"},
+    {"settle/screen_given_length_and_width@sized", "metric", "VS102COMP/VS-102", "CpLength",
+     "x(1-1e-6)", "docs/fired-heaters-and-solids.md", "7 by 33 FEET kept where they hold the area"},
+    // A screen 6 FEET long at its given width holds the area it was sized
+    // for: a part in a million more takes a second screen of that size.
+    {"settle/screen_given_width@sized", "english", "VS101COMP/VS-101", "CpSurfaceArea", "x(1+1e-6)",
+     "docs/fired-heaters-and-solids.md", "the shortest screen at the given width, 6 FEET; several where it does not hold"},
+    {"settle/screen_given_width@sized", "english", "VS102COMP/VS-102", "CpSurfaceArea", "x(1+1e-6)",
+     "docs/fired-heaters-and-solids.md", "the shortest screen at the given width, 6 FEET; several where it does not hold"},
+    {"settle/screen_given_width@sized", "english", "VS103COMP/VS-103", "CpSurfaceArea", "x(1+1e-6)",
+     "docs/fired-heaters-and-solids.md", "the shortest screen at the given width, 6 FEET; several where it does not hold"},
+    {"settle/screen_given_width@sized", "metric", "VS101COMP/VS-101", "CpSurfaceArea", "x(1+1e-6)",
+     "docs/fired-heaters-and-solids.md", "the shortest screen at the given width, 6 FEET; several where it does not hold"},
+    {"settle/screen_given_width@sized", "metric", "VS102COMP/VS-102", "CpSurfaceArea", "x(1+1e-6)",
+     "docs/fired-heaters-and-solids.md", "the shortest screen at the given width, 6 FEET; several where it does not hold"},
+    {"settle/screen_given_width@sized", "metric", "VS103COMP/VS-103", "CpSurfaceArea", "x(1+1e-6)",
+     "docs/fired-heaters-and-solids.md", "the shortest screen at the given width, 6 FEET; several where it does not hold"},
+    // VS-101's width read back is the narrowest screen built, 3 FEET: a part
+    // in a million narrower is raised to it again, and said.
+    {"sweeps/screen_narrow_and_short@sized", "english", "VS101COMP/VS-101", "CpWidth", "x(1-1e-6)",
+     "docs/fired-heaters-and-solids.md", "3 FEET, the narrowest screen built"},
+    {"sweeps/screen_narrow_and_short@sized", "metric", "VS101COMP/VS-101", "CpWidth", "x(1-1e-6)",
+     "docs/fired-heaters-and-solids.md", "3 FEET, the narrowest screen built"},
 };
 
 // Variants that fail only on a fault being mended elsewhere, each with the
@@ -50,54 +110,16 @@ const std::vector<ThresholdRow> kThresholdRows = {
 // variant, issue. A row whose variant holds fails, so the list empties as
 // the mends land.
 const std::vector<PendingFault> kKnownFaultsPending = {
-    // A phase flow of a part in a million, or the sixth figure of a printed
-    // total, is taken for a phase: the side boils or condenses.
-    {"nudged", "readme/exchanger", "english", "C1", "LIQUID MASS FLOW", "x(1-1e-6)", "issue 88 §1: exchanger phase tolerance"},
-    {"nudged", "readme/exchanger", "english", "C1", "TOTAL MASS FLOW", "x(1+1e-6)", "issue 88 §1: exchanger phase tolerance"},
-    {"printed", "readme/exchanger", "english", "C1", "LIQUID MASS FLOW", "sixth figure down", "issue 88 §1: exchanger phase tolerance"},
-    {"nudged", "readme/exchanger", "metric", "C1", "LIQUID MASS FLOW", "x(1-1e-6)", "issue 88 §1: exchanger phase tolerance"},
-    {"nudged", "readme/exchanger", "metric", "C1", "TOTAL MASS FLOW", "x(1+1e-6)", "issue 88 §1: exchanger phase tolerance"},
-    {"printed", "readme/exchanger", "metric", "C1", "LIQUID MASS FLOW", "sixth figure down", "issue 88 §1: exchanger phase tolerance"},
-    {"nudged", "readme/exchanger-utility", "english", "P-IN", "LIQUID MASS FLOW", "x(1-1e-6)", "issue 88 §1: exchanger phase tolerance"},
-    {"nudged", "readme/exchanger-utility", "english", "P-IN", "TOTAL MASS FLOW", "x(1+1e-6)", "issue 88 §1: exchanger phase tolerance"},
-    {"printed", "readme/exchanger-utility", "english", "P-IN", "LIQUID MASS FLOW", "sixth figure down", "issue 88 §1: exchanger phase tolerance"},
-    {"nudged", "sweeps/exchanger-utility-units", "metric", "P-IN", "LIQUID MASS FLOW", "x(1-1e-6)", "issue 88 §1: exchanger phase tolerance"},
-    {"nudged", "sweeps/exchanger-utility-units", "metric", "P-IN", "TOTAL MASS FLOW", "x(1+1e-6)", "issue 88 §1: exchanger phase tolerance"},
-    {"printed", "sweeps/exchanger-utility-units", "metric", "P-IN", "LIQUID MASS FLOW", "sixth figure down", "issue 88 §1: exchanger phase tolerance"},
-    {"nudged", "readme/exchanger-utility", "english", "P-OUT", "LIQUID MASS FLOW", "x(1-1e-6)", "issue 88 §1: exchanger phase tolerance"},
-    {"nudged", "readme/exchanger-utility", "english", "P-OUT", "TOTAL MASS FLOW", "x(1+1e-6)", "issue 88 §1: exchanger phase tolerance"},
-    {"printed", "readme/exchanger-utility", "english", "P-OUT", "LIQUID MASS FLOW", "sixth figure down", "issue 88 §1: exchanger phase tolerance"},
-    {"nudged", "sweeps/exchanger-utility-units", "metric", "P-OUT", "LIQUID MASS FLOW", "x(1-1e-6)", "issue 88 §1: exchanger phase tolerance"},
-    {"nudged", "sweeps/exchanger-utility-units", "metric", "P-OUT", "TOTAL MASS FLOW", "x(1+1e-6)", "issue 88 §1: exchanger phase tolerance"},
-    {"printed", "sweeps/exchanger-utility-units", "metric", "P-OUT", "LIQUID MASS FLOW", "sixth figure down", "issue 88 §1: exchanger phase tolerance"},
-    {"nudged", "settle/air_cooler_block_air_ports", "english", "A-IN", "LIQUID MASS FLOW", "x(1-1e-6)", "issue 88 §1: exchanger phase tolerance (the air cooler's reader)"},
-    {"printed", "settle/air_cooler_block_air_ports", "english", "A-IN", "LIQUID MASS FLOW", "sixth figure down", "issue 88 §1: exchanger phase tolerance (the air cooler's reader)"},
-    {"nudged", "settle/air_cooler_block_air_ports", "english", "A-OUT", "LIQUID MASS FLOW", "x(1-1e-6)", "issue 88 §1: exchanger phase tolerance (the air cooler's reader)"},
-    {"printed", "settle/air_cooler_block_air_ports", "english", "A-OUT", "LIQUID MASS FLOW", "sixth figure down", "issue 88 §1: exchanger phase tolerance (the air cooler's reader)"},
-    {"nudged", "settle/air_cooler_block_air_ports", "metric", "A-IN", "LIQUID MASS FLOW", "x(1-1e-6)", "issue 88 §1: exchanger phase tolerance (the air cooler's reader)"},
-    {"printed", "settle/air_cooler_block_air_ports", "metric", "A-IN", "LIQUID MASS FLOW", "sixth figure down", "issue 88 §1: exchanger phase tolerance (the air cooler's reader)"},
-    {"nudged", "settle/air_cooler_block_air_ports", "metric", "A-OUT", "LIQUID MASS FLOW", "x(1-1e-6)", "issue 88 §1: exchanger phase tolerance (the air cooler's reader)"},
-    {"printed", "settle/air_cooler_block_air_ports", "metric", "A-OUT", "LIQUID MASS FLOW", "sixth figure down", "issue 88 §1: exchanger phase tolerance (the air cooler's reader)"},
-    // A side half vapour and half liquid is taken for all vapour (its
-    // vapour-to-liquid ratio of 1 stands for "no liquid"): a pound either
-    // way boils the whole side.
-    {"nudged", "sweeps/exchanger_half_vapour_boiler", "english", "C1", "VAPOR MASS FLOW", "x(1+1e-6)", "issue 88 §3: exchanger 50/50 split"},
-    {"nudged", "sweeps/exchanger_half_vapour_boiler", "english", "C1", "VAPOR MASS FLOW", "x(1-1e-6)", "issue 88 §3: exchanger 50/50 split"},
-    {"printed", "sweeps/exchanger_half_vapour_boiler", "english", "C1", "VAPOR MASS FLOW", "sixth figure up", "issue 88 §3: exchanger 50/50 split"},
-    {"printed", "sweeps/exchanger_half_vapour_boiler", "english", "C1", "VAPOR MASS FLOW", "sixth figure down", "issue 88 §3: exchanger 50/50 split"},
-    {"split", "sweeps/exchanger_half_vapour_boiler", "english", "C1", "VAPOR MASS FLOW", "half and half vs half less a pound of vapour", "issue 88 §3: exchanger 50/50 split"},
-    {"split", "sweeps/exchanger_half_vapour_boiler", "english", "C1", "VAPOR MASS FLOW", "half and half vs half and a pound of vapour", "issue 88 §3: exchanger 50/50 split"},
-    {"split", "sweeps/exchanger_half_vapour_boiler", "english", "C1", "VAPOR MASS FLOW", "all vapour vs all but a part in a million vapour", "issue 88 §1 and §3: exchanger phase tolerance and 50/50 split"},
-    {"nudged", "sweeps/exchanger_half_vapour_boiler", "metric", "C1", "VAPOR MASS FLOW", "x(1+1e-6)", "issue 88 §3: exchanger 50/50 split"},
-    {"nudged", "sweeps/exchanger_half_vapour_boiler", "metric", "C1", "VAPOR MASS FLOW", "x(1-1e-6)", "issue 88 §3: exchanger 50/50 split"},
-    {"printed", "sweeps/exchanger_half_vapour_boiler", "metric", "C1", "VAPOR MASS FLOW", "sixth figure up", "issue 88 §3: exchanger 50/50 split"},
-    {"printed", "sweeps/exchanger_half_vapour_boiler", "metric", "C1", "VAPOR MASS FLOW", "sixth figure down", "issue 88 §3: exchanger 50/50 split"},
-    {"split", "sweeps/exchanger_half_vapour_boiler", "metric", "C1", "VAPOR MASS FLOW", "half and half vs half less a pound of vapour", "issue 88 §3: exchanger 50/50 split"},
-    {"split", "sweeps/exchanger_half_vapour_boiler", "metric", "C1", "VAPOR MASS FLOW", "half and half vs half and a pound of vapour", "issue 88 §3: exchanger 50/50 split"},
-    {"split", "sweeps/exchanger_half_vapour_boiler", "metric", "C1", "VAPOR MASS FLOW", "all vapour vs all but a part in a million vapour", "issue 88 §1 and §3: exchanger phase tolerance and 50/50 split"},
-    // A stage row a little below 0 drops the whole stage-by-stage design.
-    {"stage rows", "sweeps/sieve_tray_stage_tables", "english", "T101VAP", "1", "0 to minus a unit", "issue 88 §5: stage table row"},
-    {"stage rows", "sweeps/sieve_tray_stage_tables", "metric", "T101VAP", "1", "0 to minus a unit", "issue 88 §5: stage table row"},
+    // VS-102 read back (3 screens of 6 x 33 FEET, 198 SF written) takes the
+    // 198 SF for the whole area needed: a part in a million more is split
+    // into 2 screens, 396 SF for the 400 SF its stream needs.
+    {"nudged", "sweeps/screen_narrow_and_short@sized", "english", "VS102COMP/VS-102", "CpSurfaceArea", "x(1+1e-6)", "issue 89 §1: a screen pair read back"},
+    {"nudged", "sweeps/screen_narrow_and_short@sized", "metric", "VS102COMP/VS-102", "CpSurfaceArea", "x(1+1e-6)", "issue 89 §1: a screen pair read back"},
+    // A saved rotary drum filter's "CpSurfaceArea", one filter's 2000 SF of
+    // the "CpNumberItems" 2 it was sized as, is read anew as the whole area:
+    // the re-size writes no count, and a part in a million more splits it.
+    {"nudged", "solids/collectors_filters@sized", "english", "F2COMP/RDF-2", "CpSurfaceArea", "x(1+1e-6)", "stored ratings: a filter's saved per-unit area read as the whole"},
+    {"nudged", "solids/collectors_filters@sized", "metric", "F2COMP/RDF-2", "CpSurfaceArea", "x(1+1e-6)", "stored ratings: a filter's saved per-unit area read as the whole"},
 };
 
 void SweepSmall(const rule_sweeps::SmallFamily& family, const rule_sweeps::SweepParam& param) {

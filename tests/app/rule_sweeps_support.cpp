@@ -22,6 +22,7 @@
 #include "app/item_report.h"
 #include "app/options.h"
 #include "app/size_command.h"
+#include "document_sweep_support.h"
 #include "framework/tolerances.h"
 #include "host/uomcv32.h"
 
@@ -31,17 +32,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path kExamples = fs::path(DIMENSOR_EXAMPLES);
-const fs::path kFixtures = fs::path(DIMENSOR_FIXTURES);
+using document_sweep::IsMessageList;
+using document_sweep::LeftOutRow;
+using document_sweep::WithoutMessages;
+
 constexpr const char kSized[] = "@sized";
 
 // Files that are no project document, or that the command refuses at load
 // on purpose; and documents whose items fail by design in a unit set.
-struct LeftOutRow {
-  const char* name;
-  const char* unit_set;  // "both", "english" or "metric"
-  const char* why;
-};
 constexpr LeftOutRow kLeftOut[] = {
     {"app/malformed", "both", "no JSON: the load failure's own document"},
     {"app/unknown_unit", "both", "refused at load on purpose (a unit the table does not know)"},
@@ -88,9 +86,8 @@ fs::path PathOf(std::string name) {
   if (const std::size_t at = name.find(kSized); at != std::string::npos) name.resize(at);
   // A document outside the fixtures, by its full path (the judge's own tests).
   if (fs::path(name).is_absolute()) return name + ".json";
-  if (name.rfind("examples/", 0) == 0) return kExamples / (name.substr(9) + ".json");
-  if (name.rfind("sweeps/", 0) == 0) return kFixtures / "app" / (name + ".json");
-  return kFixtures / (name + ".json");
+  if (name.rfind("sweeps/", 0) == 0) return document_sweep::PathOf("app/" + name);
+  return document_sweep::PathOf(name);
 }
 
 std::string Lower(std::string text) {
@@ -514,10 +511,7 @@ struct Base {
 const char* LeftOutBecause(const std::string& name, const std::string& unit_set) {
   std::string plain = name;
   if (const std::size_t at = plain.find(kSized); at != std::string::npos) plain.resize(at);
-  for (const LeftOutRow& row : kLeftOut)
-    if (plain == row.name && (std::string(row.unit_set) == "both" || unit_set == row.unit_set))
-      return row.why;
-  return nullptr;
+  return document_sweep::LeftOutBecause(kLeftOut, plain, unit_set);
 }
 
 std::map<std::string, std::string> ClassesOf(const nlohmann::json& document) {
@@ -704,43 +698,6 @@ std::string ValueText(const nlohmann::json& value) {
   return value.dump();
 }
 
-// Message lists: what a run said, not what it sized. Each spelling the
-// classes store, and the numbered forms.
-bool IsMessageSlot(const std::string& name) {
-  static const char* const kSlots[] = {"Sizing Warning(s)", "Sizing Error(s)", "Sizing Note(s)",
-                                       "Sizing Calculation(s)", "Error"};
-  static const char* const kNumbered[] = {"Warning(s) ", "Error(s) ", "Sizing Calculation(s) ",
-                                          "Sizing Note(s) ", "Sizing Warning "};
-  for (const char* slot : kSlots)
-    if (name == slot) return true;
-  for (const std::string prefix : kNumbered) {
-    if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
-    if (std::all_of(name.begin() + prefix.size(), name.end(),
-                    [](char c) { return c >= '0' && c <= '9'; }))
-      return true;
-  }
-  return false;
-}
-
-// `value` less its message lists: an object that held nothing else (the
-// slots of a project item that only said something) goes with them.
-nlohmann::json WithoutMessages(const nlohmann::json& value) {
-  if (value.is_array()) {
-    nlohmann::json out = nlohmann::json::array();
-    for (const nlohmann::json& item : value) out.push_back(WithoutMessages(item));
-    return out;
-  }
-  if (!value.is_object()) return value;
-  nlohmann::json out = nlohmann::json::object();
-  for (const auto& [key, child] : value.items()) {
-    if (IsMessageSlot(key)) continue;
-    nlohmann::json kept = WithoutMessages(child);
-    if (kept.is_object() && kept.empty() && !child.empty()) continue;
-    out[key] = std::move(kept);
-  }
-  return out;
-}
-
 // Every difference of the documents runs 1 and 2 saved, message lists
 // apart: every figure exactly, the streams, utility entries and connectors.
 void RunChanges(const nlohmann::json& a, const nlohmann::json& b, const std::string& where,
@@ -748,14 +705,14 @@ void RunChanges(const nlohmann::json& a, const nlohmann::json& b, const std::str
   if (out.size() >= 6) return;
   if (a.is_object() && b.is_object()) {
     for (const auto& [key, value] : a.items()) {
-      if (IsMessageSlot(key)) continue;
+      if (IsMessageList(key)) continue;
       if (!b.contains(key))
         out.push_back("run 2 drops " + where + "/" + key);
       else
         RunChanges(value, b[key], where + "/" + key, out);
     }
     for (const auto& [key, value] : b.items())
-      if (!IsMessageSlot(key) && !a.contains(key)) out.push_back("run 2 adds " + where + "/" + key);
+      if (!IsMessageList(key) && !a.contains(key)) out.push_back("run 2 adds " + where + "/" + key);
     return;
   }
   if (a == b) return;
@@ -923,19 +880,10 @@ bool OnlyDesignsUnknown(const Outcome& base, const Outcome& after,
 std::vector<std::string> BaseNames() {
   static const std::vector<std::string> names = [] {
     std::vector<std::pair<std::uintmax_t, std::string>> found;
-    for (const fs::path& root : {kFixtures, kExamples}) {
-      std::error_code error;
-      for (const auto& entry : fs::recursive_directory_iterator(root, error)) {
-        if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
-        std::string name;
-        if (root == kExamples) {
-          name = "examples/" + entry.path().stem().string();
-        } else {
-          name = fs::relative(entry.path(), kFixtures).replace_extension().generic_string();
-          if (name.rfind("app/sweeps/", 0) == 0) name = name.substr(4);
-        }
-        found.emplace_back(entry.file_size(), name);
-      }
+    for (const document_sweep::Document& document : document_sweep::EveryDocument()) {
+      std::string name = document.name;
+      if (name.rfind("app/sweeps/", 0) == 0) name = name.substr(4);
+      found.emplace_back(document.size, name);
     }
     std::sort(found.begin(), found.end());
     std::vector<std::string> out;

@@ -34,6 +34,7 @@
 #include "host/standin/session.h"
 #include "host/uomcv32.h"
 #include "nlohmann/json.hpp"
+#include "document_sweep_support.h"
 #include "tests/support/doc_test_support.h"
 
 using nlohmann::json;
@@ -42,63 +43,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kFixtures = DIMENSOR_FIXTURES;
-const fs::path kExamples = DIMENSOR_EXAMPLES;
+using document_sweep::LeftOutRow;
+using document_sweep::WithoutMessages;
 
 // Files under the walked folders that no run can load, on purpose.
-struct LeftOut {
-  const char* path;  // relative to the fixtures, or "examples/..."
-  const char* why;
+constexpr LeftOutRow kLeftOut[] = {
+    {"app/malformed", "both", "no JSON, for the load failure"},
+    {"app/unknown_unit", "both", "refused at load: units no table knows, on purpose"},
+    {"exchangers/ex1_unknown_units", "both", "refused at load: units no table knows, on purpose"},
+    {"framework/data_hx", "both", "a template: its @SIMULATOR@ and @ITEM_CODE@ are filled in"},
+    {"framework/data_ports", "both", "a template: its @...@ marks are filled in"},
 };
-constexpr LeftOut kLeftOut[] = {
-    {"app/malformed.json", "no JSON, for the load failure"},
-    {"app/unknown_unit.json", "refused at load: units no table knows, on purpose"},
-    {"exchangers/ex1_unknown_units.json", "refused at load: units no table knows, on purpose"},
-    {"framework/data_hx.json", "a template: its @SIMULATOR@ and @ITEM_CODE@ are filled in"},
-    {"framework/data_ports.json", "a template: its @...@ marks are filled in"},
-};
-
-std::string TableName(const fs::path& path) {
-  const std::string text = path.lexically_normal().string();
-  const std::string fixtures = kFixtures.lexically_normal().string() + "/";
-  if (text.rfind(fixtures, 0) == 0) return text.substr(fixtures.size());
-  return "examples/" + path.filename().string();
-}
-
-[[maybe_unused]] std::vector<fs::path> Documents() {
-  std::vector<fs::path> found;
-  for (const fs::path& root : {kFixtures, kExamples}) {
-    for (const auto& entry : fs::recursive_directory_iterator(root)) {
-      if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
-      const std::string name = TableName(entry.path());
-      if (std::none_of(std::begin(kLeftOut), std::end(kLeftOut),
-                       [&](const LeftOut& row) { return name == row.path; }))
-        found.push_back(entry.path());
-    }
-  }
-  std::sort(found.begin(), found.end());
-  return found;
-}
-
-// The message lists a run fills with what it did: each name exactly, as the
-// project item and the size database store them.
-bool IsMessageList(const std::string& slot) {
-  static const char* const kLists[] = {"Sizing Warning(s)", "Sizing Error(s)", "Sizing Note(s)",
-                                       "Sizing Calculation(s)", "Error"};
-  for (const char* list : kLists)
-    if (slot == list) return true;
-  // The size database's numbered copies, and the towers' numbered warnings
-  // in the component record.
-  static const char* const kNumbered[] = {"Warning(s) ", "Error(s) ", "Sizing Note(s) ",
-                                          "Sizing Calculation(s) ", "Sizing Warning "};
-  for (const char* prefix : kNumbered) {
-    const std::string head(prefix);
-    if (slot.size() > head.size() && slot.compare(0, head.size(), head) == 0 &&
-        slot.find_first_not_of("0123456789", head.size()) == std::string::npos)
-      return true;
-  }
-  return false;
-}
 
 std::string Shown(const json& value) {
   if (value.is_number_float()) {
@@ -107,20 +62,6 @@ std::string Shown(const json& value) {
     return text;
   }
   return value.dump();
-}
-
-// The document without its message lists; an object left empty by that
-// (a project item that holds nothing else) goes too.
-json WithoutMessages(const json& value) {
-  if (!value.is_object()) return value;
-  json kept = json::object();
-  for (const auto& [key, member] : value.items()) {
-    if (IsMessageList(key)) continue;
-    json inner = WithoutMessages(member);
-    if (member.is_object() && !member.empty() && inner.empty()) continue;
-    kept[key] = std::move(inner);
-  }
-  return kept;
 }
 
 // The design of a saved document: without its message lists and without
@@ -272,12 +213,13 @@ TEST_P(ScreenSettleSweep, ScreenOrderGivesTheBatchDesignAndSettles) {
 #else
   const int shard = std::get<0>(GetParam());
   const std::string unit_set = std::get<1>(GetParam());
-  const std::vector<fs::path> documents = Documents();
+  const std::vector<document_sweep::Document> documents = document_sweep::DocumentsBut(kLeftOut);
   ASSERT_GT(documents.size(), 0u);
   for (std::size_t index = shard; index < documents.size(); index += kShards) {
-    const std::string name = TableName(documents[index]);
+    const std::string& name = documents[index].name;
     SCOPED_TRACE(name + " (" + unit_set + ")");
-    const std::string copy = app_test::ScratchCopy(documents[index].string(), "document.json");
+    const std::string copy =
+        app_test::ScratchCopy(documents[index].path.string(), "document.json");
     ASSERT_FALSE(copy.empty());
     const std::string text = InUnitSet(app_test::FileBytes(copy), unit_set);
     std::ofstream(copy, std::ios::binary | std::ios::trunc) << text;
@@ -325,8 +267,9 @@ INSTANTIATE_TEST_SUITE_P(Documents, ScreenSettleSweep,
                                   std::to_string(std::get<0>(info.param));
                          });
 
-// A factor typed on run 1 makes the capacity; every later run keeps both,
-// as saved together, English and metric.
+// A factor typed on run 1 makes the capacity, as a side heater's typed LMTD
+// or duty makes its area; every later run keeps both, as saved together,
+// English and metric.
 TEST(ScreenSettleTest, TypedFactorSettles) {
   const struct {
     const char* readme;
@@ -337,6 +280,8 @@ TEST(ScreenSettleTest, TypedFactorSettles) {
       {"compressor", "K101COMP", {"Capacity Overdesign Factor", "1.3"}},
       {"exchanger", "E201COMP", {"OVERDESIGN FACTOR", "1.25"}},
       {"side-heater", "E204COMP", {"OVERDESIGN FACTOR", "1.25"}},
+      {"side-heater", "E204COMP", {"LMTD", "90\nDEG F"}},
+      {"side-heater", "E204COMP", {"DUTY", "3600000\nBTU/H"}},
   };
   for (const auto& one : cases) {
     for (const char* unit_set : {"english", "metric"}) {
@@ -408,14 +353,14 @@ namespace {
 // Each file the screen sweep leaves out is still one no run can load: one
 // that a run starts to load is swept.
 TEST(ScreenSettleTest, EachLeftOutFileStillCannotBeLoaded) {
-  for (const LeftOut& row : kLeftOut) {
-    const fs::path source = kFixtures / row.path;
-    ASSERT_TRUE(fs::exists(source)) << row.path << ": left out, yet no such file: remove its row";
+  for (const LeftOutRow& row : kLeftOut) {
+    const fs::path source = document_sweep::PathOf(row.name);
+    ASSERT_TRUE(fs::exists(source)) << row.name << ": left out, yet no such file: remove its row";
     const std::string copy = app_test::ScratchCopy(source.string(), "document.json");
     const app_test::CommandRun run = app_test::RunArgs({"size", copy});
     app_test::RemoveScratch(copy);
     EXPECT_EQ(run.status, dimensor_app::kExitBadInput)
-        << row.path << " (" << row.why << ") loads now: sweep it";
+        << row.name << " (" << row.why << ") loads now: sweep it";
   }
 }
 

@@ -11,112 +11,31 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "app_test_support.h"
+#include "document_sweep_support.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
 
-const fs::path kFixtures = DIMENSOR_FIXTURES;
-const fs::path kExamples = DIMENSOR_EXAMPLES;
+using document_sweep::LeftOutRow;
+using document_sweep::WithoutMessages;
 
 // Files under the walked folders that are no project document on purpose.
-struct NotADocument {
-  const char* path;  // relative to the checkout's tests/fixtures or examples
-  const char* why;
-};
-constexpr NotADocument kNotDocuments[] = {
-    {"app/malformed.json", "a document that is no JSON, for the load failure"},
-    {"framework/data_hx.json", "a template: its @SIMULATOR@ and @ITEM_CODE@ are filled in"},
-    {"framework/data_ports.json", "a template: its @...@ marks are filled in"},
+constexpr LeftOutRow kNotDocuments[] = {
+    {"app/malformed", "both", "a document that is no JSON, for the load failure"},
+    {"framework/data_hx", "both", "a template: its @SIMULATOR@ and @ITEM_CODE@ are filled in"},
+    {"framework/data_ports", "both", "a template: its @...@ marks are filled in"},
 };
 
 // Documents that do not settle yet, each with its fault; a row is removed
 // once the fault is mended.
-struct Unsettled {
-  const char* path;
-  const char* unit_set;  // "english", "metric" or "both"
-  const char* why;
-};
-const std::vector<Unsettled> kUnsettled = {};
-
-// Message lists: what a run said, not what it sized. Each spelling the
-// classes store, and the numbered forms.
-constexpr std::string_view kMessageSlots[] = {
-    "Sizing Warning(s)", "Sizing Error(s)", "Sizing Note(s)", "Sizing Calculation(s)", "Error"};
-constexpr std::string_view kNumberedMessageSlots[] = {
-    "Warning(s) ", "Error(s) ", "Sizing Calculation(s) ", "Sizing Note(s) ", "Sizing Warning "};
-
-bool IsMessageSlot(std::string_view name) {
-  for (std::string_view slot : kMessageSlots)
-    if (name == slot) return true;
-  for (std::string_view prefix : kNumberedMessageSlots) {
-    if (name.size() <= prefix.size() || name.substr(0, prefix.size()) != prefix) continue;
-    const std::string_view digits = name.substr(prefix.size());
-    if (std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
-      return true;
-  }
-  return false;
-}
-
-// The document's path as the tables name it: relative to the fixtures, or
-// "examples/..." for an example.
-std::string TableName(const fs::path& path) {
-  const std::string text = path.lexically_normal().string();
-  const std::string fixtures = kFixtures.lexically_normal().string() + "/";
-  if (text.rfind(fixtures, 0) == 0) return text.substr(fixtures.size());
-  return "examples/" + path.filename().string();
-}
-
-[[maybe_unused]] std::vector<fs::path> Documents() {
-  std::vector<fs::path> found;
-  for (const fs::path& root : {kFixtures, kExamples}) {
-    for (const auto& entry : fs::recursive_directory_iterator(root)) {
-      if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
-      const std::string name = TableName(entry.path());
-      const bool excluded =
-          std::any_of(std::begin(kNotDocuments), std::end(kNotDocuments),
-                      [&](const NotADocument& row) { return name == row.path; });
-      if (!excluded) found.push_back(entry.path());
-    }
-  }
-  std::sort(found.begin(), found.end());
-  return found;
-}
-
-[[maybe_unused]] const char* UnsettledBecause(const std::string& name,
-                                              const std::string& unit_set) {
-  for (const Unsettled& row : kUnsettled) {
-    if (name == row.path && (unit_set == row.unit_set || std::string(row.unit_set) == "both"))
-      return row.why;
-  }
-  return nullptr;
-}
-
-// `value` less its message lists: an object that held nothing else (the
-// slots of a project item that only said something) goes with them.
-Json WithoutMessages(const Json& value) {
-  if (value.is_array()) {
-    Json out = Json::array();
-    for (const Json& item : value) out.push_back(WithoutMessages(item));
-    return out;
-  }
-  if (!value.is_object()) return value;
-  Json out = Json::object();
-  for (auto it = value.begin(); it != value.end(); ++it) {
-    if (IsMessageSlot(it.key())) continue;
-    Json kept = WithoutMessages(it.value());
-    if (kept.is_object() && kept.empty() && !it.value().empty()) continue;
-    out[it.key()] = std::move(kept);
-  }
-  return out;
-}
+const std::vector<LeftOutRow> kUnsettled = {};
 
 // Every difference of `a` (run 1) and `b` (run 2) under `where`, message
 // lists left out (WithoutMessages first); at most a few, each naming the
@@ -158,12 +77,12 @@ void Differences(const Json& a, const Json& b, const std::string& where,
 
 // Each file left out is still no document: one that becomes JSON is swept.
 TEST(SettleSweepLeftOut, EachFileLeftOutIsStillNoJson) {
-  for (const NotADocument& row : kNotDocuments) {
-    const fs::path source = kFixtures / row.path;
-    ASSERT_TRUE(fs::exists(source)) << row.path << ": left out, yet no such file: remove its row";
+  for (const LeftOutRow& row : kNotDocuments) {
+    const fs::path source = document_sweep::PathOf(row.name);
+    ASSERT_TRUE(fs::exists(source)) << row.name << ": left out, yet no such file: remove its row";
     std::ifstream in(source);
     EXPECT_TRUE(Json::parse(in, nullptr, false).is_discarded())
-        << row.path << " (" << row.why << ") is JSON now: sweep it";
+        << row.name << " (" << row.why << ") is JSON now: sweep it";
   }
 }
 
@@ -177,11 +96,12 @@ TEST_P(SettleSweep, SizedAgainChangesNothing) {
 #else
   const int shard = std::get<0>(GetParam());
   const std::string unit_set = std::get<1>(GetParam());
-  const std::vector<fs::path> documents = Documents();
+  const std::vector<document_sweep::Document> documents =
+      document_sweep::DocumentsBut(kNotDocuments);
   ASSERT_GT(documents.size(), 0u);
   for (std::size_t index = shard; index < documents.size(); index += kShards) {
-    const fs::path& source = documents[index];
-    const std::string name = TableName(source);
+    const fs::path& source = documents[index].path;
+    const std::string& name = documents[index].name;
     SCOPED_TRACE(name + " (" + unit_set + ")");
     const std::string copy = app_test::ScratchCopy(source.string(), "document.json");
     ASSERT_FALSE(copy.empty());
@@ -206,7 +126,7 @@ TEST_P(SettleSweep, SizedAgainChangesNothing) {
       saved.push_back(app_test::FileBytes(copy));
     }
     app_test::RemoveScratch(copy);
-    if (const char* why = UnsettledBecause(name, unit_set)) {
+    if (const char* why = document_sweep::LeftOutBecause(kUnsettled, name, unit_set)) {
       std::printf("[ unsettled ] %s (%s): %s\n", name.c_str(), unit_set.c_str(), why);
       continue;
     }

@@ -52,6 +52,7 @@ class ThermalHx : public CHxObj {
   using CHxObj::hxst1_cal_ffactor_based_on_GMEquation;
   using CHxObj::hxst1_area_from_u_or_ua;
   using CHxObj::hxst1CalcDutyBasedOnFlow;
+  using CHxObj::hxst1_calculate_duty;
   using CHxObj::hxst1_calculate_area;
   using CHxObj::hxst1_calculate_f_factor;
   using CHxObj::hxst1_calculate_f_factor_for_ac;

@@ -588,3 +588,52 @@ TEST(HxDesignRules, TwoThirdsRuleOnASideWithoutPressure) {
     }
   }
 }
+
+// The two sides of one exchanger carry one duty: where the duties from their
+// flows part by more than a tenth of the larger, the warning names both with
+// their sides and streams and says the larger stands. Tube C-IN -> C-OUT,
+// 45,000 LB/H x 1.0 x (160 - 80) = 3.6E6 BTU/H; shell H-IN -> H-OUT, F x 0.8
+// x (320 - 200) = 96 F: 34,000 gives 3.264E6 (9.33 % below, said nothing),
+// 33,000 gives 3.168E6 (12 % below, warned; the tube side's 3.6E6 stands).
+TEST(HxDesignRules, SideDutiesApartByMoreThanATenthAreWarnedNamingBoth) {
+  const struct {
+    double shell_flow;
+    bool warned;
+  } cases[] = {{34000, false}, {33000, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shell_flow);
+    auto session = ex3_test::InstallThermal();
+    ASSERT_TRUE(session);
+    auto hx = ex3_test::MakeHx(*session, "E101COMP");
+    HX_INFO& r = hx->Rec();
+    const auto set = [](char* field, const char* text) { std::snprintf(field, 128, "%s", text); };
+    set(r.tube_in_stream, "C-IN");
+    set(r.tube_out_stream, "C-OUT");
+    set(r.cold_in_stream, "C-IN");
+    set(r.shell_in_stream, "H-IN");
+    set(r.shell_out_stream, "H-OUT");
+    set(r.hot_in_stream, "H-IN");
+    set(r.tube_phase, "Liquid");
+    set(r.shell_phase, "Liquid");
+    set(r.tube_ht_process, "sensible");
+    set(r.shell_ht_process, "sensible");
+    r.tube_mass_flow = 45000;
+    r.tube_t_in = 80;
+    r.tube_t_out = 160;
+    r.shell_mass_flow = c.shell_flow;
+    r.shell_t_in = 320;
+    r.shell_t_out = 200;
+    r.duty = 0;
+    hx->hxst1_calculate_duty();
+    EXPECT_NEAR(r.duty, 3.6e6, 1e-3);
+    const std::string warnings = ex3_test::Joined(hx->GetWarnings());
+    const std::string text =
+        c.shell_flow == 33000
+            ? "The two sides' duties from their flows differ by more than 10%: the tube side "
+              "(cold, \"C-IN\" to \"C-OUT\") gives 3.6E+06 BTU/H, the shell side (hot, \"H-IN\" "
+              "to \"H-OUT\") 3.168E+06 BTU/H. The larger, the tube side's, stands as the "
+              "exchanger's duty."
+            : "The two sides' duties";
+    EXPECT_EQ(Count(warnings, text), c.warned ? 1 : 0) << warnings;
+  }
+}

@@ -130,3 +130,4 @@ TEST(HxPhaseFlowsCommand, PrintedFlowsPartialBoilersAndHalfSplitsSizeOnTheFlowTh
     }
   }
 }
+

@@ -71,7 +71,9 @@ TEST(RotatingRatingsAndRules, CompressorDesignPressureDownToFullVacuum) {
       Row row;
       row.name = std::string(kept ? "kept " : "stored ") + c.name;
       row.document = document.dump(2);
-      row.expects = {Number("K101COMP", "K-101", slot, c.psig, "PSIG", 1e-5)};
+      // A stored rating below the rule's 40.304 PSIG gives way to it; a
+      // kept one stands.
+      row.expects = {Number("K101COMP", "K-101", slot, kept ? c.psig : 40.304, "PSIG", 1e-5)};
       if (c.said[0] != '\0') {
         row.report_has = {std::string("\"") + slot + "\" " + c.said};
       } else {

@@ -267,10 +267,12 @@ TEST(RotatingScreenRules, ScreenAndBatchComeToTheSameFigures) {
   }
 }
 
-// A vacuum rating stored as the compressor's design inlet pressure is kept
-// in the screen order as in the batch order: -15 PSIG (-0.304 PSIA, no
-// state) is the design value written back, and the exit's is the rule's
-// max(1.1 x 75.304, 75.304 + 25) = 100.304 PSIG. Metric: -103.421 KPAG.
+// A vacuum rating stored as the compressor's design inlet pressure is read
+// as a rating in the screen order as in the batch order: -15 PSIG (-0.304
+// PSIA, no state; metric -103.421 KPAG) is no refused state, and lies below
+// what the rule works out from the inlet's 30 PSIA, max(1.1 x 15.304,
+// 15.304 + 25) = 40.304 PSIG, so it gives way to it, said; the exit's is
+// the rule's max(1.1 x 75.304, 75.304 + 25) = 100.304 PSIG.
 TEST(RotatingScreenRules, StoredVacuumRatingKeptInEitherOrder) {
   for (const bool metric : {false, true}) {
     for (const bool screen : {false, true}) {
@@ -293,11 +295,14 @@ TEST(RotatingScreenRules, StoredVacuumRatingKeptInEitherOrder) {
       }
       EXPECT_NEAR(InUnits(DatabaseSlot(*session, "K101COMP", "K-101", "CpDesignGaugePressureInlet"),
                           "PSIG"),
-                  -15.0, 1e-6);
+                  40.304, 1e-6);
       EXPECT_NEAR(InUnits(DatabaseSlot(*session, "K101COMP", "K-101", "CpDesignGaugePressureOutlet"),
                           "PSIG"),
                   100.304, 1e-9);
       EXPECT_EQ(warnings.find("absolute pressure"), std::string::npos) << warnings;
+      EXPECT_NE(warnings.find("\"CpDesignGaugePressureInlet\" of "), std::string::npos)
+          << warnings;
+      EXPECT_NE(warnings.find("it gives way to it."), std::string::npos) << warnings;
     }
   }
 }

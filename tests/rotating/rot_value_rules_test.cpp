@@ -561,7 +561,10 @@ TEST(RotatingValueRules, CompressorStoredVacuumRatingKept) {
                    (locked ? " on the locked item" : " stored") + (metric ? ", metric" : "");
         row.document = document.dump(2);
         row.expects = {
-            Number("K101COMP", "K-101", "CpDesignGaugePressureInlet", one.psig, "PSIG", 1e-6),
+            // Stored, a rating below the rule's 40.304 PSIG (30 PSIA inlet)
+            // gives way to it; kept, it stands.
+            Number("K101COMP", "K-101", "CpDesignGaugePressureInlet", locked ? one.psig : 40.304,
+                   "PSIG", 1e-6),
             Number("K101COMP", "K-101", "CpDesignGaugePressureOutlet", 100.304, "PSIG", 1e-9),
             Number("K101COMP", "K-101", "CpActualGasFlowrateInlet", 16500.0, "CFH")};
         row.report_lacks = {"absolute pressure", "is not used"};

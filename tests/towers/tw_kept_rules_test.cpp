@@ -49,12 +49,15 @@ TEST(TowerKeptRules, KeptDesignPressureIsARatingDownToFullVacuum) {
     const char* name;
     json pressure;
     const char* said;  // the value as written
+    const char* why = kBelowFullVacuum;
   };
+  // A rating in absolute units of 0 or less is none at all.
+  constexpr const char* kNotAboveZeroAbsolute = "is not above 0 absolute: it is not used.";
   const Refused refused[] = {
       {"-1000 PSIG", Quantity(-1000, "PSIG"), "of -1000 PSIG"},
       {"-15.01 PSIG", Quantity(-15.01, "PSIG"), "of -15.01 PSIG"},
-      // -10 PSIA = -24.696 PSIG.
-      {"-10 PSIA", Quantity(-10, "PSIA"), "of -10 PSIA"},
+      {"-10 PSIA", Quantity(-10, "PSIA"), "of -10 PSIA", kNotAboveZeroAbsolute},
+      {"0 PSIA", Quantity(0, "PSIA"), "of 0 PSIA", kNotAboveZeroAbsolute},
       // -103.5 kPa / 6.894757 = -15.0114 PSIG.
       {"-103.5 KPAG", Quantity(-103.5, "KPAG"), "of -103.5 KPAG"},
   };
@@ -65,8 +68,7 @@ TEST(TowerKeptRules, KeptDesignPressureIsARatingDownToFullVacuum) {
     row.expects = {Number("T101COMP", "T-101", design, 50.304, "PSIG"),
                    Number("T101COMP", "T-101", "CpDesignTemperature", 330.0, "DEG F"),
                    Absent("T101COMP", "T-101", vacuum)};
-    row.report_has = {std::string("\"CpDesignGaugePressure\" ") + r.said + " " +
-                      kBelowFullVacuum};
+    row.report_has = {std::string("\"CpDesignGaugePressure\" ") + r.said + " " + r.why};
     AddEnglishAndMetric(rows, row);
   }
   // At full vacuum and above it the rating stands as written; every one of
@@ -81,7 +83,6 @@ TEST(TowerKeptRules, KeptDesignPressureIsARatingDownToFullVacuum) {
       // -103.4 kPa / 6.894757 = -14.9969 PSIG.
       {"-103.4 KPAG", Quantity(-103.4, "KPAG"), -14.9969},
       {"-14.696 PSIG", Quantity(-14.696, "PSIG"), -14.696},
-      {"0 PSIA", Quantity(0, "PSIA"), -14.696},
       {"plain -14.6", -14.6, -14.6},
   };
   for (const KeptRating& k : kept) {

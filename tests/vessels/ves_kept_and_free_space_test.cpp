@@ -42,6 +42,7 @@ TEST(VesselKeptAndFreeSpace, KeptDesignPressureIsARatingDownToFullVacuum) {
     double deg_f;
     std::optional<double> vacuum_psig;
     bool said;
+    const char* said_instead = nullptr;
   };
   const json kept_300 = Quantity(300, "DEG F");
   const Case cases[] = {
@@ -50,7 +51,10 @@ TEST(VesselKeptAndFreeSpace, KeptDesignPressureIsARatingDownToFullVacuum) {
       {"-15.01 PSIG", {{"CpDesignGaugePressure", Quantity(-15.01, "PSIG")}}, 160.304, 170.0,
        std::nullopt, true},
       {"-15 PSIG", {{"CpDesignGaugePressure", Quantity(-15, "PSIG")}}, -15.0, 170.0, -14.6, false},
-      {"0 PSIA", {{"CpDesignGaugePressure", Quantity(0, "PSIA")}}, -14.696, 170.0, -14.6, false},
+      // A rating in absolute units of 0 or less is none: said, and designed
+      // as without it.
+      {"0 PSIA", {{"CpDesignGaugePressure", Quantity(0, "PSIA")}}, 160.304, 170.0, std::nullopt,
+       false, "\"CpDesignGaugePressure\" of 0 PSIA is not above 0 absolute: it is not used."},
       {"-14.6 PSIG", {{"CpDesignGaugePressure", Quantity(-14.6, "PSIG")}}, -14.6, 170.0, -14.6,
        false},
       {"plain 100", {{"CpDesignGaugePressure", 100}}, 100.0, 170.0, std::nullopt, false},
@@ -75,7 +79,9 @@ TEST(VesselKeptAndFreeSpace, KeptDesignPressureIsARatingDownToFullVacuum) {
         c.vacuum_psig
             ? Number("V101COMP", "V-101", "CpVacuumDesignGaugePressure", *c.vacuum_psig, "PSIG")
             : value_rule_table::Absent("V101COMP", "V-101", "CpVacuumDesignGaugePressure"));
-    if (c.said) {
+    if (c.said_instead != nullptr) {
+      row.report_has = {c.said_instead};
+    } else if (c.said) {
       row.report_has = {said};
     } else {
       row.report_lacks = {said, "is not above zero absolute pressure"};
