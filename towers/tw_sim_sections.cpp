@@ -428,7 +428,8 @@ void CTwObj::tw_szstp_vireo_get_pack_info(const char* section, double* pack_heig
   if (!tw_szstp_vireo_read_noted(section, kSlotTowerHeight, kUnitsFeet, pack_height))
     *pack_height = 0.0;
   // A section outside the column's stages is never used, nor its HETP.
-  if (packing->HETP > 0.0 || (HasStageRange(*start, *end) && !IsStageRangeWithin(*start, *end)))
+  if (packing->HETP > 0.0 || (HasStageRange(*start, *end) &&
+                              !IsStageRangeWithin(*start, *end, tw_column_last_stage())))
     return;
   double hetp = 0.0;
   // The first section of a stage range keeps its HETP.
