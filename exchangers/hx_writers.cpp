@@ -633,7 +633,6 @@ void CHxObj::hxst2_write_results_fin(const char* database) {
   Progress(kPercentResults, hx_text::kStatusWritingDesignPressure);
   const char* const slots[] = {kSlotDesignP};
   const RatingMeasure units[] = {RatingMeasure::kPressure};
-  const HX_INFO& info = *record;
   if (!UserKeepsDesignValues(slots, 1, units)) WriteDesignPressureOfBothSides(database);
   write(hx_text::kStatusWritingItems, kItems);
   Progress(kPercentResults, hx_text::kStatusWritingArea);
@@ -648,7 +647,6 @@ void CHxObj::hxst2_write_results_jacketed(const char* database) {
   Progress(kPercentResults, hx_text::kStatusWritingDesignPressure);
   const char* const slots[] = {kSlotDesignP, kSlotDesignT};
   const RatingMeasure units[] = {RatingMeasure::kPressure, RatingMeasure::kTemperature};
-  const HX_INFO& info = *record;
   if (!UserKeepsDesignValues(slots, 2, units)) {
     WriteDesignPressureOfBothSides(database);
     Progress(kPercentResults, hx_text::kStatusWritingDesignTemperature);

@@ -50,10 +50,17 @@ std::optional<double> CSizeEquip::ReadKeptRating(const char* slot, RatingMeasure
   return ReadStoredRating(proj_object, slot, measure, plain_units);
 }
 
-bool CSizeEquip::HoldsRating(CkvValueObject* object, const char* slot, RatingMeasure measure,
-                             double value) {
+bool CSizeEquip::KeepStoredRating(CkvValueObject* object, const char* slot,
+                                  RatingMeasure measure, double value) {
   const std::optional<double> stored = ReadStoredRating(object, slot, measure);
-  return stored && !Below(*stored, value) && !Below(value, *stored);
+  if (!stored || Below(*stored, value) || Below(value, *stored)) return false;
+  // Written back as it stands, the number and units stored, so the run
+  // reports the design it keeps (a run that leaves it out reads as one that
+  // designed nothing) and the document's bytes do not move.
+  double number = 0.0;
+  char units[kNameLen] = {};
+  if (!object->GetValue(slot, number, units, sizeof units)) return false;
+  return object->SetValue(slot, number, units, 0) != 0;
 }
 
 CSizeEquip::KeptDesignValues CSizeEquip::ReadKeptDesignValues(const char* pressure_slot,

@@ -324,11 +324,12 @@ class CSizeEquip {
   std::optional<double> ReadStoredRating(CkvValueObject* object, const char* slot,
                                          RatingMeasure measure,
                                          const char* plain_units = nullptr);
-  // Whether `object`'s `slot` already holds `value` (PSIA or DEG F) to a
-  // conversion's last bits: a writer then leaves the slot as written, so a
-  // stored 10 PSIG stays 10 and is not converted there and back.
-  bool HoldsRating(CkvValueObject* object, const char* slot, RatingMeasure measure,
-                   double value);
+  // Whether `object`'s own `slot` already holds `value` (PSIA or DEG F) to
+  // a conversion's last bits; if so it is written back exactly as stored
+  // (a stored 10 PSIG stays 10, not converted there and back) and the
+  // writer writes nothing more. False leaves the writing to the caller.
+  bool KeepStoredRating(CkvValueObject* object, const char* slot, RatingMeasure measure,
+                        double value);
   // The same kept on the project item: empty unless "CpAllowResize" is "No".
   std::optional<double> ReadKeptRating(const char* slot, RatingMeasure measure,
                                        const char* plain_units = nullptr);

@@ -93,6 +93,8 @@ void CCompCore<Info>::CopyPart(const CCompCore& other) {
   refused_capacity = other.refused_capacity;
   exit_lacks_pressure = other.exit_lacks_pressure;
   exit_lacks_temperature = other.exit_lacks_temperature;
+  inlet_lacks_pressure = other.inlet_lacks_pressure;
+  inlet_lacks_temperature = other.inlet_lacks_temperature;
   CopyStreamLists(inlet_streams, exit_streams, other.inlet_streams, other.exit_streams);
 }
 

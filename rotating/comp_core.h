@@ -417,6 +417,11 @@ class CCompCore : public CSizeEquip {
   // known.
   bool exit_lacks_pressure = false;
   bool exit_lacks_temperature = false;
+  // Set by the inlet pass when a listed inlet gives no pressure
+  // (temperature): the inlets' minimum worked out from the others may lie
+  // above the true one, so it does not outvote a stored design value.
+  bool inlet_lacks_pressure = false;
+  bool inlet_lacks_temperature = false;
 };
 
 extern template class CCompCore<COMPRESSOR_INFO>;

@@ -126,6 +126,8 @@ typename CCompCore<Info>::InletMeans CCompCore<Info>::comp_stp_read_inlets() {
   bool liquid = false;
   bool solid = false;
   const int in_step = kStatusInletPercent;
+  inlet_lacks_pressure = false;
+  inlet_lacks_temperature = false;
   ForEachListedStream(inlet_streams, [&](CkvStream& stream) {
     if (SkippedStreamType(stream)) return;
     // A negative amount is said and left out; 0 gives nothing to divide by.
@@ -153,6 +155,8 @@ typename CCompCore<Info>::InletMeans CCompCore<Info>::comp_stp_read_inlets() {
     const auto [pressure, temperature] =
         StreamPressureAndTemperature(stream, in_step, kStatusPressure, kStatusInletTemperature,
                                      kNoInletTemperatureDegF);
+    if (!(pressure > 0.0)) inlet_lacks_pressure = true;
+    if (!(temperature > kNoInletTemperatureDegF)) inlet_lacks_temperature = true;
     WriteStatus({in_step, kStatusMinInletPressure});
     min_pressure.Add(pressure);
     WriteStatus({in_step, kStatusMinInletTemperature});
@@ -389,10 +393,12 @@ void CCompCore<Info>::AssignDesign(const DesignRow& row, double operating) {
   // without it leaves the exits' maximum unknown, and a design worked out
   // from the others could lie below the one it would give: none is.
   bool exit_lacking = false;
+  bool inlet_lacking = false;
   if (!from_block) {
     const bool inlet =
         row.operating == &Info::min_inlet_press || row.operating == &Info::min_inlet_temp;
     exit_lacking = !inlet && (pressure ? exit_lacks_pressure : exit_lacks_temperature);
+    inlet_lacking = inlet && (pressure ? inlet_lacks_pressure : inlet_lacks_temperature);
     // A kept or stored value stands where none is worked out: the streams
     // are named only when nothing would stand.
     if (!rating.kept && !rating.stored) {
@@ -405,7 +411,10 @@ void CCompCore<Info>::AssignDesign(const DesignRow& row, double operating) {
                            [this](CkvStream& stream) { return SkippedStreamType(stream); });
     }
   }
-  if (usable(operating) && !exit_lacking) {
+  // The others' minimum bounds the rule's value from above only: a value
+  // kept or stored stands beside it, as where none is worked out.
+  const bool bound_only = inlet_lacking && (rating.kept || rating.stored);
+  if (usable(operating) && !exit_lacking && !bound_only) {
     double by_rule = 0.0;
     bool worked_out = true;
     if (pressure)
@@ -618,7 +627,7 @@ void CCompCore<Info>::comp_siz_results() {
   // metric project stores them as KPAG, as the pump and the turbine do.
   const auto write_gauge = [&](const char* slot, double absolute_psia) {
     // A stored rating that stands stays as written.
-    if (HoldsRating(comp_object, slot, RatingMeasure::kPressure, absolute_psia)) return;
+    if (KeepStoredRating(comp_object, slot, RatingMeasure::kPressure, absolute_psia)) return;
     in_unit_set(slot, ConvertUnits(absolute_psia, kUnitsPsia, kUnitsPsig), kUnitsPsig, kUnitsPsig,
                 kUnitsKpa);
   };

@@ -603,7 +603,7 @@ int CPumpObj::pump_write_result(const ResultRow& row) {
 // written over the stored one. A kept rating is written as it stands.
 void CPumpObj::pump_stp_write_design_pressure() {
   if (!run.design_press_kept && !(record->design_press > 0.0)) return;
-  if (HoldsRating(comp_object, kSlotDesignGaugePressure, RatingMeasure::kPressure,
+  if (KeepStoredRating(comp_object, kSlotDesignGaugePressure, RatingMeasure::kPressure,
                   record->design_press))
     return;
   const double gauge = ConvertUnits(record->design_press, kUnitsPsi, kUnitsPsig);

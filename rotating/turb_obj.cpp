@@ -597,7 +597,7 @@ int CTurbObj::turbine_write_results() {
 void CTurbObj::turb_stp_write_design_pressure() {
   if (!record->design_press_kept && record->design_press <= 0.0) return;
   // A stored rating that stands stays as written.
-  if (HoldsRating(comp_object, kSlotDesignGaugePressure, RatingMeasure::kPressure,
+  if (KeepStoredRating(comp_object, kSlotDesignGaugePressure, RatingMeasure::kPressure,
                   record->design_press))
     return;
   const double gauge = ConvertUnits(record->design_press, kUnitsPsi, kUnitsPsig);

@@ -227,7 +227,7 @@ void CTwObj::twst2_write_parameters_DTW() {
       rating.minimum = minimum;
     const SettledRating settled = SettleDesignRating(rating);
     if (settled.value &&
-        !(settled.as_stored && HoldsRating(comp_object, pressure_slot.c_str(),
+        !(settled.as_stored && KeepStoredRating(comp_object, pressure_slot.c_str(),
                                            RatingMeasure::kPressure, *settled.value))) {
       const double gauge = ConvertUnits(*settled.value, kUnitsPsi, kUnitsPsig);
       ob_adjust_and_add_in_correct_base_type_api(comp_object, pressure_slot.c_str(), gauge,

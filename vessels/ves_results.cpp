@@ -109,7 +109,7 @@ void CVesObj::WriteDesignConditions(const DesignConditionForm& form) {
       WriteUnitResult(kSlotDesignTemperature, r.design_temp, kUnitsDegF, kUnitsDegK);
     }
     // A stored rating that stands stays as written.
-    if (!HoldsRating(comp_object, kSlotDesignGaugePressure, RatingMeasure::kPressure,
+    if (!KeepStoredRating(comp_object, kSlotDesignGaugePressure, RatingMeasure::kPressure,
                      r.design_press))
       WriteUnitResult(kSlotDesignGaugePressure, design_gauge, kUnitsPsig, kUnitsKpa);
   }

@@ -123,9 +123,10 @@ TEST(HxPhaseFlowsCommand, PrintedFlowsPartialBoilersAndHalfSplitsSizeOnTheFlowTh
           std::string("Stream \"") + c.stream + "\" gives a \"TOTAL MASS FLOW\" of";
       EXPECT_EQ(notes.find(rounding) != std::string::npos, c.noted) << notes;
       // Printed apart, no side is said to boil.
-      if (c.noted)
+      if (c.noted) {
         EXPECT_EQ(saved.ItemSlot("E-201", "Sizing Warning(s)").value_or("").find("vaporization"),
                   std::string::npos);
+      }
       app_test::RemoveScratch(path);
     }
   }

@@ -354,7 +354,9 @@ TEST_F(StreamTheDocumentLacks, IsSaidAndGetsNoConnectorOnAnyRun) {
         SCOPED_TRACE("run " + std::to_string(run));
         const doc_test::CommandRun result = Run({"size", path});
         EXPECT_EQ(result.status, 0) << result.out << result.err;
-        if (run == 1) EXPECT_NE(result.out.find(said), std::string::npos) << result.out;
+        if (run == 1) {
+          EXPECT_NE(result.out.find(said), std::string::npos) << result.out;
+        }
         const std::string bytes = doc_test::FileBytes(path);
         const json saved = json::parse(bytes);
         for (const auto& [name, object] : saved["databases"][one.database].items()) {
@@ -366,7 +368,9 @@ TEST_F(StreamTheDocumentLacks, IsSaidAndGetsNoConnectorOnAnyRun) {
           }
         }
         if (run == 2) second = bytes;
-        if (run == 3) EXPECT_EQ(bytes, second) << "runs 2 and 3 saved different documents";
+        if (run == 3) {
+          EXPECT_EQ(bytes, second) << "runs 2 and 3 saved different documents";
+        }
       }
     }
   }
