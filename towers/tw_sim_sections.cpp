@@ -116,6 +116,9 @@ int CTwObj::tw_szstp_main() {
     default:
       break;
   }
+  // A section refused fails the tower: the stages it leaves and the design
+  // without it are no one's to speak of.
+  if (design_failed) return 0;
   if (!IsSingleDiameter()) tw_section_warn_gaps();
   if (trayed.diameter1 == 0.0 && trayed.diameter2 == 0.0 && packed.diameter1 == 0.0 &&
       packed.diameter2 == 0.0)

@@ -140,7 +140,8 @@ std::string MultiSection(int end) {
 
 // Each reader's second section ends on the column's last stage, then one
 // past it. A "DDDT" column refuses the one past: exit 1, nothing written,
-// the error naming the section, its stages 10 to 22 and the column's 21.
+// the error naming the section, its stages 10 to 22 and the column's 21,
+// and no word of the stages it leaves or of a design without it.
 // On the last stage it stands: the bottom section is the section's 6.0 ft.
 // A column of one diameter leaves it out, warned, and is designed on the
 // first section alone (4.5 ft; 6.0 ft, the larger, with both); packed,
@@ -220,6 +221,13 @@ TEST_F(TowerSectionPastColumnTest, SectionOnTheLastStageStandsAndOnePastIsRefuse
             },
             [&](int) {
               EXPECT_EQ(run.out.find(c.said_past) != std::string::npos, past) << run.out;
+              // A refused tower is designed no other way, and says none.
+              if (past && c.status_past != 0) {
+                EXPECT_EQ(run.out.find("designed as without simulator sections"),
+                          std::string::npos)
+                    << run.out;
+                EXPECT_EQ(run.out.find("belong to no section"), std::string::npos) << run.out;
+              }
               if (!past) {
                 EXPECT_EQ(run.out.find("not within stages"), std::string::npos) << run.out;
                 EXPECT_EQ(run.out.find("is not used: its stages"), std::string::npos) << run.out;
