@@ -72,6 +72,15 @@ CSizeEquip::KeptDesignValues CSizeEquip::ReadKeptDesignValues(const char* pressu
 }
 
 CSizeEquip::SettledRating CSizeEquip::SettleDesignRating(const DesignRating& rating) {
+  const bool held = rating.kept || rating.stored;
+  const bool rule_left_out = (rating.known == DesignRating::Known::kFloor && !held) ||
+                             (rating.known == DesignRating::Known::kCeiling && held);
+  std::optional<double> by_rule;
+  std::optional<double> operating;
+  if (!rule_left_out) {
+    by_rule = rating.by_rule;
+    operating = rating.operating;
+  }
   const bool pressure = rating.measure == RatingMeasure::kPressure;
   // Said in the units the project shows its results in, a pressure as gauge.
   const char* internal = pressure ? host_names::kUnitsPsi : host_names::kUnitsDegF;
@@ -96,7 +105,6 @@ CSizeEquip::SettledRating CSizeEquip::SettleDesignRating(const DesignRating& rat
       value = *rating.minimum;
       settled.as_stored = false;
     }
-    const std::optional<double> operating = rating.operating;
     if (operating && Below(value, *operating)) {
       std::snprintf(text, sizeof text, kMsgKeptBelowOperating, owner_name(proj_object).c_str(),
                     slot.c_str(), show(value), shown, pressure ? "pressure" : "temperature",
@@ -107,17 +115,17 @@ CSizeEquip::SettledRating CSizeEquip::SettleDesignRating(const DesignRating& rat
     return settled;
   }
   if (rating.stored) {
-    if (rating.by_rule && Below(*rating.stored, *rating.by_rule)) {
+    if (by_rule && Below(*rating.stored, *by_rule)) {
       std::snprintf(text, sizeof text, kMsgStoredGivesWay, owner_name(comp_object).c_str(),
-                    slot.c_str(), show(*rating.stored), shown, show(*rating.by_rule), shown);
+                    slot.c_str(), show(*rating.stored), shown, show(*by_rule), shown);
       if (!warnings.IsMember(text)) warnings.Append(text);
-      settled.value = *rating.by_rule;
+      settled.value = *by_rule;
     } else {
       settled.value = *rating.stored;
       settled.as_stored = true;
     }
   } else {
-    settled.value = rating.by_rule;
+    settled.value = by_rule;
   }
   if (settled.value && rating.minimum && Below(*settled.value, *rating.minimum)) {
     settled.value = *rating.minimum;

@@ -308,6 +308,13 @@ class CSizeEquip {
     // operating state is not known apart from it).
     std::optional<double> operating;
     std::optional<double> minimum;
+    // How far `by_rule` and `operating` are known. Worked out beside a
+    // stream that gives no state, the others only bound them: the exits'
+    // maximum from below (it raises a stored or kept value, and gives none
+    // by itself), the inlets' minimum from above (it gives a value only
+    // where none is stored or kept).
+    enum class Known { kWhole, kFloor, kCeiling };
+    Known known = Known::kWhole;
   };
   // The design value, empty when nothing gives one; `as_stored` when it is
   // the stored or kept number itself, so that a writer may leave the slot

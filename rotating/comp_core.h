@@ -174,6 +174,9 @@ inline constexpr const char* kLackExitPressure = "the item has no exit pressure.
 inline constexpr const char* kLackDesignValue = "\"%s\" is not worked out and not written.";
 inline constexpr const char* kLackDesignFromOthers =
     "\"%s\" is worked out from the other streams.";
+inline constexpr const char* kLackDesignStands = "the stored or kept \"%s\" stands.";
+inline constexpr const char* kLackDesignStandsAboveOthers =
+    "the stored or kept \"%s\" stands, raised to what the other streams give where below it.";
 // No state to ask the property correlation at: the factor of an ideal gas,
 // as for a fluid the property data give none.
 inline constexpr const char* kLackZInlet =

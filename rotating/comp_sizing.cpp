@@ -389,9 +389,10 @@ void CCompCore<Info>::AssignDesign(const DesignRow& row, double operating) {
   }
   // A stream of the side that gives no state is named: without any, the
   // design value is not worked out and not written. Beside inlets that give
-  // one it is worked out from them (their minimum can only rise); an exit
-  // without it leaves the exits' maximum unknown, and a design worked out
-  // from the others could lie below the one it would give: none is.
+  // one it is worked out from them (their minimum can only rise) where
+  // nothing is stored; an exit without it leaves the exits' maximum
+  // unknown, and a design worked out from the others could lie below the
+  // one it would give: none is, but the others still raise a stored one.
   bool exit_lacking = false;
   bool inlet_lacking = false;
   if (!from_block) {
@@ -399,22 +400,23 @@ void CCompCore<Info>::AssignDesign(const DesignRow& row, double operating) {
         row.operating == &Info::min_inlet_press || row.operating == &Info::min_inlet_temp;
     exit_lacking = !inlet && (pressure ? exit_lacks_pressure : exit_lacks_temperature);
     inlet_lacking = inlet && (pressure ? inlet_lacks_pressure : inlet_lacks_temperature);
-    // A kept or stored value stands where none is worked out: the streams
-    // are named only when nothing would stand.
-    if (!rating.kept && !rating.stored) {
-      const bool from_others = usable(operating) && !exit_lacking;
-      char lack[kMessageTextLen] = {};
-      std::snprintf(lack, sizeof lack, from_others ? kLackDesignFromOthers : kLackDesignValue,
-                    row.design_slot);
-      SayListedStreamsLack(inlet ? inlet_streams : exit_streams,
-                           {pressure ? kStreamPressure : kStreamTemperature}, lack,
-                           [this](CkvStream& stream) { return SkippedStreamType(stream); });
-    }
+    // The streams are named with what stands in their place: a kept or
+    // stored value, the others' value, or nothing.
+    const bool held = rating.kept || rating.stored;
+    const bool from_others = usable(operating) && !exit_lacking;
+    char lack[kMessageTextLen] = {};
+    std::snprintf(lack, sizeof lack,
+                  held ? (exit_lacking ? kLackDesignStandsAboveOthers : kLackDesignStands)
+                  : from_others ? kLackDesignFromOthers
+                                : kLackDesignValue,
+                  row.design_slot);
+    SayListedStreamsLack(inlet ? inlet_streams : exit_streams,
+                         {pressure ? kStreamPressure : kStreamTemperature}, lack,
+                         [this](CkvStream& stream) { return SkippedStreamType(stream); });
   }
-  // The others' minimum bounds the rule's value from above only: a value
-  // kept or stored stands beside it, as where none is worked out.
-  const bool bound_only = inlet_lacking && (rating.kept || rating.stored);
-  if (usable(operating) && !exit_lacking && !bound_only) {
+  if (exit_lacking) rating.known = DesignRating::Known::kFloor;
+  if (inlet_lacking) rating.known = DesignRating::Known::kCeiling;
+  if (usable(operating)) {
     double by_rule = 0.0;
     bool worked_out = true;
     if (pressure)
@@ -641,15 +643,17 @@ void CCompCore<Info>::comp_siz_results() {
     GetNewSlotNameField(kGenericExitPressure, slot);
     write_gauge(slot, record->design_exit_press);
   }
+  const auto write_temperature = [&](const char* slot, double deg_f) {
+    if (KeepStoredRating(comp_object, slot, RatingMeasure::kTemperature, deg_f)) return;
+    in_unit_set(slot, deg_f, kUnitsDegF, kUnitsDegF, kUnitsDegC);
+  };
   if (record->design_inlet_temp_set) {
     status(kStatusWritingInletTemperature);
-    in_unit_set(kSlotDesignTemperatureInlet, record->design_inlet_temp, kUnitsDegF, kUnitsDegF,
-                kUnitsDegC);
+    write_temperature(kSlotDesignTemperatureInlet, record->design_inlet_temp);
   }
   if (record->design_exit_temp_set) {
     status(kStatusWritingExitTemperature);
-    in_unit_set(kSlotDesignTemperatureOutlet, record->design_exit_temp, kUnitsDegF, kUnitsDegF,
-                kUnitsDegC);
+    write_temperature(kSlotDesignTemperatureOutlet, record->design_exit_temp);
   }
   status(kStatusWritingMw);
   if (record->avg_mw > 0.0) {

@@ -258,11 +258,12 @@ int CPumpObj::pump_stp_get_design_pressure(std::optional<double> kept) {
   // a stored one stands as it is. An exit stream without a pressure leaves
   // the exits' maximum unknown (the item's own exit pressure stands for its
   // exits): a design worked out from the others could lie below the one it
-  // would give, so none is.
+  // would give, so none is; they still raise a stored or kept one.
   const bool exits_unknown = run.exit_lacks_pressure && !(exit_pressure > 0.0);
   if (exits_unknown && operating_max > 0.0 && !kept)
     SayListedStreamsLack(exit_streams, {kStreamPressure}, kLackDesignPressure);
-  if (operating_max > 0.0 && !exits_unknown) {
+  if (exits_unknown) rating.known = DesignRating::Known::kFloor;
+  if (operating_max > 0.0) {
     double by_rule = 0.0;
     qml_calculate_design_press(equip_full_code, operating_max, &by_rule, kUnitsPsi);
     rating.by_rule = by_rule;
@@ -354,7 +355,8 @@ int CPumpObj::pump_stp_get_design_temp(std::optional<double> kept) {
   }
   if (exit_found) take(*exit_found);
   if (operating_found) take(*operating_found);
-  if (operating && !exits_unknown) {
+  if (exits_unknown) rating.known = DesignRating::Known::kFloor;
+  if (operating) {
     double by_rule = *operating;
     qml_calculate_design_temp(equip_full_code, *operating, &by_rule, kUnitsDegF);
     rating.by_rule = by_rule;
@@ -615,6 +617,10 @@ void CPumpObj::pump_stp_write_design_pressure() {
 
 void CPumpObj::pump_stp_write_design_temp() {
   if (run.design_temp_unknown) return;
+  // A stored rating that stands stays as written.
+  if (KeepStoredRating(comp_object, kSlotDesignTemperature, RatingMeasure::kTemperature,
+                       record->design_temp))
+    return;
   CheckResultStored(ob_adjust_and_add_in_correct_base_type_api(
                         comp_object, kSlotDesignTemperature, record->design_temp, kUnitsDegF,
                         kUnitsDegF, kUnitsDegC, unit_type),

@@ -608,6 +608,10 @@ void CTurbObj::turb_stp_write_design_pressure() {
 void CTurbObj::turb_stp_write_design_temp() {
   if (!record->design_temp_given) return;
   for (const char* slot : {kSlotDesignTemperature, kSlotOperatingTemperature}) {
+    // A stored design rating that stands stays as written.
+    if (slot == kSlotDesignTemperature &&
+        KeepStoredRating(comp_object, slot, RatingMeasure::kTemperature, record->design_temp))
+      continue;
     ob_adjust_and_add_in_correct_base_type_api(comp_object, slot, record->design_temp,
                                                kUnitsDegF, kUnitsDegF, kUnitsDegC, unit_type);
   }

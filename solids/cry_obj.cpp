@@ -2,8 +2,7 @@
 // sizing of batch vacuum, Oslo and mechanical crystallizers and the report.
 #include "solids/cry_obj.h"
 
-#include <cmath>
-
+#include "framework/unit_split.h"
 #include "host/genx32.h"
 
 using namespace cry_text;
@@ -129,11 +128,11 @@ void CCryObj::TakeStoredCount() {
   if (stored > record->item_count) record->item_count = stored;
 }
 
-void CCryObj::SplitSingleItem(double& value, double limit) {
-  if (record->item_count == 1.0 && value > limit) {
-    record->item_count = std::ceil(value / limit);
-    value = limit;
-  }
+void CCryObj::SplitAtLimit(double& value, double limit) {
+  if (!unit_split::PastLargest(value, limit)) return;
+  const unit_split::Units split = unit_split::Split({value, record->item_count}, limit);
+  record->item_count = split.count;
+  value = split.per_unit;
 }
 
 void CCryObj::crys_bat() {
@@ -156,7 +155,7 @@ void CCryObj::crys_bat() {
   }
   r.liquid_volume =
       TakeMinimumWithNote(r.liquid_volume, kMinBatchVolumeCf, kSlotLiquidVolume, kUnitsCf);
-  SplitSingleItem(r.liquid_volume, kMaxBatchVolumeCf);
+  SplitAtLimit(r.liquid_volume, kMaxBatchVolumeCf);
 }
 
 // A rate from the exit streams wins over the item's.
@@ -172,7 +171,7 @@ void CCryObj::crys_osl() {
       if (own_rate) TakeStoredCount();
     }
   }
-  SplitSingleItem(r.rate, kMaxOsloRateLbPerHour);
+  SplitAtLimit(r.rate, kMaxOsloRateLbPerHour);
 }
 
 void CCryObj::crys_mec() {

@@ -74,8 +74,9 @@ class CCryObj : public CSolidsEquip {
   // A per-item value read back from the item comes with the count it is
   // per item of.
   void TakeStoredCount();
-  // Splits `value` at `limit` while the item is single.
-  void SplitSingleItem(double& value, double limit);
+  // Splits the items again where one of them, of `value`, would pass
+  // `limit` (unit_split): the items together into the fewest of `limit`.
+  void SplitAtLimit(double& value, double limit);
   void crys_rep();
   void crys_rep_write_parameters();
 

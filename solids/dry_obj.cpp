@@ -8,6 +8,7 @@
 
 #include "framework/circle_constants.h"
 #include "framework/message_text.h"
+#include "framework/unit_split.h"
 #include "host/genx32.h"
 
 using namespace dry_text;
@@ -253,9 +254,11 @@ bool CDryObj::HasFlowToSizeOn() {
 }
 
 void CDryObj::Cap(double& value, double cap, bool total) {
-  if (value <= cap || (!total && record->item_count != 1.0)) return;
-  record->item_count = std::ceil(value / cap);
-  value = cap;
+  if (!unit_split::PastLargest(value, cap)) return;
+  const unit_split::Units split =
+      unit_split::Split({value, total ? 1.0 : record->item_count}, cap);
+  record->item_count = split.count;
+  value = split.per_unit;
 }
 
 void CDryObj::dry_siz() {
@@ -269,8 +272,10 @@ void CDryObj::dry_siz() {
     if (r.item_count == 1.0) {
       r.evaporation_rate = TakeMinimumWithNote(r.evaporation_rate, kMinSprayEvaporation,
                                                kSlotEvaporationRate, kUnitsLbPerHour);
-      if (r.evaporation_rate > kMaxSprayEvaporation) {
-        r.item_count = std::ceil(r.evaporation_rate / kMaxSprayEvaporation);
+      // The rate stays the dryers' whole (a spray dryer writes the total it
+      // evaporates): only the count of dryers that hold it is worked out.
+      if (unit_split::PastLargest(r.evaporation_rate, kMaxSprayEvaporation)) {
+        r.item_count = unit_split::CountFor(r.evaporation_rate, kMaxSprayEvaporation);
       }
     }
   } else if (IsItem(kItemJacketedVacuum) || IsItem(kItemVacuum)) {

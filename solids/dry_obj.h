@@ -105,9 +105,9 @@ class CDryObj : public CSolidsEquip {
   void dry_cal_surface_area_for_tray_and_pan();
   void dry_cal_surface_area_for_drum();
   void dry_cal_surface_area_for_rotary();
-  // Caps `value` per item. A value worked out anew at every sizing is the
-  // items' total and is split whatever the count; any other only while the
-  // item is single.
+  // Caps `value` per item (unit_split). A value worked out anew at every
+  // sizing is the items' total; any other is one of the items counted, and
+  // past the cap the items together are split again.
   void Cap(double& value, double cap, bool total);
 
   // Report --------------------------------------------------------------------------------

@@ -40,7 +40,7 @@ bool StartsWithAny(const char* text, std::initializer_list<const char*> prefixes
 CFltObj::CFltObj(CFltObj& other) : CSolidsEquip(other) {
   *record = *other.record;
   split_field = other.split_field;
-  own_flow_per_item = other.own_flow_per_item;
+  own_field_per_item = other.own_field_per_item;
 }
 
 CFltObj& CFltObj::operator=(CFltObj& other) {
@@ -48,7 +48,7 @@ CFltObj& CFltObj::operator=(CFltObj& other) {
   AssignSolidsPart(other);
   *record = *other.record;
   split_field = other.split_field;
-  own_flow_per_item = other.own_flow_per_item;
+  own_field_per_item = other.own_field_per_item;
   return *this;
 }
 
@@ -310,22 +310,26 @@ void CFltObj::flt_set_block_info() {
   }
   if (when_open(r.area)) {
     const bool rotary = IsReaderItem(kItemRotaryDrum) || IsReaderItem(kItemRotaryDisk);
-    read_group(r.area, kUnitsSf,
-               {{component, kSlotSurfaceArea},
-                {rotary ? block : nullptr, kSlotBlockFilterArea, true},
-                {block, kSlotBlockArea},
-                {component, kSlotAreaSim},
-                {block, kSlotAreaSim}});
+    read_group(r.area, kUnitsSf, {{component, kSlotSurfaceArea}});
+    // A filter's own area is one filter's (a centrifuge splits its flow).
+    if (r.area > 0.0 && !IsCentrifuge()) own_field_per_item = &FLT_INFO::area;
+    if (r.area <= 0.0) {
+      read_group(r.area, kUnitsSf,
+                 {{rotary ? block : nullptr, kSlotBlockFilterArea, true},
+                  {block, kSlotBlockArea},
+                  {component, kSlotAreaSim},
+                  {block, kSlotAreaSim}});
+    }
   }
   if (r.diameter <= 0.0) r.diameter = 2.0 * r.inside_radius;
   if (when_open(r.solid_mass_flow)) {
-    read_group(r.solid_mass_flow, kUnitsLbPerHour,
-               {{component, kSlotFlowrate},
-                {block, kSlotBlockRate},
-                {component, kSlotRateSim},
-                {block, kSlotRateSim}});
-    own_flow_per_item = r.solid_mass_flow > 0.0 && component != nullptr &&
-                        DesignInput(component, kSlotFlowrate, kUnitsLbPerHour) > 0.0;
+    read_group(r.solid_mass_flow, kUnitsLbPerHour, {{component, kSlotFlowrate}});
+    // A centrifuge's own flow is one centrifuge's.
+    if (r.solid_mass_flow > 0.0 && IsCentrifuge()) own_field_per_item = &FLT_INFO::solid_mass_flow;
+    if (r.solid_mass_flow <= 0.0) {
+      read_group(r.solid_mass_flow, kUnitsLbPerHour,
+                 {{block, kSlotBlockRate}, {component, kSlotRateSim}, {block, kSlotRateSim}});
+    }
   }
   if (when_open(r.liquid_vol_flow)) {
     read_group(r.liquid_vol_flow, kUnitsCfh,

@@ -157,10 +157,11 @@ class CFltObj : public CSolidsEquip {
   void flt_check_main_result();
   int flt_cent_siz();
   void flt_calculate_area_or_volume();
-  // Splits `field` at `limit` (when it reaches the limit, or only when it
-  // exceeds it); a value an earlier split of this object left per item
-  // stands for its items together.
-  void SplitAtLimit(double FLT_INFO::*field, double limit, bool split_at_limit);
+  // Splits `field` into items of `limit` where one item would pass it
+  // (unit_split); a value an earlier split of this object left per item, or
+  // one read from the item's own record beside its count, is one of its
+  // items.
+  void SplitAtLimit(double FLT_INFO::*field, double limit);
   double SplitFlowAtLimit(double flow, double limit);
 
   // Report (flt_sizing.cpp) ------------------------------------------------------------
@@ -172,7 +173,8 @@ class CFltObj : public CSolidsEquip {
   FLT_INFO info = SingleItemRecord<FLT_INFO>();
   // The field the last split of this object left per item, or null.
   double FLT_INFO::*split_field = nullptr;
-  // The solids flow was read from the item's own "CpFlowrate": a figure an
-  // earlier sizing wrote per item, beside its "CpNumberItems".
-  bool own_flow_per_item = false;
+  // The field read from the item's own record ("CpFlowrate" of a
+  // centrifuge, "CpSurfaceArea" of a filter), or null: a figure an earlier
+  // sizing wrote per item, beside its "CpNumberItems".
+  double FLT_INFO::*own_field_per_item = nullptr;
 };

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "framework/circle_constants.h"
+#include "framework/unit_split.h"
 #include "host/genx32.h"
 #include "solids/flt_obj.h"
 
@@ -93,17 +94,16 @@ constexpr double kDefaultFilterTimeHour = 0.0833;
 // An area within this of the simulator's filter area is the simulator's own.
 constexpr double kSimulatorAreaTolerance = 0.1;
 
-// Area bounds of one filter type: raised to `min`, split above `max` (at it
-// when `split_at_max`).
+// Area bounds of one filter type: raised to `min`, split above `max` (a
+// filter at `max` is one filter of it).
 struct AreaBounds {
   double min;
   double max;
-  bool split_at_max;
 };
-constexpr AreaBounds kLeafBounds = {50.0, 600.0, false};
-constexpr AreaBounds kRotaryBounds = {100.0, 2000.0, true};
-constexpr AreaBounds kSewageBounds = {100.0, 600.0, false};
-constexpr AreaBounds kSparklerBounds = {8.0, 110.0, false};
+constexpr AreaBounds kLeafBounds = {50.0, 600.0};
+constexpr AreaBounds kRotaryBounds = {100.0, 2000.0};
+constexpr AreaBounds kSewageBounds = {100.0, 600.0};
+constexpr AreaBounds kSparklerBounds = {8.0, 110.0};
 
 }  // namespace
 
@@ -116,22 +116,33 @@ int CFltObj::flt_siz() {
   return 1;
 }
 
-void CFltObj::SplitAtLimit(double FLT_INFO::*field, double limit, bool split_at_limit) {
+void CFltObj::SplitAtLimit(double FLT_INFO::*field, double limit) {
   double& value = record->*field;
-  // A second sizing of this object starts from the per-item value its
-  // split left; the items together are the value to split again.
-  const double total =
-      (split_field == field && record->item_count > 1.0) ? value * record->item_count : value;
-  if (split_at_limit ? total < limit : total <= limit) return;
-  record->item_count = std::ceil(total / limit);
-  value = limit;
+  // A figure the item's own record holds beside its "CpNumberItems" (an
+  // earlier sizing wrote both, or the user typed one over the other) is one
+  // of that many items, as is the figure a second sizing of this object
+  // starts from: the items together are what is split again.
+  if (field == own_field_per_item && split_field != field) {
+    double stored = 0.0;
+    if (ReadUnitCount(comp_object, kSlotNumberItems, &stored) && stored > record->item_count)
+      record->item_count = stored;
+    split_field = field;
+  }
+  const double units = split_field == field ? record->item_count : 1.0;
+  if (!unit_split::PastLargest(value, limit)) return;
+  const unit_split::Units split = unit_split::Split({value, units}, limit);
+  record->item_count = split.count;
+  value = split.per_unit;
   split_field = field;
 }
 
 double CFltObj::SplitFlowAtLimit(double flow, double limit) {
-  if (flow < limit) return flow;
-  record->item_count = std::ceil(flow / limit);
-  return limit;
+  // The liquid is the items' total at every sizing (it is never read back
+  // per item): one item's worth past the limit is split afresh.
+  if (!unit_split::PastLargest(flow, limit)) return flow;
+  const unit_split::Units split = unit_split::Split({flow, 1.0}, limit);
+  record->item_count = split.count;
+  return split.per_unit;
 }
 
 // Centrifuges ---------------------------------------------------------------------------------
@@ -156,17 +167,9 @@ int CFltObj::flt_cent_siz() {
   double flow = 0.0;
   if (type->on_solids) {
     // The item's own "CpFlowrate" is the flow of one of the items its
-    // stored "CpNumberItems" counts (an earlier sizing wrote both): the
-    // items together are split again, so a saved centrifuge sized anew keeps
-    // its count, as the same object sized twice does.
-    if (own_flow_per_item && split_field != &FLT_INFO::solid_mass_flow) {
-      double stored = 0.0;
-      if (ReadUnitCount(comp_object, kSlotNumberItems, &stored) && stored > r.item_count) {
-        r.item_count = stored;
-        split_field = &FLT_INFO::solid_mass_flow;
-      }
-    }
-    SplitAtLimit(&FLT_INFO::solid_mass_flow, type->flow_limit, true);
+    // stored "CpNumberItems" counts: a saved centrifuge sized anew keeps its
+    // count, as the same object sized twice does.
+    SplitAtLimit(&FLT_INFO::solid_mass_flow, type->flow_limit);
     flow = r.solid_mass_flow;
   } else {
     flow = ConvertUnits(r.liquid_vol_flow, kUnitsCfh, kUnitsGpm);
@@ -219,7 +222,7 @@ void CFltObj::flt_calculate_area_or_volume() {
   FLT_INFO& r = *record;
   if (IsItem(kItemCartridge)) {
     if (r.liquid_vol_flow < kCartridgeMinFlowCfh) r.liquid_vol_flow = kCartridgeFloorFlowCfh;
-    SplitAtLimit(&FLT_INFO::liquid_vol_flow, kCartridgeMaxFlowCfh, false);
+    SplitAtLimit(&FLT_INFO::liquid_vol_flow, kCartridgeMaxFlowCfh);
     return;
   }
   if (IsItem(kItemTubular) && r.tubular_liquid_flow > 0.0)
@@ -234,7 +237,7 @@ void CFltObj::flt_calculate_area_or_volume() {
     r.frame_capacity =
         TakeMinimumWithNote(r.frame_capacity, kMinFrameCf, kSlotFrameCapacity, kUnitsCf);
     if (split_field == &FLT_INFO::frame_capacity) split_field = nullptr;
-    SplitAtLimit(&FLT_INFO::frame_capacity, kMaxFrameCf, false);
+    SplitAtLimit(&FLT_INFO::frame_capacity, kMaxFrameCf);
   }
 
   if (r.diameter > 0.0 && r.length > 0.0) {
@@ -251,7 +254,7 @@ void CFltObj::flt_calculate_area_or_volume() {
     if (r.area < bounds.min) {
       r.area = TakeMinimumWithNote(r.area, bounds.min, kSlotSurfaceArea, kUnitsSf);
     } else {
-      SplitAtLimit(&FLT_INFO::area, bounds.max, bounds.split_at_max);
+      SplitAtLimit(&FLT_INFO::area, bounds.max);
     }
   };
   if (IsLeaf()) bound_area(kLeafBounds);

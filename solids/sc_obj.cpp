@@ -8,6 +8,7 @@
 
 #include "framework/circle_constants.h"
 #include "framework/message_text.h"
+#include "framework/unit_split.h"
 #include "host/genx32.h"
 
 using namespace sc_text;
@@ -276,7 +277,8 @@ void CScObj::sc_siz() {
   SC_INFO& r = *record;
   r.solid_tph = ConvertUnits(r.solid_flow, kUnitsLbPerHour, kUnitsTph);
   // Only an area worked out now is the duty of all the screens; a stored or
-  // kept area is already one screen's.
+  // kept area is already one screen's, of the count read beside it: the
+  // screens together hold that area times the count.
   bool computed = false;
   if (r.area <= 0.0) {
     if (r.capacity_per_area <= 0.0) {
@@ -294,10 +296,11 @@ void CScObj::sc_siz() {
     computed = true;
   }
   if (computed && r.area > 0.0) r.area *= r.item_count;
+  const double area_units = computed ? 1.0 : r.item_count;
   if (IsItem(kItemCircular)) {
-    sc_calculate_diameter();
+    sc_calculate_diameter(area_units);
   } else if (IsItem(kItemRectangle)) {
-    sc_calculate_length_width();
+    sc_calculate_length_width(area_units);
   } else {
     sc_calculate_area_and_no_of_decks();
   }
@@ -305,12 +308,14 @@ void CScObj::sc_siz() {
 
 // Each screen of a split holds the 16 SF it is counted by, so the screens
 // together never hold less than the area needed.
-void CScObj::sc_calculate_diameter() {
+void CScObj::sc_calculate_diameter(double area_units) {
   SC_INFO& r = *record;
   if (r.diameter > 0.0) return;
-  if (Exceeds(r.area, kCircularSplitAreaSf)) {
-    r.item_count = solids_limits::CountFor(r.area, kCircularScreenAreaSf);
-    r.area = kCircularScreenAreaSf;
+  if (unit_split::PastLargest(r.area, kCircularSplitAreaSf)) {
+    const unit_split::Units split =
+        unit_split::Split({r.area, area_units}, kCircularSplitAreaSf, kCircularScreenAreaSf);
+    r.item_count = split.count;
+    r.area = split.per_unit;
   }
   const double diameter_ft = compiler_pow_double(kFourOverPi * r.area, 0.5);
   r.diameter = ConvertUnits(diameter_ft, kUnitsFeet, kUnitsInches);
@@ -325,7 +330,7 @@ void CScObj::AddNote(const char* format, Numbers... numbers) {
   if (!notes.IsMember(text)) notes.AddTextList(text, '\n');
 }
 
-void CScObj::sc_calculate_length_width() {
+void CScObj::sc_calculate_length_width(double area_units) {
   SC_INFO& r = *record;
   const bool width_given = r.width > 0.0;
   // A given width under the narrowest built is that narrowest before
@@ -351,9 +356,12 @@ void CScObj::sc_calculate_length_width() {
   double largest = width_given ? std::max(kMaxRectangleAreaSf, kMinLengthFt * r.width)
                                : kMaxRectangleAreaSf;
   if (pair_kept) largest = std::max(largest, r.length * r.width);
-  if (Exceeds(r.area, largest)) {
-    r.item_count = solids_limits::CountFor(r.area, largest);
-    r.area = largest;
+  // A screen's area past the largest splits the screens together again:
+  // read back beside its count, it is one of that many.
+  if (unit_split::PastLargest(r.area, largest)) {
+    const unit_split::Units split = unit_split::Split({r.area, area_units}, largest);
+    r.item_count = split.count;
+    r.area = split.per_unit;
   }
   if (r.length <= 0.0 && r.width <= 0.0) {
     r.width = Exceeds(r.area, kWideRectangleAreaSf) ? kWideWidthFt : kNarrowWidthFt;

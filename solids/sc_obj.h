@@ -109,8 +109,10 @@ class CScObj : public CSolidsEquip {
   // Sizing and report ----------------------------------------------------------------------
   void sc_siz();
   void sc_check_results();
-  void sc_calculate_diameter();
-  void sc_calculate_length_width();
+  // `area_units`: the count of screens a stored area is one of; 1 for an
+  // area worked out now, which is the whole.
+  void sc_calculate_diameter(double area_units);
+  void sc_calculate_length_width(double area_units);
   void sc_calculate_area_and_no_of_decks();
   void sc_rep_write_parameters();
   // A note filled in from `format` and its numbers, added once.

@@ -127,10 +127,6 @@ inline bool Below(double value, double limit) {
 }
 // `value` reaches the positive `limit` within the tolerance.
 inline bool Reaches(double value, double limit) { return !Below(value, limit); }
-// The number of items of `per_item` each that hold `total`.
-inline double CountFor(double total, double per_item) {
-  return std::ceil(total / per_item * (1.0 - kRelativeTolerance));
-}
 }  // namespace solids_limits
 
 // A class record zero-filled but for one identical item.

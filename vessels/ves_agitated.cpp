@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "framework/tolerances.h"
+#include "framework/unit_split.h"
 #include "host/genx32.h"
 #include "host/kvpstat.h"
 #include "vessels/ves_obj.h"
@@ -86,10 +86,8 @@ void CVesObj::WriteCellBank(const char* volume_slot, const char* count_slot) {
   // Cells of a design that did not complete would replace the item's own
   // with a volume nobody worked out.
   if (!design_completed || !(capacity > 0.0)) return;
-  const double cells = capacity / kMaxCellVolumeCf;
   // A whole number kept as a double: a huge bank never overflows an int.
-  const double count =
-      cells > 1.0 + tolerances::kSameNumberShare ? std::ceil(cells * (1.0 - tolerances::kSameNumberShare)) : 1.0;
+  const double count = unit_split::CountFor(capacity, kMaxCellVolumeCf);
   const double per_cell = count == 1.0 ? capacity : capacity / count;
   WriteUnitResult(volume_slot, per_cell, kUnitsCf, kUnitsM3);
   char text[400] = {};

@@ -106,7 +106,10 @@ void CVesObj::WriteDesignConditions(const DesignConditionForm& form) {
       // item keeps its own.
       if (form.with_operating_temperature && !keep_design_conditions)
         WriteUnitResult(kSlotOperatingTemperature, r.op_temp, kUnitsDegF, kUnitsDegK);
-      WriteUnitResult(kSlotDesignTemperature, r.design_temp, kUnitsDegF, kUnitsDegK);
+      // A stored rating that stands stays as written.
+      if (!KeepStoredRating(comp_object, kSlotDesignTemperature, RatingMeasure::kTemperature,
+                            r.design_temp))
+        WriteUnitResult(kSlotDesignTemperature, r.design_temp, kUnitsDegF, kUnitsDegK);
     }
     // A stored rating that stands stays as written.
     if (!KeepStoredRating(comp_object, kSlotDesignGaugePressure, RatingMeasure::kPressure,

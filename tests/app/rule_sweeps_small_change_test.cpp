@@ -103,24 +103,42 @@ const std::vector<ThresholdRow> kThresholdRows = {
      "docs/fired-heaters-and-solids.md", "3 FEET, the narrowest screen built"},
     {"sweeps/screen_narrow_and_short@sized", "metric", "VS101COMP/VS-101", "CpWidth", "x(1-1e-6)",
      "docs/fired-heaters-and-solids.md", "3 FEET, the narrowest screen built"},
+    // A figure written per unit beside its count is read back as one of that
+    // many units; a split wrote each unit at the largest, so a part in a
+    // million more takes one unit more. VS-102's 3 screens of 6 by 33 FEET
+    // (198 SF, the shortest at that width) hold 594 SF: 594.000594 is 4.
+    {"sweeps/screen_narrow_and_short@sized", "english", "VS102COMP/VS-102", "CpSurfaceArea",
+     "x(1+1e-6)", "docs/fired-heaters-and-solids.md", "units read back at the largest a unit holds"},
+    {"sweeps/screen_narrow_and_short@sized", "metric", "VS102COMP/VS-102", "CpSurfaceArea",
+     "x(1+1e-6)", "docs/fired-heaters-and-solids.md", "units read back at the largest a unit holds"},
+    // RDF-2's 2 rotary drum filters of 2000 SF, the largest: 4000.004 SF is 3.
+    {"solids/collectors_filters@sized", "english", "F2COMP/RDF-2", "CpSurfaceArea", "x(1+1e-6)",
+     "docs/fired-heaters-and-solids.md", "units read back at the largest a unit holds"},
+    {"solids/collectors_filters@sized", "metric", "F2COMP/RDF-2", "CpSurfaceArea", "x(1+1e-6)",
+     "docs/fired-heaters-and-solids.md", "units read back at the largest a unit holds"},
+    // CRY-3's 2 batch vacuum crystallizers of 1095 CF, the largest: 2190.00219
+    // CF is 3.
+    {"solids/solids_line@sized", "english", "CY3COMP/CRY-3", "CpLiquidVolume", "x(1+1e-6)",
+     "docs/fired-heaters-and-solids.md", "units read back at the largest a unit holds"},
+    {"solids/solids_line@sized", "metric", "CY3COMP/CRY-3", "CpLiquidVolume", "x(1+1e-6)",
+     "docs/fired-heaters-and-solids.md", "units read back at the largest a unit holds"},
+    {"app/every_class/solids_line.sized", "english", "CY3COMP/CRY-3", "CpLiquidVolume", "x(1+1e-6)",
+     "docs/fired-heaters-and-solids.md", "units read back at the largest a unit holds"},
+    {"app/every_class/solids_line.sized", "metric", "CY3COMP/CRY-3", "CpLiquidVolume", "x(1+1e-6)",
+     "docs/fired-heaters-and-solids.md", "units read back at the largest a unit holds"},
+    {"app/every_class/solids_line@sized", "english", "CY3COMP/CRY-3", "CpLiquidVolume", "x(1+1e-6)",
+     "docs/fired-heaters-and-solids.md", "units read back at the largest a unit holds"},
+    {"app/every_class/solids_line@sized", "metric", "CY3COMP/CRY-3", "CpLiquidVolume", "x(1+1e-6)",
+     "docs/fired-heaters-and-solids.md", "units read back at the largest a unit holds"},
+    {"app/every_class/solids_line.sized@sized", "metric", "CY3COMP/CRY-3", "CpLiquidVolume",
+     "x(1+1e-6)", "docs/fired-heaters-and-solids.md", "units read back at the largest a unit holds"},
 };
 
 // Variants that fail only on a fault being mended elsewhere, each with the
 // issue item it belongs to: family, document, unit set, object, slot,
 // variant, issue. A row whose variant holds fails, so the list empties as
 // the mends land.
-const std::vector<PendingFault> kKnownFaultsPending = {
-    // VS-102 read back (3 screens of 6 x 33 FEET, 198 SF written) takes the
-    // 198 SF for the whole area needed: a part in a million more is split
-    // into 2 screens, 396 SF for the 400 SF its stream needs.
-    {"nudged", "sweeps/screen_narrow_and_short@sized", "english", "VS102COMP/VS-102", "CpSurfaceArea", "x(1+1e-6)", "issue 89 §1: a screen pair read back"},
-    {"nudged", "sweeps/screen_narrow_and_short@sized", "metric", "VS102COMP/VS-102", "CpSurfaceArea", "x(1+1e-6)", "issue 89 §1: a screen pair read back"},
-    // A saved rotary drum filter's "CpSurfaceArea", one filter's 2000 SF of
-    // the "CpNumberItems" 2 it was sized as, is read anew as the whole area:
-    // the re-size writes no count, and a part in a million more splits it.
-    {"nudged", "solids/collectors_filters@sized", "english", "F2COMP/RDF-2", "CpSurfaceArea", "x(1+1e-6)", "stored ratings: a filter's saved per-unit area read as the whole"},
-    {"nudged", "solids/collectors_filters@sized", "metric", "F2COMP/RDF-2", "CpSurfaceArea", "x(1+1e-6)", "stored ratings: a filter's saved per-unit area read as the whole"},
-};
+const std::vector<PendingFault> kKnownFaultsPending = {};
 
 void SweepSmall(const rule_sweeps::SmallFamily& family, const rule_sweeps::SweepParam& param) {
   if (!rule_sweeps::kPlainBuild) GTEST_SKIP() << "the sweeps run in the plain build";

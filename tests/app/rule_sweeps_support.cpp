@@ -823,10 +823,35 @@ std::vector<std::string> NewResultsOfFailed(const nlohmann::json& before, const 
   return lines;
 }
 
+// Whether `item`'s record in `document` stores `slot` as exactly `number`
+// in `units`: a stored rating that stands where the design rule cannot be
+// worked out is written back as stored.
+bool StoresRating(const nlohmann::json& document, const std::string& item,
+                  const std::string& slot, double number, const std::string& units) {
+  const auto databases = document.find("databases");
+  if (databases == document.end() || !databases->contains(item)) return false;
+  for (const auto& [name, object] : (*databases)[item].items()) {
+    if (!object.is_object() || !object.contains("slots")) continue;
+    const nlohmann::json& slots = object["slots"];
+    if (!slots.contains(slot)) continue;
+    const nlohmann::json& node = slots[slot];
+    const nlohmann::json* value = node.is_object() && node.contains("value") ? &node["value"] : &node;
+    const std::string stored_units =
+        node.is_object() && node.contains("units") && node["units"].is_string()
+            ? node["units"].get<std::string>()
+            : "";
+    if (value->is_number() && value->get<double>() == number && stored_units == units) return true;
+  }
+  return false;
+}
+
 // Design results of the variant below the base's (for a vacuum rating:
-// nearer 0 or above it), one line each.
+// nearer 0 or above it), one line each. A design that falls to the rating
+// the base document stores on the record is that rating standing where the
+// state it was worked out from is gone: unknown, not less safe than asked.
 std::vector<std::string> DesignFalls(const Outcome& base, const Outcome& after,
-                                     const std::vector<std::string>& ok_items) {
+                                     const std::vector<std::string>& ok_items,
+                                     const nlohmann::json& document) {
   std::vector<std::string> lines;
   for (const std::string& item : ok_items) {
     const auto a = base.find(item);
@@ -840,6 +865,10 @@ std::vector<std::string> DesignFalls(const Outcome& base, const Outcome& after,
       const double tolerance = 1e-9 * std::max(std::fabs(was), 1.0);
       const bool vacuum = was < 0.0 && Holds(slot, "gauge");
       const bool falls = vacuum ? now->second > was + tolerance : now->second < was - tolerance;
+      const auto units = b->second.units.find(slot);
+      if (falls && StoresRating(document, item, slot, now->second,
+                                units == b->second.units.end() ? "" : units->second))
+        continue;
       if (falls)
         lines.push_back("design falls: " + item + " " + slot + " " + a->second.results.at(slot) +
                         " -> " + b->second.results.at(slot));
@@ -852,7 +881,8 @@ std::vector<std::string> DesignFalls(const Outcome& base, const Outcome& after,
 // operating temperature or pressure no longer written: removing a state the
 // document gives may leave a design unknown (said), never less safe.
 bool OnlyDesignsUnknown(const Outcome& base, const Outcome& after,
-                        const std::vector<std::string>& ok_items) {
+                        const std::vector<std::string>& ok_items,
+                        const nlohmann::json* document) {
   Outcome patched = after;
   bool any = false;
   for (const std::string& item : ok_items) {
@@ -860,9 +890,18 @@ bool OnlyDesignsUnknown(const Outcome& base, const Outcome& after,
     const auto b = patched.find(item);
     if (a == base.end() || b == patched.end() || !b->second.ok) continue;
     for (const auto& [slot, text] : a->second.results) {
-      if (b->second.results.count(slot)) continue;
       const bool state = Holds(slot, "temperature") || Holds(slot, "pressure");
       if (!state || !(Holds(slot, "design") || Holds(slot, "operating"))) continue;
+      // A rating stored on the record that stands where the state it was
+      // worked out from is gone is the design left unknown, as written.
+      if (b->second.results.count(slot)) {
+        const auto now = b->second.numbers.find(slot);
+        const auto units = b->second.units.find(slot);
+        if (document == nullptr || now == b->second.numbers.end() ||
+            !StoresRating(*document, item, slot, now->second,
+                          units == b->second.units.end() ? "" : units->second))
+          continue;
+      }
       b->second.results[slot] = text;
       if (const auto n = a->second.numbers.find(slot); n != a->second.numbers.end())
         b->second.numbers[slot] = n->second;
@@ -1008,7 +1047,7 @@ Verdict Judge(const Trial& trial) {
 
   bool holds = trial.settle.empty() && trial.falls.empty();
   if (against == Variant::Against::kBase)
-    holds = holds && (moved.empty() || (named && OnlyDesignsUnknown(reference, run, ok)));
+    holds = holds && (moved.empty() || (named && OnlyDesignsUnknown(reference, run, ok, trial.document)));
   else
     holds = holds && (unread || (moved.empty() && named && trial.unanswered.empty()));
   verdict.holds_plain = holds;
@@ -1061,7 +1100,7 @@ Verdict Judge(const Trial& trial) {
         const std::vector<std::string> off =
             Moved(reference, run, tolerances::kSameNumberShare, &one);
         const bool kept = off.empty() || (against == Variant::Against::kBase && named &&
-                                          OnlyDesignsUnknown(reference, run, one));
+                                          OnlyDesignsUnknown(reference, run, one, trial.document));
         if (!kept) Add(failure, item + " still sizes with moved figures: " + Join(off));
       }
       if (!any_failed) Add(failure, "no item fails: " + verdict.outcome);
@@ -1169,6 +1208,7 @@ std::vector<std::string> RunSweep(const Family& family, const std::string& docum
       // it can be wrong. Refused without naming the slot is a failure.
       std::string failure;
       Trial trial;
+      trial.document = &base.document;
       trial.family = family.name;
       trial.object = place.object;
       trial.slot = place.slot;
@@ -1221,12 +1261,13 @@ std::vector<std::string> RunSweep(const Family& family, const std::string& docum
         }
         trial.reference = reference;
         if (IsStateSlot(place) && (family.name == "absent" || family.name == "impossible"))
-          trial.falls = DesignFalls(base.outcome, run1, base.ok_items);
+          trial.falls = DesignFalls(base.outcome, run1, base.ok_items, base.document);
         // An impossible state answers to absent: the document without it
         // holds the absent rule, by its figures or by its row.
         if (family.name == "impossible" && variant.against == Variant::Against::kWithout &&
             !IsDesignValueSlot(place)) {
           Trial absent;
+          absent.document = &base.document;
           absent.family = "absent";
           absent.object = place.object;
           absent.slot = place.slot;
@@ -1236,7 +1277,7 @@ std::vector<std::string> RunSweep(const Family& family, const std::string& docum
           absent.run = reference;
           absent.reference = &base.outcome;
           absent.ok_items = base.ok_items;
-          if (IsStateSlot(place)) absent.falls = DesignFalls(base.outcome, *reference, base.ok_items);
+          if (IsStateSlot(place)) absent.falls = DesignFalls(base.outcome, *reference, base.ok_items, base.document);
           Outcome absent_standing;
           if (absent.row != nullptr && absent.row->kind == Kind::kDefault &&
               SizeStanding(base, place, *absent.row, &absent_standing))

@@ -179,6 +179,7 @@ struct Trial {
   std::vector<std::string> falls;        // design results below the base's
   std::vector<std::string> unanswered;   // the document without the slot breaks absent
   std::vector<std::string> new_results;  // results a failed item writes
+  const nlohmann::json* document = nullptr;  // the base document, for its stored ratings
 };
 struct Verdict {
   bool holds_plain = false;  // holds without any row

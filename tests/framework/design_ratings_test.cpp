@@ -373,3 +373,38 @@ TEST(DesignRatings, OneDesignPressureWithoutTheHotInletPressure) {
   }
   value_rule_table::CheckRows(rows);
 }
+
+// Beside an exit that gives no temperature the exits' maximum is not known:
+// the exits that give one still raise a stored design below them (said),
+// a stored one above them stands with the exit named, and with nothing
+// stored none is written. The README cooling tower with a second exit,
+// VENT, without a temperature; AIR-OUT at 160 DEG F: 160 + 50 = 210 DEG F.
+TEST(DesignRatings, AnExitWithoutItsStateBoundsTheDesignFromBelow) {
+  const char* slot = "CpDesignTemperatureOutlet";
+  json tower = Readme("cooling-tower");
+  tower["blocks"]["B1"]["slots"]["Exit stream"] = json::array({"AIR-OUT", "VENT"});
+  json vent = tower["streams"]["PROCESS"]["AIR-OUT"];
+  vent["slots"].erase("TEMPERATURE");
+  tower["streams"]["PROCESS"]["VENT"] = vent;
+  tower = StreamSet(tower, "AIR-OUT", "TEMPERATURE", Quantity(160, "DEG F"));
+  const std::vector<Case> cases = {
+      {"stored 150 below the exit known",
+       Stored(tower, "CT101COMP", "CT-101", slot, Quantity(150, "DEG F")), "CT101COMP",
+       "CT-101", slot, 210.0, "DEG F", GivesWay("CT-101", slot, "150 DEG F", "210 DEG F"),
+       GivesWayMetric("CT-101", slot)},
+      {"stored 250 above it",
+       Stored(tower, "CT101COMP", "CT-101", slot, Quantity(250, "DEG F")), "CT101COMP",
+       "CT-101", slot, 250.0, "DEG F",
+       "Stream \"VENT\" gives no \"TEMPERATURE\"",
+       "Stream \"VENT\" gives no \"TEMPERATURE\""},
+  };
+  CheckCases(cases);
+
+  // Nothing stored: nothing worked out from part of the exits is written.
+  Row none;
+  none.name = "nothing stored";
+  none.document = tower.dump(2);
+  none.report_has = {"Stream \"VENT\" gives no \"TEMPERATURE\""};
+  none.report_lacks = {std::string(slot) + ":"};
+  value_rule_table::CheckRows({none});
+}
