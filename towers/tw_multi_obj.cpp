@@ -248,7 +248,7 @@ int CMultiTwObj::readSection(const char* name, const char* list_kind, SECTION_IN
 // Every stage of the column goes to a section: the first section reaches up
 // to the condenser's stage (or stage 1), and each section reaches down over
 // the free stages after it, the last one to the reboiler's stage (or N). A
-// section reported with stages beyond N keeps its reported range; the stage
+// section reported with stages beyond N was left out when read; the stage
 // map is never read or written outside 1 to N.
 void CMultiTwObj::completeSections() {
   if (sections.empty()) return;

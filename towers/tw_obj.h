@@ -39,9 +39,9 @@ int TowerCount(double number);
 // not given: it is worked out, or taken from the next layer.
 bool IsGiven(double value);
 // A simulator section's stages are a range within stages 1 to `last_stage`
-// (the column's last stage, or kMostStages), start not after end (a
-// one-stage section starts and ends on its stage).
-bool IsStageRangeWithin(double start, double end, int last_stage = kMostStages);
+// (the column's last stage, CTwObj::tw_column_last_stage), start not after
+// end (a one-stage section starts and ends on its stage).
+bool IsStageRangeWithin(double start, double end, int last_stage);
 // An item type code of a packed column: beginning with "PACKED" or
 // "DC HE TW", ignoring case and blanks.
 bool IsPackedItemCode(const char* code);

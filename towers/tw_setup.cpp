@@ -809,7 +809,7 @@ int CTwObj::tw_column_last_stage() {
   double stages = 0.0;
   if (ReadCountAsWritten(lists.databases, lists.objects, kSlotNumberOfStages, &stages, true) !=
           Found::kValue ||
-      !(stages >= 1.0) || stages > kMostStages)
+      !(stages > 0.0) || stages > kMostStages)
     return kMostStages;
   return static_cast<int>(std::ceil(stages));
 }

@@ -116,6 +116,9 @@ int CTwObj::tw_szstp_main() {
     default:
       break;
   }
+  // A section refused fails the tower: the stages it leaves and the design
+  // without it are no one's to speak of.
+  if (design_failed) return 0;
   if (!IsSingleDiameter()) tw_section_warn_gaps();
   if (trayed.diameter1 == 0.0 && trayed.diameter2 == 0.0 && packed.diameter1 == 0.0 &&
       packed.diameter2 == 0.0)
@@ -230,8 +233,8 @@ void CTwObj::tw_szstp_check_sizing_object(const char* kind, const char* section,
 
 // Each section of a double-diameter tower becomes the top or the bottom of
 // the column: one without a diameter, or running backwards, would be sized
-// as a 0 ft section (or negative trays), and one below stage 1 or beyond the
-// stage limit as trays no column has.
+// as a 0 ft section (or negative trays), and one below stage 1 or past the
+// column's last stage as trays the column does not have.
 bool CTwObj::tw_szstp_section_stands(const char* section, TW_SECTION_READING& reading) {
   // A section without stage numbers has no range to place: one diameter
   // takes it as one stage.
@@ -244,9 +247,10 @@ bool CTwObj::tw_szstp_section_stands(const char* section, TW_SECTION_READING& re
   } else if (reading.start > reading.end) {
     std::snprintf(message, sizeof message, kFormatSectionReversed, section, reading.start,
                   reading.end);
-  } else if (!IsStageRangeWithin(reading.start, reading.end)) {
+  } else if (const int last = tw_column_last_stage();
+             !IsStageRangeWithin(reading.start, reading.end, last)) {
     std::snprintf(message, sizeof message, kFormatSectionOutOfRange, section, reading.start,
-                  reading.end, kMostStages);
+                  reading.end, last);
   } else {
     const double start = reading.start;
     const double end = reading.end;
@@ -344,13 +348,15 @@ void CTwObj::tw_section_warn_gaps() {
   }
 }
 
-// A single-diameter column has no place for stages outside it: the section
-// is left out and the column designed as without it.
+// A single-diameter column has no place for stages outside it (below stage
+// 1 or past its own last stage): the section is left out and the column
+// designed as without it.
 bool CTwObj::tw_section_stages_usable(const char* section, double start, double end) {
-  if (IsStageRangeWithin(start, end)) return true;
+  const int last = tw_column_last_stage();
+  if (IsStageRangeWithin(start, end, last)) return true;
   char message[kLineLen];
   std::snprintf(message, sizeof message, kFormatMsgSectionStagesSkipped, section, start, end,
-                kMostStages);
+                last);
   ReportWarning(message);
   return false;
 }
@@ -425,7 +431,8 @@ void CTwObj::tw_szstp_vireo_get_pack_info(const char* section, double* pack_heig
   if (!tw_szstp_vireo_read_noted(section, kSlotTowerHeight, kUnitsFeet, pack_height))
     *pack_height = 0.0;
   // A section outside the column's stages is never used, nor its HETP.
-  if (packing->HETP > 0.0 || (HasStageRange(*start, *end) && !IsStageRangeWithin(*start, *end)))
+  if (packing->HETP > 0.0 || (HasStageRange(*start, *end) &&
+                              !IsStageRangeWithin(*start, *end, tw_column_last_stage())))
     return;
   double hetp = 0.0;
   // The first section of a stage range keeps its HETP.

@@ -589,13 +589,15 @@ TEST_F(TowerFaultsTest, HugeGivenValuesSettle) {
   }
 }
 
-// A ZEMOR double-diameter packed column whose top section (stages 1-9) has
-// the smaller diameter: the 4.0 ft section ends in the first group, yet the
-// top is the section of the lower stages, and each section keeps its own
-// packing. Top: 3.0 ft, 10 ft of "PK-A" = 2.0PPR, 10 + 4 = 14 ft; bottom:
-// 4.0 ft, 12 ft of "PK-B" = 1.5PPR, 12 + 6 = 18 ft.
+// A ZEMOR double-diameter packed column of 20 stages whose top section
+// (stages 1-9) has the smaller diameter: the 4.0 ft section (stages 10-20,
+// down to the column's last stage) ends in the first group, yet the top is
+// the section of the lower stages, and each section keeps its own packing.
+// Top: 3.0 ft, 10 ft of "PK-A" = 2.0PPR, 10 + 4 = 14 ft; bottom: 4.0 ft,
+// 12 ft of "PK-B" = 1.5PPR, 12 + 6 = 18 ft.
 TEST_F(TowerFaultsTest, ZemorPackingsGoToTheSectionOnTop) {
   std::string text = ReadFixture("packed.json");
+  text = Replace(text, "\"Number of stages\": 14,", "\"Number of stages\": 20,");
   text = Replace(text, "\"simulator\": 1", "\"simulator\": 4");
   text = Replace(text, "\"category code\": \"DTW\"", "\"category code\": \"DDDT\"");
   text = Replace(text, "\"Bottoms Exit\": \"BTM\" } }",

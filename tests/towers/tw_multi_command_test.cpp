@@ -265,14 +265,15 @@ const std::string kPs1 = R"("PS1": { "slots": { "start stage": 10, "end stage": 
 
 // Stage ranges that cannot be placed on the column never reach the stage
 // map: a trayed section whose stages run backwards, lie below stage 1 (0
-// included) or beyond the 1000-stage limit is left out with a warning naming
-// it, and the
-// packed section is the column: 10-18 stretched up to stage 2 (stage 1 is
-// the condenser's) and down to 19 (20 is the reboiler's), one section
-// keeping both heights: 18 + 3 + 5 = 26 ft. A section wholly beyond N = 20
-// keeps its range 25-30 as section 2 (Vireo: "BottomSection"): 6 stages /
-// 0.6163 = 9.7, 10 trays, 9 x 2 + 4 + 6 = 28 ft, its vapour height replaced
-// by 1 ft: 25 ft; the packed section 1 ("TopSection") 26 - 5 + 1 = 22 ft.
+// included) or past the column's N = 20 (wholly, 25-30, or in part, 15-21)
+// is left out with a warning naming it, its stages and N, and the packed
+// section is the column: 10-18 stretched up to stage 2 (stage 1 is the
+// condenser's) and down to 19 (20 is the reboiler's), one section keeping
+// both heights: 18 + 3 + 5 = 26 ft. One ending on stage 20 lies on the
+// column: 19-20 beside the packed 10-18, which is stretched up to stage 2
+// only; 2 stages / 0.6163 = 3.2, 4 trays, 3 x 2 + 4 + 6 = 16 ft, its
+// vapour height replaced by 1 ft: 13 ft ("BottomSection"); the packed
+// section ("TopSection") 26 - 5 + 1 = 22 ft.
 TEST_F(MultiCommandTest, StageRangesOffTheColumnAreLeftOutNotMapped) {
   struct Case {
     const char* name;
@@ -287,7 +288,9 @@ TEST_F(MultiCommandTest, StageRangesOffTheColumnAreLeftOutNotMapped) {
       {"start 0", 0, 9, "its stages 0 to 9 are"},
       {"end 0", 3, 0, "its stages 3 to 0 are"},
       {"beyond the limit", 2e9, 2e9 + 5, "its stages 2000000000 to 2000000005 are"},
-      {"beyond N", 25, 30, nullptr},
+      {"beyond N", 25, 30, "its stages 25 to 30 are"},
+      {"one past N", 19, 21, "its stages 19 to 21 are"},
+      {"ending on N", 19, 20, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -297,7 +300,7 @@ TEST_F(MultiCommandTest, StageRangesOffTheColumnAreLeftOutNotMapped) {
     Saved saved(path);
     if (c.warning != nullptr) {
       EXPECT_NE(run.out.find(std::string("warning: Simulator section TS1 is not used: ") +
-                             c.warning + " not a range within stages 1 to 1000."),
+                             c.warning + " not a range within stages 1 to 20."),
                 std::string::npos)
           << run.out;
       EXPECT_NEAR(saved.Number("CpTangentTangentHeightBottomSection", "FEET"), 26.0, 1e-9);
@@ -305,8 +308,8 @@ TEST_F(MultiCommandTest, StageRangesOffTheColumnAreLeftOutNotMapped) {
     } else {
       EXPECT_EQ(run.out.find("is not used"), std::string::npos) << run.out;
       EXPECT_NEAR(saved.Number("CpTangentTangentHeightTopSection", "FEET"), 22.0, 1e-9);
-      EXPECT_NEAR(saved.Number("CpTangentTangentHeightBottomSection", "FEET"), 25.0, 1e-9);
-      EXPECT_EQ(saved.Slot("CpNumberTraysBottomSection").Number(), 10);
+      EXPECT_NEAR(saved.Number("CpTangentTangentHeightBottomSection", "FEET"), 13.0, 1e-9);
+      EXPECT_EQ(saved.Slot("CpNumberTraysBottomSection").Number(), 4);
     }
   }
 }

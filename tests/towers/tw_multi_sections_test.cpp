@@ -257,23 +257,24 @@ TEST(MultiSections, DroppedSectionLeavesTheHeldSectionsHetp) {
   }
 }
 
-// Stages that "Number of stages" does not cover are never marked: a section
-// reaching beyond N keeps its reported range, and the others still take the
-// free stages within 1 to N. A section reaching below stage 1 is left out
-// with a warning naming it, so B is the first section and reaches up to
-// stage 1 (no condenser): 1-9.
-TEST(MultiSections, SectionsOutsideTheStageCountKeepTheirRange) {
+// A section reaching past "Number of stages" has no stages on the column:
+// it is left out with a warning naming it, its stages and the column's
+// count, as one reaching below stage 1 is. B is then the only section and
+// reaches up to stage 1 (no condenser) and down to N = 12 (no reboiler).
+TEST(MultiSections, SectionsOutsideTheStageCountAreLeftOut) {
   auto session = Install(Column(1, 12, false, false, {{kTraySizing, {"A", "B", "C"}}},
                                 {{"A", -3, 2, 5.0, "SIEVE", 0},
                                  {"B", 5, 7, 5.0, "SIEVE", 0},
                                  {"C", 10, 30, 5.0, "SIEVE", 0}}));
   auto tower = MakeMulti(*session);
-  EXPECT_EQ(Ranges(*tower), (std::vector<Range>{{1, 9}, {10, 30}}));
+  EXPECT_EQ(Ranges(*tower), (std::vector<Range>{{1, 12}}));
   EXPECT_EQ(Lines(tower->Warnings()),
             (std::vector<std::string>{
                 "Section \"A\": \"start stage\" of -3 is no count of 1 or more: it is not used.",
                 "Simulator section A is not used: its stages -3 to 2 are not a range within "
-                "stages 1 to 1000."}));
+                "stages 1 to 12.",
+                "Simulator section C is not used: its stages 10 to 30 are not a range within "
+                "stages 1 to 12."}));
   // A column whose stage count is not reported keeps every range, gaps too.
   std::string text = Column(1, 12, true, true, {{kTraySizing, {"A", "B"}}},
                             {{"A", 3, 5, 5.0, "SIEVE", 0}, {"B", 8, 9, 5.0, "SIEVE", 0}});

@@ -142,12 +142,12 @@ TEST_F(TowerOddInputsTest, ReactorNoLongerThanItsPackingClearanceIsRefused) {
 }
 
 // The README trayed column given one simulator sizing section S1 (4.5 ft,
-// 18 in). Stages outside 1..1000, or running backwards, place it on no
-// column: it is left out with a warning and the column designed as
-// without it, its own design: 14 stages at the O'Connell efficiency
-// 0.616347, 14 / 0.616347 = 22.71, 23 trays; (23 - 1) x 24 in = 44 ft;
-// 4 ft. Within the stages (2 to 13, and 2 to 1000 at the limit) the
-// section stands: 4.5 ft and 18 in.
+// 18 in). Stages outside the column's own 1..14 ("Number of stages" 14),
+// or running backwards, place it on no column: it is left out with a
+// warning and the column designed as without it, its own design: 14 stages
+// at the O'Connell efficiency 0.616347, 14 / 0.616347 = 22.71, 23 trays;
+// (23 - 1) x 24 in = 44 ft; 4 ft. Within the stages (2 to 13, and 2 to 14
+// at the column's last stage) the section stands: 4.5 ft and 18 in.
 TEST_F(TowerOddInputsTest, SingleDiameterSectionOutsideTheStagesIsLeftOut) {
   auto with_section = [](int start, int end) {
     std::string text = Readme("tower-trayed.json");
@@ -162,7 +162,7 @@ TEST_F(TowerOddInputsTest, SingleDiameterSectionOutsideTheStagesIsLeftOut) {
   };
   auto skipped = [](const char* stages) {
     return std::string("Simulator section S1 is not used: its stages ") + stages +
-           " are not a range within stages 1 to 1000.";
+           " are not a range within stages 1 to 14.";
   };
   const std::vector<Figure> own_design = {{"CpNumberTrays", nullptr, 23},
                                           {"CpTangentTangentHeight", "FEET", 44.0},
@@ -179,7 +179,11 @@ TEST_F(TowerOddInputsTest, SingleDiameterSectionOutsideTheStagesIsLeftOut) {
        {"is not used"},
        {{"CpVesselDiameter", "FEET", 4.5}, {"CpTraySpacing", "INCHES", 18.0}},
        {}},
-      {"2 to 1000", with_section(2, 1000), "T101COMP", "T-101", 0, nullptr, {},
+      {"2 to 1000", with_section(2, 1000), "T101COMP", "T-101", 0, nullptr,
+       {skipped("2 to 1000")}, {}, own_design, {}},
+      {"2 to 15", with_section(2, 15), "T101COMP", "T-101", 0, nullptr,
+       {skipped("2 to 15")}, {}, own_design, {}},
+      {"2 to 14", with_section(2, 14), "T101COMP", "T-101", 0, nullptr, {},
        {"is not used"},
        {{"CpVesselDiameter", "FEET", 4.5}, {"CpTraySpacing", "INCHES", 18.0}},
        {}},

@@ -282,12 +282,13 @@ TEST_F(TowerRulesTest, ColumnOfOneTrayWithoutSumpIsNotSized) {
   }
 }
 
-// A "DDDT" simulator section starting below stage 1 or ending beyond 1000
-// fails the tower, naming the section and its stages; nothing is written.
-// (1000 / 0.8 = 1250 trays would otherwise be stacked for an end at 1001.)
-// One ending at stage 1000 is on the limit and sized: the bottom section
-// 10..1000 = 991 stages, 991 / 0.8 = 1238.75, 1239 trays; (1239 - 1) x 24
-// in = 2476 ft + 6 ft sump = 2482 ft.
+// A "DDDT" simulator section starting below stage 1 or ending past the
+// column's last stage ("Number of stages" 21) fails the tower, naming the
+// section, its stages and the column's count; nothing is written. (An end at
+// 99 would otherwise stack 90 / 0.8 = 112.5, 113 trays on a 21-stage
+// column.) One ending at stage 21 is on the limit and sized: the bottom
+// section 10..21 = 12 stages, 12 / 0.8 = 15 trays; (15 - 1) x 24 in = 28 ft
+// + 6 ft sump = 34 ft.
 TEST_F(TowerRulesTest, DoubleDiameterSectionOutsideTheStagesFails) {
   struct Case {
     const char* name;
@@ -296,10 +297,16 @@ TEST_F(TowerRulesTest, DoubleDiameterSectionOutsideTheStagesFails) {
     const char* error;  // null: sized
   };
   const Case cases[] = {
-      {"end 1000", "\"end stage\": 20,", "\"end stage\": 1000,", nullptr},
+      {"end 21", "\"end stage\": 20,", "\"end stage\": 21,", nullptr},
+      {"end 22", "\"end stage\": 20,", "\"end stage\": 22,",
+       "Simulator section \"T103-S2\" runs from stage 10 to stage 22, not within stages 1 to "
+       "21"},
+      {"end 99", "\"end stage\": 20,", "\"end stage\": 99,",
+       "Simulator section \"T103-S2\" runs from stage 10 to stage 99, not within stages 1 to "
+       "21"},
       {"end 1001", "\"end stage\": 20,", "\"end stage\": 1001,",
        "Simulator section \"T103-S2\" runs from stage 10 to stage 1001, not within stages 1 to "
-       "1000"},
+       "21"},
       {"end 2147483648", "\"end stage\": 20,", "\"end stage\": 2147483648,",
        "Simulator section \"T103-S2\" runs from stage 10 to stage 2147483648, not within"},
       {"start -5", "\"start stage\": 2,", "\"start stage\": -5,",
@@ -312,8 +319,8 @@ TEST_F(TowerRulesTest, DoubleDiameterSectionOutsideTheStagesFails) {
     Saved saved(path);
     if (c.error == nullptr) {
       EXPECT_EQ(run.status, 0) << run.out;
-      EXPECT_EQ(saved.Slot("CpNumberTraysBottomSection").Number(), 1239);
-      EXPECT_NEAR(saved.Number("CpTangentTangentHeightBottomSection", "FEET"), 2482.0, 1e-9);
+      EXPECT_EQ(saved.Slot("CpNumberTraysBottomSection").Number(), 15);
+      EXPECT_NEAR(saved.Number("CpTangentTangentHeightBottomSection", "FEET"), 34.0, 1e-9);
       continue;
     }
     EXPECT_EQ(run.status, 1) << run.out;

@@ -45,7 +45,7 @@ constexpr const char* kPackedSlots[] = {
     "CpTangentTangentHeightTopSection", "CpTangentTangentHeightBottomSection",
     "CpPackingHeightTopSection",  "CpPackingHeightBottomSection"};
 
-// The sections fixture (a "DDDT" column of 14 stages, 12 less the condenser
+// The sections fixture (a "DDDT" column of 21 stages, 19 less the condenser
 // and the reboiler), its internal types left unmapped so that its trays are
 // sieve trays as without sections; packed, with the fixture's packed curves.
 std::string SectionsColumn(bool packed) {
@@ -72,11 +72,13 @@ std::string WithoutSections(const std::string& text, bool packed) {
 
 // One section left for the two of a "DDDT" column: the other was written as
 // 0 ft with 0 trays (or 0 ft of packing). The column is designed as one with
-// no simulator sections, which divides its 12 stages equally: 6 a section,
-// 6 / 0.8 = 7.5, 8 trays; (8 - 1) x 24 in = 14 ft, + 4 ft of vapour space on
-// top (18 ft) and + 6 ft of sump below (20 ft); packed, 1.0PPR's HETP 1.5 ft
-// x 6 = 9 ft a section, 13 and 15 ft. The diameters are the no-section
-// design's. The fixture's sections 2-9 and 10-20 (4.5 and 6 ft) stand.
+// no simulator sections, which divides its 19 stages equally, each half made
+// whole upwards: 19 / 2 = 9.5, 10 a section, 10 / 0.8 = 12.5, 13 trays;
+// (13 - 1) x 24 in = 24 ft, + 4 ft of vapour space on top (28 ft) and + 6 ft
+// of sump below (30 ft); packed, 1.0PPR's HETP 1.5 ft x 10 = 15 ft a
+// section, 19 and 21 ft. The diameters are the no-section design's. The
+// fixture's sections 2-9 and 10-20 (4.5 and 6 ft) stand, and so does a
+// section of stages 2 to 20, within the column's 21.
 TEST_F(TowerSectionCountTest, OneSectionLeftDesignsTheColumnAsWithoutSections) {
   struct Case {
     const char* name;
@@ -134,7 +136,7 @@ TEST_F(TowerSectionCountTest, OneSectionLeftDesignsTheColumnAsWithoutSections) {
           return;
         }
         EXPECT_NE(run.out.find("the tower is designed as without simulator sections, over all "
-                               "its 12 stages."),
+                               "its 19 stages."),
                   std::string::npos)
             << run.out;
         for (const char* slot : c.packed ? kPackedSlots : kTrayedSlots) {
@@ -142,15 +144,15 @@ TEST_F(TowerSectionCountTest, OneSectionLeftDesignsTheColumnAsWithoutSections) {
           EXPECT_NEAR(saved.Number(slot, units), expected.Number(slot, units), 1e-9) << slot;
         }
         EXPECT_NEAR(saved.Number("CpTangentTangentHeightTopSection", "FEET"),
-                    c.packed ? 13.0 : 18.0, 1e-9);
+                    c.packed ? 19.0 : 28.0, 1e-9);
         EXPECT_NEAR(saved.Number("CpTangentTangentHeightBottomSection", "FEET"),
-                    c.packed ? 15.0 : 20.0, 1e-9);
+                    c.packed ? 21.0 : 30.0, 1e-9);
         if (c.packed) {
-          EXPECT_NEAR(saved.Number("CpPackingHeightTopSection", "FEET"), 9.0, 1e-9);
-          EXPECT_NEAR(saved.Number("CpPackingHeightBottomSection", "FEET"), 9.0, 1e-9);
+          EXPECT_NEAR(saved.Number("CpPackingHeightTopSection", "FEET"), 15.0, 1e-9);
+          EXPECT_NEAR(saved.Number("CpPackingHeightBottomSection", "FEET"), 15.0, 1e-9);
         } else {
-          EXPECT_EQ(saved.Slot("CpNumberTraysTopSection").Number(), 8);
-          EXPECT_EQ(saved.Slot("CpNumberTraysBottomSection").Number(), 8);
+          EXPECT_EQ(saved.Slot("CpNumberTraysTopSection").Number(), 13);
+          EXPECT_EQ(saved.Slot("CpNumberTraysBottomSection").Number(), 13);
         }
       });
     }
@@ -163,7 +165,7 @@ TEST_F(TowerSectionCountTest, OneSectionLeftDesignsTheColumnAsWithoutSections) {
 // no trays and no height. The column fails and writes no geometry.
 TEST_F(TowerSectionCountTest, SectionWithoutTraysIsNeverWritten) {
   std::string text = WithoutSections(SectionsColumn(false), false);
-  text = Replace(text, R"("Number of stages": 14,)",
+  text = Replace(text, R"("Number of stages": 21,)",
                  R"("Number of stages": 3, "STAGE LIQUID FLOW RATES": "C1 L",
       "STAGE VAPOR FLOW RATES": "C1 V",)");
   text = Replace(text, R"("items":)", R"("block_data": {

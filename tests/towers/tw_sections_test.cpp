@@ -32,6 +32,13 @@ std::string Column(int simulator, const char* category, const char* item,
   return Replace(text, "\"PROC\": {},", "\"PROC\": {" + proc_objects + "}," + databases);
 }
 
+// The column of `stages` stages in place of the fixture's 14, so that
+// sections reaching stage 20 lie within it.
+std::string WithStages(const std::string& text, int stages) {
+  return Replace(text, "\"Number of stages\": 14,",
+                 "\"Number of stages\": " + std::to_string(stages) + ",");
+}
+
 // A Vireo section object of the simulation data database.
 std::string Section(const char* name, int start, int end, double diameter_ft, double spacing_in,
                     const char* type) {
@@ -387,7 +394,9 @@ TEST(TowerSections, SimsciTablesGiveSectionDiametersInTheirUnits) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    auto session = Install(Column(5, "DTW", "TRAYED", c.slots, kSimsciTables));
+    // Stages 1 to 20 on a column of 20 stages: its last stage is the
+    // sections' end, which stands.
+    auto session = Install(WithStages(Column(5, "DTW", "TRAYED", c.slots, kSimsciTables), 20));
     auto tower = Ready(*session);
     TW_SECTION_GROUPS trays = {};
     CStrList types;
@@ -412,8 +421,9 @@ TEST(TowerSections, SimsciTablesGiveSectionDiametersInTheirUnits) {
 TEST(TowerSections, SimsciFractionalStageNumbersAreMadeWhole) {
   std::string tables = kSimsciTables;
   tables.replace(tables.find(R"("S1": "10")"), 10, R"("S1": "9.5")");
-  auto session = Install(
-      Column(5, "DTW", "TRAYED", kSimsciSlots + R"(, "units object reference": "T UNITS")", tables));
+  auto session = Install(WithStages(
+      Column(5, "DTW", "TRAYED", kSimsciSlots + R"(, "units object reference": "T UNITS")", tables),
+      20));
   auto tower = Ready(*session);
   TW_SECTION_GROUPS trays = {};
   CStrList types;
@@ -439,7 +449,7 @@ TEST(TowerSections, TarvestReportReadsTheTarvestTableNames) {
       "TARVEST TRAY STOP NUMBER": "T STOP", "TARVEST DESIGN DIAMETER": "T DIAMETER",
       "TARVEST RATING TRAY DIAMETER": "R DIAMETER", "TARVEST RATING TRAY START NUMBER": "R START",
       "TARVEST RATING TRAY STOP NUMBER": "R STOP", "TRAY START NUMBER": "R START")";
-  auto session = Install(Column(5, "DTW", "TRAYED", slots, tables));
+  auto session = Install(WithStages(Column(5, "DTW", "TRAYED", slots, tables), 20));
   auto tower = Ready(*session);
   tower->SetReportSubType("Tarvest");
   TW_SECTION_GROUPS trays = {};
@@ -500,8 +510,8 @@ TEST(TowerSections, ZemorLabelsItemsByTheirGroup) {
         "TOWER DIAMETER": { "value": 7, "units": "FEET" } } },
       "Z3": { "slots": { "Internal type": "PACKED", "Packing type": "MELLA", "start stage": 13,
         "end stage": 20, "TOWER DIAMETER": { "value": 6, "units": "FEET" } } })";
-  auto session =
-      Install(Column(4, "DDDT", "PACKED", R"(, "SIZING SECTIONS": ["Z1", "Z2", "Z3"])", proc));
+  auto session = Install(WithStages(
+      Column(4, "DDDT", "PACKED", R"(, "SIZING SECTIONS": ["Z1", "Z2", "Z3"])", proc), 20));
   auto tower = Ready(*session);
   TW_SECTION_GROUPS trays = {};
   TW_SECTION_GROUPS packs = {};
