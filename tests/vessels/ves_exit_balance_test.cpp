@@ -2,7 +2,7 @@
 // one phase flow of an exit or an inlet removed: the balance restores the
 // design, or the vessel is not sized naming the streams and the slot, never
 // a smaller vessel; through the dimensor command in both unit sets, three
-// runs each.
+// runs each, and in the screen's order of calls.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -97,6 +97,21 @@ TEST_F(VesselExitBalanceTest, AFlowRemovedRestoresTheDesignOrTheVesselIsNotSized
        "inlets' flows do not tell exit stream(s) \"TOPS\", and the vessel is not sized."},
   };
   for (const Case& c : cases) {
+    // The screen's order of calls designs each vessel alike.
+    for (const char* database : {"V102COMP", "V150COMP"}) {
+      SCOPED_TRACE(std::string(c.name) + ", screen order, " + database);
+      std::string text = Vessels(false);
+      if (c.from[0] != '\0') text = Replace(text, c.from, c.to);
+      auto session = Install(text);
+      auto vessel = MakeVessel(*session, database);
+      const bool fails = c.failed != nullptr && std::string(c.failed) == database;
+      ASSERT_EQ(SizeInScreenOrder(*vessel), fails ? 0 : 1);
+      if (fails) continue;
+      const bool drum = std::string(database) == "V102COMP";
+      EXPECT_EQ(vessel->Record().diameter, drum ? 4.5 : 11.5);
+      EXPECT_EQ(vessel->Record().height, drum ? 13.0 : 35.0);
+      EXPECT_EQ(vessel->Record().boot_diameter, drum ? 1.5 : 0.0);
+    }
     for (const bool metric : {false, true}) {
       SCOPED_TRACE(std::string(c.name) + (metric ? ", metric" : ", english"));
       std::string text = Vessels(metric);
