@@ -218,8 +218,7 @@ CVesObj::ExitFlows CVesObj::ExitsByBalance(VesselStreamRead* exits, const std::s
   }
   if (open_count == 0) return ExitFlows::kKnown;
   // A simulator prints the inlets and the exits each to six figures: what
-  // they leave within that rounding is no flow of either phase, noted where
-  // it is not 0.
+  // they leave within that rounding is no flow of either phase.
   const double inlet_total = r.total_inlet_liq_mass_flow + r.total_inlet_vap_mass_flow;
   const double rounding = tolerances::kPrintedFlowShare * inlet_total;
   const bool liquid = liquid_left > rounding;
@@ -241,6 +240,7 @@ CVesObj::ExitFlows CVesObj::ExitsByBalance(VesselStreamRead* exits, const std::s
     return refuse(kFmtExitsAboveInlets, open_names.c_str(), -(liquid_left + vapor_left),
                   states.inlet_names.c_str(),
                   liquid_left < vapor_left ? kStreamLiquidMassFlow : kStreamVaporMassFlow);
+  // What is left within the rounding is noted where it is not 0.
   for (const auto& [left, phase] :
        {std::pair{liquid_left, "liquid"}, std::pair{vapor_left, "vapor"}}) {
     if (left == 0.0 || std::fabs(left) > rounding) continue;
