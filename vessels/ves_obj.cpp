@@ -88,6 +88,7 @@ void CVesObj::PresetVesselPart() {
   design_conditions_known = false;
   design_completed = false;
   exits_unknown = false;
+  exits_refusal.clear();
   other_outlets.clear();
   reported_stream_error.clear();
 }
@@ -102,6 +103,7 @@ void CVesObj::CopyVesselPart(const CVesObj& source) {
   design_conditions_known = source.design_conditions_known;
   design_completed = source.design_completed;
   exits_unknown = source.exits_unknown;
+  exits_refusal = source.exits_refusal;
   other_outlets = source.other_outlets;
   reported_stream_error = source.reported_stream_error;
   CopyStreamLists(inlet_streams, exit_streams, source.inlet_streams, source.exit_streams);
@@ -119,6 +121,7 @@ int CVesObj::Initialize() {
   design_conditions_known = false;
   design_completed = false;
   exits_unknown = false;
+  exits_refusal.clear();
   other_outlets.clear();
   reported_stream_error.clear();
   return 1;

@@ -181,6 +181,22 @@ inline constexpr const char* kFmtExitsUnknownWithBoot =
     "Exit stream(s) %s give no \"LIQUID MASS FLOW\" or \"VAPOR MASS FLOW\", and the inlets' "
     "flows do not tell them: the vessel is sized on its inlet flows, its boot on the heavy "
     "liquid of \"%s\".";
+// Exits without flows that the balance cannot tell, where the inlets cannot
+// stand for them either: several beside exits that give their flows (the
+// exits), an inlet that gives a phase's density and not its flow (the
+// inlets, the density slot, the flow slot, the exits), or exits that carry
+// more than the inlets give (the exits without flows, the flow beyond the
+// inlets', the inlets, the phase's slot).
+inline constexpr const char* kFmtExitsNotTold =
+    "Exit stream(s) %s give no \"LIQUID MASS FLOW\" or \"VAPOR MASS FLOW\", and neither the "
+    "inlets' flows nor the other exits tell them: the vessel is not sized.";
+inline constexpr const char* kFmtInletsLackPhase =
+    "Inlet stream(s) %s give a \"%s\" and no \"%s\": the inlets' flows do not tell exit "
+    "stream(s) %s, and the vessel is not sized.";
+inline constexpr const char* kFmtExitsAboveInlets =
+    "Exit stream(s) %s give no \"LIQUID MASS FLOW\" or \"VAPOR MASS FLOW\", and the other "
+    "exits carry %.6g LB/H more than inlet stream(s) %s give: the inlets lack a \"%s\", and the "
+    "vessel is not sized.";
 // What the inlets leave for exits without flows, within the rounding of
 // flows printed to six figures (the exits, the phase, the flow, the share,
 // the inlets' total).
@@ -469,6 +485,11 @@ struct VesselStreamRead {
   std::optional<double> total_mass;
   double liq_density_given = 0.0;
   double vap_density_given = 0.0;
+  // Whether the stream tells its liquid and its vapour flow (given, or its
+  // total less the other phase): a phase whose density is given and whose
+  // flow is not told is a flow the stream lacks, not a flow of 0.
+  bool liq_flow_told = false;
+  bool vap_flow_told = false;
 };
 
 // What the stream step gathers besides the flows: the highest pressure and
@@ -481,6 +502,10 @@ struct VesselStreamStates {
   bool stream_read = false;
   std::string inlet_names;
   std::string exit_names;
+  // The inlets (quoted) that give a phase's density and do not tell its
+  // flow: the balance cannot make up the exits from them.
+  std::string inlets_lacking_liquid;
+  std::string inlets_lacking_vapor;
 };
 
 // An exit that is none of the three classified outlets, with the port it
@@ -599,7 +624,8 @@ class CVesObj : public CSizeEquip {
   void ReadInletStreams(VesselStreamStates& states);
   int ReadExitStreams(VesselStreamRead* exits, std::string* names, VesselStreamStates& states);
   void SayStatesNotGiven(const VesselStreamStates& states);
-  void SettleExitFlows(VesselStreamRead* exits, const std::string* names, int count);
+  void SettleExitFlows(VesselStreamRead* exits, const std::string* names, int count,
+                       const VesselStreamStates& states);
   void ClassifyOutlets(const VesselStreamRead* exits, const std::string* names, int count);
   void TakeOutletFlows(const VesselStreamRead* exits, const std::string* names, int count);
   void TakeDesignConditions(const VesselStreamStates& states);
@@ -614,9 +640,12 @@ class CVesObj : public CSizeEquip {
   // defaults where it gives none).
   static void SetVolumeFlows(VesselStreamRead& read);
   // The exits that give no positive phase flow (indices into `exits`) made
-  // up from the inlets' flows less the other exits'; false, with nothing
-  // changed, when that cannot be done.
-  bool ExitsByBalance(VesselStreamRead* exits, const std::string* names, int count);
+  // up from the inlets' flows less the other exits'; kOnInlets, with
+  // nothing changed, when that cannot be done and the inlets stand for the
+  // exits; kNotSized, with `exits_refusal` set, when they cannot.
+  enum class ExitFlows { kKnown, kOnInlets, kNotSized };
+  ExitFlows ExitsByBalance(VesselStreamRead* exits, const std::string* names, int count,
+                           const VesselStreamStates& states);
   void vsstream_assign_liquid_streams(double density1, const char* name1, double density2,
                                       const char* name2);
   // The operating pressure and temperature: the highest any stream gives,
@@ -799,6 +828,9 @@ class CVesObj : public CSizeEquip {
   // from the inlets: the vessel is sized on its inlet flows, its outlets
   // still its exit ports.
   bool exits_unknown = false;
+  // Set by a stream step whose exits' flows cannot be told and whose inlets
+  // cannot stand for them (the message why): the vessel is not sized.
+  std::string exits_refusal;
   // The exits the stream step read that are none of the three outlets:
   // each keeps its port, so that a later run reads the exits this one read.
   std::vector<VesselOtherOutlet> other_outlets;

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include <strings.h>
@@ -143,6 +144,8 @@ VesselStreamRead CVesObj::vsstream_get_stream_flow_properties(const char* name) 
   read.liq_mass = flows.liquid;
   read.vap_mass = flows.vapor;
   if (flows.total_given) read.total_mass = flows.total;
+  read.liq_flow_told = flows.liquid_given || flows.liquid_by_difference;
+  read.vap_flow_told = flows.vapor_given || flows.vapor_by_difference;
   read.liq_density_given = amount(kStreamLiquidDensity, kUnitsPcf);
   read.vap_density_given = amount(kStreamVaporDensity, kUnitsPcf);
   if (flows.liquid_by_difference && flows.liquid > 0.0)
@@ -170,7 +173,8 @@ void CVesObj::SetVolumeFlows(VesselStreamRead& read) {
   }
 }
 
-bool CVesObj::ExitsByBalance(VesselStreamRead* exits, const std::string* names, int count) {
+CVesObj::ExitFlows CVesObj::ExitsByBalance(VesselStreamRead* exits, const std::string* names,
+                                            int count, const VesselStreamStates& states) {
   const VESSEL_INFO& r = *record;
   auto open = [](const VesselStreamRead& exit) {
     return exit.read && !(exit.liq_mass > 0.0) && !(exit.vap_mass > 0.0);
@@ -180,6 +184,12 @@ bool CVesObj::ExitsByBalance(VesselStreamRead* exits, const std::string* names, 
     ReportFormatted(warnings, MB_ICONEXCLAMATION, kFmtTotalAsPhase, name, *exit.total_mass,
                     as_liquid ? kStreamLiquidMassFlow : kStreamVaporMassFlow);
     SetVolumeFlows(exit);
+  };
+  auto refuse = [&](const char* format, auto... args) {
+    char text[1024];
+    std::snprintf(text, sizeof text, format, args...);
+    exits_refusal = text;
+    return ExitFlows::kNotSized;
   };
   // A total alone with the density of one phase alone is that phase.
   for (int i = 0; i < count; ++i) {
@@ -191,6 +201,7 @@ bool CVesObj::ExitsByBalance(VesselStreamRead* exits, const std::string* names, 
   }
   int open_index = -1;
   int open_count = 0;
+  int flowing_count = 0;
   std::string open_names;
   double liquid_left = r.total_inlet_liq_mass_flow;
   double vapor_left = r.total_inlet_vap_mass_flow;
@@ -201,23 +212,41 @@ bool CVesObj::ExitsByBalance(VesselStreamRead* exits, const std::string* names, 
       data_access::AppendQuotedName(open_names, names[i]);
       continue;
     }
+    if (exits[i].read) ++flowing_count;
     liquid_left -= exits[i].liq_mass;
     vapor_left -= exits[i].vap_mass;
   }
-  if (open_count == 0) return true;
+  if (open_count == 0) return ExitFlows::kKnown;
   // A simulator prints the inlets and the exits each to six figures: what
-  // they leave within that rounding is no flow of either phase, noted where
-  // it is not 0.
+  // they leave within that rounding is no flow of either phase.
   const double inlet_total = r.total_inlet_liq_mass_flow + r.total_inlet_vap_mass_flow;
   const double rounding = tolerances::kPrintedFlowShare * inlet_total;
+  const bool liquid = liquid_left > rounding;
+  const bool vapor = vapor_left > rounding;
+  // Exits that carry more than the inlets give (a phase may change in the
+  // vessel, the mass may not) say an inlet lacks a flow.
+  const bool inlets_short = liquid_left + vapor_left < -rounding;
+  // What the balance hands the exits needs the inlets' whole flow: an inlet
+  // that gives a phase's density and not its flow lacks that flow, and
+  // neither the balance nor the inlets stand for the exits.
+  if (liquid || vapor || inlets_short)
+    for (const auto& [lacking, density, flow] :
+         {std::tuple{&states.inlets_lacking_liquid, kStreamLiquidDensity, kStreamLiquidMassFlow},
+          std::tuple{&states.inlets_lacking_vapor, kStreamVaporDensity, kStreamVaporMassFlow}})
+      if (!lacking->empty())
+        return refuse(kFmtInletsLackPhase, lacking->c_str(), density, flow, open_names.c_str());
+  // The phase the exits carry beyond the inlets' is named.
+  if (inlets_short)
+    return refuse(kFmtExitsAboveInlets, open_names.c_str(), -(liquid_left + vapor_left),
+                  states.inlet_names.c_str(),
+                  liquid_left < vapor_left ? kStreamLiquidMassFlow : kStreamVaporMassFlow);
+  // What is left within the rounding is noted where it is not 0.
   for (const auto& [left, phase] :
        {std::pair{liquid_left, "liquid"}, std::pair{vapor_left, "vapor"}}) {
     if (left == 0.0 || std::fabs(left) > rounding) continue;
     AddFormatted(notes, kFmtBalanceWithinPrinting, open_names.c_str(), phase, left,
                  tolerances::kPrintedFlowShare, inlet_total);
   }
-  const bool liquid = liquid_left > rounding;
-  const bool vapor = vapor_left > rounding;
   VesselStreamRead& exit = exits[open_index];
   const char* name = names[open_index].c_str();
   const bool total = exit.total_mass && *exit.total_mass > 0.0;
@@ -225,22 +254,30 @@ bool CVesObj::ExitsByBalance(VesselStreamRead* exits, const std::string* names, 
     // The inlets leave nothing for the exits that give no flow: they carry
     // none, as they say, unless one gives a total it does not place.
     for (int i = 0; i < count; ++i)
-      if (open(exits[i]) && exits[i].total_mass && *exits[i].total_mass > 0.0) return false;
-    return true;
+      if (open(exits[i]) && exits[i].total_mass && *exits[i].total_mass > 0.0)
+        return ExitFlows::kOnInlets;
+    return ExitFlows::kKnown;
   }
-  // Both phases left over, or more than one exit to share them: the exits
-  // could carry either, or both.
-  if (open_count > 1 || (liquid && vapor)) return false;
+  // More than one exit to share what is left: the exits could carry either
+  // phase, or both. Beside exits that give their flows, the inlets would set
+  // aside what those say (their densities, a boot), so the vessel is not
+  // sized; exits that all give none leave the vessel to its inlets.
+  if (open_count > 1)
+    return flowing_count > 0 ? refuse(kFmtExitsNotTold, open_names.c_str())
+                             : ExitFlows::kOnInlets;
+  // One exit with both phases left over: it carries them both, and the
+  // inlets stand for it.
+  if (liquid && vapor) return ExitFlows::kOnInlets;
   if (total) {
     take_total(exit, name, liquid);
-    return true;
+    return ExitFlows::kKnown;
   }
   (liquid ? exit.liq_mass : exit.vap_mass) = liquid ? liquid_left : vapor_left;
   ReportFormatted(warnings, MB_ICONEXCLAMATION, kFmtExitByBalance, name,
                   liquid ? kStreamLiquidMassFlow : kStreamVaporMassFlow,
                   liquid ? liquid_left : vapor_left, liquid ? "liquid" : "vapor");
   SetVolumeFlows(exit);
-  return true;
+  return ExitFlows::kKnown;
 }
 
 std::string CVesObj::StreamNameOf(const char* item) {
@@ -258,7 +295,7 @@ int CVesObj::vsstream() {
   ReadInletStreams(states);
   const int used = ReadExitStreams(exits, exit_names, states);
   SayStatesNotGiven(states);
-  SettleExitFlows(exits, exit_names, used);
+  SettleExitFlows(exits, exit_names, used, states);
   ClassifyOutlets(exits, exit_names, used);
   TakeOutletFlows(exits, exit_names, used);
   TakeDesignConditions(states);
@@ -290,6 +327,10 @@ void CVesObj::ReadInletStreams(VesselStreamStates& states) {
     states.max_temp = Larger(states.max_temp, in.temperature);
     states.stream_read = states.stream_read || in.read;
     if (in.read) data_access::AppendQuotedName(states.inlet_names, name);
+    if (in.read && !in.total_mass && in.liq_density_given > 0.0 && !in.liq_flow_told)
+      data_access::AppendQuotedName(states.inlets_lacking_liquid, name);
+    if (in.read && !in.total_mass && in.vap_density_given > 0.0 && !in.vap_flow_told)
+      data_access::AppendQuotedName(states.inlets_lacking_vapor, name);
   }
   // The inlets give the vessel its load: without a flow in any of them it is
   // not sized, and the slots they lack are said beside the refusal.
@@ -333,12 +374,16 @@ void CVesObj::SayStatesNotGiven(const VesselStreamStates& states) {
                     kStreamPressure, kDefaultPressurePsi, "PSIA");
 }
 
-void CVesObj::SettleExitFlows(VesselStreamRead* exits, const std::string* names, int count) {
+void CVesObj::SettleExitFlows(VesselStreamRead* exits, const std::string* names, int count,
+                              const VesselStreamStates& states) {
   // An exit that gives no flow is what the inlets leave for it; where that
   // cannot be told, the exits' flows are unknown and the vessel is sized on
   // its inlets (its exits stay its outlets; said once the outlets are
-  // known, since a heavy liquid exit that gives its flow keeps its boot).
-  exits_unknown = !ExitsByBalance(exits, names, count);
+  // known, since a heavy liquid exit that gives its flow keeps its boot),
+  // or not sized where the inlets cannot stand for them.
+  exits_refusal.clear();
+  const ExitFlows flows = ExitsByBalance(exits, names, count, states);
+  exits_unknown = flows == ExitFlows::kOnInlets;
 }
 
 void CVesObj::ClassifyOutlets(const VesselStreamRead* exits, const std::string* names,
@@ -574,6 +619,7 @@ int CVesObj::vessel_input_is_ok() {
   };
   if (r.total_inlet_vap_mass_flow == 0.0 && r.total_inlet_liq_mass_flow == 0.0)
     return fail(kMsgNoInletFlows);
+  if (!exits_refusal.empty()) return fail(exits_refusal.c_str());
   // Exits whose flows are not known leave the vessel on its inlets; a heavy
   // liquid exit that gives its own flow, separated from the light liquid
   // exit, keeps its boot (the inlets' liquid already holds it, so it is not

@@ -1,6 +1,6 @@
 // Tests of a horizontal drum whose exits do not give their phase flows: an
 // exit's flow made up from its total or from what the inlets leave for it,
-// else the drum sized on its inlets, each said; through the dimensor
+// else the drum sized on its inlets or not sized, each said; through the dimensor
 // command in both unit sets, three runs each.
 #include <gtest/gtest.h>
 
@@ -101,11 +101,12 @@ TEST_F(VesselDrumExitFlowsTest, AnExitWithoutItsFlowIsMadeUpOrTheDrumSizesOnItsI
       {"water without its flow", kWaterFlow, R"("DRUM-WATER": {})", 4.5, 13, 1.5, 3.5,
        "Exit stream \"DRUM-WATER\" gives no \"LIQUID MASS FLOW\": 2000 LB/H is taken"},
       // Two liquid exits without flows: the balance cannot split the
-      // inlets' liquid between them.
-      {"oil and water without their flows", kWaterFlow, R"("DRUM-WATER": {})", 4, 12.5, 0, 0,
+      // inlets' liquid between them, and the inlets would set aside what
+      // DRUM-VAP says: the drum is not sized (diameter 0).
+      {"oil and water without their flows", kWaterFlow, R"("DRUM-WATER": {})", 0, 0, 0, 0,
        "Exit stream(s) \"DRUM-OIL\", \"DRUM-WATER\" give no \"LIQUID MASS FLOW\" or \"VAPOR "
-       "MASS FLOW\", and the inlets' flows do not tell them: the vessel is sized on its inlet "
-       "flows, without a boot.",
+       "MASS FLOW\", and neither the inlets' flows nor the other exits tell them: the vessel is "
+       "not sized.",
        true},
   };
   for (const Case& c : cases) {
@@ -117,10 +118,21 @@ TEST_F(VesselDrumExitFlowsTest, AnExitWithoutItsFlowIsMadeUpOrTheDrumSizesOnItsI
       if (c.without_oil_flow) text = Replace(text, kOilFlow, "");
       const std::string path = Write(text);
       SizeThreeTimes(path, {}, [&](int, const CommandRun& run, standin::Session& s) {
-        EXPECT_EQ(run.status, 0) << run.out;
         const auto number = [&](const char* slot) {
           return Number(s, slot, "FEET", "V102COMP", "V-102");
         };
+        if (c.diameter == 0) {
+          // Not sized: said as the item's error, and nothing of a drum
+          // written.
+          EXPECT_EQ(run.status, 1) << run.out;
+          EXPECT_NE(run.out.find(std::string("error: ") + c.warning), std::string::npos)
+              << run.out;
+          EXPECT_TRUE(std::isnan(number("CpVesselDiameter")));
+          EXPECT_TRUE(std::isnan(number("CpTangentTangentLength")));
+          EXPECT_TRUE(std::isnan(number("CpDripLegDiameter")));
+          return;
+        }
+        EXPECT_EQ(run.status, 0) << run.out;
         EXPECT_NEAR(number("CpVesselDiameter"), c.diameter, 1e-9);
         EXPECT_NEAR(number("CpTangentTangentLength"), c.length, 1e-9);
         if (c.boot_diameter > 0.0) {
@@ -142,8 +154,8 @@ TEST_F(VesselDrumExitFlowsTest, AnExitWithoutItsFlowIsMadeUpOrTheDrumSizesOnItsI
 }
 
 // The screen's order of calls designs the same drum: an exit without its
-// flow takes what the inlets leave for it, two such exits leave the drum on
-// its inlets.
+// flow takes what the inlets leave for it, two such exits beside DRUM-VAP's
+// flow leave the drum not sized (diameter 0).
 TEST(VesselDrumExitFlows, TheScreenOrderMakesUpTheExitsAlike) {
   struct Case {
     const char* name;
@@ -151,13 +163,17 @@ TEST(VesselDrumExitFlows, TheScreenOrderMakesUpTheExitsAlike) {
     double diameter, length, boot_diameter;
   };
   const Case cases[] = {{"oil without its flow", false, 4.5, 13, 1.5},
-                        {"oil and water without their flows", true, 4, 12.5, 0}};
+                        {"oil and water without their flows", true, 0, 0, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::string text = Replace(Drum(false), kOilFlow, "");
     if (c.without_water) text = Replace(text, kWaterFlow, R"("DRUM-WATER": {})");
     auto session = Install(text);
     auto drum = MakeVessel(*session, "V102COMP");
+    if (c.diameter == 0) {
+      EXPECT_EQ(SizeInScreenOrder(*drum), 0);
+      continue;
+    }
     ASSERT_EQ(SizeInScreenOrder(*drum), 1);
     EXPECT_EQ(drum->Record().diameter, c.diameter);
     EXPECT_EQ(drum->Record().height, c.length);
