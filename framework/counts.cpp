@@ -148,8 +148,7 @@ CSizeEquip::Found CSizeEquip::TakeFoundCount(CkvValueObject* from, const char* s
 CSizeEquip::Found CSizeEquip::ReadWholeCount(const char* dbs, const char* objs, const char* slot,
                                              std::int32_t* count) {
   if (IsEmptyText(slot) || count == nullptr) return Found::kAbsent;
-  const SearchPlaces places{comp_object,    component_name, sim_block_object,
-                            sim_block_name, project,        SearchViewsFor(dbs, objs)};
+  const SearchPlaces places = PlacesFor(dbs, objs);
   CkvSlot found;
   CkvValueObject* from = nullptr;
   if (!SearchSlot(places, slot, found, &from)) return Found::kAbsent;
@@ -169,8 +168,7 @@ CSizeEquip::Found CSizeEquip::ReadCountAsWritten(const char* dbs, const char* ob
                                                  const char* slot, double* value,
                                                  bool within_int) {
   if (IsEmptyText(slot) || value == nullptr) return Found::kAbsent;
-  const SearchPlaces places{comp_object,    component_name, sim_block_object,
-                            sim_block_name, project,        SearchViewsFor(dbs, objs)};
+  const SearchPlaces places = PlacesFor(dbs, objs);
   CkvSlot found;
   CkvValueObject* from = nullptr;
   if (!SearchSlot(places, slot, found, &from)) return Found::kAbsent;

@@ -40,8 +40,7 @@ bool CSizeEquip::IsGivenInput(const char* slot, double value, const char* units)
 CSizeEquip::Found CSizeEquip::ReadTemperatureDifference(const char* dbs, const char* objs,
                                                         const char* slot, double* deg_f) {
   if (IsEmptyText(slot) || deg_f == nullptr) return Found::kAbsent;
-  const SearchPlaces places{comp_object,    component_name, sim_block_object,
-                            sim_block_name, project,        SearchViewsFor(dbs, objs)};
+  const SearchPlaces places = PlacesFor(dbs, objs);
   Written written;
   double number = 0.0;
   const Found found =
@@ -72,8 +71,7 @@ CSizeEquip::Found CSizeEquip::TakeTemperatureDifference(const char* slot, double
 CSizeEquip::Found CSizeEquip::ReadDesignInput(const char* dbs, const char* objs, const char* slot,
                                               const char* units, double* value) {
   if (IsEmptyText(slot) || value == nullptr) return Found::kAbsent;
-  const SearchPlaces places{comp_object,    component_name, sim_block_object,
-                            sim_block_name, project,        SearchViewsFor(dbs, objs)};
+  const SearchPlaces places = PlacesFor(dbs, objs);
   CkvSlot found;
   // Every layer is read by the one rule: a layer that gives 0 or less gives
   // nothing, and the next may still give the input.

@@ -61,8 +61,7 @@ bool Below(double a, double b) {
 CSizeEquip::Found CSizeEquip::ReadDesignValue(const char* dbs, const char* objs, const char* slot,
                                               const char* units, double* value) {
   if (IsEmptyText(slot) || value == nullptr) return Found::kAbsent;
-  const SearchPlaces places{comp_object,    component_name, sim_block_object,
-                            sim_block_name, project,        SearchViewsFor(dbs, objs)};
+  const SearchPlaces places = PlacesFor(dbs, objs);
   Written written;
   const Found found = NumberIn(&places, nullptr, slot, units, "b", &written, value, warnings);
   return found;
@@ -163,8 +162,7 @@ CSizeEquip::Found CSizeEquip::ReadDesignPressureRating(const char* dbs, const ch
                                                        double* value,
                                                        const char* plain_units) {
   if (IsEmptyText(slot) || value == nullptr) return Found::kAbsent;
-  const SearchPlaces places{comp_object,    component_name, sim_block_object,
-                            sim_block_name, project,        SearchViewsFor(dbs, objs)};
+  const SearchPlaces places = PlacesFor(dbs, objs);
   return RatingIn(&places, nullptr, slot, units, plain_units, value, warnings);
 }
 

@@ -86,8 +86,7 @@ CSizeEquip::Found CSizeEquip::ReadFraction(const char* dbs, const char* objs, co
                                            const char* own_units, FractionRule rule,
                                            double* value) {
   if (IsEmptyText(slot) || value == nullptr) return Found::kAbsent;
-  const SearchPlaces places{comp_object,    component_name, sim_block_object,
-                            sim_block_name, project,        SearchViewsFor(dbs, objs)};
+  const SearchPlaces places = PlacesFor(dbs, objs);
   Written written;
   double number = 0.0;
   CkvValueObject* from = nullptr;

@@ -47,6 +47,10 @@ int SimBlockClassOf(CkvSimCase* sim_case, char* name);
 // must not overlap). Defined with the rigorous link.
 extern char shtx_card_db_path[kFileLen];
 
+namespace value_reading {
+struct SearchPlaces;
+}  // namespace value_reading
+
 class CSizeEquip {
  public:
   // What a read found. A temperature or a gauge pressure of 0 is a state
@@ -1082,6 +1086,8 @@ class CSizeEquip {
 
  private:
   SearchViews& SearchViewsFor(const char* dbs, const char* objs);
+  // The item's own objects and the lists' views, in the search's order.
+  value_reading::SearchPlaces PlacesFor(const char* dbs, const char* objs);
   // The last few searches' lists and views, kept for the searches that
   // follow with the same lists (nearly all of an item's, though an
   // exchanger turns between several): a view finds its object again by

@@ -73,8 +73,7 @@ CSizeEquip::Found CSizeEquip::ReadStreamAmount(const char* dbs, const char* objs
                                                const char* slot, const char* units,
                                                double* value) {
   if (IsEmptyText(slot) || value == nullptr) return Found::kAbsent;
-  const SearchPlaces places{comp_object,    component_name, sim_block_object,
-                            sim_block_name, project,        SearchViewsFor(dbs, objs)};
+  const SearchPlaces places = PlacesFor(dbs, objs);
   CkvSlot found;
   CkvValueObject* from = nullptr;
   if (!SearchSlot(places, slot, found, &from)) return Found::kAbsent;

@@ -85,11 +85,15 @@ CSizeEquip::SearchViews& CSizeEquip::SearchViewsFor(const char* dbs, const char*
   return *search_views.front();
 }
 
+SearchPlaces CSizeEquip::PlacesFor(const char* dbs, const char* objs) {
+  return {comp_object, component_name, sim_block_object, sim_block_name, project,
+          SearchViewsFor(dbs, objs)};
+}
+
 int CSizeEquip::lib_get_value_c(const char* dbs, const char* objs, const char* slot, char* text,
                                 std::size_t size, const char* /*mode*/) {
   if (IsEmptyText(slot) || text == nullptr || size == 0) return 0;
-  const SearchPlaces places{comp_object,    component_name, sim_block_object,
-                            sim_block_name, project,        SearchViewsFor(dbs, objs)};
+  const SearchPlaces places = PlacesFor(dbs, objs);
   CkvSlot found;
   if (SearchSlot(places, slot, found)) StoreAsText(found, text, size);
   return text[0] != '\0' ? 1 : 0;
@@ -98,8 +102,7 @@ int CSizeEquip::lib_get_value_c(const char* dbs, const char* objs, const char* s
 int CSizeEquip::lib_get_value_n(const char* dbs, const char* objs, const char* slot,
                                 double* value, const char* /*mode*/) {
   if (IsEmptyText(slot) || value == nullptr) return 0;
-  const SearchPlaces places{comp_object,    component_name, sim_block_object,
-                            sim_block_name, project,        SearchViewsFor(dbs, objs)};
+  const SearchPlaces places = PlacesFor(dbs, objs);
   CkvSlot found;
   if (!SearchSlot(places, slot, found)) return 0;
   CheckBareFound(slot, found);
@@ -110,8 +113,7 @@ int CSizeEquip::lib_get_value_n(const char* dbs, const char* objs, const char* s
 int CSizeEquip::lib_get_number_and_units(const char* dbs, const char* objs, const char* slot,
                                          double* value, char* units, std::size_t units_size) {
   if (IsEmptyText(slot) || value == nullptr || units == nullptr || units_size == 0) return 0;
-  const SearchPlaces places{comp_object,    component_name, sim_block_object,
-                            sim_block_name, project,        SearchViewsFor(dbs, objs)};
+  const SearchPlaces places = PlacesFor(dbs, objs);
   CkvSlot found;
   if (SearchSlot(places, slot, found)) {
     CheckBareFound(slot, found);
@@ -124,8 +126,7 @@ int CSizeEquip::lib_get_and_adjust(const char* dbs, const char* objs, const char
                                    double* value, const char* units) {
   if (IsEmptyText(slot) || value == nullptr) return 0;
   CheckBareRead(slot, units, "asks for");
-  const SearchPlaces places{comp_object,    component_name, sim_block_object,
-                            sim_block_name, project,        SearchViewsFor(dbs, objs)};
+  const SearchPlaces places = PlacesFor(dbs, objs);
   CkvSlot found;
   CkvValueObject* from = nullptr;
   if (!SearchSlot(places, slot, found, &from)) return *value != 0.0 ? 1 : 0;
@@ -137,8 +138,7 @@ int CSizeEquip::lib_get_and_adjust(const char* dbs, const char* objs, const char
 CSizeEquip::Found CSizeEquip::lib_read_value(const char* dbs, const char* objs, const char* slot,
                                              const char* units, double* value) {
   if (IsEmptyText(slot) || value == nullptr) return Found::kAbsent;
-  const SearchPlaces places{comp_object,    component_name, sim_block_object,
-                            sim_block_name, project,        SearchViewsFor(dbs, objs)};
+  const SearchPlaces places = PlacesFor(dbs, objs);
   CkvSlot found;
   CkvValueObject* from = nullptr;
   if (!SearchSlot(places, slot, found, &from)) return Found::kAbsent;
