@@ -7,6 +7,7 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -1199,6 +1200,14 @@ class CTwObj : public CSizeEquip {
   void twst2_parameters();
   void twst2_results();
   void twst2_get_design_T_and_P_from_report();
+  // The design pressure (PSIA) and temperature (DEG F) the design rules work
+  // out from the report's operating state; each empty when the report
+  // gives no such state.
+  struct RuleDesignValues {
+    std::optional<double> pressure;
+    std::optional<double> temperature;
+  };
+  RuleDesignValues twst2_rule_design_values();
   void twst2_write_parameters_DTW();
   void twst2_write_parameters_DDDT();
   void twst2_write_parameters_descrit();

@@ -174,6 +174,16 @@ double CTwObj::twst2_stored_pressure(const char* slot, const char* plain_units) 
   return twst2_read_stored_pressure(slot, plain_units, &value) ? value : 0.0;
 }
 
+CTwObj::RuleDesignValues CTwObj::twst2_rule_design_values() {
+  RuleDesignValues values;
+  if (!twst2_has_operating_data()) return values;
+  twst2_get_design_T_and_P_from_report();
+  if (twst2_has_operating_pressure()) values.pressure = tw->design_pressure;
+  if (twst2_has_operating_temperature()) values.temperature = tw->design_temperature;
+  return values;
+}
+
+
 void CTwObj::twst2_write_parameters_DTW() {
   WriteStatus(kStatusDesignConditions);
   const bool locked = lib_resize_locked();
@@ -197,13 +207,7 @@ void CTwObj::twst2_write_parameters_DTW() {
   // holds it (a record 0 would write 0 DEG F or a vacuum for a column that
   // has none).
   const bool derived = !(pressure_taken && temperature_taken) && twst2_has_operating_data();
-  std::optional<double> rule_pressure;
-  std::optional<double> rule_temperature;
-  if (twst2_has_operating_data()) {
-    twst2_get_design_T_and_P_from_report();
-    if (twst2_has_operating_pressure()) rule_pressure = tw->design_pressure;
-    if (twst2_has_operating_temperature()) rule_temperature = tw->design_temperature;
-  }
+  const auto [rule_pressure, rule_temperature] = twst2_rule_design_values();
   tw->design_pressure = kept_pressure.value_or(rule_pressure.value_or(tw->design_pressure));
   tw->design_temperature =
       kept_temperature.value_or(rule_temperature.value_or(tw->design_temperature));
@@ -294,13 +298,7 @@ void CTwObj::twst2_write_parameters_DDDT() {
     twst2_write_overhead_mol_weight();
     return;
   }
-  std::optional<double> rule_pressure;
-  std::optional<double> rule_temperature;
-  if (twst2_has_operating_data()) {
-    twst2_get_design_T_and_P_from_report();
-    if (twst2_has_operating_pressure()) rule_pressure = tw->design_pressure;
-    if (twst2_has_operating_temperature()) rule_temperature = tw->design_temperature;
-  }
+  const auto [rule_pressure, rule_temperature] = twst2_rule_design_values();
   struct Condition {
     const char* slot;
     const char* second;
