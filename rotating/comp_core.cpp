@@ -95,6 +95,8 @@ void CCompCore<Info>::CopyPart(const CCompCore& other) {
   exit_lacks_temperature = other.exit_lacks_temperature;
   inlet_pressure_gaps = other.inlet_pressure_gaps;
   inlet_pressure_partial = other.inlet_pressure_partial;
+  exit_pressure_gaps = other.exit_pressure_gaps;
+  exit_pressure_partial = other.exit_pressure_partial;
   inlet_lacks_temperature = other.inlet_lacks_temperature;
   inlet_flow_gaps = other.inlet_flow_gaps;
   CopyStreamLists(inlet_streams, exit_streams, other.inlet_streams, other.exit_streams);

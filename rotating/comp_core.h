@@ -187,6 +187,13 @@ inline constexpr const char* kMsgInletWithoutPressure =
 inline constexpr const char* kLackInletPressureOfSeveral =
     "the %s's inlet pressure is not worked out from the other inlets.";
 inline constexpr const char* kLackExitPressure = "the item has no exit pressure.";
+// Some exits give a pressure and another none: the largest exit pressure
+// the pressure order is checked on is not known (the item's word for %s).
+inline constexpr const char* kMsgExitWithoutPressure =
+    "An exit stream gives no pressure (slot \"PRESSURE\"): the largest exit pressure is not "
+    "known. The %s cannot be sized.";
+inline constexpr const char* kLackExitPressureOfSeveral =
+    "the %s's exit pressure is not worked out from the other exits.";
 inline constexpr const char* kLackDesignValue = "\"%s\" is not worked out and not written.";
 inline constexpr const char* kLackDesignFromOthers =
     "\"%s\" is worked out from the other streams.";
@@ -408,8 +415,9 @@ class CCompCore : public CSizeEquip {
   double InletVolumeFlow() const;
   // Names each inlet that gives no flow beside inlets that do.
   void SayInletsWithoutFlow();
-  // Names each inlet that gives no pressure beside inlets that do.
-  void SayInletsWithoutPressure();
+  // The item fails where some inlets (exits) give a pressure and another
+  // none, naming the streams that give none.
+  void SayWithoutPressure(bool inlets);
   // The item's word in messages: "compressor", "expander", "cooling tower".
   const char* ItemWord();
   void comp_siz();
@@ -451,6 +459,9 @@ class CCompCore : public CSizeEquip {
   bool inlet_lacks_temperature = false;
   // The streams gave the inlets' least pressure while one of them gave none.
   bool inlet_pressure_partial = false;
+  // The same of the exits and their largest pressure.
+  InletGaps exit_pressure_gaps;
+  bool exit_pressure_partial = false;
   // The inlets that give the flow the item sizes on (vapour; a tower's
   // water inlet gives liquid instead) and those that give none.
   InletGaps inlet_flow_gaps;

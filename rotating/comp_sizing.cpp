@@ -222,6 +222,7 @@ typename CCompCore<Info>::ExitMeans CCompCore<Info>::comp_stp_read_exits() {
   const int out_step = kStatusExitPercent;
   exit_lacks_pressure = false;
   exit_lacks_temperature = false;
+  exit_pressure_gaps.Clear();
   ForEachListedStream(exit_streams, [&](CkvStream& stream) {
     if (SkippedStreamType(stream)) return;
     if (StreamAmount(stream, kStreamLiquidMassFlow, kUnitsLbPerHour, 0.0) > 0.0) liquid = true;
@@ -237,6 +238,7 @@ typename CCompCore<Info>::ExitMeans CCompCore<Info>::comp_stp_read_exits() {
         StreamPressureAndTemperature(stream, out_step, kStatusPressure, kStatusExitTemperature,
                                      kNoExitTemperatureDegF);
     if (!(pressure > 0.0)) exit_lacks_pressure = true;
+    exit_pressure_gaps.Add(stream.Name(), pressure > 0.0);
     if (!(temperature < kNoExitTemperatureDegF)) exit_lacks_temperature = true;
     WriteStatus({out_step, kStatusMaxExitPressure});
     max_pressure.Add(pressure);
@@ -316,7 +318,11 @@ int CCompCore<Info>::CheckPressureOrder() {
     // The order is not checked on the least pressure of some inlets while
     // another gives none, as a pump's head is not worked from it.
     if (inlet_pressure_partial) {
-      SayInletsWithoutPressure();
+      SayWithoutPressure(true);
+      return 0;
+    }
+    if (exit_pressure_partial) {
+      SayWithoutPressure(false);
       return 0;
     }
     in_order = IsExpander() ? exit < inlet : inlet < exit;
@@ -493,11 +499,14 @@ void CCompCore<Info>::comp_stp_assign_min_press(double stream_value) {
 
 template <class Info>
 void CCompCore<Info>::comp_stp_assign_max_press(double stream_value) {
-  AssignDesign({&Info::max_exit_press, nullptr, kSlotBlockExitPressure, kUnitsPsi,
-                &Info::design_exit_press, &Info::design_exit_press_set, kSlotDesignPressureOutlet,
-                kUnitsPsi,
-                kUnitsPsia},
-               stream_value);
+  // The streams' maximum, where the block gives none, is the exits' only
+  // when every exit gives its pressure.
+  exit_pressure_partial = !kCoolingTower && exit_pressure_gaps.Partial();
+  if (AssignDesign({&Info::max_exit_press, nullptr, kSlotBlockExitPressure, kUnitsPsi,
+                    &Info::design_exit_press, &Info::design_exit_press_set,
+                    kSlotDesignPressureOutlet, kUnitsPsi, kUnitsPsia},
+                   stream_value))
+    exit_pressure_partial = false;
 }
 
 template <class Info>
@@ -637,16 +646,20 @@ void CCompCore<Info>::SayInletsWithoutFlow() {
 // Each inlet that gives no pressure beside inlets that do is named with the
 // slot; the item is not sized.
 template <class Info>
-void CCompCore<Info>::SayInletsWithoutPressure() {
+void CCompCore<Info>::SayWithoutPressure(bool inlets) {
   char text[kMessageTextLen] = {};
-  std::snprintf(text, sizeof text, kMsgInletWithoutPressure, ItemWord());
+  std::snprintf(text, sizeof text, inlets ? kMsgInletWithoutPressure : kMsgExitWithoutPressure,
+                ItemWord());
   warnings.AddTextList(text, '\n');
   SayPressureError(text);
   char lack[kMessageTextLen] = {};
-  std::snprintf(lack, sizeof lack, kLackInletPressureOfSeveral, ItemWord());
-  SayListedStreamsLack(inlet_streams, {kStreamPressure}, lack, [this](CkvStream& stream) {
-    return SkippedStreamType(stream) || !inlet_pressure_gaps.Lacks(stream.Name());
-  });
+  std::snprintf(lack, sizeof lack,
+                inlets ? kLackInletPressureOfSeveral : kLackExitPressureOfSeveral, ItemWord());
+  const InletGaps& gaps = inlets ? inlet_pressure_gaps : exit_pressure_gaps;
+  SayListedStreamsLack(inlets ? inlet_streams : exit_streams, {kStreamPressure}, lack,
+                       [this, &gaps](CkvStream& stream) {
+                         return SkippedStreamType(stream) || !gaps.Lacks(stream.Name());
+                       });
 }
 
 // Results ------------------------------------------------------------------------------------
@@ -829,7 +842,7 @@ void CCompCore<Info>::comp_siz_results() {
   template double CCompCore<Info>::CorrelatedZ(double, double);                        \
   template double CCompCore<Info>::InletVolumeFlow() const;                            \
   template void CCompCore<Info>::SayInletsWithoutFlow();                               \
-  template void CCompCore<Info>::SayInletsWithoutPressure();                           \
+  template void CCompCore<Info>::SayWithoutPressure(bool);                             \
   template const char* CCompCore<Info>::ItemWord();                                    \
   template void CCompCore<Info>::comp_siz();                                           \
   template void CCompCore<Info>::comp_siz_results();                                   \

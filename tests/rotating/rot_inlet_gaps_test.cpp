@@ -325,3 +325,51 @@ TEST(RotatingInletGaps, EitherHostOrderFails) {
     }
   }
 }
+
+// One of several exits without its "PRESSURE": the largest exit pressure the
+// compressor's and expander's pressure order is checked on is not known, so
+// they fail naming the stream and the slot, as a pump does; the block's own
+// exit pressure stands for the exits. GAS-OUT2 is GAS-OUT's copy.
+// Compressor: exit 90 PSIA = 75.304 PSIG; max(75.304 x 1.1, 75.304 + 25) =
+//   100.304 PSIG. Expander: exit 30 PSIA = 15.304 PSIG; 15.304 + 25 = 40.304.
+TEST(RotatingInletGaps, AnExitLackingItsPressureFailsTheItem) {
+  std::vector<Row> rows;
+  for (const bool expander : {false, true}) {
+    const std::string item = expander ? "turbo-expander" : "compressor";
+    const std::string word = expander ? "expander" : "compressor";
+    json document = Compressor(expander);
+    Slots(document, "GAS-OUT2") = Slots(document, "GAS-OUT");
+    document["blocks"]["B1"]["slots"]["Exit stream"] = json::array({"GAS-OUT", "GAS-OUT2"});
+    const double gauge = expander ? 15.304 : 75.304;
+    const auto outlet = [](double psig) {
+      return Number("K101COMP", "K-101", "CpDesignGaugePressureOutlet", psig, "PSIG");
+    };
+    Row both;
+    both.name = item + ", both exits";
+    both.document = document.dump(2);
+    both.expects = {outlet(gauge + 25.0)};
+    value_rule_table::AddEnglishAndMetric(rows, both);
+
+    Slots(document, "GAS-OUT2").erase("PRESSURE");
+    Row lacking;
+    lacking.name = item + ", GAS-OUT2 without its pressure";
+    lacking.document = document.dump(2);
+    lacking.expects = {Absent("K101COMP", "K-101", "CpActualGasFlowrateInlet"),
+                       Absent("K101COMP", "K-101", "CpDesignGaugePressureOutlet")};
+    lacking.report_has = {
+        "An exit stream gives no pressure (slot \"PRESSURE\"): the largest exit pressure is "
+        "not known. The " + word + " cannot be sized.",
+        "Stream \"GAS-OUT2\" gives no \"PRESSURE\": the " + word +
+            "'s exit pressure is not worked out from the other exits."};
+    lacking.status = 1;
+    value_rule_table::AddEnglishAndMetric(rows, lacking);
+
+    document["blocks"]["B1"]["slots"]["Exit pressure -gauge"] = Quantity(gauge, "PSIG");
+    Row block;
+    block.name = item + ", GAS-OUT2 without its pressure, the block's exit pressure";
+    block.document = document.dump(2);
+    block.expects = {outlet(gauge + 25.0)};
+    value_rule_table::AddEnglishAndMetric(rows, block);
+  }
+  value_rule_table::CheckRows(rows);
+}
