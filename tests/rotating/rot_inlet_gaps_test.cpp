@@ -75,6 +75,20 @@ json Turbine() {
   return document;
 }
 
+// One case, English and metric: the document, the figures it writes (or
+// does not), what the report says and the exit status.
+void AddRow(std::vector<Row>& rows, std::string name, const json& document,
+            std::vector<value_rule_table::Expect> expects, std::vector<std::string> said,
+            int status) {
+  Row row;
+  row.name = std::move(name);
+  row.document = document.dump(2);
+  row.expects = std::move(expects);
+  row.report_has = std::move(said);
+  row.status = status;
+  value_rule_table::AddEnglishAndMetric(rows, row);
+}
+
 std::string Lacks(const char* stream, const char* slots, const char* figure) {
   return std::string("Stream \"") + stream + "\" gives no " + slots + ": the " + figure +
          " is not worked out from the other inlets.";
@@ -97,13 +111,7 @@ TEST(RotatingInletGaps, AnInletLackingItsFlowFailsTheItem) {
   const auto add = [&](std::string name, const json& document,
                        std::vector<value_rule_table::Expect> expects,
                        std::vector<std::string> said, int status) {
-    Row row;
-    row.name = std::move(name);
-    row.document = document.dump(2);
-    row.expects = std::move(expects);
-    row.report_has = std::move(said);
-    row.status = status;
-    value_rule_table::AddEnglishAndMetric(rows, row);
+    AddRow(rows, std::move(name), document, std::move(expects), std::move(said), status);
   };
   for (const bool expander : {false, true}) {
     const std::string item = expander ? "turbo-expander" : "compressor";
@@ -191,13 +199,7 @@ TEST(RotatingInletGaps, AnInletLackingItsPressureFailsTheItem) {
   const auto add = [&](std::string name, const json& document,
                        std::vector<value_rule_table::Expect> expects,
                        std::vector<std::string> said, int status) {
-    Row row;
-    row.name = std::move(name);
-    row.document = document.dump(2);
-    row.expects = std::move(expects);
-    row.report_has = std::move(said);
-    row.status = status;
-    value_rule_table::AddEnglishAndMetric(rows, row);
+    AddRow(rows, std::move(name), document, std::move(expects), std::move(said), status);
   };
   for (const bool expander : {false, true}) {
     const std::string item = expander ? "turbo-expander" : "compressor";
@@ -344,32 +346,21 @@ TEST(RotatingInletGaps, AnExitLackingItsPressureFailsTheItem) {
     const auto outlet = [](double psig) {
       return Number("K101COMP", "K-101", "CpDesignGaugePressureOutlet", psig, "PSIG");
     };
-    Row both;
-    both.name = item + ", both exits";
-    both.document = document.dump(2);
-    both.expects = {outlet(gauge + 25.0)};
-    value_rule_table::AddEnglishAndMetric(rows, both);
+    AddRow(rows, item + ", both exits", document, {outlet(gauge + 25.0)}, {}, 0);
 
     Slots(document, "GAS-OUT2").erase("PRESSURE");
-    Row lacking;
-    lacking.name = item + ", GAS-OUT2 without its pressure";
-    lacking.document = document.dump(2);
-    lacking.expects = {Absent("K101COMP", "K-101", "CpActualGasFlowrateInlet"),
-                       Absent("K101COMP", "K-101", "CpDesignGaugePressureOutlet")};
-    lacking.report_has = {
-        "An exit stream gives no pressure (slot \"PRESSURE\"): the largest exit pressure is "
-        "not known. The " + word + " cannot be sized.",
-        "Stream \"GAS-OUT2\" gives no \"PRESSURE\": the " + word +
-            "'s exit pressure is not worked out from the other exits."};
-    lacking.status = 1;
-    value_rule_table::AddEnglishAndMetric(rows, lacking);
+    AddRow(rows, item + ", GAS-OUT2 without its pressure", document,
+           {Absent("K101COMP", "K-101", "CpActualGasFlowrateInlet"),
+            Absent("K101COMP", "K-101", "CpDesignGaugePressureOutlet")},
+           {"An exit stream gives no pressure (slot \"PRESSURE\"): the largest exit pressure "
+            "is not known. The " + word + " cannot be sized.",
+            "Stream \"GAS-OUT2\" gives no \"PRESSURE\": the " + word +
+                "'s exit pressure is not worked out from the other exits."},
+           1);
 
     document["blocks"]["B1"]["slots"]["Exit pressure -gauge"] = Quantity(gauge, "PSIG");
-    Row block;
-    block.name = item + ", GAS-OUT2 without its pressure, the block's exit pressure";
-    block.document = document.dump(2);
-    block.expects = {outlet(gauge + 25.0)};
-    value_rule_table::AddEnglishAndMetric(rows, block);
+    AddRow(rows, item + ", GAS-OUT2 without its pressure, the block's exit pressure", document,
+           {outlet(gauge + 25.0)}, {}, 0);
   }
   value_rule_table::CheckRows(rows);
 }
